@@ -1,0 +1,37 @@
+"""The layer check accepts what the table allows and names what it forbids."""
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+TOOL = Path(__file__).resolve().parents[2] / "tools" / "check_layers.py"
+
+
+def check(file, include):
+    with tempfile.TemporaryDirectory() as folder:
+        root = Path(folder)
+        (root / "layers.txt").write_text("base no\nplatform cpp\ntext ui\n")
+        (root / file).parent.mkdir(parents=True)
+        (root / file).write_text(f"#include {include}\n")
+        return subprocess.run([sys.executable, TOOL, root], capture_output=True, text=True)
+
+
+class CheckLayers(unittest.TestCase):
+    def test_accepts(self):
+        for file, include in [("text/a.h", '"base/b.h"'), ("platform/a.cpp", "<QImage>"),
+                              ("text/ui/a.cpp", "<QtWidgets/QDialog>"), ("base/a.h", "<queue>")]:
+            with self.subTest(file=file):
+                self.assertEqual(check(file, include).returncode, 0)
+
+    def test_refuses_and_says_why(self):
+        for file, include, reason in [("base/a.cpp", '"text/b.h"', "base may not include text"),
+                                      ("base/a.cpp", '"base/../text/b.h"', "names no layer"),
+                                      ("base/a.cpp", "<QString>", "Qt nowhere"),
+                                      ("platform/a.h", "<QImage>", "only in .cpp"),
+                                      ("text/a.cpp", "<QDialog>", "only in ui/"),
+                                      ("extras/a.cpp", "<map>", "extras is no layer")]:
+            with self.subTest(file=file, include=include):
+                result = check(file, include)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(reason, result.stderr)

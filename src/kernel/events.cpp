@@ -1,0 +1,10 @@
+#include "kernel/events.h"
+
+namespace zk {
+
+KernelEvents& Events() {
+    static KernelEvents events;
+    return events;
+}
+
+}  // namespace zk

@@ -1,0 +1,24 @@
+// What the kernel announces to the layers above it.
+#pragma once
+
+#include "base/signal.h"
+#include "kernel/records/address.h"
+
+namespace zk {
+
+class Drawing;
+
+enum class EntityChange { Added, Changed, Deleted };
+
+struct KernelEvents {
+    Signal<Drawing&> drawingOpened;
+    Signal<Drawing*> drawingActivated;  // null after the last drawing has closed
+    Signal<Drawing&> drawingClosing;    // the drawing is still whole
+    Signal<Drawing&, lgl_addr, EntityChange> entityChanged;
+    Signal<Drawing&> settingsChanged;  // the current layer, its heights, or another drawing variable
+    Signal<Drawing&> waitingForInput;
+};
+
+KernelEvents& Events();
+
+}  // namespace zk

@@ -1,0 +1,63 @@
+// The 32-bit reference that a record keeps to a live object. A record may outlive the object, or come back from a
+// macro with any bits in it; its handle then leads to nothing, never to freed memory.
+#pragma once
+
+#include <cstdint>
+
+#include "base/scoped.h"
+
+namespace zk {
+
+template <class T>
+class HandleTarget;
+
+namespace detail {
+
+std::uint32_t OpenHandle(void* object, const void* type);
+void CloseHandle(std::uint32_t handle);
+void* FindHandle(std::uint32_t handle, const void* type);
+[[noreturn]] void ThrowStaleHandle();
+
+template <class T>
+inline char typeTag;  // its address tells the types apart
+
+}  // namespace detail
+
+#pragma pack(push, 1)
+template <class T>
+class Handle {
+public:
+    constexpr Handle() = default;
+    Handle(const HandleTarget<T>& target) : value_(target.handle_) {}
+
+    // The object, or null when there is none any more.
+    T* get() const { return static_cast<T*>(detail::FindHandle(value_, &detail::typeTag<T>)); }
+    explicit operator bool() const { return get() != nullptr; }
+
+    // These throw when there is no object.
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        if (T* object = get()) return *object;
+        detail::ThrowStaleHandle();
+    }
+
+    constexpr bool operator==(const Handle&) const = default;
+
+private:
+    std::uint32_t value_ = 0;
+};
+#pragma pack(pop)
+
+// The base of a class that handles can refer to: `class Drawing : public HandleTarget<Drawing>`.
+template <class T>
+class HandleTarget : Pinned {
+protected:
+    explicit HandleTarget(T* self) : handle_(detail::OpenHandle(self, &detail::typeTag<T>)) {}
+    ~HandleTarget() { detail::CloseHandle(handle_); }
+
+private:
+    friend class Handle<T>;
+    std::uint32_t handle_;
+};
+
+}  // namespace zk

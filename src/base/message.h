@@ -27,5 +27,7 @@ struct Label {
 
 // The text of a message as the message files have it; its shipped text until they are loaded.
 std::string GetMsg(Msg message);
+// The same where a message is optional: number 0 stands for none, and has no text.
+inline std::string GetMsgText(Msg message) { return message.number == 0 ? std::string() : GetMsg(message); }
 
 }  // namespace zk

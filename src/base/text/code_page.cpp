@@ -25,8 +25,13 @@ constexpr CaseTables Cases = [] {
     };
     CaseTables tables{};
     for (int code = 0; code < 256; ++code) tables.upper[code] = tables.lower[code] = static_cast<Byte>(code);
-    for (const auto [upper, lower, count] : {Letters{'A', 'a', 26}, {0xC0, 0xE0, 23}, {0xD8, 0xF8, 7},
-                                             {0x8A, 0x9A, 1}, {0x8C, 0x9C, 1}, {0x8E, 0x9E, 1}, {0x9F, 0xFF, 1}}) {
+    for (const auto [upper, lower, count] : {Letters{'A', 'a', 26},
+                                             {0xC0, 0xE0, 23},
+                                             {0xD8, 0xF8, 7},
+                                             {0x8A, 0x9A, 1},
+                                             {0x8C, 0x9C, 1},
+                                             {0x8E, 0x9E, 1},
+                                             {0x9F, 0xFF, 1}}) {
         for (int i = 0; i < count; ++i) {
             tables.upper[lower + i] = static_cast<Byte>(upper + i);
             tables.lower[upper + i] = static_cast<Byte>(lower + i);

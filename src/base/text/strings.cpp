@@ -103,8 +103,9 @@ std::string RemoveAmpersands(std::string_view caption) {
 }
 
 bool IsValidFileName(std::string_view name, PathAllowed path) {
-    return std::ranges::none_of(
-        name, [path](char c) { return IsOneOf(c, NeverInNames) || (path == PathAllowed::No && IsOneOf(c, OnlyInPaths)); });
+    return std::ranges::none_of(name, [path](char c) {
+        return IsOneOf(c, NeverInNames) || (path == PathAllowed::No && IsOneOf(c, OnlyInPaths));
+    });
 }
 
 std::string ReplaceFileNameChars(std::string_view text, char replacement) {

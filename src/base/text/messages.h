@@ -1,0 +1,28 @@
+// The messages of the text routines.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+inline constexpr Msg FirstLabelFile{530, "ZdrkWin.zlb", Msg::Data};
+inline constexpr Msg SecondLabelFile{88, "ZdrkWin3.zlb", Msg::Data};
+
+inline constexpr Msg NotAvailable{9000, "Not available in this version: "};
+
+// Joined behind a number: "3 entities selected".
+inline constexpr Msg CountEntity{132, " entity"};
+inline constexpr Msg CountEntities{133, " entities"};
+inline constexpr Msg CountSelected{134, " selected"};
+inline constexpr Msg CountRestored{1468, " restored"};
+inline constexpr Msg CountInAll{1608, " in all"};
+
+// Character codes, for GetMsgChar. Each sign has one for vector fonts and one for TrueType fonts.
+inline constexpr Msg DegreeCode{1318, "176", Msg::Data};
+inline constexpr Msg DiameterCode{1317, "216", Msg::Data};
+inline constexpr Msg PlusMinusCode{5136, "177", Msg::Data};
+inline constexpr Msg TrueTypeDegreeCode{3459, "176", Msg::Data};
+inline constexpr Msg TrueTypeDiameterCode{5135, "216", Msg::Data};
+inline constexpr Msg TrueTypePlusMinusCode{5137, "177", Msg::Data};
+
+}  // namespace zk::msg

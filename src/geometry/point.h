@@ -22,6 +22,12 @@ static_assert(sizeof(Point) == 24 && alignof(Point) == 1);
 
 using TPointRec = Point;
 
+// A point in homogeneous coordinates.
+struct WeightedPoint {
+    Point point;
+    double weight = 1;
+};
+
 constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 constexpr Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 constexpr Point operator-(Point v) { return {-v.x, -v.y, -v.z}; }

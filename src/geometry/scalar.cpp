@@ -1,0 +1,47 @@
+#include "geometry/scalar.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace zk {
+namespace {
+
+double NearestWithin(double x, double low, double high) {
+    return std::isnan(x) ? 0 : std::nearbyint(std::clamp(x, low, high));
+}
+
+}  // namespace
+
+std::int16_t real_to_int16(double x) {
+    using Limits = std::numeric_limits<std::int16_t>;
+    return static_cast<std::int16_t>(NearestWithin(x, Limits::min(), Limits::max()));
+}
+
+std::int32_t real_to_int32(double x) {
+    constexpr double Limit = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(NearestWithin(x, -Limit, Limit));
+}
+
+double round_decimals(int decimals, double x) {
+    const double scale = std::pow(10.0, std::max(decimals, 0));
+    double scaled = x * scale;
+    if (!std::isfinite(scaled)) return x;
+    const std::string digits = fmt::format("{:.15g}", scaled);
+    std::from_chars(digits.data(), digits.data() + digits.size(), scaled);
+    return std::round(scaled) / scale;
+}
+
+bool real_valid(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int exponentBand = (bits >> 56) & 0x7F;  // sixteen binary orders of magnitude each
+    if (exponentBand == 0) return (bits & 0xFF) == 0;
+    return std::abs(2 * exponentBand - 127) <= 40;
+}
+
+}  // namespace zk

@@ -1,6 +1,7 @@
 #include "kernel/drawing.h"
 
 #include "kernel/events.h"
+#include "kernel/store/store.h"
 
 namespace zk {
 namespace {
@@ -9,7 +10,11 @@ constinit Handle<Drawing> current;
 
 }  // namespace
 
-Drawing::Drawing() : HandleTarget(this) {}
+Drawing::Drawing() : Drawing(TDrawingStore::CreateDrawingStore(MemoryStoreFile())) {}
+
+Drawing::Drawing(std::unique_ptr<TDrawingStore> store) : HandleTarget(this), store_(std::move(store)) {
+    store_->ReserveHeaderPage();
+}
 
 Drawing::~Drawing() {
     // A destructor may ask for another slot, so the lists can grow meanwhile.

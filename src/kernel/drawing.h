@@ -17,8 +17,12 @@ class TZKUndoBuf;
 
 class Drawing : public HandleTarget<Drawing> {
 public:
+    // An empty store in memory, without even a layer. Whole drawings come from kernel/header/drawing_file.h.
     Drawing();
+    explicit Drawing(std::unique_ptr<TDrawingStore> store);
     ~Drawing();
+
+    TDrawingStore& Store() const { return *store_; }
 
     // The file that the user knows the drawing by; its store works on a copy. Empty when there is none.
     const std::filesystem::path& Path() const { return path_; }
@@ -53,6 +57,7 @@ private:
     void Keep(std::size_t slot, std::shared_ptr<void> content);
 
     std::filesystem::path path_;
+    std::unique_ptr<TDrawingStore> store_;
     std::vector<std::shared_ptr<void>> slots_;
     std::vector<std::size_t> slotsByAge_;
 };

@@ -1,0 +1,63 @@
+#include "kernel/store/blob.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "kernel/store/chains.h"
+
+namespace zk {
+namespace {
+
+using Total = std::int32_t;  // the length of the bytes and of this prefix
+
+}  // namespace
+
+bool WriteBlobChain(TDrawingStore& store, lgl_addr& head, std::span<const std::byte> bytes) {
+    std::vector<std::byte> stored(sizeof(Total) + bytes.size());
+    const auto total = static_cast<Total>(stored.size());
+    std::ranges::copy(bytes, std::ranges::copy(BytesOf(total), stored.begin()).out);
+
+    if (!store.IsAllocated(head)) head = {};
+    if (!ResizeBlockChain(store, head, BlockCountFor(stored.size()))) return false;
+    WriteChainData(store, head, stored);
+    return true;
+}
+
+bool WriteBlobChain(TDrawingStore& store, lgl_addr& head, std::string_view text) {
+    return WriteBlobChain(store, head, std::as_bytes(std::span(text)));
+}
+
+std::size_t GetBlobLength(TDrawingStore& store, lgl_addr head) {
+    if (!store.IsAllocated(head)) return 0;
+    const auto total = store.GetBlockPtr(head)->Get<Total>(offsetof(Block, data));
+    return std::clamp<Total>(total, sizeof(Total), ChainLength(store, head) * BlockDataSize) - sizeof(Total);
+}
+
+std::vector<std::byte> ReadBlob(TDrawingStore& store, lgl_addr head) {
+    const std::size_t length = GetBlobLength(store, head);
+    if (length == 0) return {};
+    std::vector<std::byte> bytes(sizeof(Total) + length);
+    ReadChainData(store, head, bytes);
+    bytes.erase(bytes.begin(), bytes.begin() + sizeof(Total));
+    return bytes;
+}
+
+std::string ReadBlobText(TDrawingStore& store, lgl_addr head) {
+    const std::vector<std::byte> bytes = ReadBlob(store, head);
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+std::size_t ReadBlobInto(TDrawingStore& store, lgl_addr head, std::span<std::byte> buffer) {
+    const std::vector<std::byte> bytes = ReadBlob(store, head);
+    const std::size_t count = std::min(bytes.size(), buffer.size());
+    std::copy_n(bytes.begin(), count, buffer.begin());
+    return count;
+}
+
+std::optional<lgl_addr> CopyBlob(TDrawingStore& source, lgl_addr head, TDrawingStore& target) {
+    lgl_addr copy;
+    if (source.IsAllocated(head) && !WriteBlobChain(target, copy, ReadBlob(source, head))) return std::nullopt;
+    return copy;
+}
+
+}  // namespace zk

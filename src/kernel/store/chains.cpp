@@ -1,0 +1,158 @@
+#include "kernel/store/chains.h"
+
+#include <algorithm>
+
+#include "base/text/lines.h"
+#include "kernel/store/chain_range.h"
+#include "kernel/store/db_error.h"
+#include "kernel/store/messages.h"
+
+namespace zk {
+namespace {
+
+constexpr std::size_t DataStart = offsetof(Block, data);
+
+using MatrixColumn = std::array<double, 4>;
+
+void ForEachBlock(TDrawingStore& store, lgl_addr head, const auto& visit) {
+    ChainGuard guard(store);
+    for (lgl_addr at = head; at; at = store.GetBlockPtr(at)->next) {
+        guard.Visit(at);
+        visit(at);
+    }
+}
+
+lgl_addr FreeFirstBlock(TDrawingStore& store, lgl_addr head) {
+    const lgl_addr rest = store.GetBlockPtr(head)->next;
+    store.FreeBlock(head);
+    return rest;
+}
+
+Point RowOf(const Matrix& matrix, int row) { return {matrix.cell[row][0], matrix.cell[row][1], matrix.cell[row][2]}; }
+
+void SetRow(Matrix& matrix, int row, Point values) {
+    matrix.cell[row][0] = values.x;
+    matrix.cell[row][1] = values.y;
+    matrix.cell[row][2] = values.z;
+}
+
+// The rows that each of a matrix's first two blocks holds.
+constexpr std::pair<int, int> StoredRows[] = {{3, 0}, {1, 2}};
+
+}  // namespace
+
+std::optional<lgl_addr> AllocBlockChain(TDrawingStore& store, int count, lgl_addr tail) {
+    lgl_addr head = tail;
+    for (int taken = 0; taken < count; ++taken) {
+        const std::optional<lgl_addr> block = store.AllocBlock();
+        if (!block) {
+            FreeBlocks(store, head, taken);
+            wrterri(msg::DrawingFull);
+            return std::nullopt;
+        }
+        *store.GetBlockPtr(*block, ForWriting) = Block{.next = head};
+        head = *block;
+    }
+    return head;
+}
+
+bool ResizeBlockChain(TDrawingStore& store, lgl_addr& head, int count) {
+    const std::vector<lgl_addr> blocks = ChainBlocks(store, head);
+    const auto linkAfter = [&](std::size_t kept, lgl_addr rest) {
+        (kept == 0 ? head : store.GetBlockPtr(blocks[kept - 1], ForWriting)->next) = rest;
+    };
+
+    if (const int missing = count - static_cast<int>(blocks.size()); missing > 0) {
+        const std::optional<lgl_addr> more = AllocBlockChain(store, missing);
+        if (!more) return false;
+        linkAfter(blocks.size(), *more);
+    } else if (missing < 0) {
+        linkAfter(count, {});
+        FreeBlockChain(store, blocks.at(count));
+    }
+    return true;
+}
+
+// A circle ends in DbError::BlockAlreadyFree.
+void FreeBlockChain(TDrawingStore& store, lgl_addr head) {
+    while (head) head = FreeFirstBlock(store, head);
+}
+
+void FreeChainChecked(TDrawingStore& store, lgl_addr& head) {
+    for (lgl_addr at = std::exchange(head, {}); store.IsAllocated(at);) at = FreeFirstBlock(store, at);
+}
+
+lgl_addr FreeBlocks(TDrawingStore& store, lgl_addr head, int count) {
+    for (int freed = 0; freed < count; ++freed) head = FreeFirstBlock(store, head);
+    return head;
+}
+
+std::vector<lgl_addr> ChainBlocks(TDrawingStore& store, lgl_addr head) {
+    std::vector<lgl_addr> blocks;
+    ForEachBlock(store, head, [&](lgl_addr block) { blocks.push_back(block); });
+    return blocks;
+}
+
+int ChainLength(TDrawingStore& store, lgl_addr head) {
+    int length = 0;
+    ForEachBlock(store, head, [&](lgl_addr) { ++length; });
+    return length;
+}
+
+void ReadChainData(TDrawingStore& store, lgl_addr head, std::span<std::byte> bytes) {
+    for (BlockCursor cursor(store, head); !bytes.empty();) {
+        const std::size_t part = std::min<std::size_t>(bytes.size(), BlockDataSize);
+        std::copy_n(cursor.Read().data.begin(), part, bytes.begin());
+        bytes = bytes.subspan(part);
+    }
+}
+
+void WriteChainData(TDrawingStore& store, lgl_addr head, std::span<const std::byte> bytes) {
+    for (BlockCursor cursor(store, head); !bytes.empty();) {
+        const std::size_t part = std::min<std::size_t>(bytes.size(), BlockDataSize);
+        std::copy_n(bytes.begin(), part, cursor.Write().data.begin());
+        bytes = bytes.subspan(part);
+    }
+}
+
+std::string ReadTextChain(TDrawingStore& store, lgl_addr head, int length, int capacity) {
+    if (length < 0) RaiseDbError(DbError::CountOutOfRange);
+    std::string text(std::min(length, capacity), ' ');
+    ReadChainData(store, head, std::as_writable_bytes(std::span(text)));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+void StoreTextChain(TDrawingStore& store, lgl_addr head, std::string_view text) {
+    WriteChainData(store, head, std::as_bytes(std::span(text)));
+}
+
+PointPair ReadPointPairBlock(BlockCursor& cursor) { return cursor.Read().Get<PointPair>(DataStart); }
+
+void WritePointPairBlock(BlockCursor& cursor, const PointPair& pair) { cursor.Write().Put(DataStart, pair); }
+
+Matrix ReadMatrixBlocks(BlockCursor& cursor, MatrixForm form) {
+    Matrix matrix;
+    for (const auto& [first, second] : StoredRows) {
+        const PointPair rows = ReadPointPairBlock(cursor);
+        SetRow(matrix, first, rows.first);
+        SetRow(matrix, second, rows.second);
+    }
+    if (form == MatrixForm::General) {
+        const auto column = cursor.Read().Get<MatrixColumn>(DataStart);
+        for (int row = 0; row < 4; ++row) matrix.cell[row][3] = column[row];
+    }
+    return matrix;
+}
+
+void WriteMatrixBlocks(BlockCursor& cursor, const Matrix& matrix, MatrixForm form) {
+    for (const auto& [first, second] : StoredRows) {
+        WritePointPairBlock(cursor, {RowOf(matrix, first), RowOf(matrix, second)});
+    }
+    if (form == MatrixForm::General) {
+        const auto& cell = matrix.cell;
+        cursor.Write().Put(DataStart, MatrixColumn{cell[0][3], cell[1][3], cell[2][3], cell[3][3]});
+    }
+}
+
+}  // namespace zk

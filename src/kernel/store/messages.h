@@ -1,0 +1,17 @@
+// What the drawing store tells the user.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+inline constexpr Msg DatabaseError{1175, "The command was stopped by drawing database error"};
+inline constexpr Msg InOperation{1579, "in operation"};
+inline constexpr Msg DrawingFull{4584, "There is no room left in this drawing or on its disk. Nothing was added."};
+
+inline constexpr Msg FileTooLarge{3188, "This file is too large to open."};
+inline constexpr Msg FileMayBeDamaged{3189, "It may be damaged, or not a drawing at all."};
+inline constexpr Msg LargestDrawingIs{5528, "A drawing holds at most "};
+inline constexpr Msg Megabytes{5529, " MB."};
+
+}  // namespace zk::msg

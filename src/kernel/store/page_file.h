@@ -1,0 +1,35 @@
+// Where the pages of a store lie while they are not in frames: in a file, or in memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace zk {
+
+class PageFile {
+public:
+    virtual ~PageFile() = default;
+
+    virtual std::uint64_t Size() const = 0;
+    virtual bool IsReadOnly() const { return false; }
+
+    // Both work from the start of a page, and fail unless every byte is moved.
+    [[nodiscard]] virtual bool ReadPageBytes(int page, std::span<std::byte> bytes) const = 0;
+    [[nodiscard]] virtual bool WritePageBytes(int page, std::span<const std::byte> bytes) = 0;
+
+    // Removes the file from its folder, if it is in one.
+    virtual void Delete() {}
+};
+
+// For reading and writing, or for reading alone where that is all that is allowed. Null when it cannot be opened.
+std::unique_ptr<PageFile> OpenStoreFile(const std::filesystem::path& path);
+// Empties a file that exists. Null when it cannot be made.
+std::unique_ptr<PageFile> CreateStoreFile(const std::filesystem::path& path);
+
+std::unique_ptr<PageFile> MemoryStoreFile(std::vector<std::byte> bytes = {});
+
+}  // namespace zk

@@ -1,0 +1,225 @@
+#include "kernel/store/store.h"
+
+#include <algorithm>
+
+#include "kernel/store/db_error.h"
+
+namespace zk {
+namespace {
+
+constexpr int DefaultFrames = 25;
+
+// Block 0 of every page. Only the map is read back: the rest follows from it and from the page's place.
+#pragma pack(push, 1)
+struct PageHeader {
+    BlockMap blocks;
+    std::array<std::byte, 6> unused{};
+    std::int32_t page = 0;
+    std::int32_t usedCount = 0;
+    std::array<std::byte, 34> reserved{};
+};
+#pragma pack(pop)
+
+static_assert(sizeof(PageHeader) == BlockSize && offsetof(PageHeader, usedCount) == 26);
+
+void StampPageHeader(PageImage& image, int page, const BlockMap& blocks) {
+    image[0].Put(0, PageHeader{.blocks = blocks, .page = page, .usedCount = blocks.UsedCount()});
+}
+
+void Include(std::set<int>& set, int member, bool included) {
+    if (included) {
+        set.insert(member);
+    } else {
+        set.erase(member);
+    }
+}
+
+}  // namespace
+
+int TDrawingStore::ConfiguredFrames() { return DefaultFrames; }
+
+TDrawingStore::TDrawingStore(std::unique_ptr<PageFile> file, int frames)
+    : file_(std::move(file)), ring_(frames), readOnly_(file_->IsReadOnly()) {}
+
+TDrawingStore::Owner TDrawingStore::CreateDrawingStore(std::unique_ptr<PageFile> file, int frames) {
+    if (!file) return nullptr;
+    Owner store(new TDrawingStore(std::move(file), frames));
+    return store->AddPage() ? std::move(store) : nullptr;
+}
+
+Result<TDrawingStore::Owner, OpenError> TDrawingStore::OpenDrawingStore(std::unique_ptr<PageFile> file, int frames) {
+    if (!file) return OpenError::CannotOpen;
+    const std::uint64_t size = file->Size();
+    if (size == 0 || size % PageSize != 0) return OpenError::NotPages;
+    if (size / PageSize > MaxStorePages) return OpenError::TooLarge;
+
+    Owner store(new TDrawingStore(std::move(file), frames));
+    if (!store->ReadPageTable()) return OpenError::NotPages;
+    return store;
+}
+
+bool TDrawingStore::ReadPageTable() {
+    pages_.resize(file_->Size() / PageSize);
+    for (int page = 0; page < PageCount(); ++page) {
+        BlockMap& blocks = pages_[page].blocks;
+        if (!file_->ReadPageBytes(page, WritableBytesOf(blocks))) return false;
+        blocks.MarkUsed(0);
+        blocksUsed_ += blocks.UsedCount();
+        NoteRoom(page);
+    }
+    return true;
+}
+
+void TDrawingStore::FlushDirtyPages() {
+    for (PageFrame& frame : ring_) {
+        if (!WriteBack(frame)) RaiseDbError(DbError::FlushFailed);
+    }
+    ring_.ForgetReferences();
+}
+
+void TDrawingStore::CloseDrawingStore(Closing how) {
+    if (!IsOpen()) return;
+    if (how == Closing::Flush) FlushDirtyPages();
+    if (how == Closing::Delete) file_->Delete();
+    file_.reset();
+    pages_.clear();
+    withRoom_.clear();
+    residentWithRoom_.clear();
+    ring_ = FrameRing(0);
+    blocksUsed_ = 0;
+    heads = {};
+}
+
+std::vector<std::byte> TDrawingStore::Image() {
+    std::vector<std::byte> bytes;
+    bytes.reserve(pages_.size() * PageSize);
+    for (int page = 0; page < PageCount(); ++page) {
+        PageImage& image = FrameAt({page, 0}).image;
+        StampPageHeader(image, page, pages_[page].blocks);
+        bytes.insert(bytes.end(), BytesOf(image).begin(), BytesOf(image).end());
+    }
+    return bytes;
+}
+
+bool TDrawingStore::IsDataBlock(lgl_addr address) const {
+    return IsValidAddr(address) && address.offset != 0 && !(headerReserved_ && address.page == HeaderPageNumber);
+}
+
+bool TDrawingStore::IsAllocated(lgl_addr address) const {
+    return IsDataBlock(address) && address.page < PageCount() &&
+           pages_[address.page].blocks.IsUsed(address.offset / BlockSize);
+}
+
+void TDrawingStore::RaiseBadAddress(lgl_addr address) const {
+    if (address.page == lgl_addr{}.page) RaiseDbError(DbError::NilAddress);
+    RaiseDbError(address.page < 0 || address.page >= PageCount() ? DbError::PageOutOfRange : DbError::OffsetOutOfRange);
+}
+
+std::optional<lgl_addr> TDrawingStore::AllocBlock() {
+    const std::optional<int> page = PageWithRoom();
+    if (!page) return std::nullopt;
+    const int block = pages_[*page].blocks.LowestFree().value();
+    SetBlockInUse(*page, block, true);
+    return lgl_addr{*page, block * BlockSize};
+}
+
+void TDrawingStore::FreeBlock(lgl_addr address) {
+    if (!IsDataBlock(address)) RaiseDbError(DbError::FreeingInvalidAddress);
+    SetBlockInUse(address.page, address.offset / BlockSize, false);
+    ++blocksFreed_;
+}
+
+void TDrawingStore::ReserveHeaderPage() {
+    headerReserved_ = true;
+    if (readOnly_) return;
+    while (const auto block = pages_.at(HeaderPageNumber).blocks.LowestFree()) {
+        SetBlockInUse(HeaderPageNumber, *block, true);
+    }
+}
+
+std::span<const std::byte, PageSize> TDrawingStore::HeaderPage() {
+    return BytesOf(FrameAt({HeaderPageNumber, 0}).image);
+}
+
+std::span<std::byte, PageSize> TDrawingStore::HeaderPage(ForWritingTag) {
+    PageFrame& frame = FrameAt({HeaderPageNumber, 0});
+    frame.dirty = true;
+    return WritableBytesOf(frame.image);
+}
+
+void TDrawingStore::SetBlockInUse(int page, int block, bool used) {
+    PageFrame& frame = FrameAt({page, 0});
+    BlockMap& blocks = pages_[page].blocks;
+    if (blocks.IsUsed(block) == used) RaiseDbError(used ? DbError::BlockAlreadyUsed : DbError::BlockAlreadyFree);
+
+    const bool hadRoom = blocks.LowestFree().has_value();
+    used ? blocks.MarkUsed(block) : blocks.MarkFree(block);
+    blocksUsed_ += used ? 1 : -1;
+    frame.dirty = true;
+    if (hadRoom != blocks.LowestFree().has_value()) NoteRoom(page);
+}
+
+void TDrawingStore::NoteRoom(int page) {
+    const bool hasRoom = pages_[page].blocks.LowestFree().has_value();
+    Include(withRoom_, page, hasRoom);
+    Include(residentWithRoom_, page, hasRoom && pages_[page].frame);
+}
+
+std::optional<int> TDrawingStore::PageWithRoom() {
+    if (!residentWithRoom_.empty()) return *residentWithRoom_.begin();
+    if (!withRoom_.empty()) return *withRoom_.begin();
+    return AddPage();
+}
+
+// The page is written at once, so that a full disk refuses the allocation rather than a later save.
+std::optional<int> TDrawingStore::AddPage() {
+    if (!IsOpen()) RaiseDbError(DbError::StoreNotOpen);
+    const int page = PageCount();
+    if (page >= MaxStorePages && !unlimited_) return std::nullopt;
+    PageFrame* frame = VacateFrame();
+    if (!frame) return std::nullopt;
+
+    std::ranges::fill(WritableBytesOf(frame->image), std::byte{0});
+    StampPageHeader(frame->image, page, BlockMap{});
+    if (!file_->WritePageBytes(page, BytesOf(frame->image))) return std::nullopt;
+    pages_.emplace_back();
+    ++blocksUsed_;
+    Occupy(*frame, page);
+    return page;
+}
+
+PageFrame& TDrawingStore::LoadPage(int page) {
+    PageFrame* frame = VacateFrame();
+    if (!frame || !file_->ReadPageBytes(page, WritableBytesOf(frame->image))) RaiseDbError(DbError::PageLoadFailed);
+    ring_.ForgetReferences();
+    Occupy(*frame, page);
+    return *frame;
+}
+
+// Null when the page that would have to go cannot be written; it then keeps its frame.
+PageFrame* TDrawingStore::VacateFrame() {
+    PageFrame& frame = ring_.GetFreeFrame();
+    if (!WriteBack(frame)) return nullptr;
+    if (const auto page = std::exchange(frame.page, std::nullopt)) {
+        pages_[*page].frame = nullptr;
+        NoteRoom(*page);
+    }
+    return &frame;
+}
+
+void TDrawingStore::Occupy(PageFrame& frame, int page) {
+    frame.page = page;
+    pages_[page].frame = &frame;
+    ring_.MarkReferenced(frame);
+    NoteRoom(page);
+}
+
+bool TDrawingStore::WriteBack(PageFrame& frame) {
+    if (!frame.dirty) return true;
+    StampPageHeader(frame.image, *frame.page, pages_[*frame.page].blocks);
+    // The dirty flag falls only after the write, so a failed flush is tried again.
+    frame.dirty = !file_->WritePageBytes(*frame.page, BytesOf(frame.image));
+    return !frame.dirty;
+}
+
+}  // namespace zk

@@ -1,0 +1,159 @@
+// The paged store that holds a drawing: 8192-byte pages of 64-byte blocks, of which a bounded number are in memory.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "base/result.h"
+#include "base/scoped.h"
+#include "kernel/store/block.h"
+#include "kernel/store/block_map.h"
+#include "kernel/store/frame_ring.h"
+#include "kernel/store/page_file.h"
+
+namespace zk {
+
+inline constexpr int MaxStorePages = 4096;  // 32 MB
+inline constexpr int HeaderPageNumber = 0;
+
+// Selects the text and the version that the header page is written with.
+enum class FileKind : std::uint8_t { Drawing13, Drawing11, Drawing12, LayerSet };
+
+#pragma pack(push, 1)
+struct SymbolTableHead {
+    ChainEnds symbols;
+    ChainEnds layers;  // the layers inside symbols have a chain of their own
+    std::int32_t count = 0;
+};
+#pragma pack(pop)
+
+static_assert(sizeof(SymbolTableHead) == 36);
+
+// Where the chains begin that make up a drawing. They are kept in the header page.
+struct ChainHeads {
+    ChainEnds layers;
+    ChainEnds hatches;
+    ChainEnds materials;
+    SymbolTableHead symbolTable;
+};
+
+enum class OpenError {
+    CannotOpen = -1,
+    NotPages = -2,  // empty, cut short or unreadable
+    TooLarge = -10,
+};
+
+enum class Closing {
+    Flush,
+    Discard,  // what has not been written yet is dropped
+    Delete,
+};
+
+inline constexpr struct ForWritingTag {
+} ForWriting;
+
+// Broken invariants and failed reads and writes raise database errors. Destroying a store writes nothing.
+class TDrawingStore : Pinned {
+public:
+    using Owner = std::unique_ptr<TDrawingStore>;
+
+    // The ring's size for stores that are given none: [Debug] "Per Drawing Page Frames".
+    static int ConfiguredFrames();
+
+    // Both take null for a file that could not be had. A new store has one page; null when that cannot be written.
+    static Owner CreateDrawingStore(std::unique_ptr<PageFile> file, int frames = ConfiguredFrames());
+    static Result<Owner, OpenError> OpenDrawingStore(std::unique_ptr<PageFile> file, int frames = ConfiguredFrames());
+
+    void FlushDirtyPages();
+    // A store whose flush fails stays open.
+    void CloseDrawingStore(Closing how);
+    // The whole file, as a flush would leave it.
+    std::vector<std::byte> Image();
+
+    // Whether the address could be a block's; it need not lie in the file.
+    bool IsValidAddr(lgl_addr address) const {
+        return address && address.page >= 0 && (address.page < MaxStorePages || unlimited_) && IsBlockOffset(address);
+    }
+    // Whether the block has been handed out and not freed since. Loads nothing and never raises.
+    bool IsAllocated(lgl_addr address) const;
+
+    // The pointer is good only until another page of this store is loaded: copy the block to keep it across any
+    // other call.
+    const Block* GetBlockPtr(lgl_addr address) { return &FrameAt(address).image[address.offset / BlockSize]; }
+    Block* GetBlockPtr(lgl_addr address, ForWritingTag) {
+        PageFrame& frame = FrameAt(address);
+        frame.dirty = true;
+        return &frame.image[address.offset / BlockSize];
+    }
+
+    // Prefers pages in memory, then the lowest. Nothing when the store is full or cannot grow. The block's bytes are
+    // whatever they were.
+    [[nodiscard]] std::optional<lgl_addr> AllocBlock();
+    void FreeBlock(lgl_addr address);
+
+    // Keeps records out of the first page, whose bytes are then the header's.
+    void ReserveHeaderPage();
+    std::span<const std::byte, PageSize> HeaderPage();
+    std::span<std::byte, PageSize> HeaderPage(ForWritingTag);
+
+    // Lets a scratch store grow beyond MaxStorePages.
+    void LiftPageLimit() { unlimited_ = true; }
+
+    bool IsOpen() const { return file_ != nullptr; }
+    bool IsReadOnly() const { return readOnly_; }
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    int BlocksUsed() const { return blocksUsed_; }  // the pages' own headers included
+    // How many blocks have ever been freed. While it stands still, no address changes its meaning.
+    std::uint64_t BlocksFreed() const { return blocksFreed_; }
+
+    ChainHeads heads;
+    FileKind fileKind = FileKind::Drawing13;
+    bool openedFromFile = false;  // rather than begun as a new drawing
+
+private:
+    struct Page {
+        BlockMap blocks;
+        PageFrame* frame = nullptr;
+    };
+
+    TDrawingStore(std::unique_ptr<PageFile> file, int frames);
+
+    static bool IsBlockOffset(lgl_addr address) {
+        return address.offset >= 0 && address.offset < PageSize && address.offset % BlockSize == 0;
+    }
+    bool IsDataBlock(lgl_addr address) const;
+
+    PageFrame& FrameAt(lgl_addr address) {
+        if (address.page < 0 || address.page >= PageCount() || !IsBlockOffset(address)) RaiseBadAddress(address);
+        PageFrame& frame = pages_[address.page].frame ? *pages_[address.page].frame : LoadPage(address.page);
+        ring_.MarkReferenced(frame);
+        return frame;
+    }
+    [[noreturn]] void RaiseBadAddress(lgl_addr address) const;
+
+    bool ReadPageTable();
+    PageFrame& LoadPage(int page);
+    std::optional<int> AddPage();
+    std::optional<int> PageWithRoom();
+    PageFrame* VacateFrame();
+    void Occupy(PageFrame& frame, int page);
+    bool WriteBack(PageFrame& frame);
+    void SetBlockInUse(int page, int block, bool used);
+    void NoteRoom(int page);
+
+    std::unique_ptr<PageFile> file_;
+    FrameRing ring_;
+    std::vector<Page> pages_;
+    std::set<int> withRoom_;
+    std::set<int> residentWithRoom_;
+    int blocksUsed_ = 0;
+    std::uint64_t blocksFreed_ = 0;
+    bool readOnly_;
+    bool unlimited_ = false;
+    bool headerReserved_ = false;
+};
+
+}  // namespace zk

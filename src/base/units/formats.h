@@ -48,8 +48,12 @@ struct AngleFormat {
     AngleStyle style = AngleStyle::DegreesMinutesSeconds;
     double baseAngle = 0;  // the direction of the user's angle 0, in radians
     bool clockwise = false;
-    bool fixedDecimals = false;
-    std::int32_t decimalPlaces = 3;
+};
+
+// Angles have no decimals of their own: they are written with those of the distances.
+struct UnitFormats {
+    DistanceFormat distance;
+    AngleFormat angle;
 };
 
 // Drawing units in the main unit of a system: its foot, inch, metre, centimetre or millimetre.

@@ -1,0 +1,143 @@
+// Lets one description of a record's blocks serve for both reading and writing:
+//
+//     void Layout(auto& io, ArcPart& arc) {
+//         io.NextBlock();
+//         io.At(8, Xy(arc.centre), arc.radius);  // fields follow each other from a position in the block
+//     }
+//
+// A field is stored as it lies in memory unless it is wrapped in one of the forms below. Bytes that a layout does not
+// name keep their value.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <type_traits>
+
+#include "kernel/store/chains.h"
+
+namespace zk {
+
+// A form has Encode(), which gives what is stored, and Decode(stored).
+template <class T>
+concept StoredForm = requires(const T form) {
+    form.Decode(form.Encode());
+};
+
+// The low byte of an integer or enum.
+template <class T>
+struct Byte {
+    T& value;
+
+    std::uint8_t Encode() const { return static_cast<std::uint8_t>(value); }
+    void Decode(std::uint8_t stored) const { value = static_cast<T>(stored); }
+};
+template <class T>
+Byte(T&) -> Byte<T>;
+
+// A byte of which only the lowest bit counts. A plain bool is true for any byte but 0.
+struct LowBit {
+    bool& value;
+
+    std::uint8_t Encode() const { return value; }
+    void Decode(std::uint8_t stored) const { value = (stored & 1) != 0; }
+};
+
+// A point without its z.
+struct Xy {
+    Point& point;
+
+    std::array<double, 2> Encode() const { return {point.x, point.y}; }
+    void Decode(std::array<double, 2> stored) const { point = {stored[0], stored[1], point.z}; }
+};
+
+// A value that is written, and ignored on reading.
+template <Storable T>
+struct Fixed {
+    T value;
+
+    T Encode() const { return value; }
+    void Decode(T) const {}
+};
+template <class T>
+Fixed(T) -> Fixed<T>;
+
+template <std::size_t Count>
+inline constexpr Fixed<std::array<std::byte, Count>> Zeros{};
+
+// Fills a record from a chain. Where the chain breaks off, the remaining fields are left alone.
+class BlockReader {
+public:
+    static constexpr bool Reading = true;
+
+    BlockReader(TDrawingStore& store, lgl_addr head) : store_(store) { block_.next = head; }
+
+    void NextBlock() {
+        complete_ = complete_ && store_.IsAllocated(block_.next);
+        if (complete_) block_ = *store_.GetBlockPtr(block_.next);
+    }
+
+    void At(std::size_t position, auto&&... fields) {
+        if (complete_) ((position += Read(position, fields)), ...);
+    }
+
+    // One bit of the byte at a position.
+    void BitAt(std::size_t position, int bit, bool& value) {
+        if (complete_) value = (block_.Get<std::uint8_t>(position) >> bit & 1) != 0;
+    }
+
+    // Whether every block asked for was there.
+    bool Complete() const { return complete_; }
+
+private:
+    template <class T>
+    std::size_t Read(std::size_t position, T& field) const {
+        if constexpr (StoredForm<T>) {
+            using Stored = decltype(field.Encode());
+            field.Decode(block_.Get<Stored>(position));
+            return sizeof(Stored);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            field = block_.Get<std::uint8_t>(position) != 0;
+            return 1;
+        } else {
+            field = block_.Get<T>(position);
+            return sizeof(T);
+        }
+    }
+
+    TDrawingStore& store_;
+    Block block_;
+    bool complete_ = true;
+};
+
+// Writes a record into a chain, which must be long enough. Nothing else may use the store while it writes a block.
+class BlockWriter {
+public:
+    static constexpr bool Reading = false;
+
+    BlockWriter(TDrawingStore& store, lgl_addr head) : cursor_(store, head) {}
+
+    void NextBlock() { block_ = &cursor_.Write(); }
+
+    void At(std::size_t position, const auto&... fields) { ((position += Write(position, fields)), ...); }
+
+    void BitAt(std::size_t position, int bit, bool value) {
+        const int others = block_->Get<std::uint8_t>(position) & ~(1 << bit);
+        block_->Put(position, static_cast<std::uint8_t>(others | value << bit));
+    }
+
+private:
+    template <class T>
+    std::size_t Write(std::size_t position, const T& field) {
+        if constexpr (StoredForm<T>) {
+            return Write(position, field.Encode());
+        } else {
+            block_->Put(position, field);
+            return sizeof(T);
+        }
+    }
+
+    BlockCursor cursor_;
+    Block* block_ = nullptr;
+};
+
+}  // namespace zk

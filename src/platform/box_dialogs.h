@@ -1,0 +1,18 @@
+// The two looks of a message box on the desktop. Callers go through boxes.h.
+#pragma once
+
+#include <string>
+
+#include "platform/boxes.h"
+
+namespace zk {
+
+// The program's own box takes its texts from the message files; the desktop's has the desktop's.
+enum class BoxLook { Own, Standard };
+
+void SetBoxLook(BoxLook look);
+
+std::string BoxCaption(const Box& box);
+Button RunBoxDialog(const Box& box);
+
+}  // namespace zk

@@ -1,0 +1,56 @@
+// Colours, and rectangles of coloured pixels.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zk {
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+
+    constexpr bool operator==(const Rgb&) const = default;
+};
+
+// 0xFFRRGGBB
+using Pixel = std::uint32_t;
+
+inline constexpr Pixel OpaqueBits = 0xFF000000;
+
+constexpr Pixel ToPixel(Rgb colour) { return OpaqueBits | colour.red << 16 | colour.green << 8 | colour.blue; }
+
+constexpr Rgb ToRgb(Pixel pixel) {
+    return {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+            static_cast<std::uint8_t>(pixel)};
+}
+
+constexpr Rgb operator^(Rgb a, Rgb b) { return ToRgb(ToPixel(a) ^ ToPixel(b)); }
+
+// Rows run from the top down, without gaps.
+class Image {
+public:
+    Image(int width, int height, Rgb colour = {})
+        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, ToPixel(colour)) {}
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    std::span<Pixel> Pixels() { return pixels_; }
+    std::span<const Pixel> Pixels() const { return pixels_; }
+
+    Pixel& At(int column, int row) { return pixels_[static_cast<std::size_t>(row) * width_ + column]; }
+    Pixel At(int column, int row) const { return pixels_[static_cast<std::size_t>(row) * width_ + column]; }
+
+    bool operator==(const Image&) const = default;
+
+private:
+    int width_;
+    int height_;
+    std::vector<Pixel> pixels_;
+};
+
+}  // namespace zk

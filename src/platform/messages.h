@@ -1,0 +1,25 @@
+// The texts of the message boxes.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+inline constexpr Msg ButtonOk{4520, "OK"};
+inline constexpr Msg ButtonCancel{4521, "Cancel"};
+inline constexpr Msg ButtonYes{4522, "&Yes"};
+inline constexpr Msg ButtonNo{4523, "&No"};
+inline constexpr Msg ButtonAbort{4524, "A&bort"};
+inline constexpr Msg ButtonRetry{4525, "&Retry"};
+inline constexpr Msg ButtonIgnore{4526, "&Ignore"};
+inline constexpr Msg ButtonAll{4527, "&All"};
+inline constexpr Msg ButtonNoToAll{4528, "N&o to all"};
+inline constexpr Msg ButtonYesToAll{4529, "Y&es to all"};
+inline constexpr Msg ButtonHelp{4530, "&Help"};
+
+inline constexpr Msg WarningCaption{4531, "Warning"};
+inline constexpr Msg ErrorCaption{4532, "Error"};
+inline constexpr Msg InformationCaption{4533, "Information"};
+inline constexpr Msg ConfirmationCaption{4534, "Confirm"};
+
+}  // namespace zk::msg

@@ -1,0 +1,183 @@
+#include "platform/canvas/image_canvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/canvas/thin_line.h"
+#include "platform/desktop.h"
+
+namespace zk {
+namespace {
+
+constexpr Rgb Black{0, 0, 0};
+constexpr Rgb White{255, 255, 255};
+
+// In the order of BrushPattern, and of LineCap.
+constexpr Qt::BrushStyle BrushStyles[] = {Qt::SolidPattern, Qt::HorPattern,   Qt::VerPattern,       Qt::FDiagPattern,
+                                          Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern, Qt::Dense4Pattern};
+constexpr Qt::PenCapStyle CapStyles[] = {Qt::RoundCap, Qt::SquareCap, Qt::FlatCap};
+
+QColor ToQColor(Rgb colour) { return QColor::fromRgb(ToPixel(colour)); }
+
+// The pattern may come straight from a file; an unknown one is solid.
+QBrush ToQBrush(const Brush& brush) {
+    const auto index = static_cast<std::size_t>(brush.pattern);
+    return {ToQColor(brush.colour), index < std::size(BrushStyles) ? BrushStyles[index] : Qt::SolidPattern};
+}
+
+QPen ToQPen(const Pen& pen) {
+    QPen result(ToQColor(pen.colour), pen.width, Qt::SolidLine, CapStyles[static_cast<int>(pen.cap)], Qt::RoundJoin);
+    if (DashPattern(pen.dashes).IsSolid()) return result;
+
+    constexpr double Speck = 1e-3;  // Qt would drop a dash without length, caps and all
+    QList<qreal> inWidths;
+    for (const int length : pen.dashes) inWidths << std::max<double>(length, Speck) / pen.width;
+    if (inWidths.size() % 2 != 0) inWidths << 0;
+    result.setDashPattern(inWidths);
+    return result;
+}
+
+double Distance(DevicePoint a, DevicePoint b) { return std::hypot(double(b.x) - a.x, double(b.y) - a.y); }
+
+}  // namespace
+
+// Paints everything that is wider than a pixel.
+class ImageCanvas::AreaPainter {
+public:
+    explicit AreaPainter(Image& image)
+        : target_(reinterpret_cast<uchar*>(image.Pixels().data()), image.Width(), image.Height(), QImage::Format_RGB32),
+          painter_(&target_) {}
+
+    QPointF Corner(DevicePoint p) const { return QPointF(p.x, double(target_.height()) - p.y); }
+    QPointF Middle(DevicePoint p) const { return Corner(p) + QPointF(0.5, -0.5); }
+
+    QPainterPath Area(std::span<const DeviceContour> contours) const {
+        QPainterPath area;
+        for (const DeviceContour& contour : contours) {
+            QPolygonF polygon;
+            for (const DevicePoint p : contour) polygon << Corner(p);
+            area.addPolygon(polygon);
+            area.closeSubpath();
+        }
+        return area;
+    }
+
+    void Stroke(std::span<const DevicePoint> points, const Pen& pen) {
+        QPolygonF line;
+        for (const DevicePoint p : points) line << Middle(p);
+        QPainterPath path;
+        path.addPolygon(line);
+        Use(pen.op);
+        painter_.strokePath(path, ToQPen(pen));
+    }
+
+    void Fill(const QPainterPath& area, const Brush& brush) {
+        Use(brush.op);
+        if (brush.background && brush.pattern != BrushPattern::Solid)
+            painter_.fillPath(area, ToQColor(*brush.background));
+        painter_.fillPath(area, ToQBrush(brush));
+    }
+
+    void Place(const Image& image, const ImagePlacement& placement) {
+        const QPointF origin = Corner(placement.upperLeft);
+        const QPointF column = (Corner(placement.lowerRight) - Corner(placement.lowerLeft)) / image.Width();
+        const QPointF row = (Corner(placement.lowerLeft) - origin) / image.Height();
+        Use(RasterOp::Copy);
+        painter_.setTransform({column.x(), column.y(), row.x(), row.y(), origin.x(), origin.y()});
+        painter_.drawImage(0, 0, ViewAsQImage(image));
+        painter_.resetTransform();
+    }
+
+    void SetClip(const QPainterPath& area) { painter_.setClipPath(area); }
+    void ClearClip() { painter_.setClipping(false); }
+
+private:
+    void Use(RasterOp op) {
+        painter_.setCompositionMode(op == RasterOp::Xor ? QPainter::RasterOp_SourceXorDestination
+                                                        : QPainter::CompositionMode_SourceOver);
+    }
+
+    QImage target_;
+    QPainter painter_;
+};
+
+ImageCanvas::ImageCanvas(int width, int height, Rgb background)
+    : image_(std::max(width, 1), std::max(height, 1), background), areas_(std::make_unique<AreaPainter>(image_)) {}
+
+ImageCanvas::~ImageCanvas() = default;
+
+DeviceRect ImageCanvas::Bounds() const { return {0, 0, image_.Width(), image_.Height()}; }
+
+inline void ImageCanvas::Ink(DevicePoint at, Pixel colour, RasterOp op) {
+    if (clipMask_ && clipMask_->At(at.x, RowOf(at)) == ToPixel(Black)) return;
+    Pixel& pixel = image_.At(at.x, RowOf(at));
+    pixel = op == RasterOp::Xor ? (pixel ^ colour) | OpaqueBits : colour;
+}
+
+void ImageCanvas::DrawPolyline(std::span<const DevicePoint> points, const Pen& pen) {
+    if (pen.width > 1) {
+        areas_->Stroke(points, pen);
+    } else {
+        DrawThinPolyline(points, pen);
+    }
+}
+
+void ImageCanvas::DrawThinPolyline(std::span<const DevicePoint> points, const Pen& pen) {
+    const Pixel colour = ToPixel(pen.colour);
+    const DashPattern pattern(pen.dashes);
+    double travelled = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const DevicePoint from = points[i - 1], to = points[i];
+        if (pattern.IsSolid()) {
+            ForEachLinePixel(from, to, Bounds(), [&](DevicePoint at, std::int64_t) { Ink(at, colour, pen.op); });
+        } else if (from != to) {
+            const double length = Distance(from, to);
+            const double perPixel = length / std::max(std::abs(double(to.x) - from.x), std::abs(double(to.y) - from.y));
+            ForEachLinePixel(from, to, Bounds(), [&](DevicePoint at, std::int64_t step) {
+                if (pattern.Inks(travelled + step * perPixel, perPixel)) Ink(at, colour, pen.op);
+            });
+            travelled += length;
+        }
+    }
+}
+
+void ImageCanvas::DrawPixel(DevicePoint at, Rgb colour, RasterOp op) {
+    if (Bounds().Contains(at)) Ink(at, ToPixel(colour), op);
+}
+
+void ImageCanvas::FillDisc(DevicePoint centre, int radius, const Brush& brush) {
+    QPainterPath disc;
+    disc.addEllipse(areas_->Middle(centre), radius, radius);
+    areas_->Fill(disc, brush);
+}
+
+void ImageCanvas::FillPolygons(std::span<const DeviceContour> contours, const Brush& brush) {
+    areas_->Fill(areas_->Area(contours), brush);
+}
+
+void ImageCanvas::FillRect(DeviceRect rect, const Brush& brush) {
+    const auto corner = [&](int x, int y) {
+        return areas_->Corner({std::clamp(x, 0, image_.Width()), std::clamp(y, 0, image_.Height())});
+    };
+    QPainterPath area;
+    area.addRect({corner(rect.left, rect.top), corner(rect.right, rect.bottom)});
+    areas_->Fill(area, brush);
+}
+
+void ImageCanvas::DrawImage(const Image& image, const ImagePlacement& placement) {
+    if (!image.Pixels().empty()) areas_->Place(image, placement);
+}
+
+void ImageCanvas::SetClip(std::span<const DeviceContour> contours) {
+    const QPainterPath area = areas_->Area(contours);
+    areas_->SetClip(area);
+    AreaPainter(clipMask_.emplace(image_.Width(), image_.Height(), Black)).Fill(area, {.colour = White});
+}
+
+void ImageCanvas::ClearClip() {
+    areas_->ClearClip();
+    clipMask_.reset();
+}
+
+}  // namespace zk

@@ -1,0 +1,43 @@
+// The canvas of the screen: pixels in memory. Nothing is antialiased, so drawing again in the background colour erases.
+#pragma once
+
+#include <memory>
+
+#include "platform/canvas/canvas.h"
+
+namespace zk {
+
+class ImageCanvas final : public Canvas {
+public:
+    // At least one pixel each way, whatever is asked for.
+    ImageCanvas(int width, int height, Rgb background);
+    ~ImageCanvas() override;
+
+    const Image& Picture() const { return image_; }
+    // The point must lie within the bounds.
+    Rgb ColourAt(DevicePoint at) const { return ToRgb(image_.At(at.x, RowOf(at))); }
+
+    DeviceRect Bounds() const override;
+    void DrawPolyline(std::span<const DevicePoint> points, const Pen& pen) override;
+    void DrawPixel(DevicePoint at, Rgb colour, RasterOp op) override;
+    void FillDisc(DevicePoint centre, int radius, const Brush& brush) override;
+    void FillPolygons(std::span<const DeviceContour> contours, const Brush& brush) override;
+    void FillRect(DeviceRect rect, const Brush& brush) override;
+    void DrawImage(const Image& image, const ImagePlacement& placement) override;
+    void SetClip(std::span<const DeviceContour> contours) override;
+    void ClearClip() override;
+
+private:
+    class AreaPainter;
+
+    int RowOf(DevicePoint at) const { return image_.Height() - 1 - at.y; }
+    void DrawThinPolyline(std::span<const DevicePoint> points, const Pen& pen);
+    // The point must lie within the bounds.
+    void Ink(DevicePoint at, Pixel colour, RasterOp op);
+
+    Image image_;
+    std::unique_ptr<AreaPainter> areas_;
+    std::optional<Image> clipMask_;  // black where drawing is not allowed
+};
+
+}  // namespace zk

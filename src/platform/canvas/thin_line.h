@@ -1,0 +1,88 @@
+// Which pixels a line one pixel wide inks.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <span>
+
+#include "platform/canvas/canvas.h"
+
+namespace zk {
+
+// A line seen along one axis, with the window's extent on it: `low` is inside, `high` is not.
+struct LineAxis {
+    std::int64_t start, change, low, high;
+
+    bool MissesWindow() const {
+        return std::max(start, start + change) < low || std::min(start, start + change) >= high;
+    }
+};
+
+// Calls visit(along, across, steps from the start) for each step inside the window. The walk begins at the window's
+// edge, with the very rounding error that walking there would have left: clipping never moves a pixel.
+template <class Visit>
+void StepAlong(LineAxis major, LineAxis minor, Visit visit) {
+    const std::int64_t steps = std::abs(major.change), direction = major.change > 0 ? 1 : -1;
+    const std::int64_t toWindow = direction > 0 ? major.low - major.start : major.start - (major.high - 1);
+    const std::int64_t first = std::max<std::int64_t>(toWindow, 0);
+    const std::int64_t end = std::min(steps, toWindow + major.high - major.low);
+    if (first >= end) return;
+
+    // In units of 1 / whole, half a pixel up so that rounding down gives the nearest.
+    const std::int64_t whole = 2 * steps, rise = 2 * minor.change;
+    const __int128 risen = static_cast<__int128>(first) * rise + steps;
+    auto across = static_cast<std::int64_t>(minor.start + risen / whole);
+    auto error = static_cast<std::int64_t>(risen % whole);
+    for (std::int64_t step = first; step < end; ++step, error += rise) {
+        if (error >= whole) {
+            error -= whole;
+            ++across;
+        } else if (error < 0) {
+            error += whole;
+            --across;
+        }
+        if (across < minor.low || across >= minor.high) continue;
+        visit(static_cast<int>(major.start + step * direction), static_cast<int>(across), step);
+    }
+}
+
+// Calls visit(pixel, steps from the start) for the line's pixels inside the window, without its last.
+template <class Visit>
+void ForEachLinePixel(DevicePoint from, DevicePoint to, DeviceRect window, Visit visit) {
+    const LineAxis x{from.x, std::int64_t{to.x} - from.x, window.left, window.right};
+    const LineAxis y{from.y, std::int64_t{to.y} - from.y, window.bottom, window.top};
+    if (x.MissesWindow() || y.MissesWindow()) return;
+    if (std::abs(x.change) >= std::abs(y.change)) {
+        StepAlong(x, y, [&](int along, int across, std::int64_t step) { visit(DevicePoint{along, across}, step); });
+    } else {
+        StepAlong(y, x, [&](int along, int across, std::int64_t step) { visit(DevicePoint{across, along}, step); });
+    }
+}
+
+// A pen's dashes and gaps, repeated along a line.
+class DashPattern {
+public:
+    explicit DashPattern(std::span<const int> dashes)
+        : dashes_(dashes), period_(std::accumulate(dashes.begin(), dashes.end(), 0.0)) {}
+
+    bool IsSolid() const { return period_ <= 0; }
+
+    // Whether a dash touches the pixel that covers `length` of the line from `distance` on.
+    bool Inks(double distance, double length) const {
+        double place = std::fmod(distance, period_);
+        for (std::size_t i = 0; i < dashes_.size() && place >= 0; ++i) {
+            const bool isDash = i % 2 == 0;
+            if (isDash && place < std::max<double>(dashes_[i], length)) return true;
+            place -= dashes_[i];
+        }
+        return false;
+    }
+
+private:
+    std::span<const int> dashes_;
+    double period_;
+};
+
+}  // namespace zk

@@ -1,0 +1,152 @@
+#include "platform/canvas/image_canvas.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <random>
+
+namespace zk {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Rgb Paper{255, 255, 255};
+constexpr Rgb Red{200, 0, 0};
+constexpr Rgb Blue{0, 0, 200};
+
+// The picture from the top down: '.' is paper, '#' red, 'o' anything else.
+std::vector<std::string> Rows(const ImageCanvas& canvas) {
+    const Image& image = canvas.Picture();
+    std::vector<std::string> rows(image.Height());
+    for (int row = 0; row < image.Height(); ++row) {
+        for (int column = 0; column < image.Width(); ++column) {
+            const Pixel pixel = image.At(column, row);
+            rows[row] += pixel == ToPixel(Paper) ? '.' : pixel == ToPixel(Red) ? '#' : 'o';
+        }
+    }
+    return rows;
+}
+
+DeviceContour Square(int low, int high) { return {{low, low}, {high, low}, {high, high}, {low, high}}; }
+
+TEST(ImageCanvas, ThinLinesGoUpwardAndLeaveOutTheirLastPixel) {
+    ImageCanvas canvas(8, 4, Paper);
+    canvas.DrawPolyline(DeviceContour{{0, 0}, {6, 2}, {6, 2}, {6, 0}}, {Red});
+    canvas.DrawPixel({0, 3}, Blue, RasterOp::Copy);
+    canvas.DrawPixel({8, 0}, Blue, RasterOp::Copy);
+    EXPECT_THAT(Rows(canvas), ElementsAre("o.......",  //
+                                          ".....##.",  //
+                                          "..###.#.",  //
+                                          "##......"));
+}
+
+TEST(ImageCanvas, ClippingNeverMovesAPixel) {
+    constexpr int Margin = 40, Side = 20;
+    std::mt19937 random(1);
+    const auto anywhere = [&] { return static_cast<int>(random() % (Side + 2 * Margin)); };
+    for (int line = 0; line < 500; ++line) {
+        const DevicePoint from{anywhere(), anywhere()}, to{anywhere(), anywhere()};
+        const Pen pen{.colour = Red, .dashes = line % 2 ? std::vector{5, 3} : std::vector<int>{}};
+        ImageCanvas whole(Side + 2 * Margin, Side + 2 * Margin, Paper), part(Side, Side, Paper);
+        whole.DrawLine(from, to, pen);
+        part.DrawLine({from.x - Margin, from.y - Margin}, {to.x - Margin, to.y - Margin}, pen);
+        for (int i = 0; i < Side * Side; ++i) {
+            const int x = i % Side, y = i / Side;
+            ASSERT_EQ(part.ColourAt({x, y}), whole.ColourAt({x + Margin, y + Margin})) << line;
+        }
+    }
+}
+
+TEST(ImageCanvas, DrawsWhatReachesToTheEndsOfTheCoordinates) {
+    ImageCanvas canvas(5, 5, Paper);
+    canvas.FillPolygons({{Square(INT_MIN, INT_MAX)}}, {Blue});
+    canvas.FillRect({INT_MIN, INT_MIN, 1, INT_MAX}, {Paper});
+    canvas.DrawLine({INT_MIN, 1}, {INT_MAX, 1}, {.colour = Paper, .width = 3});
+    canvas.DrawLine({INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {Red});
+    canvas.DrawLine({INT_MIN, 99}, {INT_MAX, 99}, {.colour = Red, .width = 3, .dashes = {2, 2}});
+    canvas.FillDisc({INT_MAX, INT_MIN}, 9, {Red});
+    EXPECT_THAT(Rows(canvas), ElementsAre(".ooo#", ".oo#o", "..#..", ".#...", "#...."));
+}
+
+TEST(ImageCanvas, DashesRunOnRoundCornersAndADashOfNoLengthIsADot) {
+    ImageCanvas canvas(12, 4, Paper);
+    canvas.DrawPolyline(DeviceContour{{0, 0}, {11, 0}, {11, 4}}, {.colour = Red, .dashes = {3, 2, 0, 2}});
+    EXPECT_THAT(Rows(canvas), ElementsAre("...........#",  //
+                                          "............",  //
+                                          "...........#",  //
+                                          "###..#.###.."));
+
+    ImageCanvas wide(12, 3, Paper);
+    wide.DrawLine({1, 1}, {11, 1}, {.colour = Red, .width = 3, .cap = LineCap::Square, .dashes = {0, 6}});
+    EXPECT_THAT(Rows(wide), testing::Each("###...###..."));
+}
+
+TEST(ImageCanvas, XorTwiceLeavesNoTrace) {
+    const Brush brush{.colour = Paper ^ Red, .op = RasterOp::Xor};
+    const std::function<void(Canvas&)> drawings[] = {
+        [&](Canvas& c) {
+            c.DrawPolyline(Square(4, 8), {brush.colour, 1, brush.op});
+        },
+        [&](Canvas& c) {
+            c.DrawPolyline(Square(4, 8), {brush.colour, 3, brush.op});
+        },
+        [&](Canvas& c) {
+            c.FillDisc({8, 4}, 3, brush);
+        },
+        [&](Canvas& c) {
+            c.DrawPixel({8, 4}, brush.colour, brush.op);
+        },
+    };
+    for (const auto& draw : drawings) {
+        ImageCanvas canvas(12, 12, Paper);
+        draw(canvas);
+        EXPECT_EQ(canvas.ColourAt({8, 4}), Red);
+        draw(canvas);
+        EXPECT_EQ(canvas.Picture(), Image(12, 12, Paper));
+    }
+}
+
+TEST(ImageCanvas, FillsAndClipsByTheEvenOddRule) {
+    const DeviceContour ring[] = {Square(0, 4), Square(1, 3)};
+    ImageCanvas filled(5, 5, Paper), clipped(5, 5, Paper);
+    filled.FillPolygons(ring, {Red});
+    EXPECT_THAT(Rows(filled), ElementsAre(".....", "####.", "#..#.", "#..#.", "####."));
+
+    clipped.SetClip(ring);
+    clipped.FillRect(clipped.Bounds(), {Red});
+    clipped.DrawLine({0, 2}, {5, 2}, {Blue});
+    clipped.ClearClip();
+    clipped.DrawLine({0, 4}, {2, 4}, {Blue});
+    clipped.FillRect({4, 0, 5, 1}, {Blue});
+    EXPECT_THAT(Rows(clipped), ElementsAre("oo...", "####.", "o..o.", "#..#.", "####o"));
+}
+
+TEST(ImageCanvas, HatchesRunInTheirDirectionOverAnOptionalBackground) {
+    const std::pair<BrushPattern, DevicePoint> cases[] = {{BrushPattern::Horizontal, {1, 0}},
+                                                          {BrushPattern::Vertical, {0, 1}},
+                                                          {BrushPattern::ForwardDiagonal, {1, -1}},
+                                                          {BrushPattern::BackwardDiagonal, {1, 1}}};
+    for (const auto& [pattern, along] : cases) {
+        ImageCanvas canvas(16, 16, Paper);
+        canvas.FillRect(canvas.Bounds(), {Red, pattern});
+        for (int i = 0; i < 64; ++i) {
+            const DevicePoint at{1 + i % 8, 1 + i / 8};
+            ASSERT_EQ(canvas.ColourAt(at), canvas.ColourAt({at.x + along.x, at.y + along.y}));
+        }
+        EXPECT_EQ(std::ranges::count(canvas.Picture().Pixels(), ToPixel(Paper)), 16 * 14);
+        canvas.FillRect(canvas.Bounds(), {Red, pattern, Blue});
+        EXPECT_EQ(std::ranges::count(canvas.Picture().Pixels(), ToPixel(Blue)), 16 * 14);
+    }
+}
+
+TEST(ImageCanvas, PlacesAnImageByItsCorners) {
+    Image image(2, 2, Blue);
+    image.At(0, 0) = ToPixel(Red);
+    ImageCanvas canvas(7, 4, Paper);
+    canvas.DrawImage(image, {{0, 0}, {2, 0}, {0, 2}});
+    canvas.DrawImage(image, {{7, 0}, {7, 4}, {3, 0}});  // doubled, and turned to the left
+    EXPECT_THAT(Rows(canvas), ElementsAre("...oooo", "...oooo", "#o.##oo", "oo.##oo"));
+}
+
+}  // namespace
+}  // namespace zk

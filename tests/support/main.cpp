@@ -3,10 +3,22 @@
 
 #include <cstdlib>
 
+#include "base/files/system_calls.h"
 #include "support/temp_dir.h"
+
+namespace {
+
+// No test outlives a power cut, so none needs to wait for the disk.
+class UnsyncedFiles final : public zk::SystemCalls {
+    int Sync(int) override { return 0; }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    UnsyncedFiles files;
+    const zk::Override calls(zk::SystemCalls::active, &files);
     const zk::test::TempDir profile;
     setenv("ZANDRIK_HOME", profile.Path().c_str(), true);
     setenv("QT_QPA_PLATFORM", "offscreen", true);

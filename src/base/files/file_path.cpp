@@ -1,0 +1,113 @@
+#include "base/files/file_path.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string>
+
+#include "base/text/code_page.h"
+#include "base/text/strings.h"
+
+namespace zk {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsPresent(const FilePath& name) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(name, ignored));
+}
+
+// Of several matches the alphabetically first, so that the choice does not depend on the order in the folder.
+std::optional<FilePath> FindInAnyCase(const FilePath& folder, const FilePath& part) {
+    std::optional<FilePath> found;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end; entry != end;
+         entry.increment(error)) {
+        FilePath candidate = entry->path().filename();
+        if (EqualNoCase(candidate.native(), part.native()) && (!found || candidate < *found)) found = std::move(candidate);
+    }
+    return found;
+}
+
+FilePath Trimmed(const FilePath& name) { return Trim(name.native()); }
+
+FilePath WithoutRoot(const FilePath& name) { return WithSlashes(name).relative_path(); }
+
+}  // namespace
+
+FilePath ResolveName(const FilePath& name) {
+    if (IsPresent(name)) return name;
+    FilePath resolved;
+    for (const FilePath& part : WithSlashes(name)) {
+        const bool asWritten = part.empty() || IsPresent(resolved / part);
+        resolved /= asWritten ? part : FindInAnyCase(resolved, part).value_or(part);
+    }
+    return resolved;
+}
+
+FilePath WithSlashes(const FilePath& name) {
+    std::string text = name;
+    std::ranges::replace(text, '\\', '/');
+    return text;
+}
+
+FilePath AsFolder(const FilePath& name) { return WithSlashes(name) / ""; }
+
+bool HasDrive(const FilePath& name) {
+    const std::string& text = name.native();
+    return text.size() >= 3 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':' &&
+           (text[2] == '\\' || text[2] == '/');
+}
+
+bool IsAbsoluteName(const FilePath& name) {
+    return name.is_absolute() || HasDrive(name) || name.native().starts_with(R"(\\)");
+}
+
+FilePath MakeAbsoluteTo(const FilePath& folder, const FilePath& name) {
+    const FilePath trimmed = Trimmed(name);
+    if (trimmed.empty() || IsAbsoluteName(trimmed)) return WithSlashes(trimmed);
+    return AsFolder(folder) / WithoutRoot(trimmed);
+}
+
+FilePath StripFolderPrefix(const FilePath& folder, const FilePath& name) {
+    const std::string prefix = AsFolder(folder);
+    const std::string text = WithSlashes(name);
+    return StartsWithNoCase(text, prefix) ? text.substr(prefix.size()) : text;
+}
+
+FilePath ResolveFolder(const FilePath& folder, const FilePath& base) {
+    return AsFolder(Trimmed(folder).empty() ? base : MakeAbsoluteTo(base, folder));
+}
+
+FilePath MakeRelativeFolder(const FilePath& folder, const FilePath& base) {
+    const FilePath trimmed = Trimmed(folder);
+    return StripFolderPrefix(base, AsFolder(IsAbsoluteName(trimmed) ? trimmed : WithoutRoot(trimmed)));
+}
+
+bool MatchesMask(std::string_view fileName, std::string_view mask) {
+    if (mask.ends_with(".*") && MatchesMask(fileName, mask.substr(0, mask.size() - 2))) return true;
+
+    // After a mismatch it is enough to let the latest star take one more character.
+    std::optional<std::size_t> afterStar;
+    std::size_t starEnd = 0;
+    std::size_t inMask = 0;
+    for (std::size_t inName = 0; inName < fileName.size();) {
+        const std::string_view wanted = mask.substr(inMask, 1);
+        if (wanted == "*") {
+            afterStar = ++inMask;
+            starEnd = inName;
+        } else if (wanted == "?" || EqualNoCase(wanted, fileName.substr(inName, 1))) {
+            ++inMask;
+            ++inName;
+        } else if (afterStar) {
+            inMask = *afterStar;
+            inName = ++starEnd;
+        } else {
+            return false;
+        }
+    }
+    return mask.find_first_not_of('*', inMask) == std::string_view::npos;
+}
+
+}  // namespace zk

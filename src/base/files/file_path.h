@@ -1,0 +1,37 @@
+// File names as they are typed and stored. They keep their case and their native bytes, may be written with "\" or
+// "/", and come out of here with "/". A folder ends in "/".
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace zk {
+
+using FilePath = std::filesystem::path;
+
+// The name under which the system knows a file: each part that does not exist as written is matched without regard
+// to case. Parts that match nothing stay as they are. Everything in base/files resolves the names it is given.
+FilePath ResolveName(const FilePath& name);
+
+FilePath WithSlashes(const FilePath& name);
+FilePath AsFolder(const FilePath& name);  // an empty name stays empty
+
+// Begins with a drive letter, as names in drawings from other computers may.
+bool HasDrive(const FilePath& name);
+// Begins with "/", a drive letter or the "\\" of a network name.
+bool IsAbsoluteName(const FilePath& name);
+
+// Trims the name, and puts the folder before it unless it is empty or absolute.
+FilePath MakeAbsoluteTo(const FilePath& folder, const FilePath& name);
+// The name without the folder if it begins with it, in any case; otherwise the name.
+FilePath StripFolderPrefix(const FilePath& folder, const FilePath& name);
+
+// A typed folder as an absolute one; the base itself for an empty text.
+FilePath ResolveFolder(const FilePath& folder, const FilePath& base);
+// A typed folder relative to the base, if it lies below it.
+FilePath MakeRelativeFolder(const FilePath& folder, const FilePath& base);
+
+// "*" stands for any characters and "?" for one; "*.*" also takes names without a dot. Case does not matter.
+bool MatchesMask(std::string_view fileName, std::string_view mask);
+
+}  // namespace zk

@@ -1,0 +1,103 @@
+#include "base/files/file_system.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "base/files/file.h"
+#include "base/files/system_calls.h"
+#include "base/text/code_page.h"
+
+namespace zk {
+
+namespace fs = std::filesystem;
+
+std::optional<FileInfo> InspectFile(const FilePath& name) {
+    std::error_code error;
+    const fs::directory_entry entry(ResolveName(name), error);
+    if (!entry.exists(error)) return std::nullopt;
+    return FileInfo{
+        .name = entry.path(),
+        .size = entry.is_regular_file(error) ? entry.file_size(error) : 0,
+        .modified = entry.last_write_time(error),
+        .isFolder = entry.is_directory(error),
+        .isReadOnly = access(entry.path().c_str(), W_OK) != 0,
+    };
+}
+
+bool FileExists(const FilePath& name) {
+    std::error_code ignored;
+    return fs::is_regular_file(ResolveName(name), ignored);
+}
+
+bool FolderExists(const FilePath& name) {
+    std::error_code ignored;
+    return fs::is_directory(ResolveName(name), ignored);
+}
+
+std::vector<FileInfo> ListFolder(const FilePath& folder, std::string_view mask) {
+    std::vector<FileInfo> found;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder.empty() ? "." : ResolveName(folder), error), end; entry != end;
+         entry.increment(error)) {
+        if (!MatchesMask(entry->path().filename().native(), mask)) continue;
+        if (auto info = InspectFile(entry->path())) found.push_back(std::move(*info));
+    }
+    std::ranges::sort(found, {}, [](const FileInfo& info) { return std::pair(UpperCase(info.name.native()), info.name); });
+    return found;
+}
+
+Result<std::string> ReadFile(const FilePath& name) {
+    const auto file = File::Open(name);
+    if (!file) return file.error();
+    const auto size = file->Size();
+    if (!size) return size.error();
+
+    std::string content(*size, '\0');
+    if (auto read = file->ReadAt(0, std::as_writable_bytes(std::span(content))); !read) return read.error();
+    return content;
+}
+
+Result<> RemoveFile(const FilePath& name) {
+    const FilePath resolved = ResolveName(name);
+    if (SystemCalls::active->Remove(resolved.c_str()) != 0) return FileError("delete", resolved, errno);
+    return {};
+}
+
+Result<> RenameFile(const FilePath& from, const FilePath& to) {
+    const FilePath source = ResolveName(from);
+    FilePath target = ResolveName(to);
+    if (target == source) {
+        target.replace_filename(WithSlashes(to).filename());  // only the case changes
+    } else if (InspectFile(target)) {
+        return FileError("create", target, EEXIST);
+    }
+    if (SystemCalls::active->Rename(source.c_str(), target.c_str()) != 0) return FileError("rename", source, errno);
+    return {};
+}
+
+bool ForceDirs(const FilePath& folder) {
+    if (folder.empty() || FolderExists(folder)) return true;
+    if (HasDrive(folder)) return false;
+
+    FilePath made;
+    for (const FilePath& part : ResolveName(folder)) {
+        made /= part;
+        if (!FolderExists(made)) SystemCalls::active->MakeFolder(made.c_str());
+    }
+    return FolderExists(made);
+}
+
+bool CanReadFile(const FilePath& name) { return static_cast<bool>(File::Open(name)); }
+
+bool CanWriteFile(const FilePath& name) {
+    if (auto existing = File::Open(name, File::Mode::Write)) {
+        const auto locked = existing->TryLock();
+        return locked || locked.error().cause != std::errc::operation_would_block;
+    }
+    const auto trial = File::Open(name, File::Mode::CreateNew);
+    return trial && RemoveFile(trial->Name());
+}
+
+}  // namespace zk

@@ -1,0 +1,42 @@
+// Whole files and folders, by name. To write or copy a file, see safe_writer.h.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/files/file_path.h"
+#include "base/result.h"
+
+namespace zk {
+
+struct FileInfo {
+    FilePath name;  // resolved, with its folder
+    std::uint64_t size = 0;
+    std::filesystem::file_time_type modified;
+    bool isFolder = false;
+    bool isReadOnly = false;
+};
+
+std::optional<FileInfo> InspectFile(const FilePath& name);
+bool FileExists(const FilePath& name);  // false for a folder
+bool FolderExists(const FilePath& name);
+
+// The files and folders that match the mask, sorted by name without regard to case.
+std::vector<FileInfo> ListFolder(const FilePath& folder, std::string_view mask = "*");
+
+Result<std::string> ReadFile(const FilePath& name);
+Result<> RemoveFile(const FilePath& name);
+// Refuses to replace another file.
+Result<> RenameFile(const FilePath& from, const FilePath& to);
+
+// Creates a folder and its missing parents. True when it exists afterwards, and for an empty name.
+bool ForceDirs(const FilePath& folder);
+
+bool CanReadFile(const FilePath& name);
+// The file exists, is writable and nobody holds its lock; or it could be created. Leaves no trace.
+bool CanWriteFile(const FilePath& name);
+
+}  // namespace zk

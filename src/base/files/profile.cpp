@@ -1,0 +1,107 @@
+#include "base/files/profile.h"
+
+#include <fmt/format.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
+
+namespace zk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The fingerprint of each file as it was last shipped, by name. A file that still has it was not changed by the user.
+using Manifest = std::map<std::string, std::string>;
+constexpr std::string_view ManifestName = ".shipped";
+
+FilePath Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+FilePath DefaultProfile() {
+    if (FilePath chosen = Variable("ZANDRIK_HOME"); !chosen.empty()) return chosen;
+    const FilePath data = Variable("XDG_DATA_HOME");
+    return (data.is_absolute() ? data : Variable("HOME") / ".local/share") / "zandrik";
+}
+
+struct Profile {
+    FilePath folder = AsFolder(fs::absolute(DefaultProfile()));
+    int switches = 0;
+};
+
+Profile& Current() {
+    static Profile profile;
+    return profile;
+}
+
+std::string Fingerprint(std::string_view content) {
+    const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(content.data()), content.size());
+    return fmt::format("{:08x}-{}", checksum, content.size());
+}
+
+Manifest ReadManifest() {
+    Manifest manifest;
+    std::istringstream lines(ReadFile(GetExeDir() / ManifestName).value_or(""));
+    for (std::string fingerprint, name; lines >> fingerprint >> std::ws && std::getline(lines, name);) {
+        manifest[name] = fingerprint;
+    }
+    return manifest;
+}
+
+Result<> WriteManifest(const Manifest& manifest) {
+    SafeWriter writer(GetExeDir() / ManifestName);
+    for (const auto& [name, fingerprint] : manifest) writer.Write(fmt::format("{} {}\n", fingerprint, name));
+    return writer.Commit();
+}
+
+bool IsUnchanged(const FilePath& file, std::string_view shippedFingerprint) {
+    const auto content = ReadFile(file);
+    return content && Fingerprint(*content) == shippedFingerprint;
+}
+
+Result<> Deliver(const FilePath& shipped, const FilePath& name, Manifest& manifest) {
+    const auto content = ReadFile(shipped / name);
+    if (!content) return content.error();
+
+    const FilePath target = GetExeDir() / name;
+    const std::string fingerprint = Fingerprint(*content);
+    const std::string previous = std::exchange(manifest[name], fingerprint);
+    if (FileExists(target) && (fingerprint == previous || !IsUnchanged(target, previous))) return {};
+
+    if (!ForceDirs(target.parent_path())) return FileError("create", target.parent_path(), EACCES);
+    return WriteFile(target, *content);
+}
+
+}  // namespace
+
+const FilePath& GetExeDir() { return Current().folder; }
+
+FilePath ExecutableFile() { return fs::read_symlink("/proc/self/exe"); }
+
+FilePath ShippedDataFolder() { return ExecutableFile().parent_path().parent_path() / "share/zandrik/"; }
+
+Result<> FillProfile(const FilePath& shipped) {
+    const Manifest before = ReadManifest();
+    Manifest manifest = before;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(shipped, error), end; entry != end; entry.increment(error)) {
+        if (!FileExists(entry->path())) continue;
+        if (auto done = Deliver(shipped, entry->path().lexically_relative(shipped), manifest); !done) return done;
+    }
+    if (error) return FileError("read", shipped, error.value());
+    return manifest == before ? Result<>() : WriteManifest(manifest);
+}
+
+void SwitchProfile(const FilePath& folder) { Current() = {AsFolder(folder), Current().switches + 1}; }
+
+int ProfileSwitches() { return Current().switches; }
+
+}  // namespace zk

@@ -1,0 +1,41 @@
+// The user's profile: the folder that holds the settings and the user's own copy of the support files.
+#pragma once
+
+#include <optional>
+
+#include "base/files/file_path.h"
+#include "base/result.h"
+
+namespace zk {
+
+// The program folder, which is the profile: $ZANDRIK_HOME, else zandrik in the user's data folder.
+const FilePath& GetExeDir();
+
+FilePath ExecutableFile();
+FilePath ShippedDataFolder();
+
+// Copies the shipped files that the profile lacks, and renews those that the user has not changed.
+Result<> FillProfile(const FilePath& shipped = ShippedDataFolder());
+
+// Moves to another profile, which empties every ProfileCache.
+void SwitchProfile(const FilePath& folder);
+int ProfileSwitches();
+
+// Holds something that was read from the profile, and makes it anew for another profile.
+template <class T>
+class ProfileCache {
+public:
+    T& Get() {
+        if (!value_ || madeAt_ != ProfileSwitches()) {
+            madeAt_ = ProfileSwitches();
+            value_.emplace();
+        }
+        return *value_;
+    }
+
+private:
+    std::optional<T> value_;
+    int madeAt_ = 0;
+};
+
+}  // namespace zk

@@ -1,0 +1,115 @@
+#include "base/files/safe_writer.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <tuple>
+
+#include "base/files/file_system.h"
+#include "base/files/system_calls.h"
+
+namespace zk {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t ChunkSize = 256 * 1024;
+
+FilePath FollowLinks(const FilePath& name) {
+    std::error_code missing;
+    FilePath real = fs::canonical(name, missing);
+    return missing ? name : real;
+}
+
+// Makes a rename outlast a power cut. Not every file system can, and the file is in place either way.
+void SyncFolder(const FilePath& folder) {
+    SystemCalls& calls = *SystemCalls::active;
+    const int descriptor = calls.Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return;
+    calls.Sync(descriptor);
+    calls.Close(descriptor);
+}
+
+}  // namespace
+
+SafeWriter::SafeWriter(const FilePath& target) : target_(FollowLinks(ResolveName(target))) {
+    const auto existing = InspectFile(target_);
+    if (existing && existing->isReadOnly) {  // a rename would get past the protection
+        failure_ = FileError("write", target_, EACCES);
+        return;
+    }
+    auto temporary = File::CreateTemporary(target_.parent_path(), ".~", ".tmp");
+    if (!temporary) {
+        Note(temporary.error());
+        return;
+    }
+    temporary_ = std::move(*temporary);
+
+    // Some shares and memory cards have no permissions to set; that must not prevent saving.
+    std::error_code missing;
+    const fs::file_status status = fs::status(target_, missing);
+    if (!missing) std::ignore = temporary_->SetPermissions(status.permissions());
+}
+
+SafeWriter::~SafeWriter() {
+    if (temporary_) SystemCalls::active->Remove(temporary_->Name().c_str());
+}
+
+void SafeWriter::Write(std::span<const std::byte> bytes) {
+    pending_.insert(pending_.end(), bytes.begin(), bytes.end());
+    if (pending_.size() >= ChunkSize) Flush();
+}
+
+void SafeWriter::WriteContentOf(const File& source) {
+    std::vector<std::byte> chunk(ChunkSize);
+    for (std::uint64_t offset = 0; !failure_; offset += ChunkSize) {
+        const auto count = source.ReadUpTo(offset, chunk);
+        if (!count) {
+            failure_ = count.error();
+            return;
+        }
+        Write(std::span(chunk).first(*count));
+        if (*count < ChunkSize) return;
+    }
+}
+
+Result<> SafeWriter::Commit() {
+    Flush();
+    if (!failure_) Note(temporary_.value().Sync());
+    if (!failure_) Note(temporary_->Close());
+    if (failure_) return *failure_;
+
+    if (SystemCalls::active->Rename(temporary_->Name().c_str(), target_.c_str()) != 0) {
+        return *(failure_ = FileError("write", target_, errno));
+    }
+    temporary_.reset();
+    SyncFolder(target_.parent_path());
+    return {};
+}
+
+void SafeWriter::Flush() {
+    if (!failure_) Note(temporary_.value().WriteAt(flushed_, pending_));
+    flushed_ += pending_.size();
+    pending_.clear();
+}
+
+// The user knows the file by the target's name, not by the temporary one.
+void SafeWriter::Note(const Result<>& step) {
+    if (!step) failure_ = FileError("write", target_, step.error().cause.value());
+}
+
+Result<> WriteFile(const FilePath& name, std::string_view content) {
+    SafeWriter writer(name);
+    writer.Write(content);
+    return writer.Commit();
+}
+
+Result<> CopyFile(const FilePath& from, const FilePath& to) {
+    const auto source = File::Open(from);
+    if (!source) return source.error();
+    SafeWriter writer(to);
+    writer.WriteContentOf(*source);
+    return writer.Commit();
+}
+
+}  // namespace zk

@@ -1,0 +1,44 @@
+// The one way to replace a file: whatever goes wrong, it is either the whole old file or the whole new one.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "base/files/file.h"
+#include "base/scoped.h"
+
+namespace zk {
+
+// Collects the new content in a temporary file beside the target. The first failure is kept for Commit() to report,
+// so the writes in between need no checks. Without a commit the target is never touched.
+class SafeWriter : Pinned {
+public:
+    explicit SafeWriter(const FilePath& target);
+    ~SafeWriter();
+
+    void Write(std::span<const std::byte> bytes);
+    void Write(std::string_view text) { Write(std::as_bytes(std::span(text))); }
+    void WriteContentOf(const File& source);
+    std::uint64_t Size() const { return flushed_ + pending_.size(); }
+
+    // Puts the new file in the target's place, with the target's permissions. A link is followed, not replaced.
+    Result<> Commit();
+
+private:
+    void Flush();
+    void Note(const Result<>& step);
+
+    FilePath target_;
+    std::optional<File> temporary_;
+    std::vector<std::byte> pending_;
+    std::uint64_t flushed_ = 0;
+    std::optional<Error> failure_;
+};
+
+Result<> WriteFile(const FilePath& name, std::string_view content);
+Result<> CopyFile(const FilePath& from, const FilePath& to);
+
+}  // namespace zk

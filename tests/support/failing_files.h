@@ -19,7 +19,8 @@ class FailingFiles final : SystemCalls, Pinned {
 public:
     enum class Fails { Once, FromThenOn };
 
-    explicit FailingFiles(int nth, Fails fails = Fails::Once, int cause = EIO) : nth_(nth), fails_(fails), cause_(cause) {}
+    explicit FailingFiles(int nth, Fails fails = Fails::Once, int cause = EIO)
+        : nth_(nth), fails_(fails), cause_(cause) {}
 
     int Calls() const { return calls_; }
     bool Struck() const { return calls_ >= nth_; }

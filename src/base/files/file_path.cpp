@@ -25,7 +25,8 @@ std::optional<FilePath> FindInAnyCase(const FilePath& folder, const FilePath& pa
     for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end; entry != end;
          entry.increment(error)) {
         FilePath candidate = entry->path().filename();
-        if (EqualNoCase(candidate.native(), part.native()) && (!found || candidate < *found)) found = std::move(candidate);
+        if (EqualNoCase(candidate.native(), part.native()) && (!found || candidate < *found))
+            found = std::move(candidate);
     }
     return found;
 }

@@ -44,7 +44,8 @@ std::vector<FileInfo> ListFolder(const FilePath& folder, std::string_view mask) 
         if (!MatchesMask(entry->path().filename().native(), mask)) continue;
         if (auto info = InspectFile(entry->path())) found.push_back(std::move(*info));
     }
-    std::ranges::sort(found, {}, [](const FileInfo& info) { return std::pair(UpperCase(info.name.native()), info.name); });
+    std::ranges::sort(found, {},
+                      [](const FileInfo& info) { return std::pair(UpperCase(info.name.native()), info.name); });
     return found;
 }
 

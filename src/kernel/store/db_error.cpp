@@ -4,6 +4,7 @@
 
 #include "base/text/lines.h"
 #include "kernel/store/messages.h"
+#include "platform/boxes.h"
 
 namespace zk {
 namespace {
@@ -27,6 +28,7 @@ void RaiseDbError(DbError number) {
     const EZandrikInvalidOperation error(number, ErrorText(number));
     if (error.Shown()) {
         wrterr(error.what());
+        ShowMsgDlg(error.what(), BoxKind::Error);
     }
     throw error;
 }

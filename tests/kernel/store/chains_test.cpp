@@ -1,0 +1,142 @@
+#include "kernel/store/chains.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <numeric>
+
+#include "base/text/lines.h"
+#include "kernel/store/blob.h"
+#include "kernel/store/chain_range.h"
+#include "kernel/store/messages.h"
+#include "kernel/support/db_error_matcher.h"
+#include "support/box_recorder.h"
+
+namespace zk {
+namespace {
+
+class Chains : public testing::Test {
+protected:
+    lgl_addr NewChain(int blocks) { return AllocBlockChain(store, blocks).value(); }
+    void Link(lgl_addr from, lgl_addr to) { store.GetBlockPtr(from, ForWriting)->next = to; }
+    int DataBlocks() const { return store.BlocksUsed() - BlocksPerPage - (store.PageCount() - 1); }
+
+    ChainRange<Block> Walk(lgl_addr head) {
+        const auto read = [](Drawing& from, lgl_addr at) { return std::optional(*from.Store().GetBlockPtr(at)); };
+        return {drawing, head, read, &Block::next};
+    }
+
+    Drawing drawing;
+    TDrawingStore& store = drawing.Store();
+};
+
+TEST_F(Chains, ResizeKeepsTheBlocksAtTheFront) {
+    lgl_addr head;
+    ASSERT_TRUE(ResizeBlockChain(store, head, 2));
+    StoreTextChain(store, head, std::string(60, 'x') + "y  ");
+    for (const int count : {5, 2}) {
+        ASSERT_TRUE(ResizeBlockChain(store, head, count));
+        EXPECT_EQ(ChainLength(store, head), count);
+        EXPECT_EQ(DataBlocks(), count);
+        EXPECT_EQ(ReadTextChain(store, head, 63), std::string(60, 'x') + "y");
+    }
+    ASSERT_TRUE(ResizeBlockChain(store, head, 0));
+    EXPECT_FALSE(head);
+    EXPECT_EQ(DataBlocks(), 0);
+}
+
+TEST_F(Chains, ABlobTakesJustTheBlocksThatItNeeds) {
+    const std::pair<std::size_t, int> cases[] = {{53, 2}, {0, 1}, {20000, 358}, {52, 1}, {108, 2}};
+    lgl_addr head;
+    for (const auto& [length, blocks] : cases) {
+        std::string text(length, ' ');
+        std::iota(text.begin(), text.end(), 'a');
+        ASSERT_TRUE(WriteBlobChain(store, head, text));
+        EXPECT_EQ(DataBlocks(), blocks);
+        EXPECT_EQ(store.GetBlockPtr(head)->Get<int>(8), length + 4);
+
+        Drawing other;
+        EXPECT_EQ(ReadBlobText(other.Store(), CopyBlob(store, head, other.Store()).value()), text);
+    }
+}
+
+TEST_F(Chains, ABlobIsNoLongerThanItsChainWhateverItClaims) {
+    const lgl_addr head = NewChain(2);
+    for (const auto& [total, length] : {std::pair{INT_MAX, 108}, {INT_MIN, 0}, {5, 1}}) {
+        store.GetBlockPtr(head, ForWriting)->Put(8, total);
+        EXPECT_THAT(ReadBlob(store, head), testing::SizeIs(length));
+    }
+}
+
+TEST_F(Chains, AFullStoreRefusesAndKeepsWhatItHad) {
+    lgl_addr blob;
+    ASSERT_TRUE(WriteBlobChain(store, blob, "kept"));
+    const lgl_addr spare = NewChain(2);
+    while (store.AllocBlock()) continue;
+    FreeBlockChain(store, spare);
+    const int used = store.BlocksUsed();
+
+    EXPECT_EQ(AllocBlockChain(store, 3, blob), std::nullopt);
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::DrawingFull));
+    EXPECT_FALSE(WriteBlobChain(store, blob, std::string(200, 'x')));
+    EXPECT_EQ(ReadBlobText(store, blob), "kept");
+    EXPECT_EQ(store.BlocksUsed(), used);
+}
+
+TEST_F(Chains, AMatrixLiesTranslationFirst) {
+    const Matrix matrix{{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}}};
+    const lgl_addr head = NewChain(3);
+    BlockCursor writer(store, head), general(store, head), affine(store, head), raw(store, head);
+    WriteMatrixBlocks(writer, matrix, MatrixForm::General);
+
+    EXPECT_EQ(raw.Read().Get<Point>(8), (Point{13, 14, 15}));
+    EXPECT_EQ(raw.Read().Get<Point>(32), (Point{9, 10, 11}));
+    EXPECT_EQ(raw.Read().Get<double>(32), 16);
+    EXPECT_EQ(ReadMatrixBlocks(general, MatrixForm::General), matrix);
+    EXPECT_EQ(ReadMatrixBlocks(affine, MatrixForm::Affine),
+              (Matrix{{{1, 2, 3, 0}, {5, 6, 7, 0}, {9, 10, 11, 0}, {13, 14, 15, 1}}}));
+}
+
+TEST_F(Chains, EveryWalkOfACircleEnds) {
+    for (const int joinAt : {0, 17, 39}) {
+        lgl_addr head = NewChain(40);
+        const auto blocks = ChainBlocks(store, head);
+        Link(blocks.back(), blocks[joinAt]);
+
+        int steps = 0;
+        EXPECT_THAT([&] { return Walk(head).Find([&](const Block&) { return ++steps < 0; }); },
+                    RaisesDbError(DbError::ChainLoops));
+        EXPECT_LT(steps, 3 * 40);
+        EXPECT_THAT([&] { ReadBlob(store, head); }, RaisesDbError(DbError::ChainLoops));
+        FreeChainChecked(store, head);
+        EXPECT_EQ(DataBlocks(), 0);
+    }
+}
+
+TEST_F(Chains, AWalkMayMeetAnAddressAgainThatWasFreedOnTheWay) {
+    const auto blocks = ChainBlocks(store, NewChain(3));
+    int steps = 0;
+    for ([[maybe_unused]] const Block& block : Walk(blocks[0])) {
+        if (++steps != 2) continue;
+        store.FreeBlock(blocks[1]);
+        ASSERT_EQ(NewChain(1), blocks[1]);
+        Link(blocks[2], blocks[1]);
+    }
+    EXPECT_EQ(steps, 4);
+}
+
+TEST(DbErrors, AreShownWithTheirOperationUnlessQuiet) {
+    test::BoxRecorder boxes;
+    wrterr("");
+    EXPECT_THAT([] { RaiseDbError(DbError::NilAddress); }, RaisesDbError(DbError::NilAddress));
+    EXPECT_EQ(GetErrLineText(), "");
+
+    SetLastOperationCode(808);
+    EXPECT_THROW(RaiseDbError(DbError::NilAddress), EZandrikInvalidOperation);
+    EXPECT_THAT(GetErrLineText(), testing::EndsWith("error 9 in operation 808"));
+    EXPECT_THAT(boxes.Texts(), testing::ElementsAre(GetErrLineText()));
+    SetLastOperationCode(0);
+}
+
+}  // namespace
+}  // namespace zk

@@ -1,0 +1,181 @@
+#include "kernel/store/store.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
+#include <random>
+
+#include "kernel/support/db_error_matcher.h"
+#include "support/temp_dir.h"
+
+namespace zk {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Traffic {
+    int writes = 0;
+    bool writesFail = false;
+};
+
+class WatchedFile final : public PageFile {
+public:
+    explicit WatchedFile(Traffic& traffic) : traffic_(traffic) {}
+
+    std::uint64_t Size() const override { return file_->Size(); }
+    bool ReadPageBytes(int page, std::span<std::byte> bytes) const override {
+        return file_->ReadPageBytes(page, bytes);
+    }
+    bool WritePageBytes(int page, std::span<const std::byte> bytes) override {
+        ++traffic_.writes;
+        return !traffic_.writesFail && file_->WritePageBytes(page, bytes);
+    }
+
+private:
+    Traffic& traffic_;
+    std::unique_ptr<PageFile> file_ = MemoryStoreFile();
+};
+
+// With its header page reserved and `pages` more that are full.
+TDrawingStore::Owner FullPages(int pages, std::unique_ptr<PageFile> file, int frames) {
+    auto store = TDrawingStore::CreateDrawingStore(std::move(file), frames);
+    store->ReserveHeaderPage();
+    for (int block = 0; block < pages * (BlocksPerPage - 1); ++block) store->AllocBlock().value();
+    return store;
+}
+
+void Mark(TDrawingStore& store, lgl_addr address, int mark) { store.GetBlockPtr(address, ForWriting)->Put(8, mark); }
+int MarkAt(TDrawingStore& store, lgl_addr address) { return store.GetBlockPtr(address)->Get<int>(8); }
+
+TEST(Store, KeepsEveryBlockThroughASmallRingAndAReopen) {
+    const test::TempDir folder;
+    auto store = FullPages(0, CreateStoreFile(folder / "a"), 3);
+    std::map<lgl_addr, int> marks;
+    std::mt19937 random(1);
+    for (int step = 0; step < 6000; ++step) {
+        if (step % 3 == 2) {
+            const auto victim = std::next(marks.begin(), random() % marks.size());
+            store->FreeBlock(victim->first);
+            marks.erase(victim);
+        } else {
+            const lgl_addr block = store->AllocBlock().value();
+            ASSERT_TRUE(marks.emplace(block, step).second);
+            Mark(*store, block, step);
+        }
+    }
+    store->CloseDrawingStore(Closing::Flush);
+
+    store = *TDrawingStore::OpenDrawingStore(OpenStoreFile(folder / "a"), 3);
+    EXPECT_EQ(store->BlocksUsed(), std::ssize(marks) + BlocksPerPage + store->PageCount() - 1);
+    for (const auto& [block, mark] : marks) {
+        ASSERT_TRUE(store->IsAllocated(block));
+        ASSERT_EQ(MarkAt(*store, block), mark);
+    }
+}
+
+TEST(Store, WritesTheMapNumberAndCountAtTheHeadOfEachPage) {
+    const auto store = FullPages(0, MemoryStoreFile(), 2);
+    EXPECT_EQ(store->AllocBlock(), (lgl_addr{1, 64}));
+    EXPECT_EQ(store->AllocBlock(), (lgl_addr{1, 128}));
+
+    Block header;
+    std::copy_n(store->Image().begin() + PageSize, BlockSize, WritableBytesOf(header).begin());
+    EXPECT_EQ(header.Get<std::uint32_t>(0), 0b111);
+    EXPECT_EQ(header.Get<std::int32_t>(22), 1);
+    EXPECT_EQ(header.Get<std::int32_t>(26), 3);
+}
+
+TEST(Store, AllocatesInMemoryFirstThenInTheLowestPageAndOnlyThenGrows) {
+    const auto store = FullPages(4, MemoryStoreFile(), 1);
+    for (const int page : {2, 1, 3}) store->FreeBlock({page, 640});
+    for (const int page : {3, 1, 2}) EXPECT_EQ(store->AllocBlock(), (lgl_addr{page, 640}));
+    EXPECT_EQ(store->AllocBlock(), (lgl_addr{5, 64}));
+}
+
+TEST(Store, WritesBackOnlyWhatWasFetchedForWriting) {
+    Traffic traffic;
+    const auto store = FullPages(2, std::make_unique<WatchedFile>(traffic), 1);
+    store->FlushDirtyPages();
+    traffic.writes = 0;
+
+    for (const int page : {1, 2, 1}) MarkAt(*store, {page, 64});
+    EXPECT_EQ(traffic.writes, 0);
+    Mark(*store, {1, 64}, 7);
+    MarkAt(*store, {2, 64});
+    EXPECT_EQ(traffic.writes, 1);
+}
+
+TEST(Store, LosesNothingToAFailedWrite) {
+    Traffic traffic;
+    const auto store = FullPages(2, std::make_unique<WatchedFile>(traffic), 1);
+    Mark(*store, {1, 64}, 7);
+
+    traffic.writesFail = true;
+    EXPECT_THAT([&] { store->FlushDirtyPages(); }, RaisesDbError(DbError::FlushFailed));
+    EXPECT_THAT([&] { MarkAt(*store, {2, 64}); }, RaisesDbError(DbError::PageLoadFailed));
+    EXPECT_EQ(store->AllocBlock(), std::nullopt);
+
+    traffic.writesFail = false;
+    store->FlushDirtyPages();
+    MarkAt(*store, {2, 64});
+    EXPECT_EQ(MarkAt(*store, {1, 64}), 7);
+}
+
+TEST(Store, RaisesAtBadAddresses) {
+    const auto store = FullPages(1, MemoryStoreFile(), 2);
+    const std::pair<lgl_addr, DbError> reads[] = {
+        {{}, DbError::NilAddress},
+        {{-2, 0}, DbError::PageOutOfRange},
+        {{2, 64}, DbError::PageOutOfRange},
+        {{1, 32}, DbError::OffsetOutOfRange},
+        {{1, 8192}, DbError::OffsetOutOfRange},
+        {{1, -64}, DbError::OffsetOutOfRange},
+    };
+    for (const auto& read : reads) EXPECT_THAT([&] { store->GetBlockPtr(read.first); }, RaisesDbError(read.second));
+
+    for (const lgl_addr address : {lgl_addr{}, {0, 64}, {1, 0}, {MaxStorePages, 64}}) {
+        EXPECT_THAT([&] { store->FreeBlock(address); }, RaisesDbError(DbError::FreeingInvalidAddress));
+    }
+    store->FreeBlock({1, 64});
+    EXPECT_THAT([&] { store->FreeBlock({1, 64}); }, RaisesDbError(DbError::BlockAlreadyFree));
+}
+
+TEST(Store, StopsAt32MegabytesUnlessTheLimitIsLifted) {
+    const auto store = FullPages(MaxStorePages - 1, MemoryStoreFile(), 2);
+    EXPECT_EQ(store->AllocBlock(), std::nullopt);
+    store->LiftPageLimit();
+    EXPECT_TRUE(store->IsAllocated(store->AllocBlock().value()));
+}
+
+TEST(Store, OpensOnlyFilesOfWholePages) {
+    const test::TempDir folder;
+    const auto open = [&](std::uintmax_t size) {
+        std::ofstream(folder / "a").close();
+        fs::resize_file(folder / "a", size);
+        return TDrawingStore::OpenDrawingStore(OpenStoreFile(folder / "a"));
+    };
+    EXPECT_EQ(TDrawingStore::OpenDrawingStore(OpenStoreFile(folder / "a")).error(), OpenError::CannotOpen);
+    EXPECT_EQ(open(0).error(), OpenError::NotPages);
+    EXPECT_EQ(open(PageSize - 1).error(), OpenError::NotPages);
+    EXPECT_TRUE(open(MaxStorePages * PageSize));
+    EXPECT_EQ(open((MaxStorePages + 1) * PageSize).error(), OpenError::TooLarge);
+}
+
+TEST(Store, ReadsAWriteProtectedFileAndCanDeleteItsOwn) {
+    const test::TempDir folder;
+    FullPages(1, CreateStoreFile(folder / "a"), 2)->CloseDrawingStore(Closing::Flush);
+    fs::permissions(folder / "a", fs::perms::owner_read);
+
+    const auto store = *TDrawingStore::OpenDrawingStore(OpenStoreFile(folder / "a"));
+    EXPECT_TRUE(store->IsReadOnly());
+    Mark(*store, {1, 64}, 7);
+    EXPECT_THAT([&] { store->FlushDirtyPages(); }, RaisesDbError(DbError::FlushFailed));
+
+    store->CloseDrawingStore(Closing::Delete);
+    EXPECT_FALSE(fs::exists(folder / "a"));
+    EXPECT_THAT([&] { return store->AllocBlock(); }, RaisesDbError(DbError::StoreNotOpen));
+}
+
+}  // namespace
+}  // namespace zk

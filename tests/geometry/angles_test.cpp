@@ -1,0 +1,66 @@
+#include "geometry/angles.h"
+
+#include "geometry/coordinates.h"
+#include "support/geometry_matchers.h"
+
+namespace zk {
+namespace {
+
+using testing::DoubleNear;
+using testing::FieldsAre;
+
+auto Near(double value) { return DoubleNear(value, RoundingError); }
+
+TEST(Angles, DirectionsTakeDxFirstAndIgnoreTinyComponents) {
+    EXPECT_EQ(arctan2(0, 1), HalfPi);
+    EXPECT_EQ(arctan2(-1, -1e-7), Pi);
+    EXPECT_EQ(arctan2(-1e-7, -0.0), 0);
+    EXPECT_EQ(angle({3, 3}, {3, 1}), -HalfPi);
+    EXPECT_THAT(arcsin(0.5), Near(Pi / 6));
+    EXPECT_EQ(arccos(-1.5), Pi);
+    EXPECT_THAT(vertex_angle({5, 1}, {1, 1}, {-1, 3}), Near(radians(135)));
+    EXPECT_EQ(vertex_angle({1, 1}, {1, 1}, {-1, 3}), 0);
+}
+
+TEST(Angles, NormalisingKeepsAFullTurnAndEndsOnAnyInput) {
+    EXPECT_THAT(angnormalize(-Pi), Near(Pi));
+    EXPECT_THAT(angnormalize(5 * Pi), Near(Pi));
+    EXPECT_EQ(angnormalize(TwoPi), TwoPi);
+    EXPECT_EQ(angnormalize(-TwoPi), 0);
+    EXPECT_EQ(WrapAngle(-1e-20), 0);
+    EXPECT_THAT(angnormalize(-1e300), DoubleNear(Pi, Pi));
+    EXPECT_EQ(angnormalize(INFINITY), 0);
+    EXPECT_FALSE(betweenang(INFINITY, {0, 1}));
+}
+
+TEST(Angles, SweepsRunForwardsAndEqualAnglesAreAFullCircle) {
+    EXPECT_THAT(fixangs({1, 1}), FieldsAre(1, 1 + TwoPi));
+    EXPECT_THAT(fixangs({-HalfPi, TwoPi}), FieldsAre(Near(3 * HalfPi), TwoPi));
+    EXPECT_THAT(fixangs({TwoPi, -1}), FieldsAre(0, Near(TwoPi - 1)));
+    EXPECT_THAT(chkangs({2, 2}), FieldsAre(0, TwoPi));
+    EXPECT_THAT(chkangs({3, 2}), FieldsAre(3, 2));
+
+    EXPECT_TRUE(betweenang(4, {1, 1}));
+    EXPECT_TRUE(betweenang(0, {3 * HalfPi, HalfPi}));
+    EXPECT_TRUE(betweenang(HalfPi, {3 * HalfPi, HalfPi}));
+    EXPECT_FALSE(betweenang(Pi, {3 * HalfPi, HalfPi}));
+}
+
+TEST(Angles, TextTurnsOverOneDegreePastTheVertical) {
+    EXPECT_FALSE(ang_upsidedown(HalfPi + 0.017453292));
+    EXPECT_TRUE(ang_upsidedown(radians(91.1)));
+    EXPECT_TRUE(ang_upsidedown(3 * HalfPi + 0.017453292));
+    EXPECT_FALSE(ang_upsidedown(radians(-88.9)));
+}
+
+TEST(Coordinates, ConvertThereAndBackOnBothSidesOfThePlan) {
+    EXPECT_THAT(cart_sphere({0, 3, -3}), FieldsAre(Near(std::sqrt(18)), Near(HalfPi), Near(-Pi / 4)));
+    EXPECT_THAT(cart_sphere({0, 0, -5}), FieldsAre(-5, 0, HalfPi));
+    for (const Point p : {Point{3, 4, 0}, {-1, 2, 7}, {2, -5, -1}, {0, 0, -5}}) {
+        EXPECT_THAT(sphere_cart(cart_sphere(p)), IsPoint(p));
+        EXPECT_THAT(cylind_cart(cart_cylind(p)), IsPoint(p));
+    }
+}
+
+}  // namespace
+}  // namespace zk

@@ -38,6 +38,8 @@ std::optional<Point> unitvec(Point v);
 // v turned a quarter anticlockwise in plan.
 [[nodiscard]] constexpr Point vec_perp(Point v) { return {-v.y, v.x, v.z}; }
 
+inline bool IsFinite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
 // Whether real_valid holds for each coordinate.
 bool pnt_valid(Point p);
 

@@ -30,6 +30,8 @@ struct DistanceFormat {
     std::int32_t decimalPlaces = 3;
     bool hideUnitMarks = false;
     bool stackedFractions = false;  // in dimensions only
+
+    bool operator==(const DistanceFormat&) const = default;
 };
 
 enum class RoundingMethod : std::int32_t { Up, Nearest, Down };
@@ -40,6 +42,8 @@ struct DimensionRounding {
     RoundingMethod method = RoundingMethod::Nearest;
     double imperialIncrement = 1;
     double metricIncrement = 1 / MillimetresPerUnit;
+
+    bool operator==(const DimensionRounding&) const = default;
 };
 
 enum class AngleStyle : std::int32_t { DegreesMinutesSeconds, Bearings, Azimuth, DecimalDegrees, Radians, Grads };
@@ -48,12 +52,16 @@ struct AngleFormat {
     AngleStyle style = AngleStyle::DegreesMinutesSeconds;
     double baseAngle = 0;  // the direction of the user's angle 0, in radians
     bool clockwise = false;
+
+    bool operator==(const AngleFormat&) const = default;
 };
 
 // Angles have no decimals of their own: they are written with those of the distances.
 struct UnitFormats {
     DistanceFormat distance;
     AngleFormat angle;
+
+    bool operator==(const UnitFormats&) const = default;
 };
 
 // Drawing units in the main unit of a system: its foot, inch, metre, centimetre or millimetre.

@@ -77,7 +77,7 @@ private:
 
 class OwnDialog final : public QDialog {
 public:
-    explicit OwnDialog(const Box& box) : QDialog(QApplication::activeWindow()), units_(fontMetrics()) {
+    explicit OwnDialog(const BoxRequest& box) : QDialog(QApplication::activeWindow()), units_(fontMetrics()) {
         auto* rows = new QVBoxLayout(this);
         rows->setSizeConstraint(QLayout::SetFixedSize);
         rows->setContentsMargins(units_.Across(MarginAcross), units_.Down(MarginDown), units_.Across(MarginAcross),
@@ -93,7 +93,7 @@ private:
     static constexpr int MarginAcross = 8, MarginDown = 6, Spacing = 8, ButtonWidth = 55, ButtonHeight = 16;
     static constexpr int IconPixels = 32;
 
-    QLayout* IconAndText(const Box& box) {
+    QLayout* IconAndText(const BoxRequest& box) {
         auto* line = new QHBoxLayout;
         line->setSpacing(units_.Across(Spacing));
         if (const KindRow* row = FindRow(box.kind)) {
@@ -140,7 +140,7 @@ private:
 
 class StandardDialog final : public QMessageBox {
 public:
-    explicit StandardDialog(const Box& box) : QMessageBox(QApplication::activeWindow()) {
+    explicit StandardDialog(const BoxRequest& box) : QMessageBox(QApplication::activeWindow()) {
         setTextFormat(Qt::PlainText);
         setText(ToQString(box.text));
         if (const KindRow* row = FindRow(box.kind)) setIcon(row->standardIcon);
@@ -162,7 +162,7 @@ private:
 };
 
 template <class Dialog>
-Button Run(const Box& box) {
+Button Run(const BoxRequest& box) {
     Dialog dialog(box);
     dialog.setWindowTitle(ToQString(BoxCaption(box)));
     dialog.adjustSize();
@@ -176,13 +176,13 @@ Button Run(const Box& box) {
 
 void SetBoxLook(BoxLook look) { chosenLook = look; }
 
-std::string BoxCaption(const Box& box) {
+std::string BoxCaption(const BoxRequest& box) {
     if (!box.caption.empty()) return box.caption;
     const KindRow* row = FindRow(box.kind);
     return row ? GetMsg(row->caption) : std::string(ProgramTitle);
 }
 
-Button RunBoxDialog(const Box& box) {
+Button RunBoxDialog(const BoxRequest& box) {
     return box.standard || chosenLook == BoxLook::Standard ? Run<StandardDialog>(box) : Run<OwnDialog>(box);
 }
 

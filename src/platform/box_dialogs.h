@@ -12,7 +12,7 @@ enum class BoxLook { Own, Standard };
 
 void SetBoxLook(BoxLook look);
 
-std::string BoxCaption(const Box& box);
-Button RunBoxDialog(const Box& box);
+std::string BoxCaption(const BoxRequest& box);
+Button RunBoxDialog(const BoxRequest& box);
 
 }  // namespace zk

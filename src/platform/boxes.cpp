@@ -12,14 +12,14 @@ namespace {
 ScopedBoxPresenter::Presenter currentPresenter;
 bool boxOpen = false;
 
-Button WriteToStandardError(const Box& box) {
+Button WriteToStandardError(const BoxRequest& box) {
     fmt::print(stderr, "{}\n", ToUtf8(BoxCaption(box) + ": " + box.text));
     return SafeAnswer(box.buttons);
 }
 
 }  // namespace
 
-Button ShowBox(const Box& box) {
+Button ShowBox(const BoxRequest& box) {
     const Override open(boxOpen, true);
     if (currentPresenter) return currentPresenter(box);
     return HasDesktop() ? RunBoxDialog(box) : WriteToStandardError(box);
@@ -39,7 +39,7 @@ Button ShowMsgDlg(std::string_view text, BoxKind kind, Buttons buttons) {
 }
 
 Button ShowMsgDlgPos(std::string_view text, BoxKind kind, Buttons buttons, int x, int y) {
-    Box box{.text = std::string(text), .kind = kind, .buttons = buttons};
+    BoxRequest box{.text = std::string(text), .kind = kind, .buttons = buttons};
     if (x >= 0 && y >= 0) box.position = {x, y};
     return ShowBox(box);
 }

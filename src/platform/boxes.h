@@ -33,7 +33,7 @@ private:
     unsigned bits_ = 0;
 };
 
-struct Box {
+struct BoxRequest {
     struct Position {
         int left, top;  // pixels on the screen
     };
@@ -48,7 +48,7 @@ struct Box {
 
 // Waits for the answer; closing the box answers Cancel. With neither a desktop nor a presenter, the text goes to
 // standard error and the answer is the safe one.
-Button ShowBox(const Box& box);
+Button ShowBox(const BoxRequest& box);
 
 // The button that changes least, for when nobody can be asked.
 Button SafeAnswer(Buttons buttons);
@@ -68,7 +68,7 @@ void ShowMsgNum(Msg message);
 // While one lives, it sees and answers every box in place of the user. The newest one wins.
 class ScopedBoxPresenter {
 public:
-    using Presenter = std::function<Button(const Box&)>;
+    using Presenter = std::function<Button(const BoxRequest&)>;
 
     explicit ScopedBoxPresenter(Presenter presenter);
 

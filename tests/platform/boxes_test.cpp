@@ -20,7 +20,7 @@ using testing::ElementsAre;
 TEST(Boxes, TheNewestPresenterAnswersUntilItsScopeEnds) {
     test::BoxRecorder outer{Button::Yes};
     {
-        const ScopedBoxPresenter inner([](const Box&) { return IsBoxOpen() ? Button::Retry : Button::Abort; });
+        const ScopedBoxPresenter inner([](const BoxRequest&) { return IsBoxOpen() ? Button::Retry : Button::Abort; });
         EXPECT_EQ(ShowMsgDlg("inner", BoxKind::Error, {Button::Abort, Button::Retry}), Button::Retry);
     }
     EXPECT_FALSE(IsBoxOpen());

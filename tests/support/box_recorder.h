@@ -16,16 +16,16 @@ public:
 
     void WillAnswer(Button answer) { answers_.push_back(answer); }
 
-    const std::vector<Box>& Boxes() const { return boxes_; }
+    const std::vector<BoxRequest>& Boxes() const { return boxes_; }
 
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;
-        for (const Box& box : boxes_) texts.push_back(box.text);
+        for (const BoxRequest& box : boxes_) texts.push_back(box.text);
         return texts;
     }
 
 private:
-    Button Record(const Box& box) {
+    Button Record(const BoxRequest& box) {
         boxes_.push_back(box);
         if (answers_.empty()) return SafeAnswer(box.buttons);
         const Button answer = answers_.front();
@@ -34,8 +34,8 @@ private:
     }
 
     std::deque<Button> answers_;
-    std::vector<Box> boxes_;
-    ScopedBoxPresenter presenter_{[this](const Box& box) { return Record(box); }};
+    std::vector<BoxRequest> boxes_;
+    ScopedBoxPresenter presenter_{[this](const BoxRequest& box) { return Record(box); }};
 };
 
 }  // namespace zk::test

@@ -1,13 +1,13 @@
 #include "geometry/scalar.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include "base/text/numbers.h"
 
 namespace zk {
 namespace {
@@ -29,12 +29,10 @@ std::int32_t real_to_int32(double x) {
 }
 
 double round_decimals(int decimals, double x) {
-    const double scale = std::pow(10.0, std::max(decimals, 0));
-    double scaled = x * scale;
-    if (!std::isfinite(scaled)) return x;
-    const std::string digits = fmt::format("{:.15g}", scaled);
-    std::from_chars(digits.data(), digits.data() + digits.size(), scaled);
-    return std::round(scaled) / scale;
+    const std::string text = FixedText(x, decimals);
+    double rounded = x;
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    return rounded;
 }
 
 bool real_valid(double value) {

@@ -2,6 +2,7 @@
 
 #include "kernel/events.h"
 #include "kernel/store/store.h"
+#include "kernel/vars/drawing_vars.h"
 
 namespace zk {
 namespace {
@@ -12,7 +13,8 @@ constinit Handle<Drawing> current;
 
 Drawing::Drawing() : Drawing(TDrawingStore::CreateDrawingStore(MemoryStoreFile())) {}
 
-Drawing::Drawing(std::unique_ptr<TDrawingStore> store) : HandleTarget(this), store_(std::move(store)) {
+Drawing::Drawing(std::unique_ptr<TDrawingStore> store)
+    : HandleTarget(this), store_(std::move(store)), vars_(std::make_unique<TDrawingVars>()) {
     store_->ReserveHeaderPage();
 }
 

@@ -23,6 +23,7 @@ public:
     ~Drawing();
 
     TDrawingStore& Store() const { return *store_; }
+    TDrawingVars& Vars() const { return *vars_; }
 
     // The file that the user knows the drawing by; its store works on a copy. Empty when there is none.
     const std::filesystem::path& Path() const { return path_; }
@@ -58,6 +59,7 @@ private:
 
     std::filesystem::path path_;
     std::unique_ptr<TDrawingStore> store_;
+    std::unique_ptr<TDrawingVars> vars_;
     std::vector<std::shared_ptr<void>> slots_;
     std::vector<std::size_t> slotsByAge_;
 };

@@ -1,13 +1,9 @@
 #include "kernel/store/page_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 
-#include "base/scoped.h"
+#include "base/files/file.h"
+#include "base/files/file_system.h"
 #include "kernel/store/block.h"
 
 namespace zk {
@@ -15,36 +11,30 @@ namespace {
 
 std::size_t StartOf(int page) { return static_cast<std::size_t>(page) * PageSize; }
 
-class DiskFile final : public PageFile, Pinned {
+class DiskFile final : public PageFile {
 public:
-    DiskFile(int descriptor, std::filesystem::path path) : descriptor_(descriptor), path_(std::move(path)) {}
-    ~DiskFile() override { ::close(descriptor_); }
+    DiskFile(File file, File::Mode mode) : file_(std::move(file)), mode_(mode) {}
 
-    std::uint64_t Size() const override {
-        struct stat status {};
-        return ::fstat(descriptor_, &status) == 0 ? status.st_size : 0;
+    std::uint64_t Size() const override { return file_.Size().value_or(0); }
+    bool IsReadOnly() const override { return mode_ == File::Mode::Read; }
+
+    bool ReadPageBytes(int page, std::span<std::byte> bytes) const override {
+        return static_cast<bool>(file_.ReadAt(StartOf(page), bytes));
     }
 
-    bool IsReadOnly() const override { return (::fcntl(descriptor_, F_GETFL) & O_ACCMODE) == O_RDONLY; }
+    bool WritePageBytes(int page, std::span<const std::byte> bytes) override {
+        const std::uint64_t size = Size();
+        if (file_.WriteAt(StartOf(page), bytes)) return true;
+        // A file that ended in part of a page could not be opened again.
+        if (size == StartOf(page)) std::ignore = file_.Resize(size);
+        return false;
+    }
 
-    bool ReadPageBytes(int page, std::span<std::byte> bytes) const override { return Move(::pread, page, bytes); }
-    bool WritePageBytes(int page, std::span<const std::byte> bytes) override { return Move(::pwrite, page, bytes); }
-
-    void Delete() override { ::unlink(path_.c_str()); }
+    void Delete() override { std::ignore = RemoveFile(file_.Name()); }
 
 private:
-    bool Move(auto transfer, int page, auto bytes) const {
-        for (std::size_t done = 0; done < bytes.size();) {
-            const ssize_t moved = transfer(descriptor_, bytes.data() + done, bytes.size() - done, StartOf(page) + done);
-            if (moved < 0 && errno == EINTR) continue;
-            if (moved <= 0) return false;
-            done += moved;
-        }
-        return true;
-    }
-
-    int descriptor_;
-    std::filesystem::path path_;
+    File file_;
+    File::Mode mode_;
 };
 
 class MemoryFile final : public PageFile {
@@ -69,35 +59,33 @@ private:
     std::vector<std::byte> bytes_;
 };
 
-std::unique_ptr<PageFile> Open(const std::filesystem::path& path, int flags) {
-    const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-    return descriptor < 0 ? nullptr : std::make_unique<DiskFile>(descriptor, path);
-}
-
-// Judged by the permission bits, which bind the superuser too.
-bool IsWriteProtected(const std::filesystem::file_status& status) {
-    using enum std::filesystem::perms;
-    return (status.permissions() & (owner_write | group_write | others_write)) == none;
+std::unique_ptr<PageFile> Open(const FilePath& name, File::Mode mode) {
+    Result<File> file = File::Open(name, mode);
+    return file ? std::make_unique<DiskFile>(std::move(*file), mode) : nullptr;
 }
 
 }  // namespace
 
-std::unique_ptr<PageFile> OpenStoreFile(const std::filesystem::path& path) {
-    std::error_code ignored;
-    const auto status = std::filesystem::status(path, ignored);
-    if (!std::filesystem::is_regular_file(status)) return nullptr;
-    if (!IsWriteProtected(status)) {
-        if (auto file = Open(path, O_RDWR)) return file;
+std::unique_ptr<PageFile> OpenStoreFile(const FilePath& name) {
+    const std::optional<FileInfo> info = InspectFile(name);
+    if (!info || info->isFolder) return nullptr;
+    if (!info->isReadOnly) {
+        if (auto file = Open(name, File::Mode::ReadWrite)) return file;
     }
-    return Open(path, O_RDONLY);
+    return Open(name, File::Mode::Read);
 }
 
-std::unique_ptr<PageFile> CreateStoreFile(const std::filesystem::path& path) {
-    return Open(path, O_RDWR | O_CREAT | O_TRUNC);
-}
+std::unique_ptr<PageFile> CreateStoreFile(const FilePath& name) { return Open(name, File::Mode::Create); }
 
 std::unique_ptr<PageFile> MemoryStoreFile(std::vector<std::byte> bytes) {
     return std::make_unique<MemoryFile>(std::move(bytes));
+}
+
+std::unique_ptr<PageFile> LoadStoreFile(const FilePath& name) {
+    const Result<std::string> content = ReadFile(name);
+    if (!content) return nullptr;
+    const auto bytes = std::as_bytes(std::span(*content));
+    return MemoryStoreFile({bytes.begin(), bytes.end()});
 }
 
 }  // namespace zk

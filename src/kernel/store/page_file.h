@@ -3,10 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <span>
 #include <vector>
+
+#include "base/files/file_path.h"
 
 namespace zk {
 
@@ -26,10 +27,12 @@ public:
 };
 
 // For reading and writing, or for reading alone where that is all that is allowed. Null when it cannot be opened.
-std::unique_ptr<PageFile> OpenStoreFile(const std::filesystem::path& path);
+std::unique_ptr<PageFile> OpenStoreFile(const FilePath& name);
 // Empties a file that exists. Null when it cannot be made.
-std::unique_ptr<PageFile> CreateStoreFile(const std::filesystem::path& path);
+std::unique_ptr<PageFile> CreateStoreFile(const FilePath& name);
 
 std::unique_ptr<PageFile> MemoryStoreFile(std::vector<std::byte> bytes = {});
+// A copy of the file, in memory. Null when it cannot be read.
+std::unique_ptr<PageFile> LoadStoreFile(const FilePath& name);
 
 }  // namespace zk

@@ -1,8 +1,13 @@
 #include "kernel/store/store.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "base/settings/program_ini.h"
 #include "kernel/store/db_error.h"
+#include "kernel/store/messages.h"
+#include "platform/boxes.h"
 
 namespace zk {
 namespace {
@@ -26,6 +31,12 @@ void StampPageHeader(PageImage& image, int page, const BlockMap& blocks) {
     image[0].Put(0, PageHeader{.blocks = blocks, .page = page, .usedCount = blocks.UsedCount()});
 }
 
+void WarnOfTooLargeFile() {
+    ShowMsgDlg(fmt::format("{}\r{}\r{}{}{}", GetMsg(msg::FileTooLarge), GetMsg(msg::FileMayBeDamaged),
+                           GetMsg(msg::LargestDrawingIs), MaxStorePages * PageSize >> 20, GetMsg(msg::Megabytes)),
+               BoxKind::Warning);
+}
+
 void Include(std::set<int>& set, int member, bool included) {
     if (included) {
         set.insert(member);
@@ -36,7 +47,10 @@ void Include(std::set<int>& set, int member, bool included) {
 
 }  // namespace
 
-int TDrawingStore::ConfiguredFrames() { return DefaultFrames; }
+int TDrawingStore::ConfiguredFrames() {
+    const int frames = Read_Ini_Integer("Debug", "Per Drawing Page Frames", DefaultFrames);
+    return frames < 1 ? DefaultFrames : frames;
+}
 
 TDrawingStore::TDrawingStore(std::unique_ptr<PageFile> file, int frames)
     : file_(std::move(file)), ring_(frames), readOnly_(file_->IsReadOnly()) {}
@@ -51,7 +65,10 @@ Result<TDrawingStore::Owner, OpenError> TDrawingStore::OpenDrawingStore(std::uni
     if (!file) return OpenError::CannotOpen;
     const std::uint64_t size = file->Size();
     if (size == 0 || size % PageSize != 0) return OpenError::NotPages;
-    if (size / PageSize > MaxStorePages) return OpenError::TooLarge;
+    if (size / PageSize > MaxStorePages) {
+        WarnOfTooLargeFile();
+        return OpenError::TooLarge;
+    }
 
     Owner store(new TDrawingStore(std::move(file), frames));
     if (!store->ReadPageTable()) return OpenError::NotPages;

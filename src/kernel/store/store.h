@@ -11,6 +11,7 @@
 #include "base/scoped.h"
 #include "kernel/store/block.h"
 #include "kernel/store/block_map.h"
+#include "kernel/store/chain_heads.h"
 #include "kernel/store/frame_ring.h"
 #include "kernel/store/page_file.h"
 
@@ -22,28 +23,10 @@ inline constexpr int HeaderPageNumber = 0;
 // Selects the text and the version that the header page is written with.
 enum class FileKind : std::uint8_t { Drawing13, Drawing11, Drawing12, LayerSet };
 
-#pragma pack(push, 1)
-struct SymbolTableHead {
-    ChainEnds symbols;
-    ChainEnds layers;  // the layers inside symbols have a chain of their own
-    std::int32_t count = 0;
-};
-#pragma pack(pop)
-
-static_assert(sizeof(SymbolTableHead) == 36);
-
-// Where the chains begin that make up a drawing. They are kept in the header page.
-struct ChainHeads {
-    ChainEnds layers;
-    ChainEnds hatches;
-    ChainEnds materials;
-    SymbolTableHead symbolTable;
-};
-
 enum class OpenError {
     CannotOpen = -1,
     NotPages = -2,  // empty, cut short or unreadable
-    TooLarge = -10,
+    TooLarge = -10,  // the user has been told
 };
 
 enum class Closing {

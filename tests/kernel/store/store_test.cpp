@@ -7,6 +7,7 @@
 #include <random>
 
 #include "kernel/support/db_error_matcher.h"
+#include "support/box_recorder.h"
 #include "support/temp_dir.h"
 
 namespace zk {
@@ -159,7 +160,10 @@ TEST(Store, OpensOnlyFilesOfWholePages) {
     EXPECT_EQ(open(0).error(), OpenError::NotPages);
     EXPECT_EQ(open(PageSize - 1).error(), OpenError::NotPages);
     EXPECT_TRUE(open(MaxStorePages * PageSize));
+
+    const test::BoxRecorder boxes;
     EXPECT_EQ(open((MaxStorePages + 1) * PageSize).error(), OpenError::TooLarge);
+    EXPECT_THAT(boxes.Texts(), testing::ElementsAre(testing::HasSubstr("at most 32 MB")));
 }
 
 TEST(Store, ReadsAWriteProtectedFileAndCanDeleteItsOwn) {

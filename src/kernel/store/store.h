@@ -25,7 +25,7 @@ enum class FileKind : std::uint8_t { Drawing13, Drawing11, Drawing12, LayerSet }
 
 enum class OpenError {
     CannotOpen = -1,
-    NotPages = -2,  // empty, cut short or unreadable
+    NotPages = -2,   // empty, cut short or unreadable
     TooLarge = -10,  // the user has been told
 };
 

@@ -13,6 +13,17 @@ namespace zk {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The superuser could write such a file, but is not meant to either.
+bool IsWriteProtected(const fs::directory_entry& entry) {
+    using enum fs::perms;
+    std::error_code ignored;
+    return (entry.status(ignored).permissions() & (owner_write | group_write | others_write)) == none;
+}
+
+}  // namespace
+
 std::optional<FileInfo> InspectFile(const FilePath& name) {
     std::error_code error;
     const fs::directory_entry entry(ResolveName(name), error);
@@ -22,7 +33,7 @@ std::optional<FileInfo> InspectFile(const FilePath& name) {
         .size = entry.is_regular_file(error) ? entry.file_size(error) : 0,
         .modified = entry.last_write_time(error),
         .isFolder = entry.is_directory(error),
-        .isReadOnly = access(entry.path().c_str(), W_OK) != 0,
+        .isReadOnly = IsWriteProtected(entry) || access(entry.path().c_str(), W_OK) != 0,
     };
 }
 

@@ -1,0 +1,13 @@
+// The program's one main window.
+#pragma once
+
+#include <QMainWindow>
+
+namespace zk {
+
+class TfVastel : public QMainWindow {
+public:
+    TfVastel();
+};
+
+}  // namespace zk

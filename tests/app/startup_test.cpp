@@ -1,0 +1,42 @@
+#include "app/startup.h"
+
+#include <gmock/gmock.h>
+
+#include "base/files/file_system.h"
+#include "base/files/profile.h"
+#include "kernel/fonts/font_table.h"
+#include "support/box_recorder.h"
+#include "support/fresh_profile.h"
+
+namespace zk {
+namespace {
+
+using testing::ElementsAre;
+
+class Startup : public testing::Test {
+protected:
+    test::FreshProfile profile_;
+    test::BoxRecorder boxes_;
+};
+
+TEST_F(Startup, TheFirstStartFillsTheProfileAndAsksNothing) {
+    SwitchProfile(profile_ / "new user");
+    EXPECT_TRUE(RunStartupChecks());
+    EXPECT_THAT(boxes_.Texts(), ElementsAre());
+    EXPECT_GT(VectorTextWidth(DefaultFontSlot, "Plan"), 0);
+}
+
+TEST_F(Startup, EndsWithOneBoxWhenTheProfileCannotBeMade) {
+    SwitchProfile(profile_.Write("a file", "") / "profile");
+    EXPECT_FALSE(RunStartupChecks());
+    EXPECT_THAT(boxes_.Texts(), ElementsAre(testing::HasSubstr("a file")));
+}
+
+TEST_F(Startup, EndsWhenNoFontCanBeRead) {
+    for (const FileInfo& font : ListFolder(profile_ / "Fonts")) profile_.Write(font.name.string(), "damaged");
+    EXPECT_FALSE(RunStartupChecks());
+    EXPECT_THAT(boxes_.Texts(), ElementsAre("RomanS does not exist."));
+}
+
+}  // namespace
+}  // namespace zk

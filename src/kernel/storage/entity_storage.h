@@ -13,7 +13,7 @@
 
 namespace zk {
 
-// The length of the chain that the entity needs. An invalid kind, or a count that its part cannot hold, is an error.
+// The length of the chain that the entity needs. An invalid kind is a database error.
 int EntBlockCount(const TEntityRec& ent);
 
 // What a read does about the live object of an object entity.
@@ -32,8 +32,9 @@ std::optional<TEntityRec> DbGetEntity(Drawing& drawing, lgl_addr address, Object
 ChainRange<TEntityRec> EntityChain(Drawing& drawing, lgl_addr first);
 
 // These write a record into its chain, which must be long enough; ent_update resizes first. The record is brought into
-// its stored form, and may gain attributes and name chains. False, with nothing written, when it fails ent_valid.
-// They leave the group-end and unused marks as they are stored, and announce the change.
+// its stored form, and may gain attributes and name chains. False, with the entity as it was, when it is not
+// IsStorable or the store is full. They announce the change, and leave the links and the marks as they are stored:
+// those are changed through entity_fields.h.
 bool StoreEntityRecord(TEntityRec& ent);
 bool StoreEntityNoUndo(TEntityRec& ent);
 
@@ -74,7 +75,7 @@ struct AddOptions {
 };
 
 // Stores the record as a new entity with the given style, at the end of its home's chain. False, with the drawing as
-// it was, when the layer is locked, the record fails ent_valid or the store is full.
+// it was, when the layer is locked, the record is not IsStorable or the store is full.
 [[nodiscard]] bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style, AddOptions options = {});
 
 }  // namespace zk

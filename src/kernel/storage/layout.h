@@ -12,8 +12,11 @@
 #include <array>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
+#include "base/short_string.h"
 #include "kernel/store/chains.h"
+#include "kernel/store/db_error.h"
 
 namespace zk {
 
@@ -50,6 +53,33 @@ struct Xy {
     void Decode(std::array<double, 2> stored) const { point = {stored[0], stored[1], point.z}; }
 };
 
+// A count or length. One that lies outside 0..limit is not taken over, but raises DbError::CountOutOfRange.
+template <class Stored = std::int32_t>
+struct Count {
+    std::int32_t& value;
+    int limit;
+
+    Stored Encode() const { return static_cast<Stored>(value); }
+    void Decode(Stored stored) const {
+        if (std::cmp_less(stored, 0) || std::cmp_greater(stored, limit)) RaiseDbError(DbError::CountOutOfRange);
+        value = stored;
+    }
+};
+
+// A text without its length, padded with blanks. They read back with the padding.
+template <std::size_t Length>
+struct Padded {
+    ShortString<Length>& text;
+
+    std::array<char, Length> Encode() const {
+        std::array<char, Length> stored;
+        stored.fill(' ');
+        text.view().copy(stored.data(), Length);
+        return stored;
+    }
+    void Decode(const std::array<char, Length>& stored) const { text = std::string_view(stored.data(), Length); }
+};
+
 // A value that is written, and ignored on reading.
 template <Storable T>
 struct Fixed {
@@ -61,14 +91,12 @@ struct Fixed {
 template <class T>
 Fixed(T) -> Fixed<T>;
 
-template <std::size_t Count>
-inline constexpr Fixed<std::array<std::byte, Count>> Zeros{};
+template <std::size_t Length>
+inline constexpr Fixed<std::array<std::byte, Length>> Zeros{};
 
 // Fills a record from a chain. Where the chain breaks off, the remaining fields are left alone.
 class BlockReader {
 public:
-    static constexpr bool Reading = true;
-
     BlockReader(TDrawingStore& store, lgl_addr head) : store_(store) { block_.next = head; }
 
     void NextBlock() {
@@ -83,6 +111,13 @@ public:
     // One bit of the byte at a position.
     void BitAt(std::size_t position, int bit, bool& value) {
         if (complete_) value = (block_.Get<std::uint8_t>(position) >> bit & 1) != 0;
+    }
+
+    // Characters in the blocks that follow, to the end of the record.
+    void Text(ShortString<255>& text, int length) {
+        const lgl_addr first = block_.next;
+        for (int block = 0; block < BlockCountFor(length); ++block) NextBlock();
+        if (complete_) text = ReadTextChain(store_, first, length);
     }
 
     // Whether every block asked for was there.
@@ -112,9 +147,7 @@ private:
 // Writes a record into a chain, which must be long enough. Nothing else may use the store while it writes a block.
 class BlockWriter {
 public:
-    static constexpr bool Reading = false;
-
-    BlockWriter(TDrawingStore& store, lgl_addr head) : cursor_(store, head) {}
+    BlockWriter(TDrawingStore& store, lgl_addr head) : store_(store), cursor_(store, head) {}
 
     void NextBlock() { block_ = &cursor_.Write(); }
 
@@ -124,6 +157,8 @@ public:
         const int others = block_->Get<std::uint8_t>(position) & ~(1 << bit);
         block_->Put(position, static_cast<std::uint8_t>(others | value << bit));
     }
+
+    void Text(const ShortString<255>& text, int /*length*/) { StoreTextChain(store_, cursor_.Address(), text); }
 
 private:
     template <class T>
@@ -136,8 +171,13 @@ private:
         }
     }
 
+    TDrawingStore& store_;
     BlockCursor cursor_;
     Block* block_ = nullptr;
 };
+
+// For the few fields that go one way only: `if constexpr (Reads<decltype(io)>)`.
+template <class Io>
+inline constexpr bool Reads = std::is_same_v<std::remove_reference_t<Io>, BlockReader>;
 
 }  // namespace zk

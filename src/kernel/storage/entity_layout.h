@@ -1,0 +1,17 @@
+// The file format of entities: four head blocks, then the blocks of the kind.
+// These move bytes only. Names, fonts and objects, which live in chains of their own, are entity_storage's concern.
+#pragma once
+
+#include "kernel/records/entity.h"
+#include "kernel/store/store.h"
+
+namespace zk {
+
+// Fills a record but for its address and drawing. False when the chain holds no whole entity.
+bool ReadEntityBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent);
+
+// Neither writes the links to the neighbours or the group-end mark, of which a record may hold a stale copy.
+void WriteEntityBlocks(TDrawingStore& store, TEntityRec& ent);
+void WriteEntityHead(TDrawingStore& store, TEntityRec& ent);
+
+}  // namespace zk

@@ -1,6 +1,6 @@
 // Every setting that belongs to a drawing, by topic. A setting has one home, so look here before adding one.
 // Lengths are in drawing units (32 to the inch) and angles in radians unless a field says otherwise. The values beside
-// the fields are those of a new drawing, and vars_layout.cpp says where each is stored.
+// the fields are those of a new drawing, and vars_layout.h says where each is stored.
 #pragma once
 
 #include <array>

@@ -75,4 +75,15 @@ StoredField PaddedText(std::size_t offset, std::string& variable, std::size_t le
     };
 }
 
+Layout At(std::size_t offset, Layout layout) {
+    for (StoredField& field : layout) field.offset += offset;
+    return layout;
+}
+
+Layout Join(std::initializer_list<Layout> parts) {
+    Layout all;
+    for (const Layout& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
 }  // namespace zk

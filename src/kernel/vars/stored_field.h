@@ -1,10 +1,12 @@
 // One row of a layout: where a variable lies in a stored area, and how it gets there and back.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -33,6 +35,8 @@ void ReadFields(const Layout& layout, std::span<const std::byte> area);
 
 // What a stored value must satisfy.
 inline constexpr auto Anything = [](const auto&) { return true; };
+inline constexpr auto Positive = [](double value) { return value > 0; };
+inline constexpr auto NonZero = [](double value) { return value != 0; };
 constexpr auto AtLeast(auto low) {
     return [=](auto value) { return value >= low; };
 }
@@ -87,5 +91,22 @@ StoredField Text(std::size_t offset, std::string& variable, std::size_t capacity
 
 // Exactly `length` characters, padded with blanks.
 StoredField PaddedText(std::size_t offset, std::string& variable, std::size_t length);
+
+// The fields of a record that lies at `offset`.
+Layout At(std::size_t offset, Layout layout);
+Layout Join(std::initializer_list<Layout> parts);
+
+// The elements of an array, `stride` bytes apart.
+Layout Each(auto& elements, std::size_t stride, auto layoutOf) {
+    Layout all;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        std::ranges::move(At(i * stride, layoutOf(elements[i])), std::back_inserter(all));
+    }
+    return all;
+}
+
+Layout Each(auto& values) {
+    return Each(values, sizeof(values[0]), [](auto& value) { return Layout{Field(0, value)}; });
+}
 
 }  // namespace zk

@@ -1,4 +1,5 @@
 // Where every drawing variable is stored. Reading and writing walk the same tables, so they cannot drift apart.
+// The offsets are part of the file format: a new variable takes free bytes, and no row ever moves.
 #pragma once
 
 #include "kernel/vars/drawing_vars.h"
@@ -18,10 +19,13 @@ inline constexpr std::size_t OldSecondAreaSize = 1074;
 
 inline constexpr std::size_t VersionOffset = 0;
 
+inline constexpr auto IsListPosition = Between(0, MaxListEntries);
+
 Layout MainAreaLayout(TDrawingVars& vars);
 Layout SecondAreaLayout(TDrawingVars& vars);
 Layout PageRecordsLayout(TDrawingVars& vars);  // offsets from the start of the page
 Layout ObjectDefaultsLayout(TObjectDefaultsRec& defaults);
+Layout TextFlagFields(TTextFlags& flags);
 
 struct StoredText {
     std::size_t offset = 0;  // in the main area

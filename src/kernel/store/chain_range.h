@@ -31,10 +31,9 @@ private:
 //     ChainRange<TLayerRec> Layers(Drawing& drawing) { return {drawing, first, DbGetLayer, &TLayerRec::next}; }
 //
 // The loop works on a copy of the record, so its body may delete the stored one.
-template <class Record>
+template <class Record, class Reader = std::optional<Record> (*)(Drawing&, lgl_addr)>
 class ChainRange : public std::ranges::view_base {
 public:
-    using Reader = std::optional<Record> (*)(Drawing&, lgl_addr);
     using Link = lgl_addr Record::*;
 
     class Iterator {
@@ -98,5 +97,5 @@ private:
 
 }  // namespace zk
 
-template <class Record>
-inline constexpr bool std::ranges::enable_borrowed_range<zk::ChainRange<Record>> = true;
+template <class Record, class Reader>
+inline constexpr bool std::ranges::enable_borrowed_range<zk::ChainRange<Record, Reader>> = true;

@@ -1,0 +1,29 @@
+// The links between the entities of a layer or a symbol. Nothing here is journalled, and the caller writes back the
+// record that holds the ends of the chain.
+#pragma once
+
+#include "kernel/records/entity.h"
+#include "kernel/store/db_error.h"
+#include "kernel/store/store.h"
+
+namespace zk {
+
+// Gives the record the neighbours and the group mark that the entity has now.
+void RefreshLinks(TEntityRec& ent);
+
+// What to raise when an entity lacks a neighbour, yet is not at that end of its chain.
+struct ChainErrors {
+    DbError notFirst;
+    DbError notLast;
+};
+
+// Moves the ends of the chain off an entity that is about to leave it.
+void RetractEnds(TDrawingStore& store, ChainEnds& chain, lgl_addr entity, ChainErrors errors);
+
+// Links the entity's two neighbours to each other. Its own links stay as they were.
+void JoinNeighbours(TDrawingStore& store, lgl_addr entity);
+
+// Links an entity that is in no chain behind `previous`; first of all when that is nil.
+void LinkEntityAfter(TDrawingStore& store, ChainEnds& chain, lgl_addr previous, lgl_addr entity);
+
+}  // namespace zk

@@ -6,10 +6,11 @@
 namespace zk::msg {
 
 inline constexpr Msg SettingsNotSaved{9020, "The change holds only until you quit. "};
+inline constexpr Msg PlacementNotSaved{9021, "The window will not be remembered. "};
 
 inline constexpr Msg DrawingExtension{4068, "qaf", Msg::Data};
 inline constexpr Msg SymbolExtension{4145, ".zsy", Msg::Data};
-inline constexpr Msg OlderSymbolExtension{15, ".sm3", Msg::Data};
+inline constexpr Msg OlderSymbolExtension{15, ".zsm", Msg::Data};
 inline constexpr Msg OldestSymbolExtension{2853, ".zso", Msg::Data};
 
 inline constexpr Msg DrawingsFolder{2634, "Drawings"};

@@ -22,4 +22,9 @@ inline constexpr Msg ErrorCaption{4532, "Error"};
 inline constexpr Msg InformationCaption{4533, "Information"};
 inline constexpr Msg ConfirmationCaption{4534, "Confirm"};
 
+inline constexpr Msg FileAlreadyExists{2670, "A file of that name already exists."};
+inline constexpr Msg ReplaceIt{2671, "Do you want to replace it?"};
+inline constexpr Msg CannotWriteFile{
+    2830, "That file cannot be written. It may be in use, or it or its folder may be read-only."};
+
 }  // namespace zk::msg

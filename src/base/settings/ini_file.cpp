@@ -13,8 +13,6 @@
 namespace zk {
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
 bool IsQuoted(std::string_view text) {
     return text.size() >= 2 && text.front() == text.back() && (text.front() == '"' || text.front() == '\'');
 }
@@ -63,9 +61,9 @@ TZKIniFile::Line::Line(std::string_view written) : text(written) {
 
 TZKIniFile TZKIniFile::Parse(std::string_view text) {
     TZKIniFile ini;
-    if (text.starts_with(ByteOrderMark)) {
-        ini.byteOrderMark_ = ByteOrderMark;
-        text.remove_prefix(ByteOrderMark.size());
+    if (text.starts_with(Utf8ByteOrderMark)) {
+        ini.byteOrderMark_ = Utf8ByteOrderMark;
+        text.remove_prefix(Utf8ByteOrderMark.size());
     }
     if (text.find('\n') != std::string_view::npos && text.find('\r') == std::string_view::npos) ini.lineEnd_ = "\n";
 

@@ -12,6 +12,8 @@ namespace zk {
 char32_t ToUnicode(char c);
 std::optional<char> FromUnicode(char32_t codePoint);
 
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 std::string ToUtf8(std::string_view text);
 // A character that the code page lacks becomes "?". A byte that is no part of a UTF-8 sequence is kept.
 std::string FromUtf8(std::string_view utf8);

@@ -1,0 +1,20 @@
+// Puts the sections and entries of an INI file in alphabetical order.
+#pragma once
+
+#include <locale>
+#include <string>
+#include <string_view>
+
+#include "base/files/file_path.h"
+#include "base/result.h"
+
+namespace zk {
+
+// "General" and "Paths" come first. Comments, blank lines and what precedes the first section are dropped;
+// a repeated section is merged.
+std::string SortedIni(std::string_view text, const std::locale& locale);
+
+// A name without a folder is looked for beside the tool. A missing file, and the tool itself, are left alone.
+Result<> SortIniFile(const FilePath& name, const FilePath& tool, const std::locale& locale);
+
+}  // namespace zk

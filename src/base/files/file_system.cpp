@@ -91,7 +91,7 @@ Result<> RenameFile(const FilePath& from, const FilePath& to) {
 
 bool ForceDirs(const FilePath& folder) {
     if (folder.empty() || FolderExists(folder)) return true;
-    if (HasDrive(folder)) return false;
+    if (HasDrive(folder) || WithSlashes(folder).native().starts_with("//")) return false;  // another computer's
 
     FilePath made;
     for (const FilePath& part : ResolveName(folder)) {

@@ -1,0 +1,109 @@
+#include "base/files/file.h"
+
+#include <gmock/gmock.h>
+
+#include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
+#include "support/failing_files.h"
+#include "support/temp_dir.h"
+
+namespace zk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+// Moves one byte a call, as the system may.
+class TricklingFiles final : public SystemCalls {
+    ssize_t Read(int file, std::span<std::byte> bytes, off_t at) override {
+        return SystemCalls::Read(file, bytes.first(1), at);
+    }
+    ssize_t Write(int file, std::span<const std::byte> bytes, off_t at) override {
+        return SystemCalls::Write(file, bytes.first(1), at);
+    }
+};
+
+TEST(File, CompletesShortTransfersAndRefusesToReadPastTheEnd) {
+    const test::TempDir dir;
+    TricklingFiles trickling;
+    const Override calls(SystemCalls::active, &trickling);
+    File file = *File::Open(dir.Write("store", "0123456789"), File::Mode::ReadWrite);
+
+    std::string text = "abc";
+    ASSERT_TRUE(file.WriteAt(8, std::as_bytes(std::span(text))));
+    ASSERT_TRUE(file.ReadAt(7, std::as_writable_bytes(std::span(text))));
+    EXPECT_EQ(text, "7ab");
+    EXPECT_FALSE(file.ReadAt(9, std::as_writable_bytes(std::span(text))));
+    EXPECT_EQ(dir.Read("store"), "01234567abc");
+}
+
+TEST(File, HoldsItsLockUntilItIsClosed) {
+    const test::TempDir dir;
+    File holder = *File::CreateTemporary(dir.Path(), "lock");
+    File rival = *File::Open(holder.Name());
+    ASSERT_TRUE(holder.TryLock());
+    EXPECT_EQ(rival.TryLock().error().cause, std::errc::operation_would_block);
+    EXPECT_FALSE(CanWriteFile(holder.Name()));
+
+    ASSERT_TRUE(holder.Close());
+    EXPECT_TRUE(CanWriteFile(holder.Name()));
+    EXPECT_TRUE(rival.TryLock());
+}
+
+TEST(FileSystem, RenamesToAnotherCaseButNeverOverAnotherFile) {
+    const test::TempDir dir;
+    dir.Write("a", "first");
+    dir.Write("b", "second");
+    EXPECT_EQ(RenameFile(dir / "a", dir / "B").error().cause, std::errc::file_exists);
+    ASSERT_TRUE(RenameFile(dir / "a", dir / "A"));
+    EXPECT_EQ(dir.Read("A"), "first");
+    EXPECT_EQ(dir.Read("b"), "second");
+}
+
+TEST(FileSystem, CreatesFoldersBelowThoseThatExistInAnotherCase) {
+    const test::TempDir dir;
+    dir.Write("Top/file", "");
+    EXPECT_TRUE(ForceDirs(dir / "TOP\\a\\b\\"));
+    EXPECT_TRUE(fs::is_directory(dir / "Top/a/b"));
+    EXPECT_FALSE(ForceDirs(dir / "Top/file/below"));
+    EXPECT_FALSE(ForceDirs("Q:\\Plans"));
+}
+
+TEST(SafeWriter, LeavesTheOldFileOrTheNewWhicheverCallFails) {
+    const test::TempDir dir;
+    const std::string content(600'000, 'n');
+    const FilePath source = dir.Write("source", content);
+    int failures = 0;
+    for (int n = 1;; ++n) {
+        dir.Write("plan", "old");
+        const test::FailingFiles files(n);
+        const Result<> copied = CopyFile(source, dir / "PLAN");
+        if (!copied) {
+            ++failures;
+            EXPECT_THAT(copied.error().text, testing::Not(HasSubstr(".tmp")));
+        }
+        EXPECT_TRUE(dir.Read("plan") == (copied ? content : "old")) << n;
+        EXPECT_THAT(ListFolder(dir.Path()), SizeIs(2)) << n;
+        if (!files.Struck()) break;
+    }
+    EXPECT_GE(failures, 7);  // two opens, then at least a read, a write, the sync, the close and the rename
+}
+
+TEST(SafeWriter, KeepsLinksAndPermissionsAndNeedsACommit) {
+    const test::TempDir dir;
+    const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(dir.Write("real", "old"), ownerOnly);
+    fs::create_symlink("real", dir / "link");
+
+    SafeWriter(dir / "link").Write("abandoned");
+    EXPECT_EQ(dir.Read("real"), "old");
+
+    ASSERT_TRUE(WriteFile(dir / "link", "new"));
+    EXPECT_EQ(dir.Read("real"), "new");
+    EXPECT_EQ(fs::status(dir / "real").permissions(), ownerOnly);
+    EXPECT_THAT(ListFolder(dir.Path()), SizeIs(2));
+}
+
+}  // namespace
+}  // namespace zk

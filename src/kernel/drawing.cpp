@@ -2,6 +2,7 @@
 
 #include "kernel/events.h"
 #include "kernel/store/store.h"
+#include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -14,7 +15,10 @@ constinit Handle<Drawing> current;
 Drawing::Drawing() : Drawing(TDrawingStore::CreateDrawingStore(MemoryStoreFile())) {}
 
 Drawing::Drawing(std::unique_ptr<TDrawingStore> store)
-    : HandleTarget(this), store_(std::move(store)), vars_(std::make_unique<TDrawingVars>()) {
+    : HandleTarget(this),
+      store_(std::move(store)),
+      vars_(std::make_unique<TDrawingVars>()),
+      journal_(std::make_unique<TZKUndoBuf>(*this)) {
     store_->ReserveHeaderPage();
 }
 

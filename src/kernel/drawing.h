@@ -24,6 +24,7 @@ public:
 
     TDrawingStore& Store() const { return *store_; }
     TDrawingVars& Vars() const { return *vars_; }
+    TZKUndoBuf& Journal() const { return *journal_; }
 
     // The file that the user knows the drawing by; its store works on a copy. Empty when there is none.
     const std::filesystem::path& Path() const { return path_; }
@@ -60,6 +61,7 @@ private:
     std::filesystem::path path_;
     std::unique_ptr<TDrawingStore> store_;
     std::unique_ptr<TDrawingVars> vars_;
+    std::unique_ptr<TZKUndoBuf> journal_;
     std::vector<std::shared_ptr<void>> slots_;
     std::vector<std::size_t> slotsByAge_;
 };

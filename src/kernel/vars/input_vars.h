@@ -47,6 +47,10 @@ struct InputVars {
     bool operator==(const InputVars&) const = default;
 };
 
+inline void ResetReferencePoint(InputVars& input) {
+    if (!input.fixedOrigin) input.origin = {0, 0, input.origin.z};
+}
+
 struct CursorVars {
     bool fullScreen = false;
     int size = 15;  // of an arm, in pixels

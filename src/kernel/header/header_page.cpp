@@ -1,0 +1,76 @@
+#include "kernel/header/header_page.h"
+
+#include "kernel/header/header_layout.h"
+#include "kernel/layers/layers.h"
+#include "kernel/store/blob.h"
+#include "kernel/vars/scales.h"
+#include "kernel/vars/vars_storage.h"
+
+namespace zk {
+namespace {
+
+using ObjectDefaultsBlob = std::array<std::byte, ObjectDefaultsSize>;
+
+void ReadObjectDefaults(Drawing& drawing) {
+    TDrawingStore& store = drawing.Store();
+    ObjectDefaultsBlob blob;
+    if (ReadBlobInto(store, store.heads.objectDefaults, blob) == blob.size()) {
+        UnpackObjectDefaults(blob, drawing.Vars().objects);
+    }
+}
+
+bool WriteObjectDefaults(Drawing& drawing) {
+    TDrawingStore& store = drawing.Store();
+    ObjectDefaultsBlob blob{};
+    ReadBlobInto(store, store.heads.objectDefaults, blob);  // for the bytes that are not ours
+    PackObjectDefaults(drawing.Vars().objects, blob);
+    return WriteBlobChain(store, store.heads.objectDefaults, blob);
+}
+
+TDrawingVars VarsToStore(TDrawingVars vars, FileKind kind) {
+    vars.version = VarsVersionOf(kind);
+    if (kind == FileKind::Drawing11) vars.walls.style = vars.doors.style = vars.windows.style = "";
+    return vars;
+}
+
+}  // namespace
+
+HeaderResult ReadHeaderPage(Drawing& drawing) {
+    TDrawingStore& store = drawing.Store();
+    const HeaderResult version = UnpackHeaderText(store.HeaderPage());
+    if (!version) return version;
+
+    TDrawingVars& vars = drawing.Vars();
+    vars = {.session = vars.session};
+    UnpackHeaderVars(store.HeaderPage(), vars);
+    store.heads = UnpackChainHeads(store.HeaderPage(), vars.version);
+    UnpackVarTexts(ReadBlobText(store, store.heads.varTexts), vars);
+    ReadObjectDefaults(drawing);
+    return version;
+}
+
+HeaderResult LoadDrawingVars(Drawing& drawing) {
+    const HeaderResult version = ReadHeaderPage(drawing);
+    if (!version) return version;
+    UpdateScaleFactors(drawing.Vars());
+    return version;
+}
+
+bool PutHeaderVars(Drawing& drawing) {
+    TDrawingStore& store = drawing.Store();
+    const bool isOld = store.fileKind == FileKind::Drawing11;
+    if (!isOld && !WriteObjectDefaults(drawing)) return false;
+
+    const TDrawingVars vars = VarsToStore(drawing.Vars(), store.fileKind);
+    if (!WriteBlobChain(store, store.heads.varTexts, PackVarTexts(vars))) return false;
+
+    const int layerCount = numlayer(drawing);
+    const PageBytes page = store.HeaderPage(ForWriting);
+    PackHeaderText(store.fileKind, page);
+    PackHeaderVars(vars, page);
+    PackChainHeads(store.heads, layerCount, page);
+    if (isOld) ClearNewerAreas(page);
+    return true;
+}
+
+}  // namespace zk

@@ -57,7 +57,8 @@ auto HeadLayout(ChainHeads& heads) {
 
 void PackHeaderText(FileKind kind, PageBytes page) {
     const KindOfFile& file = Describe(kind);
-    const ShortString<TextLength> text = fmt::format("Zandrik {} file. version {} ", file.title, VersionText(file.version));
+    const ShortString<TextLength> text =
+        fmt::format("Zandrik {} file. version {} ", file.title, VersionText(file.version));
     std::ranges::copy(BytesOf(text), &page[TextOffset]);
 }
 

@@ -83,7 +83,7 @@ struct FontPrefix {
     void Decode(const ShortString<8>& stored) const { name = stored.view(); }
 };
 
-struct FontKindOf {
+struct TrueTypeFlag {
     bool& trueType;
 
     FontKind Encode() const { return trueType ? FontKind::TrueType : FontKind::Shx; }
@@ -108,7 +108,7 @@ void LayoutText(auto& io, TextPart& text, std::int32_t weight) {
 
     io.NextBlock();
     io.At(8, FontPrefix(text.fontName));
-    io.At(24, text.second.x, text.baseZ, text.heightZ, FontKindOf(text.trueType), hasFlags);
+    io.At(24, text.second.x, text.baseZ, text.heightZ, TrueTypeFlag(text.trueType), hasFlags);
     LayoutTextFlags(io, 50, text.flags, hasFlags);
     io.BitAt(54, 3, text.content.underline);
     io.BitAt(54, 4, text.content.overline);
@@ -125,7 +125,7 @@ void LayoutAttribText(auto& io, TextPart& text) {
     io.NextBlock();
     io.At(8, field.flags, field.valueNumber, text.aspect, field.tag, field.prompt, field.defaultValue);
     io.At(48, FontPrefix(text.fontName));
-    io.At(60, FontKindOf(text.trueType), hasFlags);
+    io.At(60, TrueTypeFlag(text.trueType), hasFlags);
 
     io.NextBlock();
     io.At(8, Xy(text.second));
@@ -148,7 +148,7 @@ void Layout(auto& io, DimensionPart& dim) {
     io.NextBlock();
     io.At(8, Xy(dim.frstpt), dim.dimtxtclr, dim.dimticclr, dim.dmtolp, dim.dmtolm);
     io.At(48, dim.dimtol, dim.dimlim, dim.dmnoline1, dim.dmnoline2, dim.dinstd, dim.filledarrow);
-    io.At(54, FontKindOf(dim.dmwinfont), fontLength, dim.dmdecimals, Zeros<4>);
+    io.At(54, TrueTypeFlag(dim.dmwinfont), fontLength, dim.dmdecimals, Zeros<4>);
     io.NextBlock();
     io.At(8, Count<>(dim.dmldrcnt, MaxLeaderPoints), dim.dmtxtwt, dim.dimtic, dim.dmangmode, dim.dmticwt);
     io.At(32, Padded<8>(font));

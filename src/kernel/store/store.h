@@ -76,6 +76,11 @@ public:
     // whatever they were.
     [[nodiscard]] std::optional<lgl_addr> AllocBlock();
     void FreeBlock(lgl_addr address);
+    // Whether the page limit leaves so many blocks to be had. The disk may still be full.
+    bool HasRoomFor(int blocks) const {
+        const int headersToCome = MaxStorePages - PageCount();
+        return unlimited_ || blocksUsed_ + headersToCome + blocks <= MaxStorePages * BlocksPerPage;
+    }
 
     // Keeps records out of the first page, whose bytes are then the header's.
     void ReserveHeaderPage();

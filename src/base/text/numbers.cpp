@@ -76,7 +76,6 @@ std::string cvrllst(double value) {
 }
 
 std::string FixedText(double value, int decimals, int significant) {
-    constexpr int MostDecimals = 18;
     if (!std::isfinite(value)) return fmt::to_string(value);
     decimals = std::clamp(decimals, 0, MostDecimals);
 
@@ -149,6 +148,14 @@ std::int32_t TakeIntToken(std::string_view& text) {
     const std::string_view word = text.substr(0, text.find(' '));
     text.remove_prefix(std::min(word.size() + 1, text.size()));
     return PasStrToIntDef(word, 0);
+}
+
+std::string RGBToPasStr(Rgb colour) { return fmt::format("{} {} {}", colour.red, colour.green, colour.blue); }
+
+Rgb PasStrToRGB(std::string_view text, Rgb fallback) {
+    if (Trim(text).empty()) return fallback;
+    const auto next = [&text] { return static_cast<std::uint8_t>(TakeIntToken(text)); };
+    return {next(), next(), next()};
 }
 
 }  // namespace zk

@@ -6,12 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "base/rgb.h"
+
 namespace zk {
 
 inline std::string cvintst(std::int64_t value) { return std::to_string(value); }
 
 // Seven significant digits, as messages and reports show a real: "1.50", "12.5", "0.05", "1.234567e6".
 std::string cvrllst(double value);
+
+inline constexpr int MostDecimals = 18;
 
 // Fixed-point form. The value is rounded to `significant` digits (at most 15) first, so that the noise of binary
 // arithmetic neither shows nor decides a half.
@@ -36,5 +40,9 @@ std::int32_t PasStrToIntDef(std::string_view text, std::int32_t fallback);
 
 // Takes the first blank-separated word off a text. Its value is 0 when it is no integer.
 std::int32_t TakeIntToken(std::string_view& text);
+
+// A colour as three numbers: "255 0 128". The fallback is for an empty text.
+std::string RGBToPasStr(Rgb colour);
+Rgb PasStrToRGB(std::string_view text, Rgb fallback);
 
 }  // namespace zk

@@ -1,4 +1,4 @@
-// Colours, and rectangles of coloured pixels.
+// Rectangles of coloured pixels.
 #pragma once
 
 #include <cstddef>
@@ -6,15 +6,9 @@
 #include <span>
 #include <vector>
 
+#include "base/rgb.h"
+
 namespace zk {
-
-struct Rgb {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-
-    constexpr bool operator==(const Rgb&) const = default;
-};
 
 // 0xFFRRGGBB
 using Pixel = std::uint32_t;

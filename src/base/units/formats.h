@@ -34,6 +34,9 @@ struct DistanceFormat {
     bool operator==(const DistanceFormat&) const = default;
 };
 
+// Whether a text that is offered for editing heeds the drawing's fixed decimals, and so may lose precision.
+enum class FixedDecimals : bool { Ignore, Apply };
+
 enum class RoundingMethod : std::int32_t { Up, Nearest, Down };
 
 // How dimensions round what they measure. The increments are in drawing units.

@@ -1,0 +1,47 @@
+// The messages of distances, angles and typed expressions.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+inline constexpr Msg UnitMetres{91, "m"};
+inline constexpr Msg UnitCentimetres{92, "cm"};
+inline constexpr Msg UnitMillimetres{93, "mm"};
+inline constexpr Msg UnitRadians{4609, " rad"};
+inline constexpr Msg UnitGrads{4610, " grad"};
+inline constexpr Msg TooLargeToShow{1324, "Too large"};
+
+// The coordinates are written over these, at fixed columns.
+inline constexpr Msg PointColumnsXY{1101, "X:               Y:                  ", Msg::Data};
+inline constexpr Msg PointColumnsXYZ{1292, "X:                 Y:                Z:                  ", Msg::Data};
+
+inline constexpr Msg BearingNorth{50, "North"};
+inline constexpr Msg BearingSouth{51, "South"};
+inline constexpr Msg BearingEast{52, "East"};
+inline constexpr Msg BearingWest{53, "West"};
+
+inline constexpr Msg MinutesTooLarge{104, "Minutes must be less than 60. Type an angle as degrees.minutes.seconds."};
+inline constexpr Msg SecondsTooLarge{1018, "Seconds must be less than 60. Type an angle as degrees.minutes.seconds."};
+
+// One list in three pieces. A word stands for the token whose number is its place in the list.
+inline constexpr Msg ExprNamesFirst{2143, "; 0; ?; $; ,; +; -; *; /; ^; (; );", Msg::Data};
+inline constexpr Msg ExprNamesSecond{2144, " ABS; ATAN; SIN; COS; TAN; LN; EXP; SQR; SQRT; PI; V; =;", Msg::Data};
+inline constexpr Msg ExprNamesThird{2145, " INT; FRAC; LOG; X; Y; Z; ZBASE; ZHEIGHT; SPAREA; SPAREB; [; ];", Msg::Data};
+// The degree, foot and inch marks.
+inline constexpr Msg ExprMarks{2167, "D'\"", Msg::Data};
+
+inline constexpr Msg ExprSyntax{2166, "The expression cannot be read: a value or an operator is missing or unknown."};
+inline constexpr Msg ExprNoOpening{2147, "Put the value for a function in parentheses, as in SQRT(2)."};
+inline constexpr Msg ExprNoClosing{2148, "A closing parenthesis or bracket is missing."};
+inline constexpr Msg ExprUndefinedAngle{2149, "There is no tangent of a right angle, and no arctangent of 0,0."};
+inline constexpr Msg ExprBadLogarithm{2150, "A logarithm needs a value greater than zero."};
+inline constexpr Msg ExprNegativeRoot{2151, "A negative value has no square root."};
+inline constexpr Msg ExprNegativeBase{2152, "A negative value cannot be raised to a power. Write -(2^2) or SQR(-2)."};
+inline constexpr Msg ExprNoSeparator{2153, "The arctangent needs two values and a comma, as in ATAN(3,4)."};
+inline constexpr Msg ExprDivisionByZero{2154, "The expression divides by zero."};
+inline constexpr Msg ExprSecondsNotAllowed{2168, "This drawing's angles have no minutes and seconds. Type a decimal."};
+inline constexpr Msg ExprOutOfRange{9120, "The result of the expression is too large."};
+inline constexpr Msg ExprBadDistance{9121, "The distance in brackets cannot be read. Write it like [5'-6\"] or [2m]."};
+
+}  // namespace zk::msg

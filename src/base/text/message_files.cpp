@@ -1,0 +1,68 @@
+#include "base/text/message_files.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "base/files/file_system.h"
+#include "base/files/profile.h"
+#include "base/settings/paths.h"
+#include "base/settings/program_ini.h"
+#include "base/text/strings.h"
+
+namespace zk {
+namespace {
+
+constexpr std::size_t LongestLine = 255;
+constexpr char EndOfText = '\xAA';
+
+std::string_view ExtractMsgText(std::string_view line) {
+    const std::size_t bar = line.find('|');
+    const std::size_t start = bar == line.npos ? 0 : bar + 1;
+    const std::size_t end = line.find(EndOfText);
+    return end < start ? std::string_view() : line.substr(start, end - start);
+}
+
+std::vector<std::string> TextsOf(std::string_view content) {
+    std::vector<std::string> texts;
+    for (const std::string_view line : SplitLines(content)) {
+        texts.emplace_back(ExtractMsgText(line.substr(0, LongestLine)));
+    }
+    return texts;
+}
+
+std::optional<MessageFiles>& Loaded() {
+    static ProfileCache<std::optional<MessageFiles>> files;
+    return files.Get();
+}
+
+}  // namespace
+
+MessageFiles::MessageFiles(std::string_view firstContent, std::string_view secondContent, bool showNumbers)
+    : first_(TextsOf(firstContent)), second_(TextsOf(secondContent)), showNumbers_(showNumbers) {}
+
+std::string MessageFiles::Text(Msg message) const {
+    const auto& texts = message.number > 0 ? first_ : second_;
+    const auto index = static_cast<std::size_t>(std::llabs(message.number));
+    const bool listed = index < texts.size();
+
+    // A file that the user has edited outlives upgrades, and may lack data that the program has come to need.
+    if (message.use == Msg::Data) return listed && !texts[index].empty() ? texts[index] : std::string(message.text);
+    if (!listed) return "Unable to read message from message file.";
+    return showNumbers_ ? fmt::format("({}) {}", index + 1, texts[index]) : texts[index];
+}
+
+const std::optional<MessageFiles>& LoadedMsgFiles() { return Loaded(); }
+
+Result<> LoadMsgFiles() {
+    const FilePath folder = GetPathDir(PathEntry::MessagesAndLabels, CreateFolder::Yes);
+    const auto first = ReadFile(folder / FirstMessageFileName);
+    if (!first) return first.error();
+    const auto second = ReadFile(folder / SecondMessageFileName);
+    if (!second) return second.error();
+
+    Loaded() = MessageFiles(*first, *second, ReadDebugFlag("ShowMessageNumbers", false));
+    return {};
+}
+
+}  // namespace zk

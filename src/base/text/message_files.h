@@ -1,0 +1,36 @@
+// The two message files. A line is "anything|text", optionally followed by the byte 0xAA and a comment.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/message.h"
+#include "base/result.h"
+
+namespace zk {
+
+inline constexpr std::string_view FirstMessageFileName = "ZdrkWin.Msg";
+inline constexpr std::string_view SecondMessageFileName = "ZdrkWin3.Msg";
+
+// Message n is line n + 1 of the first file. Numbers from 0 downwards count the same way in the second.
+class MessageFiles {
+public:
+    // With showNumbers, a message that is shown starts with the number of its line.
+    MessageFiles(std::string_view firstContent, std::string_view secondContent, bool showNumbers);
+
+    std::string Text(Msg message) const;
+
+private:
+    std::vector<std::string> first_, second_;
+    bool showNumbers_;
+};
+
+// What GetMsg answers from; nothing until the files are loaded.
+const std::optional<MessageFiles>& LoadedMsgFiles();
+
+// Reads both files from the profile, or reads them again. After a failure the messages are what they were.
+Result<> LoadMsgFiles();
+
+}  // namespace zk

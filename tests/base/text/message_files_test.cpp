@@ -1,0 +1,89 @@
+#include "base/text/message_files.h"
+
+#include <gmock/gmock.h>
+
+#include "base/files/file_system.h"
+#include "base/settings/program_ini.h"
+#include "base/text/label_files.h"
+#include "base/text/messages.h"
+#include "base/text/special_chars.h"
+#include "base/units/messages.h"
+#include "support/fresh_profile.h"
+
+namespace zk {
+namespace {
+
+const std::string Folder = "Support Files/Messages and Labels/";
+
+TEST(MessageFiles, FindsTheTextOfALineByNumber) {
+    const MessageFiles files("never\n2|a|b \xAAnote\nplain\n\xAA|x\n5|" + std::string(300, 'x'), "zero\r\n|one", false);
+    const std::pair<int, std::string> cases[] = {
+        {1, "a|b "},
+        {2, "plain"},
+        {3, ""},
+        {4, std::string(253, 'x')},
+        {0, "zero"},
+        {-1, "one"},
+        {5, "Unable to read message from message file."},
+        {INT32_MIN, "Unable to read message from message file."},
+    };
+    for (const auto& [number, text] : cases) EXPECT_EQ(files.Text({number}), text) << number;
+}
+
+TEST(MessageFiles, NeverSpoilData) {
+    const MessageFiles files("\n2|dwg\n3|", "", true);
+    EXPECT_EQ(files.Text({1}), "(2) dwg");
+    EXPECT_EQ(files.Text({1, "qaf", Msg::Data}), "dwg");
+    EXPECT_EQ(files.Text({2, "qaf", Msg::Data}), "qaf");
+    EXPECT_EQ(files.Text({3, "qaf", Msg::Data}), "qaf");
+}
+
+TEST(MessageFiles, AreShippedWithTheTextsOfTheConstantsAndOutliveAFailedReload) {
+    const test::FreshProfile profile;
+    ASSERT_TRUE(LoadMsgFiles());
+    ASSERT_TRUE(RemoveFile(profile / (Folder + "ZdrkWin3.Msg")));
+    EXPECT_FALSE(LoadMsgFiles());
+
+    for (const Msg message : {msg::CountEntity, msg::ExprMarks, msg::PointColumnsXYZ}) {
+        EXPECT_EQ(GetMsg({message.number}), message.text);
+    }
+}
+
+TEST(MessageFiles, DecideTheCodesOfTheSpecialCharacters) {
+    const test::FreshProfile profile;
+    profile.Write(Folder + "ZdrkWin.Msg", std::string(msg::DegreeCode.number, '\n') + "|#F8");
+    ASSERT_TRUE(LoadMsgFiles());
+    EXPECT_EQ(MapTextCharA("45\xF8", MapTowards::TrueType), "45\xB0");
+    EXPECT_EQ(MapTextCharA("45\xB0", MapTowards::VectorFont), "45\xF8");
+}
+
+TEST(LabelFiles, AreCutAtTheColumnsOfTheSecondLine) {
+    const test::FreshProfile profile;
+    profile.Write(Folder + "ZdrkWin.zlb", "A|B | Either | One or the other\nMv  |Move    |Move it\nCut\n");
+    profile.Write(Folder + "ZdrkWin3.zlb", "\nEr  |Erase\n");
+    LoadLabelFiles();
+    EXPECT_THAT(AllLabelCaptions(), testing::ElementsAre("Either", "Move", "", "", "Erase"));
+    EXPECT_EQ(LblGetHint({1}), "One or the other");
+    EXPECT_EQ(LblGetHint({-2}), "");
+    for (const int missing : {0, 4, -3}) EXPECT_EQ(LblGetText({missing}) + LblGetHint({missing}), std::string(16, '*'));
+
+    Write_Ini_Integer("MenuBtn", "ShortLabels", 1);
+    Write_Ini_Bool("Debug", "ShowLabelNumbers", true);
+    LoadLabelFiles();
+    EXPECT_EQ(LblGetText({1}), "A|B");
+    EXPECT_EQ(LblGetText({-2}), "Er");
+    EXPECT_EQ(LblGetHint({2}), "(2)Move it");
+    EXPECT_EQ(LblGetHint({-2}), "(2)");
+}
+
+TEST(LabelFiles, KeepTheShippedColumnsWithoutAFirstFile) {
+    const test::FreshProfile profile;
+    ASSERT_TRUE(RemoveFile(GetLabelFileName()));
+    profile.Write(Folder + "ZdrkWin3.zlb", "12345678|1234567890123456|Hint");
+    LoadLabelFiles();
+    EXPECT_EQ(LblGetText({1}), "********");
+    EXPECT_EQ(LblGetText({-1}), "1234567890123456");
+}
+
+}  // namespace
+}  // namespace zk

@@ -1,4 +1,5 @@
 // The canvas of the screen: pixels in memory. Nothing is antialiased, so drawing again in the background colour erases.
+// A wide dashed line that is very much longer than the canvas comes out solid: clip such lines first.
 #pragma once
 
 #include <memory>

@@ -4,6 +4,8 @@
 #include "base/files/profile.h"
 #include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
+#include "base/text/label_files.h"
+#include "base/text/message_files.h"
 #include "kernel/fonts/font_table.h"
 #include "platform/box_dialogs.h"
 
@@ -16,13 +18,19 @@ Result<> LoadSettings() {
     return {};
 }
 
+Result<> LoadTexts() {
+    if (auto loaded = LoadMsgFiles(); !loaded) return loaded;
+    LoadLabelFiles();
+    return {};
+}
+
 Result<> LoadDefaultFont() {
     if (CheckDefaultFont()) return {};
     return Error{DefaultVectorFontName() + GetMsg(msg::DoesNotExist)};
 }
 
 // Each relies on those before it.
-constexpr Result<> (*StartupSteps[])() = {[] { return FillProfile(); }, LoadSettings, LoadDefaultFont};
+constexpr Result<> (*StartupSteps[])() = {[] { return FillProfile(); }, LoadSettings, LoadTexts, LoadDefaultFont};
 
 }  // namespace
 

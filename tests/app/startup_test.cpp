@@ -4,6 +4,7 @@
 
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
+#include "base/text/message_files.h"
 #include "kernel/fonts/font_table.h"
 #include "support/box_recorder.h"
 #include "support/fresh_profile.h"
@@ -23,6 +24,7 @@ TEST_F(Startup, TheFirstStartFillsTheProfileAndAsksNothing) {
     SwitchProfile(profile_ / "new user");
     EXPECT_TRUE(RunStartupChecks());
     EXPECT_THAT(boxes_.Texts(), ElementsAre());
+    EXPECT_TRUE(LoadedMsgFiles());
     EXPECT_GT(VectorTextWidth(DefaultFontSlot, "Plan"), 0);
 }
 

@@ -1,0 +1,128 @@
+#include "engine/menu/function_keys.h"
+
+#include <fmt/format.h>
+
+#include "base/text/label_files.h"
+#include "base/text/strings.h"
+#include "engine/menu/messages.h"
+#include "kernel/drawing.h"
+
+namespace zk {
+namespace {
+
+struct FunctionKeys {
+    std::array<KeyLabel, FunctionKeyCount> draft;
+    TSavedLabels shown;
+};
+
+FunctionKeys& Keys() {
+    static FunctionKeys withoutDrawing;
+    Drawing* drawing = FindCurrentDrawing();
+    return drawing ? drawing->Get<FunctionKeys>() : withoutDrawing;
+}
+
+bool IsKeyNumber(int key) { return key >= 1 && key <= FunctionKeyCount; }
+
+// What is written to a key that does not exist is lost, and reading one gives a hidden key.
+KeyLabel& Draft(int key) {
+    static KeyLabel nowhere;
+    return IsKeyNumber(key) ? Keys().draft[static_cast<std::size_t>(key - 1)] : nowhere = {};
+}
+
+template <class T>
+void Show(T& shown, T wanted) {
+    if (shown == wanted) return;
+    shown = std::move(wanted);
+    ShownLabelsChanged()();
+}
+
+}  // namespace
+
+const TSavedLabels& ShownLabels() { return Keys().shown; }
+
+Signal<>& ShownLabelsChanged() {
+    static Signal<> changed;
+    return changed;
+}
+
+std::string FunctionKeyName(int key) {
+    return fmt::format("{}{}", key <= FunctionKeysPerRow ? 'F' : 'S', key % FunctionKeysPerRow);
+}
+
+void Lblsinit() { Keys().draft = {}; }
+
+void Lblset(int key, std::string_view caption, std::string_view hint, KeyLook look) {
+    if (Trim(caption).empty()) return;
+    KeyLabel& label = Draft(key);
+    label = {std::string(caption), std::string(hint), look, false, label.labelNumber};
+}
+
+void Lblset(int key, KeyLabel label) { Draft(key) = std::move(label); }
+
+void Lblseti(int key, Label label, KeyLook look) {
+    Lblset(key, LblGetText(label), LblGetHint(label), look);
+    Draft(key).labelNumber = label.number;
+}
+
+void Lblsett(int key, std::string_view caption, bool on, std::string_view hint) {
+    Lblset(key, caption, hint, SwitchLook(on));
+}
+
+void lblsetti(int key, Label label, bool on) { Lblseti(key, label, SwitchLook(on)); }
+
+void LblMsg(int key, std::string_view hint) { Draft(key).hint = hint; }
+
+void MarkLbl(int key) { Draft(key).marked = true; }
+
+void SetLblSwitch(int key, bool on) { Draft(key).look = SwitchLook(on); }
+
+void lblson() { Show(Keys().shown.keys, Keys().draft); }
+
+void lblson1() {
+    Lblseti(FunctionKeyCount, lbl::Exit);
+    lblson();
+}
+
+void lblsinit1() {
+    Lblsinit();
+    lblson1();
+}
+
+void HideLbl(int key) {
+    if (!IsKeyNumber(key)) return;
+    Draft(key) = {};
+    Show(Keys().shown.keys[static_cast<std::size_t>(key - 1)], {});
+}
+
+void wrtlvl(std::string_view title, int tag) {
+    Keys().shown.titleTag = tag;
+    Show(Keys().shown.title, std::string(title));
+}
+
+void wrtlvli(Label title) { wrtlvl(LblGetText(title), title.number); }
+
+void SetContextToolbar(int page) { Show(Keys().shown.contextToolbar, page); }
+
+std::string GetLblCaption(int key) { return Draft(key).caption; }
+
+std::string GetLblHint(int key) { return Draft(key).hint; }
+
+bool LblIsOn(int key) { return Draft(key).look == KeyLook::SwitchOn; }
+
+std::string GetMenuLevelText() { return ShownLabels().title; }
+
+int GetMenuTitleTag() { return ShownLabels().titleTag; }
+
+TSavedLabels SaveLblState() {
+    TSavedLabels saved = ShownLabels();
+    saved.keys = Keys().draft;
+    return saved;
+}
+
+void RestoreLblState(const TSavedLabels& saved, ShowLabels show) {
+    Keys().draft = saved.keys;
+    if (show == ShowLabels::Yes) Show(Keys().shown, saved);
+    SetContextToolbar(saved.contextToolbar);
+}
+
+}  // namespace zk

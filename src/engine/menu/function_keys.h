@@ -1,0 +1,78 @@
+// The twenty function keys as the user sees them. A command clears them, sets some, and then shows them.
+// Keys are numbered 1 to 20; any other number is ignored.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "base/message.h"
+#include "base/signal.h"
+#include "engine/keys.h"
+
+namespace zk {
+
+enum class KeyLook { Normal, SwitchOn, SwitchOff, ActiveLayer, Highlighted };
+
+struct KeyLabel {
+    std::string caption;  // a key without one is hidden
+    std::string hint;
+    KeyLook look = KeyLook::Normal;
+    bool marked = false;  // underlined
+    int labelNumber = 0;  // 0 when the caption did not come from the label files
+
+    bool IsShown() const { return !caption.empty(); }
+    bool operator==(const KeyLabel&) const = default;
+};
+
+struct TSavedLabels {
+    std::string title;
+    int titleTag = 0;        // the title's label number, if it has one
+    int contextToolbar = 0;  // the page that goes with this menu
+    std::array<KeyLabel, FunctionKeyCount> keys;
+
+    const KeyLabel& Key(int number) const { return keys.at(static_cast<std::size_t>(number - 1)); }
+    bool operator==(const TSavedLabels&) const = default;
+};
+
+// What the panel shows for the current drawing; an empty menu when there is none.
+const TSavedLabels& ShownLabels();
+Signal<>& ShownLabelsChanged();
+
+// "F1" to "F0", then "S1" to "S0".
+std::string FunctionKeyName(int key);
+
+void Lblsinit();
+// A blank caption leaves the key as it is.
+void Lblset(int key, std::string_view caption, std::string_view hint = {}, KeyLook look = KeyLook::Normal);
+void Lblset(int key, KeyLabel label);
+void Lblseti(int key, Label label, KeyLook look = KeyLook::Normal);
+void Lblsett(int key, std::string_view caption, bool on, std::string_view hint = {});
+void lblsetti(int key, Label label, bool on);
+void LblMsg(int key, std::string_view hint);
+void MarkLbl(int key);
+void SetLblSwitch(int key, bool on);
+void lblson();
+void lblson1();    // with Exit on the last key
+void lblsinit1();  // nothing but Exit
+
+// These take effect at once.
+void HideLbl(int key);
+void wrtlvl(std::string_view title, int tag = 0);
+void wrtlvli(Label title);
+void SetContextToolbar(int page);
+
+std::string GetLblCaption(int key);  // empty when the key is hidden
+std::string GetLblHint(int key);
+bool LblIsOn(int key);
+std::string GetMenuLevelText();
+int GetMenuTitleTag();
+
+// Around an interposed command.
+TSavedLabels SaveLblState();
+enum class ShowLabels : bool { No, Yes };
+void RestoreLblState(const TSavedLabels& saved, ShowLabels show = ShowLabels::Yes);
+
+constexpr KeyLook SwitchLook(bool on) { return on ? KeyLook::SwitchOn : KeyLook::SwitchOff; }
+
+}  // namespace zk

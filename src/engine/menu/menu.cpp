@@ -1,0 +1,58 @@
+#include "engine/menu/menu.h"
+
+#include <algorithm>
+
+#include "base/text/label_files.h"
+#include "base/text/lines.h"
+#include "engine/menu/messages.h"
+
+namespace zk {
+
+Menu& Menu::Act(Key key, Label label, Action<> action, KeyLook look) {
+    return Act(key, KeyLabel{LblGetText(label), LblGetHint(label), look, false, label.number}, std::move(action));
+}
+
+Menu& Menu::Act(Key key, KeyLabel label, Action<> action) {
+    std::erase_if(rows_, [key](const Row& row) { return row.key == key; });
+    rows_.push_back({key, std::move(label), std::move(action)});
+    return *this;
+}
+
+Menu& Menu::Start(Key key, Label label, StateId state) {
+    return Act(key, label, [state] { return Next::Start(state); });
+}
+
+Menu& Menu::Toggle(Key key, Label label, bool& setting) {
+    const auto flip = [&setting] { setting = !setting; };
+    return Act(key, label, flip, SwitchLook(setting));
+}
+
+Menu& Menu::Toggle(Key key, Label label, bool& setting, Msg nowOn, Msg nowOff) {
+    const auto flip = [&setting, nowOn, nowOff] { ToggleWithMsg(setting, nowOn, nowOff); };
+    return Act(key, label, flip, SwitchLook(setting));
+}
+
+Menu& Menu::Exit(Action<> action) { return Act(Key::ShiftF10, lbl::Exit, std::move(action)); }
+
+Menu& Menu::On(Key key, Action<> action) { return Act(key, KeyLabel{}, std::move(action)); }
+
+Menu& Menu::Otherwise(Action<Key> action) {
+    otherwise_ = std::move(action);
+    return *this;
+}
+
+void Menu::Show() const {
+    if (title_) wrtlvli(*title_);
+    Lblsinit();
+    for (const Row& row : rows_) {
+        if (const auto number = FnKeyConv(row.key)) Lblset(*number, row.label);
+    }
+    lblson();
+}
+
+std::optional<Next> Menu::Handle(Key key) const {
+    const auto row = std::ranges::find(rows_, key, &Row::key);
+    return row != rows_.end() ? row->action() : otherwise_(key);
+}
+
+}  // namespace zk

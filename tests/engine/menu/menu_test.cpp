@@ -1,0 +1,48 @@
+#include "engine/menu/menu.h"
+
+#include <gmock/gmock.h>
+
+#include "kernel/drawing.h"
+
+namespace zk {
+namespace {
+
+constexpr Label Move{9001, "Move", "Move", "Move things"};
+constexpr Label AndCopy{9002, "AndCopy", "And Copy", "Keep what is moved"};
+
+TEST(Menu, ShowsAndHandlesTheSameRows) {
+    bool andCopy = false;
+    std::vector<Key> strays;
+    const auto menu = [&] {
+        return Menu(Move).Toggle(Key::ShiftF2, AndCopy, andCopy).Exit().Otherwise([&](Key k) { strays.push_back(k); });
+    };
+
+    EXPECT_FALSE(menu().Handle(Key::ShiftF2));
+    EXPECT_FALSE(menu().Handle(Key::F2));
+    EXPECT_EQ(menu().Handle(Key::ShiftF10)->kind, Next::Kind::Return);
+    EXPECT_THAT(strays, testing::ElementsAre(Key::F2));
+
+    menu().Show();
+    EXPECT_EQ(ShownLabels().title, "Move");
+    EXPECT_EQ(ShownLabels().Key(12), (KeyLabel{"And Copy", "Keep what is moved", KeyLook::SwitchOn, false, 9002}));
+    EXPECT_FALSE(ShownLabels().Key(2).IsShown());
+}
+
+TEST(FunctionKeys, BelongToTheirDrawingAndChangeOnlyWhenShown) {
+    Drawing first, second;
+    const ScopedDrawing inFirst(first);
+    Lblset(1, "Walls");
+    Lblset(1, "  ");
+    Lblset(21, "Beyond");
+    EXPECT_FALSE(ShownLabels().Key(1).IsShown());
+    lblson();
+    {
+        const ScopedDrawing inSecond(second);
+        lblsinit1();
+    }
+    EXPECT_EQ(ShownLabels().Key(1).caption, "Walls");
+    EXPECT_FALSE(ShownLabels().Key(20).IsShown());
+}
+
+}  // namespace
+}  // namespace zk

@@ -29,8 +29,8 @@ constexpr Seen SeenThrough(ProjectionKind projection) {
 bool LayerShownInViews(Drawing& viewer, const TLayerRec& layer);
 
 // For the contents of symbols and objects. Scale limits count, by list number, when asked for and while plotting.
-enum class LayerTest { Cached, Fresh, WithScale };
-bool LayerVisibleInView(Drawing& viewer, const TEntityRec& ent, Seen seen, LayerTest test = LayerTest::Cached);
+enum class LimitTest { Cached, Fresh, WithScale };
+bool LayerVisibleInView(Drawing& viewer, const TEntityRec& ent, Seen seen, LimitTest test = LimitTest::Cached);
 
 // With the scale limits: by the zoom, or by list number while plotting.
 bool EntLayerShown(Drawing& viewer, const TEntityRec& ent, Seen seen);

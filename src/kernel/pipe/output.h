@@ -2,10 +2,9 @@
 // The sink that makes pictures transforms, clips and dashes them, and emits the strokes to an output target.
 #pragma once
 
-#include <cstdint>
-
 #include "geometry/matrix.h"
 #include "kernel/pipe/draw_mode.h"
+#include "kernel/records/plan_parts.h"
 #include "kernel/records/style.h"
 
 namespace zk {
@@ -14,18 +13,6 @@ class Drawing;
 struct DrawPipe;
 
 using PenStyle = TEntityStyleRec;
-
-// A marker entity stores the number.
-enum class MarkKind : std::int32_t {
-    Square = 1,  // 0 is drawn the same
-    Cross = 2,
-    Diamond = 3,
-    Dot = 4,
-    LargeDiamond = 5,
-    LargeCross = 6,
-    Star = 7,
-    LargeSquare = 8,
-};
 
 class PipeSink {
 public:
@@ -36,7 +23,7 @@ public:
                             DrawMode mode, Drawing& drawing) = 0;
 
     // Marks are dropped unless a sink wants them.
-    virtual void AddMark(DrawPipe&, Point /*at*/, MarkKind, const Matrix& /*xform*/, const PenStyle&, DrawMode) {}
+    virtual void AddMark(DrawPipe&, Point /*at*/, MarkStyle, const Matrix& /*xform*/, const PenStyle&, DrawMode) {}
 };
 
 // For running a drawer for its side effects alone.

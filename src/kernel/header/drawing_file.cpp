@@ -10,6 +10,7 @@
 #include "kernel/store/db_error.h"
 #include "kernel/store/messages.h"
 #include "kernel/store/store.h"
+#include "kernel/vars/drawing_defaults.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -55,14 +56,6 @@ bool CreateFirstLayer(Drawing& drawing) {
     return true;
 }
 
-bool LoadDrawingDefaults(Drawing& drawing, WindowPixels window) {
-    SetStartValues(drawing.Vars(), window);
-    const std::optional<TLayerRec> erased = DbNewLayer(drawing);
-    if (!erased) return false;
-    drawing.Vars().layers.erased = erased->addr;
-    return true;
-}
-
 }  // namespace
 
 DrawingResult NewDrawing(std::unique_ptr<PageFile> file, WindowPixels window) {
@@ -71,7 +64,8 @@ DrawingResult NewDrawing(std::unique_ptr<PageFile> file, WindowPixels window) {
         if (!store) return Failure(msg::CannotCreateDrawing);
         auto drawing = std::make_unique<Drawing>(std::move(store));
         // The header's blobs get their blocks now, so that a drawing which fills its store can still be saved.
-        if (!LoadDrawingDefaults(*drawing, window) || !CreateFirstLayer(*drawing) || !PutHeaderVars(*drawing)) {
+        if (LoadDrawingDefaults(*drawing, window) != DefaultsResult::Done || !CreateFirstLayer(*drawing) ||
+            !PutHeaderVars(*drawing)) {
             return Failure(msg::CannotCreateDrawing);
         }
         return drawing;

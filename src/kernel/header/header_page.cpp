@@ -3,6 +3,7 @@
 #include "kernel/header/header_layout.h"
 #include "kernel/layers/layers.h"
 #include "kernel/store/blob.h"
+#include "kernel/vars/drawing_defaults.h"
 #include "kernel/vars/scales.h"
 #include "kernel/vars/vars_storage.h"
 
@@ -45,6 +46,7 @@ HeaderResult ReadHeaderPage(Drawing& drawing) {
     UnpackHeaderVars(store.HeaderPage(), vars);
     store.heads = UnpackChainHeads(store.HeaderPage(), vars.version);
     UnpackVarTexts(ReadBlobText(store, store.heads.varTexts), vars);
+    InitOldDrawingDefaults(vars, vars.version);
     ReadObjectDefaults(drawing);
     return version;
 }

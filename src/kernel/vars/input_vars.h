@@ -123,7 +123,7 @@ struct SetVars {
 
     // The set that new entities join, if any.
     std::optional<int> AppendTarget() const {
-        if (!append or active == 0) return std::nullopt;
+        if (!append || active == 0) return std::nullopt;
         return std::countr_zero(active);
     }
 

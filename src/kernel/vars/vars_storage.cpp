@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/scoped.h"
 #include "kernel/vars/vars_layout.h"
 
 namespace zk {
@@ -101,10 +102,10 @@ void AdoptVarsImage(const VarsImage& image, TDrawingVars& vars) {
         std::erase_if(layout, [](const StoredField& field) { return field.isAddress; });
         return layout;
     };
-    const int scaleCount = vars.lists.scales.count;
+    const Override keepScaleCount(vars.lists.scales.count, vars.lists.scales.count);
+    const Override keepAccuracy(vars.units.accuracy, vars.units.accuracy);
     ReadFields(withoutAddresses(MainAreaLayout(vars)), image.main);
     ReadFields(withoutAddresses(SecondAreaLayout(vars)), image.second);
-    vars.lists.scales.count = scaleCount;
 }
 
 }  // namespace zk

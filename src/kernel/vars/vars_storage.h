@@ -41,7 +41,7 @@ void PackVarsImage(const TDrawingVars& vars, VarsImage& image);
 void UnpackVarsImage(const VarsImage& image, TDrawingVars& vars);
 
 // Takes the settings of another drawing. Addresses mean nothing outside their store and a scale count nothing without
-// its list, so those stay as they are.
+// its list, so those stay as they are, and so does the accuracy of the units.
 void AdoptVarsImage(const VarsImage& image, TDrawingVars& vars);
 
 }  // namespace zk

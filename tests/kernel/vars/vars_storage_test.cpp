@@ -208,6 +208,7 @@ TEST(VarsImage, AdoptedSettingsLeaveTheDrawingItsOwnAddressesAndScales) {
     other.dims.text.font = "Plan";
     other.layers.current = other.views.ofProjection[1] = {9, 64};
     other.lists.scales.count = 18;
+    other.units.accuracy = 2;
     VarsImage image;
     PackVarsImage(other, image);
 

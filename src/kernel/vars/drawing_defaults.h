@@ -1,0 +1,18 @@
+// Gives a new drawing its settings and the records that they lead to, and an old one what it lacks.
+#pragma once
+
+#include "kernel/drawing.h"
+#include "kernel/vars/start_values.h"
+
+namespace zk {
+
+enum class DefaultsResult { Done = 0, NoLayer = 5 };
+
+// For a drawing that has no layers yet. Its lists are kept; everything else starts afresh. The layer that is made here
+// is the hidden one for erased entities, and is current until the drawing has a layer of its own.
+[[nodiscard]] DefaultsResult LoadDrawingDefaults(Drawing& drawing, WindowPixels window = {});
+
+// Resets the object defaults and, for a version before objects, the settings that came with them.
+void InitOldDrawingDefaults(TDrawingVars& vars, int version = 0);
+
+}  // namespace zk

@@ -1,8 +1,8 @@
 #include "base/settings/preferences.h"
 #include "geometry/matrix_repair.h"
-#include "kernel/fonts/font_table.h"
 #include "kernel/storage/entity_layout.h"
 #include "kernel/storage/entity_storage.h"
+#include "kernel/storage/font_attributes.h"
 #include "kernel/storage/name_chain.h"
 #include "kernel/switches.h"
 
@@ -27,8 +27,8 @@ void RepairMatrix(Drawing& drawing, TEntityRec& ent) {
 
 // Adds what the entity keeps outside its own chain.
 void ReadDependents(Drawing& drawing, TEntityRec& ent, ObjectLoad) {
-    if (IsTextKind(ent.kind)) {
-        ent.text.fontSlot = FontIndexByName(ent.text.fontName, ent.text.trueType ? FontKind::TrueType : FontKind::Shx);
+    if (HasFont(ent.kind)) {
+        ReadEntityFontAttribs(ent);
     } else if (ent.kind == EntityKind::SymbolRef) {
         ent.symbolRef.name = ReadNameChain(drawing.Store(), ent.symbolRef.nameChain);
     } else if (ent.kind == EntityKind::XRef) {

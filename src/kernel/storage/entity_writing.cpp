@@ -10,11 +10,13 @@
 #include "kernel/storage/entity_fields.h"
 #include "kernel/storage/entity_layout.h"
 #include "kernel/storage/entity_storage.h"
+#include "kernel/storage/font_attributes.h"
 #include "kernel/storage/name_chain.h"
 #include "kernel/storage/new_entity.h"
 #include "kernel/storage/validity.h"
 #include "kernel/store/chains.h"
 #include "kernel/store/messages.h"
+#include "kernel/symbols/symbols.h"
 #include "kernel/undo/journal.h"
 
 namespace zk {
@@ -54,6 +56,7 @@ void Normalise(TEntityRec& ent) {
     case Circle: NormaliseArc(ent.arc, {0, TwoPi}); break;
     case Arc: NormaliseArc(ent.arc, fixangs({ent.arc.startAngle, ent.arc.endAngle})); break;
     case Polyline: NormalisePolyline(ent); break;
+    case SymbolRef: ent.symbolRef.symbol = FindSymbolAddr(*ent.drawing, ent.symbolRef.name); break;
     default: break;
     }
 }
@@ -66,10 +69,10 @@ bool WriteDependents(TEntityRec& ent) {
     return true;
 }
 
-// No fewer than WriteDependents takes for a new entity.
+// The most that a new entity takes beyond its own chain.
 int DependentBlocks(const TEntityRec& ent) {
     if (IsOneOf(ent.kind, EntityKind::SymbolRef, EntityKind::XRef)) return BlockCountFor(4 + sizeof(ChainedName));
-    return 0;
+    return HasFont(ent.kind) ? MaxFontAttribBlocks : 0;
 }
 
 // A record to be added may be a copy of a stored entity, whose chains are not the new one's.
@@ -102,7 +105,7 @@ bool Rewrite(TEntityRec& ent, Journalled journalled) {
     if (!IsStorable(ent)) return false;
     Normalise(ent);
     if (journalled == Journalled::Yes) ent.drawing->Journal().RecordChangeEnt(ent);
-    if (!WriteDependents(ent)) return false;
+    if (!WriteDependents(ent) || (HasFont(ent.kind) && !SetEntityFontAttribs(ent))) return false;
     WriteEntityBlocks(ent.drawing->Store(), ent);
     Announce(ent, EntityChange::Changed);
     return true;
@@ -136,6 +139,8 @@ bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style,
     ent.layer = home.layer;
     ent.addr = *address;
     Normalise(ent);
+    if (const auto symbol = SymbolOf(ent); symbol && symbol->extState == SymbolMode::MeasureExtents)
+        ent.plotSized = true;
     if (!WriteDependents(ent)) {
         FreeBlockChain(store, std::exchange(ent.addr, {}));
         return false;
@@ -148,6 +153,7 @@ bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style,
     }
     ++home.count;
     home.drawing.Journal().RecordAddEnt(ent);
+    if (HasFont(ent.kind)) SetEntityFontAttribs(ent);  // only now, so that the journal meets the owner first
     Announce(ent, EntityChange::Added);
     return true;
 }

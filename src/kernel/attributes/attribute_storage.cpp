@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include "base/text/lines.h"
 #include "base/text/numbers.h"
@@ -183,6 +184,27 @@ void RemoveAttrib(Drawing& drawing, ChainEnds& chain, lgl_addr attribute) {
     if (!next && chain.last != attribute) RaiseDbError(DbError::AttributeNotLast);
     FreeBlockChain(store, attribute);
     Join(store, chain, previous, next);
+}
+
+bool RepairSysAttribChain(Drawing& drawing, ChainEnds& chain) {
+    TDrawingStore& store = drawing.Store();
+    bool relinked = false;
+    const auto requireLink = [&](lgl_addr attribute, std::size_t position, lgl_addr target) {
+        const lgl_addr link = GetLink(store, attribute, position);
+        if (link == target || (!link && !target)) return;
+        relinked = true;
+        if (!store.IsReadOnly()) store.GetBlockPtr(attribute, ForWriting)->Put(position, target);
+    };
+
+    ChainEnds sound;
+    std::unordered_set<lgl_addr> seen;
+    for (lgl_addr at = chain.first; store.IsAllocated(at) && seen.insert(at).second;
+         at = GetLink(store, at, NextPosition)) {
+        requireLink(at, PrevPosition, sound.last);
+        sound = {chain.first, at};
+    }
+    if (sound.last) requireLink(sound.last, NextPosition, {});
+    return std::exchange(chain, sound) != sound || relinked;
 }
 
 bool PurgeBadAttribs(Drawing& drawing, ChainEnds& chain) {

@@ -24,6 +24,10 @@ bool AtrWrite(TAttribRec& attribute);
 // Takes an attribute out of its chain and frees it.
 void RemoveAttrib(Drawing& drawing, ChainEnds& chain, lgl_addr attribute);
 
+// Ends the chain at the first link that leads nowhere or back into it, and sets its backward links right. True when
+// anything was wrong. In a read-only store only the ends are mended.
+bool RepairSysAttribChain(Drawing& drawing, ChainEnds& chain);
+
 // Removes the attributes of no known kind. True when there were any.
 bool PurgeBadAttribs(Drawing& drawing, ChainEnds& chain);
 

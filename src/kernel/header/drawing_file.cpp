@@ -89,7 +89,7 @@ DrawingResult OpenDrawing(std::unique_ptr<PageFile> file) {
 
 Result<> UpdateDrawingFile(Drawing& drawing) {
     return CatchingDbErrors(msg::CannotUpdateDrawing, [&]() -> Result<> {
-        if (!PutHeaderVars(drawing)) return Failure(msg::CannotUpdateDrawing);
+        if (!SaveDrawingVars(drawing)) return Failure(msg::CannotUpdateDrawing);
         drawing.Store().FlushDirtyPages();
         return {};
     });

@@ -1,5 +1,11 @@
 #include "kernel/header/header_page.h"
 
+#include <fmt/format.h>
+
+#include "base/settings/program_ini.h"
+#include "base/version.h"
+#include "kernel/attributes/attribute_storage.h"
+#include "kernel/attributes/attributes.h"
 #include "kernel/header/header_layout.h"
 #include "kernel/layers/layers.h"
 #include "kernel/store/blob.h"
@@ -28,6 +34,20 @@ bool WriteObjectDefaults(Drawing& drawing) {
     return WriteBlobChain(store, store.heads.objectDefaults, blob);
 }
 
+void MendSystemAttributes(Drawing& drawing) {
+    ChainEnds& chain = drawing.Store().heads.systemAttributes;
+    if (!drawing.Store().IsValidAddr(chain.first)) chain = {};
+    if (Read_Ini_Bool("General", "RepairSysAttribs", true)) RepairSysAttribChain(drawing, chain);
+}
+
+// A drawing lists the releases that have saved it, each with the last time. A full one is saved without.
+void StampVersionAttribute(Drawing& drawing) {
+    const Unrecorded pause(drawing);
+    const auto [year, month, day, time] = GetClockParts();
+    const std::string now = fmt::format("{}-{:02}-{:02} {}", year, month, day, FormatElapsed(SecondsOfDay(time)));
+    PutAttrib(drawing, TextAttrib(ProgramVersion(), now));
+}
+
 TDrawingVars VarsToStore(TDrawingVars vars, FileKind kind) {
     vars.version = VarsVersionOf(kind);
     if (kind == FileKind::Drawing11) vars.walls.style = vars.doors.style = vars.windows.style = "";
@@ -54,8 +74,14 @@ HeaderResult ReadHeaderPage(Drawing& drawing) {
 HeaderResult LoadDrawingVars(Drawing& drawing) {
     const HeaderResult version = ReadHeaderPage(drawing);
     if (!version) return version;
+    MendSystemAttributes(drawing);
     UpdateScaleFactors(drawing.Vars());
     return version;
+}
+
+bool SaveDrawingVars(Drawing& drawing) {
+    if (drawing.Store().fileKind != FileKind::Drawing11) StampVersionAttribute(drawing);
+    return PutHeaderVars(drawing);
 }
 
 bool PutHeaderVars(Drawing& drawing) {

@@ -15,5 +15,7 @@ HeaderResult LoadDrawingVars(Drawing& drawing);
 // Brings the header up to date in the form of the store's file kind; it reaches the file with the next flush. False
 // when the store is full.
 [[nodiscard]] bool PutHeaderVars(Drawing& drawing);
+// The same for a file that is being saved, which first gets the system attributes that belong to its header.
+[[nodiscard]] bool SaveDrawingVars(Drawing& drawing);
 
 }  // namespace zk

@@ -25,6 +25,9 @@ inline std::optional<TEntityRec> ent_get(lgl_addr address, ObjectLoad load = Obj
 TEntityRec DbGetEntityOrFail(Drawing& drawing, lgl_addr address);
 inline TEntityRec GetEntityOrFail(lgl_addr address) { return DbGetEntityOrFail(CurrentDrawing(), address); }
 
+// Whether the entity is stored, and on a layer that may be changed. A refusal is explained on the error line.
+bool MayChangeEntity(const TEntityRec& ent);
+
 // Stores the record as the layer's last entity, and gives it its address and the style. It also joins the selection
 // set that collects new entities, when there is one.
 bool AddEntityToLayer(Drawing& drawing, TEntityRec& ent, const TEntityStyleRec& style, lgl_addr layer);
@@ -45,7 +48,8 @@ bool UpdateEntityInPlace(TEntityRec& ent);
 // Writes the record into the chain at an address and keeps its layer's extents up to date. It looks at no lock.
 bool DbWriteEntity(TEntityRec& ent, lgl_addr address);
 
-// Deletes the entity with all that it owns. The record loses its address, but keeps the link that ent_next follows.
+// Deletes the entity with all that its record refers to. The record loses its address, but keeps the link that ent_next
+// follows.
 bool ent_del(TEntityRec& ent);
 
 // The part of ent_del that needs no layer, for entities of symbols: the caller mends the ends and count of the chain.

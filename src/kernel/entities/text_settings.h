@@ -13,6 +13,6 @@ enum class TextSource {
 
 // Gives a text that has its string and position its elevations, size, weight, slant, aspect, angle and font. Except in
 // a dimension, blanks at its end are dropped; in a vector font those at its start become a shift of the position.
-void calctext(TEntityRec& text, TextSource source = TextSource::Text);
+void calctext(TEntityRec& ent, TextSource source = TextSource::Text);
 
 }  // namespace zk

@@ -23,6 +23,9 @@ std::optional<TEntityRec> void_load(Drawing& drawing, lgl_addr address);
 std::optional<TEntityRec> plvoid_load(Drawing& drawing, lgl_addr address);
 inline std::optional<TEntityRec> plvoid_get(lgl_addr address) { return plvoid_load(CurrentDrawing(), address); }
 
+// The length of the chain that a void needs.
+int VoidBlockCount(const TEntityRec& hole);
+
 // Makes a record a void of the polygon or slab, with its style and extrusion. The record's vertices stay.
 void void_recinit(const TEntityRec& owner, TEntityRec& hole);
 // A closed void of the polyline, with its style and elevations and no vertices yet.
@@ -37,7 +40,7 @@ bool plvoid_add(TEntityRec& owner, TEntityRec& hole);
 bool void_update(TEntityRec& hole);
 bool void_write(TEntityRec& hole);  // not journalled
 
-// A void takes its vertices and attributes with it. The caller writes the owner back.
+// A void takes with it the vertices and attributes that its record refers to. The caller writes the owner back.
 void void_del(TEntityRec& owner, const TEntityRec& hole);
 void void_delall(TEntityRec& owner);
 

@@ -49,9 +49,10 @@ struct TModeRec {
     bool skipTextsAndObjects = false;  // attribute texts and object entities
 
     // Where the walk stands.
-    lgl_addr walkedLayer;
+    lgl_addr found;
     lgl_addr endOfLayer;
     SetIterator member;
+    long steps = 0;  // a damaged chain can run in a circle
 };
 
 // Everything on the current layer.

@@ -15,7 +15,6 @@
 
 #include "kernel/records/layer.h"
 #include "kernel/search/mode.h"
-#include "kernel/store/chain_range.h"
 
 namespace zk {
 
@@ -43,7 +42,6 @@ public:
 
     private:
         TModeRec mode_;
-        ChainGuard guard_;
         lgl_addr next_;
         mutable TEntityRec current_;
         bool finished_ = false;

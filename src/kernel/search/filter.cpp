@@ -1,0 +1,42 @@
+#include "kernel/search/filter.h"
+
+#include "base/bits.h"
+#include "base/settings/program_ini.h"
+#include "base/text/strings.h"
+#include "kernel/drawing.h"
+#include "kernel/fonts/font_table.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+bool ColourPasses(int colour, const TEntityFilterRec& filter) {
+    const bool standard = colour >= 0 && colour < TEntityFilterRec::StandardColours;
+    return (standard && bittest(filter.colours, colour)) || colour == filter.extraColour;
+}
+
+bool TextPasses(const TEntityRec& ent, std::string_view sought) {
+    if (ent.kind != EntityKind::Text) return true;
+    const TextSearchVars& search = ent.drawing->Vars().textSearch;
+    const TextPart& text = ent.text;
+    return (sought.empty() || HasToken(text.content.string, sought, MatchCase{search.matchCase})) &&
+           (!search.byFont || text.fontSlot == FontIndexByName(search.font, FontKindOf(text.fontSlot))) &&
+           (!search.bySize || text.size == search.size);
+}
+
+}  // namespace
+
+bool EntPassesFilter(const TEntityRec& ent, const TEntityFilterRec* filter) {
+    if (!filter || !filter->active) return true;
+    return (!filter->byColour || ColourPasses(ent.colour, *filter)) &&
+           (!filter->byLineType || ent.lineType == filter->lineType) &&
+           (!filter->byWeight || ent.weight == filter->weight) &&
+           (!filter->byKind || filter->kinds.Contains(ent.kind)) && (!filter->byText || TextPasses(ent, filter->text));
+}
+
+TEntityFilterRec* GetGlobalMask() {
+    static TEntityFilterRec mask;
+    return Read_Ini_Bool("Mask", "UseGlobalMask", true) ? &mask : nullptr;
+}
+
+}  // namespace zk

@@ -17,6 +17,10 @@ struct KernelEvents {
     Signal<Drawing&, lgl_addr, EntityChange> entityChanged;
     Signal<Drawing&> settingsChanged;  // the current layer, its heights, or another drawing variable
     Signal<Drawing&> waitingForInput;
+
+    Signal<Drawing&, int> undoRecordWritten;  // the journal's record at this index is new; others may have gone
+    Signal<Drawing&> undoStateChanged;        // what can be undone or redone
+    Signal<Drawing&> undoWalked;              // anything in the drawing may have changed
 };
 
 KernelEvents& Events();

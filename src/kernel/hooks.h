@@ -3,19 +3,53 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+
+#include "base/scoped.h"
 
 namespace zk {
 
 class Drawing;
+struct TEntityRec;
+struct TLayerRec;
 
 struct KernelHooks {
     std::function<void(Drawing&)> reportCurrentLayer;   // on the status and error lines
     std::function<void(Drawing&)> refreshLayerManager;  // if it is showing
+
+    // The screen
+    std::function<void(const TEntityRec&, int mode, bool toDisplayList)> drawEntity;  // mode 0 erases, 1 draws
+    std::function<void(const TLayerRec&)> drawLayer;  // draws its entities when it is on, and erases them when not
+    std::function<void(Drawing&, int flags)> updateDisplay;
+    std::function<bool(bool busy)> setBusyCursor;  // answers whether it was showing
+
+    // What the user is doing
+    std::function<bool()> gestureRunning;  // a rubber line or a drag, which no stop point may cut in two
+    std::function<bool()> inputFieldShown;
+    std::function<std::string()> menuTitle;
+    std::function<std::optional<std::string>()> runningMacro;  // its file name
+
+    // The drawing behind an xref
+    std::function<void(TEntityRec&)> loadXRef;  // and writes the entity back
+    std::function<void(const TEntityRec&)> releaseXRef;
 };
 
 inline KernelHooks& Hooks() {
     static KernelHooks hooks;
     return hooks;
 }
+
+// Shows the busy cursor for a scope.
+class [[nodiscard]] BusyCursor : Pinned {
+public:
+    BusyCursor() : wasBusy_(Show(true)) {}
+    ~BusyCursor() { Show(wasBusy_); }
+
+private:
+    static bool Show(bool busy) { return Hooks().setBusyCursor && Hooks().setBusyCursor(busy); }
+
+    bool wasBusy_;
+};
 
 }  // namespace zk

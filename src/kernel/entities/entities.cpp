@@ -49,9 +49,8 @@ bool AddEntityToLayer(Drawing& drawing, TEntityRec& ent, const TEntityStyleRec& 
     if (!DbAddEntity(home, ent, style, {.widenExtents = Switches().widenExtents})) return false;
     DbPutLayer(home);
 
-    // An entity that undo or redo brings back gets the sets that it had.
     const auto collector = drawing.Vars().sets.AppendTarget();
-    if (collector && !drawing.Journal().IsWalking()) ssAdd(SelectionSet{*collector}, ent);
+    if (collector) ssAdd(SelectionSet{*collector}, ent);
     return true;
 }
 

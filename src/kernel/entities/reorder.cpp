@@ -37,8 +37,8 @@ bool DbMoveEntityToLayer(TEntityRec& ent, lgl_addr oldLayer) {
     RetractEnds(store, from.entities, ent.addr, {DbError::MovedEntityNotFirst, DbError::MovedEntityNotLast});
 
     RefreshLinks(ent);
-    if (ent.groupEnd && !drawing.Journal().IsWalking()) DbSetGroupEnd(drawing, ent.prev, true);
-    drawing.Journal().RecordChangeEntLayer(ent, from.addr, to.addr, ent.prev, to.entities.last);
+    if (ent.groupEnd) DbSetGroupEnd(drawing, ent.prev, true);
+    drawing.Journal().RecordChangeEntLayer(ent, from.addr, to.addr, ent.prev);
 
     JoinNeighbours(store, ent.addr);
     LinkEntityAfter(store, to.entities, to.entities.last, ent.addr);

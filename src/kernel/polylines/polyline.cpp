@@ -62,7 +62,7 @@ void PlineApplyMatrix(TEntityRec& polyline) {
 
 void ClearPlineChains(TEntityRec& ent, ChainOwner owner) {
     ChainEnds* vertices = VertexChainOf(ent);
-    if (!vertices || ent.drawing->Journal().IsWalking()) return;
+    if (!vertices) return;
     void_delall(ent);
     RecordChainsDropped(ent, owner);
     DbPolyvertClear(*ent.drawing, *vertices);

@@ -16,8 +16,7 @@ void PlineApplyMatrix(TEntityRec& polyline);
 
 enum class ChainOwner { Entity, Void };
 
-// Deletes the vertices and voids of a polyline or surface of revolution that is about to be deleted itself. During undo
-// and redo it does nothing, because the journal has records of its own for them.
+// Deletes the vertices and voids of a polyline or surface of revolution that is about to be deleted itself.
 void ClearPlineChains(TEntityRec& ent, ChainOwner owner = ChainOwner::Entity);
 
 }  // namespace zk

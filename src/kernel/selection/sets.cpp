@@ -31,7 +31,7 @@ bool IsStoredMember(SelectionSet set, TEntityRec& ent) {
 void StoreBits(SelectionSet set, TEntityRec& ent, std::uint32_t bits) {
     Drawing& drawing = *ent.drawing;
     TZKUndoBuf& journal = drawing.Journal();
-    if (journal.IsRecording() && journal.IsSetTracked(static_cast<int>(set))) {
+    if (journal.IsRecording() && journal.IsSetTracked(set)) {
         if (std::optional<TEntityRec> changed = DbGetEntity(drawing, ent.addr)) {
             changed->selectionBits = bits;
             journal.RecordChangeEntHdr(*changed);

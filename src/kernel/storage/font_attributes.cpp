@@ -113,8 +113,6 @@ void ReadEntityFontAttribs(TEntityRec& ent) {
 }
 
 bool SetEntityFontAttribs(TEntityRec& ent) {
-    // Undo and redo bring these attributes back like any others.
-    if (ent.drawing->Journal().IsWalking()) return true;
     const bool written = SetAttribs(ent);
     stored::Attributes.Set(ent.drawing->Store(), ent.addr, ent.attributes);
     return written;

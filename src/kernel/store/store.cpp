@@ -140,6 +140,12 @@ std::optional<lgl_addr> TDrawingStore::AllocBlock() {
     return lgl_addr{*page, block * BlockSize};
 }
 
+bool TDrawingStore::ClaimBlock(lgl_addr address) {
+    if (!IsDataBlock(address) || address.page >= PageCount() || IsAllocated(address)) return false;
+    SetBlockInUse(address.page, address.offset / BlockSize, true);
+    return true;
+}
+
 void TDrawingStore::FreeBlock(lgl_addr address) {
     if (!IsDataBlock(address)) RaiseDbError(DbError::FreeingInvalidAddress);
     SetBlockInUse(address.page, address.offset / BlockSize, false);

@@ -75,6 +75,8 @@ public:
     // Prefers pages in memory, then the lowest. Nothing when the store is full or cannot grow. The block's bytes are
     // whatever they were.
     [[nodiscard]] std::optional<lgl_addr> AllocBlock();
+    // Takes this very block, if it is free.
+    [[nodiscard]] bool ClaimBlock(lgl_addr address);
     void FreeBlock(lgl_addr address);
     // Whether the page limit leaves so many blocks to be had. The disk may still be full.
     bool HasRoomFor(int blocks) const {

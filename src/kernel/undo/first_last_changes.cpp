@@ -1,0 +1,43 @@
+#include "kernel/undo/first_last_changes.h"
+
+namespace zk {
+
+TrackedEnds TFirstLastChanges::Resolve(TrackedAddress owner, ChainEnds stored) {
+    const auto known = outlines_.find(owner.identity);
+    if (known != outlines_.end() && known->second.stored == stored) return known->second.ends;
+
+    const auto vertexAt = [this](lgl_addr address) {
+        const auto lost = lost_.find(address);
+        return lost != lost_.end() ? lost->second : addresses_.Track(address);
+    };
+    return {vertexAt(stored.first), vertexAt(stored.last)};
+}
+
+TrackedEnds TFirstLastChanges::NoteWritten(TrackedAddress owner, ChainEnds ends) {
+    const TrackedEnds tracked{addresses_.Track(ends.first), addresses_.Track(ends.last)};
+    outlines_[owner.identity] = {owner, tracked, ends};
+    waiting_.erase(owner.identity);
+    return tracked;
+}
+
+void TFirstLastChanges::Restore(TDrawingStore& store, TrackedAddress owner, EndFields fields, TrackedEnds ends) {
+    Outline& outline = outlines_[owner.identity] = {owner, ends, {}, fields};
+    if (!Write(store, outline)) waiting_.insert(owner.identity);
+}
+
+void TFirstLastChanges::Repair(TDrawingStore& store) {
+    std::erase_if(waiting_, [&](std::uint32_t owner) { return Write(store, outlines_.at(owner)); });
+}
+
+bool TFirstLastChanges::Write(TDrawingStore& store, Outline& outline) const {
+    const lgl_addr owner = addresses_.Translate(outline.owner);
+    if (!owner) return true;
+
+    const ChainEnds found{addresses_.Translate(outline.ends.first), addresses_.Translate(outline.ends.last)};
+    const bool whole = found.first && found.last;
+    outline.stored = whole ? found : ChainEnds{};
+    outline.fields.Set(store, owner, outline.stored);
+    return whole || !outline.ends.first;
+}
+
+}  // namespace zk

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+inline constexpr Msg NameOpens{2898, "("};
+inline constexpr Msg NameCloses{2899, ")"};
+inline constexpr Msg ClearsUndoHistory{2972, "This clears the undo history: "};
+inline constexpr Msg NothingSoFarUndoable{2973, "nothing that you have done so far can be undone afterwards."};
+inline constexpr Msg ClearUndoAnyway{2974, "Do you want to go on?"};
+inline constexpr Msg UndoWord{2978, "Undo"};
+inline constexpr Msg RedoWord{2979, "Redo"};
+inline constexpr Msg UndoBarred{2980, "Cannot undo further in this command"};
+inline constexpr Msg NothingToWalk{2981, "There is nothing to"};
+inline constexpr Msg WalkDone{2982, "complete"};
+
+}  // namespace zk::msg

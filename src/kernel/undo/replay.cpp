@@ -1,0 +1,60 @@
+#include "kernel/undo/replay.h"
+
+#include "kernel/entities/entity_chain.h"
+#include "kernel/storage/entity_storage.h"
+
+namespace zk {
+
+Neighbours Replay::NeighboursOf(lgl_addr address) {
+    return {Track(stored::Prev.Get(store, address)), Track(stored::Next.Get(store, address))};
+}
+
+lgl_addr Replay::Find(TrackedAddress tracked) const {
+    const lgl_addr address = addresses.Translate(tracked);
+    return store.IsAllocated(address) ? address : lgl_addr{};
+}
+
+std::optional<TEntityRec> Replay::Fetch(TrackedAddress entity) {
+    Settle();
+    return DbGetEntity(drawing, Find(entity));
+}
+
+lgl_addr Replay::Recreate(TrackedAddress tracked, const ChainImage& image) {
+    const std::optional<lgl_addr> address = image.Recreate(store);
+    if (address) addresses.NoteNewAddress(tracked, *address, life);
+    return address.value_or(lgl_addr{});
+}
+
+void Replay::Free(lgl_addr address, const ChainImage& image) {
+    image.Free(store);
+    addresses.NoteRemoved(address);
+}
+
+void Replay::Link(lgl_addr address, Neighbours place, ChainEnds& chain) {
+    lgl_addr previous = Find(place.previous);
+    if (place.previous && !previous) {
+        const lgl_addr next = Find(place.next);
+        previous = next ? stored::Prev.Get(store, next) : chain.last;
+    }
+    LinkEntityAfter(store, chain, previous, address);
+}
+
+void Replay::Unlink(lgl_addr address, ChainEnds& chain) {
+    if (chain.first == address) chain.first = stored::Next.Get(store, address);
+    if (chain.last == address) chain.last = stored::Prev.Get(store, address);
+    JoinNeighbours(store, address);
+}
+
+void Replay::Settle() {
+    firstLast.Repair(store);
+    for (const auto& [entity, change] : std::exchange(unannounced_, {})) {
+        if (const lgl_addr address = Find(entity)) Events().entityChanged(drawing, address, change);
+    }
+}
+
+Drawing& Replay::Scratch() {
+    if (!scratch_) scratch_ = std::make_unique<Drawing>();
+    return *scratch_;
+}
+
+}  // namespace zk

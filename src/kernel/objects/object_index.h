@@ -1,0 +1,51 @@
+// The live objects of one drawing, by the address of their entities.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "base/scoped.h"
+#include "kernel/drawing.h"
+#include "kernel/objects/entity_object.h"
+
+namespace zk {
+
+// An entity's object enters when the entity is first read, and lives until the index drops it.
+class TSmartEntityObjectList : Pinned {
+public:
+    ~TSmartEntityObjectList() { Invalidate(); }
+
+    int Count() const { return static_cast<int>(objects_.size()); }
+    TZKEntityObj* ObjectOf(lgl_addr entity) const;
+    // In the order of their addresses. Handles, because working on one object may drop another.
+    std::vector<Handle<TZKEntityObj>> Objects() const;
+
+    // Replaces the entity's object. A nil address is refused with a box, and gives null.
+    TZKEntityObj* Add(lgl_addr entity, std::unique_ptr<TZKEntityObj> object);
+    void Remove(lgl_addr entity);
+
+    // The entity's object generates its geometry again when it is next walked.
+    void InvalidateEntity(lgl_addr entity);
+    // Drops every object.
+    void Invalidate();
+
+    // Holds the generated entities.
+    Drawing& GetScratchDrawing();
+
+    // These nest. Meanwhile, writing an entity does not tell its object that it has changed.
+    void SuspendRegeneration() { ++suspensions_; }
+    void ResumeRegeneration();
+    bool RegenerationAllowed() const { return suspensions_ == 0; }
+
+    bool relinking = false;  // a whole chain is being regenerated, so no object need rebuild its neighbours
+
+private:
+    std::unique_ptr<Drawing> scratch_;
+    std::map<lgl_addr, std::unique_ptr<TZKEntityObj>> objects_;
+    int suspensions_ = 0;
+};
+
+inline TSmartEntityObjectList& ObjectIndex(Drawing& drawing) { return drawing.Get<TSmartEntityObjectList>(); }
+
+}  // namespace zk

@@ -1,0 +1,57 @@
+#include "kernel/objects/relink.h"
+
+#include <vector>
+
+#include "kernel/layers/layers.h"
+#include "kernel/objects/object_index.h"
+#include "kernel/objects/stamps.h"
+#include "kernel/records/symbol.h"
+#include "kernel/storage/entity_fields.h"
+#include "kernel/storage/entity_storage.h"
+
+namespace zk {
+namespace {
+
+// Looks at one block of each entity, because most entities of a drawing are plain.
+std::vector<lgl_addr> ObjectEntitiesFrom(Drawing& drawing, lgl_addr first) {
+    TDrawingStore& store = drawing.Store();
+    std::vector<lgl_addr> found;
+    ChainGuard guard(store);
+    for (lgl_addr at = first; store.IsAllocated(at); at = stored::Next.Get(store, at)) {
+        guard.Visit(at);
+        if (IsObjectEntityKind(stored::Kind.Get(store, at))) found.push_back(at);
+    }
+    return found;
+}
+
+}  // namespace
+
+void RelinkSmartEntitiesInChain(Drawing& drawing, lgl_addr first, Stamp stamp) {
+    const Override relinking(ObjectIndex(drawing).relinking, true);
+    const TimeStampUpdate update(UpdateKind::Fixed, stamp);
+    for (const lgl_addr address : ObjectEntitiesFrom(drawing, first)) {
+        std::optional<TEntityRec> ent = DbGetEntity(drawing, address, ObjectLoad::Reload);
+        TZKEntityObj* object = ent ? ObjectOf(*ent) : nullptr;
+        if (!object) continue;
+        if (object->HeaderOutdated()) object->ResetHeader(*ent);
+        object->RegenerateFrom(*ent);
+    }
+}
+
+void RelinkDrawingSmartEntities(Drawing& drawing) {
+    for (const TLayerRec& layer : Layers(drawing)) RelinkSmartEntitiesInChain(drawing, layer.entities.first);
+}
+
+void RelinkSymbolSmartEntities(const TSymbolRec& symbol, LiveObjects objects) {
+    Drawing& drawing = *symbol.drawing;
+    if (objects == LiveObjects::Drop) {
+        const Override relinking(ObjectIndex(drawing).relinking, true);
+        const TimeStampUpdate update(UpdateKind::Fixed);
+        for (const lgl_addr address : ObjectEntitiesFrom(drawing, symbol.entities.first)) {
+            ObjectIndex(drawing).Remove(address);
+        }
+    }
+    RelinkSmartEntitiesInChain(drawing, symbol.entities.first, NewUniqueStamp());
+}
+
+}  // namespace zk

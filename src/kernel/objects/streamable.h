@@ -1,0 +1,95 @@
+// The pieces that an object's parameters are stored as, and the stream that they are stored in.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/scoped.h"
+#include "kernel/store/block.h"
+
+namespace zk {
+
+using Bytes = std::vector<std::byte>;
+
+class StreamWriter {
+public:
+    void Append(std::span<const std::byte> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
+    void Write(const Storable auto& value) { Append(BytesOf(value)); }
+    // A 32-bit length, then the bytes.
+    void WriteBlock(std::span<const std::byte> bytes);
+
+    Bytes Finish() { return std::move(bytes_); }
+
+private:
+    Bytes bytes_;
+};
+
+// Take and Read raise DbError::CountOutOfRange where the stream ends too soon.
+class StreamReader {
+public:
+    explicit StreamReader(std::span<const std::byte> bytes) : rest_(bytes) {}
+
+    std::size_t Remaining() const { return rest_.size(); }
+    std::span<const std::byte> Take(std::size_t count);
+    std::span<const std::byte> TakeUpTo(std::size_t count);
+
+    template <Storable T>
+    T Read() {
+        T value;
+        std::memcpy(static_cast<void*>(&value), Take(sizeof(T)).data(), sizeof(T));
+        return value;
+    }
+
+    // As much of the next block as the stream holds; nothing at its end.
+    std::span<const std::byte> TakeBlock();
+    // This is what lets records grow: a short block leaves the rest of the area alone, and a long one is cut.
+    void ReadBlock(std::span<std::byte> area);
+
+private:
+    std::span<const std::byte> rest_;
+};
+
+// Copies as much as both have room for.
+void Overlay(std::span<std::byte> area, std::span<const std::byte> bytes);
+
+class TStreamableObject {
+public:
+    virtual ~TStreamableObject() = default;
+
+    virtual void SaveToStream(StreamWriter& stream) const = 0;
+    virtual void LoadFromStream(StreamReader& stream) = 0;
+};
+
+// A packed record, stored as a block.
+template <Storable Record>
+struct TStreamableRecordObject final : TStreamableObject {
+    void SaveToStream(StreamWriter& stream) const override { stream.WriteBlock(BytesOf(value)); }
+    void LoadFromStream(StreamReader& stream) override { stream.ReadBlock(WritableBytesOf(value)); }
+
+    Record value{};
+};
+
+struct TStoreString final : TStreamableObject {
+    void SaveToStream(StreamWriter& stream) const override;
+    void LoadFromStream(StreamReader& stream) override;
+
+    std::string value;
+};
+
+// The streamables of one owner, in their stored order. Those that come after the end of a stream stay as they are.
+class TStreamObjectList final : public TStreamableObject, Pinned {
+public:
+    void AddStreamObject(TStreamableObject& item) { items_.push_back(&item); }
+
+    void SaveToStream(StreamWriter& stream) const override;
+    void LoadFromStream(StreamReader& stream) override;
+
+private:
+    std::vector<TStreamableObject*> items_;
+};
+
+Bytes Serialize(const TStreamableObject& streamable);
+
+}  // namespace zk

@@ -5,6 +5,8 @@
 #include "kernel/entities/entities.h"
 #include "kernel/entities/entity_chain.h"
 #include "kernel/layers/layers.h"
+#include "kernel/materials/materials.h"
+#include "kernel/objects/object_index.h"
 #include "kernel/polylines/vertices.h"
 #include "kernel/polylines/voids.h"
 #include "kernel/selection/sets.h"
@@ -82,7 +84,12 @@ void JoinSetsOf(const TEntityRec& source, TEntityRec& copy) {
 }  // namespace
 
 std::optional<TEntityRec> DbCopyEntity(EntityHome target, const TEntityRec& source, CopyOptions options) {
+    // An object need not look for its neighbours in a drawing that is only being filled.
+    std::optional<RegenerationPause> pause;
+    if (EntHasObject(source) && &target.drawing != FindCurrentDrawing()) pause.emplace(target.drawing);
+
     TEntityRec copy = Bare(source);
+    copy.material = TranslateMaterialIndex(*source.drawing, target.drawing, source.material);
     if (!DbAddEntity(target, copy, GetEntityStyle(copy), options.add)) return std::nullopt;
     if (!Complete(source, copy, options)) {
         TakeBack(target, copy);

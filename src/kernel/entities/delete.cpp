@@ -7,6 +7,8 @@
 #include "kernel/entities/groups.h"
 #include "kernel/events.h"
 #include "kernel/layers/layers.h"
+#include "kernel/objects/object_index.h"
+#include "kernel/objects/object_storage.h"
 #include "kernel/polylines/polyline.h"
 #include "kernel/polylines/voids.h"
 #include "kernel/selection/sets.h"
@@ -58,6 +60,10 @@ void ReleaseEntityStorage(TEntityRec& ent) {
     drawing.Journal().RecordDelEnt(ent);
     JoinNeighbours(store, ent.addr);
     FreeOwnedTexts(store, ent);
+    if (IsObjectEntityKind(ent.kind)) {
+        FreeObjectChains(ent);
+        ObjectIndex(drawing).Remove(ent.addr);
+    }
 
     const lgl_addr address = std::exchange(ent.addr, {});
     FreeBlockChain(store, address);

@@ -8,7 +8,9 @@
 #include "kernel/attributes/attributes.h"
 #include "kernel/header/header_layout.h"
 #include "kernel/layers/layers.h"
+#include "kernel/objects/relink.h"
 #include "kernel/store/blob.h"
+#include "kernel/styles/style_lists.h"
 #include "kernel/vars/drawing_defaults.h"
 #include "kernel/vars/scales.h"
 #include "kernel/vars/vars_storage.h"
@@ -28,6 +30,9 @@ void ReadObjectDefaults(Drawing& drawing) {
 
 bool WriteObjectDefaults(Drawing& drawing) {
     TDrawingStore& store = drawing.Store();
+    const auto* styles = drawing.Find<TStyleListObject>();
+    if (styles && !styles->SaveToDrawing(drawing.Vars().objects.styleIndex)) return false;
+
     ObjectDefaultsBlob blob{};
     ReadBlobInto(store, store.heads.objectDefaults, blob);  // for the bytes that are not ours
     PackObjectDefaults(drawing.Vars().objects, blob);
@@ -76,6 +81,8 @@ HeaderResult LoadDrawingVars(Drawing& drawing) {
     if (!version) return version;
     MendSystemAttributes(drawing);
     UpdateScaleFactors(drawing.Vars());
+    Styles(drawing).LoadFromDrawing(drawing.Vars().objects.styleIndex);
+    RelinkDrawingSmartEntities(drawing);
     return version;
 }
 

@@ -4,6 +4,7 @@
 #include "kernel/attributes/attributes.h"
 #include "kernel/entities/groups.h"
 #include "kernel/layers/names.h"
+#include "kernel/materials/materials.h"
 #include "kernel/messages.h"
 #include "kernel/store/db_error.h"
 #include "kernel/store/store.h"
@@ -166,7 +167,7 @@ std::optional<TLayerRec> DbCopyLayerRec(Drawing& target, const TLayerRec& source
     auto copy = DbNewLayer(target);
     if (!copy) return std::nullopt;
     if (options.keepName || source.drawing != copy->drawing) copy->name = source.name;
-    copy->material = source.material;
+    copy->material = TranslateMaterialIndex(*source.drawing, target, source.material);
     CopyLayerSettings(source, *copy);
     if (options.attributes) CopyAtrChain(source, *copy);
     DbPutLayer(*copy);

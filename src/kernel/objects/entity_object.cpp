@@ -136,7 +136,8 @@ void TZKEntityObj::Build(TWalkContext&) {
     if (HasClass()) return;
     TEntityRec box = DbInitEntity(geometry_.Store(), EntityKind::Polygon);
     box.polygon.count = 4;
-    box.polygon.vertices = {{{0, 0}, {0, -PlaceholderHeight}, {PlaceholderWidth, -PlaceholderHeight}, {PlaceholderWidth, 0}}};
+    box.polygon.vertices = {
+        {{0, 0}, {0, -PlaceholderHeight}, {PlaceholderWidth, -PlaceholderHeight}, {PlaceholderWidth, 0}}};
     AddGeometryEntity(box, GetStyle());
 }
 

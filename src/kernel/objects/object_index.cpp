@@ -45,8 +45,4 @@ Drawing& TSmartEntityObjectList::GetScratchDrawing() {
     return *scratch_;
 }
 
-void TSmartEntityObjectList::ResumeRegeneration() {
-    if (suspensions_ > 0) --suspensions_;
-}
-
 }  // namespace zk

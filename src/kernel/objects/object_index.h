@@ -33,19 +33,27 @@ public:
     // Holds the generated entities.
     Drawing& GetScratchDrawing();
 
-    // These nest. Meanwhile, writing an entity does not tell its object that it has changed.
-    void SuspendRegeneration() { ++suspensions_; }
-    void ResumeRegeneration();
-    bool RegenerationAllowed() const { return suspensions_ == 0; }
+    bool RegenerationAllowed() const { return !suspended_; }
 
     bool relinking = false;  // a whole chain is being regenerated, so no object need rebuild its neighbours
 
 private:
+    friend class RegenerationPause;
+
     std::unique_ptr<Drawing> scratch_;
     std::map<lgl_addr, std::unique_ptr<TZKEntityObj>> objects_;
-    int suspensions_ = 0;
+    bool suspended_ = false;
 };
 
 inline TSmartEntityObjectList& ObjectIndex(Drawing& drawing) { return drawing.Get<TSmartEntityObjectList>(); }
+
+// While one lives, writing an entity does not tell its object that it has changed.
+class [[nodiscard]] RegenerationPause {
+public:
+    explicit RegenerationPause(Drawing& drawing) : suspended_(ObjectIndex(drawing).suspended_, true) {}
+
+private:
+    Override<bool> suspended_;
+};
 
 }  // namespace zk

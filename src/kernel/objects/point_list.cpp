@@ -52,7 +52,9 @@ TWallPointDataObject TZDRKPointList::GetPointData(int index) const {
     return data;
 }
 
-void TZDRKPointList::SetPointData(int index, const TWallPointDataObject& data) { items_.at(index).data = Encoded(data); }
+void TZDRKPointList::SetPointData(int index, const TWallPointDataObject& data) {
+    items_.at(index).data = Encoded(data);
+}
 
 int TZDRKPointList::Add(Point point) {
     Insert(Count(), point);

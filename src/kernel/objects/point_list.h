@@ -17,7 +17,8 @@ struct TWallPointDataObject {
     bool join = true;
     bool cap = false;
     WallJoinMode mode = WallJoinMode::Mitre;
-    std::array<std::byte, 13> reserved{};
+    std::array<std::byte, 5> reserved{};
+    double bulge = 0;  // of the segment that leaves the point
 
     bool operator==(const TWallPointDataObject&) const = default;
 };

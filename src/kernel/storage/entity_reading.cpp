@@ -1,5 +1,6 @@
 #include "base/settings/preferences.h"
 #include "geometry/matrix_repair.h"
+#include "kernel/objects/object_storage.h"
 #include "kernel/storage/entity_layout.h"
 #include "kernel/storage/entity_storage.h"
 #include "kernel/storage/font_attributes.h"
@@ -26,13 +27,15 @@ void RepairMatrix(Drawing& drawing, TEntityRec& ent) {
 }
 
 // Adds what the entity keeps outside its own chain.
-void ReadDependents(Drawing& drawing, TEntityRec& ent, ObjectLoad) {
+void ReadDependents(Drawing& drawing, TEntityRec& ent, ObjectLoad load) {
     if (HasFont(ent.kind)) {
         ReadEntityFontAttribs(ent);
     } else if (ent.kind == EntityKind::SymbolRef) {
         ent.symbolRef.name = ReadNameChain(drawing.Store(), ent.symbolRef.nameChain);
     } else if (ent.kind == EntityKind::XRef) {
         ent.xref.name = ReadNameChain(drawing.Store(), ent.xref.nameChain);
+    } else if (IsObjectEntityKind(ent.kind)) {
+        CreateObjectForEntity(ent, load);
     }
 }
 

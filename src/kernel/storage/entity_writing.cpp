@@ -6,6 +6,7 @@
 #include "kernel/entities/entity_chain.h"
 #include "kernel/events.h"
 #include "kernel/layers/layers.h"
+#include "kernel/objects/object_storage.h"
 #include "kernel/polylines/polyline.h"
 #include "kernel/storage/entity_fields.h"
 #include "kernel/storage/entity_layout.h"
@@ -66,12 +67,13 @@ bool WriteDependents(TEntityRec& ent) {
     TDrawingStore& store = ent.drawing->Store();
     if (ent.kind == EntityKind::SymbolRef) return StoreNameChain(store, ent.symbolRef.nameChain, ent.symbolRef.name);
     if (ent.kind == EntityKind::XRef) return StoreNameChain(store, ent.xref.nameChain, ent.xref.name);
-    return true;
+    return !IsObjectEntityKind(ent.kind) || StoreObjectOfEntity(ent);
 }
 
 // The most that a new entity takes beyond its own chain.
 int DependentBlocks(const TEntityRec& ent) {
     if (IsOneOf(ent.kind, EntityKind::SymbolRef, EntityKind::XRef)) return BlockCountFor(4 + sizeof(ChainedName));
+    if (const TZKEntityObj* object = ObjectOf(ent)) return object->BlockCount();
     return HasFont(ent.kind) ? MaxFontAttribBlocks : 0;
 }
 
@@ -85,7 +87,6 @@ void ForgetStoredState(TEntityRec& ent) {
     if (ent.kind == EntityKind::XRef) ent.xref.nameChain = {};
     if (ent.kind == EntityKind::AttribText)
         ent.text.field.tag = ent.text.field.prompt = ent.text.field.defaultValue = {};
-    if (IsObjectEntityKind(ent.kind)) ent.object.header = {};
 }
 
 // An entity and its dependents are stored wholly or not at all, so the room for all of them is made sure of first.
@@ -104,9 +105,10 @@ bool Rewrite(TEntityRec& ent, Journalled journalled) {
     if (!IsValidKind(ent.kind)) RaiseDbError(DbError::WritingInvalidKind);
     if (!IsStorable(ent)) return false;
     Normalise(ent);
-    if (journalled == Journalled::Yes) ent.drawing->Journal().RecordChangeEnt(ent);
+    const bool differs = journalled == Journalled::No || ent.drawing->Journal().RecordChangeEnt(ent);
     if (!WriteDependents(ent) || (HasFont(ent.kind) && !SetEntityFontAttribs(ent))) return false;
     WriteEntityBlocks(ent.drawing->Store(), ent);
+    if (differs && EntHasObject(ent)) ObjectOf(ent)->RegenerateFrom(ent);
     Announce(ent, EntityChange::Changed);
     return true;
 }
@@ -141,7 +143,7 @@ bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style,
     Normalise(ent);
     if (const auto symbol = SymbolOf(ent); symbol && symbol->extState == SymbolMode::MeasureExtents)
         ent.plotSized = true;
-    if (!WriteDependents(ent)) {
+    if (!(IsObjectEntityKind(ent.kind) ? AddObjectOfEntity(ent) : WriteDependents(ent))) {
         FreeBlockChain(store, std::exchange(ent.addr, {}));
         return false;
     }
@@ -154,6 +156,7 @@ bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style,
     ++home.count;
     home.drawing.Journal().RecordAddEnt(ent);
     if (HasFont(ent.kind)) SetEntityFontAttribs(ent);  // only now, so that the journal meets the owner first
+    if (TZKEntityObj* object = ObjectOf(ent)) object->RegenerateFrom(ent);
     Announce(ent, EntityChange::Added);
     return true;
 }

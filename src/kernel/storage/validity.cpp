@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "base/settings/preferences.h"
 #include "geometry/distance.h"
+#include "kernel/objects/entity_object.h"
 
 namespace zk {
 namespace {
@@ -35,6 +37,13 @@ std::optional<bool> MakesShape(const TEntityRec& ent) {
     }
 }
 
+bool ObjectHasLength(const TEntityRec& ent) {
+    using enum EntityKind;
+    if (!IsOneOf(ent.kind, Wall, Door, Window, CutOut) || !EntHasObject(ent) || !Prefs().validEntityCheck) return true;
+    const TZDRKPointList& points = ObjectOf(ent)->Points();
+    return points.Count() < 2 || !samepnt2(points.GetPoint(0), points.GetPoint(1), Fuzz);
+}
+
 bool CountFits(const TEntityRec& ent) {
     if (IsCurveKind(ent.kind)) return ent.curve.count == std::ssize(ent.curve.Points());
     if (IsPolygonKind(ent.kind)) return ent.polygon.count == std::ssize(ent.polygon.Vertices());
@@ -46,7 +55,7 @@ bool CountFits(const TEntityRec& ent) {
 }  // namespace
 
 bool ent_valid(const TEntityRec& ent, ValidityTest test) {
-    return test == ValidityTest::ObjectsOnly || MakesShape(ent).value_or(true);
+    return ObjectHasLength(ent) && (test == ValidityTest::ObjectsOnly || MakesShape(ent).value_or(true));
 }
 
 bool IsStorable(const TEntityRec& ent) { return CountFits(ent) && ent_valid(ent, ValidityTest::ObjectsOnly); }

@@ -4,7 +4,6 @@
 
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
-#include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -26,11 +25,11 @@ std::string GetDefaultStyleName(EntityKind kind) { return ConfiguredDefault(Styl
 
 FilePath GetDefaultStyleFile(EntityKind kind) {
     const StyleKind& styles = StyleKindOf(kind);
-    return MakePathAbsolute(PathEntry::TypesBase, ConfiguredDefault(styles)).replace_extension(GetMsg(styles.extension));
+    return MakePathAbsolute(PathEntry::TypesBase, ConfiguredDefault(styles))
+        .replace_extension(GetMsg(styles.extension));
 }
 
-std::string& CurrentStyleName(Drawing& drawing, EntityKind kind) {
-    TDrawingVars& vars = drawing.Vars();
+std::string& CurrentStyleName(TDrawingVars& vars, EntityKind kind) {
     return *std::array{&vars.walls.style, &vars.doors.style, &vars.windows.style}[StyleKindIndex(kind)];
 }
 

@@ -12,7 +12,7 @@
 
 namespace zk {
 
-class Drawing;
+struct TDrawingVars;
 
 struct StyleKind {
     EntityKind kind;
@@ -40,6 +40,6 @@ std::string GetDefaultStyleName(EntityKind kind);
 FilePath GetDefaultStyleFile(EntityKind kind);
 
 // The variable that names the style for new objects of the kind.
-std::string& CurrentStyleName(Drawing& drawing, EntityKind kind);
+std::string& CurrentStyleName(TDrawingVars& vars, EntityKind kind);
 
 }  // namespace zk

@@ -48,7 +48,7 @@ TStyleListObject::TStyleListObject(Drawing& drawing)
 TStyleStringList& TStyleListObject::List(EntityKind kind) { return lists_[StyleKindIndex(kind)]; }
 
 TStyleStringListObject& TStyleListObject::GetCurrentStyle(EntityKind kind) {
-    return List(kind).GetOrAddStyle(CurrentStyleName(drawing_, kind));
+    return List(kind).GetOrAddStyle(CurrentStyleName(drawing_.Vars(), kind));
 }
 
 void TStyleListObject::EnsureCurrentStyles() {

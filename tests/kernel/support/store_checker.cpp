@@ -4,12 +4,15 @@
 
 #include "base/bits.h"
 #include "kernel/attributes/attribute_storage.h"
+#include "kernel/materials/materials.h"
+#include "kernel/objects/object_header.h"
 #include "kernel/polylines/vertices.h"
 #include "kernel/polylines/voids.h"
 #include "kernel/storage/entity_storage.h"
 #include "kernel/storage/layer_storage.h"
 #include "kernel/store/chains.h"
 #include "kernel/store/db_error.h"
+#include "kernel/styles/style_index.h"
 #include "kernel/symbols/symbols.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -109,7 +112,8 @@ private:
             const AttribField& field = ent.text.field;
             for (const lgl_addr text : {field.tag, field.prompt, field.defaultValue}) Own("field text", text);
         } else if (IsObjectEntityKind(ent.kind)) {
-            Own("object header", ent.object.header);
+            if (Own("object header", ent.object.header))
+                Own("object data", ReadObjectHeader(store_, ent.object.header).data);
         }
     }
 
@@ -163,6 +167,11 @@ private:
         for (const lgl_addr blob : {heads.varTexts, heads.objectDefaults, heads.penStyles, drawing_.Vars().palette}) {
             Own("header blob", blob);
         }
+        for (const lgl_addr material : MaterialChains(drawing_)) Own("material", material);
+
+        const lgl_addr styleIndex = drawing_.Vars().objects.styleIndex;
+        if (!Own("style index", styleIndex)) return;
+        for (const lgl_addr style : StyleBlobs(store_, styleIndex)) Own("style", style);
     }
 
     void CheckSet(int set) {

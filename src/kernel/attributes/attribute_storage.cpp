@@ -9,12 +9,10 @@
 #include "base/text/strings.h"
 #include "kernel/storage/layout.h"
 #include "kernel/store/chain_range.h"
+#include "kernel/store/links.h"
 
 namespace zk {
 namespace {
-
-constexpr std::size_t NextPosition = 8;
-constexpr std::size_t PrevPosition = 16;
 
 // The text follows its length byte; an empty one is not stored at all.
 int TextBlockCount(std::size_t length) { return length == 0 ? 0 : BlockCountFor(length + 1); }
@@ -35,7 +33,8 @@ void LayoutSpreadText(auto& io, std::size_t position, ShortString<N>& text, std:
 
 void LayoutHead(auto& io, TAttribRec& attribute) {
     io.NextBlock();
-    io.At(NextPosition, attribute.next, attribute.prev, Byte(attribute.kind), LowBit(attribute.visible));
+    if constexpr (Reads<decltype(io)>) io.At(8, attribute.next, attribute.prev);
+    io.At(24, Byte(attribute.kind), LowBit(attribute.visible));
     if (attribute.visible) {
         io.At(26, Byte(attribute.colour));
     } else {
@@ -106,24 +105,8 @@ void BringIntoStoredForm(TAttribRec& attribute) {
 void WriteBlocks(TDrawingStore& store, TAttribRec& attribute) {
     BlockWriter writer(store, attribute.addr);
     Layout(writer, attribute);
-}
-
-lgl_addr GetLink(TDrawingStore& store, lgl_addr attribute, std::size_t position) {
-    return store.GetBlockPtr(attribute)->Get<lgl_addr>(position);
-}
-
-// Makes two attributes neighbours. Nil stands for that end of the chain.
-void Join(TDrawingStore& store, ChainEnds& chain, lgl_addr earlier, lgl_addr later) {
-    if (earlier) {
-        store.GetBlockPtr(earlier, ForWriting)->Put(NextPosition, later);
-    } else {
-        chain.first = later;
-    }
-    if (later) {
-        store.GetBlockPtr(later, ForWriting)->Put(PrevPosition, earlier);
-    } else {
-        chain.last = earlier;
-    }
+    attribute.next = NextRecord(store, attribute.addr);
+    attribute.prev = PreviousRecord(store, attribute.addr);
 }
 
 }  // namespace
@@ -153,8 +136,6 @@ bool AtrWrite(TAttribRec& attribute) {
     if (!store.IsAllocated(attribute.addr)) return false;
     BringIntoStoredForm(attribute);
     if (!ResizeBlockChain(store, attribute.addr, AtrBlockCount(attribute))) return false;
-    attribute.next = GetLink(store, attribute.addr, NextPosition);
-    attribute.prev = GetLink(store, attribute.addr, PrevPosition);
     WriteBlocks(store, attribute);
     return true;
 }
@@ -168,22 +149,14 @@ bool StoreAttribAfter(Drawing& drawing, ChainEnds& chain, lgl_addr previous, TAt
 
     attribute.addr = *address;
     attribute.drawing = drawing;
-    attribute.prev = previous;
-    attribute.next = previous ? GetLink(store, previous, NextPosition) : chain.first;
+    LinkRecordAfter(store, chain, previous, *address);
     WriteBlocks(store, attribute);
-    Join(store, chain, attribute.prev, attribute.addr);
-    Join(store, chain, attribute.addr, attribute.next);
     return true;
 }
 
 void RemoveAttrib(Drawing& drawing, ChainEnds& chain, lgl_addr attribute) {
-    TDrawingStore& store = drawing.Store();
-    const lgl_addr previous = GetLink(store, attribute, PrevPosition);
-    const lgl_addr next = GetLink(store, attribute, NextPosition);
-    if (!previous && chain.first != attribute) RaiseDbError(DbError::AttributeNotFirst);
-    if (!next && chain.last != attribute) RaiseDbError(DbError::AttributeNotLast);
-    FreeBlockChain(store, attribute);
-    Join(store, chain, previous, next);
+    UnlinkRecord(drawing.Store(), chain, attribute, {DbError::AttributeNotFirst, DbError::AttributeNotLast});
+    FreeBlockChain(drawing.Store(), attribute);
 }
 
 bool RepairSysAttribChain(Drawing& drawing, ChainEnds& chain) {

@@ -65,8 +65,7 @@ bool MemberList::Append(lgl_addr member) {
 }
 
 void MemberList::Remove(lgl_addr member) {
-    if (!index_) index_ = BuildIndex();
-    const auto entry = index_->places.extract(member);
+    const auto entry = Indexed().places.extract(member);
     if (!entry) RaiseDbError(DbError::NotInSelectionSet);
     const SetIterator place = entry.mapped();
     SetSlot(store_, place, {});
@@ -84,7 +83,8 @@ void MemberList::Forget() {
     index_.reset();
 }
 
-MemberList::Index MemberList::BuildIndex() const {
+MemberList::Index& MemberList::Indexed() {
+    if (index_) return *index_;
     Index index;
     lgl_addr previous;
     for (const lgl_addr block : ChainBlocks(store_, head_.first)) {
@@ -94,7 +94,7 @@ MemberList::Index MemberList::BuildIndex() const {
             if (slots[slot]) index.places.try_emplace(slots[slot], SetIterator{block, slot});
         }
     }
-    return index;
+    return index_.emplace(std::move(index));
 }
 
 bool MemberList::AppendBlock() {

@@ -17,6 +17,7 @@ public:
     int Count() const { return head_.count; }
     SetIterator Start() const { return {head_.first}; }
     std::vector<lgl_addr> Members() const;
+    bool Contains(lgl_addr member) { return Indexed().places.contains(member); }
 
     // Takes the next slot of the last block; slots that were given up are not used again. False in a full store.
     [[nodiscard]] bool Append(lgl_addr member);
@@ -34,7 +35,7 @@ private:
         std::unordered_map<lgl_addr, lgl_addr> previousBlocks;
     };
 
-    Index BuildIndex() const;
+    Index& Indexed();
     bool AppendBlock();
     void RemoveBlock(lgl_addr block);
 

@@ -66,6 +66,16 @@ bool ssDelAll(TEntityRec& ent) {
     return removed;
 }
 
+void SsForgetMember(TEntityRec& ent) {
+    for (int number = 0; number < SelectionSetCount; ++number) {
+        const SelectionSet set{number};
+        MemberList& list = ListOf(*ent.drawing, set);
+        if (IsStoredMember(set, ent) && list.Contains(ent.addr)) list.Remove(ent.addr);
+    }
+    ent.selectionBits = 0;
+    stored::SelectionBits.Set(ent.drawing->Store(), ent.addr, 0);
+}
+
 void ssClear(Drawing& drawing, SelectionSet set) {
     TDrawingStore& store = drawing.Store();
     for (const lgl_addr member : SsMembers(drawing, set)) {

@@ -21,6 +21,9 @@ bool ssAdd(SelectionSet set, TEntityRec& ent);  // false when the store is full
 bool ssDel(SelectionSet set, TEntityRec& ent);  // false when it was no member
 bool ssDelAll(TEntityRec& ent);                 // answers as ssDel does for the last set
 
+// For an entity whose bits may claim sets that never listed it, as those in symbols can. Not journalled.
+void SsForgetMember(TEntityRec& ent);
+
 // Not journalled.
 void ssClear(Drawing& drawing, SelectionSet set);
 inline void ssClear(SelectionSet set) { ssClear(CurrentDrawing(), set); }

@@ -9,17 +9,16 @@
 #include "kernel/records/entity.h"
 #include "kernel/records/symbol.h"
 #include "kernel/store/chain_range.h"
+#include "kernel/symbols/symbol_storage.h"
 
 namespace zk {
 
 TSymbolRec InitSymbolRecord(Drawing& drawing = CurrentDrawing());
 
-// Nothing when the address leads to no whole record.
-std::optional<TSymbolRec> ReadSymbolRecord(Drawing& drawing, lgl_addr address);
 inline std::optional<TSymbolRec> sym_get(lgl_addr address) { return ReadSymbolRecord(CurrentDrawing(), address); }
 // For a symbol that must exist: anything else is a database error.
 TSymbolRec GetSymbolOrFail(Drawing& drawing, lgl_addr address);
-// What a symbol reference shows; nothing for other kinds.
+// What a symbol reference shows. Nothing for other kinds, and when the symbol has been deleted.
 std::optional<TSymbolRec> SymbolOf(const TEntityRec& reference);
 
 // The drawing's symbols, oldest first.
@@ -43,6 +42,9 @@ bool SymbolNamesMatch(std::string_view a, std::string_view b);
 // Of several with one name, the oldest.
 lgl_addr FindSymbolAddr(Drawing& drawing, std::string_view name);
 std::optional<TSymbolRec> FindSymbolByName(Drawing& drawing, std::string_view name);
+
+// For repairs: mends the links backwards and the end of the chain from the links forwards.
+void RelinkSymbols(Drawing& drawing);
 
 // What templates and the browser call a symbol: its first text attribute, or its name when that is blank.
 std::string SymbolCaption(const TSymbolRec& symbol);

@@ -14,6 +14,11 @@ class Drawing;
 struct TEntityRec;
 struct TLayerRec;
 
+struct Painting {
+    bool erase = false;
+    bool highlighted = false;
+};
+
 struct KernelHooks {
     std::function<void(Drawing&)> reportCurrentLayer;   // on the status and error lines
     std::function<void(Drawing&)> refreshLayerManager;  // if it is showing
@@ -33,6 +38,10 @@ struct KernelHooks {
     // The drawing behind an xref
     std::function<void(TEntityRec&)> loadXRef;  // and writes the entity back
     std::function<void(const TEntityRec&)> releaseXRef;
+
+    // Highlighting and repairs
+    std::function<void(const TEntityRec&, Painting)> paintEntity;  // in every view, and not journalled
+    std::function<void(Drawing&)> scanMinMax;                      // runs the window that finds stray coordinates
 };
 
 inline KernelHooks& Hooks() {

@@ -161,22 +161,20 @@ void RemoveAttrib(Drawing& drawing, ChainEnds& chain, lgl_addr attribute) {
 
 bool RepairSysAttribChain(Drawing& drawing, ChainEnds& chain) {
     TDrawingStore& store = drawing.Store();
+    ChainEnds sound;
     bool relinked = false;
-    const auto requireLink = [&](lgl_addr attribute, std::size_t position, lgl_addr target) {
-        const lgl_addr link = GetLink(store, attribute, position);
-        if (link == target || (!link && !target)) return;
+    const auto join = [&](lgl_addr later) {
         relinked = true;
-        if (!store.IsReadOnly()) store.GetBlockPtr(attribute, ForWriting)->Put(position, target);
+        if (!store.IsReadOnly()) JoinRecords(store, sound, sound.last, later);
     };
 
-    ChainEnds sound;
     std::unordered_set<lgl_addr> seen;
-    for (lgl_addr at = chain.first; store.IsAllocated(at) && seen.insert(at).second;
-         at = GetLink(store, at, NextPosition)) {
-        requireLink(at, PrevPosition, sound.last);
+    for (lgl_addr at = chain.first; store.IsAllocated(at) && seen.insert(at).second; at = NextRecord(store, at)) {
+        const lgl_addr previous = PreviousRecord(store, at);
+        if (previous != sound.last && (previous || sound.last)) join(at);
         sound = {chain.first, at};
     }
-    if (sound.last) requireLink(sound.last, NextPosition, {});
+    if (sound.last && NextRecord(store, sound.last)) join({});
     return std::exchange(chain, sound) != sound || relinked;
 }
 

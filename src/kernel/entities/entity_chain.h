@@ -3,19 +3,12 @@
 #pragma once
 
 #include "kernel/records/entity.h"
-#include "kernel/store/db_error.h"
-#include "kernel/store/store.h"
+#include "kernel/store/links.h"
 
 namespace zk {
 
 // Gives the record the neighbours and the group mark that the entity has now.
 void RefreshLinks(TEntityRec& ent);
-
-// What to raise when an entity lacks a neighbour, yet is not at that end of its chain.
-struct ChainErrors {
-    DbError notFirst;
-    DbError notLast;
-};
 
 // Moves the ends of the chain off an entity that is about to leave it.
 void RetractEnds(TDrawingStore& store, ChainEnds& chain, lgl_addr entity, ChainErrors errors);

@@ -57,7 +57,8 @@ AttTexts ReadAttTexts(const TEntityRec& attributeText, const TEntityRec& referen
     if (!texts || reference.kind != EntityKind::SymbolRef) return {};
     if (Trim(texts->prompt).empty()) texts->prompt = texts->tag;
     const int number = attributeText.text.field.valueNumber;
-    texts->value = GetInstanceAttValue(*reference.drawing, number, reference.symbolRef.valueBlock).value_or(texts->value);
+    texts->value =
+        GetInstanceAttValue(*reference.drawing, number, reference.symbolRef.valueBlock).value_or(texts->value);
     return *std::move(texts);
 }
 

@@ -20,7 +20,8 @@ lgl_addr SymbolIndex::Find(std::string_view name) const {
     const auto [first, last] = symbols_.equal_range(KeyOf(name));
     if (first == last) return {};
     if (std::next(first) == last) return first->second;
-    const auto oldest = Symbols(drawing_).Find([&](const TSymbolRec& each) { return SymbolNamesMatch(each.name, name); });
+    const auto oldest =
+        Symbols(drawing_).Find([&](const TSymbolRec& each) { return SymbolNamesMatch(each.name, name); });
     return oldest ? oldest->addr : lgl_addr{};
 }
 

@@ -62,17 +62,15 @@ void Normalise(TEntityRec& ent) {
     }
 }
 
-// Stores what the entity keeps in chains of its own, whose addresses its blocks then hold.
-bool WriteDependents(TEntityRec& ent) {
+bool WriteName(TEntityRec& ent) {
     TDrawingStore& store = ent.drawing->Store();
     if (ent.kind == EntityKind::SymbolRef) return StoreNameChain(store, ent.symbolRef.nameChain, ent.symbolRef.name);
     if (ent.kind == EntityKind::XRef) return StoreNameChain(store, ent.xref.nameChain, ent.xref.name);
-    return !IsObjectEntityKind(ent.kind) || StoreObjectOfEntity(ent);
+    return true;
 }
 
-// The most that a new entity takes beyond its own chain.
+// The most that a new entity takes for its object or its font.
 int DependentBlocks(const TEntityRec& ent) {
-    if (IsOneOf(ent.kind, EntityKind::SymbolRef, EntityKind::XRef)) return BlockCountFor(4 + sizeof(ChainedName));
     if (const TZKEntityObj* object = ObjectOf(ent)) return object->BlockCount();
     return HasFont(ent.kind) ? MaxFontAttribBlocks : 0;
 }
@@ -85,8 +83,7 @@ void ForgetStoredState(TEntityRec& ent) {
     ent.selectionBits = 0;
     if (ent.kind == EntityKind::SymbolRef) ent.symbolRef.nameChain = ent.symbolRef.valueBlock = {};
     if (ent.kind == EntityKind::XRef) ent.xref.nameChain = {};
-    if (ent.kind == EntityKind::AttribText)
-        ent.text.field.tag = ent.text.field.prompt = ent.text.field.defaultValue = {};
+    if (ent.kind == EntityKind::AttribText) ent.text.field = {ent.text.field.flags, ent.text.field.valueNumber};
 }
 
 // An entity and its dependents are stored wholly or not at all, so the room for all of them is made sure of first.
@@ -99,16 +96,33 @@ std::optional<lgl_addr> AllocEntity(TDrawingStore& store, const TEntityRec& ent)
 
 void Announce(const TEntityRec& ent, EntityChange change) { Events().entityChanged(*ent.drawing, ent.addr, change); }
 
+void Regenerate(const TEntityRec& ent) {
+    if (TZKEntityObj* object = ObjectOf(ent)) object->RegenerateFrom(ent);
+}
+
+bool ShowsPlotSizedSymbol(const TEntityRec& ent) {
+    const std::optional<TSymbolRec> symbol = SymbolOf(ent);
+    return symbol && symbol->extState == SymbolMode::MeasureExtents;
+}
+
+// Dependents are written before the entity's blocks, which hold the addresses of their chains.
+bool AddDependents(TEntityRec& ent) { return IsObjectEntityKind(ent.kind) ? AddObjectOfEntity(ent) : WriteName(ent); }
+
+bool RewriteDependents(TEntityRec& ent) {
+    if (IsObjectEntityKind(ent.kind)) return StoreObjectOfEntity(ent);
+    return HasFont(ent.kind) ? SetEntityFontAttribs(ent) : WriteName(ent);
+}
+
 enum class Journalled : bool { No, Yes };
 
 bool Rewrite(TEntityRec& ent, Journalled journalled) {
     if (!IsValidKind(ent.kind)) RaiseDbError(DbError::WritingInvalidKind);
     if (!IsStorable(ent)) return false;
     Normalise(ent);
-    const bool differs = journalled == Journalled::No || ent.drawing->Journal().RecordChangeEnt(ent);
-    if (!WriteDependents(ent) || (HasFont(ent.kind) && !SetEntityFontAttribs(ent))) return false;
+    const bool changed = journalled == Journalled::No || ent.drawing->Journal().RecordChangeEnt(ent);
+    if (!RewriteDependents(ent)) return false;
     WriteEntityBlocks(ent.drawing->Store(), ent);
-    if (differs && EntHasObject(ent)) ObjectOf(ent)->RegenerateFrom(ent);
+    if (changed) Regenerate(ent);
     Announce(ent, EntityChange::Changed);
     return true;
 }
@@ -132,7 +146,7 @@ void StoreEntityHeaderNoUndo(TEntityRec& ent) {
 bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style, AddOptions options) {
     TDrawingStore& store = home.drawing.Store();
     if (!DbLayerUnlocked(home.drawing, home.layer) || !IsStorable(ent)) return false;
-    std::optional<lgl_addr> address = AllocEntity(store, ent);
+    const std::optional<lgl_addr> address = AllocEntity(store, ent);
     if (!address) return false;
 
     ForgetStoredState(ent);
@@ -141,9 +155,8 @@ bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style,
     ent.layer = home.layer;
     ent.addr = *address;
     Normalise(ent);
-    if (const auto symbol = SymbolOf(ent); symbol && symbol->extState == SymbolMode::MeasureExtents)
-        ent.plotSized = true;
-    if (!(IsObjectEntityKind(ent.kind) ? AddObjectOfEntity(ent) : WriteDependents(ent))) {
+    if (ShowsPlotSizedSymbol(ent)) ent.plotSized = true;
+    if (!AddDependents(ent)) {
         FreeBlockChain(store, std::exchange(ent.addr, {}));
         return false;
     }
@@ -156,7 +169,7 @@ bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style,
     ++home.count;
     home.drawing.Journal().RecordAddEnt(ent);
     if (HasFont(ent.kind)) SetEntityFontAttribs(ent);  // only now, so that the journal meets the owner first
-    if (TZKEntityObj* object = ObjectOf(ent)) object->RegenerateFrom(ent);
+    Regenerate(ent);
     Announce(ent, EntityChange::Added);
     return true;
 }

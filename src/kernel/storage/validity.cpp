@@ -1,7 +1,5 @@
 #include "kernel/storage/validity.h"
 
-#include <optional>
-
 #include "base/settings/preferences.h"
 #include "geometry/distance.h"
 #include "kernel/objects/entity_object.h"
@@ -11,8 +9,7 @@ namespace {
 
 constexpr bool HasLength(double value) { return value >= Fuzz; }
 
-// Nothing for the kinds that any geometry suits.
-std::optional<bool> MakesShape(const TEntityRec& ent) {
+bool MakesShape(const TEntityRec& ent) {
     using enum EntityKind;
     switch (ent.kind) {
     case Circle:
@@ -33,15 +30,15 @@ std::optional<bool> MakesShape(const TEntityRec& ent) {
     case Slab:
     case Void: return ent.polygon.count >= 1 && ent.polygon.count <= MaxPolygonVertices;
     case Polyline: return ent.polyline.vertices.first && ent.polyline.vertices.first != ent.polyline.vertices.last;
-    default: return std::nullopt;
+    default: return true;
     }
 }
 
 bool ObjectHasLength(const TEntityRec& ent) {
-    using enum EntityKind;
-    if (!IsOneOf(ent.kind, Wall, Door, Window, CutOut) || !EntHasObject(ent) || !Prefs().validEntityCheck) return true;
-    const TZDRKPointList& points = ObjectOf(ent)->Points();
-    return points.Count() < 2 || !samepnt2(points.GetPoint(0), points.GetPoint(1), Fuzz);
+    if (!Prefs().validEntityCheck || ent.kind < EntityKind::Wall || ent.kind > EntityKind::CutOut) return true;
+    const TZKEntityObj* object = ObjectOf(ent);
+    if (!object || object->Points().Count() < 2) return true;
+    return !samepnt2(object->Points().GetPoint(0), object->Points().GetPoint(1), Fuzz);
 }
 
 bool CountFits(const TEntityRec& ent) {
@@ -55,7 +52,7 @@ bool CountFits(const TEntityRec& ent) {
 }  // namespace
 
 bool ent_valid(const TEntityRec& ent, ValidityTest test) {
-    return ObjectHasLength(ent) && (test == ValidityTest::ObjectsOnly || MakesShape(ent).value_or(true));
+    return ObjectHasLength(ent) && (test == ValidityTest::ObjectsOnly || MakesShape(ent));
 }
 
 bool IsStorable(const TEntityRec& ent) { return CountFits(ent) && ent_valid(ent, ValidityTest::ObjectsOnly); }

@@ -55,7 +55,10 @@ TEST(Validity, ADegenerateShapeIsInvalidButStorable) {
         {Dimension, [](auto& e) { e.dim.pt2.z = 1; }, [](auto& e) { e.dim.pt2.y = 1; }},
         {Torus, [](auto& e) { e.torus.tubeRadius = 0; }, [](auto& e) { e.torus.tubeRadius = 1; }},
         {Slab, [](auto& e) { e.polygon.count = 0; }, [](auto& e) { e.polygon.count = 36; }},
-        {Polyline, [&](auto& e) { e.polyline.vertices = {vertex, vertex}; },
+        {Polyline,
+         [&](auto& e) {
+             e.polyline.vertices = {vertex, vertex};
+         },
          [](auto& e) { e.polyline.vertices.last.page++; }},
     };
     Drawing drawing;

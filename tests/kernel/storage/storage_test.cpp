@@ -3,10 +3,13 @@
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "kernel/attributes/attributes.h"
+#include "kernel/objects/class_registry.h"
+#include "kernel/polylines/arrow.h"
 #include "kernel/storage/entity_fields.h"
 #include "kernel/storage/entity_layout.h"
 #include "kernel/storage/entity_storage.h"
 #include "kernel/storage/font_attributes.h"
+#include "kernel/storage/kind_names.h"
 #include "kernel/storage/layer_storage.h"
 #include "kernel/storage/new_entity.h"
 #include "kernel/store/chains.h"
@@ -47,9 +50,26 @@ TEST_F(Storage, ALayerHasItsPlacesInTheFileAndReadsBack) {
     TLayerRec put = DbNewLayer(drawing).value();
     EXPECT_EQ(DbGetLayer(drawing, put.addr), (TLayerRec{.addr = put.addr, .drawing = *drawing}));
 
-    put = {put.addr, put.drawing, {1, 64}, {2, 64}, {{3, 64}, {4, 64}}, false, false, 5, 6, 7, "Walls", {{8, 64}, {9, 64}},
+    put = {put.addr,
+           put.drawing,
+           {1, 64},
+           {2, 64},
+           {{3, 64}, {4, 64}},
+           false,
+           false,
+           5,
+           6,
+           7,
+           "Walls",
+           {{8, 64}, {9, 64}},
            {{10, 11}, {12, 13}, {14, 15}, {16, 17}, true, false, true, 0, 18, 19},
-           20, LayerLock::Locked, {21, 22, 23}, {24, 25, 26}, {27, 28, 29}, 30, 31};
+           20,
+           LayerLock::Locked,
+           {21, 22, 23},
+           {24, 25, 26},
+           {27, 28, 29},
+           30,
+           31};
     DbPutLayer(put);
 
     put.name = "Walls   ";
@@ -210,6 +230,35 @@ TEST_F(Storage, AReferenceFindsItsSymbolByNameAndOwnsItsNameChain) {
     EXPECT_TRUE(Get(first.addr).plotSized);
     EXPECT_EQ(Get(second.addr).symbolRef.name, second.symbolRef.name);
     EXPECT_FALSE(Get(second.addr).symbolRef.symbol);
+}
+
+TEST_F(Storage, AWallWithoutLengthIsRefusedBeforeAnythingIsLinked) {
+    const auto object = NewObject(drawing, Wall);
+    object->AddPoint({1, 1, 0});
+    object->AddPoint({1, 1, 9});
+    TEntityRec wall = DbInitEntity(drawing, Wall, *object);
+    const int used = Store().BlocksUsed();
+
+    EXPECT_FALSE(Add(wall));
+    EXPECT_EQ(Store().BlocksUsed(), used);
+    EXPECT_EQ(layer.entCount, 0);
+
+    object->Points().SetPoint(1, {5, 1, 0});
+    ASSERT_TRUE(Add(wall));
+    ObjectOf(wall)->Points().SetPoint(1, {1, 1, 0});
+    EXPECT_FALSE(StoreEntityRecord(wall));
+    EXPECT_EQ(ObjectOf(*DbGetEntity(drawing, wall.addr, ObjectLoad::Reload))->Points().GetPoint(1), (Point{5, 1, 0}));
+}
+
+TEST_F(Storage, EntitiesAreNamedByKindClassOrArrowhead) {
+    EXPECT_EQ(GetEntKindName(Slab, CaseRule::Upper), "SLAB");
+    EXPECT_EQ(GetEntKindName(EntityKind{27}), "Unknown");
+    EXPECT_EQ(GetEntTypeName(New(LastObject), NameLength::Long), GetEntClassHint(LookupEntClass(Object)));
+
+    TEntityRec polyline = Added(New(Polyline));
+    EXPECT_EQ(GetEntTypeName(polyline), "Polyline");
+    ASSERT_TRUE(AddAtrToChain(polyline, TextAttrib(ArrowAttribName, "")));
+    EXPECT_EQ(GetEntTypeName(polyline, NameLength::Short, CaseRule::Lower), "arrow");
 }
 
 TEST_F(Storage, ADamagedMatrixIsRepairedInTheStoreOnlyWhereThatIsAllowed) {

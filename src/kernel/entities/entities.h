@@ -39,7 +39,7 @@ inline bool AddEntityToLayer(TEntityRec& ent, const TEntityStyleRec& style, lgl_
 bool ent_add(TEntityRec& ent);
 
 // Writes the record back. When it names another layer, the entity moves to the end of that. Its selection sets stay as
-// they are. False also for a record that fails ent_valid, or that has grown beyond the room in the store.
+// they are. False also for a record that is not IsStorable, or that has grown beyond the room in the store.
 bool ent_update(TEntityRec& ent);
 
 // The same for a record that needs the blocks it has, and whose selection bits are to be stored too.

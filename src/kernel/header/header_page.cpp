@@ -10,6 +10,7 @@
 #include "kernel/layers/layers.h"
 #include "kernel/objects/relink.h"
 #include "kernel/store/blob.h"
+#include "kernel/store/db_error.h"
 #include "kernel/styles/style_lists.h"
 #include "kernel/vars/drawing_defaults.h"
 #include "kernel/vars/scales.h"
@@ -37,6 +38,16 @@ bool WriteObjectDefaults(Drawing& drawing) {
     ReadBlobInto(store, store.heads.objectDefaults, blob);  // for the bytes that are not ours
     PackObjectDefaults(drawing.Vars().objects, blob);
     return WriteBlobChain(store, store.heads.objectDefaults, blob);
+}
+
+// Broken chains must not keep a drawing from opening, for only an open drawing can be repaired. The objects that are
+// passed over are loaded when they are first read.
+void RelinkReachableObjects(Drawing& drawing) {
+    const QuietDbErrors quiet;
+    try {
+        RelinkDrawingSmartEntities(drawing);
+    } catch (const EZandrikInvalidOperation&) {
+    }
 }
 
 void MendSystemAttributes(Drawing& drawing) {
@@ -73,6 +84,8 @@ HeaderResult ReadHeaderPage(Drawing& drawing) {
     UnpackVarTexts(ReadBlobText(store, store.heads.varTexts), vars);
     InitOldDrawingDefaults(vars, vars.version);
     ReadObjectDefaults(drawing);
+    Styles(drawing).LoadFromDrawing(vars.objects.styleIndex);
+    RelinkReachableObjects(drawing);
     return version;
 }
 
@@ -81,8 +94,6 @@ HeaderResult LoadDrawingVars(Drawing& drawing) {
     if (!version) return version;
     MendSystemAttributes(drawing);
     UpdateScaleFactors(drawing.Vars());
-    Styles(drawing).LoadFromDrawing(drawing.Vars().objects.styleIndex);
-    RelinkDrawingSmartEntities(drawing);
     return version;
 }
 

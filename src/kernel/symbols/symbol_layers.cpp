@@ -3,6 +3,7 @@
 #include "base/text/strings.h"
 #include "kernel/layers/layers.h"
 #include "kernel/layers/visibility.h"
+#include "kernel/materials/materials.h"
 #include "kernel/symbols/messages.h"
 #include "kernel/symbols/symbols.h"
 
@@ -39,6 +40,7 @@ std::optional<TLayerRec> SymbolLayerLike(Drawing& target, const TLayerRec& sourc
     if (also == AlsoInDrawing::Yes) FindOrCopy(target, LayerChain::OfDrawing, source);
     std::optional<TLayerRec> layer = FindOrCopy(target, LayerChain::OfSymbols, source);
     if (!layer) return std::nullopt;
+    if (source.material != NoMaterial) layer->material = TranslateMaterialIndex(*source.drawing, target, source.material);
     layer->on = true;
     layer->lock = LayerLock::Unlocked;
     layer->entities = {};
@@ -64,7 +66,12 @@ std::string DefaultLayerName() {
 
 std::optional<TLayerRec> CopyLayerIntoChain(Drawing& target, LayerChain chain, const TLayerRec& source) {
     std::optional<TLayerRec> copy = DbCopyLayerRec(target, source, {.keepName = true, .attributes = true});
-    if (copy) DbLinkLayerLast(*copy, EndsOf(target, chain));
+    if (!copy) return std::nullopt;
+    if (chain == LayerChain::OfDrawing) {
+        copy->number = numlayer(target);
+        DbPutLayer(*copy);
+    }
+    DbLinkLayerLast(*copy, EndsOf(target, chain));
     return copy;
 }
 

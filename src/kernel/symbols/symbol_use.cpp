@@ -8,6 +8,7 @@
 #include "kernel/entities/entities.h"
 #include "kernel/entities/entity_chain.h"
 #include "kernel/hooks.h"
+#include "kernel/objects/entity_object.h"
 #include "kernel/polylines/arrow.h"
 #include "kernel/search/search.h"
 #include "kernel/selection/sets.h"
@@ -41,6 +42,9 @@ private:
     void ReachSymbolsOf(const TEntityRec& ent) {
         if (const auto symbol = SymbolOf(ent)) Reach(*symbol);
         if (const auto symbol = ArrowheadSymbol(ent)) Reach(*symbol);
+        if (IsOneOf(ent.kind, EntityKind::Door, EntityKind::Window) && ent.object.instance) {
+            ent.object.instance->EnumSymbols([this](const TSymbolRec& symbol) { Reach(symbol); });
+        }
     }
 
     void Reach(const TSymbolRec& symbol) {

@@ -8,6 +8,7 @@
 #include "kernel/attributes/attributes.h"
 #include "kernel/entities/entities.h"
 #include "kernel/hooks.h"
+#include "kernel/objects/relink.h"
 #include "kernel/selection/sets.h"
 #include "kernel/store/chains.h"
 #include "kernel/store/links.h"
@@ -18,6 +19,12 @@ namespace zk {
 TSymbolRec InitSymbolRecord(Drawing& drawing) {
     TSymbolRec symbol;
     symbol.drawing = drawing;
+    return symbol;
+}
+
+std::optional<TSymbolRec> ReadRelinkedSymbol(Drawing& drawing, lgl_addr address) {
+    const std::optional<TSymbolRec> symbol = ReadSymbolRecord(drawing, address);
+    if (symbol) RelinkSymbolSmartEntities(*symbol, LiveObjects::Drop);
     return symbol;
 }
 

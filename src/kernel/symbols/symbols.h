@@ -16,6 +16,8 @@ namespace zk {
 TSymbolRec InitSymbolRecord(Drawing& drawing = CurrentDrawing());
 
 inline std::optional<TSymbolRec> sym_get(lgl_addr address) { return ReadSymbolRecord(CurrentDrawing(), address); }
+// Also loads the objects of its object entities afresh, as is due after it has come from a file.
+std::optional<TSymbolRec> ReadRelinkedSymbol(Drawing& drawing, lgl_addr address);
 // For a symbol that must exist: anything else is a database error.
 TSymbolRec GetSymbolOrFail(Drawing& drawing, lgl_addr address);
 // What a symbol reference shows. Nothing for other kinds, and when the symbol has been deleted.

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "kernel/hooks.h"
+#include "kernel/selection/highlight.h"
 #include "kernel/selection/sets.h"
 #include "kernel/undo/journal.h"
 #include "kernel/undo/records.h"
@@ -58,10 +59,8 @@ public:
             std::swap(change.black, change.white);
         }
 
+        if (replay.drawing.Journal().IsSetTracked(SelectionSet::Highlight)) return HiliteEntity(*ent, change);
         if (change.black) Draw(*ent, Black, true);
-        if (change.keepInSet && replay.drawing.Journal().IsSetTracked(SelectionSet::Highlight)) {
-            (change.on ? ssAdd : ssDel)(SelectionSet::Highlight, *ent);
-        }
         if (change.white) Draw(*ent, White, true);
     }
 

@@ -40,7 +40,8 @@ std::optional<TLayerRec> SymbolLayerLike(Drawing& target, const TLayerRec& sourc
     if (also == AlsoInDrawing::Yes) FindOrCopy(target, LayerChain::OfDrawing, source);
     std::optional<TLayerRec> layer = FindOrCopy(target, LayerChain::OfSymbols, source);
     if (!layer) return std::nullopt;
-    if (source.material != NoMaterial) layer->material = TranslateMaterialIndex(*source.drawing, target, source.material);
+    if (source.material != NoMaterial)
+        layer->material = TranslateMaterialIndex(*source.drawing, target, source.material);
     layer->on = true;
     layer->lock = LayerLock::Unlocked;
     layer->entities = {};

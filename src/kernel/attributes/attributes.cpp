@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text/code_page.h"
+#include "base/text/strings.h"
 #include "kernel/attributes/messages.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/layer.h"
@@ -18,6 +19,11 @@ namespace {
 // An owner has one of these for each view of the 3D viewer, so a copy never replaces one.
 constexpr std::string_view ViewerViewName = "ZK_o2cGTV";
 
+// A name reads back without the blanks at its end.
+bool IsNamed(const TAttribRec& attribute, std::string_view name) {
+    return EqualNoCase(attribute.name, TrimRight(name));
+}
+
 bool Store(AttribOwner owner, TAttribRec attribute, SameName sameName) {
     return sameName == SameName::Overwrite ? PutAttrib(owner, attribute) : AddAtrToChain(owner, attribute);
 }
@@ -26,7 +32,7 @@ bool TryToCopy(const TAttribRec& attribute, AttribOwner target, SameName sameNam
     const QuietDbErrors quiet;
     const ChainEnds before = target.chain;
     try {
-        return Store(target, attribute, EqualNoCase(attribute.name, ViewerViewName) ? SameName::Add : sameName);
+        return Store(target, attribute, IsNamed(attribute, ViewerViewName) ? SameName::Add : sameName);
     } catch (const EZandrikInvalidOperation&) {
         target.chain = before;
         return false;
@@ -90,7 +96,7 @@ ChainRange<TAttribRec> Attributes(AttribChain owner) {
 }
 
 std::optional<TAttribRec> AtrFindInChain(AttribChain owner, std::string_view name) {
-    return Attributes(owner).Find([&](const TAttribRec& attribute) { return EqualNoCase(attribute.name, name); });
+    return Attributes(owner).Find([&](const TAttribRec& attribute) { return IsNamed(attribute, name); });
 }
 
 bool AddAtrToChain(AttribOwner owner, TAttribRec& attribute) {
@@ -123,7 +129,7 @@ void DelAtrFromChain(AttribOwner owner, const TAttribRec& attribute) {
 bool DelAtrsNamed(AttribOwner owner, std::string_view name) {
     bool deleted = false;
     for (const TAttribRec& attribute : Attributes(owner)) {
-        if (!EqualNoCase(attribute.name, name)) continue;
+        if (!IsNamed(attribute, name)) continue;
         DelAtrFromChain(owner, attribute);
         deleted = true;
     }

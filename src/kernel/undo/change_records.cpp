@@ -1,6 +1,8 @@
 // The record of an entity or a void that was written anew.
 #include <fmt/format.h>
 
+#include "kernel/objects/object_index.h"
+#include "kernel/objects/object_storage.h"
 #include "kernel/polylines/vertices.h"
 #include "kernel/polylines/voids.h"
 #include "kernel/storage/entity_layout.h"
@@ -40,6 +42,16 @@ void KeepMarks(ChainImage& entity, const ChainImage& present) {
     }
 }
 
+// A live object follows what is stored, even while a command holds it.
+void ReloadObject(Drawing& drawing, lgl_addr entity) {
+    TZKEntityObj* object = ObjectIndex(drawing).ObjectOf(entity);
+    if (!object) return;
+    const bool held = object->IsHeld();
+    object->SetHeld(false);
+    DbGetEntity(drawing, entity, ObjectLoad::Reload);
+    object->SetHeld(held);
+}
+
 // It holds the state that the store does not, and undo and redo both exchange the two.
 class TZKUndoRecChangeEnt final : public TZKUndoAddrRec {
 public:
@@ -66,6 +78,7 @@ public:
             replay.firstLast.Restore(replay.store, subject_, *shape.vertices, wanted.vertices);
         }
         if (role_ != Role::Entity) return;
+        if (difference_.geometry) ReloadObject(replay.drawing, address);
 
         const TZKUndoBuf& journal = replay.drawing.Journal();
         const std::uint32_t presentSets = stored::SelectionBits.Get(replay.store, address);
@@ -114,9 +127,17 @@ ChainImage Encode(Drawing& scratch, TEntityRec ent, Role role) {
     return image;
 }
 
-std::string_view ChainedNameOf(const TEntityRec& ent) {
+// The name that does not fit into the entity's own blocks.
+std::string_view LongNameOf(const TEntityRec& ent) {
+    if (IsTextKind(ent.kind)) return ent.text.fontName;
+    if (ent.kind == EntityKind::Dimension) return ent.dim.dimfont;
     if (ent.kind == EntityKind::SymbolRef) return ent.symbolRef.name;
     return ent.kind == EntityKind::XRef ? ent.xref.name.view() : "";
+}
+
+bool ObjectDiffers(TEntityRec stored, const TEntityRec& ent) {
+    const TZKEntityObj* object = ObjectOf(ent);
+    return object && !(IsObjectEntityKind(stored.kind) && object->SameAs(*LoadDetachedObject(stored)));
 }
 
 // Two records are equal when they would be stored alike, so unused points and characters do not count.
@@ -137,7 +158,7 @@ Difference Compare(Replay& replay, TEntityRec stored, const TEntityRec& ent, Rol
     const int headBlocks = ShapeOf(role, ent.kind).headBlocks;
     return {.header = !before.SameHead(after, headBlocks) || replay.drawing.Journal().MaskTracked(changedSets) != 0,
             .geometry = stored.kind != ent.kind || !before.SameBody(after, headBlocks) ||
-                        ChainedNameOf(stored) != ChainedNameOf(ent) || IsObjectEntityKind(ent.kind)};
+                        LongNameOf(stored) != LongNameOf(ent)};
 }
 
 }  // namespace
@@ -154,6 +175,7 @@ bool TZKUndoBuf::RecordChange(const TEntityRec& ent, Role role, bool headOnly) {
     if (headOnly) {
         difference.geometry = false;
     } else {
+        difference.geometry = difference.geometry || ObjectDiffers(*stored, ent);
         TFirstLastChanges& firstLast = replay_->firstLast;
         if (const ChainEnds* ends = VertexChainOf(*stored)) before.vertices = firstLast.Resolve(subject, *ends);
         if (const ChainEnds* ends = VertexChainOf(ent)) after.vertices = firstLast.NoteWritten(subject, *ends);

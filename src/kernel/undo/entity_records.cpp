@@ -1,6 +1,7 @@
 // The records of entities and voids that come, go and change places.
 #include <fmt/format.h>
 
+#include "kernel/objects/object_index.h"
 #include "kernel/polylines/vertices.h"
 #include "kernel/storage/kind_names.h"
 #include "kernel/storage/layer_storage.h"
@@ -111,6 +112,7 @@ private:
         if (!layer) return;
         sets_ = stored::SelectionBits.Get(replay.store, address);
         SelectionSetsRestore(replay.drawing, address, 0);
+        ObjectIndex(replay.drawing).Remove(address);
         TakeOut(replay, address, layer->entities);
         PutCounted(*layer, -1);
         Events().entityChanged(replay.drawing, address, EntityChange::Deleted);

@@ -8,6 +8,7 @@
 #include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "kernel/hooks.h"
+#include "kernel/objects/stamps.h"
 #include "kernel/store/db_error.h"
 #include "kernel/undo/messages.h"
 #include "kernel/undo/records.h"
@@ -257,6 +258,7 @@ void TZKUndoBuf::WalkAndReport(Direction direction) {
 
 void TZKUndoBuf::WalkTo(int index) {
     const Override walking(walking_, true);
+    const TimeStampUpdate update;
     const auto apply = [this](TZKUndoRecBase& record, Life life) {
         replay_->life = life;
         Attempt([&] { record.Apply(*replay_, life.direction); });

@@ -3,7 +3,7 @@
 
 #include "kernel/hooks.h"
 #include "kernel/storage/entity_storage.h"
-#include "kernel/store/blob.h"
+#include "kernel/symbols/instance_values.h"
 #include "kernel/undo/journal.h"
 #include "kernel/undo/records.h"
 
@@ -19,7 +19,7 @@ public:
         const lgl_addr address = replay.Find(subject_);
         if (!address) return;
         lgl_addr values = SymbolValues.Get(replay.store, address);
-        if (!WriteBlobChain(replay.store, values, direction == Direction::Redo ? newText_ : oldText_)) return;
+        if (!WriteTextBlock(replay.drawing, values, direction == Direction::Redo ? newText_ : oldText_)) return;
         SymbolValues.Set(replay.store, address, values);
         replay.Announce(subject_, EntityChange::Changed);
     }

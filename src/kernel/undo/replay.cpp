@@ -1,9 +1,19 @@
 #include "kernel/undo/replay.h"
 
 #include "kernel/entities/entity_chain.h"
+#include "kernel/objects/entity_object.h"
 #include "kernel/storage/entity_storage.h"
 
 namespace zk {
+namespace {
+
+void RegenerateObject(Drawing& drawing, lgl_addr entity) {
+    if (!IsObjectEntityKind(stored::Kind.Get(drawing.Store(), entity))) return;
+    const std::optional<TEntityRec> ent = DbGetEntity(drawing, entity);
+    if (TZKEntityObj* object = ent ? ObjectOf(*ent) : nullptr) object->RegenerateFrom(*ent);
+}
+
+}  // namespace
 
 Neighbours Replay::NeighboursOf(lgl_addr address) {
     return {Track(stored::Prev.Get(store, address)), Track(stored::Next.Get(store, address))};
@@ -48,7 +58,10 @@ void Replay::Unlink(lgl_addr address, ChainEnds& chain) {
 void Replay::Settle() {
     firstLast.Repair(store);
     for (const auto& [entity, change] : std::exchange(unannounced_, {})) {
-        if (const lgl_addr address = Find(entity)) Events().entityChanged(drawing, address, change);
+        const lgl_addr address = Find(entity);
+        if (!address) continue;
+        RegenerateObject(drawing, address);
+        Events().entityChanged(drawing, address, change);
     }
 }
 

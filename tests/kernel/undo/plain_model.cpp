@@ -5,6 +5,7 @@
 #include "kernel/attributes/attributes.h"
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
+#include "kernel/objects/entity_object.h"
 #include "kernel/polylines/vertices.h"
 #include "kernel/polylines/voids.h"
 #include "kernel/storage/entity_storage.h"
@@ -86,7 +87,10 @@ void Digest(std::string& bytes, TEntityRec ent) {
             inlineText(*text);
         }
     }
-    if (IsObjectEntityKind(ent.kind)) ent.object = {.stamp = ent.object.stamp};
+    if (const TZKEntityObj* object = ObjectOf(ent)) {
+        bytes += fmt::format("{} points", object->Points().Count());
+        ent.object = {.stamp = ent.object.stamp};
+    }
     for (ChainEnds* chain : {&ent.attributes, VertexChainOf(ent), VoidChainOf(ent)}) {
         if (chain) *chain = {};
     }
@@ -123,6 +127,7 @@ void GiveSize(TEntityRec& ent, int size) {
         ent.dim.dmleader = true;
         ent.dim.dmldrcnt = 1 + size % MaxLeaderPoints;
     }
+    if (TZKEntityObj* object = ObjectOf(ent)) object->AddPoint({});
     MeasureOf(ent) = size;
 }
 

@@ -67,7 +67,8 @@ PlainOutline OutlineOf(TEntityRec ent) {
 
 PlainEntity ModelOf(TEntityRec ent) {
     PlainEntity plain{
-        ent.kind, static_cast<int>(MeasureOf(ent)), ent.colour, ent.selectionBits, AttributesOf(ent), OutlineOf(ent), {}};
+        ent.kind, static_cast<int>(MeasureOf(ent)), ent.colour, ent.selectionBits, AttributesOf(ent), OutlineOf(ent),
+        {}};
     for (const TEntityRec& hole : Voids(ent)) plain.voids.push_back({OutlineOf(hole), AttributesOf(hole)});
     return plain;
 }
@@ -76,7 +77,9 @@ void Digest(std::string& bytes, TEntityRec ent) {
     for (const TEntityRec& hole : Voids(ent)) Digest(bytes, hole);
     for (const TAttribRec& attribute : Attributes(ent)) bytes += attribute.name.view();
 
-    const auto inlineText = [&](lgl_addr& chain) { bytes += ReadBlobText(ent.drawing->Store(), std::exchange(chain, {})); };
+    const auto inlineText = [&](lgl_addr& chain) {
+        bytes += ReadBlobText(ent.drawing->Store(), std::exchange(chain, {}));
+    };
     if (ent.kind == EntityKind::SymbolRef) {
         inlineText(ent.symbolRef.valueBlock);
         ent.symbolRef.nameChain = {};

@@ -159,7 +159,8 @@ TEST_F(UndoRecords, ALiveObjectFollowsItsEntity) {
 
 TEST_F(UndoRecords, AnXRefGetsItsDrawingBack) {
     std::vector<std::string> calls;
-    const Override load(Hooks().loadXRef, [&](TEntityRec& ent) { calls.push_back(fmt::format("load {}", +ent.xref.space)); });
+    const Override load(Hooks().loadXRef,
+                        [&](TEntityRec& ent) { calls.push_back(fmt::format("load {}", +ent.xref.space)); });
     const Override release(Hooks().releaseXRef, [&](const TEntityRec&) { calls.emplace_back("release"); });
     TEntityRec xref = InitEntity(EntityKind::XRef);
     xref.xref.space = 3;

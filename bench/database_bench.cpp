@@ -1,0 +1,96 @@
+// The cost of one entity in the drawing database, with the journal recording.
+#include <algorithm>
+
+#include "kernel/entities/entities.h"
+#include "kernel/header/drawing_file.h"
+#include "kernel/search/search.h"
+#include "kernel/selection/sets.h"
+#include "kernel/undo/journal.h"
+#include "ratios.h"
+
+namespace zk::bench {
+namespace {
+
+constexpr SelectionSet Chosen{0};
+
+std::unique_ptr<Drawing> RecordingDrawing() {
+    std::unique_ptr<Drawing> drawing = std::move(*NewDrawing());
+    drawing->Journal().PlaceStopPoint();
+    return drawing;
+}
+
+void AddLines(Drawing& drawing, std::int64_t count) {
+    for (double y = 0; y < static_cast<double>(count); ++y) {
+        TEntityRec line = DbInitEntity(drawing, EntityKind::Line);
+        line.line = {{0, y}, {384, y}};
+        ent_add(line);
+    }
+    drawing.Journal().PlaceStopPoint();
+}
+
+// Last first, which is the order that a search through the set would be slowest for.
+std::vector<lgl_addr> ChooseAll(Drawing& drawing) {
+    for (TEntityRec& ent : Entities(drawing)) ssAdd(Chosen, ent);
+    drawing.Journal().PlaceStopPoint();
+    std::vector<lgl_addr> members = SsMembers(drawing, Chosen);
+    std::ranges::reverse(members);
+    return members;
+}
+
+void Erase(Drawing& drawing, const std::vector<lgl_addr>& entities) {
+    for (const lgl_addr address : entities) {
+        TEntityRec ent = DbGetEntityOrFail(drawing, address);
+        ent_del(ent);
+    }
+    drawing.Journal().PlaceStopPoint();
+}
+
+// Gives each round a new drawing, of which `prepare` returns the work to be timed.
+void Measure(benchmark::State& state, const auto& prepare) {
+    std::unique_ptr<Drawing> drawing;
+    for ([[maybe_unused]] const auto round : state) {
+        state.PauseTiming();
+        drawing = RecordingDrawing();
+        const auto work = prepare(*drawing, state.range(0));
+        state.ResumeTiming();
+        work();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void Add(benchmark::State& state) {
+    Measure(state,
+            [](Drawing& drawing, std::int64_t count) { return [&drawing, count] { AddLines(drawing, count); }; });
+}
+
+void Read(benchmark::State& state) {
+    const std::unique_ptr<Drawing> drawing = RecordingDrawing();
+    AddLines(*drawing, state.range(0));
+    for ([[maybe_unused]] const auto round : state) {
+        for (TEntityRec& ent : Entities(*drawing)) benchmark::DoNotOptimize(ent);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void EraseBySet(benchmark::State& state) {
+    Measure(state, [](Drawing& drawing, std::int64_t count) {
+        AddLines(drawing, count);
+        return [&drawing, members = ChooseAll(drawing)] { Erase(drawing, members); };
+    });
+}
+
+void Undo(benchmark::State& state) {
+    Measure(state, [](Drawing& drawing, std::int64_t count) {
+        AddLines(drawing, count);
+        Erase(drawing, ChooseAll(drawing));
+        return [&drawing] { drawing.Journal().Undo(); };
+    });
+}
+
+BENCHMARK(Add)->Apply(SmallAndLarge);
+BENCHMARK(Read)->Apply(SmallAndLarge);
+BENCHMARK(EraseBySet)->Apply(SmallAndLarge);
+BENCHMARK(Undo)->Apply(SmallAndLarge);
+
+}  // namespace
+}  // namespace zk::bench

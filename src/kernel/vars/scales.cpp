@@ -1,6 +1,8 @@
 #include "kernel/vars/scales.h"
 
 #include "base/units/formats.h"
+#include "kernel/drawing.h"
+#include "kernel/vars/drawing_vars.h"
 
 namespace zk {
 namespace {
@@ -30,5 +32,7 @@ void UpdateScaleFactors(TDrawingVars& vars) {
     const ScaleEntry* current = EntryAt(vars.lists.scales, vars.view.scaleIndex);
     if (current && current->zoom > 0) vars.view.zoom = current->zoom;
 }
+
+void SetPlotScaleIndex(Drawing& drawing, int index) { drawing.Vars().plot.scaleIndex = index; }
 
 }  // namespace zk

@@ -5,6 +5,8 @@
 
 namespace zk {
 
+class Drawing;
+
 // The real length of one pixel, in drawing units. That of a 96 dpi screen until the screen is calibrated.
 double& ScreenUnitSize();
 
@@ -14,5 +16,8 @@ void SetScaleEntry(ScaleList& scales, int index, double scale);
 
 // After the screen has changed, or the drawing has come from another. A view at a listed scale follows its entry.
 void UpdateScaleFactors(TDrawingVars& vars);
+
+// Chooses the entry that sizes on paper refer to.
+void SetPlotScaleIndex(Drawing& drawing, int index);
 
 }  // namespace zk

@@ -8,6 +8,7 @@
 
 #include "kernel/pipe/output.h"
 #include "kernel/records/address.h"
+#include "kernel/vars/input_vars.h"
 #include "kernel/views/view.h"
 #include "platform/break_poll.h"
 
@@ -117,9 +118,8 @@ struct DrawPipe {
     Point hatchOrigin;
 
     // Point walks
-    bool snapWalk = false;       // points are filtered by the snap modes
-    bool snapMidpoints = false;  // a dimension yields its midpoints too
-    bool stopOnHit = false;      // a walk through a reference ends at the first find
+    std::optional<SnapVars> snap;  // of a snap walk: the points to yield. Any other walk yields the vertices
+    bool arcExtremes = false;      // an arc also yields the points that bound it, wherever its divisions fall
 
     // Conversion to 3D polygons
     bool convert3D = false;

@@ -1,0 +1,44 @@
+// The box that an entity takes up, in the coordinates of the drawing or symbol that holds it.
+#pragma once
+
+#include <optional>
+
+#include "geometry/box.h"
+#include "kernel/records/entity.h"
+
+namespace zk {
+
+// In all but the first, the view's clip cube limits the box. Macros see the numbers.
+enum class ExtentsMode {
+    Plain = 0,
+    Display = 1,       // while clip boxes are on show, they replace the box; xrefs are measured afresh
+    Plot = 2,          // likewise, while the plot is laid out by them
+    WithoutXRefs = 3,  // a loaded xref has no box
+};
+
+// Nothing for an entity without geometry, and for one that is clipped away.
+std::optional<Box> ent_extent(const TEntityRec& ent, ExtentsMode mode = ExtentsMode::Plain);
+
+// The extents of a layer or a symbol as its record holds them. An empty box is stored with corners that fit a float.
+template <class Record>
+Box StoredExtents(const Record& record) {
+    return {record.minPnt, record.maxPnt};
+}
+
+template <class Record>
+void SetStoredExtents(Record& record, const Box& box) {
+    constexpr Point Far{3.4e38, 3.4e38, 3.4e38};
+    record.minPnt = box.IsEmpty() ? Far : box.min;
+    record.maxPnt = box.IsEmpty() ? -Far : box.max;
+}
+
+enum class Extents : bool { Widen, Start };
+
+template <class Record>
+void AddEntityToExtents(const TEntityRec& ent, Record& record, Extents how = Extents::Widen) {
+    Box box = ent_extent(ent).value_or(Box{});
+    if (how == Extents::Widen) box.Grow(StoredExtents(record));
+    SetStoredExtents(record, box);
+}
+
+}  // namespace zk

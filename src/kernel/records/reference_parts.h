@@ -25,8 +25,11 @@ struct SymbolRefPart {
 // The entity's matrix places the drawing; its file, layers and clipping are attributes.
 struct XRefPart {
     static constexpr std::int32_t Unbound = 0;
+    static constexpr std::int32_t Circular = -1;  // of a nested xref, whose file is open further up already
     static constexpr std::int32_t HostDrawing = -2;
     static constexpr std::int32_t NestingRefused = -3;
+    static constexpr std::int32_t NoFileName = -4;  // of a nested xref
+    static constexpr std::int32_t Skipped = -10;    // the drawing was opened without its xrefs
 
     ShortString<255> name;
     lgl_addr nameChain;

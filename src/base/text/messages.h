@@ -10,6 +10,10 @@ inline constexpr Msg SecondLabelFile{88, "ZdrkWin3.zlb", Msg::Data};
 
 inline constexpr Msg NotAvailable{9000, "Not available in this version: "};
 
+// These end a sentence that is put together from parts.
+inline constexpr Msg FullStop{924, "."};
+inline constexpr Msg EndAfterName{278, "."};
+
 // Joined behind a number: "3 entities selected".
 inline constexpr Msg CountEntity{132, " entity"};
 inline constexpr Msg CountEntities{133, " entities"};

@@ -8,4 +8,8 @@ namespace zk::msg {
 inline constexpr Msg LayerLocked{2468, "That layer is locked. Nothing was changed."};
 inline constexpr Msg AddFailed{-41, "There is no room to add that to the drawing."};
 
+inline constexpr Msg ErasedOne{98, "Erased: "};  // before the name of its kind
+inline constexpr Msg Erased{302, " erased."};    // behind a count or a name
+inline constexpr Msg ErasedFromLayer{166, "*ERASEDFROM", Msg::Data};
+
 }  // namespace zk::msg

@@ -1,0 +1,61 @@
+#include "kernel/entities/erase.h"
+
+#include "base/text/lines.h"
+#include "kernel/attributes/attributes.h"
+#include "kernel/entities/entities.h"
+#include "kernel/hooks.h"
+#include "kernel/layers/layers.h"
+#include "kernel/layers/removal.h"
+#include "kernel/messages.h"
+#include "kernel/pipe/draw_mode.h"
+#include "kernel/search/search.h"
+#include "kernel/selection/sets.h"
+#include "kernel/storage/kind_names.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+void KeepForRecall(TEntityRec& ent, lgl_addr& markedLayer) {
+    Drawing& drawing = *ent.drawing;
+    if (ent.layer != markedLayer && AddAtrToChain(ent, AddressAttrib(GetMsg(msg::ErasedFromLayer), ent.layer))) {
+        markedLayer = ent.layer;
+    }
+    ssDelAll(ent);
+    ent.layer = drawing.Vars().layers.erased;
+    UpdateEntityInPlace(ent);
+    if (ent.kind != EntityKind::XRef) return;
+    drawing.Journal().RecordDelXRefData(ent);
+    if (Hooks().releaseXRef) Hooks().releaseXRef(ent);
+}
+
+}  // namespace
+
+int EraseModeEntities(const TModeRec& mode, EraseOptions options) {
+    Drawing& drawing = *mode.drawing;
+    TLayerRec erased = GetLayerChecked(drawing, drawing.Vars().layers.erased);
+    lyr_clear(erased);
+
+    int count = 0;
+    std::string kindName;
+    lgl_addr markedLayer;
+    for (TEntityRec& ent : Entities(mode)) {
+        if (!DbLayerUnlocked(drawing, ent.layer)) continue;
+        if (options.fromScreen && Hooks().drawEntity) Hooks().drawEntity(ent, static_cast<int>(DrawMode::Erase), true);
+        if (++count == 1) kindName = GetEntTypeName(ent);
+        if (options.keepForRecall) {
+            KeepForRecall(ent, markedLayer);
+        } else {
+            ent_del(ent);
+        }
+    }
+
+    if (options.report && count == 1) {
+        wrterr(GetMsg(msg::ErasedOne) + kindName);
+    } else if (options.report) {
+        WrtCountMsg(count, msg::Erased);
+    }
+    return count;
+}
+
+}  // namespace zk

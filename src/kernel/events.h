@@ -7,15 +7,20 @@
 namespace zk {
 
 class Drawing;
+struct SavedViewRec;
 
 enum class EntityChange { Added, Changed, Deleted };
+enum class ViewUse { Saved, Applied, Deleted };
 
 struct KernelEvents {
     Signal<Drawing&> drawingOpened;
     Signal<Drawing*> drawingActivated;  // null after the last drawing has closed
     Signal<Drawing&> drawingClosing;    // the drawing is still whole
     Signal<Drawing&, lgl_addr, EntityChange> entityChanged;
-    Signal<Drawing&> settingsChanged;  // the current layer, its heights, or another drawing variable
+    Signal<Drawing&> settingsChanged;               // the current layer, its heights, or another drawing variable
+    Signal<Drawing&> viewChanged;                   // its projection, window or scale
+    Signal<Drawing&> pictureOutdated;               // everything must be generated and drawn anew
+    Signal<const SavedViewRec&, ViewUse> viewUsed;  // the projections' own views have blank names
     Signal<Drawing&> waitingForInput;
 
     Signal<Drawing&, int> undoRecordWritten;  // the journal's record at this index is new; others may have gone

@@ -9,6 +9,7 @@
 #include "kernel/store/chains.h"
 #include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/views/saved_views.h"
 
 namespace zk {
 namespace {
@@ -93,7 +94,7 @@ void lyr_renumber(Drawing& drawing) {
     }
 }
 
-void lyr_fixrefs(Drawing& drawing, [[maybe_unused]] lgl_addr layer, int index) {
+void lyr_fixrefs(Drawing& drawing, lgl_addr layer, int index) {
     TDrawingVars& vars = drawing.Vars();
     const int removed = index - 1;  // quick views count from 0
     const auto current = DbGetLayer(drawing, vars.layers.current);
@@ -104,6 +105,8 @@ void lyr_fixrefs(Drawing& drawing, [[maybe_unused]] lgl_addr layer, int index) {
             --view.layerPosition;
         }
     }
+    views_droplayer(drawing, layer, vars.views.saved);
+    views_droplayer(drawing, layer, vars.views.multiViews);
 }
 
 }  // namespace zk

@@ -29,7 +29,7 @@ struct SavedViewRec {
     Matrix clipViewMatrix;  // the view transformation while the clip box is on, else the identity
     Matrix fullMatrix;      // the view transformation and its inverse; not stored
     Matrix invMatrix;
-    std::uint8_t reserved = 0;
+    bool byConeAngle = false;  // a perspective that was framed by its field of view; not stored
     bool clipOn = false;
     ShortString<9> shortName;  // the start of the name, as its first block holds it
     Point clipMin;

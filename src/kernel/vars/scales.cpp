@@ -1,5 +1,8 @@
 #include "kernel/vars/scales.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/units/formats.h"
 #include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
@@ -23,6 +26,22 @@ void SetScaleEntry(ScaleList& scales, int index, double scale) {
         entry->zoom = scale / ScreenUnitSize();
         entry->factor = UnitsPerInch / scale;
     }
+}
+
+std::optional<double> ListedZoom(const ScaleList& scales, int index) {
+    if (index < 1 || index > scales.count || scales.entries[index - 1].zoom <= 0) return std::nullopt;
+    return scales.entries[index - 1].zoom;
+}
+
+int ClosestScaleIndex(const ScaleList& scales, double zoom) {
+    const auto used = scales.Used();
+    const auto distance = [&](const ScaleEntry& entry) { return std::abs(entry.zoom - zoom); };
+    return used.empty() ? 0 : static_cast<int>(std::ranges::min_element(used, {}, distance) - used.begin()) + 1;
+}
+
+int ViewScaleIndex(const TDrawingVars& vars) {
+    const ScaleList& scales = vars.lists.scales;
+    return ListedZoom(scales, vars.view.scaleIndex) ? vars.view.scaleIndex : ClosestScaleIndex(scales, vars.view.zoom);
 }
 
 void UpdateScaleFactors(TDrawingVars& vars) {

@@ -1,6 +1,8 @@
 // The zooms that show the scales of the list at their true size on this screen.
 #pragma once
 
+#include <optional>
+
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -13,6 +15,15 @@ double& ScreenUnitSize();
 // `scale` is length on paper over length in the drawing: 1/48 for a quarter inch to the foot. An index outside 1 to
 // MaxListEntries changes nothing.
 void SetScaleEntry(ScaleList& scales, int index, double scale);
+
+// Nothing for an index that is not in use.
+std::optional<double> ListedZoom(const ScaleList& scales, int index);
+
+// The first of the entries that are closest to a zoom; 0 in an empty list.
+int ClosestScaleIndex(const ScaleList& scales, double zoom);
+
+// The entry that the view is at, or the closest while its zoom is free.
+int ViewScaleIndex(const TDrawingVars& vars);
 
 // After the screen has changed, or the drawing has come from another. A view at a listed scale follows its entry.
 void UpdateScaleFactors(TDrawingVars& vars);

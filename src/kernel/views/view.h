@@ -28,13 +28,16 @@ struct Viewport {
     int width = 1024;  // pixels
     int height = 768;
     double aspect = 1;  // of the screen: pixels up for each pixel across, over the same real length
+
+    // What it shows at so many pixels to the unit.
+    constexpr Point SizeAt(double scale) const { return {width / scale, height / aspect / scale, 0}; }
 };
 
 // The projection is applied in two halves, so that the clip cube or the near plane can cut in between.
 struct ViewMatrices {
     Matrix entity;  // given to the drawers. The identity while the clip cube is on
     Matrix clip;    // applied after clipping
-    Matrix full;    // from the drawing to the view; in a perspective, only its second half
+    Matrix full;    // from the drawing to the view; in a perspective, only as far as the eye
     Matrix inverse;
 };
 

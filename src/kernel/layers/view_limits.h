@@ -4,8 +4,6 @@
 // cannot be read is shown, and one that is limited to both kinds of view loses both limits when an entity is tested.
 #pragma once
 
-#include <string_view>
-
 #include "kernel/records/projection.h"
 
 namespace zk {
@@ -13,11 +11,6 @@ namespace zk {
 class Drawing;
 struct TEntityRec;
 struct TLayerRec;
-
-inline constexpr std::string_view Show2DOnlyAttribute = "*Show2DOnly";
-inline constexpr std::string_view Show3DOnlyAttribute = "*Show3DOnly";
-inline constexpr std::string_view MinScaleAttribute = "*MinScale";  // these two hold a number in the scale list
-inline constexpr std::string_view MaxScaleAttribute = "*MaxScale";
 
 enum class Seen : bool { InPlan, In3d };
 
@@ -41,7 +34,7 @@ bool EntLayerShown2D3D(Drawing& viewer, const TEntityRec& ent, Seen seen);
 // For the contents of references: cached, and always by the zoom.
 bool LayerVisibleAtScale(Drawing& viewer, const TEntityRec& ent, Seen seen);
 
-// Empties the caches. Every regeneration ends with this.
+// Empties the cache. Every regeneration ends with this.
 void ForgetLayerLimits(Drawing& viewer);
 
 }  // namespace zk

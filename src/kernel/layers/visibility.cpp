@@ -53,13 +53,16 @@ void SetLayerScaleRange(TLayerRec& layer, ScaleRange range) {
     DbPutLayer(layer);
 }
 
-bool LayerVisibleAtScale(const TLayerRec& layer) {
-    const TDrawingVars& vars = layer.drawing->Vars();
+bool ZoomWithinRange(const TDrawingVars& vars, ScaleRange range) {
     const ScaleList& scales = vars.lists.scales;
     if (scales.count < 1) return true;
-    const auto [minimum, maximum] = GetLayerScaleRange(layer);
+    const auto [minimum, maximum] = range;
     return (minimum == 0 || vars.view.zoom >= Boundary(scales, minimum, +1)) &&
            (maximum == 0 || vars.view.zoom <= Boundary(scales, maximum, -1));
+}
+
+bool LayerVisibleAtScale(const TLayerRec& layer) {
+    return ZoomWithinRange(layer.drawing->Vars(), GetLayerScaleRange(layer));
 }
 
 }  // namespace zk

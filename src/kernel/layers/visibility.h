@@ -5,6 +5,8 @@
 
 namespace zk {
 
+struct TDrawingVars;
+
 struct LayerViews {
     bool only2d = false;
     bool only3d = false;
@@ -28,6 +30,7 @@ ScaleRange GetLayerScaleRange(const TLayerRec& layer);
 void SetLayerScaleRange(TLayerRec& layer, ScaleRange range);
 
 // Whether the current zoom lies within the layer's range, which reaches halfway to the neighbouring scales.
+bool ZoomWithinRange(const TDrawingVars& vars, ScaleRange range);
 bool LayerVisibleAtScale(const TLayerRec& layer);
 
 }  // namespace zk

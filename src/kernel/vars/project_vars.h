@@ -87,6 +87,7 @@ struct SessionVars {
     bool typingText = false;  // keys are text, not shortcuts
     bool entering3dPoint = false;
     bool linkHighlighted = false;  // the entity menu has highlighted an entity
+    bool displayOnly = false;      // opened for viewing: the next two decide, whatever `display.layerViewLimits` says
     bool show2dLayers = true;      // of the layers that are limited to one kind of view
     bool show3dLayers = true;
     ColourPenMap pens = AllOnFirstPen();

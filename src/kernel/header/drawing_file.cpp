@@ -58,13 +58,13 @@ bool CreateFirstLayer(Drawing& drawing) {
 
 }  // namespace
 
-DrawingResult NewDrawing(std::unique_ptr<PageFile> file, WindowPixels window) {
+DrawingResult NewDrawing(std::unique_ptr<PageFile> file, WindowPixels window, Presets presets) {
     return CatchingDbErrors(msg::CannotCreateDrawing, [&]() -> DrawingResult {
         auto store = TDrawingStore::CreateDrawingStore(std::move(file));
         if (!store) return Failure(msg::CannotCreateDrawing);
         auto drawing = std::make_unique<Drawing>(std::move(store));
         // The header's blobs get their blocks now, so that a drawing which fills its store can still be saved.
-        if (LoadDrawingDefaults(*drawing, window) != DefaultsResult::Done || !CreateFirstLayer(*drawing) ||
+        if (LoadDrawingDefaults(*drawing, window, presets) != DefaultsResult::Done || !CreateFirstLayer(*drawing) ||
             !PutHeaderVars(*drawing)) {
             return Failure(msg::CannotCreateDrawing);
         }

@@ -13,7 +13,7 @@ namespace zk {
 
 // A drawing with the default settings and one layer, which is current. Its journal has not been started.
 Result<std::unique_ptr<Drawing>> NewDrawing(std::unique_ptr<PageFile> file = MemoryStoreFile(),
-                                            WindowPixels window = {});
+                                            WindowPixels window = {}, Presets presets = Presets::Kept);
 
 // The drawing in a file from OpenStoreFile, LoadStoreFile or MemoryStoreFile, which it goes on working in.
 Result<std::unique_ptr<Drawing>> OpenDrawing(std::unique_ptr<PageFile> file);

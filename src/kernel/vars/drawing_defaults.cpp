@@ -1,13 +1,29 @@
 #include "kernel/vars/drawing_defaults.h"
 
+#include "kernel/lists/list_files.h"
 #include "kernel/storage/layer_storage.h"
 #include "kernel/styles/style_kinds.h"
 #include "kernel/styles/style_lists.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/views/current_view.h"
 
 namespace zk {
+namespace {
 
-DefaultsResult LoadDrawingDefaults(Drawing& drawing, WindowPixels window) {
+DefaultsResult LoadDefaultLists(ListVars& lists) {
+    if (!LoadDefaultList(lists, ListKind::Scales)) return DefaultsResult::NoScales;
+    if (!LoadDefaultList(lists, ListKind::Angles)) return DefaultsResult::NoAngles;
+    if (!LoadDefaultList(lists, ListKind::Distances)) return DefaultsResult::NoDistances;
+    return LoadDefaultList(lists, ListKind::Numbers) ? DefaultsResult::Done : DefaultsResult::NoNumbers;
+}
+
+}  // namespace
+
+DefaultsResult LoadDrawingDefaults(Drawing& drawing, WindowPixels window, Presets presets) {
+    if (presets == Presets::FromFiles) {
+        const DefaultsResult lists = LoadDefaultLists(drawing.Vars().lists);
+        if (lists != DefaultsResult::Done) return lists;
+    }
     const std::optional<TLayerRec> hidden = DbNewLayer(drawing);
     if (!hidden) return DefaultsResult::NoLayer;
 
@@ -15,6 +31,7 @@ DefaultsResult LoadDrawingDefaults(Drawing& drawing, WindowPixels window) {
     SetStartValues(vars, window);
     vars.layers.current = vars.layers.erased = hidden->addr;
     InitOldDrawingDefaults(vars);
+    if (!CreateProjectionViews(drawing)) return DefaultsResult::NoViews;
     Styles(drawing).EnsureCurrentStyles();
     return DefaultsResult::Done;
 }

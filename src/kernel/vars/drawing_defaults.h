@@ -6,11 +6,12 @@
 
 namespace zk {
 
-enum class DefaultsResult { Done = 0, NoLayer = 5 };
+enum class DefaultsResult { Done, NoScales, NoAngles, NoDistances, NoNumbers, NoLayer, NoViews };
 
-// For a drawing that has no layers yet. Its lists are kept; everything else starts afresh. The layer that is made here
+// For a drawing that has no layers yet. Everything but kept lists starts afresh. The layer that is made here
 // is the hidden one for erased entities, and is current until the drawing has a layer of its own.
-[[nodiscard]] DefaultsResult LoadDrawingDefaults(Drawing& drawing, WindowPixels window = {});
+[[nodiscard]] DefaultsResult LoadDrawingDefaults(Drawing& drawing, WindowPixels window = {},
+                                                 Presets presets = Presets::Kept);
 
 // Resets the object defaults and, for a version before objects, the settings that came with them.
 void InitOldDrawingDefaults(TDrawingVars& vars, int version = 0);

@@ -12,6 +12,9 @@ struct WindowPixels {
     int height = 0;
 };
 
+// The four lists of a new drawing: as they are, which is empty at first, or from the profile's default files.
+enum class Presets : bool { Kept, FromFiles };
+
 // The variables of a new drawing, whose view shows the origin in the middle of the window. Only the lists are kept.
 void SetStartValues(TDrawingVars& vars, WindowPixels window, PackedTime now = GetTimeStamp());
 

@@ -15,6 +15,7 @@
 #include "kernel/styles/style_index.h"
 #include "kernel/symbols/symbols.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/views/view_storage.h"
 
 namespace zk::test {
 namespace {
@@ -34,6 +35,7 @@ public:
             CheckLayers(looseLayers);
             CheckSymbols();
             CheckTables();
+            CheckViews();
             for (int set = 0; set < SelectionSetCount; ++set) CheckSet(set);
             CheckNothingIsLost();
         } catch (const EZandrikInvalidOperation& error) {
@@ -172,6 +174,20 @@ private:
         const lgl_addr styleIndex = drawing_.Vars().objects.styleIndex;
         if (!Own("style index", styleIndex)) return;
         for (const lgl_addr style : StyleBlobs(store_, styleIndex)) Own("style", style);
+    }
+
+    void CheckViews() {
+        const SavedViewVars& views = drawing_.Vars().views;
+        const auto read = [&](lgl_addr at) { return ReadSavedView(drawing_, at); };
+        const auto check = [&](const SavedViewRec& view, int) {
+            CheckAttributes(view.attributes);
+            Own("view's layer list", view.layers.first);
+        };
+        for (const ChainEnds chain : {views.saved, views.multiViews}) Walk("view", chain, read, check);
+        for (const lgl_addr view : views.ofProjection) Walk("projection's view", {view, view}, read, check);
+        for (const lgl_addr view : {views.perspectiveSetup, drawing_.Vars().viewer.lastView}) {
+            Walk("loose view", {view, view}, read, check);
+        }
     }
 
     void CheckSet(int set) {

@@ -39,6 +39,9 @@ struct KernelHooks {
     std::function<void(TEntityRec&)> loadXRef;  // and writes the entity back
     std::function<void(const TEntityRec&)> releaseXRef;
 
+    // A text with its plot-stamp tokens replaced by their values
+    std::function<std::string(Drawing&, std::string_view text, bool plotting)> expandTextTokens;
+
     // Highlighting and repairs
     std::function<void(const TEntityRec&, Painting)> paintEntity;  // in every view, and not journalled
     std::function<void(Drawing&)> scanMinMax;                      // runs the window that finds stray coordinates

@@ -177,4 +177,6 @@ void SetTrueTypeFamilies(std::vector<TrueTypeFamily> families, std::string defau
     defaultTrueTypeFamily = std::move(defaultName);
 }
 
+const std::string& DefaultTrueTypeFontName() { return defaultTrueTypeFamily; }
+
 }  // namespace zk

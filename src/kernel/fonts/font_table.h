@@ -59,6 +59,7 @@ struct TrueTypeFamily {
 };
 // Says what is installed, before the first TrueType font is asked for. Any other family is measured as the default.
 void SetTrueTypeFamilies(std::vector<TrueTypeFamily> families, std::string defaultName);
+const std::string& DefaultTrueTypeFontName();
 
 // A stored TrueType switch is on only when it is exactly 1.
 constexpr bool NormaliseFlagByte(std::uint8_t flag) { return flag == 1; }

@@ -1,0 +1,90 @@
+#include "platform/font_outlines.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPainterPath>
+#include <QRawFont>
+
+#include "base/text/code_page.h"
+
+namespace zk {
+namespace {
+
+constexpr std::string_view Alias = "Arial";
+constexpr std::string_view AliasedFamily = "Liberation Sans";
+
+// Large enough that the rasteriser's grid of 1/64 pixel does not show.
+constexpr int EmPixels = 2048;
+constexpr int ChordsPerCurve = 5;
+
+bool HasDesktop() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
+GlyphOutline::Vertex InEms(QPointF pixels) { return {pixels.x() / EmPixels, -pixels.y() / EmPixels}; }
+
+// The curve's control points are the four elements from `first` on.
+QPointF PointOnCurve(const QPainterPath& path, int first, double t) {
+    const auto control = [&](int i) -> QPointF { return path.elementAt(first + i); };
+    const double u = 1 - t;
+    return u * u * u * control(0) + 3 * u * u * t * control(1) + 3 * u * t * t * control(2) + t * t * t * control(3);
+}
+
+std::vector<GlyphOutline::Contour> Flatten(const QPainterPath& path) {
+    std::vector<GlyphOutline::Contour> contours;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (element.isMoveTo()) contours.emplace_back();
+        if (element.isMoveTo() || element.isLineTo()) contours.back().push_back(InEms(element));
+        if (!element.isCurveTo()) continue;
+        for (int chord = 1; chord <= ChordsPerCurve; ++chord) {
+            contours.back().push_back(InEms(PointOnCurve(path, i - 1, double(chord) / ChordsPerCurve)));
+        }
+    }
+    for (GlyphOutline::Contour& contour : contours) {
+        if (contour.front() == contour.back()) contour.pop_back();
+    }
+    std::erase_if(contours, [](const GlyphOutline::Contour& contour) { return contour.size() < 3; });
+    return contours;
+}
+
+GlyphOutline OutlineOf(const QRawFont& font, char code) {
+    const char32_t character = ToUnicode(code);
+    const QList<quint32> glyphs = font.glyphIndexesForString(QString::fromUcs4(&character, 1));
+    if (glyphs.isEmpty()) return {};
+    const QPointF advance = font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics).value(0);
+    return {Flatten(font.pathForGlyph(glyphs.front())), InEms(advance).x};
+}
+
+}  // namespace
+
+std::optional<FontOutlines> LoadFontOutlines(std::string_view family, FontWeight weight) {
+    const QString name = QString::fromStdString(ToUtf8(EqualNoCase(family, Alias) ? AliasedFamily : family));
+    if (!HasDesktop() || name.isEmpty() || !QFontDatabase::hasFamily(name)) return std::nullopt;
+
+    QFont wanted(name);
+    wanted.setPixelSize(EmPixels);
+    wanted.setBold(weight == FontWeight::Bold);
+    wanted.setHintingPreference(QFont::PreferNoHinting);
+    const QRawFont font = QRawFont::fromFont(wanted);
+    if (!font.isValid()) return std::nullopt;
+
+    FontOutlines outlines;
+    for (std::size_t code = ' '; code < outlines.size(); ++code) {
+        outlines[code] = OutlineOf(font, static_cast<char>(code));
+    }
+    return outlines;
+}
+
+std::vector<std::string> InstalledFontFamilies() {
+    if (!HasDesktop()) return {};
+    std::vector<std::string> names;
+    for (const QString& family : QFontDatabase::families()) {
+        std::string name = FromUtf8(family.toStdString());
+        if (!QFontDatabase::isSmoothlyScalable(family) || EqualNoCase(name, Alias)) continue;
+        if (name == AliasedFamily) names.emplace_back(Alias);
+        names.push_back(std::move(name));
+    }
+    std::ranges::sort(names, LessNoCase{});
+    return names;
+}
+
+}  // namespace zk

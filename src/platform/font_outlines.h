@@ -1,0 +1,37 @@
+// The glyphs of the installed TrueType families, as unhinted polygons. Without a desktop there are no families.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zk {
+
+// In ems from the pen, with y up.
+struct GlyphOutline {
+    struct Vertex {
+        double x = 0;
+        double y = 0;
+
+        bool operator==(const Vertex&) const = default;
+    };
+    using Contour = std::vector<Vertex>;  // the last vertex joins the first
+
+    std::vector<Contour> contours;
+    double advance = 0;
+};
+
+// By character code. A character that the family lacks has the family's stand-in.
+using FontOutlines = std::array<GlyphOutline, 256>;
+
+enum class FontWeight : bool { Normal, Bold };
+
+// Nothing unless the family is installed. "Arial" means Liberation Sans, which has the same widths.
+std::optional<FontOutlines> LoadFontOutlines(std::string_view family, FontWeight weight);
+
+// The scalable families, "Arial" among them.
+std::vector<std::string> InstalledFontFamilies();
+
+}  // namespace zk

@@ -7,6 +7,8 @@
 #include "kernel/layers/layers.h"
 #include "kernel/layers/removal.h"
 #include "kernel/messages.h"
+#include "kernel/objects/object_index.h"
+#include "kernel/objects/stamps.h"
 #include "kernel/pipe/draw_mode.h"
 #include "kernel/search/search.h"
 #include "kernel/selection/sets.h"
@@ -24,6 +26,7 @@ void KeepForRecall(TEntityRec& ent, lgl_addr& markedLayer) {
     ssDelAll(ent);
     ent.layer = drawing.Vars().layers.erased;
     UpdateEntityInPlace(ent);
+    if (IsObjectEntityKind(ent.kind)) ObjectIndex(drawing).Remove(ent.addr);
     if (ent.kind != EntityKind::XRef) return;
     drawing.Journal().RecordDelXRefData(ent);
     if (Hooks().releaseXRef) Hooks().releaseXRef(ent);
@@ -36,6 +39,7 @@ int EraseModeEntities(const TModeRec& mode, EraseOptions options) {
     TLayerRec erased = GetLayerChecked(drawing, drawing.Vars().layers.erased);
     lyr_clear(erased);
 
+    const TimeStampUpdate update;
     int count = 0;
     std::string kindName;
     lgl_addr markedLayer;

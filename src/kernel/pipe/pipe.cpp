@@ -3,6 +3,7 @@
 #include "base/settings/preferences.h"
 #include "kernel/drawing.h"
 #include "kernel/records/entity.h"
+#include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -64,7 +65,7 @@ void DropProjection(DrawPipe& pipe) {
 void KeepOutlinesOnly(DrawPipe& pipe) {
     DropStyles(pipe);
     pipe.showDefPoints = pipe.showControlNet = pipe.showControlPoints = pipe.centreMarksOn = false;
-    pipe.fillsOn = pipe.arcPiecesPlain = pipe.polyArcsAsArcs = false;
+    pipe.fillsOn = pipe.arcPiecesPlain = pipe.polyArcsAsArcs = pipe.undoTrack = false;
 }
 
 }  // namespace
@@ -87,6 +88,12 @@ DrawPipe pipe_init(Drawing& drawing) {
 }
 
 DrawPipe pipe_draw(Drawing& drawing) {
+    DrawPipe pipe = pipe_drawnotrack(drawing);
+    pipe.undoTrack = drawing.Journal().IsRecording();
+    return pipe;
+}
+
+DrawPipe pipe_drawnotrack(Drawing& drawing) {
     DrawPipe pipe = pipe_init(drawing);
     pipe.visibleOutput = true;
     pipe.showHatchFill = drawing.Vars().display.fills;

@@ -132,6 +132,7 @@ struct DrawPipe {
     Drawing* arrowTarget = nullptr;  // they are added to this drawing as entities
     lgl_addr arrowTargetLayer;       // or to this layer
 
+    bool undoTrack = false;   // what is drawn is journalled, so that undo can draw it back
     bool dlEraseOff = false;  // erasing must not go through the display list
 
     // Interruption
@@ -157,8 +158,9 @@ struct DrawPipe {
 // The drawing's current view and display settings. All other set-ups start from this one.
 DrawPipe pipe_init(Drawing& drawing);
 
-// For the screen.
+// For the screen, with and without a trace in the journal.
 DrawPipe pipe_draw(Drawing& drawing);
+DrawPipe pipe_drawnotrack(Drawing& drawing);
 
 // For finding what lies at a point or in an area: no styles, and control points where the user picks by them.
 DrawPipe pipe_inithit(Drawing& drawing);

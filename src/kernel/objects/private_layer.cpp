@@ -5,6 +5,7 @@
 #include "kernel/objects/object_index.h"
 #include "kernel/storage/entity_storage.h"
 #include "kernel/storage/layer_storage.h"
+#include "kernel/attributes/attributes.h"
 
 namespace zk {
 
@@ -29,6 +30,10 @@ bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style) {
     const bool added = DbAddEntity(*layer, ent, style);
     DbPutLayerNoUndo(*layer);
     valid_ = true;
+
+    if (added && textureOrigin && ent.objectPart == Representation::Only3d) {
+        if (AddAtrToChain(ent, PointAttrib(TextureOriginAttribute, *textureOrigin))) StoreEntityHeaderNoUndo(ent);
+    }
     return added;
 }
 

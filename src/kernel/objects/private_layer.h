@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "base/scoped.h"
 #include "kernel/drawing.h"
@@ -9,6 +10,8 @@
 #include "kernel/records/layer.h"
 
 namespace zk {
+
+inline constexpr std::string_view TextureOriginAttribute = "ZK_TEXORIGIN";
 
 // A layer in the private drawing that all objects of one drawing share. It takes no room until it is needed.
 class PrivateLayer : Pinned {

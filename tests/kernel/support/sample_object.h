@@ -1,0 +1,54 @@
+// An object class for tests, which stands in for one kind while a SampleClass lives.
+#pragma once
+
+#include <functional>
+
+#include "kernel/entities/entities.h"
+#include "kernel/objects/class_registry.h"
+#include "kernel/objects/messages.h"
+
+namespace zk::test {
+
+class SampleObject final : public TZKEntityObj {
+public:
+    explicit SampleObject(const ObjectOrigin& origin) : TZKEntityObj(origin) {
+        AddStreamObject(link);
+        AddStreamObject(style);
+    }
+
+    std::string GetStyleName() override { return style.value; }
+    Stamp* LinkStamp() override { return &link.value; }
+    void Build(TWalkContext&) override { build(*this); }
+    void Changed(const TEntityRec& ent) override {
+        TZKEntityObj::Changed(ent);
+        ++changes;
+    }
+
+    TStreamableRecordObject<Stamp> link;
+    TStoreString style;
+    std::function<void(SampleObject&)> build;
+    int changes = 0;
+};
+
+class SampleClass {
+public:
+    explicit SampleClass(EntityKind kind) { RegisterEntClass({kind, MakeObject<SampleObject>, msg::ClassWall}); }
+
+private:
+    Override<TZKEntClassRegistry> registry_{EntClassRegistry(), EntClassRegistry()};
+};
+
+inline SampleObject& SampleOf(const TEntityRec& ent) { return dynamic_cast<SampleObject&>(*ent.object.instance); }
+
+// From the origin to (10, 0). The record has no address when the drawing refused it.
+inline TEntityRec AddSample(Drawing& drawing, EntityKind kind, const std::string& style = "Brick") {
+    SampleObject model({drawing, kind});
+    model.AddPoint({0, 0});
+    model.AddPoint({10, 0});
+    model.style.value = style;
+    TEntityRec ent = DbInitEntity(drawing, kind, model);
+    ent_add(ent);
+    return ent;
+}
+
+}  // namespace zk::test

@@ -4,6 +4,14 @@
 #include "platform/boxes.h"
 
 namespace zk {
+namespace {
+
+// A slot of the scratch drawing.
+struct ScratchOwner {
+    Drawing* drawing = nullptr;
+};
+
+}  // namespace
 
 TZKEntityObj* TSmartEntityObjectList::ObjectOf(lgl_addr entity) const {
     const auto found = objects_.find(entity);
@@ -41,8 +49,14 @@ Drawing& TSmartEntityObjectList::GetScratchDrawing() {
     if (!scratch_) {
         scratch_ = std::make_unique<Drawing>();
         scratch_->Store().LiftPageLimit();
+        scratch_->Get<ScratchOwner>().drawing = &drawing_;
     }
     return *scratch_;
+}
+
+Drawing& LineTypeSourceOf(Drawing& drawing) {
+    const ScratchOwner* owner = drawing.Find<ScratchOwner>();
+    return owner ? *owner->drawing : drawing;
 }
 
 }  // namespace zk

@@ -14,6 +14,7 @@ namespace zk {
 // An entity's object enters when the entity is first read, and lives until the index drops it.
 class TSmartEntityObjectList : Pinned {
 public:
+    explicit TSmartEntityObjectList(Drawing& drawing) : drawing_(drawing) {}
     ~TSmartEntityObjectList() { Invalidate(); }
 
     int Count() const { return static_cast<int>(objects_.size()); }
@@ -40,12 +41,17 @@ public:
 private:
     friend class RegenerationPause;
 
+    Drawing& drawing_;
     std::unique_ptr<Drawing> scratch_;
     std::map<lgl_addr, std::unique_ptr<TZKEntityObj>> objects_;
     bool suspended_ = false;
 };
 
 inline TSmartEntityObjectList& ObjectIndex(Drawing& drawing) { return drawing.Get<TSmartEntityObjectList>(); }
+
+// Generated entities have the line types and pen styles of the drawing whose objects made them. This is that drawing
+// for a scratch drawing, and any other drawing itself.
+Drawing& LineTypeSourceOf(Drawing& drawing);
 
 // While one lives, writing an entity does not tell its object that it has changed.
 class [[nodiscard]] RegenerationPause {

@@ -4,7 +4,6 @@
 #include "kernel/objects/object_index.h"
 #include "kernel/objects/stamps.h"
 #include "kernel/store/chains.h"
-#include "kernel/storage/entity_fields.h"
 
 namespace zk {
 namespace {
@@ -58,11 +57,6 @@ bool StoreObjectOfEntity(TEntityRec& ent) {
     const bool foreign = object && object != ObjectIndex(*ent.drawing).ObjectOf(ent.addr);
     CreateObjectForEntity(ent, foreign ? ObjectLoad::Reload : ObjectLoad::Cached);
     return true;
-}
-
-void RefreshObjectOfEntity(Drawing& drawing, lgl_addr entity) {
-    if (!IsObjectEntityKind(stored::Kind.Get(drawing.Store(), entity))) return;
-    if (const auto ent = DbGetEntity(drawing, entity, ObjectLoad::Reload)) ObjectOf(*ent)->RegenerateFrom(*ent);
 }
 
 void FreeObjectChains(TEntityRec& ent) {

@@ -21,9 +21,6 @@ void CreateObjectForEntity(TEntityRec& ent, ObjectLoad load = ObjectLoad::Cached
 // Stores the record's object. When that is not the drawing's own, the drawing's takes its parameters and its place.
 [[nodiscard]] bool StoreObjectOfEntity(TEntityRec& ent);
 
-// For an entity of any kind whose blocks were written behind its object's back: reloads and regenerates the object.
-void RefreshObjectOfEntity(Drawing& drawing, lgl_addr entity);
-
 // Frees the stored header and parameters. The live object stays in the index.
 void FreeObjectChains(TEntityRec& ent);
 

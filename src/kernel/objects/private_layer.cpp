@@ -1,11 +1,11 @@
 #include "kernel/objects/private_layer.h"
 
+#include "kernel/attributes/attributes.h"
 #include "kernel/layers/removal.h"
 #include "kernel/materials/materials.h"
 #include "kernel/objects/object_index.h"
 #include "kernel/storage/entity_storage.h"
 #include "kernel/storage/layer_storage.h"
-#include "kernel/attributes/attributes.h"
 
 namespace zk {
 

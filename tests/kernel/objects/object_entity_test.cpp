@@ -94,7 +94,7 @@ TEST_F(ObjectEntity, OfAKindWithoutAClassKeepsItsData) {
 
 TEST_F(ObjectEntity, FollowsUndoAndRedo) {
     TZKUndoBuf& journal = drawing->Journal();
-    journal.Start();
+    journal.PlaceStopPoint();
     TEntityRec wall = AddSample(drawing, Wall);
     journal.ForceStopPoint();
     Restyle(wall, std::string(200, 's'));

@@ -4,6 +4,7 @@
 #include "kernel/attributes/attributes.h"
 #include "kernel/layers/layers.h"
 #include "kernel/materials/materials.h"
+#include "kernel/objects/object_index.h"
 #include "kernel/support/sample_object.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/support/test_drawing.h"
@@ -99,6 +100,7 @@ TEST_F(ObjectWalk, ShowsAKindWithoutAClassAsABoxAtItsPlace) {
 
     const auto walked = Walked({unknown, pipe});
     ASSERT_EQ(walked.size(), 1U);
+    EXPECT_EQ(&LineTypeSourceOf(*walked[0].drawing), &*drawing);
     EXPECT_EQ(walked[0].polygon.vertices[2] + origin, (Point{434, -192}));
 }
 

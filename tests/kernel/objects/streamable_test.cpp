@@ -65,7 +65,8 @@ TEST(PointList, HasItsStoredForm) {
     wall.Add({2, 0, 0});
     const Bytes bytes = Serialize(wall);
     ASSERT_EQ(bytes.size(), 59U);
-    EXPECT_EQ(Bytes(&bytes[0], &bytes[23]), Raw({3, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 24, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 64}));
+    EXPECT_EQ(Bytes(&bytes[0], &bytes[23]),
+              Raw({3, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 24, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 64}));
     EXPECT_EQ(Bytes(&bytes[39], &bytes[46]), Raw({16, 0, 0, 0, 1, 0, 8}));
 }
 

@@ -81,7 +81,8 @@ TEST_F(StyleLists, ReadShortBlocksAndKeepThoseWithoutAClass) {
 
     Reopen();
     std::vector<Bytes> stored;
-    for (const lgl_addr blob : StyleBlobs(Store(), Vars().objects.styleIndex)) stored.push_back(ReadBlob(Store(), blob));
+    for (const lgl_addr blob : StyleBlobs(Store(), Vars().objects.styleIndex))
+        stored.push_back(ReadBlob(Store(), blob));
     EXPECT_THAT(stored, ElementsAre(testing::_, wall, stranger));
     EXPECT_EQ(stored.at(0).at(0), std::byte{5});
 }

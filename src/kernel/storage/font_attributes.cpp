@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "base/text/code_page.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/colors/palette.h"
 #include "kernel/fonts/font_table.h"
@@ -73,8 +74,10 @@ std::optional<TAttribRec> FindText(const TEntityRec& ent, std::string_view name)
 bool KeepOnly(TEntityRec& ent, const TAttribRec& wanted) {
     const std::optional<TAttribRec> present = FindText(ent, wanted.name);
     if (!(present && present->text == wanted.text) && !PutAttrib(ent, wanted)) return false;
-    while (const auto twin = AtrFindInChain(*ent.drawing, AtrFindInChain(ent, wanted.name)->next, wanted.name)) {
-        DelAtrFromChain(ent, *twin);
+    const std::optional<TAttribRec> kept = AtrFindInChain(ent, wanted.name);
+    if (!kept) return false;  // it was added beyond a break in the chain
+    for (const TAttribRec& later : Attributes(*ent.drawing, kept->next)) {
+        if (EqualNoCase(later.name, kept->name)) DelAtrFromChain(ent, later);
     }
     return true;
 }

@@ -73,7 +73,7 @@ int UpdateEntityGroupNumber(const TEntityRec& ent) {
     if (ent.group.kind != GroupWords::LinkedWall) return 0;
     auto first = ent_group(ent);
     if (!first || first->group.kind != GroupWords::LinkedWall) return 0;
-    ++first->group.linkCount;
+    first->group.linkCount = PlausibleCount(first->group.linkCount) + 1;
     ent_update(*first);
     return first->group.linkCount;
 }

@@ -83,6 +83,8 @@ ChainHeads UnpackChainHeads(ConstPageBytes page, int varsVersion) {
         if (head.sinceVersion != 0 && varsVersion < head.sinceVersion) continue;
         std::copy_n(&page[head.offset], head.bytes.size(), head.bytes.begin());
     }
+    heads.symbolTable.count = PlausibleCount(heads.symbolTable.count);
+    for (SelectionSetHead& set : heads.sets) set.count = PlausibleCount(set.count);
     return heads;
 }
 

@@ -5,6 +5,7 @@
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
 #include "kernel/attributes/attributes.h"
+#include "kernel/layers/layers.h"
 #include "kernel/search/search.h"
 #include "kernel/storage/layer_storage.h"
 #include "kernel/store/store.h"
@@ -98,7 +99,7 @@ std::string GetLayerNameAt(Drawing& drawing, lgl_addr layer, LayerNameForm form)
 
 bool StoreLayerName(TLayerRec& layer, std::string_view name, LayerNameForm form) {
     if (!StoreLayerNameAt(*layer.drawing, layer.addr, name, form)) return false;
-    layer = DbGetLayer(*layer.drawing, layer.addr).value();
+    layer = GetLayerChecked(*layer.drawing, layer.addr);
     return true;
 }
 

@@ -43,6 +43,8 @@ std::optional<TLayerRec> DbGetLayer(Drawing& drawing, lgl_addr address) {
     BlockReader reader(drawing.Store(), address);
     Layout(reader, layer);
     if (!reader.Complete()) return std::nullopt;
+    layer.entCount = PlausibleCount(layer.entCount);
+    layer.groupCounter = PlausibleCount(layer.groupCounter);
     return layer;
 }
 

@@ -1,9 +1,11 @@
 // The unit in which a drawing store hands out space.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <type_traits>
@@ -16,6 +18,9 @@ inline constexpr int BlockSize = 64;
 inline constexpr int BlockDataSize = 56;
 inline constexpr int BlocksPerPage = 128;
 inline constexpr int PageSize = BlockSize * BlocksPerPage;
+
+// A stored count of records, made safe to count on from. No store holds that many, so only damage is changed.
+constexpr std::int32_t PlausibleCount(std::int32_t stored) { return std::clamp(stored, 0, 1 << 30); }
 
 template <class T>
 concept Storable = std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>;

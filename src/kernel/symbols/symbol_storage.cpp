@@ -30,6 +30,7 @@ std::optional<TSymbolRec> ReadSymbolRecord(Drawing& drawing, lgl_addr address) {
     if (!reader.Complete()) return std::nullopt;
     symbol.addr = address;
     symbol.drawing = drawing;
+    symbol.entCount = PlausibleCount(symbol.entCount);
     symbol.name = ReadSymbolName(drawing.Store(), symbol.nameAddr);
     return symbol;
 }

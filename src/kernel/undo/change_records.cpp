@@ -16,6 +16,7 @@ namespace zk {
 namespace {
 
 struct Difference {
+    bool sets = false;  // of those that are tracked
     bool header = false;
     bool geometry = false;
 };
@@ -52,6 +53,30 @@ void ReloadObject(Drawing& drawing, lgl_addr entity) {
     object->SetHeld(held);
 }
 
+void RestoreTrackedSets(Replay& replay, lgl_addr entity, std::uint32_t sets) {
+    const std::uint32_t present = stored::SelectionBits.Get(replay.store, entity);
+    SelectionSetsRestore(replay.drawing, entity, present ^ replay.drawing.Journal().MaskTracked(present ^ sets));
+}
+
+// An entity joined or left selection sets, and nothing else. Whole drawings do, so this record is small.
+class TZKUndoRecChangeSets final : public TZKUndoAddrRec {
+public:
+    TZKUndoRecChangeSets(TrackedAddress subject, EntityKind kind, std::uint32_t before, std::uint32_t after)
+        : TZKUndoAddrRec(subject), kind_(kind), before_(before), after_(after) {}
+
+    void Apply(Replay& replay, Direction direction) override {
+        const lgl_addr address = replay.Find(subject_);
+        if (address) RestoreTrackedSets(replay, address, direction == Direction::Redo ? after_ : before_);
+    }
+
+    std::string Describe() const override { return fmt::format("Change Entity{}Header ", EntityLabel(kind_, subject_)); }
+
+private:
+    EntityKind kind_;
+    std::uint32_t before_;
+    std::uint32_t after_;
+};
+
 // It holds the state that the store does not, and undo and redo both exchange the two.
 class TZKUndoRecChangeEnt final : public TZKUndoAddrRec {
 public:
@@ -80,15 +105,13 @@ public:
         if (role_ != Role::Entity) return;
         if (difference_.geometry) ReloadObject(replay.drawing, address);
 
-        const TZKUndoBuf& journal = replay.drawing.Journal();
-        const std::uint32_t presentSets = stored::SelectionBits.Get(replay.store, address);
-        SelectionSetsRestore(replay.drawing, address, presentSets ^ journal.MaskTracked(presentSets ^ sets));
+        RestoreTrackedSets(replay, address, sets);
         replay.Announce(subject_, EntityChange::Changed);
     }
 
     std::string Describe() const override {
         return fmt::format("Change Entity{}{}{}", EntityLabel(after_.kind, subject_, role_),
-                           difference_.header ? "Header " : "", difference_.geometry ? "Geometry " : "");
+                           difference_.header || difference_.sets ? "Header " : "", difference_.geometry ? "Geometry " : "");
     }
 
 private:
@@ -156,7 +179,8 @@ Difference Compare(Replay& replay, TEntityRec stored, const TEntityRec& ent, Rol
     const ChainImage before = Encode(replay.Scratch(), stored, role);
     const ChainImage after = Encode(replay.Scratch(), ent, role);
     const int headBlocks = ShapeOf(role, ent.kind).headBlocks;
-    return {.header = !before.SameHead(after, headBlocks) || replay.drawing.Journal().MaskTracked(changedSets) != 0,
+    return {.sets = role == Role::Entity && replay.drawing.Journal().MaskTracked(changedSets) != 0,
+.header = !before.SameHead(after, headBlocks),
             .geometry = stored.kind != ent.kind || !before.SameBody(after, headBlocks) ||
                         LongNameOf(stored) != LongNameOf(ent)};
 }
@@ -182,7 +206,12 @@ bool TZKUndoBuf::RecordChange(const TEntityRec& ent, Role role, bool headOnly) {
         // A vertex does not know its owner, so it is this record that tells of a changed outline.
         difference.geometry |= before.vertices != after.vertices || (after.vertices.first && verticesChanged_);
     }
-    if (!difference.header && !difference.geometry) return false;
+    if (!difference.header && !difference.geometry) {
+        if (difference.sets) {
+            AddRecord(std::make_unique<TZKUndoRecChangeSets>(subject, ent.kind, stored->selectionBits, ent.selectionBits));
+        }
+        return difference.sets;
+    }
 
     ChainImage image = role == Role::Entity ? ImageOf(replay_->store, ent.addr, role, EntBlockCount(*stored))
                                             : ImageOf(replay_->store, ent.addr, role);

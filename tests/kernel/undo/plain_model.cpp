@@ -130,7 +130,7 @@ void GiveSize(TEntityRec& ent, int size) {
         ent.dim.dmleader = true;
         ent.dim.dmldrcnt = 1 + size % MaxLeaderPoints;
     }
-    if (TZKEntityObj* object = ObjectOf(ent)) object->AddPoint({});
+    if (TZKEntityObj* object = ObjectOf(ent)) object->AddPoint({1.0 + object->Points().Count(), 0});
     MeasureOf(ent) = size;
 }
 

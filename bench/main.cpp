@@ -1,9 +1,11 @@
 // The entry of zbench. It sees neither the user's profile nor the screen.
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -45,6 +47,13 @@ private:
     std::map<std::string, std::map<std::string, double>> rates_;  // items per second, by benchmark and size
 };
 
+// Left to itself, the allocator keeps the memory of a small drawing for the next round and returns that of a large one
+// to the system, so that only the large one would pay for fresh pages.
+void KeepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    mallopt(M_MMAP_MAX, 0);
+}
+
 int Fail(std::string_view why) {
     fmt::print(stderr, "zbench: {}\n", why);
     return EXIT_FAILURE;
@@ -59,6 +68,7 @@ int RunInTemporaryProfile() {
     setenv("QT_QPA_PLATFORM", "offscreen", true);
     if (const Result<> filled = FillProfile(); !filled) return Fail(filled.error().text);
 
+    KeepFreedMemory();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     return EXIT_SUCCESS;

@@ -17,6 +17,9 @@ struct TrackedEnds {
     bool operator==(const TrackedEnds&) const = default;
 };
 
+// The vertex at which following a link from this one ends; nil for nil.
+lgl_addr ChainEndFrom(TDrawingStore& store, lgl_addr vertex, LinkField link);
+
 class TFirstLastChanges {
 public:
     explicit TFirstLastChanges(TAddressChanges& addresses) : addresses_(addresses) {}
@@ -34,6 +37,8 @@ public:
     // Gives the owner these ends: at once where the vertices exist, and by a later Repair where they do not yet.
     void Restore(TDrawingStore& store, TrackedAddress owner, EndFields fields, TrackedEnds ends);
     void Repair(TDrawingStore& store);
+    // At the end of a walk. Where unrecorded edits have given an outline other ends, its owner gets those.
+    void Verify(TDrawingStore& store);
 
 private:
     struct Outline {
@@ -49,6 +54,7 @@ private:
     TAddressChanges& addresses_;
     std::unordered_map<std::uint32_t, Outline> outlines_;  // by the identity of the owner
     std::unordered_set<std::uint32_t> waiting_;
+    std::unordered_set<std::uint32_t> unverified_;
     std::unordered_map<lgl_addr, TrackedAddress> lost_;
 };
 

@@ -278,7 +278,7 @@ void TZKUndoBuf::WalkTo(int index) {
         apply(*records_[current_].record, {Direction::Redo, current_, Count() - 1});
     }
 
-    Attempt([this] { replay_->Settle(); });
+    Attempt([this] { replay_->Finish(); });
     if (redraw) apply(*redraw, {Direction::Undo, 0, current_});
     Events().undoWalked(drawing_);
 }

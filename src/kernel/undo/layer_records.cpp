@@ -89,7 +89,8 @@ private:
         if (!LayerInStore(drawing, address)) return;
         place_ = replay.NeighboursOf(address);
         const lgl_addr neighbour = replay.Find(place_.previous ? place_.previous : place_.next);
-        if (drawing.Vars().layers.current == address && neighbour) SetCurrentLayer(drawing, neighbour, ShowEverywhere);
+        if (!neighbour) return;  // a drawing keeps one layer
+        if (drawing.Vars().layers.current == address) SetCurrentLayer(drawing, neighbour, ShowEverywhere);
 
         const bool wasLocked = DbUnlockLayer(drawing, address);
         unlinked_ = lyr_unlink(drawing, address, LayerStorage::Keep);

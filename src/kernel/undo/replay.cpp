@@ -57,12 +57,22 @@ void Replay::Unlink(lgl_addr address, ChainEnds& chain) {
 
 void Replay::Settle() {
     firstLast.Repair(store);
+    AnnounceAll();
+}
+
+void Replay::AnnounceAll() {
     for (const auto& [entity, change] : std::exchange(unannounced_, {})) {
         const lgl_addr address = Find(entity);
         if (!address) continue;
         RegenerateObject(drawing, address);
         Events().entityChanged(drawing, address, change);
     }
+}
+
+void Replay::Finish() {
+    firstLast.Repair(store);
+    firstLast.Verify(store);
+    AnnounceAll();
 }
 
 Drawing& Replay::Scratch() {

@@ -40,6 +40,8 @@ public:
     // An entity is not whole until all its records have been carried out, so nobody hears of it before Settle.
     void Announce(TrackedAddress entity, EntityChange change) { unannounced_.push_back({entity, change}); }
     void Settle();
+    // Settles at the end of a walk.
+    void Finish();
 
     // A drawing in which records are tried out.
     Drawing& Scratch();
@@ -55,6 +57,8 @@ private:
         TrackedAddress entity;
         EntityChange change;
     };
+
+    void AnnounceAll();
 
     std::vector<News> unannounced_;
     std::unique_ptr<Drawing> scratch_;

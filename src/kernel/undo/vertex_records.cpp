@@ -24,7 +24,8 @@ public:
 
 private:
     void Make(Replay& replay) override {
-        ChainEnds chain{.first = replay.Find(snapshot_.Place().next)};
+        const auto [previous, next] = snapshot_.Place();
+        ChainEnds chain{.first = previous ? lgl_addr{} : ChainEndFrom(replay.store, replay.Find(next), stored::Prev)};
         if (const lgl_addr address = snapshot_.Restore(replay, subject_))
             replay.Link(address, snapshot_.Place(), chain);
     }

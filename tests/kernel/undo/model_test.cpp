@@ -76,7 +76,10 @@ TEST_P(RandomRun, AgreesWithTheModelThroughUndoRedoAndReopening) {
         const int last = static_cast<int>(history.size()) - 1;
         switch (Below(10)) {
         case 0: WalkTo(std::max(0, position - Below(8)), Below(2)); break;
-        case 1: WalkTo(std::max(0, position - Below(20)), Below(2)), WalkTo(last, Below(2)); break;
+        case 1:
+            WalkTo(std::max(0, position - Below(20)), Below(2));
+            WalkTo(last, Below(2));
+            break;
         case 2: AbandonStep(); break;
         default: MakeStep();
         }
@@ -94,6 +97,30 @@ TEST_P(RandomRun, AgreesWithTheModelThroughUndoRedoAndReopening) {
 
     Reopen();
     Check();
+}
+
+// No model can say what undo should make of changes that it never saw. It may strand blocks, but breaks no chain.
+TEST_P(RandomRun, SurvivesUnrecordedEditsBetweenTheSteps) {
+    for (int round = 0; round < 400; ++round) {
+        model = ModelOf(drawing);
+        switch (Below(5)) {
+        case 0:
+            for (int steps = Below(6); steps > 0; --steps) Journal().Undo();
+            break;
+        case 1:
+            for (int steps = Below(8); steps > 0; --steps) Journal().Redo();
+            break;
+        case 2: {
+            const Unrecorded pause(drawing);
+            editor.Edit();
+            break;
+        }
+        default:
+            EditSome();
+            Journal().PlaceStopPoint();
+        }
+        ASSERT_THAT(StoreFaults(drawing), testing::Each(testing::HasSubstr("has no owner"))) << "in round " << round;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRun, testing::Range(1, 9));

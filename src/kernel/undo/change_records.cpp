@@ -69,7 +69,9 @@ public:
         if (address) RestoreTrackedSets(replay, address, direction == Direction::Redo ? after_ : before_);
     }
 
-    std::string Describe() const override { return fmt::format("Change Entity{}Header ", EntityLabel(kind_, subject_)); }
+    std::string Describe() const override {
+        return fmt::format("Change Entity{}Header ", EntityLabel(kind_, subject_));
+    }
 
 private:
     EntityKind kind_;
@@ -111,7 +113,8 @@ public:
 
     std::string Describe() const override {
         return fmt::format("Change Entity{}{}{}", EntityLabel(after_.kind, subject_, role_),
-                           difference_.header || difference_.sets ? "Header " : "", difference_.geometry ? "Geometry " : "");
+                           difference_.header || difference_.sets ? "Header " : "",
+                           difference_.geometry ? "Geometry " : "");
     }
 
 private:
@@ -180,7 +183,7 @@ Difference Compare(Replay& replay, TEntityRec stored, const TEntityRec& ent, Rol
     const ChainImage after = Encode(replay.Scratch(), ent, role);
     const int headBlocks = ShapeOf(role, ent.kind).headBlocks;
     return {.sets = role == Role::Entity && replay.drawing.Journal().MaskTracked(changedSets) != 0,
-.header = !before.SameHead(after, headBlocks),
+            .header = !before.SameHead(after, headBlocks),
             .geometry = stored.kind != ent.kind || !before.SameBody(after, headBlocks) ||
                         LongNameOf(stored) != LongNameOf(ent)};
 }
@@ -208,7 +211,8 @@ bool TZKUndoBuf::RecordChange(const TEntityRec& ent, Role role, bool headOnly) {
     }
     if (!difference.header && !difference.geometry) {
         if (difference.sets) {
-            AddRecord(std::make_unique<TZKUndoRecChangeSets>(subject, ent.kind, stored->selectionBits, ent.selectionBits));
+            AddRecord(
+                std::make_unique<TZKUndoRecChangeSets>(subject, ent.kind, stored->selectionBits, ent.selectionBits));
         }
         return difference.sets;
     }

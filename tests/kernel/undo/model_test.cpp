@@ -115,9 +115,7 @@ TEST_P(RandomRun, SurvivesUnrecordedEditsBetweenTheSteps) {
             editor.Edit();
             break;
         }
-        default:
-            EditSome();
-            Journal().PlaceStopPoint();
+        default: EditSome(); Journal().PlaceStopPoint();
         }
         ASSERT_THAT(StoreFaults(drawing), testing::Each(testing::HasSubstr("has no owner"))) << "in round " << round;
     }

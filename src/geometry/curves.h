@@ -1,0 +1,36 @@
+// Smooth curves as the points of their chords.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "geometry/shapes.h"
+
+namespace zk {
+
+// The directions that cut a sweep into chords, both ends included. `divisions` counts the chords of a full turn, and
+// the last chord takes what is left.
+std::vector<double> ChordDirections(Sweep sweep, int divisions);
+
+// Both run from the first control point to the last in so many chords. Fewer than three points are given back as
+// they are. The knots of the B-spline are uniform, and its order is at most the number of points.
+std::vector<Point> BezierPoints(std::span<const Point> controls, int chords);
+std::vector<Point> BSplinePoints(std::span<const Point> controls, int order, int chords);
+
+struct EndTangents {
+    Point start;
+    Point end;
+};
+
+struct ContourShape {
+    bool closed = false;
+    std::optional<EndTangents> tangents = {};  // of an open curve; without them its ends follow its points
+    double tension = 1;                        // the factor on those, and on the tangents between spans
+    int chordsPerSpan = 10;
+};
+
+// A chain of cubic spans through the points. A closed one ends with its first point again.
+std::vector<Point> ContourPoints(std::span<const Point> points, const ContourShape& shape);
+
+}  // namespace zk

@@ -100,7 +100,8 @@ AreaMoments pline_centroid(const VertexRange& chain) {
     for (const TPolyvertRec& vertex : chain) {
         if (!IsMeasured(vertex)) continue;
         Point from = vertex.point;
-        for (const Point to : ChordEnds(vertex, CentroidDivisions)) sum = sum + TriangleMoments(std::exchange(from, to), to);
+        for (const Point to : ChordEnds(vertex, CentroidDivisions))
+            sum = sum + TriangleMoments(std::exchange(from, to), to);
     }
     return sum;
 }

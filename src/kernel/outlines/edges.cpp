@@ -110,8 +110,9 @@ std::vector<Point> CurvePath(const DrawPipe& pipe, const TEntityRec& curve) {
 
 std::vector<Point> ContourPath(const ContourPart& contour) {
     const std::span<const Point> points = contour.Points();
-    ContourShape shape{
-        .closed = contour.ends == ContourEnds::Closed, .tension = contour.stiffness, .chordsPerSpan = contour.divisions};
+    ContourShape shape{.closed = contour.ends == ContourEnds::Closed,
+                       .tension = contour.stiffness,
+                       .chordsPerSpan = contour.divisions};
     if (contour.ends == ContourEnds::Tangent && !points.empty()) {
         shape.tangents = EndTangents{points.front() - contour.startTangent, contour.endTangent - points.back()};
     }

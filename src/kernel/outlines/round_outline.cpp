@@ -113,15 +113,16 @@ RoundOutline OfTorus(const DrawPipe& pipe, const TEntityRec& ent) {
 
     const Sweep tube{torus.tubeStartAngle, torus.tubeEndAngle};
     const int across = pipe.fixedDivisions ? std::max(pipe.arcDivisions / 2, pipe.curveDivisions) : torus.tubeDivisions;
-    outline.rings =
-        Revolved({{{torus.radius, 0}, torus.tubeRadius}, SeenFromAbove(pipe, ent) ? TubeFromAbove(tube) : tube}, across);
+    outline.rings = Revolved(
+        {{{torus.radius, 0}, torus.tubeRadius}, SeenFromAbove(pipe, ent) ? TubeFromAbove(tube) : tube}, across);
     return outline;
 }
 
 std::vector<Point> DomeMarks(const DrawPipe& pipe, const DomePart& dome) {
     std::vector<Point> marks;
     if (pipe.showDefPoints) {
-        marks = {{}, {0, 0, dome.radius * std::sin(dome.startElevation)}, {0, 0, dome.radius * std::sin(dome.endElevation)}};
+        marks = {
+            {}, {0, 0, dome.radius * std::sin(dome.startElevation)}, {0, 0, dome.radius * std::sin(dome.endElevation)}};
     }
     if (!pipe.showEndPoints) return marks;
     for (const double azimuth : {dome.startAngle, dome.endAngle}) {

@@ -25,7 +25,8 @@ struct Container {
 
 class ContentsWalker {
 public:
-    ContentsWalker(DrawPipe& pipe, Drawing& viewer, EntityVisitor visit) : pipe_(pipe), viewer_(viewer), visit_(visit) {}
+    ContentsWalker(DrawPipe& pipe, Drawing& viewer, EntityVisitor visit)
+        : pipe_(pipe), viewer_(viewer), visit_(visit) {}
 
     void Walk(const TEntityRec& ent, const Matrix& matrix) {
         if (Finished()) return;
@@ -36,7 +37,8 @@ public:
         if (ent.kind == EntityKind::SymbolRef) WalkSymbol(ent, matrix);
         if (ent.kind == EntityKind::XRef) WalkXRef(ent, matrix);
         if (IsObjectEntityKind(ent.kind)) {
-            WalkGeometry({ent, pipe_, matrix}, [&](TEntityRec& part, const TWalkContext& at) { Walk(part, at.matrix); });
+            WalkGeometry({ent, pipe_, matrix},
+                         [&](TEntityRec& part, const TWalkContext& at) { Walk(part, at.matrix); });
         }
     }
 

@@ -13,6 +13,7 @@ add_compile_options(
     ${ZK_OPTIMISE}
     -ffp-contract=off  # the same drawing gives the same numbers on every processor
     -fPIC -fno-semantic-interposition
+    --param=ggc-min-heapsize=1000000  # compiles faster, for some more memory
     -Wall -Wextra -Werror -Wnon-virtual-dtor -Woverloaded-virtual
     -Wno-missing-field-initializers  # designated initialisers leave fields at their defaults on purpose
     -Wno-restrict)                   # GCC 12 reports it falsely inside std::string
@@ -34,6 +35,8 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_INODECACHE=1  # or every compilation reads the whole precompiled header to hash it
+        CCACHE_IGNOREOPTIONS=--param=ggc-min-heapsize=1000000
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options(-fpch-preprocess)
 endif()

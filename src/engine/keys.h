@@ -7,6 +7,7 @@ namespace zk {
 
 // A typed character is its own Windows-1252 code. Codes without a name here are quick commands.
 enum class Key : int {
+    AcceptTyped = -10,  // a click while the input field is open
     None = 0,
     EmptyEnter = 1,  // Enter in an empty input field
     Pause = 2,       // ends a key macro
@@ -24,7 +25,12 @@ enum class Key : int {
     ShiftF1 = 340, ShiftF2, ShiftF3, ShiftF4, ShiftF5, ShiftF6, ShiftF7, ShiftF8, ShiftF9, ShiftF10,
     ShiftUp = 356, ShiftDown, ShiftLeft, ShiftRight,
     // clang-format on
+    ParallelView = 384,
+    ToggleOrtho = 515,
+    SelectionSets = 5000,
     PostedCommand = 6198,
+    WheelBackward = 6600,
+    WheelForward = 6601,
     Refresh = 1234567,  // means nothing, so the waiting state prompts again
 };
 

@@ -7,6 +7,7 @@
 namespace zk {
 
 enum class InputKind {
+    NoPick = 0,  // a click that the window has used itself
     Pick = 1,
     TypedKey = 2,  // from the drawing window or the input field
     Code = 4,      // a key or command code from anywhere else

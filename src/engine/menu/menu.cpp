@@ -41,6 +41,12 @@ Menu& Menu::Otherwise(Action<Key> action) {
     return *this;
 }
 
+std::vector<Key> Menu::Keys() const {
+    std::vector<Key> keys;
+    std::ranges::transform(rows_, std::back_inserter(keys), &Row::key);
+    return keys;
+}
+
 void Menu::Show() const {
     if (title_) wrtlvli(*title_);
     Lblsinit();

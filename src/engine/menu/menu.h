@@ -44,6 +44,7 @@ public:
     Menu& On(Key key, Action<> action);
     Menu& Otherwise(Action<Key> action);
 
+    std::vector<Key> Keys() const;
     void Show() const;
     std::optional<Next> Handle(Key key) const;
 

@@ -1,0 +1,41 @@
+// The calls that the engine makes into the layers above it. Each is empty until its layer is registered.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/machine/input.h"
+#include "kernel/records/address.h"
+
+namespace zk {
+
+class Drawing;
+
+enum class PopupMenu { Entity, Plot };
+
+struct EngineCallbacks {
+    // The windows
+    std::function<Modifiers()> heldModifiers;
+    std::function<std::optional<Key>()> takePendingKey;  // one that was pressed while the machine is busy
+    std::function<void(PopupMenu)> openPopupMenu;        // at the mouse, once the machine waits again
+
+    // Finding things near a point of the view
+    std::function<std::optional<Point>(Drawing&, Point)> findSnapPoint;
+    std::function<std::optional<Point>(Drawing&, Point)> findPaneSnapPoint;  // among the symbols of the template pane
+    std::function<lgl_addr(Drawing&, Point)> findNearestEntity;
+
+    // The features
+    std::function<void(Drawing&, std::string_view name)> saveViewAs;
+    std::function<void(Drawing&, Point)> show3dCoordinates;
+    std::function<std::string(Drawing&, Point)> describePaneCell;
+    std::function<bool()> endShading;  // answers whether one was showing
+};
+
+inline EngineCallbacks& EngineHooks() {
+    static EngineCallbacks hooks;
+    return hooks;
+}
+
+}  // namespace zk

@@ -1,0 +1,40 @@
+// The coordinate bar: where the cursor is, and at what elevations new entities will be.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/status/observed.h"
+#include "geometry/point.h"
+
+namespace zk {
+
+class Drawing;
+
+struct CoordFields {
+    std::string text;  // a hint, or what a command has to say
+    std::string x, y, angle, distance;
+    std::string zBase, zHeight;
+
+    bool operator==(const CoordFields&) const = default;
+};
+
+Observed<CoordFields>& ShownCoordinates();
+
+// Joined lines are separated by commas, or by a blank after a colon.
+enum class JoinLines : bool { No, Yes };
+void ShowCoordText(std::string_view text, JoinLines join = JoinLines::No);
+
+void ShowCoordFields(std::string x, std::string y, std::string angle, std::string distance);
+
+enum class WithZ : bool { No, Yes };
+void ClearCoordFields(WithZ z = WithZ::No);
+
+// As seen from the last point or the fixed origin, along the grid.
+void ShowCursorCoordinates(Drawing& drawing, Point cursor);
+
+// Both also empty the error line. The second does nothing while messages are off.
+void ShowZBaseHeight(Drawing& drawing);
+void RefreshErrLine(Drawing& drawing);
+
+}  // namespace zk

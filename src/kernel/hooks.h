@@ -2,6 +2,7 @@
 // program without windows leaves it so.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,9 +36,8 @@ struct KernelHooks {
     std::function<std::string()> menuTitle;
     std::function<std::optional<std::string>()> runningMacro;  // its file name
 
-    // The drawing behind an xref
-    std::function<void(TEntityRec&)> loadXRef;  // and writes the entity back
-    std::function<void(const TEntityRec&)> releaseXRef;
+    // Fills an empty file with the drawing that an xref's file holds, expanded or converted. Without it, it is copied.
+    std::function<bool(const std::filesystem::path& file, const std::filesystem::path& copy)> makeWorkingCopy;
 
     // A text with its plot-stamp tokens replaced by their values
     std::function<std::string(Drawing&, std::string_view text, bool plotting)> expandTextTokens;

@@ -37,6 +37,7 @@ constexpr PreferenceRow Rows[] = {
     {"General", "Shift For Implied Deselect", &Preferences::shiftForImpliedDeselect},
     {"General", "Shift For Implied Match", &Preferences::shiftForImpliedMatch},
     {"General", "Perpendicular Snap to Text", &Preferences::perpendicularSnapToText},
+    {"XREFS", "Allow Nesting", &Preferences::allowXRefNesting},
     {"XRefs", "Dynamic Snapping", &Preferences::xrefDynamicSnapping},
     {"Hints", "Dynamic Snap", &Preferences::dynamicSnap},
     {"Hints", "Dynamic Snap Hint", &Preferences::dynamicSnapHint},

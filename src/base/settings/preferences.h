@@ -87,6 +87,7 @@ struct Preferences : TRememberKey {
     bool symbolEditorUpdatesMaterials = false;
 
     // Windows, dialogs and files
+    bool allowXRefNesting = true;  // the xrefs within a referenced drawing are loaded too
     bool centerDialogBoxes = false;
     bool fixWindowSizes = true;   // a window grows to show all of its controls
     bool oldFileDialogs = false;  // without a preview

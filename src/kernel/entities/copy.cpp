@@ -13,6 +13,7 @@
 #include "kernel/storage/entity_fields.h"
 #include "kernel/store/blob.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/xrefs/loading.h"
 
 namespace zk {
 namespace {
@@ -21,6 +22,7 @@ namespace {
 TEntityRec Bare(const TEntityRec& source) {
     TEntityRec copy = source;
     copy.groupEnd = false;
+    if (copy.kind == EntityKind::XRef) copy.xref.space = XRefPart::Unbound;
     if (ChainEnds* vertices = VertexChainOf(copy)) *vertices = {};
     if (ChainEnds* voids = VoidChainOf(copy)) *voids = {};
     if (copy.kind == EntityKind::Polyline) copy.matrix = {};  // there are no vertices yet to fold it into
@@ -95,6 +97,7 @@ std::optional<TEntityRec> DbCopyEntity(EntityHome target, const TEntityRec& sour
         TakeBack(target, copy);
         return std::nullopt;
     }
+    if (copy.kind == EntityKind::XRef) FixUpXRefCopy(source, copy, BindCopy{options.bindXRef});
     if (options.selectionSets) JoinSetsOf(source, copy);
     return copy;
 }

@@ -15,6 +15,8 @@
 #include "kernel/storage/entity_fields.h"
 #include "kernel/store/chains.h"
 #include "kernel/undo/journal.h"
+#include "kernel/xrefs/address_spaces.h"
+#include "kernel/xrefs/xref.h"
 
 namespace zk {
 namespace {
@@ -52,7 +54,10 @@ void ReleaseEntityStorage(TEntityRec& ent) {
 
     ent.selectionBits = stored::SelectionBits.Get(store, ent.addr);
     if (ent.selectionBits != 0) ssDelAll(ent);
-    if (ent.kind == EntityKind::XRef && ent.xref.space != XRefPart::Unbound) drawing.Journal().RecordDelXRefData(ent);
+    if (IsEntityDrawingLoaded(ent)) {
+        drawing.Journal().RecordDelXRefData(ent);
+        ReleaseXRefStore(ent);
+    }
     DeleteOwnedRecords(ent);
 
     RefreshLinks(ent);

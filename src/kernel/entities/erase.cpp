@@ -14,6 +14,7 @@
 #include "kernel/selection/sets.h"
 #include "kernel/storage/kind_names.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/xrefs/address_spaces.h"
 
 namespace zk {
 namespace {
@@ -29,7 +30,7 @@ void KeepForRecall(TEntityRec& ent, lgl_addr& markedLayer) {
     if (IsObjectEntityKind(ent.kind)) ObjectIndex(drawing).Remove(ent.addr);
     if (ent.kind != EntityKind::XRef) return;
     drawing.Journal().RecordDelXRefData(ent);
-    if (Hooks().releaseXRef) Hooks().releaseXRef(ent);
+    ReleaseXRefStore(ent);
 }
 
 }  // namespace

@@ -6,14 +6,12 @@
 #include "base/text/strings.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/layers/layers.h"
-#include "kernel/search/search.h"
 #include "kernel/storage/layer_storage.h"
 #include "kernel/store/store.h"
+#include "kernel/xrefs/xref_layers.h"
 
 namespace zk {
 namespace {
-
-constexpr std::string_view ListedLayerAttrib = "XREF-LAYER";
 
 // A drawing's slot: where names were last seen. Undo renames and unlinks layers without telling it, so what it says
 // is checked before it is believed.
@@ -68,14 +66,9 @@ bool StoreRestOfName(TLayerRec& layer, std::string_view rest) {
 }
 
 void RenameInSelfReferences(Drawing& drawing, std::string_view oldName, std::string_view newName) {
-    TModeRec mode = mode_init(drawing);
-    mode_lyr(mode, Scan::AllLayers);
-    mode_enttype(mode, EntityKind::XRef);
-    for (const TEntityRec& reference : Entities(mode)) {
-        if (reference.xref.space != XRefPart::HostDrawing) continue;
-        std::optional<TAttribRec> listed = Attributes(reference).Find([&](const TAttribRec& attribute) {
-            return EqualNoCase(attribute.name, ListedLayerAttrib) && EqualNoCase(attribute.text, oldName);
-        });
+    for (const TEntityRec& reference : XRefsOf(drawing)) {
+        if (reference.xref.space != XRefPart::HostDrawing && !IsSelfXRef(reference)) continue;
+        std::optional<TAttribRec> listed = FindXRefLayerAttr(reference, oldName);
         if (!listed) continue;
         listed->text = newName.substr(0, MaxAttribText);
         atr_update(*listed);

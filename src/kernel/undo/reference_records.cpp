@@ -1,11 +1,12 @@
 // The records of what belongs to references: the values of a symbol reference, and the drawing behind an xref.
 #include <fmt/format.h>
 
-#include "kernel/hooks.h"
 #include "kernel/storage/entity_storage.h"
 #include "kernel/symbols/instance_values.h"
 #include "kernel/undo/journal.h"
 #include "kernel/undo/records.h"
+#include "kernel/xrefs/address_spaces.h"
+#include "kernel/xrefs/loading.h"
 
 namespace zk {
 namespace {
@@ -47,13 +48,11 @@ private:
         const lgl_addr address = replay.Find(subject_);
         if (!address) return;
         XRefSpace.Set(replay.store, address, XRefPart::Unbound);
-        std::optional<TEntityRec> xref = DbGetEntity(replay.drawing, address);
-        if (xref && Hooks().loadXRef) Hooks().loadXRef(*xref);
+        if (auto xref = DbGetEntity(replay.drawing, address)) LoadXRef(*xref);
     }
 
     void Remove(Replay& replay, lgl_addr address) override {
-        const std::optional<TEntityRec> xref = DbGetEntity(replay.drawing, address);
-        if (xref && Hooks().releaseXRef) Hooks().releaseXRef(*xref);
+        if (auto xref = DbGetEntity(replay.drawing, address)) ReleaseXRefStore(*xref);
         XRefSpace.Set(replay.store, address, XRefPart::Unbound);
     }
 };

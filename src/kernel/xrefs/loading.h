@@ -60,8 +60,8 @@ struct RefreshOptions {
 // Reloads the drawing's xrefs as one step. True when any was redrawn.
 bool RefreshAllXRefs(Drawing& drawing, const RefreshOptions& options = {});
 
-// Completes the stored copy of an xref. A bound copy loads its own drawing; any other shares that of its source, where
-// it can.
+// Completes the stored, unbound copy of an xref. A bound copy loads its own drawing; any other shares that of its
+// source, where it can.
 enum class BindCopy : bool { No, Yes };
 void FixUpXRefCopy(const TEntityRec& source, TEntityRec& copy, BindCopy bind);
 

@@ -157,24 +157,6 @@ TEST_F(UndoRecords, ALiveObjectFollowsItsEntity) {
     EXPECT_FALSE(EntHasObject(ent));
 }
 
-TEST_F(UndoRecords, AnXRefGetsItsDrawingBack) {
-    std::vector<std::string> calls;
-    const Override load(Hooks().loadXRef,
-                        [&](TEntityRec& ent) { calls.push_back(fmt::format("load {}", +ent.xref.space)); });
-    const Override release(Hooks().releaseXRef, [&](const TEntityRec&) { calls.emplace_back("release"); });
-    TEntityRec xref = InitEntity(EntityKind::XRef);
-    xref.xref.space = 3;
-    ASSERT_TRUE(ent_add(xref));
-    Stop();
-    ent_del(xref);
-    Stop();
-
-    calls.clear();
-    Journal().Undo();
-    Journal().Redo();
-    EXPECT_THAT(calls, ElementsAre("load 0", "release"));
-}
-
 TEST_F(UndoRecords, RestoresTheOrderOfLayers) {
     const std::vector<lgl_addr> before{Vars().layers.current, AddLayer(), AddLayer()};
     const std::vector<lgl_addr> after{before[2], before[0], before[1]};

@@ -1,0 +1,15 @@
+// The one entry through which an entity becomes output.
+#pragma once
+
+#include "display/dispatch/drawer.h"
+#include "display/output/listing.h"
+
+namespace zk {
+
+// Decides whether the entity is drawn at all, hands it to the drawer of its kind, and adds its visible attributes. The
+// pipe's break code tells afterwards whether the user has asked to stop.
+void draw_ent(const DrawContext& context, const TEntityRec& ent, Listing listing = Listing::Unlisted);
+
+void DrawEntityAttribs(const DrawContext& context, Drawing& drawing, lgl_addr firstAttribute);
+
+}  // namespace zk

@@ -1,0 +1,30 @@
+// Drawing and erasing single entities in the current drawing's view. Erase an entity before it changes, and draw it
+// afterwards; both are journalled, so that undo can take the picture back.
+#pragma once
+
+#include "display/output/listing.h"
+#include "kernel/pipe/pipe.h"
+#include "kernel/records/entity.h"
+
+namespace zk {
+
+// A listed entity also reaches the multi-view windows.
+void ent_draw_dl(const TEntityRec& ent, DrawMode mode, Listing listing = Listing::Listed);
+
+// Erases what the record describes, and not what the display list remembers.
+void ent_draw_dl_marked(const TEntityRec& ent, DrawMode mode, Listing listing = Listing::Listed);
+
+// Through a pipe of the caller's.
+void DrawEntRec(DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing = Listing::Listed);
+
+// As in plan, whatever the view: the entity's coordinates are taken for the view's. It is not listed.
+void ent_draw_2d(const TEntityRec& ent, DrawMode mode);
+
+// These show nothing. They make the drawers work out what they derive from an entity.
+void DrawEntNoArrows(const TEntityRec& ent);
+void CalcDimension(const TEntityRec& ent);
+
+// Builds and draws the walls, doors and windows of the layers that are on anew.
+void RefreshArchObjects(Drawing& drawing);
+
+}  // namespace zk

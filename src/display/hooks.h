@@ -1,0 +1,37 @@
+// The few calls that the display makes into the layers above it. Each is empty until its layer is registered.
+#pragma once
+
+#include <functional>
+
+#include "kernel/pipe/draw_mode.h"
+
+namespace zk {
+
+class Drawing;
+struct DrawContext;
+struct TEntityRec;
+struct TLayerRec;
+
+struct DisplayHooks {
+    // The status line
+    std::function<void(const TLayerRec&)> showLayer;
+    std::function<void(Drawing&)> showScale;
+
+    // Other views of the drawing
+    std::function<void(const TEntityRec&, DrawMode)> entityDrawn;
+    std::function<void()> repaintMultiViews;
+    std::function<void(Drawing&)> drawTemplatePane;
+
+    // The markers of a drawing's lights, and of those in an xref
+    std::function<void(Drawing&)> drawLights;
+    std::function<void(const DrawContext&, const TEntityRec& xref)> drawXRefLights;
+
+    std::function<bool()> batchPlotRunning;  // the screen is then left alone
+};
+
+inline DisplayHooks& TheDisplayHooks() {
+    static DisplayHooks hooks;
+    return hooks;
+}
+
+}  // namespace zk

@@ -1,0 +1,94 @@
+// What has been drawn of a drawing's entities, so that a pan, a zoom or a pick need not read them again.
+#pragma once
+
+#include <string>
+
+#include "display/list/item_store.h"
+#include "display/list/spatial_index.h"
+#include "kernel/search/mode.h"
+#include "kernel/store/block_map.h"
+
+namespace zk {
+
+struct DisplayVars;
+
+// A drawing's slot. Each address has a slot of its own, which it keeps when its entity is erased or drawn again; the
+// order of the slots is that of drawing. References into the list last until it is next changed.
+class ZKDispList {
+public:
+    // Takes over the drawing's switch and precision. A change empties the list.
+    void Configure(const DisplayVars& display);
+    void Clear();
+
+    // Whether it keeps whole entities. When the user has switched it off, it keeps only their extents.
+    bool IsFull() const { return enabled_ && !suspended; }
+
+    // The list is complete once every layer has been drawn into it, and until it is cleared.
+    void MarkComplete(const View& view);
+    bool IsComplete() const { return stamp_.has_value(); }
+    bool IsCompleteFor(const View& view) const;
+    // Whether so much of it is dead that it is better built anew.
+    bool IsSparse() const;
+
+    // Takes over a recording, whose outermost entity replaces any of the same address.
+    const DLEntity& Put(ItemStore& recording);
+    void Remove(lgl_addr address);
+    const DLEntity* Find(lgl_addr address) const;
+
+    const ItemStore& Store() const { return store_; }
+    std::uint32_t SlotCount() const { return static_cast<std::uint32_t>(slots_.size()); }
+    // Null for an empty slot.
+    const DLEntity* InSlot(std::uint32_t slot) const {
+        return slots_[slot] == Empty ? nullptr : &store_.entities[slots_[slot]];
+    }
+    bool IsEmpty() const { return live_ == 0; }
+
+    // The entities whose extents touch an area, in the order of their slots.
+    std::vector<const DLEntity*> Near(const PlanBox& area);
+
+    // In pixels; no line of the list is wider.
+    int WidestPen() const { return widestPen_; }
+
+    std::size_t MemSize() const;
+
+    bool suspended = false;  // put an Override on it around work that must not be recorded
+
+private:
+    static constexpr std::uint32_t Empty = UINT32_MAX;
+
+    struct Stamp {
+        ProjectionKind projection;
+        Matrix matrix;
+
+        bool operator==(const Stamp&) const = default;
+    };
+
+    void Vacate(std::uint32_t slot);
+
+    bool enabled_ = true;
+    std::optional<Stamp> stamp_;
+    ItemStore store_;
+    std::vector<std::uint32_t> slots_;     // indexes of entities
+    BlockMap<std::uint32_t> slotNumbers_;  // from 1
+    SpatialIndex index_;
+    std::size_t live_ = 0;
+    std::size_t deadItems_ = 0;
+    int widestPen_ = 1;
+};
+
+inline ZKDispList& DisplayListOf(Drawing& drawing) { return drawing.Get<ZKDispList>(); }
+
+// Whether the list of the search's drawing can stand in for its store.
+bool DispListCanPick(const TModeRec& search);
+
+struct DispListStats {
+    int entities = 0;  // with those within others
+    int segments = 0;
+    int marks = 0;
+    double megabytes = 0;
+};
+
+DispListStats StatsOf(const ZKDispList& list);
+std::string DispListStatsText(const ZKDispList& list);
+
+}  // namespace zk

@@ -1,0 +1,44 @@
+// Gathers what is drawn of one entity, and of the entities within it.
+#pragma once
+
+#include "display/list/item_store.h"
+
+namespace zk {
+
+class Recorder {
+public:
+    // How the outermost entity is being drawn.
+    DrawMode mode = DrawMode::Draw;
+    bool kept = false;
+
+    bool IsOpen() const { return !levels_.empty(); }
+
+    // Opening the outermost entity drops the last one. No stroke of the entity is thinner than `width`.
+    DLEntity& Begin(const TEntityRec& ent, int width);
+    void End();
+
+    // These need an open entity. A stroke that starts where the last one ended continues its run.
+    void AddStroke(const Stroke& stroke, DLItem::Type type = DLItem::Type::Outline);
+    void AddMark(Point at, MarkStyle style, int colour);
+    void AddArea(FilledArea area);
+    DLEntity& Innermost() { return store_.entities[levels_.back().entity]; }
+
+    void CloseHatch();
+
+    // The outermost entity is its first.
+    ItemStore& Store() { return store_; }
+
+private:
+    struct Level {
+        std::uint32_t entity;
+        int width;
+    };
+
+    bool ContinuesLastRun(const DLItem& run, Point from);
+
+    ItemStore store_;
+    std::vector<Level> levels_;
+    bool runIsOpen_ = false;
+};
+
+}  // namespace zk

@@ -1,0 +1,25 @@
+// Paints recorded entities.
+#pragma once
+
+#include "display/list/item_store.h"
+#include "display/output/painter.h"
+
+namespace zk {
+
+struct TDrawingVars;
+
+// What may be left out or simplified. The default is nothing.
+struct Detail {
+    const TDrawingVars* vars = nullptr;  // its limits on small texts and symbols, and on layers by scale
+    bool panning = false;                // images give way to a fill
+    bool boxesForSpeed = false;          // texts and intricate entities give way to their boxes
+};
+
+// Whether an entity of the list shows in an area at the drawing's present scale.
+bool DLEntityVisible(const DLEntity& entity, const PlanBox& area, const TDrawingVars* vars);
+
+// Only what touches `area` is sure to be painted.
+void DLEntityReplay(const ItemStore& store, const DLEntity& entity, Painter& painter, DrawMode mode,
+                    const PlanBox& area, const Detail& detail = {});
+
+}  // namespace zk

@@ -1,0 +1,40 @@
+// Finds the boxes near a place among very many.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "display/list/vertices.h"
+
+namespace zk {
+
+// Adding costs next to nothing: boxes wait in a queue, and are sorted into a tree when a search finds that too long.
+class SpatialIndex {
+public:
+    // A number may come again with another box. It is then found at both.
+    void Add(std::uint32_t number, const PlanBox& box) { entries_.push_back({box, number}); }
+    void Clear();
+
+    // The numbers whose boxes touch the area, each once and in ascending order.
+    std::vector<std::uint32_t> Find(const PlanBox& area);
+
+    std::size_t MemSize() const;
+
+private:
+    struct Entry {
+        PlanBox box;
+        std::uint32_t number;
+    };
+
+    // A node covers a range of entries, and its children 2n + 1 and 2n + 2 cover the halves.
+    void Build(std::size_t node, std::span<Entry> entries);
+    void Search(std::size_t node, std::span<const Entry> entries, const PlanBox& area,
+                std::vector<std::uint32_t>& found) const;
+    static void Scan(std::span<const Entry> entries, const PlanBox& area, std::vector<std::uint32_t>& found);
+
+    std::vector<Entry> entries_;
+    std::size_t inTree_ = 0;  // the entries after these are the queue
+    std::vector<PlanBox> nodes_;
+};
+
+}  // namespace zk

@@ -1,0 +1,87 @@
+// Points and boxes of a view, without the z that a picture has no use for.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "base/settings/preferences.h"
+#include "geometry/box.h"
+
+namespace zk {
+
+template <class Real>
+struct Vertex {
+    Real x;
+    Real y;
+
+    constexpr operator Point() const { return {x, y}; }
+};
+
+// Its edges belong to it. The default is empty.
+struct PlanBox {
+    static constexpr double Far = std::numeric_limits<double>::infinity();
+
+    double left = Far;
+    double bottom = Far;
+    double right = -Far;
+    double top = -Far;
+
+    static constexpr PlanBox Of(const Box& box) { return {box.min.x, box.min.y, box.max.x, box.max.y}; }
+    static constexpr PlanBox At(Point p) { return {p.x, p.y, p.x, p.y}; }
+    constexpr Box ToBox() const { return {{left, bottom}, {right, top}}; }
+
+    constexpr bool IsEmpty() const { return left > right; }
+    constexpr double Width() const { return right - left; }
+    constexpr double Height() const { return top - bottom; }
+
+    constexpr void Grow(const PlanBox& other) {
+        *this = {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+                 std::max(top, other.top)};
+    }
+    [[nodiscard]] constexpr PlanBox Inflated(double by) const { return {left - by, bottom - by, right + by, top + by}; }
+
+    constexpr bool Contains(const PlanBox& other) const {
+        return left <= other.left && other.right <= right && bottom <= other.bottom && other.top <= top;
+    }
+    constexpr bool Overlaps(const PlanBox& other) const {
+        return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
+    }
+};
+
+// Vertices in one of the two precisions.
+class VertexStore {
+public:
+    explicit VertexStore(DisplayListPrecision precision = DisplayListPrecision::Double) : precision_(precision) {}
+
+    DisplayListPrecision Precision() const { return precision_; }
+    std::uint32_t Count() const { return static_cast<std::uint32_t>(singles_.size() + doubles_.size()); }
+    std::size_t MemSize() const { return std::span(singles_).size_bytes() + std::span(doubles_).size_bytes(); }
+
+    Point operator[](std::uint32_t index) const { return IsSingle() ? Point(singles_[index]) : Point(doubles_[index]); }
+
+    // Calls visit with a span of either kind of vertex.
+    void Visit(std::uint32_t first, std::uint32_t count, const auto& visit) const {
+        if (IsSingle()) return visit(std::span(singles_).subspan(first, count));
+        visit(std::span(doubles_).subspan(first, count));
+    }
+
+    void Add(Point p) {
+        if (IsSingle()) return singles_.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+        doubles_.push_back({p.x, p.y});
+    }
+
+    void Clear() {
+        singles_.clear();
+        doubles_.clear();
+    }
+
+private:
+    bool IsSingle() const { return precision_ == DisplayListPrecision::Single; }
+
+    DisplayListPrecision precision_;
+    std::vector<Vertex<float>> singles_;
+    std::vector<Vertex<double>> doubles_;
+};
+
+}  // namespace zk

@@ -1,0 +1,45 @@
+// The output target that paints on a canvas: a preview, a pane, the feedback, and as a base the screen itself.
+//
+//     CanvasOutput output(canvas, DeviceMapping::Between(window, canvas.Bounds()), {.background = white});
+//     const Redirection redirection(drawing, output);
+#pragma once
+
+#include "display/list/recorder.h"
+#include "display/output/painter.h"
+
+namespace zk {
+
+// An entity is gathered first and painted when it ends, so that its pen's dashes run on around corners.
+class CanvasOutput : public PictureOutput {
+public:
+    // Lines are clipped by the canvas alone; confine it where the area is only a part of it.
+    CanvasOutput(Canvas& canvas, const DeviceMapping& mapping, PaintStyle style) : painter_(canvas, mapping, style) {}
+
+    // Goes past the open entity. False when none of it is in view.
+    bool OutputSegment(const Stroke& stroke);
+
+    void AddStroke(const Stroke& stroke) final;
+    void BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) override;
+    void EndEntity() final;
+    bool AddMark(Point at, MarkStyle style, int colour) final;
+    void AddArea(FilledArea area, DrawMode mode) final;
+    void CloseHatch() final { recorder_.CloseHatch(); }
+
+    // The period in device units of a pen line type whose factor is one inch.
+    int lineTypeFactor = 100;
+
+protected:
+    virtual Painter& PainterFor(DrawMode) { return painter_; }
+    // The recorder holds a whole entity.
+    virtual void Finish();
+
+    Painter painter_;
+    Recorder recorder_;
+
+private:
+    const LinePattern* PatternOf(const DrawPipe& pipe, const TEntityRec& ent);
+
+    TWinLineList patterns_;
+};
+
+}  // namespace zk

@@ -1,0 +1,76 @@
+// Puts lines, marks and areas, given in the coordinates of a view, on a canvas.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "display/list/vertices.h"
+#include "display/output/line_patterns.h"
+#include "display/output/picture_output.h"
+
+namespace zk {
+
+struct PaintStyle {
+    Rgb background;
+    RasterOp op = RasterOp::Copy;  // with Xor, lines show their colour against the background, and cancel out in pairs
+    bool marksAsDots = false;      // for miniatures
+};
+
+inline constexpr int MaxPenWidth = 4096;
+
+// The background for erasing, and otherwise the colour as the screen shows it.
+Rgb ColourForMode(DrawMode mode, int colour, Rgb background);
+
+class Painter {
+public:
+    Painter(Canvas& canvas, const DeviceMapping& mapping, PaintStyle style);
+
+    void Reset(const DeviceMapping& mapping, PaintStyle style);
+    const DeviceMapping& Mapping() const { return mapping_; }
+
+    // What lies within it needs no clipping: the window with a wide margin, which the canvas deals with.
+    const PlanBox& SafeArea() const { return safeArea_; }
+
+    // Without a pattern, the line is solid.
+    void UsePen(DrawMode mode, int colour, int width, const LinePattern* pattern = nullptr);
+
+    // A line inks both of its ends, and one without length is a dot.
+    void DrawSegment(Segment segment);
+    void DrawMark(MarkStyle style, Point at);
+
+    // A polyline that is known to lie in the safe area, and any polyline.
+    template <class Real>
+    void DrawSafeRun(std::span<const Vertex<Real>> run) {
+        for (const Point p : run) Continue(p);
+        FinishRun();
+    }
+    template <class Real>
+    void DrawRun(std::span<const Vertex<Real>> run) {
+        for (std::size_t i = 1; i < run.size(); ++i) ContinueClipped({run[i - 1], run[i]});
+        FinishRun();
+    }
+
+    // Only drawing and erasing show an area.
+    enum class Images : bool { Replaced, Shown };
+    void Fill(const FilledArea& area, DrawMode mode, Images images = Images::Shown);
+
+private:
+    void Continue(Point p) {
+        const DevicePoint pixel = mapping_.PixelAt(p);
+        if (run_.empty() || run_.back() != pixel) run_.push_back(pixel);
+    }
+    void ContinueClipped(Segment segment);
+    void FinishRun();
+    void DrawDot(DevicePoint at);
+    std::vector<DeviceContour> ContoursOf(Tgpc_polygon region) const;
+
+    Canvas& canvas_;
+    DeviceMapping mapping_;
+    PaintStyle style_;
+    PlanBox safeArea_;
+    Pen pen_;
+    const LinePattern* pattern_ = nullptr;
+    std::vector<DevicePoint> run_;
+};
+
+}  // namespace zk

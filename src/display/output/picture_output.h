@@ -1,0 +1,65 @@
+// An output target that takes more than strokes: it learns which entity they belong to, and it can fill areas.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "display/output/device_mapping.h"
+#include "display/output/listing.h"
+#include "geometry/gpc_polygon.h"
+#include "kernel/pipe/pipe.h"
+
+namespace zk {
+
+// A solid fill, a pattern or a raster image.
+struct FilledArea {
+    Tgpc_polygon region;         // in the coordinates of the view
+    std::optional<Brush> brush;  // for an image, what stands in for it during a pan
+    std::optional<Rgb> outline;
+    std::function<void(Canvas&, const DeviceMapping&)> paintImage;  // the canvas comes clipped to the region
+};
+
+// As it stands, this one ignores everything.
+class PictureOutput : public OutputTarget {
+public:
+    void AddStroke(const Stroke&) override {}
+
+    // The dispatcher brackets every entity with these; those within it nest.
+    virtual void BeginEntity(const DrawPipe&, const TEntityRec&, DrawMode, Listing) {}
+    virtual void EndEntity() {}
+
+    // Whether the open entity is kept, to be shown again at other places and scales. Its drawers must then leave out
+    // nothing for being out of view or small.
+    virtual bool KeepsEntity() const { return false; }
+
+    // False when the target wants the mark as strokes.
+    virtual bool AddMark(Point, MarkStyle, int /*colour*/) { return false; }
+    virtual void AddArea(FilledArea, DrawMode) {}
+
+    // The box that stands for the open text while it is small: its corners in order, from the start of the baseline.
+    virtual void AddTextBox(const DrawPipe&, const std::array<Point, 4>& /*corners*/, const Matrix&) {}
+
+    // The open entity's strokes so far were its hatch.
+    virtual void CloseHatch() {}
+
+    // Of a target with a display list: whether it knows the entity to be out of view, and erasing it from memory.
+    virtual bool IsOutOfView(lgl_addr) const { return false; }
+    virtual bool EraseListed(lgl_addr) { return false; }
+
+    // Of a plot: whether the colour's pen has a thickness and a density.
+    virtual bool Prints(int /*colour*/) const { return true; }
+};
+
+// The pipe's target, or one that ignores everything when that takes only strokes.
+PictureOutput& PictureOf(const DrawPipe& pipe);
+
+// Leads a drawing's lines and new pipes to another target for a scope.
+class [[nodiscard]] Redirection {
+public:
+    Redirection(Drawing& drawing, OutputTarget& target);
+
+private:
+    Override<OutputTarget*> target_;
+};
+
+}  // namespace zk

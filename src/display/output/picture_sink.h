@@ -1,0 +1,27 @@
+// The sink that makes pictures: it projects and clips what a drawer hands it, styles it, and emits strokes.
+#pragma once
+
+#include "kernel/pipe/pipe.h"
+
+namespace zk {
+
+// With overshoot, weight and line type. The line type is a number in the table of `drawing`.
+void pipe_drawstyled(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode mode,
+                     Drawing& drawing);
+
+// One thin stroke in the pen's colour.
+void pipe_drawseg(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode mode);
+
+void pipe_drawmark(DrawPipe& pipe, Point at, MarkStyle style, const Matrix& xform, const PenStyle& pen, DrawMode mode);
+
+// Segments go to pipe_drawstyled or to pipe_drawseg, and marks to pipe_drawmark.
+PipeSink& StyledSink();
+PipeSink& UnstyledSink();
+
+// The width on a plot of a line of some weight, in device units.
+int PlotPenWidth(const DrawPipe& pipe, int weight);
+
+// False when both ends lie beyond the same side of the window.
+bool SegInWindow(Point from, Point to, const Box& window);
+
+}  // namespace zk

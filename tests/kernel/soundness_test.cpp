@@ -31,6 +31,8 @@
 #include "kernel/symbols/instance_values.h"
 #include "kernel/symbols/symbol_use.h"
 #include "kernel/symbols/symbols.h"
+#include "kernel/views/saved_views.h"
+#include "kernel/views/view_layers.h"
 #include "support/fresh_profile.h"
 
 namespace zk {
@@ -87,6 +89,9 @@ void ReadTables(Drawing& drawing) {
     Attempt([&] { LoadDrawingPalette(drawing, PaletteChoice::OfDrawing); });
     Attempt([&] { FindLayerByName(drawing, "Roof"); });
     Attempt([&] { FindSymbolByName(drawing, "Table"); });
+    Attempt([&] {
+        for (const SavedViewRec& view : SavedViews(drawing)) ViewRestoreLayers(view);
+    });
     Attempt([&] { GetLoadedMaterials(drawing); });
     Attempt([&] { Entities(drawing, SelectionSet{0}).Count(); });
     Attempt([&] { sym_ref(mode_init1(drawing)); });

@@ -16,6 +16,7 @@
 #include "kernel/symbols/symbol_layers.h"
 #include "kernel/symbols/symbols.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/views/saved_views.h"
 
 namespace zk::test {
 namespace {
@@ -97,6 +98,8 @@ void AddOneOfEverything(Drawing& drawing) {
     AddSymbolOf(AddSample(drawing, EntityKind::Polyline, layers[0]));
     EXPECT_NE(AddMaterial(drawing, {.name = "Brick"}), NoMaterial);
     EXPECT_TRUE(AddAtrToChain(drawing, IntegerAttrib("STOREYS", 2)));
+    SavedViewRec view{.drawing = drawing, .name = "Ground floor plan"};
+    EXPECT_TRUE(AddSavedView(view, drawing.Vars().views.saved, WithLayers::Yes));
 
     for (int number = 1; number <= static_cast<int>(EntityKind::CutOut); ++number) {
         const auto kind = static_cast<EntityKind>(number);

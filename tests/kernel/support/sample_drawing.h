@@ -5,7 +5,8 @@
 
 namespace zk::test {
 
-// Adds two layers, a symbol, a material, and an entity of every kind with attributes, voids and set memberships.
+// Adds two layers, a symbol, a material, a saved view, and an entity of every kind with attributes, voids and set
+// memberships.
 void AddOneOfEverything(Drawing& drawing);
 
 }  // namespace zk::test

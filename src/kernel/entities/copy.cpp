@@ -14,6 +14,7 @@
 #include "kernel/store/blob.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/xrefs/loading.h"
+#include "kernel/extents/entity_extents.h"
 
 namespace zk {
 namespace {
@@ -92,12 +93,14 @@ std::optional<TEntityRec> DbCopyEntity(EntityHome target, const TEntityRec& sour
 
     TEntityRec copy = Bare(source);
     copy.material = TranslateMaterialIndex(*source.drawing, target.drawing, source.material);
-    if (!DbAddEntity(target, copy, GetEntityStyle(copy), options.add)) return std::nullopt;
+    // A bare copy would be measured without its vertices and texts.
+    if (!DbAddEntity(target, copy, GetEntityStyle(copy), {.widenExtents = false, .link = options.add.link})) return std::nullopt;
     if (!Complete(source, copy, options)) {
         TakeBack(target, copy);
         return std::nullopt;
     }
     if (copy.kind == EntityKind::XRef) FixUpXRefCopy(source, copy, BindCopy{options.bindXRef});
+    if (options.add.widenExtents) AddEntityToExtents(copy, target, target.count == 1 ? Extents::Start : Extents::Widen);
     if (options.selectionSets) JoinSetsOf(source, copy);
     return copy;
 }

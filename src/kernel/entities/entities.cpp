@@ -12,6 +12,7 @@
 #include "kernel/switches.h"
 #include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/extents/entity_extents.h"
 
 namespace zk {
 namespace {
@@ -81,6 +82,7 @@ bool DbWriteEntity(TEntityRec& ent, lgl_addr address) {
     if (Switches().bulk) return true;
 
     if (auto layer = DbGetLayer(*ent.drawing, ent.layer)) {
+        if (Switches().widenExtents) AddEntityToExtents(ent, *layer);
         layer->changed = true;
         DbPutLayer(*layer);
     }

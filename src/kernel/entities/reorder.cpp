@@ -6,6 +6,8 @@
 #include "kernel/layers/layers.h"
 #include "kernel/storage/entity_fields.h"
 #include "kernel/undo/journal.h"
+#include "kernel/extents/entity_extents.h"
+#include "kernel/switches.h"
 
 namespace zk {
 namespace {
@@ -45,6 +47,7 @@ bool DbMoveEntityToLayer(TEntityRec& ent, lgl_addr oldLayer) {
     stored::Layer.Set(store, ent.addr, to.addr);
     RefreshLinks(ent);
 
+    if (Switches().widenExtents) AddEntityToExtents(ent, to, to.entCount == 0 ? Extents::Start : Extents::Widen);
     --from.entCount;
     ++to.entCount;
     DbPutLayer(from);

@@ -27,7 +27,7 @@ bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style) {
 
     ent.objectPart = style.objectPart;
     style.material = TranslateMaterialIndex(*owner_, *store_, style.material);
-    const bool added = DbAddEntity(*layer, ent, style);
+    const bool added = DbAddEntity(*layer, ent, style, {.widenExtents = false});
     DbPutLayerNoUndo(*layer);
     valid_ = true;
 

@@ -4,6 +4,7 @@
 
 #include "kernel/entities/groups.h"
 #include "kernel/vars/drawing_vars.h"
+#include "geometry/polygons.h"
 
 namespace zk {
 namespace {
@@ -74,7 +75,9 @@ void ModeSetGroup(TModeRec& mode, const TEntityRec& ent) {
 }
 
 void mode_fence(TModeRec& mode, std::span<const Point> vertices) {
-    mode.fence = Fence{std::vector(vertices.begin(), vertices.end()), Box::Around(vertices)};
+    Fence& fence = mode.fence.emplace();
+    fence.vertices.assign(vertices.begin(), vertices.end());
+    fence.box = poly_fix(fence.vertices);
 }
 
 }  // namespace zk

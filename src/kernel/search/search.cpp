@@ -7,6 +7,7 @@
 #include "kernel/storage/entity_fields.h"
 #include "kernel/storage/entity_storage.h"
 #include "kernel/store/db_error.h"
+#include "kernel/extents/window_tests.h"
 
 namespace zk {
 namespace {
@@ -124,7 +125,10 @@ private:
 
     bool PassesByRecord(const TEntityRec& ent) const {
         if (!EntPassesFilter(ent, mode_.filter)) return false;
-        return !mode_.attribute || AtrFindInChain(ent, *mode_.attribute);
+        if (mode_.attribute && !AtrFindInChain(ent, *mode_.attribute)) return false;
+        const AreaTest test = mode_.crossing ? AreaTest::InsideOrCrossing : AreaTest::Inside;
+        if (mode_.window && !ent_inbox(ent, *mode_.window, test)) return false;
+        return !mode_.fence || ent_crosswin(ent, mode_.fence->vertices, mode_.fence->box, test);
     }
 
     // A walk may meet an entity twice, when it is moved ahead of it. Only a circle takes a step for every block.

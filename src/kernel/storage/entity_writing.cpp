@@ -19,6 +19,7 @@
 #include "kernel/store/messages.h"
 #include "kernel/symbols/symbols.h"
 #include "kernel/undo/journal.h"
+#include "kernel/extents/entity_extents.h"
 
 namespace zk {
 namespace {
@@ -166,6 +167,7 @@ bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style,
         ent.prev = home.entities.last;
         LinkEntityAfter(store, home.entities, ent.prev, ent.addr);
     }
+    if (options.widenExtents) AddEntityToExtents(ent, home, home.count == 0 ? Extents::Start : Extents::Widen);
     ++home.count;
     home.drawing.Journal().RecordAddEnt(ent);
     if (HasFont(ent.kind)) SetEntityFontAttribs(ent);  // only now, so that the journal meets the owner first

@@ -3,6 +3,9 @@
 #include "kernel/entities/entity_chain.h"
 #include "kernel/objects/entity_object.h"
 #include "kernel/storage/entity_storage.h"
+#include "kernel/extents/entity_extents.h"
+#include "kernel/storage/layer_storage.h"
+#include "kernel/switches.h"
 
 namespace zk {
 namespace {
@@ -11,6 +14,15 @@ void RegenerateObject(Drawing& drawing, lgl_addr entity) {
     if (!IsObjectEntityKind(stored::Kind.Get(drawing.Store(), entity))) return;
     const std::optional<TEntityRec> ent = DbGetEntity(drawing, entity);
     if (TZKEntityObj* object = ent ? ObjectOf(*ent) : nullptr) object->RegenerateFrom(*ent);
+}
+
+void NoteOnLayer(Drawing& drawing, lgl_addr entity) {
+    const std::optional<TEntityRec> ent = DbGetEntity(drawing, entity);
+    std::optional<TLayerRec> layer = ent ? DbGetLayer(drawing, ent->layer) : std::nullopt;
+    if (!layer) return;
+    if (Switches().widenExtents) AddEntityToExtents(*ent, *layer);
+    layer->changed = true;
+    DbPutLayerNoUndo(*layer);
 }
 
 }  // namespace
@@ -65,6 +77,7 @@ void Replay::AnnounceAll() {
         const lgl_addr address = Find(entity);
         if (!address) continue;
         RegenerateObject(drawing, address);
+        NoteOnLayer(drawing, address);
         Events().entityChanged(drawing, address, change);
     }
 }

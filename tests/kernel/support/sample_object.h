@@ -18,7 +18,9 @@ public:
 
     std::string GetStyleName() override { return style.value; }
     Stamp* LinkStamp() override { return &link.value; }
-    void Build(TWalkContext&) override { build(*this); }
+    void Build(TWalkContext&) override {
+        if (build) build(*this);
+    }
     void Changed(const TEntityRec& ent) override {
         TZKEntityObj::Changed(ent);
         ++changes;

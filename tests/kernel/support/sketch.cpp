@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "kernel/entities/entities.h"
+#include "kernel/support/figures.h"
 #include "kernel/layers/layers.h"
 #include "kernel/polylines/vertices.h"
 #include "kernel/polylines/voids.h"
@@ -13,11 +14,6 @@
 
 namespace zk::test {
 namespace {
-
-TEntityRec Added(TEntityRec ent) {
-    EXPECT_TRUE(ent_add(ent));
-    return ent;
-}
 
 void SetPoints(TEntityRec& ent, Path points) {
     if (ent.kind != EntityKind::Polyline) {

@@ -10,7 +10,8 @@
 namespace zk {
 
 // Empty when the search finds nothing that has extents.
-Box ModeExtents(TModeRec search, ExtentsMode mode = ExtentsMode::Plain);
+Box ModeExtents(TModeRec search, ExtentsMode mode);
+inline Box extents_mode(TModeRec search) { return ModeExtents(std::move(search), ExtentsMode::Plain); }
 
 // Measures the layers again; for a plot, only those that are on. Refused in a perspective that is being walked through.
 void minmax_fixlayers(Drawing& drawing, ExtentsMode mode);

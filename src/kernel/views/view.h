@@ -70,6 +70,10 @@ struct View {
     }
     double pixdis_to_drw(double pixels) const { return pixels / scale; }
     double drwdis_to_pix(double distance) const { return distance * scale; }
+
+    // How near counts as touching: a pixel, but never more than a unit.
+    double pixsize_tol() const { return std::min(pixelSize, 1.0); }
+    double pixsize_sq() const { return pixsize_tol() * pixsize_tol(); }
 };
 
 // Put together afresh from the drawing's variables, its viewport and its matrices.

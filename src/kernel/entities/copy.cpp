@@ -4,6 +4,7 @@
 #include "kernel/attributes/attributes.h"
 #include "kernel/entities/entities.h"
 #include "kernel/entities/entity_chain.h"
+#include "kernel/extents/entity_extents.h"
 #include "kernel/layers/layers.h"
 #include "kernel/materials/materials.h"
 #include "kernel/objects/object_index.h"
@@ -14,7 +15,6 @@
 #include "kernel/store/blob.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/xrefs/loading.h"
-#include "kernel/extents/entity_extents.h"
 
 namespace zk {
 namespace {
@@ -94,7 +94,8 @@ std::optional<TEntityRec> DbCopyEntity(EntityHome target, const TEntityRec& sour
     TEntityRec copy = Bare(source);
     copy.material = TranslateMaterialIndex(*source.drawing, target.drawing, source.material);
     // A bare copy would be measured without its vertices and texts.
-    if (!DbAddEntity(target, copy, GetEntityStyle(copy), {.widenExtents = false, .link = options.add.link})) return std::nullopt;
+    if (!DbAddEntity(target, copy, GetEntityStyle(copy), {.widenExtents = false, .link = options.add.link}))
+        return std::nullopt;
     if (!Complete(source, copy, options)) {
         TakeBack(target, copy);
         return std::nullopt;

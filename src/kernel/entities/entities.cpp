@@ -2,6 +2,7 @@
 
 #include "base/text/lines.h"
 #include "kernel/entities/entity_chain.h"
+#include "kernel/extents/entity_extents.h"
 #include "kernel/layers/layers.h"
 #include "kernel/messages.h"
 #include "kernel/search/search.h"
@@ -12,7 +13,6 @@
 #include "kernel/switches.h"
 #include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/extents/entity_extents.h"
 
 namespace zk {
 namespace {

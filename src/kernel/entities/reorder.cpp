@@ -3,11 +3,11 @@
 #include "kernel/entities/entity_chain.h"
 #include "kernel/entities/groups.h"
 #include "kernel/events.h"
+#include "kernel/extents/entity_extents.h"
 #include "kernel/layers/layers.h"
 #include "kernel/storage/entity_fields.h"
-#include "kernel/undo/journal.h"
-#include "kernel/extents/entity_extents.h"
 #include "kernel/switches.h"
+#include "kernel/undo/journal.h"
 
 namespace zk {
 namespace {

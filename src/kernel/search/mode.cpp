@@ -2,9 +2,9 @@
 
 #include <bit>
 
+#include "geometry/polygons.h"
 #include "kernel/entities/groups.h"
 #include "kernel/vars/drawing_vars.h"
-#include "geometry/polygons.h"
 
 namespace zk {
 namespace {

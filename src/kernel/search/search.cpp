@@ -2,12 +2,13 @@
 
 #include "kernel/attributes/attributes.h"
 #include "kernel/entities/groups.h"
+#include "kernel/extents/window_tests.h"
 #include "kernel/layers/layers.h"
+#include "kernel/objects/stamps.h"
 #include "kernel/selection/sets.h"
 #include "kernel/storage/entity_fields.h"
 #include "kernel/storage/entity_storage.h"
 #include "kernel/store/db_error.h"
-#include "kernel/extents/window_tests.h"
 
 namespace zk {
 namespace {
@@ -188,6 +189,13 @@ EntityRange Entities(Drawing& drawing, Scan scan) {
     TModeRec mode = mode_init(drawing);
     mode_lyr(mode, scan);
     return Entities(std::move(mode));
+}
+
+void ModeForEach(TModeRec mode, FunctionRef<bool(TEntityRec&)> step) {
+    const TimeStampUpdate update;
+    for (TEntityRec& ent : Entities(std::move(mode))) {
+        if (step(ent)) return;
+    }
 }
 
 }  // namespace zk

@@ -13,6 +13,7 @@
 #include <ranges>
 #include <vector>
 
+#include "base/function_ref.h"
 #include "kernel/records/layer.h"
 #include "kernel/search/mode.h"
 
@@ -67,6 +68,9 @@ inline EntityRange Entities(TModeRec mode) { return EntityRange(std::move(mode))
 EntityRange Entities(const TLayerRec& layer);
 EntityRange Entities(Drawing& drawing, SelectionSet set);
 EntityRange Entities(Drawing& drawing, Scan scan = Scan::AllLayers);
+
+// The walk as one TimeStampUpdate, for steps that copy objects. It ends when a step answers true.
+void ModeForEach(TModeRec mode, FunctionRef<bool(TEntityRec&)> step);
 
 }  // namespace zk
 

@@ -5,6 +5,7 @@
 #include "geometry/matrix_analysis.h"
 #include "kernel/entities/entity_chain.h"
 #include "kernel/events.h"
+#include "kernel/extents/entity_extents.h"
 #include "kernel/layers/layers.h"
 #include "kernel/objects/object_storage.h"
 #include "kernel/polylines/polyline.h"
@@ -19,7 +20,6 @@
 #include "kernel/store/messages.h"
 #include "kernel/symbols/symbols.h"
 #include "kernel/undo/journal.h"
-#include "kernel/extents/entity_extents.h"
 
 namespace zk {
 namespace {

@@ -1,9 +1,9 @@
 #include "kernel/undo/replay.h"
 
 #include "kernel/entities/entity_chain.h"
+#include "kernel/extents/entity_extents.h"
 #include "kernel/objects/entity_object.h"
 #include "kernel/storage/entity_storage.h"
-#include "kernel/extents/entity_extents.h"
 #include "kernel/storage/layer_storage.h"
 #include "kernel/switches.h"
 

@@ -41,13 +41,22 @@ protected:
         const PolygonPart polygon{.count = 3, .reference = {1, 1, 6}, .vertices = {{{0, 0, 1}, {9, 0, 2}, {3, 7, 1}}}};
         return {
             LineFigure({5, 1, 4}, {2, 3, 1}),
-            Made(Line3d, [](auto& e) { e.line = {{5, 1, 4}, {2, 3, 1}}; }),
+            Made(Line3d,
+                 [](auto& e) {
+                     e.line = {{5, 1, 4}, {2, 3, 1}};
+                 }),
             ArcFigure({{1, 2, 3}, 5}, {0, TwoPi}, -1),
             ArcFigure({{1, 2, 3}, 5}, {5, 7}, 8),
             Made(Bezier, [&](auto& e) { e.curve = curve; }),
             Made(BSpline, [&](auto& e) { e.curve = curve; }),
-            Made(Marker, [](auto& e) { e.marker.position = {5, 5, 2}; }),
-            Made(Ellipse, [](auto& e) { e.ellipse = {{1, 2}, {9, 4}, 0.1, 5, 0.7, 1, 3}; }),
+            Made(Marker,
+                 [](auto& e) {
+                     e.marker.position = {5, 5, 2};
+                 }),
+            Made(Ellipse,
+                 [](auto& e) {
+                     e.ellipse = {{1, 2}, {9, 4}, 0.1, 5, 0.7, 1, 3};
+                 }),
             AddText("Kitchen"),
             Made(AttribText, [](auto& e) { e.text.size = 4; }),
             calcdim({0, 0}, {100, 30}, {0, 80}),
@@ -56,13 +65,28 @@ protected:
             Made(Polygon, [&](auto& e) { e.polygon = polygon; }),
             Made(Slab, [&](auto& e) { e.polygon = polygon; }),
             placed(Made(Cylinder, [](auto& e) { e.cylinder.height = 4; })),
-            placed(Made(Cone, [](auto& e) { e.cone.apex = {3, 0, 4}; })),
-            placed(Made(TruncatedCone, [](auto& e) { e.truncatedCone.topCentre = {3, 0, 4}; })),
-            Made(Contour, [](auto& e) { e.contour = {.points = {{{0, 0}, {9, 0}, {9, 9, 2}, {0, 9}}}, .count = 4}; }),
+            placed(Made(Cone,
+                        [](auto& e) {
+                            e.cone.apex = {3, 0, 4};
+                        })),
+            placed(Made(TruncatedCone,
+                        [](auto& e) {
+                            e.truncatedCone.topCentre = {3, 0, 4};
+                        })),
+            Made(Contour,
+                 [](auto& e) {
+                     e.contour = {.points = {{{0, 0}, {9, 0}, {9, 9, 2}, {0, 9}}}, .count = 4};
+                 }),
             placed(InitEntity(Torus)),
             placed(InitEntity(Dome)),
-            Made(MeshSurface, [](auto& e) { e.mesh.points[5] = {1, 2, 3}; }),
-            Made(Block, [](auto& e) { e.block = {{{{1, 1, 1}, {5, 2, 1}, {0, 4, 1}, {2, 2, 6}}}}; }),
+            Made(MeshSurface,
+                 [](auto& e) {
+                     e.mesh.points[5] = {1, 2, 3};
+                 }),
+            Made(Block,
+                 [](auto& e) {
+                     e.block = {{{{1, 1, 1}, {5, 2, 1}, {0, 4, 1}, {2, 2, 6}}}};
+                 }),
             placed(ChainFigure({{{0, 0}, 0.8}, {{9, 2}, -2}, {{4, 7}}})),
             placed(ChainFigure({{{2, 0}, 0.8}, {{3, 5}}}, RevSurface)),
             AddSample(drawing, Object),
@@ -101,11 +125,23 @@ TEST_F(ExtentsTest, AreNoLargerThanTheyMustBe) {
     using enum EntityKind;
     const double reach = std::sqrt(12.5);
     const std::pair<TEntityRec, Box> cases[] = {
-        {Made(Marker, [](auto& e) { e.marker.position = {5, 5, 2}; }), {{4, 4, 2}, {6, 6, 2}}},
+        {Made(Marker,
+              [](auto& e) {
+                  e.marker.position = {5, 5, 2};
+              }),
+         {{4, 4, 2}, {6, 6, 2}}},
         {ArcFigure({{0, 0, 3}, 10}, {radians(60), radians(150)}, 1), {{-std::sqrt(75), 5, 1}, {5, 10, 3}}},
-        {Made(Ellipse, [](auto& e) { e.ellipse = {{}, {4, 3}, 0, TwoPi, Pi / 4}; }), {{-reach, -reach}, {reach, reach}}},
+        {Made(Ellipse,
+              [](auto& e) {
+                  e.ellipse = {{}, {4, 3}, 0, TwoPi, Pi / 4};
+              }),
+         {{-reach, -reach}, {reach, reach}}},
         {ChainFigure({{{0, 0}, 1}, {{6, 8}}}), {{0, -1}, {8, 8}}},
-        {Made(Block, [](auto& e) { e.block = {{{{}, {4, 1}, {-1, 3}, {0, 0, 2}}}}; }), {{-1, 0}, {4, 4, 2}}},
+        {Made(Block,
+              [](auto& e) {
+                  e.block = {{{{}, {4, 1}, {-1, 3}, {0, 0, 2}}}};
+              }),
+         {{-1, 0}, {4, 4, 2}}},
         {Made(Torus, [](auto& e) { e.torus.radius = 5; }), {{-6, -6, -1}, {6, 6, 1}}},
         {ChainFigure({{{2, 1}}, {{3, 5}}}, RevSurface), {{-3, -3, 1}, {3, 3, 5}}},
     };
@@ -138,7 +174,8 @@ TEST_F(ExtentsTest, AreLimitedOrReplacedByTheClipCube) {
 }
 
 TEST_F(ExtentsTest, OfAReferenceKeepToItsOwnClipBox) {
-    TEntityRec reference = Added(ReferenceTo(SymbolWith("Beam", {LineFigure({0, 0, 1}, {10, 10, 2})}), settran({1, 0})));
+    TEntityRec reference =
+        Added(ReferenceTo(SymbolWith("Beam", {LineFigure({0, 0, 1}, {10, 10, 2})}), settran({1, 0})));
     ASSERT_TRUE(SetXClipBox(reference, {{5, 5, 7}, {30, 30, 8}}));
     PutAttrib(reference, IntegerAttrib(XClipOnAttrib, 1));
     PutAttrib(reference, IntegerAttrib(XClipNoZAttrib, 1));

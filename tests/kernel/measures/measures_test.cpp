@@ -65,7 +65,11 @@ TEST_F(Measures, OfSolidsFollowTheirMatrix) {
     using enum EntityKind;
     EXPECT_THAT(doubled(Cylinder, [](auto& e) { e.cylinder.height = -1.5; }), is(12 * Pi, 20 * Pi));
     EXPECT_THAT(doubled(Cone, [](auto& e) { e.cone = {.radius = 1.5, .apex = {0, 0, 2}}; }), is(12 * Pi, 24 * Pi));
-    EXPECT_THAT(doubled(TruncatedCone, [](auto& e) { e.truncatedCone = {36, {0, 0, 2}, 2, 0.5}; }), is(28 * Pi, 42 * Pi));
+    EXPECT_THAT(doubled(TruncatedCone,
+                        [](auto& e) {
+                            e.truncatedCone = {36, {0, 0, 2}, 2, 0.5};
+                        }),
+                is(28 * Pi, 42 * Pi));
     EXPECT_THAT(doubled(Dome, [](auto& e) { e.dome.radius = 1.5; }), is(36 * Pi, 36 * Pi));
     EXPECT_THAT(doubled(Torus, [](auto& e) { e.torus.radius = 3; }), is(48 * Pi * Pi, 48 * Pi * Pi));
     EXPECT_THAT(MeasureSolid(ArcFigure({{0, 0, 5}, 2}, {0, TwoPi}, 2)), is(12 * Pi, 20 * Pi));

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "kernel/entities/entities.h"
-#include "kernel/support/figures.h"
 #include "kernel/layers/layers.h"
 #include "kernel/polylines/vertices.h"
 #include "kernel/polylines/voids.h"
 #include "kernel/store/store.h"
+#include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

@@ -1,0 +1,27 @@
+// Opening and creating drawings. Each function tells the user what went wrong, and gives the drawing that is now
+// current for that name, or null.
+#pragma once
+
+#include "base/files/file_path.h"
+
+namespace zk {
+
+class Drawing;
+
+enum class OpenIntent { Open, New };
+
+// Deals with all that a name may turn out to be: open already, locked, behind its autosave, an import, or missing.
+// A drawing that is created begins as a copy of the template, if that exists.
+Drawing* OpenOrCreateDrawing(const FilePath& name, OpenIntent intent, const FilePath& templateFile = {});
+
+// For a name from the command line or the list of recent files: a missing file is not created.
+enum class ReportMissing : bool { No, Yes };
+Drawing* OpenDrawingFile(const FilePath& name, ReportMissing report = ReportMissing::Yes);
+
+// Opens a symbol or a reference for editing, under exactly this name. Saving writes it back to where it came from.
+Drawing* OpenEditSession(const FilePath& source, const FilePath& name);
+
+// File > New and File > Open.
+void OpenDrawingDialog(OpenIntent intent, const FilePath& startFolder = {});
+
+}  // namespace zk

@@ -1,0 +1,57 @@
+// The dialogs that ask for a file or a password. With neither a desktop nor a stand-in, they are cancelled.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/files/file_path.h"
+#include "base/scoped.h"
+
+namespace zk {
+
+enum class FilePurpose { Open, OpenSeveral, New, Save };
+
+struct FileRequest {
+    FilePurpose purpose = FilePurpose::Open;
+    std::string title;
+    std::string filter;     // "Drawings|*.qaf|All files|*.*|"
+    std::string extension;  // without its dot; added to a name that has none
+    FilePath folder;
+    FilePath proposal;
+};
+
+struct FileChoice {
+    std::vector<FilePath> names;  // none when cancelled
+    int filterIndex = 1;
+    FilePath templateFile;  // what a new drawing is to start from
+};
+
+// No question is asked about replacing a file.
+FileChoice ChooseFiles(const FileRequest& request);
+
+inline constexpr std::size_t MaxPasswordLength = 80;
+std::optional<std::string> AskDrawingPassword(std::string_view label);
+
+// While one of these lives, it answers in place of the user.
+class ScopedFileChooser {
+public:
+    using Chooser = std::function<FileChoice(const FileRequest&)>;
+    explicit ScopedFileChooser(Chooser chooser);
+
+private:
+    Override<Chooser> installed_;
+};
+
+class ScopedPasswordTypist {
+public:
+    using Typist = std::function<std::optional<std::string>(std::string_view label)>;
+    explicit ScopedPasswordTypist(Typist typist);
+
+private:
+    Override<Typist> installed_;
+};
+
+}  // namespace zk

@@ -1,0 +1,34 @@
+// Finding the entity that the user points at. Points are in the coordinates of the view.
+#pragma once
+
+#include <optional>
+
+#include "kernel/pipe/pipe.h"
+#include "kernel/records/entity.h"
+#include "kernel/search/mode.h"
+
+namespace zk {
+
+// The entity of the search that is nearest to p, within the drawing's pick aperture. An aperture of 0 is no limit.
+enum class ReportMiss : bool { No, Yes };
+std::optional<TEntityRec> ent_near_pnt(Point p, const TModeRec& search, ReportMiss report = ReportMiss::No);
+
+// Whether the search lets an entity through, by its layer, lock, kind, selection set and filter.
+bool ent_pass_mode(const TEntityRec& ent, const TModeRec& search);
+
+// The squared distance in plan from p to an entity as the pipe shows it, or NoDistance when it shows nothing.
+inline constexpr double NoDistance = 1e10;
+enum class CentreCounts : bool { No, Yes };  // of an arc or a circle
+double ent_dist(const DrawPipe& pipe, const TEntityRec& ent, Point p, CentreCounts centre, const Matrix& matrix);
+
+// The nearest entity so far.
+struct NearEntity {
+    lgl_addr addr;        // nil while there is none
+    double distance = 0;  // not squared
+};
+void near_update(const DrawPipe& pipe, const TEntityRec& ent, Point p, NearEntity& best);
+
+// Whether a box about p stays within the range of device coordinates.
+bool pick_window_ok(const View& view, Point p, double halfHeight, double halfWidth);
+
+}  // namespace zk

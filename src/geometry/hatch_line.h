@@ -1,6 +1,7 @@
 // One family of parallel lines of a hatch pattern.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -18,7 +19,15 @@ struct THatchLineRec {
     std::uint8_t dashCount = 0;            // 0 for a continuous line
     double dashLengths[MaxDashes] = {};    // never negative
     std::uint8_t penDown[MaxDashes] = {};  // 1 for a dash that is drawn, 0 for a gap
-    std::uint8_t isFirstLine = 0;          // set for the first family of a pattern; the hatch engine clears it
+    std::uint8_t isFirstLine = 0;          // set for the first family of a pattern
+
+    // Files give a dash as one number, whose sign tells a gap. A zero is a dot.
+    double SignedDash(int i) const { return penDown[i] ? dashLengths[i] : -dashLengths[i]; }
+    void AddDash(double signedLength) {
+        if (dashCount >= MaxDashes) return;
+        dashLengths[dashCount] = std::abs(signedLength);
+        penDown[dashCount++] = !std::signbit(signedLength);
+    }
 };
 #pragma pack(pop)
 

@@ -54,6 +54,12 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
+std::string_view TakeField(std::string_view& text, char separator) {
+    const std::string_view field = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(field.size() + 1, text.size()));
+    return field;
+}
+
 std::string_view strsub(std::string_view text, int start, int count) {
     if (start < 1 || start > std::ssize(text) || count < 1) return {};
     return text.substr(start - 1, count);

@@ -18,6 +18,9 @@ std::string_view Trim(std::string_view text);
 // A line ends at CR, LF or CR LF; the last one need not end. The results are views into the argument.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// Takes what comes before the first separator off a text, and the separator too.
+std::string_view TakeField(std::string_view& text, char separator);
+
 // Up to `count` characters from position `start`, the first being 1. Empty when the start is outside the text.
 std::string_view strsub(std::string_view text, int start, int count);
 

@@ -1,0 +1,31 @@
+#include "base/compression.h"
+
+#include <zlib.h>
+
+#include <new>
+
+namespace zk {
+namespace {
+
+Bytef* Raw(std::string& text) { return reinterpret_cast<Bytef*>(text.data()); }
+const Bytef* Raw(std::string_view text) { return reinterpret_cast<const Bytef*>(text.data()); }
+
+}  // namespace
+
+std::string Deflate(std::string_view plain) {
+    uLongf size = compressBound(plain.size());
+    std::string packed(size, '\0');
+    if (compress(Raw(packed), &size, Raw(plain), plain.size()) != Z_OK) throw std::bad_alloc();
+    packed.resize(size);
+    return packed;
+}
+
+std::optional<std::string> Inflate(std::string_view packed, std::size_t limit) {
+    uLongf size = limit;
+    std::string plain(size, '\0');
+    if (uncompress(Raw(plain), &size, Raw(packed), packed.size()) != Z_OK) return std::nullopt;
+    plain.resize(size);
+    return plain;
+}
+
+}  // namespace zk

@@ -1,0 +1,15 @@
+// Small texts as zlib streams.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zk {
+
+std::string Deflate(std::string_view plain);
+
+// Nothing when the stream is damaged, or holds more than `limit` bytes.
+std::optional<std::string> Inflate(std::string_view packed, std::size_t limit);
+
+}  // namespace zk

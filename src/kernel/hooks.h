@@ -15,6 +15,8 @@ class Drawing;
 struct TEntityRec;
 struct TLayerRec;
 
+enum class Redraw : bool { No, Yes };
+
 struct Painting {
     bool erase = false;
     bool highlighted = false;

@@ -5,7 +5,9 @@
 #include "kernel/entities/entities.h"
 #include "kernel/entities/entity_chain.h"
 #include "kernel/extents/entity_extents.h"
+#include "kernel/hatches/pattern_use.h"
 #include "kernel/layers/layers.h"
+#include "kernel/linetypes/line_types.h"
 #include "kernel/materials/materials.h"
 #include "kernel/objects/object_index.h"
 #include "kernel/polylines/vertices.h"
@@ -91,7 +93,9 @@ std::optional<TEntityRec> DbCopyEntity(EntityHome target, const TEntityRec& sour
     std::optional<RegenerationPause> pause;
     if (EntHasObject(source) && &target.drawing != FindCurrentDrawing()) pause.emplace(target.drawing);
 
+    if (!CopyEntityHatchPattern(source, target.drawing)) return std::nullopt;
     TEntityRec copy = Bare(source);
+    MapLineTypesToDrawing(*source.drawing, target.drawing, copy);
     copy.material = TranslateMaterialIndex(*source.drawing, target.drawing, source.material);
     // A bare copy would be measured without its vertices and texts.
     if (!DbAddEntity(target, copy, GetEntityStyle(copy), {.widenExtents = false, .link = options.add.link}))

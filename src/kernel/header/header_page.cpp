@@ -8,6 +8,7 @@
 #include "kernel/attributes/attributes.h"
 #include "kernel/header/header_layout.h"
 #include "kernel/layers/layers.h"
+#include "kernel/linetypes/line_type_storage.h"
 #include "kernel/objects/relink.h"
 #include "kernel/store/blob.h"
 #include "kernel/store/db_error.h"
@@ -85,6 +86,7 @@ HeaderResult ReadHeaderPage(Drawing& drawing) {
     InitOldDrawingDefaults(vars, vars.version);
     ReadObjectDefaults(drawing);
     Styles(drawing).LoadFromDrawing(vars.objects.styleIndex);
+    LoadLineTypesOfDrawing(drawing);
     RelinkReachableObjects(drawing);
     return version;
 }
@@ -105,6 +107,7 @@ bool SaveDrawingVars(Drawing& drawing) {
 bool PutHeaderVars(Drawing& drawing) {
     TDrawingStore& store = drawing.Store();
     const bool isOld = store.fileKind == FileKind::Drawing11;
+    if (!StoreLineTypes(drawing)) return false;
     if (!isOld && !WriteObjectDefaults(drawing)) return false;
 
     const TDrawingVars vars = VarsToStore(drawing.Vars(), store.fileKind);

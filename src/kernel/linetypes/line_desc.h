@@ -1,6 +1,7 @@
 // The two kinds of line type: strokes that are laid along a line, and dashes that the device's pen makes itself.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,7 +22,12 @@ inline constexpr int FineDashWinLineType = 5;
 inline constexpr int FirstCustomWinLineType = 28;
 
 inline constexpr double DefaultLineTypeFactor = 12;
-inline constexpr int MaxLineTypeSegments = 0xFFFF;
+inline constexpr int MaxLineTypeSegments = 10'000;  // that a file may give
+inline constexpr std::size_t MaxLineTypeName = 255;
+
+inline double UsableFactor(double factor) {
+    return factor > 0 && std::isfinite(factor) ? factor : DefaultLineTypeFactor;
+}
 
 // One move of a pattern, from where the last one ended, in units of the line's spacing.
 struct LineTypeSegment {

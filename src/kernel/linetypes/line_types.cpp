@@ -1,6 +1,7 @@
 #include "kernel/linetypes/line_types.h"
 
 #include "kernel/linetypes/messages.h"
+#include "kernel/objects/object_index.h"
 
 namespace zk {
 namespace {
@@ -53,10 +54,22 @@ const Desc& OrSolid(const SlotTable<Desc>& table, int slot) {
     return desc ? *desc : *table.Find(SolidLineType);
 }
 
+int MapSlot(Drawing& source, Drawing& target, int slot, auto tableOf, auto findByName) {
+    if (&LineTypeSourceOf(source) == &LineTypeSourceOf(target)) return slot;
+    const auto* desc = tableOf(source).Find(slot);
+    if (!desc) return SolidLineType;
+    if (!tableOf(source).IsCustomSlot(slot)) return slot;
+    const std::optional<int> known = findByName(target, desc->name);
+    return known ? *known : tableOf(target).Add(*desc).value_or(SolidLineType);
+}
+
 }  // namespace
 
 LineTypeTable::LineTypeTable() : SlotTable(BuiltInLineTypes()) {}
 WinLineTypeTable::WinLineTypeTable() : SlotTable(BuiltInWinLineTypes()) {}
+
+LineTypeTable& LineTypes(Drawing& drawing) { return LineTypeSourceOf(drawing).Get<LineTypeTable>(); }
+WinLineTypeTable& WinLineTypes(Drawing& drawing) { return LineTypeSourceOf(drawing).Get<WinLineTypeTable>(); }
 
 const line_desc& LineTypeOfDrawing(Drawing& drawing, int slot) { return OrSolid(LineTypes(drawing), slot); }
 const TWinLineDesc& WinLineTypeOfDrawing(Drawing& drawing, int slot) { return OrSolid(WinLineTypes(drawing), slot); }
@@ -71,19 +84,11 @@ std::optional<int> FindWinLineTypeByName(Drawing& drawing, std::string_view name
 }
 
 int MapLineType(Drawing& source, Drawing& target, int slot) {
-    if (&source == &target || (slot >= SolidLineType && slot < FirstCustomLineType)) return slot;
-    const line_desc* desc = LineTypes(source).Find(slot);
-    if (!desc) return SolidLineType;
-    const std::optional<int> known = FindLineTypeByName(target, desc->name);
-    return known ? *known : LineTypes(target).Add(*desc).value_or(SolidLineType);
+    return MapSlot(source, target, slot, LineTypes, FindLineTypeByName);
 }
 
 int MapWinLineType(Drawing& source, Drawing& target, int slot) {
-    if (&source == &target || (slot >= SolidWinLineType && slot < FirstCustomWinLineType)) return slot;
-    const TWinLineDesc* desc = WinLineTypes(source).Find(slot);
-    if (!desc) return SolidWinLineType;
-    const std::optional<int> known = FindWinLineTypeByName(target, desc->name);
-    return known ? *known : WinLineTypes(target).Add(*desc).value_or(SolidWinLineType);
+    return MapSlot(source, target, slot, WinLineTypes, FindWinLineTypeByName);
 }
 
 }  // namespace zk

@@ -17,8 +17,9 @@ struct WinLineTypeTable : SlotTable<TWinLineDesc> {
     WinLineTypeTable();
 };
 
-inline LineTypeTable& LineTypes(Drawing& drawing) { return drawing.Get<LineTypeTable>(); }
-inline WinLineTypeTable& WinLineTypes(Drawing& drawing) { return drawing.Get<WinLineTypeTable>(); }
+// The drawing that holds generated entities shares the tables of the drawing whose objects made them.
+LineTypeTable& LineTypes(Drawing& drawing);
+WinLineTypeTable& WinLineTypes(Drawing& drawing);
 
 // A number that stands for nothing gives the solid line, as the record's `slot` tells. Cheap enough for every segment.
 const line_desc& LineTypeOfDrawing(Drawing& drawing, int slot);

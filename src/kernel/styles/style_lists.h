@@ -52,6 +52,12 @@ public:
     // Throws for a kind without styles.
     TStyleStringList& List(EntityKind kind);
 
+    void ForEachStyle(const auto& visit) const {
+        for (const TStyleStringList& list : lists_) {
+            for (const TStyleStringList::Item& item : list.Items()) visit(*item.style);
+        }
+    }
+
     // The style for new objects of the kind, which is made if the drawing lacks it.
     TStyleStringListObject& GetCurrentStyle(EntityKind kind);
     void EnsureCurrentStyles();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/files/file_path.h"
 #include "kernel/drawing.h"
@@ -30,6 +31,10 @@ public:
     virtual bool LoadFromIniFile(const FilePath& file, TExternalLoadedFiles* loaded) = 0;
     // Adjusts a style that was read from a drawing with variables of this version.
     virtual void Upgrade(int /*varsVersion*/) {}
+
+    // What must not be purged from the owner.
+    virtual std::vector<int> LineTypesUsed() const { return {}; }
+    virtual std::vector<std::string> HatchPatternsUsed() const { return {}; }
 
     // The stored form: the kind, the name, and the part of the kind.
     Bytes SaveToBlock(std::string_view name) const;

@@ -58,6 +58,7 @@ struct TDrawingVars {
     ViewerVars viewer;
 
     TextVars text;
+    LineTypeVars lineTypes;
     HatchVars hatch;
     ArrowVars arrows;
     DimensionVars dims;

@@ -475,6 +475,7 @@ Layout MainAreaLayout(TDrawingVars& v) {
         SymbolFields(v),
         TextFields(v),
         At(636, Each(v.views.quick, 36, QuickViewFields)),
+        At(2200, Each(v.lineTypes.builtInSpacings)),
         At(1651, TextFlagFields(v.text.flags)),
         At(7558, TrueTypeFields(v.text.trueType)),
     });

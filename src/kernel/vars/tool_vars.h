@@ -1,9 +1,11 @@
 // What the drawing and editing commands remember between uses.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "geometry/point.h"
+#include "kernel/records/style.h"
 
 namespace zk {
 
@@ -71,6 +73,14 @@ struct EditVars {
     StretchRegion stretchRegion = StretchRegion::Box;  // in 2D and 3D
 
     bool operator==(const EditVars&) const = default;
+};
+
+struct LineTypeVars {
+    // What the current style's spacing becomes with each of the four built-in line types.
+    std::array<double, 4> builtInSpacings{DefaultLineSpacing, DefaultLineSpacing, DefaultLineSpacing,
+                                          DefaultLineSpacing};
+
+    bool operator==(const LineTypeVars&) const = default;
 };
 
 struct ClipboardVars {

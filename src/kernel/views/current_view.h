@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "kernel/hooks.h"
 #include "kernel/views/view.h"
 #include "kernel/views/view_storage.h"
 
@@ -29,7 +30,6 @@ void ApplySavedView(const SavedViewRec& view, WithPlotScale plotScale);
 
 // Also keeps the projections' stored views up to date, and reports the view's angles. It does nothing for a kind that
 // has no stored view.
-enum class Redraw : bool { No, Yes };
 void view_setcurr(const SavedViewRec& view, Redraw redraw);
 
 // The same as a step that the user can take back, with the view's layers if asked.

@@ -4,6 +4,8 @@
 
 #include "base/bits.h"
 #include "kernel/attributes/attribute_storage.h"
+#include "kernel/hatches/patterns.h"
+#include "kernel/linetypes/line_type_storage.h"
 #include "kernel/materials/materials.h"
 #include "kernel/objects/object_header.h"
 #include "kernel/polylines/vertices.h"
@@ -12,6 +14,7 @@
 #include "kernel/storage/layer_storage.h"
 #include "kernel/store/chains.h"
 #include "kernel/store/db_error.h"
+#include "kernel/store/links.h"
 #include "kernel/styles/style_index.h"
 #include "kernel/symbols/symbols.h"
 #include "kernel/vars/drawing_vars.h"
@@ -35,6 +38,8 @@ public:
             CheckLayers(looseLayers);
             CheckSymbols();
             CheckTables();
+            CheckLineTypes();
+            CheckHatchPatterns();
             CheckViews();
             for (int set = 0; set < SelectionSetCount; ++set) CheckSet(set);
             CheckNothingIsLost();
@@ -188,6 +193,30 @@ private:
         for (const lgl_addr view : {views.perspectiveSetup, drawing_.Vars().viewer.lastView}) {
             Walk("loose view", {view, view}, read, check);
         }
+    }
+
+    // For records of which nothing but the links is of interest.
+    void WalkLinks(const char* what, ChainEnds ends, auto check) {
+        struct Links {
+            lgl_addr addr, next, prev;
+        };
+        const auto read = [&](lgl_addr at) {
+            return std::optional(Links{at, NextRecord(store_, at), PreviousRecord(store_, at)});
+        };
+        Walk(what, ends, read, [&](const Links& record, int) { check(record.addr); });
+    }
+
+    void CheckLineTypes() {
+        WalkLinks("line type", store_.heads.lineTypes,
+                  [&](lgl_addr record) { Own("line type name", StoredLineTypeName(store_, record)); });
+    }
+
+    void CheckHatchPatterns() {
+        const auto read = [&](lgl_addr at) { return ReadHatchHeader(drawing_, at); };
+        Walk("hatch pattern", store_.heads.hatches, read, [&](const THatchHeader& pattern, int) {
+            Own("hatch pattern name", pattern.nameOverflow);
+            WalkLinks("hatch pattern line", pattern.lines, [](lgl_addr) {});
+        });
     }
 
     void CheckSet(int set) {

@@ -1,0 +1,48 @@
+// The hatch that an entity carries in its attributes. An associative hatch is nothing more: its lines are generated
+// whenever its boundary is drawn. A plain one leaves its definition on the first of its lines.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "base/short_string.h"
+#include "geometry/hatching.h"
+#include "kernel/entities/redraw.h"
+#include "kernel/records/entity.h"
+#include "kernel/search/mode.h"
+
+namespace zk {
+
+#pragma pack(push, 1)  // stored byte for byte
+struct THatchDefRec {
+    static constexpr std::uint8_t Associative = 4;
+
+    IslandRule islandRule{};          // any other number counts as Alternate
+    std::uint8_t kind = Associative;  // or, for a plain hatch, the island rule again
+    std::uint8_t boundaryVisible = 1;
+    std::uint8_t nameLength = 0;  // as last stored
+    double angle = 0;
+    double scale = 1;
+    Point origin;
+    ShortString<255> pattern;
+
+    HatchPlacement Placement() const { return {origin, angle, scale}; }
+    bool operator==(const THatchDefRec&) const = default;
+};
+#pragma pack(pop)
+
+static_assert(sizeof(THatchDefRec) == 300 && offsetof(THatchDefRec, pattern) == 44);
+
+std::optional<THatchDefRec> GetHatchDefinition(const TEntityRec& ent);
+
+// These write the entity back, and are journalled. False when its layer is locked or the store is full.
+// `follows` is a set of HatchFollowBit.
+bool StoreHatchDefinition(TEntityRec& ent, THatchDefRec hatch, std::uint8_t follows);
+bool RemoveHatchDefinition(TEntityRec& ent, Redraw redraw = Redraw::No);
+// Keeps what the entity's hatch follows.
+bool ReplaceHatchDefinition(TEntityRec& ent, const THatchDefRec& hatch, Redraw redraw = Redraw::No);
+
+void RemoveHatchingInMode(const TModeRec& mode);
+
+}  // namespace zk

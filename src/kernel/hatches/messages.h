@@ -1,0 +1,12 @@
+// What hatch patterns and hatching tell the user.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+inline constexpr Msg HatchPatternExtension{4470, ".zhp", Msg::Data};
+inline constexpr Msg HatchPatternsPurged{5216, " unused hatch patterns were removed."};
+inline constexpr Msg HatchTooDense{9411, "A hatch is too dense to show in full. Give it a larger scale."};
+
+}  // namespace zk::msg

@@ -1,0 +1,64 @@
+// The hatch patterns that a drawing holds, so that it shows its hatches without the library. Names are compared
+// without regard to case, and changes are not journalled.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geometry/hatch_line.h"
+#include "kernel/store/chain_range.h"
+
+namespace zk {
+
+// What a hatch starts with when the pattern is chosen.
+struct HatchDefaults {
+    double scale = 200;
+    double angle = 0;
+    int displayScale = 1;  // the entry of the drawing's scale list at which it is previewed
+
+    bool operator==(const HatchDefaults&) const = default;
+};
+
+struct THatchHeader {
+    Handle<Drawing> drawing;
+    lgl_addr addr;
+    lgl_addr next;
+    lgl_addr prev;
+    std::string name;
+    lgl_addr nameOverflow;  // the blob that holds the end of a long name
+    ChainEnds lines;
+    HatchDefaults defaults;
+};
+
+std::optional<THatchHeader> ReadHatchHeader(Drawing& drawing, lgl_addr address);
+ChainRange<THatchHeader> HatchPatterns(Drawing& drawing);
+std::optional<THatchHeader> FindHatchPattern(Drawing& drawing, std::string_view name);
+inline bool HatchPatternExists(Drawing& drawing, std::string_view name) {
+    return FindHatchPattern(drawing, name).has_value();
+}
+
+// The families of lines, up to the first that cannot be read. The first has its flag set.
+std::vector<THatchLineRec> HatchPatternLines(const THatchHeader& pattern);
+
+// A pattern without lines, at the end of the chain. Nothing when the store is full.
+[[nodiscard]] std::optional<THatchHeader> CreateHatchPattern(Drawing& drawing, std::string_view name,
+                                                             const HatchDefaults& defaults = {});
+// Writes the defaults and the ends of the lines.
+void WriteHatchHeader(const THatchHeader& pattern);
+// False, with the old name kept, when the store is full.
+[[nodiscard]] bool RenameHatchPattern(THatchHeader& pattern, std::string_view name);
+
+// These write the header back. A full store keeps the lines that found room.
+[[nodiscard]] bool AppendHatchPatternLine(THatchHeader& pattern, const THatchLineRec& line);
+void ClearHatchPatternLines(THatchHeader& pattern);
+[[nodiscard]] bool SetHatchPatternLines(THatchHeader& pattern, std::span<const THatchLineRec> lines);
+
+void DeleteHatchPattern(THatchHeader pattern);
+
+// A pattern of that name in the target gets the lines, and keeps its own defaults. False when the target is full.
+[[nodiscard]] bool CopyHatchPattern(const THatchHeader& source, Drawing& target);
+
+}  // namespace zk

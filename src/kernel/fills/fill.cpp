@@ -6,10 +6,30 @@
 #include "kernel/attributes/attributes.h"
 #include "kernel/entities/entities.h"
 #include "kernel/search/search.h"
+#include "kernel/store/block.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
 namespace {
+
+constexpr std::string_view DefaultImageAttrib = "ZK_IMG";
+constexpr std::size_t FirstSwitch = offsetof(TFillRec, isImage);
+constexpr std::size_t SettingsSize = offsetof(TFillRec, imageFile);
+
+TFillRec LoadFillDefaults(Drawing& drawing) {
+    TFillRec fill;
+    const auto settings = WritableBytesOf(fill).first<SettingsSize>();
+    GetAtrBytes(drawing, FillAttrib, settings);
+    for (std::byte& flag : settings.subspan(FirstSwitch)) flag = std::byte{flag != std::byte{0}};
+    const std::optional<TAttribRec> image = AtrFindInChain(drawing, DefaultImageAttrib);
+    if (image && IsTextKind(image->kind)) fill.imageFile = image->text;
+    return fill;
+}
+
+struct FillTool {
+    explicit FillTool(Drawing& drawing) : fill(LoadFillDefaults(drawing)) {}
+    TFillRec fill;
+};
 
 TAttribRec NewFillAttribute(Drawing& drawing, AttribKind kind, std::string_view name, std::string_view value) {
     TAttribRec attribute = atr_init(kind, name);
@@ -34,9 +54,14 @@ TZKFillData TZKFillData::CreateFromText(std::string_view text) {
 
 std::string TZKFillData::ToText() const { return {reinterpret_cast<const char*>(this), sizeof *this}; }
 
-TFillRec& CurrentFill() {
-    static TFillRec fill;
-    return fill;
+TFillRec& CurrentFill(Drawing& drawing) { return drawing.Get<FillTool>().fill; }
+
+void SaveFillDefaults(Drawing& drawing) {
+    const FillTool* tool = drawing.Find<FillTool>();
+    if (!tool) return;
+    const Unrecorded pause(drawing);
+    PutAttrib(drawing, TextAttrib(FillAttrib, {reinterpret_cast<const char*>(&tool->fill), SettingsSize}));
+    PutAtrBytes(drawing, DefaultImageAttrib, std::as_bytes(std::span(tool->fill.imageFile.view())));
 }
 
 TAttribRec InitSolidFillAttribute(Drawing& drawing, std::int32_t fillColour, FillPattern pattern,
@@ -56,6 +81,8 @@ TAttribRec FillAttributeFromSettings(Drawing& drawing, const TFillRec& fill) {
     return InitSolidFillAttribute(drawing, fill.fillColourFromEntity ? EntityColour : +fill.fillColour, fill.pattern,
                                   fill.patternColourFromEntity ? EntityColour : +fill.patternColour);
 }
+
+TAttribRec CurrentFillAttribute(Drawing& drawing) { return FillAttributeFromSettings(drawing, CurrentFill(drawing)); }
 
 bool EntCanHoldImage(const TEntityRec& ent) {
     using enum EntityKind;

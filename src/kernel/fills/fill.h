@@ -62,15 +62,17 @@ struct TZKFillData {
 
 static_assert(sizeof(TFillRec) == 270 && sizeof(TZKFillData) == 16);
 
-// What the fill tool applies.
-TFillRec& CurrentFill();
+// What the fill tool applies. The drawing keeps it in two attributes of its own, which are read at the first call.
+TFillRec& CurrentFill(Drawing& drawing);
+// A full drawing is saved with the settings that it had.
+void SaveFillDefaults(Drawing& drawing);
 
 // Records that are ready to add. They are `visible` when the drawing's new fills keep their outlines.
 TAttribRec InitSolidFillAttribute(Drawing& drawing, std::int32_t fillColour, FillPattern pattern,
                                   std::int32_t patternColour);
 TAttribRec ImageFillAttribute(Drawing& drawing, const TFillRec& fill);
 TAttribRec FillAttributeFromSettings(Drawing& drawing, const TFillRec& fill);
-inline TAttribRec CurrentFillAttribute(Drawing& drawing) { return FillAttributeFromSettings(drawing, CurrentFill()); }
+TAttribRec CurrentFillAttribute(Drawing& drawing);
 
 // Circles, arcs, ellipses and polylines; polygons and slabs that lie flat.
 bool EntCanHoldImage(const TEntityRec& ent);

@@ -6,6 +6,7 @@
 #include "base/version.h"
 #include "kernel/attributes/attribute_storage.h"
 #include "kernel/attributes/attributes.h"
+#include "kernel/fills/fill.h"
 #include "kernel/header/header_layout.h"
 #include "kernel/layers/layers.h"
 #include "kernel/linetypes/line_type_storage.h"
@@ -101,6 +102,7 @@ HeaderResult LoadDrawingVars(Drawing& drawing) {
 
 bool SaveDrawingVars(Drawing& drawing) {
     if (drawing.Store().fileKind != FileKind::Drawing11) StampVersionAttribute(drawing);
+    SaveFillDefaults(drawing);
     return PutHeaderVars(drawing);
 }
 

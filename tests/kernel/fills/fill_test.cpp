@@ -31,6 +31,17 @@ TEST_F(FillTest, AFillReplacesAnImageAndIsStoredByteForByte) {
     EXPECT_EQ(TZKFillData::CreateFromText(stored.text.str() + "more").patternColour, 7);
 }
 
+TEST_F(FillTest, TheToolsSettingsAreSavedWithTheDrawing) {
+    const TFillRec chosen{.patternColour = 9,
+                          .pattern = FillPattern::Vertical,
+                          .isImage = true,
+                          .keepAspect = false,
+                          .imageFile = "oak.png"};
+    CurrentFill(drawing) = chosen;
+    Reopen();
+    EXPECT_EQ(CurrentFill(drawing), chosen);
+}
+
 TEST_F(FillTest, OnlyFlatOutlinesOnUnlockedLayersAreFilled) {
     const lgl_addr flat = AddPolyline({{0, 0}, {9, 0}, {9, 9}}).addr;
     const lgl_addr sloped = AddPolygon({{0, 0}, {9, 0}, {9, 9, 1}}).addr;

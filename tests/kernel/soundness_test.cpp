@@ -10,10 +10,13 @@
 #include "kernel/colors/drawing_palette.h"
 #include "kernel/entities/copy.h"
 #include "kernel/entities/entities.h"
+#include "kernel/hatches/pattern_use.h"
+#include "kernel/hatches/patterns.h"
 #include "kernel/header/drawing_file.h"
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
 #include "kernel/layers/removal.h"
+#include "kernel/linetypes/line_type_use.h"
 #include "kernel/materials/materials.h"
 #include "kernel/polylines/vertices.h"
 #include "kernel/polylines/voids.h"
@@ -93,6 +96,11 @@ void ReadTables(Drawing& drawing) {
         for (const SavedViewRec& view : SavedViews(drawing)) ViewRestoreLayers(view);
     });
     Attempt([&] { GetLoadedMaterials(drawing); });
+    Attempt([&] {
+        for (const THatchHeader& pattern : HatchPatterns(drawing)) HatchPatternLines(pattern);
+    });
+    Attempt([&] { HasUnusedHatchPatterns(drawing); });
+    Attempt([&] { HasUnusedLineTypes(drawing); });
     Attempt([&] { Entities(drawing, SelectionSet{0}).Count(); });
     Attempt([&] { sym_ref(mode_init1(drawing)); });
 }

@@ -5,8 +5,10 @@
 #include "kernel/attributes/attributes.h"
 #include "kernel/entities/copy.h"
 #include "kernel/entities/entities.h"
+#include "kernel/hatches/patterns.h"
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
+#include "kernel/linetypes/line_types.h"
 #include "kernel/materials/materials.h"
 #include "kernel/polylines/vertices.h"
 #include "kernel/polylines/voids.h"
@@ -86,6 +88,13 @@ void AddSymbolOf(const TEntityRec& ent) {
     EXPECT_TRUE(sym_update(symbol));
 }
 
+void AddPatterns(Drawing& drawing) {
+    LineTypes(drawing).Add({.name = "Fence", .segments = {{0.4, 0}, {0.1, 0.1}, {100, -0.1}, {0.5, 0}}});
+    WinLineTypes(drawing).Add({.name = "Long dashes", .pattern = {9, 1}});
+    THatchHeader pattern = CreateHatchPattern(drawing, "Handmade brick in Flemish garden wall bond").value();
+    EXPECT_TRUE(AppendHatchPatternLine(pattern, {.offset = {0, 8}}));
+}
+
 }  // namespace
 
 void AddOneOfEverything(Drawing& drawing) {
@@ -96,6 +105,7 @@ void AddOneOfEverything(Drawing& drawing) {
         layers.push_back(layer.addr);
     }
     AddSymbolOf(AddSample(drawing, EntityKind::Polyline, layers[0]));
+    AddPatterns(drawing);
     EXPECT_NE(AddMaterial(drawing, {.name = "Brick"}), NoMaterial);
     EXPECT_TRUE(AddAtrToChain(drawing, IntegerAttrib("STOREYS", 2)));
     SavedViewRec view{.drawing = drawing, .name = "Ground floor plan"};

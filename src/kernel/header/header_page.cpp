@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/settings/program_ini.h"
+#include "base/text/lines.h"
 #include "base/version.h"
 #include "kernel/attributes/attribute_storage.h"
 #include "kernel/attributes/attributes.h"
@@ -10,6 +11,7 @@
 #include "kernel/header/header_layout.h"
 #include "kernel/layers/layers.h"
 #include "kernel/linetypes/line_type_storage.h"
+#include "kernel/linetypes/messages.h"
 #include "kernel/objects/relink.h"
 #include "kernel/store/blob.h"
 #include "kernel/store/db_error.h"
@@ -109,11 +111,12 @@ bool SaveDrawingVars(Drawing& drawing) {
 bool PutHeaderVars(Drawing& drawing) {
     TDrawingStore& store = drawing.Store();
     const bool isOld = store.fileKind == FileKind::Drawing11;
-    if (!StoreLineTypes(drawing)) return false;
     if (!isOld && !WriteObjectDefaults(drawing)) return false;
 
     const TDrawingVars vars = VarsToStore(drawing.Vars(), store.fileKind);
     if (!WriteBlobChain(store, store.heads.varTexts, PackVarTexts(vars))) return false;
+    // Line types can be loaded again, so they do not keep a full drawing from being saved.
+    if (!StoreLineTypes(drawing)) wrterri(msg::LineTypesNotSaved);
 
     const int layerCount = numlayer(drawing);
     const PageBytes page = store.HeaderPage(ForWriting);

@@ -47,6 +47,8 @@ inline constexpr Msg ReplaceLineTypeFile{4372, "Replace it?"};
 inline constexpr Msg SaveLineTypeCaption{4373, "Save Line Type"};
 inline constexpr Msg TheLineTypeFile{4564, "The line type file "};
 inline constexpr Msg NoLineTypeToSave{9410, "The drawing has no line type of its own by that name. Nothing was saved."};
+inline constexpr Msg LineTypesNotSaved{9412,
+                                       "The drawing is full: some line types were not saved. Purge it and save again."};
 inline constexpr Msg LineTypesPurged{5213, " unused line types were removed."};
 
 }  // namespace zk::msg

@@ -25,4 +25,13 @@ bool EntHasArrows(const TEntityRec& ent) {
     return head.filled && (head.style == ArrowStyle::Closed || head.style == ArrowStyle::Circle);
 }
 
+void ScaleArrowhead(const TEntityRec& polyline, double factor) {
+    auto attribute = FindArrowAttrib(polyline);
+    if (!attribute) return;
+    Arrowhead head = ArrowheadOf(*attribute);
+    head.textSize *= factor;
+    SetArrowhead(*attribute, head);
+    atr_update(*attribute);
+}
+
 }  // namespace zk

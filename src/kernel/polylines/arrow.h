@@ -39,4 +39,7 @@ std::optional<TAttribRec> FindArrowAttrib(const TEntityRec& ent);
 // Whether the entity is an arrow with a filled head.
 bool EntHasArrows(const TEntityRec& ent);
 
+// Changes the stored attribute, if there is one.
+void ScaleArrowhead(const TEntityRec& polyline, double factor);
+
 }  // namespace zk

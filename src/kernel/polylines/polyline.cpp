@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "geometry/matrix_analysis.h"
-#include "kernel/attributes/attributes.h"
 #include "kernel/polylines/arrow.h"
 #include "kernel/polylines/voids.h"
 #include "kernel/storage/entity_storage.h"
@@ -11,15 +10,6 @@
 
 namespace zk {
 namespace {
-
-void ScaleArrowhead(const TEntityRec& polyline, double factor) {
-    auto attribute = FindArrowAttrib(polyline);
-    if (!attribute) return;
-    Arrowhead head = ArrowheadOf(*attribute);
-    head.textSize *= factor;
-    SetArrowhead(*attribute, head);
-    atr_update(*attribute);
-}
 
 // Records that the stored owner lets go of its chains. Undo then hands them back once their vertices exist again.
 void RecordChainsDropped(const TEntityRec& ent, ChainOwner owner) {

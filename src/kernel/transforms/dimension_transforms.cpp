@@ -8,6 +8,7 @@
 #include "kernel/transforms/followers.h"
 #include "kernel/transforms/text_transforms.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/dimensions/dimension_parts.h"
 
 namespace zk {
 namespace {
@@ -48,6 +49,8 @@ void FixLineAngle(DimensionPart& dim) {
     dim.dmangmode = DimensionDirection::Rotated;
 }
 
+void Recalculate(TEntityRec& ent) { GenerateDimensionParts(*ent.drawing, ent); }
+
 bool AreParallel(double a, double b) { return std::abs(std::remainder(a - b, Pi)) < Fuzz; }
 
 double Conversion(const TEntityRec& ent, Rescaling how) {
@@ -71,6 +74,7 @@ void MoveDimension(TEntityRec& ent, const Motion& motion) {
         dim.disbase += mat_origin(motion.matrix).z;
         dim.dishite += mat_origin(motion.matrix).z;
     }
+    Recalculate(ent);
 }
 
 void MirrorDimension(TEntityRec& ent, const Matrix& matrix) {
@@ -83,6 +87,7 @@ void MirrorDimension(TEntityRec& ent, const Matrix& matrix) {
     } else {
         dim.txtpt = xform_xy(dim.txtpt, matrix);
     }
+    Recalculate(ent);
 }
 
 void DimTextTransform(TEntityRec& ent, const Matrix& matrix) {

@@ -6,6 +6,7 @@ namespace zk {
 struct DatabaseSwitches {
     bool lockOverride = false;  // every layer counts as unlocked
     bool bulk = false;          // likewise, and writing an entity leaves its layer's extents and changed flag alone
+    bool workLayers = false;    // workspace layers may be written to layer files and read from them
     bool widenExtents = true;   // added and rewritten entities widen the extents of their layer
 };
 

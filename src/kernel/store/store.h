@@ -86,6 +86,10 @@ public:
 
     // Keeps records out of the first page, whose bytes are then the header's.
     void ReserveHeaderPage();
+
+    // For reading a symbol or layer file, which may hold records there behind its short header.
+    void ShareHeaderPage() { headerReserved_ = false; }
+
     std::span<const std::byte, PageSize> HeaderPage();
     std::span<std::byte, PageSize> HeaderPage(ForWritingTag);
 

@@ -11,6 +11,7 @@
 #include "kernel/switches.h"
 #include "kernel/symbols/symbols.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/symbols/symbol_files.h"
 
 namespace zk {
 namespace {
@@ -76,13 +77,17 @@ private:
     }
 
     void ExpandSymbolReference(TEntityRec& reference) {
-        const std::optional<TSymbolRec> symbol = FindSymbolByName(drawing_, reference.symbolRef.name);
-        if (!symbol) return;
-        if (context_.mode == WalkMode::Conversion) return HandAsReference(reference, *symbol);
+        if (const auto symbol = FindSymbolByName(drawing_, reference.symbolRef.name)) {
+            context_.mode == WalkMode::Conversion ? HandAsReference(reference, *symbol) : HandContents(reference, *symbol);
+        } else if (const auto file = LoadSymbolFile(reference.symbolRef.name.str())) {
+            HandContents(reference, file->symbol);
+        }
+    }
 
+    void HandContents(const TEntityRec& reference, const TSymbolRec& symbol) {
         const Override matrix(context_.matrix, reference.matrix * context_.matrix);
         const Seen seen = context_.in3d ? Seen::In3d : Seen::InPlan;
-        for (TEntityRec ent : SymbolEntities(*symbol)) {
+        for (TEntityRec ent : SymbolEntities(symbol)) {
             if (LayerVisibleInView(drawing_, ent, seen)) Hand(ent);
         }
     }

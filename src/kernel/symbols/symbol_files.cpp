@@ -8,7 +8,6 @@
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "kernel/linetypes/line_type_storage.h"
-#include "kernel/linetypes/win_line_type_storage.h"
 #include "kernel/objects/relink.h"
 #include "kernel/store/chains.h"
 #include "kernel/store/db_error.h"
@@ -76,7 +75,6 @@ void LoadResources(TSymbolRec& symbol, lgl_addr chain) {
 
     Styles(file).LoadFromDrawing(resources.styles);
     LoadLineTypesOfDrawing(file, {.entityChain = symbol.entities.first});
-    LoadWinLineTypes(file);
 }
 
 TSymbolRec ReadSymbolFileHeader(Drawing& file, const SymbolFileHeader& header) {
@@ -156,6 +154,10 @@ std::optional<FilePath> FindSymbolFile(const FilePath& name) {
         }
     }
     return std::nullopt;
+}
+
+bool SymbolAvailable(Drawing& drawing, const FilePath& name) {
+    return FindSymbolAddr(drawing, WithoutSymbolExt(name).native()) || FindSymbolFile(name);
 }
 
 WriteOutcome WriteSymbolFile(const TSymbolRec& symbol, const FilePath& name, SymbolFileKind kind) {

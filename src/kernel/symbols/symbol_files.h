@@ -22,6 +22,9 @@ std::string SymbolFileExtNoDot();
 // Tries each extension of symbol files: on the name itself, then in the install, symbol and symbol base folders.
 std::optional<FilePath> FindSymbolFile(const FilePath& name);
 
+// Whether the drawing has the symbol, or a file does.
+bool SymbolAvailable(Drawing& drawing, const FilePath& name);
+
 WriteOutcome WriteSymbolFile(const TSymbolRec& symbol, const FilePath& name,
                              SymbolFileKind kind = SymbolFileKind::Symbol);
 

@@ -70,6 +70,11 @@ bool ReplaceHatchDefinition(TEntityRec& ent, const THatchDefRec& hatch, Redraw r
     return RemoveHatchDefinition(ent, redraw) && StoreHatchDefinition(ent, hatch, follows);
 }
 
+void UpdateHatchPlacement(const TEntityRec& ent, const THatchDefRec& hatch) {
+    TEntityRec owner = ent;
+    if (AtrFindInChain(ent, DefinitionAttrib)) AddAttributes(owner, hatch);
+}
+
 void RemoveHatchingInMode(const TModeRec& mode) {
     const BusyCursor busy;
     TZKUndoBuf& journal = mode.drawing->Journal();

@@ -43,6 +43,9 @@ bool RemoveHatchDefinition(TEntityRec& ent, Redraw redraw = Redraw::No);
 // Keeps what the entity's hatch follows.
 bool ReplaceHatchDefinition(TEntityRec& ent, const THatchDefRec& hatch, Redraw redraw = Redraw::No);
 
+// For a definition whose pattern is the stored one. Only the attribute is written, and no lock is looked at.
+void UpdateHatchPlacement(const TEntityRec& ent, const THatchDefRec& hatch);
+
 void RemoveHatchingInMode(const TModeRec& mode);
 
 }  // namespace zk

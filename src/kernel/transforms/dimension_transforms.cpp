@@ -8,7 +8,6 @@
 #include "kernel/transforms/followers.h"
 #include "kernel/transforms/text_transforms.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/dimensions/dimension_parts.h"
 
 namespace zk {
 namespace {
@@ -49,7 +48,10 @@ void FixLineAngle(DimensionPart& dim) {
     dim.dmangmode = DimensionDirection::Rotated;
 }
 
-void Recalculate(TEntityRec& ent) { GenerateDimensionParts(*ent.drawing, ent); }
+void Recalculate(TEntityRec& ent) {
+    const DimensionPoints points = dimlin_points(ent.dim);
+    ent.dim.dmdis = vec_len(points.firstFoot - points.secondFoot);
+}
 
 bool AreParallel(double a, double b) { return std::abs(std::remainder(a - b, Pi)) < Fuzz; }
 

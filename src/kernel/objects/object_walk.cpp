@@ -9,9 +9,9 @@
 #include "kernel/objects/entity_object.h"
 #include "kernel/storage/layer_storage.h"
 #include "kernel/switches.h"
+#include "kernel/symbols/symbol_files.h"
 #include "kernel/symbols/symbols.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/symbols/symbol_files.h"
 
 namespace zk {
 namespace {
@@ -78,7 +78,8 @@ private:
 
     void ExpandSymbolReference(TEntityRec& reference) {
         if (const auto symbol = FindSymbolByName(drawing_, reference.symbolRef.name)) {
-            context_.mode == WalkMode::Conversion ? HandAsReference(reference, *symbol) : HandContents(reference, *symbol);
+            context_.mode == WalkMode::Conversion ? HandAsReference(reference, *symbol)
+                                                  : HandContents(reference, *symbol);
         } else if (const auto file = LoadSymbolFile(reference.symbolRef.name.str())) {
             HandContents(reference, file->symbol);
         }

@@ -128,7 +128,8 @@ std::optional<TSymbolRec> CopySymbolToDrawing(const TSymbolRec& source, Drawing&
 }
 
 std::optional<int> CopyMissingSymbols(Drawing& source, Drawing& target) {
-    const auto missing = SymbolsWhere(source, [&](const TSymbolRec& each) { return !FindSymbolAddr(target, each.name); });
+    const auto missing =
+        SymbolsWhere(source, [&](const TSymbolRec& each) { return !FindSymbolAddr(target, each.name); });
     sym_clearRef(target);
     if (!CopySymbols(missing, target, Nested::None, OldAttributes::Clear)) return std::nullopt;
     for (const TSymbolRec& symbol : missing) {

@@ -22,7 +22,9 @@ namespace {
 
 constexpr std::string_view ClipbookSuffix = ".clipbook";
 
-Msg TitleOf(SymbolFileKind kind) { return kind == SymbolFileKind::Symbol ? msg::SymbolFileTitle : msg::ClipboardFileTitle; }
+Msg TitleOf(SymbolFileKind kind) {
+    return kind == SymbolFileKind::Symbol ? msg::SymbolFileTitle : msg::ClipboardFileTitle;
+}
 
 // A dot in the name of a symbol, as in "Door 2.10", begins no extension.
 FilePath WithoutSymbolExt(FilePath name) {

@@ -70,12 +70,9 @@ void MoveDimension(TEntityRec& ent, const Motion& motion) {
     if (dim.dmtxtfix) dim.dmtang = motion.Turned(dim.dmtang);
     if (motion.Turns()) DimModeFromAngles(dim);
 
-    if (motion.Scales()) {
-        ScaleSizes(dim, motion.MeanFactor());
-    } else {
-        dim.disbase += mat_origin(motion.matrix).z;
-        dim.dishite += mat_origin(motion.matrix).z;
-    }
+    ScaleSizes(dim, motion.MeanFactor());
+    dim.disbase = motion.InSpace({0, 0, dim.disbase}).z;
+    dim.dishite = motion.InSpace({0, 0, dim.dishite}).z;
     Recalculate(ent);
 }
 

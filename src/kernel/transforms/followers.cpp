@@ -29,7 +29,8 @@ void ChangeVisibleAttributes(const TEntityRec& ent, FunctionRef<void(AttribDispl
 }
 
 void TransformVisibleAttributes(const TEntityRec& ent, const Matrix& matrix) {
-    ChangeVisibleAttributes(ent, [&](AttribDisplay& display) { display.position = xform_pnt(display.position, matrix); });
+    ChangeVisibleAttributes(ent,
+                            [&](AttribDisplay& display) { display.position = xform_pnt(display.position, matrix); });
 }
 
 }  // namespace zk

@@ -101,9 +101,6 @@ void MoveGeometry(TEntityRec& ent, const Motion& motion) {
     case PlainText: MoveText(ent, motion); break;
     case Dimension: MoveDimension(ent, motion); break;
     case Polyline: MovePolyline(ent, motion); break;
-    case Object:
-        if (!motion.Turns() && !motion.Scales()) MoveAsWhole(ent, motion);
-        break;
     default: MoveAsWhole(ent, motion);
     }
 }

@@ -100,7 +100,6 @@ TEST_F(SymbolFiles, OnlyARedefinitionChangesASymbolThatIsThere) {
     const lgl_addr room = AddSymbol("Room", {AddLine(1)}).addr;
     AddSymbol("Table", {});
 
-
     EXPECT_EQ(+ReadSymbolFile(other, file, "ROOM")->entCount, 1);
     EXPECT_EQ(ReadSymbolFile(other, file, "Room", Redefine::Yes)->addr, room);
     EXPECT_EQ(+GetSymbolOrFail(other, room).entCount, 2);

@@ -16,6 +16,7 @@
 #include "kernel/support/test_drawing.h"
 #include "kernel/transforms/dimension_transforms.h"
 #include "kernel/transforms/text_transforms.h"
+#include "kernel/vars/scales.h"
 #include "kernel/walks/point_walk.h"
 #include "support/fresh_profile.h"
 #include "support/geometry_matchers.h"
@@ -56,11 +57,16 @@ TEST_F(Transforms, EveryKindGoesWhereItIsSentAndComesBack) {
     const Point centre{7, -3};
     const Matrix all = setscale(setpoint(2)) * setrotate(2.5, Axis::Z) * settran({30, -8, 4});
     const Case cases[] = {
-        {"move", settran({30, -8, 4}), [](auto& ent, double sense) { ent_move(ent, Point{30, -8, 4} * sense); }},
-        {"rotate", setrot_about(centre, Axis::Z, 2.5), [&](auto& ent, double sense) { ent_rotate(ent, centre, 2.5 * sense); }},
+        {"move", settran({30, -8, 4}),
+         [](auto& ent, double sense) {
+             ent_move(ent, Point{30, -8, 4} * sense);
+         }},
+        {"rotate", setrot_about(centre, Axis::Z, 2.5),
+         [&](auto& ent, double sense) { ent_rotate(ent, centre, 2.5 * sense); }},
         {"enlarge", setscale_about(centre, setpoint(3)),
          [&](auto& ent, double sense) { ent_enlarge(ent, centre, setpoint(std::pow(3, sense))); }},
-        {"by kind", all, [&](auto& ent, double sense) { TransformEntityByKind(ent, sense > 0 ? all : *matinvert(all)); }},
+        {"by kind", all,
+         [&](auto& ent, double sense) { TransformEntityByKind(ent, sense > 0 ? all : *matinvert(all)); }},
     };
     AddOneOfEverything(drawing);
     for (TEntityRec& ent : Entities(drawing)) {
@@ -71,8 +77,8 @@ TEST_F(Transforms, EveryKindGoesWhereItIsSentAndComesBack) {
             apply(ent, 1);
             ASSERT_TRUE(ent_update(ent));
 
-            // A circle's points stay on the axes, a dimension's heights are not enlarged, and a bare object only moves.
-            if (name == "move" || !IsOneOf(ent.kind, EntityKind::Circle, EntityKind::Dimension, EntityKind::Object)) {
+            // A circle's points stay on the axes.
+            if (name == "move" || ent.kind != EntityKind::Circle) {
                 std::vector<Point> sent = before;
                 for (Point& point : sent) point = xform_pnt(point, matrix);
                 EXPECT_THAT(Walked(ent.addr), Pointwise(IsSamePoint(), sent));
@@ -145,8 +151,9 @@ TEST_F(Transforms, ATurnedDimensionFindsItsDirectionAgain) {
 }
 
 TEST_F(Transforms, RescalingADimensionMovesItsLineAndNotWhatItMeasures) {
-    const double factor = ScaleByDrawingScale(drawing, 1);
-    ASSERT_NE(factor, 1);
+    constexpr double factor = 48;
+    SetScaleEntry(Vars().lists.scales, 1, 1 / factor);
+    Vars().lists.scales.count = Vars().plot.scaleIndex = 1;
     TEntityRec ent = calcdim({10, 5}, {106, 5}, {50, 7});
     ent.dim.dmangmode = DimensionDirection::Horizontal;
     ent.dim.dmtxtsz = 3;
@@ -158,7 +165,8 @@ TEST_F(Transforms, RescalingADimensionMovesItsLineAndNotWhatItMeasures) {
 
 TEST_F(Transforms, AHatchFollowsWhatItIsToldToAndVisibleAttributesGoAlong) {
     TEntityRec ent = AddPolygon({{0, 0}, {9, 0}, {9, 9}});
-    ASSERT_TRUE(StoreHatchDefinition(ent, {.origin = {1, 0}, .pattern = "Brick"}, HatchFollowsOrigin | HatchFollowsScale));
+    ASSERT_TRUE(
+        StoreHatchDefinition(ent, {.origin = {1, 0}, .pattern = "Brick"}, HatchFollowsOrigin | HatchFollowsScale));
     TAttribRec label = TextAttrib("ROOM", "Hall");
     label.visible = true;
     label.display = {.position = {1, 0}, .size = 2};

@@ -94,8 +94,8 @@ LinearDimension ComputeLinearDimensionGeometry(Drawing& drawing, const LinearDim
     TEntityRec ent = BuildDimensionRecord(drawing, request.first, request.second, request.onLine);
     const LinearDimensionLines lines = LinesOf(ent.dim, request.lineAngle);
 
-    if (request.run == LinearRun::Baseline && settings.lines.increment == 0) ent.dim.frstpt = request.basePoint;
-    if (request.run != LinearRun::First) ent.dim.dmexo2 = settings.lines.secondOffset;
+    if (request.run == DimensionRun::Chain && settings.lines.increment == 0) ent.dim.frstpt = request.basePoint;
+    if (request.run) ent.dim.dmexo2 = settings.lines.secondOffset;
     ent.dim.dmrefval = request.tag;
     settings.keepCurrentStyle = true;
     return {ent, lines};

@@ -1,11 +1,13 @@
 // From picked points to a dimension record. It takes a copy of every setting, so later changes leave it alone.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "geometry/shapes.h"
 #include "kernel/drawing.h"
 #include "kernel/records/entity.h"
+#include "kernel/vars/dimension_vars.h"
 
 namespace zk {
 
@@ -24,16 +26,13 @@ struct LinearDimensionLines {
     Segment secondExtension;
 };
 
-// A dimension's place in a run of them.
-enum class LinearRun { First = -1, Chained = 0, Baseline = 1 };
-
 struct LinearDimensionRequest {
     Point first;
     Point second;
     Point onLine;
     double lineAngle = 0;
-    LinearRun run = LinearRun::First;
-    Point basePoint;       // of the run; baseline dimensions that share one line count from it
+    std::optional<DimensionRun> run;  // that the dimension continues
+    Point basePoint;  // of the run; a chain without an increment counts from it
     std::int32_t tag = 0;  // becomes dmrefval
 };
 

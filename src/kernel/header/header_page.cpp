@@ -16,6 +16,7 @@
 #include "kernel/store/blob.h"
 #include "kernel/store/db_error.h"
 #include "kernel/styles/style_lists.h"
+#include "kernel/texts/drawing_fonts.h"
 #include "kernel/vars/drawing_defaults.h"
 #include "kernel/vars/scales.h"
 #include "kernel/vars/vars_storage.h"
@@ -98,6 +99,7 @@ HeaderResult LoadDrawingVars(Drawing& drawing) {
     const HeaderResult version = ReadHeaderPage(drawing);
     if (!version) return version;
     MendSystemAttributes(drawing);
+    ReadDrawingTTFNames(drawing);
     UpdateScaleFactors(drawing.Vars());
     return version;
 }
@@ -105,6 +107,8 @@ HeaderResult LoadDrawingVars(Drawing& drawing) {
 bool SaveDrawingVars(Drawing& drawing) {
     if (drawing.Store().fileKind != FileKind::Drawing11) StampVersionAttribute(drawing);
     SaveFillDefaults(drawing);
+    // A store too full for these is still worth saving: the header holds the font names as well.
+    WriteDrawingTTFNames(drawing);
     return PutHeaderVars(drawing);
 }
 

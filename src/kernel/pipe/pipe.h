@@ -51,6 +51,7 @@ struct DrawPipe {
     bool showHatchFill = false;      // solid fills
     bool hideInvisibleEdges = true;  // of polygons and polylines
     bool textsAsFrames = false;
+    int frameDiagonals = 0;  // up to two lines across such a frame
     bool refsAsBoxes = false;
     int refBoxPixels = 0;     // a smaller symbol or reference is drawn as its box
     int textGreekPixels = 0;  // likewise a smaller text

@@ -1,0 +1,81 @@
+#include "display/annotation/dimension_drawer.h"
+
+#include "display/annotation/painting.h"
+#include "display/annotation/text_drawer.h"
+#include "display/output/picture_output.h"
+#include "kernel/dimensions/dimension_parts.h"
+#include "kernel/drawing.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+std::vector<Point> OutlineOf(const TEntityRec& terminator) {
+    constexpr int ChordsPerDot = 24;
+    if (terminator.kind == EntityKind::Polygon) {
+        const std::span<const Point> corners = terminator.polygon.Vertices();
+        return {corners.begin(), corners.end()};
+    }
+    std::vector<Point> dot;
+    for (int i = 0; i < ChordsPerDot; ++i) {
+        dot.push_back(pnt_polar(terminator.arc.centre, TwoPi * i / ChordsPerDot, terminator.arc.radius));
+    }
+    return dot;
+}
+
+void DrawShape(const DrawContext& context, const GeneratedPart& part) {
+    const TEntityRec& ent = part.ent;
+    const Matrix matrix = ent.matrix * context.matrix;
+    Stylus out(context.Under(matrix), pipe_penstyle(context.pipe, ent), *ent.drawing);
+    if (ent.kind == EntityKind::Line) return out.Line(ent.line.from, ent.line.to);
+
+    out.pen.overshoot = 0;
+    const std::vector<Point> outline = OutlineOf(ent);
+    PaintContours(out, {&outline, 1}, part.filled ? std::optional(int{out.pen.colour}) : std::nullopt);
+}
+
+// To a picture each part is an entity within the dimension.
+void DrawPart(const DrawContext& context, const GeneratedPart& part) {
+    if (!context.pipe.PassesColour(part.ent.colour)) return;
+    PictureOutput* picture = VisiblePicture(context.pipe);
+    if (picture) picture->BeginEntity(context.pipe, part.ent, context.mode, Listing::Unlisted);
+    const Finally end([&] {
+        if (picture) picture->EndEntity();
+    });
+
+    if (part.role == DimensionRole::Text) {
+        DrawTextEntity(context, part.ent);
+    } else {
+        DrawShape(context, part);
+    }
+}
+
+void MarkMeasuredPoints(const DrawContext& context, const TEntityRec& ent) {
+    const Matrix matrix = ent.matrix * context.matrix;
+    const Stylus out(context.Under(matrix), pipe_penstyle(context.pipe, ent), *ent.drawing);
+    if (!ent.dim.dimse1) out.Mark(AtZ(ent.dim.pt1, ent.dim.disbase));
+    if (!ent.dim.dimse2) out.Mark(AtZ(ent.dim.pt2, ent.dim.disbase));
+}
+
+}  // namespace
+
+void DrawDimension(const DrawContext& context, const TEntityRec& ent) {
+    DrawPipe& pipe = context.pipe;
+    const Override transformed(pipe.xformDepth, pipe.xformDepth + 1);
+    if (pipe.showDimensionPoints) MarkMeasuredPoints(context, ent);
+    if (!pipe.drawGeometry) return;
+
+    using enum GeneratedTarget;
+    zk::Drawing& viewer = ViewerOf(ent);
+    const GeneratedTarget target = viewer.Vars().dims.target;
+    if (target == Nowhere || (target == Display && !pipe.dimensionsOn)) return;
+    if (target == Drawing || target == DrawingWithoutTexts) {
+        AddDimensionParts(viewer, ent, target == Drawing ? WithTexts::Yes : WithTexts::No);
+        return;
+    }
+    for (const GeneratedPart& part : GenerateDimensionParts(viewer, ent, context.matrix, ScaleFor(pipe))) {
+        DrawPart(context, part);
+    }
+}
+
+}  // namespace zk

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QEventLoop>
 
 #include "platform/break_poll.h"

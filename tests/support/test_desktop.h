@@ -1,15 +1,22 @@
-// An unseen desktop, for as long as a test needs windows or an event loop.
+// An unseen desktop, for as long as a test needs windows, fonts or an event loop.
 #pragma once
 
-#include <QApplication>
+#include <memory>
+
+class QApplication;
 
 namespace zk::test {
 
 class TestDesktop {
+public:
+    TestDesktop();
+    ~TestDesktop();
+
+private:
     char name_[5] = "test";
     char* arguments_[2] = {name_, nullptr};
     int count_ = 1;
-    QApplication application_{count_, arguments_};
+    std::unique_ptr<QApplication> application_;
 };
 
 }  // namespace zk::test

@@ -95,7 +95,8 @@ void DrawCharacters(const Stylus& out, const TEntityRec& ent, std::string_view s
         DrawVectorString(out, ent.text, shown, box.baseStart);
         if (ent.kind == EntityKind::Text && !shown.empty()) DrawRules(out, ent.text, box);
     } else if (!OnHiddenLayer(out.pipe, ent)) {
-        if (const auto setup = TrueTypeSetup::PrepareTTFText(ent)) DrawTTFString(out, ent, *setup, shown, box.baseStart);
+        if (const auto setup = TrueTypeSetup::PrepareTTFText(ent))
+            DrawTTFString(out, ent, *setup, shown, box.baseStart);
     }
 }
 
@@ -141,7 +142,8 @@ Point DrawPreviewChar(const DrawContext& context, const TEntityRec& lettering, c
 
     const std::optional<TrueTypeSetup> setup = TrueTypeSetup::PrepareTTFText(lettering);
     if (!setup) return pen;
-    return code == '\n' ? setup->TTFLineFeed(pen, pipe.textScale) : DrawTTFString(out, lettering, *setup, {&code, 1}, pen);
+    return code == '\n' ? setup->TTFLineFeed(pen, pipe.textScale)
+                        : DrawTTFString(out, lettering, *setup, {&code, 1}, pen);
 }
 
 void DrawTextCursorMark(const DrawContext& context, const TEntityRec& lettering, Point cursor) {

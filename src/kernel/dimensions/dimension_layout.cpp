@@ -26,9 +26,10 @@ public:
         : frame_(frame),
           dim_(frame.dim),
           layout_(layout),
-          ends_{End{frame.AtBase(dim_.pt1), frame.line.from, frame.lineAngle, dim_.dmexo2, !dim_.dmnoline1, !dim_.dimse1},
-                End{frame.AtBase(dim_.pt2), frame.line.to, frame.lineAngle + Pi, dim_.dmexo1, !dim_.dmnoline2,
-                    !dim_.dimse2}} {}
+          ends_{
+              End{frame.AtBase(dim_.pt1), frame.line.from, frame.lineAngle, dim_.dmexo2, !dim_.dmnoline1, !dim_.dimse1},
+              End{frame.AtBase(dim_.pt2), frame.line.to, frame.lineAngle + Pi, dim_.dmexo1, !dim_.dmnoline2,
+                  !dim_.dimse2}} {}
 
     void DrawDimensionLine(double textGap) {
         const bool filled = frame_.HasFilled(Terminator::Arrow) || frame_.HasFilled(Terminator::Dot);
@@ -102,7 +103,8 @@ private:
         for (const Point tip : {from, to}) {
             const double reach = vec_dot(tip - end.foot, outwards);
             const double radius = frame_.TerminatorRadius();
-            if (std::abs(reach) > radius) layout_.lines.push_back({end.foot + outwards * std::copysign(radius, reach), tip});
+            if (std::abs(reach) > radius)
+                layout_.lines.push_back({end.foot + outwards * std::copysign(radius, reach), tip});
         }
     }
 

@@ -49,6 +49,7 @@ struct DimensionUnits {
     DimensionRounding rounding;
 };
 
-DimensionLayout LayOutDimension(const DimensionPart& dim, const DimensionUnits& units, const Matrix& readableUnder = {});
+DimensionLayout LayOutDimension(const DimensionPart& dim, const DimensionUnits& units,
+                                const Matrix& readableUnder = {});
 
 }  // namespace zk

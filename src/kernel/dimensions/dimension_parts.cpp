@@ -109,7 +109,8 @@ DimensionUnits UnitsOf(const Drawing& drawing) { return {drawing.Vars().units.di
 bool AddPart(Drawing& drawing, GeneratedPart& part) {
     TEntityRec& ent = part.ent;
     if (!AddEntityToLayer(drawing, ent, GetEntityStyle(ent), drawing.Vars().layers.current)) return false;
-    if (part.filled && !SetEntityFill(ent, InitSolidFillAttribute(drawing, ent.colour, FillPattern::Solid, ent.colour))) {
+    if (part.filled &&
+        !SetEntityFill(ent, InitSolidFillAttribute(drawing, ent.colour, FillPattern::Solid, ent.colour))) {
         return false;
     }
     return ssAdd(SelectionSet::Unused, ent);
@@ -132,7 +133,8 @@ bool AddDimensionParts(Drawing& drawing, const TEntityRec& dimension, WithTexts 
 }
 
 void RememberDimensionLayout(TEntityRec& dimension) {
-    const DimensionLayout layout = LayOutDimension(AtDrawingSize(dimension, ScaleOf::Plot).dim, UnitsOf(*dimension.drawing));
+    const DimensionLayout layout =
+        LayOutDimension(AtDrawingSize(dimension, ScaleOf::Plot).dim, UnitsOf(*dimension.drawing));
     DimensionPart& dim = dimension.dim;
     dim.dmdis = layout.distance;
     dim.dmangl = layout.lineAngle;

@@ -19,8 +19,8 @@ struct GeneratedPart {
 
 // At the size that it has in the viewer, and in the viewer's units unless it has its own. The texts read from the left
 // when their matrices are followed by `xform`.
-std::vector<GeneratedPart> GenerateDimensionParts(Drawing& viewer, const TEntityRec& dimension, const Matrix& xform = {},
-                                                  ScaleOf scale = ScaleOf::Plot);
+std::vector<GeneratedPart> GenerateDimensionParts(Drawing& viewer, const TEntityRec& dimension,
+                                                  const Matrix& xform = {}, ScaleOf scale = ScaleOf::Plot);
 
 enum class WithTexts : bool { No, Yes };
 

@@ -32,8 +32,8 @@ struct LinearDimensionRequest {
     Point onLine;
     double lineAngle = 0;
     std::optional<DimensionRun> run;  // that the dimension continues
-    Point basePoint;  // of the run; a chain without an increment counts from it
-    std::int32_t tag = 0;  // becomes dmrefval
+    Point basePoint;                  // of the run; a chain without an increment counts from it
+    std::int32_t tag = 0;             // becomes dmrefval
 };
 
 struct LinearDimension {

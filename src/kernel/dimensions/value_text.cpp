@@ -83,7 +83,8 @@ private:
     }
 
     double RoomFor(const DimensionText& value) const {
-        if (!value.denominator.empty()) return Width(value.main + "//" + (format_.hideUnitMarks ? "" : InchMark), size_);
+        if (!value.denominator.empty())
+            return Width(value.main + "//" + (format_.hideUnitMarks ? "" : InchMark), size_);
         const double main = Width(value.main, size_);
         if (value.numerator.empty()) return main;
         return main + Width(value.numerator, RaisedRoom * size_) + text_.spaceWidth / 2;

@@ -28,7 +28,8 @@ std::optional<TAttribRec> FindText(Drawing& drawing, std::string_view name) {
 
 TTFProperties StoredProperties(Drawing& drawing) {
     const std::optional<TAttribRec> stored = FindText(drawing, TTFPropAttrib);
-    TTFProperties properties = (stored ? DecodeTTFPropAttrib(*stored) : std::nullopt).value_or(TTFProperties{.outline = true});
+    TTFProperties properties =
+        (stored ? DecodeTTFPropAttrib(*stored) : std::nullopt).value_or(TTFProperties{.outline = true});
     const int own = -drawing.Vars().style.colour;
     if (properties.outlineColour <= 0) properties.outlineColour = own;
     if (properties.fillColour <= 0) properties.fillColour = own;

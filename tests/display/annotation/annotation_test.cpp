@@ -18,7 +18,8 @@ using testing::Pair;
 using testing::SizeIs;
 
 struct Picture final : PipeSink, PictureOutput {
-    void AddSegment(DrawPipe&, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode, Drawing&) override {
+    void AddSegment(DrawPipe&, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode,
+                    Drawing&) override {
         segments.push_back({xform_pnt(from, xform), xform_pnt(to, xform)});
         extents[int{pen.colour}].Grow(Box::Around({segments.back().from, segments.back().to}));
     }

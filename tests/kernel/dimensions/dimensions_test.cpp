@@ -87,7 +87,8 @@ TEST_F(Dimensions, LeaveRoomInTheirLinesForTextsAndFilledTerminators) {
     EXPECT_THAT(arrows.lines, SizeIs(4));
     EXPECT_THAT(arrows.lines, Contains(IsSegment({144, 1000}, {1920 - Width("10'-0\"") / 2, 1000})));
     EXPECT_THAT(arrows.lines, Contains(IsSegment({0, 1000}, {-30, 1000})));
-    EXPECT_THAT(arrows.filledArrows, ElementsAre(ElementsAre(IsPoint({0, 1000}), IsPoint({144, 952}), IsPoint({144, 1048}))));
+    EXPECT_THAT(arrows.filledArrows,
+                ElementsAre(ElementsAre(IsPoint({0, 1000}), IsPoint({144, 952}), IsPoint({144, 1048}))));
 
     dim.dimtic = Terminator::Dot;
     dim.dinstd = true;
@@ -126,7 +127,9 @@ TEST_F(Dimensions, WriteFractionsLimitsAndTolerancesInTheirOwnUnits) {
     dim.dmtolm = 20 / MillimetresPerUnit;
     EXPECT_THAT(Strings(dim), ElementsAre("1.00 m", "-0.02 m", "+.00 m"));
     dim.dmtolp = dim.dmtolm;
-    EXPECT_THAT(Strings(dim), ElementsAre("1.00 m", "\xB1" "0.02 m"));
+    EXPECT_THAT(Strings(dim), ElementsAre("1.00 m",
+                                          "\xB1"
+                                          "0.02 m"));
 
     dim = Dimension().dim;
     dim.dmunits = 111;

@@ -3,6 +3,7 @@
 #include "base/function_ref.h"
 #include "base/units/distance_text.h"
 #include "kernel/attributes/attributes.h"
+#include "kernel/dimensions/dimension_parts.h"
 #include "kernel/dimensions/dimension_points.h"
 #include "kernel/storage/new_entity.h"
 #include "kernel/transforms/followers.h"
@@ -48,11 +49,6 @@ void FixLineAngle(DimensionPart& dim) {
     dim.dmangmode = DimensionDirection::Rotated;
 }
 
-void Recalculate(TEntityRec& ent) {
-    const DimensionPoints points = dimlin_points(ent.dim);
-    ent.dim.dmdis = vec_len(points.firstFoot - points.secondFoot);
-}
-
 bool AreParallel(double a, double b) { return std::abs(std::remainder(a - b, Pi)) < Fuzz; }
 
 double Conversion(const TEntityRec& ent, Rescaling how) {
@@ -73,7 +69,7 @@ void MoveDimension(TEntityRec& ent, const Motion& motion) {
     ScaleSizes(dim, motion.MeanFactor());
     dim.disbase = motion.InSpace({0, 0, dim.disbase}).z;
     dim.dishite = motion.InSpace({0, 0, dim.dishite}).z;
-    Recalculate(ent);
+    RememberDimensionLayout(ent);
 }
 
 void MirrorDimension(TEntityRec& ent, const Matrix& matrix) {
@@ -86,7 +82,7 @@ void MirrorDimension(TEntityRec& ent, const Matrix& matrix) {
     } else {
         dim.txtpt = xform_xy(dim.txtpt, matrix);
     }
-    Recalculate(ent);
+    RememberDimensionLayout(ent);
 }
 
 void DimTextTransform(TEntityRec& ent, const Matrix& matrix) {

@@ -39,6 +39,11 @@ struct TransformOptions {
 // For those kinds and for objects; of any other it changes no geometry.
 void TransformEntity(TEntityRec& ent, const Matrix& matrix, TransformOptions options = {});
 
+inline void ent_tran(TEntityRec& ent, const Matrix& matrix, TransformOptions options = {}) {
+    TransformEntity(ent, matrix, options);
+}
+constexpr bool ent_tranok(EntityKind kind) { return EntKindTranOk(kind); }
+
 struct ByKindOptions {
     bool keepReadable = false;  // texts are turned so that they read from the left
     bool layOutTexts = false;   // a text is placed anew; otherwise a mirror shows it in mirror writing

@@ -1,6 +1,7 @@
 // A surface to draw on, in whole device units with y up. Any coordinate is safe: what falls outside is not drawn.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <vector>
@@ -26,7 +27,13 @@ struct DeviceRect {
     int top = 0;
 
     constexpr bool Contains(DevicePoint p) const { return p.x >= left && p.x < right && p.y >= bottom && p.y < top; }
+    constexpr bool IsEmpty() const { return left >= right || bottom >= top; }
     constexpr bool operator==(const DeviceRect&) const = default;
+
+    [[nodiscard]] constexpr DeviceRect Within(DeviceRect other) const {
+        return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+                std::min(top, other.top)};
+    }
 };
 
 // A closed outline; its last point joins its first. Of several, the area is what an odd number of them surround.
@@ -88,10 +95,24 @@ public:
     virtual void SetClip(std::span<const DeviceContour> contours) = 0;
     virtual void ClearClip() = 0;
 
+    // A cheaper limit, which holds beside the clip and moves no pixel. Returns the one that it replaces.
+    virtual DeviceRect Confine(DeviceRect rect) = 0;
+
     void DrawLine(DevicePoint from, DevicePoint to, const Pen& pen) {
         const DevicePoint ends[] = {from, to};
         DrawPolyline(ends, pen);
     }
+};
+
+// Confines a canvas for a scope.
+class [[nodiscard]] Confinement : Pinned {
+public:
+    Confinement(Canvas& canvas, DeviceRect rect) : canvas_(canvas), before_(canvas.Confine(rect)) {}
+    ~Confinement() { canvas_.Confine(before_); }
+
+private:
+    Canvas& canvas_;
+    DeviceRect before_;
 };
 
 }  // namespace zk

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <utility>
 
 #include "platform/canvas/thin_line.h"
 #include "platform/desktop.h"
@@ -89,23 +90,44 @@ public:
         painter_.resetTransform();
     }
 
-    void SetClip(const QPainterPath& area) { painter_.setClipPath(area); }
-    void ClearClip() { painter_.setClipping(false); }
+    void SetClip(std::optional<QPainterPath> area) {
+        clip_ = std::move(area);
+        limitsChanged_ = true;
+    }
+
+    void Confine(DeviceRect rect) {
+        window_ = QRect(rect.left, target_.height() - rect.top, rect.right - rect.left, rect.top - rect.bottom);
+        limitsChanged_ = true;
+    }
 
 private:
     void Use(RasterOp op) {
+        if (std::exchange(limitsChanged_, false)) {
+            painter_.setClipRect(window_);
+            if (clip_) painter_.setClipPath(*clip_, Qt::IntersectClip);
+        }
         painter_.setCompositionMode(op == RasterOp::Xor ? QPainter::RasterOp_SourceXorDestination
                                                         : QPainter::CompositionMode_SourceOver);
     }
 
     QImage target_;
     QPainter painter_;
+    QRect window_ = target_.rect();
+    std::optional<QPainterPath> clip_;
+    bool limitsChanged_ = false;
 };
 
-ImageCanvas::ImageCanvas(int width, int height, Rgb background)
-    : image_(std::max(width, 1), std::max(height, 1), background), areas_(std::make_unique<AreaPainter>(image_)) {}
+ImageCanvas::ImageCanvas(int width, int height, Rgb background) : image_(0, 0) { Reset(width, height, background); }
 
 ImageCanvas::~ImageCanvas() = default;
+
+void ImageCanvas::Reset(int width, int height, Rgb background) {
+    areas_.reset();
+    image_ = Image(std::max(width, 1), std::max(height, 1), background);
+    areas_ = std::make_unique<AreaPainter>(image_);
+    window_ = Bounds();
+    clipMask_.reset();
+}
 
 DeviceRect ImageCanvas::Bounds() const { return {0, 0, image_.Width(), image_.Height()}; }
 
@@ -123,6 +145,14 @@ void ImageCanvas::DrawPolyline(std::span<const DevicePoint> points, const Pen& p
     }
 }
 
+inline void ImageCanvas::DrawSolidLine(DevicePoint from, DevicePoint to, Pixel colour, RasterOp op) {
+    if (op == RasterOp::Copy && !clipMask_ && window_.Contains(from) && window_.Contains(to)) {
+        InkWholeLine(&image_.At(from.x, RowOf(from)), -image_.Width(), to.x - from.x, to.y - from.y, colour);
+    } else {
+        ForEachLinePixel(from, to, window_, [&](DevicePoint at, std::int64_t) { Ink(at, colour, op); });
+    }
+}
+
 void ImageCanvas::DrawThinPolyline(std::span<const DevicePoint> points, const Pen& pen) {
     const Pixel colour = ToPixel(pen.colour);
     const DashPattern pattern(pen.dashes);
@@ -130,11 +160,11 @@ void ImageCanvas::DrawThinPolyline(std::span<const DevicePoint> points, const Pe
     for (std::size_t i = 1; i < points.size(); ++i) {
         const DevicePoint from = points[i - 1], to = points[i];
         if (pattern.IsSolid()) {
-            ForEachLinePixel(from, to, Bounds(), [&](DevicePoint at, std::int64_t) { Ink(at, colour, pen.op); });
+            DrawSolidLine(from, to, colour, pen.op);
         } else if (from != to) {
             const double length = Distance(from, to);
             const double perPixel = length / std::max(std::abs(double(to.x) - from.x), std::abs(double(to.y) - from.y));
-            ForEachLinePixel(from, to, Bounds(), [&](DevicePoint at, std::int64_t step) {
+            ForEachLinePixel(from, to, window_, [&](DevicePoint at, std::int64_t step) {
                 if (pattern.Inks(travelled + step * perPixel, perPixel)) Ink(at, colour, pen.op);
             });
             travelled += length;
@@ -143,7 +173,7 @@ void ImageCanvas::DrawThinPolyline(std::span<const DevicePoint> points, const Pe
 }
 
 void ImageCanvas::DrawPixel(DevicePoint at, Rgb colour, RasterOp op) {
-    if (Bounds().Contains(at)) Ink(at, ToPixel(colour), op);
+    if (window_.Contains(at)) Ink(at, ToPixel(colour), op);
 }
 
 void ImageCanvas::FillDisc(DevicePoint centre, int radius, const Brush& brush) {
@@ -157,11 +187,15 @@ void ImageCanvas::FillPolygons(std::span<const DeviceContour> contours, const Br
 }
 
 void ImageCanvas::FillRect(DeviceRect rect, const Brush& brush) {
-    const auto corner = [&](int x, int y) {
-        return areas_->Corner({std::clamp(x, 0, image_.Width()), std::clamp(y, 0, image_.Height())});
-    };
+    rect = rect.Within(window_);
+    if (rect.IsEmpty()) return;
+    if (brush.pattern == BrushPattern::Solid && brush.op == RasterOp::Copy && !clipMask_) {
+        for (int y = rect.bottom; y < rect.top; ++y)
+            std::fill_n(&image_.At(rect.left, RowOf({rect.left, y})), rect.right - rect.left, ToPixel(brush.colour));
+        return;
+    }
     QPainterPath area;
-    area.addRect({corner(rect.left, rect.top), corner(rect.right, rect.bottom)});
+    area.addRect({areas_->Corner({rect.left, rect.top}), areas_->Corner({rect.right, rect.bottom})});
     areas_->Fill(area, brush);
 }
 
@@ -176,8 +210,15 @@ void ImageCanvas::SetClip(std::span<const DeviceContour> contours) {
 }
 
 void ImageCanvas::ClearClip() {
-    areas_->ClearClip();
+    areas_->SetClip(std::nullopt);
     clipMask_.reset();
+}
+
+DeviceRect ImageCanvas::Confine(DeviceRect rect) {
+    rect = rect.Within(Bounds());
+    if (rect.IsEmpty()) rect = {};
+    areas_->Confine(rect);
+    return std::exchange(window_, rect);
 }
 
 }  // namespace zk

@@ -14,7 +14,11 @@ public:
     ImageCanvas(int width, int height, Rgb background);
     ~ImageCanvas() override;
 
+    // Blank and without limits, as a new one.
+    void Reset(int width, int height, Rgb background);
+
     const Image& Picture() const { return image_; }
+    std::span<Pixel> Pixels() { return image_.Pixels(); }
     // The point must lie within the bounds.
     Rgb ColourAt(DevicePoint at) const { return ToRgb(image_.At(at.x, RowOf(at))); }
 
@@ -27,17 +31,20 @@ public:
     void DrawImage(const Image& image, const ImagePlacement& placement) override;
     void SetClip(std::span<const DeviceContour> contours) override;
     void ClearClip() override;
+    DeviceRect Confine(DeviceRect rect) override;
 
 private:
     class AreaPainter;
 
     int RowOf(DevicePoint at) const { return image_.Height() - 1 - at.y; }
     void DrawThinPolyline(std::span<const DevicePoint> points, const Pen& pen);
+    void DrawSolidLine(DevicePoint from, DevicePoint to, Pixel colour, RasterOp op);
     // The point must lie within the bounds.
     void Ink(DevicePoint at, Pixel colour, RasterOp op);
 
     Image image_;
     std::unique_ptr<AreaPainter> areas_;
+    DeviceRect window_;
     std::optional<Image> clipMask_;  // black where drawing is not allowed
 };
 

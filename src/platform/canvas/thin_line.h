@@ -61,6 +61,24 @@ void ForEachLinePixel(DevicePoint from, DevicePoint to, DeviceRect window, Visit
     }
 }
 
+// Inks the same pixels of a line that lies wholly within an image. `up` leads from a pixel to the one above it.
+// The loop has no branch that depends on the slope, which no processor could predict.
+inline void InkWholeLine(Pixel* at, std::ptrdiff_t up, int dx, int dy, Pixel colour) {
+    const bool flat = std::abs(dx) >= std::abs(dy);
+    const int major = flat ? dx : dy, minor = flat ? dy : dx;
+    const std::ptrdiff_t along = (flat ? 1 : up) * (major < 0 ? -1 : 1);
+    const std::ptrdiff_t across = (flat ? up : 1) * (minor < 0 ? -1 : 1);
+    const int steps = std::abs(major), rise = 2 * std::abs(minor);
+    int error = -steps - (minor < 0);  // a half rounds upward, whichever way the line runs
+    for (int step = 0; step < steps; ++step) {
+        *at = colour;
+        error += rise;
+        const int turns = -(error >= 0);
+        at += along + (across & turns);
+        error -= 2 * steps & turns;
+    }
+}
+
 // A pen's dashes and gaps, repeated along a line.
 class DashPattern {
 public:

@@ -55,7 +55,7 @@ public:
 
     ScreenOutput& Output() const { return *output_; }
 
-    Signal<> repaintNeeded;  // not again until the frame has been asked for
+    Signal<> repaintNeeded;  // in due course; not announced again until the frame has been asked for
     Signal<> regenerated;
 
     bool panning = false;        // the user is dragging the view: speed comes before detail

@@ -12,4 +12,7 @@ void draw_ent(const DrawContext& context, const TEntityRec& ent, Listing listing
 
 void DrawEntityAttribs(const DrawContext& context, Drawing& drawing, lgl_addr firstAttribute);
 
+// What `endExtendOn` must be while the lines of a hatch are drawn.
+bool HatchOvershoots(const DrawPipe& pipe, const TEntityRec& ent);
+
 }  // namespace zk

@@ -5,8 +5,9 @@
 
 #include "display/list/item_store.h"
 #include "display/list/spatial_index.h"
+#include "display/output/mark_shapes.h"
 #include "kernel/search/mode.h"
-#include "kernel/store/block_map.h"
+#include "kernel/store/block.h"
 
 namespace zk {
 
@@ -30,10 +31,11 @@ public:
     // Whether so much of it is dead that it is better built anew.
     bool IsSparse() const;
 
-    // Takes over a recording, whose outermost entity replaces any of the same address.
+    // Takes over a recording, whose outermost entity must be stored, and replaces any of the same address.
     const DLEntity& Put(ItemStore& recording);
     void Remove(lgl_addr address);
     const DLEntity* Find(lgl_addr address) const;
+    bool HasSlot(lgl_addr address) const { return SlotOf(address) != Empty; }
 
     const ItemStore& Store() const { return store_; }
     std::uint32_t SlotCount() const { return static_cast<std::uint32_t>(slots_.size()); }
@@ -46,8 +48,8 @@ public:
     // The entities whose extents touch an area, in the order of their slots.
     std::vector<const DLEntity*> Near(const PlanBox& area);
 
-    // In pixels; no line of the list is wider.
-    int WidestPen() const { return widestPen_; }
+    // How many pixels wide lines and marks can reach beyond the extents of their entities.
+    int Overhang() const { return widestPen_ + MaxMarkRadius; }
 
     std::size_t MemSize() const;
 
@@ -63,13 +65,15 @@ private:
         bool operator==(const Stamp&) const = default;
     };
 
+    std::uint32_t SlotOf(lgl_addr address) const;
+    std::uint32_t NewSlot(lgl_addr address);
     void Vacate(std::uint32_t slot);
 
     bool enabled_ = true;
     std::optional<Stamp> stamp_;
     ItemStore store_;
-    std::vector<std::uint32_t> slots_;     // indexes of entities
-    BlockMap<std::uint32_t> slotNumbers_;  // from 1
+    std::vector<std::uint32_t> slots_;                                   // indexes of entities
+    std::vector<std::array<std::uint32_t, BlocksPerPage>> slotOfBlock_;  // by page
     SpatialIndex index_;
     std::size_t live_ = 0;
     std::size_t deadItems_ = 0;

@@ -85,6 +85,8 @@ bool LayerVisibleAtScale(Drawing& viewer, const TEntityRec& ent, Seen seen) {
            ZoomWithinRange(viewer.Vars(), limits.scales);
 }
 
+ScaleRange LayerScalesOf(Drawing& viewer, const TEntityRec& ent) { return CachedLimits(viewer, ent).scales; }
+
 void ForgetLayerLimits(Drawing& viewer) { viewer.Get<KnownLimits>().ofLayer.clear(); }
 
 }  // namespace zk

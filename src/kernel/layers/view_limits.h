@@ -4,6 +4,7 @@
 // cannot be read is shown, and one that is limited to both kinds of view loses both limits when an entity is tested.
 #pragma once
 
+#include "kernel/layers/visibility.h"
 #include "kernel/records/projection.h"
 
 namespace zk {
@@ -33,6 +34,9 @@ bool EntLayerShown2D3D(Drawing& viewer, const TEntityRec& ent, Seen seen);
 
 // For the contents of references: cached, and always by the zoom.
 bool LayerVisibleAtScale(Drawing& viewer, const TEntityRec& ent, Seen seen);
+
+// The scale limits of the entity's layer, from the cache.
+ScaleRange LayerScalesOf(Drawing& viewer, const TEntityRec& ent);
 
 // Empties the cache. Every regeneration ends with this.
 void ForgetLayerLimits(Drawing& viewer);

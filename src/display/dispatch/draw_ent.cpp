@@ -1,0 +1,160 @@
+#include "display/dispatch/draw_ent.h"
+
+#include "base/settings/preferences.h"
+#include "display/hooks.h"
+#include "display/output/picture_output.h"
+#include "kernel/attributes/attribute_text.h"
+#include "kernel/attributes/attributes.h"
+#include "kernel/objects/object_index.h"
+#include "kernel/objects/object_walk.h"
+#include "kernel/polylines/arrow.h"
+#include "kernel/undo/journal.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+using enum EntityKind;
+
+bool IsNested(const DrawPipe& pipe) { return pipe.inReference || pipe.nestDepth > 0; }
+
+// The drawing whose settings decide how an entity looks, although that may come from another.
+Drawing& Viewer(const TEntityRec& ent) {
+    Drawing* current = FindCurrentDrawing();
+    return current ? *current : *ent.drawing;
+}
+
+void InvalidateObject(const TEntityRec& ent) {
+    if (IsObjectEntityKind(ent.kind)) ObjectIndex(*ent.drawing).InvalidateEntity(ent.addr);
+}
+
+void RebuildText(const TEntityRec& ent) {
+    if (TZKEntityObj* object = ObjectOf(ent)) object->ClearGeometry(Clearing::ThisObject);
+}
+
+bool FollowsPlotScale(const DrawPipe& pipe, const TEntityRec& ent) {
+    return ent.plotSized && IsTextObjectKind(ent.kind) && (pipe.plotOutput || Viewer(ent).Get<PlotState>().inProgress);
+}
+
+void DrawXRefLights(const DrawContext& context, const TEntityRec& xref) {
+    const DrawPipe& pipe = context.pipe;
+    const auto& draw = TheDisplayHooks().drawXRefLights;
+    if (!draw || pipe.UsesPlotTransform() || !Viewer(xref).Vars().display.lights) return;
+    draw(context.In(pipe.highlightStyle ? DrawMode::Erase : context.mode), xref);
+}
+
+TEntityRec WithReferenceStyle(const DrawPipe& pipe, TEntityRec ent) {
+    if (pipe.refHilite && pipe.refColour != 0) ent.colour = pipe.refColour;
+    if (pipe.refHilite && pipe.refLineType != 0) {
+        ent.lineType = pipe.refLineType;
+        if (pipe.refSpacing != 0) ent.spacing = pipe.refSpacing;
+    } else {
+        ent.spacing *= pipe.refSpacingScale;
+    }
+    return ent;
+}
+
+// The parts of these kinds have colours of their own, and are tested one by one.
+bool IsPrinted(const PictureOutput& plot, const TEntityRec& ent) {
+    return IsOneOf(ent.kind, Dimension, SymbolRef, XRef) || plot.Prints(ent.colour) || EntHasArrows(ent);
+}
+
+void DrawHatchLine(const DrawContext& context, const TEntityRec& line) {
+    DrawPipe& pipe = context.pipe;
+    if (!pipe.fillsOn) return;
+    const Override overshoot(pipe.endExtendOn, HatchOvershoots(pipe, line));
+    DrawerOf(line.kind)(context, line);
+}
+
+// As a line without length, so that it gets the width of its pen.
+void PlotDot(const DrawContext& context, TEntityRec marker) {
+    const Override overshoot(context.pipe.fixedExtendOn, Viewer(marker).Vars().display.hatchOvershoot);
+    const Point at = marker.marker.position;
+    marker.kind = Line;
+    marker.line = {at, at};
+    DrawerOf(Line)(context, marker);
+}
+
+void DrawObjectEntity(const DrawContext& context, const TEntityRec& ent, Listing listing) {
+    DrawObject(ent, context.pipe, context.mode, context.matrix, [&](TEntityRec& generated, const TWalkContext& walk) {
+        draw_ent({walk.pipe, walk.drawMode, walk.matrix, context.sink}, generated, listing);
+    });
+}
+
+void DrawOutline(const DrawContext& context, const TEntityRec& ent, Listing listing) {
+    DrawPipe& pipe = context.pipe;
+    if (IsLineKind(ent.kind) && ent.tag == HatchLineTag) return DrawHatchLine(context, ent);
+    if (ent.kind == Marker && ent.marker.style == MarkStyle::Dot && pipe.plotOutput) return PlotDot(context, ent);
+
+    const bool isObject = IsObjectEntityKind(ent.kind);
+    const bool exempt = ent.clipExempt && !IsNested(pipe) && (isObject || IsOneOf(ent.kind, Dimension, SymbolRef));
+    const Override clipping(pipe.view.clip.on, pipe.view.clip.on && !exempt);
+    if (isObject) return DrawObjectEntity(context, ent, listing);
+    if (const Drawer drawer = DrawerOf(ent.kind)) drawer(context, ent);
+}
+
+void DrawContents(const DrawContext& context, const TEntityRec& ent, Listing listing) {
+    if (!context.pipe.Stopped()) DrawOutline(context, ent, listing);
+    if (context.pipe.attribsOn && !ent.attributes.empty())
+        DrawEntityAttribs(context, *ent.drawing, ent.attributes.first);
+}
+
+// False when the display list has dealt with the entity.
+bool NeedsDrawing(const DrawContext& context, PictureOutput& picture, const TEntityRec& ent) {
+    if (context.mode != DrawMode::Erase) return !picture.IsOutOfView(ent.addr);
+    if (context.pipe.dlEraseOff || ent.drawing.get() != &Viewer(ent) || !picture.EraseListed(ent.addr)) return true;
+    InvalidateObject(ent);
+    return false;
+}
+
+void CountForBreak(DrawPipe& pipe) {
+    if (!pipe.countBreaks || pipe.Stopped() || ++pipe.breakCounter < Prefs().maxEntities) return;
+    pipe.breakCounter = 0;
+    pipe.breakCode = BreakRequested();
+}
+
+void DrawStyled(const DrawContext& context, const TEntityRec& ent, Listing listing) {
+    DrawPipe& pipe = context.pipe;
+    PictureOutput& picture = PictureOf(pipe);
+    if (pipe.plotOutput && !IsPrinted(picture, ent)) return;
+
+    if (pipe.nestDepth == 0) {
+        const bool listed = listing == Listing::Listed;
+        if (pipe.undoTrack) Viewer(ent).Journal().RecordDrawEnt(ent, static_cast<int>(context.mode), listed);
+        if (listed && !NeedsDrawing(context, picture, ent)) return;
+    }
+
+    if (context.mode == DrawMode::Unlisted) {
+        DrawContents(context, ent, listing);
+    } else {
+        picture.BeginEntity(pipe, ent, context.mode, listing);
+        const Finally end([&] { picture.EndEntity(); });
+        DrawContents(context, ent, listing);
+    }
+    CountForBreak(pipe);
+}
+
+}  // namespace
+
+void draw_ent(const DrawContext& context, const TEntityRec& ent, Listing listing) {
+    const DrawPipe& pipe = context.pipe;
+    if (context.mode == DrawMode::RebuildText && IsTextObjectKind(ent.kind) && IsNested(pipe)) return RebuildText(ent);
+    if (pipe.plotOutput && ent.noPrint) return;
+    if (FollowsPlotScale(pipe, ent)) InvalidateObject(ent);
+    if (ent.kind == XRef) DrawXRefLights(context, ent);
+
+    if (pipe.inReference) return DrawStyled(context, WithReferenceStyle(pipe, ent), listing);
+    DrawStyled(context, ent, listing);
+}
+
+void DrawEntityAttribs(const DrawContext& context, Drawing& drawing, lgl_addr firstAttribute) {
+    for (const TAttribRec& attribute : Attributes(drawing, firstAttribute)) {
+        if (const auto text = AttribToTextEntity(drawing, attribute)) draw_ent(context, *text);
+    }
+}
+
+bool HatchOvershoots(const DrawPipe& pipe, const TEntityRec& ent) {
+    return pipe.fixedExtendOn ? Viewer(ent).Vars().display.hatchOvershoot : pipe.endExtendOn;
+}
+
+}  // namespace zk

@@ -1,0 +1,94 @@
+#include "display/draw_entity.h"
+
+#include "base/text/lines.h"
+#include "display/dispatch/draw_ent.h"
+#include "display/hooks.h"
+#include "display/messages.h"
+#include "display/output/picture_output.h"
+#include "display/output/picture_sink.h"
+#include "kernel/hooks.h"
+#include "kernel/materials/materials.h"
+#include "kernel/objects/object_index.h"
+#include "kernel/search/search.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+void MirrorToViews(const TEntityRec& ent, DrawMode mode, Listing listing) {
+    const auto& mirror = TheDisplayHooks().entityDrawn;
+    if (mirror && listing == Listing::Listed && ent.drawing.get() == FindCurrentDrawing()) mirror(ent, mode);
+}
+
+DrawPipe PipeWithStyledArcs(Drawing& drawing) {
+    DrawPipe pipe = pipe_drawnotrack(drawing);
+    pipe.arcPiecesPlain = false;
+    return pipe;
+}
+
+void RunWithoutOutput(const TEntityRec& ent, Drawer drawer) {
+    Drawing& drawing = CurrentDrawing();
+    const Override nowhere(drawing.Vars().dims.target, GeneratedTarget::Nowhere);
+    DrawPipe pipe = PipeWithStyledArcs(drawing);
+    pipe.output = nullptr;
+    NullSink sink;
+    drawer({pipe, DrawMode::Unlisted, pipe.view.matrices.entity, sink}, ent);
+}
+
+void ReplaceMaterials(Drawing& source, Drawing& target) {
+    for (const TMaterialRec& material : Materials(target)) RemoveMaterial(target, material.number);
+    CopyMaterialsBetweenDrawings(source, target);
+}
+
+}  // namespace
+
+void ent_draw_dl(const TEntityRec& ent, DrawMode mode, Listing listing) {
+    DrawPipe pipe = pipe_draw(CurrentDrawing());
+    DrawEntRec(pipe, ent, mode, listing);
+}
+
+void ent_draw_dl_marked(const TEntityRec& ent, DrawMode mode, Listing listing) {
+    DrawPipe pipe = pipe_draw(CurrentDrawing());
+    pipe.dlEraseOff = true;
+    DrawEntRec(pipe, ent, mode, listing);
+}
+
+void DrawEntRec(DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) {
+    draw_ent({pipe, mode, pipe.view.matrices.entity, StyledSink()}, ent, listing);
+    MirrorToViews(ent, mode, listing);
+}
+
+void ent_draw_2d(const TEntityRec& ent, DrawMode mode) {
+    DrawPipe pipe = pipe_draw(CurrentDrawing());
+    pipe.view.projection = ProjectionKind::Plan;
+    pipe.view.clip.on = pipe.endExtendOn = false;
+    pipe.divisionFactor = 1;
+    draw_ent({pipe, mode, Matrix{}, StyledSink()}, ent);
+}
+
+void DrawEntNoArrows(const TEntityRec& ent) {
+    RunWithoutOutput(ent, [](const DrawContext& context, const TEntityRec& each) { draw_ent(context, each); });
+}
+
+void CalcDimension(const TEntityRec& ent) {
+    if (const Drawer drawer = DrawerOf(EntityKind::Dimension)) RunWithoutOutput(ent, drawer);
+}
+
+void RefreshArchObjects(Drawing& drawing) {
+    const ScopedDrawing current(drawing);
+    const BusyCursor busy;
+    wrterri(msg::RebuildingObjects, Repaint::Now);
+    ReplaceMaterials(drawing, ObjectIndex(drawing).GetScratchDrawing());
+
+    DrawPipe pipe = PipeWithStyledArcs(drawing);
+    TModeRec search = mode_init(drawing);
+    mode_lyr(search, Scan::LayersOn);
+    mode_enttype(search, EntityKind::Wall, EntityKind::Door, EntityKind::Window);
+    for (const TEntityRec& ent : Entities(search)) {
+        if (PictureOf(pipe).EraseListed(ent.addr)) ObjectIndex(drawing).InvalidateEntity(ent.addr);
+        DrawEntRec(pipe, ent, DrawMode::Draw);
+    }
+    wrterr("");
+}
+
+}  // namespace zk

@@ -1,0 +1,93 @@
+#include "display/list/recorder.h"
+
+#include "display/output/painter.h"
+#include "kernel/records/entity.h"
+
+namespace zk {
+namespace {
+
+bool IsFinite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+bool GeneratesItsParts(EntityKind kind) { return kind == EntityKind::Dimension || IsObjectEntityKind(kind); }
+
+}  // namespace
+
+DLEntity& Recorder::Begin(const TEntityRec& ent, int width) {
+    const bool nested = IsOpen();
+    if (!nested) store_.Clear();
+    const auto index = static_cast<std::uint32_t>(store_.entities.size());
+    if (nested) store_.items.push_back({.type = DLItem::Type::Entity, .first = index});
+    levels_.push_back({index, width});
+    runIsOpen_ = false;
+
+    DLEntity& entity = store_.entities.emplace_back();
+    entity.kind = ent.kind;
+    entity.firstItem = static_cast<std::uint32_t>(store_.items.size());
+    if (!nested || !GeneratesItsParts(store_.entities.front().kind)) entity.addr = ent.addr;
+    return entity;
+}
+
+void Recorder::End() {
+    DLEntity& entity = Innermost();
+    entity.itemCount = static_cast<std::uint32_t>(store_.items.size()) - entity.firstItem;
+    levels_.pop_back();
+    runIsOpen_ = false;
+    if (!IsOpen()) return;
+    store_.items[entity.firstItem - 1].count = entity.itemCount;
+    Innermost().extents.Grow(entity.extents);
+}
+
+bool Recorder::ContinuesLastRun(const DLItem& run, Point from) {
+    if (!runIsOpen_) return false;
+    const DLItem& last = store_.items.back();
+    return last.type == run.type && last.colour == run.colour && last.width == run.width &&
+           store_.vertices[store_.vertices.Count() - 1] == AtZ(from, 0);
+}
+
+void Recorder::AddStroke(const Stroke& stroke, DLItem::Type type) {
+    if (!IsFinite(stroke.from) || !IsFinite(stroke.to)) return;
+    const int width = std::min(std::max(stroke.width, levels_.back().width), MaxPenWidth);
+    const DLItem run{.type = type,
+                     .width = static_cast<std::uint16_t>(width),
+                     .colour = stroke.colour,
+                     .first = store_.vertices.Count(),
+                     .count = 1};
+    PlanBox& extents = Innermost().extents;
+    if (!ContinuesLastRun(run, stroke.from)) {
+        store_.items.push_back(run);
+        store_.vertices.Add(stroke.from);
+        extents.Grow(PlanBox::At(stroke.from));
+    }
+    ++store_.items.back().count;
+    store_.vertices.Add(stroke.to);
+    extents.Grow(PlanBox::At(stroke.to));
+    runIsOpen_ = true;
+}
+
+void Recorder::AddMark(Point at, MarkStyle style, int colour) {
+    if (!IsFinite(at)) return;
+    const auto stored =
+        static_cast<std::uint8_t>(std::min<std::uint32_t>(static_cast<std::uint32_t>(style), UINT8_MAX));
+    store_.items.push_back(
+        {.type = DLItem::Type::Mark, .mark = stored, .colour = colour, .first = store_.vertices.Count(), .count = 1});
+    store_.vertices.Add(at);
+    Innermost().extents.Grow(PlanBox::At(at));
+    runIsOpen_ = false;
+}
+
+void Recorder::AddArea(FilledArea area) {
+    if (area.region.TotalVertexCount() < 3) return;
+    Innermost().extents.Grow(PlanBox::Of(area.region.GetExtents()));
+    store_.items.push_back({.type = DLItem::Type::Area, .first = static_cast<std::uint32_t>(store_.areas.size())});
+    store_.areas.push_back(std::move(area));
+    runIsOpen_ = false;
+}
+
+void Recorder::CloseHatch() {
+    if (!IsOpen()) return;
+    for (DLItem& item : std::span(store_.items).subspan(Innermost().firstItem)) {
+        if (item.type == DLItem::Type::Outline) item.type = DLItem::Type::Hatch;
+    }
+}
+
+}  // namespace zk

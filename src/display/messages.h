@@ -1,0 +1,16 @@
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+inline constexpr Msg DrawingInterrupted{68, "The view is not complete. Redraw it to see everything."};
+inline constexpr Msg GridTooDense{103, "The grid is too fine to be shown at this scale."};
+inline constexpr Msg LayerSkipped{1171, "The rest of that layer was not drawn."};
+inline constexpr Msg ListEntities{2840, "entities"};
+inline constexpr Msg ListSegments{2841, "segments"};
+inline constexpr Msg ListMegabytes{2842, "MB"};
+inline constexpr Msg ListMarks{4619, "points"};
+inline constexpr Msg RebuildingObjects{5155, "Rebuilding walls, doors and windows..."};
+
+}  // namespace zk::msg

@@ -1,0 +1,28 @@
+#include "display/output/mark_shapes.h"
+
+namespace zk {
+
+void BuildMarkShape(MarkStyle style, Point at, double pixelSize, FunctionRef<void(Segment)> take) {
+    // Both figures are given by one corner, in pixels; the others follow by quarter turns.
+    const auto turned = [](Point v) { return Point{-v.y, v.x}; };
+    const auto loop = [&](Point corner) {
+        corner = corner * pixelSize;
+        for (int side = 0; side < 4; ++side, corner = turned(corner)) take({at + corner, at + turned(corner)});
+    };
+    const auto cross = [&](Point tip) {
+        for (const Point arm : {tip * pixelSize, turned(tip) * pixelSize}) take({at - arm, at + arm});
+    };
+
+    switch (style == MarkStyle{} ? MarkStyle::Square : style) {
+    case MarkStyle::Square: return loop({1, 1});
+    case MarkStyle::Cross: return cross({3, 3});
+    case MarkStyle::Diamond: return loop({2, 0});
+    case MarkStyle::Dot: return take({at, at});
+    case MarkStyle::LargeDiamond: return loop({5, 0});
+    case MarkStyle::LargeCross: return cross({4, 4});
+    case MarkStyle::Star: cross({4, 4}); return cross({MaxMarkRadius, 0});
+    case MarkStyle::LargeSquare: return loop({3, 3});
+    }
+}
+
+}  // namespace zk

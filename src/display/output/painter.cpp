@@ -1,0 +1,107 @@
+#include "display/output/painter.h"
+
+#include "display/output/mark_shapes.h"
+#include "geometry/clip.h"
+#include "kernel/colors/palette.h"
+
+namespace zk {
+namespace {
+
+// So that no cut end of even the widest line shows.
+constexpr double SafeMarginPixels = MaxPenWidth;
+
+}  // namespace
+
+Rgb ColourForMode(DrawMode mode, int colour, Rgb background) {
+    if (mode == DrawMode::Erase) return background;
+    return ZDRKRGBtoRGB(colour >= FirstDirectColor ? colour : static_cast<std::uint8_t>(colour));
+}
+
+Painter::Painter(Canvas& canvas, const DeviceMapping& mapping, PaintStyle style) : canvas_(canvas) {
+    Reset(mapping, style);
+}
+
+void Painter::Reset(const DeviceMapping& mapping, PaintStyle style) {
+    mapping_ = mapping;
+    style_ = style;
+    safeArea_ = PlanBox::Of(mapping.window).Inflated(SafeMarginPixels * mapping.PixelSize());
+    pen_.op = style.op;
+}
+
+void Painter::UsePen(DrawMode mode, int colour, int width, const LinePattern* pattern) {
+    pen_.colour = ColourForMode(mode, colour, style_.background);
+    if (style_.op == RasterOp::Xor) pen_.colour = pen_.colour ^ style_.background;
+    pen_.width = std::clamp(width, 1, MaxPenWidth);
+    if (std::exchange(pattern_, pattern) == pattern) return;
+    pen_.cap = pattern ? pattern->cap : LineCap::Round;
+    pen_.dashes = pattern ? pattern->dashes : std::vector<int>{};
+}
+
+void Painter::DrawSegment(Segment segment) {
+    ContinueClipped(segment);
+    FinishRun();
+}
+
+void Painter::DrawMark(MarkStyle style, Point at) {
+    BuildMarkShape(style_.marksAsDots ? MarkStyle::Dot : style, at, mapping_.PixelSize(),
+                   [this](Segment segment) { DrawSegment(segment); });
+}
+
+void Painter::ContinueClipped(Segment segment) {
+    const std::optional<Segment> inside = clip(segment, safeArea_.ToBox());
+    if (!inside) return;
+    if (!run_.empty() && run_.back() != mapping_.PixelAt(inside->from)) FinishRun();
+    Continue(inside->from);
+    Continue(inside->to);
+}
+
+void Painter::FinishRun() {
+    if (run_.size() == 1) {
+        DrawDot(run_.front());
+    } else if (!run_.empty()) {
+        canvas_.DrawPolyline(run_, pen_);
+        if (pen_.width == 1 && run_.back() != run_.front()) DrawDot(run_.back());
+    }
+    run_.clear();
+}
+
+void Painter::DrawDot(DevicePoint at) {
+    if (pen_.width == 1) return canvas_.DrawPixel(at, pen_.colour, pen_.op);
+    canvas_.FillDisc(at, (pen_.width + 1) / 2, {.colour = pen_.colour, .op = pen_.op});
+}
+
+std::vector<DeviceContour> Painter::ContoursOf(Tgpc_polygon region) const {
+    region.ClipToBox(safeArea_.ToBox());
+    std::vector<DeviceContour> contours;
+    for (const Tgpc_polygon::Contour& contour : region.Contours()) {
+        if (contour.empty()) continue;
+        DeviceContour& pixels = contours.emplace_back();
+        for (const Point p : contour) pixels.push_back(mapping_.PixelAt(p));
+    }
+    return contours;
+}
+
+void Painter::Fill(const FilledArea& area, DrawMode mode, Images images) {
+    const bool erasing = mode == DrawMode::Erase;
+    if (!erasing && mode != DrawMode::Draw) return;
+    std::vector<DeviceContour> contours = ContoursOf(area.region);
+    if (contours.empty()) return;
+
+    if (erasing) {
+        if (area.brush || area.paintImage) canvas_.FillPolygons(contours, {.colour = style_.background});
+    } else if (area.paintImage && images == Images::Shown) {
+        canvas_.SetClip(contours);
+        const Finally unclip([this] { canvas_.ClearClip(); });
+        area.paintImage(canvas_, mapping_);
+    } else if (area.brush) {
+        canvas_.FillPolygons(contours, *area.brush);
+    }
+
+    if (!area.outline) return;
+    for (DeviceContour& contour : contours) {
+        contour.push_back(contour.front());
+        canvas_.DrawPolyline(contour, {.colour = erasing ? style_.background : *area.outline});
+    }
+}
+
+}  // namespace zk

@@ -1,0 +1,161 @@
+#include "display/output/picture_sink.h"
+
+#include "base/settings/preferences.h"
+#include "display/output/dashes.h"
+#include "display/output/mark_shapes.h"
+#include "display/output/picture_output.h"
+#include "geometry/distance.h"
+#include "geometry/scalar.h"
+#include "kernel/linetypes/line_types.h"
+#include "kernel/pipe/clipping.h"
+
+namespace zk {
+namespace {
+
+// In pixels: a finer pattern is drawn solid. What the display list keeps may be seen from closer later.
+constexpr double FinestPeriod = 3;
+constexpr double FinestKeptPeriod = 0.1;
+
+constexpr int MostPeriodsOnScreen = 5'000;
+constexpr int MostPeriodsOnPaper = 1'000'000;
+
+constexpr int MaxWeight = 255;
+constexpr double PaperOvershootFactor = 32.0 / 12;
+
+// A weight is 2 * layers - 1 strokes side by side.
+struct Thickness {
+    int layers = 1;
+    double offset = 0;  // between them
+    int width = 1;      // of each
+};
+
+// While the cube is on, clipping has done this already.
+Point OnSheet(const DrawPipe& pipe, Point p) {
+    return pipe.UsesPlotTransform() && !pipe.view.clip.on ? xform_2d(p, pipe.view.plot.matrix) : p;
+}
+
+std::optional<Segment> Project(const DrawPipe& pipe, Segment segment, const Matrix& xform, const PenStyle& pen) {
+    if (!pipe.PassesColour(pen.colour)) return std::nullopt;
+    std::optional<Segment> seen = pipe_clipline(pipe, segment, xform);
+    if (seen && pipe.UsesPlotTransform()) seen = {OnSheet(pipe, seen->from), OnSheet(pipe, seen->to)};
+    return seen;
+}
+
+void Overshoot(const DrawPipe& pipe, const PenStyle& pen, Segment& segment) {
+    double by = pipe.fixedExtendOn ? pipe.fixedExtend : pen.overshoot;
+    if (pipe.extendInPoints) by *= PaperOvershootFactor / pipe.view.scale;
+    const double length = distance2(segment.from, segment.to);
+    if (by <= pipe.view.pixelSize || length < pipe.view.pixelSize) return;
+    const Point beyond = AtZ(segment.to - segment.from, 0) * (by / length);
+    segment = {segment.from - beyond, segment.to + beyond};
+}
+
+Thickness ThicknessOf(DrawPipe& pipe, const PenStyle& pen) {
+    const int weight = pipe.lineWeightsOn ? std::clamp(pen.weight, 1, MaxWeight) : 1;
+    if (pipe.plotOutput) return {.width = PlotPenWidth(pipe, weight)};
+    if (pipe.clipboardOutput) {
+        if (pipe.widthFromWeight) pipe.clipboardPenWidth = 2 * weight - 1;
+        return {.width = pipe.clipboardPenWidth};
+    }
+    if (weight == 1) return {};
+    if (pipe.weightAsStrokes) return {weight, pipe.strokeOffset};
+    if (Prefs().oldLineWeights) return {weight > 3 ? weight - 1 : weight, pipe.view.pixelSize};
+    return {.width = weight};
+}
+
+// Draws a segment that needs several strokes or a pattern. `stroke` is what it would be without them.
+void DrawInPieces(DrawPipe& pipe, const Stroke& stroke, Thickness thickness, const PenStyle& pen, Drawing& drawing) {
+    const bool kept = PictureOf(pipe).KeepsEntity();
+    const double pixel = pipe.view.pixelSize;
+    const bool patterned = pipe.lineTypesOn && pen.spacing >= (kept ? FinestKeptPeriod : FinestPeriod) * pixel;
+    const line_desc& type = LineTypeOfDrawing(drawing, patterned ? pen.lineType : SolidLineType);
+    const double length = distance2(stroke.from, stroke.to);
+    if ((thickness.layers == 1 && type.slot == SolidLineType) || length < pixel || !std::isfinite(length))
+        return pipe_emit(pipe, stroke);
+    if (!kept && !SegInWindow(stroke.from, stroke.to, pipe.view.window)) return;
+
+    const bool onScreen = pipe.visibleOutput && !pipe.plotOutput && !pipe.clipboardOutput;
+    const DashLimit limit{onScreen ? MostPeriodsOnScreen : MostPeriodsOnPaper, pipe.view.window.Centre()};
+    const Point run = stroke.to - stroke.from;
+    const Point step = Point{-run.y, run.x} * (thickness.offset / length);
+    const auto emit = [&](Segment piece) {
+        pipe_emit(pipe, {piece.from, piece.to, stroke.mode, stroke.width, stroke.colour});
+    };
+    for (int k = 1 - thickness.layers; k < thickness.layers && !pipe.Stopped(); ++k) {
+        CutIntoDashes({stroke.from + step * k, stroke.to + step * k}, type, pen.spacing, limit, emit,
+                      [&] { return pipe.KeepGoing(); });
+    }
+}
+
+void pipe_outmark(const DrawPipe& pipe, Point at, MarkStyle style, DrawMode mode, int colour) {
+    PictureOutput& picture = PictureOf(pipe);
+    if (!picture.KeepsEntity() && !SegInWindow(at, at, pipe.view.window)) return;
+    if (!pipe.plotOutput && picture.AddMark(at, style, colour)) return;
+    BuildMarkShape(style, at, pipe.view.pixelSize, [&](Segment segment) {
+        pipe_emit(pipe, {segment.from, segment.to, mode, 1, colour});
+    });
+}
+
+class MarkingSink : public PipeSink {
+    void AddMark(DrawPipe& pipe, Point at, MarkStyle style, const Matrix& xform, const PenStyle& pen,
+                 DrawMode mode) final {
+        pipe_drawmark(pipe, at, style, xform, pen, mode);
+    }
+};
+
+class Styled final : public MarkingSink {
+    void AddSegment(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode mode,
+                    Drawing& drawing) override {
+        pipe_drawstyled(pipe, from, to, xform, pen, mode, drawing);
+    }
+};
+
+class Unstyled final : public MarkingSink {
+    void AddSegment(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode mode,
+                    Drawing&) override {
+        pipe_drawseg(pipe, from, to, xform, pen, mode);
+    }
+};
+
+}  // namespace
+
+void pipe_drawstyled(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode mode,
+                     Drawing& drawing) {
+    std::optional<Segment> segment = Project(pipe, {from, to}, xform, pen);
+    if (!segment) return;
+    if (pipe.endExtendOn) Overshoot(pipe, pen, *segment);
+
+    const Thickness thickness = ThicknessOf(pipe, pen);
+    const Stroke stroke{segment->from, segment->to, mode, thickness.width, pen.colour};
+    if (thickness.layers == 1 && (!pipe.lineTypesOn || pen.lineType == SolidLineType)) return pipe_emit(pipe, stroke);
+    DrawInPieces(pipe, stroke, thickness, pen, drawing);
+}
+
+void pipe_drawseg(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode mode) {
+    if (const auto segment = Project(pipe, {from, to}, xform, pen))
+        pipe_emit(pipe, {segment->from, segment->to, mode, 1, pen.colour});
+}
+
+void pipe_drawmark(DrawPipe& pipe, Point at, MarkStyle style, const Matrix& xform, const PenStyle& pen, DrawMode mode) {
+    if (!pipe.PassesColour(pen.colour)) return;
+    if (const auto seen = pipe_xformpnt(pipe, at, xform))
+        pipe_outmark(pipe, OnSheet(pipe, *seen), style, mode, pen.colour);
+}
+
+PipeSink& StyledSink() {
+    static Styled sink;
+    return sink;
+}
+
+PipeSink& UnstyledSink() {
+    static Unstyled sink;
+    return sink;
+}
+
+int PlotPenWidth(const DrawPipe& pipe, int weight) {
+    return std::max<int>(real_to_int16((weight - 1) * pipe.strokeOffset * pipe.deviceScale), 0) * 2 + 1;
+}
+
+bool SegInWindow(Point from, Point to, const Box& window) { return window.OverlapsInPlan(Box::Around({from, to})); }
+
+}  // namespace zk

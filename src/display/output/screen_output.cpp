@@ -1,0 +1,147 @@
+#include "display/output/screen_output.h"
+
+#include "base/settings/program_ini.h"
+#include "display/screen.h"
+#include "geometry/distance.h"
+#include "geometry/matrix_analysis.h"
+#include "kernel/layers/view_limits.h"
+#include "kernel/pipe/clipping.h"
+#include "kernel/records/entity.h"
+#include "kernel/store/store.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+
+ScreenOutput::ScreenOutput(Drawing& drawing, Screen& screen, Canvas& picture, Canvas& marks)
+    : CanvasOutput(picture, {}, {}),
+      drawing_(drawing),
+      screen_(screen),
+      list_(DisplayListOf(drawing)),
+      marksPainter_(marks, {}, {}),
+      boxesOnScroll_(Read_Ini_Bool("Display List", "UseBoxOnScroll", true)) {}
+
+void ScreenOutput::Aim(const DeviceMapping& mapping) {
+    painter_.Reset(mapping, {.background = ScreenBackground()});
+    marksPainter_.Reset(mapping, {.background = ScreenBackground(), .op = RasterOp::Xor});
+}
+
+Painter& ScreenOutput::PainterFor(DrawMode mode) {
+    if (mode == DrawMode::Draw || mode == DrawMode::Erase) {
+        screen_.EditPicture();
+        return painter_;
+    }
+    screen_.EditMarks();
+    return marksPainter_;
+}
+
+Detail ScreenOutput::DetailNow() const {
+    return {&drawing_.Vars(), screen_.panning, screen_.panning && boxesOnScroll_};
+}
+
+void ScreenOutput::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) {
+    const bool outermost = !recorder_.IsOpen();
+    CanvasOutput::BeginEntity(pipe, ent, mode, listing);
+    if (!outermost) {
+        if (pipe.nestDepth != 0 && recorder_.kept) NoteScaleLimits(ent);
+        return;
+    }
+    const bool listed = listing == Listing::Listed && !list_.suspended && ent.drawing.get() == &drawing_ &&
+                        drawing_.Store().IsAllocated(ent.addr);
+    recorder_.kept = listed && recorder_.mode == DrawMode::Draw;
+    if (listed && recorder_.mode == DrawMode::Erase) Forget(ent.addr);
+}
+
+void ScreenOutput::NoteScaleLimits(const TEntityRec& ent) {
+    const ScaleRange scales = LayerScalesOf(drawing_, ent);
+    recorder_.Innermost().minScale = static_cast<std::uint8_t>(scales.minimum);
+    recorder_.Innermost().maxScale = static_cast<std::uint8_t>(scales.maximum);
+}
+
+void ScreenOutput::AddTextBox(const DrawPipe& pipe, const std::array<Point, 4>& corners, const Matrix& matrix) {
+    if (!KeepsEntity()) return;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const auto edge = pipe_clipline(pipe, {corners[i], corners[(i + 1) % corners.size()]}, matrix);
+        if (edge) recorder_.AddStroke({edge->from, edge->to}, DLItem::Type::TextBox);
+    }
+    const double height = distance3(corners.front(), corners.back()) * mat_scalefactor(matrix, Measured::InSpace);
+    recorder_.Innermost().textHeight = static_cast<float>(height);
+}
+
+void ScreenOutput::Finish() {
+    if (!recorder_.kept) return CanvasOutput::Finish();
+
+    ItemStore& recording = recorder_.Store();
+    const DLEntity& drawn = recording.entities.front();
+    if (list_.HasSlot(drawn.addr)) {  // it belongs under those that came after it
+        Forget(drawn.addr);
+        damage_.Grow(drawn.extents);
+    }
+    // What is painted is what the list will erase, in the list's precision.
+    const DLEntity& listed = list_.Put(recording);
+    const bool whole = list_.IsFull();
+    DLEntityReplay(whole ? list_.Store() : recording, whole ? listed : drawn, PainterFor(DrawMode::Draw),
+                   DrawMode::Draw, VisibleArea(), DetailNow());
+}
+
+bool ScreenOutput::IsOutOfView(lgl_addr entity) const {
+    if (list_.IsFull() || list_.suspended) return false;
+    const DLEntity* listed = list_.Find(entity);
+    return listed && !listed->extents.Overlaps(VisibleArea());
+}
+
+bool ScreenOutput::EraseListed(lgl_addr entity) {
+    const DLEntity* listed = list_.IsFull() ? list_.Find(entity) : nullptr;
+    if (!listed) return false;
+    DLEntityReplay(list_.Store(), *listed, PainterFor(DrawMode::Erase), DrawMode::Erase, VisibleArea(), DetailNow());
+    Forget(entity);
+    return true;
+}
+
+void ScreenOutput::Forget(lgl_addr entity) {
+    if (const DLEntity* listed = list_.Find(entity)) damage_.Grow(listed->extents);
+    list_.Remove(entity);
+}
+
+Break ScreenOutput::DispListReplay() {
+    const PlanBox area = VisibleArea();
+    const Detail detail = DetailNow();
+    const auto pollInterval = static_cast<std::uint32_t>(Prefs().maxEntities);
+    std::uint32_t sincePoll = 0;
+    for (std::uint32_t slot = 0; slot < list_.SlotCount(); ++slot) {
+        const DLEntity* entity = list_.InSlot(slot);
+        if (!entity) continue;
+        DLEntityReplay(list_.Store(), *entity, painter_, DrawMode::Draw, area, detail);
+        if ((sincePoll += entity->itemCount) < pollInterval) continue;
+
+        sincePoll = 0;
+        screen_.EditPicture();  // the poll shows how far it has got
+        if (BreakRequested() == Break::Interrupt) return Break::Interrupt;
+    }
+    screen_.EditPicture();
+    return Break::None;
+}
+
+std::optional<DeviceRect> ScreenOutput::TakeDamage() {
+    const PlanBox damage = WithOverhang(std::exchange(damage_, {}));
+    if (damage.IsEmpty()) return std::nullopt;
+    const DevicePoint low = Mapping().PixelAt({damage.left, damage.bottom});
+    const DevicePoint high = Mapping().PixelAt({damage.right, damage.top});
+    const DeviceRect rect = DeviceRect{low.x, low.y, high.x + 1, high.y + 1}.Within(Mapping().area);
+    return rect.IsEmpty() ? std::nullopt : std::optional(rect);
+}
+
+PlanBox ScreenOutput::Repaint(DeviceRect rect) {
+    const Point low = Mapping().DeviceToWorld({double(rect.left), double(rect.bottom)});
+    const Point high = Mapping().DeviceToWorld({double(rect.right), double(rect.top)});
+    const PlanBox area = WithOverhang(PlanBox::Of({low, high}));
+    screen_.EditPicture().FillRect(rect, {.colour = ScreenBackground()});
+    for (const DLEntity* entity : list_.Near(area))
+        DLEntityReplay(list_.Store(), *entity, painter_, DrawMode::Draw, area, DetailNow());
+    return area;
+}
+
+SeparateRecording::SeparateRecording(Drawing& drawing) {
+    if (Screen* screen = drawing.Find<Screen>()) interrupted_.emplace(screen->Output().recorder_, Recorder{});
+}
+
+}  // namespace zk

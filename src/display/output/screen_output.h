@@ -1,0 +1,66 @@
+// The output target of a drawing's screen. It keeps what is drawn in the display list, and paints from there.
+#pragma once
+
+#include "display/list/display_list.h"
+#include "display/list/replay.h"
+#include "display/output/canvas_output.h"
+
+namespace zk {
+
+class Screen;
+
+class ScreenOutput final : public CanvasOutput {
+public:
+    ScreenOutput(Drawing& drawing, Screen& screen, Canvas& picture, Canvas& marks);
+
+    void Aim(const DeviceMapping& mapping);
+    const DeviceMapping& Mapping() const { return painter_.Mapping(); }
+
+    void BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) override;
+    bool KeepsEntity() const override { return recorder_.IsOpen() && recorder_.kept; }
+    void AddTextBox(const DrawPipe& pipe, const std::array<Point, 4>& corners, const Matrix& matrix) override;
+    bool IsOutOfView(lgl_addr entity) const override;
+    bool EraseListed(lgl_addr entity) override;
+
+    // Takes an entity off the list, and leaves its pixels to the next repair.
+    void Forget(lgl_addr entity);
+
+    // Paints the whole list. Only Break::Interrupt stops it.
+    Break DispListReplay();
+
+    // Where the picture may differ from what a replay would paint. Asking counts as mending it.
+    std::optional<DeviceRect> TakeDamage();
+    // Blanks a rectangle, to which the picture must be confined, and paints it from the list. Returns the part of the
+    // view from which something can reach into it.
+    PlanBox Repaint(DeviceRect rect);
+
+private:
+    friend class SeparateRecording;
+
+    Painter& PainterFor(DrawMode mode) override;
+    void Finish() override;
+
+    Detail DetailNow() const;
+    PlanBox WithOverhang(const PlanBox& box) const { return box.Inflated(list_.Overhang() * Mapping().PixelSize()); }
+    PlanBox VisibleArea() const { return WithOverhang(PlanBox::Of(Mapping().window)); }
+    void NoteScaleLimits(const TEntityRec& ent);
+
+    Drawing& drawing_;
+    Screen& screen_;
+    ZKDispList& list_;
+    Painter marksPainter_;
+    PlanBox damage_;
+    bool boxesOnScroll_;
+};
+
+// While one lives, entities are drawn on their own, and not as parts of the one that is being drawn. A wall needs this
+// to redraw its neighbours.
+class [[nodiscard]] SeparateRecording {
+public:
+    explicit SeparateRecording(Drawing& drawing);
+
+private:
+    std::optional<Override<Recorder>> interrupted_;
+};
+
+}  // namespace zk

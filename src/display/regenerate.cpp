@@ -1,0 +1,182 @@
+#include "display/regenerate.h"
+
+#include "base/text/lines.h"
+#include "display/box_outline.h"
+#include "display/dispatch/draw_ent.h"
+#include "display/grid.h"
+#include "display/hooks.h"
+#include "display/messages.h"
+#include "display/output/picture_sink.h"
+#include "display/output/screen_output.h"
+#include "display/screen.h"
+#include "kernel/attributes/attributes.h"
+#include "kernel/layers/layers.h"
+#include "kernel/layers/view_limits.h"
+#include "kernel/search/search.h"
+#include "kernel/selection/sets.h"
+#include "kernel/undo/journal.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+constexpr std::string_view ShowLightsAttribute = "glShowLts";
+
+void CallIfSet(const auto& hook, auto&... arguments) {
+    if (hook) hook(arguments...);
+}
+
+bool BatchPlotRunning() { return TheDisplayHooks().batchPlotRunning && TheDisplayHooks().batchPlotRunning(); }
+
+// Null while the drawing's pipes lead somewhere else.
+Screen* TargetScreen(Drawing& drawing) {
+    const OutputTarget* target = drawing.Get<DefaultOutput>().target;
+    if (!target) return &ScreenOf(drawing);
+    Screen* screen = drawing.Find<Screen>();
+    return screen && target == &screen->Output() ? screen : nullptr;
+}
+
+void ReadLightSwitch(Drawing& drawing) {
+    const auto stored = AtrFindInChain(drawing, ShowLightsAttribute);
+    drawing.Vars().display.lights = stored && stored->integer != 0;
+}
+
+// The current layer is drawn even while it is off, unless it keeps its place among the others.
+std::vector<TLayerRec> LayersToDraw(Drawing& drawing) {
+    const CurrentLayerOrder order = drawing.Vars().display.currentLayerOrder;
+    const bool apart = order == CurrentLayerOrder::First || order == CurrentLayerOrder::Last;
+    std::vector<TLayerRec> layers;
+    std::optional<TLayerRec> current;
+    for (const TLayerRec& layer : Layers(drawing)) {
+        if (!LayerShownInViews(drawing, layer)) continue;
+        if (apart && layer.addr == drawing.Vars().layers.current) {
+            current = layer;
+        } else if (layer.on) {
+            layers.push_back(layer);
+        }
+    }
+    if (current) layers.insert(order == CurrentLayerOrder::First ? layers.begin() : layers.end(), *current);
+    return layers;
+}
+
+// The End key gives up one layer, and any other input all the rest.
+Break DrawLayers(Drawing& drawing, bool showLayers) {
+    DrawPipe pipe = pipe_drawnotrack(drawing);
+    TModeRec search = mode_init(drawing);
+    Break outcome = Break::None;
+    for (const TLayerRec& layer : LayersToDraw(drawing)) {
+        if (showLayers) CallIfSet(TheDisplayHooks().showLayer, layer);
+        mode_1lyr(search, layer.addr);
+        pipe.breakCode = Break::None;
+        if (DrawModeEntities(pipe, search, DrawMode::Draw) == Break::None) pipe.breakCode = BreakRequested();
+        if (!pipe.Stopped()) continue;
+
+        outcome = pipe.breakCode;
+        wrterri(outcome == Break::EndKey ? msg::LayerSkipped : msg::DrawingInterrupted);
+        if (outcome == Break::Interrupt) break;
+    }
+    const TLayerRec current = CurrentLayerRec(drawing);
+    if (showLayers) CallIfSet(TheDisplayHooks().showLayer, current);
+    ForgetLayerLimits(drawing);
+    return outcome;
+}
+
+Break DrawOnScreen(Drawing& drawing, Screen& screen, bool showLayers) {
+    const bool skipLayers = std::exchange(screen.skipNextRegen, false);
+    screen.RecalcViewWindow();
+    screen.ClearMarks();
+
+    ZKDispList& list = DisplayListOf(drawing);
+    list.Configure(drawing.Vars().display);
+    const View view = CurrentView(drawing);
+    if (!list.IsCompleteFor(view) || list.IsSparse() || list.IsEmpty()) list.Clear();
+    if (list.IsComplete() && list.IsFull()) return screen.Output().DispListReplay();
+    if (skipLayers) return Break::None;
+
+    const Break outcome = DrawLayers(drawing, showLayers);
+    if (outcome == Break::None && !list.suspended) list.MarkComplete(view);
+    return outcome;
+}
+
+void DrawClipCube(Drawing& drawing, bool asDrag) {
+    const ClipCube cube = CurrentView(drawing).clip;
+    if (!cube.on || !ClipSwitch(ClipSetting::Display)) return;
+    DrawBoxOutline(asDrag ? pipe_initdrag(drawing, 0) : pipe_drawnotrack(drawing), cube, DrawMode::Draw);
+}
+
+void UpdatePaneSplit(Drawing& drawing) {
+    Screen& screen = ScreenOf(drawing);
+    if (screen.TemplateArea()) CallIfSet(TheDisplayHooks().drawTemplatePane, drawing);
+    screen.RecalcViewWindow();
+}
+
+}  // namespace
+
+void RegenView(Drawing& drawing, RegenOptions options) {
+    if (BatchPlotRunning()) return;
+    const ScopedDrawing current(drawing);
+    const Unrecorded pause(drawing);
+    ReadLightSwitch(drawing);
+
+    Screen* screen = TargetScreen(drawing);
+    const Break outcome =
+        screen ? DrawOnScreen(drawing, *screen, options.showLayers) : DrawLayers(drawing, options.showLayers);
+    if (outcome != Break::Interrupt && !(screen && screen->panning)) {
+        DrawGrid(drawing, DrawMode::Draw);
+        CallIfSet(TheDisplayHooks().drawLights, drawing);
+    }
+    if (outcome == Break::None) DrawClipCube(drawing, options.outlineAsDrag);
+    if (screen) screen->regenerated();
+}
+
+void ClearAndRegen(Drawing& drawing, RegenOptions options) {
+    if (BatchPlotRunning()) return;
+    if (Screen* screen = TargetScreen(drawing)) screen->ClearViewArea();
+    RegenView(drawing, options);
+}
+
+void RedrawAll(Drawing& drawing) {
+    DisplayListOf(drawing).Clear();
+    ForgetLayerLimits(drawing);
+    ClearAndRegen(drawing);
+}
+
+void RepairPicture(Drawing& drawing) {
+    Screen* screen = drawing.Find<Screen>();
+    const std::optional<DeviceRect> damage = screen ? screen->Output().TakeDamage() : std::nullopt;
+    const ZKDispList& list = DisplayListOf(drawing);
+    if (!damage || !list.IsFull() || !list.IsCompleteFor(CurrentView(drawing))) return;
+
+    const ScopedDrawing current(drawing);
+    const Unrecorded pause(drawing);
+    const Redirection redirection(drawing, screen->Output());
+    const Confinement confinement(screen->EditPicture(), *damage);
+    RepairGrid(drawing, screen->Output().Repaint(*damage).ToBox());
+    CallIfSet(TheDisplayHooks().drawLights, drawing);
+    DrawClipCube(drawing, false);
+}
+
+Break DrawModeEntities(DrawPipe& pipe, const TModeRec& search, DrawMode mode, Listing listing) {
+    const Override noPolling(pipe.pollBreak, false);
+    const Override counting(pipe.countBreaks, true);
+    const Override highlight(pipe.highlightStyle, false);
+    for (const TEntityRec& ent : Entities(search)) {
+        if (pipe.Stopped()) break;
+        pipe.highlightStyle = ssMember(SelectionSet::Highlight, ent);
+        draw_ent({pipe, mode, pipe.view.matrices.entity, StyledSink()}, ent, listing);
+    }
+    return pipe.breakCode;
+}
+
+void UpdateDisplay(Drawing& drawing, int flags, RecordUndo record) {
+    if (record == RecordUndo::Yes) drawing.Journal().RecordLayoutRedraw(flags);
+    if (flags & UpdatePanes) UpdatePaneSplit(drawing);
+    if (flags & UpdateMultiViews) CallIfSet(TheDisplayHooks().repaintMultiViews);
+    if (flags & UpdateView) {
+        if (flags & UpdateScaleField) CallIfSet(TheDisplayHooks().showScale, drawing);
+        ClearAndRegen(drawing);
+    }
+    if (flags & UpdateList) RedrawAll(drawing);
+}
+
+}  // namespace zk

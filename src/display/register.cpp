@@ -1,0 +1,74 @@
+#include "display/register.h"
+
+#include "display/busy_cursor.h"
+#include "display/draw_entity.h"
+#include "display/hooks.h"
+#include "display/output/screen_output.h"
+#include "display/regenerate.h"
+#include "display/screen.h"
+#include "kernel/events.h"
+#include "kernel/hooks.h"
+#include "kernel/records/layer.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+// References and scratch drawings have no picture.
+bool IsOnShow(const Drawing& drawing) { return drawing.Find<Screen>() != nullptr; }
+
+void DrawInItsDrawing(const TEntityRec& ent, int mode, bool toDisplayList) {
+    const ScopedDrawing current(*ent.drawing);
+    ent_draw_dl(ent, DrawMode{mode}, Listing{toDisplayList});
+}
+
+void PaintEntity(const TEntityRec& ent, Painting painting) {
+    DrawPipe pipe = pipe_drawnotrack(*ent.drawing);
+    pipe.highlightStyle = painting.highlighted;
+    DrawEntRec(pipe, ent, painting.erase ? DrawMode::Erase : DrawMode::Draw);
+}
+
+void DrawOrEraseLayer(const TLayerRec& layer) {
+    if (!IsOnShow(*layer.drawing)) return;
+    DrawPipe pipe = pipe_drawnotrack(*layer.drawing);
+    TModeRec search = mode_init(*layer.drawing);
+    mode_1lyr(search, layer.addr);
+    if (DrawModeEntities(pipe, search, layer.on ? DrawMode::Draw : DrawMode::Erase) != Break::None)
+        DisplayListOf(*layer.drawing).Clear();
+}
+
+// A changed entity stays listed as it was drawn, so that it can still be erased; but bare extents would go stale.
+void OnEntityChanged(Drawing& drawing, lgl_addr entity, EntityChange change) {
+    if (!IsOnShow(drawing) || (change == EntityChange::Changed && drawing.Vars().display.displayList)) return;
+    ScreenOf(drawing).Output().Forget(entity);
+}
+
+void OnViewChanged(Drawing& drawing) {
+    if (!IsOnShow(drawing)) return;
+    ScreenOf(drawing).RecalcViewWindow();
+    if (TheDisplayHooks().showScale) TheDisplayHooks().showScale(drawing);
+}
+
+void OnPictureOutdated(Drawing& drawing) {
+    if (IsOnShow(drawing)) RedrawAll(drawing);
+}
+
+}  // namespace
+
+void RegisterDisplay() {
+    Hooks().drawEntity = DrawInItsDrawing;
+    Hooks().paintEntity = PaintEntity;
+    Hooks().drawLayer = DrawOrEraseLayer;
+    Hooks().setBusyCursor = SetBusyCursor;
+    Hooks().updateDisplay = [](Drawing& drawing, int flags) {
+        if (IsOnShow(drawing)) UpdateDisplay(drawing, flags);
+    };
+
+    static const Subscription subscriptions[] = {
+        Events().entityChanged.Listen(OnEntityChanged),     Events().viewChanged.Listen(OnViewChanged),
+        Events().pictureOutdated.Listen(OnPictureOutdated), Events().undoWalked.Listen(RepairPicture),
+        Events().waitingForInput.Listen(RepairPicture),
+    };
+}
+
+}  // namespace zk

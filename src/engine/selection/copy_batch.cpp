@@ -1,0 +1,75 @@
+#include "engine/selection/copy_batch.h"
+
+#include "base/text/lines.h"
+#include "engine/selection/messages.h"
+#include "kernel/entities/copy.h"
+#include "kernel/entities/entities.h"
+#include "kernel/entities/groups.h"
+#include "kernel/objects/stamps.h"
+#include "kernel/selection/sets.h"
+#include "kernel/vars/drawing_vars.h"
+#include "platform/break_poll.h"
+
+namespace zk {
+namespace {
+
+bool KeepsGroups(CopyRules::Groups groups) {
+    if (groups == CopyRules::Groups::AsChosen) return CurrentDrawing().Vars().edit.copyKeepsGroups;
+    return groups == CopyRules::Groups::Kept;
+}
+
+}  // namespace
+
+CopyBatch::CopyBatch(CopyRules rules)
+    : rules_(rules),
+      keepsGroups_(KeepsGroups(rules.groups)),
+      autoSet_(rules.joinAutoSet ? CurrentDrawing().Vars().sets.AppendTarget() : std::nullopt) {
+    StopGroupAllLayers();
+}
+
+bool CopyBatch::Copy(std::span<const lgl_addr> sources, const EntityChange& change) {
+    const TimeStampUpdate update;
+    int lastGroupNumber = 0;
+    for (const lgl_addr source : sources) {
+        if (rules_.interruptible && BreakRequested() != Break::None) stopped_ = true;
+        if (stopped_) break;
+        const bool copied = CopyOne(GetEntityOrFail(source), change, lastGroupNumber);
+        stopped_ = !copied && rules_.onFailure == CopyRules::OnFailure::Stop;
+    }
+    return !stopped_;
+}
+
+bool CopyBatch::CopyOne(const TEntityRec& source, const EntityChange& change, int& lastGroupNumber) {
+    auto copy = ent_copy(source);
+    if (!copy) return false;
+
+    const lgl_addr address = copy->addr;
+    change(*copy);
+    if (!ent_update(*copy)) {
+        TEntityRec unchanged = GetEntityOrFail(address);
+        ent_del(unchanged);
+        return false;
+    }
+    if (rules_.numberGroups) AssignGroupNumberOnCopy(source, *copy, lastGroupNumber);
+    if (keepsGroups_ && DbIsGroupEnd(CurrentDrawing(), source.addr)) SetEntGroupEnd(*copy);
+    if (autoSet_) ssAdd(SelectionSet{*autoSet_}, *copy);
+    ShowEntity(*copy);
+    copies_.push_back(copy->addr);
+    return true;
+}
+
+int CopyBatch::Finish() {
+    if (!keepsGroups_) StopGroupAllLayers();
+    if (autoSet_) wrtmsgi(msg::CopiesJoinedSet);
+    return static_cast<int>(copies_.size());
+}
+
+int TransformSelection(const TModeRec& selection, const EntityChange& change, bool andCopy, CopyRules rules) {
+    if (!andCopy) return ForEachSelected(selection, [&](const TEntityRec& ent) { Modify(ent.addr, change); });
+
+    CopyBatch batch(rules);
+    batch.Copy(SelectedAddresses(selection), change);
+    return batch.Finish();
+}
+
+}  // namespace zk

@@ -1,0 +1,71 @@
+#include "engine/selection/editing.h"
+
+#include "display/picking/pick.h"
+#include "kernel/entities/entities.h"
+#include "kernel/entities/redraw.h"
+#include "kernel/layers/layers.h"
+#include "kernel/objects/stamps.h"
+#include "kernel/search/search.h"
+#include "kernel/transforms/transforms.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+
+std::optional<TEntityRec> Pick(Point at, std::optional<KindSet> kinds) {
+    TModeRec search = mode_init1();
+    mode_lyrlocked(search, LockFilter::Unlocked);
+    search.kinds = kinds;
+    return ent_near_pnt(at, search, ReportMiss::Yes);
+}
+
+bool Modify(lgl_addr address, FunctionRef<void(TEntityRec&)> change) {
+    TEntityRec ent = GetEntityOrFail(address);
+    if (!MayChangeEntity(ent)) return false;
+
+    EraseFromScreen(ent, Redraw{LayerIsOn(ent.layer)});
+    change(ent);
+    const bool stored = ent_update(ent);
+    ShowEntity(stored ? ent : GetEntityOrFail(address));
+    return stored;
+}
+
+std::vector<lgl_addr> SelectedAddresses(const TModeRec& selection) {
+    std::vector<lgl_addr> addresses;
+    for (const TEntityRec& ent : Entities(selection)) {
+        if (LayerUnlocked(ent.layer)) addresses.push_back(ent.addr);
+    }
+    return addresses;
+}
+
+int ForEachSelected(const TModeRec& selection, FunctionRef<void(TEntityRec&)> visit) {
+    const BusyCursor busy;
+    const TimeStampUpdate update;
+    const std::vector<lgl_addr> addresses = SelectedAddresses(selection);
+    for (const lgl_addr address : addresses) {
+        TEntityRec ent = GetEntityOrFail(address);
+        visit(ent);
+    }
+    return static_cast<int>(addresses.size());
+}
+
+EntityChange Translation(Point by) {
+    return [by](TEntityRec& ent) { MoveEntity(ent, by); };
+}
+
+EntityChange Rotation(Point centre, double angle) {
+    return [centre, angle](TEntityRec& ent) {
+        ent.keepReadable = ent.drawing->Vars().edit.keepTextReadable;
+        RotateEntity(ent, centre, angle);
+    };
+}
+
+EntityChange Enlargement(Point centre, Point factors, double spacingFactor) {
+    return [=](TEntityRec& ent) {
+        EnlargeEntity(ent, centre, factors);
+        ent.spacing *= spacingFactor;
+    };
+}
+
+void ShowEntity(const TEntityRec& ent) { DrawOnScreen(ent, Redraw{LayerIsOn(ent.layer)}); }
+
+}  // namespace zk

@@ -1,0 +1,117 @@
+#include "display/output/picture_sink.h"
+
+#include "display/output/line_patterns.h"
+#include "display/output/word_coords.h"
+#include "kernel/linetypes/line_types.h"
+#include "kernel/support/test_drawing.h"
+
+namespace zk {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Field;
+using testing::Pointwise;
+
+// One unit is one pixel.
+class PictureSink : public test::DrawingTest, OutputTarget {
+protected:
+    PictureSink() {
+        pipe.output = this;
+        pipe.visibleOutput = pipe.lineTypesOn = pipe.lineWeightsOn = true;
+    }
+
+    void Draw(double from, double to, const PenStyle& pen) {
+        strokes.clear();
+        pipe_drawstyled(pipe, {from, 0}, {to, 0}, {}, pen, DrawMode::Draw, drawing);
+    }
+
+    std::vector<double> Ends() const {
+        std::vector<double> ends;
+        for (const Stroke& stroke : strokes) ends.insert(ends.end(), {stroke.from.x, stroke.to.x});
+        return ends;
+    }
+
+    void AddStroke(const Stroke& stroke) override { strokes.push_back(stroke); }
+
+    DrawPipe pipe;
+    std::vector<Stroke> strokes;
+};
+
+TEST_F(PictureSink, CutsLinesIntoTheirPatterns) {
+    constexpr int Stretched = 20, Unstretched = 21;
+    const std::vector<LineTypeSegment> halves{{0.5, 0}, {100.5, 0}};
+    LineTypes(drawing).Put(Stretched, {.name = "a", .segments = halves});
+    LineTypes(drawing).Put(Unstretched, {.endCorrection = false, .name = "b", .segments = halves});
+
+    const struct {
+        int type;
+        double spacing, length;
+        std::vector<double> ends;
+    } cases[] = {
+        {DottedLineType, 10, 30, {0, 0, 10, 10, 20, 20}},
+        {DashedLineType, 34, 64, {0, 10, 24, 34, 34, 44, 58, 64}},
+        {DashedLineType, 34, 50, {0, 10, 24, 34, 34, 50}},
+        {DashDotLineType, 10, 17, {0, 6, 8, 8, 10, 17}},
+        {Stretched, 10, 24, {0, 6, 12, 18, 24, 24}},
+        {Stretched, 10, 7, {0, 7}},
+        {Unstretched, 10, 24, {0, 5, 10, 15, 20, 24}},
+        {DashedLineType, 2.9, 30, {0, 30}},  // too fine
+        {DashedLineType, -5, 30, {0, 30}},
+        {99, 10, 30, {0, 30}},  // no such type
+    };
+    for (const auto& [type, spacing, length, ends] : cases) {
+        Draw(0, length, {.lineType = type, .spacing = spacing});
+        EXPECT_THAT(Ends(), Pointwise(DoubleNear(1e-9), ends)) << type << " over " << length;
+    }
+}
+
+TEST_F(PictureSink, DashesAnEnormousLineOnlyAroundTheWindowAndKeepsItWhole) {
+    Draw(-1e10, 1e10, {.lineType = DashDotLineType, .spacing = 10});
+    EXPECT_LT(strokes.size(), 20'000U);
+    EXPECT_EQ(strokes.front().from.x, -1e10);
+    EXPECT_EQ(strokes.back().to.x, 1e10);
+    EXPECT_THAT(strokes, testing::Contains(Stroke{{500, 0}, {506, 0}}));
+}
+
+TEST_F(PictureSink, ShowsWeightAndOvershoot) {
+    pipe.endExtendOn = true;
+    Draw(0, 10, {.weight = 3, .overshoot = 2});
+    EXPECT_THAT(strokes, ElementsAre(Stroke{.from = {-2, 0}, .to = {12, 0}, .width = 3}));
+
+    pipe.weightAsStrokes = true;
+    pipe.strokeOffset = 4;
+    Draw(0, 10, {.weight = 2});
+    EXPECT_THAT(strokes, ElementsAre(Stroke{{0, -4}, {10, -4}}, Stroke{{0, 0}, {10, 0}}, Stroke{{0, 4}, {10, 4}}));
+    Draw(0, 0.5, {.lineType = DashedLineType, .weight = 5});
+    EXPECT_EQ(strokes.size(), 1U);
+
+    pipe.plotOutput = true;
+    pipe.deviceScale = 0.75;
+    Draw(0, 10, {.weight = 3});
+    EXPECT_THAT(strokes, ElementsAre(Field(&Stroke::width, 13)));
+}
+
+TEST_F(PictureSink, DrawsMarksThatAreInView) {
+    const std::size_t segments[] = {4, 4, 2, 4, 1, 4, 2, 4, 4, 0};
+    for (int style = 0; style < std::ssize(segments); ++style) {
+        strokes.clear();
+        for (const double x : {-50, 50}) pipe_drawmark(pipe, {x, 50}, MarkStyle{style}, {}, {}, DrawMode::Draw);
+        EXPECT_EQ(strokes.size(), segments[style]) << style;
+    }
+}
+
+TEST(LinePatterns, FillTheirPeriodExactly) {
+    EXPECT_THAT(ScaledPattern({.pattern = {2, 1, 2, 0}}, 20).dashes, ElementsAre(8, 4, 8, 0));
+    EXPECT_THAT(ScaledPattern({.pattern = {1, 1, 1, 0}}, 25).dashes, ElementsAre(8, 9, 8, 0));
+}
+
+TEST(WordCoords, PutTheUpperCornerOnTheExtents) {
+    WordCoords words;
+    words.SetWordCoordScale({{}, {200, 100}});
+    EXPECT_EQ(words.ToWordCoords({200, 100}), (Point{32767, 16384}));
+    EXPECT_FALSE(words.ToWordCoords({1e9, 0}));
+}
+
+}  // namespace
+}  // namespace zk

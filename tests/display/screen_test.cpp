@@ -1,0 +1,248 @@
+#include "display/screen.h"
+
+#include <random>
+
+#include "base/text/lines.h"
+#include "base/text/message_files.h"
+#include "display/draw_entity.h"
+#include "display/feedback.h"
+#include "display/grid.h"
+#include "display/lines.h"
+#include "display/messages.h"
+#include "display/output/screen_output.h"
+#include "display/regenerate.h"
+#include "display/register.h"
+#include "kernel/colors/palette.h"
+#include "kernel/entities/entities.h"
+#include "kernel/layers/layers.h"
+#include "kernel/selection/highlight.h"
+#include "kernel/support/sketch.h"
+#include "kernel/support/test_drawing.h"
+
+namespace zk {
+namespace {
+
+constexpr int Side = 100;
+
+// A hundred units each way, at one pixel to the unit.
+class OnScreen : public test::DrawingTest {
+protected:
+    OnScreen() {
+        RegisterDisplay();
+        for (std::uint8_t i = 1; i < 16; ++i) ThePalette().SetPaletteColor(i, {200, std::uint8_t(16 * i), 0});
+        SetScreenBackground({0, 0, 40});
+        Vars().view.originX = Vars().view.originY = 0;
+        Vars().view.zoom = 1;
+        EditGrid([](LayerGrid& grid) { grid = {}; });
+        screen.Resize(Side, Side);
+        RedrawAll(drawing);
+    }
+
+    TEntityRec AddLine(Point from, Point to, lgl_addr layer = {}) {
+        TEntityRec ent = InitEntity(EntityKind::Line);
+        ent.line = {from, to};
+        AddEntityToLayer(ent, Vars().style, layer ? layer : Vars().layers.current);
+        ent_draw_dl(ent, DrawMode::Draw);
+        return ent;
+    }
+
+    void EditGrid(const auto& edit) {
+        TLayerRec layer = CurrentLayerRec();
+        edit(layer.grid);
+        lyr_put(layer);
+    }
+
+    bool IsInked(DevicePoint at) { return screen.Frame().At(at.x, Side - 1 - at.y) != ToPixel(ScreenBackground()); }
+    long Ink() { return Side * Side - std::ranges::count(screen.Frame().Pixels(), ToPixel(ScreenBackground())); }
+
+    Screen& screen = ScreenOf(drawing);
+    ZKDispList& list = DisplayListOf(drawing);
+};
+
+TEST_F(OnScreen, LinesInkBothEndsAndAnyCoordinateIsSafe) {
+    AddLine({10, 20}, {20, 20});
+    AddLine({50, 50}, {50, 50});
+    EXPECT_EQ(Ink(), 12);
+    EXPECT_TRUE(IsInked({10, 20}) && IsInked({20, 20}) && IsInked({50, 50}));
+
+    DrawLineSeg(1, -3, DrawMode::Draw, {-1e30, 80}, {1e30, 80});
+    DrawLineSeg(1, 1, DrawMode::Draw, {NAN, 5}, {5, INFINITY});
+    EXPECT_EQ(Ink(), 12 + Side);
+}
+
+TEST_F(OnScreen, UndoAndRedoGiveBackEveryPixel) {
+    EditGrid([](LayerGrid& grid) {
+        grid.secondShown = true;
+        grid.secondSpacing = {25, 25};
+    });
+    std::mt19937 random(1);
+    const auto anywhere = [&] { return Point{random() % 1400 / 10.0 - 20, random() % 1400 / 10.0 - 20}; };
+    std::vector<TEntityRec> lines;
+    std::vector<Image> pictures;
+    for (int step = 0; step < 40; ++step) {
+        drawing->Journal().PlaceStopPoint();
+        ClearAndRegen(drawing);
+        pictures.push_back(screen.Frame());
+        if (step % 4 == 3) {
+            TEntityRec& ent = lines[step / 4];
+            ent_draw_dl(ent, DrawMode::Erase);
+            ent_del(ent);
+            continue;
+        }
+        Vars().style = {.colour = 1 + step % 7, .lineType = 1 + step % 3, .weight = 1 + step % 5, .spacing = 12};
+        lines.push_back(AddLine(anywhere(), anywhere()));
+    }
+    drawing->Journal().PlaceStopPoint();
+
+    for (int step = 39; step >= 0; --step) {
+        drawing->Journal().Undo();
+        ASSERT_TRUE(screen.Frame() == pictures[step]) << "undoing " << step;
+    }
+    for (int step = 1; step < 40; ++step) {
+        drawing->Journal().Redo();
+        ASSERT_TRUE(screen.Frame() == pictures[step]) << "redoing " << step;
+    }
+}
+
+TEST_F(OnScreen, APanShowsTheSameWithEveryKindOfList) {
+    Vars().style.lineType = 3;
+    Vars().style.spacing = 17;
+    AddLine({110, 10}, {190, 90});
+    AddLine({10, 10}, {150, 30});
+    std::vector<Image> pictures;
+    for (const auto& [full, single] : {std::pair{true, false}, {true, true}, {false, false}}) {
+        Vars().display.displayList = full;
+        Vars().display.singlePrecisionList = single;
+        for (const double x : {0, 100}) {
+            Vars().view.originX = x;
+            ClearAndRegen(drawing);
+        }
+        EXPECT_TRUE(IsInked({10, 10}));
+        pictures.push_back(screen.Frame());
+    }
+    EXPECT_TRUE(pictures[0] == pictures[1] && pictures[0] == pictures[2]);
+}
+
+TEST_F(OnScreen, ReplaysTheListUntilItIsDistrusted) {
+    TEntityRec line = AddLine({10, 10}, {20, 10});
+    line.line = {{10, 50}, {20, 50}};
+    ent_update(line);
+    UpdateDisplay(drawing, UpdateView);
+    EXPECT_TRUE(IsInked({10, 10}));
+    UpdateDisplay(drawing, UpdateList);
+    EXPECT_TRUE(IsInked({10, 50}) && !IsInked({10, 10}));
+}
+
+TEST_F(OnScreen, DoesNotTakeAnInterruptedListForWhole) {
+    AddLine({10, 10}, {20, 10}, test::AddLayer());
+    AddLine({10, 50}, {20, 50});
+    for (const Break request : {Break::Interrupt, Break::EndKey}) {
+        BreakSource::Time now;
+        {
+            const BreakSource user([=] { return request; }, [&] { return now += std::chrono::seconds(1); });
+            RedrawAll(drawing);
+        }
+        EXPECT_EQ(Ink(), request == Break::Interrupt ? 11 : 22);
+        EXPECT_FALSE(DispListCanPick(mode_init()));
+        ClearAndRegen(drawing);
+        EXPECT_EQ(Ink(), 22);
+        EXPECT_TRUE(DispListCanPick(mode_init()));
+    }
+}
+
+TEST_F(OnScreen, DrawsTheCurrentLayerFirstOrLast) {
+    Vars().style.colour = 3;
+    AddLine({10, 10}, {20, 10});
+    Vars().style.colour = 4;
+    AddLine({10, 10}, {20, 10}, test::AddLayer());
+    for (const auto& [order, colour] : {std::pair{CurrentLayerOrder::Last, 3}, {CurrentLayerOrder::First, 4}}) {
+        Vars().display.currentLayerOrder = order;
+        RedrawAll(drawing);
+        EXPECT_EQ(screen.Picture().ColourAt({15, 10}), ZDRKRGBtoRGB(colour));
+    }
+}
+
+TEST_F(OnScreen, AHighlightIsDashedOutlastsARedrawAndLeavesNoTrace) {
+    TEntityRec line = AddLine({0, 10}, {99, 10});
+    const Image plain = screen.Frame();
+    hi_lite(true, line, {.keepInSet = true});
+    const Image highlighted = screen.Frame();
+    EXPECT_THAT(Ink(), testing::AllOf(testing::Gt(50), testing::Lt(80)));
+    RedrawAll(drawing);
+    EXPECT_TRUE(screen.Frame() == highlighted);
+    hi_lite(false, line, {.keepInSet = true, .redraw = true});
+    EXPECT_TRUE(screen.Frame() == plain);
+}
+
+TEST_F(OnScreen, FeedbackAndMarksNeverTouchThePicture) {
+    int repaints = 0;
+    screen.Frame();
+    const Subscription listening = screen.repaintNeeded.Listen([&] { ++repaints; });
+    for (const double y : {10, 20}) {
+        const Feedback feedback(drawing);
+        DrawLineSeg(1, 1, DrawMode::Drag, {0, y}, {9, y});
+    }
+    EXPECT_EQ(repaints, 1);
+    EXPECT_TRUE(Ink() == 10 && IsInked({5, 20}));
+
+    for (const int ink : {5, 0}) {
+        EXPECT_TRUE(DrawXorLine(1, DrawMode::Drag, {0, 30}, {4, 30}));
+        EXPECT_EQ(Ink(), ink);
+        EXPECT_EQ(screen.Picture().ColourAt({2, 30}), ScreenBackground());
+    }
+}
+
+TEST_F(OnScreen, KeepsOutOfTheTemplatePane) {
+    screen.SetSplit(60);
+    Vars().style.weight = 3;
+    AddLine({0, 10}, {99, 10});
+    Vars().style.weight = 1;
+    AddLine({0, 50}, {99, 50});
+    EXPECT_EQ(Ink(), 4 * 60);
+}
+
+TEST_F(OnScreen, SmallTextsAndSymbolsGiveWayUntilTheViewComesCloser) {
+    const DrawPipe pipe = pipe_draw(drawing);
+    PictureOutput& output = PictureOf(pipe);
+    const auto record = [&](EntityKind kind, const auto& contents) {
+        TEntityRec ent = test::AddLine(0);
+        ent.kind = kind;
+        output.BeginEntity(pipe, ent, DrawMode::Draw, Listing::Listed);
+        contents();
+        output.EndEntity();
+    };
+    record(EntityKind::Text, [&] {
+        output.AddTextBox(pipe, {{{10, 10}, {20, 10}, {20, 12}, {10, 12}}}, {});
+        output.AddStroke({{15, 11}, {15, 11}});
+    });
+    record(EntityKind::SymbolRef, [&] { record(EntityKind::Line, [&] { output.AddStroke({{30, 10}, {30, 12}}); }); });
+    EXPECT_EQ(Ink(), 24);
+    EXPECT_THAT(DispListStatsText(list), testing::StartsWith("3 entities, 2 segments, 0 points, "));
+
+    Vars().view.zoom = 2;
+    ClearAndRegen(drawing);
+    EXPECT_EQ(Ink(), 1 + 5);
+}
+
+TEST_F(OnScreen, ShowsAGridUnlessItIsTooDense) {
+    EditGrid([](LayerGrid& grid) {
+        grid.firstShown = true;
+        grid.firstSpacing = {25, 50};
+        grid.angle = HalfPi;
+    });
+    ClearAndRegen(drawing);
+    EXPECT_TRUE(Ink() == 8 && IsInked({50, 75}));
+
+    Vars().view.zoom = 0.5;
+    ClearAndRegen(drawing);
+    EXPECT_EQ(Ink(), 0);
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::GridTooDense));
+}
+
+TEST(GridSnap, RoundsHalvesToEvenAndLeavesAnAxisWithoutSpacingFree) {
+    EXPECT_EQ(gridsnapto({26, 16, 7}, {10, 10}, gridCalc({1, 1}, 0)), (Point{21, 21, 7}));
+    EXPECT_EQ(gridsnapto({26, 16}, {0, 10}, gridCalc({}, 0)), (Point{26, 20}));
+}
+
+}  // namespace
+}  // namespace zk

@@ -26,8 +26,13 @@ enum class Key : int {
     ShiftUp = 356, ShiftDown, ShiftLeft, ShiftRight,
     // clang-format on
     ParallelView = 384,
+    Snap = 513,
     ToggleOrtho = 515,
+    EraseLastEntity = 520,
+    RestoreErased = 522,
+    ToggleOvershoot = 537,
     SelectionSets = 5000,
+    Ignored = 6100,  // wakes a prompt for a text without ending it
     PostedCommand = 6198,
     WheelBackward = 6600,
     WheelForward = 6601,

@@ -35,6 +35,9 @@ inline Point sincos(double length, double direction) {
     return {length * std::cos(direction), length * std::sin(direction)};
 }
 
+// The vector turned anticlockwise in plan.
+inline Point Turned(Point v, double by) { return AtZ(sincos(v.x, by) + Point{-std::sin(by), std::cos(by)} * v.y, v.z); }
+
 // The point at a distance from p, at p's elevation.
 inline Point pnt_polar(Point p, double direction, double distance) { return p + sincos(distance, direction); }
 

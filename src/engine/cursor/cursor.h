@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "geometry/matrix.h"
+#include "geometry/point.h"
 #include "kernel/drawing.h"
 
 namespace zk {
@@ -31,7 +31,7 @@ struct CursorState {
     bool input3d = false;  // the last point is in the drawing's coordinates, not the view's
 
     PointLock lock = PointLock::None;
-    std::optional<double> ratio;       // keeps the rubber box at this height for each unit of width
+    std::optional<double> ratio;       // keeps the rubber box at this width for each unit of height
     std::optional<double> paneBorder;  // while a template is shown, the x at which its pane begins
     bool coordDisplayOn = true;        // off while a command has its own use for the coordinate bar
 };
@@ -43,8 +43,6 @@ struct WorkingPlane {
     bool on = false;
     double angle = 0;
     int angleDivisions = 4;
-    Matrix toPlane;
-    Matrix fromPlane;
 };
 
 // The mouse has moved to a point, which need not be snapped to anything. Updates the cursor and the coordinate bar.
@@ -64,7 +62,7 @@ void RefreshSnapSettings(Drawing& drawing);
 double CursorAngle(Drawing& drawing);
 double InputAngle(Drawing& drawing);
 
-// Makes a point the one that rubber bands and relative coordinates start from.
+// Makes a point the one that relative coordinates count from.
 void SetLastPoint(Drawing& drawing, Point point);
 
 }  // namespace zk

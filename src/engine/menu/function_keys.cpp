@@ -6,6 +6,7 @@
 #include "base/text/strings.h"
 #include "engine/menu/messages.h"
 #include "kernel/drawing.h"
+#include "kernel/vars/drawing_vars.h"
 
 namespace zk {
 namespace {
@@ -112,6 +113,24 @@ bool LblIsOn(int key) { return Draft(key).look == KeyLook::SwitchOn; }
 std::string GetMenuLevelText() { return ShownLabels().title; }
 
 int GetMenuTitleTag() { return ShownLabels().titleTag; }
+
+void SyncToggleLbls() {
+    const TDrawingVars& vars = CurrentDrawing().Vars();
+    const std::pair<Label, bool> switches[] = {
+        {lbl::LayerSearch, vars.selection.allLayers},
+        {lbl::JoinWallEnds, vars.walls.ends == WallEnds::Join},
+        {lbl::CapWallEnds, vars.walls.ends == WallEnds::Cap},
+        {lbl::JoinWallObjects, vars.objects.joinWalls},
+        {lbl::CapWallObjects, vars.objects.capWalls},
+    };
+    for (KeyLabel& key : Keys().draft) {
+        if (key.look != KeyLook::SwitchOn && key.look != KeyLook::SwitchOff) continue;
+        for (const auto& [label, on] : switches) {
+            if (key.labelNumber == label.number) key.look = SwitchLook(on);
+        }
+    }
+    lblson();
+}
 
 TSavedLabels SaveLblState() {
     TSavedLabels saved = ShownLabels();

@@ -68,6 +68,9 @@ bool LblIsOn(int key);
 std::string GetMenuLevelText();
 int GetMenuTitleTag();
 
+// After a switch has been changed elsewhere: the keys that show it follow.
+void SyncToggleLbls();
+
 // Around an interposed command.
 TSavedLabels SaveLblState();
 enum class ShowLabels : bool { No, Yes };

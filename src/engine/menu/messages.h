@@ -5,5 +5,13 @@
 namespace zk::lbl {
 
 inline constexpr Label Exit{233, "Exit", "Exit", "Go back one step. A right click does the same."};
+inline constexpr Label LayerSearch{15, "LyrSrch", "Layer Search", "Pick on every layer that is on, not only the current one"};
+inline constexpr Label Architect{34, "Archtect", "Architect", "Walls, doors and windows"};
+inline constexpr Label GotoView{36, "GotoView", "Go to View", "Show a saved view"};
+inline constexpr Label JoinWallEnds{404, "Clean", "Clean", "Join the ends of new walls into the walls that they meet"};
+inline constexpr Label CapWallEnds{406, "Cap", "Cap", "Close the ends of new walls"};
+inline constexpr Label Crossing{866, "Crossing", "Crossing", "Also select what crosses the border"};
+inline constexpr Label JoinWallObjects{1321, "Clean", "Clean", "Join new walls to the walls that they meet"};
+inline constexpr Label CapWallObjects{1322, "Cap", "Cap", "Close the ends of new walls"};
 
 }  // namespace zk::lbl

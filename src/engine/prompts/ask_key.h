@@ -1,6 +1,8 @@
 // Asking for a key.
 #pragma once
 
+#include <vector>
+
 #include "engine/command.h"
 #include "engine/prompts/prompt_text.h"
 
@@ -9,6 +11,7 @@ namespace zk {
 // The record of StateId::DrawLinesWalls.
 struct GetEscArgs {
     bool standardPrompt = false;  // the state explains how to draw; otherwise the caller's message stays
+    std::vector<Key> ownKeys;  // these come back although they are no function keys
     Key key = Key::None;          // the answer; none when the state only needs starting afresh
 };
 

@@ -11,6 +11,7 @@ enum class SelectionSet {
     VoidHost = 12,
     Unused = 13,  // the entities that a command has marked with ent_setunused
     Exploded = 14,
+    Picked = 14,  // the one entity that a pop-up menu or a link is about
     Scratch = 15,
 };
 

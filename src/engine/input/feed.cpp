@@ -1,0 +1,80 @@
+#include "engine/input/feed.h"
+
+#include "engine/cursor/cursor.h"
+#include "engine/hooks.h"
+#include "engine/input/key_buffer.h"
+#include "engine/machine/machine.h"
+#include "engine/status/coordinates.h"
+#include "kernel/layers/layers.h"
+#include "kernel/views/view.h"
+
+namespace zk {
+namespace {
+
+TInputRequestRec InputAtCursor(Key key, InputKind kind) {
+    TInputRequestRec input{.kind = kind, .point = Cursor().point, .held = HeldModifiers()};
+    if (input.IsKey()) input.key = key;
+    if (kind == InputKind::Released) input.key = Key::AcceptTyped;
+    return input;
+}
+
+void DeliverCode(Key key, ToolCode posted = {}) {
+    SnapCursor(CurrentDrawing());
+    TInputRequestRec input = InputAtCursor(key, InputKind::Code);
+    input.postedCommand = static_cast<int>(posted);
+    CurrentMachine().Deliver(input);
+}
+
+// Any other state reads the buffer by itself. A key may close the drawing or activate another.
+bool WaitsForBufferedKey() {
+    if (!FindCurrentDrawing() || CurrentMachine().IsBusy() || !KeyBufferHasKeys()) return false;
+    const StateId waiting = CurrentMachine().CurState();
+    return waiting == StateId::GetPoint || (waiting == StateId::GetChar && !KeyBufferAtEnd());
+}
+
+void DrainKeyBuffer() {
+    while (WaitsForBufferedKey()) DeliverCode(KeyBufferPop());
+}
+
+void Send(Key key, ToolCode posted) {
+    if (!FindCurrentDrawing()) return;
+    {
+        const Override delivering(ActivityMode(), Activity::DeliveringKey);
+        DeliverCode(key, posted);
+        DrainKeyBuffer();
+    }
+    if (EngineHooks().endShading && EngineHooks().endShading()) KeyBufferClear();
+}
+
+}  // namespace
+
+void FeedDrawInput(Key key, InputKind kind) {
+    Drawing* drawing = FindCurrentDrawing();
+    if (!drawing || numlayer(*drawing) == 0) return;
+
+    Cursor(*drawing).source = PointSource::Pointer;
+    RefreshErrLine(*drawing);
+    CurrentMachine().Deliver(InputAtCursor(key, kind));
+    DrainKeyBuffer();
+}
+
+void SendMenuKey(Key key) { Send(key, {}); }
+
+void DeliverKey(Key key) {
+    if (FindCurrentDrawing()) DeliverCode(key);
+}
+
+void PostCommandKeys(ToolCode code, std::span<const Key> keys) {
+    if (code <= ToolCode{} || !FindCurrentDrawing() || CurrentDrawing().Get<PlotState>().inProgress) return;
+    Send(Key::PostedCommand, code);
+    for (const Key key : keys) FeedDrawInput(key, InputKind::Code);
+}
+
+Modifiers HeldModifiers() { return EngineHooks().heldModifiers ? EngineHooks().heldModifiers() : Modifiers{}; }
+
+Activity& ActivityMode() {
+    static Activity activity = Activity::Idle;
+    return activity;
+}
+
+}  // namespace zk

@@ -1,0 +1,28 @@
+#include "engine/prompts/ask_value.h"
+
+namespace zk {
+namespace {
+
+Next AskValue(StateId state, ValueArgs question, Action<double> then) {
+    return Ask(state, std::move(question), [then](const ValueArgs& answer) { return then(answer.value); });
+}
+
+}  // namespace
+
+Next AskDistance(const PromptText& prompt, double offered, Action<double> then, Sign sign) {
+    return AskValue(StateId::GetDistance, {prompt, offered, sign}, std::move(then));
+}
+
+Next AskAngle(const PromptText& prompt, double offered, Action<double> then, Sign sign) {
+    return AskValue(StateId::GetAngle, {prompt, offered, sign}, std::move(then));
+}
+
+Next AskString(const Menu& menu, const PromptText& prompt, StringArgs offer, Action<std::string> then) {
+    menu.Show();
+    prompt.Show();
+    return Ask(StateId::GetString, std::move(offer), [menu, then](const StringArgs& answer) {
+        return answer.endKey == Key::Enter ? then(answer.text) : menu.Handle(answer.endKey);
+    });
+}
+
+}  // namespace zk

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+// A key's place in either text decides its command; a middle dot keeps a place free. See docs/keys.md.
+inline constexpr Msg CommandKeys{1140, "\267npozuMs<{>\267t+\267\267=f/xXh`*\\_^wWjJkKmcregalv;:T\267\267\267\267\267\267\267\267\267\267"
+"b\267?[]'y\267&\267\267dFi!\267RSE", Msg::Data};
+inline constexpr Msg SecondCommandKeys{1141, "\267NPOZU\267\267\267\267\267\267\267\267\267\267\267\267\267\267\267H~\267\267\267\267\267\267\267"
+"\267\267\267\267C\267\267GA\267V\267\267\267\267\267\267\267\267\267\267\267\267\267B\267\267\267"
+"\267\267Y\267\267\267\267D\267I", Msg::Data};
+
+inline constexpr Msg RelativeDistance{970, "Distance from the last point:"};
+inline constexpr Msg RelativeAngle{971, "Angle from the last point:"};
+inline constexpr Msg AbsoluteDistance{972, "Distance from the origin:"};
+inline constexpr Msg AbsoluteAngle{973, "Angle:"};
+inline constexpr Msg RelativeX{974, "X distance from the last point:"};
+inline constexpr Msg RelativeY{975, "Y distance from the last point:"};
+inline constexpr Msg AbsoluteX{976, "X distance from the origin:"};
+inline constexpr Msg AbsoluteY{977, "Y distance from the origin:"};
+inline constexpr Msg CommandNeedsPlan{1593, "This command works in plan. Finish it before you change the projection."};
+inline constexpr Msg ViewToLink{-882, "Choose the view to link to, or type a name for the present one:"};
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label PreviousViews{1601, "ScrlBack", "Scroll Back", "Show the previous ten views"};
+inline constexpr Label NextViews{1602, "ScrlFwrd", "Scroll Forward", "Show the next ten views"};
+
+}  // namespace zk::lbl

@@ -1,0 +1,87 @@
+#include "engine/status/coordinates.h"
+
+#include "base/text/lines.h"
+#include "base/units/angle_text.h"
+#include "base/units/distance_text.h"
+#include "engine/cursor/cursor.h"
+#include "engine/cursor/rubber_band.h"
+#include "engine/hooks.h"
+#include "geometry/angles.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+void Edit(const auto& edit) {
+    CoordFields fields = ShownCoordinates().Get();
+    edit(fields);
+    ShownCoordinates().Set(std::move(fields));
+}
+
+// An indented line keeps one blank of its indent.
+std::string OnOneLine(std::string_view text) {
+    std::string joined;
+    for (std::size_t end; (end = text.find_first_of("\r\n")) != text.npos;) {
+        joined += text.substr(0, end);
+        if (!joined.empty()) joined += joined.ends_with(':') ? ' ' : ',';
+        text.remove_prefix(text.substr(end).starts_with("\r\n") ? end + 2 : end + 1);
+        while (text.starts_with("  ")) text.remove_prefix(1);
+    }
+    return joined += text;
+}
+
+}  // namespace
+
+Observed<CoordFields>& ShownCoordinates() {
+    static Observed<CoordFields> fields;
+    return fields;
+}
+
+void ShowCoordText(std::string_view text, JoinLines join) {
+    Edit([&](CoordFields& fields) { fields.text = join == JoinLines::Yes ? OnOneLine(text) : std::string(text); });
+}
+
+void ShowCoordFields(std::string x, std::string y, std::string angle, std::string distance) {
+    Edit([&](CoordFields& fields) {
+        fields.x = std::move(x);
+        fields.y = std::move(y);
+        fields.angle = std::move(angle);
+        fields.distance = std::move(distance);
+    });
+}
+
+void ClearCoordFields(WithZ z) {
+    ShowCoordFields({}, {}, {}, {});
+    if (z == WithZ::Yes) Edit([](CoordFields& fields) { fields.zBase = fields.zHeight = {}; });
+}
+
+void ShowCursorCoordinates(Drawing& drawing, Point cursor) {
+    const TDrawingVars& vars = drawing.Vars();
+    const EngineCallbacks& hooks = EngineHooks();
+    CursorState& state = Cursor(drawing);
+    if (state.inSecondPane && hooks.describePaneCell) return ShowCoordText(hooks.describePaneCell(drawing, cursor));
+    if (state.input3d && hooks.show3dCoordinates) return hooks.show3dCoordinates(drawing, cursor);
+
+    const Point origin = vars.input.fixedOrigin ? vars.input.origin : state.lastPoint;
+    const Point offset = Turned(AtZ(cursor - origin, 0), -InputAngle(drawing));
+    if (Rubber(drawing).IsActive() && !Rubber(drawing).IsCarrying()) state.direction = vec_angle(offset);
+
+    const DistanceFormat& format = vars.units.distance;
+    ShowCoordFields(SignedDisText(offset.x, format), SignedDisText(offset.y, format),
+                    FormatAngle(vec_angle(offset), AngleKind::Absolute, vars.units), cvdisst(vec_len(offset), format));
+}
+
+void ShowZBaseHeight(Drawing& drawing) {
+    const TDrawingVars& vars = drawing.Vars();
+    Edit([&](CoordFields& fields) {
+        fields.zBase = SignedDisText(vars.z.base, vars.units.distance);
+        fields.zHeight = SignedDisText(vars.z.height, vars.units.distance);
+    });
+    wrterr("");
+}
+
+void RefreshErrLine(Drawing& drawing) {
+    if (!MessagesOff()) ShowZBaseHeight(drawing);
+}
+
+}  // namespace zk

@@ -14,7 +14,7 @@ struct CommandFlags {
     bool pickInputActive = false;  // a selection is being picked, and the grid may not pull the cursor
     bool pointPrompt = false;      // a prompt for a point is waiting
     bool browserInserts = true;    // a click in the symbol browser inserts the symbol
-    bool setsKeyOff = false;  // a prompt for a point does not open the selection sets
+    bool setsKeyOff = false;       // a prompt for a point does not open the selection sets
     bool menu3D = false;           // the 3D menu stands in for the root menu
 };
 

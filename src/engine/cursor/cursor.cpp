@@ -1,6 +1,9 @@
 #include "engine/cursor/cursor.h"
 
 #include "base/settings/preferences.h"
+#include "display/grid.h"
+#include "display/output/device_mapping.h"
+#include "display/screen.h"
 #include "engine/command_flags.h"
 #include "engine/cursor/feedback.h"
 #include "engine/cursor/rubber_band.h"
@@ -17,7 +20,7 @@ namespace {
 // A drawing's slot, so that a mouse move need not read the layer.
 struct SnapSettings {
     std::optional<Point> gridSpacing;
-    Point gridOrigin;
+    GridFrame grid;
     double gridAngle = 0;  // the layer's
     AngleSnap directions;
     bool snapsAngle = false;
@@ -30,17 +33,17 @@ bool InsideWindow(Drawing& drawing, Point p) {
     return p.x >= window.min.x && p.x <= window.max.x && p.y >= window.min.y && p.y <= window.max.y;
 }
 
-bool InSecondPane(Drawing& drawing, Point p) { return Cursor(drawing).paneBorder && p.x > Cursor(drawing).paneBorder; }
+bool InSecondPane(Drawing& drawing, Point p) {
+    const Screen* screen = drawing.Find<Screen>();
+    const auto pane = screen ? screen->TemplateArea() : std::nullopt;
+    return pane && screen->Mapping().WorldToDevice(p).x > pane->left;
+}
 
 Point OnGrid(Drawing& drawing, Point p) {
     const SnapSettings& snap = drawing.Get<SnapSettings>();
     const bool suppressed = Flags(drawing).pickInputActive && Prefs().noGridInSelect;
     if (!snap.gridSpacing || suppressed || !InsideWindow(drawing, p) || InSecondPane(drawing, p)) return p;
-
-    const Point local = Turned(p - snap.gridOrigin, -snap.directions.start);
-    const Point spacing = *snap.gridSpacing;
-    const Point node{spacing.x * std::nearbyint(local.x / spacing.x), spacing.y * std::nearbyint(local.y / spacing.y)};
-    return AtZ(snap.gridOrigin + Turned(node, snap.directions.start), p.z);
+    return gridsnapto(p, *snap.gridSpacing, snap.grid);
 }
 
 }  // namespace
@@ -53,7 +56,7 @@ void RefreshSnapSettings(Drawing& drawing) {
     const Point spacing = layer.grid.snapSpacing;
     if (layer.grid.snapOn && std::abs(spacing.x) > Fuzz && std::abs(spacing.y) > Fuzz) snap.gridSpacing = spacing;
     snap.gridAngle = layer.grid.angle;
-    snap.gridOrigin = layer.gridOrigin;
+    Point origin = layer.gridOrigin;
 
     const RubberBand& band = Rubber(drawing);
     const WorkingPlane& plane = drawing.Get<WorkingPlane>();
@@ -65,8 +68,9 @@ void RefreshSnapSettings(Drawing& drawing) {
     } else {
         snap.directions = {layer.grid.angle, DivisionsOr4(layer.grid.angleDivisions)};
         const View view = CurrentView(drawing);
-        if (IsParallelViewKind(view.projection)) snap.gridOrigin = xform_pnt(snap.gridOrigin, view.matrices.full);
+        if (IsParallelViewKind(view.projection)) origin = xform_pnt(origin, view.matrices.full);
     }
+    snap.grid = gridCalc(origin, snap.directions.start);
     if (snap.gridSpacing) snap.directions.spacing = spacing.x;
     snap.snapsAngle = (rail || drawing.Vars().input.ortho) && (band.line || (band.drag && band.drag->SnapsAngle()));
 }

@@ -31,9 +31,8 @@ struct CursorState {
     bool input3d = false;  // the last point is in the drawing's coordinates, not the view's
 
     PointLock lock = PointLock::None;
-    std::optional<double> ratio;       // keeps the rubber box at this width for each unit of height
-    std::optional<double> paneBorder;  // while a template is shown, the x at which its pane begins
-    bool coordDisplayOn = true;        // off while a command has its own use for the coordinate bar
+    std::optional<double> ratio;  // keeps the rubber box at this width for each unit of height
+    bool coordDisplayOn = true;   // off while a command has its own use for the coordinate bar
 };
 
 inline CursorState& Cursor(Drawing& drawing = CurrentDrawing()) { return drawing.Get<CursorState>(); }

@@ -9,11 +9,10 @@
 
 namespace zk {
 
-class Canvas;
 class Drawing;
 
-// Paints the cursor, the rubber band, the drag and the markers on a canvas that holds a fresh copy of the window image.
-void PaintFeedback(Drawing& drawing, Canvas& canvas);
+// Paints the cursor, the rubber band, the drag and the markers over the picture, in place of the last ones.
+void PaintFeedback(Drawing& drawing);
 
 // [General] "ShowWinArrowCursor": the desktop's arrow stands in for the cross hairs and the markers.
 bool UsesArrowPointer();

@@ -34,7 +34,8 @@ void ClearRubberBandKeepDrag() {
 bool IsDistanceDragMode(Drawing& drawing) {
     using enum DragMode;
     const DragMode mode = Rubber(drawing).Mode();
-    return (mode == PlacePolygon || mode == TurnPlacedPolygon || mode == PlaceSymbol) && drawing.Vars().symbols.mirrorWithKeys;
+    return (mode == PlacePolygon || mode == TurnPlacedPolygon || mode == PlaceSymbol) &&
+           drawing.Vars().symbols.mirrorWithKeys;
 }
 
 }  // namespace zk

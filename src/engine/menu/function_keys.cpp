@@ -117,10 +117,8 @@ int GetMenuTitleTag() { return ShownLabels().titleTag; }
 void SyncToggleLbls() {
     const TDrawingVars& vars = CurrentDrawing().Vars();
     const std::pair<Label, bool> switches[] = {
-        {lbl::LayerSearch, vars.selection.allLayers},
-        {lbl::JoinWallEnds, vars.walls.ends == WallEnds::Join},
-        {lbl::CapWallEnds, vars.walls.ends == WallEnds::Cap},
-        {lbl::JoinWallObjects, vars.objects.joinWalls},
+        {lbl::LayerSearch, vars.selection.allLayers},         {lbl::JoinWallEnds, vars.walls.ends == WallEnds::Join},
+        {lbl::CapWallEnds, vars.walls.ends == WallEnds::Cap}, {lbl::JoinWallObjects, vars.objects.joinWalls},
         {lbl::CapWallObjects, vars.objects.capWalls},
     };
     for (KeyLabel& key : Keys().draft) {

@@ -11,7 +11,7 @@ namespace zk {
 // The record of StateId::DrawLinesWalls.
 struct GetEscArgs {
     bool standardPrompt = false;  // the state explains how to draw; otherwise the caller's message stays
-    std::vector<Key> ownKeys;  // these come back although they are no function keys
+    std::vector<Key> ownKeys;     // these come back although they are no function keys
     Key key = Key::None;          // the answer; none when the state only needs starting afresh
 };
 

@@ -31,8 +31,8 @@ struct StringArgs {
 // A text that is ended with Enter goes to `then`. Any other key that ends it goes to the menu.
 Next AskString(const Menu& menu, const PromptText& prompt, StringArgs offer, Action<std::string> then);
 
-// The record of StateId::TypeReal, which likewise leaves prompt and menu to its caller.
-struct TypeRealArgs {
+// The record of StateId::TypeReal, TypeDistance and TypeAngle, which likewise leave prompt and menu to their caller.
+struct TypedValueArgs {
     double value = 0;
     int maxLength = 15;
     Key endKey = Key::Enter;

@@ -5,11 +5,17 @@
 namespace zk::msg {
 
 // A key's place in either text decides its command; a middle dot keeps a place free. See docs/keys.md.
-inline constexpr Msg CommandKeys{1140, "\267npozuMs<{>\267t+\267\267=f/xXh`*\\_^wWjJkKmcregalv;:T\267\267\267\267\267\267\267\267\267\267"
-"b\267?[]'y\267&\267\267dFi!\267RSE", Msg::Data};
-inline constexpr Msg SecondCommandKeys{1141, "\267NPOZU\267\267\267\267\267\267\267\267\267\267\267\267\267\267\267H~\267\267\267\267\267\267\267"
-"\267\267\267\267C\267\267GA\267V\267\267\267\267\267\267\267\267\267\267\267\267\267B\267\267\267"
-"\267\267Y\267\267\267\267D\267I", Msg::Data};
+inline constexpr Msg CommandKeys{
+    1140,
+    "\267npozuMs<{>\267t+\267\267=f/xXh`*\\_^wWjJkKmcregalv;:T\267\267\267\267\267\267\267\267\267\267"
+    "b\267?[]'y\267&\267\267dFi!\267RSE",
+    Msg::Data};
+inline constexpr Msg SecondCommandKeys{
+    1141,
+    "\267NPOZU\267\267\267\267\267\267\267\267\267\267\267\267\267\267\267H~\267\267\267\267\267\267\267"
+    "\267\267\267\267C\267\267GA\267V\267\267\267\267\267\267\267\267\267\267\267\267\267B\267\267\267"
+    "\267\267Y\267\267\267\267D\267I",
+    Msg::Data};
 
 inline constexpr Msg RelativeDistance{970, "Distance from the last point:"};
 inline constexpr Msg RelativeAngle{971, "Angle from the last point:"};
@@ -26,7 +32,7 @@ inline constexpr Msg ViewToLink{-882, "Choose the view to link to, or type a nam
 
 namespace zk::lbl {
 
-inline constexpr Label PreviousViews{1601, "ScrlBack", "Scroll Back", "Show the previous ten views"};
-inline constexpr Label NextViews{1602, "ScrlFwrd", "Scroll Forward", "Show the next ten views"};
+inline constexpr Label PreviousPage{53, "ScrlBack", "Scroll Back", "Show the previous page of the list"};
+inline constexpr Label NextPage{52, "ScrlFwrd", "Scroll Forward", "Show the next page of the list"};
 
 }  // namespace zk::lbl

@@ -20,7 +20,7 @@ TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
 std::optional<Point> SnapPointAtCursor() {
     SnapCursor(CurrentDrawing());
-    if (!Cursor().insideWindow) return std::nullopt;
+    if (!Cursor().insideWindow && !Cursor().inSecondPane) return std::nullopt;
     const auto& find = Cursor().inSecondPane ? EngineHooks().findPaneSnapPoint : EngineHooks().findSnapPoint;
     if (!find) return NotAvailable("Object snap"), std::nullopt;
     return find(CurrentDrawing(), Cursor().raw);
@@ -80,7 +80,8 @@ Next GetPointState::OnKey(const TInputRequestRec& input) {
     if (args_.options.in3d && (typed == Key::Space || typed == Key::Insert)) return Answer(typed);
     if (typed == Key::Space) return TypePoint(std::nullopt);
     if (StartsCoordinates(typed)) return TypePoint(typed);
-    if (typed == Key::SelectionSets && !Flags().setsKeyOff) return BeginSideQuestion(), Next::Start(StateId::SelectionSets);
+    if (typed == Key::SelectionSets && !Flags().setsKeyOff)
+        return BeginSideQuestion(), Next::Start(StateId::SelectionSets);
 
     const Key key = CommandOf(typed);
     if (key == Key::Snap) return Snap();

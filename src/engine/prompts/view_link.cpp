@@ -45,11 +45,13 @@ Next ViewLinker::Prompt() {
     }
     const auto back = [this] { return Turn(-1); };
     const auto forward = [this] { return Turn(+1); };
-    if (page_ > 0) menu.Act(Key::ShiftF1, lbl::PreviousViews, back).On(Key::PageUp, back);
-    if (first + ViewsPerPage < std::ssize(views_)) menu.Act(Key::ShiftF2, lbl::NextViews, forward).On(Key::PageDown, forward);
+    if (page_ > 0) menu.Act(Key::ShiftF1, lbl::PreviousPage, back).On(Key::PageUp, back);
+    if (first + ViewsPerPage < std::ssize(views_))
+        menu.Act(Key::ShiftF2, lbl::NextPage, forward).On(Key::PageDown, forward);
     menu.Exit({}).Otherwise([this](Key) { return Prompt(); });
 
-    return AskString(menu, msg::ViewToLink, {.maxLength = TypedNameLength}, [this](std::string name) { LinkByName(name); });
+    return AskString(menu, msg::ViewToLink, {.maxLength = TypedNameLength},
+                     [this](std::string name) { LinkByName(name); });
 }
 
 Next ViewLinker::Turn(int pages) {

@@ -1,0 +1,10 @@
+#include "arch/register.h"
+
+#include "arch/lines/draw_lines_walls.h"
+#include "engine/machine/state_table.h"
+
+namespace zk {
+
+void RegisterArch() { RegisterState<DrawLinesWallsState, GetEscArgs>(StateId::DrawLinesWalls); }
+
+}  // namespace zk

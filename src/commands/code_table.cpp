@@ -1,0 +1,16 @@
+#include "commands/code_table.h"
+
+#include <algorithm>
+
+namespace zk {
+
+CodeTable::CodeTable(std::initializer_list<Rows> topics) {
+    for (const Rows& rows : topics) rows_.insert(rows_.end(), rows.begin(), rows.end());
+}
+
+std::optional<Next> CodeTable::CarryOut(int code) const {
+    const auto row = std::ranges::find_if(rows_, [code](const Row& r) { return code >= r.first && code <= r.last; });
+    return row == rows_.end() ? std::nullopt : row->action(code - row->first);
+}
+
+}  // namespace zk

@@ -1,0 +1,33 @@
+// What numbered commands do.
+#pragma once
+
+#include <vector>
+
+#include "engine/menu/action.h"
+
+namespace zk {
+
+// An action that is done returns nothing. One that returns a question or a state is done when that has returned.
+class CodeTable {
+public:
+    struct Row {
+        Row(int code, Action<> action) : Row(code, code, [action](int) { return action(); }) {}
+        Row(int code, StateId state) : Row(code, [state] { return Next::Start(state); }) {}
+        // A range of codes. The action is told how far into it the code lies.
+        Row(int first, int last, Action<int> action) : first(first), last(last), action(std::move(action)) {}
+
+        int first, last;
+        Action<int> action;
+    };
+    using Rows = std::vector<Row>;
+
+    CodeTable(std::initializer_list<Rows> topics);
+
+    // A code without a row does nothing.
+    std::optional<Next> CarryOut(int code) const;
+
+private:
+    Rows rows_;
+};
+
+}  // namespace zk

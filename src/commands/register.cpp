@@ -1,0 +1,16 @@
+#include "commands/register.h"
+
+#include "commands/quick/quick_command.h"
+#include "commands/root/root_menu.h"
+#include "commands/tools/tool_command.h"
+#include "engine/machine/state_table.h"
+
+namespace zk {
+
+void RegisterCommands() {
+    RegisterState<RootMenuState>(StateId::Root);
+    RegisterState<ToolCommandState, ToolCode>(StateId::ToolCommand);
+    RegisterState<QuickCommandState, QuickCommandArgs>(StateId::QuickCommand);
+}
+
+}  // namespace zk

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+inline constexpr Msg Quitting{545, "Closing the drawings..."};
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label EditMenu{14, "Edit", "Edit", "Show the editing commands"};
+inline constexpr Label UtilityMenu{38, "Utility", "Utility", "Show layers, views, dimensions, settings and plotting"};
+inline constexpr Label Move{22, "Move", "Move", "Move entities"};
+inline constexpr Label Copy{24, "Copy", "Copy", "Copy entities, once or in arrays"};
+inline constexpr Label Rotate{26, "Rotate", "Rotate", "Turn entities about a point"};
+inline constexpr Label Mirror{28, "Mirror", "Mirror", "Reflect entities in a line"};
+inline constexpr Label Stretch{29, "Stretch", "Stretch", "Move the points that lie within an area"};
+inline constexpr Label Enlarge{10, "Enlarge", "Enlarge", "Make entities larger or smaller"};
+inline constexpr Label Erase{32, "Erase", "Erase", "Erase entities from the drawing"};
+inline constexpr Label LinkLines{12, "LinkEnts", "Link Entities", "Join entities into groups, or take them out"};
+inline constexpr Label Cleanup{392, "Cleanup", "Cleanup", "Trim, weld, fillet and chamfer lines and walls"};
+inline constexpr Label Change{282, "Change", "Change", "Change the colour, line type and other properties of entities"};
+inline constexpr Label Identify{240, "Identify", "Identify", "Show the properties of an entity"};
+inline constexpr Label Polygons{179, "Polygons", "Polygons", "Draw rectangles and regular polygons"};
+inline constexpr Label Curves{30, "Curves", "Curves", "Draw arcs, circles, ellipses, splines and polylines"};
+inline constexpr Label Text{25, "Text", "Text", "Write text"};
+inline constexpr Label LineType{31, "LineType", "Line Type", "Choose the type, colour, weight and spacing of lines"};
+inline constexpr Label Menus3d{242, "3D Menus", "3D Menus", "Model and edit in three dimensions"};
+inline constexpr Label Macros{511, "Macros", "Macros", "Run a macro"};
+inline constexpr Label ToScale{37, "To Scale", "To Scale", "Show the drawing at a scale from the list"};
+inline constexpr Label Layers{21, "Layers", "Layers", "Make, name, show and hide layers"};
+inline constexpr Label Template{27, "Template", "Template", "Insert and manage symbols"};
+inline constexpr Label Hatch{7, "Hatch", "Hatch", "Fill areas with patterns"};
+inline constexpr Label Geometry{616, "Geometry", "Geometry", "Divide, offset, intersect and draw tangents"};
+inline constexpr Label Measures{606, "Measures", "Measures", "Measure lengths, angles and areas"};
+inline constexpr Label Dimension{6, "Dmension", "Dimensions", "Add dimensions"};
+inline constexpr Label Freehand{5, "Freehand", "Freehand", "Sketch with the mouse"};
+inline constexpr Label Settings{2, "Settings", "Settings", "Choose units, angle styles and preset values"};
+inline constexpr Label Grids{23, "Grids", "Grids", "Set the grids and the grid snap of this layer"};
+inline constexpr Label Display{440, "Display", "Display", "Choose what is shown on the screen"};
+inline constexpr Label ObjectSnap{433, "ObjSnap", "Object Snap", "Choose the points that the cursor snaps to"};
+inline constexpr Label Plotter{1, "Plot", "Plot", "Print the drawing, or lay it out on sheets"};
+inline constexpr Label DrawingInfo{13, "Info", "Drawing Info", "Show facts about this drawing"};
+inline constexpr Label WindowIn{35, "WindowIn", "Zoom Window", "Zoom in on an area"};
+inline constexpr Label Quit{241, "Quit", "Quit", "Close the drawings and leave the program"};
+
+}  // namespace zk::lbl

@@ -1,0 +1,102 @@
+#include "base/settings/preferences.h"
+#include "commands/tools/tool_tables.h"
+#include "display/grid.h"
+#include "display/regenerate.h"
+#include "engine/prompts/ask_value.h"
+#include "kernel/drawing.h"
+#include "kernel/events.h"
+#include "kernel/hooks.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+constexpr int FactorLength = 6;
+
+TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
+
+// The code switches on, and the next one off.
+CodeTable::Row Switch(int code, std::function<void(bool on)> set) {
+    return {code, code + 1, [set](int second) {
+                set(!second);
+                Events().settingsChanged(CurrentDrawing());
+            }};
+}
+
+void ShowAbsoluteZero(bool on) {
+    Prefs().showAbsoluteZero = on;
+    DrawGridOrigin(CurrentDrawing(), on ? DrawMode::Draw : DrawMode::Erase);
+}
+
+void UseLayerViewLimits(bool on) {
+    Vars().display.layerViewLimits = on;
+    RedrawAll(CurrentDrawing());
+}
+
+void ScaleTextWithPlot(bool on) {
+    Vars().text.scaleDependent = on;
+    if (on) Vars().text.sizeOnPaper = true;
+}
+
+void RenderByMaterial(bool on) {
+    Vars().viewer.objectsByMaterial = on;
+    if (Hooks().refreshLayerManager) Hooks().refreshLayerManager(CurrentDrawing());
+}
+
+void AssignMaterials(bool byColour) {
+    Vars().viewer.objectsByMaterial = !byColour;
+    NotAvailable("Assigning materials");
+}
+
+Next TypeSnapOffset() {
+    return Ask(StateId::TypeDistance, TypedValueArgs{Vars().snap.offset},
+               [](const TypedValueArgs& answer) { Vars().snap.offset = answer.value; });
+}
+
+Next TypeFactor(double offered, Action<double> store) {
+    return Ask(StateId::TypeReal, TypedValueArgs{offered, FactorLength},
+               [store](const TypedValueArgs& answer) { return store(answer.value); });
+}
+
+Action<> TypeSymbolScale(double Point::*axis) {
+    return
+        [axis] { return TypeFactor(Vars().symbols.scale.*axis, [axis](double f) { Vars().symbols.scale.*axis = f; }); };
+}
+
+Next TypeUniformSymbolScale() {
+    return TypeFactor(Vars().symbols.scale.x, [](double f) { Vars().symbols.scale = {f, f, f}; });
+}
+
+}  // namespace
+
+CodeTable::Rows SettingTools() {
+    return {
+        {191, TypeSnapOffset},
+        {192, TypeSnapOffset},
+        Switch(1000, [](bool on) { Vars().polygons.byVertex = on; }),
+        Switch(1002, [](bool on) { Vars().polygons.byDiameter = on; }),
+        Switch(1004, [](bool on) { Vars().polygons.inscribed = on; }),
+        Switch(1006, [](bool on) { Vars().polygons.rectangle = on; }),
+        Switch(1008, [](bool on) { Vars().polygons.centreMarker = on; }),
+        Switch(1012, [](bool on) { Vars().symbols.explode = on; }),
+        Switch(1016, [](bool on) { Vars().snap.hatch = on; }),
+        Switch(1018, [](bool on) { Vars().snap.offsetPoints = on; }),
+        {1020, TypeSnapOffset},
+        Switch(1024, [](bool on) { Vars().walls.objects = on; }),
+        Switch(1031, RenderByMaterial),
+        Switch(1037, AssignMaterials),
+        Switch(1040, ShowAbsoluteZero),
+        Switch(1042, UseLayerViewLimits),
+        Switch(1044, [](bool on) { Vars().dims.lines.suppressFirst = on; }),
+        Switch(1046, [](bool on) { Vars().dims.lines.suppressSecond = on; }),
+        Switch(1048, ScaleTextWithPlot),
+        Switch(1050, [](bool on) { Vars().input.ortho = on; }),
+        Switch(1054, [](bool on) { Vars().arrows.asPolyline = on; }),
+        {3000, TypeSymbolScale(&Point::x)},
+        {3001, TypeSymbolScale(&Point::y)},
+        {3002, TypeSymbolScale(&Point::z)},
+        {3003, TypeUniformSymbolScale},
+    };
+}
+
+}  // namespace zk

@@ -1,0 +1,55 @@
+#include "engine/cursor/anchored_drags.h"
+
+#include "base/settings/preferences.h"
+#include "base/text/lines.h"
+#include "engine/cursor/cursor.h"
+#include "engine/cursor/figures.h"
+#include "engine/cursor/messages.h"
+#include "engine/cursor/rubber_band.h"
+#include "engine/menu/function_keys.h"
+#include "engine/menu/messages.h"
+#include "geometry/angles.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+// That of the grid's axis which is nearest to the screen's x.
+double GridAngle() { return std::remainder(CursorAngle(CurrentDrawing()), HalfPi); }
+
+}  // namespace
+
+void AxisArrowsDrag::Draw(Point cursor) const {
+    const Point anchor = Rubber().anchor;
+    DrawArrowLine(anchor, {cursor.x, anchor.y});
+    DrawArrowLine(anchor, {anchor.x, cursor.y});
+}
+
+void ArrowDrag::Draw(Point cursor) const { DrawArrowLine(Rubber().anchor, cursor); }
+
+void GridBoxDrag::Draw(Point cursor) const { DrawOutline(BoxBetween(Rubber().anchor, cursor, GridAngle())); }
+
+SelectionBoxDrag::SelectionBoxDrag(Sides sides)
+    : Drag(sides == Sides::AlongGrid ? DragMode::GridSelectionBox : DragMode::SelectionBox) {}
+
+double SelectionBoxDrag::Angle() const { return Mode() == DragMode::GridSelectionBox ? GridAngle() : 0; }
+
+bool SelectionBoxDrag::IsCrossing(Point cursor) const {
+    const bool leftwards = Turned(cursor - Rubber().anchor, -Angle()).x < 0;
+    return CurrentDrawing().Vars().selection.crossing || (leftwards && Prefs().automaticCrossingSelection);
+}
+
+void SelectionBoxDrag::Draw(Point cursor) const {
+    DrawOutline(BoxBetween(Rubber().anchor, cursor, Angle()), Dashed{IsCrossing(cursor)});
+}
+
+void SelectionBoxDrag::Follow(Point cursor) {
+    const bool crossing = IsCrossing(cursor);
+    if (std::exchange(announced_, crossing) == crossing) return;
+    if (!crossing && !Prefs().automaticCrossingSelection) return;
+    wrterri(crossing ? msg::SelectingByCrossing : msg::SelectingByWindow);
+    lblsetti(1, lbl::Crossing, crossing);
+    lblson();
+}
+
+}  // namespace zk

@@ -1,0 +1,12 @@
+// The cursor's own picture: two arms along the grid, and in plan the letters of the axes and the north arrow.
+#pragma once
+
+#include "geometry/point.h"
+
+namespace zk {
+
+class Drawing;
+
+void DrawScreenCursor(Drawing& drawing, Point at);
+
+}  // namespace zk

@@ -48,7 +48,8 @@ TEST_F(RootMenuTest, ClicksDrawLinesThatUndoOneAtATime) {
     DrawCorner();
     Press(Key::ShiftF10);
     EXPECT_EQ(ShownLabels().title, "Edit");
-    ASSERT_THAT(AllEntities(), ElementsAre(IsLine(Point{10, 10}, Point{200, 10}), IsLine(Point{200, 10}, Point{200, 90})));
+    ASSERT_THAT(AllEntities(),
+                ElementsAre(IsLine(Point{10, 10}, Point{200, 10}), IsLine(Point{200, 10}, Point{200, 90})));
     EXPECT_EQ(AllEntities()[0].line.to.z, Vars().z.height);
 
     PostCommand(ToolCode::Undo);

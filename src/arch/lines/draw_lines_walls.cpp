@@ -65,11 +65,11 @@ void DrawLinesWallsState::OnPoint(Point point) {
     from_ = point;
 }
 
-// The rubber line keeps the waits from closing undo steps, so each point closes the one before.
+// The rubber line keeps the waits from closing undo steps, so each segment closes its own.
 void DrawLinesWallsState::ContinueRun(Point to) {
-    GetUndoBuf().ForceStopPoint();
     if (samepnt2(*from_, to, Fuzz)) return EndRun();
     if (AddLineEntity(*from_, to, LineHeight::Current, Vars().style)) GetUndoBuf().SetStopLabel(GetMsg(msg::LineStep));
+    GetUndoBuf().ForceStopPoint();
     from_ = to;
 }
 

@@ -13,9 +13,9 @@ TEST_F(InterruptTest, OnlyViewKeysThatWouldDoSomethingAreKeptForAfterwards) {
     Vars().lists.scales.count = 5;
     Vars().view.scaleIndex = 1;
     const std::tuple<Key, Break, Key> cases[] = {
-        {Key::PageDown, Break::None, Key::None},       {Key::PageUp, Break::Interrupt, Key::PageUp},
-        {Key::Left, Break::Interrupt, Key::Left},      {Key::End, Break::EndKey, Key::None},
-        {Key::Delete, Break::Interrupt, Key::None},    {Key::F1, Break::None, Key::None},
+        {Key::PageDown, Break::None, Key::None},    {Key::PageUp, Break::Interrupt, Key::PageUp},
+        {Key::Left, Break::Interrupt, Key::Left},   {Key::End, Break::EndKey, Key::None},
+        {Key::Delete, Break::Interrupt, Key::None}, {Key::F1, Break::None, Key::None},
     };
     for (const auto& [key, result, kept] : cases) {
         EXPECT_EQ(BreakForKey(drawing, key), result) << CodeOf(key);

@@ -63,7 +63,8 @@ protected:
             SetLastPoint(drawing, Anchor);
             SetRubberLine(Anchor);
             const Menu menu = Menu().On(Key::Tab, {}).Otherwise([this](Key key) { keys.push_back(key); });
-            return AskPoint(menu, {}, [this](Point p) { points.push_back(p); }, options);
+            return AskPoint(
+                menu, {}, [this](Point p) { points.push_back(p); }, options);
         });
     }
 
@@ -93,10 +94,8 @@ TEST_F(AskPointTest, TypedCoordinatesFollowTheStyleAndTheGridAngle) {
         Point wanted;
     };
     const Case cases[] = {
-        {InputStyle::RelativePolar, 0, {10, HalfPi}, {100, 110}},
-        {InputStyle::AbsolutePolar, 0, {10, Pi}, {-9, 2}},
-        {InputStyle::RelativeCartesian, HalfPi, {3, 4}, {96, 103}},
-        {InputStyle::AbsoluteCartesian, 0, {3, 4}, {4, 6}},
+        {InputStyle::RelativePolar, 0, {10, HalfPi}, {100, 110}},   {InputStyle::AbsolutePolar, 0, {10, Pi}, {-9, 2}},
+        {InputStyle::RelativeCartesian, HalfPi, {3, 4}, {96, 103}}, {InputStyle::AbsoluteCartesian, 0, {3, 4}, {4, 6}},
         {InputStyle::DirectionDistance, 0, {25}, {100, 75}},
     };
     Vars().input.origin = {1, 2};
@@ -117,12 +116,9 @@ TEST_F(AskPointTest, TypedCoordinatesFollowTheStyleAndTheGridAngle) {
 
 TEST_F(AskPointTest, ALockTakesOnlyPartOfTheSnappedPoint) {
     const std::tuple<PointLock, std::vector<double>, Point> cases[] = {
-        {PointLock::X, {}, {130, 100}},
-        {PointLock::Y, {}, {100, 140}},
-        {PointLock::Direction, {5}, {103, 104}},
-        {PointLock::XDistance, {5}, {135, 100}},
-        {PointLock::YDistance, {5}, {100, 145}},
-        {PointLock::AngleOffset, {HalfPi, 5}, {96, 103}},
+        {PointLock::X, {}, {130, 100}},          {PointLock::Y, {}, {100, 140}},
+        {PointLock::Direction, {5}, {103, 104}}, {PointLock::XDistance, {5}, {135, 100}},
+        {PointLock::YDistance, {5}, {100, 145}}, {PointLock::AngleOffset, {HalfPi, 5}, {96, 103}},
     };
     Ask();
     for (const auto& [lock, typed, wanted] : cases) {

@@ -29,13 +29,18 @@ private:
 }  // namespace
 
 CommandTest::CommandTest()
-    : failures_(OnMachine().commandFailed.Listen([](Drawing&, const std::exception& e) { ADD_FAILURE() << e.what(); })) {
+    : failures_(
+          OnMachine().commandFailed.Listen([](Drawing&, const std::exception& e) { ADD_FAILURE() << e.what(); })) {
     EngineHooks() = {};
     KeyMacro() = {};
     KeyBufferClear();
     wrterr("");
     RegisterDisplay();
     RegisterEngine();
+
+    TLayerRec layer = CurrentLayerRec();
+    layer.grid = {};
+    lyr_put(layer);
 
     Vars().view.originX = Vars().view.originY = 0;
     Vars().view.scaleIndex = 0;
@@ -76,7 +81,8 @@ StateId CommandTest::WaitingState() const { return drawing->Get<Machine>().CurSt
 std::vector<TEntityRec> CommandTest::AllEntities() const {
     std::vector<TEntityRec> all;
     for (const TLayerRec& layer : Layers(drawing)) {
-        for (lgl_addr at = layer.entities.first; at; at = all.back().next) all.push_back(DbGetEntityOrFail(drawing, at));
+        for (lgl_addr at = layer.entities.first; at; at = all.back().next)
+            all.push_back(DbGetEntityOrFail(drawing, at));
     }
     return all;
 }

@@ -13,8 +13,9 @@
 
 namespace zk::test {
 
-// The display and the engine are registered, and the view shows 0 to 1024 by 0 to 768 units at a pixel each. A test
-// registers the features that it needs, and then calls Start or Run. A command that throws fails the test.
+// The display and the engine are registered, grid snap is off, and the view shows 0 to 1024 by 0 to 768 units at a
+// pixel each. A test registers the features that it needs, and then calls Start or Run. A command that throws fails the
+// test.
 class CommandTest : public DrawingTest {
 protected:
     CommandTest();

@@ -11,6 +11,7 @@
 #include "engine/support/command_test.h"
 #include "geometry/angles.h"
 #include "geometry/distance.h"
+#include "kernel/colors/palette.h"
 #include "kernel/layers/layers.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -34,6 +35,8 @@ TEST(Snapping, PullsOntoTheNearestDirection) {
 
 class CursorTest : public CommandTest {
 protected:
+    CursorTest() { Vars().style.colour = RGBtoZDRKRGB({255, 0, 0}); }
+
     void AskWith(std::function<void()> setUp) {
         Run([setUp] { return setUp(), AskPoint({}, {}, {}); });
     }

@@ -42,6 +42,7 @@ private:
     int Lock(int file) override { return Strikes() ? -1 : next_.Lock(file); }
     int SetPermissions(int file, mode_t mode) override { return Strikes() ? -1 : next_.SetPermissions(file, mode); }
     int Rename(const char* from, const char* to) override { return Strikes() ? -1 : next_.Rename(from, to); }
+    int Link(const char* from, const char* to) override { return Strikes() ? -1 : next_.Link(from, to); }
     int Remove(const char* name) override { return Strikes() ? -1 : next_.Remove(name); }
     int MakeFolder(const char* name) override { return Strikes() ? -1 : next_.MakeFolder(name); }
 

@@ -77,6 +77,11 @@ Result<std::uint64_t> File::Size() const {
     return static_cast<std::uint64_t>(status.st_size);
 }
 
+bool File::WasRemoved() const {
+    struct stat status {};
+    return fstat(descriptor_, &status) != 0 || status.st_nlink == 0;
+}
+
 Result<std::size_t> File::ReadUpTo(std::uint64_t offset, std::span<std::byte> bytes) const {
     std::size_t done = 0;
     while (done < bytes.size()) {

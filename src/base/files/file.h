@@ -32,6 +32,7 @@ public:
 
     const FilePath& Name() const { return name_; }  // resolved
     Result<std::uint64_t> Size() const;
+    bool WasRemoved() const;  // from its folder, since it was opened
 
     // How many bytes were read: fewer than asked for only at the end of the file.
     Result<std::size_t> ReadUpTo(std::uint64_t offset, std::span<std::byte> bytes) const;

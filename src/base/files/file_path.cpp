@@ -47,6 +47,13 @@ FilePath ResolveName(const FilePath& name) {
     return resolved;
 }
 
+FilePath FollowLinks(const FilePath& name) {
+    const FilePath resolved = ResolveName(name);
+    std::error_code missing;
+    FilePath real = std::filesystem::canonical(resolved, missing);
+    return missing ? resolved : real;
+}
+
 FilePath WithSlashes(const FilePath& name) {
     std::string text = name;
     std::ranges::replace(text, '\\', '/');

@@ -13,6 +13,9 @@ using FilePath = std::filesystem::path;
 // to case. Parts that match nothing stay as they are. Everything in base/files resolves the names it is given.
 FilePath ResolveName(const FilePath& name);
 
+// The file that a name leads to, through any symbolic links; the name itself when there is no such file.
+FilePath FollowLinks(const FilePath& name);
+
 FilePath WithSlashes(const FilePath& name);
 FilePath AsFolder(const FilePath& name);  // an empty name stays empty
 

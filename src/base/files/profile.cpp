@@ -26,14 +26,18 @@ FilePath Variable(const char* name) {
     return value ? value : "";
 }
 
-FilePath DefaultProfile() {
-    if (FilePath chosen = Variable("ZANDRIK_HOME"); !chosen.empty()) return chosen;
-    const FilePath data = Variable("XDG_DATA_HOME");
-    return (data.is_absolute() ? data : Variable("HOME") / ".local/share") / "zandrik";
+FilePath UserFolder(const char* variable, const char* belowHome) {
+    FilePath folder = Variable("ZANDRIK_HOME");
+    if (folder.empty()) {
+        const FilePath named = Variable(variable);
+        folder = (named.is_absolute() ? named : Variable("HOME") / belowHome) / "zandrik";
+    }
+    return AsFolder(fs::absolute(folder));
 }
 
 struct Profile {
-    FilePath folder = AsFolder(fs::absolute(DefaultProfile()));
+    FilePath folder = UserFolder("XDG_DATA_HOME", ".local/share");
+    FilePath state = UserFolder("XDG_STATE_HOME", ".local/state");
     int switches = 0;
 };
 
@@ -84,6 +88,8 @@ Result<> Deliver(const FilePath& shipped, const FilePath& name, Manifest& manife
 
 const FilePath& GetExeDir() { return Current().folder; }
 
+const FilePath& GetStateDir() { return Current().state; }
+
 FilePath ExecutableFile() { return fs::read_symlink("/proc/self/exe"); }
 
 FilePath ShippedDataFolder() { return ExecutableFile().parent_path().parent_path() / "share/zandrik/"; }
@@ -100,7 +106,7 @@ Result<> FillProfile(const FilePath& shipped) {
     return manifest == before ? Result<>() : WriteManifest(manifest);
 }
 
-void SwitchProfile(const FilePath& folder) { Current() = {AsFolder(folder), Current().switches + 1}; }
+void SwitchProfile(const FilePath& folder) { Current() = {AsFolder(folder), AsFolder(folder), Current().switches + 1}; }
 
 int ProfileSwitches() { return Current().switches; }
 

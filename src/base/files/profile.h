@@ -11,6 +11,9 @@ namespace zk {
 // The program folder, which is the profile: $ZANDRIK_HOME, else zandrik in the user's data folder.
 const FilePath& GetExeDir();
 
+// Where working and recovery files outlast a restart: zandrik in the user's state folder, or a profile that was chosen.
+const FilePath& GetStateDir();
+
 FilePath ExecutableFile();
 FilePath ShippedDataFolder();
 

@@ -15,12 +15,6 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t ChunkSize = 256 * 1024;
 
-FilePath FollowLinks(const FilePath& name) {
-    std::error_code missing;
-    FilePath real = fs::canonical(name, missing);
-    return missing ? name : real;
-}
-
 // Makes a rename outlast a power cut. Not every file system can, and the file is in place either way.
 void SyncFolder(const FilePath& folder) {
     SystemCalls& calls = *SystemCalls::active;
@@ -32,7 +26,7 @@ void SyncFolder(const FilePath& folder) {
 
 }  // namespace
 
-SafeWriter::SafeWriter(const FilePath& target) : target_(FollowLinks(ResolveName(target))) {
+SafeWriter::SafeWriter(const FilePath& target) : target_(FollowLinks(target)) {
     const auto existing = InspectFile(target_);
     if (existing && existing->isReadOnly) {  // a rename would get past the protection
         failure_ = FileError("write", target_, EACCES);
@@ -73,11 +67,18 @@ void SafeWriter::WriteContentOf(const File& source) {
     }
 }
 
-Result<> SafeWriter::Commit() {
-    Flush();
-    if (!failure_) Note(temporary_.value().Sync());
-    if (!failure_) Note(temporary_->Close());
+Result<> SafeWriter::Finish() {
+    if (!std::exchange(finished_, true)) {
+        Flush();
+        if (!failure_) Note(temporary_.value().Sync());
+        if (!failure_) Note(temporary_->Close());
+    }
     if (failure_) return *failure_;
+    return {};
+}
+
+Result<> SafeWriter::Commit() {
+    if (auto finished = Finish(); !finished) return finished;
 
     if (SystemCalls::active->Rename(temporary_->Name().c_str(), target_.c_str()) != 0) {
         return *(failure_ = FileError("write", target_, errno));
@@ -110,6 +111,17 @@ Result<> CopyFile(const FilePath& from, const FilePath& to) {
     SafeWriter writer(to);
     writer.WriteContentOf(*source);
     return writer.Commit();
+}
+
+Result<> LinkOrCopyFile(const FilePath& from, const FilePath& to) {
+    SystemCalls& calls = *SystemCalls::active;
+    const FilePath target = ResolveName(to);
+    const FilePath temporary = target.parent_path() / (".~" + target.filename().native() + ".tmp");
+    // A rename between two names of one file leaves both in place.
+    const Finally tidy([&] { calls.Remove(temporary.c_str()); });
+    const bool linked = calls.Link(FollowLinks(from).c_str(), temporary.c_str()) == 0 &&
+                        calls.Rename(temporary.c_str(), target.c_str()) == 0;
+    return linked ? Result<>() : CopyFile(from, to);
 }
 
 }  // namespace zk

@@ -24,6 +24,8 @@ public:
     void WriteContentOf(const File& source);
     std::uint64_t Size() const { return flushed_ + pending_.size(); }
 
+    // Brings the new content to the disk, and no more. What makes room for the new file belongs after this.
+    Result<> Finish();
     // Puts the new file in the target's place, with the target's permissions. A link is followed, not replaced.
     Result<> Commit();
 
@@ -36,9 +38,12 @@ private:
     std::vector<std::byte> pending_;
     std::uint64_t flushed_ = 0;
     std::optional<Error> failure_;
+    bool finished_ = false;
 };
 
 Result<> WriteFile(const FilePath& name, std::string_view content);
 Result<> CopyFile(const FilePath& from, const FilePath& to);
+// Cheaper, for a file that is about to be replaced: until then, both names may lead to the same bytes.
+Result<> LinkOrCopyFile(const FilePath& from, const FilePath& to);
 
 }  // namespace zk

@@ -32,6 +32,7 @@ int SystemCalls::Sync(int file) { return fsync(file); }
 int SystemCalls::Lock(int file) { return flock(file, LOCK_EX | LOCK_NB); }
 int SystemCalls::SetPermissions(int file, mode_t permissions) { return fchmod(file, permissions); }
 int SystemCalls::Rename(const char* from, const char* to) { return std::rename(from, to); }
+int SystemCalls::Link(const char* from, const char* to) { return link(from, to); }
 int SystemCalls::Remove(const char* name) { return unlink(name); }
 int SystemCalls::MakeFolder(const char* name) { return mkdir(name, ACCESSPERMS); }
 

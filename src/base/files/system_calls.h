@@ -22,6 +22,7 @@ public:
     virtual int Lock(int file);
     virtual int SetPermissions(int file, mode_t permissions);
     virtual int Rename(const char* from, const char* to);
+    virtual int Link(const char* from, const char* to);
     virtual int Remove(const char* name);
     virtual int MakeFolder(const char* name);
 

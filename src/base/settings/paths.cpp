@@ -97,6 +97,12 @@ FilePath InstallFolder() {
     return stored.empty() ? GetExeDir() : AsFolder(stored);
 }
 
+FilePath UnsetFolder(PathEntry entry) {
+    if (entry == Swap) return GetStateDir() / "Working/";
+    if (entry == Recovery) return GetStateDir() / "Recovery/";
+    return InstallFolder();
+}
+
 }  // namespace
 
 std::string_view PathKeyName(PathEntry entry) { return RowOf(entry).key; }
@@ -106,7 +112,8 @@ std::optional<Msg> PathCaption(PathEntry entry) { return RowOf(entry).caption; }
 std::string ReadPathEntry(PathEntry entry) { return Read_Ini_String(PathsSection, PathKeyName(entry)); }
 
 FilePath GetPathDir(PathEntry entry, CreateFolder create) {
-    const FilePath folder = ResolveName(ResolveFolder(WithSlashes(ReadPathEntry(entry)), InstallFolder()));
+    const FilePath stored = WithSlashes(ReadPathEntry(entry));
+    const FilePath folder = ResolveName(stored.empty() ? UnsetFolder(entry) : ResolveFolder(stored, InstallFolder()));
     return create == CreateFolder::No || ForceDirs(folder) ? folder : GetExeDir();
 }
 

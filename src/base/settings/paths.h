@@ -83,8 +83,8 @@ std::optional<Msg> PathCaption(PathEntry entry);     // for those that the setti
 
 std::string ReadPathEntry(PathEntry entry);  // as stored
 
-// An entry without a value is the install folder. A folder that should be created, and cannot, gives way to the
-// program folder.
+// An entry without a value is the install folder; Swap and Recovery then lie in the state folder. A folder that should
+// be created, and cannot, gives way to the program folder.
 enum class CreateFolder : bool { No, Yes };
 FilePath GetPathDir(PathEntry entry, CreateFolder create = CreateFolder::No);
 

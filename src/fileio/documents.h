@@ -25,6 +25,9 @@ inline bool IsDrawingOpen(const FilePath& name) { return FindOpenDrawing(name) !
 Document* FindDocument(const Drawing& drawing);
 Document& DocumentOf(const Drawing& drawing);
 
+// Whether a command, a save or an import is under way.
+bool AnyDrawingBusy();
+
 // The current drawing's file name, without folder and extension.
 std::string GetDrawingName();
 

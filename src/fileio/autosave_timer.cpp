@@ -1,0 +1,47 @@
+#include "fileio/autosave_timer.h"
+
+#include "base/settings/program_ini.h"
+#include "engine/status/input_field.h"
+#include "fileio/documents.h"
+#include "fileio/saving.h"
+#include "kernel/drawing.h"
+#include "kernel/events.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+constexpr Milliseconds RetryDelay{1000};
+
+}  // namespace
+
+AutosaveTimer::AutosaveTimer(Drawing& drawing, std::unique_ptr<Alarm> alarm)
+    : drawing_(drawing), timer_(std::move(alarm)) {
+    ApplyAutosaveInterval();
+    timer_.OnTimer([this] { Tick(); });
+    activated_ = Events().drawingActivated.Listen([this](Drawing* active) {
+        if (active != &drawing_) return;
+        if (!overdue_) ApplyAutosaveInterval();
+        timer_.SetEnabled(true);
+    });
+    closing_ = Events().drawingClosing.Listen([this](Drawing& closing) {
+        if (&closing == &drawing_) timer_.OnTimer(nullptr);
+    });
+}
+
+void AutosaveTimer::ApplyAutosaveInterval() {
+    int& minutes = drawing_.Vars().project.autosaveMinutes;
+    minutes = Read_Ini_Integer("General", "Autosave Interval", minutes);
+    timer_.SetInterval(std::chrono::minutes(minutes));
+}
+
+void AutosaveTimer::Tick() {
+    overdue_ = AnyDrawingBusy() || IsBoxOpen() || ShownInputField().visible;
+    if (overdue_) return timer_.SetInterval(RetryDelay);
+
+    const bool saved = AutosaveDrawing(drawing_);
+    ApplyAutosaveInterval();
+    timer_.SetEnabled(!saved || FindCurrentDrawing() == &drawing_);
+}
+
+}  // namespace zk

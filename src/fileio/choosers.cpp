@@ -1,0 +1,110 @@
+#include "fileio/choosers.h"
+
+#include "base/files/file_system.h"
+#include "base/settings/messages.h"
+#include "base/settings/paths.h"
+#include "base/text/lines.h"
+#include "fileio/files/lock_file.h"
+#include "fileio/files/names.h"
+#include "fileio/messages.h"
+
+namespace zk {
+namespace {
+
+std::string Joined(std::initializer_list<Msg> filters) {
+    std::string joined;
+    for (const Msg filter : filters) joined += GetMsg(filter);
+    return joined;
+}
+
+FilePath ProposeName(const FilePath& folder) {
+    for (int number = 1;; ++number) {
+        FilePath name = folder / (GetMsg(msg::NewDrawingName) + std::to_string(number) + GetDwgExt());
+        if (!FileExists(name) && !IsDrawingOpen(name)) return name;
+    }
+}
+
+FileRequest NewRequest(const FilePath& folder) {
+    return {FilePurpose::New, GetMsg(msg::NewDrawingTitle), GetMsg(msg::DrawingFilter), GetMsg(msg::DrawingExtension),
+            folder,           ProposeName(folder)};
+}
+
+FileRequest OpenRequest(const FilePath& folder) {
+    const std::string filter =
+        Joined({msg::DrawingFilter, msg::EarlierDrawingFilter, msg::BackupFilter, msg::AutosaveFilter,
+                msg::RecoveryFilter, msg::DwgFilter, msg::DxfFilter, msg::AllFilesFilter});
+    return {FilePurpose::OpenSeveral, GetMsg(msg::OpenDrawingTitle), filter, GetMsg(msg::DrawingExtension), folder};
+}
+
+FileRequest SaveRequest(DocumentRole role) {
+    if (role == DocumentRole::EditSession) {
+        return {FilePurpose::Save, GetMsg(msg::SaveSymbolTitle), GetMsg(msg::SymbolFilter),
+                GetMsg(msg::SymbolExtension).substr(1), GetPathDir(PathEntry::SymbolInsert)};
+    }
+    return {FilePurpose::Save, GetMsg(msg::SaveDrawingTitle),
+            Joined({msg::Version13Filter, msg::Version12Filter, msg::Version11Filter}), GetMsg(msg::DrawingExtension),
+            GetPathDir(PathEntry::Drawings)};
+}
+
+SaveKind KindOfFilter(int index) {
+    if (index == 2) return SaveKind::Version12;
+    return index == 3 ? SaveKind::Version11 : SaveKind::Drawing;
+}
+
+bool MaySaveAs(const FilePath& name) {
+    if (IsDrawingOpen(name)) {
+        ShowMsgDlg(GetMsg(msg::TheFile) + name.filename().native() + GetMsg(msg::IsOpenAlready), BoxKind::Information);
+        return false;
+    }
+    if (IsLocked(name)) {
+        AskOpenLockedDrawing(name, {Button::Ok}, msg::ChooseAnotherName);
+        return false;
+    }
+    return !FileExists(name) || CanWriteFile(name, AskUser::Yes);
+}
+
+std::optional<FilePath> ChooseExisting(Msg title, Msg filter, Msg extension, PathEntry entry) {
+    wrtmsgi(title);
+    const FilePath folder = GetPathDir(ReadPathEntry(entry).empty() ? PathEntry::Drawings : entry);
+    const FileChoice choice =
+        ChooseFiles({FilePurpose::Open, GetMsg(title), GetMsg(filter), GetMsg(extension), folder});
+    if (choice.names.empty()) return std::nullopt;
+    SetPathDir(choice.names.front(), entry, PathIs::File);
+    return choice.names.front();
+}
+
+}  // namespace
+
+FileChoice ChooseDrawings(OpenIntent intent, const FilePath& startFolder) {
+    FilePath folder = FolderExists(startFolder) ? startFolder : GetPathDir(PathEntry::Drawings);
+    if (!FolderExists(folder)) folder = GetPathDir(PathEntry::Install);
+
+    FileChoice choice = ChooseFiles(intent == OpenIntent::New ? NewRequest(folder) : OpenRequest(folder));
+    if (!choice.names.empty()) SetPathDir(choice.names.front(), PathEntry::Drawings, PathIs::File);
+    return choice;
+}
+
+std::optional<SaveTarget> AskSaveAsName(DocumentRole role) {
+    for (;;) {
+        const FileChoice choice = ChooseFiles(SaveRequest(role));
+        if (choice.names.empty()) return std::nullopt;
+        const FilePath name =
+            role == DocumentRole::Drawing ? DrawingNameFor(choice.names.front()) : choice.names.front();
+        if (MaySaveAs(name)) return SaveTarget{name, KindOfFilter(choice.filterIndex)};
+    }
+}
+
+std::optional<FilePath> ChooseFileForState(InsertedFile kind) {
+    if (kind == InsertedFile::Reference) {
+        return ChooseExisting(msg::ChooseReferenceTitle, msg::DrawingFilter, msg::DrawingExtension, PathEntry::Xrefs);
+    }
+    if (kind == InsertedFile::Spreadsheet) {
+        return ChooseExisting(msg::ChooseSpreadsheetTitle, msg::SpreadsheetFilter, msg::SpreadsheetExtension,
+                              PathEntry::Spreadsheets);
+    }
+    if (FileHooks().chooseSketchUpFile) return FileHooks().chooseSketchUpFile();
+    NotAvailable("Importing SketchUp files");
+    return std::nullopt;
+}
+
+}  // namespace zk

@@ -1,0 +1,27 @@
+// What the file dialogs of drawings offer, and which of their answers are accepted.
+#pragma once
+
+#include <optional>
+
+#include "fileio/document.h"
+#include "fileio/hooks.h"
+#include "fileio/opening.h"
+#include "fileio/ui/prompts.h"
+
+namespace zk {
+
+// The folder is remembered for the next time.
+FileChoice ChooseDrawings(OpenIntent intent, const FilePath& startFolder = {});
+
+struct SaveTarget {
+    FilePath name;
+    SaveKind kind;
+};
+
+// Asks until the name, with its final extension, is neither open nor locked, and is free or may be replaced.
+std::optional<SaveTarget> AskSaveAsName(DocumentRole role);
+
+enum class InsertedFile { Reference, Spreadsheet, SketchUp };
+std::optional<FilePath> ChooseFileForState(InsertedFile kind);
+
+}  // namespace zk

@@ -1,0 +1,97 @@
+#include "fileio/document.h"
+
+#include "base/settings/program_ini.h"
+#include "engine/machine/machine.h"
+#include "fileio/load/damage.h"
+#include "fileio/messages.h"
+#include "kernel/header/drawing_file.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/views/current_view.h"
+#include "platform/boxes.h"
+
+namespace zk {
+namespace {
+
+constexpr std::size_t LongestLogLine = 253;
+
+HeldFile::Owner StartLog(const FilePath& workingFile) {
+    if (Read_Ini_Integer("General", "Logging", 1) != 1) return nullptr;
+    auto log = HeldFile::Claim(GetSessionLogName(workingFile));
+    return log ? *std::move(log) : nullptr;
+}
+
+int MinutesSince(PackedTime start) { return static_cast<int>(TimeDiff(GetTimeStamp(), start)); }
+
+int PausedMinutes(const SessionVars& session) {
+    return session.pausedMinutes + (session.paused ? MinutesSince(session.pausedSince) : 0);
+}
+
+}  // namespace
+
+Document::Document(WorkingCopy copy, HeldFile::Owner lock, DocumentRole role)
+    : copy_(std::move(copy)),
+      lock_(std::move(lock)),
+      log_(StartLog(copy_.file->Name())),
+      autosaves_(Path()),
+      role_(role) {}
+
+void Document::WarnOfMissingLock() {
+    if (std::exchange(warnedOfLock_, true)) return;
+    ShowMsgDlg(Path().filename().native() + GetMsg(msg::NoLockNoAutosave), BoxKind::Warning);
+}
+
+Result<> Document::FlushDrawing() {
+    // The file gets the times up to now, while the session goes on counting from its own start.
+    const SessionVars& session = Content().Vars().session;
+    ProjectVars& project = Content().Vars().project;
+    const int paused = PausedMinutes(session);
+    const Override total(project.totalMinutes, project.totalMinutes + MinutesSince(session.totalSince) - paused);
+    const Override period(project.periodMinutes, project.periodMinutes + MinutesSince(session.periodSince) - paused);
+
+    const ScopedDrawing current(Content());
+    // A view that cannot be stored is no reason to leave the work unsaved.
+    std::ignore = SurviveDamage([&] { StoreViewKindParams(Content()); });
+    return UpdateDrawingFile(Content());
+}
+
+void Document::Log(std::string_view line) {
+    if (!log_) return;
+    const std::string text = std::string(line.substr(0, LongestLogLine)) + "\r\n";
+    if (log_->Content().WriteAt(logSize_, std::as_bytes(std::span(text)))) logSize_ += text.size();
+}
+
+void Document::Rename(const FilePath& name, HeldFile::Owner lock) {
+    Autosaves successor(name);
+    if (HoldsLock()) autosaves_.HandOver(successor);
+    autosaves_ = std::move(successor);
+    lock_ = std::move(lock);
+    Content().SetPath(name);
+}
+
+void Document::Release(CloseMode mode) {
+    if (mode == CloseMode::Forced) {
+        copy_.file->Keep();
+        if (log_) log_->Keep();
+    } else if (HoldsLock()) {
+        autosaves_.Delete();
+    }
+    log_.reset();
+    copy_.file.reset();
+    lock_.reset();
+}
+
+bool Document::IsBusy() const {
+    const Machine* machine = Content().Find<Machine>();
+    return busy_ > 0 || (machine && machine->IsBusy());
+}
+
+FilePath GetSessionLogName(FilePath workingFile) { return workingFile.replace_extension(".log"); }
+
+void TrackEditTime(Drawing& drawing, bool isCurrent) {
+    SessionVars& session = drawing.Vars().session;
+    session.pausedMinutes = PausedMinutes(session);
+    session.pausedSince = GetTimeStamp();
+    session.paused = !isCurrent;
+}
+
+}  // namespace zk

@@ -1,0 +1,72 @@
+// An open drawing, with the files that it holds for as long as it is open.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "fileio/documents.h"
+#include "fileio/files/autosaves.h"
+#include "fileio/files/held_file.h"
+#include "kernel/drawing.h"
+
+namespace zk {
+
+// A drawing whose store lies in a working file.
+struct WorkingCopy {
+    HeldFile::Owner file;
+    std::unique_ptr<Drawing> drawing;
+};
+
+enum class DocumentRole {
+    Drawing,
+    EditSession,  // a symbol or a reference, which is written back and not saved
+};
+
+class Document : Pinned {
+public:
+    // The lock may be null. The log begins here.
+    Document(WorkingCopy copy, HeldFile::Owner lock, DocumentRole role);
+
+    Drawing& Content() const { return *copy_.drawing; }
+    const FilePath& Path() const { return Content().Path(); }
+    DocumentRole Role() const { return role_; }
+    bool IsEditSession() const { return role_ == DocumentRole::EditSession; }
+
+    // Without its lock, a drawing is neither saved over its file nor autosaved.
+    bool HoldsLock() const { return lock_ && lock_->Stands(); }
+    // Tells the user so, the first time.
+    void WarnOfMissingLock();
+
+    // Brings the working file up to date, editing times included.
+    Result<> FlushDrawing();
+    const File& WorkingFile() const { return copy_.file->Content(); }
+    Autosaves& AutosaveFiles() { return autosaves_; }
+
+    void Log(std::string_view line);
+
+    void Rename(const FilePath& name, HeldFile::Owner lock);
+    // Gives up every file. The drawing can still be read.
+    void Release(CloseMode mode);
+
+    // While a command runs or one of these lives, the drawing is neither autosaved nor destroyed.
+    [[nodiscard]] Override<int> Occupy() { return {busy_, busy_ + 1}; }
+    bool IsBusy() const;
+
+private:
+    WorkingCopy copy_;
+    HeldFile::Owner lock_;
+    HeldFile::Owner log_;
+    std::uint64_t logSize_ = 0;
+    Autosaves autosaves_;
+    DocumentRole role_;
+    int busy_ = 0;
+    bool warnedOfLock_ = false;
+};
+
+// The log lies beside the working file.
+FilePath GetSessionLogName(FilePath workingFile);
+
+// Time spent in other drawings does not count as editing time.
+void TrackEditTime(Drawing& drawing, bool isCurrent);
+
+}  // namespace zk

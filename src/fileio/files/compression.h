@@ -1,0 +1,24 @@
+// The compressed form of a drawing file: 255 bytes of header that begin with "(size)", then one zlib stream.
+#pragma once
+
+#include "base/files/safe_writer.h"
+#include "kernel/store/store.h"
+
+namespace zk {
+
+// Failed writes are the writer's to report.
+Result<> CompressFile(const File& plain, FileKind kind, SafeWriter& target);
+
+// Users quote these numbers.
+enum class ExpandError {
+    CannotRead = 102,
+    SizeNotANumber = 103,
+    SizeOutOfRange = 104,
+    NoSize = 105,
+    BrokenStream = 106,  // also one that holds more or less than the header says
+    CannotWrite = 107,
+};
+
+Result<std::monostate, ExpandError> ExpandFile(const File& compressed, File& plain);
+
+}  // namespace zk

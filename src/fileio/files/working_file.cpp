@@ -1,0 +1,140 @@
+#include "fileio/files/working_file.h"
+
+#include <fmt/format.h>
+#include <linux/magic.h>
+#include <sys/vfs.h>
+
+#include "base/files/file_system.h"
+#include "base/files/profile.h"
+#include "base/settings/paths.h"
+#include "base/settings/program_ini.h"
+#include "fileio/files/compression.h"
+#include "fileio/files/names.h"
+#include "fileio/messages.h"
+#include "kernel/header/file_version.h"
+#include "kernel/xrefs/xref.h"
+#include "platform/boxes.h"
+
+namespace zk {
+namespace {
+
+constexpr std::size_t ChunkSize = 256 * 1024;
+
+// Nothing for a compressed file.
+std::optional<FileVersion> ReadDwgFileVersion(const File& file) {
+    constexpr std::size_t TitleLength = 31;
+    std::string start(128, '\0');
+    if (!file.ReadUpTo(0, std::as_writable_bytes(std::span(start)))) return std::nullopt;
+    for (const std::size_t title : {32, 64}) {
+        if (const auto version = ParseVersionText(start.substr(title + TitleLength, VersionText().size())))
+            return version;
+    }
+    return std::nullopt;
+}
+
+Result<> CopyContent(const File& from, File& to) {
+    std::vector<std::byte> chunk(ChunkSize);
+    for (std::uint64_t offset = 0;; offset += ChunkSize) {
+        const auto count = from.ReadUpTo(offset, chunk);
+        if (!count) return count.error();
+        if (auto written = to.WriteAt(offset, std::span(chunk).first(*count)); !written || *count < ChunkSize) {
+            return written;
+        }
+    }
+}
+
+struct CompressionSettings {
+    bool enabled = Read_Ini_Bool("General", "Compressed Drawing Files", true);
+    bool locally = Read_Ini_Bool("General", "Compress files locally", false);
+};
+
+const CompressionSettings& Compression() {
+    static ProfileCache<CompressionSettings> settings;
+    return settings.Get();
+}
+
+enum class Drive { Local, Remote, Memory };
+
+Drive DriveOf(const FilePath& file) {
+    struct statfs status {};
+    if (statfs(file.parent_path().c_str(), &status) != 0) return Drive::Local;
+    switch (status.f_type) {
+    case NFS_SUPER_MAGIC:
+    case CIFS_SUPER_MAGIC:
+    case SMB2_SUPER_MAGIC:
+    case ISOFS_SUPER_MAGIC: return Drive::Remote;
+    case TMPFS_MAGIC:
+    case RAMFS_MAGIC: return Drive::Memory;
+    default: return Drive::Local;
+    }
+}
+
+// The local file stays behind if its content cannot be handed on.
+Result<> CompressThroughLocalFile(const File& working, FileKind kind, const FilePath& target, SafeWriter& writer) {
+    ForceDirs(GetPathDir(PathEntry::Recovery));
+    const FilePath name = MakeNumberedFileName(PathEntry::Recovery, target, Numbered::Yes);
+    SafeWriter local(name);
+    if (auto packed = CompressFile(working, kind, local); !packed) return packed;
+    if (auto written = local.Commit(); !written) return written;
+
+    const auto packed = File::Open(name);
+    if (!packed) return packed.error();
+    writer.WriteContentOf(*packed);
+    if (writer.Finish()) std::ignore = RemoveFile(name);
+    return {};
+}
+
+Result<> Replace(SafeWriter& writer, const FilePath& target, KeepBackup backup) {
+    if (auto written = writer.Finish(); !written) return written;
+    if (backup == KeepBackup::Yes && FileExists(target)) {
+        const auto kept = LinkOrCopyFile(target, SideFileName(target, msg::BackupExtension));
+        if (!kept) return Error{GetMsg(msg::BackupFailed) + kept.error().text, kept.error().cause};
+    }
+    return writer.Commit();
+}
+
+}  // namespace
+
+Result<HeldFile::Owner> CreateWorkingFile(const FilePath& drawing, const FilePath& source) {
+    const FilePath folder = GetPathDir(PathEntry::Swap, CreateFolder::Yes);
+    std::string number;
+    for (int next = 0;; number = std::to_string(next++)) {
+        const FilePath name = folder / (GetFileBaseName(drawing) + number + GetMsg(msg::WorkingFileExtension));
+        if (IsSameFile(name, source)) continue;  // one that was kept after a crash is being opened
+        auto file = HeldFile::Claim(name);
+        if (file || !HeldFile::MetHolder(file.error())) return file;
+    }
+}
+
+Result<> FillWorkingFile(const FilePath& source, File& working) {
+    const auto file = File::Open(source);
+    if (!file) return file.error();
+
+    if (const auto version = ReadDwgFileVersion(*file)) {
+        if (!IsVersion11OrLater(*version)) return Error{GetMsg(msg::DrawingTooOld)};
+        const auto copied = CopyContent(*file, working);
+        return copied ? copied : Error{GetMsg(msg::CannotMakeWorkingCopy) + copied.error().text};
+    }
+    const auto expanded = ExpandFile(*file, working);
+    if (expanded) return {};
+    if (expanded.error() == ExpandError::CannotWrite) return Error{GetMsg(msg::CannotMakeWorkingCopy)};
+    return Error{fmt::format("{}{}", GetMsg(msg::CannotExpand), static_cast<int>(expanded.error()))};
+}
+
+Result<> WriteDrawingFile(const File& working, FileKind kind, const FilePath& target, KeepBackup backup) {
+    if (Compression().enabled) {
+        const Drive drive = Compression().locally ? DriveOf(target) : Drive::Local;
+        if (drive == Drive::Memory) return Error{GetMsg(msg::MemoryDiskRefused) + target.native()};
+
+        SafeWriter writer(target);
+        const auto packed = drive == Drive::Remote ? CompressThroughLocalFile(working, kind, target, writer)
+                                                   : CompressFile(working, kind, writer);
+        if (packed) return Replace(writer, target, backup);
+        ShowMsgText(GetMsg(msg::CompressionFailed) + packed.error().text);
+    }
+    SafeWriter writer(target);
+    writer.WriteContentOf(working);
+    return Replace(writer, target, backup);
+}
+
+}  // namespace zk

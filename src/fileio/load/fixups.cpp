@@ -1,0 +1,239 @@
+#include "fileio/load/fixups.h"
+
+#include "base/files/file_system.h"
+#include "base/settings/paths.h"
+#include "base/settings/preferences.h"
+#include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
+#include "base/text/strings.h"
+#include "engine/hooks.h"
+#include "fileio/hooks.h"
+#include "fileio/load/damage.h"
+#include "fileio/load/repairs.h"
+#include "fileio/messages.h"
+#include "fileio/ui/prompts.h"
+#include "kernel/colors/drawing_palette.h"
+#include "kernel/colors/palette.h"
+#include "kernel/extents/drawing_extents.h"
+#include "kernel/fills/fill.h"
+#include "kernel/layers/current_layer.h"
+#include "kernel/layers/layers.h"
+#include "kernel/repair/load_repair.h"
+#include "kernel/search/search.h"
+#include "kernel/selection/sets.h"
+#include "kernel/styles/style_lists.h"
+#include "kernel/switches.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/messages.h"
+#include "kernel/vars/projection_slots.h"
+#include "kernel/views/current_view.h"
+#include "kernel/views/view_storage.h"
+#include "kernel/xrefs/loading.h"
+#include "kernel/xrefs/messages.h"
+#include "platform/boxes.h"
+
+namespace zk {
+namespace {
+
+constexpr std::string_view General = "General";
+constexpr std::string_view Browser = "SymbolBrowser";
+constexpr int PasswordAttempts = 3;
+
+bool CheckPassword(const std::string& password) {
+    if (password.empty()) return true;
+    for (int attempt = 0; attempt < PasswordAttempts; ++attempt) {
+        if (AskDrawingPassword(GetMsg(msg::EnterPassword)) == password) return true;
+    }
+    return false;
+}
+
+Modifiers HeldKeys() { return EngineHooks().heldModifiers ? EngineHooks().heldModifiers() : Modifiers(); }
+
+bool KeyReads(std::string_view key, std::string_view word) { return EqualNoCase(Read_Ini_String(General, key), word); }
+
+void Prepare(Drawing& drawing) {
+    DelAtrsNamed(drawing, "ZK-LASTVER");
+    LoadDrawingPalette(drawing, PaletteChoice::OfDrawing);
+}
+
+// Settings that came with later versions
+
+void ResetAccuracy(Drawing& drawing) { drawing.Vars().units.accuracy = 1; }
+
+void SplitHatchOptions(Drawing& drawing) {
+    if (std::uint8_t& options = drawing.Vars().hatch.options; options == 1) options = HatchVars().options;
+}
+
+void AddVersion12Settings(Drawing& drawing) {
+    TDrawingVars& vars = drawing.Vars();
+    auto& own = vars.dims.ownUnits;
+    if (vars.version < FirstObjectsVarsVersion || !(vars.objects.rotationStep > 1e-12)) {
+        own.unitSystem = 0;
+        own.hideUnitMarks = vars.units.distance.hideUnitMarks;
+        own.stackedFractions = vars.units.distance.stackedFractions;
+        own.fixedDecimals = vars.units.distance.fixedDecimals;
+        own.decimalPlaces = vars.units.distance.decimalPlaces;
+        own.accuracy = vars.units.accuracy;
+        vars.plot.rotationCentre = {};
+        vars.objects = {.styleIndex = vars.objects.styleIndex};
+        StraightenTexts(drawing);
+    }
+    if (own.unitSystem < 0 || own.unitSystem > DimensionPart::MaxUnits) own.unitSystem = 0;
+}
+
+void AddBrowserSettings(Drawing& drawing) {
+    drawing.Vars().browser = {.autoDivisions = Read_Ini_Bool(Browser, "AutoDivisions", true)};
+}
+
+// Every load
+
+void MendBrowserPaths(Drawing& drawing) {
+    BrowserVars& browser = drawing.Vars().browser;
+    if (!FolderExists(browser.folder)) browser.folder = Read_Ini_String(Browser, "SymbolFolder");
+    if (!FileExists(browser.templateFile)) browser.templateFile = Read_Ini_String(Browser, "TemplateFile");
+}
+
+void RestoreWorkingState(Drawing& drawing) {
+    TDrawingVars& vars = drawing.Vars();
+    if (vars.plot.rotation == 0) vars.plot.rotationCentre = {};
+    ResetReferencePoint(vars.input);
+    vars.hide.tolerance = HideVars().tolerance;
+    Styles(drawing).EnsureCurrentStyles();
+    SetCurrentLayer(drawing, vars.layers.current);
+}
+
+void RestoreStoredView(Drawing& drawing) {
+    const TDrawingVars& vars = drawing.Vars();
+    const int slot = ProjectionSlot(vars.view.projection).value_or(0);
+    ApplySavedView(ViewGetOrFail(drawing, vars.views.ofProjection[slot]), WithPlotScale::No);
+}
+
+void CheckSelectionSets(Drawing& drawing) {
+    const Modifiers keys = HeldKeys();
+    LoadRepair(drawing, ParseSetRebuild(Read_Ini_String(General, "SSRebuildType")),
+               RepairQuestions{keys.ctrl && keys.alt});
+    ssClear(drawing, SelectionSet::Highlight);
+}
+
+void NameSelectionSets(Drawing& drawing) {
+    for (int set = 0; set < NamedSetCount; ++set) {
+        std::string& name = drawing.Vars().sets.names[set];
+        if (!Trim(name).empty()) continue;
+        name = strpad(GetMsg(msg::SetName) + std::to_string(set + 1), SetNameLength).substr(0, SetNameLength);
+        ssClear(drawing, SelectionSet{set});
+    }
+}
+
+void TidyAttributes(Drawing& drawing) {
+    const bool ofLayers = Read_Ini_Bool(General, "DelDupLyrAttribs", true);
+    for (TLayerRec layer : Layers(drawing)) {
+        if (ofLayers) RemoveDuplicateAttribs(layer);
+        DbPutLayer(layer);
+    }
+    if (!KeyReads("DEL_DUP_ATTRIBS", "FALSE")) RemoveDuplicateAttribs(drawing, "ZK_o2cGTV");
+}
+
+void ReportMissingFiles(Drawing& drawing, Msg message) {
+    ShowMsgDlg(GetMsg(message), BoxKind::Warning);
+    if (FileHooks().offerToFindFiles) FileHooks().offerToFindFiles(drawing, message);
+}
+
+void LoadReferences(Drawing& drawing) {
+    const XRefTrouble trouble = LoadAllXRefs(drawing, HeldKeys().ctrl ? XRefLoading::Skip : XRefLoading::Load);
+    if (!trouble.circular.empty()) ShowMsgDlg(XRefListText(trouble.circular), BoxKind::Warning);
+    if (trouble.missing) ReportMissingFiles(drawing, msg::XRefsMissing);
+}
+
+bool LacksItsImage(const TEntityRec& ent) {
+    if (!ent.attributes.first) return false;
+    const auto fill = FindFillAttribute(ent);
+    if (!fill || EqualNoCase(fill->name, FillAttrib) || !IsTextKind(fill->kind)) return false;
+    const FilePath image = WithSlashes(std::string_view(fill->text));
+    return !FileExists(MakePathAbsolute(PathEntry::Bitmaps, image)) &&
+           !FileExists(ent.drawing->Path().parent_path() / image.filename());
+}
+
+void CheckImages(Drawing& drawing) {
+    if (std::ranges::any_of(Entities(drawing), LacksItsImage)) ReportMissingFiles(drawing, msg::ImagesMissing);
+}
+
+void TakeProgramSettings(Drawing& drawing) {
+    TDrawingVars& vars = drawing.Vars();
+    vars.project.autosaveMinutes = Read_Ini_Integer(General, "Autosave Interval", vars.project.autosaveMinutes);
+    vars.xrefs.nestingOff = !Prefs().allowXRefNesting;
+    vars.symbols.attributesAllCaps = Read_Ini_Bool(General, "Symbol Attribute AllCaps", vars.symbols.attributesAllCaps);
+    StartSession(vars);
+}
+
+struct Fixup {
+    void (*run)(Drawing&);
+    int belowVersion = 0;       // of the drawing's variables
+    std::string_view whenTrue;  // a key of [General] that must read TRUE
+    std::string_view whenOn;    // the same, for a switch in any of its spellings
+
+    bool AppliesTo(const Drawing& drawing) const {
+        return (belowVersion == 0 || drawing.Vars().version < belowVersion) &&
+               (whenTrue.empty() || KeyReads(whenTrue, "TRUE")) &&
+               (whenOn.empty() || Read_Ini_Bool(General, whenOn, false));
+    }
+};
+
+constexpr Fixup Fixups[] = {
+    {Prepare},
+    {.run = ResetAccuracy, .belowVersion = 110700},
+    {.run = SplitHatchOptions, .belowVersion = 110701},
+    {AddVersion12Settings},
+    {.run = FoldTextMatrices, .whenOn = "Fix Text Matrix"},
+    {.run = RemeasureDimensions, .belowVersion = 120400},
+    {.run = LoadViewerSettings, .belowVersion = 120700},
+    {.run = AddBrowserSettings, .belowVersion = 120800},
+    {ConvertLightIntensities},
+    {MendBrowserPaths},
+    {CopyPrinterNames},
+    {.run = RewriteSymbolsWithDuplicateAttribs, .whenTrue = "Duplicate Symbol Attributes Fix"},
+    {RestoreWorkingState},
+    {RestoreStoredView},
+    {CheckSelectionSets},
+    {TidyAttributes},
+    {LoadReferences},
+    {CheckImages},
+    {.run = DeleteOrphanedReferences, .whenTrue = "CHECK_SYM"},
+    {.run = RepairDimensions, .whenTrue = "FIX_DIMS"},
+    {.run = ResetDimensionUnits, .whenTrue = "FIX_DIMS_SCALE"},
+    {.run = FlattenFilledPolygons, .whenOn = "Fix Filled Polygons"},
+    {.run = RecomputeLayerExtents, .whenOn = "Fix Drawing Extents"},
+    {TakeProgramSettings},
+    {NameSelectionSets},
+    {.run = LinkDetailViews, .belowVersion = 130100},
+    {.run = DeleteSelfReferences, .whenTrue = "Self Reference Symbol Fix"},
+};
+
+}  // namespace
+
+bool ApplyLoadFixups(Drawing& drawing) {
+    if (!CheckPassword(drawing.Vars().project.password)) return false;
+
+    // The next save stamps the drawing with the current version, so what a locked layer missed now it would never get.
+    const Override unlocked(Switches().lockOverride, true);
+    const ScopedDrawing current(drawing);
+    bool sound = true;
+    for (const Fixup& fixup : Fixups) {
+        if (fixup.AppliesTo(drawing)) sound &= SurviveDamage([&] { fixup.run(drawing); });
+    }
+    if (!sound) ShowMsgDlg(GetMsg(msg::DrawingPartlyDamaged), BoxKind::Warning);
+    return true;
+}
+
+void StartSession(TDrawingVars& vars) {
+    const PackedTime now = GetTimeStamp();
+    vars.session = {.totalSince = now, .periodSince = now, .pausedSince = now};
+
+    const int style = Read_Ini_Integer(General, "Default Input Mode", static_cast<int>(vars.input.style));
+    if (style >= 0 && style <= static_cast<int>(InputStyle::DirectionDistance)) vars.input.style = InputStyle{style};
+}
+
+void LoadViewerSettings(Drawing& drawing) {
+    LoadO2cViewerSettings(drawing.Vars(), PackRGB(ThePalette().Background().value_or(Black)));
+}
+
+}  // namespace zk

@@ -1,0 +1,68 @@
+#include "fileio/load/loading.h"
+
+#include "base/files/file_system.h"
+#include "fileio/files/working_file.h"
+#include "fileio/hooks.h"
+#include "fileio/load/fixups.h"
+#include "kernel/colors/drawing_palette.h"
+#include "kernel/header/drawing_file.h"
+#include "kernel/hooks.h"
+#include "kernel/undo/journal.h"
+#include "kernel/vars/drawing_vars.h"
+#include "platform/boxes.h"
+
+namespace zk {
+namespace {
+
+Result<WorkingCopy> Pair(HeldFile::Owner file, Result<std::unique_ptr<Drawing>> drawing, const FilePath& name) {
+    if (!drawing) return drawing.error();
+    (*drawing)->SetPath(name);
+    return WorkingCopy{std::move(file), *std::move(drawing)};
+}
+
+}  // namespace
+
+Result<WorkingCopy> LoadDrawingIntoStore(const FilePath& source, const FilePath& name) {
+    const BusyCursor busy;
+    auto file = CreateWorkingFile(name, source);
+    if (!file) return file.error();
+    if (const auto filled = FillWorkingFile(source, (*file)->Content()); !filled) return filled.error();
+    auto drawing = OpenDrawing(OpenStoreFile((*file)->Name()));
+    return Pair(*std::move(file), std::move(drawing), name);
+}
+
+Result<WorkingCopy> CreateEmptyDrawing(const FilePath& name) {
+    auto file = CreateWorkingFile(name);
+    if (!file) return file.error();
+    const WindowPixels window = FileHooks().newWindowSize ? FileHooks().newWindowSize() : WindowPixels();
+    auto drawing = NewDrawing(CreateStoreFile((*file)->Name()), window, Presets::FromFiles);
+    if (drawing) {
+        LoadDrawingPalette(**drawing, PaletteChoice::Configured);
+        LoadViewerSettings(**drawing);
+    }
+    return Pair(*std::move(file), std::move(drawing), name);
+}
+
+std::optional<WorkingCopy> LoadForEditing(const FilePath& source, const FilePath& name) {
+    auto copy = LoadDrawingIntoStore(source, name);
+    if (!copy) {
+        ShowMsgDlg(source.native() + '\r' + copy.error().text, BoxKind::Error);
+        return std::nullopt;
+    }
+    if (!ApplyLoadFixups(*copy->drawing)) return std::nullopt;
+    return *std::move(copy);
+}
+
+Drawing& ShowDocument(WorkingCopy copy, HeldFile::Owner lock, DocumentRole role) {
+    if (FileHooks().loadPrinterSettings) FileHooks().loadPrinterSettings(*copy.drawing);
+    copy.drawing->Vars().session.displayOnly = role == DocumentRole::EditSession;
+    copy.drawing->Journal().ForceStopPoint();
+    Drawing& drawing = AddDocument(std::make_unique<Document>(std::move(copy), std::move(lock), role));
+    if (role == DocumentRole::EditSession) return drawing;
+
+    if (FileHooks().addRecentFile && FileExists(drawing.Path())) FileHooks().addRecentFile(drawing.Path());
+    if (!DocumentOf(drawing).HoldsLock()) DocumentOf(drawing).WarnOfMissingLock();
+    return drawing;
+}
+
+}  // namespace zk

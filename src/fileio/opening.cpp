@@ -1,0 +1,190 @@
+#include "fileio/opening.h"
+
+#include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
+#include "base/settings/paths.h"
+#include "base/text/code_page.h"
+#include "base/text/lines.h"
+#include "fileio/choosers.h"
+#include "fileio/files/lock_file.h"
+#include "fileio/files/names.h"
+#include "fileio/hooks.h"
+#include "fileio/load/damage.h"
+#include "fileio/load/fixups.h"
+#include "fileio/load/loading.h"
+#include "fileio/messages.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+// The name that a drawing is about to have, and its lock where one could be had.
+struct Place {
+    FilePath name;
+    HeldFile::Owner lock;
+};
+
+HeldFile::Owner LockOrNull(Result<HeldFile::Owner> lock) { return lock ? *std::move(lock) : nullptr; }
+
+FilePath FindFreeNumberedName(const FilePath& base, Msg opening, std::string_view extension) {
+    for (int number = 1;; ++number) {
+        FilePath name = NumberedName(base, opening, number, extension);
+        if (!FileExists(name) && !IsDrawingOpen(name) && !IsLocked(name) && Autosaves(name).Recoverable().empty()) {
+            return name;
+        }
+    }
+}
+
+Drawing* Open(const FilePath& source, Place place, DocumentRole role = DocumentRole::Drawing) {
+    auto copy = LoadForEditing(source, place.name);
+    return copy ? &ShowDocument(*std::move(copy), std::move(place.lock), role) : nullptr;
+}
+
+Drawing* OfferCopy(const FilePath& source, const FilePath& name) {
+    if (!FileExists(source) || IsImportFile(source)) {
+        AskOpenLockedDrawing(name, {Button::Ok});
+        return nullptr;
+    }
+    if (AskOpenLockedDrawing(name, {Button::Ok, Button::Cancel}, msg::OpenACopy) != Button::Ok) return nullptr;
+    const FilePath copy = FindFreeNumberedName(FilePath(name).replace_extension(), msg::CopyNumberOpens, GetDwgExt());
+    return Open(source, {copy, LockOrNull(WriteLockFile(copy))});
+}
+
+// Recovery
+
+struct Recovered {
+    FilePath autosave;
+    WorkingCopy copy;
+};
+
+std::optional<Recovered> LoadAutosave(const FilePath& name) {
+    for (const FilePath& autosave : Autosaves(name).Recoverable()) {
+        auto copy = LoadDrawingIntoStore(autosave, name);
+        if (copy && IsWhole(*copy->drawing)) return Recovered{autosave, *std::move(copy)};
+        ShowMsgDlg(GetMsg(msg::AutosaveDamaged) + autosave.native(), BoxKind::Warning);
+    }
+    return std::nullopt;
+}
+
+void ReportFailure(const Result<>& step) {
+    if (!step) ShowMsgDlg(step.error().text, BoxKind::Error);
+}
+
+void KeepTracesOfLostSession(const FilePath& name, const FilePath& workingFile) {
+    if (const FilePath log = GetSessionLogName(workingFile); FileExists(log)) ReportFailure(CopyToRecoveryFolder(log));
+    if (!FileExists(name)) return;
+    const FilePath base = GetPathDir(PathEntry::Recovery, CreateFolder::Yes) / GetFileBaseName(name);
+    ReportFailure(CopyFile(name, FindFreeNumberedName(base, msg::RecoveryNumberOpens, GetMsg(msg::RecoveryExtension))));
+}
+
+Drawing* Recover(Recovered recovered, Place place) {
+    std::string text = GetFileBaseName(place.name) + GetMsg(msg::WasNotClosed);
+    if (FileExists(place.name)) text += GetMsg(msg::SavedStateIsKept);
+    ShowCaptionMsgDlg(GetMsg(msg::RecoveryCaption), text, BoxKind::Warning);
+    if (!ApplyLoadFixups(*recovered.copy.drawing)) return nullptr;
+
+    KeepTracesOfLostSession(place.name, recovered.copy.file->Name());
+    Drawing& drawing = ShowDocument(std::move(recovered.copy), std::move(place.lock));
+    if (Document& document = DocumentOf(drawing); document.HoldsLock())
+        document.AutosaveFiles().Adopt(recovered.autosave);
+    return &drawing;
+}
+
+// New drawings
+
+std::optional<WorkingCopy> CreateReporting(const FilePath& name) {
+    auto copy = CreateEmptyDrawing(name);
+    if (copy) return *std::move(copy);
+    ShowMsgDlg(copy.error().text, BoxKind::Warning);
+    return std::nullopt;
+}
+
+// A template's history is not the new drawing's.
+void StartHistory(TDrawingVars& vars) {
+    vars.project.totalMinutes = vars.project.periodMinutes = vars.project.plotSeconds = 0;
+    vars.project.created = vars.project.lastUsed = GetTimeStamp();
+    StartSession(vars);
+}
+
+Drawing* Create(Place place, const FilePath& templateFile) {
+    auto copy = FileExists(templateFile) ? LoadForEditing(templateFile, place.name) : CreateReporting(place.name);
+    if (!copy) return nullptr;
+    StartHistory(copy->drawing->Vars());
+    return &ShowDocument(*std::move(copy), std::move(place.lock));
+}
+
+Drawing* Import(const FilePath& source, Place place, const FilePath& templateFile) {
+    if (!FileHooks().importDrawing) {
+        NotAvailable("Importing DWG and DXF files");
+        return nullptr;
+    }
+    Drawing* drawing = Create(std::move(place), templateFile);
+    if (!drawing) return nullptr;
+    if (const auto occupied = DocumentOf(*drawing).Occupy(); FileHooks().importDrawing(*drawing, source))
+        return drawing;
+    ReleaseDrawing(*drawing, CloseMode::Discard);
+    return nullptr;
+}
+
+// Questions
+
+bool Confirm(const FilePath& name, Msg fact, Msg question) {
+    return ConfirmYesNo(GetMsg(msg::TheFile) + name.filename().native() + GetMsg(fact) + '\r' + GetMsg(question));
+}
+
+bool ConfirmTakingName(const FilePath& source, const FilePath& name) {
+    const std::string text = GetMsg(msg::WillBeOpened) + UpperCase(source.filename().native()) +
+                             GetMsg(msg::WillBeOpenedAs) + UpperCase(name.filename().native()) +
+                             GetMsg(msg::WhichExists) + "\r\r" + GetMsg(msg::SavingReplacesIt);
+    return ShowMsgDlg(text, BoxKind::Warning, {Button::Yes, Button::No}) == Button::Yes;
+}
+
+}  // namespace
+
+Drawing* OpenOrCreateDrawing(const FilePath& asked, OpenIntent intent, const FilePath& templateFile) {
+    if (asked.empty() || (IsImportFile(asked) && !FileExists(asked))) return nullptr;
+    const FilePath name = DrawingNameFor(asked);
+    const FilePath source = FileExists(asked) ? ResolveName(std::filesystem::absolute(WithSlashes(asked))) : name;
+
+    if (Drawing* open = FindOpenDrawing(name)) {
+        ActivateDrawing(open);
+        return open;
+    }
+    auto lock = WriteLockFile(name);
+    if (!lock && HeldFile::MetHolder(lock.error())) return OfferCopy(source, name);
+    Place place{name, LockOrNull(std::move(lock))};
+
+    if (auto recovered = LoadAutosave(name)) return Recover(*std::move(recovered), std::move(place));
+
+    if (source != name) {
+        if (FileExists(name) && !ConfirmTakingName(source, name)) return nullptr;
+        return IsImportFile(source) ? Import(source, std::move(place), templateFile) : Open(source, std::move(place));
+    }
+    if (FileExists(name)) {
+        if (intent == OpenIntent::New && !Confirm(name, msg::IsThereAlready, msg::OpenItInstead)) return nullptr;
+        return Open(name, std::move(place));
+    }
+    if (intent == OpenIntent::Open && !Confirm(name, msg::IsMissing, msg::CreateIt)) return nullptr;
+    return Create(std::move(place), templateFile);
+}
+
+Drawing* OpenDrawingFile(const FilePath& name, ReportMissing report) {
+    // A drawing that was never saved may be open, or live on in its autosave.
+    const bool exists = FileExists(name) || IsDrawingOpen(name) || !Autosaves(name).Recoverable().empty();
+    if (exists) return OpenOrCreateDrawing(name, OpenIntent::Open);
+    if (report == ReportMissing::Yes) {
+        ShowMsgDlg(GetMsg(msg::DrawingNotFound) + '\r' + GetMsg(msg::MayHaveMoved), BoxKind::Warning);
+    }
+    return nullptr;
+}
+
+Drawing* OpenEditSession(const FilePath& source, const FilePath& name) {
+    return Open(source, {name, LockOrNull(WriteLockFile(name))}, DocumentRole::EditSession);
+}
+
+void OpenDrawingDialog(OpenIntent intent, const FilePath& startFolder) {
+    const FileChoice choice = ChooseDrawings(intent, startFolder);
+    for (const FilePath& name : choice.names) OpenOrCreateDrawing(name, intent, choice.templateFile);
+}
+
+}  // namespace zk

@@ -1,0 +1,74 @@
+#include "fileio/register.h"
+
+#include "base/text/lines.h"
+#include "engine/menu/function_keys.h"
+#include "fileio/autosave_timer.h"
+#include "fileio/document.h"
+#include "fileio/files/working_file.h"
+#include "kernel/events.h"
+#include "kernel/hooks.h"
+#include "kernel/undo/journal.h"
+#include "platform/desktop.h"
+#include "platform/termination.h"
+
+namespace zk {
+namespace {
+
+Document* CurrentDocument() { return FindCurrentDrawing() ? FindDocument(CurrentDrawing()) : nullptr; }
+
+void LogLine(const LineWrite& write) {
+    Document* document = CurrentDocument();
+    if (const auto entry = LogEntryFor(write); entry && document) document->Log(*entry);
+}
+
+struct LoggedMenu {
+    std::string title;
+};
+
+void LogMenu() {
+    Document* document = CurrentDocument();
+    const std::string& title = ShownLabels().title;
+    if (!document || title.empty()) return;
+    if (std::exchange(document->Content().Get<LoggedMenu>().title, title) != title) document->Log("Menu: " + title);
+}
+
+void LogAction(Drawing& drawing, int record) {
+    if (Document* document = FindDocument(drawing)) document->Log("Action: " + drawing.Journal().Describe(record));
+}
+
+void SwitchEditingClocks(Drawing* current) {
+    for (Drawing* drawing : OpenDrawings()) TrackEditTime(*drawing, drawing == current);
+}
+
+void StartAutosaving(Drawing& drawing) {
+    if (HasDesktop()) drawing.Get<AutosaveTimer>();
+}
+
+bool MakeWorkingCopy(const FilePath& file, const FilePath& copy) {
+    auto target = File::Open(copy, File::Mode::Create);
+    return target && FillWorkingFile(file, *target) && target->Close();
+}
+
+}  // namespace
+
+void RegisterFileIo() {
+    static const LineObserver lines(LogLine);
+    static const Subscription subscriptions[] = {
+        ShownLabelsChanged().Listen(LogMenu),
+        Events().undoRecordWritten.Listen(LogAction),
+        Events().drawingActivated.Listen(SwitchEditingClocks),
+        Events().drawingOpened.Listen(StartAutosaving),
+    };
+    Hooks().makeWorkingCopy = MakeWorkingCopy;
+}
+
+void AbandonDrawingsOnTermination(std::function<void()> quit) {
+    CatchTermination([quit = std::move(quit)] {
+        if (AnyDrawingBusy()) return false;
+        AbandonAllDrawings();
+        quit();
+        return true;
+    });
+}
+
+}  // namespace zk

@@ -1,0 +1,83 @@
+// The file dialog.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+
+#include "base/settings/paths.h"
+#include "fileio/messages.h"
+#include "fileio/ui/prompts.h"
+#include "platform/desktop.h"
+
+namespace zk {
+namespace {
+
+ScopedFileChooser::Chooser standIn;
+
+QString ToQtName(const FilePath& name) { return QFile::decodeName(name.c_str()); }
+FilePath FromQtName(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+QStringList NameFilters(std::string_view filter) {
+    const QStringList parts = ToQString(filter).split('|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString masks = QString(parts[i + 1]).replace("*.*", "*").replace(';', ' ');
+        filters << QString("%1 (%2)").arg(parts[i].section(" (", 0, 0), masks);
+    }
+    return filters;
+}
+
+QFileDialog::FileMode ModeFor(FilePurpose purpose) {
+    if (purpose == FilePurpose::Open) return QFileDialog::ExistingFile;
+    return purpose == FilePurpose::OpenSeveral ? QFileDialog::ExistingFiles : QFileDialog::AnyFile;
+}
+
+// Ticking the box asks for the drawing to start from.
+void AddTemplateChoice(QFileDialog& dialog, FilePath& chosen) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);  // which could not take another control
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid) return;
+    const QString caption = ToQString(GetMsg(msg::UseDefaultDrawing));
+    auto* box = new QCheckBox(caption, &dialog);
+    grid->addWidget(box, grid->rowCount(), 0, 1, -1);
+
+    QObject::connect(box, &QCheckBox::clicked, [box, caption, &chosen](bool ticked) {
+        const FileRequest request{FilePurpose::Open, GetMsg(msg::DefaultDrawingTitle), GetMsg(msg::DrawingFilter), "",
+                                  GetPathDir(PathEntry::DefaultDrawing)};
+        const std::vector<FilePath> names = ticked ? ChooseFiles(request).names : std::vector<FilePath>();
+        chosen = names.empty() ? FilePath() : names.front();
+        box->setChecked(!chosen.empty());
+        box->setText(chosen.empty() ? caption : caption + ": " + ToQtName(chosen.filename()));
+    });
+}
+
+FileChoice RunFileDialog(const FileRequest& request) {
+    FileChoice choice;
+    QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title), ToQtName(request.folder));
+    if (request.purpose == FilePurpose::New) AddTemplateChoice(dialog, choice.templateFile);
+    dialog.setFileMode(ModeFor(request.purpose));
+    if (dialog.fileMode() == QFileDialog::AnyFile) dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (request.purpose == FilePurpose::New)
+        dialog.setLabelText(QFileDialog::Accept, ToQString(GetMsg(msg::CreateButton)));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters(NameFilters(request.filter));
+    dialog.setDefaultSuffix(ToQString(request.extension));
+    dialog.selectFile(ToQtName(request.proposal));
+    if (dialog.exec() != QDialog::Accepted) return {};
+
+    for (const QString& name : dialog.selectedFiles()) choice.names.push_back(FromQtName(name));
+    choice.filterIndex = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+    return choice;
+}
+
+}  // namespace
+
+FileChoice ChooseFiles(const FileRequest& request) {
+    if (standIn) return standIn(request);
+    return HasDesktop() ? RunFileDialog(request) : FileChoice();
+}
+
+ScopedFileChooser::ScopedFileChooser(Chooser chooser) : installed_(standIn, std::move(chooser)) {}
+
+}  // namespace zk

@@ -1,6 +1,7 @@
 // Finding the entity that the user points at. Points are in the coordinates of the view.
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "kernel/pipe/pipe.h"
@@ -17,14 +18,19 @@ std::optional<TEntityRec> ent_near_pnt(Point p, const TModeRec& search, ReportMi
 bool ent_pass_mode(const TEntityRec& ent, const TModeRec& search);
 
 // The squared distance in plan from p to an entity as the pipe shows it, or NoDistance when it shows nothing.
-inline constexpr double NoDistance = 1e10;
+inline constexpr double NoDistance = std::numeric_limits<double>::infinity();
 enum class CentreCounts : bool { No, Yes };  // of an arc or a circle
 double ent_dist(const DrawPipe& pipe, const TEntityRec& ent, Point p, CentreCounts centre, const Matrix& matrix);
 
+// A marker counts as two pixels nearer than it is, so that it can be picked where it lies on a line.
+inline double PickLead(EntityKind kind, const View& view) {
+    return kind == EntityKind::Marker ? 2 * view.pixelSize : 0;
+}
+
 // The nearest entity so far.
 struct NearEntity {
-    lgl_addr addr;        // nil while there is none
-    double distance = 0;  // not squared
+    lgl_addr addr;                 // nil while there is none
+    double distance = NoDistance;  // not squared, and less its lead
 };
 void near_update(const DrawPipe& pipe, const TEntityRec& ent, Point p, NearEntity& best);
 

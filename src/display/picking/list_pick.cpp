@@ -1,0 +1,115 @@
+#include "display/picking/list_pick.h"
+
+#include <cmath>
+
+#include "display/list/display_list.h"
+#include "display/list/replay.h"
+#include "display/picking/pick.h"
+#include "geometry/distance.h"
+#include "kernel/storage/entity_storage.h"
+
+namespace zk {
+namespace {
+
+// Only entities whose extents come within so many reaches are measured. It leaves room for the lead of a marker.
+constexpr double SearchFactor = 2.1;
+
+// What the list holds around one point.
+class Probe {
+public:
+    Probe(Drawing& drawing, Point p, double reach)
+        : list_(DisplayListOf(drawing)), p_(p), area_(PlanBox::At(p).Inflated(reach * SearchFactor)) {}
+
+    std::vector<const DLEntity*> Candidates() const { return list_.Near(area_); }
+
+    double DistanceTo(const DLEntity& entity) const {
+        double least = NoDistance;
+        ForEachItem(entity, [&](const DLItem& item) {
+            list_.Store().ForEachSegment(item,
+                                         [&](Segment s) { least = std::min(least, dis_from_seg(s.from, s.to, p_)); });
+        });
+        return std::sqrt(least);
+    }
+
+    bool IsInFillOf(const DLEntity& entity) const {
+        bool inside = false;
+        ForEachItem(entity, [&](const DLItem& item) {
+            if (item.type == DLItem::Type::Area)
+                inside |= list_.Store().areas[item.first].region.CrossCount(p_.x, p_.y);
+        });
+        return inside;
+    }
+
+private:
+    // With the items of those entities within it that are near.
+    void ForEachItem(const DLEntity& entity, FunctionRef<void(const DLItem&)> visit) const {
+        if (!entity.extents.Overlaps(area_)) return;
+        list_.Store().ForEachItem(entity, [&](const DLItem& item) {
+            if (item.type != DLItem::Type::Entity) return visit(item);
+            ForEachItem(list_.Store().entities[item.first], visit);
+        });
+    }
+
+    ZKDispList& list_;
+    Point p_;
+    PlanBox area_;
+};
+
+std::optional<TEntityRec> ReadIfWanted(const TModeRec& search, lgl_addr address) {
+    const std::optional<TEntityRec> ent = DbGetEntity(*search.drawing, address);
+    return ent && ent_pass_mode(*ent, search) ? ent : std::nullopt;
+}
+
+}  // namespace
+
+lgl_addr DispListNearestEntity(const TModeRec& search, Point p, double reach) {
+    const View view = CurrentView(*search.drawing);
+    const Probe probe(*search.drawing, p, reach);
+    const std::vector<const DLEntity*> candidates = probe.Candidates();
+    NearEntity best{{}, reach};
+    for (const DLEntity* entity : candidates) {
+        const double distance = probe.DistanceTo(*entity) - PickLead(entity->kind, view);
+        if (distance < best.distance && ReadIfWanted(search, entity->addr)) best = {entity->addr, distance};
+    }
+    if (best.addr) return best.addr;
+
+    for (const DLEntity* entity : candidates) {
+        if (probe.IsInFillOf(*entity) && ReadIfWanted(search, entity->addr)) return entity->addr;
+    }
+    return {};
+}
+
+bool DispListNearEntities(const TModeRec& search, Point p, double reach, FunctionRef<int(const TEntityRec&)> collect) {
+    Drawing& drawing = *search.drawing;
+    const PlanBox window = PlanBox::Of(CurrentView(drawing).window);
+    const Probe probe(drawing, p, reach);
+
+    // A collector may draw, which can move the entities of the list.
+    std::vector<lgl_addr> near;
+    for (const DLEntity* entity : probe.Candidates()) {
+        if (DLEntityVisible(*entity, window, &drawing.Vars()) && probe.DistanceTo(*entity) < reach) {
+            near.push_back(entity->addr);
+        }
+    }
+
+    bool any = false;
+    for (const lgl_addr address : near) {
+        const std::optional<TEntityRec> ent = ReadIfWanted(search, address);
+        any |= ent.has_value();
+        if (ent && collect(*ent) > MaxNearItems) break;
+    }
+    return any;
+}
+
+std::vector<Segment> DispListHatchLines(const TEntityRec& ent) {
+    const ZKDispList& list = DisplayListOf(*ent.drawing);
+    const DLEntity* entity = list.Find(ent.addr);
+    if (!entity) return {};
+    std::vector<Segment> lines;
+    list.Store().ForEachItem(*entity, [&](const DLItem& item) {
+        if (item.type == DLItem::Type::Hatch) list.Store().ForEachSegment(item, [&](Segment s) { lines.push_back(s); });
+    });
+    return lines;
+}
+
+}  // namespace zk

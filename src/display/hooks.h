@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "kernel/pipe/draw_mode.h"
 
@@ -9,6 +10,7 @@ namespace zk {
 
 class Drawing;
 struct DrawContext;
+struct TAttribRec;
 struct TEntityRec;
 struct TLayerRec;
 
@@ -25,6 +27,9 @@ struct DisplayHooks {
     // The markers of a drawing's lights, and of those in an xref
     std::function<void(Drawing&)> drawLights;
     std::function<void(const DrawContext&, const TEntityRec& xref)> drawXRefLights;
+
+    // While a drawing is exported: takes an entity that a drawer has generated, with the fill that it is to have
+    std::function<void(const TEntityRec&, const std::optional<TAttribRec>& fill)> exportEntity;
 
     std::function<bool()> batchPlotRunning;  // the screen is then left alone
 };

@@ -94,9 +94,12 @@ EndTangents contour_tangents(std::span<const Span> spans, std::size_t i, const C
 }  // namespace
 
 std::vector<double> ChordDirections(Sweep sweep, int divisions) {
+    return StepDirections(fixangs(sweep), TwoPi / Usable(divisions));
+}
+
+std::vector<double> StepDirections(Sweep sweep, double step) {
     constexpr double Sliver = 1e-9;  // of a step: too little for a chord of its own
-    const auto [start, end] = fixangs(sweep);
-    const double step = TwoPi / Usable(divisions);
+    const auto [start, end] = sweep;
     std::vector<double> directions{start};
     for (int i = 1; i + Sliver < (end - start) / step; ++i) directions.push_back(start + i * step);
     directions.push_back(end);
@@ -116,6 +119,27 @@ std::vector<Point> BSplinePoints(std::span<const Point> controls, int order, int
     for (int i = 0; i < chords; ++i) points.push_back(BSplinePoint(controls, order, static_cast<double>(i) / chords));
     points.push_back(controls.back());
     return points;
+}
+
+PointGrid PatchNet(PatchControls controls) {
+    PointGrid rows;
+    for (auto row = controls.begin(); row != controls.end(); row += 4) rows.emplace_back(row, row + 4);
+    return rows;
+}
+
+PointGrid PatchPoints(PatchControls controls, int uChords, int vChords) {
+    constexpr int MostAcross = 255;
+    PointGrid columns;
+    for (int c = 0; c < 4; ++c) {
+        const std::array column{controls[c], controls[c + 4], controls[c + 8], controls[c + 12]};
+        columns.push_back(BezierPoints(column, std::min(uChords, MostAcross)));
+    }
+    PointGrid rows;
+    for (std::size_t r = 0; r < columns[0].size(); ++r) {
+        const std::array row{columns[0][r], columns[1][r], columns[2][r], columns[3][r]};
+        rows.push_back(BezierPoints(row, std::min(vChords, MostAcross)));
+    }
+    return rows;
 }
 
 std::vector<Point> ContourPoints(std::span<const Point> points, const ContourShape& shape) {

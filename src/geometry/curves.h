@@ -12,11 +12,19 @@ namespace zk {
 // The directions that cut a sweep into chords, both ends included. `divisions` counts the chords of a full turn, and
 // the last chord takes what is left.
 std::vector<double> ChordDirections(Sweep sweep, int divisions);
+// The same for a positive step, and a sweep whose end is not before its start.
+std::vector<double> StepDirections(Sweep sweep, double step);
 
 // Both run from the first control point to the last in so many chords. Fewer than three points are given back as
 // they are. The knots of the B-spline are uniform, and its order is at most the number of points.
 std::vector<Point> BezierPoints(std::span<const Point> controls, int chords);
 std::vector<Point> BSplinePoints(std::span<const Point> controls, int order, int chords);
+
+// A bicubic Bezier patch has four rows of four control points; u runs from row to row.
+using PatchControls = std::span<const Point, 16>;
+using PointGrid = std::vector<std::vector<Point>>;
+PointGrid PatchNet(PatchControls controls);
+PointGrid PatchPoints(PatchControls controls, int uChords, int vChords);
 
 struct EndTangents {
     Point start;

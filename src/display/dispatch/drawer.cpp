@@ -2,6 +2,11 @@
 
 #include <array>
 
+#include "display/drawers/arc_drawers.h"
+#include "display/drawers/curve_drawers.h"
+#include "display/drawers/polygon_drawers.h"
+#include "display/drawers/polyline_drawer.h"
+#include "display/drawers/reference_drawers.h"
 #include "display/drawers/simple_drawers.h"
 
 namespace zk {
@@ -10,11 +15,29 @@ namespace {
 using enum EntityKind;
 
 constexpr std::pair<EntityKind, Drawer> Drawers[] = {
-    {Line, DrawLineEnt},          //
-    {Line3d, Draw3DLineEnt},      //
-    {Marker, DrawPointEnt},       //
-    {Arc3d, Draw3DArcEnt},        //
-    {Cylinder, DrawCylinderEnt},  //
+    {Line, DrawLineEnt},               //
+    {Line3d, Draw3DLineEnt},           //
+    {Marker, DrawPointEnt},            //
+    {Arc3d, Draw3DArcEnt},             //
+    {Cylinder, DrawCylinderEnt},       //
+    {Circle, DrawArcEnt},              //
+    {Arc, DrawArcEnt},                 //
+    {Ellipse, DrawEllipseEnt},         //
+    {Bezier, DrawCurveEnt},            //
+    {BSpline, DrawCurveEnt},           //
+    {Contour, contour_segs},           //
+    {Polyline, DrawPolylineEnt},       //
+    {Polygon, poly_segs_voids},        //
+    {Slab, slab_segs},                 //
+    {Block, box_segs},                 //
+    {Cone, DrawRevolvedEnt},           //
+    {TruncatedCone, DrawRevolvedEnt},  //
+    {Torus, DrawRevolvedEnt},          //
+    {Dome, DrawRevolvedEnt},           //
+    {RevSurface, DrawRevolvedEnt},     //
+    {MeshSurface, DrawMeshSurfEnt},    //
+    {SymbolRef, DrawSymbolEnt},        //
+    {XRef, DrawXrefEnt},               //
 };
 
 constexpr auto DrawerByKind = [] {

@@ -64,7 +64,16 @@ auto Through(const Matrix& matrix, SegmentVisitor visit) {
     return [&matrix, visit](const Segment& edge) { visit({xform_pnt(edge.from, matrix), xform_pnt(edge.to, matrix)}); };
 }
 
-void VisitRings(const RoundOutline& outline, SegmentVisitor visit) {
+void VisitDimension(const DrawPipe& pipe, const TEntityRec& ent, SegmentVisitor visit) {
+    const DimensionPoints at = ShownDimensionPoints(*ent.drawing, pipe, ent);
+    visit({at.firstFoot, at.secondFoot});
+    if (!ent.dim.dimse1) visit({at.firstExtensionStart, at.firstExtensionEnd});
+    if (!ent.dim.dimse2) visit({at.secondExtensionStart, at.secondExtensionEnd});
+}
+
+}  // namespace
+
+void ForEachRingEdge(const RoundOutline& outline, SegmentVisitor visit) {
     const std::vector<double> directions = ChordDirections(outline.sweep, outline.divisions);
     std::vector<Point> previous;
     for (const Circle& ring : outline.rings) {
@@ -76,15 +85,6 @@ void VisitRings(const RoundOutline& outline, SegmentVisitor visit) {
         previous = std::move(points);
     }
 }
-
-void VisitDimension(const DrawPipe& pipe, const TEntityRec& ent, SegmentVisitor visit) {
-    const DimensionPoints at = ShownDimensionPoints(*ent.drawing, pipe, ent);
-    visit({at.firstFoot, at.secondFoot});
-    if (!ent.dim.dimse1) visit({at.firstExtensionStart, at.firstExtensionEnd});
-    if (!ent.dim.dimse2) visit({at.secondExtensionStart, at.secondExtensionEnd});
-}
-
-}  // namespace
 
 ExtrudedEdge Upright(const Segment& edge, double baseZ, double topZ) {
     const auto at = [&](double z) { return Segment{AtZ(edge.from, z), AtZ(edge.to, z)}; };
@@ -122,7 +122,7 @@ std::vector<Point> ContourPath(const ContourPart& contour) {
 void ForEachEdge(const DrawPipe& pipe, const TEntityRec& ent, SegmentVisitor visit) {
     if (IsRoundKind(ent.kind)) {
         const RoundOutline outline = RoundOutlineOf(pipe, ent);
-        VisitRings(outline, Through(outline.placement, visit));
+        ForEachRingEdge(outline, Through(outline.placement, visit));
     } else if (IsCurveKind(ent.kind)) {
         VisitPath(CurvePath(pipe, ent),
                   [&](const Segment& chord) { VisitFrame(Upright(chord, ent.curve.baseZ, ent.curve.heightZ), visit); });

@@ -33,4 +33,8 @@ std::vector<Point> ContourPath(const ContourPart& contour);
 using SegmentVisitor = FunctionRef<void(const Segment&)>;
 void ForEachEdge(const DrawPipe& pipe, const TEntityRec& ent, SegmentVisitor visit);
 
+// The chords of the rings and the meridians between them, in the outline's own coordinates.
+struct RoundOutline;
+void ForEachRingEdge(const RoundOutline& outline, SegmentVisitor visit);
+
 }  // namespace zk

@@ -1,0 +1,212 @@
+#include "display/drawers/arc_drawers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/settings/preferences.h"
+#include "display/drawers/pipe_copy.h"
+#include "display/drawers/simple_drawers.h"
+#include "display/output/picture_output.h"
+#include "display/output/picture_sink.h"
+#include "geometry/curves.h"
+#include "geometry/matrix_analysis.h"
+#include "geometry/transforms.h"
+#include "kernel/linetypes/line_types.h"
+#include "kernel/objects/object_index.h"
+#include "kernel/outlines/round_outline.h"
+#include "kernel/records/entity.h"
+
+namespace zk {
+namespace {
+
+// One repeat of a built-in pattern, in fractions of its length.
+struct Repeat {
+    double dash = 0;
+    std::optional<double> dot = {};
+};
+
+constexpr Repeat RepeatOf(int lineType) {
+    constexpr Repeat Repeats[] = {{.dot = 0}, {.dash = 1 / 1.7}, {.dash = 0.6, .dot = 0.8}};
+    return Repeats[lineType - DottedLineType];
+}
+
+constexpr double MinuteOfArc = Pi / 10'800;
+constexpr double LeastPatternPixels = 3;
+constexpr double MostRepeats = 1e6;
+
+// In pixels. Chords grow more slowly than the radius, so that a larger circle has more of them.
+double ChordLength(double radiusInPixels, double fineness) {
+    return 1.515 * std::pow(radiusInPixels, 0.6442) / (fineness > Fuzz ? fineness : 1);
+}
+
+double UsableStep(double step) { return std::abs(step) > MinuteOfArc ? std::abs(step) : MinuteOfArc; }
+
+double PlanScale(const Matrix& matrix) {
+    const double scale = mat_scalefactor(matrix, Measured::InPlan);
+    return scale > Fuzz ? scale : 1;
+}
+
+bool HasHeight(const ArcPart& arc) { return std::abs(arc.heightZ - arc.baseZ) > Fuzz; }
+
+// An arc in plan, drawn piece by piece.
+class ArcTracer {
+public:
+    ArcTracer(const Stylus& stylus, const ArcPart& arc, double step)
+        : stylus_(stylus), arc_(arc), step_(UsableStep(step)), showsTop_(HasHeight(arc) && ShowsHeights(stylus)) {}
+
+    void ArcSegments(Sweep piece) const {
+        const std::vector<double> directions = StepDirections(piece, step_);
+        DrawChords(directions, arc_.baseZ);
+        if (showsTop_) DrawChords(directions, arc_.heightZ);
+    }
+
+    // The period is an angle.
+    void DrawPattern(Sweep sweep, Repeat repeat, double period) const {
+        const double repeats = (sweep.end - sweep.start) / period;
+        for (int i = 0; i < repeats && stylus_.pipe.KeepGoing(); ++i) {
+            const auto angleAt = [&](double fraction) { return sweep.start + (i + fraction) * period; };
+            if (repeat.dash > 0) ArcSegments({angleAt(0), std::min(angleAt(repeat.dash), sweep.end)});
+            if (!repeat.dot || angleAt(*repeat.dot) >= sweep.end) continue;
+            const Point dot = At(angleAt(*repeat.dot), arc_.baseZ);
+            stylus_.Line(dot, dot);
+        }
+    }
+
+private:
+    Point At(double direction, double z) const { return pnt_polar(AtZ(arc_.centre, z), direction, arc_.radius); }
+
+    void DrawChords(std::span<const double> directions, double z) const {
+        Point from = At(directions.front(), z);
+        for (const double direction : directions.subspan(1)) {
+            if (stylus_.pipe.Stopped()) return;
+            const Point to = At(direction, z);
+            stylus_.Line(std::exchange(from, to), to);
+        }
+    }
+
+    Stylus stylus_;
+    const ArcPart& arc_;
+    double step_;
+    bool showsTop_;
+};
+
+// In a picture, chords must neither overshoot nor be dashed one by one.
+Stylus ForChords(const Stylus& stylus) {
+    const bool plain =
+        stylus.pipe.arcPiecesPlain && stylus.pen.lineType <= DashDotLineType && &stylus.sink == &StyledSink();
+    return {
+        {stylus.pipe, stylus.mode, stylus.matrix, plain ? UnstyledSink() : stylus.sink}, stylus.pen, stylus.drawing};
+}
+
+int ShownLineType(const Stylus& stylus) {
+    const bool tooDense = !(stylus.pen.spacing >= LeastPatternPixels * stylus.pipe.view.pixelSize);
+    return stylus.pipe.lineTypesOn && !tooDense
+               ? LineTypeOfDrawing(LineTypeSourceOf(stylus.drawing), stylus.pen.lineType).slot
+               : SolidLineType;
+}
+
+// Each chord takes one repeat of a pattern that the sink lays out.
+double PatternStep(Sweep sweep, double radius, double spacing, double chordPixels) {
+    constexpr double Slack = 1.0001;
+    const double extent = sweep.end - sweep.start;
+    const double repeats = std::trunc(extent / (2 * arcsin(Slack * spacing / (2 * radius))));
+    if (repeats >= 3) return extent / repeats;
+    if (extent < HalfPi) return extent / 2;
+    return chordPixels < Fuzz ? extent : extent / chordPixels;
+}
+
+bool IsSpeck(const Stylus& stylus, double radius) {
+    const double pixel = stylus.pipe.view.pixelSize / PlanScale(stylus.matrix);
+    return radius < std::min(pixel, std::sqrt(pixel)) && !stylus.pipe.plotOutput &&
+           !PictureOf(stylus.pipe).KeepsEntity();
+}
+
+void DrawInPlan(Stylus stylus, const ArcPart& arc) {
+    const DrawPipe& pipe = stylus.pipe;
+    const Point centre = AtZ(arc.centre, arc.baseZ);
+    if (pipe.centreMarksOn) stylus.Mark(centre);
+    if (IsSpeck(stylus, arc.radius)) return stylus.Line(centre, centre);
+    if (pipe.plotOutput) stylus.pen.weight = 1;
+
+    const Sweep sweep = fixangs({arc.startAngle, arc.endAngle});
+    const double scale = pipe.nestDepth > 0 ? PlanScale(stylus.matrix) : 1;
+    const double spacing = stylus.pen.spacing / scale;
+    const double radiusInPixels = arc.radius * scale / pipe.view.pixelSize;
+    const double chord = ChordLength(radiusInPixels, pipe.divisionFactor);
+    const int lineType = ShownLineType(stylus);
+    if (lineType > DashDotLineType) {
+        return ArcTracer(stylus, arc, PatternStep(sweep, arc.radius, spacing, chord)).ArcSegments(sweep);
+    }
+
+    const double period = spacing / arc.radius;
+    const bool patterned = lineType != SolidLineType && period > TwoPi / MostRepeats;
+    if (lineType != SolidLineType) stylus.pen.lineType = SolidLineType;
+    const ArcTracer tracer(ForChords(stylus), arc, chord / radiusInPixels);
+    if (patterned) return tracer.DrawPattern(sweep, RepeatOf(lineType), period);
+    tracer.ArcSegments(sweep);
+}
+
+// The placement leads from the plane of the base, with the centre as its origin.
+void DrawInSpace(const Stylus& stylus, const ArcPart& arc, const Matrix& placement, int divisions) {
+    const RoundBody body{.matrix = placement,
+                         .radius = arc.radius,
+                         .sweep = fixangs({arc.startAngle, arc.endAngle}),
+                         .divisions = divisions,
+                         .drawGeometry = stylus.pipe.drawGeometry,
+                         .markDefPoints = stylus.pipe.centreMarksOn};
+    if (HasHeight(arc)) return CircularBody(stylus, body, arc.heightZ - arc.baseZ, PlanShortcut::Forbidden);
+    FlatArcBody(stylus, body);
+}
+
+bool SeenInSpace(const DrawContext& context) {
+    const DrawPipe& pipe = context.pipe;
+    const auto tiltedAt = [&](int depth) { return depth > 0 && mat_tilted(context.matrix); };
+    if (pipe.view.clip.on) return !pipe.view.IsPlan() || tiltedAt(pipe.nestDepth + pipe.xformDepth);
+    return !pipe.planShortcuts || (pipe.dragMode == 0 && !pipe.view.IsPlan()) || tiltedAt(pipe.nestDepth);
+}
+
+// The circle is at the origin, and the placement squeezes it.
+void DrawEllipseInPlan(const Stylus& outer, const ArcPart& circle, const Matrix& placement) {
+    const Matrix matrix = placement * outer.matrix;
+    if (outer.pipe.centreMarksOn) outer.Mark(mat_origin(placement));
+
+    PipeCopy pipe(outer.pipe);
+    ++pipe.xformDepth;
+    pipe.arcPiecesPlain = pipe.endExtendOn = pipe.centreMarksOn = false;
+    const Stylus stylus(pipe.For(outer, matrix), outer.pen, outer.drawing);
+    if (Prefs().drawEllipseAsArc) return DrawInPlan(stylus, circle);
+
+    const double radiusInPixels = circle.radius / pipe.view.pixelSize;
+    const double chord = ChordLength(radiusInPixels, stylus.pen.lineType == SolidLineType ? pipe.divisionFactor : 1);
+    ArcTracer(stylus, circle, chord / radiusInPixels).ArcSegments(fixangs({circle.startAngle, circle.endAngle}));
+}
+
+}  // namespace
+
+void DrawArc(const Stylus& stylus, const ArcPart& arc) {
+    if (!HasSolidArcs(stylus.mode) && !SeenInSpace(stylus)) return DrawInPlan(stylus, arc);
+
+    const bool patterned = stylus.pipe.lineTypesOn && stylus.pen.lineType > SolidLineType;
+    DrawInSpace({stylus.In(WithoutSolidArcs(stylus.mode)), stylus.pen, stylus.drawing}, arc,
+                settran(AtZ(arc.centre, arc.baseZ)), patterned ? stylus.pipe.arcDivisions : ArcChordCount(stylus.pipe));
+}
+
+void DrawArcEnt(const DrawContext& context, const TEntityRec& ent) { DrawArc({context, ent}, ent.arc); }
+
+void DrawEllipseEnt(const DrawContext& context, const TEntityRec& ent) {
+    const EllipsePart& ellipse = ent.ellipse;
+    const Point radii{std::abs(ellipse.radii.x), std::abs(ellipse.radii.y)};
+    if (radii.x <= Fuzz || radii.y <= Fuzz) return;
+
+    const double radius = std::max(radii.x, radii.y);
+    const ArcPart circle{{}, radius, ellipse.startAngle, ellipse.endAngle, 0, ellipse.heightZ - ellipse.baseZ};
+    Matrix placement = setscale(AtZ(radii / radius, 1)) * setrotate(ellipse.rotation, Axis::Z) *
+                       settran(AtZ(ellipse.centre, ellipse.baseZ));
+    if (mat_mirrors(ent.matrix)) placement *= ent.matrix;
+
+    const Stylus stylus(context, ent);
+    if (SeenInSpace(context)) return DrawInSpace(stylus, circle, placement, context.pipe.arcDivisions);
+    DrawEllipseInPlan(stylus, circle, placement);
+}
+
+}  // namespace zk

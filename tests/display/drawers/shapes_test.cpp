@@ -1,0 +1,209 @@
+#include "base/settings/preferences.h"
+#include "display/drawers/drawer_fixture.h"
+#include "display/support/gallery.h"
+#include "geometry/transforms.h"
+#include "kernel/entities/entities.h"
+#include "kernel/fills/fill.h"
+#include "kernel/linetypes/line_types.h"
+#include "kernel/polylines/vertices.h"
+#include "kernel/polylines/voids.h"
+#include "kernel/search/search.h"
+#include "kernel/selection/sets.h"
+#include "kernel/storage/new_entity.h"
+#include "kernel/support/sketch.h"
+#include "kernel/vars/drawing_vars.h"
+#include "support/geometry_matchers.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+using Drawers = DrawerTest;
+
+TEntityRec CircleOf(double radius, double top = 0) { return ArcFigure({{}, radius}, {0, TwoPi}, top); }
+
+TEST_F(Drawers, TheChordsOfACircleFollowItsSizeInPixels) {
+    EXPECT_THAT(Draw(CircleOf(100)), SizeIs(22));
+    EXPECT_THAT(Draw(CircleOf(1000)), SizeIs(49));
+    EXPECT_THAT(Draw(CircleOf(0.5)), ElementsAre(IsSegment({}, {})));
+    pipe.view.pixelSize = 1e-4;
+    EXPECT_THAT(Draw(CircleOf(0.005)), SizeIs(17)) << "50 pixels are no dot";
+    pipe.view.pixelSize = 1;
+    pipe.divisionFactor = 2;
+    EXPECT_THAT(Draw(CircleOf(100)), SizeIs(43));
+}
+
+TEST_F(Drawers, ACircleShowsItsHeightInSpaceOrWhenTheModeAsks) {
+    EXPECT_THAT(Draw(CircleOf(100, 50), DrawMode::Images), SizeIs(22));
+    EXPECT_THAT(Draw(CircleOf(100, 50), WithSolidArcs(DrawMode::Drag)), Contains(IsSegment({100, 0}, {100, 0, 50})));
+    pipe.view.projection = ProjectionKind::Perspective;
+    EXPECT_THAT(Draw(CircleOf(100)), SizeIs(36));
+}
+
+TEST_F(Drawers, BuiltInPatternsRunAlongAnArc) {
+    pipe.lineTypesOn = true;
+    TEntityRec arc = ArcFigure({{}, 10}, {0, 1.5});
+    arc.spacing = 10;
+    const auto piece = [](double from, double to) { return IsSegment(sincos(10, from), sincos(10, to)); };
+
+    arc.lineType = 2;
+    EXPECT_THAT(Draw(arc), ElementsAre(piece(0, 0), piece(1, 1)));
+    arc.lineType = 3;
+    EXPECT_THAT(Draw(arc), ElementsAre(piece(0, 1 / 1.7), piece(1, 1.5)));
+    arc.lineType = 4;
+    EXPECT_THAT(Draw(arc), ElementsAre(piece(0, 0.6), piece(0.8, 0.8), piece(1, 1.5)));
+    EXPECT_THAT(pens, Each(Field(&PenStyle::lineType, 1)));
+    arc.lineType = LineTypes(drawing).Add({.segments = {{0.5, 0.1}, {0.5, -0.1}}}).value();
+    EXPECT_THAT(Draw(arc), ElementsAre(piece(0, 0.75), piece(0.75, 1.5)));
+    EXPECT_THAT(pens, Each(Field(&PenStyle::lineType, +arc.lineType)));
+
+    arc.lineType = 3;
+    arc.spacing = 2.9;
+    const std::vector<Segment> solid = Draw(arc);
+    EXPECT_EQ(solid.at(0).to, solid.at(1).from);
+}
+
+TEST_F(Drawers, AnEllipseLiesOnItsEquationHoweverItIsDrawn) {
+    TEntityRec ellipse = InitEntity(EntityKind::Ellipse);
+    ellipse.ellipse = {{10, 20}, {400, 200}, 0, TwoPi, HalfPi, 7, 7};
+    const auto onCurve = Truly([](const Segment& s) {
+        return std::abs(std::hypot((s.to.x - 10) / 200, (s.to.y - 20) / 400) - 1) < 1e-9 && s.to.z == 7;
+    });
+    EXPECT_THAT(Draw(ellipse), AllOf(SizeIs(35), Each(onCurve)));
+    const Override other(Prefs().drawEllipseAsArc, false);
+    EXPECT_THAT(Draw(ellipse), AllOf(SizeIs(35), Each(onCurve)));
+    pipe.planShortcuts = false;
+    EXPECT_THAT(Draw(ellipse), AllOf(SizeIs(36), Each(onCurve)));
+    ellipse.ellipse.radii.y = 0;
+    EXPECT_THAT(Draw(ellipse), IsEmpty());
+}
+
+TEST_F(Drawers, PolygonsAndSlabsShowTheirVisibleEdgesAndVoids) {
+    TEntityRec polygon = AddPolygon({{0, 0}, {9, 0}, {9, 9}, {0, 9}});
+    TEntityRec hole = PolygonFigure({{1, 1}, {2, 1}, {1, 2}});
+    void_add(polygon, hole);
+    polygon.polygon.edgeVisible[2] = false;
+    EXPECT_THAT(Draw(polygon),
+                AllOf(SizeIs(6), Not(Contains(IsSegment({9, 9}, {0, 9}))), Contains(IsSegment({1, 2}, {1, 1}))));
+    pipe.hideInvisibleEdges = false;
+    EXPECT_THAT(Draw(polygon), SizeIs(7));
+
+    const TEntityRec slab = PolygonFigure({{0, 0}, {9, 0}, {9, 9}}, EntityKind::Slab);
+    EXPECT_THAT(Draw(slab), SizeIs(3));
+    pipe.view.projection = ProjectionKind::Perspective;
+    pipe.showSlabPoints = true;
+    EXPECT_THAT(Draw(slab), AllOf(SizeIs(9), Contains(IsSegment({9, 0, 30}, {9, 9, 30}))));
+    EXPECT_THAT(marks, SizeIs(4));
+}
+
+TEST_F(Drawers, SurfacesAreWireFramesWhateverTheirDivisions) {
+    TEntityRec cone = InitEntity(EntityKind::Cone);
+    cone.cone = {16, 5, {0, 0, 9}, 0, 3};
+    cone.matrix = settran({1, 0});
+    EXPECT_THAT(Draw(cone), AllOf(SizeIs(8 + 9), Contains(IsSegment({1, 0, 9}, {6, 0}))));
+
+    TEntityRec mesh = InitEntity(EntityKind::MeshSurface);
+    for (int i = 0; i < 16; ++i) mesh.mesh.points[i] = {4.0 * (i / 4), 1.0 * (i % 4), i == 5 ? 64.0 * 9 : 0};
+    mesh.mesh.vDivisions = 3;
+    EXPECT_THAT(Draw(mesh), AllOf(SizeIs(5 * 3 + 4 * 4), Contains(IsSegment({3, 0}, {3, 1, 108}))));
+    mesh.mesh.uDivisions = INT32_MAX;
+    mesh.mesh.vDivisions = -1;
+    EXPECT_THAT(Draw(mesh), SizeIs(256 + 255 * 2));
+    pipe.showMeshSurface = false;
+    pipe.showControlNet = pipe.showControlPoints = true;
+    EXPECT_THAT(Draw(mesh), SizeIs(24));
+    EXPECT_THAT(marks, SizeIs(16));
+}
+
+TEST_F(Drawers, ACurveIsFlatInPlanAndAWallInSpace) {
+    TEntityRec curve = InitEntity(EntityKind::Bezier);
+    curve.curve = {.count = 3, .points = {{{0, 0, 99}, {5, 9}, {10, 0}}}, .baseZ = 1, .heightZ = 4};
+    EXPECT_THAT(Draw(curve), SizeIs(20));
+    pipe.view.projection = ProjectionKind::Perspective;
+    EXPECT_THAT(Draw(curve), AllOf(SizeIs(80), Contains(IsSegment({0, 0, 1}, {0, 0, 4}))));
+}
+
+TEST_F(Drawers, APolylineClosesHidesEdgesAndHighlightsVoids) {
+    TEntityRec polyline = AddPolyline({{0, 0}, {9, 0}, {9, 9}});
+    polyline.polyline.closed = false;
+    polyline.polyline.baseZ = polyline.polyline.heightZ = 0;
+    polyline.matrix = settran({0, 1});
+    EXPECT_THAT(Draw(polyline), ElementsAre(IsSegment({0, 1}, {9, 1}), IsSegment({9, 1}, {9, 10})));
+
+    polyline.polyline.closed = true;
+    TPolyvertRec first = *Vertices(polyline).begin();
+    first.hidden = true;
+    polyvert_update(first);
+    EXPECT_THAT(Draw(polyline), SizeIs(3));
+    pipe.visibleOutput = true;
+    EXPECT_THAT(Draw(polyline), ElementsAre(IsSegment({9, 1}, {9, 10}), IsSegment({9, 10}, {0, 1})));
+
+    TEntityRec hole = AddVoid(polyline, {{5, 1}, {8, 1}, {8, 4}});
+    hole.selectionBits = 1 << static_cast<int>(SelectionSet::Highlight);
+    void_update(hole);
+    const Override colour(HighlightColour(), 13);
+    ASSERT_THAT(Draw(polyline), SizeIs(5));
+    EXPECT_EQ(pens.front().colour, polyline.colour);
+    EXPECT_EQ(pens.back().colour, 13);
+}
+
+Arrowhead Head(ArrowStyle style) {
+    return {.style = style, .textSize = 10, .weight = 1, .colour = 5, .size = 1, .ratio = 2};
+}
+TEntityRec Shaft() { return ChainFigure({{{-100, 0}}, {{0, 0}}}); }
+
+TEST_F(Drawers, AnArrowsLineEndsAtItsHead) {
+    const auto left = IsSegment({}, {-10, 5});
+    const auto right = IsSegment({}, {-10, -5});
+    const auto shortened = IsSegment({-100, 0}, {-10, 0});
+    EXPECT_THAT(Draw(WithArrowhead(Shaft(), Head(ArrowStyle::Open))),
+                ElementsAre(right, left, IsSegment({-100, 0}, {})));
+    EXPECT_THAT(Draw(WithArrowhead(Shaft(), Head(ArrowStyle::Closed))),
+                ElementsAre(right, left, IsSegment({-10, -5}, {-10, 5}), shortened));
+    EXPECT_EQ(pens.front().colour, 5);
+    EXPECT_EQ(pens.back().colour, Shaft().colour);
+    for (const ArrowStyle style : {ArrowStyle::HalfCircle, ArrowStyle::Circle, ArrowStyle::EndSegment}) {
+        EXPECT_THAT(Draw(WithArrowhead(Shaft(), Head(style))), AllOf(SizeIs(Gt(1)), Contains(shortened)));
+    }
+
+    SymbolWith("tick", {LineFigure({-4, 1}, {0, 0})});
+    Arrowhead tick = Head(ArrowStyle::Symbol);
+    tick.scale = 2;
+    tick.atStart = true;
+    EXPECT_THAT(Draw(WithArrowhead(Shaft(), tick, "tick")),
+                ElementsAre(IsSegment({-92, -2}, {-100, 0}), IsSegment({-92, 0}, {})));
+    EXPECT_THAT(Draw(WithArrowhead(Shaft(), tick, "missing")), ElementsAre(IsSegment({-100, 0}, {})));
+    EXPECT_THAT(Draw(WithArrowhead(ChainFigure({{{1, 1}}}), tick, "tick")), IsEmpty());
+}
+
+TEST_F(Drawers, AHeadFollowsTheTangentOfAnArcAndCutsIt) {
+    for (const double bulge : {1.0, -1.0}) {
+        for (const bool atStart : {false, true}) {
+            Arrowhead head = Head(ArrowStyle::Closed);
+            head.atStart = atStart;
+            const std::vector<Segment> drawn = Draw(WithArrowhead(ChainFigure({{{50, 0}, bulge}, {{-50, 0}}}), head));
+            EXPECT_THAT(pnt_mean(drawn[2].from, drawn[2].to), IsPoint({atStart ? 50.0 : -50.0, 10 * bulge}));
+            const Point cut = (bulge > 0) == atStart ? drawn[3].from : drawn.back().to;
+            EXPECT_THAT(cut, IsPoint({(atStart ? 1 : -1) * std::sqrt(2400), 10 * bulge}));
+        }
+    }
+}
+
+TEST_F(Drawers, AnArrowCanBeStoredAsPlainEntities) {
+    Arrowhead head = Head(ArrowStyle::Circle);
+    head.filled = true;
+    TEntityRec arrow = WithArrowhead(Shaft(), head);
+    arrow.matrix = settran({0, 7});
+    pipe.arrowTargetLayer = Vars().layers.current;
+    EXPECT_THAT(Draw(arrow), IsEmpty());
+
+    const std::vector<TEntityRec> parts = Entities(*drawing).ToVector();
+    ASSERT_THAT(parts, SizeIs(2));
+    EXPECT_EQ(parts[0].kind, EntityKind::Circle);
+    EXPECT_THAT(parts[0].arc.centre, IsPoint({0, 7}));
+    EXPECT_EQ(TZKFillData::CreateFromText(FindFillAttribute(parts[0]).value().text).fillColour, 5);
+    EXPECT_THAT(parts[1].line.to, IsPoint({-10, 7}));
+}
+
+}  // namespace
+}  // namespace zk::test

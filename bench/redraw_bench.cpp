@@ -1,4 +1,5 @@
-// The cost of drawing a whole plan, in times the cost of handing its finished segments to QPainter::drawLines.
+// The cost of drawing a whole plan, in times the cost of handing its finished segments to QPainter::drawLines;
+// and the cost of a pick in it.
 #include <fmt/format.h>
 
 #include <QImage>
@@ -7,11 +8,15 @@
 #include <random>
 
 #include "display/list/display_list.h"
+#include "display/picking/pick.h"
 #include "display/regenerate.h"
 #include "display/screen.h"
+#include "geometry/transforms.h"
 #include "kernel/entities/entities.h"
 #include "kernel/header/drawing_file.h"
 #include "kernel/layers/layers.h"
+#include "kernel/symbols/symbols.h"
+#include "kernel/transforms/transforms.h"
 #include "kernel/vars/drawing_vars.h"
 #include "ratios.h"
 
@@ -22,8 +27,10 @@ constexpr int Width = 1920;
 constexpr int Height = 1080;
 constexpr double Inch = 32;
 constexpr int LayerCount = 10;
+constexpr int SymbolLines = 1000;
+constexpr int SymbolReferences = 1000;
 
-enum Content { OnlyLines, WholeMix };
+enum Content { OnlyLines, WholeMix, Symbols };
 
 // A square sheet that grows with the count, so that the density stays the same. Of every twenty entities sixteen are
 // lines, two are arcs, one is a circle and one a text. The window shows all of it.
@@ -33,7 +40,7 @@ public:
         std::vector<lgl_addr> layers{drawing_->Vars().layers.current};
         while (std::ssize(layers) < LayerCount) layers.push_back(CreateLayer(*drawing_)->addr);
         for (int i = 0; i < count; ++i) {
-            TEntityRec ent = content == WholeMix ? Mixed(i) : Line();
+            TEntityRec ent = content == Symbols ? Reference() : content == WholeMix ? Mixed(i) : Line();
             AddEntityToLayer(*drawing_, ent, drawing_->Vars().style, layers[i % LayerCount]);
         }
         TLayerRec current = CurrentLayerRec(*drawing_);
@@ -47,10 +54,10 @@ public:
     }
 
     Drawing& operator*() const { return *drawing_; }
+    Point Anywhere() { return {Between(0, side_), Between(0, side_)}; }
 
 private:
     double Between(double low, double high) { return std::uniform_real_distribution(low, high)(random_); }
-    Point Anywhere() { return {Between(0, side_), Between(0, side_)}; }
 
     TEntityRec Line() {
         TEntityRec ent = DbInitEntity(*drawing_, EntityKind::Line);
@@ -73,6 +80,27 @@ private:
         return ent;
     }
 
+    // To the one symbol, whose lines are as long as the others.
+    TEntityRec Reference() {
+        if (!symbol_) symbol_ = SymbolOfLines();
+        TEntityRec ent = DbInitEntity(*drawing_, EntityKind::SymbolRef);
+        ent.symbolRef.name = symbol_->name;
+        ent.symbolRef.symbol = symbol_->addr;
+        ent.matrix = settran(Anywhere() * 0.75);
+        return ent;
+    }
+
+    TSymbolRec SymbolOfLines() {
+        TSymbolRec symbol = AddSymbolToDrawing(*drawing_, "lines").value();
+        for (int i = 0; i < SymbolLines; ++i) {
+            TEntityRec ent = Line();
+            MoveEntity(ent, ent.line.from * -0.75);
+            if (!DbAddEntity({symbol, drawing_->Vars().layers.current}, ent, drawing_->Vars().style)) break;
+        }
+        sym_update(symbol);
+        return symbol;
+    }
+
     TEntityRec Mixed(int number) {
         const int place = number % 20;
         if (place < 16) return Line();
@@ -83,6 +111,7 @@ private:
     std::unique_ptr<Drawing> drawing_ = std::move(*NewDrawing());
     std::mt19937 random_{1};
     double side_;
+    std::optional<TSymbolRec> symbol_;
 };
 
 // The segments that the view shows, ready for Qt.
@@ -121,7 +150,8 @@ double CpuMilliseconds(const auto& work) {
 
 // The two take turns, and the fastest round of each counts, so that other work on the machine cancels out.
 void CompareWithQt(benchmark::State& state, const auto& prepare) {
-    const Plan plan(LargeDrawing, static_cast<Content>(state.range(0)));
+    const auto content = static_cast<Content>(state.range(0));
+    const Plan plan(content == Symbols ? SymbolReferences : LargeDrawing, content);
     QtLines lines(*plan);
     RedrawAll(*plan);
 
@@ -146,12 +176,28 @@ void Regenerate(benchmark::State& state) {
     CompareWithQt(state, [](Drawing& drawing) { DisplayListOf(drawing).Clear(); });
 }
 
+// At most 2 between the sizes. Both are seen at the same scale.
+void Pick(benchmark::State& state) {
+    constexpr int Picks = 1000;
+    Plan plan(static_cast<int>(state.range(0)), WholeMix);
+    (*plan).Vars().view.zoom = 1 / Inch;
+    RedrawAll(*plan);
+    TModeRec search = mode_init(*plan);
+    mode_lyr(search, Scan::LayersOn);
+    for ([[maybe_unused]] const auto round : state) {
+        for (int i = 0; i < Picks; ++i) benchmark::DoNotOptimize(ent_near_pnt(plan.Anywhere(), search));
+    }
+    state.SetItemsProcessed(state.iterations() * Picks);
+}
+
 void BothContents(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgName("mix")->Arg(OnlyLines)->Arg(WholeMix)->Iterations(40)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(Replay)->Apply(BothContents);
 BENCHMARK(Regenerate)->Apply(BothContents);
+BENCHMARK(Regenerate)->ArgName("mix")->Arg(Symbols)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(Pick)->Apply(SmallAndLarge);
 
 }  // namespace
 }  // namespace zk::bench

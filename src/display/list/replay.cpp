@@ -62,7 +62,9 @@ private:
             DrawTextBox(entity, small && display.smallTextColour > 0 ? display.smallTextColour : ColourOf(entity));
             return true;
         }
-        if (entity.kind == EntityKind::SymbolRef) return IsBelow(display.smallSymbolPixels, entity.extents.Height());
+        if (entity.kind == EntityKind::SymbolRef) {
+            return IsBelow(display.smallSymbolPixels, std::max(entity.extents.Width(), entity.extents.Height()));
+        }
         if (!detail_.boxesForSpeed || !IsBoxedWhilePanning(entity)) return false;
         DrawExtents(entity);
         return true;

@@ -66,6 +66,8 @@ constexpr PreferenceRow Rows[] = {
     {"General", "Matrix Correction", &Preferences::matrixCorrection},
     {"General", "Valid Entity Check", &Preferences::validEntityCheck},
     {"General", "Old Polygon Normals", &Preferences::oldPolygonNormals},
+    {"General", "CoplanarCheck", &Preferences::coplanarCheck},
+    {"General", "Polygon Normals GL Fix", &Preferences::polygonNormalsFix},
     {"General", "NewSymbolExtents", &Preferences::newSymbolExtents},
     {"DEBUG", "Lock Scale For Symbols", &Preferences::lockScaleForSymbols},
     {"TemplateWindow", "IsometricOn", &Preferences::isometricPreviews},

@@ -79,6 +79,8 @@ struct Preferences : TRememberKey {
     bool matrixCorrection = true;
     bool validEntityCheck = true;
     bool oldPolygonNormals = false;
+    bool coplanarCheck = false;     // a polygon is pressed flat before it is divided
+    bool polygonNormalsFix = true;  // otherwise its triangles are turned as its first corner is
 
     // Symbols
     bool newSymbolExtents = true;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/settings/preferences.h"
 #include "kernel/layers/layers.h"
+#include "kernel/layers/view_limits.h"
 #include "kernel/objects/object_walk.h"
 #include "kernel/storage/entity_storage.h"
 #include "kernel/symbols/symbols.h"
@@ -25,8 +27,8 @@ struct Container {
 
 class ContentsWalker {
 public:
-    ContentsWalker(DrawPipe& pipe, Drawing& viewer, EntityVisitor visit)
-        : pipe_(pipe), viewer_(viewer), visit_(visit) {}
+    ContentsWalker(DrawPipe& pipe, Drawing& viewer, EntityVisitor visit, WalkFor purpose)
+        : pipe_(pipe), viewer_(viewer), visit_(visit), forPolygons_(purpose == WalkFor::Polygons) {}
 
     void Walk(const TEntityRec& ent, const Matrix& matrix) {
         if (Finished()) return;
@@ -56,17 +58,25 @@ private:
 
     void WalkSymbol(const TEntityRec& reference, const Matrix& outer) {
         const std::optional<TSymbolRec> symbol = SymbolOf(reference);
-        if (!symbol || !pipe_.drawGeometry || !pipe_.symContents) return;
+        if (!symbol || !(forPolygons_ || (pipe_.drawGeometry && pipe_.symContents))) return;
 
         const Matrix matrix = SymbolPlacement(viewer_, reference, InSymbol{pipe_.inSymbol}) * outer;
         const Override inSymbol(pipe_.inSymbol, true);
         Enter({reference.drawing.get(), symbol->addr}, [&] {
             for (TEntityRec ent : SymbolEntities(*symbol)) {
                 BindToReference(ent, reference);
-                Walk(ent, matrix);
+                if (!forPolygons_ || PrepareForPolygons(ent, reference)) Walk(ent, matrix);
                 if (Finished() || !pipe_.KeepGoing()) return;
             }
         });
+    }
+
+    // False when the entity's layer is not shown.
+    bool PrepareForPolygons(TEntityRec& ent, const TEntityRec& reference) const {
+        ent.reversed = ent.reversed || reference.reversed;
+        if (reference.plotSized && Prefs().lockScaleForSymbols) ent.spacing = ScaleByDrawingScale(viewer_, ent.spacing);
+        return LayerVisibleInView(viewer_, ent, SeenThrough(pipe_.view.projection),
+                                  pipe_.layerScaleTest ? LimitTest::WithScale : LimitTest::Cached);
     }
 
     void WalkXRef(const TEntityRec& xref, const Matrix& outer) {
@@ -77,7 +87,7 @@ private:
             saved.breakCode = pipe_.breakCode;
             pipe_ = std::move(saved);
         });
-        if (!XrefClipSetup(pipe_, xref, outer)) return;
+        if (!forPolygons_ && !XrefClipSetup(pipe_, xref, outer)) return;
         pipe_.inReference = true;
         Enter({drawing}, [&] {
             for (const TLayerRec& layer : Layers(*drawing)) {
@@ -87,7 +97,8 @@ private:
     }
 
     void WalkXRefLayer(const TEntityRec& xref, const TLayerRec& layer, const Matrix& matrix) {
-        for (const TEntityRec& ent : EntityChain(*layer.drawing, layer.entities.first)) {
+        for (TEntityRec ent : EntityChain(*layer.drawing, layer.entities.first)) {
+            if (forPolygons_ && xref.reversed) ent.reversed = true;
             if (ent.kind != EntityKind::XRef || !xref.nestingOff) Walk(ent, matrix);
             if (Finished()) return;
         }
@@ -96,14 +107,15 @@ private:
     DrawPipe& pipe_;
     Drawing& viewer_;
     EntityVisitor visit_;
+    bool forPolygons_;
     std::vector<Container> open_;
     Visit outcome_ = Visit::GoOn;
 };
 
 }  // namespace
 
-void WalkWithContents(DrawPipe& pipe, const TEntityRec& ent, const Matrix& matrix, EntityVisitor visit) {
-    ContentsWalker(pipe, *ent.drawing, visit).Walk(ent, matrix);
+void WalkWithContents(DrawPipe& pipe, const TEntityRec& ent, const Matrix& matrix, EntityVisitor visit, WalkFor purpose) {
+    ContentsWalker(pipe, *ent.drawing, visit, purpose).Walk(ent, matrix);
 }
 
 Matrix SymbolPlacement(Drawing& viewer, const TEntityRec& reference, InSymbol inSymbol) {

@@ -1,6 +1,8 @@
 #include "display/dispatch/draw_ent.h"
 
 #include "base/settings/preferences.h"
+#include "display/fills/entity_fill.h"
+#include "display/fills/entity_hatch.h"
 #include "display/hooks.h"
 #include "display/output/picture_output.h"
 #include "kernel/attributes/attribute_text.h"
@@ -93,8 +95,23 @@ void DrawOutline(const DrawContext& context, const TEntityRec& ent, Listing list
     if (const Drawer drawer = DrawerOf(ent.kind)) drawer(context, ent);
 }
 
+// Its fill and its hatch. False when they stand without the outline.
+bool DrawInside(const DrawContext& context, const TEntityRec& ent) {
+    if (!ent.addr || ent.attributes.empty()) return true;
+    DrawPipe& pipe = context.pipe;
+    bool outline = DrawEntityFill(context, ent);
+    const auto hatch = pipe.fillsOn && ent.hatched ? GetHatchDefinition(ent) : std::nullopt;
+    if (hatch && hatch->kind == THatchDefRec::Associative) {
+        const Override overshoot(pipe.endExtendOn, HatchOvershoots(pipe, ent));
+        DrawEntityHatch(context, ent);
+        if (context.mode != DrawMode::Unlisted) PictureOf(pipe).CloseHatch();
+        outline = hatch->boundaryVisible != 0;
+    }
+    return outline || Viewer(ent).Get<ForceOutline>().on;
+}
+
 void DrawContents(const DrawContext& context, const TEntityRec& ent, Listing listing) {
-    if (!context.pipe.Stopped()) DrawOutline(context, ent, listing);
+    if (!context.pipe.Stopped() && DrawInside(context, ent)) DrawOutline(context, ent, listing);
     if (context.pipe.attribsOn && !ent.attributes.empty())
         DrawEntityAttribs(context, *ent.drawing, ent.attributes.first);
 }

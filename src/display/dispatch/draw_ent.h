@@ -10,6 +10,11 @@ namespace zk {
 // pipe's break code tells afterwards whether the user has asked to stop.
 void draw_ent(const DrawContext& context, const TEntityRec& ent, Listing listing = Listing::Unlisted);
 
+// A drawing's slot. While it is on, outlines show even where a fill or hatch would stand alone.
+struct ForceOutline {
+    bool on = false;
+};
+
 void DrawEntityAttribs(const DrawContext& context, Drawing& drawing, lgl_addr firstAttribute);
 
 // What `endExtendOn` must be while the lines of a hatch are drawn.

@@ -5,13 +5,19 @@
 
 #include "display/dispatch/drawer.h"
 #include "geometry/gpc_polygon.h"
+#include "kernel/colors/rgb.h"
 #include "kernel/fills/fill.h"
 #include "platform/canvas/canvas.h"
 
 namespace zk {
 
+inline constexpr Brush CheckerBrush{White, BrushPattern::Checker, Black};
+
 // The brush with which a pipe paints a fill whose colours are all given. A highlight is a checker.
 Brush CreateFillBrush(const DrawPipe& pipe, const TZKFillData& fill);
+
+// Where a point of an entity comes out, whatever would clip it.
+Point PlacedInView(const DrawPipe& pipe, Point point, const Matrix& matrix);
 
 // What the view shows of flat contours that lie in the coordinates of an entity.
 Tgpc_polygon BuildFillPolygon(const DrawPipe& pipe, std::span<const std::vector<Point>> contours, const Matrix& matrix);

@@ -2,9 +2,9 @@
 #include "geometry/matrix_analysis.h"
 #include "geometry/scalar.h"
 #include "geometry/vectors.h"
+#include "kernel/drawing.h"
 #include "kernel/faces/generators.h"
 #include "kernel/faces/ring_grid.h"
-#include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -162,8 +162,8 @@ TEntityRec InSpace(const DrawPipe& pipe, const TEntityRec& ent, const RoundOutli
         body.arc3d = {divisions, radius, start, end, closed};
     } else {
         body.kind = EntityKind::Cylinder;
-        body.cylinder = {closed ? divisions : real_to_int32(divisions * pipe.divisionFactor), radius, top.z, start, end,
-                         closed};
+        body.cylinder = {
+            closed ? divisions : real_to_int32(divisions * pipe.divisionFactor), radius, top.z, start, end, closed};
     }
     return body;
 }
@@ -185,7 +185,7 @@ void ConePolyGen(const Generation& generation, const TEntityRec& ent) {
     const RingGrid grid(generation.pipe, ent);
     Frustum frustum(generation, ent, grid);
     if (generation.options.outlines && ent.kind != EntityKind::TruncatedCone) return frustum.SendOutline();
-    generation.options.cullFaces && grid.outline.closed ? frustum.SendCulled() : frustum.SendPlain();
+    generation.options.cullFaces&& grid.outline.closed ? frustum.SendCulled() : frustum.SendPlain();
 }
 
 }  // namespace zk

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/function_ref.h"
 #include "geometry/curves.h"
 #include "geometry/vectors.h"
 #include "kernel/faces/generators.h"
@@ -136,20 +137,6 @@ void ForEachRevolvedFacet(DrawPipe& pipe, const RingGrid& grid, FunctionRef<void
     });
 }
 
-// The points of a patch in rows, from its first row of control points to its last.
-std::vector<std::vector<Point>> PatchRows(const MeshSurfacePart& mesh) {
-    const auto& p = mesh.points;
-    std::array<std::vector<Point>, 4> columns;
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        columns[c] = BezierPoints({{p[c], p[c + 4], p[c + 8], p[c + 12]}}, mesh.uDivisions);
-    }
-    std::vector<std::vector<Point>> rows;
-    for (std::size_t i = 0; i < columns[0].size(); ++i) {
-        rows.push_back(BezierPoints({{columns[0][i], columns[1][i], columns[2][i], columns[3][i]}}, mesh.vDivisions));
-    }
-    return rows;
-}
-
 }  // namespace
 
 void TorusPolyGen(const Generation& generation, const TEntityRec& ent) {
@@ -181,7 +168,7 @@ void RevSurfPolyGen(const Generation& generation, const TEntityRec& ent) {
 }
 
 void MeshSurfPolyGen(const Generation& generation, const TEntityRec& ent) {
-    const std::vector<std::vector<Point>> rows = PatchRows(ent.mesh);
+    const PointGrid rows = PatchPoints(ent.mesh.points, ent.mesh.uDivisions, ent.mesh.vDivisions);
     const FaceTraits traits{.oriented = ent.reversed};
     FaceWriter writer(generation, ent);
     for (std::size_t i = 1; i < rows.size(); ++i) {

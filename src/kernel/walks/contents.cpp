@@ -114,7 +114,8 @@ private:
 
 }  // namespace
 
-void WalkWithContents(DrawPipe& pipe, const TEntityRec& ent, const Matrix& matrix, EntityVisitor visit, WalkFor purpose) {
+void WalkWithContents(DrawPipe& pipe, const TEntityRec& ent, const Matrix& matrix, EntityVisitor visit,
+                      WalkFor purpose) {
     ContentsWalker(pipe, *ent.drawing, visit, purpose).Walk(ent, matrix);
 }
 

@@ -25,8 +25,8 @@ struct PcxHeader {
     bool IsTrueColour() const { return bitsPerPlane == 8 && (planes == 3 || planes == 4); }
 
     bool IsUsable() const {
-        const bool indexed = bitsPerPlane == 1 ? planes >= 1 && planes <= 4
-                                               : planes == 1 && bitsPerPlane > 0 && 8 % bitsPerPlane == 0;
+        const bool indexed =
+            bitsPerPlane == 1 ? planes >= 1 && planes <= 4 : planes == 1 && bitsPerPlane > 0 && 8 % bitsPerPlane == 0;
         return (indexed || IsTrueColour()) && Width() > 0 && Height() > 0 && bytesPerLine * 8 >= Width() * bitsPerPlane;
     }
 };

@@ -1,0 +1,55 @@
+#include "display/fills/entity_hatch.h"
+
+#include <algorithm>
+
+#include "display/annotation/painting.h"
+#include "display/fills/outline_paths.h"
+#include "kernel/extents/entity_extents.h"
+
+namespace zk {
+namespace {
+
+void Trace(OutlinePaths& paths, const TEntityRec& ent, SegmentSink emit) {
+    const std::vector<Point> path = paths.Of(ent);
+    for (std::size_t i = 1; i < path.size(); ++i) emit(path[i - 1], path[i]);
+}
+
+double LowestZ(const TEntityRec& ent) {
+    if (ent.kind == EntityKind::Polyline) return std::min(+ent.polyline.baseZ, +ent.polyline.heightZ);
+    const std::optional<Box> extents = ent_extent(ent);
+    return extents ? extents->min.z : 0;
+}
+
+std::optional<long> MostSteps(const DrawPipe& pipe) {
+    const bool onScreen = pipe.visibleOutput && !pipe.plotOutput && !pipe.clipboardOutput;
+    return onScreen ? std::optional(ScreenHatchSteps) : std::nullopt;
+}
+
+}  // namespace
+
+void TraceDrawnOutline(const TEntityRec& ent, SegmentSink emit) {
+    OutlinePaths paths(pipe_initplain(ViewerOf(ent)), {});
+    Trace(paths, ent, emit);
+}
+
+void DrawEntityHatch(const DrawContext& context, const TEntityRec& ent) {
+    DrawPipe& pipe = context.pipe;
+    std::optional<THatchDefRec> hatch = GetHatchDefinition(ent);
+    if (!hatch || pipe.Stopped()) return;
+    if (pipe.hatchScaleOn && !(ent.hatchFollows & HatchFollowsScale)) hatch->scale *= pipe.hatchScale.x;
+
+    const Matrix matrix = OutlineMatrix(ent, context.matrix);
+    const Override depth(pipe.xformDepth, pipe.xformDepth + (ent.kind == EntityKind::Polyline));
+    const Stylus stylus(context.Under(matrix), ent);
+    if (pipe.centreMarksOn) stylus.Mark(hatch->origin, MarkStyle::Cross);
+
+    OutlinePaths paths(pipe, matrix);
+    const HatchEnd end = TraceEntityHatch(
+        ent, *hatch, LowestZ(ent), MostSteps(pipe),
+        [&](const TEntityRec& outline, SegmentSink emit) { Trace(paths, outline, emit); },
+        [&](Point from, Point to) { stylus.Line(from, to); });
+    if (end == HatchEnd::EndKey) pipe.breakCode = Break::EndKey;
+    if (end == HatchEnd::Interrupted) pipe.breakCode = Break::Interrupt;
+}
+
+}  // namespace zk

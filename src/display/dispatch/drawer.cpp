@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "display/annotation/dimension_drawer.h"
+#include "display/annotation/text_drawer.h"
 #include "display/drawers/arc_drawers.h"
 #include "display/drawers/curve_drawers.h"
 #include "display/drawers/polygon_drawers.h"
@@ -38,6 +40,9 @@ constexpr std::pair<EntityKind, Drawer> Drawers[] = {
     {MeshSurface, DrawMeshSurfEnt},    //
     {SymbolRef, DrawSymbolEnt},        //
     {XRef, DrawXrefEnt},               //
+    {Text, DrawTextEntity},            //
+    {AttribText, DrawTextEntity},      //
+    {Dimension, DrawDimension},        //
 };
 
 constexpr auto DrawerByKind = [] {

@@ -17,8 +17,8 @@
 #include "kernel/selection/sets.h"
 #include "kernel/storage/new_entity.h"
 #include "kernel/support/figures.h"
+#include "kernel/support/lettering.h"
 #include "kernel/support/sketch.h"
-#include "kernel/support/test_drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
@@ -27,7 +27,7 @@ namespace {
 using namespace testing;
 
 // A plan from the origin, at one pixel to the unit.
-class InView : public DrawingTest {
+class InView : public LetteringTest {
 protected:
     InView() {
         RegisterDisplay();

@@ -32,6 +32,18 @@ TEntityRec Parabola(EntityKind kind) {
     });
 }
 
+void FillText(TEntityRec& ent) {
+    ent.text.position = Centre;
+    ent.text.size = 12;
+    ent.text.content.string = "L";
+}
+
+void FillDimension(TEntityRec& ent) {
+    ent.dim.pt1 = {300, 300};
+    ent.dim.pt2 = {500, 300};
+    ent.dim.pt3 = Centre;
+}
+
 void FillMesh(TEntityRec& ent) {
     for (int i = 0; i < 16; ++i) ent.mesh.points[i] = {310 + 60.0 * (i / 4), 310 + 60.0 * (i % 4), 40.0 * (i % 3)};
 }
@@ -87,6 +99,8 @@ std::vector<Exhibit> Gallery() {
                 }),
          Centre},
         {"symbol", ReferenceTo(stroke, setscale({2, 2, 2}) * settran(Centre)), east},
+        {"text", Figure(Text, FillText), Centre},
+        {"dimension", Figure(Dimension, FillDimension), {350, 400}},
         {"3D arc", Solid(Arc3d, [](E e) { e.arc3d.radius = 100; }), east},
         {"polygon", PolygonFigure({{300, 300}, {500, 300}, {400, 500}}), south},
         {"slab", PolygonFigure({{300, 300}, {500, 300}, {400, 500}}, Slab), south},

@@ -93,7 +93,7 @@ Break DrawOnScreen(Drawing& drawing, Screen& screen, bool showLayers) {
     if (list.IsComplete() && list.IsFull()) return screen.Output().DispListReplay();
     if (skipLayers) return Break::None;
 
-    const Break outcome = DrawLayers(drawing, showLayers);
+    const Break outcome = screen.Output().InBatches([&] { return DrawLayers(drawing, showLayers); });
     if (outcome == Break::None && !list.suspended) list.MarkComplete(view);
     return outcome;
 }

@@ -26,15 +26,17 @@ void Painter::Reset(const DeviceMapping& mapping, PaintStyle style) {
     style_ = style;
     safeArea_ = PlanBox::Of(mapping.window).Inflated(SafeMarginPixels * mapping.PixelSize());
     pen_.op = style.op;
+    choice_.reset();
 }
 
-void Painter::UsePen(DrawMode mode, int colour, int width, const LinePattern* pattern) {
+void Painter::ChangePen(const PenChoice& choice) {
+    const auto [mode, colour, width, pattern] = choice;
     pen_.colour = ColourForMode(mode, colour, style_.background);
     if (style_.op == RasterOp::Xor) pen_.colour = pen_.colour ^ style_.background;
     pen_.width = std::clamp(width, 1, MaxPenWidth);
-    if (std::exchange(pattern_, pattern) == pattern) return;
     pen_.cap = pattern ? pattern->cap : LineCap::Round;
     pen_.dashes = pattern ? pattern->dashes : std::vector<int>{};
+    choice_ = choice;
 }
 
 void Painter::DrawSegment(Segment segment) {
@@ -63,6 +65,11 @@ void Painter::FinishRun() {
         if (pen_.width == 1 && run_.back() != run_.front()) DrawDot(run_.back());
     }
     run_.clear();
+}
+
+void Painter::DrawLine(DevicePoint from, DevicePoint to) {
+    if (from != to) canvas_.DrawLine(from, to, pen_);
+    if (from == to || pen_.width == 1) DrawDot(to);
 }
 
 void Painter::DrawDot(DevicePoint at) {

@@ -31,8 +31,10 @@ public:
     // What lies within it needs no clipping: the window with a wide margin, which the canvas deals with.
     const PlanBox& SafeArea() const { return safeArea_; }
 
-    // Without a pattern, the line is solid.
-    void UsePen(DrawMode mode, int colour, int width, const LinePattern* pattern = nullptr);
+    // Without a pattern, the line is solid. After a change to the palette, reset the painter.
+    void UsePen(DrawMode mode, int colour, int width, const LinePattern* pattern = nullptr) {
+        if (const PenChoice choice{mode, colour, width, pattern}; choice != choice_) ChangePen(choice);
+    }
 
     // A line inks both of its ends, and one without length is a dot.
     void DrawSegment(Segment segment);
@@ -41,6 +43,7 @@ public:
     // A polyline that is known to lie in the safe area, and any polyline.
     template <class Real>
     void DrawSafeRun(std::span<const Vertex<Real>> run) {
+        if (run.size() == 2) return DrawLine(mapping_.PixelAt(run[0]), mapping_.PixelAt(run[1]));
         for (const Point p : run) Continue(p);
         FinishRun();
     }
@@ -55,12 +58,23 @@ public:
     void Fill(const FilledArea& area, DrawMode mode, Images images = Images::Shown);
 
 private:
+    struct PenChoice {
+        DrawMode mode;
+        int colour;
+        int width;
+        const LinePattern* pattern;
+
+        bool operator==(const PenChoice&) const = default;
+    };
+
+    void ChangePen(const PenChoice& choice);
     void Continue(Point p) {
         const DevicePoint pixel = mapping_.PixelAt(p);
         if (run_.empty() || run_.back() != pixel) run_.push_back(pixel);
     }
     void ContinueClipped(Segment segment);
     void FinishRun();
+    void DrawLine(DevicePoint from, DevicePoint to);
     void DrawDot(DevicePoint at);
     std::vector<DeviceContour> ContoursOf(Tgpc_polygon region) const;
 
@@ -69,7 +83,7 @@ private:
     PaintStyle style_;
     PlanBox safeArea_;
     Pen pen_;
-    const LinePattern* pattern_ = nullptr;
+    std::optional<PenChoice> choice_;
     std::vector<DevicePoint> run_;
 };
 

@@ -11,6 +11,11 @@
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
+namespace {
+
+constexpr std::uint32_t BatchSize = 1024;  // entities, or items of one
+
+}  // namespace
 
 ScreenOutput::ScreenOutput(Drawing& drawing, Screen& screen, Canvas& picture, Canvas& marks)
     : CanvasOutput(picture, {}, {}),
@@ -72,15 +77,38 @@ void ScreenOutput::Finish() {
 
     ItemStore& recording = recorder_.Store();
     const DLEntity& drawn = recording.entities.front();
-    if (list_.HasSlot(drawn.addr)) {  // it belongs under those that came after it
+    const bool isNew = !list_.HasSlot(drawn.addr);
+    if (!isNew) {  // it belongs under those that came after it
         Forget(drawn.addr);
         damage_.Grow(drawn.extents);
     }
     // What is painted is what the list will erase, in the list's precision.
     const DLEntity& listed = list_.Put(recording);
     const bool whole = list_.IsFull();
+    if (batchStart_ && isNew && whole) {
+        if (list_.SlotCount() - *batchStart_ >= BatchSize || listed.itemCount >= BatchSize) PaintBatch();
+        return;
+    }
     DLEntityReplay(whole ? list_.Store() : recording, whole ? listed : drawn, PainterFor(DrawMode::Draw),
                    DrawMode::Draw, VisibleArea(), DetailNow());
+}
+
+Break ScreenOutput::InBatches(FunctionRef<Break()> draw) {
+    if (!list_.IsFull()) return draw();
+    const Override batching(batchStart_, list_.SlotCount());
+    const Break outcome = draw();
+    PaintBatch();
+    return outcome;
+}
+
+void ScreenOutput::PaintBatch() {
+    const PlanBox area = VisibleArea();
+    const Detail detail = DetailNow();
+    Painter& painter = PainterFor(DrawMode::Draw);
+    for (std::uint32_t slot = std::exchange(*batchStart_, list_.SlotCount()); slot < list_.SlotCount(); ++slot) {
+        if (const DLEntity* entity = list_.InSlot(slot))
+            DLEntityReplay(list_.Store(), *entity, painter, DrawMode::Draw, area, detail);
+    }
 }
 
 bool ScreenOutput::IsOutOfView(lgl_addr entity) const {

@@ -25,6 +25,10 @@ public:
     // Takes an entity off the list, and leaves its pixels to the next repair.
     void Forget(lgl_addr entity);
 
+    // Runs work that draws many entities, and paints those that are new to the list in batches. That is much faster than
+    // painting each between the reading of two others.
+    Break InBatches(FunctionRef<Break()> draw);
+
     // Paints the whole list. Only Break::Interrupt stops it.
     Break DispListReplay();
 
@@ -40,6 +44,7 @@ private:
     Painter& PainterFor(DrawMode mode) override;
     void Finish() override;
 
+    void PaintBatch();
     Detail DetailNow() const;
     PlanBox WithOverhang(const PlanBox& box) const { return box.Inflated(list_.Overhang() * Mapping().PixelSize()); }
     PlanBox VisibleArea() const { return WithOverhang(PlanBox::Of(Mapping().window)); }
@@ -50,6 +55,7 @@ private:
     ZKDispList& list_;
     Painter marksPainter_;
     PlanBox damage_;
+    std::optional<std::uint32_t> batchStart_;  // the first slot that waits to be painted
     bool boxesOnScroll_;
 };
 

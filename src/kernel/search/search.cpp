@@ -142,6 +142,15 @@ private:
     TDrawingStore& store_;
 };
 
+// The entities of a layer lie scattered in memory, and waiting for each in turn would be most of the cost of a walk.
+void PrefetchSuccessor(TDrawingStore& store, lgl_addr entity) {
+    constexpr int UsualBlocks = 6;
+    const lgl_addr next = stored::Next.Get(store, entity);
+    if (!store.IsAllocated(next)) return;
+    const int blocks = std::min<int>(UsualBlocks, BlocksPerPage - next.offset / BlockSize);
+    for (const Block& block : std::span(store.GetBlockPtr(next), blocks)) __builtin_prefetch(&block);
+}
+
 }  // namespace
 
 lgl_addr ent_first(TModeRec& mode) { return Walk(mode).First(); }
@@ -152,7 +161,9 @@ EntityRange::Iterator::Iterator(TModeRec mode) : mode_(std::move(mode)), next_(e
 
 EntityRange::Iterator& EntityRange::Iterator::operator++() {
     finished_ = !DbGetEntity(*mode_.drawing, next_, current_);
-    if (!finished_) next_ = ent_next(current_, mode_);
+    if (finished_) return *this;
+    next_ = ent_next(current_, mode_);
+    if (next_ && mode_.scan != Scan::Set) PrefetchSuccessor(mode_.drawing->Store(), next_);
     return *this;
 }
 

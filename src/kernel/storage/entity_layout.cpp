@@ -173,7 +173,7 @@ int EntBlockCount(const TEntityRec& ent) {
 }
 
 bool ReadEntityBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent) {
-    ent = {};
+    std::construct_at(&ent);  // in place: a blank to assign from would double the work
     BlockReader reader(store, address);
     LayoutHead(reader, ent);
     if (!reader.Complete() || !IsValidKind(ent.kind)) return false;

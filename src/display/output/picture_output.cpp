@@ -1,13 +1,19 @@
 #include "display/output/picture_output.h"
 
+#include <typeinfo>
+
 #include "kernel/drawing.h"
 
 namespace zk {
 
 PictureOutput& PictureOf(const DrawPipe& pipe) {
     static PictureOutput indifferent;
-    auto* picture = dynamic_cast<PictureOutput*>(pipe.output);
-    return picture ? *picture : indifferent;
+    static const std::type_info* lastPictureType = nullptr;  // a cast for every entity would show in a regeneration
+    if (!pipe.output) return indifferent;
+    const std::type_info* type = &typeid(*pipe.output);
+    if (type != lastPictureType && !dynamic_cast<PictureOutput*>(pipe.output)) return indifferent;
+    lastPictureType = type;
+    return static_cast<PictureOutput&>(*pipe.output);
 }
 
 Redirection::Redirection(Drawing& drawing, OutputTarget& target)

@@ -34,9 +34,10 @@ Point OnSheet(const DrawPipe& pipe, Point p) {
     return pipe.UsesPlotTransform() && !pipe.view.clip.on ? xform_2d(p, pipe.view.plot.matrix) : p;
 }
 
-std::optional<Segment> Project(const DrawPipe& pipe, Segment segment, const Matrix& xform, const PenStyle& pen) {
+inline std::optional<Segment> Project(const DrawPipe& pipe, Segment segment, const Matrix& xform, const PenStyle& pen) {
     if (!pipe.PassesColour(pen.colour)) return std::nullopt;
-    std::optional<Segment> seen = pipe_clipline(pipe, segment, xform);
+    const bool plainPlan = pipe.view.IsPlan() && !pipe.view.clip.on && pipe.xformDepth == 0;
+    std::optional<Segment> seen = plainPlan ? segment : pipe_clipline(pipe, segment, xform);
     if (seen && pipe.UsesPlotTransform()) seen = {OnSheet(pipe, seen->from), OnSheet(pipe, seen->to)};
     return seen;
 }

@@ -1,5 +1,6 @@
 #include "kernel/storage/entity_layout.h"
 
+#include <cstring>
 #include <limits>
 
 #include "kernel/storage/entity_fields.h"
@@ -111,6 +112,12 @@ void CompleteDimension(DimensionPart& dim) {
     if (!(dim.dmaccur >= 0 && dim.dmaccur <= Largest)) dim.dmaccur = 1;
 }
 
+// With a length that it cannot see, the compiler leaves the copy to the library, which is several times as fast.
+void Blank(TEntityRec& ent) {
+    static const std::vector<TEntityRec> blank(1);
+    std::memcpy(&ent, blank.data(), std::span(blank).size_bytes());
+}
+
 // Gives a record that was just read what the file does not hold.
 void Complete(TEntityRec& ent) {
     if (!(ent.penFactor >= SmallestPenFactor)) ent.penFactor = DefaultPenFactor;
@@ -173,7 +180,7 @@ int EntBlockCount(const TEntityRec& ent) {
 }
 
 bool ReadEntityBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent) {
-    std::construct_at(&ent);  // in place: a blank to assign from would double the work
+    Blank(ent);
     BlockReader reader(store, address);
     LayoutHead(reader, ent);
     if (!reader.Complete() || !IsValidKind(ent.kind)) return false;

@@ -11,15 +11,15 @@ namespace zk {
 namespace {
 
 Matrix RepairedMatrix(const TEntityRec& ent) {
-    using enum EntityKind;
-    if (IsOneOf(ent.kind, Line, Line3d, Bezier, BSpline, Marker, Dimension)) return ent.matrix;
     const auto correction = MatrixCorrection{Prefs().matrixCorrection};
     const Matrix plausible = mat_fixbad(ent.matrix, correction).value_or(ent.matrix);
-    return ent.kind == Ellipse ? mat_fixdiag(plausible, correction) : plausible;
+    return ent.kind == EntityKind::Ellipse ? mat_fixdiag(plausible, correction) : plausible;
 }
 
 // The record is always repaired; the store only where it may be written.
 void RepairMatrix(Drawing& drawing, TEntityRec& ent) {
+    using enum EntityKind;
+    if (IsOneOf(ent.kind, Line, Line3d, Bezier, BSpline, Marker, Dimension) || ent.matrix == Matrix{}) return;
     const Matrix repaired = RepairedMatrix(ent);
     if (repaired == ent.matrix) return;
     ent.matrix = repaired;

@@ -26,15 +26,6 @@ DrawPipe PipeWithStyledArcs(Drawing& drawing) {
     return pipe;
 }
 
-void RunWithoutOutput(const TEntityRec& ent, Drawer drawer) {
-    Drawing& drawing = CurrentDrawing();
-    const Override nowhere(drawing.Vars().dims.target, GeneratedTarget::Nowhere);
-    DrawPipe pipe = PipeWithStyledArcs(drawing);
-    pipe.output = nullptr;
-    NullSink sink;
-    drawer({pipe, DrawMode::Unlisted, pipe.view.matrices.entity, sink}, ent);
-}
-
 void ReplaceMaterials(Drawing& source, Drawing& target) {
     for (const TMaterialRec& material : Materials(target)) RemoveMaterial(target, material.number);
     CopyMaterialsBetweenDrawings(source, target);
@@ -67,11 +58,12 @@ void ent_draw_2d(const TEntityRec& ent, DrawMode mode) {
 }
 
 void DrawEntNoArrows(const TEntityRec& ent) {
-    RunWithoutOutput(ent, [](const DrawContext& context, const TEntityRec& each) { draw_ent(context, each); });
-}
-
-void CalcDimension(const TEntityRec& ent) {
-    if (const Drawer drawer = DrawerOf(EntityKind::Dimension)) RunWithoutOutput(ent, drawer);
+    Drawing& drawing = CurrentDrawing();
+    const Override nowhere(drawing.Vars().dims.target, GeneratedTarget::Nowhere);
+    DrawPipe pipe = PipeWithStyledArcs(drawing);
+    pipe.output = nullptr;
+    NullSink sink;
+    draw_ent({pipe, DrawMode::Unlisted, pipe.view.matrices.entity, sink}, ent);
 }
 
 void RefreshArchObjects(Drawing& drawing) {

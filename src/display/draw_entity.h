@@ -20,9 +20,8 @@ void DrawEntRec(DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing li
 // As in plan, whatever the view: the entity's coordinates are taken for the view's. It is not listed.
 void ent_draw_2d(const TEntityRec& ent, DrawMode mode);
 
-// These show nothing. They make the drawers work out what they derive from an entity.
+// Shows nothing: it only makes the drawers work out what they derive from an entity.
 void DrawEntNoArrows(const TEntityRec& ent);
-void CalcDimension(const TEntityRec& ent);
 
 // Builds and draws the walls, doors and windows of the layers that are on anew.
 void RefreshArchObjects(Drawing& drawing);

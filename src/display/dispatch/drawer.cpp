@@ -38,6 +38,9 @@ constexpr std::pair<EntityKind, Drawer> Drawers[] = {
     {Dome, DrawRevolvedEnt},           //
     {RevSurface, DrawRevolvedEnt},     //
     {MeshSurface, DrawMeshSurfEnt},    //
+    {Text, DrawTextEntity},            //
+    {AttribText, DrawTextEntity},      //
+    {Dimension, DrawDimension},        //
     {SymbolRef, DrawSymbolEnt},        //
     {XRef, DrawXrefEnt},               //
     {Text, DrawTextEntity},            //

@@ -25,8 +25,8 @@ public:
     // Takes an entity off the list, and leaves its pixels to the next repair.
     void Forget(lgl_addr entity);
 
-    // Runs work that draws many entities, and paints those that are new to the list in batches. That is much faster than
-    // painting each between the reading of two others.
+    // Runs work that draws many entities, and paints those that are new to the list in batches. That is much faster
+    // than painting each between the reading of two others.
     Break InBatches(FunctionRef<Break()> draw);
 
     // Paints the whole list. Only Break::Interrupt stops it.

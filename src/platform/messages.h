@@ -27,4 +27,6 @@ inline constexpr Msg ReplaceIt{2671, "Do you want to replace it?"};
 inline constexpr Msg CannotWriteFile{
     2830, "That file cannot be written. It may be in use, or it or its folder may be read-only."};
 
+inline constexpr Msg RunningButSilent{9520, "Zandrik is already running, but does not answer. End it and try again."};
+
 }  // namespace zk::msg

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the message and label files from the Msg and Label constants: write_messages.py SOURCE_FOLDER DATA_FOLDER
+"""Writes the message, label and menu files from their constants: write_messages.py SOURCE_FOLDER DATA_FOLDER
 
 Fails, and writes nothing, when a number or a name is defined twice or a text would not survive in its file.
 """
@@ -13,13 +13,14 @@ Constant = namedtuple("Constant", "kind name number texts place")
 FOLDER = "Support Files/Messages and Labels"
 MESSAGE_FILES = ("ZdrkWin.Msg", "ZdrkWin3.Msg")
 LABEL_FILES = ("FirstLabelFile", "SecondLabelFile")  # the messages that hold their names
+MENU_FILE = "MenuTextFile"
 
 END_OF_TEXT = "\xAA"
 LONGEST_LINE = 255
 SHORT_WIDTH, LONG_WIDTH = 8, 16
 
 LITERAL = r'"(?:\\.|[^"\\\n])*"'
-DEFINITION = re.compile(rf"constexpr\s+(Msg|Label)\s+(\w+)\s*\{{\s*(-?\d+)\s*,((?:{LITERAL}|[^\"}}])*)\}}")
+DEFINITION = re.compile(rf"constexpr\s+(Msg|Label|MenuText)\s+(\w+)\s*\{{\s*(-?\d+)\s*,((?:{LITERAL}|[^\"}}])*)\}}")
 
 
 def texts_of(arguments):
@@ -60,7 +61,10 @@ def label_faults(short, long):
 
 
 def text_faults(kind, number, texts):
-    if len(texts) != (1 if kind == "Msg" else 3):
+    if kind == "MenuText":
+        if not 1 <= len(texts) <= 3 or re.search("[|\r\n]", "".join(texts)):
+            yield "needs a caption, and may have a shortcut and a hint, all without bars and line breaks."
+    elif len(texts) != (1 if kind == "Msg" else 3):
         yield "needs " + ("one text." if kind == "Msg" else "a short caption, a long caption and a hint.")
     elif re.search("[\r\n]", "".join(texts)):
         yield "holds a line break. Make it one line, or join several constants in the code."
@@ -89,10 +93,12 @@ def write_lines(file, lines, unused):
 
 def write_files(constants, folder):
     """Positive numbers go to the first file of a pair. Message n is line n + 1, and label n is line n."""
-    messages, labels = ({}, {}), ({}, {})
+    messages, labels, menus = ({}, {}), ({}, {}), {}
     for kind, name, number, texts, _ in constants:
         if kind == "Msg":
             messages[number <= 0][abs(number)] = message_line(abs(number), *texts, name)
+        elif kind == "MenuText":
+            menus[number - 1] = "|".join(texts)
         else:
             labels[number <= 0][abs(number) - 1] = label_line(*texts)
 
@@ -102,6 +108,8 @@ def write_files(constants, folder):
         write_lines(folder / file, lines, message_line)
     for message, lines in zip(LABEL_FILES, labels):
         write_lines(folder / text_of[message], lines, lambda _: label_line())
+    if menus:
+        write_lines(folder / text_of[MENU_FILE], menus, lambda _: "")
 
 
 if __name__ == "__main__":

@@ -1,21 +1,60 @@
 // The drafting program.
-#include <QApplication>
-#include <QIcon>
+#include <fmt/format.h>
+
+#include <QTimer>
 #include <cstdlib>
 
+#include "app/application.h"
+#include "app/command_line.h"
+#include "app/register.h"
 #include "app/startup.h"
+#include "base/files/profile.h"
+#include "fileio/register.h"
 #include "mainwindow/main_window.h"
-#include "platform/desktop.h"
+#include "mainwindow/workspace.h"
+#include "platform/single_instance.h"
+
+namespace zk {
+namespace {
+
+int Run(char* programName, const std::vector<FilePath>& files) {
+    int count = 1;
+    char* arguments[] = {programName, nullptr};
+    const Application application(count, arguments);
+
+    SingleInstance instance(GetExeDir());
+    const Result<SingleInstance::Role> role = instance.CheckSingleInstance(files);
+    if (!role) {
+        ReportStartupFailure(role.error());
+        return EXIT_FAILURE;
+    }
+    if (*role == SingleInstance::Role::Later) return EXIT_SUCCESS;
+    if (!RunStartupChecks()) return EXIT_FAILURE;
+
+    RegisterAll();
+    AbandonDrawingsOnTermination([] { QApplication::exit(EXIT_SUCCESS); });
+    TfVastel window;
+    window.show();
+    QTimer::singleShot(0, &window, [&] {
+        window.Drawings().OpenNamedFiles(files);
+        instance.Listen([&window](const std::vector<FilePath>& forwarded) {
+            window.ComeToFront();
+            window.Drawings().OpenNamedFiles(forwarded);
+        });
+    });
+    return QApplication::exec();
+}
+
+}  // namespace
+}  // namespace zk
 
 int main(int argc, char** argv) {
-    const QApplication application(argc, argv);
-    QApplication::setApplicationName(zk::ToQString(zk::ProgramTitle));
-    QApplication::setDesktopFileName("zandrik");
-    QApplication::setWindowIcon(
-        QIcon(QApplication::applicationDirPath() + "/../share/icons/hicolor/scalable/apps/zandrik.svg"));
-    if (!zk::RunStartupChecks()) return EXIT_FAILURE;
-
-    zk::TfVastel window;
-    window.show();
-    return QApplication::exec();
+    const zk::Result<zk::CommandLine> line = zk::ParseCommandLine({argv + 1, argv + argc});
+    if (!line) {
+        fmt::print(stderr, "{}\n", line.error().text);
+        return EXIT_FAILURE;
+    }
+    if (line->answer.empty()) return zk::Run(argv[0], line->files);
+    fmt::print("{}", line->answer);
+    return EXIT_SUCCESS;
 }

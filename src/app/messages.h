@@ -6,5 +6,6 @@
 namespace zk::msg {
 
 inline constexpr Msg DoesNotExist{9112, " does not exist."};
+inline constexpr Msg HasNoLabels{9521, " holds no labels. Delete it, and the next start will restore it."};
 
 }  // namespace zk::msg

@@ -1,27 +1,73 @@
 #include "app/startup.h"
 
+#include <fmt/format.h>
+
 #include "app/messages.h"
+#include "base/files/file_system.h"
 #include "base/files/profile.h"
+#include "base/settings/paths.h"
 #include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "base/text/label_files.h"
 #include "base/text/message_files.h"
+#include "base/text/strings.h"
+#include "kernel/colors/drawing_palette.h"
 #include "kernel/fonts/font_table.h"
+#include "kernel/lists/list_files.h"
+#include "mainwindow/menus/menu_texts.h"
 #include "platform/box_dialogs.h"
+#include "platform/desktop.h"
 
 namespace zk {
 namespace {
 
+Result<> Require(std::initializer_list<FilePath> files) {
+    for (const FilePath& file : files) {
+        if (!FileExists(file)) return Error{FromUtf8(file.string()) + GetMsg(msg::DoesNotExist)};
+    }
+    return {};
+}
+
 Result<> LoadSettings() {
+    if (auto found = Require({GetZdrkwinIniFileName()}); !found) return found;
     LoadProgramPreferences();
+    for (const ClipSetting kind : {ClipSetting::Extents, ClipSetting::Display, ClipSetting::Snap}) {
+        LoadClipSetting(kind);
+    }
     SetBoxLook(Read_Ini_Bool("General", "ZDRKMessageDialogs", true) ? BoxLook::Own : BoxLook::Standard);
     return {};
 }
 
-Result<> LoadTexts() {
-    if (auto loaded = LoadMsgFiles(); !loaded) return loaded;
+Result<> FindSupportFolders() {
+    using enum PathEntry;
+    for (const PathEntry entry : {Support, Defaults, MessagesAndLabels, Palettes, SunShader}) GetPathOrDefault(entry);
+    return {};
+}
+
+Result<> LoadMessages() {
+    const FilePath folder = GetPathDir(PathEntry::MessagesAndLabels);
+    if (auto found = Require({folder / FirstMessageFileName, folder / SecondMessageFileName}); !found) return found;
+    return LoadMsgFiles();
+}
+
+Result<> FindSupportFiles() {
+    using enum ListKind;
+    return Require({MenuTextFileName(), DefaultListFile(Scales), DefaultListFile(Angles), DefaultListFile(Distances),
+                    DefaultListFile(Numbers), GetLabelFileName(), GetLabelFile2Name()});
+}
+
+Result<> LoadLabels() {
+    const Result<std::string> labels = ReadFile(GetLabelFileName());
+    if (!labels) return labels.error();
+    if (SplitLines(*labels).size() < 2) return Error{FromUtf8(GetLabelFileName().string()) + GetMsg(msg::HasNoLabels)};
     LoadLabelFiles();
     return {};
+}
+
+Result<> FindPalette() {
+    CurrentPaletteFileName() = ConfiguredPaletteFileName();
+    return Require({GetPathDir(PathEntry::Palettes) / CurrentPaletteFileName()});
 }
 
 Result<> LoadDefaultFont() {
@@ -30,18 +76,32 @@ Result<> LoadDefaultFont() {
 }
 
 // Each relies on those before it.
-constexpr Result<> (*StartupSteps[])() = {[] { return FillProfile(); }, LoadSettings, LoadTexts, LoadDefaultFont};
+constexpr Result<> (*StartupSteps[])() = {
+    [] { return FillProfile(); },
+    LoadSettings,
+    FindSupportFolders,
+    LoadMessages,
+    FindSupportFiles,
+    LoadLabels,
+    FindPalette,
+    LoadDefaultFont,
+};
 
 }  // namespace
 
 bool RunStartupChecks() {
     for (const auto step : StartupSteps) {
         if (const Result<> done = step(); !done) {
-            ShowMsgDlg(done.error().text, BoxKind::Error);
+            ReportStartupFailure(done.error());
             return false;
         }
     }
     return true;
+}
+
+void ReportStartupFailure(const Error& error) {
+    if (HasDesktop()) fmt::print(stderr, "{}\n", ToUtf8(error.text));  // without one, the box itself goes there
+    ShowMsgDlg(error.text, BoxKind::Error);
 }
 
 }  // namespace zk

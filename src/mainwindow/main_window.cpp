@@ -1,17 +1,151 @@
 #include "mainwindow/main_window.h"
 
-#include <QMdiArea>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QScreen>
+#include <QSessionManager>
+#include <QTimer>
 
+#include "base/settings/preferences.h"
+#include "drawwindow/draw_form.h"
+#include "engine/hooks.h"
+#include "engine/input/feed.h"
+#include "engine/input/key_buffer.h"
+#include "engine/machine/machine.h"
+#include "fileio/documents.h"
+#include "kernel/events.h"
+#include "kernel/store/db_error.h"
+#include "kernel/undo/journal.h"
+#include "kernel/vars/drawing_vars.h"
+#include "mainwindow/failures.h"
+#include "mainwindow/keys/key_panel.h"
+#include "mainwindow/keys/keyboard.h"
+#include "mainwindow/line_windows.h"
+#include "mainwindow/menus/menu_table.h"
+#include "mainwindow/menus/messages.h"
+#include "mainwindow/messages.h"
+#include "mainwindow/pending_input.h"
+#include "mainwindow/tool_windows.h"
+#include "mainwindow/workspace.h"
+#include "platform/boxes.h"
 #include "platform/desktop.h"
 
 namespace zk {
+namespace {
+
+void ShowUndoItem(QAction& action, const UndoItem& item) {
+    action.setEnabled(item.enabled);
+    action.setText(ToQString(item.caption));
+}
+
+}  // namespace
 
 TfVastel::TfVastel() {
-    constexpr double ShareOfScreen = 0.8;
-    setWindowTitle(ToQString(ProgramTitle));
-    setCentralWidget(new QMdiArea);
-    resize(screen()->availableSize() * ShareOfScreen);
+    ApplyProgramStyle(look_);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setStyleSheet("QToolBar { border: none; background: palette(window) }");
+
+    // The message line must hear of an activation before the workspace has the command prompt again.
+    CreateToolbars();
+    setMenuBar(menus_ = new MenuBar(MainMenus(*this)));
+    setCentralWidget(workspace_ = new Workspace);
+    keyboard_ = std::make_unique<Keyboard>(*workspace_, messageLine_->Field());
+    pendingInput_ = std::make_unique<PendingInput>(*workspace_);
+
+    RestoreLayout(*this);
+    ApplyToolbarLock(*this);
+    CreateMacroCommentLine();
+    FollowTheProgram();
+    ShowDrawingState();
+}
+
+TfVastel::~TfVastel() {
+    EngineHooks().heldModifiers = nullptr;
+    EngineHooks().takePendingKey = nullptr;
+}
+
+void TfVastel::CreateToolbars() {
+    addToolBar(Qt::LeftToolBarArea, new ToolWindow("TBZandrikMenu", mnu::FunctionKeys, keys_ = new KeyPanel(look_)));
+
+    // The bottom dock fills from the edge inwards.
+    constexpr Qt::ToolBarArea Bottom = Qt::BottomToolBarArea;
+    addToolBar(Bottom, new ToolWindow("TBMessage", mnu::MessageLine, messageLine_ = new MessageLine(look_)));
+    addToolBar(Bottom, new ToolWindow("TBError", mnu::ErrorLine, errorLine_ = new ErrorLine(look_)));
+    addToolBarBreak(Bottom);
+    addToolBar(Bottom, new ToolWindow("TBCoordinate", mnu::Coordinates, new CoordinateLine(look_)));
+}
+
+void TfVastel::CreateMacroCommentLine() {
+    auto* line = new LinePanel(look_, Glyph::Prompt);
+    line->setParent(this, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus);
+    line->setAttribute(Qt::WA_ShowWithoutActivating);
+    line->setWindowTitle(ToQString(MenuCaptionText(mnu::MacroComment)));
+    line->move(screen()->size().width() / 3, screen()->size().height() / 3);
+
+    subscriptions_.push_back(ShownMacroComment().Listen([line](const std::optional<std::string>& comment) {
+        line->Show(comment.value_or(""));
+        line->setVisible(comment && !Prefs().suppressMacroHintToolbar);
+    }));
+}
+
+void TfVastel::FollowTheProgram() {
+    const auto showState = [this](auto&&...) { ShowDrawingState(); };
+    subscriptions_.insert(
+        subscriptions_.end(),
+        {
+            Events().drawingOpened.Listen(showState),
+            Events().drawingActivated.Listen(showState),
+            Events().undoStateChanged.Listen(showState),
+            Events().waitingForInput.Listen(showState),
+            OnMachine().rootReturned.Listen([this](Drawing&) { QTimer::singleShot(0, this, &QWidget::close); }),
+            OnMachine().commandFailed.Listen(
+                [](Drawing& drawing, const std::exception& failure) { ReportFailure(&drawing, failure); }),
+            FailureReported().Listen([this](const std::exception& failure) {
+                if (dynamic_cast<const EZandrikInvalidOperation*>(&failure)) keepLayout_ = false;
+            }),
+        });
+    EngineHooks().heldModifiers = [] { return ToModifiers(QApplication::keyboardModifiers()); };
+    EngineHooks().takePendingKey = [this] { return pendingInput_->TakeKey(); };
+    connect(qApp, &QApplication::commitDataRequest, this, &TfVastel::OnEndOfSession, Qt::DirectConnection);
+}
+
+void TfVastel::ShowDrawingState() {
+    const TDrawform* form = workspace_->CurrentForm();
+    if (!form && FindCurrentDrawing()) return;  // one without a window is current for a moment
+    menus_->ShowMenusForTag(form ? MenuMode::Drawing : MenuMode::NoDrawing);
+    setWindowTitle(form ? CaptionOf(form->Shown()) + " - " + ToQString(ProgramTitle) : ToQString(ProgramTitle));
+    if (!form) return;
+
+    const Drawing& drawing = form->Shown();
+    ShowUndoItem(*menus_->FindMenuItem("mEditUndo"), drawing.Journal().GetUndoItem());
+    ShowUndoItem(*menus_->FindMenuItem("mEditRedo"), drawing.Journal().GetRedoItem());
+    for (const std::string_view item : {"mSave", "mSaveAll"}) {
+        menus_->FindMenuItem(item)->setEnabled(!drawing.Vars().session.displayOnly);
+    }
+}
+
+void TfVastel::ComeToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+bool TfVastel::event(QEvent* event) {
+    if (event->type() != QEvent::StatusTip) return QMainWindow::event(event);
+    ShowCoordText(FromQString(static_cast<QStatusTipEvent*>(event)->tip()));
+    return true;
+}
+
+void TfVastel::closeEvent(QCloseEvent* event) {
+    event->setAccepted(ActivityMode() != Activity::Import && CloseAllDrawings());
+    if (event->isAccepted() && keepLayout_) SaveLayout(*this);
+}
+
+void TfVastel::OnEndOfSession(QSessionManager& session) {
+    if (OpenDrawings().empty() || !session.allowsInteraction()) return;
+    const Button answer =
+        ShowMsgDlg(GetMsg(msg::ConfirmEndSession), BoxKind::Confirmation, {Button::Yes, Button::No, Button::Cancel});
+    if (answer != Button::Yes || !CloseAllDrawings()) session.cancel();
 }
 
 }  // namespace zk

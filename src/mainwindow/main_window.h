@@ -1,13 +1,59 @@
-// The program's one main window.
+// The program's one main window: the menus, the drawings, and the tool windows around them.
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
+
+#include "base/signal.h"
+#include "mainwindow/appearance.h"
+
+class QSessionManager;
 
 namespace zk {
+
+class Keyboard;
+class KeyPanel;
+class LinePanel;
+class MenuBar;
+class MessageLine;
+class PendingInput;
+class Workspace;
 
 class TfVastel : public QMainWindow {
 public:
     TfVastel();
+    ~TfVastel() override;
+
+    MenuBar& Menus() const { return *menus_; }
+    Workspace& Drawings() const { return *workspace_; }
+    KeyPanel& Keys() const { return *keys_; }
+    MessageLine& Prompts() const { return *messageLine_; }
+    LinePanel& Reports() const { return *errorLine_; }
+
+    // For a second start of the program.
+    void ComeToFront();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateToolbars();
+    void CreateMacroCommentLine();
+    void FollowTheProgram();
+    void ShowDrawingState();
+    void OnEndOfSession(QSessionManager& session);
+
+    Appearance look_;
+    MenuBar* menus_;
+    Workspace* workspace_;
+    KeyPanel* keys_;
+    MessageLine* messageLine_;
+    LinePanel* errorLine_;
+    std::unique_ptr<Keyboard> keyboard_;
+    std::unique_ptr<PendingInput> pendingInput_;
+    bool keepLayout_ = true;  // not after a database error
+    std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace zk

@@ -11,7 +11,7 @@ namespace zk {
 
 class Image;
 
-inline constexpr std::string_view ProgramTitle = "Zandrik";
+inline constexpr std::string_view ProgramTitle = "Zandrik KV";
 
 // Whether windows can be shown: false in a console tool, and in most tests.
 bool HasDesktop();

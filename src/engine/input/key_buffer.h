@@ -32,6 +32,7 @@ struct KeyMacroState {
     bool running = false;
     bool recordedIn3d = false;
     bool promptKeysFromBuffer = false;  // prompts for texts and file names read the buffer key by key
+    bool caseConversion = false;        // text that is typed into the drawing changes its case
 };
 
 KeyMacroState& KeyMacro();

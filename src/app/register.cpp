@@ -1,0 +1,22 @@
+#include "app/register.h"
+
+#include "arch/register.h"
+#include "commands/register.h"
+#include "display/register.h"
+#include "drawwindow/register.h"
+#include "engine/register.h"
+#include "fileio/register.h"
+
+namespace zk {
+
+// Lowest first, so that each layer hears of an event after those that it relies on.
+void RegisterAll() {
+    RegisterDisplay();
+    RegisterEngine();
+    RegisterArch();
+    RegisterFileIo();
+    RegisterCommands();
+    RegisterDrawWindow();
+}
+
+}  // namespace zk

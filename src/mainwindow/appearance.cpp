@@ -1,0 +1,105 @@
+#include "mainwindow/appearance.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QToolTip>
+
+#include "base/settings/preferences.h"
+#include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
+#include "base/text/numbers.h"
+#include "base/text/strings.h"
+#include "platform/desktop.h"
+
+namespace zk {
+namespace {
+
+constexpr std::string_view Buttons = "MenuBtn";
+constexpr std::string_view ClassicPanels = "Classic Interface";
+constexpr Rgb Blue{43, 72, 160};
+constexpr Rgb White{255, 255, 255};
+
+QColor ReadColour(std::string_view key, Rgb fallback, std::string_view section = "MenuTextColor") {
+    return ToQColor(PasStrToRGB(Read_Ini_String(section, key), fallback));
+}
+
+ButtonColours ReadColours(std::string_view textKey, Rgb text, std::string_view hotKey, std::string_view hotTextKey) {
+    return {ReadColour(textKey, text), ReadColour(hotKey, Blue), ReadColour(hotTextKey, White)};
+}
+
+QFont ReadMenuFont() {
+    constexpr int SmallSize = 8, UsualSize = 10, SmallScreenWidth = 1024;
+    const bool smallScreen = QApplication::primaryScreen()->size().width() <= SmallScreenWidth;
+    const int size = Read_Ini_Integer(Buttons, "POINT_SIZE", smallScreen ? SmallSize : UsualSize);
+    const std::string style = UpperCase(Trim(Read_Ini_String(Buttons, "STYLE")));
+
+    QFont font = QApplication::font();
+    if (const std::string name = Read_Ini_String(Buttons, "FONTNAME"); !name.empty()) font.setFamily(ToQString(name));
+    font.setPointSize(PositiveOrDefault(size, SmallSize));
+    font.setBold(style == "BOLD" || style == "BOLD ITALIC");
+    font.setItalic(style == "ITALIC" || style == "BOLD ITALIC");
+    return font;
+}
+
+class ProgramStyle final : public QProxyStyle {
+public:
+    ProgramStyle() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_ToolTip_WakeUpDelay) return Prefs().hintDelay;
+        if (hint == SH_MenuBar_AltKeyNavigation) return false;  // Alt belongs to the commands
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+// Light whatever the desktop's theme, because the keys' colours are chosen for that.
+QPalette ProgramPalette() {
+    const QColor face(244, 245, 247);
+    QPalette palette(face, face);
+    palette.setColor(QPalette::Highlight, ToQColor(Blue));
+    palette.setColor(QPalette::HighlightedText, ToQColor(White));
+    return palette;
+}
+
+}  // namespace
+
+Appearance::Appearance()
+    : menuFont(ReadMenuFont()),
+      rowSpacing(Read_Ini_Integer(Buttons, "BTN_SPACING", 1)),
+      extraButtonWidth(Read_Ini_Integer(Buttons, "BTN_WIDTH", 0)),
+      flatButtons(!Read_Ini_Bool(Buttons, "Classic", false)),
+      keyNamesShown(!Read_Ini_Bool(Buttons, "SuppressLabels", false)),
+      keyName(ReadColour("FunctionKey", {148, 148, 128})),
+      normal(ReadColours("NormalButton", {0, 0, 0}, "HighLight", "HighLightTextClr")),
+      switchOn(ReadColours("ToggleButtonOn", {90, 117, 42}, "HighLightOnClr", "HighLightOnTextClr")),
+      switchOff(ReadColours("ToggleButtonOff", {153, 0, 51}, "HighLightOffClr", "HighLightOffTextClr")),
+      activeLayer(ReadColours("LayerButtonActive", Blue, "HighLightActiveLyrClr", "HighLightActiveLyrTextClr")),
+      hint(ReadColour("Color", {251, 233, 167}, "Hints")),
+      navigationShown(Read_Ini_Bool(ClassicPanels, "Navigation", false)),
+      projectionShown(Read_Ini_Bool(ClassicPanels, "Projection", false)),
+      statusShown(Read_Ini_Bool(ClassicPanels, "Status", false)) {}
+
+ButtonColours Appearance::ColoursOf(KeyLook look) const {
+    switch (look) {
+    case KeyLook::Normal: break;
+    case KeyLook::SwitchOn: return switchOn;
+    case KeyLook::SwitchOff: return switchOff;
+    case KeyLook::ActiveLayer: return activeLayer;
+    case KeyLook::Highlighted: return {Qt::darkCyan, activeLayer.hot, activeLayer.hotText};
+    }
+    return normal;
+}
+
+void ApplyProgramStyle(const Appearance& look) {
+    QApplication::setStyle(new ProgramStyle);
+    QApplication::setPalette(ProgramPalette());
+
+    QPalette hints = QToolTip::palette();
+    hints.setColor(QPalette::ToolTipBase, look.hint);
+    hints.setColor(QPalette::ToolTipText, Qt::black);
+    QToolTip::setPalette(hints);
+}
+
+}  // namespace zk

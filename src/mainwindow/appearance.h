@@ -1,0 +1,46 @@
+// How the function keys, the lines and the tool windows look, as the program INI has it.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include "base/rgb.h"
+#include "engine/menu/function_keys.h"
+
+namespace zk {
+
+inline QColor ToQColor(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
+
+struct ButtonColours {
+    QColor text;
+    QColor hot;  // the face while the mouse is over it
+    QColor hotText;
+    QColor face = Qt::transparent;
+};
+
+struct Appearance {
+    // Reads the settings.
+    Appearance();
+
+    ButtonColours ColoursOf(KeyLook look) const;
+
+    QFont menuFont;
+    int rowSpacing;
+    int extraButtonWidth;
+    bool flatButtons;
+    bool keyNamesShown;
+
+    QColor keyName;
+    ButtonColours normal, switchOn, switchOff, activeLayer;
+    QColor hint;
+
+    // The panels below the function keys
+    bool navigationShown;
+    bool projectionShown;
+    bool statusShown;
+};
+
+// Gives the whole program its style, and its hints their colour and their delay.
+void ApplyProgramStyle(const Appearance& look);
+
+}  // namespace zk

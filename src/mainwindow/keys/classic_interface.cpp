@@ -1,0 +1,236 @@
+#include "mainwindow/keys/classic_interface.h"
+
+#include <QFrame>
+#include <QGridLayout>
+
+#include "base/text/code_page.h"
+#include "base/text/label_files.h"
+#include "base/text/numbers.h"
+#include "base/text/strings.h"
+#include "engine/input/feed.h"
+#include "engine/input/key_buffer.h"
+#include "kernel/colors/palette.h"
+#include "kernel/events.h"
+#include "kernel/layers/layers.h"
+#include "kernel/layers/names.h"
+#include "kernel/linetypes/line_types.h"
+#include "kernel/vars/scales.h"
+#include "mainwindow/keys/messages.h"
+#include "mainwindow/keys/panel_button.h"
+#include "platform/desktop.h"
+
+namespace zk {
+namespace {
+
+constexpr int Gap = 2;
+constexpr Key ChooseColour{6511}, ToggleLayerSearch{571};
+
+struct PadButton {
+    int row, column;
+    Key code;
+    Msg hint;
+    std::variant<Label, QChar> face;
+    std::optional<ProjectionKind> marks;
+    int columns = 1;
+};
+
+constexpr PadButton NavigationPad[] = {
+    {0, 0, Key{6500}, msg::RecalculateHint, lbl::PadRecalculate},
+    {0, 2, Key::Up, msg::PanUpHint, QChar(u'↑')},
+    {0, 4, Key{6502}, msg::IdentifyHint, lbl::PadIdentify},
+    {1, 1, Key::Left, msg::PanLeftHint, QChar(u'←')},
+    {1, 2, Key{31}, msg::ExtentsHint, lbl::PadExtents},
+    {1, 3, Key::Right, msg::PanRightHint, QChar(u'→')},
+    {2, 0, Key{6501}, msg::ViewsHint, lbl::PadViews},
+    {2, 2, Key::Down, msg::PanDownHint, QChar(u'↓')},
+    {2, 4, Key{6503}, msg::ZoomWindowHint, lbl::PadZoomWindow},
+};
+
+constexpr PadButton ProjectionPad[] = {
+    {0, 0, Key{385}, msg::PlanHint, lbl::PadPlan, ProjectionKind::Plan, 2},
+    {1, 0, Key::ParallelView, msg::ParallelHint, lbl::PadParallel, ProjectionKind::Parallel},
+    {1, 1, Key{386}, msg::PerspectiveHint, lbl::PadPerspective, ProjectionKind::Perspective},
+    {2, 0, Key{387}, msg::FrontHint, lbl::PadFront, ProjectionKind::Front},
+    {2, 1, Key{388}, msg::BackHint, lbl::PadBack, ProjectionKind::Back},
+    {3, 0, Key{389}, msg::LeftHint, lbl::PadLeft, ProjectionKind::Left},
+    {3, 1, Key{390}, msg::RightHint, lbl::PadRight, ProjectionKind::Right},
+    {4, 0, Key::PageDown, msg::ZoomInHint, lbl::PadZoomIn},
+    {4, 1, Key::PageUp, msg::ZoomOutHint, lbl::PadZoomOut},
+};
+
+void OnClick(PanelButton& button, std::function<void()> act) {
+    QObject::connect(&button, &PanelButton::clicked, [act = std::move(act)] {
+        if (!PanelTakesClicks()) return;
+        KeyBufferClear();
+        act();
+    });
+}
+
+PanelButton* MakeKeyButton(const Appearance& look, Key code, Msg hint) {
+    auto* button = new PanelButton(look, Qt::AlignHCenter);
+    button->SetHint(GetMsg(hint));
+    OnClick(*button, [code] { SendMenuKey(code); });
+    return button;
+}
+
+PanelButton* MakeField(const Appearance& look, std::optional<ToolCode> tool) {
+    auto* field = new PanelButton(look, Qt::AlignLeft);
+    field->setEnabled(tool.has_value());
+    field->SetColours({look.normal.text, Qt::transparent, tool ? look.normal.hot : look.normal.text});
+    if (tool) {
+        field->setCursor(Qt::PointingHandCursor);
+        OnClick(*field, [tool] { PostCommand(*tool); });
+    }
+    return field;
+}
+
+PanelButton* AddToPad(QGridLayout& grid, const Appearance& look, const PadButton& row) {
+    PanelButton* button = MakeKeyButton(look, row.code, row.hint);
+    const Label* label = std::get_if<Label>(&row.face);
+    button->setText(label ? ToQString(LblGetText(*label)) : QString(std::get<QChar>(row.face)));
+    grid.addWidget(button, row.row, row.column, 1, row.columns);
+    grid.setColumnStretch(row.column, 1);
+    return button;
+}
+
+std::string ScaleText(const TDrawingVars& vars) {
+    if (ListedZoom(vars.lists.scales, vars.view.scaleIndex)) {
+        return std::string(Trim(vars.lists.scales.entries[vars.view.scaleIndex - 1].name));
+    }
+    return cvrllst(vars.view.zoom * ScreenUnitSize());
+}
+
+std::string ActiveSetName(const SetVars& sets) {
+    const std::optional<int> set = sets.AppendTarget();
+    return set ? sets.names[*set] : "";
+}
+
+}  // namespace
+
+TClassicInterface::TClassicInterface(const Appearance& look) : look_(look) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(Gap);
+    if (look.navigationShown) column->addLayout(BuildNavigation());
+    if (look.projectionShown) column->addLayout(BuildProjection());
+    if (look.statusShown) column->addWidget(BuildStatus());
+
+    subscriptions_ = {Events().drawingActivated.Listen([this](Drawing*) { Refresh(); }),
+                      Events().waitingForInput.Listen([this](Drawing&) { Refresh(); })};
+    Refresh();
+}
+
+QLayout* TClassicInterface::BuildNavigation() {
+    auto* grid = new QGridLayout;
+    grid->setSpacing(0);
+    for (const PadButton& row : NavigationPad) AddToPad(*grid, look_, row);
+    return grid;
+}
+
+QLayout* TClassicInterface::BuildProjection() {
+    auto* grid = new QGridLayout;
+    grid->setSpacing(0);
+    for (const PadButton& row : ProjectionPad) {
+        PanelButton* button = AddToPad(*grid, look_, row);
+        if (row.marks) projections_.emplace_back(*row.marks, button);
+    }
+    return grid;
+}
+
+QWidget* TClassicInterface::BuildStatus() {
+    const StatusFields& fields = status_.emplace(StatusFields{
+        .colour = MakeKeyButton(look_, ChooseColour, msg::LayerColourHint),
+        .layerSearch = MakeKeyButton(look_, ToggleLayerSearch, msg::LayerSearchHint),
+        .layer = MakeField(look_, ToolCode::LayerManager),
+        .scale = MakeField(look_, ToolCode::ToScale),
+        .lineType = MakeField(look_, ToolCode::LineType),
+        .letters = MakeField(look_, std::nullopt),
+        .sets = MakeField(look_, ToolCode::SelectionSets),
+    });
+    const int side = QFontMetrics(look_.menuFont).height();
+    fields.colour->setFixedSize(side, side);
+    fields.layerSearch->setFixedSize(side, side);
+    fields.layerSearch->setText(QChar(u'≡'));
+
+    auto* frame = new QFrame;
+    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(Gap, 0, Gap, 0);
+    grid->setSpacing(0);
+    int row = 0;
+    for (PanelButton* field : {fields.layer, fields.scale, fields.lineType, fields.letters, fields.sets}) {
+        grid->addWidget(field, row++, 0);
+    }
+    grid->setColumnStretch(0, 1);
+    grid->addWidget(fields.colour, 0, 1);
+    grid->addWidget(fields.layerSearch, 1, 1);
+    return frame;
+}
+
+void TClassicInterface::Refresh() {
+    Drawing* drawing = FindCurrentDrawing();
+    for (const auto& [kind, button] : projections_) button->SetLit(drawing && drawing->Vars().view.projection == kind);
+    if (!status_) return;
+    drawing ? ShowStatus(*drawing) : ClearStatusTexts();
+}
+
+void TClassicInterface::ShowStatus(Drawing& drawing) {
+    const TDrawingVars& vars = drawing.Vars();
+    ShowLayer(CurrentLayerRec(drawing));
+    status_->scale->setText(ToQString(ScaleText(vars)));
+    status_->lineType->setText(ToQString(LineTypeOfDrawing(drawing, vars.style.lineType).name));
+    status_->letters->setText(ToQString(StatusLettersOf(drawing)));
+    status_->sets->setText(ToQString(ActiveSetName(vars.sets)));
+    status_->layerSearch->SetLit(vars.selection.allLayers);
+}
+
+void TClassicInterface::ShowLayer(const TLayerRec& layer) {
+    const bool locked = layer.lock != LayerLock::Unlocked;
+    QFont font = look_.menuFont;
+    font.setBold(locked);
+    font.setItalic(locked);
+    status_->layer->setFont(font);
+    status_->layer->setText(ToQString(GetFullLayerName(layer)));
+    status_->layer->SetColours({locked ? Qt::red : look_.normal.text, Qt::transparent, look_.normal.hot});
+
+    const QColor face = ToQColor(ZDRKRGBtoRGB(layer.colour));
+    const QColor mark = ToQColor(ThePalette().ContrastColorOfNum(layer.colour));
+    status_->colour->SetColours({.text = mark, .hot = face, .hotText = mark, .face = face});
+    status_->colour->setText(locked ? "X" : "");
+}
+
+void TClassicInterface::ClearStatusTexts() {
+    const StatusFields& fields = *status_;
+    for (PanelButton* field :
+         {fields.colour, fields.layer, fields.scale, fields.lineType, fields.letters, fields.sets}) {
+        field->setText({});
+    }
+    fields.colour->SetColours(look_.normal);
+    fields.layerSearch->SetLit(false);
+}
+
+std::string StatusLettersOf(Drawing& drawing) {
+    const TDrawingVars& vars = drawing.Vars();
+    const DisplayVars& shown = vars.display;
+    const bool walls = vars.walls.mode == DrawingMode::Walls;
+    const std::array switches{CurrentLayerRec(drawing).grid.snapOn,
+                              walls,
+                              vars.input.ortho,
+                              shown.text,
+                              shown.hatches,
+                              shown.weights,
+                              shown.lineTypes,
+                              shown.dimensions,
+                              shown.fills,
+                              shown.images};
+
+    std::string letters = LowerCase(GetMsg(msg::StatusLetters));
+    letters.resize(switches.size(), ' ');
+    for (std::size_t i = 0; i < switches.size(); ++i) {
+        if (switches[i]) letters[i] = UpCaseChar(letters[i]);
+    }
+    if (walls && vars.walls.objects) letters[1] = (GetMsg(msg::WallObjectsToggle) + '=').front();
+    return letters;
+}
+
+}  // namespace zk

@@ -1,0 +1,111 @@
+#include "mainwindow/keys/key_panel.h"
+
+#include <QBoxLayout>
+
+#include "base/text/label_files.h"
+#include "engine/input/feed.h"
+#include "kernel/events.h"
+#include "mainwindow/keys/classic_interface.h"
+#include "mainwindow/keys/panel_button.h"
+#include "platform/desktop.h"
+
+namespace zk {
+namespace {
+
+constexpr int Margin = 4;
+
+// Room for every caption of the label files, so that the panel keeps its size from menu to menu.
+QSize MeasureLabels(const Appearance& look) {
+    constexpr double Wider = 1.03, Higher = 1.1;
+    const QFontMetrics metrics(look.menuFont);
+    int widest = 0;
+    for (const std::string& caption : AllLabelCaptions()) {
+        widest = std::max(widest, metrics.horizontalAdvance(ToQString(caption)));
+    }
+    // The classic panels need the height on a small screen.
+    const int air = TClassicInterface::IsWanted(look) ? 0 : 2 * Margin;
+    return {std::max(0, look.extraButtonWidth + qRound(widest * Wider)) + 2 * PanelButton::Padding,
+            qRound(metrics.height() * Higher) + air};
+}
+
+QLabel* MakeTitle(QFont font) {
+    auto* title = new QLabel;
+    font.setBold(true);
+    title->setFont(font);
+    title->setTextFormat(Qt::PlainText);
+    title->setAlignment(Qt::AlignCenter);
+    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    title->setStyleSheet("color: #17408c; background: #c0dcc0; border-radius: 4px; padding: 4px 0");
+    return title;
+}
+
+// The rows stay where they are, whichever keys are in use.
+void KeepRoomWhileHidden(QWidget& widget) {
+    QSizePolicy policy = widget.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget.setSizePolicy(policy);
+}
+
+}  // namespace
+
+KeyPanel::KeyPanel(const Appearance& look) : look_(look), title_(MakeTitle(look.menuFont)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(Margin, 0, Margin, 0);
+    column->setSpacing(std::max(0, look.rowSpacing));
+    column->addWidget(title_);
+    column->addSpacing(Margin);
+
+    const QSize buttonSize = MeasureLabels(look);
+    for (int key = 1; key <= FunctionKeyCount; ++key) {
+        const Row& row = rows_[key - 1] = MakeRow(key, buttonSize);
+        auto* line = new QHBoxLayout;
+        line->addWidget(row.name);
+        line->addWidget(row.button);
+        column->addLayout(line);
+    }
+    if (TClassicInterface::IsWanted(look)) column->addWidget(new TClassicInterface(look));
+
+    labelsChanged_ = ShownLabelsChanged().Listen([this] { ShowLabels(); });
+    drawingActivated_ = Events().drawingActivated.Listen([this](Drawing*) { ShowLabels(); });
+    ShowLabels();
+}
+
+KeyPanel::Row KeyPanel::MakeRow(int key, QSize buttonSize) const {
+    const Row row{new QLabel(ToQString(FunctionKeyName(key))), new PanelButton(look_, Qt::AlignLeft)};
+    row.name->setFont(look_.menuFont);
+    row.name->setStyleSheet("color: " + look_.keyName.name());
+    row.name->setFixedWidth(row.name->fontMetrics().horizontalAdvance("FM"));
+    if (look_.keyNamesShown) KeepRoomWhileHidden(*row.name);
+
+    row.button->setFixedSize(buttonSize);
+    KeepRoomWhileHidden(*row.button);
+    connect(row.button, &PanelButton::clicked, [key] {
+        if (PanelTakesClicks()) SendMenuKey(FunctionKey(key));
+    });
+    return row;
+}
+
+void KeyPanel::ShowLabels() {
+    const TSavedLabels& labels = ShownLabels();
+    title_->setText(ToQString(labels.title));
+    for (int key = 1; key <= FunctionKeyCount; ++key) ShowLabel(rows_[key - 1], labels.Key(key));
+}
+
+void KeyPanel::ShowLabel(const Row& row, const KeyLabel& label) const {
+    QFont font = look_.menuFont;
+    font.setUnderline(label.marked);
+    if (label.look == KeyLook::Highlighted) {
+        font.setBold(true);
+        font.setItalic(true);
+    }
+    row.button->setFont(font);
+    row.button->setText(ToQString(label.caption));
+    row.button->setShortcut({});  // an "&" in a caption is no accelerator
+    row.button->SetHint(label.hint);
+    row.button->SetColours(look_.ColoursOf(label.look));
+    row.button->SetLit(label.look == KeyLook::SwitchOn || label.look == KeyLook::ActiveLayer);
+    row.button->setVisible(label.IsShown());
+    row.name->setVisible(label.IsShown() && look_.keyNamesShown);
+}
+
+}  // namespace zk

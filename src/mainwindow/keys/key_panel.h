@@ -1,0 +1,39 @@
+// The function keys on the screen: the menu's title, and a row for each of the twenty keys.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <array>
+
+#include "base/signal.h"
+#include "mainwindow/appearance.h"
+
+namespace zk {
+
+class PanelButton;
+
+class KeyPanel : public QWidget {
+public:
+    explicit KeyPanel(const Appearance& look);
+
+    QString Title() const { return title_->text(); }
+    // Of key 1 to 20. It is hidden while the key has no caption.
+    PanelButton& ButtonOf(int key) const { return *rows_.at(key - 1).button; }
+
+private:
+    struct Row {
+        QLabel* name;
+        PanelButton* button;
+    };
+
+    Row MakeRow(int key, QSize buttonSize) const;
+    void ShowLabels();
+    void ShowLabel(const Row& row, const KeyLabel& label) const;
+
+    Appearance look_;
+    QLabel* title_;
+    std::array<Row, FunctionKeyCount> rows_;
+    Subscription labelsChanged_, drawingActivated_;
+};
+
+}  // namespace zk

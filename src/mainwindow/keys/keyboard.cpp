@@ -1,0 +1,121 @@
+#include "mainwindow/keys/keyboard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QToolBar>
+
+#include "base/settings/preferences.h"
+#include "engine/cursor/cursor.h"
+#include "engine/cursor/rubber_band.h"
+#include "engine/input/feed.h"
+#include "engine/input/key_buffer.h"
+#include "engine/machine/machine.h"
+#include "engine/status/input_field.h"
+#include "fileio/opening.h"
+#include "kernel/vars/drawing_vars.h"
+#include "mainwindow/keys/key_translation.h"
+#include "mainwindow/workspace.h"
+#include "platform/desktop.h"
+
+namespace zk {
+namespace {
+
+constexpr QKeyCombination NewDrawingKey = Qt::ALT | Qt::Key_N;
+
+bool WaitsForCharacter() { return CurrentMachine().CurState() == StateId::GetChar; }
+bool IsTypingText() { return CurrentDrawing().Vars().session.typingText; }
+
+// The character that a key types, in the case that the command wants.
+Key TypedKeyOf(const QKeyEvent& event) {
+    const Key key = TranslateTypedKey(event.keyCombination(), event.text());
+    const std::optional<char> typed = PrintableOf(key);
+    if (!typed || !KeyMacro().caseConversion || !WaitsForCharacter() || !IsTypingText()) return key;
+    return KeyOf(TranslateInputChar(*typed, Prefs().capsLock));
+}
+
+// Enter stands for a click, so it needs a cursor; except where a character is asked for.
+bool IsUsable(Key key) { return key != Key::None && (key != Key::Enter || Cursor().shown || WaitsForCharacter()); }
+
+bool Send(Key key) {
+    if (!IsUsable(key)) return false;
+    if (key == Key::Abort) KeyMacro().promptKeysFromBuffer = false;
+    SendMenuKey(key);
+    return true;
+}
+
+}  // namespace
+
+Keyboard::Keyboard(Workspace& workspace, QLineEdit& inputField) : workspace_(workspace), field_(inputField) {
+    qApp->installEventFilter(this);
+}
+
+bool Keyboard::eventFilter(QObject* target, QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool isKey = type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease;
+    const bool isPress = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if ((!isKey && !isPress) || !IsMeantForCommand(target)) return false;
+    if (isPress) return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton && OnMiddleButton();
+
+    auto& key = *static_cast<QKeyEvent*>(event);
+    if (type == QEvent::ShortcutOverride) return OnShortcutOverride(key);
+    if (key.key() == Qt::Key_Shift || key.key() == Qt::Key_Control) {
+        // Later, when the desktop's record of the held keys has caught up.
+        if (IsDistanceDragMode(CurrentDrawing())) workspace_.RedrawCursorSoon();
+        return false;
+    }
+    if (type == QEvent::KeyRelease) return false;
+    return ShownInputField().visible ? OnKeyPressInField(key) : OnKeyPress(key);
+}
+
+bool Keyboard::IsMeantForCommand(const QObject* target) const {
+    const auto* widget = qobject_cast<const QWidget*>(target);
+    if (!widget || !workspace_.activeDrawingExists()) return false;
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
+    return widget->window() == workspace_.window() || qobject_cast<QToolBar*>(widget->window());
+}
+
+// Accepting it keeps the key from the menus.
+bool Keyboard::OnShortcutOverride(QKeyEvent& event) const {
+    const QKeyCombination pressed = event.keyCombination();
+    const bool ours = ShownInputField().visible || IsTypingText() || pressed == NewDrawingKey ||
+                      TranslateCommandKey(pressed) != Key::None;
+    event.setAccepted(ours);
+    return true;
+}
+
+bool Keyboard::OnKeyPress(const QKeyEvent& event) {
+    if (event.keyCombination() == NewDrawingKey) {
+        OpenDrawingDialog(OpenIntent::New);
+        return true;
+    }
+    const Key command = TranslateCommandKey(event.keyCombination());
+    return Send(command != Key::None ? command : TypedKeyOf(event));
+}
+
+bool Keyboard::OnKeyPressInField(const QKeyEvent& event) {
+    if (Send(TranslateFunctionKey(event.keyCombination()))) return true;
+
+    const Key typed = TypedKeyOf(event);
+    if (typed == Key::Enter) {
+        SubmitInputField(FromQString(field_.text()));
+        return true;
+    }
+    const std::optional<char> printable = PrintableOf(typed);
+    QKeyEvent converted(QEvent::KeyPress, event.key(), event.modifiers(),
+                        printable ? ToQString({&*printable, 1}) : event.text());
+    field_.setFocus();
+    static_cast<QObject&>(field_).event(&converted);
+    return true;
+}
+
+bool Keyboard::OnMiddleButton() {
+    if (!WaitsForCharacter()) return false;
+    if (ShownInputField().visible) {
+        SubmitInputField(FromQString(field_.text()));
+    } else {
+        FeedDrawInput(Key::Enter, InputKind::Code);
+    }
+    return true;
+}
+
+}  // namespace zk

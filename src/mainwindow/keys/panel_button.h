@@ -1,0 +1,42 @@
+// A button of the function-key panel. A click never changes how it looks; whoever owns it does.
+#pragma once
+
+#include <QAbstractButton>
+
+#include "mainwindow/appearance.h"
+
+namespace zk {
+
+class PanelButton : public QAbstractButton {
+public:
+    PanelButton(const Appearance& look, Qt::Alignment alignment);
+
+    void SetColours(const ButtonColours& colours);
+    // Shows it as switched on.
+    void SetLit(bool lit);
+    bool IsLit() const { return lit_; }
+    // Shown beside the button, and in the coordinate bar.
+    void SetHint(std::string_view hint);
+
+    // Between the caption and each side.
+    static constexpr int Padding = 5;
+
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void ShowHint();
+
+    ButtonColours colours_;
+    Qt::Alignment alignment_;
+    bool flat_;
+    bool lit_ = false;
+};
+
+// Not without a drawing, and not while it is being plotted.
+bool PanelTakesClicks();
+
+}  // namespace zk

@@ -1,0 +1,175 @@
+#include "mainwindow/line_windows.h"
+
+#include <QBoxLayout>
+#include <QPainter>
+#include <QScreen>
+
+#include "engine/status/input_field.h"
+#include "kernel/drawing.h"
+#include "kernel/events.h"
+#include "mainwindow/messages.h"
+#include "platform/desktop.h"
+
+namespace zk {
+namespace {
+
+constexpr int GlyphSize = 16, Gap = 6, Air = 8;
+constexpr int NarrowestLine = 310, NarrowestField = 120;
+
+struct GlyphLook {
+    char sign;
+    QRgb colour;
+};
+
+constexpr GlyphLook GlyphLooks[] = {{'i', 0x2B48A0}, {'?', 0x2E7D4F}, {'!', 0xC7770A}};  // by Glyph
+
+constexpr std::pair<Msg, std::string CoordFields::*> CoordinateValues[] = {
+    {msg::CoordX, &CoordFields::x},         {msg::CoordY, &CoordFields::y},
+    {msg::CoordAngle, &CoordFields::angle}, {msg::CoordDistance, &CoordFields::distance},
+    {msg::CoordBase, &CoordFields::zBase},  {msg::CoordHeight, &CoordFields::zHeight},
+};
+
+// A drawing's slot: what the message line showed for it.
+struct LastPrompt {
+    std::string message;
+    std::string typed;
+};
+
+QHBoxLayout* LayOutAsLine(QWidget& line, const Appearance& look, int indent) {
+    line.setFont(look.menuFont);
+    line.setFixedHeight(std::max(line.fontMetrics().height(), GlyphSize) + Air);
+    line.setMinimumWidth(NarrowestLine);
+    line.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    auto* row = new QHBoxLayout(&line);
+    row->setContentsMargins(indent, 0, Gap, 0);
+    row->setSpacing(Gap);
+    return row;
+}
+
+}  // namespace
+
+LineLabel::LineLabel() {
+    setTextFormat(Qt::PlainText);
+    setMinimumWidth(1);
+}
+
+void LineLabel::Show(std::string_view text) { setText(ToQString(text).replace('\r', ' ').replace('\n', ' ')); }
+
+void LineLabel::paintEvent(QPaintEvent*) {
+    const bool fits = fontMetrics().horizontalAdvance(text()) <= width();
+    setToolTip(fits ? QString() : "<qt>" + text().toHtmlEscaped());
+    QPainter(this).drawText(rect(), Qt::AlignVCenter,
+                            fits ? text() : fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+}
+
+LinePanel::LinePanel(const Appearance& look, Glyph glyph) : label_(new LineLabel), glyph_(glyph) {
+    LayOutAsLine(*this, look, GlyphSize + 2 * Gap)->addWidget(label_);
+}
+
+void LinePanel::Show(std::string_view text, Repaint when) {
+    label_->Show(text);
+    when == Repaint::Now ? repaint() : update();
+}
+
+void LinePanel::SetGlyph(Glyph glyph) {
+    glyph_ = glyph;
+    update();
+}
+
+// Two of them share a row.
+QSize LinePanel::sizeHint() const {
+    constexpr int RoomForHandle = 20;
+    return {screen()->availableSize().width() / 2 - RoomForHandle, height()};
+}
+
+void LinePanel::paintEvent(QPaintEvent*) {
+    constexpr int SignSize = 12;
+    const GlyphLook& look = GlyphLooks[static_cast<int>(glyph_)];
+    const QRect disc(Gap, (height() - GlyphSize) / 2, GlyphSize, GlyphSize);
+    QFont signFont = font();
+    signFont.setPixelSize(SignSize);
+    signFont.setBold(true);
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Text().isEmpty() ? palette().color(QPalette::Mid).lighter() : QColor(look.colour));
+    painter.drawEllipse(disc);
+    painter.setPen(Qt::white);
+    painter.setFont(signFont);
+    painter.drawText(disc, Qt::AlignCenter, QChar(look.sign));
+}
+
+ErrorLine::ErrorLine(const Appearance& look)
+    : LinePanel(look, Glyph::Attention), writes_([this](const LineWrite& write) {
+          if (write.line == TextLine::Error) Show(write.text, write.repaint);
+      }) {}
+
+MessageLine::MessageLine(const Appearance& look)
+    : LinePanel(look, Glyph::Information),
+      field_(new QLineEdit),
+      writes_([this](const LineWrite& write) { OnWrite(write); }) {
+    QFont plain = look.menuFont;
+    plain.setBold(false);
+    plain.setItalic(false);
+    field_->setFont(plain);
+    field_->setMinimumWidth(NarrowestField);
+    field_->hide();
+    layout()->addWidget(field_);
+
+    connect(field_, &QLineEdit::textChanged, [](const QString& text) {
+        if (Drawing* drawing = FindCurrentDrawing()) drawing->Get<LastPrompt>().typed = FromQString(text);
+    });
+    subscriptions_ = {
+        InputFieldChanged().Listen([this] { ShowField(); }),
+        Events().drawingActivated.Listen([this](Drawing* drawing) { RestoreFor(drawing); }),
+        ShownMessageGlyph().Listen([this](MessageGlyph glyph) {
+            SetGlyph(glyph == MessageGlyph::Prompt ? Glyph::Prompt : Glyph::Information);
+        }),
+    };
+}
+
+void MessageLine::OnWrite(const LineWrite& write) {
+    if (write.line != TextLine::Message) return;
+    if (Drawing* drawing = FindCurrentDrawing()) drawing->Get<LastPrompt>().message = write.text;
+    Show(write.text, write.repaint);
+}
+
+void MessageLine::ShowField() {
+    const InputField field = ShownInputField();
+    field_->setVisible(field.visible);
+    if (!field.visible) return;
+    field_->setMaxLength(field.maxLength);
+    field_->setText(ToQString(field.text));
+    field_->setFocus();
+    if (field.selected) field_->selectAll();
+}
+
+void MessageLine::RestoreFor(Drawing* drawing) {
+    const InputField field = ShownInputField();
+    const LastPrompt last = drawing ? drawing->Get<LastPrompt>() : LastPrompt();
+    field_->hide();
+    wrtmsg(last.message);
+    if (field.visible) ShowInputField({true, last.typed, field.maxLength, field.selected && last.typed == field.text});
+}
+
+CoordinateLine::CoordinateLine(const Appearance& look) : text_(new LineLabel) {
+    QHBoxLayout* row = LayOutAsLine(*this, look, Gap);
+    for (const auto& [caption, value] : CoordinateValues) {
+        auto* name = new QLabel(ToQString(GetMsg(caption)));
+        name->setStyleSheet("color: #6b7280");
+        row->addWidget(name);
+        row->addWidget(values_.emplace_back(new LineLabel));
+        values_.back()->setFixedWidth(fontMetrics().horizontalAdvance("-000'-00 00/00\""));
+    }
+    row->addWidget(text_, 1);
+    changed_ = ShownCoordinates().Listen([this](const CoordFields& fields) { Show(fields); });
+}
+
+void CoordinateLine::Show(const CoordFields& fields) {
+    for (std::size_t i = 0; i < values_.size(); ++i) values_[i]->Show(fields.*CoordinateValues[i].second);
+    text_->Show(fields.text);
+}
+
+}  // namespace zk

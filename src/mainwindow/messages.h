@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+inline constexpr Msg ConfirmEndSession{3958, "The desktop session is ending. Close all drawings now?"};
+
+inline constexpr Msg CommandFailed{9525, "The command failed and was ended. Your drawing is still open. The cause: "};
+inline constexpr Msg StoreBroken{9526, "The drawing is damaged and must be closed. Its file is as you last saved it."};
+inline constexpr Msg RecoveryCopyIs{9527, "A copy with your later work was written to "};
+inline constexpr Msg NoRecoveryCopy{9528, "No copy with your later work could be written. "};
+
+// In front of the fields of the coordinate bar
+inline constexpr Msg CoordX{9530, "X"};
+inline constexpr Msg CoordY{9531, "Y"};
+inline constexpr Msg CoordAngle{9532, "Angle"};
+inline constexpr Msg CoordDistance{9533, "Length"};
+inline constexpr Msg CoordBase{9534, "Base"};
+inline constexpr Msg CoordHeight{9535, "Top"};
+
+}  // namespace zk::msg

@@ -1,0 +1,48 @@
+// Input that comes during long work. A key or the wheel may interrupt the work; all else waits until it is done, and
+// then arrives in its order, so nothing re-enters the program.
+#pragma once
+
+#include <QEvent>
+#include <QPointer>
+#include <deque>
+#include <memory>
+
+#include "engine/keys.h"
+#include "platform/break_poll.h"
+#include "platform/timer.h"
+
+namespace zk {
+
+class Workspace;
+
+class PendingInput : public QObject {
+public:
+    explicit PendingInput(Workspace& workspace);
+
+    // The first key that is waiting.
+    std::optional<Key> TakeKey();
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override;
+
+private:
+    struct Held {
+        QPointer<QObject> window;
+        std::unique_ptr<QEvent> event;
+    };
+
+    Break PollUserInput();
+    Break BreakFor(const QEvent& event, bool inMainWindow) const;
+    bool MustWait(const QObject* window) const;
+    void Release();
+
+    Workspace& workspace_;
+    std::deque<Held> held_;
+    TZKTimer releaseTimer_;
+    bool polling_ = false;
+    const QEvent* releasing_ = nullptr;
+    Break found_ = Break::None;
+    BreakSource source_{[this] { return PollUserInput(); }};
+};
+
+}  // namespace zk

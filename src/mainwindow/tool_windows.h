@@ -1,0 +1,29 @@
+// The bars around the drawings: they dock at the four edges or float, and are found again where they were left.
+#pragma once
+
+#include <QMainWindow>
+#include <QToolBar>
+
+#include "mainwindow/menus/menu_texts.h"
+
+namespace zk {
+
+class ToolWindow : public QToolBar {
+public:
+    // The saved layout knows it by its name. It takes the content over.
+    ToolWindow(const char* name, MenuText title, QWidget* content);
+
+protected:
+    // A right click on any of them goes back one step, as in the drawing.
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// Whether [Toolbars] "Locked" fixes a dock: 1 fixes all, and above that 2, 4, 8 and 16 are top, bottom, left and right.
+bool IsDockLocked(int lock, Qt::ToolBarArea dock);
+void ApplyToolbarLock(QMainWindow& window);
+
+// The main window's own place and size, and those of its tool windows.
+void RestoreLayout(QMainWindow& window);
+void SaveLayout(const QMainWindow& window);
+
+}  // namespace zk

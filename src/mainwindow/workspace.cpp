@@ -1,0 +1,204 @@
+#include "mainwindow/workspace.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTimer>
+
+#include "base/files/file_system.h"
+#include "base/settings/extensions.h"
+#include "base/settings/paths.h"
+#include "base/settings/program_ini.h"
+#include "base/text/lines.h"
+#include "drawwindow/draw_form.h"
+#include "engine/input/feed.h"
+#include "engine/machine/machine.h"
+#include "engine/status/coordinates.h"
+#include "engine/status/input_field.h"
+#include "fileio/documents.h"
+#include "fileio/files/names.h"
+#include "fileio/hooks.h"
+#include "fileio/opening.h"
+#include "kernel/drawing.h"
+#include "kernel/events.h"
+
+namespace zk {
+namespace {
+
+constexpr Milliseconds RetryInterval{100};
+
+constexpr const char* TabStyle = R"(
+    QTabBar::tab { padding: 5px 6px 5px 12px; border: none; border-bottom: 2px solid transparent; color: #4b5563 }
+    QTabBar::tab:hover { background: #e6e8ec }
+    QTabBar::tab:selected { background: white; border-bottom-color: palette(highlight); color: black })";
+
+// The frame around a drawing's window. It goes when its drawing does, and not before.
+class DrawingFrame final : public QMdiSubWindow {
+public:
+    explicit DrawingFrame(TDrawform& form) : drawing_(form.Shown()) {
+        setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                       Qt::WindowCloseButtonHint);
+        setWidget(&form);
+        setSystemMenu(nullptr);  // its shortcuts would take keys from the commands
+        QPixmap noIcon(1, 1);
+        noIcon.fill(Qt::transparent);
+        setWindowIcon(noIcon);
+    }
+
+private:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        if (FindCurrentDrawing() != &drawing_) ActivateDrawing(&drawing_);
+        CloseDrawing(drawing_);
+    }
+
+    Drawing& drawing_;
+};
+
+QMdiSubWindow* FrameOf(const TDrawform& form) { return static_cast<QMdiSubWindow*>(form.parentWidget()); }
+
+bool CanBeOpened(const FilePath& name) { return IsDwgFileExt(name.extension().native()) || IsImportFile(name); }
+
+FilePath DefaultDrawing() {
+    if (!Read_Ini_Bool("General", "USE_DFLT_DWG", false)) return {};
+    return GetPathDir(PathEntry::DefaultDrawing, CreateFolder::Yes) /
+           Read_Ini_String("General", "DEFAULT_DRAWING_NAME");
+}
+
+void OpenNamedFile(const FilePath& name) {
+    if (FileExists(name)) {
+        OpenDrawingFile(name);
+    } else {
+        OpenOrCreateDrawing(name, OpenIntent::New, DefaultDrawing());
+    }
+}
+
+}  // namespace
+
+QString CaptionOf(const Drawing& drawing) { return QFile::decodeName(drawing.Path().filename().c_str()); }
+
+Workspace::Workspace() {
+    setBackground(QColor(52, 58, 68));
+    setViewMode(TabbedView);
+    setDocumentMode(true);
+    setTabsClosable(true);
+    setTabsMovable(true);
+    auto* tabs = findChild<QTabBar*>();
+    tabs->setExpanding(false);
+    tabs->setDrawBase(false);
+    tabs->setFocusPolicy(Qt::NoFocus);
+    tabs->setIconSize({1, 1});
+    tabs->setStyleSheet(TabStyle);
+
+    retryTimer_.SetEnabled(false);
+    retryTimer_.SetInterval(RetryInterval);
+    retryTimer_.OnTimer([this] { OpenWaitingFiles(); });
+
+    connect(this, &QMdiArea::subWindowActivated, this, &Workspace::OnWindowActivated);
+    subscriptions_ = {
+        Events().drawingOpened.Listen([this](Drawing& drawing) { ShowLoaded(drawing); }),
+        Events().drawingActivated.Listen([this](Drawing* drawing) { BringToFront(drawing); }),
+        Events().drawingClosing.Listen([this](Drawing& drawing) { Release(drawing); }),
+    };
+    FileHooks().drawingRenamed = [this](Drawing& drawing) { ShowName(drawing); };
+    FileHooks().newWindowSize = [this] {
+        const QSize pixels = viewport()->size() * devicePixelRatioF();
+        return WindowPixels{pixels.width(), pixels.height()};
+    };
+}
+
+Workspace::~Workspace() {
+    disconnect(this, nullptr, this, nullptr);
+    FileHooks().drawingRenamed = nullptr;
+    FileHooks().newWindowSize = nullptr;
+}
+
+TDrawform* Workspace::FormOf(const Drawing* drawing) const {
+    const auto found = std::ranges::find(forms_, drawing, [](const TDrawform* form) { return &form->Shown(); });
+    return found == forms_.end() ? nullptr : *found;
+}
+
+TDrawform* Workspace::CurrentForm() const { return FormOf(FindCurrentDrawing()); }
+
+void Workspace::ShowLoaded(Drawing& drawing) {
+    const Override arranging(arranging_, true);
+    TDrawform& form = *forms_.emplace_back(new TDrawform(drawing));
+    QMdiSubWindow* frame = addSubWindow(new DrawingFrame(form));
+    ShowName(drawing);
+    frame->showMaximized();
+    setActiveSubWindow(frame);
+    form.setFocus();
+    form.RebuildDrawArea();
+
+    ShowZBaseHeight(drawing);
+    drawing.Get<Machine>().ResetStateMachine();
+}
+
+// Not deleted on the spot, because one of its own events may be closing the drawing.
+void Workspace::Release(Drawing& drawing) {
+    TDrawform* form = FormOf(&drawing);
+    if (!form) return;
+    const Override arranging(arranging_, true);
+    std::erase(forms_, form);
+    form->ReleaseDrawing();
+    QMdiSubWindow* frame = FrameOf(*form);
+    removeSubWindow(frame);
+    frame->deleteLater();
+}
+
+void Workspace::BringToFront(Drawing* drawing) {
+    if (!drawing) {
+        ClearCoordFields(WithZ::Yes);
+        wrterr("");
+        return;
+    }
+    TDrawform* form = FormOf(drawing);
+    if (!form) return;  // it is still being opened
+
+    const Override arranging(arranging_, true);
+    setActiveSubWindow(FrameOf(*form));
+    ShowZBaseHeight(*drawing);
+    if (ShownInputField().visible) return;
+    form->setFocus();
+    DeliverKey(Key::Refresh);
+}
+
+void Workspace::OnWindowActivated(QMdiSubWindow* window) {
+    if (!window || arranging_) return;
+    Drawing& drawing = static_cast<TDrawform*>(window->widget())->Shown();
+    if (FindCurrentDrawing() != &drawing) ActivateDrawing(&drawing);
+}
+
+void Workspace::ShowName(Drawing& drawing) {
+    if (const TDrawform* form = FormOf(&drawing)) FrameOf(*form)->setWindowTitle(CaptionOf(drawing));
+}
+
+void Workspace::RedrawCursorSoon() {
+    QTimer::singleShot(0, this, [this] {
+        if (TDrawform* form = CurrentForm(); form && !CurrentMachine().IsBusy()) form->RedrawCursor();
+    });
+}
+
+void Workspace::OpenNamedFiles(std::span<const FilePath> names) {
+    std::ranges::copy_if(names, std::back_inserter(waitingFiles_), CanBeOpened);
+    OpenWaitingFiles();
+}
+
+void Workspace::OpenWaitingFiles() {
+    if (opening_) return;
+    const bool occupied = QApplication::activeModalWidget() || ActivityMode() != Activity::Idle ||
+                          (activeDrawingExists() && CurrentMachine().IsBusy());
+    retryTimer_.SetEnabled(occupied);
+    if (occupied) return;
+
+    const Override opening(opening_, true);
+    while (!waitingFiles_.empty()) {
+        const FilePath name = waitingFiles_.front();
+        waitingFiles_.pop_front();
+        OpenNamedFile(name);
+    }
+}
+
+}  // namespace zk

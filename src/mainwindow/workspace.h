@@ -1,0 +1,53 @@
+// The middle of the main window: a window for each open drawing. It follows the kernel's events, so a drawing gets its
+// window whoever opens it.
+#pragma once
+
+#include <QMdiArea>
+#include <deque>
+#include <span>
+
+#include "base/files/file_path.h"
+#include "base/signal.h"
+#include "platform/timer.h"
+
+namespace zk {
+
+class Drawing;
+class TDrawform;
+
+class Workspace : public QMdiArea {
+public:
+    Workspace();
+    ~Workspace() override;
+
+    // Null when there is no such drawing.
+    TDrawform* FormOf(const Drawing* drawing) const;
+    TDrawform* CurrentForm() const;
+    bool activeDrawingExists() const { return CurrentForm() != nullptr; }
+
+    // Opens or creates each, as soon as no command is working and no dialog is open. Other files than drawings and
+    // imports are passed over.
+    void OpenNamedFiles(std::span<const FilePath> names);
+
+    void RedrawCursorSoon();
+
+private:
+    void ShowLoaded(Drawing& drawing);
+    void Release(Drawing& drawing);
+    void BringToFront(Drawing* drawing);
+    void OnWindowActivated(QMdiSubWindow* window);
+    void ShowName(Drawing& drawing);
+    void OpenWaitingFiles();
+
+    std::vector<TDrawform*> forms_;
+    std::deque<FilePath> waitingFiles_;
+    TZKTimer retryTimer_;
+    bool opening_ = false;
+    bool arranging_ = false;  // it is not the user who changes the front window
+    std::vector<Subscription> subscriptions_;
+};
+
+// A drawing's file name as a title.
+QString CaptionOf(const Drawing& drawing);
+
+}  // namespace zk

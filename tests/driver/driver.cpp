@@ -1,0 +1,200 @@
+#include "driver/driver.h"
+
+#include <fmt/format.h>
+
+#include <QTest>
+
+#include "base/text/code_page.h"
+#include "base/units/formats.h"
+#include "drawwindow/draw_form.h"
+#include "driver/unseen_program.h"
+#include "fileio/documents.h"
+#include "kernel/search/search.h"
+#include "kernel/vars/drawing_vars.h"
+#include "mainwindow/keys/key_panel.h"
+#include "mainwindow/keys/panel_button.h"
+#include "mainwindow/line_windows.h"
+#include "mainwindow/menus/menu_bar.h"
+#include "mainwindow/workspace.h"
+#include "platform/desktop.h"
+
+namespace zk::test {
+namespace {
+
+template <class... Args>
+[[noreturn]] void Fail(fmt::format_string<Args...> text, Args&&... args) {
+    throw std::runtime_error(fmt::format(text, std::forward<Args>(args)...));
+}
+
+TDrawform& FormIn(const TfVastel& window) {
+    TDrawform* form = window.Drawings().CurrentForm();
+    if (!form) Fail("No drawing is open.");
+    return *form;
+}
+
+QWidget* FocusIn(TfVastel& window) { return window.focusWidget() ? window.focusWidget() : &window; }
+
+void TypeCharacter(TfVastel& window, QChar typed) {
+    QTest::sendKeyEvent(QTest::Click, FocusIn(window), Qt::Key(typed.toUpper().unicode()), QString(typed), {});
+}
+
+bool IsOffered(const QAction& item) {
+    const auto* menu = qobject_cast<const QMenu*>(item.parent());
+    return item.isEnabled() && item.isVisible() &&
+           (!menu || menu->menuAction() == &item || IsOffered(*menu->menuAction()));
+}
+
+}  // namespace
+
+Point Inches::InUnits() const { return {x * UnitsPerInch, y * UnitsPerInch}; }
+
+Driver::Driver(const DriverOptions& options) : program_(std::make_unique<UnseenProgram>(options.settings)) {
+    Settle();
+    if (options.newDrawing) New("plan.qaf");
+}
+
+Driver::~Driver() = default;
+
+FilePath Driver::PathOf(const FilePath& name) const { return program_->Profile() / name; }
+
+TfVastel& Driver::Window() const { return program_->Window(); }
+
+Driver& Driver::Settle() {
+    constexpr int Rounds = 3;  // an event may post the next, as a layout does
+    for (int round = 0; round < Rounds; ++round) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (TDrawform* form = Window().Drawings().CurrentForm()) form->RebuildDrawArea();
+    if (const auto failures = std::exchange(program_->failures, {}); !failures.empty()) Fail("{}", failures.front());
+    return *this;
+}
+
+// Files
+
+Driver& Driver::New(const FilePath& name) { return RunFileDialog(name, "mNew", "mStartNew"); }
+
+Driver& Driver::Open(const FilePath& name) { return RunFileDialog(name, "mOpen", "mStartOpen"); }
+
+Driver& Driver::RunFileDialog(const FilePath& name, std::string_view item, std::string_view startItem) {
+    const Drawing* before = FindCurrentDrawing();
+    ChooseFile(name).Menu(before ? item : startItem);
+    const Drawing* after = FindCurrentDrawing();
+    if (after == before && (!after || FindOpenDrawing(PathOf(name)) != after)) Fail("{} did not open.", name.string());
+    return *this;
+}
+
+// Keys and menus
+
+Driver& Driver::Key(std::string_view key) {
+    const QString name = ToQString(key);
+    const QKeySequence sequence(name == "Enter" ? "Return" : name, QKeySequence::PortableText);
+    if (name.size() == 1) {
+        TypeCharacter(Window(), name.front());
+    } else if (sequence.count() == 1 && sequence[0].key() != Qt::Key_unknown) {
+        const Qt::Key code = sequence[0].key();
+        const bool types =
+            code < Qt::Key_Escape || code == Qt::Key_Escape || code == Qt::Key_Return || code == Qt::Key_Backspace;
+        const QString text = types ? QString(QChar::fromLatin1(QTest::keyToAscii(code))) : QString();
+        QTest::sendKeyEvent(QTest::Click, FocusIn(Window()), code, text, sequence[0].keyboardModifiers());
+    } else {
+        Fail("There is no key \"{}\".", key);
+    }
+    return Settle();
+}
+
+Driver& Driver::Type(std::string_view text) {
+    for (const char typed : text) Key({&typed, 1});
+    return Key("Enter");
+}
+
+Driver& Driver::Press(std::string_view caption) {
+    for (int key = 1; key <= FunctionKeyCount; ++key) {
+        if (caption.empty() || !EqualNoCase(Caption(key), caption)) continue;
+        QTest::mouseClick(&Window().Keys().ButtonOf(key), Qt::LeftButton);
+        return Settle();
+    }
+    Fail("No function key says \"{}\".\n{}", caption, Status());
+}
+
+Driver& Driver::Menu(std::string_view name) {
+    QAction* item = Window().Menus().FindMenuItem(name);
+    if (!item) Fail("There is no menu item \"{}\".", name);
+    if (!IsOffered(*item)) Fail("The menu item \"{}\" cannot be chosen now.", name);
+    item->trigger();
+    return Settle();
+}
+
+// The mouse
+
+Driver& Driver::Move(Inches to) {
+    FormIn(Window()).MoveTo(to.InUnits());
+    return Settle();
+}
+
+Driver& Driver::Pick(Inches at) {
+    FormIn(Move(at).Window()).Press(MouseButton::Left, {});
+    return Settle();
+}
+
+Driver& Driver::Snap(Inches near) {
+    FormIn(Move(near).Window()).Press(MouseButton::Middle, {});
+    return Settle();
+}
+
+Driver& Driver::Line(Inches from, Inches to) {
+    {
+        const Override anyAngle(FormIn(Window()).Shown().Vars().input.ortho, false);
+        Pick(from).Pick(to);
+    }
+    FormIn(Window()).Press(MouseButton::Right, {});
+    return Settle();
+}
+
+// Boxes and dialogs
+
+Driver& Driver::Answer(Button button) {
+    program_->answers.push_back(button);
+    return *this;
+}
+
+Driver& Driver::ChooseFile(const FilePath& name) {
+    program_->files.push_back(PathOf(name));
+    return *this;
+}
+
+std::vector<std::string> Driver::TakeBoxes() { return std::exchange(program_->boxes, {}); }
+
+// Looking
+
+std::string Driver::Title() const { return FromQString(Window().windowTitle()); }
+std::string Driver::MenuTitle() const { return FromQString(Window().Keys().Title()); }
+std::string Driver::MessageLine() const { return FromQString(Window().Prompts().Text()); }
+std::string Driver::ErrorLine() const { return FromQString(Window().Reports().Text()); }
+
+std::string Driver::Caption(int functionKey) const {
+    const PanelButton& button = Window().Keys().ButtonOf(functionKey);
+    return button.isHidden() ? "" : FromQString(button.text().trimmed());
+}
+
+std::string Driver::Status() const {
+    std::string keys;
+    for (int key = 1; key <= FunctionKeyCount; ++key) {
+        const char* mark = Window().Keys().ButtonOf(key).IsLit() ? "*" : "";
+        if (!Caption(key).empty()) keys += fmt::format(" {}={}{}", FunctionKeyName(key), Caption(key), mark);
+    }
+    const QLineEdit& field = Window().Prompts().Field();
+    return fmt::format("title: {}\nmenu: {}\nkeys:{}\nmessage: {}\n{}error: {}\n", Title(), MenuTitle(), keys,
+                       MessageLine(), field.isHidden() ? "" : fmt::format("field: {}\n", FromQString(field.text())),
+                       ErrorLine());
+}
+
+std::vector<TEntityRec> Driver::Entities() const { return zk::Entities(FormIn(Window()).Shown()).ToVector(); }
+
+Driver& Driver::Shot(const FilePath& name) {
+    if (!Window().grab().save(QFile::decodeName(PathOf(name).c_str()), "PNG"))
+        Fail("Could not write {}.", name.string());
+    return *this;
+}
+
+}  // namespace zk::test

@@ -1,0 +1,98 @@
+// Works the real program as a user would, on an unseen desktop and in a profile of its own.
+//
+//     Driver app;
+//     app.Pick({0, 0}).Pick({120, 0}).Key("Shift+F10").Undo();
+//     EXPECT_THAT(app.Entities(), IsEmpty());
+//
+// Every verb returns when the program waits again. It throws when it cannot be carried out, or when the program has
+// raised an internal error. Relative file names lie in the profile.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/files/file_path.h"
+#include "kernel/records/entity.h"
+#include "platform/boxes.h"
+
+namespace zk {
+class TfVastel;
+}
+
+namespace zk::test {
+
+class UnseenProgram;
+
+// A point of the view. It is taken exactly, and not rounded to a pixel; grid and ortho apply as they do to the mouse.
+struct Inches {
+    double x, y;
+
+    Point InUnits() const;
+};
+
+struct DriverOptions {
+    bool newDrawing = true;  // begin in an empty "plan.qaf"
+    std::string settings;    // sections and keys to lay over the program INI
+};
+
+class Driver {
+public:
+    explicit Driver(const DriverOptions& options = {});
+    ~Driver();
+
+    // Through the File menu and its dialogs. Opening a drawing that is open brings it to the front.
+    Driver& New(const FilePath& name);
+    Driver& Open(const FilePath& name);
+    Driver& Save() { return Menu("mSave"); }
+    Driver& Close() { return Menu("mClose"); }
+
+    Driver& Key(std::string_view key);        // "F7", "Shift+F10", "Enter", "Ctrl+Z", "a"
+    Driver& Press(std::string_view caption);  // the function key that says so
+    Driver& Menu(std::string_view name);      // a pull-down item: "mSave"
+    Driver& Type(std::string_view text);      // and then Enter
+    Driver& Move(Inches to);
+    Driver& Pick(Inches at);
+    Driver& Snap(Inches near);  // with the middle button
+
+    // Two picks, with ortho off for the while, and a right click to end the run.
+    Driver& Line(Inches from, Inches to);
+    Driver& Undo() { return Menu("mEditUndo"); }
+    Driver& Redo() { return Menu("mEditRedo"); }
+
+    // For the next box, which otherwise gets its default answer. Cancel also rejects a dialog, which is otherwise
+    // accepted as it stands.
+    Driver& Answer(Button button);
+    // For the next file dialog, which is otherwise cancelled.
+    Driver& ChooseFile(const FilePath& name);
+
+    // The texts of the boxes since the last call.
+    std::vector<std::string> TakeBoxes();
+
+    // As the windows show them.
+    std::string Title() const;
+    std::string MenuTitle() const;
+    std::string Caption(int functionKey) const;  // empty for a hidden key
+    std::string MessageLine() const;
+    std::string ErrorLine() const;
+    std::string Status() const;  // all of these, a line each
+
+    // Those of the current drawing, layer by layer.
+    std::vector<TEntityRec> Entities() const;
+
+    // The main window as a picture.
+    Driver& Shot(const FilePath& name);
+
+    FilePath PathOf(const FilePath& name) const;
+    TfVastel& Window() const;
+    // Lets the program finish what it has put off. For tests that work the windows themselves.
+    Driver& Settle();
+
+private:
+    Driver& RunFileDialog(const FilePath& name, std::string_view item, std::string_view startItem);
+
+    std::unique_ptr<UnseenProgram> program_;
+};
+
+}  // namespace zk::test

@@ -1,0 +1,94 @@
+#include "driver/script.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "base/text/code_page.h"
+#include "base/text/strings.h"
+#include "driver/driver.h"
+#include "driver/entity_dump.h"
+
+namespace zk::test {
+namespace {
+
+// What follows the verb.
+struct Argument {
+    std::string written;
+
+    std::string Text() const { return FromUtf8(written); }
+    FilePath File() const { return std::filesystem::absolute(written); }
+
+    Inches Place() const {
+        std::istringstream numbers(written);
+        Inches place{};
+        if (!(numbers >> place.x >> place.y) || !numbers.eof()) throw std::runtime_error("Two numbers are needed.");
+        return place;
+    }
+
+    Button Answer() const {
+        using enum Button;
+        static const std::map<std::string_view, Button, LessNoCase> Names = {
+            {"OK", Ok},       {"Cancel", Cancel},   {"Yes", Yes},          {"No", No},
+            {"Abort", Abort}, {"Retry", Retry},     {"Ignore", Ignore},    {"All", All},
+            {"Help", Help},   {"NoToAll", NoToAll}, {"YesToAll", YesToAll}};
+        if (!Names.contains(written)) throw std::runtime_error("There is no such button.");
+        return Names.at(written);
+    }
+};
+
+std::string Dump(const Driver& app) {
+    std::string lines;
+    for (const TEntityRec& ent : app.Entities()) lines += DumpEntity(ent) + '\n';
+    return lines;
+}
+
+void RunLine(Driver& app, std::string_view line, std::ostream& out) {
+    const std::string_view verb = line.substr(0, line.find(' '));
+    const Argument argument{std::string(Trim(line.substr(verb.size())))};
+    const std::map<std::string_view, std::function<void()>> verbs = {
+        {"new", [&] { app.New(argument.File()); }},
+        {"open", [&] { app.Open(argument.File()); }},
+        {"save", [&] { app.Save(); }},
+        {"close", [&] { app.Close(); }},
+        {"key", [&] { app.Key(argument.Text()); }},
+        {"press", [&] { app.Press(argument.Text()); }},
+        {"menu", [&] { app.Menu(argument.Text()); }},
+        {"type", [&] { app.Type(argument.Text()); }},
+        {"move", [&] { app.Move(argument.Place()); }},
+        {"pick", [&] { app.Pick(argument.Place()); }},
+        {"snap", [&] { app.Snap(argument.Place()); }},
+        {"answer", [&] { app.Answer(argument.Answer()); }},
+        {"file", [&] { app.ChooseFile(argument.File()); }},
+        {"status", [&] { out << ToUtf8(app.Status()); }},
+        {"dump", [&] { out << Dump(app); }},
+        {"shot", [&] { app.Shot(argument.File()); }},
+    };
+    if (!verbs.contains(verb)) throw std::runtime_error("There is no such verb.");
+    verbs.at(verb)();
+}
+
+}  // namespace
+
+Result<> RunScript(Driver& app, std::istream& script, std::ostream& out) {
+    int number = 0;
+    for (std::string text; std::getline(script, text);) {
+        ++number;
+        const std::string_view line = Trim(text);
+        if (line.empty() || line.starts_with('#')) continue;
+
+        const Finally printBoxes([&] {
+            for (const std::string& box : app.TakeBoxes()) out << "box: " << ToUtf8(box) << '\n';
+        });
+        try {
+            RunLine(app, line, out);
+        } catch (const std::exception& failure) {
+            return Error{fmt::format("line {}: {}: {}", number, line, failure.what())};
+        }
+    }
+    return {};
+}
+
+}  // namespace zk::test

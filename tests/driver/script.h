@@ -1,0 +1,15 @@
+// A Driver's verbs as text, one to a line. docs/driver.md lists them.
+#pragma once
+
+#include <iosfwd>
+
+#include "base/result.h"
+
+namespace zk::test {
+
+class Driver;
+
+// Stops at the first line that cannot be carried out. Relative file names lie in the working folder.
+Result<> RunScript(Driver& app, std::istream& script, std::ostream& out);
+
+}  // namespace zk::test

@@ -1,0 +1,94 @@
+#include "driver/unseen_program.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include "app/register.h"
+#include "app/startup.h"
+#include "base/settings/program_ini.h"
+#include "base/text/lines.h"
+#include "fileio/documents.h"
+#include "mainwindow/failures.h"
+
+namespace zk::test {
+namespace {
+
+constexpr std::string_view Desktop = R"({"screens": [{"name": "unseen", "x": 0, "y": 0, "width": 1366, "height": 768,
+                                                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+
+void LayOverProgramIni(std::string_view settings) {
+    const TZKIniFile changes = TZKIniFile::Parse(settings);
+    EditProgramIni([&](TZKIniFile& ini) {
+        for (const std::string& section : changes.Sections()) {
+            for (const std::string& key : changes.Keys(section)) {
+                ini.WriteString(section, key, changes.ReadString(section, key));
+            }
+        }
+    });
+}
+
+Button DefaultAnswer(Buttons buttons) {
+    for (const Button button : {Button::Yes, Button::Ok}) {
+        if (buttons.Has(button)) return button;
+    }
+    return SafeAnswer(buttons);
+}
+
+template <class T>
+T TakeFirst(std::deque<T>& queue) {
+    T first = std::move(queue.front());
+    queue.pop_front();
+    return first;
+}
+
+}  // namespace
+
+UnseenProgram::UnseenProgram(std::string_view settings)
+    : arguments_{"zdrive", "-platform", "offscreen:configfile=" + profile_.Write("desktop.json", Desktop).string()} {
+    for (std::string& argument : arguments_) argumentPointers_.push_back(argument.data());
+    argumentCount_ = static_cast<int>(arguments_.size());
+    argumentPointers_.push_back(nullptr);
+    application_.emplace(argumentCount_, argumentPointers_.data());
+    application_->installEventFilter(this);
+
+    LayOverProgramIni(settings);
+    if (!RunStartupChecks()) throw std::runtime_error(boxes.back());
+    RegisterAll();
+    failureReported_ =
+        FailureReported().Listen([this](const std::exception& failure) { failures.push_back(failure.what()); });
+    window_ = std::make_unique<TfVastel>();
+    window_->show();
+    window_->activateWindow();
+}
+
+UnseenProgram::~UnseenProgram() {
+    for (Drawing* drawing : OpenDrawings()) ReleaseDrawing(*drawing, CloseMode::Discard);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    wrterr("");
+}
+
+Button UnseenProgram::AnswerBox(const BoxRequest& box) {
+    boxes.push_back(box.text);
+    if (answers.empty()) return DefaultAnswer(box.buttons);
+    const Button answer = TakeFirst(answers);
+    if (answer != Button::Cancel && !box.buttons.Has(answer)) failures.push_back("No such button in: " + box.text);
+    return answer;
+}
+
+FileChoice UnseenProgram::AnswerFileDialog() { return files.empty() ? FileChoice() : FileChoice{{TakeFirst(files)}}; }
+
+// A dialog that refuses to be accepted is rejected, so nothing ever blocks.
+bool UnseenProgram::eventFilter(QObject* target, QEvent* event) {
+    auto* dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(target) : nullptr;
+    if (!dialog || !dialog->isModal()) return false;
+
+    const bool cancelled = !answers.empty() && answers.front() == Button::Cancel;
+    if (cancelled) answers.pop_front();
+    QTimer::singleShot(0, dialog, [dialog, cancelled] {
+        if (!cancelled) dialog->accept();
+        if (dialog->isVisible()) dialog->reject();
+    });
+    return false;
+}
+
+}  // namespace zk::test

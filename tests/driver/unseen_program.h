@@ -1,0 +1,44 @@
+// The running program behind a Driver, with a stand-in for the user at its boxes and dialogs.
+#pragma once
+
+#include <QObject>
+#include <deque>
+
+#include "app/application.h"
+#include "fileio/ui/prompts.h"
+#include "mainwindow/main_window.h"
+#include "platform/boxes.h"
+#include "support/fresh_profile.h"
+
+namespace zk::test {
+
+class UnseenProgram : public QObject {
+public:
+    explicit UnseenProgram(std::string_view settings);
+    ~UnseenProgram() override;
+
+    const FilePath& Profile() const { return profile_.Path(); }
+    TfVastel& Window() const { return *window_; }
+
+    std::deque<Button> answers;
+    std::deque<FilePath> files;
+    std::vector<std::string> boxes;
+    std::vector<std::string> failures;
+
+private:
+    bool eventFilter(QObject* target, QEvent* event) override;
+    Button AnswerBox(const BoxRequest& box);
+    FileChoice AnswerFileDialog();
+
+    FreshProfile profile_;
+    std::vector<std::string> arguments_;
+    std::vector<char*> argumentPointers_;
+    int argumentCount_ = 0;
+    std::optional<Application> application_;
+    ScopedBoxPresenter presenter_{[this](const BoxRequest& box) { return AnswerBox(box); }};
+    ScopedFileChooser chooser_{[this](const FileRequest&) { return AnswerFileDialog(); }};
+    Subscription failureReported_;
+    std::unique_ptr<TfVastel> window_;
+};
+
+}  // namespace zk::test

@@ -20,6 +20,7 @@ struct EngineCallbacks {
     std::function<Modifiers()> heldModifiers;
     std::function<std::optional<Key>()> takePendingKey;  // one that was pressed while the machine is busy
     std::function<void(PopupMenu)> openPopupMenu;        // at the mouse, once the machine waits again
+    std::function<std::optional<int>(int)> pickColour;   // runs the colour dialog; nothing after Cancel
 
     // Finding things near a point of the view
     std::function<std::optional<Point>(Drawing&, Point)> findSnapPoint;

@@ -10,6 +10,7 @@
 #include "engine/prompts/char_state.h"
 #include "engine/prompts/point_state.h"
 #include "engine/status/input_field.h"
+#include "engine/values/states.h"
 #include "kernel/events.h"
 #include "kernel/hooks.h"
 #include "kernel/undo/journal.h"
@@ -50,6 +51,7 @@ bool GestureRunning() {
 void RegisterEngine() {
     RegisterState<GetCharState, GetCharArgs>(StateId::GetChar);
     RegisterState<GetPointState, TGetPointArgs>(StateId::GetPoint);
+    RegisterValueStates();
 
     Hooks().gestureRunning = GestureRunning;
     Hooks().inputFieldShown = [] { return ShownInputField().visible; };

@@ -33,6 +33,12 @@ std::optional<double> Str2ParserAng(std::string_view text, AngleKind kind, const
     return value->isAngle ? value->number : value->number * toRadians;
 }
 
+std::optional<double> Str2ParserReal(std::string_view text, std::size_t maxLength, const ExprContext& context) {
+    if (!IsExpression(text)) return text.size() <= maxLength ? ParseReal(text) : std::nullopt;
+    const auto value = Str2ParserEval(text, context);
+    return value ? std::optional(value->number) : std::nullopt;
+}
+
 std::optional<std::int32_t> Str2ParserInteger(std::string_view text, std::size_t maxLength,
                                               const ExprContext& context) {
     if (!IsExpression(text)) return text.size() <= maxLength ? ParseInt(text) : std::nullopt;

@@ -17,7 +17,8 @@ std::optional<double> Str2ParserDis(std::string_view text, const ExprContext& co
 // In radians, whatever the angle style.
 std::optional<double> Str2ParserAng(std::string_view text, AngleKind kind, const ExprContext& context);
 
-// The length limits plain texts only. The value of an expression is clamped, and loses its fraction.
+// The length limits plain texts only. As an integer, the value of an expression is clamped, and loses its fraction.
+std::optional<double> Str2ParserReal(std::string_view text, std::size_t maxLength, const ExprContext& context);
 std::optional<std::int32_t> Str2ParserInteger(std::string_view text, std::size_t maxLength, const ExprContext& context);
 
 }  // namespace zk

@@ -9,7 +9,7 @@
 namespace zk {
 
 // Macros know these by number.
-enum class AnswerKind { YesNo, OnOff, TrueFalse, YesNoOrExit };
+enum class AnswerKind { YesNo, EnableDisable, TrueFalse, YesNoOrExit };
 enum class Answer { No, Yes, All };
 
 // The record of StateId::Answer and StateId::AnswerOrAll.

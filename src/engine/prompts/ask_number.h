@@ -18,7 +18,7 @@ enum class Hint : bool { No, Yes };
 
 // The record of StateId::GetInteger and StateId::GetReal.
 struct NumberArgs : ValueArgs {
-    int maxLength = 15;  // in characters
+    int maxLength = RealLength;  // of an integer
     Hint hint = Hint::Yes;
 };
 

@@ -3,18 +3,23 @@
 namespace zk {
 namespace {
 
-Next AskValue(StateId state, ValueArgs question, Action<double> then) {
-    return Ask(state, std::move(question), [then](const ValueArgs& answer) { return then(answer.value); });
+template <class Args>
+Next AskValue(StateId state, Args question, Action<double> then) {
+    return Ask(state, std::move(question), [then](const Args& answer) { return then(answer.value); });
 }
 
 }  // namespace
 
 Next AskDistance(const PromptText& prompt, double offered, Action<double> then, Sign sign) {
-    return AskValue(StateId::GetDistance, {prompt, offered, sign}, std::move(then));
+    return AskValue(StateId::GetDistance, ValueArgs{prompt, offered, sign}, std::move(then));
 }
 
-Next AskAngle(const PromptText& prompt, double offered, Action<double> then, Sign sign) {
-    return AskValue(StateId::GetAngle, {prompt, offered, sign}, std::move(then));
+Next AskAngle(const PromptText& prompt, double offered, Action<double> then) {
+    return AskValue(StateId::GetAngle, AngleArgs{prompt, offered, AngleKind::Absolute}, std::move(then));
+}
+
+Next AskTurn(const PromptText& prompt, double offered, Action<double> then) {
+    return AskValue(StateId::GetAngle, AngleArgs{prompt, offered, AngleKind::Relative}, std::move(then));
 }
 
 Next AskString(const Menu& menu, const PromptText& prompt, StringArgs offer, Action<std::string> then) {

@@ -9,4 +9,8 @@ void PromptText::Show() const {
     if (const auto* text = std::get_if<std::string>(&text_)) wrtmsg(*text);
 }
 
+PromptText PromptText::Kept() const {
+    return std::holds_alternative<std::monostate>(text_) ? PromptText(GetMsgLineText()) : *this;
+}
+
 }  // namespace zk

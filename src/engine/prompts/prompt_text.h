@@ -16,6 +16,9 @@ public:
 
     void Show() const;
 
+    // The same prompt for a state that shows it again after other messages.
+    [[nodiscard]] PromptText Kept() const;
+
 private:
     std::variant<std::monostate, Msg, std::string> text_;
 };

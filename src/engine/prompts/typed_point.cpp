@@ -62,7 +62,7 @@ std::optional<Next> AskLockedPoint(PointLock lock, Point anchor, Point snapped, 
     case PointLock::XDistance: return AskBeyond({1, 0}, seen, offset);
     case PointLock::YDistance: return AskBeyond({0, 1}, seen, offset);
     case PointLock::AngleOffset:
-        return AskAngle(msg::AbsoluteAngle, HalfPi, [=](double by) { return AskAlong(vec_angle(seen) + by, offset); });
+        return AskTurn(msg::AbsoluteAngle, HalfPi, [=](double by) { return AskAlong(vec_angle(seen) + by, offset); });
     case PointLock::None: break;
     }
     return then(snapped);

@@ -28,6 +28,13 @@ void HideInputField() {
     InputFieldChanged()();
 }
 
+void InputFieldEdited(std::string text) {
+    if (!ShownInputField().visible) return;
+    InputField& field = CurrentDrawing().Get<InputField>();
+    field.text = std::move(text);
+    field.selected = false;
+}
+
 void SubmitInputField(std::string_view text) {
     for (const char typed : text) {
         if (PrintableOf(KeyOf(typed))) FeedDrawInput(KeyOf(typed), InputKind::Code);

@@ -9,7 +9,7 @@
 
 namespace zk {
 
-// How the field opens. From then on its text is the window's, until that hands it in.
+// How the field opens. From then on the window edits the text.
 struct InputField {
     bool visible = false;
     std::string text;
@@ -25,6 +25,9 @@ Signal<>& InputFieldChanged();
 
 void ShowInputField(InputField field);
 void HideInputField();
+
+// The window reports every edit, so that a function key finds what has been typed.
+void InputFieldEdited(std::string text);
 
 // Enter in the field: the command gets the text key by key, and then Enter.
 void SubmitInputField(std::string_view text);

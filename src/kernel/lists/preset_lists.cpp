@@ -9,7 +9,7 @@
 #include "kernel/lists/messages.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
-#include "kernel/views/view.h"
+#include "kernel/views/zoom.h"
 
 namespace zk {
 namespace {
@@ -33,16 +33,9 @@ void ChooseScaleAgain(Drawing& drawing) {
     CurrentViewVars& view = drawing.Vars().view;
     if (view.scaleIndex == 0) return;
 
-    view.scaleIndex = ClosestScaleIndex(scales, view.zoom);
-    const double zoom = ListedZoom(scales, view.scaleIndex).value_or(view.zoom);
-    const bool rescaled = zoom != view.zoom;
-    const Viewport& viewport = drawing.Get<Viewport>();
-    const Point shift = (viewport.SizeAt(view.zoom) - viewport.SizeAt(zoom)) / 2;
-    view.originX += shift.x;
-    view.originY += shift.y;
-    view.zoom = zoom;
-    Events().viewChanged(drawing);
-    if (rescaled) Events().pictureOutdated(drawing);
+    const double oldZoom = view.zoom;
+    ZoomToListedScale(drawing, ClosestScaleIndex(scales, oldZoom));
+    if (view.zoom != oldZoom) Events().pictureOutdated(drawing);
 }
 
 Result<> PutAndSort(Drawing& drawing, int number, std::string_view name, double scale) {

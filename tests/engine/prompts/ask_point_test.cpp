@@ -47,13 +47,13 @@ protected:
     static constexpr Point Anchor{100, 100};
 
     AskPointTest() {
-        const auto nextValue = [this](ValueArgs& args) {
+        const auto nextValue = [this](auto& args) {
             KeyBufferClear();
             args.value = values.at(0);
             values.erase(values.begin());
         };
         Answering<ValueArgs>(StateId::GetDistance, nextValue);
-        Answering<ValueArgs>(StateId::GetAngle, nextValue);
+        Answering<AngleArgs>(StateId::GetAngle, nextValue);
         Answering<QuickCommandArgs>(StateId::QuickCommand, [this](auto& args) { quick.push_back(CodeOf(args.code)); });
         EngineHooks().findSnapPoint = [](Drawing&, Point) { return Point{130, 140, 7}; };
     }

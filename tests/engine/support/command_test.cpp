@@ -9,6 +9,7 @@
 #include "engine/machine/machine.h"
 #include "engine/machine/state_table.h"
 #include "engine/register.h"
+#include "engine/status/input_field.h"
 #include "kernel/entities/entities.h"
 #include "kernel/layers/layers.h"
 #include "kernel/vars/drawing_vars.h"
@@ -74,6 +75,11 @@ void CommandTest::Press(std::string_view caption) {
 
 void CommandTest::Type(std::string_view keys) {
     for (const char key : keys) Press(KeyOf(key));
+}
+
+void CommandTest::Enter(std::string_view text) {
+    EXPECT_TRUE(ShownInputField().visible) << "Nothing asks for " << text;
+    SubmitInputField(text);
 }
 
 StateId CommandTest::WaitingState() const { return drawing->Get<Machine>().CurState(); }

@@ -30,6 +30,7 @@ protected:
     void Press(Key key) { SendMenuKey(key); }
     void Press(std::string_view caption);
     void Type(std::string_view keys);
+    void Enter(std::string_view text);  // in the input field
 
     StateId WaitingState() const;
     std::vector<TEntityRec> AllEntities() const;

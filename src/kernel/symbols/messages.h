@@ -19,5 +19,7 @@ inline constexpr Msg SymbolIsThisDrawing{4800, "A drawing cannot be placed in it
 inline constexpr Msg NotASymbolFile{9170, "This is not a symbol file: "};
 inline constexpr Msg SymbolFileTooOld{9171, "Symbol files from before version 11 cannot be read: "};
 inline constexpr Msg SymbolFileDamaged{9172, "This symbol file is damaged, and was not read: "};
+inline constexpr Msg LayerFileTooOld{9910, "Layer files from before version 11 cannot be read: "};
+inline constexpr Msg LayerFileUnreadable{9911, "This is not a layer file, or it is damaged: "};
 
 }  // namespace zk::msg

@@ -22,6 +22,7 @@
 #include "kernel/support/sketch.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/support/test_drawing.h"
+#include "kernel/symbols/layer_file_reading.h"
 #include "kernel/symbols/layer_files.h"
 #include "kernel/symbols/symbol_layers.h"
 #include "kernel/symbols/symbols.h"
@@ -176,6 +177,27 @@ TEST_F(SymbolFiles, AStyleFindsItsSymbolInTheBaseFolderAndReadsItOnce) {
     ASSERT_TRUE(RemoveFile(base / "Door 2.10.zsy"));
     EXPECT_EQ(ReadStyleSymbol(other, "Door 2.10"), name);
     ExpectWholeRoom(FindSymbolByName(other, name).value());
+}
+
+TEST_F(SymbolFiles, ALayerFileIsReadIntoAnotherDrawingUnlessItIsDamagedOrTheLayerLocked) {
+    AddRoom();
+    AddReference("Room");
+    const int written = CurrentLayerRec().entCount;
+    ASSERT_EQ(WriteLayerFile(drawing, CurrentLayerRec().addr, profile / "plan"), WriteOutcome::Written);
+    profile.Write("cut.zly", profile.Read("plan.zly").substr(0, 5000));
+
+    const TestDrawing other;
+    const lgl_addr layer = AddLine(1).layer;
+    const auto read = [&](const char* name, bool replace) { return LoadLayerFile(other, profile / name, layer, {replace}); };
+    EXPECT_EQ(read("none.zly", true), LayerReadOutcome::NotFound);
+    EXPECT_EQ(read("cut.zly", true), LayerReadOutcome::Unreadable);
+    EXPECT_EQ(read("plan.zly", false), LayerReadOutcome::Read);
+    EXPECT_EQ(Entities(*other).Count(), written + 1);
+    EXPECT_EQ(read("plan.zly", true), LayerReadOutcome::Read);
+    EXPECT_EQ(Entities(*other).Count(), written);
+    EXPECT_TRUE(FindSymbolByName(other, "Leg") && FindMaterialByName(other, "Oak") && IsSound(other));
+    DbLockLayer(other, layer);
+    EXPECT_EQ(read("plan.zly", true), LayerReadOutcome::Locked);
 }
 
 TEST_F(SymbolFiles, ALayerFileMarksXRefsToItsOwnDrawingAndRefusesAWorkspace) {

@@ -6,6 +6,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
+#include "display/screen.h"
 #include "engine/hooks.h"
 #include "fileio/hooks.h"
 #include "fileio/load/damage.h"
@@ -22,7 +23,6 @@
 #include "kernel/search/search.h"
 #include "kernel/selection/sets.h"
 #include "kernel/styles/style_lists.h"
-#include "kernel/switches.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/messages.h"
 #include "kernel/vars/projection_slots.h"
@@ -110,8 +110,9 @@ void RestoreStoredView(Drawing& drawing) {
 
 void CheckSelectionSets(Drawing& drawing) {
     const Modifiers keys = HeldKeys();
-    LoadRepair(drawing, ParseSetRebuild(Read_Ini_String(General, "SSRebuildType")),
-               RepairQuestions{keys.ctrl && keys.alt});
+    const SetRebuild rebuild = ParseSetRebuild(Read_Ini_String(General, "SSRebuildType"));
+    const RepairOutcome outcome = LoadRepair(drawing, rebuild, RepairQuestions{keys.ctrl && keys.alt});
+    if (outcome.skipRegeneration) ScreenOf(drawing).skipNextRegen = true;
     ssClear(drawing, SelectionSet::Highlight);
 }
 
@@ -145,7 +146,6 @@ void LoadReferences(Drawing& drawing) {
 }
 
 bool LacksItsImage(const TEntityRec& ent) {
-    if (!ent.attributes.first) return false;
     const auto fill = FindFillAttribute(ent);
     if (!fill || EqualNoCase(fill->name, FillAttrib) || !IsTextKind(fill->kind)) return false;
     const FilePath image = WithSlashes(std::string_view(fill->text));
@@ -154,7 +154,11 @@ bool LacksItsImage(const TEntityRec& ent) {
 }
 
 void CheckImages(Drawing& drawing) {
-    if (std::ranges::any_of(Entities(drawing), LacksItsImage)) ReportMissingFiles(drawing, msg::ImagesMissing);
+    using enum EntityKind;
+    TModeRec fillable = mode_init(drawing);
+    mode_lyr(fillable, Scan::AllLayers);
+    mode_enttype(fillable, Circle, Arc, Ellipse, Polyline, Polygon, Slab);
+    if (std::ranges::any_of(Entities(fillable), LacksItsImage)) ReportMissingFiles(drawing, msg::ImagesMissing);
 }
 
 void TakeProgramSettings(Drawing& drawing) {
@@ -213,8 +217,6 @@ constexpr Fixup Fixups[] = {
 bool ApplyLoadFixups(Drawing& drawing) {
     if (!CheckPassword(drawing.Vars().project.password)) return false;
 
-    // The next save stamps the drawing with the current version, so what a locked layer missed now it would never get.
-    const Override unlocked(Switches().lockOverride, true);
     const ScopedDrawing current(drawing);
     bool sound = true;
     for (const Fixup& fixup : Fixups) {

@@ -4,6 +4,7 @@
 #include "fileio/files/working_file.h"
 #include "fileio/hooks.h"
 #include "fileio/load/fixups.h"
+#include "fileio/messages.h"
 #include "kernel/colors/drawing_palette.h"
 #include "kernel/header/drawing_file.h"
 #include "kernel/hooks.h"
@@ -27,7 +28,9 @@ Result<WorkingCopy> LoadDrawingIntoStore(const FilePath& source, const FilePath&
     auto file = CreateWorkingFile(name, source);
     if (!file) return file.error();
     if (const auto filled = FillWorkingFile(source, (*file)->Content()); !filled) return filled.error();
-    auto drawing = OpenDrawing(OpenStoreFile((*file)->Name()));
+    auto pages = OpenStoreFile((*file)->Name());
+    if (pages && pages->IsReadOnly()) return Error{GetMsg(msg::CannotMakeWorkingCopy)};  // it could never be saved
+    auto drawing = OpenDrawing(std::move(pages));
     return Pair(*std::move(file), std::move(drawing), name);
 }
 

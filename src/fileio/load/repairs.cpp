@@ -13,6 +13,7 @@
 #include "kernel/entities/entities.h"
 #include "kernel/fills/fill.h"
 #include "kernel/search/search.h"
+#include "kernel/switches.h"
 #include "kernel/symbols/symbol_files.h"
 #include "kernel/symbols/symbols.h"
 #include "kernel/transforms/text_transforms.h"
@@ -29,6 +30,9 @@ EntityRange AllOfKind(Drawing& drawing, auto... kinds) {
     mode_enttype(mode, kinds...);
     return Entities(mode);
 }
+
+// The next save stamps the drawing with the current version: a conversion that a locked layer missed would never come.
+Override<bool> IncludingLockedLayers() { return {Switches().lockOverride, true}; }
 
 void Remeasure(DimensionPart& dim) {
     const DimensionPoints points = dimlin_points(dim);
@@ -52,6 +56,7 @@ bool StandsForOwnDrawing(const TSymbolRec& symbol) {
 }  // namespace
 
 void StraightenTexts(Drawing& drawing) {
+    const auto unlocked = IncludingLockedLayers();
     for (TEntityRec& ent : AllOfKind(drawing, EntityKind::Text)) {
         if (ang_upsidedown(MatDecompose(ent.matrix).angle + ent.text.angle)) {
             TransformEntityByKind(ent, std::exchange(ent.matrix, Matrix()));
@@ -71,6 +76,8 @@ void FoldTextMatrices(Drawing& drawing) {
 }
 
 void RemeasureDimensions(Drawing& drawing) {
+    const auto unlocked = IncludingLockedLayers();
+
     ChangeDimensions(drawing, [](DimensionPart& dim) { Remeasure(dim); });
 }
 

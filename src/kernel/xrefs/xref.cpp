@@ -10,9 +10,9 @@
 #include "base/settings/preferences.h"
 #include "base/text/code_page.h"
 #include "kernel/attributes/attributes.h"
-#include "kernel/layers/layers.h"
 #include "kernel/linetypes/line_desc.h"
 #include "kernel/storage/entity_storage.h"
+#include "kernel/search/search.h"
 #include "kernel/xrefs/address_spaces.h"
 
 namespace zk {
@@ -31,13 +31,10 @@ std::string NumberedName(FilePath file, int number) {
 }  // namespace
 
 std::vector<TEntityRec> XRefsOf(Drawing& drawing) {
-    std::vector<TEntityRec> xrefs;
-    for (const TLayerRec& layer : Layers(drawing)) {
-        for (const TEntityRec& ent : EntityChain(drawing, layer.entities.first)) {
-            if (ent.kind == EntityKind::XRef) xrefs.push_back(ent);
-        }
-    }
-    return xrefs;
+    TModeRec mode = mode_init(drawing);
+    mode_lyr(mode, Scan::AllLayers);
+    mode_enttype(mode, EntityKind::XRef);
+    return Entities(mode).ToVector();
 }
 
 Drawing* GetEntityDrawing(const TEntityRec& xref) {

@@ -1,0 +1,277 @@
+#include <zlib.h>
+
+#include "base/settings/paths.h"
+#include "base/settings/preferences.h"
+#include "base/settings/program_ini.h"
+#include "fileio/autosave_timer.h"
+#include "fileio/desk.h"
+#include "fileio/hooks.h"
+#include "kernel/hooks.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+using Saving = Desk;
+using Opening = Desk;
+
+TEST_F(Saving, WritesAHeaderAndAStreamThatHoldsTheWorkingFile) {
+    Drawing& drawing = Start(plan, 9000);
+    const std::string plain = *ReadFile(DocumentOf(drawing).WorkingFile().Name());
+    const std::string saved = folder.Read("plan.qaf");
+
+    std::string header = "(" + std::to_string(plain.size()) + ")" + '\0';
+    header.resize(64, ' ');
+    EXPECT_EQ(saved.substr(0, 255), header + "Zandrik compressed file version 13.00" + std::string(154, ' '));
+    std::string expanded(plain.size(), '\0');
+    uLongf size = expanded.size();
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(expanded.data()), &size,
+                         reinterpret_cast<const Bytef*>(saved.data() + 255), saved.size() - 255), Z_OK);
+    EXPECT_TRUE(expanded == plain);
+
+    const FilePath forReference = folder.Write("copy", "");
+    ASSERT_TRUE(Hooks().makeWorkingCopy(plan, forReference));
+    EXPECT_TRUE(folder.Read("copy") == plain);
+}
+
+TEST_F(Saving, CanBePlain) {
+    Write_Ini_Bool("General", "Compressed Drawing Files", false);
+    const Document& document = DocumentOf(Start(plan));
+    EXPECT_TRUE(folder.Read("plan.qaf") == *ReadFile(document.WorkingFile().Name()));
+}
+
+TEST_F(Saving, KeepsPermissionsAndLinksAndTheLastVersion) {
+    ReleaseDrawing(Start(folder / "real.qaf"), CloseMode::Discard);
+    fs::permissions(folder / "real.qaf", fs::perms(0640));
+    fs::create_symlink("real.qaf", plan);
+    Drawing& drawing = *OpenDrawingFile(plan);
+    for (const int lines : {2, 3}) {
+        Draw(drawing);
+        ASSERT_TRUE(SaveDrawing(drawing));
+        EXPECT_EQ(CountIn(folder / "real.qaf"), lines);
+        EXPECT_EQ(CountIn(folder / "plan.dbk"), lines - 1);
+    }
+    EXPECT_TRUE(fs::is_symlink(plan));
+    EXPECT_EQ(fs::status(plan).permissions(), fs::perms(0640));
+}
+
+TEST_F(Saving, DrawingsOfOneNameKeepApart) {
+    const TempDir elsewhere;
+    Drawing& first = Start(plan, 1);
+    Start(elsewhere / "plan.qaf", 2);
+    EXPECT_THAT(NamesIn(GetPathDir(PathEntry::Swap)), ElementsAre("plan.$wp", "plan.log", "plan0.$wp", "plan0.log"));
+    SaveAllDrawings();
+    EXPECT_EQ(CountIn(plan), 1);
+    EXPECT_EQ(OpenDrawingFile(plan), &first);
+}
+
+TEST_F(Saving, AsAnotherNameAsksAboutTheFinalNameAndTakesTheAutosavesAlong) {
+    ReleaseDrawing(Start(folder / "old.qaf", 7), CloseMode::Discard);
+    Drawing& drawing = Start(plan);
+    AutosaveDrawing(drawing);
+    namesToChoose = {plan, folder / "old.dbk", folder / "old.v2"};
+    boxes.WillAnswer(Button::Ok);
+    boxes.WillAnswer(Button::No);
+    ASSERT_TRUE(SaveDrawingAs(drawing));
+
+    EXPECT_THAT(boxes.Texts(), ElementsAre(HasSubstr("is open"), HasSubstr("replace")));
+    EXPECT_THAT(NamesIn(folder.Path()), ElementsAre("old.qaf", "old.v2.arf", "old.v2.qaf", "old.v2.u$r", "plan.qaf"));
+    EXPECT_EQ(CountIn(folder / "old.qaf"), 7);
+}
+
+TEST_F(Saving, AReadOnlyFileLeadsToAnotherNameAndCancellingKeepsTheDrawingOpen) {
+    Drawing& drawing = Start(plan);
+    fs::permissions(plan, fs::perms(0444));
+    boxes.WillAnswer(Button::Yes);
+    EXPECT_FALSE(CloseDrawing(drawing));
+    EXPECT_THAT(dialogs, SizeIs(1));
+    EXPECT_THAT(OpenDrawings(), SizeIs(1));
+}
+
+TEST_F(Saving, WithoutALockWarnsOnce) {
+    fs::create_directory(folder / "plan.u$r");
+    Drawing& drawing = *OpenOrCreateDrawing(plan, OpenIntent::New);
+    EXPECT_FALSE(AutosaveDrawing(drawing) || AutosaveDrawing(drawing) || SaveDrawing(drawing));
+    EXPECT_THAT(boxes.Texts(), ElementsAre(HasSubstr("no autosave")));
+}
+
+TEST_F(Saving, OneAnswerCanCloseAll) {
+    for (const auto& [answer, lines] : {std::pair(Button::YesToAll, 2), {Button::NoToAll, 1}}) {
+        const TempDir round;
+        for (const char* name : {"a.qaf", "b.qaf", "c.qaf"}) {
+            Draw(Start(round / name));
+            AutosaveDrawing(CurrentDrawing());
+        }
+        boxes.WillAnswer(answer);
+        EXPECT_TRUE(CloseAllDrawings());
+        EXPECT_EQ(FindCurrentDrawing(), nullptr);
+        EXPECT_EQ(CountIn(round / "a.qaf"), lines);
+        EXPECT_THAT(NamesIn(round.Path()), Each(AnyOf(EndsWith(".qaf"), EndsWith(".dbk"))));
+    }
+    EXPECT_THAT(boxes.Boxes(), SizeIs(2));
+}
+
+TEST_F(Saving, OnClosingKeepsTheLastSessions) {
+    const Override on(Prefs().createSessionFiles, true);
+    Write_Ini_Integer("General", "Drawing Sessions", 3);
+    Drawing& drawing = Start(plan);
+    EXPECT_FALSE(FolderExists(folder / "plan Sessions"));
+    for (int session = 1; session <= 4; ++session) {
+        Draw(drawing);
+        folder.Write("plan.png", std::to_string(session));
+        SaveDrawing(drawing, SaveOccasion::Closing);
+    }
+    EXPECT_THAT(NamesIn(folder / "plan Sessions"), SizeIs(6));
+    EXPECT_EQ(CountIn(folder / "plan Sessions/plan (Session 01).qaf"), 3);
+    EXPECT_EQ(folder.Read("plan Sessions/plan (Session 01).png"), "2");
+    EXPECT_EQ(CountIn(folder / "plan Sessions/plan (Session 03).qaf"), 5);
+}
+
+TEST_F(Saving, AnEditSessionIsWrittenBackAndCanChangeItsName) {
+    ReleaseDrawing(Start(plan), CloseMode::Discard);
+    FileHooks().writeBackEditSession = [](Drawing&, const FilePath& name, AskUser) { return name.stem() == "desk"; };
+    Drawing& drawing = *OpenEditSession(plan, folder / "chair.zsy");
+    namesToChoose = {folder / "desk.zsy"};
+    EXPECT_TRUE(SaveDrawing(drawing));
+    EXPECT_THAT(NamesIn(folder.Path()), ElementsAre("desk.u$r", "plan.qaf"));
+}
+
+TEST_F(Opening, ABackupAsksBeforeItTakesTheDrawingsName) {
+    Drawing& drawing = Start(plan);
+    Draw(drawing);
+    SaveDrawing(drawing);
+    ReleaseDrawing(drawing, CloseMode::Discard);
+
+    EXPECT_EQ(OpenDrawingFile(folder / "plan.dbk"), nullptr);
+    EXPECT_THAT(LastBox(), HasSubstr("PLAN.DBK will be opened as PLAN.QAF"));
+    boxes.WillAnswer(Button::Yes);
+    EXPECT_EQ(Count(OpenDrawingFile(folder / "plan.dbk")), 1);
+    EXPECT_EQ(CurrentDrawing().Path(), plan);
+}
+
+TEST_F(Opening, AMissingDrawingIsCreatedOnlyOnRequestAndATemplateLeavesItsHistoryBehind) {
+    Drawing& standard = Start(folder / "office.qaf", 3);
+    standard.Vars().project.totalMinutes = 500;
+    SaveDrawing(standard);
+
+    EXPECT_EQ(OpenOrCreateDrawing(plan, OpenIntent::Open), nullptr);
+    EXPECT_FALSE(FileExists(folder / "plan.u$r"));
+    boxes.WillAnswer(Button::Yes);
+    EXPECT_EQ(Count(OpenOrCreateDrawing(plan, OpenIntent::Open, standard.Path())), 3);
+    EXPECT_EQ(CurrentDrawing().Vars().project.totalMinutes, 0);
+}
+
+TEST_F(Opening, TheNewDialogProposesANameThatIsNeitherAFileNorOpen) {
+    folder.Write("Drawing1.qaf", "");
+    namesToChoose = {folder / "Drawing2.qaf"};
+    OpenDrawingDialog(OpenIntent::New, folder.Path());
+    OpenDrawingDialog(OpenIntent::New);
+    EXPECT_EQ(dialogs.back().proposal, folder / "Drawing3.qaf");
+}
+
+TEST_F(Opening, AFailedImportLeavesNothing) {
+    FileHooks().importDrawing = [](Drawing&, const FilePath&) { return false; };
+    EXPECT_EQ(OpenDrawingFile(folder.Write("plan.dxf", "")), nullptr);
+    EXPECT_THAT(OpenDrawings(), IsEmpty());
+    EXPECT_THAT(NamesIn(folder.Path()), ElementsAre("plan.dxf"));
+}
+
+TEST_F(Opening, SaysWhyAFileCannotBeRead) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"no size", "Error 105"},   {"(12x)", "Error 103"}, {"(0)", "Error 104"},
+        {"(99999999999)", "Error 104"}, {"(8192)", "Error 106"}, {std::string(63, ' ') + "06.00", "before 11"},
+    };
+    for (const auto& [content, reason] : cases) {
+        EXPECT_EQ(OpenDrawingFile(folder.Write("plan.qaf", content)), nullptr);
+        EXPECT_THAT(LastBox(), AllOf(HasSubstr("plan.qaf"), HasSubstr(reason)));
+    }
+}
+
+// The drawing has one line, its second autosave two, and its first three.
+class AfterACrash : public Desk {
+protected:
+    AfterACrash() {
+        Drawing& drawing = Start(plan);
+        drawing.Vars().project.password = "Oak";
+        for (int autosave = 0; autosave < 2; ++autosave) {
+            Draw(drawing);
+            AutosaveDrawing(drawing);
+        }
+        ReleaseDrawing(drawing, CloseMode::Forced);
+    }
+
+    std::string typed = "Oak";
+    int attempts = 0;
+    ScopedPasswordTypist typist{[this](std::string_view) { return ++attempts, typed; }};
+};
+
+TEST_F(AfterACrash, AWrongPasswordCostsNoAutosave) {
+    typed = "oak";
+    EXPECT_EQ(OpenDrawingFile(plan), nullptr);
+    EXPECT_EQ(attempts, 3);
+    EXPECT_THAT(NamesIn(folder.Path()), ElementsAre("plan.arb", "plan.arf", "plan.qaf"));
+}
+
+TEST_F(AfterACrash, ADamagedAutosaveGivesWayToTheNext) {
+    fs::resize_file(folder / "plan.arf", 8192);
+    EXPECT_EQ(Count(OpenDrawingFile(plan)), 2);
+    ReleaseDrawing(CurrentDrawing(), CloseMode::Forced);
+
+    fs::resize_file(folder / "plan.arb", 9000);
+    EXPECT_EQ(Count(OpenDrawingFile(plan)), 1);
+    ReleaseDrawing(CurrentDrawing(), CloseMode::Discard);
+    EXPECT_TRUE(FileExists(folder / "plan.arb"));
+}
+
+TEST_F(AfterACrash, DiscardedWorkDoesNotComeBackThroughTheOlderAutosave) {
+    ReleaseDrawing(*OpenDrawingFile(plan), CloseMode::Discard);
+    EXPECT_EQ(Count(OpenDrawingFile(plan)), 1);
+    EXPECT_EQ(CountIn(GetPathDir(PathEntry::Recovery) / "plan01.arb"), 2);
+}
+
+TEST_F(AfterACrash, OnlyANewerAutosaveCountsHoweverSlightly) {
+    const auto autosaved = fs::last_write_time(folder / "plan.arf");
+    for (const auto& [lead, lines] : {std::pair(0us, 1), {1us, 3}}) {
+        fs::last_write_time(plan, autosaved - lead);
+        EXPECT_EQ(Count(OpenDrawingFile(plan)), lines);
+        ReleaseDrawing(CurrentDrawing(), CloseMode::Discard);
+    }
+}
+
+struct HandAlarm final : Alarm {
+    void Start(Milliseconds after, std::function<void()> call) override { period = after, ring = std::move(call); }
+    void Stop() override { period = {}; }
+    Milliseconds Remaining() const override { return period; }
+    void Ring() const { std::invoke(std::function(ring)); }  // a copy, since it may start the alarm anew
+
+    Milliseconds period{};
+    std::function<void()> ring;
+};
+
+TEST_F(Saving, TheTimerWaitsUntilIdleAndRestsWhileAnotherDrawingIsCurrent) {
+    Write_Ini_Integer("General", "Autosave Interval", 2);
+    Drawing& drawing = Start(plan);
+    auto owned = std::make_unique<HandAlarm>();
+    const HandAlarm& alarm = *owned;
+    const AutosaveTimer timer(drawing, std::move(owned));
+    EXPECT_EQ(alarm.period, 2min);
+    {
+        const auto busy = DocumentOf(drawing).Occupy();
+        alarm.Ring();
+    }
+    EXPECT_FALSE(FileExists(folder / "plan.arf"));
+    EXPECT_EQ(alarm.period, 1s);
+
+    Start(folder / "other.qaf");
+    alarm.Ring();
+    EXPECT_EQ(CountIn(folder / "plan.arf"), 1);
+    EXPECT_EQ(alarm.period, 0s);
+    ActivateDrawing(&drawing);
+    EXPECT_EQ(alarm.period, 2min);
+}
+
+}  // namespace
+}  // namespace zk::test

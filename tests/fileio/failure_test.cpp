@@ -1,0 +1,190 @@
+// Whatever fails, and whenever, no work is lost.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <random>
+
+#include "base/files/profile.h"
+#include "base/settings/paths.h"
+#include "base/text/lines.h"
+#include "display/regenerate.h"
+#include "display/screen.h"
+#include "fileio/desk.h"
+#include "fileio/load/damage.h"
+#include "fileio/register.h"
+#include "kernel/support/sample_drawing.h"
+#include "support/failing_files.h"
+#include "support/test_desktop.h"
+
+namespace zk::test {
+namespace {
+
+using Fails = FailingFiles::Fails;
+
+// Calls that fail from the n-th on leave the disk as a process does that stops dead there.
+class Failures : public Desk, public WithParamInterface<Fails> {
+protected:
+    // Each round has its own folder, with a drawing that has one line on the disk, two in its autosave, and three open.
+    void ForEveryCall(const std::function<bool(Drawing&)>& operation, const std::function<void(bool done)>& judge) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(n);
+            const TempDir round;
+            plan = round / "plan.qaf";
+            Drawing& drawing = Start(plan);
+            Draw(drawing);
+            ASSERT_TRUE(AutosaveDrawing(drawing));
+            Draw(drawing);
+
+            std::optional<FailingFiles> files(std::in_place, n, GetParam());
+            const bool done = operation(drawing);
+            const bool struck = files->Struck();
+            files.reset();
+
+            ASSERT_THAT(OpenDrawings(), SizeIs(1));
+            EXPECT_EQ(Count(&CurrentDrawing()), 3);
+            judge(done);
+            EXPECT_TRUE(SaveDrawing(CurrentDrawing())) << LastBox();
+            EXPECT_EQ(CountIn(CurrentDrawing().Path()), 3);
+            ReleaseDrawing(CurrentDrawing(), CloseMode::Discard);
+            if (struck) continue;
+            EXPECT_TRUE(done && n > 5);
+            return;
+        }
+    }
+
+    FilePath Beside(const char* name) const { return plan.parent_path() / name; }
+
+    static auto Explains(const char* file) {
+        return AllOf(HasSubstr(file), AnyOf(HasSubstr("Input/output error"), HasSubstr("disk"), HasSubstr("could not be opened"),
+                                            HasSubstr("Error 102"), HasSubstr("No working copy"), HasSubstr("incomplete")));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, Failures, Values(Fails::Once, Fails::FromThenOn));
+
+TEST_P(Failures, OfASave) {
+    ForEveryCall([](Drawing& drawing) { return SaveDrawing(drawing); },
+                 [&](bool saved) {
+                     EXPECT_EQ(CountIn(plan), saved ? 3 : 1);
+                     if (saved || FileExists(Beside("plan.dbk"))) {
+                         EXPECT_EQ(CountIn(Beside("plan.dbk")), 1);
+                     }
+                     if (!saved) {
+                         EXPECT_THAT(LastBox(), Explains("plan.qaf"));
+                     }
+                 });
+}
+
+TEST_P(Failures, OfASaveAs) {
+    const auto saveAs = [&](Drawing& drawing) {
+        namesToChoose = {Beside("other.qaf")};
+        return SaveDrawingAs(drawing);
+    };
+    ForEveryCall(saveAs, [&](bool saved) {
+        EXPECT_EQ(CountIn(plan), 1);
+        EXPECT_EQ(CurrentDrawing().Path(), saved ? Beside("other.qaf") : plan);
+        if (saved || FileExists(Beside("other.qaf"))) {
+            EXPECT_EQ(CountIn(Beside("other.qaf")), 3);
+        }
+        if (saved) return;
+        EXPECT_THAT(LastBox(), Explains("other.qaf"));
+        EXPECT_EQ(CountIn(Beside("plan.arf")), 2);
+    });
+}
+
+TEST_P(Failures, OfAnAutosave) {
+    ForEveryCall(AutosaveDrawing, [&](bool saved) {
+        const bool hasFirst = FileExists(Beside("plan.arf"));
+        EXPECT_EQ(CountIn(Beside(hasFirst ? "plan.arf" : "plan.arb")), saved ? 3 : 2);
+        if (!saved) {
+            EXPECT_THAT(GetErrLineText(), Explains("plan.qaf"));
+        }
+    });
+}
+
+using Crashes = Desk;
+
+TEST_F(Crashes, ALockCountsWhileItsHolderLivesAndThenTheWorkIsBack) {
+    ReleaseDrawing(Start(plan), CloseMode::Discard);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const FreshProfile other;
+        Drawing* drawing = OpenDrawingFile(plan);
+        Draw(*drawing, 4);
+        AutosaveDrawing(*drawing);
+        std::filesystem::remove_all(other.Path());
+        raise(SIGSTOP);
+    }
+    waitpid(holder, nullptr, WUNTRACED);
+    const std::string lock = folder.Read("plan.u$r");
+    EXPECT_THAT(lock, MatchesRegex("\\[General\\]\r\nTime opened=.+\r\nDate opened=.+\r\nUser name=.+\r\n"
+                                   "Workstation name=.+\r\nVersion=13\r\n"));
+
+    std::filesystem::create_symlink(plan, folder / "link.qaf");
+    EXPECT_EQ(OpenDrawingFile(folder / "link.qaf"), nullptr);
+    boxes.WillAnswer(Button::Ok);
+    EXPECT_EQ(Count(OpenDrawingFile(plan)), 1);
+    EXPECT_THAT(LastBox(), AllOf(StartsWith("plan is open elsewhere"), HasSubstr("Version:\t13")));
+    EXPECT_EQ(GetDrawingName(), "plan (Copy 01)");
+    namesToChoose = {plan};
+    EXPECT_FALSE(SaveDrawingAs(CurrentDrawing()));
+    EXPECT_EQ(folder.Read("plan.u$r"), lock);
+
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(Count(OpenDrawingFile(plan)), 5);
+    EXPECT_EQ(CountIn(GetPathDir(PathEntry::Recovery) / "plan (Before recovery 01).drf"), 1);
+}
+
+TEST_F(Crashes, TerminationAutosavesAndKeepsWhatRecoveryNeeds) {
+    const TestDesktop desktop;
+    Draw(Start(plan));
+    AbandonDrawingsOnTermination(QCoreApplication::quit);
+    raise(SIGTERM);
+    QCoreApplication::exec();
+    signal(SIGTERM, SIG_DFL);
+
+    EXPECT_THAT(OpenDrawings(), IsEmpty());
+    EXPECT_THAT(NamesIn(folder.Path()), ElementsAre("plan.arf", "plan.qaf"));
+    EXPECT_EQ(Count(OpenDrawingFile(plan)), 2);
+    EXPECT_THAT(ReadFile(GetPathDir(PathEntry::Recovery) / "plan01.log").value_or(""),
+                HasSubstr("Error line: The drawing was autosaved.\r\n"));
+}
+
+TEST_F(Crashes, DamagedFilesOpenOrAreRefusedAndStayAsTheyWere) {
+    Drawing& drawing = Start(plan);
+    AddOneOfEverything(drawing);
+    ASSERT_TRUE(SaveDrawing(drawing) && AutosaveDrawing(drawing));
+    const std::string forms[] = {folder.Read("plan.arf"), folder.Read("plan.qaf")};
+    ReleaseDrawing(drawing, CloseMode::Discard);
+
+    std::mt19937 random(1);
+    const ScopedPasswordTypist refuses([&](std::string_view label) { return ShowMsgText(label), std::nullopt; });
+    for (int round = 0; round < 120; ++round) {
+        SCOPED_TRACE(round);
+        std::string bytes = forms[round % 2];
+        switch (round / 2 % 5) {
+        case 0: bytes.resize(random() % bytes.size()); break;
+        case 1: bytes.resize(random() % (bytes.size() / 8192 + 3) * 8192); break;
+        case 2: bytes[random() % 8] = static_cast<char>('0' + random() % 10); break;
+        default:
+            for (int flip = 0; flip < 40; ++flip) bytes[random() % bytes.size()] ^= static_cast<char>(1 << random() % 8);
+        }
+        folder.Write("plan.qaf", bytes);
+        const std::size_t told = boxes.Boxes().size();
+        if (Drawing* opened = OpenDrawingFile(plan)) {
+            ScreenOf(*opened).Resize(200, 200);
+            std::ignore = SurviveDamage([&] { RedrawAll(*opened); });
+            ReleaseDrawing(*opened, CloseMode::Discard);
+        } else {
+            EXPECT_GT(boxes.Boxes().size(), told);
+        }
+        ASSERT_TRUE(folder.Read("plan.qaf") == bytes);
+    }
+    EXPECT_THAT(NamesIn(GetPathDir(PathEntry::Swap)), IsEmpty());
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,0 +1,105 @@
+#include "fileio/load/fixups.h"
+
+#include "base/settings/program_ini.h"
+#include "base/text/strings.h"
+#include "geometry/transforms.h"
+#include "kernel/attributes/attributes.h"
+#include "kernel/entities/entities.h"
+#include "kernel/layers/layers.h"
+#include "kernel/support/sketch.h"
+#include "kernel/support/store_checker.h"
+#include "kernel/support/test_drawing.h"
+#include "kernel/symbols/symbols.h"
+#include "kernel/views/saved_views.h"
+#include "kernel/views/view_storage.h"
+#include "support/fresh_profile.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+class Fixups : public Test {
+protected:
+    void Apply(int version = CurrentVarsVersion) {
+        drawing->Vars().version = version;
+        ASSERT_TRUE(ApplyLoadFixups(drawing));
+        EXPECT_THAT(boxes.Texts(), IsEmpty());
+    }
+
+    std::vector<int> ValuesOf(std::string_view name) {
+        std::vector<int> values;
+        for (const TAttribRec& each : Attributes(*drawing)) {
+            if (each.name.view() == name) values.push_back(+each.integer);
+        }
+        return values;
+    }
+
+    FreshProfile profile;
+    BoxRecorder boxes;
+    TestDrawing drawing;
+};
+
+TEST_F(Fixups, ConvertLightsOnceAndDropDuplicateAttributes) {
+    AddAtrToChain(*drawing, IntegerAttrib("glLtIntsty1", 50));
+    for (const int value : {1, 2}) {
+        AddAtrToChain(*drawing, IntegerAttrib("ZK_o2cGTV", value));
+        AddAtrToChain(*drawing, IntegerAttrib("NOTE", value));
+    }
+    AddAtrToChain(*drawing, TextAttrib("ZK-PrnName", "Plotter"));
+    Apply();
+    AddAtrToChain(*drawing, IntegerAttrib("glLtIntsty2", 50));
+    Apply();
+    EXPECT_THAT(ValuesOf("glLtIntsty1"), ElementsAre(8421504));
+    EXPECT_THAT(ValuesOf("glLtIntsty2"), ElementsAre(50));
+    EXPECT_THAT(ValuesOf("ZK_o2cGTV"), ElementsAre(1, 2));
+    EXPECT_THAT(ValuesOf("NOTE"), ElementsAre(1));
+    EXPECT_EQ(AtrFindInChain(*drawing, "ZK-Printer").value().text.view(), "Plotter");
+    EXPECT_TRUE(IsSound(drawing));
+}
+
+TEST_F(Fixups, OnlyOlderDrawingsAreMeasuredAndLinkedAgainAlsoOnLockedLayers) {
+    TEntityRec dimension = InitEntity(EntityKind::Dimension);
+    dimension.dim.pt2 = {30, 40};
+    ent_add(dimension);
+    DbLockLayer(drawing, dimension.layer);
+
+    SavedViewRec view = view_init(), detail = view_init();
+    view.name = "Kitchen plan";
+    detail.hidden = true;
+    AddAtrToChain(detail, IntegerAttrib(StrCrc16Text("Kitchen plan"), 0));
+    ASSERT_TRUE(NewSavedView(view, drawing->Vars().views.saved, WithLayers::No));
+    ASSERT_TRUE(NewSavedView(detail, drawing->Vars().views.saved, WithLayers::No));
+
+    Apply();
+    EXPECT_EQ(+ent_get(dimension.addr)->dim.dmdis, 0);
+    EXPECT_FALSE(AtrFindInChain(*view_get(detail.addr), "DetailLinked"));
+    Apply(110600);
+    EXPECT_DOUBLE_EQ(+ent_get(dimension.addr)->dim.dmdis, 30);
+    EXPECT_EQ(AtrFindInChain(*view_get(detail.addr), "DetailLinked").value().text.view(), "Kitchen plan");
+}
+
+TEST_F(Fixups, RepairsWaitForTheirKeys) {
+    TEntityRec text = AddText("Hall");
+    text.matrix = settran({10, 20, 0});
+    ent_update(text);
+    const TSymbolRec gone = AddSymbolToDrawing(drawing, "Gone").value();
+    TEntityRec reference = InitEntity(EntityKind::SymbolRef);
+    reference.symbolRef.name = "Gone";
+    ASSERT_TRUE(ent_add(reference));
+    DeleteSymbol(gone);
+
+    Write_Ini_String("General", "CHECK_SYM", "1");
+    Apply();
+    EXPECT_EQ(Entities(*drawing).Count(), 2);
+
+    Write_Ini_String("General", "CHECK_SYM", "true");
+    Write_Ini_Bool("General", "Fix Text Matrix", true);
+    Apply();
+    EXPECT_EQ(Entities(*drawing).Count(), 1);
+    EXPECT_EQ(ent_get(text.addr)->matrix, Matrix());
+    EXPECT_DOUBLE_EQ(ent_get(text.addr)->text.position.y - text.text.position.y, 20);
+}
+
+}  // namespace
+}  // namespace zk::test

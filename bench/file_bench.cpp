@@ -28,13 +28,15 @@ public:
         const std::clock_t cpuStart = std::clock();
         work();
         cpu_ = std::min(cpu_, 1e3 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
-        wall_ = std::min(wall_, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        wall_ = std::min(wall_,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 
     double Wall() const { return wall_; }
 
     void Report(benchmark::State& state, const BestTime& floor) const {
-        state.counters = {{"ms", wall_}, {"floor ms", floor.wall_}, {"ratio", wall_ / floor.wall_}, {"cpu ratio", cpu_ / floor.cpu_}};
+        state.counters = {
+            {"ms", wall_}, {"floor ms", floor.wall_}, {"ratio", wall_ / floor.wall_}, {"cpu ratio", cpu_ / floor.cpu_}};
     }
 
 private:
@@ -72,7 +74,8 @@ void Save(benchmark::State& state) {
         saving.Take([&] { SaveDrawing(drawing); });
         writing.Take([&] {
             auto file = File::Open(GetExeDir() / "plain", File::Mode::Create);
-            if (!file->WriteAt(0, std::as_bytes(std::span(bytes))) || !file->Sync()) state.SkipWithError("cannot write");
+            if (!file->WriteAt(0, std::as_bytes(std::span(bytes))) || !file->Sync())
+                state.SkipWithError("cannot write");
         });
     }
     saving.Report(state, writing);

@@ -22,7 +22,8 @@ std::string Kilobytes(std::uint64_t bytes) {
 std::string ExpandedSize(std::string_view header) {
     std::uint64_t size = 0;
     const auto [end, error] = std::from_chars(header.data() + 1, header.data() + header.size(), size);
-    const bool known = header.starts_with('(') && error == std::errc() && header.substr(end - header.data()).starts_with(')');
+    const bool known =
+        header.starts_with('(') && error == std::errc() && header.substr(end - header.data()).starts_with(')');
     return known ? Kilobytes(size) : "(Unknown) KB";
 }
 

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
 
     std::ranges::replace(tip, '\r', '\n');
     // The text comes from the file, and must not be able to steer the terminal.
-    std::ranges::replace_if(tip, [](unsigned char c) { return c != '\n' && (c < ' ' || c > '~'); }, '?');
+    std::ranges::replace_if(
+        tip, [](unsigned char c) { return c != '\n' && (c < ' ' || c > '~'); }, '?');
     fmt::print("{}\n", tip);
     return EXIT_SUCCESS;
 }

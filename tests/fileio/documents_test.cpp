@@ -29,7 +29,8 @@ TEST_F(Saving, WritesAHeaderAndAStreamThatHoldsTheWorkingFile) {
     std::string expanded(plain.size(), '\0');
     uLongf size = expanded.size();
     ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(expanded.data()), &size,
-                         reinterpret_cast<const Bytef*>(saved.data() + 255), saved.size() - 255), Z_OK);
+                         reinterpret_cast<const Bytef*>(saved.data() + 255), saved.size() - 255),
+              Z_OK);
     EXPECT_TRUE(expanded == plain);
 
     const FilePath forReference = folder.Write("copy", "");
@@ -181,7 +182,7 @@ TEST_F(Opening, AFailedImportLeavesNothing) {
 
 TEST_F(Opening, SaysWhyAFileCannotBeRead) {
     const std::pair<std::string, std::string> cases[] = {
-        {"no size", "Error 105"},   {"(12x)", "Error 103"}, {"(0)", "Error 104"},
+        {"no size", "Error 105"},       {"(12x)", "Error 103"},  {"(0)", "Error 104"},
         {"(99999999999)", "Error 104"}, {"(8192)", "Error 106"}, {std::string(63, ' ') + "06.00", "before 11"},
     };
     for (const auto& [content, reason] : cases) {

@@ -57,8 +57,9 @@ protected:
     FilePath Beside(const char* name) const { return plan.parent_path() / name; }
 
     static auto Explains(const char* file) {
-        return AllOf(HasSubstr(file), AnyOf(HasSubstr("Input/output error"), HasSubstr("disk"), HasSubstr("could not be opened"),
-                                            HasSubstr("Error 102"), HasSubstr("No working copy"), HasSubstr("incomplete")));
+        return AllOf(HasSubstr(file),
+                     AnyOf(HasSubstr("Input/output error"), HasSubstr("disk"), HasSubstr("could not be opened"),
+                           HasSubstr("Error 102"), HasSubstr("No working copy"), HasSubstr("incomplete")));
     }
 };
 
@@ -170,7 +171,8 @@ TEST_F(Crashes, DamagedFilesOpenOrAreRefusedAndStayAsTheyWere) {
         case 1: bytes.resize(random() % (bytes.size() / 8192 + 3) * 8192); break;
         case 2: bytes[random() % 8] = static_cast<char>('0' + random() % 10); break;
         default:
-            for (int flip = 0; flip < 40; ++flip) bytes[random() % bytes.size()] ^= static_cast<char>(1 << random() % 8);
+            for (int flip = 0; flip < 40; ++flip)
+                bytes[random() % bytes.size()] ^= static_cast<char>(1 << random() % 8);
         }
         folder.Write("plan.qaf", bytes);
         const std::size_t told = boxes.Boxes().size();

@@ -34,7 +34,7 @@ constexpr PathRow Rows[] = {
     {LayerFiles, "PATH_LAYER", "Layer Files/", msg::LayerFilesFolder},
     {PlotFiles, "PATH_OUTPUT", "Plot Files/", msg::PlotFilesFolder},
     {Temp, "PATH_TEMP"},
-    {Swap, "PATH_SWAP"},
+    {Swap, "PATH_SWAP", "Working/"},
     {Defaults, "PATH_DEFAULTS", "Support Files/Program Defaults/"},
     {Transfer, "PATH_DXF", "Transfer/", msg::TransferFolder},
     {DefaultDrawing, "PATH_DEFAULT_DWG"},
@@ -60,7 +60,7 @@ constexpr PathRow Rows[] = {
     {Dbf, "PATH_DBF"},
     {InsertMetafile, "PATH_INSERTMETAFILE"},
     {SaveAsPdf, "PATH_SAVEASPDF"},
-    {Recovery, "PATH_RECOVERY"},
+    {Recovery, "PATH_RECOVERY", "Recovery/"},
     {LineTypes, "PATH_LINETYPES", "Support Files/Line Types/", msg::LineTypesFolder},
     {HatchPatterns, "PATH_HATCHPATTERNS", "Support Files/Hatch Patterns/", msg::HatchPatternsFolder},
     {Databases, "PATH_DATABASES", "Databases/", msg::DatabasesFolder},
@@ -98,9 +98,7 @@ FilePath InstallFolder() {
 }
 
 FilePath UnsetFolder(PathEntry entry) {
-    if (entry == Swap) return GetStateDir() / "Working/";
-    if (entry == Recovery) return GetStateDir() / "Recovery/";
-    return InstallFolder();
+    return entry == Swap || entry == Recovery ? GetStateDir() / DefaultSubFolder(entry) : InstallFolder();
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ bool CopyContents(const LayerFile& file, TLayerRec& layer, CopyOptions options) 
         if (ent.groupEnd) SetEntGroupEnd(*copy);
         last = ent.addr;
     }
-    return last == file.header.entities.last && CopyAtrChain({*file.drawing, file.header.attributes.first}, layer, SameName::Overwrite);
+    return last == file.header.entities.last &&
+           CopyAtrChain({*file.drawing, file.header.attributes.first}, layer, SameName::Overwrite);
 }
 
 // A trial copy meets whatever is damaged before a drawing does.

@@ -11,8 +11,8 @@
 #include "base/text/code_page.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/linetypes/line_desc.h"
-#include "kernel/storage/entity_storage.h"
 #include "kernel/search/search.h"
+#include "kernel/storage/entity_storage.h"
 #include "kernel/xrefs/address_spaces.h"
 
 namespace zk {

@@ -188,7 +188,9 @@ TEST_F(SymbolFiles, ALayerFileIsReadIntoAnotherDrawingUnlessItIsDamagedOrTheLaye
 
     const TestDrawing other;
     const lgl_addr layer = AddLine(1).layer;
-    const auto read = [&](const char* name, bool replace) { return LoadLayerFile(other, profile / name, layer, {replace}); };
+    const auto read = [&](const char* name, bool replace) {
+        return LoadLayerFile(other, profile / name, layer, {replace});
+    };
     EXPECT_EQ(read("none.zly", true), LayerReadOutcome::NotFound);
     EXPECT_EQ(read("cut.zly", true), LayerReadOutcome::Unreadable);
     EXPECT_EQ(read("plan.zly", false), LayerReadOutcome::Read);

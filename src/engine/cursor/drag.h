@@ -7,25 +7,41 @@
 
 namespace zk {
 
-// Macros see these numbers. Those that the engine treats specially have names; the features name their own.
+// Macros see these numbers. The engine's own drags, and those that it treats specially, have names; the features name their own.
 enum class DragMode : int {
     None = 0,
     CentreArc = 7,
     AxisArrows = 9,
     PlotDetail = 12,
+    OffsetArc = 13,
+    OffsetCircle = 14,
+    OffsetLine = 15,
+    ArcSide = 19,
     ModelBox = 34,
     Arrow = 51,
+    TurnedAxes = 54,
+    OffsetEllipse = 55,
+    TwoLines = 104,
+    Diameter = 105,
+    Radius = 106,
+    ThreePointCircle = 107,
     MovePolygon = 108,
     RotatePolygon = 109,
+    Bar = 110,
     GridBox = 111,
     PlacePolygon = 112,
     TurnPlacedPolygon = 113,
     GridSelectionBox = 114,
+    Fence = 115,
     SideArrow = 151,
     SelectionBox = 1000,
     MoveSelection = 1001,
     RotateSelection = 1002,
     PlaceSymbol = 1003,
+    ObjectLastPoint = 1004,
+    RotateEach = 1005,
+    ObjectSecondPoint = 1006,
+    MoveClipped = 1008,
 };
 
 // Whether the cursor snaps to the angle divisions around the rubber band's anchor, as long as ortho is on.

@@ -1,0 +1,81 @@
+#include "engine/drags/insert_matrix.h"
+
+#include "base/settings/preferences.h"
+#include "engine/input/feed.h"
+#include "geometry/plane.h"
+#include "geometry/polygons.h"
+#include "geometry/transforms.h"
+#include "geometry/vectors.h"
+#include "kernel/search/search.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/views/plot_sizes.h"
+#include "kernel/views/view.h"
+
+namespace zk {
+namespace {
+
+const TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
+
+Footing FootingOn(std::span<const Point> polygon, Point point) {
+    const auto heightAt = [polygon](Point p) { return poly_plane(p, polygon).z; };
+    const double z = heightAt(point);
+    if (!Vars().symbols.tiltWithPolygon) return {z};
+
+    const double aboutY = -std::atan(heightAt(point + UnitX) - z);
+    const double aboutX = std::atan((heightAt(point + UnitY) - z) * std::cos(aboutY));
+    return {z, setrotate(aboutX, Axis::X) * setrotate(aboutY, Axis::Y)};
+}
+
+}  // namespace
+
+double DefaultInsertZ() {
+    const TDrawingVars& vars = Vars();
+    switch (vars.symbols.height) {
+    case PlacementHeight::First: return vars.model.firstHeight;
+    case PlacementHeight::Second: return vars.model.secondHeight;
+    case PlacementHeight::Top: return vars.z.height;
+    case PlacementHeight::Fixed: return vars.symbols.fixedHeight;
+    default: return vars.z.base;
+    }
+}
+
+bool PlacesByPlotScale() {
+    return Vars().symbols.followPlotScale && Vars().symbols.scaleByPlotScale && Prefs().lockScaleForSymbols;
+}
+
+Matrix MirrorByKeys() { return setscale({CtrlDown() ? -1.0 : 1.0, ShiftDown() ? -1.0 : 1.0, 1}); }
+
+std::optional<Footing> FindPolygonUnderPoint(Point point) {
+    TModeRec polygons = mode_init();
+    mode_lyr(polygons, Scan::AllLayers);
+    mode_enttype(polygons, EntityKind::Polygon);
+    for (const TEntityRec& ent : Entities(polygons)) {
+        const std::span<const Point> vertices = ent.polygon.Vertices();
+        if (pnt_in_poly(point, vertices) != Containment::Outside) return FootingOn(vertices, point);
+    }
+    return std::nullopt;
+}
+
+Matrix BuildInsertMatrix(Point basePoint, Point insertionPoint, double angle, PlacingFor use) {
+    const SymbolVars& symbols = Vars().symbols;
+    const ProjectionKind projection = Vars().view.projection;
+
+    Footing footing{DefaultInsertZ()};
+    if (symbols.onPolygon && use == PlacingFor::Reference) {
+        footing = FindPolygonUnderPoint(insertionPoint - basePoint).value_or(footing);
+        basePoint.z = 0;
+    }
+    if (!symbols.usePointZ || projection == ProjectionKind::Plan) insertionPoint.z = footing.z;
+
+    Matrix matrix = settran(-basePoint);
+    if (use == PlacingFor::Drag && PlacesByPlotScale()) {
+        matrix *= setscale(setpoint(ScaleByDrawingScale(CurrentDrawing(), 1)));
+    }
+    matrix *= setscale(symbols.scale);
+    if (symbols.mirrorWithKeys && (symbols.explode || !symbols.placedByMacro)) matrix *= MirrorByKeys();
+    matrix *= setrotate(angle, Axis::Z) * footing.tilt * settran(insertionPoint);
+    if (IsParallelViewKind(projection) && !symbols.usePointZ) matrix *= CurrentMatrices(CurrentDrawing()).inverse;
+    return matrix;
+}
+
+}  // namespace zk

@@ -9,6 +9,7 @@
 #include "engine/machine/state_table.h"
 #include "engine/prompts/char_state.h"
 #include "engine/prompts/point_state.h"
+#include "engine/selection/register.h"
 #include "engine/status/input_field.h"
 #include "engine/values/states.h"
 #include "kernel/events.h"
@@ -52,6 +53,7 @@ void RegisterEngine() {
     RegisterState<GetCharState, GetCharArgs>(StateId::GetChar);
     RegisterState<GetPointState, TGetPointArgs>(StateId::GetPoint);
     RegisterValueStates();
+    RegisterSelection();
 
     Hooks().gestureRunning = GestureRunning;
     Hooks().inputFieldShown = [] { return ShownInputField().visible; };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "engine/menu/messages.h"
 
 namespace zk::msg {
 
@@ -26,7 +27,6 @@ inline constexpr Label Identify{240, "Identify", "Identify", "Show the propertie
 inline constexpr Label Polygons{179, "Polygons", "Polygons", "Draw rectangles and regular polygons"};
 inline constexpr Label Curves{30, "Curves", "Curves", "Draw arcs, circles, ellipses, splines and polylines"};
 inline constexpr Label Text{25, "Text", "Text", "Write text"};
-inline constexpr Label LineType{31, "LineType", "Line Type", "Choose the type, colour, weight and spacing of lines"};
 inline constexpr Label Menus3d{242, "3D Menus", "3D Menus", "Model and edit in three dimensions"};
 inline constexpr Label Macros{511, "Macros", "Macros", "Run a macro"};
 inline constexpr Label ToScale{37, "To Scale", "To Scale", "Show the drawing at a scale from the list"};

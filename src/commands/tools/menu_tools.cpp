@@ -1,5 +1,6 @@
 #include "commands/edit_forms.h"
 #include "commands/tools/tool_tables.h"
+#include "engine/selection/clipboard_selection.h"
 #include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -138,7 +139,7 @@ CodeTable::Rows MenuTools() {
         {118, StateId::OpenTemplate},
         {122, StateId::ClipboardPaste},
         {124, StateId::ClipboardCopy},
-        {125, StateId::SelectionSets},
+        {125, Action<>([] { return SelectForClipboard(); })},
         {131, StateId::ClipboardPaste},
         {161, StateId::EditSymbolFields},
         {162, StateId::TemplateSymbol},

@@ -12,12 +12,13 @@
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
-namespace {
 
-// That of the grid's axis which is nearest to the screen's x.
 double GridAngle() { return std::remainder(CursorAngle(CurrentDrawing()), HalfPi); }
 
-}  // namespace
+bool BoxSelectsByCrossing(Point from, Point to, double angle) {
+    const bool leftwards = Turned(to - from, -angle).x < 0;
+    return CurrentDrawing().Vars().selection.crossing || (leftwards && Prefs().automaticCrossingSelection);
+}
 
 void AxisArrowsDrag::Draw(Point cursor) const {
     const Point anchor = Rubber().anchor;
@@ -34,10 +35,7 @@ SelectionBoxDrag::SelectionBoxDrag(Sides sides)
 
 double SelectionBoxDrag::Angle() const { return Mode() == DragMode::GridSelectionBox ? GridAngle() : 0; }
 
-bool SelectionBoxDrag::IsCrossing(Point cursor) const {
-    const bool leftwards = Turned(cursor - Rubber().anchor, -Angle()).x < 0;
-    return CurrentDrawing().Vars().selection.crossing || (leftwards && Prefs().automaticCrossingSelection);
-}
+bool SelectionBoxDrag::IsCrossing(Point cursor) const { return BoxSelectsByCrossing(Rubber().anchor, cursor, Angle()); }
 
 void SelectionBoxDrag::Draw(Point cursor) const {
     DrawOutline(BoxBetween(Rubber().anchor, cursor, Angle()), Dashed{IsCrossing(cursor)});

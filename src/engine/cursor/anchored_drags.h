@@ -5,6 +5,12 @@
 
 namespace zk {
 
+// That of the grid's axis which is nearest to the screen's x.
+double GridAngle();
+
+// By the drawing's switch or, if the preference says so, for being dragged leftwards. Its sides are turned by the angle.
+bool BoxSelectsByCrossing(Point from, Point to, double angle);
+
 // One arrow along each axis.
 class AxisArrowsDrag final : public Drag {
 public:
@@ -47,10 +53,8 @@ public:
     void Draw(Point cursor) const override;
     void Follow(Point cursor) override;
 
-    // By the drawing's switch or, if the preference says so, for being dragged leftwards.
-    bool IsCrossing(Point cursor) const;
-
 private:
+    bool IsCrossing(Point cursor) const;
     double Angle() const;
 
     std::optional<bool> announced_;

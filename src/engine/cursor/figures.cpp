@@ -47,7 +47,7 @@ Quad BoxBetween(Point from, Point to, double angle) {
     return {from, from + Turned({size.x, 0}, angle), to, from + Turned({0, size.y}, angle)};
 }
 
-void DrawOutline(const Quad& corners, Dashed dashed) {
+void DrawOutline(std::span<const Point> corners, Dashed dashed) {
     const auto line = dashed == Dashed::Yes ? DrawDashedLine : dragRubLine;
     for (std::size_t i = 0; i < corners.size(); ++i) line(corners[i], corners[(i + 1) % corners.size()]);
 }

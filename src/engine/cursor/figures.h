@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "geometry/point.h"
 
@@ -18,6 +19,6 @@ using Quad = std::array<Point, 4>;
 Quad BoxBetween(Point from, Point to, double angle = 0);
 
 enum class Dashed : bool { No, Yes };
-void DrawOutline(const Quad& corners, Dashed dashed = Dashed::No);
+void DrawOutline(std::span<const Point> corners, Dashed dashed = Dashed::No);
 
 }  // namespace zk

@@ -11,6 +11,7 @@ inline constexpr Label Architect{34, "Archtect", "Architect", "Walls, doors and 
 inline constexpr Label GotoView{36, "GotoView", "Go to View", "Show a saved view"};
 inline constexpr Label JoinWallEnds{404, "Clean", "Clean", "Join the ends of new walls into the walls that they meet"};
 inline constexpr Label CapWallEnds{406, "Cap", "Cap", "Close the ends of new walls"};
+inline constexpr Label LineType{31, "LineType", "Line Type", "Choose the type, colour, weight and spacing of lines"};
 inline constexpr Label Crossing{866, "Crossing", "Crossing", "Also select what crosses the border"};
 inline constexpr Label JoinWallObjects{1321, "Clean", "Clean", "Join new walls to the walls that they meet"};
 inline constexpr Label CapWallObjects{1322, "Cap", "Cap", "Close the ends of new walls"};

@@ -8,6 +8,7 @@
 #include "engine/prompts/key_map.h"
 #include "engine/prompts/messages.h"
 #include "engine/prompts/typed_point.h"
+#include "engine/selection/clipboard_selection.h"
 #include "kernel/entities/entities.h"
 #include "kernel/selection/sets.h"
 #include "kernel/vars/drawing_vars.h"
@@ -81,7 +82,7 @@ Next GetPointState::OnKey(const TInputRequestRec& input) {
     if (typed == Key::Space) return TypePoint(std::nullopt);
     if (StartsCoordinates(typed)) return TypePoint(typed);
     if (typed == Key::SelectionSets && !Flags().setsKeyOff)
-        return BeginSideQuestion(), Next::Start(StateId::SelectionSets);
+        return BeginSideQuestion(), SelectForClipboard({.selectAll = true});
 
     const Key key = CommandOf(typed);
     if (key == Key::Snap) return Snap();

@@ -37,8 +37,9 @@ Observed<CoordFields>& ShownCoordinates() {
     return fields;
 }
 
-void ShowCoordText(std::string_view text, JoinLines join) {
-    Edit([&](CoordFields& fields) { fields.text = join == JoinLines::Yes ? OnOneLine(text) : std::string(text); });
+void ShowCoordText(std::string_view text) {
+    const bool join = FindCurrentDrawing() && FindCurrentDrawing()->Get<HintStyle>().joinLines;
+    Edit([&](CoordFields& fields) { fields.text = join ? OnOneLine(text) : std::string(text); });
 }
 
 void ShowCoordFields(std::string x, std::string y, std::string angle, std::string distance) {

@@ -21,9 +21,12 @@ struct CoordFields {
 
 Observed<CoordFields>& ShownCoordinates();
 
-// Joined lines are separated by commas, or by a blank after a colon.
-enum class JoinLines : bool { No, Yes };
-void ShowCoordText(std::string_view text, JoinLines join = JoinLines::No);
+// A drawing's slot. Joined lines are separated by commas, or by a blank after a colon.
+struct HintStyle {
+    bool joinLines = false;
+};
+
+void ShowCoordText(std::string_view text);
 
 void ShowCoordFields(std::string x, std::string y, std::string angle, std::string distance);
 

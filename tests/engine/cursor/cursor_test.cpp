@@ -90,7 +90,9 @@ TEST_F(CursorTest, ASelectionBoxDraggedLeftwardsIsDashed) {
 }
 
 TEST(Coordinates, JoinedTextStaysOnOneLine) {
-    ShowCoordText("Wall:\r\n   brick\r\nouter", JoinLines::Yes);
+    const TestDrawing drawing;
+    drawing->Get<HintStyle>().joinLines = true;
+    ShowCoordText("Wall:\r\n   brick\r\nouter");
     EXPECT_EQ(ShownCoordinates().Get().text, "Wall:  brick,outer");
 }
 

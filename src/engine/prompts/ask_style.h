@@ -1,0 +1,25 @@
+// Asking for a line type or a font. The states that answer belong to the features that own those.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/command.h"
+#include "engine/prompts/prompt_text.h"
+
+namespace zk {
+
+// The record of StateId::LineTypeName.
+struct LineTypeNameArgs {
+    PromptText prompt;
+    int slot = 1;                 // offered, and then the answer
+    int firstPageCount = 15;      // the keys beyond these keep the caller's labels
+    std::optional<Key> key = {};  // what ended the question, unless a line type did
+};
+
+// The record of StateId::FontName.
+struct FontNameArgs {
+    std::string name;  // offered, and then the answer
+};
+
+}  // namespace zk

@@ -1,0 +1,90 @@
+#include "engine/selection/clipboard_selection.h"
+
+#include "base/text/lines.h"
+#include "engine/machine/machine.h"
+#include "engine/prompts/ask_key.h"
+#include "engine/prompts/ask_point.h"
+#include "engine/selection/messages.h"
+#include "kernel/extents/drawing_extents.h"
+#include "kernel/selection/sets.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
+
+Point CentreOfGathered() {
+    TModeRec gathered = mode_init();
+    mode_ss(gathered, SelectionSet::Highlight);
+    return extents_mode(gathered).Centre();
+}
+
+}  // namespace
+
+ClipboardReference& TheClipboardReference() {
+    static ClipboardReference reference;
+    return reference;
+}
+
+ClipboardSelectionState::ClipboardSelectionState(const ClipboardSelectArgs& args) {
+    reference_.point = {};
+    reference_.baseZ.reset();
+    editor_.Open(SelectionSet::Highlight);
+    if (args.selectAll) editor_.AddEverything();
+}
+
+Next ClipboardSelectionState::Prompt() {
+    if (pending_) return AskReferencePoint();
+
+    Menu menu = editor_.Keys();
+    if (editor_.adding) AddClipboardKeys(menu);
+    menu.On(Key::PostedCommand, [this] { return OnPostedCommand(); });
+    return editor_.AskEntities(menu.Exit(), msg::PutOnClipboard);
+}
+
+void ClipboardSelectionState::AddClipboardKeys(Menu& menu) {
+    menu.Toggle(Key::ShiftF1, lbl::MaterialFromLayer, Vars().symbols.materialFromLayer, msg::MaterialFromLayerOn,
+                msg::MaterialFromLayerOff)
+        .Toggle(Key::ShiftF2, lbl::ReferencePoint, reference_.wanted, msg::ReferencePointOn, msg::ReferencePointOff);
+    if (reference_.wanted) {
+        menu.Toggle(Key::ShiftF3, lbl::BaseAtCentre, Vars().clipboard.baseAtCentre, msg::BaseAtCentreOn,
+                    msg::BaseAtCentreOff);
+    }
+    if (ssLength(SelectionSet::Highlight) > 0) {
+        menu.Act(Key::ShiftF4, lbl::ClipboardCut, [this] { return Choose(ToolCode::Cut); })
+            .Act(Key::ShiftF5, lbl::ClipboardCopy, [this] { return Choose(ToolCode::Copy); });
+    }
+}
+
+std::optional<Next> ClipboardSelectionState::OnPostedCommand() {
+    const ToolCode command{CurrentMachine().Input().postedCommand};
+    return command == ToolCode::Cut || command == ToolCode::Copy ? Choose(command) : RunQuickCommand(Key::PostedCommand);
+}
+
+std::optional<Next> ClipboardSelectionState::Choose(ToolCode command) {
+    if (reference_.wanted && !Vars().clipboard.baseAtCentre) {
+        pending_ = command;
+        return std::nullopt;
+    }
+    if (reference_.wanted) {
+        reference_.point = CentreOfGathered();
+        reference_.baseZ = Vars().z.base;
+    }
+    return Run(command);
+}
+
+Next ClipboardSelectionState::AskReferencePoint() {
+    wrterri(msg::SelectReferencePoint);
+    return AskPoint(Menu().Exit([this] { pending_.reset(); }), msg::SelectReferencePoint, [this](Point p) {
+        reference_.point = p;
+        return Run(*pending_);
+    });
+}
+
+Next ClipboardSelectionState::Run(ToolCode command) {
+    pointKnown_.emplace(reference_.wanted, false);
+    return Ask(StateId::ToolCommand, command, [](ToolCode) { return Next::Return(); });
+}
+
+}  // namespace zk

@@ -64,6 +64,7 @@ void RegisterEngine() {
     static const Subscription subscriptions[] = {
         Events().waitingForInput.Listen(PrepareForInput),
         Events().drawingActivated.Listen([](Drawing*) { KeyBufferClear(); }),
+        Events().drawingClosing.Listen([](Drawing& drawing) { drawing.Get<Machine>().Unwind(); }),
         OnMachine().stateRan.Listen(StateContextToolbar),
         OnMachine().statesDropped.Listen(ForgetCommand),
         OnMachine().commandFailed.Listen([](Drawing&, const std::exception&) { KeyBufferClear(); }),

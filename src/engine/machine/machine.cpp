@@ -56,10 +56,10 @@ void Machine::AbortToRoot() {
 }
 
 void Machine::Unwind() {
-    if (busy_) throw std::logic_error("A drawing was closed while its command was running.");
     started_ = false;
+    queued_.clear();
     LeaveAll();
-    DropAll();
+    if (!busy_) DropAll();
 }
 
 void Machine::Deliver(const TInputRequestRec& input) {
@@ -90,6 +90,7 @@ void Machine::RunUntilWaiting(Next first) {
     for (std::optional<Next> next = std::move(first); next;) {
         try {
             next = Follow(*next);
+            if (!started_) return DropAll();
             if (dropWanted_) next = Next::Reset();
         } catch (const std::exception& failure) {
             DropAll();

@@ -38,7 +38,8 @@ public:
     // Leaves every state and starts the root. A state may call this; what it then returns is ignored.
     void AbortToRoot();
 
-    // Leaves every state for good: the drawing is closing.
+    // Leaves every state for good: the drawing is closing, and the slots that their guards refer to will go. A state
+    // may call this too.
     void Unwind();
 
     // Resumes the waiting state. Input that comes while the machine is busy is kept until it waits again; input to a

@@ -8,7 +8,8 @@ namespace zk {
 // That of the grid's axis which is nearest to the screen's x.
 double GridAngle();
 
-// By the drawing's switch or, if the preference says so, for being dragged leftwards. Its sides are turned by the angle.
+// By the drawing's switch or, if the preference says so, for being dragged leftwards. Its sides are turned by the
+// angle.
 bool BoxSelectsByCrossing(Point from, Point to, double angle);
 
 // One arrow along each axis.

@@ -7,7 +7,8 @@
 
 namespace zk {
 
-// Macros see these numbers. The engine's own drags, and those that it treats specially, have names; the features name their own.
+// Macros see these numbers. The engine's own drags, and those that it treats specially, have names; the features name
+// their own.
 enum class DragMode : int {
     None = 0,
     CentreArc = 7,

@@ -59,7 +59,8 @@ void ClipboardSelectionState::AddClipboardKeys(Menu& menu) {
 
 std::optional<Next> ClipboardSelectionState::OnPostedCommand() {
     const ToolCode command{CurrentMachine().Input().postedCommand};
-    return command == ToolCode::Cut || command == ToolCode::Copy ? Choose(command) : RunQuickCommand(Key::PostedCommand);
+    return command == ToolCode::Cut || command == ToolCode::Copy ? Choose(command)
+                                                                 : RunQuickCommand(Key::PostedCommand);
 }
 
 std::optional<Next> ClipboardSelectionState::Choose(ToolCode command) {

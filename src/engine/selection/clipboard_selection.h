@@ -36,7 +36,7 @@ private:
 
     ClipboardReference& reference_ = TheClipboardReference();
     SetEditor editor_;
-    std::optional<ToolCode> pending_;            // while its reference point is asked for
+    std::optional<ToolCode> pending_;           // while its reference point is asked for
     std::optional<Override<bool>> pointKnown_;  // while it runs
 };
 

@@ -14,12 +14,12 @@
 #include "engine/prompts/ask_answer.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_number.h"
-#include "engine/prompts/messages.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_style.h"
-#include "engine/values/messages.h"
+#include "engine/prompts/messages.h"
 #include "engine/selection/mask_contents.h"
 #include "engine/selection/messages.h"
+#include "engine/values/messages.h"
 #include "kernel/reports.h"
 #include "kernel/storage/kind_names.h"
 #include "kernel/vars/drawing_vars.h"
@@ -161,9 +161,8 @@ Next SelectionMaskState::AskTextOptions() {
     TakeSearchText();
 
     Menu menu(lbl::TextTests);
-    AddTest(menu, Key::F1, lbl::TextContents, search.byContents, [&search] {
-        return AskText(msg::EnterSearchText, search.contents, MaxSearchText, Into(search.contents));
-    });
+    AddTest(menu, Key::F1, lbl::TextContents, search.byContents,
+            [&search] { return AskText(msg::EnterSearchText, search.contents, MaxSearchText, Into(search.contents)); });
     if (search.byContents) menu.Toggle(Key::F2, lbl::TextCase, search.matchCase);
     AddTest(menu, Key::F3, lbl::TextFont, search.byFont, AskSearchFont);
     AddTest(menu, Key::F4, lbl::TextBySize, search.bySize, AskSearchSize);

@@ -98,10 +98,14 @@ inline constexpr Label EmptySet{1147, "Clear", "Clear Set", "Remove all entities
 inline constexpr Label RenameSet{536, "Name", "Name", "Change a name"};
 inline constexpr Label AppendToSet{467, "Append", "Append", "Add new entities to the active set"};
 inline constexpr Label ActivateSet{134, "SetActiv", "Set Active", "Choose the one that is active"};
-inline constexpr Label UseMask{629, "Mask", "Mask", "Select only entities of certain kinds, colours, line types or weights"};
-inline constexpr Label MaterialFromLayer{-518, "LyrMatl", "Layer Material", "Give entities without a material that of their layer"};
-inline constexpr Label ReferencePoint{1008, "RefPoint", "Reference Point", "Give the point by which the entities will be pasted"};
-inline constexpr Label BaseAtCentre{1466, "ByCentre", "By Centre", "Take the centre of the selection as the reference point"};
+inline constexpr Label UseMask{629, "Mask", "Mask",
+                               "Select only entities of certain kinds, colours, line types or weights"};
+inline constexpr Label MaterialFromLayer{-518, "LyrMatl", "Layer Material",
+                                         "Give entities without a material that of their layer"};
+inline constexpr Label ReferencePoint{1008, "RefPoint", "Reference Point",
+                                      "Give the point by which the entities will be pasted"};
+inline constexpr Label BaseAtCentre{1466, "ByCentre", "By Centre",
+                                    "Take the centre of the selection as the reference point"};
 inline constexpr Label ClipboardCut{997, "Cut", "Cut", "Move the selection to the clipboard"};
 inline constexpr Label ClipboardCopy{998, "Copy", "Copy", "Copy the selection to the clipboard"};
 

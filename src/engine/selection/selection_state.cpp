@@ -49,7 +49,8 @@ std::string_view OrdinalSuffix(std::size_t number) {
 std::string FencePrompt(std::size_t number, const std::string& purpose) {
     const std::string lead =
         GetMsg(msg::UseOrdinals).starts_with('*')
-            ? fmt::format("{}{}{}{}", GetMsg(msg::BeforeOrdinal), number, OrdinalSuffix(number), GetMsg(msg::AfterOrdinal))
+            ? fmt::format("{}{}{}{}", GetMsg(msg::BeforeOrdinal), number, OrdinalSuffix(number),
+                          GetMsg(msg::AfterOrdinal))
             : fmt::format("{}{}{}", GetMsg(msg::BeforePointNumber), number, GetMsg(msg::AfterPointNumber));
     return lead + purpose + GetMsg(msg::FencePromptEnd);
 }
@@ -83,9 +84,7 @@ Next EntitySelectionState::Prompt() {
     switch (step_) {
     case Step::SecondCorner: return AskSecondCorner();
     case Step::Fence: return AskFencePoint();
-    case Step::Mask:
-        StartOver();
-        return args_.options.mask ? EditMask(*args_.options.mask) : Next::Again();
+    case Step::Mask: StartOver(); return args_.options.mask ? EditMask(*args_.options.mask) : Next::Again();
     default: return AskFirstPoint();
     }
 }
@@ -176,8 +175,9 @@ Next EntitySelectionState::AskFencePoint() {
         .Act(Key::ShiftF7, lbl::FenceBackUp, [this] { TakeBackFencePoint(); })
         .Exit([this] { StartOver(); });
     if (points_.size() >= MinFencePoints) {
-        menu.Act(Key::ShiftF8, lbl::Cancel, [this] { StartOver(); })
-            .Act(Key::ShiftF10, lbl::CloseFence, [this] { return FinishFence(); });
+        menu.Act(Key::ShiftF8, lbl::Cancel, [this] { StartOver(); }).Act(Key::ShiftF10, lbl::CloseFence, [this] {
+            return FinishFence();
+        });
     }
     if (Prefs().autoFence && points_.size() <= 1) {
         const auto toArea = [this] {

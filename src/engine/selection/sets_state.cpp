@@ -76,7 +76,8 @@ Next SelectionSetsState::AskName() {
     const StringArgs offer{std::string(TrimRight(sets_.names[chosen_])), SetNameLength};
     return AskString(Menu().Exit([this] { BackToMain(); }), msg::EnterSetName, offer, [this](const std::string& typed) {
         const std::string name = strpad(typed, SetNameLength);
-        if (name != sets_.names[chosen_] && std::ranges::count(sets_.names, name) > 0) return wrterri(msg::SetNameTaken);
+        if (name != sets_.names[chosen_] && std::ranges::count(sets_.names, name) > 0)
+            return wrterri(msg::SetNameTaken);
         if (!Trim(name).empty()) sets_.names[chosen_] = name;  // a blank one would hide the set's key
         step_ = Step::ChooseToRename;
     });

@@ -131,7 +131,8 @@ TEST_F(Drags, SelectionsAreMovedAndTurned) {
     Vars().view.clipOn = true;
     Vars().view.clipMin = {10, -5, -5};
     Vars().view.clipMax = {50, 5, 5};
-    EXPECT_THAT(Drawn(MoveClippedDrag(mode_init(), {}, HalfPi), {200, 0}), ElementsAre(IsSegment({200, 10}, {200, 20})));
+    EXPECT_THAT(Drawn(MoveClippedDrag(mode_init(), {}, HalfPi), {200, 0}),
+                ElementsAre(IsSegment({200, 10}, {200, 20})));
 }
 
 TEST_F(Drags, AClipBoundaryGoesAlongWithoutAWriteToTheDrawing) {

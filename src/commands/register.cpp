@@ -2,6 +2,7 @@
 
 #include "commands/quick/quick_command.h"
 #include "commands/root/root_menu.h"
+#include "commands/settings/states.h"
 #include "commands/tools/tool_command.h"
 #include "engine/machine/state_table.h"
 
@@ -11,6 +12,7 @@ void RegisterCommands() {
     RegisterState<RootMenuState>(StateId::Root);
     RegisterState<ToolCommandState, ToolCode>(StateId::ToolCommand);
     RegisterState<QuickCommandState, QuickCommandArgs>(StateId::QuickCommand);
+    RegisterSettingsStates();
 }
 
 }  // namespace zk

@@ -13,8 +13,10 @@ class AutosaveTimer : Pinned {
 public:
     explicit AutosaveTimer(Drawing& drawing, std::unique_ptr<Alarm> alarm = MakeDesktopAlarm());
 
-private:
+    // Starts the wait again, with the interval that the program INI gives now.
     void ApplyAutosaveInterval();
+
+private:
     void Tick();
 
     Drawing& drawing_;

@@ -47,6 +47,10 @@ PushSettings PushSettings::FromIni() {
 
 Palette::Palette(PushSettings push) : push_(push) { ResetPalette(); }
 
+void Palette::SetDisplayPushFraction(double fraction) {
+    if (push_.display) push_.display->fraction = std::min(std::fabs(fraction), 1.0);
+}
+
 void Palette::ResetPalette() {
     entries_.fill({});
     entries_[0].name = "Black";

@@ -52,6 +52,9 @@ public:
 
     // Keeps entries 1 to 255 visible. One that equals the background is inverted for good.
     void AdjustPaletteToBackground(Rgb background);
+    // How far that pushes a colour, from 0 to 1. It can be set only while the settings ask for pushing at all.
+    double DisplayPushFraction() const { return push_.display.value_or(PushStrength{}).fraction; }
+    void SetDisplayPushFraction(double fraction);
     // The one last adjusted to.
     std::optional<Rgb> Background() const { return background_; }
 

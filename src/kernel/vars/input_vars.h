@@ -85,6 +85,7 @@ struct SnapVars {
     bool constructionDrawn = false;  // those lines have been drawn into the display list for it
     bool hatch = false;              // the pattern of an associative hatch takes part
     bool controlPoints = false;      // of 3D curves and meshes, in place of their surface
+    bool insertionOnly = false;      // a symbol offers nothing but its insertion point
 
     bool operator==(const SnapVars&) const = default;
 };
@@ -96,6 +97,7 @@ struct GridVars {
     int crossSize = 3;    // pixels
     int minSpacing = 20;  // pixels; a denser grid is not drawn
     bool originOnAllLayers = false;
+    std::array<bool, 2> spareSwitches{};  // in the grid menu and in the file, but without any effect
 
     bool operator==(const GridVars&) const = default;
 };

@@ -105,6 +105,9 @@ Layout InputFields(TDrawingVars& v) {
         Field(227, v.grid.crossSize),
         Field(314, v.grid.minSpacing),
         Field(231, v.grid.originOnAllLayers),
+        Field(2100, v.grid.spareSwitches[0]),
+        Field(2101, v.grid.spareSwitches[1]),
+        Field(2102, v.snap.insertionOnly),
 
         Field(238, v.selection.mode, UpTo(SelectionMode::Fence)),
         Field(108, v.selection.allLayers),

@@ -22,10 +22,7 @@ struct EngineCallbacks {
     std::function<void(PopupMenu)> openPopupMenu;        // at the mouse, once the machine waits again
     std::function<std::optional<int>(int)> pickColour;   // runs the colour dialog; nothing after Cancel
 
-    // Finding things near a point of the view
-    std::function<std::optional<Point>(Drawing&, Point)> findSnapPoint;
     std::function<std::optional<Point>(Drawing&, Point)> findPaneSnapPoint;  // among the symbols of the template pane
-    std::function<lgl_addr(Drawing&, Point)> findNearestEntity;
 
     // The features
     std::function<void(Drawing&, std::string_view name)> saveViewAs;

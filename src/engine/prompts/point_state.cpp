@@ -1,4 +1,6 @@
 #include "engine/prompts/point_state.h"
+#include "display/picking/pick.h"
+#include "engine/snaps/object_snap.h"
 
 #include "engine/command_flags.h"
 #include "engine/cursor/feedback.h"
@@ -22,16 +24,16 @@ TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 std::optional<Point> SnapPointAtCursor() {
     SnapCursor(CurrentDrawing());
     if (!Cursor().insideWindow && !Cursor().inSecondPane) return std::nullopt;
-    const auto& find = Cursor().inSecondPane ? EngineHooks().findPaneSnapPoint : EngineHooks().findSnapPoint;
-    if (!find) return NotAvailable("Object snap"), std::nullopt;
-    return find(CurrentDrawing(), Cursor().raw);
+    if (Cursor().inSecondPane) {
+        const auto& find = EngineHooks().findPaneSnapPoint;
+        return find ? find(CurrentDrawing(), Cursor().raw) : std::nullopt;
+    }
+    const auto found = ObjectSnapAt(CurrentDrawing(), Cursor().raw, {.report = true});
+    return found ? std::optional(found->point) : std::nullopt;
 }
 
-std::optional<TEntityRec> PickNearestEntity(Point at) {
-    if (!EngineHooks().findNearestEntity) return NotAvailable("Picking an entity"), std::nullopt;
-    const lgl_addr found = EngineHooks().findNearestEntity(CurrentDrawing(), at);
-    return found ? ent_get(found) : std::nullopt;
-}
+// Under the mouse itself: angle snap may have led the cursor far away from it.
+std::optional<TEntityRec> PickNearestEntity() { return ent_near_pnt(Cursor().raw, mode_init1()); }
 
 void Open(PopupMenu menu) {
     if (EngineHooks().openPopupMenu) return EngineHooks().openPopupMenu(menu);
@@ -68,8 +70,8 @@ Next GetPointState::OnPick(const TInputRequestRec& input) {
     case InputKind::SnapPick: return Snap();
     case InputKind::SnapAndStay: return SnapAndStay();
     case InputKind::LockedSnapPick: return SnapWithLock();
-    case InputKind::EntityPick: return FollowLink(input.point);
-    case InputKind::ContextPick: return OpenPopupMenu(input.point);
+    case InputKind::EntityPick: return FollowLink();
+    case InputKind::ContextPick: return OpenPopupMenu();
     default: return Wait();
     }
 }
@@ -112,17 +114,17 @@ Next GetPointState::SnapWithLock() {
 }
 
 // A rubber band cannot go on in another view, so the command is taken back a step.
-Next GetPointState::FollowLink(Point at) {
-    const auto ent = PickNearestEntity(at);
+Next GetPointState::FollowLink() {
+    const auto ent = PickNearestEntity();
     if (!ent || ShowViewLinkedTo(*ent)) return rubberBand_.IsActive() ? Answer(Key::ShiftF10) : Wait();
     BeginSideQuestion();
     return linker_.emplace(ent->addr).Prompt();
 }
 
-Next GetPointState::OpenPopupMenu(Point at) {
+Next GetPointState::OpenPopupMenu() {
     if (Vars().plot.layoutMode) {
         Open(PopupMenu::Plot);
-    } else if (auto ent = PickNearestEntity(at)) {
+    } else if (auto ent = PickNearestEntity()) {
         ssClear(SelectionSet::Picked);
         ssAdd(SelectionSet::Picked, *ent);
         Open(PopupMenu::Entity);

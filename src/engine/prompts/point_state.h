@@ -24,8 +24,8 @@ private:
     Next Snap();
     Next SnapAndStay();
     Next SnapWithLock();
-    Next FollowLink(Point at);
-    Next OpenPopupMenu(Point at);
+    Next FollowLink();
+    Next OpenPopupMenu();
     Next TypePoint(std::optional<Key> firstKey);
     Next PassOn(Key key);
 

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "engine/command.h"
+#include "kernel/attributes/link_names.h"
 #include "kernel/records/entity.h"
 
 namespace zk {
-
-inline constexpr std::string_view ViewLinkAttribute = "ZK-LVIEW";
 
 // False when the entity links to no view that exists.
 bool ShowViewLinkedTo(const TEntityRec& ent);

@@ -18,7 +18,6 @@
 namespace zk {
 namespace {
 
-constexpr int MostSnapDivisions = 10'000;
 constexpr double ShortestDivision = 1e-6;
 
 // Hands a visitor the points of one entity after another.

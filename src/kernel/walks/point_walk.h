@@ -16,6 +16,8 @@ enum class PartCode {
     Division = 11,  // and above: see SnapDivisionCode
 };
 
+inline constexpr int MostSnapDivisions = 10'000;
+
 // Of the i-th division point of an edge. It tells how many divisions away the nearer end is.
 constexpr PartCode SnapDivisionCode(int i, int divisions) {
     return PartCode{static_cast<int>(PartCode::Division) + std::min(i, divisions - i)};

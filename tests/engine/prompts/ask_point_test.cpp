@@ -2,6 +2,7 @@
 
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"
+#include "display/regenerate.h"
 #include "engine/cursor/cursor.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/hooks.h"
@@ -55,7 +56,10 @@ protected:
         Answering<ValueArgs>(StateId::GetDistance, nextValue);
         Answering<AngleArgs>(StateId::GetAngle, nextValue);
         Answering<QuickCommandArgs>(StateId::QuickCommand, [this](auto& args) { quick.push_back(CodeOf(args.code)); });
-        EngineHooks().findSnapPoint = [](Drawing&, Point) { return Point{130, 140, 7}; };
+        TEntityRec target = InitEntity(EntityKind::Marker);
+        target.marker.position = {130, 140, 7};
+        EXPECT_TRUE(ent_add(target));
+        RedrawAll(drawing);
     }
 
     void Ask(PointOptions options = {}) {
@@ -78,9 +82,10 @@ TEST_F(AskPointTest, PointsLieAtTheBaseUnlessSnappedIn3d) {
     Vars().z.base = 32;
     Ask();
     Pick({200, 110});
+    Move({128, 141});
     Type("n");
     Ask({.in3d = true});
-    Pick({0, 0}, InputKind::SnapPick);
+    Pick({128, 141}, InputKind::SnapPick);
     Press(Key::Space);
     EXPECT_THAT(points, ElementsAre(Point{200, 100, 32}, Point{130, 140, 32}, Point{130, 140, 7}));
     EXPECT_THAT(keys, ElementsAre(Key::Space));
@@ -154,7 +159,7 @@ TEST_F(AskPointTest, AnEntityWithoutALinkGetsOneAndEndsTheRubberBand) {
     TEntityRec line = InitEntity(EntityKind::Line);
     line.line.to = {10, 0};
     ASSERT_TRUE(ent_add(line));
-    EngineHooks().findNearestEntity = [&](Drawing&, Point) { return line.addr; };
+    RedrawAll(drawing);
     std::string savedAs;
     EngineHooks().saveViewAs = [&](Drawing&, std::string_view name) { savedAs = name; };
     Answering<StringArgs>(StateId::GetString, [](StringArgs& args) { args.text = "Hall"; });

@@ -32,7 +32,6 @@ constexpr std::pair<Msg, std::string CoordFields::*> CoordinateValues[] = {
 // A drawing's slot: what the message line showed for it.
 struct LastPrompt {
     std::string message;
-    std::string typed;
 };
 
 QHBoxLayout* LayOutAsLine(QWidget& line, const Appearance& look, int indent) {
@@ -118,9 +117,7 @@ MessageLine::MessageLine(const Appearance& look)
     field_->hide();
     layout()->addWidget(field_);
 
-    connect(field_, &QLineEdit::textChanged, [](const QString& text) {
-        if (Drawing* drawing = FindCurrentDrawing()) drawing->Get<LastPrompt>().typed = FromQString(text);
-    });
+    connect(field_, &QLineEdit::textEdited, [](const QString& text) { InputFieldEdited(FromQString(text)); });
     subscriptions_ = {
         InputFieldChanged().Listen([this] { ShowField(); }),
         Events().drawingActivated.Listen([this](Drawing* drawing) { RestoreFor(drawing); }),
@@ -151,7 +148,7 @@ void MessageLine::RestoreFor(Drawing* drawing) {
     const LastPrompt last = drawing ? drawing->Get<LastPrompt>() : LastPrompt();
     field_->hide();
     wrtmsg(last.message);
-    if (field.visible) ShowInputField({true, last.typed, field.maxLength, field.selected && last.typed == field.text});
+    if (field.visible) ShowInputField(field);
 }
 
 CoordinateLine::CoordinateLine(const Appearance& look) : text_(new LineLabel) {

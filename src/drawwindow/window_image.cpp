@@ -46,7 +46,8 @@ Result<> SaveWindowImage(Drawing& drawing, const FilePath& name) {
 }
 
 void SaveWindowImageAs(Drawing& drawing, QWidget* parent) {
-    const FilePath proposal = FilePath(drawing.Path()).replace_extension();
+    // Not the bare name, which each save takes for the miniature.
+    const FilePath proposal = FilePath(drawing.Path()).replace_extension().concat(" image");
     QFileDialog dialog(parent, ToQString(GetMsg(msg::SaveImageTitle)), QFile::decodeName(proposal.c_str()),
                        ToQString(GetMsg(msg::ImageFilter)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -1,8 +1,10 @@
 #include "mainwindow/appearance.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOption>
 #include <QToolTip>
 
 #include "base/settings/preferences.h"
@@ -10,6 +12,7 @@
 #include "base/text/code_page.h"
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
+#include "display/screen.h"
 #include "platform/desktop.h"
 
 namespace zk {
@@ -42,6 +45,16 @@ QFont ReadMenuFont() {
     return font;
 }
 
+void DrawCloseMark(QPainter& painter, const QStyleOption& option) {
+    constexpr double Arm = 3.5, Stroke = 1.4;
+    const QPointF centre = QRectF(option.rect).center();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(option.state & QStyle::State_MouseOver ? Qt::black : Qt::gray, Stroke));
+    for (const QPointF arm : {QPointF(Arm, Arm), QPointF(Arm, -Arm)}) painter.drawLine(centre - arm, centre + arm);
+    painter.restore();
+}
+
 class ProgramStyle final : public QProxyStyle {
 public:
     ProgramStyle() : QProxyStyle("Fusion") {}
@@ -51,6 +64,12 @@ public:
         if (hint == SH_ToolTip_WakeUpDelay) return Prefs().hintDelay;
         if (hint == SH_MenuBar_AltKeyNavigation) return false;  // Alt belongs to the commands
         return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_IndicatorTabClose) return DrawCloseMark(*painter, *option);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 };
 
@@ -93,6 +112,7 @@ ButtonColours Appearance::ColoursOf(KeyLook look) const {
 }
 
 void ApplyProgramStyle(const Appearance& look) {
+    SetScreenBackground(PasStrToRGB(Read_Ini_String("BackGroundColor", "DrawingAreaColor"), {}));
     QApplication::setStyle(new ProgramStyle);
     QApplication::setPalette(ProgramPalette());
 

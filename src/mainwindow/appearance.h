@@ -40,7 +40,7 @@ struct Appearance {
     bool statusShown;
 };
 
-// Gives the whole program its style, and its hints their colour and their delay.
+// Gives the whole program its style, the drawings their background, and the hints their colour and delay.
 void ApplyProgramStyle(const Appearance& look);
 
 }  // namespace zk

@@ -83,6 +83,7 @@ QSize LinePanel::sizeHint() const {
 }
 
 void LinePanel::paintEvent(QPaintEvent*) {
+    if (Text().isEmpty()) return;
     constexpr int SignSize = 12;
     const GlyphLook& look = GlyphLooks[static_cast<int>(glyph_)];
     const QRect disc(Gap, (height() - GlyphSize) / 2, GlyphSize, GlyphSize);
@@ -93,7 +94,7 @@ void LinePanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Text().isEmpty() ? palette().color(QPalette::Mid).lighter() : QColor(look.colour));
+    painter.setBrush(QColor(look.colour));
     painter.drawEllipse(disc);
     painter.setPen(Qt::white);
     painter.setFont(signFont);

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "app/command_line.h"
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
+#include "base/settings/program_ini.h"
 #include "base/text/message_files.h"
 #include "kernel/fonts/font_table.h"
 #include "support/box_recorder.h"
@@ -32,6 +34,30 @@ TEST_F(Startup, EndsWithOneBoxWhenTheProfileCannotBeMade) {
     SwitchProfile(profile_.Write("a file", "") / "profile");
     EXPECT_FALSE(RunStartupChecks());
     EXPECT_THAT(boxes_.Texts(), ElementsAre(testing::HasSubstr("a file")));
+}
+
+TEST_F(Startup, NamesTheFileThatIsMissing) {
+    Write_Ini_String("PaletteFile", "RGBFile", "Lost.rgb");
+    EXPECT_FALSE(RunStartupChecks());
+    Write_Ini_String("Paths", "PATH_DEFAULTS", "Elsewhere/");
+    EXPECT_FALSE(RunStartupChecks());
+    EXPECT_THAT(boxes_.Texts(),
+                ElementsAre((profile_ / "Support Files/Color Palettes/Lost.rgb does not exist.").string(),
+                            (profile_ / "Elsewhere/ZdrkWin.scl does not exist.").string()));
+}
+
+TEST_F(Startup, RefusesALabelFileOfOneLine) {
+    profile_.Write("Support Files/Messages and Labels/ZdrkWin.zlb", "Exit|Exit|Go back\r\n");
+    EXPECT_FALSE(RunStartupChecks());
+    EXPECT_THAT(boxes_.Texts(), ElementsAre(testing::HasSubstr("ZdrkWin.zlb holds no labels")));
+}
+
+TEST(CommandLine, MakesNamesAbsoluteAndTellsThemFromOptions) {
+    const FilePath here = std::filesystem::current_path();
+    EXPECT_THAT(ParseCommandLine(std::array{"plan.qaf", "", "--", "--help"})->files,
+                ElementsAre(here / "plan.qaf", here / "--help"));
+    EXPECT_THAT(ParseCommandLine(std::array{"plan.qaf", "--version"})->answer, testing::HasSubstr("Version: "));
+    EXPECT_FALSE(ParseCommandLine(std::array{"--verbose"}));
 }
 
 TEST_F(Startup, EndsWhenNoFontCanBeRead) {

@@ -9,6 +9,7 @@
 #include "drawwindow/draw_form.h"
 #include "driver/unseen_program.h"
 #include "fileio/documents.h"
+#include "kernel/layers/layers.h"
 #include "kernel/search/search.h"
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/keys/key_panel.h"
@@ -50,7 +51,12 @@ Point Inches::InUnits() const { return {x * UnitsPerInch, y * UnitsPerInch}; }
 
 Driver::Driver(const DriverOptions& options) : program_(std::make_unique<UnseenProgram>(options.settings)) {
     Settle();
-    if (options.newDrawing) New("plan.qaf");
+    if (!options.newDrawing) return;
+    New("plan.qaf");
+    TLayerRec layer = CurrentLayerRec();
+    layer.grid.snapOn = false;
+    lyr_put(layer);
+    RefreshSnapSettings(CurrentDrawing());
 }
 
 Driver::~Driver() = default;

@@ -33,7 +33,7 @@ struct Inches {
 };
 
 struct DriverOptions {
-    bool newDrawing = true;  // begin in an empty "plan.qaf"
+    bool newDrawing = true;  // begin in an empty "plan.qaf", with its grid snap off
     std::string settings;    // sections and keys to lay over the program INI
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QTimer>
+#include <iostream>
 
 #include "app/register.h"
 #include "app/startup.h"
@@ -27,6 +28,12 @@ void LayOverProgramIni(std::string_view settings) {
     });
 }
 
+// Qt would remark on the unseen desktop at every start.
+void PrintUnlessAboutDesktop(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (text.startsWith("This plugin does not support") || text.contains("XDG_RUNTIME_DIR")) return;
+    std::cerr << text.toStdString() << '\n';
+}
+
 Button DefaultAnswer(Buttons buttons) {
     for (const Button button : {Button::Yes, Button::Ok}) {
         if (buttons.Has(button)) return button;
@@ -48,6 +55,7 @@ UnseenProgram::UnseenProgram(std::string_view settings)
     for (std::string& argument : arguments_) argumentPointers_.push_back(argument.data());
     argumentCount_ = static_cast<int>(arguments_.size());
     argumentPointers_.push_back(nullptr);
+    qInstallMessageHandler(PrintUnlessAboutDesktop);
     application_.emplace(argumentCount_, argumentPointers_.data());
     application_->installEventFilter(this);
 

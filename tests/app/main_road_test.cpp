@@ -1,0 +1,124 @@
+#include <QTabBar>
+#include <QTimer>
+#include <sstream>
+
+#include "base/files/file_system.h"
+#include "driver/matchers.h"
+#include "driver/script.h"
+#include "engine/cursor/rubber_band.h"
+#include "fileio/documents.h"
+#include "kernel/store/db_error.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/workspace.h"
+
+namespace zk::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+void ChooseTab(Driver& app, int index) {
+    app.Window().Drawings().findChild<QTabBar*>()->setCurrentIndex(index);
+    app.Settle();
+}
+
+TEST(MainRoad, LinesSurviveUndoRedoSaveAndReopening) {
+    Driver app;
+    app.Pick({0, 0}).Pick({120, 0}).Pick({120, 96}).Key("Shift+F10");
+    const auto both = ElementsAre(IsLine({0, 0}, {120, 0}), IsLine({120, 0}, {120, 96}));
+    EXPECT_THAT(app.Entities(), both);
+    EXPECT_THAT(app.Key("Ctrl+Z").Entities(), SizeIs(1));
+    EXPECT_THAT(app.Redo().Entities(), both);
+
+    app.Save().Answer(Button::No).Close();
+    EXPECT_EQ(app.Status(), "title: Zandrik KV\nmenu: \nkeys:\nmessage: \nerror: \n");
+    EXPECT_THAT(app.Open("plan.qaf").Entities(), both);
+    EXPECT_EQ(app.Title(), "plan.qaf - Zandrik KV");
+}
+
+TEST(MainRoad, TwoDrawingsEachKeepTheirCommand) {
+    Driver app;
+    app.Pick({0, 0});
+    const std::string waitingForSecondPoint = app.MessageLine();
+
+    app.New("section.qaf").Pick({12, 12}).Key("Space").Key("4");
+    const std::string typingALength = app.Status();
+    EXPECT_THAT(typingALength, HasSubstr("field: 4\n"));
+
+    ChooseTab(app, 0);
+    EXPECT_EQ(app.MessageLine(), waitingForSecondPoint);
+    EXPECT_THAT(app.Pick({120, 0}).Entities(), ElementsAre(IsLine({0, 0}, {120, 0})));
+
+    ChooseTab(app, 1);
+    EXPECT_EQ(app.Status(), typingALength);
+    EXPECT_THAT(app.Key("Enter").Type("90").Entities(), ElementsAre(IsLine({12, 12}, {12, 60})));
+}
+
+TEST(MainRoad, CancellingASaveQuestionKeepsTheProgramOpen) {
+    Driver app;
+    app.Line({0, 0}, {12, 0}).New("section.qaf").Line({0, 0}, {24, 0});
+    app.Answer(Button::Yes).Answer(Button::Cancel).Menu("mExit");
+    EXPECT_TRUE(app.Window().isVisible());
+    EXPECT_THAT(OpenDrawings(), SizeIs(1));
+    EXPECT_THAT(app.Line({0, 12}, {12, 12}).Entities(), SizeIs(2));
+
+    app.Answer(Button::No).Menu("mExit");
+    EXPECT_FALSE(app.Window().isVisible());
+}
+
+TEST(MainRoad, NamedFilesAreOpenedOrCreatedInOrderAndOthersPassedOver) {
+    Driver app;
+    app.Line({0, 0}, {12, 0}).Save().Close();
+    const FilePath names[] = {app.PathOf("new.qaf"), app.PathOf("notes.txt"), app.PathOf("plan.qaf")};
+    app.Window().Drawings().OpenNamedFiles(names);
+    ASSERT_THAT(OpenDrawings(), SizeIs(2));
+    EXPECT_EQ(OpenDrawings().front()->Path(), names[0]);
+    EXPECT_THAT(app.Settle().Entities(), SizeIs(1));
+}
+
+// Returns what the driver made of it.
+std::string FailInAnEvent(Driver& app, std::function<void()> fail) {
+    QTimer::singleShot(0, &app.Window(), fail);
+    try {
+        app.Settle();
+    } catch (const std::runtime_error& reported) {
+        return reported.what();
+    }
+    return {};
+}
+
+TEST(Failure, EndsTheCommandAndKeepsTheDrawing) {
+    Driver app;
+    app.Pick({0, 0}).Pick({12, 0});
+    EXPECT_EQ(FailInAnEvent(app, [] { throw std::logic_error("No such wall."); }), "No such wall.");
+    EXPECT_THAT(app.TakeBoxes(), ElementsAre(HasSubstr("No such wall.")));
+    EXPECT_FALSE(Rubber().line);
+    EXPECT_THAT(app.Line({0, 12}, {12, 12}).Entities(), SizeIs(2));
+}
+
+TEST(Failure, OfTheStoreClosesTheDrawingAndNamesACopyThatOpens) {
+    Driver app;
+    app.Line({0, 0}, {12, 0});
+    FailInAnEvent(app, [] { RaiseDbError(DbError::ChainLoops); });
+    EXPECT_THAT(OpenDrawings(), IsEmpty());
+
+    const std::string box = app.TakeBoxes().back();
+    EXPECT_THAT(app.Open(box.substr(box.find('/'))).Entities(), ElementsAre(IsLine({0, 0}, {12, 0})));
+}
+
+TEST(Script, PrintsWhatItIsAskedAndStopsAtALineThatCannotBeCarriedOut) {
+    Driver app;
+    std::istringstream script("# A line\npick 0 0\npick 1.5 0\ndump\nanswer Cancel\nclose\npress Nonsense\nsave\n");
+    std::ostringstream out;
+    const Result<> ran = RunScript(app, script, out);
+    EXPECT_THAT(out.str(), testing::StartsWith(R"({"kind": "line", )"));
+    EXPECT_THAT(out.str(), HasSubstr("\"from\": [0, 0, 0], \"to\": [1.5, 0, 96]}\nbox: "));
+    ASSERT_FALSE(ran);
+    EXPECT_THAT(ran.error().text, testing::StartsWith("line 7: press Nonsense: "));
+    EXPECT_FALSE(FileExists(app.PathOf("plan.qaf")));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,0 +1,94 @@
+#include <QImage>
+#include <QTest>
+
+#include "display/output/device_mapping.h"
+#include "display/screen.h"
+#include "drawwindow/draw_form.h"
+#include "drawwindow/window_image.h"
+#include "driver/matchers.h"
+#include "kernel/vars/drawing_vars.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/workspace.h"
+
+namespace zk::test {
+namespace {
+
+TDrawform& FormOf(const Driver& app) { return *app.Window().Drawings().CurrentForm(); }
+
+TEST(MouseButtons, MeanWhatTheCommandIsWaitingFor) {
+    using enum InputKind;
+    using enum MouseButton;
+    using enum Click::Effect;
+    constexpr Modifiers Shift{.shift = true}, Ctrl{.ctrl = true};
+    constexpr ClickContext Field{.typing = true, .fieldShown = true};
+    constexpr ClickContext Matching{.typing = true, .fieldShown = true, .shiftForImpliedMatch = true};
+    const struct {
+        MouseButton button;
+        Modifiers held;
+        ClickContext context;
+        Click meaning;
+    } cases[] = {
+        {Left, {}, Field, {Released}},
+        {Left, Shift, Field, {NoPick}},
+        {Left, {}, Matching, {Pick}},
+        {Left, Shift, Matching, {Released}},
+        {Left, Shift, {}, {SnapPick}},
+        {Left, Shift, {.selecting = true}, {Pick}},
+        {Left, {.shift = true, .ctrl = true}, {}, {SnapAndStay}},
+        {Left, {.shift = true, .ctrl = true}, {.mirroring = true}, {Pick}},
+        {Left, Ctrl, {}, {NoPick, SetReferencePoint}},
+        {Left, {.ctrl = true, .alt = true}, Field, {NoPick}},
+        {Right, Ctrl, Field, {ContextPick, HighlightLink}},
+        {Middle, Shift, {}, {LockedSnapPick, OpenSnapPopup}},
+        {Middle, Shift, {.mirroring = true}, {SnapPick}},
+    };
+    for (const auto& row : cases) EXPECT_EQ(MeaningOf(row.button, row.held, row.context), row.meaning) << &row - cases;
+}
+
+TEST(DrawingWindow, InksThePixelsThatWereClickedAlsoAfterAResize) {
+    Driver app;
+    app.Window().showNormal();
+    app.Window().resize(900, 700);
+    TDrawform& form = FormOf(app.Settle());
+    QTest::mouseClick(&form, Qt::LeftButton, {}, {100, 200});
+    QTest::mouseClick(&form, Qt::LeftButton, {}, {300, 200});
+    QTest::mouseClick(&form, Qt::RightButton, {}, {400, 400});
+
+    ASSERT_TRUE(SaveWindowImage(form.Shown(), app.PathOf("window.png")));
+    const QImage saved(app.PathOf("window.png").c_str());
+    EXPECT_EQ(saved.size(), form.size());
+    for (const QImage& picture : {form.grab().toImage(), saved}) {
+        EXPECT_NE(picture.pixelColor(203, 200), QColor(Qt::black));
+        EXPECT_EQ(picture.pixelColor(203, 201), QColor(Qt::black));
+    }
+}
+
+TEST(DrawingWindow, ADragWithCtrlAndAltMovesTheViewAndDrawsNothing) {
+    Driver app;
+    TDrawform& form = FormOf(app);
+    const CurrentViewVars& view = form.Shown().Vars().view;
+    const double before = view.originX;
+    QTest::mousePress(&form, Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier, {101, 100});
+    QTest::mouseMove(&form, {131, 100});
+    QTest::mouseMove(&form, {151, 100});
+    QTest::mouseRelease(&form, Qt::LeftButton, {}, {151, 100});
+    EXPECT_NEAR((before - view.originX) * view.zoom, 50, 1e-6);
+    EXPECT_THAT(app.Entities(), testing::IsEmpty());
+}
+
+TEST(DrawingWindow, TheMiniatureShowsTheDrawing) {
+    Driver app;
+    const Box window = ScreenOf().Mapping().window;
+    const double middle = (window.min.y + window.max.y) / 2 / Inches{1, 1}.InUnits().y;
+    app.Line({-10'000, middle}, {10'000, middle});
+    ASSERT_TRUE(SaveDrawingThumbnail(CurrentDrawing(), app.PathOf("plan.qaf")));
+
+    const QImage miniature(app.PathOf("plan.png").c_str());
+    ASSERT_EQ(miniature.size(), QSize(152, 114));
+    int inked = 0;
+    for (int y = 0; y < miniature.height(); ++y) inked += miniature.pixelColor(76, y) != Qt::black;
+    EXPECT_EQ(inked, 1);
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,0 +1,136 @@
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+#include "driver/matchers.h"
+#include "engine/machine/machine.h"
+#include "engine/machine/state_table.h"
+#include "engine/menu/function_keys.h"
+#include "kernel/layers/layers.h"
+#include "kernel/vars/drawing_vars.h"
+#include "mainwindow/keys/key_panel.h"
+#include "mainwindow/keys/key_translation.h"
+#include "mainwindow/keys/panel_button.h"
+#include "mainwindow/line_windows.h"
+#include "mainwindow/main_window.h"
+#include "platform/break_poll.h"
+
+namespace zk::test {
+namespace {
+
+using testing::ElementsAre;
+
+// Notes every key that reaches it.
+struct KeyRecorder : State {
+    static inline std::vector<int> codes;
+
+    static void Install(Driver& app) {
+        codes.clear();
+        RegisterState<KeyRecorder>(StateId::Root);
+        CurrentMachine().ResetStateMachine();
+        app.Settle();
+    }
+
+    Next Enter() override { return Next::Wait(); }
+    Next Resume() override {
+        codes.push_back(CodeOf(CurrentMachine().Input().key));
+        return Next::Wait();
+    }
+};
+
+TEST(Keyboard, TranslatesByTheKeyAndItsModifiers) {
+    const std::pair<const char*, int> cases[] = {
+        {"Shift+Left", 358}, {"Ctrl+Shift+Left", 6504},
+        {"Ctrl+F3", 0},      {"Ctrl+PgUp", 388},
+        {"Ctrl+Tab", 0},     {"Shift+F1", 340},
+        {"Alt+F10", 324},    {"Alt+F4", 0},
+        {"Ctrl+F11", 393},   {"Ctrl+-", 31},
+        {"Alt+0", 385},      {"Alt+9", 384},
+        {"Alt+M", 1077},     {"Alt+N", 0},
+        {"Alt+Z", 1090},     {"-", 0},
+        {"Alt+=", 387},      {"Ctrl+Alt+Q", 0},
+    };
+    for (const auto& [keys, code] : cases) EXPECT_EQ(CodeOf(TranslateCommandKey(QKeySequence(keys)[0])), code) << keys;
+
+    EXPECT_EQ(TranslateTypedKey(Qt::Key_unknown, u8"€"), KeyOf('\x80'));
+    EXPECT_EQ(TranslateTypedKey(Qt::Key_unknown, u8"Ω"), Key::None);
+    EXPECT_EQ(TranslateInputChar('A', true), 'a');
+    EXPECT_EQ(TranslateInputChar('A', false), 'A');
+}
+
+TEST(Keyboard, TheToolkitKeepsNoKeyFromTheCommand) {
+    Driver app;
+    KeyRecorder::Install(app);
+    for (const char* key : {"Tab", "Shift+Tab", "F10", "Esc", "Ctrl+C", "Ctrl+W", "Alt+F", "Alt+E", "x"}) app.Key(key);
+    EXPECT_THAT(KeyRecorder::codes, ElementsAre(9, 271, 324, 27, 3, 23, 1070, 1069, 'x'));
+}
+
+TEST(Keyboard, EnterNeedsACursor) {
+    Driver app;
+    KeyRecorder::Install(app);
+    EXPECT_THAT((app.Key("Enter"), KeyRecorder::codes), ElementsAre());
+    EXPECT_THAT((app.Move({12, 12}).Key("Enter"), KeyRecorder::codes), ElementsAre(13));
+}
+
+TEST(Keyboard, TheInputFieldKeepsItsEditingKeysFromTheMenus) {
+    Driver app;
+    app.Pick({0, 0}).Pick({12, 0}).Key("Space").Key("2").Key("7").Key("Backspace").Key("Home").Key("1");
+    EXPECT_EQ(app.Window().Prompts().Field().text().toStdString(), "12");
+    app.Key("Ctrl+Z");
+    EXPECT_EQ(app.Window().Prompts().Field().text().toStdString(), "2");
+    EXPECT_THAT(app.Entities(), testing::SizeIs(1));
+}
+
+TEST(Keyboard, DuringLongWorkDeleteInterruptsAndOtherKeysWaitTheirTurn) {
+    Driver app;
+    KeyRecorder::Install(app);
+    for (const auto& [key, text] : {std::pair{Qt::Key_A, "a"}, {Qt::Key_B, "b"}, {Qt::Key_Delete, ""}}) {
+        QApplication::postEvent(app.Window().windowHandle(), new QKeyEvent(QEvent::KeyPress, key, {}, text));
+    }
+    while (BreakRequested() != Break::Interrupt) ASSERT_THAT(KeyRecorder::codes, ElementsAre());
+    EXPECT_THAT(KeyRecorder::codes, ElementsAre());
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return KeyRecorder::codes.size() >= 2; }, 60'000));
+    EXPECT_THAT(KeyRecorder::codes, ElementsAre('a', 'b'));
+}
+
+TEST(KeyPanel, AClickSendsTheKeyAndARightClickGoesBack) {
+    Driver app;
+    KeyRecorder::Install(app);
+    const QSize size = app.Window().Keys().size();
+    Lblsinit();
+    Lblsett(12, "Doors & Windows", true);
+    lblson();
+    EXPECT_EQ(app.Settle().Window().Keys().size(), size);
+
+    PanelButton& button = app.Window().Keys().ButtonOf(12);
+    app.Press("Doors & Windows");
+    EXPECT_TRUE(button.IsLit());
+    QTest::mouseClick(&button, Qt::RightButton);
+    EXPECT_THAT(KeyRecorder::codes, ElementsAre(341, 349));
+}
+
+TEST(ClassicInterface, FitsASmallScreenAndFollowsTheDrawing) {
+    Driver app({.settings = "[Classic Interface]\nNavigation=TRUE\nProjection=TRUE\nStatus=TRUE\n"});
+    EXPECT_TRUE(app.Window().Keys().isVisible());
+    EXPECT_LE(app.Window().height(), 768);
+
+    TLayerRec layer = CurrentLayerRec();
+    layer.grid.snapOn = true;
+    lyr_put(layer);
+    CurrentDrawing().Vars().input.ortho = false;
+    CurrentDrawing().Vars().display.fills = false;
+    KeyRecorder::Install(app);
+
+    std::map<QString, PanelButton*> buttons;
+    for (auto* button : app.Window().Keys().findChildren<QAbstractButton*>()) {
+        buttons[button->text()] = static_cast<PanelButton*>(button);
+    }
+    EXPECT_TRUE(buttons.contains("SwoTHLUDfB"));
+    EXPECT_TRUE(buttons.at("Plan")->IsLit());
+    buttons.at("Front")->click();
+    EXPECT_THAT(KeyRecorder::codes, ElementsAre(387));
+}
+
+}  // namespace
+}  // namespace zk::test

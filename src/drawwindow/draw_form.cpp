@@ -66,7 +66,7 @@ Modifiers ToModifiers(Qt::KeyboardModifiers held) {
 TDrawform::TDrawform(Drawing& drawing) : drawing_(drawing) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::ClickFocus);
     setMinimumSize(SmallestSize);
     setCursor(DesktopPointer());
 

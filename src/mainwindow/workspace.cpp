@@ -41,6 +41,7 @@ public:
         setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                        Qt::WindowCloseButtonHint);
         setWidget(&form);
+        setFocusPolicy(Qt::ClickFocus);  // or the focus of a closing input field would activate any drawing
         setSystemMenu(nullptr);  // its shortcuts would take keys from the commands
         QPixmap noIcon(1, 1);
         noIcon.fill(Qt::transparent);
@@ -101,6 +102,9 @@ Workspace::Workspace() {
         Events().drawingOpened.Listen([this](Drawing& drawing) { ShowLoaded(drawing); }),
         Events().drawingActivated.Listen([this](Drawing* drawing) { BringToFront(drawing); }),
         Events().drawingClosing.Listen([this](Drawing& drawing) { Release(drawing); }),
+        InputFieldChanged().Listen([this] {
+            if (activeDrawingExists() && !ShownInputField().visible) CurrentForm()->setFocus();
+        }),
     };
     FileHooks().drawingRenamed = [this](Drawing& drawing) { ShowName(drawing); };
     FileHooks().newWindowSize = [this] {

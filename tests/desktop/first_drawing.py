@@ -16,6 +16,7 @@ WIDTH, HEIGHT = 1366, 768
 PATIENCE = 120  # seconds; only a failure ever takes so long
 
 FIRST, SECOND, THIRD, ASIDE = (500, 500), (900, 500), (900, 200), (400, 120)
+NEAR = range(-8, 9)  # pixels; the grid pulls the cursor
 
 
 def wait_for(what, condition):
@@ -62,7 +63,7 @@ class Desktop:
         pixels = memoryview(dump)[header + 12 * colours:].cast("I")
         inked = lambda x, y: pixels[y * WIDTH + x] & 0xFFFFFF != 0
         places = [[a + (b - a) * step // 40 for a, b in zip(start, end)] for step in range(10, 31)]
-        return all(any(inked(x + dx, y + dy) for dx in range(-3, 4) for dy in range(-3, 4)) for x, y in places)
+        return all(any(inked(x + dx, y + dy) for dx in NEAR for dy in NEAR) for x, y in places)
 
     def expect(self, what, first_line, second_line):
         wait_for(what, lambda: (self.shows_line(FIRST, SECOND), self.shows_line(SECOND, THIRD)) == (first_line, second_line))

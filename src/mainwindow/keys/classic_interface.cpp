@@ -109,7 +109,7 @@ std::string ActiveSetName(const SetVars& sets) {
 
 TClassicInterface::TClassicInterface(const Appearance& look) : look_(look) {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins({});
+    column->setContentsMargins(0, 2 * Gap, 0, 0);
     column->setSpacing(Gap);
     if (look.navigationShown) column->addLayout(BuildNavigation());
     if (look.projectionShown) column->addLayout(BuildProjection());
@@ -162,6 +162,7 @@ QWidget* TClassicInterface::BuildStatus() {
         grid->addWidget(field, row++, 0);
     }
     grid->setColumnStretch(0, 1);
+    grid->setColumnMinimumWidth(1, side);
     grid->addWidget(fields.colour, 0, 1);
     grid->addWidget(fields.layerSearch, 1, 1);
     return frame;

@@ -18,8 +18,8 @@ inline constexpr Label PadFront{717, "Front", "Front", ""};
 inline constexpr Label PadBack{718, "Back", "Back", ""};
 inline constexpr Label PadLeft{719, "Left", "Left", ""};
 inline constexpr Label PadRight{720, "Right", "Right", ""};
-inline constexpr Label PadZoomIn{721, "In", "Zoom In", ""};
-inline constexpr Label PadZoomOut{722, "Out", "Zoom Out", ""};
+inline constexpr Label PadZoomIn{721, "In", "Zoom +", ""};
+inline constexpr Label PadZoomOut{722, "Out", "Zoom -", ""};
 
 }  // namespace zk::lbl
 

@@ -21,7 +21,7 @@
 #include "fileio/files/names.h"
 #include "fileio/hooks.h"
 #include "fileio/opening.h"
-#include "kernel/drawing.h"
+#include "kernel/colors/drawing_palette.h"
 #include "kernel/events.h"
 
 namespace zk {
@@ -42,7 +42,7 @@ public:
                        Qt::WindowCloseButtonHint);
         setWidget(&form);
         setFocusPolicy(Qt::ClickFocus);  // or the focus of a closing input field would activate any drawing
-        setSystemMenu(nullptr);  // its shortcuts would take keys from the commands
+        setSystemMenu(nullptr);          // its shortcuts would take keys from the commands
         QPixmap noIcon(1, 1);
         noIcon.fill(Qt::transparent);
         setWindowIcon(noIcon);
@@ -83,6 +83,7 @@ QString CaptionOf(const Drawing& drawing) { return QFile::decodeName(drawing.Pat
 Workspace::Workspace() {
     setBackground(QColor(52, 58, 68));
     setViewMode(TabbedView);
+    setOption(DontMaximizeSubWindowOnActivation);  // every window keeps its size while another is in front
     setDocumentMode(true);
     setTabsClosable(true);
     setTabsMovable(true);
@@ -163,6 +164,7 @@ void Workspace::BringToFront(Drawing* drawing) {
 
     const Override arranging(arranging_, true);
     setActiveSubWindow(FrameOf(*form));
+    LoadDrawingPalette(*drawing, PaletteChoice::OfDrawing);
     ShowZBaseHeight(*drawing);
     if (ShownInputField().visible) return;
     form->setFocus();

@@ -3,10 +3,13 @@
 #include <sstream>
 
 #include "base/files/file_system.h"
+#include "drawwindow/draw_form.h"
 #include "driver/matchers.h"
 #include "driver/script.h"
 #include "engine/cursor/rubber_band.h"
 #include "fileio/documents.h"
+#include "kernel/colors/drawing_palette.h"
+#include "kernel/colors/palette.h"
 #include "kernel/store/db_error.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/workspace.h"
@@ -54,6 +57,19 @@ TEST(MainRoad, TwoDrawingsEachKeepTheirCommand) {
     ChooseTab(app, 1);
     EXPECT_THAT(app.Status(), testing::StartsWith(typingALength));
     EXPECT_THAT(app.Key("Enter").Type("90").Entities(), ElementsAre(IsLine({12, 12}, {12, 60})));
+}
+
+TEST(MainRoad, ADrawingComesBackToTheFrontAtItsSizeAndInItsColours) {
+    Driver app;
+    const QSize size = app.Window().Drawings().CurrentForm()->size();
+    constexpr Rgb Ochre{200, 150, 40};
+    ThePalette().SetPaletteColor(2, Ochre);
+    ASSERT_TRUE(StorePaletteInDrawing(CurrentDrawing()));
+
+    app.New("section.qaf");
+    EXPECT_NE(ThePalette()[2].colour, Ochre);
+    EXPECT_EQ(app.Close().Window().Drawings().CurrentForm()->size(), size);
+    EXPECT_EQ(ThePalette()[2].colour, Ochre);
 }
 
 TEST(MainRoad, CancellingASaveQuestionKeepsTheProgramOpen) {

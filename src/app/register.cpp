@@ -4,6 +4,7 @@
 #include "commands/register.h"
 #include "display/register.h"
 #include "drawwindow/register.h"
+#include "edit2d/register.h"
 #include "engine/register.h"
 #include "fileio/register.h"
 
@@ -14,6 +15,7 @@ void RegisterAll() {
     RegisterDisplay();
     RegisterEngine();
     RegisterArch();
+    RegisterEdit2d();
     RegisterFileIo();
     RegisterCommands();
     RegisterDrawWindow();

@@ -13,13 +13,9 @@ namespace zk::lbl {
 
 inline constexpr Label EditMenu{14, "Edit", "Edit", "Show the editing commands"};
 inline constexpr Label UtilityMenu{38, "Utility", "Utility", "Show layers, views, dimensions, settings and plotting"};
-inline constexpr Label Move{22, "Move", "Move", "Move entities"};
-inline constexpr Label Copy{24, "Copy", "Copy", "Copy entities, once or in arrays"};
-inline constexpr Label Rotate{26, "Rotate", "Rotate", "Turn entities about a point"};
 inline constexpr Label Mirror{28, "Mirror", "Mirror", "Reflect entities in a line"};
 inline constexpr Label Stretch{29, "Stretch", "Stretch", "Move the points that lie within an area"};
 inline constexpr Label Enlarge{10, "Enlarge", "Enlarge", "Make entities larger or smaller"};
-inline constexpr Label Erase{32, "Erase", "Erase", "Erase entities from the drawing"};
 inline constexpr Label LinkLines{12, "LinkEnts", "Link Entities", "Join entities into groups, or take them out"};
 inline constexpr Label Cleanup{392, "Cleanup", "Cleanup", "Trim, weld, fillet and chamfer lines and walls"};
 inline constexpr Label Change{282, "Change", "Change", "Change the colour, line type and other properties of entities"};

@@ -1,0 +1,155 @@
+// The messages and labels of the 2D editing commands.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+// These end the sentence "Select the entity to ...".
+inline constexpr Msg SelectToErase{323, "erase"};
+inline constexpr Msg SelectToMove{363, "move"};
+inline constexpr Msg SelectMoreToMove{1594, "move as well, or press Begin"};
+inline constexpr Msg SelectToCopy{359, "copy"};
+inline constexpr Msg SelectToDragCopy{3152, "copy by dragging"};
+inline constexpr Msg SelectMoreToDragCopy{3153, "copy as well, or press Begin"};
+inline constexpr Msg SelectToRotate{329, "rotate"};
+inline constexpr Msg SelectForRectArray{349, "repeat in rows and columns"};
+inline constexpr Msg SelectForCircArray{348, "repeat around the centre"};
+
+// Move and copy
+inline constexpr Msg MoveFrom{361, "Select the first point of the distance to move."};
+inline constexpr Msg MoveTo{362, "Select the second point of the distance to move."};
+inline constexpr Msg CopyFrom{357, "Select the first point of the distance to copy."};
+inline constexpr Msg CopyTo{358, "Select the second point of the distance to copy."};
+inline constexpr Msg EnterMoveZ{1262, "Enter the distance to move up: "};
+inline constexpr Msg EnterCopyCount{549, "Enter how many there are to be, counting what you select: "};
+inline constexpr Msg MoveDistanceIs{1478, "Distance to move: "};
+inline constexpr Msg CopyDistanceIs{1477, "Distance to copy: "};
+inline constexpr Msg WithAngle{846, "   Angle: "};
+inline constexpr Msg WithRise{5079, "   Z: "};
+inline constexpr Msg MoveCopiesOn{1461, "Copies are moved, and what you select stays in place."};
+inline constexpr Msg MoveCopiesOff{1462, "What you select is moved, without copying."};
+inline constexpr Msg CopyKeepsGroupsOn{4853, "Copies are grouped as their sources are."};
+inline constexpr Msg CopyKeepsGroupsOff{4854, "The copies on each layer form one group."};
+
+// Dragging
+inline constexpr Msg DragFrom{1595, "Select the point to drag from."};
+inline constexpr Msg DragOneTo{1605, "Select where to place the entity."};
+inline constexpr Msg DragManyTo{1606, "Select where to place the entities."};
+inline constexpr Msg EnterDragLimit{1255, "Enter the most entities to drag in full (0 for all, -1 for a box only): "};
+inline constexpr Msg MultiOn{1603, "Select as often as you need, then press Begin."};
+inline constexpr Msg MultiOff{1604, "Dragging begins after one selection."};
+
+// Drawing order
+inline constexpr Msg SelectToDrawFirst{4206, "Select the entity to put behind all others on its layer."};
+inline constexpr Msg SelectToDrawLast{4207, "Select the entity to put in front of all others on its layer."};
+inline constexpr Msg SelectToDrawAfter{4148, "Select the entity to put in front of another."};
+inline constexpr Msg SelectWhatItFollows{4149, "Select the entity that it is to lie in front of."};
+inline constexpr Msg SelectToDrawBefore{4204, "Select the entity to put behind another."};
+inline constexpr Msg SelectWhatItPrecedes{4205, "Select the entity that it is to lie behind."};
+inline constexpr Msg SelectFirstToSwap{4278, "Select the first of two entities to swap in the drawing order."};
+inline constexpr Msg SelectSecondToSwap{4279, "Select the entity to swap it with."};
+inline constexpr Msg ReorderNeedsOneLayer{4150, "That entity is on another layer. Select one on the same layer."};
+inline constexpr Msg RegenAfterReorderOn{4351, "The view is redrawn after each change of order."};
+inline constexpr Msg RegenAfterReorderOff{4352, "The view is not redrawn after a change of order."};
+
+// Rotate
+inline constexpr Msg RotateCentre{327, "Select the centre of rotation."};
+inline constexpr Msg RotateAngleIs{328, "Angle of rotation: "};
+inline constexpr Msg EnterRotateAngle{330, "Enter the angle of rotation: "};
+inline constexpr Msg RotateFrom{1659, "Select a point to turn the selection by."};
+inline constexpr Msg RotateManyTo{1836, "Turn the entities into place, and select a point."};
+inline constexpr Msg RotateOneTo{1837, "Turn the entity into place, and select a point."};
+inline constexpr Msg RotateCopiesOn{1465, "Copies are rotated, and what you select stays in place."};
+inline constexpr Msg RotateCopiesOff{1466, "What you select is rotated, without copying."};
+inline constexpr Msg DynamicRotateOn{1657, "You turn each selection with the cursor."};
+inline constexpr Msg DynamicRotateOff{1658, "Each selection is rotated by the angle that you entered."};
+inline constexpr Msg KeepTextReadableOn{5008, "Text is kept from turning upside down."};
+inline constexpr Msg KeepTextReadableOff{5009, "Text may turn upside down."};
+
+// Arrays
+inline constexpr Msg ArrayFrom{344, "Select the first point of the distance between copies."};
+inline constexpr Msg ArrayDirection{531, "Select a point in the direction of the array's x axis."};
+inline constexpr Msg ArrayTurnedTo{532, "Select the second point of the distance between copies, along both axes."};
+inline constexpr Msg EnterRowCount{342, "Enter the number of rows, counted along x: "};
+inline constexpr Msg EnterColumnCount{343, "Enter the number of columns, counted along y: "};
+inline constexpr Msg EnterRowRise{966, "Enter the rise from one row to the next: "};
+inline constexpr Msg EnterColumnRise{967, "Enter the rise from one column to the next: "};
+inline constexpr Msg ArrayProgressOn{1826, "The row and column are shown while the array is made."};
+inline constexpr Msg ArrayProgressOff{1827, "The array is made without showing its progress."};
+inline constexpr Msg ProgressRow{946, "Row "};
+inline constexpr Msg ProgressColumn{947, ", column "};
+inline constexpr Msg ProgressOf{948, " of "};
+inline constexpr Msg ArrayCentre{795, "Select the centre of the array."};
+inline constexpr Msg ArrayReference{799, "Select the point of the object that is to follow the circle."};
+inline constexpr Msg EnterAngleStep{796, "Enter the angle between copies: "};
+inline constexpr Msg EnterItemCount{802, "Enter how many there are to be, or 0 to fill the circle: "};
+inline constexpr Msg EnterItemRise{803, "Enter the rise from one copy to the next: "};
+inline constexpr Msg TurnItemsOn{800, "The copies turn with the circle."};
+inline constexpr Msg TurnItemsOff{801, "The copies keep their direction."};
+inline constexpr Msg MakingArray{1270, "Making the array. Press End to stop."};
+inline constexpr Msg CountAdded{1600, " added"};  // behind "3 entities"
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label Move{22, "Move", "Move", "Move entities"};
+inline constexpr Label Copy{24, "Copy", "Copy", "Copy entities, once or in arrays"};
+inline constexpr Label Rotate{26, "Rotate", "Rotate", "Turn entities about a point"};
+inline constexpr Label Erase{32, "Erase", "Erase", "Erase entities from the drawing"};
+inline constexpr Label PartialErase{156, "Partial", "Partial", "Cut a piece out of a line, an arc or a wall"};
+
+// Move and copy
+inline constexpr Label LastDistance{623, "PrevDist", "Last Distance", "Use the last distance again"};
+inline constexpr Label HalfDistance{1428, "HalfDist", "Half Distance", "Use half of the last distance"};
+inline constexpr Label DoubleDistance{1429, "DblDist", "Double Distance", "Use twice the last distance"};
+inline constexpr Label NewMoveDistance{173, "NewDist", "New Distance", "Give another distance to move"};
+inline constexpr Label InvertMove{174, "Invert", "Invert", "Move in the opposite direction"};
+inline constexpr Label MoveToLayer{176, "ToLayer", "To Layer", "Move entities to another layer"};
+inline constexpr Label MoveZ{597, "Move Z", "Move Z", "Move up or down as well"};
+inline constexpr Label NewCopyDistance{170, "NewDist", "New Distance", "Give another distance to copy"};
+inline constexpr Label InvertCopy{171, "Invert", "Invert", "Copy in the opposite direction"};
+inline constexpr Label CopyToLayer{168, "ToLayer", "To Layer", "Copy entities to another layer"};
+inline constexpr Label MultipleCopy{510, "Array", "Array", "Make a row of copies, each one distance further on"};
+inline constexpr Label AndCopy{581, "AndCopy", "And Copy", "Work on copies, and leave what is selected in place"};
+inline constexpr Label CopyKeepsGroups{1280, "KeepGrps", "Keep Groups", "Group the copies as their sources are"};
+
+// Dragging
+inline constexpr Label DragEntities{277, "Drag", "Drag", "Place entities with the cursor"};
+inline constexpr Label DragLimit{594, "MaxDrag", "Drag Limit", "Drag more entities than this as their box"};
+inline constexpr Label Multi{649, "Multi", "Multi", "Gather several selections before dragging"};
+inline constexpr Label Begin{125, "Begin", "Begin", "Go ahead with all that is chosen"};
+
+// Drawing order
+inline constexpr Label DrawFirst{1157, "ToBack", "To Back", "Put an entity behind all others on its layer"};
+inline constexpr Label DrawLast{1158, "ToFront", "To Front", "Put an entity in front of all others on its layer"};
+inline constexpr Label DrawAfter{1130, "InFront", "In Front Of", "Put an entity just in front of another"};
+inline constexpr Label DrawBefore{1156, "Behind", "Behind", "Put an entity just behind another"};
+inline constexpr Label SwapOrder{1181, "Swap", "Swap Order", "Have two entities change places in the drawing order"};
+inline constexpr Label RegenAfterReorder{1208, "Redraw", "Auto Redraw", "Redraw the view after each change of order"};
+
+// Rotate
+inline constexpr Label LastCentre{665, "PrevCntr", "Last Centre", "Rotate about the same point as last time"};
+inline constexpr Label NewRotateAngle{159, "NewAngle", "New Angle", "Enter the angle of rotation"};
+inline constexpr Label InvertRotation{164, "Invert", "Invert", "Rotate in the opposite direction"};
+inline constexpr Label NewRotateCentre{160, "NewCentr", "New Centre", "Choose another centre of rotation"};
+inline constexpr Label KeepTextReadable{1381, "FixText", "Fix Text", "Keep text from turning upside down"};
+inline constexpr Label DynamicRotate{1395, "Dynamic", "Dynamic", "Turn the selection with the cursor"};
+
+// Arrays
+inline constexpr Label RectArray{169, "RectArry", "Rect. Array", "Copy entities in rows and columns"};
+inline constexpr Label TurnedArray{509, "Angular", "Angular", "Lay the rows and columns out at an angle"};
+inline constexpr Label NewArraySpacing{166, "NewDist", "New Distance", "Give another spacing and other counts"};
+inline constexpr Label RowRise{411, "Row Z", "Row Rise", "Raise each row above the one before"};
+inline constexpr Label ColumnRise{412, "Column Z", "Column Rise", "Raise each column above the one before"};
+inline constexpr Label ArrayProgress{686, "Counter", "Counter", "Show the row and column while the array is made"};
+inline constexpr Label CircArray{214, "CircArry", "Circular Array", "Copy entities around a centre"};
+inline constexpr Label NewArrayCentre{217, "NewCentr", "New Centre", "Choose another centre for the array"};
+inline constexpr Label NewArrayReference{342, "ObjPoint", "Object Point", "Choose the point that follows the circle"};
+inline constexpr Label AngleStep{215, "Angle", "Angle", "Enter the angle between copies"};
+inline constexpr Label ItemCount{344, "Number", "Number", "Enter how many there are to be"};
+inline constexpr Label ItemRise{345, "Rise", "Rise", "Raise each copy above the one before, as in a spiral stair"};
+inline constexpr Label TurnItems{216, "Rotate", "Rotate", "Turn the copies with the circle"};
+
+}  // namespace zk::lbl

@@ -1,0 +1,14 @@
+// Each command's class is private to its file, and is entered in the state table from there.
+#pragma once
+
+namespace zk {
+
+void RegisterErase();
+void RegisterMove();
+void RegisterDragMove();
+void RegisterCopy();
+void RegisterRotate();
+void RegisterRectArray();
+void RegisterCircArray();
+
+}  // namespace zk

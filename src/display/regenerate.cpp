@@ -10,8 +10,11 @@
 #include "display/output/screen_output.h"
 #include "display/screen.h"
 #include "kernel/attributes/attributes.h"
+#include "kernel/hooks.h"
 #include "kernel/layers/layers.h"
 #include "kernel/layers/view_limits.h"
+#include "kernel/objects/object_index.h"
+#include "kernel/objects/relink.h"
 #include "kernel/search/search.h"
 #include "kernel/selection/sets.h"
 #include "kernel/undo/journal.h"
@@ -139,6 +142,17 @@ void RedrawAll(Drawing& drawing) {
     DisplayListOf(drawing).Clear();
     ForgetLayerLimits(drawing);
     ClearAndRegen(drawing);
+}
+
+void RegenerateAndRedraw(Drawing& drawing) {
+    const Unrecorded pause(drawing);
+    {
+        const BusyCursor busy;
+        DisplayListOf(drawing).Clear();
+        ObjectIndex(drawing).Invalidate();
+        RelinkDrawingSmartEntities(drawing);
+    }
+    RedrawAll(drawing);
 }
 
 void RepairPicture(Drawing& drawing) {

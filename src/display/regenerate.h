@@ -21,6 +21,9 @@ void ClearAndRegen(Drawing& drawing, RegenOptions options = {});
 // Trusts nothing that the display list holds.
 void RedrawAll(Drawing& drawing);
 
+// Nor anything that walls, doors and other objects have generated.
+void RegenerateAndRedraw(Drawing& drawing);
+
 // Erasing an entity cuts gaps into those that it crossed. This paints such places again, from the display list. It is
 // done whenever the program waits for input.
 void RepairPicture(Drawing& drawing);

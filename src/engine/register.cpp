@@ -11,6 +11,7 @@
 #include "engine/prompts/point_state.h"
 #include "engine/selection/register.h"
 #include "engine/status/input_field.h"
+#include "engine/status/status_line.h"
 #include "engine/values/states.h"
 #include "kernel/events.h"
 #include "kernel/hooks.h"
@@ -55,6 +56,7 @@ void RegisterEngine() {
     RegisterValueStates();
     RegisterSelection();
 
+    ConnectStatusLine();
     Hooks().gestureRunning = GestureRunning;
     Hooks().inputFieldShown = [] { return ShownInputField().visible; };
     Hooks().menuTitle = GetMenuLevelText;

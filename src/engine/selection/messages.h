@@ -75,6 +75,8 @@ inline constexpr Msg MaskColoursHeading{5220, "Colours that are let through:"};
 inline constexpr Msg MaskLineTypeHeading{5221, "The line type that is let through:"};
 inline constexpr Msg MaskWeightHeading{5222, "The weight that is let through:"};
 
+inline constexpr Msg LayerIsEmpty{6, "There is nothing on the current layer."};
+inline constexpr Msg NothingToRestore{322, "There is nothing to restore."};
 }  // namespace zk::msg
 
 namespace zk::lbl {

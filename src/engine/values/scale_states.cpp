@@ -57,7 +57,7 @@ class ToScaleState final : public Command {
         return Next::Return();
     }
 
-    const ViewWindow before_ = CurrentViewWindow(CurrentDrawing());
+    const ViewPlace before_ = CurrentViewWindow(CurrentDrawing());
     bool changed_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "geometry/transforms.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/events.h"
+#include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/projection_slots.h"
 #include "kernel/vars/scales.h"
@@ -254,6 +255,14 @@ bool GotoViewNumber(Drawing& drawing, int number) {
 }
 
 lgl_addr LastViewGoneTo(Drawing& drawing) { return drawing.Get<ViewMemory>().lastGoneTo; }
+
+void SetLastViewGoneTo(Drawing& drawing, lgl_addr view) { drawing.Get<ViewMemory>().lastGoneTo = view; }
+
+bool StorePlotScale(SavedViewRec& view) {
+    const Unrecorded pause(*view.drawing);
+    const bool attached = PutAttrib(view, IntegerAttrib(PlotScaleAttribute, view.drawing->Vars().plot.scaleIndex));
+    return view_update(view) && attached;
+}
 
 bool CreateProjectionViews(Drawing& drawing) {
     const auto create = [&](ProjectionKind kind, lgl_addr& slot) {

@@ -39,6 +39,10 @@ void view_display(const SavedViewRec& view, RestoreLayers layers, Redraw redraw)
 // By its place among the visible saved views, from 1. False, with a word on the error line, when there is none.
 bool GotoViewNumber(Drawing& drawing, int number);
 lgl_addr LastViewGoneTo(Drawing& drawing);
+void SetLastViewGoneTo(Drawing& drawing, lgl_addr view);
+
+// Lets a stored view bring the present plot scale along, and writes it back. False when the store is full.
+bool StorePlotScale(SavedViewRec& view);
 
 // Gives a new drawing the stored views of its projections. False when the store is full.
 [[nodiscard]] bool CreateProjectionViews(Drawing& drawing);

@@ -14,12 +14,12 @@ namespace {
 struct ViewHistory {
     static constexpr std::size_t Capacity = 25;
 
-    std::deque<ViewWindow> windows;  // the newest last
+    std::deque<ViewPlace> windows;  // the newest last
 };
 
 }  // namespace
 
-ViewWindow CurrentViewWindow(Drawing& drawing) {
+ViewPlace CurrentViewWindow(Drawing& drawing) {
     const CurrentViewVars& view = drawing.Vars().view;
     return {view.scaleIndex, view.zoom, view.originX, view.originY};
 }
@@ -36,17 +36,17 @@ void ZoomToListedScale(Drawing& drawing, int index) {
     Events().viewChanged(drawing);
 }
 
-void PushViewHistory(Drawing& drawing, const ViewWindow& window) {
+void PushViewHistory(Drawing& drawing, const ViewPlace& window) {
     if (window.scaleIndex == 0 && !Prefs().RememberFreeZoom) return;
     auto& windows = drawing.Get<ViewHistory>().windows;
     if (windows.size() == ViewHistory::Capacity) windows.pop_front();
     windows.push_back(window);
 }
 
-std::optional<ViewWindow> PopViewHistory(Drawing& drawing) {
+std::optional<ViewPlace> PopViewHistory(Drawing& drawing) {
     auto& windows = drawing.Get<ViewHistory>().windows;
     if (windows.empty()) return std::nullopt;
-    const ViewWindow newest = windows.back();
+    const ViewPlace newest = windows.back();
     windows.pop_back();
     return newest;
 }

@@ -7,20 +7,20 @@ namespace zk {
 
 class Drawing;
 
-struct ViewWindow {
+struct ViewPlace {
     int scaleIndex = 0;  // 0 is a free zoom
     double zoom = 0;
     double originX = 0;
     double originY = 0;
 };
 
-ViewWindow CurrentViewWindow(Drawing& drawing);
+ViewPlace CurrentViewWindow(Drawing& drawing);
 
 // About the centre of the view; the caller redraws. An index that is not listed leaves the zoom as it is.
 void ZoomToListedScale(Drawing& drawing, int index);
 
 // The last 25 are kept; those at a free zoom only if the preference says so.
-void PushViewHistory(Drawing& drawing, const ViewWindow& window);
-std::optional<ViewWindow> PopViewHistory(Drawing& drawing);
+void PushViewHistory(Drawing& drawing, const ViewPlace& window);
+std::optional<ViewPlace> PopViewHistory(Drawing& drawing);
 
 }  // namespace zk

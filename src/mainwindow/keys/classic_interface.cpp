@@ -5,16 +5,15 @@
 
 #include "base/text/code_page.h"
 #include "base/text/label_files.h"
-#include "base/text/numbers.h"
 #include "base/text/strings.h"
 #include "engine/input/feed.h"
 #include "engine/input/key_buffer.h"
+#include "engine/status/status_line.h"
 #include "kernel/colors/palette.h"
 #include "kernel/events.h"
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
-#include "kernel/linetypes/line_types.h"
-#include "kernel/vars/scales.h"
+#include "kernel/vars/drawing_vars.h"
 #include "mainwindow/keys/messages.h"
 #include "mainwindow/keys/panel_button.h"
 #include "platform/desktop.h"
@@ -91,13 +90,6 @@ PanelButton* AddToPad(QGridLayout& grid, const Appearance& look, const PadButton
     grid.addWidget(button, row.row, row.column, 1, row.columns);
     grid.setColumnStretch(row.column, 1);
     return button;
-}
-
-std::string ScaleText(const TDrawingVars& vars) {
-    if (ListedZoom(vars.lists.scales, vars.view.scaleIndex)) {
-        return std::string(Trim(vars.lists.scales.entries[vars.view.scaleIndex - 1].name));
-    }
-    return cvrllst(vars.view.zoom * ScreenUnitSize());
 }
 
 std::string ActiveSetName(const SetVars& sets) {
@@ -178,8 +170,8 @@ void TClassicInterface::Refresh() {
 void TClassicInterface::ShowStatus(Drawing& drawing) {
     const TDrawingVars& vars = drawing.Vars();
     ShowLayer(CurrentLayerRec(drawing));
-    status_->scale->setText(ToQString(ScaleText(vars)));
-    status_->lineType->setText(ToQString(LineTypeOfDrawing(drawing, vars.style.lineType).name));
+    status_->scale->setText(ToQString(Trim(ShownStatus().scale.Get())));
+    status_->lineType->setText(ToQString(ShownStatus().lineType.Get()));
     status_->letters->setText(ToQString(StatusLettersOf(drawing)));
     status_->sets->setText(ToQString(ActiveSetName(vars.sets)));
     status_->layerSearch->SetLit(vars.selection.allLayers);

@@ -13,7 +13,7 @@ struct KeyRow {
 };
 
 constexpr Key BackElevation{388}, LeftElevation{389}, RightElevation{390}, ReportLayer{393};
-constexpr Key ZoomToExtents{31}, TurnViewLeft{6504}, TurnViewRight{6505}, CtrlF12{6053};
+constexpr Key ZoomToExtents{31}, ShowPreviousView{6504}, LeavePreviousView{6505}, CtrlF12{6053};
 
 constexpr KeyRow PagingKeys[] = {
     {Qt::Key_Tab, Key::Tab, Key::ShiftTab, Key::None},
@@ -25,9 +25,9 @@ constexpr KeyRow PagingKeys[] = {
 constexpr KeyRow OtherKeys[] = {
     {Qt::Key_End, Key::End, Key::End, Key::End},
     {Qt::Key_Home, Key::Home, Key::Home, Key::Home},
-    {Qt::Key_Left, Key::Left, Key::ShiftLeft, TurnViewLeft},
+    {Qt::Key_Left, Key::Left, Key::ShiftLeft, ShowPreviousView},
     {Qt::Key_Up, Key::Up, Key::ShiftUp, Key::Up},
-    {Qt::Key_Right, Key::Right, Key::ShiftRight, TurnViewRight},
+    {Qt::Key_Right, Key::Right, Key::ShiftRight, LeavePreviousView},
     {Qt::Key_Down, Key::Down, Key::ShiftDown, Key::Down},
     {Qt::Key_Insert, Key::Insert, Key::Insert, Key::Insert},
     {Qt::Key_Delete, Key::Delete, Key::Delete, Key::Delete},

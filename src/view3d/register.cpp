@@ -1,0 +1,19 @@
+#include "view3d/register.h"
+
+#include "engine/hooks.h"
+#include "view3d/navigation/zoom_states.h"
+#include "view3d/views/named_views.h"
+#include "view3d/views/view_states.h"
+
+namespace zk {
+
+void RegisterView3d() {
+    RegisterZoomStates();
+    RegisterViewMenus();
+    RegisterSavedViewsMenu();
+    RegisterQuickViewStates();
+    RegisterMaterialChoice();
+    EngineHooks().saveViewAs = SaveViewAs;
+}
+
+}  // namespace zk

@@ -33,7 +33,6 @@ inline constexpr Label Geometry{616, "Geometry", "Geometry", "Divide, offset, in
 inline constexpr Label Measures{606, "Measures", "Measures", "Measure lengths, angles and areas"};
 inline constexpr Label Dimension{6, "Dmension", "Dimensions", "Add dimensions"};
 inline constexpr Label Freehand{5, "Freehand", "Freehand", "Sketch with the mouse"};
-inline constexpr Label Settings{2, "Settings", "Settings", "Choose units, angle styles and preset values"};
 inline constexpr Label Grids{23, "Grids", "Grids", "Set the grids and the grid snap of this layer"};
 inline constexpr Label Display{440, "Display", "Display", "Choose what is shown on the screen"};
 inline constexpr Label ObjectSnap{433, "ObjSnap", "Object Snap", "Choose the points that the cursor snaps to"};

@@ -7,6 +7,8 @@
 #include "edit2d/register.h"
 #include "engine/register.h"
 #include "fileio/register.h"
+#include "macro/register.h"
+#include "view3d/register.h"
 
 namespace zk {
 
@@ -16,7 +18,9 @@ void RegisterAll() {
     RegisterEngine();
     RegisterArch();
     RegisterEdit2d();
+    RegisterView3d();
     RegisterFileIo();
+    RegisterMacro();
     RegisterCommands();
     RegisterDrawWindow();
 }

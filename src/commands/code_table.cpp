@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "kernel/drawing.h"
+#include "kernel/events.h"
+
 namespace zk {
 
 CodeTable::CodeTable(std::initializer_list<Rows> topics) {
@@ -11,6 +14,13 @@ CodeTable::CodeTable(std::initializer_list<Rows> topics) {
 std::optional<Next> CodeTable::CarryOut(int code) const {
     const auto row = std::ranges::find_if(rows_, [code](const Row& r) { return code >= r.first && code <= r.last; });
     return row == rows_.end() ? std::nullopt : row->action(code - row->first);
+}
+
+CodeTable::Row Switch(int code, std::function<void(bool on)> set) {
+    return {code, code + 1, [set](int second) {
+                set(!second);
+                Events().settingsChanged(CurrentDrawing());
+            }};
 }
 
 }  // namespace zk

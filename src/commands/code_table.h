@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/text/lines.h"
 #include "engine/menu/action.h"
 
 namespace zk {
@@ -29,5 +30,13 @@ public:
 private:
     Rows rows_;
 };
+
+// The code switches a setting on, and the next one off.
+CodeTable::Row Switch(int code, std::function<void(bool on)> set);
+
+template <class... Args>
+Action<Args...> Unavailable(std::string_view what) {
+    return [what](Args...) { NotAvailable(what); };
+}
 
 }  // namespace zk

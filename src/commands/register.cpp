@@ -1,6 +1,7 @@
 #include "commands/register.h"
 
 #include "commands/quick/quick_command.h"
+#include "commands/quick/reference_point.h"
 #include "commands/root/root_menu.h"
 #include "commands/settings/states.h"
 #include "commands/tools/tool_command.h"
@@ -13,6 +14,7 @@ void RegisterCommands() {
     RegisterState<ToolCommandState, ToolCode>(StateId::ToolCommand);
     RegisterState<QuickCommandState, QuickCommandArgs>(StateId::QuickCommand);
     RegisterSettingsStates();
+    RegisterState<ReferencePointState>(StateId::ReferencePoint);
 }
 
 }  // namespace zk

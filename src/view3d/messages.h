@@ -99,7 +99,6 @@ inline constexpr Label ConvertSlots{1009, "Convert", "Convert", "Make saved view
 inline constexpr Label AppendViews{1010, "Append", "Append", "Put the new views at the end of the list"};
 inline constexpr Label PickAllSlots{1011, "All", "All", "Choose all ten"};
 inline constexpr Label PickNoSlot{1012, "None", "None", "Choose none"};
-inline constexpr Label BeginConversion{125, "Begin", "Begin", "Carry it out for all that is chosen"};
 
 inline constexpr Label Materials{9625, "Material", "Material", "Choose a material"};
 }  // namespace zk::lbl

@@ -4,7 +4,6 @@
 #include "display/regenerate.h"
 #include "engine/prompts/ask_value.h"
 #include "kernel/drawing.h"
-#include "kernel/events.h"
 #include "kernel/hooks.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -14,14 +13,6 @@ namespace {
 constexpr int FactorLength = 6;
 
 TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
-
-// The code switches on, and the next one off.
-CodeTable::Row Switch(int code, std::function<void(bool on)> set) {
-    return {code, code + 1, [set](int second) {
-                set(!second);
-                Events().settingsChanged(CurrentDrawing());
-            }};
-}
 
 void ShowAbsoluteZero(bool on) {
     Prefs().showAbsoluteZero = on;

@@ -1,7 +1,6 @@
 // The tools by their codes, which menu and toolbar files use too.
 #pragma once
 
-#include "base/text/lines.h"
 #include "commands/code_table.h"
 
 namespace zk {
@@ -10,9 +9,5 @@ namespace zk {
 CodeTable::Rows MenuTools();
 CodeTable::Rows ActionTools();
 CodeTable::Rows SettingTools();
-
-inline Action<> Unavailable(std::string_view what) {
-    return [what] { NotAvailable(what); };
-}
 
 }  // namespace zk

@@ -9,6 +9,7 @@ enum class StateId : int {
     Root = 0,
     ToolCommand = 3003,
     QuickCommand = 6000,
+    ReferencePoint = 3004,
 
     // Input
     GetChar = 2,

@@ -1,5 +1,6 @@
 // The menu of the quick views.
 #include "base/text/strings.h"
+#include "edit2d/messages.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_key.h"
@@ -84,7 +85,7 @@ class ViewSlotsState final : public ViewCommand {
         return menu.Act(Key::ShiftF2, lbl::PickAllSlots, [this] { picked_.set(); })
             .Act(Key::ShiftF3, lbl::PickNoSlot, [this] { picked_.reset(); })
             .Toggle(Key::ShiftF6, lbl::AppendViews, append_, msg::ViewsGoLast, msg::ViewsGoFirst)
-            .Act(Key::ShiftF8, lbl::BeginConversion, [this] { Convert(); })
+            .Act(Key::ShiftF8, lbl::Begin, [this] { Convert(); })
             .Back(step_, Step::Show);
     }
 

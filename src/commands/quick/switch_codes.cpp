@@ -1,0 +1,164 @@
+#include "base/settings/preferences.h"
+#include "base/settings/program_ini.h"
+#include "base/text/lines.h"
+#include "commands/quick/messages.h"
+#include "commands/quick/quick_tables.h"
+#include "commands/settings/display/messages.h"
+#include "engine/command_flags.h"
+#include "engine/input/key_buffer.h"
+#include "engine/prompts/ask_number.h"
+#include "engine/selection/messages.h"
+#include "engine/status/input_style.h"
+#include "engine/status/status_line.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
+
+template <class T>
+void Set(T& setting, T value, Msg report) {
+    setting = value;
+    wrterri(report);
+}
+
+void Flip(bool& setting) { setting = !setting; }
+
+void PlayMacro(bool playing) { KeyMacro().running = KeyMacro().promptKeysFromBuffer = playing; }
+
+void DrawWalls(bool on) {
+    Set(Vars().walls.mode, on ? DrawingMode::Walls : DrawingMode::Lines, on ? msg::WallsOn : msg::WallsOff);
+}
+
+void DrawLineWalls(bool on) {
+    Vars().walls.objects = false;
+    DrawWalls(on);
+}
+
+std::optional<Next> ToggleWalls() {
+    WallVars& walls = Vars().walls;
+    const bool on = walls.mode != DrawingMode::Walls;
+    if (!on || walls.objects || walls.kind == WallKind::FourLine) return DrawWalls(on), std::nullopt;
+    walls.mode = DrawingMode::Walls;
+    return AskDistance(msg::WallWidth, walls.width, Into(walls.width), Sign::Dropped);
+}
+
+void ToggleWallEnds(WallEnds ends, bool& ofObjects, Msg nowOn, Msg nowOff) {
+    WallVars& walls = Vars().walls;
+    if (walls.objects) return ToggleWithMsg(ofObjects, nowOn, nowOff);
+    walls.ends == ends ? Set(walls.ends, WallEnds::Open, nowOff) : Set(walls.ends, ends, nowOn);
+}
+
+void HatchAssociatively(bool on) {
+    constexpr int Offset = static_cast<int>(HatchStyle::AssociativeNormal) - static_cast<int>(HatchStyle::Normal);
+    HatchStyle& style = Vars().hatch.style;
+    style = HatchStyle{static_cast<int>(style) % Offset + (on ? Offset : 0)};
+}
+
+void SetHatchOptions(bool on) {
+    constexpr unsigned All = 0b1110;
+    std::uint8_t& options = Vars().hatch.options;
+    options = static_cast<std::uint8_t>(on ? options | All : options & ~All);
+}
+
+void ToggleAppendToSet() {
+    SetVars& sets = Vars().sets;
+    if (!sets.append && sets.active == 0) return wrterri(msg::NoActiveSet);
+    ToggleWithMsg(sets.append, msg::AppendOn, msg::AppendOff);
+}
+
+void StepLineWeight(int step) {
+    constexpr int Heaviest = 255;
+    TEntityStyleRec& style = Vars().style;
+    style.weight = std::clamp(style.weight + step, 1, Heaviest);
+    wrterr(GetMsg(msg::WeightIs) + std::to_string(style.weight) + '.');
+}
+
+Action<> ChooseInputStyle(InputStyle style) {
+    return [style] { SetInputStyle(static_cast<int>(style)); };
+}
+
+void CycleInputStyle() {
+    if (!Prefs().insertKeyDisabled) NextInputStyle();
+}
+
+Action<> SelectBy(SelectionMode mode, Msg report) {
+    return [mode, report] { Set(Vars().selection.mode, mode, report); };
+}
+
+}  // namespace
+
+CodeTable::Rows SwitchCodes() {
+    return {
+        // Macros
+        Switch(1, PlayMacro),
+        Switch(200, [](bool on) { Flags().messagesOff = on; }),
+        Switch(241, [](bool on) { KeyMacro().caseConversion = on; }),
+
+        // Entering points
+        {179, ChooseInputStyle(InputStyle::AbsoluteCartesian)},
+        {180, ChooseInputStyle(InputStyle::RelativeCartesian)},
+        {181, ChooseInputStyle(InputStyle::AbsolutePolar)},
+        {182, ChooseInputStyle(InputStyle::RelativePolar)},
+        {240, ChooseInputStyle(InputStyle::DirectionDistance)},
+        {CodeOf(Key::Insert), CycleInputStyle},
+        {CodeOf(Key::ToggleOrtho), [] { ToggleWithMsg(Vars().input.ortho, msg::OrthoOn, msg::OrthoOff); }},
+        {525, [] { Flip(Vars().cursor.fullScreen); }},
+        Switch(244, [](bool on) { Set(Vars().snap.extension, on, on ? msg::ExtensionOn : msg::ExtensionOff); }),
+
+        // Selecting
+        {176, SelectBy(SelectionMode::Entity, msg::SelectsEntities)},
+        {177, SelectBy(SelectionMode::Group, msg::SelectsGroups)},
+        {178, SelectBy(SelectionMode::Area, msg::SelectsAreas)},
+        {202, SelectBy(SelectionMode::Fence, msg::SelectsFences)},
+        Switch(215, [](bool on) { Vars().selection.allLayers = on; }),
+        {571, [] { ToggleWithMsg(Vars().selection.allLayers, msg::LayerSearchOn, msg::LayerSearchOff); }},
+        {574, ToggleAppendToSet},
+
+        // Walls
+        Switch(185, DrawLineWalls),
+        {199, [] { Vars().walls.objects = true; }},
+        {528, ToggleWalls},
+        {7007, [] { DrawWalls(false); }},
+        {187, [] { Set(Vars().walls.justify, WallJustify::Centre, msg::WallsByCentre); }},
+        {188, [] { Set(Vars().walls.justify, WallJustify::Outside, msg::WallsByOutside); }},
+        {228, [] { Vars().walls.ends = WallEnds::Cap; }},
+        {229, [] { Vars().walls.ends = WallEnds::Join; }},
+        {230, [] { Vars().walls.ends = WallEnds::Open; }},
+        {524, [] { ToggleWallEnds(WallEnds::Join, Vars().objects.joinWalls, msg::JoinOn, msg::JoinOff); }},
+        {536, [] { ToggleWallEnds(WallEnds::Cap, Vars().objects.capWalls, msg::CapOn, msg::CapOff); }},
+
+        // Lines
+        {CodeOf(Key::ToggleOvershoot),
+         [] { ToggleWithMsg(Vars().display.overshoot, msg::OvershootShown, msg::OvershootHidden); }},
+        {539, [] { StepLineWeight(+1); }},
+        {540, [] { StepLineWeight(-1); }},
+
+        // The options of single tools
+        Switch(190, [](bool on) { Vars().geometry.offsetThroughPoint = on; }),
+        Switch(192, [](bool on) { Vars().curves.dynamic = on; }),
+        Switch(195, [](bool on) { Vars().cleanup.trimCorners = on; }),
+        Switch(197, [](bool on) { Vars().edit.multi = on; }),
+        Switch(206, [](bool on) { Vars().polygons.dynamic = on; }),
+        Switch(220, [](bool on) { Vars().symbols.autoRotate = on; }),
+        Switch(222, HatchAssociatively),
+        Switch(224, [](bool on) { Vars().dims.associative = on; }),
+        Switch(226, [](bool regular) { Vars().polygons.rectangle = !regular; }),
+        Switch(231, [](bool on) { Vars().symbols.baseAtCentre = on; }),
+        Switch(235, [](bool on) { Write_Ini_Bool("Plot Preview", "DoPreview", on); }),
+        Switch(237, [](bool on) { Vars().text.sizeOnPaper = on; }),
+        Switch(246, [](bool on) { Set(Vars().dims.terminators.filled, on, on ? msg::ArrowsFilled : msg::ArrowsOpen); }),
+        Switch(250, [](bool on) { Vars().symbols.scaleByPlotScale = on; }),
+        Switch(252, SetHatchOptions),
+        {2107, [] { Flip(Vars().xrefs.inheritHighlight); }},
+        {7057, [] { ToggleWithMsg(Vars().model.arcCounterClockwise, msg::ArcsAnticlockwise, msg::ArcsClockwise); }},
+        {7058, [] { Flip(Vars().model.closeArcs); }},
+
+        {204, 205, Unavailable<int>("This setting")},
+        {233, 234, Unavailable<int>("This setting")},
+        {526, 527, Unavailable<int>("This setting")},
+    };
+}
+
+}  // namespace zk

@@ -1,0 +1,333 @@
+#include "arch/register.h"
+#include "base/settings/preferences.h"
+#include "base/text/lines.h"
+#include "commands/register.h"
+#include "engine/command_flags.h"
+#include "engine/cursor/cursor.h"
+#include "engine/cursor/rubber_band.h"
+#include "engine/input/global_keys.h"
+#include "engine/status/status_line.h"
+#include "engine/support/command_test.h"
+#include "kernel/layers/layers.h"
+#include "kernel/vars/scales.h"
+#include "kernel/views/saved_views.h"
+#include "kernel/views/view.h"
+#include "kernel/views/view_layers.h"
+#include "macro/aliases/alias_file.h"
+#include "macro/register.h"
+#include "support/geometry_matchers.h"
+#include "view3d/messages.h"
+#include "view3d/register.h"
+#include "view3d/views/quick_views.h"
+
+namespace zk::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr Key ZoomIn = Key::PageDown, ZoomOut = Key::PageUp, PreviousView{514}, ZoomWindow{530}, Extents{31};
+
+// The scales are 4, 2, 1, 1/2 and 1/4 pixels to the unit, and the view starts at the third.
+class QuickCommandsTest : public CommandTest {
+protected:
+    QuickCommandsTest() {
+        RegisterArch();
+        RegisterView3d();
+        RegisterMacro();
+        RegisterCommands();
+        Vars().lists.scales = {{{{"4", 4}, {"2", 2}, {"1", 1}, {"1/2", 0.5}, {"1/4", 0.25}}}, 5};
+        Vars().view.scaleIndex = 3;
+        Start();
+    }
+
+    View Shown() { return CurrentView(drawing); }
+
+    void Draw(std::initializer_list<Point> points) {
+        for (const Point p : points) Pick(p);
+        Press(Key::ShiftF10);
+    }
+
+    lgl_addr AddLayer(bool on) {
+        TLayerRec layer = *CreateLayer(drawing);
+        layer.on = on;
+        lyr_put(layer);
+        return layer.addr;
+    }
+
+    void Switch(lgl_addr address, bool on) {
+        TLayerRec layer = LayerRecOf(address);
+        layer.on = on;
+        lyr_put(layer);
+    }
+
+    std::vector<std::string> SavedNames() {
+        std::vector<std::string> names;
+        for (const SavedViewRec& view : SavedViews(drawing)) names.emplace_back(view.name.view().substr(0, 1));
+        return names;
+    }
+};
+
+TEST_F(QuickCommandsTest, PanZoomAndTogglesLeaveACommandWhereItWas) {
+    Pick({100, 100});
+    const TSavedLabels menu = ShownLabels();
+    const std::string prompt = GetMsgLineText();
+    const Point last = Cursor().lastPoint;
+    const auto expectUndisturbed = [&](int code) {
+        EXPECT_EQ(ShownLabels(), menu) << code;
+        EXPECT_EQ(GetMsgLineText(), prompt) << code;
+        EXPECT_EQ(Cursor().lastPoint, last) << code;
+        EXPECT_TRUE(Rubber().line && !Rubber().box && Rubber().anchor == last) << code;
+    };
+    for (const int code : {27, 31, 327, 328, 331, 329, 337, 338, 514, 515, 515, 537, 569, 571, 2100, 6600, 6601}) {
+        Press(Key{code});
+        expectUndisturbed(code);
+    }
+
+    Press(ZoomWindow);
+    Pick({50, 50});
+    Press(Key::Up);
+    Pick({400, 300});
+    expectUndisturbed(CodeOf(ZoomWindow));
+    EXPECT_EQ(Vars().view.zoom, 2);
+
+    Press(Key{375});
+    Pick({300, 200});
+    expectUndisturbed(375);
+    EXPECT_THAT(Shown().window.Centre(), IsPoint({300, 200}));
+
+    Pick({300, 100});
+    ASSERT_THAT(AllEntities(), SizeIs(1));
+    EXPECT_EQ(AtZ(AllEntities()[0].line.from, 0), (Point{100, 100}));
+}
+
+TEST_F(QuickCommandsTest, PanningKeepsTheCursorUnderTheMouse) {
+    Vars().view.panStep = 0.5;
+    Move({100, 100});
+    Press(Key::Up);
+    Press(Key::Left);
+    EXPECT_THAT(Shown().window.min, IsPoint({-512, 384}));
+    EXPECT_THAT(Cursor().point, IsPoint({-412, 484}));
+    Press(Key::Home);
+    EXPECT_THAT(Shown().window.Centre(), IsPoint({-412, 484}));
+}
+
+TEST_F(QuickCommandsTest, ZoomStepsFollowTheListAboutTheCentre) {
+    const struct {
+        int index;
+        double zoom;
+        Key key;
+        double expected;
+        Msg complaint = {};
+    } cases[] = {
+        {3, 1, ZoomIn, 2},
+        {3, 1, ZoomOut, 0.5},
+        {1, 4, ZoomIn, 4, msg::AtLargestScale},
+        {5, 0.25, ZoomOut, 0.25, msg::AtSmallestScale},
+        {0, 1.5, ZoomIn, 2},
+        {0, 1.5, ZoomOut, 1},
+        {0, 0.1, ZoomIn, 0.25},
+        {0, 9, ZoomIn, 9, msg::BeyondLargestScale},
+    };
+    for (const auto& c : cases) {
+        Vars().view.scaleIndex = c.index;
+        Vars().view.zoom = c.zoom;
+        const Point centre = Shown().window.Centre();
+        wrterr("");
+        Press(c.key);
+        EXPECT_EQ(Vars().view.zoom, c.expected) << c.zoom;
+        EXPECT_THAT(Shown().window.Centre(), IsPoint(centre));
+        EXPECT_EQ(GetErrLineText(), GetMsgText(c.complaint));
+    }
+}
+
+TEST_F(QuickCommandsTest, TheHistoryGoesBackThroughListedScales) {
+    const Box start = Shown().window;
+    Press(ZoomIn);
+    EXPECT_EQ(ShownStatus().scale.Get(), "2");
+    Press(Key::WheelBackward);
+    Press(ZoomIn);
+    Press(PreviousView);
+    EXPECT_EQ(Shown().window, start);
+    Press(PreviousView);
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::NoPreviousView));
+}
+
+TEST_F(QuickCommandsTest, TheWheelZoomsAboutTheMouseUpToALimit) {
+    const Override limit(Prefs().maxZoom, 1.5 * ScreenUnitSize());
+    Move({200, 100});
+    for (const double zoom : {1.25, 1.5}) {
+        Press(Key::WheelBackward);
+        EXPECT_DOUBLE_EQ(Vars().view.zoom, zoom);
+        EXPECT_THAT(Shown().drw_to_scr({200, 100}), IsPoint({200, 100}));
+    }
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::AtZoomLimit));
+}
+
+TEST_F(QuickCommandsTest, ExtentsAreShownInEveryProjection) {
+    Draw({{100, 100}, {900, 100}, {900, 700}});
+    for (const int projection : {385, 387, 388, 389, 390, 392, 2001}) {
+        Press(Key{projection});
+        EXPECT_EQ(Shown().projection, projection == 385 ? ProjectionKind::Plan : ProjectionKind::Parallel);
+        Press(Key::Left);
+        Press(Extents);
+        for (const TEntityRec& ent : AllEntities()) {
+            for (const Point end : {ent.line.from, ent.line.to}) {
+                EXPECT_TRUE(Shown().window.Inflated(1e-6).ContainsInPlan(xform_pnt(end, Shown().matrices.full)))
+                    << projection;
+            }
+        }
+    }
+}
+
+TEST_F(QuickCommandsTest, TheClipCubeIsDrawnInPlanAndSwitchedByCode) {
+    Press(Key{213});
+    EXPECT_FALSE(Shown().clip.on);
+    PostCommand(ToolCode{72});
+    Press("New Cube");
+    Pick({300, 200});
+    Pick({100, 400});
+    EXPECT_TRUE(Shown().clip.on);
+    EXPECT_EQ(Shown().clip.box, (Box{{100, 200, Vars().z.base}, {300, 400, Vars().z.height}}));
+    Press(Key{214});
+    EXPECT_FALSE(Shown().clip.on);
+}
+
+TEST_F(QuickCommandsTest, ViewsAreSavedUpdatedRenamedAndDeleted) {
+    Press(Key{552});
+    for (const char* name : {"A", "B", "b"}) {
+        Press(Key::ShiftF5);
+        Enter(name);
+        Press(ZoomOut);
+    }
+    ASSERT_THAT(SavedNames(), ElementsAre("A", "B"));
+    Press(Key::ShiftF6);
+    Press(Key::F2);
+
+    Press(Key::F1);
+    EXPECT_EQ(Vars().view.zoom, 1);
+    Press(Key{557});
+    EXPECT_EQ(Vars().view.zoom, 0.25);
+
+    Press(Key::ShiftF7);
+    Press(Key::F2);
+    Enter("C");
+    EXPECT_EQ(ShownStatus().viewName.Get(), "C");
+    Press(Key::ShiftF8);
+    Press(Key::F2);
+    Press("Yes");
+    EXPECT_THAT(SavedNames(), ElementsAre("A"));
+    EXPECT_EQ(ShownStatus().viewName.Get(), "");
+}
+
+TEST_F(QuickCommandsTest, QuickViewsBringBackWindowAndLayersAndBecomeSavedViews) {
+    const lgl_addr hidden = AddLayer(false);
+    const Box stored = Shown().window;
+    Press(Key{552});
+    Press(Key::ShiftF4);
+    for (const auto& [key, name] : {std::pair{Key::F1, "A"}, {Key::F2, "B"}, {Key::F3, "C"}}) {
+        Press(Key::ShiftF2);
+        Press(key);
+        Enter(name);
+    }
+    Switch(hidden, true);
+    Press(Key::WheelForward);
+    EXPECT_FALSE(StoreQuickView(drawing, 1));
+
+    EXPECT_EQ(ConvertQuickViews(drawing, 0b0100, ViewsGo::Last).converted, 1);
+    EXPECT_EQ(ConvertQuickViews(drawing, 0b0111, ViewsGo::First).converted, 2);
+    EXPECT_THAT(SavedNames(), ElementsAre("A", "B", "C"));
+    EXPECT_EQ(ViewHasLayer(*SavedViewNumberExists(drawing, 1), hidden), Listed::No);
+    EXPECT_TRUE(LayerIsOn(hidden));
+
+    Press(Key::F2);
+    EXPECT_EQ(Shown().window, stored);
+    EXPECT_FALSE(LayerIsOn(hidden));
+    Press(Key::F9);
+    EXPECT_THAT(Shown().window.Centre(), IsPoint({}));
+}
+
+TEST_F(QuickCommandsTest, TabPassesOverLayersThatAreOffAndStopsAfterOneRound) {
+    const lgl_addr first = Vars().layers.current;
+    AddLayer(false);
+    const lgl_addr third = AddLayer(true);
+    for (const auto& [key, expected] : {std::pair{Key::Tab, third}, {Key::Tab, first}, {Key::ShiftTab, third}}) {
+        Press(key);
+        EXPECT_EQ(Vars().layers.current, expected);
+    }
+    Switch(first, false);
+    Switch(third, false);
+    Press(Key::Tab);
+    EXPECT_EQ(Vars().layers.current, third);
+}
+
+TEST_F(QuickCommandsTest, TheLayerColourWrapsAtFifteen) {
+    Press(Key{544});
+    EXPECT_EQ(ShownStatus().layer.Get().colour, 15);
+    Press(Key{543});
+    EXPECT_EQ(Vars().style.colour, 1);
+}
+
+TEST_F(QuickCommandsTest, WhatWasErasedLastReturnsToItsOwnLayer) {
+    const lgl_addr home = Vars().layers.current;
+    AddLayer(true);
+    Draw({{10, 10}, {200, 10}});
+    Draw({{10, 50}, {200, 50}, {200, 90}, {400, 90}});
+    Press(Key::EraseLastEntity);
+    EXPECT_THAT(AllEntities(), SizeIs(3));
+    Press(Key{521});
+    EXPECT_THAT(AllEntities(), SizeIs(1));
+
+    Press(Key::Tab);
+    Press(Key::RestoreErased);
+    EXPECT_EQ(LayerRecOf(home).entCount, 3);
+    Press(Key::RestoreErased);
+    EXPECT_THAT(AllEntities(), SizeIs(3));
+    PostCommand(ToolCode::Undo);
+    EXPECT_THAT(AllEntities(), SizeIs(1));
+}
+
+TEST_F(QuickCommandsTest, ElevationsAreAskedForInTurn) {
+    Press(Key{516});
+    Enter("1");
+    Enter("9");
+    EXPECT_EQ(Vars().z.base, 384);
+    EXPECT_EQ(Vars().z.height, 9 * 384);
+}
+
+TEST_F(QuickCommandsTest, TheReferencePointBorrowsTheMarksOnlyWhileItIsAskedFor) {
+    for (const Key ending : {Key::Enter, Key::ShiftF10, Key::Abort}) {
+        Press(Key{534});
+        EXPECT_TRUE(Vars().input.markPoints);
+        Move({70, 80});
+        Press(ending);
+        EXPECT_FALSE(Vars().input.markPoints);
+        EXPECT_EQ(AtZ(Cursor().lastPoint, 0), (Point{70, 80}));
+    }
+}
+
+TEST_F(QuickCommandsTest, CodesLettersAndAliasesWalkTheMenusUnlessAMacroForbidsIt) {
+    Pick({10, 10});
+    {
+        const Override guarded(GlobalEscapeLevel(), EscapeLevel::Guarded);
+        Press(Key{549});
+        Press(Key{1000 + 'z'});
+        EXPECT_TRUE(Rubber().line);
+    }
+    Press(Key{549});
+    EXPECT_EQ(ShownLabels().title, "Grids");
+
+    ASSERT_TRUE(StoreAlias({"gv", "", "^:^F2"}));
+    Press(Key{7105});
+    Enter("gv");
+    EXPECT_EQ(ShownLabels().titleTag, 36);
+
+    Press(Key{1000 + 'z'});
+    EXPECT_EQ(WaitingState(), StateId::GetPoint);
+    EXPECT_NE(ShownLabels().titleTag, 36);
+    EXPECT_THAT(AllEntities(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,0 +1,74 @@
+// The cost of one entity when a whole selection is edited on screen, with the journal recording.
+#include "display/regenerate.h"
+#include "display/register.h"
+#include "display/screen.h"
+#include "engine/selection/copy_batch.h"
+#include "kernel/entities/entities.h"
+#include "kernel/entities/erase.h"
+#include "kernel/header/drawing_file.h"
+#include "kernel/undo/journal.h"
+#include "kernel/vars/drawing_vars.h"
+#include "ratios.h"
+
+namespace zk::bench {
+namespace {
+
+constexpr int LinesPerRow = 250;
+constexpr double Pitch = 4;  // in pixels
+
+// Short lines, all of them in view.
+void FillView(Drawing& drawing, std::int64_t count) {
+    CurrentViewVars& view = drawing.Vars().view;
+    view.originX = view.originY = 0;
+    view.scaleIndex = 0;
+    view.zoom = 1;
+    ScreenOf(drawing).Resize(1920, 1080);
+    for (int i = 0; i < count; ++i) {
+        const auto [row, column] = std::div(i, LinesPerRow);
+        TEntityRec line = InitEntity(EntityKind::Line);
+        line.line = {{column * Pitch, row * Pitch}, {(column + 1) * Pitch, row * Pitch + 1}};
+        ent_add(line);
+    }
+    RedrawAll(drawing);
+}
+
+// Each ends as a command does when it waits for input again.
+void Perform(void (*action)()) {
+    action();
+    GetUndoBuf().PlaceStopPoint();
+    RepairPicture(CurrentDrawing());
+}
+
+void Nothing() {}
+void MoveAll() { TransformSelection(mode_init(), Translation({2, 2})); }
+void CopyAll() { TransformSelection(mode_init(), Translation({2, 2}), true); }
+void EraseAll() { EraseModeEntities(mode_init(), {.keepForRecall = false}); }
+void Undo() { GetUndoBuf().Undo(); }
+
+void Editing(benchmark::State& state, void (*before)(), void (*timed)()) {
+    RegisterDisplay();
+    std::unique_ptr<Drawing> drawing;
+    for ([[maybe_unused]] const auto round : state) {
+        state.PauseTiming();
+        drawing = std::move(*NewDrawing());
+        const ScopedDrawing current(*drawing);
+        FillView(*drawing, state.range(0));
+        GetUndoBuf().PlaceStopPoint();
+        Perform(before);
+        state.ResumeTiming();
+        Perform(timed);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The first round with a large drawing pays for fresh memory, and is long enough to be the only one of its run.
+void Repeated(benchmark::internal::Benchmark* benchmark) { benchmark->Apply(SmallAndLarge)->Repetitions(3); }
+
+BENCHMARK_CAPTURE(Editing, Move, Nothing, MoveAll)->Apply(Repeated);
+BENCHMARK_CAPTURE(Editing, Copy, Nothing, CopyAll)->Apply(Repeated);
+BENCHMARK_CAPTURE(Editing, Erase, Nothing, EraseAll)->Apply(Repeated);
+BENCHMARK_CAPTURE(Editing, UndoMove, MoveAll, Undo)->Apply(Repeated);
+BENCHMARK_CAPTURE(Editing, UndoErase, EraseAll, Undo)->Apply(Repeated);
+
+}  // namespace
+}  // namespace zk::bench

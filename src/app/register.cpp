@@ -8,6 +8,7 @@
 #include "engine/register.h"
 #include "fileio/register.h"
 #include "macro/register.h"
+#include "tools2d/register.h"
 #include "view3d/register.h"
 
 namespace zk {
@@ -17,6 +18,7 @@ void RegisterAll() {
     RegisterDisplay();
     RegisterEngine();
     RegisterArch();
+    RegisterTools2d();
     RegisterEdit2d();
     RegisterView3d();
     RegisterFileIo();

@@ -21,7 +21,6 @@ inline constexpr Label Cleanup{392, "Cleanup", "Cleanup", "Trim, weld, fillet an
 inline constexpr Label Change{282, "Change", "Change", "Change the colour, line type and other properties of entities"};
 inline constexpr Label Identify{240, "Identify", "Identify", "Show the properties of an entity"};
 inline constexpr Label Polygons{179, "Polygons", "Polygons", "Draw rectangles and regular polygons"};
-inline constexpr Label Curves{30, "Curves", "Curves", "Draw arcs, circles, ellipses, splines and polylines"};
 inline constexpr Label Text{25, "Text", "Text", "Write text"};
 inline constexpr Label Menus3d{242, "3D Menus", "3D Menus", "Model and edit in three dimensions"};
 inline constexpr Label Macros{511, "Macros", "Macros", "Run a macro"};

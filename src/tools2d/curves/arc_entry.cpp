@@ -1,0 +1,92 @@
+#include "tools2d/curves/arc_entry.h"
+
+#include "base/text/lines.h"
+#include "engine/command.h"
+#include "engine/machine/state_table.h"
+#include "geometry/angles.h"
+#include "kernel/entities/entities.h"
+#include "kernel/entities/groups.h"
+#include "kernel/polylines/segments.h"
+#include "kernel/storage/new_entity.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/views/view.h"
+#include "tools2d/curves/arc_geometry.h"
+#include "tools2d/curves/states.h"
+#include "tools2d/new_figure.h"
+
+namespace zk {
+namespace {
+
+Sweep SweepOf(const TEntityRec& ent) { return {ent.arc.startAngle, ent.arc.endAngle}; }
+
+TEntityRec Normalised(TEntityRec ent) {
+    if (EndsMeet(SweepOf(ent))) ent.kind = EntityKind::Circle;
+    const Sweep sweep = ent.kind == EntityKind::Circle ? Sweep{0, TwoPi} : fixangs(SweepOf(ent));
+    ent.arc.startAngle = sweep.start;
+    ent.arc.endAngle = sweep.end;
+    return ent;
+}
+
+bool AddVertex(ChainEnds& chain, Point at, std::optional<double> bulge) {
+    TPolyvertRec vertex = polyvert_init();
+    vertex.point = at;
+    vertex.segment = bulge ? SegmentKind::Arc : SegmentKind::Straight;
+    vertex.bulge = bulge.value_or(0);
+    return polyvert_add(vertex, chain);
+}
+
+// A circle takes two half turns.
+bool AddVertices(ChainEnds& chain, const TEntityRec& ent) {
+    const bool circle = ent.kind == EntityKind::Circle;
+    const auto [from, to, bulge] =
+        ArcToPvertBulge({{ent.arc.centre, ent.arc.radius}, circle ? Sweep{0, Pi} : SweepOf(ent)});
+    return AddVertex(chain, from, bulge) && AddVertex(chain, to, circle ? std::optional(bulge) : std::nullopt);
+}
+
+std::optional<TEntityRec> AddAsPolyline(const TEntityRec& arc, const TEntityStyleRec& style, lgl_addr layer,
+                                        const ArcOptions& options) {
+    TEntityRec ent = InitEntity(EntityKind::Polyline);
+    ent.matrix = CurrentView(CurrentDrawing()).matrices.inverse;
+    ent.polyline.closed = arc.kind == EntityKind::Circle || ArcOptionOn(options.closed);
+    ent.polyline.surface = ent.polyline.closed && ArcOptionOn(options.covered);
+    ent.polyline.baseZ = arc.arc.baseZ;
+    ent.polyline.heightZ = arc.arc.heightZ;
+    if (AddVertices(ent.polyline.vertices, arc) && AddEntityToLayer(ent, style, layer)) return ent;
+
+    DbPolyvertClear(CurrentDrawing(), ent.polyline.vertices);
+    return std::nullopt;
+}
+
+class ArcEntryState final : public Command {
+public:
+    explicit ArcEntryState(const ArcEntryArgs& args) : arc_(Normalised(args.entity)), options_(args.options) {}
+
+private:
+    Next Prompt() override {
+        const TDrawingVars& vars = CurrentDrawing().Vars();
+        StopGroupOnLayer(vars.layers.current);
+        if (vars.walls.mode == DrawingMode::Walls && !options_.asPolyline) {
+            NotAvailable("Drawing curved walls");
+        } else if (arc_.arc.radius > 0) {
+            if (auto added = AddArcEntity(arc_, vars.style, vars.layers.current, options_)) FinishNewFigure(*added);
+        }
+        StopGroupOnLayer(vars.layers.current);
+        return Next::Return();
+    }
+
+    TEntityRec arc_;
+    ArcOptions options_;
+};
+
+}  // namespace
+
+std::optional<TEntityRec> AddArcEntity(TEntityRec arc, const TEntityStyleRec& style, lgl_addr layer,
+                                       const ArcOptions& options) {
+    if (options.asPolyline) return AddAsPolyline(arc, style, layer, options);
+    if (!AddEntityToLayer(arc, style, layer)) return std::nullopt;
+    return arc;
+}
+
+void RegisterArcEntry() { RegisterState<ArcEntryState, ArcEntryArgs>(StateId::ArcEntry); }
+
+}  // namespace zk

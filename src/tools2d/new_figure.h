@@ -1,0 +1,18 @@
+// How a figure that a tool has made gets into the current drawing.
+#pragma once
+
+#include "geometry/shapes.h"
+#include "kernel/records/entity.h"
+
+namespace zk {
+
+// At the current elevations, and not stored yet.
+TEntityRec InitArcEntity(const Arc& arc);
+
+// Draws an entity that has just been added, and gives it the active article if there is one.
+void FinishNewFigure(TEntityRec& ent);
+
+// To the current layer in the current style, as a group of its own. The error line says why if that fails.
+void AddFigure(TEntityRec ent);
+
+}  // namespace zk

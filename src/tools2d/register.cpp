@@ -1,0 +1,17 @@
+#include "tools2d/register.h"
+
+#include "tools2d/curves/states.h"
+#include "tools2d/solver/solver_state.h"
+
+namespace zk {
+
+void RegisterTools2d() {
+    RegisterCurvesMenu();
+    RegisterArcTools();
+    RegisterArcEntry();
+    RegisterEllipse();
+    RegisterVerticalArc();
+    RegisterArcSolver();
+}
+
+}  // namespace zk

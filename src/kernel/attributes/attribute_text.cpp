@@ -2,13 +2,24 @@
 
 #include <fmt/format.h>
 
+#include "base/text/code_page.h"
 #include "base/text/numbers.h"
 #include "base/units/angle_text.h"
 #include "base/units/distance_text.h"
+#include "kernel/fills/fill.h"
 #include "kernel/storage/new_entity.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
+namespace {
+
+// Its `visible` speaks of the outline of what it fills.
+bool IsFillAttribute(const TAttribRec& attribute) {
+    return std::ranges::any_of(std::array{FillAttrib, ProportionalImageAttrib, StretchedImageAttrib},
+                               [&](std::string_view name) { return EqualNoCase(attribute.name, name); });
+}
+
+}  // namespace
 
 std::string atr_2str(const TAttribRec& attribute, const UnitFormats& formats) {
     switch (attribute.kind) {
@@ -30,7 +41,7 @@ std::string atr_2str(const TAttribRec& attribute, const UnitFormats& formats) {
 }
 
 std::optional<TEntityRec> AttribToTextEntity(Drawing& host, const TAttribRec& attribute) {
-    if (!attribute.visible) return std::nullopt;
+    if (!attribute.visible || IsFillAttribute(attribute)) return std::nullopt;
     const AttribDisplay& display = attribute.display;
     TEntityRec ent = DbInitEntity(host, EntityKind::Text);
     ent.weight = 1;

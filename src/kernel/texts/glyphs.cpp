@@ -28,7 +28,7 @@ std::optional<TrueTypeSetup> TrueTypeSetup::PrepareTTFText(const TEntityRec& ent
 TrueTypeSetup::TrueTypeSetup(const TTFFontInfo& font, const CharStyle& style, double spacing)
     : font_(&font),
       character_(BuildCharMatrix(style)),
-      lineDown_(sincos(style.height, style.angle - HalfPi)),
+      lineDown_(sincos(TTFFontInfo::LinePitch * style.height, style.angle - HalfPi)),
       extraAdvance_(font.TTFCharSpacing(spacing)) {}
 
 Contours TrueTypeSetup::Outline(char code, Point pen) const {

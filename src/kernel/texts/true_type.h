@@ -19,6 +19,8 @@ struct TrueTypeGlyph {
 
 struct TTFFontInfo {
     static constexpr double CapitalHeight = 100;
+    // In capital heights: a whole character cell, with its room for accents and descenders.
+    static constexpr double LinePitch = 1.6;
 
     const TrueTypeGlyph& operator[](char code) const { return glyphs[static_cast<unsigned char>(code)]; }
 

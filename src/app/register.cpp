@@ -8,6 +8,7 @@
 #include "engine/register.h"
 #include "fileio/register.h"
 #include "macro/register.h"
+#include "text/register.h"
 #include "tools2d/register.h"
 #include "view3d/register.h"
 
@@ -17,6 +18,7 @@ namespace zk {
 void RegisterAll() {
     RegisterDisplay();
     RegisterEngine();
+    RegisterText();
     RegisterArch();
     RegisterTools2d();
     RegisterEdit2d();

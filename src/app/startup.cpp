@@ -18,6 +18,7 @@
 #include "mainwindow/menus/menu_texts.h"
 #include "platform/box_dialogs.h"
 #include "platform/desktop.h"
+#include "text/fonts/font_lists.h"
 
 namespace zk {
 namespace {
@@ -71,6 +72,7 @@ Result<> FindPalette() {
 }
 
 Result<> LoadDefaultFont() {
+    LoadFontLists();
     if (CheckDefaultFont()) return {};
     return Error{DefaultVectorFontName() + GetMsg(msg::DoesNotExist)};
 }

@@ -192,6 +192,7 @@ constexpr Fixup Fixups[] = {
     {.run = LoadViewerSettings, .belowVersion = 120700},
     {.run = AddBrowserSettings, .belowVersion = 120800},
     {ConvertLightIntensities},
+    {.run = HalveCentredTextWidths, .belowVersion = 130000},
     {MendBrowserPaths},
     {CopyPrinterNames},
     {.run = RewriteSymbolsWithDuplicateAttribs, .whenTrue = "Duplicate Symbol Attributes Fix"},

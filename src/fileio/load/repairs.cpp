@@ -20,6 +20,7 @@
 #include "kernel/transforms/transforms.h"
 #include "kernel/views/saved_views.h"
 #include "kernel/views/view_storage.h"
+#include "text/objects/text_object.h"
 
 namespace zk {
 namespace {
@@ -71,6 +72,15 @@ void FoldTextMatrices(Drawing& drawing) {
         const Point shift = MatDecompose(ent.matrix).origin;
         if (mat_mirrors(ent.matrix) || (shift.x == 0 && shift.y == 0)) continue;
         TransformEntityByKind(ent, std::exchange(ent.matrix, Matrix()));
+        ent_update(ent);
+    }
+}
+
+void HalveCentredTextWidths(Drawing& drawing) {
+    for (TEntityRec& ent : AllOfKind(drawing, EntityKind::PlainText, EntityKind::RichText)) {
+        auto* text = dynamic_cast<TZKRTFText*>(ObjectOf(ent));
+        if (!text || text->Parameters().flags.horizontal != HorizontalAlign::Centre) continue;
+        text->SetWidth(text->Width() / 2);
         ent_update(ent);
     }
 }

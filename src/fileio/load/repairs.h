@@ -9,6 +9,8 @@ namespace zk {
 void StraightenTexts(Drawing& drawing);
 // Likewise one whose matrix moves it.
 void FoldTextMatrices(Drawing& drawing);
+// The width of a centred text object used to be that of its whole frame.
+void HalveCentredTextWidths(Drawing& drawing);
 
 void RemeasureDimensions(Drawing& drawing);
 // Also gives an accuracy of at least 1 to those with their own units.

@@ -118,8 +118,15 @@ private:
     std::optional<TLayerRec> layer_;  // the owner's, or the current one while it has none
 };
 
+// What some text objects generate depends on the scale, or on the matrix that they are drawn under.
+bool NeedsNewText(const TWalkContext& context) {
+    const TEntityRec& owner = context.owner;
+    const bool variable = owner.plotSized || owner.keepReadable || owner.fixedText;
+    return IsTextObjectKind(owner.kind) && (context.regenerateText || (variable && context.mode == WalkMode::Drawing));
+}
+
 void Generate(TZKEntityObj& object, TWalkContext& context) {
-    if (context.regenerateText && IsTextObjectKind(context.owner.kind)) object.ClearGeometry(Clearing::ThisObject);
+    if (NeedsNewText(context)) object.ClearGeometry(Clearing::ThisObject);
     if (object.Geometry().IsValid()) return;
 
     const auto origin = AtrFindInChain(context.owner, TextureOriginAttribute);

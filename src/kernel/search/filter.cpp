@@ -2,9 +2,11 @@
 
 #include "base/bits.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "base/text/strings.h"
 #include "kernel/drawing.h"
 #include "kernel/fonts/font_table.h"
+#include "kernel/transforms/text_transforms.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -16,8 +18,13 @@ bool ColourPasses(int colour, const TEntityFilterRec& filter) {
 }
 
 bool TextPasses(const TEntityRec& ent, std::string_view sought) {
-    if (ent.kind != EntityKind::Text) return true;
     const TextSearchVars& search = ent.drawing->Vars().textSearch;
+    if (const PlacedText* object = TextObjectOf(ent)) {
+        return (sought.empty() || HasToken(object->GetContent(), sought, MatchCase{search.matchCase})) &&
+               (!search.byFont || EqualNoCase(object->GetFontName(), search.font)) &&
+               (!search.bySize || ent.kind == EntityKind::RichText || object->GetTextPlacement().size == search.size);
+    }
+    if (ent.kind != EntityKind::Text) return true;
     const TextPart& text = ent.text;
     return (sought.empty() || HasToken(text.content.string, sought, MatchCase{search.matchCase})) &&
            (!search.byFont || text.fontSlot == FontIndexByName(search.font, FontKindOf(text.fontSlot))) &&

@@ -8,8 +8,6 @@
 namespace zk {
 namespace {
 
-PlacedText* TextObjectOf(const TEntityRec& ent) { return dynamic_cast<PlacedText*>(ObjectOf(ent)); }
-
 TextCorners CornersOf(const TEntityRec& ent) {
     const PlacedText* object = TextObjectOf(ent);
     return object ? object->GetTextCorners() : txt_corners(ent);
@@ -72,6 +70,8 @@ void Reanchor(TextPlacement& text, const TextCorners& box, bool baseReversed, bo
 }
 
 }  // namespace
+
+PlacedText* TextObjectOf(const TEntityRec& ent) { return dynamic_cast<PlacedText*>(ObjectOf(ent)); }
 
 std::optional<TextPlacement> GetTextPlacement(const TEntityRec& ent) {
     if (const PlacedText* object = TextObjectOf(ent)) return object->GetTextPlacement();

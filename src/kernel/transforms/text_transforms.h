@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "kernel/records/entity.h"
 #include "kernel/texts/text_box.h"
@@ -18,9 +19,11 @@ struct TextPlacement {
     double heightZ = 0;
 };
 
-// A second base for the classes of text objects, through which they are placed like texts.
+// A second base for the classes of text objects, through which they are searched and placed like texts.
 class PlacedText {
 public:
+    virtual const std::string& GetContent() const = 0;
+    virtual const std::string& GetFontName() const = 0;
     virtual TextPlacement GetTextPlacement() const = 0;
     virtual TextCorners GetTextCorners() const = 0;
 
@@ -30,6 +33,9 @@ public:
 protected:
     ~PlacedText() = default;
 };
+
+// Null for any other entity.
+PlacedText* TextObjectOf(const TEntityRec& ent);
 
 // Nothing for other entities, which the rest leave unchanged.
 std::optional<TextPlacement> GetTextPlacement(const TEntityRec& ent);

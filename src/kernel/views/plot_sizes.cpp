@@ -5,6 +5,7 @@
 #include "geometry/vectors.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/polylines/arrow.h"
+#include "kernel/transforms/text_transforms.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
 
@@ -25,6 +26,14 @@ bool ScaleArrowhead(Drawing& drawing, const TEntityRec& polyline, ScaleOf scale)
     return atr_update(*arrow);
 }
 
+bool ScaleTextObject(Drawing& drawing, TEntityRec& ent, ScaleOf scale) {
+    std::optional<TextPlacement> text = GetTextPlacement(ent);
+    if (!text) return false;
+    text->size = ScaleByDrawingScale(drawing, text->size, scale);
+    SetTextPlacement(ent, *text);
+    return true;
+}
+
 bool ConvertSizes(Drawing& drawing, TEntityRec& ent, ScaleOf scale) {
     switch (ent.kind) {
     case EntityKind::Text:
@@ -33,6 +42,8 @@ bool ConvertSizes(Drawing& drawing, TEntityRec& ent, ScaleOf scale) {
         ent.matrix = ScaleMatrixByPlotScale(drawing, ent.matrix, scale);
         return Prefs().lockScaleForSymbols;
     case EntityKind::Polyline: return ScaleArrowhead(drawing, ent, scale);
+    case EntityKind::PlainText:
+    case EntityKind::RichText: return ScaleTextObject(drawing, ent, scale);
     default: return false;
     }
 }

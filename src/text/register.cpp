@@ -1,0 +1,15 @@
+#include "text/register.h"
+
+#include "engine/machine/state_id.h"
+#include "kernel/objects/class_registry.h"
+#include "kernel/objects/messages.h"
+#include "text/objects/text_object.h"
+
+namespace zk {
+
+void RegisterText() {
+    RegisterEntClass({EntityKind::PlainText, MakeObject<TZKPlainText>, msg::ClassPlainText, StateId::PlainText});
+    RegisterEntClass({EntityKind::RichText, MakeObject<TZKRTFText>, msg::ClassRichText, StateId::RichText});
+}
+
+}  // namespace zk

@@ -23,6 +23,7 @@
 #include "mainwindow/line_windows.h"
 #include "mainwindow/menus/menu_table.h"
 #include "mainwindow/menus/messages.h"
+#include "mainwindow/menus/recent_files.h"
 #include "mainwindow/messages.h"
 #include "mainwindow/pending_input.h"
 #include "mainwindow/tool_windows.h"
@@ -40,14 +41,14 @@ void ShowUndoItem(QAction& action, const UndoItem& item) {
 
 }  // namespace
 
-TfVastel::TfVastel() {
+TfVastel::TfVastel() : recentFiles_(std::make_unique<RecentFiles>()) {
     ApplyProgramStyle(look_);
     setContextMenuPolicy(Qt::NoContextMenu);
     setStyleSheet("QToolBar { border: none; background: palette(window) }");
 
     // The message line must hear of an activation before the workspace has the command prompt again.
     CreateToolbars();
-    setMenuBar(menus_ = new MenuBar(MainMenus(*this)));
+    setMenuBar(menus_ = new MenuBar(MainMenus(*this, *recentFiles_)));
     setCentralWidget(workspace_ = new Workspace);
     keyboard_ = std::make_unique<Keyboard>(*workspace_, messageLine_->Field());
     pendingInput_ = std::make_unique<PendingInput>(*workspace_);
@@ -90,11 +91,15 @@ void TfVastel::CreateMacroCommentLine() {
 
 void TfVastel::FollowTheProgram() {
     const auto showState = [this](auto&&...) { ShowDrawingState(); };
+    const auto showDrawing = [this](auto&&...) {
+        ShowDrawingState();
+        if (workspace_->activeDrawingExists()) menus_->RefreshItems();
+    };
     subscriptions_.insert(
         subscriptions_.end(),
         {
-            Events().drawingOpened.Listen(showState),
-            Events().drawingActivated.Listen(showState),
+            Events().drawingOpened.Listen(showDrawing),
+            Events().drawingActivated.Listen(showDrawing),
             Events().undoStateChanged.Listen(showState),
             Events().waitingForInput.Listen(showState),
             OnMachine().rootReturned.Listen([this](Drawing&) { QTimer::singleShot(0, this, &QWidget::close); }),

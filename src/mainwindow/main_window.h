@@ -17,6 +17,7 @@ class LinePanel;
 class MenuBar;
 class MessageLine;
 class PendingInput;
+class RecentFiles;
 class Workspace;
 
 class TfVastel : public QMainWindow {
@@ -45,6 +46,7 @@ private:
     void OnEndOfSession(QSessionManager& session);
 
     Appearance look_;
+    std::unique_ptr<RecentFiles> recentFiles_;
     MenuBar* menus_;
     Workspace* workspace_;
     KeyPanel* keys_;

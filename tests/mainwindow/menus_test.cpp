@@ -1,13 +1,36 @@
 #include <gmock/gmock.h>
 
+#include <QMenu>
+
+#include "base/settings/program_ini.h"
 #include "driver/driver.h"
+#include "fileio/documents.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_bar.h"
 #include "mainwindow/menus/menu_texts.h"
+#include "mainwindow/menus/recent_files.h"
 #include "mainwindow/tool_windows.h"
 
 namespace zk::test {
 namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+QList<QAction*> OpenMenu(Driver& app, std::string_view name) {
+    QMenu* menu = app.Window().Menus().FindMenuItem(name)->menu();
+    Q_EMIT menu->aboutToShow();
+    return menu->actions();
+}
+
+// The named items that can be chosen, through all submenus.
+void GatherOffered(const QList<QAction*>& actions, std::vector<QAction*>& offered) {
+    for (QAction* action : actions) {
+        if (!action->isEnabled() || action->objectName().isEmpty()) continue;
+        action->menu() ? GatherOffered(action->menu()->actions(), offered) : offered.push_back(action);
+    }
+}
 
 TEST(MenuTexts, AMissingFieldTakesItsDefault) {
     const std::pair<const char*, MenuLine> cases[] = {
@@ -33,6 +56,66 @@ TEST(Menus, UndoFollowsTheDrawingInFront) {
     EXPECT_TRUE((app.Line({0, 0}, {12, 0}), undo.isEnabled()));
     EXPECT_FALSE((app.New("section.qaf"), undo.isEnabled()));
     EXPECT_TRUE((app.Close(), undo.isEnabled()));
+}
+
+TEST(Menus, EveryEnabledItemSaysWhatItDoesAndDoesIt) {
+    struct Wiring : QAction {
+        static bool HasHandler(const QAction& item) { return (item.*&Wiring::receivers)(SIGNAL(triggered(bool))) > 0; }
+    };
+    Driver app;
+    app.New("section.qaf").Line({0, 0}, {12, 0});
+    std::vector<QAction*> offered;
+    for (const QAction* top : app.Window().Menus().actions()) {
+        if (top->isVisible()) GatherOffered(OpenMenu(app, top->objectName().toStdString()), offered);
+    }
+    ASSERT_GT(offered.size(), 50u);
+
+    for (const QAction* item : offered) {
+        const std::string name = item->objectName().toStdString();
+        SCOPED_TRACE(name);
+        EXPECT_NE(item->text(), item->objectName());
+        EXPECT_FALSE(item->statusTip().isEmpty());
+        EXPECT_TRUE(Wiring::HasHandler(*item));
+        if (name == "mClose" || name == "mCloseall" || name == "mExit") continue;
+        EXPECT_NO_THROW(app.Menu(name));
+        EXPECT_THAT(app.ErrorLine(), Not(HasSubstr("Not available")));
+        app.Key("Ctrl+C");
+    }
+}
+
+TEST(Menus, CheckMarksAreFreshWhenAMenuOpens) {
+    Driver app;
+    for (const auto& [menu, name] : {std::pair{"mTools", "mOmode"},
+                                     {"mTools", "mSnapGrid"},
+                                     {"mView", "mViewParallel"},
+                                     {"mView", "mViewDependency"},
+                                     {"mView", "mLockToolbarsToggle"}}) {
+        const QAction& item = *app.Window().Menus().FindMenuItem(name);
+        const bool before = (OpenMenu(app, menu), item.isChecked());
+        app.Menu(name);
+        EXPECT_NE((OpenMenu(app, menu), item.isChecked()), before) << name;
+    }
+}
+
+TEST(RecentFiles, KeepTheLatestFirstWithinTheLimit) {
+    TZKIniFile ini = TZKIniFile::Parse("[R]\nMax=3\nF1=/a\nF2=/A\nF3=/b\nF4=/beyond\n");
+    RecentList list(ini, "R", "F");
+    EXPECT_THAT(list.Names(), ElementsAre("/a", "/b"));
+    for (const char* name : {"/c", "/b", "", "/d"}) list.Push(name);
+    list.Write(ini);
+    EXPECT_THAT(RecentList(ini, "R", "F").Names(), ElementsAre("/d", "/b", "/c"));
+}
+
+TEST(RecentFiles, ReopenADrawingUnlessItHasVanished) {
+    Driver app;
+    app.Save().Close().New("R&D.qaf").Save().Close();
+    std::filesystem::remove(app.PathOf("plan.qaf"));
+    OpenMenu(app, "mStartFile");
+    const QList<QAction*> entries = OpenMenu(app, "mStartRecentFiles");
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_FALSE(entries[1]->isEnabled());
+    entries[0]->trigger();
+    EXPECT_TRUE(IsDrawingOpen(app.PathOf("R&D.qaf")));
 }
 
 TEST(ToolWindows, AreLockedByDock) {

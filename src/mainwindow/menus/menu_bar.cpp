@@ -1,5 +1,6 @@
 #include "mainwindow/menus/menu_bar.h"
 
+#include <QFile>
 #include <QMenu>
 
 #include "platform/desktop.h"
@@ -12,48 +13,90 @@ QKeySequence ReadShortcut(std::string_view text) {
     return shortcut.count() == 1 && shortcut[0].key() != Qt::Key_unknown ? shortcut : QKeySequence();
 }
 
+bool CanBeChosen(const QAction* action) { return action->isEnabled() && !action->isSeparator(); }
+
+// They take the place of all that follows the menu's own items.
+void ShowEntries(QMenu& menu, qsizetype ownItems, const std::vector<FileEntry>& entries) {
+    qDeleteAll(menu.actions().sliced(ownItems));
+    for (const FileEntry& entry : entries) {
+        const QString name = QFile::decodeName(entry.name.c_str());
+        QAction* action = menu.addAction(QString(name).replace('&', "&&"), entry.click);
+        action->setStatusTip(name);
+        action->setEnabled(entry.enabled);
+        action->setCheckable(entry.checked);
+        action->setChecked(entry.checked);
+    }
+}
+
 }  // namespace
 
-MenuBar::MenuBar(const std::vector<TopMenu>& table) {
-    for (const TopMenu& menu : table) {
-        topMenus_.emplace_back(Add(*this, {.name = menu.name, .text = menu.text, .items = menu.items}, menu.modes),
-                               menu.modes);
+MenuBar::MenuBar(std::vector<TopMenu> table) : table_(std::move(table)) {
+    for (const TopMenu& top : table_) menus_.push_back(Build(*this, top.menu));
+    for (const Built& menu : menus_) {
+        connect(menu.action->menu(), &QMenu::aboutToShow, this, [&menu] { RefreshContents(menu); });
     }
     ShowMenusForTag(MenuMode::NoDrawing);
 }
 
-QAction* MenuBar::Add(QWidget& parent, const MenuItem& item, MenuModes modes) {
-    QAction* action = nullptr;
-    if (item.items.empty()) {
-        action = new QAction(&parent);
-    } else {
-        auto* menu = new QMenu(&parent);
-        for (const MenuItem& child : item.items) Add(*menu, child, modes);
-        action = menu->menuAction();
-    }
-
+MenuBar::Built MenuBar::Build(QWidget& parent, const MenuItem& item) {
     const MenuLine line = ParseMenuLine(MenuTextLine(item.text), item.name);
+    QMenu* menu = item.IsSubmenu() ? new QMenu(&parent) : nullptr;
+    QAction* action = menu ? menu->menuAction() : new QAction(&parent);
     action->setObjectName(ToQString(item.name));
     action->setText(ToQString(line.caption));
     action->setStatusTip(ToQString(line.hint));
     action->setSeparator(item.name.empty() || line.caption == "-");
-    if (item.click) connect(action, &QAction::triggered, this, item.click);
+    action->setCheckable(item.checked != nullptr);
+    if (item.click) connect(action, &QAction::triggered, action, item.click);
+    if (!action->isSeparator()) byName_.emplace(action->objectName().toLower(), action);
     parent.addAction(action);
-    built_.push_back({action, modes, ReadShortcut(line.shortcut)});
-    return action;
+
+    Built built{item, action, ReadShortcut(line.shortcut)};
+    for (const MenuItem& child : item.items) built.children.push_back(Build(*menu, child));
+    return built;
+}
+
+void MenuBar::EnableShortcuts(const Built& built, bool on) {
+    built.action->setShortcut(on ? built.shortcut : QKeySequence());
+    for (const Built& child : built.children) EnableShortcuts(child, on);
+}
+
+void MenuBar::Refresh(const Built& built) {
+    const MenuItem& item = built.item;
+    QAction& action = *built.action;
+    if (item.visible) action.setVisible(item.visible());
+    if (item.enabled) action.setEnabled(item.enabled());
+    if (item.checked) action.setChecked(item.checked());
+    if (!item.IsSubmenu()) return;
+
+    RefreshContents(built);
+    action.setEnabled(std::ranges::any_of(action.menu()->actions(), CanBeChosen));
+}
+
+void MenuBar::RefreshContents(const Built& menu) {
+    std::ranges::for_each(menu.children, Refresh);
+    if (menu.item.entries) ShowEntries(*menu.action->menu(), std::ssize(menu.children), menu.item.entries());
 }
 
 void MenuBar::ShowMenusForTag(MenuMode mode) {
     if (std::exchange(mode_, mode) == mode) return;
-    for (const auto& [menu, modes] : topMenus_) menu->setVisible(modes.testFlag(mode));
-    for (const Built& item : built_) item.action->setShortcut(item.modes.testFlag(mode) ? item.shortcut : 0);
+    for (std::size_t i = 0; i < menus_.size(); ++i) {
+        const bool shown = table_[i].modes.testFlag(mode);
+        menus_[i].action->setVisible(shown);
+        EnableShortcuts(menus_[i], shown);
+    }
+    RefreshItems();
+}
+
+void MenuBar::RefreshItems() {
+    for (const Built& menu : menus_) {
+        if (menu.action->isVisible()) RefreshContents(menu);
+    }
 }
 
 QAction* MenuBar::FindMenuItem(std::string_view name) const {
-    const auto found = std::ranges::find_if(built_, [wanted = ToQString(name)](const Built& item) {
-        return !item.action->isSeparator() && item.action->objectName().compare(wanted, Qt::CaseInsensitive) == 0;
-    });
-    return found == built_.end() ? nullptr : found->action;
+    const auto found = byName_.find(ToQString(name).toLower());
+    return found == byName_.end() ? nullptr : found->second;
 }
 
 }  // namespace zk

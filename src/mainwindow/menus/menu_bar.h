@@ -3,10 +3,11 @@
 
 #include <QKeySequence>
 #include <QMenuBar>
-#include <functional>
+#include <map>
+#include <optional>
 #include <vector>
 
-#include "mainwindow/menus/menu_texts.h"
+#include "mainwindow/menus/menu_item.h"
 
 namespace zk {
 
@@ -14,42 +15,40 @@ namespace zk {
 enum class MenuMode { NoDrawing = 1, Drawing = 2 };
 using MenuModes = QFlags<MenuMode>;
 
-// An item, a submenu if it has items of its own, or a separator if it has no name.
-struct MenuItem {
-    std::string_view name;
-    MenuText text{};
-    std::function<void()> click;
-    std::vector<MenuItem> items;
-};
-
 struct TopMenu {
-    std::string_view name;
-    MenuText text;
     MenuModes modes;
-    std::vector<MenuItem> items;
+    MenuItem menu;
 };
 
 class MenuBar : public QMenuBar {
 public:
-    explicit MenuBar(const std::vector<TopMenu>& table);
+    explicit MenuBar(std::vector<TopMenu> table);
 
     // Shows the menus of a mode. Only their shortcuts work.
     void ShowMenusForTag(MenuMode mode);
+
+    // Brings the visible menus up to date, for the sake of their shortcuts. A menu that opens does so by itself.
+    void RefreshItems();
 
     // By its name in any case; null when there is none.
     QAction* FindMenuItem(std::string_view name) const;
 
 private:
     struct Built {
+        const MenuItem& item;
         QAction* action;
-        MenuModes modes;
         QKeySequence shortcut;
+        std::vector<Built> children;
     };
 
-    QAction* Add(QWidget& parent, const MenuItem& item, MenuModes modes);
+    Built Build(QWidget& parent, const MenuItem& item);
+    static void EnableShortcuts(const Built& built, bool on);
+    static void Refresh(const Built& built);
+    static void RefreshContents(const Built& menu);
 
-    std::vector<Built> built_;
-    std::vector<std::pair<QAction*, MenuModes>> topMenus_;
+    const std::vector<TopMenu> table_;
+    std::vector<Built> menus_;            // one for each row of the table
+    std::map<QString, QAction*> byName_;  // in lower case
     std::optional<MenuMode> mode_;
 };
 

@@ -1,10 +1,13 @@
-// Every pull-down item, and what it does.
+// Every pull-down menu, in the order of the bar.
 #pragma once
 
 #include "mainwindow/menus/menu_bar.h"
 
 namespace zk {
 
-std::vector<TopMenu> MainMenus(QWidget& mainWindow);
+class RecentFiles;
+class TfVastel;
+
+std::vector<TopMenu> MainMenus(TfVastel& window, const RecentFiles& recent);
 
 }  // namespace zk

@@ -1,5 +1,7 @@
 #include "mainwindow/menus/menu_texts.h"
 
+#include <fmt/format.h>
+
 #include <vector>
 
 #include "base/files/file_system.h"
@@ -35,6 +37,7 @@ MenuLine ParseMenuLine(std::string_view line, std::string_view defaultCaption) {
 FilePath MenuTextFileName() { return GetPathDir(PathEntry::MessagesAndLabels) / GetMsg(msg::MenuTextFile); }
 
 std::string MenuTextLine(MenuText text) {
+    if (text.number == 0) return fmt::format("{}|{}|{}", text.caption, text.shortcut, text.hint);
     static ProfileCache<MenuFile> file;
     const auto& lines = file.Get().lines;
     return text.number >= 1 && text.number <= std::ssize(lines) ? std::string(lines[text.number - 1]) : "";

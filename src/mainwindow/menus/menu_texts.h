@@ -11,7 +11,7 @@ namespace zk {
 
 // A pull-down item or the title of a tool window, as shipped. The build writes the file from these.
 struct MenuText {
-    int number;
+    int number;  // 0 for a text that is not in the file
     std::string_view caption;
     std::string_view shortcut;
     std::string_view hint;

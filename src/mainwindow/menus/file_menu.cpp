@@ -1,0 +1,115 @@
+#include <QWidget>
+
+#include "base/files/file_system.h"
+#include "drawwindow/window_image.h"
+#include "fileio/documents.h"
+#include "fileio/messages.h"
+#include "fileio/opening.h"
+#include "fileio/saving.h"
+#include "mainwindow/menus/messages.h"
+#include "mainwindow/menus/recent_files.h"
+#include "mainwindow/menus/top_menus.h"
+#include "platform/boxes.h"
+
+namespace zk {
+namespace {
+
+void New() { OpenDrawingDialog(OpenIntent::New); }
+void Open() { OpenDrawingDialog(OpenIntent::Open); }
+
+void OpenRecentFile(const FilePath& name) { OpenDrawingFile(name); }
+
+void OpenRecentFolder(const FilePath& folder) {
+    if (FolderExists(folder)) return OpenDrawingDialog(OpenIntent::Open, folder);
+    ShowMsgDlg(GetMsg(msg::DrawingNotFound) + '\n' + GetMsg(msg::MayHaveMoved), BoxKind::Warning);
+}
+
+// What has vanished stays listed, since a drive may come back.
+auto RecentEntries(const RecentList& list, bool (*exists)(const FilePath&), void (*open)(const FilePath&)) {
+    return [&list, exists, open] {
+        std::vector<FileEntry> entries;
+        for (const FilePath& name : list.Names()) entries.push_back({name, [open, name] { open(name); }, exists(name)});
+        return entries;
+    };
+}
+
+MenuItem RecentFilesMenu(std::string_view name, const RecentFiles& recent) {
+    return {
+        .name = name, .text = mnu::RecentFiles, .entries = RecentEntries(recent.Files(), FileExists, OpenRecentFile)};
+}
+
+MenuItem RecentFoldersMenu(std::string_view name, const RecentFiles& recent) {
+    return {.name = name,
+            .text = mnu::RecentFolders,
+            .entries = RecentEntries(recent.Folders(), FolderExists, OpenRecentFolder)};
+}
+
+MenuItem DwgMenu() {
+    std::vector<MenuItem> items{
+        UnavailableItem("mDwgAll", mnu::DwgAll),
+        UnavailableItem("mDwgOn", mnu::DwgOn),
+    };
+    return Submenu("mDwg", mnu::Dwg, std::move(items));
+}
+
+MenuItem DxfMenu() {
+    std::vector<MenuItem> items{
+        UnavailableItem("mDxfAll", mnu::DxfAll),
+        UnavailableItem("mDxfOn", mnu::DxfOn),
+    };
+    return Submenu("mDxf", mnu::Dxf, std::move(items));
+}
+
+MenuItem ExportMenu() {
+    std::vector<MenuItem> items{
+        DwgMenu(),
+        DxfMenu(),
+        KeyItem("mTxtOut", mnu::ExportText, 7104).Needs(StateId::TextToFile),
+        UnavailableItem("mExporto2c", mnu::ExportO2c),
+        UnavailableItem("mExport3ds", mnu::Export3ds),
+        UnavailableItem("mExportskp", mnu::ExportSketchUp),
+    };
+    return Submenu("mExport", mnu::Export, std::move(items));
+}
+
+}  // namespace
+
+MenuItem StartFileMenu(QWidget& window, const RecentFiles& recent) {
+    std::vector<MenuItem> items{
+        {"mStartNew", mnu::New, New},
+        {"mStartOpen", mnu::Open, Open},
+        RecentFilesMenu("mStartRecentFiles", recent),
+        RecentFoldersMenu("mStartRecentFolders", recent),
+        Separator(),
+        {"mStartExit", mnu::Exit, [&window] { window.close(); }},
+    };
+    return Submenu("mStartFile", mnu::File, std::move(items));
+}
+
+MenuItem FileMenu(QWidget& window, const RecentFiles& recent) {
+    std::vector<MenuItem> items{
+        {"mNew", mnu::New, New},
+        {"mOpen", mnu::Open, Open},
+        RecentFilesMenu("mRecentFiles", recent),
+        RecentFoldersMenu("mRecentFolders", recent),
+        DrawingItem("mClose", mnu::Close, CloseDrawing),
+        {"mCloseall", mnu::CloseAll, CloseAllDrawings},
+        Separator(),
+        DrawingItem("mSave", mnu::Save, [](Drawing& drawing) { SaveDrawing(drawing); }),
+        DrawingItem("mSaveAs", mnu::SaveAs, [](Drawing& drawing) { SaveDrawingAs(drawing); }),
+        {"mSaveAll", mnu::SaveAll, SaveAllDrawings},
+        DrawingItem("mSaveAsBitmap", mnu::SaveAsBitmap,
+                    [&window](Drawing& drawing) { SaveWindowImageAs(drawing, &window); }),
+        Separator(),
+        UnavailableItem("mImport", mnu::Import),
+        ExportMenu(),
+        Separator(),
+        CommandItem("mPrint", mnu::Print, ToolCode{27}).Needs(StateId::Plotter),
+        UnavailableItem("mPrintSetup", mnu::PrintSetup),
+        Separator(),
+        {"mExit", mnu::Exit, [&window] { window.close(); }},
+    };
+    return Submenu("mFile", mnu::File, std::move(items));
+}
+
+}  // namespace zk

@@ -1,0 +1,46 @@
+// The drawings that were opened or saved last, and the folders that they lie in.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "base/files/file_path.h"
+#include "base/scoped.h"
+
+namespace zk {
+
+class TZKIniFile;
+
+// The latest name first, none twice, and no more than its section of the program INI allows.
+class RecentList {
+public:
+    RecentList(const TZKIniFile& ini, std::string_view section, std::string_view keyPrefix);
+
+    const std::vector<FilePath>& Names() const { return names_; }
+    void Push(const FilePath& name);
+    void Write(TZKIniFile& ini) const;
+
+private:
+    std::string KeyAt(std::size_t place) const;
+
+    std::string_view section_, keyPrefix_;
+    std::size_t limit_;
+    std::vector<FilePath> names_;
+};
+
+// Follows opening and saving while it lives, and writes the lists back when it goes.
+class RecentFiles : Pinned {
+public:
+    RecentFiles();
+    ~RecentFiles();
+
+    const RecentList& Files() const { return files_; }
+    const RecentList& Folders() const { return folders_; }
+
+private:
+    void RememberRecentFile(const FilePath& name);
+
+    RecentList files_, folders_;
+};
+
+}  // namespace zk

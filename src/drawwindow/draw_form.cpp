@@ -10,6 +10,9 @@
 #include "display/regenerate.h"
 #include "display/screen.h"
 #include "drawwindow/messages.h"
+#include "base/settings/preferences.h"
+#include "engine/snaps/object_snap.h"
+#include "engine/status/input_field.h"
 #include "engine/cursor/feedback.h"
 #include "engine/input/feed.h"
 #include "engine/input/interrupts.h"
@@ -73,6 +76,8 @@ TDrawform::TDrawform(Drawing& drawing) : drawing_(drawing) {
     resizeTimer_.SetEnabled(false);
     resizeTimer_.SetInterval(ResizeRest);
     resizeTimer_.OnTimer([this] { RebuildDrawArea(); });
+    snapTimer_.SetEnabled(false);
+    snapTimer_.OnTimer([this] { SnapTimerTimer(); });
     repaintNeeded_ = ScreenOf(drawing).repaintNeeded.Listen([this] { update(); });
     waitingForInput_ = Events().waitingForInput.Listen([this](Drawing& waiting) {
         if (&waiting == &drawing_) RedrawCursor();
@@ -84,6 +89,7 @@ void TDrawform::ReleaseDrawing() {
     panStart_.reset();
     repaintNeeded_ = waitingForInput_ = nullptr;
     resizeTimer_.OnTimer(nullptr);
+    snapTimer_.OnTimer(nullptr);
     hide();
 }
 
@@ -133,6 +139,16 @@ void TDrawform::ShowPointerHint() {
     if (wasShown || hintShown_) QToolTip::showText(QCursor::pos(), ToQString(hint.text), this, {}, hint.hideDelay);
 }
 
+void TDrawform::SnapTimerTimer() {
+    snapTimer_.SetEnabled(false);
+    const CursorState& cursor = Cursor(drawing_);
+    if (!TakesInput() || panStart_ || !cursor.shown || !cursor.insideWindow || ShownInputField().visible) return;
+    if (const auto found = ObjectSnapAt(drawing_, cursor.raw)) {
+        ShowSnapMarker(drawing_, found->point, found->modeHint + found->linkHint);
+        RedrawCursor();
+    }
+}
+
 // The mouse
 
 bool TDrawform::TakesInput() const {
@@ -167,7 +183,12 @@ void TDrawform::Press(MouseButton button, Modifiers held) {
     FeedDrawInput(click.key, click.kind);
 }
 
-void TDrawform::mouseMoveEvent(QMouseEvent* event) { MoveTo(ViewPointAt(event->position())); }
+void TDrawform::mouseMoveEvent(QMouseEvent* event) {
+    MoveTo(ViewPointAt(event->position()));
+    snapTimer_.SetEnabled(false);
+    snapTimer_.SetInterval(Milliseconds(Prefs().dynamicSnapDelay));
+    snapTimer_.SetEnabled(Prefs().dynamicSnap || Prefs().dynamicSnapHint);
+}
 
 void TDrawform::mousePressEvent(QMouseEvent* event) {
     const std::optional<MouseButton> button = ButtonOf(*event);

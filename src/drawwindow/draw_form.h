@@ -51,6 +51,7 @@ private:
     bool TakesInput() const;
     Point ViewPointAt(QPointF position) const;
     void ShowPointerHint();
+    void SnapTimerTimer();
 
     void SetReferencePoint();
     void OpenSnapPopup();
@@ -59,6 +60,7 @@ private:
 
     Drawing& drawing_;
     TZKTimer resizeTimer_;
+    TZKTimer snapTimer_;  // runs out when the mouse has come to rest
     std::optional<Point> panStart_;  // the point that is being held
     int wheelTravel_ = 0;            // since the last notch, in eighths of a degree
     bool hintShown_ = false;

@@ -1,0 +1,141 @@
+// A monkey at the keyboard. It finds commands through the function keys that are showing, so it needs no list of them.
+// ZANDRIK_MONKEY_SEED and ZANDRIK_MONKEY_STEPS send it on other and longer walks.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <random>
+#include <sstream>
+
+#include "base/text/label_files.h"
+#include "commands/root/messages.h"
+#include "driver/driver.h"
+#include "driver/entity_dump.h"
+#include "driver/script.h"
+#include "engine/keys.h"
+#include "kernel/support/store_checker.h"
+#include "kernel/undo/journal.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk::test {
+namespace {
+
+constexpr std::string_view Drawings[] = {"first.qaf", "second.qaf"};
+constexpr std::string_view Keys[] = {"Enter", "Escape", "Space",  "Tab",    "Shift+Tab", "Insert", "Home",
+                                     "Left",  "Up",     "PgUp",   "PgDown", "Backspace", "Delete", "Ctrl+-"};
+constexpr std::string_view Texts[] = {"0", "1", "3", "12", "-2", "45", "2.6", "0.0.1/2", "=2*3", "=1/0", "1e30", "name"};
+
+int Setting(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text ? std::atoi(text) : fallback;
+}
+
+class Monkey : public testing::TestWithParam<int> {
+protected:
+    // Through the script verbs, so that what is printed on a failure does just the same in zdrive.
+    void Do(const std::string& line) {
+        script += line + '\n';
+        std::istringstream in(line);
+        std::ostringstream unread;
+        if (const auto done = RunScript(app, in, unread); !done) throw std::runtime_error(done.error().text);
+    }
+
+    int Below(std::size_t limit) { return static_cast<int>(random() % limit); }
+    std::string_view OneOf(std::span<const std::string_view> choices) { return choices[Below(choices.size())]; }
+
+    // On a coarse grid, so that clicks often meet what earlier clicks have drawn.
+    std::string Somewhere() { return fmt::format("{} {}", 24 * (1 + Below(8)), 24 * (1 + Below(6))); }
+
+    void PressAFunctionKey() {
+        std::vector<int> shown;
+        for (int key = 1; key <= FunctionKeyCount; ++key) {
+            if (!app.Caption(key).empty() && app.Caption(key) != LblGetText(lbl::Quit)) shown.push_back(key);
+        }
+        if (shown.empty()) return;
+        const int key = shown[Below(shown.size())];
+        Do(fmt::format("key {}F{}", key > FunctionKeysPerRow ? "Shift+" : "", (key - 1) % FunctionKeysPerRow + 1));
+    }
+
+    void Walk(bool back) {
+        const TZKUndoBuf& journal = CurrentDrawing().Journal();
+        const bool offered = (back ? journal.GetUndoItem() : journal.GetRedoItem()).enabled;
+        if (offered) Do(back ? "menu mEditUndo" : "menu mEditRedo");
+    }
+
+    void SwitchTo(std::string_view drawing) { Do(fmt::format("open {}", drawing)); }
+
+    // The first ends typing, in which the second would only copy.
+    void Abort() {
+        for (const char* key : {"key Escape", "key Shift+F10", "key Ctrl+C"}) Do(key);
+    }
+
+    void Act() {
+        const std::pair<int, std::function<void()>> habits[] = {
+            {36, [&] { PressAFunctionKey(); }},
+            {26, [&] { Do("pick " + Somewhere()); }},
+            {5, [&] { Do("snap " + Somewhere()); }},
+            {4, [&] { Do("move " + Somewhere()); }},
+            {8, [&] { Do(fmt::format("type {}", OneOf(Texts))); }},
+            {6, [&] { Do(fmt::format("key {}", OneOf(Keys))); }},
+            {5, [&] { Do(fmt::format("key {:c}", 'a' + Below(26))); }},
+            {3, [&] { Abort(); }},
+            {4, [&] { Walk(true); }},
+            {2, [&] { Walk(false); }},
+            {1, [&] { SwitchTo(OneOf(Drawings)); }},
+        };
+        int percent = Below(100);
+        for (const auto& [share, habit] : habits) {
+            if ((percent -= share) < 0) return habit();
+        }
+    }
+
+    // Opened again at the end, so that undo cannot go back beyond it.
+    void DrawStart(std::string_view drawing) {
+        Do(fmt::format("new {}", drawing));
+        for (int i = 0; i < 12; ++i) Do("pick " + Somewhere());
+        for (const char* line : {"key Shift+F10", "save", "close"}) Do(line);
+        SwitchTo(drawing);
+    }
+
+    std::vector<std::string> Dump() const {
+        std::vector<std::string> lines;
+        for (const TEntityRec& ent : app.Entities()) lines.push_back(DumpEntity(ent));
+        return lines;
+    }
+
+    void Play() {
+        std::map<std::string_view, std::vector<std::string>> start;
+        for (const std::string_view drawing : Drawings) {
+            DrawStart(drawing);
+            start[drawing] = Dump();
+        }
+        for (int step = Setting("ZANDRIK_MONKEY_STEPS", 400); step > 0; --step) Act();
+
+        for (const std::string_view drawing : Drawings) {
+            SwitchTo(drawing);
+            Abort();
+            EXPECT_TRUE(IsSound(CurrentDrawing()));
+            while (CurrentDrawing().Journal().GetUndoItem().enabled) Walk(true);
+            EXPECT_TRUE(IsSound(CurrentDrawing()));
+            EXPECT_EQ(Dump(), start[drawing]);
+        }
+    }
+
+    Driver app{{.newDrawing = false}};
+    std::mt19937 random{static_cast<unsigned>(GetParam() + Setting("ZANDRIK_MONKEY_SEED", 0))};
+    std::string script;
+};
+
+TEST_P(Monkey, BreaksNothingAndCanUndoItAll) {
+    const auto folder = std::filesystem::current_path();
+    const Finally leaveProfile([&] { std::filesystem::current_path(folder); });
+    std::filesystem::current_path(app.PathOf(""));
+
+    EXPECT_NO_THROW(Play());
+    if (HasFailure()) fmt::print("To repeat this in an empty folder, give zdrive:\n{}", script);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::Range(0, 8));
+
+}  // namespace
+}  // namespace zk::test

@@ -145,14 +145,14 @@ private:
         Enter(reference, place, [&](const Place& inside) {
             Place contents = inside.Under(SymbolPlacement(search_.drawing, reference, InSymbol{place.inSymbol}));
             contents.inSymbol = true;
-            if (!SnapInsertionOnly()) {
+            if (!search_.modes.insertionOnly) {
                 Within({reference.drawing.get(), symbol->addr}, [&] { VisitSymbol(*symbol, reference, contents); });
             }
 
             // When the insertion point is all that a symbol offers, pointing at any part of the symbol will do.
             TEntityRec origin = DbInitEntity(search_.drawing, EntityKind::Marker);
             origin.marker.position = mat_origin(contents.matrix);
-            if (IsNear(origin, {}) || (SnapInsertionOnly() && IsNear(reference, place.matrix))) {
+            if (IsNear(origin, {}) || (search_.modes.insertionOnly && IsNear(reference, place.matrix))) {
                 found_.push_back({.ent = origin, .links = LinksOf(*symbol)});
             }
         });

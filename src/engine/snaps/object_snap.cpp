@@ -25,11 +25,6 @@ DrawPipe InitSnapPipe(Drawing& drawing) {
 
 }  // namespace
 
-bool& SnapInsertionOnly() {
-    static bool only = false;
-    return only;
-}
-
 std::optional<SnapPoint> ObjectSnapAt(Drawing& drawing, Point cursor, SnapOptions options) {
     TModeRec search = mode_init(drawing);
     if (drawing.Vars().snap.allLayers) mode_lyr(search, Scan::LayersOn);

@@ -27,7 +27,4 @@ std::optional<SnapPoint> ObjectSnapAt(Drawing& drawing, Point cursor, SnapOption
 // Among the entities of a search that come closer to the cursor than `aperture` drawing units.
 std::optional<SnapPoint> FindSnapPoint(const TModeRec& search, Point cursor, double aperture, SnapOptions options = {});
 
-// Whether a symbol offers nothing but its insertion point, which is faster. For every drawing.
-bool& SnapInsertionOnly();
-
 }  // namespace zk

@@ -104,7 +104,7 @@ TEST_F(ObjectSnap, LooksIntoNestedSymbolsWithoutChangingTheDrawing) {
     EXPECT_THAT(ObjectSnapAt(CurrentDrawing(), {370, 350}).value().point, IsPoint({400, 350}));
     EXPECT_TRUE(CurrentDrawing().Store().Image() == before);
 
-    const Override fast(SnapInsertionOnly(), true);
+    Modes().insertionOnly = true;
     Modes().endPoint = true;
     EXPECT_THAT(SnapAt({370, 350}).value().point, IsPoint({400, 200}));
 }

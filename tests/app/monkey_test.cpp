@@ -13,6 +13,7 @@
 #include "driver/entity_dump.h"
 #include "driver/script.h"
 #include "engine/keys.h"
+#include "engine/machine/machine.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
@@ -64,9 +65,12 @@ protected:
 
     void SwitchTo(std::string_view drawing) { Do(fmt::format("open {}", drawing)); }
 
-    // The first ends typing, in which the second would only copy.
+    // Ctrl+C aborts only at a point prompt, so other questions are first left or answered.
     void Abort() {
-        for (const char* key : {"key Escape", "key Shift+F10", "key Ctrl+C"}) Do(key);
+        for (int tries = 0; CurrentMachine().CurState() != StateId::GetPoint && tries < 50; ++tries) {
+            app.Caption(FunctionKeyCount).empty() ? PressAFunctionKey() : Do("key Shift+F10");
+        }
+        Do("key Ctrl+C");
     }
 
     void Act() {
@@ -109,13 +113,15 @@ protected:
             DrawStart(drawing);
             start[drawing] = Dump();
         }
-        for (int step = Setting("ZANDRIK_MONKEY_STEPS", 400); step > 0; --step) Act();
+        const int steps = Setting("ZANDRIK_MONKEY_STEPS", 400);
+        for (int step = 0; step < steps; ++step) Act();
 
         for (const std::string_view drawing : Drawings) {
             SwitchTo(drawing);
             Abort();
             EXPECT_TRUE(IsSound(CurrentDrawing()));
-            while (CurrentDrawing().Journal().GetUndoItem().enabled) Walk(true);
+            for (int step = 0; step < steps; ++step) Walk(true);
+            EXPECT_FALSE(CurrentDrawing().Journal().GetUndoItem().enabled) << app.Status();
             EXPECT_TRUE(IsSound(CurrentDrawing()));
             EXPECT_EQ(Dump(), start[drawing]);
         }

@@ -5,18 +5,18 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
 #include "display/output/device_mapping.h"
 #include "display/regenerate.h"
 #include "display/screen.h"
 #include "drawwindow/messages.h"
-#include "base/settings/preferences.h"
-#include "engine/snaps/object_snap.h"
-#include "engine/status/input_field.h"
 #include "engine/cursor/feedback.h"
 #include "engine/input/feed.h"
 #include "engine/input/interrupts.h"
 #include "engine/machine/machine.h"
+#include "engine/snaps/object_snap.h"
+#include "engine/status/input_field.h"
 #include "kernel/events.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/desktop.h"

@@ -60,7 +60,7 @@ private:
 
     Drawing& drawing_;
     TZKTimer resizeTimer_;
-    TZKTimer snapTimer_;  // runs out when the mouse has come to rest
+    TZKTimer snapTimer_;             // runs out when the mouse has come to rest
     std::optional<Point> panStart_;  // the point that is being held
     int wheelTravel_ = 0;            // since the last notch, in eighths of a degree
     bool hintShown_ = false;

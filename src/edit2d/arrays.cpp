@@ -13,7 +13,7 @@ namespace zk {
 namespace {
 
 // Place 0 is the selection itself.
-void MakeArray(const TModeRec& selection, long places, FunctionRef<EntityChange(long place)> changeFor) {
+void MakeArray(const TModeRec& selection, long places, FunctionRef<EntityEdit(long place)> changeFor) {
     wrtmsgi(msg::MakingArray, Repaint::Now);
     const std::vector<lgl_addr> sources = SelectedAddresses(selection);
     CopyBatch batch({.onFailure = CopyRules::OnFailure::Stop, .interruptible = true});
@@ -47,7 +47,7 @@ void MakeRectArray(const RectArray& array, const TModeRec& selection) {
 }
 
 void MakeCircArray(const CircArray& array, const TModeRec& selection) {
-    MakeArray(selection, ItemCount(array), [&](long place) -> EntityChange {
+    MakeArray(selection, ItemCount(array), [&](long place) -> EntityEdit {
         const double turn = place * array.angleStep;
         const Point arm = array.reference - array.centre;
         const Point offset = AtZ(Turned(arm, turn) - arm, place * array.rise);

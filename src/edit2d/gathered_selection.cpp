@@ -68,7 +68,7 @@ void GatheredSelection::DragAround(const Turning& turning) const {
     SetDrag<RotateSelectionDrag>(Search(), turning);
 }
 
-void GatheredSelection::Transform(const EntityChange& change, bool andCopy, CopyRules rules) {
+void GatheredSelection::Transform(const EntityEdit& change, bool andCopy, CopyRules rules) {
     if (!andCopy) highlight_.Clear();
     TransformSelection(Search(), change, andCopy, rules);
     // The journal closes no step by itself while something is highlighted.

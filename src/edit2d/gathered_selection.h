@@ -33,7 +33,7 @@ public:
     void DragAround(const Turning& turning) const;
 
     // Changes them and lets them go, or changes copies and holds on for more. Either is one step to undo.
-    void Transform(const EntityChange& change, bool andCopy, CopyRules rules = {});
+    void Transform(const EntityEdit& change, bool andCopy, CopyRules rules = {});
 
 private:
     TModeRec Search() const;

@@ -22,9 +22,10 @@ namespace zk::test {
 namespace {
 
 constexpr std::string_view Drawings[] = {"first.qaf", "second.qaf"};
-constexpr std::string_view Keys[] = {"Enter", "Escape", "Space",  "Tab",    "Shift+Tab", "Insert", "Home",
-                                     "Left",  "Up",     "PgUp",   "PgDown", "Backspace", "Delete", "Ctrl+-"};
-constexpr std::string_view Texts[] = {"0", "1", "3", "12", "-2", "45", "2.6", "0.0.1/2", "=2*3", "=1/0", "1e30", "name"};
+constexpr std::string_view Keys[] = {"Enter", "Escape", "Space", "Tab",    "Shift+Tab", "Insert", "Home",
+                                     "Left",  "Up",     "PgUp",  "PgDown", "Backspace", "Delete", "Ctrl+-"};
+constexpr std::string_view Texts[] = {"0",   "1",       "3",    "12",   "-2",   "45",
+                                      "2.6", "0.0.1/2", "=2*3", "=1/0", "1e30", "name"};
 
 int Setting(const char* name, int fallback) {
     const char* text = std::getenv(name);

@@ -27,7 +27,7 @@ CopyBatch::CopyBatch(CopyRules rules)
     StopGroupAllLayers();
 }
 
-bool CopyBatch::Copy(std::span<const lgl_addr> sources, const EntityChange& change) {
+bool CopyBatch::Copy(std::span<const lgl_addr> sources, const EntityEdit& change) {
     const TimeStampUpdate update;
     int lastGroupNumber = 0;
     for (const lgl_addr source : sources) {
@@ -39,7 +39,7 @@ bool CopyBatch::Copy(std::span<const lgl_addr> sources, const EntityChange& chan
     return !stopped_;
 }
 
-bool CopyBatch::CopyOne(const TEntityRec& source, const EntityChange& change, int& lastGroupNumber) {
+bool CopyBatch::CopyOne(const TEntityRec& source, const EntityEdit& change, int& lastGroupNumber) {
     auto copy = ent_copy(source);
     if (!copy) return false;
 
@@ -64,7 +64,7 @@ int CopyBatch::Finish() {
     return static_cast<int>(copies_.size());
 }
 
-int TransformSelection(const TModeRec& selection, const EntityChange& change, bool andCopy, CopyRules rules) {
+int TransformSelection(const TModeRec& selection, const EntityEdit& change, bool andCopy, CopyRules rules) {
     if (!andCopy) return ForEachSelected(selection, [&](const TEntityRec& ent) { Modify(ent.addr, change); });
 
     CopyBatch batch(rules);

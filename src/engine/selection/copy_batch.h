@@ -32,7 +32,7 @@ public:
 
     // Copies each source, changes the copy, which may send it to another layer, and draws it. Walls that are copied in
     // one call keep their doors and windows. False once the batch has stopped, after which it copies no more.
-    bool Copy(std::span<const lgl_addr> sources, const EntityChange& change);
+    bool Copy(std::span<const lgl_addr> sources, const EntityEdit& change);
 
     // Closes the groups, and returns the number of copies.
     int Finish();
@@ -40,7 +40,7 @@ public:
     const std::vector<lgl_addr>& Copies() const { return copies_; }
 
 private:
-    bool CopyOne(const TEntityRec& source, const EntityChange& change, int& lastGroupNumber);
+    bool CopyOne(const TEntityRec& source, const EntityEdit& change, int& lastGroupNumber);
 
     const CopyRules rules_;
     const bool keepsGroups_;
@@ -51,7 +51,6 @@ private:
 };
 
 // Changes what is selected on unlocked layers, or copies of it, and returns how many entities that were.
-int TransformSelection(const TModeRec& selection, const EntityChange& change, bool andCopy = false,
-                       CopyRules rules = {});
+int TransformSelection(const TModeRec& selection, const EntityEdit& change, bool andCopy = false, CopyRules rules = {});
 
 }  // namespace zk

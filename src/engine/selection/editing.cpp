@@ -48,18 +48,18 @@ int ForEachSelected(const TModeRec& selection, FunctionRef<void(TEntityRec&)> vi
     return static_cast<int>(addresses.size());
 }
 
-EntityChange Translation(Point by) {
+EntityEdit Translation(Point by) {
     return [by](TEntityRec& ent) { MoveEntity(ent, by); };
 }
 
-EntityChange Rotation(Point centre, double angle) {
+EntityEdit Rotation(Point centre, double angle) {
     return [centre, angle](TEntityRec& ent) {
         ent.keepReadable = ent.drawing->Vars().edit.keepTextReadable;
         RotateEntity(ent, centre, angle);
     };
 }
 
-EntityChange Enlargement(Point centre, Point factors, double spacingFactor) {
+EntityEdit Enlargement(Point centre, Point factors, double spacingFactor) {
     return [=](TEntityRec& ent) {
         EnlargeEntity(ent, centre, factors);
         ent.spacing *= spacingFactor;

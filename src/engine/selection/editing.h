@@ -26,12 +26,12 @@ std::vector<lgl_addr> SelectedAddresses(const TModeRec& selection);
 int ForEachSelected(const TModeRec& selection, FunctionRef<void(TEntityRec&)> visit);
 
 // Changes a record, which somebody else writes back.
-using EntityChange = std::function<void(TEntityRec&)>;
+using EntityEdit = std::function<void(TEntityRec&)>;
 
-EntityChange Translation(Point by);
+EntityEdit Translation(Point by);
 // Texts stay readable if the drawing says so.
-EntityChange Rotation(Point centre, double angle);
-EntityChange Enlargement(Point centre, Point factors, double spacingFactor = 1);
+EntityEdit Rotation(Point centre, double angle);
+EntityEdit Enlargement(Point centre, Point factors, double spacingFactor = 1);
 
 // Draws the entity if its layer is on.
 void ShowEntity(const TEntityRec& ent);

@@ -31,7 +31,7 @@ protected:
     }
 
     const lgl_addr layer = Vars().layers.current;
-    const EntityChange upByTen = Translation({0, 10});
+    const EntityEdit upByTen = Translation({0, 10});
 };
 
 TEST_F(Editing, MovesAndCopiesLeaveLockedLayersAlone) {

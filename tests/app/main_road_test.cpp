@@ -27,6 +27,14 @@ void ChooseTab(Driver& app, int index) {
     app.Settle();
 }
 
+TEST(MainRoad, ALineDrawnLevelToTheLeftIsExactlyLevel) {
+    Driver app;
+    app.Pick({240, 0}).Pick({0, 3}).Type("10").Type("270");
+    ASSERT_THAT(app.Entities(), testing::SizeIs(2));
+    EXPECT_EQ(app.Entities()[0].line.to.y, 0);
+    EXPECT_EQ(app.Entities()[1].line.to.x, 0);
+}
+
 TEST(MainRoad, LinesSurviveUndoRedoSaveAndReopening) {
     Driver app;
     app.Pick({0, 0}).Pick({120, 0}).Pick({120, 96}).Key("Shift+F10");

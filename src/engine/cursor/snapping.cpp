@@ -1,5 +1,6 @@
 #include "engine/cursor/snapping.h"
 
+#include "engine/cursor/heading.h"
 #include "geometry/angles.h"
 
 namespace zk {
@@ -23,7 +24,7 @@ Point SnapToAngle(Point offset, const AngleSnap& snap) {
         return std::abs(offset.x) >= std::abs(offset.y) ? Point{offset.x, 0} : Point{0, offset.y};
     }
     const double turn = NearestMultiple(vec_angle(offset) - snap.start, TwoPi / snap.divisions);
-    const Point direction = sincos(1, snap.start + turn);
+    const Point direction = Heading(snap.start + turn);
     const double along = vec_dot(direction, offset);
     return direction * (snap.spacing >= Fuzz ? NearestMultiple(along, snap.spacing) : along);
 }

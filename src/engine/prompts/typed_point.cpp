@@ -2,6 +2,7 @@
 
 #include "engine/prompts/ask_value.h"
 #include "engine/prompts/messages.h"
+#include "engine/cursor/heading.h"
 #include "geometry/angles.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -14,12 +15,12 @@ Action<Point> From(Point origin, Action<Point> then) {
 }
 
 Next AskAlong(double direction, Action<Point> offset) {
-    return AskDistance(msg::RelativeDistance, 0, [=](double distance) { return offset(sincos(distance, direction)); });
+    return AskDistance(msg::RelativeDistance, 0, [=](double distance) { return offset(Heading(direction) * distance); });
 }
 
 Next AskPolar(Msg distancePrompt, Msg anglePrompt, Action<Point> offset) {
     return AskDistance(distancePrompt, 0, [=](double distance) {
-        return AskAngle(anglePrompt, 0, [=](double direction) { return offset(sincos(distance, direction)); });
+        return AskAngle(anglePrompt, 0, [=](double direction) { return offset(Heading(direction) * distance); });
     });
 }
 

@@ -126,6 +126,7 @@ MessageLine::MessageLine(const Appearance& look)
             SetGlyph(glyph == MessageGlyph::Prompt ? Glyph::Prompt : Glyph::Information);
         }),
     };
+    RestoreFor(FindCurrentDrawing());
 }
 
 void MessageLine::OnWrite(const LineWrite& write) {
@@ -146,7 +147,7 @@ void MessageLine::ShowField() {
 
 void MessageLine::RestoreFor(Drawing* drawing) {
     const InputField field = ShownInputField();
-    const LastPrompt last = drawing ? drawing->Get<LastPrompt>() : LastPrompt();
+    const LastPrompt last = drawing ? drawing->Get<LastPrompt>() : LastPrompt{GetMsg(msg::NoDrawingOpen)};
     field_->hide();
     wrtmsg(last.message);
     if (field.visible) ShowInputField(field);

@@ -12,6 +12,7 @@ inline constexpr Msg RecoveryCopyIs{9527, "A copy with your later work was writt
 inline constexpr Msg NoRecoveryCopy{9528, "No copy with your later work could be written. "};
 
 // In front of the fields of the coordinate bar
+inline constexpr Msg NoDrawingOpen{9529, "Begin with File > New (Ctrl+N) or File > Open (Ctrl+O)."};
 inline constexpr Msg CoordX{9530, "X"};
 inline constexpr Msg CoordY{9531, "Y"};
 inline constexpr Msg CoordAngle{9532, "Angle"};

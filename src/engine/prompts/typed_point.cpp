@@ -1,8 +1,8 @@
 #include "engine/prompts/typed_point.h"
 
+#include "engine/cursor/heading.h"
 #include "engine/prompts/ask_value.h"
 #include "engine/prompts/messages.h"
-#include "engine/cursor/heading.h"
 #include "geometry/angles.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -15,7 +15,8 @@ Action<Point> From(Point origin, Action<Point> then) {
 }
 
 Next AskAlong(double direction, Action<Point> offset) {
-    return AskDistance(msg::RelativeDistance, 0, [=](double distance) { return offset(Heading(direction) * distance); });
+    return AskDistance(msg::RelativeDistance, 0,
+                       [=](double distance) { return offset(Heading(direction) * distance); });
 }
 
 Next AskPolar(Msg distancePrompt, Msg anglePrompt, Action<Point> offset) {

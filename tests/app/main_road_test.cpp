@@ -12,6 +12,7 @@
 #include "kernel/colors/palette.h"
 #include "kernel/store/db_error.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/messages.h"
 #include "mainwindow/workspace.h"
 
 namespace zk::test {
@@ -44,7 +45,7 @@ TEST(MainRoad, LinesSurviveUndoRedoSaveAndReopening) {
     EXPECT_THAT(app.Redo().Entities(), both);
 
     app.Save().Answer(Button::No).Close();
-    EXPECT_EQ(app.Status(), "title: Zandrik KV\nmenu: \nkeys:\nmessage: \nerror: \n");
+    EXPECT_EQ(app.Status(), "title: Zandrik KV\nmenu: \nkeys:\nmessage: " + GetMsg(msg::NoDrawingOpen) + "\nerror: \n");
     EXPECT_THAT(app.Open("plan.qaf").Entities(), both);
     EXPECT_EQ(app.Title(), "plan.qaf - Zandrik KV");
 }

@@ -4,6 +4,7 @@
 
 #include "base/text/label_files.h"
 #include "base/text/lines.h"
+#include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 
 namespace zk {
@@ -58,7 +59,14 @@ void Menu::Show() const {
 
 std::optional<Next> Menu::Handle(Key key) const {
     const auto row = std::ranges::find(rows_, key, &Row::key);
-    return row != rows_.end() ? row->action() : otherwise_(key);
+    if (row == rows_.end()) return otherwise_(key);
+
+    auto next = row->action();
+    if (next && next->kind == Next::Kind::Start && !HasState(next->state) && row->label.IsShown()) {
+        NotAvailable(row->label.caption);
+        return std::nullopt;
+    }
+    return next;
 }
 
 }  // namespace zk

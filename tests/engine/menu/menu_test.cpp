@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/text/lines.h"
 #include "kernel/drawing.h"
 
 namespace zk {
@@ -26,6 +27,11 @@ TEST(Menu, ShowsAndHandlesTheSameRows) {
     EXPECT_EQ(ShownLabels().title, "Move");
     EXPECT_EQ(ShownLabels().Key(12), (KeyLabel{"And Copy", "Keep what is moved", KeyLook::SwitchOn, false, 9002}));
     EXPECT_FALSE(ShownLabels().Key(2).IsShown());
+}
+
+TEST(Menu, AKeyWhoseCommandIsMissingSaysSoByItsCaption) {
+    EXPECT_FALSE(Menu().Start(Key::F1, AndCopy, StateId{9999}).Handle(Key::F1));
+    EXPECT_THAT(GetErrLineText(), testing::EndsWith(": And Copy"));
 }
 
 TEST(FunctionKeys, BelongToTheirDrawingAndChangeOnlyWhenShown) {

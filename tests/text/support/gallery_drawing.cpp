@@ -178,15 +178,6 @@ TEntityRec Clipped(TEntityRec reference) {
     return reference;
 }
 
-TEntityRec AddXRef(const FilePath& file, const Matrix& matrix) {
-    TEntityRec xref = InitEntity(XRef);
-    xref.matrix = matrix;
-    EXPECT_TRUE(ent_add(xref) && AddAtrToChain(xref, XRefFileAttribute(file)) && ent_update(xref));
-    EXPECT_EQ(LoadXRef(xref), XRefTrouble());
-    AddAllXRefLayerAttrs(xref);
-    return xref;
-}
-
 FilePath WriteDrawing(const TempDir& folder, const std::string& name, FunctionRef<void()> fill) {
     TestDrawing drawing;
     fill();
@@ -214,6 +205,15 @@ void HangReferences(Showroom& room, const TempDir& folder) {
 }
 
 }  // namespace
+
+TEntityRec AddXRef(const FilePath& file, const Matrix& matrix) {
+    TEntityRec xref = InitEntity(XRef);
+    xref.matrix = matrix;
+    EXPECT_TRUE(ent_add(xref) && AddAtrToChain(xref, XRefFileAttribute(file)) && ent_update(xref));
+    EXPECT_EQ(LoadXRef(xref), XRefTrouble());
+    AddAllXRefLayerAttrs(xref);
+    return xref;
+}
 
 std::vector<GalleryItem> FillWithGallery(const TempDir& folder) {
     Drawing& drawing = CurrentDrawing();

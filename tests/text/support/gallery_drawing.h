@@ -10,6 +10,9 @@
 
 namespace zk::test {
 
+// A loaded reference in the current drawing, showing all its layers.
+TEntityRec AddXRef(const FilePath& file, const Matrix& matrix);
+
 struct GalleryItem {
     std::string name;
     lgl_addr entity;

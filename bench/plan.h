@@ -6,7 +6,7 @@
 #include <random>
 
 #include "display/screen.h"
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "kernel/entities/entities.h"
 #include "kernel/header/drawing_file.h"
 #include "kernel/layers/layers.h"

@@ -8,7 +8,7 @@
 #include "display/list/display_list.h"
 #include "display/picking/pick.h"
 #include "display/regenerate.h"
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "plan.h"
 #include "ratios.h"
 

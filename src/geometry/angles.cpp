@@ -1,6 +1,6 @@
 #include "geometry/angles.h"
 
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "geometry/scalar.h"
 
 namespace zk {

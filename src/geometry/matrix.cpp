@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "geometry/vectors.h"
+#include "geometry/space/vectors.h"
 
 namespace zk {
 namespace {

@@ -1,7 +1,7 @@
 #include "display/regenerate.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
 #include "text/support/gallery_drawing.h"

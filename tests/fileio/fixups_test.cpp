@@ -2,7 +2,7 @@
 
 #include "base/settings/program_ini.h"
 #include "base/text/strings.h"
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/entities/entities.h"
 #include "kernel/layers/layers.h"

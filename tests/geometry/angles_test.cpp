@@ -1,6 +1,6 @@
 #include "geometry/angles.h"
 
-#include "geometry/coordinates.h"
+#include "geometry/space/coordinates.h"
 #include "support/geometry_matchers.h"
 
 namespace zk {

@@ -1,10 +1,10 @@
 #include "geometry/matrix.h"
 
 #include "geometry/angles.h"
-#include "geometry/matrix_analysis.h"
-#include "geometry/matrix_repair.h"
-#include "geometry/transforms.h"
-#include "geometry/vectors.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/matrix_repair.h"
+#include "geometry/space/transforms.h"
+#include "geometry/space/vectors.h"
 #include "support/geometry_matchers.h"
 
 namespace zk {

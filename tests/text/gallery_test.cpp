@@ -3,7 +3,7 @@
 #include "display/dispatch/draw_ent.h"
 #include "display/output/picture_output.h"
 #include "display/output/picture_sink.h"
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "kernel/colors/palette.h"
 #include "kernel/entities/entities.h"
 #include "kernel/views/current_view.h"

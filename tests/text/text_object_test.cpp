@@ -1,4 +1,4 @@
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "kernel/entities/entities.h"
 #include "kernel/objects/object_walk.h"
 #include "kernel/search/filter.h"

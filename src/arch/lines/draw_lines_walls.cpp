@@ -4,7 +4,7 @@
 #include "arch/lines/messages.h"
 #include "engine/command_flags.h"
 #include "engine/cursor/rubber_band.h"
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "kernel/entities/groups.h"
 #include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"

@@ -2,7 +2,7 @@
 
 #include "display/fills/areas.h"
 #include "display/output/picture_output.h"
-#include "geometry/polygons.h"
+#include "geometry/regions/polygons.h"
 #include "kernel/colors/palette.h"
 #include "kernel/drawing.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "geometry/angles.h"
-#include "geometry/transforms.h"
-#include "geometry/vectors.h"
+#include "geometry/space/transforms.h"
+#include "geometry/space/vectors.h"
 #include "kernel/outlines/polyline_outline.h"
 #include "kernel/polylines/segments.h"
 #include "kernel/polylines/vertices.h"

@@ -2,7 +2,7 @@
 
 #include "base/scoped.h"
 #include "display/drawers/simple_drawers.h"
-#include "geometry/curves.h"
+#include "geometry/curves/curves.h"
 #include "kernel/outlines/edges.h"
 #include "kernel/outlines/round_outline.h"
 #include "kernel/records/entity.h"

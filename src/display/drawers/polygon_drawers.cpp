@@ -1,7 +1,7 @@
 #include "display/drawers/polygon_drawers.h"
 
-#include "geometry/distance.h"
-#include "geometry/polygons.h"
+#include "geometry/plan/distance.h"
+#include "geometry/regions/polygons.h"
 #include "kernel/outlines/edges.h"
 #include "kernel/polylines/voids.h"
 #include "kernel/records/entity.h"

@@ -1,6 +1,6 @@
 #include "display/drawers/simple_drawers.h"
 
-#include "geometry/matrix_analysis.h"
+#include "geometry/space/matrix_analysis.h"
 
 namespace zk {
 namespace {

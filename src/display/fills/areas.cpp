@@ -1,9 +1,9 @@
 #include "display/fills/areas.h"
 
 #include "display/output/picture_output.h"
-#include "geometry/plane.h"
-#include "geometry/polygons.h"
-#include "geometry/vectors.h"
+#include "geometry/regions/polygons.h"
+#include "geometry/space/plane.h"
+#include "geometry/space/vectors.h"
 #include "kernel/colors/palette.h"
 #include "kernel/pipe/clipping.h"
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "display/dispatch/drawer.h"
-#include "geometry/gpc_polygon.h"
+#include "geometry/regions/gpc_polygon.h"
 #include "kernel/colors/rgb.h"
 #include "kernel/fills/fill.h"
 #include "platform/canvas/canvas.h"

@@ -9,7 +9,7 @@
 #include "display/fills/outline_paths.h"
 #include "display/output/picture_output.h"
 #include "geometry/angles.h"
-#include "geometry/vectors.h"
+#include "geometry/space/vectors.h"
 #include "kernel/layers/view_limits.h"
 #include "kernel/polylines/voids.h"
 #include "kernel/vars/drawing_vars.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/angles.h"
-#include "geometry/vectors.h"
+#include "geometry/space/vectors.h"
 
 namespace zk {
 namespace {

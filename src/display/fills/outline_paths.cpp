@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "display/dispatch/drawer.h"
-#include "geometry/matrix_analysis.h"
+#include "geometry/space/matrix_analysis.h"
 #include "kernel/outlines/edges.h"
 #include "kernel/outlines/polyline_outline.h"
 #include "kernel/polylines/vertices.h"

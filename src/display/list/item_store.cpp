@@ -1,6 +1,6 @@
 #include "display/list/item_store.h"
 
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 
 namespace zk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "display/list/replay.h"
 #include "display/output/picture_sink.h"
-#include "geometry/clip.h"
+#include "geometry/plan/clip.h"
 #include "geometry/scalar.h"
 #include "kernel/linetypes/line_types.h"
 #include "kernel/records/entity.h"

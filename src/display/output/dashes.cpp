@@ -1,6 +1,6 @@
 #include "display/output/dashes.h"
 
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 
 namespace zk {
 namespace {

@@ -1,7 +1,7 @@
 // A sink that measures how close an entity comes to a point of the view.
 #pragma once
 
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "kernel/pipe/clipping.h"
 
 namespace zk {

@@ -1,7 +1,7 @@
 #include "display/output/painter.h"
 
 #include "display/output/mark_shapes.h"
-#include "geometry/clip.h"
+#include "geometry/plan/clip.h"
 #include "kernel/colors/palette.h"
 
 namespace zk {

@@ -6,7 +6,7 @@
 
 #include "display/output/device_mapping.h"
 #include "display/output/listing.h"
-#include "geometry/gpc_polygon.h"
+#include "geometry/regions/gpc_polygon.h"
 #include "kernel/pipe/pipe.h"
 
 namespace zk {

@@ -4,7 +4,7 @@
 #include "display/output/dashes.h"
 #include "display/output/mark_shapes.h"
 #include "display/output/picture_output.h"
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "geometry/scalar.h"
 #include "kernel/linetypes/line_types.h"
 #include "kernel/pipe/clipping.h"

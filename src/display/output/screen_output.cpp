@@ -2,8 +2,8 @@
 
 #include "base/settings/program_ini.h"
 #include "display/screen.h"
-#include "geometry/distance.h"
-#include "geometry/matrix_analysis.h"
+#include "geometry/plan/distance.h"
+#include "geometry/space/matrix_analysis.h"
 #include "kernel/layers/view_limits.h"
 #include "kernel/pipe/clipping.h"
 #include "kernel/records/entity.h"

@@ -5,7 +5,7 @@
 #include "display/list/display_list.h"
 #include "display/list/replay.h"
 #include "display/picking/pick.h"
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "kernel/storage/entity_storage.h"
 
 namespace zk {

@@ -4,7 +4,7 @@
 #include "display/output/picture_sink.h"
 #include "engine/cursor/drag.h"
 #include "geometry/angles.h"
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "kernel/drawing.h"
 #include "kernel/pipe/pipe.h"
 #include "kernel/vars/drawing_vars.h"

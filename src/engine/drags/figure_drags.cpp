@@ -2,9 +2,9 @@
 
 #include "engine/cursor/figures.h"
 #include "geometry/angles.h"
-#include "geometry/circles.h"
-#include "geometry/distance.h"
-#include "geometry/transforms.h"
+#include "geometry/plan/circles.h"
+#include "geometry/plan/distance.h"
+#include "geometry/space/transforms.h"
 
 namespace zk {
 

@@ -2,7 +2,7 @@
 
 #include "engine/cursor/figures.h"
 #include "geometry/angles.h"
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "kernel/storage/new_entity.h"
 
 namespace zk {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/drags/preview.h"
-#include "geometry/circles.h"
+#include "geometry/plan/circles.h"
 
 namespace zk {
 

@@ -3,7 +3,7 @@
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/insert_matrix.h"
 #include "engine/drags/symbol_drag.h"
-#include "geometry/rectangle.h"
+#include "geometry/plan/rectangle.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -7,7 +7,7 @@
 #include "display/output/picture_sink.h"
 #include "engine/cursor/figures.h"
 #include "geometry/angles.h"
-#include "geometry/vectors.h"
+#include "geometry/space/vectors.h"
 #include "kernel/objects/class_registry.h"
 #include "kernel/objects/entity_object.h"
 #include "kernel/storage/new_entity.h"

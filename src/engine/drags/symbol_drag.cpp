@@ -5,7 +5,7 @@
 #include "engine/drags/insert_matrix.h"
 #include "engine/drags/preview.h"
 #include "geometry/angles.h"
-#include "geometry/vectors.h"
+#include "geometry/space/vectors.h"
 #include "kernel/layers/view_limits.h"
 #include "kernel/storage/new_entity.h"
 #include "kernel/symbols/symbols.h"

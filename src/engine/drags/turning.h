@@ -2,7 +2,7 @@
 #pragma once
 
 #include "geometry/angles.h"
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 
 namespace zk {
 

@@ -4,7 +4,7 @@
 #include "engine/hooks.h"
 #include "engine/input/feed.h"
 #include "engine/input/key_buffer.h"
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/views/view.h"

@@ -15,7 +15,7 @@
 #include "engine/prompts/ask_point.h"
 #include "engine/selection/mask_state.h"
 #include "engine/selection/messages.h"
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/views/view.h"
 

@@ -5,9 +5,9 @@
 #include "base/units/distance_text.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/snaps/messages.h"
-#include "geometry/distance.h"
-#include "geometry/matrix_analysis.h"
-#include "geometry/vectors.h"
+#include "geometry/plan/distance.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/vectors.h"
 #include "kernel/pipe/clipping.h"
 #include "kernel/vars/drawing_vars.h"
 

@@ -2,9 +2,9 @@
 #include "base/settings/preferences.h"
 #include "display/dispatch/draw_ent.h"
 #include "engine/snaps/contest.h"
-#include "geometry/distance.h"
-#include "geometry/lines.h"
-#include "geometry/plane.h"
+#include "geometry/plan/distance.h"
+#include "geometry/plan/lines.h"
+#include "geometry/space/plane.h"
 #include "kernel/pipe/clipping.h"
 #include "kernel/walks/point_walk.h"
 

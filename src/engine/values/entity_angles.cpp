@@ -1,9 +1,9 @@
 #include "engine/values/entity_angles.h"
 
 #include "geometry/angles.h"
-#include "geometry/lines.h"
-#include "geometry/matrix_analysis.h"
-#include "geometry/vectors.h"
+#include "geometry/plan/lines.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/vectors.h"
 #include "kernel/dimensions/dimension_points.h"
 #include "kernel/objects/object_index.h"
 #include "kernel/transforms/text_transforms.h"

@@ -1,6 +1,6 @@
 #include "kernel/dimensions/dimension_frame.h"
 
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "kernel/dimensions/dimension_points.h"
 
 namespace zk {

@@ -2,8 +2,8 @@
 
 #include <numbers>
 
-#include "geometry/matrix_analysis.h"
-#include "geometry/transforms.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/transforms.h"
 #include "kernel/dimensions/text_placement.h"
 #include "kernel/texts/readable.h"
 

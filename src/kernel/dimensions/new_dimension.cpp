@@ -1,7 +1,7 @@
 #include "kernel/dimensions/new_dimension.h"
 
 #include "base/units/distance_text.h"
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "kernel/dimensions/dimension_points.h"
 #include "kernel/storage/new_entity.h"
 #include "kernel/vars/drawing_vars.h"

@@ -7,8 +7,8 @@
 
 #include "base/settings/preferences.h"
 #include "base/units/distance_text.h"
-#include "geometry/bounds.h"
-#include "geometry/distance.h"
+#include "geometry/plan/bounds.h"
+#include "geometry/plan/distance.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/fonts/font_table.h"
 #include "kernel/layers/view_limits.h"

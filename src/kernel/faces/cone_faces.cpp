@@ -1,7 +1,7 @@
 // Whatever has one ring or two: arcs and ellipses, cylinders, cones and truncated cones.
-#include "geometry/matrix_analysis.h"
 #include "geometry/scalar.h"
-#include "geometry/vectors.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/vectors.h"
 #include "kernel/drawing.h"
 #include "kernel/faces/generators.h"
 #include "kernel/faces/ring_grid.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/settings/preferences.h"
-#include "geometry/distance.h"
-#include "geometry/vectors.h"
+#include "geometry/plan/distance.h"
+#include "geometry/space/vectors.h"
 #include "kernel/outlines/polyline_outline.h"
 #include "kernel/polylines/vertices.h"
 #include "kernel/polylines/voids.h"

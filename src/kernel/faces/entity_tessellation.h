@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/function_ref.h"
-#include "geometry/tessellation.h"
+#include "geometry/regions/tessellation.h"
 #include "kernel/pipe/pipe.h"
 #include "kernel/records/entity.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "geometry/vectors.h"
+#include "geometry/space/vectors.h"
 #include "kernel/faces/facing.h"
 #include "kernel/storage/new_entity.h"
 

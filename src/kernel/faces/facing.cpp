@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/vectors.h"
+#include "geometry/space/vectors.h"
 
 namespace zk {
 namespace {

@@ -1,6 +1,6 @@
 #include "kernel/faces/ring_grid.h"
 
-#include "geometry/curves.h"
+#include "geometry/curves/curves.h"
 
 namespace zk {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "base/settings/preferences.h"
-#include "geometry/polygons.h"
-#include "geometry/vectors.h"
+#include "geometry/regions/polygons.h"
+#include "geometry/space/vectors.h"
 #include "kernel/faces/entity_tessellation.h"
 #include "kernel/faces/generators.h"
 #include "kernel/polylines/voids.h"

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "base/function_ref.h"
-#include "geometry/curves.h"
-#include "geometry/vectors.h"
+#include "geometry/curves/curves.h"
+#include "geometry/space/vectors.h"
 #include "kernel/faces/generators.h"
 #include "kernel/faces/ring_grid.h"
 

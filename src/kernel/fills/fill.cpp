@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/plane.h"
+#include "geometry/space/plane.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/entities/entities.h"
 #include "kernel/search/search.h"

@@ -5,7 +5,7 @@
 
 #include "base/files/file_path.h"
 #include "base/result.h"
-#include "geometry/shapes/shape.h"
+#include "geometry/glyphs/shape.h"
 
 namespace zk {
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "base/short_string.h"
-#include "geometry/hatching.h"
+#include "geometry/regions/hatching.h"
 #include "kernel/entities/redraw.h"
 #include "kernel/records/entity.h"
 #include "kernel/search/mode.h"

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "geometry/hatching.h"
 #include "geometry/matrix.h"
+#include "geometry/regions/hatching.h"
 #include "kernel/hatches/definition.h"
 
 namespace zk {

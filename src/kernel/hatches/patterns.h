@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/hatch_line.h"
+#include "geometry/regions/hatch_line.h"
 #include "kernel/store/chain_range.h"
 
 namespace zk {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/matrix_analysis.h"
-#include "geometry/plane.h"
-#include "geometry/polygons.h"
-#include "geometry/vectors.h"
+#include "geometry/regions/polygons.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/plane.h"
+#include "geometry/space/vectors.h"
 #include "kernel/polylines/vertices.h"
 #include "kernel/views/view.h"
 

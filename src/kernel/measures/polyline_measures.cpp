@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "geometry/scalar.h"
 #include "kernel/outlines/polyline_outline.h"
 #include "kernel/polylines/voids.h"

@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 
-#include "geometry/distance.h"
-#include "geometry/matrix_analysis.h"
-#include "geometry/polygons.h"
+#include "geometry/plan/distance.h"
+#include "geometry/regions/polygons.h"
 #include "geometry/scalar.h"
+#include "geometry/space/matrix_analysis.h"
 #include "kernel/polylines/voids.h"
 
 namespace zk {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "kernel/objects/object_index.h"
 #include "kernel/storage/entity_storage.h"
 #include "kernel/storage/new_entity.h"

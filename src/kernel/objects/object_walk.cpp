@@ -1,6 +1,6 @@
 #include "kernel/objects/object_walk.h"
 
-#include "geometry/matrix_analysis.h"
+#include "geometry/space/matrix_analysis.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/entities/copy.h"
 #include "kernel/entities/entities.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "kernel/store/db_error.h"
 #include "platform/boxes.h"
 

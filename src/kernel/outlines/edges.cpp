@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "geometry/curves.h"
-#include "geometry/polygons.h"
+#include "geometry/curves/curves.h"
+#include "geometry/regions/polygons.h"
 #include "geometry/scalar.h"
 #include "kernel/outlines/annotation_outline.h"
 #include "kernel/outlines/polyline_outline.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/curves.h"
+#include "geometry/curves/curves.h"
 #include "kernel/polylines/voids.h"
 
 namespace zk {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/coordinates.h"
-#include "geometry/curves.h"
-#include "geometry/matrix_analysis.h"
+#include "geometry/curves/curves.h"
 #include "geometry/scalar.h"
-#include "geometry/transforms.h"
+#include "geometry/space/coordinates.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/transforms.h"
 #include "kernel/outlines/polyline_outline.h"
 
 namespace zk {

@@ -1,7 +1,7 @@
 #include "kernel/pipe/clipping.h"
 
-#include "geometry/clip.h"
-#include "geometry/gpc_polygon.h"
+#include "geometry/plan/clip.h"
+#include "geometry/regions/gpc_polygon.h"
 
 namespace zk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "geometry/matrix_analysis.h"
+#include "geometry/space/matrix_analysis.h"
 #include "kernel/polylines/arrow.h"
 #include "kernel/polylines/voids.h"
 #include "kernel/storage/entity_storage.h"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "geometry/angles.h"
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "kernel/storage/new_entity.h"
 
 namespace zk {

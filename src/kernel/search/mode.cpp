@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "geometry/polygons.h"
+#include "geometry/regions/polygons.h"
 #include "kernel/entities/groups.h"
 #include "kernel/vars/drawing_vars.h"
 

@@ -1,5 +1,5 @@
 #include "base/settings/preferences.h"
-#include "geometry/matrix_repair.h"
+#include "geometry/space/matrix_repair.h"
 #include "kernel/objects/object_storage.h"
 #include "kernel/storage/entity_layout.h"
 #include "kernel/storage/entity_storage.h"

@@ -2,7 +2,7 @@
 
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
-#include "geometry/matrix_analysis.h"
+#include "geometry/space/matrix_analysis.h"
 #include "kernel/entities/entity_chain.h"
 #include "kernel/events.h"
 #include "kernel/extents/entity_extents.h"

@@ -1,7 +1,7 @@
 #include "kernel/storage/validity.h"
 
 #include "base/settings/preferences.h"
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "kernel/objects/entity_object.h"
 
 namespace zk {

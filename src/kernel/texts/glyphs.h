@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "geometry/shapes/character.h"
+#include "geometry/glyphs/character.h"
 #include "kernel/texts/true_type.h"
 
 namespace zk {

@@ -1,8 +1,8 @@
 #include "kernel/texts/readable.h"
 
 #include "geometry/angles.h"
-#include "geometry/matrix_analysis.h"
-#include "geometry/transforms.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/transforms.h"
 
 namespace zk {
 

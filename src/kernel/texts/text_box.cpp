@@ -1,7 +1,7 @@
 #include "kernel/texts/text_box.h"
 
-#include "geometry/distance.h"
-#include "geometry/transforms.h"
+#include "geometry/plan/distance.h"
+#include "geometry/space/transforms.h"
 #include "kernel/fonts/font_table.h"
 #include "kernel/hooks.h"
 #include "kernel/symbols/instance_values.h"

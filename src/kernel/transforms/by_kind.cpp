@@ -1,6 +1,6 @@
 // Transforming by any matrix the kinds that can only be drawn in plan.
-#include "geometry/matrix_analysis.h"
-#include "geometry/vectors.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/vectors.h"
 #include "kernel/transforms/dimension_transforms.h"
 #include "kernel/transforms/followers.h"
 #include "kernel/transforms/text_transforms.h"

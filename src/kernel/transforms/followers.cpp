@@ -1,6 +1,6 @@
 #include "kernel/transforms/followers.h"
 
-#include "geometry/matrix_analysis.h"
+#include "geometry/space/matrix_analysis.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/hatches/definition.h"
 #include "kernel/transforms/transforms.h"

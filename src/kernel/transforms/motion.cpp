@@ -2,9 +2,9 @@
 #include "kernel/transforms/motion.h"
 
 #include "base/settings/preferences.h"
-#include "geometry/matrix_analysis.h"
-#include "geometry/matrix_repair.h"
-#include "geometry/transforms.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/matrix_repair.h"
+#include "geometry/space/transforms.h"
 #include "kernel/polylines/arrow.h"
 #include "kernel/polylines/polyline.h"
 #include "kernel/transforms/dimension_transforms.h"

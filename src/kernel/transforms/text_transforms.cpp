@@ -1,7 +1,7 @@
 #include "kernel/transforms/text_transforms.h"
 
-#include "geometry/matrix_analysis.h"
-#include "geometry/vectors.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/vectors.h"
 #include "kernel/objects/entity_object.h"
 #include "kernel/transforms/followers.h"
 

@@ -2,8 +2,8 @@
 #include "kernel/transforms/transforms.h"
 
 #include "base/settings/preferences.h"
-#include "geometry/matrix_analysis.h"
-#include "geometry/transforms.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/transforms.h"
 #include "kernel/entities/entities.h"
 #include "kernel/measures/orientation.h"
 #include "kernel/objects/entity_object.h"

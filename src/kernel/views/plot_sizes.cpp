@@ -1,8 +1,8 @@
 #include "kernel/views/plot_sizes.h"
 
 #include "base/settings/preferences.h"
-#include "geometry/transforms.h"
-#include "geometry/vectors.h"
+#include "geometry/space/transforms.h"
+#include "geometry/space/vectors.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/polylines/arrow.h"
 #include "kernel/transforms/text_transforms.h"

@@ -1,7 +1,7 @@
 #include "kernel/views/projections.h"
 
-#include "geometry/distance.h"
-#include "geometry/transforms.h"
+#include "geometry/plan/distance.h"
+#include "geometry/space/transforms.h"
 #include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"

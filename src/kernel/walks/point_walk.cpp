@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/bounds.h"
-#include "geometry/curves.h"
-#include "geometry/distance.h"
-#include "geometry/matrix_analysis.h"
-#include "geometry/polygons.h"
-#include "geometry/vectors.h"
+#include "geometry/curves/curves.h"
+#include "geometry/plan/bounds.h"
+#include "geometry/plan/distance.h"
+#include "geometry/regions/polygons.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/vectors.h"
 #include "kernel/outlines/annotation_outline.h"
 #include "kernel/outlines/edges.h"
 #include "kernel/outlines/polyline_outline.h"

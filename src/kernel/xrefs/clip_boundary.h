@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "geometry/gpc_polygon.h"
+#include "geometry/regions/gpc_polygon.h"
 #include "kernel/records/entity.h"
 
 namespace zk {

@@ -1,7 +1,7 @@
 // From a text object's content to the entities that show it.
-#include "geometry/matrix_analysis.h"
-#include "geometry/transforms.h"
-#include "geometry/vectors.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/transforms.h"
+#include "geometry/space/vectors.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/fills/fill.h"
 #include "kernel/fonts/font_table.h"

@@ -5,7 +5,7 @@
 
 #include "base/text/strings.h"
 #include "geometry/angles.h"
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 
 namespace zk {
 namespace {

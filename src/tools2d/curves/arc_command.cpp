@@ -3,7 +3,7 @@
 #include "base/text/lines.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "tools2d/curves/arc_entry.h"

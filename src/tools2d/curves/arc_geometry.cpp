@@ -1,9 +1,9 @@
 #include "tools2d/curves/arc_geometry.h"
 
 #include "geometry/angles.h"
-#include "geometry/circles.h"
-#include "geometry/distance.h"
-#include "geometry/lines.h"
+#include "geometry/plan/circles.h"
+#include "geometry/plan/distance.h"
+#include "geometry/plan/lines.h"
 #include "geometry/scalar.h"
 
 namespace zk {

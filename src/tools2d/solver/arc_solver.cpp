@@ -1,7 +1,7 @@
 #include "tools2d/solver/arc_solver.h"
 
 #include "geometry/angles.h"
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 
 namespace zk {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/machine/state.h"
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "kernel/drawing.h"
 #include "kernel/records/projection.h"
 

@@ -1,7 +1,7 @@
 #include "display/annotation/dimension_drawer.h"
 #include "display/annotation/text_drawer.h"
 #include "display/output/picture_output.h"
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "kernel/colors/palette.h"
 #include "kernel/entities/entities.h"
 #include "kernel/selection/sets.h"

@@ -1,7 +1,7 @@
 #include "base/settings/preferences.h"
 #include "display/drawers/drawer_fixture.h"
 #include "display/output/picture_sink.h"
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/entities/entities.h"
 #include "kernel/storage/new_entity.h"

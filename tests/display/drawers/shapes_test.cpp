@@ -1,7 +1,7 @@
 #include "base/settings/preferences.h"
 #include "display/drawers/drawer_fixture.h"
 #include "display/support/gallery.h"
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "kernel/entities/entities.h"
 #include "kernel/fills/fill.h"
 #include "kernel/linetypes/line_types.h"

@@ -3,7 +3,7 @@
 #include "display/fills/areas.h"
 #include "display/output/canvas_output.h"
 #include "display/output/picture_sink.h"
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "kernel/colors/palette.h"
 #include "kernel/hatches/definition.h"
 #include "kernel/hatches/patterns.h"

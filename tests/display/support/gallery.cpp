@@ -1,6 +1,6 @@
 #include "display/support/gallery.h"
 
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/entities/entities.h"
 #include "kernel/storage/new_entity.h"

@@ -10,7 +10,7 @@
 #include "engine/status/coordinates.h"
 #include "engine/support/command_test.h"
 #include "geometry/angles.h"
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "kernel/colors/palette.h"
 #include "kernel/layers/layers.h"
 #include "kernel/vars/drawing_vars.h"

@@ -9,7 +9,7 @@
 #include "engine/drags/selection_drags.h"
 #include "engine/drags/symbol_drag.h"
 #include "engine/hooks.h"
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/entities/entities.h"
 #include "kernel/support/figures.h"

@@ -15,7 +15,7 @@
 #include "engine/prompts/view_link.h"
 #include "engine/support/command_test.h"
 #include "geometry/angles.h"
-#include "geometry/distance.h"
+#include "geometry/plan/distance.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/entities/entities.h"
 #include "kernel/layers/layers.h"

@@ -8,7 +8,7 @@
 #include "engine/cursor/rubber_band.h"
 #include "engine/snaps/messages.h"
 #include "engine/support/command_test.h"
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/entities/entities.h"
 #include "kernel/store/store.h"

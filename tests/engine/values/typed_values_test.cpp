@@ -9,7 +9,7 @@
 #include "engine/support/command_test.h"
 #include "engine/values/messages.h"
 #include "geometry/angles.h"
-#include "geometry/vectors.h"
+#include "geometry/space/vectors.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

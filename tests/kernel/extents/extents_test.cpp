@@ -1,5 +1,5 @@
 #include "base/settings/preferences.h"
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/dimensions/new_dimension.h"
 #include "kernel/entities/copy.h"

@@ -1,7 +1,7 @@
 #include "kernel/extents/window_tests.h"
 
-#include "geometry/bounds.h"
-#include "geometry/transforms.h"
+#include "geometry/plan/bounds.h"
+#include "geometry/space/transforms.h"
 #include "kernel/support/figures.h"
 #include "kernel/support/sketch.h"
 #include "kernel/support/test_drawing.h"

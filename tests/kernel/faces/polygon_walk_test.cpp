@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/polygons.h"
-#include "geometry/transforms.h"
-#include "geometry/vectors.h"
+#include "geometry/regions/polygons.h"
+#include "geometry/space/transforms.h"
+#include "geometry/space/vectors.h"
 #include "kernel/faces/entity_tessellation.h"
 #include "kernel/polylines/voids.h"
 #include "kernel/storage/new_entity.h"

@@ -1,5 +1,5 @@
 #include "base/settings/preferences.h"
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "kernel/entities/entities.h"
 #include "kernel/measures/measure_text.h"
 #include "kernel/measures/orientation.h"

@@ -1,4 +1,4 @@
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "kernel/entities/copy.h"
 #include "kernel/layers/layers.h"
 #include "kernel/objects/object_index.h"

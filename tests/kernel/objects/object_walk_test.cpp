@@ -1,6 +1,6 @@
 #include "kernel/objects/object_walk.h"
 
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/layers/layers.h"
 #include "kernel/materials/materials.h"

@@ -1,8 +1,8 @@
 #include "kernel/pipe/clipping.h"
 
 #include "geometry/angles.h"
-#include "geometry/gpc_polygon.h"
-#include "geometry/transforms.h"
+#include "geometry/regions/gpc_polygon.h"
+#include "geometry/space/transforms.h"
 #include "support/geometry_matchers.h"
 
 namespace zk {

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "geometry/transforms.h"
-#include "geometry/vectors.h"
+#include "geometry/space/transforms.h"
+#include "geometry/space/vectors.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/dimensions/new_dimension.h"
 #include "kernel/entities/entities.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "kernel/entities/entities.h"
 #include "kernel/support/figures.h"
 #include "kernel/support/sketch.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/entities/entities.h"
 #include "kernel/pipe/pipe.h"

@@ -1,7 +1,7 @@
 #include "text/support/gallery_drawing.h"
 
 #include "display/support/gallery.h"
-#include "geometry/transforms.h"
+#include "geometry/space/transforms.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/colors/drawing_palette.h"
 #include "kernel/colors/palette.h"

@@ -1,0 +1,42 @@
+// Places the glyphs of a vector font along a text.
+#pragma once
+
+#include "base/function_ref.h"
+#include "geometry/glyphs/shape.h"
+#include "geometry/matrix.h"
+
+namespace zk {
+
+struct CharStyle {
+    double height = 1;      // drawing units
+    double cellHeight = 1;  // the same height in font units
+    double angle = 0;
+    double slant = 0;           // radians from the upright, towards the end of the text
+    double aspect = 1;          // height over width; 0 counts as 1
+    double lineFeedFactor = 1;  // stretches the line feed alone
+};
+
+// From font units to the text's plane.
+Matrix BuildCharMatrix(const CharStyle& style);
+
+// What all characters of one text share.
+class CharSetup {
+public:
+    // `entityMatrix` takes the text's plane into the drawing.
+    explicit CharSetup(const CharStyle& style, const Matrix& entityMatrix = {});
+
+    // Where the pen stands after a character. The pen lies in the text's plane.
+    Point Advance(char code, const Glyph& glyph, Point pen) const;
+
+    // Sends the character's strokes, in the drawing's coordinates, and gives the advanced pen.
+    Point DrawShapeChar(char code, const Glyph& glyph, Point pen, FunctionRef<void(Point, Point)> output) const;
+
+private:
+    const Matrix& MatrixOf(char code) const { return code == '\n' ? lineFeed_ : character_; }
+
+    Matrix character_;
+    Matrix lineFeed_;
+    Matrix entity_;
+};
+
+}  // namespace zk

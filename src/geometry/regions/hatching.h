@@ -1,0 +1,73 @@
+// Hatching in plan: from a boundary and one family of pattern lines to segments.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "base/function_ref.h"
+#include "geometry/regions/hatch_line.h"
+#include "geometry/shapes.h"
+
+namespace zk {
+
+// What is hatched where loops lie within each other. The numbers are stored.
+enum class IslandRule : std::uint8_t {
+    Alternate = 1,  // between every other pair of crossings, whatever loops they belong to
+    Outermost = 2,  // inside exactly one loop
+    Ignore = 3,     // inside any loop
+};
+
+// The edges of a loop may come in any order and direction.
+class HatchBoundary {
+public:
+    struct Edge {
+        Segment segment;
+        int loop;
+    };
+
+    // The edges that follow belong to a new loop.
+    void StartLoop() { ++loop_; }
+    // Passes over an edge that is not finite.
+    void AddHatchEdge(Point from, Point to);
+    void AddLoop(std::span<const Point> corners);
+
+    const std::vector<Edge>& Edges() const { return edges_; }
+    int LoopCount() const { return loop_ + 1; }
+
+private:
+    std::vector<Edge> edges_;
+    int loop_ = 0;
+};
+
+// How a pattern lies in the drawing.
+struct HatchPlacement {
+    Point origin;
+    double angle = 0;
+    double scale = 1;
+};
+
+// A family of lines in the drawing's coordinates and units.
+struct PlacedHatchLine {
+    struct Dash {
+        double length;
+        bool drawn;
+    };
+
+    double angle = 0;
+    Point origin;              // where the dashes of one line begin
+    Point offset;              // from there to where those of the next line begin
+    std::vector<Dash> dashes;  // none for a continuous line
+};
+
+PlacedHatchLine TransformPatternLine(const THatchLineRec& line, const HatchPlacement& placement);
+
+using SegmentSink = FunctionRef<void(Point from, Point to)>;
+
+// Hands over the segments at z = 0, each in the direction of the family; a dash without length is a dot. A line that
+// crosses the boundary an odd number of times is left out. `goOn` is asked before each line and each dash, and the
+// answer is false when it has refused.
+bool GenerateHatchLines(const HatchBoundary& boundary, const PlacedHatchLine& family, IslandRule rule, SegmentSink emit,
+                        FunctionRef<bool()> goOn);
+
+}  // namespace zk

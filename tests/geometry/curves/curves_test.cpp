@@ -1,0 +1,46 @@
+#include "geometry/curves/curves.h"
+
+#include <limits>
+
+#include "geometry/angles.h"
+#include "support/geometry_matchers.h"
+
+namespace zk {
+namespace {
+
+using Points = std::vector<Point>;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+TEST(Curves, CutASweepWithoutSliversAndSurviveAnyCount) {
+    EXPECT_THAT(ChordDirections({0, 2}, 4), ElementsAre(0, HalfPi, 2));
+    EXPECT_THAT(ChordDirections({0, TwoPi}, 49), SizeIs(50));
+    EXPECT_THAT(ChordDirections({0, 1}, -5), SizeIs(2));
+    EXPECT_LT(ChordDirections({0, 1e300}, std::numeric_limits<int>::max()).size(), 20'000u);
+}
+
+TEST(Curves, FollowTheirControlPoints) {
+    const Points controls{{0, 0}, {0, 8}, {8, 8}, {8, 0}};
+    EXPECT_THAT(BezierPoints(controls, 4), ElementsAre(IsPoint({0, 0}), IsPoint({1.25, 4.5}), IsPoint({4, 6}),
+                                                       IsPoint({6.75, 4.5}), IsPoint({8, 0})));
+    EXPECT_THAT(BSplinePoints(controls, 3, 4),
+                ElementsAre(IsPoint({0, 0}), IsPoint({1, 6}), IsPoint({4, 8}), IsPoint({7, 6}), IsPoint({8, 0})));
+    EXPECT_EQ(BSplinePoints(controls, 99, 4), BezierPoints(controls, 4));
+}
+
+TEST(Curves, LeadAContourThroughItsPoints) {
+    const Points square{{0, 0}, {27, 0}, {27, 27}, {0, 27}};
+    const Points closed = ContourPoints(square, {.closed = true, .chordsPerSpan = 2});
+    ASSERT_THAT(closed, SizeIs(9));
+    EXPECT_EQ(closed[2], square[1]);
+    EXPECT_EQ(closed[8], square[0]);
+    EXPECT_NEAR(closed[1].x, 13.5, 1e-9);
+    EXPECT_LT(closed[1].y, -1);
+    EXPECT_THAT(closed[7], IsPoint({closed[1].y, 13.5}));
+
+    const ContourShape led{.tangents = EndTangents{{0, 8}, {0, -8}}, .tension = 2, .chordsPerSpan = 2};
+    EXPECT_THAT(ContourPoints(Points{{0, 0}, {10, 0}}, led)[1], IsPoint({5, 4}));
+}
+
+}  // namespace
+}  // namespace zk

@@ -1,0 +1,89 @@
+#include "geometry/regions/hatching.h"
+
+#include "geometry/angles.h"
+#include "support/geometry_matchers.h"
+
+namespace zk::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+HatchBoundary Squares(std::initializer_list<std::pair<double, double>> extents) {
+    HatchBoundary boundary;
+    for (const auto& [low, high] : extents) {
+        boundary.AddLoop(std::vector<Point>{{low, low}, {high, low}, {high, high}, {low, high}});
+    }
+    return boundary;
+}
+
+THatchLineRec Family(double inDegrees, Point origin, Point offset, std::initializer_list<double> dashes = {}) {
+    THatchLineRec line{.angle = radians(inDegrees), .origin = origin, .offset = offset};
+    for (const double dash : dashes) line.AddDash(dash);
+    return line;
+}
+
+std::vector<Segment> Hatch(const HatchBoundary& boundary, const THatchLineRec& line,
+                           IslandRule rule = IslandRule::Alternate, const HatchPlacement& placement = {}) {
+    std::vector<Segment> segments;
+    const auto keep = [&](Point from, Point to) { segments.push_back({from, to}); };
+    EXPECT_TRUE(GenerateHatchLines(boundary, TransformPatternLine(line, placement), rule, keep, [] { return true; }));
+    return segments;
+}
+
+auto Level(double y, double from, double to) { return IsSegment({from, y}, {to, y}); }
+
+TEST(Hatching, ALineThroughCornersCrossesEachOnceAndOneThatTouchesDrawsNothing) {
+    HatchBoundary diamond;
+    diamond.AddLoop(std::vector<Point>{{0, -2}, {2, 0}, {0, 2}, {-2, 0}});
+    EXPECT_THAT(Hatch(diamond, Family(0, {}, {0, 1})), ElementsAre(Level(-1, -1, 1), Level(0, -2, 2), Level(1, -1, 1)));
+}
+
+TEST(Hatching, IslandRules) {
+    const HatchBoundary nested = Squares({{0, 10}, {2, 8}, {4, 6}});
+    const THatchLineRec middle = Family(0, {0, 5}, {0, 100});
+    EXPECT_THAT(Hatch(nested, middle), ElementsAre(Level(5, 0, 2), Level(5, 4, 6), Level(5, 8, 10)));
+    EXPECT_THAT(Hatch(nested, middle, IslandRule::Outermost), ElementsAre(Level(5, 0, 2), Level(5, 8, 10)));
+    EXPECT_THAT(Hatch(nested, middle, IslandRule::Ignore),
+                ElementsAre(Level(5, 0, 2), Level(5, 2, 4), Level(5, 4, 6), Level(5, 6, 8), Level(5, 8, 10)));
+}
+
+TEST(Hatching, DashesKeepTheirPhaseAcrossAnIslandAndAZeroIsADot) {
+    EXPECT_THAT(Hatch(Squares({{0, 10}, {3, 6}}), Family(0, {-1, 5}, {0, 100}, {2, -0.5, 0, -0.5})),
+                ElementsAre(Level(5, 0, 1), Level(5, 1.5, 1.5), Level(5, 2, 3), Level(5, 6, 7), Level(5, 7.5, 7.5),
+                            Level(5, 8, 10)));
+}
+
+TEST(Hatching, DashesRunDownwardsAtMinusNinetyDegreesAndShiftFromLineToLine) {
+    EXPECT_THAT(Hatch(Squares({{0, 4}}), Family(-90, {1, 0}, {1, 2}, {1, -3})),
+                ElementsAre(IsSegment({1, 4}, {1, 3}), IsSegment({3, 3}, {3, 2})));
+}
+
+TEST(Hatching, ThePlacementScalesTurnsAndMovesTheFamily) {
+    // The line's origin comes to (3, 1) + (-2, 0), and its dashes run upwards from there.
+    EXPECT_THAT(Hatch(Squares({{0, 6}}), Family(0, {0, 1}, {0, 50}, {1, -1}), {}, {{3, 1}, HalfPi, 2}),
+                ElementsAre(IsSegment({1, 1}, {1, 3}), IsSegment({1, 5}, {1, 6})));
+}
+
+TEST(Hatching, NothingComesOfAnOpenBoundaryOrASenselessFamily) {
+    HatchBoundary open;
+    open.AddHatchEdge({0, 0}, {0, 9});
+    EXPECT_THAT(Hatch(open, Family(0, {}, {0, 1})), IsEmpty());
+
+    const double nan = std::nan("");
+    for (const THatchLineRec& line : {Family(0, {}, {1, 0}), Family(nan, {}, {0, 1}), Family(0, {nan, 0}, {0, 1}),
+                                      Family(0, {}, {0, 1}, {nan}), Family(0, {0, 1e100}, {0, 1})}) {
+        EXPECT_THAT(Hatch(Squares({{0, 9}}), line), IsEmpty());
+    }
+}
+
+TEST(Hatching, CanBeStoppedWithinOneEndlessLine) {
+    int steps = 0;
+    const PlacedHatchLine fine = TransformPatternLine(Family(0, {0, 5}, {0, 100}, {1e-9, -1e-9}), {});
+    EXPECT_FALSE(GenerateHatchLines(
+        Squares({{0, 10}}), fine, {}, [](Point, Point) {}, [&] { return ++steps < 100; }));
+    EXPECT_EQ(steps, 100);
+}
+
+}  // namespace
+}  // namespace zk::test

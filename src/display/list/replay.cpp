@@ -1,5 +1,7 @@
 #include "display/list/replay.h"
 
+#include <algorithm>
+
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -42,7 +44,8 @@ private:
     void DrawRun(const DLEntity& entity, const DLItem& run, int colour, bool safe) const {
         painter_.UsePen(mode_, colour, run.width, entity.pattern);
         store_.vertices.Visit(run.first, run.count, [&](const auto vertices) {
-            safe ? painter_.DrawSafeRun(vertices) : painter_.DrawRun(vertices);
+            const auto isSafe = [this](Point p) { return painter_.SafeArea().Contains(PlanBox::At(p)); };
+            safe || std::ranges::all_of(vertices, isSafe) ? painter_.DrawSafeRun(vertices) : painter_.DrawRun(vertices);
         });
     }
 

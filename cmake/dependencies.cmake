@@ -1,7 +1,7 @@
 # Outside libraries. Each has its package in packages.txt.
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-find_package(Qt6 REQUIRED COMPONENTS Widgets Network Svg Test)
+find_package(Qt6 REQUIRED COMPONENTS Widgets Network PrintSupport Svg Test)
 find_package(fmt REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(GTest REQUIRED)

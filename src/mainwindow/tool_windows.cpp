@@ -5,10 +5,10 @@
 
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
-#include "base/settings/window_placement.h"
 #include "base/text/lines.h"
 #include "engine/input/feed.h"
 #include "platform/desktop.h"
+#include "widgets/placement.h"
 
 namespace zk {
 namespace {
@@ -16,23 +16,10 @@ namespace {
 constexpr std::string_view FormName = "fVastel";
 constexpr std::string_view LayoutSection = "Docks", LayoutKey = "Layout";
 
-WindowRect ToWindowRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
-
-DesktopLayout MeasureDesktop(const QWidget& mainWindow) {
-    const QScreen& primary = *QGuiApplication::primaryScreen();
-    DesktopLayout desktop{.primaryScreen = ToWindowRect(primary.geometry()),
-                          .allScreens = ToWindowRect(primary.virtualGeometry()),
-                          .mainWindow = ToWindowRect(mainWindow.geometry())};
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        desktop.workAreas.push_back(ToWindowRect(screen->availableGeometry()));
-    }
-    return desktop;
-}
-
 void RestorePlacement(QMainWindow& window) {
     const FormToPlace form{
         .name = FormName, .initial = {ToWindowRect(window.screen()->availableGeometry()), true}, .isMainWindow = true};
-    const auto [bounds, maximized] = RestoreFormPlacement(form, WithSize::Yes, MeasureDesktop(window));
+    const auto [bounds, maximized] = RestoreFormPlacement(form, WithSize::Yes, MeasureDesktop(&window));
     window.setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
     if (maximized) window.setWindowState(Qt::WindowMaximized);
 }

@@ -169,6 +169,11 @@ Driver& Driver::ChooseFile(const FilePath& name) {
     return *this;
 }
 
+Driver& Driver::InDialog(std::function<void(OpenDialog&)> user) {
+    program_->dialogUsers.push_back(std::move(user));
+    return *this;
+}
+
 std::vector<std::string> Driver::TakeBoxes() { return std::exchange(program_->boxes, {}); }
 
 // Looking

@@ -8,12 +8,14 @@
 // raised an internal error. Relative file names lie in the profile.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/files/file_path.h"
+#include "driver/open_dialog.h"
 #include "kernel/records/entity.h"
 #include "platform/boxes.h"
 
@@ -66,6 +68,8 @@ public:
     Driver& Answer(Button button);
     // For the next file dialog, which is otherwise cancelled.
     Driver& ChooseFile(const FilePath& name);
+    // For the next dialog. Unless the user closes it, it is accepted afterwards. The test fails if none opens.
+    Driver& InDialog(std::function<void(OpenDialog&)> user);
 
     // The texts of the boxes since the last call.
     std::vector<std::string> TakeBoxes();

@@ -1,5 +1,7 @@
 #include "driver/unseen_program.h"
 
+#include <gtest/gtest.h>
+
 #include <QDialog>
 #include <QTimer>
 #include <iostream>
@@ -70,6 +72,7 @@ UnseenProgram::UnseenProgram(std::string_view settings)
 }
 
 UnseenProgram::~UnseenProgram() {
+    EXPECT_TRUE(dialogUsers.empty()) << "A dialog that the test waited for never opened.";
     for (Drawing* drawing : OpenDrawings()) ReleaseDrawing(*drawing, CloseMode::Discard);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     wrterr("");
@@ -85,18 +88,31 @@ Button UnseenProgram::AnswerBox(const BoxRequest& box) {
 
 FileChoice UnseenProgram::AnswerFileDialog() { return files.empty() ? FileChoice() : FileChoice{{TakeFirst(files)}}; }
 
-// A dialog that refuses to be accepted is rejected, so nothing ever blocks.
 bool UnseenProgram::eventFilter(QObject* target, QEvent* event) {
     auto* dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(target) : nullptr;
     if (!dialog || !dialog->isModal()) return false;
 
-    const bool cancelled = !answers.empty() && answers.front() == Button::Cancel;
-    if (cancelled) answers.pop_front();
-    QTimer::singleShot(0, dialog, [dialog, cancelled] {
-        if (!cancelled) dialog->accept();
-        if (dialog->isVisible()) dialog->reject();
-    });
+    std::function<void(OpenDialog&)> user = [](OpenDialog&) {};
+    if (!dialogUsers.empty()) {
+        user = TakeFirst(dialogUsers);
+    } else if (!answers.empty() && answers.front() == Button::Cancel) {
+        answers.pop_front();
+        user = &OpenDialog::Cancel;
+    }
+    QTimer::singleShot(0, dialog, [this, dialog, user] { WorkDialog(*dialog, user); });
     return false;
+}
+
+// A dialog that refuses to be accepted is rejected, so nothing ever blocks.
+void UnseenProgram::WorkDialog(QDialog& dialog, const std::function<void(OpenDialog&)>& user) {
+    OpenDialog open(dialog, Profile());
+    try {
+        user(open);
+        if (open.IsOpen()) open.Ok();
+    } catch (const std::exception& failure) {
+        failures.push_back(failure.what());
+    }
+    if (open.IsOpen()) open.Cancel();
 }
 
 }  // namespace zk::test

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "app/application.h"
+#include "driver/open_dialog.h"
 #include "fileio/ui/prompts.h"
 #include "mainwindow/main_window.h"
 #include "platform/boxes.h"
@@ -22,6 +23,7 @@ public:
 
     std::deque<Button> answers;
     std::deque<FilePath> files;
+    std::deque<std::function<void(OpenDialog&)>> dialogUsers;
     std::vector<std::string> boxes;
     std::vector<std::string> failures;
 
@@ -29,6 +31,7 @@ private:
     bool eventFilter(QObject* target, QEvent* event) override;
     Button AnswerBox(const BoxRequest& box);
     FileChoice AnswerFileDialog();
+    void WorkDialog(QDialog& dialog, const std::function<void(OpenDialog&)>& user);
 
     FreshProfile profile_;
     std::vector<std::string> arguments_;

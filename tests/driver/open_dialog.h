@@ -1,0 +1,43 @@
+// A dialog that is waiting for the user. Controls go by their captions, without "&", ":" and "...", or by object name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/files/file_path.h"
+
+class QDialog;
+class QWidget;
+
+namespace zk::test {
+
+class OpenDialog {
+public:
+    OpenDialog(QDialog& dialog, FilePath profile) : dialog_(dialog), profile_(std::move(profile)) {}
+
+    // Types into a box and leaves it, or chooses the entry of a list.
+    OpenDialog& Set(std::string_view caption, std::string_view text);
+    // A button, a check box, a radio button or a tab.
+    OpenDialog& Click(std::string_view caption);
+    OpenDialog& Key(std::string_view key);  // "Enter", "Esc", "Ctrl+A"
+    void Ok();
+    void Cancel();
+
+    std::string Title() const;
+    std::string Text(std::string_view caption) const;
+    bool IsChecked(std::string_view caption) const;
+    bool IsEnabled(std::string_view caption) const;
+    bool IsOpen() const;
+    OpenDialog& Shot(const FilePath& name);
+
+    QWidget& Control(std::string_view caption) const;
+    QDialog& Window() const { return dialog_; }
+
+private:
+    QWidget& Usable(std::string_view caption) const;
+
+    QDialog& dialog_;
+    FilePath profile_;
+};
+
+}  // namespace zk::test

@@ -13,7 +13,7 @@ namespace zk {
 using PageImage = std::array<Block, BlocksPerPage>;
 
 struct PageFrame {
-    PageImage image;
+    alignas(BlockSize) PageImage image;  // a block to a cache line
     std::optional<int> page;
     bool dirty = false;
     std::uint64_t lastUse = 0;

@@ -17,6 +17,7 @@
 #include "kernel/objects/relink.h"
 #include "kernel/search/search.h"
 #include "kernel/selection/sets.h"
+#include "kernel/storage/entity_storage.h"
 #include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -84,6 +85,21 @@ Break DrawLayers(Drawing& drawing, bool showLayers) {
     return outcome;
 }
 
+void DrawAsSelected(DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) {
+    pipe.highlightStyle = ssMember(SelectionSet::Highlight, ent);
+    draw_ent({pipe, mode, pipe.view.matrices.entity, StyledSink()}, ent, listing);
+}
+
+Break ReplayList(Drawing& drawing, ScreenOutput& output) {
+    DrawPipe pipe = pipe_drawnotrack(drawing);
+    pipe.pollBreak = false;
+    output.CompleteTexts([&](lgl_addr address) {
+        if (const auto text = DbGetEntity(drawing, address))
+            DrawAsSelected(pipe, *text, DrawMode::Draw, Listing::Listed);
+    });
+    return output.DispListReplay();
+}
+
 Break DrawOnScreen(Drawing& drawing, Screen& screen, bool showLayers) {
     const bool skipLayers = std::exchange(screen.skipNextRegen, false);
     screen.RecalcViewWindow();
@@ -93,7 +109,7 @@ Break DrawOnScreen(Drawing& drawing, Screen& screen, bool showLayers) {
     list.Configure(drawing.Vars().display);
     const View view = CurrentView(drawing);
     if (!list.IsCompleteFor(view) || list.IsSparse() || list.IsEmpty()) list.Clear();
-    if (list.IsComplete() && list.IsFull()) return screen.Output().DispListReplay();
+    if (list.IsComplete() && list.IsFull()) return ReplayList(drawing, screen.Output());
     if (skipLayers) return Break::None;
 
     const Break outcome = screen.Output().InBatches([&] { return DrawLayers(drawing, showLayers); });
@@ -176,8 +192,7 @@ Break DrawModeEntities(DrawPipe& pipe, const TModeRec& search, DrawMode mode, Li
     const Override highlight(pipe.highlightStyle, false);
     for (const TEntityRec& ent : Entities(search)) {
         if (pipe.Stopped()) break;
-        pipe.highlightStyle = ssMember(SelectionSet::Highlight, ent);
-        draw_ent({pipe, mode, pipe.view.matrices.entity, StyledSink()}, ent, listing);
+        DrawAsSelected(pipe, ent, mode, listing);
     }
     return pipe.breakCode;
 }

@@ -16,8 +16,8 @@
 #include "kernel/entities/entities.h"
 #include "kernel/layers/layers.h"
 #include "kernel/selection/highlight.h"
+#include "kernel/support/lettering.h"
 #include "kernel/support/sketch.h"
-#include "kernel/support/test_drawing.h"
 
 namespace zk {
 namespace {
@@ -25,7 +25,7 @@ namespace {
 constexpr int Side = 100;
 
 // A hundred units each way, at one pixel to the unit.
-class OnScreen : public test::DrawingTest {
+class OnScreen : public test::LetteringTest {
 protected:
     OnScreen() {
         RegisterDisplay();
@@ -222,6 +222,22 @@ TEST_F(OnScreen, SmallTextsAndSymbolsGiveWayUntilTheViewComesCloser) {
     Vars().view.zoom = 2;
     ClearAndRegen(drawing);
     EXPECT_EQ(Ink(), 1 + 5);
+}
+
+TEST_F(OnScreen, ATextListedAsItsBoxGetsItsLettersWhenItCanBeRead) {
+    TEntityRec text = Text("HALL", {2, 2});
+    text.text.size = 2;
+    ASSERT_TRUE(ent_add(text));
+    RedrawAll(drawing);
+    EXPECT_EQ(StatsOf(list).segments, 0);
+    EXPECT_GT(Ink(), 0);
+
+    Vars().view.zoom = 10;
+    ClearAndRegen(drawing);
+    const std::vector replayed(screen.Frame().Pixels().begin(), screen.Frame().Pixels().end());
+    RedrawAll(drawing);
+    EXPECT_GT(StatsOf(list).segments, 0);
+    EXPECT_TRUE(std::ranges::equal(replayed, screen.Frame().Pixels()));
 }
 
 TEST_F(OnScreen, ShowsAGridUnlessItIsTooDense) {

@@ -129,7 +129,7 @@ void DrawTextEntity(const DrawContext& context, const TEntityRec& stored) {
 
     if (pipe.textsAsFrames || (!keptForOtherZooms && TooSmallToRead(pipe, ent.text, matrix))) {
         if (!shown.empty()) DrawTextFrame(out, box);
-    } else if (pipe.PassesColour(ent.colour)) {
+    } else if (pipe.PassesColour(ent.colour) && !(picture && picture->SettlesForTextBox(pen.colour))) {
         DrawCharacters(out, ent, shown, box);
     }
 }

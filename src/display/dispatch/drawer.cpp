@@ -43,9 +43,6 @@ constexpr std::pair<EntityKind, Drawer> Drawers[] = {
     {Dimension, DrawDimension},        //
     {SymbolRef, DrawSymbolEnt},        //
     {XRef, DrawXrefEnt},               //
-    {Text, DrawTextEntity},            //
-    {AttribText, DrawTextEntity},      //
-    {Dimension, DrawDimension},        //
 };
 
 constexpr auto DrawerByKind = [] {

@@ -30,6 +30,7 @@ void ZKDispList::Clear() {
     index_.Clear();
     live_ = deadItems_ = 0;
     widestPen_ = 1;
+    tallestWithoutLetters_ = 0;
 }
 
 void ZKDispList::MarkComplete(const View& view) { stamp_ = {view.projection, view.matrices.full}; }
@@ -46,6 +47,7 @@ const DLEntity& ZKDispList::Put(ItemStore& recording) {
     slots_[slot] = static_cast<std::uint32_t>(store_.entities.size());
     ++live_;
     for (const DLItem& item : recording.items) widestPen_ = std::max<int>(widestPen_, item.width);
+    if (drawn.lettersLeftOut) tallestWithoutLetters_ = std::max(tallestWithoutLetters_, drawn.textHeight);
     if (!drawn.extents.IsEmpty()) index_.Add(slot, drawn.extents);
 
     if (enabled_) {

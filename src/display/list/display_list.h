@@ -51,6 +51,9 @@ public:
     // How many pixels wide lines and marks can reach beyond the extents of their entities.
     int Overhang() const { return widestPen_ + MaxMarkRadius; }
 
+    // No text that is listed without its letters is taller.
+    float TallestTextWithoutLetters() const { return tallestWithoutLetters_; }
+
     std::size_t MemSize() const;
 
     bool suspended = false;  // put an Override on it around work that must not be recorded
@@ -78,6 +81,7 @@ private:
     std::size_t live_ = 0;
     std::size_t deadItems_ = 0;
     int widestPen_ = 1;
+    float tallestWithoutLetters_ = 0;
 };
 
 inline ZKDispList& DisplayListOf(Drawing& drawing) { return drawing.Get<ZKDispList>(); }

@@ -34,6 +34,7 @@ struct DLEntity {
     EntityKind kind = EntityKind::None;
     std::uint8_t minScale = 0;  // of one within a symbol or reference: its layer's ScaleRange
     std::uint8_t maxScale = 0;
+    bool lettersLeftOut = false;  // of a text that was too small to read when it was drawn
 
     ScaleRange Scales() const { return {minScale, maxScale}; }
 };

@@ -12,6 +12,7 @@ public:
     bool kept = false;
 
     bool IsOpen() const { return !levels_.empty(); }
+    bool IsOutermost() const { return levels_.size() == 1; }
 
     // Opening the outermost entity drops the last one. No stroke of the entity is thinner than `width`.
     DLEntity& Begin(const TEntityRec& ent, int width);

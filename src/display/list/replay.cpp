@@ -88,7 +88,7 @@ private:
     int ColourOf(const DLEntity& entity) const {
         int colour = 1;
         store_.ForEachItem(entity, [&](const DLItem& item) {
-            if (item.type == Type::Outline || item.type == Type::Hatch) colour = item.colour;
+            if (item.type == Type::Outline || item.type == Type::Hatch || entity.lettersLeftOut) colour = item.colour;
         });
         return colour;
     }

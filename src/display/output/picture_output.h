@@ -38,6 +38,8 @@ public:
 
     // The box that stands for the open text while it is small: its corners in order, from the start of the baseline.
     virtual void AddTextBox(const DrawPipe&, const std::array<Point, 4>& /*corners*/, const Matrix&) {}
+    // Whether that box will do for now, in this colour. The text is then asked for again when it can be read.
+    virtual bool SettlesForTextBox(int /*colour*/) { return false; }
 
     // The open entity's strokes so far were its hatch.
     virtual void CloseHatch() {}

@@ -72,6 +72,30 @@ void ScreenOutput::AddTextBox(const DrawPipe& pipe, const std::array<Point, 4>& 
     recorder_.Innermost().textHeight = static_cast<float>(height);
 }
 
+bool ScreenOutput::IsReadable(float textHeight) const {
+    return textHeight >= drawing_.Vars().display.smallTextPixels * Mapping().PixelSize();
+}
+
+bool ScreenOutput::SettlesForTextBox(int colour) {
+    if (!KeepsEntity() || !list_.IsFull() || !recorder_.IsOutermost()) return false;
+    DLEntity& text = recorder_.Innermost();
+    if (text.textHeight <= 0 || IsReadable(text.textHeight)) return false;
+    text.lettersLeftOut = true;
+    for (DLItem& item : recorder_.Store().items) item.colour = colour;
+    return true;
+}
+
+void ScreenOutput::CompleteTexts(FunctionRef<void(lgl_addr)> draw) {
+    if (!IsReadable(list_.TallestTextWithoutLetters())) return;
+    const PlanBox area = VisibleArea();
+    const Override undamaged(damage_, damage_);  // the letters take the place of a box that is no longer shown
+    for (std::uint32_t slot = 0; slot < list_.SlotCount(); ++slot) {
+        const DLEntity* text = list_.InSlot(slot);
+        if (!text || !text->lettersLeftOut || !IsReadable(text->textHeight)) continue;
+        if (text->extents.Inflated(text->textHeight).Overlaps(area)) draw(text->addr);
+    }
+}
+
 void ScreenOutput::Finish() {
     if (!recorder_.kept) return CanvasOutput::Finish();
 

@@ -19,6 +19,7 @@ public:
     void BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMode mode, Listing listing) override;
     bool KeepsEntity() const override { return recorder_.IsOpen() && recorder_.kept; }
     void AddTextBox(const DrawPipe& pipe, const std::array<Point, 4>& corners, const Matrix& matrix) override;
+    bool SettlesForTextBox(int colour) override;
     bool IsOutOfView(lgl_addr entity) const override;
     bool EraseListed(lgl_addr entity) override;
 
@@ -29,6 +30,8 @@ public:
     // than painting each between the reading of two others.
     Break InBatches(FunctionRef<Break()> draw);
 
+    // Has those texts in view drawn again that were listed without their letters, and can now be read.
+    void CompleteTexts(FunctionRef<void(lgl_addr)> draw);
     // Paints the whole list. Only Break::Interrupt stops it.
     Break DispListReplay();
 
@@ -48,6 +51,7 @@ private:
     Detail DetailNow() const;
     PlanBox WithOverhang(const PlanBox& box) const { return box.Inflated(list_.Overhang() * Mapping().PixelSize()); }
     PlanBox VisibleArea() const { return WithOverhang(PlanBox::Of(Mapping().window)); }
+    bool IsReadable(float textHeight) const;
     void NoteScaleLimits(const TEntityRec& ent);
 
     Drawing& drawing_;

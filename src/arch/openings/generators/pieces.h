@@ -1,0 +1,138 @@
+// The pieces that doors and windows are made of, and the emitter that places them. Neither knows of a drawing.
+#pragma once
+
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "geometry/matrix.h"
+#include "geometry/shapes.h"
+#include "kernel/records/style.h"
+
+namespace zk {
+
+namespace piece {
+
+struct Marker {
+    Point at;
+    bool visible = false;  // an invisible one can still be snapped to
+};
+struct PlanLine : Segment {};
+struct PlanArc : Arc {};
+struct Line3d : Segment {};
+struct Block {
+    std::array<Point, 4> corners;  // one, then the far ends of the three edges that leave it
+};
+struct Polygon {
+    std::vector<Point> vertices;
+};
+struct Slab {
+    std::vector<Point> vertices;
+    Point thickness;
+    std::vector<Point> hole;  // may be empty
+};
+struct Cylinder {
+    double radius = 0;
+    double length = 0;  // along its own z axis
+    Matrix matrix;
+};
+struct Symbol {
+    std::string name;
+    Matrix matrix;
+};
+
+}  // namespace piece
+
+struct Piece {
+    using Shape = std::variant<piece::Marker, piece::PlanLine, piece::PlanArc, piece::Line3d, piece::Block,
+                               piece::Polygon, piece::Slab, piece::Cylinder, piece::Symbol>;
+    Shape shape;
+    TEntityStyleRec look;  // its `objectPart` says whether the plan or the model shows the piece
+};
+
+using Pieces = std::vector<Piece>;
+
+// A stretch of one axis.
+struct Interval {
+    double from = 0;
+    double to = 0;
+
+    static constexpr Interval Starting(double at, double length) { return {at, at + length}; }
+    static constexpr Interval Around(double middle, double length) { return Starting(middle - length / 2, length); }
+
+    constexpr double Length() const { return to - from; }
+    constexpr double Middle() const { return (from + to) / 2; }
+    // A negative amount widens it.
+    constexpr Interval Inset(double by) const { return {from + by, to - by}; }
+    constexpr Interval Shifted(double by) const { return {from + by, to + by}; }
+};
+
+// Equal parts with a gap between neighbours; at least one.
+std::vector<Interval> Divide(Interval whole, int count, double gap);
+
+// In an opening's own coordinates: x along the wall, y from its inside face to its outside face, z up.
+struct Cuboid {
+    Interval x;
+    Interval y;
+    Interval z;
+
+    constexpr Point Corner() const { return {x.from, y.from, z.from}; }
+    // Smaller all round in the plane of the opening.
+    constexpr Cuboid Inset(double by) const { return {x.Inset(by), y, z.Inset(by)}; }
+};
+
+// Swaps hinge and strike side.
+Matrix MirrorAcrossOpening(Interval x);
+// Swaps inside and outside.
+Matrix MirrorAcrossWall(Interval y);
+
+// Takes shapes in an opening's own coordinates, and appends them to a list in those of the drawing.
+class Emitter {
+public:
+    // Plan pieces lie at `planZ`, whatever their own height.
+    Emitter(Pieces& pieces, const Matrix& placement, double planZ)
+        : pieces_(&pieces), matrix_(placement), planZ_(planZ) {}
+
+    [[nodiscard]] Emitter In(const TEntityStyleRec& look) const;
+    // The motion comes before all that this emitter applies.
+    [[nodiscard]] Emitter Moved(const Matrix& motion) const;
+    [[nodiscard]] Emitter MovedIf(bool condition, const Matrix& motion) const {
+        return condition ? Moved(motion) : *this;
+    }
+
+    void EmitMarker(Point at, bool visible) const;
+
+    // The plan
+
+    void EmitLine(Point from, Point to) const;
+    // From one point anticlockwise about the centre; clockwise for a negative angle.
+    void EmitArc(Point centre, Point from, double angle) const;
+    void EmitOutline(std::span<const Point> corners) const;
+    void EmitOutline(Interval x, Interval y) const;
+    void EmitPlanSymbol(std::string_view name) const;
+
+    // The model
+
+    void Emit3DLine(Point from, Point to) const;
+    void EmitBox(const Cuboid& box) const;
+    void EmitSlab(std::span<const Point> outline, Point thickness) const;
+    // These three stand in the plane of the opening, at the start of the cuboid's y.
+    void EmitPolygon(const Cuboid& box) const;
+    void EmitBoxSlab(const Cuboid& box) const;
+    void EmitFrameSlab(const Cuboid& box, double frameWidth) const;
+    void EmitCylinder(double radius, double length) const;
+    void EmitSymbol(std::string_view name) const;
+
+private:
+    void Emit(Piece::Shape shape, Representation part) const;
+    Point InPlan(Point p) const { return AtZ(xform_pnt(p, matrix_), planZ_); }
+    std::vector<Point> Placed(std::span<const Point> points) const;
+
+    Pieces* pieces_;
+    Matrix matrix_;
+    double planZ_;
+    TEntityStyleRec look_;
+};
+
+}  // namespace zk

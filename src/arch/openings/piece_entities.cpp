@@ -1,0 +1,99 @@
+#include "arch/openings/piece_entities.h"
+
+#include <algorithm>
+
+#include "kernel/colors/palette.h"
+#include "kernel/polylines/voids.h"
+#include "kernel/storage/new_entity.h"
+#include "kernel/symbols/symbols.h"
+
+namespace zk {
+namespace {
+
+void SetVertices(TEntityRec& ent, std::span<const Point> vertices) {
+    ent.polygon.count = static_cast<std::int32_t>(vertices.size());
+    std::ranges::copy(vertices, ent.polygon.vertices.begin());
+}
+
+int BackgroundColour() { return ThePalette().NearestPaletteIndex(ThePalette().Background().value_or(Rgb{})); }
+
+class PieceAdder {
+public:
+    PieceAdder(TZKEntityObj& object, const TEntityStyleRec& look) : object_(object), look_(look) {}
+
+    void operator()(const piece::Marker& marker) {
+        TEntityRec ent = New(EntityKind::Marker);
+        ent.marker.position = marker.at;
+        if (!marker.visible) look_.colour = BackgroundColour();
+        ent.noPrint = !marker.visible;
+        Add(ent);
+    }
+
+    void operator()(const piece::PlanLine& line) { AddLine(EntityKind::Line, line); }
+    void operator()(const piece::Line3d& line) { AddLine(EntityKind::Line3d, line); }
+
+    void operator()(const piece::PlanArc& arc) {
+        TEntityRec ent = New(EntityKind::Arc);
+        const Point centre = arc.circle.centre;
+        ent.arc = {centre, arc.circle.radius, arc.sweep.start, arc.sweep.end, centre.z, centre.z};
+        Add(ent);
+    }
+
+    void operator()(const piece::Block& block) {
+        TEntityRec ent = New(EntityKind::Block);
+        ent.block.corners = block.corners;
+        Add(ent);
+    }
+
+    void operator()(const piece::Polygon& polygon) {
+        TEntityRec ent = New(EntityKind::Polygon);
+        SetVertices(ent, polygon.vertices);
+        Add(ent);
+    }
+
+    void operator()(const piece::Slab& slab) {
+        TEntityRec ent = New(EntityKind::Slab);
+        SetVertices(ent, slab.vertices);
+        ent.polygon.reference = slab.vertices.front() + slab.thickness;
+        if (!Add(ent) || slab.hole.empty()) return;
+
+        TEntityRec hole = New(EntityKind::Void);
+        SetVertices(hole, slab.hole);
+        void_add(ent, hole);
+    }
+
+    void operator()(const piece::Cylinder& cylinder) {
+        TEntityRec ent = New(EntityKind::Cylinder);
+        ent.cylinder = {.radius = cylinder.radius, .height = cylinder.length, .closed = true};
+        ent.matrix = cylinder.matrix;
+        Add(ent);
+    }
+
+    void operator()(const piece::Symbol& symbol) {
+        TEntityRec ent = New(EntityKind::SymbolRef);
+        ent.symbolRef.name = StripSymbolFileExt(symbol.name);
+        ent.matrix = symbol.matrix;
+        Add(ent);
+    }
+
+private:
+    TEntityRec New(EntityKind kind) { return DbInitEntity(object_.Geometry().Store(), kind); }
+    bool Add(TEntityRec& ent) { return object_.AddGeometryEntity(ent, look_); }
+
+    void AddLine(EntityKind kind, Segment line) {
+        TEntityRec ent = New(kind);
+        ent.line = {line.from, line.to};
+        Add(ent);
+    }
+
+    TZKEntityObj& object_;
+    TEntityStyleRec look_;
+};
+
+}  // namespace
+
+void AddPieces(TZKEntityObj& object, const Pieces& pieces) {
+    for (const Piece& piece : pieces) std::visit(PieceAdder(object, piece.look), piece.shape);
+}
+
+}  // namespace zk

@@ -1,0 +1,67 @@
+// One straight piece of the reference line of a wall or an opening.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "arch/network/segments.h"
+#include "kernel/vars/object_defaults.h"
+
+namespace zk {
+
+class TZKArch;
+
+// Never used twice, so an id that outlives its edge leads to nothing.
+enum class EdgeId : std::uint64_t {};
+
+enum class End { Start, Finish };
+constexpr End Opposite(End end) { return end == End::Start ? End::Finish : End::Start; }
+constexpr Point& EndOf(Segment& line, End end) { return end == End::Start ? line.from : line.to; }
+constexpr Point EndOf(const Segment& line, End end) { return end == End::Start ? line.from : line.to; }
+
+// The default is that of an end made by splitting.
+struct EdgeEnd {
+    bool joins = true;
+    bool capped = false;
+    WallJoinMode mode = WallJoinMode::Mitre;
+
+    WallJoinMode EffectiveMode() const { return capped ? WallJoinMode::Butt : mode; }
+};
+
+struct EdgeShape {
+    Segment line;
+    EdgeEnd start = {};
+    EdgeEnd finish = {};
+    int number = 0;  // it is part of the segment that leaves this point of its owner
+
+    const EdgeEnd& Flags(End end) const { return end == End::Start ? start : finish; }
+    double Length() const { return distance2(line.from, line.to); }
+    bool HasEndpoint(Point p) const { return Coincide(line.from, p) || Coincide(line.to, p); }
+    bool HasBothEnds(const Segment& other) const { return HasEndpoint(other.from) && HasEndpoint(other.to); }
+    // For a point that is one of the two.
+    End EndAt(Point p) const { return Coincide(line.from, p) ? End::Start : End::Finish; }
+    // The direction in which it leaves an end, in 0..2 pi.
+    double AngleFrom(End end) const;
+
+    // The parts before and after a point.
+    EdgeShape UpTo(Point p, EdgeEnd flags = {}) const { return {{line.from, p}, start, flags, number}; }
+    EdgeShape From(Point p, EdgeEnd flags = {}) const { return {{p, line.to}, flags, finish, number}; }
+};
+
+// Edges belong to the network, which splits and merges them: keep an id, not a pointer, across a change.
+struct TArchEdge : EdgeShape {
+    EdgeId id{};
+    TZKArch* owner = nullptr;
+    std::vector<TArchEdge*> links = {};  // those that share an end with it, and each has this one among its own
+    bool covered = false;                // it lies inside an opening
+    std::uint64_t madeInPass = 0;
+
+    // The openings that have an edge exactly like this one.
+    std::vector<TZKArch*> OpeningsOnEdge() const;
+    // An opening with an edge that ends here; null when there is none.
+    TZKArch* OpeningAt(End end) const;
+};
+
+using TArchEdgeList = std::vector<TArchEdge*>;
+
+}  // namespace zk

@@ -1,0 +1,63 @@
+// The edges of a drawing's walls and openings. Edges of objects that may join are split where they cross or overlap,
+// and linked where they share an end; that is how a wall finds its corners, its tees and its openings.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <span>
+#include <unordered_map>
+
+#include "arch/network/edge.h"
+#include "arch/network/plan_grid.h"
+#include "kernel/drawing.h"
+#include "kernel/records/address.h"
+
+namespace zk {
+
+// Every change marks the objects that it concerns with MarkEdgesChanged.
+class EdgeNetwork : Pinned {
+public:
+    // Shared, because a closing drawing may drop its slots before its objects.
+    static std::shared_ptr<EdgeNetwork> Of(Drawing& drawing);
+
+    // In order along the object.
+    TArchEdgeList EdgesOf(const TZKArch& owner);
+
+    // Appends to the owner's edges, in as many pieces as it takes. The wall edges under an opening's become covered.
+    void InsertSegment(TZKArch& owner, const EdgeShape& shape);
+    // Appends edges that are linked only one to the next.
+    void AddChain(TZKArch& owner, std::span<const EdgeShape> shapes);
+    // Returns the other objects that they were linked with, unmarked.
+    std::vector<TZKArch*> RemoveEdges(TZKArch& owner);
+
+    void SetCovered(TArchEdge& edge, bool covered);
+    // Undoes the splitting and covering whose cause has gone.
+    void MergeCollinearEdges(TZKArch& wall);
+
+    PlanGrid grid;
+    std::set<lgl_addr> outdatedOnScreen;
+
+private:
+    TArchEdge& Create(TZKArch& owner, const EdgeShape& shape);
+    TArchEdge& AddLinkedEdge(TZKArch& owner, const EdgeShape& shape);
+    void Destroy(TArchEdge& edge);
+    std::vector<TZKArch*> Joinable(TZKArch& owner, const Segment& line) const;
+
+    void Insert(TZKArch& owner, const EdgeShape& shape);
+    // True when the shape has been inserted; the edge may then be gone.
+    bool InsertAgainst(TZKArch& owner, const EdgeShape& shape, TArchEdge& edge);
+    bool InsertAlong(TZKArch& owner, const EdgeShape& shape, TArchEdge& edge);
+    void InsertInTwo(TZKArch& owner, const EdgeShape& shape, Point at, EdgeEnd flags = {});
+
+    // Whether the segment that is being inserted has done with the halves.
+    enum class Halves : bool { Open, Settled };
+    void SplitEdge(EdgeId id, Point at, Halves halves);
+    void Merge(TArchEdge& first, TArchEdge& second);
+
+    std::unordered_map<EdgeId, TArchEdge> edges_;
+    std::unordered_map<const TZKArch*, std::vector<EdgeId>> lists_;
+    std::uint64_t edgesMade_ = 0;
+    std::uint64_t pass_ = 1;  // one for each inserted segment, which passes over the edges made during it
+};
+
+}  // namespace zk

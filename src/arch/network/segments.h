@@ -1,0 +1,30 @@
+// The tests on points and segments in plan that walls and openings share, and their tolerances.
+#pragma once
+
+#include <optional>
+
+#include "geometry/plan/distance.h"
+#include "geometry/plan/lines.h"
+
+namespace zk {
+
+// Points, heights and directions that differ by less are the same.
+inline constexpr double ArchTolerance = 1e-6;
+// Crossings nearer than this to an end are at that end, and edges no longer than this are not cleaned.
+inline constexpr double JoinTolerance = 1;
+
+inline bool NearlyEqual(double tolerance, double a, double b) { return std::abs(b - a) < tolerance; }
+inline bool Coincide(Point a, Point b) { return samepnt2(a, b, ArchTolerance); }
+inline bool SameDirection(Point u, Point v) {
+    return std::abs(std::atan2(vec_cross(u, v).z, u.x * v.x + u.y * v.y)) < ArchTolerance;
+}
+
+// At an end when the point itself is within the tolerance of it; otherwise by its foot, however far off it lies.
+Along SegmentPointPosition(Point start, Point end, Point point, double tolerance);
+// Within the tolerance of the line, with its foot between the ends.
+bool PointOnSegment(Point start, Point end, Point point, double tolerance);
+
+// The crossing of two endless lines, at the height of a's start. Of parallel ones, an end that they share.
+std::optional<Point> IntersectLines(const Segment& a, const Segment& b);
+
+}  // namespace zk

@@ -1,0 +1,111 @@
+// The base of walls, doors, windows and cut-outs: a named style, a link stamp, and edges by which they find each other.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "arch/network/edge.h"
+#include "kernel/objects/entity_object.h"
+
+namespace zk {
+
+class EdgeNetwork;
+class TStyleStringList;
+class TStyleStringListObject;
+
+inline constexpr std::string_view PreviewStyleName = "$TempPreview$";
+
+// What an opening asks of the wall that it stands in.
+struct OpeningCut {
+    Segment span;  // from jamb to jamb, along the wall's reference line
+    double bottom = 0;
+    double top = 0;
+    bool bySill = true;       // its reference height is its bottom, and not its top
+    double jambCutStart = 0;  // how far the cut reaches beyond each end of the span
+    double jambCutEnd = 0;    // with 0, the plan shows the cut no wider than the span
+};
+
+// Whether an opening may join a wall whose stamp it does not hold.
+enum class ForceJoin : bool { No, Yes };
+
+class TZKArch : public TZKEntityObj {
+public:
+    ~TZKArch() override;
+
+    bool IsWall() const { return Kind() == EntityKind::Wall; }
+    bool Has3D() const override { return true; }
+
+    // Style
+
+    // An empty name becomes that of the kind's built-in style.
+    std::string GetStyleName() override;
+    void SetStyleName(std::string name);
+    // The drawing gets a default style of the name if it lacks one. Both are null for a kind without styles.
+    TStyleStringListObject* GetStyleObject();
+    TStyleStringList* StyleList() const;
+    // A style that is in no list. It must outlive its use here.
+    void SetPreviewStyle(TStyleStringListObject& style);
+
+    // Joining
+
+    // A wall's own stamp; of an opening, its host's or EmptyStamp.
+    Stamp* LinkStamp() override { return &link_.value; }
+    Stamp WallStamp() const { return link_.value; }
+    void SetWallStamp(Stamp stamp) { link_.value = stamp; }
+
+    // Nil unless it is the drawing's own object of a stored entity that is not erased. Only those join others.
+    lgl_addr Layer() const { return layer_; }
+    bool CanJoin(TZKArch& other, ForceJoin force = ForceJoin::No);
+
+    // An opening with two points has one.
+    virtual std::optional<OpeningCut> Cut() { return std::nullopt; }
+    // Of an opening: it needs no fitting. Changed sets this, and losing the host wall clears it.
+    bool IsAssociated() const { return associated_; }
+    void SetAssociated(bool associated) { associated_ = associated; }
+    // Called for an opening that is not associated, when a wall has appeared near it.
+    virtual void RefitIntoWalls() {}
+
+    // Edges
+
+    EdgeNetwork& Network() const { return *network_; }
+    TArchEdgeList Edges() const;
+    // The reference line as the points give it, with arcs as chords, and unsplit.
+    std::vector<EdgeShape> BuildEdgesFromPoints() const;
+    // Takes the edges out of the network. Walls that they met heal, and openings that they held come loose.
+    void DetachEdges();
+    // Its entities are generated anew when next needed, and drawn again by RebuildChangedArches.
+    void MarkEdgesChanged();
+
+    // Detaches the edges and takes the entity's layer. A class then puts its new edges in.
+    void Changed(const TEntityRec& ent) override;
+    void Build(TWalkContext&) final { BuildGeometry(); }
+    void LoadFromEntity(const TEntityRec& ent) override;
+    // Brings the style along from another drawing.
+    bool Assign(const TZKEntityObj& other) override;
+    // The points take what they can; the placement holds only a tilt.
+    void Transform(const Matrix& matrix) override;
+
+protected:
+    explicit TZKArch(const ObjectOrigin& origin);
+
+    virtual void BuildGeometry() = 0;
+    void GeometryCleared(Clearing why) override;
+
+private:
+    std::shared_ptr<EdgeNetwork> network_;
+    TStreamableRecordObject<Stamp> link_;
+    TStoreString styleName_;
+    TStyleStringListObject* previewStyle_ = nullptr;
+    lgl_addr layer_;
+    bool associated_ = false;
+};
+
+inline TZKArch* ArchOf(const TEntityRec& ent) { return dynamic_cast<TZKArch*>(ObjectOf(ent)); }
+
+// Brings the screen up to date with the objects that were marked. It runs whenever the drawing waits for input.
+void RebuildChangedArches(Drawing& drawing);
+
+}  // namespace zk

@@ -12,6 +12,7 @@ namespace zk::bench {
 namespace {
 
 constexpr SelectionSet Chosen{0};
+constexpr double Limit = 1.5;
 
 std::unique_ptr<Drawing> RecordingDrawing() {
     std::unique_ptr<Drawing> drawing = std::move(*NewDrawing());
@@ -55,7 +56,7 @@ void Measure(benchmark::State& state, const auto& prepare) {
         state.ResumeTiming();
         work();
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    ReportGrowth(state, state.range(0), Limit);
 }
 
 void Add(benchmark::State& state) {
@@ -69,7 +70,7 @@ void Read(benchmark::State& state) {
     for ([[maybe_unused]] const auto round : state) {
         for (TEntityRec& ent : Entities(*drawing)) benchmark::DoNotOptimize(ent);
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    ReportGrowth(state, state.range(0), Limit);
 }
 
 void EraseBySet(benchmark::State& state) {
@@ -87,10 +88,10 @@ void Undo(benchmark::State& state) {
     });
 }
 
-BENCHMARK(Add)->Apply(SmallAndLarge);
-BENCHMARK(Read)->Apply(SmallAndLarge);
-BENCHMARK(EraseBySet)->Apply(SmallAndLarge);
-BENCHMARK(Undo)->Apply(SmallAndLarge);
+BENCHMARK(Add)->Apply(WholeDrawings);
+BENCHMARK(Read)->Apply(WholeDrawings);
+BENCHMARK(EraseBySet)->Apply(WholeDrawings);
+BENCHMARK(Undo)->Apply(WholeDrawings);
 
 }  // namespace
 }  // namespace zk::bench

@@ -58,17 +58,14 @@ void Editing(benchmark::State& state, void (*before)(), void (*timed)()) {
         state.ResumeTiming();
         Perform(timed);
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    ReportGrowth(state, state.range(0), 1.5);
 }
 
-// The first round with a large drawing pays for fresh memory, and is long enough to be the only one of its run.
-void Repeated(benchmark::internal::Benchmark* benchmark) { benchmark->Apply(SmallAndLarge)->Repetitions(3); }
-
-BENCHMARK_CAPTURE(Editing, Move, Nothing, MoveAll)->Apply(Repeated);
-BENCHMARK_CAPTURE(Editing, Copy, Nothing, CopyAll)->Apply(Repeated);
-BENCHMARK_CAPTURE(Editing, Erase, Nothing, EraseAll)->Apply(Repeated);
-BENCHMARK_CAPTURE(Editing, UndoMove, MoveAll, Undo)->Apply(Repeated);
-BENCHMARK_CAPTURE(Editing, UndoErase, EraseAll, Undo)->Apply(Repeated);
+BENCHMARK_CAPTURE(Editing, Move, Nothing, MoveAll)->Apply(WholeDrawings);
+BENCHMARK_CAPTURE(Editing, Copy, Nothing, CopyAll)->Apply(WholeDrawings);
+BENCHMARK_CAPTURE(Editing, Erase, Nothing, EraseAll)->Apply(WholeDrawings);
+BENCHMARK_CAPTURE(Editing, UndoMove, MoveAll, Undo)->Apply(WholeDrawings);
+BENCHMARK_CAPTURE(Editing, UndoErase, EraseAll, Undo)->Apply(WholeDrawings);
 
 }  // namespace
 }  // namespace zk::bench

@@ -1,4 +1,4 @@
-// What the user waits for at every click. Each should cost at most twice as much in the large drawing.
+// What the user waits for at every click.
 #include "arch/register.h"
 #include "commands/register.h"
 #include "display/regenerate.h"
@@ -46,7 +46,7 @@ private:
 void Repeat(benchmark::State& state, const auto& action) {
     Drafting drafting(state);
     for ([[maybe_unused]] const auto round : state) action(drafting.InView());
-    state.SetItemsProcessed(state.iterations());
+    ReportGrowth(state, 1, 2);
 }
 
 void Snap(benchmark::State& state) {

@@ -1,8 +1,10 @@
-// The entry of zbench. It sees neither the user's profile nor the screen.
+// The entry of zbench. It sees neither the user's profile nor the screen, and exits with 0 only when every ratio
+// is within its limit. With --summary it prints nothing but the ratios.
 #include <fmt/format.h>
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -16,35 +18,59 @@
 namespace zk::bench {
 namespace {
 
+// Ends a run with one line for each ratio: its name, its value and its limit.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+    explicit RatioReporter(bool summaryOnly) : ConsoleReporter(OO_Tabular), summaryOnly_(summaryOnly) {}
 
-    // Of several repetitions the fastest counts, as the one that other work disturbed least.
+    bool ReportContext(const Context& context) override {
+        return summaryOnly_ || ConsoleReporter::ReportContext(context);
+    }
+
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
+        if (!summaryOnly_) ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const auto rate = run.counters.find("items_per_second");
-            if (run.run_type != Run::RT_Iteration || rate == run.counters.end()) continue;
-            double& best = rates_[run.run_name.function_name][run.run_name.args];
-            best = std::max(best, rate->second.value);
+            if (run.error_occurred) {
+                fmt::print(stderr, "{}: {}\n", run.run_name.function_name, run.error_message);
+                allHold_ = false;
+            } else if (run.run_type == Run::RT_Iteration && run.counters.contains("limit")) {
+                figures_[run.run_name.function_name].Take(run);
+            }
         }
     }
 
     void Finalize() override {
-        GetOutputStream() << fmt::format("\n{:<24}{:>12}{:>12}{:>8}\n", "Microseconds per item", SmallDrawing,
-                                         LargeDrawing, "ratio");
-        for (auto& [name, rates] : rates_) {
-            const double small = rates[std::to_string(SmallDrawing)];
-            const double large = rates[std::to_string(LargeDrawing)];
-            if (small == 0 || large == 0) continue;
-            GetOutputStream() << fmt::format("{:<24}{:>12.3f}{:>12.3f}{:>8.2f}\n", name, 1e6 / small, 1e6 / large,
-                                             small / large);
+        for (const auto& [name, figure] : figures_) {
+            fmt::print("{:<24} {:6.2f} {:g}\n", name, figure.Ratio(), figure.limit);
+            allHold_ &= figure.Ratio() <= figure.limit;
         }
     }
 
+    bool AllHold() const { return allHold_; }
+
 private:
-    std::map<std::string, std::map<std::string, double>> rates_;  // items per second, by benchmark and size
+    // Of several repetitions the best counts, as the one that other work disturbed least.
+    struct Figure {
+        double limit = 0;
+        double ratio = HUGE_VAL;
+        std::map<int, double> rates;  // items per second, by size
+
+        void Take(const Run& run) {
+            limit = run.counters.at("limit");
+            if (run.counters.contains("ratio")) {
+                ratio = std::min<double>(ratio, run.counters.at("ratio"));
+            } else {
+                double& best = rates[std::stoi(run.run_name.args)];
+                best = std::max<double>(best, run.counters.at("items_per_second"));
+            }
+        }
+
+        double Ratio() const { return rates.empty() ? ratio : rates.begin()->second / rates.rbegin()->second; }
+    };
+
+    std::map<std::string, Figure> figures_;
+    bool summaryOnly_;
+    bool allHold_ = true;
 };
 
 // Left to itself, the allocator keeps the memory of a small drawing for the next round and returns that of a large one
@@ -59,7 +85,7 @@ int Fail(std::string_view why) {
     return EXIT_FAILURE;
 }
 
-int RunInTemporaryProfile() {
+int RunInTemporaryProfile(bool summaryOnly) {
     std::string profile = std::filesystem::temp_directory_path() / "zbench-XXXXXX";
     if (!mkdtemp(profile.data())) return Fail("cannot make a temporary profile");
     const Finally removal([&] { std::filesystem::remove_all(profile); });
@@ -69,9 +95,9 @@ int RunInTemporaryProfile() {
     if (const Result<> filled = FillProfile(); !filled) return Fail(filled.error().text);
 
     KeepFreedMemory();
-    RatioReporter reporter;
+    RatioReporter reporter(summaryOnly);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    return EXIT_SUCCESS;
+    return reporter.AllHold() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
@@ -79,6 +105,7 @@ int RunInTemporaryProfile() {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
-    return zk::bench::RunInTemporaryProfile();
+    const bool summaryOnly = argc == 2 && std::string_view(argv[1]) == "--summary";
+    if (!summaryOnly && benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+    return zk::bench::RunInTemporaryProfile(summaryOnly);
 }

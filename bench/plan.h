@@ -23,33 +23,39 @@ inline constexpr int LayerCount = 10;
 inline constexpr int SymbolLines = 1000;
 inline constexpr int SymbolReferences = 1000;
 
-enum Content { OnlyLines, WholeMix, Symbols };
+enum Content { WholeMix, Symbols };
 
 // A square sheet that grows with the count, so that the density stays the same. Of every twenty entities sixteen are
 // lines, two are arcs, one is a circle and one a text. The window shows all of it.
 class Plan {
 public:
-    Plan(int count, Content content) : side_(std::sqrt(count) * 24 * Inch) {
+    // Fills the given drawing, or else one of its own in memory.
+    Plan(int count, Content content, Drawing* given = nullptr)
+        : own_(given ? nullptr : std::move(*NewDrawing())), drawing_(given ? given : own_.get()), side_(Side(count)) {
         std::vector<lgl_addr> layers{drawing_->Vars().layers.current};
         while (std::ssize(layers) < LayerCount) layers.push_back(CreateLayer(*drawing_)->addr);
         for (int i = 0; i < count; ++i) {
-            TEntityRec ent = content == Symbols ? Reference() : content == WholeMix ? Mixed(i) : Line();
+            TEntityRec ent = content == Symbols ? Reference() : Mixed(i);
             AddEntityToLayer(*drawing_, ent, drawing_->Vars().style, layers[i % LayerCount]);
         }
         TLayerRec current = CurrentLayerRec(*drawing_);
         current.grid = {};
         lyr_put(current);
+        ShowWhole(*drawing_, count);
+    }
 
-        CurrentViewVars& view = drawing_->Vars().view;
+    static void ShowWhole(Drawing& drawing, int count) {
+        CurrentViewVars& view = drawing.Vars().view;
         view.originX = view.originY = 0;
-        view.zoom = Height / side_;
-        ScreenOf(*drawing_).Resize(Width, Height);
+        view.zoom = Height / Side(count);
+        ScreenOf(drawing).Resize(Width, Height);
     }
 
     Drawing& operator*() const { return *drawing_; }
     Point Anywhere() { return {Between(0, side_), Between(0, side_)}; }
 
 private:
+    static double Side(int count) { return std::sqrt(count) * 24 * Inch; }
     double Between(double low, double high) { return std::uniform_real_distribution(low, high)(random_); }
 
     TEntityRec Line() {
@@ -101,7 +107,8 @@ private:
         return place < 19 ? Round(EntityKind::Circle, TwoPi) : Text(number);
     }
 
-    std::unique_ptr<Drawing> drawing_ = std::move(*NewDrawing());
+    std::unique_ptr<Drawing> own_;
+    Drawing* drawing_;
     std::mt19937 random_{1};
     double side_;
     std::optional<TSymbolRec> symbol_;

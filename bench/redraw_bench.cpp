@@ -50,8 +50,7 @@ double CpuMilliseconds(const auto& work) {
 }
 
 // The two take turns, and the fastest round of each counts, so that other work on the machine cancels out.
-void CompareWithQt(benchmark::State& state, const auto& prepare) {
-    const auto content = static_cast<Content>(state.range(0));
+void CompareWithQt(benchmark::State& state, Content content, double limit, const auto& prepare) {
     const Plan plan(content == Symbols ? SymbolReferences : LargeDrawing, content);
     QtLines lines(*plan);
     RedrawAll(*plan);
@@ -64,20 +63,19 @@ void CompareWithQt(benchmark::State& state, const auto& prepare) {
         lines.Clear();
         theirs = std::min(theirs, CpuMilliseconds([&] { lines.Draw(); }));
     }
-    state.counters = {{"segments", lines.Count()}, {"ms", ours}, {"drawLines ms", theirs}, {"ratio", ours / theirs}};
+    state.counters["segments"] = lines.Count();
+    ReportRatio(state, ours, theirs, limit);
 }
 
-// At most 0.5.
-void Replay(benchmark::State& state) {
-    CompareWithQt(state, [](Drawing&) {});
+void Replay(benchmark::State& state, Content content) {
+    CompareWithQt(state, content, 0.5, [](Drawing&) {});
 }
 
-// At most 2.
-void Regenerate(benchmark::State& state) {
-    CompareWithQt(state, [](Drawing& drawing) { DisplayListOf(drawing).Clear(); });
+void Regenerate(benchmark::State& state, Content content) {
+    CompareWithQt(state, content, 2, [](Drawing& drawing) { DisplayListOf(drawing).Clear(); });
 }
 
-// At most 2 between the sizes. Both are seen at the same scale.
+// Both sizes are seen at the same scale.
 void Pick(benchmark::State& state) {
     constexpr int Picks = 1000;
     Plan plan(static_cast<int>(state.range(0)), WholeMix);
@@ -88,17 +86,13 @@ void Pick(benchmark::State& state) {
     for ([[maybe_unused]] const auto round : state) {
         for (int i = 0; i < Picks; ++i) benchmark::DoNotOptimize(ent_near_pnt(plan.Anywhere(), search));
     }
-    state.SetItemsProcessed(state.iterations() * Picks);
+    ReportGrowth(state, Picks, 2);
 }
 
-void BothContents(benchmark::internal::Benchmark* benchmark) {
-    benchmark->ArgName("mix")->Arg(OnlyLines)->Arg(WholeMix)->Iterations(40)->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK(Replay)->Apply(BothContents);
-BENCHMARK(Regenerate)->Apply(BothContents);
-BENCHMARK(Regenerate)->ArgName("mix")->Arg(Symbols)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(Pick)->Apply(SmallAndLarge);
+BENCHMARK_CAPTURE(Replay, Plan, WholeMix)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Regenerate, Plan, WholeMix)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Regenerate, Symbols, Symbols)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(Pick)->Apply(SmallAndLarge)->Iterations(20);
 
 }  // namespace
 }  // namespace zk::bench

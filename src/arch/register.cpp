@@ -1,10 +1,14 @@
 #include "arch/register.h"
 
 #include "arch/lines/draw_lines_walls.h"
+#include "arch/walls/register.h"
 #include "engine/machine/state_table.h"
 
 namespace zk {
 
-void RegisterArch() { RegisterState<DrawLinesWallsState, GetEscArgs>(StateId::DrawLinesWalls); }
+void RegisterArch() {
+    RegisterWalls();
+    RegisterState<DrawLinesWallsState, GetEscArgs>(StateId::DrawLinesWalls);
+}
 
 }  // namespace zk

@@ -50,7 +50,7 @@ protected:
     StyleFields FieldsToRead() const { return const_cast<ArchStyle*>(this)->Fields(); }
 
 private:
-    bool Save(TZKIniFile ini, const FilePath& file) const;
+    bool Save(Result<TZKIniFile> ini, const FilePath& file) const;
 
     StyleFileKind files_;
     std::size_t recordSize_;

@@ -1,0 +1,217 @@
+#include "arch/network/edge_network.h"
+
+#include <algorithm>
+
+#include "arch/objects/arch_object.h"
+
+namespace zk {
+namespace {
+
+struct NetworkSlot {
+    std::shared_ptr<EdgeNetwork> network = std::make_shared<EdgeNetwork>();
+};
+
+Box Surroundings(const Segment& line) { return Box::Around({line.from, line.to}).Inflated(2 * JoinTolerance); }
+
+Along PositionOn(const Segment& line, Point p, double tolerance) {
+    return SegmentPointPosition(line.from, line.to, p, tolerance);
+}
+
+bool StrictlyInside(const Segment& line, Point p) { return PositionOn(line, p, ArchTolerance) == Along::Inside; }
+
+bool Parallel(const Segment& a, const Segment& b) {
+    return SameDirection(a.to - a.from, b.to - b.from) || SameDirection(a.to - a.from, b.from - b.to);
+}
+
+void Link(TArchEdge& a, TArchEdge& b) {
+    a.links.push_back(&b);
+    b.links.push_back(&a);
+}
+
+// Pieces of one segment, with nothing else at the point between them.
+bool SplitForNothing(const TArchEdge& first, const TArchEdge& second) {
+    const auto atJoint = [&](const TArchEdge* link) { return link != &first && link->HasEndpoint(second.line.from); };
+    return first.number == second.number && Coincide(first.line.to, second.line.from) &&
+           SameDirection(first.line.to - first.line.from, second.line.to - second.line.from) &&
+           std::ranges::none_of(second.links, atJoint);
+}
+
+}  // namespace
+
+std::shared_ptr<EdgeNetwork> EdgeNetwork::Of(Drawing& drawing) { return drawing.Get<NetworkSlot>().network; }
+
+TArchEdgeList EdgeNetwork::EdgesOf(const TZKArch& owner) {
+    TArchEdgeList edges;
+    if (const auto list = lists_.find(&owner); list != lists_.end()) {
+        for (const EdgeId id : list->second) edges.push_back(&edges_.at(id));
+    }
+    return edges;
+}
+
+std::vector<TZKArch*> EdgeNetwork::Joinable(TZKArch& owner, const Segment& line) const {
+    std::vector<TZKArch*> near = grid.Near(Surroundings(line));
+    std::erase_if(near, [&](TZKArch* other) { return !owner.CanJoin(*other); });
+    return near;
+}
+
+TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape) {
+    const EdgeId id{++edgesMade_};
+    return edges_[id] = {shape, id, &owner};
+}
+
+void EdgeNetwork::Destroy(TArchEdge& edge) {
+    for (TArchEdge* link : edge.links) std::erase(link->links, &edge);
+    std::erase(lists_[edge.owner], edge.id);
+    edges_.erase(EdgeId(edge.id));
+}
+
+// The caller gives it its place in the owner's list.
+TArchEdge& EdgeNetwork::AddLinkedEdge(TZKArch& owner, const EdgeShape& shape) {
+    TArchEdge& edge = Create(owner, shape);
+    edge.madeInPass = pass_;
+    for (TZKArch* other : Joinable(owner, shape.line)) {
+        for (TArchEdge* candidate : EdgesOf(*other)) {
+            if (!candidate->HasEndpoint(shape.line.from) && !candidate->HasEndpoint(shape.line.to)) continue;
+            Link(edge, *candidate);
+            other->MarkEdgesChanged();
+        }
+    }
+    return edge;
+}
+
+void EdgeNetwork::AddChain(TZKArch& owner, std::span<const EdgeShape> shapes) {
+    TArchEdge* previous = nullptr;
+    for (const EdgeShape& shape : shapes) {
+        TArchEdge& edge = Create(owner, shape);
+        lists_[&owner].push_back(edge.id);
+        if (previous) Link(*previous, edge);
+        previous = &edge;
+    }
+}
+
+std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
+    std::vector<TZKArch*> met;
+    for (TArchEdge* edge : EdgesOf(owner)) {
+        for (const TArchEdge* link : edge->links) {
+            if (link->owner != &owner && std::ranges::count(met, link->owner) == 0) met.push_back(link->owner);
+        }
+        Destroy(*edge);
+    }
+    lists_.erase(&owner);
+    return met;
+}
+
+void EdgeNetwork::InsertSegment(TZKArch& owner, const EdgeShape& shape) {
+    ++pass_;
+    grid.Occupy(owner, Surroundings(shape.line));
+    Insert(owner, shape);
+}
+
+void EdgeNetwork::Insert(TZKArch& owner, const EdgeShape& shape) {
+    if (Coincide(shape.line.from, shape.line.to)) return;
+    owner.MarkEdgesChanged();
+    for (TZKArch* other : Joinable(owner, shape.line)) {
+        for (TArchEdge* edge : EdgesOf(*other)) {
+            if (edge->madeInPass != pass_ && InsertAgainst(owner, shape, *edge)) return;
+        }
+    }
+
+    TArchEdge& edge = AddLinkedEdge(owner, shape);
+    lists_[&owner].push_back(edge.id);
+    for (TArchEdge* link : edge.links) {
+        const bool openingOnWall = link->owner->IsWall() != owner.IsWall() && link->HasBothEnds(shape.line);
+        if (openingOnWall) SetCovered(owner.IsWall() ? edge : *link, true);
+    }
+}
+
+void EdgeNetwork::InsertInTwo(TZKArch& owner, const EdgeShape& shape, Point at, EdgeEnd flags) {
+    Insert(owner, shape.UpTo(at, flags));
+    Insert(owner, shape.From(at, flags));
+}
+
+bool EdgeNetwork::InsertAgainst(TZKArch& owner, const EdgeShape& shape, TArchEdge& edge) {
+    const std::optional<Point> crossing = IntersectLines(edge.line, shape.line);
+    if (!crossing) return InsertAlong(owner, shape, edge);
+
+    const Along onEdge = PositionOn(edge.line, *crossing, JoinTolerance);
+    const Along onShape = PositionOn(shape.line, *crossing, JoinTolerance);
+    if (!IsOnSegment(onEdge) || !IsOnSegment(onShape)) return false;
+    if (onEdge != Along::Inside && onShape != Along::Inside) {
+        return Parallel(edge.line, shape.line) && InsertAlong(owner, shape, edge);
+    }
+
+    if (onEdge == Along::Inside) SplitEdge(edge.id, *crossing, Halves::Settled);
+    onShape == Along::Inside ? InsertInTwo(owner, shape, *crossing) : Insert(owner, shape);
+    return true;
+}
+
+bool EdgeNetwork::InsertAlong(TZKArch& owner, const EdgeShape& shape, TArchEdge& edge) {
+    const EdgeShape old = edge;
+    if (!(dis_from_line(old.line.from, old.line.to, shape.line.from) < JoinTolerance * JoinTolerance)) return false;
+
+    for (const Point end : {shape.line.from, shape.line.to}) {
+        if (!StrictlyInside(old.line, end)) continue;
+        SplitEdge(edge.id, end, Halves::Open);
+        Insert(owner, shape);
+        return true;
+    }
+    for (const End end : {End::Start, End::Finish}) {
+        if (!StrictlyInside(shape.line, EndOf(old.line, end))) continue;
+        InsertInTwo(owner, shape, EndOf(old.line, end), old.Flags(end));
+        return true;
+    }
+    return false;
+}
+
+void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
+    const auto found = edges_.find(id);
+    if (found == edges_.end() || found->second.HasEndpoint(at)) return;
+    const TArchEdge old = found->second;
+    TZKArch& owner = *old.owner;
+    owner.MarkEdgesChanged();
+
+    std::vector<EdgeId> openingEdges;
+    for (const TArchEdge* link : old.links) {
+        if (!link->owner->IsWall() && link->HasBothEnds(old.line)) openingEdges.push_back(link->id);
+    }
+    auto place = std::ranges::find(lists_[&owner], id) - lists_[&owner].begin();
+    Destroy(found->second);
+    for (const EdgeId opening : openingEdges) SplitEdge(opening, at, Halves::Settled);
+
+    for (const EdgeShape& shape : {old.UpTo(at), old.From(at)}) {
+        TArchEdge& half = AddLinkedEdge(owner, shape);
+        half.covered = old.covered;
+        if (halves == Halves::Open) half.madeInPass = 0;
+        lists_[&owner].insert(lists_[&owner].begin() + place++, half.id);
+    }
+}
+
+void EdgeNetwork::SetCovered(TArchEdge& edge, bool covered) {
+    if (std::exchange(edge.covered, covered) == covered) return;
+    edge.owner->MarkEdgesChanged();
+    for (const TArchEdge* link : edge.links) link->owner->MarkEdgesChanged();
+}
+
+void EdgeNetwork::Merge(TArchEdge& first, TArchEdge& second) {
+    first.line.to = second.line.to;
+    first.finish = second.finish;
+    for (TArchEdge* link : second.links) {
+        if (link != &first && std::ranges::count(first.links, link) == 0) Link(first, *link);
+    }
+    Destroy(second);
+    for (const TArchEdge* link : first.links) link->owner->MarkEdgesChanged();
+}
+
+void EdgeNetwork::MergeCollinearEdges(TZKArch& wall) {
+    TArchEdge* current = nullptr;
+    for (TArchEdge* edge : EdgesOf(wall)) {
+        if (edge->OpeningsOnEdge().empty()) SetCovered(*edge, false);
+        if (current && SplitForNothing(*current, *edge)) {
+            Merge(*current, *edge);
+        } else {
+            current = edge;
+        }
+    }
+}
+
+}  // namespace zk

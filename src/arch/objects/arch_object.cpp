@@ -1,0 +1,185 @@
+#include "arch/objects/arch_object.h"
+
+#include "arch/network/edge_network.h"
+#include "arch/walls/wall.h"
+#include "geometry/angles.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/ocs.h"
+#include "kernel/objects/object_index.h"
+#include "kernel/polylines/segments.h"
+#include "kernel/styles/style_kinds.h"
+#include "kernel/styles/style_lists.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+constexpr double HeightTolerance = 1e-4;
+
+bool OpeningFitsWall(const TZKWalls& wall, TZKArch& opening, ForceJoin force) {
+    if (force == ForceJoin::No && opening.WallStamp() != wall.WallStamp()) return false;
+    const std::optional<OpeningCut> cut = opening.Cut();
+    if (!cut) return false;
+
+    const double bottom = wall.GetBaseZ();
+    const double top = bottom + wall.Height();
+    if (bottom - HeightTolerance <= cut->bottom && cut->top <= top + HeightTolerance) return true;
+    return cut->bySill ? bottom - ArchTolerance <= cut->bottom && cut->bottom < top
+                       : bottom < cut->top && cut->top <= top + ArchTolerance;
+}
+
+bool KindsFit(TZKArch& a, TZKArch& b, ForceJoin force) {
+    const TZKWalls* wallA = AsWall(&a);
+    const TZKWalls* wallB = AsWall(&b);
+    if (wallA && wallB) return a.Layer() == b.Layer() && NearlyEqual(ArchTolerance, a.GetBaseZ(), b.GetBaseZ());
+    return wallA ? OpeningFitsWall(*wallA, b, force) : wallB && OpeningFitsWall(*wallB, a, force);
+}
+
+bool SamePlacement(const Matrix& a, const Matrix& b) {
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            if (!NearlyEqual(ArchTolerance, a.cell[row][column], b.cell[row][column])) return false;
+        }
+    }
+    return true;
+}
+
+EdgeEnd EdgeEndOf(const TWallPointDataObject& data) { return {data.join, data.cap, data.mode}; }
+
+// Their number follows from the arc alone, so a wall is the same in every view.
+void AddChords(const EdgeShape& segment, double bulge, std::vector<EdgeShape>& edges) {
+    const double turn = 4 * std::atan(bulge);
+    const int count = std::max(2, static_cast<int>(std::ceil(std::abs(turn) / TwoPi * DefaultDivisions - 0.001)));
+    const Point centre = PvertBulgeToArc(segment.line.from, segment.line.to, bulge).circle.centre;
+
+    Point from = segment.line.from;
+    for (int i = 1; i <= count; ++i) {
+        const Point to = i == count ? segment.line.to : centre + Turned(segment.line.from - centre, turn * i / count);
+        edges.push_back(
+            {{from, to}, i == 1 ? segment.start : EdgeEnd{}, i == count ? segment.finish : EdgeEnd{}, segment.number});
+        from = to;
+    }
+}
+
+bool Tilts(const OcsPlacement& parts) { return ClassifyExtrusion(parts.normal) == ExtrusionClass::General; }
+
+}  // namespace
+
+TZKArch::TZKArch(const ObjectOrigin& origin) : TZKEntityObj(origin), network_(EdgeNetwork::Of(origin.drawing)) {
+    link_.value = EmptyStamp;
+    AddStreamObject(link_);
+    AddStreamObject(styleName_);
+}
+
+TZKArch::~TZKArch() { ClearGeometry(Clearing::ThisObject); }
+
+std::string TZKArch::GetStyleName() {
+    if (styleName_.value.empty()) GetStyleObject();
+    return styleName_.value;
+}
+
+void TZKArch::SetStyleName(std::string name) {
+    styleName_.value = std::move(name);
+    previewStyle_ = nullptr;
+}
+
+TStyleStringList* TZKArch::StyleList() const { return HasStyles(Kind()) ? &Styles(Owner()).List(Kind()) : nullptr; }
+
+// Looked up each time, because purging and editing replace the styles of a list.
+TStyleStringListObject* TZKArch::GetStyleObject() {
+    TStyleStringList* list = StyleList();
+    if (previewStyle_ || !list) return previewStyle_;
+    if (styleName_.value.empty()) styleName_.value = GetMsg(StyleKindOf(Kind()).builtInName);
+    return &list->GetOrAddStyle(styleName_.value);
+}
+
+void TZKArch::SetPreviewStyle(TStyleStringListObject& style) {
+    styleName_.value = PreviewStyleName;
+    previewStyle_ = &style;
+}
+
+bool TZKArch::CanJoin(TZKArch& other, ForceJoin force) {
+    return GroupStamp() == other.GroupStamp() && KindsFit(*this, other, force) &&
+           SamePlacement(Placement(), other.Placement());
+}
+
+TArchEdgeList TZKArch::Edges() const { return network_->EdgesOf(*this); }
+
+std::vector<EdgeShape> TZKArch::BuildEdgesFromPoints() const {
+    const TZDRKPointList& points = Points();
+    std::vector<EdgeShape> edges;
+    for (int i = 0; i + 1 < points.Count(); ++i) {
+        const TWallPointDataObject data = points.GetPointData(i);
+        const Segment line{AtZ(points.GetPoint(i), GetBaseZ()), AtZ(points.GetPoint(i + 1), GetBaseZ())};
+        if (Coincide(line.from, line.to) || !std::isfinite(distance2(line.from, line.to))) continue;
+
+        const EdgeShape segment{line, EdgeEndOf(data), EdgeEndOf(points.GetPointData(i + 1)), i};
+        const bool curved = std::isfinite(data.bulge) && std::abs(data.bulge) > ArchTolerance;
+        curved ? AddChords(segment, data.bulge, edges) : edges.push_back(segment);
+    }
+    return edges;
+}
+
+void TZKArch::DetachEdges() {
+    for (TZKArch* other : network_->RemoveEdges(*this)) {
+        other->MarkEdgesChanged();
+        if (other->IsWall()) {
+            network_->MergeCollinearEdges(*other);
+        } else {
+            network_->RemoveEdges(*other);
+            other->associated_ = false;
+        }
+    }
+}
+
+void TZKArch::MarkEdgesChanged() {
+    if (layer_ && GetRebuildState() != RebuildState::NeverDrawn) network_->outdatedOnScreen.insert(EntityAddr());
+    ClearGeometry(Clearing::Stale);
+}
+
+void TZKArch::GeometryCleared(Clearing why) {
+    network_->grid.Vacate(*this);
+    if (why == Clearing::ThisObject) return DetachEdges();
+    network_->RemoveEdges(*this);
+}
+
+void TZKArch::Changed(const TEntityRec& ent) {
+    associated_ = true;
+    TZKEntityObj::Changed(ent);
+
+    const bool own = ent.addr && ObjectIndex(Owner()).ObjectOf(ent.addr) == this;
+    layer_ = own && ent.layer != Owner().Vars().layers.erased ? ent.layer : lgl_addr{};
+    // An opening that has no host yet must be found by the wall that comes to it.
+    if (const auto cut = layer_ ? Cut() : std::nullopt) {
+        network_->grid.Occupy(*this, Box::Around({cut->span.from, cut->span.to}));
+    }
+}
+
+void TZKArch::LoadFromEntity(const TEntityRec& ent) {
+    TZKEntityObj::LoadFromEntity(ent);
+    SetStyleName(GetStyleName());
+}
+
+bool TZKArch::Assign(const TZKEntityObj& other) {
+    if (!TZKEntityObj::Assign(other)) return false;
+    const auto& source = static_cast<const TZKArch&>(other);
+    TStyleStringList* list = StyleList();
+    const std::string& name = styleName_.value;
+    if (!list || list->Find(name)) return true;
+
+    const auto* style = source.previewStyle_ ? source.previewStyle_ : source.StyleList()->Find(name);
+    if (style) list->AddFromBlock(style->Owner(), style->SaveToBlock(name));
+    return true;
+}
+
+void TZKArch::Transform(const Matrix& matrix) {
+    if (mat_isident(Placement()) && !Tilts(MatrixToOcs(matrix))) return Points().Transform(matrix);
+
+    const Matrix combined = Placement() * matrix;
+    const OcsPlacement parts = MatrixToOcs(combined);
+    const Matrix tilt = Tilts(parts) ? OcsToWcsMatrix(parts.normal) : Matrix{};
+    Points().Transform(combined * transpose(tilt));
+    SetPlacement(tilt);
+}
+
+}  // namespace zk

@@ -1,0 +1,29 @@
+// Redraws the walls and openings whose neighbours have changed.
+#include "arch/network/edge_network.h"
+#include "arch/objects/arch_object.h"
+#include "display/draw_entity.h"
+#include "display/list/display_list.h"
+#include "display/output/picture_output.h"
+#include "display/regenerate.h"
+#include "display/screen.h"
+#include "kernel/storage/entity_storage.h"
+
+namespace zk {
+
+void RebuildChangedArches(Drawing& drawing) {
+    const std::set<lgl_addr> outdated = std::exchange(EdgeNetwork::Of(drawing)->outdatedOnScreen, {});
+    if (outdated.empty() || !drawing.Find<Screen>()) return;
+
+    const ScopedDrawing current(drawing);
+    // Only the display list remembers how they looked.
+    if (!DisplayListOf(drawing).IsFull()) return RedrawAll(drawing);
+
+    DrawPipe pipe = pipe_drawnotrack(drawing);
+    for (const lgl_addr address : outdated) {
+        if (!PictureOf(pipe).EraseListed(address)) continue;
+        if (const auto ent = DbGetEntity(drawing, address)) DrawEntRec(pipe, *ent, DrawMode::Draw);
+    }
+    RepairPicture(drawing);
+}
+
+}  // namespace zk

@@ -1,0 +1,89 @@
+#include "arch/styles/arch_style.h"
+
+#include "arch/styles/messages.h"
+#include "base/files/file_system.h"
+#include "kernel/linetypes/line_types.h"
+#include "kernel/materials/materials.h"
+#include "kernel/symbols/symbol_copy.h"
+#include "kernel/symbols/symbols.h"
+#include "platform/boxes.h"
+
+namespace zk {
+namespace {
+
+void BringSymbol(const std::string& name, Drawing& source, Drawing& target) {
+    if (name.empty() || FindSymbolAddr(target, name)) return;
+    // Without the symbol, the part that it stands for is merely missing.
+    if (const auto symbol = FindSymbolByName(source, name)) std::ignore = CopySymbolToDrawing(*symbol, target);
+}
+
+}  // namespace
+
+bool ArchStyle::LoadFromIniFile(const FilePath& file, TExternalLoadedFiles* loaded) {
+    TZKIniFile ini = TZKIniFile::Load(file).value_or({});
+    const int mark = ini.ReadInteger("General", files_.key, -1);
+    if (mark < files_.limits.lowest || mark > files_.limits.highest) {
+        ShowMsgNum(files_.refusal);
+        if (loaded) SetDefaults();
+        return false;
+    }
+    ReadFile(ini, file, loaded);
+    return true;
+}
+
+void ArchStyle::ReadFile(TZKIniFile& ini, const FilePath&, TExternalLoadedFiles* loaded) {
+    ReadFields(Fields(), ini, Owner(), loaded);
+}
+
+void ArchStyle::WriteFile(TZKIniFile& ini) const { WriteFields(FieldsToRead(), ini, Owner()); }
+
+bool ArchStyle::Save(Result<TZKIniFile> ini, const FilePath& file) const {
+    if (ini) WriteFile(*ini);
+    if (ini && CanWriteFile(file) && ini->Save(file)) return true;
+    ShowMsgNum(msg::StyleFileNotWritten);
+    return false;
+}
+
+bool ArchStyle::SaveToIniFile(const FilePath& file) const { return Save(TZKIniFile::Load(file), file); }
+
+bool ArchStyle::SameAs(const ArchStyle& other) const { return SameValues(FieldsToRead(), other.FieldsToRead()); }
+
+std::vector<TEntityStyleRec> ArchStyle::Looks() const {
+    std::vector<TEntityStyleRec> looks;
+    for (const StyleField& field : FieldsToRead()) {
+        if (const auto* look = std::get_if<TEntityStyleRec*>(&field.value)) looks.push_back(**look);
+    }
+    return looks;
+}
+
+std::vector<int> ArchStyle::LineTypesUsed() const {
+    std::vector<int> lineTypes;
+    for (const TEntityStyleRec& look : Looks()) lineTypes.push_back(look.lineType);
+    return lineTypes;
+}
+
+void ArchStyle::SaveKindPart(StreamWriter& stream) const {
+    Bytes record(recordSize_);
+    PackFields(FieldsToRead(), record);
+    WriteSizedPart(stream, record);
+}
+
+void ArchStyle::LoadKindPart(StreamReader& stream) {
+    Bytes record(recordSize_);
+    PackFields(Fields(), record);
+    ReadSizedPart(stream, record);
+    UnpackFields(Fields(), record);
+}
+
+void ArchStyle::MapReferences(Drawing& source) {
+    for (const StyleField& field : Fields()) {
+        if (const auto* look = std::get_if<TEntityStyleRec*>(&field.value)) {
+            MapLineTypesToDrawing(source, Owner(), **look);
+            (*look)->material = TranslateMaterialIndex(source, Owner(), (*look)->material);
+        } else if (const auto* symbol = std::get_if<SymbolField>(&field.value)) {
+            BringSymbol(symbol->symbol->name, source, Owner());
+        }
+    }
+}
+
+}  // namespace zk

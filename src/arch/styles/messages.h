@@ -1,0 +1,15 @@
+// What reading and writing style files reports.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+inline constexpr Msg ReplaceStyleFile{-1537, "A style file of that name exists. Replace it?"};
+inline constexpr Msg StyleFileNotWritten{-1544, "The style file could not be written. The style was not saved."};
+inline constexpr Msg WallStyleFilter{-1549, "Wall styles (*.zkwall)|*.zkwall"};
+inline constexpr Msg SaveWallStyleTitle{-1550, "Save Wall Style"};
+inline constexpr Msg NotAWallStyle{-1551, "That file holds no wall style: a wall has two, three or four lines."};
+inline constexpr Msg StyleFileNotRead{4801, "This style file could not be read, so the current style stays: "};
+
+}  // namespace zk::msg

@@ -1,0 +1,157 @@
+#include "arch/walls/wall.h"
+
+#include "arch/network/edge_network.h"
+#include "arch/walls/wall_entities.h"
+#include "geometry/space/matrix_analysis.h"
+#include "kernel/objects/stamps.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/views/view.h"
+
+namespace zk {
+namespace {
+
+// A snap may not bring a point nearer than this to the one before it.
+constexpr double ShortestSnappedSegment = 0.5;
+
+Box BoxOf(const Segment& line) { return Box::Around({line.from, line.to}); }
+
+// How far the end of the ray is, along it, from the nearest line of the wall beside the edge.
+double DistanceToWall(TZKWalls& wall, const Segment& edge, const Segment& ray) {
+    double nearest = HUGE_VAL;
+    for (const Segment& line : wall.ComputeLines(edge)) {
+        if (const auto crossing = IntersectLines(line, ray)) nearest = std::min(nearest, distance2(ray.to, *crossing));
+    }
+    return nearest;
+}
+
+}  // namespace
+
+TZKWalls::TZKWalls(const ObjectOrigin& origin) : TZKArch(origin) {
+    AddStreamObject(record_);
+    SetStyleName(origin.drawing.Vars().walls.style);
+    SetWallStamp(NewUniqueStamp());
+}
+
+TWallStyleObj& TZKWalls::WallStyle() { return dynamic_cast<TWallStyleObj&>(*GetStyleObject()); }
+
+WallJustification TZKWalls::Justification() {
+    const int lines = WallStyle().NLines();
+    if (static_cast<int>(Record().justification) < lines) return Record().justification;
+    return lines == TWallStyleObj::FewestLines ? WallJustification::SecondLine : WallJustification::ThirdLine;
+}
+
+WallLines TZKWalls::ComputeLines(const Segment& along) {
+    return OffsetWallLines(along, WallStyle().Depths(), Justification(), Record().flip);
+}
+
+int TZKWalls::AddVertex(Point point, const TWallPointDataObject& data, SnapVertex snap) {
+    TZDRKPointList& points = Points();
+    if (snap == SnapVertex::Yes && points.Count() > 0) {
+        point = SnapWallPoint(Owner(), point, points.GetPoint(points.Count() - 1));
+    }
+    const int index = points.Add(point);
+    points.SetPointData(index, data);
+    return index;
+}
+
+int TZKWalls::AddPoint(Point point) {
+    const TObjectDefaultsRec& toggles = Owner().Vars().objects;
+    return AddVertex(point, {toggles.joinWalls, toggles.capWalls, toggles.joinMode});
+}
+
+std::optional<int> TZKWalls::NearestEdge(Point point, EdgeSearch search) {
+    const bool anywhere = search == EdgeSearch::Anywhere;
+    const std::vector<EdgeShape> edges = BuildEdgesFromPoints();
+    double best = anywhere ? HUGE_VAL : WallStyle().TotalWidth() + WallPickDistance(Owner());
+    std::optional<int> nearest;
+    for (const EdgeShape& edge : edges) {
+        const Point foot = project(edge.line.from, edge.line.to, point);
+        const Along place = SegmentPointPosition(edge.line.from, edge.line.to, foot, ArchTolerance);
+        const bool pastTheWall = &edge == (place == Along::BeforeStart ? &edges.front() : &edges.back());
+        if ((IsOnSegment(place) || (anywhere && pastTheWall)) && distance2(point, foot) < best) {
+            best = distance2(point, foot);
+            nearest = edge.number;
+        }
+    }
+    return nearest;
+}
+
+void TZKWalls::Changed(const TEntityRec& ent) {
+    TZKArch::Changed(ent);
+    RebuildEdges();
+}
+
+void TZKWalls::RebuildEdges() {
+    const std::vector<EdgeShape> edges = BuildEdgesFromPoints();
+    if (!Layer()) return Network().AddChain(*this, edges);
+
+    Box extents;
+    for (const EdgeShape& edge : edges) {
+        Network().InsertSegment(*this, edge);
+        Network().grid.Occupy(*this, BoxOf(edge.line).Inflated(WallStyle().TotalWidth()));
+        extents.Grow(BoxOf(edge.line));
+    }
+    for (TZKArch* other : Network().grid.Near(extents.Inflated(JoinTolerance))) {
+        if (!other->IsAssociated()) other->RefitIntoWalls();
+    }
+}
+
+void TZKWalls::BuildGeometry() {
+    // A wall that was read or copied without being regenerated stands alone.
+    if (Edges().empty()) Network().AddChain(*this, BuildEdgesFromPoints());
+    AddWallEntities(*this);
+}
+
+void TZKWalls::Transform(const Matrix& matrix) {
+    TZKArch::Transform(matrix);
+    if (!mat_mirrors(matrix)) return;
+
+    ToggleFlip();
+    Record().side = !Record().side;
+    for (int i = 0; i < Points().Count(); ++i) {
+        TWallPointDataObject data = Points().GetPointData(i);
+        if (data.bulge != 0) data.bulge = -data.bulge;
+        Points().SetPointData(i, data);
+    }
+}
+
+double WallPickDistance(Drawing& drawing) { return drawing.Vars().selection.aperture * CurrentView(drawing).pixelSize; }
+
+std::vector<TZKWalls*> WallsNear(Drawing& drawing, const Segment& place, double reach) {
+    std::vector<TZKWalls*> walls;
+    for (TZKArch* arch : EdgeNetwork::Of(drawing)->grid.Near(BoxOf(place).Inflated(reach))) {
+        if (TZKWalls* wall = AsWall(arch)) walls.push_back(wall);
+    }
+    return walls;
+}
+
+Point SnapWallPoint(Drawing& drawing, Point point, Point last) {
+    const Segment ray{last, point};
+    double pick = WallPickDistance(drawing);
+    Point snapped = point;
+    for (TZKWalls* wall : WallsNear(drawing, {point, point}, pick)) {
+        if (wall->Layer() != drawing.Vars().layers.current || wall->GroupStamp() != Stamp{}) continue;
+        for (const EdgeShape& edge : wall->BuildEdgesFromPoints()) {
+            const auto crossing = IntersectLines(edge.line, ray);
+            if (!crossing || !IsOnSegment(SegmentPointPosition(edge.line.from, edge.line.to, *crossing, ArchTolerance)))
+                continue;
+
+            double miss = distance2(point, *crossing);
+            if (miss >= pick && miss < wall->WallStyle().TotalWidth() + pick)
+                miss = DistanceToWall(*wall, edge.line, ray);
+            if (miss < pick) {
+                pick = miss;
+                snapped = AtZ(*crossing, point.z);
+            }
+        }
+    }
+    return distance2(snapped, last) < ShortestSnappedSegment ? point : snapped;
+}
+
+WallLines WallFaceLines(const TEntityRec& ent) {
+    TZKWalls* wall = WallOf(ent);
+    if (!wall || wall->Points().Count() < 2) return {};
+    return wall->ComputeLines({wall->Points().GetPoint(0), wall->Points().GetPoint(1)});
+}
+
+}  // namespace zk

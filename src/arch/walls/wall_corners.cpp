@@ -1,0 +1,222 @@
+#include "arch/walls/wall_corners.h"
+
+#include <array>
+
+#include "arch/walls/wall.h"
+#include "geometry/angles.h"
+
+namespace zk {
+namespace {
+
+constexpr double NarrowSector = radians(3);
+constexpr double BehindTolerance = 0.001;
+constexpr double DegenerateLine = 1e-5;
+constexpr double StandInLength = 100;
+constexpr int MostBuriedEdges = 8;
+
+using LinePair = std::array<std::size_t, 2>;
+constexpr LinePair Faces{FirstFace, SecondFace};
+constexpr LinePair InnerLines{FirstInnerLine, SecondInnerLine};
+
+WallLines LinesAlong(const TArchEdge& edge) { return AsWall(edge.owner)->ComputeLines(edge.line); }
+
+Segment MiddleLine(const WallLines& lines, LinePair pair) {
+    const Segment &a = lines[pair[0]], &b = lines[pair[1]];
+    return {pnt_mean(a.from, b.from), pnt_mean(a.to, b.to)};
+}
+
+// The edges that are met first on turning left, and on turning right, about one end of an edge.
+struct TZKNeighbour {
+    const TArchEdge* left = nullptr;
+    const TArchEdge* right = nullptr;
+    double leftTurn = TwoPi;  // both are measured anticlockwise
+    double rightTurn = -1;
+};
+
+TZKNeighbour NeighboursAt(const TArchEdge& edge, End end) {
+    TZKNeighbour found;
+    if (edge.Length() <= JoinTolerance || !edge.Flags(end).joins) return found;
+
+    const Point vertex = EndOf(edge.line, end);
+    for (const TArchEdge* link : edge.links) {
+        if (link->covered || !link->owner->IsWall() || link->Length() <= JoinTolerance) continue;
+        if (!link->HasEndpoint(vertex) || link->HasBothEnds(edge.line)) continue;
+        const double turn = WrapAngle(link->AngleFrom(link->EndAt(vertex)) - edge.AngleFrom(end));
+        if (turn < found.leftTurn) std::tie(found.left, found.leftTurn) = std::pair(link, turn);
+        if (turn > found.rightTurn) std::tie(found.right, found.rightTurn) = std::pair(link, turn);
+    }
+    return found;
+}
+
+// The directions from the middle of a junction in which the faces on one side of an edge may meet.
+struct Sector {
+    // Round the outside of a corner, they meet opposite the inside.
+    static Sector Between(double start, double width) {
+        return width > Pi ? Sector{start + width + Pi, TwoPi - width} : Sector{start, width};
+    }
+
+    bool Contains(double direction) const {
+        const double turn = WrapAngle(direction - start);
+        return 0 < turn && turn < width;
+    }
+
+    double start;
+    double width;
+};
+
+// The face of another edge on which a face ends.
+struct Mate {
+    const TArchEdge* edge;
+    End end;  // of that edge
+    std::size_t position;
+};
+
+// One end of one edge, cleaned against its two nearest neighbours.
+class Corner {
+public:
+    Corner(const TArchEdge& edge, End end)
+        : edge_(edge), end_(end), lines_(LinesAlong(edge)), mode_(edge.Flags(end).EffectiveMode()) {
+        const TZKNeighbour neighbours = NeighboursAt(edge, end);
+        if (!neighbours.left || edge.OpeningAt(end)) return;
+        const double direction = edge.AngleFrom(end);
+        MitreEnd(*neighbours.left, Sector::Between(direction, neighbours.leftTurn));
+        MitreEnd(*neighbours.right, Sector::Between(direction + neighbours.rightTurn, TwoPi - neighbours.rightTurn));
+        if (mode_ == WallJoinMode::Butt && (mates_[FirstFace] || mates_[SecondFace])) CloseInnerLines();
+    }
+
+    Point At(std::size_t position) const { return EndOf(lines_[position], end_); }
+    std::optional<Mate> MateOf(std::size_t face) const { return mates_[face]; }
+
+private:
+    struct Meeting {
+        std::size_t own;
+        std::size_t other;
+    };
+
+    void MitreEnd(const TArchEdge& neighbour, Sector sector) {
+        const WallLines other = LinesAlong(neighbour);
+        const auto middle = IntersectLines(MiddleLine(LinesAlong(edge_), Faces), MiddleLine(other, Faces));
+        if (!middle) return;
+
+        const End otherEnd = neighbour.EndAt(EndOf(edge_.line, end_));
+        if (const auto met = TrimOneOf(Faces, other, *middle, sector))
+            mates_[met->own] = {&neighbour, otherEnd, met->other};
+        if (!neighbour.Flags(otherEnd).joins) mode_ = WallJoinMode::Butt;
+        if (mode_ == WallJoinMode::Mitre && lines_.size() > 2 && other.size() > 2) JoinInnerLines(other, sector);
+    }
+
+    std::optional<Meeting> TrimOneOf(LinePair pair, const WallLines& other, Point middle, Sector sector) {
+        for (const std::size_t own : pair) {
+            const Segment line = WithDirection(own);
+            for (const std::size_t theirs : pair) {
+                const auto crossing = IntersectLines(line, other[theirs]);
+                if (!crossing) continue;
+                const bool accepted = sector.width < NarrowSector ? LiesAhead(line, *crossing, other)
+                                                                  : sector.Contains(angle(middle, *crossing));
+                if (!accepted) continue;
+                EndOf(lines_[own], end_) = *crossing;
+                return Meeting{own, theirs};
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A line that has been trimmed to nothing still runs along the edge.
+    Segment WithDirection(std::size_t position) const {
+        const Segment& line = lines_[position];
+        if (!samepnt2(line.from, line.to, DegenerateLine)) return line;
+        return {line.from, pnt_polar(line.from, edge_.AngleFrom(End::Start), StandInLength)};
+    }
+
+    // Stands in for a sector that is too narrow to tell.
+    bool LiesAhead(const Segment& line, Point crossing, const WallLines& other) const {
+        const Point moving = EndOf(line, end_), fixed = EndOf(line, Opposite(end_));
+        const double deviation = vertex_angle(crossing, fixed, moving);
+        const double reach = distance2(other[FirstFace].from, other[SecondFace].from);
+        const bool justBehind = Pi - deviation < BehindTolerance && distance2(crossing, moving) <= reach;
+        return deviation < NarrowSector || justBehind;
+    }
+
+    void JoinInnerLines(const WallLines& other, Sector sector) {
+        const bool cavity = lines_.size() > SecondInnerLine;
+        const bool otherCavity = other.size() > SecondInnerLine;
+        if (cavity && otherCavity) {
+            const auto middle =
+                IntersectLines(MiddleLine(LinesAlong(edge_), InnerLines), MiddleLine(other, InnerLines));
+            if (middle) TrimOneOf(InnerLines, other, *middle, sector);
+        } else if (otherCavity) {
+            EndOnNearer(other[FirstInnerLine], other[SecondInnerLine]);
+        } else {
+            EndInnerLinesOn(other[FirstInnerLine]);
+        }
+    }
+
+    void EndOnNearer(const Segment& a, const Segment& b) {
+        Segment& line = lines_[FirstInnerLine];
+        const auto onA = Crossing(line, a), onB = Crossing(line, b);
+        const Point fixed = EndOf(line, Opposite(end_));
+        if (onA && onB) EndOf(line, end_) = distance2(fixed, *onA) <= distance2(fixed, *onB) ? *onA : *onB;
+    }
+
+    void EndInnerLinesOn(const Segment& limit) {
+        for (Segment& line : std::span(lines_).subspan(FirstInnerLine)) {
+            if (const auto crossing = Crossing(line, limit)) EndOf(line, end_) = *crossing;
+        }
+    }
+
+    void CloseInnerLines() { EndInnerLinesOn({At(FirstFace), At(SecondFace)}); }
+
+    // A line that runs straight on is left as it is.
+    static std::optional<Point> Crossing(const Segment& a, const Segment& b) {
+        const bool parallel =
+            SameDirection(a.to - a.from, b.to - b.from) || SameDirection(a.to - a.from, b.from - b.to);
+        return parallel ? std::nullopt : IntersectLines(a, b);
+    }
+
+    const TArchEdge& edge_;
+    End end_;
+    WallLines lines_;
+    WallJoinMode mode_;
+    std::array<std::optional<Mate>, 2> mates_;
+};
+
+// Its ends have been trimmed past each other.
+bool IsBuried(const Segment& line, const TArchEdge& edge) {
+    return vec_dot(line.to - line.from, edge.line.to - edge.line.from) < 0;
+}
+
+// What a face goes on to meet when its mate is buried, as on a short chord beside a tee.
+std::optional<Mate> MateBeyond(const Mate& mate) {
+    const Corner far(*mate.edge, Opposite(mate.end));
+    Segment face;
+    EndOf(face, mate.end) = Corner(*mate.edge, mate.end).At(mate.position);
+    EndOf(face, Opposite(mate.end)) = far.At(mate.position);
+    return IsBuried(face, *mate.edge) ? far.MateOf(mate.position) : std::nullopt;
+}
+
+Point EndOfFace(const Corner& corner, std::size_t face, const Segment& line) {
+    Point end = corner.At(face);
+    std::optional<Mate> mate = corner.MateOf(face);
+    for (int passed = 0; mate && passed < MostBuriedEdges; ++passed) {
+        mate = MateBeyond(*mate);
+        if (mate) end = IntersectLines(line, LinesAlong(*mate->edge)[mate->position]).value_or(end);
+    }
+    return end;
+}
+
+}  // namespace
+
+WallLines CleanedLines(const TArchEdge& edge) {
+    const Corner start(edge, End::Start), finish(edge, End::Finish);
+    WallLines lines = LinesAlong(edge);
+    for (std::size_t position = 0; position < lines.size(); ++position) {
+        Segment line{start.At(position), finish.At(position)};
+        if (position < FirstInnerLine && !IsBuried(line, edge)) {
+            line = {EndOfFace(start, position, lines[position]), EndOfFace(finish, position, lines[position])};
+        }
+        lines[position] = IsBuried(line, edge) ? Segment{line.from, line.from} : line;
+    }
+    return lines;
+}
+
+}  // namespace zk

@@ -1,0 +1,178 @@
+#include "arch/walls/wall_entities.h"
+
+#include <random>
+#include <set>
+
+#include "arch/walls/wall.h"
+#include "arch/walls/wall_corners.h"
+#include "kernel/polylines/vertices.h"
+#include "kernel/polylines/voids.h"
+#include "kernel/storage/entity_storage.h"
+#include "kernel/storage/new_entity.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+constexpr std::array<StyleTag, 3> TagsByLineCount{TwoLineWallTag, ThreeLineWallTag, FourLineWallTag};
+
+constexpr double NumberHeight = 128;
+constexpr int NumberColours = 14;
+constexpr MarkStyle PlainMark{100};
+
+double GapAt(const TArchEdge& edge, End end) {
+    TZKArch* opening = edge.OpeningAt(end);
+    const auto cut = opening ? opening->Cut() : std::nullopt;
+    return cut && cut->jambCutEnd > 0 ? std::max(cut->jambCutStart, 0.0) : 0;
+}
+
+WallOpening OpeningOn(TZKWalls& wall, const Segment& edge, const OpeningCut& cut) {
+    Segment span{perp_foot(cut.span.from, edge.from, edge.to), perp_foot(cut.span.to, edge.from, edge.to)};
+    if (vec_dot(span.to - span.from, edge.to - edge.from) < 0) std::swap(span.from, span.to);
+    return {cut, wall.ComputeLines(span)};
+}
+
+std::vector<WallPiece> PiecesOf(TZKWalls& wall) {
+    std::vector<WallPiece> pieces;
+    std::set<TZKArch*> met;
+    for (const TArchEdge* edge : wall.Edges()) {
+        const std::vector<TZKArch*> openings = edge->OpeningsOnEdge();
+        WallPiece piece{*edge, CleanedLines(*edge), !openings.empty(), GapAt(*edge, End::Start),
+                        GapAt(*edge, End::Finish)};
+        for (TZKArch* opening : openings) {
+            const auto cut = opening->Cut();
+            if (cut && met.insert(opening).second) piece.openings.push_back(OpeningOn(wall, edge->line, *cut));
+        }
+        pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
+
+double NumberOffset(double firstSegment) {
+    if (firstSegment > 2 * NumberHeight) return NumberHeight;
+    return firstSegment > NumberHeight ? firstSegment / 4 : -firstSegment / 10;
+}
+
+class WallWriter {
+public:
+    explicit WallWriter(TZKWalls& wall)
+        : wall_(wall),
+          store_(wall.Geometry().Store()),
+          ownStyle_(wall.GetStyle()),
+          vertices_(wall.Points().ToVector()) {
+        const TWallStyleObj& style = wall.WallStyle();
+        const std::size_t count = style.NLines();
+        for (std::size_t position = 0; position < count; ++position) {
+            const WallStyleLine& line = style.LineAt(StyleLineAt(position, count));
+            looks_.push_back(line.inherit ? ownStyle_ : line.look);
+            looks_.back().tag = TagsByLineCount[count - TWallStyleObj::FewestLines];
+        }
+    }
+
+    void AddPlanLine(const WallPlanLine& line) {
+        TEntityRec ent = DbInitEntity(store_, EntityKind::Line);
+        ent.line = {line.line.from, line.line.to};
+        wall_.AddGeometryEntity(ent, MakeStyle2DOnly(looks_[line.look]));
+    }
+
+    void AddWallPanel(const WallFace& face) {
+        TEntityRec panel = Polygon(face.corners);
+        if (!wall_.AddGeometryEntity(panel, MakeStyle3DOnly(looks_[face.look]))) return;
+        for (const std::vector<Point>& corners : face.voids) {
+            TEntityRec hole = Polygon(corners);
+            void_add(panel, hole);
+        }
+    }
+
+    void AddWallOutline(const WallFace& face) {
+        TEntityRec outline = DbInitEntity(store_, EntityKind::Polyline);
+        outline.polyline.closed = outline.polyline.surface = true;
+        outline.polyline.baseZ = outline.polyline.heightZ = face.corners.front().z;
+        if (!wall_.AddGeometryEntity(outline, MakeStyle3DOnly(looks_[face.look]))) return;
+        AddVertices(outline, face.corners);
+        StoreEntityNoUndo(outline);
+        for (const std::vector<Point>& corners : face.voids) {
+            TEntityRec hole = plvoid_init(outline);
+            if (!plvoid_add(outline, hole)) return;
+            AddVertices(hole, corners);
+            void_write(hole);
+        }
+    }
+
+    void AddVertexMarker(Point point) {
+        const WallVars& vars = wall_.Owner().Vars().walls;
+        const auto vertex = std::ranges::find_if(vertices_, [&](Point p) { return Coincide(p, point); });
+        const bool isVertex = vertex != vertices_.end();
+        if (isVertex && !vars.hideVertexNumbers && !vars.plainVertexMarks) AddVertexNumber(vertex - vertices_.begin());
+
+        TEntityRec marker = DbInitEntity(store_, EntityKind::Marker);
+        marker.marker.position = marker.marker.second = point;
+        marker.marker.style = vars.plainVertexMarks ? PlainMark
+                              : isVertex            ? MarkStyle::LargeCross
+                                                    : MarkStyle::LargeDiamond;
+        wall_.AddGeometryEntity(marker, ownStyle_);
+    }
+
+private:
+    TEntityRec Polygon(const std::vector<Point>& corners) const {
+        TEntityRec ent = DbInitEntity(store_, EntityKind::Polygon);
+        ent.polygon.count = static_cast<std::int32_t>(corners.size());
+        std::ranges::copy(corners, ent.polygon.vertices.begin());
+        return ent;
+    }
+
+    void AddVertices(TEntityRec& polyline, const std::vector<Point>& corners) {
+        for (const Point corner : corners) {
+            TPolyvertRec vertex = polyvert_init(store_);
+            vertex.point = corner;
+            DbPolyvertAdd(store_, vertex, polyline.polyline.vertices);
+        }
+    }
+
+    void AddVertexNumber(std::size_t index) {
+        const Point vertex = AtZ(vertices_[index], wall_.GetBaseZ());
+        const double towards = angle(vertex, vertices_[index == 0 ? 1 : index - 1]);
+
+        TEntityRec ent = DbInitEntity(store_, EntityKind::Text);
+        TextPart& text = ent.text;
+        text.position = text.second = pnt_polar(vertex, towards, NumberOffset(distance2(vertices_[0], vertices_[1])));
+        text.baseZ = text.heightZ = vertex.z;
+        text.size = NumberHeight;
+        text.content.string = std::to_string(index + 1);
+
+        // Each wall has a colour of its own, so that the numbers at a junction can be told apart.
+        TEntityStyleRec style = ownStyle_;
+        style.colour = 1 + static_cast<int>(std::minstd_rand(wall_.WallStamp().second)() % NumberColours);
+        wall_.AddGeometryEntity(ent, style);
+    }
+
+    TZKWalls& wall_;
+    Drawing& store_;
+    TEntityStyleRec ownStyle_;
+    std::vector<Point> vertices_;
+    std::vector<TEntityStyleRec> looks_;  // by position
+};
+
+}  // namespace
+
+WallShape ShapeOfWall(TZKWalls& wall) {
+    const std::vector<WallPiece> pieces = PiecesOf(wall);
+    if (pieces.empty()) return {};
+    const TWallStyleObj& style = wall.WallStyle();
+    return ShapeWall(pieces, {wall.GetBaseZ(), wall.GetBaseZ() + wall.Height(), style.capsIn ? SecondFace : FirstFace,
+                              style.openingsIn ? SecondFace : FirstFace});
+}
+
+void AddWallEntities(TZKWalls& wall) {
+    WallWriter writer(wall);
+    const TArchEdgeList edges = wall.Edges();
+    for (const TArchEdge* edge : edges) writer.AddVertexMarker(edge->line.from);
+    if (!edges.empty()) writer.AddVertexMarker(edges.back()->line.to);
+
+    const WallShape shape = ShapeOfWall(wall);
+    for (const WallPlanLine& line : shape.plan) writer.AddPlanLine(line);
+    for (const WallFace& panel : shape.panels) writer.AddWallPanel(panel);
+    for (const WallFace& outline : shape.outlines) writer.AddWallOutline(outline);
+}
+
+}  // namespace zk

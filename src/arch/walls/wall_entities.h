@@ -1,0 +1,16 @@
+// Turns a wall into the plain entities of its private layer.
+#pragma once
+
+#include "arch/walls/wall_shape.h"
+
+namespace zk {
+
+class TZKWalls;
+
+// As its edges lie in the network now. Empty for a wall without any.
+WallShape ShapeOfWall(TZKWalls& wall);
+
+// That shape, and the marks at the ends of its edges.
+void AddWallEntities(TZKWalls& wall);
+
+}  // namespace zk

@@ -1,0 +1,187 @@
+#include "arch/walls/wall_shape.h"
+
+#include <algorithm>
+
+namespace zk {
+namespace {
+
+// The body between a face and the style's second line. A wall of two lines is one leaf, and any other two.
+struct Leaf {
+    std::size_t face;
+    std::size_t inner;
+    std::vector<std::vector<Point>> topVoids = {};
+    std::vector<std::vector<Point>> bottomVoids = {};
+};
+
+// The vertical face of one line along a straight run.
+struct Panel {
+    Segment line;
+    std::size_t position;
+    std::vector<OpeningCut> cuts = {};  // with their spans on this line
+};
+
+bool HasLength(const Segment& line) { return !Coincide(line.from, line.to); }
+
+// Negative amounts lengthen it.
+Segment Shortened(const Segment& line, double atStart, double atFinish) {
+    const double length = distance2(line.from, line.to);
+    atStart = std::min(atStart, length);
+    atFinish = std::min(atFinish, length - atStart);
+    return {proj_pnt(line.from, line.to, atStart), proj_pnt(line.to, line.from, atFinish)};
+}
+
+Point NearestOn(const Segment& line, Point p) {
+    const Along place = SegmentPointPosition(line.from, line.to, p, ArchTolerance);
+    return IsOnSegment(place) ? p : place == Along::BeforeStart ? line.from : line.to;
+}
+
+std::vector<Point> AllAtZ(std::vector<Point> points, double z) {
+    for (Point& p : points) p.z = z;
+    return points;
+}
+
+std::vector<Point> Upright(const Segment& line, double bottom, double top) {
+    return {AtZ(line.from, bottom), AtZ(line.from, top), AtZ(line.to, top), AtZ(line.to, bottom)};
+}
+
+class Shaper {
+public:
+    Shaper(std::size_t lineCount, const WallSection& section) : section_(section), runs_(lineCount) {
+        leaves_ = lineCount == 2 ? std::vector<Leaf>{{FirstFace, SecondFace}}
+                                 : std::vector<Leaf>{{FirstFace, FirstInnerLine}, {SecondFace, FirstInnerLine}};
+    }
+
+    void Add(const WallPiece& piece) {
+        for (std::size_t position = 0; position < runs_.size(); ++position) AddLine(piece, position);
+        for (const WallOpening& opening : piece.openings) AddOpening(opening);
+        for (const End end : {End::Start, End::Finish}) {
+            if (piece.edge.Flags(end).capped) AddCap(piece.lines, end);
+        }
+    }
+
+    WallShape Finish(const Segment& ends) {
+        for (const std::vector<Panel>& run : runs_) {
+            for (const Panel& panel : run) AddPanel(panel);
+        }
+        for (const Leaf& leaf : leaves_) {
+            const std::vector<Point> outline = OutlineOf(leaf, ends);
+            if (outline.size() < 3) continue;
+            const std::size_t look = LookOf(leaf, section_.capLine);
+            shape_.outlines.push_back({AllAtZ(outline, section_.top), look, leaf.topVoids});
+            shape_.outlines.push_back({AllAtZ(outline, section_.bottom), look, leaf.bottomVoids});
+        }
+        return std::move(shape_);
+    }
+
+private:
+    std::size_t LookOf(const Leaf& leaf, std::size_t ofOnlyLeaf) const {
+        return leaves_.size() == 1 ? ofOnlyLeaf : leaf.face;
+    }
+
+    void AddPlanLine(const Segment& line, std::size_t look) {
+        const double z = section_.bottom;
+        if (HasLength(line)) shape_.plan.push_back({{AtZ(line.from, z), AtZ(line.to, z)}, look});
+    }
+
+    void AddLine(const WallPiece& piece, std::size_t position) {
+        const Segment& line = piece.lines[position];
+        if (!HasLength(line)) return;
+        if (!piece.covered) AddPlanLine(Shortened(line, piece.startGap, piece.finishGap), position);
+
+        std::vector<Panel>& run = runs_[position];
+        Segment* last = run.empty() ? nullptr : &run.back().line;
+        if (last && Coincide(last->to, line.from) && SameDirection(last->to - last->from, line.to - line.from)) {
+            last->to = line.to;
+        } else {
+            run.push_back({line, position});
+        }
+    }
+
+    void AddOpening(const WallOpening& opening) {
+        OpeningCut cut = opening.cut;
+        cut.bottom = std::max(cut.bottom, section_.bottom);
+        cut.top = std::min(cut.top, section_.top);
+        const double beyond = std::max(cut.jambCutStart, 0.0);
+
+        WallLines wide;
+        for (std::size_t position = 0; position < runs_.size(); ++position) {
+            cut.span = wide.emplace_back(Shortened(opening.lines[position], -beyond, -beyond));
+            if (!runs_[position].empty()) runs_[position].back().cuts.push_back(cut);
+        }
+
+        const WallLines& inPlan = cut.jambCutEnd > 0 ? wide : opening.lines;
+        for (Leaf& leaf : leaves_) {
+            const std::size_t look = LookOf(leaf, section_.openingLine);
+            AddReveals(leaf, wide[leaf.face], wide[leaf.inner], cut);
+            AddPlanLine({inPlan[leaf.face].from, inPlan[leaf.inner].from}, look);
+            AddPlanLine({inPlan[leaf.face].to, inPlan[leaf.inner].to}, look);
+        }
+    }
+
+    // Jambs, head and sill. Where the cut reaches the wall's top or bottom, that has a hole instead.
+    void AddReveals(Leaf& leaf, const Segment& a, const Segment& b, const OpeningCut& cut) {
+        const std::size_t look = LookOf(leaf, section_.openingLine);
+        shape_.panels.push_back({Upright({a.from, b.from}, cut.bottom, cut.top), look});
+        shape_.panels.push_back({Upright({b.to, a.to}, cut.bottom, cut.top), look});
+
+        const std::vector<Point> head = AllAtZ({a.from, a.to, b.to, b.from}, cut.top);
+        const std::vector<Point> sill = AllAtZ({a.from, b.from, b.to, a.to}, cut.bottom);
+        cut.top < section_.top ? shape_.panels.push_back({head, look}) : leaf.topVoids.push_back(head);
+        cut.bottom > section_.bottom ? shape_.panels.push_back({sill, look}) : leaf.bottomVoids.push_back(sill);
+    }
+
+    void AddCap(const WallLines& lines, End end) {
+        for (const Leaf& leaf : leaves_) {
+            const Segment cap{EndOf(lines[leaf.face], end), EndOf(lines[leaf.inner], end)};
+            const std::size_t look = LookOf(leaf, section_.capLine);
+            AddPlanLine(cap, look);
+            shape_.panels.push_back({Upright(cap, section_.bottom, section_.top), look});
+        }
+    }
+
+    void AddPanel(const Panel& panel) {
+        WallFace face{Upright(panel.line, section_.bottom, section_.top), panel.position};
+        for (const OpeningCut& cut : panel.cuts) {
+            const Segment span{NearestOn(panel.line, cut.span.from), NearestOn(panel.line, cut.span.to)};
+            if (HasLength(span)) face.voids.push_back(Upright(span, cut.bottom, cut.top));
+        }
+        shape_.panels.push_back(std::move(face));
+    }
+
+    std::vector<Point> PathOf(std::size_t position) const {
+        std::vector<Point> path;
+        for (const Panel& panel : runs_[position]) path.insert(path.end(), {panel.line.from, panel.line.to});
+        path.erase(std::unique(path.begin(), path.end(), Coincide), path.end());
+        return path;
+    }
+
+    // It passes through the wall's own end points, and so fills its share of a junction.
+    std::vector<Point> OutlineOf(const Leaf& leaf, const Segment& ends) const {
+        std::vector<Point> outline = PathOf(leaf.face);
+        const std::vector<Point> inner = PathOf(leaf.inner);
+        if (outline.empty() || inner.empty()) return {};
+
+        const auto passThrough = [&](Point end, Point next) {
+            if (dis_from_line(outline.back(), next, end) > ArchTolerance) outline.push_back(end);
+        };
+        passThrough(ends.to, inner.back());
+        outline.insert(outline.end(), inner.rbegin(), inner.rend());
+        passThrough(ends.from, outline.front());
+        return outline;
+    }
+
+    WallSection section_;
+    std::vector<std::vector<Panel>> runs_;  // by position
+    std::vector<Leaf> leaves_;
+    WallShape shape_;
+};
+
+}  // namespace
+
+WallShape ShapeWall(std::span<const WallPiece> pieces, const WallSection& section) {
+    Shaper shaper(pieces.front().lines.size(), section);
+    for (const WallPiece& piece : pieces) shaper.Add(piece);
+    return shaper.Finish({pieces.front().edge.line.from, pieces.back().edge.line.to});
+}
+
+}  // namespace zk

@@ -1,0 +1,54 @@
+// The plan lines and the faces of a wall, worked out from its cleaned lines and its openings.
+#pragma once
+
+#include <vector>
+
+#include "arch/objects/arch_object.h"
+#include "arch/walls/wall_lines.h"
+
+namespace zk {
+
+struct WallOpening {
+    OpeningCut cut;
+    WallLines lines;  // over its span, the way the wall runs
+};
+
+// The wall along one of its edges.
+struct WallPiece {
+    EdgeShape edge;
+    WallLines lines;
+    bool covered = false;
+    double startGap = 0;  // by how much its plan lines stop short of an opening at either end
+    double finishGap = 0;
+    std::vector<WallOpening> openings = {};  // those that begin on it
+};
+
+struct WallSection {
+    double bottom = 0;
+    double top = 0;
+    std::size_t capLine = FirstFace;  // the positions whose looks caps and the sides of openings take
+    std::size_t openingLine = FirstFace;
+};
+
+// `look` is the position, in WallLines, of the line that it is drawn like.
+struct WallPlanLine {
+    Segment line;
+    std::size_t look;
+};
+
+struct WallFace {
+    std::vector<Point> corners;
+    std::size_t look;
+    std::vector<std::vector<Point>> voids = {};
+};
+
+struct WallShape {
+    std::vector<WallPlanLine> plan;
+    std::vector<WallFace> panels;    // of four corners
+    std::vector<WallFace> outlines;  // the top and the bottom
+};
+
+// There is at least one piece, and all have the same number of lines.
+WallShape ShapeWall(std::span<const WallPiece> pieces, const WallSection& section);
+
+}  // namespace zk

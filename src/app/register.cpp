@@ -11,6 +11,7 @@
 #include "text/register.h"
 #include "tools2d/register.h"
 #include "view3d/register.h"
+#include "layers/register.h"
 
 namespace zk {
 
@@ -19,6 +20,7 @@ void RegisterAll() {
     RegisterDisplay();
     RegisterEngine();
     RegisterText();
+    RegisterLayers();
     RegisterArch();
     RegisterTools2d();
     RegisterEdit2d();

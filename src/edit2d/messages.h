@@ -32,6 +32,18 @@ inline constexpr Msg MoveCopiesOff{1462, "What you select is moved, without copy
 inline constexpr Msg CopyKeepsGroupsOn{4853, "Copies are grouped as their sources are."};
 inline constexpr Msg CopyKeepsGroupsOff{4854, "The copies on each layer form one group."};
 
+// To another layer
+inline constexpr Msg LayerToMoveTo{353, "move to"};
+inline constexpr Msg LayerToCopyTo{352, "copy to"};
+inline constexpr Msg CannotMoveToLocked{4694, "That layer is locked, so nothing can be moved to it."};
+inline constexpr Msg CannotCopyToLocked{4477, "That layer is locked, so nothing can be copied to it."};
+inline constexpr Msg SelectToMoveToLayer{356, "move"};
+inline constexpr Msg SelectToCopyToLayer{355, "copy"};
+inline constexpr Msg ToLayerNamed{4857, " to layer "};
+inline constexpr Msg MoveToLayerFrom{350, "Select the first point of the distance to move."};
+inline constexpr Msg MoveToLayerTo{351, "Select the second point of the distance to move."};
+inline constexpr Msg CopyToLayerTo{345, "Select the second point of the distance between copies."};
+
 // Dragging
 inline constexpr Msg DragFrom{1595, "Select the point to drag from."};
 inline constexpr Msg DragOneTo{1605, "Select where to place the entity."};
@@ -111,6 +123,8 @@ inline constexpr Label MoveZ{597, "Move Z", "Move Z", "Move up or down as well"}
 inline constexpr Label NewCopyDistance{170, "NewDist", "New Distance", "Give another distance to copy"};
 inline constexpr Label InvertCopy{171, "Invert", "Invert", "Copy in the opposite direction"};
 inline constexpr Label CopyToLayer{168, "ToLayer", "To Layer", "Copy entities to another layer"};
+inline constexpr Label NewLayerDistance{167, "NewDist", "New Distance", "Give another distance"};
+inline constexpr Label NewTargetLayer{221, "NewLayer", "Other Layer", "Choose another layer to send entities to"};
 inline constexpr Label MultipleCopy{510, "Array", "Array", "Make a row of copies, each one distance further on"};
 inline constexpr Label AndCopy{581, "AndCopy", "And Copy", "Work on copies, and leave what is selected in place"};
 inline constexpr Label CopyKeepsGroups{1280, "KeepGrps", "Keep Groups", "Group the copies as their sources are"};

@@ -9,6 +9,7 @@ void RegisterEdit2d() {
     RegisterMove();
     RegisterDragMove();
     RegisterCopy();
+    RegisterToLayer();
     RegisterRotate();
     RegisterRectArray();
     RegisterCircArray();

@@ -7,6 +7,7 @@ void RegisterErase();
 void RegisterMove();
 void RegisterDragMove();
 void RegisterCopy();
+void RegisterToLayer();
 void RegisterRotate();
 void RegisterRectArray();
 void RegisterCircArray();

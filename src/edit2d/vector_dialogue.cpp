@@ -68,11 +68,11 @@ void VectorDialogue::Take(Point by) {
     Finish();
 }
 
-void VectorDialogue::Announce() const {
+void ReportVector(Msg lead, Point by) {
     const UnitFormats& units = CurrentDrawing().Vars().units;
-    wrterr(GetMsg(texts_.report) + cvdisst(std::hypot(by_.x, by_.y), units.distance) +         //
-           GetMsg(msg::WithAngle) + FormatAngle(vec_angle(by_), AngleKind::Absolute, units) +  //
-           GetMsg(msg::WithRise) + SignedDisText(by_.z, units.distance) + GetMsg(msg::FullStop));
+    wrterr(GetMsg(lead) + cvdisst(std::hypot(by.x, by.y), units.distance) +         //
+           GetMsg(msg::WithAngle) + FormatAngle(vec_angle(by), AngleKind::Absolute, units) +  //
+           GetMsg(msg::WithRise) + SignedDisText(by.z, units.distance) + GetMsg(msg::FullStop));
 }
 
 }  // namespace zk

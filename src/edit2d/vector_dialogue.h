@@ -11,6 +11,9 @@ struct ToLayerArgs {
     Point by;
 };
 
+// Says on the error line how long the vector is, and where it points.
+void ReportVector(Msg lead, Point by);
+
 // A member of a command, which lets it prompt for as long as it is asking:
 //
 //     if (vector_.IsAsking()) return vector_.Ask(vector_.Keys(lbl::Move));
@@ -50,7 +53,7 @@ private:
     void TakePoints(Point to);
     void TakeLast(double factor);
     void Take(Point by);
-    void Announce() const;
+    void Announce() const { ReportVector(texts_.report, by_); }
 
     Texts texts_;
     Rise rise_;

@@ -16,6 +16,7 @@
 #include "kernel/events.h"
 #include "kernel/hooks.h"
 #include "kernel/undo/journal.h"
+#include "engine/layers/ask_layer.h"
 
 namespace zk {
 namespace {
@@ -55,6 +56,7 @@ void RegisterEngine() {
     RegisterState<GetPointState, TGetPointArgs>(StateId::GetPoint);
     RegisterValueStates();
     RegisterSelection();
+    RegisterLayerMenu();
 
     ConnectStatusLine();
     Hooks().gestureRunning = GestureRunning;

@@ -10,6 +10,10 @@ namespace zk {
 
 bool HasDesktop() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
+void Beep() {
+    if (HasDesktop()) QApplication::beep();
+}
+
 QString ToQString(std::string_view text) { return QString::fromStdString(ToUtf8(text)); }
 
 std::string FromQString(const QString& text) { return FromUtf8(text.toStdString()); }

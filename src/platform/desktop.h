@@ -16,6 +16,8 @@ inline constexpr std::string_view ProgramTitle = "Zandrik KV";
 // Whether windows can be shown: false in a console tool, and in most tests.
 bool HasDesktop();
 
+void Beep();
+
 // Between the program's Windows-1252 text and Qt's.
 QString ToQString(std::string_view text);
 std::string FromQString(const QString& text);

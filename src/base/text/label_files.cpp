@@ -49,7 +49,7 @@ std::string_view Between(std::string_view line, std::size_t start, std::size_t e
 }
 
 std::vector<LabelTexts> ReadLabels(std::string_view content, Columns columns) {
-    const bool shortCaptions = Read_Ini_Integer("MenuBtn", "ShortLabels", 0) % 2 != 0;
+    const bool shortCaptions = UsesShortLabels();
     const bool showNumbers = ReadDebugFlag("ShowLabelNumbers", false);
 
     std::vector<LabelTexts> labels;
@@ -77,6 +77,8 @@ std::string LblGetText(Label label) {
 }
 
 std::string LblGetHint(Label label) { return Loaded() ? Loaded()->Find(label.number).hint : std::string(label.hint); }
+
+bool UsesShortLabels() { return Read_Ini_Integer("MenuBtn", "ShortLabels", 0) % 2 != 0; }
 
 std::vector<std::string> AllLabelCaptions() {
     std::vector<std::string> captions;

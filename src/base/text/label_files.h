@@ -14,6 +14,9 @@ namespace zk {
 std::string LblGetText(Label label);
 std::string LblGetHint(Label label);
 
+// Whether the user has the keys show the short captions.
+bool UsesShortLabels();
+
 // Every caption of the loaded files, for measuring the keys.
 std::vector<std::string> AllLabelCaptions();
 

@@ -25,7 +25,6 @@ inline constexpr Label Text{25, "Text", "Text", "Write text"};
 inline constexpr Label Menus3d{242, "3D Menus", "3D Menus", "Model and edit in three dimensions"};
 inline constexpr Label Macros{511, "Macros", "Macros", "Run a macro"};
 inline constexpr Label ToScale{37, "To Scale", "To Scale", "Show the drawing at a scale from the list"};
-inline constexpr Label Layers{21, "Layers", "Layers", "Make, name, show and hide layers"};
 inline constexpr Label Template{27, "Template", "Template", "Insert and manage symbols"};
 inline constexpr Label Hatch{7, "Hatch", "Hatch", "Fill areas with patterns"};
 inline constexpr Label Geometry{616, "Geometry", "Geometry", "Divide, offset, intersect and draw tangents"};

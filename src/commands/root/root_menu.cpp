@@ -12,6 +12,7 @@
 #include "kernel/search/filter.h"
 #include "kernel/store/db_error.h"
 #include "tools2d/curves/messages.h"
+#include "layers/messages.h"
 
 namespace zk {
 namespace {

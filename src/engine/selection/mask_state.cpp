@@ -146,7 +146,7 @@ Next SelectionMaskState::AskKinds() {
     const auto chooseAll = [this] {
         for (const MaskKind& row : MaskKinds()) mask_.kinds.Add(row.kind);
     };
-    menu.Act(Key::ShiftF8, lbl::AllKinds, chooseAll).Act(Key::ShiftF9, lbl::NoKinds, [this] { mask_.kinds = {}; });
+    menu.Act(Key::ShiftF8, lbl::AllOn, chooseAll).Act(Key::ShiftF9, lbl::NoKinds, [this] { mask_.kinds = {}; });
     return AskKey(menu.Back(step_, Step::Main), msg::ChooseMask);
 }
 

@@ -87,9 +87,9 @@ inline constexpr Label Group{50, "Group", "Group", "Select what was drawn togeth
 inline constexpr Label SelectArea{51, "Area", "Area", "Select what lies in a rectangle"};
 inline constexpr Label Fence{-166, "Fence", "Fence", "Select what lies in a polygon"};
 inline constexpr Label AlignBox{1232, "Align", "Align to Grid", "Turn the rectangle with the grid"};
-inline constexpr Label FenceBackUp{-55, "BackUp", "Back Up", "Take the last point back"};
+inline constexpr Label BackUp{-55, "BackUp", "Back Up", "Take the last point back"};
 inline constexpr Label Cancel{231, "Cancel", "Cancel", "Give this up, and change nothing"};
-inline constexpr Label CloseFence{257, "Close", "Close", "Join the last point to the first, and finish"};
+inline constexpr Label CloseOutline{257, "Close", "Close", "Join the last point to the first, and finish"};
 
 // Selection sets
 inline constexpr Label SelectionSets{407, "EditSets", "Selection Sets", "Keep entities in named sets between commands"};
@@ -119,7 +119,7 @@ inline constexpr Label ResetMask{1182, "Reset", "Reset Mask", "Clear all setting
 inline constexpr Label OtherColour{243, "Custom", "Custom Colour", "Choose from the whole palette"};
 inline constexpr Label AllColours{914, "All", "All Colours", "Let all fifteen colours through"};
 inline constexpr Label NoColours{915, "None", "No Colours", "Hold all fifteen colours back"};
-inline constexpr Label AllKinds{637, "All On", "All On", "Switch all of them on"};
+inline constexpr Label AllOn{637, "All On", "All On", "Switch all of them on"};
 inline constexpr Label NoKinds{638, "All Off", "All Off", "Switch all of them off"};
 inline constexpr Label TextTests{814, "TextOpts", "Text Options", "Let only certain texts through"};
 inline constexpr Label TextContents{811, "Contents", "Contents", "The text must contain certain words"};

@@ -172,10 +172,10 @@ Next EntitySelectionState::FinishArea(Point corner) {
 Next EntitySelectionState::AskFencePoint() {
     Menu menu = Keys();
     menu.Toggle(Key::F1, lbl::Crossing, settings_.crossing)
-        .Act(Key::ShiftF7, lbl::FenceBackUp, [this] { TakeBackFencePoint(); })
+        .Act(Key::ShiftF7, lbl::BackUp, [this] { TakeBackFencePoint(); })
         .Exit([this] { StartOver(); });
     if (points_.size() >= MinFencePoints) {
-        menu.Act(Key::ShiftF8, lbl::Cancel, [this] { StartOver(); }).Act(Key::ShiftF10, lbl::CloseFence, [this] {
+        menu.Act(Key::ShiftF8, lbl::Cancel, [this] { StartOver(); }).Act(Key::ShiftF10, lbl::CloseOutline, [this] {
             return FinishFence();
         });
     }

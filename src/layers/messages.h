@@ -1,0 +1,74 @@
+// The messages and labels of the layer commands.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+inline constexpr Msg ChooseLayerAction{316, "Choose what to do with the layers."};
+inline constexpr Msg RedrawOnSwitchOn{1396, "Layers appear and disappear as soon as they are switched."};
+inline constexpr Msg RedrawOnSwitchOff{1397, "Switched layers appear and disappear at the next redraw."};
+
+// These continue the sentence "Choose the layer to ...".
+inline constexpr Msg LayerToSwitch{296, "switch on or off"};
+inline constexpr Msg LayerToClear{300, "empty"};
+inline constexpr Msg LayerToRename{303, "rename"};
+inline constexpr Msg LayerToActivate{306, "draw on"};
+inline constexpr Msg LayerToShowAlone{1558, "show alone and draw on"};
+inline constexpr Msg LayerToDelete{1560, "delete"};
+inline constexpr Msg LayerToLock{2469, "lock or unlock"};
+
+// These follow the name of a layer.
+inline constexpr Msg LayerNowOn{298, " is on."};
+inline constexpr Msg LayerNowOff{299, " is off."};
+inline constexpr Msg AnotherLayerIsActive{1479, " You now draw on the next layer that is on."};
+inline constexpr Msg LayerNowLocked{2470, " is locked."};
+inline constexpr Msg LayerNowUnlocked{2471, " is unlocked."};
+inline constexpr Msg AfterNameInQuestion{678, "?"};
+
+inline constexpr Msg OnlyLayerThatIsOn{297, "That is the only layer that is on. Switch another one on first."};
+inline constexpr Msg ReallySwitchAllOn{1565, "Switch all layers on?"};
+
+inline constexpr Msg EnterNewLayerCount{1293, "Enter how many layers to add: "};
+inline constexpr Msg LayersAdded{307, " added."};
+inline constexpr Msg LayerCountIs{1294, " Layers in the drawing: "};
+inline constexpr Msg AtMost{4310, "A drawing can have at most "};
+inline constexpr Msg LayersAtMost{4311, " layers. No more were added."};
+
+inline constexpr Msg ChooseLayerColour{617, "Choose the colour of layer "};
+
+inline constexpr Msg OldLayerName{304, "Its name so far: "};
+inline constexpr Msg EnterLayerName{305, "Enter the new name of the layer: "};
+inline constexpr Msg LayerNameTaken{1178, "Another layer has that name."};
+inline constexpr Msg LayerNameInvalid{1179, "The name of a layer cannot contain * or ?."};
+inline constexpr Msg LayerNameEmpty{1180, "A layer needs a name."};
+
+inline constexpr Msg ReallyClearLayer{677, "Erase everything on layer "};
+inline constexpr Msg ReallyDeleteLayer{1561, "Delete, with everything on it, layer "};
+inline constexpr Msg OnlyLayerStays{1559, "The only layer of a drawing cannot be deleted."};
+inline constexpr Msg ActiveLayerStays{1562, "You are drawing on that layer. Make another one active first."};
+inline constexpr Msg BeforeDeletedLayer{1563, "Layer "};
+inline constexpr Msg AfterDeletedLayer{1564, " was deleted."};
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label Layers{21, "Layers", "Layers", "Make, name, show and hide layers"};
+inline constexpr Label LayerOnOff{130, "On/Off", "On/Off", "Show or hide layers"};
+inline constexpr Label ActiveLayer{1134, "Active", "Set Active", "Choose the layer to draw on"};
+inline constexpr Label ActiveLayerOnly{635, "ActvOnly", "Active Only", "Draw on one layer, and hide all others"};
+inline constexpr Label LockLayer{939, "Lock", "Lock/Unlock", "Protect layers against changes, or release them"};
+inline constexpr Label RenameLayer{132, "Name", "Name", "Give layers other names"};
+inline constexpr Label NewLayers{133, "NewLayer", "New Layers", "Add layers to the drawing"};
+inline constexpr Label ClearLayer{137, "EraseLyr", "Erase Layer", "Erase everything on a layer, and keep the layer"};
+inline constexpr Label DeleteLayer{636, "DelLayer", "Delete Layer", "Delete a layer with everything on it"};
+inline constexpr Label WriteLayerFile{135, "SaveLyr", "Save Layer", "Write a layer to a layer file"};
+inline constexpr Label ReadLayerFile{136, "LoadLyr", "Load Layer", "Read a layer file into the active layer"};
+inline constexpr Label LayerSets{1195, "LyrSets", "Layer Sets", "Save or load several layers at once"};
+inline constexpr Label ViewEachLayer{632, "ViewLyr", "View Layer", "Look at one layer at a time"};
+inline constexpr Label ViewLayerFile{648, "ViewFile", "View File", "Look at a layer file without loading it"};
+inline constexpr Label LayerManager{1089, "Manager", "Layer Manager", "Open the list of all layers"};
+inline constexpr Label RedrawOnSwitch{562, "LyrRfrsh", "Layer Refresh", "Show and hide layers as soon as they are switched"};
+
+}  // namespace zk::lbl

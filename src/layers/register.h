@@ -1,0 +1,8 @@
+// The commands that make, name, switch and remove layers.
+#pragma once
+
+namespace zk {
+
+void RegisterLayers();
+
+}  // namespace zk

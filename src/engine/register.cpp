@@ -17,6 +17,7 @@
 #include "kernel/hooks.h"
 #include "kernel/undo/journal.h"
 #include "engine/layers/ask_layer.h"
+#include "engine/polyline/ask_polyline.h"
 
 namespace zk {
 namespace {
@@ -57,6 +58,7 @@ void RegisterEngine() {
     RegisterValueStates();
     RegisterSelection();
     RegisterLayerMenu();
+    RegisterPolylineInput();
 
     ConnectStatusLine();
     Hooks().gestureRunning = GestureRunning;

@@ -6,6 +6,9 @@
 #include "kernel/entities/groups.h"
 #include "kernel/storage/new_entity.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/layers/layers.h"
+#include "kernel/polylines/vertices.h"
+#include "kernel/views/view.h"
 
 namespace zk {
 
@@ -21,11 +24,30 @@ void FinishNewFigure(TEntityRec& ent) {
     if (CurrentDrawing().Vars().article.active) SetEntArticleFromActive(ent);
 }
 
-void AddFigure(TEntityRec ent) {
+bool AddFigure(TEntityRec ent) {
     const lgl_addr layer = CurrentDrawing().Vars().layers.current;
     StopGroupOnLayer(layer);
-    if (ent_add(ent)) FinishNewFigure(ent);
+    const bool added = ent_add(ent);
+    if (added) FinishNewFigure(ent);
     StopGroupOnLayer(layer);
+    return added;
+}
+
+void AddPolyline(const VertexList& vertices, bool closed, bool covered) {
+    Drawing& drawing = CurrentDrawing();
+    const TDrawingVars& vars = drawing.Vars();
+    if (!MayChangeLayer(drawing, vars.layers.current)) return;
+    auto chain = StoreVertices(vertices);
+    if (!chain) return;
+
+    TEntityRec ent = InitEntity(EntityKind::Polyline);
+    ent.matrix = CurrentView(drawing).matrices.inverse;
+    ent.polyline.vertices = *chain;
+    ent.polyline.closed = closed;
+    ent.polyline.surface = closed && covered;
+    ent.polyline.baseZ = vars.z.base;
+    ent.polyline.heightZ = vars.z.height;
+    if (!AddFigure(ent)) DbPolyvertClear(drawing, *chain);
 }
 
 }  // namespace zk

@@ -3,6 +3,7 @@
 
 #include "geometry/shapes.h"
 #include "kernel/records/entity.h"
+#include "engine/polyline/vertex_list.h"
 
 namespace zk {
 
@@ -13,6 +14,9 @@ TEntityRec InitArcEntity(const Arc& arc);
 void FinishNewFigure(TEntityRec& ent);
 
 // To the current layer in the current style, as a group of its own. The error line says why if that fails.
-void AddFigure(TEntityRec ent);
+bool AddFigure(TEntityRec ent);
+
+// The same for a polyline whose vertices are in the coordinates of the view. Only a closed one can be covered.
+void AddPolyline(const VertexList& vertices, bool closed, bool covered);
 
 }  // namespace zk

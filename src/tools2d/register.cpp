@@ -10,6 +10,7 @@ void RegisterTools2d() {
     RegisterArcTools();
     RegisterArcEntry();
     RegisterEllipse();
+    RegisterSplines();
     RegisterVerticalArc();
     RegisterArcSolver();
 }

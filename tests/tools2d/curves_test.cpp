@@ -14,7 +14,7 @@
 #include "kernel/polylines/vertices.h"
 #include "kernel/undo/journal.h"
 #include "support/geometry_matchers.h"
-#include "tools2d/curves/arc_options.h"
+#include "engine/polyline/arc_options.h"
 #include "tools2d/curves/messages.h"
 #include "tools2d/register.h"
 #include "tools2d/solver/messages.h"

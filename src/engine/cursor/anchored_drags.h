@@ -7,6 +7,7 @@ namespace zk {
 
 // That of the grid's axis which is nearest to the screen's x.
 double GridAngle();
+inline bool GridIsTurned() { return std::abs(GridAngle()) > Fuzz; }
 
 // By the drawing's switch or, if the preference says so, for being dragged leftwards. Its sides are turned by the
 // angle.

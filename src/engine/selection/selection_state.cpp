@@ -63,7 +63,6 @@ std::string FirstPrompt(SelectionMode mode, const std::string& purpose) {
     return GetMsg(msg::Select) + GetMsg(what) + purpose + GetMsg(msg::FullStop);
 }
 
-bool GridIsTurned() { return std::abs(GridAngle()) > Fuzz; }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 
 #include "engine/command.h"
 #include "geometry/shapes.h"
-#include "tools2d/curves/arc_options.h"
+#include "engine/polyline/arc_options.h"
 
 namespace zk {
 

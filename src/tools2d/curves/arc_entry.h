@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "kernel/records/entity.h"
-#include "tools2d/curves/arc_options.h"
+#include "engine/polyline/arc_options.h"
 
 namespace zk {
 

@@ -1,9 +1,12 @@
 // The menu of arcs, circles and other curves.
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
-#include "tools2d/curves/arc_options.h"
+#include "engine/polyline/arc_options.h"
 #include "tools2d/curves/messages.h"
 #include "tools2d/curves/states.h"
+#include "engine/polyline/ask_polyline.h"
+#include "kernel/vars/drawing_vars.h"
+#include "tools2d/new_figure.h"
 
 namespace zk {
 namespace {
@@ -31,7 +34,7 @@ constexpr ToolKey ArcKeys[] = {
 
 // These cannot hand what they draw to a polyline.
 constexpr ToolKey OtherKeys[] = {
-    {Key::ShiftF5, lbl::Ellipse, StateId::Ellipse},     {Key::ShiftF6, lbl::Polyline, StateId::GetPolyline},
+    {Key::ShiftF5, lbl::Ellipse, StateId::Ellipse},     
     {Key::ShiftF7, lbl::Bezier, StateId::Bezier},       {Key::ShiftF8, lbl::BSpline, StateId::BSpline},
     {Key::ShiftF9, lbl::ArcSolver, StateId::ArcSolver},
 };
@@ -42,16 +45,28 @@ public:
 
 private:
     Next Prompt() override {
+        if (drawsPolylines_) return AskNextPolyline();
+
         Menu menu(lbl::Curves);
         for (const ToolKey& tool : ArcKeys)
             menu.Act(tool.key, tool.label, [this, &tool] { return Next::Start(tool.state, options_); });
         if (!options_.asPolyline) {
             for (const ToolKey& tool : OtherKeys) menu.Start(tool.key, tool.label, tool.state);
+            menu.Act(Key::ShiftF6, lbl::Polyline, [this] { drawsPolylines_ = true; });
         }
         return AskKey(menu.Exit(), msg::ChooseCurve);
     }
 
+    Next AskNextPolyline() {
+        const auto add = [this](const VertexList& vertices) { AddPolyline(vertices, polyline_.closed, covered_); };
+        return AskPolyline(Menu(lbl::Polyline).Back(drawsPolylines_, false), polyline_, add);
+    }
+
     ArcOptions options_;
+    bool drawsPolylines_ = false;
+    bool& covered_ = CurrentDrawing().Vars().curves.polylineCovered;
+    TPlinArgs polyline_{.prompt = GetMsg(msg::ThePolyline),
+                        .options = {.covered = &covered_, .curvesKey = true, .extraKeys = true}};
 };
 
 }  // namespace

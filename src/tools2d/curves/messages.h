@@ -1,25 +1,24 @@
 #pragma once
 
 #include "base/message.h"
+#include "engine/polyline/messages.h"
 
 namespace zk::msg {
 
 inline constexpr Msg ChooseCurve{471, "Choose the kind of arc, circle or curve to draw."};
-inline constexpr Msg PointsCoincide{442, "The points coincide, so there is nothing to draw. Click another point."};
-inline constexpr Msg NoSuchArc{739, "No arc fits those points and sizes. Nothing was drawn."};
 
+inline constexpr Msg ThePolyline{1577, "the polyline."};  // "Click the first point of ..."
+inline constexpr Msg BezierControlPoint{657, "Click the control points of the Bezier curve, at least three."};
+inline constexpr Msg BSplineControlPoint{660, "Click the control points of the B-spline, at least three."};
+inline constexpr Msg SplineDragOn{159, "The curve follows the cursor."};
+inline constexpr Msg SplineDragOff{160, "The curve is drawn after each point."};
 inline constexpr Msg EllipseFirstCorner{452, "Click a corner of the box around the ellipse."};
 inline constexpr Msg EllipseSecondCorner{453, "Click the opposite corner of the box."};
 
-inline constexpr Msg CentreOfArc{454, "Click the centre of the arc."};
 inline constexpr Msg StartAboutCentre{455, "Click where the arc starts. That also sets its radius."};
-inline constexpr Msg EndAboutCentre{456, "Click in the direction in which the arc ends."};
 inline constexpr Msg FirstEndOfArc{457, "Click one end of the arc."};
-inline constexpr Msg SecondEndOfArc{458, "Click the other end of the arc."};
-inline constexpr Msg PointOnArc{459, "Click a point that the arc passes through."};
 inline constexpr Msg ArcStartPoint{732, "Click where the arc starts."};
 inline constexpr Msg ArcCentrePoint{733, "Click the centre that the arc turns about."};
-inline constexpr Msg ArcEndPoint{734, "Click where the arc ends."};
 inline constexpr Msg EnterArcSweep{735, "Enter the angle that the arc spans anticlockwise:"};
 inline constexpr Msg EnterArcLength{736, "Enter the length along the arc (negative for clockwise):"};
 inline constexpr Msg EnterArcRadius{737, "Enter the radius (negative for the longer arc):"};
@@ -46,19 +45,12 @@ inline constexpr Msg EllipseDragOn{1616, "Ellipses follow the cursor."};
 inline constexpr Msg EllipseDragOff{1617, "Ellipses do not follow the cursor."};
 inline constexpr Msg ArcDragOn{1618, "Arcs follow the cursor."};
 inline constexpr Msg ArcDragOff{1619, "Arcs do not follow the cursor."};
-inline constexpr Msg PolylinesClosed{1553, "New polylines are closed."};
-inline constexpr Msg PolylinesOpen{1554, "New polylines are open."};
-inline constexpr Msg PolylinesCovered{3702, "Closed polylines are covered with a surface."};
-inline constexpr Msg PolylinesUncovered{3703, "Closed polylines are only an outline."};
 
 }  // namespace zk::msg
 
 namespace zk::lbl {
 
 inline constexpr Label Curves{30, "Curves", "Curves", "Draw arcs, circles, ellipses, splines and polylines"};
-inline constexpr Label Arc2Point{41, "2 Pt Arc", "2 Point Arc",
-                                 "Draw an arc about a centre, from one point to another"};
-inline constexpr Label Arc3Point{42, "3 Pt Arc", "3 Point Arc", "Draw an arc by its ends and a point on it"};
 inline constexpr Label ArcCentreAngle{313, "CentAng", "Centre, Angle", "Draw an arc by its start, centre and angle"};
 inline constexpr Label ArcCentreArc{319, "CentLen", "Centre, Length", "Draw an arc by its start, centre and length"};
 inline constexpr Label ArcCentreChord{314, "CentChrd", "Centre, Chord", "Draw an arc by its start, centre and chord"};
@@ -67,7 +59,6 @@ inline constexpr Label ArcEndsAngle{316, "EndsAng", "Ends, Angle",
                                     "Draw an arc by its ends and the angle that it spans"};
 inline constexpr Label ArcEndsDirection{317, "EndsDir", "Ends, Direction",
                                         "Draw an arc by its ends and the direction at its start"};
-inline constexpr Label ArcTangent{318, "TanArc", "Tangent Arc", "Continue a line or an arc smoothly with arcs"};
 inline constexpr Label CircleRadius{46, "RadCirc", "Radius Circle", "Draw a circle by its centre and a point on it"};
 inline constexpr Label CircleDiameter{47, "DiaCirc", "Diameter Circle", "Draw a circle by the ends of a diameter"};
 inline constexpr Label Circle3Point{48, "3PtCirc", "3 Point Circle", "Draw a circle through three points"};
@@ -78,9 +69,7 @@ inline constexpr Label BSpline{275, "B-Spline", "B-Spline", "Draw a B-spline by 
 inline constexpr Label ArcSolver{477, "SolveArc", "Solve Arc", "Draw an arc from whichever of its measures you know"};
 inline constexpr Label VerticalArc{550, "Vertical", "Vertical Arc", "Draw an arc that stands upright"};
 
+inline constexpr Label Add{350, "Add", "Add", "Add it to the drawing or the list"};
 inline constexpr Label Dynamic{533, "Dynamic", "Dynamic", "Show the figure while the cursor moves"};
-inline constexpr Label ArcClockwise{-272, "Clockwis", "Clockwise", "Draw the arc clockwise from its start"};
-inline constexpr Label Closed{269, "Closed", "Closed", "Join the end of the polyline to its start"};
-inline constexpr Label Covered{1088, "Covered", "Covered", "Cover a closed polyline with a surface"};
 
 }  // namespace zk::lbl

@@ -3,7 +3,13 @@
 
 namespace zk {
 
+// The record of StateId::SplineInput.
+struct SplineArgs {
+    bool bezier = true;  // otherwise a B-spline
+};
+
 void RegisterCurvesMenu();
+void RegisterSplines();
 void RegisterArcTools();
 void RegisterArcEntry();
 void RegisterEllipse();

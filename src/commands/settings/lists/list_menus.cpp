@@ -15,6 +15,7 @@
 #include "kernel/drawing.h"
 #include "kernel/lists/list_files.h"
 #include "kernel/vars/drawing_vars.h"
+#include "tools2d/curves/messages.h"
 
 namespace zk {
 namespace {
@@ -51,7 +52,7 @@ private:
     Next Prompt() override {
         Menu keys(texts_.title);
         keys.Act(Key::F1, lbl::ShowList, [this] { return ShowEntries(); })
-            .Act(Key::F2, lbl::AddToList, [this] { return Add(); })
+            .Act(Key::F2, lbl::Add, [this] { return Add(); })
             .Act(Key::F3, lbl::ChangeInList,
                  [this] { return AskEntry(texts_.toChange, [this](int number) { return Change(number); }); })
             .Act(Key::F4, lbl::DeleteFromList,

@@ -54,7 +54,6 @@ inline constexpr Label DistanceList{349, "Distance", "Distances", "The distances
 inline constexpr Label NumberList{1464, "Numbers", "Numbers", "The numbers that prompts offer"};
 
 inline constexpr Label ShowList{359, "List", "Show List", "Show the list on the function keys"};
-inline constexpr Label AddToList{350, "Add", "Add", "Add an entry"};
 inline constexpr Label ChangeInList{351, "Change", "Change", "Change an entry"};
 inline constexpr Label DeleteFromList{352, "Delete", "Delete", "Delete an entry"};
 inline constexpr Label SaveList{353, "SaveFile", "Save File", "Save the list to a file"};

@@ -1,6 +1,6 @@
-#include "tools2d/curves/arc_options.h"
+#include "engine/polyline/arc_options.h"
 
-#include "tools2d/curves/messages.h"
+#include "engine/polyline/messages.h"
 
 namespace zk {
 

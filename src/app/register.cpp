@@ -7,11 +7,11 @@
 #include "edit2d/register.h"
 #include "engine/register.h"
 #include "fileio/register.h"
+#include "layers/register.h"
 #include "macro/register.h"
 #include "text/register.h"
 #include "tools2d/register.h"
 #include "view3d/register.h"
-#include "layers/register.h"
 
 namespace zk {
 

@@ -5,8 +5,10 @@
 #include "engine/cursor/cursor.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/input/key_buffer.h"
+#include "engine/layers/ask_layer.h"
 #include "engine/machine/machine.h"
 #include "engine/machine/state_table.h"
+#include "engine/polyline/ask_polyline.h"
 #include "engine/prompts/char_state.h"
 #include "engine/prompts/point_state.h"
 #include "engine/selection/register.h"
@@ -16,8 +18,6 @@
 #include "kernel/events.h"
 #include "kernel/hooks.h"
 #include "kernel/undo/journal.h"
-#include "engine/layers/ask_layer.h"
-#include "engine/polyline/ask_polyline.h"
 
 namespace zk {
 namespace {

@@ -175,7 +175,8 @@ class NewLayersState final : public Command {
     }
 
     static void Report(int count) {
-        wrterr(std::to_string(count) + GetMsg(msg::LayersAdded) + GetMsg(msg::LayerCountIs) + std::to_string(numlayer()));
+        wrterr(std::to_string(count) + GetMsg(msg::LayersAdded) + GetMsg(msg::LayerCountIs) +
+               std::to_string(numlayer()));
     }
 };
 

@@ -11,10 +11,10 @@
 #include "display/draw_layer.h"
 #include "display/grid.h"
 #include "display/list/display_list.h"
+#include "kernel/header/messages.h"
 #include "kernel/layers/current_layer.h"
 #include "kernel/layers/names.h"
 #include "kernel/layers/removal.h"
-#include "kernel/header/messages.h"
 #include "kernel/vars/drawing_vars.h"
 #include "layers/messages.h"
 

@@ -69,6 +69,7 @@ inline constexpr Label LayerSets{1195, "LyrSets", "Layer Sets", "Save or load se
 inline constexpr Label ViewEachLayer{632, "ViewLyr", "View Layer", "Look at one layer at a time"};
 inline constexpr Label ViewLayerFile{648, "ViewFile", "View File", "Look at a layer file without loading it"};
 inline constexpr Label LayerManager{1089, "Manager", "Layer Manager", "Open the list of all layers"};
-inline constexpr Label RedrawOnSwitch{562, "LyrRfrsh", "Layer Refresh", "Show and hide layers as soon as they are switched"};
+inline constexpr Label RedrawOnSwitch{562, "LyrRfrsh", "Layer Refresh",
+                                      "Show and hide layers as soon as they are switched"};
 
 }  // namespace zk::lbl

@@ -4,10 +4,10 @@
 #include "kernel/attributes/articles.h"
 #include "kernel/entities/entities.h"
 #include "kernel/entities/groups.h"
-#include "kernel/storage/new_entity.h"
-#include "kernel/vars/drawing_vars.h"
 #include "kernel/layers/layers.h"
 #include "kernel/polylines/vertices.h"
+#include "kernel/storage/new_entity.h"
+#include "kernel/vars/drawing_vars.h"
 #include "kernel/views/view.h"
 
 namespace zk {

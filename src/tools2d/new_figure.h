@@ -1,9 +1,9 @@
 // How a figure that a tool has made gets into the current drawing.
 #pragma once
 
+#include "engine/polyline/vertex_list.h"
 #include "geometry/shapes.h"
 #include "kernel/records/entity.h"
-#include "engine/polyline/vertex_list.h"
 
 namespace zk {
 

@@ -5,16 +5,15 @@
 #include "display/output/picture_output.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/machine/machine.h"
+#include "engine/polyline/arc_options.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/support/command_test.h"
 #include "geometry/angles.h"
 #include "geometry/box.h"
 #include "kernel/layers/layers.h"
-#include "kernel/messages.h"
 #include "kernel/polylines/vertices.h"
 #include "kernel/undo/journal.h"
 #include "support/geometry_matchers.h"
-#include "engine/polyline/arc_options.h"
 #include "tools2d/curves/messages.h"
 #include "tools2d/register.h"
 #include "tools2d/solver/messages.h"
@@ -77,12 +76,6 @@ protected:
         return all.at(0);
     }
 
-    void LockLayer() {
-        TLayerRec layer = CurrentLayerRec();
-        layer.lock = LayerLock::Locked;
-        lyr_put(layer);
-    }
-
     ArcOptions options;
 };
 
@@ -126,14 +119,6 @@ const Drawn Figures[] = {
     {{Key::ShiftF9, Key::F1, Hub, Key::F2, North, Key::F5, "90", Key::ShiftF5}, AnArc, Hub, Foot, 0, 90},
 };
 
-const Inputs AnEllipse = {Key::ShiftF5, Point{100, 100}, Point{140, 120}};
-
-std::vector<Inputs> EveryTool() {
-    std::vector<Inputs> all = {AnEllipse, {Key::ShiftF10, Key::F2, Hub, North, "0", "90"}};
-    for (const Drawn& figure : Figures) all.push_back(figure.inputs);
-    return all;
-}
-
 TEST_F(Curves, EachToolDrawsItsFigure) {
     Vars().z.base = 2;
     Vars().z.height = 7;
@@ -151,38 +136,6 @@ TEST_F(Curves, EachToolDrawsItsFigure) {
         EXPECT_EQ(+ent.arc.heightZ, 7);
         EXPECT_TRUE(ent.groupEnd);
         GetUndoBuf().Undo();
-    }
-}
-
-TEST_F(Curves, OneUndoTakesBackOneFigure) {
-    std::size_t before = 0;
-    for (const Inputs& inputs : EveryTool()) {
-        SCOPED_TRACE(before);
-        FromMenu(inputs);
-        GetUndoBuf().Undo();
-        EXPECT_THAT(AllEntities(), SizeIs(before));
-        GetUndoBuf().Redo();
-        EXPECT_THAT(AllEntities(), SizeIs(++before));
-    }
-}
-
-TEST_F(Curves, AnAbortAtAnyStepLeavesNothingBehind) {
-    for (Inputs inputs : EveryTool()) {
-        while (inputs.pop_back(), !inputs.empty()) {
-            FromMenu(inputs);
-            Abort();
-            EXPECT_THAT(AllEntities(), IsEmpty());
-            EXPECT_FALSE(Rubber().IsActive());
-        }
-    }
-}
-
-TEST_F(Curves, ALockedLayerTakesNothingAndSaysSo) {
-    LockLayer();
-    for (const Inputs& inputs : EveryTool()) {
-        FromMenu(inputs);
-        EXPECT_THAT(AllEntities(), IsEmpty());
-        EXPECT_EQ(GetErrLineText(), GetMsg(msg::LayerLocked));
     }
 }
 
@@ -234,7 +187,7 @@ TEST_F(Curves, TheSweepIsOfferedAgainButTheRadiusIsNot) {
 }
 
 TEST_F(Curves, AnEllipseFillsItsBox) {
-    FromMenu(AnEllipse);
+    FromMenu({Key::ShiftF5, Point{100, 100}, Point{140, 120}});
     const EllipsePart ellipse = OnlyEntity().ellipse;
     EXPECT_THAT(ellipse.centre, IsPoint({120, 110}));
     EXPECT_THAT(ellipse.radii, IsPoint({20, 10}));

@@ -11,8 +11,8 @@
 #include "engine/prompts/ask_key.h"
 #include "kernel/search/filter.h"
 #include "kernel/store/db_error.h"
-#include "tools2d/curves/messages.h"
 #include "layers/messages.h"
+#include "tools2d/curves/messages.h"
 
 namespace zk {
 namespace {

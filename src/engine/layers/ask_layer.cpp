@@ -3,6 +3,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/label_files.h"
+#include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "display/picking/pick.h"
 #include "engine/command_flags.h"
@@ -231,7 +232,8 @@ private:
 }  // namespace
 
 Next AskLayer(LayerMenuPlace& place, Msg purpose, Action<lgl_addr> then, Action<> exit, LayerFilter filter) {
-    const TLayerPickArgs question{.place = &place, .prompt = GetMsg(purpose), .promptIsPurpose = true, .filter = filter};
+    const TLayerPickArgs question{
+        .place = &place, .prompt = GetMsg(purpose), .promptIsPurpose = true, .filter = filter};
     return Ask(StateId::GetLayer, question, [then, exit](const TLayerPickArgs& answer) {
         if (answer.layer) return then(answer.layer);
         return answer.key == Key::ShiftF10 ? exit() : std::nullopt;

@@ -17,7 +17,7 @@ constexpr std::size_t MaskLength = AnyLayerName.size();
 std::string AtMaskLength(std::string_view text) { return strpad(text.substr(0, MaskLength), MaskLength); }
 
 std::string GroupOf(std::string_view name, std::string_view mask) {
-    std::string group = AtMaskLength(name);
+    std::string group = UpperCase(AtMaskLength(name));
     std::ranges::transform(group, AtMaskLength(mask), group.begin(), [](char c, char m) { return m == '?' ? m : c; });
     return group;
 }
@@ -39,11 +39,10 @@ std::optional<std::string> NextMaskGroup(std::span<const std::string> names, std
         return towards == Towards::Next ? a < b : a > b;
     };
     std::optional<std::string> nearest;
-    std::string group(mask);
+    const std::string present = UpperCase(mask);
     for (const std::string& name : names) {
-        if (FitsLayerMask(name, group)) continue;
-        group = GroupOf(name, mask);
-        if (precedes(mask, group) && (!nearest || precedes(group, *nearest))) nearest = group;
+        const std::string group = GroupOf(name, mask);
+        if (precedes(present, group) && (!nearest || precedes(group, *nearest))) nearest = group;
     }
     return nearest;
 }

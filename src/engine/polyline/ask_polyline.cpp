@@ -56,7 +56,17 @@ public:
 
 private:
     // The steps of arcs have the numbers under which they are remembered.
-    enum class Step { Vertex, ArcEnd = 3, ArcThrough, Centre, CentreArcEnd, TangentEnd, FirstCorner, SecondCorner, Inside };
+    enum class Step {
+        Vertex,
+        ArcEnd = 3,
+        ArcThrough,
+        Centre,
+        CentreArcEnd,
+        TangentEnd,
+        FirstCorner,
+        SecondCorner,
+        Inside
+    };
 
     Next Prompt() override {
         ortho_.reset();
@@ -110,7 +120,8 @@ private:
 
         menu.Act(Key::ShiftF7, lbl::BackUp, [this] { RemoveLastVertex(); });
         menu.Act(Key::ShiftF8, lbl::Cancel, [this] { vertices_.clear(); });
-        return menu.Act(Key::ShiftF10, args_.closed ? lbl::CloseOutline : lbl::Exit, [this] { return FinishVertices(); });
+        return menu.Act(Key::ShiftF10, args_.closed ? lbl::CloseOutline : lbl::Exit,
+                        [this] { return FinishVertices(); });
     }
 
     void FollowWithLine() const {
@@ -140,20 +151,23 @@ private:
     Next AskArcEnd() {
         CountFrom(Last());
         FollowWithLine();
-        return Ask(BackTo(Step::Vertex), msg::SecondEndOfArc, [this](Point p) { arcPoint_ = p, step_ = Step::ArcThrough; });
+        return Ask(BackTo(Step::Vertex), msg::SecondEndOfArc,
+                   [this](Point p) { arcPoint_ = p, step_ = Step::ArcThrough; });
     }
 
     Next AskArcThrough() {
         const auto arcAt = [from = Last(), to = arcPoint_](Point p) { return ArcSegmentThrough(from, to, p); };
         CountFrom(Last());
         FollowWith(SegmentDrag::ThreePointArc, arcAt);
-        return Ask(BackTo(Step::ArcEnd), msg::PointOnArc, [=, this](Point p) { Append(arcAt(p)), step_ = Step::ArcEnd; });
+        return Ask(BackTo(Step::ArcEnd), msg::PointOnArc,
+                   [=, this](Point p) { Append(arcAt(p)), step_ = Step::ArcEnd; });
     }
 
     Next AskCentre() {
         CountFrom(Last());
         SetRubberLine(Last());
-        return Ask(BackTo(Step::Vertex), msg::CentreOfArc, [this](Point p) { arcPoint_ = p, step_ = Step::CentreArcEnd; });
+        return Ask(BackTo(Step::Vertex), msg::CentreOfArc,
+                   [this](Point p) { arcPoint_ = p, step_ = Step::CentreArcEnd; });
     }
 
     Next AskCentreArcEnd() {
@@ -199,7 +213,8 @@ private:
     // Rectangles and boundaries
 
     Next AskFirstCorner() {
-        return Ask(ShapeKeys(), msg::RectangleFirstCorner, [this](Point p) { corner_ = p, step_ = Step::SecondCorner; });
+        return Ask(ShapeKeys(), msg::RectangleFirstCorner,
+                   [this](Point p) { corner_ = p, step_ = Step::SecondCorner; });
     }
 
     Next AskSecondCorner() {
@@ -340,7 +355,8 @@ private:
     HiddenSegmentsDialogue hiddenSegments_;
     TemporaryFigure shown_;
     std::optional<Override<bool>> ortho_;
-    std::optional<Override<bool>> ownKeys_{std::in_place, Flags().inputFlag, GetInputFlag() && options_.runsQuickCommands};
+    std::optional<Override<bool>> ownKeys_{std::in_place, Flags().inputFlag,
+                                           GetInputFlag() && options_.runsQuickCommands};
 };
 
 }  // namespace
@@ -348,7 +364,9 @@ private:
 Next AskPolyline(const Menu& menu, TPlinArgs& args, Action<const VertexList&> then) {
     menu.Show();
     Next next = Next::Start(StateId::GetPolyline, args);
-    next.then = [menu, &args, then] { return args.key ? menu.Handle(*args.key) : then(std::exchange(args.vertices, {})); };
+    next.then = [menu, &args, then] {
+        return args.key ? menu.Handle(*args.key) : then(std::exchange(args.vertices, {}));
+    };
     return next;
 }
 

@@ -15,8 +15,8 @@ enum PolylineInput : std::uint8_t { ByVertices = 0, AsRectangle = 1, ByBoundary 
 
 struct PolylineOptions {
     PointOptions points = {};
-    bool show = true;         // the outline is on the screen while it is asked for
-    bool* covered = nullptr;  // a switch of the caller's; with it, the keys Closed and Covered are offered
+    bool show = true;                   // the outline is on the screen while it is asked for
+    bool* covered = nullptr;            // a switch of the caller's; with it, the keys Closed and Covered are offered
     std::uint8_t* inputMode = nullptr;  // where the PolylineInput is kept, if not in the drawing's variables
 
     bool rectangleKey = true;

@@ -4,6 +4,7 @@
 #include "engine/polyline/messages.h"
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
+#include "geometry/space/vectors.h"
 #include "kernel/hooks.h"
 #include "kernel/layers/layers.h"
 #include "kernel/outlines/edges.h"
@@ -40,7 +41,8 @@ void AddArc(Edges& edges, const TEntityRec& ent, const Matrix& matrix) {
     const Sweep sweep = fixangs({ent.arc.startAngle, ent.arc.endAngle});
     if (ent.kind == EntityKind::Arc && sweep.end - sweep.start < TwoPi - FullCircleTolerance)
         return AddSegment(edges, ArcToPvertBulge({circle, sweep}), matrix);
-    for (const Sweep half : {Sweep{0, Pi}, Sweep{Pi, TwoPi}}) AddSegment(edges, ArcToPvertBulge({circle, half}), matrix);
+    for (const Sweep half : {Sweep{0, Pi}, Sweep{Pi, TwoPi}})
+        AddSegment(edges, ArcToPvertBulge({circle, half}), matrix);
 }
 
 void AddEdges(Edges& edges, const TEntityRec& ent, const Matrix& matrix) {

@@ -55,7 +55,9 @@ Next HiddenSegmentsDialogue::Ask() {
                           .Back(open_, false);
     if (change_ == Change::FlipOne) return AskPoint(menu, msg::ClickSegmentToFlip, ToggleInvisibleAt);
 
-    const auto apply = [this](const Selection& selection) { SetInvisibleInMode(selection, change_ == Change::HideAll); };
+    const auto apply = [this](const Selection& selection) {
+        SetInvisibleInMode(selection, change_ == Change::HideAll);
+    };
     return AskSelection(menu, msg::SelectToHideOrShow, apply, {.pickKinds = KindSet{EntityKind::Polyline}});
 }
 

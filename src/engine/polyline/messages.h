@@ -51,8 +51,10 @@ inline constexpr Label CurvesAsPolylines{1135, "Curves", "Curves", "Draw arcs an
 inline constexpr Label BoundarySearch{-368, "Boundary", "Boundary", "The outline is found from a point inside it"};
 inline constexpr Label PolylineVoids{1136, "Voids", "Voids", "Cut holes into closed polylines"};
 inline constexpr Label HiddenSegments{-529, "HideSegs", "Hide Segments", "Hide or show segments of polylines"};
-inline constexpr Label ShowAllSegments{-526, "ShowAll", "Show All", "Show every segment of the polylines that you select"};
-inline constexpr Label HideAllSegments{-527, "HideAll", "Hide All", "Hide every segment of the polylines that you select"};
+inline constexpr Label ShowAllSegments{-526, "ShowAll", "Show All",
+                                       "Show every segment of the polylines that you select"};
+inline constexpr Label HideAllSegments{-527, "HideAll", "Hide All",
+                                       "Hide every segment of the polylines that you select"};
 inline constexpr Label FlipOneSegment{-528, "OneSeg", "One Segment", "Hide or show the segment that you click"};
 
 }  // namespace zk::lbl

@@ -57,7 +57,8 @@ bool ReachesLoosely(const TraceEdge& edge, Point p) {
 Crossings LooseCrossings(const TraceEdge& a, const TraceEdge& b) {
     const Circle& circle = b.AsArc()->circle;
     Crossings kept;
-    for (const Point p : a.AsArc() ? CircleCircleTolIntersect(a.AsArc()->circle, circle) : LineCircleTolIntersect(a, circle)) {
+    for (const Point p :
+         a.AsArc() ? CircleCircleTolIntersect(a.AsArc()->circle, circle) : LineCircleTolIntersect(a, circle)) {
         if (ReachesLoosely(a, p) && ReachesLoosely(b, p)) kept.Add(p);
     }
     return kept;
@@ -96,8 +97,8 @@ bool TraceEdge::Covers(Point p, double tolerance) const {
 }
 
 double TraceEdge::Direction(double place, double step) const {
-    const double onward = arc_ ? arc_->sweep.start + (place + step / 2) / arc_->circle.radius + HalfPi
-                               : angle(ends_.from, ends_.to);
+    const double onward =
+        arc_ ? arc_->sweep.start + (place + step / 2) / arc_->circle.radius + HalfPi : angle(ends_.from, ends_.to);
     return step < 0 ? onward + Pi : onward;
 }
 

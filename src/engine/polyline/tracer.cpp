@@ -101,12 +101,14 @@ private:
 
     void CastRays(Point origin, const TraceEdge& edge, RayHit& best) const {
         const bool isLine = !edge.AsArc();
-        if (isLine && Square(edge.Length()) < (tolerance_.bridgesGaps ? ShortestLooseStartSquared : Square(near_))) return;
+        if (isLine && Square(edge.Length()) < (tolerance_.bridgesGaps ? ShortestLooseStartSquared : Square(near_)))
+            return;
 
         for (const Point direction : {UnitX, -UnitX, UnitY, -UnitY}) {
             const TraceEdge ray(Segment{origin, origin + direction * (RayPixels * tolerance_.pixelSize)});
             for (const Point p : EdgeCrossings(ray, edge, tolerance_)) {
-                const RayHit hit{&edge, p, distance2(origin, p), isLine ? WithOnItsRight(edge, origin, p).LengthLeft(p) : 0};
+                const RayHit hit{&edge, p, distance2(origin, p),
+                                 isLine ? WithOnItsRight(edge, origin, p).LengthLeft(p) : 0};
                 if (isLine && hit.lengthAhead <= 0) continue;
                 const bool tie = isLine && std::abs(hit.distance - best.distance) < near_;
                 if (tie ? hit.lengthAhead > best.lengthAhead : hit.distance < best.distance) best = hit;
@@ -164,7 +166,9 @@ private:
     double near_;
 };
 
-bool BulgesCancel(double a, double b) { return std::abs(a + b) < BulgeTolerance * std::max(1.0, std::abs(a) + std::abs(b)); }
+bool BulgesCancel(double a, double b) {
+    return std::abs(a + b) < BulgeTolerance * std::max(1.0, std::abs(a) + std::abs(b));
+}
 
 // Takes out where the walk went to a free end and came back.
 void RemoveSpikes(VertexList& vertices, double near) {
@@ -184,15 +188,16 @@ void RemoveSpikes(VertexList& vertices, double near) {
 
 }  // namespace
 
-Result<VertexList, TraceFailure> TraceBoundary(Point inside, std::span<const TraceEdge> edges, const TraceTolerance& tolerance,
-                                               std::span<const TraceEdge> startOnly) {
+Result<VertexList, TraceFailure> TraceBoundary(Point inside, std::span<const TraceEdge> edges,
+                                               const TraceTolerance& tolerance, std::span<const TraceEdge> startOnly) {
     const Tracer tracer(edges, tolerance);
     const auto start = tracer.FindStart(inside, startOnly);
     if (!start) return start.error();
     auto walked = tracer.Walk(*start);
     if (!walked) return walked.error();
 
-    if (std::abs(EnclosedArea(*walked)) <= SliverSquarePixels * Square(tolerance.pixelSize)) return TraceFailure::NotClosed;
+    if (std::abs(EnclosedArea(*walked)) <= SliverSquarePixels * Square(tolerance.pixelSize))
+        return TraceFailure::NotClosed;
     RemoveSpikes(*walked, tolerance.distance);
     if (walked->size() < 2) return TraceFailure::NoVertices;
     return EnclosedArea(*walked) < 0 ? ReversedOutline(*walked) : *walked;

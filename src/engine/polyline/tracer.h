@@ -15,7 +15,8 @@ namespace zk {
 enum class TraceFailure { NothingFound = 0, NotClosed = -1, StartOffEdge = -2, NoVertices = -4, Interrupted = -5 };
 
 // The outline runs anticlockwise, at z = 0. The walk may start on one of `startOnly`, but never turns into one.
-Result<VertexList, TraceFailure> TraceBoundary(Point inside, std::span<const TraceEdge> edges, const TraceTolerance& tolerance,
+Result<VertexList, TraceFailure> TraceBoundary(Point inside, std::span<const TraceEdge> edges,
+                                               const TraceTolerance& tolerance,
                                                std::span<const TraceEdge> startOnly = {});
 
 }  // namespace zk

@@ -63,7 +63,6 @@ std::string FirstPrompt(SelectionMode mode, const std::string& purpose) {
     return GetMsg(msg::Select) + GetMsg(what) + purpose + GetMsg(msg::FullStop);
 }
 
-
 }  // namespace
 
 EntitySelectionState::EntitySelectionState(SelectArgs& args)

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/command.h"
-#include "geometry/shapes.h"
 #include "engine/polyline/arc_options.h"
+#include "geometry/shapes.h"
 
 namespace zk {
 

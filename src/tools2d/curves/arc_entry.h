@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "kernel/records/entity.h"
 #include "engine/polyline/arc_options.h"
+#include "kernel/records/entity.h"
 
 namespace zk {
 

@@ -1,11 +1,11 @@
 // The menu of arcs, circles and other curves.
 #include "engine/machine/state_table.h"
-#include "engine/prompts/ask_key.h"
 #include "engine/polyline/arc_options.h"
+#include "engine/polyline/ask_polyline.h"
+#include "engine/prompts/ask_key.h"
+#include "kernel/vars/drawing_vars.h"
 #include "tools2d/curves/messages.h"
 #include "tools2d/curves/states.h"
-#include "engine/polyline/ask_polyline.h"
-#include "kernel/vars/drawing_vars.h"
 #include "tools2d/new_figure.h"
 
 namespace zk {
@@ -34,8 +34,9 @@ constexpr ToolKey ArcKeys[] = {
 
 // These cannot hand what they draw to a polyline.
 constexpr ToolKey OtherKeys[] = {
-    {Key::ShiftF5, lbl::Ellipse, StateId::Ellipse},     
-    {Key::ShiftF7, lbl::Bezier, StateId::Bezier},       {Key::ShiftF8, lbl::BSpline, StateId::BSpline},
+    {Key::ShiftF5, lbl::Ellipse, StateId::Ellipse},
+    {Key::ShiftF7, lbl::Bezier, StateId::Bezier},
+    {Key::ShiftF8, lbl::BSpline, StateId::BSpline},
     {Key::ShiftF9, lbl::ArcSolver, StateId::ArcSolver},
 };
 

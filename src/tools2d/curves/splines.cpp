@@ -37,7 +37,8 @@ public:
 private:
     Next Prompt() override {
         ShowCurve();
-        return AskPoint(Options(), kind_.prompt, [this](Point p) { AddPoint(p); }, InPlan);
+        return AskPoint(
+            Options(), kind_.prompt, [this](Point p) { AddPoint(p); }, InPlan);
     }
 
     Menu Options() {

@@ -1,0 +1,197 @@
+// What holds for all commands alike. A new command gets a row here.
+#include <fmt/format.h>
+
+#include "arch/register.h"
+#include "base/text/lines.h"
+#include "driver/entity_dump.h"
+#include "edit2d/edit_test.h"
+#include "engine/cursor/rubber_band.h"
+#include "engine/machine/machine.h"
+#include "engine/status/input_field.h"
+#include "kernel/entities/groups.h"
+#include "kernel/layers/layers.h"
+#include "kernel/layers/names.h"
+#include "kernel/messages.h"
+#include "kernel/selection/sets.h"
+#include "kernel/support/sketch.h"
+#include "kernel/support/store_checker.h"
+#include "layers/register.h"
+#include "tools2d/register.h"
+
+namespace zk::test {
+namespace {
+
+using enum Key;
+
+// A click, a key, or what is entered in the input field.
+using Input = std::variant<Point, Key, const char*>;
+using Inputs = std::vector<Input>;
+
+// The drawing has a line on the first layer, which is current, a line on the second, which is locked, and an empty
+// third. Only the last input changes it.
+struct Script {
+    const char* name;
+    StateId command;
+    Inputs inputs;
+    std::optional<std::vector<Point>> lines = {};  // where the unlocked lines start afterwards
+};
+
+void PrintTo(const Script& script, std::ostream* out) { *out << script.name; }
+
+constexpr Point Free{100, 100}, Locked{100, 200};
+constexpr Point O{300, 300}, East{350, 300}, North{300, 350}, West{250, 300};
+
+Inputs SelectingAll(Inputs before, const Inputs& after = {}) {
+    before.insert(before.end(), {F3, Point{5, 5}, Point{1000, 700}});
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+}
+
+std::vector<Point> Lines(std::initializer_list<Point> starts) { return starts; }
+
+const Script Editing[] = {
+    {"Erase", StateId::Erase, SelectingAll({}), Lines({})},
+    {"Move", StateId::Move, SelectingAll({O, East}), Lines({{150, 100}})},
+    {"MoveAndCopy", StateId::Move, SelectingAll({O, East, ShiftF2}), Lines({Free, {150, 100}})},
+    {"DragMove", StateId::Move, SelectingAll({F1}, {O, North}), Lines({{100, 150}})},
+    {"MoveToLayer", StateId::Move, SelectingAll({F4, F3, F9, O, East}), Lines({{150, 100}})},
+    {"Copy", StateId::Copy, SelectingAll({O, North}), Lines({Free, {100, 150}})},
+    {"DragCopy", StateId::Copy, SelectingAll({F7}, {O, North}), Lines({Free, {100, 150}})},
+    {"CopyToLayer", StateId::Copy, SelectingAll({O, North, ShiftF1, F3}), Lines({Free, {100, 150}})},
+    {"Rotate", StateId::Rotate, SelectingAll({O, F8, "90"}), Lines({{500, 100}})},
+    {"DragRotate", StateId::Rotate, SelectingAll({O, ShiftF3}, {North, East}), Lines({{100, 500}})},
+    {"DragRotateCopy", StateId::Rotate, SelectingAll({O, ShiftF3, ShiftF2}, {East, North}), Lines({Free, {500, 100}})},
+    {"RectArray", StateId::Copy, SelectingAll({F1, O, East, "3", "1"}), Lines({Free, {150, 100}, {200, 100}})},
+    {"CircArray", StateId::Copy, SelectingAll({F2, O, East, "180", "0"}), Lines({Free, {500, 500}})},
+};
+
+const Script Drawings[] = {
+    {"Arc2Point", StateId::Curves, {F1, O, East, North}},
+    {"Arc3Point", StateId::Curves, {F2, East, West, North}},
+    {"ArcCentreAngle", StateId::Curves, {F3, East, O, "90"}},
+    {"ArcCentreLength", StateId::Curves, {F4, East, O, "0.2"}},
+    {"ArcCentreChord", StateId::Curves, {F5, East, O, "0.2"}},
+    {"ArcEndsRadius", StateId::Curves, {F6, East, West, "2"}},
+    {"ArcEndsAngle", StateId::Curves, {F7, East, West, "90"}},
+    {"ArcEndsDirection", StateId::Curves, {F8, West, East, North}},
+    {"CircleRadius", StateId::Curves, {ShiftF1, O, North}},
+    {"CircleDiameter", StateId::Curves, {ShiftF2, West, East}},
+    {"Circle3Point", StateId::Curves, {ShiftF3, West, North, East}},
+    {"Ellipse", StateId::Curves, {ShiftF5, West, North}},
+    {"SolvedArc", StateId::Curves, {ShiftF9, F1, O, F2, North, F5, "90", ShiftF5}},
+    {"VerticalArc", StateId::VerticalArc, {O, North, "0", "90"}},
+    {"Polyline", StateId::Curves, {ShiftF6, O, East, F2, West, North, ShiftF10, ShiftF10}},
+    {"PolylineRectangle", StateId::Curves, {ShiftF6, F1, West, North}},
+    {"Bezier", StateId::Curves, {ShiftF7, West, North, East, ShiftF10}},
+    {"BSpline", StateId::Curves, {ShiftF8, F1, West, North, East, O, ShiftF10}},
+};
+
+const Script Layering[] = {
+    {"LayerOff", StateId::Layers, {F1, F1}},
+    {"ActiveLayer", StateId::Layers, {F3, F3}},
+    {"ActiveOnly", StateId::Layers, {F4, F3}},
+    {"LockLayer", StateId::Layers, {F5, F3}},
+    {"RenameLayer", StateId::Layers, {F6, F1, "Ground floor walls"}},
+    {"LayerColour", StateId::Layers, {F7, F5}},
+    {"NewLayers", StateId::Layers, {F9, "3"}},
+    {"ClearLayer", StateId::Layers, {F10, F1, "y"}},
+    {"DeleteLayer", StateId::Layers, {ShiftF1, F3, "y"}},
+};
+
+class EveryCommand : public EditTest, public testing::WithParamInterface<Script> {
+protected:
+    EveryCommand() {
+        RegisterLayers();
+        RegisterArch();
+        RegisterTools2d();
+        Line(Free);
+        DbLockLayer(drawing, Line(Locked, AddLayer()).layer);
+        AddLayer();
+        StopGroupAllLayers();
+    }
+
+    void Play(std::size_t count) {
+        TheEditSwitches() = {};
+        Vars().curves = {};
+        Begin(GetParam().command);
+        for (const Input& input : std::span(inputs).first(count)) {
+            if (const auto* point = std::get_if<Point>(&input)) Pick(*point);
+            if (const auto* key = std::get_if<Key>(&input)) Press(*key);
+            if (const auto* text = std::get_if<const char*>(&input))
+                ShownInputField().visible ? Enter(*text) : Type(*text);
+        }
+    }
+
+    std::vector<std::string> Contents() {
+        std::vector<std::string> lines;
+        for (const TEntityRec& ent : AllEntities()) lines.push_back(DumpEntity(ent));
+        for (const TLayerRec& layer : Layers()) {
+            lines.push_back(fmt::format("{}: on {}, lock {}, colour {}, current {}", GetFullLayerName(layer), layer.on,
+                                        !LayerUnlocked(layer), +layer.colour, layer.addr == Vars().layers.current));
+        }
+        return lines;
+    }
+
+    const Inputs& inputs = GetParam().inputs;
+};
+
+TEST_P(EveryCommand, LeavesALockedLayerAloneAndUndoesAsOneStep) {
+    const auto before = Contents();
+    Play(inputs.size());
+    const auto after = Contents();
+    EXPECT_NE(after, before);
+    if (auto expected = GetParam().lines) {
+        expected->push_back(Locked);
+        EXPECT_THAT(Starts(), testing::UnorderedElementsAreArray(*expected));
+    }
+
+    if (ShownInputField().visible) Press(ShiftF10);  // nothing can be undone while a text is asked for
+    GetUndoBuf().Undo();
+    EXPECT_EQ(Contents(), before);
+    CurrentMachine().AbortToRoot();
+    for (const TEntityRec& ent : AllEntities()) EXPECT_TRUE(ent.selectionBits == 0);
+    EXPECT_TRUE(IsSound(drawing));
+}
+
+TEST_P(EveryCommand, ChangesNoEntityWhileAllLayersAreLocked) {
+    for (const TLayerRec& layer : Layers()) DbLockLayer(drawing, layer.addr);
+    const auto before = Starts();
+    Play(inputs.size());
+    EXPECT_EQ(Starts(), before);
+    if (GetParam().command == StateId::Curves) {
+        EXPECT_EQ(GetErrLineText(), GetMsg(msg::LayerLocked));
+    }
+    CurrentMachine().AbortToRoot();
+    EXPECT_TRUE(IsSound(drawing));
+}
+
+TEST_P(EveryCommand, LeavesNothingBehindWhenAborted) {
+    const auto before = Contents();
+    for (std::size_t count = 0; count < inputs.size(); ++count) {
+        SCOPED_TRACE(count);
+        Play(count);
+        CurrentMachine().AbortToRoot();
+        EXPECT_EQ(Contents(), before);
+        EXPECT_EQ(ssLength(SelectionSet::Highlight) + ssLength(SelectionSet::Scratch), 0);
+        EXPECT_FALSE(Rubber().IsActive());
+        EXPECT_FALSE(GetUndoBuf().GetUndoItem().enabled);
+        EXPECT_TRUE(IsSound(drawing));
+    }
+}
+
+TEST_P(EveryCommand, CanBeLeftFromEveryStepWithTheExitKey) {
+    constexpr int MostPresses = 10;
+    for (std::size_t count = 0; count <= inputs.size(); ++count) {
+        Play(count);
+        if (GetMsgLineText().ends_with("?")) Press("No");
+        for (int n = 0; n < MostPresses; ++n) Press(ShiftF10);
+        EXPECT_EQ(CurrentMachine().StateDepth(), 2U) << "after " << count << " inputs";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editing, EveryCommand, testing::ValuesIn(Editing), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Drawing, EveryCommand, testing::ValuesIn(Drawings), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Layers, EveryCommand, testing::ValuesIn(Layering), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace zk::test

@@ -1,0 +1,91 @@
+// The desktop's printers, through Qt.
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "base/settings/preferences.h"
+#include "platform/desktop.h"
+#include "platform/printing/printers.h"
+#include "platform/printing/qt_page.h"
+
+namespace zk {
+namespace {
+
+PaperSize SizeOf(const QPageSize& page) {
+    const QSizeF size = page.size(QPageSize::Millimeter) * TenthsPerMm;
+    return {size.width(), size.height()};
+}
+
+// The wider of each pair, so that it does not matter which way a sheet is turned.
+PaperSize MarginsOf(QPageLayout layout) {
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF least = layout.minimumMargins() * TenthsPerMm;
+    return {std::max(least.left(), least.right()), std::max(least.top(), least.bottom())};
+}
+
+// From the dots of the content to those of the printer, which count down from the top.
+QTransform Placement(const PrintTicket& ticket, const QPrinter& printer) {
+    const double scale = static_cast<double>(printer.resolution()) / ticket.dpi;
+    const QSizeF page = printer.pageLayout().fullRect(QPageLayout::Inch).size() * printer.resolution();
+    return ticket.turned ? QTransform(0, -scale, -scale, 0, page.width(), page.height())
+                         : QTransform(scale, 0, 0, -scale, 0, page.height());
+}
+
+class QtSpooler final : public Spooler {
+    std::vector<std::string> Names() override {
+        std::vector<std::string> names;
+        if (!HasDesktop()) return names;
+        for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(FromQString(name));
+        return names;
+    }
+
+    std::string DefaultName() override { return HasDesktop() ? FromQString(QPrinterInfo::defaultPrinterName()) : ""; }
+
+    PrinterInfo Describe(const std::string& name) override {
+        const QPrinterInfo device = QPrinterInfo::printerInfo(ToQString(name));
+        if (device.isNull()) return {.name = name, .ready = false};
+
+        const QPrinter printer(device, QPrinter::HighResolution);
+        PrinterInfo info{.name = name,
+                         .location = FromQString(device.location()),
+                         .dpi = printer.resolution(),
+                         .margins = MarginsOf(printer.pageLayout()),
+                         .ready = device.state() != QPrinter::Error};
+        for (const QPageSize& page : device.supportedPageSizes()) {
+            info.papers.push_back({FromQString(page.name()), SizeOf(page)});
+        }
+        if (device.supportsCustomPageSizes()) {
+            info.customPaper = {SizeOf(device.minimumPhysicalPageSize()), SizeOf(device.maximumPhysicalPageSize())};
+        }
+        return info;
+    }
+
+    bool Print(const PrintTicket& ticket, PageContent content) override {
+        const QPrinterInfo device = QPrinterInfo::printerInfo(ToQString(ticket.printer));
+        if (device.isNull()) return false;
+
+        QPrinter printer(device, QPrinter::HighResolution);
+        printer.setDocName(ToQString(ticket.title));
+        printer.setFullPage(true);
+        printer.setCopyCount(ticket.copies);
+        printer.setPageOrientation(ticket.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        const QPageSize page(QSizeF(ticket.paper.width, ticket.paper.length) / TenthsPerMm, QPageSize::Millimeter);
+
+        QPainter painter;
+        if (!printer.setPageSize(page) || !painter.begin(&printer)) return false;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, Prefs().smoothPrintedImages);
+        painter.setTransform(Placement(ticket, printer));
+        PaintPage(painter, 1, content);
+        return painter.end() && printer.printerState() != QPrinter::Error;
+    }
+};
+
+}  // namespace
+
+Spooler*& TheSpooler() {
+    static QtSpooler desktop;
+    static Spooler* current = &desktop;
+    return current;
+}
+
+}  // namespace zk

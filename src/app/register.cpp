@@ -6,9 +6,11 @@
 #include "drawwindow/register.h"
 #include "edit2d/register.h"
 #include "engine/register.h"
+#include "fileio/hooks.h"
 #include "fileio/register.h"
 #include "layers/register.h"
 #include "macro/register.h"
+#include "plot/setup/settings_file.h"
 #include "text/register.h"
 #include "tools2d/register.h"
 #include "view3d/register.h"
@@ -26,6 +28,7 @@ void RegisterAll() {
     RegisterEdit2d();
     RegisterView3d();
     RegisterFileIo();
+    FileHooks().loadPrinterSettings = AutoLoadPlotSettings;
     RegisterMacro();
     RegisterCommands();
     RegisterDrawWindow();

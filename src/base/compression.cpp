@@ -12,10 +12,11 @@ const Bytef* Raw(std::string_view text) { return reinterpret_cast<const Bytef*>(
 
 }  // namespace
 
-std::string Deflate(std::string_view plain) {
+std::string Deflate(std::string_view plain, Packing packing) {
+    const int level = packing == Packing::Quick ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION;
     uLongf size = compressBound(plain.size());
     std::string packed(size, '\0');
-    if (compress(Raw(packed), &size, Raw(plain), plain.size()) != Z_OK) throw std::bad_alloc();
+    if (compress2(Raw(packed), &size, Raw(plain), plain.size(), level) != Z_OK) throw std::bad_alloc();
     packed.resize(size);
     return packed;
 }

@@ -1,4 +1,4 @@
-// Small texts as zlib streams.
+// Texts in memory as zlib streams.
 #pragma once
 
 #include <optional>
@@ -7,7 +7,8 @@
 
 namespace zk {
 
-std::string Deflate(std::string_view plain);
+enum class Packing : bool { Tight, Quick };
+std::string Deflate(std::string_view plain, Packing packing = Packing::Tight);
 
 // Nothing when the stream is damaged, or holds more than `limit` bytes.
 std::optional<std::string> Inflate(std::string_view packed, std::size_t limit);

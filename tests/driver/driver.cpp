@@ -18,6 +18,7 @@
 #include "mainwindow/menus/menu_bar.h"
 #include "mainwindow/workspace.h"
 #include "platform/desktop.h"
+#include "plot/plotting.h"
 
 namespace zk::test {
 namespace {
@@ -201,6 +202,12 @@ std::string Driver::Status() const {
 }
 
 std::vector<TEntityRec> Driver::Entities() const { return zk::Entities(FormIn(Window()).Shown()).ToVector(); }
+
+Driver& Driver::Plot(const FilePath& name, bool fit) {
+    const Result<> plotted = PlotToPdf(FormIn(Window()).Shown(), PathOf(name), fit ? Framing::Fit : Framing::ToScale);
+    if (!plotted) Fail("{}", plotted.error().text);
+    return Settle();
+}
 
 Driver& Driver::Shot(const FilePath& name) {
     if (!Window().grab().save(QFile::decodeName(PathOf(name).c_str()), "PNG"))

@@ -88,12 +88,17 @@ public:
     // The main window as a picture.
     Driver& Shot(const FilePath& name);
 
+    // Through the PDF printer, with a group for each layer: at the plot scale and place, or all of it on the paper.
+    Driver& Plot(const FilePath& name) { return Plot(name, false); }
+    Driver& PlotToFit(const FilePath& name) { return Plot(name, true); }
+
     FilePath PathOf(const FilePath& name) const;
     TfVastel& Window() const;
     // Lets the program finish what it has put off. For tests that work the windows themselves.
     Driver& Settle();
 
 private:
+    Driver& Plot(const FilePath& name, bool fit);
     Driver& RunFileDialog(const FilePath& name, std::string_view item, std::string_view startItem);
 
     std::unique_ptr<UnseenProgram> program_;

@@ -45,6 +45,13 @@ std::string Dump(const Driver& app) {
     return lines;
 }
 
+void Plot(Driver& app, Argument argument) {
+    constexpr std::string_view Fit = " fit";
+    const bool fit = argument.written.ends_with(Fit);
+    if (fit) argument.written.resize(argument.written.size() - Fit.size());
+    fit ? app.PlotToFit(argument.File()) : app.Plot(argument.File());
+}
+
 void RunLine(Driver& app, std::string_view line, std::ostream& out) {
     const std::string_view verb = line.substr(0, line.find(' '));
     const Argument argument{std::string(Trim(line.substr(verb.size())))};
@@ -64,6 +71,7 @@ void RunLine(Driver& app, std::string_view line, std::ostream& out) {
         {"file", [&] { app.ChooseFile(argument.File()); }},
         {"status", [&] { out << ToUtf8(app.Status()); }},
         {"dump", [&] { out << Dump(app); }},
+        {"plot", [&] { Plot(app, argument); }},
         {"shot", [&] { app.Shot(argument.File()); }},
     };
     if (!verbs.contains(verb)) throw std::runtime_error("There is no such verb.");

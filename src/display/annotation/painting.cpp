@@ -26,7 +26,9 @@ void PaintContours(const Stylus& stylus, std::span<const std::vector<Point>> con
     if (region.Contours().empty()) return;
     picture->AddArea({.region = std::move(region),
                       .brush = Brush{ThePalette().ColorNumToRGB(*fillColour)},
-                      .outline = ThePalette().ColorNumToRGB(stylus.pen.colour)},
+                      .outline = ThePalette().ColorNumToRGB(stylus.pen.colour),
+                      .fillColour = *fillColour,
+                      .lineColour = stylus.pen.colour},
                      stylus.mode);
 }
 

@@ -79,7 +79,11 @@ Tgpc_polygon BuildFillPolygon(const DrawPipe& pipe, std::span<const std::vector<
 
 void FillPolygonWithBrush(const DrawPipe& pipe, DrawMode mode, const TZKFillData& fill, Tgpc_polygon region) {
     if (region.Contours().empty()) return;
-    PictureOf(pipe).AddArea({.region = std::move(region), .brush = CreateFillBrush(pipe, fill)}, mode);
+    PictureOf(pipe).AddArea({.region = std::move(region),
+                             .brush = CreateFillBrush(pipe, fill),
+                             .fillColour = fill.fillColour,
+                             .lineColour = fill.patternColour},
+                            mode);
 }
 
 }  // namespace zk

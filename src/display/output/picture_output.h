@@ -17,6 +17,10 @@ struct FilledArea {
     std::optional<Brush> brush;  // for an image, what stands in for it during a pan
     std::optional<Rgb> outline;
     std::function<void(Canvas&, const DeviceMapping&)> paintImage;  // the canvas comes clipped to the region
+
+    // The colour numbers behind the above, which a plot looks up in its pen table.
+    int fillColour = 1;
+    int lineColour = 1;  // of the pattern or the outline
 };
 
 // As it stands, this one ignores everything.

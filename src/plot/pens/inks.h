@@ -11,7 +11,7 @@ inline constexpr int TrueColourPass = LastPenPass + 1;
 
 struct Ink {
     int pass = 1;
-    bool prints = true;    // its pen has a width and a density
+    bool prints = true;     // its pen has a width and a density
     bool withheld = false;  // it is on the pen that is never plotted
     int width = 1;          // dots, without a line's weight
     Rgb line;

@@ -78,7 +78,8 @@ void WriteTable(TZKIniFile& ini, const PenTable& table) {
         ini.WriteString(section, "Thickness", PenWidthText(pen.width));
         ini.WriteInteger(section, "Density", pen.density);
     }
-    for (int i = 0; i < PlotColourCount; ++i) ini.WriteInteger(ColourSection(i), "Pen Assignment", table.penOfColour[i]);
+    for (int i = 0; i < PlotColourCount; ++i)
+        ini.WriteInteger(ColourSection(i), "Pen Assignment", table.penOfColour[i]);
     ini.WriteInteger(Fills, "Order", static_cast<int>(table.fillOrder));
     ini.WriteString(Fills, "Map Fill Colors", BoolToIniStr(table.mapFillColours));
     ini.WriteString("General", "All Black", BoolToIniStr(table.allBlack));

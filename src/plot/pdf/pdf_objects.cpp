@@ -1,0 +1,85 @@
+#include "plot/pdf/pdf_objects.h"
+
+#include <fmt/format.h>
+
+#include "base/compression.h"
+#include "base/text/code_page.h"
+
+namespace zk {
+
+// The comment tells programs that move files about that this one is binary.
+PdfObjects::PdfObjects(const FilePath& name, std::string_view version) : file_(name) {
+    file_.Write("%PDF-" + std::string(version) + "\r\n%\xE2\xE3\xCF\xD3\r\n");
+}
+
+PdfObject PdfObjects::Reserve() {
+    offsets_.push_back(0);
+    return offsets_.size();
+}
+
+void PdfObjects::Write(PdfObject object, std::string_view body) {
+    offsets_.at(object - 1) = file_.Size();
+    file_.Write(fmt::format("{} 0 obj\r\n", object));
+    file_.Write(body);
+    file_.Write("\r\nendobj\r\n");
+}
+
+PdfObject PdfObjects::Add(std::string_view body) {
+    const PdfObject object = Reserve();
+    Write(object, body);
+    return object;
+}
+
+PdfObject PdfObjects::AddStream(std::string_view entries, std::string_view data) {
+    const std::string packed = Deflate(data, Packing::Quick);  // tight packing takes longer than all else in a plot
+    return Add(fmt::format("<< {} /Filter /FlateDecode /Length {} >>\r\nstream\r\n{}\r\nendstream", entries,
+                           packed.size(), packed));
+}
+
+Result<> PdfObjects::Finish(PdfObject catalogue, PdfObject information) {
+    const std::uint64_t table = file_.Size();
+    const std::size_t entries = offsets_.size() + 1;
+    file_.Write(fmt::format("xref\r\n0 {}\r\n0000000000 65535 f\r\n", entries));
+    for (const std::uint64_t offset : offsets_) file_.Write(fmt::format("{:010} 00000 n\r\n", offset));
+    file_.Write(fmt::format("trailer\r\n<< /Size {} /Info {} /Root {} >>\r\nstartxref\r\n{}\r\n%%EOF\r\n", entries,
+                            PdfRef(information), PdfRef(catalogue), table));
+    return file_.Commit();
+}
+
+std::string PdfRef(PdfObject object) { return fmt::format("{} 0 R", object); }
+
+std::string PdfRefs(std::span<const PdfObject> objects) {
+    std::string list;
+    for (const PdfObject object : objects) list += PdfRef(object) + ' ';
+    return list;
+}
+
+std::string PdfText(std::string_view text) {
+    if (!std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~'; })) {
+        std::string utf16 = "<FEFF";
+        for (const char c : text) utf16 += fmt::format("{:04X}", static_cast<unsigned>(ToUnicode(c)));
+        return utf16 + '>';
+    }
+    std::string literal = "(";
+    for (const char c : text) {
+        if (c == '(' || c == ')' || c == '\\') literal += '\\';
+        literal += c;
+    }
+    return literal + ')';
+}
+
+// In whole numbers, because a large plan has millions of these.
+void AppendPdfReal(std::string& out, double value) {
+    constexpr int Parts = 1000;
+    const long long thousandths = std::llround(std::abs(value) * Parts);
+    if (value < 0 && thousandths != 0) out += '-';
+
+    const fmt::format_int whole(thousandths / Parts);
+    out.append(whole.data(), whole.size());
+    int fraction = static_cast<int>(thousandths % Parts);
+    if (fraction != 0) out += '.';
+    for (; fraction != 0; fraction = fraction * 10 % Parts) out += static_cast<char>('0' + fraction * 10 / Parts);
+    out += ' ';
+}
+
+}  // namespace zk

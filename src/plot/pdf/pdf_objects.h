@@ -1,0 +1,44 @@
+// The numbered objects of a PDF file, and the table that finds them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/files/safe_writer.h"
+
+namespace zk {
+
+using PdfObject = std::size_t;
+
+class PdfObjects {
+public:
+    PdfObjects(const FilePath& name, std::string_view version);
+
+    // A number for an object that is to be written later.
+    PdfObject Reserve();
+
+    void Write(PdfObject object, std::string_view body);
+    PdfObject Add(std::string_view body);
+
+    // The data is compressed. The entries are those of its dictionary that do not concern that.
+    PdfObject AddStream(std::string_view entries, std::string_view data);
+
+    // Until this succeeds, a file of the same name is left as it was.
+    Result<> Finish(PdfObject catalogue, PdfObject information);
+
+private:
+    SafeWriter file_;
+    std::vector<std::uint64_t> offsets_;  // of object n at n - 1
+};
+
+// "7 0 R"
+std::string PdfRef(PdfObject object);
+std::string PdfRefs(std::span<const PdfObject> objects);  // without brackets
+
+// With its delimiters, in a form that holds every character.
+std::string PdfText(std::string_view text);
+
+// To a thousandth and never with an exponent, followed by a blank.
+void AppendPdfReal(std::string& out, double value);
+
+}  // namespace zk

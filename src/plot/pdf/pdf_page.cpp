@@ -1,0 +1,131 @@
+#include "plot/pdf/pdf_page.h"
+
+#include <fmt/format.h>
+
+namespace zk {
+namespace {
+
+constexpr std::size_t LongestStream = 2 << 20;
+
+std::string_view CapOperator(LineCap cap) {
+    constexpr std::string_view RoundSquareFlat[] = {"1 J\n", "2 J\n", "0 J\n"};
+    return RoundSquareFlat[static_cast<int>(cap)];
+}
+
+std::string Samples(const Image& image) {
+    std::string samples;
+    samples.reserve(image.Pixels().size() * 3);
+    for (const Pixel pixel : image.Pixels()) {
+        const Rgb colour = ToRgb(pixel);
+        for (const std::uint8_t part : {colour.red, colour.green, colour.blue}) samples += static_cast<char>(part);
+    }
+    return samples;
+}
+
+}  // namespace
+
+std::string PdfImageName(std::size_t index) { return fmt::format("/im{}", index + 1); }
+std::string PdfLayerName(int index) { return fmt::format("/lyr{}", index); }
+
+void PdfPage::UsePen(const PagePen& pen) {
+    const auto changes = [&](auto field) { return !state_.pen || (*state_.pen).*field != pen.*field; };
+    if (changes(&PagePen::cap)) text_ += CapOperator(pen.cap);
+    if (changes(&PagePen::dashes)) {
+        text_ += '[';
+        WriteLengths(pen.dashes);
+        text_ += "] 0 d\n";
+    }
+    if (changes(&PagePen::colour)) WriteColour(pen.colour, "RG\n");
+    if (changes(&PagePen::width)) {
+        WriteLengths({pen.width});
+        text_ += "w\n";
+    }
+    state_.pen = pen;
+}
+
+void PdfPage::DrawPolyline(std::span<const DevicePoint> points) {
+    WritePath(points);
+    text_ += "S\n";
+    SplitIfLong();
+}
+
+void PdfPage::Fill(std::span<const DeviceContour> contours, Rgb colour) {
+    if (std::exchange(state_.fill, colour) != colour) WriteColour(colour, "rg\n");
+    WriteArea(contours);
+    text_ += "f*\n";
+    SplitIfLong();
+}
+
+void PdfPage::DrawImage(const Image& image, const ImagePlacement& placement) {
+    const auto [origin, right, top] = placement;
+    const std::initializer_list<int> matrix = {right.x - origin.x, right.y - origin.y, top.x - origin.x,
+                                               top.y - origin.y,   origin.x,           origin.y};
+    const std::string name = PdfImageName(parts_.images.size());
+    const std::string entries = fmt::format(
+        "/Type /XObject /Subtype /Image /Name {} /Width {} /Height {} /BitsPerComponent 8 /ColorSpace /DeviceRGB", name,
+        image.Width(), image.Height());
+    parts_.images.push_back(file_.AddStream(entries, Samples(image)));
+
+    text_ += "q\n";
+    WriteLengths(matrix);
+    text_ += "cm\n" + name + " Do\nQ\n";
+}
+
+void PdfPage::Clipped(std::span<const DeviceContour> contours, FunctionRef<void()> paint) {
+    const Override restoredByQ(state_, state_);
+    text_ += "q\n";
+    WriteArea(contours);
+    text_ += "W* n\n";
+    paint();
+    text_ += "Q\n";
+}
+
+void PdfPage::EnterLayer(int index) {
+    if (layering_ == PdfLayering::None || layer_ == index) return;
+    EndLayerContent();
+    text_ += "/OC " + PdfLayerName(index) + " BDC\n";
+    layer_ = index;
+    parts_.layers.insert(index);
+}
+
+PdfPageParts PdfPage::Finish() {
+    EndLayerContent();
+    EndStream();
+    return std::move(parts_);
+}
+
+void PdfPage::WriteLengths(std::span<const int> dots) {
+    for (const int length : dots) AppendPdfReal(text_, length * pointsPerDot_);
+}
+
+void PdfPage::WriteColour(Rgb colour, std::string_view op) {
+    for (const double part : {colour.red, colour.green, colour.blue}) AppendPdfReal(text_, part / UINT8_MAX);
+    text_ += op;
+}
+
+void PdfPage::WritePath(std::span<const DevicePoint> points) {
+    for (const DevicePoint& p : points) {
+        WriteLengths({p.x, p.y});
+        text_ += &p == points.data() ? "m\n" : "l\n";
+    }
+}
+
+void PdfPage::WriteArea(std::span<const DeviceContour> contours) {
+    for (const DeviceContour& contour : contours) WritePath(contour);
+}
+
+void PdfPage::EndLayerContent() {
+    if (std::exchange(layer_, std::nullopt)) text_ += "EMC\n";
+}
+
+void PdfPage::EndStream() {
+    parts_.contents.push_back(file_.AddStream("", text_));
+    text_.clear();
+}
+
+// A viewer reads the streams of a page as one, so the state carries over.
+void PdfPage::SplitIfLong() {
+    if (text_.size() > LongestStream) EndStream();
+}
+
+}  // namespace zk

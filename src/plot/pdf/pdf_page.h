@@ -1,0 +1,65 @@
+// The content of a PDF page: its operators, and the images that they show.
+#pragma once
+
+#include <set>
+
+#include "platform/printing/page.h"
+#include "plot/pdf/pdf_objects.h"
+
+namespace zk {
+
+inline constexpr double PointsPerInch = 72;
+
+// Whether a viewer can switch the drawing's layers on and off.
+enum class PdfLayering : bool { None, ByLayer };
+
+// The names under which the page's resources must list them.
+std::string PdfImageName(std::size_t index);
+std::string PdfLayerName(int index);
+
+struct PdfPageParts {
+    std::vector<PdfObject> contents;
+    std::vector<PdfObject> images;
+    std::set<int> layers;  // those that have something on them
+};
+
+class PdfPage final : public PagePainter {
+public:
+    PdfPage(PdfObjects& file, int dpi, PdfLayering layering)
+        : file_(file), pointsPerDot_(PointsPerInch / dpi), layering_(layering) {}
+
+    void UsePen(const PagePen& pen) override;
+    void DrawPolyline(std::span<const DevicePoint> points) override;
+    void Fill(std::span<const DeviceContour> contours, Rgb colour) override;
+    void DrawImage(const Image& image, const ImagePlacement& placement) override;
+    void Clipped(std::span<const DeviceContour> contours, FunctionRef<void()> paint) override;
+    void EnterLayer(int index) override;
+
+    PdfPageParts Finish();
+
+private:
+    // What the viewer holds at this point, so that only changes need writing.
+    struct GraphicState {
+        std::optional<PagePen> pen;
+        std::optional<Rgb> fill;
+    };
+
+    void WriteLengths(std::span<const int> dots);
+    void WriteLengths(std::initializer_list<int> dots) { WriteLengths(std::span(dots)); }
+    void WriteColour(Rgb colour, std::string_view op);
+    void WritePath(std::span<const DevicePoint> points);
+    void WriteArea(std::span<const DeviceContour> contours);
+    void EndLayerContent();
+    void EndStream();
+    void SplitIfLong();
+
+    PdfObjects& file_;
+    double pointsPerDot_;
+    PdfLayering layering_;
+    PdfPageParts parts_;
+    std::string text_ = "1 j\n";  // round joins
+    GraphicState state_;
+    std::optional<int> layer_;
+};
+
+}  // namespace zk

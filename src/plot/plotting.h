@@ -1,0 +1,32 @@
+// Plotting a drawing as its settings say.
+//
+//     auto job = RunPlot(AllLayersOn(drawing), LoadDrawingPrinterSettings(drawing, SetupPurpose::Plot));
+//     if (job) job->WritesPdf() ? WritePDFFile(name, job->plot) : EndPrintJob(*job);
+#pragma once
+
+#include "base/files/file_path.h"
+#include "geometry/box.h"
+#include "kernel/search/mode.h"
+#include "plot/print_job.h"
+
+namespace zk {
+
+// Before the plotter menu opens: loads the drawing's setup, and has the user choose a printer if it has none that is
+// usable. `runPrintSetup` shows the dialog, and is false when that is cancelled; so is this.
+[[nodiscard]] bool PreparePlotter(Drawing& drawing, FunctionRef<bool()> runPrintSetup);
+
+TModeRec AllLayersOn(Drawing& drawing);
+
+// What the printable area holds at the plot scale, around the centre of the frame.
+Box PlotWindowOf(Drawing& drawing, const PrintSetupType& setup);
+
+// With Fit, the scale and the place are whatever brings all the entities onto the paper.
+enum class Framing : bool { ToScale, Fit };
+
+// Records the current view of the entities, for the caller to preview, print or write. Tells how long that took.
+Result<PrintJob> RunPlot(const TModeRec& entities, const PrintSetupType& setup, Framing framing = Framing::ToScale);
+
+// All that is on, through the PDF printer and on the drawing's paper, without a question.
+Result<> PlotToPdf(Drawing& drawing, const FilePath& name, Framing framing = Framing::ToScale);
+
+}  // namespace zk

@@ -1,0 +1,165 @@
+#include "plot/record/pen_sorter.h"
+
+#include "base/units/formats.h"
+#include "display/fills/entity_fill.h"
+#include "display/output/picture_sink.h"
+#include "geometry/plan/clip.h"
+#include "geometry/scalar.h"
+#include "kernel/hatches/definition.h"
+#include "kernel/linetypes/line_types.h"
+#include "kernel/polylines/arrow.h"
+#include "plot/record/area_marks.h"
+
+namespace zk {
+namespace {
+
+constexpr int FillsFirstPass = NonPrintingPen - 1;
+constexpr int FillsLastPass = TrueColourPass + 1;
+
+bool IsFilled(const TEntityRec& ent) { return !ent.attributes.empty() && (EntHasImage(ent) || EntHasArrows(ent)); }
+
+bool StartsWithHatch(const DrawPipe& pipe, const TEntityRec& ent) {
+    const auto hatch = pipe.fillsOn && ent.hatched ? GetHatchDefinition(ent) : std::nullopt;
+    return hatch && hatch->kind == THatchDefRec::Associative;
+}
+
+// Bold letters are drawn several times over, and the parts of the other kinds have weights of their own.
+bool PassesOnWeight(const TEntityRec& ent) {
+    using enum EntityKind;
+    return !IsOneOf(ent.kind, Text, AttribText, Marker, Dimension, SymbolRef, XRef);
+}
+
+// A pattern too fine for the printer is none. One that ends in a dash runs on into its first.
+LinePattern Printable(LinePattern pattern) {
+    if (pattern.dashes.size() % 2 != 0) pattern.dashes.push_back(0);
+    if (std::ranges::all_of(pattern.dashes, [](int length) { return length == 0; })) pattern.dashes.clear();
+    return pattern;
+}
+
+double SquaredDistance(DevicePoint a, DevicePoint b) { return std::pow(a.x - b.x, 2) + std::pow(a.y - b.y, 2); }
+
+std::vector<DeviceContour> OnPaper(Tgpc_polygon region, const DeviceMapping& mapping) {
+    region.ClipToBox(mapping.window);
+    std::vector<DeviceContour> contours;
+    for (const Tgpc_polygon::Contour& contour : region.Contours()) {
+        DeviceContour dots;
+        for (const Point p : contour) dots.push_back(mapping.PixelAt(p));
+        dots.erase(std::unique(dots.begin(), dots.end()), dots.end());
+        if (!dots.empty()) contours.push_back(std::move(dots));
+    }
+    return contours;
+}
+
+}  // namespace
+
+std::vector<PlotCommand> PenSorter::TakeCommands() {
+    std::vector<PlotCommand> all;
+    for (auto& [pass, commands] : std::exchange(passes_, {})) std::ranges::move(commands, std::back_inserter(all));
+    return all;
+}
+
+void PenSorter::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMode, Listing) {
+    OpenEntity entity{.kind = ent.kind,
+                      .ink = inks_.Of(ent.colour),
+                      .hatching = StartsWithHatch(pipe, ent),
+                      .fillPass = FillPassOf(ent)};
+    if (pipe.lineWeightsOn && PassesOnWeight(ent)) entity.width = PlotPenWidth(pipe, ent.weight);
+    if (pipe.lineTypesOn && ent.penStyle != SolidWinLineType) {
+        const int period = real_to_int16(options_.lineTypeFactor * ent.penFactor / UnitsPerInch);
+        const TWinLineDesc& type = WinLineTypeOfDrawing(*ent.drawing, ent.penStyle);
+        entity.pattern = patterns_.AddUnique(Printable(ScaledPattern(type, period)));
+    }
+    startsAfresh_ = entity.pattern != nullptr;
+    open_.push_back(entity);
+}
+
+void PenSorter::AddStroke(const Stroke& stroke) {
+    const Ink ink = inks_.Of(stroke.colour);
+    const std::optional<Segment> inside = clip({stroke.from, stroke.to}, options_.mapping.window);
+    if (!ink.Shows() || !inside) return;
+
+    // The line of a true colour is a hairline, whatever its weight.
+    const OpenEntity& entity = open_.back();
+    const int weight = ink.pass == TrueColourPass ? 1 : std::max(stroke.width, entity.hatching ? 1 : entity.width);
+    PlotLineTo(LinesOf(ink, ink.width + weight - 1, entity.hatching ? nullptr : entity.pattern),
+               options_.mapping.PixelAt(inside->from), options_.mapping.PixelAt(inside->to));
+}
+
+void PenSorter::AddArea(FilledArea area, DrawMode) {
+    std::vector<DeviceContour> contours = OnPaper(std::move(area.region), options_.mapping);
+    if (contours.empty()) return;
+    area.outline ? AddOutlinedShape(area, contours) : AddFill(area, std::move(contours));
+}
+
+// The backdrop of a paragraph comes first whatever the table says, or it could hide its own letters.
+std::optional<int> PenSorter::FillPassOf(const TEntityRec& ent) const {
+    const OpenEntity& owner = open_.back();
+    if (owner.fillPass || !IsFilled(ent)) return owner.fillPass;
+    if (options_.fillOrder == FillPlotOrder::First || IsTextObjectKind(owner.kind)) return FillsFirstPass;
+    return options_.fillOrder == FillPlotOrder::Last ? std::optional(FillsLastPass) : std::nullopt;
+}
+
+std::vector<PlotCommand>& PenSorter::PassOf(const Ink& ink) {
+    return passes_[open_.back().fillPass.value_or(ink.pass)];
+}
+
+PlotLines& PenSorter::LinesOf(const Ink& ink, int width, const LinePattern* pattern) {
+    PagePen pen{ink.line, width};
+    if (pattern) pen = {ink.line, width, pattern->cap, pattern->dashes};
+
+    std::vector<PlotCommand>& pass = PassOf(ink);
+    if (!pass.empty() && pass.back().layer == layer_ && pass.back().clip.empty()) {
+        if (auto* last = std::get_if<PlotLines>(&pass.back().mark); last && last->pen == pen) return *last;
+    }
+    pass.push_back({PlotLines{std::move(pen)}, layer_});
+    return std::get<PlotLines>(pass.back().mark);
+}
+
+void PenSorter::PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to) {
+    if (!std::exchange(startsAfresh_, false) && options_.joining != Joining::Never && !lines.points.empty()) {
+        const DevicePoint pen = lines.points.back();
+        if (options_.joining == Joining::FromNearerEnd && SquaredDistance(pen, from) > SquaredDistance(pen, to)) {
+            std::swap(from, to);
+        }
+        if (pen == from) {
+            if (pen != to) lines.points.push_back(to);
+            return;
+        }
+    }
+    lines.starts.push_back(lines.points.size());
+    lines.points.insert(lines.points.end(), {from, to});
+}
+
+// It goes with the pen of its entity, whatever its own colours are.
+void PenSorter::AddFill(const FilledArea& area, std::vector<DeviceContour> contours) {
+    const Ink& owner = open_.back().ink;
+    if (!owner.Shows()) return;
+
+    std::vector<PlotCommand>& pass = PassOf(owner);
+    if (area.paintImage) {
+        if (auto image = ImageOf(area, options_.mapping)) pass.push_back({*std::move(image), layer_, contours});
+        return;
+    }
+    pass.push_back({PlotFill{inks_.Of(area.fillColour).fill, contours}, layer_});
+    if (!area.brush || area.brush->pattern == BrushPattern::Solid) return;
+    PlotLines lines = PatternLines(area.brush->pattern, inks_.Of(area.lineColour).fill, contours, options_.dpi);
+    pass.push_back({std::move(lines), layer_, std::move(contours)});
+}
+
+// A letter or an arrowhead is part of the line work, and takes the colour of its pen throughout. The pen's width would
+// clog a letter, unless that has an outline in a colour of its own.
+void PenSorter::AddOutlinedShape(const FilledArea& area, const std::vector<DeviceContour>& contours) {
+    const Ink edge = inks_.Of(area.lineColour);
+    if (!edge.Shows()) return;
+    PassOf(edge).push_back({PlotFill{inks_.Of(area.fillColour).line, contours}, layer_});
+    if (IsTextKind(open_.back().kind) && area.fillColour == area.lineColour) return;
+
+    PlotLines& lines = LinesOf(edge, edge.width, nullptr);
+    for (const DeviceContour& contour : contours) {
+        lines.starts.push_back(lines.points.size());
+        lines.points.insert(lines.points.end(), contour.begin(), contour.end());
+        lines.points.push_back(contour.front());
+    }
+}
+
+}  // namespace zk

@@ -1,0 +1,67 @@
+// The output target of a plot. It sorts what it is given by pen, so that one walk of the drawing serves all pens.
+#pragma once
+
+#include <map>
+
+#include "display/output/line_patterns.h"
+#include "display/output/picture_output.h"
+#include "kernel/records/entity_kind.h"
+#include "plot/pens/inks.h"
+#include "plot/record/recorded_plot.h"
+
+namespace zk {
+
+// How strokes that meet become one line. Turning them round spares a pen plotter some travel.
+enum class Joining { Never, AsGiven, FromNearerEnd };
+
+struct PenSorterOptions {
+    DeviceMapping mapping;  // nothing is kept of what lies outside its window
+    int dpi = 600;
+    FillPlotOrder fillOrder = FillPlotOrder::First;
+    Joining joining = Joining::AsGiven;
+    double lineTypeFactor = 100;  // the period in dots of a pen line type whose factor is one inch
+};
+
+class PenSorter final : public PictureOutput {
+public:
+    PenSorter(const Inks& inks, const PenSorterOptions& options) : inks_(inks), options_(options) {}
+
+    void AnnounceLayer(int index) { layer_ = index; }
+
+    // All passes, one after the other.
+    std::vector<PlotCommand> TakeCommands();
+
+    void BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, DrawMode, Listing) override;
+    void EndEntity() override { open_.pop_back(); }
+    void CloseHatch() override { open_.back().hatching = false; }
+    void AddStroke(const Stroke& stroke) override;
+    void AddArea(FilledArea area, DrawMode) override;
+    bool Prints(int colour) const override { return inks_.Of(colour).prints; }
+
+private:
+    struct OpenEntity {
+        EntityKind kind{};
+        Ink ink;
+        int width = 1;  // of its weight, which the strokes of its arcs do not carry
+        const LinePattern* pattern = nullptr;
+        bool hatching = false;        // its hatch comes first, and has neither of those
+        std::optional<int> fillPass;  // in place of its pens, when it is filled or a part of what is
+    };
+
+    std::optional<int> FillPassOf(const TEntityRec& ent) const;
+    std::vector<PlotCommand>& PassOf(const Ink& ink);
+    PlotLines& LinesOf(const Ink& ink, int width, const LinePattern* pattern);
+    void PlotLineTo(PlotLines& lines, DevicePoint from, DevicePoint to);
+    void AddFill(const FilledArea& area, std::vector<DeviceContour> contours);
+    void AddOutlinedShape(const FilledArea& area, const std::vector<DeviceContour>& contours);
+
+    const Inks& inks_;
+    PenSorterOptions options_;
+    std::map<int, std::vector<PlotCommand>> passes_;
+    std::vector<OpenEntity> open_{1};  // the outermost stands for the drawing
+    TWinLineList patterns_;
+    int layer_ = 0;
+    bool startsAfresh_ = false;  // a pattern does not run on from the entity before
+};
+
+}  // namespace zk

@@ -1,0 +1,110 @@
+#include "plot/record/plot_by_pens.h"
+
+#include <unordered_map>
+
+#include "base/settings/program_ini.h"
+#include "base/units/formats.h"
+#include "display/dispatch/draw_ent.h"
+#include "display/drawers/reference_drawers.h"
+#include "display/output/picture_sink.h"
+#include "geometry/space/transforms.h"
+#include "kernel/drawing.h"
+#include "kernel/layers/layers.h"
+#include "kernel/layers/names.h"
+#include "kernel/layers/view_limits.h"
+#include "kernel/search/search.h"
+#include "kernel/undo/journal.h"
+#include "kernel/vars/drawing_vars.h"
+#include "plot/record/pen_sorter.h"
+
+namespace zk {
+namespace {
+
+// What is measured in pixels on the screen takes these on paper, so that no plot depends on the zoom or the monitor.
+constexpr double PixelsPerInch = 96;
+constexpr double CurveFineness = 2;
+
+// Its window is only as much as the printable area holds.
+DeviceMapping MappingOf(const PlotByPensArgs& args, const RecordedPlot& plot) {
+    const double dotsPerUnit = static_cast<double>(plot.dpi) / UnitsPerInch;
+    const DeviceRect area = plot.printable;
+    const Point corner = args.paper.min * dotsPerUnit + Point{double(area.left), double(area.bottom)};
+    const Point size = args.paper.Size() * (dotsPerUnit * args.checkPlotFactor);
+
+    DeviceMapping mapping{args.window, area, size.x / args.window.Size().x, size.y / args.window.Size().y};
+    mapping.offsetX = corner.x - args.window.min.x * mapping.scaleX;
+    mapping.offsetY = corner.y - args.window.min.y * mapping.scaleY;
+    const Point far = mapping.DeviceToWorld({double(area.right), double(area.top)});
+    mapping.window.max = {std::min(args.window.max.x, far.x), std::min(args.window.max.y, far.y)};
+    return mapping;
+}
+
+Joining JoiningFromIni() {
+    if (Read_Ini_Bool("Printer", "Optimized Draw", true)) return Joining::AsGiven;
+    return Read_Ini_Bool("General", "PlotMoveOptimize", true) ? Joining::FromNearerEnd : Joining::Never;
+}
+
+// Pen line types follow the drawing's line spacing, and the length that an inch of paper stands for.
+double LineTypeFactor(const TDrawingVars& vars, double unitsPerPaperInch) {
+    constexpr double PlotterStepsPerInch = 1016;
+    return vars.style.spacing * UnitsPerInch / 100 * unitsPerPaperInch / PlotterStepsPerInch;
+}
+
+// A weight looks as it does on a screen that shows the sheet at its true size.
+DrawPipe PlotPipe(Drawing& drawing, const DeviceMapping& mapping, double unitsPerPaperInch) {
+    DrawPipe pipe = pipe_initplot(drawing, PlotWindow::Extents);
+    pipe.deviceScale = mapping.scaleX;
+    pipe.view.pixelSize = mapping.PixelSize();
+    pipe.view.scale = PixelsPerInch / unitsPerPaperInch;
+    pipe.strokeOffset = unitsPerPaperInch / PixelsPerInch / 2;
+    pipe.divisionFactor *= CurveFineness;
+    pipe.refBoxPixels = 0;
+    return pipe;
+}
+
+// Where the layers that the view shows stand in the plot's list.
+std::unordered_map<lgl_addr, int> ListLayers(Drawing& drawing, RecordedPlot& plot) {
+    std::unordered_map<lgl_addr, int> places;
+    plot.layers.clear();
+    for (const TLayerRec& layer : Layers(drawing)) {
+        if (LayerShownInViews(drawing, layer)) places[layer.addr] = std::ssize(plot.layers);
+        plot.layers.push_back(GetFullLayerName(layer));
+    }
+    return places;
+}
+
+}  // namespace
+
+bool PlotByPens(const PlotByPensArgs& args, const PenTable& table, RecordedPlot& plot) {
+    Drawing& drawing = *args.search.drawing;
+    const DeviceMapping mapping = MappingOf(args, plot);
+    const double unitsPerPaperInch = args.window.Size().x / args.paper.Size().x * UnitsPerInch;
+    const Inks inks(table, plot.dpi, args.checkPlotFactor);
+    PenSorter sorter(inks, {mapping, plot.dpi, table.fillOrder, JoiningFromIni(),
+                            LineTypeFactor(drawing.Vars(), unitsPerPaperInch) * args.checkPlotFactor});
+
+    const ScopedDrawing current(drawing);
+    const Unrecorded pause(drawing);
+    const Redirection redirection(drawing, sorter);
+    const Override inOneWalk(ImagesWithVectors(), true);
+    const Override scale(drawing.Vars().view.scaleIndex, args.scaleIndex);
+    const PlotTransform turn{setrot_about(args.centre, Axis::Z, args.angle),
+                             setrot_about(args.centre, Axis::Z, -args.angle)};
+    const Override plotting(drawing.Get<PlotState>(), {true, turn, mapping.window});
+
+    DrawPipe pipe = PlotPipe(drawing, mapping, unitsPerPaperInch);
+    const std::unordered_map<lgl_addr, int> layers = ListLayers(drawing, plot);
+    for (const TEntityRec& ent : Entities(args.search)) {
+        const auto layer = layers.find(ent.layer);
+        if (layer == layers.end()) continue;
+        sorter.AnnounceLayer(layer->second);
+        draw_ent({pipe, DrawMode::Draw, pipe.view.matrices.entity, StyledSink()}, ent);
+        if (!pipe.Stopped()) pipe.breakCode = BreakRequested();
+        if (pipe.Stopped()) break;
+    }
+    ForgetLayerLimits(drawing);
+    std::ranges::move(sorter.TakeCommands(), std::back_inserter(plot.commands));
+    return !pipe.Stopped();
+}
+
+}  // namespace zk

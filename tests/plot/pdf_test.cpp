@@ -1,0 +1,200 @@
+// Plots as a ruler and a viewer find them.
+#include <gmock/gmock.h>
+
+#include "geometry/plan/distance.h"
+#include "kernel/colors/rgb.h"
+#include "kernel/entities/entities.h"
+#include "kernel/layers/layers.h"
+#include "kernel/layers/names.h"
+#include "kernel/support/sketch.h"
+#include "kernel/vars/drawing_vars.h"
+#include "plot/pdf/pdf_file.h"
+#include "plot/pens/drawing_pens.h"
+#include "plot/plotting.h"
+#include "plot/setup/drawing_setup.h"
+#include "plot/support/plot_test.h"
+#include "support/failing_files.h"
+#include "text/support/gallery_drawing.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+constexpr int QuarterInchScale = 10;
+constexpr int OneToFifty = 11;
+constexpr Point Middle{396, 306};  // of the first paper
+constexpr Rgb Red{255, 0, 0};
+
+class Pdf : public PlotTest {
+protected:
+    PdfPicture Plotted(Box part, int pixelsPerPoint, Framing framing = Framing::ToScale) {
+        EXPECT_TRUE(PlotToPdf(drawing, file, framing));
+        return {file, part, pixelsPerPoint};
+    }
+    std::string Run(const std::string& program) const { return OutputOf(program + " '" + file.native() + "'"); }
+
+    FilePath file = Path() / "sheet.pdf";
+};
+
+TEST_F(Pdf, IsToScale) {
+    const std::tuple<int, double, double> cases[] = {{QuarterInchScale, 120, 180}, {OneToFifty, 1000 / 25.4, 56.7}};
+    for (const auto& [scale, inches, points] : cases) {
+        TestDrawing fresh;
+        fresh->Vars().lists = Vars().lists;
+        fresh->Vars().plot.scaleIndex = scale;
+        AddInkedLine({0, 0}, {inches, 0});
+        ASSERT_TRUE(PlotToPdf(fresh, file));
+
+        const Box ink = PdfPicture(file, {Middle - Point{5, 5}, Middle + Point{200, 5}}, 20).Inked();
+        EXPECT_NEAR(ink.Size().x - ink.Size().y, points, 0.25);  // without its round ends
+        EXPECT_NEAR(ink.min.x + ink.Size().y / 2, Middle.x, 0.25);
+    }
+    EXPECT_THAT(Run("pdfinfo"), HasSubstr("792 x 612 pts"));
+}
+
+TEST_F(Pdf, AnLStaysUprightOnEveryLayoutAndTurnsOnlyWithThePlotAngle) {
+    AddInkedLine({0, 0}, {0, 48});
+    AddInkedLine({0, 0}, {24, 0});
+    const auto expectInk = [&](Point middle, Point low, Point high) {
+        const PdfPicture picture = Plotted({middle - Point{90, 90}, middle + Point{90, 90}}, 4);
+        EXPECT_LT(distance2(picture.Inked().min, middle + low), 1);
+        EXPECT_LT(distance2(picture.Inked().max, middle + high), 1);
+    };
+    expectInk(Middle, {0, -72}, {36, 0});
+
+    CommitPrintSetup(drawing, {.printer = {.deviceRotated = true}});
+    expectInk(Middle, {0, -72}, {36, 0});
+
+    CommitPrintSetup(drawing, {.layoutRotated = true});
+    expectInk({306, 396}, {0, -72}, {36, 0});
+
+    Vars().plot.rotated = true;
+    Vars().plot.rotation = HalfPi;
+    expectInk({306, 396}, {-72, -36}, {0, 0});
+}
+
+TEST_F(Pdf, WidthsColoursAndOrderFollowThePenTable) {
+    PenTable table;
+    table.pens[0] = {2.54, 100, Black};
+    table.pens[1] = {1.27, 100, Red};
+    table.penOfColour[4 - 1] = 2;
+    ASSERT_TRUE(SavePenFile(Path() / "own.DPF", table));
+    SetDrawingPenTable(drawing, Path() / "own.DPF");
+    AddInkedLine({-12, 0}, {12, 0}, 4);
+    AddInkedLine({0, -12}, {0, 12}, 1);
+
+    const PdfPicture picture = Plotted({Middle - Point{30, 30}, Middle + Point{30, 30}}, 10);
+    EXPECT_EQ(picture.At(Middle.x, Middle.y), Red);  // the later pen, although the earlier line
+    EXPECT_EQ(picture.At(Middle.x, Middle.y + 3), Black);
+    EXPECT_NEAR(picture.Inked().Size().x, 36 + 3.6, 0.25);
+    EXPECT_NEAR(picture.Inked().Size().y, 36 + 7.2, 0.25);
+}
+
+TEST_F(Pdf, FitsTheExtentsOnThePaperOfAnotherPrinter) {
+    AddInkedLine({9000, 9000}, {19000, 10000});
+    CommitPrintSetup(drawing, {.printer = {"Laser"}});
+    const Box ink = Plotted({{}, {842, 595}}, 2, Framing::Fit).Inked();
+    EXPECT_THAT(Run("pdfinfo"), HasSubstr("842 x 595 pts"));
+    EXPECT_NEAR(ink.Size().x, 800, 2);
+    EXPECT_LT(distance2(ink.Centre(), {421, 297.5}), 1);
+}
+
+TEST_F(Pdf, LayersThatShowSomethingBecomeOptionalContent) {
+    const auto layer = [&](std::string_view name) {
+        const lgl_addr address = AddLayer();
+        StoreLayerNameAt(drawing, address, name);
+        return address;
+    };
+    AddLine(1, layer("Walls (new"));
+    AddLine(2, layer("Caf\xE9 \x80"));
+    layer("Unused");
+    ASSERT_TRUE(PlotToPdf(drawing, file));
+    Run("qpdf --check");
+    EXPECT_THAT(Run("qpdf --json"), AllOf(HasSubstr("/OCProperties"), HasSubstr("u:Walls (new"),
+                                          HasSubstr("u:Caf\u00E9 \u20AC"), Not(HasSubstr("Unused"))));
+
+    ASSERT_TRUE(WritePDFFile(file, RunPlot(AllLayersOn(drawing), {})->plot, PdfLayering::None));
+    EXPECT_THAT(Run("qpdf --json"), Not(HasSubstr("/OC")));
+}
+
+TEST_F(Pdf, APenOutlastsAClipAndTheEndOfAStream) {
+    const auto line = [](Rgb colour, int y) { return PlotLines{{colour, 4}, {{0, y}, {40, y}}, {0}}; };
+    PlotLines many{{Red, 4}};
+    for (std::uint32_t i = 0; i < 250'000; ++i) {
+        many.starts.push_back(2 * i);
+        many.points.insert(many.points.end(), {{900, 900}, {901, 900}});
+    }
+    const RecordedPlot plot{
+        72,
+        {0, 0, 40, 40},
+        {},
+        {"A"},
+        {{line(Black, 30)}, {line(Red, 20), 0, {{{0, 0}, {20, 0}, {20, 40}, {0, 40}}}}, {many}, {line(Red, 10)}}};
+    ASSERT_TRUE(WritePDFFile(file, plot));
+    Run("qpdf --check");
+
+    const PdfPicture picture(file, {{}, {40, 40}}, 1);
+    EXPECT_EQ(picture.At(10, 20), Red);
+    EXPECT_EQ(picture.At(30, 20), White);
+    EXPECT_EQ(picture.At(30, 30), Red);
+}
+
+TEST_F(Pdf, AFailedWriteLeavesTheOldFile) {
+    Write("sheet.pdf", "old");
+    const RecordedPlot plot{72, {0, 0, 40, 40}};
+    for (int n = 1;; ++n) {
+        if (const FailingFiles files(n); WritePDFFile(file, plot)) break;
+        EXPECT_EQ(Read("sheet.pdf"), "old");
+    }
+    Run("qpdf --check");
+}
+
+TEST(PdfReals, HaveNoExponentAndNoIdleDigits) {
+    std::string text;
+    for (const double value : {1.0, 0.5, -12.05, 1e-7, -1e-7, 3e7, 0.0039}) AppendPdfReal(text, value);
+    EXPECT_EQ(text, "1 0.5 -12.05 0 0 30000000 0.004 ");
+}
+
+using PlottedGallery = GalleryTest;
+
+TEST_F(PlottedGallery, AParagraphIsNeverHiddenByItsBackdrop) {
+    const TEntityRec note = AddParagraph(EntityKind::PlainText, "Note", {}, [](TZKRTFText& text) {
+        text.Parameters().frame = text.Parameters().frameFilled = true;
+        text.Parameters().frameStyle.colour = 9;
+    });
+    TModeRec alone = mode_init(drawing);
+    ModeSetSingleEntity(alone, note);
+    ASSERT_TRUE(SavePenFile(GetDrawingPenTable(drawing), {.fillOrder = FillPlotOrder::Last}));
+    const std::vector<PlotCommand> commands = RunPlot(alone, {}, Framing::Fit)->plot.commands;
+    ASSERT_THAT(commands, SizeIs(Gt(1)));
+    EXPECT_TRUE(std::holds_alternative<PlotFill>(commands.front().mark));
+}
+
+TEST_F(PlottedGallery, IsSoundAndTheSameInThePreview) {
+    const FilePath file = folder / "gallery.pdf";
+    const Result<PrintJob> job = RunPlot(AllLayersOn(drawing), {}, Framing::Fit);
+    ASSERT_TRUE(job && WritePDFFile(file, job->plot));
+    OutputOf("qpdf --check '" + file.native() + "'");
+
+    constexpr int Tile = 18;  // points
+    const PdfPicture paper(file, {{}, {792, 612}}, 2);
+    const Image preview = job->plot.Render(job->plot.sheet, {2 * 792, 2 * 612});
+    int inkedTiles = 0;
+    for (int left = 0; left < 792; left += Tile) {
+        for (int top = 0; top < 612; top += Tile) {
+            double onPaper = 0, inPreview = 0;
+            for (int i = 0; i < 4 * Tile * Tile; ++i) {
+                const int x = 2 * left + i % (2 * Tile), y = 2 * top + i / (2 * Tile);
+                onPaper += Luminance(paper.At(x / 2.0, y / 2.0)) / (4 * Tile * Tile);
+                inPreview += Luminance(ToRgb(preview.At(x, y))) / (4 * Tile * Tile);
+            }
+            EXPECT_NEAR(onPaper, inPreview, 25) << left << ", " << top;
+            inkedTiles += onPaper < 250;
+        }
+    }
+    EXPECT_GT(inkedTiles, std::ssize(items));
+}
+
+}  // namespace
+}  // namespace zk::test

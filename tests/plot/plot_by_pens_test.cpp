@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "base/settings/program_ini.h"
+#include "base/text/lines.h"
+#include "kernel/attributes/attributes.h"
+#include "kernel/colors/palette.h"
+#include "kernel/entities/entities.h"
+#include "kernel/fills/fill.h"
+#include "kernel/support/figures.h"
+#include "kernel/support/sketch.h"
+#include "kernel/vars/drawing_vars.h"
+#include "platform/break_poll.h"
+#include "plot/pens/drawing_pens.h"
+#include "plot/plotting.h"
+#include "plot/support/plot_test.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+constexpr int AFill = 0;
+
+class Plotting : public PlotTest {
+protected:
+    // Colour n is on pen n, which is n tenths of an inch wide.
+    Plotting() {
+        for (int n = 1; n <= 3; ++n) {
+            table.pens[n - 1].width = 2.54 * n;
+            table.penOfColour[n - 1] = n;
+        }
+        SetDrawingPenTable(drawing, Path() / "own.DPF");
+    }
+
+    RecordedPlot Record(const PrintSetupType& setup = {}) {
+        EXPECT_TRUE(SavePenFile(Path() / "own.DPF", table));
+        return RunPlot(AllLayersOn(drawing), setup)->plot;
+    }
+
+    // The widths of the pens in the order in which they are used.
+    std::vector<int> Order() {
+        std::vector<int> widths;
+        for (const PlotCommand& command : Record().commands) {
+            const auto* lines = std::get_if<PlotLines>(&command.mark);
+            widths.push_back(lines ? lines->pen.width : AFill);
+        }
+        return widths;
+    }
+
+    PlotLines FirstLines(const PrintSetupType& setup = {}) {
+        return std::get<PlotLines>(Record(setup).commands.at(0).mark);
+    }
+
+    PenTable table;
+};
+
+TEST_F(Plotting, GoesPenByPenEvenThroughSymbolsAndEndsWithTrueColours) {
+    AddInkedLine({0, 0}, {9, 0}, RGBtoZDRKRGB({1, 2, 3}));
+    const TSymbolRec door = SymbolWith("Door", {LineFigure({0, 0}, {99, 9}), LineFigure({0, 0}, {9, 99})});
+    TEntityRec leaf = *ent_get(door.entities.first);
+    leaf.colour = 3;
+    ent_update(leaf);
+    Added(ReferenceTo(door));
+    AddInkedLine({0, 0}, {9, 0}, 2);
+    EXPECT_THAT(Order(), ElementsAre(60, 120, 180, 1));
+
+    table.penOfColour[2 - 1] = NonPrintingPen;
+    table.penOfColour[3 - 1] = 999;
+    EXPECT_THAT(Order(), ElementsAre(60, 60, 1));
+
+    table.penOfColour.fill(NonPrintingPen);
+    EXPECT_THAT(Order(), Contains(6));
+}
+
+TEST_F(Plotting, PutsFillsWhereTheTableSays) {
+    AddInkedLine({0, 0}, {9, 0}, 3);
+    TEntityRec room = AddPolygon({{0, 0}, {320, 0}, {320, 320}});
+    room.colour = 2;
+    TAttribRec fill = InitSolidFillAttribute(drawing, 5, FillPattern::Solid, 5);
+    fill.visible = true;
+    ASSERT_TRUE(SetEntityFill(room, fill));
+    AddInkedLine({0, 0}, {9, 0}, 1);
+
+    EXPECT_THAT(Order(), ElementsAre(AFill, 120, 60, 180));
+    table.fillOrder = FillPlotOrder::Last;
+    EXPECT_THAT(Order(), ElementsAre(60, 180, AFill, 120));
+    table.fillOrder = FillPlotOrder::WithTheirPens;
+    EXPECT_THAT(Order(), ElementsAre(60, AFill, 120, 180));
+}
+
+TEST_F(Plotting, GivesLinesAndArcsTheSameWeightAtAnyZoom) {
+    Vars().display.weights = true;
+    for (TEntityRec ent : {Added(LineFigure({0, 0}, {99, 0})), Added(ArcFigure({{0, 0}, 500}, {0, Pi}))}) {
+        ent.weight = 3;
+        ent_update(ent);
+    }
+    EXPECT_THAT(Order(), ElementsAre(72));
+    Vars().view.zoom *= 40;
+    EXPECT_THAT(Order(), ElementsAre(72));
+}
+
+TEST_F(Plotting, KeepsWithinTheMarginsAndShrinksACheckPlotTowardsTheirCorner) {
+    AddInkedLine({-9000, 0}, {9000, 0});
+    EXPECT_THAT(FirstLines({.printer = {"Laser"}}).points, ElementsAre(DevicePoint{59, 1240}, DevicePoint{3449, 1240}));
+
+    const PlotLines half = FirstLines({.checkPlot = CheckPlot::ByFactor, .factorPercent = 50});
+    EXPECT_THAT(half.points, ElementsAre(DevicePoint{0, 1275}, DevicePoint{3300, 1275}));
+    EXPECT_EQ(half.pen.width, 30);
+}
+
+TEST_F(Plotting, TurnsStrokesRoundOnlyForAPlotterThatDrawsThemOneByOne) {
+    AddInkedLine({5, 5}, {10, 5});
+    AddInkedLine({20, 5}, {10, 5});
+    EXPECT_THAT(FirstLines().starts, SizeIs(2));
+    Write_Ini_Bool("Printer", "Optimized Draw", false);
+    EXPECT_THAT(FirstLines().starts, SizeIs(1));
+    Write_Ini_Bool("General", "PlotMoveOptimize", false);
+    EXPECT_THAT(FirstLines().starts, SizeIs(2));
+}
+
+TEST_F(Plotting, PrefersThePenTableOfTheScale) {
+    AddInkedLine({0, 0}, {9, 0});
+    AddAtrToChain(*drawing, TextAttrib("ZK-PLTSCL10", "Default.DPF"));
+    EXPECT_EQ(FirstLines().pen, (PagePen{Black, 6}));
+}
+
+TEST_F(Plotting, AnInterruptedPlotWritesNoFile) {
+    AddInkedLine({0, 0}, {9, 0});
+    BreakSource::Time now;
+    const BreakSource user([] { return Break::Interrupt; }, [&] { return now += std::chrono::seconds(1); });
+    EXPECT_FALSE(PlotToPdf(drawing, Path() / "part.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(Path() / "part.pdf"));
+    EXPECT_THAT(GetErrLineText(), HasSubstr("interrupted"));
+}
+
+TEST_F(Plotting, TellsThePrinterHowTheSheetLiesAndReportsARefusal) {
+    for (const auto& [device, layout, turned] :
+         {std::tuple(false, false, true), {true, false, false}, {false, true, false}}) {
+        ASSERT_TRUE(EndPrintJob(*StartPrintJob({.printer = {"laser", 1, device}, .layoutRotated = layout}, "plan")));
+        EXPECT_THAT(spooler.tickets.back(), FieldsAre("Laser", "plan", PaperSize{2970, 4200}, 300, device, turned, 1));
+    }
+    spooler.takesJobs = false;
+    EXPECT_THAT(EndPrintJob(*StartPrintJob({.printer = {"Laser"}}, "")).error().text, HasSubstr("Laser"));
+    spooler.printer.ready = false;
+    EXPECT_FALSE(StartPrintJob({.printer = {"Laser"}}, ""));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -2,19 +2,27 @@
 
 #include "arch/lines/line_entity.h"
 #include "arch/lines/messages.h"
+#include "base/settings/program_ini.h"
 #include "engine/command_flags.h"
+#include "engine/cursor/anchored_drags.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/drags/object_drags.h"
+#include "geometry/angles.h"
 #include "geometry/plan/distance.h"
 #include "kernel/entities/groups.h"
+#include "kernel/layers/layers.h"
+#include "kernel/messages.h"
 #include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
 namespace {
 
-const TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
+TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
 bool InPlanView() { return Vars().view.projection == ProjectionKind::Plan; }
+
+bool TogglesLastOneRun() { return Read_Ini_Bool("General", "Temporary Wall Toggles", true); }
 
 }  // namespace
 
@@ -26,8 +34,16 @@ Next DrawLinesWallsState::Prompt() {
         EndRun();
         return Next::Return();
     }
+    if (to_) return AskSide();
+
     ShowPrompt();
-    if (from_) SetRubberLine(*from_);
+    if (walls_) {
+        ShowWallDrag();
+    } else if (from_) {
+        SetRubberLine(*from_);
+    } else if (DrawsWallObjects()) {
+        SaveToggles();
+    }
 
     const TGetPointArgs question{.ownKeys = args_.ownKeys, .returnAfterGlobalKey = true};
     return Ask(StateId::GetPoint, question, [this](const TGetPointArgs& answer) -> std::optional<Next> {
@@ -43,6 +59,12 @@ void DrawLinesWallsState::ShowPrompt() const {
     wrtmsgi(from_ ? msg::NextPointOfLine : InPlanView() ? msg::FirstPointOfLine : msg::ChooseCommand);
 }
 
+// The wall that the next click would add follows the cursor from the end of the last one.
+void DrawLinesWallsState::ShowWallDrag() {
+    Rubber().anchor = walls_->LastPoint();
+    SetDrag<ObjectDrag>(walls_->Record());
+}
+
 bool DrawLinesWallsState::ModeHasChanged() const {
     return Vars().walls.mode != mode_ || Vars().walls.objects != objectWalls_;
 }
@@ -53,14 +75,18 @@ std::optional<Next> DrawLinesWallsState::OnKey(Key key) {
     if (!callers) return std::nullopt;
 
     if (drawing) EndRun();
-    if (drawing && key == Key::ShiftF10) return std::nullopt;
+    if (drawing && key == Key::ShiftF10) {
+        RestoreToggles();
+        return std::nullopt;
+    }
     args_.key = key;
     return Next::Return();
 }
 
 void DrawLinesWallsState::OnPoint(Point point) {
+    if (DrawsWallObjects()) return OnWallPoint(point);
     if (!InPlanView()) return wrterri(msg::LinesNeedPlan);
-    if (mode_ == DrawingMode::Walls) return NotAvailable("Drawing walls");
+    if (mode_ == DrawingMode::Walls) return NotAvailable("Drawing line walls");
     if (from_) return ContinueRun(point);
     from_ = point;
 }
@@ -73,8 +99,81 @@ void DrawLinesWallsState::ContinueRun(Point to) {
     from_ = to;
 }
 
+void DrawLinesWallsState::OnWallPoint(Point point) {
+    if (!from_) {
+        if (!CurrentLayerUnlocked()) return wrterri(msg::LayerLocked);
+        if (!InPlanView()) return wrterri(msg::LinesNeedPlan);
+        StopGroupOnLayer(Vars().layers.current);
+        from_ = point;
+        fromToggles_ = CurrentWallToggles(CurrentDrawing());
+        return;
+    }
+    if (!InPlanView()) return wrterri(msg::LinesNeedPlan);
+    if (samepnt2(*from_, point, Fuzz)) return;
+
+    if (!walls_) {
+        to_ = point;
+        toToggles_ = CurrentWallToggles(CurrentDrawing());
+        return;
+    }
+    if (walls_->Continue(point, CurrentWallToggles(CurrentDrawing()))) CloseSegment(msg::WallStep);
+    from_ = walls_->LastPoint();
+}
+
+Next DrawLinesWallsState::AskSide() {
+    caller_.RestoreMenu();
+    WallRun probe(CurrentDrawing());
+    wrtmsgi(probe.StyleJustification() == WallJustification::LastLine ? msg::ClickSideOfFirstLine
+                                                                      : msg::ClickSideOfWall);
+    ClearRubberBand();
+    Rubber().anchor = *to_;
+    SetDrag<SideArrowDrag>(angle(*from_, *to_) + Pi / 2);
+
+    const TGetPointArgs question{.ownKeys = args_.ownKeys, .returnAfterGlobalKey = true};
+    return Ask(StateId::GetPoint, question, [this](const TGetPointArgs& answer) -> std::optional<Next> {
+        if (answer.key) return OnSideKey(*answer.key);
+        OnSide(answer.point);
+        return std::nullopt;
+    });
+}
+
+std::optional<Next> DrawLinesWallsState::OnSideKey(Key key) {
+    if (!FnKeyConv(key)) return std::nullopt;
+    RestoreToggles();
+    EndRun();
+    if (key == Key::ShiftF10) return std::nullopt;
+    args_.key = key;
+    return Next::Return();
+}
+
+void DrawLinesWallsState::OnSide(Point side) {
+    const Point to = *std::exchange(to_, std::nullopt);
+    walls_ = std::make_unique<WallRun>(CurrentDrawing());
+    const WallSide wallSide = SideOfWall(*from_, to, side, walls_->StyleJustification());
+    if (walls_->Begin(*from_, fromToggles_, to, toToggles_, wallSide)) CloseSegment(msg::WallStep);
+    from_ = walls_->LastPoint();
+}
+
+void DrawLinesWallsState::CloseSegment(Msg label) {
+    GetUndoBuf().SetStopLabel(GetMsg(label));
+    GetUndoBuf().ForceStopPoint();
+}
+
+void DrawLinesWallsState::SaveToggles() {
+    if (TogglesLastOneRun()) savedToggles_ = Vars().objects;
+}
+
+void DrawLinesWallsState::RestoreToggles() {
+    if (!savedToggles_) return;
+    TObjectDefaultsRec& toggles = Vars().objects;
+    toggles.joinWalls = savedToggles_->joinWalls;
+    toggles.capWalls = savedToggles_->capWalls;
+}
+
 void DrawLinesWallsState::EndRun() {
     from_.reset();
+    to_.reset();
+    walls_.reset();
     StopGroupOnLayer(Vars().layers.current);
 }
 

@@ -1,6 +1,10 @@
-// The state behind AskKey: under the caller's menu, clicks draw a run of lines until a function key is pressed.
+// The state behind AskKey: under the caller's menu, clicks draw a run of lines or walls until a function key is
+// pressed.
 #pragma once
 
+#include <memory>
+
+#include "arch/walls/wall_run.h"
 #include "engine/menu/saved_prompt.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_point.h"
@@ -16,18 +20,33 @@ private:
     Next Prompt() override;
     void Leave() override { EndRun(); }
 
+    Next AskSide();
     std::optional<Next> OnKey(Key key);
+    std::optional<Next> OnSideKey(Key key);
     void OnPoint(Point point);
+    void OnWallPoint(Point point);
+    void OnSide(Point side);
     void ContinueRun(Point to);
     void EndRun();
     void ShowPrompt() const;
     bool ModeHasChanged() const;
+    bool DrawsWallObjects() const { return mode_ == DrawingMode::Walls && objectWalls_; }
+    void ShowWallDrag();
+    void CloseSegment(Msg label);
+
+    // The join and cap toggles that are changed during a run of walls may count for that run only.
+    void SaveToggles();
+    void RestoreToggles();
 
     GetEscArgs& args_;
     const SavedPrompt caller_;
     const DrawingMode mode_;
     const bool objectWalls_;
     std::optional<Point> from_;  // where the next segment of the run begins
+    std::optional<Point> to_;    // of a first wall segment, while its side is asked for
+    TWallPointDataObject fromToggles_, toToggles_;
+    std::optional<TObjectDefaultsRec> savedToggles_;
+    std::unique_ptr<WallRun> walls_;  // once the run's first wall is drawn
 };
 
 }  // namespace zk

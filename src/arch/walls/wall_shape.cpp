@@ -1,6 +1,7 @@
 #include "arch/walls/wall_shape.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zk {
 namespace {
@@ -46,7 +47,8 @@ std::vector<Point> Upright(const Segment& line, double bottom, double top) {
 
 class Shaper {
 public:
-    Shaper(std::size_t lineCount, const WallSection& section) : section_(section), runs_(lineCount) {
+    Shaper(std::size_t lineCount, const WallSection& section)
+        : section_(section), runs_(lineCount), lastFaceLine_(lineCount) {
         leaves_ = lineCount == 2 ? std::vector<Leaf>{{FirstFace, SecondFace}}
                                  : std::vector<Leaf>{{FirstFace, FirstInnerLine}, {SecondFace, FirstInnerLine}};
     }
@@ -83,10 +85,26 @@ private:
         if (HasLength(line)) shape_.plan.push_back({{AtZ(line.from, z), AtZ(line.to, z)}, look});
     }
 
+    // A line that goes on straight from the last one of its position lengthens it, so that a face split only by a
+    // wall that meets it from the other side stays one line.
+    void AddFaceLine(const Segment& line, std::size_t position) {
+        if (!HasLength(line)) return;
+        std::optional<std::size_t>& last = lastFaceLine_[position];
+        if (last) {
+            Segment& before = shape_.plan[*last].line;
+            if (Coincide(before.to, line.from) && SameDirection(before.to - before.from, line.to - line.from)) {
+                before.to = AtZ(line.to, section_.bottom);
+                return;
+            }
+        }
+        last = shape_.plan.size();
+        AddPlanLine(line, position);
+    }
+
     void AddLine(const WallPiece& piece, std::size_t position) {
         const Segment& line = piece.lines[position];
         if (!HasLength(line)) return;
-        if (!piece.covered) AddPlanLine(Shortened(line, piece.startGap, piece.finishGap), position);
+        if (!piece.covered) AddFaceLine(Shortened(line, piece.startGap, piece.finishGap), position);
 
         std::vector<Panel>& run = runs_[position];
         Segment* last = run.empty() ? nullptr : &run.back().line;
@@ -173,6 +191,7 @@ private:
     WallSection section_;
     std::vector<std::vector<Panel>> runs_;  // by position
     std::vector<Leaf> leaves_;
+    std::vector<std::optional<std::size_t>> lastFaceLine_;  // by position, in shape_.plan
     WallShape shape_;
 };
 

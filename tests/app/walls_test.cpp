@@ -7,6 +7,8 @@
 #include "display/draw_entity.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
+#include "kernel/styles/messages.h"
+#include "kernel/styles/style_lists.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
@@ -34,7 +36,7 @@ protected:
         vars.walls.objects = true;
         vars.objects.joinWalls = true;
         vars.objects.capWalls = false;
-        app.Key("Shift+F10");  // so that the drawing mode starts afresh
+        app.Key("Escape");  // so that the drawing mode starts afresh
     }
 
     static TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
@@ -68,6 +70,29 @@ protected:
         return app.Key("Shift+F10");
     }
 
+    // The loose ends of a wall's plan lines near a point, leaving out those where one line goes on from another.
+    static std::vector<std::string> EndsNear(const TEntityRec& wall, Inches at) {
+        std::vector<std::string> ends;
+        for (const WallPlanLine& line : ShapeOfWall(*WallOf(wall)).plan) {
+            for (const Point end : {line.line.from, line.line.to}) {
+                if (distance2(end, at.InUnits()) < 12 * Inch) ends.push_back(Text({end, end}));
+            }
+        }
+        std::ranges::sort(ends);
+        std::vector<std::string> loose;
+        for (auto end = ends.begin(); end != ends.end();) {
+            const auto next = std::find_if(end, ends.end(), [&](const std::string& e) { return e != *end; });
+            if (next - end == 1) loose.push_back(*end);
+            end = next;
+        }
+        return loose;
+    }
+
+    static TWallStyleObj& DefaultStyle() {
+        std::string name = GetMsg(msg::DefaultWallStyle);
+        return dynamic_cast<TWallStyleObj&>(Styles(CurrentDrawing()).List(EntityKind::Wall).GetOrAddStyle(name));
+    }
+
     Driver app;
 };
 
@@ -90,6 +115,99 @@ TEST_F(Walls, MeetAtRightAnglesWithoutGapOrOverrun) {
                                     UnorderedElementsAre("45.75,-48.00 45.75,-2.25", "50.25,-48.00 50.25,-2.25"),
                                     UnorderedElementsAre("48.00,45.75 93.75,45.75", "48.00,50.25 93.75,50.25",
                                                          "98.25,45.75 144.00,45.75", "98.25,50.25 144.00,50.25")));
+}
+
+TEST_F(Walls, MeetAtASkewAngleWithoutGapOrOverrun) {
+    Wall({{0, 0}, {192, 0}});
+    Wall({{96, 0}, {192, 96}});
+    EXPECT_THAT(Plan(), ElementsAre(UnorderedElementsAre("0.00,-2.25 192.00,-2.25", "0.00,2.25 95.07,2.25",
+                                                         "101.43,2.25 192.00,2.25"),
+                                    UnorderedElementsAre("95.07,2.25 190.41,97.59", "101.43,2.25 193.59,94.41")));
+}
+
+enum class Meeting { Corner, Tee, Crossing };
+
+struct Junction {
+    const char* name;
+    Meeting meeting;
+    WallJustification justification;
+    Inches end;        // of the second wall, which starts at (96, 0), or passes through it when it crosses
+    double bulge = 0;  // of the second wall
+};
+
+void PrintTo(const Junction& junction, std::ostream* out) { *out << junction.name; }
+
+class WallJunctions : public Walls, public WithParamInterface<Junction> {};
+
+// Whatever lies on the reference lines, the faces of each wall end where those of the other begin or end.
+TEST_P(WallJunctions, HaveNoGapAndNoOverrun) {
+    const Junction& junction = GetParam();
+    DefaultStyle().SetWallSide(static_cast<int>(junction.justification));
+    Wall({{0, 0}, {junction.meeting == Meeting::Corner ? 96.0 : 192.0, 0}});
+    const Point end = junction.end.InUnits(), middle = Inches{96, 0}.InUnits();
+    const Point start = junction.meeting == Meeting::Crossing ? middle * 2 - end : middle;
+    AddWall(CurrentDrawing(), {.points = {start, end}, .bulges = {junction.bulge}});
+    app.Settle();
+
+    const std::vector<TEntityRec> walls = WallEntities();
+    ASSERT_THAT(walls, SizeIs(2));
+    const std::vector<std::string> ends = EndsNear(walls[0], {96, 0});
+    EXPECT_THAT(ends, SizeIs(junction.meeting == Meeting::Crossing ? 4 : 2));
+    EXPECT_EQ(ends, EndsNear(walls[1], {96, 0}));
+}
+
+using enum Meeting;
+using enum WallJustification;
+
+const Junction Junctions[] = {
+    {"SquareCorner", Corner, Centre, {96, 96}},
+    {"SquareCornerOnFirstLine", Corner, FirstLine, {96, 96}},
+    {"SquareCornerOnLastLine", Corner, LastLine, {96, 96}},
+    {"SkewCorner", Corner, Centre, {40, 96}},
+    {"SkewCornerOnFirstLine", Corner, FirstLine, {150, 60}},
+    {"SkewCornerOnLastLine", Corner, LastLine, {40, 96}},
+    {"CurvedCorner", Corner, Centre, {96, 96}, 0.4},
+    {"CurvedCornerOnFirstLine", Corner, FirstLine, {150, 60}, -0.3},
+    {"CurvedCornerOnLastLine", Corner, LastLine, {40, 96}, 0.4},
+    {"SquareTee", Tee, Centre, {96, 96}},
+    {"SquareTeeOnFirstLine", Tee, FirstLine, {96, -96}},
+    {"SquareTeeOnLastLine", Tee, LastLine, {96, 96}},
+    {"SkewTee", Tee, Centre, {150, 80}},
+    {"SkewTeeOnFirstLine", Tee, FirstLine, {40, -80}},
+    {"SkewTeeOnLastLine", Tee, LastLine, {150, 80}},
+    {"CurvedTee", Tee, Centre, {96, 96}, 0.3},
+    {"CurvedTeeOnLastLine", Tee, LastLine, {150, 80}, -0.3},
+    {"SquareCrossing", Crossing, Centre, {96, 96}},
+    {"SquareCrossingOnFirstLine", Crossing, FirstLine, {96, 96}},
+    {"SquareCrossingOnLastLine", Crossing, LastLine, {96, 96}},
+    {"SkewCrossing", Crossing, Centre, {150, 80}},
+    {"SkewCrossingOnLastLine", Crossing, LastLine, {40, 80}},
+    {"CurvedCrossing", Crossing, Centre, {96, 96}, 0.03},
+};
+
+INSTANTIATE_TEST_SUITE_P(Walls, WallJunctions, ValuesIn(Junctions), PrintToStringParamName());
+
+TEST_F(Walls, HealTheirNeighboursWhenErased) {
+    Wall({{0, 0}, {192, 0}});
+    Wall({{96, 0}, {96, -96}});
+    ASSERT_THAT(Plan()[0], SizeIs(3));
+
+    app.Press("Erase").Pick({97.25, -48}).Key("Shift+F10");
+    EXPECT_THAT(Plan(), ElementsAre(UnorderedElementsAre("0.00,-2.25 192.00,-2.25", "0.00,2.25 192.00,2.25")));
+}
+
+TEST_F(Walls, KeepTheirJoinsThroughUndoRedoAndAReopen) {
+    Wall({{0, 0}, {96, 0}, {96, 96}});
+    const auto joined = Plan();
+    ASSERT_THAT(joined, SizeIs(2));
+
+    app.Undo();
+    EXPECT_THAT(Plan(), ElementsAre(UnorderedElementsAre("0.00,-2.25 96.00,-2.25", "0.00,2.25 96.00,2.25")));
+    app.Redo();
+    EXPECT_EQ(Plan(), joined);
+
+    app.Save().Close().Open("plan.qaf");
+    EXPECT_EQ(Plan(), joined);
 }
 
 }  // namespace

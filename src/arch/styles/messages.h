@@ -10,6 +10,13 @@ inline constexpr Msg StyleFileNotWritten{-1544, "The style file could not be wri
 inline constexpr Msg WallStyleFilter{-1549, "Wall styles (*.zkwall)|*.zkwall"};
 inline constexpr Msg SaveWallStyleTitle{-1550, "Save Wall Style"};
 inline constexpr Msg NotAWallStyle{-1551, "That file holds no wall style: a wall has two, three or four lines."};
+inline constexpr Msg DoorStyleFilter{-1539, "Door styles (*.zkdoor)|*.zkdoor"};
+inline constexpr Msg SaveDoorStyleTitle{-1540, "Save Door Style"};
+inline constexpr Msg WindowStyleFilter{-1542, "Window styles (*.zkwindow)|*.zkwindow"};
+inline constexpr Msg SaveWindowStyleTitle{-1543, "Save Window Style"};
+inline constexpr Msg NotADoorStyle{-1552, "That file holds no door style: its door type must be a number from 0 to 6."};
+inline constexpr Msg NotAWindowStyle{-1553,
+                                     "That file holds no window style: its window type must be a number from 0 to 5."};
 inline constexpr Msg StyleFileNotRead{4801, "This style file could not be read, so the current style stays: "};
 
 }  // namespace zk::msg

@@ -29,7 +29,10 @@ struct Packer {
         StoredName name{};
         name = value.symbol->name;
         Put(field.offset, name);
-        Put(value.switchOffset, value.symbol->used);
+        Put(value.switchOffset, value.symbol->on);
+    }
+    void operator()(const EnumField& value) const {
+        Put(field.offset, static_cast<std::int32_t>(value.get(value.value)));
     }
 
     void Put(std::size_t offset, const auto& value) const { Overlay(record.subspan(offset), BytesOf(value)); }
@@ -47,7 +50,12 @@ struct Unpacker {
     void operator()(TEntityStyleRec* look) const { *look = Get<TEntityStyleRec>(field.offset).value_or(*look); }
     void operator()(const SymbolField& value) const {
         if (const auto name = Get<StoredName>(field.offset)) value.symbol->name = name->str();
-        if (const auto used = Get<std::uint8_t>(value.switchOffset)) value.symbol->used = *used != 0;
+        if (const auto used = Get<std::uint8_t>(value.switchOffset)) value.symbol->on = *used != 0;
+    }
+    void operator()(const EnumField& value) const {
+        int number = value.get(value.value);
+        if (const auto stored = Get<std::int32_t>(field.offset)) Take(number, *stored, field.limits);
+        value.set(value.value, number);
     }
 
     template <class T>
@@ -98,6 +106,11 @@ struct FileReader {
         const auto found = ReadStyleSymbol(drawing, name, loaded ? ReadNow::No : ReadNow::Yes);
         *value.symbol = {found.has_value(), found.value_or(MakePathAbsolute(PathEntry::SymbolBase, name).native())};
     }
+    void operator()(const EnumField& value) const {
+        int number = value.get(value.value);
+        Take(number, ini.ReadInteger(field.section, field.key, number), field.limits);
+        value.set(value.value, number);
+    }
 
     const StyleField& field;
     const TZKIniFile& ini;
@@ -110,8 +123,11 @@ struct FileWriter {
     void operator()(double* value) const { ini.WriteFloat(field.section, field.key, *value); }
     void operator()(TEntityStyleRec* look) const { WriteStyleLineProps(ini, field.section, Named(*look, drawing)); }
     void operator()(const SymbolField& value) const {
-        ini.WriteBool(field.section, value.switchKey, value.symbol->used);
-        if (value.symbol->used) WriteStyleSymbol(ini, field.section, field.key, value.symbol->name);
+        ini.WriteBool(field.section, value.switchKey, value.symbol->on);
+        if (value.symbol->on) WriteStyleSymbol(ini, field.section, field.key, value.symbol->name);
+    }
+    void operator()(const EnumField& value) const {
+        ini.WriteInteger(field.section, field.key, value.get(value.value));
     }
 
     const StyleField& field;
@@ -123,6 +139,7 @@ bool Applies(const StyleField& field) { return !field.unless || !*field.unless; 
 
 const auto& ValueOf(const auto* value) { return *value; }
 const StyleSymbol& ValueOf(const SymbolField& field) { return *field.symbol; }
+int ValueOf(const EnumField& field) { return field.get(field.value); }
 
 bool SameValue(const StyleField& a, const StyleField& b) {
     const auto equalsB = [&]<class T>(const T& value) {

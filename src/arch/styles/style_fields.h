@@ -20,7 +20,7 @@ namespace zk {
 
 // A symbol that stands in for a generated part.
 struct StyleSymbol {
-    bool used = false;
+    bool on = false;
     std::string name;
 
     bool operator==(const StyleSymbol&) const = default;
@@ -33,6 +33,19 @@ struct SymbolField {
     std::string_view switchKey;
 };
 
+// An enumeration, stored in 32 bits like an int.
+struct EnumField {
+    void* value;
+    int (*get)(const void*);
+    void (*set)(void*, int);
+
+    template <class Enum>
+    explicit EnumField(Enum* e)
+        : value(e),
+          get([](const void* p) { return static_cast<int>(*static_cast<const Enum*>(p)); }),
+          set([](void* p, int v) { *static_cast<Enum*>(p) = static_cast<Enum>(v); }) {}
+};
+
 // A number beyond them is read as the nearer one, from a block and from a file alike.
 struct FieldLimits {
     double lowest = -2e9;
@@ -41,7 +54,7 @@ struct FieldLimits {
 
 struct StyleField {
     // An int is stored in 32 bits. A look has seven keys, named after the section.
-    using Value = std::variant<bool*, std::int8_t*, int*, double*, TEntityStyleRec*, SymbolField>;
+    using Value = std::variant<bool*, std::int8_t*, int*, double*, TEntityStyleRec*, SymbolField, EnumField>;
 
     std::size_t offset;  // in the stored record
     std::string section;

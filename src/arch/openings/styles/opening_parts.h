@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "arch/styles/style_fields.h"
 #include "kernel/records/style.h"
 
 namespace zk {
@@ -75,12 +76,7 @@ struct OpeningSill {
 };
 
 // A symbol that takes the place of a built-in part.
-struct PartSymbol {
-    bool on = false;
-    std::string name;
-
-    bool operator==(const PartSymbol&) const = default;
-};
+using PartSymbol = StyleSymbol;
 
 struct OpeningStyleRec {
     double height = 0;

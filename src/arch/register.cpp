@@ -1,6 +1,7 @@
 #include "arch/register.h"
 
 #include "arch/lines/draw_lines_walls.h"
+#include "arch/openings/register.h"
 #include "arch/walls/register.h"
 #include "engine/machine/state_table.h"
 
@@ -8,6 +9,7 @@ namespace zk {
 
 void RegisterArch() {
     RegisterWalls();
+    RegisterOpenings();
     RegisterState<DrawLinesWallsState, GetEscArgs>(StateId::DrawLinesWalls);
 }
 

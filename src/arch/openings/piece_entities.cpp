@@ -96,4 +96,9 @@ void AddPieces(TZKEntityObj& object, const Pieces& pieces) {
     for (const Piece& piece : pieces) std::visit(PieceAdder(object, piece.look), piece.shape);
 }
 
+std::optional<TSymbolRec> FindPartSymbol(Drawing& drawing, const PartSymbol& symbol) {
+    if (symbol.name.empty()) return std::nullopt;
+    return FindSymbolByName(drawing, StripSymbolFileExt(symbol.name));
+}
+
 }  // namespace zk

@@ -1,0 +1,399 @@
+#include "arch/openings/opening.h"
+
+#include <set>
+
+#include "arch/network/edge_network.h"
+#include "arch/walls/wall.h"
+#include "geometry/angles.h"
+#include "kernel/layers/layers.h"
+#include "kernel/objects/stamps.h"
+#include "kernel/storage/entity_storage.h"
+#include "kernel/storage/new_entity.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+// Beyond this, an opening runs against its wall.
+constexpr double RunsAgainst = 0.0174532925;
+constexpr double NoLength = 1e-12;
+
+// The openings of a drawing whose stored values lag behind their objects.
+struct RefittedOpenings {
+    std::set<lgl_addr> addresses;
+    bool storing = false;
+};
+
+Point Unit(Point v) {
+    const double length = vec_len(AtZ(v, 0));
+    return length > NoLength ? AtZ(v, 0) / length : Point{};
+}
+
+double DistanceFromLine(const Segment& line, Point p) { return std::sqrt(dis_from_line(line.from, line.to, p)); }
+
+bool OnEdge(const Segment& edge, Point p) { return PointOnSegment(edge.from, edge.to, p, ArchTolerance); }
+
+// Where the commands look for walls: the wall layer alone, every layer that is on, or the current layer.
+bool OnSearchedLayer(Drawing& drawing, const TZKWalls& wall) {
+    const OpeningVars& vars = drawing.Vars().openings;
+    if (vars.onWallLayer) return wall.Layer() == vars.wallLayer && DbLayerIsOn(drawing, vars.wallLayer);
+    if (vars.allLayers) return DbLayerIsOn(drawing, wall.Layer());
+    return wall.Layer() == drawing.Vars().layers.current;
+}
+
+// An opening that has lost its wall looks for any other at its place, on the current layer or on all that are on.
+bool OnForcedLayer(Drawing& drawing, const TZKWalls& wall) {
+    if (wall.Layer() == drawing.Vars().layers.current) return true;
+    return drawing.Vars().openings.allLayers && DbLayerIsOn(drawing, wall.Layer());
+}
+
+// The straight pieces of a wall, as their points give them.
+std::vector<Segment> WallSegments(const TZKWalls& wall) {
+    std::vector<Segment> segments;
+    for (const EdgeShape& edge : wall.BuildEdgesFromPoints()) segments.push_back(edge.line);
+    return segments;
+}
+
+// The piece that a point stands beside, and its place in the list.
+std::optional<std::size_t> NearestSegment(const std::vector<Segment>& segments, Point p) {
+    std::optional<std::size_t> nearest;
+    double best = HUGE_VAL;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const Segment& s = segments[i];
+        const Along place = SegmentPointPosition(s.from, s.to, project(s.from, s.to, p), ArchTolerance);
+        const double distance = dis_from_line(s.from, s.to, p);
+        if (IsOnSegment(place) && distance < best) {
+            best = distance;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
+
+TZKArchOpening::TZKArchOpening(const ObjectOrigin& origin) : TZKArch(origin) { AddStreamObject(switches_); }
+
+double TZKArchOpening::BottomZ() { return Record().bySill ? GetBaseZ() : GetBaseZ() - GetHeight(); }
+
+double TZKArchOpening::TopZ() { return Record().bySill ? GetBaseZ() + GetHeight() : GetBaseZ(); }
+
+Segment TZKArchOpening::Span() const {
+    const Point first = Points().GetPoint(0);
+    const Point second = AtZ(Points().GetPoint(1), first.z);
+    return {Record().centred ? first * 2 - second : first, second};
+}
+
+std::optional<OpeningCut> TZKArchOpening::Cut() {
+    if (Points().Count() < 2) return std::nullopt;
+    return OpeningCut{Span(), BottomZ(), TopZ(), Record().bySill != 0, GetJambCutStart(), GetJambCutEnd()};
+}
+
+std::optional<double> TZKArchOpening::SpanWidth() {
+    if (!HasFixedWidth()) return std::nullopt;
+    return Record().centred ? GetFixedWidth() / 2 : GetFixedWidth();
+}
+
+int TZKArchOpening::AddPoint(Point point) {
+    TZDRKPointList& points = Points();
+    const double height = GetStyleName() == PreviewStyleName ? 0 : PlacementHeight();
+    if (points.Count() == 0) {
+        SetWallStamp(EmptyStamp);
+    } else {
+        point.z = points.GetPoint(0).z;
+    }
+
+    if (IsAssociable() && points.Count() == 0) {
+        PlaceFirstPoint(point, height);
+    } else if (IsAssociable() && points.Count() == 1 && PlaceSecondPoint(point)) {
+        return 1;
+    } else if (!IsAssociable()) {
+        if (points.Count() == 1 && HasFixedWidth()) {
+            point = points.GetPoint(0) + Unit(point - points.GetPoint(0)) * *SpanWidth();
+        }
+        if (points.Count() == 2) Record().mirrored = 1;
+        point.z = Owner().Vars().z.base + height;
+    }
+
+    const int index = points.Add(point);
+    points.SetPointListZ(point.z);
+    return index;
+}
+
+void TZKArchOpening::PlaceFirstPoint(Point& point, double height) {
+    Drawing& drawing = Owner();
+    double pick = WallPickDistance(drawing);
+    const Point clicked = point;
+    point.z = drawing.Vars().z.base + height;
+    for (TZKWalls* wall : WallsNear(drawing, {clicked, clicked}, pick)) {
+        if (!wall->Layer() || wall->GroupStamp() != Stamp{} || !OnSearchedLayer(drawing, *wall)) continue;
+        if (wall->Height() < height) continue;
+        const double reach = pick + wall->WallStyle().TotalWidth();
+        for (const Segment& edge : WallSegments(*wall)) {
+            const Point foot = AtZ(project(edge.from, edge.to, clicked), clicked.z);
+            if (!(DistanceFromLine(edge, clicked) < reach) || !OnEdge(edge, foot)) continue;
+            for (const Segment& line : wall->ComputeLines(edge)) {
+                const double distance = DistanceFromLine(line, clicked);
+                if (distance < pick && OnEdge(line, project(line.from, line.to, clicked))) {
+                    pick = distance;
+                    point = AtZ(foot, wall->GetBaseZ() + height);
+                    SetWallStamp(wall->WallStamp());
+                }
+            }
+        }
+        if (pick == 0) break;
+    }
+}
+
+bool TZKArchOpening::PlaceSecondPoint(Point& point) {
+    Drawing& drawing = Owner();
+    const Point first = Points().GetPoint(0);
+    const Point given = point;
+    for (TZKWalls* wall : WallsNear(drawing, {first, first}, WallPickDistance(drawing))) {
+        if (wall->WallStamp() != WallStamp()) continue;
+        const std::vector<Segment> segments = WallSegments(*wall);
+        const std::optional<std::size_t> nearest = NearestSegment(segments, first);
+        if (!nearest) continue;
+
+        std::size_t index = *nearest;
+        const auto footOn = [&](const Segment& s) {
+            const bool parallel = std::abs(vec_cross(Unit(given - first), Unit(s.to - s.from)).z) < 1e-24;
+            return parallel ? given : AtZ(project(s.from, s.to, given), first.z);
+        };
+        point = footOn(segments[index]);
+        if (Coincide(point, first)) {
+            if (Coincide(first, segments[index].from) && index > 0)
+                --index;
+            else if (Coincide(first, segments[index].to) && index + 1 < segments.size())
+                ++index;
+            point = footOn(segments[index]);
+        }
+        if (const auto width = SpanWidth()) {
+            const bool onFirst = dist2sq(point, first) < 1e-6;
+            const Point towards = onFirst ? segments[index].from - segments[index].to : point - first;
+            point = first + Unit(towards) * *width;
+        }
+        point.z = first.z;
+        Points().Add(point);
+
+        const WallLines lines = OpeningCutLines(*this, *wall, static_cast<int>(index));
+        Points().Add(lines[SecondFace].from);
+        Points().Add(lines[SecondFace].to);
+        Points().Add(lines[FirstFace].from);
+        Points().SetPointListZ(first.z);
+
+        const double width = wall->WallStyle().TotalWidth();
+        Record().mirrored = std::abs(width + DistanceFromLine(lines[FirstFace], given) -
+                                     DistanceFromLine(lines[SecondFace], given)) < ArchTolerance;
+        return true;
+    }
+    return false;
+}
+
+WallLines OpeningCutLines(TZKArchOpening& opening, TZKWalls& wall, int segment) {
+    const std::vector<Segment> segments = WallSegments(wall);
+    const Segment& edge = segments.at(static_cast<std::size_t>(segment));
+    const Segment span = opening.Span();
+
+    const double turn = std::abs(WrapAngle(angle(span.from, span.to) - angle(edge.from, edge.to)));
+    const bool reversed = std::min(turn, TwoPi - turn) > RunsAgainst;
+    WallLines lines = wall.ComputeLines(reversed ? Segment{span.to, span.from} : span);
+    if (reversed) {
+        for (Segment& line : lines) std::swap(line.from, line.to);
+    }
+    return lines;
+}
+
+bool TZKArchOpening::FindHostWallEdge(bool process, Search search) {
+    Drawing& drawing = Owner();
+    const Segment span = Span();
+    const ForceJoin force = search == Search::Anywhere ? ForceJoin::Yes : ForceJoin::No;
+    for (TZKWalls* wall : WallsNear(drawing, span, JoinTolerance)) {
+        if (!wall->Layer() || (search == Search::Anywhere && !OnForcedLayer(drawing, *wall))) continue;
+        if (!CanJoin(*wall, force)) continue;
+        for (const TArchEdge* edge : wall->Edges()) {
+            if (!OnEdge(edge->line, span.from) && !OnEdge(edge->line, span.to)) continue;
+            if (!process) return true;
+            if (WallStamp() != wall->WallStamp()) {
+                SetWallStamp(wall->WallStamp());
+                WriteBackLater();
+            }
+            const Segment onWall{perp_foot(span.from, edge->line.from, edge->line.to),
+                                 perp_foot(span.to, edge->line.from, edge->line.to)};
+            Network().InsertSegment(*this, {onWall});
+            SetAssociated(true);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TZKArchOpening::AssociateWithWalls(bool process, bool useTracker) {
+    SetAssociated(false);
+    if (Points().Count() < 2) return false;
+
+    const Stamp remembered = WallStamp();
+    if (FindHostWallEdge(process, Search::ByStamp) || !useTracker) return IsAssociated() || !process;
+
+    // Copied with its wall, it finds the copy by the stamp that the copy was given.
+    const TTimeStampUpdateList& update = CurrentUpdate();
+    if (update.GetCurrentKind() == UpdateKind::Plain) {
+        if (const auto renewed = update.FindNewStamp(remembered)) {
+            SetWallStamp(*renewed);
+            if (FindHostWallEdge(process, Search::ByStamp)) {
+                WriteBackLater();
+                return true;
+            }
+            SetWallStamp(remembered);
+        }
+    }
+    return update.GetCurrentKind() != UpdateKind::Fixed && FindHostWallEdge(process, Search::Anywhere);
+}
+
+void TZKArchOpening::RefitIntoWalls() {
+    if (!IsAssociable() || !Layer()) return;
+    AssociateWithWalls(true, true);
+    MarkEdgesChanged();
+}
+
+void TZKArchOpening::UnassociateIfAssociable() {
+    if (IsAssociated() && IsAssociable()) SetAssociated(false);
+}
+
+TZKWalls* TZKArchOpening::FindHostWall() {
+    const Point first = Points().GetPoint(0);
+    for (TZKWalls* wall : WallsNear(Owner(), Span(), JoinTolerance)) {
+        if (wall->WallStamp() == WallStamp() && wall->NearestEdge(first, EdgeSearch::Near)) return wall;
+    }
+    return nullptr;
+}
+
+std::optional<WallLines> TZKArchOpening::HostCutLines() {
+    const TArchEdgeList edges = Edges();
+    if (edges.empty()) return std::nullopt;
+    for (const TArchEdge* link : edges.front()->links) {
+        TZKWalls* wall = AsWall(link->owner);
+        if (!wall) continue;
+        const std::vector<Segment> segments = WallSegments(*wall);
+        const auto segment = NearestSegment(segments, link->line.from + (link->line.to - link->line.from) / 2);
+        if (segment) return OpeningCutLines(*this, *wall, static_cast<int>(*segment));
+    }
+    return std::nullopt;
+}
+
+void TZKArchOpening::SetPoints(int from, std::span<const Point> points) {
+    bool changed = false;
+    for (const Point point : points) {
+        if (from == Points().Count()) {
+            Points().Add(point);
+            changed = true;
+        } else if (!samepnt3(Points().GetPoint(from), point, ArchTolerance)) {
+            Points().SetPoint(from, point);
+            changed = true;
+        }
+        ++from;
+    }
+    if (changed) WriteBackLater();
+}
+
+void TZKArchOpening::Reverse() {
+    if (Points().Count() < 2) return;
+    const Point first = Points().GetPoint(0);
+    const Point second = Points().GetPoint(1);
+    if (Record().centred) return Points().SetPoint(1, AtZ(first * 2 - second, second.z));
+    Points().SetPoint(0, second);
+    Points().SetPoint(1, first);
+}
+
+bool TZKArchOpening::KeepFixedWidth() {
+    const auto width = SpanWidth();
+    if (!width || Points().Count() < 2) return false;
+    const Point first = Points().GetPoint(0);
+    const Point second = Points().GetPoint(1);
+    const double distance = distance2(first, second);
+    if (std::abs(distance - *width) <= ArchTolerance || distance < NoLength) return false;
+    Points().SetPoint(1, AtZ(first + Unit(second - first) * *width, second.z));
+    return true;
+}
+
+void TZKArchOpening::Changed(const TEntityRec& ent) {
+    if (Owner().Get<RefittedOpenings>().storing) return;
+    TZKArch::Changed(ent);
+    if (Points().Count() < 2) return;
+    if (KeepFixedWidth()) WriteBackLater();
+    if (IsAssociable() && Layer()) AssociateWithWalls(true, true);
+}
+
+void TZKArchOpening::Transform(const Matrix& matrix) {
+    TZDRKPointList& points = Points();
+    const auto acrossSpan = [&](int i) {
+        const Point first = points.GetPoint(0);
+        return vec_cross(Unit(points.GetPoint(1) - first), points.GetPoint(i) - first).z;
+    };
+    // The points of the cut keep their distances from the span, which a transform that scales would change.
+    std::vector<double> distances;
+    for (int i = 2; i < points.Count(); ++i) distances.push_back(std::abs(acrossSpan(i)));
+
+    TZKArch::Transform(matrix);
+    KeepFixedWidth();
+    if (points.Count() < 3) return;
+
+    const Point first = points.GetPoint(0);
+    const Point along = Unit(points.GetPoint(1) - first);
+    const Point normal{-along.y, along.x, 0};
+    const std::optional<double> width = SpanWidth();
+    for (int i = 2; i < points.Count(); ++i) {
+        const Point p = points.GetPoint(i);
+        double at = vec_dot(p - first, along);
+        if (width && at > *width + ArchTolerance) at = *width;
+        const double side = acrossSpan(i) < 0 ? -1 : 1;
+        points.SetPoint(i, AtZ(first + along * at + normal * (side * distances[i - 2]), p.z));
+    }
+}
+
+bool TZKArchOpening::Assign(const TZKEntityObj& other) {
+    if (!TZKArch::Assign(other)) return false;
+    if (const auto renewed = CurrentUpdate().FindNewStamp(WallStamp())) SetWallStamp(*renewed);
+    return true;
+}
+
+void TZKArchOpening::BuildInFrame() {
+    if (Points().Count() < 2) return;
+    double baseZ = Owner().Vars().z.base;
+    if (Record().inWall) {
+        if (const std::optional<WallLines> lines = HostCutLines()) {
+            if (const TZKWalls* wall = FindHostWall()) baseZ = wall->GetBaseZ();
+            const std::array frame{(*lines)[SecondFace].from, (*lines)[SecondFace].to, (*lines)[FirstFace].to};
+            if (BuildFrame(frame[0], frame[1], frame[2], baseZ, true)) return SetPoints(FrameStart, frame);
+        }
+    }
+
+    const Segment span = Span();
+    if (Points().Count() == PointsInWall) {
+        BuildFrame(Points().GetPoint(FrameStart), Points().GetPoint(FrameEnd), Points().GetPoint(FrameDepth), baseZ,
+                   true);
+    } else if (Points().Count() > 2) {
+        BuildFrame(span.from, span.to, Points().GetPoint(FrameStart), baseZ, true);
+    } else {
+        TEntityRec line = DbInitEntity(Geometry().Store(), EntityKind::Line);
+        line.line = {span.from, span.to};
+        AddGeometryEntity(line, GetStyle());
+    }
+}
+
+void TZKArchOpening::WriteBackLater() {
+    if (EntityAddr() && Layer()) Owner().Get<RefittedOpenings>().addresses.insert(EntityAddr());
+}
+
+void StoreRefittedOpenings(Drawing& drawing) {
+    RefittedOpenings& refitted = drawing.Get<RefittedOpenings>();
+    if (refitted.addresses.empty()) return;
+    const std::set<lgl_addr> addresses = std::exchange(refitted.addresses, {});
+    const Override storing(refitted.storing, true);
+    for (const lgl_addr address : addresses) {
+        std::optional<TEntityRec> ent = DbGetEntity(drawing, address);
+        if (ent && AsOpening(ObjectOf(*ent))) std::ignore = StoreEntityNoUndo(*ent);
+    }
+}
+
+}  // namespace zk

@@ -1,0 +1,114 @@
+// The base of doors, windows and cut-outs: an opening placed by two points along a wall, which it cuts and follows.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "arch/objects/arch_object.h"
+#include "arch/walls/wall_lines.h"
+
+namespace zk {
+
+class TZKWalls;
+
+#pragma pack(push, 1)
+struct OpeningSwitches {
+    std::uint8_t mirrored = 0;  // a door opens to the other face; after placing, the side of the second click
+    std::uint8_t centred = 0;   // point 0 is the middle, and point 1 one end
+    std::uint8_t placed = 0;    // made by a command
+    std::uint8_t inWall = 0;    // it is fitted into walls
+    std::uint8_t showMarker = 0;
+    std::uint8_t bySill = 0;  // its points are at its bottom, and not at its top
+    std::uint8_t open2d = 0;  // how far it stands open: degrees for a door, per cent for a window
+    std::uint8_t open3d = 0;
+    std::uint8_t hingeFlipped = 0;
+};
+#pragma pack(pop)
+
+static_assert(sizeof(OpeningSwitches) == 9);
+
+// The points after the two of the span, once the opening stands in a wall: the cut across the wall.
+inline constexpr int FrameStart = 2, FrameEnd = 3, FrameDepth = 4, PointsInWall = 5;
+
+class TZKArchOpening : public TZKArch {
+public:
+    OpeningSwitches& Record() { return switches_.value; }
+    const OpeningSwitches& Record() const { return switches_.value; }
+
+    virtual double GetHeight() = 0;
+    virtual bool HasFixedWidth() = 0;
+    virtual double GetFixedWidth() = 0;
+    // How far the cut through the wall reaches beyond the span at each end, and below the head.
+    virtual double GetJambCutStart() { return 0; }
+    virtual double GetJambCutEnd() { return 0; }
+    virtual double GetHeadCut() { return 0; }
+
+    double BottomZ();
+    double TopZ();
+    // It cuts and follows walls.
+    bool IsAssociable() const { return Record().inWall && Record().placed; }
+
+    // From jamb to jamb; a centred opening reaches as far on the other side of point 0.
+    Segment Span() const;
+    std::optional<OpeningCut> Cut() override;
+
+    // The first point goes to the reference line of a wall near it, the second along that wall; a fixed width sets
+    // the second's distance. The index of the point is returned.
+    int AddPoint(Point point) override;
+
+    // Fits it into the wall whose edge holds one end of its span, or only looks for one. True when it found one.
+    bool AssociateWithWalls(bool process, bool useTracker);
+    void RefitIntoWalls() override;
+    // Clears the fitting when the opening is one that fits.
+    void UnassociateIfAssociable();
+
+    // The wall that it stands in, by its stamp and place.
+    TZKWalls* FindHostWall();
+    // The host wall's lines over the span, running the way the span does.
+    std::optional<WallLines> HostCutLines();
+
+    // Appends or replaces points from an index. A change reaches the stored entity when the drawing next waits.
+    void SetPoints(int from, std::span<const Point> points);
+    // Turns it end for end.
+    void Reverse();
+
+    // A frame from two points on one face of the wall and one on the other. False when they give none.
+    virtual bool BuildFrame(Point /*a*/, Point /*b*/, Point /*c*/, double /*baseZ*/, bool /*generate*/) {
+        return false;
+    }
+
+    void Changed(const TEntityRec& ent) override;
+    // The points of the cut keep their distances from the span, and a fixed width stays as it is.
+    void Transform(const Matrix& matrix) override;
+    bool Assign(const TZKEntityObj& other) override;
+
+protected:
+    explicit TZKArchOpening(const ObjectOrigin& origin);
+
+    // How far above a wall's base the points of a new opening lie.
+    virtual double PlacementHeight() = 0;
+    // In the faces of its wall; else in the frame that it last had, or as a line along its span.
+    void BuildInFrame();
+    // The width that the span must have: all of it, or half of it when centred.
+    std::optional<double> SpanWidth();
+
+private:
+    enum class Search : bool { ByStamp, Anywhere };
+    bool FindHostWallEdge(bool process, Search search);
+    void PlaceFirstPoint(Point& point, double height);
+    bool PlaceSecondPoint(Point& point);
+    bool KeepFixedWidth();
+    void WriteBackLater();
+
+    TStreamableRecordObject<OpeningSwitches> switches_;
+};
+
+inline TZKArchOpening* AsOpening(TZKEntityObj* object) { return dynamic_cast<TZKArchOpening*>(object); }
+
+// The lines of a wall over an opening's span, along one of the wall's segments, running the way the opening runs.
+WallLines OpeningCutLines(TZKArchOpening& opening, TZKWalls& wall, int segment);
+
+// Writes back the openings whose fitting changed their stored values. It runs whenever the drawing waits for input.
+void StoreRefittedOpenings(Drawing& drawing);
+
+}  // namespace zk

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zk {
+
+// The door and the window command.
+void RegisterOpeningCommands();
+
+}  // namespace zk

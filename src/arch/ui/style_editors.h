@@ -1,0 +1,12 @@
+// The editors of door and window styles. Each edits the drawing's current style of its kind, or makes another current.
+#pragma once
+
+#include "kernel/drawing.h"
+
+namespace zk {
+
+// True when the user closed the editor with OK.
+bool RunDoorStyleEditor(Drawing& drawing);
+bool RunWindowStyleEditor(Drawing& drawing);
+
+}  // namespace zk

@@ -4,11 +4,15 @@
 #include <filesystem>
 
 #include "arch/openings/opening.h"
+#include "arch/styles/door_style.h"
+#include "arch/styles/window_style.h"
 #include "arch/walls/new_wall.h"
 #include "display/draw_entity.h"
 #include "driver/driver.h"
 #include "engine/input/feed.h"
 #include "kernel/objects/object_walk.h"
+#include "kernel/styles/style_kinds.h"
+#include "kernel/styles/style_lists.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
@@ -91,6 +95,19 @@ protected:
         return merged;
     }
 
+    // What the one opening is built of.
+    std::size_t Pieces() const {
+        std::size_t count = 0;
+        for (const TEntityRec& ent : app.Entities()) {
+            if (ent.kind != EntityKind::Door && ent.kind != EntityKind::Window) continue;
+            DrawPipe pipe;
+            WalkGeometry({.owner = ent, .pipe = pipe}, [&](TEntityRec&, const TWalkContext&) { ++count; });
+            WalkGeometry({.owner = ent, .pipe = pipe, .in3d = false},
+                         [&](TEntityRec&, const TWalkContext&) { ++count; });
+        }
+        return count;
+    }
+
     Driver app;
 };
 
@@ -115,6 +132,115 @@ TEST_F(Openings, ADoorCutsItsWallAndTheGapClosesWhenItGoes) {
     EXPECT_THAT(OfKind(EntityKind::Door), IsEmpty());
     EXPECT_THAT(PlanAlongX(OfKind(EntityKind::Wall)[0], -Face), ElementsAre(Stretch{0, 200}));
 }
+
+// One style of each type, which goes with the command that places it.
+struct OpeningType {
+    const char* name;
+    EntityKind kind;
+    int type;
+};
+
+void PrintTo(const OpeningType& type, std::ostream* out) { *out << type.name; }
+
+const OpeningType EveryType[] = {
+    {"HingedDoor", EntityKind::Door, 0},   {"DoubleDoor", EntityKind::Door, 1},
+    {"FoldingDoor", EntityKind::Door, 2},  {"DoubleFolding", EntityKind::Door, 3},
+    {"BypassDoor", EntityKind::Door, 4},   {"PocketDoor", EntityKind::Door, 5},
+    {"OverheadDoor", EntityKind::Door, 6}, {"FixedWindow", EntityKind::Window, 0},
+    {"Casement", EntityKind::Window, 1},   {"Awning", EntityKind::Window, 2},
+    {"Hopper", EntityKind::Window, 3},     {"DoubleHung", EntityKind::Window, 4},
+    {"Slider", EntityKind::Window, 5},
+};
+
+class EveryOpening : public Openings, public WithParamInterface<OpeningType> {
+protected:
+    EveryOpening() {
+        Drawing& drawing = CurrentDrawing();
+        auto style = NewStyle(drawing, kind(), StyleStart::BuiltIn);
+        if (auto* door = dynamic_cast<TDoorStyleObj*>(style.get())) door->record.type = DoorType(GetParam().type);
+        if (auto* window = dynamic_cast<TWindowStyleObj*>(style.get())) {
+            window->record.type = WindowType(GetParam().type);
+        }
+        Styles(drawing).List(kind()).Add(GetParam().name, std::move(style));
+        CurrentStyleName(Vars(), kind()) = GetParam().name;
+    }
+
+    EntityKind kind() const { return GetParam().kind; }
+    ToolCode Command() const { return kind() == EntityKind::Door ? ToolCode::DoorObject : ToolCode::WindowObject; }
+
+    // Each wall's plan along its face, from its start.
+    std::vector<std::vector<Stretch>> Faces(double across, bool alongY = false) const {
+        std::vector<std::vector<Stretch>> faces;
+        for (const TEntityRec& wall : OfKind(EntityKind::Wall)) {
+            faces.push_back(alongY ? PlanAlongY(wall, across) : PlanAlongX(wall, across));
+        }
+        return faces;
+    }
+
+    void SelectAll() { app.Key("F3").Pick({-280, -160}).Pick({280, 140}); }
+};
+
+// A wall along x from -20 to 120 inches, with an opening 36 wide from 20, and jambs that it stops short of.
+TEST_P(EveryOpening, CutsItsWallAndStaysInItWhenBothAreMovedRotatedOrCopied) {
+    const std::vector<Stretch> cut{{-20, 19}, {57, 120}};
+    const std::vector<Stretch> whole{{-20, 120}};
+    Wall({-20, 0}, {120, 0});
+    Start(Command()).Pick({20, 1}).Pick({40, -10}).Key("Shift+F10");
+    ASSERT_THAT(OfKind(kind()), SizeIs(1));
+    EXPECT_THAT(Faces(Face), ElementsAre(cut));
+    EXPECT_THAT(Faces(-Face), ElementsAre(cut));
+
+    app.Press("Move").Pick({0, 0}).Pick({0, 50});
+    SelectAll();
+    app.Key("Shift+F10");
+    EXPECT_THAT(Faces(50 + Face), ElementsAre(cut));
+
+    app.Press("Rotate").Pick({0, 0}).Key("F8").Type("90");
+    SelectAll();
+    app.Key("Shift+F10");
+    EXPECT_THAT(Faces(-50 - Face, true), ElementsAre(cut));
+
+    app.Press("Copy").Pick({0, 0}).Pick({150, 0});
+    SelectAll();
+    app.Key("Shift+F10");
+    ASSERT_THAT(OfKind(kind()), SizeIs(2));
+    EXPECT_THAT(Faces(-50 + Face, true), ElementsAre(cut, IsEmpty()));
+    EXPECT_THAT(Faces(100 + Face, true), ElementsAre(IsEmpty(), cut));
+
+    app.Press("Erase").Key("F3").Pick({-70, 10}).Pick({-30, 60});
+    app.Key("Shift+F10");
+    EXPECT_THAT(OfKind(kind()), SizeIs(1));
+    EXPECT_THAT(Faces(-50 + Face, true), ElementsAre(whole, IsEmpty()));
+    app.Undo();
+    EXPECT_THAT(Faces(-50 + Face, true), ElementsAre(cut, IsEmpty()));
+    app.Redo();
+    EXPECT_THAT(Faces(-50 + Face, true), ElementsAre(whole, IsEmpty()));
+}
+
+// The drawing holds the styles that it uses, so nothing is lost where the style files are missing.
+TEST_P(EveryOpening, IsTheSameAfterReopeningWithoutTheStyleFiles) {
+    Wall({-20, 0}, {120, 0});
+    Start(Command()).Pick({20, 1}).Pick({40, -10}).Key("Shift+F10");
+    const std::vector<Stretch> cut{{-20, 19}, {57, 120}};
+    ASSERT_THAT(Faces(Face), ElementsAre(cut));
+    const std::size_t pieces = Pieces();
+
+    app.Save().Close();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(app.PathOf(""))) {
+        const std::string extension = entry.path().extension().string();
+        if (extension == ".zkdoor" || extension == ".zkwindow" || extension == ".zkwall") {
+            std::filesystem::remove(entry.path());
+        }
+    }
+    app.Open("plan.qaf");
+    ASSERT_THAT(OfKind(kind()), SizeIs(1));
+    EXPECT_EQ(OfKind(kind())[0].kind, kind());
+    EXPECT_EQ(ObjectOf(OfKind(kind())[0])->GetStyleName(), GetParam().name);
+    EXPECT_THAT(Faces(Face), ElementsAre(cut));
+    EXPECT_EQ(Pieces(), pieces);
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, EveryOpening, ValuesIn(EveryType), PrintToStringParamName());
 
 }  // namespace
 }  // namespace zk::test

@@ -86,6 +86,12 @@ const Script Drawings[] = {
     {"BSpline", StateId::Curves, {ShiftF8, F1, West, North, East, O, ShiftF10}},
 };
 
+// With cutting off, as there is no wall.
+const Script Openings[] = {
+    {"FreeDoor", StateId::DoorObject, {F3, O, East, North}},
+    {"FreeWindow", StateId::WindowObject, {F3, O, East, North}},
+};
+
 const Script Layering[] = {
     {"LayerOff", StateId::Layers, {F1, F1}},
     {"ActiveLayer", StateId::Layers, {F3, F3}},
@@ -113,6 +119,7 @@ protected:
     void Play(std::size_t count) {
         TheEditSwitches() = {};
         Vars().curves = {};
+        Vars().openings = {};
         Begin(GetParam().command);
         for (const Input& input : std::span(inputs).first(count)) {
             if (const auto* point = std::get_if<Point>(&input)) Pick(*point);
@@ -191,6 +198,7 @@ TEST_P(EveryCommand, CanBeLeftFromEveryStepWithTheExitKey) {
 
 INSTANTIATE_TEST_SUITE_P(Editing, EveryCommand, testing::ValuesIn(Editing), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Drawing, EveryCommand, testing::ValuesIn(Drawings), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Openings, EveryCommand, testing::ValuesIn(Openings), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Layers, EveryCommand, testing::ValuesIn(Layering), testing::PrintToStringParamName());
 
 }  // namespace

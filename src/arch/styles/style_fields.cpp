@@ -103,6 +103,7 @@ struct FileReader {
 
     void operator()(const SymbolField& value) const {
         const FilePath name = ReadStyleSymbolName(ini, field.section, value.switchKey, field.key);
+        if (name.empty()) return void(*value.symbol = {});
         const auto found = ReadStyleSymbol(drawing, name, loaded ? ReadNow::No : ReadNow::Yes);
         *value.symbol = {found.has_value(), found.value_or(MakePathAbsolute(PathEntry::SymbolBase, name).native())};
     }

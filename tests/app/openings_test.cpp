@@ -133,6 +133,52 @@ TEST_F(Openings, ADoorCutsItsWallAndTheGapClosesWhenItGoes) {
     EXPECT_THAT(PlanAlongX(OfKind(EntityKind::Wall)[0], -Face), ElementsAre(Stretch{0, 200}));
 }
 
+TEST_F(Openings, LeaveAWallThatTheyAreMovedOffAndCutTheWallThatTheyAreMovedOnto) {
+    Wall({0, 0}, {200, 0});
+    Wall({0, 80}, {200, 80});
+    Start(ToolCode::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
+    const std::vector<Stretch> cut{{0, 49}, {87, 200}};
+    const std::vector<Stretch> whole{{0, 200}};
+
+    const auto moveDoor = [&](Inches from, Inches to) {
+        app.Press("Move")
+            .Pick(from)
+            .Pick(to)
+            .Key("F3")
+            .Pick({from.x - 15, from.y - 45})
+            .Pick({from.x + 45, from.y + 45});
+        app.Key("Shift+F10");
+    };
+    moveDoor({50, 0}, {50, 40});
+    EXPECT_THAT(PlanAlongX(OfKind(EntityKind::Wall)[0], Face), ElementsAreArray(whole));
+    EXPECT_THAT(PlanAlongX(OfKind(EntityKind::Wall)[1], 80 + Face), ElementsAreArray(whole));
+
+    moveDoor({50, 40}, {50, 0});
+    EXPECT_THAT(PlanAlongX(OfKind(EntityKind::Wall)[0], Face), ElementsAreArray(cut));
+
+    moveDoor({50, 0}, {50, 80});
+    EXPECT_THAT(PlanAlongX(OfKind(EntityKind::Wall)[0], Face), ElementsAreArray(whole));
+    EXPECT_THAT(PlanAlongX(OfKind(EntityKind::Wall)[1], 80 + Face), ElementsAreArray(cut));
+}
+
+TEST_F(Openings, AreRefusedWithoutAWallOrAWidth) {
+    Wall({0, 0}, {200, 0});
+    Start(ToolCode::DoorObject).Pick({50, 60});
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("no wall there"));
+    app.Pick({50, 0}).Pick({50, 0});
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("its two points were the same"));
+    EXPECT_THAT(app.MessageLine(), HasSubstr("hinge side"));
+    app.Key("Shift+F10");
+    EXPECT_THAT(OfKind(EntityKind::Door), IsEmpty());
+}
+
+// Placed by its middle, a window reaches as far to either side; the first point goes to the wall's reference line.
+TEST_F(Openings, TakeTheirWidthFromTheMiddleWhenPlacedByIt) {
+    Wall({0, 0}, {200, 0});
+    Start(ToolCode::WindowObject).Key("F1").Pick({100, -2}).Pick({120, 5}).Key("Shift+F10");
+    EXPECT_THAT(PlanAlongX(OfKind(EntityKind::Wall)[0], -Face), ElementsAre(Stretch{0, 81}, Stretch{119, 200}));
+}
+
 // One style of each type, which goes with the command that places it.
 struct OpeningType {
     const char* name;

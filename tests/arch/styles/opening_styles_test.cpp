@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "arch/styles/door_style.h"
+#include "arch/styles/wall_style.h"
 #include "arch/styles/window_style.h"
 #include "kernel/support/test_drawing.h"
 #include "support/fresh_profile.h"
@@ -136,6 +137,37 @@ TEST_F(OpeningStyles, TurnTheOldPlanSwitchesRoundInFilesAndDrawings) {
     TWindowStyleObj current(*drawing);
     current.Upgrade(PlanSwitchesTurnedVersion);
     EXPECT_EQ(current.record, TWindowStyleRec{});
+}
+
+// The styles that the program comes with are what their names say.
+TEST_F(OpeningStyles, ShipThatAnArchitectWouldReachFor) {
+    const FilePath types = profile.Path() / "Support Files";
+    const auto door = [&](std::string_view name) {
+        TDoorStyleObj style(*drawing);
+        EXPECT_TRUE(style.LoadFromIniFile(types / "Door Types" / fmt::format("{}.zkdoor", name), nullptr)) << name;
+        return style.record;
+    };
+    const auto window = [&](std::string_view name) {
+        TWindowStyleObj style(*drawing);
+        EXPECT_TRUE(style.LoadFromIniFile(types / "Window Types" / fmt::format("{}.zkwindow", name), nullptr)) << name;
+        return style.record;
+    };
+    const auto wall = [&](std::string_view name) {
+        TWallStyleObj style(*drawing);
+        EXPECT_TRUE(style.LoadFromIniFile(types / "Wall Types" / fmt::format("{}.zkwall", name), nullptr)) << name;
+        return style.Depths();
+    };
+
+    EXPECT_EQ(door("Default door"), DoorStyleDefaults(*drawing));
+    EXPECT_EQ(window("Default window"), TWindowStyleRec{});
+    EXPECT_THAT(wall("Default wall"), ElementsAre(0, 144));
+    EXPECT_EQ(door("Hinged door").type, DoorType::Hinged);
+    EXPECT_EQ(door("Double door").type, DoorType::DoubleHinged);
+    EXPECT_EQ(door("Sliding door").type, DoorType::Bypass);
+    EXPECT_EQ(window("Fixed window").type, WindowType::Fixed);
+    EXPECT_EQ(window("Double-hung window").type, WindowType::DoubleHung);
+    EXPECT_THAT(wall("Interior partition"), ElementsAre(0, 144));
+    EXPECT_THAT(wall("Brick cavity wall"), ElementsAre(0, 116, 180, 308));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "kernel/views/plot_sizes.h"
 #include "kernel/views/view.h"
 #include "platform/boxes.h"
+#include "plot/batcher.h"
 #include "plot/messages.h"
 #include "plot/pdf/pdf_file.h"
 #include "plot/pens/drawing_pens.h"
@@ -102,6 +103,25 @@ PrintSetupType OnPdfPrinter(PrintSetupType setup) {
 
 }  // namespace
 
+bool CheckPrintersInstalled(bool driven) {
+    if (!PrinterNames().empty()) return true;
+    if (driven) {
+        Batcher().SetMessage(GetMsg(msg::NoPrinterInstalled));
+    } else {
+        ShowPrinterWarning(Joined({msg::NoPrinterInstalled, msg::NoPrinterInstalledEnd}),
+                           Joined({msg::NoPrinters, msg::NoPrintersMiddle, msg::NoPrintersEnd, msg::NoPrintersAdvice}));
+    }
+    return false;
+}
+
+bool AnyPrinterUsable() {
+    return std::ranges::any_of(PrinterNames(), [](const std::string& name) { return UsablePrinter(name).has_value(); });
+}
+
+void ShowPrinterWarning(std::string_view caption, std::string_view text) {
+    ShowCaptionMsgDlg(caption, text, BoxKind::Warning);
+}
+
 bool PreparePlotter(Drawing& drawing, FunctionRef<bool()> runPrintSetup) {
     TDrawingVars& vars = drawing.Vars();
     if (vars.plot.penWidth == 0) vars.plot.penWidth = 1;
@@ -109,10 +129,14 @@ bool PreparePlotter(Drawing& drawing, FunctionRef<bool()> runPrintSetup) {
 
     const PrintSetupType& setup = LoadDrawingPrinterSettings(drawing, SetupPurpose::PlotterEntry);
     if (setup.status == SetupStatus::Loaded) return true;
+    if (!AnyPrinterUsable()) {
+        ShowPrinterWarning(GetMsg(msg::NoUsablePrinterCaption), GetMsg(msg::NoUsablePrinter));
+        return false;
+    }
     if (setup.status != SetupStatus::NotSetUp) return AskUseDefaultPrinter(setup) && runPrintSetup();
 
-    ShowCaptionMsgDlg(Joined({msg::NoPrinterSetUp, msg::NoPrinterSetUpMiddle, msg::NoPrinterSetUpEnd}),
-                      GetMsg(msg::ChoosePrinterNext), BoxKind::Warning);
+    ShowPrinterWarning(Joined({msg::NoPrinterSetUp, msg::NoPrinterSetUpMiddle, msg::NoPrinterSetUpEnd}),
+                       GetMsg(msg::ChoosePrinterNext));
     return runPrintSetup();
 }
 

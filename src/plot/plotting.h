@@ -11,6 +11,14 @@
 
 namespace zk {
 
+// At least one printer is installed; otherwise the user is told so, or, for a batch run or a macro, its log.
+bool CheckPrintersInstalled(bool driven = false);
+
+// Some printer is ready to take a job.
+bool AnyPrinterUsable();
+
+void ShowPrinterWarning(std::string_view caption, std::string_view text);
+
 // Before the plotter menu opens: loads the drawing's setup, and has the user choose a printer if it has none that is
 // usable. `runPrintSetup` shows the dialog, and is false when that is cancelled; so is this.
 [[nodiscard]] bool PreparePlotter(Drawing& drawing, FunctionRef<bool()> runPrintSetup);

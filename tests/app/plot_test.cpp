@@ -1,13 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "driver/driver.h"
 #include "driver/script.h"
+#include "kernel/drawing.h"
+#include "plot/batcher.h"
+#include "plot/setup/drawing_setup.h"
 #include "plot/support/plot_test.h"
 
 namespace zk::test {
 namespace {
+
+using namespace testing;
 
 TEST(Plot, TakesTheAutoLoadedSettingsAndLeavesNothingToUndo) {
     const TempDir folder;
@@ -24,6 +30,97 @@ TEST(Plot, TakesTheAutoLoadedSettingsAndLeavesNothingToUndo) {
     EXPECT_NEAR(inkedWidth("scale.pdf"), 181, 1);
     EXPECT_NEAR(inkedWidth("whole plan.pdf"), 801, 1);
     EXPECT_THAT(app.Undo().Entities(), testing::IsEmpty());
+}
+
+// From File > Print, a user who has never plotted is led through the print setup, places the sheet and gets a PDF.
+TEST(Plot, LeadsANewUserFromThePrintMenuToAPdf) {
+    Driver app;
+    app.Line({0, 0}, {120, 0}).Line({120, 0}, {120, 48});
+
+    std::string printer;
+    app.InDialog([&](OpenDialog& setup) { printer = setup.Text("Name"); });
+    app.Menu("mPrint");
+    EXPECT_THAT(app.TakeBoxes(), ElementsAre(HasSubstr("Choose a printer")));
+    EXPECT_EQ(printer, "PDF");
+    EXPECT_EQ(app.MenuTitle(), "Plot");
+
+    app.Press("Move Frame");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("11.00\" x 8.50\""));
+    app.Pick({60, 24});
+
+    bool previewed = false;
+    app.InDialog([&](OpenDialog& preview) { previewed = preview.Title() == "Print Preview"; });
+    app.ChooseFile("plan.pdf").Press("Plot");
+    EXPECT_TRUE(previewed);
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("plan.pdf"));
+
+    // A quarter inch to the foot: ten feet are 180 points, four feet 72, around the middle of the sheet.
+    const Box ink = PdfPicture(app.PathOf("plan.pdf"), {{0, 0}, {792, 612}}, 4).Inked();
+    EXPECT_NEAR(ink.Size().x, 180, 1.5);
+    EXPECT_NEAR(ink.Size().y, 72, 1.5);
+    EXPECT_NEAR(ink.Centre().x, 396, 1);
+    EXPECT_NEAR(ink.Centre().y, 306, 1);
+
+    app.Press("Exit");
+    EXPECT_NE(app.MenuTitle(), "Plot");
+    EXPECT_THAT(app.Undo().Entities(), SizeIs(1));  // the plot itself is no step
+}
+
+// A custom paper is kept in tenths of a millimetre, and OK refuses one that lacks a size.
+TEST(Plot, PrintSetupTakesACustomPaperOnlyWithItsSize) {
+    Driver app;
+    bool refused = false;
+    app.InDialog([&](OpenDialog& setup) {
+        setup.Set("Size", "Custom size").Set("Width", "0").Ok();
+        refused = setup.IsOpen();
+        setup.Set("Width", "11").Set("Length", "17").Click("Landscape");
+    });
+    app.Menu("mPrintSetup");
+    EXPECT_TRUE(refused);
+    EXPECT_THAT(app.TakeBoxes(), ElementsAre(HasSubstr("needs a width and a length")));
+    EXPECT_EQ(PrintSetupOf(CurrentDrawing()).customPaper, (PaperSize{2794, 4318}));
+
+    app.InDialog([&](OpenDialog& setup) {
+        EXPECT_EQ(setup.Text("Size"), "Custom size");
+        EXPECT_EQ(setup.Text("Width"), "11.00");
+        EXPECT_TRUE(setup.IsChecked("Landscape"));
+        setup.Set("Size", "A3");
+    });
+    app.Menu("mPrintSetup");
+    app.InDialog([&](OpenDialog& setup) { EXPECT_EQ(setup.Text("Size"), "A3"); }).Menu("mPrintSetup");
+}
+
+// What a batch run or a macro would be: it answers for the user, and the menu plots once and leaves.
+struct ScriptedPlot final : PlotDriver {
+    bool Preview() const override { return false; }
+    bool WantsFile() const override { return false; }
+    bool SetupOnly() const override { return false; }
+    std::string PrinterName() const override { return {}; }
+    int PrinterIndex() const override { return 0; }
+    std::string PenTableName() const override { return {}; }
+    std::string OutputFile() const override { return file; }
+    void SetMessage(const std::string& text) override { messages.push_back(text); }
+
+    std::string file;
+    std::vector<std::string> messages;
+};
+
+TEST(Plot, ADrivenPlotAsksNothingAndPlotsOnce) {
+    Driver app;
+    app.Line({0, 0}, {120, 0});
+    ScriptedPlot driver;
+    driver.file = app.PathOf("driven.pdf").native();
+    Batcher().SetBatch(&driver);
+    app.Menu("mPrint");
+    EXPECT_THAT(driver.messages, ElementsAre(HasSubstr("This drawing")));
+    EXPECT_FALSE(std::filesystem::exists(driver.file));
+
+    app.Menu("mPrintSetup").Menu("mPrint");
+    Batcher().SetBatch(nullptr);
+    EXPECT_THAT(app.TakeBoxes(), IsEmpty());
+    EXPECT_NE(app.MenuTitle(), "Plot");
+    EXPECT_NEAR(PdfPicture(driver.file, {{0, 296}, {792, 316}}, 4).Inked().Size().x, 181, 1);
+    EXPECT_EQ(Batcher().Name(), driver.file);
 }
 
 }  // namespace

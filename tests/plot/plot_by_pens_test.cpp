@@ -137,7 +137,8 @@ TEST_F(Plotting, TellsThePrinterHowTheSheetLiesAndReportsARefusal) {
     for (const auto& [device, layout, turned] :
          {std::tuple(false, false, true), {true, false, false}, {false, true, false}}) {
         ASSERT_TRUE(EndPrintJob(*StartPrintJob({.printer = {"laser", 1, device}, .layoutRotated = layout}, "plan")));
-        EXPECT_THAT(spooler.tickets.back(), FieldsAre("Laser", "plan", PaperSize{2970, 4200}, 300, device, turned, 1));
+        EXPECT_THAT(spooler.tickets.back(),
+                    FieldsAre("Laser", "plan", PaperSize{2970, 4200}, 300, device, turned, 1, ""));
     }
     spooler.takesJobs = false;
     EXPECT_THAT(EndPrintJob(*StartPrintJob({.printer = {"Laser"}}, "")).error().text, HasSubstr("Laser"));

@@ -12,6 +12,8 @@
 #include "kernel/search/filter.h"
 #include "kernel/store/db_error.h"
 #include "layers/messages.h"
+#include "plot/messages.h"
+#include "plot/plotting.h"
 #include "tools2d/curves/messages.h"
 
 namespace zk {
@@ -80,7 +82,8 @@ Menu RootMenuState::UtilityPage() {
         .Start(Key::ShiftF1, lbl::Grids, StateId::Grids)
         .Start(Key::ShiftF2, lbl::Display, StateId::Display)
         .Start(Key::ShiftF3, lbl::ObjectSnap, StateId::ObjectSnap)
-        .Start(Key::ShiftF5, lbl::Plotter, StateId::Plotter)
+        .Act(Key::ShiftF5, lbl::Plotter,
+             [] { return CheckPrintersInstalled() ? std::optional(Next::Start(StateId::Plotter)) : std::nullopt; })
         .Act(Key::ShiftF7, lbl::DrawingInfo, [] { NotAvailable("Drawing information"); })
         .Start(Key::ShiftF8, lbl::WindowIn, StateId::WindowIn)
         .Act(Key::ShiftF9, lbl::Quit, Quit)

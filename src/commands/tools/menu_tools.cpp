@@ -3,6 +3,7 @@
 #include "engine/selection/clipboard_selection.h"
 #include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "plot/plotting.h"
 
 namespace zk {
 namespace {
@@ -17,6 +18,11 @@ Action<> Edit3d(EditForms forms) {
 
 Action<> Opening(StateId asLines, StateId asObject) {
     return [=] { return Next::Start(CurrentDrawing().Vars().walls.objects ? asObject : asLines); };
+}
+
+// Only where there is a printer to plot on.
+Action<> Plotter() {
+    return [] { return CheckPrintersInstalled() ? std::optional(Next::Start(StateId::Plotter)) : std::nullopt; };
 }
 
 Action<int> PolygonThenSlab(StateId state) {
@@ -56,7 +62,7 @@ CodeTable::Rows MenuTools() {
         {24, StateId::Template},
         {25, StateId::Settings},
         {26, StateId::Measures},
-        {27, StateId::Plotter},
+        {27, Plotter()},
         {28, StateId::Dimension},
         {29, StateId::Display},
         {30, StateId::ObjectSnap},

@@ -10,6 +10,7 @@
 #include "mainwindow/menus/recent_files.h"
 #include "mainwindow/menus/top_menus.h"
 #include "platform/boxes.h"
+#include "plot/ui/plot_dialogs.h"
 
 namespace zk {
 namespace {
@@ -105,7 +106,7 @@ MenuItem FileMenu(QWidget& window, const RecentFiles& recent) {
         ExportMenu(),
         Separator(),
         CommandItem("mPrint", mnu::Print, ToolCode{27}).Needs(StateId::Plotter),
-        UnavailableItem("mPrintSetup", mnu::PrintSetup),
+        DrawingItem("mPrintSetup", mnu::PrintSetup, [](Drawing& drawing) { RunPrintSetupDialog(drawing); }),
         Separator(),
         {"mExit", mnu::Exit, [&window] { window.close(); }},
     };

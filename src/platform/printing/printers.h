@@ -68,6 +68,7 @@ struct PrintTicket {
     bool landscape = false;  // how the printer is told to feed the paper
     bool turned = false;     // the content's x axis runs up the page as it is fed
     int copies = 1;
+    std::string outputFile;  // a native path: the page goes into this file, as the desktop writes one, not onto paper
 };
 
 // The desktop's print system.
@@ -81,6 +82,10 @@ public:
 
     // False when the printer did not take the job.
     [[nodiscard]] virtual bool Print(const PrintTicket& ticket, PageContent content) = 0;
+
+    // The desktop's own dialog for the printer's paper, feed and copies. The ticket comes back as the user left it;
+    // nothing when the dialog was cancelled or the printer has none.
+    virtual std::optional<PrintTicket> EditProperties(const PrintTicket& /*ticket*/) { return std::nullopt; }
 };
 
 // Never null. An Override puts another in its place.

@@ -1,4 +1,7 @@
 // The desktop's printers, through Qt.
+#include <QApplication>
+#include <QFile>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -68,6 +71,7 @@ class QtSpooler final : public Spooler {
         printer.setDocName(ToQString(ticket.title));
         printer.setFullPage(true);
         printer.setCopyCount(ticket.copies);
+        if (!ticket.outputFile.empty()) printer.setOutputFileName(QFile::decodeName(ticket.outputFile.c_str()));
         printer.setPageOrientation(ticket.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         const QPageSize page(QSizeF(ticket.paper.width, ticket.paper.length) / TenthsPerMm, QPageSize::Millimeter);
 
@@ -77,6 +81,25 @@ class QtSpooler final : public Spooler {
         painter.setTransform(Placement(ticket, printer));
         PaintPage(painter, 1, content);
         return painter.end() && printer.printerState() != QPrinter::Error;
+    }
+
+    std::optional<PrintTicket> EditProperties(const PrintTicket& ticket) override {
+        const QPrinterInfo device = QPrinterInfo::printerInfo(ToQString(ticket.printer));
+        if (device.isNull() || !HasDesktop()) return std::nullopt;
+
+        QPrinter printer(device, QPrinter::HighResolution);
+        printer.setCopyCount(ticket.copies);
+        printer.setPageOrientation(ticket.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        printer.setPageSize(
+            QPageSize(QSizeF(ticket.paper.width, ticket.paper.length) / TenthsPerMm, QPageSize::Millimeter));
+        QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+
+        PrintTicket edited = ticket;
+        edited.paper = SizeOf(printer.pageLayout().pageSize());
+        edited.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+        edited.copies = printer.copyCount();
+        return edited;
     }
 };
 

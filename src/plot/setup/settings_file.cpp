@@ -6,10 +6,15 @@
 #include "base/settings/ini_file.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
+#include "platform/boxes.h"
+#include "platform/messages.h"
+#include "plot/hooks.h"
+#include "plot/messages.h"
 #include "plot/pens/drawing_pens.h"
 #include "plot/setup/drawing_setup.h"
 
@@ -155,6 +160,43 @@ std::string PrinterNameToFileName(std::string_view printer) {
         if (const std::size_t at = Unsafe.find(c); at != Unsafe.npos) c = Safe[at];
     }
     return name;
+}
+
+namespace {
+
+PlotFileRequest SettingsRequest(Msg title, FilePath proposal) {
+    return {.title = GetMsg(title),
+            .filter = GetMsg(msg::SettingsFilter),
+            .extension = GetMsg(msg::SettingsExtension),
+            .folder = GetPathDir(PathEntry::PlotterSettings, CreateFolder::Yes),
+            .proposal = std::move(proposal)};
+}
+
+}  // namespace
+
+Result<> SavePlotSettingsAs(Drawing& drawing) {
+    if (!PlotHooks().chooseFileToWrite) return {};
+    const FilePath proposal =
+        PrinterNameToFileName(PrintSetupOf(drawing).printer.name) + "." + GetMsg(msg::SettingsExtension);
+    const std::optional<FilePath> name =
+        PlotHooks().chooseFileToWrite(SettingsRequest(msg::SaveSettingsTitle, proposal));
+    if (!name) return {};
+    SetPathDir(name->parent_path(), PathEntry::PlotterSettings);
+
+    std::error_code error;
+    if (std::filesystem::exists(*name, error) &&
+        !ConfirmYesNo(FromUtf8(name->filename().native()) + GetMsg(msg::PlotFileExists) + GetMsg(msg::ReplaceIt))) {
+        return {};
+    }
+    return SavePlotSettings(drawing, *name);
+}
+
+Result<bool> LoadPlotSettingsDialog(Drawing& drawing) {
+    if (!PlotHooks().chooseFileToOpen) return false;
+    const std::optional<FilePath> name = PlotHooks().chooseFileToOpen(SettingsRequest(msg::OpenSettingsTitle, {}));
+    if (!name) return false;
+    SetPathDir(name->parent_path(), PathEntry::PlotterSettings);
+    return LoadPlotSettings(drawing, *name, WithPosition::Yes);
 }
 
 }  // namespace zk

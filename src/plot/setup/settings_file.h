@@ -18,6 +18,11 @@ Result<> SavePlotSettings(Drawing& drawing, const FilePath& name);
 enum class WithPosition : bool { No, Yes };
 Result<bool> LoadPlotSettings(Drawing& drawing, const FilePath& name, WithPosition position);
 
+// Through a file dialog, which starts in the plot settings folder and moves it to where the user chose. Saving asks
+// before it replaces a file; loading takes the frame's place as well. Nothing happens when the user cancels.
+Result<> SavePlotSettingsAs(Drawing& drawing);
+Result<bool> LoadPlotSettingsDialog(Drawing& drawing);
+
 // For a drawing that has just been opened or made: does what the program INI asks for.
 void AutoLoadPlotSettings(Drawing& drawing);
 

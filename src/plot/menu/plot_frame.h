@@ -1,0 +1,52 @@
+// The plot frame: the sheet of paper drawn on the drawing at the plot scale, where it is placed and how it is shown.
+#pragma once
+
+#include <optional>
+
+#include "engine/cursor/drag.h"
+#include "engine/cursor/figures.h"
+#include "geometry/box.h"
+#include "plot/setup/print_setup.h"
+
+namespace zk {
+
+class Drawing;
+
+// What one sheet covers of the drawing at the plot scale: x along the sheet.
+Point SheetOnDrawing(Drawing& drawing, SheetSize sheet);
+
+// The frame as it lies now, around its stored centre.
+Box PlacedFrame(Drawing& drawing, SheetSize sheet);
+
+// "Paper: 11.00" x 8.50"", in inches or millimetres as the drawing measures.
+void ShowPaperSize(Drawing& drawing, SheetSize sheet);
+
+// "Scale 1/4"=1'-0"" on the message line.
+void ShowFrameScale(Drawing& drawing, int scaleIndex);
+
+// The sides of a rectangle about its centre, and the lines that divide it into columns and rows.
+struct SheetOutline {
+    Point halfSize;
+    int columns = 1;
+    int rows = 1;
+};
+void DrawSheetOutline(Point centre, const SheetOutline& outline, Dashed dashed);
+
+// The sheet dashed where it lies now, and solid at the cursor while it is being placed; with only the extents shown,
+// their box as well.
+class SheetOutlineDrag final : public Drag {
+public:
+    enum class Follows : bool { No, Yes };
+
+    SheetOutlineDrag(SheetOutline outline, Point placed, std::optional<Box> extents, Follows follows = Follows::Yes)
+        : Drag(DragMode::PlotDetail), outline_(outline), placed_(placed), extents_(extents), follows_(follows) {}
+    void Draw(Point cursor) const override;
+
+private:
+    SheetOutline outline_;
+    Point placed_;
+    std::optional<Box> extents_;
+    Follows follows_;
+};
+
+}  // namespace zk

@@ -1,0 +1,20 @@
+// The dialogs of plotting. Each edits a model that works without it.
+#pragma once
+
+namespace zk {
+
+class Drawing;
+struct PrintJob;
+
+// The printer, paper, feed, check plot and copies of the drawing. True after OK, when the drawing remembers them.
+bool RunPrintSetupDialog(Drawing& drawing);
+
+// The pens of the drawing's pen table, and which colour plots with which pen. OK saves the table, under another name
+// if the user chose one, and makes it the drawing's.
+bool RunPenTableDialog(Drawing& drawing);
+
+// The sheet as it will come out. Plot sends it on as DeliverJob does, Save As writes a PDF, Copy puts a picture of it
+// on the clipboard.
+void RunPrintPreview(Drawing& drawing, const PrintJob& job);
+
+}  // namespace zk

@@ -1,0 +1,222 @@
+// The print preview: the recorded sheet on a sheet of paper, to zoom into, print, save or copy.
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "base/text/lines.h"
+#include "platform/boxes.h"
+#include "platform/desktop.h"
+#include "plot/messages.h"
+#include "plot/plot_files.h"
+#include "plot/ui/plot_dialogs.h"
+#include "widgets/dialog.h"
+#include "widgets/form.h"
+
+namespace zk {
+namespace {
+
+constexpr int MostZoom = 10;
+constexpr int Border = 10;  // pixels around the paper at full page
+constexpr int ShadowOffset = 4;
+constexpr double PanPart = 0.2;  // of the view, for each arrow key
+constexpr QSize Smallest{480, 360};
+constexpr double LargePart = 0.9;  // of the main window, until the user has chosen a size
+
+// Level 0 is the full page; each level in is one page larger, each level out one page smaller.
+double ZoomFactor(int level) { return level >= 0 ? level + 1 : 1.0 / (1 - level); }
+
+// The paper, at the zoom that the user has chosen, about a point of the sheet at the middle of the view.
+class SheetView final : public QWidget {
+public:
+    explicit SheetView(const RecordedPlot& plot) : plot_(plot) {
+        setMinimumSize(Smallest);
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::CrossCursor);
+        FullPage();
+    }
+
+    void FullPage() {
+        level_ = 0;
+        centre_ = {(plot_.sheet.left + plot_.sheet.right) / 2.0, (plot_.sheet.bottom + plot_.sheet.top) / 2.0};
+        Changed();
+    }
+
+    // About a point of the sheet, in dots; a step of 0 only pans there.
+    void ZoomAt(QPointF dots, int step) {
+        if (std::abs(level_ + step) > MostZoom) step = (step > 0 ? 1 : -1) * (MostZoom - std::abs(level_));
+        level_ += step;
+        centre_ = dots;
+        Changed();
+    }
+
+    void ZoomStep(int step) { ZoomAt(centre_, step); }
+    bool CanZoomIn() const { return level_ < MostZoom; }
+    bool CanZoomOut() const { return level_ > -MostZoom + 1; }
+
+    std::function<void()> zoomChanged;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Dark));
+        const QRectF paper = PaperRect();
+        if (paper.isEmpty()) return;
+        painter.fillRect(paper.translated(ShadowOffset, ShadowOffset), Qt::black);
+
+        const QRect shown = paper.toAlignedRect() & rect();
+        if (shown.isEmpty()) return;
+        if (shown != cachedRect_ || cachedLevel_ != level_ || cachedCentre_ != centre_) {
+            const QPointF low = ToDots(shown.bottomLeft() + QPoint(0, 1));
+            const QPointF high = ToDots(shown.topRight() + QPoint(1, 0));
+            const DeviceRect part{static_cast<int>(std::lround(low.x())), static_cast<int>(std::lround(low.y())),
+                                  static_cast<int>(std::lround(high.x())), static_cast<int>(std::lround(high.y()))};
+            cached_ = ViewAsQImage(plot_.Render(part, {shown.width(), shown.height()})).copy();
+            cachedRect_ = shown;
+            cachedLevel_ = level_;
+            cachedCentre_ = centre_;
+        }
+        painter.drawImage(shown.topLeft(), cached_);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::RightButton) return window()->close(), void();
+        if (event->button() != Qt::LeftButton || !PaperRect().contains(event->position())) return;
+        const bool out = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+        ZoomAt(ToDots(event->position()), out ? -1 : 1);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const QSizeF view = QSizeF(size()) * PanPart / Scale();
+        const std::map<int, QPointF> pans = {{Qt::Key_Left, {-view.width(), 0}},
+                                             {Qt::Key_Right, {view.width(), 0}},
+                                             {Qt::Key_Up, {0, view.height()}},
+                                             {Qt::Key_Down, {0, -view.height()}}};
+        if (const auto pan = pans.find(event->key()); pan != pans.end()) return ZoomAt(centre_ + pan->second, 0);
+        QWidget::keyPressEvent(event);
+    }
+
+    void resizeEvent(QResizeEvent*) override { cachedRect_ = {}; }
+
+private:
+    // Pixels for each dot of the sheet.
+    double Scale() const {
+        const double across = plot_.sheet.right - plot_.sheet.left;
+        const double up = plot_.sheet.top - plot_.sheet.bottom;
+        if (across <= 0 || up <= 0) return 0;
+        const double fit = std::min((width() - 2 * Border) / across, (height() - 2 * Border) / up);
+        return std::max(fit, 0.0) * ZoomFactor(level_);
+    }
+
+    QPointF ToDots(QPointF pixel) const {
+        const double scale = Scale();
+        return {centre_.x() + (pixel.x() - width() / 2.0) / scale, centre_.y() - (pixel.y() - height() / 2.0) / scale};
+    }
+
+    QRectF PaperRect() const {
+        const double scale = Scale();
+        if (scale <= 0) return {};
+        const QPointF topLeft{width() / 2.0 + (plot_.sheet.left - centre_.x()) * scale,
+                              height() / 2.0 - (plot_.sheet.top - centre_.y()) * scale};
+        return {topLeft, QSizeF(plot_.sheet.right - plot_.sheet.left, plot_.sheet.top - plot_.sheet.bottom) * scale};
+    }
+
+    void Changed() {
+        update();
+        if (zoomChanged) zoomChanged();
+    }
+
+    const RecordedPlot& plot_;
+    int level_ = 0;
+    QPointF centre_;
+    QImage cached_;
+    QRect cachedRect_;
+    int cachedLevel_ = 0;
+    QPointF cachedCentre_;
+};
+
+class TPrintPreviewForm {
+public:
+    TPrintPreviewForm(Drawing& drawing, const PrintJob& job)
+        : drawing_(drawing),
+          job_(job),
+          dialog_("PrintPreview", msg::PreviewTitle, {.buttons = DialogButtons::None, .resizable = true}) {
+        auto* bar = new QHBoxLayout;
+        bar->setSpacing(7);
+        const auto add = [&](Msg caption, std::function<void()> action) {
+            QPushButton* button = NewButton(caption, std::move(action));
+            bar->addWidget(button);
+            return button;
+        };
+        add(msg::PreviewCopy, [this] { Copy(); });
+        add(msg::PreviewSaveAs, [this] { SaveAs(); });
+        zoomIn_ = add(msg::PreviewZoomIn, [this] { view_->ZoomStep(1); });
+        zoomOut_ = add(msg::PreviewZoomOut, [this] { view_->ZoomStep(-1); });
+        add(msg::PreviewFullPage, [this] { view_->FullPage(); });
+        QPushButton* plot = add(msg::PreviewPlot, [this] { dialog_.accept(); });
+        add(msg::PreviewClose, [this] { dialog_.reject(); });
+        bar->addWidget(status_, 1);
+        plot->setDefault(true);
+        plot->setObjectName("PlotButton");
+
+        dialog_.Body().addLayout(bar);
+        dialog_.Body().addWidget(view_, 1);
+        view_->zoomChanged = [this] {
+            zoomIn_->setEnabled(view_->CanZoomIn());
+            zoomOut_->setEnabled(view_->CanZoomOut());
+        };
+        view_->zoomChanged();
+        plot->setFocus();
+        if (const QWidget* parent = DialogParent()) dialog_.resize(parent->size() * LargePart);
+    }
+
+    // Plot is the dialog's acceptance, so that Enter prints, as it does in every other dialog.
+    void Run() {
+        if (dialog_.Run()) DeliverJob(drawing_, job_, JobOutput::Paper);
+    }
+
+private:
+    void Copy() {
+        status_->setText(ToQString(GetMsg(msg::Copying)));
+        const RecordedPlot& plot = job_.plot;
+        const int across = plot.sheet.right - plot.sheet.left;
+        const int up = plot.sheet.top - plot.sheet.bottom;
+        const double shrink = std::min(1.0, double(CopiedPixels) / std::max(across, up));
+        const Image picture =
+            plot.Render(plot.sheet, {static_cast<int>(across * shrink), static_cast<int>(up * shrink)});
+        QApplication::clipboard()->setImage(ViewAsQImage(picture).copy());
+        status_->setText(ToQString(GetMsg(msg::Copied)));
+    }
+
+    void SaveAs() {
+        const std::optional<FilePath> name = AskPlotFileName(drawing_, PlotFileKind::Pdf);
+        if (!name) return;
+        status_->setText(ToQString(GetMsg(msg::SavingTo)));
+        const Result<> saved = SavePlotAsPdf(*name, job_);
+        status_->setText(ToQString(GetMsg(saved ? msg::Saved : msg::SaveFailed)));
+        if (!saved) ShowMsgText(saved.error().text);
+    }
+
+    static constexpr int CopiedPixels = 3000;  // along the longer side of the sheet
+
+    Drawing& drawing_;
+    const PrintJob& job_;
+    Dialog dialog_;
+    SheetView* view_ = new SheetView(job_.plot);
+    QLabel* status_ = new QLabel;
+    QPushButton* zoomIn_ = nullptr;
+    QPushButton* zoomOut_ = nullptr;
+};
+
+}  // namespace
+
+void RunPrintPreview(Drawing& drawing, const PrintJob& job) {
+    TPrintPreviewForm form(drawing, job);
+    form.Run();
+}
+
+}  // namespace zk

@@ -1,0 +1,254 @@
+// The dialog of the print setup.
+#include <QLabel>
+
+#include <fmt/format.h>
+
+#include "base/text/code_page.h"
+#include "base/text/numbers.h"
+#include "base/text/strings.h"
+#include "platform/boxes.h"
+#include "platform/desktop.h"
+#include "plot/messages.h"
+#include "plot/setup/drawing_setup.h"
+#include "plot/ui/plot_dialogs.h"
+#include "widgets/dialog.h"
+#include "widgets/form.h"
+
+namespace zk {
+namespace {
+
+constexpr int MaxCopies = 1000;
+constexpr int SizeLength = 12;
+
+std::vector<Option> Listed(const std::vector<std::string>& names) {
+    std::vector<Option> options;
+    for (int i = 0; i < std::ssize(names); ++i) options.emplace_back(i, names[i]);
+    return options;
+}
+
+int IndexOf(const std::vector<std::string>& names, std::string_view name) {
+    const auto found = std::ranges::find_if(names, [&](const std::string& each) { return EqualNoCase(each, name); });
+    return found == names.end() ? 0 : static_cast<int>(found - names.begin());
+}
+
+// A paper that the desktop's dialog chose is found among all of the printer's papers, the last as well.
+int PaperPositionOf(const PrinterInfo& printer, PaperSize size) {
+    const auto same = [&](const Paper& paper) {
+        return std::abs(paper.size.width - size.width) < 1 && std::abs(paper.size.length - size.length) < 1;
+    };
+    const auto found = std::ranges::find_if(printer.papers, same);
+    return found == printer.papers.end() ? -1 : static_cast<int>(found - printer.papers.begin());
+}
+
+void WarnNotReady() {
+    ShowMsgDlg(GetMsg(msg::PrinterRefusedStart) + GetMsg(msg::PrinterRefusedMiddle) + GetMsg(msg::PrinterRefusedEnd),
+               BoxKind::Warning);
+}
+
+class PrintSetupForm {
+public:
+    explicit PrintSetupForm(Drawing& drawing)
+        : drawing_(drawing),
+          setup_(LoadDrawingPrinterSettings(drawing, SetupPurpose::PrintSetup)),
+          printers_(PrinterNames()),
+          dialog_("FPrintSetup", msg::PrintSetupTitle) {
+        printerIndex_ = IndexOf(printers_, setup_.printer.name);
+        checkIndex_ = IndexOf(printers_, setup_.checkPrinter.name);
+        copies_ = PlotCopies();
+        Build();
+    }
+
+    bool Run() {
+        if (!dialog_.Run()) return false;
+        PlotCopies() = copies_;
+        return CommitPrintSetup(drawing_, setup_);
+    }
+
+private:
+    void Build() {
+        QVBoxLayout& body = dialog_.Body();
+
+        Form printer(body, msg::PrinterGroup);
+        printer.Choice(msg::PrinterName,
+                       Binding<int>([this] { return printerIndex_; }, [this](int i) { ChoosePrinter(i); }),
+                       Listed(printers_));
+        where_ = &printer.Note(msg::PrinterWhere, std::string());
+        properties_ = &printer.Action(msg::PrinterProperties, [this] { EditProperties(); });
+
+        Form paper(body, msg::PaperGroup);
+        papers_ = &paper.Choice(msg::PaperSizeLabel, Binding<int>(setup_.printer.paperIndex), {});
+        effective_ = &paper.Note({}, std::string());
+        paper.Radio(msg::DeviceOrientation, setup_.printer.deviceRotated,
+                    {{false, msg::DeviceNormal}, {true, msg::DeviceRotated}}, Qt::Horizontal);
+
+        Form custom(body, msg::CustomPaperGroup);
+        custom.Radio(msg::UnitsGroup, setup_.englishUnits, {{true, msg::EnglishUnits}, {false, msg::MetricUnits}},
+                     Qt::Horizontal);
+        width_ = &custom.Text(msg::CustomWidth, Shown(setup_.customPaper.width), SizeLength);
+        length_ = &custom.Text(msg::CustomLength, Shown(setup_.customPaper.length), SizeLength);
+
+        Form check(body, msg::CheckPlotGroup);
+        check.Radio(msg::CheckPlotScaling,
+                    Binding<int>([this] { return static_cast<int>(setup_.checkPlot); },
+                                 [this](int mode) { ChooseCheckPlot(CheckPlot{mode}); }),
+                    {{CheckPlot::None, msg::CheckPlotNone},
+                     {CheckPlot::FitToPaper, msg::CheckPlotFitTo},
+                     {CheckPlot::ByFactor, msg::CheckPlotFactor}},
+                    Qt::Horizontal);
+        factor_ = &check.Integer(msg::PercentSign, setup_.factorPercent, {.min = 1, .max = MaxCheckPlotPercent});
+        checkPrinter_ = &check.Choice(
+            msg::CheckPlotPrinter,
+            Binding<int>([this] { return checkIndex_; }, [this](int i) { ChooseCheckPrinter(i); }), Listed(printers_));
+        checkPapers_ = &check.Choice(msg::CheckPlotPaper, Binding<int>(setup_.checkPrinter.paperIndex), {});
+        checkFeed_ = &check.Radio(msg::CheckOrientation, setup_.checkPrinter.deviceRotated,
+                                  {{false, msg::CheckNormal}, {true, msg::CheckRotated}}, Qt::Horizontal);
+
+        Form layout(body, msg::LayoutGroup);
+        layout.Radio({}, setup_.layoutRotated, {{false, msg::LayoutNormal}, {true, msg::LayoutRotated}},
+                     Qt::Horizontal);
+        Form copies(body, msg::CopiesGroup);
+        copies.Integer({}, copies_, {.min = 1, .max = MaxCopies});
+
+        FillPapers();
+        dialog_.OnChange([this] { Refresh(); });
+        dialog_.mayAccept = [this] { return PaperIsComplete(); };
+    }
+
+    // The custom size is kept in tenths of a millimetre, and shown with two decimals in the units that the user
+    // chose. What is no number is 0.
+    Binding<std::string> Shown(double& tenths) {
+        return {[this, &tenths] { return fmt::format("{:.2f}", tenths / setup_.ShownUnit()); },
+                [this, &tenths](const std::string& shown) {
+                    tenths = std::max(ParseReal(Trim(shown)).value_or(0), 0.0) * setup_.ShownUnit();
+                }};
+    }
+
+    std::optional<PrinterInfo> Printer() const { return LookUpPrinter(setup_.printer.name); }
+
+    void FillPapers() {
+        const auto main = Printer();
+        papers_->SetOptions(main ? Listed(PaperNames(*main, OfferCustom::Yes)) : std::vector<Option>());
+        const auto check = LookUpPrinter(setup_.checkPrinter.name);
+        checkPapers_->SetOptions(check ? Listed(PaperNames(*check, OfferCustom::No)) : std::vector<Option>());
+        dialog_.Reload();
+    }
+
+    void Refresh() {
+        const auto main = Printer();
+        const bool checking = setup_.checkPlot != CheckPlot::None;
+        const bool custom = main && setup_.printer.paperIndex >= std::ssize(main->papers);
+        where_->setText(main ? ToQString(main->location) : QString());
+        properties_->setEnabled(main && !main->WritesPdf() && !checking);
+        papers_->setEnabled(!checking);
+        SetRowEnabled(*width_, custom && !checking);
+        SetRowEnabled(*length_, custom && !checking);
+        SetRowEnabled(*checkPrinter_, checking);
+        SetRowEnabled(*checkPapers_, checking);
+        SetRowEnabled(*checkFeed_, checking);
+        SetRowEnabled(*factor_, setup_.checkPlot == CheckPlot::ByFactor);
+        if (setup_.checkPlot == CheckPlot::FitToPaper) {
+            setup_.factorPercent =
+                std::clamp(static_cast<int>(std::lround(100 * ComputeCheckPlotFactor(setup_))), 1, MaxCheckPlotPercent);
+            factor_->SetValue(setup_.factorPercent);
+        }
+        if (std::exchange(shownInInches_, setup_.englishUnits) != setup_.englishUnits) {
+            width_->Reload();
+            length_->Reload();
+        }
+        effective_->setText(ToQString(EffectiveSizeText(setup_)));
+    }
+
+    void ChoosePrinter(int index) {
+        const std::string& name = printers_.at(index);
+        if (UsablePrinter(name)) {
+            setup_.printer = {.name = name};
+            setup_.checkPlot = CheckPlot::None;
+            setup_.factorPercent = 100;
+        } else {
+            UseDefaultPrinter(setup_.printer);
+            WarnNotReady();
+        }
+        printerIndex_ = IndexOf(printers_, setup_.printer.name);
+        FillPapers();
+    }
+
+    void ChooseCheckPrinter(int index) {
+        const std::string& name = printers_.at(index);
+        if (UsablePrinter(name)) {
+            setup_.checkPrinter = {.name = name};
+        } else {
+            WarnNotReady();
+        }
+        checkIndex_ = IndexOf(printers_, setup_.checkPrinter.name);
+        FillPapers();
+    }
+
+    void ChooseCheckPlot(CheckPlot mode) {
+        if (mode != CheckPlot::None && !UsablePrinter(setup_.checkPrinter.name)) {
+            UseDefaultPrinter(setup_.checkPrinter);
+            checkIndex_ = IndexOf(printers_, setup_.checkPrinter.name);
+            WarnNotReady();
+            mode = CheckPlot::None;
+            FillPapers();
+        }
+        setup_.checkPlot = mode;
+    }
+
+    // The desktop's dialog for a printer of the desktop: what it sets comes back into the setup.
+    void EditProperties() {
+        const auto main = Printer();
+        if (!main) return;
+        const PrintTicket ticket{.printer = main->name,
+                                 .paper = PaperOf(*main, setup_.printer.paperIndex, setup_.customPaper),
+                                 .landscape = setup_.printer.deviceRotated,
+                                 .copies = copies_};
+        const std::optional<PrintTicket> edited = TheSpooler()->EditProperties(ticket);
+        if (!edited) return;
+        const int position = PaperPositionOf(*main, edited->paper);
+        if (position >= 0) {
+            setup_.printer.paperIndex = position;
+        } else if (main->customPaper) {
+            setup_.customPaper = edited->paper;
+            setup_.printer.paperIndex = static_cast<int>(main->papers.size());
+        }
+        setup_.printer.deviceRotated = edited->landscape;
+        copies_ = edited->copies;
+        dialog_.Reload();
+    }
+
+    bool PaperIsComplete() {
+        const Result<> paper = CheckPaper(setup_);
+        if (paper) return true;
+        ShowMsgDlg(paper.error().text, BoxKind::Warning);
+        width_->setFocus();
+        return false;
+    }
+
+    Drawing& drawing_;
+    PrintSetupType setup_;
+    std::vector<std::string> printers_;
+    int printerIndex_ = 0;
+    int checkIndex_ = 0;
+    int copies_ = 1;
+    bool shownInInches_ = setup_.englishUnits;
+    Dialog dialog_;
+    QLabel* where_ = nullptr;
+    QPushButton* properties_ = nullptr;
+    ChoiceCombo* papers_ = nullptr;
+    QLabel* effective_ = nullptr;
+    TextEdit* width_ = nullptr;
+    TextEdit* length_ = nullptr;
+    TZKEditInteger* factor_ = nullptr;
+    ChoiceCombo* checkPrinter_ = nullptr;
+    ChoiceCombo* checkPapers_ = nullptr;
+    RadioGroup* checkFeed_ = nullptr;
+};
+
+}  // namespace
+
+bool RunPrintSetupDialog(Drawing& drawing) {
+    PrintSetupForm form(drawing);
+    return form.Run();
+}
+
+}  // namespace zk

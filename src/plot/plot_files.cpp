@@ -1,6 +1,7 @@
 #include "plot/plot_files.h"
 
 #include "base/settings/paths.h"
+#include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "kernel/drawing.h"
@@ -15,6 +16,8 @@ namespace zk {
 namespace {
 
 constexpr std::string_view PlotFileExtension = "plt";
+constexpr std::string_view PreviewSection = "Plot Preview";
+constexpr std::string_view GroupsKey = "PDFLayering";
 
 FilePath ProposedName(Drawing& drawing, std::string_view extension) {
     FilePath name = drawing.Path().filename();
@@ -52,6 +55,17 @@ std::optional<FilePath> AskPlotFileName(Drawing& drawing, PlotFileKind kind) {
     return name;
 }
 
+PdfGroups RememberedPdfGroups() {
+    const int remembered = Read_Ini_Integer(PreviewSection, GroupsKey, static_cast<int>(PdfGroups::Layers));
+    return remembered == static_cast<int>(PdfGroups::None) ? PdfGroups::None : PdfGroups::Layers;
+}
+
+void RememberPdfGroups(PdfGroups groups) { Write_Ini_Integer(PreviewSection, GroupsKey, static_cast<int>(groups)); }
+
+PdfLayering LayeringOf(PdfGroups groups) {
+    return groups == PdfGroups::None ? PdfLayering::None : PdfLayering::ByLayer;
+}
+
 Result<> SavePlotAsPdf(const FilePath& name, const PrintJob& job, PdfLayering layering) {
     wrtmsg(GetMsg(msg::SavingTo) + FromUtf8(name.native()));
     if (Result<> written = WritePDFFile(name, job.plot, layering); !written) {
@@ -66,7 +80,7 @@ void DeliverJob(Drawing& drawing, PrintJob job, JobOutput output) {
     if (job.WritesPdf()) {
         const std::optional<FilePath> name = AskPlotFileName(drawing, PlotFileKind::Pdf);
         if (!name) return;
-        delivered = SavePlotAsPdf(*name, job);
+        delivered = SavePlotAsPdf(*name, job, LayeringOf(RememberedPdfGroups()));
     } else if (output == JobOutput::File) {
         const std::optional<FilePath> name = AskPlotFileName(drawing, PlotFileKind::PrinterOutput);
         if (!name) return;

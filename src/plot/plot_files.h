@@ -19,8 +19,15 @@ enum class PlotFileKind { Pdf, PrinterOutput };
 // user cancels, or declines to replace a file that exists. A batch run or a macro names the file itself.
 std::optional<FilePath> AskPlotFileName(Drawing& drawing, PlotFileKind kind);
 
+// Whether a PDF gets a group for each layer, as the user chose last: one of the choices below.
+enum class PdfGroups { None = 0, Layers = 1, Details = 2 };
+PdfGroups RememberedPdfGroups();
+void RememberPdfGroups(PdfGroups groups);
+// Until sheets of details are plotted, a PDF can have groups for its layers only.
+PdfLayering LayeringOf(PdfGroups groups);
+
 // Writes the sheet and says where it went.
-Result<> SavePlotAsPdf(const FilePath& name, const PrintJob& job, PdfLayering layering = PdfLayering::ByLayer);
+Result<> SavePlotAsPdf(const FilePath& name, const PrintJob& job, PdfLayering layering);
 
 // Where the job is going: the PDF printer's file, a plot file, or the paper of a desktop printer. Nothing happens
 // when the user cancels the name of a file; a failure is reported on the error line.

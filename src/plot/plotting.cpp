@@ -103,13 +103,18 @@ PrintSetupType OnPdfPrinter(PrintSetupType setup) {
 
 }  // namespace
 
-bool CheckPrintersInstalled(bool driven) {
+bool CheckPrintersInstalled() {
+    if (!PrinterNames().empty()) return true;
+    ShowMsgText(Joined({msg::NoPrinters, msg::NoPrintersMiddle, msg::NoPrintersEnd, msg::NoPrintersAdvice}));
+    return false;
+}
+
+bool PrinterIsInstalled(bool driven) {
     if (!PrinterNames().empty()) return true;
     if (driven) {
         Batcher().SetMessage(GetMsg(msg::NoPrinterInstalled));
     } else {
-        ShowPrinterWarning(Joined({msg::NoPrinterInstalled, msg::NoPrinterInstalledEnd}),
-                           Joined({msg::NoPrinters, msg::NoPrintersMiddle, msg::NoPrintersEnd, msg::NoPrintersAdvice}));
+        ShowPrinterWarning(Joined({msg::NoPrinterInstalled, msg::NoPrinterInstalledEnd}), GetMsg(msg::InstallAPrinter));
     }
     return false;
 }

@@ -11,8 +11,11 @@
 
 namespace zk {
 
-// At least one printer is installed; otherwise the user is told so, or, for a batch run or a macro, its log.
-bool CheckPrintersInstalled(bool driven = false);
+// At least one printer is installed; otherwise the user is told so. For the commands that lead to plotting.
+bool CheckPrintersInstalled();
+
+// The same as the plotter menu opens: a batch run or a macro hears of it in its log.
+bool PrinterIsInstalled(bool driven);
 
 // Some printer is ready to take a job.
 bool AnyPrinterUsable();

@@ -66,6 +66,28 @@ TEST(Plot, LeadsANewUserFromThePrintMenuToAPdf) {
     EXPECT_THAT(app.Undo().Entities(), SizeIs(1));  // the plot itself is no step
 }
 
+// Save As in the preview writes a PDF with or without a group for each layer, as the user chose last.
+TEST(Plot, ThePreviewSavesAPdfWithTheGroupsThatTheUserChose) {
+    Driver app;
+    app.Line({0, 0}, {120, 0});
+    app.Menu("mPrintSetup").Menu("mPrint");
+    const auto saveAs = [&](const char* name, const char* groups) {
+        app.InDialog(
+            [&](OpenDialog& preview) { preview.Set("FPDfPDFOptionsGroup", groups).Click("Save As").Cancel(); });
+        app.ChooseFile(name).Press("Plot");
+        const std::string file = "'" + app.PathOf(name).native() + "'";
+        OutputOf("qpdf --check " + file);
+        return OutputOf("qpdf --qdf --object-streams=disable " + file + " -");
+    };
+    EXPECT_THAT(saveAs("plain.pdf", "None"), Not(HasSubstr("/OCProperties")));
+    EXPECT_THAT(saveAs("layered.pdf", "One for each layer"), HasSubstr("/OCProperties"));
+    app.InDialog([](OpenDialog& preview) {
+        EXPECT_EQ(preview.Text("FPDfPDFOptionsGroup"), "One for each layer");
+        preview.Cancel();
+    });
+    app.Press("Plot");
+}
+
 // A custom paper is kept in tenths of a millimetre, and OK refuses one that lacks a size.
 TEST(Plot, PrintSetupTakesACustomPaperOnlyWithItsSize) {
     Driver app;

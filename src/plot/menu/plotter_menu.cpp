@@ -98,7 +98,7 @@ private:
         const BusyCursor busy;
         driven_ = Batcher().IsActive();
         preview_ = driven_ ? Batcher().Preview() : Read_Ini_Bool(PreviewSection, PreviewKey, true);
-        if (!CheckPrintersInstalled(driven_)) return false;
+        if (!PrinterIsInstalled(driven_)) return false;
 
         const bool ready =
             driven_ ? PreparedForDriver() : PreparePlotter(drawing_, [this] { return RunPrintSetupDialog(drawing_); });

@@ -1,12 +1,14 @@
 // The print preview: the recorded sheet on a sheet of paper, to zoom into, print, save or copy.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardItemModel>
 
 #include "base/text/lines.h"
 #include "platform/boxes.h"
@@ -159,6 +161,16 @@ public:
         add(msg::PreviewFullPage, [this] { view_->FullPage(); });
         QPushButton* plot = add(msg::PreviewPlot, [this] { dialog_.accept(); });
         add(msg::PreviewClose, [this] { dialog_.reject(); });
+        bar->addWidget(new QLabel(ToQString(GetMsg(msg::PdfLayering))));
+        for (const Msg item : {msg::PdfLayeringNone, msg::PdfLayeringLayers, msg::PdfLayeringDetails}) {
+            groups_->addItem(ToQString(GetMsg(item)));
+        }
+        groups_->setObjectName("FPDfPDFOptionsGroup");
+        if (auto* items = qobject_cast<QStandardItemModel*>(groups_->model())) {
+            items->item(static_cast<int>(PdfGroups::Details))->setEnabled(false);  // until sheets have details
+        }
+        groups_->setCurrentIndex(static_cast<int>(RememberedPdfGroups()));
+        bar->addWidget(groups_);
         bar->addWidget(status_, 1);
         plot->setDefault(true);
         plot->setObjectName("PlotButton");
@@ -196,7 +208,9 @@ private:
         const std::optional<FilePath> name = AskPlotFileName(drawing_, PlotFileKind::Pdf);
         if (!name) return;
         status_->setText(ToQString(GetMsg(msg::SavingTo)));
-        const Result<> saved = SavePlotAsPdf(*name, job_);
+        const auto groups = static_cast<PdfGroups>(groups_->currentIndex());
+        RememberPdfGroups(groups);
+        const Result<> saved = SavePlotAsPdf(*name, job_, LayeringOf(groups));
         status_->setText(ToQString(GetMsg(saved ? msg::Saved : msg::SaveFailed)));
         if (!saved) ShowMsgText(saved.error().text);
     }
@@ -208,6 +222,7 @@ private:
     Dialog dialog_;
     SheetView* view_ = new SheetView(job_.plot);
     QLabel* status_ = new QLabel;
+    QComboBox* groups_ = new QComboBox;
     QPushButton* zoomIn_ = nullptr;
     QPushButton* zoomOut_ = nullptr;
 };

@@ -66,6 +66,30 @@ TEST(Plot, LeadsANewUserFromThePrintMenuToAPdf) {
     EXPECT_THAT(app.Undo().Entities(), SizeIs(1));  // the plot itself is no step
 }
 
+// A scale chosen while the sheet is shown has it placed again. A turned plot is placed as the screen shows it.
+TEST(Plot, PlacesTheSheetAgainAtANewScaleAndAsTheTurnedPlotLies) {
+    Driver app;
+    const double metre = 1000 / 25.4;
+    app.Line({0, 0}, {metre, 0});
+    app.Menu("mPrintSetup").Menu("mPrint").Press("Move Frame").Pick({metre / 2, 0});
+    app.Press("Plot Scale").Key("Shift+F1");  // 1:50
+    EXPECT_EQ(app.MenuTitle(), "Placing the sheet");
+    app.Pick({metre / 2, 0}).Key("Shift+F5");  // no preview
+    app.ChooseFile("metre.pdf").Press("Plot");
+    const Box metreInk = PdfPicture(app.PathOf("metre.pdf"), {{346, 296}, {446, 316}}, 20).Inked();
+    EXPECT_NEAR(metreInk.Size().x - metreInk.Size().y, 56.7, 0.25);  // without its round ends
+    EXPECT_NEAR(metreInk.Centre().x, 396, 0.25);
+
+    app.Press("Rotate Plot").Pick({0, 0}).Type("90");
+    EXPECT_EQ(app.MenuTitle(), "Placing the sheet");
+    app.Pick({metre / 2, 0});
+    app.ChooseFile("turned.pdf").Press("Plot");
+    const Box turnedInk = PdfPicture(app.PathOf("turned.pdf"), {{386, 256}, {406, 356}}, 20).Inked();
+    EXPECT_NEAR(turnedInk.Size().y - turnedInk.Size().x, 56.7, 0.25);
+    EXPECT_NEAR(turnedInk.Centre().x, 396, 0.25);
+    EXPECT_NEAR(turnedInk.Centre().y, 306, 0.25);
+}
+
 // Save As in the preview writes a PDF with or without a group for each layer, as the user chose last.
 TEST(Plot, ThePreviewSavesAPdfWithTheGroupsThatTheUserChose) {
     Driver app;

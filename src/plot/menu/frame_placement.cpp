@@ -110,12 +110,13 @@ private:
 
         ShowPaperSize(drawing_, sheet_);
         wrtlvl(GetMsg(msg::PlacingTheSheet));
-        const SheetOutline outline{size / 2, std::max(plot.columns, 1), std::max(plot.rows, 1)};
         const std::optional<Box> extents = plot.extentsOnly ? std::optional(extents_dwg(drawing_)) : std::nullopt;
-        SetDrag<SheetOutlineDrag>(outline, Point{plot.centreX, plot.centreY}, extents);
+        SetDrag<SheetOutlineDrag>(OutlineOf(drawing_, size), PlotToDrawing(drawing_, {plot.centreX, plot.centreY}),
+                                  extents);
         return AskPoint(menu, msg::PlaceTheSheet, [this](Point p) {
-            drawing_.Vars().plot.centreX = p.x;
-            drawing_.Vars().plot.centreY = p.y;
+            const Point centre = DrawingToPlot(drawing_, p);
+            drawing_.Vars().plot.centreX = centre.x;
+            drawing_.Vars().plot.centreY = centre.y;
             return Next::Return();
         });
     }
@@ -137,7 +138,7 @@ private:
         if (zoom == view.zoom && !redraw_ && args_.frameShown) return;
 
         const PlotVars& plot = drawing_.Vars().plot;
-        const Point origin = Point{plot.centreX, plot.centreY} - viewport.SizeAt(zoom) / 2;
+        const Point origin = PlotToDrawing(drawing_, {plot.centreX, plot.centreY}) - viewport.SizeAt(zoom) / 2;
         view.originX = origin.x;
         view.originY = origin.y;
         view.zoom = zoom;

@@ -5,6 +5,7 @@
 #include "base/units/distance_text.h"
 #include "engine/cursor/figures.h"
 #include "engine/status/status_line.h"
+#include "geometry/angles.h"
 #include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/views/plot_sizes.h"
@@ -37,6 +38,28 @@ Box PlacedFrame(Drawing& drawing, SheetSize sheet) {
     return {centre - half, centre + half};
 }
 
+Point DrawingToPlot(Drawing& drawing, Point p) {
+    const PlotVars& plot = drawing.Vars().plot;
+    if (!plot.rotated) return p;
+    const Point centre = AtZ(plot.rotationCentre, 0);
+    return centre + Turned(AtZ(p, 0) - centre, plot.rotation);
+}
+
+Point PlotToDrawing(Drawing& drawing, Point p) {
+    const PlotVars& plot = drawing.Vars().plot;
+    if (!plot.rotated) return p;
+    const Point centre = AtZ(plot.rotationCentre, 0);
+    return centre + Turned(AtZ(p, 0) - centre, -plot.rotation);
+}
+
+SheetOutline OutlineOf(Drawing& drawing, Point size) {
+    const PlotVars& plot = drawing.Vars().plot;
+    return {.halfSize = size / 2,
+            .columns = std::max(plot.columns, 1),
+            .rows = std::max(plot.rows, 1),
+            .angle = plot.rotated ? -plot.rotation : 0};
+}
+
 void ShowPaperSize(Drawing& drawing, SheetSize sheet) {
     const bool metric = MeasuresInMetric(drawing.Vars().units.distance.unitSystem);
     const DistanceFormat format{.unitSystem = metric ? UnitSystem::Millimetres : UnitSystem::DecimalInches,
@@ -54,19 +77,18 @@ void ShowFrameScale(Drawing& drawing, int scaleIndex) {
 }
 
 void DrawSheetOutline(Point centre, const SheetOutline& outline, Dashed dashed) {
-    const Point low = AtZ(centre - outline.halfSize, 0);
-    const Point high = AtZ(centre + outline.halfSize, 0);
-    const Point corners[] = {low, {high.x, low.y}, high, {low.x, high.y}};
+    const Point half = AtZ(outline.halfSize, 0);
+    const auto at = [&](double x, double y) { return AtZ(centre, 0) + Turned({x, y, 0}, outline.angle); };
+    const Point corners[] = {at(-half.x, -half.y), at(half.x, -half.y), at(half.x, half.y), at(-half.x, half.y)};
     DrawOutline(corners, dashed);
 
-    const Point size = high - low;
     for (int column = 1; column < outline.columns; ++column) {
-        const double x = low.x + size.x * column / outline.columns;
-        DrawLine({x, low.y}, {x, high.y}, dashed);
+        const double x = -half.x + 2 * half.x * column / outline.columns;
+        DrawLine(at(x, -half.y), at(x, half.y), dashed);
     }
     for (int row = 1; row < outline.rows; ++row) {
-        const double y = low.y + size.y * row / outline.rows;
-        DrawLine({low.x, y}, {high.x, y}, dashed);
+        const double y = -half.y + 2 * half.y * row / outline.rows;
+        DrawLine(at(-half.x, y), at(half.x, y), dashed);
     }
 }
 

@@ -15,8 +15,13 @@ class Drawing;
 // What one sheet covers of the drawing at the plot scale: x along the sheet.
 Point SheetOnDrawing(Drawing& drawing, SheetSize sheet);
 
-// The frame as it lies now, around its stored centre.
+// The frame as it lies now, around its stored centre: in the plot's own coordinates, which the plot's rotation turns
+// against the drawing's.
 Box PlacedFrame(Drawing& drawing, SheetSize sheet);
+
+// Between the drawing and the plot's own coordinates, by the plot's rotation about its centre.
+Point DrawingToPlot(Drawing& drawing, Point p);
+Point PlotToDrawing(Drawing& drawing, Point p);
 
 // "Paper: 11.00" x 8.50"", in inches or millimetres as the drawing measures.
 void ShowPaperSize(Drawing& drawing, SheetSize sheet);
@@ -29,7 +34,11 @@ struct SheetOutline {
     Point halfSize;
     int columns = 1;
     int rows = 1;
+    double angle = 0;  // of its sides, about its centre
 };
+
+// The outline of the sheet in the drawing, for a frame in the plot's coordinates.
+SheetOutline OutlineOf(Drawing& drawing, Point size);
 void DrawSheetOutline(Point centre, const SheetOutline& outline, Dashed dashed);
 
 // The sheet dashed where it lies now, and solid at the cursor while it is being placed; with only the extents shown,

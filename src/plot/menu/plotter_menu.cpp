@@ -164,9 +164,8 @@ private:
         if (!frameShown_) return ClearRubberBand();
         const SheetSize sheet = GetSheetSize(drawing_.Vars().plot, PrintSetupOf(drawing_));
         const Box frame = PlacedFrame(drawing_, sheet);
-        const PlotVars& plot = drawing_.Vars().plot;
-        SetDrag<SheetOutlineDrag>(SheetOutline{frame.Size() / 2, std::max(plot.columns, 1), std::max(plot.rows, 1)},
-                                  frame.Centre(), std::nullopt, SheetOutlineDrag::Follows::No);
+        SetDrag<SheetOutlineDrag>(OutlineOf(drawing_, frame.Size()), PlotToDrawing(drawing_, frame.Centre()),
+                                  std::nullopt, SheetOutlineDrag::Follows::No);
     }
 
     Next PlotNow(JobOutput output, const TModeRec& search) {

@@ -90,6 +90,20 @@ TEST(Plot, PlacesTheSheetAgainAtANewScaleAndAsTheTurnedPlotLies) {
     EXPECT_NEAR(turnedInk.Centre().y, 306, 0.25);
 }
 
+// The pen table's dialog saves the table, and the next plot draws with it. A selection plots only what it holds.
+TEST(Plot, DrawsWithThePenTableOfTheDialogAndOnlyWhatIsSelected) {
+    Driver app;
+    app.Line({0, 0}, {120, 0}).Line({0, 48}, {120, 48});
+    app.Menu("mPrintSetup").Menu("mPrint").Key("Shift+F5");  // no preview
+    app.InDialog([](OpenDialog& pens) { pens.Set("Pen1Width", "1"); }).Press("Pen Table");
+
+    app.Press("Plot Selection").ChooseFile("one.pdf").Pick({60, 0});
+    const Box ink = PdfPicture(app.PathOf("one.pdf"), {{0, 200}, {792, 350}}, 4).Inked();
+    EXPECT_NEAR(ink.Size().y, 72 / 25.4, 0.5);  // a millimetre
+    EXPECT_NEAR(ink.Centre().y, 306, 0.5);
+    EXPECT_NEAR(ink.Size().x, 180 + 72 / 25.4, 0.5);
+}
+
 // Save As in the preview writes a PDF with or without a group for each layer, as the user chose last.
 TEST(Plot, ThePreviewSavesAPdfWithTheGroupsThatTheUserChose) {
     Driver app;

@@ -101,6 +101,9 @@ private:
                                                        if (const auto parsed = ColourOf(text))
                                                            settings.colour = *parsed;
                                                    }));
+            width->setObjectName(QString("Pen%1Width").arg(pen));
+            density->setObjectName(QString("Pen%1Density").arg(pen));
+            colour->setObjectName(QString("Pen%1Colour").arg(pen));
             grid->addWidget(width, pen, 1);
             grid->addWidget(density, pen, 2);
             grid->addWidget(colour, pen, 3);
@@ -109,11 +112,13 @@ private:
 
         Form assign(dialog_.Body(), msg::PenAssignments);
         assign.Colour(msg::ColourToAssign, colour_, PlotColourCount);
-        assign.Integer(msg::PenNumber,
-                       Binding<int>([this] { return named_.table.penOfColour.at(colour_ - 1); },
-                                    [this](int pen) { named_.table.penOfColour.at(colour_ - 1) = pen; }),
-                       {.min = NonPrintingPen, .max = PenCount});
+        TZKEditInteger& penOfColour =
+            assign.Integer(msg::PenNumber,
+                           Binding<int>([this] { return named_.table.penOfColour.at(colour_ - 1); },
+                                        [this](int pen) { named_.table.penOfColour.at(colour_ - 1) = pen; }),
+                           {.min = NonPrintingPen, .max = PenCount});
         assign.Note({}, msg::NonPrintingPen);
+        dialog_.OnChange([&penOfColour] { penOfColour.Reload(); });  // for the colour that is chosen now
 
         Form options(dialog_.Body());
         options.Radio(msg::FillOrder, named_.table.fillOrder,

@@ -10,7 +10,10 @@
 #include "kernel/support/sketch.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/break_poll.h"
+#include "plot/batcher.h"
+#include "plot/hooks.h"
 #include "plot/pens/drawing_pens.h"
+#include "plot/plot_files.h"
 #include "plot/plotting.h"
 #include "plot/support/plot_test.h"
 
@@ -144,6 +147,61 @@ TEST_F(Plotting, TellsThePrinterHowTheSheetLiesAndReportsARefusal) {
     EXPECT_THAT(EndPrintJob(*StartPrintJob({.printer = {"Laser"}}, "")).error().text, HasSubstr("Laser"));
     spooler.printer.ready = false;
     EXPECT_FALSE(StartPrintJob({.printer = {"Laser"}}, ""));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// A plot to a file asks for its name: the PDF printer's goes through our writer, a desktop printer's to the desktop.
+TEST_F(Plotting, GoesIntoAFileThatTheUserNamesOrThatADriverGives) {
+    AddInkedLine({0, 0}, {120, 0});
+    std::vector<PlotFileRequest> asked;
+    std::optional<FilePath> answer = Path() / "plan.plt";
+    const Override chooser(PlotHooks().chooseFileToWrite, [&](const PlotFileRequest& request) {
+        asked.push_back(request);
+        return answer;
+    });
+    const auto deliver = [&](std::string printer, JobOutput output) {
+        DeliverJob(drawing, *RunPlot(AllLayersOn(drawing), {.printer = {std::move(printer)}}), output);
+    };
+
+    deliver("Laser", JobOutput::File);
+    ASSERT_THAT(spooler.tickets, SizeIs(1));
+    EXPECT_EQ(spooler.tickets.back().outputFile, answer->native());
+    EXPECT_EQ(asked.back().extension, "plt");
+
+    answer = std::nullopt;
+    deliver("Laser", JobOutput::File);
+    deliver("Laser", JobOutput::Paper);
+    EXPECT_THAT(spooler.tickets, SizeIs(2));
+    EXPECT_EQ(spooler.tickets.back().outputFile, "");
+
+    answer = Path() / "plan.pdf";
+    deliver("PDF", JobOutput::Paper);
+    EXPECT_EQ(asked.back().extension, "pdf");
+    EXPECT_THAT(OutputOf("pdfinfo '" + answer->native() + "'"), ContainsRegex("Pages: +1\n"));
+
+    struct Named final : PlotDriver {
+        bool Preview() const override { return false; }
+        bool WantsFile() const override { return true; }
+        bool SetupOnly() const override { return false; }
+        std::string PrinterName() const override { return {}; }
+        int PrinterIndex() const override { return 0; }
+        std::string PenTableName() const override { return {}; }
+        std::string OutputFile() const override { return file; }
+        void SetMessage(const std::string&) override {}
+        std::string file;
+    } driver;
+    driver.file = (Path() / "driven.plt").native();
+    const std::size_t questions = asked.size();
+    Batcher().SetMacro(&driver);
+    deliver("Laser", JobOutput::File);
+    Batcher().SetMacro(nullptr);
+    EXPECT_EQ(asked.size(), questions);
+    EXPECT_EQ(spooler.tickets.back().outputFile, driver.file);
 }
 
 }  // namespace

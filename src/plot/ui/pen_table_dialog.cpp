@@ -1,4 +1,5 @@
 // The dialog of the pen table: fifteen pens, and the pen that each colour plots with.
+#include <QColorDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -6,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "base/settings/paths.h"
+#include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
@@ -45,6 +47,11 @@ std::optional<std::optional<Rgb>> ColourOf(std::string_view text) {
     return Rgb{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
                static_cast<std::uint8_t>(value)};
 }
+
+constexpr std::string_view PaletteSection = "PaletteFile";
+
+// "ColorA" to "ColorP": as the desktop keeps a colour, red in the lowest byte.
+std::string CustomColourKey(int index) { return "Color" + std::string(1, static_cast<char>('A' + index)); }
 
 PlotFileRequest PenFileRequest(Msg title, Msg filter, FilePath proposal) {
     return {.title = GetMsg(title),
@@ -107,6 +114,7 @@ private:
             grid->addWidget(width, pen, 1);
             grid->addWidget(density, pen, 2);
             grid->addWidget(colour, pen, 3);
+            grid->addWidget(NewButton("...", [this, &settings] { PickColour(settings); }), pen, 4);
         }
         dialog_.Body().addWidget(pens);
 
@@ -136,6 +144,30 @@ private:
             dialog_.Reload();
             ShowName();
         });
+    }
+
+    // The desktop's colour dialog. Its custom colours can be the program's, kept in the settings.
+    void PickColour(PlotPen& pen) {
+        const bool ownCustoms = Read_Ini_Bool(PaletteSection, "DoCustomColors", false);
+        if (ownCustoms) {
+            for (int i = 0; i < QColorDialog::customCount(); ++i) {
+                const int stored = Read_Ini_Integer(PaletteSection, CustomColourKey(i), 0xFFFFFF);
+                QColorDialog::setCustomColor(i, QColor(stored & 0xFF, (stored >> 8) & 0xFF, (stored >> 16) & 0xFF));
+            }
+        }
+        const Rgb shown = pen.colour.value_or(Rgb{0, 0, 0});
+        const QColor chosen = QColorDialog::getColor(QColor(shown.red, shown.green, shown.blue), &dialog_);
+        if (!chosen.isValid()) return;
+        pen.colour = Rgb{static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
+                         static_cast<std::uint8_t>(chosen.blue())};
+        if (ownCustoms) {
+            for (int i = 0; i < QColorDialog::customCount(); ++i) {
+                const QColor custom = QColorDialog::customColor(i);
+                Write_Ini_Integer(PaletteSection, CustomColourKey(i),
+                                  custom.red() | custom.green() << 8 | custom.blue() << 16);
+            }
+        }
+        dialog_.Reload();
     }
 
     void ShowName() {

@@ -1,4 +1,5 @@
 // The dialog of the print setup.
+#include <QHBoxLayout>
 #include <QLabel>
 
 #include <fmt/format.h>
@@ -66,28 +67,33 @@ public:
 
 private:
     void Build() {
-        QVBoxLayout& body = dialog_.Body();
+        auto* columns = new QHBoxLayout;
+        auto* left = new QVBoxLayout;
+        auto* right = new QVBoxLayout;
+        columns->addLayout(left);
+        columns->addLayout(right);
+        dialog_.Body().addLayout(columns);
 
-        Form printer(body, msg::PrinterGroup);
+        Form printer(*left, msg::PrinterGroup);
         printer.Choice(msg::PrinterName,
                        Binding<int>([this] { return printerIndex_; }, [this](int i) { ChoosePrinter(i); }),
                        Listed(printers_));
         where_ = &printer.Note(msg::PrinterWhere, std::string());
         properties_ = &printer.Action(msg::PrinterProperties, [this] { EditProperties(); });
 
-        Form paper(body, msg::PaperGroup);
+        Form paper(*left, msg::PaperGroup);
         papers_ = &paper.Choice(msg::PaperSizeLabel, Binding<int>(setup_.printer.paperIndex), {});
         effective_ = &paper.Note({}, std::string());
         paper.Radio(msg::DeviceOrientation, setup_.printer.deviceRotated,
                     {{false, msg::DeviceNormal}, {true, msg::DeviceRotated}}, Qt::Horizontal);
 
-        Form custom(body, msg::CustomPaperGroup);
+        Form custom(*left, msg::CustomPaperGroup);
         custom.Radio(msg::UnitsGroup, setup_.englishUnits, {{true, msg::EnglishUnits}, {false, msg::MetricUnits}},
                      Qt::Horizontal);
         width_ = &custom.Text(msg::CustomWidth, Shown(setup_.customPaper.width), SizeLength);
         length_ = &custom.Text(msg::CustomLength, Shown(setup_.customPaper.length), SizeLength);
 
-        Form check(body, msg::CheckPlotGroup);
+        Form check(*right, msg::CheckPlotGroup);
         check.Radio(msg::CheckPlotScaling,
                     Binding<int>([this] { return static_cast<int>(setup_.checkPlot); },
                                  [this](int mode) { ChooseCheckPlot(CheckPlot{mode}); }),
@@ -103,12 +109,14 @@ private:
         checkFeed_ = &check.Radio(msg::CheckOrientation, setup_.checkPrinter.deviceRotated,
                                   {{false, msg::CheckNormal}, {true, msg::CheckRotated}}, Qt::Horizontal);
 
-        Form layout(body, msg::LayoutGroup);
+        Form layout(*right, msg::LayoutGroup);
         layout.Radio({}, setup_.layoutRotated, {{false, msg::LayoutNormal}, {true, msg::LayoutRotated}},
                      Qt::Horizontal);
-        Form copies(body, msg::CopiesGroup);
+        Form copies(*right, msg::CopiesGroup);
         copies.Integer({}, copies_, {.min = 1, .max = MaxCopies});
 
+        left->addStretch();
+        right->addStretch();
         FillPapers();
         dialog_.OnChange([this] { Refresh(); });
         dialog_.mayAccept = [this] { return PaperIsComplete(); };

@@ -1,10 +1,12 @@
 #include "edit2d/register.h"
 
+#include "edit2d/edit_settings.h"
 #include "edit2d/states.h"
 
 namespace zk {
 
 void RegisterEdit2d() {
+    TheEditSwitches() = {};  // every start of the program begins with them off
     RegisterErase();
     RegisterMove();
     RegisterDragMove();

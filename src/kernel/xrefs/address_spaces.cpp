@@ -110,7 +110,12 @@ void SetXRefSpace(TEntityRec& xref, std::int32_t space) {
 }
 
 void ForgetStoredSpaces(Drawing& drawing) {
-    for (TEntityRec& xref : XRefsOf(drawing)) SetXRefSpace(xref, XRefPart::Unbound);
+    std::vector<TEntityRec> xrefs = XRefsOf(drawing);
+    ForgetStoredSpaces(drawing, xrefs);
+}
+
+void ForgetStoredSpaces(Drawing& drawing, std::span<TEntityRec> xrefs) {
+    for (TEntityRec& xref : xrefs) SetXRefSpace(xref, XRefPart::Unbound);
     for (const TSymbolRec& symbol : Symbols(drawing)) {
         for (TEntityRec ent : SymbolEntities(symbol)) {
             if (ent.kind == EntityKind::XRef) SetXRefSpace(ent, XRefPart::Unbound);

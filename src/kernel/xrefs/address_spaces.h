@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "base/files/file_path.h"
@@ -58,8 +59,10 @@ inline TXRefAddrSpcList& XRefSpaces(Drawing& drawing) { return HostOf(drawing).G
 // Writes the number into the record and the store, unrecorded.
 void SetXRefSpace(TEntityRec& xref, std::int32_t space);
 
-// For a drawing that has just come from its file, where the numbers are those of an earlier day.
+// For a drawing that has just come from its file, where the numbers are those of an earlier day. A caller that has
+// already gathered the xrefs of the drawing's layers (XRefsOf) passes them, and finds them unbound.
 void ForgetStoredSpaces(Drawing& drawing);
+void ForgetStoredSpaces(Drawing& drawing, std::span<TEntityRec> xrefs);
 
 // Gives up the xref's drawing, if it has one.
 void ReleaseXRefStore(TEntityRec& xref);

@@ -155,16 +155,21 @@ XRefTrouble LoadXRef(TEntityRec& xref, const XRefSource& source) {
     return LoadNestedXRefs(xref);
 }
 
+// The entities are gathered once: a walk of the whole drawing costs far more than reading its few xrefs again.
 XRefTrouble LoadAllXRefs(Drawing& drawing, XRefLoading loading) {
-    ForgetStoredSpaces(drawing);
+    std::vector<TEntityRec> xrefs = XRefsOf(drawing);
+    ForgetStoredSpaces(drawing, xrefs);
     XRefSpaces(drawing).Clear();
     XRefTrouble all;
-    for (TEntityRec& xref : XRefsOf(drawing)) {
+    for (const TEntityRec& unbound : xrefs) {
+        // Storing the new number may have moved the chain of the xref's name.
+        std::optional<TEntityRec> xref = DbGetEntity(drawing, unbound.addr);
+        if (!xref) continue;
         if (loading == XRefLoading::Skip) {
-            SetXRefSpace(xref, XRefPart::Skipped);
+            SetXRefSpace(*xref, XRefPart::Skipped);
             continue;
         }
-        XRefTrouble trouble = LoadAtOpening(xref);
+        XRefTrouble trouble = LoadAtOpening(*xref);
         all.missing |= trouble.missing;
         all.circular.merge(trouble.circular);
     }

@@ -1,11 +1,12 @@
 #include "kernel/objects/relink.h"
 
+#include <span>
 #include <vector>
 
-#include "kernel/layers/layers.h"
 #include "kernel/objects/object_index.h"
 #include "kernel/objects/stamps.h"
 #include "kernel/records/symbol.h"
+#include "kernel/search/entity_heads.h"
 #include "kernel/storage/entity_fields.h"
 #include "kernel/storage/entity_storage.h"
 
@@ -24,12 +25,10 @@ std::vector<lgl_addr> ObjectEntitiesFrom(Drawing& drawing, lgl_addr first) {
     return found;
 }
 
-}  // namespace
-
-void RelinkSmartEntitiesInChain(Drawing& drawing, lgl_addr first, Stamp stamp) {
+void Relink(Drawing& drawing, std::span<const lgl_addr> objects, Stamp stamp) {
     const Override relinking(ObjectIndex(drawing).relinking, true);
     const TimeStampUpdate update(UpdateKind::Fixed, stamp);
-    for (const lgl_addr address : ObjectEntitiesFrom(drawing, first)) {
+    for (const lgl_addr address : objects) {
         std::optional<TEntityRec> ent = DbGetEntity(drawing, address, ObjectLoad::Reload);
         TZKEntityObj* object = ent ? ObjectOf(*ent) : nullptr;
         if (!object) continue;
@@ -38,8 +37,22 @@ void RelinkSmartEntitiesInChain(Drawing& drawing, lgl_addr first, Stamp stamp) {
     }
 }
 
+}  // namespace
+
+void RelinkSmartEntitiesInChain(Drawing& drawing, lgl_addr first, Stamp stamp) {
+    Relink(drawing, ObjectEntitiesFrom(drawing, first), stamp);
+}
+
+// Layer by layer, as if each chain were relinked in turn, but found in one walk of the whole drawing.
 void RelinkDrawingSmartEntities(Drawing& drawing) {
-    for (const TLayerRec& layer : Layers(drawing)) RelinkSmartEntitiesInChain(drawing, layer.entities.first);
+    const std::vector<EntityHead> heads = EntityHeads(drawing);
+    std::vector<lgl_addr> objects;
+    for (auto head = heads.begin(); head != heads.end(); ++head) {
+        if (IsObjectEntityKind(head->kind)) objects.push_back(head->addr);
+        if (std::next(head) != heads.end() && std::next(head)->layer == head->layer) continue;
+        Relink(drawing, objects, {});
+        objects.clear();
+    }
 }
 
 void RelinkSymbolSmartEntities(const TSymbolRec& symbol, LiveObjects objects) {

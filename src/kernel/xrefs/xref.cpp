@@ -11,7 +11,7 @@
 #include "base/text/code_page.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/linetypes/line_desc.h"
-#include "kernel/search/search.h"
+#include "kernel/search/entity_heads.h"
 #include "kernel/storage/entity_storage.h"
 #include "kernel/xrefs/address_spaces.h"
 
@@ -31,10 +31,12 @@ std::string NumberedName(FilePath file, int number) {
 }  // namespace
 
 std::vector<TEntityRec> XRefsOf(Drawing& drawing) {
-    TModeRec mode = mode_init(drawing);
-    mode_lyr(mode, Scan::AllLayers);
-    mode_enttype(mode, EntityKind::XRef);
-    return Entities(mode).ToVector();
+    std::vector<TEntityRec> xrefs;
+    for (const EntityHead& head : EntityHeads(drawing)) {
+        if (head.kind != EntityKind::XRef) continue;
+        if (auto xref = DbGetEntity(drawing, head.addr)) xrefs.push_back(*std::move(xref));
+    }
+    return xrefs;
 }
 
 Drawing* GetEntityDrawing(const TEntityRec& xref) {

@@ -1,10 +1,14 @@
 #include "fileio/load/fixups.h"
 
+#include "base/files/safe_writer.h"
+#include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/text/strings.h"
+#include "fileio/messages.h"
 #include "geometry/space/transforms.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/entities/entities.h"
+#include "kernel/fills/fill.h"
 #include "kernel/layers/layers.h"
 #include "kernel/support/sketch.h"
 #include "kernel/support/store_checker.h"
@@ -99,6 +103,26 @@ TEST_F(Fixups, RepairsWaitForTheirKeys) {
     EXPECT_EQ(Entities(*drawing).Count(), 1);
     EXPECT_EQ(ent_get(text.addr)->matrix, Matrix());
     EXPECT_DOUBLE_EQ(ent_get(text.addr)->text.position.y - text.text.position.y, 20);
+}
+
+TEST_F(Fixups, AnImageThatIsFoundNowhereIsReported) {
+    const auto addCircle = [](TAttribRec attribute) {
+        TEntityRec circle = InitEntity(EntityKind::Circle);
+        circle.arc.radius = 10;
+        ASSERT_TRUE(ent_add(circle));
+        AddAtrToChain(circle, attribute);
+        ASSERT_TRUE(ent_update(circle));
+    };
+    AddLine(1);
+    addCircle(TextAttrib("NOTE", "brick.bmp"));
+    addCircle(TextAttrib(ProportionalImageAttrib, "brick.bmp"));
+    AddLine(2);
+
+    ASSERT_TRUE(ApplyLoadFixups(drawing));
+    EXPECT_THAT(boxes.Texts(), ElementsAre(GetMsg(msg::ImagesMissing)));
+    ASSERT_TRUE(WriteFile(GetPathDir(PathEntry::Bitmaps, CreateFolder::Yes) / "brick.bmp", "BM"));
+    ASSERT_TRUE(ApplyLoadFixups(drawing));
+    EXPECT_THAT(boxes.Texts(), SizeIs(1));
 }
 
 }  // namespace

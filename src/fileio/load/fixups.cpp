@@ -20,8 +20,11 @@
 #include "kernel/layers/current_layer.h"
 #include "kernel/layers/layers.h"
 #include "kernel/repair/load_repair.h"
+#include "kernel/search/entity_heads.h"
 #include "kernel/search/search.h"
 #include "kernel/selection/sets.h"
+#include "kernel/storage/entity_fields.h"
+#include "kernel/storage/entity_storage.h"
 #include "kernel/styles/style_lists.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/messages.h"
@@ -153,12 +156,20 @@ bool LacksItsImage(const TEntityRec& ent) {
            !FileExists(ent.drawing->Path().parent_path() / image.filename());
 }
 
-void CheckImages(Drawing& drawing) {
+// Whether the entity can name an image, as far as its kind and its first two blocks tell. Most have no attributes at
+// all, and need not be read whole.
+bool MayNameAnImage(TDrawingStore& store, const EntityHead& head) {
     using enum EntityKind;
-    TModeRec fillable = mode_init(drawing);
-    mode_lyr(fillable, Scan::AllLayers);
-    mode_enttype(fillable, Circle, Arc, Ellipse, Polyline, Polygon, Slab);
-    if (std::ranges::any_of(Entities(fillable), LacksItsImage)) ReportMissingFiles(drawing, msg::ImagesMissing);
+    if (!IsOneOf(head.kind, Circle, Arc, Ellipse, Polyline, Polygon, Slab)) return false;
+    return !store.IsAllocated(store.GetBlockPtr(head.addr)->next) || !stored::Attributes.Get(store, head.addr).empty();
+}
+
+void CheckImages(Drawing& drawing) {
+    for (const EntityHead& head : EntityHeads(drawing)) {
+        if (!MayNameAnImage(drawing.Store(), head)) continue;
+        const auto ent = DbGetEntity(drawing, head.addr);
+        if (ent && LacksItsImage(*ent)) return ReportMissingFiles(drawing, msg::ImagesMissing);
+    }
 }
 
 void TakeProgramSettings(Drawing& drawing) {

@@ -9,6 +9,7 @@
 #include "kernel/entities/entities.h"
 #include "kernel/hooks.h"
 #include "kernel/repair/relink.h"
+#include "kernel/search/entity_heads.h"
 #include "kernel/search/search.h"
 #include "kernel/selection/sets.h"
 #include "kernel/storage/entity_fields.h"
@@ -23,8 +24,8 @@ using SetMask = std::bitset<SelectionSetCount>;
 
 SetMask MiscountedSets(Drawing& drawing) {
     std::array<int, SelectionSetCount> flagged{};
-    for (const TEntityRec& ent : Entities(drawing)) {
-        for (int set = 0; set < SelectionSetCount; ++set) flagged[set] += ssMember(SelectionSet{set}, ent);
+    for (const EntityHead& head : EntityHeads(drawing)) {
+        for (int set = 0; set < SelectionSetCount; ++set) flagged[set] += bittest(head.selectionBits, set);
     }
     SetMask miscounted;
     for (int set = 0; set < SelectionSetCount; ++set) {

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "fileio/messages.h"
 
@@ -62,11 +64,14 @@ public:
         std::span<const std::byte> bytes;
     };
 
-    Output Run(int (*step)(z_stream*, int), int flush) {
-        stream_.next_out = reinterpret_cast<Bytef*>(output_.data());
-        stream_.avail_out = ChunkSize;
+    // Into the pump's own buffer, or straight into the given one.
+    Output Run(int (*step)(z_stream*, int), int flush) { return Run(step, flush, output_); }
+    Output Run(int (*step)(z_stream*, int), int flush, std::span<std::byte> output) {
+        const auto room = static_cast<uInt>(std::min<std::size_t>(output.size(), std::numeric_limits<uInt>::max()));
+        stream_.next_out = reinterpret_cast<Bytef*>(output.data());
+        stream_.avail_out = room;
         const int status = step(&stream_, flush);
-        return {status, std::span(output_).first(ChunkSize - stream_.avail_out)};
+        return {status, output.first(room - stream_.avail_out)};
     }
 
 private:
@@ -96,25 +101,27 @@ Result<> CompressFile(const File& plain, FileKind kind, SafeWriter& target) {
     }
 }
 
-Result<std::monostate, ExpandError> ExpandFile(const File& compressed, File& plain) {
+Result<std::vector<std::byte>, ExpandError> ExpandFile(const File& compressed) {
     const auto size = ReadPlainSize(compressed);
     if (!size) return size.error();
 
+    // The byte to spare catches a stream that holds more than the header says.
+    std::vector<std::byte> plain(*size + 1);
     Pump pump(compressed, HeaderSize);
     if (inflateInit(pump.Stream()) != Z_OK) return ExpandError::BrokenStream;
     const Finally end([&] { inflateEnd(pump.Stream()); });
     for (std::uint64_t written = 0;;) {
         if (!pump.Refill()) return ExpandError::CannotRead;
-        const auto [status, bytes] = pump.Run(inflate, Z_NO_FLUSH);
-        if (written + bytes.size() > *size) return ExpandError::BrokenStream;
-        if (!plain.WriteAt(written, bytes)) return ExpandError::CannotWrite;
+        const auto [status, bytes] = pump.Run(inflate, Z_NO_FLUSH, std::span(plain).subspan(written));
         written += bytes.size();
+        if (written > *size) return ExpandError::BrokenStream;
         if (status == Z_OK) continue;
 
         // A file that has lost no more than its checksum still holds the whole drawing.
         const bool ended = status == Z_STREAM_END || status == Z_BUF_ERROR;
         if (!ended || written != *size) return ExpandError::BrokenStream;
-        return {};
+        plain.pop_back();
+        return plain;
     }
 }
 

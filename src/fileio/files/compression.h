@@ -16,9 +16,9 @@ enum class ExpandError {
     SizeOutOfRange = 104,
     NoSize = 105,
     BrokenStream = 106,  // also one that holds more or less than the header says
-    CannotWrite = 107,
 };
 
-Result<std::monostate, ExpandError> ExpandFile(const File& compressed, File& plain);
+// The plain file, in memory: the header bounds it by the size of the largest store.
+Result<std::vector<std::byte>, ExpandError> ExpandFile(const File& compressed);
 
 }  // namespace zk

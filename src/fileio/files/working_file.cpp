@@ -4,6 +4,8 @@
 #include <linux/magic.h>
 #include <sys/vfs.h>
 
+#include <set>
+
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
 #include "base/settings/paths.h"
@@ -93,6 +95,39 @@ Result<> Replace(SafeWriter& writer, const FilePath& target, KeepBackup backup) 
     return writer.Commit();
 }
 
+// A page is read from the content that the file was filled with, for as long as somebody keeps that, unless the page
+// has been written since.
+class FilledStoreFile final : public PageFile {
+public:
+    FilledStoreFile(std::unique_ptr<PageFile> file, std::weak_ptr<const std::vector<std::byte>> content)
+        : file_(std::move(file)), content_(std::move(content)) {}
+
+    std::uint64_t Size() const override { return file_->Size(); }
+    bool IsReadOnly() const override { return file_->IsReadOnly(); }
+
+    bool ReadPageBytes(int page, std::span<std::byte> bytes) const override {
+        const auto content = content_.lock();
+        const auto start = static_cast<std::size_t>(page) * PageSize;
+        if (!content || page < 0 || start + bytes.size() > content->size() || written_.contains(page)) {
+            return file_->ReadPageBytes(page, bytes);
+        }
+        std::copy_n(content->data() + start, bytes.size(), bytes.data());
+        return true;
+    }
+
+    bool WritePageBytes(int page, std::span<const std::byte> bytes) override {
+        if (!content_.expired()) written_.insert(page);
+        return file_->WritePageBytes(page, bytes);
+    }
+
+    void Delete() override { file_->Delete(); }
+
+private:
+    std::unique_ptr<PageFile> file_;
+    std::weak_ptr<const std::vector<std::byte>> content_;
+    std::set<int> written_;  // whether the write succeeded or not, the file now decides
+};
+
 }  // namespace
 
 Result<HeldFile::Owner> CreateWorkingFile(const FilePath& drawing, const FilePath& source) {
@@ -106,19 +141,26 @@ Result<HeldFile::Owner> CreateWorkingFile(const FilePath& drawing, const FilePat
     }
 }
 
-Result<> FillWorkingFile(const FilePath& source, File& working) {
+Result<FilledContent> FillWorkingFile(const FilePath& source, File& working) {
     const auto file = File::Open(source);
     if (!file) return file.error();
 
     if (const auto version = ReadDwgFileVersion(*file)) {
         if (!IsVersion11OrLater(*version)) return Error{GetMsg(msg::DrawingTooOld)};
         const auto copied = CopyContent(*file, working);
-        return copied ? copied : Error{GetMsg(msg::CannotMakeWorkingCopy) + copied.error().text};
+        if (!copied) return Error{GetMsg(msg::CannotMakeWorkingCopy) + copied.error().text};
+        return FilledContent();
     }
-    const auto expanded = ExpandFile(*file, working);
-    if (expanded) return {};
-    if (expanded.error() == ExpandError::CannotWrite) return Error{GetMsg(msg::CannotMakeWorkingCopy)};
-    return Error{fmt::format("{}{}", GetMsg(msg::CannotExpand), static_cast<int>(expanded.error()))};
+    auto expanded = ExpandFile(*file);
+    if (!expanded) return Error{fmt::format("{}{}", GetMsg(msg::CannotExpand), static_cast<int>(expanded.error()))};
+    if (!working.WriteAt(0, *expanded)) return Error{GetMsg(msg::CannotMakeWorkingCopy)};
+    return std::make_shared<const std::vector<std::byte>>(*std::move(expanded));
+}
+
+std::unique_ptr<PageFile> OpenWorkingStoreFile(const FilePath& name, const FilledContent& content) {
+    auto file = OpenStoreFile(name);
+    if (!file || !content) return file;
+    return std::make_unique<FilledStoreFile>(std::move(file), content);
 }
 
 Result<> WriteDrawingFile(const File& working, FileKind kind, const FilePath& target, KeepBackup backup) {

@@ -1,7 +1,11 @@
 // A drawing is edited in a private copy. Its own file is only read when it is opened, and replaced when it is saved.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "fileio/files/held_file.h"
+#include "kernel/store/page_file.h"
 #include "kernel/store/store.h"
 
 namespace zk {
@@ -9,8 +13,16 @@ namespace zk {
 // An empty file in the swap folder, named after the drawing, and numbered if that name is in use or the source's.
 Result<HeldFile::Owner> CreateWorkingFile(const FilePath& drawing, const FilePath& source = {});
 
+// What a working file was filled with, shared by those who may read it instead of the file. Nothing for a drawing file
+// that was not compressed, for that is copied a piece at a time.
+using FilledContent = std::shared_ptr<const std::vector<std::byte>>;
+
 // From a drawing file in either form.
-Result<> FillWorkingFile(const FilePath& source, File& working);
+Result<FilledContent> FillWorkingFile(const FilePath& source, File& working);
+
+// The store's view of a working file that has just been filled. While the content is kept, a page that has not been
+// written since is read from it, so that opening a drawing need not read back what it has just written.
+std::unique_ptr<PageFile> OpenWorkingStoreFile(const FilePath& name, const FilledContent& content);
 
 // Replaces the target, in the form that the settings ask for. At every moment it is the whole old file or the whole
 // new one, and the backup is touched only when the new one is on the disk.

@@ -27,8 +27,9 @@ Result<WorkingCopy> LoadDrawingIntoStore(const FilePath& source, const FilePath&
     const BusyCursor busy;
     auto file = CreateWorkingFile(name, source);
     if (!file) return file.error();
-    if (const auto filled = FillWorkingFile(source, (*file)->Content()); !filled) return filled.error();
-    auto pages = OpenStoreFile((*file)->Name());
+    const auto content = FillWorkingFile(source, (*file)->Content());
+    if (!content) return content.error();
+    auto pages = OpenWorkingStoreFile((*file)->Name(), *content);
     if (pages && pages->IsReadOnly()) return Error{GetMsg(msg::CannotMakeWorkingCopy)};  // it could never be saved
     auto drawing = OpenDrawing(std::move(pages));
     return Pair(*std::move(file), std::move(drawing), name);

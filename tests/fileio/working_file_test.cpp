@@ -1,0 +1,72 @@
+// A drawing file expanded into its working file, and that read back while what it was filled with is at hand.
+#include "fileio/files/working_file.h"
+
+#include <gmock/gmock.h>
+
+#include "fileio/files/compression.h"
+#include "support/temp_dir.h"
+
+namespace zk::test {
+namespace {
+
+std::string Pages(std::string_view fills) {
+    std::string pages;
+    for (const char fill : fills) pages.append(PageSize, fill);
+    return pages;
+}
+
+std::vector<std::byte> Bytes(std::string_view text) {
+    const auto bytes = std::as_bytes(std::span(text));
+    return {bytes.begin(), bytes.end()};
+}
+
+// Compressed, and with the header's size replaced by one of as many digits.
+std::string Compressed(const TempDir& folder, std::string_view plain, std::size_t claimedSize) {
+    SafeWriter writer(folder / "packed");
+    EXPECT_TRUE(CompressFile(*File::Open(folder.Write("plain", plain)), FileKind::Drawing13, writer));
+    EXPECT_TRUE(writer.Finish() && writer.Commit());
+    std::string packed = folder.Read("packed");
+    const std::string claim = std::to_string(claimedSize);
+    EXPECT_EQ(packed.find(')'), claim.size() + 1);
+    return packed.replace(1, claim.size(), claim);
+}
+
+TEST(ExpandFile, GivesThePlainFileOnlyWhenItIsAsLongAsTheHeaderSays) {
+    const TempDir folder;
+    const std::string plain = Pages("abc");
+    const std::pair<std::size_t, bool> cases[] = {
+        {plain.size(), true}, {plain.size() - 1, false}, {plain.size() + 1, false}};
+    for (const auto& [claimed, expands] : cases) {
+        SCOPED_TRACE(claimed);
+        const auto expanded = ExpandFile(*File::Open(folder.Write("plan.qaf", Compressed(folder, plain, claimed))));
+        ASSERT_EQ(static_cast<bool>(expanded), expands);
+        if (expands) {
+            EXPECT_EQ(*expanded, Bytes(plain));
+        } else {
+            EXPECT_EQ(expanded.error(), ExpandError::BrokenStream);
+        }
+    }
+}
+
+// The file on the disk differs from the content, so that every read shows where it came from.
+TEST(WorkingStoreFile, ReadsTheContentWhileItIsKeptExceptForPagesWrittenSince) {
+    const TempDir folder;
+    auto content = std::make_shared<const std::vector<std::byte>>(Bytes(Pages("ccc")));
+    const auto file = OpenWorkingStoreFile(folder.Write("plan.swp", Pages("fff")), content);
+    const auto read = [&](int page) {
+        std::array<std::byte, PageSize> bytes{};
+        EXPECT_TRUE(file->ReadPageBytes(page, bytes));
+        return static_cast<char>(bytes[PageSize / 2]);
+    };
+
+    EXPECT_EQ(read(0), 'c');
+    ASSERT_TRUE(file->WritePageBytes(1, Bytes(Pages("w"))));
+    EXPECT_EQ(read(1), 'w');
+    EXPECT_EQ(read(2), 'c');
+    content.reset();
+    EXPECT_EQ(read(0), 'f');
+    EXPECT_EQ(read(1), 'w');
+}
+
+}  // namespace
+}  // namespace zk::test

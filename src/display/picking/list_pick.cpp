@@ -20,7 +20,24 @@ public:
     Probe(Drawing& drawing, Point p, double reach)
         : list_(DisplayListOf(drawing)), p_(p), area_(PlanBox::At(p).Inflated(reach * SearchFactor)) {}
 
-    std::vector<const DLEntity*> Candidates() const { return list_.Near(area_); }
+    // The candidates lie scattered through the list. Their items and first vertices are asked for all at once, so that
+    // measuring them does not wait for memory at each in turn.
+    std::vector<const DLEntity*> Candidates() const {
+        std::vector<const DLEntity*> near = list_.Near(area_);
+        const ItemStore& store = list_.Store();
+        for (const DLEntity* entity : near) {
+            if (entity->itemCount > 0) __builtin_prefetch(&store.items[entity->firstItem]);
+        }
+        for (const DLEntity* entity : near) {
+            if (entity->itemCount == 0) continue;
+            const DLItem& item = store.items[entity->firstItem];
+            const bool vertices = item.type != DLItem::Type::Area && item.type != DLItem::Type::Entity;
+            if (vertices && item.count > 0) {
+                store.vertices.Visit(item.first, 1, [](const auto vertex) { __builtin_prefetch(vertex.data()); });
+            }
+        }
+        return near;
+    }
 
     double DistanceTo(const DLEntity& entity) const {
         double least = NoDistance;

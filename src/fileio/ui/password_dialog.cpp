@@ -33,7 +33,9 @@ public:
 
         auto* column = new QVBoxLayout(this);
         column->setSizeConstraint(QLayout::SetFixedSize);
-        column->addWidget(new QLabel(label));
+        auto* caption = new QLabel(label);
+        caption->setBuddy(password_);
+        column->addWidget(caption);
         column->addWidget(password_);
         column->addWidget(buttons);
     }

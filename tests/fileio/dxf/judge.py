@@ -1,0 +1,73 @@
+"""Has an independent reader judge the DXF files that the tests write.
+
+  judge.py FILEIO_TESTS
+
+Runs the tests that write sample files into a folder, then loads each file, audits it, and compares what its model
+space holds with the counts that the test expected, which it wrote beside the file as "NAME.expect": one line
+"KIND COUNT" for each kind of entity.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+try:
+    import ezdxf
+except ImportError:  # an interpreter of its own, beside the system's, which has the package
+    sys.path.append("/usr/lib/python3/dist-packages")
+    import ezdxf
+from ezdxf import recover
+
+PROGRAM = None
+
+
+class ExportedFiles(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        env = dict(os.environ, ZK_DXF_SAMPLES=cls.folder.name)
+        run = subprocess.run([PROGRAM, "--gtest_filter=*DxfSamples*"], env=env, capture_output=True, text=True)
+        if run.returncode != 0:
+            raise AssertionError(run.stdout[-4000:] + run.stderr[-4000:])
+        cls.files = sorted(f for f in os.listdir(cls.folder.name) if f.endswith(".dxf"))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def test_files_were_written(self):
+        self.assertGreater(len(self.files), 0)
+
+    def test_each_file_loads_without_an_audit_error(self):
+        for name in self.files:
+            with self.subTest(file=name):
+                path = os.path.join(self.folder.name, name)
+                doc = ezdxf.readfile(path)
+                auditor = doc.audit()
+                messages = [f"{e.code}: {e.message}" for e in auditor.errors]
+                self.assertFalse(auditor.has_errors, "\n".join(messages))
+                self.assertEqual([f.message for f in auditor.fixes], [])
+                # The recovering loader must not have to mend anything either.
+                _, recovered = recover.readfile(path)
+                self.assertFalse(recovered.has_errors, [e.message for e in recovered.errors])
+
+    def test_each_file_holds_what_was_exported(self):
+        for name in self.files:
+            expect = os.path.join(self.folder.name, name[:-4] + ".expect")
+            if not os.path.exists(expect):
+                continue
+            with self.subTest(file=name):
+                doc = ezdxf.readfile(os.path.join(self.folder.name, name))
+                found = {}
+                for entity in doc.modelspace():
+                    found[entity.dxftype()] = found.get(entity.dxftype(), 0) + 1
+                with open(expect) as lines:
+                    for line in lines:
+                        kind, count = line.split()
+                        self.assertEqual(found.get(kind, 0), int(count), kind)
+
+
+if __name__ == "__main__":
+    PROGRAM = sys.argv.pop(1)
+    unittest.main()

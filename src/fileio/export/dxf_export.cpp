@@ -1,0 +1,117 @@
+#include "fileio/export/dxf_export.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "base/text/lines.h"
+#include "fileio/export/entity_export.h"
+#include "fileio/export/messages.h"
+#include "kernel/extents/drawing_extents.h"
+#include "kernel/layers/layers.h"
+#include "kernel/search/search.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/views/view.h"
+#include "platform/break_poll.h"
+
+namespace zk {
+namespace {
+
+DxfHeader HeaderOf(Drawing& drawing, const ExportUnits& units) {
+    const Box extents = extents_dwg(drawing);
+    const View view = CurrentView(drawing);
+    const Point centre = (view.window.min + view.window.max) / 2;
+    const ElevationVars& z = drawing.Vars().z;
+    return {.units = units.code,
+            .lengthUnit = units.lengthUnit,
+            .viewCentre = AtZ(centre, 0) / units.divisor,
+            .viewHeight = (view.window.max.y - view.window.min.y) / units.divisor,
+            .extentsMin = extents.min / units.divisor,
+            .extentsMax = extents.max / units.divisor,
+            .elevation = z.base / units.divisor,
+            .thickness = (z.height - z.base) / units.divisor};
+}
+
+// Shows the share of the work done whenever it changes by a whole percent.
+class Progress {
+public:
+    Progress(Msg prefix, int total) : prefix_(prefix), total_(std::max(total, 1)) {}
+
+    void Step() {
+        const int percent = static_cast<int>(std::lround(100.0 * ++done_ / total_));
+        if (percent == shown_) return;
+        shown_ = percent;
+        wrtmsg(fmt::format("{}{}{}", GetMsg(prefix_), percent, GetMsg(msg::PercentDone)));
+    }
+
+private:
+    Msg prefix_;
+    int total_;
+    int done_ = 0;
+    int shown_ = -1;
+};
+
+bool InScope(const TLayerRec& layer, LayerScope scope) { return scope == LayerScope::All || layer.on; }
+
+// False when the user stopped it.
+bool ExportEntities(Drawing& drawing, EntityExport& exporter, const DxfExportRequest& request) {
+    int total = 0;
+    for (const TLayerRec& layer : Layers(drawing))
+        if (InScope(layer, request.scope)) total += std::max(layer.entCount, 0);
+    if (total == 0) return true;
+
+    wrtmsgi(msg::ExportWritingEntities);
+    Progress progress(msg::ExportEntitiesDone, total);
+    for (const TLayerRec& layer : Layers(drawing)) {
+        if (!InScope(layer, request.scope)) continue;
+        for (const TEntityRec& ent : Entities(layer)) {
+            if (request.versionCode == DisplayedVersionCode)
+                exporter.EmitAsDisplayed(ent);
+            else
+                exporter.Emit(ent);
+            progress.Step();
+            if (BreakRequested() != Break::None) return false;
+        }
+    }
+    return true;
+}
+
+Result<> ExportOneDrawing(Drawing& drawing, const DxfExportRequest& request, const ExportUnits& units) {
+    DxfWriter dxf(DxfVersionOfCode(request.versionCode));
+    EntityExport exporter({drawing, dxf, request.versionCode, request.options, units});
+
+    wrtmsgi(msg::ExportWritingLayers);
+    dxf.SetHeader(HeaderOf(drawing, units));
+    exporter.AddLayers(request.scope);
+    if (BreakRequested() != Break::None) return Error{GetMsg(msg::ExportStopped)};
+
+    if (request.versionCode != DisplayedVersionCode) {
+        wrtmsgi(msg::ExportWritingBlocks);
+        if (!exporter.ExportSymbolBlocks()) return Error{GetMsg(msg::ExportStopped)};
+    }
+    if (!ExportEntities(drawing, exporter, request)) return Error{GetMsg(msg::ExportStopped)};
+
+    wrtmsgi(msg::ExportSaving);
+    return dxf.Save(request.file);
+}
+
+}  // namespace
+
+Result<> ExportDwgDxfFile(Drawing& drawing, const DxfExportRequest& request) {
+    if (request.options.bindXrefs) NotAvailable(GetMsg(msg::BindingReferencesForExport));
+
+    const UnitSystem system = request.units.value_or(drawing.Vars().units.distance.unitSystem);
+    const ExportUnits units = ExportUnitsOf(system);
+    drawing.Vars().units.exchangeScale = units.divisor;  // stays, as the import's does
+
+    const Result<> exported = ExportOneDrawing(drawing, request, units);
+    if (!exported) {
+        wrtmsg("");
+        wrterr(GetMsg(msg::ExportFailed) + exported.error().text);
+        return exported;
+    }
+    wrtmsgi(msg::ExportFinished);
+    return {};
+}
+
+}  // namespace zk

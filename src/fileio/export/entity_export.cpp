@@ -1,0 +1,779 @@
+#include "fileio/export/entity_export.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "base/settings/preferences.h"
+#include "base/text/code_page.h"
+#include "base/text/lines.h"
+#include "base/text/strings.h"
+#include "display/dispatch/draw_ent.h"
+#include "display/fills/entity_hatch.h"
+#include "fileio/dxf/aci_colours.h"
+#include "fileio/export/mesh_vertices.h"
+#include "fileio/export/messages.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/ocs.h"
+#include "kernel/attributes/attributes.h"
+#include "kernel/colors/palette.h"
+#include "kernel/dimensions/dimension_parts.h"
+#include "kernel/faces/entity_tessellation.h"
+#include "kernel/faces/polygon_walk.h"
+#include "kernel/hatches/definition.h"
+#include "kernel/layers/layers.h"
+#include "kernel/layers/names.h"
+#include "kernel/linetypes/line_types.h"
+#include "kernel/measures/orientation.h"
+#include "kernel/objects/object_walk.h"
+#include "kernel/polylines/arrow.h"
+#include "kernel/polylines/vertices.h"
+#include "kernel/polylines/voids.h"
+#include "kernel/search/search.h"
+#include "kernel/symbols/instance_values.h"
+#include "kernel/symbols/symbols.h"
+#include "kernel/transforms/text_transforms.h"
+#include "kernel/walks/contents.h"
+#include "platform/break_poll.h"
+
+namespace zk {
+namespace {
+
+constexpr double TwoPiTolerance = 1e-6;
+// Corners of a mesh that are closer than this, in drawing units, are one vertex.
+const double MeshMergeDistance = std::sqrt(0.001);
+// A polyface mesh counts its vertices in 16 bits.
+constexpr std::size_t MaxMeshVertices = 32000;
+
+bool IsFullTurn(double start, double end) { return std::abs(end - start - 2 * std::numbers::pi) <= TwoPiTolerance; }
+
+// The pattern of the built-in line types over one period, as the display dashes them.
+std::vector<double> BuiltInDashes(int slot) {
+    constexpr double HalfDash = 1 / 1.7 / 2;
+    switch (slot) {
+    case DottedLineType: return {0, -1};
+    case DashedLineType: return {HalfDash, -(1 - 2 * HalfDash), HalfDash};
+    case DashDotLineType: return {0.6, -0.2, 0, -0.2};
+    default: return {};
+    }
+}
+
+// The pen-down moves are dashes, the pen-up moves gaps; moves across the line are left out.
+std::vector<double> PatternDashes(const line_desc& type) {
+    std::vector<double> dashes;
+    for (const LineTypeSegment& move : type.segments) {
+        const double along = std::abs(move.Along());
+        if (along == 0 && !move.IsGap() && move.y != 0) continue;
+        const double dash = move.IsGap() ? -along : along;
+        if (!dashes.empty() && (dashes.back() < 0) == (dash < 0) && dash != 0 && dashes.back() != 0)
+            dashes.back() += dash;
+        else
+            dashes.push_back(dash);
+    }
+    if (std::ranges::none_of(dashes, [](double d) { return d < 0; })) return {};  // no gap: solid
+    return dashes;
+}
+
+// A text of the file holds only what a name may.
+std::string CleanName(std::string_view name) {
+    std::string cleaned = UpperCase(Trim(name));
+    for (char& c : cleaned)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '$' || c == '-' || c == '_')) c = '_';
+    return cleaned;
+}
+
+std::optional<std::int32_t> IntegerTag(const TEntityRec& ent, std::string_view name) {
+    if (!ent.drawing || ent.attributes.empty()) return std::nullopt;
+    const auto attribute = AtrFindInChain(AttribChain(ent), name);
+    if (!attribute || attribute->kind != AttribKind::Integer) return std::nullopt;
+    return attribute->integer;
+}
+
+// From world coordinates into those of the plane with this normal.
+Point ToObjectCoordinates(Point p, Point normal) {
+    const auto inverse = matinvert(OcsToWcsMatrix(normal));
+    return inverse ? xform_pnt(p, *inverse) : p;
+}
+
+}  // namespace
+
+struct EntityExport::State {
+    explicit State(const ExportRun& export_) : run(export_), pipe(pipe_initplain(run.drawing)) {
+        pipe.lineTypesOn = pipe.endExtendOn = pipe.lineWeightsOn = false;
+        pipe.view.clip.on = false;
+        pipe.pointsOn = true;
+        pipe.textGreekPixels = pipe.refBoxPixels = 0;
+        for (int colour = 0; colour < 256; ++colour) colourMap[colour] = ComputeColour(colour);
+    }
+
+    ExportRun run;
+    DrawPipe pipe;
+    std::array<int, 256> colourMap{};
+    std::unordered_map<lgl_addr, std::string> layerNames;
+    std::unordered_map<int, std::string> lineTypeNames;
+    std::unordered_map<lgl_addr, std::string> blockOfSymbol;
+    std::unordered_set<lgl_addr> symbolsInProgress;
+    lgl_addr currentLayer;  // of the entity being converted, for what the pipe draws of it
+    int nesting = 0;
+
+    double Divisor() const { return run.units.divisor; }
+    Point Out(Point p) const { return p / Divisor(); }
+    double Out(double length) const { return length / Divisor(); }
+    bool Release14() const { return run.versionCode >= 14; }
+    bool Release12() const { return run.versionCode == 12; }
+
+    int ComputeColour(int colour) const {
+        if (colour >= FirstDirectColor) return NearestAci(ZDRKRGBtoRGB(colour));
+        if (colour <= 0 || colour > 255) return 7;
+        return run.options.useColorTable ? NearestAci(ZDRKRGBtoRGB(colour)) : colour;
+    }
+    int MapColour(int colour) const {
+        if (colour >= 0 && colour < 256) return colourMap[colour];
+        return ComputeColour(colour);
+    }
+
+    std::string LayerName(lgl_addr address) {
+        if (layerOverride) return *layerOverride;
+        if (run.options.mergeSymbolLayers && nesting > 0) return "0";
+        if (const auto known = layerNames.find(address); known != layerNames.end()) return known->second;
+        // A layer of a symbol or an object, which the scope did not list: it comes with its settings.
+        const auto layer = DbGetLayer(run.drawing, address);
+        std::string name = layer ? WriterLayerName(GetFullLayerName(*layer), run.versionCode) : "0";
+        if (layer) run.dxf.AddLayer({.name = name, .colour = MapColour(layer->colour), .on = true});
+        layerNames[address] = name;
+        return name;
+    }
+
+    std::string LineTypeName(int slot) {
+        if (slot < 1 || slot > LastLineTypeSlot || Release12() || run.options.noCustomLines) slot = SolidLineType;
+        if (const auto known = lineTypeNames.find(slot); known != lineTypeNames.end()) return known->second;
+        const line_desc& type = LineTypeOfDrawing(run.drawing, slot);
+        std::vector<double> dashes = slot < FirstCustomLineType ? BuiltInDashes(slot) : PatternDashes(type);
+        std::string name = "CONTINUOUS";
+        if (!dashes.empty()) {
+            name = CleanName(type.name);
+            if (name.empty() || name == "CONTINUOUS") name = fmt::format("LINETYPE{}", slot);
+            run.dxf.AddLineType({.name = name, .description = std::string(type.name), .dashes = std::move(dashes)});
+        }
+        lineTypeNames[slot] = name;
+        return name;
+    }
+
+    DxfCommon Common(const TEntityRec& ent) {
+        DxfCommon common{.layer = LayerName(ent.layer), .colour = MapColour(ent.colour)};
+        common.lineType = LineTypeName(ent.lineType);
+        if (common.lineType != "CONTINUOUS" && ent.spacing > 0) common.lineTypeScale = Out(ent.spacing);
+        return common;
+    }
+
+    // ---- What the pipe draws
+
+    // Each segment becomes a line, or the next vertex of an open polyline.
+    class LineSink final : public PipeSink {
+    public:
+        LineSink(State& state, const DxfCommon& common, bool penColours)
+            : state_(state), common_(common), penColours_(penColours) {}
+
+        void AddSegment(DrawPipe&, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode,
+                        Drawing&) override {
+            const Point a = state_.Out(xform_pnt(from, xform));
+            const Point b = state_.Out(xform_pnt(to, xform));
+            DxfCommon common = common_;
+            if (penColours_) common.colour = state_.MapColour(pen.colour);
+            if (collecting_) {
+                if (path_.vertices.empty() || path_.vertices.back().at != a) path_.vertices.push_back({.at = a});
+                path_.vertices.push_back({.at = b});
+                return;
+            }
+            state_.run.dxf.Add(common, DxfLine{a, b});
+        }
+
+        void AddMark(DrawPipe&, Point at, MarkStyle, const Matrix& xform, const PenStyle&, DrawMode) override {
+            state_.run.dxf.Add(common_, DxfPoint{state_.Out(xform_pnt(at, xform))});
+        }
+
+        void CollectPath() { collecting_ = true; }
+        void FlushPath() {
+            if (path_.vertices.size() >= 2) state_.run.dxf.Add(common_, path_);
+            path_.vertices.clear();
+        }
+
+    private:
+        State& state_;
+        DxfCommon common_;
+        bool penColours_;
+        bool collecting_ = false;
+        DxfPolyline path_{.threeD = true};
+    };
+
+    void DrawAsLines(const TEntityRec& ent, const Matrix& matrix = {}, bool asPath = false) {
+        LineSink sink(*this, Common(ent), false);
+        if (asPath) sink.CollectPath();
+        const Override layer(currentLayer, ent.layer);
+        draw_ent({pipe, DrawMode::Unlisted, matrix, sink}, ent);
+        sink.FlushPath();
+    }
+
+    // ---- 3D entities, as one mesh of shared vertices or as single faces
+
+    class MeshCollector final : public PolygonConsumer {
+    public:
+        MeshCollector(State& state, const DxfCommon& common) : state_(state), common_(common) {}
+
+        void AddPolygon(DrawPipe& pipe, const GeneratedPolygon& generated) override {
+            const TEntityRec& polygon = generated.polygon;
+            std::vector<Point> corners;
+            for (Point p : polygon.polygon.Vertices()) corners.push_back(xform_pnt(p, generated.matrix));
+            if (corners.size() < 3) return;
+            if (corners.size() > 4 || !polygon.polygon.voids.empty()) {
+                TEntityRec placed = polygon;
+                placed.polygon.voids = {};
+                for (std::size_t i = 0; i < corners.size(); ++i) placed.polygon.vertices[i] = corners[i];
+                TessellatePolyEntity(pipe, placed, [&](const TEntityRec& triangle) {
+                    const auto vertices = triangle.polygon.Vertices();
+                    AddFace({vertices.begin(), vertices.end()}, {});
+                });
+                return;
+            }
+            std::array<bool, 4> visible{};
+            for (std::size_t i = 0; i < corners.size(); ++i)
+                visible[i] = polygon.polygon.edgeVisible[i] || !state_.pipe.hideInvisibleEdges;
+            AddFace(corners, visible);
+        }
+
+        void Flush() {
+            if (mesh_.Points().size() >= 3 && !faces_.empty()) {
+                DxfPolyfaceMesh mesh;
+                for (Point p : mesh_.Points()) mesh.vertices.push_back(state_.Out(p));
+                mesh.faces = std::move(faces_);
+                state_.run.dxf.Add(common_, std::move(mesh));
+            }
+            mesh_ = MeshVertices(MeshMergeDistance);
+            faces_.clear();
+        }
+
+    private:
+        void AddFace(const std::vector<Point>& corners, std::optional<std::array<bool, 4>> visible) {
+            if (state_.run.options.explode3D) {
+                DxfFace face;
+                for (std::size_t i = 0; i < 4; ++i)
+                    face.corners[i] = state_.Out(corners[std::min(i, corners.size() - 1)]);
+                state_.run.dxf.Add(common_, face);
+                return;
+            }
+            if (mesh_.Points().size() + 4 > MaxMeshVertices) Flush();
+            std::array<int, 4> face{};
+            for (std::size_t i = 0; i < corners.size() && i < 4; ++i) {
+                const int number = mesh_.Add(corners[i]) + 1;
+                face[i] = visible && !(*visible)[i] ? -number : number;
+            }
+            faces_.push_back(face);
+        }
+
+        State& state_;
+        DxfCommon common_;
+        MeshVertices mesh_{MeshMergeDistance};
+        std::vector<std::array<int, 4>> faces_;
+    };
+
+    void EmitAsMesh(const TEntityRec& ent, const Matrix& matrix = {}) {
+        MeshCollector collector(*this, Common(ent));
+        const Override layer(currentLayer, ent.layer);
+        poly3_ent(pipe, ent, matrix, collector);
+        collector.Flush();
+    }
+
+    // ---- Plain kinds
+
+    void Line(const TEntityRec& ent) {
+        DxfCommon common = Common(ent);
+        if (IntegerTag(ent, "ZK_POINT") == 1) {
+            const Point direction = ent.line.to - ent.line.from;
+            const double length =
+                std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
+            const Point normal = length > 1e-6 ? direction / length : Point{0, 0, 1};
+            common.extrusion = normal;
+            common.thickness = Out(length);
+            run.dxf.Add(common, DxfPoint{ToObjectCoordinates(Out(ent.line.from), normal)});
+            return;
+        }
+        if (ent.kind == EntityKind::Line) {
+            common.thickness = Out(ent.line.to.z - ent.line.from.z);
+            run.dxf.Add(common, DxfLine{Out(ent.line.from), Out(AtZ(ent.line.to, ent.line.from.z))});
+        } else {
+            run.dxf.Add(common, DxfLine{Out(ent.line.from), Out(ent.line.to)});
+        }
+    }
+
+    void ArcOrCircle(const TEntityRec& ent) {
+        DxfCommon common = Common(ent);
+        common.thickness = Out(ent.arc.heightZ - ent.arc.baseZ);
+        const Point centre = Out(AtZ(ent.arc.centre, ent.arc.baseZ));
+        const double radius = Out(std::abs(ent.arc.radius));
+        if (ent.kind == EntityKind::Circle || IsFullTurn(ent.arc.startAngle, ent.arc.endAngle))
+            run.dxf.Add(common, DxfCircle{centre, radius});
+        else
+            run.dxf.Add(common, DxfArc{centre, radius, ent.arc.startAngle, ent.arc.endAngle});
+    }
+
+    void Arc3d(const TEntityRec& ent) {
+        DxfCommon common = Common(ent);
+        const OcsPlacement placement = MatrixToOcs(ent.matrix);
+        common.extrusion = placement.normal;
+        const double radius = Out(std::abs(ent.arc3d.radius * placement.scales.x));
+        const Point centre = Out(placement.insertion);
+        const double start = ent.arc3d.startAngle + placement.rotation;
+        const double end = ent.arc3d.endAngle + placement.rotation;
+        if (IsFullTurn(ent.arc3d.startAngle, ent.arc3d.endAngle))
+            run.dxf.Add(common, DxfCircle{centre, radius});
+        else
+            run.dxf.Add(common, DxfArc{centre, radius, start, end});
+    }
+
+    void Ellipse(const TEntityRec& ent) {
+        if (Release12()) return DrawAsLines(ent);
+        const EllipsePart& e = ent.ellipse;
+        double a = std::abs(e.radii.x) < 1e-6 ? 1.0 : std::abs(e.radii.x);
+        double b = std::abs(e.radii.y) < 1e-6 ? 1.0 : std::abs(e.radii.y);
+        double start = e.startAngle;
+        double end = e.endAngle;
+        const bool full = IsFullTurn(start, end) || std::abs(end - start) < 1e-6;
+        double rotation = e.rotation;
+        if (a < b) {  // the major axis is the second
+            const auto turn = [&](double angle) {
+                return std::atan2(b * std::sin(angle - std::numbers::pi / 2),
+                                  a * std::cos(angle - std::numbers::pi / 2) * b / a);
+            };
+            start = turn(start);
+            end = turn(end);
+            std::swap(a, b);
+            rotation += std::numbers::pi / 2;
+        }
+        if (full) {
+            start = 0;
+            end = 2 * std::numbers::pi;
+        }
+        DxfCommon common = Common(ent);
+        common.thickness = Out(e.heightZ - e.baseZ);
+        run.dxf.Add(common,
+                    DxfEllipse{Out(AtZ(e.centre, e.baseZ)),
+                               Out(Point{std::cos(rotation) * a, std::sin(rotation) * a, 0}), b / a, start, end});
+    }
+
+    void Marker(const TEntityRec& ent) { run.dxf.Add(Common(ent), DxfPoint{Out(ent.marker.position)}); }
+
+    // ---- Texts
+
+    std::string TextStyleFor(const TEntityRec& ent) {
+        const std::string font(Trim(ent.text.fontName.view()));
+        if (font.empty()) return "STANDARD";
+        const bool trueType = ent.text.trueType && !Release12();
+        const std::string name = CleanName(font);
+        run.dxf.AddTextStyle({.name = name, .font = LowerCase(font) + (trueType ? ".ttf" : ".shx")});
+        return name;
+    }
+
+    DxfText TextOf(const TEntityRec& ent, std::string_view content, Point& normal) {
+        const TextPart& t = ent.text;
+        DxfText text{.height = Out(t.size),
+                     .rotation = t.angle,
+                     .widthFactor = t.aspect > 0 ? 1 / t.aspect : 1,
+                     .oblique = t.slant,
+                     .style = TextStyleFor(ent),
+                     .horizontal = static_cast<int>(t.flags.horizontal),
+                     .vertical = static_cast<int>(t.flags.vertical),
+                     .content = std::string(TrimRight(content))};
+        if (ent.text.trueType && t.aspect > 0) text.widthFactor = t.aspect;
+        Point first = AtZ(t.position, t.baseZ);
+        Point second = AtZ(
+            (t.flags.horizontal == HorizontalAlign::Aligned || t.flags.horizontal == HorizontalAlign::Fit) ? t.second
+                                                                                                           : t.position,
+            t.baseZ);
+        normal = {0, 0, 1};
+        if (!mat_isident(ent.matrix)) {
+            const OcsPlacement placement = MatrixToOcs(ent.matrix);
+            normal = placement.normal;
+            first = ToObjectCoordinates(xform_pnt(first, ent.matrix), normal);
+            second = ToObjectCoordinates(xform_pnt(second, ent.matrix), normal);
+            text.rotation += placement.rotation;
+            text.height *= std::abs(placement.scales.y);
+            if (placement.scales.y != 0) text.widthFactor *= std::abs(placement.scales.x / placement.scales.y);
+        }
+        text.first = Out(first);
+        if (text.horizontal != 0 || text.vertical != 0) text.second = Out(second);
+        return text;
+    }
+
+    void Text(const TEntityRec& source) {
+        TEntityRec ent = source;
+        if (ent.keepReadable && !mat_isident(ent.matrix)) {
+            TransformTextKeepReadable(ent, ent.matrix);
+            ent.matrix = {};
+        }
+        const std::string content(ent.text.content.string.view());
+        if (ent.text.size == 0 || Trim(content).empty()) return;
+        DxfCommon common = Common(ent);
+        Point normal;
+        DxfText text = TextOf(ent, content, normal);
+        if (normal != Point{0, 0, 1}) common.extrusion = normal;
+        const auto attDef = AtrFindInChain(AttribChain(ent), "ZK_ATTDEF");
+        if (!attDef) return run.dxf.Add(common, text);
+        const auto tagAttribute = AtrFindInChain(AttribChain(ent), "ZK_TAG");
+        const std::string tag = tagAttribute && tagAttribute->kind == AttribKind::Text
+                                    ? std::string(tagAttribute->text.view())
+                                    : std::string(Trim(content));
+        DxfAttributeDefinition definition{.text = text, .flags = 2};
+        if (attDef->kind == AttribKind::Integer && attDef->integer == 1) {
+            definition.tag = tag;
+        } else {
+            definition.tag = std::string(Trim(content));
+            definition.text.content = tag;
+        }
+        run.dxf.Add(common, definition);
+    }
+
+    void AttributeText(const TEntityRec& ent) {
+        if (ent.text.size == 0) return;
+        const AttribField& field = ent.text.field;
+        DxfCommon common = Common(ent);
+        Point normal;
+        const std::string value = ReadTextBlock(*ent.drawing, field.defaultValue);
+        DxfAttributeDefinition definition{.text = TextOf(ent, value, normal),
+                                          .tag = ReadTextBlock(*ent.drawing, field.tag),
+                                          .prompt = ReadTextBlock(*ent.drawing, field.prompt),
+                                          .flags = static_cast<int>(field.flags & 3)};
+        if (normal != Point{0, 0, 1}) common.extrusion = normal;
+        run.dxf.Add(common, definition);
+    }
+
+    // ---- Polylines and polygons
+
+    DxfPolyline Outline(const TEntityRec& polyline, bool closed, const Matrix& matrix) {
+        DxfPolyline out{.closed = closed, .elevation = Out(polyline.polyline.baseZ + mat_origin(matrix).z)};
+        const bool mirrors = mat_mirrors(matrix);
+        for (const TPolyvertRec& vertex : Vertices(polyline)) {
+            const Point at = Out(xform_pnt(AtZ(vertex.point, polyline.polyline.baseZ), matrix));
+            const double bulge = vertex.segment == SegmentKind::Arc ? vertex.bulge : 0;
+            out.vertices.push_back({.at = at, .bulge = mirrors ? -bulge : bulge});
+        }
+        return out;
+    }
+
+    void Polyline(const TEntityRec& ent) {
+        if (EntHasArrows(ent)) return DrawAsLines(ent);
+        if (!ent_zvertical(ent)) return TiltedPolyline(ent);
+        DxfCommon common = Common(ent);
+        common.thickness = Out(ent.polyline.heightZ - ent.polyline.baseZ);
+        DxfPolyline outline = Outline(ent, ent.polyline.closed, ent.matrix);
+        std::vector<DxfPolyline> voids;
+        for (const TEntityRec& hole : Voids(ent)) voids.push_back(Outline(hole, true, ent.matrix));
+        if (ent.hatched) Hatch(ent, common, outline, voids);
+        run.dxf.Add(common, outline);
+        for (DxfPolyline& hole : voids) run.dxf.Add(common, std::move(hole));
+    }
+
+    // Keeps the shape of a polyline that does not lie flat: its vertices keep their own heights.
+    void TiltedPolyline(const TEntityRec& ent) {
+        if (ent.polyline.surface || ent.polyline.heightZ != ent.polyline.baseZ) return EmitAsMesh(ent);
+        DxfCommon common = Common(ent);
+        for (const TEntityRec* outline : {&ent}) {
+            DxfPolyline path{.closed = outline->polyline.closed, .threeD = true};
+            for (const TPolyvertRec& vertex : Vertices(*outline)) {
+                if (vertex.segment == SegmentKind::Arc) return DrawAsLines(ent, {}, true);
+                path.vertices.push_back({.at = Out(xform_pnt(AtZ(vertex.point, ent.polyline.baseZ), ent.matrix))});
+            }
+            run.dxf.Add(common, std::move(path));
+        }
+    }
+
+    // The hatch lines of an area, where the release has no hatches of its own, or the hatch over its outline.
+    void Hatch(const TEntityRec& ent, const DxfCommon& common, const DxfPolyline& outline,
+               const std::vector<DxfPolyline>& voids) {
+        if (!Release14()) return HatchLines(ent);
+        DxfHatch hatch{.elevation = outline.elevation};
+        hatch.loops.push_back({.vertices = outline.vertices, .outer = true});
+        for (const DxfPolyline& hole : voids) hatch.loops.push_back({.vertices = hole.vertices, .outer = false});
+        const auto definition = GetHatchDefinition(ent);
+        if (definition && EqualNoCase(Trim(definition->pattern.view()), "SOLID")) {
+            run.dxf.Add(common, hatch);
+            return;
+        }
+        // A pattern goes out as its lines, which every reader shows alike.
+        HatchLines(ent);
+    }
+
+    void HatchLines(const TEntityRec& ent) {
+        LineSink sink(*this, Common(ent), false);
+        const Override layer(currentLayer, ent.layer);
+        const Override fills(pipe.fillsOn, true);
+        DrawEntityHatch({pipe, DrawMode::Unlisted, Matrix{}, sink}, ent);
+    }
+
+    void Polygon(const TEntityRec& ent) {
+        if (ent.kind == EntityKind::Slab) return EmitAsMesh(ent);
+        const auto corners = ent.polygon.Vertices();
+        DxfCommon common = Common(ent);
+        if (corners.size() < 3) return;
+        if (corners.size() <= 4 && ent.polygon.voids.empty() && mat_isident(ent.matrix)) {
+            DxfFace face;
+            for (std::size_t i = 0; i < 4; ++i) face.corners[i] = Out(corners[std::min(i, corners.size() - 1)]);
+            for (std::size_t i = 0; i < corners.size(); ++i)
+                if (!ent.polygon.edgeVisible[i]) face.invisibleEdges |= 1 << i;
+            if (corners.size() == 3 && !ent.polygon.edgeVisible[2]) face.invisibleEdges |= 8;
+            run.dxf.Add(common, face);
+            return;
+        }
+        TessellatePolyEntity(pipe, ent, [&](const TEntityRec& triangle) {
+            const auto vertices = triangle.polygon.Vertices();
+            if (vertices.size() < 3) return;
+            DxfFace face;
+            for (std::size_t i = 0; i < 4; ++i)
+                face.corners[i] = Out(xform_pnt(vertices[std::min<std::size_t>(i, vertices.size() - 1)], ent.matrix));
+            run.dxf.Add(common, face);
+        });
+    }
+
+    // ---- Symbols
+
+    std::string MakeBlockName(std::string_view symbolName) {
+        std::string base = UpperCase(Trim(symbolName));
+        if (const auto cut = base.find_last_of(":\\/"); cut != std::string::npos) base.erase(0, cut + 1);
+        base = CleanName(base);
+        if (base.empty()) base = "SYMBOL";
+        std::string name = base;
+        for (int number = 0; run.dxf.BlockExists(name); ++number) name = fmt::format("{}{}", base, number);
+        return name;
+    }
+
+    // The block of a symbol, written now if it was not yet. Nothing for a symbol that is being written, which
+    // would contain itself.
+    std::optional<std::string> BlockOf(const TSymbolRec& symbol) {
+        if (const auto known = blockOfSymbol.find(symbol.addr); known != blockOfSymbol.end()) return known->second;
+        if (symbolsInProgress.contains(symbol.addr) || nesting >= MaxNesting) return std::nullopt;
+        const std::string wanted = MakeBlockName(symbol.name.view());
+        const std::optional<std::string> name = run.dxf.OpenBlock(wanted);
+        if (!name) return std::nullopt;
+        symbolsInProgress.insert(symbol.addr);
+        const Override deeper(nesting, nesting + 1);
+        int flags = 0;
+        for (const TEntityRec& ent : SymbolEntities(symbol)) {
+            if (!ShownInBlock(ent)) continue;
+            if (ent.kind == EntityKind::AttribText && !(ent.text.field.flags & AttribField::Constant))
+                flags = DxfBlockWithAttributes;
+            Emit(ent);
+        }
+        run.dxf.CloseBlock(flags);
+        symbolsInProgress.erase(symbol.addr);
+        blockOfSymbol[symbol.addr] = *name;
+        return name;
+    }
+
+    // Entities on a layer meant for 2D or 3D only go into the block when that part is extracted.
+    bool ShownInBlock(const TEntityRec& ent) {
+        const auto layer = DbGetLayer(run.drawing, ent.layer);
+        if (!layer) return true;
+        const bool only2D = AtrFindInChain(AttribChain(*layer), "*Show2DOnly").has_value();
+        const bool only3D = AtrFindInChain(AttribChain(*layer), "*Show3DOnly").has_value();
+        const Preferences& prefs = Prefs();
+        if (!prefs.autoExtract2DSymbol && !prefs.autoExtract3DSymbol) return true;
+        return (only2D && prefs.autoExtract2DSymbol) || (only3D && prefs.autoExtract3DSymbol) || (!only2D && !only3D);
+    }
+
+    void SymbolReference(const TEntityRec& ent) {
+        const auto symbol = SymbolOf(ent);
+        if (!symbol) return;
+        const auto block = BlockOf(*symbol);
+        if (!block) return;
+        const Matrix matrix = SymbolPlacement(run.drawing, ent, nesting > 0 ? InSymbol::Yes : InSymbol::No);
+        const OcsPlacement placement = MatrixToOcs(matrix);
+        DxfCommon common = Common(ent);
+        if (placement.normal != Point{0, 0, 1}) common.extrusion = placement.normal;
+        DxfInsert insert{
+            .block = *block, .at = Out(placement.insertion), .scale = placement.scales, .rotation = placement.rotation};
+        for (const TEntityRec& field : SymbolEntities(*symbol)) {
+            if (field.kind != EntityKind::AttribText || (field.text.field.flags & AttribField::Constant)) continue;
+            TEntityRec bound = field;
+            BindToReference(bound, ent);
+            bound.matrix = bound.matrix * matrix;
+            Point normal;
+            DxfAttribute attribute{.common = Common(bound),
+                                   .text = TextOf(bound, GetAttTextValue(bound, HiddenValues::Show), normal),
+                                   .tag = ReadTextBlock(*field.drawing, field.text.field.tag),
+                                   .flags = static_cast<int>(field.text.field.flags & 1)};
+            if (normal != Point{0, 0, 1}) attribute.common.extrusion = normal;
+            insert.attributes.push_back(std::move(attribute));
+        }
+        run.dxf.Add(common, std::move(insert));
+    }
+
+    // ---- Dimensions
+
+    void Dimension(const TEntityRec& ent) {
+        run.dxf.AddLayer({.name = "DEFPOINTS", .colour = 7});
+        const std::optional<std::string> block = run.dxf.OpenBlock("*D");
+        if (!block) return;
+        {
+            const Override deeper(nesting, nesting + 1);
+            const Override merge(run.options.mergeSymbolLayers, false);
+            for (GeneratedPart& part : GenerateDimensionParts(run.drawing, ent)) {
+                part.ent.layer = ent.layer;
+                EmitPlaced(part.ent);
+            }
+            DxfCommon defpoints{.layer = "DEFPOINTS", .colour = MapColour(ent.colour)};
+            for (Point p : {ent.dim.pt1, ent.dim.pt2, ent.dim.pt3})
+                run.dxf.Add(defpoints, DxfPoint{Out(xform_pnt(AtZ(p, ent.dim.disbase), ent.matrix))});
+        }
+        run.dxf.CloseBlock();
+
+        const DimensionPart& d = ent.dim;
+        const bool aligned = d.dmangmode == DimensionDirection::Aligned;
+        const double rotation = d.dmangmode == DimensionDirection::Vertical  ? std::numbers::pi / 2
+                                : d.dmangmode == DimensionDirection::Rotated ? d.dmangl
+                                                                             : 0;
+        const auto place = [&](Point p) { return Out(xform_pnt(AtZ(p, d.disbase), ent.matrix)); };
+        const std::string style =
+            run.dxf.AddDimStyle({.name = fmt::format("ZK{}", ent.colour),
+                                 .arrowSize = Out(d.dmarrsz * d.dmtxtsz / 2),
+                                 .extensionOffset = Out(d.dmexo1),
+                                 .extensionBeyond = Out(d.dmexe),
+                                 .textHeight = Out(d.dmtxtsz),
+                                 .textGap = Out(d.txtoff),
+                                 .tickSize = d.dimtic == Terminator::Tick ? Out(d.dmarrsz * d.dmtxtsz / 2) : 0,
+                                 .plusTolerance = d.dimtol || d.dimlim ? Out(d.dmtolp) : 0,
+                                 .minusTolerance = d.dimtol || d.dimlim ? Out(d.dmtolm) : 0,
+                                 .tolerances = d.dimtol,
+                                 .limits = d.dimlim,
+                                 .suppressFirst = d.dimse1,
+                                 .suppressSecond = d.dimse2,
+                                 .textInsideHorizontal = d.dimtih,
+                                 .textOutsideHorizontal = d.dimtoh,
+                                 .textAbove = d.dimtad,
+                                 .textColour = MapColour(d.dimtxtclr > 0 ? d.dimtxtclr : ent.colour)});
+        run.dxf.Add(Common(ent), DxfDimension{.block = *block,
+                                              .style = style,
+                                              .type = aligned ? DxfDimensionType::Aligned : DxfDimensionType::Rotated,
+                                              .textMoved = d.dmtxtfix,
+                                              .definition = place(d.pt3),
+                                              .textMiddle = place(d.txtpt),
+                                              .first = place(d.pt1),
+                                              .second = place(d.pt2),
+                                              .rotation = rotation});
+    }
+
+    // An entity that comes with a matrix of its own that the plain conversions do not read.
+    void EmitPlaced(const TEntityRec& ent) {
+        if (mat_isident(ent.matrix) ||
+            IsOneOf(ent.kind, EntityKind::Text, EntityKind::AttribText, EntityKind::SymbolRef, EntityKind::Arc3d) ||
+            EntKindTranOkForExport(ent.kind))
+            return Emit(ent);
+        DrawAsLines(ent);
+    }
+
+    static bool EntKindTranOkForExport(EntityKind kind) {
+        using enum EntityKind;
+        return IsOneOf(kind, Cylinder, Cone, Torus, Dome, MeshSurface, TruncatedCone, RevSurface, Slab);
+    }
+
+    // ---- Objects
+
+    void Object(const TEntityRec& ent) {
+        const Preferences& prefs = Prefs();
+        const auto layer = DbGetLayer(run.drawing, ent.layer);
+        const std::string base = layer ? GetFullLayerName(*layer) : "0";
+        const auto walk = [&](Representation part, std::string_view suffix) {
+            const std::string name = WriterLayerName(base, run.versionCode, suffix);
+            run.dxf.AddLayer({.name = name, .colour = layer ? MapColour(layer->colour) : 7});
+            ForEachWithTransform(ent, pipe, part, Matrix{}, [&](TEntityRec& generated, const TWalkContext& context) {
+                const Override named(layerOverride, std::optional<std::string>(name));
+                if (!mat_isident(context.matrix)) generated.matrix = generated.matrix * context.matrix;
+                EmitPlaced(generated);
+            });
+        };
+        if (IsTextObjectKind(ent.kind)) return DrawAsLines(ent);
+        if (prefs.autoExtract2D) walk(Representation::OnlyPlan, "_2d");
+        if (prefs.autoExtract3D) walk(Representation::Only3d, "_3d");
+    }
+
+    std::optional<std::string> layerOverride;
+
+    // ---- Dispatch
+
+    void Emit(const TEntityRec& ent) {
+        if (!pipe.KeepGoing()) return;
+        using enum EntityKind;
+        switch (ent.kind) {
+        case Line:
+        case Line3d: return mat_isident(ent.matrix) ? this->Line(ent) : DrawAsLines(ent);
+        case Circle:
+        case Arc: return mat_isident(ent.matrix) ? ArcOrCircle(ent) : DrawAsLines(ent);
+        case Arc3d: return this->Arc3d(ent);
+        case Ellipse: return mat_isident(ent.matrix) ? this->Ellipse(ent) : DrawAsLines(ent);
+        case Marker: return this->Marker(ent);
+        case Text: return this->Text(ent);
+        case AttribText: return nesting > 0 ? AttributeText(ent) : this->Text(ent);
+        case Bezier:
+        case BSpline:
+        case Contour: return DrawAsLines(ent, {}, true);
+        case Dimension: return this->Dimension(ent);
+        case SymbolRef: return SymbolReference(ent);
+        case XRef: return;
+        case Polygon:
+        case Slab: return this->Polygon(ent);
+        case Polyline: return this->Polyline(ent);
+        case Cylinder:
+        case Cone:
+        case Torus:
+        case Dome:
+        case MeshSurface:
+        case TruncatedCone:
+        case RevSurface: return EmitAsMesh(ent);
+        case Void:
+        case None: return;
+        default:
+            if (IsObjectEntityKind(ent.kind)) return this->Object(ent);
+            return DrawAsLines(ent);
+        }
+    }
+};
+
+EntityExport::EntityExport(const ExportRun& run) : state_(std::make_unique<State>(run)) {}
+EntityExport::~EntityExport() = default;
+
+void EntityExport::AddLayers(LayerScope scope) {
+    for (const TLayerRec& layer : Layers(state_->run.drawing)) {
+        if (scope == LayerScope::On && !layer.on) continue;
+        const std::string name = WriterLayerName(GetFullLayerName(layer), state_->run.versionCode);
+        state_->layerNames[layer.addr] = name;
+        state_->run.dxf.AddLayer({.name = name,
+                                  .colour = MapColour(layer.colour),
+                                  .on = layer.on,
+                                  .locked = layer.lock == LayerLock::Locked});
+    }
+}
+
+bool EntityExport::ExportSymbolBlocks() {
+    for (const TSymbolRec& symbol : Symbols(state_->run.drawing)) {
+        if (BreakRequested() == Break::EndKey) return false;
+        state_->BlockOf(symbol);
+    }
+    return true;
+}
+
+void EntityExport::Emit(const TEntityRec& ent) { state_->Emit(ent); }
+
+void EntityExport::EmitAsDisplayed(const TEntityRec& ent) {
+    State::LineSink sink(*state_, {.layer = state_->LayerName(ent.layer), .lineType = "CONTINUOUS"}, true);
+    const Override layer(state_->currentLayer, ent.layer);
+    DrawPipe shown = pipe_init(state_->run.drawing);
+    shown.view.clip.on = false;
+    draw_ent({shown, DrawMode::Unlisted, Matrix{}, sink}, ent);
+}
+
+int EntityExport::MapColour(int colour) const { return state_->MapColour(colour); }
+
+std::string EntityExport::LayerName(lgl_addr layer) { return state_->LayerName(layer); }
+
+}  // namespace zk

@@ -1,0 +1,54 @@
+// Turns the entities of a drawing into the records of a DXF file: each kind into its nearest counterpart, and what
+// has none into the lines that the drawing pipe makes of it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "fileio/dxf/writer.h"
+#include "fileio/export/export_settings.h"
+#include "fileio/export/export_units.h"
+#include "kernel/drawing.h"
+#include "kernel/records/entity.h"
+#include "kernel/records/symbol.h"
+
+namespace zk {
+
+struct ExportRun {
+    Drawing& drawing;
+    DxfWriter& dxf;
+    int versionCode = 14;
+    DxfExportOptions options;
+    ExportUnits units;
+};
+
+class EntityExport {
+public:
+    explicit EntityExport(const ExportRun& run);
+    ~EntityExport();
+
+    // The layers of the scope, each with its colour, on and locked state.
+    void AddLayers(LayerScope scope);
+
+    // Every symbol as a block, before the entities that refer to them. False when the user stopped it.
+    bool ExportSymbolBlocks();
+
+    // One entity of the drawing, or of the block that is open.
+    void Emit(const TEntityRec& ent);
+
+    // As the screen shows it: only lines, continuous, in their pen colours.
+    void EmitAsDisplayed(const TEntityRec& ent);
+
+    // The writer's colour for one of the drawing: index colours 1 to 255.
+    int MapColour(int colour) const;
+
+    std::string LayerName(lgl_addr layer);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace zk

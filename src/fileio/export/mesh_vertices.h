@@ -1,0 +1,38 @@
+// The shared vertices of a mesh: corners that lie closer together than a tolerance become one.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "geometry/point.h"
+
+namespace zk {
+
+class MeshVertices {
+public:
+    explicit MeshVertices(double tolerance) : tolerance_(tolerance), squared_(tolerance * tolerance) {}
+
+    // The number of the vertex, from 0: of the lowest that lies within the tolerance, or of a new one.
+    int Add(Point p);
+
+    const std::vector<Point>& Points() const { return points_; }
+
+private:
+    struct Cell {
+        std::int64_t x, y, z;
+        bool operator==(const Cell&) const = default;
+    };
+    struct CellHash {
+        std::size_t operator()(const Cell& c) const;
+    };
+
+    Cell CellOf(Point p) const;
+
+    double tolerance_;
+    double squared_;
+    std::vector<Point> points_;
+    std::unordered_map<Cell, std::vector<int>, CellHash> grid_;
+};
+
+}  // namespace zk

@@ -12,6 +12,8 @@ inline constexpr Msg SecondAutosaveExtension{4117, ".arb", Msg::Data};
 inline constexpr Msg RecoveryExtension{4118, ".drf", Msg::Data};
 inline constexpr Msg DxfExtension{873, ".dxf", Msg::Data};
 inline constexpr Msg DwgExtension{2332, ".dwg", Msg::Data};
+inline constexpr Msg NoDwgWriter{
+    2825, "DWG files cannot be written or read here. Please use DXF, which every program that reads DWG reads too."};
 
 // "Plan (Copy 01).qaf"
 inline constexpr Msg CopyNumberOpens{4109, " (Copy ", Msg::Data};

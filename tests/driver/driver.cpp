@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "base/files/file_system.h"
 #include "base/text/code_page.h"
 #include "base/units/formats.h"
 #include "drawwindow/draw_form.h"
@@ -88,6 +89,12 @@ Driver& Driver::RunFileDialog(const FilePath& name, std::string_view item, std::
     ChooseFile(name).Menu(before ? item : startItem);
     const Drawing* after = FindCurrentDrawing();
     if (after == before && (!after || FindOpenDrawing(PathOf(name)) != after)) Fail("{} did not open.", name.string());
+    return *this;
+}
+
+Driver& Driver::Export(const FilePath& name) {
+    ChooseFile(name).InDialog([](OpenDialog& options) { options.Click("Inches"); }).Menu("mDxfAll");
+    if (!FileExists(PathOf(name))) Fail("{} was not written.", name.string());
     return *this;
 }
 

@@ -48,6 +48,8 @@ public:
     Driver& New(const FilePath& name);
     Driver& Open(const FilePath& name);
     Driver& Save() { return Menu("mSave"); }
+    // All layers, as DXF of release 14 in inches.
+    Driver& Export(const FilePath& name);
     Driver& Close() { return Menu("mClose"); }
 
     Driver& Key(std::string_view key);        // "F7", "Shift+F10", "Enter", "Ctrl+Z", "a"

@@ -59,6 +59,7 @@ void RunLine(Driver& app, std::string_view line, std::ostream& out) {
         {"new", [&] { app.New(argument.File()); }},
         {"open", [&] { app.Open(argument.File()); }},
         {"save", [&] { app.Save(); }},
+        {"export", [&] { app.Export(argument.File()); }},
         {"close", [&] { app.Close(); }},
         {"key", [&] { app.Key(argument.Text()); }},
         {"press", [&] { app.Press(argument.Text()); }},

@@ -15,6 +15,34 @@ inline constexpr Msg ExportSaving{2849, "Saving the DXF file..."};
 inline constexpr Msg ExportFinished{2820, "The drawing was exported."};
 inline constexpr Msg ExportConvertingVersion{5545, "Converting the file to its release..."};
 
+// The dialogs
+inline constexpr Msg ExportTitle{2775, "Export the drawing"};
+inline constexpr Msg DwgR14Filter{2776, "DWG, release 14 (*.dwg)|*.dwg|", Msg::Data};
+inline constexpr Msg DwgR13Filter{2777, "DWG, release 13 (*.dwg)|*.dwg|", Msg::Data};
+inline constexpr Msg DwgR12Filter{2778, "DWG, release 12 (*.dwg)|*.dwg|", Msg::Data};
+inline constexpr Msg DxfR14Filter{2779, "DXF, release 14 (*.dxf)|*.dxf|", Msg::Data};
+inline constexpr Msg DxfR13Filter{2780, "DXF, release 13 (*.dxf)|*.dxf|", Msg::Data};
+inline constexpr Msg DxfR12Filter{2781, "DXF, release 12 (*.dxf)|*.dxf|", Msg::Data};
+inline constexpr Msg ExportOptionsTitle{9797, "Export options"};
+inline constexpr Msg ReferencesGroup{5183, "Referenced drawings"};
+inline constexpr Msg ReferencesLeftOut{5180, "Leave out"};
+inline constexpr Msg ReferencesAsFiles{5181, "Export as files"};
+inline constexpr Msg ReferencesBound{5182, "Bind as blocks"};
+inline constexpr Msg SelfReferencesOnly{5193, "Only those of this drawing"};
+inline constexpr Msg UseColourTable{2833, "Map colours through the colour table"};
+inline constexpr Msg ExplodeSolids{2822, "Explode 3D into single faces"};
+inline constexpr Msg ContinuousLinesOnly{2835, "Continuous lines only"};
+inline constexpr Msg MergeSymbolLayers{4646, "Merge symbol layers"};
+inline constexpr Msg UnitsGroup{3792, "Units of the file"};
+inline constexpr Msg ExportInInches{3789, "Inches"};
+inline constexpr Msg ExportInFeet{3790, "Feet"};
+inline constexpr Msg ExportInMillimetres{3848, "Millimetres"};
+inline constexpr Msg ExportInCentimetres{3849, "Centimetres"};
+inline constexpr Msg ExportInMetres{3791, "Metres"};
+inline constexpr Msg ReplaceExportedFile{9795, "Do you want to replace it?"};
+inline constexpr Msg ExportFileNotWritable{
+    9796, "that file cannot be written. It may be read-only, or in use by another program."};
+
 inline constexpr Msg ExportFailed{9790, "The drawing was not exported: "};
 inline constexpr Msg ExportStopped{9791,
                                    "The export was stopped. No file was written, and an older one stays as it was."};

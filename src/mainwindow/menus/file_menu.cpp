@@ -3,6 +3,7 @@
 #include "base/files/file_system.h"
 #include "drawwindow/window_image.h"
 #include "fileio/documents.h"
+#include "fileio/export/export_command.h"
 #include "fileio/messages.h"
 #include "fileio/opening.h"
 #include "fileio/saving.h"
@@ -47,16 +48,16 @@ MenuItem RecentFoldersMenu(std::string_view name, const RecentFiles& recent) {
 
 MenuItem DwgMenu() {
     std::vector<MenuItem> items{
-        UnavailableItem("mDwgAll", mnu::DwgAll),
-        UnavailableItem("mDwgOn", mnu::DwgOn),
+        DrawingItem("mDwgAll", mnu::DwgAll, [](Drawing&) { ExportDwgDxfDialog(LayerScope::All, ExportKind::Dwg); }),
+        DrawingItem("mDwgOn", mnu::DwgOn, [](Drawing&) { ExportDwgDxfDialog(LayerScope::On, ExportKind::Dwg); }),
     };
     return Submenu("mDwg", mnu::Dwg, std::move(items));
 }
 
 MenuItem DxfMenu() {
     std::vector<MenuItem> items{
-        UnavailableItem("mDxfAll", mnu::DxfAll),
-        UnavailableItem("mDxfOn", mnu::DxfOn),
+        DrawingItem("mDxfAll", mnu::DxfAll, [](Drawing&) { ExportDwgDxfDialog(LayerScope::All, ExportKind::Dxf); }),
+        DrawingItem("mDxfOn", mnu::DxfOn, [](Drawing&) { ExportDwgDxfDialog(LayerScope::On, ExportKind::Dxf); }),
     };
     return Submenu("mDxf", mnu::Dxf, std::move(items));
 }

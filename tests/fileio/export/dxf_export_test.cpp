@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "arch/walls/new_wall.h"
+#include "arch/walls/register.h"
+#include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
+#include "base/text/lines.h"
+#include "fileio/export/dxf_export.h"
+#include "fileio/export/export_units.h"
+#include "fileio/export/mesh_vertices.h"
+#include "fileio/support/dxf_samples.h"
+#include "kernel/colors/palette.h"
+#include "kernel/entities/entities.h"
+#include "kernel/entities/entity_chain.h"
+#include "kernel/layers/layers.h"
+#include "kernel/support/sketch.h"
+#include "kernel/vars/drawing_vars.h"
+#include "platform/break_poll.h"
+#include "support/failing_files.h"
+#include "text/support/gallery_drawing.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+// The values of one group code, for every record of a kind.
+std::vector<std::string> ValuesOf(const std::string& text, std::string_view kind, int code) {
+    std::vector<std::string> values;
+    std::istringstream lines(text);
+    bool inside = false;
+    for (std::string groupCode, value; std::getline(lines, groupCode) && std::getline(lines, value);) {
+        const int number = std::stoi(groupCode);
+        if (number == 0) inside = value == kind;
+        if (inside && number == code) values.push_back(value);
+    }
+    return values;
+}
+
+int CountOf(const std::string& text, std::string_view kind) { return static_cast<int>(ValuesOf(text, kind, 0).size()); }
+
+class DxfExport : public TextTest {
+protected:
+    std::string Exported(int versionCode, DxfExportOptions options = {}, std::optional<UnitSystem> units = {}) {
+        const Result<> exported =
+            ExportDwgDxfFile(drawing, {.file = file, .versionCode = versionCode, .options = options, .units = units});
+        EXPECT_TRUE(exported) << (exported ? "" : exported.error().text);
+        return ReadFile(file).value_or("");
+    }
+
+    zk::test::TempDir folder;
+    FilePath file = folder / "plan.dxf";
+};
+
+TEST(DxfExportUnits, KeepInchesForImperialSystemsAndNoteTheUnitWritten) {
+    using enum UnitSystem;
+    const struct {
+        UnitSystem system;
+        DxfUnitsCode code;
+        double divisor;
+        const char* unit;
+    } cases[] = {
+        {FeetInchesFractions, DxfUnitsCode::Architectural, 32, "inches"},
+        {FeetInchesHundredths, DxfUnitsCode::Engineering, 32, "inches"},
+        {DecimalFeet, DxfUnitsCode::Decimal, 32, "inches"},
+        {Metres, DxfUnitsCode::Decimal, 32 / 0.0254, "metres"},
+        {Centimetres, DxfUnitsCode::Decimal, 32 / 2.54, "centimetres"},
+        {Millimetres, DxfUnitsCode::Decimal, 32 / 25.4, "millimetres"},
+        {GroupedMillimetres, DxfUnitsCode::Decimal, 32, "inches"},
+    };
+    for (const auto& c : cases) {
+        const ExportUnits units = ExportUnitsOf(c.system);
+        EXPECT_EQ(units.code, c.code) << c.unit;
+        EXPECT_DOUBLE_EQ(units.divisor, c.divisor) << c.unit;
+        EXPECT_EQ(units.lengthUnit, c.unit);
+    }
+}
+
+TEST(DxfExportLayerNames, AreCleanedAsTheReleaseAllows) {
+    EXPECT_EQ(WriterLayerName("Walls 1/2", 14), "WALLS_1_2");
+    EXPECT_EQ(WriterLayerName("Walls 1/2", 15), "WALLS 1_2");
+    EXPECT_EQ(WriterLayerName("Caf\xE9", 14), "CAF_");
+    EXPECT_EQ(WriterLayerName("A", 14, "_2d"), "A_2d");
+    EXPECT_EQ(WriterLayerName(std::string(100, 'x'), 14).size(), 88u);
+}
+
+TEST(MeshVertices, MergeCornersWithinTheToleranceIntoTheLowestNumber) {
+    MeshVertices vertices(0.1);
+    EXPECT_EQ(vertices.Add({0, 0, 0}), 0);
+    EXPECT_EQ(vertices.Add({1, 0, 0}), 1);
+    EXPECT_EQ(vertices.Add({0.95, 0, 0}), 1);
+    EXPECT_EQ(vertices.Add({0.05, 0, 0}), 0);  // across a cell border
+    EXPECT_EQ(vertices.Add({0.5, 0, 0}), 2);
+    EXPECT_EQ(vertices.Add({0.43, 0, 0}), 2);    // both 2 and nothing lower
+    EXPECT_EQ(vertices.Add({0.47, 0, 0.2}), 3);  // too far up
+    EXPECT_EQ(vertices.Points().size(), 4u);
+}
+
+TEST_F(DxfExport, WritesLinesInTheUnitsAskedForAndSaysWhichAtItsStart) {
+    TEntityRec line = InitEntity(EntityKind::Line);
+    line.line = {{0, 0, 0}, {254, 0, 96}};  // 7.9375 inches long, 3 inches high
+    ASSERT_TRUE(ent_add(line));
+
+    std::string text = Exported(14, {}, UnitSystem::Millimetres);
+    EXPECT_THAT(text, StartsWith("999\nLengths in millimetres\n"));
+    EXPECT_THAT(ValuesOf(text, "LINE", 11), ElementsAre("201.6125"));
+    EXPECT_THAT(ValuesOf(text, "LINE", 39), ElementsAre("76.2"));
+
+    text = Exported(14, {}, UnitSystem::DecimalFeet);
+    EXPECT_THAT(text, StartsWith("999\nLengths in inches\n"));
+    EXPECT_THAT(ValuesOf(text, "LINE", 11), ElementsAre("7.9375"));
+    EXPECT_DOUBLE_EQ(Vars().units.exchangeScale, 32);
+}
+
+TEST_F(DxfExport, ClosesTheVoidsOfAPolylineInEveryRelease) {
+    TEntityRec outline = AddPolyline({{0, 0, 0}, {320, 0, 0}, {320, 320, 0}, {0, 320, 0}});
+    outline.polyline.closed = true;
+    ASSERT_TRUE(ent_update(outline));
+    AddVoid(outline, {{32, 32, 0}, {64, 32, 0}, {64, 64, 0}});
+
+    for (const int version : {12, 13}) {
+        const std::string text = Exported(version);
+        EXPECT_THAT(ValuesOf(text, "POLYLINE", 70), ElementsAre("1", "1")) << version;
+        EXPECT_EQ(CountOf(text, "VERTEX"), 7) << version;
+    }
+    const std::string text = Exported(14);
+    EXPECT_THAT(ValuesOf(text, "LWPOLYLINE", 70), ElementsAre("1", "1"));
+}
+
+TEST_F(DxfExport, TakesTheNearestIndexColourForAColourOfItsOwn) {
+    TEntityRec line = InitEntity(EntityKind::Line);
+    line.line = {{0, 0, 0}, {32, 0, 0}};
+    line.colour = RGBtoZDRKRGB({250, 2, 3});  // nearly the first index colour, red
+    ASSERT_TRUE(ent_add(line));
+    EXPECT_THAT(ValuesOf(Exported(14, {.useColorTable = false}), "LINE", 62), ElementsAre("1"));
+}
+
+TEST_F(DxfExport, WritesSymbolsOnceAsBlocksThatReferencesInsert) {
+    const std::vector<GalleryItem> items = FillWithGallery(folder);
+    for (const int version : {12, 14}) {
+        const std::string text = Exported(version);
+        const std::vector<std::string> inserted = ValuesOf(text, "INSERT", 2);
+        const std::vector<std::string> blocks = ValuesOf(text, "BLOCK", 2);
+        ASSERT_THAT(inserted, Not(IsEmpty()));
+        for (const std::string& name : inserted) EXPECT_THAT(blocks, Contains(name)) << version;
+        EXPECT_EQ(std::set<std::string>(blocks.begin(), blocks.end()).size(), blocks.size());
+        // Each dimension has its block, and the definition points lie on a layer of their own.
+        for (const std::string& name : ValuesOf(text, "DIMENSION", 2)) EXPECT_THAT(blocks, Contains(name));
+        EXPECT_THAT(ValuesOf(text, "LAYER", 2), Contains("DEFPOINTS"));
+    }
+}
+
+TEST_F(DxfExport, StoppedByTheEndKeyLeavesTheOldFileAsItWas) {
+    FillWithGallery(folder);
+    ASSERT_TRUE(WriteFile(file, "old"));
+    const BreakSource endKey([] { return Break::EndKey; }, [] { return BreakSource::Time::max(); });
+    const Result<> exported = ExportDwgDxfFile(drawing, {.file = file});
+    ASSERT_FALSE(exported);
+    EXPECT_THAT(exported.error().text, HasSubstr("stopped"));
+    EXPECT_EQ(ReadFile(file).value_or(""), "old");
+}
+
+TEST_F(DxfExport, ReportsAFileThatCannotBeWritten) {
+    TEntityRec line = InitEntity(EntityKind::Line);
+    ASSERT_TRUE(ent_add(line));
+    const Result<> exported = ExportDwgDxfFile(drawing, {.file = folder / "missing" / "plan.dxf"});
+    ASSERT_FALSE(exported);
+    EXPECT_THAT(GetErrLineText(), StartsWith("The drawing was not exported: "));
+}
+
+// A plan of walls, for the independent reader to judge.
+TEST_F(DxfExport, DxfSamplesOfWalls) {
+    RegisterWalls();
+    const DxfSampleFolder samples;
+    ASSERT_TRUE(AddWall(drawing, {.points = {{0, 0, 0}, {3840, 0, 0}, {3840, 2880, 0}, {0, 2880, 0}, {0, 0, 0}}}));
+    ASSERT_TRUE(AddWall(drawing, {.points = {{1920, 0, 0}, {1920, 2880, 0}}}));
+    for (const int version : {12, 13, 14}) {
+        const FilePath name = samples.Path() / fmt::format("walls_{}.dxf", version);
+        ASSERT_TRUE(ExportDwgDxfFile(drawing, {.file = name, .versionCode = version}));
+        const std::string text = ReadFile(name).value_or("");
+        EXPECT_GT(CountOf(text, "LINE"), 8) << version;
+        EXPECT_THAT(ValuesOf(text, "LINE", 8), Each(EndsWith("_2d"))) << version;
+    }
+}
+
+}  // namespace
+}  // namespace zk::test

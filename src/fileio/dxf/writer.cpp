@@ -193,13 +193,19 @@ bool DxfWriter::HasTextStyle(std::string_view name) const {
 }
 
 std::string DxfWriter::AddDimStyle(const DxfDimStyle& style) {
+    const auto named = [&](std::string_view name) {
+        return std::ranges::any_of(dimStyles_, [&](const DxfDimStyle& s) { return EqualNoCase(s.name, name); });
+    };
     for (const DxfDimStyle& known : dimStyles_) {
         DxfDimStyle renamed = style;
         renamed.name = known.name;
         if (renamed == known) return known.name;
     }
-    dimStyles_.push_back(style);
-    return style.name;
+    DxfDimStyle added = style;
+    for (int number = 1; added.name.empty() || named(added.name); ++number)
+        added.name = fmt::format("{}{}", style.name, number);
+    dimStyles_.push_back(added);
+    return added.name;
 }
 
 bool DxfWriter::BlockExists(std::string_view name) const {
@@ -875,6 +881,16 @@ private:
         Out().Subclass("AcDbFace");
         for (int i = 0; i < 4; ++i) Out().Group(10 + i, face.corners[i]);
         if (face.invisibleEdges != 0) Out().Int(70, face.invisibleEdges & 15);
+    }
+
+    void Write(const DxfCommon& common, const DxfSolid& solid, std::string_view owner) {
+        Begin("SOLID", common, owner);
+        Out().Subclass("AcDbTrace");
+        // The file lists the corners in a zigzag.
+        for (const auto& [code, corner] : {std::pair{10, 0}, {11, 1}, {12, 3}, {13, 2}})
+            Out().Group(code, solid.corners[corner]);
+        Thickness(common);
+        Extrusion(common);
     }
 
     void Write(const DxfCommon& common, const DxfHatch& hatch, std::string_view owner) {

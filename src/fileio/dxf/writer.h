@@ -183,6 +183,11 @@ struct DxfFace {
     int invisibleEdges = 0;        // bit 0 for the first edge ... bit 3 for the fourth
 };
 
+// A filled area of three or four corners in the entity's plane, given round its outline.
+struct DxfSolid {
+    std::array<Point, 4> corners;  // a triangle repeats its third
+};
+
 struct DxfPatternLine {
     double angle = 0;  // radians
     Point base;
@@ -247,7 +252,7 @@ struct DxfDimension {
 
 using DxfShape = std::variant<DxfLine, DxfPoint, DxfCircle, DxfArc, DxfEllipse, DxfSpline, DxfText,
                               DxfAttributeDefinition, DxfInsert, DxfPolyline, DxfPolyfaceMesh, DxfPolygonMesh, DxfFace,
-                              DxfHatch, DxfMText, DxfLeader, DxfDimension>;
+                              DxfSolid, DxfHatch, DxfMText, DxfLeader, DxfDimension>;
 
 struct DxfEntity {
     DxfCommon common;
@@ -304,7 +309,7 @@ public:
     bool HasLineType(std::string_view name) const;
     void AddTextStyle(const DxfTextStyle& style);
     bool HasTextStyle(std::string_view name) const;
-    // The name of an equal style that was added before, or else of this one, under the name given.
+    // The name of an equal style that was added before, or else of this one: the name given, numbered when it is taken.
     std::string AddDimStyle(const DxfDimStyle& style);
 
     // Blocks nest: entities go to the block opened last, or to model space when none is open. A name that is taken

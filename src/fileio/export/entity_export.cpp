@@ -38,6 +38,8 @@
 #include "kernel/transforms/text_transforms.h"
 #include "kernel/walks/contents.h"
 #include "platform/break_poll.h"
+#include "text/objects/text_object.h"
+#include "text/rich/content_codes.h"
 
 namespace zk {
 namespace {
@@ -612,36 +614,16 @@ struct EntityExport::State {
     // ---- Dimensions
 
     void Dimension(const TEntityRec& ent) {
-        run.dxf.AddLayer({.name = "DEFPOINTS", .colour = 7});
-        const std::optional<std::string> block = run.dxf.OpenBlock("*D");
-        if (!block) return;
-        {
-            const Override deeper(nesting, nesting + 1);
-            const Override merge(run.options.mergeSymbolLayers, false);
-            for (GeneratedPart& part : GenerateDimensionParts(run.drawing, ent)) {
-                part.ent.layer = ent.layer;
-                EmitPlaced(part.ent);
-            }
-            DxfCommon defpoints{.layer = "DEFPOINTS", .colour = MapColour(ent.colour)};
-            for (Point p : {ent.dim.pt1, ent.dim.pt2, ent.dim.pt3})
-                run.dxf.Add(defpoints, DxfPoint{Out(xform_pnt(AtZ(p, ent.dim.disbase), ent.matrix))});
-        }
-        run.dxf.CloseBlock();
-
         const DimensionPart& d = ent.dim;
-        const bool aligned = d.dmangmode == DimensionDirection::Aligned;
-        const double rotation = d.dmangmode == DimensionDirection::Vertical  ? std::numbers::pi / 2
-                                : d.dmangmode == DimensionDirection::Rotated ? d.dmangl
-                                                                             : 0;
-        const auto place = [&](Point p) { return Out(xform_pnt(AtZ(p, d.disbase), ent.matrix)); };
+        const double arrowSize = Out(d.dmarrsz * d.dmtxtsz / 2);
         const std::string style =
-            run.dxf.AddDimStyle({.name = fmt::format("ZK{}", ent.colour),
-                                 .arrowSize = Out(d.dmarrsz * d.dmtxtsz / 2),
+            run.dxf.AddDimStyle({.name = "ZK_DIM",
+                                 .arrowSize = arrowSize,
                                  .extensionOffset = Out(d.dmexo1),
                                  .extensionBeyond = Out(d.dmexe),
                                  .textHeight = Out(d.dmtxtsz),
                                  .textGap = Out(d.txtoff),
-                                 .tickSize = d.dimtic == Terminator::Tick ? Out(d.dmarrsz * d.dmtxtsz / 2) : 0,
+                                 .tickSize = d.dimtic == Terminator::Tick ? arrowSize : 0,
                                  .plusTolerance = d.dimtol || d.dimlim ? Out(d.dmtolp) : 0,
                                  .minusTolerance = d.dimtol || d.dimlim ? Out(d.dmtolm) : 0,
                                  .tolerances = d.dimtol,
@@ -651,7 +633,31 @@ struct EntityExport::State {
                                  .textInsideHorizontal = d.dimtih,
                                  .textOutsideHorizontal = d.dimtoh,
                                  .textAbove = d.dimtad,
+                                 .lineColour = MapColour(ent.colour),
                                  .textColour = MapColour(d.dimtxtclr > 0 ? d.dimtxtclr : ent.colour)});
+
+        run.dxf.AddLayer({.name = "DEFPOINTS", .colour = 7});
+        const std::optional<std::string> block = run.dxf.OpenBlock("*D");
+        if (!block) return;
+        {
+            const Override deeper(nesting, nesting + 1);
+            const Override merge(run.options.mergeSymbolLayers, false);
+            for (GeneratedPart& part : GenerateDimensionParts(run.drawing, ent)) {
+                part.ent.layer = ent.layer;
+                if (part.role != DimensionRole::Terminator || !Terminator(part.ent, style, d.dimtic))
+                    EmitPlaced(part.ent);
+            }
+            DxfCommon defpoints{.layer = "DEFPOINTS", .colour = MapColour(ent.colour)};
+            for (Point p : {d.pt1, d.pt2, d.pt3})
+                run.dxf.Add(defpoints, DxfPoint{Out(xform_pnt(AtZ(p, d.disbase), ent.matrix))});
+        }
+        run.dxf.CloseBlock();
+
+        const bool aligned = d.dmangmode == DimensionDirection::Aligned;
+        const double rotation = d.dmangmode == DimensionDirection::Vertical  ? std::numbers::pi / 2
+                                : d.dmangmode == DimensionDirection::Rotated ? d.dmangl
+                                                                             : 0;
+        const auto place = [&](Point p) { return Out(xform_pnt(AtZ(p, d.disbase), ent.matrix)); };
         run.dxf.Add(Common(ent), DxfDimension{.block = *block,
                                               .style = style,
                                               .type = aligned ? DxfDimensionType::Aligned : DxfDimensionType::Rotated,
@@ -661,6 +667,67 @@ struct EntityExport::State {
                                               .first = place(d.pt1),
                                               .second = place(d.pt2),
                                               .rotation = rotation});
+    }
+
+    // A filled arrowhead, a tick or a dot, as a reference to a block that holds its shape: one block of arrows for
+    // each dimension style, of ticks and dots for each colour. False for a shape that has no block.
+    bool Terminator(const TEntityRec& part, std::string_view style, zk::Terminator shape) {
+        if (mat_tilted(part.matrix)) return false;
+        const auto at = [&](Point p) { return Out(xform_pnt(p, part.matrix)); };
+        const int colour = MapColour(part.colour);
+        DxfCommon common{.layer = "0", .lineType = "CONTINUOUS", .colour = colour};
+        if (shape == zk::Terminator::Arrow && part.kind == EntityKind::Polygon && part.polygon.count == 3) {
+            const auto corners = part.polygon.Vertices();
+            const Point tip = at(corners[0]);
+            const Point base = (at(corners[1]) + at(corners[2])) / 2;
+            const double angle = std::atan2(tip.y - base.y, tip.x - base.x);
+            const std::string name = fmt::format("_ARROWS_{}", style);
+            if (!run.dxf.BlockExists(name) && run.dxf.OpenBlock(name)) {
+                // Pointing along x, with its tip at the origin.
+                const auto local = [&](Point p) {
+                    const Point d = p - tip;
+                    return Point{d.x * std::cos(angle) + d.y * std::sin(angle),
+                                 d.y * std::cos(angle) - d.x * std::sin(angle), 0};
+                };
+                const Point left = local(at(corners[1]));
+                const Point right = local(at(corners[2]));
+                run.dxf.Add({.colour = DxfByBlock}, DxfSolid{.corners = {Point{}, left, right, right}});
+                run.dxf.CloseBlock();
+            }
+            run.dxf.Add(common, DxfInsert{.block = name, .at = tip, .rotation = angle});
+            return true;
+        }
+        if (shape == zk::Terminator::Dot && part.kind == EntityKind::Circle) {
+            const std::string name = fmt::format("_DOTS_{}", colour);
+            if (!run.dxf.BlockExists(name) && run.dxf.OpenBlock(name)) {
+                run.dxf.Add({.colour = DxfByBlock}, DxfCircle{{}, 0.5});
+                run.dxf.CloseBlock();
+            }
+            const double diameter = 2 * Out(part.arc.radius) * mat_xscale(part.matrix);
+            run.dxf.Add(common, DxfInsert{.block = name,
+                                          .at = at(AtZ(part.arc.centre, part.arc.baseZ)),
+                                          .scale = {diameter, diameter, diameter}});
+            return true;
+        }
+        return shape == zk::Terminator::Tick && TickMark(part, common);
+    }
+
+    bool TickMark(const TEntityRec& part, const DxfCommon& common) {
+        if (part.kind != EntityKind::Line && part.kind != EntityKind::Line3d) return false;
+        const Point from = Out(xform_pnt(part.line.from, part.matrix));
+        const Point to = Out(xform_pnt(part.line.to, part.matrix));
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        if (length <= 0) return false;
+        const std::string name = fmt::format("_TICKMARKS_{}", common.colour);
+        if (!run.dxf.BlockExists(name) && run.dxf.OpenBlock(name)) {
+            run.dxf.Add({.colour = DxfByBlock}, DxfLine{{-0.5, 0, 0}, {0.5, 0, 0}});
+            run.dxf.CloseBlock();
+        }
+        run.dxf.Add(common, DxfInsert{.block = name,
+                                      .at = (from + to) / 2,
+                                      .scale = {length, length, length},
+                                      .rotation = std::atan2(to.y - from.y, to.x - from.x)});
+        return true;
     }
 
     // An entity that comes with a matrix of its own that the plain conversions do not read.
@@ -692,12 +759,62 @@ struct EntityExport::State {
                 EmitPlaced(generated);
             });
         };
-        if (IsTextObjectKind(ent.kind)) return DrawAsLines(ent);
+        if (IsTextObjectKind(ent.kind)) return TextObject(ent);
         if (prefs.autoExtract2D) walk(Representation::OnlyPlan, "_2d");
         if (prefs.autoExtract3D) walk(Representation::Only3d, "_3d");
     }
 
     std::optional<std::string> layerOverride;
+
+    // A paragraph: its codes are those of the format already, with colours and heights to convert.
+    void TextObject(const TEntityRec& ent) {
+        const PlacedText* text = TextObjectOf(ent);
+        if (!text || Trim(text->GetContent()).empty()) return DrawAsLines(ent);
+        const TextPlacement placement = text->GetTextPlacement();
+        std::string content = text->GetContent();
+        if (ent.kind == EntityKind::PlainText) {
+            content = WithParagraphCodes(content);
+        } else {
+            content = ConvertContentCodeValues(WithoutLastParagraphCode(content), Exchange::Outbound,
+                                               {.colours = colourMap, .unitFactor = 1 / Divisor()});
+        }
+        const int column = std::clamp(static_cast<int>(placement.flags.horizontal), 0, 2);
+        const int row = placement.flags.vertical == VerticalAlign::Top      ? 0
+                        : placement.flags.vertical == VerticalAlign::Middle ? 1
+                                                                            : 2;
+        const auto* object = dynamic_cast<const TZKRTFText*>(text);
+        const double width = object && object->Parameters().wrap ? object->Width() * (column == 1 ? 2 : 1) : 0;
+        DxfCommon common = Common(ent);
+        DxfTextStyle style{.name = "STANDARD"};
+        if (!Trim(text->GetFontName()).empty()) {
+            const bool trueType = object && object->Lettering().fontKind == FontKind::TrueType && !Release12();
+            style = {.name = CleanName(text->GetFontName()),
+                     .font = LowerCase(Trim(text->GetFontName())) + (trueType ? ".ttf" : ".shx")};
+            run.dxf.AddTextStyle(style);
+        }
+        run.dxf.Add(common, DxfMText{.at = Out(AtZ(placement.position, placement.baseZ)),
+                                     .direction = {std::cos(placement.angle), std::sin(placement.angle), 0},
+                                     .height = Out(placement.size),
+                                     .width = Out(width),
+                                     .attachment = row * 3 + column + 1,
+                                     .style = style.name,
+                                     .content = content});
+    }
+
+    // Its paragraphs are marked as the format marks them already; a line break that came with it is one too.
+    static std::string WithParagraphCodes(std::string_view text) {
+        std::string escaped;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '\r' || c == '\n') {
+                if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+                escaped += "\\P";
+            } else {
+                escaped += c;
+            }
+        }
+        return escaped;
+    }
 
     // ---- Dispatch
 

@@ -66,6 +66,7 @@ void AddEverything(DxfWriter& dxf) {
                                .n = 3,
                                .closedN = true,
                                .vertices = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}}});
+    dxf.Add({}, DxfSolid{.corners = {Point{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
     dxf.Add({}, DxfFace{.corners = {Point{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 0}}, .invisibleEdges = 4});
     const DxfHatchLoop outer{.vertices = {{.at = {0, 0, 0}}, {.at = {40, 0, 0}}, {.at = {40, 40, 0}}}};
     dxf.Add({}, DxfHatch{.loops = {outer}});
@@ -90,13 +91,15 @@ void AddEverything(DxfWriter& dxf) {
 const char* Expected(DxfVersion version) {
     switch (version) {
     case DxfVersion::R12:  // ellipse, spline and leader become polylines, the text of lines two texts
-        return "LINE 2\nPOINT 1\nCIRCLE 1\nARC 1\nTEXT 3\nATTDEF 1\nINSERT 1\nPOLYLINE 7\n3DFACE 1\nHATCH 0\n"
+        return "LINE 2\nPOINT 1\nCIRCLE 1\nARC 1\nSOLID 1\nTEXT 3\nATTDEF 1\nINSERT 1\nPOLYLINE 7\n3DFACE 1\nHATCH 0\n"
                "DIMENSION 1\n";
     case DxfVersion::R13:
-        return "LINE 2\nPOINT 1\nCIRCLE 1\nARC 1\nELLIPSE 1\nSPLINE 1\nTEXT 1\nATTDEF 1\nINSERT 1\nPOLYLINE 4\n"
+        return "LINE 2\nPOINT 1\nCIRCLE 1\nARC 1\nSOLID 1\nELLIPSE 1\nSPLINE 1\nTEXT 1\nATTDEF 1\nINSERT 1\nPOLYLINE "
+               "4\n"
                "3DFACE 1\nHATCH 0\nMTEXT 1\nLEADER 1\nDIMENSION 1\n";
     case DxfVersion::R14:
-        return "LINE 2\nPOINT 1\nCIRCLE 1\nARC 1\nELLIPSE 1\nSPLINE 1\nTEXT 1\nATTDEF 1\nINSERT 1\nLWPOLYLINE 1\n"
+        return "LINE 2\nPOINT 1\nCIRCLE 1\nARC 1\nSOLID 1\nELLIPSE 1\nSPLINE 1\nTEXT 1\nATTDEF 1\nINSERT 1\nLWPOLYLINE "
+               "1\n"
                "POLYLINE 3\n3DFACE 1\nHATCH 2\nMTEXT 1\nLEADER 1\nDIMENSION 1\n";
     }
     return "";

@@ -19,6 +19,7 @@ struct DxfWriter::Block {
     Point base;
     std::vector<DxfEntity> entities;
     bool paperSpace = false;
+    std::string file;  // of an external block
 };
 
 namespace {
@@ -233,6 +234,13 @@ std::optional<std::string> DxfWriter::OpenBlock(std::string_view name, int flags
     return taken;
 }
 
+bool DxfWriter::AddExternalBlock(std::string_view name, std::string_view file) {
+    if (!OpenBlock(name, DxfExternalBlock)) return false;
+    open_.back()->file = file;
+    CloseBlock();
+    return true;
+}
+
 void DxfWriter::CloseBlock(int flags) {
     if (open_.empty()) return;
     open_.back()->flags |= flags;
@@ -297,6 +305,7 @@ public:
         const std::vector<DxfEntity>* entities;
         bool paperSpace;
         std::string recordHandle;
+        std::string file = {};
     };
 
     FileComposer(DxfVersion version, const DxfHeader& header, const std::vector<DxfLayer>& layers,
@@ -544,7 +553,7 @@ private:
             Out().Int(70, block.flags);
             Out().Group(10, block.base);
             Out().Group(3, block.name);
-            Out().Group(1, "");
+            Out().Group(1, block.file);
             if (block.entities && !block.name.starts_with("*MODEL"))
                 for (const DxfEntity& entity : *block.entities) Entity(entity, block.recordHandle);
             Out().Group(0, "ENDBLK");
@@ -1046,7 +1055,7 @@ std::string DxfWriter::Text() {
     blocks.push_back({"*MODEL_SPACE", 0, {}, &modelSpace_->entities, false, "0"});
     blocks.push_back({"*PAPER_SPACE", 0, {}, nullptr, true, "0"});
     for (const auto& block : blocks_)
-        blocks.push_back({block->name, block->flags, block->base, &block->entities, false, "0"});
+        blocks.push_back({block->name, block->flags, block->base, &block->entities, false, "0", block->file});
     if (version_ == DxfVersion::R12) blocks.erase(blocks.begin() + 1);  // R12 keeps model space in ENTITIES only
     return FileComposer(version_, header_, layers_, lineTypes_, textStyles_, dimStyles_, std::move(blocks)).Compose();
 }

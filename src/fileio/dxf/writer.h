@@ -289,6 +289,7 @@ struct DxfDimStyle {
 // Block flags: 1 anonymous, 2 has attribute definitions.
 inline constexpr int DxfAnonymousBlock = 1;
 inline constexpr int DxfBlockWithAttributes = 2;
+inline constexpr int DxfExternalBlock = 4;
 
 class DxfWriter {
 public:
@@ -317,6 +318,8 @@ public:
     bool BlockExists(std::string_view name) const;
     std::optional<std::string> OpenBlock(std::string_view name, int flags = 0, Point base = {});
     void CloseBlock(int flags = 0);  // the flags are added to those given at the opening
+    // A block whose contents are another file's. False when the name is taken.
+    bool AddExternalBlock(std::string_view name, std::string_view file);
     bool InBlock() const { return !open_.empty(); }
 
     void Add(const DxfCommon& common, DxfShape shape);

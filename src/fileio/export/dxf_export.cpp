@@ -7,11 +7,13 @@
 #include "base/text/lines.h"
 #include "fileio/export/entity_export.h"
 #include "fileio/export/messages.h"
+#include "fileio/messages.h"
 #include "kernel/extents/drawing_extents.h"
 #include "kernel/layers/layers.h"
 #include "kernel/search/search.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/views/view.h"
+#include "kernel/xrefs/xref.h"
 #include "platform/break_poll.h"
 
 namespace zk {
@@ -76,9 +78,11 @@ bool ExportEntities(Drawing& drawing, EntityExport& exporter, const DxfExportReq
     return true;
 }
 
-Result<> ExportOneDrawing(Drawing& drawing, const DxfExportRequest& request, const ExportUnits& units) {
+Result<> ExportOneDrawing(Drawing& drawing, const DxfExportRequest& request, const ExportUnits& units,
+                          std::vector<ReferenceFile>& references) {
     DxfWriter dxf(DxfVersionOfCode(request.versionCode));
-    EntityExport exporter({drawing, dxf, request.versionCode, request.options, units});
+    EntityExport exporter({drawing, dxf, request.versionCode, request.options, units,
+                           FilePath(request.file).stem().string(), &references});
 
     wrtmsgi(msg::ExportWritingLayers);
     dxf.SetHeader(HeaderOf(drawing, units));
@@ -104,13 +108,32 @@ Result<> ExportDwgDxfFile(Drawing& drawing, const DxfExportRequest& request) {
     const ExportUnits units = ExportUnitsOf(system);
     drawing.Vars().units.exchangeScale = units.divisor;  // stays, as the import's does
 
-    const Result<> exported = ExportOneDrawing(drawing, request, units);
+    std::vector<ReferenceFile> references;
+    const Result<> exported = ExportOneDrawing(drawing, request, units, references);
     if (!exported) {
         wrtmsg("");
         wrterr(GetMsg(msg::ExportFailed) + exported.error().text);
         return exported;
     }
-    wrtmsgi(msg::ExportFinished);
+
+    // The references of references join the queue, and each file is written once. The versions as displayed
+    // follow no references.
+    int written = 0;
+    for (std::size_t next = 0; next < references.size(); ++next) {
+        const ReferenceFile reference = references[next];
+        DxfExportRequest own = request;
+        own.file = FilePath(request.file).parent_path() / (reference.name + std::string(GetMsg(msg::DxfExtension)));
+        own.scope = LayerScope::All;
+        if (IsSameFile(own.file, request.file)) continue;
+        const Result<> referenced = ExportOneDrawing(*reference.drawing, own, units, references);
+        if (!referenced) {
+            wrterr(GetMsg(msg::ExportReferenceFailed) + reference.name + ": " + referenced.error().text);
+            return referenced;
+        }
+        ++written;
+    }
+    wrtmsg(GetMsg(msg::ExportFinished) +
+           (written > 0 ? fmt::format(" {}{}", written, GetMsg(msg::ExportReferencesWritten)) : std::string()));
     return {};
 }
 

@@ -16,6 +16,7 @@
 #include "fileio/dxf/aci_colours.h"
 #include "fileio/export/mesh_vertices.h"
 #include "fileio/export/messages.h"
+#include "fileio/messages.h"
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/ocs.h"
 #include "kernel/attributes/attributes.h"
@@ -37,6 +38,7 @@
 #include "kernel/symbols/symbols.h"
 #include "kernel/transforms/text_transforms.h"
 #include "kernel/walks/contents.h"
+#include "kernel/xrefs/xref.h"
 #include "platform/break_poll.h"
 #include "text/objects/text_object.h"
 #include "text/rich/content_codes.h"
@@ -816,6 +818,32 @@ struct EntityExport::State {
         return escaped;
     }
 
+    // ---- References
+
+    // Only while references go out as files of their own, and never to the drawing's own file or the output's.
+    void Reference(const TEntityRec& ent) {
+        if (!run.options.xrefExport || !run.references || IsSelfXRef(ent)) return;
+        Drawing* referenced = GetEntityDrawing(ent);
+        const std::optional<FilePath> file = GetXRefFileName(ent);
+        if (!referenced || !file) return;
+        const std::string name = FilePath(*file).stem().string();
+        if (name.empty() || EqualNoCase(name, run.outputName)) return;
+        if (std::ranges::none_of(*run.references, [&](const ReferenceFile& r) { return EqualNoCase(r.name, name); }))
+            run.references->push_back({name, referenced});
+
+        const std::string block = fmt::format("{}{}", CleanName(name), ++referenceCounter);
+        if (!run.dxf.AddExternalBlock(block, name + std::string(GetMsg(msg::DxfExtension)))) return;
+        const OcsPlacement placement = MatrixToOcs(ent.matrix);
+        DxfCommon common = Common(ent);
+        if (placement.normal != Point{0, 0, 1}) common.extrusion = placement.normal;
+        run.dxf.Add(common, DxfInsert{.block = block,
+                                      .at = Out(placement.insertion),
+                                      .scale = placement.scales,
+                                      .rotation = placement.rotation});
+    }
+
+    int referenceCounter = 0;
+
     // ---- Dispatch
 
     void Emit(const TEntityRec& ent) {
@@ -836,7 +864,7 @@ struct EntityExport::State {
         case Contour: return DrawAsLines(ent, {}, true);
         case Dimension: return this->Dimension(ent);
         case SymbolRef: return SymbolReference(ent);
-        case XRef: return;
+        case XRef: return Reference(ent);
         case Polygon:
         case Slab: return this->Polygon(ent);
         case Polyline: return this->Polyline(ent);

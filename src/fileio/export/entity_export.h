@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "fileio/dxf/writer.h"
 #include "fileio/export/export_settings.h"
@@ -16,12 +17,20 @@
 
 namespace zk {
 
+// A referenced drawing that goes out as a file of its own, beside the one that refers to it.
+struct ReferenceFile {
+    std::string name;  // without folder and extension
+    Drawing* drawing = nullptr;
+};
+
 struct ExportRun {
     Drawing& drawing;
     DxfWriter& dxf;
     int versionCode = 14;
     DxfExportOptions options;
     ExportUnits units;
+    std::string outputName;                       // of the file written, without folder and extension
+    std::vector<ReferenceFile>* references = {};  // where references to write are queued
 };
 
 class EntityExport {

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "base/files/file_system.h"
+
+#include <algorithm>
 #include "fileio/export/dxf_export.h"
 #include "fileio/support/dxf_samples.h"
 #include "kernel/layers/layers.h"
@@ -10,6 +12,7 @@
 namespace zk::test {
 namespace {
 
+using namespace testing;
 using DxfSamplesOfGallery = GalleryTest;
 
 TEST_F(DxfSamplesOfGallery, ExportInEveryRelease) {
@@ -20,6 +23,26 @@ TEST_F(DxfSamplesOfGallery, ExportInEveryRelease) {
         ASSERT_TRUE(exported) << exported.error().text;
         EXPECT_TRUE(FileExists(file));
     }
+}
+
+TEST_F(DxfSamplesOfGallery, ExportTheReferencedDrawingsBesideItOnceEach) {
+    const DxfSampleFolder samples;
+    const FilePath file = samples.Path() / "gallery_with_references.dxf";
+    const std::vector<std::string> before = [&] {
+        std::vector<std::string> names;
+        for (const FileInfo& info : ListFolder(samples.Path(), "*.dxf")) names.push_back(info.name.filename());
+        return names;
+    }();
+    ASSERT_TRUE(ExportDwgDxfFile(drawing, {.file = file, .options = {.xrefExport = true}}));
+
+    std::vector<std::string> added;
+    for (const FileInfo& info : ListFolder(samples.Path(), "*.dxf"))
+        if (std::ranges::find(before, info.name.filename().string()) == before.end())
+            added.push_back(info.name.filename());
+    EXPECT_THAT(added, Contains("gallery_with_references.dxf"));
+    EXPECT_GT(added.size(), 1u);
+    const std::string text = ReadFile(file).value_or("");
+    EXPECT_THAT(text, HasSubstr("\n  1\n"));  // an external block names its file
 }
 
 }  // namespace

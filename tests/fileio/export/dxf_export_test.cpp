@@ -2,6 +2,10 @@
 
 #include <sstream>
 
+#include "arch/objects/arch_object.h"
+#include "arch/openings/door.h"
+#include "arch/openings/opening.h"
+#include "arch/openings/register.h"
 #include "arch/walls/new_wall.h"
 #include "arch/walls/register.h"
 #include "base/files/file_system.h"
@@ -15,6 +19,7 @@
 #include "kernel/entities/entities.h"
 #include "kernel/entities/entity_chain.h"
 #include "kernel/layers/layers.h"
+#include "kernel/storage/new_entity.h"
 #include "kernel/support/sketch.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/break_poll.h"
@@ -170,12 +175,21 @@ TEST_F(DxfExport, ReportsAFileThatCannotBeWritten) {
     EXPECT_THAT(GetErrLineText(), StartsWith("The drawing was not exported: "));
 }
 
-// A plan of walls, for the independent reader to judge.
+// A plan of walls with a door, for the independent reader to judge.
 TEST_F(DxfExport, DxfSamplesOfWalls) {
     RegisterWalls();
+    RegisterOpenings();
     const DxfSampleFolder samples;
     ASSERT_TRUE(AddWall(drawing, {.points = {{0, 0, 0}, {3840, 0, 0}, {3840, 2880, 0}, {0, 2880, 0}, {0, 0, 0}}}));
     ASSERT_TRUE(AddWall(drawing, {.points = {{1920, 0, 0}, {1920, 2880, 0}}}));
+    TZKDoor door(ObjectOrigin{drawing, EntityKind::Door});
+    door.Record() = {.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
+    door.AddPoint({960, 0, 0});
+    door.AddPoint({1440, -32, 0});
+    TEntityRec ent = DbInitEntity(drawing, EntityKind::Door, door);
+    ASSERT_TRUE(ent_add(ent));
+    RebuildChangedArches(drawing);
+    StoreRefittedOpenings(drawing);
     for (const int version : {12, 13, 14}) {
         const FilePath name = samples.Path() / fmt::format("walls_{}.dxf", version);
         ASSERT_TRUE(ExportDwgDxfFile(drawing, {.file = name, .versionCode = version}));

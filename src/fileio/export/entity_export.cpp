@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <vector>
 
@@ -51,6 +52,8 @@ constexpr double TwoPiTolerance = 1e-6;
 const double MeshMergeDistance = std::sqrt(0.001);
 // A polyface mesh counts its vertices in 16 bits.
 constexpr std::size_t MaxMeshVertices = 32000;
+// Of a spline that an import left as tags; more would be a damaged drawing.
+constexpr int MaxSplinePoints = 100'000;
 
 bool IsFullTurn(double start, double end) { return std::abs(end - start - 2 * std::numbers::pi) <= TwoPiTolerance; }
 
@@ -95,6 +98,48 @@ std::optional<std::int32_t> IntegerTag(const TEntityRec& ent, std::string_view n
     if (!attribute || attribute->kind != AttribKind::Integer) return std::nullopt;
     return attribute->integer;
 }
+
+// The attributes that an import left on an entity, by their names in upper case.
+class Tags {
+public:
+    explicit Tags(const TEntityRec& ent) {
+        if (!ent.drawing || ent.attributes.empty()) return;
+        for (const TAttribRec& attribute : Attributes(AttribChain(ent)))
+            byName_.try_emplace(UpperCase(Trim(attribute.name.view())), attribute);
+    }
+
+    bool Has(std::string_view name) const { return byName_.contains(UpperCase(name)); }
+    std::optional<double> Number(std::string_view name) const {
+        const auto found = byName_.find(UpperCase(name));
+        if (found == byName_.end()) return std::nullopt;
+        const TAttribRec& a = found->second;
+        if (a.kind == AttribKind::Integer) return a.integer;
+        if (a.kind == AttribKind::Real || a.kind == AttribKind::Distance || a.kind == AttribKind::Angle) return a.real;
+        return std::nullopt;
+    }
+    int Integer(std::string_view name, int fallback) const {
+        const auto number = Number(name);
+        return number && std::abs(*number) < 1e9 ? static_cast<int>(*number) : fallback;
+    }
+    std::optional<Point> PointOf(std::string_view name) const {
+        const auto found = byName_.find(UpperCase(name));
+        if (found == byName_.end() || found->second.kind != AttribKind::Point) return std::nullopt;
+        return found->second.point;
+    }
+
+    // The kind of curve that an entity stands for: ZK_ARC, ZK_CIRCLE, ZK_POLYLINE or ZK_SPLINE set to 1.
+    std::optional<EntityKind> CurveTag() const {
+        for (const auto& [name, kind] : {std::pair{"ZK_ARC", EntityKind::Arc},
+                                         {"ZK_CIRCLE", EntityKind::Circle},
+                                         {"ZK_POLYLINE", EntityKind::Polyline},
+                                         {"ZK_SPLINE", EntityKind::BSpline}})
+            if (Integer(name, 0) == 1) return kind;
+        return std::nullopt;
+    }
+
+private:
+    std::map<std::string, TAttribRec, std::less<>> byName_;
+};
 
 // From world coordinates into those of the plane with this normal.
 Point ToObjectCoordinates(Point p, Point normal) {
@@ -367,7 +412,33 @@ struct EntityExport::State {
                                Out(Point{std::cos(rotation) * a, std::sin(rotation) * a, 0}), b / a, start, end});
     }
 
-    void Marker(const TEntityRec& ent) { run.dxf.Add(Common(ent), DxfPoint{Out(ent.marker.position)}); }
+    void Marker(const TEntityRec& ent) {
+        const Tags tags(ent);
+        if (tags.CurveTag() != EntityKind::BSpline) return run.dxf.Add(Common(ent), DxfPoint{Out(ent.marker.position)});
+        if (!Release14()) return;  // the older releases have no splines
+        const int count = tags.Integer("ZK_NUMPT", 0);
+        if (count < 2 || count > MaxSplinePoints) return;
+        std::vector<Point> points;
+        for (int i = 1; i <= count; ++i)
+            points.push_back(Out(tags.PointOf(fmt::format("ZK_SPNT_{}", i)).value_or(Point{})));
+        DxfSpline spline{.degree = tags.Integer("ZK_DEGREE", 3), .flags = tags.Integer("ZK_FLAG", 8)};
+        (tags.Integer("ZK_CONTROL", 0) == 1 ? spline.controlPoints : spline.fitPoints) = std::move(points);
+        if (const auto tangent = tags.PointOf("ZK_START_TAN"); tangent && *tangent != Point{})
+            spline.startTangent = tangent;
+        if (const auto tangent = tags.PointOf("ZK_END_TAN"); tangent && *tangent != Point{})
+            spline.endTangent = tangent;
+        spline.fitTolerance = tags.Number("ZK_FIT_TOL").value_or(0);
+        spline.knotTolerance = tags.Number("ZK_KNOT_TOL").value_or(0);
+        spline.controlTolerance = tags.Number("ZK_CTRL_TOL").value_or(0);
+        const int knots = std::clamp(tags.Integer("ZK_NUMKNOTS", 0), 0, 2 * MaxSplinePoints);
+        for (int i = 1; i <= knots; ++i) spline.knots.push_back(tags.Number(fmt::format("ZK_KNOT_{}", i)).value_or(0));
+        if (tags.Has("ZK_WEIGHTS")) {
+            const int weights = std::clamp(tags.Integer("ZK_WEIGHTS", 0), 0, MaxSplinePoints);
+            for (int i = 1; i <= weights; ++i)
+                spline.weights.push_back(tags.Number(fmt::format("ZK_WGHT_{}", i)).value_or(0));
+        }
+        run.dxf.Add(Common(ent), std::move(spline));
+    }
 
     // ---- Texts
 
@@ -455,6 +526,18 @@ struct EntityExport::State {
 
     // ---- Polylines and polygons
 
+    // A constant width, or one at each vertex, as an import left them.
+    void Widths(const Tags& tags, DxfPolyline& outline) const {
+        const int type = tags.Integer("ZK_Widthtype", 0);
+        if (type == 1) outline.constantWidth = Out(tags.Number("ZK_Cwidth").value_or(0));
+        if (type != 2) return;
+        for (std::size_t i = 0; i < outline.vertices.size(); ++i) {
+            const Point widths = tags.PointOf(fmt::format("ZK_Vert_{}", i + 1)).value_or(Point{});
+            outline.vertices[i].startWidth = Out(widths.x);
+            outline.vertices[i].endWidth = Out(widths.y);
+        }
+    }
+
     DxfPolyline Outline(const TEntityRec& polyline, bool closed, const Matrix& matrix) {
         DxfPolyline out{.closed = closed, .elevation = Out(polyline.polyline.baseZ + mat_origin(matrix).z)};
         const bool mirrors = mat_mirrors(matrix);
@@ -472,6 +555,15 @@ struct EntityExport::State {
         DxfCommon common = Common(ent);
         common.thickness = Out(ent.polyline.heightZ - ent.polyline.baseZ);
         DxfPolyline outline = Outline(ent, ent.polyline.closed, ent.matrix);
+        const Tags tags(ent);
+        if (Release14() && tags.Has("ZK_LEADER") && !ent.polyline.closed && ent.polyline.voids.empty() &&
+            std::ranges::none_of(outline.vertices, [](const DxfVertex& v) { return v.bulge != 0; })) {
+            DxfLeader leader{.arrowHead = tags.Integer("ZK_AROHON", 1) != 0, .pathType = tags.Integer("ZK_LEADER", 0)};
+            for (const DxfVertex& vertex : outline.vertices)
+                leader.vertices.push_back(AtZ(vertex.at, outline.elevation));
+            return run.dxf.Add(common, std::move(leader));
+        }
+        Widths(tags, outline);
         std::vector<DxfPolyline> voids;
         for (const TEntityRec& hole : Voids(ent)) voids.push_back(Outline(hole, true, ent.matrix));
         if (ent.hatched) Hatch(ent, common, outline, voids);

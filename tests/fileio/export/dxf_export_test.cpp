@@ -15,6 +15,7 @@
 #include "fileio/export/export_units.h"
 #include "fileio/export/mesh_vertices.h"
 #include "fileio/support/dxf_samples.h"
+#include "kernel/attributes/attributes.h"
 #include "kernel/colors/palette.h"
 #include "kernel/entities/entities.h"
 #include "kernel/entities/entity_chain.h"
@@ -140,6 +141,23 @@ TEST_F(DxfExport, TakesTheNearestIndexColourForAColourOfItsOwn) {
     line.colour = RGBtoZDRKRGB({250, 2, 3});  // nearly the first index colour, red
     ASSERT_TRUE(ent_add(line));
     EXPECT_THAT(ValuesOf(Exported(14, {.useColorTable = false}), "LINE", 62), ElementsAre("1"));
+}
+
+TEST_F(DxfExport, WritesAnImportedSplineWhereTheReleaseHasSplines) {
+    TEntityRec marker = InitEntity(EntityKind::Marker);
+    ASSERT_TRUE(ent_add(marker));
+    for (TAttribRec tag : {IntegerAttrib("ZK_SPLINE", 1), IntegerAttrib("ZK_CONTROL", 1), IntegerAttrib("ZK_NUMPT", 4),
+                           PointAttrib("ZK_SPNT_1", {0, 0, 0}), PointAttrib("ZK_SPNT_2", {32, 32, 0}),
+                           PointAttrib("ZK_SPNT_3", {64, 0, 0}), PointAttrib("ZK_SPNT_4", {96, 32, 0})})
+        ASSERT_TRUE(AddAtrToChain(marker, tag));
+    ASSERT_TRUE(ent_update(marker));
+    for (const int version : {12, 13}) {
+        const std::string text = Exported(version);
+        EXPECT_EQ(CountOf(text, "SPLINE") + CountOf(text, "POINT") + CountOf(text, "POLYLINE"), 0) << version;
+    }
+    const std::string text = Exported(14);
+    EXPECT_THAT(ValuesOf(text, "SPLINE", 73), ElementsAre("4"));  // control points
+    EXPECT_THAT(ValuesOf(text, "SPLINE", 20), ElementsAre("0.0", "1.0", "0.0", "1.0"));
 }
 
 TEST_F(DxfExport, WritesSymbolsOnceAsBlocksThatReferencesInsert) {

@@ -103,10 +103,9 @@ std::optional<std::int32_t> IntegerTag(const TEntityRec& ent, std::string_view n
 class Tags {
 public:
     explicit Tags(const TEntityRec& ent) {
-        if (!ent.drawing || ent.attributes.empty()) return;
-        for (const TAttribRec& attribute : Attributes(AttribChain(ent)))
-            byName_.try_emplace(UpperCase(Trim(attribute.name.view())), attribute);
+        if (ent.drawing && !ent.attributes.empty()) Read(*ent.drawing, ent.attributes.first);
     }
+    Tags(Drawing& drawing, lgl_addr first) { Read(drawing, first); }
 
     bool Has(std::string_view name) const { return byName_.contains(UpperCase(name)); }
     std::optional<double> Number(std::string_view name) const {
@@ -138,6 +137,12 @@ public:
     }
 
 private:
+    void Read(Drawing& drawing, lgl_addr first) {
+        if (!first) return;
+        for (const TAttribRec& attribute : Attributes(drawing, first))
+            byName_.try_emplace(UpperCase(Trim(attribute.name.view())), attribute);
+    }
+
     std::map<std::string, TAttribRec, std::less<>> byName_;
 };
 
@@ -678,9 +683,52 @@ struct EntityExport::State {
         return (only2D && prefs.autoExtract2DSymbol) || (only3D && prefs.autoExtract3DSymbol) || (!only2D && !only3D);
     }
 
+    // An imported curve that lies in a plane of its own, kept as a symbol of one entity and a tag: no block, but the
+    // curve in that plane wherever a reference puts it.
+    std::optional<TEntityRec> TaggedCurveOf(const TSymbolRec& symbol) {
+        const Tags tags(*symbol.drawing, symbol.attributes.first);
+        const std::optional<EntityKind> tag = tags.CurveTag();
+        if (!tag || symbol.entCount != 1) return std::nullopt;
+        for (const TEntityRec& ent : SymbolEntities(symbol))
+            if (ent.kind == *tag) return ent;
+        return std::nullopt;
+    }
+
+    void CurveInPlane(TEntityRec curve, const TEntityRec& reference, const Matrix& matrix) {
+        curve.layer = reference.layer;
+        const OcsPlacement placement = MatrixToOcs(matrix);
+        DxfCommon common = Common(curve);
+        common.extrusion = placement.normal;
+        const auto inPlane = [&](Point p) { return Out(ToObjectCoordinates(xform_pnt(p, matrix), placement.normal)); };
+        const double scale = std::abs(placement.scales.x);
+        if (IsArcKind(curve.kind)) {
+            const Point centre = inPlane(AtZ(curve.arc.centre, curve.arc.baseZ));
+            const double radius = Out(std::abs(curve.arc.radius) * scale);
+            if (curve.kind == EntityKind::Circle || IsFullTurn(curve.arc.startAngle, curve.arc.endAngle))
+                return run.dxf.Add(common, DxfCircle{centre, radius});
+            return run.dxf.Add(common, DxfArc{centre, radius, curve.arc.startAngle + placement.rotation,
+                                              curve.arc.endAngle + placement.rotation});
+        }
+        if (curve.kind == EntityKind::Polyline && curve.polyline.voids.empty()) {
+            DxfPolyline outline{.closed = curve.polyline.closed};
+            const bool mirrors = mat_mirrors(matrix);
+            for (const TPolyvertRec& vertex : Vertices(curve)) {
+                const double bulge = vertex.segment == SegmentKind::Arc ? vertex.bulge : 0;
+                outline.vertices.push_back(
+                    {.at = inPlane(AtZ(vertex.point, curve.polyline.baseZ)), .bulge = mirrors ? -bulge : bulge});
+            }
+            if (!outline.vertices.empty()) outline.elevation = outline.vertices.front().at.z;
+            return run.dxf.Add(common, std::move(outline));
+        }
+        DrawAsLines(curve, matrix);
+    }
+
     void SymbolReference(const TEntityRec& ent) {
         const auto symbol = SymbolOf(ent);
         if (!symbol) return;
+        if (const std::optional<TEntityRec> curve = TaggedCurveOf(*symbol))
+            return CurveInPlane(*curve, ent,
+                                SymbolPlacement(run.drawing, ent, nesting > 0 ? InSymbol::Yes : InSymbol::No));
         const auto block = BlockOf(*symbol);
         if (!block) return;
         const Matrix matrix = SymbolPlacement(run.drawing, ent, nesting > 0 ? InSymbol::Yes : InSymbol::No);
@@ -992,9 +1040,15 @@ void EntityExport::AddLayers(LayerScope scope) {
 }
 
 bool EntityExport::ExportSymbolBlocks() {
+    const int count = Symbols(state_->run.drawing).Count();
+    const int step = count >= 100 ? static_cast<int>(std::lround(count / 100.0)) : 1;
+    int done = 0;
     for (const TSymbolRec& symbol : Symbols(state_->run.drawing)) {
         if (BreakRequested() == Break::EndKey) return false;
-        state_->BlockOf(symbol);
+        if (!state_->TaggedCurveOf(symbol)) state_->BlockOf(symbol);
+        if (++done % step == 0)
+            wrtmsg(fmt::format("{}{}{}", GetMsg(msg::ExportBlocksDone), std::lround(100.0 * done / count),
+                               GetMsg(msg::PercentDone)));
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <numbers>
 #include <sstream>
 
 #include "arch/objects/arch_object.h"
@@ -20,8 +21,10 @@
 #include "kernel/entities/entities.h"
 #include "kernel/entities/entity_chain.h"
 #include "kernel/layers/layers.h"
+#include "kernel/storage/entity_storage.h"
 #include "kernel/storage/new_entity.h"
 #include "kernel/support/sketch.h"
+#include "kernel/symbols/symbols.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/break_poll.h"
 #include "support/failing_files.h"
@@ -158,6 +161,25 @@ TEST_F(DxfExport, WritesAnImportedSplineWhereTheReleaseHasSplines) {
     const std::string text = Exported(14);
     EXPECT_THAT(ValuesOf(text, "SPLINE", 73), ElementsAre("4"));  // control points
     EXPECT_THAT(ValuesOf(text, "SPLINE", 20), ElementsAre("0.0", "1.0", "0.0", "1.0"));
+}
+
+TEST_F(DxfExport, WritesAnImportedArcInItsOwnPlaneWithoutABlock) {
+    TSymbolRec symbol = AddSymbolToDrawing(drawing, "ARC1").value();
+    TEntityRec arc = InitEntity(EntityKind::Arc);
+    arc.arc = {.centre = {0, 0, 0}, .radius = 32, .startAngle = 0, .endAngle = std::numbers::pi / 2};
+    ASSERT_TRUE(DbAddEntity({symbol, Vars().layers.current}, arc, {}));
+    ASSERT_TRUE(AddAtrToChain(symbol, IntegerAttrib("ZK_ARC", 1)) && sym_update(symbol));
+    TEntityRec reference = InitEntity(EntityKind::SymbolRef);
+    reference.symbolRef.symbol = symbol.addr;
+    reference.symbolRef.name = "ARC1";
+    reference.matrix = {{{1, 0, 0, 0}, {0, 0, 1, 0}, {0, -1, 0, 0}, {64, 0, 0, 1}}};  // upright, facing -y
+    ASSERT_TRUE(ent_add(reference));
+
+    const std::string text = Exported(14);
+    EXPECT_EQ(CountOf(text, "INSERT"), 0);
+    EXPECT_THAT(ValuesOf(text, "BLOCK", 2), Not(Contains("ARC1")));
+    EXPECT_THAT(ValuesOf(text, "ARC", 40), ElementsAre("1.0"));
+    EXPECT_THAT(ValuesOf(text, "ARC", 220), ElementsAre("-1.0"));
 }
 
 TEST_F(DxfExport, WritesSymbolsOnceAsBlocksThatReferencesInsert) {

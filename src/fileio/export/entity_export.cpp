@@ -26,6 +26,7 @@
 #include "kernel/faces/entity_tessellation.h"
 #include "kernel/faces/polygon_walk.h"
 #include "kernel/hatches/definition.h"
+#include "kernel/hatches/patterns.h"
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
 #include "kernel/linetypes/line_types.h"
@@ -598,12 +599,26 @@ struct EntityExport::State {
         hatch.loops.push_back({.vertices = outline.vertices, .outer = true});
         for (const DxfPolyline& hole : voids) hatch.loops.push_back({.vertices = hole.vertices, .outer = false});
         const auto definition = GetHatchDefinition(ent);
-        if (definition && EqualNoCase(Trim(definition->pattern.view()), "SOLID")) {
-            run.dxf.Add(common, hatch);
-            return;
+        const bool solid =
+            Tags(ent).Has("ZK_FILL") || (definition && EqualNoCase(Trim(definition->pattern.view()), "SOLID"));
+        if (!solid) {
+            const auto pattern =
+                definition ? FindHatchPattern(run.drawing, Trim(definition->pattern.view())) : std::nullopt;
+            if (!pattern) return HatchLines(ent);
+            hatch.solid = false;
+            hatch.pattern = CleanName(definition->pattern.view());
+            hatch.angle = definition->angle;
+            hatch.scale = definition->scale != 0 ? Out(definition->scale) : 0.01;
+            for (const THatchLineRec& line : HatchPatternLines(*pattern)) {
+                const PlacedHatchLine placed = TransformPatternLine(line, definition->Placement());
+                DxfPatternLine family{.angle = placed.angle, .base = Out(placed.origin), .offset = Out(placed.offset)};
+                for (const PlacedHatchLine::Dash& dash : placed.dashes)
+                    family.dashes.push_back(dash.drawn ? Out(dash.length) : -Out(dash.length));
+                hatch.lines.push_back(std::move(family));
+            }
+            if (hatch.lines.empty()) return HatchLines(ent);
         }
-        // A pattern goes out as its lines, which every reader shows alike.
-        HatchLines(ent);
+        run.dxf.Add(common, hatch);
     }
 
     void HatchLines(const TEntityRec& ent) {
@@ -618,6 +633,17 @@ struct EntityExport::State {
         const auto corners = ent.polygon.Vertices();
         DxfCommon common = Common(ent);
         if (corners.size() < 3) return;
+        if ((ent.hatched || Tags(ent).Has("ZK_FILL")) && mat_isident(ent.matrix) && ent_polyflat(ent)) {
+            const auto loop = [&](const TEntityRec& area) {
+                DxfPolyline outline{.closed = true};
+                for (Point p : area.polygon.Vertices()) outline.vertices.push_back({.at = Out(p)});
+                outline.elevation = outline.vertices.empty() ? 0 : outline.vertices.front().at.z;
+                return outline;
+            };
+            std::vector<DxfPolyline> voids;
+            for (const TEntityRec& hole : Voids(ent)) voids.push_back(loop(hole));
+            Hatch(ent, common, loop(ent), voids);
+        }
         if (corners.size() <= 4 && ent.polygon.voids.empty() && mat_isident(ent.matrix)) {
             DxfFace face;
             for (std::size_t i = 0; i < 4; ++i) face.corners[i] = Out(corners[std::min(i, corners.size() - 1)]);

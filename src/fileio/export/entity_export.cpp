@@ -374,6 +374,22 @@ struct EntityExport::State {
             run.dxf.Add(common, DxfArc{centre, radius, ent.arc.startAngle, ent.arc.endAngle});
     }
 
+    // An imported arc or circle with a height, whose plane is tilted.
+    void Cylinder(const TEntityRec& ent) {
+        const std::optional<EntityKind> tag = Tags(ent).CurveTag();
+        if (!IsOneOf(tag.value_or(EntityKind::None), EntityKind::Arc, EntityKind::Circle)) return EmitAsMesh(ent);
+        DxfCommon common = Common(ent);
+        const OcsPlacement placement = MatrixToOcs(ent.matrix);
+        common.extrusion = placement.normal;
+        common.thickness = Out(ent.cylinder.height * std::abs(placement.scales.z));
+        const double radius = Out(std::abs(ent.cylinder.radius * placement.scales.x));
+        const Point centre = Out(placement.insertion);
+        if (IsFullTurn(ent.cylinder.startAngle, ent.cylinder.endAngle))
+            return run.dxf.Add(common, DxfCircle{centre, radius});
+        run.dxf.Add(common, DxfArc{centre, radius, ent.cylinder.startAngle + placement.rotation,
+                                   ent.cylinder.endAngle + placement.rotation});
+    }
+
     void Arc3d(const TEntityRec& ent) {
         DxfCommon common = Common(ent);
         const OcsPlacement placement = MatrixToOcs(ent.matrix);
@@ -644,6 +660,14 @@ struct EntityExport::State {
             for (const TEntityRec& hole : Voids(ent)) voids.push_back(loop(hole));
             Hatch(ent, common, loop(ent), voids);
         }
+        if (IsImportedLine(ent)) {
+            // A line with a height that does not stand upright: the height runs along its extrusion.
+            const Point rise = corners[3] - corners[0];
+            const double height = std::sqrt(rise.x * rise.x + rise.y * rise.y + rise.z * rise.z);
+            common.extrusion = rise / height;
+            common.thickness = Out(height);
+            return run.dxf.Add(common, DxfLine{Out(corners[0]), Out(corners[1])});
+        }
         if (corners.size() <= 4 && ent.polygon.voids.empty() && mat_isident(ent.matrix)) {
             DxfFace face;
             for (std::size_t i = 0; i < 4; ++i) face.corners[i] = Out(corners[std::min(i, corners.size() - 1)]);
@@ -661,6 +685,18 @@ struct EntityExport::State {
                 face.corners[i] = Out(xform_pnt(vertices[std::min<std::size_t>(i, vertices.size() - 1)], ent.matrix));
             run.dxf.Add(common, face);
         });
+    }
+
+    static bool IsImportedLine(const TEntityRec& ent) {
+        const auto c = ent.polygon.Vertices();
+        if (c.size() != 4 || !ent.polygon.voids.empty() || !mat_isident(ent.matrix) ||
+            Tags(ent).Integer("ZK_LINE", 0) != 1)
+            return false;
+        const auto same = [](Point a, Point b) {
+            return std::abs(a.x - b.x) < 1e-6 && std::abs(a.y - b.y) < 1e-6 && std::abs(a.z - b.z) < 1e-6;
+        };
+        const Point rise = c[3] - c[0];
+        return same(c[1] - c[0], c[2] - c[3]) && same(c[2] - c[1], rise) && !same(rise, {});
     }
 
     // ---- Symbols
@@ -1034,7 +1070,7 @@ struct EntityExport::State {
         case Polygon:
         case Slab: return this->Polygon(ent);
         case Polyline: return this->Polyline(ent);
-        case Cylinder:
+        case Cylinder: return this->Cylinder(ent);
         case Cone:
         case Torus:
         case Dome:

@@ -33,7 +33,7 @@ inline constexpr Msg UseColourTable{2833, "Map colours through the colour table"
 inline constexpr Msg ExplodeSolids{2822, "Explode 3D into single faces"};
 inline constexpr Msg ContinuousLinesOnly{2835, "Continuous lines only"};
 inline constexpr Msg MergeSymbolLayers{4646, "Merge symbol layers"};
-inline constexpr Msg UnitsGroup{3792, "Units of the file"};
+inline constexpr Msg ExportUnitsGroup{3792, "Units of the file"};
 inline constexpr Msg ExportInInches{3789, "Inches"};
 inline constexpr Msg ExportInFeet{3790, "Feet"};
 inline constexpr Msg ExportInMillimetres{3848, "Millimetres"};

@@ -36,7 +36,7 @@ public:
         auto* column = new QVBoxLayout(this);
         column->setSizeConstraint(QLayout::SetFixedSize);
 
-        auto* unitBox = new QGroupBox(Text(msg::UnitsGroup));
+        auto* unitBox = new QGroupBox(Text(msg::ExportUnitsGroup));
         auto* unitRow = new QHBoxLayout(unitBox);
         for (std::size_t i = 0; i < UnitItems.size(); ++i) {
             auto* item = new QRadioButton(Text(UnitItems[i].first));

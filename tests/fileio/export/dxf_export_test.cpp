@@ -182,6 +182,24 @@ TEST_F(DxfExport, WritesAnImportedArcInItsOwnPlaneWithoutABlock) {
     EXPECT_THAT(ValuesOf(text, "ARC", 220), ElementsAre("-1.0"));
 }
 
+TEST_F(DxfExport, WritesImportedCurvesWithAHeightAsCurvesWithThickness) {
+    TEntityRec cylinder = InitEntity(EntityKind::Cylinder);
+    cylinder.cylinder = {.radius = 32, .height = 64, .startAngle = 0, .endAngle = std::numbers::pi};
+    cylinder.matrix = {{{1, 0, 0, 0}, {0, 0, 1, 0}, {0, -1, 0, 0}, {64, 0, 0, 1}}};
+    ASSERT_TRUE(ent_add(cylinder) && AddAtrToChain(cylinder, IntegerAttrib("ZK_ARC", 1)) && ent_update(cylinder));
+    TEntityRec side = InitEntity(EntityKind::Polygon);
+    side.polygon.count = 4;
+    side.polygon.vertices = {Point{0, 0, 0}, {64, 0, 0}, {64, 32, 32}, {0, 32, 32}};
+    ASSERT_TRUE(ent_add(side) && AddAtrToChain(side, IntegerAttrib("ZK_LINE", 1)) && ent_update(side));
+
+    const std::string text = Exported(14);
+    EXPECT_THAT(ValuesOf(text, "ARC", 39), ElementsAre("2.0"));
+    EXPECT_THAT(ValuesOf(text, "ARC", 220), ElementsAre("-1.0"));
+    EXPECT_THAT(ValuesOf(text, "LINE", 11), ElementsAre("2.0"));
+    EXPECT_THAT(ValuesOf(text, "LINE", 39), ElementsAre(StartsWith("1.414")));
+    EXPECT_EQ(CountOf(text, "POLYLINE") + CountOf(text, "3DFACE"), 0);
+}
+
 TEST_F(DxfExport, WritesSymbolsOnceAsBlocksThatReferencesInsert) {
     const std::vector<GalleryItem> items = FillWithGallery(folder);
     for (const int version : {12, 14}) {

@@ -19,7 +19,7 @@
 namespace zk {
 namespace {
 
-DxfHeader HeaderOf(Drawing& drawing, const ExportUnits& units) {
+DxfHeader BuildWriterHeader(Drawing& drawing, const ExportUnits& units) {
     const Box extents = extents_dwg(drawing);
     const View view = CurrentView(drawing);
     const Point centre = (view.window.min + view.window.max) / 2;
@@ -56,7 +56,7 @@ private:
 bool InScope(const TLayerRec& layer, LayerScope scope) { return scope == LayerScope::All || layer.on; }
 
 // False when the user stopped it.
-bool ExportEntities(Drawing& drawing, EntityExport& exporter, const DxfExportRequest& request) {
+bool ExportLayersEntities(Drawing& drawing, EntityExport& exporter, const DxfExportRequest& request) {
     int total = 0;
     for (const TLayerRec& layer : Layers(drawing))
         if (InScope(layer, request.scope)) total += std::max(layer.entCount, 0);
@@ -70,7 +70,7 @@ bool ExportEntities(Drawing& drawing, EntityExport& exporter, const DxfExportReq
             if (request.versionCode == DisplayedVersionCode)
                 exporter.EmitAsDisplayed(ent);
             else
-                exporter.Emit(ent);
+                exporter.EmitEntity(ent);
             progress.Step();
             if (BreakRequested() != Break::None) return false;
         }
@@ -85,15 +85,15 @@ Result<> ExportOneDrawing(Drawing& drawing, const DxfExportRequest& request, con
                            FilePath(request.file).stem().string(), &references});
 
     wrtmsgi(msg::ExportWritingLayers);
-    dxf.SetHeader(HeaderOf(drawing, units));
-    exporter.AddLayers(request.scope);
+    dxf.SetHeader(BuildWriterHeader(drawing, units));
+    exporter.BuildWriterLayers(request.scope);
     if (BreakRequested() != Break::None) return Error{GetMsg(msg::ExportStopped)};
 
     if (request.versionCode != DisplayedVersionCode) {
         wrtmsgi(msg::ExportWritingBlocks);
         if (!exporter.ExportSymbolBlocks()) return Error{GetMsg(msg::ExportStopped)};
     }
-    if (!ExportEntities(drawing, exporter, request)) return Error{GetMsg(msg::ExportStopped)};
+    if (!ExportLayersEntities(drawing, exporter, request)) return Error{GetMsg(msg::ExportStopped)};
 
     wrtmsgi(msg::ExportSaving);
     return dxf.Save(request.file);
@@ -105,7 +105,7 @@ Result<> ExportDwgDxfFile(Drawing& drawing, const DxfExportRequest& request) {
     if (request.options.bindXrefs) NotAvailable(GetMsg(msg::BindingReferencesForExport));
 
     const UnitSystem system = request.units.value_or(drawing.Vars().units.distance.unitSystem);
-    const ExportUnits units = ExportUnitsOf(system);
+    const ExportUnits units = SetExportUnits(system);
     drawing.Vars().units.exchangeScale = units.divisor;  // stays, as the import's does
 
     std::vector<ReferenceFile> references;

@@ -11,5 +11,8 @@ namespace zk {
 // Progress shows on the message line, and the End key stops the export before anything is written. What went wrong
 // is on the error line too.
 [[nodiscard]] Result<> ExportDwgDxfFile(Drawing& drawing, const DxfExportRequest& request);
+inline Result<> ExportDwgDxf(Drawing& drawing, const DxfExportRequest& request) {
+    return ExportDwgDxfFile(drawing, request);
+}
 
 }  // namespace zk

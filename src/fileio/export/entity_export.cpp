@@ -128,7 +128,7 @@ public:
     }
 
     // The kind of curve that an entity stands for: ZK_ARC, ZK_CIRCLE, ZK_POLYLINE or ZK_SPLINE set to 1.
-    std::optional<EntityKind> CurveTag() const {
+    std::optional<EntityKind> FindCurveTag() const {
         for (const auto& [name, kind] : {std::pair{"ZK_ARC", EntityKind::Arc},
                                          {"ZK_CIRCLE", EntityKind::Circle},
                                          {"ZK_POLYLINE", EntityKind::Polyline},
@@ -190,7 +190,7 @@ struct EntityExport::State {
         return ComputeColour(colour);
     }
 
-    std::string LayerName(lgl_addr address) {
+    std::string CurrentWriterLayerName(lgl_addr address) {
         if (layerOverride) return *layerOverride;
         if (run.options.mergeSymbolLayers && nesting > 0) return "0";
         if (const auto known = layerNames.find(address); known != layerNames.end()) return known->second;
@@ -202,7 +202,7 @@ struct EntityExport::State {
         return name;
     }
 
-    std::string LineTypeName(int slot) {
+    std::string WriterLinetypeName(int slot) {
         if (slot < 1 || slot > LastLineTypeSlot || Release12() || run.options.noCustomLines) slot = SolidLineType;
         if (const auto known = lineTypeNames.find(slot); known != lineTypeNames.end()) return known->second;
         const line_desc& type = LineTypeOfDrawing(run.drawing, slot);
@@ -218,8 +218,8 @@ struct EntityExport::State {
     }
 
     DxfCommon Common(const TEntityRec& ent) {
-        DxfCommon common{.layer = LayerName(ent.layer), .colour = MapColour(ent.colour)};
-        common.lineType = LineTypeName(ent.lineType);
+        DxfCommon common{.layer = CurrentWriterLayerName(ent.layer), .colour = MapColour(ent.colour)};
+        common.lineType = WriterLinetypeName(ent.lineType);
         if (common.lineType != "CONTINUOUS" && ent.spacing > 0) common.lineTypeScale = Out(ent.spacing);
         return common;
     }
@@ -343,7 +343,7 @@ struct EntityExport::State {
 
     // ---- Plain kinds
 
-    void Line(const TEntityRec& ent) {
+    void ExportLine(const TEntityRec& ent) {
         DxfCommon common = Common(ent);
         if (IntegerTag(ent, "ZK_POINT") == 1) {
             const Point direction = ent.line.to - ent.line.from;
@@ -363,7 +363,7 @@ struct EntityExport::State {
         }
     }
 
-    void ArcOrCircle(const TEntityRec& ent) {
+    void ExportArcOrCircle(const TEntityRec& ent) {
         DxfCommon common = Common(ent);
         common.thickness = Out(ent.arc.heightZ - ent.arc.baseZ);
         const Point centre = Out(AtZ(ent.arc.centre, ent.arc.baseZ));
@@ -375,8 +375,8 @@ struct EntityExport::State {
     }
 
     // An imported arc or circle with a height, whose plane is tilted.
-    void Cylinder(const TEntityRec& ent) {
-        const std::optional<EntityKind> tag = Tags(ent).CurveTag();
+    void ExportTaggedCylinder(const TEntityRec& ent) {
+        const std::optional<EntityKind> tag = Tags(ent).FindCurveTag();
         if (!IsOneOf(tag.value_or(EntityKind::None), EntityKind::Arc, EntityKind::Circle)) return EmitAsMesh(ent);
         DxfCommon common = Common(ent);
         const OcsPlacement placement = MatrixToOcs(ent.matrix);
@@ -390,7 +390,7 @@ struct EntityExport::State {
                                    ent.cylinder.endAngle + placement.rotation});
     }
 
-    void Arc3d(const TEntityRec& ent) {
+    void Export3DArc(const TEntityRec& ent) {
         DxfCommon common = Common(ent);
         const OcsPlacement placement = MatrixToOcs(ent.matrix);
         common.extrusion = placement.normal;
@@ -404,7 +404,7 @@ struct EntityExport::State {
             run.dxf.Add(common, DxfArc{centre, radius, start, end});
     }
 
-    void Ellipse(const TEntityRec& ent) {
+    void ExportEllipse(const TEntityRec& ent) {
         if (Release12()) return DrawAsLines(ent);
         const EllipsePart& e = ent.ellipse;
         double a = std::abs(e.radii.x) < 1e-6 ? 1.0 : std::abs(e.radii.x);
@@ -434,9 +434,10 @@ struct EntityExport::State {
                                Out(Point{std::cos(rotation) * a, std::sin(rotation) * a, 0}), b / a, start, end});
     }
 
-    void Marker(const TEntityRec& ent) {
+    void ExportMarker(const TEntityRec& ent) {
         const Tags tags(ent);
-        if (tags.CurveTag() != EntityKind::BSpline) return run.dxf.Add(Common(ent), DxfPoint{Out(ent.marker.position)});
+        if (tags.FindCurveTag() != EntityKind::BSpline)
+            return run.dxf.Add(Common(ent), DxfPoint{Out(ent.marker.position)});
         if (!Release14()) return;  // the older releases have no splines
         const int count = tags.Integer("ZK_NUMPT", 0);
         if (count < 2 || count > MaxSplinePoints) return;
@@ -473,7 +474,7 @@ struct EntityExport::State {
         return name;
     }
 
-    DxfText TextOf(const TEntityRec& ent, std::string_view content, Point& normal) {
+    DxfText FillWriterTextStyle(const TEntityRec& ent, std::string_view content, Point& normal) {
         const TextPart& t = ent.text;
         DxfText text{.height = Out(t.size),
                      .rotation = t.angle,
@@ -504,7 +505,7 @@ struct EntityExport::State {
         return text;
     }
 
-    void Text(const TEntityRec& source) {
+    void ExportText(const TEntityRec& source) {
         TEntityRec ent = source;
         if (ent.keepReadable && !mat_isident(ent.matrix)) {
             TransformTextKeepReadable(ent, ent.matrix);
@@ -514,7 +515,7 @@ struct EntityExport::State {
         if (ent.text.size == 0 || Trim(content).empty()) return;
         DxfCommon common = Common(ent);
         Point normal;
-        DxfText text = TextOf(ent, content, normal);
+        DxfText text = FillWriterTextStyle(ent, content, normal);
         if (normal != Point{0, 0, 1}) common.extrusion = normal;
         const auto attDef = AtrFindInChain(AttribChain(ent), "ZK_ATTDEF");
         if (!attDef) return run.dxf.Add(common, text);
@@ -532,13 +533,13 @@ struct EntityExport::State {
         run.dxf.Add(common, definition);
     }
 
-    void AttributeText(const TEntityRec& ent) {
+    void ExportAttributeText(const TEntityRec& ent) {
         if (ent.text.size == 0) return;
         const AttribField& field = ent.text.field;
         DxfCommon common = Common(ent);
         Point normal;
         const std::string value = ReadTextBlock(*ent.drawing, field.defaultValue);
-        DxfAttributeDefinition definition{.text = TextOf(ent, value, normal),
+        DxfAttributeDefinition definition{.text = FillWriterTextStyle(ent, value, normal),
                                           .tag = ReadTextBlock(*ent.drawing, field.tag),
                                           .prompt = ReadTextBlock(*ent.drawing, field.prompt),
                                           .flags = static_cast<int>(field.flags & 3)};
@@ -571,7 +572,7 @@ struct EntityExport::State {
         return out;
     }
 
-    void Polyline(const TEntityRec& ent) {
+    void ExportPolyline(const TEntityRec& ent) {
         if (EntHasArrows(ent)) return DrawAsLines(ent);
         if (!ent_zvertical(ent)) return TiltedPolyline(ent);
         DxfCommon common = Common(ent);
@@ -588,7 +589,7 @@ struct EntityExport::State {
         Widths(tags, outline);
         std::vector<DxfPolyline> voids;
         for (const TEntityRec& hole : Voids(ent)) voids.push_back(Outline(hole, true, ent.matrix));
-        if (ent.hatched) Hatch(ent, common, outline, voids);
+        if (ent.hatched) ExportHatch(ent, common, outline, voids);
         run.dxf.Add(common, outline);
         for (DxfPolyline& hole : voids) run.dxf.Add(common, std::move(hole));
     }
@@ -608,8 +609,8 @@ struct EntityExport::State {
     }
 
     // The hatch lines of an area, where the release has no hatches of its own, or the hatch over its outline.
-    void Hatch(const TEntityRec& ent, const DxfCommon& common, const DxfPolyline& outline,
-               const std::vector<DxfPolyline>& voids) {
+    void ExportHatch(const TEntityRec& ent, const DxfCommon& common, const DxfPolyline& outline,
+                     const std::vector<DxfPolyline>& voids) {
         if (!Release14()) return HatchLines(ent);
         DxfHatch hatch{.elevation = outline.elevation};
         hatch.loops.push_back({.vertices = outline.vertices, .outer = true});
@@ -644,7 +645,7 @@ struct EntityExport::State {
         DrawEntityHatch({pipe, DrawMode::Unlisted, Matrix{}, sink}, ent);
     }
 
-    void Polygon(const TEntityRec& ent) {
+    void ExportPolygonFace(const TEntityRec& ent) {
         if (ent.kind == EntityKind::Slab) return EmitAsMesh(ent);
         const auto corners = ent.polygon.Vertices();
         DxfCommon common = Common(ent);
@@ -658,7 +659,7 @@ struct EntityExport::State {
             };
             std::vector<DxfPolyline> voids;
             for (const TEntityRec& hole : Voids(ent)) voids.push_back(loop(hole));
-            Hatch(ent, common, loop(ent), voids);
+            ExportHatch(ent, common, loop(ent), voids);
         }
         if (IsImportedLine(ent)) {
             // A line with a height that does not stand upright: the height runs along its extrusion.
@@ -713,7 +714,7 @@ struct EntityExport::State {
 
     // The block of a symbol, written now if it was not yet. Nothing for a symbol that is being written, which
     // would contain itself.
-    std::optional<std::string> BlockOf(const TSymbolRec& symbol) {
+    std::optional<std::string> ExportSymbolBlock(const TSymbolRec& symbol) {
         if (const auto known = blockOfSymbol.find(symbol.addr); known != blockOfSymbol.end()) return known->second;
         if (symbolsInProgress.contains(symbol.addr) || nesting >= MaxNesting) return std::nullopt;
         const std::string wanted = MakeBlockName(symbol.name.view());
@@ -726,7 +727,7 @@ struct EntityExport::State {
             if (!ShownInBlock(ent)) continue;
             if (ent.kind == EntityKind::AttribText && !(ent.text.field.flags & AttribField::Constant))
                 flags = DxfBlockWithAttributes;
-            Emit(ent);
+            EmitEntity(ent);
         }
         run.dxf.CloseBlock(flags);
         symbolsInProgress.erase(symbol.addr);
@@ -747,16 +748,16 @@ struct EntityExport::State {
 
     // An imported curve that lies in a plane of its own, kept as a symbol of one entity and a tag: no block, but the
     // curve in that plane wherever a reference puts it.
-    std::optional<TEntityRec> TaggedCurveOf(const TSymbolRec& symbol) {
+    std::optional<TEntityRec> TaggedSymbolCurve(const TSymbolRec& symbol) {
         const Tags tags(*symbol.drawing, symbol.attributes.first);
-        const std::optional<EntityKind> tag = tags.CurveTag();
+        const std::optional<EntityKind> tag = tags.FindCurveTag();
         if (!tag || symbol.entCount != 1) return std::nullopt;
         for (const TEntityRec& ent : SymbolEntities(symbol))
             if (ent.kind == *tag) return ent;
         return std::nullopt;
     }
 
-    void CurveInPlane(TEntityRec curve, const TEntityRec& reference, const Matrix& matrix) {
+    void ExportTaggedSymbolCurve(TEntityRec curve, const TEntityRec& reference, const Matrix& matrix) {
         curve.layer = reference.layer;
         const OcsPlacement placement = MatrixToOcs(matrix);
         DxfCommon common = Common(curve);
@@ -785,13 +786,13 @@ struct EntityExport::State {
         DrawAsLines(curve, matrix);
     }
 
-    void SymbolReference(const TEntityRec& ent) {
+    void ExportSymbolReference(const TEntityRec& ent) {
         const auto symbol = SymbolOf(ent);
         if (!symbol) return;
-        if (const std::optional<TEntityRec> curve = TaggedCurveOf(*symbol))
-            return CurveInPlane(*curve, ent,
-                                SymbolPlacement(run.drawing, ent, nesting > 0 ? InSymbol::Yes : InSymbol::No));
-        const auto block = BlockOf(*symbol);
+        if (const std::optional<TEntityRec> curve = TaggedSymbolCurve(*symbol))
+            return ExportTaggedSymbolCurve(
+                *curve, ent, SymbolPlacement(run.drawing, ent, nesting > 0 ? InSymbol::Yes : InSymbol::No));
+        const auto block = ExportSymbolBlock(*symbol);
         if (!block) return;
         const Matrix matrix = SymbolPlacement(run.drawing, ent, nesting > 0 ? InSymbol::Yes : InSymbol::No);
         const OcsPlacement placement = MatrixToOcs(matrix);
@@ -805,10 +806,11 @@ struct EntityExport::State {
             BindToReference(bound, ent);
             bound.matrix = bound.matrix * matrix;
             Point normal;
-            DxfAttribute attribute{.common = Common(bound),
-                                   .text = TextOf(bound, GetAttTextValue(bound, HiddenValues::Show), normal),
-                                   .tag = ReadTextBlock(*field.drawing, field.text.field.tag),
-                                   .flags = static_cast<int>(field.text.field.flags & 1)};
+            DxfAttribute attribute{
+                .common = Common(bound),
+                .text = FillWriterTextStyle(bound, GetAttTextValue(bound, HiddenValues::Show), normal),
+                .tag = ReadTextBlock(*field.drawing, field.text.field.tag),
+                .flags = static_cast<int>(field.text.field.flags & 1)};
             if (normal != Point{0, 0, 1}) attribute.common.extrusion = normal;
             insert.attributes.push_back(std::move(attribute));
         }
@@ -817,7 +819,7 @@ struct EntityExport::State {
 
     // ---- Dimensions
 
-    void Dimension(const TEntityRec& ent) {
+    void ExportDimension(const TEntityRec& ent) {
         const DimensionPart& d = ent.dim;
         const double arrowSize = Out(d.dmarrsz * d.dmtxtsz / 2);
         const std::string style =
@@ -848,7 +850,7 @@ struct EntityExport::State {
             const Override merge(run.options.mergeSymbolLayers, false);
             for (GeneratedPart& part : GenerateDimensionParts(run.drawing, ent)) {
                 part.ent.layer = ent.layer;
-                if (part.role != DimensionRole::Terminator || !Terminator(part.ent, style, d.dimtic))
+                if (part.role != DimensionRole::Terminator || !DwgEmitDimArrows(part.ent, style, d.dimtic))
                     EmitPlaced(part.ent);
             }
             DxfCommon defpoints{.layer = "DEFPOINTS", .colour = MapColour(ent.colour)};
@@ -875,7 +877,7 @@ struct EntityExport::State {
 
     // A filled arrowhead, a tick or a dot, as a reference to a block that holds its shape: one block of arrows for
     // each dimension style, of ticks and dots for each colour. False for a shape that has no block.
-    bool Terminator(const TEntityRec& part, std::string_view style, zk::Terminator shape) {
+    bool DwgEmitDimArrows(const TEntityRec& part, std::string_view style, zk::Terminator shape) {
         if (mat_tilted(part.matrix)) return false;
         const auto at = [&](Point p) { return Out(xform_pnt(p, part.matrix)); };
         const int colour = MapColour(part.colour);
@@ -939,7 +941,7 @@ struct EntityExport::State {
         if (mat_isident(ent.matrix) ||
             IsOneOf(ent.kind, EntityKind::Text, EntityKind::AttribText, EntityKind::SymbolRef, EntityKind::Arc3d) ||
             EntKindTranOkForExport(ent.kind))
-            return Emit(ent);
+            return EmitEntity(ent);
         DrawAsLines(ent);
     }
 
@@ -950,7 +952,7 @@ struct EntityExport::State {
 
     // ---- Objects
 
-    void Object(const TEntityRec& ent) {
+    void ExportObjectEntity(const TEntityRec& ent) {
         const Preferences& prefs = Prefs();
         const auto layer = DbGetLayer(run.drawing, ent.layer);
         const std::string base = layer ? GetFullLayerName(*layer) : "0";
@@ -1023,7 +1025,7 @@ struct EntityExport::State {
     // ---- References
 
     // Only while references go out as files of their own, and never to the drawing's own file or the output's.
-    void Reference(const TEntityRec& ent) {
+    void ExportXRefReference(const TEntityRec& ent) {
         if (!run.options.xrefExport || !run.references || IsSelfXRef(ent)) return;
         Drawing* referenced = GetEntityDrawing(ent);
         const std::optional<FilePath> file = GetXRefFileName(ent);
@@ -1048,29 +1050,29 @@ struct EntityExport::State {
 
     // ---- Dispatch
 
-    void Emit(const TEntityRec& ent) {
+    void EmitEntity(const TEntityRec& ent) {
         if (!pipe.KeepGoing()) return;
         using enum EntityKind;
         switch (ent.kind) {
         case Line:
-        case Line3d: return mat_isident(ent.matrix) ? this->Line(ent) : DrawAsLines(ent);
+        case Line3d: return mat_isident(ent.matrix) ? this->ExportLine(ent) : DrawAsLines(ent);
         case Circle:
-        case Arc: return mat_isident(ent.matrix) ? ArcOrCircle(ent) : DrawAsLines(ent);
-        case Arc3d: return this->Arc3d(ent);
-        case Ellipse: return mat_isident(ent.matrix) ? this->Ellipse(ent) : DrawAsLines(ent);
-        case Marker: return this->Marker(ent);
-        case Text: return this->Text(ent);
-        case AttribText: return nesting > 0 ? AttributeText(ent) : this->Text(ent);
+        case Arc: return mat_isident(ent.matrix) ? ExportArcOrCircle(ent) : DrawAsLines(ent);
+        case Arc3d: return this->Export3DArc(ent);
+        case Ellipse: return mat_isident(ent.matrix) ? this->ExportEllipse(ent) : DrawAsLines(ent);
+        case Marker: return this->ExportMarker(ent);
+        case Text: return this->ExportText(ent);
+        case AttribText: return nesting > 0 ? ExportAttributeText(ent) : this->ExportText(ent);
         case Bezier:
         case BSpline:
         case Contour: return DrawAsLines(ent, {}, true);
-        case Dimension: return this->Dimension(ent);
-        case SymbolRef: return SymbolReference(ent);
-        case XRef: return Reference(ent);
+        case Dimension: return this->ExportDimension(ent);
+        case SymbolRef: return ExportSymbolReference(ent);
+        case XRef: return ExportXRefReference(ent);
         case Polygon:
-        case Slab: return this->Polygon(ent);
-        case Polyline: return this->Polyline(ent);
-        case Cylinder: return this->Cylinder(ent);
+        case Slab: return this->ExportPolygonFace(ent);
+        case Polyline: return this->ExportPolyline(ent);
+        case Cylinder: return this->ExportTaggedCylinder(ent);
         case Cone:
         case Torus:
         case Dome:
@@ -1080,7 +1082,7 @@ struct EntityExport::State {
         case Void:
         case None: return;
         default:
-            if (IsObjectEntityKind(ent.kind)) return this->Object(ent);
+            if (IsObjectEntityKind(ent.kind)) return this->ExportObjectEntity(ent);
             return DrawAsLines(ent);
         }
     }
@@ -1089,7 +1091,7 @@ struct EntityExport::State {
 EntityExport::EntityExport(const ExportRun& run) : state_(std::make_unique<State>(run)) {}
 EntityExport::~EntityExport() = default;
 
-void EntityExport::AddLayers(LayerScope scope) {
+void EntityExport::BuildWriterLayers(LayerScope scope) {
     for (const TLayerRec& layer : Layers(state_->run.drawing)) {
         if (scope == LayerScope::On && !layer.on) continue;
         const std::string name = WriterLayerName(GetFullLayerName(layer), state_->run.versionCode);
@@ -1107,7 +1109,7 @@ bool EntityExport::ExportSymbolBlocks() {
     int done = 0;
     for (const TSymbolRec& symbol : Symbols(state_->run.drawing)) {
         if (BreakRequested() == Break::EndKey) return false;
-        if (!state_->TaggedCurveOf(symbol)) state_->BlockOf(symbol);
+        if (!state_->TaggedSymbolCurve(symbol)) state_->ExportSymbolBlock(symbol);
         if (++done % step == 0)
             wrtmsg(fmt::format("{}{}{}", GetMsg(msg::ExportBlocksDone), std::lround(100.0 * done / count),
                                GetMsg(msg::PercentDone)));
@@ -1115,10 +1117,10 @@ bool EntityExport::ExportSymbolBlocks() {
     return true;
 }
 
-void EntityExport::Emit(const TEntityRec& ent) { state_->Emit(ent); }
+void EntityExport::EmitEntity(const TEntityRec& ent) { state_->EmitEntity(ent); }
 
 void EntityExport::EmitAsDisplayed(const TEntityRec& ent) {
-    State::LineSink sink(*state_, {.layer = state_->LayerName(ent.layer), .lineType = "CONTINUOUS"}, true);
+    State::LineSink sink(*state_, {.layer = state_->CurrentWriterLayerName(ent.layer), .lineType = "CONTINUOUS"}, true);
     const Override layer(state_->currentLayer, ent.layer);
     DrawPipe shown = pipe_init(state_->run.drawing);
     shown.view.clip.on = false;
@@ -1127,6 +1129,6 @@ void EntityExport::EmitAsDisplayed(const TEntityRec& ent) {
 
 int EntityExport::MapColour(int colour) const { return state_->MapColour(colour); }
 
-std::string EntityExport::LayerName(lgl_addr layer) { return state_->LayerName(layer); }
+std::string EntityExport::CurrentWriterLayerName(lgl_addr layer) { return state_->CurrentWriterLayerName(layer); }
 
 }  // namespace zk

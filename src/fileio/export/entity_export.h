@@ -39,13 +39,13 @@ public:
     ~EntityExport();
 
     // The layers of the scope, each with its colour, on and locked state.
-    void AddLayers(LayerScope scope);
+    void BuildWriterLayers(LayerScope scope);
 
     // Every symbol as a block, before the entities that refer to them. False when the user stopped it.
     bool ExportSymbolBlocks();
 
     // One entity of the drawing, or of the block that is open.
-    void Emit(const TEntityRec& ent);
+    void EmitEntity(const TEntityRec& ent);
 
     // As the screen shows it: only lines, continuous, in their pen colours.
     void EmitAsDisplayed(const TEntityRec& ent);
@@ -53,7 +53,7 @@ public:
     // The writer's colour for one of the drawing: index colours 1 to 255.
     int MapColour(int colour) const;
 
-    std::string LayerName(lgl_addr layer);
+    std::string CurrentWriterLayerName(lgl_addr layer);
 
 private:
     struct State;

@@ -4,7 +4,7 @@
 
 namespace zk {
 
-ExportUnits ExportUnitsOf(UnitSystem system) {
+ExportUnits SetExportUnits(UnitSystem system) {
     using enum UnitSystem;
     const auto metric = [](double factor, const char* unit) {
         return ExportUnits{DxfUnitsCode::Decimal, factor, 32 / factor, unit};

@@ -16,7 +16,7 @@ struct ExportUnits {
 };
 
 // Feet are written in inches, as every imperial system is.
-ExportUnits ExportUnitsOf(UnitSystem system);
+ExportUnits SetExportUnits(UnitSystem system);
 
 // Cleaned as the release allows, upper-cased, and at most 88 characters.
 std::string WriterLayerName(std::string_view fullName, int versionCode, std::string_view suffix = {});

@@ -13,7 +13,6 @@ inline constexpr Msg ExportEntitiesDone{1909, "Writing the entities: "};
 inline constexpr Msg PercentDone{957, " %"};
 inline constexpr Msg ExportSaving{2849, "Saving the DXF file..."};
 inline constexpr Msg ExportFinished{2820, "The drawing was exported."};
-inline constexpr Msg ExportConvertingVersion{5545, "Converting the file to its release..."};
 
 // The dialogs
 inline constexpr Msg ExportTitle{2775, "Export the drawing"};

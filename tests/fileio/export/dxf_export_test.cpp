@@ -80,7 +80,7 @@ TEST(DxfExportUnits, KeepInchesForImperialSystemsAndNoteTheUnitWritten) {
         {GroupedMillimetres, DxfUnitsCode::Decimal, 32, "inches"},
     };
     for (const auto& c : cases) {
-        const ExportUnits units = ExportUnitsOf(c.system);
+        const ExportUnits units = SetExportUnits(c.system);
         EXPECT_EQ(units.code, c.code) << c.unit;
         EXPECT_DOUBLE_EQ(units.divisor, c.divisor) << c.unit;
         EXPECT_EQ(units.lengthUnit, c.unit);

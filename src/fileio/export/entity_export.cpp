@@ -18,6 +18,7 @@
 #include "fileio/export/mesh_vertices.h"
 #include "fileio/export/messages.h"
 #include "fileio/messages.h"
+#include "geometry/angles.h"
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/ocs.h"
 #include "kernel/attributes/attributes.h"
@@ -146,6 +147,24 @@ private:
 
     std::map<std::string, TAttribRec, std::less<>> byName_;
 };
+
+// A text that is to stay readable, and that its matrix mirrors or turns upside down, is laid out anew where the matrix
+// puts it, reading from the left; its matrix is then the identity.
+TEntityRec NormaliseTextMatrix(TEntityRec ent) {
+    if (!ent.keepReadable || mat_isident(ent.matrix)) return ent;
+    const Matrix matrix = ent.matrix;
+    const double oneDegree = std::numbers::pi / 180;
+    const double turn = angnormalize(mat_rotangle(matrix) + ent.text.angle);
+    const bool upsideDown = turn > std::numbers::pi / 2 + oneDegree && turn <= 3 * std::numbers::pi / 2;
+    if (!mat_mirrors(matrix) && !upsideDown) return ent;
+    ent.matrix = {};
+    if (mat_mirrors(matrix))
+        TransformTextEntity(ent, matrix);
+    else
+        TransformTextKeepReadable(ent, matrix);
+    ent.matrix = {};
+    return ent;
+}
 
 // From world coordinates into those of the plane with this normal.
 Point ToObjectCoordinates(Point p, Point normal) {
@@ -506,11 +525,7 @@ struct EntityExport::State {
     }
 
     void ExportText(const TEntityRec& source) {
-        TEntityRec ent = source;
-        if (ent.keepReadable && !mat_isident(ent.matrix)) {
-            TransformTextKeepReadable(ent, ent.matrix);
-            ent.matrix = {};
-        }
+        const TEntityRec ent = NormaliseTextMatrix(source);
         const std::string content(ent.text.content.string.view());
         if (ent.text.size == 0 || Trim(content).empty()) return;
         DxfCommon common = Common(ent);

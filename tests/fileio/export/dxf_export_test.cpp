@@ -200,6 +200,30 @@ TEST_F(DxfExport, WritesImportedCurvesWithAHeightAsCurvesWithThickness) {
     EXPECT_EQ(CountOf(text, "POLYLINE") + CountOf(text, "3DFACE"), 0);
 }
 
+TEST_F(DxfExport, TurnsATextToReadFromTheLeftWhenItIsToBeKeptReadable) {
+    const Matrix mirrored{{{-1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+    const Matrix turned{{{0, 1, 0, 0}, {-1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};  // a quarter turn
+    const struct {
+        Matrix matrix;
+        bool keepReadable;
+        std::vector<std::string> extrusions, angles;
+    } cases[] = {
+        {mirrored, true, {}, {}},
+        {mirrored, false, {"-1.0"}, {}},
+        {turned, true, {}, {"90.0"}},
+    };
+    for (const auto& c : cases) {
+        for (TEntityRec& old : Entities(drawing).ToVector()) ent_del(old);
+        TEntityRec text = Text("Hall", {64, 0, 0});
+        text.matrix = c.matrix;
+        text.keepReadable = c.keepReadable;
+        ASSERT_TRUE(ent_add(text));
+        const std::string written = Exported(14);
+        EXPECT_EQ(ValuesOf(written, "TEXT", 230), c.extrusions) << c.keepReadable;
+        EXPECT_EQ(ValuesOf(written, "TEXT", 50), c.angles) << c.keepReadable;
+    }
+}
+
 TEST_F(DxfExport, WritesSymbolsOnceAsBlocksThatReferencesInsert) {
     const std::vector<GalleryItem> items = FillWithGallery(folder);
     for (const int version : {12, 14}) {

@@ -25,7 +25,6 @@ inline constexpr Msg EnterMoveZ{1262, "Enter the distance to move up: "};
 inline constexpr Msg EnterCopyCount{549, "Enter how many there are to be, counting what you select: "};
 inline constexpr Msg MoveDistanceIs{1478, "Distance to move: "};
 inline constexpr Msg CopyDistanceIs{1477, "Distance to copy: "};
-inline constexpr Msg WithAngle{846, "   Angle: "};
 inline constexpr Msg WithRise{5079, "   Z: "};
 inline constexpr Msg MoveCopiesOn{1461, "Copies are moved, and what you select stays in place."};
 inline constexpr Msg MoveCopiesOff{1462, "What you select is moved, without copying."};

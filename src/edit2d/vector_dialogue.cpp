@@ -10,6 +10,7 @@
 #include "engine/cursor/rubber_band.h"
 #include "engine/prompts/ask_point.h"
 #include "geometry/angles.h"
+#include "text/messages.h"
 
 namespace zk {
 

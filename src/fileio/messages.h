@@ -68,7 +68,6 @@ inline constexpr Msg NoLockNoAutosave{
 inline constexpr Msg SaveChangesTo{2678, "Save changes to '"};
 inline constexpr Msg SaveQuestionEnds{2666, "'?"};
 inline constexpr Msg AndItsMaterialsIn{5145, " and update the materials of "};
-inline constexpr Msg QuestionMark{2614, "?"};
 inline constexpr Msg IsOpenAlready{2983, " is open. Close it, or choose another name."};
 inline constexpr Msg CannotSaveHere{4106, "The drawing cannot be saved under its own name. "};
 inline constexpr Msg MayBeReadOnly{4107, "Its file is read-only. "};

@@ -6,6 +6,7 @@
 #include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
+#include "base/text/messages.h"
 #include "fileio/choosers.h"
 #include "fileio/files/lock_file.h"
 #include "fileio/files/names.h"

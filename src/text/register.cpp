@@ -3,6 +3,7 @@
 #include "engine/machine/state_id.h"
 #include "kernel/objects/class_registry.h"
 #include "kernel/objects/messages.h"
+#include "text/command/states.h"
 #include "text/objects/text_object.h"
 
 namespace zk {
@@ -10,6 +11,9 @@ namespace zk {
 void RegisterText() {
     RegisterEntClass({EntityKind::PlainText, MakeObject<TZKPlainText>, msg::ClassPlainText, StateId::PlainText});
     RegisterEntClass({EntityKind::RichText, MakeObject<TZKRTFText>, msg::ClassRichText, StateId::RichText});
+    RegisterTextCommand();
+    RegisterTextSettings();
+    RegisterFontName();
 }
 
 }  // namespace zk

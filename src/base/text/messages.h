@@ -13,6 +13,7 @@ inline constexpr Msg NotAvailable{9000, "Not available in this version: "};
 // These end a sentence that is put together from parts.
 inline constexpr Msg FullStop{924, "."};
 inline constexpr Msg EndAfterName{278, "."};
+inline constexpr Msg QuestionMark{2614, "?"};
 
 // Joined behind a number: "3 entities selected".
 inline constexpr Msg CountEntity{132, " entity"};

@@ -21,7 +21,6 @@ inline constexpr Label Cleanup{392, "Cleanup", "Cleanup", "Trim, weld, fillet an
 inline constexpr Label Change{282, "Change", "Change", "Change the colour, line type and other properties of entities"};
 inline constexpr Label Identify{240, "Identify", "Identify", "Show the properties of an entity"};
 inline constexpr Label Polygons{179, "Polygons", "Polygons", "Draw rectangles and regular polygons"};
-inline constexpr Label Text{25, "Text", "Text", "Write text"};
 inline constexpr Label Menus3d{242, "3D Menus", "3D Menus", "Model and edit in three dimensions"};
 inline constexpr Label Macros{511, "Macros", "Macros", "Run a macro"};
 inline constexpr Label ToScale{37, "To Scale", "To Scale", "Show the drawing at a scale from the list"};

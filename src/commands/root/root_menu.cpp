@@ -14,6 +14,7 @@
 #include "layers/messages.h"
 #include "plot/messages.h"
 #include "plot/plotting.h"
+#include "text/messages.h"
 #include "tools2d/curves/messages.h"
 
 namespace zk {

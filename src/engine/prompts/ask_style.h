@@ -6,6 +6,7 @@
 
 #include "engine/command.h"
 #include "engine/prompts/prompt_text.h"
+#include "kernel/records/text_format.h"
 
 namespace zk {
 
@@ -20,6 +21,7 @@ struct LineTypeNameArgs {
 // The record of StateId::FontName.
 struct FontNameArgs {
     std::string name;  // offered, and then the answer
+    FontKind kind = FontKind::Shx;
 };
 
 }  // namespace zk

@@ -1,0 +1,460 @@
+// Writes single-line texts: at a point, along a line or fitted between two points, typed in the drawing or in the input
+// line, and changes the settings that new texts take.
+#include "base/scoped.h"
+#include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
+#include "base/text/label_files.h"
+#include "base/text/lines.h"
+#include "display/draw_entity.h"
+#include "engine/command_flags.h"
+#include "engine/cursor/rubber_band.h"
+#include "engine/drags/temporary_figure.h"
+#include "engine/input/global_keys.h"
+#include "engine/machine/state_table.h"
+#include "engine/menu/messages.h"
+#include "engine/prompts/ask_key.h"
+#include "engine/prompts/ask_number.h"
+#include "engine/prompts/ask_point.h"
+#include "engine/prompts/ask_scale.h"
+#include "engine/prompts/ask_value.h"
+#include "engine/selection/messages.h"
+#include "engine/values/messages.h"
+#include "geometry/angles.h"
+#include "geometry/plan/distance.h"
+#include "kernel/entities/entities.h"
+#include "kernel/entities/groups.h"
+#include "kernel/entities/text_settings.h"
+#include "kernel/layers/layers.h"
+#include "kernel/messages.h"
+#include "kernel/texts/text_box.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/scales.h"
+#include "kernel/views/plot_sizes.h"
+#include "text/command/states.h"
+#include "text/command/text_lettering.h"
+#include "text/messages.h"
+#include "text/styles/text_style.h"
+#include "text/ui/font_dialog.h"
+
+namespace zk {
+namespace {
+
+constexpr std::size_t LongestLine = 255;
+constexpr double SamePointTolerance = 1e-12;
+const double SmallestAspect = std::sqrt(1e-5);
+
+TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
+TextVars& Settings() { return Vars().text; }
+
+// [General] "TxtScale" FALSE keeps the drawing scale out of the text command.
+bool ScaleKeysOff() { return EqualNoCase(Read_Ini_String("General", "TxtScale"), "FALSE"); }
+
+class TextState final : public Command {
+public:
+    explicit TextState(const TextArgs& args) : attributes_(args.attributes) {}
+    TextState() = default;
+
+private:
+    enum class Step {
+        Main,
+        Size,
+        Angle,
+        Weight,
+        Slant,
+        Aspect,
+        LineFactor,
+        SecondPoint,
+        HeightPoint,
+        Line,
+        Typing,
+        Justify,
+        Scale,
+        Attribute
+    };
+
+    Next Prompt() override {
+        typingCursor_.reset();
+        switch (step_) {
+        case Step::Main: return AskStart();
+        case Step::Size:
+            wrtlvli(lbl::TextSize);
+            return AskTextSize(msg::EnterTextSize, Settings().size,
+                               Settings().sizeOnPaper ? TypedSize::OnPaper : TypedSize::InDrawing,
+                               [this](double size) { SettingDone(size > 0, Settings().size, size); });
+        case Step::Angle:
+            wrtlvli(lbl::TextAngle);
+            return AskAngle(msg::EnterTextAngle, Settings().angle,
+                            [this](double turn) { SettingDone(true, Settings().angle, turn); });
+        case Step::Weight:
+            wrtlvli(lbl::Weight);
+            return AskInteger(msg::EnterTextWeight, Settings().weight, 3,
+                              [this](int weight) { SettingDone(weight > 0, Settings().weight, weight); });
+        case Step::Slant:
+            wrtlvli(lbl::SettingsSlant);
+            return AskTurn(msg::EnterTextSlant, Settings().slant,
+                           [this](double slant) { SettingDone(true, Settings().slant, slant); });
+        case Step::Aspect:
+            wrtlvli(lbl::SettingsAspect);
+            return AskReal(msg::EnterTextAspect, Settings().aspect, [this](double aspect) {
+                SettingDone(std::abs(aspect) >= SmallestAspect, Settings().aspect, aspect);
+            });
+        case Step::LineFactor:
+            wrtlvli(lbl::LineFactor);
+            return AskReal(msg::EnterLineFactor, Settings().lineFactor,
+                           [this](double factor) { SettingDone(factor > 0, Settings().lineFactor, factor); });
+        case Step::SecondPoint: return AskSecondPoint();
+        case Step::HeightPoint: return AskHeightPoint();
+        case Step::Line: return AskLine();
+        case Step::Typing: return AskTypedChar();
+        case Step::Justify: return AskJustification();
+        case Step::Scale:
+            wrtmsgi(msg::ChooseScale);
+            return AskScale(
+                [this](int index) {
+                    SetPlotScaleIndex(CurrentDrawing(), index);
+                    ShowScaleName();
+                },
+                [this] { step_ = Step::Main; });
+        case Step::Attribute: break;
+        }
+        step_ = Step::Main;
+        NotAvailable(LblGetText(lbl::Attributes));
+        return Prompt();
+    }
+
+    void Leave() override { FinishTextPlacement(); }
+
+    // The main menu, and the first point of a text.
+
+    Next AskStart() {
+        const HorizontalAlign along = Settings().flags.horizontal;
+        Menu menu(attributes_ ? lbl::Attributes : lbl::Text);
+        Label title = attributes_ ? lbl::Attributes : lbl::Text;
+        Msg prompt = msg::PickTextStart;
+        nextAfterPoint_ = Step::Line;
+        if (along == HorizontalAlign::Fit || along == HorizontalAlign::Aligned) {
+            const bool fit = along == HorizontalAlign::Fit;
+            title = fit ? (attributes_ ? lbl::FitAttribute : lbl::FitText)
+                        : (attributes_ ? lbl::AlignedAttribute : lbl::AlignedText);
+            prompt = msg::PickBaseLineStart;
+            nextAfterPoint_ = Step::SecondPoint;
+        } else {
+            Rubber().textCursor = std::make_shared<TextCursorDrag>(true);
+        }
+        menu = MainKeys(Menu(title));
+        return AskPoint(menu, prompt, [this](Point p) { TakeStart(p); });
+    }
+
+    Menu MainKeys(Menu menu) {
+        TextVars& text = Settings();
+        menu.Act(Key::F1, lbl::TextSize, [this] { step_ = Step::Size; });
+        menu.Act(Key::F2, lbl::TextAngle, [this] { step_ = Step::Angle; });
+        menu.Act(Key::F3, lbl::Weight, [this] { step_ = Step::Weight; });
+        menu.Act(Key::F4, lbl::TextSlant, [this] { step_ = Step::Slant; });
+        menu.Act(Key::F5, lbl::TextAspect, [this] { step_ = Step::Aspect; });
+        menu.Act(Key::F6, lbl::LineFactor, [this] { step_ = Step::LineFactor; });
+        menu.Act(Key::F7, lbl::Font, [] { EditCurrentLettering(); });
+        menu.Toggle(Key::F9, lbl::TypeInDrawing, text.dynamicEntry, msg::TypingInDrawing, msg::TypingInLine);
+        menu.On(Key::F10, [] {});
+        menu.Toggle(Key::ShiftF1, lbl::AllCaps, text.allCaps, msg::AllCapsOn, msg::AllCapsOff);
+        menu.Start(Key::ShiftF2, lbl::Arrows, StateId::Arrows);
+        if (ScaleKeysOn()) {
+            menu.Act(Key::ShiftF3, lbl::DrawingScale, [this] { step_ = Step::Scale; });
+            menu.On(Key::PageUp, [this] { StepScale(1); });
+            menu.On(Key::PageDown, [this] { StepScale(-1); });
+        }
+        menu.Start(Key::ShiftF4, lbl::AlignTexts, StateId::TextBoxes);
+        menu.Act(Key::ShiftF5, lbl::Justify, [this] { step_ = Step::Justify; });
+        menu.On(Key::ShiftF6, [] {});
+        if (!attributes_) {
+            menu.Start(Key::ShiftF7, lbl::PlainTextObject, StateId::PlainText);
+            menu.Start(Key::ShiftF8, lbl::RichTextObject, StateId::RichText);
+        }
+        menu.Toggle(Key::ShiftF9, lbl::Attributes, attributes_, msg::AttributesOn, msg::AttributesOff);
+        return menu.Exit();
+    }
+
+    bool ScaleKeysOn() const { return Settings().sizeOnPaper && !scaleKeysOff_; }
+
+    static void EditCurrentLettering() {
+        Drawing& drawing = CurrentDrawing();
+        TTextStyleRec style = GetCurrentTextStyle(drawing, true, true);
+        TTFProperties trueType = drawing.Vars().text.trueType;
+        RunFontDialog(FontDialogMode::CurrentText, style, trueType);
+        ShowTextSettings(true);
+    }
+
+    void StepScale(int by) {
+        const int index = Vars().plot.scaleIndex + by;
+        if (index >= 1 && index <= Vars().lists.scales.count) SetPlotScaleIndex(CurrentDrawing(), index);
+        ShowTextScale();
+    }
+
+    void ShowScaleName() {
+        step_ = Step::Main;
+        const int index = Vars().plot.scaleIndex;
+        if (index >= 1 && index <= MaxListEntries)
+            wrterr(GetMsg(msg::DrawingScaleIs) + Vars().lists.scales.entries[index - 1].name);
+    }
+
+    template <class T>
+    void SettingDone(bool valid, T& setting, T value) {
+        if (valid) setting = value;
+        ShowTextSettings(true);
+        step_ = Step::Main;
+    }
+
+    void TakeStart(Point p) {
+        const lgl_addr layer = Vars().layers.current;
+        if (!LayerUnlocked(layer)) return wrterri(msg::LayerLocked);
+        cursor_ = first_ = p;
+        StopGroupOnLayer(layer);
+        if (nextAfterPoint_ == Step::SecondPoint) {
+            step_ = Step::SecondPoint;
+            return;
+        }
+        StartTextLine(p, false);
+    }
+
+    // Aligned and fitted texts
+
+    Next AskSecondPoint() {
+        wrtlvli(Settings().flags.horizontal == HorizontalAlign::Fit ? lbl::FitText : lbl::AlignedText);
+        SetRubberLine(first_);
+        return AskPoint(Menu().Exit([this] { step_ = Step::Main; }), msg::PickBaseLineEnd, [this](Point p) {
+            if (samepnt2(p, first_, SamePointTolerance)) return;
+            offset_ = p - first_;
+            if (Settings().flags.horizontal == HorizontalAlign::Fit) {
+                step_ = Step::HeightPoint;
+                return;
+            }
+            KeepLettering();
+            Settings().angle = angle(first_, p);
+            StartTextLine(first_, true);
+        });
+    }
+
+    Next AskHeightPoint() {
+        wrtlvli(lbl::FitText);
+        SetRubberLine(first_);
+        return AskPoint(Menu().Exit([this] { step_ = Step::Main; }), msg::PickTextHeight, [this](Point p) {
+            const Point second = first_ + offset_;
+            const double height = distance2(p, project(first_, second, p));
+            if (height <= SamePointTolerance) return wrterri(msg::HeightOnBaseLine);
+            KeepLettering();
+            Settings().angle = angle(first_, second);
+            Settings().size = Settings().sizeOnPaper ? ToPaperSize(CurrentDrawing(), height) : height;
+            StartTextLine(first_, true);
+        });
+    }
+
+    // The size, angle and aspect that an aligned or fitted line changes come back when the line is done.
+    void KeepLettering() { kept_ = {Settings().size, Settings().angle, Settings().aspect}; }
+
+    // Typing
+
+    void StartTextLine(Point at, bool aligned) {
+        aligned_ = aligned;
+        cursor_ = lineStart_ = at;
+        typed_.clear();
+        slots_.assign(1, at);
+        if (attributes_) {
+            step_ = Step::Attribute;
+            return;
+        }
+        step_ = Settings().dynamicEntry ? Step::Typing : Step::Line;
+    }
+
+    Next AskLine() {
+        if (step_ == Step::Line && slots_.empty()) {
+            step_ = Step::Main;
+            return Prompt();
+        }
+        const auto done = [this] {
+            StopGroupOnLayer(Vars().layers.current);
+            aligned_ = false;
+            kept_.reset();
+            step_ = Step::Main;
+        };
+        return AskString(Menu(lbl::Text).Exit(done), msg::TypeTextLine, {.maxLength = LongestLine},
+                         [this](std::string line) {
+                             typed_ = std::move(line);
+                             PlaceTextLine();
+                             NextLine();
+                             const Override notAligned(aligned_, false);
+                             FinishTextPlacement();
+                         });
+    }
+
+    Next AskTypedChar() {
+        Menu(lbl::Text).Exit().Show();
+        wrtmsgi(msg::TypeTextLine);
+        shownLine_.Show({TypedEntity()});
+        typingCursor_ = std::make_shared<TypingCursorDrag>(slots_.back());
+        Rubber().textCursor = typingCursor_;
+        return AskChar([this](Key key) { return TakeTypedKey(key); });
+    }
+
+    std::optional<Next> TakeTypedKey(Key key) {
+        if (key == Key::ShiftF10) {
+            PlaceTextLine();
+            ShowTextSettings(true);
+            FinishTextPlacement();
+            StopGroupOnLayer(Vars().layers.current);
+            step_ = Step::Main;
+            return std::nullopt;
+        }
+        if (key == Key::Backspace) {
+            if (typed_.empty()) {
+                wrterri(msg::NothingToDelete);
+            } else {
+                typed_.pop_back();
+                slots_.pop_back();
+            }
+            return std::nullopt;
+        }
+        if (key == Key::Enter) {
+            PlaceTextLine();
+            NextLine();
+            return std::nullopt;
+        }
+        const auto printable = PrintableOf(key);
+        if (!printable) {
+            if (IsTransparentCmdKey(key)) return RunQuickCommand(key);
+            return std::nullopt;
+        }
+        if (typed_.size() < LongestLine) {
+            typed_ += *printable;
+            TEntityRec typed = TypedEntity();
+            slots_.push_back(LayOutText(typed, typed.text.content.string).baseEnd);
+        }
+        return std::nullopt;
+    }
+
+    // What has been typed of the line, as it will read, left-justified.
+    TEntityRec TypedEntity() const {
+        TEntityRec ent = CurrentLettering(lineStart_, {});
+        ent.text.content.string = Shown(typed_);
+        return ent;
+    }
+
+    std::string Shown(std::string line) const {
+        if (Settings().allCaps) line = UpperCase(line);
+        return line;
+    }
+
+    void NextLine() {
+        lineStart_ = TextCursorLineFeed(CurrentLettering(lineStart_, {}), Settings().lineFactor);
+        cursor_ = lineStart_;
+        typed_.clear();
+        slots_.assign(1, lineStart_);
+        shownLine_.Clear();
+    }
+
+    void PlaceTextLine() {
+        shownLine_.Clear();
+        if (typed_.empty()) return;
+        Drawing& drawing = CurrentDrawing();
+        const TextVars& text = Settings();
+        TEntityRec ent = InitEntity(EntityKind::Text);
+        ent.text.position = lineStart_;
+        ent.text.content.string = Shown(typed_);
+        calctext(ent);
+        ent.text.flags = text.flags;
+        if (aligned_) ent.text.second = lineStart_ + offset_;
+        if (text.sizeOnPaper) {
+            if (text.scaleDependent) {
+                ent.plotSized = true;
+            } else {
+                ent.text.size = ScaleByDrawingScale(drawing, ent.text.size);
+            }
+        }
+        TEntityStyleRec style = Vars().style;
+        style.weight = text.weight;
+        if (!AddEntityToLayer(ent, style, Vars().layers.current)) return;
+        if (text.flags == TTextFlags{}) {
+            ent_draw_dl(ent, DrawMode::Draw);
+            return;
+        }
+        placed_.push_back(ent.addr);
+        TEntityRec provisional = ent;
+        provisional.text.flags = {};
+        provisional.text.second = {};
+        provisionals_.push_back(provisional);
+        shownProvisionally_.Show(provisionals_);
+    }
+
+    // Justified texts are shown left-justified while they are typed, and as they are once their line is done.
+    void FinishTextPlacement() {
+        shownProvisionally_.Clear();
+        provisionals_.clear();
+        for (const lgl_addr address : placed_) {
+            if (const auto ent = ent_get(address)) ent_draw_dl(*ent, DrawMode::Draw);
+        }
+        placed_.clear();
+        if (!aligned_) return;
+        aligned_ = false;
+        if (kept_) std::tie(Settings().size, Settings().angle, Settings().aspect) = *kept_;
+        kept_.reset();
+    }
+
+    // Justification
+
+    Next AskJustification() {
+        TTextFlags& flags = Settings().flags;
+        const auto along = [&flags](HorizontalAlign to) {
+            return [&flags, to] {
+                flags.horizontal = to;
+                if (to == HorizontalAlign::Aligned || to == HorizontalAlign::Fit)
+                    flags.vertical = VerticalAlign::Bottom;
+            };
+        };
+        const auto upDown = [&flags](VerticalAlign to) { return [&flags, to] { flags.vertical = to; }; };
+        const auto look = [](bool on) { return SwitchLook(on); };
+        Menu menu(lbl::Justify);
+        menu.Act(Key::F1, lbl::JustifyLeft, along(HorizontalAlign::Left),
+                 look(flags.horizontal == HorizontalAlign::Left));
+        menu.Act(Key::F2, lbl::JustifyCentre, along(HorizontalAlign::Centre),
+                 look(flags.horizontal == HorizontalAlign::Centre));
+        menu.Act(Key::F3, lbl::JustifyRight, along(HorizontalAlign::Right),
+                 look(flags.horizontal == HorizontalAlign::Right));
+        menu.Act(Key::F5, lbl::JustifyTop, upDown(VerticalAlign::Top), look(flags.vertical == VerticalAlign::Top));
+        menu.Act(Key::F6, lbl::JustifyMiddle, upDown(VerticalAlign::Middle),
+                 look(flags.vertical == VerticalAlign::Middle));
+        menu.Act(Key::F7, lbl::JustifyBottom, upDown(VerticalAlign::Bottom),
+                 look(flags.vertical == VerticalAlign::Bottom || flags.vertical == VerticalAlign::BaseLine));
+        menu.Act(Key::F9, lbl::JustifyAligned, along(HorizontalAlign::Aligned),
+                 look(flags.horizontal == HorizontalAlign::Aligned));
+        menu.Act(Key::F10, lbl::JustifyFit, along(HorizontalAlign::Fit),
+                 look(flags.horizontal == HorizontalAlign::Fit));
+        menu.Toggle(Key::ShiftF2, lbl::Backwards, flags.backwards);
+        menu.Toggle(Key::ShiftF3, lbl::UpsideDown, flags.upsideDown);
+        menu.Back(step_, Step::Main);
+        return AskPoint(menu, msg::ChooseJustification, [this](Point p) {
+            step_ = Step::Main;
+            TakeStart(p);
+        });
+    }
+
+    bool attributes_ = false;
+    bool scaleKeysOff_ = ScaleKeysOff();
+    Step step_ = Step::Main;
+    Step nextAfterPoint_ = Step::Line;
+    Override<bool> textShown_{Vars().display.text, true};
+    Point first_, offset_, cursor_, lineStart_;
+    bool aligned_ = false;
+    std::optional<std::tuple<double, double, double>> kept_;
+    std::string typed_;
+    std::vector<Point> slots_;  // where the cursor stood before each typed character, and after the last
+    std::vector<lgl_addr> placed_;
+    std::vector<TEntityRec> provisionals_;
+    TemporaryFigure shownProvisionally_;
+    TemporaryFigure shownLine_;
+    std::shared_ptr<Drag> typingCursor_;
+};
+
+}  // namespace
+
+void RegisterTextCommand() { RegisterState<TextState, TextArgs>(StateId::Text); }
+
+}  // namespace zk

@@ -1,0 +1,86 @@
+#include "text/command/text_lettering.h"
+
+#include <algorithm>
+
+#include "base/text/lines.h"
+#include "base/text/numbers.h"
+#include "base/units/angle_text.h"
+#include "base/units/distance_text.h"
+#include "display/annotation/text_drawer.h"
+#include "display/output/picture_sink.h"
+#include "engine/drags/preview.h"
+#include "kernel/entities/text_settings.h"
+#include "kernel/fonts/font_table.h"
+#include "kernel/storage/new_entity.h"
+#include "kernel/texts/glyphs.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/views/plot_sizes.h"
+#include "text/messages.h"
+#include "text/styles/style_entries.h"
+
+namespace zk {
+namespace {
+
+constexpr int FewestSizeDecimals = 3;
+
+void DrawCursorMark(const TEntityRec& lettering, Point at) {
+    DrawPipe pipe = DragPipe(DragMode::None);
+    DrawTextCursorMark({pipe, DrawMode::Drag, Matrix{}, UnstyledSink()}, lettering, at);
+}
+
+std::string SizeText(double size, const UnitFormats& units) {
+    DistanceFormat format = units.distance;
+    format.decimalPlaces = std::max(format.decimalPlaces, FewestSizeDecimals);
+    return cvdisst(size, format);
+}
+
+}  // namespace
+
+TEntityRec CurrentLettering(Point at, const TTextFlags& flags) {
+    Drawing& drawing = CurrentDrawing();
+    TEntityRec ent = InitEntity(EntityKind::Text);
+    ent.text.position = at;
+    calctext(ent);
+    ent.text.flags = flags;
+    if (drawing.Vars().text.sizeOnPaper) ent.text.size = ScaleByDrawingScale(drawing, ent.text.size);
+    return ent;
+}
+
+Point TextCursorLineFeed(const TEntityRec& lettering, double lineFactor) {
+    const TextPart& text = lettering.text;
+    if (text.trueType) {
+        const auto setup = TrueTypeSetup::PrepareTTFText(lettering);
+        return setup ? setup->TTFLineFeed(text.position, lineFactor) : text.position;
+    }
+    const CharSetup setup(CharStyleOf(text, lineFactor));
+    return setup.Advance('\n', VectorGlyph(text.fontSlot, '\n'), text.position);
+}
+
+void ShowTextSettings(bool withAngle) {
+    const TDrawingVars& vars = CurrentDrawing().Vars();
+    const TextVars& text = vars.text;
+    std::string line = GetMsg(msg::TextSizeIs) + SizeText(text.size, vars.units);
+    if (withAngle) line += GetMsg(msg::WithAngle) + FormatAngle(text.angle, AngleKind::Absolute, vars.units);
+    line += GetMsg(msg::WithWeight) + cvintst(text.weight);
+    line += GetMsg(msg::WithSlant) + cvangst(text.slant, vars.units);
+    line += GetMsg(msg::WithAspect) + cvrllst(text.aspect);
+    line += GetMsg(msg::WithFont) + text.font;
+    if (text.fontKind != FontKind::Chr) line += FontNameWithExtension("", text.fontKind);
+    wrterr(line);
+}
+
+void ShowTextScale() {
+    const TDrawingVars& vars = CurrentDrawing().Vars();
+    const int index = vars.plot.scaleIndex;
+    const ScaleList& scales = vars.lists.scales;
+    const std::string name = index >= 1 && index <= MaxListEntries ? scales.entries[index - 1].name : std::string();
+    wrterr(GetMsg(msg::PaperSizeIs) + SizeText(vars.text.size, vars.units) + GetMsg(msg::AtDrawingScale) + name);
+}
+
+void TextCursorDrag::Draw(Point cursor) const {
+    DrawCursorMark(CurrentLettering(cursor, justified_ ? CurrentDrawing().Vars().text.flags : TTextFlags{}), cursor);
+}
+
+void TypingCursorDrag::Draw(Point /*cursor*/) const { DrawCursorMark(CurrentLettering(at_, {}), at_); }
+
+}  // namespace zk

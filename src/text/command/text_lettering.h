@@ -1,0 +1,41 @@
+// What the text commands share: the current lettering as a record, the line that describes it, and the marks that
+// follow the cursor while a text is placed.
+#pragma once
+
+#include "engine/cursor/drag.h"
+#include "kernel/records/entity.h"
+
+namespace zk {
+
+// A text of the current settings at a point, with the given justification, that is not stored.
+TEntityRec CurrentLettering(Point at, const TTextFlags& flags);
+
+// Where the next line of a text starts, one line feed of its font below the start of this one.
+Point TextCursorLineFeed(const TEntityRec& lettering, double lineFactor);
+
+// The settings on the error line: size, angle (when asked for), weight, slant, width and font.
+void ShowTextSettings(bool withAngle);
+// The size on paper, and the drawing scale at which it is meant.
+void ShowTextScale();
+
+// The cell of one character at the cursor, as a text of the current settings would stand there.
+class TextCursorDrag final : public Drag {
+public:
+    explicit TextCursorDrag(bool justified) : Drag(DragMode::None), justified_(justified) {}
+    void Draw(Point cursor) const override;
+
+private:
+    bool justified_;  // with the current justification; otherwise as a left-justified text
+};
+
+// Where the next typed character goes, whatever the mouse does.
+class TypingCursorDrag final : public Drag {
+public:
+    explicit TypingCursorDrag(Point at) : Drag(DragMode::None), at_(at) {}
+    void Draw(Point cursor) const override;
+
+private:
+    Point at_;
+};
+
+}  // namespace zk

@@ -1,0 +1,126 @@
+// The messages and labels of texts, fonts and line types.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+// Named text styles and the font dialog
+inline constexpr Msg TrueTypeFontExtension{4789, ".ttf", Msg::Data};
+inline constexpr Msg ChrFontExtension{1325, ".chr", Msg::Data};
+inline constexpr Msg TextStyleExtension{4776, ".zts", Msg::Data};
+inline constexpr Msg FontDialogTitle{3479, "Font"};
+inline constexpr Msg FontNameCaption{3640, "Font"};
+inline constexpr Msg HeightCaption{3270, "Height"};
+inline constexpr Msg AspectCaption{3267, "Width Factor"};
+inline constexpr Msg SlantCaption{3641, "Slant"};
+inline constexpr Msg WeightCaption{3642, "Line Weight"};
+inline constexpr Msg StyleCaption{3643, "Style"};
+inline constexpr Msg FontKindCaption{3644, "Show Fonts"};
+inline constexpr Msg TrueTypeFontsCaption{3645, "TrueType"};
+inline constexpr Msg AllFontsCaption{3647, "All"};
+inline constexpr Msg VectorFontsCaption{4775, "Vector (SHX)"};
+inline constexpr Msg PreviewCaption{3648, "Preview"};
+inline constexpr Msg TrueTypePaintCaption{3649, "TrueType Letters"};
+inline constexpr Msg PaintFill{3651, "Filled"};
+inline constexpr Msg PaintOutline{3652, "Outlined"};
+inline constexpr Msg PaintFillAndOutline{3653, "Filled and Outlined"};
+inline constexpr Msg FillInLayerColour{3655, "Fill in the entity's colour"};
+inline constexpr Msg OutlineInLayerColour{3656, "Outline in the entity's colour"};
+inline constexpr Msg StyleNormal{3657, "Normal"};
+inline constexpr Msg StyleItalic{3658, "Italic"};
+inline constexpr Msg StyleBold{3659, "Bold"};
+inline constexpr Msg StyleBoldItalic{3660, "Bold Italic"};
+inline constexpr Msg LeaveUnchanged{4787, "(unchanged)"};
+inline constexpr Msg LineFactorCaption{4783, "Line Spacing"};
+inline constexpr Msg TextStylesCaption{4784, "Text Styles"};
+inline constexpr Msg MiscCaption{4788, "Options"};
+inline constexpr Msg AllCapsCaption{1193, "All Capitals"};
+inline constexpr Msg TextScaleCaption{1194, "Size on Paper"};
+inline constexpr Msg NoTextStyle{4777, "(none)"};
+inline constexpr Msg TextStyleExists{4779, "A text style of that name exists already. Choose another name."};
+inline constexpr Msg TextStyleNameInvalid{4780, "A style name cannot hold any of the characters \\ / : * ? \" < > |."};
+inline constexpr Msg EnterTextStyleName{4781, "Name of the new text style:"};
+inline constexpr Msg AddTextStyleHint{3442, "Keep these settings as a new text style"};
+inline constexpr Msg DeleteTextStyleHint{3443, "Delete the chosen text style"};
+inline constexpr Msg UpdateTextStyleHint{3444, "Keep these settings in the chosen text style"};
+inline constexpr Msg CopyTextStyleHint{3445, "Remember these settings, to paste them elsewhere"};
+inline constexpr Msg PasteTextStyleHint{3446, "Take the settings that were copied last"};
+inline constexpr Msg ReallyDeleteTextStyle{3411, "Delete the text style file "};
+inline constexpr Msg FixTheseEntries{3661, "These entries are not valid, and nothing was changed:"};
+inline constexpr Msg SlantName{3266, "Slant"};
+inline constexpr Msg WeightName{3265, "Line weight (a whole number above 0)"};
+inline constexpr Msg LineFactorName{4778, "Line spacing (a number above 0)"};
+inline constexpr Msg OkCaption{2654, "OK"};
+inline constexpr Msg CancelCaption{2655, "Cancel"};
+
+// The text command
+inline constexpr Msg PickTextStart{368, "Pick where the text is to start, or choose a setting to change."};
+inline constexpr Msg PickBaseLineStart{790, "Pick the start of the line that the text is to run along."};
+inline constexpr Msg PickBaseLineEnd{791, "Pick the end of the line that the text is to run along."};
+inline constexpr Msg PickTextHeight{792, "Pick a point as high above the line as the letters are to be."};
+inline constexpr Msg HeightOnBaseLine{1652, "That point lies on the line, so it gives no height. Pick one above it."};
+inline constexpr Msg TypeTextLine{221, "Type the text. Enter starts the next line; Exit ends the text."};
+inline constexpr Msg NothingToDelete{222, "There is no character left to delete."};
+inline constexpr Msg EnterTextAngle{217, "Enter the angle of the text: "};
+inline constexpr Msg EnterTextWeight{218, "Enter the line weight of the letters: "};
+inline constexpr Msg EnterTextSlant{679, "Enter the slant of the letters: "};
+inline constexpr Msg EnterTextAspect{680, "Enter the width factor of the letters (1 is normal width): "};
+inline constexpr Msg EnterLineFactor{1213, "Enter the spacing of text lines, as a multiple of the text height: "};
+inline constexpr Msg ChooseJustification{4350, "Choose how the text lines up with the point that you pick."};
+inline constexpr Msg FillInAttribute{4324, "Fill in the attribute definition."};
+inline constexpr Msg TypingInDrawing{1743, "Text is typed straight into the drawing."};
+inline constexpr Msg TypingInLine{1744, "Text is typed in the input line first."};
+inline constexpr Msg AllCapsOn{3148, "New text is written in capitals."};
+inline constexpr Msg AllCapsOff{3149, "New text is written as it is typed."};
+inline constexpr Msg AttributesOn{4322, "New texts are attribute definitions of a symbol."};
+inline constexpr Msg AttributesOff{4323, "New texts are plain texts."};
+inline constexpr Msg DrawingScaleIs{171, "The drawing scale is now "};
+inline constexpr Msg TextSizeIs{219, "Text size: "};
+inline constexpr Msg WithAngle{846, "   Angle: "};
+inline constexpr Msg WithWeight{220, "   Weight: "};
+inline constexpr Msg WithSlant{848, "   Slant: "};
+inline constexpr Msg WithAspect{847, "   Width: "};
+inline constexpr Msg WithFont{1691, "   Font: "};
+inline constexpr Msg PaperSizeIs{3951, "Text size on paper: "};
+inline constexpr Msg AtDrawingScale{3952, "   Drawing scale: "};
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label Text{25, "Text", "Text", "Write text"};
+inline constexpr Label TextAngle{89, "Angle", "Text Angle", "Set the angle of the text"};
+inline constexpr Label TextSlant{1370, "Slant", "Slant", "Set the slant of the letters"};
+inline constexpr Label TextAspect{1369, "Width", "Width Factor", "Set how wide the letters are"};
+inline constexpr Label LineFactor{1371, "LineSpc", "Line Spacing", "Set the spacing of text lines"};
+inline constexpr Label Font{609, "Font", "Font", "Choose the font and the lettering in a dialog"};
+inline constexpr Label TypeInDrawing{691, "Dynamic", "Type in Drawing", "Type text straight into the drawing"};
+inline constexpr Label AllCaps{1014, "AllCaps", "All Capitals", "Write new text in capitals"};
+inline constexpr Label Arrows{91, "Arrows", "Arrows", "Draw arrows to point at what the text describes"};
+inline constexpr Label DrawingScale{943, "Scale", "Drawing Scale",
+                                    "Choose the scale at which sizes on paper are meant"};
+inline constexpr Label AlignTexts{325, "Align", "Align Texts", "Line texts up along a line"};
+inline constexpr Label Justify{1183, "Justify", "Justification", "Choose how the text lines up with its point"};
+inline constexpr Label PlainTextObject{1342, "Para", "Paragraph Text", "Write text in a frame, over several lines"};
+inline constexpr Label RichTextObject{1343, "Rich", "Rich Text", "Write formatted text in a frame"};
+inline constexpr Label Attributes{1155, "Attrib", "Attributes", "Define attributes of a symbol instead of text"};
+inline constexpr Label FitText{337, "Fit", "Fit Text", "Text that fills a line at a height that you pick"};
+inline constexpr Label FitAttribute{1204, "FitAttr", "Fit Attribute", "Attribute that fills a line"};
+inline constexpr Label AlignedAttribute{1205, "AlignAtt", "Aligned Attrib.", "Attribute along a line"};
+inline constexpr Label AlignedText{1194, "Aligned", "Aligned Text", "Text along a line, at its own size"};
+inline constexpr Label JustifyLeft{1184, "Left", "Left", "The point is the start of the text"};
+inline constexpr Label JustifyCentre{1185, "Centre", "Centre", "The point is the middle of the text"};
+inline constexpr Label JustifyRight{1186, "Right", "Right", "The point is the end of the text"};
+inline constexpr Label JustifyTop{1187, "Top", "Top", "The point is at the top of the letters"};
+inline constexpr Label JustifyMiddle{1188, "Middle", "Middle", "The point is half way up the letters"};
+inline constexpr Label JustifyBottom{1189, "Bottom", "Bottom", "The point is at the foot of the letters"};
+inline constexpr Label JustifyAligned{1190, "Aligned", "Aligned", "Run the text between two points at its size"};
+inline constexpr Label JustifyFit{1191, "Fit", "Fit", "Fill two points, at a height that you pick"};
+inline constexpr Label Backwards{1192, "Backward", "Backwards", "Write the text mirrored, from right to left"};
+inline constexpr Label UpsideDown{1193, "UpsDown", "Upside Down", "Write the text mirrored, upside down"};
+inline constexpr Label SettingsSlant{283, "Slant", "Slant", "Set the slant of the letters"};
+inline constexpr Label SettingsAspect{284, "Width", "Width Factor", "Set how wide the letters are"};
+inline constexpr Label SettingsLineFactor{576, "LineSpc", "Line Spacing", "Set the spacing of text lines"};
+
+}  // namespace zk::lbl

@@ -9,6 +9,7 @@
 #include "engine/machine/machine.h"
 #include "engine/status/input_field.h"
 #include "kernel/entities/groups.h"
+#include "kernel/fonts/font_table.h"
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
 #include "kernel/messages.h"
@@ -16,6 +17,7 @@
 #include "kernel/support/sketch.h"
 #include "kernel/support/store_checker.h"
 #include "layers/register.h"
+#include "text/register.h"
 #include "tools2d/register.h"
 
 namespace zk::test {
@@ -104,12 +106,21 @@ const Script Layering[] = {
     {"DeleteLayer", StateId::Layers, {ShiftF1, F3, "y"}},
 };
 
+const Script Lettering[] = {
+    {"Text", StateId::Text, {O, "Hall\r"}},
+    {"TextInInputLine", StateId::Text, {F9, O, "Hall"}},
+    {"AlignedText", StateId::Text, {ShiftF5, F9, O, East, "Hall\r"}},
+    {"FittedText", StateId::Text, {ShiftF5, F10, O, East, North, "Hall\r"}},
+};
+
 class EveryCommand : public EditTest, public testing::WithParamInterface<Script> {
 protected:
     EveryCommand() {
         RegisterLayers();
         RegisterArch();
         RegisterTools2d();
+        RegisterText();
+        EXPECT_TRUE(CheckDefaultFont());
         Line(Free);
         DbLockLayer(drawing, Line(Locked, AddLayer()).layer);
         AddLayer();
@@ -120,6 +131,7 @@ protected:
         TheEditSwitches() = {};
         Vars().curves = {};
         Vars().openings = {};
+        Vars().text = {};
         Begin(GetParam().command);
         for (const Input& input : std::span(inputs).first(count)) {
             if (const auto* point = std::get_if<Point>(&input)) Pick(*point);
@@ -200,6 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Editing, EveryCommand, testing::ValuesIn(Editing), test
 INSTANTIATE_TEST_SUITE_P(Drawing, EveryCommand, testing::ValuesIn(Drawings), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Openings, EveryCommand, testing::ValuesIn(Openings), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Layers, EveryCommand, testing::ValuesIn(Layering), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Text, EveryCommand, testing::ValuesIn(Lettering), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace zk::test

@@ -51,6 +51,7 @@ std::unique_ptr<ImageCanvas> DrawFontPreview(int width, int height, const FontSa
         const Unrecorded pause(drawing);
         const Redirection redirection(drawing, output);
         DrawPipe pipe = pipe_drawnotrack(drawing);
+        pipe.view.pixelSize = 1 / pixels;
         draw_ent({pipe, DrawMode::Draw, Matrix{}, UnstyledSink()}, ent);
     }
     return canvas;

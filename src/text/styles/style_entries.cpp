@@ -30,13 +30,14 @@ struct FieldReader {
     // An empty box is blank where blanks are allowed; anything else must read and pass the test.
     template <class T>
     void Read(const std::string& typed, Msg name, std::optional<T> parsed, auto accept, bool& set, T& field) const {
-        if (allowBlank && Trim(typed).empty()) return;
-        if (parsed && accept(*parsed)) {
+        set = false;
+        const bool empty = Trim(typed).empty();
+        if (allowBlank && empty) return;
+        if (!empty && parsed && accept(*parsed)) {
             field = *parsed;
             set = true;
             return;
         }
-        set = false;
         invalid.push_back(name);
     }
 };
@@ -87,6 +88,7 @@ ReadStyle ReadStyleEntries(Drawing& drawing, const StyleEntries& entries, const 
         reader.Read(entries.weight, msg::WeightName, weight, AboveZero, style.weightSet, style.weight);
     }
 
+    style.lineFactorSet = false;
     if (entries.lineFactorEnabled) {
         reader.Read(entries.lineFactor, msg::LineFactorName, Str2ParserReal(entries.lineFactor, NumberLength, context),
                     AboveZero, style.lineFactorSet, style.lineFactor);
@@ -101,10 +103,10 @@ std::string InvalidEntriesText(const std::vector<Msg>& invalid) {
     return text;
 }
 
-FontChoice ParseFontName(std::string_view typed) {
+TypedFont ParseFontName(std::string_view typed) {
     const FilePath path = WithSlashes(std::string(Trim(typed)));
     const std::string extension = path.extension().string();
-    FontChoice choice{.name = std::string(Trim(path.stem().string()))};
+    TypedFont choice{.name = std::string(Trim(path.stem().string()))};
     if (extension.empty()) {
         if (!IsInFontList(FontKind::Shx, choice.name) && IsInFontList(FontKind::TrueType, choice.name))
             choice.kind = FontKind::TrueType;
@@ -127,7 +129,7 @@ std::string FontNameWithExtension(std::string_view name, FontKind kind) {
 
 std::string TextStyleFileExt() { return GetMsg(msg::TextStyleExtension); }
 
-FilePath TextStyleFolder() { return GetPathDir(PathEntry::TextStyles); }
+FilePath TextStyleFolder() { return GetPathOrDefault(PathEntry::TextStyles); }
 
 FilePath TextStyleFile(std::string_view name) {
     return LibraryFolder{TextStyleFolder(), TextStyleFileExt()}.FileOf(name);
@@ -149,7 +151,7 @@ StoredTextStyle ReadTextStyle(const TZKIniFile& ini, const TTextStyleRec& base, 
     style.allCaps = ini.ReadBool(Section, "All Caps", false);
     if (plotScaleEnabled) style.plotScale = ini.ReadBool(Section, "Text Plot Scale", style.plotScale);
 
-    const FontChoice font = ParseFontName(file.fontName);
+    const TypedFont font = ParseFontName(file.fontName);
     if (!font.styleFile && font.kind == FontKind::TrueType) {
         file.trueType.fillColour = ini.ReadInteger(Section, "TTF Fill Color", -1);
         file.trueType.outlineColour = ini.ReadInteger(Section, "TTF Outline Color", -1);

@@ -42,12 +42,12 @@ ReadStyle ReadStyleEntries(Drawing& drawing, const StyleEntries& entries, const 
 std::string InvalidEntriesText(const std::vector<Msg>& invalid);
 
 // A font name as it is typed or stored, with or without an extension. A name of a text-style file is kept whole.
-struct FontChoice {
+struct TypedFont {
     std::string name;
     FontKind kind = FontKind::Shx;
     bool styleFile = false;
 };
-FontChoice ParseFontName(std::string_view typed);
+TypedFont ParseFontName(std::string_view typed);
 std::string FontNameWithExtension(std::string_view name, FontKind kind);
 
 // The extension of text-style files, with its dot.

@@ -137,12 +137,11 @@ void FontCombo::ShowKinds(bool showShx, bool showTrueType) {
     clear();
     // The two kinds are interleaved in one list; a TrueType font follows a vector font of the same name.
     const auto add = [this](FontKind kind) {
-        for (const std::string& listed : FontList(kind)) {
-            const std::string name = CapitalizeWords(listed);
+        for (const std::string& name : FontList(kind)) {
             const auto at = std::ranges::upper_bound(items_, name, Precedes, &Item::name);
             const int index = static_cast<int>(at - items_.begin());
             items_.insert(at, {name, kind});
-            insertItem(index, kind == FontKind::TrueType ? TrueTypeMark() : QIcon(), ToQString(name));
+            insertItem(index, kind == FontKind::TrueType ? TrueTypeMark() : QIcon(), ToQString(CapitalizeWords(name)));
         }
     };
     if (showShx) add(FontKind::Shx);
@@ -250,7 +249,7 @@ public:
     Preview() { setFixedSize(PreviewWidth, PreviewHeight); }
     void Show(const FontSample& sample) {
         const auto picture = DrawFontPreview(width(), height(), sample);
-        setPixmap(QPixmap::fromImage(ViewAsQImage(picture->Picture())));
+        setPixmap(QPixmap::fromImage(ViewAsQImage(picture->Picture()).copy()));
     }
 };
 
@@ -286,26 +285,18 @@ private:
         auto* grid = new QGridLayout;
         body.addLayout(grid);
 
-        auto* fontGroup = Group(msg::FontNameCaption);
-        fontGroup->layout()->addWidget(fonts_);
+        auto* fontGroup = Group(msg::FontNameCaption, fonts_);
         grid->addWidget(fontGroup, 0, 0, 1, 2);
 
         height_ = Box(grid, msg::HeightCaption, 1, 0);
         aspect_ = Box(grid, msg::AspectCaption, 1, 1);
-        slantGroup_ = Group(msg::SlantCaption);
-        slant_ = new QLineEdit;
-        slantGroup_->layout()->addWidget(slant_);
+        slantGroup_ = Group(msg::SlantCaption, slant_);
         grid->addWidget(slantGroup_, 2, 0);
-        weightGroup_ = Group(msg::WeightCaption);
-        weight_ = new QLineEdit;
-        weightGroup_->layout()->addWidget(weight_);
+        weightGroup_ = Group(msg::WeightCaption, weight_);
         grid->addWidget(weightGroup_, 2, 1);
-        styleGroup_ = Group(msg::StyleCaption);
-        styleGroup_->layout()->addWidget(letterStyle_);
+        styleGroup_ = Group(msg::StyleCaption, letterStyle_);
         grid->addWidget(styleGroup_, 3, 0);
-        factorGroup_ = Group(msg::LineFactorCaption);
-        factor_ = new QLineEdit;
-        factorGroup_->layout()->addWidget(factor_);
+        factorGroup_ = Group(msg::LineFactorCaption, factor_);
         grid->addWidget(factorGroup_, 3, 1);
 
         auto* misc = Group(msg::MiscCaption);
@@ -318,8 +309,7 @@ private:
         kinds->layout()->addWidget(kindTrueType_);
         grid->addWidget(kinds, 4, 1);
 
-        paintGroup_ = Group(msg::TrueTypePaintCaption);
-        paintGroup_->layout()->addWidget(paint_);
+        paintGroup_ = Group(msg::TrueTypePaintCaption, paint_);
         paintGroup_->layout()->addWidget(fillInLayer_);
         paintGroup_->layout()->addWidget(fillColour_);
         paintGroup_->layout()->addWidget(outlineInLayer_);
@@ -327,19 +317,19 @@ private:
         grid->addWidget(paintGroup_, 5, 0, 1, 2);
 
         auto* styles = Group(msg::TextStylesCaption);
+        styles_->setObjectName(Caption(msg::TextStylesCaption).text);
         auto* row = new QHBoxLayout;
         row->addWidget(styles_, 1);
-        add_ = StyleButton(row, "+", msg::AddTextStyleHint, [this] { AddStyle(); });
-        delete_ = StyleButton(row, "-", msg::DeleteTextStyleHint, [this] { DeleteStyle(); });
-        update_ = StyleButton(row, "\xE2\x86\xBB", msg::UpdateTextStyleHint, [this] { UpdateStyle(); });
-        StyleButton(row, "\xE2\x8E\x98", msg::CopyTextStyleHint, [this] { CopyStyle(); });
-        paste_ = StyleButton(row, "\xE2\x8E\x97", msg::PasteTextStyleHint, [this] { PasteStyle(); });
+        add_ = StyleButton(row, msg::AddTextStyleHint, [this] { AddStyle(); });
+        delete_ = StyleButton(row, msg::DeleteTextStyleHint, [this] { DeleteStyle(); });
+        update_ = StyleButton(row, msg::UpdateTextStyleHint, [this] { UpdateStyle(); });
+        StyleButton(row, msg::CopyTextStyleHint, [this] { CopyStyle(); });
+        paste_ = StyleButton(row, msg::PasteTextStyleHint, [this] { PasteStyle(); });
         static_cast<QVBoxLayout*>(styles->layout())->addLayout(row);
         grid->addWidget(styles, 6, 0, 1, 2);
 
-        auto* preview = Group(msg::PreviewCaption);
+        auto* preview = Group(msg::PreviewCaption, sample_);
         preview->layout()->addWidget(preview_);
-        preview->layout()->addWidget(sample_);
         sample_->setText(ToQString(DefaultSample));
         grid->addWidget(preview, 7, 0, 1, 2);
 
@@ -409,27 +399,30 @@ private:
             if (index > 0) LoadStyleFile(FromQString(styles_->itemText(index)));
             UpdateStyleButtons();
         });
-        QObject::connect(sample_, &QLineEdit::textChanged, [this] { UpdatePreview(); });
+        QObject::connect(sample_, &QLineEdit::textEdited, [this] { DrawPreview(); });
     }
 
-    QGroupBox* Group(Msg title) const {
+    // The first control of a group is known by the group's title.
+    QGroupBox* Group(Msg title, QWidget* control = nullptr) const {
         auto* group = new QGroupBox;
         SetCaption(*group, title);
         group->setLayout(new QVBoxLayout);
+        if (control) {
+            control->setObjectName(Caption(title).text.remove('&'));
+            group->layout()->addWidget(control);
+        }
         return group;
     }
 
     QLineEdit* Box(QGridLayout* grid, Msg title, int row, int column) const {
-        auto* group = Group(title);
         auto* box = new QLineEdit;
-        group->layout()->addWidget(box);
-        grid->addWidget(group, row, column);
+        grid->addWidget(Group(title, box), row, column);
         return box;
     }
 
-    QPushButton* StyleButton(QHBoxLayout* row, const char* glyph, Msg hint, std::function<void()> action) const {
-        auto* button = new QPushButton(QString::fromUtf8(glyph));
-        button->setToolTip(ToQString(GetMsg(hint)));
+    QPushButton* StyleButton(QHBoxLayout* row, Msg caption, std::function<void()> action) const {
+        auto* button = new QPushButton;
+        SetCaption(*button, caption);
         QObject::connect(button, &QPushButton::clicked, std::move(action));
         row->addWidget(button);
         return button;
@@ -467,6 +460,7 @@ private:
 
         kindShx_->setChecked(s.fontKind != FontKind::TrueType);
         kindTrueType_->setChecked(s.fontKind == FontKind::TrueType);
+        KindBoxClicked();
         fonts_->SetFont(blanks && !s.fontSet ? std::string() : s.fontName, s.fontKind);
         SetStyleCombo(s.weightSet || !blanks ? s.weight : -1, s.slantSet || !blanks ? s.slant : -1);
         PaintSelected();
@@ -526,8 +520,14 @@ private:
 
     void UpdatePreview() {
         if (sample_->text().isEmpty()) sample_->setText(ToQString(EmptySample));
+        DrawPreview();
+    }
+
+    // While the sample is being typed over, an empty one shows the letters and digits.
+    void DrawPreview() {
+        const std::string text = sample_->text().isEmpty() ? std::string(EmptySample) : FromQString(sample_->text());
         const auto letters = LetterStyle{letterStyle_->Value()};
-        preview_->Show({.text = FromQString(sample_->text()),
+        preview_->Show({.text = text,
                         .font = fonts_->FontName(),
                         .kind = fonts_->Kind(),
                         .trueType = trueType_,
@@ -571,7 +571,7 @@ private:
     }
 
     void ApplyFontName(const std::string& typed, bool styleFilesAllowed) {
-        const FontChoice choice = ParseFontName(typed);
+        const TypedFont choice = ParseFontName(typed);
         if (choice.styleFile && styleFilesAllowed) return LoadStyleFile(choice.name);
         if (choice.kind == FontKind::Shx && !IsInFontList(FontKind::Shx, choice.name)) kindShx_->setChecked(true);
         style_.fontSet = fonts_->SetFont(choice.name, choice.kind);
@@ -681,7 +681,10 @@ private:
 
     Dialog dialog_{"FontDialog", msg::FontDialogTitle};
     FontCombo* fonts_ = new FontCombo;
-    QLineEdit *height_ = nullptr, *aspect_ = nullptr, *slant_ = nullptr, *weight_ = nullptr, *factor_ = nullptr;
+    QLineEdit *height_ = nullptr, *aspect_ = nullptr;
+    QLineEdit* slant_ = new QLineEdit;
+    QLineEdit* weight_ = new QLineEdit;
+    QLineEdit* factor_ = new QLineEdit;
     QGroupBox *slantGroup_ = nullptr, *weightGroup_ = nullptr, *styleGroup_ = nullptr, *factorGroup_ = nullptr;
     QGroupBox* paintGroup_ = nullptr;
     ChoiceCombo* letterStyle_ = new ChoiceCombo;
@@ -715,10 +718,10 @@ namespace {
 constexpr int NamePreviewWidth = 300, NamePreviewHeight = 60;
 
 // A macro names a font with or without its extension, and perhaps with a folder.
-FontChoice FontOfTypedName(const std::string& typed) {
+TypedFont FontOfTypedName(const std::string& typed) {
     const FilePath path = WithSlashes(typed);
     const std::string extension = path.extension().string();
-    FontChoice choice{.name = path.stem().string()};
+    TypedFont choice{.name = path.stem().string()};
     if (extension == ".ttf") {
         choice.kind = FontKind::TrueType;
     } else if (extension != ".shx") {
@@ -733,7 +736,7 @@ FontChoice FontOfTypedName(const std::string& typed) {
 bool FontNameDialog(std::string& name, std::size_t longest, FontKind& kind) {
     const MacroComment comment;
     if (!comment.IsShown() && !KeyBufferAtEnd()) {
-        const FontChoice choice = FontOfTypedName(TakeTypedName());
+        const TypedFont choice = FontOfTypedName(TakeTypedName());
         name = choice.name.substr(0, longest);
         kind = choice.kind;
         return true;
@@ -763,7 +766,7 @@ bool FontNameDialog(std::string& name, std::size_t longest, FontKind& kind) {
         const auto picture = DrawFontPreview(
             NamePreviewWidth, NamePreviewHeight,
             {.text = "AaBbCc123", .font = font, .kind = chosen, .trueType = CurrentDrawing().Vars().text.trueType});
-        preview->setPixmap(QPixmap::fromImage(ViewAsQImage(picture->Picture())));
+        preview->setPixmap(QPixmap::fromImage(ViewAsQImage(picture->Picture()).copy()));
     };
     const auto kindClicked = [&] {
         if (guard) return;

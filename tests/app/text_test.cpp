@@ -1,0 +1,115 @@
+#include "driver/driver.h"
+#include "driver/matchers.h"
+#include "kernel/drawing.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+TextVars& Settings() { return CurrentDrawing().Vars().text; }
+
+std::vector<std::string> Strings(const Driver& app) {
+    std::vector<std::string> strings;
+    for (const TEntityRec& ent : app.Entities()) strings.emplace_back(ent.text.content.string);
+    return strings;
+}
+
+TEST(TextCommand, ChoosesTheLetteringInTheFontDialogAndWritesWithIt) {
+    Driver app;
+    app.Press("Text");
+    app.InDialog([](OpenDialog& dialog) {
+        EXPECT_EQ(dialog.Text("Height"), "0.6");
+        EXPECT_FALSE(dialog.IsEnabled("Style"));  // a vector font takes its slant and weight from their boxes
+        dialog.Set("Font", "RomanC").Set("Height", "0.9").Set("Line Weight", "2").Set("Preview", "Kitchen");
+        dialog.Shot("/tmp/font_dialog.png");
+    });
+    app.Press("Font");
+    EXPECT_EQ(Settings().font, "RomanC");
+    EXPECT_EQ(Settings().size, 288);
+    EXPECT_EQ(Settings().weight, 2);
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("RomanC.shx"));
+
+    app.Pick({2, 2}).Type("Kitchen").Key("Shift+F10");
+    const auto texts = app.Entities();
+    ASSERT_THAT(texts, SizeIs(1));
+    EXPECT_EQ(std::string(texts[0].text.fontName), "RomanC");
+    EXPECT_EQ(texts[0].text.size, 288);
+    EXPECT_EQ(texts[0].weight, 2);
+}
+
+TEST(TextCommand, KeepsTheDialogOpenUntilItsEntriesAreValid) {
+    Driver app;
+    app.Press("Text");
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Set("Height", "0").Key("Enter");
+        EXPECT_TRUE(dialog.IsOpen());
+        dialog.Cancel();
+    });
+    app.Press("Font");
+    EXPECT_THAT(app.TakeBoxes(), ElementsAre(HasSubstr("Height")));
+    EXPECT_EQ(Settings().size, 192);
+}
+
+TEST(TextCommand, ShowsTrueTypeLettersByTheirStyle) {
+    Driver app;
+    app.Press("Text");
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Click("All").Set("Font", "Liberation Serif");
+        EXPECT_TRUE(dialog.IsEnabled("Style"));
+        EXPECT_FALSE(dialog.IsEnabled("Slant"));
+        dialog.Set("Style", "Bold Italic").Set("TrueType Letters", "Outlined");
+        dialog.Shot("/tmp/font_dialog_ttf.png");
+    });
+    app.Press("Font");
+    EXPECT_EQ(Settings().fontKind, FontKind::TrueType);
+    EXPECT_EQ(Settings().weight, 3);
+    EXPECT_TRUE(Settings().trueType.outline);
+    EXPECT_FALSE(Settings().trueType.filled);
+}
+
+TEST(TextCommand, KeepsLetteringAsANamedTextStyle) {
+    Driver app;
+    app.Press("Text");
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Set("Font", "RomanD").Set("Height", "1.0").Set("Width Factor", "0.8");
+        dialog.Click("Add");
+        EXPECT_EQ(dialog.Text("Text Styles"), "Titles");
+        dialog.Cancel();
+    });
+    app.InDialog([](OpenDialog& names) { names.Set("Name of the new text style", "Titles"); });
+    app.Press("Font");
+    EXPECT_EQ(Settings().size, 192);  // cancelled
+
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Set("Text Styles", "Titles");
+        EXPECT_EQ(dialog.Text("Font"), "RomanD");
+        EXPECT_EQ(dialog.Text("Height"), "1.0");
+        EXPECT_EQ(dialog.Text("Width Factor"), "0.8");
+    });
+    app.Press("Font");
+    EXPECT_EQ(Settings().font, "RomanD");
+    EXPECT_EQ(Settings().size, 384);
+
+    app.Answer(Button::Yes);
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Set("Text Styles", "Titles").Click("Delete");
+        EXPECT_EQ(dialog.Text("Text Styles"), "(none)");
+        EXPECT_FALSE(dialog.IsEnabled("Delete"));
+    });
+    app.Press("Font");
+    EXPECT_THAT(app.TakeBoxes(), ElementsAre(AllOf(HasSubstr("Titles.zts"), EndsWith("?"))));
+}
+
+TEST(TextCommand, TypesInTheInputLineWhenNotTypingInTheDrawing) {
+    Driver app;
+    app.Press("Text").Press("Type in Drawing");
+    EXPECT_FALSE(Settings().dynamicEntry);
+    app.Pick({2, 2}).Type("First floor").Type("Second floor").Press("Exit");
+    EXPECT_THAT(Strings(app), ElementsAre("First floor", "Second floor"));
+    EXPECT_EQ(app.MenuTitle(), "Text");
+}
+
+}  // namespace
+}  // namespace zk::test

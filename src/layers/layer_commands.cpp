@@ -1,4 +1,5 @@
 #include "layers/layer_commands.h"
+#include "text/messages.h"
 
 #include "base/text/lines.h"
 #include "base/text/messages.h"

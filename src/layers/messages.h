@@ -35,8 +35,6 @@ inline constexpr Msg LayerCountIs{1294, " Layers in the drawing: "};
 inline constexpr Msg AtMost{4310, "A drawing can have at most "};
 inline constexpr Msg LayersAtMost{4311, " layers. No more were added."};
 
-inline constexpr Msg ChooseLayerColour{617, "Choose the colour of layer "};
-
 inline constexpr Msg OldLayerName{304, "Its name so far: "};
 inline constexpr Msg EnterLayerName{305, "Enter the new name of the layer: "};
 inline constexpr Msg LayerNameTaken{1178, "Another layer has that name."};

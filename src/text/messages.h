@@ -85,6 +85,57 @@ inline constexpr Msg WithFont{1691, "   Font: "};
 inline constexpr Msg PaperSizeIs{3951, "Text size on paper: "};
 inline constexpr Msg AtDrawingScale{3952, "   Drawing scale: "};
 
+// Line types and line styles
+inline constexpr Msg ChooseLayerColour{617, "Choose the colour of layer "};
+inline constexpr Msg Overshoot{962, "How far lines run past their ends:"};
+inline constexpr Msg LineTypeIs{139, "Line type: "};
+inline constexpr Msg SpacingIs{902, "Spacing: "};
+inline constexpr Msg PenStyleIs{3428, "Pen line type: "};
+inline constexpr Msg PenSpacingIs{3429, "Pen spacing: "};
+inline constexpr Msg EnterSpacing{227, "Enter the length over which the line type repeats: "};
+inline constexpr Msg WeightTooSmall{1850, "A line weight is a whole number of at least 1. Enter another."};
+inline constexpr Msg ChooseOvershootRule{4452, "Choose how far lines run past their ends."};
+inline constexpr Msg OvershootOn{5042, "Lines run past their ends."};
+inline constexpr Msg OvershootOff{5043, "Lines stop at their ends."};
+inline constexpr Msg HatchesOvershootOn{4586, "Hatch lines run past the boundary like other lines."};
+inline constexpr Msg HatchesOvershootOff{4587, "Hatch lines stop at the boundary."};
+inline constexpr Msg ChoosePenStyle{4720, "Choose the pen line type of new entities."};
+inline constexpr Msg EnterPenSpacing{4721, "Enter the length over which the pen line type repeats: "};
+
+// The line-type manager
+inline constexpr Msg LineTypeManagerTitle{4390, "Line Types"};
+inline constexpr Msg DrawingLineTypes{4387, "In This Drawing|The line types that the drawing holds"};
+inline constexpr Msg LibraryLineTypes{4388, "In the Library|The line-type files that can be loaded"};
+inline constexpr Msg ReloadLineType{4384, "Reload|Read the chosen line type again from its file"};
+inline constexpr Msg LoadLineTypes{4389, "Load|Load the chosen files into the drawing"};
+inline constexpr Msg EndCorrectionCaption{4461,
+                                          "End Correction|Stretch the pattern so that it ends where the line ends"};
+inline constexpr Msg EndCorrectionOnItem{4574, "On"};
+inline constexpr Msg EndCorrectionOffItem{4575, "Off"};
+inline constexpr Msg LineTypeFactorCaption{4462, "Spacing:|The length over which the pattern repeats"};
+inline constexpr Msg FileEndCorrectionCaption{4552, "End correction:"};
+inline constexpr Msg EndCorrectionOnText{4550, "on"};
+inline constexpr Msg EndCorrectionOffText{4551, "off"};
+inline constexpr Msg ConvertOldLineTypes{4517,
+                                         "Convert...|Make a library file of each line type of an old line-type file"};
+inline constexpr Msg LineTypesOk{4386, "OK|Apply the changes and close"};
+inline constexpr Msg LineTypesApply{4541, "Apply|Apply the changes to the drawing"};
+inline constexpr Msg LineTypesCancel{4542, "Cancel|Close without applying the changes"};
+inline constexpr Msg SaveLineType{4543, "Save|Write the chosen line type to the library"};
+inline constexpr Msg SaveLineTypeAs{4544, "Save As...|Write the chosen line type to a file of your choice"};
+inline constexpr Msg PurgeLineTypes{5214, "Purge|Remove the line types that nothing in the drawing uses"};
+inline constexpr Msg TheLineType{4561, "The drawing holds the line type "};
+inline constexpr Msg LoadReplaces{4562, " already. Loading replaces it."};
+inline constexpr Msg LineTypeFileMissing{4535, " has no file in the library, so it cannot be reloaded."};
+inline constexpr Msg SaveLineTypeTitle{4547, "Save Line Type As"};
+inline constexpr Msg LineTypeFileExt{4548, "zlt", Msg::Data};
+inline constexpr Msg LineTypeFilter{4549, "Line types (*.zlt)"};
+inline constexpr Msg ReallyPurgeLineTypes{5212, "Remove every line type that no entity, layer or style uses?"};
+inline constexpr Msg PurgeCannotBeUndone{5205, "This cannot be undone."};
+inline constexpr Msg OldLineTypeTitle{4510, "Convert an Old Line-Type File"};
+inline constexpr Msg OldLineTypeExt{1847, ".lin", Msg::Data};
+inline constexpr Msg OldLineTypeFilter{4511, "Old line-type files (*.lin)"};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {
@@ -122,5 +173,17 @@ inline constexpr Label UpsideDown{1193, "UpsDown", "Upside Down", "Write the tex
 inline constexpr Label SettingsSlant{283, "Slant", "Slant", "Set the slant of the letters"};
 inline constexpr Label SettingsAspect{284, "Width", "Width Factor", "Set how wide the letters are"};
 inline constexpr Label SettingsLineFactor{576, "LineSpc", "Line Spacing", "Set the spacing of text lines"};
+
+inline constexpr Label ShowOvershoot{410, "OverSht", "Show Overshoot", "Let lines overshoot their ends"};
+inline constexpr Label PenStyle{1349, "PenType", "Pen Line Type", "Choose the line type that the pen draws"};
+inline constexpr Label LineWeight{96, "Weight", "Line Weight", "Set the weight of new lines"};
+inline constexpr Label LineSpacing{98, "Spacing", "Spacing", "Set the length over which the line type repeats"};
+inline constexpr Label LineTypeManager{1209, "Manager", "Line Types...", "Load, save and purge line types"};
+inline constexpr Label PenSpacing{1351, "Spacing", "Pen Spacing", "Set the length over which the pen type repeats"};
+inline constexpr Label OwnOvershoot{1216, "Own", "Each Its Own", "Every entity overshoots as its style says"};
+inline constexpr Label UniformOvershoot{1217, "Uniform", "Uniform", "Every entity overshoots by the same length"};
+inline constexpr Label Overshooting{1405, "OverShot", "Overshoot", "Let lines run past their ends"};
+inline constexpr Label OvershootLength{1218, "Length", "Length", "Set how far lines run past their ends"};
+inline constexpr Label HatchesOvershoot{1229, "Hatches", "Hatches Too", "Let hatch lines overshoot as well"};
 
 }  // namespace zk::lbl

@@ -4,6 +4,7 @@
 #include "kernel/objects/class_registry.h"
 #include "kernel/objects/messages.h"
 #include "text/command/states.h"
+#include "text/linetypes/line_styles.h"
 #include "text/objects/text_object.h"
 
 namespace zk {
@@ -14,6 +15,7 @@ void RegisterText() {
     RegisterTextCommand();
     RegisterTextSettings();
     RegisterFontName();
+    RegisterLineStyles();
 }
 
 }  // namespace zk

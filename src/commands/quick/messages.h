@@ -26,7 +26,6 @@ inline constexpr Msg JoinOff{944, "New walls are not joined to others."};
 inline constexpr Msg CapOn{951, "The ends of new walls are closed."};
 inline constexpr Msg CapOff{950, "The ends of new walls are left open."};
 
-inline constexpr Msg Overshoot{962, "How far lines run past their ends:"};
 inline constexpr Msg LineSpacing{147, "Length of one repetition of the line type:"};
 inline constexpr Msg WeightIs{910, "The line weight is "};
 inline constexpr Msg SymbolHeight{867, "Elevation at which symbols are placed:"};

@@ -7,6 +7,7 @@
 #include "engine/prompts/ask_point.h"
 #include "fileio/saving.h"
 #include "kernel/vars/drawing_vars.h"
+#include "text/messages.h"
 #include "view3d/navigation/pan_zoom.h"
 
 namespace zk {

@@ -11,6 +11,7 @@
 #include "engine/status/input_style.h"
 #include "engine/status/status_line.h"
 #include "kernel/vars/drawing_vars.h"
+#include "text/linetypes/line_styles.h"
 
 namespace zk {
 namespace {
@@ -132,6 +133,8 @@ CodeTable::Rows SwitchCodes() {
         // Lines
         {CodeOf(Key::ToggleOvershoot),
          [] { ToggleWithMsg(Vars().display.overshoot, msg::OvershootShown, msg::OvershootHidden); }},
+        {526, [] { StepLineType(true); }},
+        {527, [] { StepLineType(false); }},
         {539, [] { StepLineWeight(+1); }},
         {540, [] { StepLineWeight(-1); }},
 
@@ -157,7 +160,6 @@ CodeTable::Rows SwitchCodes() {
 
         {204, 205, Unavailable<int>("This setting")},
         {233, 234, Unavailable<int>("This setting")},
-        {526, 527, Unavailable<int>("This setting")},
     };
 }
 

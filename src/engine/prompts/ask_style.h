@@ -3,6 +3,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/command.h"
 #include "engine/prompts/prompt_text.h"
@@ -16,6 +18,9 @@ struct LineTypeNameArgs {
     int slot = 1;                 // offered, and then the answer
     int firstPageCount = 15;      // the keys beyond these keep the caller's labels
     std::optional<Key> key = {};  // what ended the question, unless a line type did
+    // The caller's, on the first page beside the line types; pressing one ends the question. Exit always does.
+    std::vector<std::pair<Key, Label>> ownKeys = {};
+    int page = 0;  // of the list, kept for the next question
 };
 
 // The record of StateId::FontName.

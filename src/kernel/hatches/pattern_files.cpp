@@ -105,6 +105,14 @@ bool LoadHatchPattern(Drawing& drawing, std::string_view name, const HatchPatter
     return SetHatchPatternLines(*pattern, lines);
 }
 
+std::optional<HatchPatternFile> ReadHatchPatternFile(const FilePath& file) {
+    const auto ini = TZKIniFile::Load(file);
+    if (!ini) return std::nullopt;
+    HatchPatternFile pattern{ReadLines(*ini), ReadDefaults(*ini)};
+    if (pattern.lines.empty()) return std::nullopt;
+    return pattern;
+}
+
 Result<> SavePatternFile(const THatchHeader& pattern, const FilePath& file) {
     const std::vector<THatchLineRec> lines = HatchPatternLines(pattern);
     TZKIniFile ini;

@@ -25,6 +25,13 @@ struct HatchPatternLoad {
 
 // True when the drawing holds the whole pattern afterwards. A file that is missing or has no line changes nothing.
 [[nodiscard]] bool LoadHatchPattern(Drawing& drawing, std::string_view name, const HatchPatternLoad& options = {});
+// What a pattern file holds. Nothing when it is missing, or has no line that can be read.
+struct HatchPatternFile {
+    std::vector<THatchLineRec> lines;
+    HatchDefaults defaults;
+};
+std::optional<HatchPatternFile> ReadHatchPatternFile(const FilePath& file);
+
 Result<> SavePatternFile(const THatchHeader& pattern, const FilePath& file);
 
 std::vector<std::string> ListHatchPatterns(Drawing& drawing, NameListOptions options = {});

@@ -137,7 +137,7 @@ void ImportUsedLineTypes(Drawing& drawing, const LineTypeLoad& options) {
         for (const TEntityRec& ent : EntityChain(drawing, options.entityChain)) mark(ent);
         ForEveryEntity(drawing, mark);
     });
-    const Result<> imported = ImportOldLineTypeFile({.drawing = &drawing, .slots = used});
+    const Result<> imported = ImportOldLineTypeFile({.drawing = &drawing, .wanted = used});
     if (!imported) wrterr(imported.error().text);
 }
 

@@ -105,7 +105,7 @@ Result<> ImportOldLineTypeFile(const OldLineTypeImport& request) {
     Result<> outcome;
     ReplaceQuestion question(convertedBefore);
     for (const line_desc& desc : ParseOldLineTypes(*text)) {
-        if (request.slots && !request.slots->Test(desc.slot)) continue;
+        if (request.wanted && !request.wanted->Test(desc.slot)) continue;
         if (request.convert && outcome) {
             const FilePath file = LineTypeLibrary().FileOf(desc.name);
             if (question.Allows(file)) outcome = WriteLineTypeFile(file, desc);

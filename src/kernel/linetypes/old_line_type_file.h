@@ -24,10 +24,10 @@ FilePath DefaultOldLineTypeFile();
 std::vector<line_desc> ParseOldLineTypes(std::string_view text);
 
 struct OldLineTypeImport {
-    FilePath file;                // empty for the default one, which is converted only once
-    bool convert = false;         // writes each definition to the library
-    Drawing* drawing = nullptr;   // gets those whose slots it has free
-    std::optional<Set256> slots;  // the wanted ones, if not all
+    FilePath file;                 // empty for the default one, which is converted only once
+    bool convert = false;          // writes each definition to the library
+    Drawing* drawing = nullptr;    // gets those whose slots it has free
+    std::optional<Set256> wanted;  // the slots wanted, if not all
 };
 
 // After the first conversion, the user is asked before a library file is replaced.

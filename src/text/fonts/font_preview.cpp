@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "display/dispatch/draw_ent.h"
-#include "display/output/canvas_output.h"
 #include "display/output/picture_sink.h"
 #include "display/screen.h"
 #include "kernel/fonts/font_table.h"
 #include "kernel/storage/new_entity.h"
 #include "kernel/texts/text_box.h"
-#include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
+#include "text/previews/preview_pipe.h"
 
 namespace zk {
 namespace {
@@ -46,14 +45,9 @@ std::unique_ptr<ImageCanvas> DrawFontPreview(int width, int height, const FontSa
     const double pixels = std::min(width * UsedWidth / textWidth, height * UsedWidth / 1.0);
     const Point origin{-LeftMargin / pixels, -height * BaseFromFoot / pixels};
     const Box window{origin, origin + Point{width / pixels, height / pixels}};
-    CanvasOutput output(*canvas, DeviceMapping::Between(window, canvas->Bounds()), {.background = ScreenBackground()});
-    {
-        const Unrecorded pause(drawing);
-        const Redirection redirection(drawing, output);
-        DrawPipe pipe = pipe_drawnotrack(drawing);
-        pipe.view.pixelSize = 1 / pixels;
+    PaintPreview(*canvas, window, [&](DrawPipe& pipe) {
         draw_ent({pipe, DrawMode::Draw, Matrix{}, UnstyledSink()}, ent);
-    }
+    });
     return canvas;
 }
 

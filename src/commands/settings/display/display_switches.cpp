@@ -1,4 +1,5 @@
 #include "commands/settings/display/display_switches.h"
+#include "text/messages.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -57,7 +57,6 @@ inline constexpr Label ShowDimensions{441, "ShowDims", "Show Dimensions", "Show 
 inline constexpr Label ShowHatches{577, "ShowHtch", "Show Hatching", "Show or hide all hatching"};
 inline constexpr Label ShowWeights{280, "ShowWgt", "Show Weights", "Show lines with their weights"};
 inline constexpr Label ShowLineTypes{81, "LineType", "Show Line Types", "Show lines with their line types"};
-inline constexpr Label ShowOvershoot{410, "OverSht", "Show Overshoot", "Let lines overshoot their ends"};
 inline constexpr Label ShowInsertionPoints{564, "ShowIns", "Insertion Points", "Mark the insertion points of symbols"};
 inline constexpr Label ShowAttributes{640, "ShowAttr", "Show Attributes", "Show or hide the visible attributes"};
 inline constexpr Label ShowCentreMarks{512, "Centres", "Centre Marks",

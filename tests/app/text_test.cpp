@@ -1,7 +1,9 @@
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "kernel/drawing.h"
+#include "kernel/linetypes/line_types.h"
 #include "kernel/vars/drawing_vars.h"
+#include "text/messages.h"
 
 namespace zk::test {
 namespace {
@@ -109,6 +111,36 @@ TEST(TextCommand, TypesInTheInputLineWhenNotTypingInTheDrawing) {
     app.Pick({2, 2}).Type("First floor").Type("Second floor").Press("Exit");
     EXPECT_THAT(Strings(app), ElementsAre("First floor", "Second floor"));
     EXPECT_EQ(app.MenuTitle(), "Text");
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST(LineTypeManager, LoadsEditsAndPurgesLineTypes) {
+    Driver app;
+    app.Press("Line Type");
+    EXPECT_EQ(app.Caption(13), "Line Types...");
+    app.InDialog([](OpenDialog& dialog) {
+        EXPECT_FALSE(dialog.IsEnabled("Load"));
+        dialog.Set("In the Library", "Fence").Click("Load");
+        EXPECT_FALSE(dialog.IsEnabled("Save"));  // not before it is in the drawing
+        dialog.Set("Spacing", "2").Click("Apply");
+        EXPECT_TRUE(dialog.IsEnabled("Save"));
+        dialog.Shot("/tmp/line_type_manager.png");
+    });
+    app.Press("Line Types...");
+    const auto fence = FindLineTypeByName(CurrentDrawing(), "Fence");
+    ASSERT_TRUE(fence);
+    EXPECT_EQ(LineTypeOfDrawing(CurrentDrawing(), *fence).factor, 768);
+
+    app.Answer(Button::Yes);
+    app.InDialog([](OpenDialog& dialog) { dialog.Click("Purge"); });
+    app.Press("Line Types...");
+    EXPECT_FALSE(FindLineTypeByName(CurrentDrawing(), "Fence"));
+    EXPECT_THAT(app.TakeBoxes(), Contains(HasSubstr(GetMsg(msg::ReallyPurgeLineTypes))));
 }
 
 }  // namespace

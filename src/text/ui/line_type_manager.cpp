@@ -80,6 +80,7 @@ private:
 
         auto* internal = new QGroupBox;
         SetCaption(*internal, msg::DrawingLineTypes);
+        internal_->setObjectName(internal->title());
         auto* left = new QGridLayout(internal);
         left->addWidget(internal_, 0, 0, 1, 2);
         left->addWidget(internalSample_, 1, 0, 1, 2);
@@ -108,6 +109,7 @@ private:
 
         auto* external = new QGroupBox;
         SetCaption(*external, msg::LibraryLineTypes);
+        external_->setObjectName(external->title());
         auto* right = new QGridLayout(external);
         external_->setSelectionMode(QAbstractItemView::ExtendedSelection);
         right->addWidget(external_, 0, 0, 1, 2);
@@ -131,6 +133,7 @@ private:
         SetCaption(dialog_.CancelButton(), msg::LineTypesCancel);
         dialog_.AddButton(msg::LineTypesApply, [this] { Apply(); });
 
+        factor_->setObjectName(factorLabel_->text().remove(':'));
         factor_->setValidator(new QRegularExpressionValidator(QRegularExpression("[,./0-9]*"), factor_));
         QObject::connect(factor_, &QLineEdit::editingFinished, [this] { FactorLeft(); });
         QObject::connect(correctionButtons_, &QButtonGroup::idClicked, [this](int item) {
@@ -189,7 +192,7 @@ private:
         if (settings && entry) {
             const QSignalBlocker quiet(correctionButtons_);
             (entry->endCorrection ? correctionOn_ : correctionOff_)->setChecked(true);
-            factor_->setText(ToQString(cvrllst(entry->factor)));
+            factor_->setText(ToQString(tostr(entry->factor, drawing_.Vars().units.distance)));
         }
         for (QWidget* control : std::initializer_list<QWidget*>{reload_, factor_, correctionOn_, correctionOff_}) {
             control->setEnabled(entry != nullptr);
@@ -205,8 +208,9 @@ private:
         TLinePatternData* entry = Selected();
         if (!entry) return;
         const std::string typed(Trim(FromQString(factor_->text())));
-        const double factor = todis(typed, drawing_.Vars().units.distance.unitSystem).value_or(1);
-        factor_->setText(ToQString(cvrllst(factor)));
+        const double factor = todis(typed.empty() ? "1" : typed, drawing_.Vars().units.distance.unitSystem)
+                                  .value_or(*todis("1", drawing_.Vars().units.distance.unitSystem));
+        factor_->setText(ToQString(tostr(factor, drawing_.Vars().units.distance)));
         if (factor == entry->factor) return;
         entry->factor = factor;
         entry->modified = true;

@@ -66,7 +66,6 @@ inline constexpr Msg PrinterRefusedEnd{4078, " See that it is switched on, and c
 // The plotter menu
 inline constexpr Msg PreparingPlot{5500, "Preparing to plot..."};
 inline constexpr Msg PlotterPrompt{169, "Press Plot, or change the settings first."};
-inline constexpr Msg PlotScaleIs{171, "Plot scale: "};
 inline constexpr Msg EnterPenWidth{174, "Enter the extra width of plotted lines, in dots (1 is none):"};
 inline constexpr Msg SelectToPlot{164, "plot"};
 inline constexpr Msg PlotRotationOn{1253, "The plot is turned."};

@@ -75,7 +75,6 @@ inline constexpr Msg AllCapsOn{3148, "New text is written in capitals."};
 inline constexpr Msg AllCapsOff{3149, "New text is written as it is typed."};
 inline constexpr Msg AttributesOn{4322, "New texts are attribute definitions of a symbol."};
 inline constexpr Msg AttributesOff{4323, "New texts are plain texts."};
-inline constexpr Msg DrawingScaleIs{171, "The drawing scale is now "};
 inline constexpr Msg TextSizeIs{219, "Text size: "};
 inline constexpr Msg WithAngle{846, "   Angle: "};
 inline constexpr Msg WithWeight{220, "   Weight: "};

@@ -28,6 +28,7 @@ inline constexpr Msg FirstAnswerKey{1776, "5", Msg::Data};
 inline constexpr Msg SecondAnswerKey{1777, "6", Msg::Data};
 
 inline constexpr Msg ChooseScale{295, "Choose a scale."};
+inline constexpr Msg PlotScaleIs{171, "Plot scale: "};
 
 }  // namespace zk::msg
 

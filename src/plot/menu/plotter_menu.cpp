@@ -17,6 +17,7 @@
 #include "engine/prompts/ask_value.h"
 #include "engine/selection/ask_selection.h"
 #include "engine/status/status_line.h"
+#include "engine/values/messages.h"
 #include "kernel/drawing.h"
 #include "kernel/events.h"
 #include "kernel/hooks.h"

@@ -194,7 +194,7 @@ private:
         step_ = Step::Main;
         const int index = Vars().plot.scaleIndex;
         if (index >= 1 && index <= MaxListEntries)
-            wrterr(GetMsg(msg::DrawingScaleIs) + Vars().lists.scales.entries[index - 1].name);
+            wrterr(GetMsg(msg::PlotScaleIs) + Vars().lists.scales.entries[index - 1].name);
     }
 
     template <class T>

@@ -1,0 +1,19 @@
+// What the DXF reader says about a file that it cannot read.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+inline constexpr Msg DxfDamagedAtLine{9770, "The DXF file cannot be read: at line "};
+inline constexpr Msg DxfDamagedAtByte{9771, "The DXF file cannot be read: at byte "};
+inline constexpr Msg DxfCodeNotNumber{9772, "a group code is no number."};
+inline constexpr Msg DxfValueNotNumber{9773, "a value is no number."};
+inline constexpr Msg DxfEndsEarly{9774, "the file ends in the middle of a section."};
+inline constexpr Msg DxfValueMissing{9775, "a group code has no value."};
+inline constexpr Msg DxfNotDxf{9776, "This is no DXF file: it starts neither with a section nor with a comment."};
+inline constexpr Msg DxfTooDeep{9777, "blocks or entities are nested too deeply."};
+inline constexpr Msg DxfTooLarge{9778,
+                                 "The DXF file is larger than 2 GB, which no drawing can hold. Nothing was read."};
+
+}  // namespace zk::msg

@@ -1,0 +1,472 @@
+#include "fileio/dxf/read_entities.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace zk {
+namespace {
+
+constexpr double Degrees = std::numbers::pi / 180;
+
+// Walks the groups of an entity in order, for entities whose codes repeat.
+class Cursor {
+public:
+    explicit Cursor(DxfGroups groups) : groups_(groups) {}
+
+    bool AtEnd() const { return at_ >= groups_.size(); }
+    const DxfGroup& Peek() const { return groups_[at_]; }
+    const DxfGroup& Take() { return groups_[at_++]; }
+    // The next group if it has this code.
+    const DxfGroup* TakeIf(int code) { return !AtEnd() && Peek().code == code ? &Take() : nullptr; }
+    double RealIf(int code, double fallback) {
+        const DxfGroup* group = TakeIf(code);
+        return group ? group->real : fallback;
+    }
+    std::int64_t IntegerIf(int code, std::int64_t fallback) {
+        const DxfGroup* group = TakeIf(code);
+        return group ? group->integer : fallback;
+    }
+    // x, y and, if given, z of a point whose x has this code.
+    std::optional<Point> PointIf(int code) {
+        if (AtEnd() || Peek().code != code) return std::nullopt;
+        Point p{Take().real, 0, 0};
+        p.y = RealIf(code + 10, 0);
+        p.z = RealIf(code + 20, 0);
+        return p;
+    }
+    // Skips to the next group with one of these codes; false at the end.
+    bool SkipTo(std::initializer_list<int> codes) {
+        for (; !AtEnd(); ++at_)
+            for (const int code : codes)
+                if (Peek().code == code) return true;
+        return false;
+    }
+
+private:
+    DxfGroups groups_;
+    std::size_t at_ = 0;
+};
+
+// Takes each group to the field it fills; the first of a code that repeats wins, where that matters.
+const DxfGroup* Find(DxfGroups groups, int code) {
+    for (const DxfGroup& group : groups)
+        if (group.code == code) return &group;
+    return nullptr;
+}
+
+double Real(DxfGroups groups, int code, double fallback = 0) {
+    const DxfGroup* group = Find(groups, code);
+    return group ? group->real : fallback;
+}
+
+int Integer(DxfGroups groups, int code, int fallback = 0) {
+    const DxfGroup* group = Find(groups, code);
+    return group ? static_cast<int>(std::clamp<std::int64_t>(group->integer, INT32_MIN, INT32_MAX)) : fallback;
+}
+
+std::string Text(DxfGroups groups, int code, const DxfTextDecoder& decoder, std::string fallback = "") {
+    const DxfGroup* group = Find(groups, code);
+    return group ? decoder.Decode(group->text) : fallback;
+}
+
+Point PointOf(DxfGroups groups, int code, Point fallback = {}) {
+    const DxfGroup* x = Find(groups, code);
+    if (!x) return fallback;
+    return {x->real, Real(groups, code + 10), Real(groups, code + 20)};
+}
+
+std::optional<Point> OptionalPoint(DxfGroups groups, int code) {
+    if (!Find(groups, code)) return std::nullopt;
+    return PointOf(groups, code);
+}
+
+// The groups up to the first of an embedded object, which repeats codes with other meanings.
+DxfGroups OwnPart(DxfGroups groups) {
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        if (groups[i].code == 101) return groups.first(i);
+    return groups;
+}
+
+DxfText ReadText(DxfGroups groups, const DxfTextDecoder& decoder, int verticalCode) {
+    DxfText text;
+    text.text = Text(groups, 1, decoder);
+    text.style = Text(groups, 7, decoder, "STANDARD");
+    text.insertion = PointOf(groups, 10);
+    text.alignment = OptionalPoint(groups, 11);
+    text.height = Real(groups, 40, 1);
+    text.rotation = Real(groups, 50) * Degrees;
+    text.oblique = Real(groups, 51) * Degrees;
+    text.widthFactor = Real(groups, 41, 1);
+    text.generation = Integer(groups, 71);
+    text.horizontal = static_cast<DxfHorizontal>(std::clamp(Integer(groups, 72), 0, 5));
+    text.vertical = static_cast<DxfVertical>(std::clamp(Integer(groups, verticalCode), 0, 3));
+    return text;
+}
+
+DxfShape ReadMText(DxfGroups groups, const DxfTextDecoder& decoder) {
+    DxfMText text;
+    std::string content;
+    for (const DxfGroup& group : groups)
+        if (group.code == 3) content += group.text;
+    if (const DxfGroup* last = Find(groups, 1)) content += last->text;
+    text.text = decoder.Decode(content);
+    text.style = Text(groups, 7, decoder, "STANDARD");
+    text.insertion = PointOf(groups, 10);
+    text.xDirection = OptionalPoint(groups, 11);
+    text.rotation = Real(groups, 50) * Degrees;
+    text.height = Real(groups, 40, 1);
+    text.width = Real(groups, 41);
+    text.attachment = std::clamp(Integer(groups, 71, 1), 1, 9);
+    text.direction = Integer(groups, 72, 1);
+    text.lineSpacing = Real(groups, 44, 1);
+    text.lineSpacingStyle = Integer(groups, 73, 1);
+    return text;
+}
+
+DxfShape ReadInsert(DxfGroups groups, const DxfTextDecoder& decoder) {
+    DxfInsert insert;
+    insert.block = Text(groups, 2, decoder);
+    insert.insertion = PointOf(groups, 10);
+    insert.scale = {Real(groups, 41, 1), Real(groups, 42, 1), Real(groups, 43, 1)};
+    insert.rotation = Real(groups, 50) * Degrees;
+    insert.columns = std::max(1, Integer(groups, 70, 1));
+    insert.rows = std::max(1, Integer(groups, 71, 1));
+    insert.columnSpacing = Real(groups, 44);
+    insert.rowSpacing = Real(groups, 45);
+    return insert;
+}
+
+DxfShape ReadPolyline(DxfGroups groups) {
+    DxfPolyline polyline;
+    polyline.flags = Integer(groups, 70);
+    polyline.meshM = Integer(groups, 71);
+    polyline.meshN = Integer(groups, 72);
+    polyline.elevation = PointOf(groups, 10).z;
+    polyline.startWidth = Real(groups, 40);
+    polyline.endWidth = Real(groups, 41);
+    return polyline;
+}
+
+DxfLwVertex& NewVertex(std::vector<DxfLwVertex>& vertices, double x) {
+    vertices.push_back({x, 0, 0, 0, 0});
+    return vertices.back();
+}
+
+DxfShape ReadLwPolyline(DxfGroups groups) {
+    DxfLwPolyline polyline;
+    polyline.closed = (Integer(groups, 70) & 1) != 0;
+    polyline.hasConstantWidth = Find(groups, 43) != nullptr;
+    polyline.constantWidth = Real(groups, 43);
+    polyline.elevation = Real(groups, 38);
+    for (const DxfGroup& group : groups) {
+        if (group.code == 10) NewVertex(polyline.vertices, group.real);
+        if (polyline.vertices.empty()) continue;
+        DxfLwVertex& last = polyline.vertices.back();
+        switch (group.code) {
+        case 20: last.y = group.real; break;
+        case 40: last.startWidth = group.real; break;
+        case 41: last.endWidth = group.real; break;
+        case 42: last.bulge = group.real; break;
+        default: break;
+        }
+    }
+    return polyline;
+}
+
+// Points whose x, y and z codes repeat, one after another.
+void AddCoordinate(std::vector<Point>& points, const DxfGroup& group, int xCode) {
+    if (group.code == xCode) points.push_back({group.real, 0, 0});
+    if (points.empty()) return;
+    if (group.code == xCode + 10) points.back().y = group.real;
+    if (group.code == xCode + 20) points.back().z = group.real;
+}
+
+DxfShape ReadSpline(DxfGroups groups) {
+    DxfSpline spline;
+    spline.flags = Integer(groups, 70);
+    spline.degree = std::clamp(Integer(groups, 71, 3), 1, 15);
+    spline.knotTolerance = Real(groups, 42, 1e-10);
+    spline.controlTolerance = Real(groups, 43, 1e-10);
+    spline.fitTolerance = Real(groups, 44, 1e-10);
+    spline.startTangent = OptionalPoint(groups, 12);
+    spline.endTangent = OptionalPoint(groups, 13);
+    spline.normal = PointOf(groups, 210, DxfUnitZ);
+    for (const DxfGroup& group : groups) {
+        if (group.code == 40) spline.knots.push_back(group.real);
+        if (group.code == 41) spline.weights.push_back(group.real);
+        AddCoordinate(spline.controlPoints, group, 10);
+        AddCoordinate(spline.fitPoints, group, 11);
+    }
+    return spline;
+}
+
+DxfShape ReadLeader(DxfGroups groups) {
+    DxfLeader leader;
+    leader.arrowhead = Integer(groups, 71, 1) != 0;
+    leader.pathType = Integer(groups, 72);
+    leader.creation = Integer(groups, 73, 3);
+    leader.hooklineDirection = Integer(groups, 74);
+    leader.hookline = Integer(groups, 75);
+    leader.horizontalDirection = PointOf(groups, 211, {1, 0, 0});
+    leader.blockOffset = PointOf(groups, 212);
+    leader.annotationOffset = PointOf(groups, 213);
+    for (const DxfGroup& group : groups) AddCoordinate(leader.vertices, group, 10);
+    return leader;
+}
+
+DxfShape ReadMLine(DxfGroups groups, const DxfTextDecoder& decoder) {
+    DxfMLine mline;
+    mline.style = Text(groups, 2, decoder, "STANDARD");
+    mline.scale = Real(groups, 40, 1);
+    mline.justification = Integer(groups, 70);
+    mline.flags = Integer(groups, 71);
+    mline.elementCount = std::clamp(Integer(groups, 73), 0, 16);
+    Cursor cursor(groups);
+    while (cursor.SkipTo({11})) {
+        DxfMLineVertex vertex;
+        vertex.position = *cursor.PointIf(11);
+        vertex.direction = cursor.PointIf(12).value_or(Point{1, 0, 0});
+        vertex.miter = cursor.PointIf(13).value_or(Point{0, 1, 0});
+        while (!cursor.AtEnd() && cursor.Peek().code == 74) {
+            const auto count = cursor.Take().integer;
+            std::vector<double>& parameters = vertex.parameters.emplace_back();
+            for (std::int64_t i = 0; i < count && !cursor.AtEnd() && cursor.Peek().code == 41; ++i)
+                parameters.push_back(cursor.Take().real);
+            if (const DxfGroup* fills = cursor.TakeIf(75))
+                for (std::int64_t i = 0; i < fills->integer && cursor.TakeIf(42); ++i) {
+                }
+        }
+        mline.vertices.push_back(std::move(vertex));
+    }
+    return mline;
+}
+
+void ReadEdgeSpline(Cursor& cursor, DxfEdgeSpline& spline) {
+    spline.degree = static_cast<int>(std::clamp<std::int64_t>(cursor.IntegerIf(94, 3), 1, 15));
+    spline.rational = cursor.IntegerIf(73, 0) != 0;
+    spline.periodic = cursor.IntegerIf(74, 0) != 0;
+    const auto knots = cursor.IntegerIf(95, 0);
+    const auto controls = cursor.IntegerIf(96, 0);
+    for (std::int64_t i = 0; i < knots && !cursor.AtEnd() && cursor.Peek().code == 40; ++i)
+        spline.knots.push_back(cursor.Take().real);
+    for (std::int64_t i = 0; i < controls && !cursor.AtEnd() && cursor.Peek().code == 10; ++i) {
+        spline.controlPoints.push_back(AtZ(*cursor.PointIf(10), 0));
+        if (const DxfGroup* weight = cursor.TakeIf(42)) spline.weights.push_back(weight->real);
+    }
+    if (const DxfGroup* fits = cursor.TakeIf(97))
+        for (std::int64_t i = 0; i < fits->integer && !cursor.AtEnd() && cursor.Peek().code == 11; ++i)
+            spline.fitPoints.push_back(AtZ(*cursor.PointIf(11), 0));
+    cursor.PointIf(12);
+    cursor.PointIf(13);
+}
+
+DxfHatchPath ReadHatchPath(Cursor& cursor) {
+    DxfHatchPath path;
+    path.flags = static_cast<int>(cursor.Take().integer);
+    if (path.flags & DxfHatchPath::Polyline) {
+        const bool bulges = cursor.IntegerIf(72, 0) != 0;
+        path.closed = cursor.IntegerIf(73, 1) != 0;
+        const auto count = cursor.IntegerIf(93, 0);
+        for (std::int64_t i = 0; i < count && !cursor.AtEnd() && cursor.Peek().code == 10; ++i) {
+            const Point p = *cursor.PointIf(10);
+            DxfLwVertex& vertex = NewVertex(path.polyline, p.x);
+            vertex.y = p.y;
+            if (bulges) vertex.bulge = cursor.RealIf(42, 0);
+        }
+    } else {
+        const auto count = cursor.IntegerIf(93, 0);
+        for (std::int64_t i = 0; i < count && !cursor.AtEnd() && cursor.Peek().code == 72; ++i) {
+            switch (cursor.Take().integer) {
+            case 1: {
+                DxfEdgeLine line;
+                line.start = AtZ(cursor.PointIf(10).value_or(Point{}), 0);
+                line.end = AtZ(cursor.PointIf(11).value_or(Point{}), 0);
+                path.edges.push_back(line);
+                break;
+            }
+            case 2: {
+                DxfEdgeArc arc;
+                arc.centre = AtZ(cursor.PointIf(10).value_or(Point{}), 0);
+                arc.radius = cursor.RealIf(40, 0);
+                arc.startAngle = cursor.RealIf(50, 0) * Degrees;
+                arc.endAngle = cursor.RealIf(51, 360) * Degrees;
+                arc.counterClockwise = cursor.IntegerIf(73, 1) != 0;
+                path.edges.push_back(arc);
+                break;
+            }
+            case 3: {
+                DxfEdgeEllipse ellipse;
+                ellipse.centre = AtZ(cursor.PointIf(10).value_or(Point{}), 0);
+                ellipse.majorAxis = AtZ(cursor.PointIf(11).value_or(Point{1, 0, 0}), 0);
+                ellipse.ratio = cursor.RealIf(40, 1);
+                ellipse.startAngle = cursor.RealIf(50, 0) * Degrees;
+                ellipse.endAngle = cursor.RealIf(51, 360) * Degrees;
+                ellipse.counterClockwise = cursor.IntegerIf(73, 1) != 0;
+                path.edges.push_back(ellipse);
+                break;
+            }
+            case 4: {
+                DxfEdgeSpline spline;
+                ReadEdgeSpline(cursor, spline);
+                path.edges.push_back(std::move(spline));
+                break;
+            }
+            default: return path;
+            }
+        }
+    }
+    if (const DxfGroup* sources = cursor.TakeIf(97))
+        for (std::int64_t i = 0; i < sources->integer && cursor.TakeIf(330); ++i) {
+        }
+    return path;
+}
+
+DxfShape ReadHatch(DxfGroups groups, const DxfTextDecoder& decoder) {
+    DxfHatch hatch;
+    hatch.pattern = Text(groups, 2, decoder);
+    hatch.solid = Integer(groups, 70) == 1;
+    hatch.elevation = PointOf(groups, 10).z;
+    Cursor paths(groups);
+    if (paths.SkipTo({91})) {
+        const auto count = paths.Take().integer;
+        for (std::int64_t i = 0; i < count && !paths.AtEnd() && paths.Peek().code == 92; ++i)
+            hatch.paths.push_back(ReadHatchPath(paths));
+    }
+    while (!paths.AtEnd()) {
+        const DxfGroup& group = paths.Take();
+        switch (group.code) {
+        case 76: hatch.patternType = static_cast<int>(group.integer); break;
+        case 52: hatch.angle = group.real * Degrees; break;
+        case 41: hatch.scale = group.real; break;
+        case 53: {
+            DxfPatternLine line;
+            line.angle = group.real * Degrees;
+            line.base = {paths.RealIf(43, 0), paths.RealIf(44, 0), 0};
+            line.offset = {paths.RealIf(45, 0), paths.RealIf(46, 0), 0};
+            const auto dashes = paths.IntegerIf(79, 0);
+            for (std::int64_t i = 0; i < dashes && !paths.AtEnd() && paths.Peek().code == 49; ++i)
+                line.dashes.push_back(paths.Take().real);
+            hatch.patternLines.push_back(std::move(line));
+            break;
+        }
+        default: break;
+        }
+    }
+    return hatch;
+}
+
+DxfShape ReadDimension(DxfGroups groups, const DxfTextDecoder& decoder) {
+    DxfDimension dimension;
+    dimension.block = Text(groups, 2, decoder);
+    dimension.style = Text(groups, 3, decoder, "STANDARD");
+    dimension.type = Integer(groups, 70) & 7;
+    dimension.definition = PointOf(groups, 10);
+    dimension.textMiddle = PointOf(groups, 11);
+    dimension.insertion = PointOf(groups, 12);
+    for (int i = 0; i < 4; ++i) dimension.points[i] = PointOf(groups, 13 + i);
+    dimension.rotation = Real(groups, 50) * Degrees;
+    dimension.textRotation = Real(groups, 53) * Degrees;
+    dimension.measurement = Real(groups, 42);
+    dimension.text = Text(groups, 1, decoder);
+    return dimension;
+}
+
+std::array<Point, 4> Corners(DxfGroups groups) {
+    const Point third = PointOf(groups, 12);
+    return {PointOf(groups, 10), PointOf(groups, 11), third, PointOf(groups, 13, third)};
+}
+
+}  // namespace
+
+DxfCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder) {
+    DxfCommon common;
+    for (const DxfGroup& group : OwnPart(groups)) {
+        switch (group.code) {
+        case 8: common.layer = decoder.Decode(group.text); break;
+        case 6: common.lineType = decoder.Decode(group.text); break;
+        case 62: common.colour = static_cast<int>(std::clamp<std::int64_t>(std::abs(group.integer), 0, 256)); break;
+        case 420:
+            common.trueColour =
+                Rgb{static_cast<std::uint8_t>(group.integer >> 16), static_cast<std::uint8_t>(group.integer >> 8),
+                    static_cast<std::uint8_t>(group.integer)};
+            break;
+        case 39: common.thickness = group.real; break;
+        case 48: common.lineTypeScale = group.real; break;
+        case 210: common.extrusion.x = group.real; break;
+        case 220: common.extrusion.y = group.real; break;
+        case 230: common.extrusion.z = group.real; break;
+        case 67: common.paperSpace = group.integer == 1; break;
+        case 60: common.invisible = group.integer == 1; break;
+        default: break;
+        }
+    }
+    if (vec_len(common.extrusion) < 1e-12) common.extrusion = DxfUnitZ;
+    return common;
+}
+
+std::optional<DxfShape> ReadShape(std::string_view name, DxfGroups groups, const DxfTextDecoder& decoder) {
+    if (name == "LINE" || name == "3DLINE") return DxfLine{PointOf(groups, 10), PointOf(groups, 11)};
+    if (name == "POINT") return DxfPoint{PointOf(groups, 10)};
+    if (name == "CIRCLE") return DxfCircle{PointOf(groups, 10), Real(groups, 40)};
+    if (name == "ARC")
+        return DxfArc{PointOf(groups, 10), Real(groups, 40), Real(groups, 50) * Degrees, Real(groups, 51) * Degrees};
+    if (name == "ELLIPSE")
+        return DxfEllipse{PointOf(groups, 10), PointOf(groups, 11, {1, 0, 0}), Real(groups, 40, 1), Real(groups, 41),
+                          Real(groups, 42, 2 * std::numbers::pi)};
+    if (name == "SOLID" || name == "TRACE") return DxfSolid{Corners(groups)};
+    if (name == "3DFACE") return DxfFace{Corners(groups), Integer(groups, 70)};
+    if (name == "TEXT") return ReadText(groups, decoder, 73);
+    if (name == "ATTDEF") return ReadAttribute(groups, decoder);
+    if (name == "MTEXT") return ReadMText(groups, decoder);
+    if (name == "INSERT") return ReadInsert(groups, decoder);
+    if (name == "POLYLINE") return ReadPolyline(groups);
+    if (name == "LWPOLYLINE") return ReadLwPolyline(groups);
+    if (name == "SPLINE") return ReadSpline(groups);
+    if (name == "LEADER") return ReadLeader(groups);
+    if (name == "MLINE") return ReadMLine(groups, decoder);
+    if (name == "HATCH") return ReadHatch(groups, decoder);
+    if (name == "DIMENSION") return ReadDimension(groups, decoder);
+    return std::nullopt;
+}
+
+DxfVertex ReadVertex(DxfGroups groups) {
+    DxfVertex vertex;
+    vertex.position = PointOf(groups, 10);
+    vertex.startWidth = Real(groups, 40);
+    vertex.endWidth = Real(groups, 41);
+    vertex.bulge = Real(groups, 42);
+    vertex.flags = Integer(groups, 70);
+    for (int i = 0; i < 4; ++i) vertex.face[i] = Integer(groups, 71 + i);
+    return vertex;
+}
+
+DxfAttribute ReadAttribute(DxfGroups all, const DxfTextDecoder& decoder) {
+    const DxfGroups groups = OwnPart(all);
+    DxfAttribute attribute;
+    attribute.text = ReadText(groups, decoder, 74);
+    attribute.tag = Text(groups, 2, decoder);
+    attribute.prompt = Text(groups, 3, decoder);
+    attribute.flags = Integer(groups, 70);
+    return attribute;
+}
+
+std::string ExtensionDictionary(DxfGroups groups) {
+    for (std::size_t i = 0; i + 1 < groups.size(); ++i)
+        if (groups[i].Is(102, "{ACAD_XDICTIONARY") && groups[i + 1].code == 360) return std::string(groups[i + 1].text);
+    return {};
+}
+
+DxfClip ReadSpatialFilter(DxfGroups groups) {
+    DxfClip clip;
+    Cursor cursor(groups);
+    if (cursor.SkipTo({70})) {
+        const auto count = cursor.Take().integer;
+        for (std::int64_t i = 0; i < count && !cursor.AtEnd() && cursor.Peek().code == 10; ++i)
+            clip.boundary.push_back(AtZ(*cursor.PointIf(10), 0));
+    }
+    clip.normal = PointOf(groups, 210, DxfUnitZ);
+    clip.origin = PointOf(groups, 11);
+    return clip;
+}
+
+}  // namespace zk

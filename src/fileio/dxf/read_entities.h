@@ -1,0 +1,31 @@
+// The reader's half for one entity: its groups into a struct. Only the reader uses it.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "fileio/dxf/codepage.h"
+#include "fileio/dxf/dxf_file.h"
+#include "fileio/dxf/reader_groups.h"
+
+namespace zk {
+
+// The groups of one entity, after its name.
+using DxfGroups = std::span<const DxfGroup>;
+
+DxfCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder);
+
+// Nothing for an entity that the program cannot take; VERTEX, ATTRIB and SEQEND are read by their owners.
+std::optional<DxfShape> ReadShape(std::string_view name, DxfGroups groups, const DxfTextDecoder& decoder);
+
+DxfVertex ReadVertex(DxfGroups groups);
+DxfAttribute ReadAttribute(DxfGroups groups, const DxfTextDecoder& decoder);
+
+// Of an INSERT: the handle of its extension dictionary, where a clip boundary may be found.
+std::string ExtensionDictionary(DxfGroups groups);
+
+// A SPATIAL_FILTER object.
+DxfClip ReadSpatialFilter(DxfGroups groups);
+
+}  // namespace zk

@@ -1,0 +1,471 @@
+// The sections of a DXF file, read in one pass. Entities are gathered group by group up to the next code 0, and then
+// read by their kind; polylines and inserts take the vertices and attributes that follow them.
+#include "fileio/dxf/reader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <numbers>
+#include <unordered_map>
+
+#include "base/files/file.h"
+#include "base/text/strings.h"
+#include "fileio/dxf/messages.h"
+#include "fileio/dxf/read_entities.h"
+#include "fileio/dxf/reader_groups.h"
+
+namespace zk {
+namespace {
+
+constexpr std::uint64_t LargestFile = 0x7FFFFFFF;  // positions and lines are counted in 32 bits
+
+struct UnitWord {
+    std::string_view word;
+    DxfUnit unit;
+};
+
+constexpr UnitWord UnitWords[] = {
+    {"inches", DxfUnit::Inches},
+    {"inch", DxfUnit::Inches},
+    {"feet", DxfUnit::Feet},
+    {"foot", DxfUnit::Feet},
+    {"millimetres", DxfUnit::Millimetres},
+    {"millimeters", DxfUnit::Millimetres},
+    {"centimetres", DxfUnit::Centimetres},
+    {"centimeters", DxfUnit::Centimetres},
+    {"metres", DxfUnit::Metres},
+    {"meters", DxfUnit::Metres},
+};
+
+class Reader {
+public:
+    Reader(std::string_view bytes, const DxfReadOptions& options)
+        : groups_(bytes), options_(options), decoder_("", "") {}
+
+    Result<DxfReadResult> Read();
+
+private:
+    using Groups = std::vector<DxfGroup>;
+
+    // The next group; at the end of the file an Error, since a section is open.
+    Result<DxfGroup> Need() {
+        auto next = groups_.Next();
+        if (!next) return next.error();
+        if (!*next) return DxfError(groups_.Line(), GetMsg(msg::DxfEndsEarly), groups_.Binary());
+        return **next;
+    }
+
+    // The groups up to the next code 0, which is left to be read.
+    Result<Groups> Body() {
+        Groups body;
+        for (;;) {
+            auto next = groups_.Next();
+            if (!next) return next.error();
+            if (!*next) return DxfError(groups_.Line(), GetMsg(msg::DxfEndsEarly), groups_.Binary());
+            if ((*next)->code == 0) {
+                groups_.PutBack(**next);
+                return body;
+            }
+            body.push_back(**next);
+        }
+    }
+
+    bool KeepGoing() {
+        if (!options_.keepGoing || ++sinceAsked_ < 512) return true;
+        sinceAsked_ = 0;
+        if (options_.keepGoing(groups_.Fraction())) return true;
+        result_.stopped = true;
+        return false;
+    }
+
+    Result<> ReadHeader();
+    Result<> ReadTables();
+    Result<> ReadBlocks();
+    Result<> ReadObjects();
+    Result<> SkipSection();
+    // Reads entities until a code 0 with one of the names that end the list, which is left to be read.
+    Result<> ReadEntities(std::vector<DxfEntity>& into, std::initializer_list<std::string_view> ends);
+    Result<> ReadFollowers(DxfEntity& entity);
+    void ReadTableEntry(std::string_view table, const Groups& body);
+    void ResolveClips(std::vector<DxfEntity>& entities);
+
+    DxfGroupReader groups_;
+    const DxfReadOptions& options_;
+    DxfTextDecoder decoder_;
+    DxfReadResult result_;
+    int sinceAsked_ = 0;
+    std::unordered_map<std::string, Groups> dictionaries_;  // by handle, with their entries
+    std::unordered_map<std::string, DxfClip> filters_;
+};
+
+Result<DxfReadResult> Reader::Read() {
+    DxfFile& file = result_.file;
+    file.binary = groups_.Binary();
+    bool sawSection = false;
+    bool inSection = false;
+    for (;;) {
+        auto next = groups_.Next();
+        if (!next) return next.error();
+        if (!*next) break;
+        const DxfGroup group = **next;
+        if (group.code == 999) {
+            if (!sawSection && !file.header.commentUnit) file.header.commentUnit = UnitOfComment(group.text);
+            continue;
+        }
+        if (group.code != 0) {
+            if (!sawSection) return Error{GetMsg(msg::DxfNotDxf)};
+            continue;  // stray groups between sections are passed over
+        }
+        if (group.text == "EOF") break;
+        if (group.text != "SECTION") {
+            if (!sawSection) return Error{GetMsg(msg::DxfNotDxf)};
+            continue;
+        }
+        sawSection = inSection = true;
+        auto nameGroup = Need();
+        if (!nameGroup) return nameGroup.error();
+        const std::string_view name = nameGroup->text;
+        Result<> read;
+        if (name == "HEADER")
+            read = ReadHeader();
+        else if (name == "TABLES")
+            read = ReadTables();
+        else if (name == "BLOCKS")
+            read = ReadBlocks();
+        else if (name == "ENTITIES")
+            read = ReadEntities(file.entities, {"ENDSEC"});
+        else if (name == "OBJECTS")
+            read = ReadObjects();
+        else
+            read = SkipSection();
+        if (!read) return read.error();
+        if (result_.stopped) return std::move(result_);
+        auto end = Need();  // ENDSEC
+        if (!end) return end.error();
+        inSection = false;
+    }
+    if (!sawSection) return Error{GetMsg(msg::DxfNotDxf)};
+    if (inSection) return DxfError(groups_.Line(), GetMsg(msg::DxfEndsEarly), groups_.Binary());
+    for (DxfBlock& block : file.blocks) ResolveClips(block.entities);
+    ResolveClips(file.entities);
+    return std::move(result_);
+}
+
+Result<> Reader::SkipSection() {
+    for (;;) {
+        auto group = Need();
+        if (!group) return group.error();
+        if (group->Is(0, "ENDSEC")) {
+            groups_.PutBack(*group);
+            return {};
+        }
+    }
+}
+
+Result<> Reader::ReadHeader() {
+    DxfHeader& header = result_.file.header;
+    std::string variable;
+    for (;;) {
+        auto group = Need();
+        if (!group) return group.error();
+        if (group->code == 0) {
+            groups_.PutBack(*group);
+            break;
+        }
+        if (group->code == 9) {
+            variable = group->text;
+            continue;
+        }
+        if (variable == "$ACADVER" && group->code == 1)
+            header.version = Trim(group->text);
+        else if (variable == "$DWGCODEPAGE" && group->code == 3)
+            header.codePage = Trim(group->text);
+        else if (variable == "$INSUNITS" && group->code == 70)
+            header.insertionUnits = static_cast<int>(group->integer);
+        else if (variable == "$MEASUREMENT" && group->code == 70)
+            header.measurement = static_cast<int>(group->integer);
+        else if (variable == "$CLAYER" && group->code == 8)
+            header.currentLayer = group->text;
+        else if (variable == "$EXTMIN" || variable == "$EXTMAX") {
+            std::optional<Point>& extent = variable == "$EXTMIN" ? header.extentsMin : header.extentsMax;
+            if (!extent) extent = Point{};
+            if (group->code == 10) extent->x = group->real;
+            if (group->code == 20) extent->y = group->real;
+            if (group->code == 30) extent->z = group->real;
+        }
+    }
+    decoder_ = DxfTextDecoder(header.version, header.codePage);
+    header.currentLayer = decoder_.Decode(header.currentLayer);
+    return {};
+}
+
+Result<> Reader::ReadTables() {
+    std::string table;
+    for (;;) {
+        auto group = Need();
+        if (!group) return group.error();
+        if (group->Is(0, "ENDSEC")) {
+            groups_.PutBack(*group);
+            return {};
+        }
+        if (group->code != 0) continue;
+        if (group->text == "TABLE") {
+            auto body = Body();
+            if (!body) return body.error();
+            table.clear();
+            for (const DxfGroup& g : *body)
+                if (g.code == 2 && table.empty()) table = g.text;
+            continue;
+        }
+        if (group->text == "ENDTAB") {
+            table.clear();
+            continue;
+        }
+        auto body = Body();
+        if (!body) return body.error();
+        if (group->text == table) ReadTableEntry(table, *body);
+    }
+}
+
+void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
+    DxfFile& file = result_.file;
+    const auto text = [&](int code) {
+        for (const DxfGroup& g : body)
+            if (g.code == code) return decoder_.Decode(g.text);
+        return std::string();
+    };
+    const auto find = [&](int code) -> const DxfGroup* {
+        for (const DxfGroup& g : body)
+            if (g.code == code) return &g;
+        return nullptr;
+    };
+    const auto real = [&](int code, double fallback) {
+        const DxfGroup* g = find(code);
+        return g ? g->real : fallback;
+    };
+    const auto integer = [&](int code, int fallback) {
+        const DxfGroup* g = find(code);
+        return g ? static_cast<int>(g->integer) : fallback;
+    };
+    if (table == "LAYER") {
+        DxfLayer layer;
+        layer.name = text(2);
+        const int colour = integer(62, 7);
+        layer.on = colour >= 0;
+        layer.colour = std::clamp(std::abs(colour), 1, 255);
+        if (const DxfGroup* rgb = find(420))
+            layer.trueColour =
+                Rgb{static_cast<std::uint8_t>(rgb->integer >> 16), static_cast<std::uint8_t>(rgb->integer >> 8),
+                    static_cast<std::uint8_t>(rgb->integer)};
+        const int flags = integer(70, 0);
+        layer.frozen = (flags & 1) != 0;
+        layer.locked = (flags & 4) != 0;
+        if (find(6)) layer.lineType = text(6);
+        file.layers.push_back(std::move(layer));
+    } else if (table == "LTYPE") {
+        DxfLineType type;
+        type.name = text(2);
+        type.description = text(3);
+        for (const DxfGroup& g : body)
+            if (g.code == 49) type.dashes.push_back(g.real);
+        file.lineTypes.push_back(std::move(type));
+    } else if (table == "STYLE") {
+        DxfTextStyle style;
+        style.name = text(2);
+        style.font = text(3);
+        style.bigFont = text(4);
+        style.height = real(40, 0);
+        style.widthFactor = real(41, 1);
+        style.oblique = real(50, 0) * std::numbers::pi / 180;
+        style.generation = integer(71, 0);
+        // A TrueType font is named by its family in the extended data, with its bold and italic bits.
+        for (std::size_t i = 0; i + 1 < body.size(); ++i)
+            if (body[i].code == 1000 && body[i + 1].code == 1071) {
+                style.trueType = true;
+                style.font = decoder_.Decode(body[i].text);
+                style.italic = (body[i + 1].integer & 0x1000000) != 0;
+                style.bold = (body[i + 1].integer & 0x2000000) != 0;
+            }
+        if (EndsWithNoCase(style.font, ".ttf") || EndsWithNoCase(style.font, ".ttc")) style.trueType = true;
+        if (!style.name.empty()) file.textStyles.push_back(std::move(style));
+    } else if (table == "DIMSTYLE") {
+        DxfDimStyle style;
+        style.name = text(2);
+        style.scale = real(40, 1);
+        style.arrowSize = real(41, 0.18);
+        style.textHeight = real(140, 0.18);
+        style.extensionOffset = real(42, 0.0625);
+        style.extensionBeyond = real(44, 0.18);
+        style.textGap = real(147, 0.09);
+        style.decimals = integer(271, 4);
+        style.textStyle = text(340);
+        file.dimStyles.push_back(std::move(style));
+    }
+}
+
+Result<> Reader::ReadBlocks() {
+    DxfFile& file = result_.file;
+    for (;;) {
+        auto group = Need();
+        if (!group) return group.error();
+        if (group->Is(0, "ENDSEC")) {
+            groups_.PutBack(*group);
+            return {};
+        }
+        if (!group->Is(0, "BLOCK")) continue;
+        auto body = Body();
+        if (!body) return body.error();
+        DxfBlock block;
+        block.line = group->line;
+        for (const DxfGroup& g : *body) {
+            switch (g.code) {
+            case 2: block.name = decoder_.Decode(g.text); break;
+            case 70: block.flags = static_cast<int>(g.integer); break;
+            case 10: block.base.x = g.real; break;
+            case 20: block.base.y = g.real; break;
+            case 30: block.base.z = g.real; break;
+            case 1: block.xrefPath = decoder_.Decode(g.text); break;
+            default: break;
+            }
+        }
+        if (auto read = ReadEntities(block.entities, {"ENDBLK", "ENDSEC"}); !read) return read.error();
+        if (result_.stopped) return {};
+        auto end = Need();
+        if (!end) return end.error();
+        if (end->Is(0, "ENDBLK")) {
+            if (auto endBody = Body(); !endBody) return endBody.error();
+        } else {
+            groups_.PutBack(*end);
+        }
+        if (block.name.empty()) continue;
+        if (file.blockIndex.emplace(block.name, file.blocks.size()).second) file.blocks.push_back(std::move(block));
+    }
+}
+
+Result<> Reader::ReadObjects() {
+    for (;;) {
+        auto group = Need();
+        if (!group) return group.error();
+        if (group->Is(0, "ENDSEC")) {
+            groups_.PutBack(*group);
+            return {};
+        }
+        if (group->code != 0) continue;
+        const bool dictionary = group->text == "DICTIONARY";
+        const bool filter = group->text == "SPATIAL_FILTER";
+        auto body = Body();
+        if (!body) return body.error();
+        if (!dictionary && !filter) continue;
+        std::string handle;
+        for (const DxfGroup& g : *body)
+            if (g.code == 5) handle = g.text;
+        if (dictionary)
+            dictionaries_[handle] = std::move(*body);
+        else
+            filters_[handle] = ReadSpatialFilter(*body);
+    }
+}
+
+// An insert is clipped by the spatial filter that its extension dictionary names under ACAD_FILTER, then SPATIAL.
+void Reader::ResolveClips(std::vector<DxfEntity>& entities) {
+    const auto entry = [&](const std::string& handle, std::string_view name) -> std::string {
+        const auto found = dictionaries_.find(handle);
+        if (found == dictionaries_.end()) return {};
+        const Groups& body = found->second;
+        for (std::size_t i = 0; i + 1 < body.size(); ++i)
+            if (body[i].code == 3 && body[i].text == name && (body[i + 1].code == 350 || body[i + 1].code == 360))
+                return std::string(body[i + 1].text);
+        return {};
+    };
+    for (DxfEntity& entity : entities) {
+        auto* insert = std::get_if<DxfInsert>(&entity.shape);
+        if (!insert || insert->dictionary.empty()) continue;
+        const auto filter = filters_.find(entry(entry(insert->dictionary, "ACAD_FILTER"), "SPATIAL"));
+        if (filter != filters_.end() && filter->second.boundary.size() >= 2) insert->clip = filter->second;
+    }
+}
+
+Result<> Reader::ReadEntities(std::vector<DxfEntity>& into, std::initializer_list<std::string_view> ends) {
+    for (;;) {
+        if (!KeepGoing()) return {};
+        auto head = Need();
+        if (!head) return head.error();
+        if (head->code != 0) continue;
+        if (std::find(ends.begin(), ends.end(), head->text) != ends.end()) {
+            groups_.PutBack(*head);
+            return {};
+        }
+        auto body = Body();
+        if (!body) return body.error();
+        std::optional<DxfShape> shape = ReadShape(head->text, *body, decoder_);
+        if (!shape) {
+            // Views and the stray ends of lists are no loss to the drawing.
+            if (head->text != "VIEWPORT" && head->text != "SEQEND" && head->text != "VERTEX" && head->text != "ATTRIB")
+                ++result_.file.skipped[std::string(head->text)];
+            continue;
+        }
+        DxfEntity& entity = into.emplace_back();
+        entity.common = ReadCommon(*body, decoder_);
+        entity.common.line = head->line;
+        entity.shape = std::move(*shape);
+        if (auto* insert = std::get_if<DxfInsert>(&entity.shape)) insert->dictionary = ExtensionDictionary(*body);
+        if (auto followers = ReadFollowers(entity); !followers) return followers.error();
+    }
+}
+
+// The vertices of a POLYLINE and the attributes of an INSERT, up to their SEQEND.
+Result<> Reader::ReadFollowers(DxfEntity& entity) {
+    auto* polyline = std::get_if<DxfPolyline>(&entity.shape);
+    auto* insert = std::get_if<DxfInsert>(&entity.shape);
+    if (!polyline && !insert) return {};
+    const std::string_view follower = polyline ? "VERTEX" : "ATTRIB";
+    for (;;) {
+        auto head = Need();
+        if (!head) return head.error();
+        if (head->code == 0 && head->text != follower && head->text != "SEQEND") {
+            groups_.PutBack(*head);
+            return {};
+        }
+        auto body = Body();
+        if (!body) return body.error();
+        if (head->text == "SEQEND") return {};
+        if (polyline)
+            polyline->vertices.push_back(ReadVertex(*body));
+        else
+            insert->attributes.push_back(ReadAttribute(*body, decoder_));
+    }
+}
+
+}  // namespace
+
+std::optional<DxfUnit> UnitOfComment(std::string_view comment) {
+    const std::string lower = LowerCase(comment);
+    if (lower.find("unit") == std::string::npos) return std::nullopt;
+    for (const UnitWord& word : UnitWords) {
+        for (std::size_t at = lower.find(word.word); at != std::string::npos; at = lower.find(word.word, at + 1)) {
+            const bool startsWord = at == 0 || !std::isalpha(static_cast<unsigned char>(lower[at - 1]));
+            const std::size_t end = at + word.word.size();
+            const bool endsWord = end == lower.size() || !std::isalpha(static_cast<unsigned char>(lower[end]));
+            if (startsWord && endsWord) return word.unit;
+        }
+    }
+    return std::nullopt;
+}
+
+Result<DxfReadResult> ReadDxf(std::string_view bytes, const DxfReadOptions& options) {
+    if (bytes.size() > LargestFile) return Error{GetMsg(msg::DxfTooLarge)};
+    Reader reader(bytes, options);
+    return reader.Read();
+}
+
+Result<DxfReadResult> ReadDxfFile(const FilePath& name, const DxfReadOptions& options) {
+    auto file = File::Open(name);
+    if (!file) return file.error();
+    auto size = file->Size();
+    if (!size) return size.error();
+    if (*size > LargestFile) return Error{GetMsg(msg::DxfTooLarge)};
+    std::string bytes(*size, '\0');
+    if (auto read = file->ReadAt(0, std::as_writable_bytes(std::span(bytes))); !read) return read.error();
+    return ReadDxf(bytes, options);
+}
+
+}  // namespace zk

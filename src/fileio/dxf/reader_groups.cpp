@@ -1,0 +1,199 @@
+#include "fileio/dxf/reader_groups.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "base/text/strings.h"
+#include "fileio/dxf/messages.h"
+
+namespace zk {
+namespace {
+
+// The last fourteen bytes of the first line of a binary file; what comes before them names the maker.
+constexpr std::string_view BinaryMark{"Binary DXF\r\n\x1a\0", 14};
+constexpr std::size_t BinaryHeadSize = 22;
+
+struct CodeRange {
+    int first, last;
+    DxfValueKind kind;
+};
+
+constexpr CodeRange CodeRanges[] = {
+    {0, 9, DxfValueKind::Text},        {10, 59, DxfValueKind::Real},      {60, 79, DxfValueKind::Integer},
+    {90, 99, DxfValueKind::Integer},   {100, 109, DxfValueKind::Text},    {110, 149, DxfValueKind::Real},
+    {160, 179, DxfValueKind::Integer}, {210, 239, DxfValueKind::Real},    {270, 289, DxfValueKind::Integer},
+    {290, 299, DxfValueKind::Bool},    {300, 309, DxfValueKind::Text},    {310, 319, DxfValueKind::Binary},
+    {320, 369, DxfValueKind::Text},    {370, 389, DxfValueKind::Integer}, {390, 399, DxfValueKind::Text},
+    {400, 409, DxfValueKind::Integer}, {410, 419, DxfValueKind::Text},    {420, 429, DxfValueKind::Integer},
+    {430, 439, DxfValueKind::Text},    {440, 459, DxfValueKind::Integer}, {460, 469, DxfValueKind::Real},
+    {470, 481, DxfValueKind::Text},    {999, 1003, DxfValueKind::Text},   {1004, 1004, DxfValueKind::Binary},
+    {1005, 1009, DxfValueKind::Text},  {1010, 1059, DxfValueKind::Real},  {1060, 1071, DxfValueKind::Integer},
+};
+
+// The width in bytes of an integer in a binary file.
+int IntegerWidth(int code) {
+    if ((code >= 90 && code <= 99) || (code >= 420 && code <= 459) || code == 1071) return 4;
+    if (code >= 160 && code <= 169) return 8;
+    return 2;
+}
+
+template <class T>
+T LittleEndian(const char* bytes) {
+    T value;
+    std::memcpy(&value, bytes, sizeof value);  // the program runs on little-endian machines only
+    return value;
+}
+
+bool ParseNumber(DxfGroup& group) {
+    const std::string_view text = Trim(group.text);
+    const char* end = text.data() + text.size();
+    switch (ValueKindOfCode(group.code)) {
+    case DxfValueKind::Real: {
+        if (text.empty()) return false;
+        const char* first = text.data() + (text.front() == '+' ? 1 : 0);
+        const auto [at, error] = std::from_chars(first, end, group.real);
+        if (error != std::errc() || at != end) {
+            // Some writers put a decimal comma.
+            std::string copy(text);
+            for (char& c : copy)
+                if (c == ',') c = '.';
+            const auto [at2, error2] = std::from_chars(copy.data(), copy.data() + copy.size(), group.real);
+            if (error2 != std::errc() || at2 != copy.data() + copy.size()) return false;
+        }
+        return std::isfinite(group.real);
+    }
+    case DxfValueKind::Integer:
+    case DxfValueKind::Bool: {
+        if (text.empty()) return false;
+        const char* first = text.data() + (text.front() == '+' ? 1 : 0);
+        const auto [at, error] = std::from_chars(first, end, group.integer);
+        if (error == std::errc() && at == end) return true;
+        // A real where an integer belongs is taken by its whole part.
+        double real = 0;
+        const auto [at2, error2] = std::from_chars(first, end, real);
+        if (error2 != std::errc() || at2 != end || !(std::abs(real) < 9e18)) return false;
+        group.integer = static_cast<std::int64_t>(real);
+        return true;
+    }
+    default: return true;
+    }
+}
+
+}  // namespace
+
+DxfValueKind ValueKindOfCode(int code) {
+    for (const CodeRange& range : CodeRanges)
+        if (code >= range.first && code <= range.last) return range.kind;
+    return DxfValueKind::Text;
+}
+
+Error DxfError(int line, std::string_view what, bool binary) {
+    return {GetMsg(binary ? msg::DxfDamagedAtByte : msg::DxfDamagedAtLine) + std::to_string(line) + ": " +
+            std::string(what)};
+}
+
+DxfGroupReader::DxfGroupReader(std::string_view bytes) : bytes_(bytes) {
+    if (bytes_.size() >= BinaryHeadSize && bytes_.substr(8, BinaryMark.size()) == BinaryMark) {
+        binary_ = true;
+        position_ = BinaryHeadSize;
+        // The first group is always code 0: in one byte, "SECTION" follows at once.
+        shortCodes_ = position_ + 1 < bytes_.size() && bytes_[position_ + 1] != '\0';
+    } else if (bytes_.starts_with("\xEF\xBB\xBF")) {
+        position_ = 3;
+    }
+}
+
+Result<std::optional<DxfGroup>> DxfGroupReader::Next() {
+    if (putBack_) return std::exchange(putBack_, std::nullopt);
+    return binary_ ? NextBinary() : NextAscii();
+}
+
+std::optional<std::string_view> DxfGroupReader::ReadLine() {
+    if (position_ >= bytes_.size()) return std::nullopt;
+    const std::size_t end = bytes_.find('\n', position_);
+    const std::size_t stop = end == std::string_view::npos ? bytes_.size() : end;
+    std::string_view line = bytes_.substr(position_, stop - position_);
+    position_ = stop == bytes_.size() ? stop : stop + 1;
+    ++line_;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+}
+
+Result<std::optional<DxfGroup>> DxfGroupReader::NextAscii() {
+    std::optional<std::string_view> codeLine;
+    // Blank lines between groups are forgiven at the end of a file only.
+    do {
+        codeLine = ReadLine();
+        if (!codeLine) return std::optional<DxfGroup>();
+    } while (Trim(*codeLine).empty() && position_ >= bytes_.size());
+    DxfGroup group;
+    group.line = line_;
+    const std::string_view codeText = Trim(*codeLine);
+    const auto [at, error] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), group.code);
+    if (codeText.empty() || error != std::errc() || at != codeText.data() + codeText.size() || group.code < 0)
+        return DxfError(group.line, GetMsg(msg::DxfCodeNotNumber));
+    const auto value = ReadLine();
+    if (!value) return DxfError(group.line, GetMsg(msg::DxfValueMissing));
+    group.text = *value;
+    if (!ParseNumber(group)) return DxfError(line_, GetMsg(msg::DxfValueNotNumber));
+    return std::optional(group);
+}
+
+Result<std::optional<DxfGroup>> DxfGroupReader::NextBinary() {
+    if (position_ >= bytes_.size()) return std::optional<DxfGroup>();
+    DxfGroup group;
+    group.line = static_cast<int>(std::min<std::size_t>(position_, INT32_MAX));
+    const auto need = [&](std::size_t count) { return bytes_.size() - position_ >= count; };
+    const auto missing = [&] { return DxfError(group.line, GetMsg(msg::DxfValueMissing), true); };
+    if (shortCodes_) {
+        group.code = static_cast<unsigned char>(bytes_[position_++]);
+        if (group.code == 255) {
+            if (!need(2)) return missing();
+            group.code = static_cast<std::uint16_t>(LittleEndian<std::int16_t>(&bytes_[position_]));
+            position_ += 2;
+        }
+    } else {
+        if (!need(2)) return missing();
+        group.code = static_cast<std::uint16_t>(LittleEndian<std::int16_t>(&bytes_[position_]));
+        position_ += 2;
+    }
+    switch (ValueKindOfCode(group.code)) {
+    case DxfValueKind::Text: {
+        const std::size_t end = bytes_.find('\0', position_);
+        if (end == std::string_view::npos) return missing();
+        group.text = bytes_.substr(position_, end - position_);
+        position_ = end + 1;
+        break;
+    }
+    case DxfValueKind::Real:
+        if (!need(8)) return missing();
+        group.real = LittleEndian<double>(&bytes_[position_]);
+        position_ += 8;
+        if (!std::isfinite(group.real)) return DxfError(group.line, GetMsg(msg::DxfValueNotNumber), true);
+        break;
+    case DxfValueKind::Bool:
+        if (!need(1)) return missing();
+        group.integer = static_cast<unsigned char>(bytes_[position_++]);
+        break;
+    case DxfValueKind::Integer: {
+        const int width = shortCodes_ && group.code < 90 ? 2 : IntegerWidth(group.code);
+        if (!need(width)) return missing();
+        group.integer = width == 2   ? LittleEndian<std::int16_t>(&bytes_[position_])
+                        : width == 4 ? LittleEndian<std::int32_t>(&bytes_[position_])
+                                     : LittleEndian<std::int64_t>(&bytes_[position_]);
+        position_ += width;
+        break;
+    }
+    case DxfValueKind::Binary: {
+        if (!need(1)) return missing();
+        const std::size_t length = static_cast<unsigned char>(bytes_[position_++]);
+        if (!need(length)) return missing();
+        group.text = bytes_.substr(position_, length);
+        position_ += length;
+        break;
+    }
+    }
+    return std::optional(group);
+}
+
+}  // namespace zk

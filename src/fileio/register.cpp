@@ -5,6 +5,8 @@
 #include "fileio/autosave_timer.h"
 #include "fileio/document.h"
 #include "fileio/files/working_file.h"
+#include "fileio/hooks.h"
+#include "fileio/import/dxf_import.h"
 #include "kernel/events.h"
 #include "kernel/hooks.h"
 #include "kernel/undo/journal.h"
@@ -60,6 +62,7 @@ void RegisterFileIo() {
         Events().drawingOpened.Listen(StartAutosaving),
     };
     Hooks().makeWorkingCopy = MakeWorkingCopy;
+    FileHooks().importDrawing = ImportDrawingFile;
 }
 
 void AbandonDrawingsOnTermination(std::function<void()> quit) {

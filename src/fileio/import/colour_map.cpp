@@ -1,0 +1,92 @@
+#include "fileio/import/colour_map.h"
+
+#include "base/files/file_system.h"
+#include "base/settings/ini_file.h"
+#include "base/settings/paths.h"
+#include "fileio/dxf/aci_colours.h"
+#include "fileio/import/messages.h"
+#include "kernel/colors/drawing_palette.h"
+#include "kernel/colors/palette.h"
+
+namespace zk {
+namespace {
+
+constexpr std::uint8_t CustomColour = 7;
+
+}  // namespace
+
+ColourMapTable NearestColours(const ColourArray& source, const ColourArray& target) {
+    ColourMapTable mapped{};
+    mapped[0] = CustomColour;
+    for (int from = 1; from < 256; ++from) {
+        int best = 1;
+        int bestDistance = -1;
+        for (int to = 1; to < 256; ++to) {
+            const int dr = source[from].red - target[to].red;
+            const int dg = source[from].green - target[to].green;
+            const int db = source[from].blue - target[to].blue;
+            const int distance = dr * dr + dg * dg + db * db;
+            if (bestDistance < 0 || distance < bestDistance) best = to, bestDistance = distance;
+            if (distance == 0) break;
+        }
+        mapped[from] = static_cast<std::uint8_t>(best);
+    }
+    return mapped;
+}
+
+ColourArray PaletteColours() {
+    ColourArray colours{};
+    const Palette& palette = ThePalette();
+    for (int n = 1; n < 256; ++n) colours[n] = palette[n].colour;
+    return colours;
+}
+
+ColourArray FileColours() {
+    ColourArray colours{};
+    for (int n = 1; n < 256; ++n) colours[n] = AciColour(n);
+    return colours;
+}
+
+FilePath ColourTableFile() {
+    return GetPathDir(PathEntry::Support) /
+           FilePath(CurrentPaletteFileName()).filename().replace_extension(GetMsg(msg::ColourTableExtension));
+}
+
+ColourMaps ReadColourMaps() {
+    const ColourArray program = PaletteColours();
+    const ColourArray file = FileColours();
+    ColourMaps maps{NearestColours(program, file), NearestColours(file, program)};
+    const FilePath corrections = ColourTableFile();
+    if (!FileExists(corrections)) return maps;
+    const auto ini = TZKIniFile::Load(corrections);
+    if (!ini) return maps;
+    for (int n = 1; n < 256; ++n) {
+        const auto clamp = [](int value, std::uint8_t fallback) {
+            return value >= 1 && value <= 255 ? static_cast<std::uint8_t>(value) : fallback;
+        };
+        maps.toFile[n] =
+            clamp(ini->ReadInteger("Export", "D_Color_" + std::to_string(n), maps.toFile[n]), maps.toFile[n]);
+        maps.fromFile[n] =
+            clamp(ini->ReadInteger("Import", "A_Color_" + std::to_string(n), maps.fromFile[n]), maps.fromFile[n]);
+    }
+    return maps;
+}
+
+ColourMapTable LoadColourMapTable(ColourDirection direction, bool useTable) {
+    ColourMapTable table{};
+    table[0] = CustomColour;
+    if (!useTable) {
+        for (int n = 1; n < 256; ++n) table[n] = static_cast<std::uint8_t>(n);
+        return table;
+    }
+    const ColourMaps maps = ReadColourMaps();
+    table = direction == ColourDirection::FromFile ? maps.fromFile : maps.toFile;
+    table[0] = CustomColour;
+    if (const auto ini = TZKIniFile::Load(ColourTableFile()); ini && FileExists(ColourTableFile())) {
+        const int custom = ini->ReadInteger("Export", "D_Custom_Color", table[0]);
+        if (custom >= 0 && custom <= 255) table[0] = static_cast<std::uint8_t>(custom);
+    }
+    return table;
+}
+
+}  // namespace zk

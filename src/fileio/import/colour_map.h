@@ -1,0 +1,42 @@
+// Between the drawing's palette and the 255 index colours of DWG and DXF files: for each colour of one side, the
+// nearest of the other, with the corrections of the colour table file beside the palette.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "base/files/file_path.h"
+#include "base/rgb.h"
+
+namespace zk {
+
+// Entry 0 is the colour that stands for colour 0 of the other side; entry n (1..255) is the colour that n becomes.
+using ColourMapTable = std::array<std::uint8_t, 256>;
+
+enum class ColourDirection { ToFile, FromFile };
+
+// The colours of one side, 1..255 (entry 0 is unused).
+using ColourArray = std::array<Rgb, 256>;
+
+// For each colour 1..255 of the source, the target colour at the smallest squared distance in RGB; of equal ones
+// the lowest.
+ColourMapTable NearestColours(const ColourArray& source, const ColourArray& target);
+
+ColourArray PaletteColours();
+ColourArray FileColours();
+
+// The colour table file of the current palette, in the support folder.
+FilePath ColourTableFile();
+
+// Both directions, computed and then corrected by the colour table file when there is one.
+struct ColourMaps {
+    ColourMapTable toFile;
+    ColourMapTable fromFile;
+};
+ColourMaps ReadColourMaps();
+
+// The table for one direction. Without useTable every colour stays as it is, and colour 0 becomes 7.
+ColourMapTable LoadColourMapTable(ColourDirection direction, bool useTable);
+
+}  // namespace zk

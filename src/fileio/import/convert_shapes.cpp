@@ -1,0 +1,523 @@
+// The geometric kinds: lines, points, circles and arcs, ellipses, solids and faces, polylines and meshes, splines,
+// leaders, multilines and the outlines of hatches.
+#include <cmath>
+
+#include "fileio/import/converter.h"
+#include "geometry/angles.h"
+#include "geometry/curves/spline.h"
+#include "geometry/space/ocs.h"
+#include "kernel/attributes/attributes.h"
+#include "kernel/fills/fill.h"
+#include "kernel/polylines/vertices.h"
+
+namespace zk {
+namespace {
+
+constexpr double Tiny = 1e-6;
+constexpr double OneSecond = Pi / 648000;
+
+double NearZero(double value) { return std::abs(value) <= Tiny ? 0 : value; }
+
+bool Near(Point a, Point b) { return vec_len(a - b) <= Tiny; }
+
+}  // namespace
+
+void DxfConverter::Line3d(const DxfCommon& common, Point from, Point to, std::int32_t colour) {
+    TEntityRec ent = New(EntityKind::Line3d);
+    ent.line = {from, to};
+    if (colour >= 0) {
+        DxfCommon coloured = common;
+        coloured.colour = colour;
+        coloured.trueColour.reset();
+        Add(ent, coloured);
+    } else {
+        Add(ent, common);
+    }
+}
+
+void DxfConverter::Line(const DxfCommon& common, const DxfLine& line) {
+    const Point from = P(line.start), to = P(line.end);
+    const Point rise = TransformVector({0, 0, L(common.thickness)}, OcsToWcsMatrix(common.extrusion));
+    if (std::abs(from.z - to.z) <= Tiny) {
+        TEntityRec ent = New(EntityKind::Line);
+        ent.line = {from, AtZ(to, from.z + L(common.thickness))};
+        Add(ent, common);
+    } else if (common.thickness != 0) {
+        TEntityRec ent = New(EntityKind::Polygon);
+        ent.polygon.count = 4;
+        ent.polygon.vertices[0] = from, ent.polygon.vertices[1] = to;
+        ent.polygon.vertices[2] = to + rise, ent.polygon.vertices[3] = from + rise;
+        if (Add(ent, common)) AddAttribute(ent, IntegerAttrib("ZK_LINE", 1));
+    } else {
+        Line3d(common, from, to);
+    }
+}
+
+void DxfConverter::Marker(const DxfCommon& common, const DxfPoint& point) {
+    const Point at = P(point.position);
+    if (common.thickness != 0) {
+        const Point rise = TransformVector({0, 0, L(common.thickness)}, OcsToWcsMatrix(common.extrusion));
+        TEntityRec ent = New(EntityKind::Line3d);
+        ent.line = {at, at + rise};
+        if (Add(ent, common)) AddAttribute(ent, IntegerAttrib("ZK_POINT", 1));
+        return;
+    }
+    TEntityRec ent = New(EntityKind::Marker);
+    ent.marker.position = at;
+    ent.marker.style = MarkStyle::Square;
+    Add(ent, common);
+}
+
+void DxfConverter::Circle(const DxfCommon& common, Point centre, double radius, double start, double end, bool full) {
+    start = NearZero(start), end = NearZero(end);
+    if (!full && std::abs(end - start) <= Tiny) end = start + OneSecond;
+    start = angnormalize(start), end = angnormalize(end);
+    if (!full && end <= start) end += TwoPi;
+    const Matrix ocs = OcsToWcsMatrix(common.extrusion);
+    switch (ClassifyExtrusion(common.extrusion)) {
+    case ExtrusionClass::Plan:
+    case ExtrusionClass::PlanFromBelow: {
+        const bool below = ClassifyExtrusion(common.extrusion) == ExtrusionClass::PlanFromBelow;
+        const Point middle = P(below ? xform_pnt(centre, ocs) : centre);
+        if (below && !full) {
+            // Mirrored in x, the arc runs the other way: from the image of its end to that of its start.
+            const double newStart = angnormalize(Pi - end), newEnd = angnormalize(Pi - start);
+            start = newStart, end = newEnd <= newStart ? newEnd + TwoPi : newEnd;
+        }
+        TEntityRec ent = New(full ? EntityKind::Circle : EntityKind::Arc);
+        ent.arc.centre = middle;
+        ent.arc.radius = L(radius);
+        ent.arc.startAngle = full ? 0 : start;
+        ent.arc.endAngle = full ? TwoPi : end;
+        ent.arc.baseZ = middle.z;
+        ent.arc.heightZ = middle.z + L(common.thickness);
+        Add(ent, common);
+        return;
+    }
+    case ExtrusionClass::General: {
+        Matrix placement = ocs;
+        const Point middle = P(xform_pnt(centre, ocs));
+        placement.cell[3][0] = middle.x, placement.cell[3][1] = middle.y, placement.cell[3][2] = middle.z;
+        TEntityRec ent = New(common.thickness != 0 ? EntityKind::Cylinder : EntityKind::Arc3d);
+        if (common.thickness != 0) {
+            ent.cylinder = {.divisions = 36,
+                            .radius = L(radius),
+                            .height = L(common.thickness),
+                            .startAngle = start,
+                            .endAngle = end};
+        } else {
+            ent.arc3d = {.divisions = 36, .radius = L(radius), .startAngle = start, .endAngle = end};
+        }
+        ent.matrix = placement;
+        if (Add(ent, common) && common.thickness != 0) AddAttribute(ent, IntegerAttrib("ZK_ARC", 1));
+        return;
+    }
+    }
+}
+
+void DxfConverter::Ellipse(const DxfCommon& common, const DxfEllipse& ellipse) {
+    const ExtrusionClass kind = ClassifyExtrusion(common.extrusion);
+    Point major = ellipse.majorAxis;
+    double start = NearZero(ellipse.startParameter), end = NearZero(ellipse.endParameter);
+    if (kind == ExtrusionClass::General) {
+        const auto inverse = matinvert(OcsToWcsMatrix(common.extrusion));
+        if (inverse) major = TransformVector(major, *inverse);
+    } else if (kind == ExtrusionClass::PlanFromBelow) {
+        std::tie(start, end) = std::pair(-end, -start);
+    }
+    double length = std::hypot(major.x, major.y);
+    if (length <= Tiny) length = 1;
+    TEntityRec ent = New(EntityKind::Ellipse);
+    ent.ellipse.radii = {L(length), L(length * ellipse.ratio), 0};
+    ent.ellipse.rotation = vec_angle(major);
+    const bool full = std::abs(end - start - TwoPi) <= Tiny || std::abs(end - start) <= Tiny;
+    ent.ellipse.startAngle = full ? 0 : angnormalize(start);
+    ent.ellipse.endAngle = full ? TwoPi : angnormalize(end);
+    if (!full && ent.ellipse.endAngle <= ent.ellipse.startAngle) ent.ellipse.endAngle += TwoPi;
+    if (kind == ExtrusionClass::General) {
+        WrapInSymbol(ent, common, OcsToWcsMatrix(common.extrusion), "ZK_ELLIPSE", P(ellipse.centre));
+        return;
+    }
+    const Point centre = P(ellipse.centre);
+    ent.ellipse.centre = centre;
+    ent.ellipse.baseZ = ent.ellipse.heightZ = centre.z;
+    Add(ent, common);
+}
+
+void DxfConverter::Triangle(const DxfCommon& common, Point a, Point b, Point c, int hiddenEdge, bool fill) {
+    TEntityRec ent = New(EntityKind::Polygon);
+    ent.polygon.count = 3;
+    ent.polygon.vertices[0] = a, ent.polygon.vertices[1] = b, ent.polygon.vertices[2] = c;
+    if (hiddenEdge >= 0) ent.polygon.edgeVisible[hiddenEdge] = false;
+    if (!Add(ent, common) || !fill) return;
+    if (!SetEntityFill(ent, InitSolidFillAttribute(drawing_, ent.colour, FillPattern::Solid, ent.colour)))
+        full_ = report_.storeFull = true;
+}
+
+void DxfConverter::Solid(const DxfCommon& common, const DxfSolid& solid) {
+    const Matrix ocs = OcsToWcsMatrix(common.extrusion);
+    std::array<Point, 4> c;
+    for (int i = 0; i < 4; ++i) c[i] = P(xform_pnt(solid.corners[i], ocs));
+    bool flat = true;
+    for (int i = 0; i < 3; ++i) flat = flat && c[i + 1].z - c[i].z > -Tiny;
+    Triangle(common, c[0], c[1], c[2], 1, flat);
+    if (!Near(c[2], c[3])) Triangle(common, c[1], c[3], c[2], 2, flat);
+}
+
+void DxfConverter::Face(const DxfCommon& common, const DxfFace& face) {
+    TEntityRec ent = New(EntityKind::Polygon);
+    ent.polygon.count = Near(face.corners[2], face.corners[3]) ? 3 : 4;
+    for (int i = 0; i < ent.polygon.count; ++i) {
+        ent.polygon.vertices[i] = P(face.corners[i]);
+        ent.polygon.edgeVisible[i] = (face.hiddenEdges & (1 << i)) == 0;
+    }
+    Add(ent, common);
+}
+
+// Polylines
+
+namespace {
+
+struct PlanVertex {
+    Point point;  // in drawing units
+    double bulge = 0;
+};
+
+bool AddVertices(Drawing& drawing, TEntityRec& ent, const std::vector<PlanVertex>& vertices) {
+    for (const PlanVertex& vertex : vertices) {
+        TPolyvertRec record = polyvert_init(drawing);
+        record.point = vertex.point;
+        record.bulge = vertex.bulge;
+        record.segment = vertex.bulge != 0 ? SegmentKind::Arc : SegmentKind::Straight;
+        if (!DbPolyvertAdd(drawing, record, ent.polyline.vertices)) {
+            DbPolyvertClear(drawing, ent.polyline.vertices);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the vertex is one that the polyline shows: fitted polylines show only the vertices of their fitting.
+bool Shown(const DxfPolyline& polyline, const DxfVertex& vertex) {
+    if (vertex.flags & DxfVertex::FrameControl) return false;
+    if (polyline.flags & DxfPolyline::SplineFit) return vertex.flags & DxfVertex::SplineVertex;
+    if (polyline.flags & DxfPolyline::CurveFit) return vertex.flags & DxfVertex::FitVertex;
+    return true;
+}
+
+}  // namespace
+
+void DxfConverter::Polyline(const DxfCommon& common, const DxfPolyline& polyline) {
+    if (polyline.flags & DxfPolyline::Mesh) return Mesh(common, polyline);
+    if (polyline.flags & DxfPolyline::PolyFace) return PolyFace(common, polyline);
+    if (!(polyline.flags & DxfPolyline::Is3d)) return PolylineOf2d(common, polyline);
+
+    std::vector<Point> points;
+    for (const DxfVertex& vertex : polyline.vertices)
+        if (Shown(polyline, vertex)) points.push_back(P(vertex.position));
+    if (points.size() < 2) return;
+    const bool closed = polyline.flags & DxfPolyline::Closed;
+    const bool level =
+        std::all_of(points.begin(), points.end(), [&](Point p) { return std::abs(p.z - points[0].z) <= Tiny; });
+    if (closed && level) {
+        // A closed outline at one height keeps its face as a polyline.
+        TEntityRec ent = New(EntityKind::Polyline);
+        std::vector<PlanVertex> plan;
+        for (const Point p : points) plan.push_back({p, 0});
+        if (!AddVertices(drawing_, ent, plan)) return void(full_ = report_.storeFull = true);
+        ent.polyline.closed = true;
+        ent.polyline.baseZ = ent.polyline.heightZ = points[0].z;
+        if (!Add(ent, common)) DbPolyvertClear(drawing_, ent.polyline.vertices);
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) Line3d(common, points[i], points[i + 1]);
+    if (closed) Line3d(common, points.back(), points.front());
+}
+
+void DxfConverter::PolylineOf2d(const DxfCommon& common, const DxfPolyline& polyline) {
+    const ExtrusionClass kind = ClassifyExtrusion(common.extrusion);
+    const Matrix ocs = OcsToWcsMatrix(common.extrusion);
+    std::vector<PlanVertex> vertices;
+    for (const DxfVertex& vertex : polyline.vertices) {
+        if (!Shown(polyline, vertex)) continue;
+        const Point local = AtZ(vertex.position, polyline.elevation);
+        switch (kind) {
+        case ExtrusionClass::Plan: vertices.push_back({P(local), vertex.bulge}); break;
+        case ExtrusionClass::PlanFromBelow: vertices.push_back({P(xform_pnt(local, ocs)), -vertex.bulge}); break;
+        case ExtrusionClass::General: vertices.push_back({AtZ(local, 0) * options_.scale, vertex.bulge}); break;
+        }
+    }
+    if (vertices.empty()) return;
+    const bool closed = polyline.flags & DxfPolyline::Closed;
+    if (!closed) vertices.back().bulge = 0;
+    TEntityRec ent = New(EntityKind::Polyline);
+    if (!AddVertices(drawing_, ent, vertices)) return void(full_ = report_.storeFull = true);
+    ent.polyline.closed = closed;
+    const double base = kind == ExtrusionClass::General ? 0 : vertices[0].point.z;
+    ent.polyline.baseZ = base;
+    ent.polyline.heightZ = base + L(common.thickness);
+    const bool added = kind == ExtrusionClass::General ? WrapInSymbol(ent, common, ocs, "ZK_POLYLINE",
+                                                                      P(xform_pnt({0, 0, polyline.elevation}, ocs)))
+                                                       : Add(ent, common);
+    if (!added && !ent.addr) DbPolyvertClear(drawing_, ent.polyline.vertices);
+}
+
+void DxfConverter::Mesh(const DxfCommon& common, const DxfPolyline& polyline) {
+    std::vector<Point> points;
+    for (const DxfVertex& vertex : polyline.vertices)
+        if (!(vertex.flags & DxfVertex::FrameControl)) points.push_back(P(vertex.position));
+    const long m = polyline.meshM, n = polyline.meshN;
+    if (m < 1 || n < 1 || static_cast<std::size_t>(m * n) > points.size()) return;
+    const bool closedM = polyline.flags & DxfPolyline::Closed, closedN = polyline.flags & DxfPolyline::ClosedN;
+    const auto at = [&](long i, long j) { return points[static_cast<std::size_t>((i % m) * n + (j % n))]; };
+    for (long i = 0; i < (closedM ? m : m - 1); ++i) {
+        for (long j = 0; j < (closedN ? n : n - 1); ++j) {
+            if (full_) return;
+            Triangle(common, at(i, j), at(i, j + 1), at(i + 1, j + 1), 2, false);
+            Triangle(common, at(i, j), at(i + 1, j + 1), at(i + 1, j), 0, false);
+        }
+    }
+}
+
+void DxfConverter::PolyFace(const DxfCommon& common, const DxfPolyline& polyline) {
+    std::vector<Point> points;
+    for (const DxfVertex& vertex : polyline.vertices)
+        if ((vertex.flags & DxfVertex::MeshVertex) || !(vertex.flags & DxfVertex::FaceRecord))
+            points.push_back(P(vertex.position));
+    for (const DxfVertex& vertex : polyline.vertices) {
+        if (full_) return;
+        if (!(vertex.flags & DxfVertex::FaceRecord) || (vertex.flags & DxfVertex::MeshVertex)) continue;
+        int corners = 0;
+        while (corners < 4 && vertex.face[corners] != 0) ++corners;
+        if (corners < 3) continue;
+        TEntityRec ent = New(EntityKind::Polygon);
+        ent.polygon.count = corners;
+        bool inside = true;
+        for (int k = 0; k < corners; ++k) {
+            const int index = std::abs(vertex.face[k]);
+            inside = inside && index <= static_cast<int>(points.size());
+            if (!inside) break;
+            ent.polygon.vertices[k] = points[index - 1];
+            ent.polygon.edgeVisible[k] = vertex.face[k] > 0;
+        }
+        if (inside) Add(ent, common);
+    }
+}
+
+void DxfConverter::LwPolyline(const DxfCommon& common, const DxfLwPolyline& polyline) {
+    const ExtrusionClass kind = ClassifyExtrusion(common.extrusion);
+    const Matrix ocs = OcsToWcsMatrix(common.extrusion);
+    std::vector<PlanVertex> vertices;
+    for (const DxfLwVertex& vertex : polyline.vertices) {
+        const Point local{vertex.x, vertex.y, polyline.elevation};
+        switch (kind) {
+        case ExtrusionClass::Plan: vertices.push_back({P(local), vertex.bulge}); break;
+        case ExtrusionClass::PlanFromBelow: vertices.push_back({P(xform_pnt(local, ocs)), -vertex.bulge}); break;
+        case ExtrusionClass::General: vertices.push_back({AtZ(local, 0) * options_.scale, vertex.bulge}); break;
+        }
+    }
+    if (vertices.empty()) return;
+    if (!polyline.closed) vertices.back().bulge = 0;
+    TEntityRec ent = New(EntityKind::Polyline);
+    if (!AddVertices(drawing_, ent, vertices)) return void(full_ = report_.storeFull = true);
+    ent.polyline.closed = polyline.closed;
+    const double base = kind == ExtrusionClass::General ? 0 : vertices[0].point.z;
+    ent.polyline.baseZ = base;
+    ent.polyline.heightZ = base + L(common.thickness);
+    const bool added = kind == ExtrusionClass::General ? WrapInSymbol(ent, common, ocs, "ZK_POLYLINE",
+                                                                      P(xform_pnt({0, 0, polyline.elevation}, ocs)))
+                                                       : Add(ent, common);
+    if (!added) {
+        if (!ent.addr) DbPolyvertClear(drawing_, ent.polyline.vertices);
+        return;
+    }
+    const bool perVertex = std::any_of(polyline.vertices.begin(), polyline.vertices.end(),
+                                       [](const DxfLwVertex& v) { return v.startWidth != 0 || v.endWidth != 0; });
+    if (polyline.hasConstantWidth && polyline.constantWidth != 0) {
+        AddAttribute(ent, IntegerAttrib("ZK_Widthtype", 1));
+        AddAttribute(ent, RealAttrib("ZK_Cwidth", L(polyline.constantWidth)));
+    } else if (perVertex) {
+        AddAttribute(ent, IntegerAttrib("ZK_Widthtype", 2));
+        for (std::size_t i = 0; i < polyline.vertices.size(); ++i)
+            AddAttribute(ent, PointAttrib("ZK_Vert_" + std::to_string(i + 1),
+                                          {L(polyline.vertices[i].startWidth), L(polyline.vertices[i].endWidth), 0}));
+    }
+}
+
+void DxfConverter::Spline(const DxfCommon& common, const DxfSpline& spline) {
+    if (options_.splineAsPoint) {
+        const bool fitted = !spline.fitPoints.empty();
+        const std::vector<Point>& points = fitted ? spline.fitPoints : spline.controlPoints;
+        if (points.empty()) return;
+        TEntityRec ent = New(EntityKind::Marker);
+        ent.marker.position = P(points.front());
+        ent.marker.style = MarkStyle::Square;
+        if (!Add(ent, common)) return;
+        const bool rational = spline.flags & DxfSpline::Rational;
+        AddAttribute(ent, IntegerAttrib("ZK_SPLINE", 1));
+        if (!fitted) AddAttribute(ent, IntegerAttrib("ZK_CONTROL", 1));
+        AddAttribute(ent, IntegerAttrib("ZK_NUMPT", static_cast<int>(points.size())));
+        AddAttribute(ent, IntegerAttrib("ZK_DEGREE", spline.degree));
+        for (std::size_t i = 0; i < points.size(); ++i)
+            AddAttribute(ent, PointAttrib("ZK_SPNT_" + std::to_string(i + 1), P(points[i])));
+        AddAttribute(ent, IntegerAttrib("ZK_FLAG", spline.flags));
+        AddAttribute(ent, PointAttrib("ZK_START_TAN", spline.startTangent.value_or(Point{})));
+        AddAttribute(ent, PointAttrib("ZK_END_TAN", spline.endTangent.value_or(Point{})));
+        AddAttribute(ent, RealAttrib("ZK_FIT_TOL", spline.fitTolerance));
+        AddAttribute(ent, RealAttrib("ZK_KNOT_TOL", spline.knotTolerance));
+        AddAttribute(ent, RealAttrib("ZK_CTRL_TOL", spline.controlTolerance));
+        AddAttribute(ent, IntegerAttrib("ZK_WEIGHTS", rational ? static_cast<int>(points.size()) : 0));
+        AddAttribute(ent, IntegerAttrib("ZK_NUMKNOTS", static_cast<int>(spline.knots.size())));
+        for (std::size_t i = 0; i < spline.knots.size(); ++i)
+            AddAttribute(ent, RealAttrib("ZK_KNOT_" + std::to_string(i + 1), spline.knots[i]));
+        if (rational)
+            for (std::size_t i = 0; i < spline.weights.size(); ++i)
+                AddAttribute(ent, RealAttrib("ZK_WGHT_" + std::to_string(i + 1), spline.weights[i]));
+        return;
+    }
+    TSplineDesc description;
+    for (const Point p : spline.controlPoints) description.controlPoints.push_back(P(p));
+    description.knots = spline.knots;
+    description.weights = spline.weights;
+    description.degree = spline.degree;
+    description.rational = spline.flags & DxfSpline::Rational;
+    if (description.controlPoints.empty()) {
+        std::vector<Point> fit;
+        for (const Point p : spline.fitPoints) fit.push_back(P(p));
+        description = InterpolateFitPoints(fit);
+    }
+    const std::vector<Segment> segments = SplineToSegments(description);
+    if (segments.empty()) return;
+    const bool level = std::all_of(segments.begin(), segments.end(), [&](const Segment& s) {
+        return std::abs(s.from.z - segments[0].from.z) <= Tiny && std::abs(s.to.z - segments[0].from.z) <= Tiny;
+    });
+    if (!level) {
+        for (const Segment& segment : segments) Line3d(common, segment.from, segment.to);
+        return;
+    }
+    std::vector<PlanVertex> vertices;
+    for (const Segment& segment : segments) vertices.push_back({segment.from, 0});
+    const bool closed = spline.flags & DxfSpline::Closed;
+    if (!closed || !Near(segments.back().to, segments.front().from)) vertices.push_back({segments.back().to, 0});
+    TEntityRec ent = New(EntityKind::Polyline);
+    if (!AddVertices(drawing_, ent, vertices)) return void(full_ = report_.storeFull = true);
+    ent.polyline.closed = closed;
+    ent.polyline.baseZ = ent.polyline.heightZ = segments[0].from.z;
+    if (!Add(ent, common)) DbPolyvertClear(drawing_, ent.polyline.vertices);
+}
+
+void DxfConverter::Leader(const DxfCommon& common, const DxfLeader& leader) {
+    if (leader.vertices.size() < 2) return;
+    std::vector<PlanVertex> vertices;
+    for (const Point p : leader.vertices) vertices.push_back({P(p), 0});
+    TEntityRec ent = New(EntityKind::Polyline);
+    if (!AddVertices(drawing_, ent, vertices)) return void(full_ = report_.storeFull = true);
+    ent.polyline.baseZ = ent.polyline.heightZ = vertices[0].point.z;
+    if (!Add(ent, common)) return DbPolyvertClear(drawing_, ent.polyline.vertices);
+    AddAttribute(ent, IntegerAttrib("ZK_LEADER", leader.pathType));
+    AddAttribute(ent, IntegerAttrib("ZK_AROHON", leader.arrowhead ? 1 : 0));
+    AddAttribute(ent, IntegerAttrib("ZK_HXDIR", leader.hooklineDirection));
+    AddAttribute(ent, IntegerAttrib("ZK_HHLINE", leader.hookline));
+    AddAttribute(ent, PointAttrib("ZK_TXTOFF", L(1) * leader.annotationOffset));
+    AddAttribute(ent, PointAttrib("ZK_XDIR", leader.horizontalDirection));
+    AddAttribute(ent, PointAttrib("ZK_BLKOFF", L(1) * leader.blockOffset));
+}
+
+void DxfConverter::MLine(const DxfCommon& common, const DxfMLine& mline) {
+    const std::size_t elements = static_cast<std::size_t>(mline.elementCount);
+    if (mline.vertices.size() < 2 || elements == 0) return;
+    // The point of element e at vertex v lies along the vertex's miter, at the first of its parameters.
+    const auto point = [&](std::size_t v, std::size_t e) {
+        const DxfMLineVertex& vertex = mline.vertices[v];
+        const double along =
+            e < vertex.parameters.size() && !vertex.parameters[e].empty() ? vertex.parameters[e][0] : 0;
+        return P(vertex.position + vertex.miter * along);
+    };
+    const bool closed = mline.flags & DxfMLine::Closed;
+    for (std::size_t e = 0; e < elements; ++e) {
+        for (std::size_t v = 0; v + 1 < mline.vertices.size(); ++v) Line3d(common, point(v, e), point(v + 1, e));
+        if (closed) Line3d(common, point(mline.vertices.size() - 1, e), point(0, e));
+    }
+    if (closed || elements < 2) return;
+    // Straight caps close both ends.
+    const std::size_t last = mline.vertices.size() - 1;
+    if (!(mline.flags & DxfMLine::NoStartCaps)) Line3d(common, point(0, 0), point(0, elements - 1));
+    if (!(mline.flags & DxfMLine::NoEndCaps)) Line3d(common, point(last, 0), point(last, elements - 1));
+}
+
+void DxfConverter::Hatch(const DxfCommon& common, const DxfHatch& hatch) {
+    const ExtrusionClass kind = ClassifyExtrusion(common.extrusion);
+    const Matrix ocs = OcsToWcsMatrix(common.extrusion);
+    const auto place = [&](Point local) { return P(xform_pnt(AtZ(local, hatch.elevation), ocs)); };
+    const bool mirrored = kind == ExtrusionClass::PlanFromBelow;
+    std::vector<TEntityRec> outlines;
+    for (const DxfHatchPath& path : hatch.paths) {
+        if (full_) return;
+        std::vector<PlanVertex> vertices;
+        if (!path.polyline.empty()) {
+            for (const DxfLwVertex& v : path.polyline)
+                vertices.push_back({place({v.x, v.y, 0}), mirrored ? -v.bulge : v.bulge});
+        } else {
+            // An outline of edges becomes one polyline where its edges follow each other; arcs keep their bulge.
+            for (const DxfEdge& edge : path.edges) {
+                if (const auto* line = std::get_if<DxfEdgeLine>(&edge)) {
+                    vertices.push_back({place(line->start), 0});
+                } else if (const auto* arc = std::get_if<DxfEdgeArc>(&edge)) {
+                    double start = arc->startAngle, end = arc->endAngle;
+                    if (!arc->counterClockwise) std::tie(start, end) = std::pair(-start, -end);
+                    double sweep = end - start;
+                    if (arc->counterClockwise && sweep < 0) sweep += TwoPi;
+                    if (!arc->counterClockwise && sweep > 0) sweep -= TwoPi;
+                    const Point from = arc->centre + sincos(arc->radius, start);
+                    if (std::abs(std::abs(sweep) - TwoPi) <= Tiny) {
+                        // A whole circle: two halves.
+                        vertices.push_back({place(from), mirrored ? -1.0 : 1.0});
+                        vertices.push_back(
+                            {place(arc->centre + sincos(arc->radius, start + Pi)), mirrored ? -1.0 : 1.0});
+                    } else {
+                        const double bulge = std::tan(sweep / 4);
+                        vertices.push_back({place(from), mirrored ? -bulge : bulge});
+                    }
+                } else if (const auto* ellipse = std::get_if<DxfEdgeEllipse>(&edge)) {
+                    const double major = vec_len(ellipse->majorAxis), turn = vec_angle(ellipse->majorAxis);
+                    double start = ellipse->startAngle, end = ellipse->endAngle;
+                    if (!ellipse->counterClockwise) std::tie(start, end) = std::pair(-start, -end);
+                    double sweep = end - start;
+                    if (ellipse->counterClockwise && sweep <= 0) sweep += TwoPi;
+                    if (!ellipse->counterClockwise && sweep >= 0) sweep -= TwoPi;
+                    for (int k = 0; k < 36; ++k) {
+                        const double t = start + sweep * k / 36;
+                        vertices.push_back(
+                            {place(ellipse->centre +
+                                   Turned({major * std::cos(t), major * ellipse->ratio * std::sin(t), 0}, turn)),
+                             0});
+                    }
+                } else if (const auto* spline = std::get_if<DxfEdgeSpline>(&edge)) {
+                    TSplineDesc description{spline->controlPoints, {}, spline->knots, spline->weights, spline->degree,
+                                            spline->rational};
+                    if (description.controlPoints.empty()) description = InterpolateFitPoints(spline->fitPoints);
+                    for (const Segment& segment : SplineToSegments(description))
+                        vertices.push_back({place(segment.from), 0});
+                }
+            }
+        }
+        if (vertices.size() < 2) continue;
+        TEntityRec ent = New(EntityKind::Polyline);
+        if (!AddVertices(drawing_, ent, vertices)) return void(full_ = report_.storeFull = true);
+        ent.polyline.closed = path.closed;
+        ent.polyline.baseZ = vertices[0].point.z;
+        ent.polyline.heightZ = vertices[0].point.z + L(common.thickness);
+        if (!Add(ent, common)) return DbPolyvertClear(drawing_, ent.polyline.vertices);
+        outlines.push_back(ent);
+    }
+    if (hatch.solid && outlines.size() == 1) {
+        TEntityRec& outline = outlines.front();
+        if (!SetEntityFill(outline,
+                           InitSolidFillAttribute(drawing_, outline.colour, FillPattern::Solid, outline.colour)))
+            full_ = report_.storeFull = true;
+    } else if (!outlines.empty()) {
+        ++report_.skipped[hatch.solid ? "HATCH fill" : "HATCH pattern"];
+    }
+}
+
+}  // namespace zk

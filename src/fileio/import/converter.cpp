@@ -1,0 +1,418 @@
+// The common steps of the conversion: layers, colours, adding entities, and blocks that become symbols.
+#include "fileio/import/converter.h"
+
+#include <algorithm>
+
+#include "base/text/strings.h"
+#include "fileio/import/messages.h"
+#include "geometry/space/ocs.h"
+#include "geometry/space/transforms.h"
+#include "kernel/attributes/attributes.h"
+#include "kernel/colors/palette.h"
+#include "kernel/entities/entities.h"
+#include "kernel/layers/current_layer.h"
+#include "kernel/layers/layers.h"
+#include "kernel/layers/names.h"
+#include "kernel/storage/entity_storage.h"
+#include "kernel/symbols/instance_values.h"
+#include "kernel/symbols/symbol_layers.h"
+#include "kernel/symbols/symbols.h"
+
+namespace zk {
+namespace {
+
+constexpr std::size_t LongestLayerName = 88;  // after the "|" of an external reference's layer
+
+// Characters that layer names of the program do not take become "@".
+std::string CleanLayerName(std::string_view name) {
+    std::string clean(Trim(name));
+    for (char& c : clean) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 32 || code > 127) c = '@';
+    }
+    return clean;
+}
+
+// The nearest of the palette's colours 1..255 to a true colour.
+std::int32_t NearestPaletteColour(Rgb colour) {
+    const Palette& palette = ThePalette();
+    int best = 1;
+    int bestDistance = -1;
+    for (int n = 1; n < PaletteSize; ++n) {
+        const Rgb entry = palette[n].colour;
+        const int dr = entry.red - colour.red, dg = entry.green - colour.green, db = entry.blue - colour.blue;
+        const int distance = dr * dr + dg * dg + db * db;
+        if (bestDistance < 0 || distance < bestDistance) best = n, bestDistance = distance;
+    }
+    return best;
+}
+
+bool IsSpaceBlock(std::string_view name) {
+    return StartsWithNoCase(name, "*Model_Space") || StartsWithNoCase(name, "*Paper_Space");
+}
+
+}  // namespace
+
+DxfConverter::DxfConverter(Drawing& drawing, const DxfFile& file, DxfImportOptions options)
+    : drawing_(drawing), file_(file), options_(std::move(options)) {
+    target_.offset = -options_.shift;
+    target_.blockColour = options_.colours[0];
+    style_ = InitEntityStyle();
+}
+
+DxfConverter::~DxfConverter() {
+    for (const lgl_addr layer : relock_) DbLockLayer(drawing_, layer);
+    for (const auto& [name, entry] : layers_)
+        if (entry.lockAtEnd && entry.layer) DbLockLayer(drawing_, entry.layer);
+}
+
+// Layers
+
+Result<> DxfConverter::ConvertLayers() {
+    for (const TLayerRec& layer : Layers(drawing_)) {
+        const std::string name = GetFullLayerName(layer);
+        layers_.emplace(name, LayerEntry{layer.addr, 7, false, layer.on, false});
+        if (layer.lock != LayerLock::Unlocked && DbUnlockLayer(drawing_, layer.addr)) relock_.push_back(layer.addr);
+    }
+    for (const DxfLayer& layer : file_.layers) {
+        const std::string original(Trim(layer.name));
+        if (original.empty() || layers_.contains(original)) continue;
+        const bool reference = original.find('|') != std::string::npos;
+        if (reference) {
+            layers_.emplace(original, LayerEntry{{}, layer.colour, true, layer.on, false});
+            continue;
+        }
+        const lgl_addr made = CreateLayer(original, layer.colour, layer.on);
+        if (!made) return Error{GetMsg(msg::NoMoreLayers)};
+        layers_[original] = LayerEntry{made, layer.colour, false, layer.on, layer.locked};
+    }
+    return {};
+}
+
+lgl_addr DxfConverter::CreateLayer(const std::string& original, int colour, bool on) {
+    std::string name = CleanLayerName(original);
+    const std::size_t bar = name.find('|');
+    const std::size_t longest = (bar == std::string::npos ? 0 : bar) + LongestLayerName;
+    if (name.size() > longest) {
+        name.resize(longest);
+        // A running number in place of the last characters, until the name is free.
+        for (int digits = 1, number = 0; DbFindLayer(drawing_, name); ++number) {
+            if (number == [&] {
+                    int limit = 1;
+                    for (int i = 0; i < digits; ++i) limit *= 10;
+                    return limit;
+                }())
+                ++digits, number = 0;
+            std::string suffix = std::to_string(number);
+            suffix.insert(0, digits - suffix.size(), '0');
+            name.replace(name.size() - digits, digits, suffix);
+            if (digits > 6) break;
+        }
+    } else if (DbFindLayer(drawing_, name)) {
+        return DbFindLayer(drawing_, name);
+    }
+    auto layer = zk::CreateLayer(drawing_);
+    if (!layer) return {};
+    CopyLayerSettings(CurrentLayerRec(drawing_), *layer);
+    layer->colour = options_.colours[std::clamp(colour, 0, 255)];
+    layer->on = on;
+    layer->lock = LayerLock::Unlocked;
+    layer->number = numlayer(drawing_) - 1;
+    DbPutLayer(*layer);
+    StoreLayerName(*layer, name);
+    return layer->addr;
+}
+
+lgl_addr DxfConverter::LayerFor(std::string_view name) {
+    const std::string original(Trim(name));
+    const auto found = layers_.find(original.empty() ? std::string("0") : original);
+    if (found != layers_.end() && found->second.layer) return found->second.layer;
+    if (found != layers_.end()) return CurrentLayerRec(drawing_).addr;  // a layer of an external reference
+    // A layer that the table does not list is made all the same.
+    const lgl_addr made = CreateLayer(original.empty() ? "0" : original, 7, true);
+    if (!made) return CurrentLayerRec(drawing_).addr;
+    layers_[original] = LayerEntry{made, 7, false, true, false};
+    return made;
+}
+
+std::int32_t DxfConverter::ColourOf(const DxfCommon& common) {
+    if (common.trueColour) return NearestPaletteColour(*common.trueColour);
+    if (common.colour == AciByBlock) return target_.symbol ? target_.blockColour : options_.colours[0];
+    if (common.colour == AciByLayer) {
+        const auto found = layers_.find(std::string(Trim(common.layer)));
+        if (found != layers_.end() && !found->second.reference && found->second.layer)
+            if (const auto layer = DbGetLayer(drawing_, found->second.layer)) return layer->colour;
+        return options_.colours[7];
+    }
+    return options_.colours[std::clamp(common.colour, 1, 255)];
+}
+
+int DxfConverter::LineTypeOf(const DxfCommon& common) const {
+    std::string_view name = common.lineType;
+    if (name.empty() || EqualNoCase(name, "BYLAYER")) {
+        name = {};
+        for (const DxfLayer& layer : file_.layers)
+            if (EqualNoCase(Trim(layer.name), Trim(common.layer))) name = layer.lineType;
+    }
+    if (name.empty() || EqualNoCase(name, "BYBLOCK")) return 1;
+    const auto found = options_.lineTypes.find(std::string(name));
+    return found == options_.lineTypes.end() ? 1 : found->second;
+}
+
+Matrix DxfConverter::OcsMatrix(Point extrusion) const {
+    Matrix m = OcsToWcsMatrix(extrusion);
+    const Point origin = P({0, 0, 0});
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) m.cell[row][column] *= options_.scale;
+    m.cell[3][0] = origin.x, m.cell[3][1] = origin.y, m.cell[3][2] = origin.z;
+    return m;
+}
+
+// Adding
+
+TEntityRec DxfConverter::New(EntityKind kind) const { return DbInitEntity(drawing_, kind); }
+
+bool DxfConverter::Add(TEntityRec& ent, const DxfCommon& common, std::int32_t weight) {
+    if (full_) return false;
+    TEntityStyleRec style = style_;
+    style.colour = ColourOf(common);
+    style.weight = weight;
+    style.lineType = LineTypeOf(common);
+    if (common.lineTypeScale > 0) style.spacing = DefaultLineSpacing * common.lineTypeScale;
+    ent.layer = layer_;
+    bool added = false;
+    if (target_.symbol) {
+        const auto symbolLayer = FindOrCopyEntityLayer(drawing_, ent);
+        added = symbolLayer && DbAddEntity({*target_.symbol, symbolLayer->addr}, ent, style);
+    } else {
+        added = AddEntityToLayer(drawing_, ent, style, layer_);
+    }
+    if (!added) full_ = report_.storeFull = true;
+    return added;
+}
+
+bool DxfConverter::AddAttribute(TEntityRec& ent, TAttribRec attribute) {
+    if (!ent.addr) return false;
+    if (std::string_view(attribute.name.view()).size() > 13) attribute.name = attribute.name.view().substr(0, 13);
+    return AddAtrToChain(AttribOwner(ent), attribute);
+}
+
+bool DxfConverter::WrapInSymbol(TEntityRec& ent, const DxfCommon& common, const Matrix& placement,
+                                std::string_view word, Point origin) {
+    std::string name;
+    do name = std::string(word) + "_" + std::to_string(++generated_);
+    while (FindSymbolAddr(drawing_, name));
+    auto symbol = AddSymbolToDrawing(drawing_, name);
+    if (!symbol) return !(full_ = report_.storeFull = true);
+    const Target outer = std::exchange(target_, Target{&*symbol, {}, ColourOf(common)});
+    const bool added = Add(ent, common);
+    target_ = outer;
+    if (!added) {
+        DeleteSymbol(*symbol);
+        return false;
+    }
+    (void)AddAtrToChain(AttribOwner(*symbol), IntegerAttrib(word, 1));
+    symbol->name = name;
+    if (!sym_update(*symbol)) return !(full_ = report_.storeFull = true);
+    TEntityRec reference = New(EntityKind::SymbolRef);
+    reference.symbolRef.name = name;
+    reference.matrix = placement;
+    reference.matrix.cell[3][0] = origin.x, reference.matrix.cell[3][1] = origin.y,
+    reference.matrix.cell[3][2] = origin.z;
+    DxfCommon plain = common;
+    plain.lineType.clear();
+    plain.lineTypeScale = 1;
+    if (!Add(reference, plain)) return false;
+    return AddAttribute(reference, IntegerAttrib(word, 1));
+}
+
+// The walk
+
+void DxfConverter::ConvertEntities(const Progress& progress) {
+    const int total = static_cast<int>(file_.entities.size());
+    int done = 0;
+    for (const bool paper : {true, false}) {
+        for (const DxfEntity& entity : file_.entities) {
+            if (entity.common.paperSpace != paper) continue;
+            if (progress && !progress(done, total)) {
+                report_.stopped = true;
+                return;
+            }
+            ++done;
+            if (!Convert(entity)) return;
+        }
+    }
+}
+
+bool DxfConverter::Convert(const DxfEntity& entity) {
+    if (full_) return false;
+    layer_ = LayerFor(entity.common.layer);
+    ConvertShape(entity.common, entity.shape);
+    if (!target_.symbol) ++report_.entities;
+    return !full_;
+}
+
+void DxfConverter::ConvertShape(const DxfCommon& common, const DxfShape& shape) {
+    std::visit(
+        [&](const auto& s) {
+            using S = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<S, DxfLine>)
+                Line(common, s);
+            else if constexpr (std::is_same_v<S, DxfPoint>)
+                Marker(common, s);
+            else if constexpr (std::is_same_v<S, DxfCircle>)
+                Circle(common, s.centre, s.radius, 0, TwoPi, true);
+            else if constexpr (std::is_same_v<S, DxfArc>)
+                Circle(common, s.centre, s.radius, s.startAngle, s.endAngle, false);
+            else if constexpr (std::is_same_v<S, DxfEllipse>)
+                Ellipse(common, s);
+            else if constexpr (std::is_same_v<S, DxfSolid>)
+                Solid(common, s);
+            else if constexpr (std::is_same_v<S, DxfFace>)
+                Face(common, s);
+            else if constexpr (std::is_same_v<S, DxfText>)
+                Text(common, s);
+            else if constexpr (std::is_same_v<S, DxfAttribute>)
+                AttributeDefinition(common, s);
+            else if constexpr (std::is_same_v<S, DxfMText>)
+                MText(common, s);
+            else if constexpr (std::is_same_v<S, DxfInsert>)
+                Insert(common, s);
+            else if constexpr (std::is_same_v<S, DxfPolyline>)
+                Polyline(common, s);
+            else if constexpr (std::is_same_v<S, DxfLwPolyline>)
+                LwPolyline(common, s);
+            else if constexpr (std::is_same_v<S, DxfSpline>)
+                Spline(common, s);
+            else if constexpr (std::is_same_v<S, DxfLeader>)
+                Leader(common, s);
+            else if constexpr (std::is_same_v<S, DxfMLine>)
+                MLine(common, s);
+            else if constexpr (std::is_same_v<S, DxfHatch>)
+                Hatch(common, s);
+            else if constexpr (std::is_same_v<S, DxfDimension>)
+                Dimension(common, s);
+        },
+        shape);
+}
+
+// Blocks
+
+void DxfConverter::ConvertBlockEntities(const DxfBlock& block, Point at) {
+    const Target outer = target_;
+    target_.offset = target_.offset + at;
+    const lgl_addr layer = layer_;
+    for (const DxfEntity& entity : block.entities) {
+        if (full_) break;
+        layer_ = LayerFor(entity.common.layer);
+        ConvertShape(entity.common, entity.shape);
+    }
+    layer_ = layer;
+    target_ = outer;
+}
+
+std::optional<std::string> DxfConverter::SymbolForBlock(const DxfBlock& block, int colour) {
+    const std::string name(Trim(block.name).substr(0, 255));
+    if (const auto made = symbols_.find(name); made != symbols_.end())
+        return made->second.empty() ? std::nullopt : std::optional(made->second);
+    if (std::find_if(blockPath_.begin(), blockPath_.end(),
+                     [&](const std::string& b) { return EqualNoCase(b, name); }) != blockPath_.end()) {
+        if (std::find(report_.recursiveBlocks.begin(), report_.recursiveBlocks.end(), name) ==
+            report_.recursiveBlocks.end())
+            report_.recursiveBlocks.push_back(name);
+        return std::nullopt;
+    }
+    if (FindSymbolAddr(drawing_, name)) return symbols_[name] = name;
+
+    // The blocks that it uses are made first, so that one symbol is built at a time.
+    blockPath_.push_back(name);
+    for (const DxfEntity& entity : block.entities)
+        if (const auto* insert = std::get_if<DxfInsert>(&entity.shape))
+            if (const DxfBlock* inner = file_.FindBlock(insert->block); inner && !(inner->flags & DxfBlock::External))
+                SymbolForBlock(*inner, ColourOf(entity.common));
+    std::optional<std::string> result;
+    if (auto symbol = AddSymbolToDrawing(drawing_, name)) {
+        const Target outer = std::exchange(target_, Target{&*symbol, -block.base, colour});
+        const lgl_addr layer = layer_;
+        int attributeNumber = 0;
+        for (const DxfEntity& entity : block.entities) {
+            if (full_) break;
+            layer_ = LayerFor(entity.common.layer);
+            if (const auto* definition = std::get_if<DxfAttribute>(&entity.shape)) {
+                AttributeDefinition(entity.common, *definition, ++attributeNumber);
+            } else {
+                ConvertShape(entity.common, entity.shape);
+            }
+        }
+        layer_ = layer;
+        target_ = outer;
+        if (symbol->entCount == 0) {
+            DeleteSymbol(*symbol);
+        } else {
+            symbol->name = name;
+            if (!sym_update(*symbol)) full_ = report_.storeFull = true;
+            result = name;
+        }
+    } else {
+        full_ = report_.storeFull = true;
+    }
+    blockPath_.pop_back();
+    symbols_[name] = result.value_or("");
+    return result;
+}
+
+void DxfConverter::Insert(const DxfCommon& common, const DxfInsert& insert) {
+    const DxfBlock* block = file_.FindBlock(insert.block);
+    if (!block || IsSpaceBlock(block->name)) return;
+    if (block->flags & DxfBlock::External) {
+        if (std::find(report_.externalFiles.begin(), report_.externalFiles.end(), block->xrefPath) ==
+            report_.externalFiles.end())
+            report_.externalFiles.push_back(block->xrefPath);
+        ++report_.skipped["XREF"];
+        return;
+    }
+    const auto name = SymbolForBlock(*block, ColourOf(common));
+    if (!name) return;
+
+    // The values of the reference, by the numbers of the symbol's attribute texts.
+    std::string values;
+    int number = 0;
+    std::size_t nextInOrder = 0;
+    for (const DxfEntity& entity : block->entities) {
+        const auto* definition = std::get_if<DxfAttribute>(&entity.shape);
+        if (!definition) continue;
+        ++number;
+        if (definition->flags & DxfAttribute::Constant) continue;
+        const DxfAttribute* value = nullptr;
+        for (const DxfAttribute& attribute : insert.attributes)
+            if (EqualNoCase(attribute.tag, definition->tag)) value = &attribute;
+        if (!value && nextInOrder < insert.attributes.size()) value = &insert.attributes[nextInOrder];
+        ++nextInOrder;
+        if (value) values += FormatAttValueMarker(number) + value->text.text + '\0';
+    }
+
+    const Matrix ocs = OcsToWcsMatrix(common.extrusion);
+    for (int row = 0; row < insert.rows; ++row) {
+        for (int column = 0; column < insert.columns; ++column) {
+            const Matrix turn = setrotate(insert.rotation, Axis::Z);
+            const Point step = xform_pnt({column * insert.columnSpacing, row * insert.rowSpacing, 0}, turn);
+            Matrix m = setscale(insert.scale) * turn;
+            m = m * mat_cleartran(ocs);
+            const Point at = P(xform_pnt(insert.insertion + step, ocs));
+            m.cell[3][0] = at.x, m.cell[3][1] = at.y, m.cell[3][2] = at.z;
+            TEntityRec reference = New(EntityKind::SymbolRef);
+            reference.symbolRef.name = *name;
+            reference.matrix = m;
+            DxfCommon plain = common;
+            plain.lineType.clear();
+            plain.lineTypeScale = insert.scale.x;
+            if (!Add(reference, plain)) return;
+            if (!values.empty()) {
+                if (!WriteTextBlock(drawing_, reference.symbolRef.valueBlock, values) || !StoreEntityRecord(reference))
+                    full_ = report_.storeFull = true;
+            }
+        }
+    }
+}
+
+}  // namespace zk

@@ -1,0 +1,158 @@
+// Turns what a DXF file holds into the layers, symbols and entities of a drawing.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/result.h"
+#include "base/text/code_page.h"
+#include "fileio/dxf/dxf_file.h"
+#include "fileio/import/colour_map.h"
+#include "geometry/matrix.h"
+#include "kernel/records/attribute.h"
+#include "kernel/records/entity.h"
+#include "kernel/records/layer.h"
+#include "kernel/records/style.h"
+#include "kernel/records/symbol.h"
+
+namespace zk {
+
+class Drawing;
+
+// The font that a text style of the file becomes.
+struct ImportFont {
+    std::string name;  // at most 80 characters
+    bool trueType = false;
+    bool bold = false;
+    bool italic = false;
+};
+
+struct DxfImportOptions {
+    double scale = 32;  // drawing units in one file unit, the enlargement included
+    Point shift;        // taken from every point of the file first, in file units
+    ColourMapTable colours{};
+    bool backwardText = true;                             // texts keep their flags for backwards and upside down
+    bool splineAsPoint = false;                           // splines are kept as a marker with their data
+    std::map<std::string, int, LessNoCase> lineTypes;     // file line type: the drawing's slot
+    std::map<std::string, ImportFont, LessNoCase> fonts;  // text style: its font
+};
+
+struct DxfImportReport {
+    int entities = 0;                    // of the file that were converted
+    std::map<std::string, int> skipped;  // what the program cannot take, by the file's name for it
+    std::vector<std::string> recursiveBlocks;
+    std::vector<std::string> externalFiles;  // that references name and that are not loaded
+    bool stopped = false;                    // by the user: what came before is kept
+    bool storeFull = false;                  // the drawing could take no more
+};
+
+class DxfConverter {
+public:
+    using Progress = std::function<bool(int done, int total)>;  // false stops the import
+
+    DxfConverter(Drawing& drawing, const DxfFile& file, DxfImportOptions options);
+    // Locks again the layers that were locked, and locks the new layers that the file locks.
+    ~DxfConverter();
+
+    DxfConverter(const DxfConverter&) = delete;
+    DxfConverter& operator=(const DxfConverter&) = delete;
+
+    // Makes a layer for each layer of the file that the drawing lacks. An Error when the drawing can hold no more.
+    Result<> ConvertLayers();
+    // The entities of paper and model space, with the blocks they use.
+    void ConvertEntities(const Progress& progress = {});
+
+    const DxfImportReport& Report() const { return report_; }
+
+private:
+    struct LayerEntry {
+        lgl_addr layer;  // nil for a layer of an external reference, which gets none
+        int colour = 7;  // the file's index
+        bool reference = false;
+        bool on = true;
+        bool lockAtEnd = false;
+    };
+
+    // Where an entity goes: the layer, or the symbol being built from a block.
+    struct Target {
+        TSymbolRec* symbol = nullptr;
+        Point offset;         // added to every point first, in file units
+        int blockColour = 7;  // for entities by block
+    };
+
+    // Conversion of one entity of the file; false when the drawing is full or the user stopped.
+    bool Convert(const DxfEntity& entity);
+    void ConvertShape(const DxfCommon& common, const DxfShape& shape);
+
+    // Layers and colours
+    lgl_addr LayerFor(std::string_view name);
+    lgl_addr CreateLayer(const std::string& name, int colour, bool on);
+    std::int32_t ColourOf(const DxfCommon& common);
+    int LineTypeOf(const DxfCommon& common) const;
+
+    // Points and lengths into drawing units.
+    Point P(Point p) const { return (p + target_.offset - options_.shift) * options_.scale; }
+    double L(double length) const { return length * options_.scale; }
+    // From object to drawing coordinates for a planar entity: its extrusion, with the scale and shift.
+    Matrix OcsMatrix(Point extrusion) const;
+
+    // Adding
+    TEntityRec New(EntityKind kind) const;
+    bool Add(TEntityRec& ent, const DxfCommon& common, std::int32_t weight = 1);
+    bool AddAttribute(TEntityRec& ent, TAttribRec attribute);
+    // Stores an entity that lies in a tilted plane in a new symbol, and adds a reference to that in its place.
+    bool WrapInSymbol(TEntityRec& ent, const DxfCommon& common, const Matrix& placement, std::string_view word,
+                      Point origin = {});
+
+    // Kinds; each adds what it makes.
+    void Line(const DxfCommon& common, const DxfLine& line);
+    void Marker(const DxfCommon& common, const DxfPoint& point);
+    void Circle(const DxfCommon& common, Point centre, double radius, double start, double end, bool full);
+    void Ellipse(const DxfCommon& common, const DxfEllipse& ellipse);
+    void Solid(const DxfCommon& common, const DxfSolid& solid);
+    void Face(const DxfCommon& common, const DxfFace& face);
+    void Polyline(const DxfCommon& common, const DxfPolyline& polyline);
+    void PolylineOf2d(const DxfCommon& common, const DxfPolyline& polyline);
+    void Mesh(const DxfCommon& common, const DxfPolyline& polyline);
+    void PolyFace(const DxfCommon& common, const DxfPolyline& polyline);
+    void LwPolyline(const DxfCommon& common, const DxfLwPolyline& polyline);
+    void Spline(const DxfCommon& common, const DxfSpline& spline);
+    void Leader(const DxfCommon& common, const DxfLeader& leader);
+    void MLine(const DxfCommon& common, const DxfMLine& mline);
+    void Hatch(const DxfCommon& common, const DxfHatch& hatch);
+    void Text(const DxfCommon& common, const DxfText& text);
+    void AttributeDefinition(const DxfCommon& common, const DxfAttribute& attribute, int number = 0);
+    void MText(const DxfCommon& common, const DxfMText& text);
+    void Dimension(const DxfCommon& common, const DxfDimension& dimension);
+    void Insert(const DxfCommon& common, const DxfInsert& insert);
+
+    void Line3d(const DxfCommon& common, Point from, Point to, std::int32_t colour = -1);
+    void Triangle(const DxfCommon& common, Point a, Point b, Point c, int hiddenEdge, bool fill);
+    // The font, size, slant and aspect of a text of this style; the weight it needs.
+    std::int32_t SetTextStyle(TEntityRec& ent, std::string_view style, double height, double oblique,
+                              double widthFactor);
+
+    // Blocks become symbols once; the name of the symbol, or nothing when the block holds nothing the program takes.
+    std::optional<std::string> SymbolForBlock(const DxfBlock& block, int colour);
+    // The entities of a block, added where the target says.
+    void ConvertBlockEntities(const DxfBlock& block, Point at);
+
+    Drawing& drawing_;
+    const DxfFile& file_;
+    DxfImportOptions options_;
+    DxfImportReport report_;
+    TEntityStyleRec style_;
+    std::map<std::string, LayerEntry, LessNoCase> layers_;    // by the file's name
+    std::map<std::string, std::string, LessNoCase> symbols_;  // block: the symbol made of it
+    std::vector<std::string> blockPath_;                      // the blocks being converted, outermost first
+    std::vector<lgl_addr> relock_;                            // layers of the drawing that were locked before
+    Target target_;
+    lgl_addr layer_;     // of the entity being converted
+    int generated_ = 0;  // running number of the symbols that wrap tilted entities
+    bool full_ = false;
+};
+
+}  // namespace zk

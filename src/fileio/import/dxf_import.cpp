@@ -1,0 +1,169 @@
+#include "fileio/import/dxf_import.h"
+
+#include <cmath>
+
+#include "base/text/lines.h"
+#include "base/text/strings.h"
+#include "display/regenerate.h"
+#include "fileio/dxf/reader.h"
+#include "fileio/import/assignments.h"
+#include "fileio/import/colour_map.h"
+#include "fileio/import/converter.h"
+#include "fileio/import/messages.h"
+#include "fileio/messages.h"
+#include "kernel/drawing.h"
+#include "kernel/entities/entities.h"
+#include "kernel/extents/drawing_extents.h"
+#include "kernel/layers/layers.h"
+#include "kernel/transforms/transforms.h"
+#include "kernel/vars/drawing_vars.h"
+#include "platform/break_poll.h"
+#include "platform/desktop.h"
+#include "view3d/navigation/pan_zoom.h"
+
+namespace zk {
+namespace {
+
+bool IsDwg(const FilePath& file) { return EqualNoCase(file.extension().native(), GetMsg(msg::DwgExtension)); }
+
+// "Not imported: 3 WIPEOUT, 1 XREF."
+std::string SkippedText(const std::map<std::string, int>& skipped) {
+    std::string text;
+    for (const auto& [name, count] : skipped) text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + name;
+    return GetMsg(msg::ImportSkippedOpens) + text + ".";
+}
+
+class ProgressLine {
+public:
+    bool operator()(int done, int total) {
+        if (BreakRequested() != Break::None) return false;
+        const int percent = total > 0 ? static_cast<int>(std::lround(100.0 * done / total)) : 100;
+        if (percent != shown_) {
+            shown_ = percent;
+            wrtmsg(GetMsg(msg::ImportPercentOpens) + std::to_string(percent) + GetMsg(msg::ImportPercentCloses));
+        }
+        return true;
+    }
+
+private:
+    int shown_ = -1;
+};
+
+DxfImportOptions OptionsFor(const ImportAssignments& assignments, const DxfFile& file, const ImportSwitches& switches) {
+    DxfImportOptions options;
+    options.scale = assignments.enlargement * ImportUnitFactor(assignments.unit);
+    options.colours = LoadColourMapTable(ColourDirection::FromFile, assignments.colourTable);
+    options.backwardText = switches.backwardText;
+    options.splineAsPoint = switches.splineAsPoint;
+    for (const LineTypeAssignment& row : assignments.lineTypes) options.lineTypes[row.fileName] = row.slot;
+    for (const FontAssignment& font : assignments.fonts)
+        options.fonts[font.style] = {font.programFont, font.programTrueType, font.bold, font.italic};
+    // Without our own move, the file's numbers are shifted before they are scaled.
+    if (assignments.toOrigin && !switches.newMoveToOrigin && file.header.extentsMin)
+        options.shift = *file.header.extentsMin;
+    return options;
+}
+
+void ReportOutcome(const DxfImportReport& report) {
+    if (report.storeFull) return wrterri(msg::ImportStoreFull);
+    if (report.stopped) return wrterri(msg::ImportStopped);
+    if (!report.recursiveBlocks.empty())
+        return wrterr(GetMsg(msg::ImportRecursiveBlock) + report.recursiveBlocks.front());
+    if (!report.skipped.empty()) return wrterr(SkippedText(report.skipped));
+    wrterr("");
+}
+
+}  // namespace
+
+ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportRequest request) {
+    const ScopedDrawing scope(drawing);
+    auto settings = CheckImportSettingsFile();
+    if (!settings) {
+        wrterri(msg::ImportSettingsNotWritable);
+        wrtmsgi(msg::ImportSettingsCheckFolder);
+        return ImportOutcome::Failed;
+    }
+    if (IsDwg(file)) {
+        wrterri(msg::DwgNeedsTranslator);
+        return ImportOutcome::Failed;
+    }
+    wrtmsgi(msg::ImportOpening);
+    wrterri(msg::ImportEndKeyStops);
+    auto read = ReadDxfFile(file, {.keepGoing = [](double) { return BreakRequested() == Break::None; }});
+    if (!read) {
+        wrterr(GetMsg(msg::ImportFailed) + read.error().text);
+        return ImportOutcome::Failed;
+    }
+    const DxfFile& dxf = read->file;
+
+    const ImportSwitches switches = ReadImportSwitches();
+    const ImportDefaults defaults = ReadImportDefaults(*settings);
+    ImportAssignments assignments = ResolveImportAssignments(dxf, *settings, defaults);
+    assignments.settingsFile = ImportSettingsPath();
+    assignments.enlargement = defaults.enlargement;
+    assignments.unit = defaults.baseUnit >= 1 && defaults.baseUnit <= 5 ? static_cast<ImportUnit>(defaults.baseUnit)
+                                                                        : ProposedImportUnit(dxf.header);
+    assignments.toOrigin = switches.toOrigin;
+    assignments.colourTable = switches.colourTable;
+    if (request.interactive && switches.interactive && HasDesktop()) {
+        if (!RunImportAssignmentDialog(assignments, drawing)) {
+            wrterri(msg::ImportCancelled);
+            return ImportOutcome::Cancelled;
+        }
+        // The dialog may have chosen another settings file.
+        if (auto chosen = TZKIniFile::Load(assignments.settingsFile)) settings = std::move(chosen);
+    }
+    SaveImportAssignments(assignments, *settings, drawing);
+    (void)settings->Save(assignments.settingsFile);
+
+    drawing.Vars().units.exchangeScale = 32;
+    {
+        DxfConverter converter(drawing, dxf, OptionsFor(assignments, dxf, switches));
+        wrtmsgi(msg::ImportReadingLayers);
+        if (auto layers = converter.ConvertLayers(); !layers) {
+            wrterr(layers.error().text);
+        } else {
+            wrtmsgi(msg::ImportReadingEntities);
+            ProgressLine progress;
+            converter.ConvertEntities(std::ref(progress));
+        }
+        DxfImportReport report = converter.Report();
+        report.stopped = report.stopped || read->stopped;
+        for (const auto& [name, count] : dxf.skipped) report.skipped[name] += count;
+        wrtmsgi(msg::ImportDone);
+        ReportOutcome(report);
+    }
+    if (request.topLevel) RefreshAfterImport(drawing, assignments.toOrigin && switches.newMoveToOrigin);
+    return ImportOutcome::Imported;
+}
+
+bool ImportDrawingFile(Drawing& drawing, const FilePath& file) {
+    return ImportDwgDxfFile(drawing, file) == ImportOutcome::Imported;
+}
+
+void RefreshAfterImport(Drawing& drawing, bool moveToOrigin) {
+    const ScopedDrawing scope(drawing);
+    RecomputeLayerExtents(drawing);
+    Box extents = extents_dwg(drawing, Recompute::Yes);
+    if (moveToOrigin && extents.min.x <= extents.max.x) {
+        const Point by = -extents.min;
+        for (const TLayerRec& layer : Layers(drawing)) {
+            std::vector<lgl_addr> addresses;
+            for (const TEntityRec& ent : EntityChain(drawing, layer.entities.first)) addresses.push_back(ent.addr);
+            for (const lgl_addr address : addresses) {
+                auto ent = DbGetEntity(drawing, address);
+                if (!ent) continue;
+                MoveEntity(*ent, by);
+                ent_update(*ent);
+            }
+        }
+        RecomputeLayerExtents(drawing);
+        extents = extents_dwg(drawing, Recompute::Yes);
+    }
+    if (HasDesktop()) {
+        ZoomToExtents(drawing, Remeasure::Yes);
+        RegenerateAndRedraw(drawing);
+    }
+}
+
+}  // namespace zk

@@ -1,0 +1,31 @@
+// Importing a DWG or DXF file into a drawing: settings, assignments, reading, conversion and the refresh after it.
+#pragma once
+
+#include "base/files/file_path.h"
+#include "fileio/import/import_settings.h"
+
+namespace zk {
+
+class Drawing;
+
+enum class ImportOutcome {
+    Imported,   // the file was read whole, or as far as the user let it
+    Failed,     // nothing was imported, and the error line says why
+    Cancelled,  // by the user, before anything was read
+};
+
+struct ImportRequest {
+    bool topLevel = true;     // not a drawing that a reference of another import names
+    bool interactive = true;  // the assignment dialog may be shown, when the settings ask for it
+};
+
+// Imports into the drawing as one step to undo. Every outcome but Imported leaves the drawing as it was.
+ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportRequest request = {});
+
+// For the open hook: true when the file was imported.
+bool ImportDrawingFile(Drawing& drawing, const FilePath& file);
+
+// Draws the drawing afresh after an import, measures it, moves it to the origin when asked, and shows all of it.
+void RefreshAfterImport(Drawing& drawing, bool moveToOrigin);
+
+}  // namespace zk

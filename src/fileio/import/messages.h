@@ -1,0 +1,68 @@
+// What the import of DWG and DXF files says, and the names it gives to what it makes.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+// The settings file
+inline constexpr Msg ImportSettingsFileName{2817, "DXFDWG.INI", Msg::Data};
+inline constexpr Msg ImportSettingsNotWritable{2789, "The DXF/DWG settings file cannot be written."};
+inline constexpr Msg ImportSettingsCheckFolder{2790,
+                                               "Check that the support folder exists and that you may write to it."};
+
+// Progress
+inline constexpr Msg ImportOpening{2792, "Opening the file to import..."};
+inline constexpr Msg ImportEndKeyStops{2838, "Press End to stop the import; what was read so far is kept."};
+inline constexpr Msg ImportReadingLayers{2768, "Reading the layers..."};
+inline constexpr Msg ImportReadingBlocks{2823, "Reading the blocks..."};
+inline constexpr Msg ImportReadingEntities{2824, "Reading the entities..."};
+inline constexpr Msg ImportDone{2769, "The import is complete."};
+inline constexpr Msg ImportPercentOpens{1909, "Importing: "};
+inline constexpr Msg ImportPercentCloses{957, " % done"};
+
+// Failures
+inline constexpr Msg DwgNeedsTranslator{2825,
+                                        "DWG files cannot be read here. Save the drawing as a DXF file in the program "
+                                        "that made it, and import that."};
+inline constexpr Msg NoMoreLayers{9780, "Could not add more layers to drawing"};
+inline constexpr Msg ImportFailed{9781, "Nothing was imported: "};
+inline constexpr Msg ImportCancelled{9782, "The import was cancelled. The drawing is as it was."};
+inline constexpr Msg ImportStopped{9783, "The import was stopped; what was read so far is in the drawing."};
+inline constexpr Msg ImportSkippedOpens{9784, "Not imported: "};
+inline constexpr Msg ImportStoreFull{9785,
+                                     "The drawing is full: the import stopped, and what was read so far is kept."};
+inline constexpr Msg ImportSelfReferenceOpens{9786, "Some entities of this drawing refer to the drawing itself."};
+inline constexpr Msg ImportRecursiveBlock{9787, "A block that contains itself was imported without its inner copy: "};
+
+// The corrections of the colour mapping, beside the palette file.
+inline constexpr Msg ColourTableExtension{2831, ".tbl", Msg::Data};
+
+// The assignment dialog
+inline constexpr Msg AssignTitle{2782, "DXF/DWG Import"};
+inline constexpr Msg AssignLineTypes{2783, "Line types"};
+inline constexpr Msg AssignFonts{2785, "Fonts"};
+inline constexpr Msg AssignBecomes{2786, "becomes"};
+inline constexpr Msg AssignChooseLineTypes{2793, "Choose the line type that each line type of the file becomes."};
+inline constexpr Msg AssignChooseFonts{2795, "Choose the font that each font of the file becomes."};
+inline constexpr Msg ImportUnitCaption{2806, "Units of the file"};
+inline constexpr Msg ImportInches{2811, "Inches"};
+inline constexpr Msg ImportFeet{2812, "Feet"};
+inline constexpr Msg ImportMillimetres{2813, "Millimetres"};
+inline constexpr Msg ImportCentimetres{2814, "Centimetres"};
+inline constexpr Msg ImportMetres{2815, "Metres"};
+inline constexpr Msg EnlargementCaption{3850, "Enlargement"};
+inline constexpr Msg MoveToOriginCaption{3106, "Move the drawing to the origin"};
+inline constexpr Msg AssignImport{2753, "Import"};
+inline constexpr Msg AssignCancel{2754, "Cancel"};
+inline constexpr Msg AssignSaveAs{2752, "Save As..."};
+inline constexpr Msg AssignSaveAsTitle{2810, "Save the Import Settings As"};
+inline constexpr Msg ColourTableCaption{2833, "Translate colours with the colour table"};
+inline constexpr Msg IniFilesFilter{9788, "Ini Files (*.ini)|*.ini|", Msg::Data};
+inline constexpr Msg TrueTypeMark{9789, " (TrueType)", Msg::Data};
+
+// Text, for the special characters of the file.
+inline constexpr Msg FontHeightFactorFile{2099, "FONTHGT.TXT", Msg::Data};
+inline constexpr Msg FontFileExtension{1325, ".shx", Msg::Data};
+
+}  // namespace zk::msg

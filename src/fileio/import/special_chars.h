@@ -1,0 +1,28 @@
+// The codes with which DXF texts write special characters, and the heights of the fonts that texts arrive in.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zk {
+
+// "^" with a letter is a control character, "%%" with a letter or a number is a sign, and "\U+2205", "\U+00B0" and
+// "\U+00B1" are the diameter, degree and plus-minus signs, which become the program's own.
+std::string TranslateSpecialChars(std::string_view text);
+
+// A text of MTEXT without its formatting codes; "\P" breaks its lines, which are returned one after another
+// separated by '\n'.
+std::string PlainMText(std::string_view text);
+
+enum class HeightDirection { Import, Export };
+
+struct FontHeight {
+    double height;
+    double aspect;
+};
+
+// Through the height factors of the fonts, which the font folder's height file lists: a file's text height of a font
+// into the program's and back.
+FontHeight ConvertTextHeight(std::string_view font, HeightDirection direction, double aspect, double height);
+
+}  // namespace zk

@@ -1,0 +1,199 @@
+#include "fileio/import/dxf_import.h"
+
+#include <gmock/gmock.h>
+
+#include "base/files/file_system.h"
+#include "base/settings/program_ini.h"
+#include "base/text/lines.h"
+#include "fileio/dxf/dxf_files.h"
+#include "kernel/attributes/attributes.h"
+#include "kernel/layers/layers.h"
+#include "kernel/layers/names.h"
+#include "kernel/search/search.h"
+#include "kernel/support/test_drawing.h"
+#include "kernel/symbols/symbols.h"
+#include "support/fresh_profile.h"
+#include "support/temp_dir.h"
+
+namespace zk {
+namespace {
+
+using namespace testing;
+
+constexpr double Mm = 32 / 25.4;
+
+class DxfImport : public test::DrawingTest {
+protected:
+    // Colour numbers are kept as they are, whatever the test's palette holds.
+    DxfImport() { Write_Ini_String("DXF_DWG", "TBL File", "FALSE"); }
+
+    ImportOutcome Import(const FilePath& file) { return ImportDwgDxfFile(*drawing, file, {.interactive = false}); }
+    ImportOutcome ImportText(std::string_view text) {
+        const FilePath file = folder / "text.dxf";
+        std::ofstream(file) << text;
+        return Import(file);
+    }
+
+    std::vector<TEntityRec> Of(EntityKind kind) const {
+        std::vector<TEntityRec> found;
+        for (const TEntityRec& ent : Entities(*drawing))
+            if (ent.kind == kind) found.push_back(ent);
+        return found;
+    }
+
+    std::optional<TEntityRec> Find(EntityKind kind, const std::function<bool(const TEntityRec&)>& test) const {
+        for (const TEntityRec& ent : Entities(*drawing))
+            if (ent.kind == kind && test(ent)) return ent;
+        return std::nullopt;
+    }
+    int Count(EntityKind kind, const std::function<bool(const TEntityRec&)>& test) const {
+        int count = 0;
+        for (const TEntityRec& ent : Entities(*drawing)) count += ent.kind == kind && test(ent);
+        return count;
+    }
+    static bool Near(Point a, Point b) { return vec_len(a - b) < 1e-6; }
+
+    std::string LayerName(const TEntityRec& ent) const { return GetFullLayerName(*DbGetLayer(*drawing, ent.layer)); }
+
+    test::FreshProfile profile;
+    test::TempDir folder;
+};
+
+MATCHER_P3(At, x, y, z, "") {
+    return std::abs(arg.x - x) < 1e-6 && std::abs(arg.y - y) < 1e-6 && std::abs(arg.z - z) < 1e-6;
+}
+
+class EveryFile : public DxfImport, public WithParamInterface<const char*> {};
+
+TEST_P(EveryFile, KeepsTheGeometryInDrawingUnits) {
+    ASSERT_EQ(Import(DxfTestFolder() / GetParam()), ImportOutcome::Imported) << GetErrLineText();
+    const bool metric = !std::string_view(GetParam()).starts_with("all_r12");
+    const double unit = metric ? Mm : 32;  // the oldest files say nothing of their unit, and are taken as inches
+
+    const auto line = Find(EntityKind::Line, [&](const TEntityRec& e) {
+        return Near(e.line.to, {10 * unit, 5 * unit, 0});
+    });
+    ASSERT_TRUE(line);
+    EXPECT_EQ(LayerName(*line), "Walls");
+    EXPECT_NE(line->lineType, 1);  // dashed
+    // The top of a line with thickness is its end.
+    EXPECT_TRUE(Find(EntityKind::Line, [&](const TEntityRec& e) {
+        return Near(e.line.to, {4 * unit, unit, 2 * unit});
+    }));
+
+    const auto circle =
+        Find(EntityKind::Circle, [&](const TEntityRec& e) { return std::abs(e.arc.radius - 2 * unit) < 1e-9; });
+    ASSERT_TRUE(circle);
+    EXPECT_EQ(circle->colour, 3);
+    // Seen from below, the small circle is mirrored in x.
+    EXPECT_TRUE(Find(EntityKind::Circle, [&](const TEntityRec& e) {
+        return Near(e.arc.centre, {-5 * unit, 5 * unit, 0});
+    }));
+
+    const auto arc =
+        Find(EntityKind::Arc, [&](const TEntityRec& e) { return std::abs(e.arc.radius - 3 * unit) < 1e-9; });
+    ASSERT_TRUE(arc);
+    EXPECT_NEAR(arc->arc.endAngle - arc->arc.startAngle, Pi / 2, 1e-9);
+    EXPECT_EQ(LayerName(*arc), "Hidden");
+    EXPECT_FALSE(DbGetLayer(*drawing, arc->layer)->on);
+
+    const auto point = Find(EntityKind::Marker, [&](const TEntityRec& e) {
+        return Near(e.marker.position, {unit, 2 * unit, 3 * unit});
+    });
+    ASSERT_TRUE(point);
+    EXPECT_EQ(LayerName(*point), "K@che");
+
+    const auto text = Find(EntityKind::Text, [](const TEntityRec&) { return true; });
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text.content.string.str(),
+              "Hello \xD8"
+              "25");
+    EXPECT_NEAR(text->text.angle, Pi / 6, 1e-9);
+
+    const auto door = FindSymbolByName(*drawing, "Door");
+    ASSERT_TRUE(door);
+    EXPECT_EQ(door->entCount, 2);
+    EXPECT_TRUE(FindSymbolByName(*drawing, "Outer"));
+    const auto reference =
+        Find(EntityKind::SymbolRef, [](const TEntityRec& e) { return e.symbolRef.name.str() == "Door"; });
+    ASSERT_TRUE(reference);
+    EXPECT_THAT(mat_origin(reference->matrix), At(20 * unit, 10 * unit, 0));
+    EXPECT_NEAR(reference->matrix.cell[1][0], -2, 1e-9);  // turned a quarter and doubled
+
+    // The closed 3D polyline is three lines; the open mesh of 3 by 3 eight triangles.
+    EXPECT_EQ(Count(EntityKind::Line3d, [&](const TEntityRec& e) { return e.line.from.z != e.line.to.z; }), 3);
+    EXPECT_GE(Count(EntityKind::Polygon, [](const TEntityRec& e) { return e.polygon.count == 3; }), 8 + 2 + 1);
+    EXPECT_TRUE(Find(EntityKind::Polyline, [](const TEntityRec& e) { return e.polyline.closed; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EveryFile,
+                         Values("all_r12.dxf", "all_r12_binary.dxf", "all_r2000.dxf", "all_r2000_binary.dxf",
+                                "all_r2018.dxf", "all_r2018_binary.dxf"));
+
+TEST_F(DxfImport, ReportsAFailedReadAndADwgWithoutChangingTheDrawing) {
+    EXPECT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n0\nLINE\nx\n"), ImportOutcome::Failed);
+    EXPECT_THAT(GetErrLineText(), HasSubstr("line 7"));
+    const FilePath dwg = folder / "plan.dwg";
+    std::ofstream(dwg) << "AC1032";
+    EXPECT_EQ(Import(dwg), ImportOutcome::Failed);
+    EXPECT_THAT(GetErrLineText(), HasSubstr("DXF"));
+    EXPECT_EQ(Entities(*drawing).Count(), 0);
+}
+
+TEST_F(DxfImport, TakesTheUnitOfOurOwnCommentBeforeTheHeader) {
+    const std::string body = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n0\nENDSEC\n0\nEOF\n";
+    const std::string header = "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n";
+    ASSERT_EQ(ImportText("999\nUnits: feet\n" + header + body), ImportOutcome::Imported);
+    ASSERT_EQ(Of(EntityKind::Line).size(), 1u);
+    EXPECT_NEAR(Of(EntityKind::Line)[0].line.to.x, 384, 1e-9);
+}
+
+TEST_F(DxfImport, PutsEntitiesOfUnlistedLayersOnLayersOfTheirOwn) {
+    ASSERT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n0\nPOINT\n8\nA\n10\n0\n20\n0\n0\nPOINT\n8\nB\n10\n1\n20\n0\n"
+                         "0\nWIPEOUT\n8\nA\n0\nENDSEC\n0\nEOF\n"),
+              ImportOutcome::Imported);
+    const auto markers = Of(EntityKind::Marker);
+    ASSERT_EQ(markers.size(), 2u);
+    EXPECT_EQ(LayerName(markers[0]), "A");
+    EXPECT_EQ(LayerName(markers[1]), "B");
+    EXPECT_THAT(GetErrLineText(), HasSubstr("1 WIPEOUT"));
+}
+
+TEST_F(DxfImport, StopsABlockThatContainsItself) {
+    const std::string blocks =
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nLOOP\n10\n0\n20\n0\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n"
+        "0\nINSERT\n2\nLOOP\n10\n5\n20\n0\n0\nENDBLK\n0\nENDSEC\n";
+    const std::string entities = "0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nLOOP\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n";
+    ASSERT_EQ(ImportText(blocks + entities), ImportOutcome::Imported);
+    const auto loop = FindSymbolByName(*drawing, "LOOP");
+    ASSERT_TRUE(loop);
+    EXPECT_EQ(loop->entCount, 1);
+    EXPECT_THAT(GetErrLineText(), HasSubstr("LOOP"));
+}
+
+TEST_F(DxfImport, KeepsClosedMeshesAndSlopedClosedPolylinesInShape) {
+    // A closed 3D polyline whose heights vary, and a mesh of 2 by 2 that is closed in both directions.
+    std::string text = "0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n66\n1\n70\n9\n";
+    for (const char* z : {"0", "1", "2"})
+        text += std::string("0\nVERTEX\n70\n32\n10\n") + z + "\n20\n" + z + "\n30\n" + z + "\n";
+    text += "0\nSEQEND\n0\nPOLYLINE\n66\n1\n70\n49\n71\n2\n72\n2\n";
+    for (const char* p : {"0\n20\n0", "1\n20\n0", "0\n20\n1", "1\n20\n1"})
+        text += std::string("0\nVERTEX\n70\n64\n10\n") + p + "\n30\n1\n";
+    text += "0\nSEQEND\n0\nENDSEC\n0\nEOF\n";
+    ASSERT_EQ(ImportText(text), ImportOutcome::Imported);
+    EXPECT_EQ(Of(EntityKind::Line3d).size(), 3u);  // the closing segment too
+    EXPECT_EQ(Of(EntityKind::Polyline).size(), 0u);
+    EXPECT_EQ(Of(EntityKind::Polygon).size(), 8u);  // four cells when both directions wrap
+}
+
+TEST_F(DxfImport, FindsTrueColoursInThePalette) {
+    ASSERT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n0\nPOINT\n62\n1\n420\n16711680\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n"),
+              ImportOutcome::Imported);
+    const auto markers = Of(EntityKind::Marker);
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_GE(markers[0].colour, 1);
+    EXPECT_LE(markers[0].colour, 255);
+}
+
+}  // namespace
+}  // namespace zk

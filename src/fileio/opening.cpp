@@ -126,10 +126,25 @@ Drawing* Import(const FilePath& source, Place place, const FilePath& templateFil
     return nullptr;
 }
 
+// An import never takes over the lock or the autosaves of a drawing that has its name: it gets a numbered name then.
+Drawing* ImportBeside(const FilePath& source, const FilePath& name, const FilePath& templateFile);
+
 // Questions
 
 bool Confirm(const FilePath& name, Msg fact, Msg question) {
     return ConfirmYesNo(GetMsg(msg::TheFile) + name.filename().native() + GetMsg(fact) + '\r' + GetMsg(question));
+}
+
+bool ConfirmTakingName(const FilePath& source, const FilePath& name);
+
+Drawing* ImportBeside(const FilePath& source, const FilePath& name, const FilePath& templateFile) {
+    FilePath target = name;
+    if (IsDrawingOpen(name) || IsLocked(name) || !Autosaves(name).Recoverable().empty()) {
+        target = FindFreeNumberedName(FilePath(name).replace_extension(), msg::CopyNumberOpens, GetDwgExt());
+    } else if (FileExists(name) && !ConfirmTakingName(source, name)) {
+        return nullptr;
+    }
+    return Import(source, {target, LockOrNull(WriteLockFile(target))}, templateFile);
 }
 
 bool ConfirmTakingName(const FilePath& source, const FilePath& name) {
@@ -145,6 +160,7 @@ Drawing* OpenOrCreateDrawing(const FilePath& asked, OpenIntent intent, const Fil
     if (asked.empty() || (IsImportFile(asked) && !FileExists(asked))) return nullptr;
     const FilePath name = DrawingNameFor(asked);
     const FilePath source = FileExists(asked) ? ResolveName(std::filesystem::absolute(WithSlashes(asked))) : name;
+    if (source != name && IsImportFile(source)) return ImportBeside(source, name, templateFile);
 
     if (Drawing* open = FindOpenDrawing(name)) {
         ActivateDrawing(open);

@@ -227,6 +227,17 @@ TEST_F(AfterACrash, ADamagedAutosaveGivesWayToTheNext) {
     EXPECT_TRUE(FileExists(folder / "plan.arb"));
 }
 
+TEST_F(AfterACrash, AnImportOfTheSameNameLeavesTheAutosavesAndTheLockAlone) {
+    FileHooks().importDrawing = [](Drawing&, const FilePath&) { return true; };
+    Drawing* imported = OpenDrawingFile(folder.Write("plan.dxf", ""));
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(imported->Path().filename(), "plan (Copy 01).qaf");
+    EXPECT_EQ(Count(imported), 0);  // nothing of the autosaves
+    ReleaseDrawing(*imported, CloseMode::Discard);
+    EXPECT_TRUE(FileExists(folder / "plan.arf") && FileExists(folder / "plan.arb"));
+    EXPECT_EQ(Count(OpenDrawingFile(plan)), 3);
+}
+
 TEST_F(AfterACrash, DiscardedWorkDoesNotComeBackThroughTheOlderAutosave) {
     ReleaseDrawing(*OpenDrawingFile(plan), CloseMode::Discard);
     EXPECT_EQ(Count(OpenDrawingFile(plan)), 1);

@@ -17,6 +17,7 @@
 #include "kernel/layers/layers.h"
 #include "kernel/transforms/transforms.h"
 #include "kernel/vars/drawing_vars.h"
+#include "platform/boxes.h"
 #include "platform/break_poll.h"
 #include "platform/desktop.h"
 #include "view3d/navigation/pan_zoom.h"
@@ -138,7 +139,10 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
 }
 
 bool ImportDrawingFile(Drawing& drawing, const FilePath& file) {
-    return ImportDwgDxfFile(drawing, file) == ImportOutcome::Imported;
+    const ImportOutcome outcome = ImportDwgDxfFile(drawing, file);
+    // The drawing that was made for the import closes again, and with it the line that told why.
+    if (outcome == ImportOutcome::Failed) ShowMsgDlg(GetErrLineText(), BoxKind::Warning);
+    return outcome == ImportOutcome::Imported;
 }
 
 void RefreshAfterImport(Drawing& drawing, bool moveToOrigin) {

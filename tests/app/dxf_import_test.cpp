@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "driver/driver.h"
+#include "fileio/dxf/dxf_files.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+constexpr double Mm = 32 / 25.4;
+
+bool HasLineTo(const std::vector<TEntityRec>& entities, Point to) {
+    return std::any_of(entities.begin(), entities.end(), [&](const TEntityRec& ent) {
+        return ent.kind == EntityKind::Line && vec_len(ent.line.to - to) < 1e-6;
+    });
+}
+
+TEST(DxfImport, OpensAFileWithTheChosenSettingsAsADrawingOfItsOwn) {
+    Driver app({.newDrawing = false});
+    const FilePath file = app.PathOf("walls.dxf");
+    std::filesystem::copy_file(DxfTestFolder() / "all_r2018.dxf", file);
+    app.InDialog([](OpenDialog& dialog) {
+        EXPECT_THAT(dialog.Title(), HasSubstr("DXF/DWG Import"));
+        dialog.Set("Enlargement", "2");
+    });
+    app.Open(file);
+    EXPECT_EQ(app.Title().substr(0, 9), "walls.qaf");
+    EXPECT_TRUE(HasLineTo(app.Entities(), {20 * Mm, 10 * Mm, 0}));  // the file is in millimetres
+    EXPECT_THAT(app.MessageLine(), HasSubstr("complete"));
+}
+
+TEST(DxfImport, LeavesNoDrawingWhenTheDialogIsCancelledOrTheFileIsDamaged) {
+    Driver app({.newDrawing = false});
+    const FilePath file = app.PathOf("walls.dxf");
+    std::filesystem::copy_file(DxfTestFolder() / "all_r12.dxf", file);
+    app.InDialog([](OpenDialog& dialog) { dialog.Cancel(); });
+    EXPECT_ANY_THROW(app.Open(file));  // no drawing opens
+    EXPECT_THAT(app.TakeBoxes(), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(app.PathOf("walls.qaf")));
+
+    const FilePath damaged = app.PathOf("damaged.dxf");
+    std::ofstream(damaged) << "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nten\n";
+    EXPECT_ANY_THROW(app.Open(damaged));
+    EXPECT_THAT(app.TakeBoxes(), ElementsAre(HasSubstr("line 8")));
+    EXPECT_THAT(app.Title(), Not(HasSubstr("damaged")));
+}
+
+TEST(DxfImport, SaysThatDwgFilesAreNotRead) {
+    Driver app({.newDrawing = false});
+    const FilePath file = app.PathOf("plan.dwg");
+    std::ofstream(file) << "AC1032";
+    EXPECT_ANY_THROW(app.Open(file));
+    EXPECT_THAT(app.TakeBoxes(), ElementsAre(HasSubstr("Save the drawing as a DXF file")));
+}
+
+}  // namespace
+}  // namespace zk::test

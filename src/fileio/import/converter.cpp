@@ -1,6 +1,8 @@
 // The common steps of the conversion: layers, colours, adding entities, and blocks that become symbols.
 #include "fileio/import/converter.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "base/text/strings.h"
@@ -94,22 +96,17 @@ lgl_addr DxfConverter::CreateLayer(const std::string& original, int colour, bool
     const std::size_t bar = name.find('|');
     const std::size_t longest = (bar == std::string::npos ? 0 : bar) + LongestLayerName;
     if (name.size() > longest) {
+        // The last characters become a running number, as short as will make the name free: 0 to 9, then 00 to 99.
         name.resize(longest);
-        // A running number in place of the last characters, until the name is free.
-        for (int digits = 1, number = 0; DbFindLayer(drawing_, name); ++number) {
-            if (number == [&] {
-                    int limit = 1;
-                    for (int i = 0; i < digits; ++i) limit *= 10;
-                    return limit;
-                }())
-                ++digits, number = 0;
-            std::string suffix = std::to_string(number);
-            suffix.insert(0, digits - suffix.size(), '0');
-            name.replace(name.size() - digits, digits, suffix);
-            if (digits > 6) break;
+        const std::string stem = name;
+        for (int digits = 1, limit = 10, number = 0; digits <= 6; ++number) {
+            if (number == limit) digits += 1, limit *= 10, number = 0;
+            const std::string suffix = fmt::format("{:0{}}", number, digits);
+            name = stem.substr(0, longest - std::min<std::size_t>(longest, suffix.size())) + suffix;
+            if (!DbFindLayer(drawing_, name)) break;
         }
-    } else if (DbFindLayer(drawing_, name)) {
-        return DbFindLayer(drawing_, name);
+    } else if (const lgl_addr existing = DbFindLayer(drawing_, name)) {
+        return existing;
     }
     auto layer = zk::CreateLayer(drawing_);
     if (!layer) return {};

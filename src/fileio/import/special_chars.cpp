@@ -20,9 +20,11 @@ struct HeightEntry {
     double factor = 1;
 };
 
-// The height file, read once for each run of the import; nothing when it cannot be opened.
-std::optional<std::map<std::string, HeightEntry>> ReadHeightFile() {
-    const auto text = ReadFile(GetPathDir(PathEntry::Fonts) / GetMsg(msg::FontHeightFactorFile));
+using HeightTable = std::map<std::string, HeightEntry>;
+
+// Nothing when the file cannot be read.
+std::optional<HeightTable> ReadHeightFile(const FilePath& name) {
+    const auto text = ReadFile(name);
     if (!text) return std::nullopt;
     std::map<std::string, HeightEntry> entries;
     std::vector<std::string_view> lines;
@@ -47,6 +49,21 @@ std::optional<std::map<std::string, HeightEntry>> ReadHeightFile() {
         entries.emplace(name, entry);
     }
     return entries;
+}
+
+// Read again only when it has changed.
+const std::optional<HeightTable>& HeightFile() {
+    static FilePath name;
+    static std::filesystem::file_time_type modified;
+    static std::optional<HeightTable> table;
+    const FilePath current = GetPathDir(PathEntry::Fonts) / GetMsg(msg::FontHeightFactorFile);
+    const auto info = InspectFile(current);
+    const auto time = info ? info->modified : std::filesystem::file_time_type{};
+    if (current != name || time != modified || (!table && info)) {
+        name = current, modified = time;
+        table = ReadHeightFile(current);
+    }
+    return table;
 }
 
 }  // namespace
@@ -173,7 +190,7 @@ std::string PlainMText(std::string_view text) {
 }
 
 FontHeight ConvertTextHeight(std::string_view font, HeightDirection direction, double aspect, double height) {
-    static const auto entries = ReadHeightFile();
+    const auto& entries = HeightFile();
     if (!entries) return {height, direction == HeightDirection::Export && aspect != 0 ? 1 / aspect : aspect};
     HeightEntry entry;
     if (const auto found = entries->find(UpperCase(Trim(font))); found != entries->end()) entry = found->second;

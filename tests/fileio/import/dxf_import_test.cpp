@@ -159,6 +159,28 @@ TEST_F(DxfImport, PutsEntitiesOfUnlistedLayersOnLayersOfTheirOwn) {
     EXPECT_THAT(GetErrLineText(), HasSubstr("1 WIPEOUT"));
 }
 
+TEST_F(DxfImport, CutsLongLayerNamesToUniqueOnesAndLocksWhatWasLocked) {
+    const std::string prefix(88, 'W');
+    const std::string tables = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\n" + prefix +
+                               "-first\n70\n0\n62\n1\n"
+                               "0\nLAYER\n2\n" +
+                               prefix + "-second\n70\n4\n62\n-2\n0\nENDTAB\n0\nENDSEC\n";
+    const std::string entities =
+        "0\nSECTION\n2\nENTITIES\n0\nPOINT\n8\n" + prefix + "-second\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n";
+    DbLockLayer(*drawing, CurrentLayerRec(*drawing).addr);
+    ASSERT_EQ(ImportText(tables + entities), ImportOutcome::Imported);
+    std::vector<std::string> names;
+    for (const TLayerRec& layer : Layers(*drawing)) names.push_back(GetFullLayerName(layer));
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[1], prefix.substr(0, 87) + "0");
+    EXPECT_EQ(names[2], prefix.substr(0, 87) + "1");
+    const auto second = *DbGetLayer(*drawing, DbFindLayer(*drawing, names[2]));
+    EXPECT_FALSE(second.on);
+    EXPECT_NE(second.lock, LayerLock::Unlocked);  // locked at the end, as the file has it
+    EXPECT_EQ(second.entCount, 1);
+    EXPECT_NE(CurrentLayerRec(*drawing).lock, LayerLock::Unlocked);
+}
+
 TEST_F(DxfImport, StopsABlockThatContainsItself) {
     const std::string blocks =
         "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nLOOP\n10\n0\n20\n0\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n"

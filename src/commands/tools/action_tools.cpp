@@ -3,6 +3,7 @@
 #include "engine/machine/machine.h"
 #include "engine/prompts/ask_value.h"
 #include "fileio/export/export_command.h"
+#include "fileio/import/import_command.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/entities/entities.h"
 #include "kernel/selection/sets.h"
@@ -37,7 +38,7 @@ CodeTable::Rows ActionTools() {
     return {
         {34, Unavailable("Drawing information")},
         {108, Unavailable("OpenGL shading")},
-        {113, Unavailable("Importing")},
+        {113, [] { ImportFileDialog(); }},
         {114, [] { ExportDwgDxfDialog(LayerScope::All, ExportKind::Dxf); }},
         {117, Unavailable("This macro command")},
         {119, [] { GetUndoBuf().Undo(); }},

@@ -171,6 +171,10 @@ TEntityRec DxfConverter::New(EntityKind kind) const { return DbInitEntity(drawin
 
 bool DxfConverter::Add(TEntityRec& ent, const DxfCommon& common, std::int32_t weight) {
     if (full_) return false;
+    if (std::exchange(outOfRange_, false)) {
+        ++report_.skipped[GetMsg(msg::OutOfRange)];
+        return false;
+    }
     TEntityStyleRec style = style_;
     style.colour = ColourOf(common);
     style.weight = weight;
@@ -250,6 +254,7 @@ bool DxfConverter::Convert(const DxfEntity& entity) {
 }
 
 void DxfConverter::ConvertShape(const DxfCommon& common, const DxfShape& shape) {
+    outOfRange_ = false;
     std::visit(
         [&](const auto& s) {
             using S = std::decay_t<decltype(s)>;

@@ -1,6 +1,7 @@
 // Turns what a DXF file holds into the layers, symbols and entities of a drawing.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -94,8 +95,14 @@ private:
     int LineTypeOf(const DxfCommon& common) const;
 
     // Points and lengths into drawing units.
-    Point P(Point p) const { return (p + target_.offset - options_.shift) * options_.scale; }
-    double L(double length) const { return length * options_.scale; }
+    Point P(Point p) const { return Checked((p + target_.offset) * options_.scale); }
+    double L(double length) const { return Checked(Point{length * options_.scale, 0, 0}).x; }
+    // Notes a number that no drawing can hold, so that the entity is left out.
+    Point Checked(Point p) const {
+        outOfRange_ = outOfRange_ || !(std::abs(p.x) < Largest && std::abs(p.y) < Largest && std::abs(p.z) < Largest);
+        return p;
+    }
+    static constexpr double Largest = 1e15;
     // From object to drawing coordinates for a planar entity: its extrusion, with the scale and shift.
     Matrix OcsMatrix(Point extrusion) const;
 
@@ -153,6 +160,7 @@ private:
     lgl_addr layer_;     // of the entity being converted
     int generated_ = 0;  // running number of the symbols that wrap tilted entities
     bool full_ = false;
+    mutable bool outOfRange_ = false;
 };
 
 }  // namespace zk

@@ -33,10 +33,19 @@ inline constexpr Msg ImportSkippedOpens{9784, "Not imported: "};
 inline constexpr Msg ImportStoreFull{9785,
                                      "The drawing is full: the import stopped, and what was read so far is kept."};
 inline constexpr Msg ImportSelfReferenceOpens{9786, "Some entities of this drawing refer to the drawing itself."};
+inline constexpr Msg OutOfRange{9791, "beyond the drawing's reach"};
 inline constexpr Msg ImportRecursiveBlock{9787, "A block that contains itself was imported without its inner copy: "};
 
 // The corrections of the colour mapping, beside the palette file.
 inline constexpr Msg ColourTableExtension{2831, ".tbl", Msg::Data};
+
+// The Import command
+inline constexpr Msg ImportTitle{2772, "Import a Drawing"};
+inline constexpr Msg ImportDwgDxfFilter{5037, "DWG and DXF files (*.dwg;*.dxf)|*.dwg;*.dxf|", Msg::Data};
+inline constexpr Msg ImportDrawingFilter{5038, "Drawings (*.qaf)|*.qaf|", Msg::Data};
+inline constexpr Msg ImportAllFilter{5134, "All files (*.*)|*.*|", Msg::Data};
+inline constexpr Msg ImportExtension{2397, "dxf", Msg::Data};
+inline constexpr Msg ImportOfDrawings{9790, "Importing drawings of the program's own format", Msg::Data};
 
 // The assignment dialog
 inline constexpr Msg AssignTitle{2782, "DXF/DWG Import"};

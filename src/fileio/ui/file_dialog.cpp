@@ -61,7 +61,10 @@ FileChoice RunFileDialog(const FileRequest& request) {
     if (request.purpose == FilePurpose::New)
         dialog.setLabelText(QFileDialog::Accept, ToQString(GetMsg(msg::CreateButton)));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilters(NameFilters(request.filter));
+    const QStringList filters = NameFilters(request.filter);
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters[request.filterIndex - 1]);
     dialog.setDefaultSuffix(ToQString(request.extension));
     dialog.selectFile(ToQtName(request.proposal));
     if (dialog.exec() != QDialog::Accepted) return {};

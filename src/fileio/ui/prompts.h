@@ -21,6 +21,7 @@ struct FileRequest {
     std::string extension;  // without its dot; added to a name that has none
     FilePath folder;
     FilePath proposal;
+    int filterIndex = 1;  // the filter shown first, from 1
 };
 
 struct FileChoice {

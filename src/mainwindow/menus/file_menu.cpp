@@ -4,6 +4,7 @@
 #include "drawwindow/window_image.h"
 #include "fileio/documents.h"
 #include "fileio/export/export_command.h"
+#include "fileio/import/import_command.h"
 #include "fileio/messages.h"
 #include "fileio/opening.h"
 #include "fileio/saving.h"
@@ -103,7 +104,7 @@ MenuItem FileMenu(QWidget& window, const RecentFiles& recent) {
         DrawingItem("mSaveAsBitmap", mnu::SaveAsBitmap,
                     [&window](Drawing& drawing) { SaveWindowImageAs(drawing, &window); }),
         Separator(),
-        UnavailableItem("mImport", mnu::Import),
+        DrawingItem("mImport", mnu::Import, [](Drawing&) { ImportFileDialog(); }),
         ExportMenu(),
         Separator(),
         CommandItem("mPrint", mnu::Print, ToolCode{27}).Needs(StateId::Plotter),

@@ -208,6 +208,36 @@ TEST_F(DxfImport, KeepsClosedMeshesAndSlopedClosedPolylinesInShape) {
     EXPECT_EQ(Of(EntityKind::Polygon).size(), 8u);  // four cells when both directions wrap
 }
 
+TEST_F(DxfImport, LeavesOutWhatNoDrawingCanHold) {
+    ASSERT_EQ(
+        ImportText("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1e300\n20\n0\n11\n1\n21\n1\n0\nCIRCLE\n10\n0\n20\n0\n40\n1\n"
+                   "0\nENDSEC\n0\nEOF\n"),
+        ImportOutcome::Imported);
+    EXPECT_EQ(Entities(*drawing).Count(), 1);
+    EXPECT_THAT(GetErrLineText(), HasSubstr("1 beyond the drawing's reach"));
+}
+
+// Every outcome is an error or a drawing; the sanitizers watch for the rest.
+TEST_F(DxfImport, SurvivesMutatedFiles) {
+    for (const char* name : {"all_r2018.dxf", "all_r12_binary.dxf"}) {
+        const std::string bytes = DxfTestFile(name);
+        ASSERT_FALSE(bytes.empty());
+        std::uint32_t seed = 2024;
+        for (int round = 0; round < 40; ++round) {
+            std::string mutated = bytes;
+            for (int i = 0; i < 6; ++i) {
+                seed = seed * 1664525 + 1013904223;
+                const char digits[] = "0123456789-.e9";
+                mutated[seed % mutated.size()] = round % 2 ? static_cast<char>(seed >> 24) : digits[(seed >> 24) % 14];
+            }
+            test::TestDrawing fresh;
+            const FilePath file = folder / "mutated.dxf";
+            std::ofstream(file, std::ios::binary) << mutated;
+            (void)ImportDwgDxfFile(*fresh, file, {.interactive = false});
+        }
+    }
+}
+
 TEST_F(DxfImport, FindsTrueColoursInThePalette) {
     ASSERT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n0\nPOINT\n62\n1\n420\n16711680\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n"),
               ImportOutcome::Imported);

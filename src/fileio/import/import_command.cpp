@@ -1,0 +1,45 @@
+#include "fileio/import/import_command.h"
+
+#include "base/scoped.h"
+#include "base/settings/extensions.h"
+#include "base/settings/paths.h"
+#include "base/settings/program_ini.h"
+#include "base/text/lines.h"
+#include "engine/input/feed.h"
+#include "fileio/import/dxf_import.h"
+#include "fileio/import/messages.h"
+#include "fileio/ui/prompts.h"
+#include "kernel/drawing.h"
+
+namespace zk {
+
+void ImportFileDialog() {
+    Drawing* drawing = FindCurrentDrawing();
+    if (!drawing) return;
+    FileRequest request;
+    request.purpose = FilePurpose::Open;
+    request.title = GetMsg(msg::ImportTitle);
+    request.filter = GetMsg(msg::ImportDwgDxfFilter) + GetMsg(msg::ImportDrawingFilter) + GetMsg(msg::ImportAllFilter);
+    request.extension = GetMsg(msg::ImportExtension);
+    request.folder = GetPathDir(PathEntry::Transfer, CreateFolder::Yes);
+    request.filterIndex = Read_Ini_Integer("General", "Last Import Type", 2);
+    FileChoice choice;
+    {
+        const Override dialog(ActivityMode(), Activity::Dialog);
+        choice = ChooseFiles(request);
+    }
+    if (choice.names.empty()) return;
+    const FilePath file = choice.names.front();
+    SetPathDir(file.parent_path(), PathEntry::Transfer);
+    Write_Ini_Integer("General", "Last Import Type", choice.filterIndex);
+
+    if (IsDwgFileExt(file.extension().native())) return NotAvailable(GetMsg(msg::ImportOfDrawings));
+    const std::string messageLine = GetMsgLineText();
+    {
+        const Override importing(ActivityMode(), Activity::Import);
+        ImportDwgDxfFile(*drawing, file);
+    }
+    wrtmsg(messageLine);
+}
+
+}  // namespace zk

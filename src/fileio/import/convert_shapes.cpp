@@ -7,8 +7,12 @@
 #include "geometry/curves/spline.h"
 #include "geometry/space/ocs.h"
 #include "kernel/attributes/attributes.h"
+#include "kernel/entities/entities.h"
 #include "kernel/fills/fill.h"
+#include "kernel/hatches/definition.h"
+#include "kernel/hatches/patterns.h"
 #include "kernel/polylines/vertices.h"
+#include "kernel/polylines/voids.h"
 
 namespace zk {
 namespace {
@@ -450,7 +454,12 @@ void DxfConverter::Hatch(const DxfCommon& common, const DxfHatch& hatch) {
     const Matrix ocs = OcsToWcsMatrix(common.extrusion);
     const auto place = [&](Point local) { return P(xform_pnt(AtZ(local, hatch.elevation), ocs)); };
     const bool mirrored = kind == ExtrusionClass::PlanFromBelow;
-    std::vector<TEntityRec> outlines;
+    struct HatchOutline {
+        std::vector<PlanVertex> vertices;
+        bool closed;
+        bool outer;
+    };
+    std::vector<HatchOutline> outlines;
     for (const DxfHatchPath& path : hatch.paths) {
         if (full_) return;
         std::vector<PlanVertex> vertices;
@@ -502,22 +511,56 @@ void DxfConverter::Hatch(const DxfCommon& common, const DxfHatch& hatch) {
             }
         }
         if (vertices.size() < 2) continue;
-        TEntityRec ent = New(EntityKind::Polyline);
-        if (!AddVertices(drawing_, ent, vertices)) return void(full_ = report_.storeFull = true);
-        ent.polyline.closed = path.closed;
-        ent.polyline.baseZ = vertices[0].point.z;
-        ent.polyline.heightZ = vertices[0].point.z + L(common.thickness);
-        if (!Add(ent, common)) return DbPolyvertClear(drawing_, ent.polyline.vertices);
-        outlines.push_back(ent);
+        outlines.push_back(
+            {std::move(vertices), path.closed, (path.flags & (DxfHatchPath::External | DxfHatchPath::Outermost)) != 0});
     }
-    if (hatch.solid && outlines.size() == 1) {
-        TEntityRec& outline = outlines.front();
-        if (!SetEntityFill(outline,
-                           InitSolidFillAttribute(drawing_, outline.colour, FillPattern::Solid, outline.colour)))
-            full_ = report_.storeFull = true;
-    } else if (!outlines.empty()) {
-        ++report_.skipped[hatch.solid ? "HATCH fill" : "HATCH pattern"];
+    if (outlines.empty()) return;
+    // The outermost path is the polyline; the others are its voids, so that the fill or pattern spares them.
+    const auto outer = std::find_if(outlines.begin(), outlines.end(), [](const HatchOutline& o) { return o.outer; });
+    if (outer != outlines.end()) std::iter_swap(outlines.begin(), outer);
+    TEntityRec ent = New(EntityKind::Polyline);
+    if (!AddVertices(drawing_, ent, outlines.front().vertices)) return void(full_ = report_.storeFull = true);
+    ent.polyline.closed = true;
+    ent.polyline.baseZ = outlines.front().vertices[0].point.z;
+    ent.polyline.heightZ = ent.polyline.baseZ + L(common.thickness);
+    if (!Add(ent, common)) return DbPolyvertClear(drawing_, ent.polyline.vertices);
+    for (auto hole = outlines.begin() + 1; hole != outlines.end(); ++hole) {
+        TEntityRec inner = plvoid_init(ent);
+        if (!plvoid_add(ent, inner) || !AddVertices(drawing_, inner, hole->vertices) || !void_update(inner))
+            return void(full_ = report_.storeFull = true);
     }
+    if (!ent_update(ent)) return void(full_ = report_.storeFull = true);
+    const bool filled =
+        hatch.solid ? SetEntityFill(ent, InitSolidFillAttribute(drawing_, ent.colour, FillPattern::Solid, ent.colour))
+                    : HatchPattern(ent, hatch);
+    if (!filled) ++report_.skipped["HATCH"];
+}
+
+// The pattern of a hatch, as the drawing's own pattern of that name or else as the file describes it.
+bool DxfConverter::HatchPattern(TEntityRec& outline, const DxfHatch& hatch) {
+    const double scale = hatch.scale > 0 ? hatch.scale : 1;
+    if (!FindHatchPattern(drawing_, hatch.pattern)) {
+        if (hatch.patternLines.empty()) return false;
+        // The file gives the lines scaled and turned already; the pattern keeps them as at scale 1 and angle 0.
+        std::vector<THatchLineRec> lines;
+        for (const DxfPatternLine& line : hatch.patternLines) {
+            THatchLineRec record;
+            record.angle = line.angle - hatch.angle;
+            record.origin = Turned(line.base, -hatch.angle) / scale;
+            record.offset = Turned(line.offset, -line.angle) / scale;
+            for (const double dash : line.dashes) record.AddDash(dash / scale);
+            record.isFirstLine = lines.empty();
+            lines.push_back(record);
+        }
+        auto pattern = CreateHatchPattern(drawing_, hatch.pattern);
+        if (!pattern || !SetHatchPatternLines(*pattern, lines)) return !(full_ = report_.storeFull = true);
+    }
+    THatchDefRec definition;
+    definition.angle = hatch.angle;
+    definition.scale = scale * options_.scale;
+    definition.origin = P({0, 0, hatch.elevation});
+    definition.pattern = hatch.pattern;
+    return StoreHatchDefinition(outline, definition, HatchFollowsOrigin | HatchFollowsAngle | HatchFollowsScale);
 }
 
 }  // namespace zk

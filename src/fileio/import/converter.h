@@ -130,6 +130,7 @@ private:
     void Leader(const DxfCommon& common, const DxfLeader& leader);
     void MLine(const DxfCommon& common, const DxfMLine& mline);
     void Hatch(const DxfCommon& common, const DxfHatch& hatch);
+    bool HatchPattern(TEntityRec& outline, const DxfHatch& hatch);
     void Text(const DxfCommon& common, const DxfText& text);
     void AttributeDefinition(const DxfCommon& common, const DxfAttribute& attribute, int number = 0);
     void MText(const DxfCommon& common, const DxfMText& text);

@@ -75,6 +75,24 @@ def fill(doc, version):
     doc.set_modelspace_vport(50, (10, 10))
 
 
+def hatches(folder):
+    doc = ezdxf.new("R2018")
+    doc.header["$INSUNITS"] = 1
+    msp = doc.modelspace()
+    solid = msp.add_hatch(color=1)
+    solid.paths.add_polyline_path([(0, 0), (100, 0), (100, 100), (0, 100)], is_closed=True, flags=1)
+    solid.paths.add_polyline_path([(30, 30), (70, 30), (70, 70), (30, 70)], is_closed=True, flags=16)
+    lines = msp.add_hatch()
+    lines.set_pattern_fill("ANSI31", scale=4, color=3)
+    edges = lines.paths.add_edge_path(flags=1)
+    edges.add_line((120, 0), (200, 0))
+    edges.add_arc((160, 0), 40, 0, 180)
+    bricks = msp.add_hatch()
+    bricks.set_pattern_fill("BRICK", scale=2, angle=30, color=5)
+    bricks.paths.add_polyline_path([(0, 120), (100, 120), (100, 200), (0, 200)], is_closed=True, flags=1)
+    doc.saveas(folder / "hatches.dxf")
+
+
 def main(folder):
     folder = Path(folder)
     folder.mkdir(parents=True, exist_ok=True)
@@ -83,6 +101,7 @@ def main(folder):
         fill(doc, version)
         doc.saveas(folder / f"all_{version.lower()}.dxf")
         doc.saveas(folder / f"all_{version.lower()}_binary.dxf", fmt="bin")
+    hatches(folder)
 
 
 if __name__ == "__main__":

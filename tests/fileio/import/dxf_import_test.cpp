@@ -7,8 +7,12 @@
 #include "base/text/lines.h"
 #include "fileio/dxf/dxf_files.h"
 #include "kernel/attributes/attributes.h"
+#include "kernel/fills/fill.h"
+#include "kernel/hatches/definition.h"
+#include "kernel/hatches/patterns.h"
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
+#include "kernel/polylines/voids.h"
 #include "kernel/search/search.h"
 #include "kernel/support/test_drawing.h"
 #include "kernel/symbols/symbols.h"
@@ -129,6 +133,23 @@ TEST_P(EveryFile, KeepsTheGeometryInDrawingUnits) {
 INSTANTIATE_TEST_SUITE_P(Files, EveryFile,
                          Values("all_r12.dxf", "all_r12_binary.dxf", "all_r2000.dxf", "all_r2000_binary.dxf",
                                 "all_r2018.dxf", "all_r2018_binary.dxf"));
+
+TEST_F(DxfImport, FillsHatchesAndLaysTheirPatterns) {
+    ASSERT_EQ(Import(DxfTestFolder() / "hatches.dxf"), ImportOutcome::Imported);
+    std::vector<TEntityRec> outlines = Of(EntityKind::Polyline);
+    ASSERT_EQ(outlines.size(), 3u);
+    EXPECT_EQ(void_count(outlines[0]), 1);  // the inner path is a hole
+    EXPECT_TRUE(FindFillAttribute(outlines[0]));
+    const auto lines = GetHatchDefinition(outlines[1]);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->pattern.str(), "ANSI31");
+    EXPECT_DOUBLE_EQ(lines->scale, 4 * 32);
+    EXPECT_EQ(outlines[1].colour, 3);
+    const auto bricks = GetHatchDefinition(outlines[2]);
+    ASSERT_TRUE(bricks);
+    EXPECT_NEAR(bricks->angle, Pi / 6, 1e-9);
+    EXPECT_TRUE(FindHatchPattern(*drawing, "BRICK"));
+}
 
 TEST_F(DxfImport, ReportsAFailedReadAndADwgWithoutChangingTheDrawing) {
     EXPECT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n0\nLINE\nx\n"), ImportOutcome::Failed);

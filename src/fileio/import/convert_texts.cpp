@@ -9,16 +9,19 @@
 #include "geometry/space/ocs.h"
 #include "kernel/entities/entities.h"
 #include "kernel/fonts/font_table.h"
+#include "kernel/objects/class_registry.h"
 #include "kernel/storage/entity_storage.h"
 #include "kernel/symbols/instance_values.h"
+#include "text/objects/text_object.h"
+#include "text/rich/content_codes.h"
 
 namespace zk {
 namespace {
 
 constexpr double TrueTypeItalic = 0.2618;  // 15 degrees
 constexpr std::int32_t BoldWeight = 3;
-constexpr std::size_t TextPiece = 255;   // what one text entity holds
-constexpr double LinePitch = 5.0 / 3.0;  // of a multi-line text, in text heights at a line spacing of 1
+constexpr std::size_t PieceLength = 255;  // what one text entity holds
+constexpr double LinePitch = 5.0 / 3.0;   // of a multi-line text, in text heights at a line spacing of 1
 
 std::string Adapted(std::string text, bool trueType) {
     const MapTowards towards = trueType ? MapTowards::TrueType : MapTowards::VectorFont;
@@ -82,8 +85,8 @@ void DxfConverter::Text(const DxfCommon& common, const DxfText& text) {
     if (content.empty()) return;
     // A long text is laid out in pieces, one after another along its base line.
     Point at = anchor;
-    for (std::size_t from = 0; from < content.size(); from += TextPiece) {
-        const std::string piece = content.substr(from, TextPiece);
+    for (std::size_t from = 0; from < content.size(); from += PieceLength) {
+        const std::string piece = content.substr(from, PieceLength);
         TEntityRec copy = ent;
         copy.text.position = at;
         copy.text.content.string = piece;
@@ -126,40 +129,47 @@ void DxfConverter::AttributeDefinition(const DxfCommon& common, const DxfAttribu
 }
 
 void DxfConverter::MText(const DxfCommon& common, const DxfMText& mtext) {
-    const std::string plain = PlainMText(mtext.text);
-    if (Trim(plain).empty()) return;
-    const double rotation = mtext.xDirection ? vec_angle(*mtext.xDirection) : mtext.rotation;
-    const int column = (mtext.attachment - 1) % 3;  // 0 left, 1 centre, 2 right
-    const int row = (mtext.attachment - 1) / 3;     // 0 top, 1 middle, 2 bottom
+    if (Trim(PlainMText(mtext.text)).empty()) return;
+    ImportFont font{DefaultTrueTypeFontName(), true, false, false};
+    if (const auto found = options_.fonts.find(mtext.style);
+        found != options_.fonts.end() && !found->second.name.empty())
+        font = found->second;
+    std::array<int, 256> colours{};
+    for (int n = 0; n < 256; ++n) colours[n] = options_.colours[n];
+    const std::string content = ConvertContentCodeValues(ContentOfMText(TranslateSpecialChars(mtext.text)),
+                                                         Exchange::Inbound, {colours, options_.scale});
 
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at <= plain.size();) {
-        const std::size_t end = std::min(plain.find('\n', at), plain.size());
-        lines.emplace_back(TrimRight(std::string_view(plain).substr(at, end - at)));
-        at = end + 1;
+    auto object = NewObject(drawing_, EntityKind::RichText);
+    auto* text = dynamic_cast<TZKRTFText*>(object.get());
+    if (!text) {
+        ++report_.skipped["MTEXT"];
+        return;
     }
-    const double pitch = mtext.height * LinePitch * (mtext.lineSpacing > 0 ? mtext.lineSpacing : 1);
-    const double block = mtext.height + pitch * static_cast<double>(lines.size() - 1);
-    const double shift = row == 0 ? 0 : row == 1 ? block / 2 : block;
-    // Its points are in world coordinates already.
+    const int column = (mtext.attachment - 1) % 3;  // left, centre, right
+    const int row = (mtext.attachment - 1) / 3;     // top, middle, bottom
+    TextObjectParameters& parameters = text->Parameters();
+    parameters.frame = false;
+    parameters.wrap = mtext.width > 0;
+    parameters.flags.horizontal = column == 0   ? HorizontalAlign::Left
+                                  : column == 1 ? HorizontalAlign::Centre
+                                                : HorizontalAlign::Right;
+    parameters.flags.vertical = row == 0   ? VerticalAlign::Top
+                                : row == 1 ? VerticalAlign::Middle
+                                           : VerticalAlign::Bottom;
+    parameters.lineFactor = mtext.lineSpacing > 0 ? mtext.lineSpacing : 1;
+    parameters.angle = mtext.xDirection ? vec_angle(*mtext.xDirection) : mtext.rotation;
+    text->Lettering() = {.size = L(mtext.height),
+                         .weight = font.bold ? BoldWeight : 1,
+                         .fontKind = font.trueType ? FontKind::TrueType : FontKind::Shx};
+    text->SetFontName(font.name);
+    text->SetContent(Adapted(content, font.trueType));
+    // The width runs from the insertion point to the edge, so a centred text has half of it on each side.
+    text->SetWidth(parameters.wrap ? L(mtext.width) / (column == 1 ? 2 : 1) : 0);
+    text->AddPoint(P(mtext.insertion));
+    TEntityRec ent = DbInitEntity(drawing_, EntityKind::RichText, *text);
     DxfCommon flat = common;
     flat.extrusion = DxfUnitZ;
-    for (std::size_t i = 0; i < lines.size() && !full_; ++i) {
-        if (Trim(lines[i]).empty()) continue;
-        const double drop = mtext.height + pitch * static_cast<double>(i) - shift;
-        const Point at = mtext.insertion + Turned({0, -drop, 0}, rotation);
-        DxfText text;
-        text.text = lines[i];
-        text.style = mtext.style;
-        text.height = mtext.height;
-        text.rotation = rotation;
-        text.horizontal = column == 0   ? DxfHorizontal::Left
-                          : column == 1 ? DxfHorizontal::Centre
-                                        : DxfHorizontal::Right;
-        text.insertion = at;
-        text.alignment = at;
-        Text(flat, text);
-    }
+    Add(ent, flat, font.bold ? BoldWeight : 1);
 }
 
 void DxfConverter::Dimension(const DxfCommon& common, const DxfDimension& dimension) {

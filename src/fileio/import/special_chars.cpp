@@ -189,6 +189,64 @@ std::string PlainMText(std::string_view text) {
     return out;
 }
 
+std::string ContentOfMText(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 >= text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char code = text[i + 1];
+        const std::size_t end = text.find(';', i);
+        switch (code) {
+        case 'f':
+        case 'F': {
+            // "\fArial|b1|i0|c0|p34;" or "\Fromans.shx;": the name, and whether bold and italic.
+            const std::string_view spec = text.substr(i + 2, end == std::string_view::npos ? text.npos : end - i - 2);
+            std::string name(spec.substr(0, spec.find('|')));
+            if (EndsWithNoCase(name, ".shx")) name.resize(name.size() - 4);
+            out += "\\F" + name;
+            for (const std::string_view flag : {"|b1", "|i1"})
+                if (spec.find(flag) != std::string_view::npos) out += flag;
+            out += ';';
+            i = end == std::string_view::npos ? text.size() : end;
+            break;
+        }
+        case 'P':
+        case 'L':
+        case 'l':
+        case 'O':
+        case 'o':
+        case '~':
+        case '\\':
+        case '{':
+        case '}':
+            out += text.substr(i, 2);
+            ++i;
+            break;
+        case 'C':
+        case 'H':
+        case 'Q':
+        case 'T':
+        case 'W':
+        case 'A':
+        case 'S':
+            out += text.substr(i, end == std::string_view::npos ? text.npos : end - i + 1);
+            i = end == std::string_view::npos ? text.size() : end;
+            break;
+        case 'U': out += text[i]; break;
+        default:
+            // \K, \k, \X, \p... and codes with a value are dropped.
+            if (code == 'K' || code == 'k' || code == 'X' || code == 'N')
+                ++i;
+            else
+                i = end == std::string_view::npos ? text.size() : end;
+            break;
+        }
+    }
+    return out;
+}
+
 FontHeight ConvertTextHeight(std::string_view font, HeightDirection direction, double aspect, double height) {
     const auto& entries = HeightFile();
     if (!entries) return {height, direction == HeightDirection::Export && aspect != 0 ? 1 / aspect : aspect};

@@ -14,6 +14,10 @@ std::string TranslateSpecialChars(std::string_view text);
 // separated by '\n'.
 std::string PlainMText(std::string_view text);
 
+// The codes of an MTEXT as the program's formatted text writes them: "\\f" fonts become "\\F" with their bold and
+// italic switches only, and the codes that it does not know are dropped.
+std::string ContentOfMText(std::string_view text);
+
 enum class HeightDirection { Import, Export };
 
 struct FontHeight {

@@ -18,6 +18,7 @@
 #include "kernel/symbols/symbols.h"
 #include "support/fresh_profile.h"
 #include "support/temp_dir.h"
+#include "text/register.h"
 
 namespace zk {
 namespace {
@@ -29,7 +30,10 @@ constexpr double Mm = 32 / 25.4;
 class DxfImport : public test::DrawingTest {
 protected:
     // Colour numbers are kept as they are, whatever the test's palette holds.
-    DxfImport() { Write_Ini_String("DXF_DWG", "TBL File", "FALSE"); }
+    DxfImport() {
+        RegisterText();
+        Write_Ini_String("DXF_DWG", "TBL File", "FALSE");
+    }
 
     ImportOutcome Import(const FilePath& file) { return ImportDwgDxfFile(*drawing, file, {.interactive = false}); }
     ImportOutcome ImportText(std::string_view text) {
@@ -128,6 +132,11 @@ TEST_P(EveryFile, KeepsTheGeometryInDrawingUnits) {
     EXPECT_EQ(Count(EntityKind::Line3d, [&](const TEntityRec& e) { return e.line.from.z != e.line.to.z; }), 3);
     EXPECT_GE(Count(EntityKind::Polygon, [](const TEntityRec& e) { return e.polygon.count == 3; }), 8 + 2 + 1);
     EXPECT_TRUE(Find(EntityKind::Polyline, [](const TEntityRec& e) { return e.polyline.closed; }));
+    if (metric) {
+        EXPECT_TRUE(Find(EntityKind::RichText, [](const TEntityRec&) { return true; }));
+        EXPECT_TRUE(Find(EntityKind::Ellipse,
+                         [&](const TEntityRec& e) { return std::abs(e.ellipse.radii.x - 4 * unit) < 1e-9; }));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, EveryFile,

@@ -47,6 +47,12 @@ TEST(SpecialChars, TakesTheFormattingOutOfMultiLineTexts) {
     EXPECT_EQ(PlainMText("\\Lunder\\l"), "under");
 }
 
+TEST(SpecialChars, KeepsTheCodesThatFormattedTextKnows) {
+    EXPECT_EQ(ContentOfMText("{\\fArial|b1|i0|c0|p34;Room}\\P\\Fromans.shx;\\H2x;x\\pxqc;y"),
+              "{\\FArial|b1;Room}\\P\\Fromans;\\H2x;xy");
+    EXPECT_EQ(ContentOfMText("\\C3;\\S1^2;\\U+2205"), "\\C3;\\S1^2;\\U+2205");
+}
+
 TEST(SpecialChars, ScalesHeightsByTheFontsHeightFile) {
     test::FreshProfile profile;
     ASSERT_TRUE(

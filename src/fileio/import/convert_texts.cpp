@@ -7,6 +7,8 @@
 #include "fileio/import/special_chars.h"
 #include "geometry/angles.h"
 #include "geometry/space/ocs.h"
+#include "kernel/dimensions/dimension_points.h"
+#include "kernel/dimensions/new_dimension.h"
 #include "kernel/entities/entities.h"
 #include "kernel/fonts/font_table.h"
 #include "kernel/objects/class_registry.h"
@@ -173,14 +175,55 @@ void DxfConverter::MText(const DxfCommon& common, const DxfMText& mtext) {
 }
 
 void DxfConverter::Dimension(const DxfCommon& common, const DxfDimension& dimension) {
-    (void)common;
+    const bool linear = dimension.type == DxfDimension::Rotated || dimension.type == DxfDimension::Aligned;
+    if (linear) return LinearDimension(common, dimension);
     const DxfBlock* block = file_.FindBlock(dimension.block);
     if (!block) {
         ++report_.skipped["DIMENSION"];
         return;
     }
-    // What the file shows of a dimension is its block, which it places at the insertion point.
+    // Of the other kinds, what the file shows is the dimension's block, which it places at the insertion point.
     ConvertBlockEntities(*block, dimension.insertion - block->base);
+}
+
+void DxfConverter::LinearDimension(const DxfCommon& common, const DxfDimension& dimension) {
+    TEntityRec ent =
+        BuildDimensionRecord(drawing_, P(dimension.points[0]), P(dimension.points[1]), P(dimension.definition));
+    DimensionPart& dim = ent.dim;
+    if (dimension.type == DxfDimension::Aligned) {
+        dim.dmangmode = DimensionDirection::Aligned;
+    } else {
+        const double turn = angnormalize(dimension.rotation);
+        const auto near = [&](double a) { return std::abs(angnormalize(turn - a + 1e-9) - 1e-9) <= 1e-9; };
+        dim.dmangmode = near(0) || near(Pi)              ? DimensionDirection::Horizontal
+                        : near(Pi / 2) || near(Pi * 1.5) ? DimensionDirection::Vertical
+                                                         : DimensionDirection::Rotated;
+        dim.dmangl = turn;
+    }
+    const double lineAngle = DimensionLineAngle(dim);
+    const Segment line = ProjectOnDimensionLine(dim.pt1, dim.pt2, dim.pt3, lineAngle);
+    dim.dmang = angle(line.from, line.to);
+
+    DxfDimStyle style;
+    for (const DxfDimStyle& each : file_.dimStyles)
+        if (EqualNoCase(each.name, dimension.style)) style = each;
+    const double scale = style.scale > 0 ? style.scale : 1;
+    if (style.textHeight > 0) {
+        dim.dmtxtsz = L(style.textHeight * scale);
+        dim.dmarrsz = style.arrowSize / style.textHeight;
+    }
+    dim.dmexe = L(style.extensionBeyond * scale);
+    dim.dmexo1 = dim.dmexo2 = L(style.extensionOffset * scale);
+    dim.txtoff = L(style.textGap * scale);
+    const auto font = options_.fonts.find(style.textStyle.empty() ? std::string("STANDARD") : style.textStyle);
+    if (font != options_.fonts.end() && !font->second.name.empty()) {
+        dim.dimfont = font->second.name.substr(0, 80);
+        dim.dmwinfont = font->second.trueType;
+    }
+    dim.dimtxtclr = dim.dimticclr = ColourOf(common);
+    dim.disbase = dim.dishite = dim.pt3.z;
+    (void)ComputeLinearDimensionValue(ent);
+    Add(ent, common);
 }
 
 }  // namespace zk

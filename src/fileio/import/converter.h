@@ -135,6 +135,7 @@ private:
     void AttributeDefinition(const DxfCommon& common, const DxfAttribute& attribute, int number = 0);
     void MText(const DxfCommon& common, const DxfMText& text);
     void Dimension(const DxfCommon& common, const DxfDimension& dimension);
+    void LinearDimension(const DxfCommon& common, const DxfDimension& dimension);
     void Insert(const DxfCommon& common, const DxfInsert& insert);
 
     void Line3d(const DxfCommon& common, Point from, Point to, std::int32_t colour = -1);

@@ -132,6 +132,12 @@ TEST_P(EveryFile, KeepsTheGeometryInDrawingUnits) {
     EXPECT_EQ(Count(EntityKind::Line3d, [&](const TEntityRec& e) { return e.line.from.z != e.line.to.z; }), 3);
     EXPECT_GE(Count(EntityKind::Polygon, [](const TEntityRec& e) { return e.polygon.count == 3; }), 8 + 2 + 1);
     EXPECT_TRUE(Find(EntityKind::Polyline, [](const TEntityRec& e) { return e.polyline.closed; }));
+    // The linear dimension is one of the drawing's own, which measures again.
+    const auto dimension = Find(EntityKind::Dimension, [](const TEntityRec&) { return true; });
+    ASSERT_TRUE(dimension);
+    EXPECT_THAT(dimension->dim.pt2, At(10 * unit, 0, 0));
+    EXPECT_NEAR(dimension->dim.dmdis, 10 * unit, 1e-9);
+    EXPECT_EQ(dimension->dim.dmangmode, DimensionDirection::Horizontal);
     if (metric) {
         EXPECT_TRUE(Find(EntityKind::RichText, [](const TEntityRec&) { return true; }));
         EXPECT_TRUE(Find(EntityKind::Ellipse,

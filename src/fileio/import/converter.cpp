@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "base/files/file_system.h"
+#include "base/settings/messages.h"
 #include "base/text/strings.h"
 #include "fileio/import/messages.h"
 #include "geometry/space/ocs.h"
@@ -19,6 +21,10 @@
 #include "kernel/symbols/instance_values.h"
 #include "kernel/symbols/symbol_layers.h"
 #include "kernel/symbols/symbols.h"
+#include "kernel/xrefs/clip_boundary.h"
+#include "kernel/xrefs/loading.h"
+#include "kernel/xrefs/xref.h"
+#include "kernel/xrefs/xref_layers.h"
 
 namespace zk {
 namespace {
@@ -195,7 +201,9 @@ bool DxfConverter::Add(TEntityRec& ent, const DxfCommon& common, std::int32_t we
 bool DxfConverter::AddAttribute(TEntityRec& ent, TAttribRec attribute) {
     if (!ent.addr) return false;
     if (std::string_view(attribute.name.view()).size() > 13) attribute.name = attribute.name.view().substr(0, 13);
-    return AddAtrToChain(AttribOwner(ent), attribute);
+    if (!AddAtrToChain(AttribOwner(ent), attribute)) return !(full_ = report_.storeFull = true);
+    StoreEntityHeader(ent);  // which holds the ends of the chain
+    return true;
 }
 
 bool DxfConverter::WrapInSymbol(TEntityRec& ent, const DxfCommon& common, const Matrix& placement,
@@ -366,13 +374,7 @@ std::optional<std::string> DxfConverter::SymbolForBlock(const DxfBlock& block, i
 void DxfConverter::Insert(const DxfCommon& common, const DxfInsert& insert) {
     const DxfBlock* block = file_.FindBlock(insert.block);
     if (!block || IsSpaceBlock(block->name)) return;
-    if (block->flags & DxfBlock::External) {
-        if (std::find(report_.externalFiles.begin(), report_.externalFiles.end(), block->xrefPath) ==
-            report_.externalFiles.end())
-            report_.externalFiles.push_back(block->xrefPath);
-        ++report_.skipped["XREF"];
-        return;
-    }
+    if (block->flags & DxfBlock::External) return ExternalReference(common, insert, *block);
     const auto name = SymbolForBlock(*block, ColourOf(common));
     if (!name) return;
 
@@ -393,15 +395,10 @@ void DxfConverter::Insert(const DxfCommon& common, const DxfInsert& insert) {
         if (value) values += FormatAttValueMarker(number) + value->text.text + '\0';
     }
 
-    const Matrix ocs = OcsToWcsMatrix(common.extrusion);
     for (int row = 0; row < insert.rows; ++row) {
         for (int column = 0; column < insert.columns; ++column) {
-            const Matrix turn = setrotate(insert.rotation, Axis::Z);
-            const Point step = xform_pnt({column * insert.columnSpacing, row * insert.rowSpacing, 0}, turn);
-            Matrix m = setscale(insert.scale) * turn;
-            m = m * mat_cleartran(ocs);
-            const Point at = P(xform_pnt(insert.insertion + step, ocs));
-            m.cell[3][0] = at.x, m.cell[3][1] = at.y, m.cell[3][2] = at.z;
+            const Matrix m =
+                ReferenceMatrix(common, insert, {column * insert.columnSpacing, row * insert.rowSpacing, 0});
             TEntityRec reference = New(EntityKind::SymbolRef);
             reference.symbolRef.name = *name;
             reference.matrix = m;
@@ -409,12 +406,72 @@ void DxfConverter::Insert(const DxfCommon& common, const DxfInsert& insert) {
             plain.lineType.clear();
             plain.lineTypeScale = insert.scale.x;
             if (!Add(reference, plain)) return;
+            if (insert.clip) Clip(reference, *insert.clip, block->base);
             if (!values.empty()) {
                 if (!WriteTextBlock(drawing_, reference.symbolRef.valueBlock, values) || !StoreEntityRecord(reference))
                     full_ = report_.storeFull = true;
             }
         }
     }
+}
+
+Matrix DxfConverter::ReferenceMatrix(const DxfCommon& common, const DxfInsert& insert, Point step) const {
+    const Matrix ocs = OcsToWcsMatrix(common.extrusion);
+    const Matrix turn = setrotate(insert.rotation, Axis::Z);
+    Matrix m = setscale(insert.scale) * turn * mat_cleartran(ocs);
+    const Point at = P(xform_pnt(insert.insertion + xform_pnt(step, turn), ocs));
+    m.cell[3][0] = at.x, m.cell[3][1] = at.y, m.cell[3][2] = at.z;
+    return m;
+}
+
+void DxfConverter::Clip(TEntityRec& reference, const DxfClip& clip, Point base) {
+    // The boundary is given in the block's coordinates; the drawing keeps it in those of the reference's owner.
+    std::vector<Point> corners;
+    for (const Point p : clip.boundary)
+        corners.push_back(xform_pnt((p - AtZ(base, 0)) * options_.scale, reference.matrix));
+    if (corners.size() == 2) {
+        const Point a = corners[0], b = corners[1];
+        corners = {a, {b.x, a.y, 0}, b, {a.x, b.y, 0}};
+    }
+    if (corners.size() < 3) return;
+    Box box;
+    for (Point& corner : corners) {
+        corner.z = 0;
+        box.min = {std::min(box.min.x, corner.x), std::min(box.min.y, corner.y), -Box::Far};
+        box.max = {std::max(box.max.x, corner.x), std::max(box.max.y, corner.y), Box::Far};
+    }
+    Tgpc_polygon polygon;
+    polygon.AddContour(corners);
+    const bool stored = SetXClipPolygon(reference, polygon) && SetXClipBox(reference, box) &&
+                        PutAttrib(reference, IntegerAttrib(XClipOnAttrib, 1)) &&
+                        PutAttrib(reference, IntegerAttrib(XClipNoZAttrib, 1));
+    if (!stored) full_ = report_.storeFull = true;
+}
+
+void DxfConverter::ExternalReference(const DxfCommon& common, const DxfInsert& insert, const DxfBlock& block) {
+    // The file where the block says, else beside the imported file.
+    FilePath source{std::string(Trim(block.xrefPath))};
+    if (!FileExists(source) && !options_.folder.empty()) source = options_.folder / source.filename();
+    FilePath drawingFile = source;
+    drawingFile.replace_extension("." + GetMsg(msg::DrawingExtension));
+    TEntityRec xref = New(EntityKind::XRef);
+    xref.xref.name = FilePath(std::string(Trim(block.name))).replace_extension(drawingFile.extension()).native();
+    xref.matrix = ReferenceMatrix(common, insert, {});
+    DxfCommon plain = common;
+    plain.lineType.clear();
+    if (!Add(xref, plain)) return;
+    if (!AddAttribute(xref, XRefFileAttribute(drawingFile))) return void(full_ = report_.storeFull = true);
+    // The layers of the reference that are on.
+    const std::string prefix = UpperCase(Trim(block.name)) + "|";
+    for (const auto& [name, entry] : layers_) {
+        if (!entry.reference || !entry.on || !StartsWithNoCase(name, prefix)) continue;
+        if (!AddAttribute(xref, TextAttrib(XRefLayerAttrib, name.substr(prefix.size(), 81)))) break;
+    }
+    if (FileExists(drawingFile)) (void)LoadXRef(xref);
+    if (!IsEntityDrawingLoaded(xref) &&
+        std::find(report_.externalFiles.begin(), report_.externalFiles.end(), source) == report_.externalFiles.end())
+        report_.externalFiles.push_back(source);
+    if (insert.clip) Clip(xref, *insert.clip, block.base);
 }
 
 }  // namespace zk

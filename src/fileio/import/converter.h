@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files/file_path.h"
 #include "base/result.h"
 #include "base/text/code_page.h"
 #include "fileio/dxf/dxf_file.h"
@@ -39,15 +40,16 @@ struct DxfImportOptions {
     bool splineAsPoint = false;                           // splines are kept as a marker with their data
     std::map<std::string, int, LessNoCase> lineTypes;     // file line type: the drawing's slot
     std::map<std::string, ImportFont, LessNoCase> fonts;  // text style: its font
+    FilePath folder;  // of the imported file, where referenced files are sought as well
 };
 
 struct DxfImportReport {
     int entities = 0;                    // of the file that were converted
     std::map<std::string, int> skipped;  // what the program cannot take, by the file's name for it
     std::vector<std::string> recursiveBlocks;
-    std::vector<std::string> externalFiles;  // that references name and that are not loaded
-    bool stopped = false;                    // by the user: what came before is kept
-    bool storeFull = false;                  // the drawing could take no more
+    std::vector<FilePath> externalFiles;  // that references name and that are not loaded
+    bool stopped = false;                 // by the user: what came before is kept
+    bool storeFull = false;               // the drawing could take no more
 };
 
 class DxfConverter {
@@ -137,6 +139,10 @@ private:
     void Dimension(const DxfCommon& common, const DxfDimension& dimension);
     void LinearDimension(const DxfCommon& common, const DxfDimension& dimension);
     void Insert(const DxfCommon& common, const DxfInsert& insert);
+    void ExternalReference(const DxfCommon& common, const DxfInsert& insert, const DxfBlock& block);
+    // Scale, turn, the insertion point with a step of an array, then the extrusion; in drawing units.
+    Matrix ReferenceMatrix(const DxfCommon& common, const DxfInsert& insert, Point step) const;
+    void Clip(TEntityRec& reference, const DxfClip& clip, Point base);
 
     void Line3d(const DxfCommon& common, Point from, Point to, std::int32_t colour = -1);
     void Triangle(const DxfCommon& common, Point a, Point b, Point c, int hiddenEdge, bool fill);

@@ -2,21 +2,27 @@
 
 #include <cmath>
 
+#include "base/files/file_system.h"
+#include "base/scoped.h"
 #include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "display/regenerate.h"
+#include "fileio/documents.h"
 #include "fileio/dxf/reader.h"
 #include "fileio/import/assignments.h"
 #include "fileio/import/colour_map.h"
 #include "fileio/import/converter.h"
 #include "fileio/import/messages.h"
 #include "fileio/messages.h"
+#include "fileio/opening.h"
+#include "fileio/saving.h"
 #include "kernel/drawing.h"
 #include "kernel/entities/entities.h"
 #include "kernel/extents/drawing_extents.h"
 #include "kernel/layers/layers.h"
 #include "kernel/transforms/transforms.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/xrefs/loading.h"
 #include "platform/boxes.h"
 #include "platform/break_poll.h"
 #include "platform/desktop.h"
@@ -24,6 +30,19 @@
 
 namespace zk {
 namespace {
+
+// The files that references of an import name, and that become drawings of their own after the import that began it.
+struct PendingReferences {
+    std::vector<FilePath> files;
+    FilePath topFolder;      // of the file whose import began it
+    bool nested = false;     // an import of one of the files is under way
+    bool lastWhole = false;  // the last import read all of its file
+};
+
+PendingReferences& Pending() {
+    static PendingReferences pending;
+    return pending;
+}
 
 bool IsDwg(const FilePath& file) { return EqualNoCase(file.extension().native(), GetMsg(msg::DwgExtension)); }
 
@@ -52,6 +71,7 @@ private:
 
 DxfImportOptions OptionsFor(const ImportAssignments& assignments, const DxfFile& file, const ImportSwitches& switches) {
     DxfImportOptions options;
+    options.folder = Pending().topFolder;
     options.scale = assignments.enlargement * ImportUnitFactor(assignments.unit);
     options.colours = LoadColourMapTable(ColourDirection::FromFile, assignments.colourTable);
     options.backwardText = switches.backwardText;
@@ -74,9 +94,35 @@ void ReportOutcome(const DxfImportReport& report) {
     wrterr("");
 }
 
+// Each file that a reference named becomes a drawing of its own, saved beside it when it was read whole. Then the
+// references of the importing drawing are loaded again.
+void ConvertPendingReferences(Drawing& drawing) {
+    PendingReferences& pending = Pending();
+    const Override nested(pending.nested, true);
+    bool saved = false;
+    while (!pending.files.empty()) {
+        FilePath file = pending.files.front();
+        pending.files.erase(pending.files.begin());
+        if (!FileExists(file)) file = pending.topFolder / file.filename();
+        if (!FileExists(file)) continue;
+        Drawing* converted = OpenOrCreateDrawing(file, OpenIntent::Open);
+        if (!converted || converted == &drawing) continue;
+        if (pending.lastWhole) saved = SaveDrawing(*converted) || saved;
+        ReleaseDrawing(*converted, CloseMode::Discard);
+    }
+    ActivateDrawing(&drawing);
+    if (saved) LoadAllXRefs(drawing);
+}
+
 }  // namespace
 
 ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportRequest request) {
+    if (Pending().nested) request.topLevel = request.interactive = false;
+    if (request.topLevel) {
+        Pending().files.clear();
+        Pending().topFolder = file.parent_path();
+    }
+    Pending().lastWhole = false;
     const ScopedDrawing scope(drawing);
     auto settings = CheckImportSettingsFile();
     if (!settings) {
@@ -133,8 +179,15 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
         for (const auto& [name, count] : dxf.skipped) report.skipped[name] += count;
         wrtmsgi(msg::ImportDone);
         ReportOutcome(report);
+        Pending().lastWhole = !report.stopped && !report.storeFull;
+        for (const FilePath& referenced : report.externalFiles)
+            if (std::find(Pending().files.begin(), Pending().files.end(), referenced) == Pending().files.end())
+                Pending().files.push_back(referenced);
     }
-    if (request.topLevel) RefreshAfterImport(drawing, assignments.toOrigin && switches.newMoveToOrigin);
+    if (request.topLevel) {
+        ConvertPendingReferences(drawing);
+        RefreshAfterImport(drawing, assignments.toOrigin && switches.newMoveToOrigin);
+    }
     return ImportOutcome::Imported;
 }
 

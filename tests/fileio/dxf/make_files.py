@@ -93,6 +93,17 @@ def hatches(folder):
     doc.saveas(folder / "hatches.dxf")
 
 
+def references(folder):
+    part = ezdxf.new("R2000")
+    part.modelspace().add_line((0, 0), (10, 0))
+    part.saveas(folder / "part.dxf")
+    host = ezdxf.new("R2000")
+    host.add_xref_def("part.dxf", "PART")
+    host.modelspace().add_blockref("PART", (100, 0))
+    host.modelspace().add_circle((0, 0), 5)
+    host.saveas(folder / "host.dxf")
+
+
 def main(folder):
     folder = Path(folder)
     folder.mkdir(parents=True, exist_ok=True)
@@ -102,6 +113,7 @@ def main(folder):
         doc.saveas(folder / f"all_{version.lower()}.dxf")
         doc.saveas(folder / f"all_{version.lower()}_binary.dxf", fmt="bin")
     hatches(folder)
+    references(folder)
 
 
 if __name__ == "__main__":

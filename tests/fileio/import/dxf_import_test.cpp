@@ -139,6 +139,12 @@ TEST_P(EveryFile, KeepsTheGeometryInDrawingUnits) {
     EXPECT_NEAR(dimension->dim.dmdis, 10 * unit, 1e-9);
     EXPECT_EQ(dimension->dim.dmangmode, DimensionDirection::Horizontal);
     if (metric) {
+        // Widths that the drawing's polylines lack are kept in attributes.
+        const auto widths = Find(EntityKind::Polyline,
+                                 [](const TEntityRec& e) { return AtrFindInChain(e, "ZK_Widthtype").has_value(); });
+        ASSERT_TRUE(widths);
+        EXPECT_EQ(AtrFindInChain(*widths, "ZK_Widthtype")->integer, 2);
+        EXPECT_THAT(AtrFindInChain(*widths, "ZK_Vert_2")->point, At(0.2 * unit, 0.3 * unit, 0));
         EXPECT_TRUE(Find(EntityKind::RichText, [](const TEntityRec&) { return true; }));
         EXPECT_TRUE(Find(EntityKind::Ellipse,
                          [&](const TEntityRec& e) { return std::abs(e.ellipse.radii.x - 4 * unit) < 1e-9; }));

@@ -2,8 +2,10 @@
 
 #include <fstream>
 
+#include "base/settings/ini_file.h"
 #include "driver/driver.h"
 #include "fileio/dxf/dxf_files.h"
+#include "fileio/import/colour_map.h"
 
 namespace zk::test {
 namespace {
@@ -54,6 +56,23 @@ TEST(DxfImport, SaysThatDwgFilesAreNotRead) {
     std::ofstream(file) << "AC1032";
     EXPECT_ANY_THROW(app.Open(file));
     EXPECT_THAT(app.TakeBoxes(), ElementsAre(HasSubstr("Save the drawing as a DXF file")));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST(ColourMapping, SavesEveryKeyOfBothDirections) {
+    Driver app;
+    app.InDialog([](OpenDialog& dialog) { dialog.Click("Save"); });
+    app.Menu("mTbl");
+    const auto file = TZKIniFile::Load(ColourTableFile());
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->Keys("Export").size(), 256u);
+    EXPECT_EQ(file->Keys("Import").size(), 255u);
+    EXPECT_EQ(file->ReadInteger("Import", "A_Color_1", 0), LoadColourMapTable(ColourDirection::FromFile, true)[1]);
 }
 
 }  // namespace

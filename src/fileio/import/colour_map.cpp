@@ -3,10 +3,13 @@
 #include "base/files/file_system.h"
 #include "base/settings/ini_file.h"
 #include "base/settings/paths.h"
+#include "base/text/lines.h"
 #include "fileio/dxf/aci_colours.h"
 #include "fileio/import/messages.h"
+#include "fileio/messages.h"
 #include "kernel/colors/drawing_palette.h"
 #include "kernel/colors/palette.h"
+#include "platform/boxes.h"
 
 namespace zk {
 namespace {
@@ -70,6 +73,22 @@ ColourMaps ReadColourMaps() {
             clamp(ini->ReadInteger("Import", "A_Color_" + std::to_string(n), maps.fromFile[n]), maps.fromFile[n]);
     }
     return maps;
+}
+
+bool WriteColourTableFile(const ColourMaps& maps) {
+    const FilePath file = ColourTableFile();
+    if (FileExists(file) && !ConfirmYesNo(GetMsg(msg::TheFile) + file.filename().native() +
+                                          GetMsg(msg::IsThereAlready) + '\n' + GetMsg(msg::ReplaceColourTable)))
+        return false;
+    auto ini = TZKIniFile::Load(file);
+    if (!ini) return wrterr(ini.error().text), false;
+    ini->WriteInteger("Export", "D_Custom_Color", CustomColour);
+    for (int n = 1; n < 256; ++n) {
+        ini->WriteInteger("Export", "D_Color_" + std::to_string(n), maps.toFile[n]);
+        ini->WriteInteger("Import", "A_Color_" + std::to_string(n), maps.fromFile[n]);
+    }
+    if (auto saved = ini->Save(file); !saved) return wrterr(saved.error().text), false;
+    return true;
 }
 
 ColourMapTable LoadColourMapTable(ColourDirection direction, bool useTable) {

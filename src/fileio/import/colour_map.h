@@ -36,6 +36,13 @@ struct ColourMaps {
 };
 ColourMaps ReadColourMaps();
 
+// Writes both directions into the colour table file, every key of them. An existing file is replaced only when the
+// user agrees; false when declined or when it cannot be written, which the error line then says.
+bool WriteColourTableFile(const ColourMaps& maps);
+
+// The dialog that shows both directions and lets the user correct them.
+void RunColourMapDialog();
+
 // The table for one direction. Without useTable every colour stays as it is, and colour 0 becomes 7.
 ColourMapTable LoadColourMapTable(ColourDirection direction, bool useTable);
 

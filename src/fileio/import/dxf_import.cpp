@@ -98,6 +98,7 @@ void ReportOutcome(const DxfImportReport& report) {
 // references of the importing drawing are loaded again.
 void ConvertPendingReferences(Drawing& drawing) {
     PendingReferences& pending = Pending();
+    if (pending.files.empty()) return;
     const Override nested(pending.nested, true);
     bool saved = false;
     while (!pending.files.empty()) {

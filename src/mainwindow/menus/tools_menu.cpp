@@ -1,3 +1,4 @@
+#include "fileio/import/colour_map.h"
 #include "kernel/layers/layers.h"
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/menus/messages.h"
@@ -89,7 +90,7 @@ MenuItem ToolsMenu() {
         OptionsMenu(),
         Separator(),
         UnavailableItem("mPalette", mnu::Palette),
-        UnavailableItem("mTbl", mnu::ColourMapping),
+        {"mTbl", mnu::ColourMapping, RunColourMapDialog},
         Separator(),
         CommandItem("mExplodeEnts", mnu::Explode, ToolCode{105}).Needs(StateId::Explode3d),
         CommandItem("mExtractSmartEnts", mnu::ExplodeObjects, ToolCode{190}).Needs(StateId::ExplodeObjects),

@@ -213,7 +213,7 @@ private:
              {msg::ImportInches, msg::ImportFeet, msg::ImportMillimetres, msg::ImportCentimetres, msg::ImportMetres})
             units_->addItem(ToQString(GetMsg(unit)));
         units_->setCurrentIndex(static_cast<int>(model_.unit) - 1);
-        enlargement_ = new QLineEdit(ToQString(cvrllst(model_.enlargement)));
+        enlargement_ = new QLineEdit(ToQString(WithFreeDecimals(FixedText(model_.enlargement, 6))));
         enlargement_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), enlargement_));
         origin_ = new QCheckBox(ToQString(GetMsg(msg::MoveToOriginCaption)));
         origin_->setChecked(model_.toOrigin);

@@ -55,7 +55,7 @@ TEST(DxfImport, SaysThatDwgFilesAreNotRead) {
     const FilePath file = app.PathOf("plan.dwg");
     std::ofstream(file) << "AC1032";
     EXPECT_ANY_THROW(app.Open(file));
-    EXPECT_THAT(app.TakeBoxes(), ElementsAre(HasSubstr("Save the drawing as a DXF file")));
+    EXPECT_THAT(app.TakeBoxes(), ElementsAre(HasSubstr("Please use DXF")));
 }
 
 }  // namespace

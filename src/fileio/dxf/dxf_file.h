@@ -1,5 +1,5 @@
-// What a DXF file holds, as the reader gives it: tables, blocks and entities in plain structs. Lengths are in the
-// file's units and angles in radians; texts are in the program's code page.
+// What a DXF file holds, as the reader gives it: tables, blocks and entities in plain structs, named DxfIn... beside
+// the writer's own. Lengths are in the file's units and angles in radians; texts are in the program's code page.
 #pragma once
 
 #include <array>
@@ -22,7 +22,7 @@ inline constexpr int AciByLayer = 256;
 inline constexpr Point DxfUnitZ{0, 0, 1};
 
 // What every entity carries.
-struct DxfCommon {
+struct DxfInCommon {
     std::string layer = "0";
     std::string lineType;           // empty: by layer
     int colour = AciByLayer;        // 1..255, AciByBlock or AciByLayer
@@ -35,27 +35,27 @@ struct DxfCommon {
     int line = 0;  // where it starts in the file, for messages
 };
 
-struct DxfLine {
+struct DxfInLine {
     Point start, end;
 };
 
-struct DxfPoint {
+struct DxfInPoint {
     Point position;
 };
 
-struct DxfCircle {
+struct DxfInCircle {
     Point centre;  // in object coordinates, like every planar entity
     double radius = 0;
 };
 
-struct DxfArc {
+struct DxfInArc {
     Point centre;
     double radius = 0;
     double startAngle = 0;
     double endAngle = 0;
 };
 
-struct DxfEllipse {
+struct DxfInEllipse {
     Point centre;      // in world coordinates
     Point majorAxis;   // from the centre, in world coordinates
     double ratio = 1;  // minor over major
@@ -64,19 +64,19 @@ struct DxfEllipse {
 };
 
 // SOLID and TRACE: the corners in the order of the file, which draws 1-2-4-3.
-struct DxfSolid {
+struct DxfInSolid {
     std::array<Point, 4> corners;
 };
 
-struct DxfFace {
+struct DxfInFace {
     std::array<Point, 4> corners;  // in world coordinates
     int hiddenEdges = 0;           // bit n hides the edge that starts at corner n
 };
 
-enum class DxfHorizontal { Left = 0, Centre = 1, Right = 2, Aligned = 3, Middle = 4, Fit = 5 };
-enum class DxfVertical { Baseline = 0, Bottom = 1, Middle = 2, Top = 3 };
+enum class DxfInHorizontal { Left = 0, Centre = 1, Right = 2, Aligned = 3, Middle = 4, Fit = 5 };
+enum class DxfInVertical { Baseline = 0, Bottom = 1, Middle = 2, Top = 3 };
 
-struct DxfText {
+struct DxfInText {
     std::string text;
     std::string style = "STANDARD";
     Point insertion;
@@ -86,21 +86,21 @@ struct DxfText {
     double oblique = 0;
     double widthFactor = 1;
     int generation = 0;  // 2 backwards, 4 upside down
-    DxfHorizontal horizontal = DxfHorizontal::Left;
-    DxfVertical vertical = DxfVertical::Baseline;
+    DxfInHorizontal horizontal = DxfInHorizontal::Left;
+    DxfInVertical vertical = DxfInVertical::Baseline;
 };
 
 // ATTDEF and ATTRIB.
-struct DxfAttribute {
+struct DxfInAttribute {
     enum Flag { Invisible = 1, Constant = 2, Verify = 4, Preset = 8 };
 
-    DxfText text;  // its text is the default or the value
+    DxfInText text;  // its text is the default or the value
     std::string tag;
     std::string prompt;  // of a definition only
     int flags = 0;
 };
 
-struct DxfMText {
+struct DxfInMText {
     std::string text;  // with its formatting codes as they stand
     std::string style = "STANDARD";
     Point insertion;
@@ -115,25 +115,25 @@ struct DxfMText {
 };
 
 // A clip boundary in block coordinates, given by a spatial filter.
-struct DxfClip {
+struct DxfInClip {
     std::vector<Point> boundary;  // two points are the corners of a rectangle
     Point normal = DxfUnitZ;
     Point origin;
 };
 
-struct DxfInsert {
+struct DxfInInsert {
     std::string block;
     Point insertion;
     Point scale{1, 1, 1};
     double rotation = 0;
     int columns = 1, rows = 1;
     double columnSpacing = 0, rowSpacing = 0;
-    std::vector<DxfAttribute> attributes;
-    std::optional<DxfClip> clip;
+    std::vector<DxfInAttribute> attributes;
+    std::optional<DxfInClip> clip;
     std::string dictionary;  // the handle of its extension dictionary, through which the reader finds the clip
 };
 
-struct DxfVertex {
+struct DxfInVertex {
     enum Flag {
         Bulge = 1,
         Tangent = 2,
@@ -152,7 +152,7 @@ struct DxfVertex {
     std::array<int, 4> face{};  // 1-based indices of a face record; negative hides the edge that starts there
 };
 
-struct DxfPolyline {
+struct DxfInPolyline {
     enum Flag {
         Closed = 1,
         CurveFit = 2,
@@ -168,24 +168,24 @@ struct DxfPolyline {
     int meshM = 0, meshN = 0;  // of a polygon mesh; of a polyface, the counts of vertices and faces
     double elevation = 0;
     double startWidth = 0, endWidth = 0;
-    std::vector<DxfVertex> vertices;  // in the order of the file, face records among them
+    std::vector<DxfInVertex> vertices;  // in the order of the file, face records among them
 };
 
-struct DxfLwVertex {
+struct DxfInLwVertex {
     double x = 0, y = 0;
     double startWidth = 0, endWidth = 0;
     double bulge = 0;
 };
 
-struct DxfLwPolyline {
+struct DxfInLwPolyline {
     bool closed = false;
     double constantWidth = 0;
     bool hasConstantWidth = false;
     double elevation = 0;
-    std::vector<DxfLwVertex> vertices;
+    std::vector<DxfInLwVertex> vertices;
 };
 
-struct DxfSpline {
+struct DxfInSpline {
     enum Flag { Closed = 1, Periodic = 2, Rational = 4, Planar = 8, Linear = 16 };
 
     int flags = 0;
@@ -199,7 +199,7 @@ struct DxfSpline {
     Point normal = DxfUnitZ;
 };
 
-struct DxfLeader {
+struct DxfInLeader {
     std::vector<Point> vertices;  // in world coordinates
     bool arrowhead = true;
     int pathType = 0;  // 0 straight, 1 spline
@@ -211,14 +211,14 @@ struct DxfLeader {
     Point annotationOffset;
 };
 
-struct DxfMLineVertex {
+struct DxfInMLineVertex {
     Point position;
     Point direction;  // of the segment that starts here
     Point miter;
     std::vector<std::vector<double>> parameters;  // per element: the distance along the miter, then its breaks
 };
 
-struct DxfMLine {
+struct DxfInMLine {
     enum Flag { HasVertices = 1, Closed = 2, NoStartCaps = 4, NoEndCaps = 8 };
 
     std::string style = "STANDARD";
@@ -226,27 +226,27 @@ struct DxfMLine {
     int justification = 0;
     double scale = 1;
     int elementCount = 0;
-    std::vector<DxfMLineVertex> vertices;
+    std::vector<DxfInMLineVertex> vertices;
 };
 
 // The boundary of a hatch, in its object coordinates.
-struct DxfEdgeLine {
+struct DxfInEdgeLine {
     Point start, end;
 };
-struct DxfEdgeArc {
+struct DxfInEdgeArc {
     Point centre;
     double radius = 0;
     double startAngle = 0, endAngle = 0;
     bool counterClockwise = true;
 };
-struct DxfEdgeEllipse {
+struct DxfInEdgeEllipse {
     Point centre;
     Point majorAxis;
     double ratio = 1;
     double startAngle = 0, endAngle = 0;  // parameters
     bool counterClockwise = true;
 };
-struct DxfEdgeSpline {
+struct DxfInEdgeSpline {
     int degree = 3;
     bool rational = false, periodic = false;
     std::vector<double> knots;
@@ -254,36 +254,36 @@ struct DxfEdgeSpline {
     std::vector<double> weights;
     std::vector<Point> fitPoints;
 };
-using DxfEdge = std::variant<DxfEdgeLine, DxfEdgeArc, DxfEdgeEllipse, DxfEdgeSpline>;
+using DxfInEdge = std::variant<DxfInEdgeLine, DxfInEdgeArc, DxfInEdgeEllipse, DxfInEdgeSpline>;
 
-struct DxfHatchPath {
+struct DxfInHatchPath {
     enum Flag { External = 1, Polyline = 2, Derived = 4, Textbox = 8, Outermost = 16 };
 
     int flags = 0;
-    std::vector<DxfEdge> edges;         // unless it is a polyline
-    std::vector<DxfLwVertex> polyline;  // if it is one
+    std::vector<DxfInEdge> edges;         // unless it is a polyline
+    std::vector<DxfInLwVertex> polyline;  // if it is one
     bool closed = true;
 };
 
-struct DxfPatternLine {
+struct DxfInPatternLine {
     double angle = 0;
     Point base;
     Point offset;
     std::vector<double> dashes;  // negative ones are gaps
 };
 
-struct DxfHatch {
+struct DxfInHatch {
     std::string pattern;
     bool solid = false;
     int patternType = 1;  // 0 user defined, 1 predefined, 2 custom
     double angle = 0;
     double scale = 1;
     double elevation = 0;
-    std::vector<DxfHatchPath> paths;
-    std::vector<DxfPatternLine> patternLines;
+    std::vector<DxfInHatchPath> paths;
+    std::vector<DxfInPatternLine> patternLines;
 };
 
-struct DxfDimension {
+struct DxfInDimension {
     enum Type { Rotated = 0, Aligned = 1, Angular = 2, Diameter = 3, Radius = 4, Angular3Point = 5, Ordinate = 6 };
 
     std::string block;  // the block that shows it
@@ -299,16 +299,16 @@ struct DxfDimension {
     std::string text;  // "" is the measurement; "<>" stands for it
 };
 
-using DxfShape =
-    std::variant<DxfLine, DxfPoint, DxfCircle, DxfArc, DxfEllipse, DxfSolid, DxfFace, DxfText, DxfAttribute, DxfMText,
-                 DxfInsert, DxfPolyline, DxfLwPolyline, DxfSpline, DxfLeader, DxfMLine, DxfHatch, DxfDimension>;
+using DxfInShape = std::variant<DxfInLine, DxfInPoint, DxfInCircle, DxfInArc, DxfInEllipse, DxfInSolid, DxfInFace,
+                                DxfInText, DxfInAttribute, DxfInMText, DxfInInsert, DxfInPolyline, DxfInLwPolyline,
+                                DxfInSpline, DxfInLeader, DxfInMLine, DxfInHatch, DxfInDimension>;
 
-struct DxfEntity {
-    DxfCommon common;
-    DxfShape shape;
+struct DxfInEntity {
+    DxfInCommon common;
+    DxfInShape shape;
 };
 
-struct DxfLayer {
+struct DxfInLayer {
     std::string name;
     int colour = 7;  // its sign is dropped: that said whether the layer is on
     std::optional<Rgb> trueColour;
@@ -318,13 +318,13 @@ struct DxfLayer {
     bool locked = false;
 };
 
-struct DxfLineType {
+struct DxfInLineType {
     std::string name;
     std::string description;
     std::vector<double> dashes;  // negative ones are gaps, 0 a dot
 };
 
-struct DxfTextStyle {
+struct DxfInTextStyle {
     std::string name;
     std::string font;  // its file name, or the family of a TrueType font
     std::string bigFont;
@@ -337,7 +337,7 @@ struct DxfTextStyle {
     bool italic = false;
 };
 
-struct DxfDimStyle {
+struct DxfInDimStyle {
     std::string name;
     double scale = 1;                 // DIMSCALE
     double arrowSize = 0.18;          // DIMASZ
@@ -349,43 +349,43 @@ struct DxfDimStyle {
     std::string textStyle;            // DIMTXSTY, by name
 };
 
-struct DxfBlock {
+struct DxfInBlock {
     enum Flag { Anonymous = 1, HasAttributes = 2, External = 4, Overlay = 8, Dependent = 16, Resolved = 32 };
 
     std::string name;
     int flags = 0;
     Point base;
     std::string xrefPath;  // of an external reference
-    std::vector<DxfEntity> entities;
+    std::vector<DxfInEntity> entities;
     int line = 0;
 };
 
 // The length unit of a file, as its header or our own comment says.
-enum class DxfUnit { Unitless = 0, Inches = 1, Feet = 2, Millimetres = 4, Centimetres = 5, Metres = 6 };
+enum class DxfInUnit { Unitless = 0, Inches = 1, Feet = 2, Millimetres = 4, Centimetres = 5, Metres = 6 };
 
-struct DxfHeader {
+struct DxfInHeader {
     std::string version;  // "AC1009" .. "AC1032"; empty when the file has no header
     std::string codePage;
-    std::optional<int> insertionUnits;   // $INSUNITS as it stands
-    std::optional<DxfUnit> commentUnit;  // from a comment that our own writer puts first
-    std::optional<int> measurement;      // 0 imperial, 1 metric
+    std::optional<int> insertionUnits;     // $INSUNITS as it stands
+    std::optional<DxfInUnit> commentUnit;  // from a comment that our own writer puts first
+    std::optional<int> measurement;        // 0 imperial, 1 metric
     std::optional<Point> extentsMin, extentsMax;
     std::string currentLayer;
 };
 
-struct DxfFile {
-    DxfHeader header;
-    std::vector<DxfLayer> layers;
-    std::vector<DxfLineType> lineTypes;
-    std::vector<DxfTextStyle> textStyles;
-    std::vector<DxfDimStyle> dimStyles;
-    std::vector<DxfBlock> blocks;        // in the order of the file
-    std::vector<DxfEntity> entities;     // model and paper space, in the order of the file
+struct DxfInFile {
+    DxfInHeader header;
+    std::vector<DxfInLayer> layers;
+    std::vector<DxfInLineType> lineTypes;
+    std::vector<DxfInTextStyle> textStyles;
+    std::vector<DxfInDimStyle> dimStyles;
+    std::vector<DxfInBlock> blocks;      // in the order of the file
+    std::vector<DxfInEntity> entities;   // model and paper space, in the order of the file
     std::map<std::string, int> skipped;  // entities the reader does not know, by their name
     bool binary = false;
     std::map<std::string, std::size_t, LessNoCase> blockIndex;  // names are blind to case
 
-    const DxfBlock* FindBlock(std::string_view name) const {
+    const DxfInBlock* FindBlock(std::string_view name) const {
         const auto found = blockIndex.find(name);
         return found == blockIndex.end() ? nullptr : &blocks[found->second];
     }

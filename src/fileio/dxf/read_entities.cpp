@@ -87,8 +87,8 @@ DxfGroups OwnPart(DxfGroups groups) {
     return groups;
 }
 
-DxfText ReadText(DxfGroups groups, const DxfTextDecoder& decoder, int verticalCode) {
-    DxfText text;
+DxfInText ReadText(DxfGroups groups, const DxfTextDecoder& decoder, int verticalCode) {
+    DxfInText text;
     text.text = Text(groups, 1, decoder);
     text.style = Text(groups, 7, decoder, "STANDARD");
     text.insertion = PointOf(groups, 10);
@@ -98,13 +98,13 @@ DxfText ReadText(DxfGroups groups, const DxfTextDecoder& decoder, int verticalCo
     text.oblique = Real(groups, 51) * Degrees;
     text.widthFactor = Real(groups, 41, 1);
     text.generation = Integer(groups, 71);
-    text.horizontal = static_cast<DxfHorizontal>(std::clamp(Integer(groups, 72), 0, 5));
-    text.vertical = static_cast<DxfVertical>(std::clamp(Integer(groups, verticalCode), 0, 3));
+    text.horizontal = static_cast<DxfInHorizontal>(std::clamp(Integer(groups, 72), 0, 5));
+    text.vertical = static_cast<DxfInVertical>(std::clamp(Integer(groups, verticalCode), 0, 3));
     return text;
 }
 
-DxfShape ReadMText(DxfGroups groups, const DxfTextDecoder& decoder) {
-    DxfMText text;
+DxfInShape ReadMText(DxfGroups groups, const DxfTextDecoder& decoder) {
+    DxfInMText text;
     std::string content;
     for (const DxfGroup& group : groups)
         if (group.code == 3) content += group.text;
@@ -123,8 +123,8 @@ DxfShape ReadMText(DxfGroups groups, const DxfTextDecoder& decoder) {
     return text;
 }
 
-DxfShape ReadInsert(DxfGroups groups, const DxfTextDecoder& decoder) {
-    DxfInsert insert;
+DxfInShape ReadInsert(DxfGroups groups, const DxfTextDecoder& decoder) {
+    DxfInInsert insert;
     insert.block = Text(groups, 2, decoder);
     insert.insertion = PointOf(groups, 10);
     insert.scale = {Real(groups, 41, 1), Real(groups, 42, 1), Real(groups, 43, 1)};
@@ -136,8 +136,8 @@ DxfShape ReadInsert(DxfGroups groups, const DxfTextDecoder& decoder) {
     return insert;
 }
 
-DxfShape ReadPolyline(DxfGroups groups) {
-    DxfPolyline polyline;
+DxfInShape ReadPolyline(DxfGroups groups) {
+    DxfInPolyline polyline;
     polyline.flags = Integer(groups, 70);
     polyline.meshM = Integer(groups, 71);
     polyline.meshN = Integer(groups, 72);
@@ -147,13 +147,13 @@ DxfShape ReadPolyline(DxfGroups groups) {
     return polyline;
 }
 
-DxfLwVertex& NewVertex(std::vector<DxfLwVertex>& vertices, double x) {
+DxfInLwVertex& NewVertex(std::vector<DxfInLwVertex>& vertices, double x) {
     vertices.push_back({x, 0, 0, 0, 0});
     return vertices.back();
 }
 
-DxfShape ReadLwPolyline(DxfGroups groups) {
-    DxfLwPolyline polyline;
+DxfInShape ReadLwPolyline(DxfGroups groups) {
+    DxfInLwPolyline polyline;
     polyline.closed = (Integer(groups, 70) & 1) != 0;
     polyline.hasConstantWidth = Find(groups, 43) != nullptr;
     polyline.constantWidth = Real(groups, 43);
@@ -161,7 +161,7 @@ DxfShape ReadLwPolyline(DxfGroups groups) {
     for (const DxfGroup& group : groups) {
         if (group.code == 10) NewVertex(polyline.vertices, group.real);
         if (polyline.vertices.empty()) continue;
-        DxfLwVertex& last = polyline.vertices.back();
+        DxfInLwVertex& last = polyline.vertices.back();
         switch (group.code) {
         case 20: last.y = group.real; break;
         case 40: last.startWidth = group.real; break;
@@ -181,8 +181,8 @@ void AddCoordinate(std::vector<Point>& points, const DxfGroup& group, int xCode)
     if (group.code == xCode + 20) points.back().z = group.real;
 }
 
-DxfShape ReadSpline(DxfGroups groups) {
-    DxfSpline spline;
+DxfInShape ReadSpline(DxfGroups groups) {
+    DxfInSpline spline;
     spline.flags = Integer(groups, 70);
     spline.degree = std::clamp(Integer(groups, 71, 3), 1, 15);
     spline.knotTolerance = Real(groups, 42, 1e-10);
@@ -200,8 +200,8 @@ DxfShape ReadSpline(DxfGroups groups) {
     return spline;
 }
 
-DxfShape ReadLeader(DxfGroups groups) {
-    DxfLeader leader;
+DxfInShape ReadLeader(DxfGroups groups) {
+    DxfInLeader leader;
     leader.arrowhead = Integer(groups, 71, 1) != 0;
     leader.pathType = Integer(groups, 72);
     leader.creation = Integer(groups, 73, 3);
@@ -214,8 +214,8 @@ DxfShape ReadLeader(DxfGroups groups) {
     return leader;
 }
 
-DxfShape ReadMLine(DxfGroups groups, const DxfTextDecoder& decoder) {
-    DxfMLine mline;
+DxfInShape ReadMLine(DxfGroups groups, const DxfTextDecoder& decoder) {
+    DxfInMLine mline;
     mline.style = Text(groups, 2, decoder, "STANDARD");
     mline.scale = Real(groups, 40, 1);
     mline.justification = Integer(groups, 70);
@@ -223,7 +223,7 @@ DxfShape ReadMLine(DxfGroups groups, const DxfTextDecoder& decoder) {
     mline.elementCount = std::clamp(Integer(groups, 73), 0, 16);
     Cursor cursor(groups);
     while (cursor.SkipTo({11})) {
-        DxfMLineVertex vertex;
+        DxfInMLineVertex vertex;
         vertex.position = *cursor.PointIf(11);
         vertex.direction = cursor.PointIf(12).value_or(Point{1, 0, 0});
         vertex.miter = cursor.PointIf(13).value_or(Point{0, 1, 0});
@@ -241,7 +241,7 @@ DxfShape ReadMLine(DxfGroups groups, const DxfTextDecoder& decoder) {
     return mline;
 }
 
-void ReadEdgeSpline(Cursor& cursor, DxfEdgeSpline& spline) {
+void ReadEdgeSpline(Cursor& cursor, DxfInEdgeSpline& spline) {
     spline.degree = static_cast<int>(std::clamp<std::int64_t>(cursor.IntegerIf(94, 3), 1, 15));
     spline.rational = cursor.IntegerIf(73, 0) != 0;
     spline.periodic = cursor.IntegerIf(74, 0) != 0;
@@ -260,16 +260,16 @@ void ReadEdgeSpline(Cursor& cursor, DxfEdgeSpline& spline) {
     cursor.PointIf(13);
 }
 
-DxfHatchPath ReadHatchPath(Cursor& cursor) {
-    DxfHatchPath path;
+DxfInHatchPath ReadHatchPath(Cursor& cursor) {
+    DxfInHatchPath path;
     path.flags = static_cast<int>(cursor.Take().integer);
-    if (path.flags & DxfHatchPath::Polyline) {
+    if (path.flags & DxfInHatchPath::Polyline) {
         const bool bulges = cursor.IntegerIf(72, 0) != 0;
         path.closed = cursor.IntegerIf(73, 1) != 0;
         const auto count = cursor.IntegerIf(93, 0);
         for (std::int64_t i = 0; i < count && !cursor.AtEnd() && cursor.Peek().code == 10; ++i) {
             const Point p = *cursor.PointIf(10);
-            DxfLwVertex& vertex = NewVertex(path.polyline, p.x);
+            DxfInLwVertex& vertex = NewVertex(path.polyline, p.x);
             vertex.y = p.y;
             if (bulges) vertex.bulge = cursor.RealIf(42, 0);
         }
@@ -278,14 +278,14 @@ DxfHatchPath ReadHatchPath(Cursor& cursor) {
         for (std::int64_t i = 0; i < count && !cursor.AtEnd() && cursor.Peek().code == 72; ++i) {
             switch (cursor.Take().integer) {
             case 1: {
-                DxfEdgeLine line;
+                DxfInEdgeLine line;
                 line.start = AtZ(cursor.PointIf(10).value_or(Point{}), 0);
                 line.end = AtZ(cursor.PointIf(11).value_or(Point{}), 0);
                 path.edges.push_back(line);
                 break;
             }
             case 2: {
-                DxfEdgeArc arc;
+                DxfInEdgeArc arc;
                 arc.centre = AtZ(cursor.PointIf(10).value_or(Point{}), 0);
                 arc.radius = cursor.RealIf(40, 0);
                 arc.startAngle = cursor.RealIf(50, 0) * Degrees;
@@ -295,7 +295,7 @@ DxfHatchPath ReadHatchPath(Cursor& cursor) {
                 break;
             }
             case 3: {
-                DxfEdgeEllipse ellipse;
+                DxfInEdgeEllipse ellipse;
                 ellipse.centre = AtZ(cursor.PointIf(10).value_or(Point{}), 0);
                 ellipse.majorAxis = AtZ(cursor.PointIf(11).value_or(Point{1, 0, 0}), 0);
                 ellipse.ratio = cursor.RealIf(40, 1);
@@ -306,7 +306,7 @@ DxfHatchPath ReadHatchPath(Cursor& cursor) {
                 break;
             }
             case 4: {
-                DxfEdgeSpline spline;
+                DxfInEdgeSpline spline;
                 ReadEdgeSpline(cursor, spline);
                 path.edges.push_back(std::move(spline));
                 break;
@@ -321,8 +321,8 @@ DxfHatchPath ReadHatchPath(Cursor& cursor) {
     return path;
 }
 
-DxfShape ReadHatch(DxfGroups groups, const DxfTextDecoder& decoder) {
-    DxfHatch hatch;
+DxfInShape ReadHatch(DxfGroups groups, const DxfTextDecoder& decoder) {
+    DxfInHatch hatch;
     hatch.pattern = Text(groups, 2, decoder);
     hatch.solid = Integer(groups, 70) == 1;
     hatch.elevation = PointOf(groups, 10).z;
@@ -339,7 +339,7 @@ DxfShape ReadHatch(DxfGroups groups, const DxfTextDecoder& decoder) {
         case 52: hatch.angle = group.real * Degrees; break;
         case 41: hatch.scale = group.real; break;
         case 53: {
-            DxfPatternLine line;
+            DxfInPatternLine line;
             line.angle = group.real * Degrees;
             line.base = {paths.RealIf(43, 0), paths.RealIf(44, 0), 0};
             line.offset = {paths.RealIf(45, 0), paths.RealIf(46, 0), 0};
@@ -355,8 +355,8 @@ DxfShape ReadHatch(DxfGroups groups, const DxfTextDecoder& decoder) {
     return hatch;
 }
 
-DxfShape ReadDimension(DxfGroups groups, const DxfTextDecoder& decoder) {
-    DxfDimension dimension;
+DxfInShape ReadDimension(DxfGroups groups, const DxfTextDecoder& decoder) {
+    DxfInDimension dimension;
     dimension.block = Text(groups, 2, decoder);
     dimension.style = Text(groups, 3, decoder, "STANDARD");
     dimension.type = Integer(groups, 70) & 7;
@@ -378,8 +378,8 @@ std::array<Point, 4> Corners(DxfGroups groups) {
 
 }  // namespace
 
-DxfCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder) {
-    DxfCommon common;
+DxfInCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder) {
+    DxfInCommon common;
     for (const DxfGroup& group : OwnPart(groups)) {
         switch (group.code) {
         case 8: common.layer = decoder.Decode(group.text); break;
@@ -404,17 +404,17 @@ DxfCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder) {
     return common;
 }
 
-std::optional<DxfShape> ReadShape(std::string_view name, DxfGroups groups, const DxfTextDecoder& decoder) {
-    if (name == "LINE" || name == "3DLINE") return DxfLine{PointOf(groups, 10), PointOf(groups, 11)};
-    if (name == "POINT") return DxfPoint{PointOf(groups, 10)};
-    if (name == "CIRCLE") return DxfCircle{PointOf(groups, 10), Real(groups, 40)};
+std::optional<DxfInShape> ReadShape(std::string_view name, DxfGroups groups, const DxfTextDecoder& decoder) {
+    if (name == "LINE" || name == "3DLINE") return DxfInLine{PointOf(groups, 10), PointOf(groups, 11)};
+    if (name == "POINT") return DxfInPoint{PointOf(groups, 10)};
+    if (name == "CIRCLE") return DxfInCircle{PointOf(groups, 10), Real(groups, 40)};
     if (name == "ARC")
-        return DxfArc{PointOf(groups, 10), Real(groups, 40), Real(groups, 50) * Degrees, Real(groups, 51) * Degrees};
+        return DxfInArc{PointOf(groups, 10), Real(groups, 40), Real(groups, 50) * Degrees, Real(groups, 51) * Degrees};
     if (name == "ELLIPSE")
-        return DxfEllipse{PointOf(groups, 10), PointOf(groups, 11, {1, 0, 0}), Real(groups, 40, 1), Real(groups, 41),
-                          Real(groups, 42, 2 * std::numbers::pi)};
-    if (name == "SOLID" || name == "TRACE") return DxfSolid{Corners(groups)};
-    if (name == "3DFACE") return DxfFace{Corners(groups), Integer(groups, 70)};
+        return DxfInEllipse{PointOf(groups, 10), PointOf(groups, 11, {1, 0, 0}), Real(groups, 40, 1), Real(groups, 41),
+                            Real(groups, 42, 2 * std::numbers::pi)};
+    if (name == "SOLID" || name == "TRACE") return DxfInSolid{Corners(groups)};
+    if (name == "3DFACE") return DxfInFace{Corners(groups), Integer(groups, 70)};
     if (name == "TEXT") return ReadText(groups, decoder, 73);
     if (name == "ATTDEF") return ReadAttribute(groups, decoder);
     if (name == "MTEXT") return ReadMText(groups, decoder);
@@ -429,8 +429,8 @@ std::optional<DxfShape> ReadShape(std::string_view name, DxfGroups groups, const
     return std::nullopt;
 }
 
-DxfVertex ReadVertex(DxfGroups groups) {
-    DxfVertex vertex;
+DxfInVertex ReadVertex(DxfGroups groups) {
+    DxfInVertex vertex;
     vertex.position = PointOf(groups, 10);
     vertex.startWidth = Real(groups, 40);
     vertex.endWidth = Real(groups, 41);
@@ -440,9 +440,9 @@ DxfVertex ReadVertex(DxfGroups groups) {
     return vertex;
 }
 
-DxfAttribute ReadAttribute(DxfGroups all, const DxfTextDecoder& decoder) {
+DxfInAttribute ReadAttribute(DxfGroups all, const DxfTextDecoder& decoder) {
     const DxfGroups groups = OwnPart(all);
-    DxfAttribute attribute;
+    DxfInAttribute attribute;
     attribute.text = ReadText(groups, decoder, 74);
     attribute.tag = Text(groups, 2, decoder);
     attribute.prompt = Text(groups, 3, decoder);
@@ -456,8 +456,8 @@ std::string ExtensionDictionary(DxfGroups groups) {
     return {};
 }
 
-DxfClip ReadSpatialFilter(DxfGroups groups) {
-    DxfClip clip;
+DxfInClip ReadSpatialFilter(DxfGroups groups) {
+    DxfInClip clip;
     Cursor cursor(groups);
     if (cursor.SkipTo({70})) {
         const auto count = cursor.Take().integer;

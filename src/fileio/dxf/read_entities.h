@@ -14,18 +14,18 @@ namespace zk {
 // The groups of one entity, after its name.
 using DxfGroups = std::span<const DxfGroup>;
 
-DxfCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder);
+DxfInCommon ReadCommon(DxfGroups groups, const DxfTextDecoder& decoder);
 
 // Nothing for an entity that the program cannot take; VERTEX, ATTRIB and SEQEND are read by their owners.
-std::optional<DxfShape> ReadShape(std::string_view name, DxfGroups groups, const DxfTextDecoder& decoder);
+std::optional<DxfInShape> ReadShape(std::string_view name, DxfGroups groups, const DxfTextDecoder& decoder);
 
-DxfVertex ReadVertex(DxfGroups groups);
-DxfAttribute ReadAttribute(DxfGroups groups, const DxfTextDecoder& decoder);
+DxfInVertex ReadVertex(DxfGroups groups);
+DxfInAttribute ReadAttribute(DxfGroups groups, const DxfTextDecoder& decoder);
 
 // Of an INSERT: the handle of its extension dictionary, where a clip boundary may be found.
 std::string ExtensionDictionary(DxfGroups groups);
 
 // A SPATIAL_FILTER object.
-DxfClip ReadSpatialFilter(DxfGroups groups);
+DxfInClip ReadSpatialFilter(DxfGroups groups);
 
 }  // namespace zk

@@ -20,20 +20,20 @@ constexpr std::uint64_t LargestFile = 0x7FFFFFFF;  // positions and lines are co
 
 struct UnitWord {
     std::string_view word;
-    DxfUnit unit;
+    DxfInUnit unit;
 };
 
 constexpr UnitWord UnitWords[] = {
-    {"inches", DxfUnit::Inches},
-    {"inch", DxfUnit::Inches},
-    {"feet", DxfUnit::Feet},
-    {"foot", DxfUnit::Feet},
-    {"millimetres", DxfUnit::Millimetres},
-    {"millimeters", DxfUnit::Millimetres},
-    {"centimetres", DxfUnit::Centimetres},
-    {"centimeters", DxfUnit::Centimetres},
-    {"metres", DxfUnit::Metres},
-    {"meters", DxfUnit::Metres},
+    {"inches", DxfInUnit::Inches},
+    {"inch", DxfInUnit::Inches},
+    {"feet", DxfInUnit::Feet},
+    {"foot", DxfInUnit::Feet},
+    {"millimetres", DxfInUnit::Millimetres},
+    {"millimeters", DxfInUnit::Millimetres},
+    {"centimetres", DxfInUnit::Centimetres},
+    {"centimeters", DxfInUnit::Centimetres},
+    {"metres", DxfInUnit::Metres},
+    {"meters", DxfInUnit::Metres},
 };
 
 class Reader {
@@ -83,10 +83,10 @@ private:
     Result<> ReadObjects();
     Result<> SkipSection();
     // Reads entities until a code 0 with one of the names that end the list, which is left to be read.
-    Result<> ReadEntities(std::vector<DxfEntity>& into, std::initializer_list<std::string_view> ends);
-    Result<> ReadFollowers(DxfEntity& entity);
+    Result<> ReadEntities(std::vector<DxfInEntity>& into, std::initializer_list<std::string_view> ends);
+    Result<> ReadFollowers(DxfInEntity& entity);
     void ReadTableEntry(std::string_view table, const Groups& body);
-    void ResolveClips(std::vector<DxfEntity>& entities);
+    void ResolveClips(std::vector<DxfInEntity>& entities);
 
     DxfGroupReader groups_;
     const DxfReadOptions& options_;
@@ -94,11 +94,11 @@ private:
     DxfReadResult result_;
     int sinceAsked_ = 0;
     std::unordered_map<std::string, Groups> dictionaries_;  // by handle, with their entries
-    std::unordered_map<std::string, DxfClip> filters_;
+    std::unordered_map<std::string, DxfInClip> filters_;
 };
 
 Result<DxfReadResult> Reader::Read() {
-    DxfFile& file = result_.file;
+    DxfInFile& file = result_.file;
     file.binary = groups_.Binary();
     bool sawSection = false;
     bool inSection = false;
@@ -145,7 +145,7 @@ Result<DxfReadResult> Reader::Read() {
     }
     if (!sawSection) return Error{GetMsg(msg::DxfNotDxf)};
     if (inSection) return DxfError(groups_.Line(), GetMsg(msg::DxfEndsEarly), groups_.Binary());
-    for (DxfBlock& block : file.blocks) ResolveClips(block.entities);
+    for (DxfInBlock& block : file.blocks) ResolveClips(block.entities);
     ResolveClips(file.entities);
     return std::move(result_);
 }
@@ -162,7 +162,7 @@ Result<> Reader::SkipSection() {
 }
 
 Result<> Reader::ReadHeader() {
-    DxfHeader& header = result_.file.header;
+    DxfInHeader& header = result_.file.header;
     std::string variable;
     for (;;) {
         auto group = Need();
@@ -227,7 +227,7 @@ Result<> Reader::ReadTables() {
 }
 
 void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
-    DxfFile& file = result_.file;
+    DxfInFile& file = result_.file;
     const auto text = [&](int code) {
         for (const DxfGroup& g : body)
             if (g.code == code) return decoder_.Decode(g.text);
@@ -247,7 +247,7 @@ void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
         return g ? static_cast<int>(g->integer) : fallback;
     };
     if (table == "LAYER") {
-        DxfLayer layer;
+        DxfInLayer layer;
         layer.name = text(2);
         const int colour = integer(62, 7);
         layer.on = colour >= 0;
@@ -262,14 +262,14 @@ void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
         if (find(6)) layer.lineType = text(6);
         file.layers.push_back(std::move(layer));
     } else if (table == "LTYPE") {
-        DxfLineType type;
+        DxfInLineType type;
         type.name = text(2);
         type.description = text(3);
         for (const DxfGroup& g : body)
             if (g.code == 49) type.dashes.push_back(g.real);
         file.lineTypes.push_back(std::move(type));
     } else if (table == "STYLE") {
-        DxfTextStyle style;
+        DxfInTextStyle style;
         style.name = text(2);
         style.font = text(3);
         style.bigFont = text(4);
@@ -288,7 +288,7 @@ void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
         if (EndsWithNoCase(style.font, ".ttf") || EndsWithNoCase(style.font, ".ttc")) style.trueType = true;
         if (!style.name.empty()) file.textStyles.push_back(std::move(style));
     } else if (table == "DIMSTYLE") {
-        DxfDimStyle style;
+        DxfInDimStyle style;
         style.name = text(2);
         style.scale = real(40, 1);
         style.arrowSize = real(41, 0.18);
@@ -303,7 +303,7 @@ void Reader::ReadTableEntry(std::string_view table, const Groups& body) {
 }
 
 Result<> Reader::ReadBlocks() {
-    DxfFile& file = result_.file;
+    DxfInFile& file = result_.file;
     for (;;) {
         auto group = Need();
         if (!group) return group.error();
@@ -314,7 +314,7 @@ Result<> Reader::ReadBlocks() {
         if (!group->Is(0, "BLOCK")) continue;
         auto body = Body();
         if (!body) return body.error();
-        DxfBlock block;
+        DxfInBlock block;
         block.line = group->line;
         for (const DxfGroup& g : *body) {
             switch (g.code) {
@@ -366,7 +366,7 @@ Result<> Reader::ReadObjects() {
 }
 
 // An insert is clipped by the spatial filter that its extension dictionary names under ACAD_FILTER, then SPATIAL.
-void Reader::ResolveClips(std::vector<DxfEntity>& entities) {
+void Reader::ResolveClips(std::vector<DxfInEntity>& entities) {
     const auto entry = [&](const std::string& handle, std::string_view name) -> std::string {
         const auto found = dictionaries_.find(handle);
         if (found == dictionaries_.end()) return {};
@@ -376,15 +376,15 @@ void Reader::ResolveClips(std::vector<DxfEntity>& entities) {
                 return std::string(body[i + 1].text);
         return {};
     };
-    for (DxfEntity& entity : entities) {
-        auto* insert = std::get_if<DxfInsert>(&entity.shape);
+    for (DxfInEntity& entity : entities) {
+        auto* insert = std::get_if<DxfInInsert>(&entity.shape);
         if (!insert || insert->dictionary.empty()) continue;
         const auto filter = filters_.find(entry(entry(insert->dictionary, "ACAD_FILTER"), "SPATIAL"));
         if (filter != filters_.end() && filter->second.boundary.size() >= 2) insert->clip = filter->second;
     }
 }
 
-Result<> Reader::ReadEntities(std::vector<DxfEntity>& into, std::initializer_list<std::string_view> ends) {
+Result<> Reader::ReadEntities(std::vector<DxfInEntity>& into, std::initializer_list<std::string_view> ends) {
     for (;;) {
         if (!KeepGoing()) return {};
         auto head = Need();
@@ -396,26 +396,26 @@ Result<> Reader::ReadEntities(std::vector<DxfEntity>& into, std::initializer_lis
         }
         auto body = Body();
         if (!body) return body.error();
-        std::optional<DxfShape> shape = ReadShape(head->text, *body, decoder_);
+        std::optional<DxfInShape> shape = ReadShape(head->text, *body, decoder_);
         if (!shape) {
             // Views and the stray ends of lists are no loss to the drawing.
             if (head->text != "VIEWPORT" && head->text != "SEQEND" && head->text != "VERTEX" && head->text != "ATTRIB")
                 ++result_.file.skipped[std::string(head->text)];
             continue;
         }
-        DxfEntity& entity = into.emplace_back();
+        DxfInEntity& entity = into.emplace_back();
         entity.common = ReadCommon(*body, decoder_);
         entity.common.line = head->line;
         entity.shape = std::move(*shape);
-        if (auto* insert = std::get_if<DxfInsert>(&entity.shape)) insert->dictionary = ExtensionDictionary(*body);
+        if (auto* insert = std::get_if<DxfInInsert>(&entity.shape)) insert->dictionary = ExtensionDictionary(*body);
         if (auto followers = ReadFollowers(entity); !followers) return followers.error();
     }
 }
 
 // The vertices of a POLYLINE and the attributes of an INSERT, up to their SEQEND.
-Result<> Reader::ReadFollowers(DxfEntity& entity) {
-    auto* polyline = std::get_if<DxfPolyline>(&entity.shape);
-    auto* insert = std::get_if<DxfInsert>(&entity.shape);
+Result<> Reader::ReadFollowers(DxfInEntity& entity) {
+    auto* polyline = std::get_if<DxfInPolyline>(&entity.shape);
+    auto* insert = std::get_if<DxfInInsert>(&entity.shape);
     if (!polyline && !insert) return {};
     const std::string_view follower = polyline ? "VERTEX" : "ATTRIB";
     for (;;) {
@@ -437,9 +437,9 @@ Result<> Reader::ReadFollowers(DxfEntity& entity) {
 
 }  // namespace
 
-std::optional<DxfUnit> UnitOfComment(std::string_view comment) {
+std::optional<DxfInUnit> UnitOfComment(std::string_view comment) {
     const std::string lower = LowerCase(comment);
-    if (lower.find("unit") == std::string::npos) return std::nullopt;
+    if (lower.find("unit") == std::string::npos && lower.find("length") == std::string::npos) return std::nullopt;
     for (const UnitWord& word : UnitWords) {
         for (std::size_t at = lower.find(word.word); at != std::string::npos; at = lower.find(word.word, at + 1)) {
             const bool startsWord = at == 0 || !std::isalpha(static_cast<unsigned char>(lower[at - 1]));

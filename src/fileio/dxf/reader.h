@@ -16,7 +16,7 @@ struct DxfReadOptions {
 };
 
 struct DxfReadResult {
-    DxfFile file;
+    DxfInFile file;
     bool stopped = false;  // by keepGoing: the file holds what came before
 };
 
@@ -26,7 +26,7 @@ Result<DxfReadResult> ReadDxf(std::string_view bytes, const DxfReadOptions& opti
 // The same for a file by its name.
 Result<DxfReadResult> ReadDxfFile(const FilePath& name, const DxfReadOptions& options = {});
 
-// The unit that a comment of our own writer names ("Units: feet"), if it names one.
-std::optional<DxfUnit> UnitOfComment(std::string_view comment);
+// The unit that a comment of our own writer names ("Lengths in feet"), if it speaks of units or lengths.
+std::optional<DxfInUnit> UnitOfComment(std::string_view comment);
 
 }  // namespace zk

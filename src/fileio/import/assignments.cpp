@@ -35,18 +35,18 @@ std::string FontKey(const FontAssignment& font) { return (font.fileTrueType ? "*
 
 }  // namespace
 
-ImportAssignments ResolveImportAssignments(const DxfFile& file, const TZKIniFile& settings,
+ImportAssignments ResolveImportAssignments(const DxfInFile& file, const TZKIniFile& settings,
                                            const ImportDefaults& defaults) {
     Drawing* drawing = FindCurrentDrawing();
     ImportAssignments assignments;
-    for (const DxfLineType& type : file.lineTypes) {
+    for (const DxfInLineType& type : file.lineTypes) {
         if (type.name.empty() || EqualNoCase(type.name, "BYLAYER") || EqualNoCase(type.name, "BYBLOCK")) continue;
         LineTypeAssignment row{type.name, settings.ReadString(ImportLineTypeSection, type.name, type.name), 1};
         if (!LineTypeKnown(drawing, row.programName)) row.programName = defaults.lineType;
         if (!LineTypeKnown(drawing, row.programName) && drawing) row.programName = LineTypeOfDrawing(*drawing, 1).name;
         assignments.lineTypes.push_back(std::move(row));
     }
-    for (const DxfTextStyle& style : file.textStyles) {
+    for (const DxfInTextStyle& style : file.textStyles) {
         FontAssignment font;
         font.style = style.name;
         font.fileTrueType = style.trueType;

@@ -40,7 +40,7 @@ struct ImportAssignments {
 };
 
 // The assignments that the settings file gives the file's line types and styles, with its defaults for the rest.
-ImportAssignments ResolveImportAssignments(const DxfFile& file, const TZKIniFile& settings,
+ImportAssignments ResolveImportAssignments(const DxfInFile& file, const TZKIniFile& settings,
                                            const ImportDefaults& defaults);
 
 // Writes the assignments into the settings file, and finds the slots of the line types, which the drawing loads from

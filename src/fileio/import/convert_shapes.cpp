@@ -26,11 +26,11 @@ bool Near(Point a, Point b) { return vec_len(a - b) <= Tiny; }
 
 }  // namespace
 
-void DxfConverter::Line3d(const DxfCommon& common, Point from, Point to, std::int32_t colour) {
+void DxfConverter::Line3d(const DxfInCommon& common, Point from, Point to, std::int32_t colour) {
     TEntityRec ent = New(EntityKind::Line3d);
     ent.line = {from, to};
     if (colour >= 0) {
-        DxfCommon coloured = common;
+        DxfInCommon coloured = common;
         coloured.colour = colour;
         coloured.trueColour.reset();
         Add(ent, coloured);
@@ -39,7 +39,7 @@ void DxfConverter::Line3d(const DxfCommon& common, Point from, Point to, std::in
     }
 }
 
-void DxfConverter::Line(const DxfCommon& common, const DxfLine& line) {
+void DxfConverter::Line(const DxfInCommon& common, const DxfInLine& line) {
     const Point from = P(line.start), to = P(line.end);
     const Point rise = TransformVector({0, 0, L(common.thickness)}, OcsToWcsMatrix(common.extrusion));
     if (std::abs(from.z - to.z) <= Tiny) {
@@ -57,7 +57,7 @@ void DxfConverter::Line(const DxfCommon& common, const DxfLine& line) {
     }
 }
 
-void DxfConverter::Marker(const DxfCommon& common, const DxfPoint& point) {
+void DxfConverter::Marker(const DxfInCommon& common, const DxfInPoint& point) {
     const Point at = P(point.position);
     if (common.thickness != 0) {
         const Point rise = TransformVector({0, 0, L(common.thickness)}, OcsToWcsMatrix(common.extrusion));
@@ -72,7 +72,7 @@ void DxfConverter::Marker(const DxfCommon& common, const DxfPoint& point) {
     Add(ent, common);
 }
 
-void DxfConverter::Circle(const DxfCommon& common, Point centre, double radius, double start, double end, bool full) {
+void DxfConverter::Circle(const DxfInCommon& common, Point centre, double radius, double start, double end, bool full) {
     start = NearZero(start), end = NearZero(end);
     if (!full && std::abs(end - start) <= Tiny) end = start + OneSecond;
     start = angnormalize(start), end = angnormalize(end);
@@ -119,7 +119,7 @@ void DxfConverter::Circle(const DxfCommon& common, Point centre, double radius, 
     }
 }
 
-void DxfConverter::Ellipse(const DxfCommon& common, const DxfEllipse& ellipse) {
+void DxfConverter::Ellipse(const DxfInCommon& common, const DxfInEllipse& ellipse) {
     const ExtrusionClass kind = ClassifyExtrusion(common.extrusion);
     Point major = ellipse.majorAxis;
     double start = NearZero(ellipse.startParameter), end = NearZero(ellipse.endParameter);
@@ -148,7 +148,7 @@ void DxfConverter::Ellipse(const DxfCommon& common, const DxfEllipse& ellipse) {
     Add(ent, common);
 }
 
-void DxfConverter::Triangle(const DxfCommon& common, Point a, Point b, Point c, int hiddenEdge, bool fill) {
+void DxfConverter::Triangle(const DxfInCommon& common, Point a, Point b, Point c, int hiddenEdge, bool fill) {
     TEntityRec ent = New(EntityKind::Polygon);
     ent.polygon.count = 3;
     ent.polygon.vertices[0] = a, ent.polygon.vertices[1] = b, ent.polygon.vertices[2] = c;
@@ -158,7 +158,7 @@ void DxfConverter::Triangle(const DxfCommon& common, Point a, Point b, Point c, 
         full_ = report_.storeFull = true;
 }
 
-void DxfConverter::Solid(const DxfCommon& common, const DxfSolid& solid) {
+void DxfConverter::Solid(const DxfInCommon& common, const DxfInSolid& solid) {
     const Matrix ocs = OcsToWcsMatrix(common.extrusion);
     std::array<Point, 4> c;
     for (int i = 0; i < 4; ++i) c[i] = P(xform_pnt(solid.corners[i], ocs));
@@ -168,7 +168,7 @@ void DxfConverter::Solid(const DxfCommon& common, const DxfSolid& solid) {
     if (!Near(c[2], c[3])) Triangle(common, c[1], c[3], c[2], 2, flat);
 }
 
-void DxfConverter::Face(const DxfCommon& common, const DxfFace& face) {
+void DxfConverter::Face(const DxfInCommon& common, const DxfInFace& face) {
     TEntityRec ent = New(EntityKind::Polygon);
     ent.polygon.count = Near(face.corners[2], face.corners[3]) ? 3 : 4;
     for (int i = 0; i < ent.polygon.count; ++i) {
@@ -202,25 +202,25 @@ bool AddVertices(Drawing& drawing, TEntityRec& ent, const std::vector<PlanVertex
 }
 
 // Whether the vertex is one that the polyline shows: fitted polylines show only the vertices of their fitting.
-bool Shown(const DxfPolyline& polyline, const DxfVertex& vertex) {
-    if (vertex.flags & DxfVertex::FrameControl) return false;
-    if (polyline.flags & DxfPolyline::SplineFit) return vertex.flags & DxfVertex::SplineVertex;
-    if (polyline.flags & DxfPolyline::CurveFit) return vertex.flags & DxfVertex::FitVertex;
+bool Shown(const DxfInPolyline& polyline, const DxfInVertex& vertex) {
+    if (vertex.flags & DxfInVertex::FrameControl) return false;
+    if (polyline.flags & DxfInPolyline::SplineFit) return vertex.flags & DxfInVertex::SplineVertex;
+    if (polyline.flags & DxfInPolyline::CurveFit) return vertex.flags & DxfInVertex::FitVertex;
     return true;
 }
 
 }  // namespace
 
-void DxfConverter::Polyline(const DxfCommon& common, const DxfPolyline& polyline) {
-    if (polyline.flags & DxfPolyline::Mesh) return Mesh(common, polyline);
-    if (polyline.flags & DxfPolyline::PolyFace) return PolyFace(common, polyline);
-    if (!(polyline.flags & DxfPolyline::Is3d)) return PolylineOf2d(common, polyline);
+void DxfConverter::Polyline(const DxfInCommon& common, const DxfInPolyline& polyline) {
+    if (polyline.flags & DxfInPolyline::Mesh) return Mesh(common, polyline);
+    if (polyline.flags & DxfInPolyline::PolyFace) return PolyFace(common, polyline);
+    if (!(polyline.flags & DxfInPolyline::Is3d)) return PolylineOf2d(common, polyline);
 
     std::vector<Point> points;
-    for (const DxfVertex& vertex : polyline.vertices)
+    for (const DxfInVertex& vertex : polyline.vertices)
         if (Shown(polyline, vertex)) points.push_back(P(vertex.position));
     if (points.size() < 2) return;
-    const bool closed = polyline.flags & DxfPolyline::Closed;
+    const bool closed = polyline.flags & DxfInPolyline::Closed;
     const bool level =
         std::all_of(points.begin(), points.end(), [&](Point p) { return std::abs(p.z - points[0].z) <= Tiny; });
     if (closed && level) {
@@ -238,11 +238,11 @@ void DxfConverter::Polyline(const DxfCommon& common, const DxfPolyline& polyline
     if (closed) Line3d(common, points.back(), points.front());
 }
 
-void DxfConverter::PolylineOf2d(const DxfCommon& common, const DxfPolyline& polyline) {
+void DxfConverter::PolylineOf2d(const DxfInCommon& common, const DxfInPolyline& polyline) {
     const ExtrusionClass kind = ClassifyExtrusion(common.extrusion);
     const Matrix ocs = OcsToWcsMatrix(common.extrusion);
     std::vector<PlanVertex> vertices;
-    for (const DxfVertex& vertex : polyline.vertices) {
+    for (const DxfInVertex& vertex : polyline.vertices) {
         if (!Shown(polyline, vertex)) continue;
         const Point local = AtZ(vertex.position, polyline.elevation);
         switch (kind) {
@@ -252,7 +252,7 @@ void DxfConverter::PolylineOf2d(const DxfCommon& common, const DxfPolyline& poly
         }
     }
     if (vertices.empty()) return;
-    const bool closed = polyline.flags & DxfPolyline::Closed;
+    const bool closed = polyline.flags & DxfInPolyline::Closed;
     if (!closed) vertices.back().bulge = 0;
     TEntityRec ent = New(EntityKind::Polyline);
     if (!AddVertices(drawing_, ent, vertices)) return void(full_ = report_.storeFull = true);
@@ -266,13 +266,13 @@ void DxfConverter::PolylineOf2d(const DxfCommon& common, const DxfPolyline& poly
     if (!added && !ent.addr) DbPolyvertClear(drawing_, ent.polyline.vertices);
 }
 
-void DxfConverter::Mesh(const DxfCommon& common, const DxfPolyline& polyline) {
+void DxfConverter::Mesh(const DxfInCommon& common, const DxfInPolyline& polyline) {
     std::vector<Point> points;
-    for (const DxfVertex& vertex : polyline.vertices)
-        if (!(vertex.flags & DxfVertex::FrameControl)) points.push_back(P(vertex.position));
+    for (const DxfInVertex& vertex : polyline.vertices)
+        if (!(vertex.flags & DxfInVertex::FrameControl)) points.push_back(P(vertex.position));
     const long m = polyline.meshM, n = polyline.meshN;
     if (m < 1 || n < 1 || static_cast<std::size_t>(m * n) > points.size()) return;
-    const bool closedM = polyline.flags & DxfPolyline::Closed, closedN = polyline.flags & DxfPolyline::ClosedN;
+    const bool closedM = polyline.flags & DxfInPolyline::Closed, closedN = polyline.flags & DxfInPolyline::ClosedN;
     const auto at = [&](long i, long j) { return points[static_cast<std::size_t>((i % m) * n + (j % n))]; };
     for (long i = 0; i < (closedM ? m : m - 1); ++i) {
         for (long j = 0; j < (closedN ? n : n - 1); ++j) {
@@ -283,14 +283,14 @@ void DxfConverter::Mesh(const DxfCommon& common, const DxfPolyline& polyline) {
     }
 }
 
-void DxfConverter::PolyFace(const DxfCommon& common, const DxfPolyline& polyline) {
+void DxfConverter::PolyFace(const DxfInCommon& common, const DxfInPolyline& polyline) {
     std::vector<Point> points;
-    for (const DxfVertex& vertex : polyline.vertices)
-        if ((vertex.flags & DxfVertex::MeshVertex) || !(vertex.flags & DxfVertex::FaceRecord))
+    for (const DxfInVertex& vertex : polyline.vertices)
+        if ((vertex.flags & DxfInVertex::MeshVertex) || !(vertex.flags & DxfInVertex::FaceRecord))
             points.push_back(P(vertex.position));
-    for (const DxfVertex& vertex : polyline.vertices) {
+    for (const DxfInVertex& vertex : polyline.vertices) {
         if (full_) return;
-        if (!(vertex.flags & DxfVertex::FaceRecord) || (vertex.flags & DxfVertex::MeshVertex)) continue;
+        if (!(vertex.flags & DxfInVertex::FaceRecord) || (vertex.flags & DxfInVertex::MeshVertex)) continue;
         int corners = 0;
         while (corners < 4 && vertex.face[corners] != 0) ++corners;
         if (corners < 3) continue;
@@ -308,11 +308,11 @@ void DxfConverter::PolyFace(const DxfCommon& common, const DxfPolyline& polyline
     }
 }
 
-void DxfConverter::LwPolyline(const DxfCommon& common, const DxfLwPolyline& polyline) {
+void DxfConverter::LwPolyline(const DxfInCommon& common, const DxfInLwPolyline& polyline) {
     const ExtrusionClass kind = ClassifyExtrusion(common.extrusion);
     const Matrix ocs = OcsToWcsMatrix(common.extrusion);
     std::vector<PlanVertex> vertices;
-    for (const DxfLwVertex& vertex : polyline.vertices) {
+    for (const DxfInLwVertex& vertex : polyline.vertices) {
         const Point local{vertex.x, vertex.y, polyline.elevation};
         switch (kind) {
         case ExtrusionClass::Plan: vertices.push_back({P(local), vertex.bulge}); break;
@@ -336,7 +336,7 @@ void DxfConverter::LwPolyline(const DxfCommon& common, const DxfLwPolyline& poly
         return;
     }
     const bool perVertex = std::any_of(polyline.vertices.begin(), polyline.vertices.end(),
-                                       [](const DxfLwVertex& v) { return v.startWidth != 0 || v.endWidth != 0; });
+                                       [](const DxfInLwVertex& v) { return v.startWidth != 0 || v.endWidth != 0; });
     if (polyline.hasConstantWidth && polyline.constantWidth != 0) {
         AddAttribute(ent, IntegerAttrib("ZK_Widthtype", 1));
         AddAttribute(ent, RealAttrib("ZK_Cwidth", L(polyline.constantWidth)));
@@ -348,7 +348,7 @@ void DxfConverter::LwPolyline(const DxfCommon& common, const DxfLwPolyline& poly
     }
 }
 
-void DxfConverter::Spline(const DxfCommon& common, const DxfSpline& spline) {
+void DxfConverter::Spline(const DxfInCommon& common, const DxfInSpline& spline) {
     if (options_.splineAsPoint) {
         const bool fitted = !spline.fitPoints.empty();
         const std::vector<Point>& points = fitted ? spline.fitPoints : spline.controlPoints;
@@ -357,7 +357,7 @@ void DxfConverter::Spline(const DxfCommon& common, const DxfSpline& spline) {
         ent.marker.position = P(points.front());
         ent.marker.style = MarkStyle::Square;
         if (!Add(ent, common)) return;
-        const bool rational = spline.flags & DxfSpline::Rational;
+        const bool rational = spline.flags & DxfInSpline::Rational;
         AddAttribute(ent, IntegerAttrib("ZK_SPLINE", 1));
         if (!fitted) AddAttribute(ent, IntegerAttrib("ZK_CONTROL", 1));
         AddAttribute(ent, IntegerAttrib("ZK_NUMPT", static_cast<int>(points.size())));
@@ -384,7 +384,7 @@ void DxfConverter::Spline(const DxfCommon& common, const DxfSpline& spline) {
     description.knots = spline.knots;
     description.weights = spline.weights;
     description.degree = spline.degree;
-    description.rational = spline.flags & DxfSpline::Rational;
+    description.rational = spline.flags & DxfInSpline::Rational;
     if (description.controlPoints.empty()) {
         std::vector<Point> fit;
         for (const Point p : spline.fitPoints) fit.push_back(P(p));
@@ -401,7 +401,7 @@ void DxfConverter::Spline(const DxfCommon& common, const DxfSpline& spline) {
     }
     std::vector<PlanVertex> vertices;
     for (const Segment& segment : segments) vertices.push_back({segment.from, 0});
-    const bool closed = spline.flags & DxfSpline::Closed;
+    const bool closed = spline.flags & DxfInSpline::Closed;
     if (!closed || !Near(segments.back().to, segments.front().from)) vertices.push_back({segments.back().to, 0});
     TEntityRec ent = New(EntityKind::Polyline);
     if (!AddVertices(drawing_, ent, vertices)) return void(full_ = report_.storeFull = true);
@@ -410,7 +410,7 @@ void DxfConverter::Spline(const DxfCommon& common, const DxfSpline& spline) {
     if (!Add(ent, common)) DbPolyvertClear(drawing_, ent.polyline.vertices);
 }
 
-void DxfConverter::Leader(const DxfCommon& common, const DxfLeader& leader) {
+void DxfConverter::Leader(const DxfInCommon& common, const DxfInLeader& leader) {
     if (leader.vertices.size() < 2) return;
     std::vector<PlanVertex> vertices;
     for (const Point p : leader.vertices) vertices.push_back({P(p), 0});
@@ -427,17 +427,17 @@ void DxfConverter::Leader(const DxfCommon& common, const DxfLeader& leader) {
     AddAttribute(ent, PointAttrib("ZK_BLKOFF", L(1) * leader.blockOffset));
 }
 
-void DxfConverter::MLine(const DxfCommon& common, const DxfMLine& mline) {
+void DxfConverter::MLine(const DxfInCommon& common, const DxfInMLine& mline) {
     const std::size_t elements = static_cast<std::size_t>(mline.elementCount);
     if (mline.vertices.size() < 2 || elements == 0) return;
     // The point of element e at vertex v lies along the vertex's miter, at the first of its parameters.
     const auto point = [&](std::size_t v, std::size_t e) {
-        const DxfMLineVertex& vertex = mline.vertices[v];
+        const DxfInMLineVertex& vertex = mline.vertices[v];
         const double along =
             e < vertex.parameters.size() && !vertex.parameters[e].empty() ? vertex.parameters[e][0] : 0;
         return P(vertex.position + vertex.miter * along);
     };
-    const bool closed = mline.flags & DxfMLine::Closed;
+    const bool closed = mline.flags & DxfInMLine::Closed;
     for (std::size_t e = 0; e < elements; ++e) {
         for (std::size_t v = 0; v + 1 < mline.vertices.size(); ++v) Line3d(common, point(v, e), point(v + 1, e));
         if (closed) Line3d(common, point(mline.vertices.size() - 1, e), point(0, e));
@@ -445,11 +445,11 @@ void DxfConverter::MLine(const DxfCommon& common, const DxfMLine& mline) {
     if (closed || elements < 2) return;
     // Straight caps close both ends.
     const std::size_t last = mline.vertices.size() - 1;
-    if (!(mline.flags & DxfMLine::NoStartCaps)) Line3d(common, point(0, 0), point(0, elements - 1));
-    if (!(mline.flags & DxfMLine::NoEndCaps)) Line3d(common, point(last, 0), point(last, elements - 1));
+    if (!(mline.flags & DxfInMLine::NoStartCaps)) Line3d(common, point(0, 0), point(0, elements - 1));
+    if (!(mline.flags & DxfInMLine::NoEndCaps)) Line3d(common, point(last, 0), point(last, elements - 1));
 }
 
-void DxfConverter::Hatch(const DxfCommon& common, const DxfHatch& hatch) {
+void DxfConverter::Hatch(const DxfInCommon& common, const DxfInHatch& hatch) {
     const ExtrusionClass kind = ClassifyExtrusion(common.extrusion);
     const Matrix ocs = OcsToWcsMatrix(common.extrusion);
     const auto place = [&](Point local) { return P(xform_pnt(AtZ(local, hatch.elevation), ocs)); };
@@ -460,18 +460,18 @@ void DxfConverter::Hatch(const DxfCommon& common, const DxfHatch& hatch) {
         bool outer;
     };
     std::vector<HatchOutline> outlines;
-    for (const DxfHatchPath& path : hatch.paths) {
+    for (const DxfInHatchPath& path : hatch.paths) {
         if (full_) return;
         std::vector<PlanVertex> vertices;
         if (!path.polyline.empty()) {
-            for (const DxfLwVertex& v : path.polyline)
+            for (const DxfInLwVertex& v : path.polyline)
                 vertices.push_back({place({v.x, v.y, 0}), mirrored ? -v.bulge : v.bulge});
         } else {
             // An outline of edges becomes one polyline where its edges follow each other; arcs keep their bulge.
-            for (const DxfEdge& edge : path.edges) {
-                if (const auto* line = std::get_if<DxfEdgeLine>(&edge)) {
+            for (const DxfInEdge& edge : path.edges) {
+                if (const auto* line = std::get_if<DxfInEdgeLine>(&edge)) {
                     vertices.push_back({place(line->start), 0});
-                } else if (const auto* arc = std::get_if<DxfEdgeArc>(&edge)) {
+                } else if (const auto* arc = std::get_if<DxfInEdgeArc>(&edge)) {
                     double start = arc->startAngle, end = arc->endAngle;
                     if (!arc->counterClockwise) std::tie(start, end) = std::pair(-start, -end);
                     double sweep = end - start;
@@ -487,7 +487,7 @@ void DxfConverter::Hatch(const DxfCommon& common, const DxfHatch& hatch) {
                         const double bulge = std::tan(sweep / 4);
                         vertices.push_back({place(from), mirrored ? -bulge : bulge});
                     }
-                } else if (const auto* ellipse = std::get_if<DxfEdgeEllipse>(&edge)) {
+                } else if (const auto* ellipse = std::get_if<DxfInEdgeEllipse>(&edge)) {
                     const double major = vec_len(ellipse->majorAxis), turn = vec_angle(ellipse->majorAxis);
                     double start = ellipse->startAngle, end = ellipse->endAngle;
                     if (!ellipse->counterClockwise) std::tie(start, end) = std::pair(-start, -end);
@@ -501,7 +501,7 @@ void DxfConverter::Hatch(const DxfCommon& common, const DxfHatch& hatch) {
                                    Turned({major * std::cos(t), major * ellipse->ratio * std::sin(t), 0}, turn)),
                              0});
                     }
-                } else if (const auto* spline = std::get_if<DxfEdgeSpline>(&edge)) {
+                } else if (const auto* spline = std::get_if<DxfInEdgeSpline>(&edge)) {
                     TSplineDesc description{spline->controlPoints, {}, spline->knots, spline->weights, spline->degree,
                                             spline->rational};
                     if (description.controlPoints.empty()) description = InterpolateFitPoints(spline->fitPoints);
@@ -511,8 +511,8 @@ void DxfConverter::Hatch(const DxfCommon& common, const DxfHatch& hatch) {
             }
         }
         if (vertices.size() < 2) continue;
-        outlines.push_back(
-            {std::move(vertices), path.closed, (path.flags & (DxfHatchPath::External | DxfHatchPath::Outermost)) != 0});
+        outlines.push_back({std::move(vertices), path.closed,
+                            (path.flags & (DxfInHatchPath::External | DxfInHatchPath::Outermost)) != 0});
     }
     if (outlines.empty()) return;
     // The outermost path is the polyline; the others are its voids, so that the fill or pattern spares them.
@@ -537,13 +537,13 @@ void DxfConverter::Hatch(const DxfCommon& common, const DxfHatch& hatch) {
 }
 
 // The pattern of a hatch, as the drawing's own pattern of that name or else as the file describes it.
-bool DxfConverter::HatchPattern(TEntityRec& outline, const DxfHatch& hatch) {
+bool DxfConverter::HatchPattern(TEntityRec& outline, const DxfInHatch& hatch) {
     const double scale = hatch.scale > 0 ? hatch.scale : 1;
     if (!FindHatchPattern(drawing_, hatch.pattern)) {
         if (hatch.patternLines.empty()) return false;
         // The file gives the lines scaled and turned already; the pattern keeps them as at scale 1 and angle 0.
         std::vector<THatchLineRec> lines;
-        for (const DxfPatternLine& line : hatch.patternLines) {
+        for (const DxfInPatternLine& line : hatch.patternLines) {
             THatchLineRec record;
             record.angle = line.angle - hatch.angle;
             record.origin = Turned(line.base, -hatch.angle) / scale;

@@ -30,8 +30,8 @@ std::string Adapted(std::string text, bool trueType) {
     return MapTextCharC(MapTextCharB(MapTextCharA(std::move(text), towards), towards), towards);
 }
 
-HorizontalAlign HorizontalOf(DxfHorizontal horizontal) { return static_cast<HorizontalAlign>(horizontal); }
-VerticalAlign VerticalOf(DxfVertical vertical) { return static_cast<VerticalAlign>(vertical); }
+HorizontalAlign HorizontalOf(DxfInHorizontal horizontal) { return static_cast<HorizontalAlign>(horizontal); }
+VerticalAlign VerticalOf(DxfInVertical vertical) { return static_cast<VerticalAlign>(vertical); }
 
 }  // namespace
 
@@ -58,12 +58,12 @@ std::int32_t DxfConverter::SetTextStyle(TEntityRec& ent, std::string_view style,
     return 1;
 }
 
-void DxfConverter::Text(const DxfCommon& common, const DxfText& text) {
+void DxfConverter::Text(const DxfInCommon& common, const DxfInText& text) {
     TEntityRec ent = New(EntityKind::Text);
     const std::int32_t weight = SetTextStyle(ent, text.style, text.height, text.oblique, text.widthFactor);
     const Matrix ocs = OcsToWcsMatrix(common.extrusion);
-    const bool twoPoints = text.horizontal == DxfHorizontal::Aligned || text.horizontal == DxfHorizontal::Fit;
-    const bool leftBase = text.horizontal == DxfHorizontal::Left && text.vertical == DxfVertical::Baseline;
+    const bool twoPoints = text.horizontal == DxfInHorizontal::Aligned || text.horizontal == DxfInHorizontal::Fit;
+    const bool leftBase = text.horizontal == DxfInHorizontal::Left && text.vertical == DxfInVertical::Baseline;
     const Point anchor =
         P(xform_pnt(!leftBase && !twoPoints && text.alignment ? *text.alignment : text.insertion, ocs));
     TextPart& part = ent.text;
@@ -72,7 +72,7 @@ void DxfConverter::Text(const DxfCommon& common, const DxfText& text) {
     part.heightZ = anchor.z + L(common.thickness);
     part.flags.horizontal = HorizontalOf(text.horizontal);
     part.flags.vertical = VerticalOf(text.vertical);
-    if (text.horizontal == DxfHorizontal::Middle && text.vertical == DxfVertical::Baseline) {
+    if (text.horizontal == DxfInHorizontal::Middle && text.vertical == DxfInVertical::Baseline) {
         part.flags.horizontal = HorizontalAlign::Centre;
         part.flags.vertical = VerticalAlign::Middle;
     }
@@ -98,12 +98,12 @@ void DxfConverter::Text(const DxfCommon& common, const DxfText& text) {
     }
 }
 
-void DxfConverter::AttributeDefinition(const DxfCommon& common, const DxfAttribute& attribute, int number) {
+void DxfConverter::AttributeDefinition(const DxfInCommon& common, const DxfInAttribute& attribute, int number) {
     TEntityRec ent = New(EntityKind::AttribText);
-    const DxfText& text = attribute.text;
+    const DxfInText& text = attribute.text;
     const std::int32_t weight = SetTextStyle(ent, text.style, text.height, text.oblique, text.widthFactor);
     const Matrix ocs = OcsToWcsMatrix(common.extrusion);
-    const bool leftBase = text.horizontal == DxfHorizontal::Left && text.vertical == DxfVertical::Baseline;
+    const bool leftBase = text.horizontal == DxfInHorizontal::Left && text.vertical == DxfInVertical::Baseline;
     const Point anchor = P(xform_pnt(!leftBase && text.alignment ? *text.alignment : text.insertion, ocs));
     TextPart& part = ent.text;
     part.position = anchor;
@@ -118,8 +118,8 @@ void DxfConverter::AttributeDefinition(const DxfCommon& common, const DxfAttribu
         part.flags.upsideDown = text.generation & 4;
     }
     part.field.flags = 0;
-    if (attribute.flags & DxfAttribute::Invisible) part.field.flags |= AttribField::Hidden;
-    if (attribute.flags & DxfAttribute::Constant) part.field.flags |= AttribField::Constant;
+    if (attribute.flags & DxfInAttribute::Invisible) part.field.flags |= AttribField::Hidden;
+    if (attribute.flags & DxfInAttribute::Constant) part.field.flags |= AttribField::Constant;
     part.field.valueNumber = number;
     if (!Add(ent, common, weight)) return;
     const bool stored = WriteTextBlock(drawing_, ent.text.field.tag, attribute.tag) &&
@@ -130,7 +130,7 @@ void DxfConverter::AttributeDefinition(const DxfCommon& common, const DxfAttribu
     if (!stored) full_ = report_.storeFull = true;
 }
 
-void DxfConverter::MText(const DxfCommon& common, const DxfMText& mtext) {
+void DxfConverter::MText(const DxfInCommon& common, const DxfInMText& mtext) {
     if (Trim(PlainMText(mtext.text)).empty()) return;
     ImportFont font{DefaultTrueTypeFontName(), true, false, false};
     if (const auto found = options_.fonts.find(mtext.style);
@@ -169,15 +169,15 @@ void DxfConverter::MText(const DxfCommon& common, const DxfMText& mtext) {
     text->SetWidth(parameters.wrap ? L(mtext.width) / (column == 1 ? 2 : 1) : 0);
     text->AddPoint(P(mtext.insertion));
     TEntityRec ent = DbInitEntity(drawing_, EntityKind::RichText, *text);
-    DxfCommon flat = common;
+    DxfInCommon flat = common;
     flat.extrusion = DxfUnitZ;
     Add(ent, flat, font.bold ? BoldWeight : 1);
 }
 
-void DxfConverter::Dimension(const DxfCommon& common, const DxfDimension& dimension) {
-    const bool linear = dimension.type == DxfDimension::Rotated || dimension.type == DxfDimension::Aligned;
+void DxfConverter::Dimension(const DxfInCommon& common, const DxfInDimension& dimension) {
+    const bool linear = dimension.type == DxfInDimension::Rotated || dimension.type == DxfInDimension::Aligned;
     if (linear) return LinearDimension(common, dimension);
-    const DxfBlock* block = file_.FindBlock(dimension.block);
+    const DxfInBlock* block = file_.FindBlock(dimension.block);
     if (!block) {
         ++report_.skipped["DIMENSION"];
         return;
@@ -186,11 +186,11 @@ void DxfConverter::Dimension(const DxfCommon& common, const DxfDimension& dimens
     ConvertBlockEntities(*block, dimension.insertion - block->base);
 }
 
-void DxfConverter::LinearDimension(const DxfCommon& common, const DxfDimension& dimension) {
+void DxfConverter::LinearDimension(const DxfInCommon& common, const DxfInDimension& dimension) {
     TEntityRec ent =
         BuildDimensionRecord(drawing_, P(dimension.points[0]), P(dimension.points[1]), P(dimension.definition));
     DimensionPart& dim = ent.dim;
-    if (dimension.type == DxfDimension::Aligned) {
+    if (dimension.type == DxfInDimension::Aligned) {
         dim.dmangmode = DimensionDirection::Aligned;
     } else {
         const double turn = angnormalize(dimension.rotation);
@@ -204,8 +204,8 @@ void DxfConverter::LinearDimension(const DxfCommon& common, const DxfDimension& 
     const Segment line = ProjectOnDimensionLine(dim.pt1, dim.pt2, dim.pt3, lineAngle);
     dim.dmang = angle(line.from, line.to);
 
-    DxfDimStyle style;
-    for (const DxfDimStyle& each : file_.dimStyles)
+    DxfInDimStyle style;
+    for (const DxfInDimStyle& each : file_.dimStyles)
         if (EqualNoCase(each.name, dimension.style)) style = each;
     const double scale = style.scale > 0 ? style.scale : 1;
     if (style.textHeight > 0) {

@@ -61,7 +61,7 @@ bool IsSpaceBlock(std::string_view name) {
 
 }  // namespace
 
-DxfConverter::DxfConverter(Drawing& drawing, const DxfFile& file, DxfImportOptions options)
+DxfConverter::DxfConverter(Drawing& drawing, const DxfInFile& file, DxfImportOptions options)
     : drawing_(drawing), file_(file), options_(std::move(options)) {
     target_.offset = -options_.shift;
     target_.blockColour = options_.colours[0];
@@ -82,7 +82,7 @@ Result<> DxfConverter::ConvertLayers() {
         layers_.emplace(name, LayerEntry{layer.addr, 7, false, layer.on, false});
         if (layer.lock != LayerLock::Unlocked && DbUnlockLayer(drawing_, layer.addr)) relock_.push_back(layer.addr);
     }
-    for (const DxfLayer& layer : file_.layers) {
+    for (const DxfInLayer& layer : file_.layers) {
         const std::string original(Trim(layer.name));
         if (original.empty() || layers_.contains(original)) continue;
         const bool reference = original.find('|') != std::string::npos;
@@ -138,7 +138,7 @@ lgl_addr DxfConverter::LayerFor(std::string_view name) {
     return made;
 }
 
-std::int32_t DxfConverter::ColourOf(const DxfCommon& common) {
+std::int32_t DxfConverter::ColourOf(const DxfInCommon& common) {
     if (common.trueColour) return NearestPaletteColour(*common.trueColour);
     if (common.colour == AciByBlock) return target_.symbol ? target_.blockColour : options_.colours[0];
     if (common.colour == AciByLayer) {
@@ -150,11 +150,11 @@ std::int32_t DxfConverter::ColourOf(const DxfCommon& common) {
     return options_.colours[std::clamp(common.colour, 1, 255)];
 }
 
-int DxfConverter::LineTypeOf(const DxfCommon& common) const {
+int DxfConverter::LineTypeOf(const DxfInCommon& common) const {
     std::string_view name = common.lineType;
     if (name.empty() || EqualNoCase(name, "BYLAYER")) {
         name = {};
-        for (const DxfLayer& layer : file_.layers)
+        for (const DxfInLayer& layer : file_.layers)
             if (EqualNoCase(Trim(layer.name), Trim(common.layer))) name = layer.lineType;
     }
     if (name.empty() || EqualNoCase(name, "BYBLOCK")) return 1;
@@ -175,7 +175,7 @@ Matrix DxfConverter::OcsMatrix(Point extrusion) const {
 
 TEntityRec DxfConverter::New(EntityKind kind) const { return DbInitEntity(drawing_, kind); }
 
-bool DxfConverter::Add(TEntityRec& ent, const DxfCommon& common, std::int32_t weight) {
+bool DxfConverter::Add(TEntityRec& ent, const DxfInCommon& common, std::int32_t weight) {
     if (full_) return false;
     if (std::exchange(outOfRange_, false)) {
         ++report_.skipped[GetMsg(msg::OutOfRange)];
@@ -206,7 +206,7 @@ bool DxfConverter::AddAttribute(TEntityRec& ent, TAttribRec attribute) {
     return true;
 }
 
-bool DxfConverter::WrapInSymbol(TEntityRec& ent, const DxfCommon& common, const Matrix& placement,
+bool DxfConverter::WrapInSymbol(TEntityRec& ent, const DxfInCommon& common, const Matrix& placement,
                                 std::string_view word, Point origin) {
     std::string name;
     do name = std::string(word) + "_" + std::to_string(++generated_);
@@ -228,7 +228,7 @@ bool DxfConverter::WrapInSymbol(TEntityRec& ent, const DxfCommon& common, const 
     reference.matrix = placement;
     reference.matrix.cell[3][0] = origin.x, reference.matrix.cell[3][1] = origin.y,
     reference.matrix.cell[3][2] = origin.z;
-    DxfCommon plain = common;
+    DxfInCommon plain = common;
     plain.lineType.clear();
     plain.lineTypeScale = 1;
     if (!Add(reference, plain)) return false;
@@ -241,7 +241,7 @@ void DxfConverter::ConvertEntities(const Progress& progress) {
     const int total = static_cast<int>(file_.entities.size());
     int done = 0;
     for (const bool paper : {true, false}) {
-        for (const DxfEntity& entity : file_.entities) {
+        for (const DxfInEntity& entity : file_.entities) {
             if (entity.common.paperSpace != paper) continue;
             if (progress && !progress(done, total)) {
                 report_.stopped = true;
@@ -253,7 +253,7 @@ void DxfConverter::ConvertEntities(const Progress& progress) {
     }
 }
 
-bool DxfConverter::Convert(const DxfEntity& entity) {
+bool DxfConverter::Convert(const DxfInEntity& entity) {
     if (full_) return false;
     layer_ = LayerFor(entity.common.layer);
     ConvertShape(entity.common, entity.shape);
@@ -261,46 +261,46 @@ bool DxfConverter::Convert(const DxfEntity& entity) {
     return !full_;
 }
 
-void DxfConverter::ConvertShape(const DxfCommon& common, const DxfShape& shape) {
+void DxfConverter::ConvertShape(const DxfInCommon& common, const DxfInShape& shape) {
     outOfRange_ = false;
     std::visit(
         [&](const auto& s) {
             using S = std::decay_t<decltype(s)>;
-            if constexpr (std::is_same_v<S, DxfLine>)
+            if constexpr (std::is_same_v<S, DxfInLine>)
                 Line(common, s);
-            else if constexpr (std::is_same_v<S, DxfPoint>)
+            else if constexpr (std::is_same_v<S, DxfInPoint>)
                 Marker(common, s);
-            else if constexpr (std::is_same_v<S, DxfCircle>)
+            else if constexpr (std::is_same_v<S, DxfInCircle>)
                 Circle(common, s.centre, s.radius, 0, TwoPi, true);
-            else if constexpr (std::is_same_v<S, DxfArc>)
+            else if constexpr (std::is_same_v<S, DxfInArc>)
                 Circle(common, s.centre, s.radius, s.startAngle, s.endAngle, false);
-            else if constexpr (std::is_same_v<S, DxfEllipse>)
+            else if constexpr (std::is_same_v<S, DxfInEllipse>)
                 Ellipse(common, s);
-            else if constexpr (std::is_same_v<S, DxfSolid>)
+            else if constexpr (std::is_same_v<S, DxfInSolid>)
                 Solid(common, s);
-            else if constexpr (std::is_same_v<S, DxfFace>)
+            else if constexpr (std::is_same_v<S, DxfInFace>)
                 Face(common, s);
-            else if constexpr (std::is_same_v<S, DxfText>)
+            else if constexpr (std::is_same_v<S, DxfInText>)
                 Text(common, s);
-            else if constexpr (std::is_same_v<S, DxfAttribute>)
+            else if constexpr (std::is_same_v<S, DxfInAttribute>)
                 AttributeDefinition(common, s);
-            else if constexpr (std::is_same_v<S, DxfMText>)
+            else if constexpr (std::is_same_v<S, DxfInMText>)
                 MText(common, s);
-            else if constexpr (std::is_same_v<S, DxfInsert>)
+            else if constexpr (std::is_same_v<S, DxfInInsert>)
                 Insert(common, s);
-            else if constexpr (std::is_same_v<S, DxfPolyline>)
+            else if constexpr (std::is_same_v<S, DxfInPolyline>)
                 Polyline(common, s);
-            else if constexpr (std::is_same_v<S, DxfLwPolyline>)
+            else if constexpr (std::is_same_v<S, DxfInLwPolyline>)
                 LwPolyline(common, s);
-            else if constexpr (std::is_same_v<S, DxfSpline>)
+            else if constexpr (std::is_same_v<S, DxfInSpline>)
                 Spline(common, s);
-            else if constexpr (std::is_same_v<S, DxfLeader>)
+            else if constexpr (std::is_same_v<S, DxfInLeader>)
                 Leader(common, s);
-            else if constexpr (std::is_same_v<S, DxfMLine>)
+            else if constexpr (std::is_same_v<S, DxfInMLine>)
                 MLine(common, s);
-            else if constexpr (std::is_same_v<S, DxfHatch>)
+            else if constexpr (std::is_same_v<S, DxfInHatch>)
                 Hatch(common, s);
-            else if constexpr (std::is_same_v<S, DxfDimension>)
+            else if constexpr (std::is_same_v<S, DxfInDimension>)
                 Dimension(common, s);
         },
         shape);
@@ -308,11 +308,11 @@ void DxfConverter::ConvertShape(const DxfCommon& common, const DxfShape& shape) 
 
 // Blocks
 
-void DxfConverter::ConvertBlockEntities(const DxfBlock& block, Point at) {
+void DxfConverter::ConvertBlockEntities(const DxfInBlock& block, Point at) {
     const Target outer = target_;
     target_.offset = target_.offset + at;
     const lgl_addr layer = layer_;
-    for (const DxfEntity& entity : block.entities) {
+    for (const DxfInEntity& entity : block.entities) {
         if (full_) break;
         layer_ = LayerFor(entity.common.layer);
         ConvertShape(entity.common, entity.shape);
@@ -321,7 +321,7 @@ void DxfConverter::ConvertBlockEntities(const DxfBlock& block, Point at) {
     target_ = outer;
 }
 
-std::optional<std::string> DxfConverter::SymbolForBlock(const DxfBlock& block, int colour) {
+std::optional<std::string> DxfConverter::SymbolForBlock(const DxfInBlock& block, int colour) {
     const std::string name(Trim(block.name).substr(0, 255));
     if (const auto made = symbols_.find(name); made != symbols_.end())
         return made->second.empty() ? std::nullopt : std::optional(made->second);
@@ -336,19 +336,20 @@ std::optional<std::string> DxfConverter::SymbolForBlock(const DxfBlock& block, i
 
     // The blocks that it uses are made first, so that one symbol is built at a time.
     blockPath_.push_back(name);
-    for (const DxfEntity& entity : block.entities)
-        if (const auto* insert = std::get_if<DxfInsert>(&entity.shape))
-            if (const DxfBlock* inner = file_.FindBlock(insert->block); inner && !(inner->flags & DxfBlock::External))
+    for (const DxfInEntity& entity : block.entities)
+        if (const auto* insert = std::get_if<DxfInInsert>(&entity.shape))
+            if (const DxfInBlock* inner = file_.FindBlock(insert->block);
+                inner && !(inner->flags & DxfInBlock::External))
                 SymbolForBlock(*inner, ColourOf(entity.common));
     std::optional<std::string> result;
     if (auto symbol = AddSymbolToDrawing(drawing_, name)) {
         const Target outer = std::exchange(target_, Target{&*symbol, -block.base, colour});
         const lgl_addr layer = layer_;
         int attributeNumber = 0;
-        for (const DxfEntity& entity : block.entities) {
+        for (const DxfInEntity& entity : block.entities) {
             if (full_) break;
             layer_ = LayerFor(entity.common.layer);
-            if (const auto* definition = std::get_if<DxfAttribute>(&entity.shape)) {
+            if (const auto* definition = std::get_if<DxfInAttribute>(&entity.shape)) {
                 AttributeDefinition(entity.common, *definition, ++attributeNumber);
             } else {
                 ConvertShape(entity.common, entity.shape);
@@ -371,10 +372,10 @@ std::optional<std::string> DxfConverter::SymbolForBlock(const DxfBlock& block, i
     return result;
 }
 
-void DxfConverter::Insert(const DxfCommon& common, const DxfInsert& insert) {
-    const DxfBlock* block = file_.FindBlock(insert.block);
+void DxfConverter::Insert(const DxfInCommon& common, const DxfInInsert& insert) {
+    const DxfInBlock* block = file_.FindBlock(insert.block);
     if (!block || IsSpaceBlock(block->name)) return;
-    if (block->flags & DxfBlock::External) return ExternalReference(common, insert, *block);
+    if (block->flags & DxfInBlock::External) return ExternalReference(common, insert, *block);
     const auto name = SymbolForBlock(*block, ColourOf(common));
     if (!name) return;
 
@@ -382,13 +383,13 @@ void DxfConverter::Insert(const DxfCommon& common, const DxfInsert& insert) {
     std::string values;
     int number = 0;
     std::size_t nextInOrder = 0;
-    for (const DxfEntity& entity : block->entities) {
-        const auto* definition = std::get_if<DxfAttribute>(&entity.shape);
+    for (const DxfInEntity& entity : block->entities) {
+        const auto* definition = std::get_if<DxfInAttribute>(&entity.shape);
         if (!definition) continue;
         ++number;
-        if (definition->flags & DxfAttribute::Constant) continue;
-        const DxfAttribute* value = nullptr;
-        for (const DxfAttribute& attribute : insert.attributes)
+        if (definition->flags & DxfInAttribute::Constant) continue;
+        const DxfInAttribute* value = nullptr;
+        for (const DxfInAttribute& attribute : insert.attributes)
             if (EqualNoCase(attribute.tag, definition->tag)) value = &attribute;
         if (!value && nextInOrder < insert.attributes.size()) value = &insert.attributes[nextInOrder];
         ++nextInOrder;
@@ -402,7 +403,7 @@ void DxfConverter::Insert(const DxfCommon& common, const DxfInsert& insert) {
             TEntityRec reference = New(EntityKind::SymbolRef);
             reference.symbolRef.name = *name;
             reference.matrix = m;
-            DxfCommon plain = common;
+            DxfInCommon plain = common;
             plain.lineType.clear();
             plain.lineTypeScale = insert.scale.x;
             if (!Add(reference, plain)) return;
@@ -415,7 +416,7 @@ void DxfConverter::Insert(const DxfCommon& common, const DxfInsert& insert) {
     }
 }
 
-Matrix DxfConverter::ReferenceMatrix(const DxfCommon& common, const DxfInsert& insert, Point step) const {
+Matrix DxfConverter::ReferenceMatrix(const DxfInCommon& common, const DxfInInsert& insert, Point step) const {
     const Matrix ocs = OcsToWcsMatrix(common.extrusion);
     const Matrix turn = setrotate(insert.rotation, Axis::Z);
     Matrix m = setscale(insert.scale) * turn * mat_cleartran(ocs);
@@ -424,7 +425,7 @@ Matrix DxfConverter::ReferenceMatrix(const DxfCommon& common, const DxfInsert& i
     return m;
 }
 
-void DxfConverter::Clip(TEntityRec& reference, const DxfClip& clip, Point base) {
+void DxfConverter::Clip(TEntityRec& reference, const DxfInClip& clip, Point base) {
     // The boundary is given in the block's coordinates; the drawing keeps it in those of the reference's owner.
     std::vector<Point> corners;
     for (const Point p : clip.boundary)
@@ -448,7 +449,7 @@ void DxfConverter::Clip(TEntityRec& reference, const DxfClip& clip, Point base) 
     if (!stored) full_ = report_.storeFull = true;
 }
 
-void DxfConverter::ExternalReference(const DxfCommon& common, const DxfInsert& insert, const DxfBlock& block) {
+void DxfConverter::ExternalReference(const DxfInCommon& common, const DxfInInsert& insert, const DxfInBlock& block) {
     // The file where the block says, else beside the imported file.
     FilePath source{std::string(Trim(block.xrefPath))};
     if (!FileExists(source) && !options_.folder.empty()) source = options_.folder / source.filename();
@@ -457,7 +458,7 @@ void DxfConverter::ExternalReference(const DxfCommon& common, const DxfInsert& i
     TEntityRec xref = New(EntityKind::XRef);
     xref.xref.name = FilePath(std::string(Trim(block.name))).replace_extension(drawingFile.extension()).native();
     xref.matrix = ReferenceMatrix(common, insert, {});
-    DxfCommon plain = common;
+    DxfInCommon plain = common;
     plain.lineType.clear();
     if (!Add(xref, plain)) return;
     if (!AddAttribute(xref, XRefFileAttribute(drawingFile))) return void(full_ = report_.storeFull = true);

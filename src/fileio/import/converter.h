@@ -56,7 +56,7 @@ class DxfConverter {
 public:
     using Progress = std::function<bool(int done, int total)>;  // false stops the import
 
-    DxfConverter(Drawing& drawing, const DxfFile& file, DxfImportOptions options);
+    DxfConverter(Drawing& drawing, const DxfInFile& file, DxfImportOptions options);
     // Locks again the layers that were locked, and locks the new layers that the file locks.
     ~DxfConverter();
 
@@ -87,14 +87,14 @@ private:
     };
 
     // Conversion of one entity of the file; false when the drawing is full or the user stopped.
-    bool Convert(const DxfEntity& entity);
-    void ConvertShape(const DxfCommon& common, const DxfShape& shape);
+    bool Convert(const DxfInEntity& entity);
+    void ConvertShape(const DxfInCommon& common, const DxfInShape& shape);
 
     // Layers and colours
     lgl_addr LayerFor(std::string_view name);
     lgl_addr CreateLayer(const std::string& name, int colour, bool on);
-    std::int32_t ColourOf(const DxfCommon& common);
-    int LineTypeOf(const DxfCommon& common) const;
+    std::int32_t ColourOf(const DxfInCommon& common);
+    int LineTypeOf(const DxfInCommon& common) const;
 
     // Points and lengths into drawing units.
     Point P(Point p) const { return Checked((p + target_.offset) * options_.scale); }
@@ -110,53 +110,53 @@ private:
 
     // Adding
     TEntityRec New(EntityKind kind) const;
-    bool Add(TEntityRec& ent, const DxfCommon& common, std::int32_t weight = 1);
+    bool Add(TEntityRec& ent, const DxfInCommon& common, std::int32_t weight = 1);
     bool AddAttribute(TEntityRec& ent, TAttribRec attribute);
     // Stores an entity that lies in a tilted plane in a new symbol, and adds a reference to that in its place.
-    bool WrapInSymbol(TEntityRec& ent, const DxfCommon& common, const Matrix& placement, std::string_view word,
+    bool WrapInSymbol(TEntityRec& ent, const DxfInCommon& common, const Matrix& placement, std::string_view word,
                       Point origin = {});
 
     // Kinds; each adds what it makes.
-    void Line(const DxfCommon& common, const DxfLine& line);
-    void Marker(const DxfCommon& common, const DxfPoint& point);
-    void Circle(const DxfCommon& common, Point centre, double radius, double start, double end, bool full);
-    void Ellipse(const DxfCommon& common, const DxfEllipse& ellipse);
-    void Solid(const DxfCommon& common, const DxfSolid& solid);
-    void Face(const DxfCommon& common, const DxfFace& face);
-    void Polyline(const DxfCommon& common, const DxfPolyline& polyline);
-    void PolylineOf2d(const DxfCommon& common, const DxfPolyline& polyline);
-    void Mesh(const DxfCommon& common, const DxfPolyline& polyline);
-    void PolyFace(const DxfCommon& common, const DxfPolyline& polyline);
-    void LwPolyline(const DxfCommon& common, const DxfLwPolyline& polyline);
-    void Spline(const DxfCommon& common, const DxfSpline& spline);
-    void Leader(const DxfCommon& common, const DxfLeader& leader);
-    void MLine(const DxfCommon& common, const DxfMLine& mline);
-    void Hatch(const DxfCommon& common, const DxfHatch& hatch);
-    bool HatchPattern(TEntityRec& outline, const DxfHatch& hatch);
-    void Text(const DxfCommon& common, const DxfText& text);
-    void AttributeDefinition(const DxfCommon& common, const DxfAttribute& attribute, int number = 0);
-    void MText(const DxfCommon& common, const DxfMText& text);
-    void Dimension(const DxfCommon& common, const DxfDimension& dimension);
-    void LinearDimension(const DxfCommon& common, const DxfDimension& dimension);
-    void Insert(const DxfCommon& common, const DxfInsert& insert);
-    void ExternalReference(const DxfCommon& common, const DxfInsert& insert, const DxfBlock& block);
+    void Line(const DxfInCommon& common, const DxfInLine& line);
+    void Marker(const DxfInCommon& common, const DxfInPoint& point);
+    void Circle(const DxfInCommon& common, Point centre, double radius, double start, double end, bool full);
+    void Ellipse(const DxfInCommon& common, const DxfInEllipse& ellipse);
+    void Solid(const DxfInCommon& common, const DxfInSolid& solid);
+    void Face(const DxfInCommon& common, const DxfInFace& face);
+    void Polyline(const DxfInCommon& common, const DxfInPolyline& polyline);
+    void PolylineOf2d(const DxfInCommon& common, const DxfInPolyline& polyline);
+    void Mesh(const DxfInCommon& common, const DxfInPolyline& polyline);
+    void PolyFace(const DxfInCommon& common, const DxfInPolyline& polyline);
+    void LwPolyline(const DxfInCommon& common, const DxfInLwPolyline& polyline);
+    void Spline(const DxfInCommon& common, const DxfInSpline& spline);
+    void Leader(const DxfInCommon& common, const DxfInLeader& leader);
+    void MLine(const DxfInCommon& common, const DxfInMLine& mline);
+    void Hatch(const DxfInCommon& common, const DxfInHatch& hatch);
+    bool HatchPattern(TEntityRec& outline, const DxfInHatch& hatch);
+    void Text(const DxfInCommon& common, const DxfInText& text);
+    void AttributeDefinition(const DxfInCommon& common, const DxfInAttribute& attribute, int number = 0);
+    void MText(const DxfInCommon& common, const DxfInMText& text);
+    void Dimension(const DxfInCommon& common, const DxfInDimension& dimension);
+    void LinearDimension(const DxfInCommon& common, const DxfInDimension& dimension);
+    void Insert(const DxfInCommon& common, const DxfInInsert& insert);
+    void ExternalReference(const DxfInCommon& common, const DxfInInsert& insert, const DxfInBlock& block);
     // Scale, turn, the insertion point with a step of an array, then the extrusion; in drawing units.
-    Matrix ReferenceMatrix(const DxfCommon& common, const DxfInsert& insert, Point step) const;
-    void Clip(TEntityRec& reference, const DxfClip& clip, Point base);
+    Matrix ReferenceMatrix(const DxfInCommon& common, const DxfInInsert& insert, Point step) const;
+    void Clip(TEntityRec& reference, const DxfInClip& clip, Point base);
 
-    void Line3d(const DxfCommon& common, Point from, Point to, std::int32_t colour = -1);
-    void Triangle(const DxfCommon& common, Point a, Point b, Point c, int hiddenEdge, bool fill);
+    void Line3d(const DxfInCommon& common, Point from, Point to, std::int32_t colour = -1);
+    void Triangle(const DxfInCommon& common, Point a, Point b, Point c, int hiddenEdge, bool fill);
     // The font, size, slant and aspect of a text of this style; the weight it needs.
     std::int32_t SetTextStyle(TEntityRec& ent, std::string_view style, double height, double oblique,
                               double widthFactor);
 
     // Blocks become symbols once; the name of the symbol, or nothing when the block holds nothing the program takes.
-    std::optional<std::string> SymbolForBlock(const DxfBlock& block, int colour);
+    std::optional<std::string> SymbolForBlock(const DxfInBlock& block, int colour);
     // The entities of a block, added where the target says.
-    void ConvertBlockEntities(const DxfBlock& block, Point at);
+    void ConvertBlockEntities(const DxfInBlock& block, Point at);
 
     Drawing& drawing_;
-    const DxfFile& file_;
+    const DxfInFile& file_;
     DxfImportOptions options_;
     DxfImportReport report_;
     TEntityStyleRec style_;

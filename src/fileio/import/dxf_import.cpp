@@ -69,7 +69,8 @@ private:
     int shown_ = -1;
 };
 
-DxfImportOptions OptionsFor(const ImportAssignments& assignments, const DxfFile& file, const ImportSwitches& switches) {
+DxfImportOptions OptionsFor(const ImportAssignments& assignments, const DxfInFile& file,
+                            const ImportSwitches& switches) {
     DxfImportOptions options;
     options.folder = Pending().topFolder;
     options.scale = assignments.enlargement * ImportUnitFactor(assignments.unit);
@@ -132,7 +133,7 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
         return ImportOutcome::Failed;
     }
     if (IsDwg(file)) {
-        wrterri(msg::DwgNeedsTranslator);
+        wrterri(msg::NoDwgWriter);
         return ImportOutcome::Failed;
     }
     wrtmsgi(msg::ImportOpening);
@@ -142,7 +143,7 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
         wrterr(GetMsg(msg::ImportFailed) + read.error().text);
         return ImportOutcome::Failed;
     }
-    const DxfFile& dxf = read->file;
+    const DxfInFile& dxf = read->file;
 
     const ImportSwitches switches = ReadImportSwitches();
     const ImportDefaults defaults = ReadImportDefaults(*settings);

@@ -43,13 +43,13 @@ double ImportUnitFactor(ImportUnit unit) {
     return 32;
 }
 
-ImportUnit ProposedImportUnit(const DxfHeader& header) {
+ImportUnit ProposedImportUnit(const DxfInHeader& header) {
     if (header.commentUnit) {
         switch (*header.commentUnit) {
-        case DxfUnit::Feet: return ImportUnit::Feet;
-        case DxfUnit::Millimetres: return ImportUnit::Millimetres;
-        case DxfUnit::Centimetres: return ImportUnit::Centimetres;
-        case DxfUnit::Metres: return ImportUnit::Metres;
+        case DxfInUnit::Feet: return ImportUnit::Feet;
+        case DxfInUnit::Millimetres: return ImportUnit::Millimetres;
+        case DxfInUnit::Centimetres: return ImportUnit::Centimetres;
+        case DxfInUnit::Metres: return ImportUnit::Metres;
         default: return ImportUnit::Inches;
         }
     }

@@ -20,7 +20,7 @@ double ImportUnitFactor(ImportUnit unit);
 
 // The unit that a file proposes: our own writer's comment, else $INSUNITS, else $MEASUREMENT, and inches for a file
 // without a header or a unit.
-ImportUnit ProposedImportUnit(const DxfHeader& header);
+ImportUnit ProposedImportUnit(const DxfInHeader& header);
 
 // Text to a factor. Empty is 1; a decimal comma is taken as a point; anything that is no number above 0 gives 1.
 double ParseEnlargement(std::string_view text);

@@ -13,18 +13,15 @@ inline constexpr Msg ImportSettingsCheckFolder{2790,
 
 // Progress
 inline constexpr Msg ImportOpening{2792, "Opening the file to import..."};
-inline constexpr Msg ImportEndKeyStops{2838, "Press End to stop the import; what was read so far is kept."};
+inline constexpr Msg ImportEndKeyStops{9760, "Press End to stop the import; what was read so far is kept."};
 inline constexpr Msg ImportReadingLayers{2768, "Reading the layers..."};
 inline constexpr Msg ImportReadingBlocks{2823, "Reading the blocks..."};
 inline constexpr Msg ImportReadingEntities{2824, "Reading the entities..."};
 inline constexpr Msg ImportDone{2769, "The import is complete."};
-inline constexpr Msg ImportPercentOpens{1909, "Importing: "};
-inline constexpr Msg ImportPercentCloses{957, " % done"};
+inline constexpr Msg ImportPercentOpens{9761, "Importing: "};
+inline constexpr Msg ImportPercentCloses{9762, " % done"};
 
 // Failures
-inline constexpr Msg DwgNeedsTranslator{2825,
-                                        "DWG files cannot be read here. Save the drawing as a DXF file in the program "
-                                        "that made it, and import that."};
 inline constexpr Msg NoMoreLayers{9780, "Could not add more layers to drawing"};
 inline constexpr Msg ImportFailed{9781, "Nothing was imported: "};
 inline constexpr Msg ImportCancelled{9782, "The import was cancelled. The drawing is as it was."};
@@ -33,7 +30,7 @@ inline constexpr Msg ImportSkippedOpens{9784, "Not imported: "};
 inline constexpr Msg ImportStoreFull{9785,
                                      "The drawing is full: the import stopped, and what was read so far is kept."};
 inline constexpr Msg ImportSelfReferenceOpens{9786, "Some entities of this drawing refer to the drawing itself."};
-inline constexpr Msg OutOfRange{9791, "beyond the drawing's reach"};
+inline constexpr Msg OutOfRange{9764, "beyond the drawing's reach"};
 inline constexpr Msg ImportRecursiveBlock{9787, "A block that contains itself was imported without its inner copy: "};
 
 // The corrections of the colour mapping, beside the palette file.
@@ -45,7 +42,7 @@ inline constexpr Msg ImportDwgDxfFilter{5037, "DWG and DXF files (*.dwg;*.dxf)|*
 inline constexpr Msg ImportDrawingFilter{5038, "Drawings (*.qaf)|*.qaf|", Msg::Data};
 inline constexpr Msg ImportAllFilter{5134, "All files (*.*)|*.*|", Msg::Data};
 inline constexpr Msg ImportExtension{2397, "dxf", Msg::Data};
-inline constexpr Msg ImportOfDrawings{9790, "Importing drawings of the program's own format", Msg::Data};
+inline constexpr Msg ImportOfDrawings{9763, "Importing drawings of the program's own format", Msg::Data};
 
 // The assignment dialog
 inline constexpr Msg AssignTitle{2782, "DXF/DWG Import"};
@@ -64,9 +61,7 @@ inline constexpr Msg EnlargementCaption{3850, "Enlargement"};
 inline constexpr Msg MoveToOriginCaption{3106, "Move the drawing to the origin"};
 inline constexpr Msg AssignImport{2753, "Import"};
 inline constexpr Msg AssignCancel{2754, "Cancel"};
-inline constexpr Msg AssignSaveAs{2752, "Save As..."};
 inline constexpr Msg AssignSaveAsTitle{2810, "Save the Import Settings As"};
-inline constexpr Msg ColourTableCaption{2833, "Translate colours with the colour table"};
 inline constexpr Msg IniFilesFilter{9788, "Ini Files (*.ini)|*.ini|", Msg::Data};
 inline constexpr Msg TrueTypeMark{9789, " (TrueType)", Msg::Data};
 

@@ -16,6 +16,7 @@
 #include "base/text/lines.h"
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
+#include "fileio/export/messages.h"
 #include "fileio/import/assignments.h"
 #include "fileio/import/colour_map.h"
 #include "fileio/import/messages.h"
@@ -24,6 +25,7 @@
 #include "kernel/linetypes/line_type_files.h"
 #include "kernel/linetypes/line_types.h"
 #include "platform/desktop.h"
+#include "plot/messages.h"
 #include "widgets/caption.h"
 #include "widgets/dialog.h"
 
@@ -92,7 +94,7 @@ public:
         dialog_.setWindowTitle(Title(model_.settingsFile));
         SetCaption(dialog_.OkButton(), Caption(msg::AssignImport));
         SetCaption(dialog_.CancelButton(), Caption(msg::AssignCancel));
-        dialog_.AddButton(Caption(msg::AssignSaveAs), [this] { SaveAs(); });
+        dialog_.AddButton(Caption(msg::PenSaveAs), [this] { SaveAs(); });
         BuildLineTypes();
         BuildFonts();
         BuildSettings();
@@ -206,7 +208,7 @@ private:
     void BuildSettings() {
         std::string palette =
             UpperCase(FilePath(CurrentPaletteFileName()).filename().replace_extension(".tbl").native());
-        colourTable_ = new QCheckBox(ToQString(GetMsg(msg::ColourTableCaption) + " -> " + palette));
+        colourTable_ = new QCheckBox(ToQString(GetMsg(msg::UseColourTable) + " -> " + palette));
         colourTable_->setChecked(model_.colourTable);
         units_ = new QComboBox;
         for (const Msg unit :

@@ -21,9 +21,9 @@ std::string Fixture(std::string_view name) {
 }
 
 template <class Shape>
-std::vector<std::pair<DxfCommon, Shape>> All(const std::vector<DxfEntity>& entities) {
-    std::vector<std::pair<DxfCommon, Shape>> found;
-    for (const DxfEntity& entity : entities)
+std::vector<std::pair<DxfInCommon, Shape>> All(const std::vector<DxfInEntity>& entities) {
+    std::vector<std::pair<DxfInCommon, Shape>> found;
+    for (const DxfInEntity& entity : entities)
         if (const auto* shape = std::get_if<Shape>(&entity.shape)) found.emplace_back(entity.common, *shape);
     return found;
 }
@@ -32,26 +32,26 @@ MATCHER_P3(NearPoint, x, y, z, "") {
     return std::abs(arg.x - x) < 1e-9 && std::abs(arg.y - y) < 1e-9 && std::abs(arg.z - z) < 1e-9;
 }
 
-DxfFile Read(std::string_view bytes) {
+DxfInFile Read(std::string_view bytes) {
     auto read = ReadDxf(bytes);
     if (!read) ADD_FAILURE() << read.error().text;
-    return read ? read->file : DxfFile{};
+    return read ? read->file : DxfInFile{};
 }
 
 class EveryVersion : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EveryVersion, ReadsTablesBlocksAndTheCommonEntities) {
-    const DxfFile file = Read(Fixture(GetParam()));
+    const DxfInFile file = Read(Fixture(GetParam()));
     const bool r12 = std::string_view(GetParam()).find("r12") != std::string_view::npos;
     EXPECT_EQ(file.header.version, r12                                                                   ? "AC1009"
                                    : std::string_view(GetParam()).find("2018") != std::string_view::npos ? "AC1032"
                                                                                                          : "AC1015");
 
     const auto layer = [&](std::string_view name) {
-        for (const DxfLayer& l : file.layers)
+        for (const DxfInLayer& l : file.layers)
             if (l.name == name) return l;
         ADD_FAILURE() << "no layer " << name;
-        return DxfLayer{};
+        return DxfInLayer{};
     };
     EXPECT_EQ(layer("Walls").colour, 1);
     EXPECT_FALSE(layer("Hidden").on);
@@ -62,7 +62,7 @@ TEST_P(EveryVersion, ReadsTablesBlocksAndTheCommonEntities) {
                   .colour,
               2);  // in the program's code page, whether the file had ANSI or UTF-8
 
-    const auto lines = All<DxfLine>(file.entities);
+    const auto lines = All<DxfInLine>(file.entities);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0].first.layer, "Walls");
     EXPECT_EQ(lines[0].first.lineType, "DASHED");
@@ -70,30 +70,30 @@ TEST_P(EveryVersion, ReadsTablesBlocksAndTheCommonEntities) {
     EXPECT_EQ(lines[1].first.thickness, 2);
     EXPECT_EQ(lines[1].first.colour, 4);
 
-    const auto circles = All<DxfCircle>(file.entities);
+    const auto circles = All<DxfInCircle>(file.entities);
     ASSERT_EQ(circles.size(), 2u);
     EXPECT_EQ(circles[0].first.colour, 3);
     EXPECT_EQ(circles[0].second.radius, 2);
     EXPECT_THAT(circles[1].first.extrusion, NearPoint(0, 0, -1));
     EXPECT_THAT(circles[1].second.centre, NearPoint(5, 5, 0));  // in object coordinates, as the file has it
 
-    const auto arcs = All<DxfArc>(file.entities);
+    const auto arcs = All<DxfInArc>(file.entities);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_DOUBLE_EQ(arcs[0].second.endAngle, Pi / 2);
 
-    const auto faces = All<DxfFace>(file.entities);
+    const auto faces = All<DxfInFace>(file.entities);
     ASSERT_EQ(faces.size(), 1u);
     EXPECT_EQ(faces[0].second.hiddenEdges, 2);
     EXPECT_THAT(faces[0].second.corners[2], NearPoint(1, 1, 2));
 
-    const auto texts = All<DxfText>(file.entities);
+    const auto texts = All<DxfInText>(file.entities);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].second.text, "Hello %%c25");
     EXPECT_EQ(texts[0].second.style, "Arch");
     EXPECT_DOUBLE_EQ(texts[0].second.rotation, Pi / 6);
     EXPECT_EQ(texts[0].second.height, 2.5);
 
-    const auto inserts = All<DxfInsert>(file.entities);
+    const auto inserts = All<DxfInInsert>(file.entities);
     ASSERT_EQ(inserts.size(), 2u);
     EXPECT_EQ(inserts[0].second.block, "Door");
     EXPECT_EQ(inserts[0].second.scale.x, 2);
@@ -102,25 +102,25 @@ TEST_P(EveryVersion, ReadsTablesBlocksAndTheCommonEntities) {
     EXPECT_EQ(inserts[0].second.attributes[0].tag, "NUMBER");
     EXPECT_EQ(inserts[0].second.attributes[0].text.text, "D7");
 
-    const DxfBlock* door = file.FindBlock("DOOR");
+    const DxfInBlock* door = file.FindBlock("DOOR");
     ASSERT_NE(door, nullptr);
     EXPECT_THAT(door->base, NearPoint(1, 0, 0));
     ASSERT_EQ(door->entities.size(), 2u);
-    const auto* definition = std::get_if<DxfAttribute>(&door->entities[1].shape);
+    const auto* definition = std::get_if<DxfInAttribute>(&door->entities[1].shape);
     ASSERT_NE(definition, nullptr);
     EXPECT_EQ(definition->prompt, "Door number");
     EXPECT_EQ(definition->text.text, "D1");
 
-    const auto polylines = All<DxfPolyline>(file.entities);
+    const auto polylines = All<DxfInPolyline>(file.entities);
     ASSERT_EQ(polylines.size(), 4u);
-    EXPECT_EQ(polylines[0].second.flags & DxfPolyline::Closed, DxfPolyline::Closed);
+    EXPECT_EQ(polylines[0].second.flags & DxfInPolyline::Closed, DxfInPolyline::Closed);
     EXPECT_EQ(polylines[0].second.vertices[0].bulge, 1);
-    EXPECT_EQ(polylines[1].second.flags & DxfPolyline::Is3d, DxfPolyline::Is3d);
+    EXPECT_EQ(polylines[1].second.flags & DxfInPolyline::Is3d, DxfInPolyline::Is3d);
     EXPECT_EQ(polylines[2].second.meshM, 3);
     EXPECT_EQ(polylines[2].second.vertices.size(), 9u);
-    EXPECT_EQ(polylines[3].second.flags & DxfPolyline::PolyFace, DxfPolyline::PolyFace);
+    EXPECT_EQ(polylines[3].second.flags & DxfInPolyline::PolyFace, DxfInPolyline::PolyFace);
 
-    const auto dimensions = All<DxfDimension>(file.entities);
+    const auto dimensions = All<DxfInDimension>(file.entities);
     ASSERT_EQ(dimensions.size(), 1u);
     ASSERT_NE(file.FindBlock(dimensions[0].second.block), nullptr);
     EXPECT_THAT(dimensions[0].second.points[1], NearPoint(10, 0, 0));
@@ -128,43 +128,43 @@ TEST_P(EveryVersion, ReadsTablesBlocksAndTheCommonEntities) {
 }
 
 TEST_P(EveryVersion, ReadsTheEntitiesOfNewerVersions) {
-    const DxfFile file = Read(Fixture(GetParam()));
+    const DxfInFile file = Read(Fixture(GetParam()));
     if (file.header.version == "AC1009") GTEST_SKIP() << "the oldest version has none of these";
     EXPECT_EQ(file.header.insertionUnits, 4);
 
-    const auto ellipses = All<DxfEllipse>(file.entities);
+    const auto ellipses = All<DxfInEllipse>(file.entities);
     ASSERT_EQ(ellipses.size(), 1u);
     EXPECT_THAT(ellipses[0].second.majorAxis, NearPoint(4, 0, 0));
     EXPECT_EQ(ellipses[0].second.ratio, 0.5);
     EXPECT_DOUBLE_EQ(ellipses[0].second.endParameter, Pi);
 
-    const auto mtexts = All<DxfMText>(file.entities);
+    const auto mtexts = All<DxfInMText>(file.entities);
     ASSERT_EQ(mtexts.size(), 1u);
     EXPECT_EQ(mtexts[0].second.text, "First line\\PSecond");
     EXPECT_EQ(mtexts[0].second.width, 8);
 
-    const auto lw = All<DxfLwPolyline>(file.entities);
+    const auto lw = All<DxfInLwPolyline>(file.entities);
     ASSERT_EQ(lw.size(), 1u);
     EXPECT_TRUE(lw[0].second.closed);
     ASSERT_EQ(lw[0].second.vertices.size(), 3u);
     EXPECT_EQ(lw[0].second.vertices[1].bulge, 1);
     EXPECT_EQ(lw[0].second.vertices[1].startWidth, 0.2);
 
-    const auto splines = All<DxfSpline>(file.entities);
+    const auto splines = All<DxfInSpline>(file.entities);
     ASSERT_EQ(splines.size(), 1u);
     EXPECT_EQ(splines[0].second.degree, 3);
     EXPECT_EQ(splines[0].second.fitPoints.size(), 4u);
 
-    const auto leaders = All<DxfLeader>(file.entities);
+    const auto leaders = All<DxfInLeader>(file.entities);
     ASSERT_EQ(leaders.size(), 1u);
     EXPECT_THAT(leaders[0].second.vertices, ElementsAre(NearPoint(0, 0, 0), NearPoint(2, 2, 0), NearPoint(4, 2, 0)));
 
-    const auto mlines = All<DxfMLine>(file.entities);
+    const auto mlines = All<DxfInMLine>(file.entities);
     ASSERT_EQ(mlines.size(), 1u);
     ASSERT_EQ(mlines[0].second.vertices.size(), 3u);
     EXPECT_EQ(mlines[0].second.vertices[0].parameters.size(), 2u);
 
-    const auto hatches = All<DxfHatch>(file.entities);
+    const auto hatches = All<DxfInHatch>(file.entities);
     ASSERT_EQ(hatches.size(), 2u);
     EXPECT_TRUE(hatches[0].second.solid);
     ASSERT_EQ(hatches[0].second.paths.size(), 1u);
@@ -176,7 +176,7 @@ TEST_P(EveryVersion, ReadsTheEntitiesOfNewerVersions) {
     EXPECT_FALSE(hatches[1].second.patternLines.empty());
 
     if (file.header.version >= "AC1018") {
-        const auto lines = All<DxfLine>(file.entities);
+        const auto lines = All<DxfInLine>(file.entities);
         ASSERT_TRUE(lines.back().first.trueColour.has_value());
         EXPECT_EQ(*lines.back().first.trueColour, (Rgb{250, 10, 10}));
     }
@@ -187,30 +187,31 @@ INSTANTIATE_TEST_SUITE_P(Files, EveryVersion,
                                            "all_r2018.dxf", "all_r2018_binary.dxf"));
 
 TEST(DxfReader, ReadsAFileOfEntitiesAloneAndUnitComments) {
-    const DxfFile file = Read(
+    const DxfInFile file = Read(
         "999\nWritten in units: feet\n0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nA\n10\n1\n20\n2\n11\n3\n21\n4\n"
         "0\nWIPEOUT\n8\nA\n0\nENDSEC\n0\nEOF\n");
     EXPECT_EQ(file.header.version, "");
-    EXPECT_EQ(file.header.commentUnit, DxfUnit::Feet);
+    EXPECT_EQ(file.header.commentUnit, DxfInUnit::Feet);
     ASSERT_EQ(file.entities.size(), 1u);
-    EXPECT_THAT(std::get<DxfLine>(file.entities[0].shape).end, NearPoint(3, 4, 0));
+    EXPECT_THAT(std::get<DxfInLine>(file.entities[0].shape).end, NearPoint(3, 4, 0));
     EXPECT_EQ(file.skipped.at("WIPEOUT"), 1);
 
-    EXPECT_EQ(UnitOfComment("units: Millimetres"), DxfUnit::Millimetres);
-    EXPECT_EQ(UnitOfComment("feet"), std::nullopt);  // it must speak of units
+    EXPECT_EQ(UnitOfComment("units: Millimetres"), DxfInUnit::Millimetres);
+    EXPECT_EQ(UnitOfComment("Lengths in metres"), DxfInUnit::Metres);
+    EXPECT_EQ(UnitOfComment("feet"), std::nullopt);  // it must speak of units or lengths
     EXPECT_EQ(UnitOfComment("units: feetish"), std::nullopt);
 }
 
 TEST(DxfReader, DecodesTheCodePageAndUnicodeEscapes) {
     const std::string header =
         "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1251\n0\nENDSEC\n";
-    const DxfFile file =
+    const DxfInFile file =
         Read(header + "0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n\xC4\n1\n90\\U+00B0 \\U+2205\n0\nENDSEC\n0\nEOF\n");
     ASSERT_EQ(file.entities.size(), 1u);
     EXPECT_EQ(file.entities[0].common.layer, "?");  // Cyrillic has no place in the program's code page
-    EXPECT_EQ(std::get<DxfText>(file.entities[0].shape).text, "90\xB0 \\U+2205");
+    EXPECT_EQ(std::get<DxfInText>(file.entities[0].shape).text, "90\xB0 \\U+2205");
 
-    const DxfFile utf8 = Read(
+    const DxfInFile utf8 = Read(
         "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1021\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n"
         "Stra\xC3\x9F"
         "e\n1\nx\n0\nENDSEC\n0\nEOF\n");

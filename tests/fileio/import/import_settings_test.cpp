@@ -17,13 +17,13 @@ TEST(ImportSettings, ParsesTheEnlargement) {
 }
 
 TEST(ImportSettings, ProposesTheUnitOfTheCommentThenOfTheHeader) {
-    DxfHeader header;
+    DxfInHeader header;
     EXPECT_EQ(ProposedImportUnit(header), ImportUnit::Inches);
     header.measurement = 1;
     EXPECT_EQ(ProposedImportUnit(header), ImportUnit::Millimetres);
     header.insertionUnits = 6;
     EXPECT_EQ(ProposedImportUnit(header), ImportUnit::Metres);
-    header.commentUnit = DxfUnit::Feet;
+    header.commentUnit = DxfInUnit::Feet;
     EXPECT_EQ(ProposedImportUnit(header), ImportUnit::Feet);
     EXPECT_DOUBLE_EQ(ImportUnitFactor(ImportUnit::Feet), 384);
     EXPECT_DOUBLE_EQ(ImportUnitFactor(ImportUnit::Metres), 3200 / 2.54);

@@ -72,7 +72,7 @@ TEST(ColourMapping, SavesEveryKeyOfBothDirections) {
     ASSERT_TRUE(file);
     EXPECT_EQ(file->Keys("Export").size(), 256u);
     EXPECT_EQ(file->Keys("Import").size(), 255u);
-    EXPECT_EQ(file->ReadInteger("Import", "A_Color_1", 0), LoadColourMapTable(ColourDirection::FromFile, true)[1]);
+    EXPECT_EQ(file->ReadInteger("Import", "A_Color_1", 0), LoadColorMapTable(ColourDirection::FromFile, true)[1]);
 }
 
 }  // namespace

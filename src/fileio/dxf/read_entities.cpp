@@ -103,13 +103,18 @@ DxfInText ReadText(DxfGroups groups, const DxfTextDecoder& decoder, int vertical
     return text;
 }
 
-DxfInShape ReadMText(DxfGroups groups, const DxfTextDecoder& decoder) {
-    DxfInMText text;
+// A long text comes in pieces of 250 characters: code 3 for each but the last, which has code 1.
+std::string JoinTextPieces(DxfGroups groups) {
     std::string content;
     for (const DxfGroup& group : groups)
         if (group.code == 3) content += group.text;
     if (const DxfGroup* last = Find(groups, 1)) content += last->text;
-    text.text = decoder.Decode(content);
+    return content;
+}
+
+DxfInShape ReadMText(DxfGroups groups, const DxfTextDecoder& decoder) {
+    DxfInMText text;
+    text.text = decoder.Decode(JoinTextPieces(groups));
     text.style = Text(groups, 7, decoder, "STANDARD");
     text.insertion = PointOf(groups, 10);
     text.xDirection = OptionalPoint(groups, 11);

@@ -20,11 +20,6 @@ bool LineTypeKnown(Drawing* drawing, std::string_view name) {
     return FileExists(LineTypeLibrary().FileOf(name));
 }
 
-bool VectorFontKnown(std::string_view name) {
-    return !name.empty() &&
-           FileExists(GetPathDir(PathEntry::Fonts) / (std::string(name) + GetMsg(msg::FontFileExtension)));
-}
-
 // A font file's name without its folder and extension: "romans.shx" is the font "romans".
 std::string FontBaseName(std::string_view file) {
     FilePath path{std::string(Trim(file))};
@@ -60,15 +55,15 @@ ImportAssignments ResolveImportAssignments(const DxfInFile& file, const TZKIniFi
         font.programFont = font.programTrueType ? value.substr(1) : value;
         if (font.programTrueType && font.programFont.empty())
             font.programFont = defaults.trueTypeFont.empty() ? DefaultTrueTypeFontName() : defaults.trueTypeFont;
-        if (!font.programTrueType && !VectorFontKnown(font.programFont))
-            font.programFont = VectorFontKnown(defaults.font) ? defaults.font : DefaultVectorFontName();
+        if (!font.programTrueType && !FontFileExists(font.programFont))
+            font.programFont = FontFileExists(defaults.font) ? defaults.font : DefaultVectorFontName();
         font.programFont = font.programFont.substr(0, FontNameLength);
         assignments.fonts.push_back(std::move(font));
     }
     return assignments;
 }
 
-void SaveImportAssignments(ImportAssignments& assignments, TZKIniFile& settings, Drawing& drawing) {
+void SaveAssignments(ImportAssignments& assignments, TZKIniFile& settings, Drawing& drawing) {
     for (LineTypeAssignment& row : assignments.lineTypes) {
         row.slot = LoadLineType(drawing, row.programName);
         settings.WriteString(ImportLineTypeSection, row.fileName, row.programName);

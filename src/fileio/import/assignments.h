@@ -45,9 +45,9 @@ ImportAssignments ResolveImportAssignments(const DxfInFile& file, const TZKIniFi
 
 // Writes the assignments into the settings file, and finds the slots of the line types, which the drawing loads from
 // their files where it lacks them.
-void SaveImportAssignments(ImportAssignments& assignments, TZKIniFile& settings, Drawing& drawing);
+void SaveAssignments(ImportAssignments& assignments, TZKIniFile& settings, Drawing& drawing);
 
 // The assignment dialog. False when the user cancels.
-bool RunImportAssignmentDialog(ImportAssignments& assignments, Drawing& drawing);
+bool ShowAssignments(ImportAssignments& assignments, Drawing& drawing);
 
 }  // namespace zk

@@ -18,7 +18,7 @@ constexpr std::uint8_t CustomColour = 7;
 
 }  // namespace
 
-ColourMapTable NearestColours(const ColourArray& source, const ColourArray& target) {
+ColourMapTable NearestColors(const ColourArray& source, const ColourArray& target) {
     ColourMapTable mapped{};
     mapped[0] = CustomColour;
     for (int from = 1; from < 256; ++from) {
@@ -55,10 +55,10 @@ FilePath ColourTableFile() {
            FilePath(CurrentPaletteFileName()).filename().replace_extension(GetMsg(msg::ColourTableExtension));
 }
 
-ColourMaps ReadColourMaps() {
+ColourMaps ReadColorMaps() {
     const ColourArray program = PaletteColours();
     const ColourArray file = FileColours();
-    ColourMaps maps{NearestColours(program, file), NearestColours(file, program)};
+    ColourMaps maps{NearestColors(program, file), NearestColors(file, program)};
     const FilePath corrections = ColourTableFile();
     if (!FileExists(corrections)) return maps;
     const auto ini = TZKIniFile::Load(corrections);
@@ -91,14 +91,14 @@ bool WriteColourTableFile(const ColourMaps& maps) {
     return true;
 }
 
-ColourMapTable LoadColourMapTable(ColourDirection direction, bool useTable) {
+ColourMapTable LoadColorMapTable(ColourDirection direction, bool useTable) {
     ColourMapTable table{};
     table[0] = CustomColour;
     if (!useTable) {
         for (int n = 1; n < 256; ++n) table[n] = static_cast<std::uint8_t>(n);
         return table;
     }
-    const ColourMaps maps = ReadColourMaps();
+    const ColourMaps maps = ReadColorMaps();
     table = direction == ColourDirection::FromFile ? maps.fromFile : maps.toFile;
     table[0] = CustomColour;
     if (const auto ini = TZKIniFile::Load(ColourTableFile()); ini && FileExists(ColourTableFile())) {

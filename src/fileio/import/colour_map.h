@@ -21,7 +21,7 @@ using ColourArray = std::array<Rgb, 256>;
 
 // For each colour 1..255 of the source, the target colour at the smallest squared distance in RGB; of equal ones
 // the lowest.
-ColourMapTable NearestColours(const ColourArray& source, const ColourArray& target);
+ColourMapTable NearestColors(const ColourArray& source, const ColourArray& target);
 
 ColourArray PaletteColours();
 ColourArray FileColours();
@@ -34,7 +34,7 @@ struct ColourMaps {
     ColourMapTable toFile;
     ColourMapTable fromFile;
 };
-ColourMaps ReadColourMaps();
+ColourMaps ReadColorMaps();
 
 // Writes both directions into the colour table file, every key of them. An existing file is replaced only when the
 // user agrees; false when declined or when it cannot be written, which the error line then says.
@@ -44,6 +44,6 @@ bool WriteColourTableFile(const ColourMaps& maps);
 void RunColourMapDialog();
 
 // The table for one direction. Without useTable every colour stays as it is, and colour 0 becomes 7.
-ColourMapTable LoadColourMapTable(ColourDirection direction, bool useTable);
+ColourMapTable LoadColorMapTable(ColourDirection direction, bool useTable);
 
 }  // namespace zk

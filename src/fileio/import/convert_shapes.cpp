@@ -27,15 +27,15 @@ bool Near(Point a, Point b) { return vec_len(a - b) <= Tiny; }
 }  // namespace
 
 void DxfConverter::Line3d(const DxfInCommon& common, Point from, Point to, std::int32_t colour) {
-    TEntityRec ent = New(EntityKind::Line3d);
+    TEntityRec ent = InitConvertedEntity(EntityKind::Line3d);
     ent.line = {from, to};
     if (colour >= 0) {
         DxfInCommon coloured = common;
         coloured.colour = colour;
         coloured.trueColour.reset();
-        Add(ent, coloured);
+        AddConvertedEntity(ent, coloured);
     } else {
-        Add(ent, common);
+        AddConvertedEntity(ent, common);
     }
 }
 
@@ -43,15 +43,15 @@ void DxfConverter::Line(const DxfInCommon& common, const DxfInLine& line) {
     const Point from = P(line.start), to = P(line.end);
     const Point rise = TransformVector({0, 0, L(common.thickness)}, OcsToWcsMatrix(common.extrusion));
     if (std::abs(from.z - to.z) <= Tiny) {
-        TEntityRec ent = New(EntityKind::Line);
+        TEntityRec ent = InitConvertedEntity(EntityKind::Line);
         ent.line = {from, AtZ(to, from.z + L(common.thickness))};
-        Add(ent, common);
+        AddConvertedEntity(ent, common);
     } else if (common.thickness != 0) {
-        TEntityRec ent = New(EntityKind::Polygon);
+        TEntityRec ent = InitConvertedEntity(EntityKind::Polygon);
         ent.polygon.count = 4;
         ent.polygon.vertices[0] = from, ent.polygon.vertices[1] = to;
         ent.polygon.vertices[2] = to + rise, ent.polygon.vertices[3] = from + rise;
-        if (Add(ent, common)) AddAttribute(ent, IntegerAttrib("ZK_LINE", 1));
+        if (AddConvertedEntity(ent, common)) AddAttribute(ent, IntegerAttrib("ZK_LINE", 1));
     } else {
         Line3d(common, from, to);
     }
@@ -61,15 +61,15 @@ void DxfConverter::Marker(const DxfInCommon& common, const DxfInPoint& point) {
     const Point at = P(point.position);
     if (common.thickness != 0) {
         const Point rise = TransformVector({0, 0, L(common.thickness)}, OcsToWcsMatrix(common.extrusion));
-        TEntityRec ent = New(EntityKind::Line3d);
+        TEntityRec ent = InitConvertedEntity(EntityKind::Line3d);
         ent.line = {at, at + rise};
-        if (Add(ent, common)) AddAttribute(ent, IntegerAttrib("ZK_POINT", 1));
+        if (AddConvertedEntity(ent, common)) AddAttribute(ent, IntegerAttrib("ZK_POINT", 1));
         return;
     }
-    TEntityRec ent = New(EntityKind::Marker);
+    TEntityRec ent = InitConvertedEntity(EntityKind::Marker);
     ent.marker.position = at;
     ent.marker.style = MarkStyle::Square;
-    Add(ent, common);
+    AddConvertedEntity(ent, common);
 }
 
 void DxfConverter::Circle(const DxfInCommon& common, Point centre, double radius, double start, double end, bool full) {
@@ -88,21 +88,21 @@ void DxfConverter::Circle(const DxfInCommon& common, Point centre, double radius
             const double newStart = angnormalize(Pi - end), newEnd = angnormalize(Pi - start);
             start = newStart, end = newEnd <= newStart ? newEnd + TwoPi : newEnd;
         }
-        TEntityRec ent = New(full ? EntityKind::Circle : EntityKind::Arc);
+        TEntityRec ent = InitConvertedEntity(full ? EntityKind::Circle : EntityKind::Arc);
         ent.arc.centre = middle;
         ent.arc.radius = L(radius);
         ent.arc.startAngle = full ? 0 : start;
         ent.arc.endAngle = full ? TwoPi : end;
         ent.arc.baseZ = middle.z;
         ent.arc.heightZ = middle.z + L(common.thickness);
-        Add(ent, common);
+        AddConvertedEntity(ent, common);
         return;
     }
     case ExtrusionClass::General: {
         Matrix placement = ocs;
         const Point middle = P(xform_pnt(centre, ocs));
         placement.cell[3][0] = middle.x, placement.cell[3][1] = middle.y, placement.cell[3][2] = middle.z;
-        TEntityRec ent = New(common.thickness != 0 ? EntityKind::Cylinder : EntityKind::Arc3d);
+        TEntityRec ent = InitConvertedEntity(common.thickness != 0 ? EntityKind::Cylinder : EntityKind::Arc3d);
         if (common.thickness != 0) {
             ent.cylinder = {.divisions = 36,
                             .radius = L(radius),
@@ -113,7 +113,7 @@ void DxfConverter::Circle(const DxfInCommon& common, Point centre, double radius
             ent.arc3d = {.divisions = 36, .radius = L(radius), .startAngle = start, .endAngle = end};
         }
         ent.matrix = placement;
-        if (Add(ent, common) && common.thickness != 0) AddAttribute(ent, IntegerAttrib("ZK_ARC", 1));
+        if (AddConvertedEntity(ent, common) && common.thickness != 0) AddAttribute(ent, IntegerAttrib("ZK_ARC", 1));
         return;
     }
     }
@@ -131,7 +131,7 @@ void DxfConverter::Ellipse(const DxfInCommon& common, const DxfInEllipse& ellips
     }
     double length = std::hypot(major.x, major.y);
     if (length <= Tiny) length = 1;
-    TEntityRec ent = New(EntityKind::Ellipse);
+    TEntityRec ent = InitConvertedEntity(EntityKind::Ellipse);
     ent.ellipse.radii = {L(length), L(length * ellipse.ratio), 0};
     ent.ellipse.rotation = vec_angle(major);
     const bool full = std::abs(end - start - TwoPi) <= Tiny || std::abs(end - start) <= Tiny;
@@ -139,21 +139,21 @@ void DxfConverter::Ellipse(const DxfInCommon& common, const DxfInEllipse& ellips
     ent.ellipse.endAngle = full ? TwoPi : angnormalize(end);
     if (!full && ent.ellipse.endAngle <= ent.ellipse.startAngle) ent.ellipse.endAngle += TwoPi;
     if (kind == ExtrusionClass::General) {
-        WrapInSymbol(ent, common, OcsToWcsMatrix(common.extrusion), "ZK_ELLIPSE", P(ellipse.centre));
+        WrapInSymbol(ent, common, OcsToWcsMatrix(common.extrusion), P(ellipse.centre));
         return;
     }
     const Point centre = P(ellipse.centre);
     ent.ellipse.centre = centre;
     ent.ellipse.baseZ = ent.ellipse.heightZ = centre.z;
-    Add(ent, common);
+    AddConvertedEntity(ent, common);
 }
 
 void DxfConverter::Triangle(const DxfInCommon& common, Point a, Point b, Point c, int hiddenEdge, bool fill) {
-    TEntityRec ent = New(EntityKind::Polygon);
+    TEntityRec ent = InitConvertedEntity(EntityKind::Polygon);
     ent.polygon.count = 3;
     ent.polygon.vertices[0] = a, ent.polygon.vertices[1] = b, ent.polygon.vertices[2] = c;
     if (hiddenEdge >= 0) ent.polygon.edgeVisible[hiddenEdge] = false;
-    if (!Add(ent, common) || !fill) return;
+    if (!AddConvertedEntity(ent, common) || !fill) return;
     if (!SetEntityFill(ent, InitSolidFillAttribute(drawing_, ent.colour, FillPattern::Solid, ent.colour)))
         full_ = report_.storeFull = true;
 }
@@ -169,13 +169,13 @@ void DxfConverter::Solid(const DxfInCommon& common, const DxfInSolid& solid) {
 }
 
 void DxfConverter::Face(const DxfInCommon& common, const DxfInFace& face) {
-    TEntityRec ent = New(EntityKind::Polygon);
+    TEntityRec ent = InitConvertedEntity(EntityKind::Polygon);
     ent.polygon.count = Near(face.corners[2], face.corners[3]) ? 3 : 4;
     for (int i = 0; i < ent.polygon.count; ++i) {
         ent.polygon.vertices[i] = P(face.corners[i]);
         ent.polygon.edgeVisible[i] = (face.hiddenEdges & (1 << i)) == 0;
     }
-    Add(ent, common);
+    AddConvertedEntity(ent, common);
 }
 
 // Polylines
@@ -225,13 +225,13 @@ void DxfConverter::Polyline(const DxfInCommon& common, const DxfInPolyline& poly
         std::all_of(points.begin(), points.end(), [&](Point p) { return std::abs(p.z - points[0].z) <= Tiny; });
     if (closed && level) {
         // A closed outline at one height keeps its face as a polyline.
-        TEntityRec ent = New(EntityKind::Polyline);
+        TEntityRec ent = InitConvertedEntity(EntityKind::Polyline);
         std::vector<PlanVertex> plan;
         for (const Point p : points) plan.push_back({p, 0});
         if (!AddVertices(drawing_, ent, plan)) return void(full_ = report_.storeFull = true);
         ent.polyline.closed = true;
         ent.polyline.baseZ = ent.polyline.heightZ = points[0].z;
-        if (!Add(ent, common)) DbPolyvertClear(drawing_, ent.polyline.vertices);
+        if (!AddConvertedEntity(ent, common)) DbPolyvertClear(drawing_, ent.polyline.vertices);
         return;
     }
     for (std::size_t i = 0; i + 1 < points.size(); ++i) Line3d(common, points[i], points[i + 1]);
@@ -254,15 +254,15 @@ void DxfConverter::PolylineOf2d(const DxfInCommon& common, const DxfInPolyline& 
     if (vertices.empty()) return;
     const bool closed = polyline.flags & DxfInPolyline::Closed;
     if (!closed) vertices.back().bulge = 0;
-    TEntityRec ent = New(EntityKind::Polyline);
+    TEntityRec ent = InitConvertedEntity(EntityKind::Polyline);
     if (!AddVertices(drawing_, ent, vertices)) return void(full_ = report_.storeFull = true);
     ent.polyline.closed = closed;
     const double base = kind == ExtrusionClass::General ? 0 : vertices[0].point.z;
     ent.polyline.baseZ = base;
     ent.polyline.heightZ = base + L(common.thickness);
-    const bool added = kind == ExtrusionClass::General ? WrapInSymbol(ent, common, ocs, "ZK_POLYLINE",
-                                                                      P(xform_pnt({0, 0, polyline.elevation}, ocs)))
-                                                       : Add(ent, common);
+    const bool added = kind == ExtrusionClass::General
+                           ? WrapInSymbol(ent, common, ocs, P(xform_pnt({0, 0, polyline.elevation}, ocs)))
+                           : AddConvertedEntity(ent, common);
     if (!added && !ent.addr) DbPolyvertClear(drawing_, ent.polyline.vertices);
 }
 
@@ -294,7 +294,7 @@ void DxfConverter::PolyFace(const DxfInCommon& common, const DxfInPolyline& poly
         int corners = 0;
         while (corners < 4 && vertex.face[corners] != 0) ++corners;
         if (corners < 3) continue;
-        TEntityRec ent = New(EntityKind::Polygon);
+        TEntityRec ent = InitConvertedEntity(EntityKind::Polygon);
         ent.polygon.count = corners;
         bool inside = true;
         for (int k = 0; k < corners; ++k) {
@@ -304,7 +304,7 @@ void DxfConverter::PolyFace(const DxfInCommon& common, const DxfInPolyline& poly
             ent.polygon.vertices[k] = points[index - 1];
             ent.polygon.edgeVisible[k] = vertex.face[k] > 0;
         }
-        if (inside) Add(ent, common);
+        if (inside) AddConvertedEntity(ent, common);
     }
 }
 
@@ -322,15 +322,15 @@ void DxfConverter::LwPolyline(const DxfInCommon& common, const DxfInLwPolyline& 
     }
     if (vertices.empty()) return;
     if (!polyline.closed) vertices.back().bulge = 0;
-    TEntityRec ent = New(EntityKind::Polyline);
+    TEntityRec ent = InitConvertedEntity(EntityKind::Polyline);
     if (!AddVertices(drawing_, ent, vertices)) return void(full_ = report_.storeFull = true);
     ent.polyline.closed = polyline.closed;
     const double base = kind == ExtrusionClass::General ? 0 : vertices[0].point.z;
     ent.polyline.baseZ = base;
     ent.polyline.heightZ = base + L(common.thickness);
-    const bool added = kind == ExtrusionClass::General ? WrapInSymbol(ent, common, ocs, "ZK_POLYLINE",
-                                                                      P(xform_pnt({0, 0, polyline.elevation}, ocs)))
-                                                       : Add(ent, common);
+    const bool added = kind == ExtrusionClass::General
+                           ? WrapInSymbol(ent, common, ocs, P(xform_pnt({0, 0, polyline.elevation}, ocs)))
+                           : AddConvertedEntity(ent, common);
     if (!added) {
         if (!ent.addr) DbPolyvertClear(drawing_, ent.polyline.vertices);
         return;
@@ -353,10 +353,10 @@ void DxfConverter::Spline(const DxfInCommon& common, const DxfInSpline& spline) 
         const bool fitted = !spline.fitPoints.empty();
         const std::vector<Point>& points = fitted ? spline.fitPoints : spline.controlPoints;
         if (points.empty()) return;
-        TEntityRec ent = New(EntityKind::Marker);
+        TEntityRec ent = InitConvertedEntity(EntityKind::Marker);
         ent.marker.position = P(points.front());
         ent.marker.style = MarkStyle::Square;
-        if (!Add(ent, common)) return;
+        if (!AddConvertedEntity(ent, common)) return;
         const bool rational = spline.flags & DxfInSpline::Rational;
         AddAttribute(ent, IntegerAttrib("ZK_SPLINE", 1));
         if (!fitted) AddAttribute(ent, IntegerAttrib("ZK_CONTROL", 1));
@@ -403,21 +403,21 @@ void DxfConverter::Spline(const DxfInCommon& common, const DxfInSpline& spline) 
     for (const Segment& segment : segments) vertices.push_back({segment.from, 0});
     const bool closed = spline.flags & DxfInSpline::Closed;
     if (!closed || !Near(segments.back().to, segments.front().from)) vertices.push_back({segments.back().to, 0});
-    TEntityRec ent = New(EntityKind::Polyline);
+    TEntityRec ent = InitConvertedEntity(EntityKind::Polyline);
     if (!AddVertices(drawing_, ent, vertices)) return void(full_ = report_.storeFull = true);
     ent.polyline.closed = closed;
     ent.polyline.baseZ = ent.polyline.heightZ = segments[0].from.z;
-    if (!Add(ent, common)) DbPolyvertClear(drawing_, ent.polyline.vertices);
+    if (!AddConvertedEntity(ent, common)) DbPolyvertClear(drawing_, ent.polyline.vertices);
 }
 
 void DxfConverter::Leader(const DxfInCommon& common, const DxfInLeader& leader) {
     if (leader.vertices.size() < 2) return;
     std::vector<PlanVertex> vertices;
     for (const Point p : leader.vertices) vertices.push_back({P(p), 0});
-    TEntityRec ent = New(EntityKind::Polyline);
+    TEntityRec ent = InitConvertedEntity(EntityKind::Polyline);
     if (!AddVertices(drawing_, ent, vertices)) return void(full_ = report_.storeFull = true);
     ent.polyline.baseZ = ent.polyline.heightZ = vertices[0].point.z;
-    if (!Add(ent, common)) return DbPolyvertClear(drawing_, ent.polyline.vertices);
+    if (!AddConvertedEntity(ent, common)) return DbPolyvertClear(drawing_, ent.polyline.vertices);
     AddAttribute(ent, IntegerAttrib("ZK_LEADER", leader.pathType));
     AddAttribute(ent, IntegerAttrib("ZK_AROHON", leader.arrowhead ? 1 : 0));
     AddAttribute(ent, IntegerAttrib("ZK_HXDIR", leader.hooklineDirection));
@@ -518,12 +518,12 @@ void DxfConverter::Hatch(const DxfInCommon& common, const DxfInHatch& hatch) {
     // The outermost path is the polyline; the others are its voids, so that the fill or pattern spares them.
     const auto outer = std::find_if(outlines.begin(), outlines.end(), [](const HatchOutline& o) { return o.outer; });
     if (outer != outlines.end()) std::iter_swap(outlines.begin(), outer);
-    TEntityRec ent = New(EntityKind::Polyline);
+    TEntityRec ent = InitConvertedEntity(EntityKind::Polyline);
     if (!AddVertices(drawing_, ent, outlines.front().vertices)) return void(full_ = report_.storeFull = true);
     ent.polyline.closed = true;
     ent.polyline.baseZ = outlines.front().vertices[0].point.z;
     ent.polyline.heightZ = ent.polyline.baseZ + L(common.thickness);
-    if (!Add(ent, common)) return DbPolyvertClear(drawing_, ent.polyline.vertices);
+    if (!AddConvertedEntity(ent, common)) return DbPolyvertClear(drawing_, ent.polyline.vertices);
     for (auto hole = outlines.begin() + 1; hole != outlines.end(); ++hole) {
         TEntityRec inner = plvoid_init(ent);
         if (!plvoid_add(ent, inner) || !AddVertices(drawing_, inner, hole->vertices) || !void_update(inner))

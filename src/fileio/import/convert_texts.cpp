@@ -25,7 +25,7 @@ constexpr std::int32_t BoldWeight = 3;
 constexpr std::size_t PieceLength = 255;  // what one text entity holds
 constexpr double LinePitch = 5.0 / 3.0;   // of a multi-line text, in text heights at a line spacing of 1
 
-std::string Adapted(std::string text, bool trueType) {
+std::string AdaptSymbolChars(std::string text, bool trueType) {
     const MapTowards towards = trueType ? MapTowards::TrueType : MapTowards::VectorFont;
     return MapTextCharC(MapTextCharB(MapTextCharA(std::move(text), towards), towards), towards);
 }
@@ -35,12 +35,16 @@ VerticalAlign VerticalOf(DxfInVertical vertical) { return static_cast<VerticalAl
 
 }  // namespace
 
-std::int32_t DxfConverter::SetTextStyle(TEntityRec& ent, std::string_view style, double height, double oblique,
-                                        double widthFactor) {
-    ImportFont font{DefaultVectorFontName(), false, false, false};
-    if (const auto found = options_.fonts.find(std::string(style));
-        found != options_.fonts.end() && !found->second.name.empty())
-        font = found->second;
+ImportFont DxfConverter::FindImportFont(std::string_view style) const {
+    const auto found = options_.fonts.find(std::string(style));
+    if (found == options_.fonts.end() || found->second.name.empty())
+        return {DefaultVectorFontName(), false, false, false};
+    return found->second;
+}
+
+std::int32_t DxfConverter::SetImportTextStyle(TEntityRec& ent, std::string_view style, double height, double oblique,
+                                              double widthFactor) {
+    const ImportFont font = FindImportFont(style);
     TextPart& text = ent.text;
     text.aspect = widthFactor > 0 ? 1 / widthFactor : 1;
     text.fontName = font.name.substr(0, 80);
@@ -59,8 +63,8 @@ std::int32_t DxfConverter::SetTextStyle(TEntityRec& ent, std::string_view style,
 }
 
 void DxfConverter::Text(const DxfInCommon& common, const DxfInText& text) {
-    TEntityRec ent = New(EntityKind::Text);
-    const std::int32_t weight = SetTextStyle(ent, text.style, text.height, text.oblique, text.widthFactor);
+    TEntityRec ent = InitConvertedEntity(EntityKind::Text);
+    const std::int32_t weight = SetImportTextStyle(ent, text.style, text.height, text.oblique, text.widthFactor);
     const Matrix ocs = OcsToWcsMatrix(common.extrusion);
     const bool twoPoints = text.horizontal == DxfInHorizontal::Aligned || text.horizontal == DxfInHorizontal::Fit;
     const bool leftBase = text.horizontal == DxfInHorizontal::Left && text.vertical == DxfInVertical::Baseline;
@@ -83,7 +87,7 @@ void DxfConverter::Text(const DxfInCommon& common, const DxfInText& text) {
     if (twoPoints && text.alignment) part.second = P(xform_pnt(*text.alignment, ocs));
 
     std::string content(TrimRight(TranslateSpecialChars(text.text)));
-    content = Adapted(std::move(content), part.trueType);
+    content = AdaptSymbolChars(std::move(content), part.trueType);
     if (content.empty()) return;
     // A long text is laid out in pieces, one after another along its base line.
     Point at = anchor;
@@ -92,16 +96,16 @@ void DxfConverter::Text(const DxfInCommon& common, const DxfInText& text) {
         TEntityRec copy = ent;
         copy.text.position = at;
         copy.text.content.string = piece;
-        if (!Add(copy, common, weight)) return;
+        if (!AddConvertedEntity(copy, common, weight)) return;
         const double width = part.size * static_cast<double>(piece.size()) / part.aspect;
         at = pnt_polar(at, part.angle, width);
     }
 }
 
 void DxfConverter::AttributeDefinition(const DxfInCommon& common, const DxfInAttribute& attribute, int number) {
-    TEntityRec ent = New(EntityKind::AttribText);
+    TEntityRec ent = InitConvertedEntity(EntityKind::AttribText);
     const DxfInText& text = attribute.text;
-    const std::int32_t weight = SetTextStyle(ent, text.style, text.height, text.oblique, text.widthFactor);
+    const std::int32_t weight = SetImportTextStyle(ent, text.style, text.height, text.oblique, text.widthFactor);
     const Matrix ocs = OcsToWcsMatrix(common.extrusion);
     const bool leftBase = text.horizontal == DxfInHorizontal::Left && text.vertical == DxfInVertical::Baseline;
     const Point anchor = P(xform_pnt(!leftBase && text.alignment ? *text.alignment : text.insertion, ocs));
@@ -121,21 +125,20 @@ void DxfConverter::AttributeDefinition(const DxfInCommon& common, const DxfInAtt
     if (attribute.flags & DxfInAttribute::Invisible) part.field.flags |= AttribField::Hidden;
     if (attribute.flags & DxfInAttribute::Constant) part.field.flags |= AttribField::Constant;
     part.field.valueNumber = number;
-    if (!Add(ent, common, weight)) return;
+    if (!AddConvertedEntity(ent, common, weight)) return;
     const bool stored = WriteTextBlock(drawing_, ent.text.field.tag, attribute.tag) &&
                         WriteTextBlock(drawing_, ent.text.field.prompt, attribute.prompt) &&
                         WriteTextBlock(drawing_, ent.text.field.defaultValue,
-                                       Adapted(TranslateSpecialChars(text.text), part.trueType)) &&
-                        StoreEntityRecord(ent);
-    if (!stored) full_ = report_.storeFull = true;
+                                       AdaptSymbolChars(TranslateSpecialChars(text.text), part.trueType));
+    if (!stored)
+        full_ = report_.storeFull = true;
+    else
+        RewriteConvertedEntity(ent);
 }
 
 void DxfConverter::MText(const DxfInCommon& common, const DxfInMText& mtext) {
     if (Trim(PlainMText(mtext.text)).empty()) return;
-    ImportFont font{DefaultTrueTypeFontName(), true, false, false};
-    if (const auto found = options_.fonts.find(mtext.style);
-        found != options_.fonts.end() && !found->second.name.empty())
-        font = found->second;
+    const ImportFont font = FindImportFont(mtext.style);
     std::array<int, 256> colours{};
     for (int n = 0; n < 256; ++n) colours[n] = options_.colours[n];
     const std::string content = ConvertContentCodeValues(ContentOfMText(TranslateSpecialChars(mtext.text)),
@@ -164,14 +167,14 @@ void DxfConverter::MText(const DxfInCommon& common, const DxfInMText& mtext) {
                          .weight = font.bold ? BoldWeight : 1,
                          .fontKind = font.trueType ? FontKind::TrueType : FontKind::Shx};
     text->SetFontName(font.name);
-    text->SetContent(Adapted(content, font.trueType));
+    text->SetContent(AdaptSymbolChars(content, font.trueType));
     // The width runs from the insertion point to the edge, so a centred text has half of it on each side.
     text->SetWidth(parameters.wrap ? L(mtext.width) / (column == 1 ? 2 : 1) : 0);
     text->AddPoint(P(mtext.insertion));
     TEntityRec ent = DbInitEntity(drawing_, EntityKind::RichText, *text);
     DxfInCommon flat = common;
     flat.extrusion = DxfUnitZ;
-    Add(ent, flat, font.bold ? BoldWeight : 1);
+    AddConvertedEntity(ent, flat, font.bold ? BoldWeight : 1);
 }
 
 void DxfConverter::Dimension(const DxfInCommon& common, const DxfInDimension& dimension) {
@@ -215,15 +218,13 @@ void DxfConverter::LinearDimension(const DxfInCommon& common, const DxfInDimensi
     dim.dmexe = L(style.extensionBeyond * scale);
     dim.dmexo1 = dim.dmexo2 = L(style.extensionOffset * scale);
     dim.txtoff = L(style.textGap * scale);
-    const auto font = options_.fonts.find(style.textStyle.empty() ? std::string("STANDARD") : style.textStyle);
-    if (font != options_.fonts.end() && !font->second.name.empty()) {
-        dim.dimfont = font->second.name.substr(0, 80);
-        dim.dmwinfont = font->second.trueType;
-    }
+    const ImportFont font = FindImportFont(style.textStyle.empty() ? "STANDARD" : style.textStyle);
+    dim.dimfont = font.name.substr(0, 80);
+    dim.dmwinfont = font.trueType;
     dim.dimtxtclr = dim.dimticclr = ColourOf(common);
     dim.disbase = dim.dishite = dim.pt3.z;
     (void)ComputeLinearDimensionValue(ent);
-    Add(ent, common);
+    AddConvertedEntity(ent, common);
 }
 
 }  // namespace zk

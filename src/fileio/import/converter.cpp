@@ -173,9 +173,9 @@ Matrix DxfConverter::OcsMatrix(Point extrusion) const {
 
 // Adding
 
-TEntityRec DxfConverter::New(EntityKind kind) const { return DbInitEntity(drawing_, kind); }
+TEntityRec DxfConverter::InitConvertedEntity(EntityKind kind) const { return DbInitEntity(drawing_, kind); }
 
-bool DxfConverter::Add(TEntityRec& ent, const DxfInCommon& common, std::int32_t weight) {
+bool DxfConverter::AddConvertedEntity(TEntityRec& ent, const DxfInCommon& common, std::int32_t weight) {
     if (full_) return false;
     if (std::exchange(outOfRange_, false)) {
         ++report_.skipped[GetMsg(msg::OutOfRange)];
@@ -198,6 +198,10 @@ bool DxfConverter::Add(TEntityRec& ent, const DxfInCommon& common, std::int32_t 
     return added;
 }
 
+void DxfConverter::RewriteConvertedEntity(TEntityRec& ent) {
+    if (!StoreEntityRecord(ent)) full_ = report_.storeFull = true;
+}
+
 bool DxfConverter::AddAttribute(TEntityRec& ent, TAttribRec attribute) {
     if (!ent.addr) return false;
     if (std::string_view(attribute.name.view()).size() > 13) attribute.name = attribute.name.view().substr(0, 13);
@@ -206,15 +210,19 @@ bool DxfConverter::AddAttribute(TEntityRec& ent, TAttribRec attribute) {
     return true;
 }
 
-bool DxfConverter::WrapInSymbol(TEntityRec& ent, const DxfInCommon& common, const Matrix& placement,
-                                std::string_view word, Point origin) {
+bool DxfConverter::WrapInSymbol(TEntityRec& ent, const DxfInCommon& common, const Matrix& placement, Point origin) {
+    const std::string_view word = ent.kind == EntityKind::Circle     ? "ZK_CIRCLE"
+                                  : ent.kind == EntityKind::Arc      ? "ZK_ARC"
+                                  : ent.kind == EntityKind::Ellipse  ? "ZK_ELLIPSE"
+                                  : ent.kind == EntityKind::Polyline ? "ZK_POLYLINE"
+                                                                     : "ZK_UNKNOWN";
     std::string name;
     do name = std::string(word) + "_" + std::to_string(++generated_);
     while (FindSymbolAddr(drawing_, name));
     auto symbol = AddSymbolToDrawing(drawing_, name);
     if (!symbol) return !(full_ = report_.storeFull = true);
     const Target outer = std::exchange(target_, Target{&*symbol, {}, ColourOf(common)});
-    const bool added = Add(ent, common);
+    const bool added = AddConvertedEntity(ent, common);
     target_ = outer;
     if (!added) {
         DeleteSymbol(*symbol);
@@ -223,7 +231,7 @@ bool DxfConverter::WrapInSymbol(TEntityRec& ent, const DxfInCommon& common, cons
     (void)AddAtrToChain(AttribOwner(*symbol), IntegerAttrib(word, 1));
     symbol->name = name;
     if (!sym_update(*symbol)) return !(full_ = report_.storeFull = true);
-    TEntityRec reference = New(EntityKind::SymbolRef);
+    TEntityRec reference = InitConvertedEntity(EntityKind::SymbolRef);
     reference.symbolRef.name = name;
     reference.matrix = placement;
     reference.matrix.cell[3][0] = origin.x, reference.matrix.cell[3][1] = origin.y,
@@ -231,7 +239,7 @@ bool DxfConverter::WrapInSymbol(TEntityRec& ent, const DxfInCommon& common, cons
     DxfInCommon plain = common;
     plain.lineType.clear();
     plain.lineTypeScale = 1;
-    if (!Add(reference, plain)) return false;
+    if (!AddConvertedEntity(reference, plain)) return false;
     return AddAttribute(reference, IntegerAttrib(word, 1));
 }
 
@@ -248,12 +256,12 @@ void DxfConverter::ConvertEntities(const Progress& progress) {
                 return;
             }
             ++done;
-            if (!Convert(entity)) return;
+            if (!ConvertTranslatorEntity(entity)) return;
         }
     }
 }
 
-bool DxfConverter::Convert(const DxfInEntity& entity) {
+bool DxfConverter::ConvertTranslatorEntity(const DxfInEntity& entity) {
     if (full_) return false;
     layer_ = LayerFor(entity.common.layer);
     ConvertShape(entity.common, entity.shape);
@@ -400,17 +408,19 @@ void DxfConverter::Insert(const DxfInCommon& common, const DxfInInsert& insert) 
         for (int column = 0; column < insert.columns; ++column) {
             const Matrix m =
                 ReferenceMatrix(common, insert, {column * insert.columnSpacing, row * insert.rowSpacing, 0});
-            TEntityRec reference = New(EntityKind::SymbolRef);
+            TEntityRec reference = InitConvertedEntity(EntityKind::SymbolRef);
             reference.symbolRef.name = *name;
             reference.matrix = m;
             DxfInCommon plain = common;
             plain.lineType.clear();
             plain.lineTypeScale = insert.scale.x;
-            if (!Add(reference, plain)) return;
+            if (!AddConvertedEntity(reference, plain)) return;
             if (insert.clip) Clip(reference, *insert.clip, block->base);
             if (!values.empty()) {
-                if (!WriteTextBlock(drawing_, reference.symbolRef.valueBlock, values) || !StoreEntityRecord(reference))
+                if (!WriteTextBlock(drawing_, reference.symbolRef.valueBlock, values))
                     full_ = report_.storeFull = true;
+                else
+                    RewriteConvertedEntity(reference);
             }
         }
     }
@@ -455,12 +465,12 @@ void DxfConverter::ExternalReference(const DxfInCommon& common, const DxfInInser
     if (!FileExists(source) && !options_.folder.empty()) source = options_.folder / source.filename();
     FilePath drawingFile = source;
     drawingFile.replace_extension("." + GetMsg(msg::DrawingExtension));
-    TEntityRec xref = New(EntityKind::XRef);
+    TEntityRec xref = InitConvertedEntity(EntityKind::XRef);
     xref.xref.name = FilePath(std::string(Trim(block.name))).replace_extension(drawingFile.extension()).native();
     xref.matrix = ReferenceMatrix(common, insert, {});
     DxfInCommon plain = common;
     plain.lineType.clear();
-    if (!Add(xref, plain)) return;
+    if (!AddConvertedEntity(xref, plain)) return;
     if (!AddAttribute(xref, XRefFileAttribute(drawingFile))) return void(full_ = report_.storeFull = true);
     // The layers of the reference that are on.
     const std::string prefix = UpperCase(Trim(block.name)) + "|";

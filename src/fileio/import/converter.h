@@ -87,7 +87,7 @@ private:
     };
 
     // Conversion of one entity of the file; false when the drawing is full or the user stopped.
-    bool Convert(const DxfInEntity& entity);
+    bool ConvertTranslatorEntity(const DxfInEntity& entity);
     void ConvertShape(const DxfInCommon& common, const DxfInShape& shape);
 
     // Layers and colours
@@ -109,12 +109,12 @@ private:
     Matrix OcsMatrix(Point extrusion) const;
 
     // Adding
-    TEntityRec New(EntityKind kind) const;
-    bool Add(TEntityRec& ent, const DxfInCommon& common, std::int32_t weight = 1);
+    TEntityRec InitConvertedEntity(EntityKind kind) const;
+    bool AddConvertedEntity(TEntityRec& ent, const DxfInCommon& common, std::int32_t weight = 1);
     bool AddAttribute(TEntityRec& ent, TAttribRec attribute);
     // Stores an entity that lies in a tilted plane in a new symbol, and adds a reference to that in its place.
-    bool WrapInSymbol(TEntityRec& ent, const DxfInCommon& common, const Matrix& placement, std::string_view word,
-                      Point origin = {});
+    // The symbol is named for the entity's kind: "ZK_ELLIPSE_1".
+    bool WrapInSymbol(TEntityRec& ent, const DxfInCommon& common, const Matrix& placement, Point origin = {});
 
     // Kinds; each adds what it makes.
     void Line(const DxfInCommon& common, const DxfInLine& line);
@@ -146,9 +146,13 @@ private:
 
     void Line3d(const DxfInCommon& common, Point from, Point to, std::int32_t colour = -1);
     void Triangle(const DxfInCommon& common, Point a, Point b, Point c, int hiddenEdge, bool fill);
+    // The font that a text style of the file was assigned; the program's default font when none was.
+    ImportFont FindImportFont(std::string_view style) const;
+    // Writes back an entity that was changed after it was added.
+    void RewriteConvertedEntity(TEntityRec& ent);
     // The font, size, slant and aspect of a text of this style; the weight it needs.
-    std::int32_t SetTextStyle(TEntityRec& ent, std::string_view style, double height, double oblique,
-                              double widthFactor);
+    std::int32_t SetImportTextStyle(TEntityRec& ent, std::string_view style, double height, double oblique,
+                                    double widthFactor);
 
     // Blocks become symbols once; the name of the symbol, or nothing when the block holds nothing the program takes.
     std::optional<std::string> SymbolForBlock(const DxfInBlock& block, int colour);

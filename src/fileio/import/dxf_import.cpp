@@ -74,7 +74,7 @@ DxfImportOptions OptionsFor(const ImportAssignments& assignments, const DxfInFil
     DxfImportOptions options;
     options.folder = Pending().topFolder;
     options.scale = assignments.enlargement * ImportUnitFactor(assignments.unit);
-    options.colours = LoadColourMapTable(ColourDirection::FromFile, assignments.colourTable);
+    options.colours = LoadColorMapTable(ColourDirection::FromFile, assignments.colourTable);
     options.backwardText = switches.backwardText;
     options.splineAsPoint = switches.splineAsPoint;
     for (const LineTypeAssignment& row : assignments.lineTypes) options.lineTypes[row.fileName] = row.slot;
@@ -155,14 +155,14 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
     assignments.toOrigin = switches.toOrigin;
     assignments.colourTable = switches.colourTable;
     if (request.interactive && switches.interactive && HasDesktop()) {
-        if (!RunImportAssignmentDialog(assignments, drawing)) {
+        if (!ShowAssignments(assignments, drawing)) {
             wrterri(msg::ImportCancelled);
             return ImportOutcome::Cancelled;
         }
         // The dialog may have chosen another settings file.
         if (auto chosen = TZKIniFile::Load(assignments.settingsFile)) settings = std::move(chosen);
     }
-    SaveImportAssignments(assignments, *settings, drawing);
+    SaveAssignments(assignments, *settings, drawing);
     (void)settings->Save(assignments.settingsFile);
 
     drawing.Vars().units.exchangeScale = 32;

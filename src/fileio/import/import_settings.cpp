@@ -25,12 +25,12 @@ bool LineTypeKnown(std::string_view name) {
     return FileExists(LineTypeLibrary().FileOf(name));
 }
 
-bool FontKnown(std::string_view name) {
+}  // namespace
+
+bool FontFileExists(std::string_view name) {
     return !name.empty() &&
            FileExists(GetPathDir(PathEntry::Fonts) / (std::string(name) + GetMsg(msg::FontFileExtension)));
 }
-
-}  // namespace
 
 double ImportUnitFactor(ImportUnit unit) {
     switch (unit) {
@@ -107,7 +107,7 @@ Result<TZKIniFile> CheckImportSettingsFile() {
     if (!settings) return settings.error();
     ImportDefaults defaults = ReadImportDefaults(*settings);
     if (!LineTypeKnown(defaults.lineType)) defaults.lineType = GetMsg(msg::SolidLineName);
-    if (!FontKnown(defaults.font)) defaults.font = DefaultVectorFontName();
+    if (!FontFileExists(defaults.font)) defaults.font = DefaultVectorFontName();
     WriteImportDefaults(*settings, defaults);
     if (auto saved = settings->Save(path); !saved) return saved.error();
     return settings;

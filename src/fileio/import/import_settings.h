@@ -22,6 +22,9 @@ double ImportUnitFactor(ImportUnit unit);
 // without a header or a unit.
 ImportUnit ProposedImportUnit(const DxfInHeader& header);
 
+// Whether the font folder holds a vector font of that name.
+bool FontFileExists(std::string_view name);
+
 // Text to a factor. Empty is 1; a decimal comma is taken as a point; anything that is no number above 0 gives 1.
 double ParseEnlargement(std::string_view text);
 

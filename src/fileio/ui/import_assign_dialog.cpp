@@ -249,7 +249,7 @@ private:
     void Save(const FilePath& file) {
         auto settings = TZKIniFile::Load(file);
         if (!settings) return wrterr(settings.error().text);
-        SaveImportAssignments(model_, *settings, drawing_);
+        SaveAssignments(model_, *settings, drawing_);
         if (auto saved = settings->Save(file); !saved) wrterr(saved.error().text);
     }
 
@@ -295,7 +295,7 @@ private:
 
 }  // namespace
 
-bool RunImportAssignmentDialog(ImportAssignments& assignments, Drawing& drawing) {
+bool ShowAssignments(ImportAssignments& assignments, Drawing& drawing) {
     if (!HasDesktop()) return true;
     ImportAssignments edited = assignments;
     AssignDialog dialog(edited, drawing);

@@ -79,7 +79,7 @@ class ColourMapDialog {
 public:
     ColourMapDialog()
         : dialog_("ColourMapForm", Caption(msg::ColourMapTitle), {.buttons = DialogButtons::None}),
-          maps_(ReadColourMaps()),
+          maps_(ReadColorMaps()),
           program_(PaletteColours()),
           file_(FileColours()) {
         dialog_.setWindowTitle(ToQString(GetMsg(msg::ColourMapTitle) + CurrentPaletteFileName()));

@@ -51,7 +51,7 @@ TEST(ColourMap, TakesTheNearestColourAndTheLowestOfEqualOnes) {
     target[12] = {100, 0, 0};  // as near as 4
     source[1] = {90, 0, 0};
     source[2] = {0, 0, 90};
-    const ColourMapTable mapped = NearestColours(source, target);
+    const ColourMapTable mapped = NearestColors(source, target);
     EXPECT_EQ(mapped[0], 7);
     EXPECT_EQ(mapped[1], 4);
     EXPECT_EQ(mapped[2], 9);
@@ -59,15 +59,15 @@ TEST(ColourMap, TakesTheNearestColourAndTheLowestOfEqualOnes) {
 
 TEST(ColourMap, KeepsEveryNumberWithoutTheTableAndTakesTheCorrectionsOfItsFile) {
     test::FreshProfile profile;
-    const ColourMapTable plain = LoadColourMapTable(ColourDirection::FromFile, false);
+    const ColourMapTable plain = LoadColorMapTable(ColourDirection::FromFile, false);
     EXPECT_EQ(plain[0], 7);
     for (int n = 1; n < 256; ++n) EXPECT_EQ(plain[n], n);
 
     ASSERT_TRUE(WriteFile(ColourTableFile(), "[Import]\nA_Color_3=42\n[Export]\nD_Custom_Color=5\nD_Color_1=9\n"));
-    const ColourMapTable in = LoadColourMapTable(ColourDirection::FromFile, true);
+    const ColourMapTable in = LoadColorMapTable(ColourDirection::FromFile, true);
     EXPECT_EQ(in[3], 42);
     EXPECT_EQ(in[0], 5);
-    EXPECT_EQ(LoadColourMapTable(ColourDirection::ToFile, true)[1], 9);
+    EXPECT_EQ(LoadColorMapTable(ColourDirection::ToFile, true)[1], 9);
 }
 
 }  // namespace

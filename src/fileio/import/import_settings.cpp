@@ -10,6 +10,7 @@
 #include "fileio/import/messages.h"
 #include "kernel/drawing.h"
 #include "kernel/fonts/font_table.h"
+#include "kernel/fonts/messages.h"
 #include "kernel/linetypes/line_type_files.h"
 #include "kernel/linetypes/line_types.h"
 #include "kernel/linetypes/messages.h"
@@ -29,7 +30,7 @@ bool LineTypeKnown(std::string_view name) {
 
 bool FontFileExists(std::string_view name) {
     return !name.empty() &&
-           FileExists(GetPathDir(PathEntry::Fonts) / (std::string(name) + GetMsg(msg::FontFileExtension)));
+           FileExists(GetPathDir(PathEntry::Fonts) / (std::string(name) + GetMsg(msg::VectorFontExtension)));
 }
 
 double ImportUnitFactor(ImportUnit unit) {

@@ -70,14 +70,13 @@ inline constexpr Msg ColourMapTitle{4056, "Colour Mapping - "};
 inline constexpr Msg ColourMapDirection{3698, "Direction"};
 inline constexpr Msg ColourMapToFile{3699, "Drawing colours to DWG/DXF colours"};
 inline constexpr Msg ColourMapFromFile{3700, "DWG/DXF colours to drawing colours"};
-inline constexpr Msg ColourMapSave{2654, "Save"};
-inline constexpr Msg ColourMapClose{2655, "Close"};
+inline constexpr Msg ColourMapSave{9765, "Save"};
+inline constexpr Msg ColourMapClose{9766, "Close"};
 inline constexpr Msg ColourMapProgramColour{5200, "Colour: "};
 inline constexpr Msg ColourMapFileColour{5201, "DWG/DXF colour "};
 inline constexpr Msg ReplaceColourTable{1339, "Do you want to replace it with these mappings?"};
 
 // Text, for the special characters of the file.
 inline constexpr Msg FontHeightFactorFile{2099, "FONTHGT.TXT", Msg::Data};
-inline constexpr Msg FontFileExtension{1325, ".shx", Msg::Data};
 
 }  // namespace zk::msg

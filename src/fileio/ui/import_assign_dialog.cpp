@@ -22,6 +22,7 @@
 #include "fileio/import/messages.h"
 #include "fileio/ui/prompts.h"
 #include "kernel/colors/drawing_palette.h"
+#include "kernel/fonts/messages.h"
 #include "kernel/linetypes/line_type_files.h"
 #include "kernel/linetypes/line_types.h"
 #include "platform/desktop.h"
@@ -76,7 +77,7 @@ std::vector<FontChoice> FontChoices() {
     trueType.sort(Qt::CaseInsensitive);
     for (const QString& family : trueType) fonts.push_back({family, true});
     QStringList vector;
-    for (const FileInfo& file : ListFolder(GetPathDir(PathEntry::Fonts), "*" + GetMsg(msg::FontFileExtension)))
+    for (const FileInfo& file : ListFolder(GetPathDir(PathEntry::Fonts), "*" + GetMsg(msg::VectorFontExtension)))
         vector << ToQString(FilePath(file.name).stem().native());
     vector.sort(Qt::CaseInsensitive);
     for (const QString& name : vector) fonts.push_back({name, false});

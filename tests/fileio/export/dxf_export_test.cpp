@@ -242,7 +242,8 @@ TEST_F(DxfExport, WritesSymbolsOnceAsBlocksThatReferencesInsert) {
 TEST_F(DxfExport, StoppedByTheEndKeyLeavesTheOldFileAsItWas) {
     FillWithGallery(folder);
     ASSERT_TRUE(WriteFile(file, "old"));
-    const BreakSource endKey([] { return Break::EndKey; }, [] { return BreakSource::Time::max(); });
+    BreakSource::Time now;
+    const BreakSource endKey([] { return Break::EndKey; }, [&] { return now += BreakPollInterval; });
     const Result<> exported = ExportDwgDxfFile(drawing, {.file = file});
     ASSERT_FALSE(exported);
     EXPECT_THAT(exported.error().text, HasSubstr("stopped"));

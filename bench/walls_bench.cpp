@@ -1,0 +1,106 @@
+// The cost of drawing a wall into a plan, which should not grow with the plan, and of opening the plan.
+#include <filesystem>
+
+#include "arch/objects/arch_object.h"
+#include "arch/register.h"
+#include "arch/walls/new_wall.h"
+#include "arch/walls/wall_run.h"
+#include "base/files/profile.h"
+#include "display/draw_entity.h"
+#include "display/regenerate.h"
+#include "display/register.h"
+#include "display/screen.h"
+#include "fileio/document.h"
+#include "fileio/opening.h"
+#include "fileio/saving.h"
+#include "kernel/entities/entities.h"
+#include "kernel/header/drawing_file.h"
+#include "kernel/undo/journal.h"
+#include "kernel/vars/drawing_vars.h"
+#include "ratios.h"
+
+namespace zk::bench {
+namespace {
+
+constexpr double Inch = 32;
+constexpr double Room = 144 * Inch;  // the side of each square room
+constexpr int FewWalls = 200, ManyWalls = 2000;
+
+// A square of rooms, with one wall along each side of each room, so that they meet in corners, tees and crossings.
+void FillPlan(Drawing& drawing, int walls) {
+    int rooms = 1;
+    while (2 * (rooms + 1) * (rooms + 2) <= walls) ++rooms;
+    for (int row = 0; row <= rooms; ++row) {
+        for (int column = 0; column < rooms; ++column) {
+            const Point along{column * Room, row * Room}, up{row * Room, column * Room};
+            for (const auto& [from, to] : {std::pair{along, along + Point{Room, 0}}, {up, up + Point{0, Room}}}) {
+                const auto wall = AddWall(drawing, {.points = {from, to}});
+                if (wall) ent_draw_dl(*wall, DrawMode::Draw);
+            }
+        }
+    }
+    drawing.Vars().view = {};
+    drawing.Vars().view.zoom = 1920 / (rooms * Room);
+}
+
+void ShowPlan(Drawing& drawing) {
+    ScreenOf(drawing).Resize(1920, 1080);
+    RedrawAll(drawing);
+}
+
+// Across the first room, from one wall to the opposite one, as the drawing mode adds a segment that is clicked.
+void DrawPartition(Drawing& drawing) {
+    const TWallPointDataObject toggles = CurrentWallToggles(drawing);
+    WallRun run(drawing);
+    const Point from{Room / 2, 0}, to{Room / 2, Room};
+    if (!run.Begin(from, toggles, to, toggles, SideOfWall(from, to, {0, Room}, run.StyleJustification())))
+        throw std::runtime_error("The wall was refused.");
+    RebuildChangedArches(drawing);
+    GetUndoBuf().PlaceStopPoint();
+}
+
+void AddingAWall(benchmark::State& state) {
+    RegisterDisplay();
+    RegisterArch();
+    auto drawing = std::move(*NewDrawing());
+    const ScopedDrawing current(*drawing);
+    FillPlan(*drawing, static_cast<int>(state.range(0)));
+    ShowPlan(*drawing);
+    GetUndoBuf().PlaceStopPoint();
+    for ([[maybe_unused]] const auto round : state) {
+        DrawPartition(*drawing);
+        state.PauseTiming();
+        GetUndoBuf().Undo();
+        RebuildChangedArches(*drawing);
+        state.ResumeTiming();
+    }
+    ReportGrowth(state, 1, 2);
+}
+BENCHMARK(AddingAWall)->Arg(FewWalls)->Arg(ManyWalls)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+FilePath PlanName() { return GetExeDir() / "walls.qaf"; }
+
+// Up to the first picture. A plan ten times as large may cost at most fifteen times as much.
+void OpeningAPlan(benchmark::State& state) {
+    RegisterDisplay();
+    RegisterArch();
+    std::filesystem::remove(PlanName());
+    Drawing& made = *OpenOrCreateDrawing(PlanName(), OpenIntent::New);
+    FillPlan(made, static_cast<int>(state.range(0)));
+    SaveDrawing(made);
+    ReleaseDrawing(made, CloseMode::Discard);
+    BestTime opening;
+    for ([[maybe_unused]] const auto round : state) {
+        opening.Take([] {
+            Drawing& drawing = *OpenDrawingFile(PlanName());
+            ShowPlan(drawing);
+        });
+        ReleaseDrawing(CurrentDrawing(), CloseMode::Discard);
+    }
+    state.counters["best ms"] = opening.Milliseconds();
+    ReportGrowth(state, 1, 15);
+}
+BENCHMARK(OpeningAPlan)->Arg(FewWalls)->Arg(ManyWalls)->Iterations(8)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zk::bench

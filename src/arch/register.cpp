@@ -1,6 +1,7 @@
 #include "arch/register.h"
 
 #include "arch/lines/draw_lines_walls.h"
+#include "arch/lines/rectangle_state.h"
 #include "arch/openings/register.h"
 #include "arch/walls/register.h"
 #include "engine/machine/state_table.h"
@@ -11,6 +12,7 @@ void RegisterArch() {
     RegisterWalls();
     RegisterOpenings();
     RegisterState<DrawLinesWallsState, GetEscArgs>(StateId::DrawLinesWalls);
+    RegisterRectangle();
 }
 
 }  // namespace zk

@@ -36,6 +36,7 @@ struct Script {
     StateId command;
     Inputs inputs;
     std::optional<std::vector<Point>> lines = {};  // where the unlocked lines start afterwards
+    bool wallObjects = false;                      // the drawing mode draws walls, as objects
 };
 
 void PrintTo(const Script& script, std::ostream* out) { *out << script.name; }
@@ -86,6 +87,12 @@ const Script Drawings[] = {
     {"PolylineRectangle", StateId::Curves, {ShiftF6, F1, West, North}},
     {"Bezier", StateId::Curves, {ShiftF7, West, North, East, ShiftF10}},
     {"BSpline", StateId::Curves, {ShiftF8, F1, West, North, East, O, ShiftF10}},
+    {"Rectangle", StateId::Rectangle, {West, North}},
+    {"RectangleWithCentreMark", StateId::Rectangle, {F4, North, West}},
+};
+
+const Script Walls[] = {
+    {"RectangleOfWalls", StateId::Rectangle, {West, North, O}, {}, true},
 };
 
 // With cutting off, as there is no wall.
@@ -132,6 +139,9 @@ protected:
         Vars().curves = {};
         Vars().openings = {};
         Vars().text = {};
+        Vars().polygons = {};
+        Vars().walls.mode = GetParam().wallObjects ? DrawingMode::Walls : DrawingMode::Lines;
+        Vars().walls.objects = true;
         Begin(GetParam().command);
         for (const Input& input : std::span(inputs).first(count)) {
             if (const auto* point = std::get_if<Point>(&input)) Pick(*point);
@@ -210,6 +220,7 @@ TEST_P(EveryCommand, CanBeLeftFromEveryStepWithTheExitKey) {
 
 INSTANTIATE_TEST_SUITE_P(Editing, EveryCommand, testing::ValuesIn(Editing), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Drawing, EveryCommand, testing::ValuesIn(Drawings), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Walls, EveryCommand, testing::ValuesIn(Walls), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Openings, EveryCommand, testing::ValuesIn(Openings), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Layers, EveryCommand, testing::ValuesIn(Layering), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Text, EveryCommand, testing::ValuesIn(Lettering), testing::PrintToStringParamName());

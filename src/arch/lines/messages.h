@@ -13,4 +13,13 @@ inline constexpr Msg WallStep{5019, "Wall"};
 inline constexpr Msg ClickSideOfWall{520, "Click on the side of the line to which the wall is to extend."};
 inline constexpr Msg ClickSideOfFirstLine{2437, "Click on the side of the line where the wall's first line is to lie."};
 
+inline constexpr Msg CentreMarkOn{9760, "New rectangles get a marker at their centre."};
+inline constexpr Msg CentreMarkOff{9761, "New rectangles get no marker at their centre."};
+
 }  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label CentreMark{355, "Centre", "Centre Mark", "Put a marker at the centre of each rectangle"};
+
+}  // namespace zk::lbl

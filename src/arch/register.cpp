@@ -1,5 +1,6 @@
 #include "arch/register.h"
 
+#include "arch/commands/wall_edit_tools.h"
 #include "arch/lines/draw_lines_walls.h"
 #include "arch/lines/rectangle_state.h"
 #include "arch/openings/register.h"
@@ -13,6 +14,7 @@ void RegisterArch() {
     RegisterOpenings();
     RegisterState<DrawLinesWallsState, GetEscArgs>(StateId::DrawLinesWalls);
     RegisterRectangle();
+    RegisterWallEditTools();
 }
 
 }  // namespace zk

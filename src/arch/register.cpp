@@ -1,6 +1,7 @@
 #include "arch/register.h"
 
 #include "arch/commands/wall_edit_tools.h"
+#include "arch/commands/walls_menu.h"
 #include "arch/lines/draw_lines_walls.h"
 #include "arch/lines/rectangle_state.h"
 #include "arch/openings/register.h"
@@ -15,6 +16,7 @@ void RegisterArch() {
     RegisterState<DrawLinesWallsState, GetEscArgs>(StateId::DrawLinesWalls);
     RegisterRectangle();
     RegisterWallEditTools();
+    RegisterWallsMenu();
 }
 
 }  // namespace zk

@@ -13,6 +13,14 @@ inline constexpr Msg WallStep{5019, "Wall"};
 inline constexpr Msg ClickSideOfWall{520, "Click on the side of the line to which the wall is to extend."};
 inline constexpr Msg ClickSideOfFirstLine{2437, "Click on the side of the line where the wall's first line is to lie."};
 
+inline constexpr Msg WallsOn{151, "Drawing walls."};
+inline constexpr Msg WallsOff{152, "Drawing single lines."};
+inline constexpr Msg WallsByCentre{522, "Walls are drawn by their centre line."};
+inline constexpr Msg JoinOn{943, "New walls are joined to the walls that they meet."};
+inline constexpr Msg JoinOff{944, "New walls are not joined to others."};
+inline constexpr Msg CapOn{951, "The ends of new walls are closed."};
+inline constexpr Msg CapOff{950, "The ends of new walls are left open."};
+
 inline constexpr Msg CentreMarkOn{9760, "New rectangles get a marker at their centre."};
 inline constexpr Msg CentreMarkOff{9761, "New rectangles get no marker at their centre."};
 

@@ -29,3 +29,91 @@ inline constexpr Label ButtJoin{1335, "Butt", "Butt Join",
 inline constexpr Label MitreJoin{1336, "Mitre", "Mitre Join", "The new point joins its walls with a mitre"};
 
 }  // namespace zk::lbl
+
+namespace zk::msg {
+
+inline constexpr Msg ChooseWallSetting{579, "Choose a wall setting or tool, or go on drawing."};
+inline constexpr Msg CurrentWallStyleIs{1189, "Wall style: "};
+inline constexpr Msg WallsByOuterFace{1340, "Walls are drawn by their outer face."};
+inline constexpr Msg WallsByInnerFace{1341, "Walls are drawn by their inner face."};
+inline constexpr Msg WallsByCavity{2427, "Walls are drawn by the middle of their cavity."};
+inline constexpr Msg DrawingTwoLineWalls{2407, "Drawing two-line walls."};
+inline constexpr Msg DrawingThreeLineWalls{2428, "Drawing three-line walls, with a centre line."};
+inline constexpr Msg DrawingFourLineWalls{2406, "Drawing four-line walls, with a cavity."};
+inline constexpr Msg StatusWidth{2443, "Wall width: "};
+inline constexpr Msg StatusOuterLeaf{2450, "Outer leaf: "};
+inline constexpr Msg StatusInnerLeaf{2476, "   Inner leaf: "};
+inline constexpr Msg StatusCavity{2477, "   Cavity: "};
+inline constexpr Msg StatusCentreLine{2449, "Centre line:"};
+inline constexpr Msg StatusInnerFaces{2478, "Inner faces:"};
+inline constexpr Msg StatusColour{2446, " colour "};
+inline constexpr Msg StatusWeight{2447, ", weight "};
+inline constexpr Msg StatusLineType{2448, ", line type "};
+inline constexpr Msg StatusSideStyle{2444, "Side style: "};
+inline constexpr Msg StatusOnFace{2445, "the face "};
+inline constexpr Msg EnterWallWidth{521, "Width of the walls:"};
+inline constexpr Msg EnterOuterLeaf{2474, "Width of the outer leaf:"};
+inline constexpr Msg EnterInnerLeaf{2475, "Width of the inner leaf:"};
+inline constexpr Msg EnterCavity{2404, "Width of the cavity:"};
+inline constexpr Msg ChooseSideStyle{1290, "Choose the face and the style in which it is drawn."};
+inline constexpr Msg EnterSideColour{1286, "Colour of the side face:"};
+inline constexpr Msg EnterSideWeight{1287, "Line weight of the side face:"};
+inline constexpr Msg ChooseSideLineType{2405, "Choose the line type of the side face."};
+inline constexpr Msg ChooseInnerFaces{2429, "Choose how the inner faces of four-line walls are drawn."};
+inline constexpr Msg EnterInnerColour{2434, "Colour of the inner faces:"};
+inline constexpr Msg EnterInnerWeight{2433, "Line weight of the inner faces:"};
+inline constexpr Msg ChooseInnerLineType{2435, "Choose the line type of the inner faces."};
+inline constexpr Msg ChooseCentreLine{2436, "Choose how the centre line of three-line walls is drawn."};
+inline constexpr Msg EnterCentreColour{2430, "Colour of the centre line:"};
+inline constexpr Msg EnterCentreWeight{2431, "Line weight of the centre line:"};
+inline constexpr Msg ChooseCentreLineType{2432, "Choose the line type of the centre line."};
+inline constexpr Msg EnterWallLineSpacing{227, "Length of one repetition of the line type of these wall lines:"};
+inline constexpr Msg WallObjectsOn{-1528, "Walls, doors and windows are drawn as objects."};
+inline constexpr Msg WallObjectsOff{-1529, "Walls, doors and windows are drawn as lines."};
+inline constexpr Msg VertexJoinOn{-1524, "New wall points join the walls that they meet."};
+inline constexpr Msg VertexJoinOff{-1525, "New wall points do not join other walls."};
+inline constexpr Msg VertexCapOn{-1526, "New wall points close the wall's end."};
+inline constexpr Msg VertexCapOff{-1527, "New wall points leave the wall's end open."};
+inline constexpr Msg VertexNumbersHidden{5027, "Walls are drawn without the numbers of their points."};
+inline constexpr Msg VertexNumbersShown{5028, "Walls are drawn with the numbers of their points."};
+inline constexpr Msg PlainVertexMarksOn{5536, "The points of walls are drawn as plain marks, without numbers."};
+inline constexpr Msg PlainVertexMarksOff{5537, "The points of walls are drawn with marks that show how they join."};
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label Walls{238, "Walls", "Walls", "Draw walls, not single lines"};
+inline constexpr Label TwoLineWalls{917, "2 Line", "Two-Line Walls", "Draw walls as two lines"};
+inline constexpr Label ThreeLineWalls{918, "3 Line", "Three-Line Walls", "Draw walls as two lines and a centre line"};
+inline constexpr Label FourLineWalls{919, "4 Line", "Four-Line Walls", "Draw walls as two leaves with a cavity"};
+inline constexpr Label WallSettings{942, "Settings", "Wall Settings", "Change the settings of walls in a form"};
+inline constexpr Label WallWidth{65, "Width", "Wall Width", "Set the width of new walls"};
+inline constexpr Label OuterLeaf{920, "Outer", "Outer Leaf", "Set the width of the outer leaf"};
+inline constexpr Label InnerLeaf{921, "Inner", "Inner Leaf", "Set the width of the inner leaf"};
+inline constexpr Label CentreLine{925, "CentLine", "Centre Line", "Set how the centre line is drawn"};
+inline constexpr Label InnerFaces{922, "InFaces", "Inner Faces", "Set the cavity and how the inner faces are drawn"};
+inline constexpr Label SideStyle{602, "SideStyl", "Side Style", "Draw one face of new walls in a style of its own"};
+inline constexpr Label WallObjects{1319, "Objects", "Wall Objects", "Draw walls, doors and windows as objects"};
+inline constexpr Label ByOuterFace{1139, "Outside", "By Outer Face", "The line that you draw is the outer face"};
+inline constexpr Label ByInnerFace{1138, "Inside", "By Inner Face", "The line that you draw is the inner face"};
+inline constexpr Label ByCentre{923, "Centre", "By Centre", "The line that you draw is the centre of the wall"};
+inline constexpr Label ByCavity{924, "Cavity", "By Cavity", "The line that you draw is the middle of the cavity"};
+inline constexpr Label DoorSwings{66, "DoorSwng", "Door Swings", "Put door swings into walls of lines"};
+inline constexpr Label LineWindows{211, "Windows", "Windows", "Put windows into walls of lines"};
+inline constexpr Label CutWall{212, "CutWall", "Cut Wall", "Cut an opening into walls of lines"};
+inline constexpr Label OuterFace{604, "Outside", "Outer Face", "The side style is that of the outer face"};
+inline constexpr Label InnerFace{603, "Inside", "Inner Face", "The side style is that of the inner face"};
+inline constexpr Label WallLineWeight{96, "Weight", "Line Weight", "Set the line weight"};
+inline constexpr Label WallLineSpacing{98, "Spacing", "Type Spacing",
+                                       "Set the length of one repetition of the line type"};
+inline constexpr Label Cavity{1133, "Cavity", "Cavity Width", "Set the width of the cavity"};
+inline constexpr Label WallObjectsTitle{1315, "Walls", "Walls", "Walls, doors and windows as objects"};
+inline constexpr Label WallToolsKey{1318, "Tools", "Wall Tools",
+                                    "Insert points into walls, make walls of polylines, flip walls"};
+inline constexpr Label ReplaceStyle{1392, "Replace", "Replace Styles", "Give walls another style or material"};
+inline constexpr Label VertexNumbers{1400, "Numbers", "Point Numbers", "Show the numbers of the points of walls"};
+inline constexpr Label JoinMarks{1496, "JoinMark", "Join Marks", "Show how the points of walls join"};
+inline constexpr Label CutOut{1352, "CutOut", "Cut-Out", "Cut an opening into walls"};
+
+}  // namespace zk::lbl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arch/lines/messages.h"
 #include "base/message.h"
 
 namespace zk::msg {
@@ -16,15 +17,8 @@ inline constexpr Msg SelectsGroups{1083, "Selecting by group."};
 inline constexpr Msg SelectsAreas{1084, "Selecting by area."};
 inline constexpr Msg SelectsFences{1580, "Selecting by fence."};
 
-inline constexpr Msg WallsOn{151, "Drawing walls."};
-inline constexpr Msg WallsOff{152, "Drawing single lines."};
 inline constexpr Msg WallWidth{150, "Width of the wall:"};
-inline constexpr Msg WallsByCentre{522, "Walls are drawn by their centre line."};
 inline constexpr Msg WallsByOutside{523, "Walls are drawn by their outside face."};
-inline constexpr Msg JoinOn{943, "New walls are joined to the walls that they meet."};
-inline constexpr Msg JoinOff{944, "New walls are not joined to others."};
-inline constexpr Msg CapOn{951, "The ends of new walls are closed."};
-inline constexpr Msg CapOff{950, "The ends of new walls are left open."};
 
 inline constexpr Msg LineSpacing{147, "Length of one repetition of the line type:"};
 inline constexpr Msg WeightIs{910, "The line weight is "};

@@ -1,9 +1,16 @@
 #include "tools2d/curves/arc_entry.h"
 
+#include "arch/lines/curved_walls.h"
+#include "arch/lines/messages.h"
+#include "arch/walls/wall_run.h"
 #include "base/text/lines.h"
 #include "engine/command.h"
+#include "engine/drags/temporary_figure.h"
 #include "engine/machine/state_table.h"
+#include "engine/menu/function_keys.h"
+#include "engine/prompts/ask_point.h"
 #include "geometry/angles.h"
+#include "geometry/plan/distance.h"
 #include "kernel/entities/entities.h"
 #include "kernel/entities/groups.h"
 #include "kernel/polylines/segments.h"
@@ -64,18 +71,76 @@ public:
 private:
     Next Prompt() override {
         const TDrawingVars& vars = CurrentDrawing().Vars();
-        StopGroupOnLayer(vars.layers.current);
-        if (vars.walls.mode == DrawingMode::Walls && !options_.asPolyline) {
-            NotAvailable("Drawing curved walls");
-        } else if (arc_.arc.radius > 0) {
+        if (!side_) {
+            StopGroupOnLayer(vars.layers.current);
+            if (vars.walls.mode != DrawingMode::Walls || options_.asPolyline) return AddArc();
+            if (arc_.arc.radius <= 0) return Next::Return();
+            side_ = SideQuestion();
+        }
+        ShowPreview();
+        lblsinit1();
+        return AskPoint(Menu().Exit([this] { return Finish(); }), side_->prompt, [this](Point side) {
+            preview_.Clear();
+            const bool outside = distance2(side, arc_.arc.centre) > arc_.arc.radius;
+            const TDrawingVars& vars = CurrentDrawing().Vars();
+            if (vars.walls.objects) {
+                AddCurvedWallObject(arc_, !outside);
+            } else {
+                AddWallArcs(arc_, side_->drawn, outside);
+            }
+            return Finish();
+        });
+    }
+
+    Next AddArc() {
+        const TDrawingVars& vars = CurrentDrawing().Vars();
+        if (arc_.arc.radius > 0) {
             if (auto added = AddArcEntity(arc_, vars.style, vars.layers.current, options_)) FinishNewFigure(*added);
         }
-        StopGroupOnLayer(vars.layers.current);
+        return Finish();
+    }
+
+    Next Finish() {
+        preview_.Clear();
+        StopGroupOnLayer(CurrentDrawing().Vars().layers.current);
         return Next::Return();
+    }
+
+    // Whether the arc is the middle of the wall or one of its faces, and which question that asks.
+    struct Side {
+        WallArcIs drawn;
+        Msg prompt;
+    };
+
+    Side SideQuestion() const {
+        const WallVars& walls = CurrentDrawing().Vars().walls;
+        if (walls.objects) {
+            WallRun probe(CurrentDrawing());
+            const WallJustification side = probe.StyleJustification();
+            if (side == WallJustification::Centre) return {WallArcIs::Centre, msg::ClickSideOfWall};
+            return {WallArcIs::Face,
+                    side == WallJustification::LastLine ? msg::ClickSideOfFirstLine : msg::ClickSideOfWall};
+        }
+        if (walls.justify == WallJustify::Centre || walls.justify == WallJustify::CavityCentre)
+            return {WallArcIs::Centre, msg::ClickSideOfWall};
+        return {WallArcIs::Face,
+                walls.justify == WallJustify::Outside ? msg::ClickSideOfWall : msg::ClickSideOfFirstLine};
+    }
+
+    // The arc as drawn, in the current style, until the side is known.
+    void ShowPreview() {
+        const TDrawingVars& vars = CurrentDrawing().Vars();
+        TEntityRec shown = arc_;
+        shown.arc.baseZ = vars.z.base;
+        shown.arc.heightZ = vars.z.height;
+        SetEntityStyle(vars.style, shown);
+        preview_.Show({shown});
     }
 
     TEntityRec arc_;
     ArcOptions options_;
+    std::optional<Side> side_;
+    TemporaryFigure preview_;
 };
 
 }  // namespace

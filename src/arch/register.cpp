@@ -1,5 +1,6 @@
 #include "arch/register.h"
 
+#include "arch/commands/style_replace.h"
 #include "arch/commands/wall_edit_tools.h"
 #include "arch/commands/walls_menu.h"
 #include "arch/lines/draw_lines_walls.h"
@@ -17,6 +18,7 @@ void RegisterArch() {
     RegisterRectangle();
     RegisterWallEditTools();
     RegisterWallsMenu();
+    RegisterStyleReplace();
 }
 
 }  // namespace zk

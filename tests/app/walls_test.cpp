@@ -210,5 +210,28 @@ TEST_F(Walls, KeepTheirJoinsThroughUndoRedoAndAReopen) {
     EXPECT_EQ(Plan(), joined);
 }
 
+// From the walls menu, through the dialog, over every wall on the searched layers.
+TEST_F(Walls, TakeAnotherStyleFromTheReplaceKey) {
+    std::string brick = "Brick";
+    Styles(CurrentDrawing()).List(EntityKind::Wall).GetOrAddStyle(brick);
+    Wall({{0, 0}, {96, 0}});
+    Wall({{0, 48}, {96, 48}});
+
+    app.Key("Shift+F3");
+    app.InDialog([](OpenDialog& dialog) {
+        EXPECT_FALSE(dialog.IsEnabled("OK"));
+        EXPECT_FALSE(dialog.IsEnabled("Replace the style of"));
+        dialog.Set("Make it", "Brick").Ok();
+    });
+    app.Press("Replace Styles");
+    EXPECT_EQ(app.ErrorLine(), "Wall style (any) becomes Brick");
+    app.Press("Replace All");
+    EXPECT_EQ(app.ErrorLine(), "2 entities were changed.");
+    for (const TEntityRec& wall : WallEntities()) EXPECT_EQ(WallOf(wall)->GetStyleName(), "Brick");
+
+    app.Undo();
+    for (const TEntityRec& wall : WallEntities()) EXPECT_NE(WallOf(wall)->GetStyleName(), "Brick");
+}
+
 }  // namespace
 }  // namespace zk::test

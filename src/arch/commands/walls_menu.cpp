@@ -1,6 +1,7 @@
 #include "arch/commands/walls_menu.h"
 
 #include <fmt/format.h>
+#include "arch/commands/style_replace.h"
 
 #include "arch/lines/messages.h"
 #include "arch/objects/arch_object.h"
@@ -289,7 +290,8 @@ class WallsMenuState final : public Command {
             SwitchLook(vars.walls.mode == DrawingMode::Walls));
         menu.Start(Key::F2, lbl::WallToolsKey, StateId::WallObject);
         menu.Act(Key::F5, lbl::WallSettings, [] { NotAvailable("The wall style editor"); });
-        menu.Act(Key::F6, lbl::ReplaceStyle, [] { return StartIfThere(StateId::SearchReplace, "Replacing styles"); });
+        menu.Act(Key::F6, lbl::ReplaceStyle,
+                 [] { return Ask(StateId::SearchReplace, StyleReplaceArgs{ReplaceKind::Walls}, {}); });
         menu.Toggle(Key::F10, lbl::WallObjects, vars.walls.objects, msg::WallObjectsOn, msg::WallObjectsOff);
         if (!vars.walls.plainVertexMarks) {
             menu.Act(

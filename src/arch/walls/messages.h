@@ -117,3 +117,34 @@ inline constexpr Label JoinMarks{1496, "JoinMark", "Join Marks", "Show how the p
 inline constexpr Label CutOut{1352, "CutOut", "Cut-Out", "Cut an opening into walls"};
 
 }  // namespace zk::lbl
+
+namespace zk::msg {
+
+inline constexpr Msg AnyName{-1622, "(any)"};
+inline constexpr Msg StyleReplaceTitle{-1623, "Replace Styles and Materials"};
+inline constexpr Msg ReplaceWhat{3447, "Replace the style of:"};
+inline constexpr Msg ReplaceFind{3448, "Where it is:"};
+inline constexpr Msg ReplaceBy{3449, "Make it:"};
+inline constexpr Msg ReplaceWalls{-1617, "Walls"};
+inline constexpr Msg ReplaceDoors{-1618, "Doors"};
+inline constexpr Msg ReplaceWindows{-1619, "Windows"};
+inline constexpr Msg ReplaceMaterials{-1626, "Materials (of any entity)"};
+inline constexpr Msg ReplacingWallStyle{-1613, "Wall style "};
+inline constexpr Msg ReplacingDoorStyle{-1614, "Door style "};
+inline constexpr Msg ReplacingWindowStyle{-1615, "Window style "};
+inline constexpr Msg ReplacingMaterial{-1627, "Material "};
+inline constexpr Msg ReplacedBy{-1616, " becomes "};
+inline constexpr Msg NothingToReplace{-1620, "Nothing was changed: say first what to replace, with the Settings key."};
+inline constexpr Msg OneReplaced{-1628, " entity was changed."};
+inline constexpr Msg SomeReplaced{-1621, " entities were changed."};
+inline constexpr Msg SelectToReplaceStyle{9763, "give a new style or material"};
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label ReplaceTitle{1346, "Replace", "Replace Styles", "Give entities another style or material"};
+inline constexpr Label ReplaceSettings{1344, "Settings", "What to Replace", "Say what is to be replaced, and by what"};
+inline constexpr Label ReplaceEverywhere{1345, "All", "Replace All", "Replace in everything on the searched layers"};
+
+}  // namespace zk::lbl

@@ -1,5 +1,6 @@
 #include "arch/register.h"
 
+#include "arch/commands/fence_trim.h"
 #include "arch/commands/style_replace.h"
 #include "arch/commands/wall_edit_tools.h"
 #include "arch/commands/walls_menu.h"
@@ -19,6 +20,7 @@ void RegisterArch() {
     RegisterWallEditTools();
     RegisterWallsMenu();
     RegisterStyleReplace();
+    RegisterFenceTrim();
 }
 
 }  // namespace zk

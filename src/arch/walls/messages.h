@@ -148,3 +148,27 @@ inline constexpr Label ReplaceSettings{1344, "Settings", "What to Replace", "Say
 inline constexpr Label ReplaceEverywhere{1345, "All", "Replace All", "Replace in everything on the searched layers"};
 
 }  // namespace zk::lbl
+
+namespace zk::msg {
+
+inline constexpr Msg FenceFirstCorner{206, "Click a corner of a fence across the gap between wall lines."};
+inline constexpr Msg FenceSecondCorner{207, "Click the opposite corner of the fence."};
+inline constexpr Msg FenceEraseFirstCorner{167, "Click a corner of a fence around what is to go from the wall."};
+inline constexpr Msg FenceEraseSecondCorner{168, "Click the opposite corner of the fence."};
+inline constexpr Msg LineInsideFence{988, "A line lies wholly inside the fence. Make the fence smaller."};
+inline constexpr Msg TooFewFencedLines{1642, "Fewer than four lines end inside the fence. Nothing was changed."};
+inline constexpr Msg TooManyFencedLines{1643, "More than eight lines end inside the fence. Nothing was changed."};
+inline constexpr Msg NotAWallLine{2479, "A line that ends inside the fence is not a wall line. Nothing was changed."};
+inline constexpr Msg NoCollinearLines{173, "No two lines that end inside the fence are in line. Nothing was changed."};
+inline constexpr Msg PairOnLockedLayer{2500,
+                                       "Two lines in line were left apart, because one of them is on a locked layer."};
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label FenceTrimTitle{506, "Trim", "Fence Trim", "Join wall lines across a gap"};
+inline constexpr Label FenceEraseTitle{505, "Close", "Close Wall",
+                                       "Take out what lies in the fence, and close the wall"};
+
+}  // namespace zk::lbl

@@ -1,5 +1,6 @@
 #include "arch/register.h"
 
+#include "arch/commands/cut_out_command.h"
 #include "arch/commands/fence_trim.h"
 #include "arch/commands/style_replace.h"
 #include "arch/commands/wall_edit_tools.h"
@@ -21,6 +22,7 @@ void RegisterArch() {
     RegisterWallsMenu();
     RegisterStyleReplace();
     RegisterFenceTrim();
+    RegisterCutOuts();
 }
 
 }  // namespace zk

@@ -172,3 +172,16 @@ inline constexpr Label FenceEraseTitle{505, "Close", "Close Wall",
                                        "Take out what lies in the fence, and close the wall"};
 
 }  // namespace zk::lbl
+
+namespace zk::msg {
+
+inline constexpr Msg CutOutFirstSide{507, "Click one side of the gap on a wall."};
+inline constexpr Msg CutOutSecondSide{508, "Click the other side of the gap, on the same segment of the wall."};
+inline constexpr Msg NoWallToCut{9764, "There is no wall there. Click on a wall."};
+inline constexpr Msg CutOutSamePoint{4668, "Both sides of the gap are at one point. Click the other side elsewhere."};
+inline constexpr Msg CutOutOtherSegment{4669,
+                                        "Both sides of the gap must be on one segment of the wall. Nothing was cut."};
+inline constexpr Msg CutOutOffTheWall{4670, "That point is not on the wall. Click on the wall."};
+inline constexpr Msg CutOutWallUnreadable{4671, "The wall could not be read. Nothing was cut."};
+
+}  // namespace zk::msg

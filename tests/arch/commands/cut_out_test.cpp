@@ -1,0 +1,134 @@
+// Cutting a gap through a wall between two points of one segment.
+#include "arch/commands/cut_out_command.h"
+#include "arch/objects/arch_object.h"
+#include "arch/register.h"
+#include "arch/walls/messages.h"
+#include "arch/walls/new_wall.h"
+#include "arch/walls/wall.h"
+#include "base/text/lines.h"
+#include "engine/prompts/ask_point.h"
+#include "engine/support/command_test.h"
+#include "kernel/undo/journal.h"
+#include "support/geometry_matchers.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+class CutOut : public CommandTest {
+protected:
+    CutOut() {
+        RegisterArch();
+        Vars().input.ortho = false;
+        Vars().objects.joinWalls = true;
+        Vars().objects.capWalls = false;
+        Vars().objects.capCutOuts = true;
+    }
+
+    void Begin() {
+        Run([] { return AskPoint(Menu().On(Key::F1, [] { return Next::Start(StateId::CutOutObject); }), {}, {}); });
+        GetUndoBuf().PlaceStopPoint();
+        Press(Key::F1);
+    }
+
+    void Wall(std::vector<Point> points) {
+        AddWall(*drawing, {.points = std::move(points)});
+        RebuildChangedArches(*drawing);
+    }
+
+    std::vector<TEntityRec> Walls() const {
+        std::vector<TEntityRec> walls;
+        for (const TEntityRec& ent : AllEntities()) {
+            if (ent.kind == EntityKind::Wall) walls.push_back(ent);
+        }
+        return walls;
+    }
+
+    static std::vector<Point> PointsOfWall(const TEntityRec& ent) {
+        std::vector<Point> points;
+        const TZDRKPointList& list = WallOf(ent)->Points();
+        for (int i = 0; i < list.Count(); ++i) points.push_back(list.GetPoint(i));
+        return points;
+    }
+};
+
+TEST_F(CutOut, LeavesTheWallOnEitherSideOfTheGapWithCappedEnds) {
+    Wall({{100, 300}, {700, 300}});
+    Begin();
+    EXPECT_EQ(GetMsgLineText(), msg::CutOutFirstSide.text);
+    Pick({400, 370});  // near a face: the side goes onto the reference line
+    EXPECT_EQ(GetMsgLineText(), msg::CutOutSecondSide.text);
+    Pick({300, 230});
+
+    const std::vector<TEntityRec> walls = Walls();
+    ASSERT_THAT(walls, SizeIs(2));
+    EXPECT_THAT(PointsOfWall(walls[0]), ElementsAre(IsPoint({100, 300}), IsPoint({300, 300})));
+    EXPECT_THAT(PointsOfWall(walls[1]), ElementsAre(IsPoint({400, 300}), IsPoint({700, 300})));
+    EXPECT_TRUE(WallOf(walls[0])->Points().GetPointData(1).cap);
+    EXPECT_TRUE(WallOf(walls[1])->Points().GetPointData(0).cap);
+    EXPECT_FALSE(WallOf(walls[0])->Points().GetPointData(0).cap);
+    EXPECT_EQ(GetMsgLineText(), msg::CutOutFirstSide.text);
+
+    GetUndoBuf().Undo();
+    ASSERT_THAT(Walls(), SizeIs(1));
+    EXPECT_THAT(PointsOfWall(Walls()[0]), ElementsAre(IsPoint({100, 300}), IsPoint({700, 300})));
+}
+
+TEST_F(CutOut, FromTheStartOfAWallOnlyShortensIt) {
+    Wall({{100, 300}, {700, 300}});
+    Vars().objects.capCutOuts = false;
+    Begin();
+    Pick({100, 371});
+    Pick({300, 371});
+    const std::vector<TEntityRec> walls = Walls();
+    ASSERT_THAT(walls, SizeIs(1));
+    EXPECT_THAT(PointsOfWall(walls[0]), ElementsAre(IsPoint({300, 300}), IsPoint({700, 300})));
+    EXPECT_FALSE(WallOf(walls[0])->Points().GetPointData(0).cap);
+}
+
+TEST_F(CutOut, ToTheEndOfAWallOnlyShortensIt) {
+    Wall({{100, 300}, {400, 300}, {400, 600}});
+    Begin();
+    Pick({471, 450});
+    Pick({471, 600});
+    const std::vector<TEntityRec> walls = Walls();
+    ASSERT_THAT(walls, SizeIs(1));
+    EXPECT_THAT(PointsOfWall(walls[0]), ElementsAre(IsPoint({100, 300}), IsPoint({400, 300}), IsPoint({400, 450})));
+}
+
+TEST_F(CutOut, RefusesWhatItCannotCut) {
+    Wall({{100, 300}, {400, 300}, {400, 600}});
+    Begin();
+    Pick({800, 100});
+    EXPECT_EQ(GetErrLineText(), msg::NoWallToCut.text);
+    EXPECT_EQ(GetMsgLineText(), msg::CutOutFirstSide.text);
+
+    Pick({200, 371});
+    Pick({200, 371});
+    EXPECT_EQ(GetErrLineText(), msg::CutOutSamePoint.text);
+    Pick({471, 500});
+    EXPECT_EQ(GetErrLineText(), msg::CutOutOtherSegment.text);
+    ASSERT_THAT(Walls(), SizeIs(1));
+    EXPECT_THAT(PointsOfWall(Walls()[0]), SizeIs(3));
+}
+
+TEST_F(CutOut, ForAMacroCutsOnceAndGivesTheCornersOfTheGap) {
+    Wall({{100, 300}, {700, 300}});
+    CutOutArgs args{{Point{300, 371}, Point{400, 371}}};
+    Run([&args] {
+        return AskPoint(Menu().On(Key::F1, [&args] { return Next::Start(StateId::CutOutObject, args); }), {}, {});
+    });
+    Press(Key::F1);
+    ASSERT_THAT(Walls(), SizeIs(2));
+    ASSERT_TRUE(args.corners);
+    std::vector<double> ys, xs;
+    for (const Point corner : *args.corners) ys.push_back(corner.y), xs.push_back(corner.x);
+    EXPECT_THAT(ys, UnorderedElementsAre(DoubleNear(228, 1e-6), DoubleNear(228, 1e-6), DoubleNear(372, 1e-6),
+                                         DoubleNear(372, 1e-6)));
+    EXPECT_THAT(xs, UnorderedElementsAre(DoubleNear(300, 1e-6), DoubleNear(400, 1e-6), DoubleNear(300, 1e-6),
+                                         DoubleNear(400, 1e-6)));
+}
+
+}  // namespace
+}  // namespace zk::test

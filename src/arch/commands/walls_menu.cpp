@@ -22,6 +22,7 @@
 #include "kernel/reports.h"
 #include "kernel/search/search.h"
 #include "kernel/vars/drawing_vars.h"
+#include "text/messages.h"
 
 namespace zk {
 namespace {
@@ -223,8 +224,7 @@ class WallsMenuState final : public Command {
         menu.Act(Key::F1, lbl::Cavity, [this, &walls] { return AskWidth(msg::EnterCavity, walls.cavity); });
         AddLineStyleKeys(menu, {Key::F2, Key::F3, Key::F4}, lines.colour, lines.weight, lines.lineType,
                          {msg::EnterInnerColour, msg::EnterInnerWeight, msg::ChooseInnerLineType});
-        menu.Act(Key::F5, lbl::WallLineSpacing,
-                 [this, &lines] { return AskWidth(msg::EnterWallLineSpacing, lines.spacing); });
+        menu.Act(Key::F5, lbl::LineSpacing, [this, &lines] { return AskWidth(msg::EnterSpacing, lines.spacing); });
         return AskKey(menu.Back(step_, Step::Top), msg::ChooseInnerFaces);
     }
 
@@ -233,8 +233,7 @@ class WallsMenuState final : public Command {
         Menu menu(lbl::CentreLine);
         AddLineStyleKeys(menu, {Key::F1, Key::F2, Key::F3}, lines.colour, lines.weight, lines.lineType,
                          {msg::EnterCentreColour, msg::EnterCentreWeight, msg::ChooseCentreLineType});
-        menu.Act(Key::F4, lbl::WallLineSpacing,
-                 [this, &lines] { return AskWidth(msg::EnterWallLineSpacing, lines.spacing); });
+        menu.Act(Key::F4, lbl::LineSpacing, [this, &lines] { return AskWidth(msg::EnterSpacing, lines.spacing); });
         return AskKey(menu.Back(step_, Step::Top), msg::ChooseCentreLine);
     }
 
@@ -254,7 +253,7 @@ class WallsMenuState final : public Command {
         };
         menu.Act(keys.colour, lbl::ByColour,
                  [&colour, prompts, store] { return AskColour(prompts.colour, colour, store(colour)); });
-        menu.Act(keys.weight, lbl::WallLineWeight, [&weight, prompts, store] {
+        menu.Act(keys.weight, lbl::LineWeight, [&weight, prompts, store] {
             return AskInteger(prompts.weight, weight, WeightDigits, store(weight), Sign::Dropped);
         });
         menu.Act(keys.lineType, lbl::LineType, [this, &lineType, prompts] {

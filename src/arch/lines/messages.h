@@ -21,8 +21,8 @@ inline constexpr Msg JoinOff{944, "New walls are not joined to others."};
 inline constexpr Msg CapOn{951, "The ends of new walls are closed."};
 inline constexpr Msg CapOff{950, "The ends of new walls are left open."};
 
-inline constexpr Msg CentreMarkOn{9760, "New rectangles get a marker at their centre."};
-inline constexpr Msg CentreMarkOff{9761, "New rectangles get no marker at their centre."};
+inline constexpr Msg CentreMarkOn{9870, "New rectangles get a marker at their centre."};
+inline constexpr Msg CentreMarkOff{9871, "New rectangles get no marker at their centre."};
 
 }  // namespace zk::msg
 

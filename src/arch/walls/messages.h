@@ -13,7 +13,7 @@ inline constexpr Msg ClickNewVertex{
     4927, "Click where the new point goes. It joins the segment to the walls that it touches."};
 inline constexpr Msg ClickPolylineForWalls{4932, "Click the polyline that is to become walls."};
 inline constexpr Msg SelectToFlip{4717, "flip"};
-inline constexpr Msg CountFlipped{9762, " flipped"};  // after "3 entities"
+inline constexpr Msg CountFlipped{9872, " flipped"};  // after "3 entities"
 
 }  // namespace zk::msg
 
@@ -67,7 +67,6 @@ inline constexpr Msg ChooseCentreLine{2436, "Choose how the centre line of three
 inline constexpr Msg EnterCentreColour{2430, "Colour of the centre line:"};
 inline constexpr Msg EnterCentreWeight{2431, "Line weight of the centre line:"};
 inline constexpr Msg ChooseCentreLineType{2432, "Choose the line type of the centre line."};
-inline constexpr Msg EnterWallLineSpacing{227, "Length of one repetition of the line type of these wall lines:"};
 inline constexpr Msg WallObjectsOn{-1528, "Walls, doors and windows are drawn as objects."};
 inline constexpr Msg WallObjectsOff{-1529, "Walls, doors and windows are drawn as lines."};
 inline constexpr Msg VertexJoinOn{-1524, "New wall points join the walls that they meet."};
@@ -104,9 +103,6 @@ inline constexpr Label LineWindows{211, "Windows", "Windows", "Put windows into 
 inline constexpr Label CutWall{212, "CutWall", "Cut Wall", "Cut an opening into walls of lines"};
 inline constexpr Label OuterFace{604, "Outside", "Outer Face", "The side style is that of the outer face"};
 inline constexpr Label InnerFace{603, "Inside", "Inner Face", "The side style is that of the inner face"};
-inline constexpr Label WallLineWeight{96, "Weight", "Line Weight", "Set the line weight"};
-inline constexpr Label WallLineSpacing{98, "Spacing", "Type Spacing",
-                                       "Set the length of one repetition of the line type"};
 inline constexpr Label Cavity{1133, "Cavity", "Cavity Width", "Set the width of the cavity"};
 inline constexpr Label WallObjectsTitle{1315, "Walls", "Walls", "Walls, doors and windows as objects"};
 inline constexpr Label WallToolsKey{1318, "Tools", "Wall Tools",
@@ -137,7 +133,7 @@ inline constexpr Msg ReplacedBy{-1616, " becomes "};
 inline constexpr Msg NothingToReplace{-1620, "Nothing was changed: say first what to replace, with the Settings key."};
 inline constexpr Msg OneReplaced{-1628, " entity was changed."};
 inline constexpr Msg SomeReplaced{-1621, " entities were changed."};
-inline constexpr Msg SelectToReplaceStyle{9763, "give a new style or material"};
+inline constexpr Msg SelectToReplaceStyle{9873, "give a new style or material"};
 
 }  // namespace zk::msg
 
@@ -177,7 +173,7 @@ namespace zk::msg {
 
 inline constexpr Msg CutOutFirstSide{507, "Click one side of the gap on a wall."};
 inline constexpr Msg CutOutSecondSide{508, "Click the other side of the gap, on the same segment of the wall."};
-inline constexpr Msg NoWallToCut{9764, "There is no wall there. Click on a wall."};
+inline constexpr Msg NoWallToCut{9874, "There is no wall there. Click on a wall."};
 inline constexpr Msg CutOutSamePoint{4668, "Both sides of the gap are at one point. Click the other side elsewhere."};
 inline constexpr Msg CutOutOtherSegment{4669,
                                         "Both sides of the gap must be on one segment of the wall. Nothing was cut."};

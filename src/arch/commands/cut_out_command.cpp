@@ -44,7 +44,7 @@ std::vector<WallPoint> PointsOf(const TZKWalls& wall) {
 }
 
 // What is left of the wall on one side of the gap, with its end at the gap capped as the drawing says.
-void AddPart(const TEntityRec& whole, const TZKWalls& wall, std::vector<WallPoint> points, bool gapAtEnd) {
+void SplitOffWall(const TEntityRec& whole, const TZKWalls& wall, std::vector<WallPoint> points, bool gapAtEnd) {
     if (points.size() < 2) return;
     WallPoint& atGap = gapAtEnd ? points.back() : points.front();
     atGap.data.cap = Vars().objects.capCutOuts;
@@ -77,8 +77,8 @@ void CutGap(const TEntityRec& whole, TZKWalls& wall, int segment, Point from, Po
     TEntityRec erased = whole;
     EraseFromScreen(erased, Redraw{LayerIsOn(erased.layer)});
     ent_del(erased);
-    AddPart(whole, kept, std::move(before), true);
-    AddPart(whole, kept, std::move(after), false);
+    SplitOffWall(whole, kept, std::move(before), true);
+    SplitOffWall(whole, kept, std::move(after), false);
 }
 
 class CutOutState final : public Command {

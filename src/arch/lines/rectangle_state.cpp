@@ -87,7 +87,7 @@ class RectangleState final : public Command {
     }
 
     Next AskSideOfWalls() {
-        ShowPreview();
+        DrawRectanglePreview();
         WallRun probe(CurrentDrawing());
         const bool onFirstLine = probe.StyleJustification() == WallJustification::LastLine;
         Menu menu(lbl::Rectangle);
@@ -109,7 +109,7 @@ class RectangleState final : public Command {
         StopGroupOnLayer(layer);
     }
 
-    void ShowPreview() {
+    void DrawRectanglePreview() {
         std::vector<TEntityRec> sides;
         for (std::size_t at = 0; at < corners_.size(); ++at) {
             TEntityRec side = InitLineEntity(corners_[at], corners_[(at + 1) % 4]);

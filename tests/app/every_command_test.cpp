@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "arch/register.h"
+#include "arch/walls/new_wall.h"
 #include "base/text/lines.h"
 #include "driver/entity_dump.h"
 #include "edit2d/edit_test.h"
@@ -37,6 +38,7 @@ struct Script {
     Inputs inputs;
     std::optional<std::vector<Point>> lines = {};  // where the unlocked lines start afterwards
     bool wallObjects = false;                      // the drawing mode draws walls, as objects
+    bool withWall = false;                         // and there is a wall on the first layer too
 };
 
 void PrintTo(const Script& script, std::ostream* out) { *out << script.name; }
@@ -91,8 +93,14 @@ const Script Drawings[] = {
     {"RectangleWithCentreMark", StateId::Rectangle, {F4, North, West}},
 };
 
+// The wall runs from y = 500 to one side, 144 wide.
+constexpr Point OnFace{400, 501}, FurtherOnFace{500, 501};
+
 const Script Walls[] = {
     {"RectangleOfWalls", StateId::Rectangle, {West, North, O}, {}, true},
+    {"InsertWallPoint", StateId::WallObject, {F1, OnFace, Point{500, 650}}, {}, true, true},
+    {"FlipWalls", StateId::WallObject, SelectingAll({F9}), {}, true, true},
+    {"CutOut", StateId::CutOutObject, {OnFace, FurtherOnFace}, {}, true, true},
 };
 
 // With cutting off, as there is no wall.
@@ -129,6 +137,9 @@ protected:
         RegisterText();
         EXPECT_TRUE(CheckDefaultFont());
         Line(Free);
+        // On its last line, so that flipping it shows.
+        if (GetParam().withWall)
+            AddWall(drawing, {.points = {{300, 500}, {700, 500}}, .justification = WallJustification::LastLine});
         DbLockLayer(drawing, Line(Locked, AddLayer()).layer);
         AddLayer();
         StopGroupAllLayers();

@@ -14,39 +14,17 @@
 #include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
 #include "ratios.h"
+#include "wall_plan.h"
 
 namespace zk::bench {
 namespace {
-
-constexpr double Inch = 32;
-constexpr double Room = 144 * Inch;  // the side of each square room
-constexpr int FewWalls = 200, ManyWalls = 2000;
-
-// A square of rooms, with one wall along each side of each room, so that they meet in tees and crossings.
-void FillPlan(Drawing& drawing, int walls) {
-    int rooms = 1;
-    while (2 * (rooms + 1) * (rooms + 2) <= walls) ++rooms;
-    for (int row = 0; row <= rooms; ++row) {
-        for (int column = 0; column < rooms; ++column) {
-            const Point along{column * Room, row * Room}, up{row * Room, column * Room};
-            for (const auto& [from, to] : {std::pair{along, along + Point{Room, 0}}, {up, up + Point{0, Room}}}) {
-                const auto wall = AddWall(drawing, {.points = {from, to}});
-                if (wall) ent_draw_dl(*wall, DrawMode::Draw);
-            }
-        }
-    }
-    drawing.Vars().view = {};
-    drawing.Vars().view.zoom = 1920 / (rooms * Room);
-    ScreenOf(drawing).Resize(1920, 1080);
-    RedrawAll(drawing);
-}
 
 // In the first room's wall along x, as the door command places it.
 TEntityRec AddDoor(Drawing& drawing) {
     TZKDoor door(ObjectOrigin{drawing, EntityKind::Door});
     door.Record() = {.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
     door.AddPoint({Room / 3, 0});
-    door.AddPoint({Room / 2, -Inch});
+    door.AddPoint({Room / 2, -WallInch});
     TEntityRec ent = DbInitEntity(drawing, EntityKind::Door, door);
     ent_add(ent);
     ent_draw_dl(ent, DrawMode::Draw);
@@ -61,7 +39,8 @@ void AddingADoor(benchmark::State& state) {
     RegisterArch();
     auto drawing = std::move(*NewDrawing());
     const ScopedDrawing current(*drawing);
-    FillPlan(*drawing, static_cast<int>(state.range(0)));
+    FillWallPlan(*drawing, static_cast<int>(state.range(0)));
+    ShowWallPlan(*drawing);
     GetUndoBuf().PlaceStopPoint();
     for ([[maybe_unused]] const auto round : state) {
         const TEntityRec door = AddDoor(*drawing);

@@ -18,35 +18,10 @@
 #include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
 #include "ratios.h"
+#include "wall_plan.h"
 
 namespace zk::bench {
 namespace {
-
-constexpr double Inch = 32;
-constexpr double Room = 144 * Inch;  // the side of each square room
-constexpr int FewWalls = 200, ManyWalls = 2000;
-
-// A square of rooms, with one wall along each side of each room, so that they meet in corners, tees and crossings.
-void FillPlan(Drawing& drawing, int walls) {
-    int rooms = 1;
-    while (2 * (rooms + 1) * (rooms + 2) <= walls) ++rooms;
-    for (int row = 0; row <= rooms; ++row) {
-        for (int column = 0; column < rooms; ++column) {
-            const Point along{column * Room, row * Room}, up{row * Room, column * Room};
-            for (const auto& [from, to] : {std::pair{along, along + Point{Room, 0}}, {up, up + Point{0, Room}}}) {
-                const auto wall = AddWall(drawing, {.points = {from, to}});
-                if (wall) ent_draw_dl(*wall, DrawMode::Draw);
-            }
-        }
-    }
-    drawing.Vars().view = {};
-    drawing.Vars().view.zoom = 1920 / (rooms * Room);
-}
-
-void ShowPlan(Drawing& drawing) {
-    ScreenOf(drawing).Resize(1920, 1080);
-    RedrawAll(drawing);
-}
 
 // Across the first room, from one wall to the opposite one, as the drawing mode adds a segment that is clicked.
 void DrawPartition(Drawing& drawing) {
@@ -64,8 +39,8 @@ void AddingAWall(benchmark::State& state) {
     RegisterArch();
     auto drawing = std::move(*NewDrawing());
     const ScopedDrawing current(*drawing);
-    FillPlan(*drawing, static_cast<int>(state.range(0)));
-    ShowPlan(*drawing);
+    FillWallPlan(*drawing, static_cast<int>(state.range(0)));
+    ShowWallPlan(*drawing);
     GetUndoBuf().PlaceStopPoint();
     for ([[maybe_unused]] const auto round : state) {
         DrawPartition(*drawing);
@@ -86,14 +61,14 @@ void OpeningAPlan(benchmark::State& state) {
     RegisterArch();
     std::filesystem::remove(PlanName());
     Drawing& made = *OpenOrCreateDrawing(PlanName(), OpenIntent::New);
-    FillPlan(made, static_cast<int>(state.range(0)));
+    FillWallPlan(made, static_cast<int>(state.range(0)));
     SaveDrawing(made);
     ReleaseDrawing(made, CloseMode::Discard);
     BestTime opening;
     for ([[maybe_unused]] const auto round : state) {
         opening.Take([] {
             Drawing& drawing = *OpenDrawingFile(PlanName());
-            ShowPlan(drawing);
+            ShowWallPlan(drawing);
         });
         ReleaseDrawing(CurrentDrawing(), CloseMode::Discard);
     }

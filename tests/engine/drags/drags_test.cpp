@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "display/output/picture_output.h"
+#include "engine/drags/curve_drags.h"
 #include "engine/drags/figure_drags.h"
 #include "engine/drags/insert_matrix.h"
 #include "engine/drags/object_drags.h"
@@ -10,6 +11,7 @@
 #include "engine/drags/symbol_drag.h"
 #include "engine/hooks.h"
 #include "geometry/plan/distance.h"
+#include "geometry/space/transforms.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/entities/entities.h"
 #include "kernel/support/figures.h"
@@ -17,6 +19,7 @@
 #include "kernel/support/sketch.h"
 #include "kernel/support/test_drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/views/view.h"
 #include "kernel/xrefs/clip_boundary.h"
 #include "support/geometry_matchers.h"
 
@@ -165,6 +168,63 @@ TEST_F(Drags, AnObjectTakesTheCursorAsAPointOnlyWhileItIsDrawn) {
     EXPECT_THAT(Drawn(ObjectDrag(ent), {5, 40}), ElementsAre(IsSegment({110, 0}, {5, 40})));
     EXPECT_EQ(wall.Points().Count(), 2);
     EXPECT_THAT(Drawn(ObjectDrag(InitEntity(EntityKind::Line)), {}), IsEmpty());
+}
+
+// Where a stroke of the curve ends. The marks at its control points end a unit away from them.
+bool Reaches(const std::vector<Segment>& strokes, Point p) {
+    return std::ranges::any_of(strokes,
+                               [p](const Segment& s) { return samepnt2(s.from, p, 1e-9) || samepnt2(s.to, p, 1e-9); });
+}
+
+TEST_F(Drags, ACurveTakesTheCursorAsItsLastControlPoint) {
+    CurvePart soFar;
+    soFar.count = 3;
+    soFar.points = {Point{0, 0}, Point{0, 100}, Point{100, 100}};
+    const CurveDrag bezier(EntityKind::Bezier, soFar);
+
+    const std::vector<Segment> strokes = Drawn(bezier, {100, 0});
+    EXPECT_TRUE(Reaches(strokes, {0, 0}));
+    EXPECT_TRUE(Reaches(strokes, {100, 0}));
+    EXPECT_FALSE(Reaches(strokes, {100, 100}));  // where a curve of the three points alone would end
+    double top = 0;
+    for (const auto& [from, to] : strokes) {
+        if (std::abs(from.x - 50) < 20) top = std::max(top, from.y);
+    }
+    EXPECT_NEAR(top, 75, 1);  // the cubic through these four control points
+}
+
+TEST_F(Drags, AContourIsShownThroughAParallelViewButNotThroughAPlan) {
+    ContourPart soFar;
+    soFar.count = 2;
+    soFar.points = {Point{0, 0}, Point{100, 50}};
+    const ContourDrag contour(CurveDrag::Curve, soFar, ContourDrag::CursorIs::NextPoint);
+    CurrentMatrices(drawing).full = settran({10, 20, 0});
+
+    const std::vector<Segment> plan = Drawn(contour, {200, 0});
+    EXPECT_TRUE(Reaches(plan, {0, 0}));
+    EXPECT_TRUE(Reaches(plan, {200, 0}));
+
+    Vars().view.projection = ProjectionKind::Parallel;
+    const std::vector<Segment> parallel = Drawn(contour, {200, 0});
+    ASSERT_EQ(parallel.size(), plan.size());
+    for (std::size_t n = 0; n < plan.size(); ++n) {
+        EXPECT_THAT(parallel[n].from, IsPoint(plan[n].from + Point{10, 20}));
+        EXPECT_THAT(parallel[n].to, IsPoint(plan[n].to + Point{10, 20}));
+    }
+}
+
+TEST_F(Drags, AContourCanTakeTheCursorAsItsEndTangent) {
+    ContourPart soFar;
+    soFar.count = 3;
+    soFar.ends = ContourEnds::Tangent;
+    soFar.points = {Point{0, 0}, Point{100, 50}, Point{200, 0}};
+    soFar.startTangent = {-100, 0};
+    const ContourDrag contour(CurveDrag::Curve, soFar, ContourDrag::CursorIs::EndTangent);
+
+    const std::vector<Segment> strokes = Drawn(contour, {300, 300});
+    EXPECT_TRUE(Reaches(strokes, {200, 0}));
+    EXPECT_FALSE(Reaches(strokes, {300, 300}));       // no point was added
+    EXPECT_NE(Drawn(contour, {300, -300}), strokes);  // but the cursor bends its end
 }
 
 }  // namespace

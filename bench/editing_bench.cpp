@@ -6,6 +6,8 @@
 #include "kernel/entities/entities.h"
 #include "kernel/entities/erase.h"
 #include "kernel/header/drawing_file.h"
+#include "kernel/storage/entity_storage.h"
+#include "kernel/store/store.h"
 #include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
 #include "ratios.h"
@@ -45,6 +47,16 @@ void CopyAll() { TransformSelection(mode_init(), Translation({2, 2}), true); }
 void EraseAll() { EraseModeEntities(mode_init(), {.keepForRecall = false}); }
 void Undo() { GetUndoBuf().Undo(); }
 
+// Leaves room for copies of about half the drawing, so that a copy of all of it runs into the store's limit.
+void FillStore() {
+    TDrawingStore& store = CurrentDrawing().Store();
+    const int blocksPerLine = EntBlockCount(InitEntity(EntityKind::Line));
+    const int room = blocksPerLine * static_cast<int>(store.BlocksUsed() / blocksPerLine / 2);
+    while (store.HasRoomFor(room + 1)) {
+        if (!store.AllocBlock()) break;
+    }
+}
+
 void Editing(benchmark::State& state, void (*before)(), void (*timed)()) {
     RegisterDisplay();
     std::unique_ptr<Drawing> drawing;
@@ -63,6 +75,7 @@ void Editing(benchmark::State& state, void (*before)(), void (*timed)()) {
 
 BENCHMARK_CAPTURE(Editing, Move, Nothing, MoveAll)->Apply(WholeDrawings);
 BENCHMARK_CAPTURE(Editing, Copy, Nothing, CopyAll)->Apply(WholeDrawings);
+BENCHMARK_CAPTURE(Editing, CopyToLimit, FillStore, CopyAll)->Apply(WholeDrawings);
 BENCHMARK_CAPTURE(Editing, Erase, Nothing, EraseAll)->Apply(WholeDrawings);
 BENCHMARK_CAPTURE(Editing, UndoMove, MoveAll, Undo)->Apply(WholeDrawings);
 BENCHMARK_CAPTURE(Editing, UndoErase, EraseAll, Undo)->Apply(WholeDrawings);

@@ -2,7 +2,9 @@
 #include "driver/matchers.h"
 #include "kernel/drawing.h"
 #include "kernel/linetypes/line_types.h"
+#include "kernel/texts/text_box.h"
 #include "kernel/vars/drawing_vars.h"
+#include "support/geometry_matchers.h"
 #include "text/messages.h"
 
 namespace zk::test {
@@ -111,6 +113,35 @@ TEST(TextCommand, TypesInTheInputLineWhenNotTypingInTheDrawing) {
     app.Pick({2, 2}).Type("First floor").Type("Second floor").Press("Exit");
     EXPECT_THAT(Strings(app), ElementsAre("First floor", "Second floor"));
     EXPECT_EQ(app.MenuTitle(), "Text");
+}
+
+// Each begins from the justification menu, which takes the first point itself.
+TEST(TextCommand, FitsAndAlignsTextsBetweenTwoPoints) {
+    Driver app;
+    app.Press("Text").Press("Type in Drawing");
+    app.Press("Justification").Press("Fit").Pick({20, 20}).Pick({140, 20}).Pick({20, 40}).Type("Fitted").Press("Exit");
+    app.Press("Justification").Press("Aligned").Pick({20, 60}).Pick({20, 180}).Type("Aligned").Press("Exit");
+    app.Press("Justification").Press("Fit").Press("Exit");
+
+    const auto texts = app.Entities();
+    ASSERT_THAT(texts, SizeIs(2));
+    const struct {
+        Point second;
+        double size, angle;
+    } expected[] = {{{4480, 640}, 640, 0}, {{640, 5760}, 0, HalfPi}};
+    for (std::size_t n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        TEntityRec text = texts[n];
+        EXPECT_THAT(text.text.second, IsPoint(expected[n].second));
+        const TextCorners box = LayOutText(text, std::string(text.text.content.string));
+        EXPECT_THAT(box.baseStart, IsPoint(text.text.position));
+        EXPECT_THAT(box.baseEnd, IsPoint(expected[n].second, 1e-6));
+        EXPECT_NEAR(text.text.angle, expected[n].angle, 1e-12);
+        if (expected[n].size != 0) {
+            EXPECT_NEAR(text.text.size, expected[n].size, 1e-9);  // the height point's distance
+        }
+    }
+    EXPECT_EQ(texts[1].text.aspect, 1);  // an aligned text keeps its width factor, and changes its size
 }
 
 }  // namespace

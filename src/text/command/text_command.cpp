@@ -131,13 +131,11 @@ private:
         Menu menu(attributes_ ? lbl::Attributes : lbl::Text);
         Label title = attributes_ ? lbl::Attributes : lbl::Text;
         Msg prompt = msg::PickTextStart;
-        nextAfterPoint_ = Step::Line;
-        if (along == HorizontalAlign::Fit || along == HorizontalAlign::Aligned) {
+        if (RunsBetweenPoints()) {
             const bool fit = along == HorizontalAlign::Fit;
             title = fit ? (attributes_ ? lbl::FitAttribute : lbl::FitText)
                         : (attributes_ ? lbl::AlignedAttribute : lbl::AlignedText);
             prompt = msg::PickBaseLineStart;
-            nextAfterPoint_ = Step::SecondPoint;
         } else {
             Rubber().textCursor = std::make_shared<TextCursorDrag>(true);
         }
@@ -172,6 +170,11 @@ private:
         }
         menu.Toggle(Key::ShiftF9, lbl::Attributes, attributes_, msg::AttributesOn, msg::AttributesOff);
         return menu.Exit();
+    }
+
+    static bool RunsBetweenPoints() {
+        const HorizontalAlign along = Settings().flags.horizontal;
+        return along == HorizontalAlign::Fit || along == HorizontalAlign::Aligned;
     }
 
     bool ScaleKeysOn() const { return Settings().sizeOnPaper && !scaleKeysOff_; }
@@ -209,7 +212,8 @@ private:
         if (!LayerUnlocked(layer)) return wrterri(msg::LayerLocked);
         cursor_ = first_ = p;
         StopGroupOnLayer(layer);
-        if (nextAfterPoint_ == Step::SecondPoint) {
+        // The justification menu takes a point as well, so the justification is asked only now.
+        if (RunsBetweenPoints()) {
             step_ = Step::SecondPoint;
             return;
         }
@@ -439,7 +443,6 @@ private:
     bool attributes_ = false;
     bool scaleKeysOff_ = ScaleKeysOff();
     Step step_ = Step::Main;
-    Step nextAfterPoint_ = Step::Line;
     Override<bool> textShown_{Vars().display.text, true};
     Point first_, offset_, cursor_, lineStart_;
     bool aligned_ = false;

@@ -126,6 +126,7 @@ const Script Lettering[] = {
     {"TextInInputLine", StateId::Text, {F9, O, "Hall"}},
     {"AlignedText", StateId::Text, {ShiftF5, F9, O, East, "Hall\r"}},
     {"FittedText", StateId::Text, {ShiftF5, F10, O, East, North, "Hall\r"}},
+    {"LineStyleColour", StateId::LineType, {ShiftF7, F5}},
 };
 
 class EveryCommand : public EditTest, public testing::WithParamInterface<Script> {

@@ -164,7 +164,14 @@ Result<PrintJob> RunPlot(const TModeRec& entities, const PrintSetupType& setup, 
     const Override noAutosave(drawing.Vars().project.autosaveMinutes, 0);
 
     Result<PrintJob> job = StartPrintJob(setup, FromUtf8(drawing.Path().filename().native()));
-    if (!job) return job;
+    if (!job) {
+        if (Batcher().IsActive()) {
+            Batcher().SetMessage(job.error().text);
+        } else {
+            ShowPrinterWarning(GetMsg(msg::JobRefusedCaption), job.error().text);
+        }
+        return job;
+    }
     const Result<NamedPenTable> pens = PensForPlot(drawing);
     if (!pens) return pens.error();
 

@@ -149,6 +149,34 @@ TEST_F(Plotting, TellsThePrinterHowTheSheetLiesAndReportsARefusal) {
     EXPECT_FALSE(StartPrintJob({.printer = {"Laser"}}, ""));
 }
 
+// A printer that is gone by the time of the plot: the user is told in a box, a driver in its log.
+TEST_F(Plotting, APrinterThatRefusesTheJobIsReported) {
+    AddInkedLine({0, 0}, {120, 0});
+    spooler.printer.ready = false;
+    EXPECT_FALSE(RunPlot(AllLayersOn(drawing), {.printer = {"Laser"}}));
+    ASSERT_THAT(boxes.Boxes(), SizeIs(1));
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Nothing was plotted");
+    EXPECT_THAT(boxes.Boxes()[0].text, HasSubstr("\"Laser\" did not take the plot"));
+
+    struct Logged final : PlotDriver {
+        bool Preview() const override { return false; }
+        bool WantsFile() const override { return false; }
+        bool SetupOnly() const override { return false; }
+        std::string PrinterName() const override { return {}; }
+        int PrinterIndex() const override { return 0; }
+        std::string PenTableName() const override { return {}; }
+        std::string OutputFile() const override { return {}; }
+        void SetMessage(const std::string& text) override { log = text; }
+        std::string log;
+    } driver;
+    Batcher().SetMacro(&driver);
+    EXPECT_FALSE(RunPlot(AllLayersOn(drawing), {.printer = {"Laser"}}));
+    Batcher().SetMacro(nullptr);
+    EXPECT_THAT(boxes.Boxes(), SizeIs(1));
+    EXPECT_THAT(driver.log, HasSubstr("\"Laser\" did not take the plot"));
+    EXPECT_TRUE(spooler.tickets.empty());
+}
+
 }  // namespace
 }  // namespace zk::test
 

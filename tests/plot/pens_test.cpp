@@ -48,6 +48,22 @@ TEST_F(Pens, AnOldFileIsConvertedAndTheDrawingFollows) {
     EXPECT_THAT(std::span(table.penOfColour).first(3), ElementsAre(3, 12, 1));
 }
 
+TEST_F(Pens, AnOldFileMapsFillColoursOnlyWhenItsLastLineSaysSo) {
+    std::string pensAndColours;
+    for (int pen = 1; pen <= PenCount; ++pen) pensAndColours += "  0.1;\n";
+    for (int colour = 1; colour <= PlotColourCount; ++colour) pensAndColours += "Colour [  2]\n";
+    for (const auto& [ending, maps, order] : {std::tuple("0\nMapFillColors=1\n", true, FillPlotOrder::First),
+                                              {"2\nMapFillColors=2\n", false, FillPlotOrder::WithTheirPens},
+                                              {"0\nmapfillcolors = 3\n", true, FillPlotOrder::First},
+                                              {"0\nFillColours=1\n", false, FillPlotOrder::First},
+                                              {"", false, FillPlotOrder::Last}}) {
+        const PenTable table = *LoadPenFile(Write("fills.pen", pensAndColours + ending));
+        EXPECT_EQ(table.mapFillColours, maps) << ending;
+        EXPECT_EQ(table.fillOrder, order) << ending;
+        EXPECT_EQ(table.penOfColour[PlotColourCount - 1], 2);
+    }
+}
+
 TEST_F(Pens, AreFoundBesideTheDrawingOrElseAreTheDefault) {
     drawing->SetPath(Path() / "plan.qaf");
     SetDrawingPenTable(drawing, "C:\\Pens\\Office.DPF");

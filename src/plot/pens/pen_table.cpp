@@ -115,7 +115,9 @@ PenTable ReadOldTable(std::string_view text, bool allBlack) {
     }
     table.allBlack = allBlack && next < lines.size();
     table.fillOrder = FillOrderOf(takeLine());
-    table.mapFillColours = PasStrToIntDef(takeAfter('='), 0) % 2 != 0;
+    std::string_view mapFills = takeLine();
+    const bool named = EqualNoCase(Trim(TakeField(mapFills, '=')), "MapFillColors");
+    table.mapFillColours = named && PasStrToIntDef(mapFills, 0) % 2 != 0;
     return table;
 }
 

@@ -123,7 +123,9 @@ inline constexpr Msg CopiesGroup{2846, "Copies"};
 inline constexpr Msg SavePlotterOutput{9700, "Save plotter output to:"};
 inline constexpr Msg PlotFileFilter{9701, "Plot files (*.PLT)|*.plt|Print files (*.PRN)|*.prn|All files (*.*)|*.*|"};
 inline constexpr Msg SavePdfTitle{9702, "Save the plot as PDF"};
+inline constexpr Msg SaveSheetTitle{9708, "Save the sheet as PDF, or as a picture"};
 inline constexpr Msg PdfFilter{3091, "PDF files (*.pdf)|*.pdf|"};
+inline constexpr Msg PictureFilter{3095, "SVG pictures (*.svg)|*.svg|"};
 inline constexpr Msg PdfExtension{3093, "pdf", Msg::Data};
 inline constexpr Msg PlotWrittenTo{9703, "The plot is in "};
 

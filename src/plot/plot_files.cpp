@@ -41,12 +41,17 @@ std::optional<FilePath> AskPlotFileName(Drawing& drawing, PlotFileKind kind) {
         return FilePath(std::move(name));
     }
     if (!PlotHooks().chooseFileToWrite) return std::nullopt;
-    const bool pdf = kind == PlotFileKind::Pdf;
+    const bool pdf = kind != PlotFileKind::PrinterOutput;
+    const std::string filter = !pdf                        ? GetMsg(msg::PlotFileFilter)
+                               : kind == PlotFileKind::Pdf ? GetMsg(msg::PdfFilter)
+                                                           : GetMsg(msg::PdfFilter) + GetMsg(msg::PictureFilter);
     const PathEntry folder = pdf ? PathEntry::SaveAsPdf : PathEntry::PlotFiles;
     const std::string extension = pdf ? GetMsg(msg::PdfExtension) : std::string(PlotFileExtension);
     const std::optional<FilePath> name =
-        PlotHooks().chooseFileToWrite({.title = GetMsg(pdf ? msg::SavePdfTitle : msg::SavePlotterOutput),
-                                       .filter = GetMsg(pdf ? msg::PdfFilter : msg::PlotFileFilter),
+        PlotHooks().chooseFileToWrite({.title = GetMsg(!pdf                        ? msg::SavePlotterOutput
+                                                       : kind == PlotFileKind::Pdf ? msg::SavePdfTitle
+                                                                                   : msg::SaveSheetTitle),
+                                       .filter = filter,
                                        .extension = extension,
                                        .folder = GetPathDir(folder, CreateFolder::Yes),
                                        .proposal = ProposedName(drawing, extension)});

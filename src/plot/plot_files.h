@@ -13,7 +13,8 @@ namespace zk {
 class Drawing;
 
 // A PDF of our own writer, or what the desktop's print system makes of a page for a printer.
-enum class PlotFileKind { Pdf, PrinterOutput };
+// A sheet from the preview can also be saved as a picture; its name's extension tells which it is.
+enum class PlotFileKind { Pdf, PdfOrPicture, PrinterOutput };
 
 // Proposes the drawing's name in the folder of the last such file, which becomes the chosen one's. Nothing when the
 // user cancels, or declines to replace a file that exists. A batch run or a macro names the file itself.

@@ -126,6 +126,22 @@ TEST(Plot, ThePreviewSavesAPdfWithTheGroupsThatTheUserChose) {
     app.Press("Plot");
 }
 
+// A sheet saved as a picture is as large as the paper, and keeps its lines as lines.
+TEST(Plot, ThePreviewSavesThePictureOfTheSheet) {
+    Driver app;
+    app.Line({0, 0}, {120, 0});
+    app.Menu("mPrintSetup").Menu("mPrint");
+    app.InDialog([&](OpenDialog& preview) { preview.Click("Save As").Cancel(); });
+    app.ChooseFile("sheet.svg").Press("Plot");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("sheet.svg"));
+    const std::string svg = OutputOf("cat '" + app.PathOf("sheet.svg").native() + "'");
+    EXPECT_THAT(svg, HasSubstr("width=\"279.4mm\" height=\"215.9mm\""));
+    // The sheet is 6600 by 5100 dots; ten feet at a quarter inch to the foot run 1500 of them from its centre.
+    EXPECT_THAT(svg, HasSubstr("viewBox=\"0 0 6600 5100\""));
+    EXPECT_THAT(svg, HasSubstr("points=\"3300,2550 4800,2550 \""));
+    EXPECT_THAT(svg, Not(HasSubstr("%PDF")));
+}
+
 // A custom paper is kept in tenths of a millimetre, and OK refuses one that lacks a size.
 TEST(Plot, PrintSetupTakesACustomPaperOnlyWithItsSize) {
     Driver app;

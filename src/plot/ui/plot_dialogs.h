@@ -13,8 +13,8 @@ bool RunPrintSetupDialog(Drawing& drawing);
 // if the user chose one, and makes it the drawing's.
 bool RunPenTableDialog(Drawing& drawing);
 
-// The sheet as it will come out. Plot sends it on as DeliverJob does, Save As writes a PDF, Copy puts a picture of it
-// on the clipboard.
+// The sheet as it will come out. Plot sends it on as DeliverJob does, Save As writes a PDF or an SVG picture, Copy puts
+// a picture of it on the clipboard.
 void RunPrintPreview(Drawing& drawing, const PrintJob& job);
 
 }  // namespace zk

@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
 #include "plot/messages.h"
 #include "plot/plot_files.h"
 #include "plot/ui/plot_dialogs.h"
+#include "plot/ui/sheet_picture.h"
 #include "widgets/dialog.h"
 #include "widgets/form.h"
 
@@ -205,12 +207,18 @@ private:
     }
 
     void SaveAs() {
-        const std::optional<FilePath> name = AskPlotFileName(drawing_, PlotFileKind::Pdf);
+        const std::optional<FilePath> name = AskPlotFileName(drawing_, PlotFileKind::PdfOrPicture);
         if (!name) return;
-        status_->setText(ToQString(GetMsg(msg::SavingTo)));
-        const auto groups = static_cast<PdfGroups>(groups_->currentIndex());
-        RememberPdfGroups(groups);
-        const Result<> saved = SavePlotAsPdf(*name, job_, LayeringOf(groups));
+        status_->setText(ToQString(GetMsg(msg::SavingTo) + FromUtf8(name->native())));
+        Result<> saved;
+        if (NamesAPicture(*name)) {
+            saved = SavePlotAsPicture(*name, job_.plot);
+            if (saved) wrterr(GetMsg(msg::PlotWrittenTo) + FromUtf8(name->native()) + '.');
+        } else {
+            const auto groups = static_cast<PdfGroups>(groups_->currentIndex());
+            RememberPdfGroups(groups);
+            saved = SavePlotAsPdf(*name, job_, LayeringOf(groups));
+        }
         status_->setText(ToQString(GetMsg(saved ? msg::Saved : msg::SaveFailed)));
         if (!saved) ShowMsgText(saved.error().text);
     }

@@ -1,0 +1,18 @@
+// A plotted sheet as a picture that keeps its lines and fills, for other programs to take in.
+#pragma once
+
+#include "base/files/file_path.h"
+#include "base/result.h"
+
+namespace zk {
+
+struct RecordedPlot;
+
+// An SVG picture of the whole sheet, at the sheet's true size. A file that was there is kept until the new one is
+// complete.
+Result<> SavePlotAsPicture(const FilePath& name, const RecordedPlot& plot);
+
+// What the name's extension asks for.
+bool NamesAPicture(const FilePath& name);
+
+}  // namespace zk

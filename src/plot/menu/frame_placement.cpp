@@ -110,9 +110,10 @@ private:
 
         ShowPaperSize(drawing_, sheet_);
         wrtlvl(GetMsg(msg::PlacingTheSheet));
-        const std::optional<Box> extents = plot.extentsOnly ? std::optional(extents_dwg(drawing_)) : std::nullopt;
+        std::vector<Edge> extents;
+        if (plot.extentsOnly) extents = ViewedBoxEdges(drawing_, extents_dwg(drawing_));
         SetDrag<SheetOutlineDrag>(OutlineOf(drawing_, size), PlotToDrawing(drawing_, {plot.centreX, plot.centreY}),
-                                  extents);
+                                  std::move(extents));
         return AskPoint(menu, msg::PlaceTheSheet, [this](Point p) {
             const Point centre = DrawingToPlot(drawing_, p);
             drawing_.Vars().plot.centreX = centre.x;

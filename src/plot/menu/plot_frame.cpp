@@ -6,9 +6,11 @@
 #include "engine/cursor/figures.h"
 #include "engine/status/status_line.h"
 #include "geometry/angles.h"
+#include "geometry/space/transforms.h"
 #include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/views/plot_sizes.h"
+#include "kernel/views/view.h"
 #include "plot/messages.h"
 
 namespace zk {
@@ -92,13 +94,35 @@ void DrawSheetOutline(Point centre, const SheetOutline& outline, Dashed dashed) 
     }
 }
 
+std::vector<Edge> ViewedBoxEdges(Drawing& drawing, const Box& box) {
+    const View view = CurrentView(drawing);
+    if (box.IsEmpty() || view.IsPerspective()) return {};
+    const Point& low = box.min;
+    const Point& high = box.max;
+    if (view.IsPlan()) {
+        const Point corners[] = {{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}};
+        return {{corners[0], corners[1]}, {corners[1], corners[2]}, {corners[2], corners[3]}, {corners[3], corners[0]}};
+    }
+    // The bottom face counts round from the low corner, the top face lies over it in the same order.
+    std::array<Point, 8> corners;
+    const Point face[] = {{low.x, low.y}, {low.x, high.y}, {high.x, high.y}, {high.x, low.y}};
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = xform_pnt(AtZ(face[i], low.z), view.matrices.full);
+        corners[i + 4] = xform_pnt(AtZ(face[i], high.z), view.matrices.full);
+    }
+    std::vector<Edge> edges;
+    for (int i = 0; i < 4; ++i) {
+        const int next = (i + 1) % 4;
+        edges.push_back({corners[i], corners[next]});
+        edges.push_back({corners[i + 4], corners[next + 4]});
+        edges.push_back({corners[i], corners[i + 4]});
+    }
+    return edges;
+}
+
 void SheetOutlineDrag::Draw(Point cursor) const {
     DrawSheetOutline(placed_, outline_, Dashed::Yes);
-    if (extents_) {
-        const Point corners[] = {
-            extents_->min, {extents_->max.x, extents_->min.y}, extents_->max, {extents_->min.x, extents_->max.y}};
-        DrawOutline(corners);
-    }
+    for (const auto& [from, to] : extents_) DrawLine(from, to, Dashed::No);
     if (follows_ == Follows::Yes) DrawSheetOutline(cursor, outline_, Dashed::No);
 }
 

@@ -1,7 +1,8 @@
 // The plot frame: the sheet of paper drawn on the drawing at the plot scale, where it is placed and how it is shown.
 #pragma once
 
-#include <optional>
+#include <array>
+#include <vector>
 
 #include "engine/cursor/drag.h"
 #include "engine/cursor/figures.h"
@@ -41,20 +42,30 @@ struct SheetOutline {
 SheetOutline OutlineOf(Drawing& drawing, Point size);
 void DrawSheetOutline(Point centre, const SheetOutline& outline, Dashed dashed);
 
+using Edge = std::array<Point, 2>;
+
+// The edges of a box as the current view shows them: in a plan its rectangle, in a parallel 3D view all twelve. A
+// perspective shows none, since it has no extents to place a sheet by.
+std::vector<Edge> ViewedBoxEdges(Drawing& drawing, const Box& box);
+
 // The sheet dashed where it lies now, and solid at the cursor while it is being placed; with only the extents shown,
 // their box as well.
 class SheetOutlineDrag final : public Drag {
 public:
     enum class Follows : bool { No, Yes };
 
-    SheetOutlineDrag(SheetOutline outline, Point placed, std::optional<Box> extents, Follows follows = Follows::Yes)
-        : Drag(DragMode::PlotDetail), outline_(outline), placed_(placed), extents_(extents), follows_(follows) {}
+    SheetOutlineDrag(SheetOutline outline, Point placed, std::vector<Edge> extents = {}, Follows follows = Follows::Yes)
+        : Drag(DragMode::PlotDetail),
+          outline_(outline),
+          placed_(placed),
+          extents_(std::move(extents)),
+          follows_(follows) {}
     void Draw(Point cursor) const override;
 
 private:
     SheetOutline outline_;
     Point placed_;
-    std::optional<Box> extents_;
+    std::vector<Edge> extents_;
     Follows follows_;
 };
 

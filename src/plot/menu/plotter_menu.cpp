@@ -166,7 +166,7 @@ private:
         const SheetSize sheet = GetSheetSize(drawing_.Vars().plot, PrintSetupOf(drawing_));
         const Box frame = PlacedFrame(drawing_, sheet);
         SetDrag<SheetOutlineDrag>(OutlineOf(drawing_, frame.Size()), PlotToDrawing(drawing_, frame.Centre()),
-                                  std::nullopt, SheetOutlineDrag::Follows::No);
+                                  std::vector<Edge>{}, SheetOutlineDrag::Follows::No);
     }
 
     Next PlotNow(JobOutput output, const TModeRec& search) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <QDialog>
 
 #include <filesystem>
 #include <sstream>
@@ -150,6 +151,9 @@ TEST(Plot, PrintSetupTakesACustomPaperOnlyWithItsSize) {
         setup.Set("Size", "Custom size").Set("Width", "0").Ok();
         refused = setup.IsOpen();
         setup.Set("Width", "11").Set("Length", "17").Click("Landscape");
+        // The pictures beside the sizes show which side each measures, now that the paper is fed turned.
+        EXPECT_TRUE(setup.Window().findChild<QWidget*>("LandscapeWidth"));
+        EXPECT_FALSE(setup.Window().findChild<QWidget*>("PortraitWidth"));
     });
     app.Menu("mPrintSetup");
     EXPECT_TRUE(refused);

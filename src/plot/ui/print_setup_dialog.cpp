@@ -1,6 +1,9 @@
 // The dialog of the print setup.
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 
 #include <fmt/format.h>
 
@@ -40,6 +43,92 @@ int PaperPositionOf(const PrinterInfo& printer, PaperSize size) {
     const auto found = std::ranges::find_if(printer.papers, same);
     return found == printer.papers.end() ? -1 : static_cast<int>(found - printer.papers.begin());
 }
+
+// The small pictures that show how the paper lies: in the printer, which of its sides a custom size measures, and how
+// the drawing lies on it.
+enum class Sketch {
+    ImageDeviceNormal,
+    ImageDeviceRotated,
+    PortraitWidth,
+    PortraitLength,
+    LandscapeWidth,
+    LandscapeLength,
+    LayoutNormal,
+    LayoutRotated
+};
+
+constexpr std::string_view SketchNames[] = {"ImageDeviceNormal", "ImageDeviceRotated", "PortraitWidth",
+                                            "PortraitLength",    "LandscapeWidth",     "LandscapeLength",
+                                            "LayoutNormal",      "LayoutRotated"};
+
+class SheetSketch final : public QWidget {
+public:
+    // `shown` tells which picture it is now, and `chosen` whether it stands for what the setup holds.
+    SheetSketch(std::function<Sketch()> shown, std::function<bool()> chosen)
+        : shown_(std::move(shown)), chosen_(std::move(chosen)) {
+        setFixedSize(Size, Size);
+    }
+
+    void Refresh() {
+        setObjectName(QString::fromLatin1(SketchNames[static_cast<int>(shown_())].data()));
+        update();
+    }
+
+private:
+    static constexpr int Size = 44;
+    static constexpr double Short = 22, Long = 30;  // the sides of the sheet, in pixels
+
+    void paintEvent(QPaintEvent*) override {
+        const Sketch sketch = shown_();
+        const bool upright = sketch == Sketch::ImageDeviceNormal || sketch == Sketch::PortraitWidth ||
+                             sketch == Sketch::PortraitLength || sketch == Sketch::LayoutRotated;
+        const QSizeF sheetSize = upright ? QSizeF(Short, Long) : QSizeF(Long, Short);
+        const QRectF sheet(QPointF(Size - sheetSize.width(), Size - sheetSize.height()) / 2, sheetSize);
+        const QColor ink = palette().color(chosen_() ? QPalette::Highlight : QPalette::Mid);
+
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Text), 1));
+        painter.setBrush(palette().color(QPalette::Base));
+        painter.drawRect(sheet);
+        painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+
+        switch (sketch) {
+        case Sketch::ImageDeviceNormal:
+        case Sketch::ImageDeviceRotated: {
+            // A letter, upright on the page as it comes out of the printer.
+            const QPointF centre = sheet.center();
+            painter.drawPolyline(QPolygonF{centre + QPointF(-5, 7), centre + QPointF(0, -7), centre + QPointF(5, 7)});
+            painter.drawLine(centre + QPointF(-3, 2), centre + QPointF(3, 2));
+            break;
+        }
+        case Sketch::PortraitWidth:
+        case Sketch::LandscapeLength: MeasureSide(painter, sheet.bottomLeft(), sheet.bottomRight(), {0, 4}); break;
+        case Sketch::PortraitLength:
+        case Sketch::LandscapeWidth: MeasureSide(painter, sheet.topRight(), sheet.bottomRight(), {4, 0}); break;
+        case Sketch::LayoutNormal:
+        case Sketch::LayoutRotated: {
+            // A corner of a plan, its x axis running to the right as on the screen.
+            const QPointF corner = sheet.bottomLeft() + QPointF(5, -5);
+            const QPointF x = corner + QPointF(sheet.width() - 10, 0);
+            painter.drawPolyline(QPolygonF{corner + QPointF(0, 10 - sheet.height()), corner, x});
+            painter.drawPolyline(QPolygonF{x + QPointF(-4, -3), x, x + QPointF(-4, 3)});
+            break;
+        }
+        }
+    }
+
+    // A dimension line beside one side, with its ticks.
+    static void MeasureSide(QPainter& painter, QPointF from, QPointF to, QPointF beside) {
+        const QPointF tick = QPointF(beside.x() ? 2 : 0, beside.y() ? 2 : 0);
+        painter.drawLine(from + beside, to + beside);
+        for (const QPointF end : {from + beside, to + beside}) painter.drawLine(end - tick, end + tick);
+    }
+
+    std::function<Sketch()> shown_;
+    std::function<bool()> chosen_;
+};
 
 void WarnNotReady() {
     ShowMsgDlg(GetMsg(msg::PrinterRefusedStart) + GetMsg(msg::PrinterRefusedMiddle) + GetMsg(msg::PrinterRefusedEnd),
@@ -86,12 +175,20 @@ private:
         effective_ = &paper.Note({}, std::string());
         paper.Radio(msg::DeviceOrientation, setup_.printer.deviceRotated,
                     {{false, msg::DeviceNormal}, {true, msg::DeviceRotated}}, Qt::Horizontal);
+        const bool& deviceRotated = setup_.printer.deviceRotated;
+        AddSketches(paper, {Sketch::ImageDeviceNormal, [&] { return !deviceRotated; }},
+                    {Sketch::ImageDeviceRotated, [&] { return deviceRotated; }});
 
         Form custom(*left, msg::CustomPaperGroup);
         custom.Radio(msg::UnitsGroup, setup_.englishUnits, {{true, msg::EnglishUnits}, {false, msg::MetricUnits}},
                      Qt::Horizontal);
         width_ = &custom.Text(msg::CustomWidth, Shown(setup_.customPaper.width), SizeLength);
         length_ = &custom.Text(msg::CustomLength, Shown(setup_.customPaper.length), SizeLength);
+        // Which side each size measures, as the paper lies in the printer.
+        const auto customEnabled = [this] { return width_->isEnabled(); };
+        AddSketches(custom,
+                    {[&] { return deviceRotated ? Sketch::LandscapeWidth : Sketch::PortraitWidth; }, customEnabled},
+                    {[&] { return deviceRotated ? Sketch::LandscapeLength : Sketch::PortraitLength; }, customEnabled});
 
         Form check(*right, msg::CheckPlotGroup);
         check.Radio(msg::CheckPlotScaling,
@@ -112,6 +209,8 @@ private:
         Form layout(*right, msg::LayoutGroup);
         layout.Radio({}, setup_.layoutRotated, {{false, msg::LayoutNormal}, {true, msg::LayoutRotated}},
                      Qt::Horizontal);
+        AddSketches(layout, {Sketch::LayoutNormal, [this] { return !setup_.layoutRotated; }},
+                    {Sketch::LayoutRotated, [this] { return setup_.layoutRotated; }});
         Form copies(*right, msg::CopiesGroup);
         copies.Integer({}, copies_, {.min = 1, .max = MaxCopies});
 
@@ -164,6 +263,29 @@ private:
             length_->Reload();
         }
         effective_->setText(ToQString(EffectiveSizeText(setup_)));
+        for (SheetSketch* sketch : sketches_) sketch->Refresh();
+    }
+
+    struct SketchChoice {
+        std::function<Sketch()> shown;
+        std::function<bool()> chosen;
+
+        SketchChoice(Sketch sketch, std::function<bool()> isChosen)
+            : shown([sketch] { return sketch; }), chosen(std::move(isChosen)) {}
+        SketchChoice(std::function<Sketch()> which, std::function<bool()> isChosen)
+            : shown(std::move(which)), chosen(std::move(isChosen)) {}
+    };
+
+    // Two pictures in a row of their own, under the choice that they show.
+    void AddSketches(Form& form, SketchChoice first, SketchChoice second) {
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        for (SketchChoice* choice : {&first, &second}) {
+            sketches_.push_back(new SheetSketch(std::move(choice->shown), std::move(choice->chosen)));
+            row->addWidget(sketches_.back());
+        }
+        row->addStretch();
+        form.Rows().addRow(QString(), row);
     }
 
     void ChoosePrinter(int index) {
@@ -250,6 +372,7 @@ private:
     ChoiceCombo* checkPrinter_ = nullptr;
     ChoiceCombo* checkPapers_ = nullptr;
     RadioGroup* checkFeed_ = nullptr;
+    std::vector<SheetSketch*> sketches_;
 };
 
 }  // namespace

@@ -127,11 +127,31 @@ void ShowPrinterWarning(std::string_view caption, std::string_view text) {
     ShowCaptionMsgDlg(caption, text, BoxKind::Warning);
 }
 
-bool PreparePlotter(Drawing& drawing, FunctionRef<bool()> runPrintSetup) {
+namespace {
+
+// A drawing that has never been plotted has neither a pen width nor a plot scale.
+void FillPlotSettings(Drawing& drawing) {
     TDrawingVars& vars = drawing.Vars();
     if (vars.plot.penWidth == 0) vars.plot.penWidth = 1;
     if (vars.plot.scaleIndex == 0) SetPlotScaleIndex(drawing, ViewScaleIndex(vars));
+}
 
+}  // namespace
+
+bool PreparePlotterForDriver(Drawing& drawing) {
+    FillPlotSettings(drawing);
+    const PrintSetupType& setup = LoadDrawingPrinterSettings(drawing, SetupPurpose::PlotterEntry);
+    switch (setup.status) {
+    case SetupStatus::Loaded: return true;
+    case SetupStatus::NotSetUp:
+        Batcher().SetMessage(Joined({msg::NoPrinterSetUp, msg::NoPrinterSetUpMiddle, msg::NoPrinterSetUpEnd}) + '.');
+        return false;
+    default: Batcher().SetMessage(GetMsg(msg::StoredPrinterMissing)); return false;
+    }
+}
+
+bool PreparePlotter(Drawing& drawing, FunctionRef<bool()> runPrintSetup) {
+    FillPlotSettings(drawing);
     const PrintSetupType& setup = LoadDrawingPrinterSettings(drawing, SetupPurpose::PlotterEntry);
     if (setup.status == SetupStatus::Loaded) return true;
     if (!AnyPrinterUsable()) {

@@ -26,6 +26,9 @@ void ShowPrinterWarning(std::string_view caption, std::string_view text);
 // usable. `runPrintSetup` shows the dialog, and is false when that is cancelled; so is this.
 [[nodiscard]] bool PreparePlotter(Drawing& drawing, FunctionRef<bool()> runPrintSetup);
 
+// The same for a batch run or a macro, which hears in its log of what is missing.
+[[nodiscard]] bool PreparePlotterForDriver(Drawing& drawing);
+
 TModeRec AllLayersOn(Drawing& drawing);
 
 // What the printable area holds at the plot scale, around the centre of the frame.

@@ -7,6 +7,7 @@
 #include "driver/driver.h"
 #include "driver/script.h"
 #include "kernel/drawing.h"
+#include "kernel/vars/drawing_vars.h"
 #include "plot/batcher.h"
 #include "plot/setup/drawing_setup.h"
 #include "plot/support/plot_test.h"
@@ -192,10 +193,17 @@ TEST(Plot, ADrivenPlotAsksNothingAndPlotsOnce) {
     driver.file = app.PathOf("driven.pdf").native();
     Batcher().SetBatch(&driver);
     app.Menu("mPrint");
-    EXPECT_THAT(driver.messages, ElementsAre(HasSubstr("This drawing")));
+    EXPECT_THAT(driver.messages, ElementsAre("This drawing has no printer yet."));
     EXPECT_FALSE(std::filesystem::exists(driver.file));
 
-    app.Menu("mPrintSetup").Menu("mPrint");
+    // A drawing that was never plotted takes the scale of its view, as it would from a user.
+    app.Menu("mPrintSetup");
+    PlotVars& plot = CurrentDrawing().Vars().plot;
+    plot.scaleIndex = 0;
+    plot.penWidth = 0;
+    app.Menu("mPrint");
+    EXPECT_NE(plot.scaleIndex, 0);
+    EXPECT_EQ(plot.penWidth, 1);
     Batcher().SetBatch(nullptr);
     EXPECT_THAT(app.TakeBoxes(), IsEmpty());
     EXPECT_NE(app.MenuTitle(), "Plot");

@@ -101,20 +101,10 @@ private:
         preview_ = driven_ ? Batcher().Preview() : Read_Ini_Bool(PreviewSection, PreviewKey, true);
         if (!PrinterIsInstalled(driven_)) return false;
 
-        const bool ready =
-            driven_ ? PreparedForDriver() : PreparePlotter(drawing_, [this] { return RunPrintSetupDialog(drawing_); });
+        const bool ready = driven_ ? PreparePlotterForDriver(drawing_)
+                                   : PreparePlotter(drawing_, [this] { return RunPrintSetupDialog(drawing_); });
         if (!ready) return false;
         return true;
-    }
-
-    // A batch run or a macro has no one to ask: what is missing goes into its log, and the menu is left.
-    bool PreparedForDriver() {
-        const PrintSetupType& setup = LoadDrawingPrinterSettings(drawing_, SetupPurpose::PlotterEntry);
-        switch (setup.status) {
-        case SetupStatus::Loaded: return true;
-        case SetupStatus::NotSetUp: Batcher().SetMessage(GetMsg(msg::NoPrinterSetUp)); return false;
-        default: Batcher().SetMessage(GetMsg(msg::StoredPrinterMissing)); return false;
-        }
     }
 
     Next MainPage() {

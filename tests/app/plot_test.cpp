@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <filesystem>
 #include <sstream>
@@ -123,6 +126,37 @@ TEST(Plot, ThePreviewSavesAPdfWithTheGroupsThatTheUserChose) {
     EXPECT_THAT(saveAs("layered.pdf", "One for each layer"), HasSubstr("/OCProperties"));
     app.InDialog([](OpenDialog& preview) {
         EXPECT_EQ(preview.Text("FPDfPDFOptionsGroup"), "One for each layer");
+        preview.Cancel();
+    });
+    app.Press("Plot");
+}
+
+// A click on the sheet zooms in, with Shift or Ctrl out; the cursor says which, and the level stops at ten.
+TEST(Plot, ThePreviewZoomsAboutTheClickAsItsCursorShows) {
+    Driver app;
+    app.Line({0, 0}, {120, 0});
+    app.Menu("mPrintSetup").Menu("mPrint");
+    app.InDialog([&](OpenDialog& preview) {
+        auto* sheet = preview.Window().findChild<QWidget*>("PreviewSheet");
+        ASSERT_TRUE(sheet);
+        const auto picture = [&] { return sheet->cursor().pixmap().toImage(); };
+        const QImage zoomIn = picture();
+        QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+        QApplication::sendEvent(sheet, &shift);
+        const QImage zoomOut = picture();
+        EXPECT_NE(zoomIn, zoomOut);
+        QKeyEvent released(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
+        QApplication::sendEvent(sheet, &released);
+        EXPECT_EQ(picture(), zoomIn);
+
+        const QPointF middle = QRectF(sheet->rect()).center();
+        for (int click = 0; click < 12; ++click) {
+            QMouseEvent up(QEvent::MouseButtonRelease, middle, sheet->mapToGlobal(middle), Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+            QApplication::sendEvent(sheet, &up);
+        }
+        EXPECT_FALSE(preview.IsEnabled("Zoom In"));
+        EXPECT_TRUE(preview.IsEnabled("Zoom Out"));
         preview.Cancel();
     });
     app.Press("Plot");

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,14 +35,44 @@ constexpr double LargePart = 0.9;  // of the main window, until the user has cho
 // Level 0 is the full page; each level in is one page larger, each level out one page smaller.
 double ZoomFactor(int level) { return level >= 0 ? level + 1 : 1.0 / (1 - level); }
 
+// A magnifying glass with a plus or a minus: what a click on the paper does.
+QCursor ZoomCursor(bool in) {
+    constexpr int Size = 32;
+    constexpr QPointF Centre{12, 12};
+    constexpr double Radius = 8, Arm = 4;
+    QPixmap picture(Size, Size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const auto& [colour, width] : {std::pair{Qt::white, 4.0}, {Qt::black, 2.0}}) {
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+        painter.drawEllipse(Centre, Radius, Radius);
+        painter.drawLine(Centre + QPointF(Radius, Radius) * 0.7, Centre + QPointF(Radius, Radius) * 1.6);
+        painter.drawLine(Centre - QPointF(Arm, 0), Centre + QPointF(Arm, 0));
+        if (in) painter.drawLine(Centre - QPointF(0, Arm), Centre + QPointF(0, Arm));
+    }
+    painter.end();
+    return QCursor(picture, static_cast<int>(Centre.x()), static_cast<int>(Centre.y()));
+}
+
 // The paper, at the zoom that the user has chosen, about a point of the sheet at the middle of the view.
 class SheetView final : public QWidget {
 public:
     explicit SheetView(const RecordedPlot& plot) : plot_(plot) {
         setMinimumSize(Smallest);
         setFocusPolicy(Qt::StrongFocus);
-        setCursor(Qt::CrossCursor);
+        setMouseTracking(true);
+        setObjectName("PreviewSheet");
+        ShowZoomCursor(QGuiApplication::keyboardModifiers());
         FullPage();
+    }
+
+    // Shift or Ctrl turns a click into a step out.
+    void ShowZoomCursor(Qt::KeyboardModifiers modifiers) {
+        const bool out = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
+        if (cursor().shape() == Qt::BitmapCursor && zoomingOut_ == out) return;
+        zoomingOut_ = out;
+        setCursor(ZoomCursor(!out));
     }
 
     void FullPage() {
@@ -94,6 +125,19 @@ protected:
         ZoomAt(ToDots(event->position()), out ? -1 : 1);
     }
 
+    void mouseMoveEvent(QMouseEvent* event) override { ShowZoomCursor(event->modifiers()); }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        ShowZoomCursor(event->modifiers() & ~ModifierOf(event->key()));
+        QWidget::keyReleaseEvent(event);
+    }
+
+    // Some desktops report a modifier key's own change only with the next event.
+    static Qt::KeyboardModifiers ModifierOf(int key) {
+        if (key == Qt::Key_Shift) return Qt::ShiftModifier;
+        if (key == Qt::Key_Control) return Qt::ControlModifier;
+        return Qt::NoModifier;
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         const QSizeF view = QSizeF(size()) * PanPart / Scale();
         const std::map<int, QPointF> pans = {{Qt::Key_Left, {-view.width(), 0}},
@@ -101,6 +145,7 @@ protected:
                                              {Qt::Key_Up, {0, view.height()}},
                                              {Qt::Key_Down, {0, -view.height()}}};
         if (const auto pan = pans.find(event->key()); pan != pans.end()) return ZoomAt(centre_ + pan->second, 0);
+        ShowZoomCursor(event->modifiers() | ModifierOf(event->key()));
         QWidget::keyPressEvent(event);
     }
 
@@ -135,6 +180,7 @@ private:
     }
 
     const RecordedPlot& plot_;
+    bool zoomingOut_ = false;
     int level_ = 0;
     QPointF centre_;
     QImage cached_;

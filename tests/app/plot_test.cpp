@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include <filesystem>
@@ -162,12 +164,19 @@ TEST(Plot, ThePreviewZoomsAboutTheClickAsItsCursorShows) {
     app.Press("Plot");
 }
 
-// A sheet saved as a picture is as large as the paper, and keeps its lines as lines.
-TEST(Plot, ThePreviewSavesThePictureOfTheSheet) {
+// A sheet saved or copied as a picture is as large as the paper, and keeps its lines as lines.
+TEST(Plot, ThePreviewSavesAndCopiesThePictureOfTheSheet) {
     Driver app;
     app.Line({0, 0}, {120, 0});
     app.Menu("mPrintSetup").Menu("mPrint");
-    app.InDialog([&](OpenDialog& preview) { preview.Click("Save As").Cancel(); });
+    std::string copied;
+    app.InDialog([&](OpenDialog& preview) {
+        preview.Click("Copy");
+        const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+        ASSERT_TRUE(clipboard && clipboard->hasImage());
+        copied = clipboard->data("image/svg+xml").toStdString();
+        preview.Click("Save As").Cancel();
+    });
     app.ChooseFile("sheet.svg").Press("Plot");
     EXPECT_THAT(app.ErrorLine(), HasSubstr("sheet.svg"));
     const std::string svg = OutputOf("cat '" + app.PathOf("sheet.svg").native() + "'");
@@ -176,6 +185,7 @@ TEST(Plot, ThePreviewSavesThePictureOfTheSheet) {
     EXPECT_THAT(svg, HasSubstr("viewBox=\"0 0 6600 5100\""));
     EXPECT_THAT(svg, HasSubstr("points=\"3300,2550 4800,2550 \""));
     EXPECT_THAT(svg, Not(HasSubstr("%PDF")));
+    EXPECT_THAT(copied, HasSubstr("points=\"3300,2550 4800,2550 \""));
 }
 
 // A custom paper is kept in tenths of a millimetre, and OK refuses one that lacks a size.

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -248,7 +249,13 @@ private:
         const double shrink = std::min(1.0, double(CopiedPixels) / std::max(across, up));
         const Image picture =
             plot.Render(plot.sheet, {static_cast<int>(across * shrink), static_cast<int>(up * shrink)});
-        QApplication::clipboard()->setImage(ViewAsQImage(picture).copy());
+        // Programs that take lines get them; the others take the image.
+        auto* copied = new QMimeData;
+        copied->setImageData(ViewAsQImage(picture).copy());
+        if (const auto svg = SvgOfPlot(plot, FromUtf8(drawing_.Path().filename().native()))) {
+            copied->setData("image/svg+xml", QByteArray::fromStdString(*svg));
+        }
+        QApplication::clipboard()->setMimeData(copied);
         status_->setText(ToQString(GetMsg(msg::Copied)));
     }
 

@@ -7,6 +7,7 @@
 #include "base/files/safe_writer.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
+#include "platform/desktop.h"
 #include "platform/printing/qt_page.h"
 #include "plot/messages.h"
 #include "plot/record/recorded_plot.h"
@@ -15,7 +16,7 @@ namespace zk {
 
 bool NamesAPicture(const FilePath& name) { return EqualNoCase(name.extension().native(), ".svg"); }
 
-Result<> SavePlotAsPicture(const FilePath& name, const RecordedPlot& plot) {
+std::optional<std::string> SvgOfPlot(const RecordedPlot& plot, std::string_view title) {
     const DeviceRect sheet = plot.sheet;
     const QSize size(sheet.right - sheet.left, sheet.top - sheet.bottom);
     QBuffer content;
@@ -24,15 +25,21 @@ Result<> SavePlotAsPicture(const FilePath& name, const RecordedPlot& plot) {
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(), size));
     svg.setResolution(plot.dpi);
-    svg.setTitle(QString::fromLatin1(name.filename().c_str()));
+    svg.setTitle(ToQString(title));
 
     QPainter painter;
-    if (!painter.begin(&svg)) return Error{GetMsg(msg::SaveFailed) + FromUtf8(name.native()) + '.'};
+    if (!painter.begin(&svg)) return std::nullopt;
     // The sheet's dots count up from its lower left corner, a picture's down from its upper left.
     painter.setTransform({1, 0, 0, -1, -double(sheet.left), double(sheet.top)});
     PaintPage(painter, 1, [&](PagePainter& page) { plot.Replay(page); });
-    painter.end();
-    return WriteFile(name, std::string_view(content.data().constData(), static_cast<std::size_t>(content.size())));
+    if (!painter.end()) return std::nullopt;
+    return content.data().toStdString();
+}
+
+Result<> SavePlotAsPicture(const FilePath& name, const RecordedPlot& plot) {
+    const std::optional<std::string> svg = SvgOfPlot(plot, FromUtf8(name.filename().native()));
+    if (!svg) return Error{GetMsg(msg::SaveFailed) + FromUtf8(name.native()) + '.'};
+    return WriteFile(name, *svg);
 }
 
 }  // namespace zk

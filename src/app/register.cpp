@@ -25,6 +25,7 @@ std::optional<FilePath> ChoosePlotFile(const PlotFileRequest& request, FilePurpo
     const FileChoice choice =
         ChooseFiles({purpose, request.title, request.filter, request.extension, request.folder, request.proposal});
     if (choice.names.empty()) return std::nullopt;
+    if (request.chosenFilter) *request.chosenFilter = choice.filterIndex;
     return choice.names.front();
 }
 

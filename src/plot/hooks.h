@@ -16,6 +16,7 @@ struct PlotFileRequest {
     std::string extension;  // without its dot; added to a name that has none
     FilePath folder;
     FilePath proposal;
+    int* chosenFilter = nullptr;  // when given, receives the place in `filter` of the type that the user chose, from 1
 };
 
 struct PlotCallbacks {

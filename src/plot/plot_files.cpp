@@ -1,9 +1,11 @@
 #include "plot/plot_files.h"
 
+#include "base/function_ref.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/lines.h"
+#include "base/text/strings.h"
 #include "kernel/drawing.h"
 #include "platform/boxes.h"
 #include "platform/messages.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr std::string_view PlotFileExtension = "plt";
 constexpr std::string_view PreviewSection = "Plot Preview";
 constexpr std::string_view GroupsKey = "PDFLayering";
+constexpr std::string_view PictureExtension = ".svg";
 
 FilePath ProposedName(Drawing& drawing, std::string_view extension) {
     FilePath name = drawing.Path().filename();
@@ -31,33 +34,58 @@ bool MayWrite(const FilePath& name) {
     return ConfirmYesNo(FromUtf8(name.filename().native()) + GetMsg(msg::PlotFileExists) + GetMsg(msg::ReplaceIt));
 }
 
+std::optional<FilePath> NameFromDriver() {
+    std::string name = Batcher().OutputFile();
+    if (name.empty()) return std::nullopt;
+    Batcher().SetName(name);
+    return FilePath(std::move(name));
+}
+
+// The folder of the last such file is the one where the dialog starts, and becomes the chosen one's.
+std::optional<FilePath> AskName(Drawing& drawing, PlotFileRequest request, PathEntry folder,
+                                FunctionRef<void(FilePath&)> adjust) {
+    if (!PlotHooks().chooseFileToWrite) return std::nullopt;
+    request.folder = GetPathDir(folder, CreateFolder::Yes);
+    request.proposal = ProposedName(drawing, request.extension);
+    std::optional<FilePath> name = PlotHooks().chooseFileToWrite(request);
+    if (!name) return std::nullopt;
+    adjust(*name);
+    if (!MayWrite(*name)) return std::nullopt;
+    SetPathDir(name->parent_path(), folder);
+    return name;
+}
+
 }  // namespace
 
 std::optional<FilePath> AskPlotFileName(Drawing& drawing, PlotFileKind kind) {
+    if (Batcher().IsActive()) return NameFromDriver();
+    const bool pdf = kind == PlotFileKind::Pdf;
+    return AskName(drawing,
+                   {.title = GetMsg(pdf ? msg::SavePdfTitle : msg::SavePlotterOutput),
+                    .filter = GetMsg(pdf ? msg::PdfFilter : msg::PlotFileFilter),
+                    .extension = pdf ? GetMsg(msg::PdfExtension) : std::string(PlotFileExtension)},
+                   pdf ? PathEntry::SaveAsPdf : PathEntry::PlotFiles, [](FilePath&) {});
+}
+
+std::optional<SheetFile> AskSheetFileName(Drawing& drawing) {
     if (Batcher().IsActive()) {
-        std::string name = Batcher().OutputFile();
-        if (name.empty()) return std::nullopt;
-        Batcher().SetName(name);
-        return FilePath(std::move(name));
+        const std::optional<FilePath> name = NameFromDriver();
+        return name ? std::optional(SheetFile{*name}) : std::nullopt;
     }
-    if (!PlotHooks().chooseFileToWrite) return std::nullopt;
-    const bool pdf = kind != PlotFileKind::PrinterOutput;
-    const std::string filter = !pdf                        ? GetMsg(msg::PlotFileFilter)
-                               : kind == PlotFileKind::Pdf ? GetMsg(msg::PdfFilter)
-                                                           : GetMsg(msg::PdfFilter) + GetMsg(msg::PictureFilter);
-    const PathEntry folder = pdf ? PathEntry::SaveAsPdf : PathEntry::PlotFiles;
-    const std::string extension = pdf ? GetMsg(msg::PdfExtension) : std::string(PlotFileExtension);
+    constexpr int PictureType = 2;  // of the filter
+    int chosen = 1;
+    bool picture = false;
     const std::optional<FilePath> name =
-        PlotHooks().chooseFileToWrite({.title = GetMsg(!pdf                        ? msg::SavePlotterOutput
-                                                       : kind == PlotFileKind::Pdf ? msg::SavePdfTitle
-                                                                                   : msg::SaveSheetTitle),
-                                       .filter = filter,
-                                       .extension = extension,
-                                       .folder = GetPathDir(folder, CreateFolder::Yes),
-                                       .proposal = ProposedName(drawing, extension)});
-    if (!name || !MayWrite(*name)) return std::nullopt;
-    SetPathDir(name->parent_path(), folder);
-    return name;
+        AskName(drawing,
+                {.title = GetMsg(msg::SaveSheetTitle),
+                 .filter = GetMsg(msg::PdfFilter) + GetMsg(msg::PictureFilter),
+                 .extension = GetMsg(msg::PdfExtension),
+                 .chosenFilter = &chosen},
+                PathEntry::SaveAsPdf, [&](FilePath& name) {
+                    picture = chosen == PictureType || EqualNoCase(name.extension().native(), PictureExtension);
+                    if (picture) name.replace_extension(PictureExtension);
+                });
+    return name ? std::optional(SheetFile{*name, picture}) : std::nullopt;
 }
 
 PdfGroups RememberedPdfGroups() {

@@ -13,12 +13,19 @@ namespace zk {
 class Drawing;
 
 // A PDF of our own writer, or what the desktop's print system makes of a page for a printer.
-// A sheet from the preview can also be saved as a picture; its name's extension tells which it is.
-enum class PlotFileKind { Pdf, PdfOrPicture, PrinterOutput };
+enum class PlotFileKind { Pdf, PrinterOutput };
 
 // Proposes the drawing's name in the folder of the last such file, which becomes the chosen one's. Nothing when the
 // user cancels, or declines to replace a file that exists. A batch run or a macro names the file itself.
 std::optional<FilePath> AskPlotFileName(Drawing& drawing, PlotFileKind kind);
+
+// The preview's Save As, which can also write an SVG picture: when the user chose that type, or a name that ends in
+// ".svg". A picture's name gets that extension.
+struct SheetFile {
+    FilePath name;
+    bool picture = false;
+};
+std::optional<SheetFile> AskSheetFileName(Drawing& drawing);
 
 // Whether a PDF gets a group for each layer, as the user chose last: one of the choices below.
 enum class PdfGroups { None = 0, Layers = 1, Details = 2 };

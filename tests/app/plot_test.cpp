@@ -11,6 +11,7 @@
 
 #include "driver/driver.h"
 #include "driver/script.h"
+#include "fileio/ui/prompts.h"
 #include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/batcher.h"
@@ -186,6 +187,17 @@ TEST(Plot, ThePreviewSavesAndCopiesThePictureOfTheSheet) {
     EXPECT_THAT(svg, HasSubstr("points=\"3300,2550 4800,2550 \""));
     EXPECT_THAT(svg, Not(HasSubstr("%PDF")));
     EXPECT_THAT(copied, HasSubstr("points=\"3300,2550 4800,2550 \""));
+
+    // The type that the user chooses decides, whatever the name.
+    std::string offered;
+    const ScopedFileChooser pictureType([&](const FileRequest& request) {
+        offered = request.filter;
+        return FileChoice{.names = {app.PathOf("typed.pdf")}, .filterIndex = 2};
+    });
+    app.InDialog([&](OpenDialog& preview) { preview.Click("Save As").Cancel(); }).Press("Plot");
+    EXPECT_THAT(offered, HasSubstr("*.svg"));
+    EXPECT_FALSE(std::filesystem::exists(app.PathOf("typed.pdf")));
+    EXPECT_THAT(OutputOf("cat '" + app.PathOf("typed.svg").native() + "'"), HasSubstr("<svg"));
 }
 
 // A custom paper is kept in tenths of a millimetre, and OK refuses one that lacks a size.

@@ -260,17 +260,18 @@ private:
     }
 
     void SaveAs() {
-        const std::optional<FilePath> name = AskPlotFileName(drawing_, PlotFileKind::PdfOrPicture);
-        if (!name) return;
-        status_->setText(ToQString(GetMsg(msg::SavingTo) + FromUtf8(name->native())));
+        const std::optional<SheetFile> file = AskSheetFileName(drawing_);
+        if (!file) return;
+        const FilePath& name = file->name;
+        status_->setText(ToQString(GetMsg(msg::SavingTo) + FromUtf8(name.native())));
         Result<> saved;
-        if (NamesAPicture(*name)) {
-            saved = SavePlotAsPicture(*name, job_.plot);
-            if (saved) wrterr(GetMsg(msg::PlotWrittenTo) + FromUtf8(name->native()) + '.');
+        if (file->picture) {
+            saved = SavePlotAsPicture(name, job_.plot);
+            if (saved) wrterr(GetMsg(msg::PlotWrittenTo) + FromUtf8(name.native()) + '.');
         } else {
             const auto groups = static_cast<PdfGroups>(groups_->currentIndex());
             RememberPdfGroups(groups);
-            saved = SavePlotAsPdf(*name, job_, LayeringOf(groups));
+            saved = SavePlotAsPdf(name, job_, LayeringOf(groups));
         }
         status_->setText(ToQString(GetMsg(saved ? msg::Saved : msg::SaveFailed)));
         if (!saved) ShowMsgText(saved.error().text);

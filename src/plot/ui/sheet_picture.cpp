@@ -6,15 +6,12 @@
 
 #include "base/files/safe_writer.h"
 #include "base/text/code_page.h"
-#include "base/text/strings.h"
 #include "platform/desktop.h"
 #include "platform/printing/qt_page.h"
 #include "plot/messages.h"
 #include "plot/record/recorded_plot.h"
 
 namespace zk {
-
-bool NamesAPicture(const FilePath& name) { return EqualNoCase(name.extension().native(), ".svg"); }
 
 std::optional<std::string> SvgOfPlot(const RecordedPlot& plot, std::string_view title) {
     const DeviceRect sheet = plot.sheet;

@@ -19,7 +19,4 @@ Result<> SavePlotAsPicture(const FilePath& name, const RecordedPlot& plot);
 // The SVG text of that picture; nothing when it cannot be drawn. The title is in the program's code page.
 std::optional<std::string> SvgOfPlot(const RecordedPlot& plot, std::string_view title);
 
-// What the name's extension asks for.
-bool NamesAPicture(const FilePath& name);
-
 }  // namespace zk

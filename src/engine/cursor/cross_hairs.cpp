@@ -69,7 +69,11 @@ void DrawScreenCursor(Drawing& drawing, Point at) {
     const TDrawingVars& vars = drawing.Vars();
     if (band.textCursor) return band.textCursor->Draw(at);
     if (HidesCrossHairs(band, vars.cursor)) return;
+    DrawCrossHairs(drawing, at);
+}
 
+void DrawCrossHairs(Drawing& drawing, Point at) {
+    const TDrawingVars& vars = drawing.Vars();
     const View view = CurrentView(drawing);
     const double gridAngle = CursorAngle(drawing);
     const double arm = (vars.cursor.fullScreen ? FullScreenArm : vars.cursor.size) * view.pixelSize;

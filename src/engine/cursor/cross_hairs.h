@@ -9,4 +9,7 @@ class Drawing;
 
 void DrawScreenCursor(Drawing& drawing, Point at);
 
+// The same, also where the drag that is under way hides it: for a drag that shows the cursor only at times.
+void DrawCrossHairs(Drawing& drawing, Point at);
+
 }  // namespace zk

@@ -3,6 +3,8 @@
 #include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "base/units/distance_text.h"
+#include "engine/cursor/cross_hairs.h"
+#include "engine/cursor/feedback.h"
 #include "engine/cursor/figures.h"
 #include "engine/status/status_line.h"
 #include "geometry/angles.h"
@@ -123,7 +125,9 @@ std::vector<Edge> ViewedBoxEdges(Drawing& drawing, const Box& box) {
 void SheetOutlineDrag::Draw(Point cursor) const {
     DrawSheetOutline(placed_, outline_, Dashed::Yes);
     for (const auto& [from, to] : extents_) DrawLine(from, to, Dashed::No);
-    if (follows_ == Follows::Yes) DrawSheetOutline(cursor, outline_, Dashed::No);
+    if (follows_ == Follows::No) return;
+    DrawSheetOutline(cursor, outline_, Dashed::No);
+    if (outline_.columns <= 1 && outline_.rows <= 1 && !UsesArrowPointer()) DrawCrossHairs(CurrentDrawing(), cursor);
 }
 
 }  // namespace zk

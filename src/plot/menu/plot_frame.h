@@ -49,7 +49,7 @@ using Edge = std::array<Point, 2>;
 std::vector<Edge> ViewedBoxEdges(Drawing& drawing, const Box& box);
 
 // The sheet dashed where it lies now, and solid at the cursor while it is being placed; with only the extents shown,
-// their box as well.
+// their box as well. A sheet without divisions has the cursor's cross hairs at its middle.
 class SheetOutlineDrag final : public Drag {
 public:
     enum class Follows : bool { No, Yes };

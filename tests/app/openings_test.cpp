@@ -290,3 +290,38 @@ INSTANTIATE_TEST_SUITE_P(Openings, EveryOpening, ValuesIn(EveryType), PrintToStr
 
 }  // namespace
 }  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+class StyleEditors : public Openings {
+protected:
+    const TDoorStyleRec& CurrentDoor() {
+        Drawing& drawing = CurrentDrawing();
+        return static_cast<TDoorStyleObj&>(Styles(drawing).GetCurrentStyle(EntityKind::Door)).record;
+    }
+};
+
+// The editor works on a copy: OK puts it into the drawing's style, Cancel drops it.
+TEST_F(StyleEditors, ApplyTheCopyOnOkAndLeaveTheStyleAloneOnCancel) {
+    Start(ToolCode::DoorObject);
+    const TDoorStyleRec before = CurrentDoor();
+
+    app.InDialog([](OpenDialog& dialog) {
+        EXPECT_FALSE(dialog.IsEnabled("Apply"));
+        dialog.Set("Door height", "6.6").Set("Door type", "Double hinged");
+        EXPECT_TRUE(dialog.IsEnabled("Apply"));
+        dialog.Shot("/tmp/door_style_editor.png").Cancel();
+    });
+    app.Key("Shift+F3");
+    EXPECT_EQ(CurrentDoor().height, before.height);
+    EXPECT_EQ(CurrentDoor().type, before.type);
+
+    app.InDialog([](OpenDialog& dialog) { dialog.Set("Door height", "6.6").Set("Door type", "Double hinged"); });
+    app.Key("Shift+F3");
+    EXPECT_EQ(CurrentDoor().height, 78 * Inch);
+    EXPECT_EQ(CurrentDoor().type, DoorType::DoubleHinged);
+}
+
+}  // namespace
+}  // namespace zk::test

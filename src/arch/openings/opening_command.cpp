@@ -152,8 +152,7 @@ private:
 
     void EditStyle() {
         Drawing& drawing = CurrentDrawing();
-        RunStyleEditor(drawing, kind_.kind,
-                       [&] { kind_.hasHinge ? RunDoorStyleEditor(drawing) : RunWindowStyleEditor(drawing); });
+        kind_.hasHinge ? RunDoorStyleEditor(drawing) : RunWindowStyleEditor(drawing);
         showStyle_ = true;
     }
 

@@ -46,6 +46,16 @@ bool ArchStyle::Save(Result<TZKIniFile> ini, const FilePath& file) const {
 
 bool ArchStyle::SaveToIniFile(const FilePath& file) const { return Save(TZKIniFile::Load(file), file); }
 
+std::optional<FilePath> ArchStyle::SaveToChosenFile(const FilePath& suggested) const {
+    auto chosen = ChooseStyleFileName(suggested, files_.saveTitle, files_.saveFilter);
+    if (!chosen) return std::nullopt;
+    chosen->replace_extension(suggested.extension());
+    if (FileExists(*chosen) && !ConfirmYesNo(GetMsg(msg::ReplaceStyleFile))) return std::nullopt;
+    // The old file stays whole until the new one has taken its place.
+    if (!Save(TZKIniFile(), *chosen)) return std::nullopt;
+    return chosen;
+}
+
 bool ArchStyle::SameAs(const ArchStyle& other) const { return SameValues(FieldsToRead(), other.FieldsToRead()); }
 
 std::vector<TEntityStyleRec> ArchStyle::Looks() const {

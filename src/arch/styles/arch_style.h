@@ -16,6 +16,10 @@ struct StyleFileKind {
     Msg saveFilter;
 };
 
+// Asks where to save a style file, starting from `suggested`. Nothing when the user cancels. The editors' module
+// supplies it.
+std::optional<FilePath> ChooseStyleFileName(const FilePath& suggested, Msg title, Msg filter);
+
 class ArchStyle : public TStyleStringListObject {
 public:
     virtual StyleFields Fields() = 0;
@@ -24,7 +28,8 @@ public:
     bool LoadFromIniFile(const FilePath& file, TExternalLoadedFiles* loaded) override;
     // Over the keys of an existing file. A failure is reported in a box.
     bool SaveToIniFile(const FilePath& file) const;
-    // Asks for the name, starting from this one, and writes the file afresh. Nothing unless it was saved.
+    // Asks for the name, starting from this one, and writes the file afresh, so that it keeps no key of the old one.
+    // Nothing unless it was saved.
     std::optional<FilePath> SaveToChosenFile(const FilePath& suggested) const;
 
     // For styles of one drawing.

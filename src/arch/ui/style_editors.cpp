@@ -1,17 +1,605 @@
+// The door and window style editors: one frame, with a page for each section of the style's table of fields.
 #include "arch/ui/style_editors.h"
 
-#include "base/text/lines.h"
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QStyle>
+#include <QTabWidget>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+
+#include "arch/styles/arch_style.h"
+#include "arch/styles/loaded_files.h"
+#include "arch/styles/named_styles.h"
+#include "arch/styles/style_fields.h"
+#include "arch/ui/messages.h"
+#include "base/settings/paths.h"
+#include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
+#include "base/text/strings.h"
+#include "display/regenerate.h"
+#include "engine/status/status_line.h"
+#include "kernel/linetypes/line_types.h"
+#include "kernel/materials/materials.h"
+#include "kernel/styles/style_kinds.h"
+#include "kernel/styles/style_lists.h"
+#include "kernel/styles/unused_styles.h"
+#include "kernel/vars/drawing_vars.h"
+#include "platform/boxes.h"
+#include "platform/desktop.h"
+#include "text/messages.h"
+#include "widgets/dialog.h"
+#include "widgets/form.h"
 
 namespace zk {
+namespace {
 
-bool RunDoorStyleEditor(Drawing&) {
-    NotAvailable("The door style editor");
-    return false;
+// What tells the editors of the kinds apart.
+struct EditorKind {
+    EntityKind kind;
+    PathEntry folder;
+    PathEntry symbols;
+    std::string_view showFilesKey;  // in [External Types]
+    Msg title;
+    Msg keepChanges;
+    Msg newTitle;
+    Msg purge;
+    TypeList toolbar;
+};
+
+constexpr EditorKind DoorEditor{
+    EntityKind::Door,     PathEntry::DoorTypes,   PathEntry::DoorSymbols, "Doors",        msg::DoorStylesTitle,
+    msg::KeepDoorChanges, msg::NewDoorStyleTitle, msg::PurgeDoorStyles,   TypeList::Doors};
+constexpr EditorKind WindowEditor{
+    EntityKind::Window,     PathEntry::WindowTypes, PathEntry::WindowSymbols, "Windows",
+    msg::WindowStylesTitle, msg::KeepWindowChanges, msg::NewWindowStyleTitle, msg::PurgeWindowStyles,
+    TypeList::Windows};
+
+// The choices of the fields that are enumerations, by their keys.
+const std::map<std::string_view, std::vector<Option>>& EnumOptions() {
+    static const std::map<std::string_view, std::vector<Option>> options{
+        {"Door Type",
+         {{0, msg::HingedDoorType},
+          {1, msg::DoubleDoorType},
+          {2, msg::FoldingDoorType},
+          {3, msg::DoubleFoldingDoorType},
+          {4, msg::BypassDoorType},
+          {5, msg::PocketDoorType},
+          {6, msg::OverheadDoorType}}},
+        {"Window Type",
+         {{0, msg::FixedWindowType},
+          {1, msg::CasementWindowType},
+          {2, msg::AwningWindowType},
+          {3, msg::HopperWindowType},
+          {4, msg::DoubleHungWindowType},
+          {5, msg::SlidingWindowType}}},
+        {"SwingType", {{0, msg::SwingAsArc}, {1, msg::SwingAsLine}}},
+        {"MuntinsEdge", {{0, msg::MuntinsFull}, {1, msg::MuntinsHalf}, {2, msg::MuntinsNone}}},
+    };
+    return options;
 }
 
-bool RunWindowStyleEditor(Drawing&) {
-    NotAvailable("The window style editor");
-    return false;
+// Keys whose words would mislead.
+const std::map<std::string_view, std::string_view>& WordedKeys() {
+    static const std::map<std::string_view, std::string_view> words{
+        {"PercentOpen2D", "Opening angle in plan"},
+        {"PercentOpen3D", "Opening angle in 3D"},
+        {"DoJambIn", "Jambs inside the opening"},
+        {"DoDoor2D", "Leaf beside the plan symbol"},
+        {"SwingMatchesDoor", "Swing in the colour of the leaf"},
+        {"DoFixedWidth", "Fixed width"},
+        {"HeaderOffsetInside", "Header offset from the inside"},
+        {"JambOffsetInside", "Jamb offset from the inside"},
+        {"Symbol Name 3D", "3D symbol"},
+        {"Symbol Name 2D", "Plan symbol"},
+    };
+    return words;
 }
+
+// "DoCasingAtHead" reads "Casing at head".
+std::string Words(std::string_view key) {
+    if (const auto worded = WordedKeys().find(key); worded != WordedKeys().end()) return std::string(worded->second);
+    if (key.size() > 2 && key.starts_with("Do") && std::isupper(static_cast<unsigned char>(key[2])))
+        key.remove_prefix(2);
+    const auto upper = [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; };
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    std::string words;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const char c = key[i] == '_' ? ' ' : key[i];
+        const char before = i > 0 ? key[i - 1] : ' ';
+        const bool wordStarts = i > 0 && upper(c) && !upper(before) && !digit(before);
+        if (wordStarts && before != ' ' && before != '_') words += ' ';
+        words += words.empty() ? UpCaseChar(c) : (wordStarts ? LowCaseChar(c) : c);
+    }
+    return words;
+}
+
+bool IsSwitch(const StyleField& field) {
+    return std::holds_alternative<bool*>(field.value) && field.key.starts_with("Do");
+}
+
+struct Entry {
+    std::string name;
+    ArchStyle* style = nullptr;  // none for a style file of the folder
+};
+
+class StyleEditor {
+public:
+    StyleEditor(Drawing& drawing, const EditorKind& kind)
+        : drawing_(drawing),
+          kind_(kind),
+          list_(Styles(drawing).List(kind.kind)),
+          extension_(GetMsg(StyleKindOf(kind.kind).extension)),
+          folder_(GetPathDir(kind.folder, CreateFolder::Yes)),
+          copy_(Fresh()),
+          loaded_(drawing),
+          dialog_(std::string(kind.showFilesKey) + "StyleForm", kind.title, {.resizable = true}) {
+        BuildFrame();
+        BuildPages();
+        Rebuild();
+    }
+
+    bool Run() {
+        dialog_.mayAccept = [this] { return Commit(Ask::No), true; };
+        const bool accepted = dialog_.Run();
+        if (!accepted) Discard();
+        Write_Ini_Bool("External Types", kind_.showFilesKey, showFiles_->isChecked());
+        edited_ = -1;
+        if (changed_) RedrawObjectsOfStyles();
+        return accepted;
+    }
+
+private:
+    enum class Ask : bool { No, Yes };
+
+    std::unique_ptr<ArchStyle> Fresh() {
+        auto style = NewStyle(drawing_, kind_.kind, StyleStart::BuiltIn);
+        return std::unique_ptr<ArchStyle>(static_cast<ArchStyle*>(style.release()));
+    }
+
+    ArchStyle* Source() const { return edited_ >= 0 ? entries_[edited_].style : nullptr; }
+    bool HasChanges() const { return Source() && !copy_->SameAs(*Source()); }
+    FilePath FileOf(const std::string& name) const { return folder_ / (name + extension_); }
+
+    // The list, the pages and the buttons.
+    void BuildFrame() {
+        auto* columns = new QHBoxLayout;
+        dialog_.Body().addLayout(columns);
+
+        auto* left = new QVBoxLayout;
+        columns->addLayout(left);
+        styles_ = new QListWidget;
+        styles_->setObjectName("styles");
+        styles_->setMinimumWidth(180);
+        left->addWidget(styles_);
+        showFiles_ = new QCheckBox;
+        SetCaption(*showFiles_, msg::ShowStyleFiles);
+        showFiles_->setChecked(Read_Ini_Bool("External Types", kind_.showFilesKey, true));
+        left->addWidget(showFiles_);
+        browse_ = NewButton(msg::StyleFolderButton, [this] { ChooseFolder(); });
+        left->addWidget(browse_);
+
+        pages_ = new QTabWidget;
+        columns->addWidget(pages_, 1);
+
+        auto* buttons = new QVBoxLayout;
+        columns->addLayout(buttons);
+        const auto add = [&](QPushButton*& button, Msg caption, void (StyleEditor::*action)()) {
+            button = NewButton(caption, [this, action] { (this->*action)(); });
+            buttons->addWidget(button);
+        };
+        add(new_, msg::StyleNewButton, &StyleEditor::New);
+        add(load_, msg::StyleLoadButton, &StyleEditor::Load);
+        add(save_, msg::StyleSaveButton, &StyleEditor::Save);
+        add(saveAs_, msg::StyleSaveAsButton, &StyleEditor::SaveAs);
+        add(setActive_, msg::StyleSetActiveButton, &StyleEditor::SetActive);
+        add(apply_, msg::StyleApplyButton, &StyleEditor::Apply);
+        add(revert_, msg::StyleRevertButton, &StyleEditor::Revert);
+        add(purge_, msg::StylePurgeButton, &StyleEditor::Purge);
+        buttons->addStretch();
+
+        QObject::connect(styles_, &QListWidget::currentRowChanged, [this](int row) {
+            if (!rebuilding_ && row != edited_) Select(row);
+        });
+        QObject::connect(styles_, &QListWidget::itemDoubleClicked, [this] { Source() ? SetActive() : Load(); });
+        QObject::connect(showFiles_, &QCheckBox::clicked, [this] { Rebuild(); });
+        dialog_.OnChange([this] { Refresh(); });
+    }
+
+    // One page for each section of the table, in the order of the file. The rows point into the working copy, which
+    // lives as long as the dialog.
+    void BuildPages() {
+        std::map<std::string, Form*> forms;
+        const bool* governor = nullptr;
+        std::string governed;
+        for (const StyleField& field : copy_->Fields()) {
+            Form*& form = forms[field.section];
+            if (!form) {
+                auto* page = new QWidget;
+                pages_->addTab(page, ToQString(Words(field.section)));
+                form = new Form(*page);
+                forms_.emplace_back(form);
+            }
+            if (field.section != governed) governor = nullptr, governed = field.section;
+            QWidget& control = AddRow(*form, field);
+            const bool* unless = field.unless;
+            if (IsSwitch(field)) {
+                governor = std::get<bool*>(field.value);
+                if (unless) dialog_.EnableWhen(control, [unless] { return !*unless; });
+                continue;
+            }
+            dialog_.EnableWhen(control,
+                               [governor, unless] { return (!governor || *governor) && (!unless || !*unless); });
+        }
+    }
+
+    QWidget& AddRow(Form& form, const StyleField& field) {
+        const Caption caption(Words(field.key));
+        return std::visit(
+            [&]<class T>(const T& value) -> QWidget& {
+                if constexpr (std::is_same_v<T, bool*>) {
+                    return form.Check(caption, *value);
+                } else if constexpr (std::is_same_v<T, std::int8_t*>) {
+                    return form.Integer(caption, Binding<int>([value] { return int(*value); },
+                                                              [value](const int& v) { *value = std::int8_t(v); }));
+                } else if constexpr (std::is_same_v<T, int*>) {
+                    if (field.key.ends_with("Color")) return form.Colour(caption, *value);
+                    return form.Integer(caption, *value, {int(field.limits.lowest), int(field.limits.highest)});
+                } else if constexpr (std::is_same_v<T, double*>) {
+                    if (field.key.starts_with("PercentOpen")) return form.Real(caption, *value, {0, 180});
+                    return form.Distance(caption, *value, {field.limits.lowest, field.limits.highest});
+                } else if constexpr (std::is_same_v<T, EnumField>) {
+                    const auto options = EnumOptions().find(field.key);
+                    const Binding<int> bound([value] { return value.get(value.value); },
+                                             [value](const int& v) { value.set(value.value, v); });
+                    if (options == EnumOptions().end()) return form.Integer(caption, bound);
+                    return form.Choice(caption, bound, options->second);
+                } else if constexpr (std::is_same_v<T, SymbolField>) {
+                    return AddSymbolRows(form, field, value);
+                } else {
+                    return AddLookRows(form, *value);
+                }
+            },
+            field.value);
+    }
+
+    QWidget& AddSymbolRows(Form& form, const StyleField& field, const SymbolField& symbol) {
+        auto* group = new QGroupBox(ToQString(Words(field.key)));
+        Form rows(*group);
+        StyleSymbol* part = symbol.symbol;
+        rows.Check(Caption(Words(symbol.switchKey)), part->on);
+        TextEdit& name = rows.Text(msg::StyleSymbolName, part->name);
+        rows.Action(msg::StyleSymbolBrowse, [this, part, &name] {
+            ChooseSymbol(*part);
+            name.Reload();
+            dialog_.Changed();
+        });
+        return form.Row({}, group);
+    }
+
+    QWidget& AddLookRows(Form& form, TEntityStyleRec& look) {
+        auto* group = new QGroupBox;
+        SetCaption(*group, msg::HowItIsDrawn);
+        Form rows(*group);
+        rows.Colour(msg::StyleColour, look.colour);
+        rows.Name(
+            msg::StyleLineType,
+            Binding<std::string>([this, &look] { return std::string(LineTypeOfDrawing(drawing_, look.lineType).name); },
+                                 [this, &look](const std::string& name) {
+                                     look.lineType = loaded_.UseLineType(name);
+                                     KeepWhatTheCopyUses();
+                                 }),
+            LineTypeNames({.withFiles = true}));
+        rows.Integer(msg::StyleLineWidth, look.weight, {.min = 0, .max = 255, .absolute = true});
+        rows.Distance(msg::StyleLineSpacing, look.spacing, {.min = 0, .absolute = true});
+        rows.Name(msg::StyleWinLineType,
+                  Binding<std::string>(
+                      [this, &look] { return std::string(WinLineTypeOfDrawing(drawing_, look.penStyle).name); },
+                      [this, &look](const std::string& name) { look.penStyle = loaded_.WinLineTypeIndex(name); }),
+                  WinLineTypeNames());
+        rows.Distance(msg::StyleWinLineSpacing, look.penFactor, {.min = 0, .absolute = true});
+        rows.Name(msg::StyleMaterial,
+                  Binding<std::string>([this, &look] { return MaterialNameOf(look.material); },
+                                       [this, &look](const std::string& name) {
+                                           const auto material = FindMaterialByName(drawing_, name);
+                                           look.material = material ? material->number : NoMaterial;
+                                       }),
+                  MaterialNames());
+        return form.Row({}, group);
+    }
+
+    std::string MaterialNameOf(MaterialNumber number) const {
+        if (number == NoMaterial) return {};
+        for (const std::string& name : GetLoadedMaterials(drawing_, {})) {
+            const auto material = FindMaterialByName(drawing_, name);
+            if (material && material->number == number) return name;
+        }
+        return {};
+    }
+
+    void KeepWhatTheCopyUses() { loaded_.KeepUsed(copy_->Looks()); }
+
+    // The drawing's styles and the files of the folder, each group or all of them in name order.
+    void Rebuild() {
+        std::string keepName;
+        const ArchStyle* keepStyle = nullptr;
+        if (edited_ >= 0) {
+            keepName = entries_[edited_].name, keepStyle = entries_[edited_].style;
+        } else {
+            std::string& current = CurrentStyleName(drawing_.Vars(), kind_.kind);
+            if (!list_.Find(current)) {
+                if (list_.Items().empty()) list_.GetOrAddStyle(current);
+                current = list_.Items().front().name;
+            }
+            keepName = current, keepStyle = static_cast<ArchStyle*>(list_.Find(current));
+        }
+
+        std::vector<Entry> files, styles;
+        if (showFiles_->isChecked()) {
+            std::error_code error;
+            for (const auto& file : std::filesystem::directory_iterator(folder_, error)) {
+                if (!EqualNoCase(file.path().extension().string(), extension_)) continue;
+                const std::string name = file.path().stem().string();
+                const bool known =
+                    std::ranges::any_of(files, [&](const Entry& e) { return EqualNoCase(e.name, name); });
+                if (!known) files.push_back({name});
+            }
+        }
+        for (const TStyleStringList::Item& item : list_.Items()) {
+            styles.push_back({item.name, static_cast<ArchStyle*>(item.style.get())});
+        }
+        const auto byName = [](const Entry& a, const Entry& b) { return CompareNoCase(a.name, b.name) < 0; };
+        entries_.clear();
+        if (GetLoadedStylesOnTop()) {
+            std::ranges::stable_sort(styles, byName);
+            std::ranges::stable_sort(files, byName);
+            entries_ = styles;
+            entries_.insert(entries_.end(), files.begin(), files.end());
+        } else {
+            entries_ = styles;
+            entries_.insert(entries_.end(), files.begin(), files.end());
+            std::ranges::stable_sort(entries_, byName);
+        }
+
+        rebuilding_ = true;
+        styles_->clear();
+        const std::string& current = CurrentStyleName(drawing_.Vars(), kind_.kind);
+        for (const Entry& entry : entries_) {
+            auto* item = new QListWidgetItem(ToQString(entry.name), styles_);
+            if (!entry.style) item->setIcon(styles_->style()->standardIcon(QStyle::SP_DriveHDIcon));
+            if (entry.style && EqualNoCase(entry.name, current)) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+                item->setForeground(Qt::red);
+            }
+        }
+        rebuilding_ = false;
+        browse_->setEnabled(showFiles_->isChecked());
+        purge_->setEnabled(HasUnusedStyles(drawing_, kind_.kind));
+
+        int row = 0;
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (EqualNoCase(entries_[i].name, keepName) && entries_[i].style == keepStyle) row = static_cast<int>(i);
+        }
+        edited_ = -1;
+        Select(row);
+    }
+
+    void Select(int row) {
+        if (edited_ >= 0) Commit(saving_ ? Ask::No : Ask::Yes);
+        edited_ = row;
+        if (row < 0 || row >= static_cast<int>(entries_.size())) return;
+        if (ArchStyle* source = entries_[row].style) {
+            copy_->Assign(*source);
+        } else {
+            std::ignore = copy_->LoadFromIniFile(FileOf(entries_[row].name), &loaded_);
+        }
+        rebuilding_ = true;
+        styles_->setCurrentRow(row);
+        rebuilding_ = false;
+        const bool inDrawing = Source() != nullptr;
+        load_->setEnabled(!inDrawing);
+        save_->setEnabled(inDrawing);
+        saveAs_->setEnabled(inDrawing);
+        setActive_->setEnabled(inDrawing);
+        // A style file is only shown.
+        pages_->setEnabled(inDrawing);
+        dialog_.Reload();
+        Refresh();
+    }
+
+    void Refresh() {
+        apply_->setEnabled(HasChanges());
+        revert_->setEnabled(HasChanges());
+    }
+
+    void Commit(Ask ask) {
+        if (!HasChanges() || (ask == Ask::Yes && !ConfirmYesNo(GetMsg(kind_.keepChanges)))) return Discard();
+        KeepWhatTheCopyUses();
+        Source()->Assign(*copy_);
+        changed_ = true;
+    }
+
+    void Discard() { loaded_.ReleaseUnused(); }
+
+    // Asks again after a name that will not do; nothing after an empty one.
+    std::optional<std::string> AskNewName() {
+        for (;;) {
+            bool ok = false;
+            const std::string name =
+                FromQString(QInputDialog::getText(&dialog_, ToQString(GetMsg(kind_.newTitle)),
+                                                  ToQString(GetMsg(msg::NewStylePrompt)), QLineEdit::Normal, {}, &ok));
+            const std::string trimmed(Trim(name));
+            if (!ok || trimmed.empty()) return std::nullopt;
+            if (!IsValidFileName(trimmed, PathAllowed::Yes)) {
+                ShowMsgNum(msg::NotAStyleName);
+            } else if (list_.Find(trimmed)) {
+                ShowMsgNum(msg::StyleNameTaken);
+            } else {
+                return trimmed;
+            }
+        }
+    }
+
+    void New() {
+        Commit(Ask::Yes);
+        edited_ = -1;
+        const auto name = AskNewName();
+        if (!name) return Reselect();
+        list_.Add(*name, NewStyle(drawing_, kind_.kind, StyleStart::DefaultFile));
+        CurrentStyleName(drawing_.Vars(), kind_.kind) = *name;
+        Rebuild();
+    }
+
+    void Reselect() {
+        edited_ = -1;
+        Rebuild();
+    }
+
+    void Load() {
+        if (edited_ < 0 || Source()) return;
+        const std::string name = entries_[edited_].name;
+        Discard();
+        edited_ = -1;
+        auto* style = static_cast<ArchStyle*>(list_.Find(name));
+        if (style && !ConfirmYesNo(GetMsg(msg::ReplaceDrawingStyle))) return Reselect();
+        if (!style) style = static_cast<ArchStyle*>(&list_.Add(name, NewStyle(drawing_, kind_.kind)));
+        // What the file needs comes into the drawing for good.
+        if (style->LoadFromIniFile(FileOf(name), nullptr)) changed_ = true;
+        CurrentStyleName(drawing_.Vars(), kind_.kind) = name;
+        Rebuild();
+    }
+
+    void Save() {
+        if (!Source()) return;
+        std::ignore = copy_->SaveToIniFile(FileOf(entries_[edited_].name));
+        saving_ = true;
+        Rebuild();
+        saving_ = false;
+    }
+
+    void SaveAs() {
+        if (!Source()) return;
+        const auto chosen = copy_->SaveToChosenFile(FileOf(entries_[edited_].name));
+        if (!chosen) return;
+        Commit(Ask::No);
+        const std::string name = chosen->stem().string();
+        auto* style = static_cast<ArchStyle*>(list_.Find(name));
+        if (!style) style = static_cast<ArchStyle*>(&list_.Add(name, NewStyle(drawing_, kind_.kind)));
+        if (style != Source()) style->Assign(*copy_);
+        CurrentStyleName(drawing_.Vars(), kind_.kind) = name;
+        changed_ = true;
+        Reselect();
+    }
+
+    void SetActive() {
+        if (!Source()) return;
+        CurrentStyleName(drawing_.Vars(), kind_.kind) = entries_[edited_].name;
+        saving_ = true;
+        Rebuild();
+        saving_ = false;
+    }
+
+    void Apply() {
+        Commit(Ask::No);
+        Refresh();
+        purge_->setEnabled(HasUnusedStyles(drawing_, kind_.kind));
+    }
+
+    void Revert() {
+        if (Source()) copy_->Assign(*Source());
+        Discard();
+        Reselect();
+    }
+
+    void Purge() {
+        const std::string question = GetMsg(kind_.purge) + "\n\n" + GetMsg(msg::PurgeCannotBeUndone);
+        if (ShowMsgDlg(question, BoxKind::Confirmation, {Button::Yes, Button::No}) != Button::Yes) return;
+        Commit(Ask::No);
+        PurgeUnusedStyles(drawing_, kind_.kind, PurgeReport::Silent);
+        std::string& current = CurrentStyleName(drawing_.Vars(), kind_.kind);
+        if (!list_.Find(current)) current = GetDefaultStyleName(kind_.kind);
+        changed_ = true;
+        Reselect();
+    }
+
+    void ChooseFolder() {
+        const QString chosen = QFileDialog::getExistingDirectory(&dialog_, ToQString(GetMsg(msg::ChooseStyleFolder)),
+                                                                 QString::fromStdString(folder_.string()));
+        if (chosen.isEmpty()) return;
+        folder_ = chosen.toStdString();
+        SetPathDir(folder_, kind_.folder);
+        Commit(Ask::Yes);
+        Reselect();
+    }
+
+    void ChooseSymbol(StyleSymbol& symbol) {
+        QFileDialog dialog(&dialog_, ToQString(GetMsg(msg::ChooseStyleSymbol)),
+                           QString::fromStdString(GetPathDir(kind_.symbols).string()));
+        dialog.setNameFilters(ToQString(GetMsg(msg::SymbolFileFilter)).split('|').mid(0, 1));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (!symbol.name.empty()) dialog.selectFile(QString::fromStdString(symbol.name));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+        const FilePath file = dialog.selectedFiles().constFirst().toStdString();
+        symbol.name = FilePath(file).replace_extension().string();
+        symbol.on = true;
+        SetPathDir(file.parent_path(), kind_.symbols);
+    }
+
+    // The objects of the styles that changed take them up.
+    void RedrawObjectsOfStyles() { UpdateDisplay(drawing_, UpdateMultiViews | UpdateList | UpdateView); }
+
+    Drawing& drawing_;
+    const EditorKind& kind_;
+    TStyleStringList& list_;
+    std::string extension_;
+    FilePath folder_;
+    std::unique_ptr<ArchStyle> copy_;
+    TExternalLoadedFiles loaded_;
+    std::vector<Entry> entries_;
+    int edited_ = -1;
+    bool changed_ = false;
+    bool saving_ = false;  // the list is rebuilt after a save, which asks nothing
+    bool rebuilding_ = false;
+
+    Dialog dialog_;
+    std::vector<std::unique_ptr<Form>> forms_;
+    QListWidget* styles_ = nullptr;
+    QCheckBox* showFiles_ = nullptr;
+    QPushButton* browse_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QPushButton *new_ = nullptr, *load_ = nullptr, *save_ = nullptr, *saveAs_ = nullptr, *setActive_ = nullptr,
+                *apply_ = nullptr, *revert_ = nullptr, *purge_ = nullptr;
+};
+
+bool RunEditor(Drawing& drawing, const EditorKind& kind) {
+    bool accepted = false;
+    RunStyleEditor(drawing, kind.kind, [&] { accepted = StyleEditor(drawing, kind).Run(); });
+    UpdateTypesToolbar(kind.toolbar);
+    return accepted;
+}
+
+}  // namespace
+
+std::optional<FilePath> ChooseStyleFileName(const FilePath& suggested, Msg title, Msg filter) {
+    QFileDialog dialog(DialogParent(), ToQString(GetMsg(title)),
+                       QString::fromStdString(suggested.parent_path().string()));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the caller asks
+    dialog.setNameFilters(ToQString(GetMsg(filter)).split('|').mid(0, 1));
+    dialog.selectFile(QString::fromStdString(suggested.filename().string()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return FilePath(dialog.selectedFiles().constFirst().toStdString());
+}
+
+bool RunDoorStyleEditor(Drawing& drawing) { return RunEditor(drawing, DoorEditor); }
+bool RunWindowStyleEditor(Drawing& drawing) { return RunEditor(drawing, WindowEditor); }
 
 }  // namespace zk

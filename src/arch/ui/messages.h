@@ -1,0 +1,71 @@
+// What the wall, door and window style editors say.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+inline constexpr Msg DoorStylesTitle{-1329, "Door Styles"};
+inline constexpr Msg WindowStylesTitle{-1403, "Window Styles"};
+inline constexpr Msg WallStylesTitle{9420, "Wall Styles"};
+
+inline constexpr Msg ShowStyleFiles{-1505,
+                                    "Show style files|List the style files of the folder beside the drawing's styles"};
+inline constexpr Msg StyleNewButton{-1497, "New...|Make a new style from the default style file"};
+inline constexpr Msg StyleLoadButton{-1498, "Load|Read the chosen style file into the drawing"};
+inline constexpr Msg StyleSaveButton{-1499, "Save|Write the style to its file in the folder"};
+inline constexpr Msg StyleSaveAsButton{-1773, "Save As...|Write the style to a file of another name"};
+inline constexpr Msg StyleSetActiveButton{-1500, "Set Current|New objects take this style"};
+inline constexpr Msg StyleApplyButton{-1501, "Apply|Put the changes into the drawing's style"};
+inline constexpr Msg StyleRevertButton{-1502, "Revert|Drop the changes made since the last Apply"};
+inline constexpr Msg StylePurgeButton{5207, "Purge|Remove the styles that nothing in the drawing uses"};
+inline constexpr Msg StyleFolderButton{9421, "Folder...|Choose the folder whose style files are listed"};
+inline constexpr Msg HowItIsDrawn{-1489, "How it is drawn"};
+inline constexpr Msg StyleColour{-1490, "Colour"};
+inline constexpr Msg StyleLineType{-1491, "Line type"};
+inline constexpr Msg StyleLineWidth{-1492, "Line width"};
+inline constexpr Msg StyleLineSpacing{-1493, "Line spacing"};
+inline constexpr Msg StyleWinLineType{-1494, "Pen style"};
+inline constexpr Msg StyleWinLineSpacing{-1495, "Pen style spacing"};
+inline constexpr Msg StyleMaterial{-1496, "Material"};
+inline constexpr Msg StyleSymbolBrowse{9422, "Symbol...|Choose the symbol file that stands in for this part"};
+inline constexpr Msg StyleSymbolName{9423, "Symbol"};
+inline constexpr Msg ChooseStyleFolder{-1367, "Choose the folder of the style files"};
+inline constexpr Msg ChooseStyleSymbol{4933, "Choose a Symbol"};
+inline constexpr Msg SymbolFileFilter{2852, "Symbols (*.zsy)|*.zsy|All files (*.*)|*.*"};
+
+inline constexpr Msg KeepDoorChanges{-1398, "The door style has changed. Put the changes into the drawing?"};
+inline constexpr Msg KeepWindowChanges{-1483, "The window style has changed. Put the changes into the drawing?"};
+inline constexpr Msg KeepWallChanges{9424, "The wall style has changed. Put the changes into the drawing?"};
+inline constexpr Msg NewDoorStyleTitle{-1394, "New Door Style"};
+inline constexpr Msg NewWindowStyleTitle{-1484, "New Window Style"};
+inline constexpr Msg NewWallStyleTitle{9425, "New Wall Style"};
+inline constexpr Msg NewStylePrompt{-1395, "The name of the new style:"};
+inline constexpr Msg NotAStyleName{4716, "A style name is the name of its file: leave out \\ / : * ? \" < > and |."};
+inline constexpr Msg StyleNameTaken{-1396, "The drawing has a style of that name already. Choose another name."};
+inline constexpr Msg ReplaceDrawingStyle{-1397,
+                                         "The drawing has a style of that name. Replace it by the one in the file?"};
+inline constexpr Msg PurgeDoorStyles{5203, "The door styles that no door uses will be removed from the drawing."};
+inline constexpr Msg PurgeWindowStyles{5204, "The window styles that no window uses will be removed from the drawing."};
+inline constexpr Msg PurgeWallStyles{9426, "The wall styles that no wall uses will be removed from the drawing."};
+
+inline constexpr Msg HingedDoorType{-1331, "Hinged"};
+inline constexpr Msg DoubleDoorType{-1332, "Double hinged"};
+inline constexpr Msg FoldingDoorType{-1333, "Folding"};
+inline constexpr Msg DoubleFoldingDoorType{-1334, "Double folding"};
+inline constexpr Msg BypassDoorType{-1335, "Bypass sliding"};
+inline constexpr Msg PocketDoorType{-1336, "Pocket"};
+inline constexpr Msg OverheadDoorType{-1337, "Overhead"};
+inline constexpr Msg FixedWindowType{-1406, "Fixed"};
+inline constexpr Msg CasementWindowType{-1407, "Casement"};
+inline constexpr Msg AwningWindowType{-1408, "Awning"};
+inline constexpr Msg HopperWindowType{-1409, "Hopper"};
+inline constexpr Msg DoubleHungWindowType{-1410, "Double hung"};
+inline constexpr Msg SlidingWindowType{-1411, "Sliding"};
+inline constexpr Msg SwingAsArc{-1663, "Arc"};
+inline constexpr Msg SwingAsLine{-1664, "Line"};
+inline constexpr Msg MuntinsFull{-1471, "Full"};
+inline constexpr Msg MuntinsHalf{-1472, "Half"};
+inline constexpr Msg MuntinsNone{-1473, "None"};
+
+}  // namespace zk::msg

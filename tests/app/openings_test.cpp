@@ -5,8 +5,10 @@
 
 #include "arch/openings/opening.h"
 #include "arch/styles/door_style.h"
+#include "arch/styles/wall_style.h"
 #include "arch/styles/window_style.h"
 #include "arch/walls/new_wall.h"
+#include "arch/walls/wall_lines.h"
 #include "display/draw_entity.h"
 #include "driver/driver.h"
 #include "engine/input/feed.h"
@@ -321,6 +323,30 @@ TEST_F(StyleEditors, ApplyTheCopyOnOkAndLeaveTheStyleAloneOnCancel) {
     app.Key("Shift+F3");
     EXPECT_EQ(CurrentDoor().height, 78 * Inch);
     EXPECT_EQ(CurrentDoor().type, DoorType::DoubleHinged);
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// A wall of more lines gets a page for each, and the control line may then be the third.
+TEST_F(StyleEditors, GiveAWallStyleMoreLinesOnOk) {
+    Drawing& drawing = CurrentDrawing();
+    const auto wall = [&] { return &static_cast<TWallStyleObj&>(Styles(drawing).GetCurrentStyle(EntityKind::Wall)); };
+    ASSERT_EQ(wall()->NLines(), 2);
+
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Set("Lines", "3");
+        dialog.Click("Line 3").Set("Distance from the line before", "0.4");
+        dialog.Click("General").Set("Control line", "Third line");
+        dialog.Shot("/tmp/wall_style_editor.png");
+    });
+    app.Menu("mWallstyle");
+    EXPECT_EQ(wall()->NLines(), 3);
+    EXPECT_EQ(wall()->LineAt(2).offset, 4 * Inch);
+    EXPECT_EQ(wall()->GetWallSide(), static_cast<int>(WallJustification::ThirdLine));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace zk::msg {
 
 inline constexpr Msg DoorStylesTitle{-1329, "Door Styles"};
 inline constexpr Msg WindowStylesTitle{-1403, "Window Styles"};
-inline constexpr Msg WallStylesTitle{9420, "Wall Styles"};
+inline constexpr Msg WallStylesTitle{-1658, "Wall Styles"};
 
 inline constexpr Msg ShowStyleFiles{-1505,
                                     "Show style files|List the style files of the folder beside the drawing's styles"};
@@ -36,10 +36,10 @@ inline constexpr Msg SymbolFileFilter{2852, "Symbols (*.zsy)|*.zsy|All files (*.
 
 inline constexpr Msg KeepDoorChanges{-1398, "The door style has changed. Put the changes into the drawing?"};
 inline constexpr Msg KeepWindowChanges{-1483, "The window style has changed. Put the changes into the drawing?"};
-inline constexpr Msg KeepWallChanges{9424, "The wall style has changed. Put the changes into the drawing?"};
+inline constexpr Msg KeepWallChanges{-1506, "The wall style has changed. Put the changes into the drawing?"};
 inline constexpr Msg NewDoorStyleTitle{-1394, "New Door Style"};
 inline constexpr Msg NewWindowStyleTitle{-1484, "New Window Style"};
-inline constexpr Msg NewWallStyleTitle{9425, "New Wall Style"};
+inline constexpr Msg NewWallStyleTitle{-1508, "New Wall Style"};
 inline constexpr Msg NewStylePrompt{-1395, "The name of the new style:"};
 inline constexpr Msg NotAStyleName{4716, "A style name is the name of its file: leave out \\ / : * ? \" < > and |."};
 inline constexpr Msg StyleNameTaken{-1396, "The drawing has a style of that name already. Choose another name."};
@@ -47,7 +47,15 @@ inline constexpr Msg ReplaceDrawingStyle{-1397,
                                          "The drawing has a style of that name. Replace it by the one in the file?"};
 inline constexpr Msg PurgeDoorStyles{5203, "The door styles that no door uses will be removed from the drawing."};
 inline constexpr Msg PurgeWindowStyles{5204, "The window styles that no window uses will be removed from the drawing."};
-inline constexpr Msg PurgeWallStyles{9426, "The wall styles that no wall uses will be removed from the drawing."};
+inline constexpr Msg PurgeWallStyles{5202, "The wall styles that no wall uses will be removed from the drawing."};
+
+inline constexpr Msg WallLineCount{-1518, "Lines"};
+inline constexpr Msg WallOverallWidth{1190, "Overall width"};
+inline constexpr Msg ControlFirstLine{-1511, "First line"};
+inline constexpr Msg ControlCentre{-1512, "Centre"};
+inline constexpr Msg ControlLastLine{-1513, "Last line"};
+inline constexpr Msg ControlSecondLine{-1514, "Second line"};
+inline constexpr Msg ControlThirdLine{-1515, "Third line"};
 
 inline constexpr Msg HingedDoorType{-1331, "Hinged"};
 inline constexpr Msg DoubleDoorType{-1332, "Double hinged"};

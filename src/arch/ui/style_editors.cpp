@@ -1,4 +1,4 @@
-// The door and window style editors: one frame, with a page for each section of the style's table of fields.
+// The wall, door and window style editors: one frame, with a page for each section of the style's table of fields.
 #include "arch/ui/style_editors.h"
 
 #include <QCheckBox>
@@ -6,7 +6,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QStyle>
 #include <QTabWidget>
 #include <algorithm>
@@ -18,11 +20,14 @@
 #include "arch/styles/loaded_files.h"
 #include "arch/styles/named_styles.h"
 #include "arch/styles/style_fields.h"
+#include "arch/styles/wall_style.h"
 #include "arch/ui/messages.h"
+#include "arch/walls/wall_lines.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
+#include "base/units/distance_text.h"
 #include "display/regenerate.h"
 #include "engine/status/status_line.h"
 #include "kernel/linetypes/line_types.h"
@@ -61,6 +66,10 @@ constexpr EditorKind WindowEditor{
     msg::WindowStylesTitle, msg::KeepWindowChanges, msg::NewWindowStyleTitle, msg::PurgeWindowStyles,
     TypeList::Windows};
 
+constexpr EditorKind WallEditor{
+    EntityKind::Wall,     PathEntry::WallTypes,   PathEntry::SymbolBase, "Walls",        msg::WallStylesTitle,
+    msg::KeepWallChanges, msg::NewWallStyleTitle, msg::PurgeWallStyles,  TypeList::Walls};
+
 // The choices of the fields that are enumerations, by their keys.
 const std::map<std::string_view, std::vector<Option>>& EnumOptions() {
     static const std::map<std::string_view, std::vector<Option>> options{
@@ -98,6 +107,11 @@ const std::map<std::string_view, std::string_view>& WordedKeys() {
         {"JambOffsetInside", "Jamb offset from the inside"},
         {"Symbol Name 3D", "3D symbol"},
         {"Symbol Name 2D", "Plan symbol"},
+        {"WallSide", "Control line"},
+        {"CapsIn", "Ends drawn like the last line"},
+        {"OpeningsIn", "Openings drawn like the last line"},
+        {"InheritFromEntity", "Drawn like the wall"},
+        {"OffsetDistance", "Distance from the line before"},
     };
     return words;
 }
@@ -209,33 +223,74 @@ private:
         });
         QObject::connect(styles_, &QListWidget::itemDoubleClicked, [this] { Source() ? SetActive() : Load(); });
         QObject::connect(showFiles_, &QCheckBox::clicked, [this] { Rebuild(); });
-        dialog_.OnChange([this] { Refresh(); });
+        dialog_.OnChange([this] {
+            Settle();
+            Refresh();
+        });
     }
 
-    // One page for each section of the table, in the order of the file. The rows point into the working copy, which
-    // lives as long as the dialog.
+    // One page for each section of the table, in the order of the file. The rows point into the working copy, and are
+    // made afresh when a wall's count of lines changes the table.
     void BuildPages() {
+        const int page = pages_->currentIndex();
+        while (pages_->count() > 0) {
+            QWidget* old = pages_->widget(0);
+            pages_->removeTab(0);
+            old->hide();
+            old->setParent(nullptr);
+            old->deleteLater();
+        }
+        forms_.clear();
+        conditions_.clear();
+
         std::map<std::string, Form*> forms;
         const bool* governor = nullptr;
         std::string governed;
         for (const StyleField& field : copy_->Fields()) {
             Form*& form = forms[field.section];
             if (!form) {
-                auto* page = new QWidget;
-                pages_->addTab(page, ToQString(Words(field.section)));
-                form = new Form(*page);
-                forms_.emplace_back(form);
+                auto* sheet = new QWidget;
+                pages_->addTab(sheet, ToQString(Words(field.section)));
+                form = forms_.emplace_back(std::make_unique<Form>(*sheet)).get();
+                if (forms.size() == 1) AddWallRows(*form);
             }
             if (field.section != governed) governor = nullptr, governed = field.section;
             QWidget& control = AddRow(*form, field);
             const bool* unless = field.unless;
             if (IsSwitch(field)) {
                 governor = std::get<bool*>(field.value);
-                if (unless) dialog_.EnableWhen(control, [unless] { return !*unless; });
+                if (unless) conditions_.push_back({&control, [unless] { return !*unless; }});
                 continue;
             }
-            dialog_.EnableWhen(control,
-                               [governor, unless] { return (!governor || *governor) && (!unless || !*unless); });
+            conditions_.push_back(
+                {&control, [governor, unless] { return (!governor || *governor) && (!unless || !*unless); }});
+        }
+        pages_->setCurrentIndex(std::max(0, std::min(page, pages_->count() - 1)));
+        Settle();
+    }
+
+    // A wall's count of lines and its overall width head its first page.
+    void AddWallRows(Form& form) {
+        auto* wall = dynamic_cast<TWallStyleObj*>(copy_.get());
+        if (!wall) return;
+        form.Integer(msg::WallLineCount,
+                     Binding<int>([wall] { return wall->NLines(); },
+                                  [this, wall](const int& count) {
+                                      if (count == wall->NLines()) return;
+                                      wall->SetNLines(count);
+                                      // The old pages, this control among them, go when the signal has ended.
+                                      BuildPages();
+                                  }),
+                     {TWallStyleObj::FewestLines, TWallStyleObj::MostLines});
+        overallWidth_ = &form.Note(msg::WallOverallWidth, {});
+    }
+
+    void Settle() {
+        for (const Condition& condition : conditions_) {
+            if (condition.control) SetRowEnabled(*condition.control, condition.test());
+        }
+        if (const auto* wall = dynamic_cast<const TWallStyleObj*>(copy_.get()); wall && overallWidth_) {
+            overallWidth_->setText(ToQString(cvdisst(wall->TotalWidth(), drawing_.Vars().units.distance)));
         }
     }
 
@@ -246,6 +301,7 @@ private:
                 if constexpr (std::is_same_v<T, bool*>) {
                     return form.Check(caption, *value);
                 } else if constexpr (std::is_same_v<T, std::int8_t*>) {
+                    if (field.key == "WallSide") return AddControlLine(form, caption, *value);
                     return form.Integer(caption, Binding<int>([value] { return int(*value); },
                                                               [value](const int& v) { *value = std::int8_t(v); }));
                 } else if constexpr (std::is_same_v<T, int*>) {
@@ -267,6 +323,21 @@ private:
                 }
             },
             field.value);
+    }
+
+    QWidget& AddControlLine(Form& form, const Caption& caption, std::int8_t& side) {
+        const auto* wall = dynamic_cast<const TWallStyleObj*>(copy_.get());
+        std::vector<Option> options{{WallJustification::FirstLine, msg::ControlFirstLine},
+                                    {WallJustification::Centre, msg::ControlCentre},
+                                    {WallJustification::LastLine, msg::ControlLastLine},
+                                    {WallJustification::SecondLine, msg::ControlSecondLine}};
+        if (wall && wall->NLines() > TWallStyleObj::FewestLines) {
+            options.push_back({WallJustification::ThirdLine, msg::ControlThirdLine});
+        }
+        return form.Choice(caption,
+                           Binding<int>([wall, &side] { return wall ? wall->GetWallSide() : int(side); },
+                                        [&side](const int& v) { side = std::int8_t(v); }),
+                           options);
     }
 
     QWidget& AddSymbolRows(Form& form, const StyleField& field, const SymbolField& symbol) {
@@ -404,6 +475,7 @@ private:
         rebuilding_ = true;
         styles_->setCurrentRow(row);
         rebuilding_ = false;
+        if (dynamic_cast<TWallStyleObj*>(copy_.get())) BuildPages();
         const bool inDrawing = Source() != nullptr;
         load_->setEnabled(!inDrawing);
         save_->setEnabled(inDrawing);
@@ -570,7 +642,13 @@ private:
     bool rebuilding_ = false;
 
     Dialog dialog_;
+    struct Condition {
+        QPointer<QWidget> control;
+        std::function<bool()> test;
+    };
     std::vector<std::unique_ptr<Form>> forms_;
+    std::vector<Condition> conditions_;  // when each row may be edited
+    QLabel* overallWidth_ = nullptr;
     QListWidget* styles_ = nullptr;
     QCheckBox* showFiles_ = nullptr;
     QPushButton* browse_ = nullptr;
@@ -601,5 +679,6 @@ std::optional<FilePath> ChooseStyleFileName(const FilePath& suggested, Msg title
 
 bool RunDoorStyleEditor(Drawing& drawing) { return RunEditor(drawing, DoorEditor); }
 bool RunWindowStyleEditor(Drawing& drawing) { return RunEditor(drawing, WindowEditor); }
+bool RunWallStyleEditor(Drawing& drawing) { return RunEditor(drawing, WallEditor); }
 
 }  // namespace zk

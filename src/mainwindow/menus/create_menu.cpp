@@ -38,7 +38,7 @@ MenuItem WallMenu() {
             .Needs(StateId::Architect)
             .CheckedWhen(WallsAre(WallKind::FourLine)),
         Separator(),
-        UnavailableItem("mWallstyle", mnu::WallStyles),
+        CommandItem("mWallstyle", mnu::WallStyles, ToolCode::WallStyles),
     };
     return Submenu("mWall", mnu::Walls, std::move(items)).CheckedWhen(Draws(DrawingMode::Walls));
 }

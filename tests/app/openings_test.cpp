@@ -331,6 +331,26 @@ TEST_F(StyleEditors, ApplyTheCopyOnOkAndLeaveTheStyleAloneOnCancel) {
 namespace zk::test {
 namespace {
 
+// The three heights stay consistent, and what a type of door cannot have is out of reach.
+TEST_F(StyleEditors, KeepTheHeightsTogetherAndTheOpeningWithinWhatTheTypeAllows) {
+    Start(ToolCode::DoorObject);
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Set("Sill height", "0.2").Set("Door height", "6.6");  // placed by its sill, so the head follows
+        EXPECT_EQ(dialog.Text("Head height"), "6.8");
+        dialog.Set("Head height", "7.0");
+        EXPECT_EQ(dialog.Text("Sill height"), "0.6");
+        dialog.Set("Fixed width", "0");
+        EXPECT_EQ(dialog.Text("Fixed width"), "0.0.1/32");
+
+        dialog.Set("Opening angle in plan", "150").Set("Door type", "Folding");
+        EXPECT_EQ(dialog.Text("Opening angle in plan"), "90");
+        dialog.Set("Door type", "Overhead");
+        EXPECT_FALSE(dialog.IsEnabled("Opening angle in plan"));
+        dialog.Cancel();
+    });
+    app.Key("Shift+F3");
+}
+
 // A wall of more lines gets a page for each, and the control line may then be the third.
 TEST_F(StyleEditors, GiveAWallStyleMoreLinesOnOk) {
     Drawing& drawing = CurrentDrawing();

@@ -57,6 +57,8 @@ inline constexpr Msg ControlLastLine{-1513, "Last line"};
 inline constexpr Msg ControlSecondLine{-1514, "Second line"};
 inline constexpr Msg ControlThirdLine{-1515, "Third line"};
 
+inline constexpr Msg DoorFreeOpening{-1624, "Free opening"};
+
 inline constexpr Msg HingedDoorType{-1331, "Hinged"};
 inline constexpr Msg DoubleDoorType{-1332, "Double hinged"};
 inline constexpr Msg FoldingDoorType{-1333, "Folding"};

@@ -17,10 +17,12 @@
 #include <map>
 
 #include "arch/styles/arch_style.h"
+#include "arch/styles/door_style.h"
 #include "arch/styles/loaded_files.h"
 #include "arch/styles/named_styles.h"
 #include "arch/styles/style_fields.h"
 #include "arch/styles/wall_style.h"
+#include "arch/styles/window_style.h"
 #include "arch/ui/messages.h"
 #include "arch/walls/wall_lines.h"
 #include "base/settings/paths.h"
@@ -102,7 +104,7 @@ const std::map<std::string_view, std::string_view>& WordedKeys() {
         {"DoJambIn", "Jambs inside the opening"},
         {"DoDoor2D", "Leaf beside the plan symbol"},
         {"SwingMatchesDoor", "Swing in the colour of the leaf"},
-        {"DoFixedWidth", "Fixed width"},
+        {"DoFixedWidth", "Always of the fixed width"},
         {"HeaderOffsetInside", "Header offset from the inside"},
         {"JambOffsetInside", "Jamb offset from the inside"},
         {"Symbol Name 3D", "3D symbol"},
@@ -137,6 +139,9 @@ std::string Words(std::string_view key) {
 bool IsSwitch(const StyleField& field) {
     return std::holds_alternative<bool*>(field.value) && field.key.starts_with("Do");
 }
+
+// A fixed width or a height below this would leave nothing to build.
+constexpr double MinimumSize = 1e-12;
 
 struct Entry {
     std::string name;
@@ -242,6 +247,10 @@ private:
         }
         forms_.clear();
         conditions_.clear();
+        lowerPanes_.clear();
+        distances_.clear();
+        openings_.clear();
+        type_.reset();
 
         std::map<std::string, Form*> forms;
         const bool* governor = nullptr;
@@ -269,8 +278,9 @@ private:
         Settle();
     }
 
-    // A wall's count of lines and its overall width head its first page.
+    // A wall's count of lines and its overall width head its first page, and a door's free opening.
     void AddWallRows(Form& form) {
+        if (kind_.kind == EntityKind::Door) freeOpening_ = &form.Note(msg::DoorFreeOpening, {});
         auto* wall = dynamic_cast<TWallStyleObj*>(copy_.get());
         if (!wall) return;
         form.Integer(msg::WallLineCount,
@@ -286,9 +296,15 @@ private:
     }
 
     void Settle() {
+        // A row may have several conditions, and needs them all.
+        std::map<QWidget*, bool> enabled;
         for (const Condition& condition : conditions_) {
-            if (condition.control) SetRowEnabled(*condition.control, condition.test());
+            if (!condition.control) continue;
+            auto [row, fresh] = enabled.try_emplace(condition.control.data(), true);
+            row->second = row->second && condition.test();
         }
+        for (const auto& [control, on] : enabled) SetRowEnabled(*control, on);
+        ShowWhatTheTypeHas();
         if (const auto* wall = dynamic_cast<const TWallStyleObj*>(copy_.get()); wall && overallWidth_) {
             overallWidth_->setText(ToQString(cvdisst(wall->TotalWidth(), drawing_.Vars().units.distance)));
         }
@@ -296,33 +312,121 @@ private:
 
     QWidget& AddRow(Form& form, const StyleField& field) {
         const Caption caption(Words(field.key));
+        const std::string key(field.key);
+        // Each change by the user is followed by the rules that keep the style consistent.
+        const auto bound = [this, key]<class T, class Field>(Field* value) {
+            return Binding<T>([value] { return T(*value); },
+                              [this, key, value](const T& v) {
+                                  *value = Field(v);
+                                  Follow(key);
+                              });
+        };
         return std::visit(
-            [&]<class T>(const T& value) -> QWidget& {
-                if constexpr (std::is_same_v<T, bool*>) {
-                    return form.Check(caption, *value);
-                } else if constexpr (std::is_same_v<T, std::int8_t*>) {
+            [&]<class V>(const V& value) -> QWidget& {
+                if constexpr (std::is_same_v<V, bool*>) {
+                    return form.Check(caption, bound.template operator()<bool>(value));
+                } else if constexpr (std::is_same_v<V, std::int8_t*>) {
                     if (field.key == "WallSide") return AddControlLine(form, caption, *value);
-                    return form.Integer(caption, Binding<int>([value] { return int(*value); },
-                                                              [value](const int& v) { *value = std::int8_t(v); }));
-                } else if constexpr (std::is_same_v<T, int*>) {
-                    if (field.key.ends_with("Color")) return form.Colour(caption, *value);
-                    return form.Integer(caption, *value, {int(field.limits.lowest), int(field.limits.highest)});
-                } else if constexpr (std::is_same_v<T, double*>) {
-                    if (field.key.starts_with("PercentOpen")) return form.Real(caption, *value, {0, 180});
-                    return form.Distance(caption, *value, {field.limits.lowest, field.limits.highest});
-                } else if constexpr (std::is_same_v<T, EnumField>) {
+                    return form.Integer(caption, bound.template operator()<int>(value));
+                } else if constexpr (std::is_same_v<V, int*>) {
+                    if (field.key.ends_with("Color"))
+                        return form.Colour(caption, bound.template operator()<int>(value));
+                    if (field.key.starts_with("PercentOpen")) return AddOpening(form, caption, *value, key);
+                    QWidget& row = form.Integer(caption, bound.template operator()<int>(value),
+                                                {int(field.limits.lowest), int(field.limits.highest)});
+                    if (field.key.ends_with("Lower")) lowerPanes_.push_back({&form, &row});
+                    return row;
+                } else if constexpr (std::is_same_v<V, double*>) {
+                    distances_[key] = value;
+                    return form.Distance(caption, bound.template operator()<double>(value),
+                                         {field.limits.lowest, field.limits.highest});
+                } else if constexpr (std::is_same_v<V, EnumField>) {
+                    if (field.key.ends_with(" Type")) type_ = value;
+                    const Binding<int> choice([value] { return value.get(value.value); },
+                                              [this, key, value](const int& v) {
+                                                  value.set(value.value, v);
+                                                  Follow(key);
+                                              });
                     const auto options = EnumOptions().find(field.key);
-                    const Binding<int> bound([value] { return value.get(value.value); },
-                                             [value](const int& v) { value.set(value.value, v); });
-                    if (options == EnumOptions().end()) return form.Integer(caption, bound);
-                    return form.Choice(caption, bound, options->second);
-                } else if constexpr (std::is_same_v<T, SymbolField>) {
+                    if (options == EnumOptions().end()) return form.Integer(caption, choice);
+                    return form.Choice(caption, choice, options->second);
+                } else if constexpr (std::is_same_v<V, SymbolField>) {
                     return AddSymbolRows(form, field, value);
                 } else {
                     return AddLookRows(form, *value);
                 }
             },
             field.value);
+    }
+
+    // How far a new door stands open, in degrees; or a window, in per cent.
+    QWidget& AddOpening(Form& form, const Caption& caption, int& opening, const std::string& key) {
+        const bool door = kind_.kind == EntityKind::Door;
+        openings_.push_back(&opening);
+        QWidget& row = form.Integer(caption,
+                                    Binding<int>([&opening] { return opening; },
+                                                 [this, &opening, key](const int& v) {
+                                                     opening = v;
+                                                     Follow(key);
+                                                 }),
+                                    {0, door ? 180 : 100});
+        if (door) conditions_.push_back({&row, [this] { return TypeNumber() != int(DoorType::Overhead); }});
+        return row;
+    }
+
+    // Of a door or a window; -1 for a wall.
+    int TypeNumber() const { return type_ ? type_->get(type_->value) : -1; }
+    double* DistanceOf(std::string_view key) const {
+        const auto found = distances_.find(std::string(key));
+        return found == distances_.end() ? nullptr : found->second;
+    }
+
+    // The head lies the height above the sill: whichever of the three the user changed, another follows. A changed
+    // height moves the end that the command does not place by.
+    void Follow(std::string_view key) {
+        const bool door = kind_.kind == EntityKind::Door;
+        const std::string_view heightKey = door ? "DoorHeight" : "WindowHeight";
+        double* head = DistanceOf("HeadHeight");
+        double* sill = DistanceOf("SillHeight");
+        double* height = DistanceOf(heightKey);
+        for (double* size : {DistanceOf("FixedWidth"), height}) {
+            if (size && *size < MinimumSize) *size = 1;
+        }
+        if (head && sill && height) {
+            const auto& defaults = drawing_.Vars().objects;
+            const bool bySill = door ? defaults.doorBySill : defaults.windowBySill;
+            if (key == "SillHeight" || (key == heightKey && bySill)) *head = *sill + *height;
+            if (key == "HeadHeight" || (key == heightKey && !bySill)) *sill = *head - *height;
+        }
+        if (door) {
+            // Only hinged doors swing beyond a right angle.
+            const bool hinged = TypeNumber() == int(DoorType::Hinged) || TypeNumber() == int(DoorType::DoubleHinged);
+            for (int* angle : openings_) *angle = std::min(*angle, hinged ? 180 : 90);
+        }
+        dialog_.Reload();
+    }
+
+    // What only doors or windows of some types have.
+    void ShowWhatTheTypeHas() {
+        for (int i = 0; i < pages_->count(); ++i) {
+            if (kind_.kind == EntityKind::Door && pages_->tabText(i) == "Trim") {
+                pages_->setTabVisible(i, TypeNumber() != int(DoorType::Overhead));
+            }
+        }
+        for (const auto& [form, row] : lowerPanes_) {
+            if (row) form->Rows().setRowVisible(row, TypeNumber() == int(WindowType::DoubleHung));
+        }
+        if (auto* door = dynamic_cast<const TDoorStyleObj*>(copy_.get()); door && freeOpening_) {
+            freeOpening_->setText(ToQString(FreeOpening(door->record)));
+        }
+    }
+
+    // The height and width that the frame leaves free.
+    std::string FreeOpening(const TDoorStyleRec& d) const {
+        const double height = d.height - (d.header.on ? d.header.thickness : 0) - (d.sill.on ? d.sill.thickness : 0);
+        const double width = d.fixedWidth - (d.jambs.on && d.jambs.inside ? 2 * d.jambs.thickness : 0);
+        const DistanceFormat& format = drawing_.Vars().units.distance;
+        return cvdisst(height, format) + " x " + cvdisst(width, format);
     }
 
     QWidget& AddControlLine(Form& form, const Caption& caption, std::int8_t& side) {
@@ -649,6 +753,11 @@ private:
     std::vector<std::unique_ptr<Form>> forms_;
     std::vector<Condition> conditions_;  // when each row may be edited
     QLabel* overallWidth_ = nullptr;
+    QLabel* freeOpening_ = nullptr;
+    std::vector<std::pair<Form*, QPointer<QWidget>>> lowerPanes_;  // of a double-hung window
+    std::map<std::string, double*> distances_;                     // by key, into the working copy
+    std::vector<int*> openings_;
+    std::optional<EnumField> type_;
     QListWidget* styles_ = nullptr;
     QCheckBox* showFiles_ = nullptr;
     QPushButton* browse_ = nullptr;

@@ -121,6 +121,10 @@ const std::map<std::string_view, std::string_view>& WordedKeys() {
 // "DoCasingAtHead" reads "Casing at head".
 std::string Words(std::string_view key) {
     if (const auto worded = WordedKeys().find(key); worded != WordedKeys().end()) return std::string(worded->second);
+    for (const std::string_view plan : {"_2D", "2d", "2D"}) {
+        if (key.ends_with(plan) && key.size() > plan.size())
+            return Words(key.substr(0, key.size() - plan.size())) + " in plan";
+    }
     if (key.size() > 2 && key.starts_with("Do") && std::isupper(static_cast<unsigned char>(key[2])))
         key.remove_prefix(2);
     const auto upper = [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; };
@@ -142,6 +146,36 @@ bool IsSwitch(const StyleField& field) {
 
 // A fixed width or a height below this would leave nothing to build.
 constexpr double MinimumSize = 1e-12;
+
+// The switches that a row needs on (or off) to mean anything. Most rows of a part follow its first switch; a part
+// drawn at its head, jambs and sill has a switch for each; flush and centred parts take no depth or offset.
+std::vector<std::pair<std::string, bool>> GovernorsOf(const StyleField& field, const std::string& main) {
+    const std::string key(field.key);
+    const std::string& section = field.section;
+    const auto ends = [&](std::string_view tail) { return field.key.ends_with(tail); };
+    if (key == main || key.ends_with("2d") || key == "PercentOpen2D" || key == "DoSwing") return {};
+    if (key == "FixedWidth") return {{"DoFixedWidth", true}};
+    if (section == "General") return {};
+    if (section == "Panes") return {{"DoMuntins", true}, {"DoGlass", true}};
+    if (key == "SwingType" || key == "SwingMatchesDoor") return {{"DoSwing", true}};
+    if (key == "SwingColor") return {{"DoSwing", true}, {"SwingMatchesDoor", false}};
+    for (const std::string_view part : {"Head", "Jamb", "Sill"}) {
+        const std::string own = "Do" + section + "At" + std::string(part);
+        if (key == own) return {};
+        if (key.starts_with(section + std::string(part))) return {{own, true}};
+    }
+    std::vector<std::pair<std::string, bool>> needs{{main, true}};
+    const std::string flush = section + "Flush";
+    const std::string centred = (section == "Header" || section == "Jamb" ? "" : "Do") + section + "Centered";
+    if (ends("Centered") || ends("Depth")) needs.push_back({flush, false});
+    if (ends("OffsetInside")) needs.push_back({centred, false});
+    if (ends("Offset")) {
+        needs.push_back({flush, false});
+        needs.push_back({centred, false});
+        if (section == "Door") needs.push_back({"DoDoorFlush", false});
+    }
+    return needs;
+}
 
 struct Entry {
     std::string name;
@@ -252,10 +286,17 @@ private:
         openings_.clear();
         type_.reset();
 
+        const StyleFields fields = copy_->Fields();
+        std::map<std::string, const bool*> switches;    // by key
+        std::map<std::string, std::string> mainSwitch;  // by section
+        for (const StyleField& field : fields) {
+            if (!std::holds_alternative<bool*>(field.value)) continue;
+            switches.try_emplace(std::string(field.key), std::get<bool*>(field.value));
+            if (IsSwitch(field) && field.section != "General") mainSwitch.try_emplace(field.section, field.key);
+        }
+
         std::map<std::string, Form*> forms;
-        const bool* governor = nullptr;
-        std::string governed;
-        for (const StyleField& field : copy_->Fields()) {
+        for (const StyleField& field : fields) {
             Form*& form = forms[field.section];
             if (!form) {
                 auto* sheet = new QWidget;
@@ -263,16 +304,16 @@ private:
                 form = forms_.emplace_back(std::make_unique<Form>(*sheet)).get();
                 if (forms.size() == 1) AddWallRows(*form);
             }
-            if (field.section != governed) governor = nullptr, governed = field.section;
             QWidget& control = AddRow(*form, field);
-            const bool* unless = field.unless;
-            if (IsSwitch(field)) {
-                governor = std::get<bool*>(field.value);
-                if (unless) conditions_.push_back({&control, [unless] { return !*unless; }});
-                continue;
+            std::vector<std::pair<const bool*, bool>> tests;
+            for (const auto& [key, on] : GovernorsOf(field, mainSwitch[field.section])) {
+                if (const auto found = switches.find(key); found != switches.end())
+                    tests.push_back({found->second, on});
             }
+            if (field.unless) tests.push_back({field.unless, false});
             conditions_.push_back(
-                {&control, [governor, unless] { return (!governor || *governor) && (!unless || !*unless); }});
+                {&control,
+                 [tests] { return std::ranges::all_of(tests, [](const auto& t) { return *t.first == t.second; }); }});
         }
         pages_->setCurrentIndex(std::max(0, std::min(page, pages_->count() - 1)));
         Settle();
@@ -324,7 +365,14 @@ private:
         return std::visit(
             [&]<class V>(const V& value) -> QWidget& {
                 if constexpr (std::is_same_v<V, bool*>) {
-                    return form.Check(caption, bound.template operator()<bool>(value));
+                    QWidget& row = form.Check(caption, bound.template operator()<bool>(value));
+                    // Only some types of window open inwards, or the other way.
+                    if (field.key == "OpensIn") {
+                        conditions_.push_back({&row, [this] { return TypeNumber() >= 1 && TypeNumber() <= 4; }});
+                    } else if (field.key == "ReverseOpening") {
+                        conditions_.push_back({&row, [this] { return TypeNumber() == int(WindowType::Sliding); }});
+                    }
+                    return row;
                 } else if constexpr (std::is_same_v<V, std::int8_t*>) {
                     if (field.key == "WallSide") return AddControlLine(form, caption, *value);
                     return form.Integer(caption, bound.template operator()<int>(value));

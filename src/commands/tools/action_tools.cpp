@@ -1,4 +1,3 @@
-#include "arch/ui/style_editors.h"
 #include "commands/tools/messages.h"
 #include "commands/tools/tool_tables.h"
 #include "engine/machine/machine.h"
@@ -47,7 +46,7 @@ CodeTable::Rows ActionTools() {
         {123, Unavailable("Cutting to the clipboard")},
         {126, Unavailable("Pasting text")},
         {141, Unavailable("The layer manager")},
-        {142, [] { RunWallStyleEditor(CurrentDrawing()); }},
+        {142, Unavailable("Wall styles")},
         {144, Unavailable("Plot stamps")},
         {182, RenamePickedXRef},
         {183, Unavailable("Renaming a plot detail")},

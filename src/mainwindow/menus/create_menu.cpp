@@ -1,3 +1,4 @@
+#include "arch/ui/style_editors.h"
 #include "engine/input/feed.h"
 #include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
@@ -38,7 +39,7 @@ MenuItem WallMenu() {
             .Needs(StateId::Architect)
             .CheckedWhen(WallsAre(WallKind::FourLine)),
         Separator(),
-        CommandItem("mWallstyle", mnu::WallStyles, ToolCode::WallStyles),
+        DrawingItem("mWallstyle", mnu::WallStyles, [](Drawing& drawing) { RunWallStyleEditor(drawing); }),
     };
     return Submenu("mWall", mnu::Walls, std::move(items)).CheckedWhen(Draws(DrawingMode::Walls));
 }

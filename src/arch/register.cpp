@@ -8,6 +8,7 @@
 #include "arch/lines/draw_lines_walls.h"
 #include "arch/lines/rectangle_state.h"
 #include "arch/openings/register.h"
+#include "arch/styles/style_prompt.h"
 #include "arch/walls/register.h"
 #include "engine/machine/state_table.h"
 
@@ -16,6 +17,7 @@ namespace zk {
 void RegisterArch() {
     RegisterWalls();
     RegisterOpenings();
+    RegisterStylePrompt();
     RegisterState<DrawLinesWallsState, GetEscArgs>(StateId::DrawLinesWalls);
     RegisterRectangle();
     RegisterWallEditTools();

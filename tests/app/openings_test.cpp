@@ -5,6 +5,7 @@
 
 #include "arch/openings/opening.h"
 #include "arch/styles/door_style.h"
+#include "arch/styles/style_prompt.h"
 #include "arch/styles/wall_style.h"
 #include "arch/styles/window_style.h"
 #include "arch/walls/new_wall.h"
@@ -12,6 +13,7 @@
 #include "display/draw_entity.h"
 #include "driver/driver.h"
 #include "engine/input/feed.h"
+#include "engine/machine/state_table.h"
 #include "kernel/objects/object_walk.h"
 #include "kernel/styles/style_kinds.h"
 #include "kernel/styles/style_lists.h"
@@ -368,6 +370,59 @@ TEST_F(StyleEditors, GiveAWallStyleMoreLinesOnOk) {
     EXPECT_EQ(wall()->LineAt(2).offset, 4 * Inch);
     EXPECT_EQ(wall()->GetWallSide(), static_cast<int>(WallJustification::ThirdLine));
 }
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// Edits one style block, as a text object's editor does, and notes what came back.
+class StyleCaller final : public Command {
+public:
+    StyleCaller(TEntityStyleRec& style, std::optional<bool>& changed) : style_(style), changed_(changed) {}
+
+private:
+    Next Prompt() override {
+        if (std::exchange(asked_, true)) return Next::Return();
+        return EditEntityStyle(style_, [this](StylePromptArgs& answer) { changed_ = answer.changed; });
+    }
+
+    TEntityStyleRec& style_;
+    std::optional<bool>& changed_;
+    bool asked_ = false;
+};
+
+struct StyleKeys {
+    const char* name;
+    std::vector<std::string> keys;
+    bool changed;
+    int weight, colour;
+};
+
+void PrintTo(const StyleKeys& row, std::ostream* out) { *out << row.name; }
+
+class StylePrompt : public Openings, public WithParamInterface<StyleKeys> {};
+
+// One field at a time: its value ends the prompt, and so does a key that is none of its own.
+TEST_P(StylePrompt, ChangesOneFieldAndReturns) {
+    TEntityStyleRec style = InitEntityStyle();
+    std::optional<bool> changed;
+    RegisterState(StateId::DoorObject, [&](const std::any&) { return std::make_unique<StyleCaller>(style, changed); });
+    Start(ToolCode::DoorObject);
+    for (const std::string& key : GetParam().keys) key.starts_with("=") ? app.Type(key.substr(1)) : app.Key(key);
+    EXPECT_EQ(changed, GetParam().changed);
+    EXPECT_EQ(style.weight, GetParam().weight);
+    EXPECT_EQ(style.colour, GetParam().colour);
+}
+
+const StyleKeys StyleKeyRows[] = {
+    {"Weight", {"F2", "=3"}, true, 3, 1},
+    {"OtherKey", {"Shift+F1"}, false, 1, 1},
+    {"Exit", {"Shift+F10"}, false, 1, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Openings, StylePrompt, ValuesIn(StyleKeyRows), PrintToStringParamName());
 
 }  // namespace
 }  // namespace zk::test

@@ -1,0 +1,40 @@
+// Changing how one part of a style is drawn, a field at a time, by function keys.
+#pragma once
+
+#include "engine/command.h"
+#include "kernel/records/style.h"
+
+namespace zk {
+
+// The record of StateId::StylePrompt.
+struct StylePromptArgs {
+    TEntityStyleRec& style;
+    bool changed = false;  // the answer: a field was given a value, so the caller shows its own menu again
+};
+
+inline Next EditEntityStyle(TEntityStyleRec& style, Action<StylePromptArgs&> then = {}) {
+    return Ask(StateId::StylePrompt, StylePromptArgs{style}, std::move(then));
+}
+
+// A style block of the kernel's defaults in this colour.
+void InitStyleBlock(TEntityStyleRec& style, int colour);
+
+// Ends as soon as one field has its new value, or at any key that is not one of its own.
+class StylePromptState final : public Command {
+public:
+    explicit StylePromptState(StylePromptArgs& args) : args_(args) {}
+
+private:
+    Next Prompt() override;
+
+    // The input of one field has ended.
+    Next Changed();
+    Next AskLineType();
+    Next AskPenStyle();
+
+    StylePromptArgs& args_;
+};
+
+void RegisterStylePrompt();
+
+}  // namespace zk

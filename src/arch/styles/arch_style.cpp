@@ -47,7 +47,7 @@ bool ArchStyle::Save(Result<TZKIniFile> ini, const FilePath& file) const {
 bool ArchStyle::SaveToIniFile(const FilePath& file) const { return Save(TZKIniFile::Load(file), file); }
 
 std::optional<FilePath> ArchStyle::SaveToChosenFile(const FilePath& suggested) const {
-    auto chosen = ChooseStyleFileName(suggested, files_.saveTitle, files_.saveFilter);
+    auto chosen = ChooseSaveFileName(suggested, files_.saveTitle, files_.saveFilter);
     if (!chosen) return std::nullopt;
     chosen->replace_extension(suggested.extension());
     if (FileExists(*chosen) && !ConfirmYesNo(GetMsg(msg::ReplaceStyleFile))) return std::nullopt;

@@ -18,7 +18,7 @@ struct StyleFileKind {
 
 // Asks where to save a style file, starting from `suggested`. Nothing when the user cancels. The editors' module
 // supplies it.
-std::optional<FilePath> ChooseStyleFileName(const FilePath& suggested, Msg title, Msg filter);
+std::optional<FilePath> ChooseSaveFileName(const FilePath& suggested, Msg title, Msg filter);
 
 class ArchStyle : public TStyleStringListObject {
 public:

@@ -30,7 +30,9 @@ inline constexpr Msg StyleWinLineSpacing{-1495, "Pen style spacing"};
 inline constexpr Msg StyleMaterial{-1496, "Material"};
 inline constexpr Msg StyleSymbolBrowse{9422, "Symbol...|Choose the symbol file that stands in for this part"};
 inline constexpr Msg StyleSymbolName{9423, "Symbol"};
-inline constexpr Msg ChooseStyleFolder{-1367, "Choose the folder of the style files"};
+inline constexpr Msg ChooseDoorStyleFolder{-1367, "Choose the folder of the door style files"};
+inline constexpr Msg ChooseWindowStyleFolder{-1449, "Choose the folder of the window style files"};
+inline constexpr Msg ChooseWallStyleFolder{-1546, "Choose the folder of the wall style files"};
 inline constexpr Msg ChooseStyleSymbol{4933, "Choose a Symbol"};
 inline constexpr Msg SymbolFileFilter{2852, "Symbols (*.zsy)|*.zsy|All files (*.*)|*.*"};
 
@@ -42,9 +44,15 @@ inline constexpr Msg NewWindowStyleTitle{-1484, "New Window Style"};
 inline constexpr Msg NewWallStyleTitle{-1508, "New Wall Style"};
 inline constexpr Msg NewStylePrompt{-1395, "The name of the new style:"};
 inline constexpr Msg NotAStyleName{4716, "A style name is the name of its file: leave out \\ / : * ? \" < > and |."};
-inline constexpr Msg StyleNameTaken{-1396, "The drawing has a style of that name already. Choose another name."};
-inline constexpr Msg ReplaceDrawingStyle{-1397,
-                                         "The drawing has a style of that name. Replace it by the one in the file?"};
+inline constexpr Msg DoorStyleNameTaken{-1396, "The drawing has a door style of that name. Choose another name."};
+inline constexpr Msg WindowStyleNameTaken{-1486, "The drawing has a window style of that name. Choose another name."};
+inline constexpr Msg WallStyleNameTaken{-1510, "The drawing has a wall style of that name. Choose another name."};
+inline constexpr Msg ReplaceDoorStyle{-1397, "The drawing has a door style of that name. Replace it by the file's?"};
+inline constexpr Msg ReplaceWindowStyle{-1487,
+                                        "The drawing has a window style of that name. Replace it by the file's?"};
+inline constexpr Msg ReplaceWallStyle{-1507, "The drawing has a wall style of that name. Replace it by the file's?"};
+inline constexpr Msg DoorOpening2d{-1679, "Opening angle in plan"};
+inline constexpr Msg DoorOpening3d{-1680, "Opening angle in 3D"};
 inline constexpr Msg PurgeDoorStyles{5203, "The door styles that no door uses will be removed from the drawing."};
 inline constexpr Msg PurgeWindowStyles{5204, "The window styles that no window uses will be removed from the drawing."};
 inline constexpr Msg PurgeWallStyles{5202, "The wall styles that no wall uses will be removed from the drawing."};

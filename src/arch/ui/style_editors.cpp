@@ -57,20 +57,48 @@ struct EditorKind {
     Msg keepChanges;
     Msg newTitle;
     Msg purge;
+    Msg nameTaken;
+    Msg replace;
+    Msg chooseFolder;
     TypeList toolbar;
 };
 
-constexpr EditorKind DoorEditor{
-    EntityKind::Door,     PathEntry::DoorTypes,   PathEntry::DoorSymbols, "Doors",        msg::DoorStylesTitle,
-    msg::KeepDoorChanges, msg::NewDoorStyleTitle, msg::PurgeDoorStyles,   TypeList::Doors};
-constexpr EditorKind WindowEditor{
-    EntityKind::Window,     PathEntry::WindowTypes, PathEntry::WindowSymbols, "Windows",
-    msg::WindowStylesTitle, msg::KeepWindowChanges, msg::NewWindowStyleTitle, msg::PurgeWindowStyles,
-    TypeList::Windows};
-
-constexpr EditorKind WallEditor{
-    EntityKind::Wall,     PathEntry::WallTypes,   PathEntry::SymbolBase, "Walls",        msg::WallStylesTitle,
-    msg::KeepWallChanges, msg::NewWallStyleTitle, msg::PurgeWallStyles,  TypeList::Walls};
+constexpr EditorKind DoorEditor{.kind = EntityKind::Door,
+                                .folder = PathEntry::DoorTypes,
+                                .symbols = PathEntry::DoorSymbols,
+                                .showFilesKey = "Doors",
+                                .title = msg::DoorStylesTitle,
+                                .keepChanges = msg::KeepDoorChanges,
+                                .newTitle = msg::NewDoorStyleTitle,
+                                .purge = msg::PurgeDoorStyles,
+                                .nameTaken = msg::DoorStyleNameTaken,
+                                .replace = msg::ReplaceDoorStyle,
+                                .chooseFolder = msg::ChooseDoorStyleFolder,
+                                .toolbar = TypeList::Doors};
+constexpr EditorKind WindowEditor{.kind = EntityKind::Window,
+                                  .folder = PathEntry::WindowTypes,
+                                  .symbols = PathEntry::WindowSymbols,
+                                  .showFilesKey = "Windows",
+                                  .title = msg::WindowStylesTitle,
+                                  .keepChanges = msg::KeepWindowChanges,
+                                  .newTitle = msg::NewWindowStyleTitle,
+                                  .purge = msg::PurgeWindowStyles,
+                                  .nameTaken = msg::WindowStyleNameTaken,
+                                  .replace = msg::ReplaceWindowStyle,
+                                  .chooseFolder = msg::ChooseWindowStyleFolder,
+                                  .toolbar = TypeList::Windows};
+constexpr EditorKind WallEditor{.kind = EntityKind::Wall,
+                                .folder = PathEntry::WallTypes,
+                                .symbols = PathEntry::SymbolBase,
+                                .showFilesKey = "Walls",
+                                .title = msg::WallStylesTitle,
+                                .keepChanges = msg::KeepWallChanges,
+                                .newTitle = msg::NewWallStyleTitle,
+                                .purge = msg::PurgeWallStyles,
+                                .nameTaken = msg::WallStyleNameTaken,
+                                .replace = msg::ReplaceWallStyle,
+                                .chooseFolder = msg::ChooseWallStyleFolder,
+                                .toolbar = TypeList::Walls};
 
 // The choices of the fields that are enumerations, by their keys.
 const std::map<std::string_view, std::vector<Option>>& EnumOptions() {
@@ -411,7 +439,10 @@ private:
     QWidget& AddOpening(Form& form, const Caption& caption, int& opening, const std::string& key) {
         const bool door = kind_.kind == EntityKind::Door;
         openings_.push_back(&opening);
-        QWidget& row = form.Integer(caption,
+        const Caption worded = !door                 ? caption
+                               : key.ends_with("2D") ? Caption(msg::DoorOpening2d)
+                                                     : Caption(msg::DoorOpening3d);
+        QWidget& row = form.Integer(worded,
                                     Binding<int>([&opening] { return opening; },
                                                  [this, &opening, key](const int& v) {
                                                      opening = v;
@@ -665,7 +696,7 @@ private:
             if (!IsValidFileName(trimmed, PathAllowed::Yes)) {
                 ShowMsgNum(msg::NotAStyleName);
             } else if (list_.Find(trimmed)) {
-                ShowMsgNum(msg::StyleNameTaken);
+                ShowMsgNum(kind_.nameTaken);
             } else {
                 return trimmed;
             }
@@ -693,7 +724,7 @@ private:
         Discard();
         edited_ = -1;
         auto* style = static_cast<ArchStyle*>(list_.Find(name));
-        if (style && !ConfirmYesNo(GetMsg(msg::ReplaceDrawingStyle))) return Reselect();
+        if (style && !ConfirmYesNo(GetMsg(kind_.replace))) return Reselect();
         if (!style) style = static_cast<ArchStyle*>(&list_.Add(name, NewStyle(drawing_, kind_.kind)));
         // What the file needs comes into the drawing for good.
         if (style->LoadFromIniFile(FileOf(name), nullptr)) changed_ = true;
@@ -755,7 +786,7 @@ private:
     }
 
     void ChooseFolder() {
-        const QString chosen = QFileDialog::getExistingDirectory(&dialog_, ToQString(GetMsg(msg::ChooseStyleFolder)),
+        const QString chosen = QFileDialog::getExistingDirectory(&dialog_, ToQString(GetMsg(kind_.chooseFolder)),
                                                                  QString::fromStdString(folder_.string()));
         if (chosen.isEmpty()) return;
         folder_ = chosen.toStdString();
@@ -823,7 +854,7 @@ bool RunEditor(Drawing& drawing, const EditorKind& kind) {
 
 }  // namespace
 
-std::optional<FilePath> ChooseStyleFileName(const FilePath& suggested, Msg title, Msg filter) {
+std::optional<FilePath> ChooseSaveFileName(const FilePath& suggested, Msg title, Msg filter) {
     QFileDialog dialog(DialogParent(), ToQString(GetMsg(title)),
                        QString::fromStdString(suggested.parent_path().string()));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -53,6 +53,8 @@ inline constexpr Msg ReplaceWindowStyle{-1487,
 inline constexpr Msg ReplaceWallStyle{-1507, "The drawing has a wall style of that name. Replace it by the file's?"};
 inline constexpr Msg DoorOpening2d{-1679, "Opening angle in plan"};
 inline constexpr Msg DoorOpening3d{-1680, "Opening angle in 3D"};
+inline constexpr Msg WindowOpening2d{9428, "Open in plan, per cent"};
+inline constexpr Msg WindowOpening3d{9429, "Open in 3D, per cent"};
 inline constexpr Msg PurgeDoorStyles{5203, "The door styles that no door uses will be removed from the drawing."};
 inline constexpr Msg PurgeWindowStyles{5204, "The window styles that no window uses will be removed from the drawing."};
 inline constexpr Msg PurgeWallStyles{5202, "The wall styles that no wall uses will be removed from the drawing."};

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 
+#include "arch/openings/style_preview.h"
 #include "arch/styles/arch_style.h"
 #include "arch/styles/door_style.h"
 #include "arch/styles/loaded_files.h"
@@ -30,15 +31,19 @@
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
 #include "base/units/distance_text.h"
+#include "display/output/canvas_output.h"
 #include "display/regenerate.h"
+#include "display/screen.h"
 #include "engine/status/status_line.h"
 #include "kernel/linetypes/line_types.h"
 #include "kernel/materials/materials.h"
+#include "kernel/pipe/clipping.h"
 #include "kernel/styles/style_kinds.h"
 #include "kernel/styles/style_lists.h"
 #include "kernel/styles/unused_styles.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/boxes.h"
+#include "platform/canvas/image_canvas.h"
 #include "platform/desktop.h"
 #include "text/messages.h"
 #include "widgets/dialog.h"
@@ -127,8 +132,6 @@ const std::map<std::string_view, std::vector<Option>>& EnumOptions() {
 // Keys whose words would mislead.
 const std::map<std::string_view, std::string_view>& WordedKeys() {
     static const std::map<std::string_view, std::string_view> words{
-        {"PercentOpen2D", "Opening angle in plan"},
-        {"PercentOpen3D", "Opening angle in 3D"},
         {"DoJambIn", "Jambs inside the opening"},
         {"DoDoor2D", "Leaf beside the plan symbol"},
         {"SwingMatchesDoor", "Swing in the colour of the leaf"},
@@ -171,6 +174,10 @@ std::string Words(std::string_view key) {
 bool IsSwitch(const StyleField& field) {
     return std::holds_alternative<bool*>(field.value) && field.key.starts_with("Do");
 }
+
+constexpr int PreviewSize = 200;  // pixels
+constexpr double PreviewMargin = 16;
+constexpr double SampleWallDepth = 144;  // as deep as the default wall
 
 // A fixed width or a height below this would leave nothing to build.
 constexpr double MinimumSize = 1e-12;
@@ -284,6 +291,10 @@ private:
         add(revert_, msg::StyleRevertButton, &StyleEditor::Revert);
         add(purge_, msg::StylePurgeButton, &StyleEditor::Purge);
         buttons->addStretch();
+        preview_ = new QLabel;
+        preview_->setObjectName("preview");
+        preview_->setFixedSize(PreviewSize, PreviewSize);
+        buttons->addWidget(preview_);
 
         QObject::connect(styles_, &QListWidget::currentRowChanged, [this](int row) {
             if (!rebuilding_ && row != edited_) Select(row);
@@ -407,7 +418,7 @@ private:
                 } else if constexpr (std::is_same_v<V, int*>) {
                     if (field.key.ends_with("Color"))
                         return form.Colour(caption, bound.template operator()<int>(value));
-                    if (field.key.starts_with("PercentOpen")) return AddOpening(form, caption, *value, key);
+                    if (field.key.starts_with("PercentOpen")) return AddOpening(form, *value, key);
                     QWidget& row = form.Integer(caption, bound.template operator()<int>(value),
                                                 {int(field.limits.lowest), int(field.limits.highest)});
                     if (field.key.ends_with("Lower")) lowerPanes_.push_back({&form, &row});
@@ -436,12 +447,12 @@ private:
     }
 
     // How far a new door stands open, in degrees; or a window, in per cent.
-    QWidget& AddOpening(Form& form, const Caption& caption, int& opening, const std::string& key) {
+    QWidget& AddOpening(Form& form, int& opening, const std::string& key) {
         const bool door = kind_.kind == EntityKind::Door;
         openings_.push_back(&opening);
-        const Caption worded = !door                 ? caption
-                               : key.ends_with("2D") ? Caption(msg::DoorOpening2d)
-                                                     : Caption(msg::DoorOpening3d);
+        const bool inPlan = key.ends_with("2D");
+        const Caption worded = door ? Caption(inPlan ? msg::DoorOpening2d : msg::DoorOpening3d)
+                                    : Caption(inPlan ? msg::WindowOpening2d : msg::WindowOpening3d);
         QWidget& row = form.Integer(worded,
                                     Binding<int>([&opening] { return opening; },
                                                  [this, &opening, key](const int& v) {
@@ -673,6 +684,35 @@ private:
     void Refresh() {
         apply_->setEnabled(HasChanges());
         revert_->setEnabled(HasChanges());
+        ShowStylePreview3D();
+    }
+
+    // A sample of the working copy, drawn through a pipe of its own onto the picture beside the pages.
+    void ShowStylePreview3D() {
+        std::vector<PreviewLine> lines;
+        if (const auto* door = dynamic_cast<const TDoorStyleObj*>(copy_.get())) {
+            lines = DoorPreview(door->record, SampleWallDepth);
+        } else if (const auto* window = dynamic_cast<const TWindowStyleObj*>(copy_.get())) {
+            lines = WindowPreview(window->record, SampleWallDepth);
+        }
+        ImageCanvas canvas(PreviewSize, PreviewSize, ScreenBackground());
+        if (!lines.empty()) {
+            std::vector<Point> ends;
+            for (const PreviewLine& line : lines) ends.insert(ends.end(), {line.line.from, line.line.to});
+            // Square about the sample, as the picture is.
+            const Box around = Box::Around(ends).Inflated(PreviewMargin);
+            const Point centre = (around.min + around.max) * 0.5;
+            const double half = std::max(around.max.x - around.min.x, around.max.y - around.min.y) / 2;
+            const Box window{centre - Point{half, half}, centre + Point{half, half}};
+            CanvasOutput output(canvas, DeviceMapping::Between(window, canvas.Bounds()),
+                                {.background = ScreenBackground()});
+            DrawPipe pipe = pipe_initplain(drawing_);
+            pipe.output = &output;
+            for (const PreviewLine& line : lines)
+                pipe_emit(pipe, {.from = line.line.from, .to = line.line.to, .colour = line.colour});
+        }
+        // The picture goes with the canvas, so the label gets a copy of its own.
+        preview_->setPixmap(QPixmap::fromImage(ViewAsQImage(canvas.Picture()).copy()));
     }
 
     void Commit(Ask ask) {
@@ -832,6 +872,7 @@ private:
     std::vector<std::unique_ptr<Form>> forms_;
     std::vector<Condition> conditions_;  // when each row may be edited
     QLabel* overallWidth_ = nullptr;
+    QLabel* preview_ = nullptr;
     QLabel* freeOpening_ = nullptr;
     std::vector<std::pair<Form*, QPointer<QWidget>>> lowerPanes_;  // of a double-hung window
     std::map<std::string, double*> distances_;                     // by key, into the working copy

@@ -1,0 +1,96 @@
+#include "arch/openings/style_preview.h"
+
+#include "arch/openings/generators/door_generator.h"
+#include "arch/openings/generators/window_generator.h"
+#include "geometry/angles.h"
+#include "geometry/space/transforms.h"
+
+namespace zk {
+namespace {
+
+// Tipped back so that the three axes look equally long.
+constexpr double IsometricTilt = -0.955316618;
+constexpr int CircleChords = 16;
+// A style without a fixed width is shown as wide as a common door.
+constexpr double SampleWidth = 36 * 32;
+
+Matrix Isometric() { return catrotate(setrotate(Pi / 4, Axis::Z), IsometricTilt, Axis::X); }
+
+class Edges {
+public:
+    Edges(const Matrix& view, int colour) : view_(view), colour_(colour) {}
+
+    void Add(Point a, Point b) { lines_->push_back({{xform_pnt(a, view_), xform_pnt(b, view_)}, colour_}); }
+    void Loop(const std::vector<Point>& points, Point shift = {}) {
+        for (std::size_t i = 0; i < points.size(); ++i) Add(points[i] + shift, points[(i + 1) % points.size()] + shift);
+    }
+
+    void operator()(const piece::Line3d& line) { Add(line.from, line.to); }
+    void operator()(const piece::Block& block) {
+        const auto& [c, a, b, h] = block.corners;
+        const Point u = a - c, v = b - c, w = h - c;
+        const std::vector<Point> bottom{c, c + u, c + u + v, c + v};
+        Loop(bottom);
+        Loop(bottom, w);
+        for (const Point& corner : bottom) Add(corner, corner + w);
+    }
+    void operator()(const piece::Polygon& polygon) { Loop(polygon.vertices); }
+    void operator()(const piece::Slab& slab) {
+        Loop(slab.vertices);
+        Loop(slab.vertices, slab.thickness);
+        for (const Point& corner : slab.vertices) Add(corner, corner + slab.thickness);
+        if (!slab.hole.empty()) {
+            Loop(slab.hole);
+            Loop(slab.hole, slab.thickness);
+        }
+    }
+    void operator()(const piece::Cylinder& cylinder) {
+        std::vector<Point> bottom, top;
+        for (int i = 0; i < CircleChords; ++i) {
+            const double angle = 2 * Pi * i / CircleChords;
+            const Point at{cylinder.radius * std::cos(angle), cylinder.radius * std::sin(angle), 0};
+            bottom.push_back(xform_pnt(at, cylinder.matrix));
+            top.push_back(xform_pnt(at + Point{0, 0, cylinder.length}, cylinder.matrix));
+        }
+        Loop(bottom);
+        Loop(top);
+        for (int i = 0; i < CircleChords; i += CircleChords / 4) Add(bottom[i], top[i]);
+    }
+    // Plan pieces, markers and symbols are not part of the model.
+    void operator()(const auto&) {}
+
+    std::vector<PreviewLine>* lines_ = nullptr;
+
+private:
+    Matrix view_;
+    int colour_;
+};
+
+std::vector<PreviewLine> Lines(const Pieces& pieces) {
+    std::vector<PreviewLine> lines;
+    for (const Piece& piece : pieces) {
+        if (piece.look.objectPart == Representation::OnlyPlan) continue;
+        Edges edges(Isometric(), piece.look.colour);
+        edges.lines_ = &lines;
+        std::visit(edges, piece.shape);
+    }
+    return lines;
+}
+
+OpeningFrame SampleFrame(const OpeningStyleRec& style, double wallDepth) {
+    return {.size = {style.hasFixedWidth ? style.fixedWidth : SampleWidth, wallDepth, style.height},
+            .open2d = style.open2d,
+            .open3d = style.open3d};
+}
+
+}  // namespace
+
+std::vector<PreviewLine> DoorPreview(const TDoorStyleRec& style, double wallDepth) {
+    return Lines(GenerateDoor(style, SampleFrame(style, wallDepth)));
+}
+
+std::vector<PreviewLine> WindowPreview(const TWindowStyleRec& style, double wallDepth) {
+    return Lines(GenerateWindow(style, SampleFrame(style, wallDepth)));
+}
+
+}  // namespace zk

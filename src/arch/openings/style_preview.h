@@ -1,0 +1,22 @@
+// A sample door or window of a style, as the style editors show it: in isometric, without a drawing of its own.
+#pragma once
+
+#include <vector>
+
+#include "arch/openings/styles/door_style_rec.h"
+#include "arch/openings/styles/window_style_rec.h"
+#include "geometry/shapes.h"
+
+namespace zk {
+
+// A line of the sample, in the coordinates of the view, and the colour it is drawn in.
+struct PreviewLine {
+    Segment line;
+    int colour = 1;
+};
+
+// In a wall of this depth, with its model standing open as the style says.
+std::vector<PreviewLine> DoorPreview(const TDoorStyleRec& style, double wallDepth);
+std::vector<PreviewLine> WindowPreview(const TWindowStyleRec& style, double wallDepth);
+
+}  // namespace zk

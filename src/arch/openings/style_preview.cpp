@@ -13,6 +13,8 @@ constexpr double IsometricTilt = -0.955316618;
 constexpr int CircleChords = 16;
 // A style without a fixed width is shown as wide as a common door.
 constexpr double SampleWidth = 36 * 32;
+constexpr double SampleWallLength = 6 * 384;
+constexpr double SampleWallHeight = 8 * 384;
 
 Matrix Isometric() { return catrotate(setrotate(Pi / 4, Axis::Z), IsometricTilt, Axis::X); }
 
@@ -91,6 +93,32 @@ std::vector<PreviewLine> DoorPreview(const TDoorStyleRec& style, double wallDept
 
 std::vector<PreviewLine> WindowPreview(const TWindowStyleRec& style, double wallDepth) {
     return Lines(GenerateWindow(style, SampleFrame(style, wallDepth)));
+}
+
+}  // namespace zk
+
+namespace zk {
+
+std::vector<PreviewLine> WallPreview(const std::vector<WallFace>& faces) {
+    std::vector<PreviewLine> lines;
+    const Matrix view = Isometric();
+    const auto add = [&](Point a, Point b, int colour) {
+        lines.push_back({{xform_pnt(a, view), xform_pnt(b, view)}, colour});
+    };
+    for (const WallFace& face : faces) {
+        const Point corners[] = {{0, face.depth, 0},
+                                 {SampleWallLength, face.depth, 0},
+                                 {SampleWallLength, face.depth, SampleWallHeight},
+                                 {0, face.depth, SampleWallHeight}};
+        for (int i = 0; i < 4; ++i) add(corners[i], corners[(i + 1) % 4], face.colour);
+    }
+    if (faces.size() < 2) return lines;
+    // The ends and the top, from the first face to the last.
+    const double first = faces.front().depth, last = faces.back().depth;
+    for (const double x : {0.0, SampleWallLength}) {
+        for (const double z : {0.0, SampleWallHeight}) add({x, first, z}, {x, last, z}, faces.front().colour);
+    }
+    return lines;
 }
 
 }  // namespace zk

@@ -19,4 +19,11 @@ struct PreviewLine {
 std::vector<PreviewLine> DoorPreview(const TDoorStyleRec& style, double wallDepth);
 std::vector<PreviewLine> WindowPreview(const TWindowStyleRec& style, double wallDepth);
 
+// A straight stretch of wall, each of its lines a face at its distance from the first.
+struct WallFace {
+    double depth = 0;
+    int colour = 1;
+};
+std::vector<PreviewLine> WallPreview(const std::vector<WallFace>& faces);
+
 }  // namespace zk

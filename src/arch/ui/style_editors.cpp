@@ -694,6 +694,14 @@ private:
             lines = DoorPreview(door->record, SampleWallDepth);
         } else if (const auto* window = dynamic_cast<const TWindowStyleObj*>(copy_.get())) {
             lines = WindowPreview(window->record, SampleWallDepth);
+        } else if (const auto* wall = dynamic_cast<const TWallStyleObj*>(copy_.get())) {
+            std::vector<WallFace> faces;
+            const std::vector<double> depths = wall->Depths();
+            for (std::size_t i = 0; i < depths.size(); ++i) {
+                const WallStyleLine& line = wall->LineAt(i);
+                faces.push_back({depths[i], line.inherit ? drawing_.Vars().style.colour : line.look.colour});
+            }
+            lines = WallPreview(faces);
         }
         ImageCanvas canvas(PreviewSize, PreviewSize, ScreenBackground());
         if (!lines.empty()) {

@@ -1,6 +1,7 @@
 // Doors and windows put into walls with their commands, and what becomes of the wall when they are edited.
 #include <gmock/gmock.h>
 
+#include <QListWidget>
 #include <filesystem>
 
 #include "arch/openings/opening.h"
@@ -10,6 +11,9 @@
 #include "arch/styles/window_style.h"
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall_lines.h"
+#include "base/files/safe_writer.h"
+#include "base/settings/paths.h"
+#include "base/settings/program_ini.h"
 #include "display/draw_entity.h"
 #include "driver/driver.h"
 #include "engine/input/feed.h"
@@ -351,6 +355,34 @@ TEST_F(StyleEditors, KeepTheHeightsTogetherAndTheOpeningWithinWhatTheTypeAllows)
         dialog.Cancel();
     });
     app.Key("Shift+F3");
+}
+
+// The drawing's styles stand first unless the setting mixes them in with the files, all in name order.
+TEST_F(StyleEditors, ListTheDrawingsStylesAndTheStyleFiles) {
+    for (const char* name : {"B", "D"}) {
+        ASSERT_TRUE(
+            WriteFile(GetPathDir(PathEntry::DoorTypes) / (std::string(name) + ".zkdoor"), "[General]\nDoor Type=0\n"));
+    }
+    Drawing& drawing = CurrentDrawing();
+    for (const char* name : {"C", "A"})
+        Styles(drawing).List(EntityKind::Door).Add(name, NewStyle(drawing, EntityKind::Door));
+
+    const auto listed = [&] {
+        std::vector<std::string> names;
+        app.InDialog([&](OpenDialog& dialog) {
+            const auto& list = dynamic_cast<QListWidget&>(dialog.Control("styles"));
+            for (int i = 0; i < list.count(); ++i) {
+                const std::string name = list.item(i)->text().toStdString();
+                if (name.size() == 1) names.push_back(name);
+            }
+            dialog.Cancel();
+        });
+        Start(ToolCode::DoorObject).Key("Shift+F3").Key("Shift+F10");
+        return names;
+    };
+    EXPECT_THAT(listed(), ElementsAre("A", "C", "B", "D"));
+    Write_Ini_Bool("External Types", "LoadedStylesOnTop", false);
+    EXPECT_THAT(listed(), ElementsAre("A", "B", "C", "D"));
 }
 
 // A wall of more lines gets a page for each, and the control line may then be the third.

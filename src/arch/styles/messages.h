@@ -19,6 +19,8 @@ inline constexpr Msg NotAWindowStyle{-1553,
                                      "That file holds no window style: its window type must be a number from 0 to 5."};
 inline constexpr Msg ChooseLineColour{1833, "Choose the colour of the lines:"};
 
+inline constexpr Msg LineWallStyleFileName{2510, "LineWallStyles.txt", Msg::Data};
+
 inline constexpr Msg StyleFileNotRead{4801, "This style file could not be read, so the current style stays: "};
 
 }  // namespace zk::msg

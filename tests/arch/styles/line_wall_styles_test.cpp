@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "arch/styles/line_wall_styles.h"
+#include "kernel/linetypes/line_types.h"
+#include "kernel/support/test_drawing.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+class LineWallStyles : public DrawingTest {};
+
+TEST_F(LineWallStyles, ComeBackFromTheirFileAsTheyWereWrittenForEachKindOfWall) {
+    TLineWallStyleRec two{.name = "TWO", .width = 160, .highlight = true, .highlightOutside = false};
+    TLineWallStyleRec three{.name = "THREE", .kind = WallKind::ThreeLine, .width = 200};
+    three.centre = {.colour = 4, .weight = 2, .lineType = "", .spacing = 96};
+    TLineWallStyleRec four{.name = "FOUR", .kind = WallKind::FourLine, .outside = 300, .inside = 100, .cavity = 40};
+    four.cavityLine = {.colour = 6, .weight = 3, .lineType = "", .spacing = 48};
+    four.face = {.colour = 7, .weight = 2, .lineType = "", .spacing = 200};
+
+    const std::string text = WriteLineWallStyles({four, three, two});
+    EXPECT_THAT(ReadLineWallStyles(text, *drawing), ElementsAre(four, three, two));
+}
+
+// Older files give line types by number, of which the first four are built in.
+TEST_F(LineWallStyles, ReadOldLineTypeNumbersAndStopAStyleAtItsFirstDamagedValue) {
+    const std::string builtIn(LineTypeOfDrawing(*drawing, 3).name);
+    const auto styles = ReadLineWallStyles(
+        "*OLD\n1\n384\n5\n2\n3\n150\n0\n1\n15\n2\n1\n"
+        "*BROKEN\n2\n384\n9\nheavy\n1\n",
+        *drawing);
+    ASSERT_THAT(styles, SizeIs(2));
+    EXPECT_EQ(styles[1].name, "OLD");
+    EXPECT_EQ(styles[1].face.lineType, builtIn);
+    EXPECT_EQ(styles[1].face.colour, 5);
+    EXPECT_EQ(styles[1].width, 150);
+    EXPECT_EQ(styles[0].name, "BROKEN");
+    EXPECT_EQ(styles[0].kind, WallKind::ThreeLine);
+    EXPECT_EQ(styles[0].face.colour, 9);
+    EXPECT_EQ(styles[0].face.weight, TLineWallStyleRec{}.face.weight);  // where the reading stopped
+}
+
+TEST_F(LineWallStyles, KeepTheLaterOfTwoNeighboursOfOneNameAndAllPastTheSixtieth) {
+    std::vector<TLineWallStyleRec> many;
+    for (int i = 0; i < 70; ++i) many.push_back({.name = fmt::format("S{:02}", i), .width = double(i + 1)});
+    std::string text = WriteLineWallStyles(many);
+    text += WriteLineWallStyles({{.name = "s69", .width = 999}});
+
+    const auto styles = ReadLineWallStyles(text, *drawing);
+    ASSERT_THAT(styles, SizeIs(70));
+    EXPECT_EQ(styles.front().name, "S00");
+    EXPECT_EQ(styles.back().name, "s69");
+    EXPECT_EQ(styles.back().width, 999);
+}
+
+TEST_F(LineWallStyles, BecomeTheDrawingsSettingsAndComeBackFromThem) {
+    TLineWallStyleRec four{.name = "FOUR", .kind = WallKind::FourLine, .outside = 300, .inside = 100, .cavity = 40};
+    four.face = {
+        .colour = 7, .weight = 2, .lineType = std::string(LineTypeOfDrawing(*drawing, 2).name), .spacing = 200};
+    four.cavityLine = {.colour = 6, .weight = 3, .lineType = std::string(LineTypeOfDrawing(*drawing, 1).name)};
+    four.highlightLook.lineType = std::string(LineTypeOfDrawing(*drawing, 1).name);
+    ApplyLineWallStyle(*drawing, four);
+
+    EXPECT_EQ(drawing->Vars().walls.mode, DrawingMode::Walls);
+    EXPECT_EQ(drawing->Vars().walls.cavity, 40);
+    EXPECT_EQ(drawing->Vars().style.lineType, 2);
+    TLineWallStyleRec back = LineWallStyleOfDrawing(*drawing);
+    back.name = four.name;
+    back.width = four.width;
+    back.centre = four.centre;
+    EXPECT_EQ(back, four);
+}
+
+}  // namespace
+}  // namespace zk::test

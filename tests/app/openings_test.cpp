@@ -6,17 +6,20 @@
 
 #include "arch/openings/opening.h"
 #include "arch/styles/door_style.h"
+#include "arch/styles/line_wall_styles.h"
 #include "arch/styles/style_prompt.h"
 #include "arch/styles/wall_style.h"
 #include "arch/styles/window_style.h"
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall_lines.h"
+#include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "display/draw_entity.h"
 #include "driver/driver.h"
 #include "engine/input/feed.h"
+#include "engine/input/key_buffer.h"
 #include "engine/machine/state_table.h"
 #include "kernel/objects/object_walk.h"
 #include "kernel/styles/style_kinds.h"
@@ -455,6 +458,52 @@ const StyleKeys StyleKeyRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Openings, StylePrompt, ValuesIn(StyleKeyRows), PrintToStringParamName());
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+class LineWallForm : public Openings {
+protected:
+    std::vector<std::string> StyleNames() {
+        const auto text = ReadFile(LineWallStyleFile());
+        std::vector<std::string> names;
+        for (const auto& style : ReadLineWallStyles(text ? *text : "", CurrentDrawing())) names.push_back(style.name);
+        return names;
+    }
+};
+
+// The form starts from the drawing's settings; OK applies the shown style and keeps every style in the file.
+TEST_F(LineWallForm, SavesANamedStyleAndAppliesTheShownOneOnOk) {
+    std::vector<TLineWallStyleRec> many;
+    for (int i = 0; i < 61; ++i) many.push_back({.name = fmt::format("S{:02}", i)});
+    ASSERT_TRUE(SaveLineWallStyles(many));
+
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Click("Four lines").Set("Cavity", "0.2");
+        dialog.Shot("/tmp/line_wall_form.png");
+    });
+    Start(ToolCode::WallStyles);
+    EXPECT_EQ(Vars().walls.kind, WallKind::FourLine);
+    EXPECT_EQ(Vars().walls.cavity, 2 * Inch);
+    EXPECT_EQ(Vars().walls.mode, DrawingMode::Walls);
+    EXPECT_THAT(StyleNames(), SizeIs(61));  // none past the sixtieth is lost
+
+    app.InDialog([](OpenDialog& dialog) { dialog.Set("names", "S05").Set("Wall width", "0.6").Cancel(); });
+    Start(ToolCode::WallStyles);
+    EXPECT_EQ(Vars().walls.kind, WallKind::FourLine);
+}
+
+// A key macro names the style; the dialog is not shown.
+TEST_F(LineWallForm, AppliesTheStyleThatAKeyMacroNames) {
+    ASSERT_TRUE(SaveLineWallStyles({{.name = "THICK", .width = 300}}));
+    for (const char c : std::string_view("THICK")) KeyBufferPushBack(static_cast<Key>(c));
+    KeyBufferPushBack(Key::Enter);
+    Start(ToolCode::WallStyles);
+    EXPECT_EQ(Vars().walls.width, 300);
+}
 
 }  // namespace
 }  // namespace zk::test

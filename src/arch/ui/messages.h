@@ -88,4 +88,42 @@ inline constexpr Msg MuntinsFull{-1471, "Full"};
 inline constexpr Msg MuntinsHalf{-1472, "Half"};
 inline constexpr Msg MuntinsNone{-1473, "None"};
 
+inline constexpr Msg LineWallStylesTitle{3048, "Line Walls"};
+inline constexpr Msg LineWallStylesGroup{3041, "Wall styles"};
+inline constexpr Msg PreviousStyle{9431, "<<|Show the style before this one"};
+inline constexpr Msg NextStyle{9432, ">>|Show the style after this one"};
+inline constexpr Msg DeleteLineWallStyle{9430, "Delete|Remove this style from the file"};
+inline constexpr Msg SaveLineWallStyle{9433, "Save|Write this style to the file"};
+inline constexpr Msg SaveLineWallStyleAs{9434, "Save As...|Keep these settings as a new style"};
+inline constexpr Msg LineWallKind{2515, "Wall"};
+inline constexpr Msg TwoLineWallKind{9435, "Two lines"};
+inline constexpr Msg ThreeLineWallKind{9436, "Three lines"};
+inline constexpr Msg FourLineWallKind{9437, "Four lines"};
+inline constexpr Msg HighlightOneFace{2532, "Draw one face in a style of its own"};
+inline constexpr Msg LineWallDefaults{3045, "Defaults|Give the shown style the settings it starts with"};
+inline constexpr Msg LineWallWidth{2522, "Wall width"};
+inline constexpr Msg LineWallInside{2524, "Inner leaf"};
+inline constexpr Msg LineWallCavity{2525, "Cavity"};
+inline constexpr Msg LineWallOutside{2523, "Outer leaf"};
+inline constexpr Msg LineWallFaces{2516, "Faces"};
+inline constexpr Msg LineWallHighlight{2531, "Highlighted face"};
+inline constexpr Msg HighlightInside{3042, "Inside"};
+inline constexpr Msg HighlightOutside{3043, "Outside"};
+inline constexpr Msg LineWallCentre{2526, "Centre line"};
+inline constexpr Msg LineWallCavityLines{2527, "Cavity lines"};
+inline constexpr Msg LineWallColour{2518, "Colour"};
+inline constexpr Msg LineWallLineType{2520, "Line type"};
+inline constexpr Msg LineWallWeight{2519, "Weight"};
+inline constexpr Msg LineWallSpacing{2517, "Spacing"};
+inline constexpr Msg NoLineWallStyleFile{2507, "There is no file of line-wall styles yet."};
+inline constexpr Msg MakeLineWallStyleFile{2508, "Make an empty one?"};
+inline constexpr Msg ReallyDeleteLineWallStyle{2528, "Delete this line-wall style? "};
+inline constexpr Msg TooManyLineWallStyles{2506,
+                                           "The file holds 60 styles already. Delete one before you add another."};
+inline constexpr Msg LineWallStyleName{3047, "Name of the new style"};
+inline constexpr Msg LineWallStyleNameEmpty{3046, "A style needs a name."};
+inline constexpr Msg LineWallStyleNameStar{3044, "\"*\" stands for the drawing's own settings. Choose another name."};
+inline constexpr Msg LineWallStyleNameTaken{2512, "There is a style called "};
+inline constexpr Msg LineWallStyleNameTakenEnd{2513, " already. Choose another name."};
+
 }  // namespace zk::msg

@@ -1,3 +1,4 @@
+#include "arch/ui/style_editors.h"
 #include "commands/tools/messages.h"
 #include "commands/tools/tool_tables.h"
 #include "engine/machine/machine.h"
@@ -46,7 +47,7 @@ CodeTable::Rows ActionTools() {
         {123, Unavailable("Cutting to the clipboard")},
         {126, Unavailable("Pasting text")},
         {141, Unavailable("The layer manager")},
-        {142, Unavailable("Wall styles")},
+        {142, [] { ShowWallStyleForm(CurrentDrawing()); }},
         {144, Unavailable("Plot stamps")},
         {182, RenamePickedXRef},
         {183, Unavailable("Renaming a plot detail")},

@@ -388,6 +388,17 @@ TEST_F(StyleEditors, ListTheDrawingsStylesAndTheStyleFiles) {
     EXPECT_THAT(listed(), ElementsAre("A", "B", "C", "D"));
 }
 
+// A symbol that stands in for the leaf must be in the drawing once the style is; one that cannot be read is dropped.
+TEST_F(StyleEditors, SwitchOffASymbolThatCannotBeReadWhenTheStyleIsApplied) {
+    Start(ToolCode::DoorObject);
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Click("Door").Set("Symbol", "No such leaf").Click("User defined");
+        EXPECT_TRUE(dialog.IsChecked("User defined"));
+    });
+    app.Key("Shift+F3");
+    EXPECT_FALSE(CurrentDoor().symbol3d.on);
+}
+
 // A wall of more lines gets a page for each, and the control line may then be the third.
 TEST_F(StyleEditors, GiveAWallStyleMoreLinesOnOk) {
     Drawing& drawing = CurrentDrawing();

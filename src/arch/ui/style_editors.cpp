@@ -41,6 +41,7 @@
 #include "kernel/styles/style_kinds.h"
 #include "kernel/styles/style_lists.h"
 #include "kernel/styles/unused_styles.h"
+#include "kernel/symbols/symbol_files.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/boxes.h"
 #include "platform/canvas/image_canvas.h"
@@ -294,6 +295,7 @@ private:
         preview_ = new QLabel;
         preview_->setObjectName("preview");
         preview_->setFixedSize(PreviewSize, PreviewSize);
+        preview_->setContextMenuPolicy(Qt::CustomContextMenu);  // a right click on it does not cancel
         buttons->addWidget(preview_);
 
         QObject::connect(styles_, &QListWidget::currentRowChanged, [this](int row) {
@@ -726,8 +728,23 @@ private:
     void Commit(Ask ask) {
         if (!HasChanges() || (ask == Ask::Yes && !ConfirmYesNo(GetMsg(kind_.keepChanges)))) return Discard();
         KeepWhatTheCopyUses();
+        BringSymbols();
         Source()->Assign(*copy_);
         changed_ = true;
+    }
+
+    // The symbols that the copy switches on come into the drawing; one that cannot be read is switched off.
+    void BringSymbols() {
+        bool lost = false;
+        for (const StyleField& field : copy_->Fields()) {
+            const auto* symbol = std::get_if<SymbolField>(&field.value);
+            if (!symbol || !symbol->symbol->on) continue;
+            const auto found = ReadStyleSymbol(drawing_, symbol->symbol->name, ReadNow::Yes);
+            symbol->symbol->on = found.has_value();
+            if (found) symbol->symbol->name = *found;
+            lost = lost || !found;
+        }
+        if (lost) dialog_.Reload();
     }
 
     void Discard() { loaded_.ReleaseUnused(); }

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <filesystem>
 
+#include "arch/openings/generators/door_generator.h"
 #include "arch/openings/opening.h"
 #include "arch/styles/door_style.h"
 #include "arch/styles/line_wall_styles.h"
@@ -24,6 +25,7 @@
 #include "kernel/objects/object_walk.h"
 #include "kernel/styles/style_kinds.h"
 #include "kernel/styles/style_lists.h"
+#include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
@@ -397,6 +399,26 @@ TEST_F(StyleEditors, SwitchOffASymbolThatCannotBeReadWhenTheStyleIsApplied) {
     });
     app.Key("Shift+F3");
     EXPECT_FALSE(CurrentDoor().symbol3d.on);
+}
+
+// A leaf that is a symbol gives the door its size, and the frame around it is added.
+TEST_F(StyleEditors, SizeTheDoorByTheSymbolThatStandsInForItsLeaf) {
+    const Point leaf{900, 40, 2000};
+    SymbolWith("Leaf", {LineFigure({0, 0, 0}, leaf)});
+    Start(ToolCode::DoorObject);
+    const Point expected = DoorSizeAround(CurrentDoor(), leaf);
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Click("Door").Set("Symbol", "Leaf").Click("User defined");
+        EXPECT_FALSE(dialog.IsEnabled("Door thickness"));
+        dialog.Click("General");
+        EXPECT_FALSE(dialog.IsEnabled("Door height"));
+    });
+    app.Key("Shift+F3");
+    EXPECT_TRUE(CurrentDoor().symbol3d.on);
+    EXPECT_DOUBLE_EQ(CurrentDoor().fixedWidth, expected.x);
+    EXPECT_DOUBLE_EQ(CurrentDoor().height, expected.z);
+    EXPECT_DOUBLE_EQ(CurrentDoor().leaf.thickness, expected.y);
+    EXPECT_DOUBLE_EQ(CurrentDoor().headHeight, CurrentDoor().sillHeight + expected.z);
 }
 
 // A wall of more lines gets a page for each, and the control line may then be the third.

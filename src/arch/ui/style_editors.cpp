@@ -16,7 +16,9 @@
 #include <filesystem>
 #include <map>
 
+#include "arch/openings/door.h"
 #include "arch/openings/style_preview.h"
+#include "arch/openings/window.h"
 #include "arch/styles/arch_style.h"
 #include "arch/styles/door_style.h"
 #include "arch/styles/loaded_files.h"
@@ -352,12 +354,26 @@ private:
                     tests.push_back({found->second, on});
             }
             if (field.unless) tests.push_back({field.unless, false});
+            AddSymbolRule(field, control);
             conditions_.push_back(
                 {&control,
                  [tests] { return std::ranges::all_of(tests, [](const auto& t) { return *t.first == t.second; }); }});
         }
         pages_->setCurrentIndex(std::max(0, std::min(page, pages_->count() - 1)));
         Settle();
+    }
+
+    // What a leaf or sash that is a symbol decides has no row of its own to edit.
+    void AddSymbolRule(const StyleField& field, QWidget& control) {
+        const OpeningStyleRec* opening = Opening();
+        if (!opening) return;
+        const std::string_view key = field.key;
+        const bool byModel = key == "DoorHeight" || key == "WindowHeight" || key == "DoorThickness" ||
+                             key == "SashThickness" || key == "SashWidth" || key == "FixedWidth";
+        if (byModel) conditions_.push_back({&control, [opening] { return !opening->symbol3d.on; }});
+        if (key == "DoFixedWidth") {
+            conditions_.push_back({&control, [opening] { return !opening->symbol3d.on && !opening->symbol2d.on; }});
+        }
     }
 
     // A wall's count of lines and its overall width head its first page, and a door's free opening.
@@ -484,11 +500,13 @@ private:
         for (double* size : {DistanceOf("FixedWidth"), height}) {
             if (size && *size < MinimumSize) *size = 1;
         }
+        const bool resized = FitSymbol(key);
         if (head && sill && height) {
             const auto& defaults = drawing_.Vars().objects;
             const bool bySill = door ? defaults.doorBySill : defaults.windowBySill;
-            if (key == "SillHeight" || (key == heightKey && bySill)) *head = *sill + *height;
-            if (key == "HeadHeight" || (key == heightKey && !bySill)) *sill = *head - *height;
+            const bool heightChanged = key == heightKey || resized;
+            if (key == "SillHeight" || (heightChanged && bySill)) *head = *sill + *height;
+            if (key == "HeadHeight" || (heightChanged && !bySill)) *sill = *head - *height;
         }
         if (door) {
             // Only hinged doors swing beyond a right angle.
@@ -496,6 +514,41 @@ private:
             for (int* angle : openings_) *angle = std::min(*angle, hinged ? 180 : 90);
         }
         dialog_.Reload();
+    }
+
+    // The parts of a door or window, which all of its kinds have.
+    OpeningStyleRec* Opening() const {
+        if (auto* door = dynamic_cast<TDoorStyleObj*>(copy_.get())) return &door->record;
+        if (auto* window = dynamic_cast<TWindowStyleObj*>(copy_.get())) return &window->record;
+        return nullptr;
+    }
+
+    // A leaf or sash that is a symbol sets the size of the opening, which the frame around it widens and heightens.
+    // True when the height changed.
+    bool FitSymbol(std::string_view key) {
+        OpeningStyleRec* opening = Opening();
+        if (!opening) return false;
+        const bool plan = key == "Symbol Name 2D";
+        if (plan && opening->symbol2d.on) opening->hasFixedWidth = true;
+        if (!opening->symbol3d.on) return false;
+        const bool byHeight =
+            key == "HeaderThickness" || key == "SillThickness" || key == "DoHeader" || key == "DoSill";
+        const bool byWidth = key == "JambThickness" || key == "DoJamb" || key == "DoJambIn" || key == "Quantity";
+        const bool chosen = key == "Symbol Name 3D";
+        if (!byHeight && !byWidth && !chosen) return false;
+
+        auto* door = dynamic_cast<TDoorStyleObj*>(copy_.get());
+        auto* window = dynamic_cast<TWindowStyleObj*>(copy_.get());
+        const auto size = door ? DoorSymbolSize(opening->symbol3d.name, door->record, drawing_)
+                               : WindowSymbolSize(opening->symbol3d.name, window->record, drawing_);
+        if (!size) return false;
+        if (byWidth || chosen) opening->fixedWidth = size->x;
+        if (byHeight || chosen) opening->height = size->z;
+        if (chosen) {
+            opening->hasFixedWidth = true;
+            (door ? door->record.leaf.thickness : window->record.sash.thickness) = size->y;
+        }
+        return byHeight || chosen;
     }
 
     // What only doors or windows of some types have.
@@ -540,12 +593,18 @@ private:
         auto* group = new QGroupBox(ToQString(Words(field.key)));
         Form rows(*group);
         StyleSymbol* part = symbol.symbol;
-        rows.Check(Caption(Words(symbol.switchKey)), part->on);
+        // The knob's symbol changes only its name.
+        const std::string key = field.section == "Knob" ? "Knob symbol" : std::string(field.key);
+        rows.Check(Caption(Words(symbol.switchKey)), Binding<bool>([part] { return part->on; },
+                                                                   [this, part, key](const bool& on) {
+                                                                       part->on = on;
+                                                                       Follow(key);
+                                                                   }));
         TextEdit& name = rows.Text(msg::StyleSymbolName, part->name);
-        rows.Action(msg::StyleSymbolBrowse, [this, part, &name] {
-            ChooseSymbol(*part);
+        rows.Action(msg::StyleSymbolBrowse, [this, part, key, &name] {
+            if (!ChooseSymbol(*part)) return;
             name.Reload();
-            dialog_.Changed();
+            Follow(key);
         });
         return form.Row({}, group);
     }
@@ -860,17 +919,19 @@ private:
         Reselect();
     }
 
-    void ChooseSymbol(StyleSymbol& symbol) {
+    // True when one was chosen.
+    bool ChooseSymbol(StyleSymbol& symbol) {
         QFileDialog dialog(&dialog_, ToQString(GetMsg(msg::ChooseStyleSymbol)),
                            QString::fromStdString(GetPathDir(kind_.symbols).string()));
         dialog.setNameFilters(ToQString(GetMsg(msg::SymbolFileFilter)).split('|').mid(0, 1));
         dialog.setFileMode(QFileDialog::ExistingFile);
         if (!symbol.name.empty()) dialog.selectFile(QString::fromStdString(symbol.name));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
         const FilePath file = dialog.selectedFiles().constFirst().toStdString();
         symbol.name = FilePath(file).replace_extension().string();
         symbol.on = true;
         SetPathDir(file.parent_path(), kind_.symbols);
+        return true;
     }
 
     // The objects of the styles that changed take them up.

@@ -371,8 +371,11 @@ private:
         const bool byModel = key == "DoorHeight" || key == "WindowHeight" || key == "DoorThickness" ||
                              key == "SashThickness" || key == "SashWidth" || key == "FixedWidth";
         if (byModel) conditions_.push_back({&control, [opening] { return !opening->symbol3d.on; }});
+        // A plan symbol has no size of its own, so a door drawn by one keeps to its fixed width.
+        const bool door = kind_.kind == EntityKind::Door;
         if (key == "DoFixedWidth") {
-            conditions_.push_back({&control, [opening] { return !opening->symbol3d.on && !opening->symbol2d.on; }});
+            conditions_.push_back(
+                {&control, [opening, door] { return !opening->symbol3d.on && !(door && opening->symbol2d.on); }});
         }
     }
 
@@ -595,11 +598,13 @@ private:
         StyleSymbol* part = symbol.symbol;
         // The knob's symbol changes only its name.
         const std::string key = field.section == "Knob" ? "Knob symbol" : std::string(field.key);
-        rows.Check(Caption(Words(symbol.switchKey)), Binding<bool>([part] { return part->on; },
-                                                                   [this, part, key](const bool& on) {
-                                                                       part->on = on;
-                                                                       Follow(key);
-                                                                   }));
+        const auto turn = [this, part, key](const bool& on) {
+            part->on = on;
+            // A symbol without a name is chosen first.
+            if (on && part->name.empty()) ChooseSymbol(*part);
+            Follow(key);
+        };
+        rows.Check(Caption(Words(symbol.switchKey)), Binding<bool>([part] { return part->on; }, turn));
         TextEdit& name = rows.Text(msg::StyleSymbolName, part->name);
         rows.Action(msg::StyleSymbolBrowse, [this, part, key, &name] {
             if (!ChooseSymbol(*part)) return;

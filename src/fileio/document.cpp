@@ -13,6 +13,7 @@ namespace zk {
 namespace {
 
 constexpr std::size_t LongestLogLine = 253;
+constexpr std::size_t LogBatch = 64 * 1024;  // bytes
 
 HeldFile::Owner StartLog(const FilePath& workingFile) {
     if (Read_Ini_Integer("General", "Logging", 1) != 1) return nullptr;
@@ -56,8 +57,15 @@ Result<> Document::FlushDrawing() {
 
 void Document::Log(std::string_view line) {
     if (!log_) return;
-    const std::string text = std::string(line.substr(0, LongestLogLine)) + "\r\n";
-    if (log_->Content().WriteAt(logSize_, std::as_bytes(std::span(text)))) logSize_ += text.size();
+    pendingLog_ += line.substr(0, LongestLogLine);
+    pendingLog_ += "\r\n";
+    if (pendingLog_.size() >= LogBatch) FlushLog();
+}
+
+void Document::FlushLog() {
+    if (!log_ || pendingLog_.empty()) return;
+    if (log_->Content().WriteAt(logSize_, std::as_bytes(std::span(pendingLog_)))) logSize_ += pendingLog_.size();
+    pendingLog_.clear();
 }
 
 void Document::Rename(const FilePath& name, HeldFile::Owner lock) {
@@ -69,6 +77,7 @@ void Document::Rename(const FilePath& name, HeldFile::Owner lock) {
 }
 
 void Document::Release(CloseMode mode) {
+    FlushLog();
     if (mode == CloseMode::Forced) {
         copy_.file->Keep();
         if (log_) log_->Keep();

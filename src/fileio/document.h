@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "fileio/documents.h"
@@ -42,7 +43,10 @@ public:
     const File& WorkingFile() const { return copy_.file->Content(); }
     Autosaves& AutosaveFiles() { return autosaves_; }
 
+    // Lines wait in memory until the drawing waits for input, or until many have gathered, so that long work costs
+    // no write for each of its steps.
     void Log(std::string_view line);
+    void FlushLog();
 
     void Rename(const FilePath& name, HeldFile::Owner lock);
     // Gives up every file. The drawing can still be read.
@@ -57,6 +61,7 @@ private:
     HeldFile::Owner lock_;
     HeldFile::Owner log_;
     std::uint64_t logSize_ = 0;
+    std::string pendingLog_;
     Autosaves autosaves_;
     DocumentRole role_;
     int busy_ = 0;

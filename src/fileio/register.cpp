@@ -38,6 +38,10 @@ void LogAction(Drawing& drawing, int record) {
     if (Document* document = FindDocument(drawing)) document->Log("Action: " + drawing.Journal().Describe(record));
 }
 
+void FlushLog(Drawing& drawing) {
+    if (Document* document = FindDocument(drawing)) document->FlushLog();
+}
+
 void SwitchEditingClocks(Drawing* current) {
     for (Drawing* drawing : OpenDrawings()) TrackEditTime(*drawing, drawing == current);
 }
@@ -56,9 +60,8 @@ bool MakeWorkingCopy(const FilePath& file, const FilePath& copy) {
 void RegisterFileIo() {
     static const LineObserver lines(LogLine);
     static const Subscription subscriptions[] = {
-        ShownLabelsChanged().Listen(LogMenu),
-        Events().undoRecordWritten.Listen(LogAction),
-        Events().drawingActivated.Listen(SwitchEditingClocks),
+        ShownLabelsChanged().Listen(LogMenu),           Events().undoRecordWritten.Listen(LogAction),
+        Events().waitingForInput.Listen(FlushLog),      Events().drawingActivated.Listen(SwitchEditingClocks),
         Events().drawingOpened.Listen(StartAutosaving),
     };
     Hooks().makeWorkingCopy = MakeWorkingCopy;

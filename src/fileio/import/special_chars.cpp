@@ -1,6 +1,7 @@
 #include "fileio/import/special_chars.h"
 
 #include <cctype>
+#include <chrono>
 #include <map>
 
 #include "base/files/file_system.h"
@@ -51,12 +52,18 @@ std::optional<HeightTable> ReadHeightFile(const FilePath& name) {
     return entries;
 }
 
-// Read again only when it has changed.
+// Read again only when it has changed. A large import asks for every text, so the file is looked at no more than
+// once in each second.
 const std::optional<HeightTable>& HeightFile() {
+    constexpr std::chrono::seconds LookAgainAfter{1};
     static FilePath name;
     static std::filesystem::file_time_type modified;
     static std::optional<HeightTable> table;
+    static std::chrono::steady_clock::time_point lookedAt;
     const FilePath current = GetPathDir(PathEntry::Fonts) / GetMsg(msg::FontHeightFactorFile);
+    const auto now = std::chrono::steady_clock::now();
+    if (current == name && lookedAt.time_since_epoch().count() != 0 && now - lookedAt < LookAgainAfter) return table;
+    lookedAt = now;
     const auto info = InspectFile(current);
     const auto time = info ? info->modified : std::filesystem::file_time_type{};
     if (current != name || time != modified || (!table && info)) {

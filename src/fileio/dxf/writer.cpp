@@ -1007,13 +1007,16 @@ private:
         Out().Int(71, leader.arrowHead ? 1 : 0);
         Out().Int(72, leader.pathType);
         Out().Int(73, 3);
-        Out().Int(74, 0);
-        Out().Int(75, 0);
+        Out().Int(74, leader.hookAlongText ? 1 : 0);
+        Out().Int(75, leader.hookline ? 1 : 0);
         Out().Real(40, 0);
         Out().Real(41, 0);
         Out().Int(76, static_cast<long long>(leader.vertices.size()));
         for (Point p : leader.vertices) Out().Group(10, p);
         Extrusion(common);
+        Out().Group(211, leader.horizontal);
+        Out().Group(212, leader.blockOffset);
+        Out().Group(213, leader.annotationOffset);
     }
 
     void Write(const DxfCommon& common, const DxfDimension& dimension, std::string_view owner) {

@@ -225,7 +225,12 @@ struct DxfMText {
 struct DxfLeader {
     std::vector<Point> vertices;
     bool arrowHead = true;
-    int pathType = 0;  // 0 straight, 1 spline
+    int pathType = 0;            // 0 straight, 1 spline
+    bool hookline = false;       // the last segment is the hook line into the text
+    bool hookAlongText = false;  // that hook runs the way the text's horizontal direction points
+    Point horizontal{1, 0, 0};   // the text's horizontal direction, a unit vector
+    Point blockOffset;           // of the last vertex from the annotation block's insertion
+    Point annotationOffset;      // of the last vertex from where the annotation is placed
 };
 
 // Its geometry is drawn in the anonymous block that it names.

@@ -596,7 +596,15 @@ struct EntityExport::State {
         const Tags tags(ent);
         if (Release14() && tags.Has("ZK_LEADER") && !ent.polyline.closed && ent.polyline.voids.empty() &&
             std::ranges::none_of(outline.vertices, [](const DxfVertex& v) { return v.bulge != 0; })) {
-            DxfLeader leader{.arrowHead = tags.Integer("ZK_AROHON", 1) != 0, .pathType = tags.Integer("ZK_LEADER", 0)};
+            DxfLeader leader{.arrowHead = tags.Integer("ZK_AROHON", 1) != 0,
+                             .pathType = tags.Integer("ZK_LEADER", 0),
+                             .hookline = tags.Integer("ZK_HHLINE", 0) != 0,
+                             .hookAlongText = tags.Integer("ZK_HXDIR", 0) != 0,
+                             .blockOffset = Out(tags.PointOf("ZK_BLKOFF").value_or(Point{})),
+                             .annotationOffset = Out(tags.PointOf("ZK_TXTOFF").value_or(Point{}))};
+            // A direction, so it keeps its length whatever the unit.
+            if (const auto horizontal = tags.PointOf("ZK_XDIR"); horizontal && vec_len(*horizontal) > 0)
+                leader.horizontal = *horizontal / vec_len(*horizontal);
             for (const DxfVertex& vertex : outline.vertices)
                 leader.vertices.push_back(AtZ(vertex.at, outline.elevation));
             return run.dxf.Add(common, std::move(leader));

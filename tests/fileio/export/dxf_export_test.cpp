@@ -7,6 +7,7 @@
 #include "arch/openings/door.h"
 #include "arch/openings/opening.h"
 #include "arch/openings/register.h"
+#include "arch/openings/window.h"
 #include "arch/walls/new_wall.h"
 #include "arch/walls/register.h"
 #include "base/files/file_system.h"
@@ -163,6 +164,26 @@ TEST_F(DxfExport, WritesAnImportedSplineWhereTheReleaseHasSplines) {
     EXPECT_THAT(ValuesOf(text, "SPLINE", 20), ElementsAre("0.0", "1.0", "0.0", "1.0"));
 }
 
+// An imported leader keeps its hook line and the offsets that tie it to its text, in the file's unit.
+TEST_F(DxfExport, WritesAnImportedLeaderWithItsHookLineAndOffsets) {
+    TEntityRec leader = AddPolyline({{0, 0, 0}, {320, 320, 0}, {640, 320, 0}});
+    for (TAttribRec tag : {IntegerAttrib("ZK_LEADER", 0), IntegerAttrib("ZK_AROHON", 0), IntegerAttrib("ZK_HXDIR", 1),
+                           IntegerAttrib("ZK_HHLINE", 1), PointAttrib("ZK_TXTOFF", {64, 32, 0}),
+                           PointAttrib("ZK_XDIR", {0, 2, 0}), PointAttrib("ZK_BLKOFF", {-32, 0, 0})})
+        ASSERT_TRUE(AddAtrToChain(leader, tag));
+    ASSERT_TRUE(ent_update(leader));
+
+    const std::string text = Exported(14);
+    EXPECT_THAT(ValuesOf(text, "LEADER", 71), ElementsAre("0"));  // no arrowhead
+    EXPECT_THAT(ValuesOf(text, "LEADER", 74), ElementsAre("1"));
+    EXPECT_THAT(ValuesOf(text, "LEADER", 75), ElementsAre("1"));
+    EXPECT_THAT(ValuesOf(text, "LEADER", 221), ElementsAre("1.0"));  // a direction, of unit length
+    EXPECT_THAT(ValuesOf(text, "LEADER", 212), ElementsAre("-1.0"));
+    EXPECT_THAT(ValuesOf(text, "LEADER", 213), ElementsAre("2.0"));
+    EXPECT_THAT(ValuesOf(text, "LEADER", 223), ElementsAre("1.0"));
+    EXPECT_EQ(CountOf(Exported(13), "LEADER"), 0);
+}
+
 TEST_F(DxfExport, WritesAnImportedArcInItsOwnPlaneWithoutABlock) {
     TSymbolRec symbol = AddSymbolToDrawing(drawing, "ARC1").value();
     TEntityRec arc = InitEntity(EntityKind::Arc);
@@ -258,7 +279,7 @@ TEST_F(DxfExport, ReportsAFileThatCannotBeWritten) {
     EXPECT_THAT(GetErrLineText(), StartsWith("The drawing was not exported: "));
 }
 
-// A plan of walls with a door, for the independent reader to judge.
+// A plan of walls with a door and a window, for the independent reader to judge.
 TEST_F(DxfExport, DxfSamplesOfWalls) {
     RegisterWalls();
     RegisterOpenings();
@@ -271,6 +292,12 @@ TEST_F(DxfExport, DxfSamplesOfWalls) {
     door.AddPoint({1440, -32, 0});
     TEntityRec ent = DbInitEntity(drawing, EntityKind::Door, door);
     ASSERT_TRUE(ent_add(ent));
+    TZKWindow window(ObjectOrigin{drawing, EntityKind::Window});
+    window.Record() = {.placed = 1, .inWall = 1, .bySill = 1};
+    window.AddPoint({2400, 2880, 0});
+    window.AddPoint({3000, 2912, 0});
+    TEntityRec pane = DbInitEntity(drawing, EntityKind::Window, window);
+    ASSERT_TRUE(ent_add(pane));
     RebuildChangedArches(drawing);
     StoreRefittedOpenings(drawing);
     for (const int version : {12, 13, 14}) {

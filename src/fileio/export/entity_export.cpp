@@ -26,6 +26,7 @@
 #include "kernel/dimensions/dimension_parts.h"
 #include "kernel/faces/entity_tessellation.h"
 #include "kernel/faces/polygon_walk.h"
+#include "kernel/fills/fill.h"
 #include "kernel/hatches/definition.h"
 #include "kernel/hatches/patterns.h"
 #include "kernel/layers/layers.h"
@@ -612,7 +613,7 @@ struct EntityExport::State {
         Widths(tags, outline);
         std::vector<DxfPolyline> voids;
         for (const TEntityRec& hole : Voids(ent)) voids.push_back(Outline(hole, true, ent.matrix));
-        if (ent.hatched) ExportHatch(ent, common, outline, voids);
+        if (ent.hatched || tags.Has(FillAttrib)) ExportHatch(ent, common, outline, voids);
         run.dxf.Add(common, outline);
         for (DxfPolyline& hole : voids) run.dxf.Add(common, std::move(hole));
     }
@@ -639,8 +640,15 @@ struct EntityExport::State {
         hatch.loops.push_back({.vertices = outline.vertices, .outer = true});
         for (const DxfPolyline& hole : voids) hatch.loops.push_back({.vertices = hole.vertices, .outer = false});
         const auto definition = GetHatchDefinition(ent);
-        const bool solid =
-            Tags(ent).Has("ZK_FILL") || (definition && EqualNoCase(Trim(definition->pattern.view()), "SOLID"));
+        const std::optional<TAttribRec> fill =
+            ent.hatched || !ent.drawing ? std::nullopt : AtrFindInChain(ent, FillAttrib);
+        const bool solid = fill || (definition && EqualNoCase(Trim(definition->pattern.view()), "SOLID"));
+        DxfCommon filled = common;
+        // A fill of a colour of its own; one that follows the entity keeps the entity's.
+        if (fill) {
+            const std::int32_t colour = TZKFillData::CreateFromText(fill->text).fillColour;
+            if (colour >= 1 && colour <= 999) filled.colour = MapColour(colour);
+        }
         if (!solid) {
             const auto pattern =
                 definition ? FindHatchPattern(run.drawing, Trim(definition->pattern.view())) : std::nullopt;
@@ -658,7 +666,7 @@ struct EntityExport::State {
             }
             if (hatch.lines.empty()) return HatchLines(ent);
         }
-        run.dxf.Add(common, hatch);
+        run.dxf.Add(filled, hatch);
     }
 
     void HatchLines(const TEntityRec& ent) {

@@ -21,6 +21,7 @@
 #include "kernel/colors/palette.h"
 #include "kernel/entities/entities.h"
 #include "kernel/entities/entity_chain.h"
+#include "kernel/fills/fill.h"
 #include "kernel/layers/layers.h"
 #include "kernel/storage/entity_storage.h"
 #include "kernel/storage/new_entity.h"
@@ -137,6 +138,22 @@ TEST_F(DxfExport, ClosesTheVoidsOfAPolylineInEveryRelease) {
     }
     const std::string text = Exported(14);
     EXPECT_THAT(ValuesOf(text, "LWPOLYLINE", 70), ElementsAre("1", "1"));
+}
+
+// A filled area is a solid hatch in the colour of its fill; one whose fill follows the entity keeps the entity's.
+TEST_F(DxfExport, FillsAreasWithTheColourOfTheirFill) {
+    for (const std::int32_t fillColour : {5, EntityColour}) {
+        TEntityRec outline = AddPolyline({{0, 0, 0}, {320, 0, 0}, {320, 320, 0}, {0, 320, 0}});
+        outline.polyline.closed = true;
+        outline.colour = 1;
+        ASSERT_TRUE(AddAtrToChain(outline, InitSolidFillAttribute(drawing, fillColour, FillPattern::Solid, 1)));
+        ASSERT_TRUE(ent_update(outline));
+    }
+    const std::string text = Exported(14, {.useColorTable = false});
+    EXPECT_THAT(ValuesOf(text, "HATCH", 70), ElementsAre("1", "1"));  // solid
+    EXPECT_THAT(ValuesOf(text, "HATCH", 62), ElementsAre("5", "1"));
+    EXPECT_THAT(ValuesOf(text, "LWPOLYLINE", 62), ElementsAre("1", "1"));
+    EXPECT_EQ(CountOf(Exported(13), "HATCH"), 0);
 }
 
 TEST_F(DxfExport, TakesTheNearestIndexColourForAColourOfItsOwn) {

@@ -515,6 +515,7 @@ private:
         Out().Real(41, style.arrowSize);
         Out().Real(42, style.extensionOffset);
         Out().Real(44, style.extensionBeyond);
+        Out().Real(46, style.lineExtension);
         Out().Real(47, style.plusTolerance);
         Out().Real(48, style.minusTolerance);
         Out().Real(140, style.textHeight);

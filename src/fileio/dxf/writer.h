@@ -270,6 +270,7 @@ struct DxfDimStyle {
     double arrowSize = 0.18;            // DIMASZ
     double extensionOffset = 0;         // DIMEXO
     double extensionBeyond = 0;         // DIMEXE
+    double lineExtension = 0;           // DIMDLE: of the dimension line past the extension lines
     double textHeight = 0.18;           // DIMTXT
     double textGap = 0.09;              // DIMGAP
     double tickSize = 0;                // DIMTSZ: above 0, ticks replace arrows

@@ -19,6 +19,7 @@
 #include "fileio/export/messages.h"
 #include "fileio/messages.h"
 #include "geometry/angles.h"
+#include "geometry/plan/distance.h"
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/ocs.h"
 #include "kernel/attributes/attributes.h"
@@ -852,12 +853,15 @@ struct EntityExport::State {
 
     void ExportDimension(const TEntityRec& ent) {
         const DimensionPart& d = ent.dim;
-        const double arrowSize = Out(d.dmarrsz * d.dmtxtsz / 2);
+        const double arrowSize = DimArrowSize(d);
+        // To the standard, the extension lines start at a fixed distance short of the dimension line.
+        const double extensionOffset = d.dinstd ? distance3(d.pt1, d.pt3) - d.dmexe : d.dmexo1;
         const std::string style =
             run.dxf.AddDimStyle({.name = "ZK_DIM",
                                  .arrowSize = arrowSize,
-                                 .extensionOffset = Out(d.dmexo1),
+                                 .extensionOffset = Out(extensionOffset),
                                  .extensionBeyond = Out(d.dmexe),
+                                 .lineExtension = Out(d.dmovr),
                                  .textHeight = Out(d.dmtxtsz),
                                  .textGap = Out(d.txtoff),
                                  .tickSize = d.dimtic == Terminator::Tick ? arrowSize : 0,
@@ -904,6 +908,11 @@ struct EntityExport::State {
                                               .first = place(d.pt1),
                                               .second = place(d.pt2),
                                               .rotation = rotation});
+    }
+
+    // The size of a terminator, in the file's unit: an arrow's is its length, which is a factor of the text size.
+    double DimArrowSize(const DimensionPart& d) const {
+        return (d.dimtic == Terminator::Arrow ? d.arratio : 1.0) * d.dmarrsz * d.dmtxtsz / (2 * Divisor());
     }
 
     // A filled arrowhead, a tick or a dot, as a reference to a block that holds its shape: one block of arrows for

@@ -19,6 +19,7 @@
 #include "fileio/support/dxf_samples.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/colors/palette.h"
+#include "kernel/dimensions/new_dimension.h"
 #include "kernel/entities/entities.h"
 #include "kernel/entities/entity_chain.h"
 #include "kernel/fills/fill.h"
@@ -275,6 +276,35 @@ TEST_F(DxfExport, WritesSymbolsOnceAsBlocksThatReferencesInsert) {
         for (const std::string& name : ValuesOf(text, "DIMENSION", 2)) EXPECT_THAT(blocks, Contains(name));
         EXPECT_THAT(ValuesOf(text, "LAYER", 2), Contains("DEFPOINTS"));
     }
+}
+
+// The style of a dimension carries its settings in the file's unit; equal settings share one style.
+TEST_F(DxfExport, WritesTheSettingsOfDimensionsAsTheirStyles) {
+    TEntityRec plain = calcdim({0, 0, 0}, {320, 0, 0}, {0, 64, 0});
+    plain.dim.dmtxtsz = 8;
+    plain.dim.dmarrsz = 1;
+    plain.dim.arratio = 3;
+    plain.dim.dimtic = Terminator::Arrow;
+    plain.dim.dmexo1 = 4;
+    plain.dim.dmexe = 2;
+    plain.dim.dmovr = 6;
+    plain.dim.dinstd = false;
+    ASSERT_TRUE(ent_add(plain));
+    TEntityRec same = plain;
+    same.addr = {};
+    ASSERT_TRUE(ent_add(same));
+    TEntityRec standard = plain;
+    standard.addr = {};
+    standard.dim.dinstd = true;  // extension lines stop short of the dimension line by a fixed run
+    ASSERT_TRUE(ent_add(standard));
+
+    const std::string text = Exported(14, {}, UnitSystem::DecimalInches);
+    // After the file's own STANDARD style.
+    EXPECT_THAT(ValuesOf(text, "DIMSTYLE", 41), ElementsAre(_, "0.375", "0.375"));   // 3 x 1 x 8 / 2 / 32
+    EXPECT_THAT(ValuesOf(text, "DIMSTYLE", 42), ElementsAre(_, "0.125", "1.9375"));  // (64 - 2) / 32
+    EXPECT_THAT(ValuesOf(text, "DIMSTYLE", 44), ElementsAre(_, "0.0625", "0.0625"));
+    EXPECT_THAT(ValuesOf(text, "DIMSTYLE", 46), ElementsAre(_, "0.1875", "0.1875"));
+    EXPECT_THAT(ValuesOf(text, "DIMENSION", 3), ElementsAre("ZK_DIM", "ZK_DIM", "ZK_DIM1"));
 }
 
 TEST_F(DxfExport, StoppedByTheEndKeyLeavesTheOldFileAsItWas) {

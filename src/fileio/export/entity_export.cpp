@@ -32,6 +32,7 @@
 #include "kernel/hatches/patterns.h"
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
+#include "kernel/layers/visibility.h"
 #include "kernel/linetypes/line_types.h"
 #include "kernel/measures/orientation.h"
 #include "kernel/objects/object_walk.h"
@@ -767,6 +768,43 @@ struct EntityExport::State {
         return name;
     }
 
+    // ---- The layers of symbols
+
+    struct SeenNames {
+        std::unordered_set<std::string> symbols;  // upper case, as names compare
+        std::unordered_set<std::string> layers;
+    };
+
+    // The layers that the entities of a referenced symbol lie on, each once. A layer limited to the plan or the model
+    // gets a name that says so when that part is extracted, and so do the layers of the symbols placed on it. The
+    // first name given to a layer is the one its entities take.
+    void AddSymbolLayers(const TEntityRec& reference, SeenNames& seen, bool force2D, bool force3D, int depth = 0) {
+        const auto symbol = SymbolOf(reference);
+        if (!symbol || depth >= MaxNesting || !seen.symbols.insert(UpperCase(symbol->name.view())).second) return;
+        const Preferences& prefs = Prefs();
+        for (const TEntityRec& ent : SymbolEntities(*symbol)) {
+            const auto layer = DbGetLayer(run.drawing, ent.layer);
+            if (!layer) continue;
+            const std::string fullName = GetFullLayerName(*layer);
+            if (!seen.layers.insert(UpperCase(fullName)).second) continue;
+            const LayerViews views = GetLayerShow2D3DOnly(*layer);
+            const bool split =
+                (views.only2d || views.only3d) && (prefs.autoExtract2DSymbol || prefs.autoExtract3DSymbol);
+            const auto add = [&](std::string_view suffix, bool nested2D, bool nested3D) {
+                const std::string name = WriterLayerName(fullName, run.versionCode, suffix);
+                run.dxf.AddLayer({.name = name,
+                                  .colour = MapColour(layer->colour),
+                                  .on = true,
+                                  .locked = layer->lock == LayerLock::Locked});
+                layerNames.try_emplace(layer->addr, name);
+                if (ent.kind == EntityKind::SymbolRef) AddSymbolLayers(ent, seen, nested2D, nested3D, depth + 1);
+            };
+            if ((views.only2d && prefs.autoExtract2DSymbol) || force2D) add("_2D", true, false);
+            if ((views.only3d && prefs.autoExtract3DSymbol) || force3D) add("_3D", false, true);
+            if (!split && !force2D && !force3D) add("", false, false);
+        }
+    }
+
     // Entities on a layer meant for 2D or 3D only go into the block when that part is extracted.
     bool ShownInBlock(const TEntityRec& ent) {
         const auto layer = DbGetLayer(run.drawing, ent.layer);
@@ -1140,6 +1178,13 @@ void EntityExport::BuildWriterLayers(LayerScope scope) {
                                   .colour = MapColour(layer.colour),
                                   .on = layer.on,
                                   .locked = layer.lock == LayerLock::Locked});
+    }
+    if (state_->run.options.mergeSymbolLayers) return;
+    State::SeenNames seen;
+    for (const TLayerRec& layer : Layers(state_->run.drawing)) {
+        if (scope == LayerScope::On && !layer.on) continue;
+        for (const TEntityRec& ent : Entities(layer))
+            if (ent.kind == EntityKind::SymbolRef) state_->AddSymbolLayers(ent, seen, false, false);
     }
 }
 

@@ -12,6 +12,8 @@
 #include "arch/walls/register.h"
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
+#include "base/scoped.h"
+#include "base/settings/preferences.h"
 #include "base/text/lines.h"
 #include "fileio/export/dxf_export.h"
 #include "fileio/export/export_units.h"
@@ -24,8 +26,11 @@
 #include "kernel/entities/entity_chain.h"
 #include "kernel/fills/fill.h"
 #include "kernel/layers/layers.h"
+#include "kernel/layers/names.h"
+#include "kernel/layers/visibility.h"
 #include "kernel/storage/entity_storage.h"
 #include "kernel/storage/new_entity.h"
+#include "kernel/support/figures.h"
 #include "kernel/support/sketch.h"
 #include "kernel/symbols/symbols.h"
 #include "kernel/vars/drawing_vars.h"
@@ -276,6 +281,45 @@ TEST_F(DxfExport, WritesSymbolsOnceAsBlocksThatReferencesInsert) {
         for (const std::string& name : ValuesOf(text, "DIMENSION", 2)) EXPECT_THAT(blocks, Contains(name));
         EXPECT_THAT(ValuesOf(text, "LAYER", 2), Contains("DEFPOINTS"));
     }
+}
+
+// The layers inside symbols: one limited to the plan takes a name that says so, and so do the layers of the symbols
+// that lie on it; a layer shared by two symbols is written once.
+TEST_F(DxfExport, NamesTheLayersOfSymbolsForThePartTheyShow) {
+    const auto hiddenLayer = [&](std::string_view name, LayerViews views) {
+        TLayerRec layer = NewLayer().value();
+        EXPECT_TRUE(StoreLayerName(layer, name));
+        SetLayerShow2D3DOnly(layer, views);
+        return layer.addr;
+    };
+    const lgl_addr plan = hiddenLayer("Plan", {.only2d = true});
+    const lgl_addr model = hiddenLayer("Model", {.only3d = true});
+    const lgl_addr parts = hiddenLayer("Parts", {});
+    const auto symbolOf = [&](std::string_view name, std::vector<std::pair<lgl_addr, TEntityRec>> entities) {
+        TSymbolRec symbol = AddSymbolToDrawing(drawing, name).value();
+        for (auto& [layer, ent] : entities) EXPECT_TRUE(DbAddEntity({symbol, layer}, ent, {}));
+        EXPECT_TRUE(sym_update(symbol));
+        return symbol;
+    };
+    const TSymbolRec knob = symbolOf("KNOB", {{parts, LineFigure({0, 0}, {8, 0})}});
+    const TSymbolRec door = symbolOf(
+        "DOOR", {{plan, ReferenceTo(knob)}, {plan, LineFigure({0, 0}, {32, 0})}, {model, LineFigure({0, 0}, {0, 32})}});
+    const TSymbolRec frame = symbolOf("FRAME", {{plan, LineFigure({0, 0}, {64, 0})}});
+    Added(ReferenceTo(door));
+    Added(ReferenceTo(frame));
+
+    const std::string text = Exported(14);
+    const std::vector<std::string> layers = ValuesOf(text, "LAYER", 2);
+    EXPECT_THAT(layers, IsSupersetOf({"PLAN_2D", "PARTS_2D"}));
+    EXPECT_THAT(layers, Not(Contains(AnyOf("PLAN", "PARTS", "MODEL_3D"))));
+    EXPECT_EQ(std::ranges::count(layers, "PLAN_2D"), 1);
+    EXPECT_THAT(ValuesOf(text, "LINE", 8), ElementsAre("PARTS_2D", "PLAN_2D", "PLAN_2D"));  // block by block
+
+    const std::string unsplit = [&] {
+        const Override noPlanParts(Prefs().autoExtract2DSymbol, false);
+        return Exported(14);
+    }();
+    EXPECT_THAT(ValuesOf(unsplit, "LINE", 8), ElementsAre("PARTS", "PLAN", "MODEL", "PLAN"));
 }
 
 // The style of a dimension carries its settings in the file's unit; equal settings share one style.

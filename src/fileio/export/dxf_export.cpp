@@ -11,6 +11,7 @@
 #include "kernel/extents/drawing_extents.h"
 #include "kernel/layers/layers.h"
 #include "kernel/search/search.h"
+#include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/views/view.h"
 #include "kernel/xrefs/xref.h"
@@ -62,6 +63,9 @@ bool ExportLayersEntities(Drawing& drawing, EntityExport& exporter, const DxfExp
         if (InScope(layer, request.scope)) total += std::max(layer.entCount, 0);
     if (total == 0) return true;
 
+    // What drawing as displayed brings up to date in the store is no step of the user's.
+    std::optional<Unrecorded> quiet;
+    if (request.versionCode == DisplayedVersionCode) quiet.emplace(drawing);
     wrtmsgi(msg::ExportWritingEntities);
     Progress progress(msg::ExportEntitiesDone, total);
     for (const TLayerRec& layer : Layers(drawing)) {

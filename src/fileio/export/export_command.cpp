@@ -82,7 +82,8 @@ void ExportDwgDxfDialog(LayerScope scope, ExportKind kind) {
                       : GetMsg(msg::DxfR14Filter) + GetMsg(msg::DxfR13Filter) + GetMsg(msg::DxfR12Filter),
         .extension = std::string(GetMsg(dwg ? msg::DwgExtension : msg::DxfExtension)).substr(1),
         .folder = GetPathDir(PathEntry::Transfer, CreateFolder::Yes),
-        .proposal = WithExtension(FilePath(GetDrawingName()).stem(), kind)};
+        .proposal = WithExtension(FilePath(GetDrawingName()).stem(), kind),
+        .filterIndex = Read_Ini_Integer(Section, "Last Export", 1)};
 
     const Override busy(ActivityMode(), Activity::Dialog);
     const FileChoice file = ChooseFiles(request);

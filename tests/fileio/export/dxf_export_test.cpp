@@ -14,11 +14,14 @@
 #include "base/files/safe_writer.h"
 #include "base/scoped.h"
 #include "base/settings/preferences.h"
+#include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "fileio/export/dxf_export.h"
+#include "fileio/export/export_command.h"
 #include "fileio/export/export_units.h"
 #include "fileio/export/mesh_vertices.h"
 #include "fileio/support/dxf_samples.h"
+#include "fileio/ui/prompts.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/colors/palette.h"
 #include "kernel/dimensions/new_dimension.h"
@@ -349,6 +352,19 @@ TEST_F(DxfExport, WritesTheSettingsOfDimensionsAsTheirStyles) {
     EXPECT_THAT(ValuesOf(text, "DIMSTYLE", 44), ElementsAre(_, "0.0625", "0.0625"));
     EXPECT_THAT(ValuesOf(text, "DIMSTYLE", 46), ElementsAre(_, "0.1875", "0.1875"));
     EXPECT_THAT(ValuesOf(text, "DIMENSION", 3), ElementsAre("ZK_DIM", "ZK_DIM", "ZK_DIM1"));
+}
+
+// The file dialog starts at the release chosen last time.
+TEST_F(DxfExport, DialogStartsAtTheReleaseChosenLast) {
+    std::vector<int> shown;
+    const ScopedFileChooser chooser([&](const FileRequest& request) {
+        shown.push_back(request.filterIndex);
+        return FileChoice{};  // cancelled
+    });
+    ExportDwgDxfDialog(LayerScope::All, ExportKind::Dxf);
+    Write_Ini_Integer("DXF_DWG", "Last Export", 3);
+    ExportDwgDxfDialog(LayerScope::All, ExportKind::Dxf);
+    EXPECT_THAT(shown, ElementsAre(1, 3));
 }
 
 TEST_F(DxfExport, StoppedByTheEndKeyLeavesTheOldFileAsItWas) {

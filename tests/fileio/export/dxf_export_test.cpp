@@ -378,6 +378,32 @@ TEST_F(DxfExport, StoppedByTheEndKeyLeavesTheOldFileAsItWas) {
     EXPECT_EQ(ReadFile(file).value_or(""), "old");
 }
 
+// A long export counts its way through the entities on the message line, and stops where the user pressed End.
+TEST_F(DxfExport, ShowsItsProgressAndStopsHalfwayWhenAsked) {
+    for (int i = 0; i < 400; ++i) {
+        TEntityRec line = InitEntity(EntityKind::Line);
+        line.line = {{0, i * 32.0, 0}, {320, i * 32.0, 0}};
+        ASSERT_TRUE(ent_add(line));
+    }
+    ASSERT_TRUE(WriteFile(file, "old"));
+    std::vector<std::string> shown;
+    const LineObserver messages([&](const LineWrite& write) {
+        if (write.line == TextLine::Message && write.text.starts_with("Writing the entities: "))
+            shown.emplace_back(write.text);
+    });
+    BreakSource::Time clock{};
+    const BreakSource endKey(
+        [&] { return !shown.empty() && shown.back() == "Writing the entities: 50 %" ? Break::EndKey : Break::None; },
+        [&] { return clock += std::chrono::seconds(1); });  // every poll is due
+
+    const Result<> exported = ExportDwgDxfFile(drawing, {.file = file});
+    ASSERT_FALSE(exported);
+    EXPECT_THAT(exported.error().text, HasSubstr("stopped"));
+    EXPECT_THAT(shown, SizeIs(51));  // from 0 to 50, and no further
+    EXPECT_EQ(shown.front(), "Writing the entities: 0 %");
+    EXPECT_EQ(ReadFile(file).value_or(""), "old");
+}
+
 TEST_F(DxfExport, ReportsAFileThatCannotBeWritten) {
     TEntityRec line = InitEntity(EntityKind::Line);
     ASSERT_TRUE(ent_add(line));

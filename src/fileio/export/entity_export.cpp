@@ -14,6 +14,7 @@
 #include "base/text/strings.h"
 #include "display/dispatch/draw_ent.h"
 #include "display/fills/entity_hatch.h"
+#include "display/hooks.h"
 #include "fileio/dxf/aci_colours.h"
 #include "fileio/export/mesh_vertices.h"
 #include "fileio/export/messages.h"
@@ -590,8 +591,42 @@ struct EntityExport::State {
         return out;
     }
 
+    // An arrow with a filled head goes out as the parts that its drawer hands over: the segments, and the head in its
+    // own colour, filled where the release has hatches.
+    void ExportArrowPolyline(const TEntityRec& arrow) {
+        const Override toExport(pipe.arrowsToExport, true);
+        const Override hook(
+            TheDisplayHooks().exportEntity,
+            [&](const TEntityRec& part, const std::optional<TAttribRec>& fill) { ExportArrowPart(arrow, part, fill); });
+        DrawAsLines(arrow);
+    }
+
+    void ExportArrowPart(const TEntityRec& arrow, TEntityRec part, const std::optional<TAttribRec>& fill) {
+        part.layer = arrow.layer;
+        if (fill && Release14() && mat_isident(part.matrix)) {
+            DxfHatchLoop loop;
+            if (part.kind == EntityKind::Polygon) {
+                for (Point p : part.polygon.Vertices()) loop.vertices.push_back({.at = Out(p)});
+            } else if (part.kind == EntityKind::Circle) {
+                // Four quarters, each of which bulges by the tangent of a quarter of its angle.
+                const Point centre = AtZ(part.arc.centre, part.arc.baseZ);
+                const double radius = std::abs(part.arc.radius);
+                const double quarterBulge = std::tan(std::numbers::pi / 8);
+                for (const Point towards : {Point{1, 0, 0}, Point{0, 1, 0}, Point{-1, 0, 0}, Point{0, -1, 0}})
+                    loop.vertices.push_back({.at = Out(centre + towards * radius), .bulge = quarterBulge});
+            }
+            if (loop.vertices.size() >= 2) {
+                DxfCommon common = Common(part);
+                common.colour = FillColour(*fill, common.colour);
+                const double elevation = loop.vertices.front().at.z;
+                run.dxf.Add(common, DxfHatch{.elevation = elevation, .loops = {std::move(loop)}});
+            }
+        }
+        EmitPlaced(part);
+    }
+
     void ExportPolyline(const TEntityRec& ent) {
-        if (EntHasArrows(ent)) return DrawAsLines(ent);
+        if (EntHasArrows(ent)) return ExportArrowPolyline(ent);
         if (!ent_zvertical(ent)) return TiltedPolyline(ent);
         DxfCommon common = Common(ent);
         common.thickness = Out(ent.polyline.heightZ - ent.polyline.baseZ);
@@ -634,6 +669,12 @@ struct EntityExport::State {
         }
     }
 
+    // The writer's colour of a fill of a colour of its own; one that follows the entity keeps the entity's.
+    int FillColour(const TAttribRec& fill, int entityColour) const {
+        const std::int32_t colour = TZKFillData::CreateFromText(fill.text).fillColour;
+        return colour >= 1 && colour <= 999 ? MapColour(colour) : entityColour;
+    }
+
     // The hatch lines of an area, where the release has no hatches of its own, or the hatch over its outline.
     void ExportHatch(const TEntityRec& ent, const DxfCommon& common, const DxfPolyline& outline,
                      const std::vector<DxfPolyline>& voids) {
@@ -646,11 +687,7 @@ struct EntityExport::State {
             ent.hatched || !ent.drawing ? std::nullopt : AtrFindInChain(ent, FillAttrib);
         const bool solid = fill || (definition && EqualNoCase(Trim(definition->pattern.view()), "SOLID"));
         DxfCommon filled = common;
-        // A fill of a colour of its own; one that follows the entity keeps the entity's.
-        if (fill) {
-            const std::int32_t colour = TZKFillData::CreateFromText(fill->text).fillColour;
-            if (colour >= 1 && colour <= 999) filled.colour = MapColour(colour);
-        }
+        if (fill) filled.colour = FillColour(*fill, common.colour);
         if (!solid) {
             const auto pattern =
                 definition ? FindHatchPattern(run.drawing, Trim(definition->pattern.view())) : std::nullopt;

@@ -16,6 +16,7 @@
 #include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
+#include "display/support/gallery.h"
 #include "fileio/export/dxf_export.h"
 #include "fileio/export/export_command.h"
 #include "fileio/export/export_units.h"
@@ -31,6 +32,7 @@
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
 #include "kernel/layers/visibility.h"
+#include "kernel/polylines/arrow.h"
 #include "kernel/storage/entity_storage.h"
 #include "kernel/storage/new_entity.h"
 #include "kernel/support/figures.h"
@@ -163,6 +165,25 @@ TEST_F(DxfExport, FillsAreasWithTheColourOfTheirFill) {
     EXPECT_THAT(ValuesOf(text, "HATCH", 62), ElementsAre("5", "1"));
     EXPECT_THAT(ValuesOf(text, "LWPOLYLINE", 62), ElementsAre("1", "1"));
     EXPECT_EQ(CountOf(Exported(13), "HATCH"), 0);
+}
+
+// An arrow's head keeps its own colour, and its fill too where the release has hatches.
+TEST_F(DxfExport, WritesAFilledArrowheadInItsOwnColour) {
+    const Override red(Vars().style.colour, 1);
+    for (const ArrowStyle style : {ArrowStyle::Closed, ArrowStyle::Circle}) {
+        const Arrowhead head{
+            .style = style, .textSize = 32, .weight = 1, .colour = 5, .size = 1, .ratio = 3, .filled = 1, .scale = 1};
+        Exhibit{.ent = WithArrowhead(ChainFigure({{{0, 0}}, {{320, 0}}, {{320, 320}}}), head)}.Add();
+    }
+    const std::string text = Exported(14, {.useColorTable = false});
+    EXPECT_THAT(ValuesOf(text, "HATCH", 62), ElementsAre("5", "5"));
+    EXPECT_THAT(ValuesOf(text, "CIRCLE", 62), ElementsAre("5"));
+    EXPECT_THAT(ValuesOf(text, "LINE", 62), Each(Eq("1")));
+    EXPECT_THAT(ValuesOf(text, "LINE", 62), SizeIs(4));  // the segments of both arrows
+
+    const std::string r12 = Exported(12, {.useColorTable = false});
+    EXPECT_EQ(CountOf(r12, "HATCH"), 0);
+    EXPECT_THAT(ValuesOf(r12, "CIRCLE", 62), ElementsAre("5"));
 }
 
 TEST_F(DxfExport, TakesTheNearestIndexColourForAColourOfItsOwn) {

@@ -18,6 +18,7 @@
 #include "fileio/dxf/aci_colours.h"
 #include "fileio/export/mesh_vertices.h"
 #include "fileio/export/messages.h"
+#include "fileio/import/special_chars.h"
 #include "fileio/messages.h"
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
@@ -508,6 +509,12 @@ struct EntityExport::State {
                      .vertical = static_cast<int>(t.flags.vertical),
                      .content = std::string(TrimRight(content))};
         if (ent.text.trueType && t.aspect > 0) text.widthFactor = t.aspect;
+        if (!ent.text.trueType) {
+            // A stroke font of the file draws its letters at its own height: the font folder's height file says how.
+            const FontHeight fitted = ConvertTextHeight(t.fontName.view(), HeightDirection::Export, t.aspect, t.size);
+            text.height = Out(fitted.height);
+            text.widthFactor = fitted.aspect > 0 ? fitted.aspect : 1;
+        }
         Point first = AtZ(t.position, t.baseZ);
         Point second = AtZ(
             (t.flags.horizontal == HorizontalAlign::Aligned || t.flags.horizontal == HorizontalAlign::Fit) ? t.second

@@ -13,6 +13,7 @@
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
 #include "base/scoped.h"
+#include "base/settings/paths.h"
 #include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
@@ -266,6 +267,26 @@ TEST_F(DxfExport, WritesImportedCurvesWithAHeightAsCurvesWithThickness) {
     EXPECT_THAT(ValuesOf(text, "LINE", 11), ElementsAre("2.0"));
     EXPECT_THAT(ValuesOf(text, "LINE", 39), ElementsAre(StartsWith("1.414")));
     EXPECT_EQ(CountOf(text, "POLYLINE") + CountOf(text, "3DFACE"), 0);
+}
+
+// A text in a stroke font goes out at the height and width that the font folder's height file gives the font; one in
+// a TrueType font keeps its own.
+TEST_F(DxfExport, FitsTheHeightOfStrokeFontTextsToTheirFont) {
+    ASSERT_TRUE(WriteFile(GetPathDir(PathEntry::Fonts) / "FONTHGT.TXT", "1\nROMANS\n80 1.25\n"));
+    TEntityRec stroke = Text("Hall", {64, 0, 0});
+    stroke.text.fontName = "romans";
+    stroke.text.size = 32;
+    stroke.text.aspect = 0.625;
+    ASSERT_TRUE(ent_add(stroke));
+    TEntityRec trueType = TrueTypeText("Hall");
+    trueType.text.fontName = "romans";
+    trueType.text.size = 32;
+    trueType.text.aspect = 1;
+    ASSERT_TRUE(ent_add(trueType));
+
+    const std::string text = Exported(14);
+    EXPECT_THAT(ValuesOf(text, "TEXT", 40), ElementsAre("0.8", "1.0"));  // 32 x 80 % in inches
+    EXPECT_THAT(ValuesOf(text, "TEXT", 41), ElementsAre("2.0"));         // 1.25 / 0.625; a width of 1 goes unsaid
 }
 
 TEST_F(DxfExport, TurnsATextToReadFromTheLeftWhenItIsToBeKeptReadable) {

@@ -463,8 +463,8 @@ TEST_F(DxfExport, DxfSamplesOfWalls) {
     ASSERT_TRUE(AddWall(drawing, {.points = {{1920, 0, 0}, {1920, 2880, 0}}}));
     TZKDoor door(ObjectOrigin{drawing, EntityKind::Door});
     door.Record() = {.placed = 1, .inWall = 1, .bySill = 1, .open2d = 90};
-    door.AddPoint({960, 0, 0});
-    door.AddPoint({1440, -32, 0});
+    door.AddPoint({480, 0, 0});
+    door.AddPoint({960, -32, 0});
     TEntityRec ent = DbInitEntity(drawing, EntityKind::Door, door);
     ASSERT_TRUE(ent_add(ent));
     TZKWindow window(ObjectOrigin{drawing, EntityKind::Window});

@@ -392,10 +392,38 @@ struct EntityExport::State {
         common.thickness = Out(ent.arc.heightZ - ent.arc.baseZ);
         const Point centre = Out(AtZ(ent.arc.centre, ent.arc.baseZ));
         const double radius = Out(std::abs(ent.arc.radius));
-        if (ent.kind == EntityKind::Circle || IsFullTurn(ent.arc.startAngle, ent.arc.endAngle))
+        const bool fullTurn = ent.kind == EntityKind::Circle || IsFullTurn(ent.arc.startAngle, ent.arc.endAngle);
+        if (ent.hatched || Tags(ent).Has(FillAttrib)) {
+            // The area of an arc is closed by its chord.
+            DxfPolyline outline{.closed = true};
+            if (fullTurn) {
+                outline.vertices = CircleLoop(centre, radius);
+            } else {
+                // In two halves, so that the outline has the three corners of an area.
+                const double sweep = angnormalize(ent.arc.endAngle - ent.arc.startAngle);
+                const auto at = [&](double angle) {
+                    return centre + Point{std::cos(angle), std::sin(angle), 0} * radius;
+                };
+                outline.vertices = {{.at = at(ent.arc.startAngle), .bulge = std::tan(sweep / 8)},
+                                    {.at = at(ent.arc.startAngle + sweep / 2), .bulge = std::tan(sweep / 8)},
+                                    {.at = at(ent.arc.endAngle)}};
+            }
+            outline.elevation = centre.z;
+            ExportHatch(ent, common, outline, {});
+        }
+        if (fullTurn)
             run.dxf.Add(common, DxfCircle{centre, radius});
         else
             run.dxf.Add(common, DxfArc{centre, radius, ent.arc.startAngle, ent.arc.endAngle});
+    }
+
+    // A circle as a closed outline of four quarters, each of which bulges by the tangent of a quarter of its angle.
+    static std::vector<DxfVertex> CircleLoop(Point centre, double radius) {
+        const double quarterBulge = std::tan(std::numbers::pi / 8);
+        std::vector<DxfVertex> loop;
+        for (const Point towards : {Point{1, 0, 0}, Point{0, 1, 0}, Point{-1, 0, 0}, Point{0, -1, 0}})
+            loop.push_back({.at = centre + towards * radius, .bulge = quarterBulge});
+        return loop;
     }
 
     // An imported arc or circle with a height, whose plane is tilted.
@@ -615,12 +643,7 @@ struct EntityExport::State {
             if (part.kind == EntityKind::Polygon) {
                 for (Point p : part.polygon.Vertices()) loop.vertices.push_back({.at = Out(p)});
             } else if (part.kind == EntityKind::Circle) {
-                // Four quarters, each of which bulges by the tangent of a quarter of its angle.
-                const Point centre = AtZ(part.arc.centre, part.arc.baseZ);
-                const double radius = std::abs(part.arc.radius);
-                const double quarterBulge = std::tan(std::numbers::pi / 8);
-                for (const Point towards : {Point{1, 0, 0}, Point{0, 1, 0}, Point{-1, 0, 0}, Point{0, -1, 0}})
-                    loop.vertices.push_back({.at = Out(centre + towards * radius), .bulge = quarterBulge});
+                loop.vertices = CircleLoop(Out(AtZ(part.arc.centre, part.arc.baseZ)), Out(std::abs(part.arc.radius)));
             }
             if (loop.vertices.size() >= 2) {
                 DxfCommon common = Common(part);

@@ -30,6 +30,9 @@
 #include "kernel/entities/entities.h"
 #include "kernel/entities/entity_chain.h"
 #include "kernel/fills/fill.h"
+#include "kernel/hatches/definition.h"
+#include "kernel/hatches/pattern_files.h"
+#include "kernel/hatches/patterns.h"
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
 #include "kernel/layers/visibility.h"
@@ -166,6 +169,30 @@ TEST_F(DxfExport, FillsAreasWithTheColourOfTheirFill) {
     EXPECT_THAT(ValuesOf(text, "HATCH", 62), ElementsAre("5", "1"));
     EXPECT_THAT(ValuesOf(text, "LWPOLYLINE", 62), ElementsAre("1", "1"));
     EXPECT_EQ(CountOf(Exported(13), "HATCH"), 0);
+}
+
+// A hatched or filled circle or arc keeps its hatch over its area, an arc's closed by its chord; where the release has
+// no hatches, the hatch goes out as its lines.
+TEST_F(DxfExport, HatchesCirclesAndArcsOverTheirArea) {
+    const std::string pattern = HatchPatternLibrary().Names().front();
+    ASSERT_TRUE(LoadHatchPattern(drawing, pattern));
+    TEntityRec hatched = Added(ArcFigure({{0, 0}, 320}, {0, 2 * std::numbers::pi}));
+    const double scale = FindHatchPattern(drawing, pattern).value().defaults.scale / 6;
+    ASSERT_TRUE(
+        StoreHatchDefinition(hatched, {.scale = scale, .pattern = std::string_view(pattern)}, HatchFollowsOrigin));
+    TEntityRec filled = Added(ArcFigure({{960, 0}, 320}, {0, std::numbers::pi}));
+    ASSERT_TRUE(AddAtrToChain(filled, InitSolidFillAttribute(drawing, 5, FillPattern::Solid, 5)) && ent_update(filled));
+
+    const std::string text = Exported(14, {.useColorTable = false});
+    EXPECT_THAT(ValuesOf(text, "HATCH", 70), ElementsAre("0", "1"));  // a pattern, then solid
+    EXPECT_THAT(ValuesOf(text, "HATCH", 72), Each(Eq("1")));          // outlines with bulges
+    EXPECT_THAT(ValuesOf(text, "HATCH", 93), ElementsAre("4", "3"));  // four quarters; two halves and the chord
+    EXPECT_THAT(ValuesOf(text, "HATCH", 62), Contains("5"));
+    EXPECT_EQ(CountOf(text, "CIRCLE") + CountOf(text, "ARC"), 2);
+
+    const std::string r12 = Exported(12, {.useColorTable = false});
+    EXPECT_EQ(CountOf(r12, "HATCH"), 0);
+    EXPECT_GT(CountOf(r12, "LINE"), 4) << pattern;  // the pattern's lines across the circle
 }
 
 // An arrow's head keeps its own colour, and its fill too where the release has hatches.

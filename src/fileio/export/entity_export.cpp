@@ -456,7 +456,26 @@ struct EntityExport::State {
             run.dxf.Add(common, DxfArc{centre, radius, start, end});
     }
 
+    // The outline of an ellipse's area, closed by the chord of an arc: a circle's arc stretched to its radii.
+    DxfPolyline EllipseOutline(const EllipsePart& e) const {
+        constexpr int SegmentsInATurn = 64;
+        const double sweep =
+            IsFullTurn(e.startAngle, e.endAngle) ? 2 * std::numbers::pi : angnormalize(e.endAngle - e.startAngle);
+        const int segments = std::max(2, static_cast<int>(std::ceil(sweep / (2 * std::numbers::pi) * SegmentsInATurn)));
+        DxfPolyline outline{.closed = true, .elevation = Out(e.baseZ)};
+        for (int i = 0; i <= segments; ++i) {
+            if (i == segments && sweep >= 2 * std::numbers::pi) break;  // back at the start
+            const double t = e.startAngle + sweep * i / segments;
+            const Point local{std::abs(e.radii.x) * std::cos(t), std::abs(e.radii.y) * std::sin(t), 0};
+            const Point turned{local.x * std::cos(e.rotation) - local.y * std::sin(e.rotation),
+                               local.x * std::sin(e.rotation) + local.y * std::cos(e.rotation), 0};
+            outline.vertices.push_back({.at = Out(AtZ(e.centre + turned, e.baseZ))});
+        }
+        return outline;
+    }
+
     void ExportEllipse(const TEntityRec& ent) {
+        if (ent.hatched || Tags(ent).Has(FillAttrib)) ExportHatch(ent, Common(ent), EllipseOutline(ent.ellipse), {});
         if (Release12()) return DrawAsLines(ent);
         const EllipsePart& e = ent.ellipse;
         double a = std::abs(e.radii.x) < 1e-6 ? 1.0 : std::abs(e.radii.x);

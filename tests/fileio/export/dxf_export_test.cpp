@@ -171,9 +171,9 @@ TEST_F(DxfExport, FillsAreasWithTheColourOfTheirFill) {
     EXPECT_EQ(CountOf(Exported(13), "HATCH"), 0);
 }
 
-// A hatched or filled circle or arc keeps its hatch over its area, an arc's closed by its chord; where the release has
-// no hatches, the hatch goes out as its lines.
-TEST_F(DxfExport, HatchesCirclesAndArcsOverTheirArea) {
+// A hatched or filled circle, arc or ellipse keeps its hatch over its area, an arc's closed by its chord; where the
+// release has no hatches, the hatch goes out as its lines.
+TEST_F(DxfExport, HatchesCirclesArcsAndEllipsesOverTheirArea) {
     const std::string pattern = HatchPatternLibrary().Names().front();
     ASSERT_TRUE(LoadHatchPattern(drawing, pattern));
     TEntityRec hatched = Added(ArcFigure({{0, 0}, 320}, {0, 2 * std::numbers::pi}));
@@ -182,13 +182,21 @@ TEST_F(DxfExport, HatchesCirclesAndArcsOverTheirArea) {
         StoreHatchDefinition(hatched, {.scale = scale, .pattern = std::string_view(pattern)}, HatchFollowsOrigin));
     TEntityRec filled = Added(ArcFigure({{960, 0}, 320}, {0, std::numbers::pi}));
     ASSERT_TRUE(AddAtrToChain(filled, InitSolidFillAttribute(drawing, 5, FillPattern::Solid, 5)) && ent_update(filled));
+    TEntityRec oval = InitEntity(EntityKind::Ellipse);
+    oval.ellipse = {.centre = {1920, 0, 0}, .radii = {320, 160, 0}};
+    ASSERT_TRUE(ent_add(oval));
+    ASSERT_TRUE(AddAtrToChain(oval, InitSolidFillAttribute(drawing, 5, FillPattern::Solid, 5)) && ent_update(oval));
 
     const std::string text = Exported(14, {.useColorTable = false});
-    EXPECT_THAT(ValuesOf(text, "HATCH", 70), ElementsAre("0", "1"));  // a pattern, then solid
-    EXPECT_THAT(ValuesOf(text, "HATCH", 72), Each(Eq("1")));          // outlines with bulges
-    EXPECT_THAT(ValuesOf(text, "HATCH", 93), ElementsAre("4", "3"));  // four quarters; two halves and the chord
+    EXPECT_THAT(ValuesOf(text, "HATCH", 70), ElementsAre("0", "1", "1"));  // a pattern, then solid
+    EXPECT_THAT(ValuesOf(text, "HATCH", 72), ElementsAre("1", "1", "0"));  // bulges, then none
+    const std::vector<std::string> corners = ValuesOf(text, "HATCH", 93);
+    ASSERT_THAT(corners, SizeIs(3));
+    EXPECT_EQ(corners[0], "4");   // four quarters
+    EXPECT_EQ(corners[1], "3");   // two halves and the chord
+    EXPECT_EQ(corners[2], "64");  // the ellipse in short steps
     EXPECT_THAT(ValuesOf(text, "HATCH", 62), Contains("5"));
-    EXPECT_EQ(CountOf(text, "CIRCLE") + CountOf(text, "ARC"), 2);
+    EXPECT_EQ(CountOf(text, "CIRCLE") + CountOf(text, "ARC") + CountOf(text, "ELLIPSE"), 3);
 
     const std::string r12 = Exported(12, {.useColorTable = false});
     EXPECT_EQ(CountOf(r12, "HATCH"), 0);

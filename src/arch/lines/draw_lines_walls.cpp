@@ -34,7 +34,7 @@ Next DrawLinesWallsState::Prompt() {
         EndRun();
         return Next::Return();
     }
-    if (to_) return AskSide();
+    if (to_) return DrawsWallObjects() ? AskSide() : AskLineWallSide();
 
     ShowPrompt();
     if (walls_) {
@@ -74,6 +74,10 @@ std::optional<Next> DrawLinesWallsState::OnKey(Key key) {
     const bool callers = FnKeyConv(key) || std::ranges::count(args_.ownKeys, key) > 0 || (!drawing && !GetInputFlag());
     if (!callers) return std::nullopt;
 
+    if (drawing && key == Key::ShiftF10 && lineWalls_) {
+        lineWalls_->Finish();
+        CloseSegment(msg::WallStep);
+    }
     if (drawing) EndRun();
     if (drawing && key == Key::ShiftF10) {
         RestoreToggles();
@@ -86,7 +90,7 @@ std::optional<Next> DrawLinesWallsState::OnKey(Key key) {
 void DrawLinesWallsState::OnPoint(Point point) {
     if (DrawsWallObjects()) return OnWallPoint(point);
     if (!InPlanView()) return wrterri(msg::LinesNeedPlan);
-    if (mode_ == DrawingMode::Walls) return NotAvailable("Drawing line walls");
+    if (mode_ == DrawingMode::Walls) return OnLineWallPoint(point);
     if (from_) return ContinueRun(point);
     from_ = point;
 }
@@ -159,6 +163,50 @@ void DrawLinesWallsState::CloseSegment(Msg label) {
     GetUndoBuf().ForceStopPoint();
 }
 
+void DrawLinesWallsState::OnLineWallPoint(Point point) {
+    if (!from_) {
+        if (!CurrentLayerUnlocked()) return wrterri(msg::LayerLocked);
+        StopGroupOnLayer(Vars().layers.current);
+        from_ = point;
+        return;
+    }
+    if (samepnt2(*from_, point, Fuzz)) return EndRun();
+    if (!lineWalls_ && LineWallNeedsSide(Vars().walls)) {
+        to_ = point;
+        return;
+    }
+    if (!lineWalls_) lineWalls_ = std::make_unique<LineWallChain>(LineWallLayout(Vars().walls, false));
+    AddLineWallSegment(point);
+}
+
+Next DrawLinesWallsState::AskLineWallSide() {
+    caller_.RestoreMenu();
+    wrtmsgi(msg::ClickSideOfWall);
+    SetRubberLine(*from_);
+    const TGetPointArgs question{.ownKeys = args_.ownKeys, .returnAfterGlobalKey = true};
+    return Ask(StateId::GetPoint, question, [this](const TGetPointArgs& answer) -> std::optional<Next> {
+        const Point to = *std::exchange(to_, std::nullopt);
+        if (answer.key) {
+            if (!FnKeyConv(*answer.key)) return std::nullopt;
+            EndRun();
+            if (*answer.key == Key::ShiftF10) return std::nullopt;
+            args_.key = *answer.key;
+            return Next::Return();
+        }
+        const bool left = vec_cross(to - *from_, answer.point - to).z > 0;
+        lineWalls_ = std::make_unique<LineWallChain>(LineWallLayout(Vars().walls, left));
+        AddLineWallSegment(to);
+        return std::nullopt;
+    });
+}
+
+void DrawLinesWallsState::AddLineWallSegment(Point to) {
+    const LineWallChain::Result result = lineWalls_->AddSegment(*from_, to);
+    if (result != LineWallChain::Result::Refused) CloseSegment(msg::WallStep);
+    if (result == LineWallChain::Result::Closed) return EndRun();
+    from_ = to;
+}
+
 void DrawLinesWallsState::SaveToggles() {
     if (TogglesLastOneRun()) savedToggles_ = Vars().objects;
 }
@@ -174,6 +222,7 @@ void DrawLinesWallsState::EndRun() {
     from_.reset();
     to_.reset();
     walls_.reset();
+    lineWalls_.reset();
     StopGroupOnLayer(Vars().layers.current);
 }
 

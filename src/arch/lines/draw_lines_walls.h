@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "arch/linewalls/line_wall_chain.h"
 #include "arch/walls/wall_run.h"
 #include "engine/menu/saved_prompt.h"
 #include "engine/prompts/ask_key.h"
@@ -33,6 +34,9 @@ private:
     bool DrawsWallObjects() const { return mode_ == DrawingMode::Walls && objectWalls_; }
     void ShowWallDrag();
     void CloseSegment(Msg label);
+    void OnLineWallPoint(Point point);
+    Next AskLineWallSide();
+    void AddLineWallSegment(Point to);
 
     // The join and cap toggles that are changed during a run of walls may count for that run only.
     void SaveToggles();
@@ -46,7 +50,8 @@ private:
     std::optional<Point> to_;    // of a first wall segment, while its side is asked for
     TWallPointDataObject fromToggles_, toToggles_;
     std::optional<TObjectDefaultsRec> savedToggles_;
-    std::unique_ptr<WallRun> walls_;  // once the run's first wall is drawn
+    std::unique_ptr<WallRun> walls_;            // once the run's first wall is drawn
+    std::unique_ptr<LineWallChain> lineWalls_;  // once the run's first line wall is drawn
 };
 
 }  // namespace zk

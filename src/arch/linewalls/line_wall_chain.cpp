@@ -1,0 +1,270 @@
+#include "arch/linewalls/line_wall_chain.h"
+
+#include <vector>
+
+#include "arch/lines/line_entity.h"
+#include "base/scoped.h"
+#include "display/picking/pick.h"
+#include "engine/selection/editing.h"
+#include "geometry/plan/distance.h"
+#include "geometry/plan/lines.h"
+#include "kernel/entities/entities.h"
+#include "kernel/entities/redraw.h"
+#include "kernel/layers/layers.h"
+#include "kernel/messages.h"
+#include "kernel/search/mode.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/views/view.h"
+
+namespace zk {
+namespace {
+
+TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
+
+Segment LineOf(lgl_addr address) {
+    const TEntityRec ent = GetEntityOrFail(address);
+    return {ent.line.from, ent.line.to};
+}
+
+// Stores a changed line, or deletes it when the change left it without length.
+void StoreLine(lgl_addr address, const Segment& line) {
+    if (samepnt2(line.from, line.to, Fuzz)) {
+        TEntityRec ent = GetEntityOrFail(address);
+        if (!MayChangeEntity(ent)) return;
+        EraseFromScreen(ent, Redraw::Yes);
+        ent_del(ent);
+        return;
+    }
+    (void)Modify(address, [&](TEntityRec& ent) { ent.line = {line.from, line.to}; });
+}
+
+std::optional<Segment> Present(const WallLineAddresses& lines, WallLineSlot slot) {
+    const std::optional<lgl_addr>& address = lines[static_cast<int>(slot)];
+    if (!address) return std::nullopt;
+    return LineOf(*address);
+}
+
+// The pairs whose corners meet: the faces (inner faces of four-line walls), then the outer faces.
+constexpr std::array<std::array<WallLineSlot, 2>, 2> FacePairs{
+    {{WallLineSlot::First, WallLineSlot::Second}, {WallLineSlot::OuterFirst, WallLineSlot::OuterSecond}}};
+
+// Search reach of the wall tools: the wall's width in pixels, in drawing units.
+double WallReach() {
+    const double pixel = CurrentView(CurrentDrawing()).pixelSize;
+    return WallApertureWidth(Vars().walls, 1 / pixel) * pixel;
+}
+
+}  // namespace
+
+StyleTag WallLineTag(WallKind kind) {
+    switch (kind) {
+    case WallKind::TwoLine: return TwoLineWallTag;
+    case WallKind::ThreeLine: return ThreeLineWallTag;
+    case WallKind::FourLine: return FourLineWallTag;
+    }
+    return TwoLineWallTag;
+}
+
+std::optional<WallKind> WallKindOfLine(std::uint8_t tag) {
+    if ((tag >= 100 && tag <= 103) || (tag >= 5 && tag <= 8)) return WallKind::TwoLine;
+    if ((tag >= 36 && tag <= 39) || tag == 44 || tag == 45) return WallKind::ThreeLine;
+    if (tag >= 63 && tag <= 70) return WallKind::FourLine;
+    return std::nullopt;
+}
+
+std::array<TEntityStyleRec, WallLineSlots> MakeWallLineStyles(const WallVars& walls, const TEntityStyleRec& current) {
+    std::array<TEntityStyleRec, WallLineSlots> styles;
+    styles.fill(current);
+    for (TEntityStyleRec& style : styles) style.tag = WallLineTag(walls.kind);
+
+    const auto take = [](TEntityStyleRec& style, const WallLineVars& look) {
+        style.colour = look.colour;
+        style.weight = look.weight;
+        style.lineType = look.lineType;
+        style.spacing = look.spacing;
+    };
+    if (walls.kind == WallKind::ThreeLine) take(styles[static_cast<int>(WallLineSlot::Centre)], walls.centreLine);
+    if (walls.kind == WallKind::FourLine) {
+        take(styles[static_cast<int>(WallLineSlot::First)], walls.innerLines);
+        take(styles[static_cast<int>(WallLineSlot::Second)], walls.innerLines);
+    }
+    if (walls.side.on) {
+        const auto [one, two] = OuterSlots(walls.kind);
+        TEntityStyleRec& side = styles[static_cast<int>(walls.side.outside ? one : two)];
+        side.colour = walls.side.colour;
+        side.weight = walls.side.weight;
+        side.lineType = walls.side.lineType;
+        if (walls.kind == WallKind::TwoLine) side.tag = TwoLineSideFaceTag;
+    }
+    return styles;
+}
+
+LineWallChain::Result LineWallChain::AddSegment(Point from, Point to) {
+    const WallSegmentLines planned = WallFacePoints(from, to, layout_);
+    const std::array<TEntityStyleRec, WallLineSlots> styles = MakeWallLineStyles(Vars().walls, Vars().style);
+
+    WallLineAddresses added;
+    for (int slot = 0; slot < WallLineSlots; ++slot) {
+        if (!planned[slot]) continue;
+        added[slot] = AddLineEntity(planned[slot]->from, planned[slot]->to, LineHeight::Current, styles[slot]);
+        if (!added[slot]) return Result::Refused;
+    }
+
+    Result result = Result::Added;
+    if (!HasSegment()) {
+        first_ = added;
+        start_ = from;
+        startCentre_ = WallEndCentre(planned, layout_.kind, true);
+    } else {
+        JoinCorners(latest_, added);
+    }
+    latest_ = added;
+
+    const Point endCentre = WallEndCentre(planned, layout_.kind, false);
+    const bool closes = first_ != latest_ && distance2(endCentre, startCentre_) < WallReach();
+    if (closes && CloseOnto()) result = Result::Closed;
+
+    if (!startTreated_) {
+        startTreated_ = true;
+        if (result != Result::Closed) TreatEnd(first_, true);
+    }
+    return result;
+}
+
+void LineWallChain::JoinCorners(const WallLineAddresses& before, const WallLineAddresses& after) {
+    for (const auto& [one, two] : FacePairs) {
+        std::optional<Segment> b1 = Present(before, one), b2 = Present(before, two);
+        std::optional<Segment> a1 = Present(after, one), a2 = Present(after, two);
+        if (!b1 || !b2 || !a1 || !a2 || !JoinWallCorner(*b1, *b2, *a1, *a2)) continue;
+        StoreLine(*before[static_cast<int>(one)], *b1);
+        StoreLine(*before[static_cast<int>(two)], *b2);
+        StoreLine(*after[static_cast<int>(one)], *a1);
+        StoreLine(*after[static_cast<int>(two)], *a2);
+    }
+    std::optional<Segment> b = Present(before, WallLineSlot::Centre), a = Present(after, WallLineSlot::Centre);
+    if (b && a && JoinAtCrossing(*b, *a)) {
+        StoreLine(*before[static_cast<int>(WallLineSlot::Centre)], *b);
+        StoreLine(*after[static_cast<int>(WallLineSlot::Centre)], *a);
+    }
+}
+
+// A last segment that runs on in line with the first becomes one line with it; otherwise their corner is joined.
+bool LineWallChain::CloseOnto() {
+    bool allInLine = true;
+    for (int slot = 0; slot < WallLineSlots; ++slot) {
+        if (!latest_[slot]) continue;
+        if (!first_[slot] || !LinesCollinear(LineOf(*latest_[slot]), LineOf(*first_[slot]))) allInLine = false;
+    }
+    if (!allInLine) {
+        JoinCorners(latest_, first_);
+        return true;
+    }
+    for (int slot = 0; slot < WallLineSlots; ++slot) {
+        if (!latest_[slot]) continue;
+        Segment merged = LineOf(*latest_[slot]);
+        TEntityRec counterpart = GetEntityOrFail(*first_[slot]);
+        merged.to = counterpart.line.to;
+        if (!MayChangeEntity(counterpart)) continue;
+        EraseFromScreen(counterpart, Redraw::Yes);
+        ent_del(counterpart);
+        StoreLine(*latest_[slot], merged);
+        first_[slot] = latest_[slot];
+    }
+    return true;
+}
+
+void LineWallChain::Finish() {
+    if (!HasSegment()) return;
+    if (NearChainStart(LineOf(*latest_[0]).to, start_) && Vars().walls.ends != WallEnds::Cap) return;
+    TreatEnd(latest_, false);
+}
+
+void LineWallChain::TreatEnd(const WallLineAddresses& lines, bool atStart) {
+    if (!CurrentLayerUnlocked()) return;
+    switch (Vars().walls.ends) {
+    case WallEnds::Open: return;
+    case WallEnds::Join: (void)JoinEnd(lines, atStart); return;
+    case WallEnds::Cap: CapEnd(lines, atStart); return;
+    }
+}
+
+void LineWallChain::CapEnd(const WallLineAddresses& lines, bool atStart) {
+    const auto [one, two] = OuterSlots(layout_.kind);
+    const Segment s1 = *Present(lines, one), s2 = *Present(lines, two);
+    (void)AddLineEntity(atStart ? s1.from : s1.to, atStart ? s2.from : s2.to, LineHeight::Current, Vars().style);
+}
+
+// The end runs into the nearest line across it. When that line is a face of a wall of the same kind, the stretch of it
+// between the new faces is taken out, so that the two walls open into each other.
+bool LineWallChain::JoinEnd(const WallLineAddresses& lines, bool atStart) {
+    std::vector<TEntityRec> hidden;
+    const auto hide = [&](const std::optional<lgl_addr>& address) {
+        if (!address) return;
+        hidden.push_back(GetEntityOrFail(*address));
+        ent_setunused(hidden.back());
+    };
+    for (const std::optional<lgl_addr>& address : first_) hide(address);
+    for (const std::optional<lgl_addr>& address : latest_) hide(address);
+    const auto showAll = [&] {
+        for (const TEntityRec& ent : hidden) ent_setunused(ent, false);
+    };
+
+    const Override<int> aperture(Vars().selection.aperture,
+                                 WallApertureWidth(Vars().walls, 1 / CurrentView(CurrentDrawing()).pixelSize));
+    const auto nearest = [&](Point p, ReportMiss report) {
+        TModeRec search = mode_init1();
+        mode_ignore(search);
+        mode_enttype(search, EntityKind::Line);
+        return ent_near_pnt(p, search, report);
+    };
+
+    bool joined = false;
+    for (const auto& [one, two] : FacePairs) {
+        const std::optional<Segment> f1 = Present(lines, one), f2 = Present(lines, two);
+        if (!f1 || !f2) continue;
+        const Point mid = pnt_mean(atStart ? f1->from : f1->to, atStart ? f2->from : f2->to);
+        std::optional<TEntityRec> found = nearest(mid, ReportMiss::Yes);
+        if (!found) continue;
+        const Segment across{found->line.from, found->line.to};
+        const std::optional<Segment> e1 = ExtendedTo(*f1, across, atStart), e2 = ExtendedTo(*f2, across, atStart);
+        if (!e1 || !e2) continue;
+
+        if (WallKindOfLine(found->tag) == layout_.kind) {
+            const Point x1 = atStart ? e1->from : e1->to, x2 = atStart ? e2->from : e2->to;
+            const bool inside1 = IsOnSegment(between(across.from, across.to, x1, 0));
+            const bool inside2 = IsOnSegment(between(across.from, across.to, x2, 0));
+            if (!inside1 && !inside2) continue;
+            if (!MayChangeEntity(*found)) continue;
+            const bool firstNearer = dist2sq(x1, across.from) <= dist2sq(x2, across.from);
+            const Point nearX = firstNearer ? x1 : x2, farX = firstNearer ? x2 : x1;
+            TEntityRec piece = *found;
+            piece.line = {AtZ(farX, across.from.z), across.to};
+            TEntityStyleRec look = Vars().style;
+            look.colour = found->colour, look.lineType = found->lineType, look.weight = found->weight;
+            look.spacing = found->spacing, look.tag = found->tag;
+            piece.addr = {};
+            if (!samepnt2(piece.line.from, piece.line.to, Fuzz) && AddEntityToLayer(piece, look, found->layer)) {
+                TEntityRec anchor = *found;
+                (void)ent_relink(anchor, piece);
+                DrawOnScreen(piece, Redraw::Yes);
+            }
+            StoreLine(found->addr, {across.from, AtZ(nearX, across.to.z)});
+        }
+        StoreLine(*lines[static_cast<int>(one)], *e1);
+        StoreLine(*lines[static_cast<int>(two)], *e2);
+        joined = true;
+    }
+
+    if (const std::optional<Segment> centre = Present(lines, WallLineSlot::Centre)) {
+        const Point end = atStart ? centre->from : centre->to;
+        if (const std::optional<TEntityRec> found = nearest(end, ReportMiss::No)) {
+            if (const auto moved = ExtendedTo(*centre, {found->line.from, found->line.to}, atStart)) {
+                StoreLine(*lines[static_cast<int>(WallLineSlot::Centre)], *moved);
+            }
+        }
+    }
+    showAll();
+    return joined;
+}
+
+}  // namespace zk

@@ -1,0 +1,118 @@
+// Walls drawn as plain lines: their corners, closed runs and ends, kept through undo.
+#include <fmt/format.h>
+
+#include "driver/driver.h"
+#include "driver/matchers.h"
+#include "kernel/drawing.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+constexpr double Inch = 32;
+
+std::string Rounded(double units) { return fmt::format("{:.2f}", std::round(units / Inch * 100) / 100 + 0.0); }
+
+// "x,y x,y" in inches, the lower end first.
+std::string Text(Segment line) {
+    if (std::tie(line.to.x, line.to.y) < std::tie(line.from.x, line.from.y)) std::swap(line.from, line.to);
+    return fmt::format("{},{} {},{}", Rounded(line.from.x), Rounded(line.from.y), Rounded(line.to.x),
+                       Rounded(line.to.y));
+}
+
+class LineWalls : public Test {
+protected:
+    LineWalls() {
+        TDrawingVars& vars = Vars();
+        vars.input.ortho = false;
+        vars.walls.mode = DrawingMode::Walls;
+        vars.walls.objects = false;
+        vars.walls.ends = WallEnds::Open;
+        app.Key("Escape");  // so that the drawing mode starts afresh
+    }
+
+    static TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
+
+    // The lines of the drawing that carry a tag, with the tag.
+    std::vector<std::string> Lines(std::uint8_t tag) const {
+        std::vector<std::string> lines;
+        for (const TEntityRec& ent : app.Entities()) {
+            if (ent.kind == EntityKind::Line && ent.tag == tag) lines.push_back(Text({ent.line.from, ent.line.to}));
+        }
+        return lines;
+    }
+
+    Driver& Run(std::initializer_list<Inches> points) {
+        for (const Inches& p : points) app.Pick(p);
+        return app.Key("Shift+F10");
+    }
+
+    Driver app;
+};
+
+TEST_F(LineWalls, JoinTheirCornersAndUndoOneSegmentAtATime) {
+    Run({{0, 0}, {96, 0}, {96, 96}});
+    EXPECT_THAT(Lines(TwoLineWallTag), UnorderedElementsAre("0.00,-2.25 98.25,-2.25", "0.00,2.25 93.75,2.25",
+                                                            "93.75,2.25 93.75,96.00", "98.25,-2.25 98.25,96.00"));
+    app.Undo();
+    EXPECT_THAT(Lines(TwoLineWallTag), UnorderedElementsAre("0.00,-2.25 96.00,-2.25", "0.00,2.25 96.00,2.25"));
+}
+
+TEST_F(LineWalls, CloseARunThatComesBackToItsStart) {
+    Run({{0, 0}, {96, 0}, {96, 96}, {0, 96}, {0, 0}});
+    EXPECT_THAT(Lines(TwoLineWallTag),
+                UnorderedElementsAre("-2.25,-2.25 98.25,-2.25", "2.25,2.25 93.75,2.25", "93.75,2.25 93.75,93.75",
+                                     "98.25,-2.25 98.25,98.25", "2.25,93.75 93.75,93.75", "-2.25,98.25 98.25,98.25",
+                                     "-2.25,-2.25 -2.25,98.25", "2.25,2.25 2.25,93.75"));
+}
+
+TEST_F(LineWalls, MergeALastSegmentThatRunsOnInLineWithTheFirst) {
+    Run({{48, 0}, {96, 0}, {96, 96}, {0, 96}, {0, 0}, {48, 0}});
+    EXPECT_THAT(Lines(TwoLineWallTag), SizeIs(8));
+    EXPECT_THAT(Lines(TwoLineWallTag), IsSupersetOf({"-2.25,-2.25 98.25,-2.25", "2.25,2.25 93.75,2.25"}));
+}
+
+TEST_F(LineWalls, LieOnThePickedSideWhenJustifiedToAFace) {
+    Vars().walls.justify = WallJustify::Outside;
+    app.Pick({0, 0}).Pick({96, 0}).Pick({48, 24}).Key("Shift+F10");
+    EXPECT_THAT(Lines(TwoLineWallTag), UnorderedElementsAre("0.00,0.00 96.00,0.00", "0.00,4.50 96.00,4.50"));
+}
+
+TEST_F(LineWalls, OfThreeAndFourLinesJoinEveryLineAtACorner) {
+    Vars().walls.kind = WallKind::ThreeLine;
+    Run({{0, 0}, {96, 0}, {96, 96}});
+    EXPECT_THAT(Lines(ThreeLineWallTag),
+                UnorderedElementsAre("0.00,-2.25 98.25,-2.25", "0.00,2.25 93.75,2.25", "93.75,2.25 93.75,96.00",
+                                     "98.25,-2.25 98.25,96.00", "0.00,0.00 96.00,0.00", "96.00,0.00 96.00,96.00"));
+
+    Vars().walls.kind = WallKind::FourLine;
+    Vars().walls.outerLeaf = 4 * Inch, Vars().walls.innerLeaf = 2 * Inch, Vars().walls.cavity = 2 * Inch;
+    app.Pick({0, 200}).Pick({96, 200}).Pick({48, 250}).Pick({96, 296}).Key("Shift+F10");
+    EXPECT_THAT(
+        Lines(FourLineWallTag),
+        UnorderedElementsAre("0.00,204.00 92.00,204.00", "0.00,202.00 94.00,202.00", "0.00,200.00 96.00,200.00",
+                             "0.00,196.00 100.00,196.00", "92.00,204.00 92.00,296.00", "94.00,202.00 94.00,296.00",
+                             "96.00,200.00 96.00,296.00", "100.00,196.00 100.00,296.00"));
+}
+
+TEST_F(LineWalls, CapTheirEndsOrOpenIntoAWallOfTheSameKind) {
+    Vars().walls.ends = WallEnds::Cap;
+    Run({{0, 0}, {96, 0}});
+    EXPECT_THAT(Lines(TwoLineWallTag), UnorderedElementsAre("0.00,-2.25 96.00,-2.25", "0.00,2.25 96.00,2.25",
+                                                            "0.00,-2.25 0.00,2.25", "96.00,-2.25 96.00,2.25"));
+
+    app.Undo().Undo();
+    Vars().walls.ends = WallEnds::Join;
+    Run({{0, 0}, {96, 0}});
+    Run({{48, 48}, {48, 2.25}});
+    EXPECT_THAT(Lines(TwoLineWallTag),
+                UnorderedElementsAre("0.00,-2.25 96.00,-2.25", "0.00,2.25 45.75,2.25", "50.25,2.25 96.00,2.25",
+                                     "45.75,2.25 45.75,48.00", "50.25,2.25 50.25,48.00"));
+    app.Undo();
+    EXPECT_THAT(Lines(TwoLineWallTag), Contains("0.00,2.25 96.00,2.25"));
+}
+
+}  // namespace
+}  // namespace zk::test

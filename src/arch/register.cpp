@@ -7,6 +7,8 @@
 #include "arch/commands/walls_menu.h"
 #include "arch/lines/draw_lines_walls.h"
 #include "arch/lines/rectangle_state.h"
+#include "arch/linewalls/cut_opening.h"
+#include "arch/linewalls/cut_wall_command.h"
 #include "arch/openings/register.h"
 #include "arch/styles/style_prompt.h"
 #include "arch/walls/register.h"
@@ -25,6 +27,8 @@ void RegisterArch() {
     RegisterStyleReplace();
     RegisterFenceTrim();
     RegisterCutOuts();
+    RegisterCutOpening();
+    RegisterCutWallCommand();
 }
 
 }  // namespace zk

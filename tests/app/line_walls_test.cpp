@@ -1,6 +1,7 @@
 // Walls drawn as plain lines: their corners, closed runs and ends, kept through undo.
 #include <fmt/format.h>
 
+#include "arch/openings/messages.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "kernel/drawing.h"
@@ -112,6 +113,29 @@ TEST_F(LineWalls, CapTheirEndsOrOpenIntoAWallOfTheSameKind) {
                                      "45.75,2.25 45.75,48.00", "50.25,2.25 50.25,48.00"));
     app.Undo();
     EXPECT_THAT(Lines(TwoLineWallTag), Contains("0.00,2.25 96.00,2.25"));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST_F(LineWalls, AreCutBetweenTwoPointsWithJambsAndTheCutUndoesAsOneStep) {
+    Run({{0, 0}, {96, 0}});
+    app.Menu("mCutWall").Pick({40, 2.25}).Pick({56, 2}).Key("Escape");
+    EXPECT_THAT(Lines(TwoLineWallTag),
+                UnorderedElementsAre("0.00,-2.25 40.00,-2.25", "56.00,-2.25 96.00,-2.25", "0.00,2.25 40.00,2.25",
+                                     "56.00,2.25 96.00,2.25", "40.00,-2.25 40.00,2.25", "56.00,-2.25 56.00,2.25"));
+    app.Undo();
+    EXPECT_THAT(Lines(TwoLineWallTag), UnorderedElementsAre("0.00,-2.25 96.00,-2.25", "0.00,2.25 96.00,2.25"));
+}
+
+TEST_F(LineWalls, AreNotCutWhereNoWallLiesAcrossBothPoints) {
+    Run({{0, 0}, {96, 0}});
+    app.Menu("mCutWall").Pick({40, 2.25}).Pick({120, 2.25});
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::NoWallThere));
+    EXPECT_THAT(Lines(TwoLineWallTag), SizeIs(2));
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 namespace zk::msg {
 
+inline constexpr Msg PointMarksOn{200, "Every point that you enter leaves a small cross."};
+inline constexpr Msg PointMarksOff{201, "Entered points leave no mark."};
+
 // A key's place in either text decides its command; a middle dot keeps a place free. See docs/keys.md.
 inline constexpr Msg CommandKeys{
     1140,
@@ -34,5 +37,11 @@ namespace zk::lbl {
 
 inline constexpr Label PreviousPage{53, "ScrlBack", "Scroll Back", "Show the previous page of the list"};
 inline constexpr Label NextPage{52, "ScrlFwrd", "Scroll Forward", "Show the next page of the list"};
+
+}  // namespace zk::lbl
+
+namespace zk::lbl {
+
+inline constexpr Label PointMarks{71, "Marks", "Point Marks", "Leave a small cross at every point that is entered"};
 
 }  // namespace zk::lbl

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "engine/prompts/messages.h"
 
 namespace zk::msg {
 
@@ -10,8 +11,6 @@ inline constexpr Msg AperturePrompt{188, "How far a pick may miss, in pixels:"};
 inline constexpr Msg SmallestGridPrompt{202, "Smallest grid spacing that is still shown, in pixels:"};
 inline constexpr Msg PanStepPrompt{203, "Size of the step:"};
 inline constexpr Msg AutosavePrompt{643, "Minutes between automatic saves, or 0 for none:"};
-inline constexpr Msg PointMarksOn{200, "Every point that you enter leaves a small cross."};
-inline constexpr Msg PointMarksOff{201, "Entered points leave no mark."};
 inline constexpr Msg CursorSizePrompt{915, "Length of the cursor's arms, in pixels:"};
 inline constexpr Msg DistanceSignsOn{1329, "Distances are shown with their sign."};
 inline constexpr Msg DistanceSignsOff{1330, "Distances are shown without a sign."};
@@ -74,7 +73,6 @@ inline constexpr Label Aperture{72, "Aperture", "Aperture", "Set how far a pick 
 inline constexpr Label SmallestGrid{73, "MinGrid", "Smallest Grid", "Set how dense a grid may be and still be shown"};
 inline constexpr Label PanStep{75, "PanStep", "Pan Step", "Set the percentage of the window that an arrow key pans"};
 inline constexpr Label Autosave{250, "Autosave", "Autosave", "Set the minutes between automatic saves"};
-inline constexpr Label PointMarks{71, "Marks", "Point Marks", "Leave a small cross at every point that is entered"};
 inline constexpr Label BigCursor{74, "BigCurs", "Big Cursor", "Let the cursor span the whole window"};
 inline constexpr Label DistanceSigns{608, "Signs", "Show Signs", "Show negative distances with their sign"};
 inline constexpr Label FixedOrigin{17, "FixedRef", "Fixed Reference", "Show coordinates from a point of your choice"};

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "arch/commands/cut_out_command.h"
 #include "arch/linewalls/line_wall_chain.h"
 #include "arch/linewalls/messages.h"
 #include "arch/linewalls/wall_cut.h"
@@ -75,7 +76,7 @@ public:
 
 private:
     Next Prompt() override {
-        if (asked_) return Next::Return();
+        if (asked_ || handedOver_) return Next::Return();
         args_.attempted = true;
         args_.done = false;
         return Cut();
@@ -99,6 +100,7 @@ private:
     WallCutPlan plan_;
     std::optional<TEntityStyleRec> jambStyle_;
     bool asked_ = false, answered_ = false;
+    bool handedOver_ = false;  // to the command that cuts wall objects
 };
 
 std::optional<TEntityRec> CutOpeningState::Nearest(const TModeRec& mode, std::optional<int> lines,
@@ -152,7 +154,15 @@ Next CutOpeningState::Cut() {
             first ? dist2sq(given1_, project(first->line.from, first->line.to, given1_)) : NoDistance;
         if (nearestObject < nearestLine) {
             args_.point1 = given1_, args_.point2 = given2_;
-            return Next::Start(StateId::CutOutObject, args_);
+            return Ask(StateId::CutOutObject, CutOutArgs{.points = {given1_, given2_}}, [this](CutOutArgs& cut) {
+                handedOver_ = true;
+                args_.done = cut.corners.has_value();
+                if (cut.corners) {
+                    args_.point1 = (*cut.corners)[0], args_.point2 = (*cut.corners)[1];
+                    args_.far1 = (*cut.corners)[2], args_.far2 = (*cut.corners)[3];
+                }
+                return Next::Return();
+            });
         }
     }
     if (!first) return Next::Return();

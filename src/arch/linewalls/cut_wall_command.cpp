@@ -5,6 +5,7 @@
 #include "arch/linewalls/opening_keys.h"
 #include "arch/openings/messages.h"
 #include "arch/openings/wall_layer.h"
+#include "arch/walls/messages.h"
 #include "base/scoped.h"
 #include "base/text/lines.h"
 #include "engine/cursor/rubber_band.h"
@@ -25,21 +26,21 @@ class CutWallCommand final : public Command {
         ClearRubberBand();
         switch (step_) {
         case Step::First:
-            return AskPoint(FirstKeys(), msg::CutWallFirst, [this](Point p) {
+            return AskPoint(FirstKeys(), msg::CutOutFirstSide, [this](Point p) {
                 first_ = p;
                 (void)layers_.ReadyForPoint(CurrentDrawing());
                 step_ = Step::Second;
             });
         case Step::Second:
             SetRubberLine(first_);
-            return AskPoint(Menu(lbl::CutWallTitle).Back(step_, Step::First), msg::CutWallSecond,
+            return AskPoint(Menu(lbl::CutWall).Back(step_, Step::First), msg::CutOutSecondSide,
                             [this](Point p) { return Cut(p); });
         }
         return Next::Return();
     }
 
     Menu FirstKeys() {
-        Menu menu(lbl::CutWallTitle);
+        Menu menu(lbl::CutWall);
         layers_.AddKeys(menu, Key::F5, Key::F6);
         AddFenceTrimKey(menu, Key::ShiftF8);
         AddPointMarksKey(menu, Key::ShiftF9);

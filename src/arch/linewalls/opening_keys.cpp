@@ -1,22 +1,18 @@
 #include "arch/linewalls/opening_keys.h"
 
-#include "arch/linewalls/messages.h"
+#include "arch/commands/fence_trim.h"
+#include "arch/walls/messages.h"
 #include "base/text/lines.h"
-#include "engine/machine/state_table.h"
+#include "engine/command.h"
 #include "engine/prompts/messages.h"
 #include "kernel/drawing.h"
-#include "kernel/messages.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
 
 void AddFenceTrimKey(Menu& menu, Key key) {
-    menu.Act(key, lbl::FenceTrim, []() -> std::optional<Next> {
-        if (!HasState(StateId::FenceTrim)) {
-            NotAvailable("Fence trim");
-            return std::nullopt;
-        }
-        return Next::Start(StateId::FenceTrim);
+    menu.Act(key, lbl::FenceEraseTitle, []() -> std::optional<Next> {
+        return Ask(StateId::FenceTrim, FenceTrimArgs{.eraseInside = true, .wallsToo = false});
     });
 }
 

@@ -9,6 +9,7 @@
 #include "arch/lines/rectangle_state.h"
 #include "arch/linewalls/cut_opening.h"
 #include "arch/linewalls/cut_wall_command.h"
+#include "arch/linewalls/line_windows.h"
 #include "arch/openings/register.h"
 #include "arch/styles/style_prompt.h"
 #include "arch/walls/register.h"
@@ -29,6 +30,7 @@ void RegisterArch() {
     RegisterCutOuts();
     RegisterCutOpening();
     RegisterCutWallCommand();
+    RegisterLineWindows();
 }
 
 }  // namespace zk

@@ -140,3 +140,21 @@ TEST_F(LineWalls, AreNotCutWhereNoWallLiesAcrossBothPoints) {
 
 }  // namespace
 }  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST_F(LineWalls, TakeWindowsWithJambsSillsAndGlassAsOneStep) {
+    Run({{0, 0}, {96, 0}});
+    app.Menu("mZKWindow").Pick({40, 2.25}).Pick({56, 2.25}).Pick({48, 12}).Key("Escape");
+    // The cut is widened by the 2" jambs: faces, jambs, two panes 0.5" apart, sills 1" and 2" out from the faces.
+    EXPECT_THAT(Lines(TwoLineWallTag),
+                IsSupersetOf({"0.00,2.25 38.00,2.25", "58.00,2.25 96.00,2.25", "0.00,-2.25 38.00,-2.25",
+                              "58.00,-2.25 96.00,-2.25", "40.00,0.25 56.00,0.25", "40.00,-0.25 56.00,-0.25",
+                              "38.00,3.25 58.00,3.25", "38.00,-4.25 58.00,-4.25"}));
+    app.Undo();
+    EXPECT_THAT(app.Entities(), SizeIs(2));
+}
+
+}  // namespace
+}  // namespace zk::test

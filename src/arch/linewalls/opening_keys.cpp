@@ -1,9 +1,13 @@
 #include "arch/linewalls/opening_keys.h"
 
 #include "arch/commands/fence_trim.h"
+#include "arch/linewalls/messages.h"
+#include "arch/openings/messages.h"
 #include "arch/walls/messages.h"
 #include "base/text/lines.h"
+#include "base/units/distance_text.h"
 #include "engine/command.h"
+#include "engine/prompts/ask_value.h"
 #include "engine/prompts/messages.h"
 #include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
@@ -27,5 +31,65 @@ void AddPointMarksKey(Menu& menu, Key key) {
         },
         SwitchLook(vars.openings.markPoints));
 }
+
+}  // namespace zk
+
+namespace zk {
+
+void AddCutKeys(Menu& menu, Msg inWallOn, Msg inWallOff) {
+    OpeningVars& openings = CurrentDrawing().Vars().openings;
+    menu.Act(
+        Key::F3, lbl::CutWallLines,
+        [&openings] {
+            openings.cutWall = !openings.cutWall;
+            if (openings.cutWall) openings.inWall = true;
+            wrterri(openings.cutWall ? msg::CutWallOn : msg::CutWallOff);
+        },
+        SwitchLook(openings.cutWall));
+    menu.Act(
+        Key::F4, lbl::InWall,
+        [&openings, inWallOn, inWallOff] {
+            if (openings.cutWall) {
+                openings.inWall = true;
+                return wrterri(msg::StaysInWall);
+            }
+            openings.inWall = !openings.inWall;
+            wrterri(openings.inWall ? inWallOn : inWallOff);
+        },
+        SwitchLook(openings.inWall));
+}
+
+void AddJambKeys(Menu& menu, Msg insideOn, Msg insideOff) {
+    TDrawingVars& vars = CurrentDrawing().Vars();
+    OpeningVars& openings = vars.openings;
+    WindowVars& windows = vars.windows;
+    menu.Toggle(Key::F7, lbl::Jambs, openings.jambs, msg::JambsOn, msg::JambsOff);
+    if (!openings.jambs) return;
+    menu.Toggle(Key::F8, lbl::JambsInside, openings.jambsInside, insideOn, insideOff);
+    menu.Act(Key::F9, lbl::JambWidth, [&openings]() -> std::optional<Next> {
+        return AskDistance(
+            msg::EnterJambWidth, openings.jambWidth, [&openings](double typed) { openings.jambWidth = typed; },
+            Sign::Dropped);
+    });
+    menu.Act(
+        Key::F10, lbl::FrameFullDepth,
+        [&windows] {
+            windows.frameFullDepth = !windows.frameFullDepth;
+            if (windows.frameFullDepth) return wrterri(msg::FrameFullDepthOn);
+            wrterr(GetMsg(msg::FrameFullDepthOff) + DistanceText(windows.frameDepth));
+        },
+        SwitchLook(windows.frameFullDepth));
+    if (windows.frameFullDepth) return;
+    menu.Act(Key::ShiftF1, lbl::FrameDepth, [&windows]() -> std::optional<Next> {
+        return AskDistance(msg::EnterFrameDepth, windows.frameDepth,
+                           [&windows](double typed) { windows.frameDepth = typed; });
+    });
+}
+
+}  // namespace zk
+
+namespace zk {
+
+std::string DistanceText(double units) { return cvdisst(units, CurrentDrawing().Vars().units.distance); }
 
 }  // namespace zk

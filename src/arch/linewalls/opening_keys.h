@@ -12,3 +12,22 @@ void AddFenceTrimKey(Menu& menu, Key key);
 void AddPointMarksKey(Menu& menu, Key key);
 
 }  // namespace zk
+
+namespace zk {
+
+// The keys for cutting the wall lines and for placing into a wall; the messages say what the second key did.
+void AddCutKeys(Menu& menu, Msg inWallOn, Msg inWallOff);
+
+// The keys for the jambs, their width and the frame depth.
+void AddJambKeys(Menu& menu, Msg insideOn, Msg insideOff);
+
+}  // namespace zk
+
+#include <string>
+
+namespace zk {
+
+// A length as the drawing writes it.
+std::string DistanceText(double units);
+
+}  // namespace zk

@@ -9,6 +9,7 @@
 #include "arch/lines/rectangle_state.h"
 #include "arch/linewalls/cut_opening.h"
 #include "arch/linewalls/cut_wall_command.h"
+#include "arch/linewalls/line_doors.h"
 #include "arch/linewalls/line_windows.h"
 #include "arch/openings/register.h"
 #include "arch/styles/style_prompt.h"
@@ -31,6 +32,7 @@ void RegisterArch() {
     RegisterCutOpening();
     RegisterCutWallCommand();
     RegisterLineWindows();
+    RegisterLineDoors();
 }
 
 }  // namespace zk

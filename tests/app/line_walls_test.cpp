@@ -158,3 +158,28 @@ TEST_F(LineWalls, TakeWindowsWithJambsSillsAndGlassAsOneStep) {
 
 }  // namespace
 }  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST_F(LineWalls, TakeADoorWithItsSwingAsOneStep) {
+    Vars().openings.jambs = false;
+    Run({{0, 0}, {96, 0}});
+    app.Menu("mDoor").Pick({40, 2.25}).Pick({72, 2.25}).Pick({50, 30}).Pick({50, 10}).Key("Escape");
+    std::vector<TEntityRec> door;
+    for (const TEntityRec& ent : app.Entities()) {
+        if (ent.tag == 4) door.push_back(ent);
+    }
+    // A leaf 1.75" thick hinged at the near face, and its quarter-circle swing.
+    ASSERT_THAT(door, SizeIs(5));
+    EXPECT_EQ(door[0].kind, EntityKind::Arc);
+    EXPECT_NEAR(door[0].arc.radius, 32 * Inch, 1e-9);
+    EXPECT_EQ(Text({door[1].line.from, door[1].line.to}), "40.00,2.25 40.00,34.25");
+    EXPECT_THAT(Lines(TwoLineWallTag), IsSupersetOf({"0.00,2.25 40.00,2.25", "72.00,2.25 96.00,2.25",
+                                                     "40.00,-2.25 40.00,2.25", "72.00,-2.25 72.00,2.25"}));
+    app.Undo();
+    EXPECT_THAT(app.Entities(), SizeIs(2));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -39,6 +39,7 @@ struct Script {
     std::optional<std::vector<Point>> lines = {};  // where the unlocked lines start afterwards
     bool wallObjects = false;                      // the drawing mode draws walls, as objects
     bool withWall = false;                         // and there is a wall on the first layer too
+    bool withLineWall = false;                     // a second plain line makes a wall of lines with the first
 };
 
 void PrintTo(const Script& script, std::ostream* out) { *out << script.name; }
@@ -103,6 +104,21 @@ const Script Walls[] = {
     {"CutOut", StateId::CutOutObject, {OnFace, FurtherOnFace}, {}, true, true},
 };
 
+// In the wall of lines from (100, 100) to (120, 110), without jambs, which would be wider than the wall is long.
+constexpr Point InLineWall{105, 101}, FurtherInLineWall{115, 101}, AboveLineWall{110, 130};
+
+const Script LineWalls[] = {
+    {"CutWall", StateId::CutWall, {InLineWall, FurtherInLineWall}, {}, false, false, true},
+    {"LineWindow", StateId::Windows, {F7, InLineWall, FurtherInLineWall, AboveLineWall}, {}, false, false, true},
+    {"DoorSwing",
+     StateId::DoorSwing,
+     {F7, InLineWall, FurtherInLineWall, AboveLineWall, AboveLineWall},
+     {},
+     false,
+     false,
+     true},
+};
+
 // With cutting off, as there is no wall.
 const Script Openings[] = {
     {"FreeDoor", StateId::DoorObject, {F3, O, East, North}},
@@ -138,6 +154,7 @@ protected:
         RegisterText();
         EXPECT_TRUE(CheckDefaultFont());
         Line(Free);
+        if (GetParam().withLineWall) Line({100, 110});
         // On its last line, so that flipping it shows.
         if (GetParam().withWall)
             AddWall(drawing, {.points = {{300, 500}, {700, 500}}, .justification = WallJustification::LastLine});
@@ -233,6 +250,7 @@ TEST_P(EveryCommand, CanBeLeftFromEveryStepWithTheExitKey) {
 INSTANTIATE_TEST_SUITE_P(Editing, EveryCommand, testing::ValuesIn(Editing), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Drawing, EveryCommand, testing::ValuesIn(Drawings), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Walls, EveryCommand, testing::ValuesIn(Walls), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(LineWalls, EveryCommand, testing::ValuesIn(LineWalls), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Openings, EveryCommand, testing::ValuesIn(Openings), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Layers, EveryCommand, testing::ValuesIn(Layering), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Text, EveryCommand, testing::ValuesIn(Lettering), testing::PrintToStringParamName());

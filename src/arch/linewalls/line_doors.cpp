@@ -135,7 +135,8 @@ private:
         return Next::Return();
     }
 
-    void Leave() override { EndDoor(); }
+    // An abort before the last pick takes the cut back with it.
+    void Leave() override { door_.reset(); }
 
     // The cut, the jambs and the door are one step, although the door waits for a last pick.
     void EndDoor() {

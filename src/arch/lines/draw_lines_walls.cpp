@@ -75,7 +75,7 @@ std::optional<Next> DrawLinesWallsState::OnKey(Key key) {
     if (!callers) return std::nullopt;
 
     if (drawing && key == Key::ShiftF10 && lineWalls_) {
-        lineWalls_->Finish();
+        lineWalls_->FinishLineWallChain();
         CloseSegment(msg::WallStep);
     }
     if (drawing) EndRun();
@@ -201,7 +201,7 @@ Next DrawLinesWallsState::AskLineWallSide() {
 }
 
 void DrawLinesWallsState::AddLineWallSegment(Point to) {
-    const LineWallChain::Result result = lineWalls_->AddSegment(*from_, to);
+    const LineWallChain::Result result = lineWalls_->BuildLineWallSegment(*from_, to);
     if (result != LineWallChain::Result::Refused) CloseSegment(msg::WallStep);
     if (result == LineWallChain::Result::Closed) return EndRun();
     from_ = to;

@@ -21,27 +21,40 @@ namespace {
 
 TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
-Segment LineOf(lgl_addr address) {
-    const TEntityRec ent = GetEntityOrFail(address);
-    return {ent.line.from, ent.line.to};
-}
-
-// Stores a changed line, or deletes it when the change left it without length.
-void StoreLine(lgl_addr address, const Segment& line) {
+// Stores a changed line, or deletes it when the change left it without length (true).
+bool DeleteIfDegenerate(lgl_addr address, const Segment& line) {
     if (samepnt2(line.from, line.to, Fuzz)) {
         TEntityRec ent = GetEntityOrFail(address);
-        if (!MayChangeEntity(ent)) return;
+        if (!MayChangeEntity(ent)) return false;
         EraseFromScreen(ent, Redraw::Yes);
-        ent_del(ent);
-        return;
+        return ent_del(ent);
     }
     (void)Modify(address, [&](TEntityRec& ent) { ent.line = {line.from, line.to}; });
+    return false;
 }
 
+// A line of the run; none where a join has taken it away.
 std::optional<Segment> Present(const WallLineAddresses& lines, WallLineSlot slot) {
     const std::optional<lgl_addr>& address = lines[static_cast<int>(slot)];
     if (!address) return std::nullopt;
-    return LineOf(*address);
+    const std::optional<TEntityRec> ent = ent_get(*address);
+    if (!ent || ent->kind != EntityKind::Line) return std::nullopt;
+    return Segment{ent->line.from, ent->line.to};
+}
+
+// Marks the run's own lines as passed over by searches, or takes that mark off again.
+std::vector<TEntityRec> HideChainLines(std::initializer_list<WallLineAddresses> sets, bool hide) {
+    std::vector<TEntityRec> lines;
+    for (const WallLineAddresses& set : sets) {
+        for (const std::optional<lgl_addr>& address : set) {
+            if (!address) continue;
+            const std::optional<TEntityRec> ent = ent_get(*address);
+            if (!ent || ent->kind != EntityKind::Line) continue;
+            ent_setunused(*ent, hide);
+            lines.push_back(*ent);
+        }
+    }
+    return lines;
 }
 
 // The pairs whose corners meet: the faces (inner faces of four-line walls), then the outer faces.
@@ -99,7 +112,7 @@ std::array<TEntityStyleRec, WallLineSlots> MakeWallLineStyles(const WallVars& wa
     return styles;
 }
 
-LineWallChain::Result LineWallChain::AddSegment(Point from, Point to) {
+LineWallChain::Result LineWallChain::BuildLineWallSegment(Point from, Point to) {
     const WallSegmentLines planned = WallFacePoints(from, to, layout_);
     const std::array<TEntityStyleRec, WallLineSlots> styles = MakeWallLineStyles(Vars().walls, Vars().style);
 
@@ -119,6 +132,7 @@ LineWallChain::Result LineWallChain::AddSegment(Point from, Point to) {
         JoinCorners(latest_, added);
     }
     latest_ = added;
+    last_ = to;
 
     const Point endCentre = WallEndCentre(planned, layout_.kind, false);
     const bool closes = first_ != latest_ && distance2(endCentre, startCentre_) < WallReach();
@@ -126,7 +140,7 @@ LineWallChain::Result LineWallChain::AddSegment(Point from, Point to) {
 
     if (!startTreated_) {
         startTreated_ = true;
-        if (result != Result::Closed) TreatEnd(first_, true);
+        if (result != Result::Closed) TreatWallEnd(first_, true);
     }
     return result;
 }
@@ -136,15 +150,15 @@ void LineWallChain::JoinCorners(const WallLineAddresses& before, const WallLineA
         std::optional<Segment> b1 = Present(before, one), b2 = Present(before, two);
         std::optional<Segment> a1 = Present(after, one), a2 = Present(after, two);
         if (!b1 || !b2 || !a1 || !a2 || !JoinWallCorner(*b1, *b2, *a1, *a2)) continue;
-        StoreLine(*before[static_cast<int>(one)], *b1);
-        StoreLine(*before[static_cast<int>(two)], *b2);
-        StoreLine(*after[static_cast<int>(one)], *a1);
-        StoreLine(*after[static_cast<int>(two)], *a2);
+        DeleteIfDegenerate(*before[static_cast<int>(one)], *b1);
+        DeleteIfDegenerate(*before[static_cast<int>(two)], *b2);
+        DeleteIfDegenerate(*after[static_cast<int>(one)], *a1);
+        DeleteIfDegenerate(*after[static_cast<int>(two)], *a2);
     }
     std::optional<Segment> b = Present(before, WallLineSlot::Centre), a = Present(after, WallLineSlot::Centre);
     if (b && a && JoinAtCrossing(*b, *a)) {
-        StoreLine(*before[static_cast<int>(WallLineSlot::Centre)], *b);
-        StoreLine(*after[static_cast<int>(WallLineSlot::Centre)], *a);
+        DeleteIfDegenerate(*before[static_cast<int>(WallLineSlot::Centre)], *b);
+        DeleteIfDegenerate(*after[static_cast<int>(WallLineSlot::Centre)], *a);
     }
 }
 
@@ -153,61 +167,53 @@ bool LineWallChain::CloseOnto() {
     bool allInLine = true;
     for (int slot = 0; slot < WallLineSlots; ++slot) {
         if (!latest_[slot]) continue;
-        if (!first_[slot] || !LinesCollinear(LineOf(*latest_[slot]), LineOf(*first_[slot]))) allInLine = false;
+        const auto latest = Present(latest_, WallLineSlot(slot)), first = Present(first_, WallLineSlot(slot));
+        if (!latest || !first || !LinesCollinear(*latest, *first)) allInLine = false;
     }
     if (!allInLine) {
         JoinCorners(latest_, first_);
         return true;
     }
     for (int slot = 0; slot < WallLineSlots; ++slot) {
-        if (!latest_[slot]) continue;
-        Segment merged = LineOf(*latest_[slot]);
+        std::optional<Segment> merged = Present(latest_, WallLineSlot(slot));
+        if (!merged) continue;
         TEntityRec counterpart = GetEntityOrFail(*first_[slot]);
-        merged.to = counterpart.line.to;
+        merged->to = counterpart.line.to;
         if (!MayChangeEntity(counterpart)) continue;
         EraseFromScreen(counterpart, Redraw::Yes);
         ent_del(counterpart);
-        StoreLine(*latest_[slot], merged);
+        DeleteIfDegenerate(*latest_[slot], *merged);
         first_[slot] = latest_[slot];
     }
     return true;
 }
 
-void LineWallChain::Finish() {
+void LineWallChain::FinishLineWallChain() {
     if (!HasSegment()) return;
-    if (NearChainStart(LineOf(*latest_[0]).to, start_) && Vars().walls.ends != WallEnds::Cap) return;
-    TreatEnd(latest_, false);
+    if (NearChainStart(last_, start_) && Vars().walls.ends != WallEnds::Cap) return;
+    TreatWallEnd(latest_, false);
 }
 
-void LineWallChain::TreatEnd(const WallLineAddresses& lines, bool atStart) {
+void LineWallChain::TreatWallEnd(const WallLineAddresses& lines, bool atStart) {
     if (!CurrentLayerUnlocked()) return;
     switch (Vars().walls.ends) {
     case WallEnds::Open: return;
-    case WallEnds::Join: (void)JoinEnd(lines, atStart); return;
-    case WallEnds::Cap: CapEnd(lines, atStart); return;
+    case WallEnds::Join: (void)JoinWallEnd(lines, atStart); return;
+    case WallEnds::Cap: CapWallEnd(lines, atStart); return;
     }
 }
 
-void LineWallChain::CapEnd(const WallLineAddresses& lines, bool atStart) {
+void LineWallChain::CapWallEnd(const WallLineAddresses& lines, bool atStart) {
     const auto [one, two] = OuterSlots(layout_.kind);
-    const Segment s1 = *Present(lines, one), s2 = *Present(lines, two);
-    (void)AddLineEntity(atStart ? s1.from : s1.to, atStart ? s2.from : s2.to, LineHeight::Current, Vars().style);
+    const std::optional<Segment> s1 = Present(lines, one), s2 = Present(lines, two);
+    if (!s1 || !s2) return;
+    (void)AddLineEntity(atStart ? s1->from : s1->to, atStart ? s2->from : s2->to, LineHeight::Current, Vars().style);
 }
 
 // The end runs into the nearest line across it. When that line is a face of a wall of the same kind, the stretch of it
 // between the new faces is taken out, so that the two walls open into each other.
-bool LineWallChain::JoinEnd(const WallLineAddresses& lines, bool atStart) {
-    std::vector<TEntityRec> hidden;
-    const auto hide = [&](const std::optional<lgl_addr>& address) {
-        if (!address) return;
-        hidden.push_back(GetEntityOrFail(*address));
-        ent_setunused(hidden.back());
-    };
-    for (const std::optional<lgl_addr>& address : first_) hide(address);
-    for (const std::optional<lgl_addr>& address : latest_) hide(address);
-    const auto showAll = [&] {
-        for (const TEntityRec& ent : hidden) ent_setunused(ent, false);
-    };
+bool LineWallChain::JoinWallEnd(const WallLineAddresses& lines, bool atStart) {
+    const std::vector<TEntityRec> hidden = HideChainLines({first_, latest_}, true);
 
     const Override<int> aperture(Vars().selection.aperture,
                                  WallApertureWidth(Vars().walls, 1 / CurrentView(CurrentDrawing()).pixelSize));
@@ -248,10 +254,10 @@ bool LineWallChain::JoinEnd(const WallLineAddresses& lines, bool atStart) {
                 (void)ent_relink(anchor, piece);
                 DrawOnScreen(piece, Redraw::Yes);
             }
-            StoreLine(found->addr, {across.from, AtZ(nearX, across.to.z)});
+            DeleteIfDegenerate(found->addr, {across.from, AtZ(nearX, across.to.z)});
         }
-        StoreLine(*lines[static_cast<int>(one)], *e1);
-        StoreLine(*lines[static_cast<int>(two)], *e2);
+        DeleteIfDegenerate(*lines[static_cast<int>(one)], *e1);
+        DeleteIfDegenerate(*lines[static_cast<int>(two)], *e2);
         joined = true;
     }
 
@@ -259,11 +265,11 @@ bool LineWallChain::JoinEnd(const WallLineAddresses& lines, bool atStart) {
         const Point end = atStart ? centre->from : centre->to;
         if (const std::optional<TEntityRec> found = nearest(end, ReportMiss::No)) {
             if (const auto moved = ExtendedTo(*centre, {found->line.from, found->line.to}, atStart)) {
-                StoreLine(*lines[static_cast<int>(WallLineSlot::Centre)], *moved);
+                DeleteIfDegenerate(*lines[static_cast<int>(WallLineSlot::Centre)], *moved);
             }
         }
     }
-    showAll();
+    (void)HideChainLines({first_, latest_}, false);
     return joined;
 }
 

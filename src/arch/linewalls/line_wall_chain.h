@@ -31,24 +31,24 @@ public:
     // The layout is that of the run's first segment: its side and face order hold for the whole run.
     explicit LineWallChain(const WallFaceLayout& layout) : layout_(layout) {}
 
-    Result AddSegment(Point from, Point to);
+    Result BuildLineWallSegment(Point from, Point to);
 
     // Treats the end of the latest segment as `WallEnds` says, when the run is ended by the user.
-    void Finish();
+    void FinishLineWallChain();
 
     bool HasSegment() const { return latest_[0].has_value(); }
     Point Start() const { return start_; }
 
 private:
-    void TreatEnd(const WallLineAddresses& lines, bool atStart);
-    bool JoinEnd(const WallLineAddresses& lines, bool atStart);
-    void CapEnd(const WallLineAddresses& lines, bool atStart);
+    void TreatWallEnd(const WallLineAddresses& lines, bool atStart);
+    bool JoinWallEnd(const WallLineAddresses& lines, bool atStart);
+    void CapWallEnd(const WallLineAddresses& lines, bool atStart);
     bool CloseOnto();
     void JoinCorners(const WallLineAddresses& before, const WallLineAddresses& after);
 
     WallFaceLayout layout_;
     WallLineAddresses first_, latest_;
-    Point start_, startCentre_;
+    Point start_, startCentre_, last_;
     bool startTreated_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "arch/lines/line_entity.h"
 #include "arch/lines/messages.h"
 #include "arch/lines/rectangle.h"
+#include "arch/linewalls/wall_rectangle.h"
 #include "arch/walls/wall_run.h"
 #include "engine/cursor/anchored_drags.h"
 #include "engine/cursor/rubber_band.h"
@@ -29,13 +30,14 @@ TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 bool RectangleIsTurned() { return GridIsTurned() && Vars().selection.alignToAngle; }
 
 class RectangleState final : public Command {
-    enum class Step { FirstCorner, SecondCorner, SideOfWalls };
+    enum class Step { FirstCorner, SecondCorner, SideOfWalls, SideOfLineWalls };
 
     Next Prompt() override {
         switch (step_) {
         case Step::FirstCorner: return AskFirstCorner();
         case Step::SecondCorner: return AskSecondCorner();
         case Step::SideOfWalls: return AskSideOfWalls();
+        case Step::SideOfLineWalls: return AskSideOfLineWalls();
         }
         return Next::Return();
     }
@@ -79,11 +81,27 @@ class RectangleState final : public Command {
         const WallVars& walls = Vars().walls;
         if (walls.mode == DrawingMode::Walls && walls.objects) {
             step_ = Step::SideOfWalls;
+        } else if (walls.mode == DrawingMode::Walls && RectangleWallsNeedSide(walls)) {
+            step_ = Step::SideOfLineWalls;
         } else if (walls.mode == DrawingMode::Walls) {
-            NotAvailable("Rectangles of line walls");
+            Build([this] { return AddRectangleLineWalls(corners_, false, false); });
         } else {
             Build([this] { return AddRectangleLines(corners_, Vars().style); });
         }
+    }
+
+    Next AskSideOfLineWalls() {
+        DrawRectanglePreview();
+        Menu menu(lbl::Rectangle);
+        AddCentreMarkKey(menu);
+        menu.Back(step_, Step::FirstCorner);
+        return AskPoint(menu, msg::ClickSideOfWall, [this](Point side) {
+            preview_.Clear();
+            const bool outside = !PointInRectangle(corners_, side);
+            const bool sideOnOuter = SideStyleOnOuterFace(Vars().walls, outside);
+            Build([this, outside, sideOnOuter] { return AddRectangleLineWalls(corners_, outside, sideOnOuter); });
+            step_ = Step::FirstCorner;
+        });
     }
 
     Next AskSideOfWalls() {

@@ -161,12 +161,28 @@ TEST_F(RectangleTool, HandsBackToThePolygonToolWithItsSwitch) {
     EXPECT_THAT(AllEntities(), IsEmpty());
 }
 
-TEST_F(RectangleTool, SaysThatLineWallsCannotBeDrawnYet) {
+TEST_F(RectangleTool, DrawsLineWallsCentredOnTheRectangleAndAsksTheSideOfOthers) {
     DrawWith(DrawingMode::Walls, false);
     Pick(Low);
     Pick(High);
-    EXPECT_THAT(GetErrLineText(), HasSubstr("Rectangles of line walls"));
+    // Two rectangles of face lines, 144 apart, centred on the drawn one.
+    std::vector<Point> starts;
+    for (const TEntityRec& ent : AllEntities()) {
+        EXPECT_EQ(ent.tag, TwoLineWallTag);
+        starts.push_back(AtZ(ent.line.from, 0));
+    }
+    EXPECT_THAT(starts, UnorderedElementsAre(Point{172, 172, 0}, Point{528, 172, 0}, Point{528, 428, 0},
+                                             Point{172, 428, 0}, Point{28, 28, 0}, Point{672, 28, 0},
+                                             Point{672, 572, 0}, Point{28, 572, 0}));
+    GetUndoBuf().Undo();
     EXPECT_THAT(AllEntities(), IsEmpty());
+
+    Vars().walls.justify = WallJustify::Outside;
+    Pick(Low);
+    Pick(High);
+    EXPECT_THAT(AllEntities(), IsEmpty());
+    Pick({50, 50});
+    EXPECT_THAT(AllEntities(), SizeIs(8));
 }
 
 struct Side {

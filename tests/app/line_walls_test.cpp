@@ -1,6 +1,7 @@
 // Walls drawn as plain lines: their corners, closed runs and ends, kept through undo.
 #include <fmt/format.h>
 
+#include "arch/linewalls/messages.h"
 #include "arch/openings/messages.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
@@ -179,6 +180,23 @@ TEST_F(LineWalls, TakeADoorWithItsSwingAsOneStep) {
                                                      "40.00,-2.25 40.00,2.25", "72.00,-2.25 72.00,2.25"}));
     app.Undo();
     EXPECT_THAT(app.Entities(), SizeIs(2));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST_F(LineWalls, AskBeforeCuttingWhereTheFirstPointLiesFarFromTheWall) {
+    Run({{0, 0}, {96, 0}});
+    app.Menu("mCutWall").Pick({40, 20}).Pick({56, 2});
+    EXPECT_EQ(app.MessageLine(), GetMsg(msg::CutFarFromWall));
+    app.Press("No");
+    EXPECT_THAT(Lines(TwoLineWallTag), SizeIs(2));
+
+    app.Pick({40, 20}).Pick({56, 2}).Press("Yes").Key("Escape");
+    EXPECT_THAT(Lines(TwoLineWallTag), SizeIs(6));
 }
 
 }  // namespace

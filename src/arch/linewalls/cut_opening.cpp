@@ -15,6 +15,7 @@
 #include "display/draw_entity.h"
 #include "display/picking/pick.h"
 #include "engine/command.h"
+#include "engine/drags/temporary_figure.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_answer.h"
 #include "geometry/angles.h"
@@ -84,8 +85,36 @@ private:
 
     void Leave() override {
         if (!asked_ || answered_) return;
+        HidePlan();
         args_.attempted = args_.done = false;
         Abandon();
+    }
+
+    // While the user is asked, the wall shows as it would be cut.
+    void ShowPlan() {
+        if (!Vars().openings.cutWall) return;
+        std::vector<TEntityRec> planned;
+        const auto add = [&](const Segment& line) {
+            TEntityRec ent = wall_.front();
+            ent.addr = {};
+            ent.line = {line.from, line.to};
+            planned.push_back(ent);
+        };
+        for (std::size_t n = 0; n < wall_.size(); ++n) {
+            EraseFromScreen(wall_[n], Redraw::Yes);
+            add(plan_.kept[n]);
+            add(plan_.added[n]);
+        }
+        add(plan_.jamb1);
+        add(plan_.jamb2);
+        for (const Segment& extra : plan_.extra) add(extra);
+        preview_.Show(std::move(planned));
+    }
+
+    void HidePlan() {
+        preview_.Clear();
+        if (!Vars().openings.cutWall) return;
+        for (const TEntityRec& line : wall_) DrawOnScreen(GetEntityOrFail(line.addr), Redraw::Yes);
     }
 
     Next Cut();
@@ -99,6 +128,7 @@ private:
     std::vector<lgl_addr> taken_;
     WallCutPlan plan_;
     std::optional<TEntityStyleRec> jambStyle_;
+    TemporaryFigure preview_;
     bool asked_ = false, answered_ = false;
     bool handedOver_ = false;  // to the command that cuts wall objects
 };
@@ -211,8 +241,10 @@ Next CutOpeningState::Cut() {
 
     if (plan_.doubtful && args_.ask) {
         asked_ = true;
+        ShowPlan();
         return AskAnswer(msg::CutFarFromWall, [this](bool yes) {
             answered_ = true;
+            HidePlan();
             if (yes) return Commit();
             args_.attempted = false;
             Abandon();

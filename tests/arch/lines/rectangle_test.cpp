@@ -171,9 +171,9 @@ TEST_F(RectangleTool, DrawsLineWallsCentredOnTheRectangleAndAsksTheSideOfOthers)
         EXPECT_EQ(ent.tag, TwoLineWallTag);
         starts.push_back(AtZ(ent.line.from, 0));
     }
-    EXPECT_THAT(starts, UnorderedElementsAre(Point{172, 172, 0}, Point{528, 172, 0}, Point{528, 428, 0},
-                                             Point{172, 428, 0}, Point{28, 28, 0}, Point{672, 28, 0},
-                                             Point{672, 572, 0}, Point{28, 572, 0}));
+    EXPECT_THAT(starts,
+                UnorderedElementsAre(Point{172, 172, 0}, Point{528, 172, 0}, Point{528, 428, 0}, Point{172, 428, 0},
+                                     Point{28, 28, 0}, Point{672, 28, 0}, Point{672, 572, 0}, Point{28, 572, 0}));
     GetUndoBuf().Undo();
     EXPECT_THAT(AllEntities(), IsEmpty());
 

@@ -5,6 +5,7 @@
 #include "arch/openings/messages.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
+#include "geometry/plan/distance.h"
 #include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -197,6 +198,28 @@ TEST_F(LineWalls, AskBeforeCuttingWhereTheFirstPointLiesFarFromTheWall) {
 
     app.Pick({40, 20}).Pick({56, 2}).Press("Yes").Key("Escape");
     EXPECT_THAT(Lines(TwoLineWallTag), SizeIs(6));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST_F(LineWalls, OnlyTrimTheirFacesWhenTheyEndOnAWallOfAnotherKind) {
+    Vars().walls.kind = WallKind::ThreeLine;
+    Run({{0, 0}, {96, 0}});
+    Vars().walls.kind = WallKind::TwoLine;
+    Vars().walls.ends = WallEnds::Join;
+    Run({{48, 48}, {48, 3}});
+    EXPECT_THAT(Lines(ThreeLineWallTag),
+                UnorderedElementsAre("0.00,-2.25 96.00,-2.25", "0.00,2.25 96.00,2.25", "0.00,0.00 96.00,0.00"));
+    EXPECT_THAT(Lines(TwoLineWallTag), UnorderedElementsAre("45.75,2.25 45.75,48.00", "50.25,2.25 50.25,48.00"));
+
+    // Joining the same end again leaves no line without length behind.
+    app.Undo();
+    Run({{48, 48}, {48, 2.25}});
+    for (const TEntityRec& ent : app.Entities()) EXPECT_GT(distance2(ent.line.from, ent.line.to), 0);
 }
 
 }  // namespace

@@ -224,3 +224,16 @@ TEST_F(LineWalls, OnlyTrimTheirFacesWhenTheyEndOnAWallOfAnotherKind) {
 
 }  // namespace
 }  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST_F(LineWalls, HaveTheGapOfACutClosedByTheFenceTrim) {
+    Run({{0, 0}, {96, 0}});
+    app.Menu("mCutWall").Pick({40, 2.25}).Pick({56, 2});
+    app.Key("Shift+F8").Pick({36, -6}).Pick({60, 6}).Key("Escape");
+    EXPECT_THAT(Lines(TwoLineWallTag), UnorderedElementsAre("0.00,-2.25 96.00,-2.25", "0.00,2.25 96.00,2.25"));
+}
+
+}  // namespace
+}  // namespace zk::test

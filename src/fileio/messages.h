@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "widgets/messages.h"
 
 namespace zk::msg {
 
@@ -92,11 +93,7 @@ inline constexpr Msg SaveDrawingTitle{2681, "Save Drawing As"};
 inline constexpr Msg SaveSymbolTitle{4478, "Save Symbol As"};
 inline constexpr Msg ChooseReferenceTitle{3059, "Select the drawing to refer to"};
 inline constexpr Msg ChooseSpreadsheetTitle{3099, "Select the spreadsheet to insert"};
-inline constexpr Msg DefaultDrawingTitle{1552, "Select the drawing to start from"};
-inline constexpr Msg UseDefaultDrawing{9907, "Start from a &default drawing"};
-inline constexpr Msg CreateButton{9908, "&Create"};
 
-inline constexpr Msg DrawingFilter{4069, "Drawings (*.qaf)|*.qaf|", Msg::Data};
 inline constexpr Msg EarlierDrawingFilter{2673, "Earlier drawings (*.zk5)|*.zk5|", Msg::Data};
 inline constexpr Msg BackupFilter{2850, "Backups (*.dbk)|*.dbk|", Msg::Data};
 inline constexpr Msg AutosaveFilter{2674, "Autosaves (*.arf, *.arb)|*.arf;*.arb|", Msg::Data};

@@ -198,7 +198,6 @@ inline constexpr Msg PenAssignments{2749, "Which colour plots with which pen"};
 inline constexpr Msg PenSettings{2755, "The pens"};
 inline constexpr Msg PenReset{2750, "Reset"};
 inline constexpr Msg PenLoad{2751, "Load..."};
-inline constexpr Msg PenSaveAs{2752, "Save As..."};
 inline constexpr Msg PlotAllBlack{2756, "Plot everything in black"};
 inline constexpr Msg FillOrder{3748, "Fills and images are plotted"};
 inline constexpr Msg FillsFirst{3749, "First"};

@@ -1,4 +1,5 @@
-// The dialogs that ask for a file or a password. With neither a desktop nor a stand-in, they are cancelled.
+// The dialog that asks for a drawing's password, and the file dialogs. With neither a desktop nor a stand-in, they are
+// cancelled.
 #pragma once
 
 #include <functional>
@@ -9,42 +10,12 @@
 
 #include "base/files/file_path.h"
 #include "base/scoped.h"
+#include "widgets/file_dialog.h"
 
 namespace zk {
 
-enum class FilePurpose { Open, OpenSeveral, New, Save };
-
-struct FileRequest {
-    FilePurpose purpose = FilePurpose::Open;
-    std::string title;
-    std::string filter;     // "Drawings|*.qaf|All files|*.*|"
-    std::string extension;  // without its dot; added to a name that has none
-    FilePath folder;
-    FilePath proposal;
-    int filterIndex = 1;  // the filter shown first, from 1
-};
-
-struct FileChoice {
-    std::vector<FilePath> names;  // none when cancelled
-    int filterIndex = 1;
-    FilePath templateFile;  // what a new drawing is to start from
-};
-
-// No question is asked about replacing a file.
-FileChoice ChooseFiles(const FileRequest& request);
-
 inline constexpr std::size_t MaxPasswordLength = 80;
 std::optional<std::string> AskDrawingPassword(std::string_view label);
-
-// While one of these lives, it answers in place of the user.
-class ScopedFileChooser {
-public:
-    using Chooser = std::function<FileChoice(const FileRequest&)>;
-    explicit ScopedFileChooser(Chooser chooser);
-
-private:
-    Override<Chooser> installed_;
-};
 
 class ScopedPasswordTypist {
 public:

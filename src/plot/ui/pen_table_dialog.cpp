@@ -19,6 +19,7 @@
 #include "plot/ui/plot_dialogs.h"
 #include "widgets/dialog.h"
 #include "widgets/form.h"
+#include "widgets/messages.h"
 
 namespace zk {
 namespace {
@@ -137,7 +138,7 @@ private:
         options.Check(msg::MapFills, named_.table.mapFillColours);
         options.Check(msg::PlotAllBlack, named_.table.allBlack);
 
-        dialog_.AddButton(msg::PenSaveAs, [this] { SaveAs(); });
+        dialog_.AddButton(msg::SaveAsButton, [this] { SaveAs(); });
         dialog_.AddButton(msg::PenLoad, [this] { Load(); });
         dialog_.AddButton(msg::PenReset, [this] {
             named_ = original_;

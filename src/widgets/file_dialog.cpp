@@ -1,4 +1,6 @@
 // The file dialog.
+#include "widgets/file_dialog.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -6,17 +8,14 @@
 #include <QGridLayout>
 
 #include "base/settings/paths.h"
-#include "fileio/messages.h"
-#include "fileio/ui/prompts.h"
 #include "platform/desktop.h"
+#include "widgets/conversions.h"
+#include "widgets/messages.h"
 
 namespace zk {
 namespace {
 
 ScopedFileChooser::Chooser standIn;
-
-QString ToQtName(const FilePath& name) { return QFile::decodeName(name.c_str()); }
-FilePath FromQtName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 QStringList NameFilters(std::string_view filter) {
     const QStringList parts = ToQString(filter).split('|', Qt::SkipEmptyParts);

@@ -1,0 +1,44 @@
+// The file dialog that every feature asks for files with. With neither a desktop nor a stand-in, it is cancelled.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/files/file_path.h"
+#include "base/scoped.h"
+
+namespace zk {
+
+enum class FilePurpose { Open, OpenSeveral, New, Save };
+
+struct FileRequest {
+    FilePurpose purpose = FilePurpose::Open;
+    std::string title;
+    std::string filter;     // "Drawings|*.qaf|All files|*.*|"
+    std::string extension;  // without its dot; added to a name that has none
+    FilePath folder;
+    FilePath proposal;
+    int filterIndex = 1;  // the filter shown first, from 1
+};
+
+struct FileChoice {
+    std::vector<FilePath> names;  // none when cancelled
+    int filterIndex = 1;
+    FilePath templateFile;  // what a new drawing is to start from
+};
+
+// No question is asked about replacing a file.
+FileChoice ChooseFiles(const FileRequest& request);
+
+// While one of these lives, it answers in place of the user.
+class ScopedFileChooser {
+public:
+    using Chooser = std::function<FileChoice(const FileRequest&)>;
+    explicit ScopedFileChooser(Chooser chooser);
+
+private:
+    Override<Chooser> installed_;
+};
+
+}  // namespace zk

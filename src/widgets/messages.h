@@ -1,0 +1,44 @@
+// What the shared dialogs say: the file dialog, the colour dialog, the name prompt and the folder browser.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+// The file dialog
+inline constexpr Msg DefaultDrawingTitle{1552, "Select the drawing to start from"};
+inline constexpr Msg UseDefaultDrawing{9907, "Start from a &default drawing"};
+inline constexpr Msg CreateButton{9908, "&Create"};
+inline constexpr Msg DrawingFilter{4069, "Drawings (*.qaf)|*.qaf|", Msg::Data};
+
+// The colour dialog
+inline constexpr Msg ColourDialogTitle{3663, "Colours - "};
+inline constexpr Msg DrawingPaletteName{9960, "Drawing Palette"};
+inline constexpr Msg ChooseFreeColour{3859, "&Other Colour...|Choose any colour, not only one of the palette"};
+inline constexpr Msg ChangePaletteColour{3078, "&Change Colour...|Give the selected palette entry another colour"};
+inline constexpr Msg SaveAsButton{2752, "Save As..."};
+inline constexpr Msg OkButton{2753, "OK"};
+inline constexpr Msg CancelButton{2754, "Cancel"};
+inline constexpr Msg SavePaletteTitle{2027, "Save Palette As"};
+inline constexpr Msg PaletteFilter{3460, "Palettes (*.rgb)|*.rgb|", Msg::Data};
+inline constexpr Msg PaletteToShow{9961, "&Palette:|The palette file to show; the first entry is the drawing's own"};
+inline constexpr Msg ColourName{9962, "&Name:|The name of the selected palette entry"};
+inline constexpr Msg PaletteNotSaved{9963, "The palette could not be saved: "};
+
+// The name prompt
+inline constexpr Msg NameOkButton{2654, "OK"};
+inline constexpr Msg NameCancelButton{2655, "Cancel"};
+inline constexpr Msg NewFolderTitle{4065, "New Folder"};
+inline constexpr Msg NewFolderPrompt{4066, "Name of the new folder:"};
+inline constexpr Msg NameTaken{4067, "That name is taken already. Type another one."};
+inline constexpr Msg NewMaterialTitle{-1631, "New Material"};
+inline constexpr Msg NewMaterialPrompt{-1632, "Name of the new material:"};
+
+// The folder browser
+inline constexpr Msg BrowseFolderTitle{4160, "Browse Folder"};
+inline constexpr Msg NewFolderButton{4167, "&New Folder...|Make a folder inside the selected one"};
+inline constexpr Msg NewFolderName{4168, "New Folder"};
+inline constexpr Msg ChooseMacroFolder{4169, "Choose the folder of the macros:"};
+inline constexpr Msg ChooseSessionsFolder{4171, "Choose the folder of the sessions:"};
+
+}  // namespace zk::msg

@@ -17,6 +17,7 @@
 #include "text/register.h"
 #include "tools2d/register.h"
 #include "view3d/register.h"
+#include "widgets/register.h"
 
 namespace zk {
 namespace {
@@ -44,6 +45,7 @@ void WirePlotFiles() {
 void RegisterAll() {
     RegisterDisplay();
     RegisterEngine();
+    RegisterWidgets();
     RegisterText();
     RegisterLayers();
     RegisterArch();

@@ -1,0 +1,16 @@
+#include "widgets/register.h"
+
+#include "engine/hooks.h"
+#include "widgets/dialogs/colour_dialog.h"
+
+namespace zk {
+
+void RegisterWidgets() {
+    EngineHooks().pickColour = [](int colour) -> std::optional<int> {
+        std::int32_t chosen = colour;
+        if (!PickColor(ColourMode::PaletteIndex, chosen)) return std::nullopt;
+        return chosen;
+    };
+}
+
+}  // namespace zk

@@ -1,0 +1,88 @@
+#include "widgets/dialogs/name_dialog.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "base/text/code_page.h"
+#include "base/text/strings.h"
+#include "platform/boxes.h"
+#include "platform/desktop.h"
+#include "widgets/dialog.h"
+#include "widgets/messages.h"
+
+namespace zk {
+namespace {
+
+constexpr std::string_view RefusedCharacters = "\"*/:<>?\\|";
+
+struct NameKind {
+    Msg title;
+    Msg prompt;
+    int maxLength;  // 0: any
+};
+
+std::optional<NameKind> KindOf(NameRequest kind) {
+    switch (kind) {
+    case NameRequest::NewFolder: return NameKind{msg::NewFolderTitle, msg::NewFolderPrompt, 0};
+    case NameRequest::NewMaterial: return NameKind{msg::NewMaterialTitle, msg::NewMaterialPrompt, 255};
+    }
+    return std::nullopt;
+}
+
+// Drops what a file name cannot hold as it is typed, or pasted.
+class NameEdit final : public QLineEdit {
+public:
+    NameEdit() {
+        setObjectName("EditName");
+        connect(this, &QLineEdit::textEdited, [this](const QString& text) {
+            QString kept = text;
+            kept.removeIf([](QChar c) { return c.unicode() < 128 && IsRefusedNameCharacter(char(c.unicode())); });
+            if (kept == text) return;
+            const int cursor = cursorPosition() - int(text.size() - kept.size());
+            setText(kept);
+            setCursorPosition(std::max(0, cursor));
+        });
+    }
+};
+
+}  // namespace
+
+bool IsRefusedNameCharacter(char c) { return RefusedCharacters.find(c) != std::string_view::npos; }
+
+bool GetNameDialog(NameRequest kind, const std::vector<std::string>& taken, std::string& name) {
+    const std::optional<NameKind> texts = KindOf(kind);
+    if (!texts || !HasDesktop()) return false;
+
+    Dialog dialog("FGetName", texts->title);
+    auto* prompt = new QLabel(ToQString(GetMsg(texts->prompt)));
+    auto* edit = new NameEdit;
+    if (texts->maxLength > 0) edit->setMaxLength(texts->maxLength);
+    edit->setText(ToQString(name));
+    edit->selectAll();
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 30);
+    prompt->setBuddy(edit);
+    dialog.Body().addWidget(prompt);
+    dialog.Body().addWidget(edit);
+    SetCaption(dialog.OkButton(), msg::NameOkButton);
+    SetCaption(dialog.CancelButton(), msg::NameCancelButton);
+
+    std::string accepted;
+    dialog.mayAccept = [&] {
+        accepted = std::string(Trim(FromQString(edit->text())));
+        if (accepted.empty()) return false;
+        const bool isTaken = std::any_of(taken.begin(), taken.end(),
+                                         [&](const std::string& other) { return EqualNoCase(other, accepted); });
+        if (isTaken) {
+            ShowMsgText(GetMsg(msg::NameTaken));
+            return false;
+        }
+        return true;
+    };
+    if (!dialog.Run()) return false;
+    name = accepted;
+    return true;
+}
+
+}  // namespace zk

@@ -10,6 +10,8 @@ inline constexpr Msg DefaultDrawingTitle{1552, "Select the drawing to start from
 inline constexpr Msg UseDefaultDrawing{9907, "Start from a &default drawing"};
 inline constexpr Msg CreateButton{9908, "&Create"};
 inline constexpr Msg DrawingFilter{4069, "Drawings (*.qaf)|*.qaf|", Msg::Data};
+inline constexpr Msg NameTooLong{4121, "That name is too long. A name with its folder may have at most "};
+inline constexpr Msg NameTooLongEnd{4122, " characters. Choose a shorter one."};
 
 // The colour dialog
 inline constexpr Msg ColourDialogTitle{3663, "Colours - "};

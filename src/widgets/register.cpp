@@ -2,10 +2,12 @@
 
 #include "engine/hooks.h"
 #include "widgets/dialogs/colour_dialog.h"
+#include "widgets/file_name_state.h"
 
 namespace zk {
 
 void RegisterWidgets() {
+    RegisterFileNameState();
     EngineHooks().pickColour = [](int colour) -> std::optional<int> {
         std::int32_t chosen = colour;
         if (!PickColor(ColourMode::PaletteIndex, chosen)) return std::nullopt;

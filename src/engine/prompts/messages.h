@@ -20,6 +20,10 @@ inline constexpr Msg SecondCommandKeys{
     "\267\267Y\267\267\267\267D\267I",
     Msg::Data};
 
+// The two kinds of macro file.
+inline constexpr Msg MacroExtension{1153, ".zmc", Msg::Data};
+inline constexpr Msg CompiledMacroExtension{4616, ".zmx", Msg::Data};
+
 inline constexpr Msg RelativeDistance{970, "Distance from the last point:"};
 inline constexpr Msg RelativeAngle{971, "Angle from the last point:"};
 inline constexpr Msg AbsoluteDistance{972, "Distance from the origin:"};

@@ -230,6 +230,7 @@ private:
         auto* values = new QHBoxLayout;
         for (auto& [label, value] : {std::pair{"R:", &red_}, std::pair{"G:", &green_}, std::pair{"B:", &blue_}}) {
             *value = new QLabel;
+            (*value)->setObjectName(QString(label[0]) + "Val");
             (*value)->setMinimumWidth((*value)->fontMetrics().horizontalAdvance("0000"));
             values->addWidget(new QLabel(label));
             values->addWidget(*value);

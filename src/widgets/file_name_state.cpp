@@ -1,0 +1,81 @@
+// The prompt for a file name: it reads the keys that a macro has queued, and otherwise opens the file dialog.
+#include "widgets/file_name_state.h"
+
+#include <fmt/format.h>
+
+#include "base/settings/paths.h"
+#include "base/text/code_page.h"
+#include "base/text/lines.h"
+#include "engine/input/key_buffer.h"
+#include "engine/machine/state_table.h"
+#include "engine/prompts/ask_file.h"
+#include "platform/boxes.h"
+#include "widgets/file_dialog.h"
+#include "widgets/messages.h"
+
+namespace zk {
+namespace {
+
+class FileNameState final : public State {
+public:
+    explicit FileNameState(FileNameArgs& args) : args_(args) {}
+
+    Next Enter() override {
+        args_.name.reset();
+        args_.tooLong = false;
+        const FilePath folder = GetPathDir(args_.folder, CreateFolder::Yes);
+        const FileFilter filter = PrepareFileFilter(GetMsg(args_.filter));
+        const std::optional<FilePath> chosen =
+            comment_.IsShown() || KeyBufferAtEnd() ? FromDialog(folder, filter) : FromKeys(folder, filter);
+        if (chosen && args_.rememberFolder) SetPathDir(chosen->parent_path(), args_.folder);
+        args_.name = chosen;
+        return Next::Return();
+    }
+
+    Next Resume() override { return Next::Return(); }
+
+private:
+    // Shift+F10 among the keys leaves the prompt, as Cancel does.
+    std::optional<FilePath> FromKeys(const FilePath& folder, const FileFilter& filter) {
+        std::string typed;
+        while (KeyBufferHasKeys()) {
+            const Key key = KeyBufferPop();
+            if (key == Key::ShiftF10) return std::nullopt;
+            if (key == Key::Enter) break;
+            if (const auto character = PrintableOf(key)) typed += *character;
+        }
+        FilePath name = NameFromKeys(typed, folder, filter.extension, args_.keepExtension);
+        if (name.native().size() > args_.maxLength) {
+            args_.tooLong = true;
+            name = FilePath(name.native().substr(0, args_.maxLength));
+        }
+        return name;
+    }
+
+    std::optional<FilePath> FromDialog(const FilePath& folder, const FileFilter& filter) {
+        const std::string title = args_.title.number == 0 ? GetMsgLineText() : GetMsg(args_.title);
+        for (;;) {
+            const FileChoice choice =
+                ChooseFiles({.purpose = args_.use == FileUse::Open ? FilePurpose::Open : FilePurpose::Save,
+                             .title = title,
+                             .filter = filter.filter,
+                             .extension = filter.extension,
+                             .folder = folder});
+            if (choice.names.empty()) return std::nullopt;
+            FilePath name = choice.names.front();
+            if (!args_.keepExtension) name.replace_extension();
+            if (name.native().size() <= args_.maxLength) return name;
+            ShowMsgDlg(fmt::format("{}{}{}", GetMsg(msg::NameTooLong), args_.maxLength, GetMsg(msg::NameTooLongEnd)),
+                       BoxKind::Error);
+        }
+    }
+
+    FileNameArgs& args_;
+    const MacroComment comment_;
+};
+
+}  // namespace
+
+void RegisterFileNameState() { RegisterState<FileNameState, FileNameArgs>(StateId::GetFileName); }
+
+}  // namespace zk

@@ -1,0 +1,210 @@
+// The shared dialogs, worked as a user works them: each opens, takes a change, keeps it on OK and forgets it on Cancel.
+#include <filesystem>
+
+#include "base/files/file_system.h"
+#include "base/settings/paths.h"
+#include "base/text/strings.h"
+#include "driver/matchers.h"
+#include "engine/input/key_buffer.h"
+#include "kernel/colors/drawing_palette.h"
+#include "kernel/colors/palette.h"
+#include "kernel/drawing.h"
+#include "kernel/vars/drawing_vars.h"
+#include "widgets/dialogs/colour_dialog.h"
+#include "widgets/dialogs/folder_dialog.h"
+#include "widgets/dialogs/name_dialog.h"
+#include "widgets/messages.h"
+
+namespace zk::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace fs = std::filesystem;
+
+std::string Words(Msg message) {
+    std::string text = GetMsg(message).substr(0, GetMsg(message).find('|'));
+    std::erase(text, '&');
+    while (text.ends_with(':') || text.ends_with('.')) text.pop_back();
+    return text;
+}
+
+class ColourDialog : public testing::Test {
+protected:
+    ColourDialog() { CurrentDrawing().Vars().style.colour = 7; }
+
+    std::int32_t Pick(ColourMode mode, std::int32_t value, std::function<void(OpenDialog&)> user, bool confirmed) {
+        app.InDialog(std::move(user));
+        EXPECT_EQ(PickColor(mode, value), confirmed);
+        return value;
+    }
+
+    Driver app;
+};
+
+TEST_F(ColourDialog, GivesBackTheColourItOpenedOnWhenNothingIsChanged) {
+    struct Case {
+        ColourMode mode;
+        std::int32_t value, expected;
+    };
+    for (const auto& [mode, value, expected] : {
+             Case{ColourMode::IndexOrFree, 1200, 1200},  // a colour of its own
+             Case{ColourMode::IndexOrFree, 500, 7},      // no colour at all: the current one
+             Case{ColourMode::IndexOrFree, 33, 33},
+             Case{ColourMode::PaletteIndex, 0, 7},
+             Case{ColourMode::FreeRgb, PackRGB({10, 20, 30}), PackRGB({10, 20, 30})},
+         }) {
+        EXPECT_EQ(Pick(
+                      mode, value, [](OpenDialog&) {}, true),
+                  expected)
+            << value;
+    }
+}
+
+TEST_F(ColourDialog, MovesWithTheArrowKeysAndForgetsTheChoiceOnCancel) {
+    const auto moving = [](OpenDialog& dialog) { dialog.Key("Right").Key("Down"); };
+    EXPECT_EQ(Pick(ColourMode::PaletteIndex, 5, moving, true), 5 + 1 + 15);
+    EXPECT_EQ(Pick(
+                  ColourMode::PaletteIndex, 5, [&](OpenDialog& dialog) { moving(dialog), dialog.Cancel(); }, false),
+              5);
+    EXPECT_EQ(Pick(
+                  ColourMode::PaletteIndex, 5, [](OpenDialog& dialog) { dialog.Key("Esc"); }, false),
+              5);
+}
+
+TEST_F(ColourDialog, RenamesEntriesOnlyWhenEditingThePalette) {
+    const std::string before = ThePalette()[9].name;
+    Pick(
+        ColourMode::PaletteIndex, 9,
+        [](OpenDialog& dialog) {
+            EXPECT_FALSE(dialog.IsEnabled(Words(msg::ColourName)));
+            EXPECT_FALSE(dialog.IsEnabled(Words(msg::SaveAsButton)));
+            EXPECT_FALSE(dialog.IsEnabled(Words(msg::ChangePaletteColour)));
+        },
+        true);
+
+    Pick(
+        ColourMode::EditPalette, 9, [](OpenDialog& dialog) { dialog.Set(Words(msg::ColourName), "Slate").Cancel(); },
+        false);
+    EXPECT_EQ(ThePalette()[9].name, before);
+    Pick(
+        ColourMode::EditPalette, 9, [](OpenDialog& dialog) { dialog.Set(Words(msg::ColourName), "Slate"); }, true);
+    EXPECT_EQ(Trim(ThePalette()[9].name), "Slate");
+}
+
+TEST_F(ColourDialog, SwitchesToAnotherPaletteOnlyWhenEditingAndConfirmed) {
+    const Palette original = ThePalette();
+    ThePalette().SetPaletteColor(3, {1, 2, 3});
+    ASSERT_TRUE(WritePaletteFile(CurrentDrawing(), "Studio.rgb"));
+    ThePalette() = original;
+    const std::string before = CurrentPaletteFileName();
+
+    Pick(
+        ColourMode::PaletteIndex, 3, [](OpenDialog& dialog) { EXPECT_FALSE(dialog.IsEnabled("ComboLoad")); }, true);
+    const auto switching = [](OpenDialog& dialog) {
+        dialog.Set("ComboLoad", "Studio");
+        EXPECT_THAT(dialog.Title(), HasSubstr("Studio"));
+        EXPECT_EQ(dialog.Text("RVal"), "1");
+    };
+    Pick(
+        ColourMode::EditPalette, 3, [&](OpenDialog& dialog) { switching(dialog), dialog.Cancel(); }, false);
+    EXPECT_EQ(ThePalette()[3].colour, original[3].colour);
+    EXPECT_EQ(CurrentPaletteFileName(), before);
+
+    Pick(ColourMode::EditPalette, 3, switching, true);
+    EXPECT_EQ(CurrentPaletteFileName(), "Studio.rgb");
+    EXPECT_EQ(ThePalette()[3].colour, (Rgb{1, 2, 3}));
+}
+
+TEST(NameDialog, TrimsAndDropsWhatNoFileNameMayHoldAndRefusesTakenNames) {
+    Driver app;
+    std::string name = "Concrete";
+    app.InDialog([](OpenDialog& dialog) {
+        EXPECT_EQ(dialog.Title(), GetMsg(msg::NewMaterialTitle));
+        dialog.Set("EditName", "  glass  ").Ok();
+        EXPECT_TRUE(dialog.IsOpen());
+        dialog.Set("EditName", "").Ok();
+        EXPECT_TRUE(dialog.IsOpen());
+        dialog.Set("EditName", " a/b:c ");
+    });
+    EXPECT_TRUE(GetNameDialog(NameRequest::NewMaterial, {"Glass", "Steel"}, name));
+    EXPECT_EQ(name, "abc");
+    EXPECT_THAT(app.TakeBoxes(), Contains(GetMsg(msg::NameTaken)));
+
+    app.InDialog([](OpenDialog& dialog) { dialog.Set("EditName", "Oak").Cancel(); });
+    EXPECT_FALSE(GetNameDialog(NameRequest::NewFolder, {}, name));
+    EXPECT_EQ(name, "abc");
+}
+
+TEST(FolderDialog, OpensOnItsFolderAndMakesNewFoldersUnderTheSelectedOne) {
+    Driver app;
+    const FilePath root = app.PathOf("jobs");
+    ASSERT_TRUE(ForceDirs(root / GetMsg(msg::NewFolderName)));
+    EXPECT_EQ(FreeFolderName(root, GetMsg(msg::NewFolderName)), GetMsg(msg::NewFolderName) + " (1)");
+
+    std::vector<FilePath> heard;
+    FilePath folder = root;
+    app.InDialog([](OpenDialog& dialog) { dialog.Click(Words(msg::NewFolderButton)); });
+    app.InDialog([](OpenDialog& dialog) {
+        EXPECT_EQ(dialog.Text("EditName"), GetMsg(msg::NewFolderName) + " (1)");
+        dialog.Set("EditName", "Harbour");
+    });
+    EXPECT_TRUE(BrowseForFolderMsg(msg::BrowseFolderTitle, msg::ChooseSessionsFolder, folder,
+                                   [&](const FilePath& now) { heard.push_back(now); }));
+    EXPECT_TRUE(FolderExists(root / "Harbour"));
+    EXPECT_EQ(folder, root / "Harbour/");
+    EXPECT_THAT(heard, Contains(root / "Harbour/"));
+
+    // Cancelling the name leaves the browser as it was, and cancelling that leaves the folder.
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Click(Words(msg::NewFolderButton));
+        dialog.Cancel();
+    });
+    app.InDialog([](OpenDialog& dialog) { dialog.Cancel(); });
+    EXPECT_FALSE(BrowseForFolderMsg(msg::BrowseFolderTitle, msg::ChooseSessionsFolder, folder));
+    EXPECT_EQ(folder, root / "Harbour/");
+    EXPECT_FALSE(FolderExists(root / "Harbour" / GetMsg(msg::NewFolderName)));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+class FileNamePrompt : public testing::Test {
+protected:
+    FileNamePrompt() {
+        app.Key("Shift+F10").Press("Settings").Press("Edit Lists").Press("Numbers").Press("Add").Type("7");
+    }
+
+    FilePath Defaults() const { return GetPathDir(PathEntry::Defaults); }
+
+    Driver app;
+};
+
+TEST_F(FileNamePrompt, TakesTheFileFromTheDialogAndRemembersItsFolder) {
+    ASSERT_TRUE(ForceDirs(app.PathOf("lists")));
+    app.ChooseFile("lists/house.dec").Press("Save File");
+    EXPECT_TRUE(FileExists(app.PathOf("lists/house.dec")));
+    EXPECT_EQ(Defaults(), app.PathOf("lists/"));
+
+    app.Press("Save File");  // cancelled
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("house.dec"));
+}
+
+TEST_F(FileNamePrompt, ReadsTheNameFromQueuedKeysWithoutADialog) {
+    for (const char typed : std::string_view("garden.txt")) ASSERT_TRUE(KeyBufferPushBack(KeyOf(typed)));
+    ASSERT_TRUE(KeyBufferPushBack(Key::Enter));
+    app.Press("Save File");
+    EXPECT_TRUE(FileExists(Defaults() / "garden.dec"));
+
+    for (const char typed : std::string_view("shed")) ASSERT_TRUE(KeyBufferPushBack(KeyOf(typed)));
+    ASSERT_TRUE(KeyBufferPushBack(Key::ShiftF10));
+    app.Press("Save File");
+    EXPECT_FALSE(FileExists(Defaults() / "shed.dec"));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -28,8 +28,8 @@ inline constexpr Msg ColourName{9962, "&Name:|The name of the selected palette e
 inline constexpr Msg PaletteNotSaved{9963, "The palette could not be saved: "};
 
 // The name prompt
-inline constexpr Msg NameOkButton{2654, "OK"};
-inline constexpr Msg NameCancelButton{2655, "Cancel"};
+inline constexpr Msg DialogOk{2654, "OK"};
+inline constexpr Msg DialogCancel{2655, "Cancel"};
 inline constexpr Msg NewFolderTitle{4065, "New Folder"};
 inline constexpr Msg NewFolderPrompt{4066, "Name of the new folder:"};
 inline constexpr Msg NameTaken{4067, "That name is taken already. Type another one."};

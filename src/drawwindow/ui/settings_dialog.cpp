@@ -1,0 +1,172 @@
+#include "drawwindow/ui/settings_dialog.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "base/files/file_system.h"
+#include "base/text/lines.h"
+#include "drawwindow/ui/messages.h"
+#include "drawwindow/ui/settings_model.h"
+#include "platform/boxes.h"
+#include "platform/desktop.h"
+#include "widgets/controls/bound.h"
+#include "widgets/conversions.h"
+#include "widgets/dialog.h"
+#include "widgets/dialogs/folder_dialog.h"
+#include "widgets/messages.h"
+
+namespace zk {
+namespace {
+
+// A folder that counts when the row is left, or the dialog confirmed.
+class PathEdit final : public QLineEdit, public BoundControl {
+public:
+    explicit PathEdit(std::function<void()> validate) : validate_(std::move(validate)) {
+        connect(this, &QLineEdit::editingFinished, [this] { validate_(); });
+    }
+
+    void Reload() override {}
+    void Commit() override { validate_(); }
+
+private:
+    std::function<void()> validate_;
+};
+
+// The support folders: a caption, and the folder as stored, with a button that browses for it.
+class PathsPage final : public QTableWidget {
+public:
+    explicit PathsPage(std::vector<PathSetting>& rows) : QTableWidget(int(rows.size()), 2), rows_(rows) {
+        setObjectName("PathEditor");
+        setHorizontalHeaderLabels({ToQString(GetMsg(msg::FolderColumn)), ToQString(GetMsg(msg::LocationColumn))});
+        horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+        verticalHeader()->hide();
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setTabKeyNavigation(false);
+        for (int row = 0; row < rowCount(); ++row) {
+            setItem(row, 0, new QTableWidgetItem(ToQString(GetMsg(rows[row].caption))));
+            item(row, 0)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            setCellWidget(row, 1, MakeEditor(row));
+        }
+        setMinimumSize(560, 420);
+    }
+
+    // After Reset, or anything else that changed the rows.
+    void Reload() {
+        for (int row = 0; row < rowCount(); ++row) EditorOf(row).setText(ToQString(rows_[row].value));
+    }
+
+private:
+    QWidget* MakeEditor(int row) {
+        auto* cell = new QWidget;
+        auto* line = new QHBoxLayout(cell);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(0);
+        auto* edit = new PathEdit([this, row] { Validate(row); });
+        edit->setText(ToQString(rows_[row].value));
+        edit->setFrame(false);
+        edit->setObjectName(ToQString(PathKeyName(rows_[row].entry)));
+        edit->setAccessibleName(ToQString(GetMsg(rows_[row].caption)));
+        auto* browse = new QToolButton;
+        const Caption ellipsis(msg::BrowseEllipsis);
+        browse->setText(ellipsis.text);
+        browse->setToolTip(ellipsis.hint);
+        browse->setFocusPolicy(Qt::NoFocus);
+        line->addWidget(edit, 1);
+        line->addWidget(browse);
+        QObject::connect(browse, &QToolButton::clicked, [this, row] { Browse(row); });
+        return cell;
+    }
+
+    QLineEdit& EditorOf(int row) const { return *cellWidget(row, 1)->findChild<QLineEdit*>(); }
+
+    bool Browse(int row) {
+        if (row < 0 || row >= rowCount()) return false;
+        FilePath folder = ExpandToInstallDir(FromQString(EditorOf(row).text()));
+        const std::string prompt = GetMsg(msg::ChooseSupportFolder) + GetMsg(rows_[row].caption);
+        if (!BrowseForFolder({GetMsg(msg::BrowseFolderTitle), prompt, {}, true}, folder)) return false;
+        rows_[row].value = RelativeToInstallDir(folder);
+        EditorOf(row).setText(ToQString(rows_[row].value));
+        return true;
+    }
+
+    // A folder that does not exist is never taken: the user browses for one, or gets the one the row had.
+    void Validate(int row) {
+        QLineEdit& edit = EditorOf(row);
+        const std::string typed = FromQString(edit.text());
+        if (typed == rows_[row].value) return;
+        const FilePath folder = ExpandToInstallDir(typed);
+        if (!FolderExists(folder) && !Browse(row)) {
+            edit.setText(ToQString(rows_[row].value));
+            return;
+        }
+        if (FolderExists(folder)) rows_[row].value = RelativeToInstallDir(folder);
+        edit.setText(ToQString(rows_[row].value));
+    }
+
+    std::vector<PathSetting>& rows_;
+};
+
+class TFConfig {
+public:
+    TFConfig() : dialog_("FConfig", msg::SettingsTitle), paths_(LoadPathSettings()) {
+        tabs_->setObjectName("PageControl");
+        pathsPage_ = new PathsPage(paths_);
+        tabs_->addTab(pathsPage_, ToQString(GetMsg(msg::PathsPage)));
+        dialog_.Body().addWidget(tabs_);
+        const int remembered = static_cast<int>(RememberedSettingsPage());
+        tabs_->setCurrentIndex(remembered < tabs_->count() ? remembered : 0);
+
+        SetCaption(dialog_.OkButton(), msg::DialogOk);
+        SetCaption(dialog_.CancelButton(), msg::DialogCancel);
+        dialog_.AddButton(msg::SettingsReset, [this] { Reset(); }).setObjectName("BitBtnReset");
+        // Enter finishes a row of the folder table, and only closes the dialog on the other pages.
+        dialog_.OkButton().setDefault(false);
+        dialog_.OkButton().setAutoDefault(false);
+        QObject::connect(&dialog_.OkButton(), &QPushButton::pressed, [this] { okPressed_ = true; });
+        dialog_.mayAccept = [this] { return !OnPathsPage() || std::exchange(okPressed_, false); };
+    }
+
+    bool Run() {
+        const std::string messageLine = GetMsgLineText();
+        const bool confirmed = dialog_.Run();
+        RememberedSettingsPage() = static_cast<SettingsPage>(tabs_->currentIndex());
+        if (confirmed) WritePathSettings(paths_);
+        wrtmsg(messageLine);
+        return confirmed;
+    }
+
+private:
+    bool OnPathsPage() const { return tabs_->currentWidget() == pathsPage_; }
+
+    void Reset() {
+        const std::string question =
+            GetMsg(msg::ResetQuestion) + "\n" + GetMsg(msg::ResetNothingWritten) + "\n\n" + GetMsg(msg::ResetGoOn);
+        if (ShowMsgDlg(question, BoxKind::Confirmation, {Button::Yes, Button::No}) == Button::No) return;
+        if (OnPathsPage()) {
+            ResetPathSettings(paths_);
+            pathsPage_->Reload();
+        }
+    }
+
+    Dialog dialog_;
+    QTabWidget* tabs_ = new QTabWidget;
+    std::vector<PathSetting> paths_;
+    PathsPage* pathsPage_ = nullptr;
+    bool okPressed_ = false;
+};
+
+}  // namespace
+
+bool RunSettingsDialog() {
+    if (!HasDesktop()) return false;
+    TFConfig dialog;
+    return dialog.Run();
+}
+
+}  // namespace zk

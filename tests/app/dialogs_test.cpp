@@ -10,6 +10,7 @@
 #include "kernel/colors/palette.h"
 #include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "support/temp_dir.h"
 #include "widgets/dialogs/colour_dialog.h"
 #include "widgets/dialogs/folder_dialog.h"
 #include "widgets/dialogs/name_dialog.h"
@@ -204,6 +205,54 @@ TEST_F(FileNamePrompt, ReadsTheNameFromQueuedKeysWithoutADialog) {
     ASSERT_TRUE(KeyBufferPushBack(Key::ShiftF10));
     app.Press("Save File");
     EXPECT_FALSE(FileExists(Defaults() / "shed.dec"));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+class SettingsDialog : public testing::Test {
+protected:
+    std::string Stored(PathEntry entry) const { return ReadPathEntry(entry); }
+
+    Driver app;
+    TempDir outside;
+};
+
+TEST_F(SettingsDialog, StoresFoldersBelowTheInstallFolderRelativeToItAndOthersAsTheyAre) {
+    const FilePath elsewhere = outside / "elsewhere/";
+    ASSERT_TRUE(ForceDirs(GetPathDir(PathEntry::Install) / "Jobs/2027") && ForceDirs(elsewhere));
+    app.InDialog([&](OpenDialog& dialog) {
+        dialog.Set("PATH_DRAWING", (GetPathDir(PathEntry::Install) / "Jobs/2027").native());
+        dialog.Set("PATH_DXF", elsewhere.native());
+        dialog.Key("Enter");  // finishes the row only
+        EXPECT_TRUE(dialog.IsOpen());
+        dialog.Click("OK");
+    });
+    app.Menu("mPrefOptions");
+    EXPECT_EQ(Stored(PathEntry::Drawings), "Jobs/2027/");
+    EXPECT_EQ(Stored(PathEntry::Transfer), elsewhere.native());
+    EXPECT_EQ(GetPathDir(PathEntry::Drawings), GetPathDir(PathEntry::Install) / "Jobs/2027/");
+}
+
+TEST_F(SettingsDialog, ForgetsAFolderThatDoesNotExistAndAResetThatIsCancelled) {
+    const std::string before = Stored(PathEntry::Fonts);
+    const std::string drawings = Stored(PathEntry::Drawings);
+    app.Answer(Button::Yes);
+    app.InDialog([&](OpenDialog& dialog) {
+        app.InDialog([](OpenDialog& browser) { browser.Cancel(); });
+        dialog.Set("PATH_FONT", "/no/such/folder");
+        EXPECT_EQ(dialog.Text("PATH_FONT"), before);
+        dialog.Set("PATH_DRAWING", "/tmp");
+        dialog.Click("Reset");
+        EXPECT_EQ(dialog.Text("PATH_DRAWING"), "Drawings/");
+        dialog.Cancel();
+    });
+    app.Menu("mPrefOptions");
+    EXPECT_EQ(Stored(PathEntry::Fonts), before);
+    EXPECT_EQ(Stored(PathEntry::Drawings), drawings);
 }
 
 }  // namespace

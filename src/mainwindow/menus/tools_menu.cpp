@@ -1,8 +1,10 @@
+#include "drawwindow/ui/settings_dialog.h"
 #include "fileio/import/colour_map.h"
 #include "kernel/layers/layers.h"
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/menus/messages.h"
 #include "mainwindow/menus/top_menus.h"
+#include "widgets/dialogs/colour_dialog.h"
 
 namespace zk {
 namespace {
@@ -89,19 +91,24 @@ MenuItem ToolsMenu() {
         InputModeMenu(),
         OptionsMenu(),
         Separator(),
-        UnavailableItem("mPalette", mnu::Palette),
+        DrawingItem("mPalette", mnu::Palette,
+                    [](Drawing&) {
+                        std::int32_t colour = 1;
+                        (void)PickColor(ColourMode::EditPalette, colour);
+                    }),
         {"mTbl", mnu::ColourMapping, RunColourMapDialog},
         Separator(),
         CommandItem("mExplodeEnts", mnu::Explode, ToolCode{105}).Needs(StateId::Explode3d),
         CommandItem("mExtractSmartEnts", mnu::ExplodeObjects, ToolCode{190}).Needs(StateId::ExplodeObjects),
         Separator(),
-        UnavailableItem("mPrefOptions", mnu::Preferences),
+        MenuItem{"mPrefOptions", mnu::Preferences, [] { (void)RunSettingsDialog(); }},
     };
     return Submenu("mTools", mnu::Tools, std::move(items));
 }
 
 MenuItem StartToolsMenu() {
-    return Submenu("mStartupTools", mnu::Tools, {UnavailableItem("mStartupPrefOptions", mnu::Preferences)});
+    return Submenu("mStartupTools", mnu::Tools,
+                   {MenuItem{"mStartupPrefOptions", mnu::Preferences, [] { (void)RunSettingsDialog(); }}});
 }
 
 MenuItem ToolboxMenu() {

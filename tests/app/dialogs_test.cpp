@@ -1,9 +1,13 @@
 // The shared dialogs, worked as a user works them: each opens, takes a change, keeps it on OK and forgets it on Cancel.
+#include <QDialog>
 #include <filesystem>
 
 #include "base/files/file_system.h"
 #include "base/settings/paths.h"
+#include "base/settings/preferences.h"
+#include "base/settings/program_ini.h"
 #include "base/text/strings.h"
+#include "drawwindow/ui/messages.h"
 #include "driver/matchers.h"
 #include "engine/input/key_buffer.h"
 #include "kernel/colors/drawing_palette.h"
@@ -253,6 +257,34 @@ TEST_F(SettingsDialog, ForgetsAFolderThatDoesNotExistAndAResetThatIsCancelled) {
     app.Menu("mPrefOptions");
     EXPECT_EQ(Stored(PathEntry::Fonts), before);
     EXPECT_EQ(Stored(PathEntry::Drawings), drawings);
+}
+
+TEST_F(SettingsDialog, WritesTheMiscPageOnOkAndItsDefaultsAfterAReset) {
+    Write_Ini_String("TemplateWindow", "IsometricOn", "true");
+    Prefs().isometricPreviews = true;
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Click(GetMsg(msg::MiscPage));
+        EXPECT_TRUE(dialog.IsChecked(Words(msg::OrthographicPreview)));
+        dialog.Set("AutosaveSpin", "5").Click(Words(msg::ShowAbsoluteZero)).Click(Words(msg::CopyInColour));
+    });
+    app.Menu("mPrefOptions");
+    EXPECT_FALSE(Prefs().isometricPreviews);
+    EXPECT_EQ(Read_Ini_Integer("General", "Autosave Interval", 0), 5);
+    EXPECT_EQ(CurrentDrawing().Vars().project.autosaveMinutes, 5);
+    EXPECT_TRUE(Prefs().showAbsoluteZero);
+    EXPECT_FALSE(Read_Ini_Bool("Clipboard", "CopyInColor", true));
+
+    app.Answer(Button::Yes).InDialog([](OpenDialog& dialog) {
+        EXPECT_TRUE(dialog.Control("AutosaveSpin").isVisibleTo(&dialog.Window()));  // the page it closed on
+        EXPECT_EQ(dialog.Text("AutosaveSpin"), "5");
+        dialog.Click("Reset");
+        EXPECT_EQ(dialog.Text("AutosaveSpin"), "15");
+    });
+    app.Menu("mPrefOptions");
+    EXPECT_EQ(Read_Ini_String("General", "DEFAULT_DRAWING_NAME"), "ZK12_DFLT.QAF");
+    EXPECT_EQ(Read_Ini_Integer("General", "Drawing Sessions", 0), 3);
+    EXPECT_FALSE(Prefs().showAbsoluteZero);
+    EXPECT_TRUE(Read_Ini_Bool("Clipboard", "CopyInColor", false));
 }
 
 }  // namespace

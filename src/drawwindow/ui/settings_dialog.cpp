@@ -14,10 +14,12 @@
 #include "drawwindow/ui/settings_model.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
+#include "text/fonts/font_lists.h"
 #include "widgets/controls/bound.h"
 #include "widgets/conversions.h"
 #include "widgets/dialog.h"
 #include "widgets/dialogs/folder_dialog.h"
+#include "widgets/form.h"
 #include "widgets/messages.h"
 
 namespace zk {
@@ -112,12 +114,61 @@ private:
     std::vector<PathSetting>& rows_;
 };
 
+// Fonts, clipboard, marks, views and autosave: a column of frames, each of rows bound to the settings.
+QWidget* MakeMiscPage(MiscSettings& misc) {
+    auto* page = new QWidget;
+    page->setObjectName("TabSheet2");
+    auto* columns = new QHBoxLayout(page);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+
+    Form fonts(*left, msg::DefaultFonts);
+    const auto names = [](FontKind kind) {
+        const std::span<const std::string> list = FontList(kind);
+        return std::vector<std::string>(list.begin(), list.end());
+    };
+    fonts.Name(msg::DefaultVectorFont, misc.shxFont, names(FontKind::Shx)).setObjectName("CDefaultChr");
+    fonts.Name(msg::DefaultTrueTypeFont, misc.trueTypeFont, names(FontKind::TrueType)).setObjectName("CDefaultTTF");
+    Form(*left, msg::AndCopyBox).Check(msg::AndCopyRemembered, misc.andCopyRemembered);
+    Form clipboard(*left, msg::ClipboardBox);
+    clipboard.Check(msg::CopyInColour, misc.copyInColour);
+    clipboard.Check(msg::CopyMultiStroke, misc.multiStroke);
+    Form views(*left, msg::ViewMemoryBox);
+    views.Check(msg::RememberFreeZoom, misc.rememberFreeZoom);
+    views.Check(msg::RememberPanScroll, misc.rememberPanScroll);
+    Form autosave(*left, msg::AutosaveBox);
+    autosave.Integer(msg::AutosaveMinutes, misc.autosaveMinutes, {.min = 1, .max = 999}).setObjectName("AutosaveSpin");
+    left->addStretch();
+
+    Form marks(*right, msg::IndicatorsBox);
+    marks.Check(msg::ShowReferencePoint, misc.showReferencePoint);
+    marks.Check(msg::ShowSnapPoint, misc.showSnapPoint);
+    marks.Check(msg::ShowAbsoluteZero, misc.showAbsoluteZero);
+    Form(*right).Radio(msg::SymbolPreviewBox,
+                       Binding<int>([&misc] { return int{misc.isometricPreview}; },
+                                    [&misc](const int& item) { misc.isometricPreview = item == 1; }),
+                       {{0, msg::OrthographicPreview}, {1, msg::IsometricPreview}});
+    Form(*right, msg::WheelBox).Check(msg::CtrlWheelZoom, misc.ctrlWheelZoom);
+    Form(*right, msg::ClipCubeBox).Check(msg::ShowClipCube, misc.clipCubeShown);
+    Form(*right, msg::XrefBox).Check(msg::XrefNesting, misc.xrefNesting);
+    right->addStretch();
+    return page;
+}
+
 class TFConfig {
 public:
-    TFConfig() : dialog_("FConfig", msg::SettingsTitle), paths_(LoadPathSettings()) {
+    TFConfig()
+        : dialog_("FConfig", msg::SettingsTitle),
+          paths_(LoadPathSettings()),
+          misc_(LoadMiscSettings()),
+          openedMisc_(misc_) {
         tabs_->setObjectName("PageControl");
         pathsPage_ = new PathsPage(paths_);
         tabs_->addTab(pathsPage_, ToQString(GetMsg(msg::PathsPage)));
+        miscPage_ = MakeMiscPage(misc_);
+        tabs_->addTab(miscPage_, ToQString(GetMsg(msg::MiscPage)));
         dialog_.Body().addWidget(tabs_);
         const int remembered = static_cast<int>(RememberedSettingsPage());
         tabs_->setCurrentIndex(remembered < tabs_->count() ? remembered : 0);
@@ -136,7 +187,10 @@ public:
         const std::string messageLine = GetMsgLineText();
         const bool confirmed = dialog_.Run();
         RememberedSettingsPage() = static_cast<SettingsPage>(tabs_->currentIndex());
-        if (confirmed) WritePathSettings(paths_);
+        if (confirmed) {
+            WritePathSettings(paths_);
+            WriteMiscSettings(misc_, openedMisc_);
+        }
         wrtmsg(messageLine);
         return confirmed;
     }
@@ -151,6 +205,9 @@ private:
         if (OnPathsPage()) {
             ResetPathSettings(paths_);
             pathsPage_->Reload();
+        } else if (tabs_->currentWidget() == miscPage_) {
+            ResetMiscSettings(misc_);
+            ReloadControls(*miscPage_);
         }
     }
 
@@ -158,6 +215,9 @@ private:
     QTabWidget* tabs_ = new QTabWidget;
     std::vector<PathSetting> paths_;
     PathsPage* pathsPage_ = nullptr;
+    MiscSettings misc_;
+    const MiscSettings openedMisc_;
+    QWidget* miscPage_ = nullptr;
     bool okPressed_ = false;
 };
 

@@ -84,3 +84,140 @@ void StripIniKeys(std::vector<std::string>& lines) {
 }
 
 }  // namespace zk
+
+#include "base/settings/preferences.h"
+#include "display/regenerate.h"
+#include "fileio/autosave_timer.h"
+#include "fileio/documents.h"
+#include "kernel/drawing.h"
+#include "kernel/records/entity_kind.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/xrefs/loading.h"
+#include "platform/desktop.h"
+#include "text/fonts/font_lists.h"
+
+namespace zk {
+namespace {
+
+constexpr std::string_view General = "General";
+constexpr std::string_view ShxFontKey = "FONTNAME";
+constexpr std::string_view TrueTypeFontKey = "FONTNAME_TTF";
+constexpr std::string_view DefaultShxFont = "ROMANS";
+constexpr std::string_view DefaultTrueTypeFont = "ARIAL";
+constexpr std::string_view DefaultDrawingKey = "DEFAULT_DRAWING_NAME";
+constexpr std::string_view DefaultDrawingName = "ZK12_DFLT";
+constexpr std::string_view DrawingExtension = ".QAF";
+
+// The name as listed, or else the first of the list.
+std::string Listed(FontKind kind, std::string_view name) {
+    const std::span<const std::string> names = FontList(kind);
+    for (const std::string& listed : names) {
+        if (EqualNoCase(listed, name)) return listed;
+    }
+    return names.empty() ? std::string(name) : names.front();
+}
+
+}  // namespace
+
+MiscSettings LoadMiscSettings() {
+    const Preferences& prefs = Prefs();
+    MiscSettings settings;
+    settings.shxFont = Read_Ini_String(General, ShxFontKey, DefaultShxFont);
+    settings.trueTypeFont = Read_Ini_String(General, TrueTypeFontKey, DefaultTrueTypeFont);
+    settings.andCopyRemembered = Read_Ini_Bool(General, "AndCopyRemembersStatus", true);
+    settings.copyInColour = Read_Ini_Bool("Clipboard", "CopyInColor", true);
+    settings.multiStroke = Read_Ini_Bool("Clipboard", "MultiStroke", true);
+    settings.rememberFreeZoom = prefs.RememberFreeZoom;
+    settings.rememberPanScroll = prefs.RememberPanScroll;
+    // Only the exact word counts here, and the program follows the file at once.
+    settings.isometricPreview = Read_Ini_String("TemplateWindow", "IsometricOn") == "TRUE";
+    Prefs().isometricPreviews = settings.isometricPreview;
+    settings.ctrlWheelZoom = Read_Ini_Bool(General, "CTRL_SCROLL_WHEEL_ZOOM", true);
+    settings.clipCubeShown = ClipSwitch(ClipSetting::Display);
+    settings.xrefNesting = prefs.allowXRefNesting;
+    settings.showReferencePoint = prefs.showCurrentReferencePoint;
+    settings.showSnapPoint = prefs.showObjectSnapPoint;
+    settings.showAbsoluteZero = prefs.showAbsoluteZero;
+    settings.autosaveMinutes = Read_Ini_Integer(General, "Autosave Interval", 15);
+
+    settings.defaultDrawing = FilePath(Read_Ini_String(General, DefaultDrawingKey)).stem().native();
+    settings.useDefaultDrawing = Read_Ini_String(General, "USE_DFLT_DWG", "FALSE") == "TRUE";
+    settings.drawingSessions = Read_Ini_Integer(General, "Drawing Sessions", 0);
+    settings.textScaleKeys = Read_Ini_Bool(General, "TXTSCALE", true);
+    settings.showExternalLineTypes = Read_Ini_Bool("LineTypes", "ShowExternal", true);
+    settings.showExternalHatches = Read_Ini_Bool("HatchPatterns", "ShowExternal", true);
+    return settings;
+}
+
+void ResetMiscSettings(MiscSettings& settings) {
+    const bool isometric = settings.isometricPreview;
+    settings = MiscSettings{};
+    settings.isometricPreview = isometric;
+    settings.shxFont = Listed(FontKind::Shx, DefaultShxFont);
+    settings.trueTypeFont = Listed(FontKind::TrueType, DefaultTrueTypeFont);
+    settings.defaultDrawing = DefaultDrawingName;
+    settings.drawingSessions = 3;
+}
+
+void WriteMiscSettings(const MiscSettings& settings, const MiscSettings& opened) {
+    Preferences& prefs = Prefs();
+    Drawing* drawing = FindCurrentDrawing();
+    bool redraw = false;
+    EditProgramIni([&](TZKIniFile& ini) {
+        ini.WriteString(General, DefaultDrawingKey, UpperCase(settings.defaultDrawing + std::string(DrawingExtension)));
+        ini.WriteString(General, "USE_DFLT_DWG", settings.useDefaultDrawing ? "TRUE" : "FALSE");
+        ini.WriteString(General, ShxFontKey, settings.shxFont);
+        ini.WriteString(General, TrueTypeFontKey, settings.trueTypeFont);
+    });
+    Write_Ini_Bool("Clipboard", "CopyInColor", settings.copyInColour);
+    Write_Ini_Bool("Clipboard", "MultiStroke", settings.multiStroke);
+    prefs.RememberFreeZoom = settings.rememberFreeZoom;
+    prefs.RememberPanScroll = settings.rememberPanScroll;
+    SavePreference(&Preferences::RememberFreeZoom);
+    SavePreference(&Preferences::RememberPanScroll);
+    prefs.isometricPreviews = settings.isometricPreview;
+    SavePreference(&Preferences::isometricPreviews);
+    Write_Ini_Bool(General, "TXTSCALE", settings.textScaleKeys);
+    Write_Ini_Bool(General, "CTRL_SCROLL_WHEEL_ZOOM", settings.ctrlWheelZoom);
+    Write_Ini_Bool(General, "AndCopyRemembersStatus", settings.andCopyRemembered);
+
+    redraw = drawing && settings.clipCubeShown != opened.clipCubeShown;
+    ClipSwitch(ClipSetting::Display) = settings.clipCubeShown;
+    SaveClipSetting(ClipSetting::Display);
+
+    prefs.allowXRefNesting = settings.xrefNesting;
+    SavePreference(&Preferences::allowXRefNesting);
+    if (drawing && settings.xrefNesting != opened.xrefNesting) {
+        (void)RefreshAllXRefs(*drawing, {.redraw = false});
+        redraw = true;
+    }
+
+    Write_Ini_Integer(General, "Drawing Sessions", settings.drawingSessions);
+    SavePreference(&Preferences::createSessionFiles);
+    SavePreference(&Preferences::sessionFilesLiveWithDrawing);
+    prefs.showCurrentReferencePoint = settings.showReferencePoint;
+    prefs.showObjectSnapPoint = settings.showSnapPoint;
+    SavePreference(&Preferences::showCurrentReferencePoint);
+    SavePreference(&Preferences::showObjectSnapPoint);
+    redraw = redraw || (drawing && settings.showAbsoluteZero != opened.showAbsoluteZero);
+    prefs.showAbsoluteZero = settings.showAbsoluteZero;
+    SavePreference(&Preferences::showAbsoluteZero);
+    SavePreference(&Preferences::savePlotScaleWithView);
+    if (redraw) UpdateDisplay(*drawing, UpdateView);
+
+    Write_Ini_Bool("LineTypes", "ShowExternal", settings.showExternalLineTypes);
+    Write_Ini_Bool("HatchPatterns", "ShowExternal", settings.showExternalHatches);
+
+    Write_Ini_Integer(General, "Autosave Interval", settings.autosaveMinutes);
+    if (drawing) drawing->Vars().project.autosaveMinutes = settings.autosaveMinutes;
+    if (HasDesktop()) {
+        for (Drawing* open : OpenDrawings()) open->Get<AutosaveTimer>().ApplyAutosaveInterval();
+    }
+    for (const auto field :
+         {&Preferences::editForceTo2D, &Preferences::editForceTo3D, &Preferences::doubleClickForProperties,
+          &Preferences::doubleClickForRfm, &Preferences::doubleClickForSymbolEditor}) {
+        SavePreference(field);
+    }
+}
+
+}  // namespace zk

@@ -47,3 +47,32 @@ void listFilesByMask(std::vector<std::string>& list, const FilePath& mask, FileL
 void StripIniKeys(std::vector<std::string>& lines);
 
 }  // namespace zk
+
+namespace zk {
+
+// The Misc page. What the page cannot show is carried along, and written back as it was read.
+struct MiscSettings {
+    std::string shxFont, trueTypeFont;  // for new drawings, from the next start
+    bool andCopyRemembered = true;
+    bool copyInColour = true, multiStroke = true;  // what the clipboard copies
+    bool rememberFreeZoom = false, rememberPanScroll = false;
+    bool isometricPreview = false;  // of symbols
+    bool ctrlWheelZoom = true;      // the wheel zooms only with Ctrl held
+    bool clipCubeShown = true;
+    bool xrefNesting = true;
+    bool showReferencePoint = false, showSnapPoint = false, showAbsoluteZero = false;
+    int autosaveMinutes = 15;
+
+    std::string defaultDrawing;  // without its extension
+    bool useDefaultDrawing = false;
+    int drawingSessions = 0;
+    bool textScaleKeys = true;
+    bool showExternalLineTypes = true, showExternalHatches = true;
+};
+
+MiscSettings LoadMiscSettings();
+void ResetMiscSettings(MiscSettings& settings);
+// What changed acts at once on the open drawings.
+void WriteMiscSettings(const MiscSettings& settings, const MiscSettings& opened);
+
+}  // namespace zk

@@ -13,6 +13,9 @@ inline constexpr Msg DrawingFilter{4069, "Drawings (*.qaf)|*.qaf|", Msg::Data};
 inline constexpr Msg NameTooLong{4121, "That name is too long. A name with its folder may have at most "};
 inline constexpr Msg NameTooLongEnd{4122, " characters. Choose a shorter one."};
 
+// The controls
+inline constexpr Msg NotAnInteger{9965, "not an integer value"};
+
 // The colour dialog
 inline constexpr Msg ColourDialogTitle{3663, "Colours - "};
 inline constexpr Msg DrawingPaletteName{9960, "Drawing Palette"};

@@ -9,7 +9,9 @@
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
 #include "kernel/linetypes/line_type_files.h"
+#include "platform/boxes.h"
 #include "widgets/conversions.h"
+#include "widgets/messages.h"
 
 namespace zk {
 namespace {
@@ -60,6 +62,12 @@ void TZKComboInteger::SetRange(int first, int last) {
     std::vector<Option> numbers;
     for (int number = first; number <= last; ++number) numbers.emplace_back(number, std::to_string(number));
     SetOptions(numbers);
+}
+
+int TZKComboInteger::Value() const {
+    if (currentIndex() >= 0) return currentData().toInt();
+    ShowMsgText(GetMsg(msg::NotAnInteger));
+    return 0;
 }
 
 TZKColorCombo::TZKColorCombo(int maxColors, bool withNames) {

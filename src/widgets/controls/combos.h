@@ -55,6 +55,8 @@ public:
 
     // The selection stays if it can, and else goes to the first.
     void SetRange(int first, int last);
+    // With nothing to choose from, a box says so and the value is 0.
+    int Value() const override;
 };
 
 // The palette's first colours, by number. Any other number leaves the selection alone.

@@ -1,5 +1,9 @@
 // The shared dialogs, worked as a user works them: each opens, takes a change, keeps it on OK and forgets it on Cancel.
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDialog>
+#include <QLabel>
+#include <QTest>
 #include <filesystem>
 
 #include "base/files/file_system.h"
@@ -14,6 +18,7 @@
 #include "kernel/colors/palette.h"
 #include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "platform/desktop.h"
 #include "support/temp_dir.h"
 #include "widgets/dialogs/colour_dialog.h"
 #include "widgets/dialogs/folder_dialog.h"
@@ -285,6 +290,83 @@ TEST_F(SettingsDialog, WritesTheMiscPageOnOkAndItsDefaultsAfterAReset) {
     EXPECT_EQ(Read_Ini_Integer("General", "Drawing Sessions", 0), 3);
     EXPECT_FALSE(Prefs().showAbsoluteZero);
     EXPECT_TRUE(Read_Ini_Bool("Clipboard", "CopyInColor", false));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// What every dialog owes its user: a caption, and no word cut off or control squeezed.
+void ExpectReadable(OpenDialog& dialog) {
+    EXPECT_FALSE(dialog.Title().empty());
+    for (QWidget* widget : dialog.Window().findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&dialog.Window())) continue;
+        const auto* label = qobject_cast<QLabel*>(widget);
+        if (!(label || qobject_cast<QAbstractButton*>(widget)) || (label && label->wordWrap())) continue;
+        EXPECT_GE(widget->width(), widget->minimumSizeHint().width())
+            << dialog.Title() << ": " << FromQString(widget->objectName());
+    }
+}
+
+// Each dialog that the program builds here: how it is opened, the change that is made in it, and how to see
+// whether that change was kept.
+struct Walk {
+    std::string shot;
+    std::function<void(Driver&)> open;
+    std::function<void(OpenDialog&)> change;
+    std::function<bool()> kept;
+};
+
+TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
+    Driver app;
+    const FilePath jobs = app.PathOf("jobs");
+    ASSERT_TRUE(ForceDirs(jobs / "Harbour"));
+    std::string name = "Concrete";
+    FilePath folder = jobs;
+
+    const std::vector<Walk> walks{
+        {"colour.png", [](Driver& driver) { driver.Menu("mPalette"); },
+         [](OpenDialog& dialog) { dialog.Set(Words(msg::ColourName), "Slate"); },
+         [] { return Trim(ThePalette()[1].name) == "Slate"; }},
+        {"settings.png", [](Driver& driver) { driver.Menu("mPrefOptions"); },
+         [](OpenDialog& dialog) {
+             dialog.Click(GetMsg(msg::MiscPage)).Set("AutosaveSpin", "7");
+             dialog.Click(GetMsg(msg::PathsPage));
+         },
+         [] { return Read_Ini_Integer("General", "Autosave Interval", 0) == 7; }},
+        {"name.png", [&](Driver&) { (void)GetNameDialog(NameRequest::NewFolder, {}, name); },
+         [](OpenDialog& dialog) { dialog.Set("EditName", "Oak"); }, [&] { return name == "Oak"; }},
+        {"folder.png",
+         [&](Driver&) { (void)BrowseForFolderMsg(msg::BrowseFolderTitle, msg::ChooseMacroFolder, folder); },
+         [&](OpenDialog& dialog) {
+             auto& tree = dynamic_cast<QAbstractItemView&>(dialog.Control("FolderTree"));
+             tree.setFocus();
+             // The folders are listed as they are found; then the keyboard alone goes into the first below.
+             EXPECT_TRUE(QTest::qWaitFor([&] { return tree.model()->rowCount(tree.currentIndex()) > 0; }));
+             dialog.Key("Down");
+         },
+         [&] { return folder != jobs && folder.native().starts_with(jobs.native()); }},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.shot);
+        app.InDialog([&](OpenDialog& dialog) {
+            walk.change(dialog);
+            dialog.Cancel();
+        });
+        walk.open(app);
+        EXPECT_FALSE(walk.kept());
+
+        app.InDialog([&](OpenDialog& dialog) {
+            ExpectReadable(dialog);
+            walk.change(dialog);
+            dialog.Shot(walk.shot);
+            if (dialog.IsOpen()) dialog.Click("OK");
+        });
+        walk.open(app);
+        EXPECT_TRUE(walk.kept());
+    }
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <QGridLayout>
 
 #include "base/settings/paths.h"
+#include "base/settings/preferences.h"
 #include "platform/desktop.h"
 #include "widgets/conversions.h"
+#include "widgets/file_preview.h"
 #include "widgets/messages.h"
 
 namespace zk {
@@ -51,10 +53,22 @@ void AddTemplateChoice(QFileDialog& dialog, FilePath& chosen) {
     });
 }
 
+// Beside the list, the picture of the selected file.
+void AddPreview(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid) return;
+    auto* pane = new TPreviewPane;
+    grid->addWidget(pane, 0, grid->columnCount(), grid->rowCount(), 1);
+    QObject::connect(&dialog, &QFileDialog::currentChanged, pane, &TPreviewPane::UpdatePreview);
+}
+
 FileChoice RunFileDialog(const FileRequest& request) {
     FileChoice choice;
     QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title), ToQtName(request.folder));
     if (request.purpose == FilePurpose::New) AddTemplateChoice(dialog, choice.templateFile);
+    const bool opens = request.purpose == FilePurpose::Open || request.purpose == FilePurpose::OpenSeveral;
+    if (opens && !Prefs().oldFileDialogs) AddPreview(dialog);
     dialog.setFileMode(ModeFor(request.purpose));
     if (dialog.fileMode() == QFileDialog::AnyFile) dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (request.purpose == FilePurpose::New)

@@ -12,8 +12,6 @@ inline constexpr Msg GetXDistance{3129, "Get X and a Distance"};
 inline constexpr Msg GetYDistance{3130, "Get Y and a Distance"};
 inline constexpr Msg GetAngleAngle{3131, "Get Angle and a Turn"};
 
-inline constexpr Msg SaveImageTitle{9522, "Save as Image"};
-inline constexpr Msg ImageFilter{9523, "Images (*.png *.jpg *.jpeg *.bmp)"};
 inline constexpr Msg NoImageFormat{9524, "The picture was not saved. End its name with .png, .jpg or .bmp."};
 
 }  // namespace zk::msg

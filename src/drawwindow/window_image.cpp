@@ -1,7 +1,6 @@
 #include "drawwindow/window_image.h"
 
 #include <QBuffer>
-#include <QFileDialog>
 #include <QImage>
 
 #include "base/files/safe_writer.h"
@@ -14,6 +13,7 @@
 #include "kernel/views/view.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
+#include "widgets/image_save.h"
 
 namespace zk {
 namespace {
@@ -45,17 +45,12 @@ Result<> SaveWindowImage(Drawing& drawing, const FilePath& name) {
     return SaveImage(ViewAsQImage(screen.Picture().Picture()).copy(view), name, UsualQuality);
 }
 
-void SaveWindowImageAs(Drawing& drawing, QWidget* parent) {
+void SaveWindowImageAs(Drawing& drawing, QWidget*) {
+    const Screen& screen = ScreenOf(drawing);
+    const QRect view(0, 0, screen.ViewArea().right, screen.ViewArea().top);
     // Not the bare name, which each save takes for the miniature.
     const FilePath proposal = FilePath(drawing.Path()).replace_extension().concat(" image");
-    QFileDialog dialog(parent, ToQString(GetMsg(msg::SaveImageTitle)), QFile::decodeName(proposal.c_str()),
-                       ToQString(GetMsg(msg::ImageFilter)));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("png");
-    if (dialog.exec() != QDialog::Accepted) return;
-
-    const FilePath name = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
-    if (const Result<> saved = SaveWindowImage(drawing, name); !saved) ShowMsgDlg(saved.error().text, BoxKind::Error);
+    (void)RunImageSaveDialog(ViewAsQImage(screen.Picture().Picture()).copy(view), proposal);
 }
 
 Result<> SaveDrawingThumbnail(Drawing& drawing, const FilePath& drawingFile) {

@@ -54,13 +54,14 @@ void AddTemplateChoice(QFileDialog& dialog, FilePath& chosen) {
 }
 
 // Beside the list, the picture of the selected file.
-void AddPreview(QFileDialog& dialog) {
+// Beside the list, the picture of the selected file, or of the one that is to be saved.
+void AddPreview(QFileDialog& dialog, const QImage* saved) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
     if (!grid) return;
-    auto* pane = new TPreviewPane;
+    auto* pane = new TPreviewPane(saved);
     grid->addWidget(pane, 0, grid->columnCount(), grid->rowCount(), 1);
-    QObject::connect(&dialog, &QFileDialog::currentChanged, pane, &TPreviewPane::UpdatePreview);
+    if (!saved) QObject::connect(&dialog, &QFileDialog::currentChanged, pane, &TPreviewPane::UpdatePreview);
 }
 
 FileChoice RunFileDialog(const FileRequest& request) {
@@ -68,11 +69,12 @@ FileChoice RunFileDialog(const FileRequest& request) {
     QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title), ToQtName(request.folder));
     if (request.purpose == FilePurpose::New) AddTemplateChoice(dialog, choice.templateFile);
     const bool opens = request.purpose == FilePurpose::Open || request.purpose == FilePurpose::OpenSeveral;
-    if (opens && !Prefs().oldFileDialogs) AddPreview(dialog);
+    if ((opens && !Prefs().oldFileDialogs) || request.preview) AddPreview(dialog, request.preview);
     dialog.setFileMode(ModeFor(request.purpose));
     if (dialog.fileMode() == QFileDialog::AnyFile) dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (request.purpose == FilePurpose::New)
         dialog.setLabelText(QFileDialog::Accept, ToQString(GetMsg(msg::CreateButton)));
+    if (request.preview) dialog.setLabelText(QFileDialog::Accept, ToQString(GetMsg(msg::SaveButton)));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList filters = NameFilters(request.filter);
     dialog.setNameFilters(filters);

@@ -8,6 +8,8 @@
 #include "base/files/file_path.h"
 #include "base/scoped.h"
 
+class QImage;
+
 namespace zk {
 
 enum class FilePurpose { Open, OpenSeveral, New, Save };
@@ -20,6 +22,7 @@ struct FileRequest {
     FilePath folder;
     FilePath proposal;
     int filterIndex = 1;  // the filter shown first, from 1
+    const QImage* preview = nullptr;  // what is to be saved, shown beside the list
 };
 
 struct FileChoice {

@@ -87,7 +87,7 @@ QSize PreviewSize(QSize picture, int side) {
     return picture.scaled(side, side, Qt::KeepAspectRatio);
 }
 
-TPreviewPane::TPreviewPane() : paint_(new TZKPanel), shown_(new QCheckBox) {
+TPreviewPane::TPreviewPane(const QImage* saved) : paint_(new TZKPanel), shown_(new QCheckBox), saving_(saved) {
     setObjectName("FPicturePanel");
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -101,11 +101,16 @@ TPreviewPane::TPreviewPane() : paint_(new TZKPanel), shown_(new QCheckBox) {
     column->addWidget(paint_);
     column->addWidget(shown_);
     column->addStretch();
+    shown_->setVisible(!saving_);
+    if (saved) picture_ = saved->scaled(PreviewSize(saved->size(), paint_->contentsRect().width()));
 }
 
-TPreviewPane::~TPreviewPane() { Write_Ini_Bool(Section, "Preview", shown_->isChecked()); }
+TPreviewPane::~TPreviewPane() {
+    if (!saving_) Write_Ini_Bool(Section, "Preview", shown_->isChecked());
+}
 
 void TPreviewPane::UpdatePreview(const QString& file) {
+    if (saving_) return;
     file_ = file;
     picture_ = {};
     colour_.reset();

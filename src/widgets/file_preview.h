@@ -30,7 +30,8 @@ QSize PreviewSize(QSize picture, int side);
 
 class TPreviewPane final : public QWidget {
 public:
-    TPreviewPane();
+    // Shows a picture that is to be saved, or else that of the file selected.
+    explicit TPreviewPane(const QImage* saved = nullptr);
     ~TPreviewPane() override;
 
     void UpdatePreview(const QString& file);
@@ -43,6 +44,7 @@ private:
     QImage picture_;
     std::optional<Rgb> colour_;
     QString file_;
+    bool saving_;
 };
 
 }  // namespace zk

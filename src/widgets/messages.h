@@ -15,6 +15,17 @@ inline constexpr Msg PictureExtensions{3959, ".BMP.JPG.JPEG.PNG.GIF.TIF.TIFF", M
 inline constexpr Msg NameTooLong{4121, "That name is too long. A name with its folder may have at most "};
 inline constexpr Msg NameTooLongEnd{4122, " characters. Choose a shorter one."};
 
+// The image save dialog
+inline constexpr Msg SavePictureTitle{3967, "Save the Picture"};
+inline constexpr Msg BmpPictures{3452, "Bitmaps (*.bmp)|*.bmp|", Msg::Data};
+inline constexpr Msg JpegPictures{3453, "JPEG pictures (*.jpg)|*.jpg|", Msg::Data};
+inline constexpr Msg PngPictures{3961, "PNG pictures (*.png)|*.png|", Msg::Data};
+inline constexpr Msg TiffPictures{3962, "TIFF pictures (*.tif)|*.tif|", Msg::Data};
+inline constexpr Msg TgaPictures{3963, "Targa pictures (*.tga)|*.tga|", Msg::Data};
+inline constexpr Msg ImageNotWritten{4344,
+                                     "The picture was not saved. End its name with .png, .jpg, .bmp, .tif or .tga."};
+inline constexpr Msg SaveButton{4347, "&Save"};
+
 // The controls
 inline constexpr Msg NotAnInteger{9965, "not an integer value"};
 

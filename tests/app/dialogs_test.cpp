@@ -371,3 +371,20 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
 
 }  // namespace
 }  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST(ImageSaveDialog, SavesTheViewAsTheNameAsksAndSaysWhenItCannot) {
+    Driver app;
+    app.Line({0, 0}, {4, 3});
+    app.ChooseFile("view").Menu("mSaveAsBitmap");
+    EXPECT_TRUE(FileExists(app.PathOf("view.png")));
+
+    app.ChooseFile("view.gif").Menu("mSaveAsBitmap");
+    EXPECT_FALSE(FileExists(app.PathOf("view.gif")));
+    EXPECT_THAT(app.TakeBoxes(), Contains(GetMsg(msg::ImageNotWritten)));
+}
+
+}  // namespace
+}  // namespace zk::test

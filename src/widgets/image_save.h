@@ -1,0 +1,33 @@
+// Saving a picture, in the format that its name's extension chooses, with the quality that the settings ask for.
+#pragma once
+
+#include <QImage>
+#include <optional>
+#include <string_view>
+
+#include "base/files/file_path.h"
+#include "base/result.h"
+
+namespace zk {
+
+// The TIFF compressions, by the numbers of the settings.
+enum class TiffCompression { None, Ccitt, Fax3, Fax4, Lzw, PackBits };
+TiffCompression TiffCompressionOf(std::string_view word);
+
+// The "ImageQuality" settings: a set for pictures to keep, and one for pictures that only stand for something.
+enum class QualitySet { High, Low };
+struct ImageQuality {
+    int jpegQuality = 90;  // 1 to 100
+    int jpegSmoothing = 90;
+    bool pngInterlace = false;
+    TiffCompression tiff = TiffCompression::Lzw;
+};
+ImageQuality LoadImageQuality(QualitySet set);
+
+// A name without an extension gets the one of the pictures beside drawings. Fails for a format that is not written.
+Result<> SaveImageFile(const QImage& picture, FilePath name, const ImageQuality& quality);
+
+// Asks where, showing the picture, and saves it there. Nothing when cancelled or refused.
+std::optional<FilePath> RunImageSaveDialog(const QImage& picture, const FilePath& proposal);
+
+}  // namespace zk

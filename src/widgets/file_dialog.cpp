@@ -64,12 +64,39 @@ void AddPreview(QFileDialog& dialog, const QImage* saved) {
     if (!saved) QObject::connect(&dialog, &QFileDialog::currentChanged, pane, &TPreviewPane::UpdatePreview);
 }
 
+// The caller's frames, beside and below the list; they go back to the caller with the dialog.
+class HostedFrames {
+public:
+    HostedFrames(QFileDialog& dialog, const FileRequest& request) : request_(request) {
+        if (!request.rightFrame && !request.bottomFrame) return;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+        if (!grid) return;
+        const int rows = grid->rowCount(), columns = grid->columnCount();
+        if (request.rightFrame) grid->addWidget(request.rightFrame, 0, columns, rows, 1);
+        if (request.bottomFrame) grid->addWidget(request.bottomFrame, rows, 0, 1, columns);
+    }
+    ~HostedFrames() {
+        for (QWidget* frame : {request_.rightFrame, request_.bottomFrame}) {
+            if (frame) frame->setParent(nullptr);
+        }
+    }
+
+private:
+    const FileRequest& request_;
+};
+
 FileChoice RunFileDialog(const FileRequest& request) {
     FileChoice choice;
     QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title), ToQtName(request.folder));
     if (request.purpose == FilePurpose::New) AddTemplateChoice(dialog, choice.templateFile);
     const bool opens = request.purpose == FilePurpose::Open || request.purpose == FilePurpose::OpenSeveral;
     if ((opens && !Prefs().oldFileDialogs) || request.preview) AddPreview(dialog, request.preview);
+    const HostedFrames frames(dialog, request);
+    if (request.onFileSelected) {
+        QObject::connect(&dialog, &QFileDialog::currentChanged,
+                         [&request](const QString& name) { request.onFileSelected(FromQtName(name)); });
+    }
     dialog.setFileMode(ModeFor(request.purpose));
     if (dialog.fileMode() == QFileDialog::AnyFile) dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (request.purpose == FilePurpose::New)

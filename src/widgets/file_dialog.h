@@ -9,6 +9,7 @@
 #include "base/scoped.h"
 
 class QImage;
+class QWidget;
 
 namespace zk {
 
@@ -23,6 +24,10 @@ struct FileRequest {
     FilePath proposal;
     int filterIndex = 1;  // the filter shown first, from 1
     const QImage* preview = nullptr;  // what is to be saved, shown beside the list
+    // Options of the caller's, right of the list and below it. They are handed back when the dialog closes.
+    QWidget* rightFrame = nullptr;
+    QWidget* bottomFrame = nullptr;
+    std::function<void(const FilePath&)> onFileSelected;  // at every change of the selection
 };
 
 struct FileChoice {

@@ -18,8 +18,6 @@
 namespace zk {
 namespace {
 
-ScopedFolderBrowser::Browser standIn;
-
 FilePath WithSeparator(const QString& path) {
     QString name = path;
     if (!name.endsWith('/')) name += '/';
@@ -104,7 +102,6 @@ std::string FreeFolderName(const FilePath& parent, std::string_view base) {
 }
 
 bool BrowseForFolder(const FolderRequest& request, FilePath& folder) {
-    if (standIn) return standIn(request, folder);
     if (!HasDesktop()) return false;
     TMyFolderBrowse browser(request, folder);
     const std::optional<FilePath> chosen = browser.Run();
@@ -116,8 +113,5 @@ bool BrowseForFolder(const FolderRequest& request, FilePath& folder) {
 bool BrowseForFolderMsg(Msg caption, Msg prompt, FilePath& folder, FolderChanged onChange, bool allowNewFolder) {
     return BrowseForFolder({GetMsg(caption), GetMsg(prompt), std::move(onChange), allowNewFolder}, folder);
 }
-
-ScopedFolderBrowser::ScopedFolderBrowser(Browser browser) : previous_(std::exchange(standIn, std::move(browser))) {}
-ScopedFolderBrowser::~ScopedFolderBrowser() { standIn = std::move(previous_); }
 
 }  // namespace zk

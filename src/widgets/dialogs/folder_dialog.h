@@ -28,15 +28,4 @@ bool BrowseForFolderMsg(Msg caption, Msg prompt, FilePath& folder, FolderChanged
 // "New Folder", or the first of "New Folder (1)", "New Folder (2)" ... that is not a folder inside `parent`.
 std::string FreeFolderName(const FilePath& parent, std::string_view base);
 
-// While one of these lives, it answers in place of the user.
-class ScopedFolderBrowser {
-public:
-    using Browser = std::function<bool(const FolderRequest&, FilePath&)>;
-    explicit ScopedFolderBrowser(Browser browser);
-    ~ScopedFolderBrowser();
-
-private:
-    Browser previous_;
-};
-
 }  // namespace zk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "widgets/messages.h"
 
 namespace zk::msg {
 
@@ -51,8 +52,6 @@ inline constexpr Msg FixTheseEntries{3661, "These entries are not valid, and not
 inline constexpr Msg SlantName{3266, "Slant"};
 inline constexpr Msg WeightName{3265, "Line weight (a whole number above 0)"};
 inline constexpr Msg LineFactorName{4778, "Line spacing (a number above 0)"};
-inline constexpr Msg OkCaption{2654, "OK"};
-inline constexpr Msg CancelCaption{2655, "Cancel"};
 
 // The text command
 inline constexpr Msg PickTextStart{368, "Pick where the text is to start, or choose a setting to change."};

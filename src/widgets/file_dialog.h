@@ -22,7 +22,7 @@ struct FileRequest {
     std::string extension;  // without its dot; added to a name that has none
     FilePath folder;
     FilePath proposal;
-    int filterIndex = 1;  // the filter shown first, from 1
+    int filterIndex = 1;              // the filter shown first, from 1
     const QImage* preview = nullptr;  // what is to be saved, shown beside the list
     // Options of the caller's, right of the list and below it. They are handed back when the dialog closes.
     QWidget* rightFrame = nullptr;

@@ -35,8 +35,6 @@ inline constexpr Msg DrawingPaletteName{9960, "Drawing Palette"};
 inline constexpr Msg ChooseFreeColour{3859, "&Other Colour...|Choose any colour, not only one of the palette"};
 inline constexpr Msg ChangePaletteColour{3078, "&Change Colour...|Give the selected palette entry another colour"};
 inline constexpr Msg SaveAsButton{2752, "Save As..."};
-inline constexpr Msg OkButton{2753, "OK"};
-inline constexpr Msg CancelButton{2754, "Cancel"};
 inline constexpr Msg SavePaletteTitle{2027, "Save Palette As"};
 inline constexpr Msg PaletteFilter{3460, "Palettes (*.rgb)|*.rgb|", Msg::Data};
 inline constexpr Msg PaletteToShow{9961, "&Palette:|The palette file to show; the first entry is the drawing's own"};
@@ -44,8 +42,8 @@ inline constexpr Msg ColourName{9962, "&Name:|The name of the selected palette e
 inline constexpr Msg PaletteNotSaved{9963, "The palette could not be saved: "};
 
 // The name prompt
-inline constexpr Msg DialogOk{2654, "OK"};
-inline constexpr Msg DialogCancel{2655, "Cancel"};
+inline constexpr Msg OkCaption{2654, "OK"};
+inline constexpr Msg CancelCaption{2655, "Cancel"};
 inline constexpr Msg NewFolderTitle{4065, "New Folder"};
 inline constexpr Msg NewFolderPrompt{4066, "Name of the new folder:"};
 inline constexpr Msg NameTaken{4067, "That name is taken already. Type another one."};

@@ -173,8 +173,8 @@ public:
         const int remembered = static_cast<int>(RememberedSettingsPage());
         tabs_->setCurrentIndex(remembered < tabs_->count() ? remembered : 0);
 
-        SetCaption(dialog_.OkButton(), msg::DialogOk);
-        SetCaption(dialog_.CancelButton(), msg::DialogCancel);
+        SetCaption(dialog_.OkButton(), msg::OkCaption);
+        SetCaption(dialog_.CancelButton(), msg::CancelCaption);
         dialog_.AddButton(msg::SettingsReset, [this] { Reset(); }).setObjectName("BitBtnReset");
         // Enter finishes a row of the folder table, and only closes the dialog on the other pages.
         dialog_.OkButton().setDefault(false);

@@ -29,6 +29,7 @@
 #include "plot/messages.h"
 #include "widgets/caption.h"
 #include "widgets/dialog.h"
+#include "widgets/messages.h"
 
 namespace zk {
 namespace {
@@ -95,7 +96,7 @@ public:
         dialog_.setWindowTitle(Title(model_.settingsFile));
         SetCaption(dialog_.OkButton(), Caption(msg::AssignImport));
         SetCaption(dialog_.CancelButton(), Caption(msg::AssignCancel));
-        dialog_.AddButton(Caption(msg::PenSaveAs), [this] { SaveAs(); });
+        dialog_.AddButton(Caption(msg::SaveAsButton), [this] { SaveAs(); });
         BuildLineTypes();
         BuildFonts();
         BuildSettings();

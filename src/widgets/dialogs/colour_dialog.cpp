@@ -279,8 +279,8 @@ private:
         name_->setEnabled(model_.EditsPalette());
         files_->setEnabled(model_.EditsPalette());
         save_->setEnabled(model_.EditsPalette());
-        SetCaption(dialog_.OkButton(), msg::OkButton);
-        SetCaption(dialog_.CancelButton(), msg::CancelButton);
+        SetCaption(dialog_.OkButton(), msg::OkCaption);
+        SetCaption(dialog_.CancelButton(), msg::CancelCaption);
 
         grid_->selected = [this] { ShowSelection(); };
         grid_->confirmed = [this] { dialog_.accept(); };

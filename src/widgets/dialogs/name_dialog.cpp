@@ -65,8 +65,8 @@ bool GetNameDialog(NameRequest kind, const std::vector<std::string>& taken, std:
     prompt->setBuddy(edit);
     dialog.Body().addWidget(prompt);
     dialog.Body().addWidget(edit);
-    SetCaption(dialog.OkButton(), msg::DialogOk);
-    SetCaption(dialog.CancelButton(), msg::DialogCancel);
+    SetCaption(dialog.OkButton(), msg::OkCaption);
+    SetCaption(dialog.CancelButton(), msg::CancelCaption);
 
     std::string accepted;
     dialog.mayAccept = [&] {

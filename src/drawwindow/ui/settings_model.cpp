@@ -3,9 +3,19 @@
 #include <algorithm>
 
 #include "base/files/file_system.h"
+#include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
+#include "display/regenerate.h"
+#include "fileio/autosave_timer.h"
+#include "fileio/documents.h"
+#include "kernel/drawing.h"
+#include "kernel/records/entity_kind.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/xrefs/loading.h"
+#include "platform/desktop.h"
+#include "text/fonts/font_lists.h"
 
 namespace zk {
 namespace {
@@ -44,9 +54,12 @@ void ResetPathSettings(std::vector<PathSetting>& rows) {
 }
 
 void WritePathSettings(const std::vector<PathSetting>& rows) {
+    const FilePath fonts = IniPathFolder(Fonts);
     EditProgramIni([&](TZKIniFile& ini) {
         for (const PathSetting& row : rows) ini.WriteString(PathsSection, PathKeyName(row.entry), row.value);
     });
+    // The other folders are looked up at each use; the fonts are listed once.
+    if (!EqualNoCase(IniPathFolder(Fonts).native(), fonts.native())) LoadFontLists();
 }
 
 FilePath ExpandToInstallDir(std::string_view folder) {
@@ -83,20 +96,6 @@ void StripIniKeys(std::vector<std::string>& lines) {
     std::erase_if(lines, [](const std::string& value) { return value.empty(); });
 }
 
-}  // namespace zk
-
-#include "base/settings/preferences.h"
-#include "display/regenerate.h"
-#include "fileio/autosave_timer.h"
-#include "fileio/documents.h"
-#include "kernel/drawing.h"
-#include "kernel/records/entity_kind.h"
-#include "kernel/vars/drawing_vars.h"
-#include "kernel/xrefs/loading.h"
-#include "platform/desktop.h"
-#include "text/fonts/font_lists.h"
-
-namespace zk {
 namespace {
 
 constexpr std::string_view General = "General";

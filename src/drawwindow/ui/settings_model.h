@@ -1,4 +1,5 @@
-// What the program's settings dialog edits: the support folders of the paths table, as the program INI stores them.
+// What the program's settings dialog edits: the support folders of the paths table and the other preferences, as the
+// program INI stores them.
 #pragma once
 
 #include <string>
@@ -45,10 +46,6 @@ void listFilesByMask(std::vector<std::string>& list, const FilePath& mask, FileL
 
 // The values of the lines "key=value" of a section, in their order; lines without a value go.
 void StripIniKeys(std::vector<std::string>& lines);
-
-}  // namespace zk
-
-namespace zk {
 
 // The Misc page. What the page cannot show is carried along, and written back as it was read.
 struct MiscSettings {

@@ -20,6 +20,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "platform/desktop.h"
 #include "support/temp_dir.h"
+#include "text/fonts/font_lists.h"
 #include "widgets/dialogs/colour_dialog.h"
 #include "widgets/dialogs/folder_dialog.h"
 #include "widgets/dialogs/name_dialog.h"
@@ -244,6 +245,17 @@ TEST_F(SettingsDialog, StoresFoldersBelowTheInstallFolderRelativeToItAndOthersAs
     EXPECT_EQ(Stored(PathEntry::Drawings), "Jobs/2027/");
     EXPECT_EQ(Stored(PathEntry::Transfer), elsewhere.native());
     EXPECT_EQ(GetPathDir(PathEntry::Drawings), GetPathDir(PathEntry::Install) / "Jobs/2027/");
+}
+
+TEST_F(SettingsDialog, ListsTheFontsOfANewFontFolderAtOnce) {
+    outside.Write("fonts/Gothic.shx", "");
+    EXPECT_FALSE(IsInFontList(FontKind::Shx, "Gothic"));
+    app.InDialog([&](OpenDialog& dialog) {
+        dialog.Set("PATH_FONT", (outside / "fonts").native());
+        dialog.Click("OK");
+    });
+    app.Menu("mPrefOptions");
+    EXPECT_TRUE(IsInFontList(FontKind::Shx, "Gothic"));
 }
 
 TEST_F(SettingsDialog, ForgetsAFolderThatDoesNotExistAndAResetThatIsCancelled) {

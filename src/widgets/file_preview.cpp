@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "base/files/file_system.h"
+#include "base/settings/extensions.h"
 #include "base/settings/ini_file.h"
 #include "base/settings/paths.h"
+#include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/numbers.h"
@@ -17,6 +19,7 @@
 #include "widgets/controls/panel.h"
 #include "widgets/conversions.h"
 #include "widgets/messages.h"
+#include "widgets/symbol_preview.h"
 
 namespace zk {
 namespace {
@@ -87,7 +90,8 @@ QSize PreviewSize(QSize picture, int side) {
     return picture.scaled(side, side, Qt::KeepAspectRatio);
 }
 
-TPreviewPane::TPreviewPane(const QImage* saved) : paint_(new TZKPanel), shown_(new QCheckBox), saving_(saved) {
+TPreviewPane::TPreviewPane(const QImage* saved)
+    : paint_(new TZKPanel), isometric_(new QCheckBox), shown_(new QCheckBox), saving_(saved) {
     setObjectName("FPicturePanel");
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -98,7 +102,13 @@ TPreviewPane::TPreviewPane(const QImage* saved) : paint_(new TZKPanel), shown_(n
     SetCaption(*shown_, msg::ShowPreview);
     shown_->setChecked(Read_Ini_Bool(Section, "Preview", true));
     connect(shown_, &QCheckBox::toggled, this, [this] { UpdatePreview(file_); });
+    isometric_->setObjectName("FViewModeCheck");
+    SetCaption(*isometric_, msg::IsometricPreview);
+    isometric_->setChecked(Prefs().isometricPreviews);
+    isometric_->hide();
+    connect(isometric_, &QCheckBox::toggled, this, [this] { UpdatePreview(file_); });
     column->addWidget(paint_);
+    column->addWidget(isometric_);
     column->addWidget(shown_);
     column->addStretch();
     shown_->setVisible(!saving_);
@@ -114,7 +124,16 @@ void TPreviewPane::UpdatePreview(const QString& file) {
     file_ = file;
     picture_ = {};
     colour_.reset();
-    const PreviewSource source = shown_->isChecked() ? PreviewSourceOf(FromQtName(file)) : PreviewSource();
+    const FilePath name = FromQtName(file);
+    const bool symbol = shown_->isChecked() && FileExists(name) && IsSymbolFileExt(name.extension().string());
+    isometric_->setVisible(symbol);
+    if (symbol) {
+        const PreviewView view = isometric_->isChecked() ? PreviewView::Isometric : PreviewView::Plan;
+        picture_ = SymbolPreviewImage(name, paint_->contentsRect().width(), view);
+        paint_->update();
+        return;
+    }
+    const PreviewSource source = shown_->isChecked() ? PreviewSourceOf(name) : PreviewSource();
     if (const auto* picture = std::get_if<FilePath>(&source)) {
         QImageReader reader(ToQtName(*picture));
         reader.setAutoTransform(true);

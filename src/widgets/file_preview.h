@@ -40,6 +40,7 @@ private:
     void Paint(QPainter& painter);
 
     TZKPanel* paint_;
+    QCheckBox* isometric_;  // for symbols
     QCheckBox* shown_;
     QImage picture_;
     std::optional<Rgb> colour_;

@@ -10,6 +10,7 @@ inline constexpr Msg DefaultDrawingTitle{1552, "Select the drawing to start from
 inline constexpr Msg UseDefaultDrawing{9907, "Start from a &default drawing"};
 inline constexpr Msg CreateButton{9908, "&Create"};
 inline constexpr Msg DrawingFilter{4069, "Drawings (*.qaf)|*.qaf|", Msg::Data};
+inline constexpr Msg IsometricPreview{-939, "&Isometric view"};
 inline constexpr Msg ShowPreview{2994, "&Preview|Show a picture of the selected file"};
 inline constexpr Msg PictureExtensions{3959, ".BMP.JPG.JPEG.PNG.GIF.TIF.TIFF", Msg::Data};
 inline constexpr Msg NameTooLong{4121, "That name is too long. A name with its folder may have at most "};

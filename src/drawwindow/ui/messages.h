@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "widgets/messages.h"
 
 namespace zk::msg {
 
@@ -38,7 +39,6 @@ inline constexpr Msg RememberPanScroll{3115,
                                        "Remember &pans and scrolls|Pans and scrolls go into the view history too"};
 inline constexpr Msg SymbolPreviewBox{3053, "Symbol previews"};
 inline constexpr Msg OrthographicPreview{-950, "&Plan view"};
-inline constexpr Msg IsometricPreview{-939, "&Isometric view"};
 inline constexpr Msg WheelBox{3766, "Mouse wheel"};
 inline constexpr Msg CtrlWheelZoom{3767, "Zoom only with &Ctrl held|Without Ctrl the wheel scrolls"};
 inline constexpr Msg ClipCubeBox{3123, "Clip cube"};

@@ -56,12 +56,10 @@ std::optional<std::string> Encoded(const QImage& picture, std::string_view exten
     if (extension == ".JPG" || extension == ".JPEG") {
         writer.setFormat("jpeg");
         writer.setQuality(quality.jpegQuality);
-        writer.setOptimizedWrite(quality.jpegSmoothing < 100);
     } else if (extension == ".BMP") {
         writer.setFormat("bmp");
     } else if (extension == ".PNG") {
         writer.setFormat("png");
-        writer.setProgressiveScanWrite(quality.pngInterlace);
     } else if (extension == ".TIF" || extension == ".TIFF") {
         writer.setFormat("tiff");
         writer.setCompression(TiffTag(quality.tiff));

@@ -10,7 +10,7 @@
 #include "platform/boxes.h"
 #include "platform/messages.h"
 #include "plot/batcher.h"
-#include "plot/hooks.h"
+#include "plot/file_choice.h"
 #include "plot/messages.h"
 #include "plot/pdf/pdf_file.h"
 
@@ -44,10 +44,9 @@ std::optional<FilePath> NameFromDriver() {
 // The folder of the last such file is the one where the dialog starts, and becomes the chosen one's.
 std::optional<FilePath> AskName(Drawing& drawing, PlotFileRequest request, PathEntry folder,
                                 FunctionRef<void(FilePath&)> adjust) {
-    if (!PlotHooks().chooseFileToWrite) return std::nullopt;
     request.folder = GetPathDir(folder, CreateFolder::Yes);
     request.proposal = ProposedName(drawing, request.extension);
-    std::optional<FilePath> name = PlotHooks().chooseFileToWrite(request);
+    std::optional<FilePath> name = ChooseFileToWrite(request);
     if (!name) return std::nullopt;
     adjust(*name);
     if (!MayWrite(*name)) return std::nullopt;

@@ -11,11 +11,11 @@
 #include "kernel/vars/drawing_vars.h"
 #include "platform/break_poll.h"
 #include "plot/batcher.h"
-#include "plot/hooks.h"
 #include "plot/pens/drawing_pens.h"
 #include "plot/plot_files.h"
 #include "plot/plotting.h"
 #include "plot/support/plot_test.h"
+#include "widgets/file_dialog.h"
 
 namespace zk::test {
 namespace {
@@ -186,11 +186,11 @@ namespace {
 // A plot to a file asks for its name: the PDF printer's goes through our writer, a desktop printer's to the desktop.
 TEST_F(Plotting, GoesIntoAFileThatTheUserNamesOrThatADriverGives) {
     AddInkedLine({0, 0}, {120, 0});
-    std::vector<PlotFileRequest> asked;
+    std::vector<FileRequest> asked;
     std::optional<FilePath> answer = Path() / "plan.plt";
-    const Override chooser(PlotHooks().chooseFileToWrite, [&](const PlotFileRequest& request) {
+    const ScopedFileChooser chooser([&](const FileRequest& request) {
         asked.push_back(request);
-        return answer;
+        return FileChoice{.names = answer ? std::vector{*answer} : std::vector<FilePath>{}};
     });
     const auto deliver = [&](std::string printer, JobOutput output) {
         DeliverJob(drawing, *RunPlot(AllLayersOn(drawing), {.printer = {std::move(printer)}}), output);

@@ -13,7 +13,7 @@
 #include "kernel/vars/scales.h"
 #include "platform/boxes.h"
 #include "platform/messages.h"
-#include "plot/hooks.h"
+#include "plot/file_choice.h"
 #include "plot/messages.h"
 #include "plot/pens/drawing_pens.h"
 #include "plot/setup/drawing_setup.h"
@@ -175,11 +175,9 @@ PlotFileRequest SettingsRequest(Msg title, FilePath proposal) {
 }  // namespace
 
 Result<> SavePlotSettingsAs(Drawing& drawing) {
-    if (!PlotHooks().chooseFileToWrite) return {};
     const FilePath proposal =
         PrinterNameToFileName(PrintSetupOf(drawing).printer.name) + "." + GetMsg(msg::SettingsExtension);
-    const std::optional<FilePath> name =
-        PlotHooks().chooseFileToWrite(SettingsRequest(msg::SaveSettingsTitle, proposal));
+    const std::optional<FilePath> name = ChooseFileToWrite(SettingsRequest(msg::SaveSettingsTitle, proposal));
     if (!name) return {};
     SetPathDir(name->parent_path(), PathEntry::PlotterSettings);
 
@@ -192,8 +190,7 @@ Result<> SavePlotSettingsAs(Drawing& drawing) {
 }
 
 Result<bool> LoadPlotSettingsDialog(Drawing& drawing) {
-    if (!PlotHooks().chooseFileToOpen) return false;
-    const std::optional<FilePath> name = PlotHooks().chooseFileToOpen(SettingsRequest(msg::OpenSettingsTitle, {}));
+    const std::optional<FilePath> name = ChooseFileToOpen(SettingsRequest(msg::OpenSettingsTitle, {}));
     if (!name) return false;
     SetPathDir(name->parent_path(), PathEntry::PlotterSettings);
     return LoadPlotSettings(drawing, *name, WithPosition::Yes);

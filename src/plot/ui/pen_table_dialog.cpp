@@ -13,7 +13,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
-#include "plot/hooks.h"
+#include "plot/file_choice.h"
 #include "plot/messages.h"
 #include "plot/pens/drawing_pens.h"
 #include "plot/ui/plot_dialogs.h"
@@ -178,9 +178,7 @@ private:
     }
 
     void Load() {
-        if (!PlotHooks().chooseFileToOpen) return;
-        const auto name =
-            PlotHooks().chooseFileToOpen(PenFileRequest(msg::OpenPenTableTitle, msg::OpenPenTableFilter, {}));
+        const auto name = ChooseFileToOpen(PenFileRequest(msg::OpenPenTableTitle, msg::OpenPenTableFilter, {}));
         if (!name) return;
         const Result<NamedPenTable> table = InitPenTable(drawing_, *name);
         if (!table) return ShowMsgText(table.error().text);
@@ -191,9 +189,8 @@ private:
     }
 
     void SaveAs() {
-        if (!PlotHooks().chooseFileToWrite) return;
-        const auto name = PlotHooks().chooseFileToWrite(
-            PenFileRequest(msg::SavePenTableTitle, msg::PenTableFilter, named_.file.filename()));
+        const auto name =
+            ChooseFileToWrite(PenFileRequest(msg::SavePenTableTitle, msg::PenTableFilter, named_.file.filename()));
         if (!name) return;
         if (const Result<> saved = SavePenFile(*name, named_.table); !saved) return ShowMsgText(saved.error().text);
         named_.file = *name;

@@ -27,6 +27,8 @@
 #include "mainwindow/messages.h"
 #include "mainwindow/pending_input.h"
 #include "mainwindow/tool_windows.h"
+#include "mainwindow/toolbars/fixed_toolbars.h"
+#include "mainwindow/toolbars/messages.h"
 #include "mainwindow/workspace.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
@@ -49,6 +51,7 @@ TfVastel::TfVastel() : recentFiles_(std::make_unique<RecentFiles>()) {
     // The message line must hear of an activation before the workspace has the command prompt again.
     CreateToolbars();
     setMenuBar(menus_ = new MenuBar(MainMenus(*this, *recentFiles_)));
+    CreateCommandToolbars();
     setCentralWidget(workspace_ = new Workspace);
     keyboard_ = std::make_unique<Keyboard>(*workspace_, messageLine_->Field());
     pendingInput_ = std::make_unique<PendingInput>(*workspace_);
@@ -74,6 +77,26 @@ void TfVastel::CreateToolbars() {
     addToolBar(Bottom, new ToolWindow("TBError", mnu::ErrorLine, errorLine_ = new ErrorLine(look_)));
     addToolBarBreak(Bottom);
     addToolBar(Bottom, new ToolWindow("TBCoordinate", mnu::Coordinates, new CoordinateLine(look_)));
+}
+
+// The standard toolbar follows the menu items, so it comes after them.
+void TfVastel::CreateCommandToolbars() {
+    LoadContextTable();
+    constexpr Qt::ToolBarArea Top = Qt::TopToolBarArea;
+    addToolBar(Top, standard_ = new TStandardToolbar(*menus_));
+    addToolBar(Top, new TUserDefinedToolbar("TBIconA", mnu::DrawToolbar, TUserDefinedToolbar::Role::Commands,
+                                            "KeyFileName", "Draw"));
+    addToolBar(Top, new TUserDefinedToolbar("TBIconB", mnu::EditToolbar, TUserDefinedToolbar::Role::Commands,
+                                            "KeyFileName2", "Edit"));
+    addToolBarBreak(Top);
+    addToolBar(Top, new TUserDefinedToolbar("TBContext", mnu::ContextToolbar, TUserDefinedToolbar::Role::Context));
+    addToolBar(Top, new TContextSwothludfbToolbar);
+    addToolBar(Top, new TContextViewToolbar);
+    addToolBar(Qt::RightToolBarArea, new TNavigationToolbar);
+    addToolBar(Qt::RightToolBarArea, new TProjectionToolbar);
+    auto* rendering = new TRenderingToolbar;
+    addToolBar(Qt::RightToolBarArea, rendering);
+    rendering->hide();  // until there is a 3D viewer to render in
 }
 
 void TfVastel::CreateMacroCommentLine() {
@@ -118,6 +141,7 @@ void TfVastel::ShowDrawingState() {
     const TDrawform* form = workspace_->CurrentForm();
     if (!form && FindCurrentDrawing()) return;  // one without a window is current for a moment
     menus_->ShowMenusForTag(form ? MenuMode::Drawing : MenuMode::NoDrawing);
+    standard_->EnableDrawingButtons(form != nullptr);
     setWindowTitle(form ? CaptionOf(form->Shown()) + " - " + ToQString(ProgramTitle) : ToQString(ProgramTitle));
     if (!form) return;
 

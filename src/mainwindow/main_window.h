@@ -18,6 +18,7 @@ class MenuBar;
 class MessageLine;
 class PendingInput;
 class RecentFiles;
+class TStandardToolbar;
 class Workspace;
 
 class TfVastel : public QMainWindow {
@@ -40,6 +41,7 @@ protected:
 
 private:
     void CreateToolbars();
+    void CreateCommandToolbars();
     void CreateMacroCommentLine();
     void FollowTheProgram();
     void ShowDrawingState();
@@ -48,6 +50,7 @@ private:
     Appearance look_;
     std::unique_ptr<RecentFiles> recentFiles_;
     MenuBar* menus_;
+    TStandardToolbar* standard_;
     Workspace* workspace_;
     KeyPanel* keys_;
     MessageLine* messageLine_;

@@ -63,11 +63,19 @@ KeyPanel::KeyPanel(const Appearance& look) : look_(look), title_(MakeTitle(look.
         line->addWidget(row.button);
         column->addLayout(line);
     }
-    if (TClassicInterface::IsWanted(look)) column->addWidget(new TClassicInterface(look));
+    ShowClassicPads(look.navigationShown, look.projectionShown, look.statusShown);
 
     labelsChanged_ = ShownLabelsChanged().Listen([this] { ShowLabels(); });
     drawingActivated_ = Events().drawingActivated.Listen([this](Drawing*) { ShowLabels(); });
     ShowLabels();
+}
+
+void KeyPanel::ShowClassicPads(bool navigation, bool projection, bool status) {
+    look_.navigationShown = navigation;
+    look_.projectionShown = projection;
+    look_.statusShown = status;
+    delete std::exchange(classic_, nullptr);
+    if (TClassicInterface::IsWanted(look_)) layout()->addWidget(classic_ = new TClassicInterface(look_));
 }
 
 KeyPanel::Row KeyPanel::MakeRow(int key, QSize buttonSize) const {

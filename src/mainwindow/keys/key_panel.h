@@ -20,6 +20,10 @@ public:
     // Of key 1 to 20. It is hidden while the key has no caption.
     PanelButton& ButtonOf(int key) const { return *rows_.at(key - 1).button; }
 
+    // The navigation, projection and status panels below the keys.
+    const Appearance& Look() const { return look_; }
+    void ShowClassicPads(bool navigation, bool projection, bool status);
+
 private:
     struct Row {
         QLabel* name;
@@ -32,6 +36,7 @@ private:
 
     Appearance look_;
     QLabel* title_;
+    QWidget* classic_ = nullptr;
     std::array<Row, FunctionKeyCount> rows_;
     Subscription labelsChanged_, drawingActivated_;
 };

@@ -9,6 +9,7 @@
 #include "mainwindow/menus/messages.h"
 #include "mainwindow/menus/top_menus.h"
 #include "mainwindow/tool_windows.h"
+#include "mainwindow/toolbars/toolbar_dialogs.h"
 
 namespace zk {
 namespace {
@@ -133,7 +134,7 @@ MenuItem ViewMenu(QMainWindow& window) {
         LayerKindItem("mShow3D", mnu::Show3d, &SessionVars::show3dLayers, &SessionVars::show2dLayers),
         ViewDependencyItem(),
         Separator(),
-        UnavailableItem("mManageToolbars", mnu::Toolbars),
+        MenuItem{"mManageToolbars", mnu::Toolbars, [&window] { ManageToolbars(window); }},
         MenuItem{"mLockToolbarsToggle", mnu::LockToolbars, [&window] { ToggleToolbarLock(window); }}.CheckedWhen(
             [] { return ToolbarLock() > 0; }),
         UnavailableItem("mSymbolBrowser", mnu::SymbolBrowser),

@@ -1,0 +1,423 @@
+#include "mainwindow/toolbars/fixed_toolbars.h"
+
+#include <QGridLayout>
+#include <QToolButton>
+#include <array>
+#include <cctype>
+
+#include "base/settings/program_ini.h"
+#include "base/text/label_files.h"
+#include "base/text/strings.h"
+#include "edit2d/messages.h"
+#include "engine/input/feed.h"
+#include "engine/input/key_buffer.h"
+#include "kernel/drawing.h"
+#include "kernel/events.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/views/view.h"
+#include "mainwindow/keys/classic_interface.h"
+#include "mainwindow/keys/messages.h"
+#include "mainwindow/keys/panel_button.h"
+#include "mainwindow/menus/menu_bar.h"
+#include "mainwindow/toolbars/messages.h"
+#include "platform/desktop.h"
+
+namespace zk {
+namespace {
+
+constexpr std::string_view StandardSection = "Standard Toolbar";
+constexpr std::string_view RenderingSection = "Rendering Toolbar";
+
+struct StandardButton {
+    int id;  // -1 for a separator
+    std::string_view icon, menuItem;
+};
+
+// clang-format off
+constexpr StandardButton StandardButtons[] = {
+    {0, "STD_NewFile", "mNew"}, {1, "STD_OpenFile", "mOpen"}, {2, "STD_Save", "mSave"}, {-1, {}, {}},
+    {3, "STD_Print", "mPrint"}, {4, "STD_SpellCheck", "mSpellCheck"}, {-1, {}, {}},
+    {8, "STD_ClipboardSelect", "mEditSelect"}, {5, "STD_Cut", "mEditCut"}, {6, "STD_Copy", "mEditCopy"},
+    {7, "STD_Paste", "mEditPaste"}, {-1, {}, {}},
+    {9, "STD_Undo", "mEditUndo"}, {10, "STD_Redo", "mEditRedo"}, {-1, {}, {}},
+    {11, "STD_InsertXRef", "mInsXRef"}, {12, "STD_InsertBMP", "mInsPic"}, {13, "STD_Hyperlink", "mHyperLink"},
+    {-1, {}, {}},
+    {14, "STD_order", {}}, {-1, {}, {}},
+    {15, "std_help", "mHelpZandrik"}, {-1, {}, {}},
+};
+// clang-format on
+
+constexpr int ArrangeButton = 14, SpellCheckButton = 4, XRefButton = 11, HyperlinkButton = 13;
+constexpr int FirstDrawingButton = 2, LastDrawingButton = 14;
+
+struct ArrangeEntry {
+    int id;
+    std::string_view icon;
+    Label label;
+    Key key;
+};
+
+constexpr ArrangeEntry ArrangeEntries[] = {
+    {18, "STD_inFront", lbl::DrawAfter, Key::F10},    {19, "STD_behind", lbl::DrawBefore, Key::ShiftF1},
+    {16, "STD_tofront", lbl::DrawLast, Key::ShiftF3}, {17, "STD_toback", lbl::DrawFirst, Key::ShiftF4},
+    {20, "STD_swap", lbl::SwapOrder, Key::ShiftF6},
+};
+
+constexpr ToolCode EditEntities{1};
+
+struct CodeButton {
+    int code;
+    Msg hint;
+    std::string_view icon;
+};
+
+// Keys are dropped while a plot is placed, and without a drawing.
+void SendCode(int code) {
+    if (!PanelTakesClicks()) return;
+    KeyBufferClear();
+    SendMenuKey(Key{code});
+}
+
+QWidget* PadOf(QToolBar& bar, int columns) {
+    auto* pad = new QWidget;
+    auto* grid = new QGridLayout(pad);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    pad->setProperty("columns", columns);
+    bar.addWidget(pad);
+    return pad;
+}
+
+QToolButton* PadButton(QWidget& pad, QAction* action) {
+    auto* grid = static_cast<QGridLayout*>(pad.layout());
+    const int columns = pad.property("columns").toInt();
+    auto* button = new QToolButton;
+    button->setDefaultAction(action);
+    button->setAutoRaise(true);
+    const int place = grid->count();
+    grid->addWidget(button, place / columns, place % columns);
+    return button;
+}
+
+}  // namespace
+
+// ---- the standard toolbar
+
+TStandardToolbar::TStandardToolbar(const MenuBar& menus)
+    : TUserDefinedToolbar("TBStandard", mnu::StandardToolbar, Role::Standard), menus_(menus) {
+    for (const StandardButton& row : StandardButtons) {
+        if (row.id < 0) {
+            addSeparator();
+            continue;
+        }
+        QAction* button = addAction(Images().IconOf(row.icon), {});
+        buttons_[static_cast<std::size_t>(row.id)] = button;
+        button->setVisible(Read_Ini_Bool(StandardSection, row.icon, true));
+        if (row.id == ArrangeButton) continue;
+        if (QAction* item = menus_.FindMenuItem(row.menuItem)) {
+            button->setText(item->text().remove('&'));
+            button->setToolTip(item->statusTip());
+            button->setStatusTip(item->statusTip());
+            connect(button, &QAction::triggered, item, [item] {
+                KeyBufferClear();
+                item->trigger();
+            });
+            connect(item, &QAction::changed, button, [this, id = row.id] { Follow(id); });
+        }
+        Follow(row.id);
+    }
+    for (const int hidden : {SpellCheckButton, XRefButton, HyperlinkButton}) Button(hidden)->setVisible(false);
+
+    QAction* arrange = Button(ArrangeButton);
+    arrange->setText(ToQString(LblGetText(lbl::DrawingOrder)));
+    arrange->setToolTip(ToQString(LblGetHint(lbl::DrawingOrder)));
+    arrange->setStatusTip(arrange->toolTip());
+    auto* entries = new QMenu(this);
+    for (const ArrangeEntry& entry : ArrangeEntries) {
+        QAction* action = entries->addAction(Images().IconOf(entry.icon), ToQString(LblGetText(entry.label)));
+        action->setToolTip(ToQString(LblGetHint(entry.label)));
+        action->setStatusTip(action->toolTip());
+        buttons_[static_cast<std::size_t>(entry.id)] = action;
+        connect(action, &QAction::triggered, this, [key = entry.key] {
+            KeyBufferClear();
+            PostCommandKeys(EditEntities, std::array{key});
+        });
+    }
+    arrange->setMenu(entries);
+    qobject_cast<QToolButton*>(widgetForAction(arrange))->setPopupMode(QToolButton::InstantPopup);
+
+    KeepFixedButtons();
+    LoadToolbarFile(Read_Ini_String("KeyFile", "Standard"), Appending::Yes);
+    EnableDrawingButtons(false);
+}
+
+void TStandardToolbar::EnableDrawingButtons(bool on) {
+    drawingOpen_ = on;
+    for (int id = FirstDrawingButton; id <= LastDrawingButton; ++id) Follow(id);
+}
+
+void TStandardToolbar::SetButtonEnabled(int id, bool on, std::string_view hint) {
+    if (id < 0 || id >= ButtonCount) return;
+    Button(id)->setEnabled(on);
+    if (!hint.empty()) Button(id)->setToolTip(ToQString(hint));
+}
+
+// A button can do what its menu item can, and those that work on a drawing need one.
+void TStandardToolbar::Follow(int id) {
+    QAction* button = Button(id);
+    if (id == ArrangeButton) return button->setEnabled(drawingOpen_);
+    const StandardButton* row = std::ranges::find(StandardButtons, id, &StandardButton::id);
+    const QAction* item = menus_.FindMenuItem(row->menuItem);
+    const bool needsDrawing = id >= FirstDrawingButton && id <= LastDrawingButton;
+    button->setEnabled(item && item->isEnabled() && (drawingOpen_ || !needsDrawing));
+}
+
+// ---- rows of code buttons
+
+CodeToolbar::CodeToolbar(const char* name, MenuText title) : QToolBar(ToQString(MenuCaptionText(title))) {
+    setObjectName(name);
+    setIconSize(QSize(images_.IconSize(), images_.IconSize()));
+}
+
+QAction* CodeToolbar::AddCode(int code, Msg hint, std::string_view icon, bool available) {
+    auto* action = new QAction(images_.IconOf(icon), ToQString(GetMsg(hint)), this);
+    action->setStatusTip(action->text());
+    action->setEnabled(available);
+    action->setData(code);
+    return action;
+}
+
+// ---- the view toolbar
+
+TContextViewToolbar::TContextViewToolbar() : CodeToolbar("TBView", mnu::ViewToolbar) {
+    const auto rebuild = [this](auto&&...) { RebuildViewButtons(); };
+    subscriptions_.push_back(Events().waitingForInput.Listen(rebuild));
+    subscriptions_.push_back(Events().drawingActivated.Listen(rebuild));
+    RebuildViewButtons();
+}
+
+void TContextViewToolbar::RebuildViewButtons() {
+    if (isHidden()) return;
+    const Drawing* drawing = FindCurrentDrawing();
+    const ProjectionKind kind = drawing ? drawing->Vars().view.projection : ProjectionKind::Plan;
+    const bool sameFamily = builtFor_ && IsParallelViewKind(*builtFor_) && IsParallelViewKind(kind);
+    if (builtFor_ == kind || sameFamily) return RefreshClipButton();
+
+    setUpdatesEnabled(false);
+    clear();
+    clipButton_ = nullptr;
+    builtFor_ = kind;
+    const auto add = [this](int tag, Msg hint, std::string_view icon, bool available = true) {
+        QAction* button = AddCode(tag, hint, icon, available);
+        connect(button, &QAction::triggered, this, [this, tag] { Send(tag); });
+        addAction(button);
+        return button;
+    };
+    add(27, msg::RefreshViewHint, "STD_REFRESH");
+    addSeparator();
+    add(243, msg::ObjectViewerHint, "ObjectViewer", false);  // there is no 3D viewer
+    add(1, msg::ShadedHint, "OpenGLShader");
+    add(2, msg::HiddenLinesHint, "HLR");
+    addSeparator();
+    add(3, msg::AddViewHint, "AddView");
+    add(4, msg::UpdateViewHint, "UpdateView");
+    addSeparator();
+    if (kind != ProjectionKind::Perspective) {
+        add(5, msg::NewClipCubeHint, "ClipCubeNew");
+        clipButton_ = add(213, msg::ClipCubeHint, "ClipCubeOff");
+        addSeparator();
+    }
+    if (kind == ProjectionKind::Perspective) {
+        // Walking through a perspective is not there yet.
+        for (const CodeButton& row : {CodeButton{2007, msg::WalkForwardHint, "WALKFWD"},
+                                      {2008, msg::WalkBackHint, "WALKBACK"},
+                                      {2013, msg::StepLeftHint, "STEPLEFT"},
+                                      {2014, msg::StepRightHint, "STEPRIGHT"},
+                                      {2011, msg::StepUpHint, "STEPUP"},
+                                      {2012, msg::StepDownHint, "STEPDOWN"},
+                                      {2015, msg::LookUpHint, "LOOKUP"},
+                                      {2016, msg::LookDownHint, "LOOKDOWN"},
+                                      {2009, msg::LookLeftHint, "LOOKLEFT"},
+                                      {2010, msg::LookRightHint, "LOOKRIGHT"}}) {
+            add(row.code, row.hint, row.icon, false);
+        }
+    } else if (IsParallelViewKind(kind)) {
+        for (const CodeButton& row : {CodeButton{2001, msg::TurnUpXHint, "ROTATEPOSX"},
+                                      {2002, msg::TurnDownXHint, "ROTATENEGX"},
+                                      {2003, msg::TurnUpYHint, "ROTATEPOSY"},
+                                      {2004, msg::TurnDownYHint, "ROTATENEGY"},
+                                      {2005, msg::TurnUpZHint, "ROTATEPOSZ"},
+                                      {2006, msg::TurnDownZHint, "ROTATENEGZ"}}) {
+            add(row.code, row.hint, row.icon);
+        }
+    }
+    RefreshClipButton();
+    setUpdatesEnabled(true);
+}
+
+void TContextViewToolbar::RefreshClipButton() {
+    if (!clipButton_) return;
+    const Drawing* drawing = FindCurrentDrawing();
+    const bool on = drawing && drawing->Vars().view.clipOn;
+    clipButton_->setIcon(images_.IconOf(on ? "ClipCubeOn" : "ClipCubeOff"));
+    clipButton_->setData(on ? 214 : 213);
+}
+
+void TContextViewToolbar::Send(int tag) {
+    if (!FindCurrentDrawing()) return;
+    KeyBufferClear();
+    const auto sendTwo = [](int code, Key then) {
+        SendMenuKey(Key{code});
+        SendMenuKey(then);
+    };
+    switch (tag) {
+    case 1: return sendTwo(6054, Key::F1);
+    case 2: return sendTwo(6050, Key::F1);
+    case 3: return sendTwo(6052, Key::ShiftF5);
+    case 4: return sendTwo(6052, Key::ShiftF6);
+    case 5: return PostCommandKeys(ToolCode{72}, std::array{Key::F2});
+    case 213:
+    case 214: return SendMenuKey(Key{clipButton_ ? clipButton_->data().toInt() : tag});
+    default: return SendMenuKey(Key{tag});
+    }
+}
+
+// ---- the switches
+
+namespace {
+
+constexpr Msg SwitchMessages[] = {msg::SnapSwitch,  msg::WallsSwitch,  msg::OrthoSwitch,    msg::TextSwitch,
+                                  msg::HatchSwitch, msg::WeightSwitch, msg::LineTypeSwitch, msg::DimensionSwitch,
+                                  msg::FillSwitch,  msg::ImageSwitch};
+constexpr int SwitchCodes[] = {531, 528, 515, 2100, 2101, 2102, 2103, 2104, 2105, 2106};
+
+std::pair<QString, QString> CaptionAndHint(std::string_view text) {
+    const auto equals = text.find('=');
+    if (equals == std::string_view::npos) return {ToQString(text), {}};
+    return {ToQString(text.substr(0, equals)), ToQString(text.substr(equals + 1))};
+}
+
+}  // namespace
+
+TContextSwothludfbToolbar::TContextSwothludfbToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::SwitchesToolbar))) {
+    setObjectName("TBSwothludfb");
+    const int side = ToolbarIconSize() + 4;
+    for (std::size_t i = 0; i < std::size(SwitchMessages); ++i) {
+        const auto [caption, hint] = CaptionAndHint(GetMsg(SwitchMessages[i]));
+        QAction* button = addAction(caption);
+        button->setToolTip(hint);
+        button->setStatusTip(hint);
+        button->setCheckable(true);
+        connect(button, &QAction::triggered, this, [this, code = SwitchCodes[i]] {
+            SendCode(code);
+            RefreshToggles();
+        });
+        if (auto* tool = qobject_cast<QToolButton*>(widgetForAction(button))) {
+            tool->setMinimumSize(3 * tool->fontMetrics().horizontalAdvance('X'), side);
+        }
+        buttons_.push_back(button);
+        captions_.push_back(caption);
+    }
+    objectWalls_ = CaptionAndHint(GetMsg(msg::WallObjectsToggle)).first;
+    const auto refresh = [this](auto&&...) { RefreshToggles(); };
+    subscriptions_.push_back(Events().waitingForInput.Listen(refresh));
+    subscriptions_.push_back(Events().drawingActivated.Listen(refresh));
+    subscriptions_.push_back(Events().settingsChanged.Listen(refresh));
+    RefreshToggles();
+}
+
+void TContextSwothludfbToolbar::RefreshToggles() {
+    Drawing* drawing = FindCurrentDrawing();
+    if (drawing && drawing->Get<PlotState>().inProgress) return;
+    const std::string letters = drawing ? StatusLettersOf(*drawing) : std::string();
+    const TDrawingVars* vars = drawing ? &drawing->Vars() : nullptr;
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const bool on = i < letters.size() && std::isupper(static_cast<unsigned char>(letters[i]));
+        const bool objects = i == 1 && on && vars->walls.objects;
+        const QString& caption = objects ? objectWalls_ : captions_[i];
+        buttons_[i]->setChecked(on);
+        buttons_[i]->setText(on ? caption.toUpper() : caption.toLower());
+        buttons_[i]->setEnabled(drawing != nullptr);
+    }
+}
+
+// ---- the pads
+
+TNavigationToolbar::TNavigationToolbar() : CodeToolbar("TBNavigation", mnu::NavigationToolbar) {
+    QWidget* pad = PadOf(*this, 3);
+    for (const CodeButton& row : {CodeButton{337, msg::ZoomInHint, "ZoomIn"},
+                                  {328, msg::PanUpHint, "PanUp"},
+                                  {6502, msg::IdentifyHint, "Identify"},
+                                  {331, msg::PanLeftHint, "PanLeft"},
+                                  {6500, msg::ExtentsHint, "ReCalc"},
+                                  {333, msg::PanRightHint, "PanRight"},
+                                  {329, msg::ZoomOutHint, "ZoomOut"},
+                                  {336, msg::PanDownHint, "PanDown"},
+                                  {6503, msg::ZoomWindowHint, "ZoomArea"}}) {
+        QAction* button = AddCode(row.code, row.hint, row.icon);
+        connect(button, &QAction::triggered, this, [code = row.code] { SendCode(code); });
+        PadButton(*pad, button);
+    }
+}
+
+TProjectionToolbar::TProjectionToolbar() : CodeToolbar("TBProjection", mnu::ProjectionToolbar) {
+    QWidget* pad = PadOf(*this, 3);
+    struct Row {
+        CodeButton button;
+        ProjectionKind kind;
+    };
+    for (const auto& [row, kind] : {Row{{384, msg::ParallelHint, "parallel"}, ProjectionKind::Parallel},
+                                    {{387, msg::FrontHint, "frontelev"}, ProjectionKind::Front},
+                                    {{386, msg::PerspectiveHint, "perspective"}, ProjectionKind::Perspective},
+                                    {{389, msg::LeftHint, "leftelev"}, ProjectionKind::Left},
+                                    {{385, msg::PlanHint, "plan"}, ProjectionKind::Plan},
+                                    {{390, msg::RightHint, "rightelev"}, ProjectionKind::Right},
+                                    {{392, msg::IsometricHint, "isometric"}, ProjectionKind::Isometric},
+                                    {{388, msg::BackHint, "rearelev"}, ProjectionKind::Back},
+                                    {{391, msg::ObliqueHint, "oblique"}, ProjectionKind::Oblique}}) {
+        QAction* button = AddCode(row.code, row.hint, row.icon);
+        button->setCheckable(true);
+        connect(button, &QAction::triggered, this, [this, code = row.code] {
+            SendCode(code);
+            ShowProjection();
+        });
+        PadButton(*pad, button);
+        buttons_.emplace_back(kind, button);
+    }
+    const auto show = [this](auto&&...) { ShowProjection(); };
+    subscriptions_.push_back(Events().waitingForInput.Listen(show));
+    subscriptions_.push_back(Events().drawingActivated.Listen(show));
+    ShowProjection();
+}
+
+void TProjectionToolbar::ShowProjection() {
+    const Drawing* drawing = FindCurrentDrawing();
+    const ProjectionKind kind = drawing ? drawing->Vars().view.projection : ProjectionKind::Plan;
+    for (const auto& [buttonKind, button] : buttons_) button->setChecked(buttonKind == kind);
+}
+
+TRenderingToolbar::TRenderingToolbar() : CodeToolbar("TBRendering", mnu::RenderingToolbar) {
+    struct Row {
+        CodeButton button;
+        std::string_view key;  // empty: never shown
+    };
+    // Without a 3D viewer and its materials, the buttons keep their places, disabled.
+    const Row rows[] = {
+        {{243, msg::RenderViewerHint, "ObjectViewer"}, "Object Viewer"},
+        {{9053, msg::SunShaderHint, "SunShader"}, {}},
+        {{9037, msg::MaterialByLayerHint, "matbylyr"}, "Material By Layer"},
+        {{9038, msg::MaterialByColourHint, "matbyclr"}, "Material By Color"},
+        {{9036, msg::LoadMaterialsHint, "loadmat"}, "Load Materials"},
+        {{9029, msg::EditMaterialsHint, "editmat"}, "Edit Materials"},
+        {{9030, msg::RenderingSettingsHint, "rendpref"}, "Rendering Preferences"},
+    };
+    int placed = 0;
+    for (const auto& [row, key] : rows) {
+        QAction* button = AddCode(row.code, row.hint, row.icon, false);
+        button->setVisible(!key.empty() && Read_Ini_Bool(RenderingSection, key, true));
+        addAction(button);
+        if (++placed == 2 || placed == 6) addSeparator();
+    }
+}
+
+}  // namespace zk

@@ -1,0 +1,98 @@
+// The toolbars whose buttons the program fixes: standard, view, switches, navigation, projection and rendering.
+#pragma once
+
+#include <QToolBar>
+#include <array>
+#include <optional>
+
+#include "base/message.h"
+#include "base/signal.h"
+#include "kernel/records/projection.h"
+#include "mainwindow/toolbars/user_toolbar.h"
+
+namespace zk {
+
+class MenuBar;
+
+// Files, clipboard, undo, inserts, drawing order and help, then the buttons of the [KeyFile] "Standard" file.
+class TStandardToolbar : public TUserDefinedToolbar {
+public:
+    static constexpr int ButtonCount = 21;
+
+    explicit TStandardToolbar(const MenuBar& menus);
+
+    // Buttons 2 to 14 need a drawing.
+    void EnableDrawingButtons(bool on);
+    // With a text, it becomes the hint.
+    void SetButtonEnabled(int id, bool on, std::string_view hint = {});
+    QAction* Button(int id) const { return buttons_.at(static_cast<std::size_t>(id)); }
+
+private:
+    void Follow(int id);
+
+    const MenuBar& menus_;
+    std::array<QAction*, ButtonCount> buttons_{};
+    bool drawingOpen_ = false;
+};
+
+// A row of buttons, each sending its code to the current drawing.
+class CodeToolbar : public QToolBar {
+public:
+    CodeToolbar(const char* name, MenuText title);
+
+protected:
+    // Disabled when the program has no command for it.
+    QAction* AddCode(int code, Msg hint, std::string_view icon, bool available = true);
+
+    TUserImageList images_;
+};
+
+// Follows the projection: turning buttons for the parallel views, walking ones for the perspective.
+class TContextViewToolbar : public CodeToolbar {
+public:
+    TContextViewToolbar();
+    void RebuildViewButtons();
+    void RefreshClipButton();
+
+private:
+    void Send(int tag);
+
+    std::optional<ProjectionKind> builtFor_;
+    QAction* clipButton_ = nullptr;
+    std::vector<Subscription> subscriptions_;
+};
+
+// Ten switches in letters, upper case while on.
+class TContextSwothludfbToolbar : public QToolBar {
+public:
+    TContextSwothludfbToolbar();
+    void RefreshToggles();
+
+private:
+    std::vector<QAction*> buttons_;
+    std::vector<QString> captions_;
+    QString objectWalls_;  // of the walls button while walls are drawn in a style
+    std::vector<Subscription> subscriptions_;
+};
+
+class TNavigationToolbar : public CodeToolbar {
+public:
+    TNavigationToolbar();
+};
+
+class TProjectionToolbar : public CodeToolbar {
+public:
+    TProjectionToolbar();
+    void ShowProjection();
+
+private:
+    std::vector<std::pair<ProjectionKind, QAction*>> buttons_;
+    std::vector<Subscription> subscriptions_;
+};
+
+class TRenderingToolbar : public CodeToolbar {
+public:
+    TRenderingToolbar();
+};
+
+}  // namespace zk

@@ -1,0 +1,133 @@
+#include "mainwindow/toolbars/toolbar_icons.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "base/files/file_system.h"
+#include "base/files/profile.h"
+#include "base/settings/paths.h"
+#include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
+#include "base/text/strings.h"
+
+namespace zk {
+namespace {
+
+constexpr std::string_view DefaultIcon = "_DEFAULT";
+
+QString NativeName(const FilePath& name) { return QFile::decodeName(name.c_str()); }
+
+std::string_view SizeSuffix(int size) { return size == 24 ? "24" : size == 32 ? "32" : ""; }
+
+// A file that cannot be read counts as absent. A bitmap is kept beside itself as PNG, so that the next lookup
+// finds that; a folder that cannot be written to only costs the conversion each time.
+QImage LoadIconFile(const FilePath& folder, const std::string& base) {
+    QImage image(NativeName(ResolveName(folder / (base + ".PNG"))));
+    if (!image.isNull()) return image;
+
+    const FilePath bitmap = ResolveName(folder / (base + ".BMP"));
+    image = QImage(NativeName(bitmap)).convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull()) return {};
+    const QRgb silver = qRgb(192, 192, 192);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] & RGB_MASK) == (silver & RGB_MASK)) line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    image.save(NativeName(FilePath(bitmap).replace_extension(".png")), "PNG");
+    return image;
+}
+
+// The built-in drawings serve every size, so a suffix asks for that size.
+QImage LoadBuiltIn(const std::string& name, std::string_view suffix) {
+    const FilePath file = BuiltInIconFolder() / (StrApplyCase(name, CaseRule::Lower) + ".svg");
+    if (!FileExists(file)) return {};
+    QSvgRenderer drawing(NativeName(file));
+    if (!drawing.isValid()) return {};
+    const int size = suffix.empty() ? 16 : suffix == "24" ? 24 : 32;
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawing.render(&painter);
+    return image;
+}
+
+QImage LoadWithSuffix(const std::string& name, std::string_view suffix, const FilePath& folder, bool useExternal) {
+    const std::string base = name + std::string(suffix);
+    QImage image = useExternal ? LoadIconFile(folder, base) : LoadBuiltIn(name, suffix);
+    if (image.isNull()) image = useExternal ? LoadBuiltIn(name, suffix) : LoadIconFile(folder, base);
+    if (image.isNull() && !suffix.empty()) return LoadWithSuffix(name, "", folder, useExternal);
+    return image;
+}
+
+// A small image is centred on the square; a large one is shrunk onto it.
+QImage ToSquare(const QImage& image, int size) {
+    if (image.width() == size && image.height() == size) return image;
+    QImage square(size, size, QImage::Format_ARGB32_Premultiplied);
+    square.fill(Qt::transparent);
+    QPainter painter(&square);
+    if (image.width() <= size && image.height() <= size) {
+        painter.drawImage((size - image.width()) / 2, (size - image.height()) / 2, image);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(0, 0, size, size), image);
+    }
+    return square;
+}
+
+}  // namespace
+
+int NormalIconSize(int size) { return size <= 16 ? 16 : size <= 24 ? 24 : 32; }
+
+int ToolbarIconSize() {
+    static const int size = NormalIconSize(Read_Ini_Integer("KeyFile", "IconSize", 16));
+    return size;
+}
+
+bool UseExternalIcons() {
+    static const bool external = Read_Ini_Bool("KeyFile", "Use External Icons", false);
+    return external;
+}
+
+FilePath BuiltInIconFolder() { return ExecutableFile().parent_path().parent_path() / "share/zandrik-icons/"; }
+
+QPixmap LoadToolbarIcon(std::string_view name, const FilePath& folder, Resize resize, bool useExternal) {
+    FilePath source = folder;
+    FilePath file = WithSlashes(std::string(Trim(name)));
+    if (IsAbsoluteName(file)) {
+        source = file.parent_path();
+        file = file.filename();
+    }
+    std::string upper = UpperCase(file.stem().string());
+    if (upper.empty()) upper = DefaultIcon;
+
+    const int size = ToolbarIconSize();
+    const std::string_view suffix = resize == Resize::No ? "" : SizeSuffix(size);
+    QImage image = LoadWithSuffix(upper, suffix, source, useExternal);
+    if (image.isNull()) image = LoadWithSuffix(std::string(DefaultIcon), suffix, source, useExternal);
+    if (resize == Resize::Yes && !image.isNull()) image = ToSquare(image, size);
+    return QPixmap::fromImage(image);
+}
+
+QPixmap LoadToolbarIcon(std::string_view name, const FilePath& folder, Resize resize) {
+    return LoadToolbarIcon(name, folder, resize, UseExternalIcons());
+}
+
+QIcon ToolbarIcon(std::string_view name) {
+    return QIcon(LoadToolbarIcon(name, GetPathOrDefault(PathEntry::Toolbars), Resize::Yes));
+}
+
+TUserImageList::TUserImageList() : size_(ToolbarIconSize()), folder_(GetPathOrDefault(PathEntry::Toolbars)) {}
+
+int TUserImageList::IconIndex(std::string_view name) {
+    std::string key = UpperCase(Trim(name));
+    if (key.empty()) key = DefaultIcon;
+    if (const auto found = cache_.find(key); found != cache_.end()) return found->second;
+    images_.emplace_back(LoadToolbarIcon(key, folder_, Resize::Yes));
+    return cache_[key] = static_cast<int>(images_.size() - 1);
+}
+
+}  // namespace zk

@@ -1,0 +1,282 @@
+#include "mainwindow/toolbars/user_toolbar.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QToolButton>
+#include <charconv>
+
+#include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
+#include "base/settings/paths.h"
+#include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
+#include "base/text/lines.h"
+#include "base/text/strings.h"
+#include "engine/input/feed.h"
+#include "engine/input/key_buffer.h"
+#include "engine/machine/state_table.h"
+#include "engine/menu/function_keys.h"
+#include "kernel/drawing.h"
+#include "kernel/events.h"
+#include "kernel/vars/drawing_vars.h"
+#include "macro/aliases/key_sequence.h"
+#include "mainwindow/toolbars/messages.h"
+#include "mainwindow/toolbars/toolbar_dialogs.h"
+#include "platform/desktop.h"
+
+namespace zk {
+namespace {
+
+constexpr std::string_view NotYetLoaded = "$$$";
+constexpr std::string_view KeyFileSection = "KeyFile";
+constexpr std::string_view ContextTableFile = "Zdrkwin.cst";
+
+std::string FileStem(std::string_view name) { return WithSlashes(std::string(Trim(name))).stem().string(); }
+
+int ToNumber(std::string_view text) {
+    int number = 0;
+    const std::string_view trimmed = Trim(text);
+    const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number);
+    return error == std::errc() && end == trimmed.data() + trimmed.size() ? number : 0;
+}
+
+// Keys that a button has put into the buffer are played from the root of the command in progress.
+void PlayBuffered() {
+    if (const Key first = KeyBufferPop(); first != Key::None) SendMenuKey(first);
+}
+
+void RunAlias(std::string_view keys) {
+    if (RunKeySequence(keys)) {
+        KeyBufferPushFront(Key::Abort);
+        PlayBuffered();
+    }
+}
+
+// No shell sees the command line, so its characters are only the program's name and its arguments.
+void StartProgram(std::string_view commandLine) {
+    QStringList arguments = QProcess::splitCommand(ToQString(commandLine));
+    if (arguments.isEmpty()) return;
+    const QString program = arguments.takeFirst();
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    if (!process.startDetached()) wrterr(GetMsg(msg::NotStarted) + FromQString(program));
+}
+
+void OpenTemplateFile(std::string_view text) {
+    const FilePath file = TemplateFileOf(text, GetPathOrDefault(PathEntry::Templates), GetMsg(msg::TemplateExtension));
+    if (!FileExists(file)) return;
+    TemplateVars& templates = CurrentDrawing().Vars().templates;
+    templates.path = file.string();
+    templates.name = file.stem().string();
+    PostCommand(ToolCode{118});
+}
+
+}  // namespace
+
+FilePath ToolbarFolder() { return GetPathDir(PathEntry::Toolbars, CreateFolder::Yes); }
+
+FilePath ContextTableFileName() { return ToolbarFolder() / ContextTableFile; }
+
+std::vector<std::string>& ContextTable() {
+    static std::vector<std::string> table;
+    return table;
+}
+
+void LoadContextTable() {
+    ContextTable().clear();
+    if (const Result<std::string> text = ReadFile(ContextTableFileName())) {
+        for (const std::string_view line : SplitLines(*text)) ContextTable().emplace_back(line);
+    }
+}
+
+bool CanRunToolbarCommand(char letter) {
+    switch (letter) {
+    case 'B': return false;  // there is no symbol browser to show it in
+    case 'M': return false;  // nor a macro player
+    case 'T': return HasState(StateId::OpenTemplate);
+    default: return true;
+    }
+}
+
+void RunToolbarCommand(const ToolbarCommand& command, TUserDefinedToolbar& toolbar) {
+    if (command.text.empty()) return;
+    if (!CanRunToolbarCommand(command.letter)) return NotAvailable(command.letter == 'B' ? "Symbol browser" : "Macros");
+    KeyBufferClear();
+    switch (command.letter) {
+    case 'A': return RunAlias(command.text);
+    case 'C': return toolbar.ChangeToolbarFile(command.text);
+    case 'K': KeyBufferPushFront(Key{static_cast<unsigned char>(command.text.front())}); return PlayBuffered();
+    case 'L':
+    case 'V': return PostCommand(ToolCode{ToNumber(command.text)});
+    case 'P': return StartProgram(command.text);
+    case 'T': return OpenTemplateFile(command.text);
+    default: return;
+    }
+}
+
+TUserDefinedToolbar::TUserDefinedToolbar(const char* name, MenuText title, Role role, std::string iniKey,
+                                         std::string defaultFile)
+    : QToolBar(ToQString(MenuCaptionText(title))), title_(title), role_(role), iniKey_(std::move(iniKey)) {
+    setObjectName(name);
+    const int size = images_.IconSize();
+    setIconSize(QSize(size, size));
+    if (!iniKey_.empty()) {
+        LoadToolbarFile(Read_Ini_String(KeyFileSection, iniKey_), Appending::No, defaultFile);
+    } else if (role_ == Role::Context) {
+        ShowPlaceholder();
+        subscriptions_.push_back(Events().waitingForInput.Listen([this](auto&&...) {
+            SetContextId(ShownLabels().contextToolbar);
+            ShowContextToolbar();
+        }));
+    }
+}
+
+void TUserDefinedToolbar::LoadToolbarFile(std::string_view name, Appending appending, std::string_view defaultName) {
+    const std::string stem = FileStem(name);
+    if (isHidden()) {
+        pending_ = stem.empty() ? FileStem(defaultName) : stem;
+        hasPending_ = true;
+        return;
+    }
+    if (EqualNoCase(stem, current_) || KeyBufferHasKeys()) return;
+
+    current_ = stem.empty() ? FileStem(defaultName) : stem;
+    ShowCaption();
+
+    const FilePath folder = ToolbarFolder();
+    const FilePath file = ResolveName(folder / (current_ + ".DTB"));
+    if (!FileExists(file)) {
+        const FilePath keyFile = ResolveName(folder / (current_ + ".KEY"));
+        const Result<std::string> old = FileExists(keyFile) ? ReadFile(keyFile) : Result<std::string>(std::string());
+        if (current_.empty() || !FileExists(keyFile) || !old || !CanWriteFile(file) ||
+            !ConvertKeyFile(*old).Save(file)) {
+            if (role_ != Role::Standard) ShowPlaceholder();
+            return;
+        }
+    }
+    const Result<TZKIniFile> ini = TZKIniFile::Load(file);
+    if (appending == Appending::No) {
+        ClearItems();
+        commands_.clear();
+    }
+    Place(ReadToolbarLayout(ini ? *ini : TZKIniFile(), appending));
+    if (actions().size() == fixedCount_ && role_ != Role::Standard) ShowPlaceholder();
+}
+
+void TUserDefinedToolbar::ChangeToolbarFile(std::string_view name) {
+    if (!iniKey_.empty()) Write_Ini_String(KeyFileSection, iniKey_, FileStem(name));
+    LoadToolbarFile(name);
+}
+
+void TUserDefinedToolbar::ShowContextToolbar() { ChangeToolbarFile(ContextToolbarName(ContextTable(), contextId_)); }
+
+void TUserDefinedToolbar::ConfigureContextToolbars() {
+    EditContextTable(ContextTable());
+    current_ = NotYetLoaded;
+    ShowContextToolbar();
+}
+
+void TUserDefinedToolbar::Click(int tag) {
+    if (!FindCurrentDrawing() || tag < 0 || tag >= std::ssize(commands_)) return;
+    RunToolbarCommand(commands_[static_cast<std::size_t>(tag)], *this);
+}
+
+void TUserDefinedToolbar::showEvent(QShowEvent* event) {
+    QToolBar::showEvent(event);
+    if (std::exchange(hasPending_, false)) LoadToolbarFile(pending_);
+}
+
+// A right click goes back one step, as in the drawing.
+void TUserDefinedToolbar::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) SendMenuKey(Key::ShiftF10);
+}
+
+void TUserDefinedToolbar::ClearItems() {
+    const QList<QAction*> all = actions();
+    for (qsizetype i = all.size() - 1; i >= fixedCount_; --i) {
+        removeAction(all[i]);
+        delete all[i];
+    }
+}
+
+QAction* TUserDefinedToolbar::MakeButton(const ToolbarItem& item, QWidget& parent) {
+    auto* action = new QAction(images_.IconOf(item.icon), ToQString(item.hint), &parent);
+    action->setToolTip(ToQString(item.hint));
+    action->setStatusTip(ToQString(item.hint));
+    action->setData(item.tag);
+    const ToolbarCommand& command = commands_[static_cast<std::size_t>(item.tag)];
+    action->setEnabled(command.letter == 'E' || CanRunToolbarCommand(command.letter));
+    if (command.letter != 'E') connect(action, &QAction::triggered, this, [this, tag = item.tag] { Click(tag); });
+    return action;
+}
+
+void TUserDefinedToolbar::Place(const ToolbarLayout& layout) {
+    const int firstTag = static_cast<int>(commands_.size());
+    commands_.insert(commands_.end(), layout.commands.begin(), layout.commands.end());
+    for (ToolbarItem item : layout.items) {
+        if (item.kind == ToolbarItem::Kind::Separator) {
+            addSeparator();
+            continue;
+        }
+        item.tag += firstTag;
+        QAction* button = MakeButton(item, *this);
+        if (item.kind == ToolbarItem::Kind::DropDown) {
+            auto* menu = new QMenu(this);
+            for (ToolbarItem entry : item.entries) {
+                if (entry.kind == ToolbarItem::Kind::Separator) {
+                    menu->addSeparator();
+                    continue;
+                }
+                entry.tag += firstTag;
+                menu->addAction(MakeButton(entry, *menu));
+            }
+            button->setMenu(menu);
+            button->setEnabled(true);
+        }
+        addAction(button);
+        if (item.kind != ToolbarItem::Kind::DropDown) continue;
+        const bool split = commands_[static_cast<std::size_t>(item.tag)].letter != 'E';
+        if (auto* tool = qobject_cast<QToolButton*>(widgetForAction(button))) {
+            tool->setPopupMode(split ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
+        }
+    }
+}
+
+// An empty toolbar offers what can fill it.
+void TUserDefinedToolbar::ShowPlaceholder() {
+    ClearItems();
+    commands_.clear();
+    const QString caption = "  " + windowTitle() + "  ";
+    if (role_ == Role::Context) {
+        QAction* button =
+            addAction(images_.IconOf("DTB_Context"), caption, this, [this] { ConfigureContextToolbars(); });
+        button->setToolTip(ToQString(GetMsg(msg::ContextToolbarHint)));
+        button->setStatusTip(button->toolTip());
+        qobject_cast<QToolButton*>(widgetForAction(button))->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        return;
+    }
+    const std::vector<std::string> files = ListToolbarFiles(ToolbarFolder());
+    if (files.empty()) {
+        QAction* blank = addAction(images_.IconOf("_Default"), caption);
+        blank->setToolTip(ToQString(GetMsg(msg::NoToolbarFiles)));
+        blank->setEnabled(false);
+        qobject_cast<QToolButton*>(widgetForAction(blank))->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        return;
+    }
+    ToolbarLayout chooser = ToolbarFileChooser(files);
+    chooser.items.front().hint = GetMsg(msg::ChooseToolbarFile);
+    Place(chooser);
+}
+
+void TUserDefinedToolbar::ShowCaption() {
+    std::string caption = MenuCaptionText(title_);
+    if (!current_.empty()) caption += " : " + current_;
+    setWindowTitle(ToQString(caption));
+}
+
+}  // namespace zk

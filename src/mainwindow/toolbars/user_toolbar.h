@@ -1,0 +1,80 @@
+// The toolbars whose buttons the user defines in toolbar files: "Draw", "Edit", the context toolbar that follows the
+// command in progress, and the standard toolbar's own part.
+#pragma once
+
+#include <QToolBar>
+#include <string>
+#include <vector>
+
+#include "base/signal.h"
+#include "mainwindow/menus/menu_texts.h"
+#include "mainwindow/toolbars/toolbar_file.h"
+#include "mainwindow/toolbars/toolbar_icons.h"
+
+namespace zk {
+
+// Where the toolbar files lie: the toolbar folder, created when it is missing.
+FilePath ToolbarFolder();
+
+// The context ids' toolbar files, one line for each id from 1: "001|Move=Edit".
+FilePath ContextTableFileName();
+std::vector<std::string>& ContextTable();
+void LoadContextTable();
+
+class TUserDefinedToolbar : public QToolBar {
+public:
+    enum class Role { Commands, Context, Standard };
+
+    // A command toolbar remembers its file in [KeyFile] under its key; the default stands in for none.
+    TUserDefinedToolbar(const char* name, MenuText title, Role role, std::string iniKey = {},
+                        std::string defaultFile = {});
+
+    // By its name without folder and extension. Nothing happens while the toolbar is hidden, when the file is the one
+    // shown, or while keys wait in the key buffer.
+    void LoadToolbarFile(std::string_view name, Appending appending = Appending::No, std::string_view defaultName = {});
+    // Also remembers the choice.
+    void ChangeToolbarFile(std::string_view name);
+    const std::string& CurrentToolbarFile() const { return current_; }
+
+    void SetContextId(int id) { contextId_ = id; }
+    void ShowContextToolbar();
+    void ConfigureContextToolbars();
+
+    // What a button does, by its tag. Exposed for the driver.
+    void Click(int tag);
+    const std::vector<ToolbarCommand>& Commands() const { return commands_; }
+
+protected:
+    // The standard toolbar's fixed buttons stay in front of the file's.
+    void KeepFixedButtons() { fixedCount_ = actions().size(); }
+    TUserImageList& Images() { return images_; }
+    void showEvent(QShowEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void ClearItems();
+    void Place(const ToolbarLayout& layout);
+    QAction* MakeButton(const ToolbarItem& item, QWidget& parent);
+    void ShowPlaceholder();
+    void ShowCaption();
+
+    const MenuText title_;
+    const Role role_;
+    const std::string iniKey_;
+    std::string current_ = "$$$";
+    std::string pending_;  // asked for while hidden
+    bool hasPending_ = false;
+    int contextId_ = 0;
+    qsizetype fixedCount_ = 0;
+    TUserImageList images_;
+    std::vector<ToolbarCommand> commands_;  // a button's tag is its index here
+    std::vector<Subscription> subscriptions_;
+};
+
+// Runs a toolbar button's command on the current drawing. A switch to another toolbar file goes to the toolbar.
+void RunToolbarCommand(const ToolbarCommand& command, TUserDefinedToolbar& toolbar);
+
+// Whether the program can do what a button of that letter asks.
+bool CanRunToolbarCommand(char letter);
+
+}  // namespace zk

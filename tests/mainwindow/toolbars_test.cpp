@@ -1,0 +1,250 @@
+#include <gmock/gmock.h>
+
+#include <QDialog>
+#include <QImage>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolBar>
+
+#include "base/files/file_system.h"
+#include "driver/driver.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/toolbars/toolbar_dialogs.h"
+#include "mainwindow/toolbars/toolbar_file.h"
+#include "mainwindow/toolbars/toolbar_icons.h"
+#include "mainwindow/toolbars/user_toolbar.h"
+#include "support/temp_dir.h"
+
+namespace zk::test {
+namespace {
+
+using ::testing::ElementsAre;
+using Kind = ToolbarItem::Kind;
+
+ToolbarItem Button(std::string hint, int tag) { return {Kind::Button, std::move(hint), {}, tag, {}}; }
+ToolbarItem Gap() { return {}; }
+
+// Sections in file order: empty ones separate, drop-downs close up around their empty entries.
+constexpr std::string_view Fixture = R"(
+[Leading]
+Hint=Nothing before it to separate
+[Line]
+Hint=Line
+A=
+K=x
+[Blank]
+Hint=Only a hint
+Icon=DTB_ERASE
+[Shapes]
+Hint=Shapes
+DropDownCount=3
+Hint00=Circle
+L00=42
+Hint01=Nothing
+Hint02=Ellipse
+L02=41
+[Files]
+Hint=Other toolbar
+C=Walls
+[Arcs]
+Hint=Arcs
+L=35
+DropDownCount=3
+Hint00=Two points
+L00=35
+Hint01=Tangent
+L01=40
+[Trailing]
+)";
+
+TEST(ToolbarFiles, SectionsBecomeButtonsSeparatorsAndDropDowns) {
+    const ToolbarLayout layout = ReadToolbarLayout(TZKIniFile::Parse(Fixture), Appending::No);
+    EXPECT_THAT(layout.commands,
+                ElementsAre(ToolbarCommand{'K', "x"}, ToolbarCommand{'L', "42"}, ToolbarCommand{'L', "41"},
+                            ToolbarCommand{'E', ""}, ToolbarCommand{'C', "Walls"}, ToolbarCommand{'L', "35"},
+                            ToolbarCommand{'L', "40"}, ToolbarCommand{'L', "35"}));
+    ASSERT_EQ(layout.items.size(), 5U);
+    EXPECT_EQ(layout.items[0], Button("Line", 0));
+    EXPECT_EQ(layout.items[1], Gap());
+    EXPECT_EQ(layout.items[2].kind, Kind::DropDown);
+    EXPECT_EQ(layout.items[2].tag, 3);
+    EXPECT_THAT(layout.items[2].entries, ElementsAre(Button("Circle", 1), Gap(), Button("Ellipse", 2)));
+    EXPECT_EQ(layout.items[3], Button("Other toolbar", 4));
+    EXPECT_THAT(layout.items[4].entries, ElementsAre(Button("Two points", 5), Button("Tangent", 6)));
+    EXPECT_EQ(layout.items[4].tag, 7);
+}
+
+TEST(ToolbarFiles, AppendedFilesSwitchNoFilesAndEndWithoutASeparator) {
+    const ToolbarLayout layout = ReadToolbarLayout(TZKIniFile::Parse(Fixture), Appending::Yes);
+    ASSERT_EQ(layout.items.size(), 5U);
+    EXPECT_EQ(layout.items[3], Gap());  // what switched files
+    EXPECT_EQ(layout.items[4].kind, Kind::DropDown);
+
+    const ToolbarLayout trailing = ReadToolbarLayout(
+        TZKIniFile::Parse("[A]\nDropDownCount=2\nL00=1\nHint00=Move\n[B]\nHint=gap\n"), Appending::No);
+    ASSERT_EQ(trailing.items.size(), 1U);
+    EXPECT_THAT(trailing.items[0].entries, ElementsAre(Button("Move", 0)));
+}
+
+TEST(ToolbarFiles, EntrySuffixesHaveTwoDigitsUpToNine) {
+    EXPECT_EQ(EntrySuffix(0), "00");
+    EXPECT_EQ(EntrySuffix(9), "09");
+    EXPECT_EQ(EntrySuffix(12), "12");
+}
+
+std::string KeyLine(char letter, std::string_view icon, std::string_view command, std::string_view hint) {
+    std::string line(184, ' ');
+    line[0] = letter;
+    line.replace(14, icon.size(), icon);
+    line.replace(23, command.size(), command);
+    line.replace(104, hint.size(), hint);
+    line.back() = '0';  // the last column is never blank
+    return line;
+}
+
+TEST(ToolbarFiles, OldKeyFilesConvertLineByLine) {
+    const std::string text = KeyLine('L', "LINE", "11", "Walls") + "\r\n" + KeyLine('K', "LINE", "x", "Key x") +
+                             "\r\n" + KeyLine('B', "BROWSE", "sym", "Not in this format") + "\r\nL short line\r\n";
+    const TZKIniFile converted = ConvertKeyFile(text);
+    EXPECT_THAT(converted.Sections(), ElementsAre("LINE", "LINE_0"));
+    EXPECT_EQ(converted.ReadString("LINE", "L"), "11");
+    EXPECT_EQ(converted.ReadString("LINE", "Hint"), "Walls");
+    EXPECT_EQ(converted.ReadString("LINE_0", "K"), "x");
+    EXPECT_EQ(converted.ReadString("LINE_0", "Icon"), "LINE");
+}
+
+TEST(ToolbarFiles, EachFileIsListedOnce) {
+    const TempDir folder;
+    for (const char* name : {"A.KEY", "A.DTB", "b.dtb", "c.txt", "Zdrkwin.cst"}) folder.Write(name, "");
+    EXPECT_THAT(ListToolbarFiles(folder.Path()), ElementsAre("A", "b"));
+}
+
+TEST(ToolbarFiles, ContextIdsCountLinesFromOne) {
+    const std::vector<std::string> table{"001|Edit menu=", " 002|Walls = Arch ", "003|Doors"};
+    const std::pair<int, std::string> cases[] = {{0, ""}, {1, ""}, {2, "Arch"}, {3, "003|Doors"}, {4, ""}};
+    for (const auto& [id, name] : cases) EXPECT_EQ(ContextToolbarName(table, id), name) << id;
+}
+
+TEST(ToolbarFiles, TemplatesAndMacrosAreFoundInTheirFolders) {
+    EXPECT_EQ(TemplateFileOf("sym,door", "/t/", ".ztm"), FilePath("/t/sym/door.ztm"));
+    EXPECT_EQ(TemplateFileOf("door.old", "/t/", ".ztm"), FilePath("/t/door.ztm"));
+    EXPECT_EQ(MacroFileOf("plan", "/m/", ".zmc"), FilePath("/m/plan.zmc"));
+    EXPECT_EQ(MacroFileOf("/elsewhere/plan.txt", "/m/", ".zmc"), FilePath("/elsewhere/plan.txt"));
+}
+
+TEST(ToolbarIcons, SizesAreSixteenTwentyFourOrThirtyTwo) {
+    const std::pair<int, int> cases[] = {{-5, 16}, {0, 16}, {16, 16}, {17, 24}, {20, 24}, {24, 24}, {25, 32}, {99, 32}};
+    for (const auto& [asked, size] : cases) EXPECT_EQ(NormalIconSize(asked), size) << asked;
+}
+
+QRgb CentreOf(const QPixmap& icon) { return icon.toImage().pixel(icon.width() / 2, icon.height() / 2); }
+
+TEST(ToolbarIcons, TheUsersFilesComeFirstOnlyWhenAskedFor) {
+    Driver app;  // for the screen and the installed icons
+    const TempDir folder;
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString((folder / "ZOOMIN.PNG").string())));
+
+    EXPECT_EQ(CentreOf(LoadToolbarIcon("zoomin", folder.Path(), Resize::Yes, true)), qRgb(255, 0, 0));
+    EXPECT_NE(CentreOf(LoadToolbarIcon("zoomin", folder.Path(), Resize::Yes, false)), qRgb(255, 0, 0));
+}
+
+TEST(ToolbarIcons, ABitmapIsKeptAsPngBesideItself) {
+    Driver app;
+    const TempDir folder;
+    QImage blue(8, 8, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    blue.setPixel(0, 0, qRgb(192, 192, 192));
+    ASSERT_TRUE(blue.save(QString::fromStdString((folder / "MYICON.BMP").string()), "BMP"));
+
+    const QImage icon = LoadToolbarIcon("myicon", folder.Path(), Resize::Yes, true).toImage();
+    EXPECT_TRUE(FileExists(folder / "MYICON.png"));
+    EXPECT_EQ(icon.size(), QSize(16, 16));
+    EXPECT_EQ(icon.pixel(8, 8), qRgb(0, 0, 255));  // centred
+    EXPECT_EQ(qAlpha(icon.pixel(4, 4)), 0);        // silver is transparent
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);        // around the small image
+}
+
+TEST(ToolbarIcons, AnUnknownOrBlankNameGivesTheDefaultOnce) {
+    Driver app;
+    TUserImageList images;
+    const int fallback = images.IconIndex("_Default");
+    EXPECT_EQ(images.IconIndex(""), fallback);
+    EXPECT_EQ(images.IconIndex("   "), fallback);
+    const int unknown = images.IconIndex("NoSuchIcon");
+    EXPECT_EQ(images.IconIndex("nosuchicon"), unknown);
+    EXPECT_EQ(images.Icon(unknown).pixmap(16).toImage(), images.Icon(fallback).pixmap(16).toImage());
+    EXPECT_NE(images.Icon(images.IconIndex("DTB_ERASE")).pixmap(16).toImage(),
+              images.Icon(fallback).pixmap(16).toImage());
+}
+
+TUserDefinedToolbar& ToolbarNamed(Driver& app, const char* name) {
+    return *app.Window().findChild<TUserDefinedToolbar*>(name);
+}
+
+TEST(Toolbars, DrawAndEditShowTheirShippedFiles) {
+    Driver app;
+    EXPECT_EQ(ToolbarNamed(app, "TBIconA").CurrentToolbarFile(), "Draw");
+    EXPECT_EQ(ToolbarNamed(app, "TBIconA").windowTitle(), "Draw : Draw");
+    EXPECT_EQ(ToolbarNamed(app, "TBIconB").CurrentToolbarFile(), "Edit");
+}
+
+TEST(Toolbars, AButtonRunsItsCommand) {
+    Driver app;
+    TUserDefinedToolbar& edit = ToolbarNamed(app, "TBIconB");
+    const auto move = std::ranges::find(edit.Commands(), ToolbarCommand{'L', "1"});
+    ASSERT_NE(move, edit.Commands().end());
+    edit.Click(static_cast<int>(move - edit.Commands().begin()));
+    EXPECT_EQ(app.Settle().MenuTitle(), "Move");
+}
+
+TEST(Toolbars, ASwitchButtonChangesAndRemembersTheFile) {
+    Driver app;
+    TUserDefinedToolbar& draw = ToolbarNamed(app, "TBIconA");
+    draw.ChangeToolbarFile("Walls");
+    EXPECT_EQ(draw.CurrentToolbarFile(), "Walls");
+    draw.ChangeToolbarFile("NoSuchFile");
+    EXPECT_EQ(draw.windowTitle(), "Draw : NoSuchFile");
+    ASSERT_FALSE(draw.actions().empty());
+    EXPECT_EQ(draw.actions().front()->menu()->actions().size(), 3);  // a choice of the three shipped files
+}
+
+TEST(Toolbars, TheContextToolbarFollowsTheCommand) {
+    Driver app;
+    TUserDefinedToolbar& context = ToolbarNamed(app, "TBContext");
+    ContextTable() = {"001|Edit menu=", "002|Move=Walls"};
+    app.Press("Move");
+    EXPECT_EQ(context.CurrentToolbarFile(), "Walls");
+    EXPECT_EQ(context.windowTitle(), "Context : Walls");
+    app.Key("Shift+F10");
+    ASSERT_EQ(app.MenuTitle(), "Edit");
+    EXPECT_EQ(context.CurrentToolbarFile(), "");
+    EXPECT_EQ(context.actions().size(), 1);  // the button that chooses the context toolbars
+}
+
+TEST(Toolbars, TheContextTableIsNumberedByPlaceOnOk) {
+    Driver app;
+    std::vector<std::string> table{"7|Walls=Arch", "2|Doors="};
+    app.InDialog([](OpenDialog& dialog) { EXPECT_EQ(dialog.Title(), "Context Toolbars"); });
+    ASSERT_TRUE(EditContextTable(table));
+    EXPECT_THAT(table, ElementsAre("001|Walls=Arch", "002|Doors="));
+    EXPECT_EQ(ReadFile(ContextTableFileName()).value_or(""), "001|Walls=Arch\r\n002|Doors=\r\n");
+}
+
+TEST(Toolbars, ApplyHidesAtOnceAndCancelKeepsIt) {
+    Driver app;
+    QToolBar& coordinates = *app.Window().findChild<QToolBar*>("TBCoordinate");
+    ASSERT_TRUE(coordinates.isVisible());
+    app.InDialog([](OpenDialog& dialog) {
+        auto& list = *dialog.Window().findChild<QListWidget*>();
+        list.findItems("Coordinates", Qt::MatchExactly).front()->setCheckState(Qt::Unchecked);
+        dialog.Click("Apply");
+        dialog.Cancel();
+    });
+    app.Menu("mManageToolbars");
+    EXPECT_FALSE(coordinates.isVisible());
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,5 +1,6 @@
 #include "base/settings/program_ini.h"
 #include "kernel/hooks.h"
+#include "mainwindow/help/documents.h"
 #include "mainwindow/menus/messages.h"
 #include "mainwindow/menus/top_menus.h"
 
@@ -9,6 +10,29 @@ namespace {
 const MenuText FixMinMax{0, "Fix Min Max", "", "Find entities with stray coordinates"};
 
 bool ForumWanted() { return Read_Ini_Bool("General", "Forum", true); }
+
+MenuItem GuideItem(std::string_view name) { return {name, mnu::Guide, OpenGuide}; }
+
+MenuItem WhatsNewItem(std::string_view name) {
+    return MenuItem{name, mnu::WhatsNew, OpenWhatsNew}.EnabledWhen(WhatsNewExists);
+}
+
+MenuItem RevisionHistoryItem(std::string_view name) {
+    return MenuItem{name, mnu::RevisionHistory, OpenRevisionHistory}.EnabledWhen(RevisionHistoryExists);
+}
+
+// Without an address the program asks nobody.
+MenuItem ForumItem(std::string_view name) {
+    return MenuItem{name, mnu::Forum, OpenForum}
+        .EnabledWhen([] { return !ForumAddress().empty(); })
+        .OnlyIf(ForumWanted());
+}
+
+MenuItem UpdateItem(std::string_view name) {
+    return MenuItem{name, mnu::CheckForUpdates, StartUpdateCheck}.EnabledWhen([] { return !UpdateAddress().empty(); });
+}
+
+MenuItem AddOnsMenu() { return {.name = "mHelpAddOn", .text = mnu::AddOnHelp, .entries = AddOnDocuments}; }
 
 MenuItem MinMaxItem() {
     return DrawingItem("mCheckZMinMax", FixMinMax, [](Drawing& drawing) { Hooks().scanMinMax(drawing); })
@@ -21,16 +45,16 @@ MenuItem MinMaxItem() {
 // A separator that has nothing to separate is not shown.
 MenuItem HelpMenu() {
     std::vector<MenuItem> items{
-        UnavailableItem("mWhatsNew1", mnu::WhatsNew),
-        UnavailableItem("mRevHist1", mnu::RevisionHistory),
-        UnavailableItem("mHelpZandrik", mnu::Guide),
-        UnavailableItem("mHelpAddOn", mnu::AddOnHelp),
+        WhatsNewItem("mWhatsNew1"),
+        RevisionHistoryItem("mRevHist1"),
+        GuideItem("mHelpZandrik"),
+        AddOnsMenu(),
         Separator(),
-        UnavailableItem("mZandrikForumMain", mnu::Forum).OnlyIf(ForumWanted()),
+        ForumItem("mZandrikForumMain"),
         Separator(),
-        UnavailableItem("mUpdate", mnu::CheckForUpdates),
+        UpdateItem("mUpdate"),
         Separator(),
-        UnavailableItem("mHelpAbout", mnu::About),
+        {"mHelpAbout", mnu::About, ShowAboutBox},
         Separator(),
         MinMaxItem(),
     };
@@ -39,15 +63,15 @@ MenuItem HelpMenu() {
 
 MenuItem StartHelpMenu() {
     std::vector<MenuItem> items{
-        UnavailableItem("mWhatsNew2", mnu::WhatsNew),
-        UnavailableItem("mRevHist2", mnu::RevisionHistory),
-        UnavailableItem("mCommonHelpZandrik", mnu::Guide),
+        WhatsNewItem("mWhatsNew2"),
+        RevisionHistoryItem("mRevHist2"),
+        GuideItem("mCommonHelpZandrik"),
         Separator(),
-        UnavailableItem("mCommonZandrikForum", mnu::Forum).OnlyIf(ForumWanted()),
+        ForumItem("mCommonZandrikForum"),
         Separator(),
-        UnavailableItem("mCommonUpdate", mnu::CheckForUpdates),
+        UpdateItem("mCommonUpdate"),
         Separator(),
-        UnavailableItem("mCommonHelpAbout", mnu::About),
+        {"mCommonHelpAbout", mnu::About, ShowAboutBox},
     };
     return Submenu("mCommonHelp", mnu::Help, std::move(items));
 }

@@ -164,7 +164,11 @@ void RunToolbarSwitchDialog(QMainWindow& window, const ClassicPads* pads,
 }
 
 void ManageToolbars(QMainWindow& window) {
-    KeyPanel* keys = window.findChild<KeyPanel*>();
+    // The panel declares no meta-object of its own, so it is found by its type.
+    KeyPanel* keys = nullptr;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if ((keys = dynamic_cast<KeyPanel*>(widget))) break;
+    }
     std::optional<ClassicPads> pads;
     if (keys) pads = ClassicPads{keys->Look().navigationShown, keys->Look().projectionShown, keys->Look().statusShown};
     RunToolbarSwitchDialog(window, pads ? &*pads : nullptr, [keys](const ClassicPads& chosen) {

@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include "driver/driver.h"
+#include "mainwindow/help/documents.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/menus/menu_bar.h"
+#include "support/temp_dir.h"
+
+namespace zk::test {
+namespace {
+
+TEST(StoredLinks, ProgramsAreNeverStartedAndOnlyTheWebGoesUnasked) {
+    const TempDir folder;
+    const FilePath script = folder.Write("run.sh", "#!/bin/sh\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    const std::pair<std::string, LinkKind> cases[] = {
+        {"https://example.org/plan", LinkKind::Web},
+        {"HTTP://example.org", LinkKind::Web},
+        {"mailto:office@example.org", LinkKind::Web},
+        {"ftp://example.org/plan.pdf", LinkKind::Document},
+        {"smb://server/share/plan.pdf", LinkKind::Document},
+        {(folder / "notes.pdf").string(), LinkKind::Document},
+        {(folder / "plan.qaf").string(), LinkKind::Drawing},
+        {script.string(), LinkKind::Program},
+        {"file://" + script.string(), LinkKind::Program},
+        {(folder / "launcher.desktop").string(), LinkKind::Program},
+        {"  ", LinkKind::None},
+        {"(none)", LinkKind::None},
+    };
+    for (const auto& [link, kind] : cases) EXPECT_EQ(KindOfLink(link), kind) << link;
+}
+
+TEST(StoredLinks, AProgramIsRefusedWithAReason) {
+    Driver app;
+    const TempDir folder;
+    const FilePath script = folder.Write("run.sh", "#!/bin/sh\ntouch " + (folder / "ran").string() + "\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    OpenStoredLink(script.string());
+    EXPECT_THAT(app.TakeBoxes(), ::testing::ElementsAre(::testing::HasSubstr("never started")));
+    EXPECT_FALSE(std::filesystem::exists(folder / "ran"));
+}
+
+TEST(UpdateCheck, TheAnswerNamesTheNewestVersion) {
+    EXPECT_EQ(VersionInAnswer("[Update]\nVersion=2.10.1\n"), "2.10.1");
+    EXPECT_EQ(VersionInAnswer("no number here"), "");
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"1.10", "1.9", true}, {"1.9", "1.10", false},    {"2.0", "2", false},
+        {"2.0.1", "2", true},  {"1.4.2", "1.4.2", false},
+    };
+    for (const auto& [offered, ours, newer] : cases)
+        EXPECT_EQ(IsNewerVersion(offered, ours), newer) << offered << " " << ours;
+}
+
+TEST(UpdateCheck, WithoutAnAddressNothingIsAsked) {
+    Driver app({.newDrawing = false});
+    EXPECT_EQ(UpdateAddress(), "");
+    EXPECT_EQ(ForumAddress(), "");
+    EXPECT_FALSE(app.Window().Menus().FindMenuItem("mCommonUpdate")->isEnabled());
+}
+
+TEST(Help, AMissingGuideIsSaidSo) {
+    Driver app({.newDrawing = false});
+    std::filesystem::remove(HelpFolder() / "guide.md");
+    app.Menu("mCommonHelpZandrik");
+    EXPECT_THAT(app.TakeBoxes(), ::testing::ElementsAre(::testing::HasSubstr("not installed")));
+}
+
+TEST(Help, TheAboutBoxShowsTheVersionText) {
+    Driver app({.newDrawing = false});
+    app.InDialog([](OpenDialog& box) {
+        EXPECT_EQ(box.Title(), "About Zandrik");
+        std::vector<std::string> texts;
+        for (const QLabel* label : box.Window().findChildren<QLabel*>()) texts.push_back(label->text().toStdString());
+        EXPECT_THAT(texts, ::testing::Contains(GetVersionText()));
+    });
+    app.Menu("mCommonHelpAbout");
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -23,6 +23,7 @@
 #include "mainwindow/line_windows.h"
 #include "mainwindow/menus/menu_table.h"
 #include "mainwindow/menus/messages.h"
+#include "mainwindow/menus/popup_menus.h"
 #include "mainwindow/menus/recent_files.h"
 #include "mainwindow/messages.h"
 #include "mainwindow/pending_input.h"
@@ -66,6 +67,7 @@ TfVastel::TfVastel() : recentFiles_(std::make_unique<RecentFiles>()) {
 TfVastel::~TfVastel() {
     EngineHooks().heldModifiers = nullptr;
     EngineHooks().takePendingKey = nullptr;
+    EngineHooks().openPopupMenu = nullptr;
 }
 
 void TfVastel::CreateToolbars() {
@@ -132,6 +134,7 @@ void TfVastel::FollowTheProgram() {
                 if (dynamic_cast<const EZandrikInvalidOperation*>(&failure)) keepLayout_ = false;
             }),
         });
+    RegisterPopupMenus();
     EngineHooks().heldModifiers = [] { return ToModifiers(QApplication::keyboardModifiers()); };
     EngineHooks().takePendingKey = [this] { return pendingInput_->TakeKey(); };
     connect(qApp, &QApplication::commitDataRequest, this, &TfVastel::OnEndOfSession, Qt::DirectConnection);

@@ -1,0 +1,19 @@
+// The texts of the screen calibration.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+inline constexpr Msg CalibrationTitle{4453, "Calibrate the Screen"};
+inline constexpr Msg CalibrationHowTo{4454, "Measure the two lines below with a ruler held against the screen, "};
+inline constexpr Msg CalibrationHowTo2{4455, "and type their lengths. Drawings can then be shown at their true size."};
+inline constexpr Msg CalibrationUnits{4456, "Measured in"};
+inline constexpr Msg CalibrationInches{4457, "&Inches"};
+inline constexpr Msg CalibrationMillimetres{4458, "&Millimetres"};
+inline constexpr Msg CalibrationHeight{4459, "&Vertical line:"};
+inline constexpr Msg CalibrationWidth{4460, "&Horizontal line:"};
+inline constexpr Msg CalibrationOk{3728, "OK"};
+inline constexpr Msg CalibrationCancel{3729, "Cancel"};
+
+}  // namespace zk::msg

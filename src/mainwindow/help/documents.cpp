@@ -68,12 +68,17 @@ bool IsTextDocument(const FilePath& document) {
     return extension == ".MD" || extension == ".TXT";
 }
 
+struct NoViewer {
+    Msg what, install, again;
+};
+constexpr NoViewer NoViewerForHelp{msg::NoViewerForHelp, msg::NoViewerForHelp2, msg::NoViewerForHelp3};
+constexpr NoViewer NoViewerForNews{msg::NoViewerForNews, msg::NoViewerForNews2, msg::NoViewerForNews3};
+
 // The documents are the program's own: a text is shown here, anything else by the desktop.
-void ShowOrOpen(const FilePath& document) {
+void ShowOrOpen(const FilePath& document, const NoViewer& noViewer = NoViewerForHelp) {
     if (IsTextDocument(document)) return ShowDocument(document);
     if (!ShellOpenFile(document.string(), {.showMessages = true})) {
-        ShowMsgDlg(GetMsg(msg::NoViewerForHelp) + GetMsg(msg::NoViewerForHelp2) + GetMsg(msg::NoViewerForHelp3),
-                   BoxKind::Warning);
+        ShowMsgDlg(GetMsg(noViewer.what) + GetMsg(noViewer.install) + GetMsg(noViewer.again), BoxKind::Warning);
     }
 }
 
@@ -114,7 +119,7 @@ void OpenGuide() { OpenHelpDocument(HelpFolder() / GetMsg(msg::GuideFile)); }
 bool WhatsNewExists() { return FileExists(HelpFolder() / GetMsg(msg::WhatsNewFile)); }
 
 void OpenWhatsNew() {
-    if (WhatsNewExists()) ShowOrOpen(HelpFolder() / GetMsg(msg::WhatsNewFile));
+    if (WhatsNewExists()) ShowOrOpen(HelpFolder() / GetMsg(msg::WhatsNewFile), NoViewerForNews);
 }
 
 bool RevisionHistoryExists() {

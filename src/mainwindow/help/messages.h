@@ -16,6 +16,9 @@ inline constexpr Msg HelpMissingOr{4063, "or choose the help folder under Settin
 inline constexpr Msg NoViewerForHelp{4341, "No program on this computer opens this document. "};
 inline constexpr Msg NoViewerForHelp2{4342, "Install a viewer for its kind of file, "};
 inline constexpr Msg NoViewerForHelp3{4343, "and choose it again."};
+inline constexpr Msg NoViewerForNews{4362, "No program on this computer opens the list of what is new. "};
+inline constexpr Msg NoViewerForNews2{4363, "Install a viewer for its kind of file, "};
+inline constexpr Msg NoViewerForNews3{4364, "and choose it again."};
 
 inline constexpr Msg OutOfResources{9975, "The operating system is out of memory or resources."};
 inline constexpr Msg DocumentNotFound{9976, "File not found."};

@@ -30,6 +30,7 @@
 #include "mainwindow/tool_windows.h"
 #include "mainwindow/toolbars/fixed_toolbars.h"
 #include "mainwindow/toolbars/messages.h"
+#include "mainwindow/toolbars/status_toolbar.h"
 #include "mainwindow/workspace.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
@@ -94,8 +95,17 @@ void TfVastel::CreateCommandToolbars() {
     addToolBar(Top, new TUserDefinedToolbar("TBContext", mnu::ContextToolbar, TUserDefinedToolbar::Role::Context));
     addToolBar(Top, new TContextSwothludfbToolbar);
     addToolBar(Top, new TContextViewToolbar);
-    addToolBar(Qt::RightToolBarArea, new TNavigationToolbar);
-    addToolBar(Qt::RightToolBarArea, new TProjectionToolbar);
+    addToolBarBreak(Top);
+    auto* status = new TStatusToolbar;
+    auto* navigation = new TNavigationToolbar;
+    auto* projection = new TProjectionToolbar;
+    addToolBar(Top, status);
+    addToolBar(Qt::RightToolBarArea, navigation);
+    addToolBar(Qt::RightToolBarArea, projection);
+    // The panels below the function keys stand in for these, so at first only one of each pair is shown.
+    status->setVisible(!look_.statusShown);
+    navigation->setVisible(!look_.navigationShown);
+    projection->setVisible(!look_.projectionShown);
     auto* rendering = new TRenderingToolbar;
     addToolBar(Qt::RightToolBarArea, rendering);
     rendering->hide();  // until there is a 3D viewer to render in

@@ -8,7 +8,10 @@
 
 #include "base/files/file_system.h"
 #include "driver/driver.h"
+#include "kernel/layers/layers.h"
+#include "kernel/vars/drawing_vars.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/toolbars/status_toolbar.h"
 #include "mainwindow/toolbars/toolbar_dialogs.h"
 #include "mainwindow/toolbars/toolbar_file.h"
 #include "mainwindow/toolbars/toolbar_icons.h"
@@ -244,6 +247,39 @@ TEST(Toolbars, ApplyHidesAtOnceAndCancelKeepsIt) {
     });
     app.Menu("mManageToolbars");
     EXPECT_FALSE(coordinates.isVisible());
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST(StatusToolbar, ListsShowFifteenLinesUnlessAskedForAPlausibleNumber) {
+    const std::pair<int, int> cases[] = {{300, 15}, {256, 15}, {40, 40}, {255, 255}, {0, 15}, {-3, 15}};
+    for (const auto& [asked, lines] : cases) EXPECT_EQ(VisibleListLines(asked), lines) << asked;
+}
+
+TEST(StatusToolbar, ChoosingInAListChangesTheDrawing) {
+    Driver app;
+    auto* status = app.Window().findChild<TStatusToolbar*>("TBStatus");
+    ASSERT_NE(status, nullptr);
+    std::vector<RowCombo*> rows;
+    for (RowCombo* row : status->findChildren<RowCombo*>()) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 5U);  // layers, colours, line types, scales, input modes
+
+    RowCombo& colours = *rows[1];
+    colours.fill(colours);
+    ASSERT_EQ(colours.count(), 255);
+    colours.choose(4);
+    EXPECT_EQ(CurrentLayerRec().colour, 5);
+    EXPECT_EQ(CurrentDrawing().Vars().style.colour, 5);
+
+    RowCombo& modes = *rows[4];
+    modes.fill(modes);
+    modes.choose(2);
+    EXPECT_EQ(CurrentDrawing().Vars().input.style, InputStyle::RelativeCartesian);
+    EXPECT_EQ(modes.placeholderText().toStdString(), "Relative x, y");
 }
 
 }  // namespace

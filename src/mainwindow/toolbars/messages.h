@@ -118,3 +118,31 @@ inline constexpr MenuText ProjectionToolbar{246, "Projection"};
 inline constexpr MenuText RenderingToolbar{247, "Rendering"};
 
 }  // namespace zk::mnu
+
+namespace zk::msg {
+
+// The status toolbar
+inline constexpr Msg ColourListHint{-1266, "The colour of the current layer: "};
+inline constexpr Msg LayerButtonHint{-1267, "Manage the layers"};
+inline constexpr Msg LayerListHint{-1268, "The current layer: "};
+inline constexpr Msg LineTypeButtonHint{-1269, "Manage the line types"};
+inline constexpr Msg LineTypeListHint{-1270, "The current line type: "};
+inline constexpr Msg ScaleListHint{-1272, "The scale of the view: "};
+inline constexpr Msg InputModeListHint{-1277, "How typed points are read: "};
+inline constexpr Msg RelativeCartesianMode{3979, "Relative x, y"};
+inline constexpr Msg AbsoluteCartesianMode{3980, "Absolute x, y"};
+inline constexpr Msg RelativePolarMode{3981, "Relative distance, angle"};
+inline constexpr Msg AbsolutePolarMode{3982, "Absolute distance, angle"};
+inline constexpr Msg DirectionDistanceMode{3983, "Direction, then distance"};
+inline constexpr Msg RelativeCylindricalMode{-1257, "Relative cylindrical"};
+inline constexpr Msg AbsoluteCylindricalMode{-1258, "Absolute cylindrical"};
+inline constexpr Msg RelativeSphericalMode{-1259, "Relative spherical"};
+inline constexpr Msg AbsoluteSphericalMode{-1260, "Absolute spherical"};
+
+}  // namespace zk::msg
+
+namespace zk::mnu {
+
+inline constexpr MenuText StatusToolbar{248, "Status"};
+
+}  // namespace zk::mnu

@@ -1,0 +1,293 @@
+#include "mainwindow/toolbars/status_toolbar.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QToolButton>
+
+#include "base/settings/program_ini.h"
+#include "base/text/lines.h"
+#include "base/text/strings.h"
+#include "engine/hooks.h"
+#include "engine/input/feed.h"
+#include "engine/input/key_buffer.h"
+#include "engine/menu/function_keys.h"
+#include "engine/selection/messages.h"
+#include "engine/status/input_style.h"
+#include "engine/status/status_line.h"
+#include "kernel/colors/palette.h"
+#include "kernel/drawing.h"
+#include "kernel/events.h"
+#include "kernel/layers/current_layer.h"
+#include "kernel/layers/layers.h"
+#include "kernel/layers/names.h"
+#include "kernel/linetypes/line_type_files.h"
+#include "kernel/vars/drawing_vars.h"
+#include "mainwindow/appearance.h"
+#include "mainwindow/keys/messages.h"
+#include "mainwindow/toolbars/messages.h"
+#include "platform/desktop.h"
+
+namespace zk {
+namespace {
+
+constexpr std::string_view Section = "StatusArea";
+constexpr int UsualLines = 15, MaxLines = 255;
+constexpr int LayerChanged = 360;
+constexpr int FirstScaleCode = 2020;
+constexpr std::size_t LayerNameWidth = 60, ColourNameWidth = 30, LineTypeNameWidth = 20;
+
+constexpr Msg PlanModes[] = {msg::RelativePolarMode, msg::AbsolutePolarMode, msg::RelativeCartesianMode,
+                             msg::AbsoluteCartesianMode, msg::DirectionDistanceMode};
+constexpr Msg ModelModes[] = {msg::RelativeCartesianMode,   msg::AbsoluteCartesianMode, msg::RelativeCylindricalMode,
+                              msg::AbsoluteCylindricalMode, msg::RelativeSphericalMode, msg::AbsoluteSphericalMode};
+
+// A square of the colour, framed; a locked layer's is crossed out.
+QIcon Swatch(int colour, bool crossed = false) {
+    QPixmap square(14, 14);
+    square.fill(ToQColor(ThePalette().ColorNumToRGB(colour)));
+    QPainter painter(&square);
+    if (crossed) {
+        painter.setPen(QPen(ToQColor(ThePalette().ContrastColorOfNum(colour)), 2));
+        painter.drawLine(1, 1, 12, 12);
+        painter.drawLine(1, 12, 12, 1);
+    }
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, 13, 13);
+    return QIcon(square);
+}
+
+void ShowIn(RowCombo& combo, const std::string& text, Msg hint) {
+    combo.setPlaceholderText(ToQString(text));
+    combo.setCurrentIndex(-1);
+    combo.setToolTip(ToQString(GetMsg(hint) + text));
+}
+
+void FillLayers(RowCombo& combo) {
+    combo.clear();
+    Drawing* drawing = FindCurrentDrawing();
+    if (!drawing) return;
+    for (lgl_addr address = LyrFirstAddr(*drawing); address;) {
+        const auto layer = DbGetLayer(*drawing, address);
+        if (!layer) break;
+        if (layer->on) {
+            const bool locked = layer->lock != LayerLock::Unlocked;
+            combo.addItem(Swatch(layer->colour, locked), ToQString(strpad(GetFullLayerName(*layer), LayerNameWidth)),
+                          QPoint(address.page, address.offset));
+        }
+        address = layer->next;
+    }
+}
+
+void ChooseLayer(const RowCombo& combo, int line) {
+    Drawing* drawing = FindCurrentDrawing();
+    if (!drawing || line < 0) return;
+    const QPoint place = combo.itemData(line).toPoint();
+    const lgl_addr chosen{place.x(), place.y()};
+    if (chosen == CurrentLayerRec(*drawing).addr) return;
+    KeyBufferClear();
+    SetCurrentLayer(*drawing, chosen);
+    FeedDrawInput(Key{LayerChanged}, InputKind::Code);
+}
+
+void FillColours(RowCombo& combo) {
+    combo.clear();
+    if (!FindCurrentDrawing()) return;
+    for (int colour = 1; colour <= 255; ++colour) {
+        combo.addItem(Swatch(colour), ToQString(strpad(ThePalette().GetPaletteColorName(colour), ColourNameWidth)));
+    }
+}
+
+void SetLayerColour(int colour) {
+    Drawing* drawing = FindCurrentDrawing();
+    if (!drawing || colour < 1 || colour > 255) return;
+    TLayerRec layer = CurrentLayerRec(*drawing);
+    if (layer.colour == colour && drawing->Vars().style.colour == colour) return;
+    layer.colour = colour;
+    drawing->Vars().style.colour = colour;
+    lyr_put(layer);
+    wrtlyr();
+}
+
+void FillLineTypes(RowCombo& combo) {
+    combo.clear();
+    if (Drawing* drawing = FindCurrentDrawing()) {
+        for (const std::string& name : GetLoadedLines(*drawing))
+            combo.addItem(ToQString(strpad(name, LineTypeNameWidth)));
+    }
+}
+
+void ChooseLineType(const RowCombo& combo, int line) {
+    Drawing* drawing = FindCurrentDrawing();
+    if (!drawing || line < 0) return;
+    const std::string name(Trim(FromQString(combo.itemText(line))));
+    if (const auto slot = GetLineTypeIndex(*drawing, name)) {
+        drawing->Vars().style.lineType = *slot;
+        wrtltype();
+    }
+}
+
+void FillScales(RowCombo& combo) {
+    combo.clear();
+    if (Drawing* drawing = FindCurrentDrawing()) {
+        for (const ScaleEntry& scale : drawing->Vars().lists.scales.Used()) combo.addItem(ToQString(scale.name));
+    }
+}
+
+std::span<const Msg> InputModes() {
+    const Drawing* drawing = FindCurrentDrawing();
+    if (drawing && drawing->Vars().session.entering3dPoint) return ModelModes;
+    return PlanModes;
+}
+
+void FillInputModes(RowCombo& combo) {
+    combo.clear();
+    if (!FindCurrentDrawing()) return;
+    for (const Msg mode : InputModes()) combo.addItem(ToQString(GetMsg(mode)));
+}
+
+}  // namespace
+
+void RowCombo::showPopup() {
+    if (fill) fill(*this);
+    QComboBox::showPopup();
+}
+
+int VisibleListLines(int asked) { return asked <= 0 || asked > MaxLines ? UsualLines : asked; }
+
+TStatusToolbar::TStatusToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::StatusToolbar))) {
+    setObjectName("TBStatus");
+    const auto button = [this](std::string_view icon, Msg hint, std::function<void()> click) {
+        auto* made = new QToolButton;
+        made->setIcon(images_.IconOf(icon));
+        made->setToolTip(ToQString(GetMsg(hint)));
+        made->setStatusTip(made->toolTip());
+        made->setAutoRaise(true);
+        connect(made, &QToolButton::clicked, made, [click = std::move(click)] {
+            if (!FindCurrentDrawing()) return;
+            KeyBufferClear();
+            click();
+        });
+        return made;
+    };
+
+    layers_ = AddStatusRow("Layers",
+                           button("Layer_Manager", msg::LayerButtonHint, [] { PostCommand(ToolCode::LayerManager); }),
+                           msg::LayerListHint);
+    layers_->fill = FillLayers;
+    layers_->choose = [this](int line) { ChooseLayer(*layers_, line); };
+
+    colourButton_ = button("Dummy", msg::LayerColourHint, [] {
+        if (!EngineHooks().pickColour) return NotAvailable("The colour dialog");
+        if (const auto chosen = EngineHooks().pickColour(CurrentLayerRec().colour)) SetLayerColour(*chosen);
+    });
+    colours_ = AddStatusRow("Colors", colourButton_, msg::ColourListHint);
+    colours_->fill = FillColours;
+    colours_->choose = [](int line) { SetLayerColour(line + 1); };
+
+    lineTypes_ =
+        AddStatusRow("LineTypes", button("Linetype", msg::LineTypeButtonHint, [] { PostCommand(ToolCode::LineType); }),
+                     msg::LineTypeListHint);
+    lineTypes_->fill = FillLineTypes;
+    lineTypes_->choose = [this](int line) { ChooseLineType(*lineTypes_, line); };
+
+    layerSearchButton_ = button("LayerSearchOff", msg::LayerSearchHint, [this] {
+        ToggleWithMsg(CurrentDrawing().Vars().selection.allLayers, msg::LayerSearchOn, msg::LayerSearchOff);
+        SyncToggleLbls();
+        ShowStatus();
+    });
+    layerSearchButton_->setCheckable(true);
+    scales_ = AddStatusRow("Scales", layerSearchButton_, msg::ScaleListHint);
+    scales_->fill = FillScales;
+    scales_->choose = [](int line) {
+        if (!FindCurrentDrawing() || line < 0) return;
+        KeyBufferClear();
+        SendMenuKey(Key{FirstScaleCode + line});
+    };
+
+    inputModes_ = AddStatusRow("InputModes", nullptr, msg::InputModeListHint);
+    inputModes_->fill = FillInputModes;
+    inputModes_->choose = [](int line) {
+        if (!FindCurrentDrawing() || line < 0) return;
+        KeyBufferClear();
+        SetInputStyle(line);
+    };
+
+    // Not every choice is heard of as a change.
+    for (RowCombo* combo : {layers_, colours_, lineTypes_, scales_, inputModes_}) {
+        combo->choose = [this, chosen = std::move(combo->choose)](int line) {
+            chosen(line);
+            ShowStatus();
+        };
+    }
+    const auto show = [this](auto&&...) { ShowStatus(); };
+    subscriptions_ = {ShownStatus().layer.Listen(show), ShownStatus().lineType.Listen(show),
+                      ShownStatus().scale.Listen(show), Events().drawingActivated.Listen(show),
+                      Events().waitingForInput.Listen(show)};
+    ShowStatus();
+}
+
+// A row is a button and a list; either may be switched off in [StatusArea], and a row of neither is hidden.
+RowCombo* TStatusToolbar::AddStatusRow(std::string_view row, QToolButton* button, Msg comboHint) {
+    const std::string name(row);
+    const std::string buttonKey = name == "Scales" ? "LayerSearch" : name;
+    auto* line = new QWidget;
+    auto* layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    const bool buttonShown = button && Read_Ini_Bool(Section, "Button" + buttonKey, true);
+    if (button) {
+        layout->addWidget(button);
+        button->setVisible(buttonShown);
+    }
+    auto* combo = new RowCombo;
+    combo->setMaxVisibleItems(VisibleListLines(Read_Ini_Integer(Section, "Max" + name, UsualLines)));
+    const int width = 150 + Read_Ini_Integer(Section, "DropDownWidth", 20) + 13;
+    combo->setFixedWidth(buttonShown ? width - (ToolbarIconSize() + 6) : width);
+    combo->setToolTip(ToQString(GetMsg(comboHint)));
+    combo->setStatusTip(combo->toolTip());
+    const bool comboShown = Read_Ini_Bool(Section, "DropDown" + name, true);
+    combo->setVisible(comboShown);
+    connect(combo, &QComboBox::activated, combo, [combo](int index) {
+        if (combo->choose) combo->choose(index);
+    });
+    layout->addWidget(combo);
+    addWidget(line)->setVisible(buttonShown || comboShown);
+    return combo;
+}
+
+void TStatusToolbar::ShowStatus() {
+    Drawing* drawing = FindCurrentDrawing();
+    for (QComboBox* combo : {layers_, colours_, lineTypes_, scales_, inputModes_})
+        combo->setEnabled(drawing != nullptr);
+    colourButton_->setEnabled(drawing != nullptr);
+    layerSearchButton_->setEnabled(drawing != nullptr);
+    if (!drawing) {
+        for (RowCombo* combo : {layers_, colours_, lineTypes_, scales_, inputModes_}) combo->setPlaceholderText({});
+        return;
+    }
+    const TLayerRec layer = CurrentLayerRec(*drawing);
+    const bool locked = layer.lock != LayerLock::Unlocked;
+    ShowIn(*layers_, GetFullLayerName(layer), msg::LayerListHint);
+    QFont font = layers_->font();
+    font.setBold(locked);
+    font.setItalic(locked);
+    layers_->setFont(font);
+    layers_->setStyleSheet(locked ? "QComboBox { color: red }" : "");
+    ShowIn(*colours_, ThePalette().GetPaletteColorName(layer.colour), msg::ColourListHint);
+    colourButton_->setIcon(Swatch(layer.colour, locked));
+    ShowIn(*lineTypes_, ShownStatus().lineType.Get(), msg::LineTypeListHint);
+    ShowIn(*scales_, std::string(Trim(ShownStatus().scale.Get())), msg::ScaleListHint);
+
+    const TDrawingVars& vars = drawing->Vars();
+    const int mode =
+        vars.session.entering3dPoint ? static_cast<int>(vars.input.style3d) : static_cast<int>(vars.input.style);
+    const std::span<const Msg> modes = InputModes();
+    ShowIn(*inputModes_, mode >= 0 && mode < std::ssize(modes) ? GetMsg(modes[static_cast<std::size_t>(mode)]) : "",
+           msg::InputModeListHint);
+
+    const bool searching = vars.selection.allLayers;
+    layerSearchButton_->setChecked(searching);
+    layerSearchButton_->setIcon(images_.IconOf(searching ? "LayerSearchOn" : "LayerSearchOff"));
+}
+
+}  // namespace zk

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QMenu>
+#include <QTest>
 #include <QToolBar>
 
 #include "base/files/file_system.h"
@@ -280,6 +281,24 @@ TEST(StatusToolbar, ChoosingInAListChangesTheDrawing) {
     modes.choose(2);
     EXPECT_EQ(CurrentDrawing().Vars().input.style, InputStyle::RelativeCartesian);
     EXPECT_EQ(modes.placeholderText().toStdString(), "Relative x, y");
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// The program button's line is split into a program and its arguments; no shell reads it.
+TEST(Toolbars, AProgramStartsWithoutAShell) {
+    Driver app;
+    const TempDir folder;
+    const std::string a = (folder / "a b").string(), c = (folder / "c;$(echo x)").string();
+    TUserDefinedToolbar& draw = *app.Window().findChild<TUserDefinedToolbar*>("TBIconA");
+    RunToolbarCommand({'P', "touch \"" + a + "\" \"" + c + "\""}, draw);
+    for (int wait = 0; wait < 100 && !FileExists(a); ++wait) QTest::qWait(20);
+    EXPECT_TRUE(FileExists(a));
+    EXPECT_TRUE(FileExists(c));  // as it was written
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ void TfVastel::CreateCommandToolbars() {
     addToolBar(Top, new TUserDefinedToolbar("TBContext", mnu::ContextToolbar, TUserDefinedToolbar::Role::Context));
     addToolBar(Top, new TContextSwothludfbToolbar);
     addToolBar(Top, new TContextViewToolbar);
+    addToolBar(Top, new TTypesToolbar);
     addToolBarBreak(Top);
     auto* status = new TStatusToolbar;
     auto* navigation = new TNavigationToolbar;

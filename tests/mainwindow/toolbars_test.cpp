@@ -303,3 +303,24 @@ TEST(Toolbars, AProgramStartsWithoutAShell) {
 
 }  // namespace
 }  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST(TypesToolbar, ChoosingAWallStyleDrawsWallsInIt) {
+    Driver app;
+    auto* types = app.Window().findChild<TTypesToolbar*>("TBTypes");
+    ASSERT_NE(types, nullptr);
+    RowCombo& walls = *types->findChildren<RowCombo*>().front();
+    ASSERT_GT(walls.count(), 0);
+    const std::string style = walls.itemText(walls.count() - 1).toStdString();
+    walls.choose(walls.count() - 1);
+    const TDrawingVars& vars = CurrentDrawing().Vars();
+    EXPECT_EQ(vars.walls.style, style);
+    EXPECT_EQ(vars.walls.mode, DrawingMode::Walls);
+    EXPECT_TRUE(vars.walls.objects);
+    EXPECT_EQ(walls.placeholderText().toStdString(), style);
+}
+
+}  // namespace
+}  // namespace zk::test

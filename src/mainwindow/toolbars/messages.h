@@ -139,10 +139,19 @@ inline constexpr Msg AbsoluteCylindricalMode{-1258, "Absolute cylindrical"};
 inline constexpr Msg RelativeSphericalMode{-1259, "Relative spherical"};
 inline constexpr Msg AbsoluteSphericalMode{-1260, "Absolute spherical"};
 
+// The styles toolbar
+inline constexpr Msg WallStylesButtonHint{-1607, "Manage the wall styles"};
+inline constexpr Msg DoorStylesButtonHint{-1608, "Manage the door styles, then place a door"};
+inline constexpr Msg WindowStylesButtonHint{-1609, "Manage the window styles, then place a window"};
+inline constexpr Msg WallStyleListHint{-1610, "The style of new walls: "};
+inline constexpr Msg DoorStyleListHint{-1611, "The style of new doors: "};
+inline constexpr Msg WindowStyleListHint{-1612, "The style of new windows: "};
+
 }  // namespace zk::msg
 
 namespace zk::mnu {
 
 inline constexpr MenuText StatusToolbar{248, "Status"};
+inline constexpr MenuText TypesToolbar{250, "Styles"};
 
 }  // namespace zk::mnu

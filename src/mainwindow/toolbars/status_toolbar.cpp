@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "arch/commands/style_replace.h"
+#include "arch/ui/style_editors.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "engine/hooks.h"
@@ -226,8 +229,7 @@ TStatusToolbar::TStatusToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::Statu
     ShowStatus();
 }
 
-// A row is a button and a list; either may be switched off in [StatusArea], and a row of neither is hidden.
-RowCombo* TStatusToolbar::AddStatusRow(std::string_view row, QToolButton* button, Msg comboHint) {
+RowCombo* AddStatusRow(QToolBar& bar, std::string_view row, QToolButton* button, Msg comboHint) {
     const std::string name(row);
     const std::string buttonKey = name == "Scales" ? "LayerSearch" : name;
     auto* line = new QWidget;
@@ -247,11 +249,11 @@ RowCombo* TStatusToolbar::AddStatusRow(std::string_view row, QToolButton* button
     combo->setStatusTip(combo->toolTip());
     const bool comboShown = Read_Ini_Bool(Section, "DropDown" + name, true);
     combo->setVisible(comboShown);
-    connect(combo, &QComboBox::activated, combo, [combo](int index) {
+    QObject::connect(combo, &QComboBox::activated, combo, [combo](int index) {
         if (combo->choose) combo->choose(index);
     });
     layout->addWidget(combo);
-    addWidget(line)->setVisible(buttonShown || comboShown);
+    bar.addWidget(line)->setVisible(buttonShown || comboShown);
     return combo;
 }
 
@@ -288,6 +290,106 @@ void TStatusToolbar::ShowStatus() {
     const bool searching = vars.selection.allLayers;
     layerSearchButton_->setChecked(searching);
     layerSearchButton_->setIcon(images_.IconOf(searching ? "LayerSearchOn" : "LayerSearchOff"));
+}
+
+// ---- the styles toolbar
+
+namespace {
+
+std::string& StyleOf(TDrawingVars& vars, int tag) {
+    return tag == static_cast<int>(TypeList::Walls)   ? vars.walls.style
+           : tag == static_cast<int>(TypeList::Doors) ? vars.doors.style
+                                                      : vars.windows.style;
+}
+
+ReplaceKind KindOf(int tag) {
+    return tag == static_cast<int>(TypeList::Walls)   ? ReplaceKind::Walls
+           : tag == static_cast<int>(TypeList::Doors) ? ReplaceKind::Doors
+                                                      : ReplaceKind::Windows;
+}
+
+// After the manager, the command that places one.
+void ManageStyles(int tag) {
+    Drawing& drawing = CurrentDrawing();
+    if (tag == static_cast<int>(TypeList::Walls)) {
+        RunWallStyleEditor(drawing);
+        SendMenuKey(Key::ShiftF10);
+    } else if (tag == static_cast<int>(TypeList::Doors)) {
+        RunDoorStyleEditor(drawing);
+        PostCommand(ToolCode::DoorObject);
+    } else {
+        RunWindowStyleEditor(drawing);
+        PostCommand(ToolCode::WindowObject);
+    }
+}
+
+void ChooseStyle(int tag, const std::string& name) {
+    Drawing* drawing = FindCurrentDrawing();
+    if (!drawing || name.empty()) return;
+    TDrawingVars& vars = drawing->Vars();
+    StyleOf(vars, tag) = name;
+    if (tag != static_cast<int>(TypeList::Walls)) return;
+    vars.walls.objects = true;
+    vars.walls.mode = DrawingMode::Walls;
+    wrtstat();
+    SendMenuKey(Key::ShiftF10);
+}
+
+}  // namespace
+
+TTypesToolbar::TTypesToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::TypesToolbar))) {
+    setObjectName("TBTypes");
+    struct Made {
+        TypeList list;
+        std::string_view name, icon;
+        Msg buttonHint, comboHint;
+    };
+    for (const Made& made :
+         {Made{TypeList::Walls, "WallTypes", "WallTypeManager", msg::WallStylesButtonHint, msg::WallStyleListHint},
+          Made{TypeList::Doors, "DoorTypes", "DoorTypeManager", msg::DoorStylesButtonHint, msg::DoorStyleListHint},
+          Made{TypeList::Windows, "WindowTypes", "WindowTypeManager", msg::WindowStylesButtonHint,
+               msg::WindowStyleListHint}}) {
+        const int tag = static_cast<int>(made.list);
+        auto* button = new QToolButton;
+        button->setIcon(images_.IconOf(made.icon));
+        button->setToolTip(ToQString(GetMsg(made.buttonHint)));
+        button->setStatusTip(button->toolTip());
+        button->setAutoRaise(true);
+        connect(button, &QToolButton::clicked, button, [tag] {
+            if (!FindCurrentDrawing()) return;
+            KeyBufferClear();
+            ManageStyles(tag);
+        });
+        RowCombo* combo = AddStatusRow(*this, made.name, button, made.comboHint);
+        combo->choose = [this, tag, combo](int line) {
+            if (line < 0) return;
+            ChooseStyle(tag, std::string(Trim(FromQString(combo->itemText(line)))));
+            UpdateTypeList(tag);
+        };
+        rows_.push_back({tag, combo, made.comboHint});
+    }
+    subscriptions_ = {
+        ShownStatus().typesChanged.Listen([this](TypeList list) { UpdateTypeList(static_cast<int>(list)); }),
+        Events().drawingActivated.Listen([this](auto&&...) { UpdateTypeList(-1); })};
+    UpdateTypeList(-1);
+}
+
+void TTypesToolbar::UpdateTypeList(int tag) {
+    Drawing* drawing = FindCurrentDrawing();
+    for (const Row& row : rows_) {
+        if (tag != -1 && tag != row.tag) continue;
+        row.combo->clear();
+        row.combo->setEnabled(drawing != nullptr);
+        if (!drawing) {
+            row.combo->setPlaceholderText({});
+            continue;
+        }
+        std::vector<std::string> names = ReplaceableNames(*drawing, KindOf(row.tag));
+        if (!names.empty()) names.erase(names.begin());  // the entry that stands for every style
+        std::ranges::sort(names, LessNoCase{});
+        for (const std::string& name : names) row.combo->addItem(ToQString(name));
+        ShowIn(*row.combo, StyleOf(drawing->Vars(), row.tag), row.hint);
+    }
 }
 
 }  // namespace zk

@@ -27,6 +27,9 @@ public:
 // [StatusArea] "Max"+row: out of 1 to 255, else 15.
 int VisibleListLines(int asked);
 
+// A row is a button and a list; either may be switched off in [StatusArea], and a row of neither is hidden.
+RowCombo* AddStatusRow(QToolBar& bar, std::string_view row, QToolButton* button, Msg comboHint);
+
 class TStatusToolbar : public QToolBar {
 public:
     TStatusToolbar();
@@ -34,11 +37,33 @@ public:
     void ShowStatus();
 
 private:
-    RowCombo* AddStatusRow(std::string_view row, QToolButton* button, Msg comboHint);
+    RowCombo* AddStatusRow(std::string_view row, QToolButton* button, Msg comboHint) {
+        return zk::AddStatusRow(*this, row, button, comboHint);
+    }
 
     TUserImageList images_;
     QToolButton *colourButton_, *layerSearchButton_;
     RowCombo *layers_, *colours_, *lineTypes_, *scales_, *inputModes_;
+    std::vector<Subscription> subscriptions_;
+};
+
+// The styles of new walls, doors and windows.
+class TTypesToolbar : public QToolBar {
+public:
+    TTypesToolbar();
+
+    // Of one row, by its tag, or of all.
+    void UpdateTypeList(int tag);
+
+private:
+    struct Row {
+        int tag;
+        RowCombo* combo;
+        Msg hint;
+    };
+
+    TUserImageList images_;
+    std::vector<Row> rows_;
     std::vector<Subscription> subscriptions_;
 };
 

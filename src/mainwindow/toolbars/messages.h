@@ -7,7 +7,6 @@
 namespace zk::msg {
 
 inline constexpr Msg TemplateExtension{376, ".ztm", Msg::Data};
-inline constexpr Msg MacroExtension{1153, ".zmc", Msg::Data};
 
 inline constexpr Msg ChooseToolbarFile{9970, "Choose a toolbar file for this toolbar"};
 inline constexpr Msg NoToolbarFiles{9971, "There are no toolbar files in the toolbar folder yet"};

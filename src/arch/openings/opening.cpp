@@ -33,6 +33,11 @@ double DistanceFromLine(const Segment& line, Point p) { return std::sqrt(dis_fro
 
 bool OnEdge(const Segment& edge, Point p) { return PointOnSegment(edge.from, edge.to, p, ArchTolerance); }
 
+double DistanceFromSegment(const Segment& edge, Point p) {
+    if (OnEdge(edge, project(edge.from, edge.to, p))) return DistanceFromLine(edge, p);
+    return std::min(distance2(edge.from, p), distance2(edge.to, p));
+}
+
 // Where the commands look for walls: the wall layer alone, every layer that is on, or the current layer.
 bool OnSearchedLayer(Drawing& drawing, const TZKWalls& wall) {
     const OpeningVars& vars = drawing.Vars().openings;
@@ -156,6 +161,16 @@ bool TZKArchOpening::PlaceSecondPoint(Point& point) {
         if (!nearest) continue;
 
         std::size_t index = *nearest;
+        // A first point on the corner of two pieces lies on both: the piece meant is the one nearer the second.
+        for (const std::size_t other : {index - 1, index + 1}) {
+            const bool touches = other < segments.size() &&
+                                 (Coincide(segments[other].from, first) || Coincide(segments[other].to, first));
+            if (!touches) continue;
+            if (DistanceFromSegment(segments[other], given) < DistanceFromSegment(segments[index], given)) {
+                index = other;
+                break;
+            }
+        }
         const auto footOn = [&](const Segment& s) {
             const bool parallel = std::abs(vec_cross(Unit(given - first), Unit(s.to - s.from)).z) < 1e-24;
             return parallel ? given : AtZ(project(s.from, s.to, given), first.z);

@@ -97,6 +97,29 @@ TEST_F(CutOut, ToTheEndOfAWallOnlyShortensIt) {
     EXPECT_THAT(PointsOfWall(walls[0]), ElementsAre(IsPoint({100, 300}), IsPoint({400, 300}), IsPoint({400, 450})));
 }
 
+// A side that goes onto the corner belongs to the segment on which the other side lies, however far from it.
+TEST_F(CutOut, FromAnInnerCornerTakesTheWholeSegmentOfTheOtherSide) {
+    const Point others[] = {{471, 600}, {329, 600}, {400, 600}, {100, 229}};
+    for (int i = 0; i < std::ssize(others); ++i)
+        Wall({{100, 300.0 + 1000 * i}, {400, 300.0 + 1000 * i}, {400, 600.0 + 1000 * i}});
+    Begin();
+    for (int i = 0; i < std::ssize(others); ++i) {
+        Pick(Point{i % 2 ? 471.0 : 400.0, i % 2 ? 300.0 : 371.0} + Point{0, 1000.0 * i});  // onto the corner
+        Pick(others[i] + Point{0, 1000.0 * i});
+    }
+    std::vector<std::vector<Point>> left;
+    for (const TEntityRec& wall : Walls()) left.push_back(PointsOfWall(wall));
+    std::ranges::sort(left, {}, [](const std::vector<Point>& points) { return points[0].y; });
+    ASSERT_THAT(left, SizeIs(std::ssize(others)));
+    for (int i = 0; i < std::ssize(others); ++i) {
+        const double y = 1000.0 * i;
+        if (others[i].y > 300)
+            EXPECT_THAT(left[i], ElementsAre(IsPoint({100, 300 + y}), IsPoint({400, 300 + y}))) << i;
+        else
+            EXPECT_THAT(left[i], ElementsAre(IsPoint({400, 300 + y}), IsPoint({400, 600 + y}))) << i;
+    }
+}
+
 TEST_F(CutOut, RefusesWhatItCannotCut) {
     Wall({{100, 300}, {400, 300}, {400, 600}});
     Begin();

@@ -1,0 +1,85 @@
+// The faces of a wall around its openings, and a wall turned over.
+#include "arch/objects/arch_object.h"
+#include "arch/register.h"
+#include "arch/walls/new_wall.h"
+#include "arch/walls/wall_shape.h"
+#include "engine/support/command_test.h"
+#include "geometry/space/transforms.h"
+#include "support/geometry_matchers.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+// A wall 10 wide and 100 high round a corner at (100, 0), with a door on its first run and a window after the turn.
+std::vector<WallPiece> CornerWithOpenings() {
+    const WallOpening door{{.span = {{40, 0}, {60, 0}}, .bottom = 0, .top = 80},
+                           {{{40, -5}, {60, -5}}, {{40, 5}, {60, 5}}}};
+    const WallOpening window{{.span = {{100, 40}, {100, 60}}, .bottom = 30, .top = 70},
+                             {{{105, 40}, {105, 60}}, {{95, 40}, {95, 60}}}};
+    return {
+        {.edge = {{{0, 0}, {100, 0}}}, .lines = {{{0, -5}, {105, -5}}, {{0, 5}, {95, 5}}}, .openings = {door}},
+        {.edge = {{{100, 0}, {100, 100}}},
+         .lines = {{{105, -5}, {105, 100}}, {{95, 5}, {95, 100}}},
+         .openings = {window}},
+    };
+}
+
+std::pair<double, double> Heights(const std::vector<Point>& corners) {
+    const auto [low, high] = std::ranges::minmax(corners, {}, &Point::z);
+    return {low.z, high.z};
+}
+
+// Whether the opening lies on the wall's first edge or after a turn, each face keeps its hole.
+TEST(WallShape, StoresEveryFaceWithTheHolesOfItsOpenings) {
+    const std::vector<WallPiece> pieces = CornerWithOpenings();
+    const WallShape shape = ShapeWall(pieces, {.bottom = 0, .top = 100});
+
+    std::vector<std::pair<double, double>> holes;
+    int faces = 0;
+    for (const WallFace& panel : shape.panels) {
+        if (Heights(panel.corners) != std::pair{0.0, 100.0}) continue;
+        ++faces;
+        for (const std::vector<Point>& hole : panel.voids) holes.push_back(Heights(hole));
+    }
+    EXPECT_EQ(faces, 4);
+    EXPECT_THAT(holes, UnorderedElementsAre(Pair(0, 80), Pair(0, 80), Pair(30, 70), Pair(30, 70)));
+
+    // Only the door reaches the wall's bottom, and neither its top.
+    std::vector<std::size_t> voidsByHeight[2];
+    for (const WallFace& outline : shape.outlines)
+        voidsByHeight[outline.corners[0].z > 0].push_back(outline.voids.size());
+    EXPECT_THAT(voidsByHeight[0], ElementsAre(1));
+    EXPECT_THAT(voidsByHeight[1], ElementsAre(0));
+}
+
+class MirroredWall : public CommandTest {
+protected:
+    MirroredWall() { RegisterArch(); }
+};
+
+std::vector<Segment> EdgeLines(const TZKWalls& wall) {
+    std::vector<Segment> lines;
+    for (const EdgeShape& edge : wall.BuildEdgesFromPoints()) lines.push_back(edge.line);
+    return lines;
+}
+
+// The mirror image of every curved segment bends the other way, however many points the wall has.
+TEST_F(MirroredWall, BendsEachOfItsCurvesTheOtherWay) {
+    const auto wall =
+        NewWall(*drawing, {.points = {{0, 0}, {200, 0}, {200, 300}, {0, 300}}, .bulges = {0.3, -0.4, 0.2}});
+    const Matrix mirror = setscale({-1, 1, 1});
+    std::vector<Segment> expected = EdgeLines(*wall);
+    for (Segment& line : expected) line = {xform_pnt(line.from, mirror), xform_pnt(line.to, mirror)};
+
+    wall->Transform(mirror);
+    const std::vector<Segment> mirrored = EdgeLines(*wall);
+    ASSERT_EQ(mirrored.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_THAT(mirrored[i], IsSegment(expected[i].from, expected[i].to, 1e-6)) << i;
+    }
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,10 +1,16 @@
 // What holds for all commands alike. A new command gets a row here.
 #include <fmt/format.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include "arch/objects/arch_object.h"
 #include "arch/register.h"
 #include "arch/walls/new_wall.h"
 #include "base/text/lines.h"
 #include "driver/entity_dump.h"
+#include "driver/open_dialog.h"
 #include "edit2d/edit_test.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/machine/machine.h"
@@ -15,9 +21,11 @@
 #include "kernel/layers/names.h"
 #include "kernel/messages.h"
 #include "kernel/selection/sets.h"
+#include "kernel/styles/style_lists.h"
 #include "kernel/support/sketch.h"
 #include "kernel/support/store_checker.h"
 #include "layers/register.h"
+#include "support/test_desktop.h"
 #include "text/register.h"
 #include "tools2d/register.h"
 
@@ -40,6 +48,8 @@ struct Script {
     bool wallObjects = false;                      // the drawing mode draws walls, as objects
     bool withWall = false;                         // and there is a wall on the first layer too
     bool withLineWall = false;                     // a second plain line makes a wall of lines with the first
+    bool withGappedLines = false;                  // the lines of a wall with a gap, on the first layer
+    std::function<void(OpenDialog&)> dialog = {};  // fills in each dialog that opens, which is then confirmed
 };
 
 void PrintTo(const Script& script, std::ostream* out) { *out << script.name; }
@@ -102,6 +112,16 @@ const Script Walls[] = {
     {"InsertWallPoint", StateId::WallObject, {F1, OnFace, Point{500, 650}}, {}, true, true},
     {"FlipWalls", StateId::WallObject, SelectingAll({F9}), {}, true, true},
     {"CutOut", StateId::CutOutObject, {OnFace, FurtherOnFace}, {}, true, true},
+    {"FenceTrim", StateId::FenceTrim, {Point{380, 350}, Point{520, 600}}, {}, false, false, false, true},
+    {"ReplaceStyles",
+     StateId::SearchReplace,
+     {F10},
+     {},
+     true,
+     true,
+     false,
+     false,
+     [](OpenDialog& dialog) { dialog.Set("Make it", "Brick"); }},
 };
 
 // In the wall of lines from (100, 100) to (120, 110), without jambs, which would be wider than the wall is long.
@@ -158,10 +178,53 @@ protected:
         // On its last line, so that flipping it shows.
         if (GetParam().withWall)
             AddWall(drawing, {.points = {{300, 500}, {700, 500}}, .justification = WallJustification::LastLine});
+        if (GetParam().withGappedLines) {
+            for (const Segment& line : std::initializer_list<Segment>{{{300, 400}, {400, 400}},
+                                                                      {{500, 400}, {700, 400}},
+                                                                      {{300, 544}, {400, 544}},
+                                                                      {{700, 544}, {500, 544}}})
+                WallLine(line);
+        }
+        Styles(drawing).List(EntityKind::Wall).GetOrAddStyle(brick_);
         DbLockLayer(drawing, Line(Locked, AddLayer()).layer);
         AddLayer();
         StopGroupAllLayers();
+        if (GetParam().dialog) {
+            desktop_.emplace();
+            answering_.emplace(GetParam().dialog);
+            qApp->installEventFilter(&*answering_);
+        }
     }
+
+    void WallLine(const Segment& at) {
+        TEntityRec line = InitEntity(EntityKind::Line);
+        line.line = {at.from, at.to};
+        ent_add(line);
+        line.tag = TwoLineWallTag;  // the current style gave it its own
+        ent_update(line);
+    }
+
+    // Answers each modal dialog once it shows, so that none waits for a user.
+    class DialogAnswerer final : public QObject {
+    public:
+        explicit DialogAnswerer(std::function<void(OpenDialog&)> fill) : fill_(std::move(fill)) {}
+
+        bool eventFilter(QObject* target, QEvent* event) override {
+            auto* dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(target) : nullptr;
+            if (dialog && dialog->isModal()) {
+                QTimer::singleShot(0, dialog, [this, dialog] {
+                    OpenDialog open(*dialog, {});
+                    fill_(open);
+                    if (open.IsOpen()) open.Ok();
+                    if (open.IsOpen()) open.Cancel();
+                });
+            }
+            return false;
+        }
+
+    private:
+        std::function<void(OpenDialog&)> fill_;
+    };
 
     void Play(std::size_t count) {
         TheEditSwitches() = {};
@@ -182,7 +245,10 @@ protected:
 
     std::vector<std::string> Contents() {
         std::vector<std::string> lines;
-        for (const TEntityRec& ent : AllEntities()) lines.push_back(DumpEntity(ent));
+        for (const TEntityRec& ent : AllEntities()) {
+            lines.push_back(DumpEntity(ent));
+            if (TZKArch* object = ArchOf(ent)) lines.back() += " in " + object->GetStyleName();
+        }
         for (const TLayerRec& layer : Layers()) {
             lines.push_back(fmt::format("{}: on {}, lock {}, colour {}, current {}", GetFullLayerName(layer), layer.on,
                                         !LayerUnlocked(layer), +layer.colour, layer.addr == Vars().layers.current));
@@ -191,6 +257,9 @@ protected:
     }
 
     const Inputs& inputs = GetParam().inputs;
+    std::string brick_ = "Brick";
+    std::optional<TestDesktop> desktop_;
+    std::optional<DialogAnswerer> answering_;
 };
 
 TEST_P(EveryCommand, LeavesALockedLayerAloneAndUndoesAsOneStep) {

@@ -210,6 +210,52 @@ TEST_F(Walls, KeepTheirJoinsThroughUndoRedoAndAReopen) {
     EXPECT_EQ(Plan(), joined);
 }
 
+class WallRooms : public Walls, public WithParamInterface<WallJustification> {
+protected:
+    void RoomWall(Inches from, Inches to) {
+        AddWall(CurrentDrawing(), {.points = {from.InUnits(), to.InUnits()}, .justification = GetParam()});
+        app.Settle();
+    }
+
+    // Walls in any order.
+    std::vector<std::vector<std::string>> Room() const {
+        std::vector<std::vector<std::string>> plan = Plan();
+        std::ranges::sort(plan);
+        return plan;
+    }
+};
+
+// Round a room of four walls, drawn the same way round; one of them is taken away and put back.
+TEST_P(WallRooms, CloseTheirCornersAndOpenThemAgainWhenAWallGoes) {
+    const Inches corners[] = {{0, 0}, {144, 0}, {144, 96}, {0, 96}};
+    for (int i = 0; i < 3; ++i) RoomWall(corners[i], corners[i + 1]);
+    const auto open = Room();
+    RoomWall(corners[3], corners[0]);
+    const auto closed = Room();
+
+    const std::vector<TEntityRec> walls = WallEntities();
+    ASSERT_THAT(walls, SizeIs(4));
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<std::string> ends = EndsNear(walls[i], corners[(i + 1) % 4]);
+        EXPECT_THAT(ends, SizeIs(2));
+        EXPECT_EQ(ends, EndsNear(walls[(i + 1) % 4], corners[(i + 1) % 4]));
+    }
+
+    const Segment face = ShapeOfWall(*WallOf(walls[3])).plan.front().line;
+    const Point middle = (face.from + face.to) / 2;
+    app.Press("Erase").Pick({middle.x / Inch, middle.y / Inch}).Key("Shift+F10");
+    EXPECT_EQ(Room(), open);
+    app.Undo();
+    EXPECT_EQ(Room(), closed);
+    app.Save().Close().Open("plan.qaf");
+    EXPECT_EQ(Room(), closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, WallRooms, Values(FirstLine, Centre, LastLine), [](const auto& info) {
+    return std::string(info.param == FirstLine ? "OnFirstLine" : info.param == Centre ? "Centred" : "OnLastLine");
+});
+
 // From the walls menu, through the dialog, over every wall on the searched layers.
 TEST_F(Walls, TakeAnotherStyleFromTheReplaceKey) {
     std::string brick = "Brick";

@@ -59,8 +59,18 @@ TArchEdge& EdgeNetwork::Create(TZKArch& owner, const EdgeShape& shape) {
     return edges_[id] = {shape, id, &owner};
 }
 
+TArchEdgeList EdgeNetwork::UnlinkAll(TArchEdge& edge) {
+    TArchEdgeList openings;
+    for (TArchEdge* link : edge.links) {
+        std::erase(link->links, &edge);
+        if (!link->owner->IsWall()) openings.push_back(link);
+    }
+    edge.links.clear();
+    return openings;
+}
+
 void EdgeNetwork::Destroy(TArchEdge& edge) {
-    for (TArchEdge* link : edge.links) std::erase(link->links, &edge);
+    UnlinkAll(edge);
     std::erase(lists_[edge.owner], edge.id);
     edges_.erase(EdgeId(edge.id));
 }
@@ -102,7 +112,7 @@ std::vector<TZKArch*> EdgeNetwork::RemoveEdges(TZKArch& owner) {
 }
 
 void EdgeNetwork::InsertSegment(TZKArch& owner, const EdgeShape& shape) {
-    ++pass_;
+    ClearVisitMarks();
     grid.Occupy(owner, Surroundings(shape.line));
     Insert(owner, shape);
 }
@@ -171,8 +181,8 @@ void EdgeNetwork::SplitEdge(EdgeId id, Point at, Halves halves) {
     owner.MarkEdgesChanged();
 
     std::vector<EdgeId> openingEdges;
-    for (const TArchEdge* link : old.links) {
-        if (!link->owner->IsWall() && link->HasBothEnds(old.line)) openingEdges.push_back(link->id);
+    for (const TArchEdge* link : UnlinkAll(found->second)) {
+        if (link->HasBothEnds(old.line)) openingEdges.push_back(link->id);
     }
     auto place = std::ranges::find(lists_[&owner], id) - lists_[&owner].begin();
     Destroy(found->second);

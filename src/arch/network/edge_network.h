@@ -41,6 +41,10 @@ private:
     TArchEdge& Create(TZKArch& owner, const EdgeShape& shape);
     TArchEdge& AddLinkedEdge(TZKArch& owner, const EdgeShape& shape);
     void Destroy(TArchEdge& edge);
+    // Parts it from every edge that it is linked with. Returns those of openings.
+    TArchEdgeList UnlinkAll(TArchEdge& edge);
+    // The edges made from now on are new to the segment being inserted.
+    void ClearVisitMarks() { ++pass_; }
     std::vector<TZKArch*> Joinable(TZKArch& owner, const Segment& line) const;
 
     void Insert(TZKArch& owner, const EdgeShape& shape);

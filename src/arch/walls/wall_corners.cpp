@@ -25,6 +25,11 @@ Segment MiddleLine(const WallLines& lines, LinePair pair) {
     return {pnt_mean(a.from, b.from), pnt_mean(a.to, b.to)};
 }
 
+// The middle of the junction of two walls: where the lines midway between a pair of lines of each cross.
+std::optional<Point> IntersectWallLines(const WallLines& own, const WallLines& other, LinePair pair) {
+    return IntersectLines(MiddleLine(own, pair), MiddleLine(other, pair));
+}
+
 // The edges that are met first on turning left, and on turning right, about one end of an edge.
 struct TZKNeighbour {
     const TArchEdge* left = nullptr;
@@ -95,7 +100,7 @@ private:
 
     void MitreEnd(const TArchEdge& neighbour, Sector sector) {
         const WallLines other = LinesAlong(neighbour);
-        const auto middle = IntersectLines(MiddleLine(LinesAlong(edge_), Faces), MiddleLine(other, Faces));
+        const auto middle = IntersectWallLines(LinesAlong(edge_), other, Faces);
         if (!middle) return;
 
         const End otherEnd = neighbour.EndAt(EndOf(edge_.line, end_));
@@ -105,20 +110,24 @@ private:
         if (mode_ == WallJoinMode::Mitre && lines_.size() > 2 && other.size() > 2) JoinInnerLines(other, sector);
     }
 
+    // The first of the pair's lines that can end on one of the other wall's, in the sector seen from the middle.
     std::optional<Meeting> TrimOneOf(LinePair pair, const WallLines& other, Point middle, Sector sector) {
         for (const std::size_t own : pair) {
-            const Segment line = WithDirection(own);
             for (const std::size_t theirs : pair) {
-                const auto crossing = IntersectLines(line, other[theirs]);
-                if (!crossing) continue;
-                const bool accepted = sector.width < NarrowSector ? LiesAhead(line, *crossing, other)
-                                                                  : sector.Contains(angle(middle, *crossing));
-                if (!accepted) continue;
-                EndOf(lines_[own], end_) = *crossing;
-                return Meeting{own, theirs};
+                if (TrimToNeighbour(own, other, theirs, middle, sector)) return Meeting{own, theirs};
             }
         }
         return std::nullopt;
+    }
+
+    bool TrimToNeighbour(std::size_t own, const WallLines& other, std::size_t theirs, Point middle, Sector sector) {
+        const Segment line = WithDirection(own);
+        const auto crossing = IntersectLines(line, other[theirs]);
+        if (!crossing) return false;
+        const bool accepted =
+            sector.width < NarrowSector ? LiesAhead(line, *crossing, other) : sector.Contains(angle(middle, *crossing));
+        if (accepted) EndOf(lines_[own], end_) = *crossing;
+        return accepted;
     }
 
     // A line that has been trimmed to nothing still runs along the edge.
@@ -141,8 +150,7 @@ private:
         const bool cavity = lines_.size() > SecondInnerLine;
         const bool otherCavity = other.size() > SecondInnerLine;
         if (cavity && otherCavity) {
-            const auto middle =
-                IntersectLines(MiddleLine(LinesAlong(edge_), InnerLines), MiddleLine(other, InnerLines));
+            const auto middle = IntersectWallLines(LinesAlong(edge_), other, InnerLines);
             if (middle) TrimOneOf(InnerLines, other, *middle, sector);
         } else if (otherCavity) {
             EndOnNearer(other[FirstInnerLine], other[SecondInnerLine]);

@@ -130,14 +130,14 @@ private:
         const WallLines& inPlan = cut.jambCutEnd > 0 ? wide : opening.lines;
         for (Leaf& leaf : leaves_) {
             const std::size_t look = LookOf(leaf, section_.openingLine);
-            AddReveals(leaf, wide[leaf.face], wide[leaf.inner], cut);
+            AddOpeningJambs(leaf, wide[leaf.face], wide[leaf.inner], cut);
             AddPlanLine({inPlan[leaf.face].from, inPlan[leaf.inner].from}, look);
             AddPlanLine({inPlan[leaf.face].to, inPlan[leaf.inner].to}, look);
         }
     }
 
     // Jambs, head and sill. Where the cut reaches the wall's top or bottom, that has a hole instead.
-    void AddReveals(Leaf& leaf, const Segment& a, const Segment& b, const OpeningCut& cut) {
+    void AddOpeningJambs(Leaf& leaf, const Segment& a, const Segment& b, const OpeningCut& cut) {
         const std::size_t look = LookOf(leaf, section_.openingLine);
         shape_.panels.push_back({Upright({a.from, b.from}, cut.bottom, cut.top), look});
         shape_.panels.push_back({Upright({b.to, a.to}, cut.bottom, cut.top), look});

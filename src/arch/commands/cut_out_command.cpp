@@ -98,14 +98,19 @@ private:
         Menu menu(lbl::CutWall);
         if (step_ == Step::First) {
             cutOut_->Points().Clear();
-            menu.Toggle(Key::F2, lbl::CapWallObjects, Vars().objects.capCutOuts);
-            layers_.AddKeys(menu, Key::F5, Key::F6);
+            WallCutOutLabels(menu);
             return AskPoint(menu.Exit(), msg::CutOutFirstSide, [this](Point p) { OnFirst(p); });
         }
         Rubber().anchor = first_;
         SetDrag<ObjectDrag>(ent_);
         return AskPoint(menu.Exit([this] { step_ = Step::First; }), msg::CutOutSecondSide,
                         [this](Point p) { OnSecond(p); });
+    }
+
+    // The toggles of the first side: caps at the gap, and where the wall is looked for.
+    void WallCutOutLabels(Menu& menu) {
+        menu.Toggle(Key::F2, lbl::CapWallObjects, Vars().objects.capCutOuts);
+        layers_.AddKeys(menu, Key::F5, Key::F6);
     }
 
     Next RunMacro() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "arch/network/segments.h"
@@ -10,6 +11,7 @@
 namespace zk {
 
 class TZKArch;
+struct OpeningCut;
 
 // Never used twice, so an id that outlives its edge leads to nothing.
 enum class EdgeId : std::uint64_t {};
@@ -60,6 +62,8 @@ struct TArchEdge : EdgeShape {
     std::vector<TZKArch*> OpeningsOnEdge() const;
     // An opening with an edge that ends here; null when there is none.
     TZKArch* OpeningAt(End end) const;
+    // The cut, with its jambs, of the opening that ends here.
+    std::optional<OpeningCut> OpeningJambsAt(End end) const;
 };
 
 using TArchEdgeList = std::vector<TArchEdge*>;

@@ -21,8 +21,7 @@ constexpr int NumberColours = 14;
 constexpr MarkStyle PlainMark{100};
 
 double GapAt(const TArchEdge& edge, End end) {
-    TZKArch* opening = edge.OpeningAt(end);
-    const auto cut = opening ? opening->Cut() : std::nullopt;
+    const auto cut = edge.OpeningJambsAt(end);
     return cut && cut->jambCutEnd > 0 ? std::max(cut->jambCutStart, 0.0) : 0;
 }
 

@@ -7,6 +7,8 @@
 #include "display/draw_entity.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
+#include "kernel/entities/entities.h"
+#include "kernel/objects/object_walk.h"
 #include "kernel/styles/messages.h"
 #include "kernel/styles/style_lists.h"
 #include "kernel/vars/drawing_vars.h"
@@ -88,6 +90,14 @@ protected:
         return loose;
     }
 
+    static int NumbersOf(const TEntityRec& wall) {
+        int numbers = 0;
+        DrawPipe pipe;
+        WalkGeometry({.owner = wall, .pipe = pipe, .in3d = false},
+                     [&](TEntityRec& ent, const TWalkContext&) { numbers += ent.kind == EntityKind::Text; });
+        return numbers;
+    }
+
     static TWallStyleObj& DefaultStyle() {
         std::string name = GetMsg(msg::DefaultWallStyle);
         return dynamic_cast<TWallStyleObj&>(Styles(CurrentDrawing()).List(EntityKind::Wall).GetOrAddStyle(name));
@@ -102,6 +112,23 @@ TEST_F(Walls, AreDrawnOneEntityToASegment) {
     for (const TEntityRec& ent : WallEntities()) EXPECT_EQ(WallOf(ent)->Points().Count(), 2);
     EXPECT_THAT(Plan(), ElementsAre(UnorderedElementsAre("0.00,-2.25 98.25,-2.25", "0.00,2.25 93.75,2.25"),
                                     UnorderedElementsAre("93.75,2.25 93.75,96.00", "98.25,-2.25 98.25,96.00")));
+}
+
+// The wall that follows the cursor shows no vertex numbers; the run leaves the setting as it found it.
+TEST_F(Walls, HideTheirNumbersOnlyWhileTheyFollowTheCursor) {
+    for (const bool hidden : {false, true}) {
+        Vars().walls.hideVertexNumbers = hidden;
+        app.Pick({0, 0}).Pick({96, 0});
+        EXPECT_EQ(Vars().walls.hideVertexNumbers, hidden);
+        app.Pick({48, -24});
+        EXPECT_TRUE(Vars().walls.hideVertexNumbers);
+        app.Pick({96, 96});
+        EXPECT_TRUE(Vars().walls.hideVertexNumbers);
+        app.Key("Shift+F10");
+        EXPECT_EQ(Vars().walls.hideVertexNumbers, hidden);
+        for (const TEntityRec& wall : WallEntities()) EXPECT_EQ(NumbersOf(wall), hidden ? 0 : 2);
+        for (TEntityRec wall : WallEntities()) ent_del(wall);
+    }
 }
 
 TEST_F(Walls, MeetAtRightAnglesWithoutGapOrOverrun) {

@@ -2,6 +2,7 @@
 
 #include "arch/lines/line_entity.h"
 #include "arch/lines/messages.h"
+#include "arch/objects/arch_object.h"
 #include "base/settings/program_ini.h"
 #include "engine/command_flags.h"
 #include "engine/cursor/anchored_drags.h"
@@ -47,6 +48,7 @@ Next DrawLinesWallsState::Prompt() {
 
     const TGetPointArgs question{.ownKeys = args_.ownKeys, .returnAfterGlobalKey = true};
     return Ask(StateId::GetPoint, question, [this](const TGetPointArgs& answer) -> std::optional<Next> {
+        ShowNumbersAgain();
         if (answer.key) return OnKey(*answer.key);
         OnPoint(answer.point);
         return std::nullopt;
@@ -61,6 +63,10 @@ void DrawLinesWallsState::ShowPrompt() const {
 
 // The wall that the next click would add follows the cursor from the end of the last one.
 void DrawLinesWallsState::ShowWallDrag() {
+    // The walls drawn so far are built first, so that they keep their numbers.
+    RebuildChangedArches(CurrentDrawing());
+    bool& hidden = Vars().walls.hideVertexNumbers;
+    if (!numbersHidden_) numbersHidden_ = std::exchange(hidden, true);
     Rubber().anchor = walls_->LastPoint();
     SetDrag<ObjectDrag>(walls_->Record());
 }
@@ -218,7 +224,12 @@ void DrawLinesWallsState::RestoreToggles() {
     toggles.capWalls = savedToggles_->capWalls;
 }
 
+void DrawLinesWallsState::ShowNumbersAgain() {
+    if (numbersHidden_) Vars().walls.hideVertexNumbers = *std::exchange(numbersHidden_, std::nullopt);
+}
+
 void DrawLinesWallsState::EndRun() {
+    ShowNumbersAgain();
     from_.reset();
     to_.reset();
     walls_.reset();

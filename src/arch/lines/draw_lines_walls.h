@@ -33,6 +33,7 @@ private:
     bool ModeHasChanged() const;
     bool DrawsWallObjects() const { return mode_ == DrawingMode::Walls && objectWalls_; }
     void ShowWallDrag();
+    void ShowNumbersAgain();
     void CloseSegment(Msg label);
     void OnLineWallPoint(Point point);
     Next AskLineWallSide();
@@ -46,8 +47,9 @@ private:
     const SavedPrompt caller_;
     const DrawingMode mode_;
     const bool objectWalls_;
-    std::optional<Point> from_;  // where the next segment of the run begins
-    std::optional<Point> to_;    // of a first wall segment, while its side is asked for
+    std::optional<bool> numbersHidden_;  // as they were before a wall followed the cursor, which shows none
+    std::optional<Point> from_;          // where the next segment of the run begins
+    std::optional<Point> to_;            // of a first wall segment, while its side is asked for
     TWallPointDataObject fromToggles_, toToggles_;
     std::optional<TObjectDefaultsRec> savedToggles_;
     std::unique_ptr<WallRun> walls_;            // once the run's first wall is drawn

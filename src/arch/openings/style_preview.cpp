@@ -99,13 +99,13 @@ std::vector<PreviewLine> WindowPreview(const TWindowStyleRec& style, double wall
 
 namespace zk {
 
-std::vector<PreviewLine> WallPreview(const std::vector<WallFace>& faces) {
+std::vector<PreviewLine> WallPreview(const std::vector<SampleFace>& faces) {
     std::vector<PreviewLine> lines;
     const Matrix view = Isometric();
     const auto add = [&](Point a, Point b, int colour) {
         lines.push_back({{xform_pnt(a, view), xform_pnt(b, view)}, colour});
     };
-    for (const WallFace& face : faces) {
+    for (const SampleFace& face : faces) {
         const Point corners[] = {{0, face.depth, 0},
                                  {SampleWallLength, face.depth, 0},
                                  {SampleWallLength, face.depth, SampleWallHeight},

@@ -20,10 +20,10 @@ std::vector<PreviewLine> DoorPreview(const TDoorStyleRec& style, double wallDept
 std::vector<PreviewLine> WindowPreview(const TWindowStyleRec& style, double wallDepth);
 
 // A straight stretch of wall, each of its lines a face at its distance from the first.
-struct WallFace {
+struct SampleFace {
     double depth = 0;
     int colour = 1;
 };
-std::vector<PreviewLine> WallPreview(const std::vector<WallFace>& faces);
+std::vector<PreviewLine> WallPreview(const std::vector<SampleFace>& faces);
 
 }  // namespace zk

@@ -761,7 +761,7 @@ private:
         } else if (const auto* window = dynamic_cast<const TWindowStyleObj*>(copy_.get())) {
             lines = WindowPreview(window->record, SampleWallDepth);
         } else if (const auto* wall = dynamic_cast<const TWallStyleObj*>(copy_.get())) {
-            std::vector<WallFace> faces;
+            std::vector<SampleFace> faces;
             const std::vector<double> depths = wall->Depths();
             for (std::size_t i = 0; i < depths.size(); ++i) {
                 const WallStyleLine& line = wall->LineAt(i);

@@ -40,11 +40,21 @@ class House(unittest.TestCase):
 
     def test_the_drawing_read_back_holds_the_house(self):
         kinds = [e["kind"] for e in self.entities]
-        self.assertEqual(kinds.count("wall"), 5)  # four outer and one inner; the mistake was undone
+        self.assertEqual(kinds.count("wall"), 6)  # four outer, one inner and the curved one; the mistake was undone
         self.assertEqual(kinds.count("door"), 1)
         self.assertEqual(kinds.count("window"), 1)
         self.assertEqual(sorted(e["text"] for e in self.entities if e["kind"] == "text"), ["BEDROOM", "LIVING"])
         self.assertTrue(all(e["layer"] == "Layer003" for e in self.entities if e["kind"] == "text"))
+        fixtures = {e["kind"]: e for e in self.entities if e["layer"] == "Layer002"}
+        self.assertEqual(sorted(fixtures), ["arc", "circle", "polyline"])
+        self.assertEqual(fixtures["circle"]["centre"], [132, 160, 0])  # moved a foot from where it was drawn
+        self.assertEqual(fixtures["circle"]["radius"], 18)  # typed as 1.6, feet and inches
+        self.assertEqual((fixtures["arc"]["start"], fixtures["arc"]["end"]), (270, 360))
+        # The curved wall turns 5'-0" about the bedroom's far corner, inside the house.
+        curved = [w for w in self.entities if w["kind"] == "wall" and 360 < w["min"][0] < 380]
+        self.assertEqual(len(curved), 1)
+        self.assertGreater(curved[0]["min"][1], 220)
+        self.assertLess(curved[0]["max"][0], 436)
         walls = [e for e in self.entities if e["kind"] == "wall"]
         inner = [w for w in walls if 230 < w["min"][0] < 250]
         self.assertEqual(len(inner), 1)
@@ -72,6 +82,26 @@ class House(unittest.TestCase):
     def test_the_pdf_is_sound(self):
         run = subprocess.run(["qpdf", "--check", self.file("house.pdf")], capture_output=True, text=True)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+
+    def test_the_pdf_is_plotted_at_a_quarter_inch_to_the_foot(self):
+        width, height, pixels = rendered(self.file("house.pdf"), DOTS_PER_INCH)
+        inked = [x for x in range(width) if any(pixels[y * width + x] < 128 for y in range(height))]
+        self.assertTrue(inked, "the page is blank")
+        # The outer faces of the walls are 36'-4 1/2" apart: 9 3/32" on paper, and the pen adds a little.
+        # The next scales would make it 4 35/64" or 13 41/64".
+        self.assertAlmostEqual((inked[-1] - inked[0] + 1) / DOTS_PER_INCH, (434.25 + 2.25) / 48, delta=0.05)
+
+
+DOTS_PER_INCH = 72
+
+
+def rendered(pdf, resolution):
+    """The first page in shades of grey: its width, its height and its pixels, a byte each."""
+    image = subprocess.run(["pdftoppm", "-gray", "-r", str(resolution), "-f", "1", "-l", "1", pdf],
+                           capture_output=True, check=True).stdout
+    magic, width, height, depth, pixels = image.split(maxsplit=4)
+    assert magic == b"P5" and depth == b"255"
+    return int(width), int(height), pixels
 
 
 if __name__ == "__main__":

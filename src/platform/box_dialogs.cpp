@@ -53,6 +53,9 @@ constexpr ButtonRow ButtonRows[] = {
     {Button::Help, msg::ButtonHelp, QMessageBox::Help},
 };
 
+// Messages break their lines with a carriage return, which a label would show as a space.
+QString BoxText(const BoxRequest& box) { return ToQString(box.text).replace("\r\n", "\n").replace('\r', '\n'); }
+
 const KindRow* FindRow(BoxKind kind) {
     const auto row = std::ranges::find(KindRows, kind, &KindRow::kind);
     return row == std::end(KindRows) ? nullptr : row;
@@ -101,7 +104,7 @@ private:
             icon->setPixmap(style()->standardIcon(row->ownIcon).pixmap(IconPixels));
             line->addWidget(icon, 0, Qt::AlignTop);
         }
-        line->addWidget(WrappedText(ToQString(box.text)), 1, Qt::AlignTop);
+        line->addWidget(WrappedText(BoxText(box)), 1, Qt::AlignTop);
         return line;
     }
 
@@ -142,7 +145,7 @@ class StandardDialog final : public QMessageBox {
 public:
     explicit StandardDialog(const BoxRequest& box) : QMessageBox(QApplication::activeWindow()) {
         setTextFormat(Qt::PlainText);
-        setText(ToQString(box.text));
+        setText(BoxText(box));
         if (const KindRow* row = FindRow(box.kind)) setIcon(row->standardIcon);
         for (const ButtonRow& row : ButtonRows) {
             if (!box.buttons.Has(row.button)) continue;

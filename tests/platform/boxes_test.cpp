@@ -77,6 +77,16 @@ TEST_P(BoxDialogs, ShowMarkupAsItIsAndAnswerCancelWhenClosed) {
     EXPECT_EQ(ShowMsgDlg("<b>Erase?</b>", BoxKind::Confirmation, {Button::Yes, Button::No}), Button::Cancel);
 }
 
+TEST_P(BoxDialogs, BreakLinesWhereTheTextHasCarriageReturns) {
+    QStringList shown;
+    WhenShown([&](QWidget& dialog) {
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) shown << label->text();
+        dialog.close();
+    });
+    ShowMsgDlg("The file exists.\r\rReplace it?\r\nSure?", BoxKind::Warning, {Button::Yes, Button::No});
+    EXPECT_TRUE(shown.contains("The file exists.\n\nReplace it?\nSure?")) << shown.join('|').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLooks, BoxDialogs, testing::Values(BoxLook::Own, BoxLook::Standard));
 
 }  // namespace

@@ -29,7 +29,14 @@ class House(unittest.TestCase):
         run = subprocess.run([PROGRAM, str(script)], capture_output=True, text=True, timeout=300)
         if run.returncode != 0:
             raise AssertionError(run.stdout[-4000:] + run.stderr[-4000:])
-        cls.entities = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
+        # Each "status" opens a part: the drawing read back, the DXF read back, the room in millimetres.
+        parts = [[]]
+        for line in run.stdout.splitlines():
+            if line.startswith("title: "):
+                parts.append([])
+            elif line.startswith("{"):
+                parts[-1].append(json.loads(line))
+        cls.entities, cls.imported, cls.metric = parts[1:]
 
     @classmethod
     def tearDownClass(cls):
@@ -43,7 +50,8 @@ class House(unittest.TestCase):
         self.assertEqual(kinds.count("wall"), 6)  # four outer, one inner and the curved one; the mistake was undone
         self.assertEqual(kinds.count("door"), 1)
         self.assertEqual(kinds.count("window"), 1)
-        self.assertEqual(sorted(e["text"] for e in self.entities if e["kind"] == "text"), ["BEDROOM", "LIVING"])
+        # HALL was added after saving, and the close saved it.
+        self.assertEqual(sorted(e["text"] for e in self.entities if e["kind"] == "text"), ["BEDROOM", "HALL", "LIVING"])
         self.assertTrue(all(e["layer"] == "Layer003" for e in self.entities if e["kind"] == "text"))
         fixtures = {e["kind"]: e for e in self.entities if e["layer"] == "Layer002"}
         self.assertEqual(sorted(fixtures), ["arc", "circle", "polyline"])
@@ -78,6 +86,29 @@ class House(unittest.TestCase):
         self.assertAlmostEqual(max(xs), 434.25, places=3)
         self.assertAlmostEqual(min(ys), -2.25, places=3)
         self.assertAlmostEqual(max(ys), 290.25, places=3)
+
+    def test_the_dxf_reads_back_with_the_walls_as_their_faces(self):
+        kinds = {e["kind"] for e in self.imported}
+        self.assertLessEqual({"line", "arc", "circle", "polyline", "text"}, kinds)
+        self.assertNotIn("wall", kinds)
+        faces = {(e["from"][0], e["to"][0]) for e in self.imported if e["kind"] == "line"}
+        self.assertIn((237.75, 237.75), faces)  # the inner wall, 4 1/2" thick about x = 20'-0"
+        self.assertIn((242.25, 242.25), faces)
+        texts = sorted(e["text"] for e in self.imported if e["kind"] == "text")
+        self.assertEqual(texts, ["BEDROOM", "HALL", "LIVING"])
+
+    def test_the_room_in_millimetres_has_the_sizes_typed(self):
+        walls = [e for e in self.metric if e["kind"] == "wall"]
+        self.assertEqual(len(walls), 4)
+        # Along its length a wall's box ends at its outer faces; across it, the number of its point may stick out.
+        span = lambda w, axis: w["max"][axis] - w["min"][axis]
+        across = max(span(w, 0) for w in walls)
+        down = max(span(w, 1) for w in walls)
+        self.assertAlmostEqual(across, 3600 / 25.4 + 4.5, places=3)
+        self.assertAlmostEqual(down, 3000 / 25.4 + 4.5, places=3)
+        circles = [e for e in self.metric if e["kind"] == "circle"]
+        self.assertEqual(len(circles), 1)
+        self.assertAlmostEqual(circles[0]["radius"], 450 / 25.4, places=6)
 
     def test_the_pdf_is_sound(self):
         run = subprocess.run(["qpdf", "--check", self.file("house.pdf")], capture_output=True, text=True)

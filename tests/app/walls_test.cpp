@@ -114,6 +114,13 @@ TEST_F(Walls, AreDrawnOneEntityToASegment) {
                                     UnorderedElementsAre("93.75,2.25 93.75,96.00", "98.25,-2.25 98.25,96.00")));
 }
 
+// A distance typed after the side is clicked runs on from the end of the first wall, not from the click.
+TEST_F(Walls, TakeATypedDistanceFromTheEndOfTheLastWall) {
+    app.Pick({0, 0}).Type("8").Type("0").Pick({48, -24}).Type("8").Type("90").Key("Shift+F10");
+    EXPECT_THAT(Plan(), ElementsAre(UnorderedElementsAre("0.00,-2.25 98.25,-2.25", "0.00,2.25 93.75,2.25"),
+                                    UnorderedElementsAre("93.75,2.25 93.75,96.00", "98.25,-2.25 98.25,96.00")));
+}
+
 // The wall that follows the cursor shows no vertex numbers; the run leaves the setting as it found it.
 TEST_F(Walls, HideTheirNumbersOnlyWhileTheyFollowTheCursor) {
     for (const bool hidden : {false, true}) {

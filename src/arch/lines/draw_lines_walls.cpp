@@ -6,6 +6,7 @@
 #include "base/settings/program_ini.h"
 #include "engine/command_flags.h"
 #include "engine/cursor/anchored_drags.h"
+#include "engine/cursor/cursor.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/object_drags.h"
 #include "geometry/angles.h"
@@ -162,6 +163,7 @@ void DrawLinesWallsState::OnSide(Point side) {
     const WallSide wallSide = SideOfWall(*from_, to, side, walls_->StyleJustification());
     if (walls_->Begin(*from_, fromToggles_, to, toToggles_, wallSide)) CloseSegment(msg::WallStep);
     from_ = walls_->LastPoint();
+    SetLastPoint(CurrentDrawing(), *from_);  // the click on the side is no point of the wall
 }
 
 void DrawLinesWallsState::CloseSegment(Msg label) {
@@ -202,6 +204,7 @@ Next DrawLinesWallsState::AskLineWallSide() {
         const bool left = vec_cross(to - *from_, answer.point - to).z > 0;
         lineWalls_ = std::make_unique<LineWallChain>(LineWallLayout(Vars().walls, left));
         AddLineWallSegment(to);
+        if (from_) SetLastPoint(CurrentDrawing(), *from_);
         return std::nullopt;
     });
 }

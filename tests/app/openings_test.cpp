@@ -22,11 +22,14 @@
 #include "engine/input/feed.h"
 #include "engine/input/key_buffer.h"
 #include "engine/machine/state_table.h"
+#include "kernel/extents/drawing_extents.h"
+#include "kernel/extents/entity_extents.h"
 #include "kernel/objects/object_walk.h"
 #include "kernel/styles/style_kinds.h"
 #include "kernel/styles/style_lists.h"
 #include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
+#include "plot/plotting.h"
 
 namespace zk::test {
 namespace {
@@ -190,6 +193,45 @@ TEST_F(Openings, TakeTheirWidthFromTheMiddleWhenPlacedByIt) {
     Wall({0, 0}, {200, 0});
     Start(ToolCode::WindowObject).Key("F1").Pick({100, -2}).Pick({120, 5}).Key("Shift+F10");
     EXPECT_THAT(PlanAlongX(OfKind(EntityKind::Wall)[0], -Face), ElementsAre(Stretch{0, 81}, Stretch{119, 200}));
+}
+
+// A door's swing is drawn in plan only, a window's sill reaches out of the wall: both are measured, and a plot to fit
+// leaves as much paper below the plan as above it.
+TEST_F(Openings, AreMeasuredWithWhatTheyShowInPlanSoThatAPlotToFitHoldsThem) {
+    Wall({0, 0}, {120, 0});
+    Wall({120, 0}, {120, 120});
+    Wall({120, 120}, {0, 120});
+    Wall({0, 120}, {0, 0});
+    Start(ToolCode::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
+    Start(ToolCode::WindowObject).Pick({40, 119}).Pick({60, 130}).Key("Shift+F10");
+    ASSERT_THAT(OfKind(EntityKind::Door), SizeIs(1));
+    ASSERT_THAT(OfKind(EntityKind::Window), SizeIs(1));
+
+    const std::optional<Box> door = ent_extent(OfKind(EntityKind::Door)[0], ExtentsMode::Plain);
+    const std::optional<Box> window = ent_extent(OfKind(EntityKind::Window)[0], ExtentsMode::Plain);
+    ASSERT_TRUE(door && window);
+    EXPECT_DOUBLE_EQ(door->min.y / Inch, -38.25);  // 36 inches out of the face
+    EXPECT_DOUBLE_EQ(door->max.y / Inch, 3.75);
+    EXPECT_LT(window->min.y / Inch, 120 - Face);
+    EXPECT_GT(window->max.y / Inch, 120 + Face);
+    for (const Recompute recompute : {Recompute::No, Recompute::Yes}) {
+        EXPECT_DOUBLE_EQ(extents_dwg(CurrentDrawing(), recompute).min.y / Inch, -38.25);
+    }
+
+    const Result<PrintJob> job = RunPlot(AllLayersOn(CurrentDrawing()), {}, Framing::Fit);
+    ASSERT_TRUE(job);
+    int lowest = job->plot.printable.top, highest = job->plot.printable.bottom;
+    for (const PlotCommand& command : job->plot.commands) {
+        if (const auto* lines = std::get_if<PlotLines>(&command.mark)) {
+            for (const DevicePoint p : lines->points) {
+                lowest = std::min(lowest, p.y);
+                highest = std::max(highest, p.y);
+            }
+        }
+    }
+    const int below = lowest - job->plot.printable.bottom, above = job->plot.printable.top - highest;
+    EXPECT_GT(below, 0);
+    EXPECT_NEAR(below, above, 2);
 }
 
 // One style of each type, which goes with the command that places it.

@@ -13,6 +13,7 @@
 #include "kernel/fonts/font_table.h"
 #include "kernel/layers/view_limits.h"
 #include "kernel/objects/object_index.h"
+#include "kernel/objects/object_walk.h"
 #include "kernel/outlines/annotation_outline.h"
 #include "kernel/outlines/edges.h"
 #include "kernel/symbols/symbols.h"
@@ -77,7 +78,17 @@ Box ObjectExtents(const TEntityRec& ent) {
     if (!object || (IsOneOf(ent.kind, EntityKind::Door, EntityKind::Window) && !object->HasExtents())) return {};
     // The scale may have changed since its text was laid out.
     if (IsTextObjectKind(ent.kind) && ent.plotSized) ObjectIndex(*ent.drawing).InvalidateEntity(ent.addr);
-    return WalkedExtents(ent);
+    // A door's swing is drawn in plan only and its leaf in 3D only, so the walk takes both.
+    DrawPipe pipe = pipe_initview(*ent.drawing);
+    pipe.arcExtremes = true;
+    Box box;
+    ForEachWithTransform(ent, pipe, Representation::Both, {}, [&](TEntityRec& part, const TWalkContext& at) {
+        EntSegmentWalk(pipe, part, at.matrix, [&](const WalkedPoint& point) {
+            box.Grow(point.Placed());
+            return Visit::GoOn;
+        });
+    });
+    return box;
 }
 
 // Of every kind but the references.

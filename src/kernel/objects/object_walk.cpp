@@ -46,7 +46,9 @@ private:
     }
 
     bool IsTaken(const TEntityRec& ent) const {
-        if (ent.objectPart == (context_.in3d ? Representation::OnlyPlan : Representation::Only3d)) return false;
+        if (!context_.everyPart &&
+            ent.objectPart == (context_.in3d ? Representation::OnlyPlan : Representation::Only3d))
+            return false;
         const bool wallText = owner_.kind == EntityKind::Wall && ent.kind == EntityKind::Text;
         return !wallText || context_.mode != WalkMode::Conversion;
     }
@@ -160,7 +162,13 @@ void DrawObject(const TEntityRec& ent, DrawPipe& pipe, DrawMode mode, const Matr
 void ForEachWithTransform(const TEntityRec& ent, DrawPipe& pipe, Representation part, const Matrix& matrix,
                           WalkAction action) {
     const WalkMode mode = part == Representation::Both ? WalkMode::Default : WalkMode::Conversion;
-    WalkGeometry({ent, pipe, matrix, mode, part == Representation::Only3d}, action);
+    WalkGeometry({.owner = ent,
+                  .pipe = pipe,
+                  .matrix = matrix,
+                  .mode = mode,
+                  .in3d = part == Representation::Only3d,
+                  .everyPart = part == Representation::Both},
+                 action);
 }
 
 }  // namespace zk

@@ -30,6 +30,7 @@ struct TWalkContext {
     DrawMode drawMode = DrawMode::Draw;
     bool regenerateText = false;  // text objects generate their entities anew
     std::optional<MaterialPass> materials = {};
+    bool everyPart = false;  // the plan and the 3D parts alike, for a walk that only looks
 };
 
 // The record is the action's to change. It belongs to the private drawing, or to the owner's when it is a symbol's.

@@ -148,6 +148,14 @@ const std::map<std::string_view, std::string_view>& WordedKeys() {
         {"OpeningsIn", "Openings drawn like the last line"},
         {"InheritFromEntity", "Drawn like the wall"},
         {"OffsetDistance", "Distance from the line before"},
+        {"PercentOpen3D", "Percent open in 3D"},
+        {"PaneHorz", "Panes across"},
+        {"PaneVert", "Panes up"},
+        {"PaneHorzLower", "Panes across the lower sash"},
+        {"PaneVertLower", "Panes up the lower sash"},
+        {"SillExtensionIn", "Sill reach inside"},
+        {"SillExtensionOut", "Sill reach outside"},
+        {"SillExtensionSide", "Sill reach beside the opening"},
     };
     return words;
 }

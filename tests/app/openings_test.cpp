@@ -451,7 +451,7 @@ TEST_F(StyleEditors, SizeTheDoorByTheSymbolThatStandsInForItsLeaf) {
     const Point expected = DoorSizeAround(CurrentDoor(), leaf);
     app.InDialog([](OpenDialog& dialog) {
         dialog.Click("Door").Set("Symbol", "Leaf").Click("User defined");
-        EXPECT_FALSE(dialog.IsEnabled("Door thickness"));
+        EXPECT_FALSE(dialog.IsEnabled("Leaf thickness"));
         dialog.Click("General");
         EXPECT_FALSE(dialog.IsEnabled("Door height"));
     });

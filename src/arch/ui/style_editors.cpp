@@ -15,6 +15,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "arch/openings/door.h"
 #include "arch/openings/style_preview.h"
@@ -148,7 +149,28 @@ const std::map<std::string_view, std::string_view>& WordedKeys() {
         {"OpeningsIn", "Openings drawn like the last line"},
         {"InheritFromEntity", "Drawn like the wall"},
         {"OffsetDistance", "Distance from the line before"},
-        {"PercentOpen3D", "Percent open in 3D"},
+        {"DoDoor", "Leaf"},
+        {"DoDoorFlush", "Leaf flush with the inside edge"},
+        {"DoorThickness", "Leaf thickness"},
+        {"DoorOffset", "Leaf offset from the inside edge"},
+        {"SwingColor", "Swing colour"},
+        {"DoKnobInside", "Knob on the inside"},
+        {"DoKnobOutside", "Knob on the outside"},
+        {"KnobExtension", "Knob projection from the leaf"},
+        {"KnobOffset", "Knob distance from the leaf's edge"},
+        {"Count", "Number of panels"},
+        {"Spacing", "Space between panels"},
+        {"stopWidth", "Stop depth"},
+        {"StopThickness", "Stop width"},
+        {"Quantity", "Windows side by side"},
+        {"JambCentered", "Jambs centred in the wall"},
+        {"HeaderCentered", "Header centred in the wall"},
+        {"DoSashCentered", "Sash centred in the frame"},
+        {"DoGlassCentered", "Glass centred in the muntins"},
+        {"DoMuntinsCentered", "Muntins centred in the sash"},
+        {"DoMuntinsSlabs", "Solid muntin bars"},
+        {"MuntinsWidth", "Muntin bar width"},
+        {"MuntinsThickness", "Muntin bar depth"},
         {"PaneHorz", "Panes across"},
         {"PaneVert", "Panes up"},
         {"PaneHorzLower", "Panes across the lower sash"},
@@ -160,9 +182,27 @@ const std::map<std::string_view, std::string_view>& WordedKeys() {
     return words;
 }
 
+// The boards of a casing or a trim: "CasingHeadExtension" reads "Head board reach past the jambs".
+std::optional<std::string> BoardWords(std::string_view key) {
+    for (const std::string_view section : {"Casing", "Trim"}) {
+        if (!key.starts_with(section)) continue;
+        key.remove_prefix(section.size());
+        for (const std::string_view board : {"Head", "Jamb", "Sill"}) {
+            if (!key.starts_with(board)) continue;
+            const std::string_view measure = key.substr(board.size());
+            const std::string start = std::string(board) + " board ";
+            if (measure == "Width") return start + "width";
+            if (measure == "Thickness") return start + "thickness";
+            if (measure == "Extension") return start + "reach past the jambs";
+        }
+    }
+    return std::nullopt;
+}
+
 // "DoCasingAtHead" reads "Casing at head".
 std::string Words(std::string_view key) {
     if (const auto worded = WordedKeys().find(key); worded != WordedKeys().end()) return std::string(worded->second);
+    if (auto board = BoardWords(key)) return *std::move(board);
     for (const std::string_view plan : {"_2D", "2d", "2D"}) {
         if (key.ends_with(plan) && key.size() > plan.size())
             return Words(key.substr(0, key.size() - plan.size())) + " in plan";

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "arch/styles/messages.h"
+#include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
 #include "base/text/code_page.h"
@@ -13,20 +14,38 @@
 #include "kernel/layers/layers.h"
 #include "kernel/linetypes/line_type_files.h"
 #include "kernel/linetypes/line_types.h"
+#include "kernel/linetypes/old_line_type_file.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
 namespace {
 
-// Before names, a line type was stored by its number; the first four are built in.
-constexpr int BuiltInLineTypes = 4;
+// Before names, a line type was stored by its number: the first four are built in, and the others are the
+// definitions of the older line-type file, in their order there.
 constexpr char LineTypeMark = '>';
+
+// That file is read when a style first needs it, and once for all the styles of one file.
+class OldLineTypes {
+public:
+    // Empty when the file has no such definition or cannot be read.
+    std::string NameOf(int slot) {
+        if (!types_) {
+            const Result<std::string> text = ReadFile(DefaultOldLineTypeFile());
+            types_ = text ? ParseOldLineTypes(*text) : std::vector<line_desc>{};
+        }
+        const auto found = std::ranges::find(*types_, slot, &line_desc::slot);
+        return found != types_->end() ? found->name : std::string();
+    }
+
+private:
+    std::optional<std::vector<line_desc>> types_;
+};
 
 // Reads the values of one style in turn, and fails from the first that is not there or no number.
 class StyleReader {
 public:
-    StyleReader(std::span<const std::string_view> lines, std::size_t& at, Drawing& drawing)
-        : lines_(lines), at_(at), drawing_(drawing) {}
+    StyleReader(std::span<const std::string_view> lines, std::size_t& at, Drawing& drawing, OldLineTypes& oldTypes)
+        : lines_(lines), at_(at), drawing_(drawing), oldTypes_(oldTypes) {}
 
     bool Int(int& value) {
         const auto line = Next();
@@ -46,18 +65,20 @@ public:
         if (number) value = *number;
         return ok_ = ok_ && number;
     }
-    // An empty or unreadable line is the first line type.
+    // An empty or unreadable line is the first line type, and so is a number that names none.
     bool LineType(std::string& name) {
         const auto line = Next();
         if (!line) return ok_ = false;
         const std::string_view text = Trim(*line);
         if (text.starts_with(LineTypeMark)) {
             name = std::string(Trim(text.substr(1)));
-        } else {
-            const int number = ParseInt(text).value_or(1);
-            name = number >= 1 && number <= BuiltInLineTypes ? std::string(LineTypeOfDrawing(drawing_, number).name)
-                                                             : std::string();
+            return ok_;
         }
+        int number = ParseInt(text).value_or(SolidLineType);
+        if (number < SolidLineType || number > LastLineTypeSlot) number = SolidLineType;
+        name = number < FirstCustomLineType ? std::string() : oldTypes_.NameOf(number);
+        if (name.empty())
+            name = std::string(LineTypeOfDrawing(drawing_, number < FirstCustomLineType ? number : SolidLineType).name);
         return ok_;
     }
     bool Look(LineWallLook& look, bool spacingLast = true) {
@@ -80,6 +101,7 @@ private:
     std::span<const std::string_view> lines_;
     std::size_t& at_;
     Drawing& drawing_;
+    OldLineTypes& oldTypes_;
     bool ok_ = true;
 };
 
@@ -160,12 +182,13 @@ std::vector<TLineWallStyleRec> ReadLineWallStyles(std::string_view text, Drawing
     const std::vector<std::string_view> lines = SplitLines(text);
     std::vector<TLineWallStyleRec> styles;
     std::size_t at = 0;
+    OldLineTypes oldTypes;
     while (at < lines.size()) {
         const std::string_view head = Trim(lines[at++]);
         if (!head.starts_with('*')) continue;
         TLineWallStyleRec style;
         style.name = std::string(head.substr(1, TLineWallStyleRec::LongestName));
-        StyleReader in(lines, at, drawing);
+        StyleReader in(lines, at, drawing, oldTypes);
         ReadValues(in, style);
         while (!in.AtStyle()) ++at;  // what a damaged style leaves
         if (!styles.empty() && EqualNoCase(styles.back().name, style.name)) styles.pop_back();

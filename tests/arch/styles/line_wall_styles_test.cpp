@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 
 #include "arch/styles/line_wall_styles.h"
+#include "base/files/safe_writer.h"
 #include "kernel/linetypes/line_types.h"
+#include "kernel/linetypes/old_line_type_file.h"
 #include "kernel/support/test_drawing.h"
+#include "support/fresh_profile.h"
 
 namespace zk::test {
 namespace {
 
 using namespace testing;
 
-class LineWallStyles : public DrawingTest {};
+// In a profile of its own, since one test writes the older line-type file into its support folder.
+class LineWallStyles : private FreshProfile, public DrawingTest {};
 
 TEST_F(LineWallStyles, ComeBackFromTheirFileAsTheyWereWrittenForEachKindOfWall) {
     TLineWallStyleRec two{.name = "TWO", .width = 160, .highlight = true, .highlightOutside = false};
@@ -39,6 +43,23 @@ TEST_F(LineWallStyles, ReadOldLineTypeNumbersAndStopAStyleAtItsFirstDamagedValue
     EXPECT_EQ(styles[0].kind, WallKind::ThreeLine);
     EXPECT_EQ(styles[0].face.colour, 9);
     EXPECT_EQ(styles[0].face.weight, TLineWallStyleRec{}.face.weight);  // where the reading stopped
+}
+
+// Numbers past the built-in four are the definitions of the older line-type file, in their order there.
+TEST_F(LineWallStyles, FindOldLineTypeNumbersPastTheBuiltInOnesInTheOlderLineTypeFile) {
+    ASSERT_TRUE(WriteFile(DefaultOldLineTypeFile(), "*Fence\n2\n0 50\n0 -25\n*Rail\n1\n0 100\n"));
+    const std::string solid(LineTypeOfDrawing(*drawing, SolidLineType).name);
+    const struct {
+        const char* stored;
+        std::string name;
+    } cases[] = {{"5", "Fence"}, {"6", "Rail"}, {"7", solid}, {"180", solid}, {"0", solid}, {"-3", solid}, {"", solid}};
+    for (const auto& c : cases) {
+        const auto styles =
+            ReadLineWallStyles(fmt::format("*OLD\n1\n384\n5\n2\n{}\n150\n0\n1\n15\n2\n1\n", c.stored), *drawing);
+        ASSERT_THAT(styles, SizeIs(1));
+        EXPECT_EQ(styles[0].face.lineType, c.name) << c.stored;
+        EXPECT_EQ(styles[0].width, 150) << c.stored;
+    }
 }
 
 TEST_F(LineWallStyles, KeepTheLaterOfTwoNeighboursOfOneNameAndAllPastTheSixtieth) {

@@ -234,6 +234,32 @@ TEST_F(Openings, AreMeasuredWithWhatTheyShowInPlanSoThatAPlotToFitHoldsThem) {
     EXPECT_NEAR(below, above, 2);
 }
 
+// Shift+F4 in either command replaces the style of its own kind only: the door's leaves the window alone.
+TEST_F(Openings, TakeAnotherStyleFromTheReplaceKeyOfTheirCommand) {
+    Wall({0, 0}, {200, 0});
+    Start(ToolCode::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
+    Start(ToolCode::WindowObject).Pick({120, 1}).Pick({140, -10}).Key("Shift+F10");
+    for (const auto& [kind, command] :
+         {std::pair(EntityKind::Door, ToolCode::DoorObject), std::pair(EntityKind::Window, ToolCode::WindowObject)}) {
+        std::string wide = "Wide";
+        Styles(CurrentDrawing()).List(kind).GetOrAddStyle(wide);
+        const EntityKind other = kind == EntityKind::Door ? EntityKind::Window : EntityKind::Door;
+        const std::string untouched = ObjectOf(OfKind(other)[0])->GetStyleName();
+
+        Start(command);
+        app.InDialog([](OpenDialog& dialog) { dialog.Set("Make it", "Wide").Ok(); });
+        app.Key("Shift+F4");
+        EXPECT_EQ(app.MenuTitle(), "Replace Styles");
+        app.Press("Replace All");
+        EXPECT_EQ(app.ErrorLine(), "1 entity was changed.");
+        EXPECT_EQ(ObjectOf(OfKind(kind)[0])->GetStyleName(), "Wide");
+        EXPECT_EQ(ObjectOf(OfKind(other)[0])->GetStyleName(), untouched);
+        app.Key("Shift+F10");
+        EXPECT_EQ(app.MenuTitle(), kind == EntityKind::Door ? "Door" : "Window");
+        app.Key("Shift+F10");
+    }
+}
+
 // One style of each type, which goes with the command that places it.
 struct OpeningType {
     const char* name;

@@ -1,6 +1,7 @@
 // The commands that put doors and windows into walls: two points along a wall, or three for one that stands free.
 #include "arch/openings/opening_command.h"
 
+#include "arch/commands/style_replace.h"
 #include "arch/openings/door.h"
 #include "arch/openings/messages.h"
 #include "arch/openings/wall_layer.h"
@@ -141,7 +142,10 @@ private:
             menu.Act(Key::F9, lbl::HingeAtFirst, hinge(false), SwitchLook(!HingeInUse()));
         }
         menu.Act(Key::ShiftF3, kind_.style, [this] { EditStyle(); });
-        menu.Act(Key::ShiftF4, kind_.replace, [] { NotAvailable("Replacing styles and materials"); });
+        menu.Act(Key::ShiftF4, kind_.replace, [this] {
+            const ReplaceKind replacing = kind_.kind == EntityKind::Door ? ReplaceKind::Doors : ReplaceKind::Windows;
+            return Ask(StateId::SearchReplace, StyleReplaceArgs{replacing}, {});
+        });
         menu.Exit([this]() -> std::optional<Next> {
             if (step_ == Step::First) return Next::Return();
             step_ = Step::First;

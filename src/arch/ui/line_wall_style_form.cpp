@@ -73,7 +73,7 @@ private:
         row->addWidget(previous_ = NewButton(msg::PreviousStyle, [this] { Step(-1); }));
         row->addWidget(next_ = NewButton(msg::NextStyle, [this] { Step(+1); }));
         row->addWidget(delete_ = NewButton(msg::DeleteLineWallStyle, [this] { Delete(); }));
-        row->addWidget(NewButton(msg::SaveLineWallStyle, [this] { SaveShown(Overwrite::Yes); }));
+        row->addWidget(NewButton(lbl::SaveLineWallStyle, [this] { SaveShown(Overwrite::Yes); }));
         row->addWidget(NewButton(msg::SaveLineWallStyleAs, [this] { SaveShown(Overwrite::No); }));
         dialog_.Body().addWidget(styles);
         QObject::connect(names_, &QComboBox::activated, [this] { ShowTyped(); });

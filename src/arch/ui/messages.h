@@ -93,7 +93,6 @@ inline constexpr Msg LineWallStylesGroup{3041, "Wall styles"};
 inline constexpr Msg PreviousStyle{9431, "<<|Show the style before this one"};
 inline constexpr Msg NextStyle{9432, ">>|Show the style after this one"};
 inline constexpr Msg DeleteLineWallStyle{9430, "Delete|Remove this style from the file"};
-inline constexpr Msg SaveLineWallStyle{9433, "Save|Write this style to the file"};
 inline constexpr Msg SaveLineWallStyleAs{9434, "Save As...|Keep these settings as a new style"};
 inline constexpr Msg LineWallKind{2515, "Wall"};
 inline constexpr Msg TwoLineWallKind{9435, "Two lines"};
@@ -127,3 +126,7 @@ inline constexpr Msg LineWallStyleNameTaken{2512, "There is a style called "};
 inline constexpr Msg LineWallStyleNameTakenEnd{2513, " already. Choose another name."};
 
 }  // namespace zk::msg
+
+namespace zk::lbl {
+inline constexpr Label SaveLineWallStyle{860, "Save", "Save", "Write this style to the file"};
+}  // namespace zk::lbl

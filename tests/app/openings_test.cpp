@@ -597,6 +597,21 @@ TEST_F(LineWallForm, SavesANamedStyleAndAppliesTheShownOneOnOk) {
     EXPECT_EQ(Vars().walls.kind, WallKind::FourLine);
 }
 
+// F5 of the walls menu opens the line wall form while walls are drawn as lines, and the wall style editor otherwise.
+TEST_F(LineWallForm, OpensFromTheWallsMenuAsTheWallStyleEditorDoesForObjectWalls) {
+    for (const bool objects : {false, true}) {
+        Vars().walls.objects = objects;
+        std::string title;
+        app.InDialog([&title](OpenDialog& dialog) {
+            title = dialog.Title();
+            dialog.Cancel();
+        });
+        app.Press("Architect").Key("F5");
+        EXPECT_EQ(title, objects ? "Wall Styles" : "Line Walls") << objects;
+        app.Key("Shift+F10");
+    }
+}
+
 // A key macro names the style; the dialog is not shown.
 TEST_F(LineWallForm, AppliesTheStyleThatAKeyMacroNames) {
     ASSERT_TRUE(SaveLineWallStyles({{.name = "THICK", .width = 300}}));

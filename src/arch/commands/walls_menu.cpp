@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include "arch/commands/style_replace.h"
+#include "arch/ui/style_editors.h"
 
 #include "arch/lines/messages.h"
 #include "arch/objects/arch_object.h"
@@ -125,7 +126,7 @@ class WallsMenuState final : public Command {
         ChooseKind(menu, Key::F2, lbl::TwoLineWalls, WallKind::TwoLine);
         ChooseKind(menu, Key::F3, lbl::ThreeLineWalls, WallKind::ThreeLine);
         ChooseKind(menu, Key::F4, lbl::FourLineWalls, WallKind::FourLine);
-        menu.Act(Key::F5, lbl::WallSettings, [] { NotAvailable("The settings form of line walls"); });
+        menu.Act(Key::F5, lbl::WallSettings, [] { ShowWallStyleForm(CurrentDrawing()); });
         if (walls.kind == WallKind::FourLine) {
             menu.Act(Key::F6, lbl::OuterLeaf,
                      [this, &walls] { return AskWidth(msg::EnterOuterLeaf, walls.outerLeaf); });
@@ -288,7 +289,7 @@ class WallsMenuState final : public Command {
             },
             SwitchLook(vars.walls.mode == DrawingMode::Walls));
         menu.Start(Key::F2, lbl::WallToolsKey, StateId::WallObject);
-        menu.Act(Key::F5, lbl::WallSettings, [] { NotAvailable("The wall style editor"); });
+        menu.Act(Key::F5, lbl::WallSettings, [] { RunWallStyleEditor(CurrentDrawing()); });
         menu.Act(Key::F6, lbl::ReplaceStyle,
                  [] { return Ask(StateId::SearchReplace, StyleReplaceArgs{ReplaceKind::Walls}, {}); });
         menu.Toggle(Key::F10, lbl::WallObjects, vars.walls.objects, msg::WallObjectsOn, msg::WallObjectsOff);

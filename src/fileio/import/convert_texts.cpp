@@ -1,4 +1,5 @@
 // Texts, attribute definitions, multi-line texts and dimensions.
+#include <algorithm>
 #include <cmath>
 
 #include "base/text/special_chars.h"
@@ -12,6 +13,7 @@
 #include "kernel/entities/entities.h"
 #include "kernel/fonts/font_table.h"
 #include "kernel/objects/class_registry.h"
+#include "kernel/pipe/pipe.h"
 #include "kernel/storage/entity_storage.h"
 #include "kernel/symbols/instance_values.h"
 #include "text/objects/text_object.h"
@@ -185,8 +187,23 @@ void DxfConverter::Dimension(const DxfInCommon& common, const DxfInDimension& di
         ++report_.skipped["DIMENSION"];
         return;
     }
+    // A block that shows a dimension of itself, or lies too deep, would be walked without end.
+    const std::string name(Trim(block->name));
+    if (std::find_if(blockPath_.begin(), blockPath_.end(),
+                     [&](const std::string& b) { return EqualNoCase(b, name); }) != blockPath_.end()) {
+        if (std::find(report_.recursiveBlocks.begin(), report_.recursiveBlocks.end(), name) ==
+            report_.recursiveBlocks.end())
+            report_.recursiveBlocks.push_back(name);
+        return;
+    }
+    if (blockPath_.size() >= MaxNesting) {
+        if (report_.deepBlocks.empty()) report_.deepBlocks = name;
+        return;
+    }
     // Of the other kinds, what the file shows is the dimension's block, which it places at the insertion point.
+    blockPath_.push_back(name);
     ConvertBlockEntities(*block, dimension.insertion - block->base);
+    blockPath_.pop_back();
 }
 
 void DxfConverter::LinearDimension(const DxfInCommon& common, const DxfInDimension& dimension) {

@@ -17,6 +17,7 @@
 #include "kernel/layers/current_layer.h"
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
+#include "kernel/pipe/pipe.h"
 #include "kernel/storage/entity_storage.h"
 #include "kernel/symbols/instance_values.h"
 #include "kernel/symbols/symbol_layers.h"
@@ -341,6 +342,11 @@ std::optional<std::string> DxfConverter::SymbolForBlock(const DxfInBlock& block,
         return std::nullopt;
     }
     if (FindSymbolAddr(drawing_, name)) return symbols_[name] = name;
+    // Deeper symbols would not be drawn, and a walk through them would run out of stack.
+    if (blockPath_.size() >= MaxNesting) {
+        if (report_.deepBlocks.empty()) report_.deepBlocks = name;
+        return std::nullopt;
+    }
 
     // The blocks that it uses are made first, so that one symbol is built at a time.
     blockPath_.push_back(name);

@@ -47,6 +47,7 @@ struct DxfImportReport {
     int entities = 0;                    // of the file that were converted
     std::map<std::string, int> skipped;  // what the program cannot take, by the file's name for it
     std::vector<std::string> recursiveBlocks;
+    std::string deepBlocks;               // the first block that lay too deep to be made a symbol, with all inside it
     std::vector<FilePath> externalFiles;  // that references name and that are not loaded
     bool stopped = false;                 // by the user: what came before is kept
     bool storeFull = false;               // the drawing could take no more

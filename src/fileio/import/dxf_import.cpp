@@ -91,6 +91,7 @@ void ReportOutcome(const DxfImportReport& report) {
     if (report.stopped) return wrterri(msg::ImportStopped);
     if (!report.recursiveBlocks.empty())
         return wrterr(GetMsg(msg::ImportRecursiveBlock) + report.recursiveBlocks.front());
+    if (!report.deepBlocks.empty()) return wrterr(GetMsg(msg::ImportDeepBlock) + report.deepBlocks);
     if (!report.skipped.empty()) return wrterr(SkippedText(report.skipped));
     wrterr("");
 }

@@ -32,6 +32,8 @@ inline constexpr Msg ImportStoreFull{9785,
 inline constexpr Msg ImportSelfReferenceOpens{9786, "Some entities of this drawing refer to the drawing itself."};
 inline constexpr Msg OutOfRange{9764, "beyond the drawing's reach"};
 inline constexpr Msg ImportRecursiveBlock{9787, "A block that contains itself was imported without its inner copy: "};
+inline constexpr Msg ImportDeepBlock{
+    9767, "Blocks are nested too deeply; this one was left out of the block that holds it: "};
 
 // The corrections of the colour mapping, beside the palette file.
 inline constexpr Msg ColourTableExtension{2831, ".tbl", Msg::Data};

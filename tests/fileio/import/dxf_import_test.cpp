@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "base/files/file_system.h"
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "fileio/dxf/dxf_files.h"
+#include "fileio/import/messages.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/fills/fill.h"
 #include "kernel/hatches/definition.h"
@@ -180,6 +183,18 @@ TEST_F(DxfImport, ReportsAFailedReadAndADwgWithoutChangingTheDrawing) {
     EXPECT_EQ(Import(dwg), ImportOutcome::Failed);
     EXPECT_THAT(GetErrLineText(), HasSubstr("DXF"));
     EXPECT_EQ(Entities(*drawing).Count(), 0);
+}
+
+TEST_F(DxfImport, SaysSoWhenTheFileHoldsMoreThanTheDrawingCanTake) {
+    std::string text = "0\nSECTION\n2\nENTITIES\n";
+    constexpr int Lines = 150'000;  // the store's 32 MB holds some 100,000
+    for (int i = 0; i < Lines; ++i) text += fmt::format("0\nLINE\n8\n0\n10\n{}\n20\n0\n11\n{}\n21\n1\n", i, i);
+    text += "0\nENDSEC\n0\nEOF\n";
+    ASSERT_EQ(ImportText(text), ImportOutcome::Imported);
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::ImportStoreFull));
+    const int kept = static_cast<int>(Of(EntityKind::Line).size());
+    EXPECT_GT(kept, 90'000);
+    EXPECT_LT(kept, Lines) << kept;
 }
 
 TEST_F(DxfImport, TakesTheUnitOfOurOwnCommentBeforeTheHeader) {

@@ -218,10 +218,34 @@ struct DxfInMLineVertex {
     std::vector<std::vector<double>> parameters;  // per element: the distance along the miter, then its breaks
 };
 
+// How the lines of a multiline lie and how its ends and corners are drawn.
+struct DxfInMLineStyle {
+    enum Flag {
+        Joints = 2,
+        StartLineCap = 16,
+        StartInnerArcs = 32,
+        StartRoundCap = 64,
+        EndLineCap = 256,
+        EndInnerArcs = 512,
+        EndRoundCap = 1024,
+    };
+    struct Element {
+        double offset = 0;
+        int colour = AciByLayer;
+        std::string lineType;
+    };
+
+    std::string name;
+    std::string handle;
+    int flags = 0;  // Flag
+    std::vector<Element> elements;
+};
+
 struct DxfInMLine {
     enum Flag { HasVertices = 1, Closed = 2, NoStartCaps = 4, NoEndCaps = 8 };
 
     std::string style = "STANDARD";
+    std::string styleHandle;  // of its MLINESTYLE object, which newer files name beside the style's name
     int flags = 0;
     int justification = 0;
     double scale = 1;
@@ -379,7 +403,8 @@ struct DxfInFile {
     std::vector<DxfInLineType> lineTypes;
     std::vector<DxfInTextStyle> textStyles;
     std::vector<DxfInDimStyle> dimStyles;
-    std::vector<DxfInBlock> blocks;      // in the order of the file
+    std::vector<DxfInBlock> blocks;  // in the order of the file
+    std::vector<DxfInMLineStyle> mlineStyles;
     std::vector<DxfInEntity> entities;   // model and paper space, in the order of the file
     std::map<std::string, int> skipped;  // entities the reader does not know, by their name
     bool binary = false;
@@ -388,6 +413,15 @@ struct DxfInFile {
     const DxfInBlock* FindBlock(std::string_view name) const {
         const auto found = blockIndex.find(name);
         return found == blockIndex.end() ? nullptr : &blocks[found->second];
+    }
+    // By the handle, else by the name.
+    const DxfInMLineStyle* FindMLineStyle(const DxfInMLine& mline) const {
+        if (!mline.styleHandle.empty())
+            for (const DxfInMLineStyle& style : mlineStyles)
+                if (EqualNoCase(style.handle, mline.styleHandle)) return &style;
+        for (const DxfInMLineStyle& style : mlineStyles)
+            if (EqualNoCase(style.name, mline.style)) return &style;
+        return nullptr;
     }
 };
 

@@ -222,6 +222,7 @@ DxfInShape ReadLeader(DxfGroups groups) {
 DxfInShape ReadMLine(DxfGroups groups, const DxfTextDecoder& decoder) {
     DxfInMLine mline;
     mline.style = Text(groups, 2, decoder, "STANDARD");
+    if (const DxfGroup* handle = Find(groups, 340)) mline.styleHandle = handle->text;
     mline.scale = Real(groups, 40, 1);
     mline.justification = Integer(groups, 70);
     mline.flags = Integer(groups, 71);
@@ -472,6 +473,30 @@ DxfInClip ReadSpatialFilter(DxfGroups groups) {
     clip.normal = PointOf(groups, 210, DxfUnitZ);
     clip.origin = PointOf(groups, 11);
     return clip;
+}
+
+DxfInMLineStyle ReadMLineStyle(DxfGroups groups, const DxfTextDecoder& decoder) {
+    DxfInMLineStyle style;
+    style.name = Text(groups, 2, decoder);
+    style.handle = Text(groups, 5, decoder);
+    style.flags = Integer(groups, 70);
+    // The elements follow their count; a colour before it is the fill's.
+    Cursor cursor(groups);
+    if (cursor.SkipTo({71})) {
+        const auto count = cursor.Take().integer;
+        while (static_cast<std::int64_t>(style.elements.size()) < std::min<std::int64_t>(count, 16) &&
+               cursor.SkipTo({49})) {
+            DxfInMLineStyle::Element& element = style.elements.emplace_back();
+            element.offset = cursor.Take().real;
+            for (; !cursor.AtEnd() && cursor.Peek().code != 49; cursor.Take()) {
+                if (cursor.Peek().code == 62)
+                    element.colour = static_cast<int>(std::clamp<std::int64_t>(cursor.Peek().integer, 0, 256));
+                else if (cursor.Peek().code == 6)
+                    element.lineType = decoder.Decode(cursor.Peek().text);
+            }
+        }
+    }
+    return style;
 }
 
 }  // namespace zk

@@ -28,4 +28,7 @@ std::string ExtensionDictionary(DxfGroups groups);
 // A SPATIAL_FILTER object.
 DxfInClip ReadSpatialFilter(DxfGroups groups);
 
+// An MLINESTYLE object.
+DxfInMLineStyle ReadMLineStyle(DxfGroups groups, const DxfTextDecoder& decoder);
+
 }  // namespace zk

@@ -352,8 +352,10 @@ Result<> Reader::ReadObjects() {
         if (group->code != 0) continue;
         const bool dictionary = group->text == "DICTIONARY";
         const bool filter = group->text == "SPATIAL_FILTER";
+        const bool mlineStyle = group->text == "MLINESTYLE";
         auto body = Body();
         if (!body) return body.error();
+        if (mlineStyle) result_.file.mlineStyles.push_back(ReadMLineStyle(*body, decoder_));
         if (!dictionary && !filter) continue;
         std::string handle;
         for (const DxfGroup& g : *body)

@@ -430,23 +430,84 @@ void DxfConverter::Leader(const DxfInCommon& common, const DxfInLeader& leader) 
 void DxfConverter::MLine(const DxfInCommon& common, const DxfInMLine& mline) {
     const std::size_t elements = static_cast<std::size_t>(mline.elementCount);
     if (mline.vertices.size() < 2 || elements == 0) return;
-    // The point of element e at vertex v lies along the vertex's miter, at the first of its parameters.
-    const auto point = [&](std::size_t v, std::size_t e) {
+    // Without its style, a multiline keeps straight caps at both ends.
+    const DxfInMLineStyle* style = file_.FindMLineStyle(mline);
+    const int flags = style ? style->flags : DxfInMLineStyle::StartLineCap | DxfInMLineStyle::EndLineCap;
+    // An element by block takes the multiline's own colour.
+    const auto colour = [&](std::size_t e) -> std::int32_t {
+        if (!style || e >= style->elements.size() || style->elements[e].colour == AciByBlock) return -1;
+        return style->elements[e].colour;
+    };
+    const auto coloured = [&](std::size_t e) {
+        DxfInCommon element = common;
+        if (const std::int32_t c = colour(e); c >= 0) element.colour = c, element.trueColour.reset();
+        return element;
+    };
+    // The point of element e at vertex v lies along the vertex's miter, at the first of its parameters; in file units.
+    const auto at = [&](std::size_t v, std::size_t e) {
         const DxfInMLineVertex& vertex = mline.vertices[v];
         const double along =
             e < vertex.parameters.size() && !vertex.parameters[e].empty() ? vertex.parameters[e][0] : 0;
-        return P(vertex.position + vertex.miter * along);
+        return vertex.position + vertex.miter * along;
     };
+    const std::size_t last = mline.vertices.size() - 1, outer = elements - 1;
     const bool closed = mline.flags & DxfInMLine::Closed;
     for (std::size_t e = 0; e < elements; ++e) {
-        for (std::size_t v = 0; v + 1 < mline.vertices.size(); ++v) Line3d(common, point(v, e), point(v + 1, e));
-        if (closed) Line3d(common, point(mline.vertices.size() - 1, e), point(0, e));
+        for (std::size_t v = 0; v < last; ++v) Line3d(common, P(at(v, e)), P(at(v + 1, e)), colour(e));
+        if (closed && elements >= 2) Line3d(common, P(at(last, e)), P(at(0, e)), colour(e));
     }
-    if (closed || elements < 2) return;
-    // Straight caps close both ends.
-    const std::size_t last = mline.vertices.size() - 1;
-    if (!(mline.flags & DxfInMLine::NoStartCaps)) Line3d(common, point(0, 0), point(0, elements - 1));
-    if (!(mline.flags & DxfInMLine::NoEndCaps)) Line3d(common, point(last, 0), point(last, elements - 1));
+    if (elements < 2) return;
+
+    // Across the lines at a vertex: the outer elements meet in the middle, each in its own colour.
+    const auto across = [&](std::size_t v) {
+        const Point middle = (at(v, 0) + at(v, outer)) * 0.5;
+        Line3d(common, P(at(v, 0)), P(middle), colour(0));
+        Line3d(common, P(middle), P(at(v, outer)), colour(outer));
+    };
+    if (flags & DxfInMLineStyle::Joints)
+        for (std::size_t v = closed ? 0 : 1; v <= (closed ? last : last - 1); ++v) across(v);
+    if (closed) return;
+
+    const auto inverse = matinvert(OcsToWcsMatrix(common.extrusion));
+    const auto local = [&](Point p) { return inverse ? xform_pnt(p, *inverse) : p; };
+    // A round end: a half circle from the first element to the last, bulging away from the neighbouring vertex, each
+    // half in its element's colour. Inner arcs join the pairs of elements inside it in the same way, at its angles.
+    const auto roundEnd = [&](std::size_t v, std::size_t neighbour, bool round, bool inner) {
+        const Point a = local(at(v, 0)), b = local(at(v, outer));
+        const Point away = local(mline.vertices[v].position) - local(mline.vertices[neighbour].position);
+        Point side{-(b - a).y, (b - a).x, 0};
+        if (side.x * away.x + side.y * away.y < 0) side = -side;
+        const Point centre = (a + b) * 0.5;
+        const double toA = vec_angle(a - centre), toSide = vec_angle(side), toB = vec_angle(b - centre);
+        // Counterclockwise from a reaches the side first when the side lies to the left of a.
+        const bool fromA = (a - centre).x * side.y - (a - centre).y * side.x > 0;
+        const std::size_t pairs = inner && elements > 3 ? elements / 2 : 1;
+        for (std::size_t k = round ? 0 : 1; k < pairs; ++k) {
+            const std::size_t partner = outer - k;
+            if (partner <= k) break;
+            const Point p = local(at(v, k)), q = local(at(v, partner));
+            const double radius = vec_len(q - p) / 2;
+            if (radius <= 0) continue;
+            const Point middle = AtZ((p + q) * 0.5, centre.z);
+            if (fromA) {
+                Circle(coloured(k), middle, radius, toA, toSide, false);
+                Circle(coloured(partner), middle, radius, toSide, toB, false);
+            } else {
+                Circle(coloured(k), middle, radius, toSide, toA, false);
+                Circle(coloured(partner), middle, radius, toB, toSide, false);
+            }
+        }
+    };
+    if (!(mline.flags & DxfInMLine::NoStartCaps)) {
+        if (flags & DxfInMLineStyle::StartLineCap) across(0);
+        if (flags & (DxfInMLineStyle::StartRoundCap | DxfInMLineStyle::StartInnerArcs))
+            roundEnd(0, 1, flags & DxfInMLineStyle::StartRoundCap, flags & DxfInMLineStyle::StartInnerArcs);
+    }
+    if (!(mline.flags & DxfInMLine::NoEndCaps)) {
+        if (flags & DxfInMLineStyle::EndLineCap) across(last);
+        if (flags & (DxfInMLineStyle::EndRoundCap | DxfInMLineStyle::EndInnerArcs))
+            roundEnd(last, last - 1, flags & DxfInMLineStyle::EndRoundCap, flags & DxfInMLineStyle::EndInnerArcs);
+    }
 }
 
 void DxfConverter::Hatch(const DxfInCommon& common, const DxfInHatch& hatch) {

@@ -197,6 +197,66 @@ TEST_F(DxfImport, SaysSoWhenTheFileHoldsMoreThanTheDrawingCanTake) {
     EXPECT_LT(kept, Lines) << kept;
 }
 
+// A straight multiline of three elements, 1 above and 1 below its vertices at x = 0, 10 and 20, in a style.
+std::string MLineFile(std::string_view style, int styleFlags) {
+    std::string text = "0\nSECTION\n2\nENTITIES\n0\nMLINE\n8\n0\n2\n" + std::string(style) +
+                       "\n40\n1\n70\n0\n71\n1\n72\n3\n73\n3\n10\n0\n20\n0\n30\n0\n";
+    for (const int x : {0, 10, 20}) {
+        text += fmt::format("11\n{}\n21\n0\n31\n0\n12\n1\n22\n0\n32\n0\n13\n0\n23\n1\n33\n0\n", x);
+        for (const int offset : {1, 0, -1}) text += fmt::format("74\n1\n41\n{}\n75\n0\n", offset);
+    }
+    text += "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nMLINESTYLE\n5\n2A\n2\nCaps\n70\n" + std::to_string(styleFlags) +
+            "\n62\n5\n71\n3\n49\n1\n62\n1\n6\nBYLAYER\n49\n0\n62\n256\n6\nBYLAYER\n49\n-1\n62\n3\n6\nBYLAYER\n"
+            "0\nENDSEC\n0\nEOF\n";
+    return text;
+}
+
+TEST_F(DxfImport, DrawsTheCapsAndJointsOfAMultilineAsItsStyleSays) {
+    // Joints, a round start and a straight end; the style's colour 5 is its fill's, and no element's.
+    ASSERT_EQ(ImportText(MLineFile("Caps", 2 | 64 | 256)), ImportOutcome::Imported) << GetErrLineText();
+    const auto line = [&](Point from, Point to, int colour) {
+        return Count(EntityKind::Line3d, [&](const TEntityRec& e) {
+                   return Near(e.line.from, from * 32) && Near(e.line.to, to * 32) && e.colour == colour;
+               }) == 1;
+    };
+    EXPECT_EQ(Of(EntityKind::Line3d).size(), 10u);
+    EXPECT_TRUE(line({0, 1, 0}, {10, 1, 0}, 1));
+    EXPECT_TRUE(line({10, -1, 0}, {20, -1, 0}, 3));
+    EXPECT_TRUE(line({10, 1, 0}, {10, 0, 0}, 1));  // the joint
+    EXPECT_TRUE(line({10, 0, 0}, {10, -1, 0}, 3));
+    EXPECT_TRUE(line({20, 1, 0}, {20, 0, 0}, 1));  // the straight end
+    EXPECT_TRUE(line({20, 0, 0}, {20, -1, 0}, 3));
+    // The round start bulges away from the rest, each half in the colour of its element.
+    const std::vector<TEntityRec> arcs = Of(EntityKind::Arc);
+    ASSERT_EQ(arcs.size(), 2u);
+    for (const TEntityRec& arc : arcs) {
+        EXPECT_TRUE(Near(arc.arc.centre, {0, 0, 0}));
+        EXPECT_NEAR(arc.arc.radius, 32, 1e-9);
+    }
+    const auto arc = [&](double start, double end, int colour) {
+        return Count(EntityKind::Arc, [&](const TEntityRec& e) {
+                   return std::abs(e.arc.startAngle - start) < 1e-9 && std::abs(e.arc.endAngle - end) < 1e-9 &&
+                          e.colour == colour;
+               }) == 1;
+    };
+    EXPECT_TRUE(arc(Pi / 2, Pi, 1));
+    EXPECT_TRUE(arc(Pi, 3 * Pi / 2, 3));
+}
+
+TEST_F(DxfImport, LeavesTheEndsOfAMultilineOpenWhereItsStyleSaysSo) {
+    ASSERT_EQ(ImportText(MLineFile("Caps", 0)), ImportOutcome::Imported);
+    EXPECT_EQ(Of(EntityKind::Line3d).size(), 6u);
+
+    // Inner arcs without the outer one: three elements have no inner pair, so the ends stay open.
+    ASSERT_EQ(ImportText(MLineFile("Caps", 32 | 512)), ImportOutcome::Imported);
+    EXPECT_EQ(Of(EntityKind::Line3d).size(), 12u);
+    EXPECT_THAT(Of(EntityKind::Arc), IsEmpty());
+
+    // A style that the file lacks: straight ends, as before the styles were read.
+    ASSERT_EQ(ImportText(MLineFile("Elsewhere", 0)), ImportOutcome::Imported);
+    EXPECT_EQ(Of(EntityKind::Line3d).size(), 22u);
+}
+
 TEST_F(DxfImport, TakesTheUnitOfOurOwnCommentBeforeTheHeader) {
     const std::string body = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n0\nENDSEC\n0\nEOF\n";
     const std::string header = "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n";

@@ -12,6 +12,8 @@
 #include "base/text/lines.h"
 #include "drawwindow/ui/messages.h"
 #include "drawwindow/ui/settings_model.h"
+#include "fileio/import/messages.h"
+#include "fileio/ui/dxf_settings_page.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
 #include "text/fonts/font_lists.h"
@@ -163,12 +165,15 @@ public:
         : dialog_("FConfig", msg::SettingsTitle),
           paths_(LoadPathSettings()),
           misc_(LoadMiscSettings()),
-          openedMisc_(misc_) {
+          openedMisc_(misc_),
+          exchange_(ReadExchangeSettings()) {
         tabs_->setObjectName("PageControl");
         pathsPage_ = new PathsPage(paths_);
         tabs_->addTab(pathsPage_, ToQString(GetMsg(msg::PathsPage)));
         miscPage_ = MakeMiscPage(misc_);
         tabs_->addTab(miscPage_, ToQString(GetMsg(msg::MiscPage)));
+        exchangePage_ = MakeDxfSettingsPage(exchange_);
+        tabs_->addTab(exchangePage_, ToQString(GetMsg(msg::ExchangePage)));
         dialog_.Body().addWidget(tabs_);
         const int remembered = static_cast<int>(RememberedSettingsPage());
         tabs_->setCurrentIndex(remembered < tabs_->count() ? remembered : 0);
@@ -190,6 +195,11 @@ public:
         if (confirmed) {
             WritePathSettings(paths_);
             WriteMiscSettings(misc_, openedMisc_);
+            if (auto written = WriteExchangeSettings(exchange_); !written) {
+                wrtmsg(messageLine);
+                wrterr(written.error().text);
+                return confirmed;
+            }
         }
         wrtmsg(messageLine);
         return confirmed;
@@ -208,6 +218,9 @@ private:
         } else if (tabs_->currentWidget() == miscPage_) {
             ResetMiscSettings(misc_);
             ReloadControls(*miscPage_);
+        } else if (tabs_->currentWidget() == exchangePage_) {
+            exchange_ = ResetExchangeSettings(misc_.shxFont);
+            ReloadControls(*exchangePage_);
         }
     }
 
@@ -218,6 +231,8 @@ private:
     MiscSettings misc_;
     const MiscSettings openedMisc_;
     QWidget* miscPage_ = nullptr;
+    ExchangeSettings exchange_;
+    QWidget* exchangePage_ = nullptr;
     bool okPressed_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 #include "base/text/code_page.h"
 #include "fileio/export/messages.h"
@@ -46,7 +47,10 @@ QWidget* MakeDxfSettingsPage(ExchangeSettings& settings) {
                  {4, msg::ImportCentimetres},
                  {5, msg::ImportMetres}})
         .setObjectName("CDxfBase");
-    // Another settings file shows its own defaults at once.
+    // The file in use is offered even before it has defaults. Another file shows its own defaults at once.
+    std::vector<std::string> files = ExchangeSettingsFiles();
+    if (std::find(files.begin(), files.end(), settings.settingsFile) == files.end())
+        files.insert(files.begin(), settings.settingsFile);
     defaults
         .Name(msg::ImportSettingsFileCaption,
               Binding<std::string>([&settings] { return settings.settingsFile; },
@@ -55,7 +59,7 @@ QWidget* MakeDxfSettingsPage(ExchangeSettings& settings) {
                                        LoadTranslatorSettings(settings, file);
                                        ReloadControls(*page);
                                    }),
-              ExchangeSettingsFiles())
+              files)
         .setObjectName("CDxfIni");
     defaults.Real(msg::EnlargementCaption, settings.defaults.enlargement, {.min = 1e-9}).setObjectName("EDxfMult");
     defaults.Check(msg::MoveToOriginCaption, settings.toOrigin).setObjectName("ChkImportOrigin");

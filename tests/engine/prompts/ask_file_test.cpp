@@ -29,6 +29,7 @@ TEST(NameFromKeys, PlacesTheNameAndGivesItTheWantedExtension) {
     const FilePath folder = "/jobs/plans";
     const FilePath install = GetPathDir(PathEntry::Install);
     const std::string compiled = "lift" + GetMsg(msg::CompiledMacroExtension);
+    const std::string macro = GetMsg(msg::MacroExtension).substr(1);
     struct Case {
         std::string_view typed;
         std::string_view extension;
@@ -42,7 +43,7 @@ TEST(NameFromKeys, PlacesTheNameAndGivesItTheWantedExtension) {
              Case{"/srv/hall", "qaf", true, "/srv/hall.qaf"},
              Case{"\\\\server\\hall", "qaf", true, "//server/hall.qaf"},
              Case{"old\\hall", "qaf", true, install / "old/hall.qaf"},
-             Case{compiled, GetMsg(msg::MacroExtension).substr(1), true, folder / compiled},
+             Case{compiled, macro, true, folder / compiled},
              Case{compiled, "qaf", true, folder / "lift.qaf"},
          }) {
         EXPECT_EQ(NameFromKeys(typed, folder, extension, keep), expected) << typed;

@@ -20,9 +20,9 @@ struct WallSpec {
 };
 
 // One that is not stored, as for a drag. Its points join and cap as the drawing's toggles say.
-std::unique_ptr<TZKWalls> NewWall(Drawing& drawing, const WallSpec& spec);
+std::unique_ptr<TZKWalls> NewWall(Drawing& drawing, const WallSpec& wanted);
 
 // On the current layer and in the current entity style; the caller draws it. Nothing when it could not be stored.
-std::optional<TEntityRec> AddWall(Drawing& drawing, const WallSpec& spec);
+std::optional<TEntityRec> AddWall(Drawing& drawing, const WallSpec& wanted);
 
 }  // namespace zk

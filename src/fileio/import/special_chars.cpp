@@ -209,12 +209,13 @@ std::string ContentOfMText(std::string_view text) {
         case 'f':
         case 'F': {
             // "\fArial|b1|i0|c0|p34;" or "\Fromans.shx;": the name, and whether bold and italic.
-            const std::string_view spec = text.substr(i + 2, end == std::string_view::npos ? text.npos : end - i - 2);
-            std::string name(spec.substr(0, spec.find('|')));
+            const std::string_view fontCode =
+                text.substr(i + 2, end == std::string_view::npos ? text.npos : end - i - 2);
+            std::string name(fontCode.substr(0, fontCode.find('|')));
             if (EndsWithNoCase(name, ".shx")) name.resize(name.size() - 4);
             out += "\\F" + name;
             for (const std::string_view flag : {"|b1", "|i1"})
-                if (spec.find(flag) != std::string_view::npos) out += flag;
+                if (fontCode.find(flag) != std::string_view::npos) out += flag;
             out += ';';
             i = end == std::string_view::npos ? text.size() : end;
             break;

@@ -1,22 +1,14 @@
 // Opening a large DXF plan and plotting it to fit, as a whole run of the driven program, against what an independent
 // DXF library needs only to read that file. The program may also take no more than a set amount of memory for it.
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
-#include <chrono>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "base/files/profile.h"
 #include "dxf_plan.h"
 #include "ratios.h"
-
-extern char** environ;
 
 namespace zk::bench {
 namespace {
@@ -29,28 +21,21 @@ struct Run {
 };
 
 // One whole process of the driven program on a script: its time from start to exit, and the most memory it held.
+// A child's peak memory counts the memory of whatever it was started from, so the program is started by a small
+// interpreter rather than from this process, which has grown with every benchmark before.
 std::optional<Run> RunDriven(const FilePath& script) {
-    const std::string program = ZK_DRIVEN_PROGRAM;
-    std::vector<std::string> words{program, script.native()};
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return std::nullopt;
-
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child) return std::nullopt;
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return Run{took.count(), usage.ru_maxrss / 1024.0};
+    const std::string command = fmt::format(
+        "/usr/bin/python3 -c 'import os, subprocess, sys, time; s = time.perf_counter(); "
+        "p = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL); _, status, usage = os.wait4(p.pid, 0); "
+        "print((time.perf_counter() - s) * 1000, usage.ru_maxrss, os.waitstatus_to_exitcode(status))' '{}' '{}'",
+        ZK_DRIVEN_PROGRAM, script.native());
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    double milliseconds = 0, kilobytes = 0;
+    int exitCode = -1;
+    const bool read = std::fscanf(pipe, "%lf %lf %d", &milliseconds, &kilobytes, &exitCode) == 3;
+    if (pclose(pipe) != 0 || !read || exitCode != 0) return std::nullopt;
+    return Run{milliseconds, kilobytes / 1024};
 }
 
 void PlottingAnOpenedPlan(benchmark::State& state) {

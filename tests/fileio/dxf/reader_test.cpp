@@ -39,6 +39,7 @@ DxfInFile Read(std::string_view bytes) {
 }
 
 class EveryVersion : public ::testing::TestWithParam<const char*> {};
+class NewerVersions : public ::testing::TestWithParam<const char*> {};  // the oldest has none of their entities
 
 TEST_P(EveryVersion, ReadsTablesBlocksAndTheCommonEntities) {
     const DxfInFile file = Read(Fixture(GetParam()));
@@ -127,9 +128,8 @@ TEST_P(EveryVersion, ReadsTablesBlocksAndTheCommonEntities) {
     EXPECT_TRUE(file.skipped.empty());
 }
 
-TEST_P(EveryVersion, ReadsTheEntitiesOfNewerVersions) {
+TEST_P(NewerVersions, ReadTheirOwnEntities) {
     const DxfInFile file = Read(Fixture(GetParam()));
-    if (file.header.version == "AC1009") GTEST_SKIP() << "the oldest version has none of these";
     EXPECT_EQ(file.header.insertionUnits, 4);
 
     const auto ellipses = All<DxfInEllipse>(file.entities);
@@ -185,6 +185,9 @@ TEST_P(EveryVersion, ReadsTheEntitiesOfNewerVersions) {
 INSTANTIATE_TEST_SUITE_P(Files, EveryVersion,
                          ::testing::Values("all_r12.dxf", "all_r12_binary.dxf", "all_r2000.dxf", "all_r2000_binary.dxf",
                                            "all_r2018.dxf", "all_r2018_binary.dxf"));
+INSTANTIATE_TEST_SUITE_P(Files, NewerVersions,
+                         ::testing::Values("all_r2000.dxf", "all_r2000_binary.dxf", "all_r2018.dxf",
+                                           "all_r2018_binary.dxf"));
 
 TEST(DxfReader, ReadsAFileOfEntitiesAloneAndUnitComments) {
     const DxfInFile file = Read(

@@ -5,6 +5,7 @@
 #include "arch/openings/messages.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
+#include "driver/plan_text.h"
 #include "geometry/plan/distance.h"
 #include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
@@ -15,15 +16,6 @@ namespace {
 using namespace testing;
 
 constexpr double Inch = 32;
-
-std::string Rounded(double units) { return fmt::format("{:.2f}", std::round(units / Inch * 100) / 100 + 0.0); }
-
-// "x,y x,y" in inches, the lower end first.
-std::string Text(Segment line) {
-    if (std::tie(line.to.x, line.to.y) < std::tie(line.from.x, line.from.y)) std::swap(line.from, line.to);
-    return fmt::format("{},{} {},{}", Rounded(line.from.x), Rounded(line.from.y), Rounded(line.to.x),
-                       Rounded(line.to.y));
-}
 
 class LineWalls : public Test {
 protected:
@@ -42,7 +34,8 @@ protected:
     std::vector<std::string> Lines(std::uint8_t tag) const {
         std::vector<std::string> lines;
         for (const TEntityRec& ent : app.Entities()) {
-            if (ent.kind == EntityKind::Line && ent.tag == tag) lines.push_back(Text({ent.line.from, ent.line.to}));
+            if (ent.kind == EntityKind::Line && ent.tag == tag)
+                lines.push_back(SegmentText({ent.line.from, ent.line.to}));
         }
         return lines;
     }
@@ -176,7 +169,7 @@ TEST_F(LineWalls, TakeADoorWithItsSwingAsOneStep) {
     ASSERT_THAT(door, SizeIs(5));
     EXPECT_EQ(door[0].kind, EntityKind::Arc);
     EXPECT_NEAR(door[0].arc.radius, 32 * Inch, 1e-9);
-    EXPECT_EQ(Text({door[1].line.from, door[1].line.to}), "40.00,2.25 40.00,34.25");
+    EXPECT_EQ(SegmentText({door[1].line.from, door[1].line.to}), "40.00,2.25 40.00,34.25");
     EXPECT_THAT(Lines(TwoLineWallTag), IsSupersetOf({"0.00,2.25 40.00,2.25", "72.00,2.25 96.00,2.25",
                                                      "40.00,-2.25 40.00,2.25", "72.00,-2.25 72.00,2.25"}));
     app.Undo();

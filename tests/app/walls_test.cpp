@@ -7,6 +7,7 @@
 #include "display/draw_entity.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
+#include "driver/plan_text.h"
 #include "kernel/entities/entities.h"
 #include "kernel/objects/object_walk.h"
 #include "kernel/styles/messages.h"
@@ -19,15 +20,6 @@ namespace {
 using namespace testing;
 
 constexpr double Inch = 32;
-
-std::string Rounded(double units) { return fmt::format("{:.2f}", std::round(units / Inch * 100) / 100 + 0.0); }
-
-// "x,y x,y" in inches, the lower end first.
-std::string Text(Segment line) {
-    if (std::tie(line.to.x, line.to.y) < std::tie(line.from.x, line.from.y)) std::swap(line.from, line.to);
-    return fmt::format("{},{} {},{}", Rounded(line.from.x), Rounded(line.from.y), Rounded(line.to.x),
-                       Rounded(line.to.y));
-}
 
 class Walls : public Test {
 protected:
@@ -56,7 +48,7 @@ protected:
         std::vector<std::vector<std::string>> plan;
         for (const TEntityRec& ent : WallEntities()) {
             std::vector<std::string>& lines = plan.emplace_back();
-            for (const WallPlanLine& line : ShapeOfWall(*WallOf(ent)).plan) lines.push_back(Text(line.line));
+            for (const WallPlanLine& line : ShapeOfWall(*WallOf(ent)).plan) lines.push_back(SegmentText(line.line));
             std::ranges::sort(lines);
         }
         return plan;
@@ -77,7 +69,7 @@ protected:
         std::vector<std::string> ends;
         for (const WallPlanLine& line : ShapeOfWall(*WallOf(wall)).plan) {
             for (const Point end : {line.line.from, line.line.to}) {
-                if (distance2(end, at.InUnits()) < 12 * Inch) ends.push_back(Text({end, end}));
+                if (distance2(end, at.InUnits()) < 12 * Inch) ends.push_back(SegmentText({end, end}));
             }
         }
         std::ranges::sort(ends);

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Draws the house of house.zd and checks what it left: check_house.py ZDRIVE
 
-The drawing as it is read back, its DXF in an independent reader, and its PDF.
+The drawing as it is read back, its DXF in an independent reader, its PDFs in plan and in isometric, and what
+recover.zd finds after the program died.
 """
 import json
+import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -20,23 +23,39 @@ PROGRAM = None
 SCRIPT = Path(__file__).with_name("house.zd")
 
 
+def run_script(folder, script, environment, expected):
+    """Runs a script with its HOUSE in the folder, and fails unless the program ends as expected."""
+    written = Path(folder) / script.name
+    written.write_text(script.read_text().replace("HOUSE", folder))
+    run = subprocess.run([PROGRAM, str(written)], capture_output=True, text=True, timeout=300, env=environment)
+    if run.returncode != expected:
+        raise AssertionError(f"{script.name} ended with {run.returncode}:\n" + run.stdout[-4000:] + run.stderr[-4000:])
+    return run
+
+
+def parts_of(output):
+    """The entities that the dumps print, a list for each "status" before them."""
+    parts = [[]]
+    for line in output.splitlines():
+        if line.startswith("title: "):
+            parts.append([])
+        elif line.startswith("{"):
+            parts[-1].append(json.loads(line))
+    return parts[1:]
+
+
 class House(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory(prefix="zandrik-house-")
-        script = Path(cls.folder.name) / "house.zd"
-        script.write_text(SCRIPT.read_text().replace("HOUSE", cls.folder.name))
-        run = subprocess.run([PROGRAM, str(script)], capture_output=True, text=True, timeout=300)
-        if run.returncode != 0:
-            raise AssertionError(run.stdout[-4000:] + run.stderr[-4000:])
+        # The run that dies leaves its profile behind: it lies in the folder, which goes at the end.
+        environment = dict(os.environ, TMPDIR=cls.folder.name)
+        house = run_script(cls.folder.name, SCRIPT, environment, -signal.SIGKILL)
+        recovered = run_script(cls.folder.name, SCRIPT.with_name("recover.zd"), environment, 0)
         # Each "status" opens a part: the drawing read back, the DXF read back, the room in millimetres.
-        parts = [[]]
-        for line in run.stdout.splitlines():
-            if line.startswith("title: "):
-                parts.append([])
-            elif line.startswith("{"):
-                parts[-1].append(json.loads(line))
-        cls.entities, cls.imported, cls.metric = parts[1:]
+        cls.entities, cls.imported, cls.metric = parts_of(house.stdout)
+        cls.recovered, = parts_of(recovered.stdout)
+        cls.recoveryBoxes = [line for line in recovered.stdout.splitlines() if line.startswith("box: ")]
 
     @classmethod
     def tearDownClass(cls):
@@ -109,6 +128,27 @@ class House(unittest.TestCase):
         circles = [e for e in self.metric if e["kind"] == "circle"]
         self.assertEqual(len(circles), 1)
         self.assertAlmostEqual(circles[0]["radius"], 450 / 25.4, places=6)
+
+    def test_the_autosave_is_recovered_after_a_crash(self):
+        self.assertEqual(len(self.recoveryBoxes), 1)
+        self.assertIn("was not closed properly, and its autosave is being opened", self.recoveryBoxes[0])
+        # STUDY was written before the autosave, PORCH after it and lost with the program.
+        texts = sorted(e["text"] for e in self.recovered if e["kind"] == "text")
+        self.assertEqual(texts, ["BEDROOM", "HALL", "LIVING", "STUDY"])
+        self.assertEqual(len([e for e in self.recovered if e["kind"] == "wall"]), 6)
+
+    def test_the_isometric_view_plots_as_a_box_seen_from_above(self):
+        width, height, pixels = rendered(self.file("isometric.pdf"), DOTS_PER_INCH)
+        rows = [y for y in range(height) if any(pixels[y * width + x] < 128 for x in range(width))]
+        columns = [x for x in range(width) if any(pixels[y * width + x] < 128 for y in range(height))]
+        across, up = columns[-1] - columns[0] + 1, rows[-1] - rows[0] + 1
+        # 36'-4 1/2" by 24'-4 1/2" and 8'-0" high: (436.5 + 292.5) cos 30 across, (436.5 + 292.5) / 2 + 96 up.
+        # In plan it would be 436.5 by 292.5.
+        self.assertAlmostEqual(across / up, 631.3 / 460.5, delta=0.03)
+        # The corners of its box are empty, as they are not in plan.
+        corner = max(2, across // 20)
+        self.assertTrue(all(pixels[y * width + x] >= 128 for y in range(rows[0], rows[0] + corner)
+                            for x in range(columns[0], columns[0] + corner)))
 
     def test_the_pdf_is_sound(self):
         run = subprocess.run(["qpdf", "--check", self.file("house.pdf")], capture_output=True, text=True)

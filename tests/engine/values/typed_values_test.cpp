@@ -127,6 +127,7 @@ TEST_F(TypedValueTest, AnExpressionIsConfirmedAndNonsenseIsAskedAgain) {
     Run([this] { return AskReal(prompt, 1.0 / 3, keep); });
     Enter("x");
     EXPECT_EQ(Field(), "0.3333333");
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::NotANumber));
     Enter("=1/0");
     EXPECT_EQ(Field(), "=1/0");
     EXPECT_EQ(GetErrLineText(), GetMsg(msg::ExprDivisionByZero));

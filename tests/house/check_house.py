@@ -83,8 +83,9 @@ class House(unittest.TestCase):
         self.assertGreater(curved[0]["min"][1], 220)
         self.assertLess(curved[0]["max"][0], 436)
         walls = [e for e in self.entities if e["kind"] == "wall"]
-        inner = [w for w in walls if 230 < w["min"][0] < 250]
+        inner = [w for w in walls if 200 < w["min"][0] < 250]
         self.assertEqual(len(inner), 1)
+        self.assertAlmostEqual(inner[0]["min"][0], 216 - 2.25)  # drawn at 20'-0", and moved 2'-0"
         self.assertAlmostEqual(inner[0]["max"][1] - inner[0]["min"][1], 288)  # 24'-0" as typed
         width = max(w["max"][0] for w in walls) - min(w["min"][0] for w in walls)
         self.assertGreater(width, 432)  # 36'-0" between the centres, and the wall's faces beyond
@@ -105,14 +106,19 @@ class House(unittest.TestCase):
         self.assertAlmostEqual(max(xs), 434.25, places=3)
         self.assertAlmostEqual(min(ys), -2.25, places=3)
         self.assertAlmostEqual(max(ys), 290.25, places=3)
+        # The inner face of the front wall stops at the moved inner wall, and goes on beyond it.
+        front = {(round(e.dxf.start.x, 2), round(e.dxf.end.x, 2)) for e in doc.modelspace().query("LINE")
+                 if abs(e.dxf.start.y - 2.25) < 1e-6 and abs(e.dxf.end.y - 2.25) < 1e-6}
+        self.assertTrue(any(213.75 in pair for pair in front), front)
+        self.assertTrue(any(218.25 in pair for pair in front), front)
 
     def test_the_dxf_reads_back_with_the_walls_as_their_faces(self):
         kinds = {e["kind"] for e in self.imported}
         self.assertLessEqual({"line", "arc", "circle", "polyline", "text"}, kinds)
         self.assertNotIn("wall", kinds)
         faces = {(e["from"][0], e["to"][0]) for e in self.imported if e["kind"] == "line"}
-        self.assertIn((237.75, 237.75), faces)  # the inner wall, 4 1/2" thick about x = 20'-0"
-        self.assertIn((242.25, 242.25), faces)
+        self.assertIn((213.75, 213.75), faces)  # the inner wall, 4 1/2" thick about x = 18'-0"
+        self.assertIn((218.25, 218.25), faces)
         texts = sorted(e["text"] for e in self.imported if e["kind"] == "text")
         self.assertEqual(texts, ["BEDROOM", "HALL", "LIVING"])
 

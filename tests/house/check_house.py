@@ -75,7 +75,7 @@ class House(unittest.TestCase):
         fixtures = {e["kind"]: e for e in self.entities if e["layer"] == "Layer002"}
         self.assertEqual(sorted(fixtures), ["arc", "circle", "polyline"])
         self.assertEqual(fixtures["circle"]["centre"], [132, 160, 0])  # moved a foot from where it was drawn
-        self.assertEqual(fixtures["circle"]["radius"], 18)  # typed as 1.6, feet and inches
+        self.assertEqual(fixtures["circle"]["radius"], 18)  # typed as 1'-6", with its marks
         self.assertEqual((fixtures["arc"]["start"], fixtures["arc"]["end"]), (270, 360))
         # The curved wall turns 5'-0" about the bedroom's far corner, inside the house.
         curved = [w for w in self.entities if w["kind"] == "wall" and 360 < w["min"][0] < 380]

@@ -6,21 +6,13 @@
 
 #include "base/text/lines.h"
 #include "base/text/numbers.h"
-#include "base/text/strings.h"
 #include "base/units/distance_entry.h"
 #include "base/units/messages.h"
 
 namespace zk {
 
 std::optional<double> Str2ParserDis(std::string_view text, const ExprContext& context) {
-    if (!IsExpression(text)) {
-        // 1'-6" or 450mm names its own unit, as it may inside an expression.
-        if (const auto plain = todis(text, context.unitSystem)) return plain;
-        const std::string_view magnitude = Trim(text);
-        const bool negative = magnitude.starts_with('-');
-        const auto marked = ReadMarkedDistance(magnitude.substr(negative ? 1 : 0), context.unitSystem);
-        return marked && negative ? std::optional(-*marked) : marked;
-    }
+    if (!IsExpression(text)) return ReadTypedDistance(text, context.unitSystem);
     const auto value = Str2ParserEval(text, context);
     if (!value) return std::nullopt;
 

@@ -41,7 +41,7 @@ Notation DistanceNotation(const TypedValueArgs&) {
     const DistanceFormat format = CurrentDrawing().Vars().units.distance;
     return {[format](double value) { return tostr(value, format); },
             [](std::string_view text) { return Str2ParserDis(text, ExprContextOf()); },
-            [format](std::string_view text) { return todis(text, format.unitSystem); }, msg::NotADistance};
+            [format](std::string_view text) { return ReadTypedDistance(text, format.unitSystem); }, msg::NotADistance};
 }
 
 Notation AngleNotation(const TypedValueArgs& args) {

@@ -120,7 +120,10 @@ TEST_F(TypedValueTest, DistancesAddUpFromThePresets) {
     Press(F2);
     InputFieldEdited("5");
     PressAll({F2, ShiftF10});
-    EXPECT_THAT(answers, ElementsAre(18 * Foot, 2 * Foot, Foot, 7 * Foot));
+    Press(F2);
+    InputFieldEdited("1'-6\"");
+    PressAll({F2, ShiftF10});
+    EXPECT_THAT(answers, ElementsAre(18 * Foot, 2 * Foot, Foot, 7 * Foot, 3.5 * Foot));
 }
 
 TEST_F(TypedValueTest, AnExpressionIsConfirmedAndNonsenseIsAskedAgain) {

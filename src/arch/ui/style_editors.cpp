@@ -28,6 +28,7 @@
 #include "arch/styles/wall_style.h"
 #include "arch/styles/window_style.h"
 #include "arch/ui/messages.h"
+#include "arch/ui/opening_sizes.h"
 #include "arch/ui/style_field_words.h"
 #include "arch/walls/wall_lines.h"
 #include "base/settings/paths.h"
@@ -291,7 +292,7 @@ private:
 
     // What a leaf or sash that is a symbol decides has no row of its own to edit.
     void AddSymbolRule(const StyleField& field, QWidget& control) {
-        const OpeningStyleRec* opening = Opening();
+        const OpeningStyleRec* opening = OpeningOf(*copy_);
         if (!opening) return;
         const std::string_view key = field.key;
         const bool byModel = key == "DoorHeight" || key == "WindowHeight" || key == "DoorThickness" ||
@@ -429,7 +430,7 @@ private:
         for (double* size : {DistanceOf("FixedWidth"), height}) {
             if (size && *size < MinimumSize) *size = 1;
         }
-        const bool resized = FitSymbol(key);
+        const bool resized = FitOpeningToSymbol(*copy_, key, drawing_);
         if (head && sill && height) {
             const auto& defaults = drawing_.Vars().objects;
             const bool bySill = door ? defaults.doorBySill : defaults.windowBySill;
@@ -445,41 +446,6 @@ private:
         dialog_.Reload();
     }
 
-    // The parts of a door or window, which all of its kinds have.
-    OpeningStyleRec* Opening() const {
-        if (auto* door = dynamic_cast<TDoorStyleObj*>(copy_.get())) return &door->record;
-        if (auto* window = dynamic_cast<TWindowStyleObj*>(copy_.get())) return &window->record;
-        return nullptr;
-    }
-
-    // A leaf or sash that is a symbol sets the size of the opening, which the frame around it widens and heightens.
-    // True when the height changed.
-    bool FitSymbol(std::string_view key) {
-        OpeningStyleRec* opening = Opening();
-        if (!opening) return false;
-        const bool plan = key == "Symbol Name 2D";
-        if (plan && opening->symbol2d.on) opening->hasFixedWidth = true;
-        if (!opening->symbol3d.on) return false;
-        const bool byHeight =
-            key == "HeaderThickness" || key == "SillThickness" || key == "DoHeader" || key == "DoSill";
-        const bool byWidth = key == "JambThickness" || key == "DoJamb" || key == "DoJambIn" || key == "Quantity";
-        const bool chosen = key == "Symbol Name 3D";
-        if (!byHeight && !byWidth && !chosen) return false;
-
-        auto* door = dynamic_cast<TDoorStyleObj*>(copy_.get());
-        auto* window = dynamic_cast<TWindowStyleObj*>(copy_.get());
-        const auto size = door ? DoorSymbolSize(opening->symbol3d.name, door->record, drawing_)
-                               : WindowSymbolSize(opening->symbol3d.name, window->record, drawing_);
-        if (!size) return false;
-        if (byWidth || chosen) opening->fixedWidth = size->x;
-        if (byHeight || chosen) opening->height = size->z;
-        if (chosen) {
-            opening->hasFixedWidth = true;
-            (door ? door->record.leaf.thickness : window->record.sash.thickness) = size->y;
-        }
-        return byHeight || chosen;
-    }
-
     // What only doors or windows of some types have.
     void ShowWhatTheTypeHas() {
         for (int i = 0; i < pages_->count(); ++i) {
@@ -491,16 +457,8 @@ private:
             if (row) form->Rows().setRowVisible(row, TypeNumber() == int(WindowType::DoubleHung));
         }
         if (auto* door = dynamic_cast<const TDoorStyleObj*>(copy_.get()); door && freeOpening_) {
-            freeOpening_->setText(ToQString(FreeOpening(door->record)));
+            freeOpening_->setText(ToQString(FreeOpening(door->record, drawing_.Vars().units.distance)));
         }
-    }
-
-    // The height and width that the frame leaves free.
-    std::string FreeOpening(const TDoorStyleRec& d) const {
-        const double height = d.height - (d.header.on ? d.header.thickness : 0) - (d.sill.on ? d.sill.thickness : 0);
-        const double width = d.fixedWidth - (d.jambs.on && d.jambs.inside ? 2 * d.jambs.thickness : 0);
-        const DistanceFormat& format = drawing_.Vars().units.distance;
-        return cvdisst(height, format) + " x " + cvdisst(width, format);
     }
 
     QWidget& AddControlLine(Form& form, const Caption& caption, std::int8_t& side) {

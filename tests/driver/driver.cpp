@@ -10,6 +10,7 @@
 #include "drawwindow/draw_form.h"
 #include "driver/unseen_program.h"
 #include "fileio/documents.h"
+#include "fileio/saving.h"
 #include "kernel/layers/layers.h"
 #include "kernel/search/search.h"
 #include "kernel/vars/drawing_vars.h"
@@ -96,6 +97,12 @@ Driver& Driver::Export(const FilePath& name) {
     ChooseFile(name).InDialog([](OpenDialog& options) { options.Click("Inches"); }).Menu("mDxfAll");
     if (!FileExists(PathOf(name))) Fail("{} was not written.", name.string());
     return *this;
+}
+
+Driver& Driver::Autosave() {
+    Settle();
+    if (!AutosaveDrawing(CurrentDrawing())) Fail("The autosave failed: {}", ErrorLine());
+    return Settle();
 }
 
 // Keys and menus

@@ -51,6 +51,8 @@ public:
     // All layers, as DXF of release 14 in inches.
     Driver& Export(const FilePath& name);
     Driver& Close() { return Menu("mClose"); }
+    // The current drawing, as its timer autosaves it when the interval is up.
+    Driver& Autosave();
 
     Driver& Key(std::string_view key);        // "F7", "Shift+F10", "Enter", "Ctrl+Z", "a"
     Driver& Press(std::string_view caption);  // the function key that says so

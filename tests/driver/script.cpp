@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -52,6 +54,14 @@ void Plot(Driver& app, Argument argument) {
     fit ? app.PlotToFit(argument.File()) : app.Plot(argument.File());
 }
 
+// As the power fails: nothing is saved, closed or unlocked, and the autosaves are left as they lie.
+[[noreturn]] void Kill(std::ostream& out) {
+    out.flush();
+    std::fflush(nullptr);
+    std::raise(SIGKILL);
+    std::abort();
+}
+
 void RunLine(Driver& app, std::string_view line, std::ostream& out) {
     const std::string_view verb = line.substr(0, line.find(' '));
     const Argument argument{std::string(Trim(line.substr(verb.size())))};
@@ -61,6 +71,8 @@ void RunLine(Driver& app, std::string_view line, std::ostream& out) {
         {"save", [&] { app.Save(); }},
         {"export", [&] { app.Export(argument.File()); }},
         {"close", [&] { app.Close(); }},
+        {"autosave", [&] { app.Autosave(); }},
+        {"kill", [&] { Kill(out); }},
         {"key", [&] { app.Key(argument.Text()); }},
         {"press", [&] { app.Press(argument.Text()); }},
         {"menu", [&] { app.Menu(argument.Text()); }},

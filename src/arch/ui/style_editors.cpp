@@ -28,6 +28,8 @@
 #include "arch/styles/wall_style.h"
 #include "arch/styles/window_style.h"
 #include "arch/ui/messages.h"
+#include "arch/ui/opening_sizes.h"
+#include "arch/ui/style_field_words.h"
 #include "arch/walls/wall_lines.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
@@ -133,135 +135,12 @@ const std::map<std::string_view, std::vector<Option>>& EnumOptions() {
     return options;
 }
 
-// Keys whose words would mislead.
-const std::map<std::string_view, std::string_view>& WordedKeys() {
-    static const std::map<std::string_view, std::string_view> words{
-        {"DoJambIn", "Jambs inside the opening"},
-        {"DoDoor2D", "Leaf beside the plan symbol"},
-        {"SwingMatchesDoor", "Swing in the colour of the leaf"},
-        {"DoFixedWidth", "Always of the fixed width"},
-        {"HeaderOffsetInside", "Header offset from the inside"},
-        {"JambOffsetInside", "Jamb offset from the inside"},
-        {"Symbol Name 3D", "3D symbol"},
-        {"Symbol Name 2D", "Plan symbol"},
-        {"WallSide", "Control line"},
-        {"CapsIn", "Ends drawn like the last line"},
-        {"OpeningsIn", "Openings drawn like the last line"},
-        {"InheritFromEntity", "Drawn like the wall"},
-        {"OffsetDistance", "Distance from the line before"},
-        {"DoDoor", "Leaf"},
-        {"DoDoorFlush", "Leaf flush with the inside edge"},
-        {"DoorThickness", "Leaf thickness"},
-        {"DoorOffset", "Leaf offset from the inside edge"},
-        {"SwingColor", "Swing colour"},
-        {"DoKnobInside", "Knob on the inside"},
-        {"DoKnobOutside", "Knob on the outside"},
-        {"KnobExtension", "Knob projection from the leaf"},
-        {"KnobOffset", "Knob distance from the leaf's edge"},
-        {"Count", "Number of panels"},
-        {"Spacing", "Space between panels"},
-        {"stopWidth", "Stop depth"},
-        {"StopThickness", "Stop width"},
-        {"Quantity", "Windows side by side"},
-        {"JambCentered", "Jambs centred in the wall"},
-        {"HeaderCentered", "Header centred in the wall"},
-        {"DoSashCentered", "Sash centred in the frame"},
-        {"DoGlassCentered", "Glass centred in the muntins"},
-        {"DoMuntinsCentered", "Muntins centred in the sash"},
-        {"DoMuntinsSlabs", "Solid muntin bars"},
-        {"MuntinsWidth", "Muntin bar width"},
-        {"MuntinsThickness", "Muntin bar depth"},
-        {"PaneHorz", "Panes across"},
-        {"PaneVert", "Panes up"},
-        {"PaneHorzLower", "Panes across the lower sash"},
-        {"PaneVertLower", "Panes up the lower sash"},
-        {"SillExtensionIn", "Sill reach inside"},
-        {"SillExtensionOut", "Sill reach outside"},
-        {"SillExtensionSide", "Sill reach beside the opening"},
-    };
-    return words;
-}
-
-// The boards of a casing or a trim: "CasingHeadExtension" reads "Head board reach past the jambs".
-std::optional<std::string> BoardWords(std::string_view key) {
-    for (const std::string_view section : {"Casing", "Trim"}) {
-        if (!key.starts_with(section)) continue;
-        key.remove_prefix(section.size());
-        for (const std::string_view board : {"Head", "Jamb", "Sill"}) {
-            if (!key.starts_with(board)) continue;
-            const std::string_view measure = key.substr(board.size());
-            const std::string start = std::string(board) + " board ";
-            if (measure == "Width") return start + "width";
-            if (measure == "Thickness") return start + "thickness";
-            if (measure == "Extension") return start + "reach past the jambs";
-        }
-    }
-    return std::nullopt;
-}
-
-// "DoCasingAtHead" reads "Casing at head".
-std::string Words(std::string_view key) {
-    if (const auto worded = WordedKeys().find(key); worded != WordedKeys().end()) return std::string(worded->second);
-    if (auto board = BoardWords(key)) return *std::move(board);
-    for (const std::string_view plan : {"_2D", "2d", "2D"}) {
-        if (key.ends_with(plan) && key.size() > plan.size())
-            return Words(key.substr(0, key.size() - plan.size())) + " in plan";
-    }
-    if (key.size() > 2 && key.starts_with("Do") && std::isupper(static_cast<unsigned char>(key[2])))
-        key.remove_prefix(2);
-    const auto upper = [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; };
-    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-    std::string words;
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        const char c = key[i] == '_' ? ' ' : key[i];
-        const char before = i > 0 ? key[i - 1] : ' ';
-        const bool wordStarts = i > 0 && upper(c) && !upper(before) && !digit(before);
-        if (wordStarts && before != ' ' && before != '_') words += ' ';
-        words += words.empty() ? UpCaseChar(c) : (wordStarts ? LowCaseChar(c) : c);
-    }
-    return words;
-}
-
-bool IsSwitch(const StyleField& field) {
-    return std::holds_alternative<bool*>(field.value) && field.key.starts_with("Do");
-}
-
 constexpr int PreviewSize = 200;  // pixels
 constexpr double PreviewMargin = 16;
 constexpr double SampleWallDepth = 144;  // as deep as the default wall
 
 // A fixed width or a height below this would leave nothing to build.
 constexpr double MinimumSize = 1e-12;
-
-// The switches that a row needs on (or off) to mean anything. Most rows of a part follow its first switch; a part
-// drawn at its head, jambs and sill has a switch for each; flush and centred parts take no depth or offset.
-std::vector<std::pair<std::string, bool>> GovernorsOf(const StyleField& field, const std::string& main) {
-    const std::string key(field.key);
-    const std::string& section = field.section;
-    const auto ends = [&](std::string_view tail) { return field.key.ends_with(tail); };
-    if (key == main || key.ends_with("2d") || key == "PercentOpen2D" || key == "DoSwing") return {};
-    if (key == "FixedWidth") return {{"DoFixedWidth", true}};
-    if (section == "General") return {};
-    if (section == "Panes") return {{"DoMuntins", true}, {"DoGlass", true}};
-    if (key == "SwingType" || key == "SwingMatchesDoor") return {{"DoSwing", true}};
-    if (key == "SwingColor") return {{"DoSwing", true}, {"SwingMatchesDoor", false}};
-    for (const std::string_view part : {"Head", "Jamb", "Sill"}) {
-        const std::string own = "Do" + section + "At" + std::string(part);
-        if (key == own) return {};
-        if (key.starts_with(section + std::string(part))) return {{own, true}};
-    }
-    std::vector<std::pair<std::string, bool>> needs{{main, true}};
-    const std::string flush = section + "Flush";
-    const std::string centred = (section == "Header" || section == "Jamb" ? "" : "Do") + section + "Centered";
-    if (ends("Centered") || ends("Depth")) needs.push_back({flush, false});
-    if (ends("OffsetInside")) needs.push_back({centred, false});
-    if (ends("Offset")) {
-        needs.push_back({flush, false});
-        needs.push_back({centred, false});
-        if (section == "Door") needs.push_back({"DoDoorFlush", false});
-    }
-    return needs;
-}
 
 struct Entry {
     std::string name;
@@ -383,7 +262,7 @@ private:
         for (const StyleField& field : fields) {
             if (!std::holds_alternative<bool*>(field.value)) continue;
             switches.try_emplace(std::string(field.key), std::get<bool*>(field.value));
-            if (IsSwitch(field) && field.section != "General") mainSwitch.try_emplace(field.section, field.key);
+            if (IsStyleSwitch(field) && field.section != "General") mainSwitch.try_emplace(field.section, field.key);
         }
 
         std::map<std::string, Form*> forms;
@@ -391,7 +270,7 @@ private:
             Form*& form = forms[field.section];
             if (!form) {
                 auto* sheet = new QWidget;
-                pages_->addTab(sheet, ToQString(Words(field.section)));
+                pages_->addTab(sheet, ToQString(StyleFieldWords(field.section)));
                 form = forms_.emplace_back(std::make_unique<Form>(*sheet)).get();
                 if (forms.size() == 1) AddWallRows(*form);
             }
@@ -413,7 +292,7 @@ private:
 
     // What a leaf or sash that is a symbol decides has no row of its own to edit.
     void AddSymbolRule(const StyleField& field, QWidget& control) {
-        const OpeningStyleRec* opening = Opening();
+        const OpeningStyleRec* opening = OpeningOf(*copy_);
         if (!opening) return;
         const std::string_view key = field.key;
         const bool byModel = key == "DoorHeight" || key == "WindowHeight" || key == "DoorThickness" ||
@@ -460,7 +339,7 @@ private:
     }
 
     QWidget& AddRow(Form& form, const StyleField& field) {
-        const Caption caption(Words(field.key));
+        const Caption caption(StyleFieldWords(field.key));
         const std::string key(field.key);
         // Each change by the user is followed by the rules that keep the style consistent.
         const auto bound = [this, key]<class T, class Field>(Field* value) {
@@ -551,7 +430,7 @@ private:
         for (double* size : {DistanceOf("FixedWidth"), height}) {
             if (size && *size < MinimumSize) *size = 1;
         }
-        const bool resized = FitSymbol(key);
+        const bool resized = FitOpeningToSymbol(*copy_, key, drawing_);
         if (head && sill && height) {
             const auto& defaults = drawing_.Vars().objects;
             const bool bySill = door ? defaults.doorBySill : defaults.windowBySill;
@@ -567,41 +446,6 @@ private:
         dialog_.Reload();
     }
 
-    // The parts of a door or window, which all of its kinds have.
-    OpeningStyleRec* Opening() const {
-        if (auto* door = dynamic_cast<TDoorStyleObj*>(copy_.get())) return &door->record;
-        if (auto* window = dynamic_cast<TWindowStyleObj*>(copy_.get())) return &window->record;
-        return nullptr;
-    }
-
-    // A leaf or sash that is a symbol sets the size of the opening, which the frame around it widens and heightens.
-    // True when the height changed.
-    bool FitSymbol(std::string_view key) {
-        OpeningStyleRec* opening = Opening();
-        if (!opening) return false;
-        const bool plan = key == "Symbol Name 2D";
-        if (plan && opening->symbol2d.on) opening->hasFixedWidth = true;
-        if (!opening->symbol3d.on) return false;
-        const bool byHeight =
-            key == "HeaderThickness" || key == "SillThickness" || key == "DoHeader" || key == "DoSill";
-        const bool byWidth = key == "JambThickness" || key == "DoJamb" || key == "DoJambIn" || key == "Quantity";
-        const bool chosen = key == "Symbol Name 3D";
-        if (!byHeight && !byWidth && !chosen) return false;
-
-        auto* door = dynamic_cast<TDoorStyleObj*>(copy_.get());
-        auto* window = dynamic_cast<TWindowStyleObj*>(copy_.get());
-        const auto size = door ? DoorSymbolSize(opening->symbol3d.name, door->record, drawing_)
-                               : WindowSymbolSize(opening->symbol3d.name, window->record, drawing_);
-        if (!size) return false;
-        if (byWidth || chosen) opening->fixedWidth = size->x;
-        if (byHeight || chosen) opening->height = size->z;
-        if (chosen) {
-            opening->hasFixedWidth = true;
-            (door ? door->record.leaf.thickness : window->record.sash.thickness) = size->y;
-        }
-        return byHeight || chosen;
-    }
-
     // What only doors or windows of some types have.
     void ShowWhatTheTypeHas() {
         for (int i = 0; i < pages_->count(); ++i) {
@@ -613,16 +457,8 @@ private:
             if (row) form->Rows().setRowVisible(row, TypeNumber() == int(WindowType::DoubleHung));
         }
         if (auto* door = dynamic_cast<const TDoorStyleObj*>(copy_.get()); door && freeOpening_) {
-            freeOpening_->setText(ToQString(FreeOpening(door->record)));
+            freeOpening_->setText(ToQString(FreeOpening(door->record, drawing_.Vars().units.distance)));
         }
-    }
-
-    // The height and width that the frame leaves free.
-    std::string FreeOpening(const TDoorStyleRec& d) const {
-        const double height = d.height - (d.header.on ? d.header.thickness : 0) - (d.sill.on ? d.sill.thickness : 0);
-        const double width = d.fixedWidth - (d.jambs.on && d.jambs.inside ? 2 * d.jambs.thickness : 0);
-        const DistanceFormat& format = drawing_.Vars().units.distance;
-        return cvdisst(height, format) + " x " + cvdisst(width, format);
     }
 
     QWidget& AddControlLine(Form& form, const Caption& caption, std::int8_t& side) {
@@ -641,7 +477,7 @@ private:
     }
 
     QWidget& AddSymbolRows(Form& form, const StyleField& field, const SymbolField& symbol) {
-        auto* group = new QGroupBox(ToQString(Words(field.key)));
+        auto* group = new QGroupBox(ToQString(StyleFieldWords(field.key)));
         Form rows(*group);
         StyleSymbol* part = symbol.symbol;
         // The knob's symbol changes only its name.
@@ -652,7 +488,7 @@ private:
             if (on && part->name.empty()) ChooseSymbol(*part);
             Follow(key);
         };
-        rows.Check(Caption(Words(symbol.switchKey)), Binding<bool>([part] { return part->on; }, turn));
+        rows.Check(Caption(StyleFieldWords(symbol.switchKey)), Binding<bool>([part] { return part->on; }, turn));
         TextEdit& name = rows.Text(msg::StyleSymbolName, part->name);
         rows.Action(msg::StyleSymbolBrowse, [this, part, key, &name] {
             if (!ChooseSymbol(*part)) return;

@@ -202,4 +202,12 @@ std::optional<double> ReadMarkedDistance(std::string_view text, UnitSystem syste
     return Contains(text, "\"/-") ? ReadInches(text) : todis(WithoutBlanks(text), system);
 }
 
+std::optional<double> ReadTypedDistance(std::string_view text, UnitSystem system) {
+    if (const auto plain = todis(text, system)) return plain;
+    const std::string_view magnitude = Trim(text);
+    const bool negative = magnitude.starts_with('-');
+    const auto marked = ReadMarkedDistance(magnitude.substr(negative ? 1 : 0), system);
+    return marked && negative ? std::optional(-*marked) : marked;
+}
+
 }  // namespace zk

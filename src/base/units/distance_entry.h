@@ -18,4 +18,7 @@ std::optional<double> todis(std::string_view text, UnitSystem system);
 // A distance that may name its own unit, as 5'-6 1/2", 3/4 or 25cm do. One that names none is read as by todis.
 std::optional<double> ReadMarkedDistance(std::string_view text, UnitSystem system);
 
+// What is typed at a prompt: a plain distance, or one that names its unit, with or without a sign.
+std::optional<double> ReadTypedDistance(std::string_view text, UnitSystem system);
+
 }  // namespace zk

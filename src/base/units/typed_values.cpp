@@ -12,7 +12,7 @@
 namespace zk {
 
 std::optional<double> Str2ParserDis(std::string_view text, const ExprContext& context) {
-    if (!IsExpression(text)) return todis(text, context.unitSystem);
+    if (!IsExpression(text)) return ReadTypedDistance(text, context.unitSystem);
     const auto value = Str2ParserEval(text, context);
     if (!value) return std::nullopt;
 

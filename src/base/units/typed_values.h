@@ -11,7 +11,7 @@
 
 namespace zk {
 
-// In drawing units.
+// In drawing units. A plain text may name its unit, as 1'-6" or 450mm does.
 std::optional<double> Str2ParserDis(std::string_view text, const ExprContext& context);
 
 // In radians, whatever the angle style.

@@ -1,4 +1,5 @@
 // Typing an integer, a real, a distance or an angle over its present value. Only the notation differs.
+#include "base/text/lines.h"
 #include "base/text/numbers.h"
 #include "base/units/distance_entry.h"
 #include "base/units/typed_values.h"
@@ -6,6 +7,7 @@
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_value.h"
 #include "engine/values/expression_context.h"
+#include "engine/values/messages.h"
 #include "engine/values/states.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -20,25 +22,26 @@ struct Notation {
     std::function<std::string(double)> write;
     Reader read;            // after Enter: a plain value or an expression
     Reader readUnfinished;  // after any other key
+    Msg refused;            // for a plain text that read cannot read
     int textLength = LongestText;
 };
 
 Notation IntegerNotation(const TypedValueArgs& args) {
     return {[](double value) { return cvintst(std::llrint(value)); },
             [&args](std::string_view text) { return Str2ParserInteger(text, args.maxLength, ExprContextOf()); },
-            [](std::string_view text) { return ParseInt(text).value_or(0); }};
+            [](std::string_view text) { return ParseInt(text).value_or(0); }, msg::NotANumber};
 }
 
 Notation RealNotation(const TypedValueArgs& args) {
     return {cvrllst, [&args](std::string_view text) { return Str2ParserReal(text, args.maxLength, ExprContextOf()); },
-            ParseReal, args.maxLength};
+            ParseReal, msg::NotANumber, args.maxLength};
 }
 
 Notation DistanceNotation(const TypedValueArgs&) {
     const DistanceFormat format = CurrentDrawing().Vars().units.distance;
     return {[format](double value) { return tostr(value, format); },
             [](std::string_view text) { return Str2ParserDis(text, ExprContextOf()); },
-            [format](std::string_view text) { return todis(text, format.unitSystem); }};
+            [format](std::string_view text) { return ReadTypedDistance(text, format.unitSystem); }, msg::NotADistance};
 }
 
 Notation AngleNotation(const TypedValueArgs& args) {
@@ -47,7 +50,7 @@ Notation AngleNotation(const TypedValueArgs& args) {
     formats.angle.style = context.angleStyle = args.angleStyle.value_or(formats.angle.style);
     return {[formats, &args](double value) { return ang2str(value, args.angleKind, formats); },
             [context, &args](std::string_view text) { return Str2ParserAng(text, args.angleKind, context); },
-            [](std::string_view) { return std::optional<double>(); }};
+            [](std::string_view) { return std::optional<double>(); }, msg::NotAnAngle};
 }
 
 class TypedValueState final : public Command {
@@ -72,6 +75,7 @@ private:
         if (value) args_.value = *value;
         if (!entered || (value && !IsExpression(typed.text))) return Next::Return();
         if (!value && IsExpression(typed.text)) faultyExpression_ = typed.text;
+        if (!value && !IsExpression(typed.text)) wrterri(notation_.refused);
         return std::nullopt;
     }
 

@@ -85,6 +85,21 @@ TEST(TypedValues, DistancesCountInTheUnitOfTheSystem) {
     EXPECT_EQ(Str2ParserDis("=10^308", {}), std::nullopt);
 }
 
+TEST(TypedValues, APlainDistanceMayNameItsUnit) {
+    const ExprContext feet{UnitSystem::FeetInchesFractions};
+    const std::pair<const char*, double> cases[] = {
+        {"1'-6\"", 18 * 32},         {"1'6\"", 18 * 32},         {"6\"", 6 * 32},  {"1'", 12 * 32},
+        {"-1'-6 1/2\"", -18.5 * 32}, {"450mm", 450 / 25.4 * 32}, {"1.6", 18 * 32}, {"0.4.1/2", 4.5 * 32},
+        {"2.5m", 2500 / 25.4 * 32},  {"30cm", 300 / 25.4 * 32},
+    };
+    for (const auto& [text, units] : cases) {
+        EXPECT_THAT(Str2ParserDis(text, feet), Optional(DoubleNear(units, 1e-9))) << text;
+    }
+    EXPECT_THAT(Str2ParserDis("1'-6\"", {UnitSystem::Millimetres}), Optional(DoubleNear(18 * 32, 1e-9)));
+    for (const char* refused : {"1'-x\"", "six", "1''"})
+        EXPECT_EQ(Str2ParserDis(refused, feet), std::nullopt) << refused;
+}
+
 TEST(TypedValues, AnglesBecomeRadiansExactlyOnce) {
     using enum AngleStyle;
     const std::pair<AngleStyle, const char*> rightAngles[] = {

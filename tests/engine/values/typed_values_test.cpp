@@ -120,13 +120,17 @@ TEST_F(TypedValueTest, DistancesAddUpFromThePresets) {
     Press(F2);
     InputFieldEdited("5");
     PressAll({F2, ShiftF10});
-    EXPECT_THAT(answers, ElementsAre(18 * Foot, 2 * Foot, Foot, 7 * Foot));
+    Press(F2);
+    InputFieldEdited("1'-6\"");
+    PressAll({F2, ShiftF10});
+    EXPECT_THAT(answers, ElementsAre(18 * Foot, 2 * Foot, Foot, 7 * Foot, 3.5 * Foot));
 }
 
 TEST_F(TypedValueTest, AnExpressionIsConfirmedAndNonsenseIsAskedAgain) {
     Run([this] { return AskReal(prompt, 1.0 / 3, keep); });
     Enter("x");
     EXPECT_EQ(Field(), "0.3333333");
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::NotANumber));
     Enter("=1/0");
     EXPECT_EQ(Field(), "=1/0");
     EXPECT_EQ(GetErrLineText(), GetMsg(msg::ExprDivisionByZero));

@@ -28,6 +28,7 @@
 #include "arch/styles/wall_style.h"
 #include "arch/styles/window_style.h"
 #include "arch/ui/messages.h"
+#include "arch/walls/messages.h"
 #include "arch/walls/wall_lines.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"

@@ -10,6 +10,8 @@
 #include "base/text/strings.h"
 #include "base/units/angle_text.h"
 #include "base/units/distance_text.h"
+#include "drawwindow/properties/messages.h"
+#include "drawwindow/properties/properties_dialog.h"
 #include "engine/hooks.h"
 #include "engine/input/feed.h"
 #include "engine/status/status_line.h"
@@ -55,6 +57,15 @@ std::string LinkedFileName(std::string_view value) {
 QAction* AddLine(QMenu& menu, const std::string& text) { return menu.addAction(ToQString(text)); }
 
 void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
+    if (ent.kind >= EntityKind::Wall && ent.kind <= EntityKind::CutOut) {
+        const std::string caption = GetEntTypeName(ent, NameLength::Long) + GetMsg(msg::PropertiesTitle);
+        QAction* properties = AddLine(menu, caption);
+        QObject::connect(properties, &QAction::triggered, properties, [address = ent.addr] {
+            if (const auto picked = ent_get(address)) ShowForEntity(*picked);
+            ssClear(SelectionSet::Picked);
+        });
+        menu.addSeparator();
+    }
     QMenu* identify = menu.addMenu(ToQString(GetMsg(msg::IdentifySubmenu)));
     for (const auto& [text, adopt] : IdentifyLines(ent)) {
         QAction* line = AddLine(*identify, text);

@@ -22,13 +22,24 @@ enum class Adopt {
     Angle,
     TextWeight,
     Slant,
-    Aspect
+    Aspect,
+    // From the hatch that the entity carries
+    HatchKind,
+    HatchPattern,
+    HatchScale,
+    HatchAngle,
+    HatchOrigin,
+    HatchIslands,
+    HatchBoundary,
+    WholeHatch,
 };
 struct IdentifyLine {
     std::string text;
     Adopt adopt = Adopt::Nothing;
 };
 std::vector<IdentifyLine> IdentifyLines(const TEntityRec& ent);
+// Empty when the entity carries no hatch.
+std::vector<IdentifyLine> HatchLines(const TEntityRec& ent);
 
 // The view, address and file that the entity's attributes link to; the text of "none" where there is none.
 struct EntityLinks {
@@ -38,6 +49,9 @@ EntityLinks LinksOf(const TEntityRec& ent);
 
 // Makes one property of the entity current.
 void AdoptEntityProperty(const TEntityRec& ent, Adopt property);
+
+// Turns a text object into the plain texts and lines that it shows, on its layer, and deletes it.
+void ExplodeTextObject(const TEntityRec& ent);
 
 // Hands the engine the entity menu; the plot menu says that it is not there yet.
 void RegisterPopupMenus();

@@ -39,6 +39,7 @@
 #include "kernel/xrefs/xref.h"
 #include "mainwindow/help/documents.h"
 #include "mainwindow/help/messages.h"
+#include "mainwindow/menus/plot_menu.h"
 #include "mainwindow/menus/popup_messages.h"
 #include "platform/desktop.h"
 #include "text/objects/text_object.h"
@@ -348,8 +349,9 @@ void AdoptEntityProperty(const TEntityRec& ent, Adopt property) {
 }
 
 void RegisterPopupMenus() {
+    PlotFrameAtCursor() = nullptr;
     EngineHooks().openPopupMenu = [](PopupMenu which) {
-        if (which == PopupMenu::Plot) return NotAvailable(GetMsg(msg::NoEntityMenuForPlots));
+        if (which == PopupMenu::Plot) return QTimer::singleShot(0, [] { OpenPlotMenu(); });
         QTimer::singleShot(0, [] { OpenEntityMenu(); });
     };
 }

@@ -53,7 +53,7 @@ void AdoptEntityProperty(const TEntityRec& ent, Adopt property);
 // Turns a text object into the plain texts and lines that it shows, on its layer, and deletes it.
 void ExplodeTextObject(const TEntityRec& ent);
 
-// Hands the engine the entity menu; the plot menu says that it is not there yet.
+// Hands the engine the entity menu and the plot menu.
 void RegisterPopupMenus();
 
 }  // namespace zk

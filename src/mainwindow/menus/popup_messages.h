@@ -29,6 +29,8 @@ inline constexpr Msg SwitchedOff{5059, "no"};
 inline constexpr Msg ClipExempt{4910, "no"};
 inline constexpr Msg ClipApplies{4909, "yes"};
 inline constexpr Msg NoEntityMenuForPlots{9990, "The menu of plot frames"};
+inline constexpr Msg PlotPenTable{4923, "Pen Table"};
+inline constexpr Msg DrawingPenTable{4922, "The drawing's own"};
 
 // The hatch submenu
 inline constexpr Msg HatchSubmenu{4581, "Hatch"};

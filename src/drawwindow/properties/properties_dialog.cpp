@@ -12,12 +12,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolButton>
 
 #include "arch/styles/loaded_files.h"
 #include "arch/ui/messages.h"
 #include "base/files/file_system.h"
 #include "base/settings/messages.h"
 #include "base/settings/paths.h"
+#include "base/settings/window_placement.h"
 #include "drawwindow/properties/messages.h"
 #include "drawwindow/properties/object_properties.h"
 #include "kernel/colors/palette.h"
@@ -42,6 +44,11 @@ namespace {
 constexpr int DropDownRows = 24;
 constexpr int PaletteColours = 255;
 
+constexpr std::string_view FormName = "TObjectPropertiesForm";
+// The switches of the 3D preview, as the dialogs' file keeps them.
+constexpr std::pair<Msg, std::string_view> PreviewOptions[] = {
+    {msg::ShowPreviewBox, "Preview"}, {msg::PreviewGround, "GroundPlane"}, {msg::PreviewMaterials, "ShowMaterials"}};
+
 // A row's controls carry their item, so that a change finds its way back.
 constexpr const char* ItemProperty = "propertyItem";
 
@@ -61,11 +68,11 @@ bool EditTextDialog(std::string& text, std::size_t maxLength) {
 class TObjectPropertiesForm : public Dialog {
 public:
     explicit TObjectPropertiesForm(ObjectProperties& model)
-        : Dialog("TObjectPropertiesForm", model.Title()), model_(model) {
+        : Dialog(std::string(FormName), model.Title()), model_(model) {
         apply_ = &AddButton(msg::PropertiesApply, [this] { ApplyChanges(false); });
         apply_->setEnabled(false);
         mayAccept = [this] {
-            CommitFocused();
+            CommitTyped();
             return ApplyChanges(true);
         };
 
@@ -73,11 +80,13 @@ public:
         SetCaption(*top, msg::PreviewGroup);
         auto* options = new QHBoxLayout(top);
         // Without a 3D viewer there is nothing to preview, so the switches stay off.
-        for (const Msg caption : {msg::ShowPreviewBox, msg::PreviewGround, msg::PreviewMaterials}) {
+        for (const auto& [caption, key] : PreviewOptions) {
             auto* box = new QCheckBox;
             SetCaption(*box, caption);
+            box->setChecked(ReadFormOption(FormName, key, true));
             box->setEnabled(false);
             options->addWidget(box);
+            previewBoxes_.push_back(box);
         }
         Body().addWidget(top);
 
@@ -115,6 +124,13 @@ public:
         Dialog::reject();
     }
 
+    void done(int result) override {
+        for (std::size_t i = 0; i < previewBoxes_.size(); ++i) {
+            WriteFormOption(FormName, PreviewOptions[i].second, previewBoxes_[i]->isChecked());
+        }
+        Dialog::done(result);
+    }
+
     bool Applied() const { return applied_; }
 
 protected:
@@ -145,11 +161,13 @@ private:
         return static_cast<TZDRKMenuItem*>(control->property(ItemProperty).value<void*>());
     }
 
-    void CommitFocused() {
-        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        if (TZDRKMenuItem* item = edit ? ItemOf(edit) : nullptr; item && item->changed) {
-            MenuItemControlChanged(*item, {.text = FromQString(edit->text())});
-            item->changed = false;
+    // Only the box that has the focus can hold text that has not been taken yet.
+    void CommitTyped() {
+        for (const Row& row : controls_) {
+            auto* edit = qobject_cast<QLineEdit*>(row.first);
+            if (!edit || !row.item->changed) continue;
+            MenuItemControlChanged(*row.item, {.text = FromQString(edit->text())});
+            row.item->changed = false;
         }
     }
 
@@ -247,11 +265,11 @@ private:
         return combo;
     }
 
-    QPushButton* MoreButton(TZDRKMenuItem& item, std::function<void()> click) {
-        auto* button = Tagged(new QPushButton, item);
+    // Small, beside its drop-down.
+    QToolButton* MoreButton(TZDRKMenuItem& item, std::function<void()> click) {
+        auto* button = Tagged(new QToolButton, item);
         SetCaption(*button, msg::MoreButton);
-        button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 24);
-        connect(button, &QPushButton::clicked, this, std::move(click));
+        connect(button, &QToolButton::clicked, this, std::move(click));
         return button;
     }
 
@@ -489,6 +507,7 @@ private:
     QGridLayout* grid_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     std::vector<Row> controls_;
+    std::vector<QCheckBox*> previewBoxes_;
     bool applied_ = false;
 };
 

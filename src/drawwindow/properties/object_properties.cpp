@@ -17,12 +17,14 @@
 #include "kernel/entities/entities.h"
 #include "kernel/hatches/pattern_files.h"
 #include "kernel/hatches/patterns.h"
+#include "kernel/layers/layers.h"
 #include "kernel/materials/materials.h"
 #include "kernel/objects/entity_object.h"
 #include "kernel/properties/messages.h"
 #include "kernel/storage/kind_names.h"
 #include "kernel/symbols/symbols.h"
 #include "kernel/undo/journal.h"
+#include "kernel/vars/drawing_vars.h"
 #include "kernel/views/plot_sizes.h"
 #include "kernel/views/saved_views.h"
 #include "kernel/views/view_storage.h"
@@ -213,6 +215,16 @@ void ObjectProperties::AddGeneralRows(int mask) {
             },
             material ? std::string(material->name.view()) : std::string());
         if (row.selected < 0) row.selected = 0;
+        // Without a material of its own, the entity shows one by its colour or by its layer.
+        const auto layer = DbGetLayer(drawing, ent.layer);
+        if (drawing.Vars().viewer.objectsByMaterial) {
+            if (ent.colour > 0 && ent.colour <= std::numeric_limits<MaterialNumber>::max() &&
+                FindMaterialByIndex(drawing, static_cast<MaterialNumber>(ent.colour))) {
+                row.entries[0] = GetMsg(msg::MaterialByColour);
+            }
+        } else if (layer && layer->material != NoMaterial) {
+            row.entries[0] = GetMsg(msg::MaterialByLayer);
+        }
     }
 }
 

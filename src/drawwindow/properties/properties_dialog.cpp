@@ -376,20 +376,20 @@ private:
             return {combo, MoreButton(item, [this, row] { ChooseArrow(*row, row->ValueAs<std::int32_t>(), true); })};
         }
         case ItemKind::LineType: {
-            auto* combo = Tagged(new NameCombo(LineTypeNames()), item);
+            auto* combo = Tagged(new TZKLinetypeCombo({.sorted = true}), item);
             combo->setMaxVisibleItems(DropDownRows);
             connect(combo, &QComboBox::activated, this, [this, row, combo] { TakeLineType(*row, *combo); });
             return {combo, MoreButton(item, [this, row, combo] {
                         RunLineTypeManager(*model_.Current().drawing);
-                        combo->SetNames(LineTypeNames());
+                        combo->SetSorted(true);  // which loads the list afresh
                         ShowValue({row, combo, nullptr});
                     })};
         }
         case ItemKind::WinLineType: {
-            auto* combo = Tagged(new NameCombo(WinLineTypeNames()), item);
+            auto* combo = Tagged(new TZKLinetypeCombo({.sorted = true, .winLineTypes = true}), item);
             combo->setMaxVisibleItems(DropDownRows);
             connect(combo, &QComboBox::activated, this, [this, row, combo] {
-                const auto slot = FindWinLineTypeByName(*model_.Current().drawing, combo->Value());
+                const auto slot = FindWinLineTypeByName(*model_.Current().drawing, combo->LineType());
                 if (slot) MenuItemControlChanged(*row, {.number = *slot});
             });
             return {combo, nullptr};
@@ -427,9 +427,9 @@ private:
         });
     }
 
-    void TakeLineType(TZDRKMenuItem& row, const NameCombo& combo) {
+    void TakeLineType(TZDRKMenuItem& row, const TZKLinetypeCombo& combo) {
         TExternalLoadedFiles loaded(*model_.Current().drawing);
-        MenuItemControlChanged(row, {.number = loaded.UseLineType(combo.Value())});
+        MenuItemControlChanged(row, {.number = loaded.UseLineType(combo.LineType())});
     }
 
     // The symbol arrow needs its symbol's file.
@@ -487,10 +487,12 @@ private:
             break;
         }
         case ItemKind::LineType:
-            static_cast<NameCombo*>(combo)->SetValue(LineTypeOfDrawing(drawing, item.ValueAs<std::int32_t>()).name);
+            static_cast<TZKLinetypeCombo*>(combo)->SetLineType(
+                LineTypeOfDrawing(drawing, item.ValueAs<std::int32_t>()).name);
             break;
         case ItemKind::WinLineType:
-            static_cast<NameCombo*>(combo)->SetValue(WinLineTypeOfDrawing(drawing, item.ValueAs<std::uint8_t>()).name);
+            static_cast<TZKLinetypeCombo*>(combo)->SetLineType(
+                WinLineTypeOfDrawing(drawing, item.ValueAs<std::uint8_t>()).name);
             break;
         case ItemKind::Colour: static_cast<TZKColorCombo*>(combo)->SetValue(item.ValueAs<std::int32_t>()); break;
         default: break;

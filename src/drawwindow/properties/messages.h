@@ -92,9 +92,18 @@ inline constexpr Msg DimDecimalsRow{-1778, "Decimal places"};
 inline constexpr Msg DimFirstExtensionRow{-1799, "First extension line"};
 inline constexpr Msg DimSecondExtensionRow{-1800, "Second extension line"};
 inline constexpr Msg XrefRow{5533, "Nested references"};
-inline constexpr Msg Loaded{5535, "Loaded"};
-inline constexpr Msg NotLoaded{5534, "Not loaded"};
+inline constexpr Msg SwitchOn{5535, "On"};
+inline constexpr Msg SwitchOff{5534, "Off"};
 inline constexpr Msg SurfaceRow{2186, "Surface in 3D"};
+
+// Arrows
+inline constexpr Msg ArrowSizeRow{5428, "Text size of the arrowheads"};
+inline constexpr Msg ArrowFactorRow{5429, "Arrowhead size, times the text size"};
+inline constexpr Msg ArrowRatioRow{5430, "Arrowhead length to width"};
+inline constexpr Msg ArrowWeightRow{5431, "Arrowhead weight"};
+inline constexpr Msg ArrowColourRow{5432, "Arrowhead colour"};
+inline constexpr Msg ArrowStyleRow{5462, "Arrowheads"};
+inline constexpr Msg ArrowFilledRow{5463, "Filled arrowheads"};
 
 }  // namespace zk::msg
 

@@ -15,6 +15,7 @@
 #include "geometry/space/transforms.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/entities/entities.h"
+#include "kernel/entities/redraw.h"
 #include "kernel/hatches/pattern_files.h"
 #include "kernel/hatches/patterns.h"
 #include "kernel/layers/layers.h"
@@ -66,7 +67,7 @@ bool HasMatrixRows(EntityKind kind) {
 bool CarriesScaledFlag(const TEntityRec& ent) {
     using enum EntityKind;
     return IsOneOf(ent.kind, Text, AttribText, PlainText, RichText) ||
-           (ent.kind == SymbolRef && Prefs().lockScaleForSymbols);
+           (ent.kind == SymbolRef && Prefs().lockScaleForSymbols) || (ent.kind == Polyline && FindArrowAttrib(ent));
 }
 
 // Divisions stay where a solid can still be drawn, and not so fine that it gets slow.
@@ -161,6 +162,12 @@ void ObjectProperties::TakeCopies() {
         copies.wallHeight = wall->Height();
     }
     copies.scaled = ent.plotSized;
+    if (const auto arrow = FindArrowAttrib(ent)) {
+        copies.arrow = ArrowheadOf(*arrow);
+        copies.arrowStyle = static_cast<std::int32_t>(copies.arrow->style);
+        copies.arrowFilled = copies.arrow->filled != 0;
+        copies.arrowSymbol = std::string(arrow->text);
+    }
     if (const auto view = AtrFindInChain(ent, LinkedViewAttrib)) {
         if (const auto found = FindSavedView(drawing, view->text)) copies.linkedView = found->addr;
     }
@@ -188,7 +195,9 @@ void ObjectProperties::BuildItems() {
     AddEntityMenuItem(items_, ItemKind::SavedView, msg::LinkedViewRow, {}, &copies_.linkedView);
     if (hatch_) AddHatchRows();
     AddElevationRows();
-    if (!IsObjectEntityKind(ent.kind) && (IsPolygonKind(ent.kind) || EntCanHoldImage(ent))) AddFillRows();
+    if (!IsObjectEntityKind(ent.kind) && !copies_.arrow && (IsPolygonKind(ent.kind) || EntCanHoldImage(ent))) {
+        AddFillRows();
+    }
     AddKindRows();
     if (HasMatrixRows(ent.kind)) AddMatrixRows();
     if (TZKEntityObj* object = ObjectOf(ent)) object->FillContextMenu(items_);
@@ -264,8 +273,10 @@ void ObjectProperties::AddElevationRows() {
     case Dimension: both(ent.dim.disbase, ent.dim.dishite); break;
     case Polyline:
         if (mat_isident(ent.matrix)) {
-            both(ent.polyline.baseZ, ent.polyline.heightZ);
-        } else {
+            AddEntityMenuItem(items_, ItemKind::Distance, msg::BaseRow, {}, &ent.polyline.baseZ);
+            if (!copies_.arrow)
+                AddEntityMenuItem(items_, ItemKind::Distance, msg::HeightRow, {}, &ent.polyline.heightZ);
+        } else if (!copies_.arrow) {
             AddEntityMenuItem(items_, ItemKind::Distance, msg::ThicknessRow, {}, &copies_.thickness);
         }
         break;
@@ -344,7 +355,7 @@ void ObjectProperties::AddKindRows() {
     case SymbolRef:
         if (Prefs().lockScaleForSymbols) scaledRow();
         break;
-    case XRef: AddMenuItemValue(items_, msg::XrefRow, &copies_.xrefNested, {}, msg::NotLoaded, msg::Loaded); break;
+    case XRef: AddMenuItemValue(items_, msg::XrefRow, &copies_.xrefNested, {}, msg::SwitchOff, msg::SwitchOn); break;
     case Ellipse:
         AddAngleMenuItem(items_, msg::RotationRow, &ent.ellipse.rotation, {}, 0, true);
         pair(ent.ellipse.startAngle, ent.ellipse.endAngle);
@@ -400,8 +411,12 @@ void ObjectProperties::AddKindRows() {
         AddDivisions(ent.revSurface.divisions, &ent.revSurface.arcDivisions);
         break;
     case Polyline:
-        AddMenuItemValue(items_, msg::SurfaceRow, &ent.polyline.surface, {}, msg::NotLoaded, msg::Loaded);
-        AddClosed(ent.polyline.closed);
+        if (copies_.arrow) {
+            AddArrowRows();
+        } else {
+            AddMenuItemValue(items_, msg::SurfaceRow, &ent.polyline.surface, {}, msg::SwitchOff, msg::SwitchOn);
+            AddClosed(ent.polyline.closed);
+        }
         break;
     case PlainText:
     case RichText: scaledRow(); break;
@@ -411,6 +426,40 @@ void ObjectProperties::AddKindRows() {
         break;
     default: break;
     }
+}
+
+void ObjectProperties::AddArrowRows() {
+    Arrowhead& head = *copies_.arrow;
+    AddEntityMenuItem(items_, ItemKind::Distance, msg::ArrowSizeRow, {}, &head.textSize);
+    AddEntityMenuItem(items_, ItemKind::Real, msg::ArrowFactorRow, {}, &head.size);
+    AddEntityMenuItem(items_, ItemKind::Real, msg::ArrowRatioRow, {}, &head.ratio);
+    AddEntityMenuItem(items_, ItemKind::Integer, msg::ArrowWeightRow, {}, &head.weight);
+    AddEntityMenuItem(items_, ItemKind::Colour, msg::ArrowColourRow, {}, &head.colour);
+    AddMenuItemValue(items_, msg::ScaledRow, &copies_.scaled, {});
+    AddEntityMenuItem(items_, ItemKind::Arrow, msg::ArrowStyleRow, {}, &copies_.arrowStyle);
+    const auto style = static_cast<ArrowStyle>(copies_.arrowStyle);
+    if (style == ArrowStyle::Closed || style == ArrowStyle::Circle) {
+        AddMenuItemValue(items_, msg::ArrowFilledRow, &copies_.arrowFilled, {});
+    }
+    items_.defaultArrowSymbol = Current().drawing->Vars().arrows.symbol;
+}
+
+void ObjectProperties::WriteArrow(TEntityRec& stored) {
+    auto attribute = FindArrowAttrib(stored);
+    if (!attribute) return;
+    Arrowhead head = *copies_.arrow;
+    head.style = static_cast<ArrowStyle>(copies_.arrowStyle);
+    head.filled = copies_.arrowFilled ? 1 : 0;
+    if (head.style == ArrowStyle::Symbol) {
+        const std::string& chosen = items_.arrowSymbol;
+        attribute->text = !chosen.empty()                ? chosen
+                          : !copies_.arrowSymbol.empty() ? copies_.arrowSymbol
+                                                         : items_.defaultArrowSymbol;
+    }
+    SetArrowhead(*attribute, head);
+    EraseFromScreen(stored, Redraw::Yes);
+    atr_update(*attribute);
+    DrawOnScreen(stored, Redraw::Yes);
 }
 
 void ObjectProperties::AddMatrixRows() {
@@ -435,6 +484,10 @@ bool ObjectProperties::ApplyChanges() {
         if (IsTextKind(edited.kind)) {
             edited.text.size = copies_.scaled ? ToPaperSize(drawing, edited.text.size)
                                               : ScaleByDrawingScale(drawing, edited.text.size);
+        }
+        if (copies_.arrow) {
+            double& size = copies_.arrow->textSize;
+            size = copies_.scaled ? ToPaperSize(drawing, size) : ScaleByDrawingScale(drawing, size);
         }
         edited.plotSized = copies_.scaled;
     }
@@ -485,6 +538,7 @@ bool ObjectProperties::ApplyChanges() {
             ReplaceHatchDefinition(*stored, hatch, Redraw::Yes);
         }
     }
+    if (copies_.arrow) WriteArrow(*stored);
     if (copies_.hasFill != taken_.hasFill) {
         SetEntityFill(*stored,
                       copies_.hasFill ? std::optional(FillAttributeFromSettings(drawing, copies_.fill)) : std::nullopt,

@@ -10,6 +10,7 @@
 #include "kernel/fills/fill.h"
 #include "kernel/hatches/definition.h"
 #include "kernel/objects/streamable.h"
+#include "kernel/polylines/arrow.h"
 #include "kernel/properties/property_items.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/symbol.h"
@@ -65,6 +66,10 @@ public:
         TTFProperties trueType;
         std::string text;
         bool underline = false, overline = false;
+        std::optional<Arrowhead> arrow;  // of a polyline that has arrowheads
+        std::int32_t arrowStyle = 0;
+        bool arrowFilled = false;
+        std::string arrowSymbol;
     };
     Copies& Edited() { return copies_; }
 
@@ -77,6 +82,8 @@ private:
     void AddFillRows();
     void AddKindRows();
     void AddMatrixRows();
+    void AddArrowRows();
+    void WriteArrow(TEntityRec& stored);
     void AddRadius(double& radius);
     void AddDivisions(std::int32_t& divisions, std::int32_t* second = nullptr);
     void AddAnglePair(double& start, double& end, Msg first, Msg last);

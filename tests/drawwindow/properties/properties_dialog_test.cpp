@@ -17,11 +17,13 @@
 #include "arch/walls/wall.h"
 #include "base/settings/program_ini.h"
 #include "display/draw_entity.h"
+#include "display/support/gallery.h"
 #include "driver/driver.h"
 #include "engine/input/feed.h"
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/transforms.h"
 #include "kernel/entities/entities.h"
+#include "kernel/polylines/arrow.h"
 #include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/desktop.h"
@@ -225,6 +227,25 @@ TEST_F(PropertiesDialog, AWallTakesItsJustificationHeightAndPointFlags) {
     EXPECT_EQ(changed.Height(), 90 * Inch);
     EXPECT_FALSE(changed.Points().GetPointData(1).join);
     EXPECT_TRUE(changed.Points().GetPointData(0).join);
+}
+
+TEST_F(PropertiesDialog, AnArrowEditsItsHeadInPlaceOfItsTop) {
+    const Arrowhead head{.style = ArrowStyle::Closed, .textSize = 96, .weight = 1, .colour = 2, .size = 1, .ratio = 3};
+    const TEntityRec arrow =
+        Exhibit{.ent = WithArrowhead(ChainFigure({{{0, 0}}, {{300, 0}}, {{300, 200}}}), head)}.Add();
+    app.Settle();
+    std::vector<std::string> rows;
+    Show(arrow.addr, [&](OpenDialog& dialog) {
+        rows = Rows(dialog);
+        Type(dialog, "Arrowhead weight", "4");
+        Choose(dialog, "Filled arrowheads", 0);
+    });
+    EXPECT_THAT(rows, Not(Contains("Top elevation")));
+    EXPECT_THAT(rows, IsSupersetOf({"Base elevation", "Arrowheads", "Filled arrowheads", "Size on paper"}));
+    const Arrowhead changed = ArrowheadOf(*FindArrowAttrib(*ent_get(arrow.addr)));
+    EXPECT_EQ(changed.weight, 4);
+    EXPECT_EQ(changed.filled, 1);
+    EXPECT_EQ(changed.style, ArrowStyle::Closed);
 }
 
 }  // namespace

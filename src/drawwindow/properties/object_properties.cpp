@@ -8,6 +8,7 @@
 #include "base/text/label_files.h"
 #include "base/text/strings.h"
 #include "commands/settings/drawing/messages.h"
+#include "display/regenerate.h"
 #include "drawwindow/properties/messages.h"
 #include "engine/selection/editing.h"
 #include "engine/values/expression_context.h"
@@ -514,7 +515,12 @@ bool ObjectProperties::ApplyChanges() {
         if (copies_.wallHeight != taken_.wallHeight) wall->Record().height = copies_.wallHeight;
     }
 
-    if (!Modify(ent.addr, [&](TEntityRec& stored) { stored = edited; })) return false;
+    // The entities of a symbol are seen only through its references, which are all drawn again at the end.
+    if (symbolMode_) {
+        if (!ent_update(edited)) return false;
+    } else if (!Modify(ent.addr, [&](TEntityRec& stored) { stored = edited; })) {
+        return false;
+    }
     auto stored = ent_get(ent.addr);
     if (!stored) return false;
 
@@ -551,6 +557,7 @@ bool ObjectProperties::ApplyChanges() {
         }
     }
 
+    if (symbolMode_) RedrawAll(drawing);
     drawing.Journal().PlaceStopPoint();
     TakeFromDrawing();
     return true;

@@ -95,6 +95,7 @@ public:
             auto* label = new QLabel;
             SetCaption(*label, msg::SymbolEntityList);
             symbolEntities_ = new QComboBox;
+            symbolEntities_->setObjectName("CBSymbolEntities");
             symbolEntities_->setMaxVisibleItems(DropDownRows);
             for (int i = 0; i < static_cast<int>(model_.Entities().size()); ++i) {
                 symbolEntities_->addItem(ToQString(model_.TypeName(i)));

@@ -18,6 +18,7 @@
 #include "base/settings/program_ini.h"
 #include "display/draw_entity.h"
 #include "display/support/gallery.h"
+#include "drawwindow/properties/messages.h"
 #include "driver/driver.h"
 #include "engine/input/feed.h"
 #include "geometry/space/matrix_analysis.h"
@@ -25,6 +26,7 @@
 #include "kernel/entities/entities.h"
 #include "kernel/polylines/arrow.h"
 #include "kernel/support/figures.h"
+#include "kernel/symbols/symbols.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/desktop.h"
 
@@ -246,6 +248,35 @@ TEST_F(PropertiesDialog, AnArrowEditsItsHeadInPlaceOfItsTop) {
     EXPECT_EQ(changed.weight, 4);
     EXPECT_EQ(changed.filled, 1);
     EXPECT_EQ(changed.style, ArrowStyle::Closed);
+}
+
+TEST_F(PropertiesDialog, ASymbolIsEditedEntityByEntityAndAnEditIsOfferedBeforeMovingOn) {
+    const TSymbolRec symbol = SymbolWith("bench", {LineFigure({0, 0}, {10, 0}), LineFigure({0, 5}, {10, 5})});
+    const auto entities = [&] {
+        std::vector<TEntityRec> found;
+        for (const TEntityRec& ent : SymbolEntities(*sym_get(symbol.addr))) found.push_back(ent);
+        return found;
+    };
+    const auto pick = [](OpenDialog& dialog, int index) {
+        auto& list = dynamic_cast<QComboBox&>(dialog.Control("CBSymbolEntities"));
+        list.setCurrentIndex(index);
+        emit list.activated(index);
+        QCoreApplication::processEvents();
+    };
+    std::vector<std::string> rows;
+    app.Answer(Button::No).Answer(Button::Yes);
+    app.InDialog([&](OpenDialog& dialog) {
+        rows = Rows(dialog);
+        Type(dialog, "Base elevation", "1");
+        pick(dialog, 1);  // No: the edit of the first is dropped
+        Type(dialog, "Base elevation", "2");
+        pick(dialog, 0);  // Yes: the second takes its edit
+    });
+    EXPECT_TRUE(ShowForSymbol(*sym_get(symbol.addr)));
+    EXPECT_THAT(app.TakeBoxes(), ElementsAre(GetMsg(msg::ApplyBeforeSwitching), GetMsg(msg::ApplyBeforeSwitching)));
+    EXPECT_THAT(rows, Not(Contains("Layer")));
+    EXPECT_EQ(entities()[0].line.from.z, 0);
+    EXPECT_EQ(entities()[1].line.from.z, 2 * Inch);
 }
 
 }  // namespace

@@ -24,9 +24,12 @@
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/transforms.h"
 #include "kernel/entities/entities.h"
+#include "kernel/fills/fill.h"
+#include "kernel/hatches/definition.h"
 #include "kernel/polylines/arrow.h"
 #include "kernel/support/figures.h"
 #include "kernel/symbols/symbols.h"
+#include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/desktop.h"
 
@@ -277,6 +280,32 @@ TEST_F(PropertiesDialog, ASymbolIsEditedEntityByEntityAndAnEditIsOfferedBeforeMo
     EXPECT_THAT(rows, Not(Contains("Layer")));
     EXPECT_EQ(entities()[0].line.from.z, 0);
     EXPECT_EQ(entities()[1].line.from.z, 2 * Inch);
+}
+
+TEST_F(PropertiesDialog, AHatchedSquareTakesItsHatchAndFillFromTheRows) {
+    TEntityRec square = Added(PolygonFigure({{0, 0}, {320, 0}, {320, 320}, {0, 320}}));
+    THatchDefRec hatch{.scale = 1};
+    hatch.pattern = "steel";
+    ASSERT_TRUE(StoreHatchDefinition(square, hatch, 0));
+    CurrentDrawing().Journal().PlaceStopPoint();
+    Show(square.addr, [](OpenDialog& dialog) {
+        Type(dialog, "Hatch scale", "2.5");
+        Choose(dialog, "Hatch turns with it", 0);
+        Choose(dialog, "Filled", 0);
+        EXPECT_TRUE(RowControl(dialog, "Fill").isEnabled() == false) << "the fill is chosen with the fill tool";
+    });
+    const TEntityRec changed = *ent_get(square.addr);
+    EXPECT_EQ(GetHatchDefinition(changed)->scale, 2.5);
+    EXPECT_EQ(GetHatchDefinition(changed)->pattern.view(), "steel");
+    EXPECT_TRUE(changed.hatchFollows & HatchFollowsAngle);
+    EXPECT_TRUE(FindFillAttribute(changed));
+
+    // Undoing may store the square anew elsewhere.
+    app.Undo();
+    ASSERT_THAT(app.Entities(), SizeIs(1));
+    const TEntityRec before = app.Entities().front();
+    EXPECT_EQ(GetHatchDefinition(before)->scale, 1);
+    EXPECT_FALSE(FindFillAttribute(before));
 }
 
 }  // namespace

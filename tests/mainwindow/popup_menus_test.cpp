@@ -111,5 +111,26 @@ TEST(EntityMenu, AnExplodedTextObjectLeavesItsTextsOnItsLayer) {
     EXPECT_THAT(app.Entities(), Contains(Field(&TEntityRec::kind, EntityKind::PlainText)));
 }
 
+TEST(EntityMenu, TheKindLineOfADimensionTakesOverItsSettingsAndNothingElse) {
+    Driver app;
+    TEntityRec dim = DbInitEntity(CurrentDrawing(), EntityKind::Dimension);
+    dim.dim.dmtxtsz = 250;
+    dim.dim.dimtic = Terminator::Arrow;
+    dim.dim.dimse2 = true;
+    dim.colour = 9;
+    dim = Added(dim);
+    const TDrawingVars before = CurrentDrawing().Vars();
+
+    const std::vector<IdentifyLine> lines = IdentifyLines(dim);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().adopt, Adopt::Kind);
+    AdoptEntityProperty(dim, lines.front().adopt);
+    const TDrawingVars& after = CurrentDrawing().Vars();
+    EXPECT_EQ(after.dims.text.size, 250);
+    EXPECT_EQ(after.dims.terminators.kind, Terminator::Arrow);
+    EXPECT_TRUE(after.dims.lines.suppressSecond);
+    EXPECT_EQ(after.style, before.style);
+}
+
 }  // namespace
 }  // namespace zk::test

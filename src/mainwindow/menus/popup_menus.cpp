@@ -192,6 +192,57 @@ void AdoptHatchProperty(HatchVars& current, const THatchDefRec& hatch, Adopt pro
     if (all || property == Adopt::HatchBoundary) current.boundaryVisible = hatch.boundaryVisible != 0;
 }
 
+// Whatever part of a dimension was clicked, new dimensions take on all that it stores. Sizes kept on paper become
+// sizes in the drawing.
+void AdoptDimensionSettings(Drawing& drawing, const DimensionPart& dim, bool onPaper, DimensionVars& current) {
+    const auto size = [&](double value) { return onPaper ? ScaleByDrawingScale(drawing, value) : value; };
+    DimensionTextVars& text = current.text;
+    text.font = std::string(TrimRight(dim.dimfont.view()));
+    text.fontKind = dim.dmwinfont ? FontKind::TrueType : FontKind::Shx;
+    text.size = size(dim.dmtxtsz);
+    text.weight = dim.dmtxtwt;
+    text.slant = dim.dmslnt;
+    text.aspect = dim.dmaspt;
+    text.colour = dim.dimtxtclr;
+    text.gap = size(dim.txtoff);
+    text.horizontalInside = dim.dimtih;
+    text.horizontalOutside = dim.dimtoh;
+    text.aboveLine = dim.dimtad;
+    if (dim.dmwinfont) drawing.Vars().text.trueType = dim.dmttfprops;
+
+    DimensionLineVars& lines = current.lines;
+    lines.suppressFirst = dim.dimse1;
+    lines.suppressSecond = dim.dimse2;
+    lines.firstOffset = size(dim.dmexo1);
+    lines.secondOffset = size(dim.dmexo2);
+    lines.extension = size(dim.dmexe);
+    lines.overshoot = size(dim.dmovr);
+    lines.increment = size(dim.dmdli);
+    lines.din = dim.dinstd;
+
+    DimensionTerminatorVars& ends = current.terminators;
+    ends.kind = dim.dimtic;
+    ends.size = dim.dmarrsz;
+    ends.arrowRatio = dim.arratio;
+    ends.filled = dim.filledarrow;
+    ends.tickWeight = dim.dmticwt;
+    ends.colour = dim.dimticclr;
+
+    current.tolerance.show = dim.dimtol;
+    current.tolerance.showLimits = dim.dimlim;
+    current.tolerance.plus = dim.dmtolp;
+    current.tolerance.minus = dim.dmtolm;
+
+    DimensionUnitVars& units = current.ownUnits;
+    units.unitSystem = dim.dmunits;
+    units.hideUnitMarks = dim.dmunitmark;
+    units.stackedFractions = dim.dmstack;
+    units.accuracy = dim.dmaccur;
+    units.fixedDecimals = dim.dmshowdec;
+    units.decimalPlaces = dim.dmdecimals;
+    current.direction = dim.dmangmode;
+}
+
 // A generated entity of an exploded text object becomes an entity of the drawing, on the object's layer.
 void AddExplodedPart(const TEntityRec& object, TEntityRec& generated, const TWalkContext& at) {
     auto layer = DbGetLayer(*object.drawing, object.layer);
@@ -235,7 +286,8 @@ std::vector<IdentifyLine> IdentifyLines(const TEntityRec& ent) {
     } else if (ent.kind == EntityKind::XRef) {
         kind += " - " + std::string(Trim(WithSlashes(FilePath(GetXRefDisplayName(ent))).filename().string()));
     }
-    std::vector<IdentifyLine> lines{{Cut(kind, PropertyLength), Adopt::Nothing}};
+    std::vector<IdentifyLine> lines{
+        {Cut(kind, PropertyLength), ent.kind == EntityKind::Dimension ? Adopt::Kind : Adopt::Nothing}};
     if (const auto layer = DbGetLayer(CurrentDrawing(), ent.layer)) {
         lines.push_back({Cut(GetMsg(msg::OnLayer) + GetFullLayerName(*layer), LinkLength), Adopt::Layer});
     }
@@ -312,6 +364,7 @@ void AdoptEntityProperty(const TEntityRec& ent, Adopt property) {
     TDrawingVars& vars = CurrentDrawing().Vars();
     switch (property) {
     case Adopt::Nothing: return;
+    case Adopt::Kind: break;
     case Adopt::Layer: SetCurrentLayer(ent.layer); break;
     case Adopt::Colour: {
         vars.style.colour = ent.colour;
@@ -345,6 +398,7 @@ void AdoptEntityProperty(const TEntityRec& ent, Adopt property) {
         if (const auto hatch = GetHatchDefinition(ent)) AdoptHatchProperty(vars.hatch, *hatch, property);
         break;
     }
+    if (ent.kind == EntityKind::Dimension) AdoptDimensionSettings(*ent.drawing, ent.dim, ent.plotSized, vars.dims);
     Events().settingsChanged(CurrentDrawing());
 }
 

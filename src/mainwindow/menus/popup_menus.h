@@ -11,6 +11,7 @@ namespace zk {
 // The texts of the identify submenu, each with the property that a click makes current.
 enum class Adopt {
     Nothing,
+    Kind,  // of a dimension: its settings
     Layer,
     Colour,
     LineType,

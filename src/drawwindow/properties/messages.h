@@ -38,7 +38,7 @@ inline constexpr Msg HatchFollowsAngleRow{-1805, "Hatch turns with it"};
 inline constexpr Msg HatchFollowsScaleRow{-1806, "Hatch scales with it"};
 inline constexpr Msg HasFillRow{-1584, "Filled"};
 inline constexpr Msg FillRow{-1585, "Fill"};
-inline constexpr Msg FillAttributeRow{-1809, "Fill drawn under the lines"};
+inline constexpr Msg FillAttributeRow{-1809, "Fill keeps its outline"};
 
 // Elevations and sizes
 inline constexpr Msg BaseRow{-1752, "Base elevation"};

@@ -153,7 +153,9 @@ void ObjectProperties::TakeCopies() {
         copies.dimSecondExtension = !ent.dim.dimse2;
     }
     if (ent.kind == EntityKind::XRef) copies.xrefNested = !ent.nestingOff;
-    copies.hasFill = FindFillAttribute(ent).has_value();
+    const auto fill = FindFillAttribute(ent);
+    copies.hasFill = fill.has_value();
+    copies.fillUnder = fill ? fill->visible : drawing.Vars().hatch.boundaryVisible;
     copies.fill = CurrentFill(drawing);
     copies.scales = mat_scales(ent.matrix);
     copies.rotations = mat_angles(ent.matrix);
@@ -287,8 +289,9 @@ void ObjectProperties::AddElevationRows() {
 
 void ObjectProperties::AddFillRows() {
     AddMenuItemValue(items_, msg::HasFillRow, &copies_.hasFill, {});
-    AddEntityMenuItem(
-        items_, ItemKind::Fill, msg::FillRow, [this](const TZDRKMenuItem&) { return copies_.hasFill; }, &copies_.fill);
+    const ItemPredicate hasFill = [this](const TZDRKMenuItem&) { return copies_.hasFill; };
+    AddEntityMenuItem(items_, ItemKind::Fill, msg::FillRow, hasFill, &copies_.fill);
+    AddMenuItemValue(items_, msg::FillAttributeRow, &copies_.fillUnder, hasFill);
 }
 
 void ObjectProperties::AddRadius(double& radius) {
@@ -549,6 +552,14 @@ bool ObjectProperties::ApplyChanges() {
         SetEntityFill(*stored,
                       copies_.hasFill ? std::optional(FillAttributeFromSettings(drawing, copies_.fill)) : std::nullopt,
                       {.eraseBefore = Redraw::Yes, .drawAfter = Redraw::Yes});
+    }
+    if (copies_.hasFill && (copies_.hasFill != taken_.hasFill || copies_.fillUnder != taken_.fillUnder)) {
+        for (const std::string_view name : {FillAttrib, ProportionalImageAttrib}) {
+            if (auto attribute = AtrFindInChain(*stored, name)) {
+                attribute->visible = copies_.fillUnder;
+                atr_update(*attribute);
+            }
+        }
     }
     if (copies_.linkedView != taken_.linkedView) {
         DelAtrsNamed(*stored, LinkedViewAttrib);

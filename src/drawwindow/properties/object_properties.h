@@ -55,7 +55,8 @@ public:
         bool hatchBoundary = true, hatchFollowsOrigin = false, hatchFollowsAngle = false, hatchFollowsScale = false;
         bool dimUnitMarks = true, dimFirstExtension = true, dimSecondExtension = true;  // stored inverted
         bool xrefNested = true;                                                         // stored inverted
-        bool hasFill = false, fillUnder = false;
+        bool hasFill = false;
+        bool fillUnder = false;  // the fill keeps its outline
         TFillRec fill;
         Point scales{1, 1, 1}, rotations;
         double thickness = 0;

@@ -291,14 +291,17 @@ TEST_F(PropertiesDialog, AHatchedSquareTakesItsHatchAndFillFromTheRows) {
     Show(square.addr, [](OpenDialog& dialog) {
         Type(dialog, "Hatch scale", "2.5");
         Choose(dialog, "Hatch turns with it", 0);
+        EXPECT_FALSE(RowControl(dialog, "Fill keeps its outline").isEnabled());
         Choose(dialog, "Filled", 0);
+        Choose(dialog, "Fill keeps its outline", 1);
         EXPECT_TRUE(RowControl(dialog, "Fill").isEnabled() == false) << "the fill is chosen with the fill tool";
     });
     const TEntityRec changed = *ent_get(square.addr);
     EXPECT_EQ(GetHatchDefinition(changed)->scale, 2.5);
     EXPECT_EQ(GetHatchDefinition(changed)->pattern.view(), "steel");
     EXPECT_TRUE(changed.hatchFollows & HatchFollowsAngle);
-    EXPECT_TRUE(FindFillAttribute(changed));
+    ASSERT_TRUE(FindFillAttribute(changed));
+    EXPECT_FALSE(FindFillAttribute(changed)->visible);
 
     // Undoing may store the square anew elsewhere.
     app.Undo();

@@ -25,6 +25,7 @@
 #include "kernel/properties/messages.h"
 #include "kernel/storage/kind_names.h"
 #include "kernel/symbols/symbols.h"
+#include "kernel/transforms/text_transforms.h"
 #include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/views/plot_sizes.h"
@@ -130,7 +131,9 @@ void ObjectProperties::SnapshotObject() {
 
 void ObjectProperties::Forget() {
     TZKEntityObj* object = ObjectOf(Current());
-    if (object && !objectSnapshot_.empty()) object->LoadFromStream(objectSnapshot_);
+    if (!object || objectSnapshot_.empty() || object->SaveToStream() == objectSnapshot_) return;
+    object->LoadFromStream(objectSnapshot_);
+    object->ClearGeometry(Clearing::Stale);  // what was generated from the edits
 }
 
 void ObjectProperties::TakeCopies() {
@@ -489,9 +492,15 @@ bool ObjectProperties::ApplyChanges() {
             edited.text.size = copies_.scaled ? ToPaperSize(drawing, edited.text.size)
                                               : ScaleByDrawingScale(drawing, edited.text.size);
         }
-        if (copies_.arrow) {
-            double& size = copies_.arrow->textSize;
+        const auto convert = [&](double& size) {
             size = copies_.scaled ? ToPaperSize(drawing, size) : ScaleByDrawingScale(drawing, size);
+        };
+        if (copies_.arrow) convert(copies_.arrow->size);
+        if (IsTextObjectKind(edited.kind)) {
+            if (auto text = GetTextPlacement(edited)) {
+                convert(text->size);
+                SetTextPlacement(edited, *text);
+            }
         }
         edited.plotSized = copies_.scaled;
     }

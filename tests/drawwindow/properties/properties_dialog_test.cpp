@@ -311,5 +311,23 @@ TEST_F(PropertiesDialog, AHatchedSquareTakesItsHatchAndFillFromTheRows) {
     EXPECT_FALSE(FindFillAttribute(before));
 }
 
+// A text whose size is on paper keeps its look: its size in the drawing is converted by the plot scale.
+TEST_F(PropertiesDialog, ATextSwitchedToPaperSizeKeepsItsLook) {
+    TDrawingVars& vars = CurrentDrawing().Vars();
+    vars.lists.scales.count = vars.plot.scaleIndex = 1;
+    vars.lists.scales.entries[0] = {.zoom = 1, .factor = 4 * 32};  // four times as large as on paper
+    TEntityRec text = DbInitEntity(CurrentDrawing(), EntityKind::Text);
+    text.text.content.string = "Hall";
+    text.text.size = 400;
+    text = Added(text);
+    app.Settle();
+    Show(text.addr, [](OpenDialog& dialog) { Choose(dialog, "Size on paper", 0); });
+    EXPECT_TRUE(ent_get(text.addr)->plotSized);
+    EXPECT_EQ(ent_get(text.addr)->text.size, 100);
+    Show(text.addr, [](OpenDialog& dialog) { Choose(dialog, "Size on paper", 1); });
+    EXPECT_FALSE(ent_get(text.addr)->plotSized);
+    EXPECT_EQ(ent_get(text.addr)->text.size, 400);
+}
+
 }  // namespace
 }  // namespace zk::test

@@ -192,8 +192,13 @@ private:
         applied_ = true;
         apply_->setEnabled(false);
         if (!closing) {
-            const EntityKind kind = model_.Current().kind;
-            BuildRows(!(kind == EntityKind::Dimension || kind == EntityKind::Polyline));
+            // The rows of a dimension and of a plain polyline depend on what they now are. An object is stored
+            // anew, so its own rows are made again for the object that it now has.
+            const TEntityRec& ent = model_.Current();
+            const bool full = ent.kind == EntityKind::Dimension ||
+                              (ent.kind == EntityKind::Polyline && !model_.Edited().arrow) ||
+                              IsObjectEntityKind(ent.kind);
+            BuildRows(!full);
         }
         return true;
     }

@@ -211,8 +211,15 @@ TEST_F(PropertiesDialog, ADoorShowsOnlyLayerAndViewBeforeItsOwnRows) {
 
     Show(door->addr, [&](OpenDialog& dialog) {
         dynamic_cast<QPushButton&>(RowControl(dialog, "Opens to the other face")).click();
+        QCoreApplication::processEvents();
+        dialog.Click("Apply");
+        EXPECT_EQ(FromQString(dynamic_cast<QPushButton&>(RowControl(dialog, "Opens to the other face")).text()),
+                  before ? "No - switch on" : "Yes - switch off");
+        Type(dialog, "Open in plan, degrees", "45");
     });
     EXPECT_NE(mirrored(), before);
+    EXPECT_EQ(dynamic_cast<TZKArchOpening&>(*ObjectOf(*ent_get(door->addr))).Record().open2d, 45);
+    app.Undo();
     app.Undo();
     EXPECT_EQ(mirrored(), before);
 }

@@ -11,12 +11,15 @@
 #include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
 #include "base/text/strings.h"
+#include "drawwindow/properties/messages.h"
+#include "drawwindow/properties/properties_dialog.h"
 #include "drawwindow/ui/messages.h"
 #include "driver/matchers.h"
 #include "engine/input/key_buffer.h"
 #include "kernel/colors/drawing_palette.h"
 #include "kernel/colors/palette.h"
 #include "kernel/drawing.h"
+#include "kernel/entities/entities.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/desktop.h"
 #include "support/temp_dir.h"
@@ -338,7 +341,13 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
     std::string name = "Concrete";
     FilePath folder = jobs;
 
+    app.Line({0, 0}, {12, 0});
+    const lgl_addr line = app.Entities().back().addr;
+
     const std::vector<Walk> walks{
+        {"properties.png", [&](Driver&) { (void)ShowForEntity(*ent_get(line)); },
+         [](OpenDialog& dialog) { dialog.Set(GetMsg(msg::BaseRow), "3"); },
+         [&] { return ent_get(line)->line.from.z != 0; }},
         {"colour.png", [](Driver& driver) { driver.Menu("mPalette"); },
          [](OpenDialog& dialog) { dialog.Set(Words(msg::ColourName), "Slate"); },
          [] { return Trim(ThePalette()[1].name) == "Slate"; }},

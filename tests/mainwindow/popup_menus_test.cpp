@@ -5,9 +5,13 @@
 #include "kernel/attributes/attributes.h"
 #include "kernel/drawing.h"
 #include "kernel/entities/entities.h"
+#include "kernel/hatches/definition.h"
+#include "kernel/support/figures.h"
+#include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/menus/popup_menus.h"
 #include "support/temp_dir.h"
+#include "text/support/paragraphs.h"
 
 namespace zk::test {
 namespace {
@@ -56,6 +60,76 @@ TEST(EntityMenu, IdentifyNamesThePropertiesAndAClickMakesOneCurrent) {
     AdoptEntityProperty(line, Adopt::Weight);
     EXPECT_EQ(CurrentDrawing().Vars().style.colour, 5);
     EXPECT_EQ(CurrentDrawing().Vars().style.weight, 3);
+}
+
+// The identify menu's hatch lines name what the hatch is, and each makes its part of the hatch current.
+TEST(EntityMenu, AHatchIsIdentifiedAndAdoptedPartByPart) {
+    Driver app;
+    TEntityRec square = Added(ChainFigure({{{0, 0}}, {{100, 0}}, {{100, 100}}, {{0, 100}}}));
+    const auto hatched = [&](std::uint8_t kind, IslandRule islands, bool boundary) {
+        THatchDefRec hatch{.islandRule = islands, .kind = kind, .boundaryVisible = boundary, .scale = 2};
+        hatch.pattern = "brick";
+        EXPECT_TRUE(StoreHatchDefinition(square, hatch, 0));
+        return *ent_get(square.addr);
+    };
+    std::vector<std::string> texts;
+    for (const IdentifyLine& line : HatchLines(hatched(12, IslandRule::Alternate, true))) texts.push_back(line.text);
+    EXPECT_THAT(texts, testing::ElementsAre("Associative hatch", "Pattern: brick", "Scale: 2.0", testing::_, "Origin",
+                                            "Islands: outermost only", "Boundary: shown", "Make all of it current"));
+    HatchVars& current = CurrentDrawing().Vars().hatch;
+    current.style = HatchStyle::AssociativeIgnore;
+    AdoptEntityProperty(*ent_get(square.addr), Adopt::HatchKind);
+    EXPECT_EQ(current.style, HatchStyle::Normal);
+
+    const TEntityRec associative = hatched(THatchDefRec::Associative, IslandRule::Outermost, false);
+    current.boundaryVisible = true;
+    AdoptEntityProperty(associative, Adopt::WholeHatch);
+    EXPECT_EQ(current.style, HatchStyle::AssociativeOutermost);
+    EXPECT_FALSE(current.boundaryVisible);
+    EXPECT_EQ(current.pattern, "brick");
+    EXPECT_EQ(current.scale, 2);
+
+    EXPECT_THAT(HatchLines(*ent_get(LinkedLine(app, {}).addr)), testing::IsEmpty());
+}
+
+TEST(EntityMenu, AnExplodedTextObjectLeavesItsTextsOnItsLayer) {
+    Driver app;
+    const TEntityRec paragraph = AddParagraph(EntityKind::PlainText, "Living room", {0, 0}, [](TZKRTFText& text) {
+        text.Lettering().size = 20;
+        text.Parameters().frame = true;
+    });
+    CurrentDrawing().Journal().PlaceStopPoint();
+    ExplodeTextObject(paragraph);
+    const std::vector<TEntityRec> left = app.Entities();
+    EXPECT_THAT(left, testing::Not(Contains(Field(&TEntityRec::kind, EntityKind::PlainText))));
+    EXPECT_THAT(left, Contains(Field(&TEntityRec::kind, EntityKind::Text)));
+    for (const TEntityRec& ent : left) EXPECT_EQ(ent.layer, paragraph.layer);
+    EXPECT_THAT(left, testing::Not(Contains(Field(&TEntityRec::kind, EntityKind::Polyline))))
+        << "the frame goes with the object";
+
+    app.Undo();
+    EXPECT_THAT(app.Entities(), Contains(Field(&TEntityRec::kind, EntityKind::PlainText)));
+}
+
+TEST(EntityMenu, TheKindLineOfADimensionTakesOverItsSettingsAndNothingElse) {
+    Driver app;
+    TEntityRec dim = DbInitEntity(CurrentDrawing(), EntityKind::Dimension);
+    dim.dim.dmtxtsz = 250;
+    dim.dim.dimtic = Terminator::Arrow;
+    dim.dim.dimse2 = true;
+    dim.colour = 9;
+    dim = Added(dim);
+    const TDrawingVars before = CurrentDrawing().Vars();
+
+    const std::vector<IdentifyLine> lines = IdentifyLines(dim);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().adopt, Adopt::Kind);
+    AdoptEntityProperty(dim, lines.front().adopt);
+    const TDrawingVars& after = CurrentDrawing().Vars();
+    EXPECT_EQ(after.dims.text.size, 250);
+    EXPECT_EQ(after.dims.terminators.kind, Terminator::Arrow);
+    EXPECT_TRUE(after.dims.lines.suppressSecond);
+    EXPECT_EQ(after.style, before.style);
 }
 
 }  // namespace

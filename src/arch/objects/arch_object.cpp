@@ -1,5 +1,7 @@
 #include "arch/objects/arch_object.h"
 
+#include <algorithm>
+
 #include "arch/network/edge_network.h"
 #include "arch/walls/wall.h"
 #include "geometry/angles.h"
@@ -180,6 +182,15 @@ void TZKArch::Transform(const Matrix& matrix) {
     const Matrix tilt = Tilts(parts) ? OcsToWcsMatrix(parts.normal) : Matrix{};
     Points().Transform(combined * transpose(tilt));
     SetPlacement(tilt);
+}
+
+std::vector<std::string> SortedStyleNames(const TZKArch& object) {
+    std::vector<std::string> names;
+    if (const TStyleStringList* list = object.StyleList()) {
+        for (const auto& item : list->Items()) names.push_back(item.name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace zk

@@ -108,4 +108,7 @@ inline TZKArch* ArchOf(const TEntityRec& ent) { return dynamic_cast<TZKArch*>(Ob
 // Brings the screen up to date with the objects that were marked. It runs whenever the drawing waits for input.
 void RebuildChangedArches(Drawing& drawing);
 
+// The names of the styles of its kind, in alphabetical order.
+std::vector<std::string> SortedStyleNames(const TZKArch& object);
+
 }  // namespace zk

@@ -26,6 +26,7 @@ public:
     [[nodiscard]] bool SaveToEntity(TEntityRec& ent) override;
     bool ResetHeader(TEntityRec& ent) override;
     void EnumSymbols(FunctionRef<void(const TSymbolRec&)> visit) override;
+    void FillContextMenu(TZDRKMenuList& items) override;
 
 private:
     void BuildGeometry() override { BuildInFrame(); }

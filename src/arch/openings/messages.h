@@ -80,6 +80,22 @@ inline constexpr Msg TurnWallLayerOn{1649, "Turn the wall layer on?"};
 inline constexpr Msg WallLayerDropped{1234, "Walls are no longer looked for on one layer alone."};
 inline constexpr Msg WallLayerGone{-1328, "The wall layer no longer exists, so walls are looked for as before."};
 
+// The rows of doors and windows in their properties dialog. A switch row's button shows the first text while the
+// switch is off.
+inline constexpr Msg DoorStyleRow{-1666, "Door style"};
+inline constexpr Msg WindowStyleRow{-1667, "Window style"};
+inline constexpr Msg DoorMirroredRow{-1574, "Opens to the other face"};
+inline constexpr Msg MirroredOff{-1755, "No - switch on"};
+inline constexpr Msg MirroredOn{-1756, "Yes - switch off"};
+inline constexpr Msg CentredRow{-1817, "Placed by its middle"};
+inline constexpr Msg CentredOff{-1819, "No - switch on"};
+inline constexpr Msg CentredOn{-1818, "Yes - switch off"};
+inline constexpr Msg DoorReverseRow{-1728, "Hinges at the other jamb"};
+inline constexpr Msg DoorOpenPlanRow{4986, "Open in plan, degrees"};
+inline constexpr Msg DoorOpen3dRow{4987, "Open in 3D, degrees"};
+inline constexpr Msg WindowOpenPlanRow{-1749, "Open in plan, per cent"};
+inline constexpr Msg WindowOpen3dRow{-1750, "Open in 3D, per cent"};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {

@@ -25,6 +25,7 @@ public:
 
     bool ResetHeader(TEntityRec& ent) override;
     void EnumSymbols(FunctionRef<void(const TSymbolRec&)> visit) override;
+    void FillContextMenu(TZDRKMenuList& items) override;
 
 private:
     void BuildGeometry() override { BuildInFrame(); }

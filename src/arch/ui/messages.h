@@ -61,11 +61,6 @@ inline constexpr Msg PurgeWallStyles{5202, "The wall styles that no wall uses wi
 
 inline constexpr Msg WallLineCount{-1518, "Lines"};
 inline constexpr Msg WallOverallWidth{1190, "Overall width"};
-inline constexpr Msg ControlFirstLine{-1511, "First line"};
-inline constexpr Msg ControlCentre{-1512, "Centre"};
-inline constexpr Msg ControlLastLine{-1513, "Last line"};
-inline constexpr Msg ControlSecondLine{-1514, "Second line"};
-inline constexpr Msg ControlThirdLine{-1515, "Third line"};
 
 inline constexpr Msg DoorFreeOpening{-1624, "Free opening"};
 

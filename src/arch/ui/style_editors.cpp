@@ -30,6 +30,7 @@
 #include "arch/ui/messages.h"
 #include "arch/ui/opening_sizes.h"
 #include "arch/ui/style_field_words.h"
+#include "arch/walls/messages.h"
 #include "arch/walls/wall_lines.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"

@@ -15,6 +15,29 @@ inline constexpr Msg ClickPolylineForWalls{4932, "Click the polyline that is to 
 inline constexpr Msg SelectToFlip{4717, "flip"};
 inline constexpr Msg CountFlipped{9872, " flipped"};  // after "3 entities"
 
+// Where the wall lies on its points.
+inline constexpr Msg ControlFirstLine{-1511, "First line"};
+inline constexpr Msg ControlCentre{-1512, "Centre"};
+inline constexpr Msg ControlLastLine{-1513, "Last line"};
+inline constexpr Msg ControlSecondLine{-1514, "Second line"};
+inline constexpr Msg ControlThirdLine{-1515, "Third line"};
+
+// The rows of a wall in its properties dialog.
+inline constexpr Msg WallJustificationRow{-1519, "Lies on its points by"};
+inline constexpr Msg WallStyleRow{-1578, "Wall style"};
+inline constexpr Msg WallVertexRow{-1579, "Point"};
+inline constexpr Msg WallVertexNumber{-1566, "Point "};  // before its number, from 1
+inline constexpr Msg WallJoinsRow{-1580, "Joins the walls it meets"};
+inline constexpr Msg WallCappedRow{-1581, "Closed by an end line"};
+inline constexpr Msg WallPointNo{-1567, "No"};
+inline constexpr Msg WallPointYes{-1568, "Yes"};
+inline constexpr Msg WallCornerRow{-1603, "Corner"};
+inline constexpr Msg WallCornerMitred{-1604, "Mitred"};
+inline constexpr Msg WallCornerButt{-1605, "Butt joint"};
+inline constexpr Msg WallCornerOpen{-1606, "Not joined"};
+inline constexpr Msg WallFlipRow{-1729, "Body on the other side"};
+inline constexpr Msg TurnOverButton{-1754, "Flip"};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {

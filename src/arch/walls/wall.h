@@ -49,6 +49,7 @@ public:
 
     void Changed(const TEntityRec& ent) override;
     void Transform(const Matrix& matrix) override;
+    void FillContextMenu(TZDRKMenuList& items) override;
 
 private:
     void RebuildEdges();

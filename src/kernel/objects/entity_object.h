@@ -19,6 +19,7 @@ namespace zk {
 
 struct TSymbolRec;
 struct TWalkContext;
+class TZDRKMenuList;
 
 // What an object is made for: a stored entity, or one that has no address yet.
 struct ObjectOrigin {
@@ -65,6 +66,8 @@ public:
     virtual void EnumSymbols(FunctionRef<void(const TSymbolRec&)>) {}
     // Takes the parameters afresh from where they came from; the codes are the class's own.
     virtual bool Refresh(int /*code*/) { return true; }
+    // Adds the rows of the class to the properties dialog. They edit the object itself, which the dialog saves.
+    virtual void FillContextMenu(TZDRKMenuList&) {}
 
     // Points and placement
 

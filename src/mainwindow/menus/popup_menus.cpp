@@ -10,25 +10,39 @@
 #include "base/text/strings.h"
 #include "base/units/angle_text.h"
 #include "base/units/distance_text.h"
+#include "display/draw_entity.h"
+#include "drawwindow/properties/messages.h"
+#include "drawwindow/properties/properties_dialog.h"
 #include "engine/hooks.h"
 #include "engine/input/feed.h"
 #include "engine/status/status_line.h"
+#include "geometry/space/matrix_analysis.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/colors/palette.h"
 #include "kernel/drawing.h"
+#include "kernel/entities/copy.h"
 #include "kernel/entities/entities.h"
+#include "kernel/entities/groups.h"
 #include "kernel/events.h"
+#include "kernel/hatches/definition.h"
 #include "kernel/layers/current_layer.h"
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
 #include "kernel/linetypes/line_types.h"
+#include "kernel/objects/object_walk.h"
 #include "kernel/selection/sets.h"
 #include "kernel/storage/kind_names.h"
+#include "kernel/transforms/transforms.h"
+#include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/views/plot_sizes.h"
+#include "kernel/xrefs/xref.h"
 #include "mainwindow/help/documents.h"
 #include "mainwindow/help/messages.h"
+#include "mainwindow/menus/plot_menu.h"
 #include "mainwindow/menus/popup_messages.h"
 #include "platform/desktop.h"
+#include "text/objects/text_object.h"
 
 namespace zk {
 namespace {
@@ -55,6 +69,15 @@ std::string LinkedFileName(std::string_view value) {
 QAction* AddLine(QMenu& menu, const std::string& text) { return menu.addAction(ToQString(text)); }
 
 void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
+    if (ent.kind >= EntityKind::Wall && ent.kind <= EntityKind::CutOut) {
+        const std::string caption = GetEntTypeName(ent, NameLength::Long) + GetMsg(msg::PropertiesTitle);
+        QAction* properties = AddLine(menu, caption);
+        QObject::connect(properties, &QAction::triggered, properties, [address = ent.addr] {
+            if (const auto picked = ent_get(address)) ShowForEntity(*picked);
+            ssClear(SelectionSet::Picked);
+        });
+        menu.addSeparator();
+    }
     QMenu* identify = menu.addMenu(ToQString(GetMsg(msg::IdentifySubmenu)));
     for (const auto& [text, adopt] : IdentifyLines(ent)) {
         QAction* line = AddLine(*identify, text);
@@ -67,6 +90,18 @@ void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
             });
         }
         if (identify->actions().size() == 1) identify->addSeparator();
+    }
+    if (const std::vector<IdentifyLine> hatch = HatchLines(ent); !hatch.empty()) {
+        identify->addSeparator();
+        QMenu* hatchMenu = identify->addMenu(ToQString(GetMsg(msg::HatchSubmenu)));
+        for (const auto& [text, adopt] : hatch) {
+            if (adopt == Adopt::WholeHatch) hatchMenu->addSeparator();
+            QAction* line = AddLine(*hatchMenu, text);
+            QObject::connect(line, &QAction::triggered, line, [address = ent.addr, adopt] {
+                if (const auto picked = ent_get(address)) AdoptEntityProperty(*picked, adopt);
+                ssClear(SelectionSet::Picked);
+            });
+        }
     }
     menu.addSeparator();
 
@@ -85,12 +120,32 @@ void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
         });
     }
 
+    // Without a 3D viewer and a material editor these have nothing to show.
+    AddLine(menu, GetMsg(msg::ViewIn3d))->setEnabled(false);
+    AddLine(menu, GetMsg(msg::MaterialOfEntity))->setEnabled(false);
+    const bool byColour = !CurrentDrawing().Vars().viewer.objectsByMaterial;
+    AddLine(menu, GetMsg(byColour ? msg::MaterialOfColour : msg::MaterialOfLayer))->setEnabled(false);
+    if (ent.kind == EntityKind::Polygon || ent.kind == EntityKind::Slab) {
+        menu.addSeparator();
+        AddLine(menu, GetMsg(msg::ConvertToPolylineItem))->setEnabled(false);
+    }
+    if (IsTextObjectKind(ent.kind)) {
+        menu.addSeparator();
+        QAction* explode = AddLine(menu, GetMsg(msg::ExplodeTextItem));
+        QObject::connect(explode, &QAction::triggered, explode, [address = ent.addr] {
+            ssClear(SelectionSet::Picked);
+            if (const auto picked = ent_get(address)) ExplodeTextObject(*picked);
+        });
+    }
+
     if (ent.kind == EntityKind::Text || ent.kind == EntityKind::AttribText || ent.kind == EntityKind::SymbolRef ||
         ent.kind == EntityKind::XRef || ent.kind == EntityKind::PlainText || ent.kind == EntityKind::RichText) {
         menu.addSeparator();
         AddLine(menu, GetMsg(msg::FixedTextIs) + GetMsg(ent.fixedText ? msg::SwitchedOn : msg::SwitchedOff))
             ->setEnabled(false);
         if (ent.kind != EntityKind::SymbolRef && ent.kind != EntityKind::XRef) {
+            AddLine(menu, GetMsg(msg::ClippedIs) + GetMsg(ent.clipExempt ? msg::ClipExempt : msg::ClipApplies))
+                ->setEnabled(false);
             AddLine(menu, GetMsg(msg::ScaleDependentIs) + GetMsg(ent.plotSized ? msg::SwitchedOn : msg::SwitchedOff))
                 ->setEnabled(false);
         }
@@ -106,12 +161,133 @@ void OpenEntityMenu() {
     if (!menu.isEmpty()) menu.exec(QCursor::pos());
 }
 
+// The current hatch settings take over the kind, pattern, placement and switches of the entity's hatch.
+void AdoptHatchProperty(HatchVars& current, const THatchDefRec& hatch, Adopt property) {
+    const bool all = property == Adopt::WholeHatch;
+    const int kind = hatch.kind, islands = static_cast<int>(hatch.islandRule);
+    const bool knownIslands = islands >= 1 && islands <= 3;
+    if (all || property == Adopt::HatchKind) {
+        if (kind >= 1 && kind <= 3) {
+            current.style = static_cast<HatchStyle>(kind);
+        } else if (kind == THatchDefRec::Associative) {
+            current.style = static_cast<HatchStyle>(knownIslands ? islands + 10 : 11);
+            current.boundaryVisible = hatch.boundaryVisible != 0;
+        } else {
+            current.style = HatchStyle::Normal;
+        }
+    }
+    if (all || property == Adopt::HatchPattern) current.pattern = std::string(TrimRight(hatch.pattern.view()));
+    if (all || property == Adopt::HatchScale) current.scale = hatch.scale;
+    if (all || property == Adopt::HatchAngle) current.angle = hatch.angle;
+    if (all || property == Adopt::HatchOrigin) current.origin = hatch.origin;
+    if (all || property == Adopt::HatchIslands) {
+        const int style = static_cast<int>(current.style);
+        const int plain = kind % 10;
+        if (style >= 1 && style <= 3) {
+            if (plain >= 1 && plain <= 3) current.style = static_cast<HatchStyle>(plain);
+        } else {
+            current.style = static_cast<HatchStyle>(knownIslands ? islands + 10 : 11);
+        }
+    }
+    if (all || property == Adopt::HatchBoundary) current.boundaryVisible = hatch.boundaryVisible != 0;
+}
+
+// Whatever part of a dimension was clicked, new dimensions take on all that it stores. Sizes kept on paper become
+// sizes in the drawing.
+void AdoptDimensionSettings(Drawing& drawing, const DimensionPart& dim, bool onPaper, DimensionVars& current) {
+    const auto size = [&](double value) { return onPaper ? ScaleByDrawingScale(drawing, value) : value; };
+    DimensionTextVars& text = current.text;
+    text.font = std::string(TrimRight(dim.dimfont.view()));
+    text.fontKind = dim.dmwinfont ? FontKind::TrueType : FontKind::Shx;
+    text.size = size(dim.dmtxtsz);
+    text.weight = dim.dmtxtwt;
+    text.slant = dim.dmslnt;
+    text.aspect = dim.dmaspt;
+    text.colour = dim.dimtxtclr;
+    text.gap = size(dim.txtoff);
+    text.horizontalInside = dim.dimtih;
+    text.horizontalOutside = dim.dimtoh;
+    text.aboveLine = dim.dimtad;
+    if (dim.dmwinfont) drawing.Vars().text.trueType = dim.dmttfprops;
+
+    DimensionLineVars& lines = current.lines;
+    lines.suppressFirst = dim.dimse1;
+    lines.suppressSecond = dim.dimse2;
+    lines.firstOffset = size(dim.dmexo1);
+    lines.secondOffset = size(dim.dmexo2);
+    lines.extension = size(dim.dmexe);
+    lines.overshoot = size(dim.dmovr);
+    lines.increment = size(dim.dmdli);
+    lines.din = dim.dinstd;
+
+    DimensionTerminatorVars& ends = current.terminators;
+    ends.kind = dim.dimtic;
+    ends.size = dim.dmarrsz;
+    ends.arrowRatio = dim.arratio;
+    ends.filled = dim.filledarrow;
+    ends.tickWeight = dim.dmticwt;
+    ends.colour = dim.dimticclr;
+
+    current.tolerance.show = dim.dimtol;
+    current.tolerance.showLimits = dim.dimlim;
+    current.tolerance.plus = dim.dmtolp;
+    current.tolerance.minus = dim.dmtolm;
+
+    DimensionUnitVars& units = current.ownUnits;
+    units.unitSystem = dim.dmunits;
+    units.hideUnitMarks = dim.dmunitmark;
+    units.stackedFractions = dim.dmstack;
+    units.accuracy = dim.dmaccur;
+    units.fixedDecimals = dim.dmshowdec;
+    units.decimalPlaces = dim.dmdecimals;
+    current.direction = dim.dmangmode;
+}
+
+// A generated entity of an exploded text object becomes an entity of the drawing, on the object's layer.
+void AddExplodedPart(const TEntityRec& object, TEntityRec& generated, const TWalkContext& at) {
+    auto layer = DbGetLayer(*object.drawing, object.layer);
+    if (!layer) return;
+    auto copy = DbCopyEntity(*layer, generated);
+    if (!copy) return;
+    lyr_put(*layer);
+    if (!mat_isident(at.matrix)) TransformEntityByKind(*copy, at.matrix);
+    if (object.plotSized && IsTextKind(copy->kind)) {
+        copy->plotSized = true;
+        copy->text.size = ToPaperSize(*object.drawing, copy->text.size);
+    }
+    if (!ent_update(*copy)) return;
+    ent_draw_dl(*copy, DrawMode::Draw);
+}
+
 }  // namespace
+
+void ExplodeTextObject(const TEntityRec& ent) {
+    auto* text = dynamic_cast<TZKRTFText*>(ObjectOf(ent));
+    if (!text) return;
+    ent_draw_dl(ent, DrawMode::Erase);
+    TEntityRec picked = ent;
+    // The frame is a drawing of its own once the text stands alone.
+    text->Parameters().frame = false;
+    DrawPipe pipe;
+    ForEachWithTransform(
+        picked, pipe, Representation::OnlyPlan, {},
+        [&](TEntityRec& generated, const TWalkContext& at) { AddExplodedPart(picked, generated, at); });
+    ent_del(picked);
+    StopGroupOnLayer(*picked.drawing, picked.layer);
+    picked.drawing->Journal().PlaceStopPoint();
+}
 
 std::vector<IdentifyLine> IdentifyLines(const TEntityRec& ent) {
     const Drawing& drawing = *ent.drawing;
     const UnitFormats& units = drawing.Vars().units;
-    std::vector<IdentifyLine> lines{{Cut(GetEntTypeName(ent, NameLength::Long), PropertyLength), Adopt::Nothing}};
+    std::string kind = GetEntTypeName(ent, NameLength::Long);
+    if (ent.kind == EntityKind::SymbolRef) {
+        kind += " - " + std::string(Trim(WithSlashes(FilePath(ent.symbolRef.name.str())).filename().string()));
+    } else if (ent.kind == EntityKind::XRef) {
+        kind += " - " + std::string(Trim(WithSlashes(FilePath(GetXRefDisplayName(ent))).filename().string()));
+    }
+    std::vector<IdentifyLine> lines{
+        {Cut(kind, PropertyLength), ent.kind == EntityKind::Dimension ? Adopt::Kind : Adopt::Nothing}};
     if (const auto layer = DbGetLayer(CurrentDrawing(), ent.layer)) {
         lines.push_back({Cut(GetMsg(msg::OnLayer) + GetFullLayerName(*layer), LinkLength), Adopt::Layer});
     }
@@ -139,6 +315,40 @@ std::vector<IdentifyLine> IdentifyLines(const TEntityRec& ent) {
     return lines;
 }
 
+std::vector<IdentifyLine> HatchLines(const TEntityRec& ent) {
+    const auto hatch = GetHatchDefinition(ent);
+    if (!hatch) return {};
+    const UnitFormats& units = ent.drawing->Vars().units;
+    const int kind = hatch->kind, islands = static_cast<int>(hatch->islandRule);
+    const auto line = [](Msg what, const std::string& value = {}) { return Cut(GetMsg(what) + value, PropertyLength); };
+
+    std::string shape;
+    if (kind >= 1 && kind <= 3) shape = GetMsg(msg::PlainHatch);
+    if (kind == THatchDefRec::Associative || (kind >= 11 && kind <= 13)) shape = GetMsg(msg::AssociativeHatch);
+    static constexpr Msg IslandNames[] = {msg::IslandsNormal, msg::IslandsOutermost, msg::IslandsIgnored};
+    std::string rule;
+    if (kind == THatchDefRec::Associative) {
+        rule = GetMsg(IslandNames[islands >= 1 && islands <= 3 ? islands - 1 : 0]);
+    } else if ((kind >= 1 && kind <= 3) || (kind >= 11 && kind <= 13)) {
+        rule = GetMsg(IslandNames[kind % 10 - 1]);
+    }
+    std::vector<IdentifyLine> lines{
+        {Cut(shape, PropertyLength), Adopt::HatchKind},
+        {line(msg::HatchPatternIs, std::string(TrimRight(hatch->pattern.view()))), Adopt::HatchPattern},
+        {line(msg::HatchScaleIs, cvrllst(hatch->scale)), Adopt::HatchScale},
+        {line(msg::HatchAngleIs, FormatAngle(hatch->angle, AngleKind::Relative, units)), Adopt::HatchAngle},
+        {line(msg::HatchOriginIs), Adopt::HatchOrigin},
+        {line(msg::HatchIslandsAre, rule), Adopt::HatchIslands},
+    };
+    if (kind > 10 || kind == THatchDefRec::Associative) {
+        lines.push_back(
+            {line(msg::HatchBoundaryIs, GetMsg(hatch->boundaryVisible ? msg::BoundaryShown : msg::BoundaryHidden)),
+             Adopt::HatchBoundary});
+    }
+    lines.push_back({line(msg::AdoptWholeHatch), Adopt::WholeHatch});
+    return lines;
+}
+
 EntityLinks LinksOf(const TEntityRec& ent) {
     const std::string none = GetMsg(msg::NoLink);
     EntityLinks links{none, none, none};
@@ -154,6 +364,7 @@ void AdoptEntityProperty(const TEntityRec& ent, Adopt property) {
     TDrawingVars& vars = CurrentDrawing().Vars();
     switch (property) {
     case Adopt::Nothing: return;
+    case Adopt::Kind: break;
     case Adopt::Layer: SetCurrentLayer(ent.layer); break;
     case Adopt::Colour: {
         vars.style.colour = ent.colour;
@@ -176,13 +387,25 @@ void AdoptEntityProperty(const TEntityRec& ent, Adopt property) {
     case Adopt::TextWeight: vars.text.weight = ent.weight; break;
     case Adopt::Slant: vars.text.slant = ent.text.slant; break;
     case Adopt::Aspect: vars.text.aspect = ent.text.aspect; break;
+    case Adopt::HatchKind:
+    case Adopt::HatchPattern:
+    case Adopt::HatchScale:
+    case Adopt::HatchAngle:
+    case Adopt::HatchOrigin:
+    case Adopt::HatchIslands:
+    case Adopt::HatchBoundary:
+    case Adopt::WholeHatch:
+        if (const auto hatch = GetHatchDefinition(ent)) AdoptHatchProperty(vars.hatch, *hatch, property);
+        break;
     }
+    if (ent.kind == EntityKind::Dimension) AdoptDimensionSettings(*ent.drawing, ent.dim, ent.plotSized, vars.dims);
     Events().settingsChanged(CurrentDrawing());
 }
 
 void RegisterPopupMenus() {
+    PlotFrameAtCursor() = nullptr;
     EngineHooks().openPopupMenu = [](PopupMenu which) {
-        if (which == PopupMenu::Plot) return NotAvailable(GetMsg(msg::NoEntityMenuForPlots));
+        if (which == PopupMenu::Plot) return QTimer::singleShot(0, [] { OpenPlotMenu(); });
         QTimer::singleShot(0, [] { OpenEntityMenu(); });
     };
 }

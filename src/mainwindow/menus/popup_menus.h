@@ -11,6 +11,7 @@ namespace zk {
 // The texts of the identify submenu, each with the property that a click makes current.
 enum class Adopt {
     Nothing,
+    Kind,  // of a dimension: its settings
     Layer,
     Colour,
     LineType,
@@ -22,13 +23,24 @@ enum class Adopt {
     Angle,
     TextWeight,
     Slant,
-    Aspect
+    Aspect,
+    // From the hatch that the entity carries
+    HatchKind,
+    HatchPattern,
+    HatchScale,
+    HatchAngle,
+    HatchOrigin,
+    HatchIslands,
+    HatchBoundary,
+    WholeHatch,
 };
 struct IdentifyLine {
     std::string text;
     Adopt adopt = Adopt::Nothing;
 };
 std::vector<IdentifyLine> IdentifyLines(const TEntityRec& ent);
+// Empty when the entity carries no hatch.
+std::vector<IdentifyLine> HatchLines(const TEntityRec& ent);
 
 // The view, address and file that the entity's attributes link to; the text of "none" where there is none.
 struct EntityLinks {
@@ -39,7 +51,10 @@ EntityLinks LinksOf(const TEntityRec& ent);
 // Makes one property of the entity current.
 void AdoptEntityProperty(const TEntityRec& ent, Adopt property);
 
-// Hands the engine the entity menu; the plot menu says that it is not there yet.
+// Turns a text object into the plain texts and lines that it shows, on its layer, and deletes it.
+void ExplodeTextObject(const TEntityRec& ent);
+
+// Hands the engine the entity menu and the plot menu.
 void RegisterPopupMenus();
 
 }  // namespace zk

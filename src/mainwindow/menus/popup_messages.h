@@ -26,6 +26,35 @@ inline constexpr Msg ClippedIs{5519, "Clipped: "};
 inline constexpr Msg ScaleDependentIs{5521, "Follows the plot scale: "};
 inline constexpr Msg SwitchedOn{5058, "yes"};
 inline constexpr Msg SwitchedOff{5059, "no"};
+inline constexpr Msg ClipExempt{4910, "no"};
+inline constexpr Msg ClipApplies{4909, "yes"};
 inline constexpr Msg NoEntityMenuForPlots{9990, "The menu of plot frames"};
+inline constexpr Msg PlotPenTable{4923, "Pen Table"};
+inline constexpr Msg DrawingPenTable{4922, "The drawing's own"};
+
+// The hatch submenu
+inline constexpr Msg HatchSubmenu{4581, "Hatch"};
+inline constexpr Msg PlainHatch{4424, "Plain hatch"};
+inline constexpr Msg AssociativeHatch{4423, "Associative hatch"};
+inline constexpr Msg HatchPatternIs{4425, "Pattern: "};
+inline constexpr Msg HatchScaleIs{4426, "Scale: "};
+inline constexpr Msg HatchAngleIs{4427, "Angle: "};
+inline constexpr Msg HatchOriginIs{4428, "Origin"};
+inline constexpr Msg HatchIslandsAre{4429, "Islands: "};
+inline constexpr Msg HatchBoundaryIs{4430, "Boundary: "};
+inline constexpr Msg IslandsNormal{4431, "every other one hatched"};
+inline constexpr Msg IslandsOutermost{4432, "outermost only"};
+inline constexpr Msg IslandsIgnored{4433, "ignored"};
+inline constexpr Msg BoundaryShown{4434, "shown"};
+inline constexpr Msg BoundaryHidden{4435, "hidden"};
+inline constexpr Msg AdoptWholeHatch{4411, "Make all of it current"};
+
+// Items for what the program cannot do here
+inline constexpr Msg ViewIn3d{-1710, "View in 3D"};
+inline constexpr Msg MaterialOfEntity{4815, "Material of the Entity..."};
+inline constexpr Msg MaterialOfColour{4813, "Material of its Colour..."};
+inline constexpr Msg MaterialOfLayer{4814, "Material of its Layer..."};
+inline constexpr Msg ConvertToPolylineItem{-1842, "Convert to Polyline"};
+inline constexpr Msg ExplodeTextItem{4757, "Explode into Plain Text"};
 
 }  // namespace zk::msg

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "kernel/colors/palette.h"
+#include "kernel/drawing.h"
 #include "kernel/hatches/pattern_files.h"
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
@@ -101,6 +102,56 @@ std::string NameCombo::Value() const { return currentIndex() < 0 ? remembered_ :
 void NameCombo::SetValue(const std::string& name) {
     remembered_ = name;
     setCurrentIndex(std::max(findText(ToQString(name), Qt::MatchFixedString), 0));
+}
+
+void TZKLinetypeCombo::Reset(bool LineTypeLists::*which, bool on) {
+    lists_.*which = on;
+    loaded_ = false;
+    if (isVisible()) Load(false);
+}
+
+void TZKLinetypeCombo::SetSorted(bool sorted) { Reset(&LineTypeLists::sorted, sorted); }
+void TZKLinetypeCombo::SetLoadExternal(bool load) { Reset(&LineTypeLists::loadExternal, load); }
+void TZKLinetypeCombo::SetDoWinLineTypes(bool windows) { Reset(&LineTypeLists::winLineTypes, windows); }
+
+void TZKLinetypeCombo::SetLineType(const std::string& name) {
+    Load(true);
+    SetValue(name);
+}
+
+void TZKLinetypeCombo::showEvent(QShowEvent* event) {
+    Load(false);
+    NameCombo::showEvent(event);
+}
+
+void TZKLinetypeCombo::Load(bool force) {
+    if (loaded_ && !force) return;
+    if (!FindCurrentDrawing()) return SetNames({});  // tried again when next shown
+    loaded_ = true;
+    SetNames(lists_.winLineTypes ? WinLineTypeNames(lists_.sorted)
+                                 : LineTypeNames({.sorted = lists_.sorted, .withFiles = lists_.loadExternal}));
+}
+
+void TZKMaterials::SetMaterial(const std::string& name) {
+    Load(true);
+    SetValue(name);
+}
+
+void TZKMaterials::SetNone(const std::string& text) {
+    Load(false);
+    if (options_.withNone && count() > 0) setItemText(0, ToQString(text));
+}
+
+void TZKMaterials::showEvent(QShowEvent* event) {
+    Load(false);
+    NameCombo::showEvent(event);
+}
+
+void TZKMaterials::Load(bool force) {
+    if (loaded_ && !force) return;
+    if (!FindCurrentDrawing()) return SetNames({});
+    loaded_ = true;
+    SetNames(MaterialNames(options_));
 }
 
 std::vector<std::string> LineTypeNames(NameListOptions options) { return GetLoadedLines(CurrentDrawing(), options); }

@@ -80,6 +80,55 @@ private:
     std::string remembered_;  // for as long as the list is empty
 };
 
+// The current drawing's line types, or its Windows line types. The list is filled when the combo is first shown or
+// written, and again after a switch that changes it. An unknown name selects the first line type.
+struct LineTypeLists {
+    bool sorted = false;
+    bool loadExternal = false;  // the library's line types too
+    bool winLineTypes = false;
+};
+
+class TZKLinetypeCombo : public NameCombo {
+public:
+    explicit TZKLinetypeCombo(LineTypeLists lists = {}) : lists_(lists) {}
+
+    void SetSorted(bool sorted);
+    void SetLoadExternal(bool load);
+    void SetDoWinLineTypes(bool windows);
+    std::string LineType() const { return Value(); }
+    void SetLineType(const std::string& name);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Load(bool force);
+    void Reset(bool LineTypeLists::*which, bool on);
+
+    LineTypeLists lists_;
+    bool loaded_ = false;
+};
+
+// The current drawing's materials, with a first entry that stands for none unless asked otherwise.
+class TZKMaterials : public NameCombo {
+public:
+    explicit TZKMaterials(bool sorted = false, bool withNone = true) : options_{sorted, withNone} {}
+
+    std::string Material() const { return Value(); }
+    void SetMaterial(const std::string& name);
+    // The text of the entry that stands for none.
+    void SetNone(const std::string& text);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Load(bool force);
+
+    MaterialListOptions options_;
+    bool loaded_ = false;
+};
+
 // What the current drawing has to offer.
 std::vector<std::string> LineTypeNames(NameListOptions options = {});
 std::vector<std::string> WinLineTypeNames(bool sorted = false);

@@ -95,6 +95,20 @@ QSize TZKEditCommon<T>::sizeHint() const {
 template class TZKEditCommon<int>;
 template class TZKEditCommon<double>;
 
+void TZKEditInteger::SetMinRange(int least) {
+    if (least >= MaxRange()) return;
+    Limits<int> limits = GetLimits();
+    limits.min = least;
+    SetLimits(limits);
+}
+
+void TZKEditInteger::SetMaxRange(int most) {
+    if (most <= MinRange()) return;
+    Limits<int> limits = GetLimits();
+    limits.max = most;
+    SetLimits(limits);
+}
+
 std::optional<int> TZKEditInteger::Parse(std::string_view typed) const {
     return Str2ParserInteger(typed, maxLength(), Context());
 }

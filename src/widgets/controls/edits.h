@@ -52,6 +52,7 @@ public:
 
 protected:
     explicit TZKEditCommon(Limits<T> limits);
+    const Limits<T>& GetLimits() const { return limits_; }
 
     virtual std::optional<T> Parse(std::string_view typed) const = 0;
     virtual std::string Format(T value) const = 0;
@@ -69,6 +70,12 @@ private:
 class TZKEditInteger : public TZKEditCommon<int> {
 public:
     explicit TZKEditInteger(Limits<int> limits = {}) : TZKEditCommon(limits) {}
+
+    int MinRange() const { return GetLimits().min; }
+    int MaxRange() const { return GetLimits().max; }
+    // Each end is taken only while the least stays below the most; the value is then brought within them.
+    void SetMinRange(int least);
+    void SetMaxRange(int most);
 
 private:
     std::optional<int> Parse(std::string_view typed) const override;

@@ -1,0 +1,45 @@
+#include "mainwindow/menus/plot_menu.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+
+#include "base/text/lines.h"
+#include "kernel/attributes/attributes.h"
+#include "kernel/drawing.h"
+#include "kernel/views/view_storage.h"
+#include "mainwindow/menus/popup_messages.h"
+#include "platform/desktop.h"
+
+namespace zk {
+
+void BuildPlotMenu(QMenu& menu, const std::optional<PlotFrameHit>& frame) {
+    menu.clear();
+    if (!frame) return;
+    QAction* name = menu.addAction(ToQString(frame->name));
+    name->setObjectName("mpltname");
+    menu.addSeparator();
+
+    const auto view = ReadSavedView(CurrentDrawing(), frame->view);
+    if (!view) return;
+    QMenu* pens = menu.addMenu(ToQString(GetMsg(msg::PlotPenTable)));
+    pens->menuAction()->setObjectName("mpltPenTable");
+    const auto table = AtrFindInChain(*view, "ZK-PLOT_PEN");
+    // Only says which table the frame plots with.
+    QAction* shown = pens->addAction(ToQString(table ? std::string(table->text) : GetMsg(msg::DrawingPenTable)));
+    shown->setObjectName("mpltPenTableName");
+}
+
+std::function<std::optional<PlotFrameHit>()>& PlotFrameAtCursor() {
+    static std::function<std::optional<PlotFrameHit>()> finder;
+    return finder;
+}
+
+void OpenPlotMenu() {
+    if (!PlotFrameAtCursor()) return NotAvailable(GetMsg(msg::NoEntityMenuForPlots));
+    QMenu menu;
+    BuildPlotMenu(menu, PlotFrameAtCursor()());
+    if (!menu.isEmpty()) menu.exec(QCursor::pos());
+}
+
+}  // namespace zk

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "base/settings/extensions.h"
 #include "base/settings/paths.h"
 #include "base/text/code_page.h"
 #include "base/text/lines.h"
@@ -54,13 +55,17 @@ private:
 
     std::optional<FilePath> FromDialog(const FilePath& folder, const FileFilter& filter) {
         const std::string title = args_.title.number == 0 ? GetMsgLineText() : GetMsg(args_.title);
+        // Only symbols and 3D objects are shown beside the list.
+        const std::string extension = "." + filter.extension;
+        const bool plain = !IsSymbolFileExt(extension) && !IsO2cFileExt(extension);
         for (;;) {
             const FileChoice choice =
                 ChooseFiles({.purpose = args_.use == FileUse::Open ? FilePurpose::Open : FilePurpose::Save,
                              .title = title,
                              .filter = filter.filter,
                              .extension = filter.extension,
-                             .folder = folder});
+                             .folder = folder,
+                             .plain = plain});
             if (choice.names.empty()) return std::nullopt;
             FilePath name = choice.names.front();
             if (!args_.keepExtension) name.replace_extension();

@@ -204,6 +204,7 @@ private:
         left->addWidget(browse_);
 
         pages_ = new QTabWidget;
+        pages_->setUsesScrollButtons(false);  // every page's name shows, and the dialog is as wide as they need
         columns->addWidget(pages_, 1);
 
         auto* buttons = new QVBoxLayout;

@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -54,6 +55,8 @@ void ShowDocument(const FilePath& document) {
     page->setMarkdown(QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
     page->setMinimumSize(720, 520);
     window.Body().addWidget(page);
+    // The page would keep Escape to itself.
+    QObject::connect(new QShortcut(Qt::Key_Escape, &window), &QShortcut::activated, &window, &QDialog::reject);
     window.Run();
 }
 

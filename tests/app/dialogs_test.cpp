@@ -387,10 +387,6 @@ struct Walk {
     std::function<void(Driver&)> open;
     std::function<void(OpenDialog&)> change;
     std::function<bool()> kept;
-    // Known faults, until they are mended: the pen table's Tab goes round its three file buttons only, and the
-    // settings dialog takes OK on its folder page from the button alone, not from the middle mouse button.
-    bool tabGoesRound = true;
-    bool middleConfirms = true;
 };
 
 // The control's text after the change, and whether the dialog shows it again when opened once more.
@@ -437,7 +433,7 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
              dialog.Click(GetMsg(msg::MiscPage)).Set("AutosaveSpin", "7");
              dialog.Click(GetMsg(msg::PathsPage));
          },
-         [] { return Read_Ini_Integer("General", "Autosave Interval", 0) == 7; }, true, false},
+         [] { return Read_Ini_Integer("General", "Autosave Interval", 0) == 7; }},
         {"name.png", [&](Driver&) { (void)GetNameDialog(NameRequest::NewFolder, {}, name); },
          [](OpenDialog& dialog) { dialog.Set("EditName", "Oak"); }, [&] { return name == "Oak"; }},
         {"folder.png",
@@ -475,7 +471,7 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
     std::vector<std::pair<Field, Walk>> fields{
         {{"Door height", "6.6"}, {"door.png", [](Driver&) { (void)RunDoorStyleEditor(CurrentDrawing()); }}},
         {{"Lines", "3"}, {"wall.png", [](Driver& driver) { driver.Menu("mWallstyle"); }}},
-        {{"Pen1Width", "1"}, {"pens.png", [](Driver&) { (void)RunPenTableDialog(CurrentDrawing()); }, {}, {}, false}},
+        {{"Pen1Width", "1"}, {"pens.png", [](Driver&) { (void)RunPenTableDialog(CurrentDrawing()); }}},
         {{"Size", "A3"}, {"print_setup.png", [](Driver& driver) { driver.Menu("mPrintSetup"); }}},
     };
     for (auto& [field, walk] : fields) {
@@ -495,14 +491,11 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
 
         app.InDialog([&](OpenDialog& dialog) {
             ExpectReadable(dialog);
-            if (walk.tabGoesRound) ExpectTabVisitsEveryControl(dialog);
+            ExpectTabVisitsEveryControl(dialog);
             walk.change(dialog);
             dialog.Shot(ShotName(walk.shot));
-            if (walk.middleConfirms) {
-                ClickWith(dialog, Qt::MiddleButton);
-                EXPECT_FALSE(dialog.IsOpen());
-            }
-            if (dialog.IsOpen()) dialog.Click("OK");
+            ClickWith(dialog, Qt::MiddleButton);
+            EXPECT_FALSE(dialog.IsOpen());
         });
         walk.open(app);
         EXPECT_TRUE(walk.kept());

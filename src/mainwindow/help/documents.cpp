@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -101,7 +102,9 @@ std::vector<int> VersionParts(std::string_view version) {
 bool ShellOpenFile(std::string_view target, ShellOpen options) {
     const QUrl url = UrlOf(target);
     if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
-        if (options.showMessages) ShowMsgDlg(GetMsg(msg::DocumentNotFound), BoxKind::Warning);
+        const bool folderThere = QFileInfo(url.toLocalFile()).absoluteDir().exists();
+        if (options.showMessages)
+            ShowMsgDlg(GetMsg(folderThere ? msg::DocumentNotFound : msg::FolderNotFound), BoxKind::Warning);
         return true;
     }
     if (QDesktopServices::openUrl(url)) return true;

@@ -29,6 +29,7 @@
 #include "kernel/colors/palette.h"
 #include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "macro/ui/alias_dialogs.h"
 #include "mainwindow/calibration/screen_config.h"
 #include "mainwindow/help/documents.h"
 #include "mainwindow/main_window.h"
@@ -522,6 +523,10 @@ TEST(EveryDialog, ThoseThatOnlyShowOrApplyAtOnceOpenReadablyAndCloseWithEscape) 
         {"context_toolbars.png", [&] { (void)EditContextTable(table); }},
         {"font_name.png", [&] { (void)FontNameDialog(font, 40, kind); }},
         {"line_walls.png", [] { ShowWallStyleForm(CurrentDrawing()); }},
+        // Not yet on the dialog base, so without its mouse buttons and placement.
+        {"aliases.png", [] { RunAliasManager(); }},
+        {"alias_list.png", [] { (void)RunAliasList(); }},
+        {"dxf_export.png", [&] { app.ChooseFile("plan.dxf").Menu("mDxfAll"); }},
     };
     for (const auto& [shot, open] : dialogs) {
         SCOPED_TRACE(shot);

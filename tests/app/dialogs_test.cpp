@@ -226,6 +226,20 @@ TEST_F(FileNamePrompt, TakesTheFileFromTheDialogAndRemembersItsFolder) {
     EXPECT_THAT(app.ErrorLine(), HasSubstr("house.dec"));
 }
 
+// Only symbols and 3D objects are worth a picture beside the list.
+TEST_F(FileNamePrompt, OpensListsInADialogWithoutAPreview) {
+    std::vector<FileRequest> asked;
+    const ScopedFileChooser chooser([&](const FileRequest& request) {
+        asked.push_back(request);
+        return FileChoice{};
+    });
+    app.Press("Load File");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].purpose, FilePurpose::Open);
+    EXPECT_TRUE(asked[0].plain);
+    EXPECT_EQ(asked[0].extension, "dec");
+}
+
 TEST_F(FileNamePrompt, ReadsTheNameFromQueuedKeysWithoutADialog) {
     for (const char typed : std::string_view("garden.txt")) ASSERT_TRUE(KeyBufferPushBack(KeyOf(typed)));
     ASSERT_TRUE(KeyBufferPushBack(Key::Enter));

@@ -17,18 +17,32 @@
 namespace zk {
 namespace {
 
+// Where the two records differ: the folder and the filter, and what becomes of the folder chosen.
+FilePath StartFolder(const FileNameArgs& args) { return GetPathDir(args.folder, CreateFolder::Yes); }
+FilePath StartFolder(const FileNameInFolderArgs& args) { return args.folder; }
+std::string FilterText(const FileNameArgs& args) { return GetMsg(args.filter); }
+std::string FilterText(const FileNameInFolderArgs& args) { return args.filter; }
+
+void KeepFolder(FileNameArgs& args, const FilePath& chosen) {
+    if (args.rememberFolder) SetPathDir(chosen.parent_path(), args.folder);
+}
+void KeepFolder(FileNameInFolderArgs& args, const FilePath& chosen) {
+    args.folder = chosen.parent_path() / "";  // with its separator, as folders are kept
+}
+
+template <class Args>
 class FileNameState final : public State {
 public:
-    explicit FileNameState(FileNameArgs& args) : args_(args) {}
+    explicit FileNameState(Args& args) : args_(args) {}
 
     Next Enter() override {
         args_.name.reset();
         args_.tooLong = false;
-        const FilePath folder = GetPathDir(args_.folder, CreateFolder::Yes);
-        const FileFilter filter = PrepareFileFilter(GetMsg(args_.filter));
+        const FilePath folder = StartFolder(args_);
+        const FileFilter filter = PrepareFileFilter(FilterText(args_));
         const std::optional<FilePath> chosen =
             comment_.IsShown() || KeyBufferAtEnd() ? FromDialog(folder, filter) : FromKeys(folder, filter);
-        if (chosen && args_.rememberFolder) SetPathDir(chosen->parent_path(), args_.folder);
+        if (chosen) KeepFolder(args_, *chosen);
         args_.name = chosen;
         return Next::Return();
     }
@@ -75,12 +89,15 @@ private:
         }
     }
 
-    FileNameArgs& args_;
+    Args& args_;
     const MacroComment comment_;
 };
 
 }  // namespace
 
-void RegisterFileNameState() { RegisterState<FileNameState, FileNameArgs>(StateId::GetFileName); }
+void RegisterFileNameState() {
+    RegisterState<FileNameState<FileNameArgs>, FileNameArgs>(StateId::GetFileName);
+    RegisterState<FileNameState<FileNameInFolderArgs>, FileNameInFolderArgs>(StateId::GetFileNamePreset);
+}
 
 }  // namespace zk

@@ -26,6 +26,20 @@ struct FileNameArgs {
     bool tooLong = false;          // a name from the keys did not fit, and stands cut short
 };
 
+// The record of StateId::GetFileNamePreset: the same question, with a filter as it stands and a folder of the
+// caller's own instead of messages and a folder entry.
+struct FileNameInFolderArgs {
+    FileUse use = FileUse::Open;
+    FilePath folder;     // where the search starts; it receives the folder that is chosen
+    std::string filter;  // as for FileNameArgs
+    Msg title;           // none: the message line's text
+    bool keepExtension = true;
+    std::size_t maxLength = 255;
+
+    std::optional<FilePath> name;
+    bool tooLong = false;
+};
+
 // After Cancel, the command prompts again.
 inline Next AskFileName(FileNameArgs question, Action<const FilePath&> then) {
     return Ask(StateId::GetFileName, std::move(question),

@@ -19,6 +19,7 @@
 #include "platform/boxes.h"
 #include "platform/desktop.h"
 #include "widgets/conversions.h"
+#include "widgets/dialogs/folder_dialog.h"
 #include "widgets/file_preview.h"
 #include "widgets/form.h"
 #include "widgets/messages.h"
@@ -62,6 +63,7 @@ public:
         check->setChecked(use_);
         button_ = NewButton(lbl::ChooseDefaultDrawing, [this] { PickDefaultDrawing(); });
         button_->setObjectName("FDefaultButton");
+        SetBrowseGlyph(*button_);
         shown_ = new QLabel(ToQtName(name_), panel);
         shown_->setObjectName("FDef_FName");
         auto* note = new QLabel(ToQString(GetMsg(msg::DefaultDrawingNote)), panel);

@@ -3,8 +3,14 @@
 #include "engine/hooks.h"
 #include "widgets/dialogs/colour_dialog.h"
 #include "widgets/file_name_state.h"
+#include "widgets/hooks.h"
 
 namespace zk {
+
+WidgetHooks& GetWidgetHooks() {
+    static WidgetHooks hooks;
+    return hooks;
+}
 
 void RegisterWidgets() {
     RegisterFileNameState();

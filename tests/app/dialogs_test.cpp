@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -34,6 +35,7 @@
 #include "mainwindow/help/documents.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/toolbars/toolbar_dialogs.h"
+#include "mainwindow/toolbars/toolbar_icons.h"
 #include "platform/desktop.h"
 #include "plot/ui/plot_dialogs.h"
 #include "support/temp_dir.h"
@@ -41,6 +43,7 @@
 #include "text/styles/text_style.h"
 #include "text/ui/font_dialog.h"
 #include "text/ui/line_type_manager.h"
+#include "widgets/caption.h"
 #include "widgets/dialogs/colour_dialog.h"
 #include "widgets/dialogs/folder_dialog.h"
 #include "widgets/dialogs/name_dialog.h"
@@ -280,6 +283,20 @@ TEST_F(SettingsDialog, StoresFoldersBelowTheInstallFolderRelativeToItAndOthersAs
     EXPECT_EQ(Stored(PathEntry::Drawings), "Jobs/2027/");
     EXPECT_EQ(Stored(PathEntry::Transfer), elsewhere.native());
     EXPECT_EQ(GetPathDir(PathEntry::Drawings), GetPathDir(PathEntry::Install) / "Jobs/2027/");
+}
+
+TEST_F(SettingsDialog, ShowsTheBrowseIconOnEachFoldersButton) {
+    int browsers = 0;
+    app.InDialog([&](OpenDialog& dialog) {
+        for (const QToolButton* button : dialog.Window().findChildren<QToolButton*>()) {
+            if (button->toolTip() != Caption(msg::BrowseEllipsis).hint) continue;
+            ++browsers;
+            EXPECT_NE(button->icon().pixmap(16).toImage(), ToolbarIcon("").pixmap(16).toImage());  // not the stand-in
+        }
+        dialog.Cancel();
+    });
+    app.Menu("mPrefOptions");
+    EXPECT_GT(browsers, 10);
 }
 
 TEST_F(SettingsDialog, ListsTheFontsOfANewFontFolderAtOnce) {

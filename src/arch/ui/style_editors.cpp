@@ -53,6 +53,7 @@
 #include "platform/desktop.h"
 #include "text/messages.h"
 #include "widgets/dialog.h"
+#include "widgets/dialogs/folder_dialog.h"
 #include "widgets/form.h"
 
 namespace zk {
@@ -201,6 +202,7 @@ private:
         showFiles_->setChecked(Read_Ini_Bool("External Types", kind_.showFilesKey, true));
         left->addWidget(showFiles_);
         browse_ = NewButton(msg::StyleFolderButton, [this] { ChooseFolder(); });
+        SetBrowseGlyph(*browse_);
         left->addWidget(browse_);
 
         pages_ = new QTabWidget;

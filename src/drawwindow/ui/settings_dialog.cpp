@@ -80,6 +80,7 @@ private:
         const Caption ellipsis(msg::BrowseEllipsis);
         browse->setText(ellipsis.text);
         browse->setToolTip(ellipsis.hint);
+        SetBrowseGlyph(*browse);
         browse->setFocusPolicy(Qt::NoFocus);
         line->addWidget(edit, 1);
         line->addWidget(browse);

@@ -36,6 +36,8 @@ public:
     explicit FileNameState(Args& args) : args_(args) {}
 
     Next Enter() override {
+        // The dialog proposes the name without its folder and extension.
+        if (args_.name) proposal_ = args_.name->stem();
         args_.name.reset();
         args_.tooLong = false;
         const FilePath folder = StartFolder(args_);
@@ -79,6 +81,7 @@ private:
                              .filter = filter.filter,
                              .extension = filter.extension,
                              .folder = folder,
+                             .proposal = proposal_,
                              .plain = plain});
             if (choice.names.empty()) return std::nullopt;
             FilePath name = choice.names.front();
@@ -90,6 +93,7 @@ private:
     }
 
     Args& args_;
+    FilePath proposal_;
     const MacroComment comment_;
 };
 

@@ -35,7 +35,7 @@ TEST_F(FileNameInFolder, TakesTheFilterAsItStandsAndHandsBackTheFolderChosen) {
         asked.push_back(request);
         return FileChoice{{folder / "terrain/hill.pts"}};
     });
-    Ask({.folder = folder.Path(), .filter = ".pts", .keepExtension = false});
+    Ask({.folder = folder.Path(), .filter = ".pts", .keepExtension = false, .name = folder / "old/mound.pts"});
     ASSERT_TRUE(answer && answer->name);
     EXPECT_EQ(*answer->name, folder / "terrain/hill");
     EXPECT_EQ(answer->folder, folder / "terrain/");
@@ -43,6 +43,7 @@ TEST_F(FileNameInFolder, TakesTheFilterAsItStandsAndHandsBackTheFolderChosen) {
     EXPECT_EQ(asked[0].filter, "*.pts|*.pts");
     EXPECT_EQ(asked[0].extension, "pts");
     EXPECT_EQ(asked[0].folder, folder.Path());
+    EXPECT_EQ(asked[0].proposal, "mound");
 }
 
 TEST_F(FileNameInFolder, AsksAgainForANameThatIsTooLongAndReadsQueuedKeysInTheFolderGiven) {

@@ -22,7 +22,7 @@ struct FileNameArgs {
     bool rememberFolder = true;              // the chosen folder becomes the path entry's
     std::size_t maxLength = 255;             // of the whole name
 
-    std::optional<FilePath> name;  // the answer, with its folder and extension
+    std::optional<FilePath> name;  // in: a name that the dialog proposes; out: the answer, with folder and extension
     bool tooLong = false;          // a name from the keys did not fit, and stands cut short
 };
 
@@ -36,7 +36,7 @@ struct FileNameInFolderArgs {
     bool keepExtension = true;
     std::size_t maxLength = 255;
 
-    std::optional<FilePath> name;
+    std::optional<FilePath> name;  // as for FileNameArgs
     bool tooLong = false;
 };
 

@@ -4,9 +4,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMetaMethod>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -362,7 +366,28 @@ TEST_F(SettingsDialog, WritesTheMiscPageOnOkAndItsDefaultsAfterAReset) {
 namespace zk::test {
 namespace {
 
-// What every dialog owes its user: a caption, and no word cut off or control squeezed.
+// Whether anybody listens to a signal is asked only by an object itself; a pointer to the member asks for it.
+struct SignalListeners : QObject {
+    static constexpr auto Asks = &SignalListeners::isSignalConnected;
+};
+
+// A push button that can be pressed does something: its own signals are heard, or its box's. (Boxes, lines and
+// lists may be read only at OK, which no signal shows.)
+void ExpectEveryButtonDoesSomething(OpenDialog& dialog) {
+    for (QAbstractButton* button : dialog.Window().findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&dialog.Window()) || !button->isEnabled() || button->isCheckable()) continue;
+        if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button)) continue;
+        const QWidget* parent = button->parentWidget();
+        if (qobject_cast<const QTabBar*>(parent) || qobject_cast<const QDialogButtonBox*>(parent)) continue;
+        const auto listened = [button](const QMetaMethod& event) { return (button->*SignalListeners::Asks)(event); };
+        const bool heard = listened(QMetaMethod::fromSignal(&QAbstractButton::clicked)) ||
+                           listened(QMetaMethod::fromSignal(&QAbstractButton::pressed)) ||
+                           listened(QMetaMethod::fromSignal(&QAbstractButton::released));
+        EXPECT_TRUE(heard) << dialog.Title() << ": " << FromQString(button->text());
+    }
+}
+
+// What every dialog owes its user: a caption, no word cut off or control squeezed, and no button that does nothing.
 void ExpectReadable(OpenDialog& dialog) {
     EXPECT_FALSE(dialog.Title().empty());
     for (QWidget* widget : dialog.Window().findChildren<QWidget*>()) {
@@ -372,6 +397,7 @@ void ExpectReadable(OpenDialog& dialog) {
         EXPECT_GE(widget->width(), widget->minimumSizeHint().width())
             << dialog.Title() << ": " << FromQString(widget->objectName());
     }
+    ExpectEveryButtonDoesSomething(dialog);
 }
 
 // Where the pictures of the dialogs go: ZK_DIALOG_SHOTS when it names a folder, else the test's profile.

@@ -538,11 +538,14 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
         walks.push_back(walk);
     }
 
+    bool byKey = false;  // every other dialog is cancelled with Escape instead of the right button
     for (const Walk& walk : walks) {
         SCOPED_TRACE(walk.shot);
+        byKey = !byKey;
         app.InDialog([&](OpenDialog& dialog) {
             walk.change(dialog);
-            ClickWith(dialog, Qt::RightButton);
+            byKey ? (void)dialog.Key("Esc") : ClickWith(dialog, Qt::RightButton);
+            EXPECT_FALSE(dialog.IsOpen());
         });
         walk.open(app);
         EXPECT_FALSE(walk.kept());

@@ -13,6 +13,7 @@ WidgetHooks& GetWidgetHooks() {
 }
 
 void RegisterWidgets() {
+    GetWidgetHooks() = {};
     RegisterFileNameState();
     EngineHooks().pickColour = [](int colour) -> std::optional<int> {
         std::int32_t chosen = colour;

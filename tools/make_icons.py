@@ -249,6 +249,8 @@ ICONS = {
     "_default": rect(4, 4, 16, 16) + dot(12, 12),
     "dummy": rect(4, 4, 16, 16, ACCENT, fill=ACCENT),
     "hint": circle(12, 12, 9, ACCENT) + line(12, 11, 12, 17, ACCENT) + dot(12, 7.5),
+    # The browse buttons of the dialogs.
+    "browse": folder() + dot(8, 15.5) + dot(12, 15.5) + dot(16, 15.5),
 
     # The "Draw" and "Edit" toolbar files.
     "dtb_1linetrim": line(3, 20, 21, 20) + line(14, 3, 14, 22) + line(14, 3, 14, 12, WARN) + cross(x=19, y=8),

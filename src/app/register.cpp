@@ -10,11 +10,13 @@
 #include "fileio/register.h"
 #include "layers/register.h"
 #include "macro/register.h"
+#include "mainwindow/toolbars/toolbar_icons.h"
 #include "plot/register.h"
 #include "plot/setup/settings_file.h"
 #include "text/register.h"
 #include "tools2d/register.h"
 #include "view3d/register.h"
+#include "widgets/hooks.h"
 #include "widgets/register.h"
 
 namespace zk {
@@ -23,6 +25,7 @@ void RegisterAll() {
     RegisterDisplay();
     RegisterEngine();
     RegisterWidgets();
+    GetWidgetHooks().commandIcon = ToolbarIcon;
     RegisterText();
     RegisterLayers();
     RegisterArch();

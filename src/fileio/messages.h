@@ -26,9 +26,6 @@ inline constexpr Msg SessionFolderSuffix{4129, " Sessions", Msg::Data};
 inline constexpr Msg NewDrawingName{4571, "Drawing", Msg::Data};
 
 // Opening
-inline constexpr Msg TheFile{401, "The file "};
-inline constexpr Msg IsThereAlready{96, " already exists."};
-inline constexpr Msg IsMissing{402, " does not exist."};
 inline constexpr Msg OpenItInstead{3051, "Do you want to open it?"};
 inline constexpr Msg CreateIt{3052, "Do you want to create it?"};
 inline constexpr Msg DrawingNotFound{3057, "That drawing was not found."};

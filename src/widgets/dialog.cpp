@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include "base/scoped.h"
 #include "platform/desktop.h"
 #include "platform/messages.h"
 #include "widgets/form.h"
@@ -34,7 +35,10 @@ Dialog::Dialog(std::string name, const Caption& title, DialogOptions options)
     auto* column = new QVBoxLayout(this);
     if (!options.resizable) column->setSizeConstraint(QLayout::SetFixedSize);
     column->addLayout(body_, 1);
-    column->addWidget(buttons_);
+    column->addLayout(buttonRow_);
+    buttonRow_->addLayout(extraButtons_);
+    buttonRow_->addStretch(1);
+    buttonRow_->addWidget(buttons_);
 
     if (options.buttons == DialogButtons::None) {
         buttons_->hide();
@@ -51,8 +55,8 @@ Dialog::Dialog(std::string name, const Caption& title, DialogOptions options)
 
 QPushButton& Dialog::AddButton(const Caption& caption, std::function<void()> action) {
     QPushButton* button = NewButton(caption, std::move(action));
-    buttons_->addButton(button, QDialogButtonBox::ResetRole);
-    buttons_->show();
+    // Beside the box rather than in it: there, Tab would no longer reach OK and Cancel.
+    extraButtons_->addWidget(button);
     return *button;
 }
 
@@ -82,8 +86,12 @@ void Dialog::setVisible(bool visible) {
     const WithSize withSize{options_.resizable};
     if (visible && !isVisible()) {
         Changed();
-        // The buttons were made first, and would be the first to get the focus.
-        for (QAbstractButton* button : buttons_->buttons()) setTabOrder(previousInFocusChain(), button);
+        // The buttons were made first, and would be the first to get the focus. Put in again, they come last;
+        // setTabOrder would fight the order that the button box gives its buttons itself.
+        const bool shown = !buttons_->isHidden();
+        buttons_->setParent(nullptr);
+        buttonRow_->addWidget(buttons_);
+        buttons_->setVisible(shown);
         if (!name_.empty()) RestorePlacement(*this, name_, withSize);
         if (options_.mouseAnswers) qApp->installEventFilter(this);
     } else if (!visible && isVisible()) {
@@ -111,7 +119,12 @@ bool Dialog::AnswerToMouse(const QWidget& target, QEvent& event) {
     if (event.type() == QEvent::MouseButtonPress) {
         pressed_ = button;
     } else if (std::exchange(pressed_, Qt::NoButton) == button) {
-        button == Qt::MiddleButton ? accept() : reject();
+        if (button == Qt::MiddleButton) {
+            const Override<bool> byMouse(answeredByMouse_, true);
+            accept();
+        } else {
+            reject();
+        }
     }
     return true;
 }

@@ -57,6 +57,8 @@ public:
 
     // Asked at OK, when the model is complete. The dialog stays open unless it agrees.
     std::function<bool()> mayAccept;
+    // While it is asked: whether the middle mouse button, rather than a key or a button, confirmed.
+    bool AnsweredByMouse() const { return answeredByMouse_; }
 
     void accept() override;
     void setVisible(bool visible) override;
@@ -71,9 +73,12 @@ private:
     std::string name_;
     DialogOptions options_;
     QVBoxLayout* body_ = new QVBoxLayout;
+    QHBoxLayout* buttonRow_ = new QHBoxLayout;
+    QHBoxLayout* extraButtons_ = new QHBoxLayout;  // at the other end of the row from OK and Cancel
     QDialogButtonBox* buttons_ = new QDialogButtonBox;
     std::vector<std::function<void()>> listeners_;
     Qt::MouseButton pressed_ = Qt::NoButton;
+    bool answeredByMouse_ = false;
 };
 
 // The window that a new dialog belongs to.

@@ -6,12 +6,22 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <optional>
 
+#include "base/files/file_system.h"
+#include "base/settings/extensions.h"
+#include "base/settings/messages.h"
 #include "base/settings/paths.h"
 #include "base/settings/preferences.h"
+#include "base/settings/program_ini.h"
+#include "platform/boxes.h"
 #include "platform/desktop.h"
 #include "widgets/conversions.h"
+#include "widgets/dialogs/folder_dialog.h"
 #include "widgets/file_preview.h"
+#include "widgets/form.h"
 #include "widgets/messages.h"
 
 namespace zk {
@@ -34,26 +44,82 @@ QFileDialog::FileMode ModeFor(FilePurpose purpose) {
     return purpose == FilePurpose::OpenSeveral ? QFileDialog::ExistingFiles : QFileDialog::AnyFile;
 }
 
-// Ticking the box asks for the drawing to start from.
-void AddTemplateChoice(QFileDialog& dialog, FilePath& chosen) {
-    dialog.setOption(QFileDialog::DontUseNativeDialog);  // which could not take another control
-    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
-    if (!grid) return;
-    const QString caption = ToQString(GetMsg(msg::UseDefaultDrawing));
-    auto* box = new QCheckBox(caption, &dialog);
-    grid->addWidget(box, grid->rowCount(), 0, 1, -1);
+// Below the list of a new-drawing dialog: whether the drawing starts from the default drawing, and which that is.
+// It starts as the settings have it; what is chosen here holds for this drawing only.
+class DefaultDrawingPanel {
+public:
+    explicit DefaultDrawingPanel(QFileDialog& dialog)
+        : use_(Read_Ini_Bool("General", "USE_DFLT_DWG", false)),
+          name_(GetPathDir(PathEntry::DefaultDrawing) / Read_Ini_String("General", "DEFAULT_DRAWING_NAME")) {
+        auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+        if (!grid) return;
+        auto* panel = new QWidget(&dialog);
+        panel->setObjectName("FDefBtnPanel");
+        auto* rows = new QGridLayout(panel);
+        rows->setContentsMargins(0, 0, 0, 0);
+        auto* check = new QCheckBox(panel);
+        check->setObjectName("FDefCheck");
+        SetCaption(*check, msg::UseDefaultDrawing);
+        check->setChecked(use_);
+        button_ = NewButton(lbl::ChooseDefaultDrawing, [this] { PickDefaultDrawing(); });
+        button_->setObjectName("FDefaultButton");
+        SetBrowseGlyph(*button_);
+        shown_ = new QLabel(ToQtName(name_), panel);
+        shown_->setObjectName("FDef_FName");
+        auto* note = new QLabel(ToQString(GetMsg(msg::DefaultDrawingNote)), panel);
+        note->setObjectName("FDefaultLabel");
+        rows->addWidget(check, 0, 0);
+        rows->addWidget(shown_, 0, 1);
+        rows->addWidget(button_, 1, 0);
+        rows->addWidget(note, 1, 1);
+        rows->setColumnStretch(1, 1);
+        grid->addWidget(panel, grid->rowCount(), 0, 1, -1);
+        QObject::connect(check, &QCheckBox::toggled, [this](bool ticked) {
+            use_ = ticked;
+            Enable();
+        });
+        Enable();
+    }
 
-    QObject::connect(box, &QCheckBox::clicked, [box, caption, &chosen](bool ticked) {
-        const FileRequest request{FilePurpose::Open, GetMsg(msg::DefaultDrawingTitle), GetMsg(msg::DrawingFilter), "",
-                                  GetPathDir(PathEntry::DefaultDrawing)};
-        const std::vector<FilePath> names = ticked ? ChooseFiles(request).names : std::vector<FilePath>();
-        chosen = names.empty() ? FilePath() : names.front();
-        box->setChecked(!chosen.empty());
-        box->setText(chosen.empty() ? caption : caption + ": " + ToQtName(chosen.filename()));
-    });
-}
+    FilePath Chosen() const { return use_ ? name_ : FilePath(); }
 
-// Beside the list, the picture of the selected file.
+private:
+    void Enable() {
+        button_->setEnabled(use_);
+        shown_->setEnabled(use_);
+    }
+
+    // Asks again until the file is a drawing that exists, or the question is cancelled.
+    void PickDefaultDrawing() {
+        FileRequest request{FilePurpose::Open,
+                            GetMsg(msg::DefaultDrawingTitle),
+                            GetMsg(msg::DrawingFilter),
+                            GetMsg(msg::DrawingExtension),
+                            GetPathDir(PathEntry::DefaultDrawing),
+                            name_};
+        for (;;) {
+            const std::vector<FilePath> names = ChooseFiles(request).names;
+            if (names.empty()) return;
+            const FilePath& chosen = names.front();
+            const bool exists = FileExists(chosen);
+            if (exists && IsDwgFileExt(chosen.extension().string())) {
+                name_ = chosen;
+                shown_->setText(ToQtName(name_));
+                return;
+            }
+            ShowMsgDlg(
+                GetMsg(msg::TheDefaultDrawing) + chosen.string() + GetMsg(exists ? msg::IsNotADrawing : msg::IsMissing),
+                BoxKind::Error);
+            request.proposal = chosen;
+        }
+    }
+
+    bool use_;
+    FilePath name_;
+    QPushButton* button_ = nullptr;
+    QLabel* shown_ = nullptr;
+};
+
 // Beside the list, the picture of the selected file, or of the one that is to be saved.
 void AddPreview(QFileDialog& dialog, const QImage* saved) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -62,6 +128,11 @@ void AddPreview(QFileDialog& dialog, const QImage* saved) {
     auto* pane = new TPreviewPane(saved);
     grid->addWidget(pane, 0, grid->columnCount(), grid->rowCount(), 1);
     if (!saved) QObject::connect(&dialog, &QFileDialog::currentChanged, pane, &TPreviewPane::UpdatePreview);
+}
+
+// Its OK button creates the drawing.
+void SetNewDrawingMode(QFileDialog& dialog) {
+    dialog.setLabelText(QFileDialog::Accept, Caption(lbl::CreateDrawing).text);
 }
 
 // The caller's frames, beside and below the list; they go back to the caller with the dialog.
@@ -89,9 +160,15 @@ private:
 FileChoice RunFileDialog(const FileRequest& request) {
     FileChoice choice;
     QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title), ToQtName(request.folder));
-    if (request.purpose == FilePurpose::New) AddTemplateChoice(dialog, choice.templateFile);
+    // The older dialogs chose the default drawing in the dialog itself; the newer take it from the settings.
+    std::optional<DefaultDrawingPanel> defaultDrawing;
+    if (request.purpose == FilePurpose::New) {
+        dialog.setOption(QFileDialog::DontUseNativeDialog);  // which could not take other controls
+        if (Prefs().oldFileDialogs) defaultDrawing.emplace(dialog);
+        SetNewDrawingMode(dialog);
+    }
     const bool opens = request.purpose == FilePurpose::Open || request.purpose == FilePurpose::OpenSeveral;
-    if ((opens && !Prefs().oldFileDialogs) || request.preview) AddPreview(dialog, request.preview);
+    if ((opens && !request.plain) || request.preview) AddPreview(dialog, request.preview);
     const HostedFrames frames(dialog, request);
     if (request.onFileSelected) {
         QObject::connect(&dialog, &QFileDialog::currentChanged,
@@ -99,8 +176,6 @@ FileChoice RunFileDialog(const FileRequest& request) {
     }
     dialog.setFileMode(ModeFor(request.purpose));
     if (dialog.fileMode() == QFileDialog::AnyFile) dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (request.purpose == FilePurpose::New)
-        dialog.setLabelText(QFileDialog::Accept, ToQString(GetMsg(msg::CreateButton)));
     if (request.preview) dialog.setLabelText(QFileDialog::Accept, ToQString(GetMsg(msg::SaveButton)));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList filters = NameFilters(request.filter);
@@ -112,11 +187,18 @@ FileChoice RunFileDialog(const FileRequest& request) {
     if (dialog.exec() != QDialog::Accepted) return {};
 
     for (const QString& name : dialog.selectedFiles()) choice.names.push_back(FromQtName(name));
+    if (request.purpose == FilePurpose::New)
+        choice.templateFile = defaultDrawing ? defaultDrawing->Chosen() : DefaultDrawingFromSettings();
     choice.filterIndex = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
     return choice;
 }
 
 }  // namespace
+
+FilePath DefaultDrawingFromSettings() {
+    if (!Read_Ini_Bool("General", "USE_DFLT_DWG", false)) return {};
+    return GetPathDir(PathEntry::DefaultDrawing) / Read_Ini_String("General", "DEFAULT_DRAWING_NAME");
+}
 
 FileChoice ChooseFiles(const FileRequest& request) {
     if (standIn) return standIn(request);

@@ -23,6 +23,7 @@ struct FileRequest {
     FilePath folder;
     FilePath proposal;
     int filterIndex = 1;              // the filter shown first, from 1
+    bool plain = false;               // without the preview that an open dialog has beside its list
     const QImage* preview = nullptr;  // what is to be saved, shown beside the list
     // Options of the caller's, right of the list and below it. They are handed back when the dialog closes.
     QWidget* rightFrame = nullptr;
@@ -33,8 +34,11 @@ struct FileRequest {
 struct FileChoice {
     std::vector<FilePath> names;  // none when cancelled
     int filterIndex = 1;
-    FilePath templateFile;  // what a new drawing is to start from
+    FilePath templateFile;  // what a new drawing is to start from; none for an empty one
 };
+
+// The drawing that new drawings start from, as the settings have it; none when they are to start empty.
+FilePath DefaultDrawingFromSettings();
 
 // No question is asked about replacing a file.
 FileChoice ChooseFiles(const FileRequest& request);

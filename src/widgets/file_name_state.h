@@ -1,4 +1,4 @@
-// The state that asks for a file name, the record of which is in engine/prompts/ask_file.h.
+// The states that ask for a file name, whose records are in engine/prompts/ask_file.h.
 #pragma once
 
 namespace zk {

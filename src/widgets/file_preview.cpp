@@ -14,7 +14,9 @@
 #include "base/text/code_page.h"
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
+#include "kernel/drawing.h"
 #include "platform/desktop.h"
+#include "platform/images/image_file.h"
 #include "widgets/caption.h"
 #include "widgets/controls/panel.h"
 #include "widgets/conversions.h"
@@ -64,6 +66,14 @@ PreviewSource MaterialPreview(const FilePath& file) {
     return WithSlashes(FilePath(texture));
 }
 
+// What Qt cannot read, such as PCX.
+QImage ReadOwnFormat(const FilePath& file, int side) {
+    const Result<Image, ImageTrouble> image = ReadImage(file);
+    if (!image) return {};
+    const QImage picture = ViewAsQImage(*image).copy();  // the image goes, and its pixels with it
+    return picture.scaled(PreviewSize(picture.size(), side), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 }  // namespace
 
 std::string CompanionImageExtension() {
@@ -74,6 +84,8 @@ std::string CompanionImageExtension() {
 
 PreviewSource PreviewSourceOf(const FilePath& file) {
     if (!FileExists(file)) return {};
+    // A 3D object needs the viewer of another maker, which this program does not have: it shows nothing.
+    if (IsO2cFileExt(file.extension().string())) return {};
     const std::string extension = UpperCase(file.extension().string());
     if (!extension.empty() && UpperCase(GetMsg(msg::PictureExtensions)).find(extension) != std::string::npos)
         return file;
@@ -128,8 +140,9 @@ void TPreviewPane::UpdatePreview(const QString& file) {
     const bool symbol = shown_->isChecked() && FileExists(name) && IsSymbolFileExt(name.extension().string());
     isometric_->setVisible(symbol);
     if (symbol) {
+        // It is drawn with the line types and fonts of the drawing in front, so only while there is one.
         const PreviewView view = isometric_->isChecked() ? PreviewView::Isometric : PreviewView::Plan;
-        picture_ = SymbolPreviewImage(name, paint_->contentsRect().width(), view);
+        if (FindCurrentDrawing()) picture_ = DrawSymbolFilePreview(name, paint_->contentsRect().width(), view);
         paint_->update();
         return;
     }
@@ -139,6 +152,7 @@ void TPreviewPane::UpdatePreview(const QString& file) {
         reader.setAutoTransform(true);
         reader.setScaledSize(PreviewSize(reader.size(), paint_->contentsRect().width()));
         picture_ = reader.read();
+        if (picture_.isNull()) picture_ = ReadOwnFormat(*picture, paint_->contentsRect().width());
     } else if (const auto* colour = std::get_if<Rgb>(&source)) {
         colour_ = *colour;
     }

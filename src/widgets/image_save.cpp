@@ -1,5 +1,6 @@
 #include "widgets/image_save.h"
 
+#include <fmt/format.h>
 #include <QBuffer>
 #include <QImageWriter>
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
+#include "kernel/hooks.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
 #include "platform/messages.h"
@@ -21,6 +23,13 @@ namespace zk {
 namespace {
 
 constexpr std::string_view Section = "ImageQuality";
+
+struct QualityKeys {
+    std::string_view jpegQuality, jpegSmooth, pngInterlace, tiffCompress;
+    int fallback;
+};
+constexpr QualityKeys HighKeys{"HighJPEGQuality", "HighJPEGSmooth", "HighPNGInterlace", "HighTIFFCompress", 90};
+constexpr QualityKeys LowKeys{"LowJPEGQuality", "LowJPEGSmooth", "LowPNGInterlace", "LowTIFFCompress", 70};
 
 int Percent(int value) { return value <= 0 || value > 100 ? 90 : value; }
 
@@ -44,15 +53,80 @@ std::string TargaBytes(const QImage& picture) {
     return bytes;
 }
 
+void AppendWord(std::string& bytes, int value) { bytes.append({char(value & 0xFF), char((value >> 8) & 0xFF)}); }
+
+// Three planes of eight bits, each row of each plane run-length coded on its own.
+std::string PcxBytes(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    const int width = rgb.width(), height = rgb.height();
+    const int rowBytes = width + (width & 1);  // even, as readers expect
+    std::string bytes{10, 5, 1, 8};            // maker, version, run-length coding, bits per plane
+    for (const int value : {0, 0, width - 1, height - 1, 96, 96}) AppendWord(bytes, value);
+    bytes.append(48, '\0');  // no palette of sixteen
+    bytes.append({0, 3});    // reserved, planes
+    AppendWord(bytes, rowBytes);
+    AppendWord(bytes, 1);  // in colour
+    bytes.resize(128, '\0');
+    std::string row(rowBytes, '\0');
+    for (int y = 0; y < height; ++y) {
+        const uchar* pixels = rgb.constScanLine(y);
+        for (int plane = 0; plane < 3; ++plane) {
+            for (int x = 0; x < width; ++x) row[x] = char(pixels[3 * x + plane]);
+            for (int x = 0; x < rowBytes;) {
+                int run = 1;
+                while (x + run < rowBytes && run < 63 && row[x + run] == row[x]) ++run;
+                if (run > 1 || (uchar(row[x]) & 0xC0) == 0xC0) bytes += char(0xC0 | run);
+                bytes += row[x];
+                x += run;
+            }
+        }
+    }
+    return bytes;
+}
+
+// Encapsulated PostScript of one colour image, a point to the pixel.
+std::string EpsBytes(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    const int width = rgb.width(), height = rgb.height();
+    std::string bytes = fmt::format(
+        "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 {0} {1}\n%%Pages: 1\n%%EndComments\n"
+        "gsave\n{0} {1} scale\n/row {2} string def\n"
+        "{0} {1} 8 [{0} 0 0 -{1} 0 {1}] {{currentfile row readhexstring pop}} false 3 colorimage\n",
+        width, height, 3 * width);
+    constexpr char Digits[] = "0123456789abcdef";
+    for (int y = 0; y < height; ++y) {
+        const uchar* pixels = rgb.constScanLine(y);
+        for (int i = 0; i < 3 * width; ++i) {
+            bytes += Digits[pixels[i] >> 4];
+            bytes += Digits[pixels[i] & 15];
+            if (i % 36 == 35) bytes += '\n';
+        }
+        bytes += '\n';
+    }
+    bytes += "grestore\nshowpage\n%%EOF\n";
+    return bytes;
+}
+
+// What the picture holds: one bit, a palette of eight bits, or colour.
+QImage AtItsDepth(const QImage& picture) {
+    if (picture.format() == QImage::Format_Mono || picture.format() == QImage::Format_MonoLSB)
+        return picture.convertToFormat(QImage::Format_Mono);
+    if (picture.format() == QImage::Format_Indexed8) return picture;
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
 // Only no compression and LZW are written; the fax and run-length kinds are for pictures of one bit.
 int TiffTag(TiffCompression compression) { return compression == TiffCompression::None ? 0 : 1; }
 
 std::optional<std::string> Encoded(const QImage& picture, std::string_view extension, const ImageQuality& quality) {
     if (extension == ".TGA") return TargaBytes(picture);
+    if (extension == ".PCX") return PcxBytes(picture);
+    if (extension == ".EPS") return EpsBytes(picture);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, {});
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb = extension == ".JPG" || extension == ".JPEG" ? picture.convertToFormat(QImage::Format_RGB32)
+                                                                   : AtItsDepth(picture);
     if (extension == ".JPG" || extension == ".JPEG") {
         writer.setFormat("jpeg");
         writer.setQuality(quality.jpegQuality);
@@ -83,53 +157,88 @@ TiffCompression TiffCompressionOf(std::string_view word) {
 }
 
 ImageQuality LoadImageQuality(QualitySet set) {
-    const std::string prefix = set == QualitySet::High ? "High" : "Low";
-    const int fallback = set == QualitySet::High ? 90 : 70;
-    return {Percent(Read_Ini_Integer(Section, prefix + "JPEGQuality", fallback)),
-            Percent(Read_Ini_Integer(Section, prefix + "JPEGSmooth", fallback)),
-            UpperCase(Trim(Read_Ini_String(Section, prefix + "PNGInterlace"))) == "TRUE",
-            TiffCompressionOf(Read_Ini_String(Section, prefix + "TIFFCompress"))};
+    const QualityKeys& keys = set == QualitySet::High ? HighKeys : LowKeys;
+    return {Percent(Read_Ini_Integer(Section, keys.jpegQuality, keys.fallback)),
+            Percent(Read_Ini_Integer(Section, keys.jpegSmooth, keys.fallback)),
+            UpperCase(Trim(Read_Ini_String(Section, keys.pngInterlace))) == "TRUE",
+            TiffCompressionOf(Read_Ini_String(Section, keys.tiffCompress))};
 }
 
 Result<> SaveImageFile(const QImage& picture, FilePath name, const ImageQuality& quality) {
     if (picture.isNull() || name.empty()) return Error{GetMsg(msg::ImageNotWritten)};
-    if (name.extension().empty()) name.replace_extension(CompanionImageExtension());
+    if (name.extension().empty()) name += CompanionImageExtension();
     const std::optional<std::string> bytes = Encoded(picture, UpperCase(name.extension().string()), quality);
     if (!bytes) return Error{GetMsg(msg::ImageNotWritten)};
     return WriteFile(name, *bytes);
 }
 
-std::optional<FilePath> RunImageSaveDialog(const QImage& picture, const FilePath& proposal) {
+TImageSaveDialog::TImageSaveDialog() : quality_(zk::LoadImageQuality(QualitySet::High)) {
     const std::string companion = UpperCase(CompanionImageExtension());
-    std::string filter;
-    std::string extension = "bmp";
-    for (const Msg part :
-         {msg::BmpPictures, msg::JpegPictures, msg::PngPictures, msg::TiffPictures, msg::TgaPictures}) {
+    int index = 0;
+    for (const Msg part : {msg::BmpPictures, msg::JpegPictures, msg::PngPictures, msg::TiffPictures, msg::TgaPictures,
+                           msg::PcxPictures, msg::EpsPictures}) {
         const std::string text = GetMsg(part);
-        if (extension == "bmp" && UpperCase(text).find(companion) != std::string::npos) {
-            extension = LowerCase(companion.substr(1));
+        ++index;
+        if (filterIndex_ == 0 && UpperCase(text).find(companion) != std::string::npos) {
+            filterIndex_ = index;
+            extension_ = LowerCase(companion.substr(1));
         }
-        filter += text;
+        filter_ += text;
     }
+    if (filterIndex_ == 0) filterIndex_ = 1;
+}
+
+TImageSaveDialog TImageSaveDialog::CreateForBitmap(const QImage& bitmap) {
+    TImageSaveDialog dialog;
+    dialog.SetBitmap(bitmap);
+    return dialog;
+}
+
+void TImageSaveDialog::SetBitmap(const QImage& bitmap) { picture_ = bitmap.convertToFormat(QImage::Format_RGB888); }
+
+void TImageSaveDialog::LoadImageQuality(QualitySet set) { quality_ = zk::LoadImageQuality(set); }
+
+bool TImageSaveDialog::Execute(const FilePath& proposal) {
     const FileChoice choice = ChooseFiles({.purpose = FilePurpose::Save,
                                            .title = GetMsg(msg::SavePictureTitle),
-                                           .filter = filter,
-                                           .extension = extension,
-                                           .folder = GetPathDir(PathEntry::Bitmaps, CreateFolder::Yes),
+                                           .filter = filter_,
+                                           .extension = extension_,
+                                           .folder = folder_,
                                            .proposal = proposal,
-                                           .preview = &picture});
-    if (choice.names.empty()) return std::nullopt;
-    FilePath name = choice.names.front();
-    if (!name.has_parent_path()) name = GetPathDir(PathEntry::Bitmaps) / name;
-    if (FileExists(name) && ShowMsgDlg(GetMsg(msg::FileAlreadyExists) + " " + GetMsg(msg::ReplaceIt),
-                                       BoxKind::Information, {Button::Yes, Button::No}) != Button::Yes) {
-        return std::nullopt;
+                                           .filterIndex = filterIndex_,
+                                           .preview = &picture_});
+    if (choice.names.empty()) return false;
+    fileName_ = choice.names.front();
+    return true;
+}
+
+bool TImageSaveDialog::SaveToFile(AskUser overwrite, AskUser notWritable) {
+    if (picture_.isNull() || fileName_.empty()) return false;
+    FilePath name = fileName_;
+    if (name.extension().empty()) name += CompanionImageExtension();
+    if (!name.has_parent_path()) name = (folder_.empty() ? GetPathDir(PathEntry::Bitmaps) : folder_) / name;
+    if (overwrite == AskUser::Yes && FileExists(name)) {
+        const std::string question = GetMsg(msg::TheFile) + name.filename().string() + GetMsg(msg::IsThereAlready) +
+                                     "\n" + GetMsg(msg::ReplaceIt);
+        if (ShowMsgDlg(question, BoxKind::Information, {Button::Yes, Button::No}) != Button::Yes) return false;
     }
-    if (const Result<> saved = SaveImageFile(picture, name, LoadImageQuality(QualitySet::High)); !saved) {
+    if (!CanWriteFile(name)) {
+        if (notWritable == AskUser::Yes) ShowMsgDlg(GetMsg(msg::CannotWriteFile), BoxKind::Error);
+        return false;
+    }
+    const BusyCursor busy;
+    if (const Result<> saved = SaveImageFile(picture_, name, quality_); !saved) {
         ShowMsgDlg(saved.error().text, BoxKind::Error);
-        return std::nullopt;
+        return false;
     }
-    return name;
+    fileName_ = name;
+    return true;
+}
+
+std::optional<FilePath> RunImageSaveDialog(const QImage& picture, const FilePath& proposal) {
+    TImageSaveDialog dialog = TImageSaveDialog::CreateForBitmap(picture);
+    if (!dialog.Execute(proposal) || !dialog.SaveToFile(AskUser::Yes, AskUser::Yes)) return std::nullopt;
+    return dialog.FileName();
 }
 
 }  // namespace zk

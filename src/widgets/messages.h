@@ -5,14 +5,32 @@
 
 namespace zk::msg {
 
+// Files, as the dialogs and their callers speak of them
+inline constexpr Msg TheFile{401, "The file "};
+inline constexpr Msg IsThereAlready{96, " already exists."};
+inline constexpr Msg IsMissing{402, " does not exist."};
+
 // The file dialog
 inline constexpr Msg DefaultDrawingTitle{1552, "Select the drawing to start from"};
-inline constexpr Msg UseDefaultDrawing{9907, "Start from a &default drawing"};
-inline constexpr Msg CreateButton{9908, "&Create"};
+inline constexpr Msg UseDefaultDrawing{2992, "Start from the &default drawing"};
+inline constexpr Msg DefaultDrawingNote{2993, "A new drawing takes its layers, styles and settings from it."};
+inline constexpr Msg TheDefaultDrawing{3049, "The default drawing "};
+inline constexpr Msg IsNotADrawing{3056, " is not a drawing. Choose a file that ends in .qaf."};
 inline constexpr Msg DrawingFilter{4069, "Drawings (*.qaf)|*.qaf|", Msg::Data};
 inline constexpr Msg IsometricPreview{-939, "&Isometric view"};
 inline constexpr Msg ShowPreview{2994, "&Preview|Show a picture of the selected file"};
-inline constexpr Msg PictureExtensions{3959, ".BMP.JPG.JPEG.PNG.GIF.TIF.TIFF", Msg::Data};
+inline constexpr Msg SymbolNotShown{1152, "The symbol cannot be shown, since its file cannot be read: "};
+
+// Pictures to open. The first lists every kind that is read, and tells which files are pictures.
+inline constexpr Msg PictureExtensions{3959,
+                                       "Pictures (*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.tiff;*.tga;*.pcx)|"
+                                       "*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.tiff;*.tga;*.pcx|",
+                                       Msg::Data};
+inline constexpr Msg GifPictures{3454, "GIF pictures (*.gif)|*.gif|", Msg::Data};
+inline constexpr Msg JpegLongPictures{3960, "JPEG pictures (*.jpeg)|*.jpeg|", Msg::Data};
+inline constexpr Msg AllFiles{3966, "All files (*.*)|*.*|", Msg::Data};
+inline constexpr Msg JpegOrBmpPictures{5522, "JPEG and BMP pictures (*.jpg;*.bmp)|*.jpg;*.bmp|", Msg::Data};
+inline constexpr Msg ChooseJpegOrBmp{5523, "Choose a JPEG or BMP picture"};
 inline constexpr Msg NameTooLong{4121, "That name is too long. A name with its folder may have at most "};
 inline constexpr Msg NameTooLongEnd{4122, " characters. Choose a shorter one."};
 
@@ -23,8 +41,10 @@ inline constexpr Msg JpegPictures{3453, "JPEG pictures (*.jpg)|*.jpg|", Msg::Dat
 inline constexpr Msg PngPictures{3961, "PNG pictures (*.png)|*.png|", Msg::Data};
 inline constexpr Msg TiffPictures{3962, "TIFF pictures (*.tif)|*.tif|", Msg::Data};
 inline constexpr Msg TgaPictures{3963, "Targa pictures (*.tga)|*.tga|", Msg::Data};
-inline constexpr Msg ImageNotWritten{4344,
-                                     "The picture was not saved. End its name with .png, .jpg, .bmp, .tif or .tga."};
+inline constexpr Msg PcxPictures{3964, "PCX pictures (*.pcx)|*.pcx|", Msg::Data};
+inline constexpr Msg EpsPictures{3965, "Encapsulated PostScript (*.eps)|*.eps|", Msg::Data};
+inline constexpr Msg ImageNotWritten{
+    4344, "The picture was not saved. End its name with .png, .jpg, .bmp, .tif, .tga, .pcx or .eps."};
 inline constexpr Msg SaveButton{4347, "&Save"};
 
 // The controls
@@ -59,3 +79,10 @@ inline constexpr Msg ChooseMacroFolder{4169, "Choose the folder of the macros:"}
 inline constexpr Msg ChooseSessionsFolder{4171, "Choose the folder of the sessions:"};
 
 }  // namespace zk::msg
+
+namespace zk::lbl {  // number, short caption, long caption, hint
+
+inline constexpr Label ChooseDefaultDrawing{582, "Choose", "Choose...", "Choose the drawing that new ones start from"};
+inline constexpr Label CreateDrawing{1002, "Create", "Create", "Create the drawing of that name"};
+
+}  // namespace zk::lbl

@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+#include "base/text/lines.h"
+#include "base/text/messages.h"
 #include "display/dispatch/draw_ent.h"
 #include "display/output/canvas_output.h"
 #include "display/output/picture_output.h"
@@ -13,6 +15,7 @@
 #include "kernel/undo/journal.h"
 #include "platform/canvas/image_canvas.h"
 #include "platform/desktop.h"
+#include "widgets/messages.h"
 
 namespace zk {
 namespace {
@@ -39,12 +42,16 @@ std::optional<Box> FitPreviewBox(Box box) {
     return Box{middle - half, middle + half};
 }
 
-QImage SymbolPreviewImage(const FilePath& file, int side, PreviewView view) {
+QImage DrawSymbolFilePreview(const FilePath& file, int side, PreviewView view) {
     Result<SymbolFile> loaded = LoadSymbolFile(file);
-    if (!loaded) return {};
-    Drawing& drawing = *loaded->drawing;
-    const TSymbolRec& symbol = loaded->symbol;
+    if (!loaded) {
+        wrterr(GetMsg(msg::SymbolNotShown) + file.string() + GetMsg(msg::EndAfterName));
+        return {};
+    }
+    return DrawSymbolPreview(*loaded->drawing, loaded->symbol, side, view);
+}
 
+QImage DrawSymbolPreview(Drawing& drawing, const TSymbolRec& symbol, int side, PreviewView view) {
     Box extents{symbol.minPnt, symbol.maxPnt};
     Matrix turn{};
     if (view == PreviewView::Isometric) {

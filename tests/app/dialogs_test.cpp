@@ -1,12 +1,28 @@
 // The shared dialogs, worked as a user works them: each opens, takes a change, keeps it on OK and forgets it on Cancel.
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 
+#include "arch/commands/style_replace.h"
+#include "arch/ui/style_editors.h"
+#include "arch/ui/style_replace_dialog.h"
 #include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
 #include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
@@ -21,12 +37,24 @@
 #include "kernel/drawing.h"
 #include "kernel/entities/entities.h"
 #include "kernel/vars/drawing_vars.h"
+#include "macro/ui/alias_dialogs.h"
+#include "mainwindow/calibration/screen_config.h"
+#include "mainwindow/help/documents.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/toolbars/toolbar_dialogs.h"
+#include "mainwindow/toolbars/toolbar_icons.h"
 #include "platform/desktop.h"
+#include "plot/ui/plot_dialogs.h"
 #include "support/temp_dir.h"
 #include "text/fonts/font_lists.h"
+#include "text/styles/text_style.h"
+#include "text/ui/font_dialog.h"
+#include "text/ui/line_type_manager.h"
+#include "widgets/caption.h"
 #include "widgets/dialogs/colour_dialog.h"
 #include "widgets/dialogs/folder_dialog.h"
 #include "widgets/dialogs/name_dialog.h"
+#include "widgets/file_dialog.h"
 #include "widgets/messages.h"
 
 namespace zk::test {
@@ -208,6 +236,20 @@ TEST_F(FileNamePrompt, TakesTheFileFromTheDialogAndRemembersItsFolder) {
     EXPECT_THAT(app.ErrorLine(), HasSubstr("house.dec"));
 }
 
+// Only symbols and 3D objects are worth a picture beside the list.
+TEST_F(FileNamePrompt, OpensListsInADialogWithoutAPreview) {
+    std::vector<FileRequest> asked;
+    const ScopedFileChooser chooser([&](const FileRequest& request) {
+        asked.push_back(request);
+        return FileChoice{};
+    });
+    app.Press("Load File");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].purpose, FilePurpose::Open);
+    EXPECT_TRUE(asked[0].plain);
+    EXPECT_EQ(asked[0].extension, "dec");
+}
+
 TEST_F(FileNamePrompt, ReadsTheNameFromQueuedKeysWithoutADialog) {
     for (const char typed : std::string_view("garden.txt")) ASSERT_TRUE(KeyBufferPushBack(KeyOf(typed)));
     ASSERT_TRUE(KeyBufferPushBack(Key::Enter));
@@ -248,6 +290,20 @@ TEST_F(SettingsDialog, StoresFoldersBelowTheInstallFolderRelativeToItAndOthersAs
     EXPECT_EQ(Stored(PathEntry::Drawings), "Jobs/2027/");
     EXPECT_EQ(Stored(PathEntry::Transfer), elsewhere.native());
     EXPECT_EQ(GetPathDir(PathEntry::Drawings), GetPathDir(PathEntry::Install) / "Jobs/2027/");
+}
+
+TEST_F(SettingsDialog, ShowsTheBrowseIconOnEachFoldersButton) {
+    int browsers = 0;
+    app.InDialog([&](OpenDialog& dialog) {
+        for (const QToolButton* button : dialog.Window().findChildren<QToolButton*>()) {
+            if (button->toolTip() != Caption(msg::BrowseEllipsis).hint) continue;
+            ++browsers;
+            EXPECT_NE(button->icon().pixmap(16).toImage(), ToolbarIcon("").pixmap(16).toImage());  // not the stand-in
+        }
+        dialog.Cancel();
+    });
+    app.Menu("mPrefOptions");
+    EXPECT_GT(browsers, 10);
 }
 
 TEST_F(SettingsDialog, ListsTheFontsOfANewFontFolderAtOnce) {
@@ -313,7 +369,28 @@ TEST_F(SettingsDialog, WritesTheMiscPageOnOkAndItsDefaultsAfterAReset) {
 namespace zk::test {
 namespace {
 
-// What every dialog owes its user: a caption, and no word cut off or control squeezed.
+// Whether anybody listens to a signal is asked only by an object itself; a pointer to the member asks for it.
+struct SignalListeners : QObject {
+    static constexpr auto Asks = &SignalListeners::isSignalConnected;
+};
+
+// A push button that can be pressed does something: its own signals are heard, or its box's. (Boxes, lines and
+// lists may be read only at OK, which no signal shows.)
+void ExpectEveryButtonDoesSomething(OpenDialog& dialog) {
+    for (QAbstractButton* button : dialog.Window().findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&dialog.Window()) || !button->isEnabled() || button->isCheckable()) continue;
+        if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button)) continue;
+        const QWidget* parent = button->parentWidget();
+        if (qobject_cast<const QTabBar*>(parent) || qobject_cast<const QDialogButtonBox*>(parent)) continue;
+        const auto listened = [button](const QMetaMethod& event) { return (button->*SignalListeners::Asks)(event); };
+        const bool heard = listened(QMetaMethod::fromSignal(&QAbstractButton::clicked)) ||
+                           listened(QMetaMethod::fromSignal(&QAbstractButton::pressed)) ||
+                           listened(QMetaMethod::fromSignal(&QAbstractButton::released));
+        EXPECT_TRUE(heard) << dialog.Title() << ": " << FromQString(button->text());
+    }
+}
+
+// What every dialog owes its user: a caption, no word cut off or control squeezed, and no button that does nothing.
 void ExpectReadable(OpenDialog& dialog) {
     EXPECT_FALSE(dialog.Title().empty());
     for (QWidget* widget : dialog.Window().findChildren<QWidget*>()) {
@@ -323,15 +400,77 @@ void ExpectReadable(OpenDialog& dialog) {
         EXPECT_GE(widget->width(), widget->minimumSizeHint().width())
             << dialog.Title() << ": " << FromQString(widget->objectName());
     }
+    ExpectEveryButtonDoesSomething(dialog);
 }
 
-// Each dialog that the program builds here: how it is opened, the change that is made in it, and how to see
-// whether that change was kept.
+// Where the pictures of the dialogs go: ZK_DIALOG_SHOTS when it names a folder, else the test's profile.
+FilePath ShotName(const std::string& name) {
+    const char* folder = std::getenv("ZK_DIALOG_SHOTS");
+    return folder && *folder ? FilePath(folder) / name : FilePath(name);
+}
+
+// Tab goes round every control that takes the focus, OK and Cancel among them.
+void ExpectTabVisitsEveryControl(OpenDialog& dialog) {
+    QDialog& window = dialog.Window();
+    std::set<QWidget*> wanted;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        // Of a group of radio buttons, Tab goes to the one that is on, and the arrow keys go on from there.
+        const auto* radio = qobject_cast<QRadioButton*>(widget);
+        if (radio && radio->autoExclusive() && !radio->isChecked()) continue;
+        if (widget->isVisibleTo(&window) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
+            !widget->focusProxy() && !qobject_cast<QAbstractItemView*>(widget->parentWidget()))
+            wanted.insert(widget);
+    }
+    window.activateWindow();
+    QApplication::processEvents();
+    std::set<QWidget*> visited;
+    for (std::size_t press = 0; press < 2 * wanted.size() + 2; ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << dialog.Title() << ", after " << press << " presses";
+        visited.insert(focus->focusProxy() ? focus->focusProxy() : focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    for (QWidget* widget : wanted) {
+        EXPECT_TRUE(visited.contains(widget))
+            << dialog.Title() << ": " << FromQString(widget->objectName()) << " " << widget->metaObject()->className();
+    }
+}
+
+// The middle button confirms and the right one cancels, wherever in the dialog they are clicked.
+void ClickWith(OpenDialog& dialog, Qt::MouseButton button) {
+    QTest::mouseClick(&dialog.Window(), button, {}, QPoint(3, 3));
+}
+
+// Each dialog that the program builds on the dialog base: how it is opened, the change that is made in it, and how
+// to see whether that change was kept.
 struct Walk {
     std::string shot;
     std::function<void(Driver&)> open;
     std::function<void(OpenDialog&)> change;
     std::function<bool()> kept;
+};
+
+// The control's text after the change, and whether the dialog shows it again when opened once more.
+class Field {
+public:
+    Field(std::string caption, std::string value) : caption_(std::move(caption)), value_(std::move(value)) {}
+
+    void Change(OpenDialog& dialog) {
+        dialog.Set(caption_, value_);
+        shown_ = dialog.Text(caption_);
+    }
+    bool ShownAgain(Driver& app, const std::function<void(Driver&)>& open) const {
+        std::string now;
+        app.InDialog([&](OpenDialog& dialog) {
+            now = dialog.Text(caption_);
+            dialog.Cancel();
+        });
+        open(app);
+        return now == shown_;
+    }
+
+private:
+    std::string caption_, value_, shown_;
 };
 
 TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
@@ -340,11 +479,16 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
     ASSERT_TRUE(ForceDirs(jobs / "Harbour"));
     std::string name = "Concrete";
     FilePath folder = jobs;
+    TScreenCalRec calibration;
+    TTextStyleRec style = GetCurrentTextStyle(CurrentDrawing(), true, true);
+    TTFProperties trueType = CurrentDrawing().Vars().text.trueType;
+    StyleReplacement replacement{.find = AnyName()};
+    std::string replaceWith;
 
     app.Line({0, 0}, {12, 0});
     const lgl_addr line = app.Entities().back().addr;
 
-    const std::vector<Walk> walks{
+    std::vector<Walk> walks{
         {"properties.png", [&](Driver&) { (void)ShowForEntity(*ent_get(line)); },
          [](OpenDialog& dialog) { dialog.Set(GetMsg(msg::BaseRow), "3"); },
          [&] { return ent_get(line)->line.from.z != 0; }},
@@ -369,24 +513,118 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
              dialog.Key("Down");
          },
          [&] { return folder != jobs && folder.native().starts_with(jobs.native()); }},
+        {"calibration.png", [&](Driver&) { (void)RunScreenCalibration(calibration); },
+         [](OpenDialog& dialog) { dialog.Set("Horizontal line", "200"); },
+         [&] { return calibration.measuredWidth == 200; }},
+        {"font.png", [&](Driver&) { (void)RunFontDialog(FontDialogMode::CurrentText, style, trueType); },
+         [](OpenDialog& dialog) { dialog.Set("Height", "0.9"); }, [&] { return style.size == 288; }},
+        {"style_replace.png",
+         [&](Driver&) { (void)RunStyleReplaceDialog(CurrentDrawing(), replacement, KindFixed::No); },
+         [&](OpenDialog& dialog) {
+             auto& styles = dynamic_cast<QComboBox&>(dialog.Control("Make it"));
+             ASSERT_GT(styles.count(), 1);
+             replaceWith = FromQString(styles.itemText(styles.count() - 1));
+             dialog.Set("Make it", replaceWith);
+         },
+         [&] { return !replaceWith.empty() && replacement.replace == replaceWith; }},
+        {"toolbars.png", [](Driver& driver) { driver.Menu("mManageToolbars"); },
+         [](OpenDialog& dialog) {
+             auto& list = *dialog.Window().findChild<QListWidget*>();
+             list.findItems("Coordinates", Qt::MatchExactly).front()->setCheckState(Qt::Unchecked);
+         },
+         [&] { return !app.Window().findChild<QToolBar*>("TBCoordinate")->isVisible(); }},
     };
+    // Those that show what they keep when they open again.
+    std::vector<std::pair<Field, Walk>> fields{
+        {{"Door height", "6.6"}, {"door.png", [](Driver&) { (void)RunDoorStyleEditor(CurrentDrawing()); }}},
+        {{"Lines", "3"}, {"wall.png", [](Driver& driver) { driver.Menu("mWallstyle"); }}},
+        {{"Pen1Width", "1"}, {"pens.png", [](Driver&) { (void)RunPenTableDialog(CurrentDrawing()); }}},
+        {{"Size", "A3"}, {"print_setup.png", [](Driver& driver) { driver.Menu("mPrintSetup"); }}},
+    };
+    for (auto& [field, walk] : fields) {
+        walk.change = [&field](OpenDialog& dialog) { field.Change(dialog); };
+        walk.kept = [&app, &field, open = walk.open] { return field.ShownAgain(app, open); };
+        walks.push_back(walk);
+    }
+
+    bool byKey = false;  // every other dialog is cancelled with Escape instead of the right button
     for (const Walk& walk : walks) {
         SCOPED_TRACE(walk.shot);
+        byKey = !byKey;
         app.InDialog([&](OpenDialog& dialog) {
             walk.change(dialog);
-            dialog.Cancel();
+            byKey ? (void)dialog.Key("Esc") : ClickWith(dialog, Qt::RightButton);
+            EXPECT_FALSE(dialog.IsOpen());
         });
         walk.open(app);
         EXPECT_FALSE(walk.kept());
 
         app.InDialog([&](OpenDialog& dialog) {
             ExpectReadable(dialog);
+            ExpectTabVisitsEveryControl(dialog);
             walk.change(dialog);
-            dialog.Shot(walk.shot);
-            if (dialog.IsOpen()) dialog.Click("OK");
+            dialog.Shot(ShotName(walk.shot));
+            ClickWith(dialog, Qt::MiddleButton);
+            EXPECT_FALSE(dialog.IsOpen());
         });
         walk.open(app);
         EXPECT_TRUE(walk.kept());
+    }
+}
+
+// Those with nothing to keep, or that keep a change as soon as it is made, close with Escape.
+TEST(EveryDialog, ThoseThatOnlyShowOrApplyAtOnceOpenReadablyAndCloseWithEscape) {
+    Driver app;
+    std::vector<std::string> table{"7|Walls=Arch"};
+    std::string font = "RomanS";
+    FontKind kind = FontKind::Shx;
+    const std::vector<std::pair<std::string, std::function<void()>>> dialogs{
+        {"about.png", [&] { app.Menu("mHelpAbout"); }},
+        {"guide.png",
+         [] {
+             if (!FileExists(HelpFolder() / "guide.md")) {
+                 ASSERT_TRUE(WriteFile(HelpFolder() / "guide.md", "# Guide\n"));
+             }
+             OpenGuide();
+         }},
+        {"colour_map.png", [&] { app.Menu("mTbl"); }},
+        {"line_types.png", [] { RunLineTypeManager(CurrentDrawing()); }},
+        {"context_toolbars.png", [&] { (void)EditContextTable(table); }},
+        {"font_name.png", [&] { (void)FontNameDialog(font, 40, kind); }},
+        {"line_walls.png", [] { ShowWallStyleForm(CurrentDrawing()); }},
+        // Not yet on the dialog base, so without its mouse buttons and placement.
+        {"aliases.png", [] { RunAliasManager(); }},
+        {"alias_list.png", [] { (void)RunAliasList(); }},
+        {"dxf_export.png", [&] { app.ChooseFile("plan.dxf").Menu("mDxfAll"); }},
+    };
+    for (const auto& [shot, open] : dialogs) {
+        SCOPED_TRACE(shot);
+        bool closed = false;
+        app.InDialog([&](OpenDialog& dialog) {
+            ExpectReadable(dialog);
+            dialog.Shot(ShotName(shot));
+            dialog.Key("Esc");
+            closed = !dialog.IsOpen();
+        });
+        open();
+        EXPECT_TRUE(closed);
+    }
+}
+
+// The file dialogs are the desktop's own, with our preview beside them.
+TEST(EveryDialog, TheFileDialogsShowTheirPreview) {
+    Driver app;
+    app.Line({0, 0}, {96, 48});
+    const ScopedFileChooser real({});
+    for (const auto& [shot, item] : {std::pair{"open.png", "mOpen"}, {"save_picture.png", "mSaveAsBitmap"}}) {
+        SCOPED_TRACE(shot);
+        app.InDialog([&](OpenDialog& dialog) {
+            EXPECT_FALSE(dialog.Title().empty());
+            EXPECT_NE(dialog.Window().findChild<QWidget*>("FPicturePanel"), nullptr);
+            dialog.Shot(ShotName(shot));
+            dialog.Cancel();
+        });
+        app.Menu(item);
     }
 }
 

@@ -43,6 +43,14 @@ TEST(StoredLinks, AProgramIsRefusedWithAReason) {
     EXPECT_FALSE(std::filesystem::exists(folder / "ran"));
 }
 
+TEST(ShellOpenFile, SaysWhetherTheFileOrItsFolderIsMissing) {
+    Driver app({.newDrawing = false});
+    const TempDir folder;
+    EXPECT_TRUE(ShellOpenFile((folder / "gone.pdf").string(), {.showMessages = true}));
+    EXPECT_TRUE(ShellOpenFile((folder / "gone/plan.pdf").string(), {.showMessages = true}));
+    EXPECT_THAT(app.TakeBoxes(), ::testing::ElementsAre("File not found.", "Path not found."));
+}
+
 TEST(UpdateCheck, TheAnswerNamesTheNewestVersion) {
     EXPECT_EQ(VersionInAnswer("[Update]\nVersion=2.10.1\n"), "2.10.1");
     EXPECT_EQ(VersionInAnswer("no number here"), "");

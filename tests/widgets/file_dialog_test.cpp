@@ -2,14 +2,23 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
+#include "base/scoped.h"
+#include "base/settings/paths.h"
+#include "base/settings/preferences.h"
+#include "base/settings/program_ini.h"
+#include "support/box_recorder.h"
+#include "support/fresh_profile.h"
 #include "support/temp_dir.h"
+#include "widgets/messages.h"
 
 namespace zk::test {
 namespace {
@@ -49,6 +58,70 @@ TEST(FileDialog, LendsTheCallersFramesAndTellsOfEachSelection) {
     EXPECT_EQ(right->parent(), nullptr);
     EXPECT_EQ(below->parent(), nullptr);
     EXPECT_THAT(selected, testing::Contains(plan));
+}
+
+// With the older dialogs, a new drawing starts from the default drawing that the dialog shows, or from none.
+TEST(FileDialog, ChoosesTheDrawingThatANewOneStartsFrom) {
+    int argc = 0;
+    QApplication application(argc, nullptr);
+    const FreshProfile profile;
+    const FilePath base = profile.Write("Starts/base.qaf", ""), other = profile.Write("Starts/other.qaf", "");
+    const FilePath notes = profile.Write("Starts/notes.txt", "");
+    SetPathDir(profile / "Starts/", PathEntry::DefaultDrawing);
+    Write_Ini_String("General", "USE_DFLT_DWG", "TRUE");
+    Write_Ini_String("General", "DEFAULT_DRAWING_NAME", "base.qaf");
+    const Override<bool> older(Prefs().oldFileDialogs, true);
+    BoxRecorder boxes;
+
+    const auto choose = [&](const std::function<void(QFileDialog&)>& user) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            user(*dialog);
+            dialog->selectFile(QString::fromStdString((profile / "house.qaf").native()));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        return ChooseFiles({.purpose = FilePurpose::New,
+                            .title = "New",
+                            .filter = "Drawings|*.qaf|",
+                            .extension = "qaf",
+                            .folder = profile.Path()});
+    };
+    const auto child = [](QFileDialog& dialog, const char* name) { return dialog.findChild<QWidget*>(name); };
+
+    FileChoice choice = choose([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.labelText(QFileDialog::Accept), "Create");
+        EXPECT_TRUE(child(dialog, "FDefaultButton")->isEnabled());
+        EXPECT_EQ(qobject_cast<QLabel*>(child(dialog, "FDef_FName"))->text().toStdString(), base.native());
+        // A file that is not a drawing is refused, and the question comes again.
+        const std::vector<FilePath> answers{notes, profile / "Starts/gone.qaf", other};
+        std::size_t answered = 0;
+        const ScopedFileChooser nested([&](const FileRequest& request) {
+            EXPECT_EQ(request.folder, profile / "Starts/");
+            return FileChoice{{answers.at(answered++)}};
+        });
+        qobject_cast<QPushButton*>(child(dialog, "FDefaultButton"))->click();
+        EXPECT_EQ(answered, 3u);
+        EXPECT_EQ(qobject_cast<QLabel*>(child(dialog, "FDef_FName"))->text().toStdString(), other.native());
+    });
+    EXPECT_EQ(choice.names, std::vector<FilePath>{profile / "house.qaf"});
+    EXPECT_EQ(choice.templateFile, other);
+    EXPECT_THAT(boxes.Texts(),
+                testing::ElementsAre(
+                    GetMsg(msg::TheDefaultDrawing) + notes.string() + GetMsg(msg::IsNotADrawing),
+                    GetMsg(msg::TheDefaultDrawing) + (profile / "Starts/gone.qaf").string() + GetMsg(msg::IsMissing)));
+    EXPECT_EQ(Read_Ini_String("General", "DEFAULT_DRAWING_NAME"), "base.qaf");  // for this drawing only
+
+    choice = choose([&](QFileDialog& dialog) {
+        qobject_cast<QCheckBox*>(child(dialog, "FDefCheck"))->setChecked(false);
+        EXPECT_FALSE(child(dialog, "FDefaultButton")->isEnabled());
+    });
+    EXPECT_TRUE(choice.templateFile.empty());
+
+    // The newer dialogs take it from the settings.
+    const Override<bool> newer(Prefs().oldFileDialogs, false);
+    choice = choose([&](QFileDialog& dialog) { EXPECT_EQ(child(dialog, "FDefBtnPanel"), nullptr); });
+    EXPECT_EQ(choice.templateFile, base);
 }
 
 }  // namespace

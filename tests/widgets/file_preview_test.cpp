@@ -38,6 +38,10 @@ TEST_F(PreviewSourceTest, ShowsAPictureItselfOrThePictureSavedBesideAFile) {
     const FilePath companion = Picture("plan.png");
     EXPECT_EQ(std::get<FilePath>(PreviewSourceOf(plan)), companion);
 
+    // A 3D object would be shown by a viewer that is not there, and never by a picture beside it.
+    const FilePath object = profile.Write("plan.o2c", "");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(PreviewSourceOf(object)));
+
     Write_Ini_String("File Dialog", "Extension", " gif ");
     EXPECT_EQ(CompanionImageExtension(), ".gif");
     EXPECT_EQ(std::get<FilePath>(PreviewSourceOf(plan)), bitmap);

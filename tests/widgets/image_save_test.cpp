@@ -2,8 +2,15 @@
 
 #include <QImageReader>
 
+#include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
 #include "base/settings/program_ini.h"
+#include "platform/desktop.h"
+#include "platform/images/image_file.h"
+#include "platform/messages.h"
+#include "support/box_recorder.h"
 #include "support/fresh_profile.h"
+#include "widgets/file_dialog.h"
 #include "widgets/messages.h"
 
 namespace zk::test {
@@ -45,9 +52,48 @@ TEST(SaveImageFile, WritesTheFormatThatTheNameAsksForAndRefusesOthers) {
         EXPECT_EQ(back.size(), picture.size()) << name;
         EXPECT_EQ(back.pixelColor(29, 0), QColor(200, 100, 50)) << name;
     }
+    // Qt reads neither of these; PCX comes back through our own reader, and EPS is read by its words.
+    ASSERT_TRUE(SaveImageFile(picture, profile / "g.pcx", quality));
+    const auto pcx = ReadImage(profile / "g.pcx");
+    ASSERT_TRUE(pcx);
+    EXPECT_EQ(ViewAsQImage(*pcx).size(), picture.size());
+    EXPECT_EQ(ViewAsQImage(*pcx).pixelColor(29, 19), QColor(200, 100, 50));
+    ASSERT_TRUE(SaveImageFile(picture, profile / "h.eps", quality));
+    const std::string eps = ReadFile(profile / "h.eps").value_or("");
+    EXPECT_TRUE(eps.starts_with("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 30 20\n"));
+    EXPECT_THAT(eps, testing::HasSubstr("colorimage\nc86432c86432"));
+
     const Result<> gif = SaveImageFile(picture, profile / "f.gif", quality);
     ASSERT_FALSE(gif);
     EXPECT_EQ(gif.error().text, GetMsg(msg::ImageNotWritten));
+}
+
+TEST(TImageSaveDialog, PutsABareNameInItsFolderAndAsksBeforeReplacing) {
+    const FreshProfile profile;
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    TImageSaveDialog dialog = TImageSaveDialog::CreateForBitmap(picture);
+    dialog.SetInitialFolder(profile / "views/");
+    const ScopedFileChooser chooser([](const FileRequest& request) {
+        EXPECT_EQ(request.filterIndex, 3);  // the kind of the pictures beside drawings
+        EXPECT_EQ(request.extension, "png");
+        EXPECT_NE(request.preview, nullptr);
+        return FileChoice{{"front"}};
+    });
+    ASSERT_TRUE(ForceDirs(profile / "views"));
+    ASSERT_TRUE(dialog.Execute());
+    ASSERT_TRUE(dialog.SaveToFile(AskUser::Yes, AskUser::Yes));
+    EXPECT_EQ(dialog.FileName(), profile / "views/front.png");
+    EXPECT_TRUE(FileExists(profile / "views/front.png"));
+
+    BoxRecorder boxes{Button::No};
+    ASSERT_TRUE(WriteFile(profile / "views/front.png", "kept"));
+    EXPECT_FALSE(dialog.SaveToFile(AskUser::Yes, AskUser::Yes));
+    EXPECT_EQ(ReadFile(profile / "views/front.png").value_or(""), "kept");
+    EXPECT_THAT(boxes.Texts(), testing::ElementsAre(GetMsg(msg::TheFile) + "front.png" + GetMsg(msg::IsThereAlready) +
+                                                    "\n" + GetMsg(msg::ReplaceIt)));
+    EXPECT_TRUE(dialog.SaveToFile(AskUser::No, AskUser::Yes));
+    EXPECT_NE(ReadFile(profile / "views/front.png").value_or(""), "kept");
 }
 
 }  // namespace

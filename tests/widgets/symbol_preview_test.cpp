@@ -1,5 +1,6 @@
 #include "widgets/symbol_preview.h"
 
+#include "base/text/lines.h"
 #include "kernel/entities/copy.h"
 #include "kernel/layers/layers.h"
 #include "kernel/support/sketch.h"
@@ -8,6 +9,7 @@
 #include "kernel/symbols/symbol_layers.h"
 #include "kernel/symbols/symbols.h"
 #include "support/temp_dir.h"
+#include "widgets/messages.h"
 
 namespace zk::test {
 namespace {
@@ -58,18 +60,19 @@ protected:
 
 TEST_F(SymbolPreview, DrawsTheSymbolInPlanOrTurned) {
     const FilePath file = SymbolFile();
-    const QImage plan = SymbolPreviewImage(file, 100, PreviewView::Plan);
+    const QImage plan = DrawSymbolFilePreview(file, 100, PreviewView::Plan);
     ASSERT_EQ(plan.size(), QSize(100, 100));
     // Its outline, on paper: a long edge is a hundred pixels less the margins, and most of the square stays white.
     EXPECT_GT(InkedPixels(plan), 150);
     EXPECT_LT(InkedPixels(plan), 1000);
     EXPECT_EQ(plan.pixel(1, 1), qRgb(255, 255, 255));
-    const QImage turned = SymbolPreviewImage(file, 100, PreviewView::Isometric);
+    const QImage turned = DrawSymbolFilePreview(file, 100, PreviewView::Isometric);
     EXPECT_GT(InkedPixels(turned), 50);
     EXPECT_LT(InkedPixels(turned), 1000);
     EXPECT_GE(WidestRow(plan), 80);
     EXPECT_LT(WidestRow(turned), 40);
-    EXPECT_TRUE(SymbolPreviewImage(folder / "none.zsy", 100, PreviewView::Plan).isNull());
+    EXPECT_TRUE(DrawSymbolFilePreview(folder / "none.zsy", 100, PreviewView::Plan).isNull());
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::SymbolNotShown) + (folder / "none.zsy").string() + ".");
 }
 
 }  // namespace

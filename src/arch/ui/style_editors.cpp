@@ -54,6 +54,7 @@
 #include "platform/desktop.h"
 #include "text/messages.h"
 #include "widgets/dialog.h"
+#include "widgets/dialogs/folder_dialog.h"
 #include "widgets/form.h"
 
 namespace zk {
@@ -202,9 +203,11 @@ private:
         showFiles_->setChecked(Read_Ini_Bool("External Types", kind_.showFilesKey, true));
         left->addWidget(showFiles_);
         browse_ = NewButton(msg::StyleFolderButton, [this] { ChooseFolder(); });
+        SetBrowseGlyph(*browse_);
         left->addWidget(browse_);
 
         pages_ = new QTabWidget;
+        pages_->setUsesScrollButtons(false);  // every page's name shows, and the dialog is as wide as they need
         columns->addWidget(pages_, 1);
 
         auto* buttons = new QVBoxLayout;

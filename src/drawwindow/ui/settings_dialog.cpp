@@ -80,6 +80,7 @@ private:
         const Caption ellipsis(msg::BrowseEllipsis);
         browse->setText(ellipsis.text);
         browse->setToolTip(ellipsis.hint);
+        SetBrowseGlyph(*browse);
         browse->setFocusPolicy(Qt::NoFocus);
         line->addWidget(edit, 1);
         line->addWidget(browse);
@@ -181,11 +182,14 @@ public:
         SetCaption(dialog_.OkButton(), msg::OkCaption);
         SetCaption(dialog_.CancelButton(), msg::CancelCaption);
         dialog_.AddButton(msg::SettingsReset, [this] { Reset(); }).setObjectName("BitBtnReset");
-        // Enter finishes a row of the folder table, and only closes the dialog on the other pages.
+        // Enter finishes a row of the folder table, and only closes the dialog on the other pages; the middle mouse
+        // button confirms on every page.
         dialog_.OkButton().setDefault(false);
         dialog_.OkButton().setAutoDefault(false);
         QObject::connect(&dialog_.OkButton(), &QPushButton::pressed, [this] { okPressed_ = true; });
-        dialog_.mayAccept = [this] { return !OnPathsPage() || std::exchange(okPressed_, false); };
+        dialog_.mayAccept = [this] {
+            return !OnPathsPage() || dialog_.AnsweredByMouse() || std::exchange(okPressed_, false);
+        };
     }
 
     bool Run() {

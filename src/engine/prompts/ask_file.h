@@ -22,8 +22,22 @@ struct FileNameArgs {
     bool rememberFolder = true;              // the chosen folder becomes the path entry's
     std::size_t maxLength = 255;             // of the whole name
 
-    std::optional<FilePath> name;  // the answer, with its folder and extension
+    std::optional<FilePath> name;  // in: a name that the dialog proposes; out: the answer, with folder and extension
     bool tooLong = false;          // a name from the keys did not fit, and stands cut short
+};
+
+// The record of StateId::GetFileNamePreset: the same question, with a filter as it stands and a folder of the
+// caller's own instead of messages and a folder entry.
+struct FileNameInFolderArgs {
+    FileUse use = FileUse::Open;
+    FilePath folder;     // where the search starts; it receives the folder that is chosen
+    std::string filter;  // as for FileNameArgs
+    Msg title;           // none: the message line's text
+    bool keepExtension = true;
+    std::size_t maxLength = 255;
+
+    std::optional<FilePath> name;  // as for FileNameArgs
+    bool tooLong = false;
 };
 
 // After Cancel, the command prompts again.

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -54,6 +56,8 @@ void ShowDocument(const FilePath& document) {
     page->setMarkdown(QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
     page->setMinimumSize(720, 520);
     window.Body().addWidget(page);
+    // The page would keep Escape to itself.
+    QObject::connect(new QShortcut(Qt::Key_Escape, &window), &QShortcut::activated, &window, &QDialog::reject);
     window.Run();
 }
 
@@ -98,7 +102,9 @@ std::vector<int> VersionParts(std::string_view version) {
 bool ShellOpenFile(std::string_view target, ShellOpen options) {
     const QUrl url = UrlOf(target);
     if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
-        if (options.showMessages) ShowMsgDlg(GetMsg(msg::DocumentNotFound), BoxKind::Warning);
+        const bool folderThere = QFileInfo(url.toLocalFile()).absoluteDir().exists();
+        if (options.showMessages)
+            ShowMsgDlg(GetMsg(folderThere ? msg::DocumentNotFound : msg::FolderNotFound), BoxKind::Warning);
         return true;
     }
     if (QDesktopServices::openUrl(url)) return true;

@@ -22,6 +22,7 @@ inline constexpr Msg NoViewerForNews3{4364, "and choose it again."};
 
 inline constexpr Msg OutOfResources{9975, "The operating system is out of memory or resources."};
 inline constexpr Msg DocumentNotFound{9976, "File not found."};
+inline constexpr Msg FolderNotFound{9320, "Path not found."};
 inline constexpr Msg NoProgramForFile{9977, "There is no application associated with the given file."};
 
 // Links that drawings carry

@@ -1,6 +1,7 @@
 #include "widgets/dialogs/folder_dialog.h"
 
 #include <fmt/format.h>
+#include <QAbstractButton>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "widgets/dialog.h"
 #include "widgets/dialogs/name_dialog.h"
 #include "widgets/form.h"
+#include "widgets/hooks.h"
 #include "widgets/messages.h"
 
 namespace zk {
@@ -94,6 +96,10 @@ private:
 };
 
 }  // namespace
+
+void SetBrowseGlyph(QAbstractButton& button) {
+    if (GetWidgetHooks().commandIcon) button.setIcon(GetWidgetHooks().commandIcon("Browse"));
+}
 
 std::string FreeFolderName(const FilePath& parent, std::string_view base) {
     std::string name(base);

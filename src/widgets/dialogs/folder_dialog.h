@@ -8,6 +8,8 @@
 #include "base/files/file_path.h"
 #include "base/message.h"
 
+class QAbstractButton;
+
 namespace zk {
 
 using FolderChanged = std::function<void(const FilePath& folder)>;
@@ -24,6 +26,9 @@ struct FolderRequest {
 bool BrowseForFolder(const FolderRequest& request, FilePath& folder);
 bool BrowseForFolderMsg(Msg caption, Msg prompt, FilePath& folder, FolderChanged onChange = {},
                         bool allowNewFolder = true);
+
+// Gives a button that opens a file or folder dialog the icon of browsing, beside or instead of its caption.
+void SetBrowseGlyph(QAbstractButton& button);
 
 // "New Folder", or the first of "New Folder (1)", "New Folder (2)" ... that is not a folder inside `parent`.
 std::string FreeFolderName(const FilePath& parent, std::string_view base);

@@ -35,8 +35,7 @@ struct LastPrompt {
 };
 
 QHBoxLayout* LayOutAsLine(QWidget& line, const Appearance& look, int indent) {
-    line.setFont(look.menuFont);
-    line.setFixedHeight(std::max(line.fontMetrics().height(), GlyphSize) + Air);
+    RestyleLine(line, look);
     line.setMinimumWidth(NarrowestLine);
     line.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
@@ -47,6 +46,11 @@ QHBoxLayout* LayOutAsLine(QWidget& line, const Appearance& look, int indent) {
 }
 
 }  // namespace
+
+void RestyleLine(QWidget& line, const Appearance& look) {
+    line.setFont(look.menuFont);
+    line.setFixedHeight(std::max(QFontMetrics(look.menuFont).height(), GlyphSize) + Air);
+}
 
 LineLabel::LineLabel() {
     setTextFormat(Qt::PlainText);

@@ -24,6 +24,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
+// The font and height of any of the lines, from the settings.
+void RestyleLine(QWidget& line, const Appearance& look);
+
 enum class Glyph { Information, Prompt, Attention };
 
 // A glyph and a text.

@@ -357,6 +357,9 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
              dialog.Click(GetMsg(msg::PathsPage));
          },
          [] { return Read_Ini_Integer("General", "Autosave Interval", 0) == 7; }},
+        {"interface.png", [](Driver& driver) { driver.Menu("mPrefOptions"); },
+         [](OpenDialog& dialog) { dialog.Click(GetMsg(msg::InterfacePage)).Click(Words(msg::ShortKeyCaptions)); },
+         [] { return Read_Ini_Integer("MenuBtn", "ShortLabels", 0) == 1; }},
         {"name.png", [&](Driver&) { (void)GetNameDialog(NameRequest::NewFolder, {}, name); },
          [](OpenDialog& dialog) { dialog.Set("EditName", "Oak"); }, [&] { return name == "Oak"; }},
         {"folder.png",

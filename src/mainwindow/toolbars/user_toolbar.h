@@ -34,7 +34,8 @@ public:
     void LoadToolbarFile(std::string_view name, Appending appending = Appending::No, std::string_view defaultName = {});
     // Also remembers the choice.
     void ChangeToolbarFile(std::string_view name);
-    const std::string& CurrentToolbarFile() const { return current_; }
+    // Or the one that it loads when it is shown again.
+    const std::string& CurrentToolbarFile() const { return hasPending_ ? pending_ : current_; }
 
     void SetContextId(int id) { contextId_ = id; }
     void ShowContextToolbar();

@@ -25,7 +25,7 @@ protected:
 };
 
 // The font and height of any of the lines, from the settings.
-void RestyleLine(QWidget& line, const Appearance& look);
+void ApplyFonts(QWidget& line, const Appearance& look);
 
 enum class Glyph { Information, Prompt, Attention };
 
@@ -82,6 +82,7 @@ private:
     void Show(const CoordFields& fields);
 
     std::vector<LineLabel*> values_;
+    QLabel* hintIcon_;  // before a hint that stands alone
     LineLabel* text_;
     Subscription changed_;
 };

@@ -128,7 +128,7 @@ void TfVastel::ApplyAppearance() {
     ApplyProgramStyle(look_);
     keys_->ApplyLook(look_);
     for (QWidget* line : std::initializer_list<QWidget*>{messageLine_, errorLine_, findChild<CoordinateLine*>()}) {
-        if (line) RestyleLine(*line, look_);
+        if (line) ApplyFonts(*line, look_);
     }
     if (!look_.hideUndockedToolbars) HideUndockedToolbars(true);
 }

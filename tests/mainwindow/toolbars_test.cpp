@@ -8,16 +8,22 @@
 #include <QToolBar>
 
 #include "base/files/file_system.h"
+#include "base/text/strings.h"
 #include "driver/driver.h"
+#include "kernel/colors/palette.h"
 #include "kernel/layers/layers.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/views/saved_views.h"
+#include "kernel/views/view_storage.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/toolbars/messages.h"
 #include "mainwindow/toolbars/status_toolbar.h"
 #include "mainwindow/toolbars/toolbar_dialogs.h"
 #include "mainwindow/toolbars/toolbar_file.h"
 #include "mainwindow/toolbars/toolbar_icons.h"
 #include "mainwindow/toolbars/user_toolbar.h"
 #include "support/temp_dir.h"
+#include "view3d/views/named_views.h"
 
 namespace zk::test {
 namespace {
@@ -265,22 +271,42 @@ TEST(StatusToolbar, ChoosingInAListChangesTheDrawing) {
     Driver app;
     auto* status = app.Window().findChild<TStatusToolbar*>("TBStatus");
     ASSERT_NE(status, nullptr);
-    std::vector<RowCombo*> rows;
-    for (RowCombo* row : status->findChildren<RowCombo*>()) rows.push_back(row);
-    ASSERT_EQ(rows.size(), 5U);  // layers, colours, line types, scales, input modes
+    const auto row = [status](const char* name) -> RowCombo& { return *status->findChild<RowCombo*>(name); };
+    ASSERT_EQ(status->findChildren<RowCombo*>().size(), 6U);
 
-    RowCombo& colours = *rows[1];
+    RowCombo& colours = row("DropDownColors");
     colours.fill(colours);
     ASSERT_EQ(colours.count(), 255);
     colours.choose(4);
     EXPECT_EQ(CurrentLayerRec().colour, 5);
     EXPECT_EQ(CurrentDrawing().Vars().style.colour, 5);
 
-    RowCombo& modes = *rows[4];
+    RowCombo& modes = row("DropDownInputModes");
     modes.fill(modes);
     modes.choose(2);
     EXPECT_EQ(CurrentDrawing().Vars().input.style, InputStyle::RelativeCartesian);
     EXPECT_EQ(modes.placeholderText().toStdString(), "Relative x, y");
+
+    // A view that a plot layout keeps for itself is not offered.
+    ASSERT_TRUE(SaveViewAs(CurrentDrawing(), "Porch"));
+    ASSERT_TRUE(SaveViewAs(CurrentDrawing(), "Sheet"));
+    for (SavedViewRec view : SavedViews(CurrentDrawing())) {
+        if (TrimRight(view.name) != "Sheet") continue;
+        view.hidden = true;
+        ASSERT_TRUE(view_update(view));
+    }
+    RowCombo& views = row("DropDownGotoViews");
+    views.fill(views);
+    ASSERT_EQ(views.count(), 1);
+    EXPECT_EQ(QString(views.itemText(0)).trimmed().toStdString(), "Porch");
+    views.choose(0);
+    EXPECT_EQ(status->ViewText(), "Porch");
+
+    status->ShowColor(0);  // no colour: nothing changes
+    EXPECT_EQ(colours.placeholderText().toStdString(), ThePalette().GetPaletteColorName(5));
+    status->ClearStatus();
+    EXPECT_TRUE(colours.placeholderText().isEmpty());
+    EXPECT_EQ(colours.toolTip().toStdString(), GetMsg(msg::ColourListHint));
 }
 
 }  // namespace

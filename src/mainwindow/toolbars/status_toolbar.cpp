@@ -25,10 +25,13 @@
 #include "kernel/layers/names.h"
 #include "kernel/linetypes/line_type_files.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/views/saved_views.h"
+#include "kernel/views/view_storage.h"
 #include "mainwindow/appearance.h"
 #include "mainwindow/keys/messages.h"
 #include "mainwindow/toolbars/messages.h"
 #include "platform/desktop.h"
+#include "view3d/views/named_views.h"
 
 namespace zk {
 namespace {
@@ -37,7 +40,8 @@ constexpr std::string_view Section = "StatusArea";
 constexpr int UsualLines = 15, MaxLines = 255;
 constexpr int LayerChanged = 360;
 constexpr int FirstScaleCode = 2020;
-constexpr std::size_t LayerNameWidth = 60, ColourNameWidth = 30, LineTypeNameWidth = 20;
+constexpr std::size_t LayerNameWidth = 60, ColourNameWidth = 30, LineTypeNameWidth = 20, ViewNameWidth = 10;
+constexpr int GotoViewCode = 21;
 
 constexpr Msg PlanModes[] = {msg::RelativePolarMode, msg::AbsolutePolarMode, msg::RelativeCartesianMode,
                              msg::AbsoluteCartesianMode, msg::DirectionDistanceMode};
@@ -136,16 +140,47 @@ void FillScales(RowCombo& combo) {
     }
 }
 
-std::span<const Msg> InputModes() {
+bool Entering3dPoint() {
     const Drawing* drawing = FindCurrentDrawing();
-    if (drawing && drawing->Vars().session.entering3dPoint) return ModelModes;
-    return PlanModes;
+    return drawing && drawing->Vars().session.entering3dPoint;
 }
 
-void FillInputModes(RowCombo& combo) {
+std::span<const Msg> InputModes(bool for3d) { return for3d ? std::span<const Msg>(ModelModes) : PlanModes; }
+
+// The views that the user saved, without those that plot layouts keep for themselves.
+void FillViews(RowCombo& combo) {
     combo.clear();
-    if (!FindCurrentDrawing()) return;
-    for (const Msg mode : InputModes()) combo.addItem(ToQString(GetMsg(mode)));
+    Drawing* drawing = FindCurrentDrawing();
+    if (!drawing) return;
+    const std::string current(Trim(ShownStatus().viewName.Get()));
+    for (const SavedViewRec& view : SavedViews(*drawing)) {
+        if (view.hidden) continue;
+        const std::string name(TrimRight(view.name));
+        combo.addItem(ToQString(strpad(name, ViewNameWidth)), QPoint(view.addr.page, view.addr.offset));
+        if (!current.empty() && name == current) combo.setCurrentIndex(combo.count() - 1);
+    }
+}
+
+void ChooseView(const RowCombo& combo, int line) {
+    Drawing* drawing = FindCurrentDrawing();
+    if (!drawing || line < 0 || line >= combo.count()) return;
+    const QPoint place = combo.itemData(line).toPoint();
+    const std::optional<SavedViewRec> view = ReadSavedView(*drawing, lgl_addr{place.x(), place.y()});
+    if (!view) return;
+    KeyBufferClear();
+    GoToSavedView(*view);
+    FeedDrawInput(Key{LayerChanged}, InputKind::Code);
+}
+
+// Wide enough for the longest of the texts that the program gives the lists, in the toolbar font.
+int ListWidth() {
+    constexpr int Narrowest = 150, Arrow = 30;
+    const QFontMetrics metrics(ToolbarFont());
+    int widest = 0;
+    for (const std::span<const Msg> modes : {std::span<const Msg>(PlanModes), std::span<const Msg>(ModelModes)}) {
+        for (const Msg mode : modes) widest = std::max(widest, metrics.horizontalAdvance(ToQString(GetMsg(mode))));
+    }
+    return std::max(Narrowest, widest + Arrow);
 }
 
 }  // namespace
@@ -159,6 +194,7 @@ int VisibleListLines(int asked) { return asked <= 0 || asked > MaxLines ? UsualL
 
 TStatusToolbar::TStatusToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::StatusToolbar))) {
     setObjectName("TBStatus");
+    setFont(ToolbarFont());
     const auto button = [this](std::string_view icon, Msg hint, std::function<void()> click) {
         auto* made = new QToolButton;
         made->setIcon(images_.IconOf(icon));
@@ -207,8 +243,19 @@ TStatusToolbar::TStatusToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::Statu
         SendMenuKey(Key{FirstScaleCode + line});
     };
 
+    views_ =
+        AddStatusRow("GotoViews", button("GotoView", msg::ViewButtonHint, [] { PostCommand(ToolCode{GotoViewCode}); }),
+                     msg::ViewListHint);
+    views_->fill = FillViews;
+    views_->choose = [this](int line) { ChooseView(*views_, line); };
+
     inputModes_ = AddStatusRow("InputModes", nullptr, msg::InputModeListHint);
-    inputModes_->fill = FillInputModes;
+    inputModes_->fill = [this](RowCombo& combo) {
+        combo.clear();
+        if (!FindCurrentDrawing()) return;
+        modesFor3d_ = Entering3dPoint();
+        for (const Msg mode : InputModes(modesFor3d_)) combo.addItem(ToQString(GetMsg(mode)));
+    };
     inputModes_->choose = [](int line) {
         if (!FindCurrentDrawing() || line < 0) return;
         KeyBufferClear();
@@ -216,16 +263,16 @@ TStatusToolbar::TStatusToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::Statu
     };
 
     // Not every choice is heard of as a change.
-    for (RowCombo* combo : {layers_, colours_, lineTypes_, scales_, inputModes_}) {
+    for (RowCombo* combo : {layers_, colours_, lineTypes_, scales_, views_, inputModes_}) {
         combo->choose = [this, chosen = std::move(combo->choose)](int line) {
             chosen(line);
             ShowStatus();
         };
     }
     const auto show = [this](auto&&...) { ShowStatus(); };
-    subscriptions_ = {ShownStatus().layer.Listen(show), ShownStatus().lineType.Listen(show),
-                      ShownStatus().scale.Listen(show), Events().drawingActivated.Listen(show),
-                      Events().waitingForInput.Listen(show)};
+    subscriptions_ = {ShownStatus().layer.Listen(show),       ShownStatus().lineType.Listen(show),
+                      ShownStatus().scale.Listen(show),       ShownStatus().viewName.Listen(show),
+                      Events().drawingActivated.Listen(show), Events().waitingForInput.Listen(show)};
     ShowStatus();
 }
 
@@ -242,8 +289,9 @@ RowCombo* AddStatusRow(QToolBar& bar, std::string_view row, QToolButton* button,
         button->setVisible(buttonShown);
     }
     auto* combo = new RowCombo;
+    combo->setObjectName(ToQString("DropDown" + name));
     combo->setMaxVisibleItems(VisibleListLines(Read_Ini_Integer(Section, "Max" + name, UsualLines)));
-    const int width = 150 + Read_Ini_Integer(Section, "DropDownWidth", 20) + 13;
+    const int width = ListWidth() + Read_Ini_Integer(Section, "DropDownWidth", 20) + 13;
     combo->setFixedWidth(buttonShown ? width - (ToolbarIconSize() + 6) : width);
     combo->setToolTip(ToQString(GetMsg(comboHint)));
     combo->setStatusTip(combo->toolTip());
@@ -259,37 +307,80 @@ RowCombo* AddStatusRow(QToolBar& bar, std::string_view row, QToolButton* button,
 
 void TStatusToolbar::ShowStatus() {
     Drawing* drawing = FindCurrentDrawing();
-    for (QComboBox* combo : {layers_, colours_, lineTypes_, scales_, inputModes_})
+    for (QComboBox* combo : {layers_, colours_, lineTypes_, scales_, views_, inputModes_})
         combo->setEnabled(drawing != nullptr);
     colourButton_->setEnabled(drawing != nullptr);
     layerSearchButton_->setEnabled(drawing != nullptr);
-    if (!drawing) {
-        for (RowCombo* combo : {layers_, colours_, lineTypes_, scales_, inputModes_}) combo->setPlaceholderText({});
-        return;
-    }
-    const TLayerRec layer = CurrentLayerRec(*drawing);
-    const bool locked = layer.lock != LayerLock::Unlocked;
-    ShowIn(*layers_, GetFullLayerName(layer), msg::LayerListHint);
-    QFont font = layers_->font();
-    font.setBold(locked);
-    font.setItalic(locked);
-    layers_->setFont(font);
-    layers_->setStyleSheet(locked ? "QComboBox { color: red }" : "");
-    ShowIn(*colours_, ThePalette().GetPaletteColorName(layer.colour), msg::ColourListHint);
-    colourButton_->setIcon(Swatch(layer.colour, locked));
-    ShowIn(*lineTypes_, ShownStatus().lineType.Get(), msg::LineTypeListHint);
-    ShowIn(*scales_, std::string(Trim(ShownStatus().scale.Get())), msg::ScaleListHint);
+    if (!drawing) return ClearStatus();
 
+    ShowLayer(CurrentLayerRec(*drawing));
+    ShowLineType(ShownStatus().lineType.Get());
+    ShowScale(Trim(ShownStatus().scale.Get()));
+    ShowView(Trim(ShownStatus().viewName.Get()));
     const TDrawingVars& vars = drawing->Vars();
-    const int mode =
-        vars.session.entering3dPoint ? static_cast<int>(vars.input.style3d) : static_cast<int>(vars.input.style);
-    const std::span<const Msg> modes = InputModes();
-    ShowIn(*inputModes_, mode >= 0 && mode < std::ssize(modes) ? GetMsg(modes[static_cast<std::size_t>(mode)]) : "",
-           msg::InputModeListHint);
+    SetEditValue(vars.session.entering3dPoint ? static_cast<int>(vars.input.style3d)
+                                              : static_cast<int>(vars.input.style));
+}
 
-    const bool searching = vars.selection.allLayers;
+void TStatusToolbar::ShowLayer(const TLayerRec& layer) {
+    if (!FindCurrentDrawing()) return;
+    layerLocked_ = layer.lock != LayerLock::Unlocked;
+    ShowIn(*layers_, GetFullLayerName(layer), msg::LayerListHint);
+    layers_->setStyleSheet(layerLocked_ ? "QComboBox { color: red }" : "");
+    QFont font = ToolbarFont();  // a style sheet of its own hides the toolbar's font
+    font.setBold(layerLocked_);
+    font.setItalic(layerLocked_);
+    layers_->setFont(font);
+    ShowColor(layer.colour);
+}
+
+void TStatusToolbar::ShowColor(int colour) {
+    if (colour < 1 || colour > 255) return;
+    ShowIn(*colours_, ThePalette().GetPaletteColorName(colour), msg::ColourListHint);
+    colourButton_->setIcon(Swatch(colour, layerLocked_));
+    RefreshLayerSearch();
+}
+
+void TStatusToolbar::ShowLineType(std::string_view name) {
+    ShowIn(*lineTypes_, std::string(name), msg::LineTypeListHint);
+    for (int line = 0; line < lineTypes_->count(); ++line) {
+        if (EqualNoCase(Trim(FromQString(lineTypes_->itemText(line))), name)) lineTypes_->setCurrentIndex(line);
+    }
+}
+
+void TStatusToolbar::ShowScale(std::string_view text) { ShowIn(*scales_, std::string(text), msg::ScaleListHint); }
+
+void TStatusToolbar::ShowView(std::string_view name) { ShowIn(*views_, std::string(name), msg::ViewListHint); }
+
+std::string TStatusToolbar::ViewText() const {
+    return FromQString(views_->currentIndex() >= 0 ? views_->currentText() : views_->placeholderText());
+}
+
+void TStatusToolbar::SetEditValue(int mode) {
+    if (Entering3dPoint() != modesFor3d_) {
+        modesFor3d_ = Entering3dPoint();
+        inputModes_->clear();
+    }
+    const std::span<const Msg> modes = InputModes(modesFor3d_);
+    if (mode < 0 || mode >= std::ssize(modes)) return;
+    ShowIn(*inputModes_, GetMsg(modes[static_cast<std::size_t>(mode)]), msg::InputModeListHint);
+}
+
+void TStatusToolbar::RefreshLayerSearch() {
+    const Drawing* drawing = FindCurrentDrawing();
+    const bool searching = drawing && drawing->Vars().selection.allLayers;
     layerSearchButton_->setChecked(searching);
     layerSearchButton_->setIcon(images_.IconOf(searching ? "LayerSearchOn" : "LayerSearchOff"));
+}
+
+void TStatusToolbar::ClearStatus() {
+    const std::pair<RowCombo*, Msg> rows[] = {{lineTypes_, msg::LineTypeListHint},   {scales_, msg::ScaleListHint},
+                                              {layers_, msg::LayerListHint},         {colours_, msg::ColourListHint},
+                                              {inputModes_, msg::InputModeListHint}, {views_, msg::ViewListHint}};
+    for (const auto& [combo, hint] : rows) {
+        combo->clear();
+        ShowIn(*combo, "", hint);
+    }
 }
 
 // ---- the styles toolbar
@@ -339,6 +430,7 @@ void ChooseStyle(int tag, const std::string& name) {
 
 TTypesToolbar::TTypesToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::TypesToolbar))) {
     setObjectName("TBTypes");
+    setFont(ToolbarFont());
     struct Made {
         TypeList list;
         std::string_view name, icon;

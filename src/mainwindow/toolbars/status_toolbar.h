@@ -9,6 +9,7 @@
 
 #include "base/message.h"
 #include "base/signal.h"
+#include "kernel/records/layer.h"
 #include "mainwindow/toolbars/toolbar_icons.h"
 
 class QToolButton;
@@ -34,7 +35,19 @@ class TStatusToolbar : public QToolBar {
 public:
     TStatusToolbar();
 
+    // All that the rows show, from the current drawing.
     void ShowStatus();
+
+    // Each row by itself. Without a drawing they show nothing.
+    void ShowLayer(const TLayerRec& layer);
+    void ShowColor(int colour);  // 1 to 255; any other is ignored
+    void ShowLineType(std::string_view name);
+    void ShowScale(std::string_view text);
+    void ShowView(std::string_view name);
+    std::string ViewText() const;
+    void SetEditValue(int mode);  // nothing for one that is not listed
+    void RefreshLayerSearch();
+    void ClearStatus();
 
 private:
     RowCombo* AddStatusRow(std::string_view row, QToolButton* button, Msg comboHint) {
@@ -43,7 +56,9 @@ private:
 
     TUserImageList images_;
     QToolButton *colourButton_, *layerSearchButton_;
-    RowCombo *layers_, *colours_, *lineTypes_, *scales_, *inputModes_;
+    RowCombo *layers_, *colours_, *lineTypes_, *scales_, *views_, *inputModes_;
+    bool layerLocked_ = false;  // the colour button crosses the colour out
+    bool modesFor3d_ = false;   // of the list of input modes as filled
     std::vector<Subscription> subscriptions_;
 };
 

@@ -1,5 +1,7 @@
 #include "mainwindow/toolbars/toolbar_icons.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -8,6 +10,7 @@
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
 #include "base/settings/paths.h"
+#include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
@@ -92,6 +95,16 @@ bool UseExternalIcons() {
     return external;
 }
 
+const QFont& ToolbarFont() {
+    static const QFont font = [] {
+        constexpr int Usual = 10;
+        QFont made = QApplication::font();
+        made.setPointSize(PositiveOrDefault(Read_Ini_Integer("Toolbars", "POINT_SIZE", Usual), Usual));
+        return made;
+    }();
+    return font;
+}
+
 FilePath BuiltInIconFolder() { return ExecutableFile().parent_path().parent_path() / "share/zandrik-icons/"; }
 
 QPixmap LoadToolbarIcon(std::string_view name, const FilePath& folder, Resize resize, bool useExternal) {
@@ -118,6 +131,21 @@ QPixmap LoadToolbarIcon(std::string_view name, const FilePath& folder, Resize re
 
 QIcon ToolbarIcon(std::string_view name) {
     return QIcon(LoadToolbarIcon(name, GetPathOrDefault(PathEntry::Toolbars), Resize::Yes));
+}
+
+QPixmap DrawPngIcon(std::string_view name, Resize resize) {
+    const QPixmap icon = LoadToolbarIcon(name, GetPathDir(PathEntry::Toolbars, CreateFolder::Yes), resize);
+    QPixmap face(icon.size());
+    face.fill(QApplication::palette().color(QPalette::Button));
+    QPainter(&face).drawPixmap(0, 0, icon);
+    return face;
+}
+
+void SetButtonPngGlyph(QAbstractButton& button, std::string_view name) {
+    const QPixmap icon = LoadToolbarIcon(name, GetPathDir(PathEntry::Toolbars, CreateFolder::Yes), Resize::No);
+    button.setIcon(QIcon(icon));
+    button.setIconSize(icon.size());
+    button.setText({});
 }
 
 TUserImageList::TUserImageList() : size_(ToolbarIconSize()), folder_(GetPathOrDefault(PathEntry::Toolbars)) {}

@@ -2,6 +2,7 @@
 // serve every size; a user may put PNG or BMP files of the same names into the toolbar folder to replace them.
 #pragma once
 
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include "base/files/file_path.h"
 
+class QAbstractButton;
 class QToolBar;
 
 namespace zk {
@@ -22,6 +24,9 @@ int ToolbarIconSize();
 // [KeyFile] "Use External Icons": the toolbar folder's files before the built-in icons.
 bool UseExternalIcons();
 
+// The font of the toolbars whose items show text: the desktop's, at [Toolbars] "POINT_SIZE" (default 10), read once.
+const QFont& ToolbarFont();
+
 // Where the built-in icons are installed.
 FilePath BuiltInIconFolder();
 
@@ -31,6 +36,11 @@ enum class Resize : bool { Yes, No };
 QPixmap LoadToolbarIcon(std::string_view name, const FilePath& folder, Resize resize, bool useExternal);
 QPixmap LoadToolbarIcon(std::string_view name, const FilePath& folder, Resize resize);
 QIcon ToolbarIcon(std::string_view name);
+
+// From the toolbar folder, on the button face: for a window that shows a named icon as a picture.
+QPixmap DrawPngIcon(std::string_view name, Resize resize);
+// The icon at the size that it was drawn at, and no caption.
+void SetButtonPngGlyph(QAbstractButton& button, std::string_view name);
 
 // The icons of one toolbar, each loaded once. An index stays valid as long as the list.
 class TUserImageList {

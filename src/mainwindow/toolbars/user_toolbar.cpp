@@ -123,6 +123,7 @@ TUserDefinedToolbar::TUserDefinedToolbar(const char* name, MenuText title, Role 
                                          std::string defaultFile)
     : QToolBar(ToQString(MenuCaptionText(title))), title_(title), role_(role), iniKey_(std::move(iniKey)) {
     setObjectName(name);
+    setFont(ToolbarFont());  // for the caption that stands in for a missing file
     const int size = images_.IconSize();
     setIconSize(QSize(size, size));
     if (!iniKey_.empty()) {

@@ -71,7 +71,7 @@ TfVastel::TfVastel() : recentFiles_(std::make_unique<RecentFiles>()) {
 
     // The message line must hear of an activation before the workspace has the command prompt again.
     CreateToolbars();
-    setMenuBar(menus_ = new MenuBar(MainMenus(*this, *recentFiles_)));
+    setMenuBar(menus_ = new MenuBar(CreateMainMenus(*this, *recentFiles_)));
     CreateCommandToolbars();
     setCentralWidget(workspace_ = new Workspace);
     keyboard_ = std::make_unique<Keyboard>(*workspace_, messageLine_->Field());

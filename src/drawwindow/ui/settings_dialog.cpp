@@ -140,6 +140,8 @@ QWidget* MakeMiscPage(MiscSettings& misc) {
     Form clipboard(*left, msg::ClipboardBox);
     clipboard.Check(msg::CopyInColour, misc.copyInColour);
     clipboard.Check(msg::CopyMultiStroke, misc.multiStroke);
+    // Until there are plot stamps to expand.
+    clipboard.Check(msg::ExpandStamps, misc.expandStampsOnClipboard).setEnabled(false);
     Form views(*left, msg::ViewMemoryBox);
     views.Check(msg::RememberFreeZoom, misc.rememberFreeZoom);
     views.Check(msg::RememberPanScroll, misc.rememberPanScroll);

@@ -1,8 +1,10 @@
 // The Interface page of the settings dialog, worked as a user works it, and what the main window makes of it.
+#include <QApplication>
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QSlider>
 #include <QTabWidget>
+#include <QToolBar>
 
 #include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
@@ -168,6 +170,37 @@ TEST_F(InterfacePage, ResetOfTheMiscPageSwitchesTheSnapPointMarksBackOn) {
     });
     app.Menu("mPrefOptions");
     EXPECT_TRUE(Prefs().dynamicSnap && Prefs().dynamicSnapHint);
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// A toolbar that is not docked, as the user leaves it after dragging it away.
+QToolBar& Float(Driver& app, const char* name) {
+    auto& bar = *app.Window().findChild<QToolBar*>(name);
+    bar.setWindowFlags(Qt::Tool);
+    bar.show();
+    return bar;
+}
+
+TEST(UndockedToolbars, StepAsideWhileAnotherProgramIsInFrontUnlessTheyMayStay) {
+    Driver app;
+    QToolBar& bar = Float(app, "TBIconB");
+    ASSERT_TRUE(bar.isFloating());
+    const auto programIs = [](Qt::ApplicationState state) { emit qApp->applicationStateChanged(state); };
+    programIs(Qt::ApplicationInactive);
+    EXPECT_FALSE(bar.isVisible());
+    programIs(Qt::ApplicationActive);
+    EXPECT_TRUE(bar.isVisible());
+
+    app.InDialog([](OpenDialog& dialog) { dialog.Click(GetMsg(msg::InterfacePage)).Click("ChkUndockedToolbars"); });
+    app.Menu("mPrefOptions");
+    EXPECT_EQ(Read_Ini_Integer("Toolbars", "HideWhenInactive", 1), 0);
+    programIs(Qt::ApplicationInactive);
+    EXPECT_TRUE(bar.isVisible());
 }
 
 }  // namespace

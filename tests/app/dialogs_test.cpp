@@ -1,6 +1,7 @@
 // The shared dialogs, worked as a user works them: each opens, takes a change, keeps it on OK and forgets it on Cancel.
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QTest>
@@ -259,6 +260,27 @@ TEST_F(SettingsDialog, ListsTheFontsOfANewFontFolderAtOnce) {
     });
     app.Menu("mPrefOptions");
     EXPECT_TRUE(IsInFontList(FontKind::Shx, "Gothic"));
+}
+
+TEST_F(SettingsDialog, AResetOfTheFoldersListsTheFontsOfTheDefaultFolderAtOnce) {
+    outside.Write("fonts/Gothic.shx", "");
+    app.InDialog([&](OpenDialog& dialog) { dialog.Set("PATH_FONT", (outside / "fonts").native()).Click("OK"); });
+    app.Menu("mPrefOptions");
+    const auto offered = [](OpenDialog& dialog) {
+        const auto& fonts = dynamic_cast<QComboBox&>(dialog.Control("CDefaultChr"));
+        std::vector<std::string> names;
+        for (int line = 0; line < fonts.count(); ++line) names.push_back(FromQString(fonts.itemText(line)));
+        return names;
+    };
+    app.Answer(Button::Yes).InDialog([&](OpenDialog& dialog) {
+        dialog.Click(GetMsg(msg::PathsPage));
+        EXPECT_THAT(offered(dialog), testing::ElementsAre("Gothic"));
+        dialog.Click("Reset");
+        EXPECT_THAT(offered(dialog), testing::AllOf(Contains("RomanS"), testing::Not(Contains("Gothic"))));
+        dialog.Cancel();
+    });
+    app.Menu("mPrefOptions");
+    EXPECT_EQ(Stored(PathEntry::Fonts), (outside / "fonts/").native());
 }
 
 TEST_F(SettingsDialog, ForgetsAFolderThatDoesNotExistAndAResetThatIsCancelled) {

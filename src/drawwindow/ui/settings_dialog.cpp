@@ -12,6 +12,7 @@
 
 #include "base/files/file_system.h"
 #include "base/text/lines.h"
+#include "base/text/strings.h"
 #include "drawwindow/ui/interface_page.h"
 #include "drawwindow/ui/messages.h"
 #include "drawwindow/ui/settings_model.h"
@@ -181,6 +182,7 @@ public:
         interfacePage_ = new InterfacePage(interface_);
         AddPage(SettingsPage::Interface, interfacePage_, msg::InterfacePage);
         exchangePage_ = MakeDxfSettingsPage(exchange_);
+        exchangePage_->setObjectName("TabSheet4");
         AddPage(SettingsPage::Exchange, exchangePage_, msg::ExchangePageCaption);
         dialog_.Body().addWidget(tabs_);
         ShowPage(RememberedSettingsPage());
@@ -236,6 +238,25 @@ private:
 
     bool OnPathsPage() const { return CurrentPage() == SettingsPage::Paths; }
 
+    // The lists that other pages offer from the folders follow the folders at once, before anything is written.
+    void FollowResetFolders() {
+        for (const PathSetting& row : paths_) {
+            const FilePath folder = ExpandToInstallDir(row.value);
+            if (row.entry == PathEntry::Toolbars) interfacePage_->RefillToolbarFiles(folder);
+            if (row.entry != PathEntry::Fonts ||
+                EqualNoCase(folder.native(), IniPathFolder(PathEntry::Fonts).native())) {
+                continue;
+            }
+            std::vector<std::string> fonts;
+            listFilesByMask(fonts, folder / "*.shx", {.clearFirst = true});
+            for (QWidget* page : {miscPage_, exchangePage_}) {
+                for (const char* name : {"CDefaultChr", "CDxfFont"}) {
+                    if (auto* combo = page->findChild<NameCombo*>(name)) combo->SetNames(fonts);
+                }
+            }
+        }
+    }
+
     void Reset() {
         const std::string question =
             GetMsg(msg::ResetQuestion) + "\n" + GetMsg(msg::ResetNothingWritten) + "\n\n" + GetMsg(msg::ResetGoOn);
@@ -244,9 +265,7 @@ private:
         case SettingsPage::Paths:
             ResetPathSettings(paths_);
             pathsPage_->Reload();
-            for (const PathSetting& row : paths_) {
-                if (row.entry == PathEntry::Toolbars) interfacePage_->RefillToolbarFiles(ExpandToInstallDir(row.value));
-            }
+            FollowResetFolders();
             break;
         case SettingsPage::Misc:
             ResetMiscSettings(misc_);

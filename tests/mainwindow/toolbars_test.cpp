@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "base/files/file_system.h"
 #include "base/text/strings.h"
@@ -346,6 +347,61 @@ TEST(TypesToolbar, ChoosingAWallStyleDrawsWallsInIt) {
     EXPECT_EQ(vars.walls.mode, DrawingMode::Walls);
     EXPECT_TRUE(vars.walls.objects);
     EXPECT_EQ(walls.placeholderText().toStdString(), style);
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST(ToolbarItems, AreMadeOrTakenOverByPlaceAndSplitWhenTheyClick) {
+    Driver app;
+    QToolBar host;
+    TUserImageList images(&host);
+    int clicked = 0;
+    images.AddButton(
+        0, 7, [&] { clicked = 1; }, "Erase", " Erase it ");
+    images.AddButton(
+        5, 8, [&] { clicked = 2; }, "Move", "Move it");
+    ASSERT_EQ(host.actions().size(), 2);
+    EXPECT_EQ(host.actions()[0]->toolTip(), "Erase it");
+    EXPECT_EQ(host.actions()[1]->data().toInt(), 8);
+
+    // The first is taken over: its old click goes, and nothing is added.
+    QAction* reused = images.AddButton(
+        0, 9, [&] { clicked = 3; }, "Copy", "Copy it");
+    EXPECT_EQ(reused, host.actions()[0]);
+    reused->trigger();
+    EXPECT_EQ(clicked, 3);
+
+    images.InsertSeparator(1);
+    EXPECT_TRUE(host.actions()[1]->isSeparator());
+
+    QAction* split = images.AddSubmenu(
+        3, 10, [&] { clicked = 4; }, "Rotate", "Rotate it");
+    QAction* plain = images.AddSubmenu(4, 11, {}, "Mirror", "Mirror it");
+    const auto popup = [&](QAction* item) {
+        return qobject_cast<QToolButton*>(host.widgetForAction(item))->popupMode();
+    };
+    EXPECT_EQ(popup(split), QToolButton::MenuButtonPopup);
+    EXPECT_EQ(popup(plain), QToolButton::InstantPopup);
+
+    images.AddDropDownEntry(3, 12, {}, "Rotate", "By an angle");
+    EXPECT_EQ(split->menu()->actions().size(), 1);
+    images.AddDropDownEntry(0, 13, {}, "Erase", "Made where there was no drop-down");
+    EXPECT_EQ(host.actions().size(), 6);
+    EXPECT_EQ(host.actions().back()->menu()->actions().front()->data().toInt(), 13);
+
+    images.HideItemsFrom(4);
+    EXPECT_TRUE(host.actions()[3]->isVisible());
+    EXPECT_FALSE(host.actions()[4]->isVisible() || host.actions()[5]->isVisible());
+
+    QToolBar* first = images.NewSubToolbar();
+    QToolBar* second = images.NewSubToolbar();
+    EXPECT_TRUE(first->objectName().startsWith("_TBStat_"));
+    EXPECT_NE(first->objectName(), second->objectName());
+    EXPECT_TRUE(images.AddPadButton(*first, Msg{0, ""}, 14, {}, "Erase")->toolTip().isEmpty());
 }
 
 }  // namespace

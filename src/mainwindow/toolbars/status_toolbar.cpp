@@ -172,15 +172,15 @@ void ChooseView(const RowCombo& combo, int line) {
     FeedDrawInput(Key{LayerChanged}, InputKind::Code);
 }
 
-// Wide enough for the longest of the texts that the program gives the lists, in the toolbar font.
+// The lists are as wide as the program's own texts for them need, in the toolbar font, and never narrower than usual.
 int ListWidth() {
-    constexpr int Narrowest = 150, Arrow = 30;
+    constexpr int Usual = 150, Arrow = 30;
     const QFontMetrics metrics(ToolbarFont());
     int widest = 0;
     for (const std::span<const Msg> modes : {std::span<const Msg>(PlanModes), std::span<const Msg>(ModelModes)}) {
         for (const Msg mode : modes) widest = std::max(widest, metrics.horizontalAdvance(ToQString(GetMsg(mode))));
     }
-    return std::max(Narrowest, widest + Arrow);
+    return std::max(Usual + Read_Ini_Integer(Section, "DropDownWidth", 20) + 13, widest + Arrow);
 }
 
 }  // namespace
@@ -195,47 +195,40 @@ int VisibleListLines(int asked) { return asked <= 0 || asked > MaxLines ? UsualL
 TStatusToolbar::TStatusToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::StatusToolbar))) {
     setObjectName("TBStatus");
     setFont(ToolbarFont());
-    const auto button = [this](std::string_view icon, Msg hint, std::function<void()> click) {
-        auto* made = new QToolButton;
-        made->setIcon(images_.IconOf(icon));
-        made->setToolTip(ToQString(GetMsg(hint)));
-        made->setStatusTip(made->toolTip());
-        made->setAutoRaise(true);
-        connect(made, &QToolButton::clicked, made, [click = std::move(click)] {
-            if (!FindCurrentDrawing()) return;
-            KeyBufferClear();
-            click();
-        });
-        return made;
-    };
-
-    layers_ = AddStatusRow("Layers",
-                           button("Layer_Manager", msg::LayerButtonHint, [] { PostCommand(ToolCode::LayerManager); }),
-                           msg::LayerListHint);
+    layers_ =
+        AddStatusRow("Layers", {"Layer_Manager", msg::LayerButtonHint, [] { PostCommand(ToolCode::LayerManager); }},
+                     msg::LayerListHint)
+            .combo;
     layers_->fill = FillLayers;
     layers_->choose = [this](int line) { ChooseLayer(*layers_, line); };
 
-    colourButton_ = button("Dummy", msg::LayerColourHint, [] {
+    const auto pickColour = [] {
         if (!EngineHooks().pickColour) return NotAvailable("The colour dialog");
         if (const auto chosen = EngineHooks().pickColour(CurrentLayerRec().colour)) SetLayerColour(*chosen);
-    });
-    colours_ = AddStatusRow("Colors", colourButton_, msg::ColourListHint);
+    };
+    const StatusRow colours = AddStatusRow("Colors", {"Dummy", msg::LayerColourHint, pickColour}, msg::ColourListHint);
+    colourButton_ = colours.button;
+    colours_ = colours.combo;
     colours_->fill = FillColours;
     colours_->choose = [](int line) { SetLayerColour(line + 1); };
 
     lineTypes_ =
-        AddStatusRow("LineTypes", button("Linetype", msg::LineTypeButtonHint, [] { PostCommand(ToolCode::LineType); }),
-                     msg::LineTypeListHint);
+        AddStatusRow("LineTypes", {"Linetype", msg::LineTypeButtonHint, [] { PostCommand(ToolCode::LineType); }},
+                     msg::LineTypeListHint)
+            .combo;
     lineTypes_->fill = FillLineTypes;
     lineTypes_->choose = [this](int line) { ChooseLineType(*lineTypes_, line); };
 
-    layerSearchButton_ = button("LayerSearchOff", msg::LayerSearchHint, [this] {
+    const auto switchLayerSearch = [this] {
         ToggleWithMsg(CurrentDrawing().Vars().selection.allLayers, msg::LayerSearchOn, msg::LayerSearchOff);
         SyncToggleLbls();
         ShowStatus();
-    });
+    };
+    const StatusRow scales =
+        AddStatusRow("Scales", {"LayerSearchOff", msg::LayerSearchHint, switchLayerSearch}, msg::ScaleListHint);
+    layerSearchButton_ = scales.button;
     layerSearchButton_->setCheckable(true);
-    scales_ = AddStatusRow("Scales", layerSearchButton_, msg::ScaleListHint);
+    scales_ = scales.combo;
     scales_->fill = FillScales;
     scales_->choose = [](int line) {
         if (!FindCurrentDrawing() || line < 0) return;
@@ -243,13 +236,13 @@ TStatusToolbar::TStatusToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::Statu
         SendMenuKey(Key{FirstScaleCode + line});
     };
 
-    views_ =
-        AddStatusRow("GotoViews", button("GotoView", msg::ViewButtonHint, [] { PostCommand(ToolCode{GotoViewCode}); }),
-                     msg::ViewListHint);
+    views_ = AddStatusRow("GotoViews", {"GotoView", msg::ViewButtonHint, [] { PostCommand(ToolCode{GotoViewCode}); }},
+                          msg::ViewListHint)
+                 .combo;
     views_->fill = FillViews;
     views_->choose = [this](int line) { ChooseView(*views_, line); };
 
-    inputModes_ = AddStatusRow("InputModes", nullptr, msg::InputModeListHint);
+    inputModes_ = AddStatusRow("InputModes", {}, msg::InputModeListHint).combo;
     inputModes_->fill = [this](RowCombo& combo) {
         combo.clear();
         if (!FindCurrentDrawing()) return;
@@ -276,33 +269,39 @@ TStatusToolbar::TStatusToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::Statu
     ShowStatus();
 }
 
-RowCombo* AddStatusRow(QToolBar& bar, std::string_view row, QToolButton* button, Msg comboHint) {
+StatusRow AddStatusRow(TUserImageList& images, std::string_view row, RowButton button, Msg comboHint) {
     const std::string name(row);
     const std::string buttonKey = name == "Scales" ? "LayerSearch" : name;
-    auto* line = new QWidget;
-    auto* layout = new QHBoxLayout(line);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    const bool buttonShown = button && Read_Ini_Bool(Section, "Button" + buttonKey, true);
-    if (button) {
-        layout->addWidget(button);
-        button->setVisible(buttonShown);
+    QToolBar& line = *images.NewSubToolbar();
+    QAction& place = *images.Host()->actions().back();
+
+    StatusRow made;
+    const bool buttonShown = !button.icon.empty() && Read_Ini_Bool(Section, "Button" + buttonKey, true);
+    if (!button.icon.empty()) {
+        const auto click = [click = std::move(button.click)] {
+            if (!FindCurrentDrawing()) return;
+            KeyBufferClear();
+            click();
+        };
+        made.button = images.AddPadButton(line, button.hint, 0, click, button.icon);
+        made.button->setVisible(buttonShown);
     }
-    auto* combo = new RowCombo;
+    auto* combo = made.combo = new RowCombo;
     combo->setObjectName(ToQString("DropDown" + name));
+    combo->setFont(ToolbarFont());  // the row's style sheet hides the toolbar's
     combo->setMaxVisibleItems(VisibleListLines(Read_Ini_Integer(Section, "Max" + name, UsualLines)));
-    const int width = ListWidth() + Read_Ini_Integer(Section, "DropDownWidth", 20) + 13;
+    const int width = ListWidth();
     combo->setFixedWidth(buttonShown ? width - (ToolbarIconSize() + 6) : width);
     combo->setToolTip(ToQString(GetMsg(comboHint)));
     combo->setStatusTip(combo->toolTip());
     const bool comboShown = Read_Ini_Bool(Section, "DropDown" + name, true);
-    combo->setVisible(comboShown);
     QObject::connect(combo, &QComboBox::activated, combo, [combo](int index) {
         if (combo->choose) combo->choose(index);
     });
-    layout->addWidget(combo);
-    bar.addWidget(line)->setVisible(buttonShown || comboShown);
-    return combo;
+    line.addWidget(combo)->setVisible(comboShown);
+    line.setMinimumSize(line.sizeHint());  // a row keeps all that it holds, rather than offer it in a menu
+    place.setVisible(buttonShown || comboShown);
+    return made;
 }
 
 void TStatusToolbar::ShowStatus() {
@@ -442,17 +441,8 @@ TTypesToolbar::TTypesToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::TypesTo
           Made{TypeList::Windows, "WindowTypes", "WindowTypeManager", msg::WindowStylesButtonHint,
                msg::WindowStyleListHint}}) {
         const int tag = static_cast<int>(made.list);
-        auto* button = new QToolButton;
-        button->setIcon(images_.IconOf(made.icon));
-        button->setToolTip(ToQString(GetMsg(made.buttonHint)));
-        button->setStatusTip(button->toolTip());
-        button->setAutoRaise(true);
-        connect(button, &QToolButton::clicked, button, [tag] {
-            if (!FindCurrentDrawing()) return;
-            KeyBufferClear();
-            ManageStyles(tag);
-        });
-        RowCombo* combo = AddStatusRow(*this, made.name, button, made.comboHint);
+        const auto manage = [tag] { ManageStyles(tag); };
+        RowCombo* combo = AddStatusRow(images_, made.name, {made.icon, made.buttonHint, manage}, made.comboHint).combo;
         combo->choose = [this, tag, combo](int line) {
             if (line < 0) return;
             ChooseStyle(tag, std::string(Trim(FromQString(combo->itemText(line)))));

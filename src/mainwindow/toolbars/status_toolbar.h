@@ -28,8 +28,22 @@ public:
 // [StatusArea] "Max"+row: out of 1 to 255, else 15.
 int VisibleListLines(int asked);
 
-// A row is a button and a list; either may be switched off in [StatusArea], and a row of neither is hidden.
-RowCombo* AddStatusRow(QToolBar& bar, std::string_view row, QToolButton* button, Msg comboHint);
+// The button at the front of a row; without an icon the row has none. It clicks only with a drawing, and empties the
+// key buffer first.
+struct RowButton {
+    std::string_view icon;
+    Msg hint{0, ""};
+    std::function<void()> click;
+};
+
+struct StatusRow {
+    QAction* button = nullptr;
+    RowCombo* combo = nullptr;
+};
+
+// A row of the images' host is a button and a list; either may be switched off in [StatusArea], and a row of neither
+// is hidden.
+StatusRow AddStatusRow(TUserImageList& images, std::string_view row, RowButton button, Msg comboHint);
 
 class TStatusToolbar : public QToolBar {
 public:
@@ -50,12 +64,12 @@ public:
     void ClearStatus();
 
 private:
-    RowCombo* AddStatusRow(std::string_view row, QToolButton* button, Msg comboHint) {
-        return zk::AddStatusRow(*this, row, button, comboHint);
+    StatusRow AddStatusRow(std::string_view row, RowButton button, Msg comboHint) {
+        return zk::AddStatusRow(images_, row, std::move(button), comboHint);
     }
 
-    TUserImageList images_;
-    QToolButton *colourButton_, *layerSearchButton_;
+    TUserImageList images_{this};
+    QAction *colourButton_, *layerSearchButton_;
     RowCombo *layers_, *colours_, *lineTypes_, *scales_, *views_, *inputModes_;
     bool layerLocked_ = false;  // the colour button crosses the colour out
     bool modesFor3d_ = false;   // of the list of input modes as filled
@@ -77,7 +91,7 @@ private:
         Msg hint;
     };
 
-    TUserImageList images_;
+    TUserImageList images_{this};
     std::vector<Row> rows_;
     std::vector<Subscription> subscriptions_;
 };

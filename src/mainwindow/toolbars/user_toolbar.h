@@ -55,7 +55,8 @@ protected:
 private:
     void ClearItems();
     void Place(const ToolbarLayout& layout);
-    QAction* MakeButton(const ToolbarItem& item, QWidget& parent);
+    std::function<void()> ClickOf(int tag);
+    bool CanRun(int tag) const;
     void ShowPlaceholder();
     void ShowCaption();
 

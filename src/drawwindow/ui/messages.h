@@ -84,8 +84,8 @@ inline constexpr Msg ToolbarShown{3949, "Shown|Show the toolbar, and choose its 
 inline constexpr Msg IconSizeBox{4353, "Icon size"};
 inline constexpr Msg IconSizeNextStart{4449, "The toolbars take the new icon size when the program starts again."};
 inline constexpr Msg FunctionKeysBox{4255, "Function keys"};
-inline constexpr Msg RaisedKeys{4256, "&Raised keys|Draw the function keys as buttons rather than flat"};
-inline constexpr Msg ShortKeyCaptions{4257, "Short &captions|The keys show the short form of each caption"};
+inline constexpr Msg RaisedKeys{4256, "Raise&d keys|Draw the function keys as buttons rather than flat"};
+inline constexpr Msg ShortKeyCaptions{4257, "Short ca&ptions|The keys show the short form of each caption"};
 inline constexpr Msg DynamicSnapBox{4662, "Snap points under the cursor"};
 inline constexpr Msg DynamicSnapMark{4663, "&Mark the snap point|When the mouse rests near one"};
 inline constexpr Msg DynamicSnapHint{4664, "&Name the snap point in a hint"};

@@ -4,6 +4,7 @@
 
 #include "base/text/lines.h"
 #include "display/busy_cursor.h"
+#include "drawwindow/hooks.h"
 #include "drawwindow/window_image.h"
 #include "fileio/hooks.h"
 #include "platform/desktop.h"
@@ -24,6 +25,7 @@ void WritePreview(Drawing& drawing, const FilePath& savedAs) {
 }  // namespace
 
 void RegisterDrawWindow() {
+    DrawWindowHooks() = {};  // until a main window serves them
     static const Subscription busyCursor = BusyCursorChanged().Listen(ShowBusyCursor);
     FileHooks().writePreview = WritePreview;
 }

@@ -13,6 +13,7 @@
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
 #include "display/screen.h"
+#include "drawwindow/ui/interface_page.h"
 #include "platform/desktop.h"
 
 namespace zk {
@@ -23,26 +24,8 @@ constexpr std::string_view ClassicPanels = "Classic Interface";
 constexpr Rgb Blue{43, 72, 160};
 constexpr Rgb White{255, 255, 255};
 
-QColor ReadColour(std::string_view key, Rgb fallback, std::string_view section = "MenuTextColor") {
-    return ToQColor(PasStrToRGB(Read_Ini_String(section, key), fallback));
-}
-
-ButtonColours ReadColours(std::string_view textKey, Rgb text, std::string_view hotKey, std::string_view hotTextKey) {
-    return {ReadColour(textKey, text), ReadColour(hotKey, Blue), ReadColour(hotTextKey, White)};
-}
-
-QFont ReadMenuFont() {
-    constexpr int SmallSize = 8, UsualSize = 10, SmallScreenWidth = 1024;
-    const bool smallScreen = QApplication::primaryScreen()->size().width() <= SmallScreenWidth;
-    const int size = Read_Ini_Integer(Buttons, "POINT_SIZE", smallScreen ? SmallSize : UsualSize);
-    const std::string style = UpperCase(Trim(Read_Ini_String(Buttons, "STYLE")));
-
-    QFont font = QApplication::font();
-    if (const std::string name = Read_Ini_String(Buttons, "FONTNAME"); !name.empty()) font.setFamily(ToQString(name));
-    font.setPointSize(PositiveOrDefault(size, SmallSize));
-    font.setBold(style == "BOLD" || style == "BOLD ITALIC");
-    font.setItalic(style == "ITALIC" || style == "BOLD ITALIC");
-    return font;
+ButtonColours ButtonColoursOf(const KeyColourSet& colours) {
+    return {ToQColor(colours.text), ToQColor(colours.highlight), ToQColor(colours.highlightText)};
 }
 
 void DrawCloseMark(QPainter& painter, const QStyleOption& option) {
@@ -84,18 +67,21 @@ QPalette ProgramPalette() {
 
 }  // namespace
 
-Appearance::Appearance()
-    : menuFont(ReadMenuFont()),
+Appearance::Appearance() : Appearance(LoadInterfaceSettings(QApplication::primaryScreen()->size().width())) {}
+
+Appearance::Appearance(const InterfaceSettings& settings)
+    : menuFont(ToQFont(settings.menuFont)),
       rowSpacing(Read_Ini_Integer(Buttons, "BTN_SPACING", 1)),
       extraButtonWidth(Read_Ini_Integer(Buttons, "BTN_WIDTH", 0)),
-      flatButtons(!Read_Ini_Bool(Buttons, "Classic", false)),
+      flatButtons(!settings.classicStyle),
       keyNamesShown(!Read_Ini_Bool(Buttons, "SuppressLabels", false)),
-      keyName(ReadColour("FunctionKey", {148, 148, 128})),
-      normal(ReadColours("NormalButton", {0, 0, 0}, "HighLight", "HighLightTextClr")),
-      switchOn(ReadColours("ToggleButtonOn", {90, 117, 42}, "HighLightOnClr", "HighLightOnTextClr")),
-      switchOff(ReadColours("ToggleButtonOff", {153, 0, 51}, "HighLightOffClr", "HighLightOffTextClr")),
-      activeLayer(ReadColours("LayerButtonActive", Blue, "HighLightActiveLyrClr", "HighLightActiveLyrTextClr")),
-      hint(ReadColour("Color", {251, 233, 167}, "Hints")),
+      keyName(ToQColor(settings.functionKey)),
+      normal(ButtonColoursOf(settings.normal)),
+      switchOn(ButtonColoursOf(settings.switchOn)),
+      switchOff(ButtonColoursOf(settings.switchOff)),
+      activeLayer(ButtonColoursOf(settings.activeLayer)),
+      hint(ToQColor(settings.hint)),
+      hideUndockedToolbars(settings.hideUndockedToolbars),
       navigationShown(Read_Ini_Bool(ClassicPanels, "Navigation", false)),
       projectionShown(Read_Ini_Bool(ClassicPanels, "Projection", false)),
       statusShown(Read_Ini_Bool(ClassicPanels, "Status", false)) {}

@@ -6,10 +6,11 @@
 
 #include "base/rgb.h"
 #include "engine/menu/function_keys.h"
+#include "widgets/conversions.h"
 
 namespace zk {
 
-inline QColor ToQColor(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
+struct InterfaceSettings;
 
 struct ButtonColours {
     QColor text;
@@ -21,6 +22,7 @@ struct ButtonColours {
 struct Appearance {
     // Reads the settings.
     Appearance();
+    explicit Appearance(const InterfaceSettings& settings);
 
     ButtonColours ColoursOf(KeyLook look) const;
 
@@ -33,6 +35,7 @@ struct Appearance {
     QColor keyName;
     ButtonColours normal, switchOn, switchOff, activeLayer;
     QColor hint;
+    bool hideUndockedToolbars;  // while another program is in front
 
     // The panels below the function keys
     bool navigationShown;

@@ -3,11 +3,13 @@
 #include <QBoxLayout>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 #include "engine/status/input_field.h"
 #include "kernel/drawing.h"
 #include "kernel/events.h"
 #include "mainwindow/messages.h"
+#include "mainwindow/toolbars/toolbar_icons.h"
 #include "platform/desktop.h"
 
 namespace zk {
@@ -35,8 +37,7 @@ struct LastPrompt {
 };
 
 QHBoxLayout* LayOutAsLine(QWidget& line, const Appearance& look, int indent) {
-    line.setFont(look.menuFont);
-    line.setFixedHeight(std::max(line.fontMetrics().height(), GlyphSize) + Air);
+    ApplyFonts(line, look);
     line.setMinimumWidth(NarrowestLine);
     line.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
@@ -47,6 +48,11 @@ QHBoxLayout* LayOutAsLine(QWidget& line, const Appearance& look, int indent) {
 }
 
 }  // namespace
+
+void ApplyFonts(QWidget& line, const Appearance& look) {
+    line.setFont(look.menuFont);
+    line.setFixedHeight(std::max(QFontMetrics(look.menuFont).height(), GlyphSize) + Air);
+}
 
 LineLabel::LineLabel() {
     setTextFormat(Qt::PlainText);
@@ -153,8 +159,11 @@ void MessageLine::RestoreFor(Drawing* drawing) {
     if (field.visible) ShowInputField(field);
 }
 
-CoordinateLine::CoordinateLine(const Appearance& look) : text_(new LineLabel) {
+CoordinateLine::CoordinateLine(const Appearance& look) : hintIcon_(new QLabel), text_(new LineLabel) {
     QHBoxLayout* row = LayOutAsLine(*this, look, Gap);
+    hintIcon_->setPixmap(DrawPngIcon("Hint", Resize::Yes));
+    hintIcon_->hide();
+    row->addWidget(hintIcon_);
     for (const auto& [caption, value] : CoordinateValues) {
         auto* name = new QLabel(ToQString(GetMsg(caption)));
         name->setStyleSheet("color: #6b7280");
@@ -169,6 +178,9 @@ CoordinateLine::CoordinateLine(const Appearance& look) : text_(new LineLabel) {
 void CoordinateLine::Show(const CoordFields& fields) {
     for (std::size_t i = 0; i < values_.size(); ++i) values_[i]->Show(fields.*CoordinateValues[i].second);
     text_->Show(fields.text);
+    const bool hintAlone = !fields.text.empty() &&
+                           std::ranges::all_of(values_, [](const LineLabel* value) { return value->text().isEmpty(); });
+    hintIcon_->setVisible(hintAlone);
 }
 
 }  // namespace zk

@@ -24,6 +24,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
+// The font and height of any of the lines, from the settings.
+void ApplyFonts(QWidget& line, const Appearance& look);
+
 enum class Glyph { Information, Prompt, Attention };
 
 // A glyph and a text.
@@ -79,6 +82,7 @@ private:
     void Show(const CoordFields& fields);
 
     std::vector<LineLabel*> values_;
+    QLabel* hintIcon_;  // before a hint that stands alone
     LineLabel* text_;
     Subscription changed_;
 };

@@ -8,6 +8,8 @@
 
 #include "base/settings/preferences.h"
 #include "drawwindow/draw_form.h"
+#include "drawwindow/hooks.h"
+#include "drawwindow/ui/interface_page.h"
 #include "engine/hooks.h"
 #include "engine/input/feed.h"
 #include "engine/input/key_buffer.h"
@@ -17,6 +19,7 @@
 #include "kernel/store/db_error.h"
 #include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
+#include "mainwindow/calibration/screen_config.h"
 #include "mainwindow/failures.h"
 #include "mainwindow/keys/key_panel.h"
 #include "mainwindow/keys/keyboard.h"
@@ -31,6 +34,7 @@
 #include "mainwindow/toolbars/fixed_toolbars.h"
 #include "mainwindow/toolbars/messages.h"
 #include "mainwindow/toolbars/status_toolbar.h"
+#include "mainwindow/toolbars/toolbar_file.h"
 #include "mainwindow/workspace.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
@@ -43,6 +47,21 @@ void ShowUndoItem(QAction& action, const UndoItem& item) {
     action.setText(ToQString(item.caption));
 }
 
+constexpr const char* CommandToolbarNames[] = {"TBIconA", "TBIconB"};
+
+// The settings dialog's copy of the calibration, which counts only on OK.
+class CalibrationCopy final : public CalibrationEdit {
+public:
+    void Run() override { (void)RunScreenCalibration(record_); }
+    void Apply() override {
+        ScreenConfig().ApplyScreenCalibration(record_);
+        if (record_.calibrated) WriteScreenCalibration(record_);
+    }
+
+private:
+    TScreenCalRec record_ = ReadScreenCalibration();
+};
+
 }  // namespace
 
 TfVastel::TfVastel() : recentFiles_(std::make_unique<RecentFiles>()) {
@@ -52,7 +71,7 @@ TfVastel::TfVastel() : recentFiles_(std::make_unique<RecentFiles>()) {
 
     // The message line must hear of an activation before the workspace has the command prompt again.
     CreateToolbars();
-    setMenuBar(menus_ = new MenuBar(MainMenus(*this, *recentFiles_)));
+    setMenuBar(menus_ = new MenuBar(CreateMainMenus(*this, *recentFiles_)));
     CreateCommandToolbars();
     setCentralWidget(workspace_ = new Workspace);
     keyboard_ = std::make_unique<Keyboard>(*workspace_, messageLine_->Field());
@@ -62,6 +81,7 @@ TfVastel::TfVastel() : recentFiles_(std::make_unique<RecentFiles>()) {
     ApplyToolbarLock(*this);
     CreateMacroCommentLine();
     FollowTheProgram();
+    ServeDrawWindows();
     ShowDrawingState();
 }
 
@@ -69,6 +89,65 @@ TfVastel::~TfVastel() {
     EngineHooks().heldModifiers = nullptr;
     EngineHooks().takePendingKey = nullptr;
     EngineHooks().openPopupMenu = nullptr;
+    DrawWindowHooks() = {};
+}
+
+void TfVastel::ServeDrawWindows() {
+    DrawWindowCallbacks& hooks = DrawWindowHooks();
+    hooks.listToolbarFiles = ListToolbarFiles;
+    hooks.userToolbar = [this](int which) -> std::optional<UserToolbarChoice> {
+        const TUserDefinedToolbar* toolbar = CommandToolbar(which);
+        if (!toolbar) return std::nullopt;
+        return UserToolbarChoice{!toolbar->isHidden(), toolbar->CurrentToolbarFile()};
+    };
+    hooks.setUserToolbar = [this](int which, const UserToolbarChoice& choice) {
+        TUserDefinedToolbar* toolbar = CommandToolbar(which);
+        if (!toolbar) return;
+        toolbar->setVisible(choice.shown);
+        toolbar->ChangeToolbarFile(choice.file);
+    };
+    hooks.measureKeyButton = [this](const FontChoice& font) {
+        Appearance look = look_;
+        look.menuFont = ToQFont(font);
+        const QSize size = MeasureLabels(look);
+        return std::pair(size.width(), size.height());
+    };
+    hooks.editCalibration = [] { return std::make_unique<CalibrationCopy>(); };
+    hooks.applyAppearance = [this] { ApplyAppearance(); };
+    connect(qApp, &QApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) { HideUndockedToolbars(state == Qt::ApplicationActive); });
+}
+
+TUserDefinedToolbar* TfVastel::CommandToolbar(int which) const {
+    if (which < 0 || which >= std::ssize(CommandToolbarNames)) return nullptr;
+    return findChild<TUserDefinedToolbar*>(CommandToolbarNames[which], Qt::FindDirectChildrenOnly);
+}
+
+void TfVastel::ApplyAppearance() {
+    look_ = Appearance();
+    ApplyProgramStyle(look_);
+    keys_->ApplyLook(look_);
+    for (QWidget* line : std::initializer_list<QWidget*>{messageLine_, errorLine_, findChild<CoordinateLine*>()}) {
+        if (line) ApplyFonts(*line, look_);
+    }
+    if (!look_.hideUndockedToolbars) HideUndockedToolbars(true);
+}
+
+// Floating toolbars and tool windows step aside while another program is in front, and come back with this one.
+void TfVastel::HideUndockedToolbars(bool programActive) {
+    if (programActive) {
+        for (const QPointer<QWidget>& bar : std::exchange(hiddenWhileInactive_, {})) {
+            if (bar) bar->show();
+        }
+        return;
+    }
+    if (!look_.hideUndockedToolbars) return;
+    for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+        if (bar->isFloating() && bar->isVisible()) {
+            bar->hide();
+            hiddenWhileInactive_.push_back(bar);
+        }
+    }
 }
 
 void TfVastel::CreateToolbars() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 #include "base/signal.h"
@@ -19,6 +20,7 @@ class MessageLine;
 class PendingInput;
 class RecentFiles;
 class TStandardToolbar;
+class TUserDefinedToolbar;
 class Workspace;
 
 class TfVastel : public QMainWindow {
@@ -35,6 +37,9 @@ public:
     // For a second start of the program.
     void ComeToFront();
 
+    // Reads the fonts, colours and toolbar settings again, and shows them.
+    void ApplyAppearance();
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -46,6 +51,9 @@ private:
     void FollowTheProgram();
     void ShowDrawingState();
     void OnEndOfSession(QSessionManager& session);
+    void ServeDrawWindows();
+    TUserDefinedToolbar* CommandToolbar(int which) const;
+    void HideUndockedToolbars(bool programActive);
 
     Appearance look_;
     std::unique_ptr<RecentFiles> recentFiles_;
@@ -58,6 +66,7 @@ private:
     std::unique_ptr<Keyboard> keyboard_;
     std::unique_ptr<PendingInput> pendingInput_;
     bool keepLayout_ = true;  // not after a database error
+    std::vector<QPointer<QWidget>> hiddenWhileInactive_;
     std::vector<Subscription> subscriptions_;
 };
 

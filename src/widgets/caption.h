@@ -7,11 +7,21 @@
 
 #include "base/message.h"
 
+class QAbstractButton;
+class QGroupBox;
+class QLabel;
+class QToolButton;
+
 namespace zk {
+
+// A message holds a caption and a hint, in that order, separated by the first "|". A text without a bar is all
+// caption; an empty one gives neither.
+void SplitCaptionHint(std::string_view text, std::string& hint, std::string& caption);
+void SplitCaptionHint(Msg message, std::string& hint, std::string& caption);
 
 struct Caption {
     Caption() = default;
-    Caption(Msg message);  // "Caption|Hint"; a text without a bar is all caption
+    Caption(Msg message);  // "Caption|Hint"
     Caption(Label label);
     Caption(const char* words) : Caption(std::string(words)) {}
     Caption(const std::string& words);
@@ -29,5 +39,12 @@ void SetCaption(auto& control, const Caption& caption) {
     }
     control.setToolTip(caption.hint);
 }
+
+// Caption and hint from one message, by the kind of control.
+void SetButtonCaption(QAbstractButton& button, Msg message);
+void SetXPButtonCaption(QToolButton& button, Msg message);  // a flat button
+void SetGroupBoxCaption(QGroupBox& box, Msg message);
+void SetLabelCaption(QLabel& label, Msg message);
+void SetRadioGroupCaption(QGroupBox& group, Msg message);  // the frame around the choices
 
 }  // namespace zk

@@ -317,6 +317,27 @@ TEST_F(SettingsDialog, ListsTheFontsOfANewFontFolderAtOnce) {
     EXPECT_TRUE(IsInFontList(FontKind::Shx, "Gothic"));
 }
 
+TEST_F(SettingsDialog, AResetOfTheFoldersListsTheFontsOfTheDefaultFolderAtOnce) {
+    outside.Write("fonts/Gothic.shx", "");
+    app.InDialog([&](OpenDialog& dialog) { dialog.Set("PATH_FONT", (outside / "fonts").native()).Click("OK"); });
+    app.Menu("mPrefOptions");
+    const auto offered = [](OpenDialog& dialog) {
+        const auto& fonts = dynamic_cast<QComboBox&>(dialog.Control("CDefaultChr"));
+        std::vector<std::string> names;
+        for (int line = 0; line < fonts.count(); ++line) names.push_back(FromQString(fonts.itemText(line)));
+        return names;
+    };
+    app.Answer(Button::Yes).InDialog([&](OpenDialog& dialog) {
+        dialog.Click(GetMsg(msg::PathsPage));
+        EXPECT_THAT(offered(dialog), testing::ElementsAre("Gothic"));
+        dialog.Click("Reset");
+        EXPECT_THAT(offered(dialog), testing::AllOf(Contains("RomanS"), testing::Not(Contains("Gothic"))));
+        dialog.Cancel();
+    });
+    app.Menu("mPrefOptions");
+    EXPECT_EQ(Stored(PathEntry::Fonts), (outside / "fonts/").native());
+}
+
 TEST_F(SettingsDialog, ForgetsAFolderThatDoesNotExistAndAResetThatIsCancelled) {
     const std::string before = Stored(PathEntry::Fonts);
     const std::string drawings = Stored(PathEntry::Drawings);
@@ -501,6 +522,9 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
              dialog.Click(GetMsg(msg::PathsPage));
          },
          [] { return Read_Ini_Integer("General", "Autosave Interval", 0) == 7; }},
+        {"interface.png", [](Driver& driver) { driver.Menu("mPrefOptions"); },
+         [](OpenDialog& dialog) { dialog.Click(GetMsg(msg::InterfacePage)).Click(Words(msg::ShortKeyCaptions)); },
+         [] { return Read_Ini_Integer("MenuBtn", "ShortLabels", 0) == 1; }},
         {"name.png", [&](Driver&) { (void)GetNameDialog(NameRequest::NewFolder, {}, name); },
          [](OpenDialog& dialog) { dialog.Set("EditName", "Oak"); }, [&] { return name == "Oak"; }},
         {"folder.png",

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 
+#include "base/settings/ini_file.h"
 #include "base/settings/program_ini.h"
 #include "driver/driver.h"
 #include "fileio/documents.h"
@@ -9,6 +10,7 @@
 #include "mainwindow/menus/menu_bar.h"
 #include "mainwindow/menus/menu_texts.h"
 #include "mainwindow/menus/recent_files.h"
+#include "mainwindow/menus/top_menus.h"
 #include "mainwindow/tool_windows.h"
 
 namespace zk::test {
@@ -95,6 +97,60 @@ TEST(Menus, CheckMarksAreFreshWhenAMenuOpens) {
         app.Menu(name);
         EXPECT_NE((OpenMenu(app, menu), item.isChecked()), before) << name;
     }
+}
+
+TEST(Menus, ShortcutsCanBeSwitchedOffAndBackForTheMenusShown) {
+    Driver app;
+    MenuBar& menus = app.Window().Menus();
+    const QAction& save = *menus.FindMenuItem("mSave");
+    const QAction& startNew = *menus.FindMenuItem("mStartNew");  // of a menu that is not shown now
+    EXPECT_EQ(save.shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_TRUE(startNew.shortcut().isEmpty());
+    menus.SetMenuShortcutsEnabled(false);
+    EXPECT_TRUE(save.shortcut().isEmpty());
+    menus.SetMenuShortcutsEnabled(true);
+    EXPECT_EQ(save.shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_TRUE(startNew.shortcut().isEmpty());
+}
+
+TEST(ToolboxMenu, NumbersOldKeysAgainInTheOrderOfTheFile) {
+    std::string twelve = "[ToolBox]\n";
+    for (int n = 1; n <= 12; ++n) twelve += "MCR_" + std::to_string(n) + "=/m/" + std::to_string(n) + ".zmx\n";
+    struct Case {
+        std::string before;
+        std::vector<std::string> keys, values;
+    };
+    const Case cases[] = {
+        {"[ToolBox]\nMCR_1=/m/stairs.zmx\nMCR_10=/m/roof.zmx\nMCR_2=\nMCR_3=/m/grid.zmx\n",
+         {"MCR_01", "MCR_02", "MCR_03"},
+         {"/m/stairs.zmx", "/m/roof.zmx", "/m/grid.zmx"}},
+        {"[ToolBox]\nMCR_01=/m/a.zmx\nMCR_9=/m/b.zmx\n", {"MCR_01", "MCR_9"}, {"/m/a.zmx", "/m/b.zmx"}},
+        {twelve,
+         {"MCR_01", "MCR_02", "MCR_03", "MCR_04", "MCR_05", "MCR_06", "MCR_07", "MCR_08", "MCR_09", "MCR_10", "MCR_11",
+          "MCR_12"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        TZKIniFile ini = TZKIniFile::Parse(c.before);
+        ConvertToolboxKeys(ini);
+        EXPECT_EQ(ini.Keys("ToolBox"), c.keys) << c.before;
+        for (std::size_t i = 0; i < c.values.size(); ++i) EXPECT_EQ(ini.ReadString("ToolBox", c.keys[i]), c.values[i]);
+    }
+}
+
+TEST(ToolboxMenu, ListsTheMacrosByNameButRunsNoneWithoutAnInterpreter) {
+    Driver app({.settings = "[ToolBox]\nMCR_1=/jobs/macros/Stairs.zmx\nMCR_2=/jobs/macros/roof.zmx\n"});
+    const QList<QAction*> items = OpenMenu(app, "mToolBox");
+    ASSERT_EQ(items.size(), 4);  // the configure item, a line and the two macros
+    EXPECT_EQ(items[2]->objectName(), "Macro_1");
+    EXPECT_EQ(items[2]->text(), "Stairs");
+    EXPECT_EQ(items[2]->statusTip(), "/jobs/macros/Stairs.zmx");
+    EXPECT_FALSE(items[2]->isEnabled());
+    EXPECT_EQ(items[3]->text(), "roof");
+    EXPECT_EQ(Read_Ini_String("ToolBox", "MCR_02"), "/jobs/macros/roof.zmx");
+
+    OpenMenu(app, "mToolBox");  // built again, not added to
+    EXPECT_EQ(OpenMenu(app, "mToolBox").size(), 4);
 }
 
 TEST(RecentFiles, KeepTheLatestFirstWithinTheLimit) {

@@ -6,18 +6,25 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "base/files/file_system.h"
+#include "base/text/strings.h"
 #include "driver/driver.h"
+#include "kernel/colors/palette.h"
 #include "kernel/layers/layers.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/views/saved_views.h"
+#include "kernel/views/view_storage.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/toolbars/messages.h"
 #include "mainwindow/toolbars/status_toolbar.h"
 #include "mainwindow/toolbars/toolbar_dialogs.h"
 #include "mainwindow/toolbars/toolbar_file.h"
 #include "mainwindow/toolbars/toolbar_icons.h"
 #include "mainwindow/toolbars/user_toolbar.h"
 #include "support/temp_dir.h"
+#include "view3d/views/named_views.h"
 
 namespace zk::test {
 namespace {
@@ -265,22 +272,42 @@ TEST(StatusToolbar, ChoosingInAListChangesTheDrawing) {
     Driver app;
     auto* status = app.Window().findChild<TStatusToolbar*>("TBStatus");
     ASSERT_NE(status, nullptr);
-    std::vector<RowCombo*> rows;
-    for (RowCombo* row : status->findChildren<RowCombo*>()) rows.push_back(row);
-    ASSERT_EQ(rows.size(), 5U);  // layers, colours, line types, scales, input modes
+    const auto row = [status](const char* name) -> RowCombo& { return *status->findChild<RowCombo*>(name); };
+    ASSERT_EQ(status->findChildren<RowCombo*>().size(), 6U);
 
-    RowCombo& colours = *rows[1];
+    RowCombo& colours = row("DropDownColors");
     colours.fill(colours);
     ASSERT_EQ(colours.count(), 255);
     colours.choose(4);
     EXPECT_EQ(CurrentLayerRec().colour, 5);
     EXPECT_EQ(CurrentDrawing().Vars().style.colour, 5);
 
-    RowCombo& modes = *rows[4];
+    RowCombo& modes = row("DropDownInputModes");
     modes.fill(modes);
     modes.choose(2);
     EXPECT_EQ(CurrentDrawing().Vars().input.style, InputStyle::RelativeCartesian);
     EXPECT_EQ(modes.placeholderText().toStdString(), "Relative x, y");
+
+    // A view that a plot layout keeps for itself is not offered.
+    ASSERT_TRUE(SaveViewAs(CurrentDrawing(), "Porch"));
+    ASSERT_TRUE(SaveViewAs(CurrentDrawing(), "Sheet"));
+    for (SavedViewRec view : SavedViews(CurrentDrawing())) {
+        if (TrimRight(view.name) != "Sheet") continue;
+        view.hidden = true;
+        ASSERT_TRUE(view_update(view));
+    }
+    RowCombo& views = row("DropDownGotoViews");
+    views.fill(views);
+    ASSERT_EQ(views.count(), 1);
+    EXPECT_EQ(QString(views.itemText(0)).trimmed().toStdString(), "Porch");
+    views.choose(0);
+    EXPECT_EQ(status->ViewText(), "Porch");
+
+    status->ShowColor(0);  // no colour: nothing changes
+    EXPECT_EQ(colours.placeholderText().toStdString(), ThePalette().GetPaletteColorName(5));
+    status->ClearStatus();
+    EXPECT_TRUE(colours.placeholderText().isEmpty());
+    EXPECT_EQ(colours.toolTip().toStdString(), GetMsg(msg::ColourListHint));
 }
 
 }  // namespace
@@ -320,6 +347,61 @@ TEST(TypesToolbar, ChoosingAWallStyleDrawsWallsInIt) {
     EXPECT_EQ(vars.walls.mode, DrawingMode::Walls);
     EXPECT_TRUE(vars.walls.objects);
     EXPECT_EQ(walls.placeholderText().toStdString(), style);
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST(ToolbarItems, AreMadeOrTakenOverByPlaceAndSplitWhenTheyClick) {
+    Driver app;
+    QToolBar host;
+    TUserImageList images(&host);
+    int clicked = 0;
+    images.AddButton(
+        0, 7, [&] { clicked = 1; }, "Erase", " Erase it ");
+    images.AddButton(
+        5, 8, [&] { clicked = 2; }, "Move", "Move it");
+    ASSERT_EQ(host.actions().size(), 2);
+    EXPECT_EQ(host.actions()[0]->toolTip(), "Erase it");
+    EXPECT_EQ(host.actions()[1]->data().toInt(), 8);
+
+    // The first is taken over: its old click goes, and nothing is added.
+    QAction* reused = images.AddButton(
+        0, 9, [&] { clicked = 3; }, "Copy", "Copy it");
+    EXPECT_EQ(reused, host.actions()[0]);
+    reused->trigger();
+    EXPECT_EQ(clicked, 3);
+
+    images.InsertSeparator(1);
+    EXPECT_TRUE(host.actions()[1]->isSeparator());
+
+    QAction* split = images.AddSubmenu(
+        3, 10, [&] { clicked = 4; }, "Rotate", "Rotate it");
+    QAction* plain = images.AddSubmenu(4, 11, {}, "Mirror", "Mirror it");
+    const auto popup = [&](QAction* item) {
+        return qobject_cast<QToolButton*>(host.widgetForAction(item))->popupMode();
+    };
+    EXPECT_EQ(popup(split), QToolButton::MenuButtonPopup);
+    EXPECT_EQ(popup(plain), QToolButton::InstantPopup);
+
+    images.AddDropDownEntry(3, 12, {}, "Rotate", "By an angle");
+    EXPECT_EQ(split->menu()->actions().size(), 1);
+    images.AddDropDownEntry(0, 13, {}, "Erase", "Made where there was no drop-down");
+    EXPECT_EQ(host.actions().size(), 6);
+    EXPECT_EQ(host.actions().back()->menu()->actions().front()->data().toInt(), 13);
+
+    images.HideItemsFrom(4);
+    EXPECT_TRUE(host.actions()[3]->isVisible());
+    EXPECT_FALSE(host.actions()[4]->isVisible() || host.actions()[5]->isVisible());
+
+    QToolBar* first = images.NewSubToolbar();
+    QToolBar* second = images.NewSubToolbar();
+    EXPECT_TRUE(first->objectName().startsWith("_TBStat_"));
+    EXPECT_NE(first->objectName(), second->objectName());
+    EXPECT_TRUE(images.AddPadButton(*first, Msg{0, ""}, 14, {}, "Erase")->toolTip().isEmpty());
 }
 
 }  // namespace

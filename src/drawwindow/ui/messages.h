@@ -48,6 +48,52 @@ inline constexpr Msg XrefNesting{4451, "Load the references &inside referenced d
 inline constexpr Msg AutosaveBox{4501, "Autosave"};
 inline constexpr Msg AutosaveMinutes{4502, "&Minutes between autosaves:|How often an open drawing is copied aside"};
 
+// The Interface page
+inline constexpr Msg InterfacePage{2687, "Interface"};
+inline constexpr Msg ExchangePageCaption{3107, "DXF/DWG"};
+inline constexpr Msg FontIs{3936, "Font: "};
+inline constexpr Msg FontSize{3937, ", size "};
+inline constexpr Msg FontStyle{3938, ", "};
+inline constexpr Msg KeyNameColour{3939, "Key names|The colour of F1 to F10 beside the function keys"};
+inline constexpr Msg KeyTextColour{3940, "Caption|The colour of the caption"};
+inline constexpr Msg KeyHighlightColour{3941, "Highlight|The colour of the key while the mouse is over it"};
+inline constexpr Msg KeyHighlightTextColour{3942,
+                                            "Highlighted caption|The colour of the caption while the mouse is over it"};
+inline constexpr Msg NormalKeys{3943, "Keys"};
+inline constexpr Msg ActiveLayerKeys{3944, "The current layer"};
+inline constexpr Msg SwitchOnKeys{3945, "Switches that are on"};
+inline constexpr Msg SwitchOffKeys{3946, "Switches that are off"};
+inline constexpr Msg TestKey{3947, "Try it|Point at this key to see its highlight"};
+inline constexpr Msg DrawingAreaBox{3948, "Drawings"};
+inline constexpr Msg DrawingAreaColour{3117, "Background|The colour behind every drawing"};
+inline constexpr Msg TooltipsBox{3716, "Hints"};
+inline constexpr Msg HintShowAfter{3717, "Show after:"};
+inline constexpr Msg HintLong{3718, "long"};
+inline constexpr Msg HintShort{3719, "short"};
+inline constexpr Msg HintHideAfter{4151, "Hide after:"};
+inline constexpr Msg HintColour{3720, "Colour|The colour of the hints of the controls"};
+inline constexpr Msg HintsOfControls{4660, "Of the &controls"};
+inline constexpr Msg HintsAtSnapPoints{4661, "At &snap points"};
+inline constexpr Msg UndockedToolbarsBox{3988, "Floating toolbars"};
+inline constexpr Msg HideUndockedToolbars{
+    3989, "&Hide them while another program is in front|Toolbars that are not docked come back with the program"};
+inline constexpr Msg CommandToolbarsBox{2652, "Toolbars of commands"};
+inline constexpr Msg FirstToolbar{4354, "&First:|The toolbar file of the first toolbar of commands"};
+inline constexpr Msg SecondToolbar{4355, "S&econd:|The toolbar file of the second toolbar of commands"};
+inline constexpr Msg ToolbarShown{3949, "Shown|Show the toolbar, and choose its file"};
+inline constexpr Msg IconSizeBox{4353, "Icon size"};
+inline constexpr Msg IconSizeNextStart{4449, "The toolbars take the new icon size when the program starts again."};
+inline constexpr Msg FunctionKeysBox{4255, "Function keys"};
+inline constexpr Msg RaisedKeys{4256, "Raise&d keys|Draw the function keys as buttons rather than flat"};
+inline constexpr Msg ShortKeyCaptions{4257, "Short ca&ptions|The keys show the short form of each caption"};
+inline constexpr Msg DynamicSnapBox{4662, "Snap points under the cursor"};
+inline constexpr Msg DynamicSnapMark{4663, "&Mark the snap point|When the mouse rests near one"};
+inline constexpr Msg DynamicSnapHint{4664, "&Name the snap point in a hint"};
+inline constexpr Msg DynamicSnapStyle{4665, "Mark"};
+inline constexpr Msg DynamicSnapStar{4666, "S&tar"};
+inline constexpr Msg DynamicSnapSquare{4667, "&Large square"};
+inline constexpr Msg CalibrationTitle{4453, "Calibrate the Screen"};
+
 inline constexpr Msg BrowseEllipsis{9964, "...|Browse for the folder"};
 
 }  // namespace zk::msg

@@ -1,15 +1,19 @@
 #include "drawwindow/ui/settings_dialog.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
 #include "base/files/file_system.h"
 #include "base/text/lines.h"
+#include "base/text/strings.h"
+#include "drawwindow/ui/interface_page.h"
 #include "drawwindow/ui/messages.h"
 #include "drawwindow/ui/settings_model.h"
 #include "fileio/import/messages.h"
@@ -138,6 +142,8 @@ QWidget* MakeMiscPage(MiscSettings& misc) {
     Form clipboard(*left, msg::ClipboardBox);
     clipboard.Check(msg::CopyInColour, misc.copyInColour);
     clipboard.Check(msg::CopyMultiStroke, misc.multiStroke);
+    // Until there are plot stamps to expand.
+    clipboard.Check(msg::ExpandStamps, misc.expandStampsOnClipboard).setEnabled(false);
     Form views(*left, msg::ViewMemoryBox);
     views.Check(msg::RememberFreeZoom, misc.rememberFreeZoom);
     views.Check(msg::RememberPanScroll, misc.rememberPanScroll);
@@ -167,17 +173,20 @@ public:
           paths_(LoadPathSettings()),
           misc_(LoadMiscSettings()),
           openedMisc_(misc_),
-          exchange_(ReadExchangeSettings()) {
+          exchange_(ReadExchangeSettings()),
+          interface_(LoadInterfaceSettings(QApplication::primaryScreen()->size().width())) {
         tabs_->setObjectName("PageControl");
         pathsPage_ = new PathsPage(paths_);
-        tabs_->addTab(pathsPage_, ToQString(GetMsg(msg::PathsPage)));
+        AddPage(SettingsPage::Paths, pathsPage_, msg::PathsPage);
         miscPage_ = MakeMiscPage(misc_);
-        tabs_->addTab(miscPage_, ToQString(GetMsg(msg::MiscPage)));
+        AddPage(SettingsPage::Misc, miscPage_, msg::MiscPage);
+        interfacePage_ = new InterfacePage(interface_);
+        AddPage(SettingsPage::Interface, interfacePage_, msg::InterfacePage);
         exchangePage_ = MakeDxfSettingsPage(exchange_);
-        tabs_->addTab(exchangePage_, ToQString(GetMsg(msg::ExchangePage)));
+        exchangePage_->setObjectName("TabSheet4");
+        AddPage(SettingsPage::Exchange, exchangePage_, msg::ExchangePageCaption);
         dialog_.Body().addWidget(tabs_);
-        const int remembered = static_cast<int>(RememberedSettingsPage());
-        tabs_->setCurrentIndex(remembered < tabs_->count() ? remembered : 0);
+        ShowPage(RememberedSettingsPage());
 
         SetCaption(dialog_.OkButton(), msg::OkCaption);
         SetCaption(dialog_.CancelButton(), msg::CancelCaption);
@@ -195,36 +204,85 @@ public:
     bool Run() {
         const std::string messageLine = GetMsgLineText();
         const bool confirmed = dialog_.Run();
-        RememberedSettingsPage() = static_cast<SettingsPage>(tabs_->currentIndex());
+        RememberedSettingsPage() = CurrentPage();
         if (confirmed) {
+            const Result<> exchange = WriteExchangeSettings(exchange_);
             WritePathSettings(paths_);
             WriteMiscSettings(misc_, openedMisc_);
-            if (auto written = WriteExchangeSettings(exchange_); !written) {
-                wrtmsg(messageLine);
-                wrterr(written.error().text);
-                return confirmed;
-            }
+            interfacePage_->Write();
+            wrtmsg(messageLine);
+            if (!exchange) wrterr(exchange.error().text);
+            return confirmed;
         }
         wrtmsg(messageLine);
         return confirmed;
     }
 
 private:
-    bool OnPathsPage() const { return tabs_->currentWidget() == pathsPage_; }
+    // A page is known by what it holds, not by its place among the tabs, so that the remembered one stays right
+    // whatever pages come and go.
+    void AddPage(SettingsPage page, QWidget* widget, Msg caption) {
+        widget->setProperty("settingsPage", static_cast<int>(page));
+        tabs_->addTab(widget, ToQString(GetMsg(caption)));
+    }
+
+    SettingsPage CurrentPage() const {
+        return static_cast<SettingsPage>(tabs_->currentWidget()->property("settingsPage").toInt());
+    }
+
+    void ShowPage(SettingsPage page) {
+        for (int tab = 0; tab < tabs_->count(); ++tab) {
+            if (tabs_->widget(tab)->property("settingsPage").toInt() == static_cast<int>(page)) {
+                tabs_->setCurrentIndex(tab);
+                return;
+            }
+        }
+        tabs_->setCurrentIndex(0);
+    }
+
+    bool OnPathsPage() const { return CurrentPage() == SettingsPage::Paths; }
+
+    // The lists that other pages offer from the folders follow the folders at once, before anything is written.
+    void FollowResetFolders() {
+        for (const PathSetting& row : paths_) {
+            const FilePath folder = ExpandToInstallDir(row.value);
+            if (row.entry == PathEntry::Toolbars) interfacePage_->RefillToolbarFiles(folder);
+            if (row.entry != PathEntry::Fonts ||
+                EqualNoCase(folder.native(), IniPathFolder(PathEntry::Fonts).native())) {
+                continue;
+            }
+            std::vector<std::string> fonts;
+            listFilesByMask(fonts, folder / "*.shx", {.clearFirst = true});
+            for (QWidget* page : {miscPage_, exchangePage_}) {
+                for (const char* name : {"CDefaultChr", "CDxfFont"}) {
+                    if (auto* combo = page->findChild<NameCombo*>(name)) combo->SetNames(fonts);
+                }
+            }
+        }
+    }
 
     void Reset() {
         const std::string question =
             GetMsg(msg::ResetQuestion) + "\n" + GetMsg(msg::ResetNothingWritten) + "\n\n" + GetMsg(msg::ResetGoOn);
         if (ShowMsgDlg(question, BoxKind::Confirmation, {Button::Yes, Button::No}) == Button::No) return;
-        if (OnPathsPage()) {
+        switch (CurrentPage()) {
+        case SettingsPage::Paths:
             ResetPathSettings(paths_);
             pathsPage_->Reload();
-        } else if (tabs_->currentWidget() == miscPage_) {
+            FollowResetFolders();
+            break;
+        case SettingsPage::Misc:
             ResetMiscSettings(misc_);
             ReloadControls(*miscPage_);
-        } else if (tabs_->currentWidget() == exchangePage_) {
+            interface_.dynamicSnap = interface_.dynamicSnapHint = true;
+            interfacePage_->Fill();
+            break;
+        case SettingsPage::Interface: interfacePage_->ResetAndApply(); break;
+        case SettingsPage::Exchange:
             exchange_ = ResetExchangeSettings(misc_.shxFont);
             ReloadControls(*exchangePage_);
+            break;
+        case SettingsPage::Toolbox: break;
         }
     }
 
@@ -237,6 +295,8 @@ private:
     QWidget* miscPage_ = nullptr;
     ExchangeSettings exchange_;
     QWidget* exchangePage_ = nullptr;
+    InterfaceSettings interface_;
+    InterfacePage* interfacePage_ = nullptr;
     bool okPressed_ = false;
 };
 

@@ -126,6 +126,7 @@ MiscSettings LoadMiscSettings() {
     settings.andCopyRemembered = Read_Ini_Bool(General, "AndCopyRemembersStatus", true);
     settings.copyInColour = Read_Ini_Bool("Clipboard", "CopyInColor", true);
     settings.multiStroke = Read_Ini_Bool("Clipboard", "MultiStroke", true);
+    settings.expandStampsOnClipboard = Read_Ini_Bool("Stamp", "ClipboardExpand", false);
     settings.rememberFreeZoom = prefs.RememberFreeZoom;
     settings.rememberPanScroll = prefs.RememberPanScroll;
     // Only the exact word counts here, and the program follows the file at once.
@@ -170,6 +171,9 @@ void WriteMiscSettings(const MiscSettings& settings, const MiscSettings& opened)
     });
     Write_Ini_Bool("Clipboard", "CopyInColor", settings.copyInColour);
     Write_Ini_Bool("Clipboard", "MultiStroke", settings.multiStroke);
+    if (settings.expandStampsOnClipboard != opened.expandStampsOnClipboard) {
+        Write_Ini_Bool("Stamp", "ClipboardExpand", settings.expandStampsOnClipboard);
+    }
     prefs.RememberFreeZoom = settings.rememberFreeZoom;
     prefs.RememberPanScroll = settings.rememberPanScroll;
     SavePreference(&Preferences::RememberFreeZoom);

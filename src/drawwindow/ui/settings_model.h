@@ -52,6 +52,7 @@ struct MiscSettings {
     std::string shxFont, trueTypeFont;  // for new drawings, from the next start
     bool andCopyRemembered = true;
     bool copyInColour = true, multiStroke = true;  // what the clipboard copies
+    bool expandStampsOnClipboard = false;          // plot stamps reach it with their values
     bool rememberFreeZoom = false, rememberPanScroll = false;
     bool isometricPreview = false;  // of symbols
     bool ctrlWheelZoom = true;      // the wheel zooms only with Ctrl held

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "base/message.h"
+#include "drawwindow/ui/messages.h"
 
 namespace zk::msg {
 
-inline constexpr Msg CalibrationTitle{4453, "Calibrate the Screen"};
 inline constexpr Msg CalibrationHowTo{4454, "Measure the two lines below with a ruler held against the screen, "};
 inline constexpr Msg CalibrationHowTo2{4455, "and type their lengths. Drawings can then be shown at their true size."};
 inline constexpr Msg CalibrationUnits{4456, "Measured in"};

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int Margin = 4;
 
-// Room for every caption of the label files, so that the panel keeps its size from menu to menu.
+}  // namespace
+
 QSize MeasureLabels(const Appearance& look) {
     constexpr double Wider = 1.03, Higher = 1.1;
     const QFontMetrics metrics(look.menuFont);
@@ -27,6 +28,8 @@ QSize MeasureLabels(const Appearance& look) {
     return {std::max(0, look.extraButtonWidth + qRound(widest * Wider)) + 2 * PanelButton::Padding,
             qRound(metrics.height() * Higher) + air};
 }
+
+namespace {
 
 QLabel* MakeTitle(QFont font) {
     auto* title = new QLabel;
@@ -78,19 +81,38 @@ void KeyPanel::ShowClassicPads(bool navigation, bool projection, bool status) {
     if (TClassicInterface::IsWanted(look_)) layout()->addWidget(classic_ = new TClassicInterface(look_));
 }
 
+void KeyPanel::ApplyLook(const Appearance& look) {
+    const bool navigation = look_.navigationShown, projection = look_.projectionShown, status = look_.statusShown;
+    look_ = look;
+    QFont titleFont = look.menuFont;
+    titleFont.setBold(true);
+    title_->setFont(titleFont);
+    layout()->setSpacing(std::max(0, look.rowSpacing));
+    const QSize buttonSize = MeasureLabels(look);
+    for (const Row& row : rows_) {
+        row.button->SetLook(look);
+        StyleRow(row, buttonSize);
+    }
+    ShowClassicPads(navigation, projection, status);
+    ShowLabels();
+}
+
 KeyPanel::Row KeyPanel::MakeRow(int key, QSize buttonSize) const {
     const Row row{new QLabel(ToQString(FunctionKeyName(key))), new PanelButton(look_, Qt::AlignLeft)};
-    row.name->setFont(look_.menuFont);
-    row.name->setStyleSheet("color: " + look_.keyName.name());
-    row.name->setFixedWidth(row.name->fontMetrics().horizontalAdvance("FM"));
+    StyleRow(row, buttonSize);
     if (look_.keyNamesShown) KeepRoomWhileHidden(*row.name);
-
-    row.button->setFixedSize(buttonSize);
     KeepRoomWhileHidden(*row.button);
     connect(row.button, &PanelButton::clicked, [key] {
         if (PanelTakesClicks()) SendMenuKey(FunctionKey(key));
     });
     return row;
+}
+
+void KeyPanel::StyleRow(const Row& row, QSize buttonSize) const {
+    row.name->setFont(look_.menuFont);
+    row.name->setStyleSheet("color: " + look_.keyName.name());
+    row.name->setFixedWidth(row.name->fontMetrics().horizontalAdvance("FM"));
+    row.button->setFixedSize(buttonSize);
 }
 
 void KeyPanel::ShowLabels() {

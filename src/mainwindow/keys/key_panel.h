@@ -12,6 +12,9 @@ namespace zk {
 
 class PanelButton;
 
+// Room for every caption of the label files, so that the panel keeps its size from menu to menu.
+QSize MeasureLabels(const Appearance& look);
+
 class KeyPanel : public QWidget {
 public:
     explicit KeyPanel(const Appearance& look);
@@ -23,6 +26,8 @@ public:
     // The navigation, projection and status panels below the keys.
     const Appearance& Look() const { return look_; }
     void ShowClassicPads(bool navigation, bool projection, bool status);
+    // After the settings have changed: fonts, colours, sizes and the pads below.
+    void ApplyLook(const Appearance& look);
 
 private:
     struct Row {
@@ -31,6 +36,7 @@ private:
     };
 
     Row MakeRow(int key, QSize buttonSize) const;
+    void StyleRow(const Row& row, QSize buttonSize) const;
     void ShowLabels();
     void ShowLabel(const Row& row, const KeyLabel& label) const;
 

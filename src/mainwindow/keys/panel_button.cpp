@@ -20,6 +20,12 @@ PanelButton::PanelButton(const Appearance& look, Qt::Alignment alignment)
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
+void PanelButton::SetLook(const Appearance& look) {
+    flat_ = look.flatButtons;
+    setFont(look.menuFont);
+    update();
+}
+
 void PanelButton::SetColours(const ButtonColours& colours) {
     colours_ = colours;
     update();

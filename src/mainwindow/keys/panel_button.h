@@ -12,6 +12,8 @@ public:
     PanelButton(const Appearance& look, Qt::Alignment alignment);
 
     void SetColours(const ButtonColours& colours);
+    // The font and the frame; the colours follow with the next label.
+    void SetLook(const Appearance& look);
     // Shows it as switched on.
     void SetLit(bool lit);
     bool IsLit() const { return lit_; }

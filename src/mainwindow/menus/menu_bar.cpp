@@ -20,7 +20,9 @@ void ShowEntries(QMenu& menu, qsizetype ownItems, const std::vector<FileEntry>& 
     qDeleteAll(menu.actions().sliced(ownItems));
     for (const FileEntry& entry : entries) {
         const QString name = QFile::decodeName(entry.name.c_str());
-        QAction* action = menu.addAction(QString(name).replace('&', "&&"), entry.click);
+        const QString shown = entry.caption.empty() ? QString(name).replace('&', "&&") : ToQString(entry.caption);
+        QAction* action = entry.click ? menu.addAction(shown, entry.click) : menu.addAction(shown);
+        action->setObjectName(ToQString(entry.itemName));
         action->setStatusTip(name);
         action->setEnabled(entry.enabled);
         action->setCheckable(entry.checked);
@@ -80,12 +82,13 @@ void MenuBar::RefreshContents(const Built& menu) {
 
 void MenuBar::ShowMenusForTag(MenuMode mode) {
     if (std::exchange(mode_, mode) == mode) return;
-    for (std::size_t i = 0; i < menus_.size(); ++i) {
-        const bool shown = table_[i].modes.testFlag(mode);
-        menus_[i].action->setVisible(shown);
-        EnableShortcuts(menus_[i], shown);
-    }
+    for (std::size_t i = 0; i < menus_.size(); ++i) menus_[i].action->setVisible(table_[i].modes.testFlag(mode));
+    SetMenuShortcutsEnabled(true);
     RefreshItems();
+}
+
+void MenuBar::SetMenuShortcutsEnabled(bool on) {
+    for (const Built& menu : menus_) EnableShortcuts(menu, on && menu.action->isVisible());
 }
 
 void MenuBar::RefreshItems() {

@@ -26,6 +26,8 @@ public:
 
     // Shows the menus of a mode. Only their shortcuts work.
     void ShowMenusForTag(MenuMode mode);
+    // Off, no item has a shortcut; on, those of the menus shown have theirs, hidden items inside them too.
+    void SetMenuShortcutsEnabled(bool on);
 
     // Brings the visible menus up to date, for the sake of their shortcuts. A menu that opens does so by itself.
     void RefreshItems();

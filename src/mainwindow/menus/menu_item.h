@@ -19,6 +19,8 @@ struct FileEntry {
     std::function<void()> click;
     bool enabled = true;
     bool checked = false;
+    std::string caption;  // when the name is not what the line shows; the name is then the hint
+    std::string itemName;
 };
 
 // An item, a submenu if it has items or entries of its own, or a separator if it has no name.

@@ -5,7 +5,7 @@
 
 namespace zk {
 
-std::vector<TopMenu> MainMenus(TfVastel& window, const RecentFiles& recent) {
+std::vector<TopMenu> CreateMainMenus(TfVastel& window, const RecentFiles& recent) {
     return {
         {MenuMode::NoDrawing, StartFileMenu(window, recent)},
         {MenuMode::Drawing, FileMenu(window, recent)},

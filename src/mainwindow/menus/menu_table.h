@@ -8,6 +8,6 @@ namespace zk {
 class RecentFiles;
 class TfVastel;
 
-std::vector<TopMenu> MainMenus(TfVastel& window, const RecentFiles& recent);
+std::vector<TopMenu> CreateMainMenus(TfVastel& window, const RecentFiles& recent);
 
 }  // namespace zk

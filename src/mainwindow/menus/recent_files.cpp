@@ -36,23 +36,32 @@ void RecentList::Write(TZKIniFile& ini) const {
     }
 }
 
-RecentFiles::RecentFiles()
-    : files_(ProgramIniFileOpen(), "Recent File List", "FILE"),
-      folders_(ProgramIniFileOpen(), "Recent Folder List", "DIR") {
+RecentFiles::RecentFiles() {
+    LoadRecentLists();
     FileHooks().addRecentFile = [this](const FilePath& name) { RememberRecentFile(name); };
 }
 
 RecentFiles::~RecentFiles() {
     FileHooks().addRecentFile = nullptr;
+    SaveRecentLists();
+}
+
+void RecentFiles::LoadRecentLists() {
+    const TZKIniFile& ini = ProgramIniFileOpen();
+    files_.emplace(ini, "Recent File List", "FILE");
+    folders_.emplace(ini, "Recent Folder List", "DIR");
+}
+
+void RecentFiles::SaveRecentLists() const {
     EditProgramIni([this](TZKIniFile& ini) {
-        files_.Write(ini);
-        folders_.Write(ini);
+        files_->Write(ini);
+        folders_->Write(ini);
     });
 }
 
 void RecentFiles::RememberRecentFile(const FilePath& name) {
-    files_.Push(name);
-    folders_.Push(AsFolder(name.parent_path()));
+    files_->Push(name);
+    folders_->Push(AsFolder(name.parent_path()));
 }
 
 }  // namespace zk

@@ -1,6 +1,7 @@
 // The drawings that were opened or saved last, and the folders that they lie in.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -34,13 +35,16 @@ public:
     RecentFiles();
     ~RecentFiles();
 
-    const RecentList& Files() const { return files_; }
-    const RecentList& Folders() const { return folders_; }
+    void LoadRecentLists();
+    void SaveRecentLists() const;
+
+    const RecentList& Files() const { return *files_; }
+    const RecentList& Folders() const { return *folders_; }
 
 private:
     void RememberRecentFile(const FilePath& name);
 
-    RecentList files_, folders_;
+    std::optional<RecentList> files_, folders_;
 };
 
 }  // namespace zk

@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include "base/files/file_path.h"
+#include "base/settings/ini_file.h"
+#include "base/settings/program_ini.h"
 #include "drawwindow/ui/settings_dialog.h"
 #include "fileio/import/colour_map.h"
 #include "kernel/layers/layers.h"
@@ -112,7 +117,48 @@ MenuItem StartToolsMenu() {
 }
 
 MenuItem ToolboxMenu() {
-    return Submenu("mToolBox", mnu::Toolbox, {UnavailableItem("mToolBoxConfigure", mnu::ConfigureToolbox)});
+    MenuItem menu =
+        Submenu("mToolBox", mnu::Toolbox, {UnavailableItem("mToolBoxConfigure", mnu::ConfigureToolbox), Separator()});
+    menu.entries = BuildToolboxMenu;
+    return menu;
+}
+
+namespace {
+
+constexpr std::string_view ToolboxSection = "ToolBox";
+
+// The values of the section in the order of the file, without the empty ones.
+std::vector<std::string> ToolboxValues(const TZKIniFile& ini) {
+    std::vector<std::string> values;
+    for (const std::string& key : ini.Keys(ToolboxSection)) {
+        if (std::string value = ini.ReadString(ToolboxSection, key); !value.empty()) values.push_back(std::move(value));
+    }
+    return values;
+}
+
+}  // namespace
+
+void ConvertToolboxKeys(TZKIniFile& ini) {
+    if (!ini.Find(ToolboxSection, "MCR_1")) return;
+    const std::vector<std::string> macros = ToolboxValues(ini);
+    ini.EraseSection(ToolboxSection);
+    for (std::size_t place = 0; place < macros.size(); ++place) {
+        ini.WriteString(ToolboxSection, fmt::format("MCR_{:02}", place + 1), macros[place]);
+    }
+}
+
+std::vector<FileEntry> BuildToolboxMenu() {
+    if (ProgramIniFileOpen().Find(ToolboxSection, "MCR_1"))
+        EditProgramIni([](TZKIniFile& ini) { ConvertToolboxKeys(ini); });
+    std::vector<FileEntry> entries;
+    for (const std::string& macro : ToolboxValues(ProgramIniFileOpen())) {
+        FileEntry& entry = entries.emplace_back();
+        entry.name = WithSlashes(FilePath(macro));
+        entry.caption = entry.name.stem().string();
+        entry.itemName = "Macro_" + std::to_string(entries.size());
+        entry.enabled = false;  // there is no macro interpreter to run them yet
+    }
+    return entries;
 }
 
 }  // namespace zk

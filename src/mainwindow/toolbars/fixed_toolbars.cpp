@@ -301,6 +301,7 @@ std::pair<QString, QString> CaptionAndHint(std::string_view text) {
 
 TContextSwothludfbToolbar::TContextSwothludfbToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::SwitchesToolbar))) {
     setObjectName("TBSwothludfb");
+    setFont(ToolbarFont());
     const int side = ToolbarIconSize() + 4;
     for (std::size_t i = 0; i < std::size(SwitchMessages); ++i) {
         const auto [caption, hint] = CaptionAndHint(GetMsg(SwitchMessages[i]));

@@ -128,6 +128,8 @@ inline constexpr Msg LineTypeButtonHint{-1269, "Manage the line types"};
 inline constexpr Msg LineTypeListHint{-1270, "The current line type: "};
 inline constexpr Msg ScaleListHint{-1272, "The scale of the view: "};
 inline constexpr Msg InputModeListHint{-1277, "How typed points are read: "};
+inline constexpr Msg ViewButtonHint{-1275, "Go to a saved view, or save this one"};
+inline constexpr Msg ViewListHint{-1276, "The saved view: "};
 inline constexpr Msg RelativeCartesianMode{3979, "Relative x, y"};
 inline constexpr Msg AbsoluteCartesianMode{3980, "Absolute x, y"};
 inline constexpr Msg RelativePolarMode{3981, "Relative distance, angle"};

@@ -25,10 +25,13 @@
 #include "kernel/layers/names.h"
 #include "kernel/linetypes/line_type_files.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/views/saved_views.h"
+#include "kernel/views/view_storage.h"
 #include "mainwindow/appearance.h"
 #include "mainwindow/keys/messages.h"
 #include "mainwindow/toolbars/messages.h"
 #include "platform/desktop.h"
+#include "view3d/views/named_views.h"
 
 namespace zk {
 namespace {
@@ -37,7 +40,8 @@ constexpr std::string_view Section = "StatusArea";
 constexpr int UsualLines = 15, MaxLines = 255;
 constexpr int LayerChanged = 360;
 constexpr int FirstScaleCode = 2020;
-constexpr std::size_t LayerNameWidth = 60, ColourNameWidth = 30, LineTypeNameWidth = 20;
+constexpr std::size_t LayerNameWidth = 60, ColourNameWidth = 30, LineTypeNameWidth = 20, ViewNameWidth = 10;
+constexpr int GotoViewCode = 21;
 
 constexpr Msg PlanModes[] = {msg::RelativePolarMode, msg::AbsolutePolarMode, msg::RelativeCartesianMode,
                              msg::AbsoluteCartesianMode, msg::DirectionDistanceMode};
@@ -136,16 +140,47 @@ void FillScales(RowCombo& combo) {
     }
 }
 
-std::span<const Msg> InputModes() {
+bool Entering3dPoint() {
     const Drawing* drawing = FindCurrentDrawing();
-    if (drawing && drawing->Vars().session.entering3dPoint) return ModelModes;
-    return PlanModes;
+    return drawing && drawing->Vars().session.entering3dPoint;
 }
 
-void FillInputModes(RowCombo& combo) {
+std::span<const Msg> InputModes(bool for3d) { return for3d ? std::span<const Msg>(ModelModes) : PlanModes; }
+
+// The views that the user saved, without those that plot layouts keep for themselves.
+void FillViews(RowCombo& combo) {
     combo.clear();
-    if (!FindCurrentDrawing()) return;
-    for (const Msg mode : InputModes()) combo.addItem(ToQString(GetMsg(mode)));
+    Drawing* drawing = FindCurrentDrawing();
+    if (!drawing) return;
+    const std::string current(Trim(ShownStatus().viewName.Get()));
+    for (const SavedViewRec& view : SavedViews(*drawing)) {
+        if (view.hidden) continue;
+        const std::string name(TrimRight(view.name));
+        combo.addItem(ToQString(strpad(name, ViewNameWidth)), QPoint(view.addr.page, view.addr.offset));
+        if (!current.empty() && name == current) combo.setCurrentIndex(combo.count() - 1);
+    }
+}
+
+void ChooseView(const RowCombo& combo, int line) {
+    Drawing* drawing = FindCurrentDrawing();
+    if (!drawing || line < 0 || line >= combo.count()) return;
+    const QPoint place = combo.itemData(line).toPoint();
+    const std::optional<SavedViewRec> view = ReadSavedView(*drawing, lgl_addr{place.x(), place.y()});
+    if (!view) return;
+    KeyBufferClear();
+    GoToSavedView(*view);
+    FeedDrawInput(Key{LayerChanged}, InputKind::Code);
+}
+
+// The lists are as wide as the program's own texts for them need, in the toolbar font, and never narrower than usual.
+int ListWidth() {
+    constexpr int Usual = 150, Arrow = 30;
+    const QFontMetrics metrics(ToolbarFont());
+    int widest = 0;
+    for (const std::span<const Msg> modes : {std::span<const Msg>(PlanModes), std::span<const Msg>(ModelModes)}) {
+        for (const Msg mode : modes) widest = std::max(widest, metrics.horizontalAdvance(ToQString(GetMsg(mode))));
+    }
+    return std::max(Usual + Read_Ini_Integer(Section, "DropDownWidth", 20) + 13, widest + Arrow);
 }
 
 }  // namespace
@@ -159,47 +194,41 @@ int VisibleListLines(int asked) { return asked <= 0 || asked > MaxLines ? UsualL
 
 TStatusToolbar::TStatusToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::StatusToolbar))) {
     setObjectName("TBStatus");
-    const auto button = [this](std::string_view icon, Msg hint, std::function<void()> click) {
-        auto* made = new QToolButton;
-        made->setIcon(images_.IconOf(icon));
-        made->setToolTip(ToQString(GetMsg(hint)));
-        made->setStatusTip(made->toolTip());
-        made->setAutoRaise(true);
-        connect(made, &QToolButton::clicked, made, [click = std::move(click)] {
-            if (!FindCurrentDrawing()) return;
-            KeyBufferClear();
-            click();
-        });
-        return made;
-    };
-
-    layers_ = AddStatusRow("Layers",
-                           button("Layer_Manager", msg::LayerButtonHint, [] { PostCommand(ToolCode::LayerManager); }),
-                           msg::LayerListHint);
+    setFont(ToolbarFont());
+    layers_ =
+        AddStatusRow("Layers", {"Layer_Manager", msg::LayerButtonHint, [] { PostCommand(ToolCode::LayerManager); }},
+                     msg::LayerListHint)
+            .combo;
     layers_->fill = FillLayers;
     layers_->choose = [this](int line) { ChooseLayer(*layers_, line); };
 
-    colourButton_ = button("Dummy", msg::LayerColourHint, [] {
+    const auto pickColour = [] {
         if (!EngineHooks().pickColour) return NotAvailable("The colour dialog");
         if (const auto chosen = EngineHooks().pickColour(CurrentLayerRec().colour)) SetLayerColour(*chosen);
-    });
-    colours_ = AddStatusRow("Colors", colourButton_, msg::ColourListHint);
+    };
+    const StatusRow colours = AddStatusRow("Colors", {"Dummy", msg::LayerColourHint, pickColour}, msg::ColourListHint);
+    colourButton_ = colours.button;
+    colours_ = colours.combo;
     colours_->fill = FillColours;
     colours_->choose = [](int line) { SetLayerColour(line + 1); };
 
     lineTypes_ =
-        AddStatusRow("LineTypes", button("Linetype", msg::LineTypeButtonHint, [] { PostCommand(ToolCode::LineType); }),
-                     msg::LineTypeListHint);
+        AddStatusRow("LineTypes", {"Linetype", msg::LineTypeButtonHint, [] { PostCommand(ToolCode::LineType); }},
+                     msg::LineTypeListHint)
+            .combo;
     lineTypes_->fill = FillLineTypes;
     lineTypes_->choose = [this](int line) { ChooseLineType(*lineTypes_, line); };
 
-    layerSearchButton_ = button("LayerSearchOff", msg::LayerSearchHint, [this] {
+    const auto switchLayerSearch = [this] {
         ToggleWithMsg(CurrentDrawing().Vars().selection.allLayers, msg::LayerSearchOn, msg::LayerSearchOff);
         SyncToggleLbls();
         ShowStatus();
-    });
+    };
+    const StatusRow scales =
+        AddStatusRow("Scales", {"LayerSearchOff", msg::LayerSearchHint, switchLayerSearch}, msg::ScaleListHint);
+    layerSearchButton_ = scales.button;
     layerSearchButton_->setCheckable(true);
-    scales_ = AddStatusRow("Scales", layerSearchButton_, msg::ScaleListHint);
+    scales_ = scales.combo;
     scales_->fill = FillScales;
     scales_->choose = [](int line) {
         if (!FindCurrentDrawing() || line < 0) return;
@@ -207,8 +236,19 @@ TStatusToolbar::TStatusToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::Statu
         SendMenuKey(Key{FirstScaleCode + line});
     };
 
-    inputModes_ = AddStatusRow("InputModes", nullptr, msg::InputModeListHint);
-    inputModes_->fill = FillInputModes;
+    views_ = AddStatusRow("GotoViews", {"GotoView", msg::ViewButtonHint, [] { PostCommand(ToolCode{GotoViewCode}); }},
+                          msg::ViewListHint)
+                 .combo;
+    views_->fill = FillViews;
+    views_->choose = [this](int line) { ChooseView(*views_, line); };
+
+    inputModes_ = AddStatusRow("InputModes", {}, msg::InputModeListHint).combo;
+    inputModes_->fill = [this](RowCombo& combo) {
+        combo.clear();
+        if (!FindCurrentDrawing()) return;
+        modesFor3d_ = Entering3dPoint();
+        for (const Msg mode : InputModes(modesFor3d_)) combo.addItem(ToQString(GetMsg(mode)));
+    };
     inputModes_->choose = [](int line) {
         if (!FindCurrentDrawing() || line < 0) return;
         KeyBufferClear();
@@ -216,80 +256,130 @@ TStatusToolbar::TStatusToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::Statu
     };
 
     // Not every choice is heard of as a change.
-    for (RowCombo* combo : {layers_, colours_, lineTypes_, scales_, inputModes_}) {
+    for (RowCombo* combo : {layers_, colours_, lineTypes_, scales_, views_, inputModes_}) {
         combo->choose = [this, chosen = std::move(combo->choose)](int line) {
             chosen(line);
             ShowStatus();
         };
     }
     const auto show = [this](auto&&...) { ShowStatus(); };
-    subscriptions_ = {ShownStatus().layer.Listen(show), ShownStatus().lineType.Listen(show),
-                      ShownStatus().scale.Listen(show), Events().drawingActivated.Listen(show),
-                      Events().waitingForInput.Listen(show)};
+    subscriptions_ = {ShownStatus().layer.Listen(show),       ShownStatus().lineType.Listen(show),
+                      ShownStatus().scale.Listen(show),       ShownStatus().viewName.Listen(show),
+                      Events().drawingActivated.Listen(show), Events().waitingForInput.Listen(show)};
     ShowStatus();
 }
 
-RowCombo* AddStatusRow(QToolBar& bar, std::string_view row, QToolButton* button, Msg comboHint) {
+StatusRow AddStatusRow(TUserImageList& images, std::string_view row, RowButton button, Msg comboHint) {
     const std::string name(row);
     const std::string buttonKey = name == "Scales" ? "LayerSearch" : name;
-    auto* line = new QWidget;
-    auto* layout = new QHBoxLayout(line);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    const bool buttonShown = button && Read_Ini_Bool(Section, "Button" + buttonKey, true);
-    if (button) {
-        layout->addWidget(button);
-        button->setVisible(buttonShown);
+    QToolBar& line = *images.NewSubToolbar();
+    QAction& place = *images.Host()->actions().back();
+
+    StatusRow made;
+    const bool buttonShown = !button.icon.empty() && Read_Ini_Bool(Section, "Button" + buttonKey, true);
+    if (!button.icon.empty()) {
+        const auto click = [click = std::move(button.click)] {
+            if (!FindCurrentDrawing()) return;
+            KeyBufferClear();
+            click();
+        };
+        made.button = images.AddPadButton(line, button.hint, 0, click, button.icon);
+        made.button->setVisible(buttonShown);
     }
-    auto* combo = new RowCombo;
+    auto* combo = made.combo = new RowCombo;
+    combo->setObjectName(ToQString("DropDown" + name));
+    combo->setFont(ToolbarFont());  // the row's style sheet hides the toolbar's
     combo->setMaxVisibleItems(VisibleListLines(Read_Ini_Integer(Section, "Max" + name, UsualLines)));
-    const int width = 150 + Read_Ini_Integer(Section, "DropDownWidth", 20) + 13;
+    const int width = ListWidth();
     combo->setFixedWidth(buttonShown ? width - (ToolbarIconSize() + 6) : width);
     combo->setToolTip(ToQString(GetMsg(comboHint)));
     combo->setStatusTip(combo->toolTip());
     const bool comboShown = Read_Ini_Bool(Section, "DropDown" + name, true);
-    combo->setVisible(comboShown);
     QObject::connect(combo, &QComboBox::activated, combo, [combo](int index) {
         if (combo->choose) combo->choose(index);
     });
-    layout->addWidget(combo);
-    bar.addWidget(line)->setVisible(buttonShown || comboShown);
-    return combo;
+    line.addWidget(combo)->setVisible(comboShown);
+    line.setMinimumSize(line.sizeHint());  // a row keeps all that it holds, rather than offer it in a menu
+    place.setVisible(buttonShown || comboShown);
+    return made;
 }
 
 void TStatusToolbar::ShowStatus() {
     Drawing* drawing = FindCurrentDrawing();
-    for (QComboBox* combo : {layers_, colours_, lineTypes_, scales_, inputModes_})
+    for (QComboBox* combo : {layers_, colours_, lineTypes_, scales_, views_, inputModes_})
         combo->setEnabled(drawing != nullptr);
     colourButton_->setEnabled(drawing != nullptr);
     layerSearchButton_->setEnabled(drawing != nullptr);
-    if (!drawing) {
-        for (RowCombo* combo : {layers_, colours_, lineTypes_, scales_, inputModes_}) combo->setPlaceholderText({});
-        return;
-    }
-    const TLayerRec layer = CurrentLayerRec(*drawing);
-    const bool locked = layer.lock != LayerLock::Unlocked;
-    ShowIn(*layers_, GetFullLayerName(layer), msg::LayerListHint);
-    QFont font = layers_->font();
-    font.setBold(locked);
-    font.setItalic(locked);
-    layers_->setFont(font);
-    layers_->setStyleSheet(locked ? "QComboBox { color: red }" : "");
-    ShowIn(*colours_, ThePalette().GetPaletteColorName(layer.colour), msg::ColourListHint);
-    colourButton_->setIcon(Swatch(layer.colour, locked));
-    ShowIn(*lineTypes_, ShownStatus().lineType.Get(), msg::LineTypeListHint);
-    ShowIn(*scales_, std::string(Trim(ShownStatus().scale.Get())), msg::ScaleListHint);
+    if (!drawing) return ClearStatus();
 
+    ShowLayer(CurrentLayerRec(*drawing));
+    ShowLineType(ShownStatus().lineType.Get());
+    ShowScale(Trim(ShownStatus().scale.Get()));
+    ShowView(Trim(ShownStatus().viewName.Get()));
     const TDrawingVars& vars = drawing->Vars();
-    const int mode =
-        vars.session.entering3dPoint ? static_cast<int>(vars.input.style3d) : static_cast<int>(vars.input.style);
-    const std::span<const Msg> modes = InputModes();
-    ShowIn(*inputModes_, mode >= 0 && mode < std::ssize(modes) ? GetMsg(modes[static_cast<std::size_t>(mode)]) : "",
-           msg::InputModeListHint);
+    SetEditValue(vars.session.entering3dPoint ? static_cast<int>(vars.input.style3d)
+                                              : static_cast<int>(vars.input.style));
+}
 
-    const bool searching = vars.selection.allLayers;
+void TStatusToolbar::ShowLayer(const TLayerRec& layer) {
+    if (!FindCurrentDrawing()) return;
+    layerLocked_ = layer.lock != LayerLock::Unlocked;
+    ShowIn(*layers_, GetFullLayerName(layer), msg::LayerListHint);
+    layers_->setStyleSheet(layerLocked_ ? "QComboBox { color: red }" : "");
+    QFont font = ToolbarFont();  // a style sheet of its own hides the toolbar's font
+    font.setBold(layerLocked_);
+    font.setItalic(layerLocked_);
+    layers_->setFont(font);
+    ShowColor(layer.colour);
+}
+
+void TStatusToolbar::ShowColor(int colour) {
+    if (colour < 1 || colour > 255) return;
+    ShowIn(*colours_, ThePalette().GetPaletteColorName(colour), msg::ColourListHint);
+    colourButton_->setIcon(Swatch(colour, layerLocked_));
+    RefreshLayerSearch();
+}
+
+void TStatusToolbar::ShowLineType(std::string_view name) {
+    ShowIn(*lineTypes_, std::string(name), msg::LineTypeListHint);
+    for (int line = 0; line < lineTypes_->count(); ++line) {
+        if (EqualNoCase(Trim(FromQString(lineTypes_->itemText(line))), name)) lineTypes_->setCurrentIndex(line);
+    }
+}
+
+void TStatusToolbar::ShowScale(std::string_view text) { ShowIn(*scales_, std::string(text), msg::ScaleListHint); }
+
+void TStatusToolbar::ShowView(std::string_view name) { ShowIn(*views_, std::string(name), msg::ViewListHint); }
+
+std::string TStatusToolbar::ViewText() const {
+    return FromQString(views_->currentIndex() >= 0 ? views_->currentText() : views_->placeholderText());
+}
+
+void TStatusToolbar::SetEditValue(int mode) {
+    if (Entering3dPoint() != modesFor3d_) {
+        modesFor3d_ = Entering3dPoint();
+        inputModes_->clear();
+    }
+    const std::span<const Msg> modes = InputModes(modesFor3d_);
+    if (mode < 0 || mode >= std::ssize(modes)) return;
+    ShowIn(*inputModes_, GetMsg(modes[static_cast<std::size_t>(mode)]), msg::InputModeListHint);
+}
+
+void TStatusToolbar::RefreshLayerSearch() {
+    const Drawing* drawing = FindCurrentDrawing();
+    const bool searching = drawing && drawing->Vars().selection.allLayers;
     layerSearchButton_->setChecked(searching);
     layerSearchButton_->setIcon(images_.IconOf(searching ? "LayerSearchOn" : "LayerSearchOff"));
+}
+
+void TStatusToolbar::ClearStatus() {
+    const std::pair<RowCombo*, Msg> rows[] = {{lineTypes_, msg::LineTypeListHint},   {scales_, msg::ScaleListHint},
+                                              {layers_, msg::LayerListHint},         {colours_, msg::ColourListHint},
+                                              {inputModes_, msg::InputModeListHint}, {views_, msg::ViewListHint}};
+    for (const auto& [combo, hint] : rows) {
+        combo->clear();
+        ShowIn(*combo, "", hint);
+    }
 }
 
 // ---- the styles toolbar
@@ -339,6 +429,7 @@ void ChooseStyle(int tag, const std::string& name) {
 
 TTypesToolbar::TTypesToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::TypesToolbar))) {
     setObjectName("TBTypes");
+    setFont(ToolbarFont());
     struct Made {
         TypeList list;
         std::string_view name, icon;
@@ -350,17 +441,8 @@ TTypesToolbar::TTypesToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::TypesTo
           Made{TypeList::Windows, "WindowTypes", "WindowTypeManager", msg::WindowStylesButtonHint,
                msg::WindowStyleListHint}}) {
         const int tag = static_cast<int>(made.list);
-        auto* button = new QToolButton;
-        button->setIcon(images_.IconOf(made.icon));
-        button->setToolTip(ToQString(GetMsg(made.buttonHint)));
-        button->setStatusTip(button->toolTip());
-        button->setAutoRaise(true);
-        connect(button, &QToolButton::clicked, button, [tag] {
-            if (!FindCurrentDrawing()) return;
-            KeyBufferClear();
-            ManageStyles(tag);
-        });
-        RowCombo* combo = AddStatusRow(*this, made.name, button, made.comboHint);
+        const auto manage = [tag] { ManageStyles(tag); };
+        RowCombo* combo = AddStatusRow(images_, made.name, {made.icon, made.buttonHint, manage}, made.comboHint).combo;
         combo->choose = [this, tag, combo](int line) {
             if (line < 0) return;
             ChooseStyle(tag, std::string(Trim(FromQString(combo->itemText(line)))));

@@ -9,6 +9,7 @@
 
 #include "base/message.h"
 #include "base/signal.h"
+#include "kernel/records/layer.h"
 #include "mainwindow/toolbars/toolbar_icons.h"
 
 class QToolButton;
@@ -27,23 +28,51 @@ public:
 // [StatusArea] "Max"+row: out of 1 to 255, else 15.
 int VisibleListLines(int asked);
 
-// A row is a button and a list; either may be switched off in [StatusArea], and a row of neither is hidden.
-RowCombo* AddStatusRow(QToolBar& bar, std::string_view row, QToolButton* button, Msg comboHint);
+// The button at the front of a row; without an icon the row has none. It clicks only with a drawing, and empties the
+// key buffer first.
+struct RowButton {
+    std::string_view icon;
+    Msg hint{0, ""};
+    std::function<void()> click;
+};
+
+struct StatusRow {
+    QAction* button = nullptr;
+    RowCombo* combo = nullptr;
+};
+
+// A row of the images' host is a button and a list; either may be switched off in [StatusArea], and a row of neither
+// is hidden.
+StatusRow AddStatusRow(TUserImageList& images, std::string_view row, RowButton button, Msg comboHint);
 
 class TStatusToolbar : public QToolBar {
 public:
     TStatusToolbar();
 
+    // All that the rows show, from the current drawing.
     void ShowStatus();
 
+    // Each row by itself. Without a drawing they show nothing.
+    void ShowLayer(const TLayerRec& layer);
+    void ShowColor(int colour);  // 1 to 255; any other is ignored
+    void ShowLineType(std::string_view name);
+    void ShowScale(std::string_view text);
+    void ShowView(std::string_view name);
+    std::string ViewText() const;
+    void SetEditValue(int mode);  // nothing for one that is not listed
+    void RefreshLayerSearch();
+    void ClearStatus();
+
 private:
-    RowCombo* AddStatusRow(std::string_view row, QToolButton* button, Msg comboHint) {
-        return zk::AddStatusRow(*this, row, button, comboHint);
+    StatusRow AddStatusRow(std::string_view row, RowButton button, Msg comboHint) {
+        return zk::AddStatusRow(images_, row, std::move(button), comboHint);
     }
 
-    TUserImageList images_;
-    QToolButton *colourButton_, *layerSearchButton_;
-    RowCombo *layers_, *colours_, *lineTypes_, *scales_, *inputModes_;
+    TUserImageList images_{this};
+    QAction *colourButton_, *layerSearchButton_;
+    RowCombo *layers_, *colours_, *lineTypes_, *scales_, *views_, *inputModes_;
+    bool layerLocked_ = false;  // the colour button crosses the colour out
+    bool modesFor3d_ = false;   // of the list of input modes as filled
     std::vector<Subscription> subscriptions_;
 };
 
@@ -62,7 +91,7 @@ private:
         Msg hint;
     };
 
-    TUserImageList images_;
+    TUserImageList images_{this};
     std::vector<Row> rows_;
     std::vector<Subscription> subscriptions_;
 };

@@ -1,16 +1,24 @@
 #include "mainwindow/toolbars/toolbar_icons.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLayout>
+#include <QMenu>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
 #include "base/settings/paths.h"
+#include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
+#include "platform/desktop.h"
 
 namespace zk {
 namespace {
@@ -92,6 +100,16 @@ bool UseExternalIcons() {
     return external;
 }
 
+const QFont& ToolbarFont() {
+    static const QFont font = [] {
+        constexpr int Usual = 10;
+        QFont made = QApplication::font();
+        made.setPointSize(PositiveOrDefault(Read_Ini_Integer("Toolbars", "POINT_SIZE", Usual), Usual));
+        return made;
+    }();
+    return font;
+}
+
 FilePath BuiltInIconFolder() { return ExecutableFile().parent_path().parent_path() / "share/zandrik-icons/"; }
 
 QPixmap LoadToolbarIcon(std::string_view name, const FilePath& folder, Resize resize, bool useExternal) {
@@ -120,7 +138,23 @@ QIcon ToolbarIcon(std::string_view name) {
     return QIcon(LoadToolbarIcon(name, GetPathOrDefault(PathEntry::Toolbars), Resize::Yes));
 }
 
-TUserImageList::TUserImageList() : size_(ToolbarIconSize()), folder_(GetPathOrDefault(PathEntry::Toolbars)) {}
+QPixmap DrawPngIcon(std::string_view name, Resize resize) {
+    const QPixmap icon = LoadToolbarIcon(name, GetPathDir(PathEntry::Toolbars, CreateFolder::Yes), resize);
+    QPixmap face(icon.size());
+    face.fill(QApplication::palette().color(QPalette::Button));
+    QPainter(&face).drawPixmap(0, 0, icon);
+    return face;
+}
+
+void SetButtonPngGlyph(QAbstractButton& button, std::string_view name) {
+    const QPixmap icon = LoadToolbarIcon(name, GetPathDir(PathEntry::Toolbars, CreateFolder::Yes), Resize::No);
+    button.setIcon(QIcon(icon));
+    button.setIconSize(icon.size());
+    button.setText({});
+}
+
+TUserImageList::TUserImageList(QToolBar* host)
+    : host_(host), size_(ToolbarIconSize()), folder_(GetPathOrDefault(PathEntry::Toolbars)) {}
 
 int TUserImageList::IconIndex(std::string_view name) {
     std::string key = UpperCase(Trim(name));
@@ -128,6 +162,113 @@ int TUserImageList::IconIndex(std::string_view name) {
     if (const auto found = cache_.find(key); found != cache_.end()) return found->second;
     images_.emplace_back(LoadToolbarIcon(key, folder_, Resize::Yes));
     return cache_[key] = static_cast<int>(images_.size() - 1);
+}
+
+int TUserImageList::AddPng(std::string_view name) {
+    images_.emplace_back(LoadToolbarIcon(name, folder_, Resize::Yes));
+    return static_cast<int>(images_.size() - 1);
+}
+
+QAction* TUserImageList::NewItem(QObject& owner) { return new QAction(&owner); }
+
+QAction* TUserImageList::ItemAt(int position) const {
+    const QList<QAction*> items = host_->actions();
+    return position >= 0 && position < items.size() ? items[position] : nullptr;
+}
+
+QAction* TUserImageList::SetupItem(QAction* dropDown, int position, std::function<void()> click, std::string_view hint,
+                                   int tag) {
+    QAction* item = nullptr;
+    if (dropDown) {
+        item = dropDown->menu()->addAction(QString());
+    } else if (QAction* reused = ItemAt(position); reused && !reused->isSeparator() && !reused->menu()) {
+        item = reused;
+        QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
+    } else {
+        item = NewItem(*host_);
+        host_->insertAction(ItemAt(position), item);
+    }
+    const QString shown = ToQString(Trim(hint));
+    item->setText(shown);
+    item->setToolTip(shown);
+    item->setStatusTip(shown);
+    item->setIcon({});
+    item->setData(tag);
+    item->setVisible(true);
+    if (click) QObject::connect(item, &QAction::triggered, host_, std::move(click));
+    return item;
+}
+
+QAction* TUserImageList::AddButton(int position, int tag, std::function<void()> click, std::string_view icon,
+                                   std::string_view hint) {
+    QAction* item = SetupItem(nullptr, position, std::move(click), hint, tag);
+    item->setIcon(IconOf(icon));
+    return item;
+}
+
+QAction* TUserImageList::AddSubmenu(int position, int tag, std::function<void()> click, std::string_view icon,
+                                    std::string_view hint) {
+    auto* entries = new QMenu(host_);
+    QAction* item = entries->menuAction();
+    const QString shown = ToQString(Trim(hint));
+    item->setText(shown);
+    item->setToolTip(shown);
+    item->setStatusTip(shown);
+    item->setData(tag);
+    item->setIcon(IconOf(icon));
+    const bool split = static_cast<bool>(click);
+    if (split) QObject::connect(item, &QAction::triggered, host_, std::move(click));
+    host_->insertAction(ItemAt(position), item);
+    if (auto* button = qobject_cast<QToolButton*>(host_->widgetForAction(item))) {
+        button->setPopupMode(split ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
+    }
+    return item;
+}
+
+QAction* TUserImageList::AddDropDownEntry(int position, int tag, std::function<void()> click, std::string_view icon,
+                                          std::string_view hint) {
+    QAction* dropDown = ItemAt(position);
+    if (!dropDown || !dropDown->menu()) dropDown = AddSubmenu(static_cast<int>(host_->actions().size()), 0, {}, {}, {});
+    QAction* entry = SetupItem(dropDown, position, std::move(click), hint, tag);
+    entry->setIcon(IconOf(icon));
+    return entry;
+}
+
+void TUserImageList::HideItemsFrom(int position) {
+    const QList<QAction*> items = host_->actions();
+    for (qsizetype index = std::max(0, position); index < items.size(); ++index) items[index]->setVisible(false);
+}
+
+QAction* TUserImageList::InsertSeparator(int position) { return host_->insertSeparator(ItemAt(position)); }
+
+QToolBar* TUserImageList::NewSubToolbar() {
+    static int made = 0;  // shared by every toolbar, so that no two rows have one name
+    auto* row = new QToolBar(host_);
+    row->setObjectName(QString("_TBStat_%1_").arg(made++));
+    row->setIconSize(QSize(size_, size_));
+    row->setMovable(false);
+    row->setFloatable(false);
+    row->setStyleSheet("QToolBar { border: none; padding: 0px; spacing: 2px }");
+    row->setFont(host_->font());  // which the style sheet would hide; what goes into the row sets its own again
+    row->layout()->setContentsMargins(0, 0, 0, 0);
+    host_->addWidget(row);
+    return row;
+}
+
+QAction* TUserImageList::AddPadButton(QToolBar& row, Msg hint, int tag, std::function<void()> click,
+                                      std::string_view icon) {
+    QAction* item = NewItem(row);
+    item->setIcon(Icon(AddPng(icon)));
+    item->setData(tag);
+    if (hint.number != 0) {
+        const QString shown = ToQString(GetMsg(hint));
+        item->setText(shown);
+        item->setToolTip(shown);
+        item->setStatusTip(shown);
+    }
+    if (click) QObject::connect(item, &QAction::triggered, &row, std::move(click));
+    row.addAction(item);
+    return item;
 }
 
 }  // namespace zk

@@ -2,15 +2,19 @@
 // serve every size; a user may put PNG or BMP files of the same names into the toolbar folder to replace them.
 #pragma once
 
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/files/file_path.h"
+#include "base/message.h"
 
+class QAbstractButton;
 class QToolBar;
 
 namespace zk {
@@ -22,6 +26,9 @@ int ToolbarIconSize();
 // [KeyFile] "Use External Icons": the toolbar folder's files before the built-in icons.
 bool UseExternalIcons();
 
+// The font of the toolbars whose items show text: the desktop's, at [Toolbars] "POINT_SIZE" (default 10), read once.
+const QFont& ToolbarFont();
+
 // Where the built-in icons are installed.
 FilePath BuiltInIconFolder();
 
@@ -32,18 +39,52 @@ QPixmap LoadToolbarIcon(std::string_view name, const FilePath& folder, Resize re
 QPixmap LoadToolbarIcon(std::string_view name, const FilePath& folder, Resize resize);
 QIcon ToolbarIcon(std::string_view name);
 
-// The icons of one toolbar, each loaded once. An index stays valid as long as the list.
+// From the toolbar folder, on the button face: for a window that shows a named icon as a picture.
+QPixmap DrawPngIcon(std::string_view name, Resize resize);
+// The icon at the size that it was drawn at, and no caption.
+void SetButtonPngGlyph(QAbstractButton& button, std::string_view name);
+
+// The icons of one toolbar, each loaded once, and the items that a toolbar is built of. An index stays valid as long as
+// the list.
 class TUserImageList {
 public:
-    TUserImageList();
+    // The items are built on the host; without one, the list only holds icons.
+    explicit TUserImageList(QToolBar* host = nullptr);
 
     // A blank name means "_Default".
     int IconIndex(std::string_view name);
+    // Loads the icon afresh, past the cache: for what is built once. Its index.
+    int AddPng(std::string_view name);
     const QIcon& Icon(int index) const { return images_[index]; }
     QIcon IconOf(std::string_view name) { return Icon(IconIndex(name)); }
     int IconSize() const { return size_; }
+    QToolBar* Host() const { return host_; }
+
+    // The host's items by position; a position past the end appends. The hint is also the text of the item, which
+    // the toolbar shows only in the menu of the buttons that have no room.
+    static QAction* NewItem(QObject& owner);
+    // An entry of the drop-down button, or the host's item at the position, made anew or taken over.
+    QAction* SetupItem(QAction* dropDown, int position, std::function<void()> click, std::string_view hint, int tag);
+    QAction* AddButton(int position, int tag, std::function<void()> click, std::string_view icon,
+                       std::string_view hint);
+    // With a click the button is split: the arrow opens the entries, the rest clicks.
+    QAction* AddSubmenu(int position, int tag, std::function<void()> click, std::string_view icon,
+                        std::string_view hint);
+    // To the drop-down button at the position, which is made when there is none.
+    QAction* AddDropDownEntry(int position, int tag, std::function<void()> click, std::string_view icon,
+                              std::string_view hint);
+    void HideItemsFrom(int position);
+    QAction* InsertSeparator(int position);
+
+    // A row inside the host, for the rows of the pads and of the status toolbar; named "_TBStat_<n>_".
+    QToolBar* NewSubToolbar();
+    // Appended to such a row. A hint of number 0 is none.
+    QAction* AddPadButton(QToolBar& row, Msg hint, int tag, std::function<void()> click, std::string_view icon);
 
 private:
+    QAction* ItemAt(int position) const;
+
+    QToolBar* host_;
     int size_;
     FilePath folder_;
     std::vector<QIcon> images_;

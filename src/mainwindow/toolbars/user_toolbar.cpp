@@ -121,8 +121,13 @@ void RunToolbarCommand(const ToolbarCommand& command, TUserDefinedToolbar& toolb
 
 TUserDefinedToolbar::TUserDefinedToolbar(const char* name, MenuText title, Role role, std::string iniKey,
                                          std::string defaultFile)
-    : QToolBar(ToQString(MenuCaptionText(title))), title_(title), role_(role), iniKey_(std::move(iniKey)) {
+    : QToolBar(ToQString(MenuCaptionText(title))),
+      title_(title),
+      role_(role),
+      iniKey_(std::move(iniKey)),
+      images_(this) {
     setObjectName(name);
+    setFont(ToolbarFont());  // for the caption that stands in for a missing file
     const int size = images_.IconSize();
     setIconSize(QSize(size, size));
     if (!iniKey_.empty()) {
@@ -204,45 +209,40 @@ void TUserDefinedToolbar::ClearItems() {
     }
 }
 
-QAction* TUserDefinedToolbar::MakeButton(const ToolbarItem& item, QWidget& parent) {
-    auto* action = new QAction(images_.IconOf(item.icon), ToQString(item.hint), &parent);
-    action->setToolTip(ToQString(item.hint));
-    action->setStatusTip(ToQString(item.hint));
-    action->setData(item.tag);
-    const ToolbarCommand& command = commands_[static_cast<std::size_t>(item.tag)];
-    action->setEnabled(command.letter == 'E' || CanRunToolbarCommand(command.letter));
-    if (command.letter != 'E') connect(action, &QAction::triggered, this, [this, tag = item.tag] { Click(tag); });
-    return action;
+// A button whose letter only opens its entries has no click of its own.
+std::function<void()> TUserDefinedToolbar::ClickOf(int tag) {
+    if (commands_[static_cast<std::size_t>(tag)].letter == 'E') return {};
+    return [this, tag] { Click(tag); };
+}
+
+bool TUserDefinedToolbar::CanRun(int tag) const {
+    const char letter = commands_[static_cast<std::size_t>(tag)].letter;
+    return letter == 'E' || CanRunToolbarCommand(letter);
 }
 
 void TUserDefinedToolbar::Place(const ToolbarLayout& layout) {
     const int firstTag = static_cast<int>(commands_.size());
     commands_.insert(commands_.end(), layout.commands.begin(), layout.commands.end());
     for (ToolbarItem item : layout.items) {
+        const int end = static_cast<int>(actions().size());
         if (item.kind == ToolbarItem::Kind::Separator) {
-            addSeparator();
+            images_.InsertSeparator(end);
             continue;
         }
         item.tag += firstTag;
-        QAction* button = MakeButton(item, *this);
-        if (item.kind == ToolbarItem::Kind::DropDown) {
-            auto* menu = new QMenu(this);
-            for (ToolbarItem entry : item.entries) {
-                if (entry.kind == ToolbarItem::Kind::Separator) {
-                    menu->addSeparator();
-                    continue;
-                }
-                entry.tag += firstTag;
-                menu->addAction(MakeButton(entry, *menu));
-            }
-            button->setMenu(menu);
-            button->setEnabled(true);
+        if (item.kind != ToolbarItem::Kind::DropDown) {
+            images_.AddButton(end, item.tag, ClickOf(item.tag), item.icon, item.hint)->setEnabled(CanRun(item.tag));
+            continue;
         }
-        addAction(button);
-        if (item.kind != ToolbarItem::Kind::DropDown) continue;
-        const bool split = commands_[static_cast<std::size_t>(item.tag)].letter != 'E';
-        if (auto* tool = qobject_cast<QToolButton*>(widgetForAction(button))) {
-            tool->setPopupMode(split ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
+        QAction* dropDown = images_.AddSubmenu(end, item.tag, ClickOf(item.tag), item.icon, item.hint);
+        for (ToolbarItem entry : item.entries) {
+            if (entry.kind == ToolbarItem::Kind::Separator) {
+                dropDown->menu()->addSeparator();
+                continue;
+            }
+            entry.tag += firstTag;
+            images_.AddDropDownEntry(end, entry.tag, ClickOf(entry.tag), entry.icon, entry.hint)
+                ->setEnabled(CanRun(entry.tag));
         }
     }
 }

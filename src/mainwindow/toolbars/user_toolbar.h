@@ -34,7 +34,8 @@ public:
     void LoadToolbarFile(std::string_view name, Appending appending = Appending::No, std::string_view defaultName = {});
     // Also remembers the choice.
     void ChangeToolbarFile(std::string_view name);
-    const std::string& CurrentToolbarFile() const { return current_; }
+    // Or the one that it loads when it is shown again.
+    const std::string& CurrentToolbarFile() const { return hasPending_ ? pending_ : current_; }
 
     void SetContextId(int id) { contextId_ = id; }
     void ShowContextToolbar();
@@ -54,7 +55,8 @@ protected:
 private:
     void ClearItems();
     void Place(const ToolbarLayout& layout);
-    QAction* MakeButton(const ToolbarItem& item, QWidget& parent);
+    std::function<void()> ClickOf(int tag);
+    bool CanRun(int tag) const;
     void ShowPlaceholder();
     void ShowCaption();
 

@@ -1,6 +1,7 @@
 // Walls drawn as plain lines: their corners, closed runs and ends, kept through undo.
 #include <fmt/format.h>
 
+#include "arch/lines/messages.h"
 #include "arch/linewalls/messages.h"
 #include "arch/openings/messages.h"
 #include "driver/driver.h"
@@ -96,6 +97,7 @@ TEST_F(LineWalls, OfThreeAndFourLinesJoinEveryLineAtACorner) {
 TEST_F(LineWalls, CapTheirEndsOrOpenIntoAWallOfTheSameKind) {
     Vars().walls.ends = WallEnds::Cap;
     Run({{0, 0}, {96, 0}});
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::RunEndsCapped));
     EXPECT_THAT(Lines(TwoLineWallTag), UnorderedElementsAre("0.00,-2.25 96.00,-2.25", "0.00,2.25 96.00,2.25",
                                                             "0.00,-2.25 0.00,2.25", "96.00,-2.25 96.00,2.25"));
 

@@ -179,6 +179,7 @@ void DrawLinesWallsState::OnLineWallPoint(Point point) {
         return;
     }
     if (samepnt2(*from_, point, Fuzz)) return EndRun();
+    if (!lineWalls_) RemindOfRunEnds();
     if (!lineWalls_ && LineWallNeedsSide(Vars().walls)) {
         to_ = point;
         return;
@@ -207,6 +208,15 @@ Next DrawLinesWallsState::AskLineWallSide() {
         if (from_) SetLastPoint(CurrentDrawing(), *from_);
         return std::nullopt;
     });
+}
+
+// The ends are treated only when the run is finished, so the first segment says what will happen to them.
+void DrawLinesWallsState::RemindOfRunEnds() {
+    switch (Vars().walls.ends) {
+    case WallEnds::Open: return;
+    case WallEnds::Join: return wrterri(msg::RunEndsJoined);
+    case WallEnds::Cap: return wrterri(msg::RunEndsCapped);
+    }
 }
 
 void DrawLinesWallsState::AddLineWallSegment(Point to) {

@@ -22,8 +22,8 @@ inline constexpr Msg StylePurgeButton{5207, "Purge|Remove the styles that nothin
 inline constexpr Msg StyleFolderButton{9421, "Folder...|Choose the folder whose style files are listed"};
 inline constexpr Msg HowItIsDrawn{-1489, "How it is drawn"};
 inline constexpr Msg StyleColour{-1490, "Colour"};
-inline constexpr Msg StyleLineType{-1491, "Line type"};
-inline constexpr Msg StyleLineWidth{-1492, "Line width"};
+inline constexpr Msg StyleLineType{-1492, "Line type"};
+inline constexpr Msg StyleLineWidth{-1491, "Line width"};
 inline constexpr Msg StyleLineSpacing{-1493, "Line spacing"};
 inline constexpr Msg StyleWinLineType{-1494, "Pen style"};
 inline constexpr Msg StyleWinLineSpacing{-1495, "Pen style spacing"};

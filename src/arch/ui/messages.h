@@ -28,6 +28,10 @@ inline constexpr Msg StyleLineSpacing{-1493, "Line spacing"};
 inline constexpr Msg StyleWinLineType{-1494, "Pen style"};
 inline constexpr Msg StyleWinLineSpacing{-1495, "Pen style spacing"};
 inline constexpr Msg StyleMaterial{-1496, "Material"};
+inline constexpr Msg StyleImportMaterials{-1746,
+                                          "Import...|Read material files into the drawing and give this part the last"};
+inline constexpr Msg ImportMaterialsTitle{9440, "Import Materials"};
+inline constexpr Msg MaterialFileFilter{9441, "Materials (*.ini)|*.ini|All files (*.*)|*.*|"};
 inline constexpr Msg StyleSymbolBrowse{9422, "Symbol...|Choose the symbol file that stands in for this part"};
 inline constexpr Msg StyleSymbolName{9423, "Symbol"};
 inline constexpr Msg ChooseDoorStyleFolder{-1367, "Choose the folder of the door style files"};

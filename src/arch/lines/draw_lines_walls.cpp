@@ -83,7 +83,7 @@ std::optional<Next> DrawLinesWallsState::OnKey(Key key) {
 
     if (drawing && key == Key::ShiftF10 && lineWalls_) {
         lineWalls_->FinishLineWallChain();
-        CloseSegment(msg::WallStep);
+        CloseSegment(msg::LineWallStep);
     }
     if (drawing) EndRun();
     if (drawing && key == Key::ShiftF10) {
@@ -221,7 +221,7 @@ void DrawLinesWallsState::RemindOfRunEnds() {
 
 void DrawLinesWallsState::AddLineWallSegment(Point to) {
     const LineWallChain::Result result = lineWalls_->BuildLineWallSegment(*from_, to);
-    if (result != LineWallChain::Result::Refused) CloseSegment(msg::WallStep);
+    if (result != LineWallChain::Result::Refused) CloseSegment(msg::LineWallStep);
     if (result == LineWallChain::Result::Closed) return EndRun();
     from_ = to;
 }

@@ -14,6 +14,7 @@
 #include "drawwindow/ui/messages.h"
 #include "driver/matchers.h"
 #include "engine/input/key_buffer.h"
+#include "fileio/import/messages.h"
 #include "kernel/colors/drawing_palette.h"
 #include "kernel/colors/palette.h"
 #include "kernel/drawing.h"
@@ -245,6 +246,18 @@ TEST_F(SettingsDialog, StoresFoldersBelowTheInstallFolderRelativeToItAndOthersAs
     EXPECT_EQ(Stored(PathEntry::Drawings), "Jobs/2027/");
     EXPECT_EQ(Stored(PathEntry::Transfer), elsewhere.native());
     EXPECT_EQ(GetPathDir(PathEntry::Drawings), GetPathDir(PathEntry::Install) / "Jobs/2027/");
+}
+
+TEST_F(SettingsDialog, OffersNoStampsOrBindingOnTheExchangePage) {
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Click(GetMsg(msg::ExchangePage));
+        EXPECT_TRUE(dialog.IsEnabled(GetMsg(msg::MergeLayersOfSymbols)));
+        EXPECT_FALSE(dialog.IsEnabled(GetMsg(msg::ExpandStamps)));
+        EXPECT_TRUE(dialog.IsEnabled(GetMsg(msg::ExportReferencesAuto)));
+        EXPECT_FALSE(dialog.IsEnabled(GetMsg(msg::ExportReferencesBind)));
+        dialog.Click(GetMsg(msg::PathsPage)).Cancel();  // the dialog opens next time on the page it was left on
+    });
+    app.Menu("mPrefOptions");
 }
 
 TEST_F(SettingsDialog, ListsTheFontsOfANewFontFolderAtOnce) {

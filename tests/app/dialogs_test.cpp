@@ -32,6 +32,7 @@
 #include "drawwindow/ui/messages.h"
 #include "driver/matchers.h"
 #include "engine/input/key_buffer.h"
+#include "fileio/import/messages.h"
 #include "kernel/colors/drawing_palette.h"
 #include "kernel/colors/palette.h"
 #include "kernel/drawing.h"
@@ -304,6 +305,18 @@ TEST_F(SettingsDialog, ShowsTheBrowseIconOnEachFoldersButton) {
     });
     app.Menu("mPrefOptions");
     EXPECT_GT(browsers, 10);
+}
+
+TEST_F(SettingsDialog, OffersNoStampsOrBindingOnTheExchangePage) {
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Click(GetMsg(msg::ExchangePage));
+        EXPECT_TRUE(dialog.IsEnabled(GetMsg(msg::MergeLayersOfSymbols)));
+        EXPECT_FALSE(dialog.IsEnabled(GetMsg(msg::ExpandStamps)));
+        EXPECT_TRUE(dialog.IsEnabled(GetMsg(msg::ExportReferencesAuto)));
+        EXPECT_FALSE(dialog.IsEnabled(GetMsg(msg::ExportReferencesBind)));
+        dialog.Click(GetMsg(msg::PathsPage)).Cancel();  // the dialog opens next time on the page it was left on
+    });
+    app.Menu("mPrefOptions");
 }
 
 TEST_F(SettingsDialog, ListsTheFontsOfANewFontFolderAtOnce) {

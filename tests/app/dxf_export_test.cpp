@@ -53,5 +53,16 @@ TEST(DxfExport, WritesNothingForDwgOrACancelledDialog) {
     EXPECT_FALSE(FileExists(app.PathOf("plan.dxf")));
 }
 
+TEST(DxfExport, OffersNoBindingOfReferences) {
+    Driver app;
+    app.ChooseFile("plan.dxf")
+        .InDialog([](OpenDialog& options) {
+            EXPECT_TRUE(options.IsEnabled("Export as files"));
+            EXPECT_FALSE(options.IsEnabled("Bind as blocks"));
+            options.Cancel();
+        })
+        .Menu("mDxfAll");
+}
+
 }  // namespace
 }  // namespace zk::test

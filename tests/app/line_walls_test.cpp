@@ -1,6 +1,7 @@
 // Walls drawn as plain lines: their corners, closed runs and ends, kept through undo.
 #include <fmt/format.h>
 
+#include "arch/lines/messages.h"
 #include "arch/linewalls/messages.h"
 #include "arch/openings/messages.h"
 #include "driver/driver.h"
@@ -8,6 +9,7 @@
 #include "driver/plan_text.h"
 #include "geometry/plan/distance.h"
 #include "kernel/drawing.h"
+#include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
@@ -52,6 +54,7 @@ TEST_F(LineWalls, JoinTheirCornersAndUndoOneSegmentAtATime) {
     Run({{0, 0}, {96, 0}, {96, 96}});
     EXPECT_THAT(Lines(TwoLineWallTag), UnorderedElementsAre("0.00,-2.25 98.25,-2.25", "0.00,2.25 93.75,2.25",
                                                             "93.75,2.25 93.75,96.00", "98.25,-2.25 98.25,96.00"));
+    EXPECT_THAT(GetUndoBuf().GetUndoItem().caption, HasSubstr(GetMsg(msg::LineWallStep)));
     app.Undo();
     EXPECT_THAT(Lines(TwoLineWallTag), UnorderedElementsAre("0.00,-2.25 96.00,-2.25", "0.00,2.25 96.00,2.25"));
 }
@@ -96,6 +99,7 @@ TEST_F(LineWalls, OfThreeAndFourLinesJoinEveryLineAtACorner) {
 TEST_F(LineWalls, CapTheirEndsOrOpenIntoAWallOfTheSameKind) {
     Vars().walls.ends = WallEnds::Cap;
     Run({{0, 0}, {96, 0}});
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::RunEndsCapped));
     EXPECT_THAT(Lines(TwoLineWallTag), UnorderedElementsAre("0.00,-2.25 96.00,-2.25", "0.00,2.25 96.00,2.25",
                                                             "0.00,-2.25 0.00,2.25", "96.00,-2.25 96.00,2.25"));
 

@@ -24,12 +24,14 @@
 #include "engine/machine/state_table.h"
 #include "kernel/extents/drawing_extents.h"
 #include "kernel/extents/entity_extents.h"
+#include "kernel/materials/materials.h"
 #include "kernel/objects/object_walk.h"
 #include "kernel/styles/style_kinds.h"
 #include "kernel/styles/style_lists.h"
 #include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/plotting.h"
+#include "widgets/file_dialog.h"
 
 namespace zk::test {
 namespace {
@@ -505,6 +507,29 @@ TEST_F(StyleEditors, GiveAWallStyleMoreLinesOnOk) {
     EXPECT_EQ(wall()->NLines(), 3);
     EXPECT_EQ(wall()->LineAt(2).offset, 4 * Inch);
     EXPECT_EQ(wall()->GetWallSide(), static_cast<int>(WallJustification::ThirdLine));
+}
+
+// Materials read for a part stay in the drawing only when the style that uses them is kept.
+TEST_F(StyleEditors, ImportAMaterialForAWallLineAndDropItWithTheCopy) {
+    Drawing& drawing = CurrentDrawing();
+    const auto wall = [&] { return &static_cast<TWallStyleObj&>(Styles(drawing).GetCurrentStyle(EntityKind::Wall)); };
+    const FilePath oak = GetPathDir(PathEntry::MaterialBase, CreateFolder::Yes) / "Oak.ini";
+    ASSERT_TRUE(WriteFile(oak, "[Material]\nName=Wood\n[Wood]\nRGBDiffus=1, 0.2\n"));
+    const ScopedFileChooser chooser([&](const FileRequest&) { return FileChoice{.names = {oak}}; });
+
+    for (const bool keep : {false, true}) {
+        app.InDialog([keep](OpenDialog& dialog) {
+            dialog.Click("Line 1").Click("Drawn like the wall").Click("Import");
+            EXPECT_TRUE(dialog.IsEnabled("Apply"));
+            keep ? dialog.Ok() : dialog.Cancel();
+        });
+        app.Menu("mWallstyle");
+        const auto material = FindMaterialByName(drawing, "Oak");
+        EXPECT_EQ(material.has_value(), keep);
+        if (material) {
+            EXPECT_EQ(wall()->LineAt(0).look.material, material->number);
+        }
+    }
 }
 
 }  // namespace

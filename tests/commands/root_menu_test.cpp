@@ -1,6 +1,7 @@
 #include "arch/register.h"
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"
+#include "base/text/messages.h"
 #include "commands/register.h"
 #include "engine/command_flags.h"
 #include "engine/cursor/rubber_band.h"
@@ -118,6 +119,17 @@ TEST_F(RootMenuTest, SwitchCodesComeInPairs) {
     EXPECT_FALSE(Vars().input.ortho);
     Press(Key{8000 + 1050});
     EXPECT_TRUE(Vars().input.ortho);
+}
+
+// A switch of a tool that does not exist yet would change a setting that nothing reads.
+TEST_F(RootMenuTest, SwitchCodesOfMissingToolsSayNotAvailableAndChangeNothing) {
+    for (const int code : {1000, 1001, 1003, 1005, 1037, 1038, 1054, 1055}) {
+        const TDrawingVars before = Vars();
+        wrterr("");
+        PostCommand(ToolCode{code});
+        EXPECT_THAT(GetErrLineText(), testing::StartsWith(GetMsg(msg::NotAvailable))) << code;
+        EXPECT_EQ(Vars(), before) << code;
+    }
 }
 
 TEST_F(RootMenuTest, QuitAsksToCloseAndLeavesTheDrawingUsable) {

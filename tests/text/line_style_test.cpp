@@ -1,3 +1,4 @@
+#include "base/settings/program_ini.h"
 #include "base/text/label_files.h"
 #include "base/text/lines.h"
 #include "engine/machine/machine.h"
@@ -96,6 +97,24 @@ TEST_F(LineStyle, OffersTenLineTypesFirstAndTheRestAPageAtATime) {
     Press(F1);  // a line type from the library is loaded when it is chosen
     EXPECT_EQ(LineTypeOfDrawing(drawing, Style().lineType).name, names[10]);
     EXPECT_EQ(GetLblCaption(1), names[0]);  // back on the first page
+}
+
+TEST_F(LineStyle, OffersOnlyTheDrawingsLineTypesWhenTheLibraryIsHidden) {
+    Write_Ini_Bool("LineTypes", "ShowExternal", false);
+    RegisterText();
+    Begin();
+    const std::vector<std::string> own = GetLoadedLines(drawing, {.sorted = true});
+    const std::vector<std::string> all = GetLoadedLines(drawing, {.sorted = true, .withFiles = true});
+    std::vector<std::string> shown;
+    for (int page = 0; page * 10 < static_cast<int>(all.size()) && shown.size() < all.size(); ++page) {
+        for (const std::string& caption : Captions(1, 10)) {
+            if (!caption.empty()) shown.push_back(caption);
+        }
+        if (GetLblCaption(12) != LblGetText(lbl::NextPage)) break;
+        Press(ShiftF2);
+    }
+    ASSERT_LT(own.size(), all.size());
+    EXPECT_EQ(shown, own);
 }
 
 TEST_F(LineStyle, TakesATypedNameAndAsksAgainForOneThatCannotBe) {

@@ -1,3 +1,4 @@
+#include "base/settings/program_ini.h"
 #include "base/text/label_files.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
@@ -217,6 +218,22 @@ TEST_F(TextCommand, StepsTheDrawingScaleWithPageKeysAsFarAsTheList) {
     SetPlotScaleIndex(drawing, Vars().lists.scales.count);
     Press(PageUp);
     EXPECT_EQ(Vars().plot.scaleIndex, Vars().lists.scales.count);
+}
+
+TEST_F(TextCommand, OffersTheScaleOnAKeyOnlyWhereThePageKeysMayNotStepIt) {
+    Vars().text.sizeOnPaper = true;
+    for (const int entry : {1, 2}) SetScaleEntry(Vars().lists.scales, entry, 1.0 / (entry * 48));
+    Vars().lists.scales.count = 2;
+    SetPlotScaleIndex(drawing, 1);
+    for (const bool pageKeysOff : {false, true}) {
+        Write_Ini_String("General", "TxtScale", pageKeysOff ? "false" : "");
+        Begin();
+        EXPECT_EQ(GetLblCaption(13), pageKeysOff ? LblGetText(lbl::DrawingScale) : "") << pageKeysOff;
+        Press(PageUp);
+        EXPECT_EQ(Vars().plot.scaleIndex, pageKeysOff ? 1 : 2) << pageKeysOff;
+        CurrentMachine().AbortToRoot();
+        SetPlotScaleIndex(drawing, 1);
+    }
 }
 
 TEST_F(TextCommand, LeavesNothingTypedBehindWhenAborted) {

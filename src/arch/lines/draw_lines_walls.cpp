@@ -83,7 +83,7 @@ std::optional<Next> DrawLinesWallsState::OnKey(Key key) {
 
     if (drawing && key == Key::ShiftF10 && lineWalls_) {
         lineWalls_->FinishLineWallChain();
-        CloseSegment(msg::WallStep);
+        CloseSegment(msg::LineWallStep);
     }
     if (drawing) EndRun();
     if (drawing && key == Key::ShiftF10) {
@@ -179,6 +179,7 @@ void DrawLinesWallsState::OnLineWallPoint(Point point) {
         return;
     }
     if (samepnt2(*from_, point, Fuzz)) return EndRun();
+    if (!lineWalls_) RemindOfRunEnds();
     if (!lineWalls_ && LineWallNeedsSide(Vars().walls)) {
         to_ = point;
         return;
@@ -209,9 +210,18 @@ Next DrawLinesWallsState::AskLineWallSide() {
     });
 }
 
+// The ends are treated only when the run is finished, so the first segment says what will happen to them.
+void DrawLinesWallsState::RemindOfRunEnds() {
+    switch (Vars().walls.ends) {
+    case WallEnds::Open: return;
+    case WallEnds::Join: return wrterri(msg::RunEndsJoined);
+    case WallEnds::Cap: return wrterri(msg::RunEndsCapped);
+    }
+}
+
 void DrawLinesWallsState::AddLineWallSegment(Point to) {
     const LineWallChain::Result result = lineWalls_->BuildLineWallSegment(*from_, to);
-    if (result != LineWallChain::Result::Refused) CloseSegment(msg::WallStep);
+    if (result != LineWallChain::Result::Refused) CloseSegment(msg::LineWallStep);
     if (result == LineWallChain::Result::Closed) return EndRun();
     from_ = to;
 }

@@ -37,6 +37,7 @@ private:
     void CloseSegment(Msg label);
     void OnLineWallPoint(Point point);
     Next AskLineWallSide();
+    void RemindOfRunEnds();
     void AddLineWallSegment(Point to);
 
     // The join and cap toggles that are changed during a run of walls may count for that run only.

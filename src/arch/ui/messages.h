@@ -22,12 +22,16 @@ inline constexpr Msg StylePurgeButton{5207, "Purge|Remove the styles that nothin
 inline constexpr Msg StyleFolderButton{9421, "Folder...|Choose the folder whose style files are listed"};
 inline constexpr Msg HowItIsDrawn{-1489, "How it is drawn"};
 inline constexpr Msg StyleColour{-1490, "Colour"};
-inline constexpr Msg StyleLineType{-1491, "Line type"};
-inline constexpr Msg StyleLineWidth{-1492, "Line width"};
+inline constexpr Msg StyleLineType{-1492, "Line type"};
+inline constexpr Msg StyleLineWidth{-1491, "Line width"};
 inline constexpr Msg StyleLineSpacing{-1493, "Line spacing"};
 inline constexpr Msg StyleWinLineType{-1494, "Pen style"};
 inline constexpr Msg StyleWinLineSpacing{-1495, "Pen style spacing"};
 inline constexpr Msg StyleMaterial{-1496, "Material"};
+inline constexpr Msg StyleImportMaterials{-1746,
+                                          "Import...|Read material files into the drawing and give this part the last"};
+inline constexpr Msg ImportMaterialsTitle{9440, "Import Materials"};
+inline constexpr Msg MaterialFileFilter{9441, "Materials (*.ini)|*.ini|All files (*.*)|*.*|"};
 inline constexpr Msg StyleSymbolBrowse{9422, "Symbol...|Choose the symbol file that stands in for this part"};
 inline constexpr Msg StyleSymbolName{9423, "Symbol"};
 inline constexpr Msg ChooseDoorStyleFolder{-1367, "Choose the folder of the door style files"};

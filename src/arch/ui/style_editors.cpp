@@ -55,6 +55,7 @@
 #include "text/messages.h"
 #include "widgets/dialog.h"
 #include "widgets/dialogs/folder_dialog.h"
+#include "widgets/file_dialog.h"
 #include "widgets/form.h"
 
 namespace zk {
@@ -523,14 +524,34 @@ private:
                       [this, &look](const std::string& name) { look.penStyle = loaded_.WinLineTypeIndex(name); }),
                   WinLineTypeNames());
         rows.Distance(msg::StyleWinLineSpacing, look.penFactor, {.min = 0, .absolute = true});
-        rows.Name(msg::StyleMaterial,
-                  Binding<std::string>([this, &look] { return MaterialNameOf(look.material); },
-                                       [this, &look](const std::string& name) {
-                                           const auto material = FindMaterialByName(drawing_, name);
-                                           look.material = material ? material->number : NoMaterial;
-                                       }),
-                  MaterialNames());
+        NameCombo& materials =
+            rows.Name(msg::StyleMaterial,
+                      Binding<std::string>([this, &look] { return MaterialNameOf(look.material); },
+                                           [this, &look](const std::string& name) {
+                                               const auto material = FindMaterialByName(drawing_, name);
+                                               look.material = material ? material->number : NoMaterial;
+                                           }),
+                      MaterialNames());
+        rows.Action(msg::StyleImportMaterials, [this, &look, &materials] { ImportMaterials(look, materials); });
         return form.Row({}, group);
+    }
+
+    // What is read stays in the drawing when the copy is applied, and leaves it again when the copy is given up.
+    void ImportMaterials(TEntityStyleRec& look, NameCombo& materials) {
+        const FileChoice chosen = ChooseFiles({.purpose = FilePurpose::OpenSeveral,
+                                               .title = GetMsg(msg::ImportMaterialsTitle),
+                                               .filter = GetMsg(msg::MaterialFileFilter),
+                                               .extension = "ini",
+                                               .folder = GetPathDir(PathEntry::MaterialBase)});
+        MaterialNumber last = NoMaterial;
+        for (const FilePath& file : chosen.names) {
+            if (const MaterialNumber number = loaded_.UseMaterial(file.string()); number != NoMaterial) last = number;
+        }
+        if (last == NoMaterial) return;
+        look.material = last;
+        materials.SetNames(MaterialNames());
+        dialog_.Reload();
+        Refresh();
     }
 
     std::string MaterialNameOf(MaterialNumber number) const {

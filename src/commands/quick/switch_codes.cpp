@@ -51,18 +51,6 @@ void ToggleWallEnds(WallEnds ends, bool& ofObjects, Msg nowOn, Msg nowOff) {
     walls.ends == ends ? Set(walls.ends, WallEnds::Open, nowOff) : Set(walls.ends, ends, nowOn);
 }
 
-void HatchAssociatively(bool on) {
-    constexpr int Offset = static_cast<int>(HatchStyle::AssociativeNormal) - static_cast<int>(HatchStyle::Normal);
-    HatchStyle& style = Vars().hatch.style;
-    style = HatchStyle{static_cast<int>(style) % Offset + (on ? Offset : 0)};
-}
-
-void SetHatchOptions(bool on) {
-    constexpr unsigned All = 0b1110;
-    std::uint8_t& options = Vars().hatch.options;
-    options = static_cast<std::uint8_t>(on ? options | All : options & ~All);
-}
-
 void ToggleAppendToSet() {
     SetVars& sets = Vars().sets;
     if (!sets.append && sets.active == 0) return wrterri(msg::NoActiveSet);
@@ -139,21 +127,21 @@ CodeTable::Rows SwitchCodes() {
         {540, [] { StepLineWeight(-1); }},
 
         // The options of single tools
-        Switch(190, [](bool on) { Vars().geometry.offsetThroughPoint = on; }),
+        {190, 191, Unavailable<int>("Offsets")},
         Switch(192, [](bool on) { Vars().curves.dynamic = on; }),
-        Switch(195, [](bool on) { Vars().cleanup.trimCorners = on; }),
+        {195, 196, Unavailable<int>("Fillets and chamfers")},
         Switch(197, [](bool on) { Vars().edit.multi = on; }),
-        Switch(206, [](bool on) { Vars().polygons.dynamic = on; }),
+        {206, 207, Unavailable<int>("Regular polygons")},
         Switch(220, [](bool on) { Vars().symbols.autoRotate = on; }),
-        Switch(222, HatchAssociatively),
-        Switch(224, [](bool on) { Vars().dims.associative = on; }),
+        {222, 223, Unavailable<int>("Hatching")},
+        {224, 225, Unavailable<int>("Dimensioning")},
         Switch(226, [](bool regular) { Vars().polygons.rectangle = !regular; }),
         Switch(231, [](bool on) { Vars().symbols.baseAtCentre = on; }),
         Switch(235, [](bool on) { Write_Ini_Bool("Plot Preview", "DoPreview", on); }),
         Switch(237, [](bool on) { Vars().text.sizeOnPaper = on; }),
         Switch(246, [](bool on) { Set(Vars().dims.terminators.filled, on, on ? msg::ArrowsFilled : msg::ArrowsOpen); }),
         Switch(250, [](bool on) { Vars().symbols.scaleByPlotScale = on; }),
-        Switch(252, SetHatchOptions),
+        {252, 253, Unavailable<int>("Hatching")},
         {2107, [] { Flip(Vars().xrefs.inheritHighlight); }},
         {7057, [] { ToggleWithMsg(Vars().model.arcCounterClockwise, msg::ArcsAnticlockwise, msg::ArcsClockwise); }},
         {7058, [] { Flip(Vars().model.closeArcs); }},

@@ -65,7 +65,7 @@ CodeTable::Rows ActionTools() {
         {1028, Unavailable("Render settings")},
         {1029, Unavailable("The material editor")},
         {1030, Unavailable("Render settings")},
-        {1033, 1035, Unavailable<int>("Pen tables")},
+        {1033, 1035, Unavailable<int>("These pen-table choices")},
         {1036, Unavailable("The 3D viewer")},
         {1039, Unavailable("The view dialog")},
         {3004, Unavailable("Dragging an object")},

@@ -34,11 +34,6 @@ void RenderByMaterial(bool on) {
     if (Hooks().refreshLayerManager) Hooks().refreshLayerManager(CurrentDrawing());
 }
 
-void AssignMaterials(bool byColour) {
-    Vars().viewer.objectsByMaterial = !byColour;
-    NotAvailable("Assigning materials");
-}
-
 Next TypeSnapOffset() {
     return Ask(StateId::TypeDistance, TypedValueArgs{Vars().snap.offset},
                [](const TypedValueArgs& answer) { Vars().snap.offset = answer.value; });
@@ -64,9 +59,7 @@ CodeTable::Rows SettingTools() {
     return {
         {191, TypeSnapOffset},
         {192, TypeSnapOffset},
-        Switch(1000, [](bool on) { Vars().polygons.byVertex = on; }),
-        Switch(1002, [](bool on) { Vars().polygons.byDiameter = on; }),
-        Switch(1004, [](bool on) { Vars().polygons.inscribed = on; }),
+        {1000, 1005, Unavailable<int>("Regular polygons")},
         Switch(1006, [](bool on) { Vars().polygons.rectangle = on; }),
         Switch(1008, [](bool on) { Vars().polygons.centreMarker = on; }),
         Switch(1012, [](bool on) { Vars().symbols.explode = on; }),
@@ -75,14 +68,14 @@ CodeTable::Rows SettingTools() {
         {1020, TypeSnapOffset},
         Switch(1024, [](bool on) { Vars().walls.objects = on; }),
         Switch(1031, RenderByMaterial),
-        Switch(1037, AssignMaterials),
+        {1037, 1038, Unavailable<int>("Assigning materials")},
         Switch(1040, ShowAbsoluteZero),
         Switch(1042, UseLayerViewLimits),
         Switch(1044, [](bool on) { Vars().dims.lines.suppressFirst = on; }),
         Switch(1046, [](bool on) { Vars().dims.lines.suppressSecond = on; }),
         Switch(1048, ScaleTextWithPlot),
         Switch(1050, [](bool on) { Vars().input.ortho = on; }),
-        Switch(1054, [](bool on) { Vars().arrows.asPolyline = on; }),
+        {1054, 1055, Unavailable<int>("Arrows")},
         {3000, TypeSymbolScale(&Point::x)},
         {3001, TypeSymbolScale(&Point::y)},
         {3002, TypeSymbolScale(&Point::z)},

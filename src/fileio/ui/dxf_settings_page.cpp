@@ -68,14 +68,18 @@ QWidget* MakeDxfSettingsPage(ExchangeSettings& settings) {
     Form(*right, msg::LineTypesBox).Check(msg::ContinuousLinesOnly, settings.defaultLineTypesOnly);
     Form(*right, msg::ColoursBox).Check(msg::UseColourTable, settings.colourTable);
     Form(*right, msg::ThreeDBox).Check(msg::ExplodeSolids, settings.explode3d);
-    Form(*right, msg::StampsBox).Check(msg::ExpandStamps, settings.expandStamps);
+    // There are no plot stamps to expand yet, and references cannot be bound into the drawing.
+    Form(*right, msg::StampsBox).Check(msg::ExpandStamps, settings.expandStamps).setEnabled(false);
     Form(*right, msg::SymbolLayersBox).Check(msg::MergeLayersOfSymbols, settings.mergeSymbolLayers);
-    Form(*right).Radio(msg::ExportReferencesBox,
-                       Binding<int>([&settings] { return static_cast<int>(settings.references); },
-                                    [&settings](const int& item) { settings.references = ExportReferences(item); }),
-                       {{ExportReferences::NotExported, msg::ExportReferencesNot},
-                        {ExportReferences::ExportedAsFiles, msg::ExportReferencesAuto},
-                        {ExportReferences::BoundToSymbols, msg::ExportReferencesBind}});
+    Form(*right)
+        .Radio(msg::ExportReferencesBox,
+               Binding<int>([&settings] { return static_cast<int>(settings.references); },
+                            [&settings](const int& item) { settings.references = ExportReferences(item); }),
+               {{ExportReferences::NotExported, msg::ExportReferencesNot},
+                {ExportReferences::ExportedAsFiles, msg::ExportReferencesAuto},
+                {ExportReferences::BoundToSymbols, msg::ExportReferencesBind}})
+        .ButtonFor(ExportReferences::BoundToSymbols)
+        .setEnabled(false);
     Form entities(*right, msg::SmartEntitiesBox);
     entities.Check(msg::Extract2D, settings.extract2d);
     entities.Check(msg::Extract3D, settings.extract3d);

@@ -36,7 +36,7 @@ std::optional<int> GetLineTypeIndex(Drawing& drawing, std::string_view name);
 std::vector<std::string> GetLoadedLines(Drawing& drawing, NameListOptions options = {});
 std::vector<std::string> GetLoadedWinLines(Drawing& drawing, bool sorted = false);
 
-// Whether lists offer the library's line types beside the drawing's. On at every start.
+// Whether lists offer the library's line types beside the drawing's. Read from the program INI at start.
 bool& ShowExternalLineTypes();
 
 // What the line-type manager holds for an entry of its list until the user applies it.

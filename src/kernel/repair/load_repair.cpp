@@ -70,7 +70,7 @@ SetRebuild AskForSetRebuild(SetRebuild configured) {
 }
 
 void ScanMinMax(Drawing& drawing) {
-    if (!Hooks().scanMinMax) return NotAvailable("Min-Max scan");
+    if (!Hooks().scanMinMax) return NotAvailable("The scan for coordinates far out of range");
     Hooks().scanMinMax(drawing);
 }
 

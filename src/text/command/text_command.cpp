@@ -46,7 +46,7 @@ const double SmallestAspect = std::sqrt(1e-5);
 TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 TextVars& Settings() { return Vars().text; }
 
-// [General] "TxtScale" FALSE keeps the drawing scale out of the text command.
+// [General] "TxtScale" FALSE keeps the page keys from stepping the drawing scale.
 bool ScaleKeysOff() { return EqualNoCase(Read_Ini_String("General", "TxtScale"), "FALSE"); }
 
 class TextState final : public Command {
@@ -156,8 +156,10 @@ private:
         menu.On(Key::F10, [] {});
         menu.Toggle(Key::ShiftF1, lbl::AllCaps, text.allCaps, msg::AllCapsOn, msg::AllCapsOff);
         menu.Start(Key::ShiftF2, lbl::Arrows, StateId::Arrows);
-        if (ScaleKeysOn()) {
+        // Where the page keys may not step the drawing scale, a function key asks for it instead.
+        if (Settings().sizeOnPaper && scaleKeysOff_) {
             menu.Act(Key::ShiftF3, lbl::DrawingScale, [this] { step_ = Step::Scale; });
+        } else if (Settings().sizeOnPaper) {
             menu.On(Key::PageUp, [this] { StepScale(1); });
             menu.On(Key::PageDown, [this] { StepScale(-1); });
         }
@@ -176,8 +178,6 @@ private:
         const HorizontalAlign along = Settings().flags.horizontal;
         return along == HorizontalAlign::Fit || along == HorizontalAlign::Aligned;
     }
-
-    bool ScaleKeysOn() const { return Settings().sizeOnPaper && !scaleKeysOff_; }
 
     static void EditCurrentLettering() {
         Drawing& drawing = CurrentDrawing();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/strings.h"
@@ -325,6 +326,7 @@ bool IsValidLineTypeName(std::string_view text) {
 void OpenLineTypeManager() { RunLineTypeManager(CurrentDrawing()); }
 
 void RegisterLineStyles() {
+    ShowExternalLineTypes() = Read_Ini_Bool("LineTypes", "ShowExternal", true);
     RegisterState<LineStyleState>(StateId::LineType);
     RegisterState<LineTypeNameState, LineTypeNameArgs>(StateId::LineTypeName);
     RegisterState<PenStyleState, PenStyleArgs>(StateId::PickPenStyle);

@@ -11,8 +11,8 @@ inline constexpr Msg NotANumber{9350, "That is not a number. Type one, or an exp
 inline constexpr Msg NotADistance{
     9351,
     "That is not a distance. Type a number, a distance with its marks as 12'-6\" or 450mm, or an expression after =."};
-inline constexpr Msg NotAnAngle{9352,
-                                "That is not an angle. Type one as the angle line shows it, or an expression after =."};
+inline constexpr Msg NotAnAngle{
+    9352, "That is not an angle. Type it in the form that the field offered, or an expression after =."};
 
 inline constexpr Msg PickEntityForAngle{841, "Pick the entity whose angle you want."};
 inline constexpr Msg AngleIs{842, "The angle is "};

@@ -18,6 +18,7 @@
 #include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/failures.h"
+#include "mainwindow/history/undo_history.h"
 #include "mainwindow/keys/key_panel.h"
 #include "mainwindow/keys/keyboard.h"
 #include "mainwindow/line_windows.h"
@@ -61,6 +62,7 @@ TfVastel::TfVastel() : recentFiles_(std::make_unique<RecentFiles>()) {
     RestoreLayout(*this);
     ApplyToolbarLock(*this);
     CreateMacroCommentLine();
+    new TfUndoHistory(this);
     FollowTheProgram();
     ShowDrawingState();
 }

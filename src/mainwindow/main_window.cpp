@@ -32,6 +32,7 @@
 #include "mainwindow/toolbars/fixed_toolbars.h"
 #include "mainwindow/toolbars/messages.h"
 #include "mainwindow/toolbars/status_toolbar.h"
+#include "mainwindow/views/multi_views.h"
 #include "mainwindow/workspace.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
@@ -82,6 +83,7 @@ void TfVastel::CreateToolbars() {
     addToolBar(Bottom, new ToolWindow("TBError", mnu::ErrorLine, errorLine_ = new ErrorLine(look_)));
     addToolBarBreak(Bottom);
     addToolBar(Bottom, new ToolWindow("TBCoordinate", mnu::Coordinates, new CoordinateLine(look_)));
+    new TMViewClass(*this);
 }
 
 // The standard toolbar follows the menu items, so it comes after them.

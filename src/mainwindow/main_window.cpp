@@ -17,6 +17,7 @@
 #include "kernel/store/db_error.h"
 #include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
+#include "mainwindow/calibration/screen_config.h"
 #include "mainwindow/failures.h"
 #include "mainwindow/history/undo_history.h"
 #include "mainwindow/keys/key_panel.h"
@@ -48,6 +49,7 @@ void ShowUndoItem(QAction& action, const UndoItem& item) {
 }  // namespace
 
 TfVastel::TfVastel() : recentFiles_(std::make_unique<RecentFiles>()) {
+    ScreenConfig().Reload();
     ApplyProgramStyle(look_);
     setContextMenuPolicy(Qt::NoContextMenu);
     setStyleSheet("QToolBar { border: none; background: palette(window) }");

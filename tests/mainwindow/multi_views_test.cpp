@@ -1,6 +1,7 @@
 #include "mainwindow/views/multi_views.h"
 
 #include <gmock/gmock.h>
+#include <QMenu>
 #include <QTest>
 
 #include "display/screen.h"
@@ -14,6 +15,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/views/current_view.h"
 #include "kernel/views/saved_views.h"
+#include "platform/desktop.h"
 
 namespace zk::test {
 namespace {
@@ -200,6 +202,44 @@ TEST_F(MultiViewWindows, AWindowThatFollowsTheDrawingRedrawsOnlyForTheLayersOfIt
     SetCurrentLayer(first.addr);
     app.Line({2, 14}, {38, 14});
     EXPECT_GT(DrawnPixels(0), before);
+}
+
+TEST_F(MultiViewWindows, ItsMenuOffersWhatTheWindowCanDo) {
+    const auto popup = [&] {
+        QTest::mouseClick(views().Window(0).widget(), Qt::RightButton);
+        app.Settle();
+        return views().Window(0).findChildren<QMenu*>(Qt::FindDirectChildrenOnly).back();
+    };
+    const auto item = [](QMenu* menu, const char* caption) {
+        for (QAction* action : menu->actions()) {
+            if (action->text() == caption) return action;
+        }
+        std::string all;
+        for (QAction* action : menu->actions()) all += FromQString(action->text()) + "|";
+        throw std::runtime_error(all);
+    };
+
+    QMenu* empty = popup();
+    EXPECT_TRUE(item(empty, "Store view here")->isEnabled());
+    for (const char* needsView :
+         {"Show in drawing", "Delete view", "Shaded", "Follow drawing", "Redraw", "Swap views"}) {
+        EXPECT_FALSE(item(empty, needsView)->isEnabled()) << needsView;
+    }
+    EXPECT_FALSE(item(empty, "Saved views")->isEnabled());
+    empty->close();
+
+    Click(0, Qt::ShiftModifier);
+    QMenu* menu = popup();
+    item(menu, "Follow drawing")->trigger();
+    app.Settle();
+    EXPECT_TRUE(Entry(0).autoUpdate);
+    EXPECT_EQ(AtrFindInChain(*views().WindowView(0), "ZK-AUTOUPD")->integer, 1);
+
+    popup();
+    item(views().Window(0).findChildren<QMenu*>(Qt::FindDirectChildrenOnly).back(), "Delete view")->trigger();
+    app.Settle();
+    EXPECT_FALSE(views().WindowView(0));
+    EXPECT_EQ(StoredViews(), 0);
 }
 
 }  // namespace

@@ -242,5 +242,30 @@ TEST_F(MultiViewWindows, ItsMenuOffersWhatTheWindowCanDo) {
     EXPECT_EQ(StoredViews(), 0);
 }
 
+TEST_F(MultiViewWindows, ASavedViewChosenFromItsMenuBringsItsNameAsTheTitle) {
+    Drawing& drawing = CurrentDrawing();
+    SavedViewRec saved = view_getcurr(drawing);
+    saved.name = "North wing";
+    ASSERT_TRUE(AddSavedView(saved, drawing.Vars().views.saved, WithLayers::Yes));
+
+    QTest::mouseClick(views().Window(0).widget(), Qt::RightButton);
+    app.Settle();
+    QMenu* menu = views().Window(0).findChildren<QMenu*>(Qt::FindDirectChildrenOnly).back();
+    QMenu* views_ = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->menu()) views_ = action->menu();
+    }
+    ASSERT_TRUE(views_ && views_->isEnabled());
+    ASSERT_EQ(views_->actions().size(), 1);
+    views_->actions().front()->trigger();
+    app.Settle();
+
+    EXPECT_EQ(views().WindowTitle(0), "North wing");
+    EXPECT_EQ(views().Window(0).windowTitle(), "North wing");
+    EXPECT_GT(DrawnPixels(0), 0);
+    EXPECT_EQ(StoredViews(), 1);
+    EXPECT_EQ(std::ranges::distance(SavedViews(drawing)), 1);  // the saved view itself stays where it was
+}
+
 }  // namespace
 }  // namespace zk::test

@@ -265,6 +265,17 @@ TEST_F(MultiViewWindows, ASavedViewChosenFromItsMenuBringsItsNameAsTheTitle) {
     EXPECT_GT(DrawnPixels(0), 0);
     EXPECT_EQ(StoredViews(), 1);
     EXPECT_EQ(std::ranges::distance(SavedViews(drawing)), 1);  // the saved view itself stays where it was
+
+    // A title that cannot name a view is refused, and asked for again.
+    app.InDialog([](OpenDialog& dialog) {
+        EXPECT_EQ(dialog.Text("EditTitle"), "North wing");
+        dialog.Set("EditTitle", "North: wing").Shot("/tmp/mviews_title.png");
+    });
+    app.InDialog([](OpenDialog& dialog) { dialog.Set("EditTitle", "North wing, east"); });
+    app.InDialog([](OpenDialog& dialog) { dialog.Set("EditTitle", "Wing N"); });
+    views().AskWindowTitle(0);
+    EXPECT_THAT(app.TakeBoxes(), SizeIs(2));
+    EXPECT_EQ(views().Window(0).windowTitle(), "Wing N");
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -37,6 +37,8 @@
 #include "mainwindow/views/messages.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
+#include "widgets/dialog.h"
+#include "widgets/form.h"
 
 namespace zk {
 namespace {
@@ -44,6 +46,7 @@ namespace {
 constexpr int SmallestSide = 32;
 constexpr std::string_view TitleAttribute = "MVW-Name", AutoUpdateAttribute = "ZK-AUTOUPD";
 constexpr std::string_view WindowOnKey = "WindowOn";
+constexpr std::chrono::milliseconds RenderRetry{250};
 
 TMViewClass* instance = nullptr;
 
@@ -369,22 +372,17 @@ void TMViewClass::Paint(int index, QPainter& painter) {
     painter.fillRect(area, Qt::white);
     Drawing* drawing = FindCurrentDrawing();
     bool shown = false;
+    const bool hasView = drawing && WindowView(index).has_value();
     if (drawing && !Window(index).dockChanging) {
-        const bool hasView = WindowView(index).has_value();
         ImageCanvas* bitmap = GetWindowBitmap(index, hasView);
         WinViews& entries = drawing->Get<WinViews>();
         if (bitmap && !hasView) {
             entries.bitmaps[static_cast<std::size_t>(index)].reset();
             bitmap = nullptr;
         }
-        if (hasView && (!bitmap || !entries.entries[static_cast<std::size_t>(index)].bitmapValid) &&
-            !MachineBusy(*drawing)) {
-            shown = RenderWindow(index, ModeRequest::Keep, nullptr, false);
-            bitmap = entries.bitmaps[static_cast<std::size_t>(index)]
-                         ? &*entries.bitmaps[static_cast<std::size_t>(index)]
-                         : nullptr;
-        }
-        if (bitmap && hasView) {
+        const bool current = bitmap && entries.entries[static_cast<std::size_t>(index)].bitmapValid;
+        if (hasView && !current) QueueRender(index);
+        if (current && hasView) {
             // The rows at the bottom of the picture, where its origin lies.
             const QImage picture = ViewAsQImage(bitmap->Picture());
             painter.drawImage(QPoint(0, 0), picture,
@@ -394,8 +392,24 @@ void TMViewClass::Paint(int index, QPainter& painter) {
     }
     if (!shown) {
         painter.setPen(Qt::darkGray);
-        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, ToQString(GetMsg(msg::MultiViewEmpty)));
+        const Msg text = hasView ? msg::MultiViewDrawing : msg::MultiViewEmpty;
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, ToQString(GetMsg(text)));
     }
+}
+
+// Drawing changes the drawing's view for a moment, which must not happen inside a paint event.
+void TMViewClass::QueueRender(int index) {
+    if (std::exchange(renderQueued_[static_cast<std::size_t>(index)], true)) return;
+    QTimer::singleShot(0, this, [this, index] {
+        renderQueued_[static_cast<std::size_t>(index)] = false;
+        Drawing* drawing = FindCurrentDrawing();
+        if (!drawing || MachineBusy(*drawing) || ModalWindowShown()) return QueueRenderLater(index);
+        (void)RenderWindow(index, ModeRequest::Keep, nullptr, false);
+    });
+}
+
+void TMViewClass::QueueRenderLater(int index) {
+    QTimer::singleShot(RenderRetry, this, [this, index] { Window(index).widget()->update(); });
 }
 
 void TMViewClass::RepaintAll() {
@@ -466,17 +480,16 @@ void TMViewClass::SetWindowTitle(int index, std::string_view text) {
 }
 
 void TMViewClass::AskWindowTitle(int index) {
+    std::string title = WindowTitle(index);
     while (std::optional<SavedViewRec> view = WindowView(index)) {
-        bool ok = false;
-        const QString typed =
-            QInputDialog::getText(&owner_, ToQString(WindowTitle(index)), ToQString(GetMsg(msg::MultiViewTitlePrompt)),
-                                  QLineEdit::Normal, ToQString(WindowTitle(index)), &ok);
-        if (!ok) {
+        Dialog dialog("MultiViewTitleForm", Caption(WindowTitle(index)));
+        Form form(dialog.Body());
+        form.Text(msg::MultiViewTitlePrompt, title, MaxViewName + 1).setObjectName("EditTitle");
+        if (!dialog.Run()) {
             const Unrecorded pause(*view->drawing);
             if (DelAtrsNamed(*view, TitleAttribute)) view_update(*view);
             return UpdateCaption(index);
         }
-        const std::string title = FromQString(typed);
         if (CheckViewName(title)) return SetWindowTitle(index, title);
         ShowMsgDlg(GetMsg(msg::MultiViewTitleInvalid), BoxKind::Error);
     }

@@ -119,6 +119,8 @@ private:
     bool IsShown(int index) const;
     ImageCanvas* GetWindowBitmap(int index, bool hasView);
     void Paint(int index, QPainter& painter);
+    void QueueRender(int index);
+    void QueueRenderLater(int index);
     void OpenPopup(int index, QPoint at);
     void Invalidate(int index);
     void Swap(int index);
@@ -128,7 +130,8 @@ private:
     QMainWindow& owner_;
     std::array<MultiViewWindow*, MultiViewCount> windows_{};
     std::array<bool, MultiViewCount> windowOn_{};  // remembered while all are hidden
-    std::vector<lgl_addr> touchedLayers_;          // since the last wait for input
+    std::array<bool, MultiViewCount> renderQueued_{};
+    std::vector<lgl_addr> touchedLayers_;  // since the last wait for input
     bool needUpdate_ = false;
     bool hideWhenInactive_ = true;
     std::vector<bool> hiddenWhileInactive_;

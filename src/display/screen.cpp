@@ -13,6 +13,11 @@ constexpr Rgb NoMarks{0, 0, 0};
 Rgb ScreenBackground() { return ThePalette().Background().value_or(Rgb{}); }
 void SetScreenBackground(Rgb colour) { ThePalette().AdjustPaletteToBackground(colour); }
 
+double& ScreenAspect() {
+    static double aspect = 1;
+    return aspect;
+}
+
 Screen::Screen(Drawing& drawing)
     : drawing_(drawing),
       picture_(1, 1, {}),
@@ -35,6 +40,7 @@ void Screen::Resize(int width, int height) {
     Viewport& viewport = drawing_.Get<Viewport>();
     viewport.width = Bounds().right;
     viewport.height = Bounds().top;
+    viewport.aspect = ScreenAspect();
     SetSplit(split_);
     EditPicture();
 }

@@ -17,6 +17,9 @@ struct DeviceMapping;
 Rgb ScreenBackground();
 void SetScreenBackground(Rgb colour);
 
+// Of every drawing's viewport from its next resize: the pixels up for each pixel across, over the same real length.
+double& ScreenAspect();
+
 // A drawing's slot. From the moment that it exists, it is where the drawing's pipes lead.
 //
 // It has three images. Drawing and erasing change the picture. Strokes in any other mode are temporary marks, which lie

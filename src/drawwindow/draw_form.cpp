@@ -11,20 +11,26 @@
 #include "display/regenerate.h"
 #include "display/screen.h"
 #include "drawwindow/messages.h"
+#include "engine/command_flags.h"
 #include "engine/cursor/feedback.h"
 #include "engine/input/feed.h"
 #include "engine/input/interrupts.h"
 #include "engine/machine/machine.h"
 #include "engine/snaps/object_snap.h"
 #include "engine/status/input_field.h"
+#include "geometry/matrix.h"
+#include "geometry/plan/distance.h"
 #include "kernel/events.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/views/view.h"
 #include "platform/desktop.h"
 
 namespace zk {
 namespace {
 
 constexpr Milliseconds ResizeRest{60};
+constexpr int HintBelowPoint = 12;  // pixels
+constexpr double SameHintTolerance = 0.1;
 constexpr QSize SmallestSize{160, 100};
 
 constexpr std::pair<Msg, PointLock> SnapPopupItems[] = {
@@ -58,6 +64,12 @@ void PanViewByDrag(Drawing& drawing, Point held, Point mouse) {
     view.originY -= mouse.y - held.y;
     Events().viewChanged(drawing);
     ClearAndRegen(drawing, {.showLayers = false});
+}
+
+// A snap point that moves less than this keeps its marker and its hint.
+bool SameHintPoint(const View& view, Point shown, Point found) {
+    const double squared = view.IsPlan() ? dist2sq(shown, found) : linelen3(shown, found);
+    return squared <= SameHintTolerance * SameHintTolerance;
 }
 
 }  // namespace
@@ -130,23 +142,58 @@ void TDrawform::RebuildDrawArea() {
 
 void TDrawform::RedrawCursor() {
     PaintFeedback(drawing_);
-    ShowPointerHint();
+    DoShowHint();
 }
 
-void TDrawform::ShowPointerHint() {
+void TDrawform::DoShowHint() {
     const PointerHint& hint = drawing_.Get<PointerHint>();
     const bool wasShown = std::exchange(hintShown_, !hint.text.empty());
-    if (wasShown || hintShown_) QToolTip::showText(QCursor::pos(), ToQString(hint.text), this, {}, hint.hideDelay);
+    if (!hintShown_) {
+        if (wasShown) QToolTip::hideText();
+        return;
+    }
+    if (!rect().contains(mapFromGlobal(QCursor::pos()))) return HideSnapHint();
+
+    const View view = CurrentView(drawing_);
+    Point at = hint.outline ? ((*hint.outline)[0] + (*hint.outline)[2]) / 2 : hint.snapPoint.value_or(Point{});
+    if (!hint.outline) at = xform_pnt(at, view.matrices.full);
+    const Screen& screen = ScreenOf(drawing_);
+    const DevicePoint pixel = screen.Mapping().PixelAt(at);
+    const QPointF local = QPointF(pixel.x, screen.Bounds().top - 1 - pixel.y) / devicePixelRatioF();
+    const QPoint place = mapToGlobal(local.toPoint()) + QPoint(0, HintBelowPoint);
+    QToolTip::showText(place, ToQString(hint.text), this, {}, hint.hideDelay);
 }
 
+void TDrawform::HideSnapHint() {
+    if (FindCurrentDrawing() != &drawing_) return;
+    const bool markerShown = drawing_.Get<PointerHint>().snapPoint || drawing_.Get<PointerHint>().outline;
+    drawing_.Get<PointerHint>() = {};
+    if (std::exchange(hintShown_, false)) QToolTip::hideText();
+    if (markerShown) PaintFeedback(drawing_);
+}
+
+// Runs once the mouse has rested, and goes on running while the mouse rests where no hint can be shown.
 void TDrawform::SnapTimerTimer() {
-    snapTimer_.SetEnabled(false);
     const CursorState& cursor = Cursor(drawing_);
-    if (!TakesInput() || panStart_ || !cursor.shown || !cursor.insideWindow || ShownInputField().visible) return;
-    if (const auto found = ObjectSnapAt(drawing_, cursor.raw)) {
-        ShowSnapMarker(drawing_, found->point, found->modeHint + found->linkHint);
-        RedrawCursor();
+    if (!TakesInput() || panStart_ || !cursor.shown) return snapTimer_.SetEnabled(false);
+    const View view = CurrentView(drawing_);
+    if (!view.window.ContainsInPlan(cursor.raw)) return HideSnapHint();
+    if (ShiftDown() && (Flags(drawing_).pickInputActive || ShownInputField().visible)) return HideSnapHint();
+
+    if (Prefs().dynamicSnap || Prefs().dynamicSnapHint) {
+        const std::optional<Point> shown = drawing_.Get<PointerHint>().snapPoint;
+        if (const auto found = ObjectSnapAt(drawing_, cursor.raw)) {
+            if (!shown || !SameHintPoint(view, *shown, found->point)) {
+                QToolTip::hideText();
+                hintShown_ = false;
+                ShowSnapMarker(drawing_, found->point, found->modeHint + found->linkHint);
+                RedrawCursor();
+            }
+        } else {
+            HideSnapHint();
+        }
     }
+    snapTimer_.SetEnabled(false);
 }
 
 // The mouse
@@ -203,6 +250,7 @@ void TDrawform::mouseReleaseEvent(QMouseEvent*) {
 
 void TDrawform::leaveEvent(QEvent*) {
     if (!TakesInput()) return;
+    HideSnapHint();
     HideScreenCursor(drawing_);
     RedrawCursor();
 }
@@ -237,6 +285,7 @@ void TDrawform::OpenSnapPopup() {
 void TDrawform::StartPan() {
     const CursorState& cursor = Cursor(drawing_);
     panStart_ = cursor.mouse.value_or(cursor.point);
+    HideSnapHint();
     ScreenOf(drawing_).panning = true;
     HideScreenCursor(drawing_);
     setCursor(Qt::SizeAllCursor);

@@ -50,8 +50,10 @@ protected:
 private:
     bool TakesInput() const;
     Point ViewPointAt(QPointF position) const;
-    void ShowPointerHint();
+    // The hint of the snap point or the sheet detail under the resting mouse.
     void SnapTimerTimer();
+    void DoShowHint();
+    void HideSnapHint();
 
     void SetReferencePoint();
     void OpenSnapPopup();

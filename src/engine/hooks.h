@@ -21,6 +21,7 @@ struct EngineCallbacks {
     std::function<std::optional<Key>()> takePendingKey;  // one that was pressed while the machine is busy
     std::function<void(PopupMenu)> openPopupMenu;        // at the mouse, once the machine waits again
     std::function<std::optional<int>(int)> pickColour;   // runs the colour dialog; nothing after Cancel
+    std::function<void(int code)> multiViewCommand;      // the quick commands of the multi-view windows
 
     std::function<std::optional<Point>(Drawing&, Point)> findPaneSnapPoint;  // among the symbols of the template pane
 

@@ -1,24 +1,31 @@
 #include "fileio/autosave_timer.h"
 
 #include "base/settings/program_ini.h"
+#include "engine/input/feed.h"
 #include "engine/status/input_field.h"
 #include "fileio/documents.h"
 #include "fileio/saving.h"
 #include "kernel/drawing.h"
 #include "kernel/events.h"
 #include "kernel/vars/drawing_vars.h"
+#include "platform/desktop.h"
 
 namespace zk {
 namespace {
 
 constexpr Milliseconds RetryDelay{1000};
 
+// A dialog or an import may hold the store half changed while it waits, so they count as work under way.
+bool Idle() {
+    return !AnyDrawingBusy() && ActivityMode() == Activity::Idle && !ModalWindowShown() && !ShownInputField().visible;
+}
+
 }  // namespace
 
 AutosaveTimer::AutosaveTimer(Drawing& drawing, std::unique_ptr<Alarm> alarm)
     : drawing_(drawing), timer_(std::move(alarm)) {
     ApplyAutosaveInterval();
-    timer_.OnTimer([this] { Tick(); });
+    timer_.OnTimer([this] { AutoSaveTimerTimer(); });
     activated_ = Events().drawingActivated.Listen([this](Drawing* active) {
         if (active != &drawing_) return;
         if (!overdue_) ApplyAutosaveInterval();
@@ -35,8 +42,8 @@ void AutosaveTimer::ApplyAutosaveInterval() {
     timer_.SetInterval(std::chrono::minutes(minutes));
 }
 
-void AutosaveTimer::Tick() {
-    overdue_ = AnyDrawingBusy() || IsBoxOpen() || ShownInputField().visible;
+void AutosaveTimer::AutoSaveTimerTimer() {
+    overdue_ = !Idle();
     if (overdue_) return timer_.SetInterval(RetryDelay);
 
     const bool saved = AutosaveDrawing(drawing_);

@@ -1,4 +1,5 @@
-// Autosaves a drawing at its interval, at the first moment when nothing is half done.
+// Autosaves a drawing at its interval, at the first moment when nothing is half done: no command is working, nothing
+// is being imported or exported, and no dialog is waiting for an answer.
 #pragma once
 
 #include "base/signal.h"
@@ -17,7 +18,7 @@ public:
     void ApplyAutosaveInterval();
 
 private:
-    void Tick();
+    void AutoSaveTimerTimer();
 
     Drawing& drawing_;
     TZKTimer timer_;

@@ -21,6 +21,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/calibration/screen_config.h"
 #include "mainwindow/failures.h"
+#include "mainwindow/history/undo_history.h"
 #include "mainwindow/keys/key_panel.h"
 #include "mainwindow/keys/keyboard.h"
 #include "mainwindow/line_windows.h"
@@ -35,6 +36,7 @@
 #include "mainwindow/toolbars/messages.h"
 #include "mainwindow/toolbars/status_toolbar.h"
 #include "mainwindow/toolbars/toolbar_file.h"
+#include "mainwindow/views/multi_views.h"
 #include "mainwindow/workspace.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
@@ -65,6 +67,7 @@ private:
 }  // namespace
 
 TfVastel::TfVastel() : recentFiles_(std::make_unique<RecentFiles>()) {
+    ScreenConfig().Reload();
     ApplyProgramStyle(look_);
     setContextMenuPolicy(Qt::NoContextMenu);
     setStyleSheet("QToolBar { border: none; background: palette(window) }");
@@ -80,6 +83,7 @@ TfVastel::TfVastel() : recentFiles_(std::make_unique<RecentFiles>()) {
     RestoreLayout(*this);
     ApplyToolbarLock(*this);
     CreateMacroCommentLine();
+    new TfUndoHistory(this);
     FollowTheProgram();
     ServeDrawWindows();
     ShowDrawingState();
@@ -131,6 +135,7 @@ void TfVastel::ApplyAppearance() {
         if (line) ApplyFonts(*line, look_);
     }
     if (!look_.hideUndockedToolbars) HideUndockedToolbars(true);
+    if (TMViewClass* views = MultiViews()) views->ApplyWindowOptions();
 }
 
 // Floating toolbars and tool windows step aside while another program is in front, and come back with this one.
@@ -159,6 +164,7 @@ void TfVastel::CreateToolbars() {
     addToolBar(Bottom, new ToolWindow("TBError", mnu::ErrorLine, errorLine_ = new ErrorLine(look_)));
     addToolBarBreak(Bottom);
     addToolBar(Bottom, new ToolWindow("TBCoordinate", mnu::Coordinates, new CoordinateLine(look_)));
+    new TMViewClass(*this);
 }
 
 // The standard toolbar follows the menu items, so it comes after them.

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "base/text/code_page.h"
+#include "platform/boxes.h"
 #include "platform/canvas/image.h"
 
 namespace zk {
@@ -13,6 +14,8 @@ bool HasDesktop() { return qobject_cast<QApplication*>(QCoreApplication::instanc
 void Beep() {
     if (HasDesktop()) QApplication::beep();
 }
+
+bool ModalWindowShown() { return IsBoxOpen() || (HasDesktop() && QApplication::activeModalWidget()); }
 
 QString ToQString(std::string_view text) { return QString::fromStdString(ToUtf8(text)); }
 

@@ -18,6 +18,9 @@ bool HasDesktop();
 
 void Beep();
 
+// A dialog or a box is waiting for the user's answer.
+bool ModalWindowShown();
+
 // Between the program's Windows-1252 text and Qt's.
 QString ToQString(std::string_view text);
 std::string FromQString(const QString& text);

@@ -20,9 +20,10 @@ public:
         });
     }
 
-    void Start(Milliseconds period, std::function<void()> ring) override {
+    bool Start(Milliseconds period, std::function<void()> ring) override {
         ring_ = std::move(ring);
         timer_.start(std::min(period, LongestPeriod));
+        return timer_.isActive();
     }
 
     void Stop() override { timer_.stop(); }
@@ -72,7 +73,7 @@ bool TZKTimer::ShouldRun() const { return enabled_ && !suspended_ && handler_ &&
 void TZKTimer::Restart(Milliseconds period) {
     period_ = period;
     if (ShouldRun()) {
-        alarm_->Start(period_, [this] { Timer(); });
+        if (!alarm_->Start(period_, [this] { Timer(); })) throw TimersUnavailable();
     } else {
         alarm_->Stop();
     }

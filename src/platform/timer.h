@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "base/scoped.h"
 
@@ -16,14 +17,21 @@ class Alarm {
 public:
     virtual ~Alarm() = default;
 
-    // Rings after every period from now on. `ring` may start, stop or destroy the alarm.
-    virtual void Start(Milliseconds period, std::function<void()> ring) = 0;
+    // Rings after every period from now on. `ring` may start, stop or destroy the alarm. False when the desktop
+    // refuses a timer.
+    [[nodiscard]] virtual bool Start(Milliseconds period, std::function<void()> ring) = 0;
     virtual void Stop() = 0;
     // Until the next ring; zero when that is overdue.
     virtual Milliseconds Remaining() const = 0;
 };
 
 std::unique_ptr<Alarm> MakeDesktopAlarm();
+
+// The desktop has no timer to spare. The timer stays enabled, but does not run until it is started again.
+class TimersUnavailable : public std::runtime_error {
+public:
+    TimersUnavailable() : std::runtime_error("Not enough timers available") {}
+};
 
 // Runs while it is enabled, not suspended, and has both a handler and an interval other than zero.
 class TZKTimer : Pinned {

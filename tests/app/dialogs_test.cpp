@@ -41,9 +41,11 @@
 #include "macro/ui/alias_dialogs.h"
 #include "mainwindow/calibration/screen_config.h"
 #include "mainwindow/help/documents.h"
+#include "mainwindow/history/undo_history.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/toolbars/toolbar_dialogs.h"
 #include "mainwindow/toolbars/toolbar_icons.h"
+#include "mainwindow/views/multi_views.h"
 #include "platform/desktop.h"
 #include "plot/ui/plot_dialogs.h"
 #include "support/temp_dir.h"
@@ -538,6 +540,14 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
         {"interface.png", [](Driver& driver) { driver.Menu("mPrefOptions"); },
          [](OpenDialog& dialog) { dialog.Click(GetMsg(msg::InterfacePage)).Click(Words(msg::ShortKeyCaptions)); },
          [] { return Read_Ini_Integer("MenuBtn", "ShortLabels", 0) == 1; }},
+        {"view_title.png",
+         [](Driver&) {
+             MultiViews()->Window(0).show();
+             MultiViews()->CaptureIntoWindow(0);
+             MultiViews()->AskWindowTitle(0);
+         },
+         [](OpenDialog& dialog) { dialog.Set("EditTitle", "East wing"); },
+         [] { return MultiViews()->WindowTitle(0) == "East wing"; }},
         {"name.png", [&](Driver&) { (void)GetNameDialog(NameRequest::NewFolder, {}, name); },
          [](OpenDialog& dialog) { dialog.Set("EditName", "Oak"); }, [&] { return name == "Oak"; }},
         {"folder.png",
@@ -633,6 +643,7 @@ TEST(EveryDialog, ThoseThatOnlyShowOrApplyAtOnceOpenReadablyAndCloseWithEscape) 
         {"aliases.png", [] { RunAliasManager(); }},
         {"alias_list.png", [] { (void)RunAliasList(); }},
         {"dxf_export.png", [&] { app.ChooseFile("plan.dxf").Menu("mDxfAll"); }},
+        {"undo_address_changes.png", [] { ShowUndoAddressChanges(); }},
     };
     for (const auto& [shot, open] : dialogs) {
         SCOPED_TRACE(shot);

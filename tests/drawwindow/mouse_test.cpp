@@ -1,14 +1,18 @@
+#include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QToolTip>
 
 #include "display/output/device_mapping.h"
 #include "display/screen.h"
 #include "drawwindow/draw_form.h"
 #include "drawwindow/window_image.h"
 #include "driver/matchers.h"
+#include "engine/cursor/feedback.h"
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/workspace.h"
+#include "platform/desktop.h"
 
 namespace zk::test {
 namespace {
@@ -88,6 +92,46 @@ TEST(DrawingWindow, TheMiniatureShowsTheDrawing) {
     int inked = 0;
     for (int y = 0; y < miniature.height(); ++y) inked += miniature.pixelColor(76, y) != Qt::black;
     EXPECT_EQ(inked, 1);
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// Once the mouse rests near a point to snap to, its marker shows with a hint below it; leaving takes both down.
+TEST(DrawingWindow, TheSnapHintShowsUnderItsPointUntilTheMouseLeaves) {
+    Driver app({.settings = "[Hints]\nDynamic Snap Delay=1\n"});
+    TDrawform& form = FormOf(app);
+    QTest::mouseClick(&form, Qt::LeftButton, {}, {200, 200});
+    QTest::mouseClick(&form, Qt::LeftButton, {}, {400, 200});
+    QTest::mouseClick(&form, Qt::RightButton, {}, {600, 400});
+    app.Settle();
+
+    const auto restNear = [&](QPoint mouse) {
+        QTest::mouseMove(&form, {600, 400});
+        app.Settle();
+        QTest::mouseMove(&form, mouse);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible(); }));
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QTipLabel") && widget->isVisible()) return widget->geometry().topLeft();
+        }
+        return QPoint();
+    };
+    const QPoint first = restNear({403, 203});
+    const PointerHint& hint = form.Shown().Get<PointerHint>();
+    ASSERT_TRUE(hint.snapPoint);
+    EXPECT_EQ(ToQString(hint.text), QToolTip::text());
+    EXPECT_GE(first.y(), form.mapToGlobal(QPoint(400, 200)).y() + 12);
+    const QPoint second = restNear({407, 193});
+    EXPECT_EQ(second, first);  // the hint's place is the point's, not the mouse's
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&form, &leave);
+    app.Settle();
+    EXPECT_FALSE(form.Shown().Get<PointerHint>().snapPoint);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <zlib.h>
 
+#include <QDialog>
+
 #include "base/settings/paths.h"
 #include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
+#include "engine/input/feed.h"
 #include "fileio/autosave_timer.h"
 #include "fileio/desk.h"
 #include "fileio/hooks.h"
 #include "kernel/hooks.h"
 #include "kernel/vars/drawing_vars.h"
+#include "support/test_desktop.h"
 
 namespace zk::test {
 namespace {
@@ -254,7 +258,10 @@ TEST_F(AfterACrash, OnlyANewerAutosaveCountsHoweverSlightly) {
 }
 
 struct HandAlarm final : Alarm {
-    void Start(Milliseconds after, std::function<void()> call) override { period = after, ring = std::move(call); }
+    bool Start(Milliseconds after, std::function<void()> call) override {
+        period = after, ring = std::move(call);
+        return true;
+    }
     void Stop() override { period = {}; }
     Milliseconds Remaining() const override { return period; }
     void Ring() const { std::invoke(std::function(ring)); }  // a copy, since it may start the alarm anew
@@ -283,6 +290,47 @@ TEST_F(Saving, TheTimerWaitsUntilIdleAndRestsWhileAnotherDrawingIsCurrent) {
     EXPECT_EQ(alarm.period, 0s);
     ActivateDrawing(&drawing);
     EXPECT_EQ(alarm.period, 2min);
+}
+
+// What falls due while the store may be half changed is saved once the work is over, and not before.
+TEST_F(Saving, AnAutosaveDueDuringLongWorkHappensAfterIt) {
+    const TestDesktop desktop;
+    Write_Ini_Integer("General", "Autosave Interval", 1);
+    Drawing& drawing = Start(plan);
+    auto owned = std::make_unique<HandAlarm>();
+    const HandAlarm& alarm = *owned;
+    const AutosaveTimer timer(drawing, std::move(owned));
+
+    using Inside = std::function<void()>;
+    const std::pair<const char*, std::function<void(const Inside&)>> works[] = {
+        {"a command",
+         [&](const Inside& inside) {
+             const auto busy = DocumentOf(drawing).Occupy();
+             inside();
+         }},
+        {"an import",
+         [](const Inside& inside) {
+             const Override importing(ActivityMode(), Activity::Import);
+             inside();
+         }},
+        {"a dialog",
+         [](const Inside& inside) {
+             QDialog dialog;
+             dialog.setWindowModality(Qt::ApplicationModal);
+             dialog.show();
+             inside();
+         }},
+    };
+    for (const auto& [work, during] : works) {
+        SCOPED_TRACE(work);
+        fs::remove(folder / "plan.arf");
+        during([&] { alarm.Ring(); });
+        EXPECT_FALSE(FileExists(folder / "plan.arf"));
+        EXPECT_EQ(alarm.period, 1s);
+        alarm.Ring();
+        EXPECT_TRUE(FileExists(folder / "plan.arf"));
+        EXPECT_EQ(alarm.period, 1min);
+    }
 }
 
 }  // namespace

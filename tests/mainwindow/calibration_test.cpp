@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
+#include <QGuiApplication>
+#include <QScreen>
 
+#include "display/screen.h"
 #include "driver/driver.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/scales.h"
+#include "kernel/views/view.h"
 #include "mainwindow/calibration/screen_config.h"
 
 namespace zk::test {
@@ -53,6 +59,35 @@ TEST(ScreenCalibration, TheWindowTakesTheLengthsOnOkAndForgetsOnCancel) {
     app.InDialog([](OpenDialog& window) { window.Cancel(); });
     EXPECT_FALSE(RunScreenCalibration(calibration));
     EXPECT_FALSE(calibration.calibrated);
+}
+
+// A calibrated screen shows the listed scales at their true size, and the height in its own proportion.
+TEST(ScreenCalibration, ChangesWhatTheViewShows) {
+    Driver app;
+    Drawing& drawing = CurrentDrawing();
+    const double zoom = drawing.Vars().view.zoom;
+    const double pixel = ScreenUnitSize();
+    const Box window = CurrentView(drawing).window;
+    ASSERT_GT(drawing.Vars().view.scaleIndex, 0);
+
+    // Half as long as the program takes a screen unit to be, and taller than wide.
+    TScreenCalRec calibration{true, Units::Inches, 5, 4, 1000, 1000};
+    ScreenConfig().ApplyScreenCalibration(calibration);
+    const double dotsPerInch = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+    EXPECT_DOUBLE_EQ(ScreenUnitSize(), 5 * 32 / 1000.0 * 100 / dotsPerInch);
+    EXPECT_DOUBLE_EQ(drawing.Vars().view.zoom, zoom * pixel / ScreenUnitSize());
+    const Box shown = CurrentView(drawing).window;
+    EXPECT_DOUBLE_EQ(drawing.Get<Viewport>().aspect, 1.25);
+    EXPECT_NEAR((shown.max.x - shown.min.x) / (window.max.x - window.min.x), ScreenUnitSize() / pixel, 1e-9);
+    EXPECT_NEAR((shown.max.y - shown.min.y) / (window.max.y - window.min.y), ScreenUnitSize() / pixel / 1.25, 1e-9);
+
+    // An implausible calibration changes nothing, and a new start goes back to the stored one.
+    TScreenCalRec wrong{true, Units::Inches, 0.05, 4, 1000, 1000};
+    ScreenConfig().ApplyScreenCalibration(wrong);
+    EXPECT_FALSE(wrong.calibrated);
+    ScreenConfig().Reload();
+    EXPECT_DOUBLE_EQ(ScreenUnitSize(), pixel);
+    EXPECT_DOUBLE_EQ(ScreenAspect(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QDialog>
+#include <QDockWidget>
 #include <QImage>
 #include <QListWidget>
 #include <QMenu>
@@ -250,11 +251,13 @@ TEST(Toolbars, ApplyHidesAtOnceAndCancelKeepsIt) {
     app.InDialog([](OpenDialog& dialog) {
         auto& list = *dialog.Window().findChild<QListWidget*>();
         list.findItems("Coordinates", Qt::MatchExactly).front()->setCheckState(Qt::Unchecked);
+        list.findItems("Multi-view 3", Qt::MatchExactly).front()->setCheckState(Qt::Checked);
         dialog.Click("Apply");
         dialog.Cancel();
     });
     app.Menu("mManageToolbars");
     EXPECT_FALSE(coordinates.isVisible());
+    EXPECT_TRUE(app.Window().findChild<QDockWidget*>("TBMView3")->isVisible());
 }
 
 }  // namespace

@@ -16,12 +16,19 @@ using testing::ElementsAre;
 
 class HandWoundAlarm final : public Alarm {
 public:
-    void Start(Milliseconds period, std::function<void()> ring) override {
+    bool Start(Milliseconds period, std::function<void()> ring) override {
+        if (refused) {
+            ring_ = nullptr;
+            return false;
+        }
         period_ = remaining_ = period;
         ring_ = std::move(ring);
+        return true;
     }
     void Stop() override { ring_ = nullptr; }
     Milliseconds Remaining() const override { return remaining_; }
+
+    bool refused = false;
 
     void Tick() {
         if (!ring_ || --remaining_ > 0ms) return;
@@ -82,6 +89,23 @@ TEST_F(Timer, AnEventThatFallsDueDuringAHoldComesAfterIt) {
     }
     RunUntil(2500);
     EXPECT_THAT(events_, ElementsAre(1300, 2300));
+}
+
+TEST_F(Timer, ARefusedTimerSaysSoAndRunsOnceTheDesktopHasOneAgain) {
+    alarm_->refused = true;
+    try {
+        timer_.SetInterval(500ms);
+        ADD_FAILURE() << "no error";
+    } catch (const TimersUnavailable& error) {
+        EXPECT_STREQ(error.what(), "Not enough timers available");
+    }
+    EXPECT_TRUE(timer_.Enabled());
+    RunUntil(2000);
+    alarm_->refused = false;
+    timer_.SetEnabled(false);
+    timer_.SetEnabled(true);
+    RunUntil(2600);
+    EXPECT_THAT(events_, ElementsAre(2500));
 }
 
 TEST(DesktopTimer, MayBeDestroyedByItsOwnHandler) {

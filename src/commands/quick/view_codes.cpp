@@ -6,6 +6,7 @@
 #include "display/regenerate.h"
 #include "display/screen.h"
 #include "engine/cursor/cursor.h"
+#include "engine/hooks.h"
 #include "engine/keys.h"
 #include "engine/status/status_line.h"
 #include "kernel/undo/journal.h"
@@ -55,6 +56,11 @@ void ToggleShown(int place) {
                                                &DisplayVars::lineTypes, &DisplayVars::dimensions, &DisplayVars::fills,
                                                &DisplayVars::images};
     ToggleDisplaySwitch(Switches[place]);
+}
+
+// The multi-view windows carry these out, when there are any.
+void MultiViewCode(int place) {
+    if (const auto& command = EngineHooks().multiViewCommand) command(6001 + place);
 }
 
 void TurnView(int place) { RotateView(CurrentDrawing(), Axis{place / 2}, Sense{place % 2 == 1}); }
@@ -125,7 +131,7 @@ CodeTable::Rows ViewCodes() {
         {243, Unavailable("The 3D viewer")},
         {406, Unavailable("Following a link")},
         {2007, 2016, Unavailable<int>("Walking through a perspective")},
-        {6001, 6040, Unavailable<int>("Multi-view windows")},
+        {6001, 6040, MultiViewCode},
     };
     std::ranges::move(PanCodes(), std::back_inserter(rows));
     return rows;

@@ -1,7 +1,17 @@
 #include "mainwindow/calibration/screen_config.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "base/settings/ini_file.h"
 #include "base/settings/program_ini.h"
+#include "base/units/formats.h"
+#include "display/regenerate.h"
+#include "display/screen.h"
+#include "fileio/documents.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/scales.h"
+#include "kernel/views/view.h"
 
 namespace zk {
 namespace {
@@ -9,6 +19,19 @@ namespace {
 constexpr std::string_view Section = "Screen Calibration";
 constexpr double PerInch = 32, PerMillimetre = 32 / 25.4;
 constexpr double ShortestMeasure = 0.1;
+constexpr double ScreenUnitsPerInch = 100;  // a screen unit is a hundredth of a logical inch
+constexpr double UsualDotsPerInch = 96;
+
+struct DotsPerInch {
+    double x = UsualDotsPerInch, y = UsualDotsPerInch;
+};
+
+DotsPerInch LogicalDotsPerInch() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? DotsPerInch{screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()} : DotsPerInch{};
+}
+
+bool IsProgramConfig(const TScreenConfig* config);
 
 }  // namespace
 
@@ -39,9 +62,23 @@ void WriteScreenCalibration(const TScreenCalRec& calibration) {
     EditProgramIni([&](TZKIniFile& ini) { WriteScreenCalibration(calibration, ini); });
 }
 
-TScreenConfig::TScreenConfig() : aspectRatio_(Read_Ini_aFloat("General", "Aspect Ratio", 1)) {
+TScreenConfig::TScreenConfig() {
+    Load();
+    constructing_ = false;
+}
+
+void TScreenConfig::Load() {
+    unitSize_ = UncalibratedUnitSize;
+    aspectRatio_ = Read_Ini_aFloat("General", "Aspect Ratio", 1);
+    calibrated_ = false;
     TScreenCalRec stored = ReadScreenCalibration();
     ApplyScreenCalibration(stored);
+}
+
+void TScreenConfig::Reload() {
+    const Override constructing(constructing_, true);
+    Load();
+    if (IsProgramConfig(this)) ApplyToViews();
 }
 
 void TScreenConfig::ApplyScreenCalibration(TScreenCalRec& calibration) {
@@ -55,11 +92,40 @@ void TScreenConfig::ApplyScreenCalibration(TScreenCalRec& calibration) {
     unitSize_ = calibration.measuredWidth * factor / calibration.widthInScreenUnits;
     const double verticalUnitSize = calibration.measuredHeight * factor / calibration.heightInScreenUnits;
     aspectRatio_ = unitSize_ / verticalUnitSize;
+    calibrated_ = true;
+    if (constructing_ || !IsProgramConfig(this)) return;
+
+    ApplyToViews();
+    for (Drawing* drawing : OpenDrawings()) {
+        UpdateScaleFactors(drawing->Vars());
+        Screen* screen = drawing->Find<Screen>();
+        if (!screen) continue;
+        drawing->Get<Viewport>().aspect = ScreenAspect();
+        screen->RecalcViewWindow();
+        if (drawing == FindCurrentDrawing()) {
+            UpdateDisplay(*drawing, UpdateView | UpdateScaleField);
+        } else {
+            ClearAndRegen(*drawing);
+        }
+    }
+}
+
+// Until the screen is calibrated, a pixel is taken to be as large as on a screen of the usual density.
+void TScreenConfig::ApplyToViews() const {
+    const DotsPerInch dots = LogicalDotsPerInch();
+    ScreenUnitSize() = calibrated_ ? unitSize_ * ScreenUnitsPerInch / dots.x : UnitsPerInch / UsualDotsPerInch;
+    ScreenAspect() = aspectRatio_ * dots.y / dots.x;
 }
 
 TScreenConfig& ScreenConfig() {
     static TScreenConfig config;
     return config;
 }
+
+namespace {
+
+bool IsProgramConfig(const TScreenConfig* config) { return config == &ScreenConfig(); }
+
+}  // namespace
 
 }  // namespace zk

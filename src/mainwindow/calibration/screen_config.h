@@ -32,15 +32,26 @@ public:
     // From [General] "Aspect Ratio" and the stored calibration.
     TScreenConfig();
 
-    // Values that cannot be right switch the calibration off rather than give a unit of no size.
+    // Values that cannot be right switch the calibration off rather than give a unit of no size. The program's own
+    // configuration then shows every open drawing at the sizes of the new calibration.
     void ApplyScreenCalibration(TScreenCalRec& calibration);
+
+    // Reads the program INI again, for the program's own configuration: what the views show follows it, and no drawing
+    // is redrawn.
+    void Reload();
 
     double UnitSize() const { return unitSize_; }  // in drawing units of 1/32 inch
     double AspectRatio() const { return aspectRatio_; }
 
 private:
+    void Load();
+    // Gives the views the real size of a pixel and the screen's aspect.
+    void ApplyToViews() const;
+
     double unitSize_ = UncalibratedUnitSize;
     double aspectRatio_ = 1;
+    bool calibrated_ = false;
+    bool constructing_ = true;
 };
 
 TScreenConfig& ScreenConfig();

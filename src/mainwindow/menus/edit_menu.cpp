@@ -1,6 +1,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "base/text/message_files.h"
+#include "mainwindow/history/undo_history.h"
 #include "mainwindow/menus/messages.h"
 #include "mainwindow/menus/top_menus.h"
 
@@ -44,7 +45,7 @@ MenuItem EditMenu() {
     std::vector<MenuItem> items{
         CommandItem("mEditUndo", mnu::Undo, ToolCode::Undo),
         CommandItem("mEditRedo", mnu::Redo, ToolCode::Redo),
-        UnavailableItem("mEditShowUndoHistory", UndoHistory).OnlyIf(DebugItemWanted("ShowUndoHistory")),
+        MenuItem{"mEditShowUndoHistory", UndoHistory, ShowUndoHistory}.OnlyIf(DebugItemWanted("ShowUndoHistory")),
         UnavailableItem("mLabelFileEditor", LabelFileEditor).OnlyIf(DebugItemWanted("LabelFileEditor")),
         MenuItem{"mReloadMessages", ReloadMessages, ReloadMsgFiles}.OnlyIf(InHouseTestingOn()),
         Separator(),

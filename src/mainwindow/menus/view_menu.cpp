@@ -10,6 +10,7 @@
 #include "mainwindow/menus/top_menus.h"
 #include "mainwindow/tool_windows.h"
 #include "mainwindow/toolbars/toolbar_dialogs.h"
+#include "mainwindow/views/multi_views.h"
 
 namespace zk {
 namespace {
@@ -140,7 +141,11 @@ MenuItem ViewMenu(QMainWindow& window) {
         UnavailableItem("mSymbolBrowser", mnu::SymbolBrowser),
         Separator(),
         KeyItem("mGotoView", mnu::GotoView, 552).Needs(StateId::GotoView3d),
-        UnavailableItem("mMultiView", mnu::MultiView),
+        MenuItem{"mMultiView", mnu::MultiView,
+                 [] {
+                     if (TMViewClass* views = MultiViews()) views->ToggleAllWindows();
+                 }}
+            .CheckedWhen([] { return MultiViews() && MultiViews()->AnyWindowVisible(); }),
         Separator(),
         KeyItem("mWindowIn", mnu::WindowIn, 530).Needs(StateId::WindowIn),
         KeyItem("mWindowInRecalc", mnu::ZoomExtents, 6500),

@@ -23,18 +23,18 @@
 #include "mainwindow/toolbars/messages.h"
 #include "mainwindow/toolbars/toolbar_file.h"
 #include "mainwindow/toolbars/user_toolbar.h"
+#include "mainwindow/views/multi_views.h"
 #include "platform/desktop.h"
 #include "widgets/dialog.h"
 
 namespace zk {
 namespace {
 
-// In this order, then the view toolbars of the multiple views, which are found by their names.
+// In this order, then the multi-view windows.
 constexpr const char* SwitchedWindows[] = {
     "TBStandard",  "TBIconA",  "TBIconB",      "TBContext",    "TBView",          "TBProjection", "TBNavigation",
     "TBRendering", "TBStatus", "TBCoordinate", "TBSwothludfb", "TBSymbolBrowser", "TBTypes",
 };
-constexpr std::string_view MultiViewPrefix = "TBMultiView";
 
 struct ContextRow {
     std::string name, file;
@@ -67,14 +67,13 @@ void SaveContextTable(const std::vector<std::string>& table) {
         wrterr(GetMsg(msg::ContextNotSaved) + written.error().text);
 }
 
-std::vector<QToolBar*> SwitchedToolbars(QMainWindow& window) {
-    std::vector<QToolBar*> bars;
+std::vector<QWidget*> SwitchedToolbars(QMainWindow& window) {
+    std::vector<QWidget*> bars;
     for (const char* name : SwitchedWindows) {
         if (auto* bar = window.findChild<QToolBar*>(name, Qt::FindDirectChildrenOnly)) bars.push_back(bar);
     }
-    for (QToolBar* bar : window.findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
-        if (bar->objectName().startsWith(ToQString(MultiViewPrefix))) bars.push_back(bar);
-    }
+    for (int index = 0; MultiViews() && index < MultiViewCount; ++index)
+        bars.push_back(MultiViews()->WindowForList(index));
     return bars;
 }
 
@@ -118,13 +117,13 @@ bool EditContextTable(std::vector<std::string>& table) {
 
 void RunToolbarSwitchDialog(QMainWindow& window, const ClassicPads* pads,
                             std::function<void(const ClassicPads&)> layOut) {
-    const std::vector<QToolBar*> bars = SwitchedToolbars(window);
+    const std::vector<QWidget*> bars = SwitchedToolbars(window);
     Dialog dialog("FToolbarOnOff", msg::SwitchTitle);
     SetCaption(dialog.OkButton(), msg::SwitchOk);
     SetCaption(dialog.CancelButton(), msg::SwitchCancel);
 
     auto* list = new QListWidget;
-    for (QToolBar* bar : bars) {
+    for (QWidget* bar : bars) {
         auto* entry = new QListWidgetItem(bar->windowTitle(), list);
         entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         entry->setCheckState(bar->isVisible() ? Qt::Checked : Qt::Unchecked);

@@ -15,6 +15,7 @@ void RegisterEdit2d() {
     RegisterRotate();
     RegisterRectArray();
     RegisterCircArray();
+    RegisterSurfaceArea();
 }
 
 }  // namespace zk

@@ -11,5 +11,6 @@ void RegisterToLayer();
 void RegisterRotate();
 void RegisterRectArray();
 void RegisterCircArray();
+void RegisterSurfaceArea();
 
 }  // namespace zk

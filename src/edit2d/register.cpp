@@ -16,6 +16,7 @@ void RegisterEdit2d() {
     RegisterRectArray();
     RegisterCircArray();
     RegisterSurfaceArea();
+    RegisterIdentify();
 }
 
 }  // namespace zk

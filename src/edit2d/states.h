@@ -12,5 +12,6 @@ void RegisterRotate();
 void RegisterRectArray();
 void RegisterCircArray();
 void RegisterSurfaceArea();
+void RegisterIdentify();
 
 }  // namespace zk

@@ -17,6 +17,7 @@ void RegisterEdit2d() {
     RegisterCircArray();
     RegisterSurfaceArea();
     RegisterIdentify();
+    RegisterHyperlink();
 }
 
 }  // namespace zk

@@ -13,5 +13,6 @@ void RegisterRectArray();
 void RegisterCircArray();
 void RegisterSurfaceArea();
 void RegisterIdentify();
+void RegisterHyperlink();
 
 }  // namespace zk

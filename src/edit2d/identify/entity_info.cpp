@@ -296,9 +296,8 @@ void ShowTextInfo(const TEntityRec& ent, TextFacts facts, std::string& line) {
         std::string coords = M(msg::AlignmentValue) + alignment + "     " + M(msg::PaperSizeIs) + w.Fine(size);
         const auto& scales = vars.lists.scales;
         const int scale = vars.view.scaleIndex;
-        const std::string scaleName = scale >= 1 && scale <= static_cast<int>(scales.entries.size())
-                                          ? std::string(Trim(scales.entries[scale - 1].name))
-                                          : std::string();
+        const std::string scaleName =
+            scale >= 1 && scale <= scales.count ? std::string(Trim(scales.entries[scale - 1].name)) : std::string();
         coords += M(msg::AtDrawingScale) + scaleName + "  " + M(msg::InDrawingOpen) + M(msg::InDrawingValue);
         vars.text.sizeOnPaper = false;
         coords += w.Fine(size) + M(msg::InDrawingClose);

@@ -15,6 +15,7 @@
 #include "display/fills/entity_fill.h"
 #include "display/picking/pick.h"
 #include "edit2d/identify/entity_info.h"
+#include "edit2d/identify/identify.h"
 #include "edit2d/identify/identify_traits.h"
 #include "edit2d/identify/messages.h"
 #include "edit2d/states.h"
@@ -103,7 +104,10 @@ private:
         }
     }
 
-    void Leave() override {
+    void Leave() override { Finish(); }
+
+    // However the tool ends, the marks of the entities picked so far go, so that the next search finds them again.
+    void Finish() {
         ShowCoordText({});
         Unhighlight();
         ssClear(SelectionSet::Highlight);
@@ -128,7 +132,7 @@ private:
             return Ask(StateId::Viewer, [] { Cursor().coordDisplayOn = false; });
         });
         menu.Exit([this] {
-            Unhighlight();
+            Finish();
             return Next::Return();
         });
         return AskPoint(menu, picked_ ? msg::IdentifyNext : msg::IdentifyWhat, [this](Point p) { PickAt(p); });

@@ -3,6 +3,9 @@
 #include "engine/menu/function_keys.h"
 #include "geometry/space/transforms.h"
 #include "kernel/attributes/attributes.h"
+#include "kernel/layers/current_layer.h"
+#include "kernel/layers/layers.h"
+#include "kernel/layers/names.h"
 #include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/views/plot_sizes.h"
@@ -17,6 +20,20 @@ class Identify : public EditTest {
 protected:
     Identify() { Vars().units.distance.unitSystem = UnitSystem::DecimalInches; }
 };
+
+TEST_F(Identify, MarksTheLayerKeyOfALockedLayer) {
+    Line({100, 100});
+    Begin(StateId::Identify);
+    Pick({110, 100});
+    EXPECT_FALSE(ShownLabels().Key(2).marked);
+    TLayerRec layer = CurrentLayerRec();
+    layer.lock = LayerLock::Locked;
+    lyr_put(layer);
+    Pick({300, 300});
+    Pick({110, 100});
+    EXPECT_TRUE(ShownLabels().Key(2).marked);
+    EXPECT_EQ(ShownLabels().Key(2).hint, GetFullLayerName(layer));
+}
 
 TEST_F(Identify, LeavesTheOvershootAloneWhileEveryLineOvershootsAlike) {
     TEntityRec line = Line({100, 100});

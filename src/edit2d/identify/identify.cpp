@@ -207,8 +207,9 @@ private:
         Drawing& drawing = CurrentDrawing();
         if (const auto layer = DbGetLayer(drawing, ent_.layer)) {
             const std::string name(Trim(std::string_view(layer->name.view()).substr(0, LayerNameKeyLength)));
-            menu.Act(Key::F2, Caption(Padded(name, LayerNameKeyLength), GetFullLayerName(*layer)),
-                     [this] { AdoptLayer(); });
+            KeyLabel key = Caption(Padded(name, LayerNameKeyLength), GetFullLayerName(*layer));
+            key.marked = !LayerUnlocked(*layer);  // a locked layer is marked
+            menu.Act(Key::F2, key, [this] { AdoptLayer(); });
         }
         if (IsWallLine()) {
             menu.Act(Key::F1, lbl::WallLineInfo, [this] { ShowEntityInfo(ent_, traits_); });

@@ -3,6 +3,7 @@
 #include "engine/menu/function_keys.h"
 #include "geometry/space/transforms.h"
 #include "kernel/attributes/attributes.h"
+#include "kernel/entities/groups.h"
 #include "kernel/layers/current_layer.h"
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
@@ -33,6 +34,45 @@ TEST_F(Identify, MarksTheLayerKeyOfALockedLayer) {
     Pick({110, 100});
     EXPECT_TRUE(ShownLabels().Key(2).marked);
     EXPECT_EQ(ShownLabels().Key(2).hint, GetFullLayerName(layer));
+}
+
+TEST_F(Identify, ReadsTheFacesOfAWallDrawnAsLines) {
+    const auto face = [this](double y, int side, int colour, int weight) {
+        TEntityRec line = Line({100, y});
+        line.group = {.kind = GroupWords::LinkedWall, .number = 3, .side = side};
+        line.colour = colour;
+        line.weight = static_cast<std::uint8_t>(weight);
+        EXPECT_TRUE(ent_update(line));
+    };
+    face(100, -1, 2, 1);
+    face(132, 1, 4, 3);
+    StopGroupAllLayers();
+    Begin(StateId::Identify);
+    Pick({110, 100});
+    EXPECT_EQ(GetErrLineText(), "Wall line of wall 3, left face");
+    EXPECT_EQ(GetLblCaption(4), "Line Style");
+    EXPECT_EQ(GetLblCaption(6), "Wall");
+
+    Press(Key::F6);
+    EXPECT_THAT(GetErrLineText(), StartsWith("Wall width: 1.000\"   The colour is "));
+    EXPECT_THAT(GetErrLineText(), testing::EndsWith(", line weight 3"));
+    Press(Key::F2);
+    Press(Key::F2);
+    EXPECT_TRUE(Vars().walls.side.outside);
+    EXPECT_TRUE(LblIsOn(2));
+    Press(Key::ShiftF10);
+    Vars().walls.objects = true;
+    Press(Key::ShiftF8);
+    EXPECT_EQ(GetErrLineText(), "New walls are drawn as lines, like this one.");
+    EXPECT_TRUE(Vars().walls.objects);  // the faces differ, so nothing was taken
+    Press(Key::ShiftF10);
+
+    Vars().walls.linkLines = true;
+    Press(Key::F4);
+    Press(Key::ShiftF8);
+    EXPECT_EQ(GetErrLineText(), "The style of this wall line is current.");
+    EXPECT_EQ(Vars().style.colour, 2);
+    EXPECT_FALSE(Vars().walls.linkLines);
 }
 
 TEST_F(Identify, LeavesTheOvershootAloneWhileEveryLineOvershootsAlike) {

@@ -7,6 +7,8 @@
 #include "engine/status/coordinates.h"
 #include "geometry/space/transforms.h"
 #include "kernel/attributes/attributes.h"
+#include "kernel/polylines/arrow.h"
+#include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/xrefs/xref.h"
 
@@ -106,6 +108,22 @@ TEST_F(EntityInfo, DescribesTextsWithTheirFontCutTo80Characters) {
     EXPECT_EQ(Shown(text), "Alignment: centred / top / backwards");
     EXPECT_THAT(GetErrLineText(), AllOf(StartsWith("Text size: .500\""), HasSubstr(std::string(80, 'f') + ".shx")));
     EXPECT_THAT(GetErrLineText(), Not(HasSubstr(std::string(81, 'f'))));
+}
+
+TEST_F(EntityInfo, DescribesTheHeadOfAnArrowInPlaceOfItsArea) {
+    TEntityRec arrow = Stored(ChainFigure({{{0, 0}}, {{96, 0}}}));
+    TAttribRec head = TextAttrib(ArrowAttribName, "/symbols/arrows/Pointer.sym");
+    head.placed = true;
+    SetArrowhead(head, {.style = ArrowStyle::Closed, .textSize = 16, .size = 2, .ratio = 3, .filled = 1});
+    ASSERT_TRUE(AddAtrToChain(arrow, head));
+    ASSERT_TRUE(ent_update(arrow));
+    EXPECT_THAT(Shown(arrow), AllOf(StartsWith("Arrow size: 1.000\"   Ratio: 3.0   Kind: closed, filled"),
+                                    HasSubstr("Length: 3.000\""), Not(HasSubstr("Area"))));
+
+    head = *FindArrowAttrib(arrow);
+    SetArrowhead(head, {.style = ArrowStyle::Symbol});
+    ASSERT_TRUE(atr_update(head));
+    EXPECT_THAT(Shown(*ent_get(arrow.addr)), StartsWith("Symbol arrow: Pointer.sym, not filled"));
 }
 
 TEST_F(EntityInfo, ShowsThePartialAreaAndNoPerimeterOfAPolygonThatCannotBeCutUp) {

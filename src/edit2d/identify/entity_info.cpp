@@ -217,13 +217,15 @@ void ShowArrowPolylineInfo(const TEntityRec& ent, const TAttribRec& attribute) {
     const std::string fill = M(head.filled ? msg::ArrowFilled : msg::ArrowOpen);
     std::string text;
     if (head.style == ArrowStyle::Symbol) {
-        text = M(msg::SymbolArrowFile) + fill;
+        text = M(msg::SymbolArrowFile) + FilePath(std::string(attribute.text)).filename().string() + fill;
     } else {
         static constexpr Msg Kinds[] = {msg::ArrowKindOpen, msg::ArrowKindClosed, msg::ArrowKindHalfCircle,
                                         msg::ArrowKindCircle, msg::ArrowKindEndLine};
         text = M(msg::ArrowSizeValue) + w.Fine(head.size * head.textSize) + "   " + M(msg::ArrowRatioValue) +
-               cvrllst(head.ratio) + "   " + M(msg::ArrowKindValue) + M(Kinds[static_cast<int>(head.style)]) + fill +
-               "   " + M(msg::ArrowColourValue) + std::string(Trim(ThePalette().GetPaletteColorName(head.colour)));
+               cvrllst(head.ratio) + "   " + M(msg::ArrowKindValue) + M(Kinds[static_cast<int>(head.style)]) +
+               (head.atStart ? M(msg::ArrowAtStart) : std::string()) + fill + "   " + M(msg::ArrowScaleValue) +
+               cvrllst(head.scale) + "   " + M(msg::ArrowWeightValue) + cvintst(head.weight) + "   " +
+               M(msg::ArrowColourValue) + std::string(Trim(ThePalette().GetPaletteColorName(head.colour)));
     }
     if (const auto perimeters = pline_perims(ent))
         text += "   " + M(msg::ArrowLengthValue) + w.Full(perimeters->outline);

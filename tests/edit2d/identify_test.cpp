@@ -91,6 +91,11 @@ TEST_F(Identify, LeavesTheOvershootAloneWhileEveryLineOvershootsAlike) {
     Press(Key::F7);
     EXPECT_EQ(Vars().style.overshoot, 8);
     EXPECT_EQ(GetErrLineText(), "The overshoot is .250\".");
+
+    // The coordinate bar showed the line's measures, and shows the cursor again.
+    EXPECT_EQ(Vars().input.coordinateMode, 0);
+    Press(Key::ShiftF10);
+    EXPECT_EQ(Vars().input.coordinateMode, 1);
 }
 
 TEST_F(Identify, ConfirmsTheSizeOfAScaleDependentTextBeforeItBecomesADrawingSize) {

@@ -369,6 +369,9 @@ void ShowEntityInfo(const TEntityRec& ent, const IdentifyTraits& traits) {
         if (const auto facts = PlainTextFacts(ent)) ShowTextInfo(ent, *facts, line);
     } else {
         line = StyleValuesText(ent, traits);
+        // The coordinate bar keeps the measures until the cursor's coordinates are wanted again.
+        const bool arrow = ent.kind == Polyline && FindArrowAttrib(ent);
+        if (!arrow) ent.drawing->Vars().input.coordinateMode = 0;
         switch (ent.kind) {
         case Line:
         case Arc: ShowLineInfo(ent, traits); break;

@@ -78,7 +78,7 @@ const TZKRTFText* TextObjectOf(TEntityRec& held) {
 
 class IdentifyState final : public Command {
 public:
-    IdentifyState() {
+    IdentifyState() : savedCoordinateMode_(CurrentDrawing().Vars().input.coordinateMode) {
         Cursor().coordDisplayOn = false;
         ClearCoordFields();
     }
@@ -109,6 +109,7 @@ private:
     // However the tool ends, the marks of the entities picked so far go, so that the next search finds them again.
     void Finish() {
         ShowCoordText({});
+        Vars().input.coordinateMode = savedCoordinateMode_;
         Unhighlight();
         ssClear(SelectionSet::Highlight);
         Cursor().coordDisplayOn = true;
@@ -616,7 +617,12 @@ private:
 
     void ShowStyleValues() {
         wrterr(StyleValuesText(ent_, traits_));
-        if (ent_.kind == EntityKind::Line || IsArcKind(ent_.kind)) ShowLineInfo(ent_, traits_);
+        if (ent_.kind == EntityKind::Line || IsArcKind(ent_.kind)) {
+            Vars().input.coordinateMode = 0;
+            ShowLineInfo(ent_, traits_);
+        } else {
+            Vars().input.coordinateMode = savedCoordinateMode_;
+        }
     }
 
     Next AskStyle() {
@@ -738,6 +744,7 @@ private:
                std::string(article.number.view()) + "." + std::string(article.variant.view()));
     }
 
+    const int savedCoordinateMode_;
     Step step_ = Step::Pick;
     bool allLayers_ = true;
     bool picked_ = false;

@@ -83,9 +83,12 @@ public:
         ClearCoordFields();
     }
 
+    // A reset drops the tool without Leave.
     ~IdentifyState() override {
         Drawing* drawing = FindCurrentDrawing();
         if (!drawing) return;
+        if (highlighted_) unhilite_all(*drawing);
+        drawing->Vars().input.coordinateMode = savedCoordinateMode_;
         Cursor(*drawing).coordDisplayOn = true;
         ResetUnusedEntities(*drawing);
     }

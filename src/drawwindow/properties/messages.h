@@ -107,8 +107,4 @@ inline constexpr Msg ArrowFilledRow{5463, "Filled arrowheads"};
 
 }  // namespace zk::msg
 
-namespace zk::lbl {
-
-inline constexpr Label DimDrawingUnits{1287, "Drawing", "Drawing's units", "The units of the drawing"};
-
-}  // namespace zk::lbl
+namespace zk::lbl {}  // namespace zk::lbl

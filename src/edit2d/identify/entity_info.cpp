@@ -265,7 +265,7 @@ void ShowDimensionInfo(const TEntityRec& ent) {
     std::string text = M(msg::DimensionUnitsValue);
     const int units = ent.dim.dmunits;
     if (units == 0) {
-        text += LblGetText(lbl::DrawingUnitsKey);
+        text += LblGetText(lbl::DimDrawingUnits);
     } else if (units >= DimensionPart::OwnUnits && units <= DimensionPart::MaxUnits) {
         text += LblGetText(Units[units - DimensionPart::OwnUnits]);
     }

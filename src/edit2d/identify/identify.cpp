@@ -552,17 +552,17 @@ private:
 
     void TakeHatchPattern() {
         Vars().hatch.pattern = std::string(hatch_->pattern.view());
-        if (!quiet_) wrterr(M(msg::HatchPatternIs) + Vars().hatch.pattern);
+        if (!quiet_) wrterr(M(msg::HatchPatternTaken) + Vars().hatch.pattern);
     }
 
     void TakeHatchScale() {
         Vars().hatch.scale = hatch_->scale;
-        if (!quiet_) wrterr(M(msg::HatchScaleIs) + cvrllst(hatch_->scale));
+        if (!quiet_) wrterr(M(msg::HatchScaleTaken) + cvrllst(hatch_->scale));
     }
 
     void TakeHatchAngle() {
         Vars().hatch.angle = hatch_->angle;
-        if (!quiet_) wrterr(M(msg::HatchAngleIs) + FormatAngle(hatch_->angle, AngleKind::Absolute, Vars().units));
+        if (!quiet_) wrterr(M(msg::HatchAngleTaken) + FormatAngle(hatch_->angle, AngleKind::Absolute, Vars().units));
     }
 
     void TakeHatchOrigin() {

@@ -46,9 +46,9 @@ inline constexpr Msg HatchesNormal{1085, "New hatches fill every other island."}
 inline constexpr Msg HatchesOutermost{1086, "New hatches fill the outermost area only."};
 inline constexpr Msg HatchesIgnore{1087, "New hatches ignore islands."};
 inline constexpr Msg HatchesAssociative{2083, "New hatches follow their boundary."};
-inline constexpr Msg HatchPatternIs{2087, "The hatch pattern is "};
-inline constexpr Msg HatchScaleIs{2088, "The hatch scale is "};
-inline constexpr Msg HatchAngleIs{2089, "The hatch angle is "};
+inline constexpr Msg HatchPatternTaken{2087, "The hatch pattern is "};
+inline constexpr Msg HatchScaleTaken{2088, "The hatch scale is "};
+inline constexpr Msg HatchAngleTaken{2089, "The hatch angle is "};
 inline constexpr Msg HatchOriginTaken{2090, "The origin of this hatch is current."};
 inline constexpr Msg HatchBoundaryShown{2105, "This hatch shows its boundary."};
 inline constexpr Msg HatchBoundaryHidden{2106, "This hatch hides its boundary."};
@@ -188,9 +188,6 @@ inline constexpr Label HatchBoundaryOff{810, "NoBound", "Boundary Hidden", "It h
 inline constexpr Label HatchMoves{1268, "Moves", "Moves Along", "It moves with its boundary"};
 inline constexpr Label HatchTurns{1269, "Turns", "Turns Along", "It turns with its boundary"};
 inline constexpr Label HatchGrows{1270, "Grows", "Grows Along", "It grows with its boundary"};
-
-// The information lines: the units of a dimension
-inline constexpr Label DrawingUnitsKey{1287, "Drawing", "Drawing Units", "As the drawing's distances"};
 
 // The surface area tool
 inline constexpr Label SurfaceArea{-384, "Surface", "Surface Area", "Measure the true area of 3D polygons"};

@@ -6,6 +6,7 @@
 #include "display/draw_entity.h"
 #include "driver/driver.h"
 #include "edit2d/identify/identify_traits.h"
+#include "engine/input/feed.h"
 #include "engine/status/coordinates.h"
 #include "kernel/entities/entities.h"
 #include "kernel/hatches/definition.h"
@@ -18,6 +19,7 @@ namespace {
 using namespace testing;
 
 constexpr double Inch = 32;
+constexpr Key ZoomToDrawing{6500};
 
 TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
@@ -57,6 +59,7 @@ TEST(Identify, ReadsAWallATextAndAHatchAndMakesTheirPropertiesCurrent) {
     Text({2, 6}, "Kitchen");
     TEntityRec hatched = Square({15, 1}, 4, 3);
     ASSERT_TRUE(StoreHatchDefinition(hatched, {.angle = 0.5, .scale = 2, .pattern = "steel"}, HatchFollowsOrigin));
+    SendMenuKey(ZoomToDrawing);
     app.Settle();
 
     app.Menu("mIdentify");

@@ -106,5 +106,3 @@ inline constexpr Msg ArrowStyleRow{5462, "Arrowheads"};
 inline constexpr Msg ArrowFilledRow{5463, "Filled arrowheads"};
 
 }  // namespace zk::msg
-
-namespace zk::lbl {}  // namespace zk::lbl

@@ -15,6 +15,9 @@ void RegisterEdit2d() {
     RegisterRotate();
     RegisterRectArray();
     RegisterCircArray();
+    RegisterSurfaceArea();
+    RegisterIdentify();
+    RegisterHyperlink();
 }
 
 }  // namespace zk

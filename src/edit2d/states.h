@@ -11,5 +11,8 @@ void RegisterToLayer();
 void RegisterRotate();
 void RegisterRectArray();
 void RegisterCircArray();
+void RegisterSurfaceArea();
+void RegisterIdentify();
+void RegisterHyperlink();
 
 }  // namespace zk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "edit2d/identify/messages.h"
 
 namespace zk::msg {
 
@@ -168,7 +169,7 @@ inline constexpr Label Preview{1004, "Preview", "Preview", "Show each plot befor
 inline constexpr Label Layout{941, "Layout", "Layout", "Lay details out on sheets"};
 inline constexpr Label PrintSetup{938, "Setup", "Print Setup", "Choose the printer and the paper"};
 inline constexpr Label Views3d{18, "3D Views", "3D Views", "Choose the view to plot"};
-inline constexpr Label ChoosePlotScale{123, "Scale", "Plot Scale", "Choose the scale of the plot"};
+inline constexpr Label ChoosePlotScale = ScaleKey;
 inline constexpr Label ZoomPercent{281, "Zoom %", "Zoom Percent", "How much of the window the sheet fills"};
 inline constexpr Label Divisions{472, "Division", "Divisions", "Divide the sheet into columns and rows"};
 inline constexpr Label ExtentsOnly{444, "Extents", "Extents Only", "Show only the extents of the drawing"};

@@ -31,12 +31,15 @@
 #include "drawwindow/properties/properties_dialog.h"
 #include "drawwindow/ui/messages.h"
 #include "driver/matchers.h"
+#include "edit2d/links/links.h"
 #include "engine/input/key_buffer.h"
 #include "fileio/import/messages.h"
+#include "kernel/attributes/attributes.h"
 #include "kernel/colors/drawing_palette.h"
 #include "kernel/colors/palette.h"
 #include "kernel/drawing.h"
 #include "kernel/entities/entities.h"
+#include "kernel/selection/sets.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/ui/alias_dialogs.h"
 #include "mainwindow/calibration/screen_config.h"
@@ -580,6 +583,14 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
              list.findItems("Coordinates", Qt::MatchExactly).front()->setCheckState(Qt::Unchecked);
          },
          [&] { return !app.Window().findChild<QToolBar*>("TBCoordinate")->isVisible(); }},
+        {"link.png",
+         [&](Driver&) {
+             TEntityRec linked = *ent_get(line);
+             ASSERT_TRUE(ssAdd(SelectionSet::Picked, linked));
+             EditUrl(CurrentDrawing());
+         },
+         [](OpenDialog& dialog) { dialog.Set("edInput", "https://example.org"); },
+         [&] { return AtrFindInChain(*ent_get(line), UrlLinkName).has_value(); }},
     };
     // Those that show what they keep when they open again.
     std::vector<std::pair<Field, Walk>> fields{

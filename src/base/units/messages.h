@@ -11,6 +11,7 @@ inline constexpr Msg UnitMillimetres{93, "mm"};
 inline constexpr Msg UnitRadians{4609, " rad"};
 inline constexpr Msg UnitGrads{4610, " grad"};
 inline constexpr Msg TooLargeToShow{1324, "Too large"};
+inline constexpr Msg DecimalsAfterCount{1625, " decimals."};
 
 // The coordinates are written over these, at fixed columns.
 inline constexpr Msg PointColumnsXY{1101, "X:               Y:                  ", Msg::Data};
@@ -45,3 +46,22 @@ inline constexpr Msg ExprOutOfRange{9120, "The result of the expression is too l
 inline constexpr Msg ExprBadDistance{9121, "The distance in brackets cannot be read. Write it like [5'-6\"] or [2m]."};
 
 }  // namespace zk::msg
+
+namespace zk::lbl {  // the keys of every menu that chooses a unit system
+
+inline constexpr Label DimDrawingUnits{1287, "Drawing", "Drawing's units", "The units of the drawing"};
+inline constexpr Label DistanceUnits{78, "Units", "Units", "Choose the units in which values are typed and shown"};
+inline constexpr Label ArchitecturalUnits{83, "Arch", "Architectural", "Feet, inches and fractions"};
+inline constexpr Label EngineeringUnits{84, "Engineer", "Engineering", "Feet, inches and hundredths"};
+inline constexpr Label DecimalFeet{85, "DecFeet", "Decimal Feet", "Feet with decimals"};
+inline constexpr Label FractionalInches{446, "Inches", "Inches", "Inches and fractions"};
+inline constexpr Label DecimalInches{447, "DecInch", "Decimal Inches", "Inches with decimals"};
+inline constexpr Label AutomaticMetric{592, "Metric", "Metric", "Metres, centimetres or millimetres, by size"};
+inline constexpr Label Metres{86, "Metres", "Metres", "Metres with decimals"};
+inline constexpr Label Centimetres{553, "Centimtr", "Centimetres", "Centimetres with decimals"};
+inline constexpr Label Millimetres{552, "Millimtr", "Millimetres", "Millimetres with decimals"};
+inline constexpr Label MetresMillimetres{990, "Metre.mm", "Raised mm", "Metres, with raised millimetres in dimensions"};
+inline constexpr Label GroupedMillimetres{991, "Group mm", "Grouped mm", "Millimetres in groups of three digits"};
+inline constexpr Label FreeDecimals{657, "FreeDec", "Free Decimals", "Write only the decimals that a number needs"};
+
+}  // namespace zk::lbl

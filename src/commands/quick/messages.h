@@ -2,6 +2,7 @@
 
 #include "arch/lines/messages.h"
 #include "base/message.h"
+#include "edit2d/identify/messages.h"
 
 namespace zk::msg {
 inline constexpr Msg OrthoOn{142, "Ortho is on: lines keep to the snap angles."};
@@ -21,7 +22,6 @@ inline constexpr Msg WallWidth{150, "Width of the wall:"};
 inline constexpr Msg WallsByOutside{523, "Walls are drawn by their outside face."};
 
 inline constexpr Msg LineSpacing{147, "Length of one repetition of the line type:"};
-inline constexpr Msg WeightIs{910, "The line weight is "};
 inline constexpr Msg SymbolHeight{867, "Elevation at which symbols are placed:"};
 inline constexpr Msg ArrowsFilled{4051, "Arrowheads are filled."};
 inline constexpr Msg ArrowsOpen{4052, "Arrowheads are not filled."};

@@ -5,6 +5,7 @@
 #include "commands/settings/display/display_switches.h"
 #include "display/regenerate.h"
 #include "display/screen.h"
+#include "edit2d/links/links.h"
 #include "engine/cursor/cursor.h"
 #include "engine/hooks.h"
 #include "engine/keys.h"
@@ -129,7 +130,7 @@ CodeTable::Rows ViewCodes() {
         {6504, Call(PreviousViewShow)},
         {6505, Call(PreviousViewBack)},
         {243, Unavailable("The 3D viewer")},
-        {406, Unavailable("Following a link")},
+        {406, Call(ShowLinkedView)},
         {2007, 2016, Unavailable<int>("Walking through a perspective")},
         {6001, 6040, MultiViewCode},
     };

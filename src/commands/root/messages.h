@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "edit2d/identify/messages.h"
 #include "engine/menu/messages.h"
 
 namespace zk::msg {
@@ -19,13 +20,11 @@ inline constexpr Label Enlarge{10, "Enlarge", "Enlarge", "Make entities larger o
 inline constexpr Label LinkLines{12, "LinkEnts", "Link Entities", "Join entities into groups, or take them out"};
 inline constexpr Label Cleanup{392, "Cleanup", "Cleanup", "Trim, weld, fillet and chamfer lines and walls"};
 inline constexpr Label Change{282, "Change", "Change", "Change the colour, line type and other properties of entities"};
-inline constexpr Label Identify{240, "Identify", "Identify", "Show the properties of an entity"};
 inline constexpr Label Polygons{179, "Polygons", "Polygons", "Draw rectangles and regular polygons"};
 inline constexpr Label Menus3d{242, "3D Menus", "3D Menus", "Model and edit in three dimensions"};
 inline constexpr Label Macros{511, "Macros", "Macros", "Run a macro"};
 inline constexpr Label ToScale{37, "To Scale", "To Scale", "Show the drawing at a scale from the list"};
 inline constexpr Label Template{27, "Template", "Template", "Insert and manage symbols"};
-inline constexpr Label Hatch{7, "Hatch", "Hatch", "Fill areas with patterns"};
 inline constexpr Label Geometry{616, "Geometry", "Geometry", "Divide, offset, intersect and draw tangents"};
 inline constexpr Label Measures{606, "Measures", "Measures", "Measure lengths, angles and areas"};
 inline constexpr Label Dimension{6, "Dmension", "Dimensions", "Add dimensions"};

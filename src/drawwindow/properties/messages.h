@@ -106,9 +106,3 @@ inline constexpr Msg ArrowStyleRow{5462, "Arrowheads"};
 inline constexpr Msg ArrowFilledRow{5463, "Filled arrowheads"};
 
 }  // namespace zk::msg
-
-namespace zk::lbl {
-
-inline constexpr Label DimDrawingUnits{1287, "Drawing", "Drawing's units", "The units of the drawing"};
-
-}  // namespace zk::lbl

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "base/units/messages.h"
 #include "engine/prompts/messages.h"
 
 namespace zk::msg {
@@ -44,7 +45,6 @@ inline constexpr Msg UnitMarksShown{1167, "Distances show their units."};
 inline constexpr Msg UnitMarksHidden{1168, "Distances are shown without their units."};
 inline constexpr Msg DecimalsAreFree{1614, "Numbers have as many decimals as they need."};
 inline constexpr Msg DecimalsBeforeCount{1624, "Numbers always have "};
-inline constexpr Msg DecimalsAfterCount{1625, " decimals."};
 inline constexpr Msg DecimalsPrompt{4321, "Number of decimals, from 0 to 12:"};
 inline constexpr Msg StackedFractionsOn{2828, "Fractions in dimensions are stacked."};
 inline constexpr Msg StackedFractionsOff{2829, "Fractions in dimensions are written on one line."};
@@ -66,7 +66,6 @@ inline constexpr Msg SecondPointOfZeroAngle{57, "Enter the second point of the d
 namespace zk::lbl {
 
 inline constexpr Label Password{70, "Password", "Password", "Have the drawing ask for a password when it is opened"};
-inline constexpr Label DistanceUnits{78, "Units", "Units", "Choose how distances are typed and shown"};
 inline constexpr Label AngleStyles{474, "Angles", "Angle Style", "Choose how angles are typed and shown"};
 inline constexpr Label ValueLists{346, "Lists", "Edit Lists", "Edit the scales and values that prompts offer"};
 inline constexpr Label Aperture{72, "Aperture", "Aperture", "Set how far a pick or a snap may miss"};
@@ -80,19 +79,7 @@ inline constexpr Label AbsoluteZero{414, "AbsZero", "Absolute Zero", "Take the z
 inline constexpr Label FollowGridAngle{641, "GridAxes", "Grid Axes", "Let coordinates turn with the grid"};
 inline constexpr Label ZByLayer{1206, "ZByLayer", "Z by Layer", "Let every layer keep its own Z base and Z height"};
 
-inline constexpr Label ArchitecturalUnits{83, "Arch", "Architectural", "Feet, inches and fractions"};
-inline constexpr Label EngineeringUnits{84, "Engineer", "Engineering", "Feet, inches and hundredths"};
-inline constexpr Label DecimalFeet{85, "DecFeet", "Decimal Feet", "Feet with decimals"};
-inline constexpr Label FractionalInches{446, "Inches", "Inches", "Inches and fractions"};
-inline constexpr Label DecimalInches{447, "DecInch", "Decimal Inches", "Inches with decimals"};
-inline constexpr Label AutomaticMetric{592, "Metric", "Metric", "Metres, centimetres or millimetres, by size"};
-inline constexpr Label Metres{86, "Metres", "Metres", "Metres with decimals"};
-inline constexpr Label Centimetres{553, "Centimtr", "Centimetres", "Centimetres with decimals"};
-inline constexpr Label Millimetres{552, "Millimtr", "Millimetres", "Millimetres with decimals"};
-inline constexpr Label MetresMillimetres{990, "Metre.mm", "Raised mm", "Metres, with raised millimetres in dimensions"};
-inline constexpr Label GroupedMillimetres{991, "Group mm", "Grouped mm", "Millimetres in groups of three digits"};
 inline constexpr Label UnitMarks{554, "ShowUnit", "Show Units", "Write the units behind distances"};
-inline constexpr Label FreeDecimals{657, "FreeDec", "Free Decimals", "Write only the decimals that a number needs"};
 inline constexpr Label DecimalPlaces{658, "Decimals", "Decimals", "Set the number of decimals"};
 inline constexpr Label StackedFractions{993, "Stacked", "Stack Fractions", "Stack the fractions in dimensions"};
 

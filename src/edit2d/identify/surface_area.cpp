@@ -1,0 +1,160 @@
+// The surface area tool: select 3D polygons, and read their total area in a unit system of its own.
+#include "edit2d/identify/surface_area.h"
+
+#include <algorithm>
+
+#include "base/text/lines.h"
+#include "base/text/numbers.h"
+#include "base/units/messages.h"
+#include "display/draw_entity.h"
+#include "edit2d/identify/messages.h"
+#include "edit2d/states.h"
+#include "engine/machine/state_table.h"
+#include "engine/prompts/ask_key.h"
+#include "engine/prompts/ask_number.h"
+#include "engine/selection/ask_selection.h"
+#include "geometry/regions/ear_clipping.h"
+#include "geometry/regions/polygons.h"
+#include "kernel/measures/measure_text.h"
+#include "kernel/polylines/voids.h"
+#include "kernel/search/search.h"
+#include "kernel/selection/highlight.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+constexpr int MostAreaDecimals = 12;
+constexpr int WarningColour = 14;
+
+bool IsAreaPolygon(const TEntityRec& ent) { return ent.kind == EntityKind::Polygon && ent.polygon.count >= 3; }
+
+void DrawAsWarning(TEntityRec copy) {
+    copy.colour = WarningColour;
+    copy.polygon.edgeVisible.fill(true);
+    ent_draw_dl(copy, DrawMode::Draw);
+}
+
+// Highlights the polygons of the search, and counts them.
+int CollectAreaPolygons(const TModeRec& search) {
+    int count = 0;
+    for (TEntityRec& ent : Entities(search)) {
+        if (!IsAreaPolygon(ent)) continue;
+        HiliteEntity(ent, {});
+        ++count;
+    }
+    return count;
+}
+
+void ShowAreaDecimals() {
+    wrterr(GetMsg(msg::AreaDecimalsAre) + cvintst(CurrentDrawing().Vars().areas.decimalPlaces) +
+           GetMsg(msg::DecimalsAfterCount));
+}
+
+struct UnitChoice {
+    Key key;
+    Label label;
+    UnitSystem system;
+};
+
+constexpr UnitChoice AreaUnits[] = {
+    {Key::F1, lbl::ArchitecturalUnits, UnitSystem::FeetInchesFractions},
+    {Key::F2, lbl::EngineeringUnits, UnitSystem::FeetInchesHundredths},
+    {Key::F3, lbl::DecimalFeet, UnitSystem::DecimalFeet},
+    {Key::F4, lbl::FractionalInches, UnitSystem::InchesFractions},
+    {Key::F5, lbl::DecimalInches, UnitSystem::DecimalInches},
+    {Key::F6, lbl::AutomaticMetric, UnitSystem::AutomaticMetric},
+    {Key::F7, lbl::Metres, UnitSystem::Metres},
+    {Key::F8, lbl::Centimetres, UnitSystem::Centimetres},
+    {Key::F9, lbl::Millimetres, UnitSystem::Millimetres},
+    {Key::F10, lbl::MetresMillimetres, UnitSystem::MetresMillimetres},
+    {Key::ShiftF1, lbl::GroupedMillimetres, UnitSystem::GroupedMillimetres},
+};
+
+class PolygonAreaState final : public Command {
+    enum class Step { Select, Units, Decimals };
+
+    Next Prompt() override {
+        switch (step_) {
+        case Step::Select: return AskPolygons();
+        case Step::Units: return AskUnits();
+        default: return AskDecimals();
+        }
+    }
+
+    Next AskPolygons() {
+        unhilite_all(CurrentDrawing(), {.recorded = false});
+        polygonCount_ = 0;
+        Menu menu(lbl::SurfaceArea);
+        menu.Act(Key::F8, lbl::DistanceUnits, [this] { step_ = Step::Units; });
+        return AskSelection(menu.Exit(), msg::SelectToMeasureSurface, [this](const Selection& picked) {
+            polygonCount_ = CollectAreaPolygons(picked);
+            if (polygonCount_ == 0) return;
+            const AreaSum sum = SumPolygonAreas(picked);
+            sum_ = sum.area;
+            if (sum.complete) ShowAreaSum(sum_);
+        });
+    }
+
+    Next AskUnits() {
+        AreaVars& areas = CurrentDrawing().Vars().areas;
+        Menu menu(lbl::SurfaceArea);
+        for (const UnitChoice& unit : AreaUnits) menu.Choice(unit.key, unit.label, areas.unitSystem, unit.system);
+        menu.Act(
+            Key::ShiftF3, lbl::FreeDecimals,
+            [&areas] {
+                areas.fixedDecimals = !areas.fixedDecimals;
+                if (areas.fixedDecimals) return ShowAreaDecimals();
+                wrterri(msg::AreaDecimalsFree);
+            },
+            SwitchLook(!areas.fixedDecimals));
+        if (areas.fixedDecimals) menu.Act(Key::ShiftF4, lbl::AreaDecimalPlaces, [this] { step_ = Step::Decimals; });
+        menu.Otherwise([](Key) {});
+        menu.Back(step_, Step::Select);
+        ShowAreaSum(sum_);
+        return AskKey(menu, msg::ChooseAreaUnits);
+    }
+
+    Next AskDecimals() {
+        return AskInteger(msg::EnterAreaDecimals, CurrentDrawing().Vars().areas.decimalPlaces, 2, [this](int count) {
+            CurrentDrawing().Vars().areas.decimalPlaces = std::clamp(count, 0, MostAreaDecimals);
+            step_ = Step::Units;
+        });
+    }
+
+    Step step_ = Step::Select;
+    int polygonCount_ = 0;
+    double sum_ = 0;
+};
+
+}  // namespace
+
+AreaSum SumPolygonAreas(TModeRec search) {
+    AreaSum sum;
+    for (const TEntityRec& ent : Entities(search)) {
+        if (!IsAreaPolygon(ent)) continue;
+        // The plane comes from every vertex, so that a polygon whose first corners lie in line is measured too.
+        const PlaneFrame frame = PlaneToXY(AreaVector(ent.polygon.Vertices()));
+        const SurfaceArea outline = TriangulatedArea(ent.polygon.Vertices(), frame);
+        sum.area += outline.area;
+        if (!outline.complete) {
+            sum.complete = false;
+            DrawAsWarning(ent);
+        }
+        for (const TEntityRec& hole : Voids(ent)) {
+            const SurfaceArea cut = TriangulatedArea(hole.polygon.Vertices(), frame);
+            sum.area -= cut.area;
+            if (!cut.complete) sum.complete = false;
+        }
+    }
+    return sum;
+}
+
+void ShowAreaSum(double area) {
+    if (area == 0.0) return;
+    wrterr(unitmark_replace(cvareast(CurrentDrawing().Vars(), area), MapTowards::TrueType, Quantity::Area));
+}
+
+void RegisterSurfaceArea() { RegisterState<PolygonAreaState>(StateId::SurfaceArea); }
+
+}  // namespace zk

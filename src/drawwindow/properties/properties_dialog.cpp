@@ -208,6 +208,7 @@ private:
         if (!refresh) {
             QWidget* rows = grid_->parentWidget();
             for (QWidget* child : rows->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
+            for (int row = 0; row < grid_->rowCount(); ++row) grid_->setRowStretch(row, 0);
             controls_.clear();
             model_.BuildItems();
             int row = 0;

@@ -30,6 +30,7 @@
 #include "kernel/layers/names.h"
 #include "kernel/linetypes/line_types.h"
 #include "kernel/objects/object_walk.h"
+#include "kernel/selection/highlight.h"
 #include "kernel/selection/sets.h"
 #include "kernel/storage/kind_names.h"
 #include "kernel/transforms/transforms.h"
@@ -66,6 +67,17 @@ std::string LinkedFileName(std::string_view value) {
     return named.string();
 }
 
+// The picked entity is shown highlighted while its menu is open, and until one of its items has been chosen.
+void ClearLinkHighlight() {
+    Drawing* drawing = FindCurrentDrawing();
+    if (!drawing) return;
+    for (const lgl_addr address : SsMembers(*drawing, SelectionSet::Picked)) {
+        if (auto ent = ent_get(address)) hi_lite(false, *ent, {.keepInSet = false, .recorded = false});
+    }
+    ssClear(SelectionSet::Picked);
+    drawing->Vars().session.linkHighlighted = false;
+}
+
 QAction* AddLine(QMenu& menu, const std::string& text) { return menu.addAction(ToQString(text)); }
 
 void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
@@ -74,7 +86,7 @@ void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
         QAction* properties = AddLine(menu, caption);
         QObject::connect(properties, &QAction::triggered, properties, [address = ent.addr] {
             if (const auto picked = ent_get(address)) ShowForEntity(*picked);
-            ssClear(SelectionSet::Picked);
+            ClearLinkHighlight();
         });
         menu.addSeparator();
     }
@@ -86,7 +98,7 @@ void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
         } else {
             QObject::connect(line, &QAction::triggered, line, [address = ent.addr, adopt] {
                 if (const auto picked = ent_get(address)) AdoptEntityProperty(*picked, adopt);
-                ssClear(SelectionSet::Picked);
+                ClearLinkHighlight();
             });
         }
         if (identify->actions().size() == 1) identify->addSeparator();
@@ -99,7 +111,7 @@ void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
             QAction* line = AddLine(*hatchMenu, text);
             QObject::connect(line, &QAction::triggered, line, [address = ent.addr, adopt] {
                 if (const auto picked = ent_get(address)) AdoptEntityProperty(*picked, adopt);
-                ssClear(SelectionSet::Picked);
+                ClearLinkHighlight();
             });
         }
     }
@@ -115,7 +127,7 @@ void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
         QAction* open = AddLine(*menu.addMenu(ToQString(GetMsg(title))), link);
         open->setEnabled(link != none);
         QObject::connect(open, &QAction::triggered, open, [link] {
-            ssClear(SelectionSet::Picked);
+            ClearLinkHighlight();
             OpenStoredLink(link);
         });
     }
@@ -133,7 +145,7 @@ void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
         menu.addSeparator();
         QAction* explode = AddLine(menu, GetMsg(msg::ExplodeTextItem));
         QObject::connect(explode, &QAction::triggered, explode, [address = ent.addr] {
-            ssClear(SelectionSet::Picked);
+            ClearLinkHighlight();
             if (const auto picked = ent_get(address)) ExplodeTextObject(*picked);
         });
     }
@@ -157,7 +169,11 @@ void OpenEntityMenu() {
     const std::vector<lgl_addr> picked = drawing ? SsMembers(*drawing, SelectionSet::Picked) : std::vector<lgl_addr>{};
     const auto ent = picked.empty() ? std::nullopt : ent_get(picked.front());
     QMenu menu;
-    if (ent) BuildEntityMenu(menu, *ent);
+    if (ent) {
+        TEntityRec shown = *ent;
+        hi_lite(true, shown, {.keepInSet = false, .recorded = false});
+        BuildEntityMenu(menu, *ent);
+    }
     if (!menu.isEmpty()) menu.exec(QCursor::pos());
 }
 

@@ -416,8 +416,11 @@ private:
         case ItemKind::List: {
             QComboBox* combo = NewList(item);
             for (const std::string& entry : item.entries) combo->addItem(ToQString(entry));
-            connect(combo, &QComboBox::activated, this,
-                    [row](int index) { MenuItemControlChanged(*row, {.index = index}); });
+            connect(combo, &QComboBox::activated, this, [this, row](int index) {
+                MenuItemControlChanged(*row, {.index = index});
+                // A choice that is no change may still show other rows in another light, as a wall's point does.
+                BuildRows(true);
+            });
             return {combo, nullptr};
         }
         case ItemKind::Heading:

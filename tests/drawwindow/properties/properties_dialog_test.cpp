@@ -233,6 +233,12 @@ TEST_F(PropertiesDialog, AWallTakesItsJustificationHeightAndPointFlags) {
         Type(dialog, "Wall height", "90");
         Choose(dialog, "Point", 1);
         Choose(dialog, "Joins the walls it meets", 0);
+        Choose(dialog, "Point", 0);
+        EXPECT_EQ(dynamic_cast<QComboBox&>(RowControl(dialog, "Joins the walls it meets")).currentIndex(), 1);
+        EXPECT_TRUE(RowControl(dialog, "Corner").isEnabled());
+        Choose(dialog, "Point", 1);
+        EXPECT_EQ(dynamic_cast<QComboBox&>(RowControl(dialog, "Joins the walls it meets")).currentIndex(), 0);
+        EXPECT_FALSE(RowControl(dialog, "Corner").isEnabled()) << "a point that joins nothing has no corner";
     });
     auto& changed = dynamic_cast<TZKWalls&>(*ObjectOf(*ent_get(wall->addr)));
     EXPECT_EQ(changed.Record().justification, WallJustification::Centre);

@@ -104,11 +104,18 @@ TEST(EntityMenu, AnExplodedTextObjectLeavesItsTextsOnItsLayer) {
     EXPECT_THAT(left, testing::Not(Contains(Field(&TEntityRec::kind, EntityKind::PlainText))));
     EXPECT_THAT(left, Contains(Field(&TEntityRec::kind, EntityKind::Text)));
     for (const TEntityRec& ent : left) EXPECT_EQ(ent.layer, paragraph.layer);
-    EXPECT_THAT(left, testing::Not(Contains(Field(&TEntityRec::kind, EntityKind::Polyline))))
+    EXPECT_THAT(left, testing::Not(Contains(Field(&TEntityRec::kind, EntityKind::Polygon))))
         << "the frame goes with the object";
 
     app.Undo();
     EXPECT_THAT(app.Entities(), Contains(Field(&TEntityRec::kind, EntityKind::PlainText)));
+
+    // The parts alone: the object stays, and its frame comes along.
+    ExplodeTextObjectParts(paragraph);
+    const std::vector<TEntityRec> parts = app.Entities();
+
+    EXPECT_THAT(parts, Contains(Field(&TEntityRec::kind, EntityKind::PlainText)));
+    EXPECT_THAT(parts, Contains(Field(&TEntityRec::kind, EntityKind::Polygon))) << "its frame";
 }
 
 TEST(EntityMenu, TheKindLineOfADimensionTakesOverItsSettingsAndNothingElse) {

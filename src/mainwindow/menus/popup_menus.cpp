@@ -277,6 +277,15 @@ void AddExplodedPart(const TEntityRec& object, TEntityRec& generated, const TWal
 
 }  // namespace
 
+void ExplodeTextObjectParts(const TEntityRec& ent) {
+    const auto picked = ent_get(ent.addr);
+    if (!picked || !dynamic_cast<TZKRTFText*>(ObjectOf(*picked))) return;
+    DrawPipe pipe;
+    ForEachWithTransform(
+        *picked, pipe, Representation::OnlyPlan, {},
+        [&](TEntityRec& generated, const TWalkContext& at) { AddExplodedPart(*picked, generated, at); });
+}
+
 void ExplodeTextObject(const TEntityRec& ent) {
     auto* text = dynamic_cast<TZKRTFText*>(ObjectOf(ent));
     if (!text) return;
@@ -284,6 +293,7 @@ void ExplodeTextObject(const TEntityRec& ent) {
     TEntityRec picked = ent;
     // The frame is a drawing of its own once the text stands alone.
     text->Parameters().frame = false;
+    text->ClearGeometry(Clearing::Stale);
     DrawPipe pipe;
     ForEachWithTransform(
         picked, pipe, Representation::OnlyPlan, {},

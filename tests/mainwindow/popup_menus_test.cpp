@@ -139,5 +139,20 @@ TEST(EntityMenu, TheKindLineOfADimensionTakesOverItsSettingsAndNothingElse) {
     EXPECT_EQ(after.style, before.style);
 }
 
+TEST(EntityMenu, APlainTextObjectIsIdentifiedByItsLettering) {
+    Driver app;
+    const TEntityRec paragraph = AddParagraph(EntityKind::PlainText, "Store", {0, 0}, [](TZKRTFText& text) {
+        text.Lettering().size = 40;
+        text.Lettering().weight = 3;
+    });
+    const std::vector<IdentifyLine> lines = IdentifyLines(paragraph);
+    EXPECT_THAT(lines, Contains(Field(&IdentifyLine::text, "Weight: 3")));
+    EXPECT_THAT(lines, Contains(Field(&IdentifyLine::adopt, Adopt::Font)));
+    AdoptEntityProperty(paragraph, Adopt::Size);
+    AdoptEntityProperty(paragraph, Adopt::TextWeight);
+    EXPECT_EQ(CurrentDrawing().Vars().text.size, 40);
+    EXPECT_EQ(CurrentDrawing().Vars().text.weight, 3);
+}
+
 }  // namespace
 }  // namespace zk::test

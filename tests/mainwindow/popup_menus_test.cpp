@@ -104,11 +104,18 @@ TEST(EntityMenu, AnExplodedTextObjectLeavesItsTextsOnItsLayer) {
     EXPECT_THAT(left, testing::Not(Contains(Field(&TEntityRec::kind, EntityKind::PlainText))));
     EXPECT_THAT(left, Contains(Field(&TEntityRec::kind, EntityKind::Text)));
     for (const TEntityRec& ent : left) EXPECT_EQ(ent.layer, paragraph.layer);
-    EXPECT_THAT(left, testing::Not(Contains(Field(&TEntityRec::kind, EntityKind::Polyline))))
+    EXPECT_THAT(left, testing::Not(Contains(Field(&TEntityRec::kind, EntityKind::Polygon))))
         << "the frame goes with the object";
 
     app.Undo();
     EXPECT_THAT(app.Entities(), Contains(Field(&TEntityRec::kind, EntityKind::PlainText)));
+
+    // The parts alone: the object stays, and its frame comes along.
+    ExplodeTextObjectParts(paragraph);
+    const std::vector<TEntityRec> parts = app.Entities();
+
+    EXPECT_THAT(parts, Contains(Field(&TEntityRec::kind, EntityKind::PlainText)));
+    EXPECT_THAT(parts, Contains(Field(&TEntityRec::kind, EntityKind::Polygon))) << "its frame";
 }
 
 TEST(EntityMenu, TheKindLineOfADimensionTakesOverItsSettingsAndNothingElse) {
@@ -130,6 +137,21 @@ TEST(EntityMenu, TheKindLineOfADimensionTakesOverItsSettingsAndNothingElse) {
     EXPECT_EQ(after.dims.terminators.kind, Terminator::Arrow);
     EXPECT_TRUE(after.dims.lines.suppressSecond);
     EXPECT_EQ(after.style, before.style);
+}
+
+TEST(EntityMenu, APlainTextObjectIsIdentifiedByItsLettering) {
+    Driver app;
+    const TEntityRec paragraph = AddParagraph(EntityKind::PlainText, "Store", {0, 0}, [](TZKRTFText& text) {
+        text.Lettering().size = 40;
+        text.Lettering().weight = 3;
+    });
+    const std::vector<IdentifyLine> lines = IdentifyLines(paragraph);
+    EXPECT_THAT(lines, Contains(Field(&IdentifyLine::text, "Weight: 3")));
+    EXPECT_THAT(lines, Contains(Field(&IdentifyLine::adopt, Adopt::Font)));
+    AdoptEntityProperty(paragraph, Adopt::Size);
+    AdoptEntityProperty(paragraph, Adopt::TextWeight);
+    EXPECT_EQ(CurrentDrawing().Vars().text.size, 40);
+    EXPECT_EQ(CurrentDrawing().Vars().text.weight, 3);
 }
 
 }  // namespace

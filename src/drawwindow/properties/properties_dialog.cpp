@@ -208,6 +208,7 @@ private:
         if (!refresh) {
             QWidget* rows = grid_->parentWidget();
             for (QWidget* child : rows->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
+            for (int row = 0; row < grid_->rowCount(); ++row) grid_->setRowStretch(row, 0);
             controls_.clear();
             model_.BuildItems();
             int row = 0;
@@ -415,8 +416,11 @@ private:
         case ItemKind::List: {
             QComboBox* combo = NewList(item);
             for (const std::string& entry : item.entries) combo->addItem(ToQString(entry));
-            connect(combo, &QComboBox::activated, this,
-                    [row](int index) { MenuItemControlChanged(*row, {.index = index}); });
+            connect(combo, &QComboBox::activated, this, [this, row](int index) {
+                MenuItemControlChanged(*row, {.index = index});
+                // A choice that is no change may still show other rows in another light, as a wall's point does.
+                BuildRows(true);
+            });
             return {combo, nullptr};
         }
         case ItemKind::Heading:

@@ -30,6 +30,7 @@
 #include "kernel/layers/names.h"
 #include "kernel/linetypes/line_types.h"
 #include "kernel/objects/object_walk.h"
+#include "kernel/selection/highlight.h"
 #include "kernel/selection/sets.h"
 #include "kernel/storage/kind_names.h"
 #include "kernel/transforms/transforms.h"
@@ -66,6 +67,17 @@ std::string LinkedFileName(std::string_view value) {
     return named.string();
 }
 
+// The picked entity is shown highlighted while its menu is open, and until one of its items has been chosen.
+void ClearLinkHighlight() {
+    Drawing* drawing = FindCurrentDrawing();
+    if (!drawing) return;
+    for (const lgl_addr address : SsMembers(*drawing, SelectionSet::Picked)) {
+        if (auto ent = ent_get(address)) hi_lite(false, *ent, {.keepInSet = false, .recorded = false});
+    }
+    ssClear(SelectionSet::Picked);
+    drawing->Vars().session.linkHighlighted = false;
+}
+
 QAction* AddLine(QMenu& menu, const std::string& text) { return menu.addAction(ToQString(text)); }
 
 void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
@@ -74,7 +86,7 @@ void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
         QAction* properties = AddLine(menu, caption);
         QObject::connect(properties, &QAction::triggered, properties, [address = ent.addr] {
             if (const auto picked = ent_get(address)) ShowForEntity(*picked);
-            ssClear(SelectionSet::Picked);
+            ClearLinkHighlight();
         });
         menu.addSeparator();
     }
@@ -86,7 +98,7 @@ void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
         } else {
             QObject::connect(line, &QAction::triggered, line, [address = ent.addr, adopt] {
                 if (const auto picked = ent_get(address)) AdoptEntityProperty(*picked, adopt);
-                ssClear(SelectionSet::Picked);
+                ClearLinkHighlight();
             });
         }
         if (identify->actions().size() == 1) identify->addSeparator();
@@ -99,7 +111,7 @@ void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
             QAction* line = AddLine(*hatchMenu, text);
             QObject::connect(line, &QAction::triggered, line, [address = ent.addr, adopt] {
                 if (const auto picked = ent_get(address)) AdoptEntityProperty(*picked, adopt);
-                ssClear(SelectionSet::Picked);
+                ClearLinkHighlight();
             });
         }
     }
@@ -115,7 +127,7 @@ void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
         QAction* open = AddLine(*menu.addMenu(ToQString(GetMsg(title))), link);
         open->setEnabled(link != none);
         QObject::connect(open, &QAction::triggered, open, [link] {
-            ssClear(SelectionSet::Picked);
+            ClearLinkHighlight();
             OpenStoredLink(link);
         });
     }
@@ -133,7 +145,7 @@ void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
         menu.addSeparator();
         QAction* explode = AddLine(menu, GetMsg(msg::ExplodeTextItem));
         QObject::connect(explode, &QAction::triggered, explode, [address = ent.addr] {
-            ssClear(SelectionSet::Picked);
+            ClearLinkHighlight();
             if (const auto picked = ent_get(address)) ExplodeTextObject(*picked);
         });
     }
@@ -157,8 +169,70 @@ void OpenEntityMenu() {
     const std::vector<lgl_addr> picked = drawing ? SsMembers(*drawing, SelectionSet::Picked) : std::vector<lgl_addr>{};
     const auto ent = picked.empty() ? std::nullopt : ent_get(picked.front());
     QMenu menu;
-    if (ent) BuildEntityMenu(menu, *ent);
+    if (ent) {
+        TEntityRec shown = *ent;
+        hi_lite(true, shown, {.keepInSet = false, .recorded = false});
+        BuildEntityMenu(menu, *ent);
+    }
     if (!menu.isEmpty()) menu.exec(QCursor::pos());
+}
+
+// What a text, an attribute text or a plain-text object is lettered with.
+struct Lettering {
+    std::string font;
+    FontKind fontKind = FontKind::Shx;
+    const TTFProperties* trueType = nullptr;
+    double size = 0, angle = 0, slant = 0, aspect = 1;
+    int weight = 1;
+};
+
+std::optional<Lettering> LetteringOf(const TEntityRec& ent) {
+    if (IsTextKind(ent.kind)) {
+        const TextPart& text = ent.text;
+        return Lettering{.font = std::string(TrimRight(text.fontName.view())),
+                         .fontKind = text.trueType ? FontKind::TrueType : FontKind::Shx,
+                         .trueType = text.trueType ? &text.ttf : nullptr,
+                         .size = text.size,
+                         .angle = text.angle,
+                         .slant = text.slant,
+                         .aspect = text.aspect,
+                         .weight = ent.weight};
+    }
+    const auto* object = ent.kind == EntityKind::PlainText ? dynamic_cast<const TZKRTFText*>(ObjectOf(ent)) : nullptr;
+    if (!object) return std::nullopt;
+    const TextObjectLettering& lettering = object->Lettering();
+    return Lettering{.font = object->GetFontName(),
+                     .fontKind = lettering.fontKind,
+                     .size = lettering.size,
+                     .angle = object->Parameters().angle,
+                     .slant = lettering.slant,
+                     .aspect = lettering.aspect,
+                     .weight = lettering.weight};
+}
+
+void AdoptLettering(Drawing& drawing, const TEntityRec& ent, const Lettering& text, Adopt property) {
+    TextVars& current = drawing.Vars().text;
+    switch (property) {
+    case Adopt::Font:
+        current.font = text.font.substr(0, PropertyLength);
+        current.fontKind = text.fontKind;
+        if (text.trueType) current.trueType = *text.trueType;
+        break;
+    case Adopt::Size:
+        // A text object that keeps its size on paper gives its size in the drawing, and makes new texts do the same.
+        if (ent.kind == EntityKind::PlainText && ent.plotSized) {
+            current.size = ScaleByDrawingScale(drawing, text.size);
+            current.sizeOnPaper = current.scaleDependent = true;
+        } else {
+            current.size = text.size;
+        }
+        break;
+    case Adopt::Angle: current.angle = text.angle; break;
+    case Adopt::TextWeight: current.weight = text.weight; break;
+    case Adopt::Slant: current.slant = text.slant; break;
+    case Adopt::Aspect: current.aspect = text.aspect; break;
+    default: break;
+    }
 }
 
 // The current hatch settings take over the kind, pattern, placement and switches of the entity's hatch.
@@ -261,6 +335,15 @@ void AddExplodedPart(const TEntityRec& object, TEntityRec& generated, const TWal
 
 }  // namespace
 
+void ExplodeTextObjectParts(const TEntityRec& ent) {
+    const auto picked = ent_get(ent.addr);
+    if (!picked || !dynamic_cast<TZKRTFText*>(ObjectOf(*picked))) return;
+    DrawPipe pipe;
+    ForEachWithTransform(
+        *picked, pipe, Representation::OnlyPlan, {},
+        [&](TEntityRec& generated, const TWalkContext& at) { AddExplodedPart(*picked, generated, at); });
+}
+
 void ExplodeTextObject(const TEntityRec& ent) {
     auto* text = dynamic_cast<TZKRTFText*>(ObjectOf(ent));
     if (!text) return;
@@ -268,6 +351,7 @@ void ExplodeTextObject(const TEntityRec& ent) {
     TEntityRec picked = ent;
     // The frame is a drawing of its own once the text stands alone.
     text->Parameters().frame = false;
+    text->ClearGeometry(Clearing::Stale);
     DrawPipe pipe;
     ForEachWithTransform(
         picked, pipe, Representation::OnlyPlan, {},
@@ -297,14 +381,13 @@ std::vector<IdentifyLine> IdentifyLines(const TEntityRec& ent) {
     const auto add = [&](Msg what, const std::string& value, Adopt adopt) {
         lines.push_back({Cut(GetMsg(what) + value, PropertyLength), adopt});
     };
-    if (IsTextKind(ent.kind)) {
-        const TextPart& text = ent.text;
-        add(msg::TextFont, std::string(TrimRight(text.fontName.view())), Adopt::Font);
-        add(msg::TextSize, DisToTextFine(text.size, units.distance), Adopt::Size);
-        add(msg::TextAngle, FormatAngle(text.angle, AngleKind::Absolute, units), Adopt::Angle);
-        add(msg::TextWeight, std::to_string(ent.weight), Adopt::TextWeight);
-        add(msg::TextSlant, FormatAngle(text.slant, AngleKind::Relative, units), Adopt::Slant);
-        add(msg::TextAspect, WithoutTrailingZeros(FixedText(text.aspect, 4)), Adopt::Aspect);
+    if (const std::optional<Lettering> text = LetteringOf(ent)) {
+        add(msg::TextFont, text->font, Adopt::Font);
+        add(msg::TextSize, DisToTextFine(text->size, units.distance), Adopt::Size);
+        add(msg::TextAngle, FormatAngle(text->angle, AngleKind::Absolute, units), Adopt::Angle);
+        add(msg::TextWeight, std::to_string(text->weight), Adopt::TextWeight);
+        add(msg::TextSlant, FormatAngle(text->slant, AngleKind::Relative, units), Adopt::Slant);
+        add(msg::TextAspect, WithoutTrailingZeros(FixedText(text->aspect, 4)), Adopt::Aspect);
     } else {
         add(msg::IdentifiedLineType, std::string(LineTypeOfDrawing(CurrentDrawing(), ent.lineType).name),
             Adopt::LineType);
@@ -381,12 +464,14 @@ void AdoptEntityProperty(const TEntityRec& ent, Adopt property) {
     case Adopt::Spacing: vars.style.spacing = ent.spacing; break;
     case Adopt::Weight: vars.style.weight = ent.weight; break;
     case Adopt::Overshoot: vars.style.overshoot = ent.overshoot; break;
-    case Adopt::Font: vars.text.font = std::string(TrimRight(ent.text.fontName.view())); break;
-    case Adopt::Size: vars.text.size = ent.text.size; break;
-    case Adopt::Angle: vars.text.angle = ent.text.angle; break;
-    case Adopt::TextWeight: vars.text.weight = ent.weight; break;
-    case Adopt::Slant: vars.text.slant = ent.text.slant; break;
-    case Adopt::Aspect: vars.text.aspect = ent.text.aspect; break;
+    case Adopt::Font:
+    case Adopt::Size:
+    case Adopt::Angle:
+    case Adopt::TextWeight:
+    case Adopt::Slant:
+    case Adopt::Aspect:
+        if (const auto text = LetteringOf(ent)) AdoptLettering(*ent.drawing, ent, *text, property);
+        break;
     case Adopt::HatchKind:
     case Adopt::HatchPattern:
     case Adopt::HatchScale:

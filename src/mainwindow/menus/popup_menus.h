@@ -53,6 +53,8 @@ void AdoptEntityProperty(const TEntityRec& ent, Adopt property);
 
 // Turns a text object into the plain texts and lines that it shows, on its layer, and deletes it.
 void ExplodeTextObject(const TEntityRec& ent);
+// Adds the plain texts and lines of the stored text object beside it, frame and all, and leaves the object as it is.
+void ExplodeTextObjectParts(const TEntityRec& ent);
 
 // Hands the engine the entity menu and the plot menu.
 void RegisterPopupMenus();

@@ -233,6 +233,12 @@ TEST_F(PropertiesDialog, AWallTakesItsJustificationHeightAndPointFlags) {
         Type(dialog, "Wall height", "90");
         Choose(dialog, "Point", 1);
         Choose(dialog, "Joins the walls it meets", 0);
+        Choose(dialog, "Point", 0);
+        EXPECT_EQ(dynamic_cast<QComboBox&>(RowControl(dialog, "Joins the walls it meets")).currentIndex(), 1);
+        EXPECT_TRUE(RowControl(dialog, "Corner").isEnabled());
+        Choose(dialog, "Point", 1);
+        EXPECT_EQ(dynamic_cast<QComboBox&>(RowControl(dialog, "Joins the walls it meets")).currentIndex(), 0);
+        EXPECT_FALSE(RowControl(dialog, "Corner").isEnabled()) << "a point that joins nothing has no corner";
     });
     auto& changed = dynamic_cast<TZKWalls&>(*ObjectOf(*ent_get(wall->addr)));
     EXPECT_EQ(changed.Record().justification, WallJustification::Centre);
@@ -328,7 +334,20 @@ TEST_F(PropertiesDialog, ATextSwitchedToPaperSizeKeepsItsLook) {
     text.text.size = 400;
     text = Added(text);
     app.Settle();
-    Show(text.addr, [](OpenDialog& dialog) { Choose(dialog, "Size on paper", 0); });
+    // The text's own editor opens from its row, as a dialog within the dialog.
+    app.InDialog([](OpenDialog& dialog) {
+        Choose(dialog, "Size on paper", 0);
+        dynamic_cast<QPushButton&>(RowControl(dialog, "Text")).click();
+    });
+    app.InDialog([](OpenDialog& editor) {
+        EXPECT_EQ(editor.Title(), "Text");
+        QLineEdit& line = *editor.Window().findChild<QLineEdit*>();
+        line.setText("Entrance hall");
+        emit line.textEdited(line.text());
+    });
+    ShowForEntity(*ent_get(text.addr));
+    app.Settle();
+    EXPECT_EQ(ent_get(text.addr)->text.content.string.view(), "Entrance hall");
     EXPECT_TRUE(ent_get(text.addr)->plotSized);
     EXPECT_EQ(ent_get(text.addr)->text.size, 100);
     Show(text.addr, [](OpenDialog& dialog) { Choose(dialog, "Size on paper", 1); });

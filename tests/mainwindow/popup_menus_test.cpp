@@ -62,6 +62,31 @@ TEST(EntityMenu, IdentifyNamesThePropertiesAndAClickMakesOneCurrent) {
     EXPECT_EQ(CurrentDrawing().Vars().style.weight, 3);
 }
 
+// A line's base and top heights are its ends' z; an arc has no overshoot to show.
+TEST(EntityMenu, IdentifyShowsTheHeightsAndOnlyTheValuesThatTheKindHas) {
+    Driver app;
+    app.Line({0, 0}, {12, 0});
+    TEntityRec line = app.Entities().back();
+    line.line.from.z = 24 * 32;  // in 32nds of an inch
+    line.line.to.z = 96 * 32;
+    ent_update(line);
+    line = *ent_get(line.addr);
+
+    std::vector<std::string> texts;
+    for (const IdentifyLine& shown : IdentifyLines(line)) texts.push_back(shown.text);
+    EXPECT_THAT(texts, Contains("Base height: 2'-0\""));
+    EXPECT_THAT(texts, Contains("Top height: 8'-0\""));
+    AdoptEntityProperty(line, Adopt::BaseZ);
+    AdoptEntityProperty(line, Adopt::HeightZ);
+    EXPECT_DOUBLE_EQ(CurrentDrawing().Vars().z.base, 24 * 32);
+    EXPECT_DOUBLE_EQ(CurrentDrawing().Vars().z.height, 96 * 32);
+
+    const TEntityRec arc = Added(ArcFigure(Circle{{0, 0}, 6}, Sweep{0, 1}));
+    texts.clear();
+    for (const IdentifyLine& shown : IdentifyLines(arc)) texts.push_back(shown.text);
+    EXPECT_THAT(texts, Contains("Overshoot: "));
+}
+
 // The identify menu's hatch lines name what the hatch is, and each makes its part of the hatch current.
 TEST(EntityMenu, AHatchIsIdentifiedAndAdoptedPartByPart) {
     Driver app;

@@ -13,6 +13,7 @@
 #include "display/draw_entity.h"
 #include "drawwindow/properties/messages.h"
 #include "drawwindow/properties/properties_dialog.h"
+#include "edit2d/identify/identify_traits.h"
 #include "engine/hooks.h"
 #include "engine/input/feed.h"
 #include "engine/status/status_line.h"
@@ -376,7 +377,8 @@ std::vector<IdentifyLine> IdentifyLines(const TEntityRec& ent) {
         lines.push_back({Cut(GetMsg(msg::OnLayer) + GetFullLayerName(*layer), LinkLength), Adopt::Layer});
     }
     lines.push_back(
-        {Cut(GetMsg(msg::InColour) + ThePalette().GetPaletteColorName(ent.colour), LinkLength), Adopt::Colour});
+        {Cut(GetMsg(msg::InColour) + std::string(TrimRight(ThePalette().GetPaletteColorName(ent.colour))), LinkLength),
+         Adopt::Colour});
 
     const auto add = [&](Msg what, const std::string& value, Adopt adopt) {
         lines.push_back({Cut(GetMsg(what) + value, PropertyLength), adopt});
@@ -391,9 +393,17 @@ std::vector<IdentifyLine> IdentifyLines(const TEntityRec& ent) {
     } else {
         add(msg::IdentifiedLineType, std::string(LineTypeOfDrawing(CurrentDrawing(), ent.lineType).name),
             Adopt::LineType);
-        add(msg::IdentifiedSpacing, SignedDisText(ent.spacing, units.distance), Adopt::Spacing);
-        add(msg::IdentifiedWeight, std::to_string(ent.weight), Adopt::Weight);
-        add(msg::IdentifiedOvershoot, SignedDisText(ent.overshoot, units.distance), Adopt::Overshoot);
+        // A value that the kind does not have leaves its caption alone on the line.
+        const IdentifyTraits traits = GetIdentifyTraits(ent);
+        const auto distance = [&](double value) { return SignedDisText(value, units.distance); };
+        add(msg::IdentifiedSpacing, traits.hasSpacing ? distance(ent.spacing) : "", Adopt::Spacing);
+        add(msg::IdentifiedWeight, traits.hasWeight ? std::to_string(ent.weight) : "", Adopt::Weight);
+        add(msg::IdentifiedOvershoot, traits.hasOvershoot ? distance(ent.overshoot) : "", Adopt::Overshoot);
+        const bool extremes = traits.heightKind >= HeightKind::LowestHighest;
+        add(extremes ? msg::IdentifiedLowest : msg::IdentifiedBase, traits.ShowsBase() ? distance(traits.baseZ) : "",
+            Adopt::BaseZ);
+        add(extremes ? msg::IdentifiedHighest : msg::IdentifiedTop,
+            traits.ShowsHeight() ? distance(traits.heightZ) : "", Adopt::HeightZ);
     }
     return lines;
 }
@@ -464,6 +474,14 @@ void AdoptEntityProperty(const TEntityRec& ent, Adopt property) {
     case Adopt::Spacing: vars.style.spacing = ent.spacing; break;
     case Adopt::Weight: vars.style.weight = ent.weight; break;
     case Adopt::Overshoot: vars.style.overshoot = ent.overshoot; break;
+    case Adopt::BaseZ:
+        vars.z.base = GetIdentifyTraits(ent).baseZ;
+        StoreCurrentLayerZ(*ent.drawing);
+        break;
+    case Adopt::HeightZ:
+        vars.z.height = GetIdentifyTraits(ent).heightZ;
+        StoreCurrentLayerZ(*ent.drawing);
+        break;
     case Adopt::Font:
     case Adopt::Size:
     case Adopt::Angle:

@@ -18,6 +18,8 @@ enum class Adopt {
     Spacing,
     Weight,
     Overshoot,
+    BaseZ,  // the current base and top heights, from the entity's
+    HeightZ,
     Font,
     Size,
     Angle,

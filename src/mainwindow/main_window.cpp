@@ -131,7 +131,7 @@ void TfVastel::ApplyAppearance() {
     look_ = Appearance();
     ApplyProgramStyle(look_);
     keys_->ApplyLook(look_);
-    for (QWidget* line : std::initializer_list<QWidget*>{messageLine_, errorLine_, findChild<CoordinateLine*>()}) {
+    for (QWidget* line : std::initializer_list<QWidget*>{messageLine_, errorLine_, coordinateLine_}) {
         if (line) ApplyFonts(*line, look_);
     }
     if (!look_.hideUndockedToolbars) HideUndockedToolbars(true);
@@ -163,7 +163,7 @@ void TfVastel::CreateToolbars() {
     addToolBar(Bottom, new ToolWindow("TBMessage", mnu::MessageLine, messageLine_ = new MessageLine(look_)));
     addToolBar(Bottom, new ToolWindow("TBError", mnu::ErrorLine, errorLine_ = new ErrorLine(look_)));
     addToolBarBreak(Bottom);
-    addToolBar(Bottom, new ToolWindow("TBCoordinate", mnu::Coordinates, new CoordinateLine(look_)));
+    addToolBar(Bottom, new ToolWindow("TBCoordinate", mnu::Coordinates, coordinateLine_ = new CoordinateLine(look_)));
     new TMViewClass(*this);
 }
 

@@ -12,6 +12,7 @@ class QSessionManager;
 
 namespace zk {
 
+class CoordinateLine;
 class Keyboard;
 class KeyPanel;
 class LinePanel;
@@ -63,6 +64,7 @@ private:
     KeyPanel* keys_;
     MessageLine* messageLine_;
     LinePanel* errorLine_;
+    CoordinateLine* coordinateLine_ = nullptr;
     std::unique_ptr<Keyboard> keyboard_;
     std::unique_ptr<PendingInput> pendingInput_;
     bool keepLayout_ = true;  // not after a database error

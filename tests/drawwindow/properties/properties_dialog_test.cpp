@@ -110,8 +110,8 @@ TEST_F(PropertiesDialog, ALineShowsTheGeneralRowsInOrderAndItsTwoElevations) {
 }
 
 TEST_F(PropertiesDialog, OkWritesTheChangesAsOneStepAndCancelForgetsThem) {
-    const TEntityRec line = Added(LineFigure({0, 0}, {10 * Inch, 0}));
-    app.Settle();
+    app.Line({0, 0}, {10, 0});  // drawn as a user draws it, so that it is an undo step of its own
+    const TEntityRec line = app.Entities().back();
 
     Show(line.addr, [](OpenDialog& dialog) {
         Type(dialog, "Base elevation", "12");
@@ -130,14 +130,15 @@ TEST_F(PropertiesDialog, OkWritesTheChangesAsOneStepAndCancelForgetsThem) {
     EXPECT_EQ(changed.line.to.z, 24 * Inch);
     EXPECT_EQ(changed.weight, line.weight);
 
-    app.Undo();
-    EXPECT_EQ(ent_get(line.addr)->line.from.z, 0);
-    EXPECT_EQ(ent_get(line.addr)->line.to.z, 0);
+    app.Undo();  // the line may come back at another address
+    ASSERT_THAT(app.Entities(), SizeIs(1));
+    EXPECT_EQ(app.Entities()[0].line.from.z, line.line.from.z);
+    EXPECT_EQ(app.Entities()[0].line.to.z, line.line.to.z);
 }
 
 TEST_F(PropertiesDialog, ApplyEnablesWithAChangeAndMakesAStepOfItsOwn) {
-    const TEntityRec line = Added(LineFigure({0, 0}, {10 * Inch, 0}));
-    app.Settle();
+    app.Line({0, 0}, {10, 0});  // drawn as a user draws it, so that it is an undo step of its own
+    const TEntityRec line = app.Entities().back();
     Show(line.addr, [&](OpenDialog& dialog) {
         EXPECT_FALSE(dialog.IsEnabled("Apply"));
         Type(dialog, "Base elevation", "2");
@@ -150,7 +151,8 @@ TEST_F(PropertiesDialog, ApplyEnablesWithAChangeAndMakesAStepOfItsOwn) {
     });
     EXPECT_EQ(ent_get(line.addr)->line.from.z, 2 * Inch);
     app.Undo();
-    EXPECT_EQ(ent_get(line.addr)->line.from.z, 0);
+    ASSERT_THAT(app.Entities(), SizeIs(1));
+    EXPECT_EQ(app.Entities()[0].line.from.z, 0);
 }
 
 TEST_F(PropertiesDialog, DivisionsStayBetweenFourAndThirtySix) {

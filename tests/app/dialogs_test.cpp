@@ -19,6 +19,7 @@
 #include <set>
 
 #include "arch/commands/style_replace.h"
+#include "arch/ui/messages.h"
 #include "arch/ui/style_editors.h"
 #include "arch/ui/style_replace_dialog.h"
 #include "base/files/file_system.h"
@@ -40,6 +41,7 @@
 #include "kernel/drawing.h"
 #include "kernel/entities/entities.h"
 #include "kernel/selection/sets.h"
+#include "kernel/styles/style_kinds.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/ui/alias_dialogs.h"
 #include "mainwindow/calibration/screen_config.h"
@@ -183,6 +185,43 @@ TEST(NameDialog, TrimsAndDropsWhatNoFileNameMayHoldAndRefusesTakenNames) {
     app.InDialog([](OpenDialog& dialog) { dialog.Set("EditName", "Oak").Cancel(); });
     EXPECT_FALSE(GetNameDialog(NameRequest::NewFolder, {}, name));
     EXPECT_EQ(name, "abc");
+}
+
+// The style editors ask for the name of a new style on the name dialog, each with its own rules.
+TEST(NameDialog, NamesNewStylesAndStaysOpenUntilTheNameWillDo) {
+    Driver app;
+    app.InDialog([&](OpenDialog& editor) {
+        app.InDialog([](OpenDialog& name) {
+            EXPECT_EQ(name.Title(), GetMsg(msg::NewDoorStyleTitle));
+            name.Set("EditName", "a*b").Ok();  // a style name may hold a folder, but not this
+            EXPECT_TRUE(name.IsOpen());
+            name.Set("EditName", " Wide ").Key("Enter");
+        });
+        editor.Click(Words(msg::StyleNewButton));
+    });
+    (void)RunDoorStyleEditor(CurrentDrawing());
+    EXPECT_THAT(app.TakeBoxes(), Contains(GetMsg(msg::NotAStyleName)));
+    EXPECT_EQ(CurrentStyleName(CurrentDrawing().Vars(), EntityKind::Door), "Wide");
+
+    app.InDialog([&](OpenDialog& form) {
+        app.InDialog([](OpenDialog& name) {
+            name.Set("EditName", "*").Ok();
+            EXPECT_TRUE(name.IsOpen());
+            name.Set("EditName", "Thick");
+        });
+        form.Click(Words(msg::SaveLineWallStyleAs));
+        EXPECT_EQ(form.Text("names"), "Thick");
+        app.InDialog([](OpenDialog& name) {
+            name.Set("EditName", "thick").Ok();  // taken, whatever its case
+            EXPECT_TRUE(name.IsOpen());
+            name.Cancel();
+        });
+        form.Click(Words(msg::SaveLineWallStyleAs));
+    });
+    ShowWallStyleForm(CurrentDrawing());
+    EXPECT_THAT(app.TakeBoxes(), testing::IsSupersetOf({GetMsg(msg::LineWallStyleNameStar),
+                                                        GetMsg(msg::LineWallStyleNameTaken) + "thick" +
+                                                            GetMsg(msg::LineWallStyleNameTakenEnd)}));
 }
 
 TEST(FolderDialog, OpensOnItsFolderAndMakesNewFoldersUnderTheSelectedOne) {

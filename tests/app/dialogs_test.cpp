@@ -34,7 +34,11 @@
 #include "driver/matchers.h"
 #include "edit2d/links/links.h"
 #include "engine/input/key_buffer.h"
+#include "fileio/export/export_command.h"
+#include "fileio/export/messages.h"
 #include "fileio/import/messages.h"
+#include "fileio/messages.h"
+#include "fileio/ui/prompts.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/colors/drawing_palette.h"
 #include "kernel/colors/palette.h"
@@ -43,6 +47,8 @@
 #include "kernel/selection/sets.h"
 #include "kernel/styles/style_kinds.h"
 #include "kernel/vars/drawing_vars.h"
+#include "macro/aliases/alias_file.h"
+#include "macro/messages.h"
 #include "macro/ui/alias_dialogs.h"
 #include "mainwindow/calibration/screen_config.h"
 #include "mainwindow/help/documents.h"
@@ -510,7 +516,10 @@ void ExpectTabVisitsEveryControl(OpenDialog& dialog) {
     }
     for (QWidget* widget : wanted) {
         EXPECT_TRUE(visited.contains(widget))
-            << dialog.Title() << ": " << FromQString(widget->objectName()) << " " << widget->metaObject()->className();
+            << dialog.Title() << ": " << FromQString(widget->objectName()) << " " << widget->metaObject()->className()
+            << " "
+            << (qobject_cast<QAbstractButton*>(widget) ? FromQString(qobject_cast<QAbstractButton*>(widget)->text())
+                                                       : "");
     }
 }
 
@@ -562,6 +571,10 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
     TTFProperties trueType = CurrentDrawing().Vars().text.trueType;
     StyleReplacement replacement{.find = AnyName()};
     std::string replaceWith;
+    ASSERT_TRUE(StoreAlias({"door", "a door", "^F1"}) && StoreAlias({"wall", "a wall", "^F2"}));
+    std::string alias;
+    std::optional<std::string> password;
+    std::optional<DxfExportChoices> exported;
 
     app.Line({0, 0}, {12, 0});
     const lgl_addr line = app.Entities().back().addr;
@@ -616,6 +629,18 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
              dialog.Set("Make it", replaceWith);
          },
          [&] { return !replaceWith.empty() && replacement.replace == replaceWith; }},
+        {"alias_list.png", [&](Driver&) { alias = RunAliasList(); },
+         [](OpenDialog& dialog) { dialog.Control("AliasGrid").setFocus(), dialog.Key("Down"); },
+         [&] { return alias == "wall"; }},
+        {"password.png", [&](Driver&) { password = AskDrawingPassword(GetMsg(msg::EnterPassword)); },
+         [](OpenDialog& dialog) {
+             EXPECT_EQ(dialog.Title(), GetMsg(msg::PasswordTitle));
+             dialog.Set("EPassword", "Harbour");
+         },
+         [&] { return password == "Harbour"; }},
+        {"dxf_export.png", [&](Driver&) { exported = AskDxfExportOptions(InitialExportChoices(UnitSystem::Metres)); },
+         [](OpenDialog& dialog) { dialog.Click(GetMsg(msg::ExportInMillimetres)); },
+         [&] { return exported && exported->units == UnitSystem::Millimetres; }},
         {"toolbars.png", [](Driver& driver) { driver.Menu("mManageToolbars"); },
          [](OpenDialog& dialog) {
              auto& list = *dialog.Window().findChild<QListWidget*>();
@@ -689,10 +714,7 @@ TEST(EveryDialog, ThoseThatOnlyShowOrApplyAtOnceOpenReadablyAndCloseWithEscape) 
         {"context_toolbars.png", [&] { (void)EditContextTable(table); }},
         {"font_name.png", [&] { (void)FontNameDialog(font, 40, kind); }},
         {"line_walls.png", [] { ShowWallStyleForm(CurrentDrawing()); }},
-        // Not yet on the dialog base, so without its mouse buttons and placement.
         {"aliases.png", [] { RunAliasManager(); }},
-        {"alias_list.png", [] { (void)RunAliasList(); }},
-        {"dxf_export.png", [&] { app.ChooseFile("plan.dxf").Menu("mDxfAll"); }},
         {"undo_address_changes.png", [] { ShowUndoAddressChanges(); }},
     };
     for (const auto& [shot, open] : dialogs) {
@@ -706,6 +728,21 @@ TEST(EveryDialog, ThoseThatOnlyShowOrApplyAtOnceOpenReadablyAndCloseWithEscape) 
         });
         open();
         EXPECT_TRUE(closed);
+    }
+}
+
+// Each alias is written as soon as it is added, so either mouse button only closes the manager.
+TEST(EveryDialog, TheAliasManagerKeepsAnAddedAliasHoweverItIsClosed) {
+    Driver app;
+    for (const auto& [name, button] : {std::pair{"door", Qt::RightButton}, {"wall", Qt::MiddleButton}}) {
+        app.InDialog([&](OpenDialog& dialog) {
+            ExpectTabVisitsEveryControl(dialog);
+            dialog.Set(Words(msg::AliasName), name).Set(Words(msg::AliasKeys), "^F1").Click(Words(msg::AddAlias));
+            ClickWith(dialog, button);
+            EXPECT_FALSE(dialog.IsOpen());
+        });
+        RunAliasManager();
+        EXPECT_TRUE(FindAlias(name)) << name;
     }
 }
 

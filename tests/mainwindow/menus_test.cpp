@@ -219,3 +219,18 @@ TEST(Menus, ShortcutsAreOffWhileTheInputFieldOfTheDrawingInFrontIsShown) {
 
 }  // namespace
 }  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// Only the 3D arcs would read which way they run and whether they close.
+TEST(Menus, TheSwitchesOfThe3dArcsWaitForThe3dArcs) {
+    Driver app;
+    OpenMenu(app, "mCreate");
+    for (const char* name : {"m2ptarc3d", "mClockwise", "mCloseArc"}) {
+        EXPECT_FALSE(app.Window().Menus().FindMenuItem(name)->isEnabled()) << name;
+    }
+}
+
+}  // namespace
+}  // namespace zk::test

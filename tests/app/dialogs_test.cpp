@@ -421,18 +421,21 @@ TEST_F(SettingsDialog, ForgetsAFolderThatDoesNotExistAndAResetThatIsCancelled) {
 
 TEST_F(SettingsDialog, WritesTheMiscPageOnOkAndItsDefaultsAfterAReset) {
     Write_Ini_String("TemplateWindow", "IsometricOn", "true");
+    Write_Ini_Bool("Clipboard", "CopyInColor", false);
     Prefs().isometricPreviews = true;
     app.InDialog([](OpenDialog& dialog) {
         dialog.Click(GetMsg(msg::MiscPage));
         EXPECT_TRUE(dialog.IsChecked(Words(msg::OrthographicPreview)));
-        dialog.Set("AutosaveSpin", "5").Click(Words(msg::ShowAbsoluteZero)).Click(Words(msg::CopyInColour));
+        dialog.Set("AutosaveSpin", "5").Click(Words(msg::ShowAbsoluteZero));
+        // Nothing copies a picture of the drawing yet.
+        EXPECT_FALSE(dialog.IsEnabled(Words(msg::CopyInColour)));
+        EXPECT_FALSE(dialog.IsEnabled(Words(msg::CopyMultiStroke)));
     });
     app.Menu("mPrefOptions");
     EXPECT_FALSE(Prefs().isometricPreviews);
     EXPECT_EQ(Read_Ini_Integer("General", "Autosave Interval", 0), 5);
     EXPECT_EQ(CurrentDrawing().Vars().project.autosaveMinutes, 5);
     EXPECT_TRUE(Prefs().showAbsoluteZero);
-    EXPECT_FALSE(Read_Ini_Bool("Clipboard", "CopyInColor", true));
 
     app.Answer(Button::Yes).InDialog([](OpenDialog& dialog) {
         EXPECT_TRUE(dialog.Control("AutosaveSpin").isVisibleTo(&dialog.Window()));  // the page it closed on

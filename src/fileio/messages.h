@@ -41,6 +41,7 @@ inline constexpr Msg DrawingTooOld{
 inline constexpr Msg DrawingPartlyDamaged{
     9902, "Parts of this drawing are damaged. Keep its backup and autosave files until you have checked it."};
 inline constexpr Msg EnterPassword{279, "Enter the password:"};
+inline constexpr Msg PasswordTitle{9400, "Password Dialog"};
 inline constexpr Msg ImagesMissing{4570, "Some image files were not found. You can look for them next."};
 
 // Recovery

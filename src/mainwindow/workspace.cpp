@@ -9,8 +9,6 @@
 
 #include "base/files/file_system.h"
 #include "base/settings/extensions.h"
-#include "base/settings/paths.h"
-#include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "drawwindow/draw_form.h"
 #include "engine/input/feed.h"
@@ -23,6 +21,7 @@
 #include "fileio/opening.h"
 #include "kernel/colors/drawing_palette.h"
 #include "kernel/events.h"
+#include "widgets/file_dialog.h"
 
 namespace zk {
 namespace {
@@ -62,17 +61,11 @@ QMdiSubWindow* FrameOf(const TDrawform& form) { return static_cast<QMdiSubWindow
 
 bool CanBeOpened(const FilePath& name) { return IsDwgFileExt(name.extension().native()) || IsImportFile(name); }
 
-FilePath DefaultDrawing() {
-    if (!Read_Ini_Bool("General", "USE_DFLT_DWG", false)) return {};
-    return GetPathDir(PathEntry::DefaultDrawing, CreateFolder::Yes) /
-           Read_Ini_String("General", "DEFAULT_DRAWING_NAME");
-}
-
 void OpenNamedFile(const FilePath& name) {
     if (FileExists(name)) {
         OpenDrawingFile(name);
     } else {
-        OpenOrCreateDrawing(name, OpenIntent::New, DefaultDrawing());
+        OpenOrCreateDrawing(name, OpenIntent::New, DefaultDrawingFromSettings());
     }
 }
 

@@ -44,13 +44,18 @@ QFileDialog::FileMode ModeFor(FilePurpose purpose) {
     return purpose == FilePurpose::OpenSeveral ? QFileDialog::ExistingFiles : QFileDialog::AnyFile;
 }
 
+// The drawing that the settings name as the default, whether or not new drawings are to start from it.
+FilePath NamedDefaultDrawing() {
+    return GetPathDir(PathEntry::DefaultDrawing) / Read_Ini_String("General", "DEFAULT_DRAWING_NAME");
+}
+
+bool StartsFromDefaultDrawing() { return Read_Ini_Bool("General", "USE_DFLT_DWG", false); }
+
 // Below the list of a new-drawing dialog: whether the drawing starts from the default drawing, and which that is.
 // It starts as the settings have it; what is chosen here holds for this drawing only.
 class DefaultDrawingPanel {
 public:
-    explicit DefaultDrawingPanel(QFileDialog& dialog)
-        : use_(Read_Ini_Bool("General", "USE_DFLT_DWG", false)),
-          name_(GetPathDir(PathEntry::DefaultDrawing) / Read_Ini_String("General", "DEFAULT_DRAWING_NAME")) {
+    explicit DefaultDrawingPanel(QFileDialog& dialog) : use_(StartsFromDefaultDrawing()), name_(NamedDefaultDrawing()) {
         auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
         if (!grid) return;
         auto* panel = new QWidget(&dialog);
@@ -195,10 +200,7 @@ FileChoice RunFileDialog(const FileRequest& request) {
 
 }  // namespace
 
-FilePath DefaultDrawingFromSettings() {
-    if (!Read_Ini_Bool("General", "USE_DFLT_DWG", false)) return {};
-    return GetPathDir(PathEntry::DefaultDrawing) / Read_Ini_String("General", "DEFAULT_DRAWING_NAME");
-}
+FilePath DefaultDrawingFromSettings() { return StartsFromDefaultDrawing() ? NamedDefaultDrawing() : FilePath(); }
 
 FileChoice ChooseFiles(const FileRequest& request) {
     if (standIn) return standIn(request);

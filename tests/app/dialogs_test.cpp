@@ -19,6 +19,7 @@
 #include <set>
 
 #include "arch/commands/style_replace.h"
+#include "arch/ui/messages.h"
 #include "arch/ui/style_editors.h"
 #include "arch/ui/style_replace_dialog.h"
 #include "base/files/file_system.h"
@@ -33,14 +34,21 @@
 #include "driver/matchers.h"
 #include "edit2d/links/links.h"
 #include "engine/input/key_buffer.h"
+#include "fileio/export/export_command.h"
+#include "fileio/export/messages.h"
 #include "fileio/import/messages.h"
+#include "fileio/messages.h"
+#include "fileio/ui/prompts.h"
 #include "kernel/attributes/attributes.h"
 #include "kernel/colors/drawing_palette.h"
 #include "kernel/colors/palette.h"
 #include "kernel/drawing.h"
 #include "kernel/entities/entities.h"
 #include "kernel/selection/sets.h"
+#include "kernel/styles/style_kinds.h"
 #include "kernel/vars/drawing_vars.h"
+#include "macro/aliases/alias_file.h"
+#include "macro/messages.h"
 #include "macro/ui/alias_dialogs.h"
 #include "mainwindow/calibration/screen_config.h"
 #include "mainwindow/help/documents.h"
@@ -183,6 +191,43 @@ TEST(NameDialog, TrimsAndDropsWhatNoFileNameMayHoldAndRefusesTakenNames) {
     app.InDialog([](OpenDialog& dialog) { dialog.Set("EditName", "Oak").Cancel(); });
     EXPECT_FALSE(GetNameDialog(NameRequest::NewFolder, {}, name));
     EXPECT_EQ(name, "abc");
+}
+
+// The style editors ask for the name of a new style on the name dialog, each with its own rules.
+TEST(NameDialog, NamesNewStylesAndStaysOpenUntilTheNameWillDo) {
+    Driver app;
+    app.InDialog([&](OpenDialog& editor) {
+        app.InDialog([](OpenDialog& name) {
+            EXPECT_EQ(name.Title(), GetMsg(msg::NewDoorStyleTitle));
+            name.Set("EditName", "a*b").Ok();  // a style name may hold a folder, but not this
+            EXPECT_TRUE(name.IsOpen());
+            name.Set("EditName", " Wide ").Key("Enter");
+        });
+        editor.Click(Words(msg::StyleNewButton));
+    });
+    (void)RunDoorStyleEditor(CurrentDrawing());
+    EXPECT_THAT(app.TakeBoxes(), Contains(GetMsg(msg::NotAStyleName)));
+    EXPECT_EQ(CurrentStyleName(CurrentDrawing().Vars(), EntityKind::Door), "Wide");
+
+    app.InDialog([&](OpenDialog& form) {
+        app.InDialog([](OpenDialog& name) {
+            name.Set("EditName", "*").Ok();
+            EXPECT_TRUE(name.IsOpen());
+            name.Set("EditName", "Thick");
+        });
+        form.Click(Words(msg::SaveLineWallStyleAs));
+        EXPECT_EQ(form.Text("names"), "Thick");
+        app.InDialog([](OpenDialog& name) {
+            name.Set("EditName", "thick").Ok();  // taken, whatever its case
+            EXPECT_TRUE(name.IsOpen());
+            name.Cancel();
+        });
+        form.Click(Words(msg::SaveLineWallStyleAs));
+    });
+    ShowWallStyleForm(CurrentDrawing());
+    EXPECT_THAT(app.TakeBoxes(), testing::IsSupersetOf({GetMsg(msg::LineWallStyleNameStar),
+                                                        GetMsg(msg::LineWallStyleNameTaken) + "thick" +
+                                                            GetMsg(msg::LineWallStyleNameTakenEnd)}));
 }
 
 TEST(FolderDialog, OpensOnItsFolderAndMakesNewFoldersUnderTheSelectedOne) {
@@ -376,18 +421,21 @@ TEST_F(SettingsDialog, ForgetsAFolderThatDoesNotExistAndAResetThatIsCancelled) {
 
 TEST_F(SettingsDialog, WritesTheMiscPageOnOkAndItsDefaultsAfterAReset) {
     Write_Ini_String("TemplateWindow", "IsometricOn", "true");
+    Write_Ini_Bool("Clipboard", "CopyInColor", false);
     Prefs().isometricPreviews = true;
     app.InDialog([](OpenDialog& dialog) {
         dialog.Click(GetMsg(msg::MiscPage));
         EXPECT_TRUE(dialog.IsChecked(Words(msg::OrthographicPreview)));
-        dialog.Set("AutosaveSpin", "5").Click(Words(msg::ShowAbsoluteZero)).Click(Words(msg::CopyInColour));
+        dialog.Set("AutosaveSpin", "5").Click(Words(msg::ShowAbsoluteZero));
+        // Nothing copies a picture of the drawing yet.
+        EXPECT_FALSE(dialog.IsEnabled(Words(msg::CopyInColour)));
+        EXPECT_FALSE(dialog.IsEnabled(Words(msg::CopyMultiStroke)));
     });
     app.Menu("mPrefOptions");
     EXPECT_FALSE(Prefs().isometricPreviews);
     EXPECT_EQ(Read_Ini_Integer("General", "Autosave Interval", 0), 5);
     EXPECT_EQ(CurrentDrawing().Vars().project.autosaveMinutes, 5);
     EXPECT_TRUE(Prefs().showAbsoluteZero);
-    EXPECT_FALSE(Read_Ini_Bool("Clipboard", "CopyInColor", true));
 
     app.Answer(Button::Yes).InDialog([](OpenDialog& dialog) {
         EXPECT_TRUE(dialog.Control("AutosaveSpin").isVisibleTo(&dialog.Window()));  // the page it closed on
@@ -471,7 +519,10 @@ void ExpectTabVisitsEveryControl(OpenDialog& dialog) {
     }
     for (QWidget* widget : wanted) {
         EXPECT_TRUE(visited.contains(widget))
-            << dialog.Title() << ": " << FromQString(widget->objectName()) << " " << widget->metaObject()->className();
+            << dialog.Title() << ": " << FromQString(widget->objectName()) << " " << widget->metaObject()->className()
+            << " "
+            << (qobject_cast<QAbstractButton*>(widget) ? FromQString(qobject_cast<QAbstractButton*>(widget)->text())
+                                                       : "");
     }
 }
 
@@ -523,6 +574,10 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
     TTFProperties trueType = CurrentDrawing().Vars().text.trueType;
     StyleReplacement replacement{.find = AnyName()};
     std::string replaceWith;
+    ASSERT_TRUE(StoreAlias({"door", "a door", "^F1"}) && StoreAlias({"wall", "a wall", "^F2"}));
+    std::string alias;
+    std::optional<std::string> password;
+    std::optional<DxfExportChoices> exported;
 
     app.Line({0, 0}, {12, 0});
     const lgl_addr line = app.Entities().back().addr;
@@ -577,6 +632,18 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
              dialog.Set("Make it", replaceWith);
          },
          [&] { return !replaceWith.empty() && replacement.replace == replaceWith; }},
+        {"alias_list.png", [&](Driver&) { alias = RunAliasList(); },
+         [](OpenDialog& dialog) { dialog.Control("AliasGrid").setFocus(), dialog.Key("Down"); },
+         [&] { return alias == "wall"; }},
+        {"password.png", [&](Driver&) { password = AskDrawingPassword(GetMsg(msg::EnterPassword)); },
+         [](OpenDialog& dialog) {
+             EXPECT_EQ(dialog.Title(), GetMsg(msg::PasswordTitle));
+             dialog.Set("EPassword", "Harbour");
+         },
+         [&] { return password == "Harbour"; }},
+        {"dxf_export.png", [&](Driver&) { exported = AskDxfExportOptions(InitialExportChoices(UnitSystem::Metres)); },
+         [](OpenDialog& dialog) { dialog.Click(GetMsg(msg::ExportInMillimetres)); },
+         [&] { return exported && exported->units == UnitSystem::Millimetres; }},
         {"toolbars.png", [](Driver& driver) { driver.Menu("mManageToolbars"); },
          [](OpenDialog& dialog) {
              auto& list = *dialog.Window().findChild<QListWidget*>();
@@ -650,10 +717,7 @@ TEST(EveryDialog, ThoseThatOnlyShowOrApplyAtOnceOpenReadablyAndCloseWithEscape) 
         {"context_toolbars.png", [&] { (void)EditContextTable(table); }},
         {"font_name.png", [&] { (void)FontNameDialog(font, 40, kind); }},
         {"line_walls.png", [] { ShowWallStyleForm(CurrentDrawing()); }},
-        // Not yet on the dialog base, so without its mouse buttons and placement.
         {"aliases.png", [] { RunAliasManager(); }},
-        {"alias_list.png", [] { (void)RunAliasList(); }},
-        {"dxf_export.png", [&] { app.ChooseFile("plan.dxf").Menu("mDxfAll"); }},
         {"undo_address_changes.png", [] { ShowUndoAddressChanges(); }},
     };
     for (const auto& [shot, open] : dialogs) {
@@ -667,6 +731,21 @@ TEST(EveryDialog, ThoseThatOnlyShowOrApplyAtOnceOpenReadablyAndCloseWithEscape) 
         });
         open();
         EXPECT_TRUE(closed);
+    }
+}
+
+// Each alias is written as soon as it is added, so either mouse button only closes the manager.
+TEST(EveryDialog, TheAliasManagerKeepsAnAddedAliasHoweverItIsClosed) {
+    Driver app;
+    for (const auto& [name, button] : {std::pair{"door", Qt::RightButton}, {"wall", Qt::MiddleButton}}) {
+        app.InDialog([&](OpenDialog& dialog) {
+            ExpectTabVisitsEveryControl(dialog);
+            dialog.Set(Words(msg::AliasName), name).Set(Words(msg::AliasKeys), "^F1").Click(Words(msg::AddAlias));
+            ClickWith(dialog, button);
+            EXPECT_FALSE(dialog.IsOpen());
+        });
+        RunAliasManager();
+        EXPECT_TRUE(FindAlias(name)) << name;
     }
 }
 

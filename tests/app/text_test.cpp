@@ -1,3 +1,5 @@
+#include <QListWidget>
+
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "kernel/drawing.h"
@@ -156,10 +158,16 @@ TEST(LineTypeManager, LoadsEditsAndPurgesLineTypes) {
     EXPECT_EQ(app.Caption(13), "Line Types...");
     app.InDialog([](OpenDialog& dialog) {
         EXPECT_FALSE(dialog.IsEnabled("Load"));
+        EXPECT_FALSE(dialog.IsEnabled("Spacing"));  // no line type of the drawing is chosen yet
         dialog.Set("In the Library", "Fence").Click("Load");
         EXPECT_FALSE(dialog.IsEnabled("Save"));  // not before it is in the drawing
         dialog.Set("Spacing", "2").Click("Apply");
         EXPECT_TRUE(dialog.IsEnabled("Save"));
+        auto& drawings = dynamic_cast<QListWidget&>(dialog.Control("In This Drawing"));
+        drawings.currentItem()->setSelected(false);  // as Ctrl+click does
+        EXPECT_FALSE(dialog.IsEnabled("Spacing"));
+        EXPECT_FALSE(dialog.IsEnabled("Reload"));
+        drawings.currentItem()->setSelected(true);
         dialog.Shot("/tmp/line_type_manager.png");
     });
     app.Press("Line Types...");
@@ -168,7 +176,10 @@ TEST(LineTypeManager, LoadsEditsAndPurgesLineTypes) {
     EXPECT_EQ(LineTypeOfDrawing(CurrentDrawing(), *fence).factor, 768);
 
     app.Answer(Button::Yes);
-    app.InDialog([](OpenDialog& dialog) { dialog.Click("Purge"); });
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Click("Purge");
+        EXPECT_FALSE(dialog.IsEnabled("Spacing"));
+    });
     app.Press("Line Types...");
     EXPECT_FALSE(FindLineTypeByName(CurrentDrawing(), "Fence"));
     EXPECT_THAT(app.TakeBoxes(), Contains(HasSubstr(GetMsg(msg::ReallyPurgeLineTypes))));

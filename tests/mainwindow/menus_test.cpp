@@ -5,7 +5,9 @@
 #include "base/settings/ini_file.h"
 #include "base/settings/program_ini.h"
 #include "driver/driver.h"
+#include "engine/status/input_field.h"
 #include "fileio/documents.h"
+#include "kernel/drawing.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_bar.h"
 #include "mainwindow/menus/menu_texts.h"
@@ -188,6 +190,46 @@ TEST(ToolWindows, AreFoundWhereTheyWereLeft) {
 
     const TfVastel again;
     EXPECT_EQ(again.toolBarArea(again.findChild<QToolBar*>("TBZandrikMenu")), Qt::RightToolBarArea);
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// What is typed while the field is shown is the field's, Ctrl+S too; each drawing keeps whether its field is shown.
+TEST(Menus, ShortcutsAreOffWhileTheInputFieldOfTheDrawingInFrontIsShown) {
+    Driver app;
+    const QAction& save = *app.Window().Menus().FindMenuItem("mSave");
+    Drawing& first = CurrentDrawing();
+    ShowInputField({.visible = true, .text = "12"});
+    EXPECT_TRUE(save.shortcut().isEmpty());
+
+    app.New("second");
+    EXPECT_EQ(save.shortcut(), QKeySequence("Ctrl+S"));
+    ActivateDrawing(&first);
+    app.Settle();
+    EXPECT_TRUE(ShownInputField().visible);
+    EXPECT_TRUE(save.shortcut().isEmpty());
+
+    HideInputField();
+    EXPECT_EQ(save.shortcut(), QKeySequence("Ctrl+S"));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// Only the 3D arcs would read which way they run and whether they close.
+TEST(Menus, TheSwitchesOfThe3dArcsWaitForThe3dArcs) {
+    Driver app;
+    OpenMenu(app, "mCreate");
+    for (const char* name : {"m2ptarc3d", "mClockwise", "mCloseArc"}) {
+        EXPECT_FALSE(app.Window().Menus().FindMenuItem(name)->isEnabled()) << name;
+    }
 }
 
 }  // namespace

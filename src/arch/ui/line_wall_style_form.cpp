@@ -2,7 +2,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 
 #include "arch/styles/line_wall_styles.h"
 #include "arch/ui/messages.h"
@@ -16,6 +15,7 @@
 #include "platform/boxes.h"
 #include "platform/desktop.h"
 #include "widgets/dialog.h"
+#include "widgets/dialogs/name_dialog.h"
 #include "widgets/form.h"
 
 namespace zk {
@@ -186,22 +186,28 @@ private:
             return Save(records_);
         }
         if (records_.size() > MostAddedStyles) return ShowMsgNum(msg::TooManyLineWallStyles);
-        for (;;) {
-            bool ok = false;
-            const std::string typed = FromQString(QInputDialog::getText(
-                &dialog_, ToQString(GetMsg(msg::LineWallStyleName)), {}, QLineEdit::Normal, {}, &ok));
-            if (!ok) return;
-            const std::string name(Trim(typed).substr(0, TLineWallStyleRec::LongestName));
-            if (name.empty()) {
-                ShowMsgNum(msg::LineWallStyleNameEmpty);
-            } else if (name == TLineWallStyleRec::DrawingSettings) {
-                ShowMsgNum(msg::LineWallStyleNameStar);
-            } else if (std::ranges::any_of(records_, [&](const auto& r) { return EqualNoCase(r.name, name); })) {
-                ShowMsgText(GetMsg(msg::LineWallStyleNameTaken) + name + GetMsg(msg::LineWallStyleNameTakenEnd));
-            } else {
-                return AddNamed(name);
-            }
-        }
+        std::string name;
+        const bool given = AskName({.title = msg::LineWallStyleName,
+                                    .maxLength = int(TLineWallStyleRec::LongestName),
+                                    .dropsRefused = false,  // the name is a key in the styles' file, not a file
+                                    .mayTake =
+                                        [&](const std::string& typed) {
+                                            if (typed.empty()) {
+                                                ShowMsgNum(msg::LineWallStyleNameEmpty);
+                                            } else if (typed == TLineWallStyleRec::DrawingSettings) {
+                                                ShowMsgNum(msg::LineWallStyleNameStar);
+                                            } else if (std::ranges::any_of(records_, [&](const auto& r) {
+                                                           return EqualNoCase(r.name, typed);
+                                                       })) {
+                                                ShowMsgText(GetMsg(msg::LineWallStyleNameTaken) + typed +
+                                                            GetMsg(msg::LineWallStyleNameTakenEnd));
+                                            } else {
+                                                return true;
+                                            }
+                                            return false;
+                                        }},
+                                   name);
+        if (given) AddNamed(name);
     }
 
     void AddNamed(const std::string& name) {

@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -55,6 +54,7 @@
 #include "text/messages.h"
 #include "widgets/dialog.h"
 #include "widgets/dialogs/folder_dialog.h"
+#include "widgets/dialogs/name_dialog.h"
 #include "widgets/file_dialog.h"
 #include "widgets/form.h"
 
@@ -724,21 +724,25 @@ private:
 
     // Asks again after a name that will not do; nothing after an empty one.
     std::optional<std::string> AskNewName() {
-        for (;;) {
-            bool ok = false;
-            const std::string name =
-                FromQString(QInputDialog::getText(&dialog_, ToQString(GetMsg(kind_.newTitle)),
-                                                  ToQString(GetMsg(msg::NewStylePrompt)), QLineEdit::Normal, {}, &ok));
-            const std::string trimmed(Trim(name));
-            if (!ok || trimmed.empty()) return std::nullopt;
-            if (!IsValidFileName(trimmed, PathAllowed::Yes)) {
-                ShowMsgNum(msg::NotAStyleName);
-            } else if (list_.Find(trimmed)) {
-                ShowMsgNum(kind_.nameTaken);
-            } else {
-                return trimmed;
-            }
-        }
+        std::string name;
+        const bool given = AskName({.title = kind_.newTitle,
+                                    .prompt = msg::NewStylePrompt,
+                                    .dropsRefused = false,
+                                    .mayTake =
+                                        [&](const std::string& typed) {
+                                            if (typed.empty()) return true;
+                                            if (!IsValidFileName(typed, PathAllowed::Yes)) {
+                                                ShowMsgNum(msg::NotAStyleName);
+                                            } else if (list_.Find(typed)) {
+                                                ShowMsgNum(kind_.nameTaken);
+                                            } else {
+                                                return true;
+                                            }
+                                            return false;
+                                        }},
+                                   name);
+        if (!given || name.empty()) return std::nullopt;
+        return name;
     }
 
     void New() {

@@ -1,6 +1,5 @@
 #include "drawwindow/ui/interface_page.h"
 
-#include <fmt/format.h>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontDialog>
@@ -11,7 +10,6 @@
 #include <QScreen>
 #include <QSlider>
 #include <QToolButton>
-#include <charconv>
 
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
@@ -20,6 +18,7 @@
 #include "platform/desktop.h"
 #include "widgets/caption.h"
 #include "widgets/conversions.h"
+#include "widgets/custom_colours.h"
 #include "widgets/form.h"
 
 namespace zk {
@@ -27,41 +26,12 @@ namespace {
 
 int ScreenWidth() { return QApplication::primaryScreen()->size().width(); }
 
-constexpr std::string_view PaletteSection = "PaletteFile";
-constexpr int CustomColourCount = 16;
-
-std::string CustomColourKey(int index) { return std::string("Color") + static_cast<char>('A' + index); }
-
-// The sixteen custom colours are kept as the hexadecimal number of blue, green and red.
-QColor ReadCustomColour(int index) {
-    const std::string text = Read_Ini_String(PaletteSection, CustomColourKey(index), "FFFFFF");
-    unsigned value = 0xFFFFFF;
-    if (std::from_chars(text.data(), text.data() + text.size(), value, 16).ec != std::errc()) value = 0xFFFFFF;
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-std::string CustomColourText(const QColor& colour) {
-    return fmt::format("{:06X}", colour.red() | colour.green() << 8 | colour.blue() << 16);
-}
-
 std::optional<Rgb> PickColour(QWidget& parent, Rgb start) {
-    const bool ownCustoms = Read_Ini_Bool(PaletteSection, "DoCustomColors", false);
-    if (ownCustoms) {
-        for (int index = 0; index < CustomColourCount; ++index) {
-            QColorDialog::setCustomColor(index, ReadCustomColour(index));
-        }
-    }
+    const SettingsCustomColours customs;
     QColorDialog dialog(ToQColor(start), &parent);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    if (ownCustoms) {
-        EditProgramIni([](TZKIniFile& ini) {
-            for (int index = 0; index < CustomColourCount; ++index) {
-                ini.WriteString(PaletteSection, CustomColourKey(index),
-                                CustomColourText(QColorDialog::customColor(index)));
-            }
-        });
-    }
+    customs.Keep();
     return FromQColor(dialog.selectedColor());
 }
 

@@ -140,9 +140,9 @@ QWidget* MakeMiscPage(MiscSettings& misc) {
     fonts.Name(msg::DefaultTrueTypeFont, misc.trueTypeFont, names(FontKind::TrueType)).setObjectName("CDefaultTTF");
     Form(*left, msg::AndCopyBox).Check(msg::AndCopyRemembered, misc.andCopyRemembered);
     Form clipboard(*left, msg::ClipboardBox);
-    clipboard.Check(msg::CopyInColour, misc.copyInColour);
-    clipboard.Check(msg::CopyMultiStroke, misc.multiStroke);
-    // Until there are plot stamps to expand.
+    // Until the clipboard takes a picture of the drawing for other programs, and there are plot stamps to expand.
+    clipboard.Check(msg::CopyInColour, misc.copyInColour).setEnabled(false);
+    clipboard.Check(msg::CopyMultiStroke, misc.multiStroke).setEnabled(false);
     clipboard.Check(msg::ExpandStamps, misc.expandStampsOnClipboard).setEnabled(false);
     Form views(*left, msg::ViewMemoryBox);
     views.Check(msg::RememberFreeZoom, misc.rememberFreeZoom);

@@ -16,7 +16,6 @@ namespace zk {
 
 QWidget* MakeDxfSettingsPage(ExchangeSettings& settings) {
     auto* page = new QWidget;
-    page->setObjectName("TabSheet3");
     auto* columns = new QHBoxLayout(page);
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;

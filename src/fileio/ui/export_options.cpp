@@ -1,10 +1,6 @@
 // The options of an export to DXF, asked for after the file.
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -16,6 +12,7 @@
 #include "fileio/export/messages.h"
 #include "kernel/colors/drawing_palette.h"
 #include "platform/desktop.h"
+#include "widgets/dialog.h"
 
 namespace zk {
 namespace {
@@ -29,12 +26,11 @@ constexpr std::array UnitItems{std::pair{msg::ExportInInches, UnitSystem::FeetIn
                                std::pair{msg::ExportInCentimetres, UnitSystem::Centimetres},
                                std::pair{msg::ExportInMetres, UnitSystem::Metres}};
 
-class TAcadExportOptions final : public QDialog {
+class TAcadExportOptions final : public Dialog {
 public:
-    explicit TAcadExportOptions(const DxfExportChoices& initial) : QDialog(QApplication::activeWindow()) {
-        setWindowTitle(Text(msg::ExportOptionsTitle));
-        auto* column = new QVBoxLayout(this);
-        column->setSizeConstraint(QLayout::SetFixedSize);
+    explicit TAcadExportOptions(const DxfExportChoices& initial)
+        : Dialog("AcadExportOptions", msg::ExportOptionsTitle) {
+        QVBoxLayout* column = &Body();
 
         auto* unitBox = new QGroupBox(Text(msg::ExportUnitsGroup));
         auto* unitRow = new QHBoxLayout(unitBox);
@@ -45,6 +41,8 @@ public:
             unitRow->addWidget(item);
         }
         column->addWidget(unitBox);
+        // The focus starts on the chosen unit: from another one, Tab would leave the row without reaching it.
+        if (QAbstractButton* chosenUnit = units_.checkedButton()) chosenUnit->setFocus();
 
         const DxfExportOptions& options = initial.options;
         auto* referenceBox = new QGroupBox(Text(msg::ReferencesGroup));
@@ -77,11 +75,6 @@ public:
             explode_->hide();
             continuous_->hide();
         }
-
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        column->addWidget(buttons);
     }
 
     DxfExportChoices Choices(bool shortForm) const {
@@ -117,7 +110,7 @@ private:
 std::optional<DxfExportChoices> AskDxfExportOptions(const DxfExportChoices& initial) {
     if (!HasDesktop()) return std::nullopt;
     TAcadExportOptions dialog(initial);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.Run();
     Write_Ini_Bool("DXF_DWG", "Self Xrefs Only", dialog.SelfOnly());
     if (!accepted) return std::nullopt;
     return dialog.Choices(initial.shortForm);

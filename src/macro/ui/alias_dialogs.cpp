@@ -1,11 +1,10 @@
 #include "macro/ui/alias_dialogs.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "macro/messages.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
+#include "widgets/dialog.h"
 
 namespace zk {
 namespace {
@@ -35,32 +35,26 @@ bool Confirmed(std::string_view question) {
     return ConfirmYesNo(question);
 }
 
-class TAliasForm final : public QDialog {
+// The changes are written as they are made; OK only closes it.
+class TAliasForm final : public Dialog {
 public:
-    TAliasForm() : QDialog(QApplication::activeWindow()) {
-        setObjectName("AliasForm");
-        setWindowTitle(Text(msg::AliasManager));
+    TAliasForm() : Dialog("AliasForm", msg::AliasManager, {.buttons = DialogButtons::OkOnly}) {
         keys_->setMaxLength(MaxKeysLength);
         keys_->setMinimumWidth(320);
-
-        auto* buttons = new QDialogButtonBox;
-        QPushButton* add = buttons->addButton(Text(msg::AddAlias), QDialogButtonBox::ActionRole);
-        buttons->addButton(delete_, QDialogButtonBox::ActionRole);
-        buttons->addButton(Text(msg::CloseAliases), QDialogButtonBox::AcceptRole);
+        SetCaption(OkButton(), msg::CloseAliases);
+        AddButton(msg::AddAlias, [this] { Add(); });
+        delete_ = &AddButton(msg::DeleteAlias, [this] { Delete(); });
 
         auto* form = new QFormLayout;
-        form->addRow(Text(msg::AliasName), name_);
-        form->addRow(Text(msg::AliasComment), comment_);
-        form->addRow(Text(msg::AliasKeys), keys_);
-        form->addRow(buttons);
-        auto* row = new QHBoxLayout(this);
+        AddRow(*form, msg::AliasName, *name_);
+        AddRow(*form, msg::AliasComment, *comment_);
+        AddRow(*form, msg::AliasKeys, *keys_);
+        auto* row = new QHBoxLayout;
         row->addWidget(list_);
         row->addLayout(form, 1);
+        Body().addLayout(row);
 
         connect(list_, &QListWidget::currentRowChanged, this, &TAliasForm::Show);
-        connect(add, &QPushButton::clicked, this, &TAliasForm::Add);
-        connect(delete_, &QPushButton::clicked, this, &TAliasForm::Delete);
-        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         Fill("");
     }
 
@@ -75,6 +69,12 @@ private:
             list_->addItem(ToQString(alias.name));
             if (alias.name == selected) list_->setCurrentRow(list_->count() - 1);
         }
+    }
+
+    static void AddRow(QFormLayout& form, Msg caption, QLineEdit& edit) {
+        auto* label = new QLabel(Text(caption));
+        label->setBuddy(&edit);
+        form.addRow(label, &edit);
     }
 
     void Show(int row) {
@@ -103,13 +103,14 @@ private:
     QLineEdit* name_ = new QLineEdit;
     QLineEdit* comment_ = new QLineEdit;
     QLineEdit* keys_ = new QLineEdit;
-    QPushButton* delete_ = new QPushButton(Text(msg::DeleteAlias));
+    QPushButton* delete_ = nullptr;
 };
 
-class TlistForm final : public QDialog {
+// Opens in the middle of the screen whatever its last place, as wide as the settings say.
+class TlistForm final : public Dialog {
 public:
-    TlistForm() : QDialog(QApplication::activeWindow()) {
-        setWindowTitle(Text(msg::AliasList));
+    TlistForm() : Dialog("", msg::AliasList, {.buttons = DialogButtons::None, .resizable = true}) {
+        grid_->setObjectName("AliasGrid");
         grid_->horizontalHeader()->hide();
         grid_->horizontalHeader()->setStretchLastSection(true);
         grid_->verticalHeader()->hide();
@@ -117,15 +118,15 @@ public:
         grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid_->setSelectionMode(QAbstractItemView::SingleSelection);
         grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid_->setTabKeyNavigation(false);
         for (const Alias& alias : ReadAliases()) AddRow(alias);
         grid_->selectRow(0);
-        connect(grid_, &QTableWidget::cellActivated, this, &QDialog::accept);
+        connect(grid_, &QTableWidget::cellActivated, this, &TlistForm::accept);
 
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins({});
-        layout->addWidget(grid_);
+        layout()->setContentsMargins({});
+        Body().addWidget(grid_);
         setFixedWidth(std::max(Read_Ini_Integer("Alias", "popup width", 300), NameWidth));
-        resize(width(), Lines() * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth());
+        setFixedHeight(Lines() * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth());
         move(screen()->availableGeometry().center() - rect().center());
     }
 
@@ -156,13 +157,13 @@ private:
 }  // namespace
 
 void RunAliasManager() {
-    if (HasDesktop()) TAliasForm().exec();
+    if (HasDesktop()) TAliasForm().Run();
 }
 
 std::string RunAliasList() {
     if (!HasDesktop()) return {};
     TlistForm list;
-    return list.exec() == QDialog::Accepted ? list.Picked() : "";
+    return list.Run() ? list.Picked() : "";
 }
 
 }  // namespace zk

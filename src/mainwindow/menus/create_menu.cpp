@@ -96,8 +96,9 @@ MenuItem Curves3dMenu() {
         KeyItem("mDiaCirc3d", mnu::CircleDiameter3d, 7055).Needs(StateId::Arc3d),
         KeyItem("m3ptcirc3d", mnu::Circle3Point3d, 7056).Needs(StateId::Arc3d),
         Separator(),
-        KeyItem("mClockwise", mnu::Clockwise, 7057).CheckedWhen(Setting(ArcsRunClockwise)),
-        KeyItem("mCloseArc", mnu::ClosedArcs, 7058).CheckedWhen(Setting(ArcsAreClosed)),
+        // Only the 3D arcs read these two.
+        KeyItem("mClockwise", mnu::Clockwise, 7057).CheckedWhen(Setting(ArcsRunClockwise)).Needs(StateId::Arc3d),
+        KeyItem("mCloseArc", mnu::ClosedArcs, 7058).CheckedWhen(Setting(ArcsAreClosed)).Needs(StateId::Arc3d),
         Separator(),
         KeyItem("mContour", mnu::Contour, 7059).Needs(StateId::Contour3d),
     };

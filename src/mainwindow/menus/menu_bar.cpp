@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QMenu>
 
+#include "engine/status/input_field.h"
+#include "kernel/events.h"
 #include "platform/desktop.h"
 
 namespace zk {
@@ -38,6 +40,11 @@ MenuBar::MenuBar(std::vector<TopMenu> table) : table_(std::move(table)) {
         connect(menu.action->menu(), &QMenu::aboutToShow, this, [&menu] { RefreshContents(menu); });
     }
     ShowMenusForTag(MenuMode::NoDrawing);
+    // Each drawing keeps its own field, so a window that comes to the front may bring one.
+    subscriptions_ = {
+        InputFieldChanged().Listen([this] { FollowInputField(); }),
+        Events().drawingActivated.Listen([this](Drawing*) { FollowInputField(); }),
+    };
 }
 
 MenuBar::Built MenuBar::Build(QWidget& parent, const MenuItem& item) {
@@ -83,9 +90,11 @@ void MenuBar::RefreshContents(const Built& menu) {
 void MenuBar::ShowMenusForTag(MenuMode mode) {
     if (std::exchange(mode_, mode) == mode) return;
     for (std::size_t i = 0; i < menus_.size(); ++i) menus_[i].action->setVisible(table_[i].modes.testFlag(mode));
-    SetMenuShortcutsEnabled(true);
+    FollowInputField();
     RefreshItems();
 }
+
+void MenuBar::FollowInputField() { SetMenuShortcutsEnabled(!ShownInputField().visible); }
 
 void MenuBar::SetMenuShortcutsEnabled(bool on) {
     for (const Built& menu : menus_) EnableShortcuts(menu, on && menu.action->isVisible());

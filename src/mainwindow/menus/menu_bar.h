@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/signal.h"
 #include "mainwindow/menus/menu_item.h"
 
 namespace zk {
@@ -24,7 +25,8 @@ class MenuBar : public QMenuBar {
 public:
     explicit MenuBar(std::vector<TopMenu> table);
 
-    // Shows the menus of a mode. Only their shortcuts work.
+    // Shows the menus of a mode. Only their shortcuts work, and none while the input field of the drawing in front
+    // is shown: the keys are then the field's own.
     void ShowMenusForTag(MenuMode mode);
     // Off, no item has a shortcut; on, those of the menus shown have theirs, hidden items inside them too.
     void SetMenuShortcutsEnabled(bool on);
@@ -47,11 +49,13 @@ private:
     static void EnableShortcuts(const Built& built, bool on);
     static void Refresh(const Built& built);
     static void RefreshContents(const Built& menu);
+    void FollowInputField();
 
     const std::vector<TopMenu> table_;
     std::vector<Built> menus_;            // one for each row of the table
     std::map<QString, QAction*> byName_;  // in lower case
     std::optional<MenuMode> mode_;
+    std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace zk

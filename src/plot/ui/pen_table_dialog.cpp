@@ -17,6 +17,7 @@
 #include "plot/messages.h"
 #include "plot/pens/drawing_pens.h"
 #include "plot/ui/plot_dialogs.h"
+#include "widgets/custom_colours.h"
 #include "widgets/dialog.h"
 #include "widgets/form.h"
 #include "widgets/messages.h"
@@ -48,11 +49,6 @@ std::optional<std::optional<Rgb>> ColourOf(std::string_view text) {
     return Rgb{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
                static_cast<std::uint8_t>(value)};
 }
-
-constexpr std::string_view PaletteSection = "PaletteFile";
-
-// "ColorA" to "ColorP": as the desktop keeps a colour, red in the lowest byte.
-std::string CustomColourKey(int index) { return "Color" + std::string(1, static_cast<char>('A' + index)); }
 
 PlotFileRequest PenFileRequest(Msg title, Msg filter, FilePath proposal) {
     return {.title = GetMsg(title),
@@ -149,25 +145,13 @@ private:
 
     // The desktop's colour dialog. Its custom colours can be the program's, kept in the settings.
     void PickColour(PlotPen& pen) {
-        const bool ownCustoms = Read_Ini_Bool(PaletteSection, "DoCustomColors", false);
-        if (ownCustoms) {
-            for (int i = 0; i < QColorDialog::customCount(); ++i) {
-                const int stored = Read_Ini_Integer(PaletteSection, CustomColourKey(i), 0xFFFFFF);
-                QColorDialog::setCustomColor(i, QColor(stored & 0xFF, (stored >> 8) & 0xFF, (stored >> 16) & 0xFF));
-            }
-        }
+        const SettingsCustomColours customs;
         const Rgb shown = pen.colour.value_or(Rgb{0, 0, 0});
         const QColor chosen = QColorDialog::getColor(QColor(shown.red, shown.green, shown.blue), &dialog_);
         if (!chosen.isValid()) return;
         pen.colour = Rgb{static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
                          static_cast<std::uint8_t>(chosen.blue())};
-        if (ownCustoms) {
-            for (int i = 0; i < QColorDialog::customCount(); ++i) {
-                const QColor custom = QColorDialog::customColor(i);
-                Write_Ini_Integer(PaletteSection, CustomColourKey(i),
-                                  custom.red() | custom.green() << 8 | custom.blue() << 16);
-            }
-        }
+        customs.Keep();
         dialog_.Reload();
     }
 

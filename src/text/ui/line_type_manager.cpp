@@ -143,7 +143,7 @@ private:
                 ShowInternal(false);
             }
         });
-        QObject::connect(internal_, &QListWidget::currentRowChanged, [this] { ShowInternal(true); });
+        QObject::connect(internal_, &QListWidget::itemSelectionChanged, [this] { ShowInternal(true); });
         QObject::connect(external_, &QListWidget::itemSelectionChanged, [this] { ShowExternal(); });
     }
 
@@ -168,8 +168,10 @@ private:
         ShowInternal(true);
     }
 
+    // The current line is chosen only while it is selected: Ctrl+click takes the selection away and leaves it current.
     std::string SelectedName() const {
-        return internal_->currentItem() ? FromQString(internal_->currentItem()->text()) : std::string();
+        const QListWidgetItem* current = internal_->currentItem();
+        return current && current->isSelected() ? FromQString(current->text()) : std::string();
     }
 
     TLinePatternData* Selected() {

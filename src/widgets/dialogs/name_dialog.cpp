@@ -34,8 +34,9 @@ std::optional<NameKind> KindOf(NameRequest kind) {
 // Drops what a file name cannot hold as it is typed, or pasted.
 class NameEdit final : public QLineEdit {
 public:
-    NameEdit() {
+    explicit NameEdit(bool dropsRefused) {
         setObjectName("EditName");
+        if (!dropsRefused) return;
         connect(this, &QLineEdit::textEdited, [this](const QString& text) {
             QString kept = text;
             kept.removeIf([](QChar c) { return c.unicode() < 128 && IsRefusedNameCharacter(char(c.unicode())); });
@@ -51,19 +52,22 @@ public:
 
 bool IsRefusedNameCharacter(char c) { return RefusedCharacters.find(c) != std::string_view::npos; }
 
-bool GetNameDialog(NameRequest kind, const std::vector<std::string>& taken, std::string& name) {
-    const std::optional<NameKind> texts = KindOf(kind);
-    if (!texts || !HasDesktop()) return false;
+bool AskName(const NameQuestion& question, std::string& name) {
+    if (!HasDesktop()) return false;
 
-    Dialog dialog("FGetName", texts->title);
-    auto* prompt = new QLabel(ToQString(GetMsg(texts->prompt)));
-    auto* edit = new NameEdit;
-    if (texts->maxLength > 0) edit->setMaxLength(texts->maxLength);
+    Dialog dialog("FGetName", question.title);
+    auto* edit = new NameEdit(question.dropsRefused);
+    if (question.maxLength > 0) edit->setMaxLength(question.maxLength);
     edit->setText(ToQString(name));
     edit->selectAll();
     edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 30);
-    prompt->setBuddy(edit);
-    dialog.Body().addWidget(prompt);
+    if (question.prompt) {
+        auto* prompt = new QLabel(ToQString(GetMsg(*question.prompt)));
+        prompt->setBuddy(edit);
+        dialog.Body().addWidget(prompt);
+    } else {
+        edit->setAccessibleName(ToQString(GetMsg(question.title)));
+    }
     dialog.Body().addWidget(edit);
     SetCaption(dialog.OkButton(), msg::OkCaption);
     SetCaption(dialog.CancelButton(), msg::CancelCaption);
@@ -71,18 +75,25 @@ bool GetNameDialog(NameRequest kind, const std::vector<std::string>& taken, std:
     std::string accepted;
     dialog.mayAccept = [&] {
         accepted = std::string(Trim(FromQString(edit->text())));
-        if (accepted.empty()) return false;
-        const bool isTaken = std::any_of(taken.begin(), taken.end(),
-                                         [&](const std::string& other) { return EqualNoCase(other, accepted); });
-        if (isTaken) {
-            ShowMsgText(GetMsg(msg::NameTaken));
-            return false;
-        }
-        return true;
+        return question.mayTake ? question.mayTake(accepted) : !accepted.empty();
     };
     if (!dialog.Run()) return false;
     name = accepted;
     return true;
+}
+
+bool GetNameDialog(NameRequest kind, const std::vector<std::string>& taken, std::string& name) {
+    const std::optional<NameKind> texts = KindOf(kind);
+    if (!texts) return false;
+    const auto mayTake = [&](const std::string& typed) {
+        if (typed.empty()) return false;
+        const bool isTaken = std::any_of(taken.begin(), taken.end(),
+                                         [&](const std::string& other) { return EqualNoCase(other, typed); });
+        if (isTaken) ShowMsgText(GetMsg(msg::NameTaken));
+        return !isTaken;
+    };
+    return AskName({.title = texts->title, .prompt = texts->prompt, .maxLength = texts->maxLength, .mayTake = mayTake},
+                   name);
 }
 
 }  // namespace zk

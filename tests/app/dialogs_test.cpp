@@ -61,6 +61,7 @@
 #include "plot/ui/plot_dialogs.h"
 #include "support/temp_dir.h"
 #include "text/fonts/font_lists.h"
+#include "text/messages.h"
 #include "text/styles/text_style.h"
 #include "text/ui/font_dialog.h"
 #include "text/ui/line_type_manager.h"
@@ -228,6 +229,27 @@ TEST(NameDialog, NamesNewStylesAndStaysOpenUntilTheNameWillDo) {
     EXPECT_THAT(app.TakeBoxes(), testing::IsSupersetOf({GetMsg(msg::LineWallStyleNameStar),
                                                         GetMsg(msg::LineWallStyleNameTaken) + "thick" +
                                                             GetMsg(msg::LineWallStyleNameTakenEnd)}));
+}
+
+TEST(NameDialog, NamesANewTextStyleAndStaysOpenForOneThatExists) {
+    Driver app;
+    TTextStyleRec style = GetCurrentTextStyle(CurrentDrawing(), true, true);
+    TTFProperties trueType = CurrentDrawing().Vars().text.trueType;
+    bool refusedStayedOpen = false;
+    app.InDialog([&](OpenDialog& fonts) {
+        app.InDialog([](OpenDialog& name) { name.Set("EditName", "Titles").Ok(); });
+        fonts.Click(Words(msg::AddTextStyleHint));
+        app.InDialog([&](OpenDialog& name) {
+            name.Set("EditName", "titles").Ok();  // taken, whatever its case
+            refusedStayedOpen = name.IsOpen();
+            name.Cancel();
+        });
+        fonts.Click(Words(msg::AddTextStyleHint));
+        fonts.Cancel();
+    });
+    (void)RunFontDialog(FontDialogMode::CurrentText, style, trueType);
+    EXPECT_TRUE(refusedStayedOpen);
+    EXPECT_THAT(app.TakeBoxes(), testing::ElementsAre(GetMsg(msg::TextStyleExists)));
 }
 
 TEST(FolderDialog, OpensOnItsFolderAndMakesNewFoldersUnderTheSelectedOne) {

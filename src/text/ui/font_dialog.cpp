@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +33,7 @@
 #include "text/styles/style_entries.h"
 #include "widgets/controls/combos.h"
 #include "widgets/dialog.h"
+#include "widgets/dialogs/name_dialog.h"
 
 namespace zk {
 
@@ -627,15 +627,20 @@ private:
     }
 
     void AddStyle() {
-        bool ok = false;
-        const QString typed = QInputDialog::getText(
-            &dialog_, dialog_.windowTitle(), ToQString(GetMsg(msg::EnterTextStyleName)), QLineEdit::Normal, {}, &ok);
-        const std::string name(Trim(FromQString(typed)));
-        if (!ok || name.empty()) return;
-        if (!IsValidFileName(name)) return void(ShowMsgDlg(GetMsg(msg::TextStyleNameInvalid), BoxKind::Warning));
-        if (styles_->findText(ToQString(name), Qt::MatchFixedString) >= 0) {
-            return void(ShowMsgDlg(GetMsg(msg::TextStyleExists), BoxKind::Warning));
-        }
+        std::string name;
+        const NameQuestion question{.title = msg::FontDialogTitle,
+                                    .prompt = msg::EnterTextStyleName,
+                                    .mayTake = [this](const std::string& typed) {
+                                        const auto refused = [](Msg why) {
+                                            ShowMsgDlg(GetMsg(why), BoxKind::Warning);
+                                            return false;
+                                        };
+                                        if (!IsValidFileName(typed)) return refused(msg::TextStyleNameInvalid);
+                                        if (styles_->findText(ToQString(typed), Qt::MatchFixedString) >= 0)
+                                            return refused(msg::TextStyleExists);
+                                        return true;
+                                    }};
+        if (!AskName(question, name)) return;
         if (!SaveStyle(name)) return;
         styles_->addItem(ToQString(name));
         styles_->setCurrentIndex(styles_->count() - 1);

@@ -596,6 +596,7 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
     TTFProperties trueType = CurrentDrawing().Vars().text.trueType;
     StyleReplacement replacement{.find = AnyName()};
     std::string replaceWith;
+    std::vector<std::string> contextTable{"7|Walls=Arch"};
     ASSERT_TRUE(StoreAlias({"door", "a door", "^F1"}) && StoreAlias({"wall", "a wall", "^F2"}));
     std::string alias;
     std::optional<std::string> password;
@@ -620,6 +621,9 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
         {"interface.png", [](Driver& driver) { driver.Menu("mPrefOptions"); },
          [](OpenDialog& dialog) { dialog.Click(GetMsg(msg::InterfacePage)).Click(Words(msg::ShortKeyCaptions)); },
          [] { return Read_Ini_Integer("MenuBtn", "ShortLabels", 0) == 1; }},
+        {"context_toolbars.png", [&](Driver&) { (void)EditContextTable(contextTable); },
+         [](OpenDialog& dialog) { dialog.Set("ContextFile1", "Doors"); },
+         [&] { return contextTable[0] == "001|Walls=Doors"; }},
         {"view_title.png",
          [](Driver&) {
              MultiViews()->Window(0).show();
@@ -722,7 +726,6 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
 // Those with nothing to keep, or that keep a change as soon as it is made, close with Escape.
 TEST(EveryDialog, ThoseThatOnlyShowOrApplyAtOnceOpenReadablyAndCloseWithEscape) {
     Driver app;
-    std::vector<std::string> table{"7|Walls=Arch"};
     std::string font = "RomanS";
     FontKind kind = FontKind::Shx;
     const std::vector<std::pair<std::string, std::function<void()>>> dialogs{
@@ -736,7 +739,6 @@ TEST(EveryDialog, ThoseThatOnlyShowOrApplyAtOnceOpenReadablyAndCloseWithEscape) 
          }},
         {"colour_map.png", [&] { app.Menu("mTbl"); }},
         {"line_types.png", [] { RunLineTypeManager(CurrentDrawing()); }},
-        {"context_toolbars.png", [&] { (void)EditContextTable(table); }},
         {"font_name.png", [&] { (void)FontNameDialog(font, 40, kind); }},
         {"line_walls.png", [] { ShowWallStyleForm(CurrentDrawing()); }},
         {"aliases.png", [] { RunAliasManager(); }},

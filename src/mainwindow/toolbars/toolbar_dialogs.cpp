@@ -92,12 +92,14 @@ bool EditContextTable(std::vector<std::string>& table) {
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid->verticalHeader()->hide();
     grid->setMinimumSize(420, 360);
+    grid->setTabKeyNavigation(false);  // Tab goes on to each row's file, and to OK and Cancel
     std::vector<QComboBox*> choices;
     for (int i = 0; i < std::ssize(rows); ++i) {
         auto* name = new QTableWidgetItem(ToQString(rows[static_cast<std::size_t>(i)].name));
         name->setFlags(Qt::ItemIsEnabled);
         grid->setItem(i, 0, name);
         auto* choice = new QComboBox;
+        choice->setObjectName(QStringLiteral("ContextFile%1").arg(i + 1));
         choice->setEditable(true);
         choice->addItems(files);
         choice->setCurrentText(ToQString(rows[static_cast<std::size_t>(i)].file));

@@ -48,14 +48,10 @@ bool TZKDoor::BuildFrame(Point a, Point b, Point c, double baseZ, bool generate)
                        .mirrored = switches.mirrored != 0};
 
     frame.size = {distance3(points->start, points->end), points->depth, style.height};
-    const auto leaf = style.symbol3d.on ? DoorSymbolSize(style.symbol3d.name, style, Owner()) : std::nullopt;
-    if (leaf) {
-        frame.size.x = leaf->x;
-        frame.size.z = leaf->z;
-    }
-    // What cannot be found is built as if the style asked for no symbol.
-    style.symbol3d.on = leaf.has_value();
-    style.symbol2d.on = style.symbol2d.on && FindPartSymbol(Owner(), style.symbol2d);
+    FitToPartSymbols(Owner(), style,
+                     style.symbol3d.on ? DoorSymbolSize(style.symbol3d.name, style, Owner()) : std::nullopt,
+                     frame.size);
+    // Nor is a knob whose symbol cannot be found.
     style.knob.symbol.on = style.knob.symbol.on && FindPartSymbol(Owner(), style.knob.symbol);
 
     frame.placement = FramePlacement(*points, frame.size.z, switches.bySill != 0);
@@ -83,15 +79,13 @@ bool TZKDoor::ResetHeader(TEntityRec& ent) {
 
 void TZKDoor::EnumSymbols(FunctionRef<void(const TSymbolRec&)> visit) {
     const TDoorStyleRec style = GetStyleRecord();
-    for (const PartSymbol* part : {&style.symbol3d, &style.symbol2d, &style.knob.symbol}) {
-        if (const auto symbol = FindPartSymbol(Owner(), *part)) visit(*symbol);
-    }
+    VisitPartSymbols(Owner(), {&style.symbol3d, &style.symbol2d, &style.knob.symbol}, visit);
 }
 
 std::optional<Point> DoorSymbolSize(std::string_view name, const TDoorStyleRec& style, Drawing& drawing) {
-    const auto symbol = FindPartSymbol(drawing, {true, std::string(name)});
-    if (!symbol) return std::nullopt;
-    return DoorSizeAround(style, symbol->maxPnt - symbol->minPnt);
+    const std::optional<Point> extent = PartSymbolExtent(drawing, name);
+    if (!extent) return std::nullopt;
+    return DoorSizeAround(style, *extent);
 }
 
 }  // namespace zk

@@ -101,4 +101,26 @@ std::optional<TSymbolRec> FindPartSymbol(Drawing& drawing, const PartSymbol& sym
     return FindSymbolByName(drawing, StripSymbolFileExt(symbol.name));
 }
 
+std::optional<Point> PartSymbolExtent(Drawing& drawing, std::string_view name) {
+    const auto symbol = FindPartSymbol(drawing, {true, std::string(name)});
+    if (!symbol) return std::nullopt;
+    return symbol->maxPnt - symbol->minPnt;
+}
+
+void FitToPartSymbols(Drawing& drawing, OpeningStyleRec& style, std::optional<Point> fitted, Point& size) {
+    if (fitted) {
+        size.x = fitted->x;
+        size.z = fitted->z;
+    }
+    style.symbol3d.on = fitted.has_value();
+    style.symbol2d.on = style.symbol2d.on && FindPartSymbol(drawing, style.symbol2d);
+}
+
+void VisitPartSymbols(Drawing& drawing, std::initializer_list<const PartSymbol*> parts,
+                      FunctionRef<void(const TSymbolRec&)> visit) {
+    for (const PartSymbol* part : parts) {
+        if (const auto symbol = FindPartSymbol(drawing, *part)) visit(*symbol);
+    }
+}
+
 }  // namespace zk

@@ -1,6 +1,10 @@
 // Turns the pieces of a door or window into the entities of its object.
 #pragma once
 
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
 #include "arch/openings/generators/pieces.h"
 #include "arch/openings/styles/opening_parts.h"
 #include "kernel/objects/entity_object.h"
@@ -13,5 +17,16 @@ void AddPieces(TZKEntityObj& object, const Pieces& pieces);
 
 // The drawing's symbol of the name, with or without the extension of a symbol file.
 std::optional<TSymbolRec> FindPartSymbol(Drawing& drawing, const PartSymbol& symbol);
+
+// The size of the drawing's symbol of the name, from corner to corner; nothing when there is no such symbol.
+std::optional<Point> PartSymbolExtent(Drawing& drawing, std::string_view name);
+
+// A symbol that stands in for the leaves or sashes gives the opening its width and height: `fitted` is the size that
+// the style builds around it. What cannot be found is built as if the style asked for no symbol.
+void FitToPartSymbols(Drawing& drawing, OpeningStyleRec& style, std::optional<Point> fitted, Point& size);
+
+// Each of the parts' symbols that the drawing has.
+void VisitPartSymbols(Drawing& drawing, std::initializer_list<const PartSymbol*> parts,
+                      FunctionRef<void(const TSymbolRec&)> visit);
 
 }  // namespace zk

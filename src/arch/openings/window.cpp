@@ -44,14 +44,9 @@ bool TZKWindow::BuildFrame(Point a, Point b, Point c, double baseZ, bool generat
         .planZ = baseZ, .open2d = switches.open2d, .open3d = switches.open3d, .showMarker = switches.showMarker != 0};
 
     frame.size = {distance2(points->start, points->end), points->depth, style.height};
-    const auto sash = style.symbol3d.on ? WindowSymbolSize(style.symbol3d.name, style, Owner()) : std::nullopt;
-    if (sash) {
-        frame.size.x = sash->x;
-        frame.size.z = sash->z;
-    }
-    // What cannot be found is built as if the style asked for no symbol.
-    style.symbol3d.on = sash.has_value();
-    style.symbol2d.on = style.symbol2d.on && FindPartSymbol(Owner(), style.symbol2d);
+    FitToPartSymbols(Owner(), style,
+                     style.symbol3d.on ? WindowSymbolSize(style.symbol3d.name, style, Owner()) : std::nullopt,
+                     frame.size);
 
     frame.placement = FramePlacement(*points, frame.size.z, switches.bySill != 0);
     if (generate) AddPieces(*this, GenerateWindow(style, frame));
@@ -68,15 +63,13 @@ bool TZKWindow::ResetHeader(TEntityRec& ent) {
 
 void TZKWindow::EnumSymbols(FunctionRef<void(const TSymbolRec&)> visit) {
     const TWindowStyleRec style = GetStyleRecord();
-    for (const PartSymbol* part : {&style.symbol3d, &style.symbol2d}) {
-        if (const auto symbol = FindPartSymbol(Owner(), *part)) visit(*symbol);
-    }
+    VisitPartSymbols(Owner(), {&style.symbol3d, &style.symbol2d}, visit);
 }
 
 std::optional<Point> WindowSymbolSize(std::string_view name, const TWindowStyleRec& style, Drawing& drawing) {
-    const auto symbol = FindPartSymbol(drawing, {true, std::string(name)});
-    if (!symbol) return std::nullopt;
-    return WindowSizeAround(style, symbol->maxPnt - symbol->minPnt);
+    const std::optional<Point> extent = PartSymbolExtent(drawing, name);
+    if (!extent) return std::nullopt;
+    return WindowSizeAround(style, *extent);
 }
 
 }  // namespace zk

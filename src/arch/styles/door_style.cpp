@@ -1,6 +1,7 @@
 #include "arch/styles/door_style.h"
 
 #include "arch/styles/messages.h"
+#include "arch/styles/opening_fields.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -18,91 +19,74 @@ constexpr StyleFileKind DoorFiles{"Door Type", DoorTypes, msg::NotADoorStyle, ms
 }  // namespace
 
 StyleFields DoorStyleFields(TDoorStyleRec& d) {
-    return {
-        {0, "General", "Door Type", EnumField(&d.type), DoorTypes},
-        {848, "General", "DoFixedWidth", &d.hasFixedWidth},
-        {856, "General", "FixedWidth", &d.fixedWidth},
-        {1440, "General", "PercentOpen2D", &d.open2d},
-        {4, "General", "PercentOpen3D", &d.open3d},
-        {16, "General", "HeadHeight", &d.headHeight},
-        {24, "General", "SillHeight", &d.sillHeight},
-        {8, "General", "DoorHeight", &d.height},
+    StyleFields fields{{0, "General", "Door Type", EnumField(&d.type), DoorTypes}};
+    AddOpeningSizeFields(fields, d, {.hasFixedWidth = 848, .fixedWidth = 856, .open2d = 1440}, "DoorHeight");
+    fields.insert(fields.end(), {
+                                    {32, "Casing", "DoCasingAtHead", &d.casing.head.on},
+                                    {128, "Casing", "DoCasingAtJamb", &d.casing.jamb.on},
+                                    {112, "Casing", "CasingHeadWidth", &d.casing.head.width},
+                                    {104, "Casing", "CasingHeadThickness", &d.casing.head.thickness},
+                                    {120, "Casing", "CasingHeadExtension", &d.casing.head.extension},
+                                    {144, "Casing", "CasingJambWidth", &d.casing.jamb.width},
+                                    {136, "Casing", "CasingJambThickness", &d.casing.jamb.thickness},
+                                    {33, "Casing", "", &d.casing.look},
 
-        {32, "Casing", "DoCasingAtHead", &d.casing.head.on},
-        {128, "Casing", "DoCasingAtJamb", &d.casing.jamb.on},
-        {112, "Casing", "CasingHeadWidth", &d.casing.head.width},
-        {104, "Casing", "CasingHeadThickness", &d.casing.head.thickness},
-        {120, "Casing", "CasingHeadExtension", &d.casing.head.extension},
-        {144, "Casing", "CasingJambWidth", &d.casing.jamb.width},
-        {136, "Casing", "CasingJambThickness", &d.casing.jamb.thickness},
-        {33, "Casing", "", &d.casing.look},
+                                    {152, "Trim", "DoTrimAtHead", &d.trim.head.on},
+                                    {248, "Trim", "DoTrimAtJamb", &d.trim.jamb.on},
+                                    {232, "Trim", "TrimHeadWidth", &d.trim.head.width},
+                                    {264, "Trim", "TrimJambWidth", &d.trim.jamb.width},
+                                    {224, "Trim", "TrimHeadThickness", &d.trim.head.thickness},
+                                    {256, "Trim", "TrimJambThickness", &d.trim.jamb.thickness},
+                                    {240, "Trim", "TrimHeadExtension", &d.trim.head.extension},
+                                    {153, "Trim", "", &d.trim.look},
+                                });
+    AddHeaderFields(fields, d.header,
+                    {.on = 272, .thickness = 344, .zone = {1416, 1417, 1424, 1432, 1445}, .look = 273});
 
-        {152, "Trim", "DoTrimAtHead", &d.trim.head.on},
-        {248, "Trim", "DoTrimAtJamb", &d.trim.jamb.on},
-        {232, "Trim", "TrimHeadWidth", &d.trim.head.width},
-        {264, "Trim", "TrimJambWidth", &d.trim.jamb.width},
-        {224, "Trim", "TrimHeadThickness", &d.trim.head.thickness},
-        {256, "Trim", "TrimJambThickness", &d.trim.jamb.thickness},
-        {240, "Trim", "TrimHeadExtension", &d.trim.head.extension},
-        {153, "Trim", "", &d.trim.look},
+    fields.insert(fields.end(), {
+                                    {352, "Jamb", "DoJamb", &d.jambs.on},
+                                    {432, "Jamb", "DoJambIn", &d.jambs.inside},
+                                    {424, "Jamb", "JambThickness", &d.jambs.thickness},
+                                });
+    AddJambZoneFields(fields, d.jambs.zone, {1392, 1393, 1400, 1408, 1444});
+    fields.push_back({353, "Jamb", "", &d.jambs.look});
 
-        {272, "Header", "DoHeader", &d.header.on},
-        {344, "Header", "HeaderThickness", &d.header.thickness},
-        {1416, "Header", "HeaderFlush", &d.header.zone.flush},
-        {1417, "Header", "HeaderCentered", &d.header.zone.centred},
-        {1424, "Header", "HeaderDepth", &d.header.zone.depth},
-        {1432, "Header", "HeaderOffset", &d.header.zone.offset},
-        {1445, "Header", "HeaderOffsetInside", &d.header.zone.fromInside},
-        {273, "Header", "", &d.header.look},
+    AddSillFields(fields, d.sill, {433, 504, 520, 528, 536});
+    fields.insert(fields.end(), {
+                                    {434, "Sill", "", &d.sill.look},
 
-        {352, "Jamb", "DoJamb", &d.jambs.on},
-        {432, "Jamb", "DoJambIn", &d.jambs.inside},
-        {424, "Jamb", "JambThickness", &d.jambs.thickness},
-        {1392, "Jamb", "JambFlush", &d.jambs.zone.flush},
-        {1393, "Jamb", "JambCentered", &d.jambs.zone.centred},
-        {1400, "Jamb", "JambDepth", &d.jambs.zone.depth},
-        {1408, "Jamb", "JambOffset", &d.jambs.zone.offset},
-        {1444, "Jamb", "JambOffsetInside", &d.jambs.zone.fromInside},
-        {353, "Jamb", "", &d.jambs.look},
+                                    {544, "Stop", "DoStop", &d.stop.on},
+                                    {624, "Stop", "stopWidth", &d.stop.width},
+                                    {616, "Stop", "StopThickness", &d.stop.thickness},
+                                    {545, "Stop", "", &d.stop.look},
 
-        {433, "Sill", "DoSill", &d.sill.on},
-        {504, "Sill", "SillThickness", &d.sill.thickness},
-        {520, "Sill", "SillExtensionIn", &d.sill.extensionIn},
-        {528, "Sill", "SillExtensionOut", &d.sill.extensionOut},
-        {536, "Sill", "SillExtensionSide", &d.sill.extensionSide},
-        {434, "Sill", "", &d.sill.look},
+                                    {632, "Door", "DoDoor", &d.leaf.on},
+                                    {712, "Door", "DoDoorFlush", &d.leaf.flush},
+                                    {704, "Door", "DoorThickness", &d.leaf.thickness},
+                                    {720, "Door", "DoorOffset", &d.leaf.offset},
+                                    {1703, "Door", "DoDoor2D", &d.leaf.besideSymbol},
+                                    {864, "Door", "Symbol Name 3D", SymbolField{&d.symbol3d, 1120, "User Defined"}},
+                                    {1446, "Door", "Symbol Name 2D", SymbolField{&d.symbol2d, 1702, "User Defined_2D"}},
+                                    {1378, "Door", "DoSwing", &d.swing.on},
+                                    {1380, "Door", "SwingType", EnumField(&d.swing.shape), SwingShapes},
+                                    {1384, "Door", "SwingMatchesDoor", &d.swing.matchesLeaf},
+                                    {1388, "Door", "SwingColor", &d.swing.colour},
+                                    {633, "Door", "", &d.leaf.look},
 
-        {544, "Stop", "DoStop", &d.stop.on},
-        {624, "Stop", "stopWidth", &d.stop.width},
-        {616, "Stop", "StopThickness", &d.stop.thickness},
-        {545, "Stop", "", &d.stop.look},
+                                    {728, "Knob", "DoKnob", &d.knob.on},
+                                    {832, "Knob", "DoKnobInside", &d.knob.inside},
+                                    {833, "Knob", "DoKnobOutside", &d.knob.outside},
+                                    {808, "Knob", "KnobDiameter", &d.knob.diameter},
+                                    {800, "Knob", "KnobExtension", &d.knob.extension},
+                                    {824, "Knob", "KnobHeight", &d.knob.height},
+                                    {816, "Knob", "KnobOffset", &d.knob.offset},
+                                    {1121, "Knob", "Symbol Name 3D", SymbolField{&d.knob.symbol, 1377, "User Defined"}},
+                                    {729, "Knob", "", &d.knob.look},
 
-        {632, "Door", "DoDoor", &d.leaf.on},
-        {712, "Door", "DoDoorFlush", &d.leaf.flush},
-        {704, "Door", "DoorThickness", &d.leaf.thickness},
-        {720, "Door", "DoorOffset", &d.leaf.offset},
-        {1703, "Door", "DoDoor2D", &d.leaf.besideSymbol},
-        {864, "Door", "Symbol Name 3D", SymbolField{&d.symbol3d, 1120, "User Defined"}},
-        {1446, "Door", "Symbol Name 2D", SymbolField{&d.symbol2d, 1702, "User Defined_2D"}},
-        {1378, "Door", "DoSwing", &d.swing.on},
-        {1380, "Door", "SwingType", EnumField(&d.swing.shape), SwingShapes},
-        {1384, "Door", "SwingMatchesDoor", &d.swing.matchesLeaf},
-        {1388, "Door", "SwingColor", &d.swing.colour},
-        {633, "Door", "", &d.leaf.look},
-
-        {728, "Knob", "DoKnob", &d.knob.on},
-        {832, "Knob", "DoKnobInside", &d.knob.inside},
-        {833, "Knob", "DoKnobOutside", &d.knob.outside},
-        {808, "Knob", "KnobDiameter", &d.knob.diameter},
-        {800, "Knob", "KnobExtension", &d.knob.extension},
-        {824, "Knob", "KnobHeight", &d.knob.height},
-        {816, "Knob", "KnobOffset", &d.knob.offset},
-        {1121, "Knob", "Symbol Name 3D", SymbolField{&d.knob.symbol, 1377, "User Defined"}},
-        {729, "Knob", "", &d.knob.look},
-
-        {836, "Panels", "Count", &d.panels.count, PanelCounts},
-        {840, "Panels", "Spacing", &d.panels.spacing},
-    };
+                                    {836, "Panels", "Count", &d.panels.count, PanelCounts},
+                                    {840, "Panels", "Spacing", &d.panels.spacing},
+                                });
+    return fields;
 }
 
 TDoorStyleRec DoorStyleDefaults(const Drawing& drawing) {

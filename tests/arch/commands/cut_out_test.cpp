@@ -2,12 +2,12 @@
 #include "arch/commands/cut_out_command.h"
 #include "arch/objects/arch_object.h"
 #include "arch/register.h"
+#include "arch/support/wall_command_test.h"
 #include "arch/walls/messages.h"
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall.h"
 #include "base/text/lines.h"
 #include "engine/prompts/ask_point.h"
-#include "engine/support/command_test.h"
 #include "kernel/undo/journal.h"
 #include "support/geometry_matchers.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 using namespace testing;
 
-class CutOut : public CommandTest {
+class CutOut : public WallCommandTest {
 protected:
     CutOut() {
         RegisterArch();
@@ -35,21 +35,6 @@ protected:
     void Wall(std::vector<Point> points) {
         AddWall(*drawing, {.points = std::move(points)});
         RebuildChangedArches(*drawing);
-    }
-
-    std::vector<TEntityRec> Walls() const {
-        std::vector<TEntityRec> walls;
-        for (const TEntityRec& ent : AllEntities()) {
-            if (ent.kind == EntityKind::Wall) walls.push_back(ent);
-        }
-        return walls;
-    }
-
-    static std::vector<Point> PointsOfWall(const TEntityRec& ent) {
-        std::vector<Point> points;
-        const TZDRKPointList& list = WallOf(ent)->Points();
-        for (int i = 0; i < list.Count(); ++i) points.push_back(list.GetPoint(i));
-        return points;
     }
 };
 

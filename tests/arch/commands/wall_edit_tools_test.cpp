@@ -1,13 +1,13 @@
 // The tools for walls already drawn: a new point in a segment, walls from a polyline, and flipped walls.
 #include "arch/objects/arch_object.h"
 #include "arch/register.h"
+#include "arch/support/wall_command_test.h"
 #include "arch/walls/messages.h"
 #include "arch/walls/new_wall.h"
 #include "arch/walls/split_walls.h"
 #include "arch/walls/wall.h"
 #include "base/text/lines.h"
 #include "engine/prompts/ask_point.h"
-#include "engine/support/command_test.h"
 #include "kernel/entities/entities.h"
 #include "kernel/polylines/vertices.h"
 #include "kernel/storage/new_entity.h"
@@ -21,7 +21,7 @@ namespace {
 using namespace testing;
 
 // The default wall is 144 units wide, so its faces lie 72 to either side of its points.
-class WallTools : public CommandTest {
+class WallTools : public WallCommandTest {
 protected:
     WallTools() {
         RegisterArch();
@@ -40,21 +40,6 @@ protected:
         TEntityRec ent = *AddWall(*drawing, {.points = std::move(points), .bulges = std::move(bulges)});
         RebuildChangedArches(*drawing);
         return ent;
-    }
-
-    std::vector<TEntityRec> Walls() const {
-        std::vector<TEntityRec> walls;
-        for (const TEntityRec& ent : AllEntities()) {
-            if (ent.kind == EntityKind::Wall) walls.push_back(ent);
-        }
-        return walls;
-    }
-
-    static std::vector<Point> PointsOfWall(const TEntityRec& ent) {
-        std::vector<Point> points;
-        const TZDRKPointList& list = WallOf(ent)->Points();
-        for (int i = 0; i < list.Count(); ++i) points.push_back(list.GetPoint(i));
-        return points;
     }
 };
 

@@ -503,10 +503,10 @@ private:
         } else {
             const THatchDefRec& hatch = *hatch_;
             const int kind = hatch.kind;
-            if (kind >= 1 && kind <= 3) {
+            if (hatch.IsPlain()) {
                 static constexpr Label Kinds[] = {lbl::HatchNormal, lbl::HatchOutermost, lbl::HatchIgnore};
                 menu.Act(Key::F1, Kinds[kind - 1], [this] { TakeHatchKind(); });
-            } else if (kind == 4 || (kind >= 11 && kind <= 13)) {
+            } else if (hatch.IsAssociative()) {
                 menu.Act(Key::F1, lbl::HatchAssociative, [this] { TakeHatchKind(); });
             } else {
                 menu.On(Key::F1, [this] { TakeHatchKind(); });
@@ -535,7 +535,7 @@ private:
         const THatchDefRec& hatch = *hatch_;
         const int kind = hatch.kind, rule = static_cast<int>(hatch.islandRule);
         HatchVars& vars = Vars().hatch;
-        if (kind >= 1 && kind <= 3) {
+        if (hatch.IsPlain()) {
             vars.style = static_cast<HatchStyle>(kind);
         } else if (kind == THatchDefRec::Associative) {
             vars.style = static_cast<HatchStyle>(rule >= 1 && rule <= 3 ? 10 + rule : 11);

@@ -28,6 +28,11 @@ struct THatchDefRec {
     ShortString<255> pattern;
 
     HatchPlacement Placement() const { return {origin, angle, scale}; }
+    // A plain hatch is kind 1 to 3, its island rule. An associative one is kind 4, or 11 to 13 as it was first
+    // stored: ten more than its island rule.
+    bool IsPlain() const { return kind >= 1 && kind <= 3; }
+    bool IsFirstAssociative() const { return kind >= 11 && kind <= 13; }
+    bool IsAssociative() const { return kind == Associative || IsFirstAssociative(); }
     bool operator==(const THatchDefRec&) const = default;
 };
 #pragma pack(pop)

@@ -242,7 +242,7 @@ void AdoptHatchProperty(HatchVars& current, const THatchDefRec& hatch, Adopt pro
     const int kind = hatch.kind, islands = static_cast<int>(hatch.islandRule);
     const bool knownIslands = islands >= 1 && islands <= 3;
     if (all || property == Adopt::HatchKind) {
-        if (kind >= 1 && kind <= 3) {
+        if (hatch.IsPlain()) {
             current.style = static_cast<HatchStyle>(kind);
         } else if (kind == THatchDefRec::Associative) {
             current.style = static_cast<HatchStyle>(knownIslands ? islands + 10 : 11);
@@ -416,13 +416,13 @@ std::vector<IdentifyLine> HatchLines(const TEntityRec& ent) {
     const auto line = [](Msg what, const std::string& value = {}) { return Cut(GetMsg(what) + value, PropertyLength); };
 
     std::string shape;
-    if (kind >= 1 && kind <= 3) shape = GetMsg(msg::PlainHatch);
-    if (kind == THatchDefRec::Associative || (kind >= 11 && kind <= 13)) shape = GetMsg(msg::AssociativeHatch);
+    if (hatch->IsPlain()) shape = GetMsg(msg::PlainHatch);
+    if (hatch->IsAssociative()) shape = GetMsg(msg::AssociativeHatch);
     static constexpr Msg IslandNames[] = {msg::IslandsNormal, msg::IslandsOutermost, msg::IslandsIgnored};
     std::string rule;
     if (kind == THatchDefRec::Associative) {
         rule = GetMsg(IslandNames[islands >= 1 && islands <= 3 ? islands - 1 : 0]);
-    } else if ((kind >= 1 && kind <= 3) || (kind >= 11 && kind <= 13)) {
+    } else if (hatch->IsPlain() || hatch->IsFirstAssociative()) {
         rule = GetMsg(IslandNames[kind % 10 - 1]);
     }
     std::vector<IdentifyLine> lines{

@@ -6,7 +6,7 @@
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
 #include "fileio/saving.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 #include "text/messages.h"
 #include "view3d/navigation/pan_zoom.h"
 
@@ -15,8 +15,6 @@ namespace {
 
 constexpr int FirstObjectState = 4000;
 constexpr Key CentreKey{375};
-
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
 Next RunTool(int code) { return Ask(StateId::ToolCommand, ToolCode{code}); }
 
@@ -35,9 +33,9 @@ Next AskCentre() {
 
 CodeTable::Rows QuestionCodes() {
     return {
-        {203, [] { return AskFor(msg::SymbolHeight, Vars().symbols.fixedHeight); }},
-        {529, [] { return AskFor(msg::LineSpacing, Vars().style.spacing); }},
-        {538, [] { return AskFor(msg::Overshoot, Vars().style.overshoot); }},
+        {203, [] { return AskFor(msg::SymbolHeight, CurrentVars().symbols.fixedHeight); }},
+        {529, [] { return AskFor(msg::LineSpacing, CurrentVars().style.spacing); }},
+        {538, [] { return AskFor(msg::Overshoot, CurrentVars().style.overshoot); }},
         {CodeOf(CentreKey), AskCentre},
         {534, StateId::ReferencePoint, "The reference point"},
         {578, [] { SaveDrawing(CurrentDrawing()); }},

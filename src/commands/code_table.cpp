@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/machine/state_table.h"
 #include "kernel/drawing.h"
 #include "kernel/events.h"
 
@@ -10,6 +11,13 @@ namespace zk {
 CodeTable::CodeTable(std::initializer_list<Rows> topics) {
     for (const Rows& rows : topics) rows_.insert(rows_.end(), rows.begin(), rows.end());
 }
+
+CodeTable::Row::Row(int code, StateId state, std::string_view what)
+    : Row(code, [state, what]() -> std::optional<Next> {
+          if (HasState(state)) return Next::Start(state);
+          NotAvailable(what);
+          return std::nullopt;
+      }) {}
 
 std::optional<Next> CodeTable::CarryOut(int code) const {
     const auto row = std::ranges::find_if(rows_, [code](const Row& r) { return code >= r.first && code <= r.last; });

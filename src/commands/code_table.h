@@ -13,7 +13,11 @@ class CodeTable {
 public:
     struct Row {
         Row(int code, Action<> action) : Row(code, code, [action](int) { return action(); }) {}
+        // For codes whose items are disabled while nothing serves the state.
         Row(int code, StateId state) : Row(code, [state] { return Next::Start(state); }) {}
+        // For codes that a typed key sends: starts the state, or names the command on the error line while nothing
+        // serves it.
+        Row(int code, StateId state, std::string_view what);
         // A range of codes. The action is told how far into it the code lies.
         Row(int first, int last, Action<int> action) : first(first), last(last), action(std::move(action)) {}
 

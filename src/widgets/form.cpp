@@ -25,11 +25,11 @@ TZKCheckBox& Form::Check(const Caption& caption, Binding<bool> field) {
     return Row({}, new TZKCheckBox(caption), field);
 }
 
-ChoiceCombo& Form::Choice(const Caption& caption, Binding<int> field, const std::vector<Option>& options) {
+ChoiceCombo& Form::Choice(const Caption& caption, Binding<int> field, const std::vector<CaptionedValue>& options) {
     return Row(caption, new ChoiceCombo(options), field);
 }
 
-RadioGroup& Form::Radio(const Caption& caption, Binding<int> field, const std::vector<Option>& options,
+RadioGroup& Form::Radio(const Caption& caption, Binding<int> field, const std::vector<CaptionedValue>& options,
                         Qt::Orientation direction) {
     return Row(caption, new RadioGroup(options, direction), field);
 }

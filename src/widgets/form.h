@@ -21,8 +21,8 @@ public:
     explicit Form(QWidget& page);
 
     TZKCheckBox& Check(const Caption& caption, Binding<bool> field);
-    ChoiceCombo& Choice(const Caption& caption, Binding<int> field, const std::vector<Option>& options);
-    RadioGroup& Radio(const Caption& caption, Binding<int> field, const std::vector<Option>& options,
+    ChoiceCombo& Choice(const Caption& caption, Binding<int> field, const std::vector<CaptionedValue>& options);
+    RadioGroup& Radio(const Caption& caption, Binding<int> field, const std::vector<CaptionedValue>& options,
                       Qt::Orientation direction = Qt::Vertical);
     // From a list such as LineTypeNames(), HatchPatternNames(), MaterialNames() or LayerNames().
     NameCombo& Name(const Caption& caption, Binding<std::string> field, const std::vector<std::string>& names);

@@ -42,12 +42,10 @@ TEST(DxfExport, AsksBeforeItReplacesAFile) {
     EXPECT_THAT(ReadFile(app.PathOf("plan.dxf")).value_or(""), StartsWith("999\n"));
 }
 
-TEST(DxfExport, WritesNothingForDwgOrACancelledDialog) {
+TEST(DxfExport, OffersNoDwgAndWritesNothingForACancelledDialog) {
     Driver app;
     app.Line({0, 0}, {120, 0});
-    app.ChooseFile("plan.dwg").Menu("mDwgAll");
-    EXPECT_THAT(app.ErrorLine(), HasSubstr("Please use DXF"));
-    EXPECT_FALSE(FileExists(app.PathOf("plan.dwg")));
+    for (const char* item : {"mDwgAll", "mDwgOn"}) EXPECT_THROW(app.Menu(item), std::runtime_error);
 
     app.ChooseFile("plan.dxf").InDialog([](OpenDialog& options) { options.Cancel(); }).Menu("mDxfOn");
     EXPECT_FALSE(FileExists(app.PathOf("plan.dxf")));

@@ -22,14 +22,12 @@
 #include "kernel/objects/class_registry.h"
 #include "kernel/objects/messages.h"
 #include "kernel/storage/new_entity.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 
 namespace zk {
 namespace {
 
 constexpr double SamePoint = 1e-6;
-
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
 struct WallPoint {
     Point point;
@@ -47,7 +45,7 @@ std::vector<WallPoint> PointsOf(const TZKWalls& wall) {
 void SplitOffWall(const TEntityRec& whole, const TZKWalls& wall, std::vector<WallPoint> points, bool gapAtEnd) {
     if (points.size() < 2) return;
     WallPoint& atGap = gapAtEnd ? points.back() : points.front();
-    atGap.data.cap = Vars().objects.capCutOuts;
+    atGap.data.cap = CurrentVars().objects.capCutOuts;
     if (gapAtEnd) atGap.data.bulge = 0;
 
     Drawing& drawing = *whole.drawing;
@@ -109,7 +107,7 @@ private:
 
     // The toggles of the first side: caps at the gap, and where the wall is looked for.
     void WallCutOutLabels(Menu& menu) {
-        menu.Toggle(Key::F2, lbl::CapWallObjects, Vars().objects.capCutOuts);
+        menu.Toggle(Key::F2, lbl::CapWallObjects, CurrentVars().objects.capCutOuts);
         layers_.AddKeys(menu, Key::F5, Key::F6);
     }
 
@@ -129,8 +127,8 @@ private:
     }
 
     bool TargetUnlocked() {
-        const OpeningVars& vars = Vars().openings;
-        if (LayerUnlocked(vars.onWallLayer ? vars.wallLayer : Vars().layers.current)) return true;
+        const OpeningVars& vars = CurrentVars().openings;
+        if (LayerUnlocked(vars.onWallLayer ? vars.wallLayer : CurrentVars().layers.current)) return true;
         wrterri(msg::LayerLocked);
         return false;
     }

@@ -21,16 +21,14 @@
 #include "kernel/entities/redraw.h"
 #include "kernel/layers/layers.h"
 #include "kernel/search/search.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 
 namespace zk {
 namespace {
 
 constexpr std::size_t MostLines = 8;
 
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
-
-bool FenceIsTurned() { return GridIsTurned() && Vars().selection.alignToAngle; }
+bool FenceIsTurned() { return GridIsTurned() && CurrentVars().selection.alignToAngle; }
 
 bool IsWallLine(const TEntityRec& line) {
     return line.tag == TwoLineWallTag || line.tag == ThreeLineWallTag || line.tag == FourLineWallTag ||
@@ -194,11 +192,12 @@ private:
         const Label title = erasing ? lbl::FenceEraseTitle : lbl::FenceTrimTitle;
         Menu menu(title);
         if (step_ == Step::SecondCorner) {
-            bool& align = Vars().selection.alignToAngle;
+            bool& align = CurrentVars().selection.alignToAngle;
             menu.Act(
                 Key::F2, lbl::AlignBox, [&align] { align = GridIsTurned() ? !align : align; }, SwitchLook(align));
         }
-        menu.Toggle(Key::F6, lbl::LayerSearch, Vars().selection.allLayers, msg::LayerSearchOn, msg::LayerSearchOff);
+        menu.Toggle(Key::F6, lbl::LayerSearch, CurrentVars().selection.allLayers, msg::LayerSearchOn,
+                    msg::LayerSearchOff);
 
         if (step_ == Step::FirstCorner) {
             ClearRubberBand();

@@ -22,17 +22,15 @@
 #include "kernel/linetypes/line_types.h"
 #include "kernel/reports.h"
 #include "kernel/search/search.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 #include "text/messages.h"
 
 namespace zk {
 namespace {
 
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
-
 constexpr int WeightDigits = 2;
 
-std::string Distance(double units) { return cvdisst(units, Vars().units.distance); }
+std::string Distance(double units) { return cvdisst(units, CurrentVars().units.distance); }
 
 std::string StyleText(int colour, int weight, int lineType) {
     return fmt::format("{}{}{}{}{}{}", GetMsg(msg::StatusColour), GetColorNameStr(colour), GetMsg(msg::StatusWeight),
@@ -52,7 +50,7 @@ Msg DrawingKindMessage(WallKind kind) {
 enum class Status { Widths, InnerLines, SideStyle, Style };
 
 void ShowStatus(Status status) {
-    const WallVars& walls = Vars().walls;
+    const WallVars& walls = CurrentVars().walls;
     std::string text;
     switch (status) {
     case Status::Widths:
@@ -104,11 +102,11 @@ class WallsMenuState final : public Command {
 
     // Each face says what it sets when it appears, and leaves the error line to its keys after that.
     Next Prompt() override {
-        const Face face = step_ == Step::Top && Vars().walls.objects ? Face::Objects : static_cast<Face>(step_);
+        const Face face = step_ == Step::Top && CurrentVars().walls.objects ? Face::Objects : static_cast<Face>(step_);
         if (face != shown_) ShowStatus(StatusOf(face));
         shown_ = face;
         switch (step_) {
-        case Step::Top: return Vars().walls.objects ? AskObjectWalls() : AskLineWalls();
+        case Step::Top: return CurrentVars().walls.objects ? AskObjectWalls() : AskLineWalls();
         case Step::SideStyle: return AskSideStyle();
         case Step::InnerFaces: return AskInnerFaces();
         case Step::CentreLine: return AskCentreLine();
@@ -119,7 +117,7 @@ class WallsMenuState final : public Command {
     // Walls of lines
 
     Next AskLineWalls() {
-        WallVars& walls = Vars().walls;
+        WallVars& walls = CurrentVars().walls;
         Menu menu(lbl::Architect);
         menu.Act(
             Key::F1, lbl::Walls, [] { SwitchWalls(); }, SwitchLook(walls.mode == DrawingMode::Walls));
@@ -157,13 +155,13 @@ class WallsMenuState final : public Command {
     }
 
     static void SwitchWalls() {
-        WallVars& walls = Vars().walls;
+        WallVars& walls = CurrentVars().walls;
         walls.mode = walls.mode == DrawingMode::Walls ? DrawingMode::Lines : DrawingMode::Walls;
         wrterri(walls.mode == DrawingMode::Walls ? DrawingKindMessage(walls.kind) : msg::WallsOff);
     }
 
     static void ChooseKind(Menu& menu, Key key, Label label, WallKind kind) {
-        WallVars& walls = Vars().walls;
+        WallVars& walls = CurrentVars().walls;
         menu.Act(
             key, label,
             [&walls, kind] {
@@ -175,7 +173,7 @@ class WallsMenuState final : public Command {
     }
 
     static void ChooseJustify(Menu& menu, Key key, Label label, WallJustify justify, Msg said) {
-        WallVars& walls = Vars().walls;
+        WallVars& walls = CurrentVars().walls;
         menu.Act(
             key, label,
             [&walls, justify, said] {
@@ -187,7 +185,7 @@ class WallsMenuState final : public Command {
 
     // A second press of the key in force opens the ends again.
     static void SwitchEnds(Menu& menu, Key key, Label label, WallEnds ends, Msg nowOn, Msg nowOff) {
-        WallVars& walls = Vars().walls;
+        WallVars& walls = CurrentVars().walls;
         menu.Act(
             key, label,
             [&walls, ends, nowOn, nowOff] {
@@ -209,7 +207,7 @@ class WallsMenuState final : public Command {
     // The styles of single wall lines
 
     Next AskSideStyle() {
-        WallSideVars& side = Vars().walls.side;
+        WallSideVars& side = CurrentVars().walls.side;
         Menu menu(lbl::SideStyle);
         menu.Choice(Key::F1, lbl::OuterFace, side.outside, true);
         menu.Choice(Key::F2, lbl::InnerFace, side.outside, false);
@@ -219,7 +217,7 @@ class WallsMenuState final : public Command {
     }
 
     Next AskInnerFaces() {
-        WallVars& walls = Vars().walls;
+        WallVars& walls = CurrentVars().walls;
         WallLineVars& lines = walls.innerLines;
         Menu menu(lbl::InnerFaces);
         menu.Act(Key::F1, lbl::Cavity, [this, &walls] { return AskWidth(msg::EnterCavity, walls.cavity); });
@@ -230,7 +228,7 @@ class WallsMenuState final : public Command {
     }
 
     Next AskCentreLine() {
-        WallLineVars& lines = Vars().walls.centreLine;
+        WallLineVars& lines = CurrentVars().walls.centreLine;
         Menu menu(lbl::CentreLine);
         AddLineStyleKeys(menu, {Key::F1, Key::F2, Key::F3}, lines.colour, lines.weight, lines.lineType,
                          {msg::EnterCentreColour, msg::EnterCentreWeight, msg::ChooseCentreLineType});
@@ -277,7 +275,7 @@ class WallsMenuState final : public Command {
     // Wall objects
 
     Next AskObjectWalls() {
-        TDrawingVars& vars = Vars();
+        TDrawingVars& vars = CurrentVars();
         TObjectDefaultsRec& toggles = vars.objects;
         Menu menu(lbl::WallObjectsTitle);
         menu.Act(
@@ -321,7 +319,7 @@ class WallsMenuState final : public Command {
 
     // A second press of the key in force leaves the walls unjoined there.
     static void ChooseJoinMode(Menu& menu, Key key, Label label, WallJoinMode mode) {
-        WallJoinMode& joinMode = Vars().objects.joinMode;
+        WallJoinMode& joinMode = CurrentVars().objects.joinMode;
         menu.Act(
             key, label, [&joinMode, mode] { joinMode = joinMode == mode ? WallJoinMode::Unjoined : mode; },
             SwitchLook(joinMode == mode));

@@ -15,21 +15,19 @@
 #include "kernel/layers/layers.h"
 #include "kernel/messages.h"
 #include "kernel/undo/journal.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 
 namespace zk {
 namespace {
 
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
-
-bool InPlanView() { return Vars().view.projection == ProjectionKind::Plan; }
+bool InPlanView() { return CurrentVars().view.projection == ProjectionKind::Plan; }
 
 bool TogglesLastOneRun() { return Read_Ini_Bool("General", "Temporary Wall Toggles", true); }
 
 }  // namespace
 
 DrawLinesWallsState::DrawLinesWallsState(GetEscArgs& args)
-    : args_(args), mode_(Vars().walls.mode), objectWalls_(Vars().walls.objects) {}
+    : args_(args), mode_(CurrentVars().walls.mode), objectWalls_(CurrentVars().walls.objects) {}
 
 Next DrawLinesWallsState::Prompt() {
     if (ModeHasChanged()) {
@@ -66,14 +64,14 @@ void DrawLinesWallsState::ShowPrompt() const {
 void DrawLinesWallsState::ShowWallDrag() {
     // The walls drawn so far are built first, so that they keep their numbers.
     RebuildChangedArches(CurrentDrawing());
-    bool& hidden = Vars().walls.hideVertexNumbers;
+    bool& hidden = CurrentVars().walls.hideVertexNumbers;
     if (!numbersHidden_) numbersHidden_ = std::exchange(hidden, true);
     Rubber().anchor = walls_->LastPoint();
     SetDrag<ObjectDrag>(walls_->Record());
 }
 
 bool DrawLinesWallsState::ModeHasChanged() const {
-    return Vars().walls.mode != mode_ || Vars().walls.objects != objectWalls_;
+    return CurrentVars().walls.mode != mode_ || CurrentVars().walls.objects != objectWalls_;
 }
 
 std::optional<Next> DrawLinesWallsState::OnKey(Key key) {
@@ -105,7 +103,8 @@ void DrawLinesWallsState::OnPoint(Point point) {
 // The rubber line keeps the waits from closing undo steps, so each segment closes its own.
 void DrawLinesWallsState::ContinueRun(Point to) {
     if (samepnt2(*from_, to, Fuzz)) return EndRun();
-    if (AddLineEntity(*from_, to, LineHeight::Current, Vars().style)) GetUndoBuf().SetStopLabel(GetMsg(msg::LineStep));
+    if (AddLineEntity(*from_, to, LineHeight::Current, CurrentVars().style))
+        GetUndoBuf().SetStopLabel(GetMsg(msg::LineStep));
     GetUndoBuf().ForceStopPoint();
     from_ = to;
 }
@@ -114,7 +113,7 @@ void DrawLinesWallsState::OnWallPoint(Point point) {
     if (!from_) {
         if (!CurrentLayerUnlocked()) return wrterri(msg::LayerLocked);
         if (!InPlanView()) return wrterri(msg::LinesNeedPlan);
-        StopGroupOnLayer(Vars().layers.current);
+        StopGroupOnLayer(CurrentVars().layers.current);
         from_ = point;
         fromToggles_ = CurrentWallToggles(CurrentDrawing());
         return;
@@ -174,17 +173,17 @@ void DrawLinesWallsState::CloseSegment(Msg label) {
 void DrawLinesWallsState::OnLineWallPoint(Point point) {
     if (!from_) {
         if (!CurrentLayerUnlocked()) return wrterri(msg::LayerLocked);
-        StopGroupOnLayer(Vars().layers.current);
+        StopGroupOnLayer(CurrentVars().layers.current);
         from_ = point;
         return;
     }
     if (samepnt2(*from_, point, Fuzz)) return EndRun();
     if (!lineWalls_) RemindOfRunEnds();
-    if (!lineWalls_ && LineWallNeedsSide(Vars().walls)) {
+    if (!lineWalls_ && LineWallNeedsSide(CurrentVars().walls)) {
         to_ = point;
         return;
     }
-    if (!lineWalls_) lineWalls_ = std::make_unique<LineWallChain>(LineWallLayout(Vars().walls, false));
+    if (!lineWalls_) lineWalls_ = std::make_unique<LineWallChain>(LineWallLayout(CurrentVars().walls, false));
     AddLineWallSegment(point);
 }
 
@@ -203,7 +202,7 @@ Next DrawLinesWallsState::AskLineWallSide() {
             return Next::Return();
         }
         const bool left = vec_cross(to - *from_, answer.point - to).z > 0;
-        lineWalls_ = std::make_unique<LineWallChain>(LineWallLayout(Vars().walls, left));
+        lineWalls_ = std::make_unique<LineWallChain>(LineWallLayout(CurrentVars().walls, left));
         AddLineWallSegment(to);
         if (from_) SetLastPoint(CurrentDrawing(), *from_);
         return std::nullopt;
@@ -212,7 +211,7 @@ Next DrawLinesWallsState::AskLineWallSide() {
 
 // The ends are treated only when the run is finished, so the first segment says what will happen to them.
 void DrawLinesWallsState::RemindOfRunEnds() {
-    switch (Vars().walls.ends) {
+    switch (CurrentVars().walls.ends) {
     case WallEnds::Open: return;
     case WallEnds::Join: return wrterri(msg::RunEndsJoined);
     case WallEnds::Cap: return wrterri(msg::RunEndsCapped);
@@ -227,18 +226,18 @@ void DrawLinesWallsState::AddLineWallSegment(Point to) {
 }
 
 void DrawLinesWallsState::SaveToggles() {
-    if (TogglesLastOneRun()) savedToggles_ = Vars().objects;
+    if (TogglesLastOneRun()) savedToggles_ = CurrentVars().objects;
 }
 
 void DrawLinesWallsState::RestoreToggles() {
     if (!savedToggles_) return;
-    TObjectDefaultsRec& toggles = Vars().objects;
+    TObjectDefaultsRec& toggles = CurrentVars().objects;
     toggles.joinWalls = savedToggles_->joinWalls;
     toggles.capWalls = savedToggles_->capWalls;
 }
 
 void DrawLinesWallsState::ShowNumbersAgain() {
-    if (numbersHidden_) Vars().walls.hideVertexNumbers = *std::exchange(numbersHidden_, std::nullopt);
+    if (numbersHidden_) CurrentVars().walls.hideVertexNumbers = *std::exchange(numbersHidden_, std::nullopt);
 }
 
 void DrawLinesWallsState::EndRun() {
@@ -247,7 +246,7 @@ void DrawLinesWallsState::EndRun() {
     to_.reset();
     walls_.reset();
     lineWalls_.reset();
-    StopGroupOnLayer(Vars().layers.current);
+    StopGroupOnLayer(CurrentVars().layers.current);
 }
 
 }  // namespace zk

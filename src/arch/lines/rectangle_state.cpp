@@ -20,14 +20,12 @@
 #include "engine/selection/messages.h"
 #include "kernel/entities/groups.h"
 #include "kernel/storage/new_entity.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 
 namespace zk {
 namespace {
 
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
-
-bool RectangleIsTurned() { return GridIsTurned() && Vars().selection.alignToAngle; }
+bool RectangleIsTurned() { return GridIsTurned() && CurrentVars().selection.alignToAngle; }
 
 class RectangleState final : public Command {
     enum class Step { FirstCorner, SecondCorner, SideOfWalls, SideOfLineWalls };
@@ -51,10 +49,10 @@ class RectangleState final : public Command {
         menu.Act(
             Key::F10, lbl::Rectangle,
             [] {
-                Vars().polygons.rectangle = !Vars().polygons.rectangle;
+                CurrentVars().polygons.rectangle = !CurrentVars().polygons.rectangle;
                 return Next::Return();
             },
-            SwitchLook(Vars().polygons.rectangle));
+            SwitchLook(CurrentVars().polygons.rectangle));
         menu.Exit();
         return AskPoint(menu, msg::RectangleFirstCorner, [this](Point p) {
             first_ = p;
@@ -64,7 +62,7 @@ class RectangleState final : public Command {
 
     Next AskSecondCorner() {
         Menu menu(lbl::Rectangle);
-        if (GridIsTurned()) menu.Toggle(Key::F2, lbl::AlignBox, Vars().selection.alignToAngle);
+        if (GridIsTurned()) menu.Toggle(Key::F2, lbl::AlignBox, CurrentVars().selection.alignToAngle);
         AddCentreMarkKey(menu);
         menu.Back(step_, Step::FirstCorner);
         SetRubberBox(first_);
@@ -78,7 +76,7 @@ class RectangleState final : public Command {
         corners_ = RectangleCorners(first_, opposite, RectangleIsTurned() ? GridAngle() : 0);
         step_ = Step::FirstCorner;
 
-        const WallVars& walls = Vars().walls;
+        const WallVars& walls = CurrentVars().walls;
         if (walls.mode == DrawingMode::Walls && walls.objects) {
             step_ = Step::SideOfWalls;
         } else if (walls.mode == DrawingMode::Walls && RectangleWallsNeedSide(walls)) {
@@ -86,7 +84,7 @@ class RectangleState final : public Command {
         } else if (walls.mode == DrawingMode::Walls) {
             Build([this] { return AddRectangleLineWalls(corners_, false, false); });
         } else {
-            Build([this] { return AddRectangleLines(corners_, Vars().style); });
+            Build([this] { return AddRectangleLines(corners_, CurrentVars().style); });
         }
     }
 
@@ -98,7 +96,7 @@ class RectangleState final : public Command {
         return AskPoint(menu, msg::ClickSideOfWall, [this](Point side) {
             preview_.Clear();
             const bool outside = !PointInRectangle(corners_, side);
-            const bool sideOnOuter = SideStyleOnOuterFace(Vars().walls, outside);
+            const bool sideOnOuter = SideStyleOnOuterFace(CurrentVars().walls, outside);
             Build([this, outside, sideOnOuter] { return AddRectangleLineWalls(corners_, outside, sideOnOuter); });
             step_ = Step::FirstCorner;
         });
@@ -121,7 +119,7 @@ class RectangleState final : public Command {
 
     // A rectangle is a group of its own, and one step to undo.
     void Build(const std::function<bool()>& add) {
-        const lgl_addr layer = Vars().layers.current;
+        const lgl_addr layer = CurrentVars().layers.current;
         StopGroupOnLayer(layer);
         if (add()) AddCentreMark(corners_);
         StopGroupOnLayer(layer);
@@ -131,14 +129,15 @@ class RectangleState final : public Command {
         std::vector<TEntityRec> sides;
         for (std::size_t at = 0; at < corners_.size(); ++at) {
             TEntityRec side = InitLineEntity(corners_[at], corners_[(at + 1) % 4]);
-            SetEntityStyle(Vars().style, side);
+            SetEntityStyle(CurrentVars().style, side);
             sides.push_back(side);
         }
         preview_.Show(std::move(sides));
     }
 
     static void AddCentreMarkKey(Menu& menu) {
-        menu.Toggle(Key::F4, lbl::CentreMark, Vars().polygons.centreMarker, msg::CentreMarkOn, msg::CentreMarkOff);
+        menu.Toggle(Key::F4, lbl::CentreMark, CurrentVars().polygons.centreMarker, msg::CentreMarkOn,
+                    msg::CentreMarkOff);
     }
 
     Step step_ = Step::FirstCorner;

@@ -26,7 +26,7 @@
 #include "kernel/layers/layers.h"
 #include "kernel/search/search.h"
 #include "kernel/storage/new_entity.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 #include "kernel/views/view.h"
 
 namespace zk {
@@ -36,8 +36,6 @@ constexpr double Degree = std::numbers::pi / 180;
 constexpr double CandidateSpread = 60 * Degree;  // how far a wall line may turn from the opening
 constexpr double ParallelSpread = 5 * Degree;    // how far the lines of one wall may turn from each other
 constexpr double SameSense = 1 * Degree;
-
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
 // The lines of one wall kind, as the cut knows them; the raised tags of a run being drawn do not count.
 std::optional<int> LineCount(std::uint8_t tag) {
@@ -92,7 +90,7 @@ private:
 
     // While the user is asked, the wall shows as it would be cut.
     void ShowPlan() {
-        if (!Vars().openings.cutWall) return;
+        if (!CurrentVars().openings.cutWall) return;
         std::vector<TEntityRec> planned;
         const auto add = [&](const Segment& line) {
             TEntityRec ent = wall_.front();
@@ -113,7 +111,7 @@ private:
 
     void HidePlan() {
         preview_.Clear();
-        if (!Vars().openings.cutWall) return;
+        if (!CurrentVars().openings.cutWall) return;
         for (const TEntityRec& line : wall_) DrawOnScreen(GetEntityOrFail(line.addr), Redraw::Yes);
     }
 
@@ -156,15 +154,15 @@ std::optional<TEntityRec> CutOpeningState::Nearest(const TModeRec& mode, std::op
 }
 
 Next CutOpeningState::Cut() {
-    const OpeningVars& openings = Vars().openings;
-    const lgl_addr searched = openings.onWallLayer ? openings.wallLayer : Vars().layers.current;
+    const OpeningVars& openings = CurrentVars().openings;
+    const lgl_addr searched = openings.onWallLayer ? openings.wallLayer : CurrentVars().layers.current;
     if (!LayerUnlocked(searched)) {
         wrterri(msg::WallLayerLocked);
         return Next::Return();
     }
     const std::optional<lgl_addr> layer = openings.onWallLayer ? std::optional(openings.wallLayer)
                                           : openings.allLayers ? std::nullopt
-                                                               : std::optional(Vars().layers.current);
+                                                               : std::optional(CurrentVars().layers.current);
 
     const std::optional<TEntityRec> first = Nearest(SearchMode(layer), std::nullopt, std::nullopt);
     if (args_.objects && HasState(StateId::CutOutObject)) {
@@ -199,7 +197,8 @@ Next CutOpeningState::Cut() {
 
     const int lines = *LineCount(first->tag);
     const double width =
-        lines == 4 ? Vars().walls.outerLeaf + Vars().walls.innerLeaf + Vars().walls.cavity : Vars().walls.width;
+        lines == 4 ? CurrentVars().walls.outerLeaf + CurrentVars().walls.innerLeaf + CurrentVars().walls.cavity
+                   : CurrentVars().walls.width;
     wall_ = {*first};
     taken_ = {first->addr};
     const std::optional<lgl_addr> further =
@@ -234,7 +233,7 @@ Next CutOpeningState::Cut() {
     input.pocket = args_.pocket;
     input.jambWidth = openings.jambWidth;
     input.jambsInside = openings.jambsInside;
-    input.leafThickness = Vars().doors.leafThickness;
+    input.leafThickness = CurrentVars().doors.leafThickness;
     input.cavityOpen = openings.cutWall && lines == 4 &&
                        StrApplyCase(Read_Ini_String("General", "CavWall"), CaseRule::Upper) == "TRUE";
     plan_ = PlanWallCut(input);
@@ -256,7 +255,7 @@ Next CutOpeningState::Cut() {
 
 void CutOpeningState::Abandon() {
     args_.done = false;
-    if (Vars().openings.cutWall) args_.point1 = given1_, args_.point2 = given2_;
+    if (CurrentVars().openings.cutWall) args_.point1 = given1_, args_.point2 = given2_;
 }
 
 void CutOpeningState::Commit() {
@@ -266,14 +265,14 @@ void CutOpeningState::Commit() {
     const bool keptAt1 = plan_.keptEndsAtPoint1;
     const std::size_t near = plan_.nearIsB ? wall_.size() - 1 : 0, far = plan_.nearIsB ? 0 : wall_.size() - 1;
 
-    if (!Vars().openings.cutWall) {
-        const ElevationVars& z = Vars().z;
+    if (!CurrentVars().openings.cutWall) {
+        const ElevationVars& z = CurrentVars().z;
         std::array<lgl_addr, 2> jambs{};
         for (int n = 0; n < 2; ++n) {
             const Segment& jamb = n == 0 ? plan_.jamb1 : plan_.jamb2;
             TEntityRec ent = InitEntity(EntityKind::Line);
             ent.line = {AtZ(jamb.from, z.base), AtZ(jamb.to, z.height)};
-            if (AddEntityToLayer(ent, Vars().style, Vars().layers.current)) {
+            if (AddEntityToLayer(ent, CurrentVars().style, CurrentVars().layers.current)) {
                 ent_draw_dl(ent, DrawMode::Draw);
                 jambs[n] = ent.addr;
             }

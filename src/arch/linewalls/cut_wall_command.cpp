@@ -11,12 +11,10 @@
 #include "engine/cursor/rubber_band.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 
 namespace zk {
 namespace {
-
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
 class CutWallCommand final : public Command {
     enum class Step { First, Second };
@@ -49,7 +47,7 @@ class CutWallCommand final : public Command {
 
     std::optional<Next> Cut(Point second) {
         step_ = Step::First;
-        Vars().openings.cutWall = true;
+        CurrentVars().openings.cutWall = true;
         CutWallArgs cut{.point1 = first_, .point2 = second, .side = second, .ask = true};
         return Ask(StateId::CutOpening, cut, [](CutWallArgs& done) {
             if (!done.done) wrterri(msg::NoWallThere);
@@ -57,8 +55,8 @@ class CutWallCommand final : public Command {
     }
 
     // While the command runs the wall is always cut, and points are marked as the wall tools mark them.
-    const Override<bool> cutWall_{Vars().openings.cutWall, true};
-    const Override<bool> markPoints_{Vars().input.markPoints, Vars().openings.markPoints};
+    const Override<bool> cutWall_{CurrentVars().openings.cutWall, true};
+    const Override<bool> markPoints_{CurrentVars().input.markPoints, CurrentVars().openings.markPoints};
     WallLayerChoice layers_;
     Step step_ = Step::First;
     Point first_;

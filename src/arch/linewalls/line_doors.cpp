@@ -24,12 +24,10 @@
 #include "kernel/entities/groups.h"
 #include "kernel/storage/new_entity.h"
 #include "kernel/undo/journal.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 
 namespace zk {
 namespace {
-
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
 // Door entities carry this tag while they are added, so that no cut takes them for wall lines.
 constexpr std::uint8_t DoorTag = 4;
@@ -69,7 +67,7 @@ constexpr MarkRow SwingMarks[] = {
     {SwingMark::Arc, Key::F3, lbl::ArcSwingMark, msg::SwingMarkArc},
 };
 
-void WriteDoorHeight() { wrterr(GetMsg(msg::DoorHeightIs) + DistanceText(Vars().doors.height)); }
+void WriteDoorHeight() { wrterr(GetMsg(msg::DoorHeightIs) + DistanceText(CurrentVars().doors.height)); }
 
 Point Unit(Point v) {
     const double length = vec_len(AtZ(v, 0));
@@ -86,13 +84,13 @@ private:
     Next Prompt() override {
         if (auto question = layers_.PendingQuestion()) return *std::move(question);
         ClearRubberBand();
-        const DoorSwingType type = Vars().doors.type;
+        const DoorSwingType type = CurrentVars().doors.type;
         switch (step_) {
         case Step::First:
-            Vars().z.height = height_;
+            CurrentVars().z.height = height_;
             return AskPoint(Keys(), FirstPrompt(), [this](Point p) {
                 point1_ = p;
-                byEdges_ = Vars().openings.byEdges;
+                byEdges_ = CurrentVars().openings.byEdges;
                 (void)layers_.ReadyForPoint(CurrentDrawing());
                 step_ = Step::Second;
             });
@@ -116,7 +114,7 @@ private:
         case Step::Side:
             return AskPoint(Keys(), msg::DoorSwingSide, [this](Point p) {
                 side_ = p;
-                StopGroupOnLayer(Vars().layers.current);
+                StopGroupOnLayer(CurrentVars().layers.current);
                 return Cut();
             });
         case Step::LastPick:
@@ -145,8 +143,8 @@ private:
     }
 
     PromptText FirstPrompt() const {
-        if (!Vars().openings.byEdges) return msg::DoorFirstByCentre;
-        switch (Vars().doors.type) {
+        if (!CurrentVars().openings.byEdges) return msg::DoorFirstByCentre;
+        switch (CurrentVars().doors.type) {
         case DoorSwingType::Single: return msg::DoorFirstHinge;
         case DoorSwingType::Pocket: return msg::DoorFirstPocket;
         default: return msg::DoorFirstJamb;
@@ -154,8 +152,8 @@ private:
     }
 
     Menu Keys() {
-        OpeningVars& openings = Vars().openings;
-        DoorVars& doors = Vars().doors;
+        OpeningVars& openings = CurrentVars().openings;
+        DoorVars& doors = CurrentVars().doors;
         Menu menu(lbl::DoorSwings);
         menu.Toggle(Key::F1, lbl::DoorByJambs, openings.byEdges, msg::DoorByEdgesOn, msg::DoorByEdgesOff);
         menu.Toggle(Key::F2, lbl::OpeningMarker, openings.centreMarker, msg::MarkerOn, msg::MarkerOff);
@@ -176,7 +174,7 @@ private:
             return AskDistance(msg::EnterDoorHeight, doors.height, [this, &doors](double typed) {
                 doors.height = typed;
                 WriteDoorHeight();
-                Vars().z.height = Vars().z.base + doors.height;
+                CurrentVars().z.height = CurrentVars().z.base + doors.height;
             });
         });
         menu.Act(Key::ShiftF7, lbl::SwingMarkMenu, [this] { step_ = Step::MarkMenu; });
@@ -191,7 +189,7 @@ private:
     }
 
     Menu TypeMenu() {
-        DoorVars& doors = Vars().doors;
+        DoorVars& doors = CurrentVars().doors;
         Menu menu(lbl::DoorType);
         for (const TypeRow& row : DoorTypes) {
             menu.Act(
@@ -207,7 +205,7 @@ private:
     }
 
     Menu MarkMenu() {
-        DoorVars& doors = Vars().doors;
+        DoorVars& doors = CurrentVars().doors;
         Menu menu(lbl::SwingMarkMenu);
         for (const MarkRow& row : SwingMarks) {
             menu.Act(
@@ -238,16 +236,16 @@ private:
     }
 
     std::optional<Next> Cut() {
-        const OpeningVars& openings = Vars().openings;
-        const DoorVars& doors = Vars().doors;
+        const OpeningVars& openings = CurrentVars().openings;
+        const DoorVars& doors = CurrentVars().doors;
         if (!openings.inWall) {
             // The picks are the near face; the far face lies a wall's width to their left.
             const Point along = Unit(point2_ - point1_), left{-along.y, along.x, 0};
-            far1_ = point1_ + left * Vars().walls.width, far2_ = point2_ + left * Vars().walls.width;
+            far1_ = point1_ + left * CurrentVars().walls.width, far2_ = point2_ + left * CurrentVars().walls.width;
             step_ = Step::LastPick;
             return std::nullopt;
         }
-        Vars().z.height = Vars().z.base + doors.height;
+        CurrentVars().z.height = CurrentVars().z.base + doors.height;
         door_.emplace(CurrentDrawing());
         const bool widen = openings.jambs && openings.jambWidth != 0;
         CutWallArgs cut{.point1 = point1_,
@@ -271,13 +269,13 @@ private:
 
     // Jambs and a frame as the windows have them; a pocket door's jamb leaves room for the leaf.
     void AddJambs() {
-        const OpeningVars& openings = Vars().openings;
+        const OpeningVars& openings = CurrentVars().openings;
         const double j = openings.jambWidth;
-        const TEntityStyleRec& style = Vars().style;
+        const TEntityStyleRec& style = CurrentVars().style;
         if (openings.jambs && j != 0) {
             const Point across = Unit(far1_ - point1_);
             const double thickness = distance2(point1_, far1_);
-            const double depth = Vars().windows.frameFullDepth ? thickness : Vars().windows.frameDepth;
+            const double depth = CurrentVars().windows.frameFullDepth ? thickness : CurrentVars().windows.frameDepth;
             const Point m1 = pnt_mean(point1_, far1_), m2 = pnt_mean(point2_, far2_);
             point1_ = m1 - across * (depth / 2), far1_ = m1 + across * (depth / 2);
             point2_ = m2 - across * (depth / 2), far2_ = m2 + across * (depth / 2);
@@ -292,10 +290,11 @@ private:
                 if (openings.jambsInside) p = moved;
             }
             AddDoorLine(style, point2_, far2_);
-            if (Vars().doors.type != DoorSwingType::Pocket) {
+            if (CurrentVars().doors.type != DoorSwingType::Pocket) {
                 AddDoorLine(style, point1_, far1_);
             } else {
-                const double piece = (distance2(point1_, far1_) - Vars().doors.leafThickness - PocketClearance) / 2;
+                const double piece =
+                    (distance2(point1_, far1_) - CurrentVars().doors.leafThickness - PocketClearance) / 2;
                 const Point a = point1_ + across * piece, b = far1_ - across * piece;
                 AddDoorLine(style, point1_, a);
                 AddDoorLine(style, far1_, b);
@@ -310,7 +309,7 @@ private:
     }
 
     void Draw(Point lastPick) {
-        const TDrawingVars& vars = Vars();
+        const TDrawingVars& vars = CurrentVars();
         if (vars.openings.centreMarker) {
             const bool far = dist2sq(lastPick, far1_) <= dist2sq(lastPick, point1_);
             TEntityRec ent = InitEntity(EntityKind::Marker);
@@ -352,26 +351,26 @@ private:
     }
 
     static bool AddDoorLine(const TEntityStyleRec& style, Point from, Point to) {
-        const TDrawingVars& vars = Vars();
+        const TDrawingVars& vars = CurrentVars();
         return AddLine(style, AtZ(from, vars.z.base), AtZ(to, vars.z.height));
     }
 
     static bool AddFlatDoorLine(const TEntityStyleRec& style, Point from, Point to) {
-        const TDrawingVars& vars = Vars();
+        const TDrawingVars& vars = CurrentVars();
         return AddLine(style, AtZ(from, vars.z.base), AtZ(to, vars.z.base));
     }
 
     static bool AddLine(const TEntityStyleRec& style, Point from, Point to) {
         TEntityRec ent = InitEntity(EntityKind::Line);
         ent.line = {from, to};
-        if (!AddEntityToLayer(ent, style, Vars().layers.current)) return false;
+        if (!AddEntityToLayer(ent, style, CurrentVars().layers.current)) return false;
         ent_draw_dl(ent, DrawMode::Draw);
         return true;
     }
 
-    const double height_ = Vars().z.height;
-    const Override<double> heightKept_{Vars().z.height, height_};
-    const Override<bool> markPoints_{Vars().input.markPoints, Vars().openings.markPoints};
+    const double height_ = CurrentVars().z.height;
+    const Override<double> heightKept_{CurrentVars().z.height, height_};
+    const Override<bool> markPoints_{CurrentVars().input.markPoints, CurrentVars().openings.markPoints};
     WallLayerChoice layers_;
     std::optional<Transaction> door_;
     Step step_ = Step::First;

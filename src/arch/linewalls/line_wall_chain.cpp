@@ -13,13 +13,11 @@
 #include "kernel/layers/layers.h"
 #include "kernel/messages.h"
 #include "kernel/search/mode.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 #include "kernel/views/view.h"
 
 namespace zk {
 namespace {
-
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
 // Stores a changed line, or deletes it when the change left it without length (true).
 bool DeleteIfDegenerate(lgl_addr address, const Segment& line) {
@@ -64,7 +62,7 @@ constexpr std::array<std::array<WallLineSlot, 2>, 2> FacePairs{
 // Search reach of the wall tools: the wall's width in pixels, in drawing units.
 double WallReach() {
     const double pixel = CurrentView(CurrentDrawing()).pixelSize;
-    return WallApertureWidth(Vars().walls, 1 / pixel) * pixel;
+    return WallApertureWidth(CurrentVars().walls, 1 / pixel) * pixel;
 }
 
 }  // namespace
@@ -114,7 +112,8 @@ std::array<TEntityStyleRec, WallLineSlots> MakeWallLineStyles(const WallVars& wa
 
 LineWallChain::Result LineWallChain::BuildLineWallSegment(Point from, Point to) {
     const WallSegmentLines planned = WallFacePoints(from, to, layout_);
-    const std::array<TEntityStyleRec, WallLineSlots> styles = MakeWallLineStyles(Vars().walls, Vars().style);
+    const std::array<TEntityStyleRec, WallLineSlots> styles =
+        MakeWallLineStyles(CurrentVars().walls, CurrentVars().style);
 
     WallLineAddresses added;
     for (int slot = 0; slot < WallLineSlots; ++slot) {
@@ -190,13 +189,13 @@ bool LineWallChain::CloseOnto() {
 
 void LineWallChain::FinishLineWallChain() {
     if (!HasSegment()) return;
-    if (NearChainStart(last_, start_) && Vars().walls.ends != WallEnds::Cap) return;
+    if (NearChainStart(last_, start_) && CurrentVars().walls.ends != WallEnds::Cap) return;
     TreatWallEnd(latest_, false);
 }
 
 void LineWallChain::TreatWallEnd(const WallLineAddresses& lines, bool atStart) {
     if (!CurrentLayerUnlocked()) return;
-    switch (Vars().walls.ends) {
+    switch (CurrentVars().walls.ends) {
     case WallEnds::Open: return;
     case WallEnds::Join: (void)JoinWallEnd(lines, atStart); return;
     case WallEnds::Cap: CapWallEnd(lines, atStart); return;
@@ -207,7 +206,8 @@ void LineWallChain::CapWallEnd(const WallLineAddresses& lines, bool atStart) {
     const auto [one, two] = OuterSlots(layout_.kind);
     const std::optional<Segment> s1 = Present(lines, one), s2 = Present(lines, two);
     if (!s1 || !s2) return;
-    (void)AddLineEntity(atStart ? s1->from : s1->to, atStart ? s2->from : s2->to, LineHeight::Current, Vars().style);
+    (void)AddLineEntity(atStart ? s1->from : s1->to, atStart ? s2->from : s2->to, LineHeight::Current,
+                        CurrentVars().style);
 }
 
 // The end runs into the nearest line across it. When that line is a face of a wall of the same kind, the stretch of it
@@ -215,8 +215,8 @@ void LineWallChain::CapWallEnd(const WallLineAddresses& lines, bool atStart) {
 bool LineWallChain::JoinWallEnd(const WallLineAddresses& lines, bool atStart) {
     const std::vector<TEntityRec> hidden = HideChainLines({first_, latest_}, true);
 
-    const Override<int> aperture(Vars().selection.aperture,
-                                 WallApertureWidth(Vars().walls, 1 / CurrentView(CurrentDrawing()).pixelSize));
+    const Override<int> aperture(CurrentVars().selection.aperture,
+                                 WallApertureWidth(CurrentVars().walls, 1 / CurrentView(CurrentDrawing()).pixelSize));
     const auto nearest = [&](Point p, ReportMiss report) {
         TModeRec search = mode_init1();
         mode_ignore(search);
@@ -245,7 +245,7 @@ bool LineWallChain::JoinWallEnd(const WallLineAddresses& lines, bool atStart) {
             const Point nearX = firstNearer ? x1 : x2, farX = firstNearer ? x2 : x1;
             TEntityRec piece = *found;
             piece.line = {AtZ(farX, across.from.z), across.to};
-            TEntityStyleRec look = Vars().style;
+            TEntityStyleRec look = CurrentVars().style;
             look.colour = found->colour, look.lineType = found->lineType, look.weight = found->weight;
             look.spacing = found->spacing, look.tag = found->tag;
             piece.addr = {};

@@ -18,15 +18,13 @@
 #include "kernel/entities/entities.h"
 #include "kernel/entities/groups.h"
 #include "kernel/storage/new_entity.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 
 namespace zk {
 namespace {
 
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
-
 void WriteWindowHeights() {
-    const WindowVars& windows = Vars().windows;
+    const WindowVars& windows = CurrentVars().windows;
     wrterr(GetMsg(msg::WindowSillIs) + DistanceText(windows.sillHeight) + GetMsg(msg::WindowHeadIs) +
            DistanceText(windows.headHeight));
 }
@@ -39,11 +37,11 @@ class LineWindowsCommand final : public Command {
         ClearRubberBand();
         switch (step_) {
         case Step::First:
-            Vars().z.base = base_, Vars().z.height = height_;
-            return AskPoint(Keys(), Vars().openings.byEdges ? msg::WindowFirstJamb : msg::WindowCentre,
+            CurrentVars().z.base = base_, CurrentVars().z.height = height_;
+            return AskPoint(Keys(), CurrentVars().openings.byEdges ? msg::WindowFirstJamb : msg::WindowCentre,
                             [this](Point p) {
                                 point1_ = p;
-                                byEdges_ = Vars().openings.byEdges;
+                                byEdges_ = CurrentVars().openings.byEdges;
                                 (void)layers_.ReadyForPoint(CurrentDrawing());
                                 step_ = Step::Second;
                             });
@@ -62,8 +60,8 @@ class LineWindowsCommand final : public Command {
     void Leave() override { WriteWindowHeights(); }
 
     Menu Keys() {
-        OpeningVars& openings = Vars().openings;
-        WindowVars& windows = Vars().windows;
+        OpeningVars& openings = CurrentVars().openings;
+        WindowVars& windows = CurrentVars().windows;
         Menu menu(lbl::LineWindows);
         menu.Toggle(Key::F1, lbl::OpeningByJambs, openings.byEdges, msg::WindowByEdgesOn, msg::WindowByEdgesOff);
         menu.Toggle(Key::F2, lbl::OpeningMarker, openings.centreMarker, msg::MarkerOn, msg::MarkerOff);
@@ -103,12 +101,12 @@ class LineWindowsCommand final : public Command {
     std::optional<Next> Place(Point side) {
         step_ = Step::First;
         side_ = side;
-        StopGroupOnLayer(Vars().layers.current);
-        Vars().z.base = base_ + Vars().windows.sillHeight;
-        Vars().z.height = base_ + Vars().windows.headHeight;
-        const OpeningVars& openings = Vars().openings;
+        StopGroupOnLayer(CurrentVars().layers.current);
+        CurrentVars().z.base = base_ + CurrentVars().windows.sillHeight;
+        CurrentVars().z.height = base_ + CurrentVars().windows.headHeight;
+        const OpeningVars& openings = CurrentVars().openings;
         if (!openings.inWall) {
-            Draw(AssumedWall(point1_, point2_, side, Vars().walls.width));
+            Draw(AssumedWall(point1_, point2_, side, CurrentVars().walls.width));
             return std::nullopt;
         }
         const bool widen = openings.jambs && openings.jambWidth != 0;
@@ -125,7 +123,7 @@ class LineWindowsCommand final : public Command {
     }
 
     void Draw(const OpeningFaces& faces) {
-        const TDrawingVars& vars = Vars();
+        const TDrawingVars& vars = CurrentVars();
         const WindowSettings settings{.jambs = vars.openings.jambs,
                                       .jambsInside = vars.openings.jambsInside,
                                       .jambWidth = vars.openings.jambWidth,
@@ -150,7 +148,7 @@ class LineWindowsCommand final : public Command {
     }
 
     void AddMarker(Point at) {
-        const TDrawingVars& vars = Vars();
+        const TDrawingVars& vars = CurrentVars();
         TEntityRec ent = InitEntity(EntityKind::Marker);
         ent.marker.position = AtZ(at, base_);
         ent.marker.style = MarkStyle::LargeDiamond;
@@ -158,16 +156,16 @@ class LineWindowsCommand final : public Command {
     }
 
     static void AddWindowLine(const Segment& line, double from, double to) {
-        const TDrawingVars& vars = Vars();
+        const TDrawingVars& vars = CurrentVars();
         TEntityRec ent = InitEntity(EntityKind::Line);
         ent.line = {AtZ(line.from, from), AtZ(line.to, to)};
         if (AddEntityToLayer(ent, vars.style, vars.layers.current)) ent_draw_dl(ent, DrawMode::Draw);
     }
 
-    const double base_ = Vars().z.base, height_ = Vars().z.height;
-    const Override<double> baseKept_{Vars().z.base, base_};
-    const Override<double> heightKept_{Vars().z.height, height_};
-    const Override<bool> markPoints_{Vars().input.markPoints, Vars().openings.markPoints};
+    const double base_ = CurrentVars().z.base, height_ = CurrentVars().z.height;
+    const Override<double> baseKept_{CurrentVars().z.base, base_};
+    const Override<double> heightKept_{CurrentVars().z.height, height_};
+    const Override<bool> markPoints_{CurrentVars().input.markPoints, CurrentVars().openings.markPoints};
     WallLayerChoice layers_;
     Step step_ = Step::First;
     bool byEdges_ = true;

@@ -21,7 +21,7 @@
 #include "kernel/objects/stamps.h"
 #include "kernel/storage/new_entity.h"
 #include "kernel/styles/style_kinds.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 
 namespace zk {
 namespace {
@@ -47,8 +47,6 @@ constexpr OpeningKind Windows{
     lbl::WindowCutsWall,  lbl::WindowBySill,     lbl::WindowStyle,       lbl::ReplaceWindowStyles,
     msg::WindowByEdgesOn, msg::WindowByEdgesOff, msg::WindowBySillOn,    msg::WindowBySillOff,
     msg::WindowStyleIs,   msg::WindowHasNoWidth, msg::WindowFrameFailed, false};
-
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
 std::unique_ptr<TZKArchOpening> NewOpening(EntityKind kind) {
     const ObjectOrigin origin{CurrentDrawing(), kind};
@@ -90,23 +88,23 @@ private:
     }
 
     bool& HingeInUse() {
-        DoorVars& doors = Vars().doors;
-        return Vars().openings.byEdges ? doors.hingeFlippedByEdges : doors.hingeFlippedByCentre;
+        DoorVars& doors = CurrentVars().doors;
+        return CurrentVars().openings.byEdges ? doors.hingeFlippedByEdges : doors.hingeFlippedByCentre;
     }
-    bool& BySill() { return kind_.hasHinge ? Vars().objects.doorBySill : Vars().objects.windowBySill; }
+    bool& BySill() { return kind_.hasHinge ? CurrentVars().objects.doorBySill : CurrentVars().objects.windowBySill; }
 
     // The command's settings and the current style, on the opening to be placed.
     void ApplyOptions() {
-        const OpeningVars& vars = Vars().openings;
+        const OpeningVars& vars = CurrentVars().openings;
         OpeningSwitches& switches = opening_->Record();
         switches.centred = !vars.byEdges;
         switches.placed = 1;
         switches.inWall = vars.cutWall;
         switches.showMarker = vars.centreMarker;
         switches.bySill = BySill();
-        opening_->SetStyleName(CurrentStyleName(Vars(), kind_.kind));
-        if (opening_->GetStyleName() != CurrentStyleName(Vars(), kind_.kind)) {
-            CurrentStyleName(Vars(), kind_.kind) = opening_->GetStyleName();
+        opening_->SetStyleName(CurrentStyleName(CurrentVars(), kind_.kind));
+        if (opening_->GetStyleName() != CurrentStyleName(CurrentVars(), kind_.kind)) {
+            CurrentStyleName(CurrentVars(), kind_.kind) = opening_->GetStyleName();
         }
         const auto [open2d, open3d] = OpenValues();
         switches.open2d = static_cast<std::uint8_t>(std::clamp(open2d, 0, 255));
@@ -124,7 +122,7 @@ private:
     }
 
     Menu Keys() {
-        OpeningVars& vars = Vars().openings;
+        OpeningVars& vars = CurrentVars().openings;
         Menu menu(kind_.title);
         menu.Toggle(Key::F1, kind_.byEdges, vars.byEdges, kind_.byEdgesOn, kind_.byEdgesOff);
         menu.Toggle(Key::F2, kind_.marker, vars.centreMarker, msg::MarkerOn, msg::MarkerOff);
@@ -161,7 +159,7 @@ private:
     }
 
     PromptText FirstPrompt() {
-        const bool byEdges = Vars().openings.byEdges;
+        const bool byEdges = CurrentVars().openings.byEdges;
         if (!kind_.hasHinge) return byEdges ? msg::WindowFirstJamb : msg::WindowCentre;
         if (!byEdges) return msg::DoorCentre;
         return GetMsg(HingeInUse() ? msg::DoorStrikeSide : msg::DoorHingeSide) + ".";
@@ -175,8 +173,8 @@ private:
 
     // The layer that a new opening goes to must be open to changes.
     bool TargetUnlocked() {
-        const OpeningVars& vars = Vars().openings;
-        const lgl_addr layer = vars.onWallLayer ? vars.wallLayer : Vars().layers.current;
+        const OpeningVars& vars = CurrentVars().openings;
+        const lgl_addr layer = vars.onWallLayer ? vars.wallLayer : CurrentVars().layers.current;
         if (LayerUnlocked(layer)) return true;
         wrterri(msg::LayerLocked);
         return false;
@@ -217,7 +215,8 @@ private:
         opening_->AddPoint(point);
         const TZDRKPointList& points = opening_->Points();
         const Segment span = opening_->Span();
-        if (opening_->BuildFrame(span.from, span.to, points.GetPoint(points.Count() - 1), Vars().z.base, false)) {
+        if (opening_->BuildFrame(span.from, span.to, points.GetPoint(points.Count() - 1), CurrentVars().z.base,
+                                 false)) {
             AddToDrawing();
         } else {
             wrterri(kind_.frameFailed);
@@ -227,10 +226,10 @@ private:
 
     void AddToDrawing() {
         TEntityRec ent = ent_;
-        const OpeningVars& vars = Vars().openings;
-        const lgl_addr layer = vars.onWallLayer && vars.cutWall ? vars.wallLayer : Vars().layers.current;
+        const OpeningVars& vars = CurrentVars().openings;
+        const lgl_addr layer = vars.onWallLayer && vars.cutWall ? vars.wallLayer : CurrentVars().layers.current;
         const TimeStampUpdate keepingStamps(UpdateKind::Fixed);
-        if (!AddEntityToLayer(ent, Vars().style, layer)) return;
+        if (!AddEntityToLayer(ent, CurrentVars().style, layer)) return;
         const TZKEntityObj* added = ObjectOf(ent);
         if (added && added->Points().Count() >= 2 &&
             samepnt2(added->Points().GetPoint(0), added->Points().GetPoint(1), SamePoint)) {

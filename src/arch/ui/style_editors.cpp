@@ -115,8 +115,8 @@ constexpr EditorKind WallEditor{.kind = EntityKind::Wall,
                                 .toolbar = TypeList::Walls};
 
 // The choices of the fields that are enumerations, by their keys.
-const std::map<std::string_view, std::vector<Option>>& EnumOptions() {
-    static const std::map<std::string_view, std::vector<Option>> options{
+const std::map<std::string_view, std::vector<CaptionedValue>>& EnumOptions() {
+    static const std::map<std::string_view, std::vector<CaptionedValue>> options{
         {"Door Type",
          {{0, msg::HingedDoorType},
           {1, msg::DoubleDoorType},
@@ -468,10 +468,10 @@ private:
 
     QWidget& AddControlLine(Form& form, const Caption& caption, std::int8_t& side) {
         const auto* wall = dynamic_cast<const TWallStyleObj*>(copy_.get());
-        std::vector<Option> options{{WallJustification::FirstLine, msg::ControlFirstLine},
-                                    {WallJustification::Centre, msg::ControlCentre},
-                                    {WallJustification::LastLine, msg::ControlLastLine},
-                                    {WallJustification::SecondLine, msg::ControlSecondLine}};
+        std::vector<CaptionedValue> options{{WallJustification::FirstLine, msg::ControlFirstLine},
+                                            {WallJustification::Centre, msg::ControlCentre},
+                                            {WallJustification::LastLine, msg::ControlLastLine},
+                                            {WallJustification::SecondLine, msg::ControlSecondLine}};
         if (wall && wall->NLines() > TWallStyleObj::FewestLines) {
             options.push_back({WallJustification::ThirdLine, msg::ControlThirdLine});
         }

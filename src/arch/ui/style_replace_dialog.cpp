@@ -40,10 +40,10 @@ bool RunStyleReplaceDialog(Drawing& drawing, StyleReplacement& replacement, Kind
 
     Dialog dialog("SearchReplaceForm", msg::StyleReplaceTitle);
     Form form(dialog.Body());
-    const std::vector<Option> kinds{{ReplaceKind::Walls, msg::ReplaceWalls},
-                                    {ReplaceKind::Doors, msg::ReplaceDoors},
-                                    {ReplaceKind::Windows, msg::ReplaceWindows},
-                                    {ReplaceKind::Materials, msg::ReplaceMaterials}};
+    const std::vector<CaptionedValue> kinds{{ReplaceKind::Walls, msg::ReplaceWalls},
+                                            {ReplaceKind::Doors, msg::ReplaceDoors},
+                                            {ReplaceKind::Windows, msg::ReplaceWindows},
+                                            {ReplaceKind::Materials, msg::ReplaceMaterials}};
     ChoiceCombo& kind = form.Choice(msg::ReplaceWhat, edited.kind, kinds);
     kind.setEnabled(fixed == KindFixed::No);
     NameCombo& find = form.Name(msg::ReplaceFind, edited.find, names);

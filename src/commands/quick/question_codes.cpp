@@ -6,7 +6,7 @@
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
 #include "fileio/saving.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 #include "text/messages.h"
 #include "view3d/navigation/pan_zoom.h"
 
@@ -15,8 +15,6 @@ namespace {
 
 constexpr int FirstObjectState = 4000;
 constexpr Key CentreKey{375};
-
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
 Next RunTool(int code) { return Ask(StateId::ToolCommand, ToolCode{code}); }
 
@@ -35,41 +33,41 @@ Next AskCentre() {
 
 CodeTable::Rows QuestionCodes() {
     return {
-        {203, [] { return AskFor(msg::SymbolHeight, Vars().symbols.fixedHeight); }},
-        {529, [] { return AskFor(msg::LineSpacing, Vars().style.spacing); }},
-        {538, [] { return AskFor(msg::Overshoot, Vars().style.overshoot); }},
+        {203, [] { return AskFor(msg::SymbolHeight, CurrentVars().symbols.fixedHeight); }},
+        {529, [] { return AskFor(msg::LineSpacing, CurrentVars().style.spacing); }},
+        {538, [] { return AskFor(msg::Overshoot, CurrentVars().style.overshoot); }},
         {CodeOf(CentreKey), AskCentre},
-        {534, StateId::ReferencePoint},
+        {534, StateId::ReferencePoint, "The reference point"},
         {578, [] { SaveDrawing(CurrentDrawing()); }},
 
-        {239, StateId::QuickShade},
-        {394, StateId::SetPerspective},
-        {395, StateId::SetOblique},
-        {530, StateId::WindowIn},
-        {532, StateId::ObjectSnap},
-        {535, StateId::SnapPoints},
-        {552, StateId::GotoView3d},
-        {566, StateId::Tangents},
-        {568, StateId::LabelCoordinates},
-        {572, StateId::InsertSymbol},
-        {577, StateId::Viewer},
-        {579, StateId::Identify},
-        {593, StateId::ColumnText},
-        {6050, StateId::Hide},
-        {6051, StateId::QuickShade},
-        {6052, StateId::GotoView3d},
-        {6054, StateId::GlSettings},
-        {6501, StateId::Viewer},
-        {6502, StateId::Identify},
-        {6503, StateId::WindowIn},
-        {6507, StateId::ImportModel},
-        {6508, StateId::TextureOrigins},
-        {6509, StateId::ImportModel},
-        {6510, StateId::ImportModel},
-        {6522, StateId::ImportModel},
-        {7101, StateId::ObjectSnap},
-        {7104, StateId::TextToFile},
-        {7105, StateId::Aliases},
+        {239, StateId::QuickShade, "Quick shading"},
+        {394, StateId::SetPerspective, "Setting a perspective view"},
+        {395, StateId::SetOblique, "Setting an oblique view"},
+        {530, StateId::WindowIn, "Zooming to a window"},
+        {532, StateId::ObjectSnap, "The object snap settings"},
+        {535, StateId::SnapPoints, "Placing snap points"},
+        {552, StateId::GotoView3d, "3D views"},
+        {566, StateId::Tangents, "Tangents"},
+        {568, StateId::LabelCoordinates, "Labelling a point with its coordinates"},
+        {572, StateId::InsertSymbol, "Inserting a symbol"},
+        {577, StateId::Viewer, "The 3D viewer"},
+        {579, StateId::Identify, "Identifying entities"},
+        {593, StateId::ColumnText, "Text in columns"},
+        {6050, StateId::Hide, "Hiding lines"},
+        {6051, StateId::QuickShade, "Quick shading"},
+        {6052, StateId::GotoView3d, "3D views"},
+        {6054, StateId::GlSettings, "The shading settings"},
+        {6501, StateId::Viewer, "The 3D viewer"},
+        {6502, StateId::Identify, "Identifying entities"},
+        {6503, StateId::WindowIn, "Zooming to a window"},
+        {6507, StateId::ImportModel, "Importing 3D models"},
+        {6508, StateId::TextureOrigins, "Texture origins"},
+        {6509, StateId::ImportModel, "Importing 3D models"},
+        {6510, StateId::ImportModel, "Importing 3D models"},
+        {6522, StateId::ImportModel, "Importing 3D models"},
+        {7101, StateId::ObjectSnap, "The object snap settings"},
+        {7104, StateId::TextToFile, "Writing text to a file"},
+        {7105, StateId::Aliases, "Aliases"},
 
         {FirstObjectState, 4100, [](int n) { return Next::Start(StateId{FirstObjectState + n}); }},
         {CodeOf(Key::PostedCommand), 6299, [](int) { return RunTool(CurrentMachine().Input().postedCommand); }},

@@ -5,14 +5,12 @@
 #include "engine/prompts/ask_value.h"
 #include "kernel/drawing.h"
 #include "kernel/hooks.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 
 namespace zk {
 namespace {
 
 constexpr int FactorLength = 6;
-
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
 void ShowAbsoluteZero(bool on) {
     Prefs().showAbsoluteZero = on;
@@ -20,23 +18,23 @@ void ShowAbsoluteZero(bool on) {
 }
 
 void UseLayerViewLimits(bool on) {
-    Vars().display.layerViewLimits = on;
+    CurrentVars().display.layerViewLimits = on;
     RedrawAll(CurrentDrawing());
 }
 
 void ScaleTextWithPlot(bool on) {
-    Vars().text.scaleDependent = on;
-    if (on) Vars().text.sizeOnPaper = true;
+    CurrentVars().text.scaleDependent = on;
+    if (on) CurrentVars().text.sizeOnPaper = true;
 }
 
 void RenderByMaterial(bool on) {
-    Vars().viewer.objectsByMaterial = on;
+    CurrentVars().viewer.objectsByMaterial = on;
     if (Hooks().refreshLayerManager) Hooks().refreshLayerManager(CurrentDrawing());
 }
 
 Next TypeSnapOffset() {
-    return Ask(StateId::TypeDistance, TypedValueArgs{Vars().snap.offset},
-               [](const TypedValueArgs& answer) { Vars().snap.offset = answer.value; });
+    return Ask(StateId::TypeDistance, TypedValueArgs{CurrentVars().snap.offset},
+               [](const TypedValueArgs& answer) { CurrentVars().snap.offset = answer.value; });
 }
 
 Next TypeFactor(double offered, Action<double> store) {
@@ -45,12 +43,14 @@ Next TypeFactor(double offered, Action<double> store) {
 }
 
 Action<> TypeSymbolScale(double Point::*axis) {
-    return
-        [axis] { return TypeFactor(Vars().symbols.scale.*axis, [axis](double f) { Vars().symbols.scale.*axis = f; }); };
+    return [axis] {
+        return TypeFactor(CurrentVars().symbols.scale.*axis,
+                          [axis](double f) { CurrentVars().symbols.scale.*axis = f; });
+    };
 }
 
 Next TypeUniformSymbolScale() {
-    return TypeFactor(Vars().symbols.scale.x, [](double f) { Vars().symbols.scale = {f, f, f}; });
+    return TypeFactor(CurrentVars().symbols.scale.x, [](double f) { CurrentVars().symbols.scale = {f, f, f}; });
 }
 
 }  // namespace
@@ -60,21 +60,21 @@ CodeTable::Rows SettingTools() {
         {191, TypeSnapOffset},
         {192, TypeSnapOffset},
         {1000, 1005, Unavailable<int>("Regular polygons")},
-        Switch(1006, [](bool on) { Vars().polygons.rectangle = on; }),
-        Switch(1008, [](bool on) { Vars().polygons.centreMarker = on; }),
-        Switch(1012, [](bool on) { Vars().symbols.explode = on; }),
-        Switch(1016, [](bool on) { Vars().snap.hatch = on; }),
-        Switch(1018, [](bool on) { Vars().snap.offsetPoints = on; }),
+        Switch(1006, [](bool on) { CurrentVars().polygons.rectangle = on; }),
+        Switch(1008, [](bool on) { CurrentVars().polygons.centreMarker = on; }),
+        Switch(1012, [](bool on) { CurrentVars().symbols.explode = on; }),
+        Switch(1016, [](bool on) { CurrentVars().snap.hatch = on; }),
+        Switch(1018, [](bool on) { CurrentVars().snap.offsetPoints = on; }),
         {1020, TypeSnapOffset},
-        Switch(1024, [](bool on) { Vars().walls.objects = on; }),
+        Switch(1024, [](bool on) { CurrentVars().walls.objects = on; }),
         Switch(1031, RenderByMaterial),
         {1037, 1038, Unavailable<int>("Assigning materials")},
         Switch(1040, ShowAbsoluteZero),
         Switch(1042, UseLayerViewLimits),
-        Switch(1044, [](bool on) { Vars().dims.lines.suppressFirst = on; }),
-        Switch(1046, [](bool on) { Vars().dims.lines.suppressSecond = on; }),
+        Switch(1044, [](bool on) { CurrentVars().dims.lines.suppressFirst = on; }),
+        Switch(1046, [](bool on) { CurrentVars().dims.lines.suppressSecond = on; }),
         Switch(1048, ScaleTextWithPlot),
-        Switch(1050, [](bool on) { Vars().input.ortho = on; }),
+        Switch(1050, [](bool on) { CurrentVars().input.ortho = on; }),
         {1054, 1055, Unavailable<int>("Arrows")},
         {3000, TypeSymbolScale(&Point::x)},
         {3001, TypeSymbolScale(&Point::y)},

@@ -42,7 +42,7 @@
 #include "kernel/selection/sets.h"
 #include "kernel/storage/kind_names.h"
 #include "kernel/undo/journal.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 #include "kernel/views/plot_sizes.h"
 #include "text/messages.h"
 #include "text/objects/text_object.h"
@@ -318,7 +318,7 @@ private:
 
     // Adoptions
 
-    TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
+    TDrawingVars& Vars() { return CurrentVars(); }
     const DistanceFormat& Distances() { return Vars().units.distance; }
 
     // The confirmation on the error line, unless the values are taken all at once.

@@ -7,19 +7,17 @@
 #include "geometry/space/transforms.h"
 #include "geometry/space/vectors.h"
 #include "kernel/search/search.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 #include "kernel/views/plot_sizes.h"
 #include "kernel/views/view.h"
 
 namespace zk {
 namespace {
 
-const TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
-
 Footing FootingOn(std::span<const Point> polygon, Point point) {
     const auto heightAt = [polygon](Point p) { return poly_plane(p, polygon).z; };
     const double z = heightAt(point);
-    if (!Vars().symbols.tiltWithPolygon) return {z};
+    if (!CurrentVars().symbols.tiltWithPolygon) return {z};
 
     const double aboutY = -std::atan(heightAt(point + UnitX) - z);
     const double aboutX = std::atan((heightAt(point + UnitY) - z) * std::cos(aboutY));
@@ -29,7 +27,7 @@ Footing FootingOn(std::span<const Point> polygon, Point point) {
 }  // namespace
 
 double DefaultInsertZ() {
-    const TDrawingVars& vars = Vars();
+    const TDrawingVars& vars = CurrentVars();
     switch (vars.symbols.height) {
     case PlacementHeight::First: return vars.model.firstHeight;
     case PlacementHeight::Second: return vars.model.secondHeight;
@@ -40,7 +38,8 @@ double DefaultInsertZ() {
 }
 
 bool PlacesByPlotScale() {
-    return Vars().symbols.followPlotScale && Vars().symbols.scaleByPlotScale && Prefs().lockScaleForSymbols;
+    return CurrentVars().symbols.followPlotScale && CurrentVars().symbols.scaleByPlotScale &&
+           Prefs().lockScaleForSymbols;
 }
 
 Matrix MirrorByKeys() { return setscale({CtrlDown() ? -1.0 : 1.0, ShiftDown() ? -1.0 : 1.0, 1}); }
@@ -57,8 +56,8 @@ std::optional<Footing> FindPolygonUnderPoint(Point point) {
 }
 
 Matrix BuildInsertMatrix(Point basePoint, Point insertionPoint, double angle, PlacingFor use) {
-    const SymbolVars& symbols = Vars().symbols;
-    const ProjectionKind projection = Vars().view.projection;
+    const SymbolVars& symbols = CurrentVars().symbols;
+    const ProjectionKind projection = CurrentVars().view.projection;
 
     Footing footing{DefaultInsertZ()};
     if (symbols.onPolygon && use == PlacingFor::Reference) {

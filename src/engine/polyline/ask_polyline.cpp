@@ -21,7 +21,7 @@
 #include "geometry/plan/rectangle.h"
 #include "geometry/regions/polygons.h"
 #include "kernel/undo/journal.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 
 namespace zk {
 namespace {
@@ -31,9 +31,7 @@ using Outcome = std::optional<Next>;
 constexpr double SameVertexTolerance = 0.0031622776601683794;
 constexpr Key SetReferencePoint{534};
 
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
-
-bool RectangleIsTurned() { return GridIsTurned() && Vars().selection.alignToAngle; }
+bool RectangleIsTurned() { return GridIsTurned() && CurrentVars().selection.alignToAngle; }
 
 VertexList RectangleBetween(Point first, Point opposite) {
     std::array<Point, 4> corners{first, {opposite.x, first.y, first.z}, opposite, {first.x, opposite.y, first.z}};
@@ -91,8 +89,8 @@ private:
 
     Next AskVertex() {
         if (!vertices_.empty()) FollowWithLine();
-        if (vertices_.size() == 1 && options_.remembersStep && Vars().input.orthoAfterFirstPoint)
-            ortho_.emplace(Vars().input.ortho, true);
+        if (vertices_.size() == 1 && options_.remembersStep && CurrentVars().input.orthoAfterFirstPoint)
+            ortho_.emplace(CurrentVars().input.ortho, true);
         const Msg lead = vertices_.empty() ? msg::FirstPointOf : msg::NextPointOf;
         const std::string prompt = args_.promptIsNoun ? GetMsg(lead) + args_.prompt : args_.prompt;
         return Ask(VertexKeys(), prompt, [this](Point p) { vertices_.push_back({p}); });
@@ -143,7 +141,7 @@ private:
     }
 
     Next StartCurves() {
-        return zk::Ask(StateId::Curves, ArcOptions{true, &Vars().curves.polylineCovered, &args_.closed});
+        return zk::Ask(StateId::Curves, ArcOptions{true, &CurrentVars().curves.polylineCovered, &args_.closed});
     }
 
     // Arcs
@@ -218,7 +216,7 @@ private:
     }
 
     Next AskSecondCorner() {
-        bool& align = Vars().selection.alignToAngle;
+        bool& align = CurrentVars().selection.alignToAngle;
         const auto flip = [&align] { align = GridIsTurned() ? !align : align; };
         SetRubberBox(corner_);
         if (RectangleIsTurned()) SetDrag<GridBoxDrag>();
@@ -232,7 +230,8 @@ private:
     Next AskInside() {
         Menu menu = ShapeKeys();
         menu.Act(Key::F2, lbl::BoundarySearch, {}, KeyLook::SwitchOn);
-        menu.Toggle(Key::F6, lbl::LayerSearch, Vars().selection.allLayers, msg::LayerSearchOn, msg::LayerSearchOff);
+        menu.Toggle(Key::F6, lbl::LayerSearch, CurrentVars().selection.allLayers, msg::LayerSearchOn,
+                    msg::LayerSearchOff);
         const auto trace = [this](Point p) -> Outcome {
             auto boundary = FindBoundaryAround(p);
             if (!boundary) return std::nullopt;
@@ -345,7 +344,7 @@ private:
     const PolylineOptions& options_ = args_.options;
     VertexList& vertices_ = args_.vertices;
     Point& arcPoint_ = args_.arcPoint;
-    std::uint8_t& mode_ = options_.inputMode ? *options_.inputMode : Vars().curves.polylineInput;
+    std::uint8_t& mode_ = options_.inputMode ? *options_.inputMode : CurrentVars().curves.polylineInput;
     const TSavedLabels callers_ = SaveLblState();
 
     Step step_ = FirstStep();

@@ -13,13 +13,11 @@
 #include "engine/selection/clipboard_selection.h"
 #include "kernel/entities/entities.h"
 #include "kernel/selection/sets.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 #include "kernel/views/current_view.h"
 
 namespace zk {
 namespace {
-
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
 std::optional<Point> SnapPointAtCursor() {
     SnapCursor(CurrentDrawing());
@@ -41,7 +39,7 @@ void Open(PopupMenu menu) {
 }
 
 void Mark(Point point) {
-    if (Vars().input.markPoints) DrawPickMarker(CurrentDrawing(), point);
+    if (CurrentVars().input.markPoints) DrawPickMarker(CurrentDrawing(), point);
 }
 
 }  // namespace
@@ -122,7 +120,7 @@ Next GetPointState::FollowLink() {
 }
 
 Next GetPointState::OpenPopupMenu() {
-    if (Vars().plot.layoutMode) {
+    if (CurrentVars().plot.layoutMode) {
         Open(PopupMenu::Plot);
     } else if (auto ent = PickNearestEntity()) {
         ssClear(SelectionSet::Picked);
@@ -143,7 +141,7 @@ Next GetPointState::PassOn(Key key) {
         wrterri(msg::CommandNeedsPlan);
         return Answer(key);
     }
-    if (key != Key::ToggleOrtho || Vars().input.style != InputStyle::DirectionDistance) ClearRubberBand();
+    if (key != Key::ToggleOrtho || CurrentVars().input.style != InputStyle::DirectionDistance) ClearRubberBand();
     return RunQuickCommand(key, [this, key] {
         ApplyView();
         Rubber().anchor = rubberBand_.anchor;
@@ -168,7 +166,7 @@ Next GetPointState::AfterSideQuestion() {
 
 void GetPointState::ApplyView() const {
     const auto wanted = args_.options.view;
-    if (wanted && wanted != Vars().view.projection) ChangeViewMode(CurrentDrawing(), *wanted);
+    if (wanted && wanted != CurrentVars().view.projection) ChangeViewMode(CurrentDrawing(), *wanted);
 }
 
 Next GetPointState::Wait() {
@@ -181,7 +179,7 @@ Next GetPointState::Answer(Point point, PointSource source) {
     CursorState& cursor = Cursor();
     args_.key.reset();
     args_.snapped = cursor.lastPointSnapped = source == PointSource::Snap;
-    args_.point = args_.snapped && args_.options.in3d ? point : AtZ(point, Vars().z.base);
+    args_.point = args_.snapped && args_.options.in3d ? point : AtZ(point, CurrentVars().z.base);
     cursor.source = source;
     cursor.raw = args_.snapped ? args_.point : AtZ(cursor.raw, args_.point.z);
     if (!cursor.inSecondPane) {
@@ -195,7 +193,7 @@ Next GetPointState::Answer(Point point, PointSource source) {
 
 Next GetPointState::Answer(Key key) {
     args_.key = key;
-    args_.point.z = Vars().z.base;
+    args_.point.z = CurrentVars().z.base;
     return Finish();
 }
 

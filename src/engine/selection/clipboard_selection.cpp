@@ -7,12 +7,10 @@
 #include "engine/selection/messages.h"
 #include "kernel/extents/drawing_extents.h"
 #include "kernel/selection/sets.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 
 namespace zk {
 namespace {
-
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
 Point CentreOfGathered() {
     TModeRec gathered = mode_init();
@@ -44,11 +42,11 @@ Next ClipboardSelectionState::Prompt() {
 }
 
 void ClipboardSelectionState::AddClipboardKeys(Menu& menu) {
-    menu.Toggle(Key::ShiftF1, lbl::MaterialFromLayer, Vars().symbols.materialFromLayer, msg::MaterialFromLayerOn,
+    menu.Toggle(Key::ShiftF1, lbl::MaterialFromLayer, CurrentVars().symbols.materialFromLayer, msg::MaterialFromLayerOn,
                 msg::MaterialFromLayerOff)
         .Toggle(Key::ShiftF2, lbl::ReferencePoint, reference_.wanted, msg::ReferencePointOn, msg::ReferencePointOff);
     if (reference_.wanted) {
-        menu.Toggle(Key::ShiftF3, lbl::BaseAtCentre, Vars().clipboard.baseAtCentre, msg::BaseAtCentreOn,
+        menu.Toggle(Key::ShiftF3, lbl::BaseAtCentre, CurrentVars().clipboard.baseAtCentre, msg::BaseAtCentreOn,
                     msg::BaseAtCentreOff);
     }
     if (ssLength(SelectionSet::Highlight) > 0) {
@@ -64,13 +62,13 @@ std::optional<Next> ClipboardSelectionState::OnPostedCommand() {
 }
 
 std::optional<Next> ClipboardSelectionState::Choose(ToolCode command) {
-    if (reference_.wanted && !Vars().clipboard.baseAtCentre) {
+    if (reference_.wanted && !CurrentVars().clipboard.baseAtCentre) {
         pending_ = command;
         return std::nullopt;
     }
     if (reference_.wanted) {
         reference_.point = CentreOfGathered();
-        reference_.baseZ = Vars().z.base;
+        reference_.baseZ = CurrentVars().z.base;
     }
     return Run(command);
 }

@@ -11,6 +11,7 @@
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
 #include "kernel/linetypes/line_types.h"
+#include "kernel/vars/current_vars.h"
 #include "kernel/vars/scales.h"
 #include "kernel/views/current_view.h"
 
@@ -18,8 +19,6 @@ namespace zk {
 namespace {
 
 constexpr std::size_t LongestScaleText = 13;
-
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
 bool IsCurrent(const Drawing& drawing) { return &drawing == FindCurrentDrawing(); }
 
@@ -61,14 +60,14 @@ StatusLine& ShownStatus() {
 }
 
 void wrtlyr() {
-    if (const auto layer = lyr_get(Vars().layers.current)) ShowLayerStatus(*layer);
+    if (const auto layer = lyr_get(CurrentVars().layers.current)) ShowLayerStatus(*layer);
 }
 
 void wrtstat() { ShownStatus().switchesChanged(); }
 
-void wrtltype() { ShownStatus().lineType.Set(std::string(lineTypeByIndex(Vars().style.lineType).name)); }
+void wrtltype() { ShownStatus().lineType.Set(std::string(lineTypeByIndex(CurrentVars().style.lineType).name)); }
 
-void wrtscl() { ShowScaleField(Vars().view.scaleIndex); }
+void wrtscl() { ShowScaleField(CurrentVars().view.scaleIndex); }
 
 void ShowViewName() {
     const auto view = view_get(LastViewGoneTo(CurrentDrawing()));
@@ -86,10 +85,10 @@ void ShowLayerStatus(const TLayerRec& layer) {
 }
 
 void ShowScaleField(int scaleIndex) {
-    const ScaleList& scales = Vars().lists.scales;
+    const ScaleList& scales = CurrentVars().lists.scales;
     ShownStatus().scale.Set(ListedZoom(scales, scaleIndex)
                                 ? scales.entries[scaleIndex - 1].name
-                                : cvrllst(Vars().view.zoom * ScreenUnitSize()).substr(0, LongestScaleText));
+                                : cvrllst(CurrentVars().view.zoom * ScreenUnitSize()).substr(0, LongestScaleText));
 }
 
 void UpdateStatusLine() {

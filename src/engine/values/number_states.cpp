@@ -11,13 +11,11 @@
 #include "engine/values/messages.h"
 #include "engine/values/states.h"
 #include "kernel/drawing.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 #include "kernel/views/plot_sizes.h"
 
 namespace zk {
 namespace {
-
-const TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
 class NumberState : public CalculatorState {
 protected:
@@ -62,7 +60,7 @@ private:
         if (MessagesOff()) return {};
         return NumberState::Keys().Otherwise([this](Key) { Revert(); });
     }
-    std::span<const double> Presets() const override { return Vars().lists.numbers.Used(); }
+    std::span<const double> Presets() const override { return CurrentVars().lists.numbers.Used(); }
     std::string Caption(double preset) const override { return cvrllst(preset); }
     std::optional<double> Checked(double sum) const override { return IfShortEnough(sum); }
 };
@@ -77,8 +75,8 @@ private:
             if (FnKeyConv(key)) Revert();
         });
     }
-    std::span<const double> Presets() const override { return Vars().lists.distances.Used(); }
-    std::string Caption(double preset) const override { return cvdisst(preset, Vars().units.distance); }
+    std::span<const double> Presets() const override { return CurrentVars().lists.distances.Used(); }
+    std::string Caption(double preset) const override { return cvdisst(preset, CurrentVars().units.distance); }
 };
 
 class ScaledDistanceState final : public Command {

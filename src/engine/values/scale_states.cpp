@@ -5,13 +5,11 @@
 #include "engine/prompts/ask_scale.h"
 #include "engine/values/messages.h"
 #include "engine/values/states.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 #include "kernel/views/zoom.h"
 
 namespace zk {
 namespace {
-
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
 class ScaleMenuState final : public Command {
 public:
@@ -21,7 +19,7 @@ private:
     Next Prompt() override {
         Menu keys;
         int index = 0;
-        for (const ScaleEntry& scale : Vars().lists.scales.Used()) {
+        for (const ScaleEntry& scale : CurrentVars().lists.scales.Used()) {
             ++index;
             keys.Act(FunctionKey(index), KeyLabel{scale.name}, Give(index));
         }
@@ -45,7 +43,7 @@ class ToScaleState final : public Command {
     }
 
     void ZoomTo(int index) {
-        if (index == Vars().view.scaleIndex) return;
+        if (index == CurrentVars().view.scaleIndex) return;
         changed_ = true;
         ZoomToListedScale(CurrentDrawing(), index);
         UpdateDisplay(CurrentDrawing(), UpdateView | UpdateScaleField);

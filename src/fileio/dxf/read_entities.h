@@ -5,9 +5,9 @@
 #include <span>
 #include <string>
 
-#include "fileio/dxf/codepage.h"
 #include "fileio/dxf/dxf_file.h"
 #include "fileio/dxf/reader_groups.h"
+#include "fileio/dxf/text_decoder.h"
 
 namespace zk {
 

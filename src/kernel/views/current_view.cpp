@@ -41,6 +41,7 @@ struct ViewMemory {
     bool showingPrevious = false;
     lgl_addr lastGoneTo;
     ProjectionKind lastUndistorted = ProjectionKind::Plan;
+    std::string anglesShown;  // what the error line says about the angles of the view, until it changes
 };
 
 const Matrix& TransformationOf(const SavedViewRec& view) {
@@ -100,10 +101,20 @@ void SwitchTo(const SavedViewRec& view) {
     SetViewKindFlag(drawing.Vars().views, view.kind, false);
 }
 
-void ReportAngles(const Matrix& matrix) {
+void ReportAngles(Drawing& drawing, const Matrix& matrix) {
     const Point angles = mat_angles(matrix);
     const auto text = [](double angle) { return cvrllst(degrees(angle)); };
-    wrterr(fmt::format("{}   {}   {}", text(angles.z), text(angles.x), text(angles.y)));
+    std::string& shown = drawing.Get<ViewMemory>().anglesShown;
+    shown = fmt::format("{}{}{}{}{}{}{}", GetMsg(msg::ViewTurned), text(angles.z), GetMsg(msg::ViewTiltedAboutX),
+                        text(angles.x), GetMsg(msg::ViewTiltedAboutY), text(angles.y), GetMsg(msg::ViewAnglesEnd));
+    wrterr(shown);
+}
+
+// The angles of the view that is left no longer hold; whatever else the line says stays.
+void ForgetAngles(Drawing& drawing) {
+    std::string& shown = drawing.Get<ViewMemory>().anglesShown;
+    if (!shown.empty() && GetErrLineText() == shown) wrterr("");
+    shown.clear();
 }
 
 void RedrawIf(Redraw redraw, Drawing& drawing) {
@@ -213,6 +224,7 @@ std::optional<SavedViewRec> NewViewFromCurrent(Drawing& drawing) {
 void ApplySavedView(const SavedViewRec& view, WithPlotScale plotScale) {
     Drawing& drawing = *view.drawing;
     TDrawingVars& vars = drawing.Vars();
+    ForgetAngles(drawing);
     CurrentMatrices(drawing) = MatricesOf(view);
     vars.view.projection = view.kind;
     vars.view.clipOn = view.clipOn;
@@ -231,7 +243,7 @@ void view_setcurr(const SavedViewRec& view, Redraw redraw) {
     if (!ProjectionSlot(view.kind)) return;
     SwitchTo(view);
     RedrawIf(redraw, *view.drawing);
-    ReportAngles(view.entityMatrix);
+    ReportAngles(*view.drawing, view.entityMatrix);
 }
 
 void view_display(const SavedViewRec& view, RestoreLayers layers, Redraw redraw) {

@@ -11,6 +11,12 @@ inline constexpr Msg NoSuchView{23, "There is no saved view with that number."};
 inline constexpr Msg ViewShownStart{-691, "Showing the view \""};
 inline constexpr Msg ViewShownEnd{-692, "\"."};
 
+// Around the angles of a view: its turn in plan, then its tilts about x and about y, in degrees.
+inline constexpr Msg ViewTurned{9540, "The view is turned "};
+inline constexpr Msg ViewTiltedAboutX{9541, " degrees in plan and tilted "};
+inline constexpr Msg ViewTiltedAboutY{9542, " degrees about x and "};
+inline constexpr Msg ViewAnglesEnd{9543, " degrees about y."};
+
 inline constexpr Msg ViewNameTooLong{5251, "That name is too long. A view's name has at most 80 characters."};
 inline constexpr Msg ViewNameEmpty{5252, "Give the view a name."};
 inline constexpr Msg ViewNameBadChar{5253, "A view's name cannot hold any of \" * , / : ; < = > ? [ \\ ] |"};

@@ -47,11 +47,9 @@ MenuItem RecentFoldersMenu(std::string_view name, const RecentFiles& recent) {
             .entries = RecentEntries(recent.Folders(), FolderExists, OpenRecentFolder)};
 }
 
+// The program writes no DWG; DXF serves instead.
 MenuItem DwgMenu() {
-    std::vector<MenuItem> items{
-        DrawingItem("mDwgAll", mnu::DwgAll, [](Drawing&) { ExportDwgDxfDialog(LayerScope::All, ExportKind::Dwg); }),
-        DrawingItem("mDwgOn", mnu::DwgOn, [](Drawing&) { ExportDwgDxfDialog(LayerScope::On, ExportKind::Dwg); }),
-    };
+    std::vector<MenuItem> items{UnavailableItem("mDwgAll", mnu::DwgAll), UnavailableItem("mDwgOn", mnu::DwgOn)};
     return Submenu("mDwg", mnu::Dwg, std::move(items));
 }
 

@@ -24,8 +24,8 @@ namespace {
 constexpr int MaxCopies = 1000;
 constexpr int SizeLength = 12;
 
-std::vector<Option> Listed(const std::vector<std::string>& names) {
-    std::vector<Option> options;
+std::vector<CaptionedValue> Listed(const std::vector<std::string>& names) {
+    std::vector<CaptionedValue> options;
     for (int i = 0; i < std::ssize(names); ++i) options.emplace_back(i, names[i]);
     return options;
 }
@@ -234,9 +234,9 @@ private:
 
     void FillPapers() {
         const auto main = Printer();
-        papers_->SetOptions(main ? Listed(PaperNames(*main, OfferCustom::Yes)) : std::vector<Option>());
+        papers_->SetOptions(main ? Listed(PaperNames(*main, OfferCustom::Yes)) : std::vector<CaptionedValue>());
         const auto check = LookUpPrinter(setup_.checkPrinter.name);
-        checkPapers_->SetOptions(check ? Listed(PaperNames(*check, OfferCustom::No)) : std::vector<Option>());
+        checkPapers_->SetOptions(check ? Listed(PaperNames(*check, OfferCustom::No)) : std::vector<CaptionedValue>());
         dialog_.Reload();
     }
 

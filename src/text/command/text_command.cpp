@@ -27,7 +27,7 @@
 #include "kernel/layers/layers.h"
 #include "kernel/messages.h"
 #include "kernel/texts/text_box.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 #include "kernel/vars/scales.h"
 #include "kernel/views/plot_sizes.h"
 #include "text/command/states.h"
@@ -43,8 +43,7 @@ constexpr std::size_t LongestLine = 255;
 constexpr double SamePointTolerance = 1e-12;
 const double SmallestAspect = std::sqrt(1e-5);
 
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
-TextVars& Settings() { return Vars().text; }
+TextVars& Settings() { return CurrentVars().text; }
 
 // [General] "TxtScale" FALSE keeps the page keys from stepping the drawing scale.
 bool ScaleKeysOff() { return EqualNoCase(Read_Ini_String("General", "TxtScale"), "FALSE"); }
@@ -188,16 +187,16 @@ private:
     }
 
     void StepScale(int by) {
-        const int index = Vars().plot.scaleIndex + by;
-        if (index >= 1 && index <= Vars().lists.scales.count) SetPlotScaleIndex(CurrentDrawing(), index);
+        const int index = CurrentVars().plot.scaleIndex + by;
+        if (index >= 1 && index <= CurrentVars().lists.scales.count) SetPlotScaleIndex(CurrentDrawing(), index);
         ShowTextScale();
     }
 
     void ShowScaleName() {
         step_ = Step::Main;
-        const int index = Vars().plot.scaleIndex;
+        const int index = CurrentVars().plot.scaleIndex;
         if (index >= 1 && index <= MaxListEntries)
-            wrterr(GetMsg(msg::PlotScaleIs) + Vars().lists.scales.entries[index - 1].name);
+            wrterr(GetMsg(msg::PlotScaleIs) + CurrentVars().lists.scales.entries[index - 1].name);
     }
 
     template <class T>
@@ -208,7 +207,7 @@ private:
     }
 
     void TakeStart(Point p) {
-        const lgl_addr layer = Vars().layers.current;
+        const lgl_addr layer = CurrentVars().layers.current;
         if (!LayerUnlocked(layer)) return wrterri(msg::LayerLocked);
         cursor_ = first_ = p;
         StopGroupOnLayer(layer);
@@ -275,7 +274,7 @@ private:
             return Prompt();
         }
         const auto done = [this] {
-            StopGroupOnLayer(Vars().layers.current);
+            StopGroupOnLayer(CurrentVars().layers.current);
             aligned_ = false;
             kept_.reset();
             step_ = Step::Main;
@@ -304,7 +303,7 @@ private:
             PlaceTextLine();
             ShowTextSettings(true);
             FinishTextPlacement();
-            StopGroupOnLayer(Vars().layers.current);
+            StopGroupOnLayer(CurrentVars().layers.current);
             step_ = Step::Main;
             return std::nullopt;
         }
@@ -373,9 +372,9 @@ private:
                 ent.text.size = ScaleByDrawingScale(drawing, ent.text.size);
             }
         }
-        TEntityStyleRec style = Vars().style;
+        TEntityStyleRec style = CurrentVars().style;
         style.weight = text.weight;
-        if (!AddEntityToLayer(ent, style, Vars().layers.current)) return;
+        if (!AddEntityToLayer(ent, style, CurrentVars().layers.current)) return;
         if (text.flags == TTextFlags{}) {
             ent_draw_dl(ent, DrawMode::Draw);
             return;
@@ -443,7 +442,7 @@ private:
     bool attributes_ = false;
     bool scaleKeysOff_ = ScaleKeysOff();
     Step step_ = Step::Main;
-    Override<bool> textShown_{Vars().display.text, true};
+    Override<bool> textShown_{CurrentVars().display.text, true};
     Point first_, offset_, cursor_, lineStart_;
     bool aligned_ = false;
     std::optional<std::tuple<double, double, double>> kept_;

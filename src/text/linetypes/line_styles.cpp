@@ -24,7 +24,7 @@
 #include "kernel/layers/names.h"
 #include "kernel/linetypes/line_type_files.h"
 #include "kernel/linetypes/line_types.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 #include "text/messages.h"
 #include "text/ui/line_type_manager.h"
 
@@ -37,18 +37,17 @@ constexpr std::size_t LongestTypedName = 255;
 constexpr std::size_t LongestLayerName = 81;
 constexpr int WeightDigits = 3;
 
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
-TEntityStyleRec& Style() { return Vars().style; }
+TEntityStyleRec& Style() { return CurrentVars().style; }
 
 bool IsBuiltIn(int slot) { return slot >= SolidLineType && slot < FirstCustomLineType; }
 
-std::string Distance(double length) { return cvdisst(length, Vars().units.distance); }
+std::string Distance(double length) { return cvdisst(length, CurrentVars().units.distance); }
 
 // What the current line type makes of a spacing: the built-in types keep one each, the others their factor.
 void SetSpacingOfLineType(double spacing) {
     const int slot = Style().lineType;
     if (IsBuiltIn(slot)) {
-        Vars().lineTypes.builtInSpacings[slot - 1] = spacing;
+        CurrentVars().lineTypes.builtInSpacings[slot - 1] = spacing;
     } else if (const line_desc* desc = LineTypes(CurrentDrawing()).Find(slot)) {
         line_desc changed = *desc;
         changed.factor = spacing;
@@ -205,8 +204,8 @@ class LineStyleState final : public Command {
         case Step::Overshoot: return AskOvershoot();
         case Step::OvershootLength:
             wrtlvli(lbl::ShowOvershoot);
-            return AskDistance(msg::Overshoot, Vars().display.globalOvershoot, [this](double length) {
-                Vars().display.globalOvershoot = length;
+            return AskDistance(msg::Overshoot, CurrentVars().display.globalOvershoot, [this](double length) {
+                CurrentVars().display.globalOvershoot = length;
                 step_ = Step::Overshoot;
             });
         }
@@ -249,7 +248,8 @@ class LineStyleState final : public Command {
     }
 
     Next AskLayerColour() {
-        const std::string layer = GetLayerNameAt(CurrentDrawing(), Vars().layers.current).substr(0, LongestLayerName);
+        const std::string layer =
+            GetLayerNameAt(CurrentDrawing(), CurrentVars().layers.current).substr(0, LongestLayerName);
         return AskColour(GetMsg(msg::ChooseLayerColour) + std::string(Trim(layer)) + ".", Style().colour,
                          [this](int colour) { TakeColour(colour); });
     }
@@ -264,7 +264,7 @@ class LineStyleState final : public Command {
     }
 
     Next AskOvershoot() {
-        DisplayVars& display = Vars().display;
+        DisplayVars& display = CurrentVars().display;
         Menu menu(lbl::ShowOvershoot);
         menu.Choice(Key::F1, lbl::OwnOvershoot, display.useGlobalOvershoot, false);
         menu.Choice(Key::F2, lbl::UniformOvershoot, display.useGlobalOvershoot, true);

@@ -343,13 +343,13 @@ private:
         SetCaption(dialog_.OkButton(), msg::OkCaption);
         SetCaption(dialog_.CancelButton(), msg::CancelCaption);
 
-        std::vector<Option> paints{{TrueTypePaint::Fill, msg::PaintFill},
-                                   {TrueTypePaint::Outline, msg::PaintOutline},
-                                   {TrueTypePaint::FillAndOutline, msg::PaintFillAndOutline}};
-        std::vector<Option> letters{{LetterStyle::Normal, msg::StyleNormal},
-                                    {LetterStyle::Italic, msg::StyleItalic},
-                                    {LetterStyle::Bold, msg::StyleBold},
-                                    {LetterStyle::BoldItalic, msg::StyleBoldItalic}};
+        std::vector<CaptionedValue> paints{{TrueTypePaint::Fill, msg::PaintFill},
+                                           {TrueTypePaint::Outline, msg::PaintOutline},
+                                           {TrueTypePaint::FillAndOutline, msg::PaintFillAndOutline}};
+        std::vector<CaptionedValue> letters{{LetterStyle::Normal, msg::StyleNormal},
+                                            {LetterStyle::Italic, msg::StyleItalic},
+                                            {LetterStyle::Bold, msg::StyleBold},
+                                            {LetterStyle::BoldItalic, msg::StyleBoldItalic}};
         if (Blanks()) {
             paints.emplace_back(TrueTypePaint::Blank, msg::LeaveUnchanged);
             letters.emplace_back(LetterStyle::Blank, msg::LeaveUnchanged);

@@ -21,13 +21,13 @@ constexpr int VisibleRows = 15;
 
 }  // namespace
 
-ChoiceCombo::ChoiceCombo(const std::vector<Option>& options) {
+ChoiceCombo::ChoiceCombo(const std::vector<CaptionedValue>& options) {
     setMaxVisibleItems(VisibleRows);
     SetOptions(options);
     connect(this, &QComboBox::activated, this, [this] { StoreBound(); });
 }
 
-void ChoiceCombo::SetOptions(const std::vector<Option>& options) {
+void ChoiceCombo::SetOptions(const std::vector<CaptionedValue>& options) {
     const int kept = findData(Value()) < 0 && !options.empty() ? options.front().value : Value();
     clear();
     for (const auto& [value, caption] : options) {
@@ -42,7 +42,7 @@ void ChoiceCombo::SetValue(const int& value) {
     setCurrentIndex(findData(value));
 }
 
-RadioGroup::RadioGroup(const std::vector<Option>& options, Qt::Orientation direction) {
+RadioGroup::RadioGroup(const std::vector<CaptionedValue>& options, Qt::Orientation direction) {
     auto* line = new QBoxLayout(direction == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
     line->setContentsMargins({});
     for (const auto& [value, caption] : options) {
@@ -60,7 +60,7 @@ void RadioGroup::SetValue(const int& value) {
 }
 
 void TZKComboInteger::SetRange(int first, int last) {
-    std::vector<Option> numbers;
+    std::vector<CaptionedValue> numbers;
     for (int number = first; number <= last; ++number) numbers.emplace_back(number, std::to_string(number));
     SetOptions(numbers);
 }

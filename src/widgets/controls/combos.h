@@ -15,9 +15,9 @@
 namespace zk {
 
 // A caption, and the number or enumerator that it stands for.
-struct Option {
+struct CaptionedValue {
     template <class Value>
-    Option(Value standsFor, Caption words) : value(static_cast<int>(standsFor)), caption(std::move(words)) {}
+    CaptionedValue(Value standsFor, Caption words) : value(static_cast<int>(standsFor)), caption(std::move(words)) {}
 
     int value;
     Caption caption;
@@ -26,9 +26,9 @@ struct Option {
 // A value that is not among the options selects none of them, and stays until one is chosen.
 class ChoiceCombo : public QComboBox, public Bound<int> {
 public:
-    explicit ChoiceCombo(const std::vector<Option>& options = {});
+    explicit ChoiceCombo(const std::vector<CaptionedValue>& options = {});
 
-    void SetOptions(const std::vector<Option>& options);
+    void SetOptions(const std::vector<CaptionedValue>& options);
     int Value() const override { return currentIndex() < 0 ? unlisted_ : currentData().toInt(); }
     void SetValue(const int& value) override;
 
@@ -39,7 +39,7 @@ private:
 // The same as radio buttons.
 class RadioGroup : public QWidget, public Bound<int> {
 public:
-    explicit RadioGroup(const std::vector<Option>& options, Qt::Orientation direction = Qt::Vertical);
+    explicit RadioGroup(const std::vector<CaptionedValue>& options, Qt::Orientation direction = Qt::Vertical);
 
     int Value() const override { return buttons_.checkedId(); }
     void SetValue(const int& value) override;

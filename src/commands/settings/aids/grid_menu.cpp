@@ -16,7 +16,7 @@
 #include "geometry/angles.h"
 #include "kernel/events.h"
 #include "kernel/layers/layers.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 
 namespace zk {
 namespace {
@@ -35,11 +35,9 @@ constexpr GridItem Dots{lbl::DotGrid,      &LayerGrid::firstSpacing, &GridVars::
 constexpr GridItem Crosses{lbl::CrossGrid,      &LayerGrid::secondSpacing, &GridVars::crossColour,
                            msg::CrossSpacingIs, msg::OfCrossGrid,          msg::ChooseCrossSpacing};
 
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
-
 Point SpacingOf(const GridItem& item) { return CurrentLayerRec().grid.*item.spacing; }
 
-std::string DistanceText(double distance) { return cvdisst(distance, Vars().units.distance); }
+std::string DistanceText(double distance) { return cvdisst(distance, CurrentVars().units.distance); }
 
 void Redrawing(FunctionRef<void()> change) {
     DrawGrid(CurrentDrawing(), DrawMode::Erase);
@@ -76,7 +74,7 @@ void SetAngleDivisions(int wanted) {
     const int divisions = wanted > Most ? InsteadOfTooMany : wanted == 0 ? LayerGrid{}.angleDivisions : wanted;
     EditGrid([divisions](LayerGrid& grid) { grid.angleDivisions = divisions; });
     if (wanted > Most) return wrterri(msg::TooManyAngleDivisions);
-    wrterr(GetMsg(msg::AngleStepIs) + cvangst(TwoPi / divisions, Vars().units) + ".");
+    wrterr(GetMsg(msg::AngleStepIs) + cvangst(TwoPi / divisions, CurrentVars().units) + ".");
 }
 
 Next AskAngleDivisions() {
@@ -97,7 +95,7 @@ Next AskGridAngle() { return AskTurn(msg::GridAnglePrompt, CurrentLayerRec().gri
 void SetGridOrigin(Point origin) {
     Redrawing([origin] {
         for (TLayerRec layer : Layers()) {
-            if (!Vars().grid.originOnAllLayers && layer.addr != Vars().layers.current) continue;
+            if (!CurrentVars().grid.originOnAllLayers && layer.addr != CurrentVars().layers.current) continue;
             layer.gridOrigin = origin;
             lyr_put(layer);
         }
@@ -105,8 +103,8 @@ void SetGridOrigin(Point origin) {
 }
 
 Next AskCrossSize() {
-    const auto store = [](int size) { Redrawing([size] { Vars().grid.crossSize = size; }); };
-    return AskInteger(msg::CrossSizePrompt, Vars().grid.crossSize, 3, store, Sign::Dropped);
+    const auto store = [](int size) { Redrawing([size] { CurrentVars().grid.crossSize = size; }); };
+    return AskInteger(msg::CrossSizePrompt, CurrentVars().grid.crossSize, 3, store, Sign::Dropped);
 }
 
 class GridSettingsState final : public Command {
@@ -139,8 +137,8 @@ class GridSettingsState final : public Command {
             .Act(Key::F10, lbl::AngleDivisions, AskAngleDivisions)
             .Act(Key::ShiftF1, lbl::GridAngle, AskGridAngle)
             .Act(Key::ShiftF2, lbl::GridOrigin, GoTo(Step::Origin))
-            .Toggle(Key::ShiftF4, lbl::FirstSpareGridSwitch, Vars().grid.spareSwitches[0])
-            .Toggle(Key::ShiftF5, lbl::SecondSpareGridSwitch, Vars().grid.spareSwitches[1])
+            .Toggle(Key::ShiftF4, lbl::FirstSpareGridSwitch, CurrentVars().grid.spareSwitches[0])
+            .Toggle(Key::ShiftF5, lbl::SecondSpareGridSwitch, CurrentVars().grid.spareSwitches[1])
             .Exit();
     }
 
@@ -171,7 +169,7 @@ class GridSettingsState final : public Command {
     Next AskSpacing() {
         Menu keys(item_->label);
         int number = 0;
-        for (const double preset : Vars().lists.distances.Used()) {
+        for (const double preset : CurrentVars().lists.distances.Used()) {
             keys.Act(FunctionKey(++number), KeyLabel{DistanceText(preset)},
                      [this, preset] { SetSpacing(*item_, preset, preset); });
         }
@@ -196,7 +194,7 @@ class GridSettingsState final : public Command {
     }
 
     Next AskGridColour() {
-        int& colour = Vars().grid.*item_->colour;
+        int& colour = CurrentVars().grid.*item_->colour;
         Menu keys(lbl::GridColours);
         AddColourKeys(keys, [this, &colour](int chosen) {
             Redrawing([&] { colour = chosen; });
@@ -209,7 +207,7 @@ class GridSettingsState final : public Command {
 
     Next AskOrigin() {
         Menu keys(lbl::GridOrigin);
-        keys.Toggle(Key::F1, lbl::OriginOnAllLayers, Vars().grid.originOnAllLayers, msg::GridOriginOnAllLayers,
+        keys.Toggle(Key::F1, lbl::OriginOnAllLayers, CurrentVars().grid.originOnAllLayers, msg::GridOriginOnAllLayers,
                     msg::GridOriginOnThisLayer)
             .Back(step_, Step::Main);
         return AskPoint(keys, msg::EnterGridOrigin, SetGridOrigin, InPlan);

@@ -19,27 +19,25 @@
 #include "kernel/events.h"
 #include "kernel/layers/current_layer.h"
 #include "kernel/layers/layers.h"
-#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/current_vars.h"
 #include "platform/desktop.h"
 
 namespace zk {
 namespace {
 
-TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
-
 Next AskAperture() {
-    int& aperture = Vars().selection.aperture;
+    int& aperture = CurrentVars().selection.aperture;
     return AskInteger(msg::AperturePrompt, aperture, 3, Into(aperture), Sign::Dropped);
 }
 
 Next AskSmallestGrid() {
-    int& pixels = Vars().grid.minSpacing;
+    int& pixels = CurrentVars().grid.minSpacing;
     return AskInteger(msg::SmallestGridPrompt, pixels, 3, Into(pixels), Sign::Dropped);
 }
 
 Next AskPanStep() {
-    return AskReal(msg::PanStepPrompt, Vars().view.panStep * 100, [](double percent) {
-        Vars().view.panStep = percent > 0 ? std::min(percent / 100, 1.0) : CurrentViewVars{}.panStep;
+    return AskReal(msg::PanStepPrompt, CurrentVars().view.panStep * 100, [](double percent) {
+        CurrentVars().view.panStep = percent > 0 ? std::min(percent / 100, 1.0) : CurrentViewVars{}.panStep;
     });
 }
 
@@ -53,24 +51,25 @@ Next AskColourPush() {
 
 void SetAutosaveInterval(int minutes) {
     Write_Ini_Integer("General", "Autosave Interval", minutes);
-    Vars().project.autosaveMinutes = minutes;
+    CurrentVars().project.autosaveMinutes = minutes;
     if (!HasDesktop()) return;
     for (Drawing* drawing : OpenDrawings()) drawing->Get<AutosaveTimer>().ApplyAutosaveInterval();
 }
 
 Next AskAutosaveInterval() {
-    return AskInteger(msg::AutosavePrompt, Vars().project.autosaveMinutes, 5, SetAutosaveInterval, Sign::Dropped);
+    return AskInteger(msg::AutosavePrompt, CurrentVars().project.autosaveMinutes, 5, SetAutosaveInterval,
+                      Sign::Dropped);
 }
 
 std::optional<Next> ToggleBigCursor() {
-    CursorVars& cursor = Vars().cursor;
+    CursorVars& cursor = CurrentVars().cursor;
     cursor.fullScreen = !cursor.fullScreen;
     if (cursor.fullScreen) return std::nullopt;
     return AskInteger(msg::CursorSizePrompt, cursor.size, 4, [&cursor](int size) { cursor.size = std::max(size, 1); });
 }
 
 void SetFixedOrigin(std::optional<Point> origin) {
-    InputVars& input = Vars().input;
+    InputVars& input = CurrentVars().input;
     input.fixedOrigin = origin.has_value();
     input.origin = origin.value_or(input.origin);
     ResetReferencePoint(input);
@@ -86,7 +85,7 @@ Next AskFixedOrigin() {
 }
 
 std::optional<Next> ToggleFixedOrigin() {
-    InputVars& input = Vars().input;
+    InputVars& input = CurrentVars().input;
     if (input.fixedOrigin) return SetFixedOrigin(std::nullopt), std::nullopt;
     input.fixedOrigin = true;
     input.origin = Cursor().lastPoint;
@@ -94,7 +93,7 @@ std::optional<Next> ToggleFixedOrigin() {
 }
 
 void ToggleZByLayer() {
-    ElevationVars& z = Vars().z;
+    ElevationVars& z = CurrentVars().z;
     z.byLayer = !z.byLayer;
     if (const auto own = z.byLayer ? GetLayerZ(CurrentLayerRec()) : std::nullopt) {
         z.base = own->base;
@@ -108,7 +107,7 @@ void ToggleZByLayer() {
 
 class SettingsMenuState final : public Command {
     Next Prompt() override {
-        TDrawingVars& vars = Vars();
+        TDrawingVars& vars = CurrentVars();
         Menu keys(lbl::Settings);
         keys.Start(Key::F1, lbl::Password, StateId::Password)
             .Start(Key::F2, lbl::DistanceUnits, StateId::DistanceUnits)
@@ -147,7 +146,7 @@ class PasswordState final : public Command {
 
         const auto second = AskWith(msg::RepeatPassword);
         if (!second) return Next::Again();
-        if (second == first) Vars().project.password = *first;
+        if (second == first) CurrentVars().project.password = *first;
         wrterri(second == first ? msg::PasswordChanged : msg::PasswordsDiffer);
         return Next::Return();
     }

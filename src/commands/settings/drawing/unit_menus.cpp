@@ -21,14 +21,14 @@ namespace {
 
 // One of several values that a setting can have.
 template <class T>
-struct Option {
+struct KeyedChoice {
     Key key;
     Label label;
     T value;
     Msg description;
 };
 
-constexpr Option<UnitSystem> UnitSystems[] = {
+constexpr KeyedChoice<UnitSystem> UnitSystems[] = {
     {Key::F1, lbl::ArchitecturalUnits, UnitSystem::FeetInchesFractions, msg::InArchitecturalUnits},
     {Key::F2, lbl::EngineeringUnits, UnitSystem::FeetInchesHundredths, msg::InEngineeringUnits},
     {Key::F3, lbl::DecimalFeet, UnitSystem::DecimalFeet, msg::InDecimalFeet},
@@ -42,7 +42,7 @@ constexpr Option<UnitSystem> UnitSystems[] = {
     {Key::ShiftF1, lbl::GroupedMillimetres, UnitSystem::GroupedMillimetres, msg::InGroupedMillimetres},
 };
 
-constexpr Option<AngleStyle> AngleStyles[] = {
+constexpr KeyedChoice<AngleStyle> AngleStyles[] = {
     {Key::F1, lbl::DegreesMinutesSeconds, AngleStyle::DegreesMinutesSeconds, msg::InDegreesMinutesSeconds},
     {Key::F2, lbl::Bearings, AngleStyle::Bearings, msg::InBearings},
     {Key::F3, lbl::DecimalDegrees, AngleStyle::DecimalDegrees, msg::InDecimalDegrees},
@@ -52,15 +52,15 @@ constexpr Option<AngleStyle> AngleStyles[] = {
 
 // A value that is not on offer is described like the first.
 template <class T, std::size_t Count>
-void Describe(const Option<T> (&options)[Count], T value) {
-    const auto found = std::ranges::find(options, value, &Option<T>::value);
+void Describe(const KeyedChoice<T> (&options)[Count], T value) {
+    const auto found = std::ranges::find(options, value, &KeyedChoice<T>::value);
     wrterri((found != std::end(options) ? *found : options[0]).description);
 }
 
 template <class T, std::size_t Count>
-Menu MenuOf(Label title, const Option<T> (&options)[Count], T current, void (*choose)(T)) {
+Menu MenuOf(Label title, const KeyedChoice<T> (&options)[Count], T current, void (*choose)(T)) {
     Menu keys(title);
-    for (const Option<T>& option : options) {
+    for (const KeyedChoice<T>& option : options) {
         const auto pick = [choose, &option] {
             choose(option.value);
             wrterri(option.description);

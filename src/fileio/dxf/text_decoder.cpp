@@ -1,10 +1,10 @@
-#include "fileio/dxf/codepage.h"
+#include "fileio/dxf/text_decoder.h"
 
 #include <algorithm>
 #include <charconv>
 
 #include "base/text/code_page.h"
-#include "fileio/dxf/codepage_tables.h"
+#include "fileio/dxf/named_code_pages.h"
 
 namespace zk {
 namespace {

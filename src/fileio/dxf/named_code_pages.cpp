@@ -1,5 +1,5 @@
 // Generated from the code pages of the Python codecs: the Unicode code point of each byte from 128 to 255, 0 for none.
-#include "fileio/dxf/codepage_tables.h"
+#include "fileio/dxf/named_code_pages.h"
 
 namespace zk {
 

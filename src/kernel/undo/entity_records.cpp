@@ -95,9 +95,12 @@ public:
         : TZKUndoRecAddDelShape(replay, edit, Role::Entity, ent), sets_(ent.selectionBits) {}
 
     std::string Describe() const override {
-        std::string line(Verb());
+        const std::string label = EntityLabel(kind_, subject_);
+        std::string line;
+        line.reserve(Verb().size() + 8 + label.size());
+        line += Verb();
         line += " Entity ";
-        line += EntityLabel(kind_, subject_);
+        line += label;
         return line;
     }
 
@@ -220,7 +223,9 @@ private:
 // Each entity that an import or a large edit adds is logged with this, so it is joined rather than formatted.
 std::string EntityLabel(EntityKind kind, TrackedAddress entity, Role role) {
     const std::string name = role == Role::PolylineVoid ? "PolylineVoid" : GetEntKindName(kind);
-    std::string label = " (";
+    std::string label;
+    label.reserve(64);
+    label += " (";
     label.append(name, 0, 40);
     label += " at address: ";
     label += AddrText(entity.recorded);

@@ -73,7 +73,7 @@ void AddAndUndoOneLine(benchmark::State& state) {
 BENCHMARK(Snap)->Apply(SmallAndLarge)->Iterations(5000);
 BENCHMARK(MoveRubberLine)->Apply(SmallAndLarge)->Iterations(300);
 BENCHMARK(AddOneLine)->Apply(SmallAndLarge)->Iterations(1000);
-BENCHMARK(AddAndUndoOneLine)->Apply(SmallAndLarge)->Iterations(200);
+BENCHMARK(AddAndUndoOneLine)->Apply(SmallAndLarge)->Iterations(1000);
 
 }  // namespace
 }  // namespace zk::bench

@@ -1,5 +1,6 @@
 // The entry of zbench. It sees neither the user's profile nor the screen, and exits with 0 only when every ratio
-// is within its limit. With --summary it prints nothing but the ratios.
+// is within its limit. With --summary it prints nothing but the ratios that the program must hold, and leaves out
+// the yardsticks that are ours alone.
 #include <fmt/format.h>
 #include <malloc.h>
 
@@ -85,6 +86,9 @@ int Fail(std::string_view why) {
     return EXIT_FAILURE;
 }
 
+// Speeds that we watch for ourselves, which no requirement sets a limit to.
+constexpr std::string_view OwnYardsticks = "-ExportDxf";
+
 int RunInTemporaryProfile(bool summaryOnly) {
     std::string profile = std::filesystem::temp_directory_path() / "zbench-XXXXXX";
     if (!mkdtemp(profile.data())) return Fail("cannot make a temporary profile");
@@ -96,7 +100,9 @@ int RunInTemporaryProfile(bool summaryOnly) {
 
     KeepFreedMemory();
     RatioReporter reporter(summaryOnly);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    const bool everything = filter.empty() || filter == "." || filter == "all";
+    benchmark::RunSpecifiedBenchmarks(&reporter, summaryOnly && everything ? std::string(OwnYardsticks) : filter);
     return reporter.AllHold() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -54,7 +54,7 @@ void AddingADoor(benchmark::State& state) {
     ReportGrowth(state, 1, 2);
 }
 
-BENCHMARK(AddingADoor)->Arg(FewWalls)->Arg(ManyWalls)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(AddingADoor)->Arg(FewWalls)->Arg(ManyWalls)->Unit(benchmark::kMillisecond)->MinTime(0.15);
 
 }  // namespace
 }  // namespace zk::bench

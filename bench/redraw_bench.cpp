@@ -91,7 +91,7 @@ void Pick(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(Replay, Plan, WholeMix)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Regenerate, Plan, WholeMix)->Iterations(40)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Regenerate, Symbols, Symbols)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Regenerate, Symbols, Symbols)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(Pick)->Apply(SmallAndLarge)->Iterations(20);
 
 }  // namespace

@@ -51,7 +51,7 @@ void AddingAWall(benchmark::State& state) {
     }
     ReportGrowth(state, 1, 2);
 }
-BENCHMARK(AddingAWall)->Arg(FewWalls)->Arg(ManyWalls)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(AddingAWall)->Arg(FewWalls)->Arg(ManyWalls)->Unit(benchmark::kMillisecond)->MinTime(0.15);
 
 FilePath PlanName() { return GetExeDir() / "walls.qaf"; }
 

@@ -161,6 +161,10 @@ void RedrawAll(Drawing& drawing) {
 }
 
 void RegenerateAndRedraw(Drawing& drawing) {
+    RegenerateAndRedraw(drawing, [&] { RedrawAll(drawing); });
+}
+
+void RegenerateAndRedraw(Drawing& drawing, FunctionRef<void()> drawAfresh) {
     const Unrecorded pause(drawing);
     {
         const BusyCursor busy;
@@ -168,7 +172,8 @@ void RegenerateAndRedraw(Drawing& drawing) {
         ObjectIndex(drawing).Invalidate();
         RelinkDrawingSmartEntities(drawing);
     }
-    RedrawAll(drawing);
+    ForgetLayerLimits(drawing);
+    drawAfresh();
 }
 
 void RepairPicture(Drawing& drawing) {

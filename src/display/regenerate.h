@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "base/function_ref.h"
 #include "display/output/listing.h"
 #include "kernel/pipe/pipe.h"
 #include "kernel/search/mode.h"
@@ -21,8 +22,10 @@ void ClearAndRegen(Drawing& drawing, RegenOptions options = {});
 // Trusts nothing that the display list holds.
 void RedrawAll(Drawing& drawing);
 
-// Nor anything that walls, doors and other objects have generated.
+// Nor anything that walls, doors and other objects have generated. A change of view that draws the view afresh, as a
+// zoom does, can take the place of the drawing at the end.
 void RegenerateAndRedraw(Drawing& drawing);
+void RegenerateAndRedraw(Drawing& drawing, FunctionRef<void()> drawAfresh);
 
 // Erasing an entity cuts gaps into those that it crossed. This paints such places again, from the display list. It is
 // done whenever the program waits for input.

@@ -35,7 +35,11 @@ void LogMenu() {
 }
 
 void LogAction(Drawing& drawing, int record) {
-    if (Document* document = FindDocument(drawing)) document->Log("Action: " + drawing.Journal().Describe(record));
+    Document* document = FindDocument(drawing);
+    if (!document) return;
+    std::string line = "Action: ";
+    line += drawing.Journal().Describe(record);
+    document->Log(line);
 }
 
 void FlushLog(Drawing& drawing) {

@@ -1,5 +1,6 @@
 // A monkey at the keyboard. It finds commands through the function keys that are showing, so it needs no list of them.
-// ZANDRIK_MONKEY_SEED and ZANDRIK_MONKEY_STEPS send it on other and longer walks.
+// ZANDRIK_MONKEY_SEED and ZANDRIK_MONKEY_STEPS send it on other and longer walks. ZANDRIK_MONKEY_TRACE prints each
+// line before it is done, for a walk that never comes back to print its script.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -37,6 +38,10 @@ protected:
     // Through the script verbs, so that what is printed on a failure does just the same in zdrive.
     void Do(const std::string& line) {
         script += line + '\n';
+        if (std::getenv("ZANDRIK_MONKEY_TRACE")) {
+            fmt::print(stderr, "{}\n", line);
+            std::fflush(stderr);
+        }
         std::istringstream in(line);
         std::ostringstream unread;
         if (const auto done = RunScript(app, in, unread); !done) throw std::runtime_error(done.error().text);

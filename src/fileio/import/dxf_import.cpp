@@ -220,10 +220,8 @@ void RefreshAfterImport(Drawing& drawing, bool moveToOrigin) {
         RecomputeLayerExtents(drawing);
         extents = extents_dwg(drawing, Recompute::Yes);
     }
-    if (HasDesktop()) {
-        ZoomToExtents(drawing, Remeasure::Yes);
-        RegenerateAndRedraw(drawing);
-    }
+    // The extents were measured above, and the zoom draws the regenerated view.
+    if (HasDesktop()) RegenerateAndRedraw(drawing, [&] { ZoomToExtents(drawing, Remeasure::No); });
 }
 
 }  // namespace zk

@@ -3,10 +3,19 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
 
 namespace zk {
 
-std::string AddrText(lgl_addr address) { return fmt::format("({}, {})", +address.page, +address.offset); }
+// Written for every record that the log names, so without a format string to parse.
+std::string AddrText(lgl_addr address) {
+    std::string text = "(";
+    text += std::to_string(address.page);
+    text += ", ";
+    text += std::to_string(address.offset);
+    text += ')';
+    return text;
+}
 
 TrackedAddress TAddressChanges::Track(lgl_addr address) {
     if (!address) return {};

@@ -94,7 +94,15 @@ public:
     TZKUndoRecAddDelEnt(Replay& replay, Edit edit, const TEntityRec& ent)
         : TZKUndoRecAddDelShape(replay, edit, Role::Entity, ent), sets_(ent.selectionBits) {}
 
-    std::string Describe() const override { return fmt::format("{} Entity {}", Verb(), EntityLabel(kind_, subject_)); }
+    std::string Describe() const override {
+        const std::string label = EntityLabel(kind_, subject_);
+        std::string line;
+        line.reserve(Verb().size() + 8 + label.size());
+        line += Verb();
+        line += " Entity ";
+        line += label;
+        return line;
+    }
 
 private:
     void Make(Replay& replay) override {
@@ -212,9 +220,17 @@ private:
 
 }  // namespace
 
+// Each entity that an import or a large edit adds is logged with this, so it is joined rather than formatted.
 std::string EntityLabel(EntityKind kind, TrackedAddress entity, Role role) {
-    return fmt::format(" ({:.40} at address: {})", role == Role::PolylineVoid ? "PolylineVoid" : GetEntKindName(kind),
-                       AddrText(entity.recorded));
+    const std::string name = role == Role::PolylineVoid ? "PolylineVoid" : GetEntKindName(kind);
+    std::string label;
+    label.reserve(64);
+    label += " (";
+    label.append(name, 0, 40);
+    label += " at address: ";
+    label += AddrText(entity.recorded);
+    label += ')';
+    return label;
 }
 
 void TZKUndoBuf::RecordAddEnt(const TEntityRec& ent) {

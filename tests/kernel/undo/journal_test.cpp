@@ -7,8 +7,10 @@
 #include "kernel/entities/groups.h"
 #include "kernel/hooks.h"
 #include "kernel/selection/sets.h"
+#include "kernel/undo/address_changes.h"
 #include "kernel/undo/journal_fixture.h"
 #include "kernel/undo/messages.h"
+#include "kernel/undo/records.h"
 #include "support/fresh_profile.h"
 
 namespace zk::test {
@@ -190,6 +192,24 @@ TEST(JournalSettings, CanMakeAMacroOneStep) {
     EXPECT_EQ(journal.GetUndoItem().caption, "Undo STAIRS");
     journal.Undo();
     EXPECT_THAT(LinesOn(drawing->Vars().layers.current), IsEmpty());
+}
+
+// The log names every record that the journal writes, in these words.
+TEST(JournalWords, NameAddressesAndEntitiesAsTheLogHasThem) {
+    EXPECT_EQ(AddrText({3, 120}), "(3, 120)");
+    EXPECT_EQ(AddrText({-1, 0}), "(-1, 0)");
+    EXPECT_EQ(AddrText({INT32_MAX, INT32_MIN}), "(2147483647, -2147483648)");
+    const TrackedAddress line{.recorded = {2, 16}, .identity = 1};
+    EXPECT_EQ(EntityLabel(EntityKind::Line, line), " (Line at address: (2, 16))");
+    EXPECT_EQ(EntityLabel(EntityKind::Polyline, line, Role::PolylineVoid), " (PolylineVoid at address: (2, 16))");
+}
+
+TEST_F(JournalTest, DescribesAnAddedAndADeletedEntityByKindAndAddress) {
+    TEntityRec line = AddLine(1);
+    const std::string at = AddrText(line.addr);
+    ent_del(line);
+    EXPECT_THAT(History(1), ElementsAre("Add Entity  (Line at address: " + at + ")",
+                                        "Delete Entity  (Line at address: " + at + ")"));
 }
 
 }  // namespace

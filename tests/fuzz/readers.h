@@ -1,0 +1,29 @@
+// The readers of outside files, each wrapped so that it takes a file's bytes and goes on as the program would.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/files/file_path.h"
+
+namespace zk::fuzz {
+
+struct Reader {
+    std::string_view name;
+    // Where files of the kind lie among the shipped data and the tests, with the extensions that mark them.
+    std::vector<std::string> seedFolders;
+    std::vector<std::string> extensions;
+    // True when the reader took the bytes for a file of its kind.
+    std::function<bool(std::string_view bytes)> read;
+    // Seeds that cannot be shipped as files, made afresh.
+    std::function<std::vector<std::string>()> madeSeeds = {};
+};
+
+// In a profile that the caller has filled, with the features registered.
+std::span<const Reader> Readers();
+void PrepareReaders(const FilePath& workFolder);
+
+}  // namespace zk::fuzz

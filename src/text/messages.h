@@ -54,11 +54,11 @@ inline constexpr Msg WeightName{3265, "Line weight (a whole number above 0)"};
 inline constexpr Msg LineFactorName{4778, "Line spacing (a number above 0)"};
 
 // The text command
-inline constexpr Msg PickTextStart{368, "Pick where the text is to start, or choose a setting to change."};
-inline constexpr Msg PickBaseLineStart{790, "Pick the start of the line that the text is to run along."};
-inline constexpr Msg PickBaseLineEnd{791, "Pick the end of the line that the text is to run along."};
-inline constexpr Msg PickTextHeight{792, "Pick a point as high above the line as the letters are to be."};
-inline constexpr Msg HeightOnBaseLine{1652, "That point lies on the line, so it gives no height. Pick one above it."};
+inline constexpr Msg PickTextStart{368, "Click where the text is to start, or choose a setting to change."};
+inline constexpr Msg PickBaseLineStart{790, "Click the start of the line that the text is to run along."};
+inline constexpr Msg PickBaseLineEnd{791, "Click the end of the line that the text is to run along."};
+inline constexpr Msg PickTextHeight{792, "Click a point as high above the line as the letters are to be."};
+inline constexpr Msg HeightOnBaseLine{1652, "That point lies on the line, so it gives no height. Click one above it."};
 inline constexpr Msg TypeTextLine{221, "Type the text. Enter starts the next line; Exit ends the text."};
 inline constexpr Msg NothingToDelete{222, "There is no character left to delete."};
 inline constexpr Msg EnterTextAngle{217, "Enter the angle of the text: "};
@@ -66,7 +66,7 @@ inline constexpr Msg EnterTextWeight{218, "Enter the line weight of the letters:
 inline constexpr Msg EnterTextSlant{679, "Enter the slant of the letters: "};
 inline constexpr Msg EnterTextAspect{680, "Enter the width factor of the letters (1 is normal width): "};
 inline constexpr Msg EnterLineFactor{1213, "Enter the spacing of text lines, as a multiple of the text height: "};
-inline constexpr Msg ChooseJustification{4350, "Choose how the text lines up with the point that you pick."};
+inline constexpr Msg ChooseJustification{4350, "Choose how the text lines up with the point that you click."};
 inline constexpr Msg FillInAttribute{4324, "Fill in the attribute definition."};
 inline constexpr Msg TypingInDrawing{1743, "Text is typed straight into the drawing."};
 inline constexpr Msg TypingInLine{1744, "Text is typed in the input line first."};
@@ -154,7 +154,7 @@ inline constexpr Label Justify{1183, "Justify", "Justification", "Choose how the
 inline constexpr Label PlainTextObject{1342, "Para", "Paragraph Text", "Write text in a frame, over several lines"};
 inline constexpr Label RichTextObject{1343, "Rich", "Rich Text", "Write formatted text in a frame"};
 inline constexpr Label Attributes{1155, "Attrib", "Attributes", "Define attributes of a symbol instead of text"};
-inline constexpr Label FitText{337, "Fit", "Fit Text", "Text that fills a line at a height that you pick"};
+inline constexpr Label FitText{337, "Fit", "Fit Text", "Write text that fills a line, at a height that you give"};
 inline constexpr Label FitAttribute{1204, "FitAttr", "Fit Attribute", "Attribute that fills a line"};
 inline constexpr Label AlignedAttribute{1205, "AlignAtt", "Aligned Attrib.", "Attribute along a line"};
 inline constexpr Label AlignedText{1194, "Aligned", "Aligned Text", "Text along a line, at its own size"};
@@ -165,7 +165,7 @@ inline constexpr Label JustifyTop{1187, "Top", "Top", "The point is at the top o
 inline constexpr Label JustifyMiddle{1188, "Middle", "Middle", "The point is half way up the letters"};
 inline constexpr Label JustifyBottom{1189, "Bottom", "Bottom", "The point is at the foot of the letters"};
 inline constexpr Label JustifyAligned{1190, "Aligned", "Aligned", "Run the text between two points at its size"};
-inline constexpr Label JustifyFit{1191, "Fit", "Fit", "Fill two points, at a height that you pick"};
+inline constexpr Label JustifyFit{1191, "Fit", "Fit", "Fit the text between two points, at a height that you give"};
 inline constexpr Label Backwards{1192, "Backward", "Backwards", "Write the text mirrored, from right to left"};
 inline constexpr Label UpsideDown{1193, "UpsDown", "Upside Down", "Write the text mirrored, upside down"};
 inline constexpr Label SettingsSlant{283, "Slant", "Slant", "Set the slant of the letters"};

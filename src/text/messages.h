@@ -177,7 +177,8 @@ inline constexpr Label PenStyle{1349, "PenType", "Pen Line Type", "Choose the li
 inline constexpr Label LineWeight{96, "Weight", "Line Weight", "Set the weight of new lines"};
 inline constexpr Label LineSpacing{98, "Spacing", "Spacing", "Set the length over which the line type repeats"};
 inline constexpr Label LineTypeManager{1209, "Manager", "Line Types...", "Load, save and purge line types"};
-inline constexpr Label PenSpacing{1351, "Spacing", "Pen Spacing", "Set the length over which the pen type repeats"};
+inline constexpr Label PenSpacing{1351, "Spacing", "Pen Spacing",
+                                  "Set the length over which the pen line type repeats"};
 inline constexpr Label OwnOvershoot{1216, "Own", "Each Its Own", "Every entity overshoots as its style says"};
 inline constexpr Label UniformOvershoot{1217, "Uniform", "Uniform", "Every entity overshoots by the same length"};
 inline constexpr Label Overshooting{1405, "OverShot", "Overshoot", "Let lines run past their ends"};

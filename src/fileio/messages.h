@@ -35,7 +35,7 @@ inline constexpr Msg WillBeOpenedAs{4135, " will be opened as "};
 inline constexpr Msg WhichExists{4136, ", which already exists."};
 inline constexpr Msg SavingReplacesIt{4137, "Saving will replace that drawing. Do you want to go on?"};
 inline constexpr Msg CannotMakeWorkingCopy{1838, "No working copy of the drawing could be made. "};
-inline constexpr Msg CannotExpand{4573, "This file is damaged, or is not a drawing. Error "};
+inline constexpr Msg CannotExpand{4573, "This file is damaged, or is not a drawing. Fault number: "};
 inline constexpr Msg DrawingTooOld{
     9901, "This drawing is from a version before 11, which cannot be read. Save it with version 11 or later first."};
 inline constexpr Msg DrawingPartlyDamaged{

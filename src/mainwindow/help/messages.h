@@ -12,7 +12,7 @@ inline constexpr Msg RevisionHistoryFile{5250, "history.md", Msg::Data};
 inline constexpr Msg HelpMissing{4060, "The help is not installed."};
 inline constexpr Msg HelpMissingWhere{4061, "It is looked for as:"};
 inline constexpr Msg HelpMissingWhat{4062, "Install the program again to put it back,"};
-inline constexpr Msg HelpMissingOr{4063, "or choose the help folder under Settings > Folders."};
+inline constexpr Msg HelpMissingOr{4063, "or choose the help folder under Tools > Preferences > Paths."};
 inline constexpr Msg NoViewerForHelp{4341, "No program on this computer opens this document. "};
 inline constexpr Msg NoViewerForHelp2{4342, "Install a viewer for its kind of file, "};
 inline constexpr Msg NoViewerForHelp3{4343, "and choose it again."};

@@ -89,8 +89,8 @@ inline constexpr Msg NewDrawingTitle{3054, "New Drawing"};
 inline constexpr Msg OpenDrawingTitle{3055, "Open Drawing"};
 inline constexpr Msg SaveDrawingTitle{2681, "Save Drawing As"};
 inline constexpr Msg SaveSymbolTitle{4478, "Save Symbol As"};
-inline constexpr Msg ChooseReferenceTitle{3059, "Select the drawing to refer to"};
-inline constexpr Msg ChooseSpreadsheetTitle{3099, "Select the spreadsheet to insert"};
+inline constexpr Msg ChooseReferenceTitle{3059, "Choose the Drawing to Refer To"};
+inline constexpr Msg ChooseSpreadsheetTitle{3099, "Choose the Spreadsheet to Insert"};
 
 inline constexpr Msg EarlierDrawingFilter{2673, "Earlier drawings (*.zk5)|*.zk5|", Msg::Data};
 inline constexpr Msg BackupFilter{2850, "Backups (*.dbk)|*.dbk|", Msg::Data};

@@ -8,7 +8,7 @@ namespace zk::msg {
 inline constexpr Msg ItemYes{4786, "Yes"};
 inline constexpr Msg ItemNo{4785, "No"};
 inline constexpr Msg EditButton{4796, "Edit..."};
-inline constexpr Msg ArrowSymbolTitle{5380, "Symbol for the arrowheads"};
+inline constexpr Msg ArrowSymbolTitle{5380, "Symbol for the Arrowheads"};
 inline constexpr Msg NoSavedView{9200, "< None >"};
 inline constexpr Msg DropDownLengthsDiffer{9201, "Drop Down items differ in length. Check source code."};
 

@@ -170,7 +170,7 @@ inline constexpr Label Layout{941, "Layout", "Layout", "Lay details out on sheet
 inline constexpr Label PrintSetup{938, "Setup", "Print Setup", "Choose the printer and the paper"};
 inline constexpr Label Views3d{18, "3D Views", "3D Views", "Choose the view to plot"};
 inline constexpr Label ChoosePlotScale = ScaleKey;
-inline constexpr Label ZoomPercent{281, "Zoom %", "Zoom Percent", "How much of the window the sheet fills"};
+inline constexpr Label ZoomPercent{281, "Zoom %", "Zoom Percent", "Set how much of the window the sheet fills"};
 inline constexpr Label Divisions{472, "Division", "Divisions", "Divide the sheet into columns and rows"};
 inline constexpr Label ExtentsOnly{444, "Extents", "Extents Only", "Show only the extents of the drawing"};
 inline constexpr Label Remeasure{560, "Measure", "Measure Again", "Measure the extents of the drawing again"};

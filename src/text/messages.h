@@ -155,15 +155,15 @@ inline constexpr Label PlainTextObject{1342, "Para", "Paragraph Text", "Write te
 inline constexpr Label RichTextObject{1343, "Rich", "Rich Text", "Write formatted text in a frame"};
 inline constexpr Label Attributes{1155, "Attrib", "Attributes", "Define attributes of a symbol instead of text"};
 inline constexpr Label FitText{337, "Fit", "Fit Text", "Write text that fills a line, at a height that you give"};
-inline constexpr Label FitAttribute{1204, "FitAttr", "Fit Attribute", "Attribute that fills a line"};
-inline constexpr Label AlignedAttribute{1205, "AlignAtt", "Aligned Attrib.", "Attribute along a line"};
-inline constexpr Label AlignedText{1194, "Aligned", "Aligned Text", "Text along a line, at its own size"};
-inline constexpr Label JustifyLeft{1184, "Left", "Left", "The point is the start of the text"};
-inline constexpr Label JustifyCentre{1185, "Centre", "Centre", "The point is the middle of the text"};
-inline constexpr Label JustifyRight{1186, "Right", "Right", "The point is the end of the text"};
-inline constexpr Label JustifyTop{1187, "Top", "Top", "The point is at the top of the letters"};
-inline constexpr Label JustifyMiddle{1188, "Middle", "Middle", "The point is half way up the letters"};
-inline constexpr Label JustifyBottom{1189, "Bottom", "Bottom", "The point is at the foot of the letters"};
+inline constexpr Label FitAttribute{1204, "FitAttr", "Fit Attribute", "Define an attribute that fills a line"};
+inline constexpr Label AlignedAttribute{1205, "AlignAtt", "Aligned Attrib.", "Define an attribute along a line"};
+inline constexpr Label AlignedText{1194, "Aligned", "Aligned Text", "Write text along a line, at its own size"};
+inline constexpr Label JustifyLeft{1184, "Left", "Left", "Make the point the start of the text"};
+inline constexpr Label JustifyCentre{1185, "Centre", "Centre", "Make the point the middle of the text"};
+inline constexpr Label JustifyRight{1186, "Right", "Right", "Make the point the end of the text"};
+inline constexpr Label JustifyTop{1187, "Top", "Top", "Put the point at the top of the letters"};
+inline constexpr Label JustifyMiddle{1188, "Middle", "Middle", "Put the point half way up the letters"};
+inline constexpr Label JustifyBottom{1189, "Bottom", "Bottom", "Put the point at the foot of the letters"};
 inline constexpr Label JustifyAligned{1190, "Aligned", "Aligned", "Run the text between two points at its size"};
 inline constexpr Label JustifyFit{1191, "Fit", "Fit", "Fit the text between two points, at a height that you give"};
 inline constexpr Label Backwards{1192, "Backward", "Backwards", "Write the text mirrored, from right to left"};
@@ -179,8 +179,8 @@ inline constexpr Label LineSpacing{98, "Spacing", "Spacing", "Set the length ove
 inline constexpr Label LineTypeManager{1209, "Manager", "Line Types...", "Load, save and purge line types"};
 inline constexpr Label PenSpacing{1351, "Spacing", "Pen Spacing",
                                   "Set the length over which the pen line type repeats"};
-inline constexpr Label OwnOvershoot{1216, "Own", "Each Its Own", "Every entity overshoots as its style says"};
-inline constexpr Label UniformOvershoot{1217, "Uniform", "Uniform", "Every entity overshoots by the same length"};
+inline constexpr Label OwnOvershoot{1216, "Own", "Each Its Own", "Let every entity overshoot as its style says"};
+inline constexpr Label UniformOvershoot{1217, "Uniform", "Uniform", "Let every entity overshoot by the same length"};
 inline constexpr Label Overshooting{1405, "OverShot", "Overshoot", "Let lines run past their ends"};
 inline constexpr Label OvershootLength{1218, "Length", "Length", "Set how far lines run past their ends"};
 inline constexpr Label HatchesOvershoot{1229, "Hatches", "Hatches Too", "Let hatch lines overshoot as well"};

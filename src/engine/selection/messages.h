@@ -122,10 +122,10 @@ inline constexpr Label NoColours{915, "None", "No Colours", "Hold all fifteen co
 inline constexpr Label AllOn{637, "All On", "All On", "Switch all of them on"};
 inline constexpr Label NoKinds{638, "All Off", "All Off", "Switch all of them off"};
 inline constexpr Label TextTests{814, "TextOpts", "Text Options", "Let only certain texts through"};
-inline constexpr Label TextContents{811, "Contents", "Contents", "The text must contain certain words"};
-inline constexpr Label TextCase{812, "Case", "Match Case", "Capitals and small letters must match too"};
-inline constexpr Label TextFont{815, "Font", "Font", "The text must have a certain font"};
-inline constexpr Label TextBySize{816, "Size", "Size", "The text must have a certain size"};
+inline constexpr Label TextContents{811, "Contents", "Contents", "Let through only texts that contain certain words"};
+inline constexpr Label TextCase{812, "Case", "Match Case", "Make capitals and small letters match too"};
+inline constexpr Label TextFont{815, "Font", "Font", "Let through only texts in a certain font"};
+inline constexpr Label TextBySize{816, "Size", "Size", "Let through only texts of a certain size"};
 inline constexpr Label TextSize{88, "Size", "Text Size", "Set the height of the text"};
 inline constexpr Label MaskLine{1236, "Line", "Line", "Let lines through the mask"};
 inline constexpr Label MaskCircle{1237, "Circle", "Circle", "Let circles through the mask"};

@@ -83,12 +83,13 @@ inline constexpr Label UnitMarks{554, "ShowUnit", "Show Units", "Write the units
 inline constexpr Label DecimalPlaces{658, "Decimals", "Decimals", "Set the number of decimals"};
 inline constexpr Label StackedFractions{993, "Stacked", "Stack Fractions", "Stack the fractions in dimensions"};
 
-inline constexpr Label DegreesMinutesSeconds{475, "DegMin", "Degrees Minutes", "Degrees, minutes and seconds"};
-inline constexpr Label Bearings{476, "Bearings", "Bearings", "Bearings from north or south"};
-inline constexpr Label DecimalDegrees{530, "DecDeg", "Decimal Degrees", "Degrees with decimals"};
-inline constexpr Label Radians{498, "Radians", "Radians", "Radians with decimals"};
-inline constexpr Label Grads{497, "Grads", "Grads", "400 grads to a full turn"};
-inline constexpr Label CompassAngles{549, "Compass", "Compass", "Degrees, minutes and seconds, clockwise from north"};
+inline constexpr Label DegreesMinutesSeconds{475, "DegMin", "Degrees Minutes", "Use degrees, minutes and seconds"};
+inline constexpr Label Bearings{476, "Bearings", "Bearings", "Use bearings from north or south"};
+inline constexpr Label DecimalDegrees{530, "DecDeg", "Decimal Degrees", "Use degrees with decimals"};
+inline constexpr Label Radians{498, "Radians", "Radians", "Use radians with decimals"};
+inline constexpr Label Grads{497, "Grads", "Grads", "Use grads, 400 to a full turn"};
+inline constexpr Label CompassAngles{549, "Compass", "Compass",
+                                     "Use degrees, minutes and seconds, clockwise from north"};
 inline constexpr Label ClockwiseAngles{682, "Clockwis", "Clockwise", "Let angles run clockwise"};
 inline constexpr Label ZeroAngle{501, "ZeroAng", "Zero Angle", "Show the direction that is angle zero"};
 

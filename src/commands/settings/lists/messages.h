@@ -48,10 +48,10 @@ inline constexpr Msg LoadNumbers{5302, "Load Numbers"};
 
 namespace zk::lbl {
 
-inline constexpr Label ScaleList{347, "Scales", "Scales", "The scales for zooming and plotting"};
-inline constexpr Label AngleList{348, "Angles", "Angles", "The angles that prompts offer"};
-inline constexpr Label DistanceList{349, "Distance", "Distances", "The distances that prompts offer"};
-inline constexpr Label NumberList{1464, "Numbers", "Numbers", "The numbers that prompts offer"};
+inline constexpr Label ScaleList{347, "Scales", "Scales", "Edit the scales for zooming and plotting"};
+inline constexpr Label AngleList{348, "Angles", "Angles", "Edit the angles that prompts offer"};
+inline constexpr Label DistanceList{349, "Distance", "Distances", "Edit the distances that prompts offer"};
+inline constexpr Label NumberList{1464, "Numbers", "Numbers", "Edit the numbers that prompts offer"};
 
 inline constexpr Label ShowList{359, "List", "Show List", "Show the list on the function keys"};
 inline constexpr Label ChangeInList{351, "Change", "Change", "Change an entry"};

@@ -57,7 +57,7 @@ inline constexpr Msg ConversionDone{3141, "Finished."};
 inline constexpr Msg ViewsConverted{3142, " converted."};
 inline constexpr Msg ViewsGoLast{3143, "The new views go to the end of the list."};
 inline constexpr Msg ViewsGoFirst{3144, "The new views go to the start of the list."};
-inline constexpr Msg NotANewViewName{3145, " is in use, or no valid name for a view. Rename it and try again."};
+inline constexpr Msg NotANewViewName{3145, " is in use, or is not a valid name for a view. Rename it and try again."};
 inline constexpr Msg CloseReport{5504, "&Close"};
 }  // namespace zk::msg
 

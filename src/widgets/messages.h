@@ -36,7 +36,7 @@ inline constexpr Msg NameTooLongEnd{4122, " characters. Choose a shorter one."};
 
 // The image save dialog
 inline constexpr Msg SavePictureTitle{3967, "Save the Picture"};
-inline constexpr Msg BmpPictures{3452, "Bitmaps (*.bmp)|*.bmp|", Msg::Data};
+inline constexpr Msg BmpPictures{3452, "BMP pictures (*.bmp)|*.bmp|", Msg::Data};
 inline constexpr Msg JpegPictures{3453, "JPEG pictures (*.jpg)|*.jpg|", Msg::Data};
 inline constexpr Msg PngPictures{3961, "PNG pictures (*.png)|*.png|", Msg::Data};
 inline constexpr Msg TiffPictures{3962, "TIFF pictures (*.tif)|*.tif|", Msg::Data};

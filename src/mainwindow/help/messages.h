@@ -34,7 +34,7 @@ inline constexpr Msg ConfirmLinkQuestion{9980, "Open it only if you trust the dr
 // The update check
 inline constexpr Msg UpdateNewer{9981, "A newer version of the program is available: "};
 inline constexpr Msg UpdateCurrent{9982, "This is the newest version of the program."};
-inline constexpr Msg UpdateFailed{9983, "Whether there is a newer version could not be found out: "};
+inline constexpr Msg UpdateFailed{9983, "The program could not find out whether there is a newer version: "};
 inline constexpr Msg UpdateNotSecure{9984, "The update address must begin with https://, so it was not asked."};
 inline constexpr Msg UpdateUnreadable{9985, "the answer held no version number."};
 

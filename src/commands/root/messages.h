@@ -31,7 +31,7 @@ inline constexpr Label Dimension{6, "Dimens", "Dimensions", "Add dimensions"};
 inline constexpr Label Freehand{5, "Freehand", "Freehand", "Sketch with the mouse"};
 inline constexpr Label Grids{23, "Grids", "Grids", "Set the grids and the grid snap of this layer"};
 inline constexpr Label Display{440, "Display", "Display", "Choose what is shown on the screen"};
-inline constexpr Label ObjectSnap{433, "ObjSnap", "Object Snap", "Choose the points that the cursor snaps to"};
+inline constexpr Label ObjectSnap{433, "Snaps", "Snap Points", "Choose the points that the cursor snaps to"};
 inline constexpr Label DrawingInfo{13, "Info", "Drawing Info", "Show facts about this drawing"};
 inline constexpr Label WindowIn{35, "WindowIn", "Zoom Window", "Zoom in on an area"};
 inline constexpr Label Quit{241, "Quit", "Quit", "Close the drawings and leave the program"};

@@ -21,7 +21,7 @@ inline constexpr Msg MacrosFolder{2638, "Macros"};
 inline constexpr Msg FontsFolder{2639, "Fonts"};
 inline constexpr Msg LayerFilesFolder{2640, "Layer files"};
 inline constexpr Msg PlotFilesFolder{2641, "Plot files"};
-inline constexpr Msg TransferFolder{2643, "DWG and DXF files"};
+inline constexpr Msg TransferFolder{2643, "DXF and DWG files"};
 inline constexpr Msg ToolbarsFolder{4975, "Toolbars"};
 inline constexpr Msg HelpFolder{4974, "Help"};
 inline constexpr Msg RenderFolder{4977, "Renderings"};

@@ -8,7 +8,7 @@
 namespace zk::msg {
 
 inline constexpr Msg ChooseSetting{183, "Choose the setting to change."};
-inline constexpr Msg AperturePrompt{188, "How far a pick may miss, in pixels:"};
+inline constexpr Msg AperturePrompt{188, "How far a click may miss, in pixels:"};
 inline constexpr Msg SmallestGridPrompt{202, "Smallest grid spacing that is still shown, in pixels:"};
 inline constexpr Msg PanStepPrompt{203, "Size of the step:"};
 inline constexpr Msg AutosavePrompt{643, "Minutes between automatic saves, or 0 for none:"};
@@ -68,7 +68,7 @@ namespace zk::lbl {
 inline constexpr Label Password{70, "Password", "Password", "Have the drawing ask for a password when it is opened"};
 inline constexpr Label AngleStyles{474, "Angles", "Angle Style", "Choose how angles are typed and shown"};
 inline constexpr Label ValueLists{346, "Lists", "Edit Lists", "Edit the scales and values that prompts offer"};
-inline constexpr Label Aperture{72, "Aperture", "Aperture", "Set how far a pick or a snap may miss"};
+inline constexpr Label Aperture{72, "Aperture", "Aperture", "Set how far a click or a snap may miss"};
 inline constexpr Label SmallestGrid{73, "MinGrid", "Smallest Grid", "Set how dense a grid may be and still be shown"};
 inline constexpr Label PanStep{75, "PanStep", "Pan Step", "Set the percentage of the window that an arrow key pans"};
 inline constexpr Label Autosave{250, "Autosave", "Autosave", "Set the minutes between automatic saves"};

@@ -49,7 +49,7 @@ inline constexpr Msg ExprBadDistance{9121, "The distance in brackets cannot be r
 
 namespace zk::lbl {  // the keys of every menu that chooses a unit system
 
-inline constexpr Label DimDrawingUnits{1287, "Drawing", "Drawing's units", "Use the units of the drawing"};
+inline constexpr Label DimDrawingUnits{1287, "Drawing", "Drawing's Units", "Use the units of the drawing"};
 inline constexpr Label DistanceUnits{78, "Units", "Units", "Choose the units in which values are typed and shown"};
 inline constexpr Label ArchitecturalUnits{83, "Arch", "Architectural", "Use feet, inches and fractions"};
 inline constexpr Label EngineeringUnits{84, "Engineer", "Engineering", "Use feet, inches and hundredths"};

@@ -19,9 +19,9 @@ namespace zk::lbl {
 // The arrow styles of a polyline, from 0.
 inline constexpr Label ArrowOpen{268, "Open", "Open", "Draw open arrowheads of two strokes"};
 inline constexpr Label ArrowClosed{1132, "Closed", "Closed", "Draw closed, filled arrowheads"};
-inline constexpr Label ArrowHalfRound{270, "Half", "Half circle", "Draw half circles at the ends"};
+inline constexpr Label ArrowHalfRound{270, "Half", "Half Circle", "Draw half circles at the ends"};
 inline constexpr Label ArrowRound{956, "Circle", "Circle", "Draw circles at the ends"};
-inline constexpr Label ArrowTick{957, "Tick", "End stroke", "Draw a short stroke across each end"};
+inline constexpr Label ArrowTick{957, "Tick", "End Stroke", "Draw a short stroke across each end"};
 inline constexpr Label ArrowSymbol{1469, "Symbol", "Symbol", "Put a symbol of your choice at each end"};
 
 }  // namespace zk::lbl

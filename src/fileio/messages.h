@@ -35,7 +35,7 @@ inline constexpr Msg WillBeOpenedAs{4135, " will be opened as "};
 inline constexpr Msg WhichExists{4136, ", which already exists."};
 inline constexpr Msg SavingReplacesIt{4137, "Saving will replace that drawing. Do you want to go on?"};
 inline constexpr Msg CannotMakeWorkingCopy{1838, "No working copy of the drawing could be made. "};
-inline constexpr Msg CannotExpand{4573, "This file is damaged, or is not a drawing. Error "};
+inline constexpr Msg CannotExpand{4573, "This file is damaged, or is not a drawing. Fault number: "};
 inline constexpr Msg DrawingTooOld{
     9901, "This drawing is from a version before 11, which cannot be read. Save it with version 11 or later first."};
 inline constexpr Msg DrawingPartlyDamaged{
@@ -89,8 +89,8 @@ inline constexpr Msg NewDrawingTitle{3054, "New Drawing"};
 inline constexpr Msg OpenDrawingTitle{3055, "Open Drawing"};
 inline constexpr Msg SaveDrawingTitle{2681, "Save Drawing As"};
 inline constexpr Msg SaveSymbolTitle{4478, "Save Symbol As"};
-inline constexpr Msg ChooseReferenceTitle{3059, "Select the drawing to refer to"};
-inline constexpr Msg ChooseSpreadsheetTitle{3099, "Select the spreadsheet to insert"};
+inline constexpr Msg ChooseReferenceTitle{3059, "Choose the Drawing to Refer To"};
+inline constexpr Msg ChooseSpreadsheetTitle{3099, "Choose the Spreadsheet to Insert"};
 
 inline constexpr Msg EarlierDrawingFilter{2673, "Earlier drawings (*.zk5)|*.zk5|", Msg::Data};
 inline constexpr Msg BackupFilter{2850, "Backups (*.dbk)|*.dbk|", Msg::Data};

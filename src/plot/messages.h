@@ -123,8 +123,8 @@ inline constexpr Msg CopiesGroup{2846, "Copies"};
 // Plot files
 inline constexpr Msg SavePlotterOutput{9700, "Save plotter output to:"};
 inline constexpr Msg PlotFileFilter{9701, "Plot files (*.PLT)|*.plt|Print files (*.PRN)|*.prn|All files (*.*)|*.*|"};
-inline constexpr Msg SavePdfTitle{9702, "Save the plot as PDF"};
-inline constexpr Msg SaveSheetTitle{9708, "Save the sheet as PDF, or as a picture"};
+inline constexpr Msg SavePdfTitle{9702, "Save the Plot as PDF"};
+inline constexpr Msg SaveSheetTitle{9708, "Save the Sheet as PDF or Picture"};
 inline constexpr Msg PdfFilter{3091, "PDF files (*.pdf)|*.pdf|"};
 inline constexpr Msg PictureFilter{3095, "SVG pictures (*.svg)|*.svg|"};
 inline constexpr Msg PdfExtension{3093, "pdf", Msg::Data};
@@ -170,7 +170,7 @@ inline constexpr Label Layout{941, "Layout", "Layout", "Lay details out on sheet
 inline constexpr Label PrintSetup{938, "Setup", "Print Setup", "Choose the printer and the paper"};
 inline constexpr Label Views3d{18, "3D Views", "3D Views", "Choose the view to plot"};
 inline constexpr Label ChoosePlotScale = ScaleKey;
-inline constexpr Label ZoomPercent{281, "Zoom %", "Zoom Percent", "How much of the window the sheet fills"};
+inline constexpr Label ZoomPercent{281, "Zoom %", "Zoom Percent", "Set how much of the window the sheet fills"};
 inline constexpr Label Divisions{472, "Division", "Divisions", "Divide the sheet into columns and rows"};
 inline constexpr Label ExtentsOnly{444, "Extents", "Extents Only", "Show only the extents of the drawing"};
 inline constexpr Label Remeasure{560, "Measure", "Measure Again", "Measure the extents of the drawing again"};
@@ -180,9 +180,9 @@ inline constexpr Label Remeasure{560, "Measure", "Measure Again", "Measure the e
 namespace zk::msg {
 
 inline constexpr Msg PlotFileExists{9704, " already exists. "};
-inline constexpr Msg SaveSettingsTitle{4861, "Save the plot settings as"};
+inline constexpr Msg SaveSettingsTitle{4861, "Save the Plot Settings As"};
 inline constexpr Msg SettingsFilter{4862, "Plot settings (*.DPS)|*.DPS|"};
-inline constexpr Msg OpenSettingsTitle{4863, "Load plot settings"};
+inline constexpr Msg OpenSettingsTitle{4863, "Load Plot Settings"};
 inline constexpr Msg SettingsExtension{9705, "DPS", Msg::Data};
 
 }  // namespace zk::msg
@@ -207,9 +207,9 @@ inline constexpr Msg FillsInOrder{4221, "With their pens"};
 inline constexpr Msg MapFills{3911, "Fills take the colour and the density of their pen"};
 inline constexpr Msg ColourToAssign{4220, "Colour"};
 inline constexpr Msg NonPrintingPen{3450, "Pen 0 does not print."};
-inline constexpr Msg SavePenTableTitle{2679, "Save the pen table as"};
+inline constexpr Msg SavePenTableTitle{2679, "Save the Pen Table As"};
 inline constexpr Msg PenTableFilter{4218, "Pen tables (*.DPF)|*.DPF|"};
-inline constexpr Msg OpenPenTableTitle{2680, "Load a pen table"};
+inline constexpr Msg OpenPenTableTitle{2680, "Load a Pen Table"};
 inline constexpr Msg OpenPenTableFilter{4219, "Pen tables (*.DPF;*.pen)|*.DPF;*.pen|"};
 
 }  // namespace zk::msg

@@ -9,19 +9,19 @@ inline constexpr Msg AtSmallestScale{107, "The list has no smaller scale."};
 inline constexpr Msg BeyondLargestScale{2697, "The list has no larger scale. The mouse wheel zooms in further."};
 inline constexpr Msg AtZoomLimit{2174, "The view cannot be enlarged any further."};
 inline constexpr Msg NoPreviousView{144, "There is no earlier view to go back to."};
-inline constexpr Msg ZoomFirstCorner{9610, "Select one corner of the area to zoom in on."};
-inline constexpr Msg ZoomSecondCorner{9611, "Select the opposite corner of the area."};
+inline constexpr Msg ZoomFirstCorner{9610, "Click one corner of the area to zoom in on."};
+inline constexpr Msg ZoomSecondCorner{9611, "Click the opposite corner of the area."};
 
 // Projections and the clip cube
 inline constexpr Msg ChooseProjection{9612, "Choose how to look at the drawing."};
 inline constexpr Msg ChooseElevation{9613, "Choose the side to look from."};
 inline constexpr Msg CannotTurnView{9614, "Only a plan or a parallel view can be turned."};
 inline constexpr Msg ChooseClipOption{9615, "The clip cube hides all that lies outside it. Choose an option."};
-inline constexpr Msg ClipFirstCorner{9616, "Select one corner of the clip cube."};
-inline constexpr Msg ClipSecondCorner{9617, "Select the opposite corner of the clip cube."};
+inline constexpr Msg ClipFirstCorner{9616, "Click one corner of the clip cube."};
+inline constexpr Msg ClipSecondCorner{9617, "Click the opposite corner of the clip cube."};
 inline constexpr Msg ClipBottom{9618, "Elevation of the bottom of the clip cube:"};
 inline constexpr Msg ClipTop{9619, "Elevation of the top of the clip cube:"};
-inline constexpr Msg ClipCubeFlat{9620, "The clip cube needs both a width and a depth. Select another corner."};
+inline constexpr Msg ClipCubeFlat{9620, "The clip cube needs both a width and a depth. Click another corner."};
 inline constexpr Msg NoClipCube{9621, "This view has no clip cube yet. Draw one with New Cube."};
 
 // Saved views
@@ -57,7 +57,7 @@ inline constexpr Msg ConversionDone{3141, "Finished."};
 inline constexpr Msg ViewsConverted{3142, " converted."};
 inline constexpr Msg ViewsGoLast{3143, "The new views go to the end of the list."};
 inline constexpr Msg ViewsGoFirst{3144, "The new views go to the start of the list."};
-inline constexpr Msg NotANewViewName{3145, " is in use, or no valid name for a view. Rename it and try again."};
+inline constexpr Msg NotANewViewName{3145, " is in use, or is not a valid name for a view. Rename it and try again."};
 inline constexpr Msg CloseReport{5504, "&Close"};
 }  // namespace zk::msg
 

@@ -11,7 +11,7 @@ inline constexpr Msg IsThereAlready{96, " already exists."};
 inline constexpr Msg IsMissing{402, " does not exist."};
 
 // The file dialog
-inline constexpr Msg DefaultDrawingTitle{1552, "Select the drawing to start from"};
+inline constexpr Msg DefaultDrawingTitle{1552, "Choose the Drawing to Start From"};
 inline constexpr Msg UseDefaultDrawing{2992, "Start from the &default drawing"};
 inline constexpr Msg DefaultDrawingNote{2993, "A new drawing takes its layers, styles and settings from it."};
 inline constexpr Msg TheDefaultDrawing{3049, "The default drawing "};
@@ -30,13 +30,13 @@ inline constexpr Msg GifPictures{3454, "GIF pictures (*.gif)|*.gif|", Msg::Data}
 inline constexpr Msg JpegLongPictures{3960, "JPEG pictures (*.jpeg)|*.jpeg|", Msg::Data};
 inline constexpr Msg AllFiles{3966, "All files (*.*)|*.*|", Msg::Data};
 inline constexpr Msg JpegOrBmpPictures{5522, "JPEG and BMP pictures (*.jpg;*.bmp)|*.jpg;*.bmp|", Msg::Data};
-inline constexpr Msg ChooseJpegOrBmp{5523, "Choose a JPEG or BMP picture"};
+inline constexpr Msg ChooseJpegOrBmp{5523, "Choose a JPEG or BMP Picture"};
 inline constexpr Msg NameTooLong{4121, "That name is too long. A name with its folder may have at most "};
 inline constexpr Msg NameTooLongEnd{4122, " characters. Choose a shorter one."};
 
 // The image save dialog
 inline constexpr Msg SavePictureTitle{3967, "Save the Picture"};
-inline constexpr Msg BmpPictures{3452, "Bitmaps (*.bmp)|*.bmp|", Msg::Data};
+inline constexpr Msg BmpPictures{3452, "BMP pictures (*.bmp)|*.bmp|", Msg::Data};
 inline constexpr Msg JpegPictures{3453, "JPEG pictures (*.jpg)|*.jpg|", Msg::Data};
 inline constexpr Msg PngPictures{3961, "PNG pictures (*.png)|*.png|", Msg::Data};
 inline constexpr Msg TiffPictures{3962, "TIFF pictures (*.tif)|*.tif|", Msg::Data};

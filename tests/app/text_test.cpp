@@ -28,7 +28,7 @@ TEST(TextCommand, ChoosesTheLetteringInTheFontDialogAndWritesWithIt) {
     app.InDialog([](OpenDialog& dialog) {
         EXPECT_EQ(dialog.Text("Height"), "0.6");
         EXPECT_FALSE(dialog.IsEnabled("Style"));  // a vector font takes its slant and weight from their boxes
-        dialog.Set("Font", "RomanC").Set("Height", "0.9").Set("Line Weight", "2").Set("Preview", "Kitchen");
+        dialog.Set("Font", "RomanC").Set("Height", "0.9").Set("Line weight", "2").Set("Preview", "Kitchen");
         dialog.Shot("/tmp/font_dialog.png");
     });
     app.Press("Font");
@@ -65,7 +65,7 @@ TEST(TextCommand, ShowsTrueTypeLettersByTheirStyle) {
         dialog.Click("All").Set("Font", "Liberation Serif");
         EXPECT_TRUE(dialog.IsEnabled("Style"));
         EXPECT_FALSE(dialog.IsEnabled("Slant"));
-        dialog.Set("Style", "Bold Italic").Set("TrueType Letters", "Outlined");
+        dialog.Set("Style", "Bold Italic").Set("TrueType letters", "Outlined");
         dialog.Shot("/tmp/font_dialog_ttf.png");
     });
     app.Press("Font");
@@ -79,9 +79,9 @@ TEST(TextCommand, KeepsLetteringAsANamedTextStyle) {
     Driver app;
     app.Press("Text");
     app.InDialog([](OpenDialog& dialog) {
-        dialog.Set("Font", "RomanD").Set("Height", "1.0").Set("Width Factor", "0.8");
+        dialog.Set("Font", "RomanD").Set("Height", "1.0").Set("Width factor", "0.8");
         dialog.Click("Add");
-        EXPECT_EQ(dialog.Text("Text Styles"), "Titles");
+        EXPECT_EQ(dialog.Text("Text styles"), "Titles");
         dialog.Cancel();
     });
     app.InDialog([](OpenDialog& names) { names.Set("Name of the new text style", "Titles"); });
@@ -89,10 +89,10 @@ TEST(TextCommand, KeepsLetteringAsANamedTextStyle) {
     EXPECT_EQ(Settings().size, 192);  // cancelled
 
     app.InDialog([](OpenDialog& dialog) {
-        dialog.Set("Text Styles", "Titles");
+        dialog.Set("Text styles", "Titles");
         EXPECT_EQ(dialog.Text("Font"), "RomanD");
         EXPECT_EQ(dialog.Text("Height"), "1.0");
-        EXPECT_EQ(dialog.Text("Width Factor"), "0.8");
+        EXPECT_EQ(dialog.Text("Width factor"), "0.8");
     });
     app.Press("Font");
     EXPECT_EQ(Settings().font, "RomanD");
@@ -100,8 +100,8 @@ TEST(TextCommand, KeepsLetteringAsANamedTextStyle) {
 
     app.Answer(Button::Yes);
     app.InDialog([](OpenDialog& dialog) {
-        dialog.Set("Text Styles", "Titles").Click("Delete");
-        EXPECT_EQ(dialog.Text("Text Styles"), "(none)");
+        dialog.Set("Text styles", "Titles").Click("Delete");
+        EXPECT_EQ(dialog.Text("Text styles"), "(none)");
         EXPECT_FALSE(dialog.IsEnabled("Delete"));
     });
     app.Press("Font");
@@ -159,11 +159,11 @@ TEST(LineTypeManager, LoadsEditsAndPurgesLineTypes) {
     app.InDialog([](OpenDialog& dialog) {
         EXPECT_FALSE(dialog.IsEnabled("Load"));
         EXPECT_FALSE(dialog.IsEnabled("Spacing"));  // no line type of the drawing is chosen yet
-        dialog.Set("In the Library", "Fence").Click("Load");
+        dialog.Set("In the library", "Fence").Click("Load");
         EXPECT_FALSE(dialog.IsEnabled("Save"));  // not before it is in the drawing
         dialog.Set("Spacing", "2").Click("Apply");
         EXPECT_TRUE(dialog.IsEnabled("Save"));
-        auto& drawings = dynamic_cast<QListWidget&>(dialog.Control("In This Drawing"));
+        auto& drawings = dynamic_cast<QListWidget&>(dialog.Control("In this drawing"));
         drawings.currentItem()->setSelected(false);  // as Ctrl+click does
         EXPECT_FALSE(dialog.IsEnabled("Spacing"));
         EXPECT_FALSE(dialog.IsEnabled("Reload"));

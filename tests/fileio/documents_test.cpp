@@ -186,8 +186,9 @@ TEST_F(Opening, AFailedImportLeavesNothing) {
 
 TEST_F(Opening, SaysWhyAFileCannotBeRead) {
     const std::pair<std::string, std::string> cases[] = {
-        {"no size", "Error 105"},       {"(12x)", "Error 103"},  {"(0)", "Error 104"},
-        {"(99999999999)", "Error 104"}, {"(8192)", "Error 106"}, {std::string(63, ' ') + "06.00", "before 11"},
+        {"no size", "Fault number: 105"}, {"(12x)", "Fault number: 103"},
+        {"(0)", "Fault number: 104"},     {"(99999999999)", "Fault number: 104"},
+        {"(8192)", "Fault number: 106"},  {std::string(63, ' ') + "06.00", "before 11"},
     };
     for (const auto& [content, reason] : cases) {
         EXPECT_EQ(OpenDrawingFile(folder.Write("plan.qaf", content)), nullptr);

@@ -59,7 +59,7 @@ protected:
     static auto Explains(const char* file) {
         return AllOf(HasSubstr(file),
                      AnyOf(HasSubstr("Input/output error"), HasSubstr("disk"), HasSubstr("could not be opened"),
-                           HasSubstr("Error 102"), HasSubstr("No working copy"), HasSubstr("incomplete")));
+                           HasSubstr("Fault number: 102"), HasSubstr("No working copy"), HasSubstr("incomplete")));
     }
 };
 

@@ -63,7 +63,7 @@ TEST_F(UndoHistory, ListsEveryRecordAndStepsBackAndForwardAsTheMenuDoes) {
     Click("bBack");
     Click("bBack");
     EXPECT_THAT(app.Entities(), IsEmpty());
-    EXPECT_EQ(app.ErrorLine(), "There is nothing to Undo");
+    EXPECT_EQ(app.ErrorLine(), "There is nothing left for Undo");
     EXPECT_EQ(Window().List().currentRow(), 0);
 
     Click("bForward");

@@ -96,12 +96,12 @@ inline constexpr Label SwingAngle{60, "Angle", "Swing Angle", "Set how far the d
 inline constexpr Label LeafThickness{61, "Leaf", "Leaf Thickness", "Set the thickness of the door leaf"};
 inline constexpr Label DoorHeight{356, "Height", "Door Height", "Set the height of the door"};
 inline constexpr Label SwingMarkMenu{973, "Swing", "Swing Mark", "Choose how the swing is shown"};
-inline constexpr Label SingleSwing{387, "Single", "Single Swing", "A door of one leaf on hinges"};
-inline constexpr Label DoubleSwing{388, "Double", "Double Swing", "A door of two leaves on hinges"};
-inline constexpr Label BiFold{389, "BiFold", "Bi-fold", "A door of panels that fold"};
-inline constexpr Label Sliding{390, "Sliding", "Sliding", "A door of two panels that slide past each other"};
-inline constexpr Label Pocket{971, "Pocket", "Pocket", "A door that slides into the wall"};
-inline constexpr Label Overhead{972, "Overhead", "Overhead", "A door that lifts up and over"};
+inline constexpr Label SingleSwing{387, "Single", "Single Swing", "Draw doors of one leaf on hinges"};
+inline constexpr Label DoubleSwing{388, "Double", "Double Swing", "Draw doors of two leaves on hinges"};
+inline constexpr Label BiFold{389, "BiFold", "Bi-fold", "Draw doors of panels that fold"};
+inline constexpr Label Sliding{390, "Sliding", "Sliding", "Draw doors of two panels that slide past each other"};
+inline constexpr Label Pocket{971, "Pocket", "Pocket", "Draw doors that slide into the wall"};
+inline constexpr Label Overhead{972, "Overhead", "Overhead", "Draw doors that lift up and over"};
 inline constexpr Label NoSwingMark{974, "None", "No Swing", "Show no swing"};
 inline constexpr Label LineSwingMark{975, "Line", "Line", "Show the swing by a straight line"};
 inline constexpr Label ArcSwingMark{976, "Arc", "Arc", "Show the swing by an arc"};

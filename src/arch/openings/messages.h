@@ -59,8 +59,9 @@ inline constexpr Label WindowMarker{1311, "Marker", "Show Marker", "Show the mar
 inline constexpr Label WindowCutsWall{1312, "CutWall", "Cut Wall", "Let the window cut its wall and follow it"};
 inline constexpr Label WindowBySill{1313, "BySill", "By Sill", "Place the window by its sill, not by its head"};
 inline constexpr Label WindowStyle{1314, "Style", "Window Style", "Choose or edit the window style"};
-inline constexpr Label HingeAtSecond{1398, "HingeSnd", "Hinge Second", "The hinge is at the second jamb clicked"};
-inline constexpr Label HingeAtFirst{1399, "HingeFst", "Hinge First", "The hinge is at the first jamb clicked"};
+inline constexpr Label HingeAtSecond{1398, "HingeSnd", "Hinge Second",
+                                     "Put the hinge at the second jamb that you click"};
+inline constexpr Label HingeAtFirst{1399, "HingeFst", "Hinge First", "Put the hinge at the first jamb that you click"};
 inline constexpr Label ReplaceDoorStyles{1393, "Replace", "Replace Styles", "Give doors another style or material"};
 inline constexpr Label ReplaceWindowStyles{1394, "Replace", "Replace Styles", "Give windows another style or material"};
 

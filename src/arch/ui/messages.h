@@ -25,8 +25,8 @@ inline constexpr Msg StyleColour{-1490, "Colour"};
 inline constexpr Msg StyleLineType{-1492, "Line type"};
 inline constexpr Msg StyleLineWidth{-1491, "Line width"};
 inline constexpr Msg StyleLineSpacing{-1493, "Line spacing"};
-inline constexpr Msg StyleWinLineType{-1494, "Pen style"};
-inline constexpr Msg StyleWinLineSpacing{-1495, "Pen style spacing"};
+inline constexpr Msg StyleWinLineType{-1494, "Pen line type"};
+inline constexpr Msg StyleWinLineSpacing{-1495, "Pen line type spacing"};
 inline constexpr Msg StyleMaterial{-1496, "Material"};
 inline constexpr Msg StyleImportMaterials{-1746,
                                           "Import...|Read material files into the drawing and give this part the last"};

@@ -48,8 +48,8 @@ inline constexpr Label InsertWallVertex{1326, "InsPoint", "Insert Point", "Inser
 inline constexpr Label WallsFromPolyline{1329, "FromPlin", "From Polyline", "Turn a polyline into walls"};
 inline constexpr Label FlipWalls{1360, "Flip", "Flip Walls", "Turn walls over, so that their lines change sides"};
 inline constexpr Label ButtJoin{1335, "Butt", "Butt Join",
-                                "The new point joins its walls square, one butting the other"};
-inline constexpr Label MitreJoin{1336, "Mitre", "Mitre Join", "The new point joins its walls with a mitre"};
+                                "Join the walls at the new point square, one butting the other"};
+inline constexpr Label MitreJoin{1336, "Mitre", "Mitre Join", "Join the walls at the new point with a mitre"};
 
 }  // namespace zk::lbl
 
@@ -117,17 +117,17 @@ inline constexpr Label CentreLine{925, "CentLine", "Centre Line", "Set how the c
 inline constexpr Label InnerFaces{922, "InFaces", "Inner Faces", "Set the cavity and how the inner faces are drawn"};
 inline constexpr Label SideStyle{602, "SideStyl", "Side Style", "Draw one face of new walls in a style of its own"};
 inline constexpr Label WallObjects{1319, "Objects", "Wall Objects", "Draw walls, doors and windows as objects"};
-inline constexpr Label ByOuterFace{1139, "Outside", "By Outer Face", "The line that you draw is the outer face"};
-inline constexpr Label ByInnerFace{1138, "Inside", "By Inner Face", "The line that you draw is the inner face"};
-inline constexpr Label ByCentre{923, "Centre", "By Centre", "The line that you draw is the centre of the wall"};
-inline constexpr Label ByCavity{924, "Cavity", "By Cavity", "The line that you draw is the middle of the cavity"};
+inline constexpr Label ByOuterFace{1139, "Outside", "By Outer Face", "Draw walls by their outer face"};
+inline constexpr Label ByInnerFace{1138, "Inside", "By Inner Face", "Draw walls by their inner face"};
+inline constexpr Label ByCentre{923, "Centre", "By Centre", "Draw walls by their centre"};
+inline constexpr Label ByCavity{924, "Cavity", "By Cavity", "Draw walls by the middle of their cavity"};
 inline constexpr Label DoorSwings{66, "DoorSwng", "Door Swings", "Put door swings into walls of lines"};
 inline constexpr Label LineWindows{211, "Windows", "Windows", "Put windows into walls of lines"};
 inline constexpr Label CutWall{212, "CutWall", "Cut Wall", "Cut an opening into walls of lines"};
-inline constexpr Label OuterFace{604, "Outside", "Outer Face", "The side style is that of the outer face"};
-inline constexpr Label InnerFace{603, "Inside", "Inner Face", "The side style is that of the inner face"};
+inline constexpr Label OuterFace{604, "Outside", "Outer Face", "Give the side style to the outer face"};
+inline constexpr Label InnerFace{603, "Inside", "Inner Face", "Give the side style to the inner face"};
 inline constexpr Label Cavity{1133, "Cavity", "Cavity Width", "Set the width of the cavity"};
-inline constexpr Label WallObjectsTitle{1315, "Walls", "Walls", "Walls, doors and windows as objects"};
+inline constexpr Label WallObjectsTitle{1315, "Walls", "Walls", "Draw walls, doors and windows as objects"};
 inline constexpr Label WallToolsKey{1318, "Tools", "Wall Tools",
                                     "Insert points into walls, make walls of polylines, flip walls"};
 inline constexpr Label ReplaceStyle{1392, "Replace", "Replace Styles", "Give walls another style or material"};

@@ -11,8 +11,8 @@ inline constexpr Msg TooManyFilesOpen{1526, "Too many files are open. Close a dr
 inline constexpr Msg DriveWasNotFound{380, "That drive was not found. "};
 
 // Before the error's number, and between that and the file's name.
-inline constexpr Msg FileErrorNumber{121, "File error "};
-inline constexpr Msg FileErrorWith{122, " occurred with "};
+inline constexpr Msg FileErrorNumber{121, "The system reports fault "};
+inline constexpr Msg FileErrorWith{122, " with the file "};
 
 // Each is followed by SharingFile and the file's name.
 inline constexpr Msg SharingInUse{1702, "Another program is using the file"};

@@ -49,19 +49,20 @@ inline constexpr Msg ExprBadDistance{9121, "The distance in brackets cannot be r
 
 namespace zk::lbl {  // the keys of every menu that chooses a unit system
 
-inline constexpr Label DimDrawingUnits{1287, "Drawing", "Drawing's units", "The units of the drawing"};
+inline constexpr Label DimDrawingUnits{1287, "Drawing", "Drawing's Units", "Use the units of the drawing"};
 inline constexpr Label DistanceUnits{78, "Units", "Units", "Choose the units in which values are typed and shown"};
-inline constexpr Label ArchitecturalUnits{83, "Arch", "Architectural", "Feet, inches and fractions"};
-inline constexpr Label EngineeringUnits{84, "Engineer", "Engineering", "Feet, inches and hundredths"};
-inline constexpr Label DecimalFeet{85, "DecFeet", "Decimal Feet", "Feet with decimals"};
-inline constexpr Label FractionalInches{446, "Inches", "Inches", "Inches and fractions"};
-inline constexpr Label DecimalInches{447, "DecInch", "Decimal Inches", "Inches with decimals"};
-inline constexpr Label AutomaticMetric{592, "Metric", "Metric", "Metres, centimetres or millimetres, by size"};
-inline constexpr Label Metres{86, "Metres", "Metres", "Metres with decimals"};
-inline constexpr Label Centimetres{553, "Centimtr", "Centimetres", "Centimetres with decimals"};
-inline constexpr Label Millimetres{552, "Millimtr", "Millimetres", "Millimetres with decimals"};
-inline constexpr Label MetresMillimetres{990, "Metre.mm", "Raised mm", "Metres, with raised millimetres in dimensions"};
-inline constexpr Label GroupedMillimetres{991, "Group mm", "Grouped mm", "Millimetres in groups of three digits"};
+inline constexpr Label ArchitecturalUnits{83, "Arch", "Architectural", "Use feet, inches and fractions"};
+inline constexpr Label EngineeringUnits{84, "Engineer", "Engineering", "Use feet, inches and hundredths"};
+inline constexpr Label DecimalFeet{85, "DecFeet", "Decimal Feet", "Use feet with decimals"};
+inline constexpr Label FractionalInches{446, "Inches", "Inches", "Use inches and fractions"};
+inline constexpr Label DecimalInches{447, "DecInch", "Decimal Inches", "Use inches with decimals"};
+inline constexpr Label AutomaticMetric{592, "Metric", "Metric", "Use metres, centimetres or millimetres, by size"};
+inline constexpr Label Metres{86, "Metres", "Metres", "Use metres with decimals"};
+inline constexpr Label Centimetres{553, "Centimtr", "Centimetres", "Use centimetres with decimals"};
+inline constexpr Label Millimetres{552, "Millimtr", "Millimetres", "Use millimetres with decimals"};
+inline constexpr Label MetresMillimetres{990, "Metre.mm", "Raised mm",
+                                         "Use metres, with raised millimetres in dimensions"};
+inline constexpr Label GroupedMillimetres{991, "Group mm", "Grouped mm", "Use millimetres in groups of three digits"};
 inline constexpr Label FreeDecimals{657, "FreeDec", "Free Decimals", "Write only the decimals that a number needs"};
 
 }  // namespace zk::lbl

@@ -9,9 +9,9 @@ inline constexpr Msg OrthoOn{142, "Ortho is on: lines keep to the snap angles."}
 inline constexpr Msg OrthoOff{143, "Ortho is off: lines run at any angle."};
 inline constexpr Msg ExtensionOn{3930, "Snaps also find points beyond the ends of lines."};
 inline constexpr Msg ExtensionOff{3931, "Snaps keep within the ends of lines."};
-inline constexpr Msg SelectViewCentre{21, "Select the point to bring to the centre of the window."};
-inline constexpr Msg SelectPointToMeasureFrom{768, "Select the point to measure from."};
-inline constexpr Msg SelectDirection{3136, "Select a point in the direction to measure in."};
+inline constexpr Msg SelectViewCentre{21, "Click the point to bring to the centre of the window."};
+inline constexpr Msg SelectPointToMeasureFrom{768, "Click the point to measure from."};
+inline constexpr Msg SelectDirection{3136, "Click a point in the direction to measure in."};
 
 inline constexpr Msg SelectsEntities{1082, "Selecting by entity."};
 inline constexpr Msg SelectsGroups{1083, "Selecting by group."};

@@ -27,11 +27,11 @@ inline constexpr Label ToScale{37, "To Scale", "To Scale", "Show the drawing at 
 inline constexpr Label Template{27, "Template", "Template", "Insert and manage symbols"};
 inline constexpr Label Geometry{616, "Geometry", "Geometry", "Divide, offset, intersect and draw tangents"};
 inline constexpr Label Measures{606, "Measures", "Measures", "Measure lengths, angles and areas"};
-inline constexpr Label Dimension{6, "Dmension", "Dimensions", "Add dimensions"};
+inline constexpr Label Dimension{6, "Dimens", "Dimensions", "Add dimensions"};
 inline constexpr Label Freehand{5, "Freehand", "Freehand", "Sketch with the mouse"};
 inline constexpr Label Grids{23, "Grids", "Grids", "Set the grids and the grid snap of this layer"};
 inline constexpr Label Display{440, "Display", "Display", "Choose what is shown on the screen"};
-inline constexpr Label ObjectSnap{433, "ObjSnap", "Object Snap", "Choose the points that the cursor snaps to"};
+inline constexpr Label ObjectSnap{433, "Snaps", "Snap Points", "Choose the points that the cursor snaps to"};
 inline constexpr Label DrawingInfo{13, "Info", "Drawing Info", "Show facts about this drawing"};
 inline constexpr Label WindowIn{35, "WindowIn", "Zoom Window", "Zoom in on an area"};
 inline constexpr Label Quit{241, "Quit", "Quit", "Close the drawings and leave the program"};

@@ -8,7 +8,7 @@ namespace zk::msg {
 
 inline constexpr Msg SettingsTitle{3675, "Preferences"};
 inline constexpr Msg PathsPage{2632, "Paths"};
-inline constexpr Msg MiscPage{2633, "Misc"};
+inline constexpr Msg MiscPage{2633, "General"};
 inline constexpr Msg FolderColumn{-1308, "Folder for"};
 inline constexpr Msg LocationColumn{-1309, "Location"};
 inline constexpr Msg SettingsReset{2656, "&Reset|Put the settings of this page back to those of a new installation"};

@@ -48,7 +48,7 @@ inline constexpr Label Closed{269, "Closed", "Closed", "Join the end of the poly
 inline constexpr Label Covered{1088, "Covered", "Covered", "Cover a closed polyline with a surface"};
 inline constexpr Label Rectangle{33, "Rectangl", "Rectangle", "Draw a rectangle by two opposite corners"};
 inline constexpr Label CurvesAsPolylines{1135, "Curves", "Curves", "Draw arcs and circles as polylines"};
-inline constexpr Label BoundarySearch{-368, "Boundary", "Boundary", "The outline is found from a point inside it"};
+inline constexpr Label BoundarySearch{-368, "Boundary", "Boundary", "Find the outline from a point inside it"};
 inline constexpr Label PolylineVoids{1136, "Voids", "Voids", "Cut holes into closed polylines"};
 inline constexpr Label HiddenSegments{-529, "HideSegs", "Hide Segments", "Hide or show segments of polylines"};
 inline constexpr Label ShowAllSegments{-526, "ShowAll", "Show All",

@@ -41,11 +41,11 @@ inline constexpr Msg MaskOff{1535, "The mask is off."};
 
 // Selecting for the clipboard
 inline constexpr Msg PutOnClipboard{3147, "cut or copy"};
-inline constexpr Msg SelectReferencePoint{3132, "Select the point by which the entities will be pasted."};
+inline constexpr Msg SelectReferencePoint{3132, "Click the point by which the entities will be pasted."};
 inline constexpr Msg ReferencePointOn{3146, "You will be asked for a reference point."};
 inline constexpr Msg ReferencePointOff{3133, "You will not be asked for a reference point."};
 inline constexpr Msg BaseAtCentreOn{5309, "The reference point is the centre of the selection."};
-inline constexpr Msg BaseAtCentreOff{5310, "The reference point is a point that you select."};
+inline constexpr Msg BaseAtCentreOff{5310, "The reference point is a point that you click."};
 inline constexpr Msg MaterialFromLayerOn{-1640, "Entities without a material take that of their layer."};
 inline constexpr Msg MaterialFromLayerOff{-1641, "Entities keep their materials as they are."};
 
@@ -55,7 +55,7 @@ inline constexpr Msg MaskSet{1534, "The mask is set."};
 inline constexpr Msg ReallyResetMask{4312, "Clear all settings of the mask?"};
 inline constexpr Msg UseActiveSetHint{4303, "Use the active selection set in place of the mask"};
 inline constexpr Msg ChooseMaskColours{670, "Choose the colours, or Shift-click an entity that has one."};
-inline constexpr Msg SelectColourToMatch{3154, "Select an entity that has the colour."};
+inline constexpr Msg SelectColourToMatch{3154, "Click an entity that has the colour."};
 inline constexpr Msg ChooseLineType{224, "Choose a line type, or enter its name: "};
 inline constexpr Msg EnterLineWeight{225, "Enter the line weight: "};
 inline constexpr Msg ChooseTextTests{2111, "Choose what texts must match."};
@@ -122,10 +122,10 @@ inline constexpr Label NoColours{915, "None", "No Colours", "Hold all fifteen co
 inline constexpr Label AllOn{637, "All On", "All On", "Switch all of them on"};
 inline constexpr Label NoKinds{638, "All Off", "All Off", "Switch all of them off"};
 inline constexpr Label TextTests{814, "TextOpts", "Text Options", "Let only certain texts through"};
-inline constexpr Label TextContents{811, "Contents", "Contents", "The text must contain certain words"};
-inline constexpr Label TextCase{812, "Case", "Match Case", "Capitals and small letters must match too"};
-inline constexpr Label TextFont{815, "Font", "Font", "The text must have a certain font"};
-inline constexpr Label TextBySize{816, "Size", "Size", "The text must have a certain size"};
+inline constexpr Label TextContents{811, "Contents", "Contents", "Let through only texts that contain certain words"};
+inline constexpr Label TextCase{812, "Case", "Match Case", "Make capitals and small letters match too"};
+inline constexpr Label TextFont{815, "Font", "Font", "Let through only texts in a certain font"};
+inline constexpr Label TextBySize{816, "Size", "Size", "Let through only texts of a certain size"};
 inline constexpr Label TextSize{88, "Size", "Text Size", "Set the height of the text"};
 inline constexpr Label MaskLine{1236, "Line", "Line", "Let lines through the mask"};
 inline constexpr Label MaskCircle{1237, "Circle", "Circle", "Let circles through the mask"};

@@ -5,8 +5,8 @@
 namespace zk::msg {
 
 inline constexpr Msg NothingToSnapTo{1057, "There is nothing near the cursor to snap to."};
-inline constexpr Msg NoSnapPoint{1220, "Nothing near the cursor has a point of the kinds chosen under Object Snap."};
-inline constexpr Msg NoSnapModeOn{1221, "Every kind of snap point is switched off. Choose some under Object Snap."};
+inline constexpr Msg NoSnapPoint{1220, "Nothing near the cursor has a point of the kinds chosen under Snap Points."};
+inline constexpr Msg NoSnapModeOn{1221, "Every kind of snap point is switched off. Choose some under Snap Points."};
 
 inline constexpr Msg SnapHintNearest{4893, "Nearest"};
 inline constexpr Msg SnapHintEnd{4894, "End point"};

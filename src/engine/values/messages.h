@@ -14,19 +14,19 @@ inline constexpr Msg NotADistance{
 inline constexpr Msg NotAnAngle{
     9352, "That is not an angle. Type it in the form that the field offered, or an expression after =."};
 
-inline constexpr Msg PickEntityForAngle{841, "Pick the entity whose angle you want."};
+inline constexpr Msg PickEntityForAngle{841, "Click the entity whose angle you want."};
 inline constexpr Msg AngleIs{842, "The angle is "};
 inline constexpr Msg TwoPointsGiveAngle{843, "Two points give the angle."};
 inline constexpr Msg FirstPointOfAngle{844, "Enter the first point of the direction."};
 inline constexpr Msg SecondPointOfAngle{845, "Enter the second point of the direction."};
 inline constexpr Msg AdjustAngle{930, "Choose a related angle, or Exit to take this one."};
-inline constexpr Msg FirstLineOfAngle{4873, "Pick the first line, on the side where the angle is."};
-inline constexpr Msg SecondLineOfAngle{4874, "Pick the second line, on the side where the angle is."};
+inline constexpr Msg FirstLineOfAngle{4873, "Click the first line, on the side where the angle is."};
+inline constexpr Msg SecondLineOfAngle{4874, "Click the second line, on the side where the angle is."};
 inline constexpr Msg NotALine{773, "That is not a line."};
 inline constexpr Msg LinesAreParallel{516, "The lines are parallel, so they never meet."};
 
 inline constexpr Msg ColourIs{618, "The colour is "};
-inline constexpr Msg PickEntityForColour{2607, "Pick the entity whose colour you want."};
+inline constexpr Msg PickEntityForColour{2607, "Click the entity whose colour you want."};
 inline constexpr Msg ColourNumberPrompt{4858, "Colour number, from 1 to 255:"};
 
 // The numbers of the function keys that carry the two answers.

@@ -15,14 +15,14 @@ inline constexpr Msg ExportSaving{2849, "Saving the DXF file..."};
 inline constexpr Msg ExportFinished{2820, "The drawing was exported."};
 
 // The dialogs
-inline constexpr Msg ExportTitle{2775, "Export the drawing"};
+inline constexpr Msg ExportTitle{2775, "Export Drawing"};
 inline constexpr Msg DwgR14Filter{2776, "DWG, release 14 (*.dwg)|*.dwg|", Msg::Data};
 inline constexpr Msg DwgR13Filter{2777, "DWG, release 13 (*.dwg)|*.dwg|", Msg::Data};
 inline constexpr Msg DwgR12Filter{2778, "DWG, release 12 (*.dwg)|*.dwg|", Msg::Data};
 inline constexpr Msg DxfR14Filter{2779, "DXF, release 14 (*.dxf)|*.dxf|", Msg::Data};
 inline constexpr Msg DxfR13Filter{2780, "DXF, release 13 (*.dxf)|*.dxf|", Msg::Data};
 inline constexpr Msg DxfR12Filter{2781, "DXF, release 12 (*.dxf)|*.dxf|", Msg::Data};
-inline constexpr Msg ExportOptionsTitle{9797, "Export options"};
+inline constexpr Msg ExportOptionsTitle{9797, "Export Options"};
 inline constexpr Msg ReferencesGroup{5183, "Referenced drawings"};
 inline constexpr Msg ReferencesLeftOut{5180, "Leave out"};
 inline constexpr Msg ReferencesAsFiles{5181, "Export as files"};

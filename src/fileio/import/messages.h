@@ -97,12 +97,12 @@ inline constexpr Msg TrueTypeMark{9789, " (TrueType)", Msg::Data};
 // The colour mapping dialog
 inline constexpr Msg ColourMapTitle{4056, "Colour Mapping - "};
 inline constexpr Msg ColourMapDirection{3698, "Direction"};
-inline constexpr Msg ColourMapToFile{3699, "Drawing colours to DWG/DXF colours"};
-inline constexpr Msg ColourMapFromFile{3700, "DWG/DXF colours to drawing colours"};
+inline constexpr Msg ColourMapToFile{3699, "Drawing colours to DXF/DWG colours"};
+inline constexpr Msg ColourMapFromFile{3700, "DXF/DWG colours to drawing colours"};
 inline constexpr Msg ColourMapSave{9765, "Save"};
 inline constexpr Msg ColourMapClose{9766, "Close"};
 inline constexpr Msg ColourMapProgramColour{5200, "Colour: "};
-inline constexpr Msg ColourMapFileColour{5201, "DWG/DXF colour "};
+inline constexpr Msg ColourMapFileColour{5201, "DXF/DWG colour "};
 inline constexpr Msg ReplaceColourTable{1339, "Do you want to replace it with these mappings?"};
 
 // Text, for the special characters of the file.

@@ -33,6 +33,6 @@ inline constexpr Msg KindPolyline{1078, "Polyline"};
 inline constexpr Msg KindRevSurface{1611, "Surface of revolution"};
 inline constexpr Msg KindVoid{1079, "Void"};
 inline constexpr Msg KindArrow{5427, "Arrow"};
-inline constexpr Msg KindUnknown{642, "Unknown"};
+inline constexpr Msg KindUnknown{642, "Unknown entity"};
 
 }  // namespace zk::msg

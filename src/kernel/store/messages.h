@@ -5,8 +5,8 @@
 
 namespace zk::msg {
 
-inline constexpr Msg DatabaseError{1175, "The command was stopped by drawing database error"};
-inline constexpr Msg InOperation{1579, "in operation"};
+inline constexpr Msg DatabaseError{1175, "The drawing's data is faulty, so the command was stopped. Fault"};
+inline constexpr Msg InOperation{1579, "in step"};
 inline constexpr Msg DrawingFull{4584, "There is no room left in this drawing or on its disk. Nothing was added."};
 
 inline constexpr Msg FileTooLarge{3188, "This file is too large to open."};

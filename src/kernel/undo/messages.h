@@ -12,7 +12,7 @@ inline constexpr Msg ClearUndoAnyway{2974, "Do you want to go on?"};
 inline constexpr Msg UndoWord{2978, "Undo"};
 inline constexpr Msg RedoWord{2979, "Redo"};
 inline constexpr Msg UndoBarred{2980, "Cannot undo further in this command"};
-inline constexpr Msg NothingToWalk{2981, "There is nothing to"};
+inline constexpr Msg NothingToWalk{2981, "There is nothing left for"};
 inline constexpr Msg WalkDone{2982, "complete"};
 
 }  // namespace zk::msg

@@ -12,7 +12,7 @@ inline constexpr Msg RevisionHistoryFile{5250, "history.md", Msg::Data};
 inline constexpr Msg HelpMissing{4060, "The help is not installed."};
 inline constexpr Msg HelpMissingWhere{4061, "It is looked for as:"};
 inline constexpr Msg HelpMissingWhat{4062, "Install the program again to put it back,"};
-inline constexpr Msg HelpMissingOr{4063, "or choose the help folder under Settings > Folders."};
+inline constexpr Msg HelpMissingOr{4063, "or choose the help folder under Tools > Preferences > Paths."};
 inline constexpr Msg NoViewerForHelp{4341, "No program on this computer opens this document. "};
 inline constexpr Msg NoViewerForHelp2{4342, "Install a viewer for its kind of file, "};
 inline constexpr Msg NoViewerForHelp3{4343, "and choose it again."};
@@ -34,7 +34,7 @@ inline constexpr Msg ConfirmLinkQuestion{9980, "Open it only if you trust the dr
 // The update check
 inline constexpr Msg UpdateNewer{9981, "A newer version of the program is available: "};
 inline constexpr Msg UpdateCurrent{9982, "This is the newest version of the program."};
-inline constexpr Msg UpdateFailed{9983, "Whether there is a newer version could not be found out: "};
+inline constexpr Msg UpdateFailed{9983, "The program could not find out whether there is a newer version: "};
 inline constexpr Msg UpdateNotSecure{9984, "The update address must begin with https://, so it was not asked."};
 inline constexpr Msg UpdateUnreadable{9985, "the answer held no version number."};
 

@@ -46,7 +46,7 @@ inline constexpr Msg LeftHint{-1290, "Show the left elevation"};
 inline constexpr Msg RightHint{-1292, "Show the right elevation"};
 
 inline constexpr Msg LayerColourHint{-1265, "Choose the colour of the current layer"};
-inline constexpr Msg LayerSearchHint{-1271, "Pick from all layers that are on, or only from the current one"};
+inline constexpr Msg LayerSearchHint{-1271, "Select on all layers that are on, or only on the current one"};
 
 // Snap, walls, ortho, text, hatches, line weights, user line types, dimensions, fills, bitmaps.
 inline constexpr Msg StatusLetters{1350, "swothludfb", Msg::Data};

@@ -278,7 +278,7 @@ inline constexpr MenuText RelativeCartesian{204, "&Relative Cartesian", "", "Typ
 inline constexpr MenuText AbsoluteCartesian{205, "&Absolute Cartesian", "", "Type x and y from the origin"};
 inline constexpr MenuText DrawingSettings{206, "Drawing Se&ttings", "", "Change the settings of this drawing"};
 inline constexpr MenuText Display{207, "&Display", "", "Choose what is shown on the screen"};
-inline constexpr MenuText ObjectSnap{208, "&Object Snap", "", "Choose the points of entities that the cursor snaps to"};
+inline constexpr MenuText ObjectSnap{208, "&Snap Points", "", "Choose the points of entities that the cursor snaps to"};
 inline constexpr MenuText Settings2d{209, "&2D Settings", "", "Choose units, angles and the lists of values"};
 inline constexpr MenuText Settings3d{210, "&3D Settings", "", "Choose how 3D entities are entered and divided"};
 inline constexpr MenuText Palette{211, "Colour P&alette...", "", "Change the colours of the palette"};

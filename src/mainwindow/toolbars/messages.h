@@ -9,7 +9,7 @@ namespace zk::msg {
 inline constexpr Msg TemplateExtension{376, ".ztm", Msg::Data};
 
 inline constexpr Msg ChooseToolbarFile{9970, "Choose a toolbar file for this toolbar"};
-inline constexpr Msg NoToolbarFiles{9971, "There are no toolbar files in the toolbar folder yet"};
+inline constexpr Msg NoToolbarFiles{9971, "There are no toolbar files in the toolbar folder yet."};
 inline constexpr Msg ContextToolbarHint{9972, "Choose the toolbar that each command shows here"};
 inline constexpr Msg NotStarted{9973, "This program could not be started: "};
 
@@ -89,13 +89,13 @@ inline constexpr Msg ObliqueHint{-1295, "Show the oblique view"};
 inline constexpr Msg SnapSwitch{3969, "s=Snap to the grid of the current layer"};
 inline constexpr Msg WallsSwitch{3970, "w=Draw walls instead of lines"};
 inline constexpr Msg OrthoSwitch{3971, "o=Keep lines at right angles"};
-inline constexpr Msg TextSwitch{3972, "t=Show texts"};
-inline constexpr Msg HatchSwitch{3973, "h=Show hatches"};
+inline constexpr Msg TextSwitch{3972, "t=Show text"};
+inline constexpr Msg HatchSwitch{3973, "h=Show hatching"};
 inline constexpr Msg WeightSwitch{3974, "l=Show line weights"};
 inline constexpr Msg LineTypeSwitch{3975, "u=Show line types"};
 inline constexpr Msg DimensionSwitch{3976, "d=Show dimensions"};
 inline constexpr Msg FillSwitch{3977, "f=Show fills"};
-inline constexpr Msg ImageSwitch{3978, "b=Show pictures"};
+inline constexpr Msg ImageSwitch{3978, "b=Show images"};
 
 // The rendering toolbar
 inline constexpr Msg RenderViewerHint{5167, "Look at the model in the 3D viewer"};

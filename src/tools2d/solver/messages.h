@@ -38,19 +38,26 @@ inline constexpr Msg SolvedEndAngle{1139, "The end angle is "};
 
 namespace zk::lbl {
 
-inline constexpr Label SolverCentre{478, "Centre", "Centre", "The centre of the arc"};
-inline constexpr Label SolverStart{479, "StartPt", "Start Point", "The end from which the arc runs clockwise"};
-inline constexpr Label SolverEnd{480, "EndPt", "End Point", "The end to which the arc runs"};
-inline constexpr Label SolverTangentPoint{481, "TanPt", "Tangent Point", "Where the tangents at the two ends meet"};
-inline constexpr Label SolverSweep{482, "Sweep", "Sweep", "The angle that the arc spans"};
-inline constexpr Label SolverRadius{483, "Radius", "Radius", "The radius of the arc"};
-inline constexpr Label SolverTangentLength{484, "TanLen", "Tangent Length", "From an end to where the tangents meet"};
-inline constexpr Label SolverChord{485, "Chord", "Chord", "The straight distance between the ends"};
-inline constexpr Label SolverLength{486, "ArcLen", "Arc Length", "The length along the arc"};
-inline constexpr Label SolverStartDirection{487, "StartDir", "Start Direction", "The direction of travel at the start"};
-inline constexpr Label SolverEndDirection{488, "EndDir", "End Direction", "The direction of travel at the end"};
+inline constexpr Label SolverCentre{478, "Centre", "Centre", "Give or see the centre of the arc"};
+inline constexpr Label SolverStart{479, "StartPt", "Start Point",
+                                   "Give or see the end from which the arc runs clockwise"};
+inline constexpr Label SolverEnd{480, "EndPt", "End Point", "Give or see the end to which the arc runs"};
+inline constexpr Label SolverTangentPoint{481, "TanPt", "Tangent Point",
+                                          "Give or see where the tangents at the two ends meet"};
+inline constexpr Label SolverSweep{482, "Sweep", "Sweep", "Give or see the angle that the arc spans"};
+inline constexpr Label SolverRadius{483, "Radius", "Radius", "Give or see the radius of the arc"};
+inline constexpr Label SolverTangentLength{484, "TanLen", "Tangent Length",
+                                           "Give or see the distance from an end to where the tangents meet"};
+inline constexpr Label SolverChord{485, "Chord", "Chord", "Give or see the straight distance between the ends"};
+inline constexpr Label SolverLength{486, "ArcLen", "Arc Length", "Give or see the length along the arc"};
+inline constexpr Label SolverStartDirection{487, "StartDir", "Start Direction",
+                                            "Give or see the direction of travel at the start"};
+inline constexpr Label SolverEndDirection{488, "EndDir", "End Direction",
+                                          "Give or see the direction of travel at the end"};
 inline constexpr Label SolverCreate{489, "Create", "Create", "Add the arc to the drawing"};
-inline constexpr Label SolverStartAngle{490, "StartAng", "Start Angle", "The direction from the centre to the start"};
-inline constexpr Label SolverEndAngle{491, "EndAng", "End Angle", "The direction from the centre to the end"};
+inline constexpr Label SolverStartAngle{490, "StartAng", "Start Angle",
+                                        "Give or see the direction from the centre to the start"};
+inline constexpr Label SolverEndAngle{491, "EndAng", "End Angle",
+                                      "Give or see the direction from the centre to the end"};
 
 }  // namespace zk::lbl

@@ -10,7 +10,7 @@ TEST(FileErrors, EachRangeOfCodesHasItsWording) {
         {0, ""},
         {2, "\"X\" was not found. "},
         {-2, "X was not found. X"},
-        {112, "File error 112 occurred with \"X\"."},
+        {112, "The system reports fault 112 with the file \"X\"."},
         {2048 + 5, ""},
         {2048 + 21, "The drive is not ready: drive A."},
         {2048 + 32, "Another program is using the file: X."},

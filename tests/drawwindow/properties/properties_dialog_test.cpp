@@ -104,9 +104,9 @@ TEST_F(PropertiesDialog, ALineShowsTheGeneralRowsInOrderAndItsTwoElevations) {
         EXPECT_EQ(dialog.Title(), "Line Properties");
         dialog.Cancel();
     });
-    EXPECT_THAT(rows, ElementsAre("Layer", "Colour", "Line type", "Line type spacing", "Windows line type", "Overshoot",
-                                  "Weight", "Windows line type scale", "Material", "Linked view", "Base elevation",
-                                  "Top elevation"));
+    EXPECT_THAT(rows,
+                ElementsAre("Layer", "Colour", "Line type", "Line type spacing", "Pen line type", "Overshoot", "Weight",
+                            "Pen line type scale", "Material", "Linked view", "Base elevation", "Top elevation"));
 }
 
 TEST_F(PropertiesDialog, OkWritesTheChangesAsOneStepAndCancelForgetsThem) {

@@ -228,13 +228,13 @@ TEST(DxfReader, NamesTheLineOfAMalformedFile) {
         std::string bytes;
         std::string says;
     } cases[] = {
-        {"0\nSECTION\n2\nENTITIES\n0\nLINE\nx8\nA\n", "line 7: a group code is no number"},
-        {"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\none\n", "line 8: a value is no number"},
+        {"0\nSECTION\n2\nENTITIES\n0\nLINE\nx8\nA\n", "line 7: a group code is not a number"},
+        {"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\none\n", "line 8: a value is not a number"},
         {"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n", "line 7: a group code has no value"},
         {"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1\n", "the file ends in the middle of a section"},
-        {"hello\nworld\n", "a group code is no number"},
-        {"", "This is no DXF file"},
-        {"5\nABC\n", "This is no DXF file"},
+        {"hello\nworld\n", "a group code is not a number"},
+        {"", "This is not a DXF file"},
+        {"5\nABC\n", "This is not a DXF file"},
     };
     for (const auto& c : cases) {
         const auto read = ReadDxf(c.bytes);

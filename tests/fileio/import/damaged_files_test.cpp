@@ -52,7 +52,7 @@ protected:
                             }});
         EXPECT_FALSE(runaway) << what << ": the reader does not come to an end";
         if (!read) {
-            EXPECT_THAT(read.error().text, ContainsRegex("(at line|at byte) [0-9]+|no DXF file")) << what;
+            EXPECT_THAT(read.error().text, ContainsRegex("(at line|at byte) [0-9]+|not a DXF file")) << what;
             return {.error = read.error().text};
         }
         test::TestDrawing drawing;

@@ -252,7 +252,7 @@ TEST_F(Storage, AWallWithoutLengthIsRefusedBeforeAnythingIsLinked) {
 
 TEST_F(Storage, EntitiesAreNamedByKindClassOrArrowhead) {
     EXPECT_EQ(GetEntKindName(Slab, CaseRule::Upper), "SLAB");
-    EXPECT_EQ(GetEntKindName(EntityKind{27}), "Unknown");
+    EXPECT_EQ(GetEntKindName(EntityKind{27}), "Unknown entity");
     EXPECT_EQ(GetEntTypeName(New(LastObject), NameLength::Long), GetEntClassHint(LookupEntClass(Object)));
 
     TEntityRec polyline = Added(New(Polyline));

@@ -133,7 +133,7 @@ TEST(DbErrors, AreShownWithTheirOperationUnlessQuiet) {
 
     SetLastOperationCode(808);
     EXPECT_THROW(RaiseDbError(DbError::NilAddress), EZandrikInvalidOperation);
-    EXPECT_THAT(GetErrLineText(), testing::EndsWith("error 9 in operation 808"));
+    EXPECT_THAT(GetErrLineText(), testing::EndsWith("Fault 9 in step 808"));
     EXPECT_THAT(boxes.Texts(), testing::ElementsAre(GetErrLineText()));
     SetLastOperationCode(0);
 }

@@ -35,7 +35,7 @@ TEST_F(JournalTest, NamesStepsAndSaysWhatCanBeWalked) {
 
     Journal().Undo();
     Journal().Undo();
-    EXPECT_EQ(GetErrLineText(), "There is nothing to Undo");
+    EXPECT_EQ(GetErrLineText(), "There is nothing left for Undo");
     Journal().Redo();
     EXPECT_EQ(GetErrLineText(), "Redo complete (Walls)");
 

@@ -63,11 +63,13 @@ inline constexpr Label GridColours{335, "Colours", "Grid Colours", "Choose the c
 inline constexpr Label AngleDivisions{203, "SnapAng", "Snap Angle", "Set the number of directions that ortho snaps to"};
 inline constexpr Label GridAngle{106, "Angle", "Grid Angle", "Turn the grids"};
 inline constexpr Label GridOrigin{108, "Origin", "Grid Origin", "Move the origin of the grids"};
-inline constexpr Label FirstSpareGridSwitch{1420, "Spare 1", "Spare 1", "A switch that is saved, and has no effect"};
-inline constexpr Label SecondSpareGridSwitch{1421, "Spare 2", "Spare 2", "A switch that is saved, and has no effect"};
-inline constexpr Label SnapGrid{116, "Snap", "Snap Grid", "The grid that the cursor snaps to"};
-inline constexpr Label DotGrid{115, "Dots", "Dots", "The grid of dots"};
-inline constexpr Label CrossGrid{334, "Crosses", "Crosses", "The grid of crosses"};
+inline constexpr Label FirstSpareGridSwitch{1420, "Spare 1", "Spare 1",
+                                            "Switch a spare setting that is saved but has no effect"};
+inline constexpr Label SecondSpareGridSwitch{1421, "Spare 2", "Spare 2",
+                                             "Switch a spare setting that is saved but has no effect"};
+inline constexpr Label SnapGrid{116, "Snap", "Snap Grid", "Choose the grid that the cursor snaps to"};
+inline constexpr Label DotGrid{115, "Dots", "Dots", "Choose the grid of dots"};
+inline constexpr Label CrossGrid{334, "Crosses", "Crosses", "Choose the grid of crosses"};
 inline constexpr Label CustomSpacing{1990, "Custom", "Custom", "Type a spacing that is not listed"};
 inline constexpr Label CrossSize{336, "Size", "Cross Size", "Set the size of the crosses"};
 inline constexpr Label OriginOnAllLayers{1404, "AllLyrs", "All Layers", "Give the new origin to every layer"};

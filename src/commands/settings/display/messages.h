@@ -71,7 +71,8 @@ inline constexpr Label SmallText{322, "SmallTxt", "Small Text", "Set the size be
 inline constexpr Label BoxColour{321, "BoxColr", "Box Colour", "Choose the colour of the boxes of small text"};
 inline constexpr Label SmallSymbols{595, "SmallSym", "Small Symbols", "Set the size below which a symbol is a box"};
 inline constexpr Label DivisionFactor{566, "Smooth", "Smoothness", "Set how smoothly curves are drawn"};
-inline constexpr Label DisplayList{565, "DispList", "Display List", "The memory from which the screen is redrawn"};
+inline constexpr Label DisplayList{565, "DispList", "Display List",
+                                   "Set up the memory from which the screen is redrawn"};
 inline constexpr Label DisplayListSize{684, "Size", "Size", "Tell how much the display list holds"};
 inline constexpr Label DoublePrecision{1402, "Precise", "Precise", "Use more memory, and stay exact at high zoom"};
 

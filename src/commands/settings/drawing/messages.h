@@ -8,7 +8,7 @@
 namespace zk::msg {
 
 inline constexpr Msg ChooseSetting{183, "Choose the setting to change."};
-inline constexpr Msg AperturePrompt{188, "How far a pick may miss, in pixels:"};
+inline constexpr Msg AperturePrompt{188, "How far a click may miss, in pixels:"};
 inline constexpr Msg SmallestGridPrompt{202, "Smallest grid spacing that is still shown, in pixels:"};
 inline constexpr Msg PanStepPrompt{203, "Size of the step:"};
 inline constexpr Msg AutosavePrompt{643, "Minutes between automatic saves, or 0 for none:"};
@@ -68,7 +68,7 @@ namespace zk::lbl {
 inline constexpr Label Password{70, "Password", "Password", "Have the drawing ask for a password when it is opened"};
 inline constexpr Label AngleStyles{474, "Angles", "Angle Style", "Choose how angles are typed and shown"};
 inline constexpr Label ValueLists{346, "Lists", "Edit Lists", "Edit the scales and values that prompts offer"};
-inline constexpr Label Aperture{72, "Aperture", "Aperture", "Set how far a pick or a snap may miss"};
+inline constexpr Label Aperture{72, "Aperture", "Aperture", "Set how far a click or a snap may miss"};
 inline constexpr Label SmallestGrid{73, "MinGrid", "Smallest Grid", "Set how dense a grid may be and still be shown"};
 inline constexpr Label PanStep{75, "PanStep", "Pan Step", "Set the percentage of the window that an arrow key pans"};
 inline constexpr Label Autosave{250, "Autosave", "Autosave", "Set the minutes between automatic saves"};
@@ -83,12 +83,13 @@ inline constexpr Label UnitMarks{554, "ShowUnit", "Show Units", "Write the units
 inline constexpr Label DecimalPlaces{658, "Decimals", "Decimals", "Set the number of decimals"};
 inline constexpr Label StackedFractions{993, "Stacked", "Stack Fractions", "Stack the fractions in dimensions"};
 
-inline constexpr Label DegreesMinutesSeconds{475, "DegMin", "Degrees Minutes", "Degrees, minutes and seconds"};
-inline constexpr Label Bearings{476, "Bearings", "Bearings", "Bearings from north or south"};
-inline constexpr Label DecimalDegrees{530, "DecDeg", "Decimal Degrees", "Degrees with decimals"};
-inline constexpr Label Radians{498, "Radians", "Radians", "Radians with decimals"};
-inline constexpr Label Grads{497, "Grads", "Grads", "400 grads to a full turn"};
-inline constexpr Label CompassAngles{549, "Compass", "Compass", "Degrees, minutes and seconds, clockwise from north"};
+inline constexpr Label DegreesMinutesSeconds{475, "DegMin", "Degrees Minutes", "Use degrees, minutes and seconds"};
+inline constexpr Label Bearings{476, "Bearings", "Bearings", "Use bearings from north or south"};
+inline constexpr Label DecimalDegrees{530, "DecDeg", "Decimal Degrees", "Use degrees with decimals"};
+inline constexpr Label Radians{498, "Radians", "Radians", "Use radians with decimals"};
+inline constexpr Label Grads{497, "Grads", "Grads", "Use grads, 400 to a full turn"};
+inline constexpr Label CompassAngles{549, "Compass", "Compass",
+                                     "Use degrees, minutes and seconds, clockwise from north"};
 inline constexpr Label ClockwiseAngles{682, "Clockwis", "Clockwise", "Let angles run clockwise"};
 inline constexpr Label ZeroAngle{501, "ZeroAng", "Zero Angle", "Show the direction that is angle zero"};
 

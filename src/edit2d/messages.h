@@ -17,10 +17,10 @@ inline constexpr Msg SelectForRectArray{349, "repeat in rows and columns"};
 inline constexpr Msg SelectForCircArray{348, "repeat around the centre"};
 
 // Move and copy
-inline constexpr Msg MoveFrom{361, "Select the first point of the distance to move."};
-inline constexpr Msg MoveTo{362, "Select the second point of the distance to move."};
-inline constexpr Msg CopyFrom{357, "Select the first point of the distance to copy."};
-inline constexpr Msg CopyTo{358, "Select the second point of the distance to copy."};
+inline constexpr Msg MoveFrom{361, "Click the first point of the distance to move."};
+inline constexpr Msg MoveTo{362, "Click the second point of the distance to move."};
+inline constexpr Msg CopyFrom{357, "Click the first point of the distance to copy."};
+inline constexpr Msg CopyTo{358, "Click the second point of the distance to copy."};
 inline constexpr Msg EnterMoveZ{1262, "Enter the distance to move up: "};
 inline constexpr Msg EnterCopyCount{549, "Enter how many there are to be, counting what you select: "};
 inline constexpr Msg MoveDistanceIs{1478, "Distance to move: "};
@@ -39,12 +39,12 @@ inline constexpr Msg CannotCopyToLocked{4477, "That layer is locked, so nothing 
 inline constexpr Msg SelectToMoveToLayer{356, "move"};
 inline constexpr Msg SelectToCopyToLayer{355, "copy"};
 inline constexpr Msg ToLayerNamed{4857, " to layer "};
-inline constexpr Msg MoveToLayerFrom{350, "Select the first point of the distance to move."};
-inline constexpr Msg MoveToLayerTo{351, "Select the second point of the distance to move."};
-inline constexpr Msg CopyToLayerTo{345, "Select the second point of the distance between copies."};
+inline constexpr Msg MoveToLayerFrom{350, "Click the first point of the distance to move."};
+inline constexpr Msg MoveToLayerTo{351, "Click the second point of the distance to move."};
+inline constexpr Msg CopyToLayerTo{345, "Click the second point of the distance between copies."};
 
 // Dragging
-inline constexpr Msg DragFrom{1595, "Select the point to drag from."};
+inline constexpr Msg DragFrom{1595, "Click the point to drag from."};
 inline constexpr Msg DragOneTo{1605, "Select where to place the entity."};
 inline constexpr Msg DragManyTo{1606, "Select where to place the entities."};
 inline constexpr Msg EnterDragLimit{1255, "Enter the most entities to drag in full (0 for all, -1 for a box only): "};
@@ -52,20 +52,20 @@ inline constexpr Msg MultiOn{1603, "Select as often as you need, then press Begi
 inline constexpr Msg MultiOff{1604, "Dragging begins after one selection."};
 
 // Drawing order
-inline constexpr Msg SelectToDrawFirst{4206, "Select the entity to put behind all others on its layer."};
-inline constexpr Msg SelectToDrawLast{4207, "Select the entity to put in front of all others on its layer."};
-inline constexpr Msg SelectToDrawAfter{4148, "Select the entity to put in front of another."};
-inline constexpr Msg SelectWhatItFollows{4149, "Select the entity that it is to lie in front of."};
-inline constexpr Msg SelectToDrawBefore{4204, "Select the entity to put behind another."};
-inline constexpr Msg SelectWhatItPrecedes{4205, "Select the entity that it is to lie behind."};
-inline constexpr Msg SelectFirstToSwap{4278, "Select the first of two entities to swap in the drawing order."};
-inline constexpr Msg SelectSecondToSwap{4279, "Select the entity to swap it with."};
+inline constexpr Msg SelectToDrawFirst{4206, "Click the entity to put behind all others on its layer."};
+inline constexpr Msg SelectToDrawLast{4207, "Click the entity to put in front of all others on its layer."};
+inline constexpr Msg SelectToDrawAfter{4148, "Click the entity to put in front of another."};
+inline constexpr Msg SelectWhatItFollows{4149, "Click the entity that it is to lie in front of."};
+inline constexpr Msg SelectToDrawBefore{4204, "Click the entity to put behind another."};
+inline constexpr Msg SelectWhatItPrecedes{4205, "Click the entity that it is to lie behind."};
+inline constexpr Msg SelectFirstToSwap{4278, "Click the first of two entities to swap in the drawing order."};
+inline constexpr Msg SelectSecondToSwap{4279, "Click the entity to swap it with."};
 inline constexpr Msg ReorderNeedsOneLayer{4150, "That entity is on another layer. Select one on the same layer."};
 inline constexpr Msg RegenAfterReorderOn{4351, "The view is redrawn after each change of order."};
 inline constexpr Msg RegenAfterReorderOff{4352, "The view is not redrawn after a change of order."};
 
 // Rotate
-inline constexpr Msg RotateCentre{327, "Select the centre of rotation."};
+inline constexpr Msg RotateCentre{327, "Click the centre of rotation."};
 inline constexpr Msg RotateAngleIs{328, "Angle of rotation: "};
 inline constexpr Msg EnterRotateAngle{330, "Enter the angle of rotation: "};
 inline constexpr Msg RotateFrom{1659, "Select a point to turn the selection by."};
@@ -79,9 +79,9 @@ inline constexpr Msg KeepTextReadableOn{5008, "Text is kept from turning upside 
 inline constexpr Msg KeepTextReadableOff{5009, "Text may turn upside down."};
 
 // Arrays
-inline constexpr Msg ArrayFrom{344, "Select the first point of the distance between copies."};
+inline constexpr Msg ArrayFrom{344, "Click the first point of the distance between copies."};
 inline constexpr Msg ArrayDirection{531, "Select a point in the direction of the array's x axis."};
-inline constexpr Msg ArrayTurnedTo{532, "Select the second point of the distance between copies, along both axes."};
+inline constexpr Msg ArrayTurnedTo{532, "Click the second point of the distance between copies, along both axes."};
 inline constexpr Msg EnterRowCount{342, "Enter the number of rows, counted along x: "};
 inline constexpr Msg EnterColumnCount{343, "Enter the number of columns, counted along y: "};
 inline constexpr Msg EnterRowRise{966, "Enter the rise from one row to the next: "};
@@ -91,8 +91,8 @@ inline constexpr Msg ArrayProgressOff{1827, "The array is made without showing i
 inline constexpr Msg ProgressRow{946, "Row "};
 inline constexpr Msg ProgressColumn{947, ", column "};
 inline constexpr Msg ProgressOf{948, " of "};
-inline constexpr Msg ArrayCentre{795, "Select the centre of the array."};
-inline constexpr Msg ArrayReference{799, "Select the point of the object that is to follow the circle."};
+inline constexpr Msg ArrayCentre{795, "Click the centre of the array."};
+inline constexpr Msg ArrayReference{799, "Click the point of the entity that is to follow the circle."};
 inline constexpr Msg EnterAngleStep{796, "Enter the angle between copies: "};
 inline constexpr Msg EnterItemCount{802, "Enter how many there are to be, or 0 to fill the circle: "};
 inline constexpr Msg EnterItemRise{803, "Enter the rise from one copy to the next: "};

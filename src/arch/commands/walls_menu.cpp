@@ -62,7 +62,7 @@ void ShowStatus(Status status) {
     case Status::InnerLines: {
         const bool centre = walls.kind == WallKind::ThreeLine;
         const WallLineVars& lines = centre ? walls.centreLine : walls.innerLines;
-        text = GetMsg(centre ? msg::StatusCentreLine : msg::StatusInnerFaces) + (centre ? "" : " ") +
+        text = GetMsg(centre ? msg::StatusCentreLine : msg::StatusInnerFaces) +
                StyleText(lines.colour, lines.weight, lines.lineType);
         break;
     }

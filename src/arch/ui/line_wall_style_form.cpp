@@ -173,7 +173,7 @@ private:
     }
 
     void Delete() {
-        if (index_ == 0 || !ConfirmYesNo(GetMsg(msg::ReallyDeleteLineWallStyle) + records_[index_].name)) return;
+        if (index_ == 0 || !ConfirmYesNo(GetMsg(msg::ReallyDeleteLineWallStyle) + records_[index_].name + '?')) return;
         records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(index_));
         Show(index_ < records_.size() ? index_ : 0);
     }

@@ -115,7 +115,7 @@ inline constexpr Msg LineWallWeight{2519, "Weight"};
 inline constexpr Msg LineWallSpacing{2517, "Spacing"};
 inline constexpr Msg NoLineWallStyleFile{2507, "There is no file of line-wall styles yet."};
 inline constexpr Msg MakeLineWallStyleFile{2508, "Make an empty one?"};
-inline constexpr Msg ReallyDeleteLineWallStyle{2528, "Delete this line-wall style? "};
+inline constexpr Msg ReallyDeleteLineWallStyle{2528, "Delete the line-wall style "};  // "... Thick?"
 inline constexpr Msg TooManyLineWallStyles{2506,
                                            "The file holds 60 styles already. Delete one before you add another."};
 inline constexpr Msg LineWallStyleName{3047, "Name of the new style"};

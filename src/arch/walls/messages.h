@@ -67,13 +67,13 @@ inline constexpr Msg StatusWidth{2443, "Wall width: "};
 inline constexpr Msg StatusOuterLeaf{2450, "Outer leaf: "};
 inline constexpr Msg StatusInnerLeaf{2476, "   Inner leaf: "};
 inline constexpr Msg StatusCavity{2477, "   Cavity: "};
-inline constexpr Msg StatusCentreLine{2449, "Centre line:"};
-inline constexpr Msg StatusInnerFaces{2478, "Inner faces:"};
-inline constexpr Msg StatusColour{2446, " colour "};
+inline constexpr Msg StatusCentreLine{2449, "Centre line"};  // followed by its style
+inline constexpr Msg StatusInnerFaces{2478, "Inner faces"};
+inline constexpr Msg StatusColour{2446, ": colour "};
 inline constexpr Msg StatusWeight{2447, ", weight "};
 inline constexpr Msg StatusLineType{2448, ", line type "};
-inline constexpr Msg StatusSideStyle{2444, "Side style: "};
-inline constexpr Msg StatusOnFace{2445, "the face "};
+inline constexpr Msg StatusSideStyle{2444, "Side style"};  // "Side style on the Outer Face: colour ..."
+inline constexpr Msg StatusOnFace{2445, " on the "};
 inline constexpr Msg EnterWallWidth{521, "Width of the walls:"};
 inline constexpr Msg EnterOuterLeaf{2474, "Width of the outer leaf:"};
 inline constexpr Msg EnterInnerLeaf{2475, "Width of the inner leaf:"};

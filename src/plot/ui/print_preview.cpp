@@ -273,7 +273,8 @@ private:
             RememberPdfGroups(groups);
             saved = SavePlotAsPdf(name, job_, LayeringOf(groups));
         }
-        status_->setText(ToQString(GetMsg(saved ? msg::Saved : msg::SaveFailed)));
+        status_->setText(
+            ToQString(saved ? GetMsg(msg::Saved) : GetMsg(msg::SaveFailed) + FromUtf8(name.native()) + '.'));
         if (!saved) ShowMsgText(saved.error().text);
     }
 

@@ -46,6 +46,19 @@ TEST_F(WallsMenu, ShowsTheFaceOfObjectsOrOfLinesAndSwitchesAtOnce) {
     EXPECT_THAT(Caption(Key::F2), IsEmpty());
 }
 
+TEST_F(WallsMenu, TheFacesOfInnerLinesAndOfTheSideStyleSayWhatTheySetInOneSentence) {
+    Walls().kind = WallKind::FourLine;
+    Walls().side.on = false;
+    Walls().side.outside = true;
+    Begin(false);
+    Press(Key::F8);
+    EXPECT_THAT(GetErrLineText(), StartsWith("Inner faces: colour "));
+    Press(Key::ShiftF10);
+    Press(Key::F9);
+    EXPECT_THAT(GetErrLineText(),
+                StartsWith("Side style on the " + std::string(lbl::OuterFace.longCaption) + ": colour "));
+}
+
 TEST_F(WallsMenu, ChoosingAKindOfLineWallTurnsWallsOn) {
     Walls().mode = DrawingMode::Lines;
     Begin(false);

@@ -13,6 +13,7 @@
 #include "driver/script.h"
 #include "fileio/ui/prompts.h"
 #include "kernel/drawing.h"
+#include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/batcher.h"
 #include "plot/setup/drawing_setup.h"
@@ -72,6 +73,20 @@ TEST(Plot, LeadsANewUserFromThePrintMenuToAPdf) {
     app.Press("Exit");
     EXPECT_NE(app.MenuTitle(), "Plot");
     EXPECT_THAT(app.Undo().Entities(), SizeIs(1));  // the plot itself is no step
+}
+
+// The plot is no step, but a line that clicks draw at a menu that plotting opens is, as at any other menu.
+TEST(Plot, LinesDrawnAtTheMenusThatItOpensAreUndone) {
+    for (const char* menu : {"Plot Scale", "3D Views"}) {
+        SCOPED_TRACE(menu);
+        Driver app;
+        app.Menu("mPrint").Press(menu).Pick({0, 0}).Pick({120, 0}).Key("Shift+F10");
+        ASSERT_THAT(app.Entities(), SizeIs(1));
+        app.Key("Ctrl+C");
+        ASSERT_NE(app.MenuTitle(), "Plot");
+        ASSERT_TRUE(CurrentDrawing().Journal().GetUndoItem().enabled);
+        EXPECT_THAT(app.Undo().Entities(), IsEmpty());
+    }
 }
 
 // A scale chosen while the sheet is shown has it placed again. A turned plot is placed as the screen shows it.

@@ -74,7 +74,7 @@ public:
           units_(drawing_.Vars().units.distance.unitSystem),
           inputFlag_(GetInputFlag()),
           view_(drawing_.Vars().view),
-          unrecorded_(drawing_) {}
+          unrecorded_(std::in_place, drawing_) {}
 
     ~PlotterMenuState() override { Finish(); }
 
@@ -82,6 +82,7 @@ private:
     enum class Step { Main, RotationCentre };
 
     Next Prompt() override {
+        if (!unrecorded_) unrecorded_.emplace(drawing_);
         if (!entered_) {
             entered_ = true;
             if (!EnterMenu()) return Next::Return();
@@ -145,7 +146,11 @@ private:
                  [this] {
                      frameShown_ = false;
                      ClearRubberBand();
-                     return Ask(StateId::Viewer, [this] { frameShown_ = false; });
+                     unrecorded_.reset();
+                     return Ask(StateId::Viewer, [this] {
+                         unrecorded_.emplace(drawing_);
+                         frameShown_ = false;
+                     });
                  })
             .Exit();
     }
@@ -186,7 +191,9 @@ private:
     }
 
     Next ChooseScale() {
+        unrecorded_.reset();
         return Ask(StateId::PlotScale, PlotScaleArgs{}, [this](PlotScaleArgs& args) -> std::optional<Next> {
+            unrecorded_.emplace(drawing_);
             wrterr(GetMsg(msg::PlotScaleIs) + ScaleName(drawing_, drawing_.Vars().plot.scaleIndex));
             if (args.changed && frameShown_) return PlaceFrame();
             return std::nullopt;
@@ -282,8 +289,10 @@ private:
     TSavedLabels labels_;
     UnitSystem units_;
     bool inputFlag_;
-    CurrentViewVars view_;   // as the user left it; placing the sheet zooms
-    Unrecorded unrecorded_;  // nothing that plotting changes is a step to undo
+    CurrentViewVars view_;  // as the user left it; placing the sheet zooms
+    // Nothing that plotting changes is a step to undo. The lines and walls that a click draws at the menus of the
+    // viewer and the scale list are the user's, so those are journalled as everywhere else.
+    std::optional<Unrecorded> unrecorded_;
     Step step_ = Step::Main;
     bool entered_ = false;
     bool finished_ = false;

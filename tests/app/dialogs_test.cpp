@@ -381,7 +381,7 @@ TEST_F(SettingsDialog, ShowsTheBrowseIconOnEachFoldersButton) {
 
 TEST_F(SettingsDialog, OffersNoStampsOrBindingOnTheExchangePage) {
     app.InDialog([](OpenDialog& dialog) {
-        dialog.Click(GetMsg(msg::ExchangePage));
+        dialog.Click(GetMsg(msg::ExchangePageCaption));
         EXPECT_TRUE(dialog.IsEnabled(GetMsg(msg::MergeLayersOfSymbols)));
         EXPECT_FALSE(dialog.IsEnabled(GetMsg(msg::ExpandStamps)));
         EXPECT_TRUE(dialog.IsEnabled(GetMsg(msg::ExportReferencesAuto)));

@@ -12,6 +12,7 @@
 #include "fileio/ui/prompts.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/boxes.h"
+#include "platform/messages.h"
 
 namespace zk {
 namespace {
@@ -28,7 +29,7 @@ FilePath WithExtension(FilePath name, ExportKind kind) {
 bool MayWrite(const FilePath& name) {
     if (FileExists(name)) {
         const std::string question = GetMsg(msg::TheFile) + name.filename().string() + GetMsg(msg::IsThereAlready) +
-                                     '\n' + GetMsg(msg::ReplaceExportedFile);
+                                     '\n' + GetMsg(msg::ReplaceIt);
         if (ShowMsgDlg(question, BoxKind::Confirmation, {Button::Yes, Button::No}) != Button::Yes) return false;
     }
     if (CanWriteFile(name)) return true;

@@ -38,7 +38,6 @@ inline constexpr Msg ExportInFeet{3790, "Feet"};
 inline constexpr Msg ExportInMillimetres{3848, "Millimetres"};
 inline constexpr Msg ExportInCentimetres{3849, "Centimetres"};
 inline constexpr Msg ExportInMetres{3791, "Metres"};
-inline constexpr Msg ReplaceExportedFile{9795, "Do you want to replace it?"};
 inline constexpr Msg ExportFileNotWritable{
     9796, "that file cannot be written. It may be read-only, or in use by another program."};
 

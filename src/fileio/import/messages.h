@@ -64,7 +64,6 @@ inline constexpr Msg MoveToOriginCaption{3106, "Move the drawing to the origin"}
 inline constexpr Msg AssignImport{2753, "Import"};
 
 // The exchange page of the settings dialog
-inline constexpr Msg ExchangePage{9768, "DXF/DWG"};
 inline constexpr Msg ImportMethodBox{2797, "Import method"};
 inline constexpr Msg ImportInteractive{2798, "Interactive"};
 inline constexpr Msg ImportAutomatic{2799, "Automatic"};

@@ -48,7 +48,8 @@ inline constexpr MenuText Redo{23, "&Redo", "Ctrl+Y", "Repeat the step that was 
 inline constexpr MenuText ClipboardCut{24, "Cu&t to Clipboard", "Ctrl+X", "Move the selection to the clipboard"};
 inline constexpr MenuText ClipboardCopy{25, "Copy to Clip&board", "", "Put a copy of the selection on the clipboard"};
 inline constexpr MenuText Paste{26, "&Paste", "Ctrl+V", "Place what is on the clipboard"};
-inline constexpr MenuText PasteSpecial{27, "Paste Spec&ial...", "", "Choose the form in which the clipboard is placed"};
+inline constexpr MenuText PasteSpecial{27, "Paste &In Another Form...", "",
+                                       "Choose the form in which the clipboard is placed"};
 inline constexpr MenuText ClipboardSelect{28, "Select &for Clipboard", "", "Select entities to cut or copy"};
 inline constexpr MenuText Move{29, "&Move", "", "Move entities by a distance"};
 inline constexpr MenuText Copy{30, "&Copy", "", "Copy entities, once or as an array"};

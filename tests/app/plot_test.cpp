@@ -45,6 +45,7 @@ TEST(Plot, TakesTheAutoLoadedSettingsAndLeavesNothingToUndo) {
 TEST(Plot, LeadsANewUserFromThePrintMenuToAPdf) {
     Driver app;
     app.Line({0, 0}, {120, 0}).Line({120, 0}, {120, 48});
+    const int recorded = CurrentDrawing().Journal().Count();
 
     std::string printer;
     app.InDialog([&](OpenDialog& setup) { printer = setup.Text("Name"); });
@@ -72,7 +73,8 @@ TEST(Plot, LeadsANewUserFromThePrintMenuToAPdf) {
 
     app.Press("Exit");
     EXPECT_NE(app.MenuTitle(), "Plot");
-    EXPECT_THAT(app.Undo().Entities(), SizeIs(1));  // the plot itself is no step
+    EXPECT_EQ(CurrentDrawing().Journal().Count(), recorded);  // the plot itself is no step
+    EXPECT_THAT(app.Undo().Entities(), SizeIs(1));
 }
 
 // The plot is no step, but a line that clicks draw at a menu that plotting opens is, as at any other menu.
@@ -87,6 +89,18 @@ TEST(Plot, LinesDrawnAtTheMenusThatItOpensAreUndone) {
         ASSERT_TRUE(CurrentDrawing().Journal().GetUndoItem().enabled);
         EXPECT_THAT(app.Undo().Entities(), IsEmpty());
     }
+}
+
+// So is one drawn at a quick command that a key starts over the plot menu.
+TEST(Plot, LinesDrawnAtAQuickCommandOverItAreUndone) {
+    Driver app;
+    app.Menu("mPrint").Menu("mGotoView");
+    ASSERT_NE(app.MenuTitle(), "Plot");
+    app.Pick({0, 0}).Pick({120, 0}).Key("Shift+F10");
+    ASSERT_THAT(app.Entities(), SizeIs(1));
+    app.Key("Ctrl+C");
+    ASSERT_TRUE(CurrentDrawing().Journal().GetUndoItem().enabled);
+    EXPECT_THAT(app.Undo().Entities(), IsEmpty());
 }
 
 // A scale chosen while the sheet is shown has it placed again. A turned plot is placed as the screen shows it.

@@ -21,7 +21,6 @@
 #include "kernel/drawing.h"
 #include "kernel/events.h"
 #include "kernel/hooks.h"
-#include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
 #include "plot/batcher.h"
@@ -73,8 +72,7 @@ public:
           labels_(SaveLblState()),
           units_(drawing_.Vars().units.distance.unitSystem),
           inputFlag_(GetInputFlag()),
-          view_(drawing_.Vars().view),
-          unrecorded_(std::in_place, drawing_) {}
+          view_(drawing_.Vars().view) {}
 
     ~PlotterMenuState() override { Finish(); }
 
@@ -82,7 +80,6 @@ private:
     enum class Step { Main, RotationCentre };
 
     Next Prompt() override {
-        if (!unrecorded_) unrecorded_.emplace(drawing_);
         if (!entered_) {
             entered_ = true;
             if (!EnterMenu()) return Next::Return();
@@ -146,9 +143,7 @@ private:
                  [this] {
                      frameShown_ = false;
                      ClearRubberBand();
-                     unrecorded_.reset();
                      return Ask(StateId::Viewer, [this] {
-                         unrecorded_.emplace(drawing_);
                          frameShown_ = false;
                      });
                  })
@@ -191,9 +186,7 @@ private:
     }
 
     Next ChooseScale() {
-        unrecorded_.reset();
         return Ask(StateId::PlotScale, PlotScaleArgs{}, [this](PlotScaleArgs& args) -> std::optional<Next> {
-            unrecorded_.emplace(drawing_);
             wrterr(GetMsg(msg::PlotScaleIs) + ScaleName(drawing_, drawing_.Vars().plot.scaleIndex));
             if (args.changed && frameShown_) return PlaceFrame();
             return std::nullopt;
@@ -290,9 +283,6 @@ private:
     UnitSystem units_;
     bool inputFlag_;
     CurrentViewVars view_;  // as the user left it; placing the sheet zooms
-    // Nothing that plotting changes is a step to undo. The lines and walls that a click draws at the menus of the
-    // viewer and the scale list are the user's, so those are journalled as everywhere else.
-    std::optional<Unrecorded> unrecorded_;
     Step step_ = Step::Main;
     bool entered_ = false;
     bool finished_ = false;

@@ -40,6 +40,7 @@ class Metric(unittest.TestCase):
         down = max(w["max"][1] - w["min"][1] for w in walls)
         self.assertAlmostEqual(across, 7200 * MM + WALL, places=6)  # -7200 ran back to the start
         self.assertAlmostEqual(down, 4800 * MM + WALL, places=6)  # 4.8m is 4800 mm
+        self.assertTrue(all(abs(w["max"][2] - 2700 * MM) < 1e-6 for w in walls))
         inner = [w for w in walls if 100 < w["min"][0] < 200]
         self.assertEqual(len(inner), 1)
         self.assertAlmostEqual(inner[0]["min"][0], 3600.5 * MM - WALL / 2, places=6)

@@ -42,14 +42,16 @@ TEST(Metric, AMetricDrawingIsOfferedA4First) {
         SCOPED_TRACE(units);
         Driver app;
         InUnits(app, units).Key(";");
-        std::string offered;
+        std::string offered, checkedOn;
         bool inUnit = false;
         app.InDialog([&](OpenDialog& setup) {
             offered = setup.Text("Size");
+            checkedOn = setup.Text("Its paper");
             inUnit = setup.IsChecked(unit);
         });
         app.Menu("mPrintSetup");
         EXPECT_EQ(offered, paper);
+        EXPECT_EQ(checkedOn, paper);
         EXPECT_TRUE(inUnit);
     }
 }

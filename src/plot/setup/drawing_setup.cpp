@@ -88,6 +88,7 @@ void PreferMetricPaper(PrintSetupType& setup, const PrinterInfo& printer) {
     const auto a4 = std::ranges::find(printer.papers, std::string_view("A4"), &Paper::name);
     if (a4 == printer.papers.end()) return;
     setup.printer.paperIndex = static_cast<int>(a4 - printer.papers.begin());
+    setup.checkPrinter.paperIndex = setup.printer.paperIndex;  // the same printer, until the user chooses another
     setup.customPaper = a4->size;
 }
 

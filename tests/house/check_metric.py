@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the room of metric.zd and checks what it left: check_metric.py ZDRIVE
 
-The room as it is drawn in millimetres, its DXF in an independent reader, and its PDFs at 1:50 on A4 and 1:100 on A3,
+The room as it is drawn in millimetres, its DXF in an independent reader and read back, and its PDFs at 1:50 on A4 and 1:100 on A3,
 measured on the rendered page.
 """
 import sys
@@ -23,7 +23,8 @@ class Metric(unittest.TestCase):
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory(prefix="zandrik-metric-")
         run = run_script(cls.folder.name, SCRIPT, dict(house.os.environ, TMPDIR=cls.folder.name), 0)
-        cls.entities, = parts_of(run.stdout)
+        # Each "status" opens a part: the room as drawn, and its DXF read back.
+        cls.entities, cls.imported = parts_of(run.stdout)
 
     @classmethod
     def tearDownClass(cls):
@@ -64,6 +65,14 @@ class Metric(unittest.TestCase):
         self.assertAlmostEqual(max(xs), 7200 + half, places=3)
         self.assertAlmostEqual(min(ys), -half, places=3)
         self.assertAlmostEqual(max(ys), 4800 + half, places=3)
+
+    def test_the_dxf_reads_back_at_its_size(self):
+        table, = [e for e in self.imported if e["kind"] == "circle"]
+        self.assertAlmostEqual(table["radius"], 450 * MM, places=6)
+        faces = [e for e in self.imported if e["kind"] == "line" and e["from"][0] == e["to"][0]]
+        self.assertAlmostEqual(min(e["from"][0] for e in faces), -WALL / 2, places=6)
+        self.assertAlmostEqual(max(e["from"][0] for e in faces), 7200 * MM + WALL / 2, places=6)
+        self.assertEqual(sorted(e["text"] for e in self.imported if e["kind"] == "text"), ["BEDROOM", "LIVING"])
 
     def test_the_pdfs_are_to_scale_on_metric_paper(self):
         # The outer faces are 7314.3 mm apart: 146.286 mm at 1:50, 73.143 mm at 1:100. The scale next to either

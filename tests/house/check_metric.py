@@ -15,7 +15,7 @@ from check_house import ezdxf, parts_of, rendered, run_script  # noqa: E402
 
 SCRIPT = Path(__file__).with_name("metric.zd")
 MM = 1 / 25.4  # the dumps give inches
-WALL = 4.5  # the width of the default wall, which is an imperial one
+OUTER = 300 * MM  # the thickness of the outer walls
 
 
 class Metric(unittest.TestCase):
@@ -39,17 +39,20 @@ class Metric(unittest.TestCase):
         # Along its length a wall's box ends at its outer faces; across it, the number of its point may stick out.
         across = max(w["max"][0] - w["min"][0] for w in walls)
         down = max(w["max"][1] - w["min"][1] for w in walls)
-        self.assertAlmostEqual(across, 7200 * MM + WALL, places=6)  # -7200 ran back to the start
-        self.assertAlmostEqual(down, 4800 * MM + WALL, places=6)  # 4.8m is 4800 mm
+        self.assertAlmostEqual(across, 7200 * MM + OUTER, places=6)  # -7200 ran back to the start
+        self.assertAlmostEqual(down, 4800 * MM + OUTER, places=6)  # 4.8m is 4800 mm
         self.assertTrue(all(abs(w["max"][2] - 2700 * MM) < 1e-6 for w in walls))
         inner = [w for w in walls if 100 < w["min"][0] < 200]
         self.assertEqual(len(inner), 1)
-        self.assertAlmostEqual(inner[0]["min"][0], 3600.5 * MM - WALL / 2, places=6)
+        self.assertAlmostEqual(inner[0]["min"][0], (3600.5 - 50) * MM, places=6)  # 100 thick
         table, = [e for e in self.entities if e["kind"] == "circle"]
         self.assertAlmostEqual(table["radius"], 450 * MM, places=9)
         self.assertEqual(sorted(e["text"] for e in self.entities if e["kind"] == "text"), ["BEDROOM", "LIVING"])
-        self.assertEqual([e["kind"] for e in self.entities].count("door"), 1)
-        self.assertEqual([e["kind"] for e in self.entities].count("window"), 1)
+        # Their frames are as wide on either, so the window is 300 wider than the door.
+        door, = [e for e in self.entities if e["kind"] == "door"]
+        window, = [e for e in self.entities if e["kind"] == "window"]
+        width = lambda e: e["max"][0] - e["min"][0]
+        self.assertAlmostEqual(width(window) - width(door), 300 * MM, places=6)
 
     def test_the_dxf_declares_millimetres_and_holds_them(self):
         doc = ezdxf.readfile(self.file("metric.dxf"))
@@ -60,7 +63,7 @@ class Metric(unittest.TestCase):
         faces = [e for e in doc.modelspace().query("LINE") if (e.dxf.end - e.dxf.start).magnitude > 2000]
         xs = [x for e in faces for x in (e.dxf.start.x, e.dxf.end.x)]
         ys = [y for e in faces for y in (e.dxf.start.y, e.dxf.end.y)]
-        half = WALL / 2 * 25.4
+        half = 150
         self.assertAlmostEqual(min(xs), -half, places=3)
         self.assertAlmostEqual(max(xs), 7200 + half, places=3)
         self.assertAlmostEqual(min(ys), -half, places=3)
@@ -70,18 +73,18 @@ class Metric(unittest.TestCase):
         table, = [e for e in self.imported if e["kind"] == "circle"]
         self.assertAlmostEqual(table["radius"], 450 * MM, places=6)
         faces = [e for e in self.imported if e["kind"] == "line" and e["from"][0] == e["to"][0]]
-        self.assertAlmostEqual(min(e["from"][0] for e in faces), -WALL / 2, places=6)
-        self.assertAlmostEqual(max(e["from"][0] for e in faces), 7200 * MM + WALL / 2, places=6)
+        self.assertAlmostEqual(min(e["from"][0] for e in faces), -150 * MM, places=6)
+        self.assertAlmostEqual(max(e["from"][0] for e in faces), 7350 * MM, places=6)
         self.assertEqual(sorted(e["text"] for e in self.imported if e["kind"] == "text"), ["BEDROOM", "LIVING"])
 
     def test_the_pdfs_are_to_scale_on_metric_paper(self):
-        # The outer faces are 7314.3 mm apart: 146.286 mm at 1:50, 73.143 mm at 1:100. The scale next to either
-        # would be off by a fifth at least.
+        # The outer faces are 7500 apart: 150 mm at 1:50, 75 mm at 1:100. The scale next to either would be off by
+        # a fifth at least.
         for name, paper, scale in (("metric-50.pdf", (842, 595), 50), ("metric-100.pdf", (1191, 842), 100)):
             with self.subTest(name):
                 width, height, pixels = rendered(self.file(name), DOTS_PER_INCH)
                 self.assertEqual((round(width * 72 / DOTS_PER_INCH), round(height * 72 / DOTS_PER_INCH)), paper)
-                apart = (7200 + WALL * 25.4) / scale / 25.4 * 72
+                apart = 7500 / scale / 25.4 * 72
                 self.assertAlmostEqual(FaceToFace(width, height, pixels) * 72 / DOTS_PER_INCH, apart, delta=0.25)
 
 

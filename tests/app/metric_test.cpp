@@ -56,5 +56,12 @@ TEST(Metric, AMetricDrawingIsOfferedA4First) {
     }
 }
 
+// The scale's name is told as it reads, without the blanks that fill its place in the list.
+TEST(Metric, ThePlotScaleIsNamedAsItReads) {
+    Driver app;
+    app.Menu("mPrintSetup").Menu("mPrint").Press("Plot Scale").Press("1:50").Press("Plot Scale");
+    EXPECT_EQ(app.ErrorLine(), "Plot scale: 1:50");
+}
+
 }  // namespace
 }  // namespace zk::test

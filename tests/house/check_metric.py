@@ -87,6 +87,15 @@ class Metric(unittest.TestCase):
                 apart = 7500 / scale / 25.4 * 72
                 self.assertAlmostEqual(FaceToFace(width, height, pixels) * 72 / DOTS_PER_INCH, apart, delta=0.25)
 
+    def test_the_isometric_view_shows_the_walls_at_their_height(self):
+        width, height, pixels = rendered(self.file("metric-isometric.pdf"), 72)
+        rows = [y for y in range(height) if any(pixels[y * width + x] < 128 for x in range(width))]
+        columns = [x for x in range(width) if any(pixels[y * width + x] < 128 for y in range(height))]
+        across, up = columns[-1] - columns[0] + 1, rows[-1] - rows[0] + 1
+        # 7500 by 5100 over the outer faces and 2700 high: (7500 + 5100) cos 30 across, (7500 + 5100) / 2 + 2700 up.
+        # Walls of the imperial 8'-0" would make it 1.25.
+        self.assertAlmostEqual(across / up, 10911.9 / 9000, delta=0.02)
+
 
 DOTS_PER_INCH = 288
 

@@ -54,6 +54,43 @@ void Plot(Driver& app, Argument argument) {
     fit ? app.PlotToFit(argument.File()) : app.Plot(argument.File());
 }
 
+// "FILE.dxf", in inches, or "FILE.dxf as Millimetres", or "FILE.dxf as offered", in the units that the dialog offers.
+void Export(Driver& app, Argument argument) {
+    constexpr std::string_view As = " as ";
+    const auto as = argument.written.rfind(As);
+    if (as == std::string::npos) return void(app.Export(argument.File()));
+    const std::string units(Trim(std::string_view(argument.written).substr(as + As.size())));
+    argument.written.resize(as);
+    app.ChooseFile(argument.File()).InDialog([units](OpenDialog& options) {
+        if (units != "offered") options.Click(units);
+    });
+    app.Menu("mDxfAll");
+    if (!std::filesystem::exists(app.PathOf(argument.File()))) throw std::runtime_error("The file was not written.");
+}
+
+// "Width=300 | Landscape | shot FILE": boxes to type into or lists to choose from, controls to click, and a picture of
+// the dialog, in that order; the dialog is then accepted.
+void QueueDialog(Driver& app, const std::string& steps) {
+    std::vector<std::string> parts;
+    for (std::string_view rest = steps; !rest.empty();) {
+        const auto bar = rest.find('|');
+        parts.emplace_back(Trim(rest.substr(0, bar)));
+        rest = bar == rest.npos ? std::string_view() : rest.substr(bar + 1);
+    }
+    app.InDialog([parts](OpenDialog& dialog) {
+        for (const std::string& part : parts) {
+            if (part.starts_with("shot ")) {
+                dialog.Shot(std::filesystem::absolute(Trim(std::string_view(part).substr(5))));
+            } else if (const auto equals = part.find('='); equals != part.npos) {
+                dialog.Set(Trim(std::string_view(part).substr(0, equals)),
+                           Trim(std::string_view(part).substr(equals + 1)));
+            } else {
+                dialog.Click(part);
+            }
+        }
+    });
+}
+
 // As the power fails: nothing is saved, closed or unlocked, and the autosaves are left as they lie.
 [[noreturn]] void Kill(std::ostream& out) {
     out.flush();
@@ -69,7 +106,7 @@ void RunLine(Driver& app, std::string_view line, std::ostream& out) {
         {"new", [&] { app.New(argument.File()); }},
         {"open", [&] { app.Open(argument.File()); }},
         {"save", [&] { app.Save(); }},
-        {"export", [&] { app.Export(argument.File()); }},
+        {"export", [&] { Export(app, argument); }},
         {"close", [&] { app.Close(); }},
         {"autosave", [&] { app.Autosave(); }},
         {"kill", [&] { Kill(out); }},
@@ -82,6 +119,7 @@ void RunLine(Driver& app, std::string_view line, std::ostream& out) {
         {"snap", [&] { app.Snap(argument.Place()); }},
         {"answer", [&] { app.Answer(argument.Answer()); }},
         {"file", [&] { app.ChooseFile(argument.File()); }},
+        {"dialog", [&] { QueueDialog(app, argument.Text()); }},
         {"status", [&] { out << ToUtf8(app.Status()); }},
         {"dump", [&] { out << Dump(app); }},
         {"plot", [&] { Plot(app, argument); }},

@@ -52,6 +52,11 @@ void FileComposer::Header(Writer& head) {
     var("$DIMSTYLE");
     head.Group(2, "STANDARD");
     if (Modern()) {
+        // Older releases have no word for their units; readers of these take them as they are written.
+        var("$MEASUREMENT");
+        head.Int(70, header_.insertionUnits == 1 ? 0 : 1);
+        var("$INSUNITS");
+        head.Int(70, header_.insertionUnits);
         var("$CELTYPE");
         head.Group(6, "BYLAYER");
         var("$HANDSEED");

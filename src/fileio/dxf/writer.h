@@ -39,6 +39,7 @@ enum class DxfUnitsCode : std::int16_t { Decimal = 2, Engineering = 3, Architect
 struct DxfHeader {
     DxfUnitsCode units = DxfUnitsCode::Decimal;
     std::string lengthUnit = "inches";  // what one unit of the file's numbers is; noted in a comment at its start
+    int insertionUnits = 1;  // the same for readers ($INSUNITS): 1 inches, 4 millimetres, 5 centimetres, 6 metres
     Point viewCentre;
     double viewHeight = 1;
     Point extentsMin;

@@ -27,6 +27,7 @@ DxfHeader BuildWriterHeader(Drawing& drawing, const ExportUnits& units) {
     const ElevationVars& z = drawing.Vars().z;
     return {.units = units.code,
             .lengthUnit = units.lengthUnit,
+            .insertionUnits = units.insertionUnits,
             .viewCentre = AtZ(centre, 0) / units.divisor,
             .viewHeight = (view.window.max.y - view.window.min.y) / units.divisor,
             .extentsMin = extents.min / units.divisor,

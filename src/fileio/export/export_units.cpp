@@ -6,15 +6,15 @@ namespace zk {
 
 ExportUnits SetExportUnits(UnitSystem system) {
     using enum UnitSystem;
-    const auto metric = [](double factor, const char* unit) {
-        return ExportUnits{DxfUnitsCode::Decimal, factor, 32 / factor, unit};
+    const auto metric = [](double factor, const char* unit, int code) {
+        return ExportUnits{DxfUnitsCode::Decimal, factor, 32 / factor, unit, code};
     };
     switch (system) {
     case FeetInchesFractions: return {DxfUnitsCode::Architectural, 1, 32, "inches"};
     case FeetInchesHundredths: return {DxfUnitsCode::Engineering, 1, 32, "inches"};
-    case Metres: return metric(0.0254, "metres");
-    case Centimetres: return metric(2.54, "centimetres");
-    case Millimetres: return metric(25.4, "millimetres");
+    case Metres: return metric(0.0254, "metres", 6);
+    case Centimetres: return metric(2.54, "centimetres", 5);
+    case Millimetres: return metric(25.4, "millimetres", 4);
     default: return {DxfUnitsCode::Decimal, 1, 32, "inches"};
     }
 }

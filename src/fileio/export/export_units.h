@@ -13,6 +13,7 @@ struct ExportUnits {
     double metricFactor = 1;  // the file's units per inch
     double divisor = 32;      // drawing units to one unit of the file
     std::string lengthUnit;   // what one unit of the file is
+    int insertionUnits = 1;   // its code in the file's header
 };
 
 // Feet are written in inches, as every imperial system is.

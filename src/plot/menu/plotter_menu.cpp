@@ -3,6 +3,7 @@
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
+#include "base/text/strings.h"
 #include "display/busy_cursor.h"
 #include "display/regenerate.h"
 #include "edit2d/messages.h"
@@ -41,9 +42,10 @@ constexpr std::string_view PreviewSection = "Plot Preview";
 constexpr std::string_view PreviewKey = "DoPreview";
 constexpr int PenWidthDigits = 2;
 
+// Without the blanks that fill the stored name.
 std::string ScaleName(Drawing& drawing, int index) {
     const ScaleList& scales = drawing.Vars().lists.scales;
-    return index >= 1 && index <= scales.count ? scales.entries[index - 1].name : std::string();
+    return index >= 1 && index <= scales.count ? std::string(Trim(scales.entries[index - 1].name)) : std::string();
 }
 
 // A name that a key macro types, up to Shift+F10 or Enter. Without a folder, it lies in the given one.
@@ -143,9 +145,7 @@ private:
                  [this] {
                      frameShown_ = false;
                      ClearRubberBand();
-                     return Ask(StateId::Viewer, [this] {
-                         frameShown_ = false;
-                     });
+                     return Ask(StateId::Viewer, [this] { frameShown_ = false; });
                  })
             .Exit();
     }

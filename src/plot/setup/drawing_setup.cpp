@@ -1,5 +1,6 @@
 #include "plot/setup/drawing_setup.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "base/settings/program_ini.h"
@@ -75,8 +76,25 @@ bool Write(Drawing& drawing, const StoredField& field) {
            PutAttrib(drawing, TextAttrib(field.shortCopy, std::string_view(attribute.text).substr(0, MaxAttribText)));
 }
 
+bool IsMetric(UnitSystem system) {
+    using enum UnitSystem;
+    return system == Metres || system == Centimetres || system == Millimetres || system == AutomaticMetric ||
+           system == MetresMillimetres || system == GroupedMillimetres;
+}
+
+// A drawing in metric units starts on A4 where the printer has it, and gives a custom size in millimetres.
+void PreferMetricPaper(PrintSetupType& setup, const PrinterInfo& printer) {
+    setup.englishUnits = false;
+    const auto a4 = std::ranges::find(printer.papers, std::string_view("A4"), &Paper::name);
+    if (a4 == printer.papers.end()) return;
+    setup.printer.paperIndex = static_cast<int>(a4 - printer.papers.begin());
+    setup.checkPrinter.paperIndex = setup.printer.paperIndex;  // the same printer, until the user chooses another
+    setup.customPaper = a4->size;
+}
+
 // A sheet size that the drawing was given becomes the custom paper, and is chosen if the printer takes that.
-PrintSetupType FirstSetup(const PlotVars& plot) {
+PrintSetupType FirstSetup(const TDrawingVars& vars) {
+    const PlotVars& plot = vars.plot;
     PrintSetupType setup;
     UseDefaultPrinter(setup.printer);
     setup.checkPrinter = setup.printer;
@@ -84,7 +102,10 @@ PrintSetupType FirstSetup(const PlotVars& plot) {
     const auto printer = UsablePrinter(setup.printer.name);
     if (!printer) return setup;
     setup.customPaper = PaperOf(*printer, 0);
-    if (plot.sheetKind <= PrintersOwnSheet) return setup;
+    if (plot.sheetKind <= PrintersOwnSheet) {
+        if (IsMetric(vars.units.distance.unitSystem)) PreferMetricPaper(setup, *printer);
+        return setup;
+    }
 
     const SheetSize sheet = GetSheetSize(plot, setup);
     const auto tenths = [](double units) { return std::round(units * TenthsPerInch / UnitsPerInch); };
@@ -116,7 +137,7 @@ PrintSetupType& LoadDrawingPrinterSettings(Drawing& drawing, SetupPurpose purpos
     setup.status = SetupStatus::NotSetUp;
 
     if (!Read(drawing, fields.front())) {
-        if (purpose == SetupPurpose::PrintSetup) setup = FirstSetup(drawing.Vars().plot);
+        if (purpose == SetupPurpose::PrintSetup) setup = FirstSetup(drawing.Vars());
     } else if (!LookUpPrinter(setup.printer.name)) {
         NoteMissingPrinter(setup, purpose);
     } else if (std::ranges::all_of(fields, [&](const StoredField& field) { return Read(drawing, field); })) {

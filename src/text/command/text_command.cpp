@@ -5,6 +5,7 @@
 #include "base/text/code_page.h"
 #include "base/text/label_files.h"
 #include "base/text/lines.h"
+#include "base/text/strings.h"
 #include "display/draw_entity.h"
 #include "engine/command_flags.h"
 #include "engine/cursor/rubber_band.h"
@@ -196,7 +197,7 @@ private:
         step_ = Step::Main;
         const int index = CurrentVars().plot.scaleIndex;
         if (index >= 1 && index <= MaxListEntries)
-            wrterr(GetMsg(msg::PlotScaleIs) + CurrentVars().lists.scales.entries[index - 1].name);
+            wrterr(GetMsg(msg::PlotScaleIs) + std::string(Trim(CurrentVars().lists.scales.entries[index - 1].name)));
     }
 
     template <class T>

@@ -73,7 +73,11 @@ Menu MenuOf(Label title, const KeyedChoice<T> (&options)[Count], T current, void
 DistanceFormat& Distances() { return CurrentDrawing().Vars().units.distance; }
 AngleFormat& Angles() { return CurrentDrawing().Vars().units.angle; }
 
-void ShowCoordinates() { ShowCursorCoordinates(CurrentDrawing(), Cursor().point); }
+// The base and the top too: they are shown in the same units. This clears the error line, so it comes first.
+void ShowCoordinates() {
+    ShowZBaseHeight(CurrentDrawing());
+    ShowCursorCoordinates(CurrentDrawing(), Cursor().point);
+}
 
 void ChangeDimensionTexts(FunctionRef<void()> change) {
     const bool shown = CurrentDrawing().Vars().display.dimensions;
@@ -87,6 +91,9 @@ void ChooseUnitSystem(UnitSystem system) {
 
 void ToggleUnitMarks() {
     ChangeDimensionTexts([] { ToggleWithMsg(Distances().hideUnitMarks, msg::UnitMarksHidden, msg::UnitMarksShown); });
+    const std::string said = GetErrLineText();
+    ShowCoordinates();
+    wrterr(said);
 }
 
 void ToggleStackedFractions() {

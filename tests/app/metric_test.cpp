@@ -1,0 +1,67 @@
+// A drawing switched to millimetres as a newcomer switches it, through the units menu: what it then shows and offers.
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "engine/status/coordinates.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+Driver& InUnits(Driver& app, std::string_view units) {
+    return app.Key("Shift+F10").Press("Settings").Press("Units").Press(units);
+}
+
+// The base and the top, beside the cursor's place, follow the units and their decimals at once.
+TEST(Metric, TheCoordinateLineFollowsTheUnitsAndTheirDecimals) {
+    Driver app;
+    const auto base = [] { return ShownCoordinates().Get().zBase; };
+    const auto top = [] { return ShownCoordinates().Get().zHeight; };
+    InUnits(app, "Millimetres");
+    EXPECT_EQ(app.ErrorLine(), "Distances are in millimetres.");
+    EXPECT_EQ(top(), "2438.400 mm");
+
+    app.Press("Decimals").Type("0");
+    EXPECT_EQ(app.ErrorLine(), "Numbers always have 0 decimals.");
+    EXPECT_EQ(base(), "0 mm");
+    EXPECT_EQ(top(), "2438 mm");
+
+    app.Press("Show Units");
+    EXPECT_THAT(app.ErrorLine(), Not(IsEmpty()));
+    EXPECT_EQ(top(), "2438");
+    app.Press("Show Units").Press("Architectural");
+    EXPECT_EQ(top(), "8'-0\"");
+}
+
+// The first print setup of a metric drawing offers A4, and a custom size in millimetres; an imperial one letter.
+TEST(Metric, AMetricDrawingIsOfferedA4First) {
+    for (const auto& [units, paper, unit] : {std::tuple{"Millimetres", "A4", "Millimetres"},
+                                             {"Metres", "A4", "Millimetres"},
+                                             {"Architectural", "8.5 x 11 in", "Inches"}}) {
+        SCOPED_TRACE(units);
+        Driver app;
+        InUnits(app, units).Key(";");
+        std::string offered, checkedOn;
+        bool inUnit = false;
+        app.InDialog([&](OpenDialog& setup) {
+            offered = setup.Text("Size");
+            checkedOn = setup.Text("Its paper");
+            inUnit = setup.IsChecked(unit);
+        });
+        app.Menu("mPrintSetup");
+        EXPECT_EQ(offered, paper);
+        EXPECT_EQ(checkedOn, paper);
+        EXPECT_TRUE(inUnit);
+    }
+}
+
+// The scale's name is told as it reads, without the blanks that fill its place in the list.
+TEST(Metric, ThePlotScaleIsNamedAsItReads) {
+    Driver app;
+    app.Menu("mPrintSetup").Menu("mPrint").Press("Plot Scale").Press("1:50").Press("Plot Scale");
+    EXPECT_EQ(app.ErrorLine(), "Plot scale: 1:50");
+}
+
+}  // namespace
+}  // namespace zk::test

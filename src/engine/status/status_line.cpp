@@ -87,7 +87,7 @@ void ShowLayerStatus(const TLayerRec& layer) {
 void ShowScaleField(int scaleIndex) {
     const ScaleList& scales = CurrentVars().lists.scales;
     ShownStatus().scale.Set(ListedZoom(scales, scaleIndex)
-                                ? scales.entries[scaleIndex - 1].name
+                                ? ScaleName(scales, scaleIndex)
                                 : cvrllst(CurrentVars().view.zoom * ScreenUnitSize()).substr(0, LongestScaleText));
 }
 

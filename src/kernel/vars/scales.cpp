@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/text/strings.h"
 #include "base/units/formats.h"
 #include "kernel/drawing.h"
 #include "kernel/vars/drawing_vars.h"
@@ -31,6 +32,10 @@ void SetScaleEntry(ScaleList& scales, int index, double scale) {
 std::optional<double> ListedZoom(const ScaleList& scales, int index) {
     if (index < 1 || index > scales.count || scales.entries[index - 1].zoom <= 0) return std::nullopt;
     return scales.entries[index - 1].zoom;
+}
+
+std::string ScaleName(const ScaleList& scales, int index) {
+    return index >= 1 && index <= scales.count ? std::string(Trim(scales.entries[index - 1].name)) : std::string();
 }
 
 int ClosestScaleIndex(const ScaleList& scales, double zoom) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "kernel/vars/drawing_vars.h"
 
@@ -18,6 +19,9 @@ void SetScaleEntry(ScaleList& scales, int index, double scale);
 
 // Nothing for an index that is not in use.
 std::optional<double> ListedZoom(const ScaleList& scales, int index);
+
+// An entry's name as it reads, without the blanks that fill its place; empty for an index that is not in use.
+std::string ScaleName(const ScaleList& scales, int index);
 
 // The first of the entries that are closest to a zoom; 0 in an empty list.
 int ClosestScaleIndex(const ScaleList& scales, double zoom);

@@ -3,7 +3,6 @@
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
-#include "base/text/strings.h"
 #include "display/busy_cursor.h"
 #include "display/regenerate.h"
 #include "edit2d/messages.h"
@@ -41,12 +40,6 @@ namespace {
 constexpr std::string_view PreviewSection = "Plot Preview";
 constexpr std::string_view PreviewKey = "DoPreview";
 constexpr int PenWidthDigits = 2;
-
-// Without the blanks that fill the stored name.
-std::string ScaleName(Drawing& drawing, int index) {
-    const ScaleList& scales = drawing.Vars().lists.scales;
-    return index >= 1 && index <= scales.count ? std::string(Trim(scales.entries[index - 1].name)) : std::string();
-}
 
 // A name that a key macro types, up to Shift+F10 or Enter. Without a folder, it lies in the given one.
 std::optional<FilePath> NameFromKeyMacro(PathEntry folder) {
@@ -187,7 +180,7 @@ private:
 
     Next ChooseScale() {
         return Ask(StateId::PlotScale, PlotScaleArgs{}, [this](PlotScaleArgs& args) -> std::optional<Next> {
-            wrterr(GetMsg(msg::PlotScaleIs) + ScaleName(drawing_, drawing_.Vars().plot.scaleIndex));
+            wrterr(GetMsg(msg::PlotScaleIs) + ScaleName(drawing_.Vars().lists.scales, drawing_.Vars().plot.scaleIndex));
             if (args.changed && frameShown_) return PlaceFrame();
             return std::nullopt;
         });
@@ -301,7 +294,7 @@ public:
 
 private:
     Next Prompt() override {
-        wrterr(GetMsg(msg::PlotScaleIs) + ScaleName(drawing_, drawing_.Vars().plot.scaleIndex));
+        wrterr(GetMsg(msg::PlotScaleIs) + ScaleName(drawing_.Vars().lists.scales, drawing_.Vars().plot.scaleIndex));
         wrtlvli(lbl::ChoosePlotScale);
         return AskScale([this](int index) {
             if (index != drawing_.Vars().plot.scaleIndex) {

@@ -5,7 +5,6 @@
 #include "base/text/code_page.h"
 #include "base/text/label_files.h"
 #include "base/text/lines.h"
-#include "base/text/strings.h"
 #include "display/draw_entity.h"
 #include "engine/command_flags.h"
 #include "engine/cursor/rubber_band.h"
@@ -195,9 +194,9 @@ private:
 
     void ShowScaleName() {
         step_ = Step::Main;
-        const int index = CurrentVars().plot.scaleIndex;
-        if (index >= 1 && index <= MaxListEntries)
-            wrterr(GetMsg(msg::PlotScaleIs) + std::string(Trim(CurrentVars().lists.scales.entries[index - 1].name)));
+        const TDrawingVars& vars = CurrentVars();
+        if (vars.plot.scaleIndex >= 1 && vars.plot.scaleIndex <= vars.lists.scales.count)
+            wrterr(GetMsg(msg::PlotScaleIs) + ScaleName(vars.lists.scales, vars.plot.scaleIndex));
     }
 
     template <class T>

@@ -14,6 +14,7 @@
 #include "kernel/storage/new_entity.h"
 #include "kernel/texts/glyphs.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/scales.h"
 #include "kernel/views/plot_sizes.h"
 #include "text/messages.h"
 #include "text/styles/style_entries.h"
@@ -71,10 +72,8 @@ void ShowTextSettings(bool withAngle) {
 
 void ShowTextScale() {
     const TDrawingVars& vars = CurrentDrawing().Vars();
-    const int index = vars.plot.scaleIndex;
-    const ScaleList& scales = vars.lists.scales;
-    const std::string name = index >= 1 && index <= MaxListEntries ? scales.entries[index - 1].name : std::string();
-    wrterr(GetMsg(msg::PaperSizeIs) + SizeText(vars.text.size, vars.units) + GetMsg(msg::AtDrawingScale) + name);
+    wrterr(GetMsg(msg::PaperSizeIs) + SizeText(vars.text.size, vars.units) + GetMsg(msg::AtDrawingScale) +
+           ScaleName(vars.lists.scales, vars.plot.scaleIndex));
 }
 
 void TextCursorDrag::Draw(Point cursor) const {

@@ -167,6 +167,12 @@ void Overwrite(std::string& line, std::size_t column, std::string_view text) {
 
 }  // namespace
 
+bool IsMetric(UnitSystem system) {
+    using enum UnitSystem;
+    return system == Metres || system == Centimetres || system == Millimetres || system == AutomaticMetric ||
+           system == MetresMillimetres || system == GroupedMillimetres;
+}
+
 std::string cvdisst(double distance, const DistanceFormat& format) {
     return DistanceWriter(format).dist_format(distance).main;
 }

@@ -8,6 +8,9 @@
 
 namespace zk {
 
+// Metres, centimetres, millimetres and the systems built on them.
+bool IsMetric(UnitSystem system);
+
 // The text of a distance in drawing units, without its sign.
 std::string cvdisst(double distance, const DistanceFormat& format);
 std::string SignedDisText(double distance, const DistanceFormat& format);

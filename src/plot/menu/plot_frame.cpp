@@ -18,12 +18,6 @@
 namespace zk {
 namespace {
 
-bool MeasuresInMetric(UnitSystem system) {
-    using enum UnitSystem;
-    return system == Metres || system == Centimetres || system == Millimetres || system == AutomaticMetric ||
-           system == MetresMillimetres || system == GroupedMillimetres;
-}
-
 void DrawLine(Point from, Point to, Dashed dashed) {
     const Point ends[] = {from, to};
     DrawOutline(ends, dashed);  // there and back, over itself
@@ -65,7 +59,7 @@ SheetOutline OutlineOf(Drawing& drawing, Point size) {
 }
 
 void ShowPaperSize(Drawing& drawing, SheetSize sheet) {
-    const bool metric = MeasuresInMetric(drawing.Vars().units.distance.unitSystem);
+    const bool metric = IsMetric(drawing.Vars().units.distance.unitSystem);
     const DistanceFormat format{.unitSystem = metric ? UnitSystem::Millimetres : UnitSystem::DecimalInches,
                                 .fixedDecimals = true,
                                 .decimalPlaces = 2};

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "base/settings/program_ini.h"
+#include "base/units/distance_text.h"
 #include "base/units/formats.h"
 #include "geometry/scalar.h"
 #include "kernel/attributes/attributes.h"
@@ -74,12 +75,6 @@ bool Write(Drawing& drawing, const StoredField& field) {
     if (!PutAttrib(drawing, attribute)) return false;
     return field.shortCopy.empty() ||
            PutAttrib(drawing, TextAttrib(field.shortCopy, std::string_view(attribute.text).substr(0, MaxAttribText)));
-}
-
-bool IsMetric(UnitSystem system) {
-    using enum UnitSystem;
-    return system == Metres || system == Centimetres || system == Millimetres || system == AutomaticMetric ||
-           system == MetresMillimetres || system == GroupedMillimetres;
 }
 
 // A drawing in metric units starts on A4 where the printer has it, and gives a custom size in millimetres.

@@ -1,0 +1,139 @@
+// A drawing with some of everything comes back from its file as it went in, and saving it again changes nothing.
+#include <gmock/gmock.h>
+
+#include "arch/register.h"
+#include "arch/walls/new_wall.h"
+#include "base/files/file_system.h"
+#include "base/text/code_page.h"
+#include "base/text/strings.h"
+#include "fileio/document.h"
+#include "fileio/documents.h"
+#include "fileio/export/dxf_export.h"
+#include "fileio/opening.h"
+#include "fileio/register.h"
+#include "fileio/saving.h"
+#include "kernel/attributes/attributes.h"
+#include "kernel/entities/entities.h"
+#include "kernel/layers/layers.h"
+#include "kernel/layers/names.h"
+#include "kernel/search/search.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/views/saved_views.h"
+#include "support/box_recorder.h"
+#include "text/support/gallery_drawing.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+// Every line of the drawing as DXF of the newest release, without the times of the export, and the records that DXF
+// does not carry whole.
+std::string Dump(Drawing& drawing, const TempDir& folder) {
+    const FilePath file = folder / "dump.dxf";
+    EXPECT_TRUE(ExportDwgDxfFile(drawing, {.file = file, .versionCode = DisplayedVersionCode}));
+    const std::string text = ReadFile(file).value_or("");
+    std::string dump;
+    bool skipping = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t codeEnd = std::min(text.find('\n', at), text.size());
+        const std::size_t valueEnd = std::min(text.find('\n', codeEnd + 1), text.size());
+        const std::string_view code(text.data() + at, codeEnd - at);
+        const std::string_view value(text.data() + codeEnd + 1, valueEnd - std::min(valueEnd, codeEnd + 1));
+        at = valueEnd + 1;
+        if (Trim(code) == "9") skipping = value.starts_with("$TD") || value.ends_with("GUID");
+        if (!skipping) dump += fmt::format("{}\n{}\n", code, value);
+    }
+    for (TLayerRec layer : Layers(drawing)) {
+        dump += fmt::format("layer {} {} {} {} {}\n", Trim(GetLayerNameAt(drawing, layer.addr)), layer.colour,
+                            static_cast<int>(layer.lock), layer.on, layer.quickViews);
+    }
+    for (const TEntityRec& ent : Entities(drawing))
+        dump += fmt::format("entity {} {} {} {} {} {} {} {} {} {} {}\n", ent.addr.page, ent.addr.offset,
+                            static_cast<int>(ent.kind), ent.layer.page, ent.layer.offset, ent.colour, ent.lineType,
+                            +ent.weight, ent.selectionBits, ent.noSnap, ent.noPrint);
+    for (const SavedViewRec& view : SavedViews(drawing)) dump += fmt::format("view {}\n", view.name);
+    return dump;
+}
+
+// What the file keeps of the variables: not the session, nor what lies beyond the stored start of the main area (the
+// TrueType paint of new dimensions and the light markers), nor the zoom of the scales, which each screen works out.
+TDrawingVars Stored(TDrawingVars vars) {
+    vars.session = {};
+    vars.text.trueType = {};
+    vars.display.lights = {};
+    for (ScaleEntry& scale : vars.lists.scales.entries) scale.zoom = 0;
+    return vars;
+}
+
+class Keeping : public GalleryTest {
+protected:
+    Keeping() {
+        RegisterArch();
+        RegisterFileIo();
+    }
+    ~Keeping() override {
+        for (Drawing* open : OpenDrawings()) ReleaseDrawing(*open, CloseMode::Discard);
+    }
+
+    // A new drawing of that name, with the gallery, walls, and settings changed from their defaults.
+    Drawing& Fill(const FilePath& name, UnitSystem units) {
+        Drawing& made = *OpenOrCreateDrawing(name, OpenIntent::New);
+        const ScopedDrawing current(made);
+        FillWithGallery(folder);
+        made.SetPath(name);  // the gallery names its drawing for the references it holds
+        EXPECT_TRUE(AddWall(made, {.points = {{0, 0}, {1152, 0}, {1152, 768}}}));
+        EXPECT_TRUE(AddWall(made, {.points = {{0, 1200}, {1152, 1200}}, .bulges = {0.4}}));
+
+        TLayerRec locked = *CreateLayer(made);
+        EXPECT_TRUE(StoreLayerName(locked, FromUtf8("Étage supérieur — façade nord, très longue désignation")));
+        locked.colour = 12;
+        lyr_put(locked);
+        EXPECT_TRUE(DbLockLayer(made, locked.addr, LockChange::Undoable));
+        SavedViewRec view{.drawing = made, .name = FromUtf8("Façade nord à l'échelle")};
+        EXPECT_TRUE(AddSavedView(view, made.Vars().views.saved, WithLayers::Yes));
+
+        TDrawingVars& vars = made.Vars();
+        vars.units.distance.unitSystem = units;
+        vars.areas.unitSystem = units;
+        vars.walls.width = 200;
+        vars.doors.height = 2400;
+        vars.windows.sillHeight = 1000;
+        vars.plot.colour = false;
+        vars.plot.scaleIndex = 4;
+        vars.plot.customWidth = 30;
+        vars.plot.rotated = true;
+        vars.project.name = FromUtf8("Dürr");  // as long as the file keeps
+        vars.project.autosaveMinutes = 7;
+        vars.cleanup.filletRadius = 100;
+        vars.polygons.sides = 8;
+        return made;
+    }
+
+    BoxRecorder recorder;
+};
+
+TEST_F(Keeping, EverythingComesBackAndASecondSaveChangesNothing) {
+    for (const UnitSystem units : {UnitSystem::FeetInchesFractions, UnitSystem::DecimalFeet, UnitSystem::DecimalInches,
+                                   UnitSystem::Metres, UnitSystem::Centimetres, UnitSystem::Millimetres}) {
+        SCOPED_TRACE(static_cast<int>(units));
+        const FilePath name = folder / "Résidence été — plan de l'étage.qaf";
+        Drawing& made = Fill(name, units);
+        ASSERT_TRUE(SaveDrawing(made)) << recorder.Texts().back();
+        const std::string saved = Dump(made, folder);
+        const TDrawingVars vars = made.Vars();
+        ReleaseDrawing(made, CloseMode::Discard);
+
+        Drawing* opened = OpenDrawingFile(name);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(Dump(*opened, folder), saved);
+        EXPECT_TRUE(Stored(opened->Vars()) == Stored(vars));
+        ASSERT_TRUE(SaveDrawing(*opened, SaveOccasion::Working));
+        EXPECT_EQ(Dump(*opened, folder), saved);
+        ReleaseDrawing(*opened, CloseMode::Discard);
+        std::filesystem::remove(name);
+    }
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -2,6 +2,7 @@
 
 #include "base/settings/program_ini.h"
 #include "engine/machine/machine.h"
+#include "fileio/files/lock_file.h"
 #include "fileio/load/damage.h"
 #include "fileio/messages.h"
 #include "kernel/header/drawing_file.h"
@@ -66,6 +67,15 @@ void Document::FlushLog() {
     if (!log_ || pendingLog_.empty()) return;
     if (log_->Content().WriteAt(logSize_, std::as_bytes(std::span(pendingLog_)))) logSize_ += pendingLog_.size();
     pendingLog_.clear();
+}
+
+bool Document::RegainLock() {
+    if (!lock_ || HoldsLock()) return HoldsLock();
+    if (IsLocked(Path())) return false;
+    auto lock = WriteLockFile(Path());
+    if (!lock) return false;
+    lock_ = *std::move(lock);
+    return true;
 }
 
 void Document::Rename(const FilePath& name, HeldFile::Owner lock) {

@@ -35,6 +35,8 @@ public:
 
     // Without its lock, a drawing is neither saved over its file nor autosaved.
     bool HoldsLock() const { return lock_ && lock_->Stands(); }
+    // A lock whose file went away with its folder is taken again once the folder is back and nobody else holds it.
+    bool RegainLock();
     // Tells the user so, the first time.
     void WarnOfMissingLock();
 

@@ -54,8 +54,8 @@ void WritePreviewIfDue(Drawing& drawing, const FilePath& name, SaveOccasion occa
     if (due && PreviewsWanted() && FileHooks().writePreview) FileHooks().writePreview(drawing, name);
 }
 
-bool MaySaveInPlace(const Document& document) {
-    if (!document.HoldsLock()) {
+bool MaySaveInPlace(Document& document) {
+    if (!document.RegainLock()) {
         if (IsLocked(document.Path())) AskOpenLockedDrawing(document.Path(), {Button::Ok});
         return false;
     }

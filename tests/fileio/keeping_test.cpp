@@ -6,9 +6,11 @@
 #include "base/files/file_system.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
+#include "fileio/desk.h"
 #include "fileio/document.h"
 #include "fileio/documents.h"
 #include "fileio/export/dxf_export.h"
+#include "fileio/files/lock_file.h"
 #include "fileio/opening.h"
 #include "fileio/register.h"
 #include "fileio/saving.h"
@@ -133,6 +135,36 @@ TEST_F(Keeping, EverythingComesBackAndASecondSaveChangesNothing) {
         ReleaseDrawing(*opened, CloseMode::Discard);
         std::filesystem::remove(name);
     }
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+using KeepingOnDisk = Desk;
+
+// The folder of the drawing went away while it was open, as a stick or a share does: the save says so, asks for another
+// name, and keeps the work; once the folder is back, the drawing saves over its file again.
+TEST_F(KeepingOnDisk, ASaveIntoAFolderThatIsGoneFailsAndKeepsTheWork) {
+    const TempDir elsewhere;
+    const FilePath room = elsewhere / "room";
+    std::filesystem::create_directories(room);
+    Drawing& drawing = Start(room / "plan.qaf", 2);
+    std::filesystem::remove_all(room);
+    Draw(drawing);
+
+    EXPECT_FALSE(SaveDrawing(drawing));
+    EXPECT_THAT(dialogs, SizeIs(1));  // the name to save under instead, which is cancelled
+    EXPECT_EQ(Count(&drawing), 3);
+    EXPECT_FALSE(std::filesystem::exists(room));
+
+    std::filesystem::create_directories(room);
+    ASSERT_TRUE(SaveDrawing(drawing)) << LastBox();  // once it is back, in place and under its lock again
+    EXPECT_THAT(dialogs, SizeIs(1));
+    EXPECT_EQ(CountIn(room / "plan.qaf"), 3);
+    EXPECT_TRUE(IsLocked(room / "plan.qaf"));
 }
 
 }  // namespace

@@ -58,12 +58,12 @@ std::string Dump(Drawing& drawing, const TempDir& folder) {
     return dump;
 }
 
-// What the file keeps of the variables: not the session, nor what lies beyond the stored start of the main area (the
-// TrueType paint of new dimensions and the light markers), nor the zoom of the scales, which each screen works out.
+// What the file keeps of the variables: not the session, nor the zoom of the scales, which each screen works out. A
+// TrueType colour of 0 or below is the text's own, whichever number says so.
 TDrawingVars Stored(TDrawingVars vars) {
     vars.session = {};
-    vars.text.trueType = {};
-    vars.display.lights = {};
+    for (std::int32_t* colour : {&vars.text.trueType.outlineColour, &vars.text.trueType.fillColour})
+        *colour = std::max(*colour, 0);
     for (ScaleEntry& scale : vars.lists.scales.entries) scale.zoom = 0;
     return vars;
 }

@@ -11,6 +11,7 @@
 #include "fileio/documents.h"
 #include "fileio/export/dxf_export.h"
 #include "fileio/files/lock_file.h"
+#include "fileio/import/dxf_import.h"
 #include "fileio/opening.h"
 #include "fileio/register.h"
 #include "fileio/saving.h"
@@ -19,6 +20,7 @@
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
 #include "kernel/search/search.h"
+#include "kernel/support/test_drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/views/saved_views.h"
 #include "support/box_recorder.h"
@@ -137,12 +139,6 @@ TEST_F(Keeping, EverythingComesBackAndASecondSaveChangesNothing) {
     }
 }
 
-}  // namespace
-}  // namespace zk::test
-
-namespace zk::test {
-namespace {
-
 using KeepingOnDisk = Desk;
 
 // The folder of the drawing went away while it was open, as a stick or a share does: the save says so, asks for another
@@ -165,6 +161,56 @@ TEST_F(KeepingOnDisk, ASaveIntoAFolderThatIsGoneFailsAndKeepsTheWork) {
     EXPECT_THAT(dialogs, SizeIs(1));
     EXPECT_EQ(CountIn(room / "plan.qaf"), 3);
     EXPECT_TRUE(IsLocked(room / "plan.qaf"));
+}
+
+// What an entity of a kind that every release carries is, at a thousandth of a unit; empty for other kinds.
+std::string Key(Drawing& drawing, const TEntityRec& ent) {
+    const auto p = [](Point q) { return fmt::format("({:.3f} {:.3f} {:.3f})", q.x, q.y, q.z); };
+    std::string geometry;
+    switch (ent.kind) {
+    case EntityKind::Line: geometry = p(ent.line.from) + p(ent.line.to); break;
+    case EntityKind::Circle: geometry = p(ent.arc.centre) + fmt::format("{:.3f}", ent.arc.radius); break;
+    case EntityKind::Arc:
+        geometry = p(ent.arc.centre) +
+                   fmt::format("{:.3f} {:.4f} {:.4f}", ent.arc.radius, ent.arc.startAngle, ent.arc.endAngle);
+        break;
+    case EntityKind::Ellipse: {
+        // A whole ellipse, by its major semi-axis and the direction of that, half a turn either way
+        const bool upright = ent.ellipse.radii.y > ent.ellipse.radii.x;
+        const double major = upright ? ent.ellipse.radii.y : ent.ellipse.radii.x;
+        const double minor = upright ? ent.ellipse.radii.x : ent.ellipse.radii.y;
+        const double direction = std::fmod(ent.ellipse.rotation + (upright ? Pi / 2 : 0) + 4 * Pi, Pi);
+        geometry = p(ent.ellipse.centre) + fmt::format("{:.3f} {:.3f} {:.4f}", major, minor, direction);
+        if (ent.ellipse.startAngle != 0 || ent.ellipse.endAngle != TwoPi) return {};
+        break;
+    }
+    case EntityKind::Text: geometry = p(ent.text.position) + std::string(ent.text.content.string.view()); break;
+    default: return {};
+    }
+    return fmt::format("{} {} {}", static_cast<int>(ent.kind), Trim(GetLayerNameAt(drawing, ent.layer)), geometry);
+}
+
+// Lines, circles, arcs, whole ellipses and texts come back from each release where they were, on their layers. Colours
+// go through the nearest index colour, and release 12 draws ellipses as lines.
+TEST_F(Keeping, DxfBringsBackWhatItCarries) {
+    Drawing& made = Fill(folder / "trip.qaf", UnitSystem::FeetInchesFractions);
+    std::multiset<std::string> before;
+    for (const TEntityRec& ent : Entities(made))
+        if (const std::string key = Key(made, ent); !key.empty()) before.insert(key);
+    ASSERT_GT(before.size(), 30u);
+    for (const int version : {12, 13, 14}) {
+        const FilePath file = folder / fmt::format("trip{}.dxf", version);
+        ASSERT_TRUE(ExportDwgDxfFile(made, {.file = file, .versionCode = version}));
+        TestDrawing imported;
+        ASSERT_EQ(ImportDwgDxfFile(*imported, file, {.interactive = false}), ImportOutcome::Imported);
+        std::multiset<std::string> after;
+        for (const TEntityRec& ent : Entities(*imported))
+            if (const std::string key = Key(*imported, ent); !key.empty()) after.insert(key);
+        for (const std::string& key : before) {
+            if (version == 12 && key.starts_with(fmt::format("{} ", static_cast<int>(EntityKind::Ellipse)))) continue;
+            EXPECT_TRUE(after.contains(key)) << version << ": " << key;
+        }
+    }
 }
 
 }  // namespace

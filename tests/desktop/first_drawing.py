@@ -39,8 +39,9 @@ class Desktop:
                             "-nolisten", "tcp", "-noreset", stdout=subprocess.PIPE)
         self.environment["DISPLAY"] = f":{int(server.stdout.readline())}"
 
-    def start(self, *command, **options):
-        process = self.stack.enter_context(subprocess.Popen(command, env=self.environment, cwd=self.folder, **options))
+    def start(self, *command, env=None, **options):
+        process = self.stack.enter_context(
+            subprocess.Popen(command, env=env or self.environment, cwd=self.folder, **options))
         self.stack.callback(process.terminate)
         return process
 
@@ -123,6 +124,14 @@ def crash_and_recover(desktop, program):
     wait_for("the third line", lambda: desktop.shows_line(FIRST, FOURTH))
     desktop.do("mousemove", *ASIDE, "click", 1, "mousemove", *SECOND)  # a line begun, and the timer runs out
     wait_for("the autosave", autosave.exists)
+    colleague = desktop.folder / "colleague"
+    colleague.mkdir()
+    other = desktop.start(program, desktop.folder / "plan.qaf", env=dict(desktop.environment, HOME=str(colleague)))
+    desktop.focus("^Drawing in use")  # a program of another profile meets the lock
+    desktop.do("key", "Escape")
+    other.terminate()
+    if other.wait(PATIENCE) != 0:
+        sys.exit("The other program did not end well.")
     running.kill()
     running.wait()
 

@@ -20,9 +20,11 @@
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
 #include "kernel/search/search.h"
+#include "kernel/selection/sets.h"
 #include "kernel/support/test_drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/views/saved_views.h"
+#include "plot/pens/drawing_pens.h"
 #include "support/box_recorder.h"
 #include "text/support/gallery_drawing.h"
 
@@ -30,6 +32,12 @@ namespace zk::test {
 namespace {
 
 using namespace testing;
+
+// What a drawing notes about itself as it is opened and saved: the palette that it was last shown in, the release that
+// saved it, the TrueType paint of the variables (which are compared by themselves), how line types were converted, and
+// the extents and files of the references that it loaded.
+constexpr std::string_view Bookkeeping[] = {"ZK_RGB",   "0.1.0",    "TTFProp", "ZK_GlLtCvAtr",
+                                            "XREF-MIN", "XREF-MAX", "ZK_FILE"};
 
 // Every line of the drawing as DXF of the newest release, without the times of the export, and the records that DXF
 // does not carry whole.
@@ -57,6 +65,23 @@ std::string Dump(Drawing& drawing, const TempDir& folder) {
                             static_cast<int>(ent.kind), ent.layer.page, ent.layer.offset, ent.colour, ent.lineType,
                             +ent.weight, ent.selectionBits, ent.noSnap, ent.noPrint);
     for (const SavedViewRec& view : SavedViews(drawing)) dump += fmt::format("view {}\n", view.name);
+    const auto attributes = [&](AttribChain chain) {
+        for (const TAttribRec& atr : Attributes(chain)) {
+            if (std::ranges::find(Bookkeeping, std::string_view(atr.name.view())) != std::end(Bookkeeping)) continue;
+            const std::string value = IsTextKind(atr.kind)              ? std::string(atr.text.view())
+                                      : atr.kind == AttribKind::Integer ? std::to_string(atr.integer)
+                                      : atr.kind == AttribKind::Point
+                                          ? fmt::format("{} {} {}", atr.point.x, atr.point.y, atr.point.z)
+                                          : fmt::format("{}", atr.real);
+            dump += fmt::format("  {} {} {}\n", std::string_view(atr.name.view()), static_cast<int>(atr.kind), value);
+        }
+    };
+    dump += "drawing\n";
+    attributes(AttribChain(drawing));
+    for (const TEntityRec& ent : Entities(drawing)) {
+        dump += fmt::format("attributes of {} {}\n", ent.addr.page, ent.addr.offset);
+        attributes(AttribChain(ent));
+    }
     return dump;
 }
 
@@ -68,6 +93,28 @@ TDrawingVars Stored(TDrawingVars vars) {
         *colour = std::max(*colour, 0);
     for (ScaleEntry& scale : vars.lists.scales.entries) scale.zoom = 0;
     return vars;
+}
+
+// The lines of one dump that the other lacks, a few of each, since a whole dump is too long to print.
+std::vector<std::string> Differences(const std::string& expected, const std::string& actual) {
+    const auto lines = [](const std::string& text) {
+        std::multiset<std::string> set;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = std::min(text.find('\n', at), text.size());
+            set.insert(text.substr(at, end - at));
+            at = end + 1;
+        }
+        return set;
+    };
+    const std::multiset<std::string> before = lines(expected), after = lines(actual);
+    std::vector<std::string> lost, gained;
+    std::ranges::set_difference(before, after, std::back_inserter(lost));
+    std::ranges::set_difference(after, before, std::back_inserter(gained));
+    std::vector<std::string> differences;
+    for (std::size_t n = 0; n < std::min<std::size_t>(lost.size(), 8); ++n) differences.push_back("- " + lost[n]);
+    for (std::size_t n = 0; n < std::min<std::size_t>(gained.size(), 8); ++n) differences.push_back("+ " + gained[n]);
+    if (differences.empty() && expected != actual) differences.push_back("in another order");
+    return differences;
 }
 
 class Keeping : public GalleryTest {
@@ -111,6 +158,13 @@ protected:
         vars.project.autosaveMinutes = 7;
         vars.cleanup.filletRadius = 100;
         vars.polygons.sides = 8;
+        SetDrawingPenTable(made, folder / FromUtf8("Büro.pen"));
+        int member = 0;
+        for (TEntityRec& ent : Entities(made).ToVector()) {
+            if (++member % 3 == 0) {
+                EXPECT_TRUE(ssAdd(SelectionSet{member % 6}, ent));
+            }
+        }
         return made;
     }
 
@@ -130,10 +184,10 @@ TEST_F(Keeping, EverythingComesBackAndASecondSaveChangesNothing) {
 
         Drawing* opened = OpenDrawingFile(name);
         ASSERT_TRUE(opened);
-        EXPECT_EQ(Dump(*opened, folder), saved);
+        EXPECT_THAT(Differences(saved, Dump(*opened, folder)), IsEmpty());
         EXPECT_TRUE(Stored(opened->Vars()) == Stored(vars));
         ASSERT_TRUE(SaveDrawing(*opened, SaveOccasion::Working));
-        EXPECT_EQ(Dump(*opened, folder), saved);
+        EXPECT_THAT(Differences(saved, Dump(*opened, folder)), IsEmpty());
         ReleaseDrawing(*opened, CloseMode::Discard);
         std::filesystem::remove(name);
     }

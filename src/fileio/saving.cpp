@@ -205,7 +205,7 @@ Button AskSaveDrawing(Drawing& drawing, MoreToClose more) {
 bool AutosaveDrawing(Drawing& drawing) {
     Document& document = DocumentOf(drawing);
     const auto occupied = document.Occupy();
-    if (!document.HoldsLock()) {
+    if (!document.RegainLock()) {
         document.WarnOfMissingLock();
         return false;
     }

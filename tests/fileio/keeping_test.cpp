@@ -210,7 +210,10 @@ TEST_F(KeepingOnDisk, ASaveIntoAFolderThatIsGoneFailsAndKeepsTheWork) {
     EXPECT_EQ(Count(&drawing), 3);
     EXPECT_FALSE(std::filesystem::exists(room));
 
+    EXPECT_FALSE(AutosaveDrawing(drawing));
     std::filesystem::create_directories(room);
+    EXPECT_TRUE(AutosaveDrawing(drawing));
+    EXPECT_EQ(CountIn(room / "plan.arf"), 3);
     ASSERT_TRUE(SaveDrawing(drawing)) << LastBox();  // once it is back, in place and under its lock again
     EXPECT_THAT(dialogs, SizeIs(1));
     EXPECT_EQ(CountIn(room / "plan.qaf"), 3);

@@ -172,10 +172,13 @@ protected:
 };
 
 TEST_F(Keeping, EverythingComesBackAndASecondSaveChangesNothing) {
-    for (const UnitSystem units : {UnitSystem::FeetInchesFractions, UnitSystem::DecimalFeet, UnitSystem::DecimalInches,
-                                   UnitSystem::Metres, UnitSystem::Centimetres, UnitSystem::Millimetres}) {
+    for (int system = 0; system <= static_cast<int>(UnitSystem::Millimetres); ++system) {
+        const auto units = static_cast<UnitSystem>(system);
         SCOPED_TRACE(static_cast<int>(units));
-        const FilePath name = folder / "Résidence été — plan de l'étage.qaf";
+        // Every other one under a name as long as a folder takes, less room for a backup's numbers.
+        const bool longName = static_cast<int>(units) % 2 == 0;
+        const FilePath name =
+            folder / (longName ? std::string(240, 'w') + ".qaf" : "Résidence été — plan de l'étage.qaf");
         Drawing& made = Fill(name, units);
         ASSERT_TRUE(SaveDrawing(made)) << recorder.Texts().back();
         const std::string saved = Dump(made, folder);

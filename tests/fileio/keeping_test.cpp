@@ -33,9 +33,9 @@ namespace {
 
 using namespace testing;
 
-// What a drawing notes about itself as it is opened and saved: the release that
-// saved it, the TrueType paint of the variables (which are compared by themselves), how line types were converted, and
-// the extents and files of the references that it loaded.
+// What a drawing notes about itself as it is opened and saved: the release that saved it, the TrueType paint of the
+// variables (which are compared by themselves), how line types were converted, and the extents and files of the
+// references that it loaded.
 constexpr std::string_view Bookkeeping[] = {"0.1.0", "TTFProp", "ZK_GlLtCvAtr", "XREF-MIN", "XREF-MAX", "ZK_FILE"};
 
 // Every line of the drawing as DXF of the newest release, without the times of the export, and the records that DXF

@@ -176,8 +176,7 @@ TEST_F(Keeping, EverythingComesBackAndASecondSaveChangesNothing) {
         SCOPED_TRACE(static_cast<int>(units));
         // Every other one under a name as long as a folder takes, less room for a backup's numbers.
         const bool longName = static_cast<int>(units) % 2 == 0;
-        const FilePath name =
-            folder / (longName ? std::string(240, 'w') + ".qaf" : "Résidence été — plan de l'étage.qaf");
+        const FilePath name = folder / (longName ? std::string(240, 'w') + ".qaf" : "平面図 Résidence — plan.qaf");
         Drawing& made = Fill(name, units);
         ASSERT_TRUE(SaveDrawing(made)) << recorder.Texts().back();
         const std::string saved = Dump(made, folder);

@@ -6,14 +6,28 @@
 #include "driver/entity_dump.h"
 #include "engine/input/feed.h"
 #include "engine/input/tool_code.h"
+#include "fileio/load/damage.h"
+#include "fileio/load/loading.h"
 #include "kernel/objects/object_walk.h"
 #include "kernel/pipe/pipe.h"
+#include "kernel/search/search.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
 namespace {
 
 using namespace testing;
+
+// The entity, and every line that it draws in plan and in 3D. The numbers of a wall's points, which help while it is
+// drawn, are left out when asked.
+void DumpPieces(const TEntityRec& ent, std::vector<std::string>& lines, bool withNumbers = true) {
+    DrawPipe pipe;
+    for (const bool in3d : {false, true})
+        WalkGeometry({.owner = ent, .pipe = pipe, .in3d = in3d}, [&](TEntityRec& piece, const TWalkContext&) {
+            if (withNumbers || ent.kind != EntityKind::Wall || piece.kind != EntityKind::Text)
+                lines.push_back("  " + DumpEntity(piece));
+        });
+}
 
 class Keeping : public Test {
 protected:
@@ -69,6 +83,29 @@ TEST_F(Keeping, WallsWithOpeningsAndLineWallsComeBackFromTheFile) {
     EXPECT_EQ(Dump(), drawn);
     app.Save().Close().Open("plan.qaf");
     EXPECT_EQ(Dump(), drawn);
+}
+
+// The autosave that falls due while a wall is half drawn holds what the drawing held then, as a whole drawing.
+TEST_F(Keeping, AnAutosaveInTheMiddleOfAWallHoldsTheDrawingAsItStands) {
+    Vars().walls.mode = DrawingMode::Walls;
+    app.Key("Escape");
+    app.Pick({0, 0}).Pick({96, 0}).Pick({96, 96}).Move({0, 96});
+    std::vector<std::string> standing;
+    for (const TEntityRec& ent : app.Entities()) DumpPieces(ent, standing, false);
+    ASSERT_THAT(standing, Not(IsEmpty()));
+    app.Autosave();
+
+    const FilePath autosave = FilePath(CurrentDrawing().Path()).replace_extension(".arf");
+    auto copy = LoadDrawingIntoStore(autosave, "judged.qaf");
+    ASSERT_TRUE(copy) << copy.error().text;
+    EXPECT_TRUE(IsWhole(*copy->drawing));
+    std::vector<std::string> kept;
+    {
+        const ScopedDrawing current(*copy->drawing);
+        for (const TEntityRec& ent : Entities(*copy->drawing)) DumpPieces(ent, kept, false);
+    }
+    EXPECT_EQ(kept, standing);
+    app.Key("Shift+F10");
 }
 
 }  // namespace

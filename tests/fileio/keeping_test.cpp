@@ -38,8 +38,8 @@ using namespace testing;
 // references that it loaded.
 constexpr std::string_view Bookkeeping[] = {"0.1.0", "TTFProp", "ZK_GlLtCvAtr", "XREF-MIN", "XREF-MAX", "ZK_FILE"};
 
-// Every line of the drawing as DXF of the newest release, without the times of the export, and the records that DXF
-// does not carry whole.
+// The drawing exported to DXF as the screen shows it, so that objects come as what they draw, without the times of the
+// export; and then the records that DXF does not carry whole.
 std::string Dump(Drawing& drawing, const TempDir& folder) {
     const FilePath file = folder / "dump.dxf";
     EXPECT_TRUE(ExportDwgDxfFile(drawing, {.file = file, .versionCode = DisplayedVersionCode}));

@@ -85,6 +85,7 @@ Outcome SaveInPlace(Document& document, SaveOccasion occasion) {
     if (!Write(document, name, KeepBackup::Yes)) return Outcome::Failed;
 
     WritePreviewIfDue(drawing, name, occasion);
+    document.NoteFileTime();
     if (occasion == SaveOccasion::Closing) {
         if (const auto copied = RotateSessionCopies(name); !copied) ShowMsgDlg(copied.error().text, BoxKind::Warning);
         document.AutosaveFiles().Delete();

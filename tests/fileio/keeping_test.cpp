@@ -221,6 +221,24 @@ TEST_F(KeepingOnDisk, ASaveIntoAFolderThatIsGoneFailsAndKeepsTheWork) {
     EXPECT_TRUE(IsLocked(room / "plan.qaf"));
 }
 
+// While the lock was gone, somebody else opened the drawing and saved it: that file is not saved over unasked.
+TEST_F(KeepingOnDisk, ADrawingSavedElsewhereWhileTheLockWasGoneIsNotSavedOver) {
+    const TempDir elsewhere;
+    const FilePath room = elsewhere / "room";
+    std::filesystem::create_directories(room);
+    Drawing& drawing = Start(room / "plan.qaf", 2);
+    std::filesystem::remove_all(room);
+    std::filesystem::create_directories(room);
+    ReleaseDrawing(Start(folder / "theirs.qaf", 5), CloseMode::Discard);
+    std::filesystem::copy_file(folder / "theirs.qaf", room / "plan.qaf");
+    Draw(drawing);
+
+    EXPECT_FALSE(SaveDrawing(drawing));
+    EXPECT_THAT(dialogs, SizeIs(1));
+    EXPECT_EQ(CountIn(room / "plan.qaf"), 5);
+    EXPECT_EQ(Count(&drawing), 3);
+}
+
 // What an entity of a kind that every release carries is, at a thousandth of a unit; empty for other kinds.
 std::string Key(Drawing& drawing, const TEntityRec& ent) {
     const auto p = [](Point q) { return fmt::format("({:.3f} {:.3f} {:.3f})", q.x, q.y, q.z); };

@@ -289,5 +289,33 @@ TEST_F(Keeping, DxfBringsBackWhatItCarries) {
     }
 }
 
+// Files of later releases, which tests/fileio/dxf/judge.py has an independent writer make from the gallery's, read as
+// the file that they came from.
+using ConvertedDxf = Keeping;
+
+TEST_F(ConvertedDxf, ReadLikeTheFileTheyCameFrom) {
+    const char* samples = std::getenv("ZK_DXF_SAMPLES");
+    if (!samples || !FileExists(FilePath(samples) / "gallery_14_R2018.dxf")) GTEST_SKIP() << "judge.py makes the files";
+    const auto keys = [&](std::string_view name) {
+        TestDrawing imported;
+        EXPECT_EQ(ImportDwgDxfFile(*imported, FilePath(samples) / name, {.interactive = false}),
+                  ImportOutcome::Imported);
+        std::multiset<std::string> found;
+        for (const TEntityRec& ent : Entities(*imported))
+            if (const std::string key = Key(*imported, ent); !key.empty()) found.insert(key);
+        return found;
+    };
+    const std::multiset<std::string> original = keys("gallery_14.dxf");
+    ASSERT_GT(original.size(), 30u);
+    for (const std::string_view release : {"R2000", "R2018"}) {
+        const std::multiset<std::string> read = keys(fmt::format("gallery_14_{}.dxf", release));
+        std::vector<std::string> lost, gained;
+        std::ranges::set_difference(original, read, std::back_inserter(lost));
+        std::ranges::set_difference(read, original, std::back_inserter(gained));
+        EXPECT_THAT(lost, IsEmpty()) << release;
+        EXPECT_THAT(gained, IsEmpty()) << release;
+    }
+}
+
 }  // namespace
 }  // namespace zk::test

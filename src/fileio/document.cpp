@@ -1,7 +1,9 @@
 #include "fileio/document.h"
 
+#include "base/files/file_system.h"
 #include "base/settings/program_ini.h"
 #include "engine/machine/machine.h"
+#include "fileio/files/lock_file.h"
 #include "fileio/load/damage.h"
 #include "fileio/messages.h"
 #include "kernel/header/drawing_file.h"
@@ -34,7 +36,9 @@ Document::Document(WorkingCopy copy, HeldFile::Owner lock, DocumentRole role)
       lock_(std::move(lock)),
       log_(StartLog(copy_.file->Name())),
       autosaves_(Path()),
-      role_(role) {}
+      role_(role) {
+    NoteFileTime();
+}
 
 void Document::WarnOfMissingLock() {
     if (std::exchange(warnedOfLock_, true)) return;
@@ -68,12 +72,30 @@ void Document::FlushLog() {
     pendingLog_.clear();
 }
 
+bool Document::RegainLock() {
+    if (!lock_ || HoldsLock()) return HoldsLock();
+    // Somebody may have opened and saved the drawing while it had no lock, and then the file is theirs.
+    const std::optional<FileInfo> file = InspectFile(Path());
+    if (file && file->modified != fileTime_) return false;
+    if (IsLocked(Path())) return false;
+    auto lock = WriteLockFile(Path());
+    if (!lock) return false;
+    lock_ = *std::move(lock);
+    return true;
+}
+
+void Document::NoteFileTime() {
+    const std::optional<FileInfo> file = InspectFile(Path());
+    fileTime_ = file ? std::optional(file->modified) : std::nullopt;
+}
+
 void Document::Rename(const FilePath& name, HeldFile::Owner lock) {
     Autosaves successor(name);
     if (HoldsLock()) autosaves_.HandOver(successor);
     autosaves_ = std::move(successor);
     lock_ = std::move(lock);
     Content().SetPath(name);
+    NoteFileTime();
 }
 
 void Document::Release(CloseMode mode) {

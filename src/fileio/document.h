@@ -1,7 +1,9 @@
 // An open drawing, with the files that it holds for as long as it is open.
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,10 @@ public:
 
     // Without its lock, a drawing is neither saved over its file nor autosaved.
     bool HoldsLock() const { return lock_ && lock_->Stands(); }
+    // A lock whose file went away with its folder is taken again once the folder is back, while nobody else holds it
+    // and the drawing's file is as this document last read or wrote it.
+    bool RegainLock();
+    void NoteFileTime();
     // Tells the user so, the first time.
     void WarnOfMissingLock();
 
@@ -66,6 +72,7 @@ private:
     DocumentRole role_;
     int busy_ = 0;
     bool warnedOfLock_ = false;
+    std::optional<std::filesystem::file_time_type> fileTime_;  // none while the drawing has no file
 };
 
 // The log lies beside the working file.

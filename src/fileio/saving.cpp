@@ -54,8 +54,8 @@ void WritePreviewIfDue(Drawing& drawing, const FilePath& name, SaveOccasion occa
     if (due && PreviewsWanted() && FileHooks().writePreview) FileHooks().writePreview(drawing, name);
 }
 
-bool MaySaveInPlace(const Document& document) {
-    if (!document.HoldsLock()) {
+bool MaySaveInPlace(Document& document) {
+    if (!document.RegainLock()) {
         if (IsLocked(document.Path())) AskOpenLockedDrawing(document.Path(), {Button::Ok});
         return false;
     }
@@ -85,6 +85,7 @@ Outcome SaveInPlace(Document& document, SaveOccasion occasion) {
     if (!Write(document, name, KeepBackup::Yes)) return Outcome::Failed;
 
     WritePreviewIfDue(drawing, name, occasion);
+    document.NoteFileTime();
     if (occasion == SaveOccasion::Closing) {
         if (const auto copied = RotateSessionCopies(name); !copied) ShowMsgDlg(copied.error().text, BoxKind::Warning);
         document.AutosaveFiles().Delete();
@@ -205,7 +206,7 @@ Button AskSaveDrawing(Drawing& drawing, MoreToClose more) {
 bool AutosaveDrawing(Drawing& drawing) {
     Document& document = DocumentOf(drawing);
     const auto occupied = document.Occupy();
-    if (!document.HoldsLock()) {
+    if (!document.RegainLock()) {
         document.WarnOfMissingLock();
         return false;
     }

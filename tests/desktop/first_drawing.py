@@ -15,7 +15,7 @@ from pathlib import Path
 WIDTH, HEIGHT = 1366, 768
 PATIENCE = 120  # seconds; only a failure ever takes so long
 
-FIRST, SECOND, THIRD, ASIDE = (500, 500), (900, 500), (900, 200), (400, 120)
+FIRST, SECOND, THIRD, FOURTH, ASIDE = (500, 500), (900, 500), (900, 200), (500, 200), (400, 120)
 NEAR = range(-8, 9)  # pixels; the grid pulls the cursor
 
 
@@ -39,8 +39,9 @@ class Desktop:
                             "-nolisten", "tcp", "-noreset", stdout=subprocess.PIPE)
         self.environment["DISPLAY"] = f":{int(server.stdout.readline())}"
 
-    def start(self, *command, **options):
-        process = self.stack.enter_context(subprocess.Popen(command, env=self.environment, cwd=self.folder, **options))
+    def start(self, *command, env=None, **options):
+        process = self.stack.enter_context(
+            subprocess.Popen(command, env=env or self.environment, cwd=self.folder, **options))
         self.stack.callback(process.terminate)
         return process
 
@@ -108,6 +109,45 @@ def reopen(desktop, program):
     quit_program(desktop, running)
 
 
+def crash_and_recover(desktop, program):
+    """An autosave while a line is half drawn, then a crash: the next start says so and brings the autosave back."""
+    ini = desktop.folder / ".local/share/zandrik/zdrkkv.Ini"
+    ini.write_text(ini.read_text().replace("[General]\n", "[General]\nAutosave Interval=1\n", 1))
+    running = desktop.start(program)
+    desktop.focus("^Zandrik KV$")
+    if desktop.start(program, "plan.qaf").wait(PATIENCE) != 0:
+        sys.exit("The second start failed.")
+    desktop.focus("^plan.qaf")
+    desktop.expect("the saved lines", True, True)
+    autosave = desktop.folder / "plan.arf"
+    desktop.do("mousemove", *FIRST, "click", 1, "mousemove", *FOURTH, "click", 1, "click", 3)
+    wait_for("the third line", lambda: desktop.shows_line(FIRST, FOURTH))
+    desktop.do("mousemove", *ASIDE, "click", 1, "mousemove", *SECOND)  # a line begun, and the timer runs out
+    wait_for("the autosave", autosave.exists)
+    colleague = desktop.folder / "colleague"
+    colleague.mkdir()
+    other = desktop.start(program, desktop.folder / "plan.qaf", env=dict(desktop.environment, HOME=str(colleague)))
+    desktop.focus("^Drawing in use")  # a program of another profile meets the lock
+    desktop.do("key", "Escape")
+    other.terminate()
+    if other.wait(PATIENCE) != 0:
+        sys.exit("The other program did not end well.")
+    running.kill()
+    running.wait()
+
+    running = desktop.start(program)
+    desktop.focus("^Zandrik KV$")
+    second = desktop.start(program, "plan.qaf")
+    desktop.focus("^Drawing recovered")
+    desktop.do("key", "Return")
+    if second.wait(PATIENCE) != 0:
+        sys.exit("The start after the crash failed.")
+    desktop.focus("^plan.qaf")
+    desktop.expect("the lines of the file", True, True)
+    wait_for("the line that only the autosave held", lambda: desktop.shows_line(FIRST, FOURTH))
+    quit_program(desktop, running)
+
+
 def quit_program(desktop, running):
     desktop.do("key", "ctrl+q")
     desktop.focus("^Confirm")
@@ -121,5 +161,5 @@ if __name__ == "__main__":
         sys.exit(__doc__)
     with ExitStack() as cleanup:
         screen = Desktop(cleanup)
-        for part in draw_and_save, reopen:
+        for part in draw_and_save, reopen, crash_and_recover:
             part(screen, Path(sys.argv[1]).resolve())

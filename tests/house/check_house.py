@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the house of house.zd and checks what it left: check_house.py ZDRIVE
 
-The drawing as it is read back, its DXF in an independent reader, its PDFs in plan and in isometric, and what
-recover.zd finds after the program died.
+The drawing as it is read back, its DXF in an independent reader and as later releases that this reader writes, its
+PDFs in plan and in isometric, and what recover.zd finds after the program died.
 """
 import json
 import os
@@ -49,7 +49,7 @@ class House(unittest.TestCase):
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory(prefix="zandrik-house-")
         # The run that dies leaves its profile behind: it lies in the folder, which goes at the end.
-        environment = dict(os.environ, TMPDIR=cls.folder.name)
+        environment = cls.environment = dict(os.environ, TMPDIR=cls.folder.name)
         house = run_script(cls.folder.name, SCRIPT, environment, -signal.SIGKILL)
         recovered = run_script(cls.folder.name, SCRIPT.with_name("recover.zd"), environment, 0)
         # Each "status" opens a part: the drawing read back, the DXF read back, the room in millimetres.
@@ -121,6 +121,21 @@ class House(unittest.TestCase):
         self.assertIn((218.25, 218.25), faces)
         texts = sorted(e["text"] for e in self.imported if e["kind"] == "text")
         self.assertEqual(texts, ["BEDROOM", "HALL", "LIVING"])
+
+    def test_the_dxf_in_later_releases_reads_back_as_it_does(self):
+        releases = (("R2000", "AC1015"), ("R2018", "AC1032"))
+        lines = []
+        for release, version in releases:
+            doc = ezdxf.readfile(self.file("house.dxf"))
+            doc.dxfversion = version  # written by the independent writer
+            doc.saveas(self.file(f"house_{release}.dxf"))
+            lines += [f"open HOUSE/house_{release}.dxf", "status", "dump", "answer No", "close"]
+        script = Path(self.folder.name) / "later.zd"
+        script.write_text("\n".join(lines) + "\n")
+        read = parts_of(run_script(self.folder.name, script, self.environment, 0).stdout)
+        self.assertEqual(len(read), len(releases))
+        for (release, _), part in zip(releases, read):
+            self.assertEqual(sorted(map(json.dumps, part)), sorted(map(json.dumps, self.imported)), release)
 
     def test_the_room_in_millimetres_has_the_sizes_typed(self):
         walls = [e for e in self.metric if e["kind"] == "wall"]

@@ -39,6 +39,13 @@ std::optional<std::string> PaletteFileOf(Drawing& drawing) {
     return attribute->text.str();
 }
 
+bool HasPaletteNote(Drawing& drawing, std::string_view name) {
+    for (const TAttribRec& attribute : Attributes(AttribChain(drawing)))
+        if (attribute.name.view() == PaletteAttribute && IsTextKind(attribute.kind) && attribute.text.view() == name)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 std::string& CurrentPaletteFileName() {
@@ -88,8 +95,10 @@ void LoadDrawingPalette(Drawing& drawing, PaletteChoice choice) {
     const Unrecorded pause(drawing);
     const auto own = choice == PaletteChoice::OfDrawing ? PaletteFileOf(drawing) : std::nullopt;
     CurrentPaletteFileName() = own.value_or(ConfiguredPaletteFileName());
-    // An older note stays in front of this one, and counts again once its file is back.
-    if (!own) AddAtrToChain(drawing, TextAttrib(PaletteAttribute, CurrentPaletteFileName()));
+    // An older note stays in front of this one, and counts again once its file is back. Each activation of the window
+    // comes here, so the note is made once.
+    if (!own && !HasPaletteNote(drawing, CurrentPaletteFileName()))
+        AddAtrToChain(drawing, TextAttrib(PaletteAttribute, CurrentPaletteFileName()));
 
     const bool inDrawing = Prefs().storePaletteInDrawing;
     LoadPaletteFile(drawing, CurrentPaletteFileName(),

@@ -4,7 +4,7 @@
 
 Runs the tests that write sample files into a folder, then loads each file, audits it, and compares what its model
 space holds with the counts that the test expected, which it wrote beside the file as "NAME.expect": one line
-"KIND COUNT" for each kind of entity.
+"KIND COUNT" for each kind of entity. It also writes the gallery in later releases, for the program to read back.
 """
 import os
 import subprocess
@@ -66,6 +66,17 @@ class ExportedFiles(unittest.TestCase):
                     for line in lines:
                         kind, count = line.split()
                         self.assertEqual(found.get(kind, 0), int(count), kind)
+
+    def test_later_releases_made_from_a_file_read_back_as_that_file(self):
+        for release, version in (("R2000", "AC1015"), ("R2018", "AC1032")):
+            doc = ezdxf.readfile(os.path.join(self.folder.name, "gallery_14.dxf"))
+            doc.dxfversion = version
+            doc.saveas(os.path.join(self.folder.name, f"gallery_14_{release}.dxf"))
+        env = dict(os.environ, ZK_DXF_SAMPLES=self.folder.name)
+        run = subprocess.run([PROGRAM, "--gtest_filter=ConvertedDxf.*"], env=env, capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0, run.stdout[-4000:] + run.stderr[-4000:])
+        self.assertIn("[  PASSED  ] 1 test.", run.stdout)
+        self.assertNotIn("SKIPPED", run.stdout)
 
 
 if __name__ == "__main__":

@@ -55,6 +55,23 @@ TEST_F(DrawingPalette, ADrawingKeepsTheColoursOfItsFileWhenTheFileIsGone) {
     EXPECT_EQ(ThePalette()[200], (TPaletteEntry{Moss, "Moss", Moss}));
 }
 
+// Each activation of its window asks again, and a drawing whose file is gone keeps one note of the file it is shown in.
+TEST_F(DrawingPalette, NotesTheFileThatStandsInOnce) {
+    const auto notes = [&] {
+        std::vector<std::string> names;
+        for (const TAttribRec& atr : Attributes(AttribChain(*drawing)))
+            if (atr.name.view() == "ZK_RGB") names.emplace_back(atr.text.view());
+        return names;
+    };
+    LoadDrawingPalette(drawing, PaletteChoice::Configured);
+    LoadDrawingPalette(drawing, PaletteChoice::Configured);
+    EXPECT_THAT(notes(), testing::ElementsAre("Default.rgb"));
+
+    SetDrawingPaletteAttr(drawing, "Gone.rgb");
+    for (int activation = 0; activation < 3; ++activation) LoadDrawingPalette(drawing, PaletteChoice::OfDrawing);
+    EXPECT_THAT(notes(), testing::ElementsAre("Gone.rgb", "Default.rgb"));
+}
+
 TEST_F(DrawingPalette, ADrawingCannotNameAFileOutsideTheFolder) {
     profile.Write("Support Files/Outside.rgb", "0 0 0 A\n1 1 1 B\n");
     SetDrawingPaletteAttr(drawing, "..\\Outside.rgb");

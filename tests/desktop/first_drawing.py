@@ -99,26 +99,26 @@ def draw_and_save(desktop, program):
     quit_program(desktop, running)
 
 
-def reopen(desktop, program):
+def open_plan(desktop, program):
+    """Starts the program, and hands it plan.qaf through a second start, as a file manager does."""
     running = desktop.start(program)
     desktop.focus("^Zandrik KV$")
     if desktop.start(program, "plan.qaf").wait(PATIENCE) != 0:
         sys.exit("The second start failed.")
     desktop.focus("^plan.qaf")
     desktop.expect("the saved lines", True, True)
-    quit_program(desktop, running)
+    return running
+
+
+def reopen(desktop, program):
+    quit_program(desktop, open_plan(desktop, program))
 
 
 def crash_and_recover(desktop, program):
     """An autosave while a line is half drawn, then a crash: the next start says so and brings the autosave back."""
     ini = desktop.folder / ".local/share/zandrik/zdrkkv.Ini"
     ini.write_text(ini.read_text().replace("[General]\n", "[General]\nAutosave Interval=1\n", 1))
-    running = desktop.start(program)
-    desktop.focus("^Zandrik KV$")
-    if desktop.start(program, "plan.qaf").wait(PATIENCE) != 0:
-        sys.exit("The second start failed.")
-    desktop.focus("^plan.qaf")
-    desktop.expect("the saved lines", True, True)
+    running = open_plan(desktop, program)
     autosave = desktop.folder / "plan.arf"
     desktop.do("mousemove", *FIRST, "click", 1, "mousemove", *FOURTH, "click", 1, "click", 3)
     wait_for("the third line", lambda: desktop.shows_line(FIRST, FOURTH))

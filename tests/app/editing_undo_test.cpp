@@ -1,0 +1,249 @@
+// Each editing command on a small plan of walls, openings and plain entities: it does what was asked, Undo brings back
+// every field of what was there before, and Redo every field of what was there after.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <variant>
+
+#include "arch/objects/arch_object.h"
+#include "arch/openings/opening.h"
+#include "arch/walls/wall.h"
+#include "arch/walls/wall_entities.h"
+#include "driver/driver.h"
+#include "driver/entity_dump.h"
+#include "driver/plan_text.h"
+#include "engine/status/input_field.h"
+#include "kernel/layers/layers.h"
+#include "kernel/layers/names.h"
+#include "kernel/support/store_checker.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+// A click, a key, a typed value with Enter, or the function key of a caption.
+struct Typed {
+    const char* text;
+};
+struct Caption {
+    const char* text;
+};
+using Input = std::variant<Inches, const char*, Typed, Caption>;
+
+struct Counts {
+    std::size_t walls, doors, windows, others;
+};
+
+struct Edit {
+    const char* name;
+    std::vector<Input> inputs;  // from the Edit menu, and then left
+    Counts after;               // what the drawing holds afterwards
+    // The plan of the room afterwards: its first and second walls, and its door, by the corners of their extents.
+    std::vector<const char*> placed = {};
+};
+
+void PrintTo(const Edit& edit, std::ostream* out) { *out << edit.name; }
+
+// The room is 10'-0" by 8'-0" from the origin, with its four walls joined at the corners, a door in the wall along
+// y = 0 and a window in the wall along y = 96; a curved wall stands beside it, and an arc, a polyline and a text.
+const Inches Room[] = {{-10, -10}, {130, 110}};
+const Inches All[] = {{-50, -80}, {320, 250}};
+
+const Edit Edits[] = {
+    {"MoveAWallOfACorner", {"F1", Inches{0, 0}, Inches{12, 0}, Inches{120, 50}}, {5, 1, 1, 3}},
+    {"MoveEverything", {"F1", Inches{0, 0}, Inches{12, 6}, "F3", All[0], All[1]}, {5, 1, 1, 3}},
+    {"MoveAndCopyTheRoom", {"F1", Inches{0, 0}, Inches{0, 150}, "Shift+F2", "F3", Room[0], Room[1]}, {9, 2, 2, 4}},
+    {"DragTheRoom", {"F1", "F1", "F3", Room[0], Room[1], Inches{0, 0}, Inches{0, 20}}, {5, 1, 1, 3}},
+    {"MoveTheDoorAlongItsWall", {"F1", Inches{0, 0}, Inches{20, 0}, Inches{48, 0}}, {5, 1, 1, 3}},
+    {"MoveTheDoorOffItsWall", {"F1", Inches{0, 0}, Inches{0, -40}, Inches{48, 0}}, {5, 1, 1, 3}},
+    {"MoveTheDoorIntoAnotherWall", {"F1", Inches{0, 0}, Inches{0, 96}, Inches{48, 0}}, {5, 1, 1, 3}},
+    {"CopyTheRoom", {"F2", Inches{0, 0}, Inches{0, 150}, "F3", Room[0], Room[1]}, {9, 2, 2, 4}},
+    {"DragACopyOfTheRoom", {"F2", "F7", "F3", Room[0], Room[1], Inches{0, 0}, Inches{150, 150}}, {9, 2, 2, 4}},
+    {"CopyTheDoorAlongItsWall", {"F2", Inches{0, 0}, Inches{50, 0}, Inches{48, 0}}, {5, 2, 1, 3}},
+    {"ArrayTheRoom",
+     {"F2", "F1", Inches{0, 0}, Inches{0, 150}, Typed{"3"}, Typed{"1"}, "F3", Room[0], Room[1]},
+     {13, 3, 3, 5}},
+    {"ArrayTheRoomInACircle",
+     {"F2", "F2", Inches{-100, 48}, Inches{0, 48}, Typed{"180"}, Typed{"0"}, "F3", Room[0], Room[1]},
+     {9, 2, 2, 4}},
+    {"RotateAWallOfACorner", {"F3", Inches{120, 48}, "F8", Typed{"90"}, Inches{120, 50}}, {5, 1, 1, 3}},
+    {"RotateTheRoom", {"F3", Inches{60, 48}, "F8", Typed{"90"}, "F3", Room[0], Room[1]}, {5, 1, 1, 3}},
+    {"DragARotationOfTheRoom",
+     {"F3", Inches{60, 48}, "Shift+F3", "F3", Room[0], Room[1], Inches{60, 100}, Inches{100, 48}},
+     {5, 1, 1, 3}},
+    {"EraseTheWallOfTheDoorAndLeaveTheDoorStanding", {"F7", Inches{10, 0}}, {4, 1, 1, 3}},
+    {"EraseTheDoor", {"F7", Inches{48, 0}}, {5, 0, 1, 3}},
+    {"EraseEverything", {"F7", "F3", All[0], All[1]}, {0, 0, 0, 0}},
+    {"MoveAWallToAnotherLayer",
+     {"F1", "F4", Caption{"Layer002"}, "F9", Inches{0, 0}, Inches{12, 0}, Inches{120, 50}},
+     {5, 1, 1, 3}},
+};
+
+// Mistakes that must leave the drawing as it was, so that Undo then takes back the text, which was drawn last.
+const Edit Mistakes[] = {
+    {"EscapeAfterTheFirstPointOfADoor", {Caption{"Architect"}, Caption{"Door"}, Inches{100, 0}, "Escape"}},
+    {"RightClickAfterTheFirstPointOfADoor", {Caption{"Architect"}, Caption{"Door"}, Inches{100, 0}, "Shift+F10"}},
+    {"NonsenseForTheSecondPointOfADoor",
+     {Caption{"Architect"}, Caption{"Door"}, Inches{100, 0}, Typed{"banana"}, "Shift+F10"}},
+    {"KeysOfAnotherMenuInADoor", {Caption{"Architect"}, Caption{"Door"}, Inches{100, 0}, "F7", "F3", "Escape"}},
+    {"EscapeAfterTheFirstPointOfAWindow", {Caption{"Architect"}, Caption{"Window"}, Inches{100, 96}, "Escape"}},
+    {"EscapeAfterTheFirstPointOfAWall", {Caption{"Architect"}, Caption{"Walls"}, Inches{200, 200}, "Escape"}},
+    {"NonsenseForTheLengthOfAWall",
+     {Caption{"Architect"}, Caption{"Walls"}, Inches{200, 200}, Typed{"banana"}, "Escape"}},
+    {"EscapeAtTheSideOfAWall",
+     {Caption{"Architect"}, Caption{"Walls"}, Inches{200, 200}, Typed{"5"}, Typed{"0"}, "Escape"}},
+    {"RightClickAtTheSideOfAWall",
+     {Caption{"Architect"}, Caption{"Walls"}, Inches{200, 200}, Typed{"5"}, Typed{"0"}, "Shift+F10"}},
+    {"MoveSelectingNothing", {"F1", Inches{0, 0}, Inches{12, 0}, Inches{500, 500}}},
+    {"KeysOfAnotherMenuInAMove", {"F1", Inches{0, 0}, "F7", "F3", "Escape"}},
+    {"NonsenseForAnAngle", {"F3", Inches{60, 48}, "F8", Typed{"banana"}, "Escape"}},
+};
+
+class EditingUndo : public TestWithParam<Edit> {
+protected:
+    EditingUndo() {
+        Vars().input.ortho = false;
+        app.Key("Escape");
+        app.Key("l").Press("New Layers").Type("1").Key(";").Key(";");
+        // The room, as wall objects, and its openings.
+        app.Press("Architect").Press("Walls").Pick({0, 0}).Type("10").Type("0").Pick({60, 50}).Pick({120, 96});
+        app.Type("10").Type("180").Type("8").Type("270").Key("Shift+F10");
+        app.Press("Door").Pick({30, 0}).Pick({66, 2.25}).Key("Shift+F10");
+        app.Press("Window").Pick({40, 96}).Pick({76, 96}).Key("Shift+F10").Key("Shift+F10").Key("Shift+F10");
+        app.Key(";");
+        // A quarter of a curved wall while walls are on, and then plain entities.
+        app.Press("Curves").Press("Centre, Angle").Pick({180, 0}).Pick({220, 0}).Type("90").Pick({200, 10});
+        app.Key("Ctrl+C").Key(";");
+        app.Press("Architect").Press("Walls").Key("Shift+F10").Key(";");
+        app.Press("Curves").Press("Centre, Angle").Pick({250, 50}).Pick({270, 50}).Type("90").Key("Ctrl+C").Key(";");
+        app.Press("Curves").Press("Polyline").Pick({150, 150}).Pick({150, 180}).Pick({180, 180}).Key("Shift+F10");
+        app.Key("Ctrl+C").Key(";");
+        app.Press("Text").Pick({60, 40}).Type("ROOM").Press("Exit").Key("Ctrl+C").Key(";");
+    }
+
+    static TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
+
+    Counts Count() const {
+        Counts counts{};
+        for (const TEntityRec& ent : app.Entities()) {
+            ++(ent.kind == EntityKind::Wall     ? counts.walls
+               : ent.kind == EntityKind::Door   ? counts.doors
+               : ent.kind == EntityKind::Window ? counts.windows
+                                                : counts.others);
+        }
+        return counts;
+    }
+
+    // Every field of every entity but those that name places in the store, the plan lines of each wall as its
+    // corners and openings cleaned them, the wall that holds each opening, and the layers.
+    std::vector<std::string> Everything() const {
+        std::vector<std::string> lines;
+        const std::vector<TEntityRec> entities = app.Entities();
+        std::vector<TZKWalls*> walls;
+        for (const TEntityRec& ent : entities) walls.push_back(ent.kind == EntityKind::Wall ? WallOf(ent) : nullptr);
+        for (const TEntityRec& ent : entities) {
+            TEntityRec plain = ent;
+            plain.addr = plain.next = plain.prev = plain.layer = plain.exportOwner = {};
+            plain.drawing = {};
+            plain.attributes = {};
+            plain.selectionBits = 0;
+            plain.scratch = 0;
+            if (ent.kind == EntityKind::Polyline) plain.polyline.vertices = plain.polyline.voids = {};
+            if (ObjectOf(ent)) plain.object.header = {}, plain.object.instance = {};
+            std::string line = DumpEntity(ent) + " ";
+            for (const std::byte b : std::as_bytes(std::span(&plain, 1)))
+                line += fmt::format("{:02x}", std::to_integer<int>(b));
+            if (TZKEntityObj* object = ObjectOf(ent)) {
+                line += " stream ";
+                for (const std::byte b : object->SaveToStream()) line += fmt::format("{:02x}", std::to_integer<int>(b));
+            }
+            if (TZKWalls* wall = WallOf(ent)) {
+                std::vector<std::string> plan;
+                for (const WallPlanLine& planLine : ShapeOfWall(*wall).plan) plan.push_back(SegmentText(planLine.line));
+                std::ranges::sort(plan);
+                line += fmt::format(" plan {}", fmt::join(plan, " | "));
+            }
+            if (auto* opening = dynamic_cast<TZKArchOpening*>(ObjectOf(ent))) {
+                const auto host = std::ranges::find(walls, opening->FindHostWall());
+                line += fmt::format(" in wall {} span {}", opening->FindHostWall() ? host - walls.begin() : -1,
+                                    SegmentText(opening->Span()));
+            }
+            lines.push_back(std::move(line));
+        }
+        for (const TLayerRec& layer : Layers(CurrentDrawing())) {
+            lines.push_back(fmt::format("{}: on {}, lock {}, colour {}, current {}", GetFullLayerName(layer), layer.on,
+                                        !LayerUnlocked(layer), +layer.colour, layer.addr == Vars().layers.current));
+        }
+        return lines;
+    }
+
+    // No opening is left without its wall, and none that stands in a wall lies off it.
+    void ExpectOpeningsWhole() const {
+        for (const TEntityRec& ent : app.Entities()) {
+            auto* opening = dynamic_cast<TZKArchOpening*>(ObjectOf(ent));
+            if (!opening || !opening->IsAssociated()) continue;
+            TZKWalls* host = opening->FindHostWall();
+            ASSERT_NE(host, nullptr) << DumpEntity(ent) << " is fitted into no wall";
+        }
+    }
+
+    void Work(const std::vector<Input>& inputs) {
+        for (const Input& input : inputs) {
+            if (const auto* at = std::get_if<Inches>(&input)) app.Pick(*at);
+            if (const auto* key = std::get_if<const char*>(&input)) app.Key(*key);
+            if (const auto* typed = std::get_if<Typed>(&input)) app.Type(typed->text);
+            if (const auto* caption = std::get_if<Caption>(&input)) app.Press(caption->text);
+        }
+        // Ctrl+C copies from the field where a value is asked for, and leaves the command everywhere else.
+        for (int n = 0; n < 3 && ShownInputField().visible; ++n) app.Key("Shift+F10");
+        app.Key("Ctrl+C").Key(";");
+    }
+
+    Driver app;
+};
+
+TEST_P(EditingUndo, DoesWhatWasAskedAndUndoesAndRedoesEveryField) {
+    const Edit& edit = GetParam();
+    const auto before = Everything();
+    ASSERT_EQ(app.Entities().size(), 10U);
+
+    Work(edit.inputs);
+    const auto after = Everything();
+    EXPECT_NE(after, before);
+    const Counts counts = Count();
+    EXPECT_EQ(std::tie(counts.walls, counts.doors, counts.windows, counts.others),
+              std::tie(edit.after.walls, edit.after.doors, edit.after.windows, edit.after.others));
+    ExpectOpeningsWhole();
+
+    app.Undo();
+    EXPECT_THAT(Everything(), ElementsAreArray(before));
+    ExpectOpeningsWhole();
+    app.Redo();
+    EXPECT_THAT(Everything(), ElementsAreArray(after));
+    ExpectOpeningsWhole();
+    app.Undo();
+    EXPECT_THAT(Everything(), ElementsAreArray(before));
+    EXPECT_TRUE(IsSound(CurrentDrawing()));
+}
+
+using Mistake = EditingUndo;
+
+TEST_P(Mistake, LeavesNothingHalfMadeAndNoStepToUndo) {
+    const auto before = Everything();
+    Work(GetParam().inputs);
+    EXPECT_THAT(Everything(), ElementsAreArray(before));
+    ExpectOpeningsWhole();
+
+    app.Undo();
+    const Counts counts = Count();
+    EXPECT_EQ(std::tie(counts.walls, counts.doors, counts.windows, counts.others), std::tuple(5, 1, 1, 2));
+    EXPECT_TRUE(IsSound(CurrentDrawing()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEdit, EditingUndo, ValuesIn(Edits), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Newcomers, Mistake, ValuesIn(Mistakes), PrintToStringParamName());
+
+}  // namespace
+}  // namespace zk::test

@@ -79,6 +79,12 @@ const Edit Edits[] = {
     {"MoveAWallToAnotherLayer",
      {"F1", "F4", Caption{"Layer002"}, "F9", Inches{0, 0}, Inches{12, 0}, Inches{120, 50}},
      {5, 1, 1, 3}},
+    {"FlipTheWallOfTheDoor",
+     {Caption{"Architect"}, Caption{"Wall Tools"}, Caption{"Flip Walls"}, Inches{10, 0}},
+     {5, 1, 1, 3}},
+    {"SplitTheWallOfTheDoorAtAnInsertedPoint",
+     {Caption{"Architect"}, Caption{"Wall Tools"}, Caption{"Insert Point"}, Inches{100, 2.25}, Inches{100, -24}},
+     {6, 1, 1, 3}},
 };
 
 // Mistakes that must leave the drawing as it was, so that Undo then takes back the text, which was drawn last.

@@ -30,7 +30,8 @@ struct Typed {
 struct Caption {
     const char* text;
 };
-using Input = std::variant<Inches, const char*, Typed, Caption>;
+struct UndoNow {};
+using Input = std::variant<Inches, const char*, Typed, Caption, UndoNow>;
 
 struct Counts {
     std::size_t walls, doors, windows, others;
@@ -40,8 +41,7 @@ struct Edit {
     const char* name;
     std::vector<Input> inputs;  // from the Edit menu, and then left
     Counts after;               // what the drawing holds afterwards
-    // The plan of the room afterwards: its first and second walls, and its door, by the corners of their extents.
-    std::vector<const char*> placed = {};
+    std::size_t loose = 0;      // the doors and windows that stand in no wall afterwards
 };
 
 void PrintTo(const Edit& edit, std::ostream* out) { *out << edit.name; }
@@ -57,7 +57,7 @@ const Edit Edits[] = {
     {"MoveAndCopyTheRoom", {"F1", Inches{0, 0}, Inches{0, 150}, "Shift+F2", "F3", Room[0], Room[1]}, {9, 2, 2, 4}},
     {"DragTheRoom", {"F1", "F1", "F3", Room[0], Room[1], Inches{0, 0}, Inches{0, 20}}, {5, 1, 1, 3}},
     {"MoveTheDoorAlongItsWall", {"F1", Inches{0, 0}, Inches{20, 0}, Inches{48, 0}}, {5, 1, 1, 3}},
-    {"MoveTheDoorOffItsWall", {"F1", Inches{0, 0}, Inches{0, -40}, Inches{48, 0}}, {5, 1, 1, 3}},
+    {"MoveTheDoorOffItsWall", {"F1", Inches{0, 0}, Inches{0, -40}, Inches{48, 0}}, {5, 1, 1, 3}, 1},
     {"MoveTheDoorIntoAnotherWall", {"F1", Inches{0, 0}, Inches{0, 96}, Inches{48, 0}}, {5, 1, 1, 3}},
     {"CopyTheRoom", {"F2", Inches{0, 0}, Inches{0, 150}, "F3", Room[0], Room[1]}, {9, 2, 2, 4}},
     {"DragACopyOfTheRoom", {"F2", "F7", "F3", Room[0], Room[1], Inches{0, 0}, Inches{150, 150}}, {9, 2, 2, 4}},
@@ -73,7 +73,7 @@ const Edit Edits[] = {
     {"DragARotationOfTheRoom",
      {"F3", Inches{60, 48}, "Shift+F3", "F3", Room[0], Room[1], Inches{60, 100}, Inches{100, 48}},
      {5, 1, 1, 3}},
-    {"EraseTheWallOfTheDoorAndLeaveTheDoorStanding", {"F7", Inches{10, 0}}, {4, 1, 1, 3}},
+    {"EraseTheWallOfTheDoorAndLeaveTheDoorStanding", {"F7", Inches{10, 0}}, {4, 1, 1, 3}, 1},
     {"EraseTheDoor", {"F7", Inches{48, 0}}, {5, 0, 1, 3}},
     {"EraseEverything", {"F7", "F3", All[0], All[1]}, {0, 0, 0, 0}},
     {"MoveAWallToAnotherLayer",
@@ -82,9 +82,22 @@ const Edit Edits[] = {
     {"FlipTheWallOfTheDoor",
      {Caption{"Architect"}, Caption{"Wall Tools"}, Caption{"Flip Walls"}, Inches{10, 0}},
      {5, 1, 1, 3}},
+    // The door stays where it was, as it does when its wall is moved away.
     {"SplitTheWallOfTheDoorAtAnInsertedPoint",
      {Caption{"Architect"}, Caption{"Wall Tools"}, Caption{"Insert Point"}, Inches{100, 2.25}, Inches{100, -24}},
+     {6, 1, 1, 3},
+     1},
+    {"CopyAWallToAnotherLayer",
+     {"F2", Inches{0, 0}, Inches{0, 150}, "Shift+F1", Caption{"Layer002"}, Inches{10, 0}},
      {6, 1, 1, 3}},
+    {"CutAGapOutOfTheWallOfTheDoor",
+     {Caption{"Architect"}, Caption{"Cut-Out"}, Inches{90, 2.25}, Inches{100, 2.25}},
+     {6, 1, 1, 3}},
+    {"SwitchALayerOff", {"l", Caption{"On/Off"}, Caption{"Layer002"}}, {5, 1, 1, 3}},
+    {"LockALayer", {"l", Caption{"Lock/Unlock"}, Caption{"Layer002"}}, {5, 1, 1, 3}},
+    {"RenameALayer", {"l", Caption{"Name"}, Caption{"Layer002"}, Typed{"Garden"}}, {5, 1, 1, 3}},
+    {"EraseALayer", {"l", Caption{"Erase Layer"}, Caption{"Layer001"}, "y"}, {0, 0, 0, 0}},
+    {"DeleteALayer", {"l", Caption{"Delete Layer"}, Caption{"Layer002"}, "y"}, {5, 1, 1, 3}},
 };
 
 // Mistakes that must leave the drawing as it was, so that Undo then takes back the text, which was drawn last.
@@ -185,14 +198,19 @@ protected:
         return lines;
     }
 
-    // No opening is left without its wall, and none that stands in a wall lies off it.
-    void ExpectOpeningsWhole() const {
+    // Each door and window that is fitted into a wall finds that wall; the number of those that stand free.
+    std::size_t LooseOpenings() const {
+        std::size_t loose = 0;
         for (const TEntityRec& ent : app.Entities()) {
             auto* opening = dynamic_cast<TZKArchOpening*>(ObjectOf(ent));
-            if (!opening || !opening->IsAssociated()) continue;
-            TZKWalls* host = opening->FindHostWall();
-            ASSERT_NE(host, nullptr) << DumpEntity(ent) << " is fitted into no wall";
+            if (!opening || ent.kind == EntityKind::CutOut) continue;
+            if (!opening->IsAssociated()) {
+                ++loose;
+            } else {
+                EXPECT_NE(opening->FindHostWall(), nullptr) << DumpEntity(ent) << " is fitted into no wall";
+            }
         }
+        return loose;
     }
 
     void Work(const std::vector<Input>& inputs) {
@@ -201,6 +219,7 @@ protected:
             if (const auto* key = std::get_if<const char*>(&input)) app.Key(*key);
             if (const auto* typed = std::get_if<Typed>(&input)) app.Type(typed->text);
             if (const auto* caption = std::get_if<Caption>(&input)) app.Press(caption->text);
+            if (std::holds_alternative<UndoNow>(input)) app.Undo();
         }
         // Ctrl+C copies from the field where a value is asked for, and leaves the command everywhere else.
         for (int n = 0; n < 3 && ShownInputField().visible; ++n) app.Key("Shift+F10");
@@ -221,14 +240,14 @@ TEST_P(EditingUndo, DoesWhatWasAskedAndUndoesAndRedoesEveryField) {
     const Counts counts = Count();
     EXPECT_EQ(std::tie(counts.walls, counts.doors, counts.windows, counts.others),
               std::tie(edit.after.walls, edit.after.doors, edit.after.windows, edit.after.others));
-    ExpectOpeningsWhole();
+    EXPECT_EQ(LooseOpenings(), edit.loose);
 
     app.Undo();
     EXPECT_THAT(Everything(), ElementsAreArray(before));
-    ExpectOpeningsWhole();
+    EXPECT_EQ(LooseOpenings(), 0U);
     app.Redo();
     EXPECT_THAT(Everything(), ElementsAreArray(after));
-    ExpectOpeningsWhole();
+    EXPECT_EQ(LooseOpenings(), edit.loose);
     app.Undo();
     EXPECT_THAT(Everything(), ElementsAreArray(before));
     EXPECT_TRUE(IsSound(CurrentDrawing()));
@@ -240,7 +259,7 @@ TEST_P(Mistake, LeavesNothingHalfMadeAndNoStepToUndo) {
     const auto before = Everything();
     Work(GetParam().inputs);
     EXPECT_THAT(Everything(), ElementsAreArray(before));
-    ExpectOpeningsWhole();
+    EXPECT_EQ(LooseOpenings(), 0U);
 
     app.Undo();
     const Counts counts = Count();
@@ -248,8 +267,38 @@ TEST_P(Mistake, LeavesNothingHalfMadeAndNoStepToUndo) {
     EXPECT_TRUE(IsSound(CurrentDrawing()));
 }
 
+// Undo in the middle of a command takes back the text, which was drawn last, and leaves no half-made entity.
+const Edit UndoMidway[] = {
+    {"AfterTheFirstPointOfAMove", {"F1", Inches{0, 0}, UndoNow{}, "Shift+F10"}, {5, 1, 1, 2}},
+    {"BeforeTheSelectionOfAMove", {"F1", Inches{0, 0}, Inches{12, 0}, UndoNow{}, "Shift+F10"}, {5, 1, 1, 2}},
+    {"AfterTheFirstPointOfADoor",
+     {Caption{"Architect"}, Caption{"Door"}, Inches{100, 0}, UndoNow{}, "Shift+F10"},
+     {5, 1, 1, 2}},
+    {"AfterTheFirstPointOfAWall",
+     {Caption{"Architect"}, Caption{"Walls"}, Inches{200, 200}, UndoNow{}, "Shift+F10"},
+     {5, 1, 1, 2}},
+    {"AfterTheCentreOfARotation", {"F3", Inches{60, 48}, UndoNow{}, "Shift+F10"}, {5, 1, 1, 2}},
+};
+
+using UndoInACommand = EditingUndo;
+
+TEST_P(UndoInACommand, TakesBackTheLastStepAndRedoBringsItBack) {
+    const auto before = Everything();
+    Work(GetParam().inputs);
+    const Counts counts = Count();
+    const Counts& expected = GetParam().after;
+    EXPECT_EQ(std::tie(counts.walls, counts.doors, counts.windows, counts.others),
+              std::tie(expected.walls, expected.doors, expected.windows, expected.others));
+    EXPECT_EQ(LooseOpenings(), 0U);
+
+    app.Redo();
+    EXPECT_THAT(Everything(), ElementsAreArray(before));
+    EXPECT_TRUE(IsSound(CurrentDrawing()));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryEdit, EditingUndo, ValuesIn(Edits), PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Newcomers, Mistake, ValuesIn(Mistakes), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Newcomers, UndoInACommand, ValuesIn(UndoMidway), PrintToStringParamName());
 
 }  // namespace
 }  // namespace zk::test

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
 #include <variant>
 
 #include "arch/objects/arch_object.h"
@@ -15,6 +16,7 @@
 #include "engine/status/input_field.h"
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
+#include "kernel/storage/kind_names.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -39,9 +41,10 @@ struct Counts {
 
 struct Edit {
     const char* name;
-    std::vector<Input> inputs;  // from the Edit menu, and then left
-    Counts after;               // what the drawing holds afterwards
-    std::size_t loose = 0;      // the doors and windows that stand in no wall afterwards
+    std::vector<Input> inputs;      // from the Edit menu, and then left
+    Counts after;                   // what the drawing holds afterwards
+    std::size_t loose = 0;          // the doors and windows that stand in no wall afterwards
+    std::vector<Inches> room = {};  // where the room stands whole afterwards, as moves of the one before
 };
 
 void PrintTo(const Edit& edit, std::ostream* out) { *out << edit.name; }
@@ -53,18 +56,28 @@ const Inches All[] = {{-50, -80}, {320, 250}};
 
 const Edit Edits[] = {
     {"MoveAWallOfACorner", {"F1", Inches{0, 0}, Inches{12, 0}, Inches{120, 50}}, {5, 1, 1, 3}},
-    {"MoveEverything", {"F1", Inches{0, 0}, Inches{12, 6}, "F3", All[0], All[1]}, {5, 1, 1, 3}},
-    {"MoveAndCopyTheRoom", {"F1", Inches{0, 0}, Inches{0, 150}, "Shift+F2", "F3", Room[0], Room[1]}, {9, 2, 2, 4}},
-    {"DragTheRoom", {"F1", "F1", "F3", Room[0], Room[1], Inches{0, 0}, Inches{0, 20}}, {5, 1, 1, 3}},
+    {"MoveEverything", {"F1", Inches{0, 0}, Inches{12, 6}, "F3", All[0], All[1]}, {5, 1, 1, 3}, 0, {{12, 6}}},
+    {"MoveAndCopyTheRoom",
+     {"F1", Inches{0, 0}, Inches{0, 150}, "Shift+F2", "F3", Room[0], Room[1]},
+     {9, 2, 2, 4},
+     0,
+     {{0, 0}, {0, 150}}},
+    {"DragTheRoom", {"F1", "F1", "F3", Room[0], Room[1], Inches{0, 0}, Inches{0, 20}}, {5, 1, 1, 3}, 0, {{0, 20}}},
     {"MoveTheDoorAlongItsWall", {"F1", Inches{0, 0}, Inches{20, 0}, Inches{48, 0}}, {5, 1, 1, 3}},
     {"MoveTheDoorOffItsWall", {"F1", Inches{0, 0}, Inches{0, -40}, Inches{48, 0}}, {5, 1, 1, 3}, 1},
     {"MoveTheDoorIntoAnotherWall", {"F1", Inches{0, 0}, Inches{0, 96}, Inches{48, 0}}, {5, 1, 1, 3}},
-    {"CopyTheRoom", {"F2", Inches{0, 0}, Inches{0, 150}, "F3", Room[0], Room[1]}, {9, 2, 2, 4}},
-    {"DragACopyOfTheRoom", {"F2", "F7", "F3", Room[0], Room[1], Inches{0, 0}, Inches{150, 150}}, {9, 2, 2, 4}},
+    {"CopyTheRoom", {"F2", Inches{0, 0}, Inches{0, 150}, "F3", Room[0], Room[1]}, {9, 2, 2, 4}, 0, {{0, 0}, {0, 150}}},
+    {"DragACopyOfTheRoom",
+     {"F2", "F7", "F3", Room[0], Room[1], Inches{0, 0}, Inches{150, 150}},
+     {9, 2, 2, 4},
+     0,
+     {{0, 0}, {150, 150}}},
     {"CopyTheDoorAlongItsWall", {"F2", Inches{0, 0}, Inches{50, 0}, Inches{48, 0}}, {5, 2, 1, 3}},
     {"ArrayTheRoom",
-     {"F2", "F1", Inches{0, 0}, Inches{0, 150}, Typed{"3"}, Typed{"1"}, "F3", Room[0], Room[1]},
-     {13, 3, 3, 5}},
+     {"F2", "F1", Inches{0, 0}, Inches{0, 150}, Typed{"1"}, Typed{"3"}, "F3", Room[0], Room[1]},
+     {13, 3, 3, 5},
+     0,
+     {{0, 0}, {0, 150}, {0, 300}}},
     {"ArrayTheRoomInACircle",
      {"F2", "F2", Inches{-100, 48}, Inches{0, 48}, Typed{"180"}, Typed{"0"}, "F3", Room[0], Room[1]},
      {9, 2, 2, 4}},
@@ -198,6 +211,26 @@ protected:
         return lines;
     }
 
+    // The plan lines of every wall, and the span of every door and window that stands in a wall, each moved back by
+    // a vector.
+    std::multiset<std::string> Plans(Inches by = {0, 0}) const {
+        const Point back = by.InUnits();
+        std::multiset<std::string> plans;
+        for (const TEntityRec& ent : app.Entities()) {
+            if (TZKWalls* wall = WallOf(ent)) {
+                for (const WallPlanLine& line : ShapeOfWall(*wall).plan)
+                    plans.insert(SegmentText({line.line.from - back, line.line.to - back}));
+            }
+            auto* opening = dynamic_cast<TZKArchOpening*>(ObjectOf(ent));
+            if (opening && opening->IsAssociated()) {
+                const Segment span = opening->Span();
+                plans.insert(fmt::format("{} {}", GetEntKindName(ent.kind, CaseRule::Lower),
+                                         SegmentText({span.from - back, span.to - back})));
+            }
+        }
+        return plans;
+    }
+
     // Each door and window that is fitted into a wall finds that wall; the number of those that stand free.
     std::size_t LooseOpenings() const {
         std::size_t loose = 0;
@@ -233,6 +266,11 @@ TEST_P(EditingUndo, DoesWhatWasAskedAndUndoesAndRedoesEveryField) {
     const Edit& edit = GetParam();
     const auto before = Everything();
     ASSERT_EQ(app.Entities().size(), 10U);
+    std::multiset<std::string> room;
+    for (const std::string& line : Plans()) {
+        const double x = std::stod(line.substr(line.find_first_of("-0123456789")));
+        if (x < 150) room.insert(line);  // leaving out the curved wall
+    }
 
     Work(edit.inputs);
     const auto after = Everything();
@@ -241,6 +279,10 @@ TEST_P(EditingUndo, DoesWhatWasAskedAndUndoesAndRedoesEveryField) {
     EXPECT_EQ(std::tie(counts.walls, counts.doors, counts.windows, counts.others),
               std::tie(edit.after.walls, edit.after.doors, edit.after.windows, edit.after.others));
     EXPECT_EQ(LooseOpenings(), edit.loose);
+    for (const Inches by : edit.room) {
+        const std::multiset<std::string> plans = Plans(by);
+        EXPECT_TRUE(std::ranges::includes(plans, room)) << "moved by " << by.x << ", " << by.y;
+    }
 
     app.Undo();
     EXPECT_THAT(Everything(), ElementsAreArray(before));

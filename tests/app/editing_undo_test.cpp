@@ -295,6 +295,36 @@ TEST_P(EditingUndo, DoesWhatWasAskedAndUndoesAndRedoesEveryField) {
     EXPECT_TRUE(IsSound(CurrentDrawing()));
 }
 
+using EditingRun = EditingUndo;
+
+// Several edits in a row, the later ones on what the earlier ones made, undone and redone step by step.
+TEST_F(EditingRun, WalksBackAndForthThroughARunOfEdits) {
+    // An area, once chosen, stays the way of selecting until another is chosen.
+    const std::vector<std::vector<Input>> run = {
+        {"F1", Inches{0, 0}, Inches{20, 0}, Inches{48, 0}},  // the door along its wall
+        {"F2", Inches{0, 0}, Inches{0, 150}, "F3", Room[0], Room[1]},
+        {"F7", "F1", Inches{120, 50}},  // a wall of a corner
+        {"F3", Inches{60, 198}, "F8", Typed{"90"}, "F3", Inches{-10, 140}, Inches{130, 260}},
+        {"F7", "F1", Inches{68, 0}},  // the door
+    };
+    std::vector<std::vector<std::string>> states{Everything()};
+    for (const auto& inputs : run) {
+        Work(inputs);
+        states.push_back(Everything());
+        EXPECT_NE(states.back(), states[states.size() - 2]);
+    }
+    for (std::size_t n = states.size() - 1; n > 0; --n) {
+        app.Undo();
+        EXPECT_THAT(Everything(), ElementsAreArray(states[n - 1])) << "after undoing edit " << n;
+        EXPECT_EQ(LooseOpenings(), 0U);
+    }
+    for (std::size_t n = 1; n < states.size(); ++n) {
+        app.Redo();
+        EXPECT_THAT(Everything(), ElementsAreArray(states[n])) << "after redoing edit " << n;
+    }
+    EXPECT_TRUE(IsSound(CurrentDrawing()));
+}
+
 using Mistake = EditingUndo;
 
 TEST_P(Mistake, LeavesNothingHalfMadeAndNoStepToUndo) {

@@ -45,6 +45,7 @@ struct Edit {
     Counts after;                   // what the drawing holds afterwards
     std::size_t loose = 0;          // the doors and windows that stand in no wall afterwards
     std::vector<Inches> room = {};  // where the room stands whole afterwards, as moves of the one before
+    bool uncut = false;             // the walls are afterwards as they would be without the door
 };
 
 void PrintTo(const Edit& edit, std::ostream* out) { *out << edit.name; }
@@ -64,7 +65,8 @@ const Edit Edits[] = {
      {{0, 0}, {0, 150}}},
     {"DragTheRoom", {"F1", "F1", "F3", Room[0], Room[1], Inches{0, 0}, Inches{0, 20}}, {5, 1, 1, 3}, 0, {{0, 20}}},
     {"MoveTheDoorAlongItsWall", {"F1", Inches{0, 0}, Inches{20, 0}, Inches{48, 0}}, {5, 1, 1, 3}},
-    {"MoveTheDoorOffItsWall", {"F1", Inches{0, 0}, Inches{0, -40}, Inches{48, 0}}, {5, 1, 1, 3}, 1},
+    {"MoveTheDoorOffItsWall", {"F1", Inches{0, 0}, Inches{0, -40}, Inches{48, 0}}, {5, 1, 1, 3}, 1, {}, true},
+    {"MoveTheDoorPastTheEndOfItsWall", {"F1", Inches{0, 0}, Inches{70, 0}, Inches{48, 0}}, {5, 1, 1, 3}, 1, {}, true},
     {"MoveTheDoorIntoAnotherWall", {"F1", Inches{0, 0}, Inches{0, 96}, Inches{48, 0}}, {5, 1, 1, 3}},
     {"CopyTheRoom", {"F2", Inches{0, 0}, Inches{0, 150}, "F3", Room[0], Room[1]}, {9, 2, 2, 4}, 0, {{0, 0}, {0, 150}}},
     {"DragACopyOfTheRoom",
@@ -213,7 +215,7 @@ protected:
 
     // The plan lines of every wall, and the span of every door and window that stands in a wall, each moved back by
     // a vector.
-    std::multiset<std::string> Plans(Inches by = {0, 0}) const {
+    std::multiset<std::string> Plans(Inches by = {0, 0}, bool openings = true) const {
         const Point back = by.InUnits();
         std::multiset<std::string> plans;
         for (const TEntityRec& ent : app.Entities()) {
@@ -222,7 +224,7 @@ protected:
                     plans.insert(SegmentText({line.line.from - back, line.line.to - back}));
             }
             auto* opening = dynamic_cast<TZKArchOpening*>(ObjectOf(ent));
-            if (opening && opening->IsAssociated()) {
+            if (openings && opening && opening->IsAssociated()) {
                 const Segment span = opening->Span();
                 plans.insert(fmt::format("{} {}", GetEntKindName(ent.kind, CaseRule::Lower),
                                          SegmentText({span.from - back, span.to - back})));
@@ -264,6 +266,12 @@ protected:
 
 TEST_P(EditingUndo, DoesWhatWasAskedAndUndoesAndRedoesEveryField) {
     const Edit& edit = GetParam();
+    std::multiset<std::string> uncut;
+    if (edit.uncut) {
+        Work({"F7", "F1", Inches{48, 0}});
+        uncut = Plans({0, 0}, false);
+        app.Undo();
+    }
     const auto before = Everything();
     ASSERT_EQ(app.Entities().size(), 10U);
     std::multiset<std::string> room;
@@ -279,6 +287,9 @@ TEST_P(EditingUndo, DoesWhatWasAskedAndUndoesAndRedoesEveryField) {
     EXPECT_EQ(std::tie(counts.walls, counts.doors, counts.windows, counts.others),
               std::tie(edit.after.walls, edit.after.doors, edit.after.windows, edit.after.others));
     EXPECT_EQ(LooseOpenings(), edit.loose);
+    if (edit.uncut) {
+        EXPECT_EQ(Plans({0, 0}, false), uncut);
+    }
     for (const Inches by : edit.room) {
         const std::multiset<std::string> plans = Plans(by);
         EXPECT_TRUE(std::ranges::includes(plans, room)) << "moved by " << by.x << ", " << by.y;

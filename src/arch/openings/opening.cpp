@@ -1,5 +1,6 @@
 #include "arch/openings/opening.h"
 
+#include <algorithm>
 #include <set>
 
 #include "arch/network/edge_network.h"
@@ -226,7 +227,13 @@ bool TZKArchOpening::FindHostWallEdge(bool process, Search search) {
     for (TZKWalls* wall : WallsNear(drawing, span, JoinTolerance)) {
         if (!wall->Layer() || (search == Search::Anywhere && !OnForcedLayer(drawing, *wall))) continue;
         if (!CanJoin(*wall, force)) continue;
-        for (const TArchEdge* edge : wall->Edges()) {
+        const TArchEdgeList edges = wall->Edges();
+        // An opening that reaches past the wall's end would open its corner and stand half in the air: it stays free.
+        const auto onWall = [&](Point p) {
+            return std::ranges::any_of(edges, [p](const TArchEdge* edge) { return OnEdge(edge->line, p); });
+        };
+        if (!onWall(span.from) || !onWall(span.to)) continue;
+        for (const TArchEdge* edge : edges) {
             if (!OnEdge(edge->line, span.from) && !OnEdge(edge->line, span.to)) continue;
             if (!process) return true;
             if (WallStamp() != wall->WallStamp()) {

@@ -122,6 +122,8 @@ const Edit Mistakes[] = {
     {"NonsenseForTheSecondPointOfADoor",
      {Caption{"Architect"}, Caption{"Door"}, Inches{100, 0}, Typed{"banana"}, "Shift+F10"}},
     {"KeysOfAnotherMenuInADoor", {Caption{"Architect"}, Caption{"Door"}, Inches{100, 0}, "F7", "F3", "Escape"}},
+    {"ADoorThatWouldReachPastTheEndOfItsWall",
+     {Caption{"Architect"}, Caption{"Door"}, Inches{110, 0}, Inches{130, 5}, "Shift+F10"}},
     {"EscapeAfterTheFirstPointOfAWindow", {Caption{"Architect"}, Caption{"Window"}, Inches{100, 96}, "Escape"}},
     {"EscapeAfterTheFirstPointOfAWall", {Caption{"Architect"}, Caption{"Walls"}, Inches{200, 200}, "Escape"}},
     {"NonsenseForTheLengthOfAWall",

@@ -338,6 +338,33 @@ TEST_F(EditingRun, WalksBackAndForthThroughARunOfEdits) {
     EXPECT_TRUE(IsSound(CurrentDrawing()));
 }
 
+// A wall moved between two others meets them as one drawn there would, and one turned end for end meets its corners as
+// it did.
+TEST_F(EditingRun, WallsMeetTheirNeighboursAfreshWhereTheyAreMovedOrTurned) {
+    Work({Caption{"Architect"}, Caption{"Walls"}, "Shift+F10"});  // a click draws walls from now on
+    const auto innerWall = [&](double x) { Work({Inches{x, 0}, Inches{x, 96}, Inches{x + 10, 50}, "Shift+F10"}); };
+    const auto room = Plans();
+    innerWall(92);
+    const auto drawnThere = Plans();
+    app.Undo();
+    ASSERT_EQ(Plans(), room);
+
+    innerWall(80);
+    const auto drawnHere = Plans();
+    Work({"F1", Inches{0, 0}, Inches{12, 0}, Inches{80, 50}});
+    EXPECT_THAT(Plans(), ContainerEq(drawnThere));
+    app.Undo();
+    EXPECT_THAT(Plans(), ContainerEq(drawnHere));
+    app.Redo();
+    EXPECT_THAT(Plans(), ContainerEq(drawnThere));
+
+    const auto unturned = Everything();
+    Work({"F3", Inches{120, 48}, "F8", Typed{"180"}, "F1", Inches{120, 50}});
+    EXPECT_NE(Everything(), unturned);
+    EXPECT_THAT(Plans(), ContainerEq(drawnThere));
+    EXPECT_EQ(LooseOpenings(), 0U);
+}
+
 using Mistake = EditingUndo;
 
 TEST_P(Mistake, LeavesNothingHalfMadeAndNoStepToUndo) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <set>
 #include <variant>
 
@@ -14,6 +15,7 @@
 #include "driver/entity_dump.h"
 #include "driver/plan_text.h"
 #include "engine/status/input_field.h"
+#include "fileio/dxf/dxf_files.h"
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
 #include "kernel/storage/kind_names.h"
@@ -137,27 +139,10 @@ const Edit Mistakes[] = {
     {"NonsenseForAnAngle", {"F3", Inches{60, 48}, "F8", Typed{"banana"}, "Escape"}},
 };
 
-class EditingUndo : public TestWithParam<Edit> {
+// What a drawing holds, as the tests compare it, and the work of a user on it.
+class Dumps : public TestWithParam<Edit> {
 protected:
-    EditingUndo() {
-        Vars().input.ortho = false;
-        app.Key("Escape");
-        app.Key("l").Press("New Layers").Type("1").Key(";").Key(";");
-        // The room, as wall objects, and its openings.
-        app.Press("Architect").Press("Walls").Pick({0, 0}).Type("10").Type("0").Pick({60, 50}).Pick({120, 96});
-        app.Type("10").Type("180").Type("8").Type("270").Key("Shift+F10");
-        app.Press("Door").Pick({30, 0}).Pick({66, 2.25}).Key("Shift+F10");
-        app.Press("Window").Pick({40, 96}).Pick({76, 96}).Key("Shift+F10").Key("Shift+F10").Key("Shift+F10");
-        app.Key(";");
-        // A quarter of a curved wall while walls are on, and then plain entities.
-        app.Press("Curves").Press("Centre, Angle").Pick({180, 0}).Pick({220, 0}).Type("90").Pick({200, 10});
-        app.Key("Ctrl+C").Key(";");
-        app.Press("Architect").Press("Walls").Key("Shift+F10").Key(";");
-        app.Press("Curves").Press("Centre, Angle").Pick({250, 50}).Pick({270, 50}).Type("90").Key("Ctrl+C").Key(";");
-        app.Press("Curves").Press("Polyline").Pick({150, 150}).Pick({150, 180}).Pick({180, 180}).Key("Shift+F10");
-        app.Key("Ctrl+C").Key(";");
-        app.Press("Text").Pick({60, 40}).Type("ROOM").Press("Exit").Key("Ctrl+C").Key(";");
-    }
+    explicit Dumps(const DriverOptions& options = {}) : app(options) {}
 
     static TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
@@ -264,6 +249,30 @@ protected:
     }
 
     Driver app;
+};
+
+// The room of the plan, with its door and window, a curved wall and plain entities on the first of two layers.
+class EditingUndo : public Dumps {
+protected:
+    EditingUndo() {
+        Vars().input.ortho = false;
+        app.Key("Escape");
+        app.Key("l").Press("New Layers").Type("1").Key(";").Key(";");
+        // The room, as wall objects, and its openings.
+        app.Press("Architect").Press("Walls").Pick({0, 0}).Type("10").Type("0").Pick({60, 50}).Pick({120, 96});
+        app.Type("10").Type("180").Type("8").Type("270").Key("Shift+F10");
+        app.Press("Door").Pick({30, 0}).Pick({66, 2.25}).Key("Shift+F10");
+        app.Press("Window").Pick({40, 96}).Pick({76, 96}).Key("Shift+F10").Key("Shift+F10").Key("Shift+F10");
+        app.Key(";");
+        // A quarter of a curved wall while walls are on, and then plain entities.
+        app.Press("Curves").Press("Centre, Angle").Pick({180, 0}).Pick({220, 0}).Type("90").Pick({200, 10});
+        app.Key("Ctrl+C").Key(";");
+        app.Press("Architect").Press("Walls").Key("Shift+F10").Key(";");
+        app.Press("Curves").Press("Centre, Angle").Pick({250, 50}).Pick({270, 50}).Type("90").Key("Ctrl+C").Key(";");
+        app.Press("Curves").Press("Polyline").Pick({150, 150}).Pick({150, 180}).Pick({180, 180}).Key("Shift+F10");
+        app.Key("Ctrl+C").Key(";");
+        app.Press("Text").Pick({60, 40}).Type("ROOM").Press("Exit").Key("Ctrl+C").Key(";");
+    }
 };
 
 TEST_P(EditingUndo, DoesWhatWasAskedAndUndoesAndRedoesEveryField) {
@@ -408,6 +417,39 @@ TEST_P(UndoInACommand, TakesBackTheLastStepAndRedoBringsItBack) {
     EXPECT_TRUE(IsSound(CurrentDrawing()));
 }
 
+// A dimension, symbol references, a rich text, an ellipse and filled polygons, as a DXF file brings them.
+class ImportedEdits : public Dumps {
+protected:
+    ImportedEdits() : Dumps({.newDrawing = false}) {
+        const FilePath file = app.PathOf("kinds.dxf");
+        std::filesystem::copy_file(DxfTestFolder() / "all_r2018.dxf", file);
+        app.InDialog([](OpenDialog&) {}).Open(file);
+        Vars().input.ortho = false;
+    }
+};
+
+const Edit OnImported[] = {
+    {"Move", {"F1", Inches{0, 0}, Inches{12, 6}, "F3", All[0], All[1]}},
+    {"Copy", {"F2", Inches{0, 0}, Inches{0, 150}, "F3", All[0], All[1]}},
+    {"Rotate", {"F3", Inches{0, 0}, "F8", Typed{"90"}, "F3", All[0], All[1]}},
+    {"Array", {"F2", "F1", Inches{0, 0}, Inches{150, 0}, Typed{"2"}, Typed{"1"}, "F3", All[0], All[1]}},
+    {"Erase", {"F7", "F3", All[0], All[1]}},
+};
+
+TEST_P(ImportedEdits, UndoAndRedoEveryField) {
+    const auto before = Everything();
+    ASSERT_THAT(app.Entities(), SizeIs(Gt(10U)));
+    Work(GetParam().inputs);
+    const auto after = Everything();
+    EXPECT_NE(after, before);
+    app.Undo();
+    EXPECT_THAT(Everything(), ElementsAreArray(before));
+    app.Redo();
+    EXPECT_THAT(Everything(), ElementsAreArray(after));
+    EXPECT_TRUE(IsSound(CurrentDrawing()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ImportedEdits, ValuesIn(OnImported), PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(EveryEdit, EditingUndo, ValuesIn(Edits), PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Newcomers, Mistake, ValuesIn(Mistakes), PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Newcomers, UndoInACommand, ValuesIn(UndoMidway), PrintToStringParamName());

@@ -27,7 +27,7 @@ namespace {
 
 using namespace testing;
 
-// A click, a key, a typed value with Enter, or the function key of a caption.
+// A click, a key, a typed value with Enter, the function key with a caption, or Edit > Undo.
 struct Typed {
     const char* text;
 };

@@ -38,6 +38,10 @@ inline constexpr Msg NoWallThere{1448,
                                  "There is no wall there. Click on a wall, or switch cutting off to place it free."};
 inline constexpr Msg DoorHasNoWidth{5044, "A door needs a width: its two points were the same. Start again."};
 inline constexpr Msg WindowHasNoWidth{5045, "A window needs a width: its two points were the same. Start again."};
+inline constexpr Msg DoorPastWallEnd{
+    9470, "The door would reach past the end of the wall, and was not placed. Click again, farther from the end."};
+inline constexpr Msg WindowPastWallEnd{
+    9471, "The window would reach past the end of the wall, and was not placed. Click again, farther from the end."};
 inline constexpr Msg DoorFrameFailed{
     -1325, "No door fits those points: they give it no width or no depth. Nothing was added."};
 inline constexpr Msg WindowFrameFailed{

@@ -1,5 +1,6 @@
 #include "arch/openings/opening.h"
 
+#include <algorithm>
 #include <set>
 
 #include "arch/network/edge_network.h"
@@ -219,6 +220,15 @@ WallLines OpeningCutLines(TZKArchOpening& opening, TZKWalls& wall, int segment) 
     return lines;
 }
 
+bool TZKArchOpening::LiesWithin(const TZKWalls& wall) const {
+    const Segment span = Span();
+    const TArchEdgeList edges = wall.Edges();
+    const auto onWall = [&](Point p) {
+        return std::ranges::any_of(edges, [p](const TArchEdge* edge) { return OnEdge(edge->line, p); });
+    };
+    return onWall(span.from) && onWall(span.to);
+}
+
 bool TZKArchOpening::FindHostWallEdge(bool process, Search search) {
     Drawing& drawing = Owner();
     const Segment span = Span();
@@ -226,6 +236,8 @@ bool TZKArchOpening::FindHostWallEdge(bool process, Search search) {
     for (TZKWalls* wall : WallsNear(drawing, span, JoinTolerance)) {
         if (!wall->Layer() || (search == Search::Anywhere && !OnForcedLayer(drawing, *wall))) continue;
         if (!CanJoin(*wall, force)) continue;
+        // One that reached past the wall's end would open the corner there and stand half in the air.
+        if (!LiesWithin(*wall)) continue;
         for (const TArchEdge* edge : wall->Edges()) {
             if (!OnEdge(edge->line, span.from) && !OnEdge(edge->line, span.to)) continue;
             if (!process) return true;

@@ -64,6 +64,8 @@ public:
 
     // The wall that it stands in, by its stamp and place.
     TZKWalls* FindHostWall();
+    // Both ends of its span lie on the wall's reference line: one that reaches past the wall's end is not fitted.
+    bool LiesWithin(const TZKWalls& wall) const;
     // The host wall's lines over the span, running the way the span does.
     std::optional<WallLines> HostCutLines();
 

@@ -34,19 +34,44 @@ struct OpeningKind {
     Label title;
     Label byEdges, marker, cutsWall, bySill, style, replace;
     Msg byEdgesOn, byEdgesOff, bySillOn, bySillOff;
-    Msg styleIs, noWidth, frameFailed;
+    Msg styleIs, noWidth, frameFailed, pastWallEnd;
     bool hasHinge;
 };
 
-constexpr OpeningKind Doors{EntityKind::Door,   lbl::DoorTitle,      lbl::DoorByEdges,     lbl::DoorMarker,
-                            lbl::DoorCutsWall,  lbl::DoorBySill,     lbl::DoorStyle,       lbl::ReplaceDoorStyles,
-                            msg::DoorByEdgesOn, msg::DoorByEdgesOff, msg::DoorBySillOn,    msg::DoorBySillOff,
-                            msg::DoorStyleIs,   msg::DoorHasNoWidth, msg::DoorFrameFailed, true};
-constexpr OpeningKind Windows{
-    EntityKind::Window,   lbl::WindowTitle,      lbl::WindowByEdges,     lbl::WindowMarker,
-    lbl::WindowCutsWall,  lbl::WindowBySill,     lbl::WindowStyle,       lbl::ReplaceWindowStyles,
-    msg::WindowByEdgesOn, msg::WindowByEdgesOff, msg::WindowBySillOn,    msg::WindowBySillOff,
-    msg::WindowStyleIs,   msg::WindowHasNoWidth, msg::WindowFrameFailed, false};
+constexpr OpeningKind Doors{EntityKind::Door,
+                            lbl::DoorTitle,
+                            lbl::DoorByEdges,
+                            lbl::DoorMarker,
+                            lbl::DoorCutsWall,
+                            lbl::DoorBySill,
+                            lbl::DoorStyle,
+                            lbl::ReplaceDoorStyles,
+                            msg::DoorByEdgesOn,
+                            msg::DoorByEdgesOff,
+                            msg::DoorBySillOn,
+                            msg::DoorBySillOff,
+                            msg::DoorStyleIs,
+                            msg::DoorHasNoWidth,
+                            msg::DoorFrameFailed,
+                            msg::DoorPastWallEnd,
+                            true};
+constexpr OpeningKind Windows{EntityKind::Window,
+                              lbl::WindowTitle,
+                              lbl::WindowByEdges,
+                              lbl::WindowMarker,
+                              lbl::WindowCutsWall,
+                              lbl::WindowBySill,
+                              lbl::WindowStyle,
+                              lbl::ReplaceWindowStyles,
+                              msg::WindowByEdgesOn,
+                              msg::WindowByEdgesOff,
+                              msg::WindowBySillOn,
+                              msg::WindowBySillOff,
+                              msg::WindowStyleIs,
+                              msg::WindowHasNoWidth,
+                              msg::WindowFrameFailed,
+                              msg::WindowPastWallEnd,
+                              false};
 
 std::unique_ptr<TZKArchOpening> NewOpening(EntityKind kind) {
     const ObjectOrigin origin{CurrentDrawing(), kind};
@@ -203,6 +228,12 @@ private:
         }
         opening_->AddPoint(point);
         if (opening_->IsAssociable()) {
+            const TZKWalls* wall = opening_->FindHostWall();
+            if (wall && !opening_->LiesWithin(*wall)) {
+                opening_->Points().Clear();
+                step_ = Step::First;
+                return wrterri(kind_.pastWallEnd);
+            }
             AddToDrawing();
             step_ = Step::First;
             return;

@@ -1,6 +1,11 @@
 // The entry of zbench. It sees neither the user's profile nor the screen, and exits with 0 only when every ratio
 // is within its limit. With --summary it prints nothing but the ratios that the program must hold, and leaves out
 // the yardsticks that are ours alone.
+//
+// The rounds of all benchmarks are run in a shuffled order, so that the two sides of a ratio are measured turn about
+// across the whole run: a moment in which the machine is busy slows some rounds of each side, and the best of each
+// side counts. ZBENCH_SLOWER=NAME=FACTOR[,NAME=FACTOR...] counts the larger side of the named ratios as that many
+// times slower, to show that a ratio over its limit fails the run.
 #include <fmt/format.h>
 #include <malloc.h>
 
@@ -11,6 +16,8 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/files/profile.h"
 #include "base/scoped.h"
@@ -18,6 +25,21 @@
 
 namespace zk::bench {
 namespace {
+
+// From ZBENCH_SLOWER: by how much to slow the larger side of each named ratio.
+std::map<std::string, double, std::less<>> Handicaps() {
+    std::map<std::string, double, std::less<>> factors;
+    const char* given = std::getenv("ZBENCH_SLOWER");
+    for (std::string_view rest = given ? given : ""; !rest.empty();) {
+        const std::string_view item = rest.substr(0, rest.find(','));
+        rest.remove_prefix(std::min(rest.size(), item.size() + 1));
+        const std::size_t equals = item.rfind('=');
+        if (equals == std::string_view::npos) continue;
+        factors[std::string(item.substr(0, equals))] =
+            std::strtod(std::string(item.substr(equals + 1)).c_str(), nullptr);
+    }
+    return factors;
+}
 
 // Ends a run with one line for each ratio: its name, its value and its limit.
 class RatioReporter final : public benchmark::ConsoleReporter {
@@ -35,7 +57,9 @@ public:
                 fmt::print(stderr, "{}: {}\n", run.run_name.function_name, run.error_message);
                 allHold_ = false;
             } else if (run.run_type == Run::RT_Iteration && run.counters.contains("limit")) {
-                figures_[run.run_name.function_name].Take(run);
+                const std::string& name = run.run_name.function_name;
+                const auto handicap = handicaps_.find(name);
+                figures_[name].Take(run, handicap == handicaps_.end() ? 1 : handicap->second);
             }
         }
     }
@@ -50,14 +74,17 @@ public:
     bool AllHold() const { return allHold_; }
 
 private:
-    // Of several repetitions the best counts, as the one that other work disturbed least.
+    // Of several repetitions the best of each side counts, as the one that other work disturbed least. A ratio timed
+    // within one benchmark has already taken the best of its own interleaved rounds.
     struct Figure {
         double limit = 0;
         double ratio = HUGE_VAL;
         std::map<int, double> rates;  // items per second, by size
+        double handicap = 1;
 
-        void Take(const Run& run) {
+        void Take(const Run& run, double slower) {
             limit = run.counters.at("limit");
+            handicap = slower;
             if (run.counters.contains("ratio")) {
                 ratio = std::min<double>(ratio, run.counters.at("ratio"));
             } else {
@@ -66,9 +93,12 @@ private:
             }
         }
 
-        double Ratio() const { return rates.empty() ? ratio : rates.begin()->second / rates.rbegin()->second; }
+        double Ratio() const {
+            return handicap * (rates.empty() ? ratio : rates.begin()->second / rates.rbegin()->second);
+        }
     };
 
+    std::map<std::string, double, std::less<>> handicaps_ = Handicaps();
     std::map<std::string, Figure> figures_;
     bool summaryOnly_;
     bool allHold_ = true;
@@ -110,6 +140,11 @@ int RunInTemporaryProfile(bool summaryOnly) {
 }  // namespace zk::bench
 
 int main(int argc, char** argv) {
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaving.data());
+    argc = static_cast<int>(arguments.size());
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     const bool summaryOnly = argc == 2 && std::string_view(argv[1]) == "--summary";
     if (!summaryOnly && benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;

@@ -70,10 +70,10 @@ void AddAndUndoOneLine(benchmark::State& state) {
     });
 }
 
-BENCHMARK(Snap)->Apply(SmallAndLarge)->Iterations(5000);
-BENCHMARK(MoveRubberLine)->Apply(SmallAndLarge)->Iterations(300);
-BENCHMARK(AddOneLine)->Apply(SmallAndLarge)->Iterations(1000);
-BENCHMARK(AddAndUndoOneLine)->Apply(SmallAndLarge)->Iterations(1000);
+BENCHMARK(Snap)->Apply(SmallAndLarge)->Iterations(1700)->Repetitions(Rounds);
+BENCHMARK(MoveRubberLine)->Apply(SmallAndLarge)->Iterations(100)->Repetitions(Rounds);
+BENCHMARK(AddOneLine)->Apply(SmallAndLarge)->Iterations(350)->Repetitions(Rounds);
+BENCHMARK(AddAndUndoOneLine)->Apply(SmallAndLarge)->Iterations(350)->Repetitions(Rounds);
 
 }  // namespace
 }  // namespace zk::bench

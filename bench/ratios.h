@@ -11,14 +11,18 @@ namespace zk::bench {
 inline constexpr int SmallDrawing = 5'000;
 inline constexpr int LargeDrawing = 50'000;
 
+// The repetitions of a benchmark at each size. The run shuffles them among those of all others, so that a moment in
+// which the machine is busy slows only some rounds of each side, and the best of each side counts.
+inline constexpr int Rounds = 3;
+
 // Runs a benchmark at both sizes, which it finds in state.range(0).
 inline void SmallAndLarge(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(SmallDrawing)->Arg(LargeDrawing)->Unit(benchmark::kMillisecond);
 }
 
-// The same for work on a whole drawing. Its first round pays for fresh memory, so the best of several counts.
+// The same for work on a whole drawing. Its first round pays for fresh memory, so it takes one more.
 inline void WholeDrawings(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Apply(SmallAndLarge)->Iterations(1)->Repetitions(4);
+    benchmark->Apply(SmallAndLarge)->Iterations(1)->Repetitions(Rounds + 1);
 }
 
 // For a benchmark that runs at two sizes: an item may cost at most `limit` times as much at the larger.

@@ -92,7 +92,7 @@ void Pick(benchmark::State& state) {
 BENCHMARK_CAPTURE(Replay, Plan, WholeMix)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Regenerate, Plan, WholeMix)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Regenerate, Symbols, Symbols)->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(Pick)->Apply(SmallAndLarge)->Iterations(20);
+BENCHMARK(Pick)->Apply(SmallAndLarge)->Iterations(7)->Repetitions(Rounds);
 
 }  // namespace
 }  // namespace zk::bench

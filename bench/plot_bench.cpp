@@ -47,17 +47,19 @@ void PlottingAnOpenedPlan(benchmark::State& state) {
     std::ofstream(script) << fmt::format("open {}\nplot {} fit\n", plan.native(),
                                          (folder / "plotted_plan.pdf").native());
 
-    // The two take turns, and the fastest of each counts.
+    // The two take turns, and the fastest of each counts. The reader, which takes longer, reads after every other run.
     BestTime plotting;
     double reading = INFINITY, peak = 0;
+    int rounds = 0;
     for ([[maybe_unused]] const auto round : state) {
         std::optional<Run> run;
         plotting.Take([&] { run = RunDriven(script); });
         if (!run) return state.SkipWithError("the driven program did not open and plot the plan");
+        peak = std::max(peak, run->peakMegabytes);
+        if (rounds++ % 2 != 0) continue;
         const auto yardstick = TimeOfIndependentReader(plan);
         if (!yardstick) return state.SkipWithError("the independent DXF library cannot be run");
         reading = std::min(reading, *yardstick);
-        peak = std::max(peak, run->peakMegabytes);
     }
     if (peak > MostMegabytes) {
         const std::string held =

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <vector>
 
 namespace zk::bench {
 
@@ -20,9 +22,31 @@ inline void SmallAndLarge(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(SmallDrawing)->Arg(LargeDrawing)->Unit(benchmark::kMillisecond);
 }
 
-// The same for work on a whole drawing. Its first round pays for fresh memory, so it takes one more.
+// Work on a whole drawing is timed in pairs, the small drawing and then the large one, as many as this gives.
 inline void WholeDrawings(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Apply(SmallAndLarge)->Iterations(1)->Repetitions(Rounds + 1);
+    benchmark->Iterations(Rounds + 1)->Unit(benchmark::kMillisecond);
+}
+
+// The processor time that the work takes, as the benchmark library counts it.
+inline double CpuMilliseconds(const auto& work) {
+    const std::clock_t start = std::clock();
+    work();
+    return 1e3 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+// `round(count)` works once at the given size, and returns the milliseconds of one item: an item may cost at most
+// `limit` times as much at the larger. Both sizes of a pair are timed under the same conditions, and the median of the
+// pairs' ratios counts, which neither a busy moment nor the first pair, which pays for fresh memory, can move.
+inline void TimeInPairs(benchmark::State& state, double limit, const auto& round) {
+    std::vector<double> ratios;
+    for ([[maybe_unused]] const auto pair : state) {
+        const double small = round(SmallDrawing);
+        ratios.push_back(round(LargeDrawing) / small);
+    }
+    std::ranges::sort(ratios);
+    const std::size_t middle = ratios.size() / 2;
+    state.counters["ratio"] = ratios.size() % 2 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
+    state.counters["limit"] = limit;
 }
 
 // For a benchmark that runs at two sizes: an item may cost at most `limit` times as much at the larger.

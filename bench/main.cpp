@@ -2,10 +2,9 @@
 // is within its limit. With --summary it prints nothing but the ratios that the program must hold, and leaves out
 // the yardsticks that are ours alone.
 //
-// The rounds of all benchmarks are run in a shuffled order, so that the two sides of a ratio are measured turn about
-// across the whole run: a moment in which the machine is busy slows some rounds of each side, and the best of each
-// side counts. ZBENCH_SLOWER=NAME=FACTOR[,NAME=FACTOR...] counts the larger side of the named ratios as that many
-// times slower, to show that a ratio over its limit fails the run.
+// Each benchmark times the two sides of its ratio by turns, so that a moment in which the machine is busy slows both.
+// ZBENCH_SLOWER=NAME=FACTOR[,NAME=FACTOR...] counts the first side of the named ratios as that many times slower, to
+// show that a ratio over its limit fails the run.
 #include <fmt/format.h>
 #include <malloc.h>
 
@@ -26,7 +25,7 @@
 namespace zk::bench {
 namespace {
 
-// From ZBENCH_SLOWER: by how much to slow the larger side of each named ratio.
+// From ZBENCH_SLOWER: by how much to slow the first side of each named ratio.
 std::map<std::string, double, std::less<>> Handicaps() {
     std::map<std::string, double, std::less<>> factors;
     const char* given = std::getenv("ZBENCH_SLOWER");
@@ -56,7 +55,7 @@ public:
             if (run.error_occurred) {
                 fmt::print(stderr, "{}: {}\n", run.run_name.function_name, run.error_message);
                 allHold_ = false;
-            } else if (run.run_type == Run::RT_Iteration && run.counters.contains("limit")) {
+            } else if (run.run_type == Run::RT_Iteration && run.counters.contains("ratio")) {
                 const std::string& name = run.run_name.function_name;
                 const auto handicap = handicaps_.find(name);
                 figures_[name].Take(run, handicap == handicaps_.end() ? 1 : handicap->second);
@@ -74,28 +73,18 @@ public:
     bool AllHold() const { return allHold_; }
 
 private:
-    // Of several repetitions the best of each side counts, as the one that other work disturbed least. A ratio timed
-    // within one benchmark has already taken the best of its own interleaved rounds.
     struct Figure {
         double limit = 0;
         double ratio = HUGE_VAL;
-        std::map<int, double> rates;  // items per second, by size
         double handicap = 1;
 
         void Take(const Run& run, double slower) {
             limit = run.counters.at("limit");
+            ratio = run.counters.at("ratio");
             handicap = slower;
-            if (run.counters.contains("ratio")) {
-                ratio = std::min<double>(ratio, run.counters.at("ratio"));
-            } else {
-                double& best = rates[std::stoi(run.run_name.args)];
-                best = std::max<double>(best, run.counters.at("items_per_second"));
-            }
         }
 
-        double Ratio() const {
-            return handicap * (rates.empty() ? ratio : rates.begin()->second / rates.rbegin()->second);
-        }
+        double Ratio() const { return handicap * ratio; }
     };
 
     std::map<std::string, double, std::less<>> handicaps_ = Handicaps();
@@ -140,11 +129,6 @@ int RunInTemporaryProfile(bool summaryOnly) {
 }  // namespace zk::bench
 
 int main(int argc, char** argv) {
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string interleaving = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleaving.data());
-    argc = static_cast<int>(arguments.size());
-    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     const bool summaryOnly = argc == 2 && std::string_view(argv[1]) == "--summary";
     if (!summaryOnly && benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;

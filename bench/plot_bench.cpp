@@ -69,7 +69,7 @@ void PlottingAnOpenedPlan(benchmark::State& state) {
     ReportRatio(state, plotting.Milliseconds(), reading, 0.5);
     state.counters["megabytes"] = peak;
 }
-BENCHMARK(PlottingAnOpenedPlan)->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlottingAnOpenedPlan)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zk::bench

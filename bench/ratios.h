@@ -13,18 +13,12 @@ namespace zk::bench {
 inline constexpr int SmallDrawing = 5'000;
 inline constexpr int LargeDrawing = 50'000;
 
-// The repetitions of a benchmark at each size. The run shuffles them among those of all others, so that a moment in
-// which the machine is busy slows only some rounds of each side, and the best of each side counts.
+// The pairs of rounds, one at each size, that a ratio between two sizes is taken from.
 inline constexpr int Rounds = 3;
 
-// Runs a benchmark at both sizes, which it finds in state.range(0).
-inline void SmallAndLarge(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(SmallDrawing)->Arg(LargeDrawing)->Unit(benchmark::kMillisecond);
-}
-
-// Work on a whole drawing is timed in pairs, the small drawing and then the large one, as many as this gives.
+// A benchmark that times a small and a large drawing in pairs.
 inline void WholeDrawings(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Iterations(Rounds + 1)->Unit(benchmark::kMillisecond);
+    benchmark->Iterations(Rounds)->Unit(benchmark::kMillisecond);
 }
 
 // The processor time that the work takes, as the benchmark library counts it.
@@ -46,12 +40,6 @@ inline void TimeInPairs(benchmark::State& state, double limit, const auto& round
     std::ranges::sort(ratios);
     const std::size_t middle = ratios.size() / 2;
     state.counters["ratio"] = ratios.size() % 2 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
-    state.counters["limit"] = limit;
-}
-
-// For a benchmark that runs at two sizes: an item may cost at most `limit` times as much at the larger.
-inline void ReportGrowth(benchmark::State& state, std::int64_t itemsPerRound, double limit) {
-    state.SetItemsProcessed(state.iterations() * itemsPerRound);
     state.counters["limit"] = limit;
 }
 

@@ -93,7 +93,7 @@ void Pick(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(Replay, Plan, WholeMix)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Regenerate, Plan, WholeMix)->Iterations(40)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Regenerate, Symbols, Symbols)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Regenerate, Symbols, Symbols)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Pick)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "kernel/hatches/definition.h"
 #include "kernel/header/drawing_file.h"
 #include "kernel/layers/layers.h"
+#include "kernel/layers/names.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::bench {
@@ -38,9 +39,9 @@ struct Layers {
     lgl_addr walls, names, columns, dimensions;
 };
 
-lgl_addr NewLayer(Drawing& drawing) {
+lgl_addr NewLayer(Drawing& drawing, std::string_view name) {
     auto layer = CreateLayer(drawing);
-    if (!layer) throw std::runtime_error("No room for another layer.");
+    if (!layer || !StoreLayerName(*layer, name)) throw std::runtime_error("No room for another layer.");
     return layer->addr;
 }
 
@@ -73,8 +74,9 @@ void AddRoomContents(Drawing& drawing, const Layers& layers, Point corner, int n
 
     TEntityRec column = DbInitEntity(drawing, EntityKind::Circle);
     column.arc = {.centre = corner + Point{Room * 3 / 4, Room * 3 / 4}, .radius = 8 * Inch, .endAngle = TwoPi};
-    if (AddEntityToLayer(drawing, column, style, layers.columns))
-        StoreHatchDefinition(column, {.scale = 4 * Inch, .pattern = "steel"}, HatchFollowsOrigin);
+    if (!AddEntityToLayer(drawing, column, style, layers.columns) ||
+        !StoreHatchDefinition(column, {.scale = Inch, .pattern = "steel"}, HatchFollowsOrigin))
+        throw std::runtime_error("The column could not be hatched.");
 
     TEntityRec dimension =
         BuildDimensionRecord(drawing, corner, corner + Point{Room, 0}, corner + Point{Room / 2, Room / 8});
@@ -82,7 +84,9 @@ void AddRoomContents(Drawing& drawing, const Layers& layers, Point corner, int n
 }
 
 void Fill(Drawing& drawing, int walls, int openings) {
-    const Layers layers{NewLayer(drawing), NewLayer(drawing), NewLayer(drawing), NewLayer(drawing)};
+    const Layers layers{NewLayer(drawing, "WALLS"), NewLayer(drawing, "NAMES"), NewLayer(drawing, "COLUMNS"),
+                        NewLayer(drawing, "DIMS")};
+    drawing.Vars().layers.current = layers.walls;
     int rooms = 1;
     while (2 * rooms * (rooms + 1) < walls) ++rooms;
     int added = 0;
@@ -94,7 +98,7 @@ void Fill(Drawing& drawing, int walls, int openings) {
                 if (added == walls) break;
                 if (!AddWall(drawing, {.points = {from, to}})) throw std::runtime_error("The wall was refused.");
                 const bool opened = (added + 1) * openings / walls > added * openings / walls;
-                if (opened) AddOpening(drawing, kind, from, to, drawing.Vars().layers.current);
+                if (opened) AddOpening(drawing, kind, from, to, layers.walls);
                 ++added;
             }
             if (row < rooms) AddRoomContents(drawing, layers, along, row * rooms + column + 1);

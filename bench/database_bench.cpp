@@ -49,14 +49,10 @@ void Erase(Drawing& drawing, const std::vector<lgl_addr>& entities) {
 // Gives each round a new drawing, of which `prepare` returns the work to be timed.
 void Measure(benchmark::State& state, const auto& prepare) {
     std::unique_ptr<Drawing> drawing;
-    for ([[maybe_unused]] const auto round : state) {
-        state.PauseTiming();
+    TimeInPairs(state, Limit, [&](int count) {
         drawing = RecordingDrawing();
-        const auto work = prepare(*drawing, state.range(0));
-        state.ResumeTiming();
-        work();
-    }
-    ReportGrowth(state, state.range(0), Limit);
+        return CpuMilliseconds(prepare(*drawing, count)) / count;
+    });
 }
 
 void Add(benchmark::State& state) {
@@ -65,12 +61,12 @@ void Add(benchmark::State& state) {
 }
 
 void Read(benchmark::State& state) {
-    const std::unique_ptr<Drawing> drawing = RecordingDrawing();
-    AddLines(*drawing, state.range(0));
-    for ([[maybe_unused]] const auto round : state) {
-        for (TEntityRec& ent : Entities(*drawing)) benchmark::DoNotOptimize(ent);
-    }
-    ReportGrowth(state, state.range(0), Limit);
+    Measure(state, [](Drawing& drawing, std::int64_t count) {
+        AddLines(drawing, count);
+        return [&drawing] {
+            for (TEntityRec& ent : Entities(drawing)) benchmark::DoNotOptimize(ent);
+        };
+    });
 }
 
 void EraseBySet(benchmark::State& state) {

@@ -60,17 +60,14 @@ void FillStore() {
 void Editing(benchmark::State& state, void (*before)(), void (*timed)()) {
     RegisterDisplay();
     std::unique_ptr<Drawing> drawing;
-    for ([[maybe_unused]] const auto round : state) {
-        state.PauseTiming();
+    TimeInPairs(state, 1.5, [&](int count) {
         drawing = std::move(*NewDrawing());
         const ScopedDrawing current(*drawing);
-        FillView(*drawing, state.range(0));
+        FillView(*drawing, count);
         GetUndoBuf().PlaceStopPoint();
         Perform(before);
-        state.ResumeTiming();
-        Perform(timed);
-    }
-    ReportGrowth(state, state.range(0), 1.5);
+        return CpuMilliseconds([timed] { Perform(timed); }) / count;
+    });
 }
 
 BENCHMARK_CAPTURE(Editing, Move, Nothing, MoveAll)->Apply(WholeDrawings);

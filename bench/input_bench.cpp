@@ -18,7 +18,7 @@ namespace {
 // A plan in which a run of lines has just been begun. Both sizes are seen at the same scale.
 class Drafting {
 public:
-    explicit Drafting(const benchmark::State& state) : plan_(static_cast<int>(state.range(0)), WholeMix) {
+    explicit Drafting(int count) : plan_(count, WholeMix) {
         for (const auto add : {RegisterDisplay, RegisterEngine, RegisterArch, RegisterCommands}) add();
         (*plan_).Vars().view.zoom = 1 / Inch;
         RedrawAll(*plan_);
@@ -43,37 +43,42 @@ private:
     std::mt19937 random_{1};
 };
 
-void Repeat(benchmark::State& state, const auto& action) {
-    Drafting drafting(state);
-    for ([[maybe_unused]] const auto round : state) action(drafting.InView());
-    ReportGrowth(state, 1, 2);
+// In a plan of each size by turns, `times` over in each.
+void Repeat(benchmark::State& state, int times, const auto& action) {
+    TimeInPairs(state, 2, [&](int count) {
+        Drafting drafting(count);
+        return CpuMilliseconds([&] {
+                   for (int i = 0; i < times; ++i) action(drafting.InView());
+               }) /
+               times;
+    });
 }
 
 void Snap(benchmark::State& state) {
-    Repeat(state, [](Point at) { benchmark::DoNotOptimize(ObjectSnapAt(CurrentDrawing(), at)); });
+    Repeat(state, 1700, [](Point at) { benchmark::DoNotOptimize(ObjectSnapAt(CurrentDrawing(), at)); });
 }
 
 void MoveRubberLine(benchmark::State& state) {
-    Repeat(state, [](Point to) {
+    Repeat(state, 100, [](Point to) {
         MoveCursor(CurrentDrawing(), to);
         PaintFeedback(CurrentDrawing());
         benchmark::DoNotOptimize(ScreenOf().Frame());
     });
 }
 
-void AddOneLine(benchmark::State& state) { Repeat(state, Drafting::Click); }
+void AddOneLine(benchmark::State& state) { Repeat(state, 350, Drafting::Click); }
 
 void AddAndUndoOneLine(benchmark::State& state) {
-    Repeat(state, [](Point to) {
+    Repeat(state, 350, [](Point to) {
         Drafting::Click(to);
         PostCommand(ToolCode::Undo);
     });
 }
 
-BENCHMARK(Snap)->Apply(SmallAndLarge)->Iterations(5000);
-BENCHMARK(MoveRubberLine)->Apply(SmallAndLarge)->Iterations(300);
-BENCHMARK(AddOneLine)->Apply(SmallAndLarge)->Iterations(1000);
-BENCHMARK(AddAndUndoOneLine)->Apply(SmallAndLarge)->Iterations(1000);
+BENCHMARK(Snap)->Apply(WholeDrawings);
+BENCHMARK(MoveRubberLine)->Apply(WholeDrawings);
+BENCHMARK(AddOneLine)->Apply(WholeDrawings);
+BENCHMARK(AddAndUndoOneLine)->Apply(WholeDrawings);
 
 }  // namespace
 }  // namespace zk::bench

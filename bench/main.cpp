@@ -1,6 +1,10 @@
 // The entry of zbench. It sees neither the user's profile nor the screen, and exits with 0 only when every ratio
 // is within its limit. With --summary it prints nothing but the ratios that the program must hold, and leaves out
 // the yardsticks that are ours alone.
+//
+// Each benchmark times the two sides of its ratio by turns, so that a moment in which the machine is busy slows both.
+// ZBENCH_SLOWER=NAME=FACTOR[,NAME=FACTOR...] counts the first side of the named ratios as that many times slower, to
+// show that a ratio over its limit fails the run.
 #include <fmt/format.h>
 #include <malloc.h>
 
@@ -11,6 +15,8 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/files/profile.h"
 #include "base/scoped.h"
@@ -18,6 +24,21 @@
 
 namespace zk::bench {
 namespace {
+
+// From ZBENCH_SLOWER: by how much to slow the first side of each named ratio.
+std::map<std::string, double, std::less<>> Handicaps() {
+    std::map<std::string, double, std::less<>> factors;
+    const char* given = std::getenv("ZBENCH_SLOWER");
+    for (std::string_view rest = given ? given : ""; !rest.empty();) {
+        const std::string_view item = rest.substr(0, rest.find(','));
+        rest.remove_prefix(std::min(rest.size(), item.size() + 1));
+        const std::size_t equals = item.rfind('=');
+        if (equals == std::string_view::npos) continue;
+        factors[std::string(item.substr(0, equals))] =
+            std::strtod(std::string(item.substr(equals + 1)).c_str(), nullptr);
+    }
+    return factors;
+}
 
 // Ends a run with one line for each ratio: its name, its value and its limit.
 class RatioReporter final : public benchmark::ConsoleReporter {
@@ -34,8 +55,10 @@ public:
             if (run.error_occurred) {
                 fmt::print(stderr, "{}: {}\n", run.run_name.function_name, run.error_message);
                 allHold_ = false;
-            } else if (run.run_type == Run::RT_Iteration && run.counters.contains("limit")) {
-                figures_[run.run_name.function_name].Take(run);
+            } else if (run.run_type == Run::RT_Iteration && run.counters.contains("ratio")) {
+                const std::string& name = run.run_name.function_name;
+                const auto handicap = handicaps_.find(name);
+                figures_[name].Take(run, handicap == handicaps_.end() ? 1 : handicap->second);
             }
         }
     }
@@ -50,25 +73,21 @@ public:
     bool AllHold() const { return allHold_; }
 
 private:
-    // Of several repetitions the best counts, as the one that other work disturbed least.
     struct Figure {
         double limit = 0;
         double ratio = HUGE_VAL;
-        std::map<int, double> rates;  // items per second, by size
+        double handicap = 1;
 
-        void Take(const Run& run) {
+        void Take(const Run& run, double slower) {
             limit = run.counters.at("limit");
-            if (run.counters.contains("ratio")) {
-                ratio = std::min<double>(ratio, run.counters.at("ratio"));
-            } else {
-                double& best = rates[std::stoi(run.run_name.args)];
-                best = std::max<double>(best, run.counters.at("items_per_second"));
-            }
+            ratio = run.counters.at("ratio");
+            handicap = slower;
         }
 
-        double Ratio() const { return rates.empty() ? ratio : rates.begin()->second / rates.rbegin()->second; }
+        double Ratio() const { return handicap * ratio; }
     };
 
+    std::map<std::string, double, std::less<>> handicaps_ = Handicaps();
     std::map<std::string, Figure> figures_;
     bool summaryOnly_;
     bool allHold_ = true;

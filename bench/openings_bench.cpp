@@ -1,4 +1,8 @@
-// The cost of putting a door into one wall of a plan, which should not grow with the plan.
+// The cost of putting a door into one wall of a plan of 2,000 walls, in times its cost in a plan of 200: it should
+// not grow with the plan.
+#include <optional>
+#include <utility>
+
 #include "arch/objects/arch_object.h"
 #include "arch/openings/door.h"
 #include "arch/openings/opening.h"
@@ -34,27 +38,27 @@ TEntityRec AddDoor(Drawing& drawing) {
     return ent;
 }
 
+// A door in each plan by turns, each taken out again untimed.
 void AddingADoor(benchmark::State& state) {
     RegisterDisplay();
     RegisterArch();
-    auto drawing = std::move(*NewDrawing());
-    const ScopedDrawing current(*drawing);
-    FillWallPlan(*drawing, static_cast<int>(state.range(0)));
-    ShowWallPlan(*drawing);
-    GetUndoBuf().PlaceStopPoint();
+    const std::unique_ptr<Drawing> few = ShownWallPlan(FewWalls), many = ShownWallPlan(ManyWalls);
+    BestTime inFew, inMany;
     for ([[maybe_unused]] const auto round : state) {
-        const TEntityRec door = AddDoor(*drawing);
-        state.PauseTiming();
-        const auto* opening = AsOpening(ObjectOf(door));
-        if (!opening || !opening->IsAssociated()) state.SkipWithError("The door did not go into its wall.");
-        GetUndoBuf().Undo();
-        RebuildChangedArches(*drawing);
-        state.ResumeTiming();
+        for (const auto& [drawing, time] : {std::pair{few.get(), &inFew}, {many.get(), &inMany}}) {
+            const ScopedDrawing current(*drawing);
+            std::optional<TEntityRec> door;
+            time->Take([&] { door = AddDoor(*drawing); });
+            const auto* opening = AsOpening(ObjectOf(*door));
+            if (!opening || !opening->IsAssociated()) state.SkipWithError("The door did not go into its wall.");
+            GetUndoBuf().Undo();
+            RebuildChangedArches(*drawing);
+        }
     }
-    ReportGrowth(state, 1, 2);
+    ReportRatio(state, inMany.Milliseconds(), inFew.Milliseconds(), 2);
 }
 
-BENCHMARK(AddingADoor)->Arg(FewWalls)->Arg(ManyWalls)->Unit(benchmark::kMillisecond)->MinTime(0.15);
+BENCHMARK(AddingADoor)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zk::bench

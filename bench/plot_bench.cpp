@@ -2,6 +2,8 @@
 // DXF library needs only to read that file. The program may also take no more than a set amount of memory for it.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -45,22 +47,26 @@ void PlottingAnOpenedPlan(benchmark::State& state) {
     std::ofstream(script) << fmt::format("open {}\nplot {} fit\n", plan.native(),
                                          (folder / "plotted_plan.pdf").native());
 
-    const auto yardstick = TimeOfIndependentReader(plan);
-    if (!yardstick) return state.SkipWithError("the independent DXF library cannot be run");
+    // The two take turns, and the fastest of each counts. The reader, which takes longer, reads after every other run.
     BestTime plotting;
-    double peak = 0;
+    double reading = INFINITY, peak = 0;
+    int rounds = 0;
     for ([[maybe_unused]] const auto round : state) {
         std::optional<Run> run;
         plotting.Take([&] { run = RunDriven(script); });
         if (!run) return state.SkipWithError("the driven program did not open and plot the plan");
         peak = std::max(peak, run->peakMegabytes);
+        if (rounds++ % 2 != 0) continue;
+        const auto yardstick = TimeOfIndependentReader(plan);
+        if (!yardstick) return state.SkipWithError("the independent DXF library cannot be run");
+        reading = std::min(reading, *yardstick);
     }
     if (peak > MostMegabytes) {
         const std::string held =
             fmt::format("the driven program held {:.0f} MB, more than {:.0f}", peak, MostMegabytes);
         return state.SkipWithError(held.c_str());
     }
-    ReportRatio(state, plotting.Milliseconds(), *yardstick, 0.5);
+    ReportRatio(state, plotting.Milliseconds(), reading, 0.5);
     state.counters["megabytes"] = peak;
 }
 BENCHMARK(PlottingAnOpenedPlan)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -5,25 +5,41 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <vector>
 
 namespace zk::bench {
 
 inline constexpr int SmallDrawing = 5'000;
 inline constexpr int LargeDrawing = 50'000;
 
-// Runs a benchmark at both sizes, which it finds in state.range(0).
-inline void SmallAndLarge(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(SmallDrawing)->Arg(LargeDrawing)->Unit(benchmark::kMillisecond);
-}
+// The pairs of rounds, one at each size, that a ratio between two sizes is taken from.
+inline constexpr int Rounds = 3;
 
-// The same for work on a whole drawing. Its first round pays for fresh memory, so the best of several counts.
+// A benchmark that times a small and a large drawing in pairs.
 inline void WholeDrawings(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Apply(SmallAndLarge)->Iterations(1)->Repetitions(4);
+    benchmark->Iterations(Rounds)->Unit(benchmark::kMillisecond);
 }
 
-// For a benchmark that runs at two sizes: an item may cost at most `limit` times as much at the larger.
-inline void ReportGrowth(benchmark::State& state, std::int64_t itemsPerRound, double limit) {
-    state.SetItemsProcessed(state.iterations() * itemsPerRound);
+// The processor time that the work takes, as the benchmark library counts it.
+inline double CpuMilliseconds(const auto& work) {
+    const std::clock_t start = std::clock();
+    work();
+    return 1e3 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+// `round(count)` works once at the given size, and returns the milliseconds of one item: an item may cost at most
+// `limit` times as much at the larger. Both sizes of a pair are timed under the same conditions, and the median of the
+// pairs' ratios counts, which neither a busy moment nor the first pair, which pays for fresh memory, can move.
+inline void TimeInPairs(benchmark::State& state, double limit, const auto& round) {
+    std::vector<double> ratios;
+    for ([[maybe_unused]] const auto pair : state) {
+        const double small = round(SmallDrawing);
+        ratios.push_back(round(LargeDrawing) / small);
+    }
+    std::ranges::sort(ratios);
+    const std::size_t middle = ratios.size() / 2;
+    state.counters["ratio"] = ratios.size() % 2 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
     state.counters["limit"] = limit;
 }
 

@@ -43,12 +43,6 @@ private:
     QImage image_{Width, Height, QImage::Format_RGB32};
 };
 
-double CpuMilliseconds(const auto& work) {
-    const std::clock_t start = std::clock();
-    work();
-    return 1e3 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-}
-
 // The two take turns, and the fastest round of each counts, so that other work on the machine cancels out.
 void CompareWithQt(benchmark::State& state, Content content, double limit, const auto& prepare) {
     const Plan plan(content == Symbols ? SymbolReferences : LargeDrawing, content);
@@ -75,24 +69,32 @@ void Regenerate(benchmark::State& state, Content content) {
     CompareWithQt(state, content, 2, [](Drawing& drawing) { DisplayListOf(drawing).Clear(); });
 }
 
-// Both sizes are seen at the same scale.
+// Both sizes are seen at the same scale, and picked in by turns.
 void Pick(benchmark::State& state) {
     constexpr int Picks = 1000;
-    Plan plan(static_cast<int>(state.range(0)), WholeMix);
-    (*plan).Vars().view.zoom = 1 / Inch;
-    RedrawAll(*plan);
-    TModeRec search = mode_init(*plan);
-    mode_lyr(search, Scan::LayersOn);
-    for ([[maybe_unused]] const auto round : state) {
-        for (int i = 0; i < Picks; ++i) benchmark::DoNotOptimize(ent_near_pnt(plan.Anywhere(), search));
-    }
-    ReportGrowth(state, Picks, 2);
+    struct Picking {
+        explicit Picking(int count) : plan(count, WholeMix) {
+            (*plan).Vars().view.zoom = 1 / Inch;
+            RedrawAll(*plan);
+            mode_lyr(search, Scan::LayersOn);
+        }
+        Plan plan;
+        TModeRec search = mode_init(*plan);
+    };
+    Picking small(SmallDrawing), large(LargeDrawing);
+    TimeInPairs(state, 2, [&](int count) {
+        Picking& picking = count == SmallDrawing ? small : large;
+        return CpuMilliseconds([&] {
+            for (int i = 0; i < Picks; ++i)
+                benchmark::DoNotOptimize(ent_near_pnt(picking.plan.Anywhere(), picking.search));
+        });
+    });
 }
 
 BENCHMARK_CAPTURE(Replay, Plan, WholeMix)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Regenerate, Plan, WholeMix)->Iterations(40)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Regenerate, Symbols, Symbols)->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(Pick)->Apply(SmallAndLarge)->Iterations(20);
+BENCHMARK_CAPTURE(Regenerate, Symbols, Symbols)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Pick)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zk::bench

@@ -5,6 +5,8 @@
 #include "display/draw_entity.h"
 #include "display/regenerate.h"
 #include "display/screen.h"
+#include "kernel/header/drawing_file.h"
+#include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::bench {
@@ -33,6 +35,17 @@ inline void FillWallPlan(Drawing& drawing, int walls) {
 inline void ShowWallPlan(Drawing& drawing) {
     ScreenOf(drawing).Resize(1920, 1080);
     RedrawAll(drawing);
+}
+
+// In a drawing of its own, shown whole, with nothing left to undo. The benchmarks work in a plan of each size by
+// turns, so that a moment in which the machine is busy slows both.
+inline std::unique_ptr<Drawing> ShownWallPlan(int walls) {
+    std::unique_ptr<Drawing> drawing = std::move(*NewDrawing());
+    const ScopedDrawing current(*drawing);
+    FillWallPlan(*drawing, walls);
+    ShowWallPlan(*drawing);
+    GetUndoBuf().PlaceStopPoint();
+    return drawing;
 }
 
 }  // namespace zk::bench

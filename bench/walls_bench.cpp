@@ -1,5 +1,9 @@
-// The cost of drawing a wall into a plan, which should not grow with the plan, and of opening the plan.
+// The cost of drawing a wall into a plan of 2,000 walls and of opening it, each in times its cost for a plan of 200.
+// Drawing a wall should not grow with the plan.
+#include <fmt/format.h>
+
 #include <filesystem>
+#include <utility>
 
 #include "arch/objects/arch_object.h"
 #include "arch/register.h"
@@ -34,48 +38,49 @@ void DrawPartition(Drawing& drawing) {
     GetUndoBuf().PlaceStopPoint();
 }
 
+// A wall in each plan by turns, each taken out again untimed.
 void AddingAWall(benchmark::State& state) {
     RegisterDisplay();
     RegisterArch();
-    auto drawing = std::move(*NewDrawing());
-    const ScopedDrawing current(*drawing);
-    FillWallPlan(*drawing, static_cast<int>(state.range(0)));
-    ShowWallPlan(*drawing);
-    GetUndoBuf().PlaceStopPoint();
+    const std::unique_ptr<Drawing> few = ShownWallPlan(FewWalls), many = ShownWallPlan(ManyWalls);
+    BestTime inFew, inMany;
     for ([[maybe_unused]] const auto round : state) {
-        DrawPartition(*drawing);
-        state.PauseTiming();
-        GetUndoBuf().Undo();
-        RebuildChangedArches(*drawing);
-        state.ResumeTiming();
+        for (const auto& [drawing, time] : {std::pair{few.get(), &inFew}, {many.get(), &inMany}}) {
+            const ScopedDrawing current(*drawing);
+            time->Take([&] { DrawPartition(*drawing); });
+            GetUndoBuf().Undo();
+            RebuildChangedArches(*drawing);
+        }
     }
-    ReportGrowth(state, 1, 2);
+    ReportRatio(state, inMany.Milliseconds(), inFew.Milliseconds(), 2);
 }
-BENCHMARK(AddingAWall)->Arg(FewWalls)->Arg(ManyWalls)->Unit(benchmark::kMillisecond)->MinTime(0.15);
+BENCHMARK(AddingAWall)->Iterations(200)->Unit(benchmark::kMillisecond);
 
-FilePath PlanName() { return GetExeDir() / "walls.qaf"; }
+FilePath PlanName(int walls) { return GetExeDir() / fmt::format("walls-{}.qaf", walls); }
 
-// Up to the first picture. A plan ten times as large may cost at most fifteen times as much.
+void SavePlan(int walls) {
+    std::filesystem::remove(PlanName(walls));
+    Drawing& made = *OpenOrCreateDrawing(PlanName(walls), OpenIntent::New);
+    FillWallPlan(made, walls);
+    SaveDrawing(made);
+    ReleaseDrawing(made, CloseMode::Discard);
+}
+
+// Up to the first picture, each plan by turns. A plan ten times as large may cost at most fifteen times as much.
 void OpeningAPlan(benchmark::State& state) {
     RegisterDisplay();
     RegisterArch();
-    std::filesystem::remove(PlanName());
-    Drawing& made = *OpenOrCreateDrawing(PlanName(), OpenIntent::New);
-    FillWallPlan(made, static_cast<int>(state.range(0)));
-    SaveDrawing(made);
-    ReleaseDrawing(made, CloseMode::Discard);
-    BestTime opening;
+    for (const int walls : {FewWalls, ManyWalls}) SavePlan(walls);
+    BestTime few, many;
     for ([[maybe_unused]] const auto round : state) {
-        opening.Take([] {
-            Drawing& drawing = *OpenDrawingFile(PlanName());
-            ShowWallPlan(drawing);
-        });
-        ReleaseDrawing(CurrentDrawing(), CloseMode::Discard);
+        for (const auto& [walls, time] : {std::pair{FewWalls, &few}, {ManyWalls, &many}}) {
+            time->Take([walls] { ShowWallPlan(*OpenDrawingFile(PlanName(walls))); });
+            ReleaseDrawing(CurrentDrawing(), CloseMode::Discard);
+        }
     }
-    state.counters["best ms"] = opening.Milliseconds();
-    ReportGrowth(state, 1, 15);
+    ReportRatio(state, many.Milliseconds(), few.Milliseconds(), 15);
 }
-BENCHMARK(OpeningAPlan)->Arg(FewWalls)->Arg(ManyWalls)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpeningAPlan)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zk::bench

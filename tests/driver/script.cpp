@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -132,6 +134,8 @@ void RunLine(Driver& app, std::string_view line, std::ostream& out) {
 }  // namespace
 
 Result<> RunScript(Driver& app, std::istream& script, std::ostream& out) {
+    // With ZDRIVE_TIMES set, each line's time goes to standard error, to see what a user waits for.
+    const bool timed = std::getenv("ZDRIVE_TIMES") != nullptr;
     int number = 0;
     for (std::string text; std::getline(script, text);) {
         ++number;
@@ -142,7 +146,11 @@ Result<> RunScript(Driver& app, std::istream& script, std::ostream& out) {
             for (const std::string& box : app.TakeBoxes()) out << "box: " << ToUtf8(box) << '\n';
         });
         try {
+            const auto start = std::chrono::steady_clock::now();
             RunLine(app, line, out);
+            const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+            if (timed)
+                std::fprintf(stderr, "%9.1f ms  %.*s\n", taken.count(), static_cast<int>(line.size()), line.data());
         } catch (const std::exception& failure) {
             return Error{fmt::format("line {}: {}: {}", number, line, failure.what())};
         }

@@ -38,10 +38,14 @@ public:
     }
 
 private:
+    // Written only when it changes: a walk that writes would leave every page of the generated entities to be
+    // written back, each time the picture is drawn.
     void LendLayerLook(TLayerRec& privateLayer) const {
         if (!layer_) return;
+        const auto material = TranslateMaterialIndex(drawing_, *privateLayer.drawing, layer_->material);
+        if (privateLayer.colour == layer_->colour && privateLayer.material == material) return;
         privateLayer.colour = layer_->colour;
-        privateLayer.material = TranslateMaterialIndex(drawing_, *privateLayer.drawing, layer_->material);
+        privateLayer.material = material;
         DbPutLayerNoUndo(privateLayer);
     }
 

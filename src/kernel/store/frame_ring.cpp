@@ -1,16 +1,28 @@
 #include "kernel/store/frame_ring.h"
 
+#include <cstddef>
+
 namespace zk {
 
 PageFrame& FrameRing::GetFreeFrame() {
     if (frames_.size() < capacity_) return frames_.emplace_back();
 
-    PageFrame* best = &frames_[head_];
-    for (std::size_t step = 1; step < frames_.size() && ReuseCost(*best) > 0; ++step) {
-        PageFrame& frame = frames_[(head_ + step) % frames_.size()];
-        if (ReuseCost(frame) < ReuseCost(*best)) best = &frame;
-    }
-    head_ = (head_ + 1) % frames_.size();
+    // The first from the head that costs least. A full ring is searched on every page that is loaded, so the search
+    // walks the frames in two runs, without an index to divide, and stops at the first frame that costs nothing.
+    const auto head = frames_.begin() + static_cast<std::ptrdiff_t>(head_);
+    PageFrame* best = &*head;
+    int bestCost = ReuseCost(*best);
+    const auto search = [&](auto from, auto to) {
+        for (auto frame = from; bestCost > 0 && frame != to; ++frame) {
+            if (const int cost = ReuseCost(*frame); cost < bestCost) {
+                best = &*frame;
+                bestCost = cost;
+            }
+        }
+    };
+    search(head + 1, frames_.end());
+    search(frames_.begin(), head);
+    head_ = head_ + 1 == frames_.size() ? 0 : head_ + 1;
     return *best;
 }
 

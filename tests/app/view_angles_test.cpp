@@ -11,8 +11,7 @@ TEST(ViewAngles, AreNamedAndGoWithTheViewButLeaveOtherReports) {
     Driver app;
     app.Line({0, 0}, {120, 0}).Line({0, 0}, {0, 96});
     app.Menu("mViewIsometric");
-    EXPECT_EQ(app.ErrorLine(),
-              "The view is turned 30.0 degrees in plan and tilted 45.0 degrees about x and 35.26439 degrees about y.");
+    EXPECT_EQ(app.ErrorLine(), "Turned 30.00 degrees in plan, tilted 45.00 about x and 35.26 about y.");
     app.Menu("mViewOrtho");
     EXPECT_EQ(app.ErrorLine(), "");
 

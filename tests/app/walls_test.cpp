@@ -2,6 +2,8 @@
 // reopen.
 #include <fmt/format.h>
 
+#include <set>
+
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall_entities.h"
 #include "display/draw_entity.h"
@@ -180,6 +182,22 @@ TEST_P(WallJunctions, HaveNoGapAndNoOverrun) {
     const std::vector<std::string> ends = EndsNear(walls[0], {96, 0});
     EXPECT_THAT(ends, SizeIs(junction.meeting == Meeting::Crossing ? 4 : 2));
     EXPECT_EQ(ends, EndsNear(walls[1], {96, 0}));
+
+    // At a tee, its top and bottom stop at the face of the wall that runs on, as its plan lines do.
+    if (junction.meeting != Meeting::Tee) return;
+    const WallShape shape = ShapeOfWall(*WallOf(walls[1]));
+    std::set<std::string> planEnds;
+    for (const WallPlanLine& line : shape.plan) {
+        for (const Point end : {line.line.from, line.line.to}) planEnds.insert(SegmentText({end, end}));
+    }
+    std::vector<std::string> strays;
+    for (const WallFace& outline : shape.outlines) {
+        for (const Point corner : outline.corners) {
+            const Point flat = AtZ(corner, 0);
+            if (!planEnds.contains(SegmentText({flat, flat}))) strays.push_back(SegmentText({flat, flat}));
+        }
+    }
+    EXPECT_THAT(strays, IsEmpty());
 }
 
 using enum Meeting;

@@ -36,6 +36,7 @@ struct TZKNeighbour {
     const TArchEdge* right = nullptr;
     double leftTurn = TwoPi;  // both are measured anticlockwise
     double rightTurn = -1;
+    int count = 0;
 };
 
 TZKNeighbour NeighboursAt(const TArchEdge& edge, End end) {
@@ -47,6 +48,7 @@ TZKNeighbour NeighboursAt(const TArchEdge& edge, End end) {
         if (link->covered || !link->owner->IsWall() || link->Length() <= JoinTolerance) continue;
         if (!link->HasEndpoint(vertex) || link->HasBothEnds(edge.line)) continue;
         const double turn = WrapAngle(link->AngleFrom(link->EndAt(vertex)) - edge.AngleFrom(end));
+        ++found.count;
         if (turn < found.leftTurn) std::tie(found.left, found.leftTurn) = std::pair(link, turn);
         if (turn > found.rightTurn) std::tie(found.right, found.rightTurn) = std::pair(link, turn);
     }
@@ -225,6 +227,12 @@ WallLines CleanedLines(const TArchEdge& edge) {
         lines[position] = IsBuried(line, edge) ? Segment{line.from, line.from} : line;
     }
     return lines;
+}
+
+bool EndsAgainstStraightWall(const TArchEdge& edge, End end) {
+    const TZKNeighbour around = NeighboursAt(edge, end);
+    if (around.count != 2) return false;
+    return std::abs(around.rightTurn - around.leftTurn - Pi) < NarrowSector;
 }
 
 }  // namespace zk

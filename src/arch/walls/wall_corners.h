@@ -9,4 +9,8 @@ namespace zk {
 // The lines along an edge of a wall, cleaned at both ends. One that lies wholly inside a junction has no length.
 WallLines CleanedLines(const TArchEdge& edge);
 
+// Whether the end meets one wall that runs straight on past it, as at a tee, and nothing else, so that the body of that
+// wall covers the end.
+bool EndsAgainstStraightWall(const TArchEdge& edge, End end);
+
 }  // namespace zk

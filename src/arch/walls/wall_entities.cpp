@@ -38,6 +38,8 @@ std::vector<WallPiece> PiecesOf(TZKWalls& wall) {
         const std::vector<TZKArch*> openings = edge->OpeningsOnEdge();
         WallPiece piece{*edge, CleanedLines(*edge), !openings.empty(), GapAt(*edge, End::Start),
                         GapAt(*edge, End::Finish)};
+        piece.startCovered = EndsAgainstStraightWall(*edge, End::Start);
+        piece.finishCovered = EndsAgainstStraightWall(*edge, End::Finish);
         for (TZKArch* opening : openings) {
             const auto cut = opening->Cut();
             if (cut && met.insert(opening).second) piece.openings.push_back(OpeningOn(wall, edge->line, *cut));

@@ -61,12 +61,13 @@ public:
         }
     }
 
-    WallShape Finish(const Segment& ends) {
+    // An end that is missing lies inside the body of another wall, and is left to it.
+    WallShape Finish(std::optional<Point> start, std::optional<Point> finish) {
         for (const std::vector<Panel>& run : runs_) {
             for (const Panel& panel : run) AddPanel(panel);
         }
         for (const Leaf& leaf : leaves_) {
-            const std::vector<Point> outline = OutlineOf(leaf, ends);
+            const std::vector<Point> outline = OutlineOf(leaf, start, finish);
             if (outline.size() < 3) continue;
             const std::size_t look = LookOf(leaf, section_.capLine);
             shape_.outlines.push_back({AllAtZ(outline, section_.top), look, leaf.topVoids});
@@ -174,17 +175,17 @@ private:
     }
 
     // It passes through the wall's own end points, and so fills its share of a junction.
-    std::vector<Point> OutlineOf(const Leaf& leaf, const Segment& ends) const {
+    std::vector<Point> OutlineOf(const Leaf& leaf, std::optional<Point> start, std::optional<Point> finish) const {
         std::vector<Point> outline = PathOf(leaf.face);
         const std::vector<Point> inner = PathOf(leaf.inner);
         if (outline.empty() || inner.empty()) return {};
 
-        const auto passThrough = [&](Point end, Point next) {
-            if (dis_from_line(outline.back(), next, end) > ArchTolerance) outline.push_back(end);
+        const auto passThrough = [&](std::optional<Point> end, Point next) {
+            if (end && dis_from_line(outline.back(), next, *end) > ArchTolerance) outline.push_back(*end);
         };
-        passThrough(ends.to, inner.back());
+        passThrough(finish, inner.back());
         outline.insert(outline.end(), inner.rbegin(), inner.rend());
-        passThrough(ends.from, outline.front());
+        passThrough(start, outline.front());
         return outline;
     }
 
@@ -200,7 +201,10 @@ private:
 WallShape ShapeWall(std::span<const WallPiece> pieces, const WallSection& section) {
     Shaper shaper(pieces.front().lines.size(), section);
     for (const WallPiece& piece : pieces) shaper.Add(piece);
-    return shaper.Finish({pieces.front().edge.line.from, pieces.back().edge.line.to});
+    const WallPiece& first = pieces.front();
+    const WallPiece& last = pieces.back();
+    return shaper.Finish(first.startCovered ? std::nullopt : std::optional(first.edge.line.from),
+                         last.finishCovered ? std::nullopt : std::optional(last.edge.line.to));
 }
 
 }  // namespace zk

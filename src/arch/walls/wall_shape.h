@@ -21,6 +21,8 @@ struct WallPiece {
     double startGap = 0;  // by how much its plan lines stop short of an opening at either end
     double finishGap = 0;
     std::vector<WallOpening> openings = {};  // those that begin on it
+    bool startCovered = false;               // it ends against a wall that runs straight on, as at a tee
+    bool finishCovered = false;
 };
 
 struct WallSection {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <utility>
 
 #include "base/settings/preferences.h"
@@ -103,7 +104,11 @@ void SwitchTo(const SavedViewRec& view) {
 
 void ReportAngles(Drawing& drawing, const Matrix& matrix) {
     const Point angles = mat_angles(matrix);
-    const auto text = [](double angle) { return cvrllst(degrees(angle)); };
+    // Each with two decimals, and never as "-0.00".
+    const auto text = [](double angle) {
+        const double hundredths = std::round(degrees(angle) * 100);
+        return FixedText(hundredths == 0 ? 0.0 : hundredths / 100, 2);
+    };
     std::string& shown = drawing.Get<ViewMemory>().anglesShown;
     shown = fmt::format("{}{}{}{}{}{}{}", GetMsg(msg::ViewTurned), text(angles.z), GetMsg(msg::ViewTiltedAboutX),
                         text(angles.x), GetMsg(msg::ViewTiltedAboutY), text(angles.y), GetMsg(msg::ViewAnglesEnd));

@@ -11,11 +11,12 @@ inline constexpr Msg NoSuchView{23, "There is no saved view with that number."};
 inline constexpr Msg ViewShownStart{-691, "Showing the view \""};
 inline constexpr Msg ViewShownEnd{-692, "\"."};
 
-// Around the angles of a view: its turn in plan, then its tilts about x and about y, in degrees.
-inline constexpr Msg ViewTurned{9540, "The view is turned "};
-inline constexpr Msg ViewTiltedAboutX{9541, " degrees in plan and tilted "};
-inline constexpr Msg ViewTiltedAboutY{9542, " degrees about x and "};
-inline constexpr Msg ViewAnglesEnd{9543, " degrees about y."};
+// Around the angles of a view: its turn in plan, then its tilts about x and about y, in degrees. Short enough for
+// the error line of a small window.
+inline constexpr Msg ViewTurned{9540, "Turned "};
+inline constexpr Msg ViewTiltedAboutX{9541, " degrees in plan, tilted "};
+inline constexpr Msg ViewTiltedAboutY{9542, " about x and "};
+inline constexpr Msg ViewAnglesEnd{9543, " about y."};
 
 inline constexpr Msg ViewNameTooLong{5251, "That name is too long. A view's name has at most 80 characters."};
 inline constexpr Msg ViewNameEmpty{5252, "Give the view a name."};

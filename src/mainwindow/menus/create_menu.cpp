@@ -194,7 +194,7 @@ MenuItem CreateMenu() {
         KeyItem("mCutWall", mnu::CutWall, 7008).Needs(StateId::CutWall),
         Separator(),
         CurvesMenu(),
-        KeyItem("mPolyline", mnu::Polyline, 7025).Needs(StateId::EditPolyline),
+        KeyItem("mPolyline", mnu::Polyline, 7025).Needs(StateId::GetPolyline),
         KeyItem("mEllipse", mnu::Ellipse, 7026).Needs(StateId::Ellipse),
         Separator(),
         DimensionMenu(),

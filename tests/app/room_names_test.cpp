@@ -15,6 +15,8 @@ struct Written {
     Point at;
     double size;
     double angle;
+    double aspect;
+    double slant;
     TTextFlags flags;
     std::string font;
 };
@@ -24,7 +26,7 @@ std::vector<Written> Texts(const Driver& app) {
     for (const TEntityRec& ent : app.Entities()) {
         if (ent.kind != EntityKind::Text) continue;
         texts.push_back({std::string(ent.text.content.string), ent.text.position, ent.text.size, ent.text.angle,
-                         ent.text.flags, std::string(ent.text.fontName)});
+                         ent.text.aspect, ent.text.slant, ent.text.flags, std::string(ent.text.fontName)});
     }
     return texts;
 }
@@ -55,8 +57,33 @@ TEST(RoomNames, ComeBackFromDxfAsTheyWereWritten) {
         EXPECT_NEAR(vec_len(read[i].at - written[i].at), 0, 1e-6);
         EXPECT_NEAR(read[i].size, written[i].size, 1e-6);
         EXPECT_NEAR(read[i].angle, written[i].angle, 1e-9);
+        EXPECT_NEAR(read[i].aspect, written[i].aspect, 1e-6);
+        EXPECT_NEAR(read[i].slant, written[i].slant, 1e-6);
         EXPECT_EQ(read[i].flags, written[i].flags);
         EXPECT_TRUE(EqualNoCase(read[i].font, written[i].font)) << read[i].font;
+    }
+}
+
+TEST(RoomNames, KeepEveryStrokeFontThroughDxf) {
+    for (const char* font : {"ItalicC", "RomanC", "RomanD", "RomanS", "RomanT", "ScriptS"}) {
+        SCOPED_TRACE(font);
+        Driver app;
+        app.Press("Text");
+        app.InDialog([&](OpenDialog& dialog) {
+            dialog.Set("Font", font).Set("Height", "1.0").Set("Width factor", "0.8").Set("Slant", "15");
+        });
+        app.Press("Font");
+        app.Pick({100, 100}).Type("HALL").Press("Exit").Key("Ctrl+C");
+        const std::vector<Written> written = Texts(app);
+        const FilePath file = app.PathOf("hall.dxf");
+        app.Export(file).Answer(Button::No).Close();
+        app.Open(file);
+        const std::vector<Written> read = Texts(app);
+        ASSERT_THAT(read, SizeIs(1));
+        EXPECT_TRUE(EqualNoCase(read[0].font, written[0].font)) << read[0].font;
+        EXPECT_NEAR(read[0].size, written[0].size, 1e-6);
+        EXPECT_NEAR(read[0].aspect, written[0].aspect, 1e-6);
+        EXPECT_NEAR(read[0].slant, written[0].slant, 1e-6);
     }
 }
 

@@ -50,7 +50,7 @@ ImportAssignments ResolveImportAssignments(const DxfInFile& file, const TZKIniFi
         font.bold = style.bold;
         font.italic = style.italic;
         std::string value = settings.ReadString(ImportFontSection, FontKey(font));
-        if (value.empty()) value = (font.fileTrueType ? "*" : "") + font.fileFont;
+        if (value.empty()) value = font.fileTrueType ? "*" + TrueTypeFamilyOfFile(font.fileFont) : font.fileFont;
         font.programTrueType = value.starts_with('*');
         font.programFont = font.programTrueType ? value.substr(1) : value;
         if (font.programTrueType && font.programFont.empty())

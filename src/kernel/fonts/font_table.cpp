@@ -1,6 +1,7 @@
 #include "kernel/fonts/font_table.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -178,5 +179,24 @@ void SetTrueTypeFamilies(std::vector<TrueTypeFamily> families, std::string defau
 }
 
 const std::string& DefaultTrueTypeFontName() { return defaultTrueTypeFamily; }
+
+std::string TrueTypeFamilyOfFile(std::string_view file) {
+    // Only the letters and digits count: file names drop the spaces of a family, or write them as hyphens.
+    const auto bare = [](std::string_view name) {
+        std::string letters;
+        for (const char c : name) {
+            if (std::isalnum(static_cast<unsigned char>(c))) letters += LowCaseChar(c);
+        }
+        return letters;
+    };
+    const std::string stem = WithSlashes(Trim(file)).stem().native();
+    const std::size_t style = stem.rfind('-');
+    for (const std::string_view name : {std::string_view(stem), std::string_view(stem).substr(0, style)}) {
+        const auto found =
+            std::ranges::find_if(trueTypeFamilies, [&](const auto& f) { return bare(f.name) == bare(name); });
+        if (found != trueTypeFamilies.end() && !bare(name).empty()) return found->name;
+    }
+    return stem;
+}
 
 }  // namespace zk

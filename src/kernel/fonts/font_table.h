@@ -61,6 +61,11 @@ struct TrueTypeFamily {
 void SetTrueTypeFamilies(std::vector<TrueTypeFamily> families, std::string defaultName);
 const std::string& DefaultTrueTypeFontName();
 
+// The installed family that a TrueType font file names, as the text styles of other programs' files do:
+// "liberation serif.ttf" and "LiberationSerif-Bold.ttf" are both "Liberation Serif". Without such a family, the
+// file's name less its folder and extension.
+std::string TrueTypeFamilyOfFile(std::string_view file);
+
 // A stored TrueType switch is on only when it is exactly 1.
 constexpr bool NormaliseFlagByte(std::uint8_t flag) { return flag == 1; }
 

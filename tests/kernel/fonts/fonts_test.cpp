@@ -146,6 +146,17 @@ TEST_F(Fonts, TrueTypeFamiliesHaveSlotsOfTheirOwn) {
     EXPECT_EQ(VectorTextWidth(unknown, "I"), 0);
 }
 
+TEST_F(Fonts, FindsTheInstalledFamilyThatAFontFileNames) {
+    SetTrueTypeFamilies({{"Liberation Serif"}, {"Liberation Sans"}, {"Arial"}}, "LIBERATION SANS");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"liberation serif.ttf", "Liberation Serif"},  // as our own files name it
+        {"LiberationSerif-Bold.ttf", "Liberation Serif"},
+        {"C:\\Windows\\Fonts\\ARIAL.TTF", "Arial"},
+        {"times.ttf", "times"},  // not installed: drawn in the default family
+    };
+    for (const auto& [file, family] : cases) EXPECT_EQ(TrueTypeFamilyOfFile(file), family) << file;
+}
+
 TEST_F(Fonts, TheFirstReadableFontReplacesAnUnreadableDefault) {
     profile_.Write("Fonts/RomanS.shx", "damaged");
     profile_.Write("Fonts/Abandoned.shx", "");

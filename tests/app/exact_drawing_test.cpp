@@ -6,6 +6,7 @@
 #include "driver/matchers.h"
 #include "geometry/angles.h"
 #include "kernel/drawing.h"
+#include "kernel/polylines/vertices.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
@@ -33,12 +34,22 @@ void Follow(Driver& app, std::string_view steps) {
     }
 }
 
-// "arc 0,0 r10 0>90" or "circle 0,0 r10", in inches and degrees, rounded to a thousandth.
+// "arc 0,0 r10 0>90", "circle 0,0 r10" or "polyline 0,0 10,0 b0.414 10,10 closed", in inches and degrees,
+// rounded to a thousandth, with the bulge behind the start of each arc segment.
 std::string Shape(const TEntityRec& ent) {
     const double inch = Inches{1, 0}.InUnits().x;
     const auto rounded = [](double x) { return std::round(x * 1000) / 1000 + 0; };
     const auto degrees = [&](double a) { return rounded(std::fmod(std::fmod(a / Pi * 180, 360) + 360, 360)); };
     std::ostringstream text;
+    if (ent.kind == EntityKind::Polyline) {
+        text << "polyline";
+        for (const TPolyvertRec& v : Vertices(ent)) {
+            text << ' ' << rounded(v.point.x / inch) << ',' << rounded(v.point.y / inch);
+            if (v.segment == SegmentKind::Arc) text << " b" << rounded(v.bulge);
+        }
+        if (ent.polyline.closed) text << " closed";
+        return text.str();
+    }
     const bool circle = ent.kind == EntityKind::Circle;
     text << (circle ? "circle " : ent.kind == EntityKind::Arc ? "arc " : "other ");
     text << rounded(ent.arc.centre.x / inch) << ',' << rounded(ent.arc.centre.y / inch) << " r"
@@ -67,6 +78,11 @@ const Construction Drawn[] = {
     {"press Radius Circle|pick 0 0|type 1.6|type 0", "circle 0,0 r18"},
     {"press Diameter Circle|pick 0 0|pick 20 0", "circle 10,0 r10"},
     {"press 3 Point Circle|pick 10 0|pick 0 10|pick -10 0", "circle 0,0 r10"},
+    {"press Polyline|pick 0 0|pick 10 0|pick 10 10|pick 0 0|press Close", "polyline 0,0 10,0 10,10 closed"},
+    {"press Polyline|press Closed|pick 0 0|pick 10 0|pick 10 0|pick 10 10|press Exit", "polyline 0,0 10,0 10,10"},
+    {"press Polyline|press Closed|pick 0 0|pick 10 0|press 3 Point Arc|pick 30 0|pick 20 10|press Exit|"
+     "press Exit",
+     "polyline 0,0 10,0 b-1 30,0"},
 };
 
 const Construction Refused[] = {
@@ -83,33 +99,33 @@ const Construction Refused[] = {
     {"press Radius Circle|pick 5 5|pick 5 5", "coincide"},
     {"press Diameter Circle|pick 5 5|pick 5 5", "coincide"},
     {"press 3 Point Circle|pick 0 0|pick 50 0|pick 100 0", "No circle"},
+    {"press Polyline|pick 5 5|press Exit", "One point"},
+    {"press Polyline|pick 5 5|pick 5 5|press Exit", "One point"},
 };
 
-class ExactDrawing : public Test {
-protected:
-    ExactDrawing() { CurrentDrawing().Vars().input.ortho = false; }
-    Driver app;
-};
+// Each in an empty drawing of its own, with ortho off, from the Curves menu.
+std::vector<TEntityRec> Draw(Driver& app, std::string_view steps) {
+    CurrentDrawing().Vars().input.ortho = false;
+    Follow(app.Press("Curves"), steps);
+    return app.Entities();
+}
 
-TEST_F(ExactDrawing, CurvesComeOutAsTyped) {
+TEST(ExactDrawing, CurvesComeOutAsTyped) {
     for (const Construction& one : Drawn) {
         SCOPED_TRACE(one.steps);
-        const std::size_t before = app.Entities().size();
-        Follow(app.Press("Curves"), one.steps);
-        const auto entities = app.Entities();
-        ASSERT_EQ(entities.size(), before + 1) << app.ErrorLine();
+        Driver app;
+        const auto entities = Draw(app, one.steps);
+        ASSERT_THAT(entities, SizeIs(1)) << app.ErrorLine();
         EXPECT_EQ(Shape(entities.back()), one.expected);
-        app.Key("Ctrl+C").Key(";");
     }
 }
 
-TEST_F(ExactDrawing, DegenerateCurvesAreRefusedAndSaySo) {
+TEST(ExactDrawing, DegenerateCurvesAreRefusedAndSaySo) {
     for (const Construction& one : Refused) {
         SCOPED_TRACE(one.steps);
-        Follow(app.Press("Curves"), one.steps);
+        Driver app;
+        EXPECT_THAT(Draw(app, one.steps), IsEmpty());
         EXPECT_THAT(app.ErrorLine(), HasSubstr(std::string(one.expected)));
-        EXPECT_THAT(app.Entities(), IsEmpty());
-        app.Key("Ctrl+C").Key(";");
     }
 }
 

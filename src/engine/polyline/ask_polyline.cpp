@@ -93,7 +93,10 @@ private:
             ortho_.emplace(CurrentVars().input.ortho, true);
         const Msg lead = vertices_.empty() ? msg::FirstPointOf : msg::NextPointOf;
         const std::string prompt = args_.promptIsNoun ? GetMsg(lead) + args_.prompt : args_.prompt;
-        return Ask(VertexKeys(), prompt, [this](Point p) { vertices_.push_back({p}); });
+        return Ask(VertexKeys(), prompt, [this](Point p) {
+            if (!vertices_.empty() && samepnt2(p, Last(), SameVertexTolerance)) return wrterri(msg::PointsCoincide);
+            vertices_.push_back({p});
+        });
     }
 
     Menu VertexKeys() {
@@ -317,7 +320,9 @@ private:
 
     Point Last() const { return vertices_.back().point; }
 
+    // A single point is dropped, and the user told.
     Next GiveUp() {
+        if (vertices_.size() == 1) wrterri(msg::OnePointDrawsNothing);
         vertices_.clear();
         return EndWith(Key::ShiftF10);
     }

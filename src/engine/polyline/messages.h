@@ -14,6 +14,7 @@ inline constexpr Msg RectangleSecondCorner{445, "Click the opposite corner of th
 inline constexpr Msg NoRoomForMore{41, "The drawing has no room for more."};
 
 inline constexpr Msg PointsCoincide{442, "The points coincide, so there is nothing to draw. Click another point."};
+inline constexpr Msg OnePointDrawsNothing{9545, "One point is not enough to draw anything. Nothing was drawn."};
 inline constexpr Msg NoSuchArc{739, "No arc fits those points and sizes. Nothing was drawn."};
 inline constexpr Msg CentreOfArc{454, "Click the centre of the arc."};
 inline constexpr Msg EndAboutCentre{456, "Click in the direction in which the arc ends."};

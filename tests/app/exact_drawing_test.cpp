@@ -50,6 +50,12 @@ std::string Shape(const TEntityRec& ent) {
         if (ent.polyline.closed) text << " closed";
         return text.str();
     }
+    if (ent.kind == EntityKind::Ellipse) {
+        const auto& e = ent.ellipse;
+        text << "ellipse " << rounded(e.centre.x / inch) << ',' << rounded(e.centre.y / inch) << " r"
+             << rounded(e.radii.x / inch) << ',' << rounded(e.radii.y / inch);
+        return text.str();
+    }
     const bool circle = ent.kind == EntityKind::Circle;
     text << (circle ? "circle " : ent.kind == EntityKind::Arc ? "arc " : "other ");
     text << rounded(ent.arc.centre.x / inch) << ',' << rounded(ent.arc.centre.y / inch) << " r"
@@ -78,6 +84,7 @@ const Construction Drawn[] = {
     {"press Radius Circle|pick 0 0|type 1.6|type 0", "circle 0,0 r18"},
     {"press Diameter Circle|pick 0 0|pick 20 0", "circle 10,0 r10"},
     {"press 3 Point Circle|pick 10 0|pick 0 10|pick -10 0", "circle 0,0 r10"},
+    {"press Ellipse|pick 0 0|pick 100 50", "ellipse 50,25 r50,25"},
     {"press Polyline|pick 0 0|pick 10 0|pick 10 10|pick 0 0|press Close", "polyline 0,0 10,0 10,10 closed"},
     {"press Polyline|press Closed|pick 0 0|pick 10 0|pick 10 0|pick 10 10|press Exit", "polyline 0,0 10,0 10,10"},
     {"press Polyline|press Closed|pick 0 0|pick 10 0|press 3 Point Arc|pick 30 0|pick 20 10|press Exit|"
@@ -99,6 +106,8 @@ const Construction Refused[] = {
     {"press Radius Circle|pick 5 5|pick 5 5", "coincide"},
     {"press Diameter Circle|pick 5 5|pick 5 5", "coincide"},
     {"press 3 Point Circle|pick 0 0|pick 50 0|pick 100 0", "No circle"},
+    {"press Ellipse|pick 5 5|pick 5 5", "no ellipse"},
+    {"press Ellipse|pick 5 5|pick 5 50", "no ellipse"},
     {"press Polyline|pick 5 5|press Exit", "One point"},
     {"press Polyline|pick 5 5|pick 5 5|press Exit", "One point"},
 };

@@ -14,6 +14,8 @@ inline constexpr Msg SplineDragOn{159, "The curve follows the cursor."};
 inline constexpr Msg SplineDragOff{160, "The curve is drawn after each point."};
 inline constexpr Msg EllipseFirstCorner{452, "Click a corner of the box around the ellipse."};
 inline constexpr Msg EllipseSecondCorner{453, "Click the opposite corner of the box."};
+inline constexpr Msg FlatEllipseBox{
+    9546, "That box has no width or no height, so no ellipse fits in it. Click another corner."};
 
 inline constexpr Msg StartAboutCentre{455, "Click where the arc starts. That also sets its radius."};
 inline constexpr Msg FirstEndOfArc{457, "Click one end of the arc."};

@@ -108,6 +108,7 @@ const Construction Refused[] = {
     {"press 3 Point Circle|pick 0 0|pick 50 0|pick 100 0", "No circle"},
     {"press Ellipse|pick 5 5|pick 5 5", "no ellipse"},
     {"press Ellipse|pick 5 5|pick 5 50", "no ellipse"},
+    {"press B-Spline|pick 5 5|pick 5 5|pick 5 5|press Add", "coincide"},
     {"press Polyline|pick 5 5|press Exit", "One point"},
     {"press Polyline|pick 5 5|pick 5 5|press Exit", "One point"},
 };

@@ -85,6 +85,7 @@ const Construction Drawn[] = {
     {"press Diameter Circle|pick 0 0|pick 20 0", "circle 10,0 r10"},
     {"press 3 Point Circle|pick 10 0|pick 0 10|pick -10 0", "circle 0,0 r10"},
     {"press Ellipse|pick 0 0|pick 100 50", "ellipse 50,25 r50,25"},
+    {"press Polyline|press Rectangle|pick 10 40|pick 30 0", "polyline 10,0 30,0 30,40 10,40 closed"},
     {"press Polyline|pick 0 0|pick 10 0|pick 10 10|pick 0 0|press Close", "polyline 0,0 10,0 10,10 closed"},
     {"press Polyline|press Closed|pick 0 0|pick 10 0|pick 10 0|pick 10 10|press Exit", "polyline 0,0 10,0 10,10"},
     {"press Polyline|press Closed|pick 0 0|pick 10 0|press 3 Point Arc|pick 30 0|pick 20 10|press Exit|"
@@ -109,6 +110,8 @@ const Construction Refused[] = {
     {"press Ellipse|pick 5 5|pick 5 5", "no ellipse"},
     {"press Ellipse|pick 5 5|pick 5 50", "no ellipse"},
     {"press B-Spline|pick 5 5|pick 5 5|pick 5 5|press Add", "coincide"},
+    {"press Polyline|press Rectangle|pick 5 5|pick 5 5", "no width"},
+    {"press Polyline|press Rectangle|pick 5 5|pick 5 50", "no width"},
     {"press Polyline|pick 5 5|press Exit", "One point"},
     {"press Polyline|pick 5 5|pick 5 5|press Exit", "One point"},
 };

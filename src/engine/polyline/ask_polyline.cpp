@@ -224,8 +224,16 @@ private:
         SetRubberBox(corner_);
         if (RectangleIsTurned()) SetDrag<GridBoxDrag>();
         const Menu menu = BackTo(Step::FirstCorner).Act(Key::F2, lbl::AlignBox, flip, SwitchLook(align));
-        return Ask(menu, msg::RectangleSecondCorner, [this](Point p) {
-            std::ranges::copy(RectangleBetween(corner_, p), std::back_inserter(vertices_));
+        return Ask(menu, msg::RectangleSecondCorner, [this](Point p) -> Outcome {
+            const auto corners = RectangleBetween(corner_, p);
+            const auto meet = [](const PolylineVertex& a, const PolylineVertex& b) {
+                return samepnt2(a.point, b.point, SameVertexTolerance);
+            };
+            if (meet(corners[0], corners[1]) || meet(corners[1], corners[2])) {
+                wrterri(msg::FlatRectangle);
+                return std::nullopt;
+            }
+            std::ranges::copy(corners, std::back_inserter(vertices_));
             return FinishClosed();
         });
     }

@@ -11,6 +11,7 @@ inline constexpr Msg NextPointOf{1551, "Click the next point of "};
 
 inline constexpr Msg RectangleFirstCorner{444, "Click a corner of the rectangle."};
 inline constexpr Msg RectangleSecondCorner{445, "Click the opposite corner of the rectangle."};
+inline constexpr Msg FlatRectangle{9547, "That rectangle has no width or no height. Click another corner."};
 inline constexpr Msg NoRoomForMore{41, "The drawing has no room for more."};
 
 inline constexpr Msg PointsCoincide{442, "The points coincide, so there is nothing to draw. Click another point."};

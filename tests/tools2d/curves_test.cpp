@@ -102,7 +102,6 @@ const Drawn Figures[] = {
     {{Key::F3, East, Hub, "-90"}, AnArc, Hub, Foot, 270, 360},
     {{Key::F4, East, Hub, "2"}, AnArc, Hub, Foot, 0, degrees(2)},
     {{Key::F4, East, Hub, "-1"}, AnArc, Hub, Foot, 360 - degrees(1), 360},
-    {{Key::F4, East, Hub, "0"}, ACircle},
     {{Key::F5, East, Hub, "2"}, AnArc, Hub, Foot, 0, 180},
     {{Key::F5, East, Hub, "-1"}, AnArc, Hub, Foot, 0, 300},
     {{Key::F6, East, West, Key::ShiftF10}, AnArc, Hub, Foot, 0, 180},

@@ -93,7 +93,10 @@ private:
             ortho_.emplace(CurrentVars().input.ortho, true);
         const Msg lead = vertices_.empty() ? msg::FirstPointOf : msg::NextPointOf;
         const std::string prompt = args_.promptIsNoun ? GetMsg(lead) + args_.prompt : args_.prompt;
-        return Ask(VertexKeys(), prompt, [this](Point p) { vertices_.push_back({p}); });
+        return Ask(VertexKeys(), prompt, [this](Point p) {
+            if (!vertices_.empty() && samepnt2(p, Last(), SameVertexTolerance)) return wrterri(msg::PointsCoincide);
+            vertices_.push_back({p});
+        });
     }
 
     Menu VertexKeys() {
@@ -221,8 +224,16 @@ private:
         SetRubberBox(corner_);
         if (RectangleIsTurned()) SetDrag<GridBoxDrag>();
         const Menu menu = BackTo(Step::FirstCorner).Act(Key::F2, lbl::AlignBox, flip, SwitchLook(align));
-        return Ask(menu, msg::RectangleSecondCorner, [this](Point p) {
-            std::ranges::copy(RectangleBetween(corner_, p), std::back_inserter(vertices_));
+        return Ask(menu, msg::RectangleSecondCorner, [this](Point p) -> Outcome {
+            const auto corners = RectangleBetween(corner_, p);
+            const auto meet = [](const PolylineVertex& a, const PolylineVertex& b) {
+                return samepnt2(a.point, b.point, SameVertexTolerance);
+            };
+            if (meet(corners[0], corners[1]) || meet(corners[1], corners[2])) {
+                wrterri(msg::FlatRectangle);
+                return std::nullopt;
+            }
+            std::ranges::copy(corners, std::back_inserter(vertices_));
             return FinishClosed();
         });
     }
@@ -317,7 +328,9 @@ private:
 
     Point Last() const { return vertices_.back().point; }
 
+    // A single point is dropped, and the user told.
     Next GiveUp() {
+        if (vertices_.size() == 1) wrterri(msg::OnePointDrawsNothing);
         vertices_.clear();
         return EndWith(Key::ShiftF10);
     }

@@ -11,9 +11,11 @@ inline constexpr Msg NextPointOf{1551, "Click the next point of "};
 
 inline constexpr Msg RectangleFirstCorner{444, "Click a corner of the rectangle."};
 inline constexpr Msg RectangleSecondCorner{445, "Click the opposite corner of the rectangle."};
+inline constexpr Msg FlatRectangle{9547, "That rectangle has no width or no height. Click another corner."};
 inline constexpr Msg NoRoomForMore{41, "The drawing has no room for more."};
 
 inline constexpr Msg PointsCoincide{442, "The points coincide, so there is nothing to draw. Click another point."};
+inline constexpr Msg OnePointDrawsNothing{9545, "One point is not enough to draw anything. Nothing was drawn."};
 inline constexpr Msg NoSuchArc{739, "No arc fits those points and sizes. Nothing was drawn."};
 inline constexpr Msg CentreOfArc{454, "Click the centre of the arc."};
 inline constexpr Msg EndAboutCentre{456, "Click in the direction in which the arc ends."};

@@ -47,9 +47,11 @@ Menu ArcCommand::Options(const ArcTool::PointStep& step) {
 }
 
 std::optional<Next> ArcCommand::OnPoint(const ArcTool::PointStep& step, Point point) {
-    const bool repeated = step.needsNewPoint && samepnt2(answers_.points.back(), point, Fuzz);
+    if (step.needsNewPoint && samepnt2(answers_.points.back(), point, Fuzz)) {
+        wrterri(msg::PointsCoincide);
+        return std::nullopt;
+    }
     answers_.points.push_back(point);
-    if (repeated) return Refuse(), std::nullopt;
     if (tool_.value || answers_.points.size() < tool_.points.size()) return std::nullopt;
     return Build();
 }

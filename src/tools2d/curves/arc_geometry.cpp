@@ -15,9 +15,11 @@ Arc Anticlockwise(Point centre, Point start, Point towards) {
     return {{centre, distance2(centre, start)}, {angle(centre, start), angle(centre, towards)}};
 }
 
-Arc TurnedOn(Point centre, Point start, double sweep) {
+// None about a centre that is its start. A sweep of whole turns, as 360 and 0 read, is a circle.
+std::optional<Arc> TurnedOn(Point centre, Point start, double sweep) {
+    if (samepnt2(centre, start, Fuzz)) return std::nullopt;
     const double from = angle(centre, start);
-    return {{centre, distance2(centre, start)}, {from, from + sweep}};
+    return Arc{{centre, distance2(centre, start)}, {from, from + sweep}};
 }
 
 }  // namespace
@@ -29,19 +31,20 @@ Arc ArcTowards(Point centre, Point start, Point towards, bool clockwise) {
     return clockwise ? Reversed(arc) : arc;
 }
 
-Arc ArcBySweep(Point centre, Point start, double sweep) {
-    const Arc arc = TurnedOn(centre, start, sweep);
-    return sweep < 0 ? Reversed(arc) : arc;
+std::optional<Arc> ArcBySweep(Point centre, Point start, double sweep) {
+    const auto arc = TurnedOn(centre, start, sweep);
+    if (!arc) return std::nullopt;
+    return sweep < 0 ? Reversed(*arc) : *arc;
 }
 
 std::optional<Arc> ArcByLength(Point centre, Point start, double length) {
-    if (samepnt2(centre, start, Fuzz)) return std::nullopt;
+    if (samepnt2(centre, start, Fuzz) || length == 0) return std::nullopt;
     return ArcBySweep(centre, start, length / distance2(centre, start));
 }
 
 std::optional<Arc> ArcByChord(Point centre, Point start, double chord) {
     const double diameter = 2 * distance2(centre, start);
-    if (diameter == 0 || std::abs(chord) > diameter) return std::nullopt;
+    if (diameter == 0 || chord == 0 || std::abs(chord) > diameter) return std::nullopt;
     return TurnedOn(centre, start, 2 * arcsin(chord / diameter));
 }
 
@@ -57,16 +60,18 @@ std::optional<Arc> ArcFrom3Points(Point first, Point second, Point through) {
 
 std::optional<Arc> ArcByEndsAndRadius(Point start, Point end, double radius) {
     const double halfChord = distance2(start, end) / 2;
-    if (halfChord > std::abs(radius)) return std::nullopt;
+    if (halfChord < Fuzz || halfChord > std::abs(radius)) return std::nullopt;
 
     const double rise = std::copysign(std::sqrt(Square(radius) - Square(halfChord)), radius);
     const Point centre = pnt_polar(pnt_mean(start, end), angle(end, start) - HalfPi, rise);
     return Arc{{centre, std::abs(radius)}, {angle(centre, start), angle(centre, end)}};
 }
 
-Arc ArcByEndsAndSweep(Point start, Point end, double sweep) {
+// Ends apart are never joined by no angle, or by whole turns.
+std::optional<Arc> ArcByEndsAndSweep(Point start, Point end, double sweep) {
     constexpr double FlatSine = 1e-5;
     const double chord = distance2(start, end);
+    if (chord < Fuzz || std::abs(std::remainder(sweep, TwoPi)) < Fuzz) return std::nullopt;
     const double atChord = HalfPi - std::abs(sweep) / 2;  // the angle between the chord and a radius to its end
     const double sine = std::sin(std::abs(sweep));
     const double radius = std::abs(sine) <= FlatSine ? chord / 2 : chord * std::sin(atChord) / sine;
@@ -77,6 +82,7 @@ Arc ArcByEndsAndSweep(Point start, Point end, double sweep) {
 }
 
 std::optional<Arc> ArcByEndsAndTangent(Point start, Point end, Point towards) {
+    if (samepnt2(start, end, Fuzz) || samepnt2(start, towards, Fuzz)) return std::nullopt;
     const double tangent = angle(start, towards);
     const auto centre = intr_angang(start, pnt_mean(start, end), tangent + HalfPi, angle(end, start) + HalfPi);
     if (!centre) return std::nullopt;

@@ -10,9 +10,9 @@ namespace zk {
 // Whether the angles are the same direction, but for rounding.
 bool EndsMeet(Sweep sweep);
 
-// Round a centre, from a start point. A negative sweep or length runs clockwise.
+// Round a centre, from a start point. A negative sweep or length runs clockwise. None has no radius.
 Arc ArcTowards(Point centre, Point start, Point towards, bool clockwise);
-Arc ArcBySweep(Point centre, Point start, double sweep);
+std::optional<Arc> ArcBySweep(Point centre, Point start, double sweep);
 std::optional<Arc> ArcByLength(Point centre, Point start, double length);
 // Always anticlockwise: a negative chord gives the longer of its two arcs.
 std::optional<Arc> ArcByChord(Point centre, Point start, double chord);
@@ -21,7 +21,7 @@ std::optional<Arc> ArcByChord(Point centre, Point start, double chord);
 std::optional<Arc> ArcFrom3Points(Point first, Point second, Point through);
 // Anticlockwise: a negative radius gives the longer of its two arcs.
 std::optional<Arc> ArcByEndsAndRadius(Point start, Point end, double radius);
-Arc ArcByEndsAndSweep(Point start, Point end, double sweep);
+std::optional<Arc> ArcByEndsAndSweep(Point start, Point end, double sweep);
 // It leaves the start in the direction of the third point.
 std::optional<Arc> ArcByEndsAndTangent(Point start, Point end, Point towards);
 

@@ -93,19 +93,22 @@ const ArcTool Tools[] = {
      .title = lbl::Arc3Point,
      .points = {{msg::FirstEndOfArc}, {msg::SecondEndOfArc, LineFromFirst}, {msg::PointOnArc, DragArc3Pt}},
      .build = OfThreePoints<ArcFrom3Points>,
+     .refusal = {LastPoint, msg::NoSuchArc},
      .dragKey = ArcDragKey},
 
     {.state = StateId::ArcCentreAngle,
      .title = lbl::ArcCentreAngle,
      .points = {{msg::ArcStartPoint}, {msg::ArcCentrePoint}},
      .value = {{msg::EnterArcSweep, Turn, HalfPi}},
-     .build = OfCentreAndValue<ArcBySweep>},
+     .build = OfCentreAndValue<ArcBySweep>,
+     .refusal = NoSuchArc},
 
     {.state = StateId::ArcCentreArc,
      .title = lbl::ArcCentreArc,
      .points = {{msg::ArcStartPoint}, {.prompt = msg::ArcCentrePoint, .needsNewPoint = true}},
      .value = {{msg::EnterArcLength, Distance, 0}},
-     .build = OfCentreAndValue<ArcByLength>},
+     .build = OfCentreAndValue<ArcByLength>,
+     .refusal = NoSuchArc},
 
     {.state = StateId::ArcCentreChord,
      .title = lbl::ArcCentreChord,
@@ -125,7 +128,8 @@ const ArcTool Tools[] = {
      .title = lbl::ArcEndsAngle,
      .points = {{msg::ArcStartPoint}, {msg::ArcEndPoint}},
      .value = {{msg::EnterArcSweep, Turn, HalfPi}},
-     .build = OfEndsAndValue<ArcByEndsAndSweep>},
+     .build = OfEndsAndValue<ArcByEndsAndSweep>,
+     .refusal = NoSuchArc},
 
     {.state = StateId::ArcEndsDirection,
      .title = lbl::ArcEndsDirection,
@@ -145,6 +149,7 @@ const ArcTool Tools[] = {
      .title = lbl::CircleDiameter,
      .points = {{msg::FirstEndOfDiameter}, {msg::SecondEndOfDiameter, DragDiameter}},
      .build = OfTwoPoints<CircleByDiameter>,
+     .refusal = {LastPoint, msg::PointsCoincide},
      .dragKey = CircleDragKey,
      .alwaysClosed = true},
 
@@ -154,7 +159,7 @@ const ArcTool Tools[] = {
                 {msg::SecondPointOnCircle, LineFromFirst},
                 {msg::ThirdPointOnCircle, DragCircle3Pt}},
      .build = OfThreePoints<CircleThrough>,
-     .refusal = {FromStart},
+     .refusal = {FromStart, msg::NoCircleThroughLine},
      .dragKey = CircleDragKey,
      .alwaysClosed = true},
 };

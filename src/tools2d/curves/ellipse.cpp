@@ -1,4 +1,5 @@
 // Ellipses, by two opposite corners of the box around them.
+#include "base/text/lines.h"
 #include "engine/cursor/anchored_drags.h"
 #include "engine/cursor/cursor.h"
 #include "engine/cursor/rubber_band.h"
@@ -54,7 +55,9 @@ class EllipseBoxState final : public Command {
 
         FollowCursor();
         const auto add = [this](Point opposite) {
-            AddFigure(EllipseInBox(*corner_, opposite));
+            const TEntityRec ellipse = EllipseInBox(*corner_, opposite);
+            if (ellipse.ellipse.radii.x < Fuzz || ellipse.ellipse.radii.y < Fuzz) return wrterri(msg::FlatEllipseBox);
+            AddFigure(ellipse);
             GetUndoBuf().ForceStopPoint();
             corner_.reset();
         };

@@ -14,6 +14,8 @@ inline constexpr Msg SplineDragOn{159, "The curve follows the cursor."};
 inline constexpr Msg SplineDragOff{160, "The curve is drawn after each point."};
 inline constexpr Msg EllipseFirstCorner{452, "Click a corner of the box around the ellipse."};
 inline constexpr Msg EllipseSecondCorner{453, "Click the opposite corner of the box."};
+inline constexpr Msg FlatEllipseBox{
+    9546, "That box has no width or no height, so no ellipse fits in it. Click another corner."};
 
 inline constexpr Msg StartAboutCentre{455, "Click where the arc starts. That also sets its radius."};
 inline constexpr Msg FirstEndOfArc{457, "Click one end of the arc."};
@@ -32,6 +34,7 @@ inline constexpr Msg SecondEndOfDiameter{467, "Click the other end of the diamet
 inline constexpr Msg FirstPointOnCircle{468, "Click the first of three points on the circle."};
 inline constexpr Msg SecondPointOnCircle{469, "Click the second point on the circle."};
 inline constexpr Msg ThirdPointOnCircle{470, "Click the third point on the circle."};
+inline constexpr Msg NoCircleThroughLine{9544, "No circle passes through three points on a line. Nothing was drawn."};
 
 inline constexpr Msg VerticalArcCentre{1172, "Click the centre of the upright arc."};
 inline constexpr Msg VerticalArcRadius{1173, "Click a point that gives its radius and the direction of its plane."};

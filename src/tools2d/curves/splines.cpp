@@ -1,4 +1,7 @@
 // Bezier curves and B-splines, by their control points.
+#include <algorithm>
+
+#include "base/text/lines.h"
 #include "engine/cursor/cursor.h"
 #include "engine/cursor/feedback.h"
 #include "engine/cursor/rubber_band.h"
@@ -7,6 +10,7 @@
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/selection/messages.h"
+#include "geometry/plan/distance.h"
 #include "kernel/storage/new_entity.h"
 #include "kernel/vars/drawing_vars.h"
 #include "tools2d/curves/messages.h"
@@ -70,7 +74,14 @@ private:
         SetLastPoint(CurrentDrawing(), Rubber().anchor);
     }
 
+    // Control points that all lie on one make no curve: the last is taken back, for another to be clicked.
     void AddCurveEntity() {
+        const auto points = curve_.Points();
+        const auto onFirst = [&points](Point p) { return samepnt2(p, points.front(), Fuzz); };
+        if (std::ranges::all_of(points, onFirst)) {
+            --curve_.count;
+            return wrterri(msg::PointsCoincide);
+        }
         shown_.Clear();
         AddFigure(CurveEntity());
         curve_ = {.order = kind_.order};

@@ -66,7 +66,7 @@ std::string Shape(const TEntityRec& ent) {
 
 struct Construction {
     std::string_view steps;
-    std::string_view expected;  // the shape drawn, or a part of the error line where nothing may be drawn
+    std::string_view expected;  // the shape drawn, or a part of the error line (or none) where nothing may be drawn
 };
 
 const Construction Drawn[] = {
@@ -95,18 +95,18 @@ const Construction Drawn[] = {
 
 const Construction Refused[] = {
     {"press 2 Point Arc|pick 0 0|pick 10 0|pick 20 0", "coincide"},
-    {"press 3 Point Arc|pick 0 0|pick 50 0|pick 100 0", "No arc"},
-    {"press Centre, Angle|pick 5 5|pick 5 5|type 90", "No arc"},
+    {"press 3 Point Arc|pick 0 0|pick 50 0|pick 100 0", ""},
+    {"press Centre, Angle|pick 5 5|pick 5 5|type 90", ""},
     {"press Centre, Length|pick 10 0|pick 0 0|type 0", "No arc"},
-    {"press Centre, Length|pick 10 0|pick 10 0", "coincide"},
+    {"press Centre, Length|pick 10 0|pick 10 0", ""},
     {"press Centre, Chord|pick 10 0|pick 0 0|type 0", "No arc"},
     {"press Ends, Radius|pick 5 5|pick 5 5|type 10\"", "No arc"},
     {"press Ends, Angle|pick 5 5|pick 5 5|type 90", "No arc"},
     {"press Ends, Angle|pick 10 0|pick 0 10|type 360", "No arc"},
     {"press Ends, Direction|pick 5 5|pick 5 5|pick 10 10", "No arc"},
     {"press Radius Circle|pick 5 5|pick 5 5", "coincide"},
-    {"press Diameter Circle|pick 5 5|pick 5 5", "coincide"},
-    {"press 3 Point Circle|pick 0 0|pick 50 0|pick 100 0", "No circle"},
+    {"press Diameter Circle|pick 5 5|pick 5 5", ""},
+    {"press 3 Point Circle|pick 0 0|pick 50 0|pick 100 0", ""},
     {"press Ellipse|pick 5 5|pick 5 5", "no ellipse"},
     {"press Ellipse|pick 5 5|pick 5 50", "no ellipse"},
     {"press B-Spline|pick 5 5|pick 5 5|pick 5 5|press Add", "coincide"},
@@ -133,12 +133,17 @@ TEST(ExactDrawing, CurvesComeOutAsTyped) {
     }
 }
 
-TEST(ExactDrawing, DegenerateCurvesAreRefusedAndSaySo) {
+// Some say why; those that ask again for the point that made nothing say nothing.
+TEST(ExactDrawing, DegenerateCurvesAreRefused) {
     for (const Construction& one : Refused) {
         SCOPED_TRACE(one.steps);
         Driver app;
         EXPECT_THAT(Draw(app, one.steps), IsEmpty());
-        EXPECT_THAT(app.ErrorLine(), HasSubstr(std::string(one.expected)));
+        if (one.expected.empty()) {
+            EXPECT_THAT(app.ErrorLine(), IsEmpty());
+        } else {
+            EXPECT_THAT(app.ErrorLine(), HasSubstr(std::string(one.expected)));
+        }
     }
 }
 

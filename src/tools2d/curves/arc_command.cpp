@@ -48,7 +48,7 @@ Menu ArcCommand::Options(const ArcTool::PointStep& step) {
 
 std::optional<Next> ArcCommand::OnPoint(const ArcTool::PointStep& step, Point point) {
     if (step.needsNewPoint && samepnt2(answers_.points.back(), point, Fuzz)) {
-        wrterri(msg::PointsCoincide);
+        if (step.repeatedReason) wrterri(*step.repeatedReason);
         return std::nullopt;
     }
     answers_.points.push_back(point);

@@ -20,7 +20,8 @@ struct ArcTool {
     struct PointStep {
         Msg prompt;
         void (*follow)(const ArcAnswers& soFar) = nullptr;  // sets up what follows the cursor
-        bool needsNewPoint = false;                         // the point before it is refused
+        bool needsNewPoint = false;                         // a point on the one before is asked for again,
+        std::optional<Msg> repeatedReason = {};             // and this says why
         bool offersClockwise = false;
     };
 

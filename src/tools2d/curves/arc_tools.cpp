@@ -83,7 +83,10 @@ const ArcTool Tools[] = {
     {.state = StateId::Arc2Point,
      .title = lbl::Arc2Point,
      .points = {{msg::CentreOfArc},
-                {.prompt = msg::StartAboutCentre, .follow = LineFromFirst, .needsNewPoint = true},
+                {.prompt = msg::StartAboutCentre,
+                 .follow = LineFromFirst,
+                 .needsNewPoint = true,
+                 .repeatedReason = msg::PointsCoincide},
                 {.prompt = msg::EndAboutCentre, .follow = DragArc2Pt, .offersClockwise = true}},
      .build = BuildArc2Pt,
      .refusal = {LastPoint, msg::PointsCoincide},
@@ -93,7 +96,6 @@ const ArcTool Tools[] = {
      .title = lbl::Arc3Point,
      .points = {{msg::FirstEndOfArc}, {msg::SecondEndOfArc, LineFromFirst}, {msg::PointOnArc, DragArc3Pt}},
      .build = OfThreePoints<ArcFrom3Points>,
-     .refusal = {LastPoint, msg::NoSuchArc},
      .dragKey = ArcDragKey},
 
     {.state = StateId::ArcCentreAngle,
@@ -101,7 +103,7 @@ const ArcTool Tools[] = {
      .points = {{msg::ArcStartPoint}, {msg::ArcCentrePoint}},
      .value = {{msg::EnterArcSweep, Turn, HalfPi}},
      .build = OfCentreAndValue<ArcBySweep>,
-     .refusal = NoSuchArc},
+     .refusal = {FromStart}},
 
     {.state = StateId::ArcCentreArc,
      .title = lbl::ArcCentreArc,
@@ -149,7 +151,6 @@ const ArcTool Tools[] = {
      .title = lbl::CircleDiameter,
      .points = {{msg::FirstEndOfDiameter}, {msg::SecondEndOfDiameter, DragDiameter}},
      .build = OfTwoPoints<CircleByDiameter>,
-     .refusal = {LastPoint, msg::PointsCoincide},
      .dragKey = CircleDragKey,
      .alwaysClosed = true},
 
@@ -159,7 +160,7 @@ const ArcTool Tools[] = {
                 {msg::SecondPointOnCircle, LineFromFirst},
                 {msg::ThirdPointOnCircle, DragCircle3Pt}},
      .build = OfThreePoints<CircleThrough>,
-     .refusal = {FromStart, msg::NoCircleThroughLine},
+     .refusal = {FromStart},
      .dragKey = CircleDragKey,
      .alwaysClosed = true},
 };

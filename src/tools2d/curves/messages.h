@@ -34,7 +34,6 @@ inline constexpr Msg SecondEndOfDiameter{467, "Click the other end of the diamet
 inline constexpr Msg FirstPointOnCircle{468, "Click the first of three points on the circle."};
 inline constexpr Msg SecondPointOnCircle{469, "Click the second point on the circle."};
 inline constexpr Msg ThirdPointOnCircle{470, "Click the third point on the circle."};
-inline constexpr Msg NoCircleThroughLine{9544, "No circle passes through three points on a line. Nothing was drawn."};
 
 inline constexpr Msg VerticalArcCentre{1172, "Click the centre of the upright arc."};
 inline constexpr Msg VerticalArcRadius{1173, "Click a point that gives its radius and the direction of its plane."};

@@ -2,6 +2,8 @@
 #include "display/drawers/drawer_fixture.h"
 #include "display/list/display_list.h"
 #include "display/support/gallery.h"
+#include "geometry/curves/curves.h"
+#include "geometry/plan/distance.h"
 #include "geometry/space/transforms.h"
 #include "kernel/entities/entities.h"
 #include "kernel/fills/fill.h"
@@ -138,6 +140,24 @@ TEST_F(Drawers, ACurveIsFlatInPlanAndAWallInSpace) {
     EXPECT_THAT(Draw(curve), SizeIs(20));
     pipe.view.projection = ProjectionKind::Perspective;
     EXPECT_THAT(Draw(curve), AllOf(SizeIs(80), Contains(IsSegment({0, 0, 1}, {0, 0, 4}))));
+}
+
+TEST_F(Drawers, ALargeCurveTakesTheChordsThatKeepItSmooth) {
+    TEntityRec curve = InitEntity(EntityKind::Bezier);
+    curve.curve = {.count = 4, .points = {{{0, 0}, {300, 1000}, {700, -1000}, {1000, 0}}}};
+    const std::vector<Point> truth = BezierPoints(curve.curve.Points(), 4000);
+    for (const EntityKind kind : {EntityKind::Bezier, EntityKind::BSpline}) {
+        curve.kind = kind;
+        const std::vector<Segment> chords = Draw(curve);
+        EXPECT_THAT(chords.size(), AllOf(Gt(25u), Lt(400u)));
+        double most = 0;
+        for (const Point& p : truth) {
+            double nearest = INFINITY;
+            for (const Segment& chord : chords) nearest = std::min(nearest, dis_from_seg(chord.from, chord.to, p));
+            most = std::max(most, nearest);
+        }
+        EXPECT_LE(most, 0.5 / DisplayListReach) << "pixels off the curve of kind " << static_cast<int>(kind);
+    }
 }
 
 TEST_F(Drawers, APolylineClosesHidesEdgesAndHighlightsVoids) {

@@ -24,6 +24,7 @@
 #include "kernel/dimensions/new_dimension.h"
 #include "kernel/entities/entities.h"
 #include "kernel/hatches/definition.h"
+#include "kernel/hatches/pattern_files.h"
 #include "kernel/header/drawing_file.h"
 #include "kernel/layers/layers.h"
 #include "kernel/layers/names.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr double Inch = 32;
 constexpr double Room = 144 * Inch;
+constexpr std::string_view ColumnPattern = "steel";
 
 struct Layers {
     lgl_addr walls, names, columns, dimensions;
@@ -75,7 +77,7 @@ void AddRoomContents(Drawing& drawing, const Layers& layers, Point corner, int n
     TEntityRec column = DbInitEntity(drawing, EntityKind::Circle);
     column.arc = {.centre = corner + Point{Room * 3 / 4, Room * 3 / 4}, .radius = 8 * Inch, .endAngle = TwoPi};
     if (!AddEntityToLayer(drawing, column, style, layers.columns) ||
-        !StoreHatchDefinition(column, {.scale = Inch, .pattern = "steel"}, HatchFollowsOrigin))
+        !StoreHatchDefinition(column, {.scale = 1, .pattern = ColumnPattern}, HatchFollowsOrigin))
         throw std::runtime_error("The column could not be hatched.");
 
     TEntityRec dimension =
@@ -87,6 +89,9 @@ void Fill(Drawing& drawing, int walls, int openings) {
     const Layers layers{NewLayer(drawing, "WALLS"), NewLayer(drawing, "NAMES"), NewLayer(drawing, "COLUMNS"),
                         NewLayer(drawing, "DIMS")};
     drawing.Vars().layers.current = layers.walls;
+    // A hatch names a pattern that its drawing holds, as the hatch command loads it from the library.
+    if (!LoadHatchPattern(drawing, ColumnPattern))
+        throw std::runtime_error("The column's pattern could not be loaded.");
     int rooms = 1;
     while (2 * rooms * (rooms + 1) < walls) ++rooms;
     int added = 0;

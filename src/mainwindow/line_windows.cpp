@@ -1,6 +1,7 @@
 #include "mainwindow/line_windows.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -38,7 +39,6 @@ struct LastPrompt {
 
 QHBoxLayout* LayOutAsLine(QWidget& line, const Appearance& look, int indent) {
     ApplyFonts(line, look);
-    line.setMinimumWidth(NarrowestLine);
     line.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto* row = new QHBoxLayout(&line);
@@ -72,9 +72,44 @@ LinePanel::LinePanel(const Appearance& look, Glyph glyph) : label_(new LineLabel
     LayOutAsLine(*this, look, GlyphSize + 2 * Gap)->addWidget(label_);
 }
 
+int FirstLineShare(int row, int firstNeeds, int secondNeeds) {
+    const int half = row / 2;
+    if (firstNeeds + secondNeeds <= row || secondNeeds < half) return std::max(0, row - secondNeeds);
+    return firstNeeds < half ? firstNeeds : half;
+}
+
 void LinePanel::Show(std::string_view text, Repaint when) {
     label_->Show(text);
+    Rearrange();
     when == Repaint::Now ? repaint() : update();
+}
+
+void LinePanel::SharesRowWith(LinePanel& second) {
+    partner_ = &second;
+    second.partner_ = this;
+    second.first_ = false;
+    window()->installEventFilter(this);
+    Rearrange();
+}
+
+bool LinePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) Rearrange();
+    return QWidget::eventFilter(watched, event);
+}
+
+int LinePanel::Needs() const {
+    if (Text().isEmpty()) return 0;
+    const QMargins margins = layout()->contentsMargins();
+    return margins.left() + label_->fontMetrics().horizontalAdvance(Text()) + margins.right() + 1;
+}
+
+void LinePanel::Rearrange() {
+    if (!partner_) return;
+    const int hint = sizeHint().width(), partnerHint = partner_->sizeHint().width();
+    if (std::exchange(lastHint_, hint) == hint && std::exchange(partner_->lastHint_, partnerHint) == partnerHint)
+        return;
+    updateGeometry();
+    partner_->updateGeometry();
 }
 
 void LinePanel::SetGlyph(Glyph glyph) {
@@ -82,10 +117,20 @@ void LinePanel::SetGlyph(Glyph glyph) {
     update();
 }
 
-// Two of them share a row.
+// Two of them share a row of the main window, each in a tool window with a handle of its own.
 QSize LinePanel::sizeHint() const {
     constexpr int RoomForHandle = 20;
-    return {screen()->availableSize().width() / 2 - RoomForHandle, height()};
+    if (!partner_ || !parentWidget() || parentWidget()->isWindow())
+        return {screen()->availableSize().width() / 2 - RoomForHandle, height()};
+    const int row = window()->width() - 2 * RoomForHandle;
+    const int first = FirstLineShare(row, (first_ ? this : partner_)->Needs(), (first_ ? partner_ : this)->Needs());
+    return {std::max(first_ ? first : row - first, minimumSizeHint().width()), height()};
+}
+
+// A line without text can give up all its room.
+QSize LinePanel::minimumSizeHint() const {
+    const int least = partner_ && !first_ && Text().isEmpty() ? 0 : std::min(NarrowestLine, std::max(Needs(), 1));
+    return {least, height()};
 }
 
 void LinePanel::paintEvent(QPaintEvent*) {
@@ -141,9 +186,15 @@ void MessageLine::OnWrite(const LineWrite& write) {
     Show(write.text, write.repaint);
 }
 
+int MessageLine::Needs() const {
+    const int text = LinePanel::Needs();
+    return field_->isVisibleTo(this) ? text + Gap + std::max(NarrowestField, field_->sizeHint().width()) : text;
+}
+
 void MessageLine::ShowField() {
     const InputField field = ShownInputField();
     field_->setVisible(field.visible);
+    Rearrange();
     if (!field.visible) return;
     field_->setMaxLength(field.maxLength);
     field_->setText(ToQString(field.text));
@@ -161,6 +212,7 @@ void MessageLine::RestoreFor(Drawing* drawing) {
 
 CoordinateLine::CoordinateLine(const Appearance& look) : hintIcon_(new QLabel), text_(new LineLabel) {
     QHBoxLayout* row = LayOutAsLine(*this, look, Gap);
+    setMinimumWidth(NarrowestLine);
     hintIcon_->setPixmap(DrawPngIcon("Hint", Resize::Yes));
     hintIcon_->hide();
     row->addWidget(hintIcon_);

@@ -29,6 +29,11 @@ void ApplyFonts(QWidget& line, const Appearance& look);
 
 enum class Glyph { Information, Prompt, Attention };
 
+// How two lines share a row of that width by what each needs to be shown whole: the width of the first. Where both
+// fit, the first takes what the second does not need; where they do not, the one that needs less than half the row
+// has what it needs, and otherwise each has half.
+int FirstLineShare(int row, int firstNeeds, int secondNeeds);
+
 // A glyph and a text.
 class LinePanel : public QWidget {
 public:
@@ -38,15 +43,27 @@ public:
     void SetGlyph(Glyph glyph);
     QString Text() const { return label_->text(); }
 
+    // The two share a row of the main window, this one first, and follow each other's texts.
+    void SharesRowWith(LinePanel& second);
+    // The width that shows the whole text; none for no text.
+    virtual int Needs() const;
+
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // After a change in what it needs, or in the width of the row.
+    void Rearrange();
 
     LineLabel* label_;
 
 private:
     Glyph glyph_;
+    LinePanel* partner_ = nullptr;
+    bool first_ = true;
+    int lastHint_ = -1;
 };
 
 class ErrorLine : public LinePanel {
@@ -63,6 +80,7 @@ public:
     explicit MessageLine(const Appearance& look);
 
     QLineEdit& Field() const { return *field_; }
+    int Needs() const override;
 
 private:
     void OnWrite(const LineWrite& write);

@@ -162,6 +162,7 @@ void TfVastel::CreateToolbars() {
     constexpr Qt::ToolBarArea Bottom = Qt::BottomToolBarArea;
     addToolBar(Bottom, new ToolWindow("TBMessage", mnu::MessageLine, messageLine_ = new MessageLine(look_)));
     addToolBar(Bottom, new ToolWindow("TBError", mnu::ErrorLine, errorLine_ = new ErrorLine(look_)));
+    messageLine_->SharesRowWith(*errorLine_);
     addToolBarBreak(Bottom);
     addToolBar(Bottom, new ToolWindow("TBCoordinate", mnu::Coordinates, coordinateLine_ = new CoordinateLine(look_)));
     new TMViewClass(*this);

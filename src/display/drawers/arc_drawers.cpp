@@ -6,6 +6,7 @@
 #include "base/settings/preferences.h"
 #include "display/drawers/pipe_copy.h"
 #include "display/drawers/simple_drawers.h"
+#include "display/list/display_list.h"
 #include "display/output/picture_output.h"
 #include "display/output/picture_sink.h"
 #include "geometry/curves/curves.h"
@@ -38,6 +39,21 @@ constexpr double MostRepeats = 1e6;
 double ChordLength(double radiusInPixels, double fineness) {
     return 1.515 * std::pow(radiusInPixels, 0.6442) / (fineness > Fuzz ? fineness : 1);
 }
+
+// A chord strays at most this far from its arc, in pixels, at the finest zoom that the drawing serves: on screen the
+// display list replays what it keeps when zooming in, until the zoom goes beyond its reach.
+constexpr double MostStray = 0.5;
+
+// In radians: the step of chords of that length, made finer where they would stray further than allowed, and then
+// finer still by the fineness that the chord length has taken in.
+double RoundStep(double radiusInPixels, double chordPixels, double reach, double fineness) {
+    const double step = chordPixels / radiusInPixels;
+    const double served = radiusInPixels * reach;
+    if (!(served > MostStray)) return step;
+    return std::min(step, 2 * std::acos(1 - MostStray / served) / (fineness > Fuzz ? fineness : 1));
+}
+
+double ReachOf(const DrawPipe& pipe) { return pipe.plotOutput ? 1 : DisplayListReach; }
 
 double UsableStep(double step) { return std::abs(step) > MinuteOfArc ? std::abs(step) : MinuteOfArc; }
 
@@ -133,6 +149,7 @@ void DrawInPlan(Stylus stylus, const ArcPart& arc) {
     const double spacing = stylus.pen.spacing / scale;
     const double radiusInPixels = arc.radius * scale / pipe.view.pixelSize;
     const double chord = ChordLength(radiusInPixels, pipe.divisionFactor);
+    const double step = RoundStep(radiusInPixels, chord, ReachOf(pipe), pipe.divisionFactor);
     const int lineType = ShownLineType(stylus);
     if (lineType > DashDotLineType) {
         return ArcTracer(stylus, arc, PatternStep(sweep, arc.radius, spacing, chord)).ArcSegments(sweep);
@@ -141,7 +158,7 @@ void DrawInPlan(Stylus stylus, const ArcPart& arc) {
     const double period = spacing / arc.radius;
     const bool patterned = lineType != SolidLineType && period > TwoPi / MostRepeats;
     if (lineType != SolidLineType) stylus.pen.lineType = SolidLineType;
-    const ArcTracer tracer(ForChords(stylus), arc, chord / radiusInPixels);
+    const ArcTracer tracer(ForChords(stylus), arc, step);
     if (patterned) return tracer.DrawPattern(sweep, RepeatOf(lineType), period);
     tracer.ArcSegments(sweep);
 }
@@ -177,8 +194,9 @@ void DrawEllipseInPlan(const Stylus& outer, const ArcPart& circle, const Matrix&
     if (Prefs().drawEllipseAsArc) return DrawInPlan(stylus, circle);
 
     const double radiusInPixels = circle.radius / pipe.view.pixelSize;
-    const double chord = ChordLength(radiusInPixels, stylus.pen.lineType == SolidLineType ? pipe.divisionFactor : 1);
-    ArcTracer(stylus, circle, chord / radiusInPixels).ArcSegments(fixangs({circle.startAngle, circle.endAngle}));
+    const double fineness = stylus.pen.lineType == SolidLineType ? pipe.divisionFactor : 1;
+    const double step = RoundStep(radiusInPixels, ChordLength(radiusInPixels, fineness), ReachOf(pipe), fineness);
+    ArcTracer(stylus, circle, step).ArcSegments(fixangs({circle.startAngle, circle.endAngle}));
 }
 
 }  // namespace

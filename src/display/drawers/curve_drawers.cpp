@@ -1,8 +1,13 @@
 #include "display/drawers/curve_drawers.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/scoped.h"
 #include "display/drawers/simple_drawers.h"
+#include "display/list/display_list.h"
 #include "geometry/curves/curves.h"
+#include "geometry/space/matrix_analysis.h"
 #include "kernel/outlines/edges.h"
 #include "kernel/outlines/round_outline.h"
 #include "kernel/records/entity.h"
@@ -26,6 +31,45 @@ void DrawGrid(const Stylus& stylus, const PointGrid& rows) {
     }
 }
 
+// A chord strays at most this far from its curve, in pixels, at the finest zoom that the drawing serves.
+constexpr double MostStray = 0.5;
+constexpr int MostCurveChords = 10'000;
+
+// A chord over a step h of the parameter strays at most h² / 8 times the greatest second derivative, which is at most
+// degree (degree - 1) times the greatest second difference of the controls over a unit of the parameter.
+int ChordsWithin(std::span<const Point> controls, int degree, double spans, double stray) {
+    double bend = 0;
+    for (std::size_t i = 2; i < controls.size(); ++i) {
+        const Point second = controls[i] - 2 * controls[i - 1] + controls[i - 2];
+        bend = std::max(bend, std::hypot(second.x, second.y));
+    }
+    const double chords = spans * std::sqrt(degree * (degree - 1) * bend / (8 * stray));
+    return chords < MostCurveChords ? static_cast<int>(std::ceil(chords)) : MostCurveChords;
+}
+
+// In plan: as many chords as its shape takes, at the pipe's pixel size, and never fewer than the stored divisions.
+std::vector<Point> CurveOnScreen(const DrawContext& context, const TEntityRec& ent) {
+    const DrawPipe& pipe = context.pipe;
+    std::vector<Point> path = CurvePath(pipe, ent);
+    const CurvePart& part = ent.curve;
+    const std::span<const Point> controls = part.Points();
+    if (controls.size() < 3) return path;
+
+    const double scale = mat_scalefactor(context.matrix, Measured::InPlan);
+    const double reach = pipe.plotOutput ? 1 : DisplayListReach;
+    const double stray = MostStray * pipe.view.pixelSize / ((scale > Fuzz ? scale : 1) * reach);
+    const int count = static_cast<int>(controls.size());
+    const int order = std::clamp(+part.order, 1, count);
+    const bool bezier = ent.kind == EntityKind::Bezier;
+    const int chords = bezier ? ChordsWithin(controls, count - 1, 1, stray)
+                              : ChordsWithin(controls, order - 1, count - order + 1, stray);
+    if (chords < std::ssize(path)) return path;
+
+    path = bezier ? BezierPoints(controls, chords) : BSplinePoints(controls, order, chords);
+    for (Point& p : path) p.z = part.baseZ;
+    return path;
+}
+
 }  // namespace
 
 void DrawCurveEnt(const DrawContext& context, const TEntityRec& ent) {
@@ -36,7 +80,7 @@ void DrawCurveEnt(const DrawContext& context, const TEntityRec& ent) {
         for (const Point control : ent.curve.Points()) stylus.Mark(AtZ(control, ent.curve.baseZ), MarkStyle::Diamond);
     }
     if (!pipe.drawGeometry) return;
-    if (!ShowsHeights(context)) return DrawPath(stylus, CurvePath(pipe, ent));
+    if (!ShowsHeights(context)) return DrawPath(stylus, CurveOnScreen(context, ent));
     ForEachEdge(pipe, ent, [&](const Segment& edge) { stylus.Line(edge.from, edge.to); });
 }
 

@@ -33,8 +33,13 @@ void ZKDispList::Clear() {
     tallestWithoutLetters_ = 0;
 }
 
-void ZKDispList::MarkComplete(const View& view) { stamp_ = {view.projection, view.matrices.full}; }
-bool ZKDispList::IsCompleteFor(const View& view) const { return stamp_ == Stamp{view.projection, view.matrices.full}; }
+void ZKDispList::MarkComplete(const View& view) { stamp_ = {view.projection, view.matrices.full, view.pixelSize}; }
+
+bool ZKDispList::IsCompleteFor(const View& view) const {
+    constexpr double Slack = 1.000'001;  // so that a zoom in and out again by the same steps stays within reach
+    return stamp_ && stamp_->projection == view.projection && stamp_->matrix == view.matrices.full &&
+           view.pixelSize * DisplayListReach * Slack >= stamp_->pixelSize;
+}
 
 bool ZKDispList::IsSparse() const {
     return store_.items.size() > SmallestSparseList && deadItems_ > store_.items.size() / 2;

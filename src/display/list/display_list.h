@@ -13,6 +13,10 @@ namespace zk {
 
 struct DisplayVars;
 
+// How far the list may be zoomed into before it is drawn anew: what it keeps is drawn fine enough for pixels this many
+// times smaller than those it was drawn for.
+inline constexpr double DisplayListReach = 2;
+
 // A drawing's slot. Each address has a slot of its own, which it keeps when its entity is erased or drawn again; the
 // order of the slots is that of drawing. References into the list last until it is next changed.
 class ZKDispList {
@@ -24,7 +28,8 @@ public:
     // Whether it keeps whole entities. When the user has switched it off, it keeps only their extents.
     bool IsFull() const { return enabled_ && !suspended; }
 
-    // The list is complete once every layer has been drawn into it, and until it is cleared.
+    // The list is complete once every layer has been drawn into it, and until it is cleared. It serves a view of the
+    // same projection until that view is zoomed in beyond its reach.
     void MarkComplete(const View& view);
     bool IsComplete() const { return stamp_.has_value(); }
     bool IsCompleteFor(const View& view) const;
@@ -64,8 +69,7 @@ private:
     struct Stamp {
         ProjectionKind projection;
         Matrix matrix;
-
-        bool operator==(const Stamp&) const = default;
+        double pixelSize;
     };
 
     std::uint32_t SlotOf(lgl_addr address) const;

@@ -1,6 +1,9 @@
 #include "base/settings/preferences.h"
 #include "display/drawers/drawer_fixture.h"
+#include "display/list/display_list.h"
 #include "display/support/gallery.h"
+#include "geometry/curves/curves.h"
+#include "geometry/plan/distance.h"
 #include "geometry/space/transforms.h"
 #include "kernel/entities/entities.h"
 #include "kernel/fills/fill.h"
@@ -22,19 +25,34 @@ using Drawers = DrawerTest;
 
 TEntityRec CircleOf(double radius, double top = 0) { return ArcFigure({{}, radius}, {0, TwoPi}, top); }
 
+// How far chords around the origin stray from a circle of that radius.
+double MostStray(const std::vector<Segment>& chords, double radius) {
+    double most = 0;
+    for (const Segment& chord : chords) most = std::max(most, radius - vec_len((chord.from + chord.to) / 2));
+    return most;
+}
+
 TEST_F(Drawers, TheChordsOfACircleFollowItsSizeInPixels) {
-    EXPECT_THAT(Draw(CircleOf(100)), SizeIs(22));
-    EXPECT_THAT(Draw(CircleOf(1000)), SizeIs(49));
+    // As few chords as keep within half a pixel of the circle at the display list's reach, the radius in pixels.
+    for (const auto& [radius, chords] :
+         {std::pair{2.0, 7u}, {3.0, 8u}, {5.0, 10u}, {8.0, 13u}, {100.0, 45u}, {1000.0, 141u}}) {
+        const std::vector<Segment> drawn = Draw(CircleOf(radius));
+        EXPECT_LE(MostStray(drawn, radius), 0.5 / DisplayListReach + 1e-9) << radius;
+        EXPECT_EQ(drawn.size(), chords) << radius;
+    }
     EXPECT_THAT(Draw(CircleOf(0.5)), ElementsAre(IsSegment({}, {})));
     pipe.view.pixelSize = 1e-4;
-    EXPECT_THAT(Draw(CircleOf(0.005)), SizeIs(17)) << "50 pixels are no dot";
+    EXPECT_THAT(Draw(CircleOf(0.005)), SizeIs(32)) << "50 pixels are no dot";
     pipe.view.pixelSize = 1;
     pipe.divisionFactor = 2;
-    EXPECT_THAT(Draw(CircleOf(100)), SizeIs(43));
+    EXPECT_THAT(Draw(CircleOf(100)), SizeIs(89));
+    pipe.plotOutput = true;
+    pipe.divisionFactor = 1;
+    EXPECT_THAT(Draw(CircleOf(100)), SizeIs(32)) << "a plot is not zoomed into";
 }
 
 TEST_F(Drawers, ACircleShowsItsHeightInSpaceOrWhenTheModeAsks) {
-    EXPECT_THAT(Draw(CircleOf(100, 50), DrawMode::Images), SizeIs(22));
+    EXPECT_THAT(Draw(CircleOf(100, 50), DrawMode::Images), SizeIs(45));
     EXPECT_THAT(Draw(CircleOf(100, 50), WithSolidArcs(DrawMode::Drag)), Contains(IsSegment({100, 0}, {100, 0, 50})));
     pipe.view.projection = ProjectionKind::Perspective;
     EXPECT_THAT(Draw(CircleOf(100)), SizeIs(36));
@@ -42,6 +60,7 @@ TEST_F(Drawers, ACircleShowsItsHeightInSpaceOrWhenTheModeAsks) {
 
 TEST_F(Drawers, BuiltInPatternsRunAlongAnArc) {
     pipe.lineTypesOn = true;
+    pipe.view.pixelSize = 2;  // so that each dash is a chord
     TEntityRec arc = ArcFigure({{}, 10}, {0, 1.5});
     arc.spacing = 10;
     const auto piece = [](double from, double to) { return IsSegment(sincos(10, from), sincos(10, to)); };
@@ -58,7 +77,7 @@ TEST_F(Drawers, BuiltInPatternsRunAlongAnArc) {
     EXPECT_THAT(pens, Each(Field(&PenStyle::lineType, +arc.lineType)));
 
     arc.lineType = 3;
-    arc.spacing = 2.9;
+    arc.spacing = 5.9;
     const std::vector<Segment> solid = Draw(arc);
     EXPECT_EQ(solid.at(0).to, solid.at(1).from);
 }
@@ -69,9 +88,9 @@ TEST_F(Drawers, AnEllipseLiesOnItsEquationHoweverItIsDrawn) {
     const auto onCurve = Truly([](const Segment& s) {
         return std::abs(std::hypot((s.to.x - 10) / 200, (s.to.y - 20) / 400) - 1) < 1e-9 && s.to.z == 7;
     });
-    EXPECT_THAT(Draw(ellipse), AllOf(SizeIs(35), Each(onCurve)));
+    EXPECT_THAT(Draw(ellipse), AllOf(SizeIs(89), Each(onCurve)));
     const Override other(Prefs().drawEllipseAsArc, false);
-    EXPECT_THAT(Draw(ellipse), AllOf(SizeIs(35), Each(onCurve)));
+    EXPECT_THAT(Draw(ellipse), AllOf(SizeIs(89), Each(onCurve)));
     pipe.planShortcuts = false;
     EXPECT_THAT(Draw(ellipse), AllOf(SizeIs(36), Each(onCurve)));
     ellipse.ellipse.radii.y = 0;
@@ -121,6 +140,24 @@ TEST_F(Drawers, ACurveIsFlatInPlanAndAWallInSpace) {
     EXPECT_THAT(Draw(curve), SizeIs(20));
     pipe.view.projection = ProjectionKind::Perspective;
     EXPECT_THAT(Draw(curve), AllOf(SizeIs(80), Contains(IsSegment({0, 0, 1}, {0, 0, 4}))));
+}
+
+TEST_F(Drawers, ALargeCurveTakesTheChordsThatKeepItSmooth) {
+    TEntityRec curve = InitEntity(EntityKind::Bezier);
+    curve.curve = {.count = 4, .points = {{{0, 0}, {300, 1000}, {700, -1000}, {1000, 0}}}};
+    const std::vector<Point> truth = BezierPoints(curve.curve.Points(), 4000);
+    for (const EntityKind kind : {EntityKind::Bezier, EntityKind::BSpline}) {
+        curve.kind = kind;
+        const std::vector<Segment> chords = Draw(curve);
+        EXPECT_THAT(chords.size(), AllOf(Gt(25u), Lt(400u)));
+        double most = 0;
+        for (const Point& p : truth) {
+            double nearest = INFINITY;
+            for (const Segment& chord : chords) nearest = std::min(nearest, dis_from_seg(chord.from, chord.to, p));
+            most = std::max(most, nearest);
+        }
+        EXPECT_LE(most, 0.5 / DisplayListReach) << "pixels off the curve of kind " << static_cast<int>(kind);
+    }
 }
 
 TEST_F(Drawers, APolylineClosesHidesEdgesAndHighlightsVoids) {

@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QToolBar>
+
+#include "base/text/lines.h"
+#include "driver/driver.h"
+#include "mainwindow/line_windows.h"
+#include "mainwindow/main_window.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+TEST(StatusRow, TwoLinesShareTheRowByWhatTheyNeed) {
+    struct Case {
+        int first, second, share;
+    };
+    for (const auto& [first, second, share] :
+         {Case{600, 0, 1000}, {600, 300, 700}, {900, 300, 700}, {300, 900, 300}, {800, 800, 500}, {0, 1200, 0}}) {
+        EXPECT_EQ(FirstLineShare(1000, first, second), share) << first << " and " << second;
+    }
+}
+
+TEST(StatusRow, ALongPromptShowsWholeInASmallWindowWhileTheErrorLineIsShort) {
+    Driver app;
+    TfVastel& window = app.Window();
+    window.resize(1024, 700);
+    const auto settled = [&] {
+        app.Settle();
+        QApplication::processEvents();
+        app.Settle();
+    };
+    const std::string prompt =
+        "Click the jamb on the latch side of the door, on the face of the wall that it opens towards.";
+    wrtmsg(prompt);
+    wrterr("");
+    settled();
+    EXPECT_GE(window.Prompts().width(), window.Prompts().Needs());
+    EXPECT_LE(window.Reports().width(), 20) << "an empty error line takes no more than what is left over";
+
+    wrterr("Door style: Default door");
+    settled();
+    EXPECT_GE(window.Prompts().width(), window.Prompts().Needs());
+    EXPECT_GE(window.Reports().width(), window.Reports().Needs());
+
+    wrterr(prompt);
+    settled();
+    EXPECT_THAT(window.Prompts().width(), AllOf(Ge(400), Le(window.Prompts().Needs() - 1)))
+        << "two long lines halve the row";
+    EXPECT_NEAR(window.Prompts().width(), window.Reports().width(), 20);
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -40,20 +40,14 @@ double ChordLength(double radiusInPixels, double fineness) {
     return 1.515 * std::pow(radiusInPixels, 0.6442) / (fineness > Fuzz ? fineness : 1);
 }
 
-// A chord strays at most this far from its arc, in pixels, at the finest zoom that the drawing serves: on screen the
-// display list replays what it keeps when zooming in, until the zoom goes beyond its reach.
-constexpr double MostStray = 0.5;
-
 // In radians: the step of chords of that length, made finer where they would stray further than allowed, and then
 // finer still by the fineness that the chord length has taken in.
 double RoundStep(double radiusInPixels, double chordPixels, double reach, double fineness) {
     const double step = chordPixels / radiusInPixels;
     const double served = radiusInPixels * reach;
-    if (!(served > MostStray)) return step;
-    return std::min(step, 2 * std::acos(1 - MostStray / served) / (fineness > Fuzz ? fineness : 1));
+    if (!(served > MostChordStray)) return step;
+    return std::min(step, 2 * std::acos(1 - MostChordStray / served) / (fineness > Fuzz ? fineness : 1));
 }
-
-double ReachOf(const DrawPipe& pipe) { return pipe.plotOutput ? 1 : DisplayListReach; }
 
 double UsableStep(double step) { return std::abs(step) > MinuteOfArc ? std::abs(step) : MinuteOfArc; }
 
@@ -149,7 +143,7 @@ void DrawInPlan(Stylus stylus, const ArcPart& arc) {
     const double spacing = stylus.pen.spacing / scale;
     const double radiusInPixels = arc.radius * scale / pipe.view.pixelSize;
     const double chord = ChordLength(radiusInPixels, pipe.divisionFactor);
-    const double step = RoundStep(radiusInPixels, chord, ReachOf(pipe), pipe.divisionFactor);
+    const double step = RoundStep(radiusInPixels, chord, ChordReach(pipe.plotOutput), pipe.divisionFactor);
     const int lineType = ShownLineType(stylus);
     if (lineType > DashDotLineType) {
         return ArcTracer(stylus, arc, PatternStep(sweep, arc.radius, spacing, chord)).ArcSegments(sweep);
@@ -195,7 +189,8 @@ void DrawEllipseInPlan(const Stylus& outer, const ArcPart& circle, const Matrix&
 
     const double radiusInPixels = circle.radius / pipe.view.pixelSize;
     const double fineness = stylus.pen.lineType == SolidLineType ? pipe.divisionFactor : 1;
-    const double step = RoundStep(radiusInPixels, ChordLength(radiusInPixels, fineness), ReachOf(pipe), fineness);
+    const double step =
+        RoundStep(radiusInPixels, ChordLength(radiusInPixels, fineness), ChordReach(pipe.plotOutput), fineness);
     ArcTracer(stylus, circle, step).ArcSegments(fixangs({circle.startAngle, circle.endAngle}));
 }
 

@@ -31,8 +31,6 @@ void DrawGrid(const Stylus& stylus, const PointGrid& rows) {
     }
 }
 
-// A chord strays at most this far from its curve, in pixels, at the finest zoom that the drawing serves.
-constexpr double MostStray = 0.5;
 constexpr int MostCurveChords = 10'000;
 
 // A chord over a step h of the parameter strays at most h² / 8 times the greatest second derivative, which is at most
@@ -56,8 +54,8 @@ std::vector<Point> CurveOnScreen(const DrawContext& context, const TEntityRec& e
     if (controls.size() < 3) return path;
 
     const double scale = mat_scalefactor(context.matrix, Measured::InPlan);
-    const double reach = pipe.plotOutput ? 1 : DisplayListReach;
-    const double stray = MostStray * pipe.view.pixelSize / ((scale > Fuzz ? scale : 1) * reach);
+    const double stray =
+        MostChordStray * pipe.view.pixelSize / ((scale > Fuzz ? scale : 1) * ChordReach(pipe.plotOutput));
     const int count = static_cast<int>(controls.size());
     const int order = std::clamp(+part.order, 1, count);
     const bool bezier = ent.kind == EntityKind::Bezier;

@@ -13,6 +13,13 @@ struct ScratchOwner {
 
 }  // namespace
 
+// The drawing goes, and with it the scratch drawing, which nothing else can see: the generated entities go with it at
+// once, rather than one by one with their objects.
+TSmartEntityObjectList::~TSmartEntityObjectList() {
+    scratch_.reset();
+    Invalidate();
+}
+
 TZKEntityObj* TSmartEntityObjectList::ObjectOf(lgl_addr entity) const {
     const auto found = objects_.find(entity);
     return found == objects_.end() ? nullptr : found->second.get();

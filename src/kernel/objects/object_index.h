@@ -15,7 +15,7 @@ namespace zk {
 class TSmartEntityObjectList : Pinned {
 public:
     explicit TSmartEntityObjectList(Drawing& drawing) : drawing_(drawing) {}
-    ~TSmartEntityObjectList() { Invalidate(); }
+    ~TSmartEntityObjectList();
 
     int Count() const { return static_cast<int>(objects_.size()); }
     TZKEntityObj* ObjectOf(lgl_addr entity) const;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "kernel/store/block.h"
 
@@ -12,11 +13,20 @@ namespace zk {
 
 using PageImage = std::array<Block, BlocksPerPage>;
 
-struct PageFrame {
+class PageFrame {
+public:
     alignas(BlockSize) PageImage image;  // a block to a cache line
     std::optional<int> page;
-    bool dirty = false;
-    std::uint64_t lastUse = 0;
+
+    // Whether the image differs from the page in the file. Only a frame that holds a page is dirty.
+    bool IsDirty() const { return dirty_; }
+
+private:
+    friend class FrameRing;
+
+    bool dirty_ = false;
+    std::uint64_t lastUse_ = 0;
+    std::size_t place_ = 0;  // in the ring
 };
 
 class FrameRing {
@@ -26,18 +36,45 @@ public:
     // A new frame while the ring may grow, else the one that costs least to reuse. It may still hold a dirty page.
     PageFrame& GetFreeFrame();
 
-    void MarkReferenced(PageFrame& frame) const { frame.lastUse = now_; }
-    void ForgetReferences() { ++now_; }
+    void MarkReferenced(PageFrame& frame) {
+        if (frame.lastUse_ == now_) return;
+        frame.lastUse_ = now_;
+        ++referenced_;
+    }
+    void ForgetReferences() {
+        ++now_;
+        referenced_ = 0;
+    }
+
+    void MarkDirty(PageFrame& frame) {
+        frame.dirty_ = true;
+        clean_[frame.place_ / WordBits] &= ~Bit(frame.place_);
+    }
+    void MarkClean(PageFrame& frame) {
+        frame.dirty_ = false;
+        clean_[frame.place_ / WordBits] |= Bit(frame.place_);
+    }
 
     auto begin() { return frames_.begin(); }
     auto end() { return frames_.end(); }
 
 private:
+    using Word = std::uint64_t;
+    static constexpr std::size_t WordBits = 64;
+    static Word Bit(std::size_t place) { return Word{1} << place % WordBits; }
+
     int ReuseCost(const PageFrame& frame) const;
+    // The first clean frame from the head that costs no more than `cost`.
+    PageFrame* FirstClean(int cost);
+    PageFrame* FirstCleanIn(std::size_t from, std::size_t to, int cost);
+    // The first from the head that has not been used since the last load.
+    PageFrame& FirstUnused();
 
     std::deque<PageFrame> frames_;  // a deque, because frames never move
+    std::vector<Word> clean_;       // a bit for each frame, set while it is clean
     std::size_t capacity_;
     std::size_t head_ = 0;
+    std::size_t referenced_ = 0;  // frames used since the last load
     std::uint64_t now_ = 1;
 };
 

@@ -51,7 +51,8 @@ public:
 
     bool WritePageBytes(int page, std::span<const std::byte> bytes) override {
         bytes_.resize(std::max(bytes_.size(), StartOf(page) + bytes.size()));
-        std::ranges::copy(bytes, bytes_.data() + StartOf(page));
+        // From pointers, so that the copy is one move of memory rather than a loop over bytes.
+        std::copy_n(bytes.data(), bytes.size(), bytes_.data() + StartOf(page));
         return true;
     }
 

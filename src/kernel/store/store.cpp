@@ -166,7 +166,7 @@ std::span<const std::byte, PageSize> TDrawingStore::HeaderPage() {
 
 std::span<std::byte, PageSize> TDrawingStore::HeaderPage(ForWritingTag) {
     PageFrame& frame = FrameAt({HeaderPageNumber, 0});
-    frame.dirty = true;
+    ring_.MarkDirty(frame);
     return WritableBytesOf(frame.image);
 }
 
@@ -178,7 +178,7 @@ void TDrawingStore::SetBlockInUse(int page, int block, bool used) {
     const bool hadRoom = blocks.LowestFree().has_value();
     used ? blocks.MarkUsed(block) : blocks.MarkFree(block);
     blocksUsed_ += used ? 1 : -1;
-    frame.dirty = true;
+    ring_.MarkDirty(frame);
     if (hadRoom != blocks.LowestFree().has_value()) NoteRoom(page);
 }
 
@@ -238,11 +238,11 @@ void TDrawingStore::Occupy(PageFrame& frame, int page) {
 }
 
 bool TDrawingStore::WriteBack(PageFrame& frame) {
-    if (!frame.dirty) return true;
+    if (!frame.IsDirty()) return true;
     StampPageHeader(frame.image, *frame.page, pages_[*frame.page].blocks);
     // The dirty flag falls only after the write, so a failed flush is tried again.
-    frame.dirty = !file_->WritePageBytes(*frame.page, BytesOf(frame.image));
-    return !frame.dirty;
+    if (file_->WritePageBytes(*frame.page, BytesOf(frame.image))) ring_.MarkClean(frame);
+    return !frame.IsDirty();
 }
 
 }  // namespace zk

@@ -68,7 +68,7 @@ public:
     const Block* GetBlockPtr(lgl_addr address) { return &FrameAt(address).image[address.offset / BlockSize]; }
     Block* GetBlockPtr(lgl_addr address, ForWritingTag) {
         PageFrame& frame = FrameAt(address);
-        frame.dirty = true;
+        ring_.MarkDirty(frame);
         return &frame.image[address.offset / BlockSize];
     }
 

@@ -40,12 +40,12 @@ double ChordLength(double radiusInPixels, double fineness) {
     return 1.515 * std::pow(radiusInPixels, 0.6442) / (fineness > Fuzz ? fineness : 1);
 }
 
-// In radians: the step of chords of that length, made finer where they would stray further than allowed, and then
-// finer still by the fineness that the chord length has taken in.
-double RoundStep(double radiusInPixels, double chordPixels, double reach, double fineness) {
+// In radians: the step of chords of that length, made finer on screen where they would stray further than allowed,
+// and then finer still by the fineness that the chord length has taken in.
+double RoundStep(const DrawPipe& pipe, double radiusInPixels, double chordPixels, double fineness) {
     const double step = chordPixels / radiusInPixels;
-    const double served = radiusInPixels * reach;
-    if (!(served > MostChordStray)) return step;
+    const double served = radiusInPixels * DisplayListReach;
+    if (pipe.plotOutput || !(served > MostChordStray)) return step;
     return std::min(step, 2 * std::acos(1 - MostChordStray / served) / (fineness > Fuzz ? fineness : 1));
 }
 
@@ -143,7 +143,7 @@ void DrawInPlan(Stylus stylus, const ArcPart& arc) {
     const double spacing = stylus.pen.spacing / scale;
     const double radiusInPixels = arc.radius * scale / pipe.view.pixelSize;
     const double chord = ChordLength(radiusInPixels, pipe.divisionFactor);
-    const double step = RoundStep(radiusInPixels, chord, ChordReach(pipe.plotOutput), pipe.divisionFactor);
+    const double step = RoundStep(pipe, radiusInPixels, chord, pipe.divisionFactor);
     const int lineType = ShownLineType(stylus);
     if (lineType > DashDotLineType) {
         return ArcTracer(stylus, arc, PatternStep(sweep, arc.radius, spacing, chord)).ArcSegments(sweep);
@@ -189,8 +189,7 @@ void DrawEllipseInPlan(const Stylus& outer, const ArcPart& circle, const Matrix&
 
     const double radiusInPixels = circle.radius / pipe.view.pixelSize;
     const double fineness = stylus.pen.lineType == SolidLineType ? pipe.divisionFactor : 1;
-    const double step =
-        RoundStep(radiusInPixels, ChordLength(radiusInPixels, fineness), ChordReach(pipe.plotOutput), fineness);
+    const double step = RoundStep(pipe, radiusInPixels, ChordLength(radiusInPixels, fineness), fineness);
     ArcTracer(stylus, circle, step).ArcSegments(fixangs({circle.startAngle, circle.endAngle}));
 }
 

@@ -45,17 +45,17 @@ int ChordsWithin(std::span<const Point> controls, int degree, double spans, doub
     return chords < MostCurveChords ? static_cast<int>(std::ceil(chords)) : MostCurveChords;
 }
 
-// In plan: as many chords as its shape takes, at the pipe's pixel size, and never fewer than the stored divisions.
+// In plan on screen: as many chords as its shape takes, at the pipe's pixel size, and never fewer than the stored
+// divisions.
 std::vector<Point> CurveOnScreen(const DrawContext& context, const TEntityRec& ent) {
     const DrawPipe& pipe = context.pipe;
     std::vector<Point> path = CurvePath(pipe, ent);
     const CurvePart& part = ent.curve;
     const std::span<const Point> controls = part.Points();
-    if (controls.size() < 3) return path;
+    if (pipe.plotOutput || controls.size() < 3) return path;
 
     const double scale = mat_scalefactor(context.matrix, Measured::InPlan);
-    const double stray =
-        MostChordStray * pipe.view.pixelSize / ((scale > Fuzz ? scale : 1) * ChordReach(pipe.plotOutput));
+    const double stray = MostChordStray * pipe.view.pixelSize / ((scale > Fuzz ? scale : 1) * DisplayListReach);
     const int count = static_cast<int>(controls.size());
     const int order = std::clamp(+part.order, 1, count);
     const bool bezier = ent.kind == EntityKind::Bezier;

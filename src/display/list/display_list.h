@@ -17,10 +17,9 @@ struct DisplayVars;
 // times smaller than those it was drawn for.
 inline constexpr double DisplayListReach = 2;
 
-// What a chord may stray from its curve, in pixels of the finest zoom that it is drawn for: a plot is drawn once, for
-// its own dots, and the screen's list is replayed up to its reach.
+// What a chord on screen may stray from its curve, in pixels of the finest zoom that the list is replayed at. A plot
+// keeps the usual division, whose chords lie within a dot or so at a printer's resolution.
 inline constexpr double MostChordStray = 0.5;
-constexpr double ChordReach(bool plotOutput) { return plotOutput ? 1 : DisplayListReach; }
 
 // A drawing's slot. Each address has a slot of its own, which it keeps when its entity is erased or drawn again; the
 // order of the slots is that of drawing. References into the list last until it is next changed.

@@ -412,6 +412,34 @@ TEST_F(StyleEditors, ApplyTheCopyOnOkAndLeaveTheStyleAloneOnCancel) {
 namespace zk::test {
 namespace {
 
+// Set Current and Save leave the change in the working copy, and OK or the save puts it into the drawing's style.
+TEST_F(StyleEditors, KeepAChangeThroughSetCurrentAndSave) {
+    Drawing& drawing = CurrentDrawing();
+    Styles(drawing).List(EntityKind::Door).Add("Wide", NewStyle(drawing, EntityKind::Door));
+    const auto door = [&](const char* name) {
+        return static_cast<TDoorStyleObj*>(Styles(drawing).List(EntityKind::Door).Find(name))->record;
+    };
+    Start(ToolCode::DoorObject);
+
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Set("styles", "Wide").Set("Door height", "6.6").Click("Set Current");
+        EXPECT_EQ(dialog.Text("Door height"), "6.6");
+        EXPECT_TRUE(dialog.IsEnabled("Apply"));
+    });
+    app.Key("Shift+F3");
+    EXPECT_EQ(CurrentStyleName(Vars(), EntityKind::Door), "Wide");
+    EXPECT_EQ(door("Wide").height, 78 * Inch);
+
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Set("Door height", "7.0").Click("Save");
+        EXPECT_FALSE(dialog.IsEnabled("Apply"));
+        dialog.Cancel();
+    });
+    app.Key("Shift+F3");
+    EXPECT_EQ(door("Wide").height, 84 * Inch);
+    EXPECT_TRUE(FileExists(GetPathDir(PathEntry::DoorTypes) / "Wide.zkdoor"));
+}
+
 // The three heights stay consistent, and what a type of door cannot have is out of reach.
 TEST_F(StyleEditors, KeepTheHeightsTogetherAndTheOpeningWithinWhatTheTypeAllows) {
     Start(ToolCode::DoorObject);

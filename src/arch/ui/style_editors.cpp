@@ -167,7 +167,10 @@ public:
     }
 
     bool Run() {
-        dialog_.mayAccept = [this] { return Commit(Ask::No), true; };
+        dialog_.mayAccept = [this] {
+            Commit(Ask::No);
+            return true;
+        };
         const bool accepted = dialog_.Run();
         if (!accepted) Discard();
         Write_Ini_Bool("External Types", kind_.showFilesKey, showFiles_->isChecked());
@@ -570,14 +573,18 @@ private:
         std::string keepName;
         const ArchStyle* keepStyle = nullptr;
         if (edited_ >= 0) {
-            keepName = entries_[edited_].name, keepStyle = entries_[edited_].style;
+            keepName = entries_[edited_].name;
+            keepStyle = entries_[edited_].style;
+            // The entries are made anew, so the edit is settled while it still has its source.
+            Commit(saving_ ? Ask::No : Ask::Yes);
         } else {
             std::string& current = CurrentStyleName(drawing_.Vars(), kind_.kind);
             if (!list_.Find(current)) {
                 if (list_.Items().empty()) list_.GetOrAddStyle(current);
                 current = list_.Items().front().name;
             }
-            keepName = current, keepStyle = static_cast<ArchStyle*>(list_.Find(current));
+            keepName = current;
+            keepStyle = static_cast<ArchStyle*>(list_.Find(current));
         }
 
         std::vector<Entry> files, styles;
@@ -609,17 +616,11 @@ private:
 
         rebuilding_ = true;
         styles_->clear();
-        const std::string& current = CurrentStyleName(drawing_.Vars(), kind_.kind);
         for (const Entry& entry : entries_) {
             auto* item = new QListWidgetItem(ToQString(entry.name), styles_);
             if (!entry.style) item->setIcon(styles_->style()->standardIcon(QStyle::SP_DriveHDIcon));
-            if (entry.style && EqualNoCase(entry.name, current)) {
-                QFont bold = item->font();
-                bold.setBold(true);
-                item->setFont(bold);
-                item->setForeground(Qt::red);
-            }
         }
+        MarkCurrent();
         rebuilding_ = false;
         browse_->setEnabled(showFiles_->isChecked());
         purge_->setEnabled(HasUnusedStyles(drawing_, kind_.kind));
@@ -630,6 +631,19 @@ private:
         }
         edited_ = -1;
         Select(row);
+    }
+
+    // The drawing's current style stands in red bold.
+    void MarkCurrent() {
+        const std::string& current = CurrentStyleName(drawing_.Vars(), kind_.kind);
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            QListWidgetItem* item = styles_->item(static_cast<int>(i));
+            const bool isCurrent = entries_[i].style && EqualNoCase(entries_[i].name, current);
+            QFont font = item->font();
+            font.setBold(isCurrent);
+            item->setFont(font);
+            item->setForeground(isCurrent ? QBrush(Qt::red) : styles_->palette().text());
+        }
     }
 
     void Select(int row) {
@@ -796,12 +810,11 @@ private:
         Reselect();
     }
 
+    // The working copy stays as it is, changes and all: only the list shows the new current style.
     void SetActive() {
         if (!Source()) return;
         CurrentStyleName(drawing_.Vars(), kind_.kind) = entries_[edited_].name;
-        saving_ = true;
-        Rebuild();
-        saving_ = false;
+        MarkCurrent();
     }
 
     void Apply() {

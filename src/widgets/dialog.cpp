@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include "base/scoped.h"
 #include "platform/desktop.h"
 #include "platform/messages.h"
+#include "widgets/fitting_scroll.h"
 #include "widgets/form.h"
 #include "widgets/placement.h"
 
@@ -19,6 +21,9 @@ bool HasOwnMenu(const QWidget* widget) {
     }
     return false;
 }
+
+// What a desktop adds around a window: its title bar above, a border at the sides.
+constexpr QSize WindowFrame{16, 40};
 
 }  // namespace
 
@@ -34,7 +39,11 @@ Dialog::Dialog(std::string name, const Caption& title, DialogOptions options)
 
     auto* column = new QVBoxLayout(this);
     if (!options.resizable) column->setSizeConstraint(QLayout::SetFixedSize);
-    column->addLayout(body_, 1);
+    auto* holder = new QWidget;
+    body_->setContentsMargins(0, 0, 0, 0);
+    holder->setLayout(body_);
+    scroll_ = new FittingScroll(holder);
+    column->addWidget(scroll_, 1);
     column->addLayout(buttonRow_);
     buttonRow_->addLayout(extraButtons_);
     buttonRow_->addStretch(1);
@@ -92,13 +101,32 @@ void Dialog::setVisible(bool visible) {
         buttons_->setParent(nullptr);
         buttonRow_->addWidget(buttons_);
         buttons_->setVisible(shown);
+        FitToScreen();
         if (!name_.empty()) RestorePlacement(*this, name_, withSize);
+        // A size that was kept from a larger screen is cut down to this one.
+        if (options_.resizable) resize(size().boundedTo(Room()));
         if (options_.mouseAnswers) qApp->installEventFilter(this);
     } else if (!visible && isVisible()) {
         qApp->removeEventFilter(this);
         if (!name_.empty()) SavePlacement(*this, name_, withSize);
     }
     QDialog::setVisible(visible);
+}
+
+QSize Dialog::Room() const {
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shownOn ? shownOn->availableGeometry().size() - WindowFrame : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void Dialog::FitToScreen() {
+    scroll_->SetRoom({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX});
+    layout()->activate();
+    const QSize others = layout()->sizeHint() - scroll_->sizeHint();
+    scroll_->SetRoom(Room() - others);
+    layout()->invalidate();
+    layout()->activate();
+    // At first all that the body wants; the desktop's rule of two thirds of the screen would make it scroll.
+    if (options_.resizable && !testAttribute(Qt::WA_Resized)) resize(sizeHint());
 }
 
 bool Dialog::eventFilter(QObject* target, QEvent* event) {

@@ -1,5 +1,6 @@
 // What every dialog is built on. Enter or the middle mouse button confirms, Escape or the right one cancels, and it
-// opens where it was left. Its controls edit a copy of the model, so cancelling has nothing to undo:
+// opens where it was left. A body that is taller or wider than the screen scrolls, so OK and Cancel stay on it. Its
+// controls edit a copy of the model, so cancelling has nothing to undo:
 //
 //     bool RunGridDialog(Grid& grid) {
 //         Grid edited = grid;
@@ -70,9 +71,15 @@ protected:
 private:
     bool AnswerToMouse(const QWidget& target, QEvent& event);
 
+    // What the screen leaves a dialog once the desktop has framed it.
+    QSize Room() const;
+    // Gives the body as much of the room as the rest of the dialog leaves it.
+    void FitToScreen();
+
     std::string name_;
     DialogOptions options_;
     QVBoxLayout* body_ = new QVBoxLayout;
+    class FittingScroll* scroll_ = nullptr;
     QHBoxLayout* buttonRow_ = new QHBoxLayout;
     QHBoxLayout* extraButtons_ = new QHBoxLayout;  // at the other end of the row from OK and Cancel
     QDialogButtonBox* buttons_ = new QDialogButtonBox;

@@ -688,6 +688,7 @@ TEST(EveryDialog, OpensTakesAChangeKeepsItOnOkAndForgetsItOnCancel) {
     // Those that show what they keep when they open again.
     std::vector<std::pair<Field, Walk>> fields{
         {{"Door height", "6.6"}, {"door.png", [](Driver&) { (void)RunDoorStyleEditor(CurrentDrawing()); }}},
+        {{"Window height", "3.6"}, {"window.png", [](Driver&) { (void)RunWindowStyleEditor(CurrentDrawing()); }}},
         {{"Lines", "3"}, {"wall.png", [](Driver& driver) { driver.Menu("mWallstyle"); }}},
         {{"Pen1Width", "1"}, {"pens.png", [](Driver&) { (void)RunPenTableDialog(CurrentDrawing()); }}},
         {{"Size", "A3"}, {"print_setup.png", [](Driver& driver) { driver.Menu("mPrintSetup"); }}},

@@ -1,5 +1,6 @@
 #include "driver/open_dialog.h"
 
+#include <fmt/format.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 
@@ -110,6 +112,15 @@ std::string OpenDialog::Text(std::string_view caption) const {
 bool OpenDialog::IsChecked(std::string_view caption) const { return Control(caption).property("checked").toBool(); }
 bool OpenDialog::IsEnabled(std::string_view caption) const { return Control(caption).isEnabled(); }
 bool OpenDialog::IsOpen() const { return dialog_.isVisible(); }
+
+std::optional<std::string> OpenDialog::OffTheScreen() const {
+    constexpr int TitleBar = 32;
+    const QRect screen = dialog_.screen()->availableGeometry();
+    const QRect frame = dialog_.frameGeometry();
+    if (screen.contains(frame) && frame.height() + TitleBar <= screen.height()) return std::nullopt;
+    return fmt::format("The dialog \"{}\" ({}x{} at {},{}) does not fit a screen of {}x{}.", Title(), frame.width(),
+                       frame.height(), frame.x(), frame.y(), screen.width(), screen.height());
+}
 
 OpenDialog& OpenDialog::Shot(const FilePath& name) {
     QApplication::processEvents();

@@ -1,6 +1,7 @@
 // A dialog that is waiting for the user. Controls go by their captions, without "&", ":" and "...", or by object name.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ public:
     bool IsChecked(std::string_view caption) const;
     bool IsEnabled(std::string_view caption) const;
     bool IsOpen() const;
+    // What keeps part of it off the screen, with room left for the title bar that a desktop adds; nothing when it fits.
+    std::optional<std::string> OffTheScreen() const;
     OpenDialog& Shot(const FilePath& name);
 
     QWidget& Control(std::string_view caption) const;

@@ -106,6 +106,7 @@ bool UnseenProgram::eventFilter(QObject* target, QEvent* event) {
 // A dialog that refuses to be accepted is rejected, so nothing ever blocks.
 void UnseenProgram::WorkDialog(QDialog& dialog, const std::function<void(OpenDialog&)>& user) {
     OpenDialog open(dialog, Profile());
+    if (const auto off = open.OffTheScreen()) failures.push_back(*off);
     try {
         user(open);
         if (open.IsOpen()) open.Ok();

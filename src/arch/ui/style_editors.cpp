@@ -56,6 +56,7 @@
 #include "widgets/dialogs/folder_dialog.h"
 #include "widgets/dialogs/name_dialog.h"
 #include "widgets/file_dialog.h"
+#include "widgets/fitting_scroll.h"
 #include "widgets/form.h"
 
 namespace zk {
@@ -138,7 +139,8 @@ const std::map<std::string_view, std::vector<CaptionedValue>>& EnumOptions() {
     return options;
 }
 
-constexpr int PreviewSize = 200;  // pixels
+constexpr int PreviewSize = 200;   // pixels
+constexpr int ShortestPage = 240;  // pixels
 constexpr double PreviewMargin = 16;
 constexpr double SampleWallDepth = 144;  // as deep as the default wall
 
@@ -278,7 +280,8 @@ private:
             Form*& form = forms[field.section];
             if (!form) {
                 auto* sheet = new QWidget;
-                pages_->addTab(sheet, ToQString(StyleFieldWords(field.section)));
+                // A long page scrolls, so the list and the buttons stay in sight on a small screen.
+                pages_->addTab(new FittingScroll(sheet, ShortestPage), ToQString(StyleFieldWords(field.section)));
                 form = forms_.emplace_back(std::make_unique<Form>(*sheet)).get();
                 if (forms.size() == 1) AddWallRows(*form);
             }

@@ -190,6 +190,37 @@ TEST_F(Openings, AreRefusedWithoutAWallOrAWidth) {
     EXPECT_THAT(OfKind(EntityKind::Door), IsEmpty());
 }
 
+// By its jambs, an opening of a style with a fixed width keeps that width and says so; a shipped style of any width
+// follows the clicks.
+TEST_F(Openings, FollowTheClickedJambsUnlessTheirStyleFixesTheWidth) {
+    struct Case {
+        ToolCode command;
+        const char* anyWidth;
+        const char* said;
+    };
+    double y = 0;
+    for (const auto& [command, anyWidth, said] :
+         {Case{ToolCode::DoorObject, "Door, any width", "The door was made"},
+          Case{ToolCode::WindowObject, "Window, any width", "The window was made"}}) {
+        SCOPED_TRACE(anyWidth);
+        const TEntityRec fixed = Wall({0, y}, {200, y});
+        const TEntityRec free = Wall({0, y + 100}, {200, y + 100});
+        Start(command).Pick({50, y + 1}).Pick({110, y - 10});
+        EXPECT_THAT(PlanAlongX(fixed, y + Face), ElementsAre(Stretch{0, 49}, Stretch{87, 200}));
+        EXPECT_THAT(app.ErrorLine(),
+                    AllOf(HasSubstr(std::string(said) + " 3'-0\" wide"), HasSubstr("not as wide as you clicked")));
+
+        app.Pick({50, y + 1}).Pick({86, y - 10});
+        EXPECT_THAT(app.ErrorLine(), Not(HasSubstr(said)));
+
+        app.InDialog([&](OpenDialog& dialog) { dialog.Set("styles", anyWidth).Click("Load"); }).Key("Shift+F3");
+        app.Pick({50, y + 101}).Pick({110, y + 90}).Key("Shift+F10");
+        EXPECT_THAT(PlanAlongX(free, y + 100 + Face), ElementsAre(Stretch{0, 49}, Stretch{111, 200}));
+        EXPECT_THAT(app.ErrorLine(), Not(HasSubstr(said)));
+        y += 300;
+    }
+}
+
 // Placed by its middle, a window reaches as far to either side; the first point goes to the wall's reference line.
 TEST_F(Openings, TakeTheirWidthFromTheMiddleWhenPlacedByIt) {
     Wall({0, 0}, {200, 0});

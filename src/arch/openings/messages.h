@@ -42,6 +42,13 @@ inline constexpr Msg DoorPastWallEnd{
     9470, "The door would reach past the end of the wall, and was not placed. Click again, farther from the end."};
 inline constexpr Msg WindowPastWallEnd{
     9471, "The window would reach past the end of the wall, and was not placed. Click again, farther from the end."};
+// Joined to the width that the style fixes and to FixedWidthNotClicked: "The door was made 3'-0" wide, ...".
+inline constexpr Msg DoorMadeFixedWidth{9861, "The door was made "};
+inline constexpr Msg WindowMadeFixedWidth{9862, "The window was made "};
+inline constexpr Msg FixedWidthNotClicked{
+    9863,
+    " wide, as its style fixes, and not as wide as you clicked. To follow the clicks, choose a style without "
+    "\"Always of the fixed width\"."};
 inline constexpr Msg DoorFrameFailed{
     -1325, "No door fits those points: they give it no width or no depth. Nothing was added."};
 inline constexpr Msg WindowFrameFailed{

@@ -9,6 +9,7 @@
 #include "arch/styles/named_styles.h"
 #include "arch/ui/style_editors.h"
 #include "base/text/lines.h"
+#include "base/units/distance_text.h"
 #include "display/draw_entity.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/object_drags.h"
@@ -27,6 +28,8 @@ namespace zk {
 namespace {
 
 constexpr double SamePoint = 1e-12;
+// Clicks closer than this to the fixed width were meant to give it.
+constexpr double AsClicked = 0.5;
 
 // What tells the door command from the window command.
 struct OpeningKind {
@@ -34,44 +37,22 @@ struct OpeningKind {
     Label title;
     Label byEdges, marker, cutsWall, bySill, style, replace;
     Msg byEdgesOn, byEdgesOff, bySillOn, bySillOff;
-    Msg styleIs, noWidth, frameFailed, pastWallEnd;
+    Msg styleIs, noWidth, frameFailed, pastWallEnd, madeFixedWidth;
     bool hasHinge;
 };
 
-constexpr OpeningKind Doors{EntityKind::Door,
-                            lbl::DoorTitle,
-                            lbl::DoorByEdges,
-                            lbl::DoorMarker,
-                            lbl::DoorCutsWall,
-                            lbl::DoorBySill,
-                            lbl::DoorStyle,
-                            lbl::ReplaceDoorStyles,
-                            msg::DoorByEdgesOn,
-                            msg::DoorByEdgesOff,
-                            msg::DoorBySillOn,
-                            msg::DoorBySillOff,
-                            msg::DoorStyleIs,
-                            msg::DoorHasNoWidth,
-                            msg::DoorFrameFailed,
-                            msg::DoorPastWallEnd,
-                            true};
-constexpr OpeningKind Windows{EntityKind::Window,
-                              lbl::WindowTitle,
-                              lbl::WindowByEdges,
-                              lbl::WindowMarker,
-                              lbl::WindowCutsWall,
-                              lbl::WindowBySill,
-                              lbl::WindowStyle,
-                              lbl::ReplaceWindowStyles,
-                              msg::WindowByEdgesOn,
-                              msg::WindowByEdgesOff,
-                              msg::WindowBySillOn,
-                              msg::WindowBySillOff,
-                              msg::WindowStyleIs,
-                              msg::WindowHasNoWidth,
-                              msg::WindowFrameFailed,
-                              msg::WindowPastWallEnd,
-                              false};
+constexpr OpeningKind Doors{EntityKind::Door,     lbl::DoorTitle,          lbl::DoorByEdges,
+                            lbl::DoorMarker,      lbl::DoorCutsWall,       lbl::DoorBySill,
+                            lbl::DoorStyle,       lbl::ReplaceDoorStyles,  msg::DoorByEdgesOn,
+                            msg::DoorByEdgesOff,  msg::DoorBySillOn,       msg::DoorBySillOff,
+                            msg::DoorStyleIs,     msg::DoorHasNoWidth,     msg::DoorFrameFailed,
+                            msg::DoorPastWallEnd, msg::DoorMadeFixedWidth, true};
+constexpr OpeningKind Windows{EntityKind::Window,     lbl::WindowTitle,          lbl::WindowByEdges,
+                              lbl::WindowMarker,      lbl::WindowCutsWall,       lbl::WindowBySill,
+                              lbl::WindowStyle,       lbl::ReplaceWindowStyles,  msg::WindowByEdgesOn,
+                              msg::WindowByEdgesOff,  msg::WindowBySillOn,       msg::WindowBySillOff,
+                              msg::WindowStyleIs,     msg::WindowHasNoWidth,     msg::WindowFrameFailed,
+                              msg::WindowPastWallEnd, msg::WindowMadeFixedWidth, false};
 
 std::unique_ptr<TZKArchOpening> NewOpening(EntityKind kind) {
     const ObjectOrigin origin{CurrentDrawing(), kind};
@@ -234,11 +215,26 @@ private:
                 step_ = Step::First;
                 return wrterri(kind_.pastWallEnd);
             }
+            SayWhenTheWidthIsFixed(point);
             AddToDrawing();
             step_ = Step::First;
             return;
         }
+        SayWhenTheWidthIsFixed(point);
         step_ = Step::Third;
+    }
+
+    // A fixed width overrides the second click, and the user is told so: the opening is not as wide as clicked.
+    void SayWhenTheWidthIsFixed(Point clicked) {
+        if (!opening_->HasFixedWidth() || opening_->Points().Count() < 2) return;
+        const Point first = opening_->Points().GetPoint(0);
+        const Point second = opening_->Points().GetPoint(1);
+        const double placed = distance2(first, second);
+        const double asClicked = distance2(first, project(first, second, clicked));
+        if (std::abs(placed - asClicked) <= AsClicked) return;
+        const Segment span = opening_->Span();
+        wrterr(GetMsg(kind_.madeFixedWidth) + cvdisst(distance2(span.from, span.to), CurrentVars().units.distance) +
+               GetMsg(msg::FixedWidthNotClicked));
     }
 
     void OnThird(Point point) {

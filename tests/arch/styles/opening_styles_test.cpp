@@ -166,6 +166,9 @@ TEST_F(OpeningStyles, ShipThatAnArchitectWouldReachFor) {
     EXPECT_EQ(door("Sliding door").type, DoorType::Bypass);
     EXPECT_EQ(window("Fixed window").type, WindowType::Fixed);
     EXPECT_EQ(window("Double-hung window").type, WindowType::DoubleHung);
+    // By jambs, these two are as wide as clicked.
+    EXPECT_FALSE(door("Door, any width").hasFixedWidth);
+    EXPECT_FALSE(window("Window, any width").hasFixedWidth);
     EXPECT_THAT(wall("Interior partition"), ElementsAre(0, 144));
     EXPECT_THAT(wall("Brick cavity wall"), ElementsAre(0, 116, 180, 308));
 }

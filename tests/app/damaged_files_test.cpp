@@ -1,0 +1,39 @@
+// What the user meets when a file beside the work is damaged, foreign or hostile: the work stays, and nothing else
+// is touched.
+#include <gmock/gmock.h>
+
+#include "arch/walls/new_wall.h"
+#include "base/files/file_system.h"
+#include "driver/driver.h"
+#include "kernel/store/store.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+// A wall whose parameters go on at an address that is no block's, which is found only when the wall is first drawn.
+void BreakTheWall(Drawing& drawing, const TEntityRec& wall) {
+    TDrawingStore& store = drawing.Store();
+    store.GetBlockPtr(wall.object.header, ForWriting)->next = lgl_addr{.page = 1, .offset = 13};
+}
+
+TEST(DamagedDrawing, ClosesAloneWhereverOpeningFindsTheDamage) {
+    Driver app({.newDrawing = false});
+    app.New("damaged.qaf");
+    const auto wall = AddWall(CurrentDrawing(), {.points = {{0, 0}, {200 * 32, 0}}});
+    ASSERT_TRUE(wall);
+    BreakTheWall(CurrentDrawing(), *wall);
+    app.Save().Close().TakeBoxes();
+
+    app.New("other.qaf").Line({0, 0}, {120, 0});
+    EXPECT_ANY_THROW(app.Open("damaged.qaf"));  // the driver reports the fault that the user is shown
+    EXPECT_THAT(app.TakeBoxes(), Contains(HasSubstr("damaged and must be closed")));
+    EXPECT_THAT(app.Title(), HasSubstr("other.qaf"));
+    EXPECT_THAT(app.Entities(), SizeIs(1));
+    app.Line({0, 12}, {120, 12});
+    EXPECT_THAT(app.Entities(), SizeIs(2));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,6 +1,9 @@
 // What the user meets when a file beside the work is damaged, foreign or hostile: the work stays, and nothing else
 // is touched.
 #include <gmock/gmock.h>
+#include <sys/file.h>
+
+#include <fstream>
 
 #include "arch/walls/new_wall.h"
 #include "base/files/file_system.h"
@@ -33,6 +36,23 @@ TEST(DamagedDrawing, ClosesAloneWhereverOpeningFindsTheDamage) {
     EXPECT_THAT(app.Entities(), SizeIs(1));
     app.Line({0, 12}, {120, 12});
     EXPECT_THAT(app.Entities(), SizeIs(2));
+}
+
+// A lock file that another process holds, with a name that would fill the memory.
+TEST(LockedDrawing, NamesItsHolderFromNoMoreThanALockFileHolds) {
+    Driver app;
+    app.Save().Close();
+    const FilePath lock = app.PathOf("plan.u$r");
+    std::ofstream(lock.native()) << "[General]\r\nUser name=" << std::string(20'000'000, 'A') << "\r\nVersion=13\r\n";
+    const int held = open(lock.c_str(), O_RDONLY);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+
+    app.Answer(Button::Cancel);
+    EXPECT_ANY_THROW(app.Open("plan.qaf"));
+    const std::vector<std::string> boxes = app.TakeBoxes();
+    ASSERT_THAT(boxes, Contains(StartsWith("plan is open elsewhere")));
+    EXPECT_LT(boxes.back().size(), 1500U);
+    close(held);
 }
 
 }  // namespace

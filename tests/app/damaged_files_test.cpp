@@ -8,6 +8,8 @@
 #include "arch/walls/new_wall.h"
 #include "base/files/file_system.h"
 #include "driver/driver.h"
+#include "fileio/document.h"
+#include "fileio/documents.h"
 #include "kernel/store/store.h"
 
 namespace zk::test {
@@ -53,6 +55,27 @@ TEST(LockedDrawing, NamesItsHolderFromNoMoreThanALockFileHolds) {
     ASSERT_THAT(boxes, Contains(StartsWith("plan is open elsewhere")));
     EXPECT_LT(boxes.back().size(), 1500U);
     close(held);
+}
+
+std::filesystem::perms PermissionsOf(const FilePath& file) {
+    return std::filesystem::status(file).permissions() & std::filesystem::perms::mask;
+}
+
+TEST(PrivateDrawing, LendsItsPermissionsToAllThatIsMadeForItInAFolderOfTheUsersOwn) {
+    using enum std::filesystem::perms;
+    Driver app;
+    app.Line({0, 0}, {120, 0}).Save().Close();
+    std::filesystem::permissions(app.PathOf("plan.qaf"), owner_read | owner_write);
+
+    app.Open("plan.qaf").Line({0, 12}, {120, 12}).Autosave();
+    const FilePath working = DocumentOf(CurrentDrawing()).WorkingFile().Name();
+    EXPECT_EQ(PermissionsOf(working), owner_read | owner_write);
+    EXPECT_EQ(PermissionsOf(working.parent_path()), owner_all);
+    EXPECT_EQ(PermissionsOf(app.PathOf("plan.arf")), owner_read | owner_write);
+    app.Answer(Button::Yes).Close();  // which also writes the picture
+    EXPECT_EQ(PermissionsOf(app.PathOf("plan.qaf")), owner_read | owner_write);
+    EXPECT_EQ(PermissionsOf(app.PathOf("plan.png")), owner_read | owner_write);
+    EXPECT_EQ(PermissionsOf(app.PathOf("plan.dbk")), owner_read | owner_write);
 }
 
 }  // namespace

@@ -20,13 +20,13 @@ namespace {
 
 constexpr int UsualQuality = -1, LowQuality = 50;
 
-Result<> SaveImage(const QImage& image, const FilePath& name, int quality) {
+Result<> SaveImage(const QImage& image, const FilePath& name, int quality, const FilePath& permissionsOf = {}) {
     const std::string extension = name.extension();
     QBuffer encoded;
     if (extension.empty() || !image.save(&encoded, extension.substr(1).c_str(), quality)) {
         return Error{GetMsg(msg::NoImageFormat)};
     }
-    return WriteFile(name, encoded.data().toStdString());
+    return WriteFile(name, encoded.data().toStdString(), permissionsOf);
 }
 
 // The window, made wider or higher about its centre until it has the shape of the area.
@@ -69,7 +69,8 @@ Result<> SaveDrawingThumbnail(Drawing& drawing, const FilePath& drawingFile) {
         DrawModeEntities(pipe, layersOn, DrawMode::Draw, Listing::Unlisted);
     }
     const std::string extension = Read_Ini_String("File Dialog", "Extension", "png");
-    return SaveImage(ViewAsQImage(canvas.Picture()), FilePath(drawingFile).replace_extension(extension), LowQuality);
+    return SaveImage(ViewAsQImage(canvas.Picture()), FilePath(drawingFile).replace_extension(extension), LowQuality,
+                     drawingFile);
 }
 
 }  // namespace zk

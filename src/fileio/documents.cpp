@@ -80,13 +80,13 @@ bool AnyDrawingBusy() {
 
 std::string GetDrawingName() { return GetFileBaseName(CurrentDrawing().Path()); }
 
-Drawing& AddDocument(std::unique_ptr<Document> document) {
+Drawing* AddDocument(std::unique_ptr<Document> document) {
     DestroyClosedDocuments();
     const auto occupied = document->Occupy();
     Drawing& drawing = All().open.emplace_back(std::move(document))->Content();
     ActivateDrawing(&drawing);
     Events().drawingOpened(drawing);
-    return drawing;
+    return FindDocument(drawing) ? &drawing : nullptr;
 }
 
 bool CloseDrawing(Drawing& drawing) {

@@ -31,8 +31,9 @@ bool AnyDrawingBusy();
 // The current drawing's file name, without folder and extension.
 std::string GetDrawingName();
 
-// Makes a loaded document an open one, and its drawing current.
-Drawing& AddDocument(std::unique_ptr<Document> document);
+// Makes a loaded document an open one, and its drawing current. Null when the drawing was found damaged while it was
+// first shown, and has been closed.
+Drawing* AddDocument(std::unique_ptr<Document> document);
 
 // Both end the running command and ask whether to save. False when the user keeps a drawing open.
 bool CloseDrawing(Drawing& drawing);

@@ -37,7 +37,7 @@ FilePath FindFreeNumberedName(const FilePath& base, Msg opening, std::string_vie
 
 Drawing* Open(const FilePath& source, Place place, DocumentRole role = DocumentRole::Drawing) {
     auto copy = LoadForEditing(source, place.name);
-    return copy ? &ShowDocument(*std::move(copy), std::move(place.lock), role) : nullptr;
+    return copy ? ShowDocument(*std::move(copy), std::move(place.lock), role) : nullptr;
 }
 
 Drawing* OfferCopy(const FilePath& source, const FilePath& name) {
@@ -84,10 +84,11 @@ Drawing* Recover(Recovered recovered, Place place) {
     if (!ApplyLoadFixups(*recovered.copy.drawing)) return nullptr;
 
     KeepTracesOfLostSession(place.name, recovered.copy.file->Name());
-    Drawing& drawing = ShowDocument(std::move(recovered.copy), std::move(place.lock));
-    if (Document& document = DocumentOf(drawing); document.HoldsLock())
+    Drawing* drawing = ShowDocument(std::move(recovered.copy), std::move(place.lock));
+    if (!drawing) return nullptr;
+    if (Document& document = DocumentOf(*drawing); document.HoldsLock())
         document.AutosaveFiles().Adopt(recovered.autosave);
-    return &drawing;
+    return drawing;
 }
 
 // New drawings
@@ -110,7 +111,7 @@ Drawing* Create(Place place, const FilePath& templateFile) {
     auto copy = FileExists(templateFile) ? LoadForEditing(templateFile, place.name) : CreateReporting(place.name);
     if (!copy) return nullptr;
     StartHistory(copy->drawing->Vars());
-    return &ShowDocument(*std::move(copy), std::move(place.lock));
+    return ShowDocument(*std::move(copy), std::move(place.lock));
 }
 
 Drawing* Import(const FilePath& source, Place place, const FilePath& templateFile) {

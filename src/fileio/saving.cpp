@@ -149,7 +149,8 @@ Outcome SaveAndReopen(Document& document, const FilePath& name, SaveOccasion occ
 
     auto copy = LoadForEditing(name, name);
     if (!copy) return Outcome::Declined;
-    RenameSideFiles(document, DocumentOf(ShowDocument(*std::move(copy), *std::move(lock))));
+    if (Drawing* successor = ShowDocument(*std::move(copy), *std::move(lock)))
+        RenameSideFiles(document, DocumentOf(*successor));
     ReleaseDrawing(document.Content(), CloseMode::Discard);
     return Outcome::Saved;
 }

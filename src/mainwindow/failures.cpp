@@ -16,7 +16,7 @@ namespace {
 
 Result<FilePath> WriteRecoveryCopy(Document& document) {
     std::ignore = document.FlushDrawing();  // failing that, what has reached the working file is still worth keeping
-    ForceDirs(GetPathDir(PathEntry::Recovery));
+    GetPathDir(PathEntry::Recovery, CreateFolder::Yes);
     const FilePath name = MakeNumberedFileName(PathEntry::Recovery, document.Path(), Numbered::Yes);
     if (const Result<> copied = CopyFile(document.WorkingFile().Name(), name); !copied) return copied.error();
     return name;

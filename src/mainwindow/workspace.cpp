@@ -125,7 +125,12 @@ void Workspace::ShowLoaded(Drawing& drawing) {
     TDrawform& form = *forms_.emplace_back(new TDrawform(drawing));
     QMdiSubWindow* frame = addSubWindow(new DrawingFrame(form));
     ShowName(drawing);
-    frame->showMaximized();
+    {
+        const Override showing(showing_, &drawing);
+        const Override released(releasedWhileShown_, false);
+        frame->showMaximized();
+        if (releasedWhileShown_) return RemoveForm(form);
+    }
     setActiveSubWindow(frame);
     form.setFocus();
     form.RebuildDrawArea();
@@ -134,14 +139,23 @@ void Workspace::ShowLoaded(Drawing& drawing) {
     drawing.Get<Machine>().ResetStateMachine();
 }
 
-// Not deleted on the spot, because one of its own events may be closing the drawing.
 void Workspace::Release(Drawing& drawing) {
     TDrawform* form = FormOf(&drawing);
     if (!form) return;
+    if (showing_ == &drawing) {
+        form->ReleaseDrawing();
+        releasedWhileShown_ = true;
+        return;
+    }
+    RemoveForm(*form);
+}
+
+// Not deleted on the spot, because one of its own events may be closing the drawing.
+void Workspace::RemoveForm(TDrawform& form) {
     const Override arranging(arranging_, true);
-    std::erase(forms_, form);
-    form->ReleaseDrawing();
-    QMdiSubWindow* frame = FrameOf(*form);
+    std::erase(forms_, &form);
+    form.ReleaseDrawing();
+    QMdiSubWindow* frame = FrameOf(form);
     removeSubWindow(frame);
     frame->deleteLater();
 }

@@ -34,6 +34,7 @@ public:
 private:
     void ShowLoaded(Drawing& drawing);
     void Release(Drawing& drawing);
+    void RemoveForm(TDrawform& form);
     void BringToFront(Drawing* drawing);
     void OnWindowActivated(QMdiSubWindow* window);
     void ShowName(Drawing& drawing);
@@ -44,6 +45,10 @@ private:
     TZKTimer retryTimer_;
     bool opening_ = false;
     bool arranging_ = false;  // it is not the user who changes the front window
+    // While a window is first shown, what it paints may find the drawing damaged and close it: its window then goes
+    // when showing it is done.
+    const Drawing* showing_ = nullptr;
+    bool releasedWhileShown_ = false;
     std::vector<Subscription> subscriptions_;
 };
 

@@ -234,6 +234,7 @@ int Run(int argc, char** argv) {
     const Finally removal([&] { std::filesystem::remove_all(profile); });
     setenv("ZANDRIK_HOME", profile.c_str(), true);
     setenv("QT_QPA_PLATFORM", "offscreen", true);
+    setenv("QT_LOGGING_RULES", "qt.gui.imageio*=false", true);  // damaged pictures are what it is fed
     UnsyncedFiles files;
     const Override calls(SystemCalls::active, &files);
     if (const Result<> filled = FillProfile(); !filled) {

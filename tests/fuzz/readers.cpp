@@ -3,9 +3,13 @@
 #include <fstream>
 
 #include "arch/register.h"
+#include "base/files/file_system.h"
 #include "base/files/profile.h"
+#include "base/files/safe_writer.h"
 #include "display/output/dashes.h"
+#include "display/support/gallery.h"
 #include "fileio/dxf/reader.h"
+#include "fileio/files/compression.h"
 #include "fileio/hooks.h"
 #include "fileio/import/converter.h"
 #include "fileio/load/damage.h"
@@ -53,11 +57,40 @@ bool ReadDrawing(std::string_view bytes) {
     });
 }
 
-std::vector<std::string> SampleDrawings() {
-    test::TestDrawing drawing;
-    test::AddOneOfEverything(*drawing);
+std::string ImageOf(test::TestDrawing& drawing) {
     const std::vector<std::byte> image = drawing.Save();
-    return {std::string(reinterpret_cast<const char*>(image.data()), image.size())};
+    return std::string(reinterpret_cast<const char*>(image.data()), image.size());
+}
+
+// The same drawing as the program saves it, compressed.
+std::string Compressed(std::string_view image) {
+    const auto plain = File::Open(WriteInput(work / "plain.qaf", image));
+    if (!plain) return {};
+    SafeWriter writer(work / "packed.qaf");
+    if (!CompressFile(*plain, FileKind::Drawing13, writer) || !writer.Commit()) return {};
+    return ReadFile(work / "packed.qaf").value_or("");
+}
+
+// Drawings empty, with one of everything, and with every figure that the drawers know, each also compressed.
+std::vector<std::string> SampleDrawings() {
+    std::vector<std::string> images;
+    {
+        test::TestDrawing drawing;
+        images.push_back(ImageOf(drawing));
+    }
+    {
+        test::TestDrawing drawing;
+        test::AddOneOfEverything(*drawing);
+        images.push_back(ImageOf(drawing));
+    }
+    {
+        test::TestDrawing drawing;
+        for (const test::Exhibit& exhibit : test::Gallery()) exhibit.Add();
+        images.push_back(ImageOf(drawing));
+    }
+    for (const std::size_t plain : {0, 1, 2}) images.push_back(Compressed(images[plain]));
+    std::erase(images, std::string());
+    return images;
 }
 
 // Read, then converted into a drawing, as an import does.
@@ -165,18 +198,22 @@ void PrepareReaders(const FilePath& workFolder) {
 }
 
 std::span<const Reader> Readers() {
-    static const std::vector<Reader> readers = {
-        {"drawing", {}, {".qaf"}, ReadDrawing, SampleDrawings},
-        {"dxf", Source({"tests/fileio/dxf/files"}), {".dxf"}, ReadDxfFile},
-        {"font", {Shipped("Fonts")}, {".shx"}, ReadFont},
-        {"pattern", {Shipped("Support Files/Hatch Patterns")}, {".zhp"}, ReadPattern},
-        {"linetype", {Shipped("Support Files/Line Types")}, {".zlt"}, ReadLineTypes, OldLineTypeFiles},
-        {"style",
-         {Shipped("Support Files/Wall Types"), Shipped("Support Files/Door Types"),
-          Shipped("Support Files/Window Types")},
-         {".zkwall", ".zkdoor", ".zkwindow"},
-         ReadStyle},
-    };
+    static const std::vector<Reader> readers = [] {
+        std::vector<Reader> all = {
+            {"drawing", {}, {".qaf"}, ReadDrawing, SampleDrawings},
+            {"dxf", Source({"tests/fileio/dxf/files"}), {".dxf"}, ReadDxfFile},
+            {"font", {Shipped("Fonts")}, {".shx"}, ReadFont},
+            {"pattern", {Shipped("Support Files/Hatch Patterns")}, {".zhp"}, ReadPattern},
+            {"linetype", {Shipped("Support Files/Line Types")}, {".zlt"}, ReadLineTypes, OldLineTypeFiles},
+            {"style",
+             {Shipped("Support Files/Wall Types"), Shipped("Support Files/Door Types"),
+              Shipped("Support Files/Window Types")},
+             {".zkwall", ".zkdoor", ".zkwindow"},
+             ReadStyle},
+        };
+        std::ranges::move(SupportReaders(), std::back_inserter(all));
+        return all;
+    }();
     return readers;
 }
 

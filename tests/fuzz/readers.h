@@ -26,4 +26,7 @@ struct Reader {
 std::span<const Reader> Readers();
 void PrepareReaders(const FilePath& workFolder);
 
+// Those of settings, support files and the files beside a drawing.
+std::vector<Reader> SupportReaders();
+
 }  // namespace zk::fuzz

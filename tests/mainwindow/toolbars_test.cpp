@@ -96,6 +96,11 @@ TEST(ToolbarFiles, AppendedFilesSwitchNoFilesAndEndWithoutASeparator) {
         TZKIniFile::Parse("[A]\nDropDownCount=2\nL00=1\nHint00=Move\n[B]\nHint=gap\n"), Appending::No);
     ASSERT_EQ(trailing.items.size(), 1U);
     EXPECT_THAT(trailing.items[0].entries, ElementsAre(Button("Move", 0)));
+
+    const ToolbarLayout vast = ReadToolbarLayout(
+        TZKIniFile::Parse("[A]\nDropDownCount=2000000000\nL00=1\nHint00=Move\nL03=2\nHint03=Copy\n"), Appending::No);
+    ASSERT_EQ(vast.items.size(), 1U);
+    EXPECT_THAT(vast.items[0].entries, ElementsAre(Button("Move", 0), Gap(), Button("Copy", 1)));
 }
 
 TEST(ToolbarFiles, EntrySuffixesHaveTwoDigitsUpToNine) {

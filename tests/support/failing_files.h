@@ -44,7 +44,9 @@ private:
     int Rename(const char* from, const char* to) override { return Strikes() ? -1 : next_.Rename(from, to); }
     int Link(const char* from, const char* to) override { return Strikes() ? -1 : next_.Link(from, to); }
     int Remove(const char* name) override { return Strikes() ? -1 : next_.Remove(name); }
-    int MakeFolder(const char* name) override { return Strikes() ? -1 : next_.MakeFolder(name); }
+    int MakeFolder(const char* name, mode_t permissions) override {
+        return Strikes() ? -1 : next_.MakeFolder(name, permissions);
+    }
 
     bool Strikes() {
         ++calls_;

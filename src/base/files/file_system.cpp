@@ -1,5 +1,6 @@
 #include "base/files/file_system.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -89,14 +90,15 @@ Result<> RenameFile(const FilePath& from, const FilePath& to) {
     return {};
 }
 
-bool ForceDirs(const FilePath& folder) {
+bool ForceDirs(const FilePath& folder, FolderAccess access) {
     if (folder.empty() || FolderExists(folder)) return true;
     if (HasDrive(folder) || WithSlashes(folder).native().starts_with("//")) return false;  // another computer's
 
     FilePath made;
     for (const FilePath& part : ResolveName(folder)) {
         made /= part;
-        if (!FolderExists(made)) SystemCalls::active->MakeFolder(made.c_str());
+        if (!FolderExists(made))
+            SystemCalls::active->MakeFolder(made.c_str(), access == FolderAccess::Private ? S_IRWXU : ACCESSPERMS);
     }
     return FolderExists(made);
 }

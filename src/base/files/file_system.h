@@ -33,7 +33,9 @@ Result<> RemoveFile(const FilePath& name);
 Result<> RenameFile(const FilePath& from, const FilePath& to);
 
 // Creates a folder and its missing parents. True when it exists afterwards, and for an empty name.
-bool ForceDirs(const FilePath& folder);
+// The folders that are made for the user alone can be entered by nobody else.
+enum class FolderAccess : bool { Shared, Private };
+bool ForceDirs(const FilePath& folder, FolderAccess access = FolderAccess::Shared);
 
 bool CanReadFile(const FilePath& name);
 // The file exists, is writable and nobody holds its lock; or it could be created. Leaves no trace.

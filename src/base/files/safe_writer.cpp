@@ -26,7 +26,7 @@ void SyncFolder(const FilePath& folder) {
 
 }  // namespace
 
-SafeWriter::SafeWriter(const FilePath& target) : target_(FollowLinks(target)) {
+SafeWriter::SafeWriter(const FilePath& target, const FilePath& permissionsOf) : target_(FollowLinks(target)) {
     const auto existing = InspectFile(target_);
     if (existing && existing->isReadOnly) {  // a rename would get past the protection
         failure_ = FileError("write", target_, EACCES);
@@ -41,7 +41,8 @@ SafeWriter::SafeWriter(const FilePath& target) : target_(FollowLinks(target)) {
 
     // Some shares and memory cards have no permissions to set; that must not prevent saving.
     std::error_code missing;
-    const fs::file_status status = fs::status(target_, missing);
+    fs::file_status status = permissionsOf.empty() ? fs::file_status() : fs::status(permissionsOf, missing);
+    if (permissionsOf.empty() || missing) status = fs::status(target_, missing);
     if (!missing) std::ignore = temporary_->SetPermissions(status.permissions());
 }
 
@@ -99,8 +100,8 @@ void SafeWriter::Note(const Result<>& step) {
     if (!step) failure_ = FileError("write", target_, step.error().cause.value());
 }
 
-Result<> WriteFile(const FilePath& name, std::string_view content) {
-    SafeWriter writer(name);
+Result<> WriteFile(const FilePath& name, std::string_view content, const FilePath& permissionsOf) {
+    SafeWriter writer(name, permissionsOf);
     writer.Write(content);
     return writer.Commit();
 }
@@ -108,7 +109,7 @@ Result<> WriteFile(const FilePath& name, std::string_view content) {
 Result<> CopyFile(const FilePath& from, const FilePath& to) {
     const auto source = File::Open(from);
     if (!source) return source.error();
-    SafeWriter writer(to);
+    SafeWriter writer(to, from);
     writer.WriteContentOf(*source);
     return writer.Commit();
 }

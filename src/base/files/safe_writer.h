@@ -16,7 +16,8 @@ namespace zk {
 // so the writes in between need no checks. Without a commit the target is never touched.
 class SafeWriter : Pinned {
 public:
-    explicit SafeWriter(const FilePath& target);
+    // The new file has the permissions of the file that `permissionsOf` names where that exists, else the target's.
+    explicit SafeWriter(const FilePath& target, const FilePath& permissionsOf = {});
     ~SafeWriter();
 
     void Write(std::span<const std::byte> bytes);
@@ -26,7 +27,7 @@ public:
 
     // Brings the new content to the disk, and no more. What makes room for the new file belongs after this.
     Result<> Finish();
-    // Puts the new file in the target's place, with the target's permissions. A link is followed, not replaced.
+    // Puts the new file in the target's place. A link is followed, not replaced.
     Result<> Commit();
 
 private:
@@ -41,7 +42,8 @@ private:
     bool finished_ = false;
 };
 
-Result<> WriteFile(const FilePath& name, std::string_view content);
+Result<> WriteFile(const FilePath& name, std::string_view content, const FilePath& permissionsOf = {});
+// The copy has the permissions of the original.
 Result<> CopyFile(const FilePath& from, const FilePath& to);
 // Cheaper, for a file that is about to be replaced: until then, both names may lead to the same bytes.
 Result<> LinkOrCopyFile(const FilePath& from, const FilePath& to);

@@ -34,6 +34,6 @@ int SystemCalls::SetPermissions(int file, mode_t permissions) { return fchmod(fi
 int SystemCalls::Rename(const char* from, const char* to) { return std::rename(from, to); }
 int SystemCalls::Link(const char* from, const char* to) { return link(from, to); }
 int SystemCalls::Remove(const char* name) { return unlink(name); }
-int SystemCalls::MakeFolder(const char* name) { return mkdir(name, ACCESSPERMS); }
+int SystemCalls::MakeFolder(const char* name, mode_t permissions) { return mkdir(name, permissions); }
 
 }  // namespace zk

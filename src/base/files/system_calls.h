@@ -24,7 +24,7 @@ public:
     virtual int Rename(const char* from, const char* to);
     virtual int Link(const char* from, const char* to);
     virtual int Remove(const char* name);
-    virtual int MakeFolder(const char* name);
+    virtual int MakeFolder(const char* name, mode_t permissions);
 
     static SystemCalls* active;  // never null
 };

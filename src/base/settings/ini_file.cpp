@@ -26,9 +26,26 @@ std::string OnOneLine(std::string_view text) {
     return line;
 }
 
-std::string EntryText(std::string_view key, std::string_view value) {
+// A key as it is written, so that no text can end it early, begin a section or a comment, or break the line: "=" and
+// the escape itself are written as "%3D" and "%25" wherever they are, "[" and ";" as "%5B" and "%3B" in front. Keys
+// without them are written as they are.
+std::string KeyText(std::string_view key) {
+    std::string text;
+    for (const char c : OnOneLine(key)) {
+        const bool leads = Trim(text).empty();
+        if (c == '=' || c == '%' || (leads && (c == '[' || c == ';'))) {
+            text += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+// The key as KeyText writes it.
+std::string EntryText(std::string_view writtenKey, std::string_view value) {
     const bool needsQuotes = Trim(value) != value || IsQuoted(value);
-    return OnOneLine(fmt::format("{0}={1}{2}{1}", key, needsQuotes ? "\"" : "", value));
+    return OnOneLine(fmt::format("{0}={1}{2}{1}", writtenKey, needsQuotes ? "\"" : "", value));
 }
 
 std::optional<std::string_view> HeadingName(std::string_view line) {
@@ -47,7 +64,9 @@ auto Named(std::string_view name) {
 }
 
 auto Keyed(std::string_view key) {
-    return [key](const auto& line) { return !line.key.empty() && EqualNoCase(line.key, key); };
+    return [written = std::string(Trim(KeyText(key)))](const auto& line) {
+        return !line.key.empty() && EqualNoCase(line.key, written);
+    };
 }
 
 }  // namespace
@@ -153,7 +172,7 @@ void TZKIniFile::WriteString(std::string_view section, std::string_view key, std
     std::vector<Line>& lines = FindOrAddSection(section).lines;
     const auto lastEntry =
         std::find_if(lines.rbegin(), lines.rend(), [](const Line& line) { return !line.key.empty(); });
-    lines.emplace(lastEntry.base(), EntryText(key, value));
+    lines.emplace(lastEntry.base(), EntryText(KeyText(key), value));
 }
 
 void TZKIniFile::WriteInteger(std::string_view section, std::string_view key, int value) {

@@ -112,7 +112,15 @@ std::string ReadPathEntry(PathEntry entry) { return Read_Ini_String(PathsSection
 FilePath GetPathDir(PathEntry entry, CreateFolder create) {
     const FilePath stored = WithSlashes(ReadPathEntry(entry));
     const FilePath folder = ResolveName(stored.empty() ? UnsetFolder(entry) : ResolveFolder(stored, InstallFolder()));
-    return create == CreateFolder::No || ForceDirs(folder) ? folder : GetExeDir();
+    if (create == CreateFolder::No) return folder;
+    // Working copies and what is kept for recovery are the user's alone, whatever the drawings allow.
+    const bool personal = entry == Swap || entry == Recovery;
+    if (!ForceDirs(folder, personal ? FolderAccess::Private : FolderAccess::Shared)) return GetExeDir();
+    if (personal && stored.empty()) {
+        std::error_code unchanged;
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, unchanged);
+    }
+    return folder;
 }
 
 FilePath GetPathOrDefault(PathEntry entry, const FilePath& subFolder) {

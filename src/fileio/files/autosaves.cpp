@@ -34,7 +34,7 @@ void Autosaves::Adopt(const FilePath& loaded) {
 
 Result<> Autosaves::Write(const File& working) {
     auto& [first, second] = slots_;
-    SafeWriter writer(first.name);
+    SafeWriter writer(first.name, drawing_);
     writer.WriteContentOf(working);
     if (auto written = writer.Finish(); !written) return written;
 
@@ -76,7 +76,7 @@ Result<> Autosaves::Move(Slot& from, Slot& to) {
 }
 
 Result<> CopyToRecoveryFolder(const FilePath& file) {
-    ForceDirs(GetPathDir(PathEntry::Recovery));
+    GetPathDir(PathEntry::Recovery, CreateFolder::Yes);
     return CopyFile(file, MakeNumberedFileName(PathEntry::Recovery, file, Numbered::Yes));
 }
 

@@ -54,8 +54,20 @@ std::string LockText(const Holder& holder) {
     return text;
 }
 
+// Five short lines, as written by any version. Whatever a lock file holds beyond this is not read.
+constexpr std::size_t MostLockFileBytes = 1024;
+
+std::string ReadLockText(const FilePath& drawing) {
+    const auto file = File::Open(GetLockFileName(drawing));
+    if (!file) return {};
+    std::string text(MostLockFileBytes, '\0');
+    const auto count = file->ReadUpTo(0, std::as_writable_bytes(std::span(text)));
+    text.resize(count ? *count : 0);
+    return text;
+}
+
 Holder ReadLockFile(const FilePath& drawing) {
-    const std::string text = ReadFile(GetLockFileName(drawing)).value_or("");
+    const std::string text = ReadLockText(drawing);
     Holder holder;
     for (const std::string_view line : SplitLines(text)) {
         const std::size_t equals = line.find('=');

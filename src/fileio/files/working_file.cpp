@@ -73,7 +73,7 @@ Drive DriveOf(const FilePath& file) {
 
 // The local file stays behind if its content cannot be handed on.
 Result<> CompressThroughLocalFile(const File& working, FileKind kind, const FilePath& target, SafeWriter& writer) {
-    ForceDirs(GetPathDir(PathEntry::Recovery));
+    GetPathDir(PathEntry::Recovery, CreateFolder::Yes);
     const FilePath name = MakeNumberedFileName(PathEntry::Recovery, target, Numbered::Yes);
     SafeWriter local(name);
     if (auto packed = CompressFile(working, kind, local); !packed) return packed;
@@ -128,6 +128,13 @@ private:
     std::set<int> written_;  // whether the write succeeded or not, the file now decides
 };
 
+// A private drawing's copy is as private as the drawing. Where that cannot be told, the working folder keeps it.
+void TakePermissionsOf(const FilePath& model, File& file) {
+    std::error_code missing;
+    const auto status = std::filesystem::status(model, missing);
+    if (!missing) std::ignore = file.SetPermissions(status.permissions());
+}
+
 }  // namespace
 
 Result<HeldFile::Owner> CreateWorkingFile(const FilePath& drawing, const FilePath& source) {
@@ -137,6 +144,7 @@ Result<HeldFile::Owner> CreateWorkingFile(const FilePath& drawing, const FilePat
         const FilePath name = folder / (GetFileBaseName(drawing) + number + GetMsg(msg::WorkingFileExtension));
         if (IsSameFile(name, source)) continue;  // one that was kept after a crash is being opened
         auto file = HeldFile::Claim(name);
+        if (file) TakePermissionsOf(FileExists(drawing) ? drawing : source, (*file)->Content());
         if (file || !HeldFile::MetHolder(file.error())) return file;
     }
 }

@@ -57,15 +57,15 @@ std::optional<WorkingCopy> LoadForEditing(const FilePath& source, const FilePath
     return *std::move(copy);
 }
 
-Drawing& ShowDocument(WorkingCopy copy, HeldFile::Owner lock, DocumentRole role) {
+Drawing* ShowDocument(WorkingCopy copy, HeldFile::Owner lock, DocumentRole role) {
     if (FileHooks().loadPrinterSettings) FileHooks().loadPrinterSettings(*copy.drawing);
     copy.drawing->Vars().session.displayOnly = role == DocumentRole::EditSession;
     copy.drawing->Journal().ForceStopPoint();
-    Drawing& drawing = AddDocument(std::make_unique<Document>(std::move(copy), std::move(lock), role));
-    if (role == DocumentRole::EditSession) return drawing;
+    Drawing* drawing = AddDocument(std::make_unique<Document>(std::move(copy), std::move(lock), role));
+    if (!drawing || role == DocumentRole::EditSession) return drawing;
 
-    if (FileHooks().addRecentFile && FileExists(drawing.Path())) FileHooks().addRecentFile(drawing.Path());
-    if (!DocumentOf(drawing).HoldsLock()) DocumentOf(drawing).WarnOfMissingLock();
+    if (FileHooks().addRecentFile && FileExists(drawing->Path())) FileHooks().addRecentFile(drawing->Path());
+    if (!DocumentOf(*drawing).HoldsLock()) DocumentOf(*drawing).WarnOfMissingLock();
     return drawing;
 }
 

@@ -13,6 +13,6 @@ Result<WorkingCopy> CreateEmptyDrawing(const FilePath& name);
 std::optional<WorkingCopy> LoadForEditing(const FilePath& source, const FilePath& name);
 
 // Makes it an open drawing, and the current one. The lock may be null.
-Drawing& ShowDocument(WorkingCopy copy, HeldFile::Owner lock, DocumentRole role = DocumentRole::Drawing);
+Drawing* ShowDocument(WorkingCopy copy, HeldFile::Owner lock, DocumentRole role = DocumentRole::Drawing);
 
 }  // namespace zk

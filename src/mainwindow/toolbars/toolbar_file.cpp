@@ -62,7 +62,9 @@ ToolbarLayout ReadToolbarLayout(const TZKIniFile& file, Appending appending) {
     for (const std::string& section : file.Sections()) {
         ToolbarItem button{
             .kind = Kind::Button, .hint = Value(file, section, "Hint"), .icon = Value(file, section, "Icon")};
-        const int entryCount = file.ReadInteger(section, "DropDownCount", 0);
+        // Each entry but a separator has a key of its own, so a count beyond that is no count the file can mean.
+        const int entryCount = std::min(file.ReadInteger(section, "DropDownCount", 0),
+                                        2 * static_cast<int>(file.Keys(section).size()) + 1);
         for (int entry = 0; entry < entryCount; ++entry) {
             const std::string suffix = EntrySuffix(entry);
             ToolbarCommand command = FindToolbarCommand(file, section, suffix, appending);

@@ -46,6 +46,21 @@ TEST(IniFile, GivesBackWhatWasWrittenAndLetsNoValueAddAKey) {
     EXPECT_THAT(TZKIniFile::Parse(ini.Text()).Keys("S"), ElementsAre("k"));
 }
 
+TEST(IniFile, LetsNoKeyAddASectionAKeyOrAComment) {
+    TZKIniFile ini;
+    const char* keys[] = {"[Evil Section]", "KEY=VALUE", "; off", "100%", "%3D", "plain"};
+    for (const char* key : keys) ini.WriteString("S", key, key);
+    const TZKIniFile again = TZKIniFile::Parse(ini.Text());
+    EXPECT_THAT(again.Sections(), ElementsAre("S"));
+    for (const char* key : keys) EXPECT_EQ(again.ReadString("S", key), key) << key;
+    EXPECT_THAT(ini.Text(), HasSubstr("\r\nplain=plain\r\n"));
+
+    ini.WriteString("S", "KEY=VALUE", "changed");
+    ini.DeleteKey("S", "[Evil Section]");
+    EXPECT_EQ(TZKIniFile::Parse(ini.Text()).ReadString("S", "KEY=VALUE"), "changed");
+    EXPECT_EQ(TZKIniFile::Parse(ini.Text()).Find("S", "[Evil Section]"), std::nullopt);
+}
+
 TEST(ProgramIni, TakesOnlyTrueForTrue) {
     const test::FreshProfile profile;
     profile.Write("zdrkkv.Ini", "[S]\na=true\nb=yes\nc=\n");

@@ -1,0 +1,82 @@
+// What the user meets when a file beside the work is damaged, foreign or hostile: the work stays, and nothing else
+// is touched.
+#include <gmock/gmock.h>
+#include <sys/file.h>
+
+#include <fstream>
+
+#include "arch/walls/new_wall.h"
+#include "base/files/file_system.h"
+#include "driver/driver.h"
+#include "fileio/document.h"
+#include "fileio/documents.h"
+#include "kernel/store/store.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+// A wall whose parameters go on at an address that is no block's, which is found only when the wall is first drawn.
+void BreakTheWall(Drawing& drawing, const TEntityRec& wall) {
+    TDrawingStore& store = drawing.Store();
+    store.GetBlockPtr(wall.object.header, ForWriting)->next = lgl_addr{.page = 1, .offset = 13};
+}
+
+TEST(DamagedDrawing, ClosesAloneWhereverOpeningFindsTheDamage) {
+    Driver app({.newDrawing = false});
+    app.New("damaged.qaf");
+    const auto wall = AddWall(CurrentDrawing(), {.points = {{0, 0}, {200 * 32, 0}}});
+    ASSERT_TRUE(wall);
+    BreakTheWall(CurrentDrawing(), *wall);
+    app.Save().Close().TakeBoxes();
+
+    app.New("other.qaf").Line({0, 0}, {120, 0});
+    EXPECT_ANY_THROW(app.Open("damaged.qaf"));  // the driver reports the fault that the user is shown
+    EXPECT_THAT(app.TakeBoxes(), Contains(HasSubstr("damaged and must be closed")));
+    EXPECT_THAT(app.Title(), HasSubstr("other.qaf"));
+    EXPECT_THAT(app.Entities(), SizeIs(1));
+    app.Line({0, 12}, {120, 12});
+    EXPECT_THAT(app.Entities(), SizeIs(2));
+}
+
+// A lock file that another process holds, with a name that would fill the memory.
+TEST(LockedDrawing, NamesItsHolderFromNoMoreThanALockFileHolds) {
+    Driver app;
+    app.Save().Close();
+    const FilePath lock = app.PathOf("plan.u$r");
+    std::ofstream(lock.native()) << "[General]\r\nUser name=" << std::string(20'000'000, 'A') << "\r\nVersion=13\r\n";
+    const int held = open(lock.c_str(), O_RDONLY);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+
+    app.Answer(Button::Cancel);
+    EXPECT_ANY_THROW(app.Open("plan.qaf"));
+    const std::vector<std::string> boxes = app.TakeBoxes();
+    ASSERT_THAT(boxes, Contains(StartsWith("plan is open elsewhere")));
+    EXPECT_LT(boxes.back().size(), 1500U);
+    close(held);
+}
+
+std::filesystem::perms PermissionsOf(const FilePath& file) {
+    return std::filesystem::status(file).permissions() & std::filesystem::perms::mask;
+}
+
+TEST(PrivateDrawing, LendsItsPermissionsToAllThatIsMadeForItInAFolderOfTheUsersOwn) {
+    using enum std::filesystem::perms;
+    Driver app;
+    app.Line({0, 0}, {120, 0}).Save().Close();
+    std::filesystem::permissions(app.PathOf("plan.qaf"), owner_read | owner_write);
+
+    app.Open("plan.qaf").Line({0, 12}, {120, 12}).Autosave();
+    const FilePath working = DocumentOf(CurrentDrawing()).WorkingFile().Name();
+    EXPECT_EQ(PermissionsOf(working), owner_read | owner_write);
+    EXPECT_EQ(PermissionsOf(working.parent_path()), owner_all);
+    EXPECT_EQ(PermissionsOf(app.PathOf("plan.arf")), owner_read | owner_write);
+    app.Answer(Button::Yes).Close();  // which also writes the picture
+    EXPECT_EQ(PermissionsOf(app.PathOf("plan.qaf")), owner_read | owner_write);
+    EXPECT_EQ(PermissionsOf(app.PathOf("plan.png")), owner_read | owner_write);
+    EXPECT_EQ(PermissionsOf(app.PathOf("plan.dbk")), owner_read | owner_write);
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,11 +1,11 @@
 // The cost of one entity in the drawing database, with the journal recording.
 #include <algorithm>
 
-#include "kernel/entities/entities.h"
-#include "kernel/header/drawing_file.h"
-#include "kernel/search/search.h"
-#include "kernel/selection/sets.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/header/drawing_file.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/selection/sets.h"
 #include "ratios.h"
 
 namespace zk::bench {

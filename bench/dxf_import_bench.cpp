@@ -2,7 +2,7 @@
 #include "base/files/profile.h"
 #include "dxf_plan.h"
 #include "fileio/import/dxf_import.h"
-#include "kernel/header/drawing_file.h"
+#include "kernel/model/header/drawing_file.h"
 #include "ratios.h"
 
 namespace zk::bench {

@@ -7,11 +7,11 @@
 
 #include "display/screen.h"
 #include "geometry/space/transforms.h"
-#include "kernel/entities/entities.h"
-#include "kernel/header/drawing_file.h"
-#include "kernel/layers/layers.h"
-#include "kernel/symbols/symbols.h"
-#include "kernel/transforms/transforms.h"
+#include "kernel/derived/transforms/transforms.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/header/drawing_file.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/symbols/symbols.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::bench {

@@ -5,8 +5,8 @@
 #include "display/draw_entity.h"
 #include "display/regenerate.h"
 #include "display/screen.h"
-#include "kernel/header/drawing_file.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/header/drawing_file.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::bench {

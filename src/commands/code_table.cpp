@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/machine/state_table.h"
-#include "kernel/drawing.h"
-#include "kernel/events.h"
+#include "kernel/records/drawing.h"
+#include "kernel/records/events.h"
 
 namespace zk {
 

@@ -2,7 +2,7 @@
 
 #include "base/settings/preferences.h"
 #include "engine/input/key_buffer.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/pipe/pipe.h"
+#include "kernel/model/pipe/pipe.h"
 
 namespace zk {
 

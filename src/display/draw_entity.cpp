@@ -6,10 +6,10 @@
 #include "display/messages.h"
 #include "display/output/picture_output.h"
 #include "display/output/picture_sink.h"
-#include "kernel/hooks.h"
-#include "kernel/materials/materials.h"
-#include "kernel/objects/object_index.h"
-#include "kernel/search/search.h"
+#include "kernel/model/materials/materials.h"
+#include "kernel/model/objects/object_index.h"
+#include "kernel/model/search/search.h"
+#include "kernel/records/hooks.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "display/output/listing.h"
-#include "kernel/pipe/pipe.h"
+#include "kernel/model/pipe/pipe.h"
 #include "kernel/records/entity.h"
 
 namespace zk {

@@ -1,9 +1,9 @@
 #include "display/draw_layer.h"
 
 #include "display/regenerate.h"
-#include "kernel/objects/stamps.h"
-#include "kernel/pipe/pipe.h"
-#include "kernel/search/mode.h"
+#include "kernel/model/pipe/pipe.h"
+#include "kernel/model/search/mode.h"
+#include "kernel/records/stamps.h"
 
 namespace zk {
 

@@ -1,7 +1,7 @@
 // Drawing and erasing a whole layer in the current drawing's view.
 #pragma once
 
-#include "kernel/pipe/draw_mode.h"
+#include "kernel/model/pipe/draw_mode.h"
 #include "kernel/records/address.h"
 
 namespace zk {

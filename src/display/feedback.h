@@ -7,7 +7,7 @@
 #pragma once
 
 #include "display/output/canvas_output.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
 
 namespace zk {
 

@@ -9,8 +9,8 @@
 #include "geometry/plan/distance.h"
 #include "geometry/scalar.h"
 #include "geometry/space/transforms.h"
-#include "kernel/layers/layers.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -3,8 +3,8 @@
 
 #include "geometry/box.h"
 #include "geometry/matrix.h"
-#include "kernel/drawing.h"
-#include "kernel/pipe/draw_mode.h"
+#include "kernel/model/pipe/draw_mode.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "kernel/pipe/draw_mode.h"
+#include "kernel/model/pipe/draw_mode.h"
 
 namespace zk {
 

@@ -1,15 +1,15 @@
 #include "display/layer_restore.h"
 
 #include "display/draw_entity.h"
-#include "kernel/attributes/attributes.h"
-#include "kernel/entities/entities.h"
-#include "kernel/entities/groups.h"
-#include "kernel/hooks.h"
-#include "kernel/layers/layers.h"
-#include "kernel/messages.h"
-#include "kernel/search/search.h"
-#include "kernel/xrefs/loading.h"
-#include "kernel/xrefs/xref.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/messages.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/xrefs/loading.h"
+#include "kernel/model/xrefs/xref.h"
+#include "kernel/records/hooks.h"
 
 namespace zk {
 namespace {

@@ -1,7 +1,7 @@
 #include "display/lines.h"
 
 #include "display/output/canvas_output.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "geometry/point.h"
-#include "kernel/pipe/draw_mode.h"
+#include "kernel/model/pipe/draw_mode.h"
 
 namespace zk {
 

@@ -5,8 +5,8 @@
 
 #include "base/function_ref.h"
 #include "display/output/listing.h"
-#include "kernel/pipe/pipe.h"
-#include "kernel/search/mode.h"
+#include "kernel/model/pipe/pipe.h"
+#include "kernel/model/search/mode.h"
 
 namespace zk {
 

@@ -6,8 +6,8 @@
 #include "display/output/screen_output.h"
 #include "display/regenerate.h"
 #include "display/screen.h"
-#include "kernel/events.h"
-#include "kernel/hooks.h"
+#include "kernel/records/events.h"
+#include "kernel/records/hooks.h"
 #include "kernel/records/layer.h"
 #include "kernel/vars/drawing_vars.h"
 

@@ -1,7 +1,7 @@
 #include "display/screen.h"
 
 #include "display/output/screen_output.h"
-#include "kernel/colors/palette.h"
+#include "kernel/model/colors/palette.h"
 
 namespace zk {
 namespace {

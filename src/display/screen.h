@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "base/signal.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "platform/canvas/image_canvas.h"
 
 namespace zk {

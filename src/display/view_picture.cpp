@@ -4,12 +4,12 @@
 #include "display/output/canvas_output.h"
 #include "display/regenerate.h"
 #include "display/screen.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/model/views/view.h"
+#include "kernel/model/views/view_layers.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
-#include "kernel/views/current_view.h"
-#include "kernel/views/view.h"
-#include "kernel/views/view_layers.h"
 
 namespace zk {
 namespace {

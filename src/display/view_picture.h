@@ -2,7 +2,7 @@
 // view. The multi-view windows are made of these.
 #pragma once
 
-#include "kernel/pipe/draw_mode.h"
+#include "kernel/model/pipe/draw_mode.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/saved_view.h"
 #include "platform/canvas/image_canvas.h"

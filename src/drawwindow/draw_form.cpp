@@ -20,9 +20,9 @@
 #include "engine/status/input_field.h"
 #include "geometry/matrix.h"
 #include "geometry/plan/distance.h"
-#include "kernel/events.h"
+#include "kernel/model/views/view.h"
+#include "kernel/records/events.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/view.h"
 #include "platform/desktop.h"
 
 namespace zk {

@@ -7,7 +7,7 @@
 #include "edit2d/messages.h"
 #include "engine/selection/copy_batch.h"
 #include "geometry/scalar.h"
-#include "kernel/transforms/transforms.h"
+#include "kernel/derived/transforms/transforms.h"
 
 namespace zk {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "geometry/angles.h"
-#include "kernel/search/mode.h"
+#include "kernel/model/search/mode.h"
 
 namespace zk {
 

@@ -8,7 +8,7 @@
 #include "engine/prompts/ask_number.h"
 #include "engine/selection/ask_selection.h"
 #include "engine/selection/copy_batch.h"
-#include "kernel/layers/layers.h"
+#include "kernel/model/layers/layers.h"
 
 namespace zk {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/selection/ask_selection.h"
-#include "kernel/entities/groups.h"
+#include "kernel/model/entities/groups.h"
 
 namespace zk {
 namespace {

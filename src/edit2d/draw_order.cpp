@@ -5,10 +5,10 @@
 #include "display/regenerate.h"
 #include "edit2d/messages.h"
 #include "engine/prompts/ask_point.h"
-#include "kernel/entities/entities.h"
-#include "kernel/entities/redraw.h"
-#include "kernel/layers/layers.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/redraw.h"
+#include "kernel/model/layers/layers.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

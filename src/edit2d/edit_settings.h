@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/menu/menu.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

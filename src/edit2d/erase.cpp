@@ -1,11 +1,11 @@
 // Erases one selection after another.
-#include "kernel/entities/erase.h"
+#include "kernel/model/entities/erase.h"
 
 #include "edit2d/messages.h"
 #include "edit2d/states.h"
 #include "engine/machine/state_table.h"
 #include "engine/selection/ask_selection.h"
-#include "kernel/hooks.h"
+#include "kernel/records/hooks.h"
 
 namespace zk {
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/drags/selection_drags.h"
 #include "engine/input/feed.h"
 #include "engine/prompts/ask_number.h"
-#include "kernel/extents/drawing_extents.h"
-#include "kernel/search/search.h"
-#include "kernel/selection/sets.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/extents/drawing_extents.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/selection/sets.h"
 
 namespace zk {
 namespace {

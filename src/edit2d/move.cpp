@@ -9,8 +9,8 @@
 #include "engine/prompts/ask_value.h"
 #include "engine/selection/ask_selection.h"
 #include "engine/selection/copy_batch.h"
-#include "kernel/entities/groups.h"
-#include "kernel/layers/layers.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/layers/layers.h"
 
 namespace zk {
 namespace {

@@ -13,11 +13,11 @@
 #include "engine/selection/copy_batch.h"
 #include "engine/selection/editing.h"
 #include "geometry/matrix.h"
-#include "kernel/entities/entities.h"
-#include "kernel/entities/groups.h"
-#include "kernel/layers/names.h"
-#include "kernel/transforms/transforms.h"
-#include "kernel/views/view.h"
+#include "kernel/derived/transforms/transforms.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/views/view.h"
 
 namespace zk {
 namespace {

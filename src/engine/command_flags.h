@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/machine/state_id.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 

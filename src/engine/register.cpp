@@ -15,9 +15,9 @@
 #include "engine/status/input_field.h"
 #include "engine/status/status_line.h"
 #include "engine/values/states.h"
-#include "kernel/events.h"
-#include "kernel/hooks.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
+#include "kernel/records/events.h"
+#include "kernel/records/hooks.h"
 
 namespace zk {
 namespace {

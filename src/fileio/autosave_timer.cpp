@@ -5,8 +5,8 @@
 #include "engine/status/input_field.h"
 #include "fileio/documents.h"
 #include "fileio/saving.h"
-#include "kernel/drawing.h"
-#include "kernel/events.h"
+#include "kernel/records/drawing.h"
+#include "kernel/records/events.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/desktop.h"
 

@@ -6,9 +6,9 @@
 #include "fileio/files/lock_file.h"
 #include "fileio/load/damage.h"
 #include "fileio/messages.h"
-#include "kernel/header/drawing_file.h"
+#include "kernel/model/header/drawing_file.h"
+#include "kernel/model/views/current_view.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/current_view.h"
 #include "platform/boxes.h"
 
 namespace zk {

@@ -10,7 +10,7 @@
 #include "fileio/documents.h"
 #include "fileio/files/autosaves.h"
 #include "fileio/files/held_file.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 

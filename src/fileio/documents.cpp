@@ -8,7 +8,7 @@
 #include "fileio/document.h"
 #include "fileio/files/names.h"
 #include "fileio/saving.h"
-#include "kernel/events.h"
+#include "kernel/records/events.h"
 
 namespace zk {
 namespace {

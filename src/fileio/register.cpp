@@ -7,9 +7,9 @@
 #include "fileio/files/working_file.h"
 #include "fileio/hooks.h"
 #include "fileio/import/dxf_import.h"
-#include "kernel/events.h"
-#include "kernel/hooks.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
+#include "kernel/records/events.h"
+#include "kernel/records/hooks.h"
 #include "platform/desktop.h"
 #include "platform/termination.h"
 

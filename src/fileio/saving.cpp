@@ -14,7 +14,7 @@
 #include "fileio/files/working_file.h"
 #include "fileio/load/loading.h"
 #include "fileio/messages.h"
-#include "kernel/hooks.h"
+#include "kernel/records/hooks.h"
 
 namespace zk {
 namespace {

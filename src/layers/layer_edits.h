@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "kernel/layers/layers.h"
+#include "kernel/model/layers/layers.h"
 
 namespace zk {
 

@@ -6,7 +6,7 @@
 #include "base/text/code_page.h"
 #include "engine/machine/machine.h"
 #include "fileio/document.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/store/db_error.h"
 #include "mainwindow/messages.h"
 #include "platform/boxes.h"

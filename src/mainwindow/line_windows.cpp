@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "engine/status/input_field.h"
-#include "kernel/drawing.h"
-#include "kernel/events.h"
+#include "kernel/records/drawing.h"
+#include "kernel/records/events.h"
 #include "mainwindow/messages.h"
 #include "mainwindow/toolbars/toolbar_icons.h"
 #include "platform/desktop.h"

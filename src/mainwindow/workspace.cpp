@@ -19,8 +19,8 @@
 #include "fileio/files/names.h"
 #include "fileio/hooks.h"
 #include "fileio/opening.h"
-#include "kernel/colors/drawing_palette.h"
-#include "kernel/events.h"
+#include "kernel/model/colors/drawing_palette.h"
+#include "kernel/records/events.h"
 #include "widgets/file_dialog.h"
 
 namespace zk {

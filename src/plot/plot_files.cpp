@@ -6,7 +6,7 @@
 #include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/strings.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "platform/boxes.h"
 #include "platform/messages.h"
 #include "plot/batcher.h"

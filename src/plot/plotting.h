@@ -6,7 +6,7 @@
 
 #include "base/files/file_path.h"
 #include "geometry/box.h"
-#include "kernel/search/mode.h"
+#include "kernel/model/search/mode.h"
 #include "plot/print_job.h"
 
 namespace zk {

@@ -1,8 +1,8 @@
 #include "text/register.h"
 
 #include "engine/machine/state_id.h"
-#include "kernel/objects/class_registry.h"
-#include "kernel/objects/messages.h"
+#include "kernel/model/objects/class_registry.h"
+#include "kernel/model/objects/messages.h"
 #include "text/command/states.h"
 #include "text/linetypes/line_styles.h"
 #include "text/objects/text_object.h"

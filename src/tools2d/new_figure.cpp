@@ -1,14 +1,14 @@
 #include "tools2d/new_figure.h"
 
 #include "display/draw_entity.h"
-#include "kernel/attributes/articles.h"
-#include "kernel/entities/entities.h"
-#include "kernel/entities/groups.h"
-#include "kernel/layers/layers.h"
-#include "kernel/polylines/vertices.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/attributes/articles.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/view.h"
 
 namespace zk {
 

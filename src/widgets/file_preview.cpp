@@ -14,7 +14,7 @@
 #include "base/text/code_page.h"
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "platform/desktop.h"
 #include "platform/images/image_file.h"
 #include "widgets/caption.h"

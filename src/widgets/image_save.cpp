@@ -11,7 +11,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
-#include "kernel/hooks.h"
+#include "kernel/records/hooks.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
 #include "platform/messages.h"

@@ -16,9 +16,9 @@
 #include "driver/plan_text.h"
 #include "engine/status/input_field.h"
 #include "fileio/dxf/dxf_files.h"
-#include "kernel/layers/layers.h"
-#include "kernel/layers/names.h"
-#include "kernel/storage/kind_names.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/storage/kind_names.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/vars/drawing_vars.h"
 

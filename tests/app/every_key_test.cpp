@@ -15,8 +15,8 @@
 #include "engine/keys.h"
 #include "engine/machine/machine.h"
 #include "engine/menu/function_keys.h"
+#include "kernel/journal/journal.h"
 #include "kernel/support/store_checker.h"
-#include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

@@ -5,8 +5,8 @@
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "geometry/angles.h"
-#include "kernel/drawing.h"
-#include "kernel/polylines/vertices.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

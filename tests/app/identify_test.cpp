@@ -8,8 +8,8 @@
 #include "edit2d/identify/identify_traits.h"
 #include "engine/input/feed.h"
 #include "engine/status/coordinates.h"
-#include "kernel/entities/entities.h"
-#include "kernel/hatches/definition.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/hatches/definition.h"
 #include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
 

@@ -8,9 +8,9 @@
 #include "engine/input/tool_code.h"
 #include "fileio/load/damage.h"
 #include "fileio/load/loading.h"
-#include "kernel/objects/object_walk.h"
-#include "kernel/pipe/pipe.h"
-#include "kernel/search/search.h"
+#include "kernel/model/objects/object_walk.h"
+#include "kernel/model/pipe/pipe.h"
+#include "kernel/model/search/search.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

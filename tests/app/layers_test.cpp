@@ -1,8 +1,8 @@
-#include "kernel/layers/layers.h"
+#include "kernel/model/layers/layers.h"
 
 #include "driver/driver.h"
 #include "driver/matchers.h"
-#include "kernel/layers/names.h"
+#include "kernel/model/layers/names.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

@@ -6,7 +6,7 @@
 #include "base/text/messages.h"
 #include "driver/driver.h"
 #include "engine/machine/machine.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 
 namespace zk::test {
 namespace {

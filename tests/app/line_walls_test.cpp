@@ -8,8 +8,8 @@
 #include "driver/matchers.h"
 #include "driver/plan_text.h"
 #include "geometry/plan/distance.h"
-#include "kernel/drawing.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

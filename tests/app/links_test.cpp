@@ -5,13 +5,13 @@
 #include "edit2d/links/links.h"
 #include "engine/input/feed.h"
 #include "engine/input/tool_code.h"
-#include "kernel/attributes/attributes.h"
-#include "kernel/entities/entities.h"
-#include "kernel/selection/sets.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/model/views/saved_views.h"
 #include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/current_view.h"
-#include "kernel/views/saved_views.h"
 
 namespace zk::test {
 namespace {

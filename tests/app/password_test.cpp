@@ -5,7 +5,7 @@
 #include "commands/settings/drawing/messages.h"
 #include "driver/matchers.h"
 #include "fileio/messages.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

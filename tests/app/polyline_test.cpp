@@ -1,8 +1,8 @@
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "engine/machine/machine.h"
-#include "kernel/measures/polyline_measures.h"
-#include "kernel/polylines/vertices.h"
+#include "kernel/model/measures/polyline_measures.h"
+#include "kernel/model/polylines/vertices.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

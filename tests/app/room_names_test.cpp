@@ -2,7 +2,7 @@
 #include "base/text/code_page.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

@@ -10,12 +10,12 @@
 #include "engine/selection/clipboard_selection.h"
 #include "engine/selection/editing.h"
 #include "engine/selection/mask_state.h"
-#include "kernel/entities/entities.h"
-#include "kernel/entities/groups.h"
-#include "kernel/layers/layers.h"
-#include "kernel/search/search.h"
-#include "kernel/selection/sets.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

@@ -7,7 +7,7 @@
 #include "base/files/profile.h"
 #include "base/settings/program_ini.h"
 #include "base/text/message_files.h"
-#include "kernel/fonts/font_table.h"
+#include "kernel/model/fonts/font_table.h"
 #include "support/box_recorder.h"
 #include "support/fresh_profile.h"
 

@@ -2,9 +2,9 @@
 
 #include "driver/driver.h"
 #include "driver/matchers.h"
-#include "kernel/drawing.h"
-#include "kernel/linetypes/line_types.h"
-#include "kernel/texts/text_box.h"
+#include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/texts/text_box.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "support/geometry_matchers.h"
 #include "text/messages.h"

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/matchers.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

@@ -10,10 +10,10 @@
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "driver/plan_text.h"
-#include "kernel/entities/entities.h"
-#include "kernel/objects/object_walk.h"
-#include "kernel/styles/messages.h"
-#include "kernel/styles/style_lists.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/objects/object_walk.h"
+#include "kernel/model/styles/messages.h"
+#include "kernel/model/styles/style_lists.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

@@ -9,8 +9,8 @@
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"
-#include "kernel/layers/layers.h"
-#include "kernel/messages.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/messages.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

@@ -14,12 +14,12 @@
 #include "engine/support/command_test.h"
 #include "fileio/ui/prompts.h"
 #include "geometry/angles.h"
-#include "kernel/colors/palette.h"
-#include "kernel/entities/entities.h"
-#include "kernel/layers/layers.h"
-#include "kernel/lists/messages.h"
-#include "kernel/lists/preset_lists.h"
-#include "kernel/views/zoom.h"
+#include "kernel/model/colors/palette.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/lists/messages.h"
+#include "kernel/model/lists/preset_lists.h"
+#include "kernel/model/views/zoom.h"
 #include "support/fresh_profile.h"
 
 namespace zk::test {

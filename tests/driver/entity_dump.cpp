@@ -4,10 +4,10 @@
 
 #include "base/text/code_page.h"
 #include "base/units/formats.h"
-#include "kernel/extents/entity_extents.h"
-#include "kernel/layers/names.h"
-#include "kernel/polylines/vertices.h"
-#include "kernel/storage/kind_names.h"
+#include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/model/storage/kind_names.h"
 
 namespace zk::test {
 namespace {

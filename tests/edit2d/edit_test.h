@@ -5,8 +5,8 @@
 #include "edit2d/register.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"
-#include "kernel/entities/entities.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/entities/entities.h"
 #include "support/fresh_profile.h"
 #include "support/geometry_matchers.h"
 

@@ -6,11 +6,11 @@
 #include "edit2d/edit_test.h"
 #include "engine/status/coordinates.h"
 #include "geometry/space/transforms.h"
-#include "kernel/attributes/attributes.h"
-#include "kernel/polylines/arrow.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/polylines/arrow.h"
+#include "kernel/model/xrefs/xref.h"
 #include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/xrefs/xref.h"
 
 namespace zk::test {
 namespace {

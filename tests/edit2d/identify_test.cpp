@@ -2,14 +2,14 @@
 #include "edit2d/edit_test.h"
 #include "engine/menu/function_keys.h"
 #include "geometry/space/transforms.h"
-#include "kernel/attributes/attributes.h"
-#include "kernel/entities/groups.h"
-#include "kernel/layers/current_layer.h"
-#include "kernel/layers/layers.h"
-#include "kernel/layers/names.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/layers/current_layer.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/views/plot_sizes.h"
 #include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/plot_sizes.h"
 
 namespace zk::test {
 namespace {

@@ -8,9 +8,9 @@
 #include "edit2d/identify/messages.h"
 #include "edit2d/identify/surface_area.h"
 #include "engine/menu/function_keys.h"
-#include "kernel/measures/measure_text.h"
-#include "kernel/polylines/voids.h"
-#include "kernel/search/search.h"
+#include "kernel/model/measures/measure_text.h"
+#include "kernel/model/polylines/voids.h"
+#include "kernel/model/search/search.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

@@ -9,7 +9,7 @@
 #include "fileio/autosave_timer.h"
 #include "fileio/desk.h"
 #include "fileio/hooks.h"
-#include "kernel/hooks.h"
+#include "kernel/records/hooks.h"
 #include "kernel/vars/drawing_vars.h"
 #include "support/test_desktop.h"
 

@@ -1,4 +1,4 @@
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 
 #include <gmock/gmock.h>
 

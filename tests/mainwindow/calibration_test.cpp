@@ -4,9 +4,9 @@
 
 #include "display/screen.h"
 #include "driver/driver.h"
+#include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
-#include "kernel/views/view.h"
 #include "mainwindow/calibration/screen_config.h"
 
 namespace zk::test {

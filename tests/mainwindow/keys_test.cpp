@@ -6,7 +6,7 @@
 #include "engine/machine/machine.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
-#include "kernel/layers/layers.h"
+#include "kernel/model/layers/layers.h"
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/keys/key_panel.h"
 #include "mainwindow/keys/key_translation.h"

@@ -7,7 +7,7 @@
 #include "driver/driver.h"
 #include "engine/status/input_field.h"
 #include "fileio/documents.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_bar.h"
 #include "mainwindow/menus/menu_texts.h"

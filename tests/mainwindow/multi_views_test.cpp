@@ -9,12 +9,12 @@
 #include "driver/driver.h"
 #include "engine/input/feed.h"
 #include "engine/keys.h"
-#include "kernel/attributes/attributes.h"
-#include "kernel/layers/current_layer.h"
-#include "kernel/layers/layers.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/layers/current_layer.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/model/views/saved_views.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/current_view.h"
-#include "kernel/views/saved_views.h"
 #include "platform/desktop.h"
 
 namespace zk::test {

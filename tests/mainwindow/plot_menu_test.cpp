@@ -6,10 +6,10 @@
 #include <QMenu>
 
 #include "driver/driver.h"
-#include "kernel/attributes/attributes.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/views/saved_views.h"
+#include "kernel/model/views/view_storage.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/saved_views.h"
-#include "kernel/views/view_storage.h"
 #include "platform/desktop.h"
 
 namespace zk::test {

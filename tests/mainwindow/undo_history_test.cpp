@@ -6,7 +6,7 @@
 
 #include "driver/driver.h"
 #include "driver/matchers.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
 #include "mainwindow/history/undo_history.h"
 #include "platform/desktop.h"
 

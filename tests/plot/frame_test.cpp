@@ -2,8 +2,8 @@
 
 #include "geometry/angles.h"
 #include "geometry/space/transforms.h"
+#include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/view.h"
 #include "plot/menu/plot_frame.h"
 #include "plot/support/plot_test.h"
 

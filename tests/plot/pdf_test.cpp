@@ -2,10 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "geometry/plan/distance.h"
-#include "kernel/colors/rgb.h"
-#include "kernel/entities/entities.h"
-#include "kernel/layers/layers.h"
-#include "kernel/layers/names.h"
+#include "kernel/model/colors/rgb.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
 #include "kernel/support/sketch.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/pdf/pdf_file.h"

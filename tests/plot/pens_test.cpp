@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/settings/paths.h"
-#include "kernel/colors/palette.h"
+#include "kernel/model/colors/palette.h"
 #include "plot/pens/drawing_pens.h"
 #include "plot/pens/inks.h"
 #include "plot/support/plot_test.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/settings/program_ini.h"
-#include "kernel/attributes/attributes.h"
+#include "kernel/model/attributes/attributes.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/pens/drawing_pens.h"
 #include "plot/plotting.h"

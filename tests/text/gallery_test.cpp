@@ -4,10 +4,10 @@
 #include "display/output/picture_output.h"
 #include "display/output/picture_sink.h"
 #include "geometry/plan/distance.h"
-#include "kernel/colors/palette.h"
-#include "kernel/entities/entities.h"
-#include "kernel/views/current_view.h"
-#include "kernel/views/projections.h"
+#include "kernel/model/colors/palette.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/model/views/projections.h"
 #include "text/support/gallery_drawing.h"
 
 namespace zk::test {

@@ -1,9 +1,9 @@
 #include "geometry/space/transforms.h"
-#include "kernel/entities/entities.h"
-#include "kernel/objects/object_walk.h"
-#include "kernel/search/filter.h"
-#include "kernel/texts/true_type.h"
-#include "kernel/views/plot_sizes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/objects/object_walk.h"
+#include "kernel/model/search/filter.h"
+#include "kernel/model/texts/true_type.h"
+#include "kernel/model/views/plot_sizes.h"
 #include "text/support/paragraphs.h"
 
 namespace zk::test {

@@ -10,7 +10,7 @@
 #include "engine/prompts/ask_key.h"
 #include "engine/support/command_test.h"
 #include "geometry/angles.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
 #include "support/geometry_matchers.h"
 #include "tools2d/curves/messages.h"
 #include "tools2d/register.h"

@@ -1,13 +1,13 @@
 #include "widgets/symbol_preview.h"
 
 #include "base/text/lines.h"
-#include "kernel/entities/copy.h"
-#include "kernel/layers/layers.h"
+#include "kernel/model/entities/copy.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/symbols/symbol_files.h"
+#include "kernel/model/symbols/symbol_layers.h"
+#include "kernel/model/symbols/symbols.h"
 #include "kernel/support/sketch.h"
 #include "kernel/support/test_drawing.h"
-#include "kernel/symbols/symbol_files.h"
-#include "kernel/symbols/symbol_layers.h"
-#include "kernel/symbols/symbols.h"
 #include "support/temp_dir.h"
 #include "widgets/messages.h"
 

@@ -17,10 +17,10 @@
 #include "geometry/plan/distance.h"
 #include "geometry/plan/rectangle.h"
 #include "geometry/regions/polygons.h"
-#include "kernel/entities/entities.h"
-#include "kernel/entities/redraw.h"
-#include "kernel/layers/layers.h"
-#include "kernel/search/search.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/redraw.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/search/search.h"
 #include "kernel/vars/current_vars.h"
 
 namespace zk {

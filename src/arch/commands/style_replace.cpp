@@ -10,9 +10,9 @@
 #include "engine/machine/state_table.h"
 #include "engine/selection/ask_selection.h"
 #include "engine/selection/editing.h"
-#include "kernel/materials/materials.h"
-#include "kernel/search/search.h"
-#include "kernel/styles/style_lists.h"
+#include "kernel/model/materials/materials.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/styles/style_lists.h"
 
 namespace zk {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/drawing.h"
-#include "kernel/search/mode.h"
+#include "kernel/model/search/mode.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 

@@ -19,12 +19,12 @@
 #include "engine/selection/editing.h"
 #include "engine/selection/highlight.h"
 #include "geometry/plan/distance.h"
-#include "kernel/entities/entities.h"
-#include "kernel/entities/redraw.h"
-#include "kernel/layers/layers.h"
-#include "kernel/polylines/segments.h"
-#include "kernel/polylines/vertices.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/redraw.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/polylines/segments.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

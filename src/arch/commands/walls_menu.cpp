@@ -19,9 +19,9 @@
 #include "engine/prompts/ask_style.h"
 #include "engine/prompts/ask_value.h"
 #include "engine/selection/messages.h"
-#include "kernel/linetypes/line_types.h"
-#include "kernel/reports.h"
-#include "kernel/search/search.h"
+#include "kernel/derived/reports.h"
+#include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/search/search.h"
 #include "kernel/vars/current_vars.h"
 #include "text/messages.h"
 

@@ -5,10 +5,10 @@
 #include "arch/walls/wall_run.h"
 #include "display/draw_entity.h"
 #include "geometry/angles.h"
-#include "kernel/attributes/articles.h"
-#include "kernel/entities/entities.h"
-#include "kernel/polylines/segments.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/attributes/articles.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/polylines/segments.h"
+#include "kernel/model/storage/new_entity.h"
 
 namespace zk {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/drags/object_drags.h"
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
-#include "kernel/entities/groups.h"
-#include "kernel/layers/layers.h"
-#include "kernel/messages.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/messages.h"
 #include "kernel/vars/current_vars.h"
 
 namespace zk {

@@ -18,8 +18,8 @@
 #include "engine/polyline/messages.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/selection/messages.h"
-#include "kernel/entities/groups.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/vars/current_vars.h"
 
 namespace zk {

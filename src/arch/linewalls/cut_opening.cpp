@@ -21,13 +21,13 @@
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
 #include "geometry/plan/lines.h"
-#include "kernel/entities/entities.h"
-#include "kernel/entities/redraw.h"
-#include "kernel/layers/layers.h"
-#include "kernel/search/search.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/redraw.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/views/view.h"
 #include "kernel/vars/current_vars.h"
-#include "kernel/views/view.h"
 
 namespace zk {
 namespace {

@@ -20,10 +20,10 @@
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"
 #include "geometry/plan/distance.h"
-#include "kernel/entities/entities.h"
-#include "kernel/entities/groups.h"
-#include "kernel/storage/new_entity.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/vars/current_vars.h"
 
 namespace zk {

@@ -8,13 +8,13 @@
 #include "engine/selection/editing.h"
 #include "geometry/plan/distance.h"
 #include "geometry/plan/lines.h"
-#include "kernel/entities/entities.h"
-#include "kernel/entities/redraw.h"
-#include "kernel/layers/layers.h"
-#include "kernel/messages.h"
-#include "kernel/search/mode.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/redraw.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/messages.h"
+#include "kernel/model/search/mode.h"
+#include "kernel/model/views/view.h"
 #include "kernel/vars/current_vars.h"
-#include "kernel/views/view.h"
 
 namespace zk {
 namespace {

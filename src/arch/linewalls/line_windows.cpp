@@ -15,9 +15,9 @@
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"
-#include "kernel/entities/entities.h"
-#include "kernel/entities/groups.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/vars/current_vars.h"
 
 namespace zk {

@@ -9,7 +9,7 @@
 #include "engine/command.h"
 #include "engine/prompts/ask_value.h"
 #include "engine/prompts/messages.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -2,7 +2,7 @@
 
 #include "arch/lines/rectangle.h"
 #include "arch/linewalls/line_wall_chain.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -9,8 +9,8 @@
 
 #include "arch/network/edge.h"
 #include "arch/network/plan_grid.h"
-#include "kernel/drawing.h"
 #include "kernel/records/address.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 

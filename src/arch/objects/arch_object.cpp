@@ -7,10 +7,10 @@
 #include "geometry/angles.h"
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/ocs.h"
-#include "kernel/objects/object_index.h"
-#include "kernel/polylines/segments.h"
-#include "kernel/styles/style_kinds.h"
-#include "kernel/styles/style_lists.h"
+#include "kernel/model/objects/object_index.h"
+#include "kernel/model/polylines/segments.h"
+#include "kernel/model/styles/style_kinds.h"
+#include "kernel/model/styles/style_lists.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "arch/network/edge.h"
-#include "kernel/objects/entity_object.h"
+#include "kernel/model/objects/entity_object.h"
 
 namespace zk {
 

@@ -6,7 +6,7 @@
 #include "display/output/picture_output.h"
 #include "display/regenerate.h"
 #include "display/screen.h"
-#include "kernel/storage/entity_storage.h"
+#include "kernel/model/storage/entity_storage.h"
 
 namespace zk {
 

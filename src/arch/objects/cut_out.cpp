@@ -1,6 +1,6 @@
 #include "arch/objects/cut_out.h"
 
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/storage/new_entity.h"
 
 namespace zk {
 

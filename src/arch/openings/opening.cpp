@@ -6,10 +6,10 @@
 #include "arch/network/edge_network.h"
 #include "arch/walls/wall.h"
 #include "geometry/angles.h"
-#include "kernel/layers/layers.h"
-#include "kernel/objects/stamps.h"
-#include "kernel/storage/entity_storage.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/records/stamps.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

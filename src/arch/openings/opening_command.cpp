@@ -16,12 +16,12 @@
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "geometry/plan/distance.h"
-#include "kernel/entities/entities.h"
-#include "kernel/layers/layers.h"
-#include "kernel/messages.h"
-#include "kernel/objects/stamps.h"
-#include "kernel/storage/new_entity.h"
-#include "kernel/styles/style_kinds.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/messages.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/styles/style_kinds.h"
+#include "kernel/records/stamps.h"
 #include "kernel/vars/current_vars.h"
 
 namespace zk {

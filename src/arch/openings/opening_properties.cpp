@@ -4,7 +4,7 @@
 #include "arch/openings/messages.h"
 #include "arch/openings/window.h"
 #include "arch/walls/messages.h"
-#include "kernel/properties/property_items.h"
+#include "kernel/model/properties/property_items.h"
 
 namespace zk {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "kernel/colors/palette.h"
-#include "kernel/polylines/voids.h"
-#include "kernel/storage/new_entity.h"
-#include "kernel/symbols/symbols.h"
+#include "kernel/model/colors/palette.h"
+#include "kernel/model/polylines/voids.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/symbols/symbols.h"
 
 namespace zk {
 namespace {

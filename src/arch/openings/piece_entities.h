@@ -7,7 +7,7 @@
 
 #include "arch/openings/generators/pieces.h"
 #include "arch/openings/styles/opening_parts.h"
-#include "kernel/objects/entity_object.h"
+#include "kernel/model/objects/entity_object.h"
 #include "kernel/records/symbol.h"
 
 namespace zk {

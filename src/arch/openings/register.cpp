@@ -6,9 +6,9 @@
 #include "arch/styles/door_style.h"
 #include "arch/styles/window_style.h"
 #include "engine/machine/state_id.h"
-#include "kernel/events.h"
-#include "kernel/objects/class_registry.h"
-#include "kernel/objects/messages.h"
+#include "kernel/model/objects/class_registry.h"
+#include "kernel/model/objects/messages.h"
+#include "kernel/records/events.h"
 
 namespace zk {
 

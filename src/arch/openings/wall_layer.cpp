@@ -3,7 +3,7 @@
 #include "arch/openings/messages.h"
 #include "base/text/lines.h"
 #include "engine/prompts/ask_answer.h"
-#include "kernel/layers/names.h"
+#include "kernel/model/layers/names.h"
 #include "kernel/vars/drawing_vars.h"
 #include "layers/layer_edits.h"
 #include "layers/messages.h"

@@ -2,10 +2,10 @@
 
 #include "arch/styles/messages.h"
 #include "base/files/file_system.h"
-#include "kernel/linetypes/line_types.h"
-#include "kernel/materials/materials.h"
-#include "kernel/symbols/symbol_copy.h"
-#include "kernel/symbols/symbols.h"
+#include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/materials/materials.h"
+#include "kernel/model/symbols/symbol_copy.h"
+#include "kernel/model/symbols/symbols.h"
 #include "platform/boxes.h"
 
 namespace zk {

@@ -3,7 +3,7 @@
 
 #include "arch/styles/style_fields.h"
 #include "base/message.h"
-#include "kernel/styles/style_object.h"
+#include "kernel/model/styles/style_object.h"
 
 namespace zk {
 

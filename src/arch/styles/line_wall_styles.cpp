@@ -11,10 +11,10 @@
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
 #include "engine/status/status_line.h"
-#include "kernel/layers/layers.h"
-#include "kernel/linetypes/line_type_files.h"
-#include "kernel/linetypes/line_types.h"
-#include "kernel/linetypes/old_line_type_file.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/linetypes/line_type_files.h"
+#include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/linetypes/old_line_type_file.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

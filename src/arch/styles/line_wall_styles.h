@@ -8,7 +8,7 @@
 
 #include "base/files/file_path.h"
 #include "base/result.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/wall_vars.h"
 
 namespace zk {

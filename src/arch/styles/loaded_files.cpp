@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "kernel/linetypes/line_type_files.h"
-#include "kernel/linetypes/line_types.h"
-#include "kernel/materials/material_file.h"
-#include "kernel/materials/materials.h"
+#include "kernel/model/linetypes/line_type_files.h"
+#include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/materials/material_file.h"
+#include "kernel/model/materials/materials.h"
 
 namespace zk {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/records/material.h"
 #include "kernel/records/style.h"
 

@@ -5,8 +5,8 @@
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "engine/input/key_buffer.h"
-#include "kernel/styles/style_kinds.h"
-#include "kernel/styles/style_lists.h"
+#include "kernel/model/styles/style_kinds.h"
+#include "kernel/model/styles/style_lists.h"
 #include "platform/boxes.h"
 
 namespace zk {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/function_ref.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/records/entity_kind.h"
 
 namespace zk {

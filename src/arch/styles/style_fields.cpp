@@ -5,10 +5,10 @@
 
 #include "base/settings/paths.h"
 #include "base/settings/style_keys.h"
-#include "kernel/linetypes/line_types.h"
-#include "kernel/materials/materials.h"
-#include "kernel/objects/streamable.h"
-#include "kernel/symbols/symbol_files.h"
+#include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/materials/materials.h"
+#include "kernel/model/objects/streamable.h"
+#include "kernel/model/symbols/symbol_files.h"
 
 namespace zk {
 namespace {

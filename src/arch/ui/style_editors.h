@@ -2,7 +2,7 @@
 // current style of its kind, or makes another current.
 #pragma once
 
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 

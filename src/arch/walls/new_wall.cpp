@@ -1,6 +1,6 @@
 #include "arch/walls/new_wall.h"
 
-#include "kernel/entities/entities.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -2,7 +2,7 @@
 
 #include "engine/drags/object_drags.h"
 #include "engine/drags/offset_drags.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

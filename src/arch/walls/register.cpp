@@ -1,9 +1,9 @@
 #include "arch/walls/register.h"
 
 #include "arch/walls/wall.h"
-#include "kernel/events.h"
-#include "kernel/objects/class_registry.h"
-#include "kernel/objects/messages.h"
+#include "kernel/model/objects/class_registry.h"
+#include "kernel/model/objects/messages.h"
+#include "kernel/records/events.h"
 
 namespace zk {
 

@@ -6,10 +6,10 @@
 #include "arch/walls/wall.h"
 #include "base/text/lines.h"
 #include "display/draw_entity.h"
-#include "kernel/entities/entities.h"
-#include "kernel/entities/redraw.h"
-#include "kernel/layers/layers.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/redraw.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/storage/new_entity.h"
 
 namespace zk {
 namespace {

@@ -3,9 +3,9 @@
 #include "arch/network/edge_network.h"
 #include "arch/walls/wall_entities.h"
 #include "geometry/space/matrix_analysis.h"
-#include "kernel/objects/stamps.h"
+#include "kernel/model/views/view.h"
+#include "kernel/records/stamps.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/view.h"
 
 namespace zk {
 namespace {

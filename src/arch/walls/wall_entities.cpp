@@ -5,10 +5,10 @@
 
 #include "arch/walls/wall.h"
 #include "arch/walls/wall_corners.h"
-#include "kernel/polylines/vertices.h"
-#include "kernel/polylines/voids.h"
-#include "kernel/storage/entity_storage.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/model/polylines/voids.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -7,7 +7,7 @@
 #include "arch/walls/wall.h"
 #include "engine/cursor/cursor.h"
 #include "geometry/plan/distance.h"
-#include "kernel/properties/property_items.h"
+#include "kernel/model/properties/property_items.h"
 
 namespace zk {
 namespace {

@@ -1,7 +1,7 @@
 #include "arch/walls/wall_run.h"
 
 #include "display/draw_entity.h"
-#include "kernel/entities/entities.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -9,9 +9,9 @@
 #include "engine/selection/last_entities.h"
 #include "engine/status/coordinates.h"
 #include "engine/status/status_line.h"
-#include "kernel/colors/palette.h"
-#include "kernel/layers/current_layer.h"
-#include "kernel/layers/layers.h"
+#include "kernel/model/colors/palette.h"
+#include "kernel/model/layers/current_layer.h"
+#include "kernel/model/layers/layers.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -10,10 +10,10 @@
 #include "engine/hooks.h"
 #include "engine/keys.h"
 #include "engine/status/status_line.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/model/xrefs/loading.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/current_view.h"
-#include "kernel/xrefs/loading.h"
 #include "view3d/navigation/pan_zoom.h"
 #include "view3d/views/projection_commands.h"
 

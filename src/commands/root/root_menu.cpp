@@ -9,7 +9,7 @@
 #include "engine/input/key_buffer.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_key.h"
-#include "kernel/search/filter.h"
+#include "kernel/model/search/filter.h"
 #include "kernel/store/db_error.h"
 #include "layers/messages.h"
 #include "plot/messages.h"

@@ -2,8 +2,8 @@
 
 #include "display/draw_entity.h"
 #include "display/list/display_list.h"
-#include "kernel/objects/stamps.h"
-#include "kernel/search/search.h"
+#include "kernel/model/search/search.h"
+#include "kernel/records/stamps.h"
 #include "platform/break_poll.h"
 
 namespace zk {

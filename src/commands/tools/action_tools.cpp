@@ -5,11 +5,11 @@
 #include "engine/prompts/ask_value.h"
 #include "fileio/export/export_command.h"
 #include "fileio/import/import_command.h"
-#include "kernel/attributes/attributes.h"
-#include "kernel/entities/entities.h"
-#include "kernel/selection/sets.h"
-#include "kernel/undo/journal.h"
-#include "kernel/xrefs/xref.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/model/xrefs/xref.h"
 
 namespace zk {
 namespace {

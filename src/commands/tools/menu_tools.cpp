@@ -1,7 +1,7 @@
 #include "commands/edit_forms.h"
 #include "commands/tools/tool_tables.h"
 #include "engine/selection/clipboard_selection.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/plotting.h"
 

@@ -3,8 +3,8 @@
 #include "display/grid.h"
 #include "display/regenerate.h"
 #include "engine/prompts/ask_value.h"
-#include "kernel/drawing.h"
-#include "kernel/hooks.h"
+#include "kernel/records/drawing.h"
+#include "kernel/records/hooks.h"
 #include "kernel/vars/current_vars.h"
 
 namespace zk {

@@ -3,8 +3,8 @@
 #include "display/annotation/painting.h"
 #include "display/annotation/text_drawer.h"
 #include "display/output/picture_output.h"
-#include "kernel/dimensions/dimension_parts.h"
-#include "kernel/drawing.h"
+#include "kernel/model/dimensions/dimension_parts.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -3,8 +3,8 @@
 #include "display/fills/areas.h"
 #include "display/output/picture_output.h"
 #include "geometry/regions/polygons.h"
-#include "kernel/colors/palette.h"
-#include "kernel/drawing.h"
+#include "kernel/model/colors/palette.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 

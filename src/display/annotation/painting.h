@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "display/dispatch/drawer.h"
-#include "kernel/views/plot_sizes.h"
+#include "kernel/model/views/plot_sizes.h"
 
 namespace zk {
 

@@ -5,11 +5,11 @@
 #include "display/output/picture_output.h"
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/vectors.h"
-#include "kernel/fonts/font_table.h"
-#include "kernel/layers/view_limits.h"
-#include "kernel/texts/glyphs.h"
-#include "kernel/texts/readable.h"
-#include "kernel/texts/text_box.h"
+#include "kernel/model/fonts/font_table.h"
+#include "kernel/model/layers/view_limits.h"
+#include "kernel/model/texts/glyphs.h"
+#include "kernel/model/texts/readable.h"
+#include "kernel/model/texts/text_box.h"
 
 namespace zk {
 namespace {

@@ -5,12 +5,12 @@
 #include "display/fills/entity_hatch.h"
 #include "display/hooks.h"
 #include "display/output/picture_output.h"
-#include "kernel/attributes/attribute_text.h"
-#include "kernel/attributes/attributes.h"
-#include "kernel/objects/object_index.h"
-#include "kernel/objects/object_walk.h"
-#include "kernel/polylines/arrow.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/attributes/attribute_text.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/objects/object_index.h"
+#include "kernel/model/objects/object_walk.h"
+#include "kernel/model/polylines/arrow.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

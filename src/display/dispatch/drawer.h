@@ -1,7 +1,7 @@
 // A drawer reduces the entities of one kind to segments and marks, in their own coordinates, and hands those to a sink.
 #pragma once
 
-#include "kernel/pipe/pipe.h"
+#include "kernel/model/pipe/pipe.h"
 #include "kernel/records/entity.h"
 
 namespace zk {

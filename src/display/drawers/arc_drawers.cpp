@@ -12,9 +12,9 @@
 #include "geometry/curves/curves.h"
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/transforms.h"
-#include "kernel/linetypes/line_types.h"
-#include "kernel/objects/object_index.h"
-#include "kernel/outlines/round_outline.h"
+#include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/objects/object_index.h"
+#include "kernel/model/outlines/round_outline.h"
 #include "kernel/records/entity.h"
 
 namespace zk {

@@ -6,10 +6,10 @@
 #include "geometry/angles.h"
 #include "geometry/space/transforms.h"
 #include "geometry/space/vectors.h"
-#include "kernel/outlines/polyline_outline.h"
-#include "kernel/polylines/segments.h"
-#include "kernel/polylines/vertices.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/outlines/polyline_outline.h"
+#include "kernel/model/polylines/segments.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/model/storage/new_entity.h"
 
 namespace zk {
 namespace {

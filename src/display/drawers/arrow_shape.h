@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "kernel/polylines/arrow.h"
+#include "kernel/model/polylines/arrow.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/symbol.h"
 

@@ -8,8 +8,8 @@
 #include "display/list/display_list.h"
 #include "geometry/curves/curves.h"
 #include "geometry/space/matrix_analysis.h"
-#include "kernel/outlines/edges.h"
-#include "kernel/outlines/round_outline.h"
+#include "kernel/model/outlines/edges.h"
+#include "kernel/model/outlines/round_outline.h"
 #include "kernel/records/entity.h"
 
 namespace zk {

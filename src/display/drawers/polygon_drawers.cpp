@@ -2,8 +2,8 @@
 
 #include "geometry/plan/distance.h"
 #include "geometry/regions/polygons.h"
-#include "kernel/outlines/edges.h"
-#include "kernel/polylines/voids.h"
+#include "kernel/model/outlines/edges.h"
+#include "kernel/model/polylines/voids.h"
 #include "kernel/records/entity.h"
 
 namespace zk {

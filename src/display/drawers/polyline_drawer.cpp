@@ -5,10 +5,10 @@
 #include "display/drawers/arc_drawers.h"
 #include "display/drawers/arrow_drawer.h"
 #include "display/drawers/simple_drawers.h"
-#include "kernel/outlines/polyline_outline.h"
-#include "kernel/polylines/arrow.h"
-#include "kernel/polylines/voids.h"
-#include "kernel/selection/sets.h"
+#include "kernel/model/outlines/polyline_outline.h"
+#include "kernel/model/polylines/arrow.h"
+#include "kernel/model/polylines/voids.h"
+#include "kernel/model/selection/sets.h"
 
 namespace zk {
 namespace {

@@ -4,8 +4,8 @@
 #include "geometry/regions/polygons.h"
 #include "geometry/space/plane.h"
 #include "geometry/space/vectors.h"
-#include "kernel/colors/palette.h"
-#include "kernel/pipe/clipping.h"
+#include "kernel/model/colors/palette.h"
+#include "kernel/model/pipe/clipping.h"
 
 namespace zk {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "display/dispatch/drawer.h"
 #include "geometry/regions/gpc_polygon.h"
-#include "kernel/colors/rgb.h"
-#include "kernel/fills/fill.h"
+#include "kernel/model/colors/rgb.h"
+#include "kernel/model/fills/fill.h"
 #include "platform/canvas/canvas.h"
 
 namespace zk {

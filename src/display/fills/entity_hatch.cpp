@@ -4,7 +4,7 @@
 
 #include "display/annotation/painting.h"
 #include "display/fills/outline_paths.h"
-#include "kernel/extents/entity_extents.h"
+#include "kernel/model/extents/entity_extents.h"
 
 namespace zk {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "platform/images/image_file.h"
 
 namespace zk {

@@ -4,9 +4,9 @@
 
 #include "display/dispatch/drawer.h"
 #include "geometry/space/matrix_analysis.h"
-#include "kernel/outlines/edges.h"
-#include "kernel/outlines/polyline_outline.h"
-#include "kernel/polylines/vertices.h"
+#include "kernel/model/outlines/edges.h"
+#include "kernel/model/outlines/polyline_outline.h"
+#include "kernel/model/polylines/vertices.h"
 
 namespace zk {
 namespace {

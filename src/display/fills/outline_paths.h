@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "kernel/pipe/pipe.h"
+#include "kernel/model/pipe/pipe.h"
 #include "kernel/records/entity.h"
 
 namespace zk {

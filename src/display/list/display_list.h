@@ -6,7 +6,7 @@
 #include "display/list/item_store.h"
 #include "display/list/spatial_index.h"
 #include "display/output/mark_shapes.h"
-#include "kernel/search/mode.h"
+#include "kernel/model/search/mode.h"
 #include "kernel/store/block.h"
 
 namespace zk {

@@ -5,7 +5,7 @@
 #include "base/function_ref.h"
 #include "display/list/vertices.h"
 #include "display/output/picture_output.h"
-#include "kernel/layers/visibility.h"
+#include "kernel/model/layers/visibility.h"
 #include "kernel/records/entity_kind.h"
 
 namespace zk {

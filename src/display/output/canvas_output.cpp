@@ -4,7 +4,7 @@
 #include "display/output/picture_sink.h"
 #include "geometry/plan/clip.h"
 #include "geometry/scalar.h"
-#include "kernel/linetypes/line_types.h"
+#include "kernel/model/linetypes/line_types.h"
 #include "kernel/records/entity.h"
 
 namespace zk {

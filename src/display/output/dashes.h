@@ -3,7 +3,7 @@
 
 #include "base/function_ref.h"
 #include "geometry/shapes.h"
-#include "kernel/linetypes/line_desc.h"
+#include "kernel/model/linetypes/line_desc.h"
 
 namespace zk {
 

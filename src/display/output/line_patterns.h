@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "kernel/linetypes/line_desc.h"
+#include "kernel/model/linetypes/line_desc.h"
 #include "platform/canvas/canvas.h"
 
 namespace zk {

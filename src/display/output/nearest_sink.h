@@ -2,7 +2,7 @@
 #pragma once
 
 #include "geometry/plan/distance.h"
-#include "kernel/pipe/clipping.h"
+#include "kernel/model/pipe/clipping.h"
 
 namespace zk {
 

@@ -2,7 +2,7 @@
 
 #include "display/output/mark_shapes.h"
 #include "geometry/plan/clip.h"
-#include "kernel/colors/palette.h"
+#include "kernel/model/colors/palette.h"
 
 namespace zk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 

@@ -7,7 +7,7 @@
 #include "display/output/device_mapping.h"
 #include "display/output/listing.h"
 #include "geometry/regions/gpc_polygon.h"
-#include "kernel/pipe/pipe.h"
+#include "kernel/model/pipe/pipe.h"
 
 namespace zk {
 

@@ -6,8 +6,8 @@
 #include "display/output/picture_output.h"
 #include "geometry/plan/distance.h"
 #include "geometry/scalar.h"
-#include "kernel/linetypes/line_types.h"
-#include "kernel/pipe/clipping.h"
+#include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/pipe/clipping.h"
 
 namespace zk {
 namespace {

@@ -1,7 +1,7 @@
 // The sink that makes pictures: it projects and clips what a drawer hands it, styles it, and emits strokes.
 #pragma once
 
-#include "kernel/pipe/pipe.h"
+#include "kernel/model/pipe/pipe.h"
 
 namespace zk {
 

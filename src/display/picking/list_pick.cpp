@@ -6,7 +6,7 @@
 #include "display/list/replay.h"
 #include "display/picking/pick.h"
 #include "geometry/plan/distance.h"
-#include "kernel/storage/entity_storage.h"
+#include "kernel/model/storage/entity_storage.h"
 
 namespace zk {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "base/function_ref.h"
 #include "geometry/shapes.h"
+#include "kernel/model/search/mode.h"
 #include "kernel/records/entity.h"
-#include "kernel/search/mode.h"
 
 namespace zk {
 

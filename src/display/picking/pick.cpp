@@ -11,12 +11,12 @@
 #include "display/picking/messages.h"
 #include "geometry/plan/distance.h"
 #include "geometry/space/matrix_analysis.h"
-#include "kernel/dimensions/dimension_points.h"
-#include "kernel/layers/layers.h"
-#include "kernel/search/search.h"
-#include "kernel/selection/sets.h"
-#include "kernel/storage/entity_fields.h"
-#include "kernel/storage/entity_storage.h"
+#include "kernel/model/dimensions/dimension_points.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/store/entity_fields.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -4,9 +4,9 @@
 #include <limits>
 #include <optional>
 
-#include "kernel/pipe/pipe.h"
+#include "kernel/model/pipe/pipe.h"
+#include "kernel/model/search/mode.h"
 #include "kernel/records/entity.h"
-#include "kernel/search/mode.h"
 
 namespace zk {
 

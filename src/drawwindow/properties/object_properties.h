@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "base/units/expression.h"
-#include "kernel/fills/fill.h"
-#include "kernel/hatches/definition.h"
-#include "kernel/objects/streamable.h"
-#include "kernel/polylines/arrow.h"
-#include "kernel/properties/property_items.h"
+#include "kernel/model/fills/fill.h"
+#include "kernel/model/hatches/definition.h"
+#include "kernel/model/objects/streamable.h"
+#include "kernel/model/polylines/arrow.h"
+#include "kernel/model/properties/property_items.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/symbol.h"
 #include "text/styles/text_style.h"

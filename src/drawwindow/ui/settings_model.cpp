@@ -10,10 +10,10 @@
 #include "display/regenerate.h"
 #include "fileio/autosave_timer.h"
 #include "fileio/documents.h"
-#include "kernel/drawing.h"
+#include "kernel/model/xrefs/loading.h"
+#include "kernel/records/drawing.h"
 #include "kernel/records/entity_kind.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/xrefs/loading.h"
 #include "platform/desktop.h"
 #include "text/fonts/font_lists.h"
 

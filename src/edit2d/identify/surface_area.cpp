@@ -15,10 +15,10 @@
 #include "engine/selection/ask_selection.h"
 #include "geometry/regions/ear_clipping.h"
 #include "geometry/regions/polygons.h"
-#include "kernel/measures/measure_text.h"
-#include "kernel/polylines/voids.h"
-#include "kernel/search/search.h"
-#include "kernel/selection/highlight.h"
+#include "kernel/model/measures/measure_text.h"
+#include "kernel/model/polylines/voids.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/selection/highlight.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

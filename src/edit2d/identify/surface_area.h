@@ -1,7 +1,7 @@
 // The true area of 3D polygons, each measured in its own plane, less their voids.
 #pragma once
 
-#include "kernel/search/mode.h"
+#include "kernel/model/search/mode.h"
 
 namespace zk {
 

@@ -5,8 +5,8 @@
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/selection/editing.h"
-#include "kernel/selection/highlight.h"
-#include "kernel/selection/sets.h"
+#include "kernel/model/selection/highlight.h"
+#include "kernel/model/selection/sets.h"
 
 namespace zk {
 namespace {

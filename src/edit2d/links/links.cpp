@@ -6,15 +6,15 @@
 #include "display/regenerate.h"
 #include "edit2d/links/messages.h"
 #include "edit2d/ui/link_form.h"
-#include "kernel/attributes/attributes.h"
-#include "kernel/entities/entities.h"
-#include "kernel/layers/layers.h"
-#include "kernel/selection/highlight.h"
-#include "kernel/selection/sets.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/selection/highlight.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/model/views/saved_views.h"
+#include "kernel/model/views/view_storage.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/current_view.h"
-#include "kernel/views/saved_views.h"
-#include "kernel/views/view_storage.h"
 
 namespace zk {
 namespace {

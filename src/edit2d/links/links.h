@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/records/entity.h"
 
 namespace zk {

@@ -4,8 +4,8 @@
 #include "engine/cursor/figures.h"
 #include "engine/cursor/rubber_band.h"
 #include "geometry/angles.h"
+#include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/view.h"
 
 namespace zk {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/cursor/snapping.h"
 #include "engine/status/coordinates.h"
 #include "geometry/angles.h"
-#include "kernel/layers/layers.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/view.h"
 
 namespace zk {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "geometry/point.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 

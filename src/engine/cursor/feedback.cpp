@@ -11,8 +11,8 @@
 #include "engine/cursor/figures.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/status/input_field.h"
+#include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/view.h"
 
 namespace zk {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/cursor/drag.h"
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
-#include "kernel/drawing.h"
-#include "kernel/pipe/pipe.h"
+#include "kernel/model/pipe/pipe.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

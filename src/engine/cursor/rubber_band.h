@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/cursor/drag.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 

@@ -1,9 +1,9 @@
 #include "engine/drags/curve_drags.h"
 
 #include "engine/drags/preview.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/view.h"
 
 namespace zk {
 namespace {

@@ -6,10 +6,10 @@
 #include "geometry/space/plane.h"
 #include "geometry/space/transforms.h"
 #include "geometry/space/vectors.h"
-#include "kernel/search/search.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/views/plot_sizes.h"
+#include "kernel/model/views/view.h"
 #include "kernel/vars/current_vars.h"
-#include "kernel/views/plot_sizes.h"
-#include "kernel/views/view.h"
 
 namespace zk {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "display/dispatch/draw_ent.h"
 #include "display/output/picture_sink.h"
-#include "kernel/objects/entity_object.h"
-#include "kernel/pipe/pipe.h"
-#include "kernel/storage/new_entity.h"
-#include "kernel/transforms/text_transforms.h"
+#include "kernel/derived/transforms/text_transforms.h"
+#include "kernel/model/objects/entity_object.h"
+#include "kernel/model/pipe/pipe.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/views/plot_sizes.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/plot_sizes.h"
 
 namespace zk {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/cursor/figures.h"
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/storage/new_entity.h"
 
 namespace zk {
 namespace {

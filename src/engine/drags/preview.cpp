@@ -8,9 +8,9 @@
 #include "engine/cursor/figures.h"
 #include "geometry/angles.h"
 #include "geometry/space/vectors.h"
-#include "kernel/objects/class_registry.h"
-#include "kernel/objects/entity_object.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/objects/class_registry.h"
+#include "kernel/model/objects/entity_object.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -7,7 +7,7 @@
 #include "display/dispatch/drawer.h"
 #include "engine/cursor/drag.h"
 #include "geometry/shapes.h"
-#include "kernel/pipe/pipe.h"
+#include "kernel/model/pipe/pipe.h"
 #include "kernel/records/entity.h"
 
 namespace zk {

@@ -2,8 +2,8 @@
 
 #include "engine/cursor/figures.h"
 #include "engine/cursor/rubber_band.h"
-#include "kernel/extents/entity_extents.h"
-#include "kernel/search/search.h"
+#include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/search/search.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

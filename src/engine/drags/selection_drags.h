@@ -3,7 +3,7 @@
 
 #include "engine/drags/preview.h"
 #include "engine/drags/turning.h"
-#include "kernel/search/mode.h"
+#include "kernel/model/search/mode.h"
 
 namespace zk {
 

@@ -6,11 +6,11 @@
 #include "engine/drags/preview.h"
 #include "geometry/angles.h"
 #include "geometry/space/vectors.h"
-#include "kernel/layers/view_limits.h"
-#include "kernel/storage/new_entity.h"
-#include "kernel/symbols/symbols.h"
+#include "kernel/model/layers/view_limits.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/model/views/plot_sizes.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/plot_sizes.h"
 
 namespace zk {
 namespace {

@@ -3,7 +3,7 @@
 #include "display/draw_entity.h"
 #include "display/list/display_list.h"
 #include "display/regenerate.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
 
 namespace zk {
 namespace {

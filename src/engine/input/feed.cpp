@@ -5,8 +5,8 @@
 #include "engine/input/key_buffer.h"
 #include "engine/machine/machine.h"
 #include "engine/status/coordinates.h"
-#include "kernel/layers/layers.h"
-#include "kernel/views/view.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/views/view.h"
 
 namespace zk {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

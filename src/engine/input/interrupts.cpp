@@ -5,9 +5,9 @@
 #include "engine/input/feed.h"
 #include "engine/input/key_buffer.h"
 #include "geometry/plan/distance.h"
-#include "kernel/drawing.h"
+#include "kernel/model/views/view.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/view.h"
 
 namespace zk {
 namespace {

@@ -18,9 +18,9 @@
 #include "engine/prompts/ask_value.h"
 #include "engine/prompts/messages.h"
 #include "engine/values/messages.h"
-#include "kernel/layers/names.h"
-#include "kernel/search/mode.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/search/mode.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/desktop.h"
 

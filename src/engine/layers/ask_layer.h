@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/command.h"
-#include "kernel/layers/layers.h"
+#include "kernel/model/layers/layers.h"
 
 namespace zk {
 

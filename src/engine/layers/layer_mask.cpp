@@ -6,7 +6,7 @@
 #include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "engine/layers/messages.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

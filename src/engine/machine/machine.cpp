@@ -5,8 +5,8 @@
 #include "base/text/lines.h"
 #include "engine/machine/messages.h"
 #include "engine/machine/state_table.h"
-#include "kernel/drawing.h"
-#include "kernel/events.h"
+#include "kernel/records/drawing.h"
+#include "kernel/records/events.h"
 
 namespace zk {
 namespace {

@@ -20,7 +20,7 @@
 #include "geometry/plan/distance.h"
 #include "geometry/plan/rectangle.h"
 #include "geometry/regions/polygons.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
 #include "kernel/vars/current_vars.h"
 
 namespace zk {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/polyline/tracer.h"
-#include "kernel/search/mode.h"
+#include "kernel/model/search/mode.h"
 
 namespace zk {
 

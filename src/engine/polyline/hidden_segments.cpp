@@ -6,11 +6,11 @@
 #include "engine/selection/ask_selection.h"
 #include "engine/selection/editing.h"
 #include "engine/selection/messages.h"
-#include "kernel/outlines/polyline_outline.h"
-#include "kernel/polylines/polyline.h"
-#include "kernel/polylines/segments.h"
+#include "kernel/model/outlines/polyline_outline.h"
+#include "kernel/model/polylines/polyline.h"
+#include "kernel/model/polylines/segments.h"
+#include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/view.h"
 
 namespace zk {
 namespace {

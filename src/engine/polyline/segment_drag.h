@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/drags/preview.h"
-#include "kernel/polylines/segments.h"
+#include "kernel/model/polylines/segments.h"
 
 namespace zk {
 

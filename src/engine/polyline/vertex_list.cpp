@@ -7,8 +7,8 @@
 #include "geometry/plan/distance.h"
 #include "geometry/plan/lines.h"
 #include "geometry/space/vectors.h"
-#include "kernel/measures/polyline_measures.h"
-#include "kernel/polylines/vertices.h"
+#include "kernel/model/measures/polyline_measures.h"
+#include "kernel/model/polylines/vertices.h"
 
 namespace zk {
 namespace {

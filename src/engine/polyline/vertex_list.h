@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "kernel/polylines/segments.h"
+#include "kernel/model/polylines/segments.h"
 
 namespace zk {
 

@@ -11,10 +11,10 @@
 #include "engine/prompts/messages.h"
 #include "engine/prompts/typed_point.h"
 #include "engine/selection/clipboard_selection.h"
-#include "kernel/entities/entities.h"
-#include "kernel/selection/sets.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/model/views/current_view.h"
 #include "kernel/vars/current_vars.h"
-#include "kernel/views/current_view.h"
 
 namespace zk {
 namespace {

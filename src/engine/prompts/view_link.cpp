@@ -6,12 +6,12 @@
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_value.h"
 #include "engine/prompts/messages.h"
-#include "kernel/attributes/attributes.h"
-#include "kernel/entities/entities.h"
-#include "kernel/selection/highlight.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/selection/highlight.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/model/views/saved_views.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/current_view.h"
-#include "kernel/views/saved_views.h"
 
 namespace zk {
 namespace {

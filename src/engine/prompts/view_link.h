@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/command.h"
-#include "kernel/attributes/link_names.h"
+#include "kernel/model/attributes/link_names.h"
 #include "kernel/records/entity.h"
 
 namespace zk {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/command.h"
-#include "kernel/search/mode.h"
+#include "kernel/model/search/mode.h"
 
 namespace zk {
 

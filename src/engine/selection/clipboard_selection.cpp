@@ -5,8 +5,8 @@
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/selection/messages.h"
-#include "kernel/extents/drawing_extents.h"
-#include "kernel/selection/sets.h"
+#include "kernel/model/extents/drawing_extents.h"
+#include "kernel/model/selection/sets.h"
 #include "kernel/vars/current_vars.h"
 
 namespace zk {

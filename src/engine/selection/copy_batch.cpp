@@ -2,11 +2,11 @@
 
 #include "base/text/lines.h"
 #include "engine/selection/messages.h"
-#include "kernel/entities/copy.h"
-#include "kernel/entities/entities.h"
-#include "kernel/entities/groups.h"
-#include "kernel/objects/stamps.h"
-#include "kernel/selection/sets.h"
+#include "kernel/model/entities/copy.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/records/stamps.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/break_poll.h"
 

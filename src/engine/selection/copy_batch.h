@@ -8,7 +8,7 @@
 #include <span>
 
 #include "engine/selection/editing.h"
-#include "kernel/hooks.h"
+#include "kernel/records/hooks.h"
 
 namespace zk {
 

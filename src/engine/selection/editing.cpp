@@ -1,12 +1,12 @@
 #include "engine/selection/editing.h"
 
 #include "display/picking/pick.h"
-#include "kernel/entities/entities.h"
-#include "kernel/entities/redraw.h"
-#include "kernel/layers/layers.h"
-#include "kernel/objects/stamps.h"
-#include "kernel/search/search.h"
-#include "kernel/transforms/transforms.h"
+#include "kernel/derived/transforms/transforms.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/redraw.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/search/search.h"
+#include "kernel/records/stamps.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/function_ref.h"
+#include "kernel/model/search/mode.h"
 #include "kernel/records/entity.h"
-#include "kernel/search/mode.h"
 
 namespace zk {
 

@@ -1,8 +1,8 @@
 #include "engine/selection/highlight.h"
 
-#include "kernel/entities/entities.h"
-#include "kernel/selection/highlight.h"
-#include "kernel/selection/sets.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/selection/highlight.h"
+#include "kernel/model/selection/sets.h"
 
 namespace zk {
 

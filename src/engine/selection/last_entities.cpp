@@ -3,12 +3,12 @@
 #include "base/text/lines.h"
 #include "engine/selection/editing.h"
 #include "engine/selection/messages.h"
-#include "kernel/attributes/attributes.h"
-#include "kernel/entities/entities.h"
-#include "kernel/entities/erase.h"
-#include "kernel/entities/groups.h"
-#include "kernel/layers/layers.h"
-#include "kernel/messages.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/erase.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/messages.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

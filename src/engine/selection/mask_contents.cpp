@@ -6,8 +6,8 @@
 #include "base/text/label_files.h"
 #include "base/text/lines.h"
 #include "engine/selection/messages.h"
-#include "kernel/linetypes/line_types.h"
-#include "kernel/reports.h"
+#include "kernel/derived/reports.h"
+#include "kernel/model/linetypes/line_types.h"
 
 namespace zk {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/message.h"
-#include "kernel/search/filter.h"
+#include "kernel/model/search/filter.h"
 
 namespace zk {
 

@@ -20,8 +20,8 @@
 #include "engine/selection/mask_contents.h"
 #include "engine/selection/messages.h"
 #include "engine/values/messages.h"
-#include "kernel/reports.h"
-#include "kernel/storage/kind_names.h"
+#include "kernel/derived/reports.h"
+#include "kernel/model/storage/kind_names.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -3,8 +3,8 @@
 
 #include "engine/command.h"
 #include "engine/status/coordinates.h"
-#include "kernel/drawing.h"
-#include "kernel/search/filter.h"
+#include "kernel/model/search/filter.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 

@@ -16,8 +16,8 @@
 #include "engine/selection/mask_state.h"
 #include "engine/selection/messages.h"
 #include "geometry/plan/distance.h"
+#include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/view.h"
 
 namespace zk {
 namespace {

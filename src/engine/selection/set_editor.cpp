@@ -6,8 +6,8 @@
 #include "engine/selection/editing.h"
 #include "engine/selection/mask_state.h"
 #include "engine/selection/messages.h"
-#include "kernel/selection/highlight.h"
-#include "kernel/selection/sets.h"
+#include "kernel/model/selection/highlight.h"
+#include "kernel/model/selection/sets.h"
 
 namespace zk {
 namespace {

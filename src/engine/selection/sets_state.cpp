@@ -7,7 +7,7 @@
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"
 #include "engine/selection/messages.h"
-#include "kernel/selection/sets.h"
+#include "kernel/model/selection/sets.h"
 
 namespace zk {
 namespace {

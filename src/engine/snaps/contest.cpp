@@ -8,7 +8,7 @@
 #include "geometry/plan/distance.h"
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/vectors.h"
-#include "kernel/pipe/clipping.h"
+#include "kernel/model/pipe/clipping.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

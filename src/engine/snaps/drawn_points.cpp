@@ -5,8 +5,8 @@
 #include "geometry/plan/distance.h"
 #include "geometry/plan/lines.h"
 #include "geometry/space/plane.h"
-#include "kernel/pipe/clipping.h"
-#include "kernel/walks/point_walk.h"
+#include "kernel/model/pipe/clipping.h"
+#include "kernel/model/walks/point_walk.h"
 
 namespace zk {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/cursor/cursor.h"
 #include "engine/snaps/contest.h"
 #include "engine/snaps/messages.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

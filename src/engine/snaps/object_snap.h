@@ -5,7 +5,7 @@
 #include <string>
 
 #include "geometry/point.h"
-#include "kernel/search/mode.h"
+#include "kernel/model/search/mode.h"
 
 namespace zk {
 

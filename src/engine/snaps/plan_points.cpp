@@ -9,8 +9,8 @@
 #include "geometry/plan/distance.h"
 #include "geometry/plan/lines.h"
 #include "geometry/space/transforms.h"
-#include "kernel/dimensions/dimension_points.h"
-#include "kernel/walks/point_walk.h"
+#include "kernel/model/dimensions/dimension_points.h"
+#include "kernel/model/walks/point_walk.h"
 
 namespace zk {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/snaps/object_snap.h"
-#include "kernel/pipe/pipe.h"
+#include "kernel/model/pipe/pipe.h"
 #include "kernel/records/entity.h"
 
 namespace zk {

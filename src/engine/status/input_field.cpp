@@ -1,7 +1,7 @@
 #include "engine/status/input_field.h"
 
 #include "engine/input/feed.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 

@@ -7,7 +7,7 @@
 #include "engine/status/coordinates.h"
 #include "engine/status/messages.h"
 #include "engine/status/status_line.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -7,13 +7,13 @@
 #include "engine/menu/function_keys.h"
 #include "engine/status/coordinates.h"
 #include "engine/status/messages.h"
-#include "kernel/events.h"
-#include "kernel/layers/layers.h"
-#include "kernel/layers/names.h"
-#include "kernel/linetypes/line_types.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/records/events.h"
 #include "kernel/vars/current_vars.h"
 #include "kernel/vars/scales.h"
-#include "kernel/views/current_view.h"
 
 namespace zk {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/values/messages.h"
 #include "engine/values/states.h"
 #include "geometry/angles.h"
-#include "kernel/hooks.h"
+#include "kernel/records/hooks.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

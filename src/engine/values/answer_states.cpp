@@ -6,7 +6,7 @@
 #include "engine/prompts/ask_key.h"
 #include "engine/values/messages.h"
 #include "engine/values/states.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
 
 namespace zk {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/prompts/ask_point.h"
 #include "engine/values/messages.h"
 #include "engine/values/states.h"
-#include "kernel/colors/palette.h"
-#include "kernel/reports.h"
+#include "kernel/derived/reports.h"
+#include "kernel/model/colors/palette.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

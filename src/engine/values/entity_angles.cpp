@@ -4,9 +4,9 @@
 #include "geometry/plan/lines.h"
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/vectors.h"
-#include "kernel/dimensions/dimension_points.h"
-#include "kernel/objects/object_index.h"
-#include "kernel/transforms/text_transforms.h"
+#include "kernel/derived/transforms/text_transforms.h"
+#include "kernel/model/dimensions/dimension_points.h"
+#include "kernel/model/objects/object_index.h"
 
 namespace zk {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <optional>
 
+#include "kernel/model/search/mode.h"
 #include "kernel/records/entity.h"
-#include "kernel/search/mode.h"
 
 namespace zk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/units/expression.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 

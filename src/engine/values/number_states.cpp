@@ -10,9 +10,9 @@
 #include "engine/values/calculator.h"
 #include "engine/values/messages.h"
 #include "engine/values/states.h"
-#include "kernel/drawing.h"
+#include "kernel/model/views/plot_sizes.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/current_vars.h"
-#include "kernel/views/plot_sizes.h"
 
 namespace zk {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/prompts/ask_scale.h"
 #include "engine/values/messages.h"
 #include "engine/values/states.h"
+#include "kernel/model/views/zoom.h"
 #include "kernel/vars/current_vars.h"
-#include "kernel/views/zoom.h"
 
 namespace zk {
 namespace {

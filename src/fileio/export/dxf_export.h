@@ -3,7 +3,7 @@
 
 #include "base/result.h"
 #include "fileio/export/export_settings.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 

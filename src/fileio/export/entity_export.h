@@ -11,7 +11,7 @@
 #include "fileio/dxf/writer.h"
 #include "fileio/export/export_settings.h"
 #include "fileio/export/export_units.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/symbol.h"
 

@@ -13,8 +13,8 @@
 #include "fileio/files/compression.h"
 #include "fileio/files/names.h"
 #include "fileio/messages.h"
-#include "kernel/header/file_version.h"
-#include "kernel/xrefs/xref.h"
+#include "kernel/model/header/file_version.h"
+#include "kernel/model/xrefs/xref.h"
 #include "platform/boxes.h"
 
 namespace zk {

@@ -4,10 +4,10 @@
 #include "base/settings/paths.h"
 #include "base/text/strings.h"
 #include "fileio/import/messages.h"
-#include "kernel/drawing.h"
-#include "kernel/fonts/font_table.h"
-#include "kernel/linetypes/line_type_files.h"
-#include "kernel/linetypes/line_types.h"
+#include "kernel/model/fonts/font_table.h"
+#include "kernel/model/linetypes/line_type_files.h"
+#include "kernel/model/linetypes/line_types.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 namespace {

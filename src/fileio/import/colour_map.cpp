@@ -7,8 +7,8 @@
 #include "fileio/dxf/aci_colours.h"
 #include "fileio/import/messages.h"
 #include "fileio/messages.h"
-#include "kernel/colors/drawing_palette.h"
-#include "kernel/colors/palette.h"
+#include "kernel/model/colors/drawing_palette.h"
+#include "kernel/model/colors/palette.h"
 #include "platform/boxes.h"
 
 namespace zk {

@@ -6,13 +6,13 @@
 #include "geometry/angles.h"
 #include "geometry/curves/spline.h"
 #include "geometry/space/ocs.h"
-#include "kernel/attributes/attributes.h"
-#include "kernel/entities/entities.h"
-#include "kernel/fills/fill.h"
-#include "kernel/hatches/definition.h"
-#include "kernel/hatches/patterns.h"
-#include "kernel/polylines/vertices.h"
-#include "kernel/polylines/voids.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/fills/fill.h"
+#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatches/patterns.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/model/polylines/voids.h"
 
 namespace zk {
 namespace {

@@ -10,7 +10,7 @@
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
 #include "fileio/import/messages.h"
-#include "kernel/linetypes/messages.h"
+#include "kernel/model/linetypes/messages.h"
 
 namespace zk {
 namespace {

@@ -9,7 +9,7 @@
 #include "fileio/import/dxf_import.h"
 #include "fileio/import/messages.h"
 #include "fileio/ui/prompts.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 

@@ -1,7 +1,7 @@
 #include "fileio/load/damage.h"
 
-#include "kernel/layers/layers.h"
-#include "kernel/search/search.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/search/search.h"
 #include "kernel/store/db_error.h"
 
 namespace zk {

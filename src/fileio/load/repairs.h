@@ -1,7 +1,7 @@
 // Single repairs of a drawing's records, each for a fault that earlier versions could leave behind.
 #pragma once
 
-#include "kernel/attributes/attributes.h"
+#include "kernel/model/attributes/attributes.h"
 
 namespace zk {
 

@@ -10,7 +10,7 @@
 #include "base/text/code_page.h"
 #include "fileio/export/export_command.h"
 #include "fileio/export/messages.h"
-#include "kernel/colors/drawing_palette.h"
+#include "kernel/model/colors/drawing_palette.h"
 #include "platform/desktop.h"
 #include "widgets/dialog.h"
 

@@ -9,9 +9,9 @@
 
 #include "fileio/import/colour_map.h"
 #include "fileio/import/messages.h"
-#include "kernel/colors/drawing_palette.h"
-#include "kernel/colors/palette.h"
-#include "kernel/colors/rgb.h"
+#include "kernel/model/colors/drawing_palette.h"
+#include "kernel/model/colors/palette.h"
+#include "kernel/model/colors/rgb.h"
 #include "platform/desktop.h"
 #include "widgets/caption.h"
 #include "widgets/dialog.h"

@@ -1,7 +1,7 @@
 // The variables of the current drawing, for the commands that read and set them as they run.
 #pragma once
 
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -5,7 +5,7 @@
 
 #include "base/text/strings.h"
 #include "base/units/formats.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

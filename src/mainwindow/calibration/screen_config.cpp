@@ -9,9 +9,9 @@
 #include "display/regenerate.h"
 #include "display/screen.h"
 #include "fileio/documents.h"
+#include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
-#include "kernel/views/view.h"
 
 namespace zk {
 namespace {

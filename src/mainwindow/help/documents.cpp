@@ -22,7 +22,7 @@
 #include "base/text/strings.h"
 #include "base/version.h"
 #include "fileio/opening.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "mainwindow/help/messages.h"
 #include "mainwindow/menus/messages.h"
 #include "platform/boxes.h"

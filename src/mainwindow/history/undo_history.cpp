@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "engine/input/feed.h"
-#include "kernel/events.h"
-#include "kernel/hooks.h"
-#include "kernel/undo/address_changes.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/address_changes.h"
+#include "kernel/journal/journal.h"
+#include "kernel/records/events.h"
+#include "kernel/records/hooks.h"
 #include "mainwindow/history/messages.h"
 #include "platform/desktop.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/text/label_files.h"
 #include "engine/input/feed.h"
-#include "kernel/events.h"
+#include "kernel/records/events.h"
 #include "mainwindow/keys/classic_interface.h"
 #include "mainwindow/keys/panel_button.h"
 #include "platform/desktop.h"

@@ -6,8 +6,8 @@
 #include <QToolTip>
 
 #include "base/settings/preferences.h"
-#include "kernel/drawing.h"
-#include "kernel/views/view.h"
+#include "kernel/model/views/view.h"
+#include "kernel/records/drawing.h"
 #include "platform/desktop.h"
 
 namespace zk {

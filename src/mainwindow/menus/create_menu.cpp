@@ -1,6 +1,6 @@
 #include "arch/ui/style_editors.h"
 #include "engine/input/feed.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/menus/messages.h"
 #include "mainwindow/menus/top_menus.h"

@@ -1,5 +1,5 @@
 #include "base/settings/program_ini.h"
-#include "kernel/hooks.h"
+#include "kernel/records/hooks.h"
 #include "mainwindow/help/documents.h"
 #include "mainwindow/menus/messages.h"
 #include "mainwindow/menus/top_menus.h"

@@ -4,7 +4,7 @@
 #include <QMenu>
 
 #include "engine/status/input_field.h"
-#include "kernel/events.h"
+#include "kernel/records/events.h"
 #include "platform/desktop.h"
 
 namespace zk {

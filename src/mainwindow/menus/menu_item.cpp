@@ -4,7 +4,7 @@
 
 #include "engine/input/feed.h"
 #include "engine/machine/state_table.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 

@@ -5,9 +5,9 @@
 #include <QMenu>
 
 #include "base/text/lines.h"
-#include "kernel/attributes/attributes.h"
-#include "kernel/drawing.h"
-#include "kernel/views/view_storage.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/views/view_storage.h"
+#include "kernel/records/drawing.h"
 #include "mainwindow/menus/popup_messages.h"
 #include "platform/desktop.h"
 

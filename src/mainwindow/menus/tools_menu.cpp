@@ -5,7 +5,7 @@
 #include "base/settings/program_ini.h"
 #include "drawwindow/ui/settings_dialog.h"
 #include "fileio/import/colour_map.h"
-#include "kernel/layers/layers.h"
+#include "kernel/model/layers/layers.h"
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/menus/messages.h"
 #include "mainwindow/menus/top_menus.h"

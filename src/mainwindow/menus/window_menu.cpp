@@ -1,7 +1,7 @@
 #include <QMdiSubWindow>
 
 #include "fileio/documents.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/messages.h"
 #include "mainwindow/menus/top_menus.h"

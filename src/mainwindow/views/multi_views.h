@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/signal.h"
-#include "kernel/pipe/draw_mode.h"
+#include "kernel/model/pipe/draw_mode.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/saved_view.h"
 #include "platform/canvas/image_canvas.h"

@@ -9,10 +9,10 @@
 #include "engine/status/status_line.h"
 #include "geometry/angles.h"
 #include "geometry/space/transforms.h"
-#include "kernel/drawing.h"
+#include "kernel/model/views/plot_sizes.h"
+#include "kernel/model/views/view.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/plot_sizes.h"
-#include "kernel/views/view.h"
 #include "plot/messages.h"
 
 namespace zk {

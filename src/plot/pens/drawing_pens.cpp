@@ -3,9 +3,9 @@
 #include "base/files/file_system.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
-#include "kernel/attributes/attributes.h"
-#include "kernel/drawing.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/messages.h"
 

@@ -1,7 +1,7 @@
 #include "plot/pens/inks.h"
 
 #include "geometry/scalar.h"
-#include "kernel/colors/palette.h"
+#include "kernel/model/colors/palette.h"
 
 namespace zk {
 namespace {

@@ -8,7 +8,7 @@
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
 #include "geometry/scalar.h"
-#include "kernel/colors/rgb.h"
+#include "kernel/model/colors/rgb.h"
 #include "plot/messages.h"
 
 namespace zk {

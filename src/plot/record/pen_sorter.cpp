@@ -5,9 +5,9 @@
 #include "display/output/picture_sink.h"
 #include "geometry/plan/clip.h"
 #include "geometry/scalar.h"
-#include "kernel/hatches/definition.h"
-#include "kernel/linetypes/line_types.h"
-#include "kernel/polylines/arrow.h"
+#include "kernel/model/hatches/definition.h"
+#include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/polylines/arrow.h"
 #include "plot/record/area_marks.h"
 
 namespace zk {

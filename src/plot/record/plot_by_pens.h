@@ -2,7 +2,7 @@
 #pragma once
 
 #include "geometry/box.h"
-#include "kernel/search/mode.h"
+#include "kernel/model/search/mode.h"
 #include "plot/pens/pen_table.h"
 #include "plot/record/recorded_plot.h"
 

@@ -7,9 +7,9 @@
 #include "base/units/distance_text.h"
 #include "base/units/formats.h"
 #include "geometry/scalar.h"
-#include "kernel/attributes/attributes.h"
-#include "kernel/drawing.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

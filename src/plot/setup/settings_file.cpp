@@ -8,7 +8,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/lines.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
 #include "platform/boxes.h"

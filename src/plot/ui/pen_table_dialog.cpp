@@ -9,7 +9,7 @@
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"

@@ -8,7 +8,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
-#include "kernel/fonts/font_table.h"
+#include "kernel/model/fonts/font_table.h"
 #include "platform/font_outlines.h"
 
 namespace zk {

@@ -5,9 +5,9 @@
 #include "display/dispatch/draw_ent.h"
 #include "display/output/picture_sink.h"
 #include "display/screen.h"
-#include "kernel/fonts/font_table.h"
-#include "kernel/storage/new_entity.h"
-#include "kernel/texts/text_box.h"
+#include "kernel/model/fonts/font_table.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/texts/text_box.h"
 #include "kernel/vars/drawing_vars.h"
 #include "text/previews/preview_pipe.h"
 

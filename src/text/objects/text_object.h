@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "kernel/objects/entity_object.h"
-#include "kernel/transforms/text_transforms.h"
+#include "kernel/derived/transforms/text_transforms.h"
+#include "kernel/model/objects/entity_object.h"
 #include "text/rich/layout.h"
 
 namespace zk {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "geometry/regions/hatch_line.h"
-#include "kernel/hatches/patterns.h"
+#include "kernel/model/hatches/patterns.h"
 #include "platform/canvas/image_canvas.h"
 
 namespace zk {

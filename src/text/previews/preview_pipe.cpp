@@ -2,7 +2,7 @@
 
 #include "display/output/canvas_output.h"
 #include "display/screen.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
 
 namespace zk {
 

@@ -3,7 +3,7 @@
 
 #include "base/function_ref.h"
 #include "geometry/box.h"
-#include "kernel/pipe/pipe.h"
+#include "kernel/model/pipe/pipe.h"
 #include "platform/canvas/image_canvas.h"
 
 namespace zk {

@@ -4,8 +4,8 @@
 
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
-#include "kernel/fonts/font_table.h"
-#include "kernel/texts/true_type.h"
+#include "kernel/model/fonts/font_table.h"
+#include "kernel/model/texts/true_type.h"
 #include "text/fonts/font_lists.h"
 
 namespace zk {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geometry/shapes.h"
-#include "kernel/texts/text_box.h"
+#include "kernel/model/texts/text_box.h"
 #include "text/rich/rich_text.h"
 
 namespace zk {

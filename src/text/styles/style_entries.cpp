@@ -8,10 +8,10 @@
 #include "base/text/strings.h"
 #include "base/units/typed_values.h"
 #include "engine/values/expression_context.h"
-#include "kernel/drawing.h"
-#include "kernel/fonts/messages.h"
+#include "kernel/model/fonts/messages.h"
+#include "kernel/model/views/plot_sizes.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/plot_sizes.h"
 #include "text/fonts/font_lists.h"
 #include "text/messages.h"
 

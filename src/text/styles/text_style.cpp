@@ -1,10 +1,10 @@
 #include "text/styles/text_style.h"
 
 #include "base/text/special_chars.h"
-#include "kernel/drawing.h"
-#include "kernel/entities/entities.h"
-#include "kernel/fonts/font_table.h"
-#include "kernel/texts/true_type.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/fonts/font_table.h"
+#include "kernel/model/texts/true_type.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -4,7 +4,7 @@
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"
 #include "geometry/plan/distance.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "tools2d/curves/arc_entry.h"
 #include "tools2d/curves/messages.h"

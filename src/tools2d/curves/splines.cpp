@@ -11,7 +11,7 @@
 #include "engine/prompts/ask_point.h"
 #include "engine/selection/messages.h"
 #include "geometry/plan/distance.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/vars/drawing_vars.h"
 #include "tools2d/curves/messages.h"
 #include "tools2d/curves/states.h"

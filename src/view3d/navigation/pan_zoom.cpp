@@ -6,11 +6,11 @@
 #include "base/text/lines.h"
 #include "display/regenerate.h"
 #include "engine/cursor/cursor.h"
-#include "kernel/events.h"
-#include "kernel/extents/drawing_extents.h"
+#include "kernel/model/extents/drawing_extents.h"
+#include "kernel/model/views/view.h"
+#include "kernel/model/views/zoom.h"
+#include "kernel/records/events.h"
 #include "kernel/vars/scales.h"
-#include "kernel/views/view.h"
-#include "kernel/views/zoom.h"
 #include "view3d/messages.h"
 
 namespace zk {

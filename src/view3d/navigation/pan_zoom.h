@@ -2,7 +2,7 @@
 #pragma once
 
 #include "geometry/box.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 

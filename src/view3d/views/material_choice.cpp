@@ -3,7 +3,7 @@
 #include "engine/menu/paged_list.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_material.h"
-#include "kernel/materials/materials.h"
+#include "kernel/model/materials/materials.h"
 #include "view3d/messages.h"
 #include "view3d/views/view_states.h"
 

@@ -3,12 +3,12 @@
 #include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "engine/status/status_line.h"
-#include "kernel/events.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/model/views/messages.h"
+#include "kernel/model/views/saved_views.h"
+#include "kernel/model/views/view_layers.h"
+#include "kernel/records/events.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/current_view.h"
-#include "kernel/views/messages.h"
-#include "kernel/views/saved_views.h"
-#include "kernel/views/view_layers.h"
 #include "view3d/messages.h"
 
 namespace zk {

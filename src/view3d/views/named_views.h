@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/records/saved_view.h"
 
 namespace zk {

@@ -1,11 +1,11 @@
 #include "view3d/views/projection_commands.h"
 
 #include "base/text/lines.h"
-#include "kernel/events.h"
-#include "kernel/extents/drawing_extents.h"
+#include "kernel/model/extents/drawing_extents.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/records/events.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/projection_slots.h"
-#include "kernel/views/current_view.h"
 #include "view3d/messages.h"
 
 namespace zk {

@@ -3,7 +3,7 @@
 
 #include "engine/machine/state.h"
 #include "geometry/space/transforms.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/records/projection.h"
 
 namespace zk {

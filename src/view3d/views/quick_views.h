@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/view_vars.h"
 
 namespace zk {

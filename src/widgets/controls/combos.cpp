@@ -4,12 +4,12 @@
 #include <QPainter>
 #include <QRadioButton>
 
-#include "kernel/colors/palette.h"
-#include "kernel/drawing.h"
-#include "kernel/hatches/pattern_files.h"
-#include "kernel/layers/layers.h"
-#include "kernel/layers/names.h"
-#include "kernel/linetypes/line_type_files.h"
+#include "kernel/model/colors/palette.h"
+#include "kernel/model/hatches/pattern_files.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/linetypes/line_type_files.h"
+#include "kernel/records/drawing.h"
 #include "platform/boxes.h"
 #include "widgets/conversions.h"
 #include "widgets/messages.h"

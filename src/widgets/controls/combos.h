@@ -8,7 +8,7 @@
 
 #include "base/files/library_folder.h"
 #include "base/rgb.h"
-#include "kernel/materials/materials.h"
+#include "kernel/model/materials/materials.h"
 #include "widgets/caption.h"
 #include "widgets/controls/bound.h"
 

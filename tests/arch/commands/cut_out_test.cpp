@@ -8,7 +8,7 @@
 #include "arch/walls/wall.h"
 #include "base/text/lines.h"
 #include "engine/prompts/ask_point.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
 #include "support/geometry_matchers.h"
 
 namespace zk::test {

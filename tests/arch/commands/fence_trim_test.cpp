@@ -8,11 +8,11 @@
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"
-#include "kernel/entities/entities.h"
-#include "kernel/layers/layers.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/support/sketch.h"
-#include "kernel/undo/journal.h"
 #include "support/geometry_matchers.h"
 
 namespace zk::test {

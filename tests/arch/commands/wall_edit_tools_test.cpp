@@ -8,11 +8,11 @@
 #include "arch/walls/wall.h"
 #include "base/text/lines.h"
 #include "engine/prompts/ask_point.h"
-#include "kernel/entities/entities.h"
-#include "kernel/polylines/vertices.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/support/sketch.h"
-#include "kernel/undo/journal.h"
 #include "support/geometry_matchers.h"
 
 namespace zk::test {

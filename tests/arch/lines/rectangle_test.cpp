@@ -13,9 +13,9 @@
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"
 #include "geometry/angles.h"
-#include "kernel/styles/messages.h"
-#include "kernel/styles/style_lists.h"
-#include "kernel/undo/journal.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/styles/messages.h"
+#include "kernel/model/styles/style_lists.h"
 #include "support/geometry_matchers.h"
 
 namespace zk::test {

@@ -2,8 +2,8 @@
 
 #include "arch/styles/line_wall_styles.h"
 #include "base/files/safe_writer.h"
-#include "kernel/linetypes/line_types.h"
-#include "kernel/linetypes/old_line_type_file.h"
+#include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/linetypes/old_line_type_file.h"
 #include "kernel/support/test_drawing.h"
 #include "support/fresh_profile.h"
 

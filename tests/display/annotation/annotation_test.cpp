@@ -2,9 +2,9 @@
 #include "display/annotation/text_drawer.h"
 #include "display/output/picture_output.h"
 #include "geometry/space/transforms.h"
-#include "kernel/colors/palette.h"
-#include "kernel/entities/entities.h"
-#include "kernel/selection/sets.h"
+#include "kernel/model/colors/palette.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/selection/sets.h"
 #include "kernel/support/lettering.h"
 #include "support/test_desktop.h"
 

@@ -2,7 +2,7 @@
 
 #include "display/output/picture_output.h"
 #include "display/output/picture_sink.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/support/test_drawing.h"
 
 namespace zk {

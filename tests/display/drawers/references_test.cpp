@@ -2,14 +2,14 @@
 #include "display/drawers/drawer_fixture.h"
 #include "display/output/picture_sink.h"
 #include "geometry/space/transforms.h"
-#include "kernel/attributes/attributes.h"
-#include "kernel/entities/entities.h"
-#include "kernel/storage/new_entity.h"
-#include "kernel/symbols/symbols.h"
-#include "kernel/xrefs/address_spaces.h"
-#include "kernel/xrefs/clip_boundary.h"
-#include "kernel/xrefs/xref.h"
-#include "kernel/xrefs/xref_layers.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/model/xrefs/address_spaces.h"
+#include "kernel/model/xrefs/clip_boundary.h"
+#include "kernel/model/xrefs/xref.h"
+#include "kernel/model/xrefs/xref_layers.h"
 
 namespace zk::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "kernel/views/view.h"
+#include "kernel/model/views/view.h"
 
 namespace zk {
 namespace {

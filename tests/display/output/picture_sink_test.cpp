@@ -2,7 +2,7 @@
 
 #include "display/output/line_patterns.h"
 #include "display/output/word_coords.h"
-#include "kernel/linetypes/line_types.h"
+#include "kernel/model/linetypes/line_types.h"
 #include "kernel/support/test_drawing.h"
 
 namespace zk {

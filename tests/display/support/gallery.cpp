@@ -1,9 +1,9 @@
 #include "display/support/gallery.h"
 
 #include "geometry/space/transforms.h"
-#include "kernel/attributes/attributes.h"
-#include "kernel/entities/entities.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/support/figures.h"
 
 namespace zk::test {

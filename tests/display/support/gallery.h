@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/polylines/arrow.h"
+#include "kernel/model/polylines/arrow.h"
 #include "kernel/records/entity.h"
 
 namespace zk::test {

@@ -11,8 +11,8 @@
 #include "engine/support/command_test.h"
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
-#include "kernel/colors/palette.h"
-#include "kernel/layers/layers.h"
+#include "kernel/model/colors/palette.h"
+#include "kernel/model/layers/layers.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

@@ -6,7 +6,7 @@
 #include "engine/command.h"
 #include "engine/machine/messages.h"
 #include "engine/machine/state_table.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 namespace {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/text/lines.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 namespace {

@@ -16,11 +16,11 @@
 #include "engine/support/command_test.h"
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
-#include "kernel/attributes/attributes.h"
-#include "kernel/entities/entities.h"
-#include "kernel/layers/layers.h"
-#include "kernel/selection/sets.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

@@ -9,13 +9,13 @@
 #include "engine/snaps/messages.h"
 #include "engine/support/command_test.h"
 #include "geometry/space/transforms.h"
-#include "kernel/attributes/attributes.h"
-#include "kernel/entities/entities.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/xrefs/clip_boundary.h"
 #include "kernel/store/store.h"
 #include "kernel/support/figures.h"
 #include "kernel/support/sketch.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/xrefs/clip_boundary.h"
 #include "support/geometry_matchers.h"
 
 namespace zk::test {

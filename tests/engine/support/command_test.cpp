@@ -10,8 +10,8 @@
 #include "engine/machine/state_table.h"
 #include "engine/register.h"
 #include "engine/status/input_field.h"
-#include "kernel/entities/entities.h"
-#include "kernel/layers/layers.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

@@ -6,8 +6,8 @@
 #include "engine/support/command_test.h"
 #include "engine/values/messages.h"
 #include "geometry/angles.h"
-#include "kernel/entities/entities.h"
-#include "kernel/selection/sets.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/selection/sets.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include "fileio/export/dxf_export.h"
 #include "fileio/support/dxf_samples.h"
-#include "kernel/layers/layers.h"
+#include "kernel/model/layers/layers.h"
 #include "text/support/gallery_drawing.h"
 
 namespace zk::test {

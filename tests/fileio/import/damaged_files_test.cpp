@@ -12,7 +12,7 @@
 #include "fileio/dxf/reader.h"
 #include "fileio/import/converter.h"
 #include "fileio/import/dxf_import.h"
-#include "kernel/search/search.h"
+#include "kernel/model/search/search.h"
 #include "kernel/support/test_drawing.h"
 #include "support/fresh_profile.h"
 #include "support/temp_dir.h"

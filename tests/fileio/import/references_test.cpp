@@ -2,8 +2,8 @@
 #include "base/settings/program_ini.h"
 #include "fileio/desk.h"
 #include "fileio/dxf/dxf_files.h"
-#include "kernel/search/search.h"
-#include "kernel/xrefs/xref.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/xrefs/xref.h"
 
 namespace zk::test {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "kernel/entities/entities.h"
-#include "kernel/polylines/vertices.h"
-#include "kernel/symbols/symbols.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/model/symbols/symbols.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

@@ -1,9 +1,9 @@
 // A drawing with the shipped fonts, for tests of texts and dimensions.
 #pragma once
 
-#include "kernel/dimensions/new_dimension.h"
-#include "kernel/fonts/font_table.h"
-#include "kernel/storage/new_entity.h"
+#include "kernel/model/dimensions/new_dimension.h"
+#include "kernel/model/fonts/font_table.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/support/test_drawing.h"
 #include "support/fresh_profile.h"
 #include "support/geometry_matchers.h"

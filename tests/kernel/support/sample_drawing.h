@@ -1,7 +1,7 @@
 // A little of everything that a drawing can hold, for tests that go over a whole file.
 #pragma once
 
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 
 namespace zk::test {
 

@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "kernel/entities/entities.h"
-#include "kernel/objects/class_registry.h"
-#include "kernel/objects/messages.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/objects/class_registry.h"
+#include "kernel/model/objects/messages.h"
 
 namespace zk::test {
 

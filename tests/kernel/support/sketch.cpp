@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "kernel/entities/entities.h"
-#include "kernel/layers/layers.h"
-#include "kernel/polylines/vertices.h"
-#include "kernel/polylines/voids.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/model/polylines/voids.h"
 #include "kernel/store/store.h"
 #include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"

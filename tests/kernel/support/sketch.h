@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "kernel/model/search/search.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/layer.h"
-#include "kernel/search/search.h"
 
 namespace zk::test {
 

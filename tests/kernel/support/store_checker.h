@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/drawing.h"
 #include "kernel/records/address.h"
+#include "kernel/records/drawing.h"
 
 namespace zk::test {
 

@@ -1,6 +1,6 @@
 #include "kernel/support/test_drawing.h"
 
-#include "kernel/header/drawing_file.h"
+#include "kernel/model/header/drawing_file.h"
 
 namespace zk::test {
 namespace {

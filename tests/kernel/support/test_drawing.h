@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
 #include "support/box_recorder.h"

@@ -1,9 +1,9 @@
-#include "kernel/vars/drawing_defaults.h"
+#include "kernel/model/drawing_defaults.h"
 
 #include <gmock/gmock.h>
 
-#include "kernel/layers/layers.h"
-#include "kernel/storage/layer_storage.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "base/units/formats.h"
-#include "kernel/colors/drawing_palette.h"
-#include "kernel/colors/rgb.h"
-#include "kernel/entities/entities.h"
-#include "kernel/lists/list_files.h"
+#include "kernel/model/colors/drawing_palette.h"
+#include "kernel/model/colors/rgb.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/lists/list_files.h"
 #include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
 

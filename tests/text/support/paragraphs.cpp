@@ -1,6 +1,6 @@
 #include "text/support/paragraphs.h"
 
-#include "kernel/objects/class_registry.h"
+#include "kernel/model/objects/class_registry.h"
 #include "kernel/support/figures.h"
 #include "text/fonts/font_lists.h"
 #include "text/register.h"

@@ -1,8 +1,8 @@
 // The lists that fill themselves from the current drawing, and the range of the integer box.
 #include <gmock/gmock.h>
 
-#include "kernel/linetypes/line_type_files.h"
-#include "kernel/materials/materials.h"
+#include "kernel/model/linetypes/line_type_files.h"
+#include "kernel/model/materials/materials.h"
 #include "kernel/support/test_drawing.h"
 #include "platform/desktop.h"
 #include "support/test_desktop.h"

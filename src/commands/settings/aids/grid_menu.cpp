@@ -14,8 +14,8 @@
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_point.h"
 #include "geometry/angles.h"
-#include "kernel/events.h"
-#include "kernel/layers/layers.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/records/events.h"
 #include "kernel/vars/current_vars.h"
 
 namespace zk {

@@ -15,7 +15,7 @@
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_number.h"
-#include "kernel/drawing.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

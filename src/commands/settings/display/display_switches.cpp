@@ -7,9 +7,9 @@
 #include "base/text/lines.h"
 #include "commands/settings/display/messages.h"
 #include "commands/settings/redraw.h"
-#include "kernel/drawing.h"
-#include "kernel/events.h"
-#include "kernel/fills/fill.h"
+#include "kernel/model/fills/fill.h"
+#include "kernel/records/drawing.h"
+#include "kernel/records/events.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {

@@ -12,8 +12,8 @@
 #include "engine/prompts/ask_file.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_number.h"
-#include "kernel/drawing.h"
-#include "kernel/lists/list_files.h"
+#include "kernel/model/lists/list_files.h"
+#include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "tools2d/curves/messages.h"
 

@@ -1,0 +1,336 @@
+#include "kernel/journal/journal.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/settings/program_ini.h"
+#include "base/text/lines.h"
+#include "base/text/strings.h"
+#include "kernel/journal/messages.h"
+#include "kernel/journal/records.h"
+#include "kernel/records/hooks.h"
+#include "kernel/records/stamps.h"
+#include "kernel/store/db_error.h"
+#include "platform/boxes.h"
+
+namespace zk {
+namespace {
+
+constexpr std::size_t MaxReportLength = 80;
+
+// Where a stop point would have been, had no transaction been running.
+class TZKUndoRecFalseStop final : public TZKUndoRecBase {
+public:
+    Verdict Accept(const TZKUndoRecBase& current) const override {
+        return dynamic_cast<const TZKUndoRecFalseStop*>(&current) ? Verdict::Drop : Verdict::Append;
+    }
+    std::string Describe() const override { return "'False' Stop Point"; }
+};
+
+bool Ask(const std::function<bool()>& question) { return question && question(); }
+
+Msg WordFor(Direction direction) { return direction == Direction::Undo ? msg::UndoWord : msg::RedoWord; }
+
+std::string Caption(Direction direction, std::string_view label) {
+    return label.empty() ? GetMsg(WordFor(direction)) : fmt::format("{} {}", GetMsg(WordFor(direction)), label);
+}
+
+void Report(Msg first, Msg second, std::string_view label = {}) {
+    std::string report = fmt::format("{} {}", Trim(GetMsg(first)), GetMsg(second));
+    if (!label.empty()) report += fmt::format(" {}{}{}", GetMsg(msg::NameOpens), label, GetMsg(msg::NameCloses));
+    wrterr(report.substr(0, MaxReportLength));
+}
+
+// The rest of the step is worth more than the record that met a damaged store.
+void Attempt(const auto& action) {
+    try {
+        action();
+    } catch (const EZandrikInvalidOperation& error) {
+        if (!error.Shown()) wrterr(error.what());
+    }
+}
+
+}  // namespace
+
+// It closes the step before it, and carries that step's label.
+class TZKUndoBuf::TZKUndoRecStop final : public TZKUndoRecBase {
+public:
+    explicit TZKUndoRecStop(std::string stepLabel = {}) : label(std::move(stepLabel)) {}
+
+    std::string Describe() const override { return fmt::format("--------Stop---------- ({})", label); }
+
+    std::string label;
+    std::uint32_t barrier = 0;  // undo stops here while exactly these sets are tracked
+};
+
+TZKUndoBuf::TZKUndoBuf(Drawing& drawing) : drawing_(drawing), replay_(std::make_unique<Replay>(drawing)) {}
+
+TZKUndoBuf::~TZKUndoBuf() = default;
+
+std::optional<std::string> RunningMacro() { return Hooks().runningMacro ? Hooks().runningMacro() : std::nullopt; }
+
+// The list
+
+void TZKUndoBuf::AddRecord(Record record) {
+    if (records_.empty()) Append(std::make_unique<TZKUndoRecStop>());
+    const Verdict verdict = record->Accept(*records_[current_].record);
+    if (verdict == Verdict::Cancel) DropLast();
+    if (verdict != Verdict::Append) return;
+
+    TruncateRedo();
+    if (StopAt(current_) && !labelSet_ && Hooks().menuTitle) stopLabel_ = Trim(Hooks().menuTitle());
+    Append(std::move(record));
+}
+
+void TZKUndoBuf::RecordAddDel(Edit edit, lgl_addr address, FunctionRef<Record()> make) {
+    if (edit == Edit::Add) replay_->addresses.NoteRemoved(address);
+    if (IsRecording()) {
+        if (Record record = make()) AddRecord(std::move(record));
+    }
+    if (edit == Edit::Delete) replay_->addresses.NoteRemoved(address);
+}
+
+void TZKUndoBuf::RecordMarker(std::string_view text) {
+    if (IsRecording()) AddRecord(std::make_unique<TZKUndoRecPlaceMarker>(text));
+}
+
+void TZKUndoBuf::Append(Record record) {
+    current_ = Count();
+    records_.push_back({std::move(record), ++lastSerial_});
+    if (StopAt(current_)) stops_.push_back(current_);
+    Events().undoRecordWritten(drawing_, current_);
+}
+
+void TZKUndoBuf::DropLast() {
+    records_.pop_back();
+    if (stops_.back() == Count()) stops_.pop_back();
+    current_ = std::min(current_, Count() - 1);
+}
+
+void TZKUndoBuf::TruncateRedo() {
+    if (Count() <= current_ + 1) return;
+    while (Count() > current_ + 1) DropLast();
+    replay_->addresses.CutLives(current_);
+}
+
+std::string TZKUndoBuf::Describe(int index) const { return records_.at(index).record->Describe(); }
+
+const TAddressChanges& TZKUndoBuf::AddressChanges() const { return replay_->addresses; }
+
+void TZKUndoBuf::Clear() {
+    records_.clear();
+    stops_.clear();
+    current_ = 0;
+    replay_ = std::make_unique<Replay>(drawing_);
+    ForceStopPoint();
+    Events().undoStateChanged(drawing_);
+}
+
+bool TZKUndoBuf::ConfirmClear(Msg caption, Asking asking) {
+    if (Count() <= 1 && asking == Asking::WhenNotEmpty) return true;
+    const std::string question = fmt::format("{}{}\n\n{}", GetMsg(msg::ClearsUndoHistory),
+                                             GetMsg(msg::NothingSoFarUndoable), GetMsg(msg::ClearUndoAnyway));
+    if (!MsgBoxAnswerIs(question, GetMsg(caption), BoxKind::Warning, {Button::Yes, Button::No}, Button::Yes)) {
+        return false;
+    }
+    Clear();
+    return true;
+}
+
+// Steps
+
+void TZKUndoBuf::PlaceStopPoint() {
+    if (!std::exchange(started_, true)) {
+        disabled_ = Read_Ini_Bool("Undo", "Disabled", false);
+        macroAsTransaction_ = Read_Ini_Bool("Undo", "TreatMacroAsTransaction", false);
+    }
+    if (!IsRecording() || (!stopForced_ && (Ask(Hooks().gestureRunning) || Ask(Hooks().inputFieldShown)))) return;
+    if (records_.empty()) Append(std::make_unique<TZKUndoRecStop>());
+
+    if (InTransaction()) {
+        if (IsMacroTransaction()) SetStopLabel(StrApplyCase(RunningMacro().value(), CaseRule::Upper));
+        if (!StopAt(current_)) AddRecord(std::make_unique<TZKUndoRecFalseStop>());
+    } else {
+        const bool highlighting = !IsSetTracked(SelectionSet::Highlight) &&
+                                  drawing_.Store().heads.sets[static_cast<int>(SelectionSet::Highlight)].count > 0;
+        const bool forced = std::exchange(stopForced_, false);
+        if (!StopAt(current_) && (forced || !highlighting)) CloseStep();
+    }
+    Events().undoStateChanged(drawing_);
+}
+
+void TZKUndoBuf::ForceStopPoint() {
+    if (!IsRecording()) return;
+    stopForced_ = true;
+    PlaceStopPoint();
+}
+
+void TZKUndoBuf::CloseStep() {
+    Append(std::make_unique<TZKUndoRecStop>(stopLabel_));
+    JoinStepOfGroupMarks();
+    ClearStopLabel();
+    verticesChanged_ = false;
+    replay_->firstLast.ForgetLost();
+}
+
+// Marking the end of a group belongs to the command that drew it, although the next one does it.
+void TZKUndoBuf::JoinStepOfGroupMarks() {
+    const int previous = StopBeside(Direction::Undo);
+    const auto isMark = [](const Entry& entry) { return entry.record->IsGroupMark(); };
+    if (previous == 0 || !std::all_of(records_.begin() + previous + 1, records_.end() - 1, isMark)) return;
+
+    records_.back().record =
+        std::exchange(records_[previous].record, std::make_unique<TZKUndoRecPlaceMarker>("--Stop Point Auto-Removed"));
+    stops_.erase(stops_.end() - 2);
+    Events().undoRecordWritten(drawing_, previous);
+    Events().undoRecordWritten(drawing_, current_);
+}
+
+void TZKUndoBuf::SetStopLabel(std::string_view label) {
+    labelSet_ = true;
+    stopLabel_ = label;
+}
+
+void TZKUndoBuf::ClearStopLabel() {
+    labelSet_ = false;
+    stopLabel_.clear();
+}
+
+TZKUndoBuf::TZKUndoRecStop* TZKUndoBuf::StopAt(int index) const {
+    return index < Count() ? dynamic_cast<TZKUndoRecStop*>(records_[index].record.get()) : nullptr;
+}
+
+// The other end of the step that lies that way from the current stop point.
+int TZKUndoBuf::StopBeside(Direction direction) const {
+    return std::ranges::lower_bound(stops_, current_)[direction == Direction::Undo ? -1 : 1];
+}
+
+void TZKUndoBuf::SetTrackedSet(SelectionSet set, bool tracked) {
+    const std::uint32_t bit = 1U << static_cast<int>(set);
+    if (bit & UserSets) return;
+    trackedSets_ = tracked ? trackedSets_ | bit : trackedSets_ & ~bit;
+    if (TZKUndoRecStop* stop = StopAt(current_)) stop->barrier = trackedSets_;
+}
+
+void TZKUndoBuf::ResetTrackedSets() { trackedSets_ = UserSets; }
+
+// Walking
+
+bool TZKUndoBuf::AtBarrier() const {
+    const TZKUndoRecStop* stop = StopAt(current_);
+    return stop && stop->barrier == trackedSets_;
+}
+
+bool TZKUndoBuf::HasStep(Direction direction) const {
+    if (!StopAt(current_) || groupLevel_ > 0 || walking_ || IsMacroTransaction()) return false;
+    return direction == Direction::Undo ? current_ > 0 && !AtBarrier() : current_ < stops_.back();
+}
+
+bool TZKUndoBuf::CanWalk(Direction direction) const { return HasStep(direction) && !Ask(Hooks().inputFieldShown); }
+
+UndoItem TZKUndoBuf::GetUndoItem() const {
+    if (AtBarrier()) return {false, GetMsg(msg::UndoBarred)};
+    const bool enabled = CanWalk(Direction::Undo);
+    return {enabled, Caption(Direction::Undo, enabled ? StopAt(current_)->label : "")};
+}
+
+UndoItem TZKUndoBuf::GetRedoItem() const {
+    const bool enabled = CanWalk(Direction::Redo);
+    return {enabled, Caption(Direction::Redo, enabled ? StopAt(StopBeside(Direction::Redo))->label : "")};
+}
+
+void TZKUndoBuf::Undo() { WalkAndReport(Direction::Undo); }
+
+void TZKUndoBuf::Redo() { WalkAndReport(Direction::Redo); }
+
+void TZKUndoBuf::WalkAndReport(Direction direction) {
+    if (!StopAt(current_)) return;
+    if (!CanWalk(direction)) return Report(msg::NothingToWalk, WordFor(direction));
+
+    const BusyCursor busy;
+    const int end = StopBeside(direction);
+    const std::string label = StopAt(std::max(current_, end))->label;
+    WalkTo(end);
+    Report(WordFor(direction), msg::WalkDone, label);
+    Events().undoStateChanged(drawing_);
+}
+
+void TZKUndoBuf::WalkTo(int index) {
+    const Override walking(walking_, true);
+    const TimeStampUpdate update;
+    const auto apply = [this](TZKUndoRecBase& record, Life life) {
+        replay_->life = life;
+        Attempt([&] { record.Apply(*replay_, life.direction); });
+    };
+
+    TZKUndoRecBase* redraw = nullptr;
+    for (; current_ > index; --current_) {
+        TZKUndoRecBase& record = *records_[current_].record;
+        if (record.RedrawsAll()) {
+            redraw = &record;
+        } else {
+            apply(record, {Direction::Undo, 0, current_});
+        }
+    }
+    while (current_ < index) {
+        ++current_;
+        apply(*records_[current_].record, {Direction::Redo, current_, Count() - 1});
+    }
+
+    Attempt([this] { replay_->Finish(); });
+    if (redraw) apply(*redraw, {Direction::Undo, 0, current_});
+    Events().undoWalked(drawing_);
+}
+
+// Transactions
+
+bool TZKUndoBuf::IsMacroTransaction() const { return macroAsTransaction_ && RunningMacro(); }
+
+bool TZKUndoBuf::BeginTransaction() {
+    const bool opened = !InTransaction();
+    transactionOpen_ = true;
+    return opened;
+}
+
+bool TZKUndoBuf::EndTransaction() {
+    const bool running = InTransaction();
+    transactionOpen_ = false;
+    return running;
+}
+
+void TZKUndoBuf::RollBackTransaction() {
+    if (!EndTransaction()) return;
+    ForceStopPoint();
+    if (HasStep(Direction::Undo)) WalkTo(StopBeside(Direction::Undo));
+    TruncateRedo();
+    Events().undoStateChanged(drawing_);
+}
+
+void TZKUndoBuf::RollBackTo(std::uint64_t serial) {
+    int kept = current_;
+    while (kept > 0 && records_[kept].serial > serial) --kept;
+    if (kept == current_) return;
+
+    WalkTo(kept);
+    TruncateRedo();
+    if (StopAt(current_)) ClearStopLabel();
+    Events().undoStateChanged(drawing_);
+}
+
+Transaction::Transaction(Drawing& drawing)
+    : journal_(drawing.Journal()), begunAfter_(journal_.lastSerial_), outermost_(!journal_.transactionOpen_) {
+    journal_.BeginTransaction();
+}
+
+Transaction::~Transaction() {
+    if (committed_) return;
+    journal_.RollBackTo(begunAfter_);
+    Commit();
+}
+
+void Transaction::Commit() {
+    if (!std::exchange(committed_, true) && outermost_) journal_.EndTransaction();
+}
+
+}  // namespace zk

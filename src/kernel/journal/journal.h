@@ -1,0 +1,238 @@
+// The undo journal of a drawing: one list of records, which stop points divide into steps.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/function_ref.h"
+#include "base/message.h"
+#include "base/scoped.h"
+#include "kernel/records/address.h"
+#include "kernel/records/drawing.h"
+#include "kernel/records/set_number.h"
+
+namespace zk {
+
+class Replay;
+class TAddressChanges;
+class TZKUndoRecBase;
+struct TAttribRec;
+struct TEntityRec;
+struct TLayerRec;
+struct TPolyvertRec;
+enum class Direction : bool;
+enum class Edit : bool;
+enum class Role;
+
+enum class OwnerKind : std::uint8_t { System, Entity, Symbol, Layer, SavedView };
+
+// What the Undo or the Redo item shows.
+struct UndoItem {
+    bool enabled = false;
+    std::string caption;
+
+    bool operator==(const UndoItem&) const = default;
+};
+
+struct HighlightChange {
+    bool on = true;
+    bool keepInSet = true;  // the entity joins or leaves the highlight set
+    bool black = true;      // its old look is erased
+    bool white = true;      // its new look is drawn
+};
+
+class TZKUndoBuf : Pinned {
+public:
+    explicit TZKUndoBuf(Drawing& drawing);
+    ~TZKUndoBuf();
+
+    // Steps
+
+    // Closes the step, unless the user is in the middle of a gesture or has entities highlighted. Nothing is recorded
+    // before the first call.
+    void PlaceStopPoint();
+    void ForceStopPoint();
+
+    // Names the step being recorded, which otherwise takes the title of the function-key menu.
+    void SetStopLabel(std::string_view label);
+    const std::string& GetStopLabel() const { return stopLabel_; }
+    void ClearStopLabel();
+
+    // All that a transaction changes is one step; see also Transaction. Begin answers whether it opened one, End
+    // whether one was running.
+    bool BeginTransaction();
+    bool EndTransaction();
+    bool InTransaction() const { return transactionOpen_ || IsMacroTransaction(); }
+    bool IsMacroTransaction() const;
+    // Ends the transaction, and undoes the last step for good: the one before, when nothing has changed since.
+    void RollBackTransaction();
+
+    // Walking. A lock on a layer does not stop it, since half a step would leave the drawing unsound.
+
+    void Undo();
+    void Redo();
+    bool IsWalking() const { return walking_; }
+    UndoItem GetUndoItem() const;
+    UndoItem GetRedoItem() const;
+
+    void Clear();
+    // Asks first, unless there is nothing to lose. True when the caller may go on.
+    enum class Asking { WhenNotEmpty, Always };
+    bool ConfirmClear(Msg caption, Asking asking = Asking::WhenNotEmpty);
+
+    // The selection sets whose members are restored: the user's, and those that a command adds for its duration.
+    // Changing them bars undo at the present stop point for as long as they stay so.
+
+    void SetTrackedSet(SelectionSet set, bool tracked = true);
+    void ResetTrackedSets();
+    bool IsSetTracked(SelectionSet set) const { return MaskTracked(1U << static_cast<int>(set)) != 0; }
+    std::uint32_t MaskTracked(std::uint32_t sets) const { return sets & trackedSets_; }
+
+    // The history
+
+    int Count() const { return static_cast<int>(records_.size()); }
+    int CurrentIndex() const { return current_; }
+    std::string Describe(int index) const;
+    const TAddressChanges& AddressChanges() const;
+
+    // Recording
+
+    bool IsRecording() const { return started_ && !disabled_ && recordingOn_ && !walking_ && groupLevel_ == 0; }
+    void SetRecording(bool on) { recordingOn_ = on; }
+    // A group suspends recording; see Unrecorded.
+    void BeginGroup() { ++groupLevel_; }
+    void EndGroup() { groupLevel_ -= groupLevel_ > 0; }
+
+    // Call these whether or not the journal is recording: they also tell it which addresses change their meaning.
+    // An addition is offered once it is linked into its chain. A change is offered before the store is written, and
+    // a deletion before any block or chain of the record is freed; the journal reads the old state from the store.
+
+    void RecordAddEnt(const TEntityRec& ent);
+    void RecordDelEnt(const TEntityRec& ent);  // after its attributes, voids and vertices have been deleted
+    // False when the record is known to equal what is stored.
+    bool RecordChangeEnt(const TEntityRec& ent);
+    bool RecordChangeEntHdr(const TEntityRec& ent);
+    bool RecordChangePlineVoid(const TEntityRec& hole);
+
+    void RecordAddVoid(const TEntityRec& hole, lgl_addr master);
+    void RecordDelVoid(const TEntityRec& hole, lgl_addr master);
+    void RecordAddPlineVoid(const TEntityRec& hole, lgl_addr master);
+    void RecordDelPlineVoid(const TEntityRec& hole, lgl_addr master);
+
+    void RecordAddPvert(const TPolyvertRec& vertex);
+    void RecordDelPvert(const TPolyvertRec& vertex);
+    void RecordChangePvert(const TPolyvertRec& vertex);
+
+    // Those of symbols and saved views are listed, but neither taken away nor brought back.
+    void RecordAddAttrib(const TAttribRec& attribute, OwnerKind ownerKind, lgl_addr owner);
+    void RecordDelAttrib(const TAttribRec& attribute, OwnerKind ownerKind, lgl_addr owner);
+    void RecordChangeAttrib(const TAttribRec& attribute);
+
+    void RecordInitLayer(const TLayerRec& layer);
+    void RecordTermLayer(const TLayerRec& layer);
+    void RecordAddLayerDB(const TLayerRec& layer);
+    void RecordDelLayerDB(const TLayerRec& layer);
+    void RecordChangeLayer(const TLayerRec& layer);  // only its name, switch, lock and colour
+    void RecordLyrSetCurr(lgl_addr oldLayer, lgl_addr newLayer);
+    void RecordLayerArrange(const std::vector<lgl_addr>& newOrder);
+
+    void RecordChangeEntLayer(const TEntityRec& ent, lgl_addr oldLayer, lgl_addr newLayer, lgl_addr oldPrevious);
+    void RecordLinkEnts(const TEntityRec& anchor, const TEntityRec& moved);
+    void RecordEntStopLink(lgl_addr entity, bool groupEnd);
+    void RecordEditSymAttributes(const TEntityRec& ent, std::string_view oldText, std::string_view newText);
+    void RecordAddXRefData(const TEntityRec& ent);
+    void RecordDelXRefData(const TEntityRec& ent);
+
+    // A walk repeats on the screen what these say was done there. Mode 0 erases, and 1 draws.
+    void RecordDrawEnt(const TEntityRec& ent, int mode, bool toDisplayList);
+    void RecordHighlightEnt(const TEntityRec& ent, HighlightChange change);
+    void RecordLayoutRedraw(int flags);
+    void RecordMarker(std::string_view text);
+
+private:
+    friend class Transaction;
+    class TZKUndoRecStop;
+    using Record = std::unique_ptr<TZKUndoRecBase>;
+
+    struct Entry {
+        Record record;
+        std::uint64_t serial;  // rises through the life of the journal
+    };
+
+    static constexpr std::uint32_t UserSets = 0xFF;
+
+    bool Records(Handle<Drawing> drawing) const { return IsRecording() && drawing == Handle<Drawing>(drawing_); }
+    void RecordAddDel(Edit edit, lgl_addr address, FunctionRef<Record()> make);
+    void RecordAddDelVoid(Edit edit, Role role, const TEntityRec& hole, lgl_addr master);
+    bool RecordChange(const TEntityRec& ent, Role role, bool headOnly);
+    void AddRecord(Record record);
+    void Append(Record record);
+    void DropLast();
+    void TruncateRedo();
+
+    void CloseStep();
+    void JoinStepOfGroupMarks();
+    TZKUndoRecStop* StopAt(int index) const;
+    int StopBeside(Direction direction) const;
+    bool AtBarrier() const;
+    bool HasStep(Direction direction) const;
+    bool CanWalk(Direction direction) const;
+
+    void WalkAndReport(Direction direction);
+    void WalkTo(int index);
+    void RollBackTo(std::uint64_t serial);
+
+    Drawing& drawing_;
+    std::unique_ptr<Replay> replay_;
+    std::vector<Entry> records_;  // the first is a stop point
+    std::vector<int> stops_;      // their indexes
+    int current_ = 0;             // the last record in force
+    std::uint64_t lastSerial_ = 0;
+
+    std::uint32_t trackedSets_ = UserSets;
+    std::string stopLabel_;
+    bool labelSet_ = false;
+    bool stopForced_ = false;
+    bool verticesChanged_ = false;  // in the step being recorded
+
+    bool started_ = false;
+    bool disabled_ = false;
+    bool macroAsTransaction_ = false;
+    bool recordingOn_ = true;
+    bool walking_ = false;
+    bool transactionOpen_ = false;
+    int groupLevel_ = 0;
+};
+
+inline TZKUndoBuf& GetUndoBuf() { return CurrentDrawing().Journal(); }
+
+// While one lives, changes to the drawing are not recorded.
+class [[nodiscard]] Unrecorded : Pinned {
+public:
+    explicit Unrecorded(Drawing& drawing) : journal_(drawing.Journal()) { journal_.BeginGroup(); }
+    ~Unrecorded() { journal_.EndGroup(); }
+
+private:
+    TZKUndoBuf& journal_;
+};
+
+// Makes one step of all that is changed while it lives, and takes just that back unless it is committed. Transactions
+// nest: the outermost ends the step.
+class [[nodiscard]] Transaction : Pinned {
+public:
+    explicit Transaction(Drawing& drawing);
+    ~Transaction();
+
+    void Commit();
+
+private:
+    TZKUndoBuf& journal_;
+    std::uint64_t begunAfter_;
+    bool outermost_;
+    bool committed_ = false;
+};
+
+}  // namespace zk

@@ -1,0 +1,85 @@
+// The base classes of the journal's records. Each family lives in one file with the entry points that make it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "kernel/journal/replay.h"
+
+namespace zk {
+
+// What becomes of a record that is offered to the journal.
+enum class Verdict {
+    Append,
+    Drop,
+    Cancel,  // it takes back the record before it, and both go
+};
+
+class TZKUndoRecBase : Pinned {
+public:
+    virtual ~TZKUndoRecBase() = default;
+
+    virtual Verdict Accept(const TZKUndoRecBase& /*current*/) const { return Verdict::Append; }
+    // What it cannot find in the store any more, it leaves alone.
+    virtual void Apply(Replay& /*replay*/, Direction /*direction*/) {}
+    // Its line in the history.
+    virtual std::string Describe() const = 0;
+
+    // A step of nothing but group marks is joined to the one before.
+    virtual bool IsGroupMark() const { return false; }
+    // An undo carries out only the earliest such record of a step, after all the others.
+    virtual bool RedrawsAll() const { return false; }
+};
+
+// A line of the history that changes nothing.
+class TZKUndoRecPlaceMarker : public TZKUndoRecBase {
+public:
+    explicit TZKUndoRecPlaceMarker(std::string_view text) : text_(text.substr(0, MaxLength)) {}
+
+    std::string Describe() const override { return text_; }
+
+private:
+    static constexpr std::size_t MaxLength = 80;
+
+    std::string text_;
+};
+
+// A record about one thing in the store.
+class TZKUndoAddrRec : public TZKUndoRecBase {
+protected:
+    explicit TZKUndoAddrRec(TrackedAddress subject) : subject_(subject) {}
+
+    TrackedAddress subject_;
+};
+
+enum class Edit : bool { Add, Delete };
+
+// An addition or a deletion: undoing the one is redoing the other.
+class TZKUndoRecAddDel : public TZKUndoAddrRec {
+public:
+    void Apply(Replay& replay, Direction direction) final {
+        if ((direction == Direction::Redo) == (edit_ == Edit::Add)) {
+            Make(replay);
+        } else if (const lgl_addr address = replay.Find(subject_)) {
+            Remove(replay, address);
+        }
+    }
+
+protected:
+    TZKUndoRecAddDel(TrackedAddress subject, Edit edit) : TZKUndoAddrRec(subject), edit_(edit) {}
+
+    virtual void Make(Replay& replay) = 0;
+    virtual void Remove(Replay& replay, lgl_addr address) = 0;
+
+    std::string_view Verb() const { return edit_ == Edit::Add ? "Add" : "Delete"; }
+
+    Edit edit_;
+};
+
+// The file name of the macro that is running.
+std::optional<std::string> RunningMacro();
+
+// How the history names an entity or a void.
+std::string EntityLabel(EntityKind kind, TrackedAddress entity, Role role = Role::Entity);
+
+}  // namespace zk

@@ -1,0 +1,67 @@
+// What the records of one journal share while they are made and carried out.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "kernel/journal/address_changes.h"
+#include "kernel/journal/first_last_changes.h"
+#include "kernel/records/drawing.h"
+#include "kernel/records/entity.h"
+#include "kernel/records/events.h"
+
+namespace zk {
+
+// Where a record stands in its chain.
+struct Neighbours {
+    TrackedAddress previous;
+    TrackedAddress next;
+};
+
+class Replay : Pinned {
+public:
+    explicit Replay(Drawing& owner) : drawing(owner), store(owner.Store()) {}
+
+    TrackedAddress Track(lgl_addr address) { return addresses.Track(address); }
+    Neighbours NeighboursOf(lgl_addr address);
+    // Where it is now; nil when it is not in the store.
+    lgl_addr Find(TrackedAddress tracked) const;
+    // An entity, once it is fit to be read.
+    std::optional<TEntityRec> Fetch(TrackedAddress entity);
+
+    // Nil when the store is full.
+    lgl_addr Recreate(TrackedAddress tracked, const ChainImage& image);
+    void Free(lgl_addr address, const ChainImage& image);
+
+    // A record goes back between its neighbours; when neither is left, to the end.
+    void Link(lgl_addr address, Neighbours place, ChainEnds& chain);
+    void Unlink(lgl_addr address, ChainEnds& chain);
+
+    // An entity is not whole until all its records have been carried out, so nobody hears of it before Settle.
+    void Announce(TrackedAddress entity, EntityChange change) { unannounced_.push_back({entity, change}); }
+    void Settle();
+    // Settles at the end of a walk.
+    void Finish();
+
+    // A drawing in which records are tried out.
+    Drawing& Scratch();
+
+    Drawing& drawing;
+    TDrawingStore& store;
+    TAddressChanges addresses;
+    TFirstLastChanges firstLast{addresses};
+    Life life;  // of what the record in hand brings back
+
+private:
+    struct News {
+        TrackedAddress entity;
+        EntityChange change;
+    };
+
+    void AnnounceAll();
+
+    std::vector<News> unannounced_;
+    std::unique_ptr<Drawing> scratch_;
+};
+
+}  // namespace zk

@@ -1,0 +1,56 @@
+// Where stored records keep their ties to other records: all that the journal needs to know of their layout.
+// Every chained record has its neighbours where an entity has them, at stored::Next and stored::Prev.
+#pragma once
+
+#include <optional>
+
+#include "kernel/journal/chain_image.h"
+
+namespace zk {
+
+// The two ends of a chain, in the record that owns it.
+struct EndFields {
+    LinkField first;
+    LinkField last;
+
+    ChainEnds Get(TDrawingStore& store, lgl_addr owner) const {
+        return {first.Get(store, owner), last.Get(store, owner)};
+    }
+    void Set(TDrawingStore& store, lgl_addr owner, ChainEnds ends) const {
+        first.Set(store, owner, ends.first);
+        last.Set(store, owner, ends.last);
+    }
+    ChainEnds Get(const ChainImage& image) const { return {image.Get(first), image.Get(last)}; }
+    void Set(ChainImage& image, ChainEnds ends) const {
+        image.Set(first, ends.first);
+        image.Set(last, ends.last);
+    }
+};
+
+struct Shape {
+    bool isEntity = false;
+    int headBlocks = 0;
+    std::optional<EndFields> attributes;
+    std::optional<EndFields> voids;
+    std::optional<EndFields> vertices;
+};
+
+// What an entity record stands for.
+enum class Role { Entity, PolygonVoid, PolylineVoid };
+
+Shape ShapeOf(Role role, EntityKind kind);
+Shape LayerShape();
+
+// The shape of an entity or a polyline void of which only the address is known.
+Shape ShapeOfEntityAt(TDrawingStore& store, lgl_addr address);
+
+constexpr EntityField<std::uint8_t> PolylineFlags(const Shape& shape) { return {shape.headBlocks, 24}; }
+inline constexpr std::uint8_t HasVoidsFlag = 2;
+
+inline constexpr EntityField<std::int32_t> XRefSpace{4, 8};
+inline constexpr LinkField SymbolValues{4, 24};
+
+// Adds to the image of an entity its names and texts, or the header and data of its object.
+void TakeOwnedChainsAlong(TDrawingStore& store, ChainImage& entity);
+
+}  // namespace zk

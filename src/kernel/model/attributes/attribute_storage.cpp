@@ -1,0 +1,191 @@
+#include "kernel/model/attributes/attribute_storage.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_set>
+
+#include "base/text/lines.h"
+#include "base/text/numbers.h"
+#include "base/text/strings.h"
+#include "kernel/model/storage/layout.h"
+#include "kernel/store/chain_range.h"
+#include "kernel/store/links.h"
+
+namespace zk {
+namespace {
+
+// The text follows its length byte; an empty one is not stored at all.
+int TextBlockCount(std::size_t length) { return length == 0 ? 0 : BlockCountFor(length + 1); }
+
+// A text padded with blanks to `length`, four characters to every eight bytes.
+template <std::size_t N>
+void LayoutSpreadText(auto& io, std::size_t position, ShortString<N>& text, std::size_t length) {
+    std::string padded = strpad(text.view().substr(0, length), length);
+    std::array<char, 4> group;
+    for (std::size_t at = 0; at < length; at += group.size()) {
+        group = {};
+        const std::size_t count = padded.copy(group.data(), group.size(), at);
+        io.At(position + 2 * at, group);
+        padded.replace(at, count, group.data(), count);
+    }
+    if constexpr (Reads<decltype(io)>) text = padded.erase(padded.find_last_not_of(' ') + 1);
+}
+
+void LayoutHead(auto& io, TAttribRec& attribute) {
+    io.NextBlock();
+    if constexpr (Reads<decltype(io)>) io.At(8, attribute.next, attribute.prev);
+    io.At(24, Byte(attribute.kind), LowBit(attribute.visible));
+    if (attribute.visible) {
+        io.At(26, Byte(attribute.colour));
+    } else {
+        io.At(26, LowBit(attribute.placed));
+    }
+    io.At(27, LowBit(attribute.flag), attribute.textLength);
+    LayoutSpreadText(io, 32, attribute.name, AttribName::Capacity);
+}
+
+void LayoutArticle(auto& io, Article& article) {
+    io.At(56, Byte(article.count), Byte(article.secondCount), Zeros<2>);
+    io.NextBlock();
+    LayoutSpreadText(io, 8, article.number, 8);
+    LayoutSpreadText(io, 24, article.variant, 3);
+    LayoutSpreadText(io, 32, article.description, 16);
+}
+
+void LayoutText(auto& io, TAttribRec& attribute) {
+    std::array<std::array<char, BlockDataSize>, BlockCountFor(sizeof attribute.text)> blocks{};
+    const auto bytes = std::as_writable_bytes(std::span(blocks));
+    std::ranges::copy(BytesOf(attribute.text).first(attribute.text.size() + 1), bytes.begin());
+    for (auto& block : std::span(blocks).first(TextBlockCount(attribute.textLength))) {
+        io.NextBlock();
+        io.At(8, block);
+    }
+    if constexpr (Reads<decltype(io)>) {
+        const std::size_t limit = attribute.kind == AttribKind::Text ? MaxAttribText : attribute.textLength;
+        std::ranges::copy(bytes.first(sizeof attribute.text), WritableBytesOf(attribute.text).begin());
+        attribute.text = attribute.text.view().substr(0, limit);
+    }
+}
+
+// It starts in the first block.
+void LayoutValue(auto& io, TAttribRec& attribute) {
+    using enum AttribKind;
+    switch (attribute.kind) {
+    case Integer: return io.At(56, attribute.integer);
+    case Real:
+    case Distance:
+    case Angle: return io.At(56, attribute.real);
+    case Address: return io.At(56, attribute.address);
+    case Point: io.NextBlock(); return io.At(8, attribute.point);
+    case Article: return LayoutArticle(io, attribute.article);
+    case Text:
+    case LongText: return LayoutText(io, attribute);
+    }
+}
+
+bool HasDisplay(const TAttribRec& attribute) { return attribute.visible || attribute.placed; }
+
+void Layout(auto& io, TAttribRec& attribute) {
+    LayoutHead(io, attribute);
+    LayoutValue(io, attribute);
+    if (HasDisplay(attribute)) {
+        io.NextBlock();
+        io.At(8, attribute.display);
+    }
+}
+
+void BringIntoStoredForm(TAttribRec& attribute) {
+    if (attribute.kind == AttribKind::Text && attribute.text.size() > MaxAttribText) {
+        wrterr(cvintst(std::ssize(attribute.text)) + " -> More than 80 chars in atr.str");
+        attribute.text = attribute.text.view().substr(0, MaxAttribText);
+    }
+    attribute.textLength = IsTextKind(attribute.kind) ? static_cast<std::uint8_t>(attribute.text.size()) : 0;
+}
+
+void WriteBlocks(TDrawingStore& store, TAttribRec& attribute) {
+    BlockWriter writer(store, attribute.addr);
+    Layout(writer, attribute);
+    attribute.next = NextRecord(store, attribute.addr);
+    attribute.prev = PreviousRecord(store, attribute.addr);
+}
+
+}  // namespace
+
+int AtrBlockCount(const TAttribRec& attribute) {
+    if (!IsValidKind(attribute.kind)) RaiseDbError(DbError::InvalidAttributeKind);
+    int count = HasDisplay(attribute) ? 2 : 1;
+    if (attribute.kind == AttribKind::Point || attribute.kind == AttribKind::Article) ++count;
+    if (attribute.kind == AttribKind::Text) count += TextBlockCount(std::min(attribute.text.size(), MaxAttribText));
+    if (attribute.kind == AttribKind::LongText) count += TextBlockCount(attribute.text.size());
+    return count;
+}
+
+std::optional<TAttribRec> DbGetAttrib(Drawing& drawing, lgl_addr address) {
+    if (!drawing.Store().IsAllocated(address)) return std::nullopt;
+    TAttribRec attribute;
+    attribute.addr = address;
+    attribute.drawing = drawing;
+    BlockReader reader(drawing.Store(), address);
+    Layout(reader, attribute);
+    if (!reader.Complete()) attribute.visible = attribute.placed = false;
+    return attribute;
+}
+
+bool AtrWrite(TAttribRec& attribute) {
+    TDrawingStore& store = attribute.drawing->Store();
+    if (!store.IsAllocated(attribute.addr)) return false;
+    BringIntoStoredForm(attribute);
+    if (!ResizeBlockChain(store, attribute.addr, AtrBlockCount(attribute))) return false;
+    WriteBlocks(store, attribute);
+    return true;
+}
+
+bool StoreAttribAfter(Drawing& drawing, ChainEnds& chain, lgl_addr previous, TAttribRec& attribute) {
+    TDrawingStore& store = drawing.Store();
+    if (previous && !store.IsAllocated(previous)) RaiseDbError(DbError::LastAttributeUnreadable);
+    BringIntoStoredForm(attribute);
+    const std::optional<lgl_addr> address = AllocBlockChain(store, AtrBlockCount(attribute));
+    if (!address) return false;
+
+    attribute.addr = *address;
+    attribute.drawing = drawing;
+    LinkRecordAfter(store, chain, previous, *address);
+    WriteBlocks(store, attribute);
+    return true;
+}
+
+void RemoveAttrib(Drawing& drawing, ChainEnds& chain, lgl_addr attribute) {
+    UnlinkRecord(drawing.Store(), chain, attribute, {DbError::AttributeNotFirst, DbError::AttributeNotLast});
+    FreeBlockChain(drawing.Store(), attribute);
+}
+
+bool RepairSysAttribChain(Drawing& drawing, ChainEnds& chain) {
+    TDrawingStore& store = drawing.Store();
+    ChainEnds sound;
+    bool relinked = false;
+    const auto join = [&](lgl_addr later) {
+        relinked = true;
+        if (!store.IsReadOnly()) JoinRecords(store, sound, sound.last, later);
+    };
+
+    std::unordered_set<lgl_addr> seen;
+    for (lgl_addr at = chain.first; store.IsAllocated(at) && seen.insert(at).second; at = NextRecord(store, at)) {
+        const lgl_addr previous = PreviousRecord(store, at);
+        if (previous != sound.last && (previous || sound.last)) join(at);
+        sound = {chain.first, at};
+    }
+    if (sound.last && NextRecord(store, sound.last)) join({});
+    return std::exchange(chain, sound) != sound || relinked;
+}
+
+bool PurgeBadAttribs(Drawing& drawing, ChainEnds& chain) {
+    bool purged = false;
+    for (const TAttribRec& attribute : ChainRange<TAttribRec>(drawing, chain.first, DbGetAttrib, &TAttribRec::next)) {
+        if (IsValidKind(attribute.kind)) continue;
+        RemoveAttrib(drawing, chain, attribute.addr);
+        purged = true;
+    }
+    return purged;
+}
+
+}  // namespace zk

@@ -1,0 +1,34 @@
+// Attributes in the blocks of a store. Nothing here is journalled; commands use attributes.h.
+#pragma once
+
+#include <optional>
+
+#include "kernel/records/attribute.h"
+#include "kernel/records/drawing.h"
+
+namespace zk {
+
+// The length of the chain that the attribute needs. An invalid kind is a database error.
+int AtrBlockCount(const TAttribRec& attribute);
+
+// Nothing when the address leads to no block in use.
+std::optional<TAttribRec> DbGetAttrib(Drawing& drawing, lgl_addr address);
+
+// Writes the record over the stored attribute, which stays where it is in its chain whatever links the record holds.
+// False, with the attribute as it was, when it cannot grow.
+bool AtrWrite(TAttribRec& attribute);
+
+// Stores the record as a new attribute behind `previous`; first of all when that is nil. False when the store is full.
+[[nodiscard]] bool StoreAttribAfter(Drawing& drawing, ChainEnds& chain, lgl_addr previous, TAttribRec& attribute);
+
+// Takes an attribute out of its chain and frees it.
+void RemoveAttrib(Drawing& drawing, ChainEnds& chain, lgl_addr attribute);
+
+// Ends the chain at the first link that leads nowhere or back into it, and sets its backward links right. True when
+// anything was wrong. In a read-only store only the ends are mended.
+bool RepairSysAttribChain(Drawing& drawing, ChainEnds& chain);
+
+// Removes the attributes of no known kind. True when there were any.
+bool PurgeBadAttribs(Drawing& drawing, ChainEnds& chain);
+
+}  // namespace zk

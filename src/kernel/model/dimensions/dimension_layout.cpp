@@ -1,0 +1,144 @@
+#include "kernel/model/dimensions/dimension_layout.h"
+
+#include <numbers>
+
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/transforms.h"
+#include "kernel/model/dimensions/text_placement.h"
+#include "kernel/model/texts/readable.h"
+
+namespace zk {
+namespace {
+
+// What belongs to one of the two measured points.
+struct End {
+    Point measured;
+    Point foot;
+    double inwards;  // along the dimension line
+    double gap;      // before the extension line
+    bool hasLine;    // its half of the dimension line, and its terminator
+    bool hasExtension;
+};
+
+class Draughtsman {
+public:
+    Draughtsman(const DimensionFrame& frame, DimensionLayout& layout)
+        : frame_(frame),
+          dim_(frame.dim),
+          layout_(layout),
+          ends_{
+              End{frame.AtBase(dim_.pt1), frame.line.from, frame.lineAngle, dim_.dmexo2, !dim_.dmnoline1, !dim_.dimse1},
+              End{frame.AtBase(dim_.pt2), frame.line.to, frame.lineAngle + Pi, dim_.dmexo1, !dim_.dmnoline2,
+                  !dim_.dimse2}} {}
+
+    void DrawDimensionLine(double textGap) {
+        const bool filled = frame_.HasFilled(Terminator::Arrow) || frame_.HasFilled(Terminator::Dot);
+        const double inset = filled ? frame_.TerminatorLength() : 0;
+        const auto at = [](const End& end, double distance) { return pnt_polar(end.foot, end.inwards, distance); };
+
+        const bool whole = textGap == 0 && ends_[0].hasLine && ends_[1].hasLine;
+        if (whole) layout_.lines.push_back({at(ends_[0], inset), at(ends_[1], inset)});
+
+        const double reach = (frame_.length - textGap) / 2;
+        for (const End& end : ends_) {
+            if (!end.hasLine) continue;
+            if (!whole && reach > inset) layout_.lines.push_back({at(end, inset), at(end, reach)});
+            if (dim_.dmovr != 0) layout_.lines.push_back({end.foot, at(end, -dim_.dmovr)});
+        }
+    }
+
+    void DrawEnds() {
+        for (const End& end : ends_) {
+            if (end.hasLine && frame_.HasTerminators()) DrawTerminator(end);
+            if (end.hasExtension) DrawExtension(end);
+        }
+    }
+
+    void DrawDimLeader(const std::optional<Segment>& shoulder) {
+        const std::span<const Point> points = dim_.LeaderPoints();
+        const Point tip = frame_.AtBase(points[0]);
+        const double direction = angle(points[0], points[1]);
+        DrawArrow(tip, direction);
+
+        Point from = pnt_polar(tip, direction, frame_.HasFilled(Terminator::Arrow) ? frame_.ArrowLength() : 0);
+        for (const Point next : points.subspan(1)) {
+            layout_.lines.push_back({from, frame_.AtBase(next)});
+            from = frame_.AtBase(next);
+        }
+        if (shoulder) layout_.lines.push_back(*shoulder);
+    }
+
+private:
+    void DrawTerminator(const End& end) {
+        const double radius = frame_.TerminatorRadius();
+        switch (dim_.dimtic) {
+        case Terminator::Arrow: DrawArrow(end.foot, end.inwards); break;
+        case Terminator::Dot: layout_.dots.push_back({end.foot, radius}); break;
+        case Terminator::Tick:
+            const Point half = sincos(radius * std::numbers::sqrt2, frame_.lineAngle + Pi / 4);
+            layout_.ticks.push_back({end.foot - half, end.foot + half});
+            break;
+        }
+    }
+
+    void DrawArrow(Point tip, double towardsBase) {
+        const Point base = pnt_polar(tip, towardsBase, frame_.ArrowLength());
+        const Point side = sincos(frame_.TerminatorRadius(), towardsBase + HalfPi);
+        if (dim_.filledarrow) {
+            layout_.filledArrows.push_back({tip, base - side, base + side});
+        } else {
+            layout_.openArrows.insert(layout_.openArrows.end(), {{tip, base - side}, {tip, base + side}});
+        }
+    }
+
+    // To the DIN standard it is only a mark across the end of the dimension line. It leaves a filled dot free.
+    void DrawExtension(const End& end) {
+        const Point outwards = sincos(1, frame_.extensionAngle);
+        const Point from = dim_.dinstd ? end.foot - outwards * dim_.dmexe : end.measured + outwards * end.gap;
+        const Point to = end.foot + outwards * dim_.dmexe;
+        if (!end.hasLine || !frame_.HasFilled(Terminator::Dot)) {
+            layout_.lines.push_back({from, to});
+            return;
+        }
+        for (const Point tip : {from, to}) {
+            const double reach = vec_dot(tip - end.foot, outwards);
+            const double radius = frame_.TerminatorRadius();
+            if (std::abs(reach) > radius)
+                layout_.lines.push_back({end.foot + outwards * std::copysign(radius, reach), tip});
+        }
+    }
+
+    const DimensionFrame& frame_;
+    const DimensionPart& dim_;
+    DimensionLayout& layout_;
+    const std::array<End, 2> ends_;
+};
+
+}  // namespace
+
+DimensionLayout LayOutDimension(const DimensionPart& dim, const DimensionUnits& units, const Matrix& readableUnder) {
+    const DimensionFrame frame(dim);
+    const ValueText text = LetterDimensionValue(dim, frame.length, units);
+    const LabelPlace place = PlaceDimText(frame, text);
+
+    DimensionLayout layout{.labels = text.labels,
+                           .textAngle = place.angle,
+                           .line = frame.line,
+                           .lineAngle = frame.lineAngle,
+                           .distance = frame.length};
+
+    const Matrix fromTextFrame = cattran(setrotate(place.angle, Axis::Z), place.start);
+    for (DimensionLabel& label : layout.labels) label.start = xform_pnt(label.start, fromTextFrame);
+    if (!mat_istrans(readableUnder)) {
+        const Point centre = xform_pnt({text.width / 2, frame.TextHeight() / 2}, fromTextFrame);
+        layout.labelFlip = ReadableFlip(place.aboveLine ? frame.Middle() : centre, place.angle, readableUnder);
+    }
+
+    Draughtsman draughtsman(frame, layout);
+    draughtsman.DrawDimensionLine(place.lineGap);
+    draughtsman.DrawEnds();
+    if (frame.HasLeader()) draughtsman.DrawDimLeader(place.shoulder);
+    return layout;
+}
+
+}  // namespace zk

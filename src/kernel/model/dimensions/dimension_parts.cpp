@@ -1,0 +1,147 @@
+#include "kernel/model/dimensions/dimension_parts.h"
+
+#include <algorithm>
+
+#include "kernel/derived/transforms/dimension_transforms.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/fills/fill.h"
+#include "kernel/model/fonts/font_table.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+TEntityStyleRec StyleOfParts(const TEntityRec& dimension) {
+    const TDrawingVars& vars = dimension.drawing->Vars();
+    if (!vars.dims.keepCurrentStyle) return GetEntityStyle(dimension);
+
+    constexpr TEntityStyleRec Plain;
+    TEntityStyleRec style = vars.style;
+    style.lineType = Plain.lineType;
+    style.weight = Plain.weight;
+    style.spacing = Plain.spacing;
+    return style;
+}
+
+class PartMaker {
+public:
+    explicit PartMaker(const TEntityRec& dimension)
+        : dimension_(dimension), dim_(dimension.dim), style_(StyleOfParts(dimension)) {}
+
+    std::vector<GeneratedPart> Make(const DimensionLayout& layout) && {
+        for (const Segment& line : layout.lines) AddLine(line, DimensionRole::Line);
+        for (const Segment& line : layout.openArrows) AddLine(line, DimensionRole::Terminator);
+        for (const Segment& tick : layout.ticks) {
+            AddLine(tick, DimensionRole::Terminator).weight = static_cast<std::uint8_t>(dim_.dmticwt);
+        }
+        for (const ArrowTriangle& arrow : layout.filledArrows) AddArrow(arrow);
+        for (const Circle& dot : layout.dots) AddDot(dot);
+        for (const DimensionLabel& label : layout.labels) MakeDimTextPart(label, layout);
+        return std::move(parts_);
+    }
+
+private:
+    int ColourOf(DimensionRole role) const {
+        if (role == DimensionRole::Line) return dimension_.colour;
+        return role == DimensionRole::Text ? dim_.dimtxtclr : dim_.dimticclr;
+    }
+
+    TEntityRec& Add(EntityKind kind, DimensionRole role, bool filled = false) {
+        TEntityRec ent = DbInitEntity(*dimension_.drawing, kind);
+        SetEntityStyle(style_, ent);
+        ent.colour = ColourOf(role);
+        ent.layer = dimension_.layer;
+        ent.matrix = dimension_.matrix;
+        return parts_.emplace_back(GeneratedPart{ent, role, filled}).ent;
+    }
+
+    TEntityRec& AddLine(const Segment& line, DimensionRole role) {
+        TEntityRec& ent = Add(EntityKind::Line, role);
+        ent.line = {line.from, line.to};
+        return ent;
+    }
+
+    void AddArrow(const ArrowTriangle& arrow) {
+        PolygonPart& polygon = Add(EntityKind::Polygon, DimensionRole::Terminator, true).polygon;
+        polygon.count = static_cast<int>(arrow.size());
+        std::ranges::copy(arrow, polygon.vertices.begin());
+    }
+
+    void AddDot(const Circle& dot) {
+        Add(EntityKind::Circle, DimensionRole::Terminator, dim_.filledarrow).arc = {
+            .centre = dot.centre, .radius = dot.radius, .baseZ = dim_.disbase, .heightZ = dim_.disbase};
+    }
+
+    void MakeDimTextPart(const DimensionLabel& label, const DimensionLayout& layout) {
+        TEntityRec& ent = Add(EntityKind::Text, DimensionRole::Text);
+        ent.weight = static_cast<std::uint8_t>(dim_.dmtxtwt);
+        ent.matrix = layout.labelFlip * ent.matrix;
+
+        TextPart& text = ent.text;
+        text.content.string = label.string;
+        text.position = label.start;
+        text.flags = {};
+        text.size = label.size;
+        text.angle = layout.textAngle;
+        text.slant = dim_.dmslnt;
+        text.aspect = dim_.dmaspt;
+        text.baseZ = text.heightZ = dim_.disbase;
+        text.fontName = dim_.dimfont;
+        text.trueType = dim_.dmwinfont;
+        text.ttf = dim_.dmttfprops;
+        text.fontSlot = FontIndexByName(dim_.dimfont, dim_.dmwinfont ? FontKind::TrueType : FontKind::Shx);
+    }
+
+    const TEntityRec& dimension_;
+    const DimensionPart& dim_;
+    const TEntityStyleRec style_;
+    std::vector<GeneratedPart> parts_;
+};
+
+TEntityRec AtDrawingSize(TEntityRec dimension, ScaleOf scale) {
+    if (dimension.plotSized) RescaleDimension(dimension, {.scale = scale});
+    return dimension;
+}
+
+DimensionUnits UnitsOf(const Drawing& drawing) { return {drawing.Vars().units.distance, drawing.Vars().dims.rounding}; }
+
+bool AddPart(Drawing& drawing, GeneratedPart& part) {
+    TEntityRec& ent = part.ent;
+    if (!AddEntityToLayer(drawing, ent, GetEntityStyle(ent), drawing.Vars().layers.current)) return false;
+    if (part.filled &&
+        !SetEntityFill(ent, InitSolidFillAttribute(drawing, ent.colour, FillPattern::Solid, ent.colour))) {
+        return false;
+    }
+    return ssAdd(SelectionSet::Unused, ent);
+}
+
+}  // namespace
+
+std::vector<GeneratedPart> GenerateDimensionParts(Drawing& viewer, const TEntityRec& dimension, const Matrix& xform,
+                                                  ScaleOf scale) {
+    const TEntityRec sized = AtDrawingSize(dimension, scale);
+    return PartMaker(sized).Make(LayOutDimension(sized.dim, UnitsOf(viewer), sized.matrix * xform));
+}
+
+bool AddDimensionParts(Drawing& drawing, const TEntityRec& dimension, WithTexts texts) {
+    for (GeneratedPart& part : GenerateDimensionParts(drawing, dimension)) {
+        if (part.role == DimensionRole::Text && texts == WithTexts::No) continue;
+        if (!AddPart(drawing, part)) return false;
+    }
+    return true;
+}
+
+void RememberDimensionLayout(TEntityRec& dimension) {
+    const DimensionLayout layout =
+        LayOutDimension(AtDrawingSize(dimension, ScaleOf::Plot).dim, UnitsOf(*dimension.drawing));
+    DimensionPart& dim = dimension.dim;
+    dim.dmdis = layout.distance;
+    dim.dmangl = layout.lineAngle;
+    dim.txtpt = layout.labels.front().start;
+    dim.dmtang = layout.textAngle;
+    // The line of a plot-sized dimension is stored at its distance on paper.
+    if (!dimension.plotSized) dim.pt3 = layout.line.from;
+}
+
+}  // namespace zk

@@ -1,0 +1,124 @@
+#include "kernel/model/entities/copy.h"
+
+#include "base/bits.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/entity_chain.h"
+#include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/hatches/pattern_use.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/materials/materials.h"
+#include "kernel/model/objects/object_index.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/model/polylines/voids.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/model/xrefs/loading.h"
+#include "kernel/store/blob.h"
+#include "kernel/store/entity_fields.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+// The source's record as the target is to add it: owning no chains yet.
+TEntityRec Bare(const TEntityRec& source) {
+    TEntityRec copy = source;
+    copy.groupEnd = false;
+    if (copy.kind == EntityKind::XRef) copy.xref.space = XRefPart::Unbound;
+    if (ChainEnds* vertices = VertexChainOf(copy)) *vertices = {};
+    if (ChainEnds* voids = VoidChainOf(copy)) *voids = {};
+    if (copy.kind == EntityKind::Polyline) copy.matrix = {};  // there are no vertices yet to fold it into
+    return copy;
+}
+
+bool CopyTexts(const TEntityRec& source, TEntityRec& copy) {
+    const auto copyText = [&](lgl_addr text, lgl_addr& target) {
+        const auto head = CopyBlob(source.drawing->Store(), text, copy.drawing->Store());
+        target = head.value_or(lgl_addr{});
+        return head.has_value();
+    };
+    if (source.kind == EntityKind::SymbolRef) return copyText(source.symbolRef.valueBlock, copy.symbolRef.valueBlock);
+    if (source.kind != EntityKind::AttribText) return true;
+
+    const AttribField& from = source.text.field;
+    AttribField& to = copy.text.field;
+    return copyText(from.tag, to.tag) && copyText(from.prompt, to.prompt) &&
+           copyText(from.defaultValue, to.defaultValue);
+}
+
+bool CopyVertices(const TEntityRec& source, TEntityRec& copy) {
+    const ChainEnds* chain = VertexChainOf(source);
+    if (!chain) return true;
+    const auto vertices = DbPolyvertCopy(*source.drawing, chain->first, *copy.drawing);
+    if (vertices) *VertexChainOf(copy) = *vertices;
+    return vertices.has_value();
+}
+
+bool CopyAttributes(const TEntityRec& source, TEntityRec& copy, const CopyOptions& options) {
+    if (source.attributes.empty()) return true;
+    DelAtrChain(copy);  // adding a text has given it those of its font
+    const bool whole = !options.attributes || CopyAtrChain(source, copy);
+    stored::Attributes.Set(copy.drawing->Store(), copy.addr, copy.attributes);
+    return whole;
+}
+
+bool Complete(const TEntityRec& source, TEntityRec& copy, const CopyOptions& options) {
+    copy.matrix = source.matrix;
+    copy.group = source.group;
+    const bool whole = CopyTexts(source, copy) && CopyVertices(source, copy) && void_copyall(source, copy) &&
+                       CopyAttributes(source, copy, options);
+    return StoreEntityRecord(copy) && whole;
+}
+
+void TakeBack(EntityHome target, TEntityRec& copy) {
+    if (target.entities.last == copy.addr) {
+        RetractEnds(target.drawing.Store(), target.entities, copy.addr,
+                    {DbError::DeletedEntityNotFirst, DbError::DeletedEntityNotLast});
+    }
+    ReleaseEntityStorage(copy);
+    --target.count;
+}
+
+void JoinSetsOf(const TEntityRec& source, TEntityRec& copy) {
+    for (int set = 0; set < NamedSetCount; ++set) {
+        if (bittest(source.selectionBits, set)) ssAdd(SelectionSet{set}, copy);
+    }
+}
+
+}  // namespace
+
+std::optional<TEntityRec> DbCopyEntity(EntityHome target, const TEntityRec& source, CopyOptions options) {
+    // An object need not look for its neighbours in a drawing that is only being filled.
+    std::optional<RegenerationPause> pause;
+    if (EntHasObject(source) && &target.drawing != FindCurrentDrawing()) pause.emplace(target.drawing);
+
+    if (!CopyEntityHatchPattern(source, target.drawing)) return std::nullopt;
+    TEntityRec copy = Bare(source);
+    MapLineTypesToDrawing(*source.drawing, target.drawing, copy);
+    copy.material = TranslateMaterialIndex(*source.drawing, target.drawing, source.material);
+    // A bare copy would be measured without its vertices and texts.
+    if (!DbAddEntity(target, copy, GetEntityStyle(copy), {.widenExtents = false, .link = options.add.link}))
+        return std::nullopt;
+    if (!Complete(source, copy, options)) {
+        TakeBack(target, copy);
+        return std::nullopt;
+    }
+    if (copy.kind == EntityKind::XRef) FixUpXRefCopy(source, copy, BindCopy{options.bindXRef});
+    if (options.add.widenExtents) AddEntityToExtents(copy, target, target.count == 1 ? Extents::Start : Extents::Widen);
+    if (options.selectionSets) JoinSetsOf(source, copy);
+    return copy;
+}
+
+std::optional<TEntityRec> ent_copy(const TEntityRec& source, CopyTo layer, CopyOptions options) {
+    Drawing& drawing = *source.drawing;
+    const lgl_addr address = layer == CopyTo::CurrentLayer ? drawing.Vars().layers.current : source.layer;
+    if (!MayChangeLayer(drawing, address)) return std::nullopt;
+
+    TLayerRec home = GetLayerChecked(drawing, address);
+    auto copy = DbCopyEntity(home, source, options);
+    if (copy) DbPutLayer(home);
+    return copy;
+}
+
+}  // namespace zk

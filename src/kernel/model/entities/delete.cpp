@@ -1,0 +1,92 @@
+// Deleting an entity, and giving back what it owns.
+#include <utility>
+
+#include "kernel/journal/journal.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/entity_chain.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/objects/object_index.h"
+#include "kernel/model/objects/object_storage.h"
+#include "kernel/model/polylines/polyline.h"
+#include "kernel/model/polylines/voids.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/model/xrefs/address_spaces.h"
+#include "kernel/model/xrefs/xref.h"
+#include "kernel/records/events.h"
+#include "kernel/store/chains.h"
+#include "kernel/store/entity_fields.h"
+
+namespace zk {
+namespace {
+
+// The records that hang from the entity. Each deletion is journalled by itself.
+void DeleteOwnedRecords(TEntityRec& ent) {
+    DelAtrChain(ent);
+    stored::Attributes.Set(ent.drawing->Store(), ent.addr, {});
+    if (IsPolygonKind(ent.kind)) void_delall(ent);
+    ClearPlineChains(ent);
+}
+
+// The texts that the entity keeps in chains of their own, and which the journal saves with it.
+void FreeOwnedTexts(TDrawingStore& store, TEntityRec& ent) {
+    switch (ent.kind) {
+    case EntityKind::SymbolRef:
+        FreeChainChecked(store, ent.symbolRef.nameChain);
+        FreeChainChecked(store, ent.symbolRef.valueBlock);
+        break;
+    case EntityKind::XRef: FreeChainChecked(store, ent.xref.nameChain); break;
+    case EntityKind::AttribText:
+        FreeChainChecked(store, ent.text.field.tag);
+        FreeChainChecked(store, ent.text.field.prompt);
+        FreeChainChecked(store, ent.text.field.defaultValue);
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void ReleaseEntityStorage(TEntityRec& ent) {
+    Drawing& drawing = *ent.drawing;
+    TDrawingStore& store = drawing.Store();
+
+    ent.selectionBits = stored::SelectionBits.Get(store, ent.addr);
+    if (ent.selectionBits != 0) ssDelAll(ent);
+    if (IsEntityDrawingLoaded(ent)) {
+        drawing.Journal().RecordDelXRefData(ent);
+        ReleaseXRefStore(ent);
+    }
+    DeleteOwnedRecords(ent);
+
+    RefreshLinks(ent);
+    if (ent.groupEnd) DbSetGroupEnd(drawing, ent.prev, true);
+    drawing.Journal().RecordDelEnt(ent);
+    JoinNeighbours(store, ent.addr);
+    FreeOwnedTexts(store, ent);
+    if (IsObjectEntityKind(ent.kind)) {
+        FreeObjectChains(ent);
+        ObjectIndex(drawing).Remove(ent.addr);
+    }
+
+    const lgl_addr address = std::exchange(ent.addr, {});
+    FreeBlockChain(store, address);
+    Events().entityChanged(drawing, address, EntityChange::Deleted);
+}
+
+bool ent_del(TEntityRec& ent) {
+    Drawing& drawing = *ent.drawing;
+    TDrawingStore& store = drawing.Store();
+    if (store.IsAllocated(ent.addr)) ent.layer = stored::Layer.Get(store, ent.addr);
+    if (!MayChangeEntity(ent)) return false;
+
+    TLayerRec layer = GetLayerChecked(drawing, ent.layer);
+    RetractEnds(store, layer.entities, ent.addr, {DbError::DeletedEntityNotFirst, DbError::DeletedEntityNotLast});
+    ReleaseEntityStorage(ent);
+    --layer.entCount;
+    DbPutLayer(layer);
+    return true;
+}
+
+}  // namespace zk

@@ -1,0 +1,48 @@
+#include "kernel/model/entities/entity_chain.h"
+
+#include "kernel/records/drawing.h"
+#include "kernel/store/entity_fields.h"
+
+namespace zk {
+
+void RefreshLinks(TEntityRec& ent) {
+    TDrawingStore& store = ent.drawing->Store();
+    ent.next = stored::Next.Get(store, ent.addr);
+    ent.prev = stored::Prev.Get(store, ent.addr);
+    ent.groupEnd = stored::GroupEnd.Get(store, ent.addr);
+}
+
+void RetractEnds(TDrawingStore& store, ChainEnds& chain, lgl_addr entity, ChainErrors errors) {
+    const lgl_addr prev = stored::Prev.Get(store, entity);
+    const lgl_addr next = stored::Next.Get(store, entity);
+    if (!prev && chain.first != entity) RaiseDbError(errors.notFirst);
+    if (!next && chain.last != entity) RaiseDbError(errors.notLast);
+    if (!prev) chain.first = next;
+    if (!next) chain.last = prev;
+}
+
+void JoinNeighbours(TDrawingStore& store, lgl_addr entity) {
+    const lgl_addr prev = stored::Prev.Get(store, entity);
+    const lgl_addr next = stored::Next.Get(store, entity);
+    if (prev) stored::Next.Set(store, prev, next);
+    if (next) stored::Prev.Set(store, next, prev);
+}
+
+void LinkEntityAfter(TDrawingStore& store, ChainEnds& chain, lgl_addr previous, lgl_addr entity) {
+    const lgl_addr next = previous ? stored::Next.Get(store, previous) : chain.first;
+    stored::Prev.Set(store, entity, previous);
+    stored::Next.Set(store, entity, next);
+
+    if (previous) {
+        stored::Next.Set(store, previous, entity);
+    } else {
+        chain.first = entity;
+    }
+    if (next) {
+        stored::Prev.Set(store, next, entity);
+    } else {
+        chain.last = entity;
+    }
+}
+
+}  // namespace zk

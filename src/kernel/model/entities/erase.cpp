@@ -1,0 +1,66 @@
+#include "kernel/model/entities/erase.h"
+
+#include "base/text/lines.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/removal.h"
+#include "kernel/model/messages.h"
+#include "kernel/model/objects/object_index.h"
+#include "kernel/model/pipe/draw_mode.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/kind_names.h"
+#include "kernel/model/xrefs/address_spaces.h"
+#include "kernel/records/hooks.h"
+#include "kernel/records/stamps.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+void KeepForRecall(TEntityRec& ent, lgl_addr& markedLayer) {
+    Drawing& drawing = *ent.drawing;
+    if (ent.layer != markedLayer && AddAtrToChain(ent, AddressAttrib(GetMsg(msg::ErasedFromLayer), ent.layer))) {
+        markedLayer = ent.layer;
+    }
+    ssDelAll(ent);
+    ent.layer = drawing.Vars().layers.erased;
+    UpdateEntityInPlace(ent);
+    if (IsObjectEntityKind(ent.kind)) ObjectIndex(drawing).Remove(ent.addr);
+    if (ent.kind != EntityKind::XRef) return;
+    drawing.Journal().RecordDelXRefData(ent);
+    ReleaseXRefStore(ent);
+}
+
+}  // namespace
+
+int EraseModeEntities(const TModeRec& mode, EraseOptions options) {
+    Drawing& drawing = *mode.drawing;
+    TLayerRec erased = GetLayerChecked(drawing, drawing.Vars().layers.erased);
+    lyr_clear(erased);
+
+    const TimeStampUpdate update;
+    int count = 0;
+    std::string kindName;
+    lgl_addr markedLayer;
+    for (TEntityRec& ent : Entities(mode)) {
+        if (!DbLayerUnlocked(drawing, ent.layer)) continue;
+        if (options.fromScreen && Hooks().drawEntity) Hooks().drawEntity(ent, static_cast<int>(DrawMode::Erase), true);
+        if (++count == 1) kindName = GetEntTypeName(ent);
+        if (options.keepForRecall) {
+            KeepForRecall(ent, markedLayer);
+        } else {
+            ent_del(ent);
+        }
+    }
+
+    if (options.report && count == 1) {
+        wrterr(GetMsg(msg::ErasedOne) + kindName);
+    } else if (options.report) {
+        WrtCountMsg(count, msg::Erased);
+    }
+    return count;
+}
+
+}  // namespace zk

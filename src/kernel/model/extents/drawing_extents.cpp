@@ -1,0 +1,86 @@
+#include "kernel/model/extents/drawing_extents.h"
+
+#include "base/settings/preferences.h"
+#include "base/text/lines.h"
+#include "kernel/model/extents/messages.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/view_limits.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/records/hooks.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+bool ShowsAnything(const TLayerRec& layer) { return layer.on && layer.entCount > 0; }
+
+void MeasureLayer(Drawing& drawing, lgl_addr address, ExtentsMode mode) {
+    TModeRec search = mode_init(drawing);
+    mode_1lyr(search, address);
+    const Box box = ModeExtents(std::move(search), mode);
+
+    TLayerRec layer = GetLayerChecked(drawing, address);  // only now: measuring an xref may write to it
+    SetStoredExtents(layer, box);
+    DbPutLayer(layer);
+}
+
+Box ShownLayerExtents(Drawing& drawing) {
+    Box box;
+    for (const TLayerRec& layer : Layers(drawing)) {
+        if (ShowsAnything(layer)) box.Grow(StoredExtents(layer));
+    }
+    return box.IsEmpty() ? Box{{}, {}} : box;
+}
+
+}  // namespace
+
+Box ModeExtents(TModeRec search, ExtentsMode mode) {
+    Box box;
+    for (const TEntityRec& ent : Entities(std::move(search))) box.Grow(ent_extent(ent, mode).value_or(Box{}));
+    return box;
+}
+
+void minmax_fixlayers(Drawing& drawing, ExtentsMode mode) {
+    const TDrawingVars& vars = drawing.Vars();
+    if (vars.view.projection == ProjectionKind::Perspective && !vars.perspective.keysPan) {
+        return wrterri(msg::NoExtentsInPerspective);
+    }
+    const BusyCursor busy;
+    for (const TLayerRec& layer : Layers(drawing)) {
+        if (mode != ExtentsMode::Plot || ShowsAnything(layer)) MeasureLayer(drawing, layer.addr, mode);
+    }
+}
+
+void RecomputeLayerExtents(Drawing& drawing) {
+    const BusyCursor busy;
+    for (const TLayerRec& layer : Layers(drawing)) MeasureLayer(drawing, layer.addr, ExtentsMode::Plain);
+}
+
+Box extents_dwg(Drawing& drawing, Recompute recompute) {
+    if (recompute == Recompute::Yes) minmax_fixlayers(drawing, ExtentsMode::Display);
+    return ShownLayerExtents(drawing);
+}
+
+Box extents_dwg2(Drawing& drawing, Recompute recompute) {
+    if (recompute == Recompute::Yes) {
+        wrtmsgi(msg::MeasuringExtents);
+        minmax_fixlayers(drawing, ExtentsMode::Plot);
+    }
+    return ShownLayerExtents(drawing);
+}
+
+void SymExtentsFix(TSymbolRec& symbol) {
+    Drawing& drawing = *symbol.drawing;
+    const bool widenOnly = Prefs().newSymbolExtents;
+    const Seen seen = SeenThrough(drawing.Vars().view.projection);
+
+    Box box = widenOnly ? StoredExtents(symbol) : Box{};
+    for (const TEntityRec& ent : SymbolEntities(symbol)) {
+        if (widenOnly && ent.kind == EntityKind::Marker) continue;
+        if (EntLayerShown(drawing, ent, seen)) box.Grow(ent_extent(ent).value_or(Box{}));
+    }
+    SetStoredExtents(symbol, box);
+}
+
+}  // namespace zk

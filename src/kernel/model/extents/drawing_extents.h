@@ -1,0 +1,30 @@
+// The extents of many entities: of a search, a layer, a symbol or the whole drawing.
+//
+// A layer stores its extents. Adding and changing entities only ever widens them, until they are measured again.
+#pragma once
+
+#include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/search/mode.h"
+#include "kernel/records/symbol.h"
+
+namespace zk {
+
+// Empty when the search finds nothing that has extents.
+Box ModeExtents(TModeRec search, ExtentsMode mode);
+inline Box extents_mode(TModeRec search) { return ModeExtents(std::move(search), ExtentsMode::Plain); }
+
+// Measures the layers again; for a plot, only those that are on. Refused in a perspective that is being walked through.
+void minmax_fixlayers(Drawing& drawing, ExtentsMode mode);
+inline void minmax_fixall(Drawing& drawing = CurrentDrawing()) { minmax_fixlayers(drawing, ExtentsMode::Display); }
+// The same in any view, and without regard to the clip cube.
+void RecomputeLayerExtents(Drawing& drawing);
+
+// Of the layers that are on; the origin alone when there is nothing on them. The second is for plotting.
+enum class Recompute : bool { No, Yes };
+Box extents_dwg(Drawing& drawing, Recompute recompute = Recompute::No);
+Box extents_dwg2(Drawing& drawing, Recompute recompute = Recompute::No);
+
+// Measures a symbol's entities into its record, which the caller writes back.
+void SymExtentsFix(TSymbolRec& symbol);
+
+}  // namespace zk

@@ -1,0 +1,187 @@
+#include "kernel/model/extents/entity_extents.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "base/settings/preferences.h"
+#include "base/units/distance_text.h"
+#include "geometry/plan/bounds.h"
+#include "geometry/plan/distance.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/fonts/font_table.h"
+#include "kernel/model/layers/view_limits.h"
+#include "kernel/model/objects/object_index.h"
+#include "kernel/model/objects/object_walk.h"
+#include "kernel/model/outlines/annotation_outline.h"
+#include "kernel/model/outlines/edges.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/model/texts/text_box.h"
+#include "kernel/model/walks/point_walk.h"
+#include "kernel/model/xrefs/clip_boundary.h"
+#include "kernel/model/xrefs/xref.h"
+#include "kernel/model/xrefs/xref_layers.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+constexpr Point MarkerReach{1, 1, 0};
+
+Box WalkedExtents(const TEntityRec& ent) {
+    DrawPipe pipe = pipe_initview(*ent.drawing);
+    pipe.arcExtremes = true;
+    Box box;
+    EntSegmentWalk(pipe, ent, {}, [&](const WalkedPoint& at) {
+        box.Grow(at.Placed());
+        return Visit::GoOn;
+    });
+    return box;
+}
+
+Box ArcExtents(const ArcPart& arc, Sweep sweep) {
+    return BetweenZ(arc_box({{arc.centre, arc.radius}, sweep}), arc.baseZ, arc.heightZ);
+}
+
+// The curve swings out beyond the points that it passes through.
+Box ContourExtents(const TEntityRec& ent) {
+    Box box = WalkedExtents(ent);
+    for (const Point p : ContourPath(ent.contour)) box.Grow(xform_pnt(p, ent.matrix));
+    return box;
+}
+
+double DimensionTextWidth(const TEntityRec& ent, double distance, double size) {
+    const DimensionPart& dim = ent.dim;
+    const TDrawingVars& vars = ent.drawing->Vars();
+    const int units = dim.dmunits < DimensionPart::OwnUnits ? static_cast<int>(vars.units.distance.unitSystem)
+                                                            : dim.dmunits - DimensionPart::OwnUnits;
+    const DimensionText text = cvdisst_dim(distance, units, vars.units.distance, vars.dims.rounding);
+    const int font = FontIndexByName(dim.dimfont, dim.dmwinfont ? FontKind::TrueType : FontKind::Shx);
+    return txt_strwidth(text.main, font, 1, dim.dmaspt, size);
+}
+
+Box DimensionExtents(const TEntityRec& ent) {
+    const DimensionPart& dim = ent.dim;
+    const DimensionPoints at = dimlin_points(dim);
+    const double direction = DimensionLineAngle(dim.dmangmode, at.secondFoot, at.firstFoot, dim.dmang);
+    const double size = ShownSize(*ent.drawing, {}, ent, dim.dmtxtsz);
+    const double width = DimensionTextWidth(ent, distance2(at.firstFoot, at.secondFoot), size);
+    const Box box =
+        Box::Around({at.first, at.second, at.firstFoot, at.secondFoot, dim.txtpt,
+                     pnt_polar(dim.txtpt, direction, width), pnt_polar(dim.txtpt, direction + HalfPi, size)});
+    return BetweenZ(box, dim.disbase, dim.dishite);
+}
+
+Box ObjectExtents(const TEntityRec& ent) {
+    const TZKEntityObj* object = ObjectOf(ent);
+    if (!object || (IsOneOf(ent.kind, EntityKind::Door, EntityKind::Window) && !object->HasExtents())) return {};
+    // The scale may have changed since its text was laid out.
+    if (IsTextObjectKind(ent.kind) && ent.plotSized) ObjectIndex(*ent.drawing).InvalidateEntity(ent.addr);
+    // A door's swing is drawn in plan only and its leaf in 3D only, so the walk takes both.
+    DrawPipe pipe = pipe_initview(*ent.drawing);
+    pipe.arcExtremes = true;
+    Box box;
+    ForEachWithTransform(ent, pipe, Representation::Both, {}, [&](TEntityRec& part, const TWalkContext& at) {
+        EntSegmentWalk(pipe, part, at.matrix, [&](const WalkedPoint& point) {
+            box.Grow(point.Placed());
+            return Visit::GoOn;
+        });
+    });
+    return box;
+}
+
+// Of every kind but the references.
+Box kind_extents(const TEntityRec& ent) {
+    using enum EntityKind;
+    switch (ent.kind) {
+    case Line:
+    case Line3d: return Box::Around({ent.line.from, ent.line.to});
+    case Circle: return ArcExtents(ent.arc, {0, TwoPi});
+    case Arc: return ArcExtents(ent.arc, {ent.arc.startAngle, ent.arc.endAngle});
+    case Bezier:
+    case BSpline: return BetweenZ(Box::Around(ent.curve.Points()), ent.curve.baseZ, ent.curve.heightZ);
+    case Marker: return {ent.marker.position - MarkerReach, ent.marker.position + MarkerReach};
+    case Dimension: return DimensionExtents(ent);
+    case Contour: return ContourExtents(ent);
+    default: return IsObjectEntityKind(ent.kind) ? ObjectExtents(ent) : WalkedExtents(ent);
+    }
+}
+
+Box InsertionPoint(const TEntityRec& reference) { return Box::Around({mat_origin(reference.matrix)}); }
+
+Box xref_extents(TEntityRec xref, ExtentsMode mode) {
+    if (mode == ExtentsMode::Display || mode == ExtentsMode::Plot) UpdateXRefExtents(xref);
+    const std::optional<Box> stored = AtrFindInChain(xref, XRefLayerAttrib) ? StoredXRefExtents(xref) : std::nullopt;
+    return stored ? box_xform(*stored, xref.matrix) : InsertionPoint(xref);
+}
+
+// A reference's own clip box, which stands in for the view's cube.
+std::optional<ClipCube> OwnClip(const TEntityRec& reference) {
+    const std::optional<Box> box = GetXClipBox(reference);
+    if (!box) return std::nullopt;
+    return ClipCube{true, AtrFindInChain(reference, XClipNoZAttrib).has_value(), Box::Around({box->min, box->max})};
+}
+
+// Measures one entity, and each symbol within it only once.
+class Measurer {
+public:
+    Box Measure(const TEntityRec& ent, ExtentsMode mode) {
+        const CurrentViewVars& view = ent.drawing->Vars().view;
+        const ClipCube cube{view.clipOn && mode != ExtentsMode::Plain, view.clipIgnoresZ, {view.clipMin, view.clipMax}};
+        const bool replace = (mode == ExtentsMode::Display && ClipSwitch(ClipSetting::Display)) ||
+                             (mode == ExtentsMode::Plot && (ClipSwitch(ClipSetting::Extents) || cube.ignoresZ));
+        const auto clipped = [&](const Box& box, const ClipCube& by) {
+            if (!by.on) return box;
+            if (!replace) return Intersection(box, by.Opened().box);
+            if (!by.ignoresZ) return by.box;
+            return box.IsEmpty() ? BetweenZ(by.box, 0, 0) : BetweenZ(by.box, box.min.z, box.max.z);
+        };
+
+        if (ent.kind == EntityKind::SymbolRef) {
+            const Box box = sym_extents(ent);
+            return box.IsEmpty() ? box : clipped(box, OwnClip(ent).value_or(cube));
+        }
+        if (ent.kind == EntityKind::XRef) {
+            if (!IsEntityDrawingLoaded(ent)) return clipped(InsertionPoint(ent), cube);
+            if (mode == ExtentsMode::WithoutXRefs) return {};
+            return clipped(xref_extents(ent, mode), OwnClip(ent).value_or(cube));
+        }
+        return ent.clipExempt ? kind_extents(ent) : clipped(kind_extents(ent), cube);
+    }
+
+private:
+    Box sym_extents(const TEntityRec& reference) {
+        const std::optional<TSymbolRec> symbol = SymbolOf(reference);
+        if (!symbol || std::ssize(open_) >= MaxNesting || std::ranges::count(open_, symbol->addr) > 0) return {};
+
+        const std::pair key(symbol->addr, reference.symbolRef.valueBlock);
+        if (!measured_.contains(key)) measured_[key] = MeasureContents(*symbol, reference);
+        return box_xform(measured_[key], SymbolPlacement(*reference.drawing, reference, InSymbol{!open_.empty()}));
+    }
+
+    Box MeasureContents(const TSymbolRec& symbol, const TEntityRec& reference) {
+        Drawing& drawing = *symbol.drawing;
+        const Seen seen = SeenThrough(drawing.Vars().view.projection);
+        Box box;
+        open_.push_back(symbol.addr);
+        for (TEntityRec ent : SymbolEntities(symbol)) {
+            BindToReference(ent, reference);
+            if (EntLayerShown(drawing, ent, seen)) box.Grow(Measure(ent, ExtentsMode::Plain));
+        }
+        open_.pop_back();
+        return box;
+    }
+
+    std::vector<lgl_addr> open_;                             // the symbols being measured, outermost first
+    std::map<std::pair<lgl_addr, lgl_addr>, Box> measured_;  // by symbol and attribute values
+};
+
+}  // namespace
+
+std::optional<Box> ent_extent(const TEntityRec& ent, ExtentsMode mode) {
+    const Box box = Measurer().Measure(ent, mode);
+    return box.IsEmpty() ? std::nullopt : std::optional(box);
+}
+
+}  // namespace zk

@@ -1,0 +1,136 @@
+#include "kernel/model/extents/window_tests.h"
+
+#include "geometry/plan/bounds.h"
+#include "geometry/plan/circles.h"
+#include "geometry/plan/clip.h"
+#include "geometry/plan/distance.h"
+#include "geometry/regions/polygons.h"
+#include "geometry/scalar.h"
+#include "geometry/space/matrix_analysis.h"
+#include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/measures/orientation.h"
+#include "kernel/model/outlines/edges.h"
+#include "kernel/model/outlines/polyline_outline.h"
+#include "kernel/model/pipe/clipping.h"
+#include "kernel/model/walks/point_walk.h"
+
+namespace zk {
+namespace {
+
+constexpr double ShortestSegmentPixels = 3;
+
+using Border = std::span<const Point>;
+using PointTest = FunctionRef<bool(Point inView)>;
+
+// A point that the view clips away fails every test.
+class PointTests {
+public:
+    PointTests(DrawPipe& pipe, const TEntityRec& ent) : pipe_(pipe), ent_(ent) {}
+
+    bool Any(PointTest test) { return Finds(true, test); }
+    bool All(PointTest test) { return !Finds(false, test) && seen_; }
+
+private:
+    bool Finds(bool outcome, PointTest test) {
+        bool found = false;
+        EntSegmentWalk(pipe_, ent_, pipe_.view.matrices.entity, [&](const WalkedPoint& at) {
+            const std::optional<Point> inView = pipe_xformpnt(pipe_, at.point, at.matrix);
+            seen_ = true;
+            found = (inView && test(*inView)) == outcome;
+            return found ? Visit::Stop : Visit::GoOn;
+        });
+        return found;
+    }
+
+    DrawPipe& pipe_;
+    const TEntityRec& ent_;
+    bool seen_ = false;
+};
+
+bool ArcCrosses(const DrawPipe& pipe, const TEntityRec& ent, Border border) {
+    const Circle circle{ent.arc.centre, ent.arc.radius};
+    const Arc arc{circle, ent.kind == EntityKind::Arc ? Sweep{ent.arc.startAngle, ent.arc.endAngle} : Sweep{0, TwoPi}};
+    for (std::size_t i = 0; i < border.size(); ++i) {
+        if (!intr_linarc(arc, EdgeOf(border, i), Reach::Segment, pipe.view.pixelSize).empty()) return true;
+    }
+    return false;
+}
+
+bool EdgeCrosses(const DrawPipe& pipe, const TEntityRec& ent, Border border) {
+    bool crosses = false;
+    ForEachEdge(pipe, ent, [&](const Segment& edge) {
+        if (crosses) return;
+        const std::optional<Segment> inView = pipe_clipline(pipe, edge, pipe.view.matrices.entity);
+        crosses = inView && seg_x_fence(*inView, border);
+    });
+    return crosses;
+}
+
+// For the kinds whose walked points can lie far apart. Arcs are exact in a plain plan, and chords elsewhere.
+bool Crosses(const DrawPipe& pipe, const TEntityRec& ent, Border border) {
+    using enum EntityKind;
+    const bool plain = pipe.view.IsPlan() && !pipe.view.clip.on;
+    if (plain && IsArcKind(ent.kind)) return ArcCrosses(pipe, ent, border);
+    if (plain && ent.kind == Polyline && mat_isident(ent.matrix)) {
+        bool crosses = false;
+        ForEachPolylineSegment(ent, [&](const TPolyvertRec& vertex) {
+            crosses = crosses || Crosses(pipe, SegmentEntity(ent, vertex), border);
+        });
+        return crosses;
+    }
+    return IsOneOf(ent.kind, Line, Line3d, Circle, Arc, Polygon, Slab, Polyline) && EdgeCrosses(pipe, ent, border);
+}
+
+}  // namespace
+
+bool ent_inbox(const TEntityRec& ent, const Box& window, AreaTest test) {
+    DrawPipe pipe = pipe_inithit(*ent.drawing);
+    if (IsHiddenHatchLine(pipe, ent)) return false;
+    const auto inside = [&](Point p) { return pnt_in_box(p, window); };
+
+    if (test == AreaTest::InsideOrCrossing) {
+        return PointTests(pipe, ent).Any(inside) || Crosses(pipe, ent, PlanCorners(window));
+    }
+    if (ent_kind_clippable(ent.kind) && pipe.view.IsPlan() && !pipe.view.clip.on) {
+        const std::optional<Box> box = ent_extent(ent);
+        return box && inside(box->min) && inside(box->max);
+    }
+    return PointTests(pipe, ent).All(inside);
+}
+
+bool ent_crosswin(const TEntityRec& ent, std::span<const Point> fence, const Box& fenceBounds, AreaTest test) {
+    DrawPipe pipe = pipe_inithit(*ent.drawing);
+    if (IsHiddenHatchLine(pipe, ent)) return false;
+    const auto inside = [&](Point p) { return pnt_in_poly(p, fence, fenceBounds) == Containment::Inside; };
+
+    if (test == AreaTest::InsideOrCrossing) return PointTests(pipe, ent).Any(inside) || Crosses(pipe, ent, fence);
+    return PointTests(pipe, ent).All(inside) && !(IsLineKind(ent.kind) && Crosses(pipe, ent, fence));
+}
+
+bool ent_incirc(const TEntityRec& ent, const Circle& circle) {
+    DrawPipe pipe = pipe_inithit(*ent.drawing);
+    const double limit = Square(circle.radius) * (1 + Fuzz);  // a point on the circle may be rounded outwards
+    return PointTests(pipe, ent).All([&](Point p) { return dist2sq(p, circle.centre) <= limit; });
+}
+
+std::optional<NearSegment> ent_nearseg(const TEntityRec& ent, Point p, std::optional<NearSegment> best) {
+    DrawPipe pipe = pipe_inithit(*ent.drawing);
+    const double shortest = ShortestSegmentPixels * pipe.view.pixelSize;
+
+    WalkWithContents(pipe, ent, {}, [&](const TEntityRec& part, const Matrix& matrix) {
+        if (IsHiddenHatchLine(pipe, part)) return Visit::GoOn;
+        ForEachEdge(pipe, part, [&](const Segment& edge) {
+            const Segment placed{xform_pnt(edge.from, matrix), xform_pnt(edge.to, matrix)};
+            const std::optional<Segment> inView = pipe_clipline(pipe, placed, pipe.view.matrices.entity);
+            if (!inView || distance2(inView->from, inView->to) <= shortest) return;
+            const double distance = dis_from_seg(inView->from, inView->to, p);
+            if (best && distance >= best->distance) return;
+            const auto shown = pipe.view.clip.on ? clip(placed, pipe.view.clip.box, ClipIn::Space) : std::nullopt;
+            best = NearSegment{shown.value_or(placed), distance};
+        });
+        return Visit::GoOn;
+    });
+    return best;
+}
+
+}  // namespace zk

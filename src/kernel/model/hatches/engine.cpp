@@ -1,0 +1,164 @@
+#include "kernel/model/hatches/engine.h"
+
+#include "base/settings/program_ini.h"
+#include "base/text/lines.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/hatches/messages.h"
+#include "kernel/model/hatches/patterns.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/polylines/voids.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/texts/text_box.h"
+#include "kernel/vars/drawing_vars.h"
+#include "platform/break_poll.h"
+
+namespace zk {
+namespace {
+
+// Keeps the lines of a pattern off the edges and corners of a boundary drawn on round coordinates.
+Point FudgeFactor() {
+    return {Read_Ini_aFloat("HatchPatterns", "AddOriginX", 0.00017),
+            Read_Ini_aFloat("HatchPatterns", "AddOriginY", 0.00011)};
+}
+
+HatchEnd PollUser() {
+    const Break request = BreakRequested();
+    if (request == Break::None) return HatchEnd::Complete;
+    return request == Break::EndKey ? HatchEnd::EndKey : HatchEnd::Interrupted;
+}
+
+// `mayGoOn` answers Complete for as long as nothing is in the way.
+HatchEnd LayPattern(const HatchBoundary& boundary, std::span<const THatchLineRec> lines, const HatchRun& run,
+                    SegmentSink emit, FunctionRef<HatchEnd()> mayGoOn) {
+    HatchPlacement placement = run.placement;
+    placement.origin += FudgeFactor();
+
+    HatchEnd end = HatchEnd::Complete;
+    const auto goOn = [&] { return (end = mayGoOn()) == HatchEnd::Complete; };
+    const auto emitAtZ = [&](Point from, Point to) { emit(AtZ(from, run.z), AtZ(to, run.z)); };
+    for (const THatchLineRec& line : lines) {
+        if (!GenerateHatchLines(boundary, TransformPatternLine(line, placement), run.islandRule, emitAtZ, goOn)) break;
+    }
+    return end;
+}
+
+THatchDefRec DefinitionOf(const HatchRequest& request) {
+    const bool associative = IsAssociativeStyle(request.style);
+    const IslandRule rule = IslandRuleOf(request.style);
+    return {.islandRule = rule,
+            .kind = associative ? THatchDefRec::Associative : static_cast<std::uint8_t>(rule),
+            .boundaryVisible = !associative || request.boundaryVisible,
+            .angle = request.placement.angle,
+            .scale = request.placement.scale,
+            .origin = request.placement.origin,
+            .pattern = request.pattern};
+}
+
+bool Define(TEntityRec& ent, const HatchRequest& request) {
+    return RemoveHatchDefinition(ent) &&
+           StoreHatchDefinition(ent, DefinitionOf(request), ent.drawing->Vars().hatch.options);
+}
+
+HatchEnd HatchAssociatively(const TModeRec& mode, const HatchRequest& request) {
+    HatchEnd end = HatchEnd::Complete;
+    for (const lgl_addr address : Entities(mode).Addresses()) {
+        TEntityRec ent = DbGetEntityOrFail(*mode.drawing, address);
+        EraseFromScreen(ent, request.redraw);
+        bool done = Define(ent, request);
+        if (done && !EntityOnDrawingLayer(ent)) {
+            ent.layer = request.layer;
+            done = ent_update(ent);
+        }
+        DrawOnScreen(ent, request.redraw);
+        if (!done) end = HatchEnd::Refused;
+    }
+    return end;
+}
+
+TEntityRec HatchLineEntity(Drawing& drawing, const HatchRequest& request, Point from, Point to) {
+    const std::optional<Matrix>& matrix = request.into3d;
+    TEntityRec line = DbInitEntity(drawing, matrix ? EntityKind::Line3d : EntityKind::Line);
+    line.line = matrix ? LinePart{xform_pnt(from, *matrix), xform_pnt(to, *matrix)} : LinePart{from, to};
+    return line;
+}
+
+HatchEnd HatchPlainly(const TModeRec& mode, const HatchRequest& request, std::span<const THatchLineRec> lines,
+                      OutlineTracer trace) {
+    HatchBoundary boundary;
+    for (const TEntityRec& ent : Entities(mode)) {
+        CollectHatchEdges(ent, trace, boundary);
+        if (const HatchEnd end = PollUser(); end != HatchEnd::Complete) return end;
+    }
+
+    bool definitionDue = lines.front().isFirstLine;
+    bool refused = false;
+    const auto addLine = [&](Point from, Point to) {
+        if (refused) return;
+        TEntityRec line = HatchLineEntity(*mode.drawing, request, from, to);
+        refused = !AddEntityToLayer(*mode.drawing, line, request.lineStyle, request.layer);
+        if (refused) return;
+        if (std::exchange(definitionDue, false)) refused = !Define(line, request);
+        DrawOnScreen(line, request.redraw);
+    };
+    const HatchRun run{request.placement, IslandRuleOf(request.style), request.z};
+    const HatchEnd end =
+        LayPattern(boundary, lines, run, addLine, [&] { return refused ? HatchEnd::Refused : PollUser(); });
+    return refused ? HatchEnd::Refused : end;
+}
+
+}  // namespace
+
+void CollectHatchEdges(const TEntityRec& ent, OutlineTracer trace, HatchBoundary& boundary) {
+    using enum EntityKind;
+    const auto addLoop = [&](const TEntityRec& outline) {
+        if (IsPolygonKind(outline.kind)) return boundary.AddLoop(outline.polygon.Vertices());
+        if (IsTextKind(outline.kind)) return boundary.AddLoop(txt_corners(outline).Ring());
+        boundary.StartLoop();
+        if (IsLineKind(outline.kind)) {
+            boundary.AddHatchEdge(outline.line.from, outline.line.to);
+        } else if (IsOneOf(outline.kind, Circle, Arc, Ellipse, Bezier, BSpline, Polyline)) {
+            trace(outline, [&](Point from, Point to) { boundary.AddHatchEdge(from, to); });
+        }
+    };
+    addLoop(ent);
+    for (const TEntityRec& hole : Voids(ent)) addLoop(hole);
+}
+
+HatchEnd HatchWithinBoundary(const HatchBoundary& boundary, std::span<const THatchLineRec> lines, const HatchRun& run,
+                             SegmentSink emit) {
+    long steps = 0;
+    const HatchEnd end = LayPattern(boundary, lines, run, emit, [&] {
+        return run.mostSteps && ++steps > *run.mostSteps ? HatchEnd::TooDense : PollUser();
+    });
+    if (end == HatchEnd::TooDense) wrterri(msg::HatchTooDense);
+    return end;
+}
+
+HatchEnd TraceEntityHatch(const TEntityRec& ent, const THatchDefRec& hatch, double z, std::optional<long> mostSteps,
+                          OutlineTracer trace, SegmentSink emit) {
+    const std::optional<THatchHeader> pattern = FindHatchPattern(*ent.drawing, hatch.pattern);
+    if (!pattern) return HatchEnd::Complete;
+    HatchBoundary boundary;
+    CollectHatchEdges(ent, trace, boundary);
+    return HatchWithinBoundary(boundary, HatchPatternLines(*pattern),
+                               {hatch.Placement(), hatch.islandRule, z, mostSteps}, emit);
+}
+
+IslandRule IslandRuleOf(int style) {
+    const int rule = style % 10;
+    return rule >= 1 && rule <= 4 ? static_cast<IslandRule>(rule) : IslandRule::Alternate;
+}
+
+HatchEnd HatchModeBoundaries(const TModeRec& mode, const HatchRequest& request, std::span<const THatchLineRec> lines,
+                             OutlineTracer trace) {
+    if (lines.empty()) return HatchEnd::Complete;
+    if (!IsAssociativeStyle(request.style)) return HatchPlainly(mode, request, lines, trace);
+    return lines.front().isFirstLine ? HatchAssociatively(mode, request) : HatchEnd::Complete;
+}
+
+bool EntityOnDrawingLayer(const TEntityRec& ent) {
+    const std::optional<TLayerRec> layer = DbGetLayer(*ent.drawing, ent.layer);
+    return layer && (layer->prev || layer->next || layer->addr == LyrFirstAddr(*ent.drawing));
+}
+
+}  // namespace zk

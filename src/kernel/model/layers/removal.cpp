@@ -1,0 +1,112 @@
+#include "kernel/model/layers/removal.h"
+
+#include <utility>
+
+#include "base/settings/program_ini.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/views/saved_views.h"
+#include "kernel/store/chains.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+// Points one link of a neighbour at `target`, or the end of the chain where there is no neighbour.
+void Bypass(Drawing& drawing, lgl_addr neighbour, lgl_addr TLayerRec::*link, lgl_addr& end, lgl_addr target) {
+    if (auto layer = DbGetLayer(drawing, neighbour)) {
+        (*layer).*link = target;
+        DbPutLayer(*layer);
+    } else {
+        end = target;
+    }
+}
+
+void TakeOutOfChain(TLayerRec& layer) {
+    Drawing& drawing = *layer.drawing;
+    ChainEnds& chain = drawing.Store().heads.layers;
+    drawing.Journal().RecordDelLayerDB(layer);
+    Bypass(drawing, layer.prev, &TLayerRec::next, chain.first, layer.next);
+    Bypass(drawing, layer.next, &TLayerRec::prev, chain.last, layer.prev);
+    layer.next = layer.prev = {};
+    DbPutLayer(layer);
+}
+
+}  // namespace
+
+bool lyr_clear(TLayerRec& layer) {
+    Drawing& drawing = *layer.drawing;
+    if (!MayChangeLayer(drawing, layer.addr)) return false;
+    for (TEntityRec ent : EntityChain(drawing, GetLayerChecked(drawing, layer.addr).entities.first)) ent_del(ent);
+    layer = GetLayerChecked(drawing, layer.addr);
+    return true;
+}
+
+bool DeleteLayer(TLayerRec& layer, LayerEntities entities) {
+    Drawing& drawing = *layer.drawing;
+    if (!MayChangeLayer(drawing, layer.addr)) return false;
+
+    layer = GetLayerChecked(drawing, layer.addr);
+    DelAtrChain(layer);
+    DbPutLayer(layer);
+    if (entities == LayerEntities::Delete || Read_Ini_Bool("General", "ClearTerminatedLayers", true)) lyr_clear(layer);
+
+    drawing.Journal().RecordTermLayer(layer);
+    FreeBlockChain(drawing.Store(), std::exchange(layer.addr, {}));
+    return true;
+}
+
+bool lyr_unlink(Drawing& drawing, lgl_addr layer, LayerStorage storage) {
+    if (!LayerInStore(drawing, layer)) return false;
+    TLayerRec record = GetLayerChecked(drawing, layer);
+    if (!lyr_clear(record)) return false;
+
+    TDrawingVars& vars = drawing.Vars();
+    if (vars.openings.wallLayer == layer) vars.openings.wallLayer = vars.layers.current;
+
+    const int index = lyr_index(drawing, layer);
+    TakeOutOfChain(record);
+    if (storage == LayerStorage::Delete) DeleteLayer(record);
+    lyr_renumber(drawing);
+    lyr_fixrefs(drawing, layer, index);
+    return true;
+}
+
+int lyr_index(Drawing& drawing, lgl_addr layer) {
+    int index = 0;
+    for (const TLayerRec& record : Layers(drawing)) {
+        ++index;
+        if (record.addr == layer) break;
+    }
+    return index;
+}
+
+void lyr_renumber(Drawing& drawing) {
+    int number = 0;
+    for (TLayerRec layer : Layers(drawing)) {
+        if (layer.number != number) {
+            layer.number = number;
+            DbPutLayer(layer);
+        }
+        ++number;
+    }
+}
+
+void lyr_fixrefs(Drawing& drawing, lgl_addr layer, int index) {
+    TDrawingVars& vars = drawing.Vars();
+    const int removed = index - 1;  // quick views count from 0
+    const auto current = DbGetLayer(drawing, vars.layers.current);
+    for (QuickView& view : vars.views.quick) {
+        if (view.layerPosition == removed) {
+            view.layerPosition = current ? current->number : 0;
+        } else if (view.layerPosition > removed) {
+            --view.layerPosition;
+        }
+    }
+    views_droplayer(drawing, layer, vars.views.saved);
+    views_droplayer(drawing, layer, vars.views.multiViews);
+}
+
+}  // namespace zk

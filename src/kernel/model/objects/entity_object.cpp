@@ -1,0 +1,161 @@
+#include "kernel/model/objects/entity_object.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "geometry/space/transforms.h"
+#include "kernel/model/objects/object_index.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/store/blob.h"
+#include "kernel/store/chains.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+constexpr double PlaceholderWidth = 384;
+constexpr double PlaceholderHeight = 192;
+
+PointData PointDataOf(EntityKind kind) {
+    using enum EntityKind;
+    return IsOneOf(kind, Wall, Door, Window) ? PointData::Wall : PointData::None;
+}
+
+bool StrictlyInPlan(const Box& box, Point p) {
+    return box.min.x < p.x && p.x < box.max.x && box.min.y < p.y && p.y < box.max.y;
+}
+
+int BlobBlocks(std::size_t length) { return BlockCountFor(sizeof(std::int32_t) + length); }
+
+}  // namespace
+
+TZKEntityObj::TZKEntityObj(const ObjectOrigin& origin)
+    : HandleTarget(this),
+      owner_(origin.drawing),
+      entity_(origin.entity),
+      stamp_(origin.stamp),
+      header_{.version = DefaultHeaderVersion(origin.kind), .kind = static_cast<std::uint16_t>(origin.kind)},
+      points_(PointDataOf(origin.kind)),
+      geometry_(origin.drawing) {
+    AddStreamObject(points_);
+}
+
+bool TZKEntityObj::HasClass() const { return typeid(*this) != typeid(TZKEntityObj); }
+
+double TZKEntityObj::GetBaseZ() const { return points_.Count() > 0 ? points_.GetPoint(0).z : Owner().Vars().z.base; }
+
+void TZKEntityObj::SetBaseZ(double z) { points_.Transform(settran({0, 0, z - GetBaseZ()})); }
+
+bool TZKEntityObj::HasPointInBox(const Box& box) const {
+    return std::ranges::any_of(points_.ToVector(), [&](Point p) { return StrictlyInPlan(box, ToWorld(p)); });
+}
+
+bool TZKEntityObj::MovePointsInBox(const Box& box, Point by) {
+    bool moved = false;
+    for (int i = 0; i < points_.Count(); ++i) {
+        const Point point = points_.GetPoint(i);
+        if (!StrictlyInPlan(box, ToWorld(point))) continue;
+        points_.SetPoint(i, point + by);
+        moved = true;
+    }
+    return moved;
+}
+
+Bytes TZKEntityObj::SerializeData() const {
+    StreamWriter stream;
+    streams_.SaveToStream(stream);
+    stream.Append(unknownData_);
+    return stream.Finish();
+}
+
+void TZKEntityObj::LoadData(StreamReader& stream) {
+    streams_.LoadFromStream(stream);
+    if (HasClass()) return;
+    const auto rest = stream.Take(stream.Remaining());
+    unknownData_.assign(rest.begin(), rest.end());
+}
+
+void TZKEntityObj::LoadFromEntity(const TEntityRec& ent) {
+    if (!ent.addr || held_) return;
+    TDrawingStore& store = ent.drawing->Store();
+    header_ = ReadObjectHeader(store, ent.object.header, header_);
+    const Bytes data = ReadBlob(store, std::exchange(header_.data, {}));
+    StreamReader stream(data);
+    LoadData(stream);
+}
+
+bool TZKEntityObj::SaveToEntity(TEntityRec& ent) {
+    if (!ent.addr) return true;
+    TDrawingStore& store = ent.drawing->Store();
+
+    // The data chain belongs to the entity, so a copy without a header gets one of its own.
+    const lgl_addr oldData = ReadObjectHeader(store, ent.object.header).data;
+    ObjectHeader stored = header_;
+    stored.data = oldData;
+    if (!WriteBlobChain(store, stored.data, SerializeData())) return false;
+    if (WriteBlobChain(store, ent.object.header, BytesOf(stored))) return true;
+    if (!oldData) FreeBlockChain(store, stored.data);
+    return false;
+}
+
+int TZKEntityObj::BlockCount() const { return BlobBlocks(sizeof(ObjectHeader)) + BlobBlocks(SerializeData().size()); }
+
+bool TZKEntityObj::HeaderOutdated() const {
+    // Only the class of a kind can bring its parameters to another version.
+    const bool understood = HasClass() || Kind() == EntityKind::Object;
+    return understood && header_.version != DefaultHeaderVersion(Kind());
+}
+
+bool TZKEntityObj::ResetHeader(TEntityRec& ent) {
+    header_.version = DefaultHeaderVersion(Kind());
+    return !ent.drawing->Store().IsReadOnly() && SaveToEntity(ent);
+}
+
+Bytes TZKEntityObj::SaveToStream() const {
+    StreamWriter stream;
+    stream.Write(header_);
+    stream.Append(SerializeData());
+    return stream.Finish();
+}
+
+void TZKEntityObj::LoadFromStream(std::span<const std::byte> snapshot) {
+    StreamReader stream(snapshot);
+    header_ = stream.Read<ObjectHeader>();
+    LoadData(stream);
+}
+
+bool TZKEntityObj::Assign(const TZKEntityObj& other) {
+    if (typeid(*this) != typeid(other)) return false;
+    LoadFromStream(other.SaveToStream());
+    return true;
+}
+
+// The walk applies the placement, so the corner lies at the object's own origin.
+void TZKEntityObj::Build(TWalkContext&) {
+    if (HasClass()) return;
+    TEntityRec box = DbInitEntity(geometry_.Store(), EntityKind::Polygon);
+    box.polygon.count = 4;
+    box.polygon.vertices = {
+        {{0, 0}, {0, -PlaceholderHeight}, {PlaceholderWidth, -PlaceholderHeight}, {PlaceholderWidth, 0}}};
+    AddGeometryEntity(box, GetStyle());
+}
+
+void TZKEntityObj::ClearGeometry(Clearing why) {
+    geometry_.Clear();
+    if (rebuildState_ == RebuildState::Drawn) rebuildState_ = RebuildState::Pending;
+    if (why != Clearing::Stale) GeometryCleared(why);
+}
+
+void TZKEntityObj::RegenerateFrom(const TEntityRec& ent) {
+    if (ObjectIndex(Owner()).RegenerationAllowed()) Changed(ent);
+}
+
+TEntityStyleRec TZKEntityObj::GetStyle() const {
+    const auto ent = entity_ ? DbGetEntity(Owner(), entity_, ObjectLoad::None) : std::nullopt;
+    TEntityStyleRec style = ent ? GetEntityStyle(*ent) : Owner().Vars().style;
+    style.objectPart = Representation::Both;
+    return style;
+}
+
+}  // namespace zk

@@ -1,0 +1,176 @@
+// The base of the objects behind walls, doors, windows, text objects and spreadsheets. An object keeps parameters,
+// stores them beside its entity, and generates plain entities from them, on a layer of its own in a private drawing.
+//
+// An entity's record leads to the object: change it through `ent.object.instance`, then write the record back.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/function_ref.h"
+#include "geometry/box.h"
+#include "kernel/model/objects/object_header.h"
+#include "kernel/model/objects/point_list.h"
+#include "kernel/model/objects/private_layer.h"
+#include "kernel/records/drawing.h"
+#include "kernel/records/entity.h"
+
+namespace zk {
+
+struct TSymbolRec;
+struct TWalkContext;
+class TZDRKMenuList;
+
+// What an object is made for: a stored entity, or one that has no address yet.
+struct ObjectOrigin {
+    Drawing& drawing;
+    EntityKind kind;
+    lgl_addr entity = {};
+    Stamp stamp = {};
+};
+
+// Whether the picture on the screen shows the generated entities.
+enum class RebuildState : std::uint8_t { Drawn = 0, Pending = 1, NeverDrawn = 2 };
+
+// Why generated entities are dropped.
+enum class Clearing {
+    Stale,       // they are only to be generated again; GeometryCleared is not called
+    ThisObject,  // it changes or goes, so its neighbours are concerned
+    AllObjects,  // its neighbours go too
+};
+
+// Used as it is for kinds without a class: it then shows a placeholder, and keeps all their data as it found it.
+class TZKEntityObj : public HandleTarget<TZKEntityObj> {
+public:
+    explicit TZKEntityObj(const ObjectOrigin& origin);
+    // A class that overrides GeometryCleared calls ClearGeometry(Clearing::ThisObject) in its own destructor.
+    virtual ~TZKEntityObj() = default;
+
+    EntityKind Kind() const { return static_cast<EntityKind>(header_.kind); }
+    Drawing& Owner() const { return *owner_; }
+    lgl_addr EntityAddr() const { return entity_; }
+
+    // Objects interact only when these are equal.
+    Stamp GroupStamp() const { return stamp_; }
+    void ClearStamp() { stamp_ = EmptyStamp; }
+
+    // What a class can say of itself
+
+    virtual bool HasExtents() const { return true; }
+    virtual bool Has2D() const { return true; }
+    virtual bool Has3D() const { return false; }
+    virtual std::string GetStyleName() { return {}; }
+    // The stamp by which other objects refer to a wall.
+    virtual Stamp* LinkStamp() { return nullptr; }
+    // Visits the symbols that the generated entities need.
+    virtual void EnumSymbols(FunctionRef<void(const TSymbolRec&)>) {}
+    // Takes the parameters afresh from where they came from; the codes are the class's own.
+    virtual bool Refresh(int /*code*/) { return true; }
+    // Adds the rows of the class to the properties dialog. They edit the object itself, which the dialog saves.
+    virtual void FillContextMenu(TZDRKMenuList&) {}
+
+    // Points and placement
+
+    TZDRKPointList& Points() { return points_; }
+    const TZDRKPointList& Points() const { return points_; }
+    virtual int AddPoint(Point point) { return points_.Add(point); }
+
+    const Matrix& Placement() const { return header_.matrix; }
+    void SetPlacement(const Matrix& matrix) { header_.matrix = matrix; }
+    void ResetMatrix() { SetPlacement({}); }
+    Point ToWorld(Point point) const { return xform_pnt(point, header_.matrix); }
+    virtual void Transform(const Matrix& matrix) { header_.matrix *= matrix; }
+
+    // Of the first point; the drawing's base when there is none.
+    double GetBaseZ() const;
+    void SetBaseZ(double z);
+
+    // The box is in the drawing's plan and its edges are outside; the vector is in the object's coordinates.
+    bool HasPointInBox(const Box& box) const;
+    virtual bool MovePointsInBox(const Box& box, Point by);
+
+    // Storing
+
+    // Both do nothing for a record without an address. Loading leaves the generated entities alone.
+    virtual void LoadFromEntity(const TEntityRec& ent);
+    // The caller writes the record afterwards. False, with what is stored as it was, when the store is full.
+    [[nodiscard]] virtual bool SaveToEntity(TEntityRec& ent);
+    // The blocks that a first SaveToEntity takes.
+    int BlockCount() const;
+
+    bool HeaderOutdated() const;
+    // Brings the parameters to the present version, and saves them where the store may be written.
+    virtual bool ResetHeader(TEntityRec& ent);
+
+    // While an object is held, LoadFromEntity leaves it as it is.
+    bool IsHeld() const { return held_; }
+    void SetHeld(bool held) { held_ = held; }
+
+    // The header and the parameters, as a snapshot.
+    Bytes SaveToStream() const;
+    void LoadFromStream(std::span<const std::byte> snapshot);
+    // False for an object of another class.
+    virtual bool Assign(const TZKEntityObj& other);
+    bool SameAs(const TZKEntityObj& other) const { return SaveToStream() == other.SaveToStream(); }
+
+    // Generated entities
+
+    // Generates them, through AddGeometryEntity.
+    virtual void Build(TWalkContext& context);
+    // The record comes from DbInitEntity(Geometry().Store(), kind); the style is in the owner's numbers.
+    bool AddGeometryEntity(TEntityRec& ent, const TEntityStyleRec& style) { return geometry_.Add(ent, style); }
+    PrivateLayer& Geometry() { return geometry_; }
+    void ClearGeometry(Clearing why);
+
+    // The entity has been written with other values.
+    virtual void Changed(const TEntityRec&) { ClearGeometry(Clearing::ThisObject); }
+    // Calls Changed, unless the drawing has suspended regeneration.
+    void RegenerateFrom(const TEntityRec& ent);
+
+    RebuildState GetRebuildState() const { return rebuildState_; }
+    void SetRebuildState(RebuildState state) { rebuildState_ = state; }
+
+    // The style of the object's entity; the drawing's current style while there is none.
+    TEntityStyleRec GetStyle() const;
+
+protected:
+    // For constructors. The order of the calls is the file format, so a new item goes last.
+    void AddStreamObject(TStreamableObject& item) { streams_.AddStreamObject(item); }
+    int StoredVersion() const { return header_.version; }
+
+    virtual void GeometryCleared(Clearing) {}
+
+private:
+    bool HasClass() const;
+    Bytes SerializeData() const;
+    void LoadData(StreamReader& stream);
+
+    Handle<Drawing> owner_;
+    lgl_addr entity_;
+    Stamp stamp_;
+    ObjectHeader header_;
+    TZDRKPointList points_;
+    TStreamObjectList streams_;
+    Bytes unknownData_;  // what follows the points of a kind without a class
+    PrivateLayer geometry_;
+    RebuildState rebuildState_ = RebuildState::NeverDrawn;
+    bool held_ = false;
+};
+
+// The object of an object entity; null for any other, and for a record whose object has gone.
+inline TZKEntityObj* ObjectOf(const TEntityRec& ent) {
+    return IsObjectEntityKind(ent.kind) ? ent.object.instance.get() : nullptr;
+}
+inline bool EntHasObject(const TEntityRec& ent) { return ObjectOf(ent) != nullptr; }
+
+constexpr TEntityStyleRec MakeStyle2DOnly(TEntityStyleRec style) {
+    style.objectPart = Representation::OnlyPlan;
+    return style;
+}
+
+constexpr TEntityStyleRec MakeStyle3DOnly(TEntityStyleRec style) {
+    style.objectPart = Representation::Only3d;
+    return style;
+}
+
+}  // namespace zk

@@ -1,0 +1,69 @@
+#include "kernel/model/objects/object_index.h"
+
+#include "kernel/store/store.h"
+#include "platform/boxes.h"
+
+namespace zk {
+namespace {
+
+// A slot of the scratch drawing.
+struct ScratchOwner {
+    Drawing* drawing = nullptr;
+};
+
+}  // namespace
+
+// The drawing goes, and with it the scratch drawing, which nothing else can see: the generated entities go with it at
+// once, rather than one by one with their objects.
+TSmartEntityObjectList::~TSmartEntityObjectList() {
+    scratch_.reset();
+    Invalidate();
+}
+
+TZKEntityObj* TSmartEntityObjectList::ObjectOf(lgl_addr entity) const {
+    const auto found = objects_.find(entity);
+    return found == objects_.end() ? nullptr : found->second.get();
+}
+
+std::vector<Handle<TZKEntityObj>> TSmartEntityObjectList::Objects() const {
+    std::vector<Handle<TZKEntityObj>> objects;
+    for (const auto& [entity, object] : objects_) objects.emplace_back(*object);
+    return objects;
+}
+
+TZKEntityObj* TSmartEntityObjectList::Add(lgl_addr entity, std::unique_ptr<TZKEntityObj> object) {
+    if (!entity) {
+        ShowMsgText("Cannot Add null addr smart entity");
+        return nullptr;
+    }
+    Remove(entity);
+    return (objects_[entity] = std::move(object)).get();
+}
+
+// The object leaves the index before it is destroyed, since its destructor may look for its neighbours there.
+void TSmartEntityObjectList::Remove(lgl_addr entity) { objects_.extract(entity); }
+
+void TSmartEntityObjectList::InvalidateEntity(lgl_addr entity) {
+    if (TZKEntityObj* object = ObjectOf(entity)) object->ClearGeometry(Clearing::Stale);
+}
+
+void TSmartEntityObjectList::Invalidate() {
+    const auto dropped = std::exchange(objects_, {});
+    for (const auto& [entity, object] : dropped) object->ClearGeometry(Clearing::AllObjects);
+}
+
+Drawing& TSmartEntityObjectList::GetScratchDrawing() {
+    if (!scratch_) {
+        scratch_ = std::make_unique<Drawing>();
+        scratch_->Store().LiftPageLimit();
+        scratch_->Get<ScratchOwner>().drawing = &drawing_;
+    }
+    return *scratch_;
+}
+
+Drawing& LineTypeSourceOf(Drawing& drawing) {
+    const ScratchOwner* owner = drawing.Find<ScratchOwner>();
+    return owner ? *owner->drawing : drawing;
+}
+
+}  // namespace zk

@@ -1,0 +1,178 @@
+#include "kernel/model/objects/object_walk.h"
+
+#include "geometry/space/matrix_analysis.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/copy.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/view_limits.h"
+#include "kernel/model/materials/materials.h"
+#include "kernel/model/objects/entity_object.h"
+#include "kernel/model/storage/layer_storage.h"
+#include "kernel/model/switches.h"
+#include "kernel/model/symbols/symbol_files.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+// Hands the generated entities of one object to an action.
+class Walker {
+public:
+    Walker(TWalkContext& context, WalkAction action)
+        : context_(context), action_(action), owner_(context.owner), drawing_(*owner_.drawing) {
+        layer_ = DbGetLayer(drawing_, owner_.layer);
+        if (!layer_) layer_ = DbGetLayer(drawing_, drawing_.Vars().layers.current);
+    }
+
+    void Walk(TLayerRec privateLayer) {
+        LendLayerLook(privateLayer);
+        const Override inObject(context_.pipe.inObject, true);
+        const Override clip(context_.pipe.view.clip.on, context_.pipe.view.clip.on && !owner_.clipExempt);
+        for (TEntityRec ent : EntityChain(*privateLayer.drawing, privateLayer.entities.first)) {
+            if (context_.pipe.Stopped()) return;
+            if (!IsTaken(ent)) continue;
+            Inherit(ent);
+            ent.kind == EntityKind::SymbolRef ? ExpandSymbolReference(ent) : Hand(ent);
+        }
+    }
+
+private:
+    // Written only when it changes: a walk that writes would leave every page of the generated entities to be
+    // written back, each time the picture is drawn.
+    void LendLayerLook(TLayerRec& privateLayer) const {
+        if (!layer_) return;
+        const auto material = TranslateMaterialIndex(drawing_, *privateLayer.drawing, layer_->material);
+        if (privateLayer.colour == layer_->colour && privateLayer.material == material) return;
+        privateLayer.colour = layer_->colour;
+        privateLayer.material = material;
+        DbPutLayerNoUndo(privateLayer);
+    }
+
+    bool IsTaken(const TEntityRec& ent) const {
+        if (!context_.everyPart &&
+            ent.objectPart == (context_.in3d ? Representation::OnlyPlan : Representation::Only3d))
+            return false;
+        const bool wallText = owner_.kind == EntityKind::Wall && ent.kind == EntityKind::Text;
+        return !wallText || context_.mode != WalkMode::Conversion;
+    }
+
+    void Inherit(TEntityRec& ent) const {
+        if (context_.materials) ent.matrix *= owner_.matrix;
+        if (ent.weight == 0) ent.weight = owner_.weight;
+        ent.keepReadable = owner_.keepReadable;
+        ent.fixedText = owner_.fixedText;
+        ent.clipExempt = ent.clipExempt || owner_.clipExempt;
+        ent.objectPart = Representation::Both;
+    }
+
+    void ResolveMaterial(TEntityRec& ent, const MaterialPass& pass) const {
+        if (ent.material != NoMaterial) {
+            ent.material = TranslateMaterialIndex(*ent.drawing, drawing_, ent.material);
+        } else if (pass.byColour) {
+            if (ent.colour >= 0 && ent.colour < std::ssize(*pass.byColour)) ent.material = (*pass.byColour)[ent.colour];
+        } else if (layer_) {
+            ent.colour = layer_->colour;
+            ent.material = layer_->material;
+        }
+    }
+
+    void Hand(TEntityRec& ent) {
+        if (context_.materials) ResolveMaterial(ent, *context_.materials);
+        action_(ent, context_);
+    }
+
+    void ExpandSymbolReference(TEntityRec& reference) {
+        if (const auto symbol = FindSymbolByName(drawing_, reference.symbolRef.name)) {
+            context_.mode == WalkMode::Conversion ? HandAsReference(reference, *symbol)
+                                                  : HandContents(reference, *symbol);
+        } else if (const auto file = LoadSymbolFile(reference.symbolRef.name.str())) {
+            HandContents(reference, file->symbol);
+        }
+    }
+
+    void HandContents(const TEntityRec& reference, const TSymbolRec& symbol) {
+        const Override matrix(context_.matrix, reference.matrix * context_.matrix);
+        const Seen seen = context_.in3d ? Seen::In3d : Seen::InPlan;
+        for (TEntityRec ent : SymbolEntities(symbol)) {
+            if (LayerVisibleInView(drawing_, ent, seen)) Hand(ent);
+        }
+    }
+
+    // A reference means something only in the drawing that holds its symbol, so it is stored there for the call.
+    void HandAsReference(TEntityRec& reference, const TSymbolRec& symbol) {
+        if (!layer_) return;
+        reference.symbolRef.symbol = symbol.addr;
+        std::optional<TEntityRec> copy = LooseCopy(reference, *layer_);
+        if (!copy) return;
+        TEntityRec handed = *copy;
+        action_(handed, context_);
+        const Unrecorded pause(drawing_);
+        ReleaseEntityStorage(*copy);
+    }
+
+    std::optional<TEntityRec> LooseCopy(const TEntityRec& ent, TLayerRec home) const {
+        const Unrecorded pause(drawing_);
+        const Override unlocked(Switches().lockOverride, true);
+        return DbCopyEntity(home, ent, {.add = {.widenExtents = false, .link = false}});
+    }
+
+    TWalkContext& context_;
+    WalkAction action_;
+    const TEntityRec& owner_;
+    Drawing& drawing_;
+    std::optional<TLayerRec> layer_;  // the owner's, or the current one while it has none
+};
+
+// What some text objects generate depends on the scale, or on the matrix that they are drawn under.
+bool NeedsNewText(const TWalkContext& context) {
+    const TEntityRec& owner = context.owner;
+    const bool variable = owner.plotSized || owner.keepReadable || owner.fixedText;
+    return IsTextObjectKind(owner.kind) && (context.regenerateText || (variable && context.mode == WalkMode::Drawing));
+}
+
+void Generate(TZKEntityObj& object, TWalkContext& context) {
+    if (NeedsNewText(context)) object.ClearGeometry(Clearing::ThisObject);
+    if (object.Geometry().IsValid()) return;
+
+    const auto origin = AtrFindInChain(context.owner, TextureOriginAttribute);
+    object.Geometry().textureOrigin = origin ? std::optional(origin->point) : std::nullopt;
+    object.Build(context);
+    if (context.drawMode == DrawMode::Drag) context.drawMode = DrawMode::Draw;
+}
+
+}  // namespace
+
+void WalkGeometry(TWalkContext context, WalkAction action) {
+    TZKEntityObj* object = ObjectOf(context.owner);
+    if (!object || (context.owner.kind == EntityKind::CutOut && context.mode != WalkMode::Drawing)) return;
+
+    const Override nesting(context.pipe.nestDepth, context.pipe.nestDepth + 1);
+    const Override transforms(context.pipe.xformDepth, context.pipe.xformDepth + 1);
+    context.in3d = context.in3d || mat_tilted(context.matrix);
+    context.matrix = object->Placement() * context.matrix;
+
+    Generate(*object, context);
+    if (const auto layer = object->Geometry().Record()) Walker(context, action).Walk(*layer);
+}
+
+void DrawObject(const TEntityRec& ent, DrawPipe& pipe, DrawMode mode, const Matrix& matrix, WalkAction draw) {
+    WalkGeometry({ent, pipe, matrix, WalkMode::Drawing, !pipe.view.IsPlan(), mode}, draw);
+    TZKEntityObj* object = ObjectOf(ent);
+    if (object && mode == DrawMode::Erase) object->SetRebuildState(RebuildState::Pending);
+    if (object && mode == DrawMode::Draw) object->SetRebuildState(RebuildState::Drawn);
+}
+
+void ForEachWithTransform(const TEntityRec& ent, DrawPipe& pipe, Representation part, const Matrix& matrix,
+                          WalkAction action) {
+    const WalkMode mode = part == Representation::Both ? WalkMode::Default : WalkMode::Conversion;
+    WalkGeometry({.owner = ent,
+                  .pipe = pipe,
+                  .matrix = matrix,
+                  .mode = mode,
+                  .in3d = part == Representation::Only3d,
+                  .everyPart = part == Representation::Both},
+                 action);
+}
+
+}  // namespace zk

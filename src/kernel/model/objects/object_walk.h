@@ -1,0 +1,49 @@
+// The one walk over what an object generates. Drawing, picking, 3D output, export and conversion differ only in the
+// action that they hand to it.
+#pragma once
+
+#include "base/function_ref.h"
+#include "kernel/model/colors/entity_materials.h"
+#include "kernel/model/pipe/draw_mode.h"
+#include "kernel/model/pipe/pipe.h"
+#include "kernel/records/entity.h"
+
+namespace zk {
+
+enum class WalkMode {
+    Drawing = 0,  // the only one that meets cut-outs
+    Default = 1,
+    Conversion = 2,  // symbols stay references, and the texts of walls are left out
+};
+
+// Set for a walk that renders. Each entity then comes with a material, in the numbers of the object's drawing.
+struct MaterialPass {
+    const MaterialsByColour* byColour = nullptr;  // for entities without one; otherwise they take their layer's
+};
+
+struct TWalkContext {
+    const TEntityRec& owner;
+    DrawPipe& pipe;
+    Matrix matrix = {};  // an action finds the object's placement applied before it
+    WalkMode mode = WalkMode::Default;
+    bool in3d = true;  // which representation is walked; under a tilted matrix, always the 3D one
+    DrawMode drawMode = DrawMode::Draw;
+    bool regenerateText = false;  // text objects generate their entities anew
+    std::optional<MaterialPass> materials = {};
+    bool everyPart = false;  // the plan and the 3D parts alike, for a walk that only looks
+};
+
+// The record is the action's to change. It belongs to the private drawing, or to the owner's when it is a symbol's.
+using WalkAction = FunctionRef<void(TEntityRec& generated, const TWalkContext&)>;
+
+// Has the object generate its entities if it has not yet. Does nothing for a record without an object.
+void WalkGeometry(TWalkContext context, WalkAction action);
+
+// The walk that draws or erases, in the representation that the pipe's view shows. The object notes which it was.
+void DrawObject(const TEntityRec& ent, DrawPipe& pipe, DrawMode mode, const Matrix& matrix, WalkAction draw);
+
+// Both is for a walk that only looks; the other two are conversions.
+void ForEachWithTransform(const TEntityRec& ent, DrawPipe& pipe, Representation part, const Matrix& matrix,
+                          WalkAction action);
+
+}  // namespace zk

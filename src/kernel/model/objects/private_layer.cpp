@@ -1,0 +1,46 @@
+#include "kernel/model/objects/private_layer.h"
+
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/layers/removal.h"
+#include "kernel/model/materials/materials.h"
+#include "kernel/model/objects/object_index.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/storage/layer_storage.h"
+
+namespace zk {
+
+PrivateLayer::~PrivateLayer() { Clear(); }
+
+Drawing& PrivateLayer::Store() {
+    if (!store_) store_ = ObjectIndex(*owner_).GetScratchDrawing();
+    return *store_;
+}
+
+std::optional<TLayerRec> PrivateLayer::Record() const {
+    return layer_ && store_ ? DbGetLayer(*store_, layer_) : std::nullopt;
+}
+
+bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style) {
+    std::optional<TLayerRec> layer = layer_ ? Record() : DbNewLayer(Store());
+    if (!layer) return false;
+    layer_ = layer->addr;
+
+    ent.objectPart = style.objectPart;
+    style.material = TranslateMaterialIndex(*owner_, *store_, style.material);
+    const bool added = DbAddEntity(*layer, ent, style, {.widenExtents = false});
+    DbPutLayerNoUndo(*layer);
+    valid_ = true;
+
+    if (added && textureOrigin && ent.objectPart == Representation::Only3d) {
+        if (AddAtrToChain(ent, PointAttrib(TextureOriginAttribute, *textureOrigin))) StoreEntityHeaderNoUndo(ent);
+    }
+    return added;
+}
+
+void PrivateLayer::Clear() {
+    if (auto layer = Record()) DeleteLayer(*layer, LayerEntities::Delete);
+    layer_ = {};
+    valid_ = false;
+}
+
+}  // namespace zk

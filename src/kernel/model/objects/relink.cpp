@@ -1,0 +1,70 @@
+#include "kernel/model/objects/relink.h"
+
+#include <span>
+#include <vector>
+
+#include "kernel/model/objects/object_index.h"
+#include "kernel/model/search/entity_heads.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/records/stamps.h"
+#include "kernel/records/symbol.h"
+#include "kernel/store/entity_fields.h"
+
+namespace zk {
+namespace {
+
+// Looks at one block of each entity, because most entities of a drawing are plain.
+std::vector<lgl_addr> ObjectEntitiesFrom(Drawing& drawing, lgl_addr first) {
+    TDrawingStore& store = drawing.Store();
+    std::vector<lgl_addr> found;
+    ChainGuard guard(store);
+    for (lgl_addr at = first; store.IsAllocated(at); at = stored::Next.Get(store, at)) {
+        guard.Visit(at);
+        if (IsObjectEntityKind(stored::Kind.Get(store, at))) found.push_back(at);
+    }
+    return found;
+}
+
+void Relink(Drawing& drawing, std::span<const lgl_addr> objects, Stamp stamp) {
+    const Override relinking(ObjectIndex(drawing).relinking, true);
+    const TimeStampUpdate update(UpdateKind::Fixed, stamp);
+    for (const lgl_addr address : objects) {
+        std::optional<TEntityRec> ent = DbGetEntity(drawing, address, ObjectLoad::Reload);
+        TZKEntityObj* object = ent ? ObjectOf(*ent) : nullptr;
+        if (!object) continue;
+        if (object->HeaderOutdated()) object->ResetHeader(*ent);
+        object->RegenerateFrom(*ent);
+    }
+}
+
+}  // namespace
+
+void RelinkSmartEntitiesInChain(Drawing& drawing, lgl_addr first, Stamp stamp) {
+    Relink(drawing, ObjectEntitiesFrom(drawing, first), stamp);
+}
+
+// Layer by layer, as if each chain were relinked in turn, but found in one walk of the whole drawing.
+void RelinkDrawingSmartEntities(Drawing& drawing) {
+    const std::vector<EntityHead> heads = EntityHeads(drawing);
+    std::vector<lgl_addr> objects;
+    for (auto head = heads.begin(); head != heads.end(); ++head) {
+        if (IsObjectEntityKind(head->kind)) objects.push_back(head->addr);
+        if (std::next(head) != heads.end() && std::next(head)->layer == head->layer) continue;
+        Relink(drawing, objects, {});
+        objects.clear();
+    }
+}
+
+void RelinkSymbolSmartEntities(const TSymbolRec& symbol, LiveObjects objects) {
+    Drawing& drawing = *symbol.drawing;
+    if (objects == LiveObjects::Drop) {
+        const Override relinking(ObjectIndex(drawing).relinking, true);
+        const TimeStampUpdate update(UpdateKind::Fixed);
+        for (const lgl_addr address : ObjectEntitiesFrom(drawing, symbol.entities.first)) {
+            ObjectIndex(drawing).Remove(address);
+        }
+    }
+    RelinkSmartEntitiesInChain(drawing, symbol.entities.first, NewUniqueStamp());
+}
+
+}  // namespace zk

@@ -1,0 +1,59 @@
+// The two ends of a pipe. A drawer hands an entity's segments and marks to a sink, in the entity's own coordinates.
+// The sink that makes pictures transforms, clips and dashes them, and emits the strokes to an output target.
+#pragma once
+
+#include "geometry/matrix.h"
+#include "kernel/model/pipe/draw_mode.h"
+#include "kernel/records/plan_parts.h"
+#include "kernel/records/style.h"
+
+namespace zk {
+
+class Drawing;
+struct DrawPipe;
+
+using PenStyle = TEntityStyleRec;
+
+class PipeSink {
+public:
+    virtual ~PipeSink() = default;
+
+    // The pen's line type is a number in the table of `drawing`.
+    virtual void AddSegment(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen,
+                            DrawMode mode, Drawing& drawing) = 0;
+
+    // Marks are dropped unless a sink wants them.
+    virtual void AddMark(DrawPipe&, Point /*at*/, MarkStyle, const Matrix& /*xform*/, const PenStyle&, DrawMode) {}
+};
+
+// For running a drawer for its side effects alone.
+class NullSink final : public PipeSink {
+public:
+    void AddSegment(DrawPipe&, Point, Point, const Matrix&, const PenStyle&, DrawMode, Drawing&) override {}
+};
+
+// A finished segment, in the coordinates of the view.
+struct Stroke {
+    Point from;
+    Point to;
+    DrawMode mode = DrawMode::Draw;
+    int width = 1;  // pixels
+    int colour = 1;
+
+    bool operator==(const Stroke&) const = default;
+};
+
+// The screen, a plot, a picture or an exporter.
+class OutputTarget {
+public:
+    virtual ~OutputTarget() = default;
+
+    virtual void AddStroke(const Stroke& stroke) = 0;
+};
+
+// A drawing's slot: where the strokes of its new pipes go. Draw somewhere else by putting an Override on it.
+struct DefaultOutput {
+    OutputTarget* target = nullptr;
+};
+
+}  // namespace zk

@@ -1,0 +1,58 @@
+#include "kernel/model/search/entity_heads.h"
+
+#include "kernel/model/layers/layers.h"
+#include "kernel/store/chain_range.h"
+#include "kernel/store/entity_fields.h"
+
+namespace zk {
+namespace {
+
+// One layer's chain, followed a link at a time.
+struct Strand {
+    lgl_addr layer;
+    lgl_addr at;
+    ChainGuard guard;
+    std::vector<EntityHead> heads;
+};
+
+}  // namespace
+
+// Following a chain costs a wait for memory at every link, and that wait is most of a walk. So the layers' chains are
+// followed side by side, a link of each in turn, and every head is fetched a whole round before it is read.
+std::vector<EntityHead> EntityHeads(Drawing& drawing) {
+    TDrawingStore& store = drawing.Store();
+    std::vector<Strand> strands;
+    for (const TLayerRec& layer : Layers(drawing)) {
+        if (!layer.entities.empty()) strands.push_back({layer.addr, layer.entities.first, ChainGuard(store), {}});
+    }
+
+    std::vector<Strand*> open;
+    for (Strand& strand : strands) open.push_back(&strand);
+    while (!open.empty()) {
+        for (std::size_t i = 0; i < open.size();) {
+            Strand& strand = *open[i];
+            if (!store.IsAllocated(strand.at)) {
+                open[i] = open.back();
+                open.pop_back();
+                continue;
+            }
+            strand.guard.Visit(strand.at);
+            strand.heads.push_back({.addr = strand.at,
+                                    .layer = strand.layer,
+                                    .kind = stored::Kind.Get(store, strand.at),
+                                    .selectionBits = stored::SelectionBits.Get(store, strand.at)});
+            strand.at = stored::Next.Get(store, strand.at);
+            if (store.IsAllocated(strand.at)) __builtin_prefetch(store.GetBlockPtr(strand.at));
+            ++i;
+        }
+    }
+
+    std::vector<EntityHead> heads;
+    std::size_t count = 0;
+    for (const Strand& strand : strands) count += strand.heads.size();
+    heads.reserve(count);
+    for (const Strand& strand : strands) heads.insert(heads.end(), strand.heads.begin(), strand.heads.end());
+    return heads;
+}
+
+}  // namespace zk

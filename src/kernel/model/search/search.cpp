@@ -1,0 +1,214 @@
+#include "kernel/model/search/search.h"
+
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/extents/window_tests.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/records/stamps.h"
+#include "kernel/store/db_error.h"
+#include "kernel/store/entity_fields.h"
+
+namespace zk {
+namespace {
+
+enum class Verdict { Take, PassOver, End };
+
+// An entity that the walk has come to, or the end of a layer's chain when `entity` is nil.
+struct Place {
+    lgl_addr entity;
+    lgl_addr layer;
+};
+
+// Advances the walk whose state a mode holds.
+class Walk {
+public:
+    explicit Walk(TModeRec& mode) : mode_(mode), drawing_(*mode.drawing), store_(drawing_.Store()) {}
+
+    lgl_addr First() {
+        mode_.steps = 0;
+        const Place start = Start();
+        return mode_.found = Seek(start, start.entity);
+    }
+
+    lgl_addr Next(const TEntityRec& current) {
+        if (current.addr != mode_.found) mode_.steps = 0;  // the caller has taken the walk up somewhere else
+        return mode_.found = Seek({Successor(current.addr, current.next), current.layer}, {});
+    }
+
+private:
+    Place Start() {
+        switch (mode_.scan) {
+        case Scan::OneLayer: {
+            const auto layer = DbGetLayer(drawing_, mode_.layer);
+            return layer && Wanted(*layer) ? Enter(*layer) : Place{};
+        }
+        case Scan::LayersOn:
+        case Scan::AllLayers: return EnterLayerFrom(store_.heads.layers.first);
+        case Scan::Chain: return {LockSuits(mode_.chainStart) ? mode_.chainStart : lgl_addr{}, {}};
+        case Scan::Set: return {SsIterFirst(drawing_, mode_.set, mode_.member), {}};
+        }
+        return {};
+    }
+
+    // The first entity from here on that the mode takes. `start` is the entity with which the whole walk began.
+    lgl_addr Seek(Place at, lgl_addr start) {
+        for (;; start = {}) {
+            if (!at.entity) at = FollowingLayer(at.layer);
+            if (!store_.IsAllocated(at.entity)) return {};
+            CountStep();
+
+            const Verdict verdict = at.entity != start && Overruns(at.entity) ? Verdict::End : Judge(at.entity);
+            if (verdict != Verdict::PassOver) return verdict == Verdict::Take ? at.entity : lgl_addr{};
+            at.entity = Successor(at.entity, stored::Next.Get(store_, at.entity));
+        }
+    }
+
+    lgl_addr Successor(lgl_addr entity, lgl_addr link) {
+        if (mode_.scan == Scan::Set) return SsIterNext(drawing_, mode_.member);
+        return mode_.stopAtEnd && entity == mode_.endOfLayer ? lgl_addr{} : link;
+    }
+
+    Place FollowingLayer(lgl_addr address) {
+        if (mode_.scan != Scan::LayersOn && mode_.scan != Scan::AllLayers) return {};
+        const auto layer = DbGetLayer(drawing_, address);
+        return layer ? EnterLayerFrom(layer->next) : Place{};
+    }
+
+    Place EnterLayerFrom(lgl_addr first) {
+        const ChainRange<TLayerRec> layers(drawing_, first, DbGetLayer, &TLayerRec::next);
+        const auto layer = layers.Find([&](const TLayerRec& next) { return !next.entities.empty() && Wanted(next); });
+        return layer ? Enter(*layer) : Place{};
+    }
+
+    Place Enter(const TLayerRec& layer) {
+        mode_.endOfLayer = layer.entities.last;
+        return {layer.entities.first, layer.addr};
+    }
+
+    bool Wanted(const TLayerRec& layer) const {
+        return (layer.on || mode_.scan != Scan::LayersOn) &&
+               (mode_.locks == LockFilter::Any || LayerUnlocked(layer) == (mode_.locks == LockFilter::Unlocked));
+    }
+
+    bool LockSuits(lgl_addr entity) const {
+        if (mode_.locks == LockFilter::Any) return true;
+        return store_.IsAllocated(entity) &&
+               DbLayerUnlocked(drawing_, stored::Layer.Get(store_, entity)) == (mode_.locks == LockFilter::Unlocked);
+    }
+
+    // Whether the entity lies beyond the one entity or group that was asked for.
+    bool Overruns(lgl_addr entity) const {
+        return mode_.oneEntity || (mode_.oneGroup && DbIsGroupEnd(drawing_, stored::Prev.Get(store_, entity)));
+    }
+
+    Verdict Judge(lgl_addr entity) const {
+        if (!PassesByHead(entity)) return Verdict::PassOver;
+        if (!NeedsRecord()) return Verdict::Take;
+        const auto ent = DbGetEntity(drawing_, entity);
+        if (!ent) return Verdict::End;
+        return PassesByRecord(*ent) ? Verdict::Take : Verdict::PassOver;
+    }
+
+    // The tests that cost no reading of the whole entity.
+    bool PassesByHead(lgl_addr entity) const {
+        const EntityKind kind = stored::Kind.Get(store_, entity);
+        if (mode_.kinds && !mode_.kinds->Contains(kind)) return false;
+        if (mode_.skipTextsAndObjects && (kind == EntityKind::AttribText || IsObjectEntityKind(kind))) return false;
+        if (mode_.skipUnused && stored::Unused.Get(store_, entity)) return false;
+        return mode_.scan != Scan::Set || LockSuits(entity);
+    }
+
+    bool NeedsRecord() const {
+        return (mode_.filter && mode_.filter->active) || mode_.attribute || mode_.window || mode_.fence;
+    }
+
+    bool PassesByRecord(const TEntityRec& ent) const {
+        if (!EntPassesFilter(ent, mode_.filter)) return false;
+        if (mode_.attribute && !AtrFindInChain(ent, *mode_.attribute)) return false;
+        const AreaTest test = mode_.crossing ? AreaTest::InsideOrCrossing : AreaTest::Inside;
+        if (mode_.window && !ent_inbox(ent, *mode_.window, test)) return false;
+        return !mode_.fence || ent_crosswin(ent, mode_.fence->vertices, mode_.fence->box, test);
+    }
+
+    // A walk may meet an entity twice, when it is moved ahead of it. Only a circle takes a step for every block.
+    void CountStep() {
+        if (++mode_.steps > long{store_.PageCount()} * BlocksPerPage) RaiseDbError(DbError::ChainLoops);
+    }
+
+    TModeRec& mode_;
+    Drawing& drawing_;
+    TDrawingStore& store_;
+};
+
+// The entities of a layer lie scattered in memory, and waiting for each in turn would be most of the cost of a walk.
+// A record's blocks usually lie side by side, with its head the highest.
+void PrefetchSuccessor(TDrawingStore& store, lgl_addr entity) {
+    constexpr int UsualBlocks = 6;
+    const lgl_addr next = stored::Next.Get(store, entity);
+    if (!store.IsAllocated(next)) return;
+    const Block* head = store.GetBlockPtr(next);
+    const int blocks = std::min<int>(UsualBlocks, next.offset / BlockSize + 1);
+    for (int i = 0; i < blocks; ++i) __builtin_prefetch(head - i);
+}
+
+}  // namespace
+
+lgl_addr ent_first(TModeRec& mode) { return Walk(mode).First(); }
+
+lgl_addr ent_next(const TEntityRec& current, TModeRec& mode) { return Walk(mode).Next(current); }
+
+EntityRange::Iterator::Iterator(TModeRec mode) : mode_(std::move(mode)), next_(ent_first(mode_)) { ++*this; }
+
+EntityRange::Iterator& EntityRange::Iterator::operator++() {
+    finished_ = !DbGetEntity(*mode_.drawing, next_, current_);
+    if (finished_) return *this;
+    next_ = ent_next(current_, mode_);
+    if (next_ && mode_.scan != Scan::Set) PrefetchSuccessor(mode_.drawing->Store(), next_);
+    return *this;
+}
+
+std::vector<lgl_addr> EntityRange::Addresses() const {
+    std::vector<lgl_addr> addresses;
+    for (const TEntityRec& ent : *this) addresses.push_back(ent.addr);
+    return addresses;
+}
+
+std::vector<TEntityRec> EntityRange::ToVector() const {
+    std::vector<TEntityRec> records;
+    for (const TEntityRec& ent : *this) records.push_back(ent);
+    return records;
+}
+
+std::optional<TEntityRec> EntityRange::First() const {
+    TModeRec mode = mode_;
+    return DbGetEntity(*mode.drawing, ent_first(mode));
+}
+
+EntityRange Entities(const TLayerRec& layer) {
+    TModeRec mode = mode_init(*layer.drawing);
+    mode_1lyr(mode, layer.addr);
+    return Entities(std::move(mode));
+}
+
+EntityRange Entities(Drawing& drawing, SelectionSet set) {
+    TModeRec mode = mode_init(drawing);
+    mode_ss(mode, set);
+    return Entities(std::move(mode));
+}
+
+EntityRange Entities(Drawing& drawing, Scan scan) {
+    TModeRec mode = mode_init(drawing);
+    mode_lyr(mode, scan);
+    return Entities(std::move(mode));
+}
+
+void ModeForEach(TModeRec mode, FunctionRef<bool(TEntityRec&)> step) {
+    const TimeStampUpdate update;
+    for (TEntityRec& ent : Entities(std::move(mode))) {
+        if (step(ent)) return;
+    }
+}
+
+}  // namespace zk

@@ -1,0 +1,78 @@
+// Walking the entities that a search mode lets through.
+//
+//     TModeRec mode = mode_init1();
+//     mode_enttype(mode, EntityKind::Line, EntityKind::Arc);
+//     for (TEntityRec& ent : Entities(mode)) {
+//         ent.colour = 3;
+//         ent_update(ent);
+//     }
+#pragma once
+
+#include <iterator>
+#include <optional>
+#include <ranges>
+#include <vector>
+
+#include "base/function_ref.h"
+#include "kernel/model/search/mode.h"
+#include "kernel/records/layer.h"
+
+namespace zk {
+
+// One step at a time, for walks that outlast a call. Nil is the end.
+lgl_addr ent_first(TModeRec& mode);
+lgl_addr ent_next(const TEntityRec& current, TModeRec& mode);
+
+// The walk has found the next entity before it hands out a record, so the body of a loop may change that record,
+// delete its entity, or take it off its layer or out of its set. A loop that deletes other entities goes over
+// Addresses(), and one that adds to a layer being walked wants mode_stp.
+class EntityRange : public std::ranges::view_base {
+public:
+    class Iterator {
+    public:
+        using value_type = TEntityRec;
+        using difference_type = std::ptrdiff_t;
+
+        explicit Iterator(TModeRec mode);
+
+        TEntityRec& operator*() const { return current_; }
+        TEntityRec* operator->() const { return &current_; }
+        Iterator& operator++();
+        void operator++(int) { ++*this; }
+        bool operator==(std::default_sentinel_t) const { return finished_; }
+
+    private:
+        TModeRec mode_;
+        lgl_addr next_;
+        mutable TEntityRec current_;
+        bool finished_ = false;
+    };
+
+    explicit EntityRange(TModeRec mode) : mode_(std::move(mode)) {}
+
+    Iterator begin() const { return Iterator(mode_); }
+    std::default_sentinel_t end() const { return {}; }
+
+    std::vector<lgl_addr> Addresses() const;
+    std::vector<TEntityRec> ToVector() const;
+    int Count() const { return static_cast<int>(Addresses().size()); }
+    std::optional<TEntityRec> First() const;
+
+private:
+    TModeRec mode_;
+};
+
+inline EntityRange Entities(TModeRec mode) { return EntityRange(std::move(mode)); }
+
+// The common modes, without further conditions.
+EntityRange Entities(const TLayerRec& layer);
+EntityRange Entities(Drawing& drawing, SelectionSet set);
+EntityRange Entities(Drawing& drawing, Scan scan = Scan::AllLayers);
+
+// The walk as one TimeStampUpdate, for steps that copy objects. It ends when a step answers true.
+void ModeForEach(TModeRec mode, FunctionRef<bool(TEntityRec&)> step);
+
+}  // namespace zk
+
+template <>
+inline constexpr bool std::ranges::enable_borrowed_range<zk::EntityRange> = true;

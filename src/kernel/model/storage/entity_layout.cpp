@@ -1,0 +1,203 @@
+#include "kernel/model/storage/entity_layout.h"
+
+#include <cstring>
+#include <limits>
+
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/storage/part_layouts.h"
+#include "kernel/store/entity_fields.h"
+
+namespace zk {
+namespace {
+
+using namespace layout;
+
+constexpr int HeadBlockCount = 4;
+constexpr double SmallestPenFactor = 1e-6;
+
+// A slot number, stored from 0.
+struct LessOne {
+    std::uint8_t& value;
+
+    std::uint8_t Encode() const { return value - 1; }
+    void Decode(std::uint8_t stored) const { value = stored + 1; }
+};
+
+// The first three cells of a matrix row.
+struct Row {
+    Matrix& matrix;
+    int row;
+
+    Point Encode() const { return {matrix.cell[row][0], matrix.cell[row][1], matrix.cell[row][2]}; }
+    void Decode(Point stored) const {
+        matrix.cell[row][0] = stored.x;
+        matrix.cell[row][1] = stored.y;
+        matrix.cell[row][2] = stored.z;
+    }
+};
+
+void LayoutHead(auto& io, TEntityRec& ent) {
+    io.NextBlock();
+    if constexpr (Reads<decltype(io)>) {
+        io.At(stored::Next.position, ent.next, ent.prev);
+        io.BitAt(EntityMark::Flags.position, stored::GroupEnd.bit, ent.groupEnd);
+    }
+    io.At(24, ent.colour, ent.selectionBits, ent.kind, Byte(ent.lineType), ent.weight, ent.tag, ent.objectPart);
+    io.At(37, LowBit(ent.clipExempt), ent.material, ent.overshoot, ent.spacing, Zeros<4>);
+    io.BitAt(EntityMark::Flags.position, stored::Hatched.bit, ent.hatched);
+
+    io.NextBlock();
+    io.At(8, ent.layer, ent.group, ent.attributes);
+    io.At(48, ent.keepReadable, ent.hatchFollows, LessOne(ent.penStyle), ent.noSnap, ent.noPrint);
+    io.At(53, LowBit(ent.plotSized), ent.fixedText, ent.nestingOff, LowBit(ent.reversed), ent.referenceFlags, Zeros<6>);
+
+    io.NextBlock();
+    io.At(8, Row(ent.matrix, 0), Row(ent.matrix, 1), ent.penFactor);
+
+    io.NextBlock();
+    io.At(8, Row(ent.matrix, 2), Row(ent.matrix, 3), Zeros<8>);
+}
+
+void LayoutPart(auto& io, TEntityRec& ent) {
+    using enum EntityKind;
+    switch (ent.kind) {
+    case Line: return LayoutLine(io, ent.line);
+    case Line3d: return LayoutLine3d(io, ent.line);
+    case Circle: return LayoutCircle(io, ent.arc);
+    case Arc: return LayoutArc(io, ent.arc);
+    case Bezier:
+    case BSpline: return LayoutCurve(io, ent.curve, ent.kind);
+    case Marker: return Layout(io, ent.marker);
+    case Ellipse: return Layout(io, ent.ellipse);
+    case Polyline: return Layout(io, ent.polyline);
+    case Text: return LayoutText(io, ent.text, ent.weight);
+    case AttribText: return LayoutAttribText(io, ent.text);
+    case Dimension: return Layout(io, ent.dim);
+    case SymbolRef: return Layout(io, ent.symbolRef);
+    case XRef: return Layout(io, ent.xref);
+    case Arc3d: return Layout(io, ent.arc3d);
+    case Cylinder: return Layout(io, ent.cylinder);
+    case Cone: return Layout(io, ent.cone);
+    case TruncatedCone: return Layout(io, ent.truncatedCone);
+    case Torus: return Layout(io, ent.torus);
+    case Dome: return Layout(io, ent.dome);
+    case RevSurface: return Layout(io, ent.revSurface);
+    case Polygon:
+    case Slab:
+    case Void: return Layout(io, ent.polygon);
+    case Contour: return Layout(io, ent.contour);
+    case MeshSurface: return Layout(io, ent.mesh);
+    case Block: return LayoutPointPairs(io, ent.block.corners);
+    default: return LayoutObject(io, ent.object, ent.kind);
+    }
+}
+
+void PutAtZ(std::span<Point> points, double z) {
+    for (Point& point : points) point.z = z;
+}
+
+void CompleteText(TextPart& text) {
+    text.position.z = text.second.z = text.baseZ;
+    if (text.flags.horizontal == HorizontalAlign::Middle && text.flags.vertical == VerticalAlign::BaseLine) {
+        text.flags.horizontal = HorizontalAlign::Centre;
+        text.flags.vertical = VerticalAlign::Middle;
+    }
+}
+
+void CompleteDimension(DimensionPart& dim) {
+    constexpr double Largest = std::numeric_limits<double>::max();
+    dim.pt1.z = dim.pt2.z = dim.pt3.z = dim.txtpt.z = dim.frstpt.z = dim.disbase;
+    PutAtZ(dim.LeaderPoints(), dim.disbase);
+    if (dim.dmunits < 0 || dim.dmunits > DimensionPart::MaxUnits) dim.dmunits = 0;
+    if (!(dim.dmaccur >= 0 && dim.dmaccur <= Largest)) dim.dmaccur = 1;
+}
+
+// With a length that it cannot see, the compiler leaves the copy to the library, which is several times as fast.
+void Blank(TEntityRec& ent) {
+    static const std::vector<TEntityRec> blank(1);
+    std::memcpy(&ent, blank.data(), std::span(blank).size_bytes());
+}
+
+// Gives a record that was just read what the file does not hold.
+void Complete(TEntityRec& ent) {
+    if (!(ent.penFactor >= SmallestPenFactor)) ent.penFactor = DefaultPenFactor;
+
+    using enum EntityKind;
+    switch (ent.kind) {
+    case Line:
+        if (ent.tag == 0) ent.tag = TwoLineWallTag;
+        break;
+    case Circle: ent.arc.endAngle = TwoPi; [[fallthrough]];
+    case Arc: ent.arc.centre.z = ent.arc.baseZ; break;
+    case Bezier: ent.curve.order = CurvePart().order; [[fallthrough]];
+    case BSpline: PutAtZ(ent.curve.Points(), ent.curve.baseZ); break;
+    case Ellipse: ent.ellipse.centre.z = ent.ellipse.baseZ; break;
+    case AttribText: ent.text.field.instanceValues = {}; [[fallthrough]];
+    case Text: CompleteText(ent.text); break;
+    case Dimension: CompleteDimension(ent.dim); break;
+    case Polygon:
+    case Slab:
+    case Void:
+        ent.polygon.slab = ent.kind == Slab;
+        if (ent.polygon.count < 1) ent.polygon.reference = {};
+        break;
+    case Polyline:
+        if (!ent.polyline.voids.first || !ent.polyline.voids.last) ent.polyline.voids = {};
+        break;
+    default: break;
+    }
+}
+
+// The blocks that hold so many points, and at least one.
+int TripleBlocks(std::span<const Point> points) { return (static_cast<int>(points.size()) - 1) / 3 + 1; }
+int PairBlocks(std::span<const Point> points) { return (static_cast<int>(points.size()) + 1) / 2; }
+
+int PartBlockCount(const TEntityRec& ent) {
+    using enum EntityKind;
+    switch (ent.kind) {
+    case Bezier:
+    case BSpline: return 1 + TripleBlocks(ent.curve.Points());
+    case Ellipse:
+    case Block:
+    case TruncatedCone: return 2;
+    case Text: return 2 + BlockCountFor(ent.text.content.string.size());
+    case AttribText: return 3;
+    case Dimension: return 6 + (ent.dim.dmleader ? TripleBlocks(ent.dim.LeaderPoints()) : 0);
+    case Polygon:
+    case Slab:
+    case Void: return 1 + PairBlocks(ent.polygon.Vertices());
+    case Contour: return 2 + PairBlocks(ent.contour.Points());
+    case MeshSurface: return 1 + PairBlocks(ent.mesh.points);
+    default: return 1;
+    }
+}
+
+}  // namespace
+
+int EntBlockCount(const TEntityRec& ent) {
+    if (!IsValidKind(ent.kind)) RaiseDbError(DbError::SizingInvalidKind);
+    return HeadBlockCount + PartBlockCount(ent);
+}
+
+bool ReadEntityBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent) {
+    Blank(ent);
+    BlockReader reader(store, address);
+    LayoutHead(reader, ent);
+    if (!reader.Complete() || !IsValidKind(ent.kind)) return false;
+    LayoutPart(reader, ent);
+    Complete(ent);
+    return reader.Complete() && IsValidKind(ent.kind);
+}
+
+void WriteEntityBlocks(TDrawingStore& store, TEntityRec& ent) {
+    BlockWriter writer(store, ent.addr);
+    LayoutHead(writer, ent);
+    LayoutPart(writer, ent);
+}
+
+void WriteEntityHead(TDrawingStore& store, TEntityRec& ent) {
+    BlockWriter writer(store, ent.addr);
+    LayoutHead(writer, ent);
+}
+
+}  // namespace zk

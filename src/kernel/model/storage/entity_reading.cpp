@@ -1,0 +1,64 @@
+#include "base/settings/preferences.h"
+#include "geometry/space/matrix_repair.h"
+#include "kernel/model/objects/object_storage.h"
+#include "kernel/model/storage/entity_layout.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/storage/font_attributes.h"
+#include "kernel/model/storage/name_chain.h"
+#include "kernel/model/switches.h"
+
+namespace zk {
+namespace {
+
+Matrix RepairedMatrix(const TEntityRec& ent) {
+    const auto correction = MatrixCorrection{Prefs().matrixCorrection};
+    const Matrix plausible = mat_fixbad(ent.matrix, correction).value_or(ent.matrix);
+    return ent.kind == EntityKind::Ellipse ? mat_fixdiag(plausible, correction) : plausible;
+}
+
+// The record is always repaired; the store only where it may be written.
+void RepairMatrix(Drawing& drawing, TEntityRec& ent) {
+    using enum EntityKind;
+    if (IsOneOf(ent.kind, Line, Line3d, Bezier, BSpline, Marker, Dimension) || ent.matrix == Matrix{}) return;
+    const Matrix repaired = RepairedMatrix(ent);
+    if (repaired == ent.matrix) return;
+    ent.matrix = repaired;
+    if (!drawing.Store().IsReadOnly() && !drawing.Get<RepairSuspension>().on) WriteEntityHead(drawing.Store(), ent);
+}
+
+// Adds what the entity keeps outside its own chain.
+void ReadDependents(Drawing& drawing, TEntityRec& ent, ObjectLoad load) {
+    if (HasFont(ent.kind)) {
+        ReadEntityFontAttribs(ent);
+    } else if (ent.kind == EntityKind::SymbolRef) {
+        ent.symbolRef.name = ReadNameChain(drawing.Store(), ent.symbolRef.nameChain);
+    } else if (ent.kind == EntityKind::XRef) {
+        ent.xref.name = ReadNameChain(drawing.Store(), ent.xref.nameChain);
+    } else if (IsObjectEntityKind(ent.kind)) {
+        CreateObjectForEntity(ent, load);
+    }
+}
+
+}  // namespace
+
+bool DbGetEntity(Drawing& drawing, lgl_addr address, TEntityRec& ent, ObjectLoad load) {
+    if (!ReadEntityBlocks(drawing.Store(), address, ent)) return false;
+    ent.addr = address;
+    ent.drawing = drawing;
+    RepairMatrix(drawing, ent);
+    ReadDependents(drawing, ent, load);
+    return true;
+}
+
+std::optional<TEntityRec> DbGetEntity(Drawing& drawing, lgl_addr address, ObjectLoad load) {
+    std::optional<TEntityRec> ent(std::in_place);
+    if (!DbGetEntity(drawing, address, *ent, load)) ent.reset();
+    return ent;
+}
+
+ChainRange<TEntityRec> EntityChain(Drawing& drawing, lgl_addr first) {
+    const auto read = [](Drawing& from, lgl_addr address) { return DbGetEntity(from, address); };
+    return {drawing, first, read, &TEntityRec::next};
+}
+
+}  // namespace zk

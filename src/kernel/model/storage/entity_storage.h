@@ -1,0 +1,81 @@
+// Reading, writing and adding entities in the blocks of a store. These are the workers below ent_update, ent_add and
+// the undo records: they write no layer record, and only DbAddEntity looks at a lock.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "kernel/records/drawing.h"
+#include "kernel/records/entity.h"
+#include "kernel/records/layer.h"
+#include "kernel/records/symbol.h"
+#include "kernel/store/chain_range.h"
+
+namespace zk {
+
+// The length of the chain that the entity needs. An invalid kind is a database error.
+int EntBlockCount(const TEntityRec& ent);
+
+// What a read does about the live object of an object entity.
+enum class ObjectLoad {
+    Cached,  // it is loaded when the drawing does not hold it yet
+    Reload,  // it is loaded again in any case
+    None,    // the record gets no object
+};
+
+// Nothing, or false, when the address leads to no whole entity.
+std::optional<TEntityRec> DbGetEntity(Drawing& drawing, lgl_addr address, ObjectLoad load = ObjectLoad::Cached);
+[[nodiscard]] bool DbGetEntity(Drawing& drawing, lgl_addr address, TEntityRec& ent,
+                               ObjectLoad load = ObjectLoad::Cached);
+
+// The entities of a layer or a symbol, from `first` on.
+ChainRange<TEntityRec> EntityChain(Drawing& drawing, lgl_addr first);
+
+// These write a record into its chain, which must be long enough; ent_update resizes first. The record is brought into
+// its stored form, and may gain attributes and name chains. False, with the entity as it was, when it is not
+// IsStorable or the store is full. They announce the change, and leave the links and the marks as they are stored:
+// those are changed through entity_fields.h.
+bool StoreEntityRecord(TEntityRec& ent);
+bool StoreEntityNoUndo(TEntityRec& ent);
+
+// These write only what all kinds have in common.
+void StoreEntityHeader(TEntityRec& ent);
+void StoreEntityHeaderNoUndo(TEntityRec& ent);
+
+// What an added entity joins: the fields of a layer or symbol record, which the caller writes back afterwards.
+struct EntityHome {
+    EntityHome(TLayerRec& owner)
+        : drawing(*owner.drawing),
+          layer(owner.addr),
+          entities(owner.entities),
+          count(owner.entCount),
+          minPnt(owner.minPnt),
+          maxPnt(owner.maxPnt) {}
+
+    // The layer is one of the drawing's symbol layers.
+    EntityHome(TSymbolRec& owner, lgl_addr symbolLayer)
+        : drawing(*owner.drawing),
+          layer(symbolLayer),
+          entities(owner.entities),
+          count(owner.entCount),
+          minPnt(owner.minPnt),
+          maxPnt(owner.maxPnt) {}
+
+    Drawing& drawing;
+    lgl_addr layer;
+    ChainEnds& entities;
+    std::int32_t& count;
+    Point& minPnt;
+    Point& maxPnt;
+};
+
+struct AddOptions {
+    bool widenExtents = true;
+    bool link = true;  // off: the entity is stored and counted, but is in no chain
+};
+
+// Stores the record as a new entity with the given style, at the end of its home's chain. False, with the drawing as
+// it was, when the layer is locked, the record is not IsStorable or the store is full.
+[[nodiscard]] bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style, AddOptions options = {});
+
+}  // namespace zk

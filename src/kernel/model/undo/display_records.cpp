@@ -1,0 +1,111 @@
+// The records that keep the screen in step with a walk.
+#include <fmt/format.h>
+
+#include "kernel/journal/journal.h"
+#include "kernel/journal/records.h"
+#include "kernel/model/selection/highlight.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/records/hooks.h"
+
+namespace zk {
+namespace {
+
+constexpr int Black = 0;
+constexpr int White = 1;
+
+void Draw(const TEntityRec& ent, int mode, bool toDisplayList) {
+    if (Hooks().drawEntity) Hooks().drawEntity(ent, mode, toDisplayList);
+}
+
+class TZKUndoRecDrawEnt final : public TZKUndoAddrRec {
+public:
+    TZKUndoRecDrawEnt(TrackedAddress entity, EntityKind kind, int mode, bool toDisplayList)
+        : TZKUndoAddrRec(entity), kind_(kind), mode_(mode), toDisplayList_(toDisplayList || RunningMacro()) {}
+
+    Verdict Accept(const TZKUndoRecBase& current) const override {
+        const auto* drawn = dynamic_cast<const TZKUndoRecDrawEnt*>(&current);
+        if (!drawn || drawn->subject_ != subject_) return Verdict::Append;
+        if (drawn->mode_ == mode_) return Verdict::Drop;
+        return mode_ != Black || RunningMacro() ? Verdict::Cancel : Verdict::Append;
+    }
+
+    void Apply(Replay& replay, Direction direction) override {
+        const bool inverted = direction == Direction::Undo && (mode_ == Black || mode_ == White);
+        if (const auto ent = replay.Fetch(subject_)) Draw(*ent, inverted ? White - mode_ : mode_, toDisplayList_);
+    }
+
+    std::string Describe() const override {
+        return fmt::format("Draw in {} {} {}to Display List", mode_ == White ? "White" : "Black",
+                           EntityLabel(kind_, subject_), toDisplayList_ ? "" : "NOT ");
+    }
+
+private:
+    EntityKind kind_;
+    int mode_;
+    bool toDisplayList_;
+};
+
+class TZKUndoRecHighlightEnt final : public TZKUndoAddrRec {
+public:
+    TZKUndoRecHighlightEnt(TrackedAddress entity, EntityKind kind, HighlightChange change)
+        : TZKUndoAddrRec(entity), kind_(kind), change_(change) {}
+
+    void Apply(Replay& replay, Direction direction) override {
+        std::optional<TEntityRec> ent = replay.Fetch(subject_);
+        if (!ent) return;
+        HighlightChange change = change_;
+        if (direction == Direction::Undo) {
+            change.on = !change.on;
+            std::swap(change.black, change.white);
+        }
+
+        if (replay.drawing.Journal().IsSetTracked(SelectionSet::Highlight)) return HiliteEntity(*ent, change);
+        if (change.black) Draw(*ent, Black, true);
+        if (change.white) Draw(*ent, White, true);
+    }
+
+    std::string Describe() const override {
+        return fmt::format("{} {} ({}{}{})", change_.on ? "Highlight" : "Un-Highlight", EntityLabel(kind_, subject_),
+                           change_.black ? "Black" : "", change_.black && change_.white ? "," : "",
+                           change_.white ? "White" : "");
+    }
+
+private:
+    EntityKind kind_;
+    HighlightChange change_;
+};
+
+class TZKUndoRecLayoutRedrawTotal final : public TZKUndoRecBase {
+public:
+    explicit TZKUndoRecLayoutRedrawTotal(int flags) : flags_(flags) {}
+
+    void Apply(Replay& replay, Direction) override {
+        replay.Settle();
+        if (Hooks().updateDisplay) Hooks().updateDisplay(replay.drawing, flags_);
+    }
+
+    std::string Describe() const override { return fmt::format("LayoutRedrawTotal({})", flags_); }
+    bool RedrawsAll() const override { return true; }
+
+private:
+    int flags_;
+};
+
+}  // namespace
+
+void TZKUndoBuf::RecordDrawEnt(const TEntityRec& ent, int mode, bool toDisplayList) {
+    if (!Records(ent.drawing) || !ent.addr) return;
+    AddRecord(std::make_unique<TZKUndoRecDrawEnt>(replay_->Track(ent.addr), ent.kind, mode, toDisplayList));
+}
+
+void TZKUndoBuf::RecordHighlightEnt(const TEntityRec& ent, HighlightChange change) {
+    if (!Records(ent.drawing) || !IsSetTracked(SelectionSet::Highlight)) return;
+    change.keepInSet = change.keepInSet && change.on != ssMember(SelectionSet::Highlight, ent);
+    AddRecord(std::make_unique<TZKUndoRecHighlightEnt>(replay_->Track(ent.addr), ent.kind, change));
+}
+
+void TZKUndoBuf::RecordLayoutRedraw(int flags) {
+    if (IsRecording()) AddRecord(std::make_unique<TZKUndoRecLayoutRedrawTotal>(flags));
+}
+
+}  // namespace zk

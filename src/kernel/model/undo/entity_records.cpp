@@ -1,0 +1,293 @@
+// The records of entities and voids that come, go and change places.
+#include <fmt/format.h>
+
+#include "kernel/journal/entity_state.h"
+#include "kernel/journal/journal.h"
+#include "kernel/journal/records.h"
+#include "kernel/journal/snapshot.h"
+#include "kernel/model/objects/object_index.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/model/storage/kind_names.h"
+#include "kernel/model/storage/layer_storage.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+// Nothing for an entity of a symbol, and for one that was stored without being linked.
+std::optional<TLayerRec> LayerHolding(Replay& replay, lgl_addr entity) {
+    std::optional<TLayerRec> layer = DbGetLayer(replay.drawing, stored::Layer.Get(replay.store, entity));
+    if (!layer || layer->entities.empty()) return std::nullopt;
+    return stored::Prev.Get(replay.store, entity) || layer->entities.first == entity ? layer : std::nullopt;
+}
+
+// The current layer stands in for one that is gone.
+std::optional<TLayerRec> LayerToReturnTo(Replay& replay, TrackedAddress layer) {
+    const lgl_addr address = replay.Find(layer);
+    return DbGetLayer(replay.drawing, address ? address : replay.drawing.Vars().layers.current);
+}
+
+void PutCounted(TLayerRec& layer, int entities) {
+    layer.entCount += entities;
+    layer.changed = true;
+    DbPutLayerNoUndo(layer);
+}
+
+void JoinLayer(Replay& replay, lgl_addr entity, TLayerRec& layer, Neighbours place) {
+    // Unrecorded changes may have taken a neighbour to another layer.
+    const auto isElsewhere = [&](TrackedAddress neighbour) {
+        const lgl_addr address = replay.Find(neighbour);
+        return address && stored::Layer.Get(replay.store, address) != layer.addr;
+    };
+    if (isElsewhere(place.next)) place.next = {};
+    if (isElsewhere(place.previous)) place.previous = replay.Track(layer.entities.last);
+
+    stored::Layer.Set(replay.store, entity, layer.addr);
+    replay.Link(entity, place, layer.entities);
+    PutCounted(layer, +1);
+}
+
+// What entities and voids have in common.
+class TZKUndoRecAddDelShape : public TZKUndoRecAddDel {
+protected:
+    TZKUndoRecAddDelShape(Replay& replay, Edit edit, Role role, const TEntityRec& ent)
+        : TZKUndoRecAddDel(replay.Track(ent.addr), edit), role_(role), kind_(ent.kind) {
+        if (edit == Edit::Delete) {
+            Look(replay, ent.addr);
+            snapshot_.Keep(replay, ent.addr, ImageOf(replay.store, ent.addr, role), ShapeOf(role, kind_));
+        } else if (const ChainEnds* vertices = VertexChainOf(ent)) {
+            replay.firstLast.NoteWritten(subject_, *vertices);
+        }
+    }
+
+    void TakeOut(Replay& replay, lgl_addr address, ChainEnds& chain) {
+        Look(replay, address);
+        snapshot_.Remove(replay, address, ImageOf(replay.store, address, role_), chain, ShapeOf(role_, kind_));
+    }
+
+    lgl_addr BringBack(Replay& replay) {
+        const Shape shape = ShapeOf(role_, kind_);
+        const lgl_addr address = snapshot_.Restore(replay, subject_, shape);
+        if (address && shape.vertices) replay.firstLast.Restore(replay.store, subject_, *shape.vertices, vertices_);
+        return address;
+    }
+
+    Role role_;
+    EntityKind kind_;
+    TrackedAddress layer_;
+    Snapshot snapshot_;
+
+private:
+    void Look(Replay& replay, lgl_addr address) {
+        if (role_ == Role::Entity) kind_ = stored::Kind.Get(replay.store, address);
+        layer_ = replay.Track(stored::Layer.Get(replay.store, address));
+        if (const auto fields = ShapeOf(role_, kind_).vertices) {
+            vertices_ = replay.firstLast.Resolve(subject_, fields->Get(replay.store, address));
+        }
+    }
+
+    TrackedEnds vertices_;
+};
+
+class TZKUndoRecAddDelEnt final : public TZKUndoRecAddDelShape {
+public:
+    TZKUndoRecAddDelEnt(Replay& replay, Edit edit, const TEntityRec& ent)
+        : TZKUndoRecAddDelShape(replay, edit, Role::Entity, ent), sets_(ent.selectionBits) {}
+
+    std::string Describe() const override {
+        const std::string label = EntityLabel(kind_, subject_);
+        std::string line;
+        line.reserve(Verb().size() + 8 + label.size());
+        line += Verb();
+        line += " Entity ";
+        line += label;
+        return line;
+    }
+
+private:
+    void Make(Replay& replay) override {
+        std::optional<TLayerRec> layer = LayerToReturnTo(replay, layer_);
+        const lgl_addr address = layer ? BringBack(replay) : lgl_addr{};
+        if (!address) return;
+        JoinLayer(replay, address, *layer, snapshot_.Place());
+        stored::SelectionBits.Set(replay.store, address, 0);
+        SelectionSetsRestore(replay.drawing, address, replay.drawing.Journal().MaskTracked(sets_));
+        replay.Announce(subject_, EntityChange::Added);
+    }
+
+    void Remove(Replay& replay, lgl_addr address) override {
+        std::optional<TLayerRec> layer = LayerHolding(replay, address);
+        if (!layer) return;
+        sets_ = stored::SelectionBits.Get(replay.store, address);
+        SelectionSetsRestore(replay.drawing, address, 0);
+        ObjectIndex(replay.drawing).Remove(address);
+        TakeOut(replay, address, layer->entities);
+        PutCounted(*layer, -1);
+        Events().entityChanged(replay.drawing, address, EntityChange::Deleted);
+    }
+
+    std::uint32_t sets_;
+};
+
+class TZKUndoRecAddDelVoid final : public TZKUndoRecAddDelShape {
+public:
+    TZKUndoRecAddDelVoid(Replay& replay, Edit edit, Role role, const TEntityRec& hole, lgl_addr master)
+        : TZKUndoRecAddDelShape(replay, edit, role, hole), master_(replay.Track(master)) {}
+
+    std::string Describe() const override {
+        return fmt::format("{} {} {}, Master Entity address:{}", Verb(),
+                           role_ == Role::PolygonVoid ? "PolygonVoid" : "Entity", EntityLabel(kind_, subject_, role_),
+                           AddrText(master_.recorded));
+    }
+
+private:
+    void Make(Replay& replay) override {
+        EditVoids(replay, [&](ChainEnds& voids) {
+            const lgl_addr address = BringBack(replay);
+            if (!address) return;
+            if (const lgl_addr layer = replay.Find(layer_)) stored::Layer.Set(replay.store, address, layer);
+            replay.Link(address, snapshot_.Place(), voids);
+        });
+    }
+
+    void Remove(Replay& replay, lgl_addr address) override {
+        EditVoids(replay, [&](ChainEnds& voids) { TakeOut(replay, address, voids); });
+    }
+
+    void EditVoids(Replay& replay, FunctionRef<void(ChainEnds&)> edit) const {
+        const lgl_addr master = replay.Find(master_);
+        const Shape shape = master ? ShapeOfEntityAt(replay.store, master) : Shape{};
+        if (!shape.voids) return;
+
+        ChainEnds voids = shape.voids->Get(replay.store, master);
+        edit(voids);
+        shape.voids->Set(replay.store, master, voids);
+        MarkHasVoids(replay.store, master, shape);
+        replay.Announce(master_, EntityChange::Changed);
+    }
+
+    TrackedAddress master_;
+};
+
+// An entity went to another layer, or to another place in the drawing order. The record holds the place where it is
+// not, so it comes out right however many records one move has made.
+class TZKUndoRecMoveEnt final : public TZKUndoAddrRec {
+public:
+    TZKUndoRecMoveEnt(TrackedAddress entity, TrackedAddress layer, Neighbours place, std::string description)
+        : TZKUndoAddrRec(entity), layer_(layer), place_(place), description_(std::move(description)) {}
+
+    void Apply(Replay& replay, Direction) override {
+        const lgl_addr address = replay.Find(subject_);
+        std::optional<TLayerRec> left = address ? LayerHolding(replay, address) : std::nullopt;
+        if (!left || !replay.Find(layer_)) return;
+
+        const Neighbours place = std::exchange(place_, replay.NeighboursOf(address));
+        replay.Unlink(address, left->entities);
+        PutCounted(*left, -1);
+        TLayerRec joined = LayerToReturnTo(replay, std::exchange(layer_, replay.Track(left->addr))).value();
+        JoinLayer(replay, address, joined, place);
+        replay.Announce(subject_, EntityChange::Changed);
+    }
+
+    std::string Describe() const override { return description_; }
+
+private:
+    TrackedAddress layer_;
+    Neighbours place_;
+    std::string description_;
+};
+
+class TZKUndoEntStopLinkRec final : public TZKUndoAddrRec {
+public:
+    TZKUndoEntStopLinkRec(TrackedAddress entity, EntityKind kind, bool groupEnd)
+        : TZKUndoAddrRec(entity), kind_(kind), groupEnd_(groupEnd) {}
+
+    void Apply(Replay& replay, Direction direction) override {
+        const lgl_addr address = replay.Find(subject_);
+        if (address) stored::GroupEnd.Set(replay.store, address, groupEnd_ == (direction == Direction::Redo));
+    }
+
+    std::string Describe() const override {
+        return fmt::format("Group {} Entity {}", groupEnd_ ? "Mark" : "Un-Mark", EntityLabel(kind_, subject_));
+    }
+
+    bool IsGroupMark() const override { return true; }
+
+private:
+    EntityKind kind_;
+    bool groupEnd_;
+};
+
+}  // namespace
+
+// Each entity that an import or a large edit adds is logged with this, so it is joined rather than formatted.
+std::string EntityLabel(EntityKind kind, TrackedAddress entity, Role role) {
+    const std::string name = role == Role::PolylineVoid ? "PolylineVoid" : GetEntKindName(kind);
+    std::string label;
+    label.reserve(64);
+    label += " (";
+    label.append(name, 0, 40);
+    label += " at address: ";
+    label += AddrText(entity.recorded);
+    label += ')';
+    return label;
+}
+
+void TZKUndoBuf::RecordAddEnt(const TEntityRec& ent) {
+    RecordAddDel(Edit::Add, ent.addr, [&] { return std::make_unique<TZKUndoRecAddDelEnt>(*replay_, Edit::Add, ent); });
+}
+
+void TZKUndoBuf::RecordDelEnt(const TEntityRec& ent) {
+    RecordAddDel(Edit::Delete, ent.addr, [&]() -> Record {
+        if (!LayerHolding(*replay_, ent.addr)) return nullptr;
+        return std::make_unique<TZKUndoRecAddDelEnt>(*replay_, Edit::Delete, ent);
+    });
+}
+
+void TZKUndoBuf::RecordAddDelVoid(Edit edit, Role role, const TEntityRec& hole, lgl_addr master) {
+    RecordAddDel(edit, hole.addr,
+                 [&] { return std::make_unique<TZKUndoRecAddDelVoid>(*replay_, edit, role, hole, master); });
+}
+
+void TZKUndoBuf::RecordAddVoid(const TEntityRec& hole, lgl_addr master) {
+    RecordAddDelVoid(Edit::Add, Role::PolygonVoid, hole, master);
+}
+
+void TZKUndoBuf::RecordDelVoid(const TEntityRec& hole, lgl_addr master) {
+    RecordAddDelVoid(Edit::Delete, Role::PolygonVoid, hole, master);
+}
+
+void TZKUndoBuf::RecordAddPlineVoid(const TEntityRec& hole, lgl_addr master) {
+    RecordAddDelVoid(Edit::Add, Role::PolylineVoid, hole, master);
+}
+
+void TZKUndoBuf::RecordDelPlineVoid(const TEntityRec& hole, lgl_addr master) {
+    RecordAddDelVoid(Edit::Delete, Role::PolylineVoid, hole, master);
+}
+
+void TZKUndoBuf::RecordChangeEntLayer(const TEntityRec& ent, lgl_addr oldLayer, lgl_addr newLayer,
+                                      lgl_addr oldPrevious) {
+    if (!Records(ent.drawing)) return;
+    const TrackedAddress entity = replay_->Track(ent.addr);
+    AddRecord(std::make_unique<TZKUndoRecMoveEnt>(
+        entity, replay_->Track(oldLayer), Neighbours{.previous = replay_->Track(oldPrevious)},
+        fmt::format("Change layer of Entity {} from {} to {}", EntityLabel(ent.kind, entity), AddrText(oldLayer),
+                    AddrText(newLayer))));
+}
+
+void TZKUndoBuf::RecordLinkEnts(const TEntityRec& anchor, const TEntityRec& moved) {
+    if (!Records(anchor.drawing) || !Records(moved.drawing)) return;
+    const TrackedAddress entity = replay_->Track(moved.addr);
+    AddRecord(std::make_unique<TZKUndoRecMoveEnt>(
+        entity, replay_->Track(stored::Layer.Get(replay_->store, moved.addr)), replay_->NeighboursOf(moved.addr),
+        fmt::format("Link Entities {} and {}", EntityLabel(anchor.kind, {anchor.addr}),
+                    EntityLabel(moved.kind, entity))));
+}
+
+void TZKUndoBuf::RecordEntStopLink(lgl_addr entity, bool groupEnd) {
+    if (!IsRecording() || !replay_->store.IsAllocated(entity)) return;
+    const EntityKind kind = stored::Kind.Get(replay_->store, entity);
+    AddRecord(std::make_unique<TZKUndoEntStopLinkRec>(replay_->Track(entity), kind, groupEnd));
+}
+
+}  // namespace zk

@@ -1,0 +1,132 @@
+#include "kernel/model/xrefs/address_spaces.h"
+
+#include "base/files/file.h"
+#include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
+#include "base/settings/paths.h"
+#include "kernel/model/header/drawing_file.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/model/xrefs/xref.h"
+#include "kernel/records/hooks.h"
+#include "kernel/store/db_error.h"
+#include "kernel/store/page_file.h"
+
+namespace zk {
+namespace {
+
+// The slot of a drawing that was loaded for an xref.
+struct LoadedFor {
+    Handle<Drawing> host;
+};
+
+// An empty file in the swap folder that nobody else can have.
+std::optional<FilePath> MakeUniqueTempName(const Drawing& host, const FilePath& file) {
+    const std::string prefix = host.Path().stem().native() + "." + file.stem().native();
+    const auto made = File::CreateTemporary(GetPathDir(PathEntry::Swap, CreateFolder::Yes), prefix);
+    return made ? std::optional(made->Name()) : std::nullopt;
+}
+
+bool FillWorkingCopy(const FilePath& file, const FilePath& copy) {
+    return Hooks().makeWorkingCopy ? Hooks().makeWorkingCopy(file, copy) : static_cast<bool>(CopyFile(file, copy));
+}
+
+// The copy loses its name once it is open, so not even a crash leaves it behind.
+std::unique_ptr<PageFile> OpenWorkingCopy(const Drawing& host, const FilePath& file) {
+    const auto copy = MakeUniqueTempName(host, file);
+    if (!copy) return nullptr;
+    const Finally unlink([&] { static_cast<void>(RemoveFile(*copy)); });
+    return FillWorkingCopy(file, *copy) ? OpenStoreFile(*copy) : nullptr;
+}
+
+std::unique_ptr<Drawing> LoadSpaceStore(Drawing& host, const FilePath& file) {
+    auto opened = OpenDrawing(OpenWorkingCopy(host, file));
+    if (!opened) return nullptr;
+    std::unique_ptr<Drawing> drawing = *std::move(opened);
+    drawing->SetPath(file);
+    drawing->Get<LoadedFor>().host = host;
+
+    const QuietDbErrors quiet;
+    try {
+        ForgetStoredSpaces(*drawing);
+    } catch (const EZandrikInvalidOperation&) {
+        return nullptr;
+    }
+    return drawing;
+}
+
+}  // namespace
+
+std::int32_t TXRefAddrSpcList::FindSpace(const FilePath& file, bool nestingOff) {
+    const auto time = InspectFile(file).value_or(FileInfo{}).modified;
+    const auto found = std::ranges::find_if(spaces_, [&](const TXRefAddrSpcObject& space) {
+        return space.nestingOff == nestingOff && space.fileTime == time && IsSameFile(space.fileName, file);
+    });
+    const auto index = found - spaces_.begin();
+    if (found == spaces_.end()) spaces_.push_back({.fileName = file, .nestingOff = nestingOff, .fileTime = time});
+    return static_cast<std::int32_t>(index + 1);
+}
+
+std::int32_t TXRefAddrSpcList::AcquireSpace(const FilePath& file, bool nestingOff) {
+    const auto located = LocateXRefFile(host_, file);
+    if (!located) return XRefPart::Unbound;
+    const std::int32_t number = FindSpace(*located, nestingOff);
+    if (!StoreOf(number)) spaces_[number - 1].drawing = LoadSpaceStore(host_, *located);
+    ShareSpace(number);
+    return StoreOf(number) ? number : XRefPart::Unbound;
+}
+
+void TXRefAddrSpcList::ShareSpace(std::int32_t number) {
+    if (StoreOf(number)) ++spaces_[number - 1].refCount;
+}
+
+bool TXRefAddrSpcList::ReleaseSpace(std::int32_t number) {
+    if (!StoreOf(number) || --spaces_[number - 1].refCount > 0) return false;
+    const std::unique_ptr<Drawing> closing = std::move(spaces_[number - 1].drawing);
+    for (const TEntityRec& nested : XRefsOf(*closing)) ReleaseSpace(nested.xref.space);
+    return true;
+}
+
+const TXRefAddrSpcObject* TXRefAddrSpcList::SpaceOf(std::int32_t number) const {
+    return number >= 1 && number <= std::ssize(spaces_) ? &spaces_[number - 1] : nullptr;
+}
+
+Drawing* TXRefAddrSpcList::StoreOf(std::int32_t number) const {
+    const TXRefAddrSpcObject* space = SpaceOf(number);
+    return space ? space->drawing.get() : nullptr;
+}
+
+Drawing& HostOf(Drawing& drawing) {
+    const LoadedFor* loaded = drawing.Find<LoadedFor>();
+    return loaded ? *loaded->host : drawing;
+}
+
+void SetXRefSpace(TEntityRec& xref, std::int32_t space) {
+    xref.xref.space = space;
+    auto stored = DbGetEntity(*xref.drawing, xref.addr);
+    if (!stored || stored->xref.space == space) return;
+    stored->xref.space = space;
+    StoreEntityNoUndo(*stored);
+}
+
+void ForgetStoredSpaces(Drawing& drawing) {
+    std::vector<TEntityRec> xrefs = XRefsOf(drawing);
+    ForgetStoredSpaces(drawing, xrefs);
+}
+
+void ForgetStoredSpaces(Drawing& drawing, std::span<TEntityRec> xrefs) {
+    for (TEntityRec& xref : xrefs) SetXRefSpace(xref, XRefPart::Unbound);
+    for (const TSymbolRec& symbol : Symbols(drawing)) {
+        for (TEntityRec ent : SymbolEntities(symbol)) {
+            if (ent.kind == EntityKind::XRef) SetXRefSpace(ent, XRefPart::Unbound);
+        }
+    }
+}
+
+void ReleaseXRefStore(TEntityRec& xref) {
+    if (!IsEntityDrawingLoaded(xref)) return;
+    XRefSpaces(*xref.drawing).ReleaseSpace(xref.xref.space);
+    SetXRefSpace(xref, XRefPart::Unbound);
+}
+
+}  // namespace zk

@@ -1,0 +1,70 @@
+// The drawings that are loaded for the xrefs of an open drawing, nested ones included. An xref holds the number of its
+// space. Each works on a private copy of its file, so the file stays free for whoever edits it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "base/files/file_path.h"
+#include "kernel/records/drawing.h"
+
+namespace zk {
+
+struct TEntityRec;
+
+// All xrefs that agree in the first three fields share one.
+struct TXRefAddrSpcObject {
+    FilePath fileName;
+    bool nestingOff = false;
+    std::filesystem::file_time_type fileTime;
+
+    int refCount = 0;
+    std::unique_ptr<Drawing> drawing;  // null while nothing refers to it
+};
+
+// A drawing's slot. Spaces are numbered from 1, and a number never changes its meaning.
+class TXRefAddrSpcList {
+public:
+    explicit TXRefAddrSpcList(Drawing& host) : host_(host) {}
+
+    // Counts one more reference to the file's space, and returns its number; 0 when the file cannot be loaded.
+    [[nodiscard]] std::int32_t AcquireSpace(const FilePath& file, bool nestingOff);
+
+    // Counts one more reference to a space that is loaded.
+    void ShareSpace(std::int32_t number);
+
+    // The last reference closes the drawing, after releasing the xrefs within it. True when it did.
+    bool ReleaseSpace(std::int32_t number);
+
+    // Null for a number that is no space's.
+    const TXRefAddrSpcObject* SpaceOf(std::int32_t number) const;
+    Drawing* StoreOf(std::int32_t number) const;
+
+    void Clear() { spaces_.clear(); }
+
+private:
+    std::int32_t FindSpace(const FilePath& file, bool nestingOff);
+
+    Drawing& host_;
+    std::vector<TXRefAddrSpcObject> spaces_;
+};
+
+// The open drawing for which this one was loaded; itself when it is no xref's.
+Drawing& HostOf(Drawing& drawing);
+
+inline TXRefAddrSpcList& XRefSpaces(Drawing& drawing) { return HostOf(drawing).Get<TXRefAddrSpcList>(); }
+
+// Writes the number into the record and the store, unrecorded.
+void SetXRefSpace(TEntityRec& xref, std::int32_t space);
+
+// For a drawing that has just come from its file, where the numbers are those of an earlier day. A caller that has
+// already gathered the xrefs of the drawing's layers (XRefsOf) passes them, and finds them unbound.
+void ForgetStoredSpaces(Drawing& drawing);
+void ForgetStoredSpaces(Drawing& drawing, std::span<TEntityRec> xrefs);
+
+// Gives up the xref's drawing, if it has one.
+void ReleaseXRefStore(TEntityRec& xref);
+
+}  // namespace zk

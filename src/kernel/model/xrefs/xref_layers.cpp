@@ -1,0 +1,133 @@
+#include "kernel/model/xrefs/xref_layers.h"
+
+#include <bit>
+#include <set>
+
+#include "base/function_ref.h"
+#include "base/text/code_page.h"
+#include "base/text/strings.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/xrefs/clip_boundary.h"
+
+namespace zk {
+namespace {
+
+// The display block of a listing attribute.
+struct StoredHilite {
+    std::int32_t colour = 0;
+    std::int32_t lineType = 0;
+    double spacing = 0;
+    std::array<std::byte, sizeof(AttribDisplay) - 16> unused{};
+};
+
+std::string ListedForm(std::string_view name, std::size_t length = MaxAttribText) {
+    return UpperCase(TrimRight(Trim(name).substr(0, length)));
+}
+
+bool IsListing(const TAttribRec& attribute) { return EqualNoCase(attribute.name, XRefLayerAttrib); }
+
+bool IsShownIn(const TEntityRec& xref, const TEntityRec& inner) {
+    if (inner.kind != EntityKind::XRef) return true;
+    return ShowsNestedXRefs(xref) && inner.xref.space != XRefPart::HostDrawing && !IsSelfXRef(inner);
+}
+
+using LayerChoice = FunctionRef<bool(const TLayerRec&)>;
+
+struct Measure {
+    Box box;
+    bool plotSized = false;
+};
+
+Measure MeasureLayers(const TEntityRec& xref, LayerChoice chosen) {
+    Measure measure;
+    Drawing* drawing = GetEntityDrawing(xref);
+    if (!drawing) return measure;
+    for (const TLayerRec& layer : Layers(*drawing)) {
+        if (!chosen(layer)) continue;
+        for (const TEntityRec& inner : EntityChain(*drawing, layer.entities.first)) {
+            measure.plotSized |= inner.plotSized;
+            if (IsShownIn(xref, inner)) measure.box.Grow(ent_extent(inner).value_or(Box{}));
+        }
+    }
+    return measure;
+}
+
+}  // namespace
+
+std::string GetFullLayerNameStr(const TLayerRec& layer) { return std::string(Trim(GetFullLayerName(layer))); }
+
+std::optional<TAttribRec> FindXRefLayerAttr(const TEntityRec& xref, std::string_view layerName) {
+    const std::string name = ListedForm(layerName);
+    return Attributes(xref).Find(
+        [&](const TAttribRec& each) { return IsListing(each) && EqualNoCase(each.text, name); });
+}
+
+XRefHilite GetXRefLayerHilite(const TAttribRec& listed) {
+    const auto stored = listed.placed ? std::bit_cast<StoredHilite>(listed.display) : StoredHilite{};
+    return {listed.placed, stored.colour, stored.lineType, stored.spacing};
+}
+
+void SetXRefLayerHilite(TAttribRec& listed, const XRefHilite& hilite) {
+    listed.placed = hilite.on;
+    listed.display = std::bit_cast<AttribDisplay>(StoredHilite{hilite.colour, hilite.lineType, hilite.spacing});
+}
+
+void AddAllXRefLayerAttrs(TEntityRec& xref) {
+    Drawing* drawing = GetEntityDrawing(xref);
+    if (!drawing) return;
+    for (const TLayerRec& layer : Layers(*drawing)) {
+        if (layer.on) AddAtrToChain(xref, TextAttrib(XRefLayerAttrib, ListedForm(GetFullLayerName(layer))));
+    }
+    StoreEntityHeader(xref);
+}
+
+void PruneXRefLayerAttrs(TEntityRec& xref) {
+    Drawing* drawing = GetEntityDrawing(xref);
+    if (!drawing) return;
+    std::set<std::string> names;
+    for (const TLayerRec& layer : Layers(*drawing)) {
+        names.insert(ListedForm(GetFullLayerName(layer), ShortLayerNameLength));
+    }
+    for (const TAttribRec& each : Attributes(xref)) {
+        if (IsListing(each) && !names.contains(ListedForm(each.text, ShortLayerNameLength)))
+            DelAtrFromChain(xref, each);
+    }
+    StoreEntityHeader(xref);
+}
+
+bool XRefShowsEntities(const TEntityRec& xref) {
+    Drawing* drawing = GetEntityDrawing(xref);
+    const auto isShown = [&](const TEntityRec& inner) { return IsShownIn(xref, inner); };
+    return drawing && Layers(*drawing).Find([&](const TLayerRec& layer) {
+        return FindXRefLayerAttr(xref, layer) && EntityChain(*drawing, layer.entities.first).Find(isShown);
+    });
+}
+
+void UpdateXRefExtents(TEntityRec& xref, NotePlotSized note) {
+    if (!IsEntityDrawingLoaded(xref)) return;
+    auto [box, plotSized] =
+        MeasureLayers(xref, [&](const TLayerRec& layer) { return FindXRefLayerAttr(xref, layer).has_value(); });
+    if (box.IsEmpty()) box.Grow(mat_origin(xref.matrix));
+
+    if (PutAttrib(xref, PointAttrib(XRefMinAttrib, box.min))) PutAttrib(xref, PointAttrib(XRefMaxAttrib, box.max));
+    if (note == NotePlotSized::Yes) xref.plotSized = plotSized;
+    StoreEntityRecord(xref);
+}
+
+std::optional<Box> StoredXRefExtents(const TEntityRec& xref) {
+    const auto min = AtrFindInChain(xref, XRefMinAttrib);
+    const auto max = AtrFindInChain(xref, XRefMaxAttrib);
+    return min && max ? std::optional(Box{min->point, max->point}) : std::nullopt;
+}
+
+Box GetXRefExtents(const TEntityRec& xref) {
+    if (const auto clip = GetXClipBox(xref)) return *clip;
+    const Box box = MeasureLayers(xref, [](const TLayerRec& layer) { return layer.on; }).box;
+    return box.IsEmpty() ? Box{{}, {}} : box;
+}
+
+}  // namespace zk

@@ -1,0 +1,10 @@
+#include "kernel/records/events.h"
+
+namespace zk {
+
+KernelEvents& Events() {
+    static KernelEvents events;
+    return events;
+}
+
+}  // namespace zk

@@ -1,0 +1,216 @@
+// Steps, labels, transactions and barriers.
+#include "kernel/journal/journal.h"
+
+#include "base/settings/program_ini.h"
+#include "base/text/lines.h"
+#include "kernel/journal/address_changes.h"
+#include "kernel/journal/journal_fixture.h"
+#include "kernel/journal/messages.h"
+#include "kernel/journal/records.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/records/hooks.h"
+#include "support/fresh_profile.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+TEST_F(JournalTest, NamesStepsAndSaysWhatCanBeWalked) {
+    const Override title(Hooks().menuTitle, [] { return " Walls "; });
+    AddLine(1);
+    Stop();
+    Stop();
+    Journal().SetStopLabel("Door");
+    AddLine(2);
+    EXPECT_FALSE(Journal().GetUndoItem().enabled) << "the step is still open";
+    Stop();
+
+    Journal().Undo();
+    EXPECT_EQ(GetErrLineText(), "Undo complete (Door)");
+    EXPECT_EQ(Journal().GetUndoItem(), (UndoItem{true, "Undo Walls"}));
+    EXPECT_EQ(Journal().GetRedoItem(), (UndoItem{true, "Redo Door"}));
+
+    Journal().Undo();
+    Journal().Undo();
+    EXPECT_EQ(GetErrLineText(), "There is nothing left for Undo");
+    Journal().Redo();
+    EXPECT_EQ(GetErrLineText(), "Redo complete (Walls)");
+
+    AddLine(3);
+    Stop();
+    EXPECT_EQ(Journal().GetRedoItem(), (UndoItem{false, "Redo"}));
+    EXPECT_THAT(Lines(), ElementsAre(1, 3));
+}
+
+TEST_F(JournalTest, OnlyAForcedStopCutsAGestureOrAHighlight) {
+    TEntityRec line = AddLine(1);
+    {
+        const Override dragging(Hooks().gestureRunning, [] { return true; });
+        Stop();
+    }
+    ssAdd(SelectionSet::Highlight, line);
+    AddLine(2);
+    Stop();
+    AddLine(3);
+    Journal().ForceStopPoint();
+    AddLine(4);
+    Journal().ForceStopPoint();
+
+    Journal().Undo();
+    EXPECT_THAT(Lines(), ElementsAre(1, 2, 3));
+    Journal().Undo();
+    EXPECT_THAT(Lines(), IsEmpty());
+    EXPECT_EQ(ssLength(SelectionSet::Highlight), 0);
+}
+
+TEST_F(JournalTest, JoinsAStepOfGroupMarksToTheOneBefore) {
+    Journal().SetStopLabel("Line");
+    AddLine(1);
+    Stop();
+    StopGroupAllLayers();
+    Stop();
+
+    EXPECT_THAT(History(), ElementsAre("--------Stop---------- ()", StartsWith("Add Entity  (Line at address: ("),
+                                       "--Stop Point Auto-Removed", StartsWith("Group Mark Entity"),
+                                       "--------Stop---------- (Line)"));
+    Journal().Undo();
+    EXPECT_THAT(Lines(), IsEmpty());
+}
+
+TEST_F(JournalTest, ATransactionIsOneStepInWhichPausesStillHold) {
+    Transaction transaction(drawing);
+    AddLine(1);
+    Journal().ForceStopPoint();
+    {
+        const Unrecorded pause(drawing);
+        AddLine(2);
+    }
+    AddLine(3);
+    transaction.Commit();
+    Stop();
+
+    Journal().Undo();
+    EXPECT_THAT(Lines(), ElementsAre(2));
+    Journal().Redo();
+    EXPECT_THAT(Lines(), ElementsAre(1, 2, 3));
+}
+
+TEST_F(JournalTest, AnAbandonedTransactionTakesBackOnlyItsOwnChanges) {
+    AddLine(1);
+    Stop();
+    { const Transaction empty(drawing); }
+    AddLine(2);
+    {
+        Transaction outer(drawing);
+        AddLine(3);
+        {
+            const Transaction inner(drawing);
+            AddLine(4);
+        }
+        EXPECT_THAT(Lines(), ElementsAre(1, 2, 3));
+        EXPECT_TRUE(Journal().InTransaction());
+    }
+    EXPECT_THAT(Lines(), ElementsAre(1, 2));
+    EXPECT_FALSE(Journal().InTransaction());
+}
+
+TEST_F(JournalTest, RollingBackReachesToTheLastStopPointAndLeavesNoTrace) {
+    AddLine(1);
+    Stop();
+    AddLine(2);
+    wrterr("as it was");
+    EXPECT_TRUE(Journal().BeginTransaction());
+    AddLine(3);
+    Journal().RollBackTransaction();
+    Journal().RollBackTransaction();
+
+    EXPECT_THAT(Lines(), ElementsAre(1));
+    EXPECT_EQ(GetErrLineText(), "as it was");
+    EXPECT_FALSE(Journal().GetRedoItem().enabled);
+}
+
+TEST_F(JournalTest, TrackingAnotherSetRestoresItsMembersAndBarsEarlierSteps) {
+    TEntityRec line = AddLine(1);
+    Stop();
+    Journal().SetTrackedSet(SelectionSet::Scratch);
+    ssAdd(SelectionSet::Scratch, line);
+    Stop();
+
+    Journal().Undo();
+    EXPECT_EQ(ssLength(SelectionSet::Scratch), 0);
+    EXPECT_EQ(Journal().GetUndoItem(), (UndoItem{false, GetMsg(msg::UndoBarred)}));
+    Journal().Undo();
+    EXPECT_THAT(Lines(), ElementsAre(1));
+
+    Journal().ResetTrackedSets();
+    Journal().Undo();
+    EXPECT_THAT(Lines(), IsEmpty());
+}
+
+TEST_F(JournalTest, AsksBeforeClearingAHistoryThatHoldsSomething) {
+    EXPECT_TRUE(Journal().ConfirmClear(msg::UndoWord));
+    EXPECT_THAT(boxes.Boxes(), IsEmpty());
+    AddLine(1);
+    Stop();
+
+    EXPECT_FALSE(Journal().ConfirmClear(msg::UndoWord));
+    EXPECT_TRUE(Journal().GetUndoItem().enabled);
+    boxes.WillAnswer(Button::Yes);
+    EXPECT_TRUE(Journal().ConfirmClear(msg::UndoWord));
+    EXPECT_THAT(History(), SizeIs(1));
+}
+
+TEST(JournalSettings, RecordsNothingWhenDisabled) {
+    const FreshProfile profile;
+    Write_Ini_Bool("Undo", "Disabled", true);
+    const TestDrawing drawing;
+    GetUndoBuf().PlaceStopPoint();
+    AddLine(1);
+    GetUndoBuf().PlaceStopPoint();
+    EXPECT_EQ(GetUndoBuf().Count(), 0);
+}
+
+TEST(JournalSettings, CanMakeAMacroOneStep) {
+    const FreshProfile profile;
+    Write_Ini_Bool("Undo", "TreatMacroAsTransaction", true);
+    const TestDrawing drawing;
+    TZKUndoBuf& journal = GetUndoBuf();
+    journal.PlaceStopPoint();
+    {
+        const Override macro(Hooks().runningMacro, [] { return "Stairs"; });
+        AddLine(1);
+        journal.PlaceStopPoint();
+        AddLine(2);
+        journal.PlaceStopPoint();
+        EXPECT_FALSE(journal.GetUndoItem().enabled);
+    }
+    journal.PlaceStopPoint();
+
+    EXPECT_EQ(journal.GetUndoItem().caption, "Undo STAIRS");
+    journal.Undo();
+    EXPECT_THAT(LinesOn(drawing->Vars().layers.current), IsEmpty());
+}
+
+// The log names every record that the journal writes, in these words.
+TEST(JournalWords, NameAddressesAndEntitiesAsTheLogHasThem) {
+    EXPECT_EQ(AddrText({3, 120}), "(3, 120)");
+    EXPECT_EQ(AddrText({-1, 0}), "(-1, 0)");
+    EXPECT_EQ(AddrText({INT32_MAX, INT32_MIN}), "(2147483647, -2147483648)");
+    const TrackedAddress line{.recorded = {2, 16}, .identity = 1};
+    EXPECT_EQ(EntityLabel(EntityKind::Line, line), " (Line at address: (2, 16))");
+    EXPECT_EQ(EntityLabel(EntityKind::Polyline, line, Role::PolylineVoid), " (PolylineVoid at address: (2, 16))");
+}
+
+TEST_F(JournalTest, DescribesAnAddedAndADeletedEntityByKindAndAddress) {
+    TEntityRec line = AddLine(1);
+    const std::string at = AddrText(line.addr);
+    ent_del(line);
+    EXPECT_THAT(History(1), ElementsAre("Add Entity  (Line at address: " + at + ")",
+                                        "Delete Entity  (Line at address: " + at + ")"));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,0 +1,175 @@
+#include "kernel/model/attributes/attributes.h"
+
+#include <fstream>
+
+#include "base/files/file_system.h"
+#include "base/text/lines.h"
+#include "kernel/model/attributes/articles.h"
+#include "kernel/model/attributes/attribute_text.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/store/chains.h"
+#include "kernel/support/db_error_matcher.h"
+#include "kernel/support/store_checker.h"
+#include "kernel/support/test_drawing.h"
+#include "support/fresh_profile.h"
+
+namespace zk {
+namespace {
+
+using testing::ElementsAre;
+
+class AttributesTest : public test::DrawingTest {
+protected:
+    TAttribRec Add(TAttribRec attribute) {
+        EXPECT_TRUE(AddAtrToChain(*drawing, attribute));
+        return attribute;
+    }
+
+    std::vector<std::string> Listing(AttribChain owner) const {
+        std::vector<std::string> lines;
+        for (const TAttribRec& each : Attributes(owner)) lines.push_back(each.name.str() + "=" + atr_2str(each, {}));
+        return lines;
+    }
+
+    std::string Bytes(lgl_addr block, std::size_t position, std::size_t count) const {
+        return {reinterpret_cast<const char*>(Store().GetBlockPtr(block)) + position, count};
+    }
+};
+
+TAttribRec OfKind(AttribKind kind, TAttribRec attribute) {
+    attribute.kind = kind;
+    return attribute;
+}
+
+TEST_F(AttributesTest, EveryKindSurvivesASaveInItsNumberOfBlocks) {
+    TAttribRec article = atr_init(AttribKind::Article, "article");
+    article.article = {"12345678", "ABCDEF", 200, 7, "A description of thirty chars."};
+    const struct {
+        TAttribRec attribute;
+        int blocks;
+        std::string text;
+    } cases[] = {
+        {IntegerAttrib("twelve chars", -42), 1, "-42"},
+        {RealAttrib("real", 12.5), 1, "12.5"},
+        {OfKind(AttribKind::Distance, RealAttrib("distance", 54.5 * 32)), 1, "4'-6 1/2\""},
+        {AddressAttrib("address", {12, 448}), 1, "12:448"},
+        {article, 2, "12345678.ABC:A description of"},
+        {TextAttrib("empty", ""), 1, ""},
+        {TextAttrib("55", std::string(54, 'a') + ' '), 2, std::string(54, 'a') + ' '},
+        {TextAttrib("56", std::string(56, 'b')), 3, std::string(56, 'b')},
+        {OfKind(AttribKind::LongText, TextAttrib("long", std::string(255, 'c'))), 6, std::string(255, 'c')},
+    };
+    for (auto [attribute, blocks, text] : cases) {
+        SCOPED_TRACE(attribute.name.str());
+        attribute.visible = attribute.flag = true;
+        attribute.colour = 130;
+        attribute.display = {{1, 2, 3}, 4, 5, 6, 7};
+        const lgl_addr address = Add(attribute).addr;
+        Reopen();
+
+        const TAttribRec read = atr_get(address).value();
+        EXPECT_EQ(ChainLength(Store(), address), blocks + 1);
+        EXPECT_EQ(read.name, attribute.name);
+        EXPECT_EQ(atr_2str(read, {}), text);
+        EXPECT_TRUE(read.visible && read.flag && !read.placed && read.colour == 130);
+        EXPECT_EQ(read.display, attribute.display);
+    }
+}
+
+TEST_F(AttributesTest, StoresItsHeadAndItsValueWhereOtherReadersExpectThem) {
+    using namespace std::string_literals;
+    TAttribRec attribute = TextAttrib("Finish", "Oak");
+    attribute.placed = true;
+    const lgl_addr address = Add(attribute).addr;
+    EXPECT_EQ(Bytes(address, 24, 5), "\2\0\1\0\3"s);
+    EXPECT_EQ(Bytes(address, 32, 20), "Fini\0\0\0\0sh  \0\0\0\0    "s);
+    EXPECT_EQ(Bytes(Store().GetBlockPtr(address)->next, 8, 4), "\3Oak");
+}
+
+TEST_F(AttributesTest, StaleRecordsCannotBreakTheChain) {
+    TAttribRec first = Add(TextAttrib("a", "short"));
+    const TAttribRec second = Add(IntegerAttrib("b", 2));
+    const TAttribRec third = Add(IntegerAttrib("c", 3));
+
+    first.text = std::string(100, 'x');
+    EXPECT_TRUE(atr_update(first));
+    EXPECT_EQ(GetErrLineText(), "100 -> More than 80 chars in atr.str");
+    DelAtrFromChain(*drawing, second);
+    EXPECT_THAT(Listing(*drawing), ElementsAre("a=" + std::string(80, 'x'), "c=3"));
+    EXPECT_TRUE(test::IsSound(drawing));
+
+    DelAtrFromChain(*drawing, first);
+    DelAtrFromChain(*drawing, third);
+    EXPECT_EQ(Store().heads.systemAttributes, ChainEnds{});
+    EXPECT_TRUE(test::IsSound(drawing));
+}
+
+TEST_F(AttributesTest, DamageIsReportedOrPurged) {
+    const TAttribRec only = Add(IntegerAttrib("a", 1));
+    ChainEnds wrong{only.addr, {}};
+    EXPECT_THAT([&] { DelAtrFromChain({drawing, wrong}, only); }, RaisesDbError(DbError::AttributeNotLast));
+    EXPECT_THAT([&] { Add(atr_init(AttribKind{9})); }, RaisesDbError(DbError::InvalidAttributeKind));
+
+    Store().GetBlockPtr(Add(IntegerAttrib("bad", 2)).addr, ForWriting)->Put(24, std::uint8_t{9});
+    Add(IntegerAttrib("c", 3));
+    test::TestDrawing other;
+    EXPECT_FALSE(CopyAtrChain(*drawing, *other));
+    EXPECT_THAT(Listing(*other), ElementsAre("a=1", "c=3"));
+    EXPECT_THAT(boxes.Boxes(), testing::IsEmpty());
+
+    EXPECT_TRUE(PurgeBadAttribs(drawing, Store().heads.systemAttributes));
+    EXPECT_THAT(Listing(*drawing), ElementsAre("a=1", "c=3"));
+}
+
+TEST_F(AttributesTest, ACopyOverwritesByNameExceptForViewerViews) {
+    ChainEnds source;
+    AddAtrToChain({drawing, source}, TextAttrib("FINISH", "Ash"));
+    AddAtrToChain({drawing, source}, IntegerAttrib("ZK_o2cGTV", 2));
+    Add(IntegerAttrib("Finish", 0));
+    Add(IntegerAttrib("ZK_o2cGTV", 1));
+    EXPECT_TRUE(CopyAtrChain({drawing, source.first}, *drawing, SameName::Overwrite));
+    EXPECT_THAT(Listing(*drawing), ElementsAre("Finish=Ash", "ZK_o2cGTV=1", "ZK_o2cGTV=2"));
+}
+
+TEST_F(AttributesTest, KeepsUpTo255RawBytes) {
+    const std::vector<std::byte> bytes{std::byte{0}, std::byte{255}, std::byte{' '}};
+    EXPECT_TRUE(PutAtrBytes(*drawing, "a name that is too long", std::vector<std::byte>(255)));
+    EXPECT_TRUE(PutAtrBytes(*drawing, "a name that is too long", bytes));
+    EXPECT_FALSE(PutAtrBytes(*drawing, "a name that is too long", std::vector<std::byte>(256)));
+    EXPECT_EQ(boxes.Boxes().size(), 1U);
+    EXPECT_EQ(GetAtrBytes(*drawing, "a name that is too long"), bytes);
+    EXPECT_EQ(GetAtrBytes(*drawing, "another"), std::nullopt);
+}
+
+TEST_F(AttributesTest, OnlyAVisibleAttributeBecomesAText) {
+    TAttribRec attribute = IntegerAttrib("room", 101);
+    EXPECT_FALSE(AttribToTextEntity(drawing, attribute));
+    attribute.visible = true;
+    attribute.colour = 5;
+    attribute.display = {{1, 2, 3}, 96, 0, 0, 1};
+    const TEntityRec text = AttribToTextEntity(drawing, attribute).value();
+    EXPECT_EQ(text.text.content.string, "101");
+    EXPECT_TRUE(text.colour == 5 && text.text.size == 96 && text.text.baseZ == 3 && text.text.heightZ == 3);
+}
+
+TEST_F(AttributesTest, TheActiveArticlePassesToEntities) {
+    const test::FreshProfile profile;
+    ForceDirs(GetArticleFileName().parent_path());
+    std::ofstream(GetArticleFileName()) << "WINDOWS  Glazing\r\nDOORS    Joinery and more\r\n";
+    const Article door{"D100", "oak", 2, 0, "Panel door"};
+
+    EXPECT_TRUE(SetActArticle(drawing, "ROOF", {}, MakeActive::Yes));
+    EXPECT_EQ(Vars().article.group, "ROOF");
+    EXPECT_TRUE(SetActArticle(drawing, "DOORS", door, MakeActive::Yes));
+    EXPECT_EQ(Vars().article, (ArticleVars{false, "DOORS", "Joinery", "Panel door", "D100.oak"}));
+
+    TEntityRec line = InitEntity(EntityKind::Line);
+    ent_add(line);
+    EXPECT_TRUE(SetEntArticle(line, {}));
+    EXPECT_TRUE(SetEntArticleFromActive(line));
+    EXPECT_EQ(GetEntArticle(GetEntityOrFail(line.addr)), door);
+    EXPECT_EQ(Attributes(line).Count(), 1);
+}
+
+}  // namespace
+}  // namespace zk

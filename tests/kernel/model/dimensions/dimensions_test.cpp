@@ -1,0 +1,158 @@
+#include "base/settings/preferences.h"
+#include "kernel/model/dimensions/dimension_parts.h"
+#include "kernel/model/dimensions/dimension_points.h"
+#include "kernel/model/texts/text_box.h"
+#include "kernel/support/lettering.h"
+
+namespace zk {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Dimensions : public test::LetteringTest {
+protected:
+    static DimensionLayout LayOut(const DimensionPart& dim) { return LayOutDimension(dim, {}); }
+
+    static double Width(std::string_view text) { return txt_strwidth(text, DefaultFontSlot, 1, 1, 192); }
+
+    static std::vector<std::string> Strings(const DimensionPart& dim) {
+        std::vector<std::string> strings;
+        for (const DimensionLabel& label : LayOut(dim).labels) strings.push_back(label.string);
+        return strings;
+    }
+};
+
+TEST_F(Dimensions, MeasureAlongTheirDirection) {
+    using enum DimensionDirection;
+    Vars().dims.angle = Pi / 4;
+    for (const auto& [direction, distance] :
+         {std::pair{Horizontal, 4.0}, {Vertical, 3.0}, {Aligned, 5.0}, {Rotated, 7 / std::sqrt(2)}}) {
+        Vars().dims.direction = direction;
+        const DimensionPart dim = calcdim({0, 0}, {4, 3}, {-20, 20}).dim;
+        EXPECT_NEAR(dim.dmdis, distance, 1e-9);
+        EXPECT_NEAR(LayOut(dim).distance, distance, 1e-9);
+    }
+}
+
+TEST_F(Dimensions, HaveTenPointsAtTheirBase) {
+    DimensionPart dim = Dimension(100).dim;
+    dim.disbase = 7;
+    dim.dmexo1 = 50;
+    const DimensionPoints points = dimlin_points(dim);
+    EXPECT_THAT(points.lineMiddle, IsPoint({50, 1000, 7}));
+    EXPECT_THAT(points.firstExtensionStart, IsPoint({0, 96, 7}));
+    EXPECT_THAT(points.secondExtensionStart, IsPoint({100, 50, 7}));
+    EXPECT_THAT(points.secondExtensionEnd, IsPoint({100, 1192, 7}));
+}
+
+TEST_F(Dimensions, RememberWhatTheyMeasureOnceAPointHasMoved) {
+    TEntityRec ent = Dimension();
+    ent.dim.pt1.x = -160;
+    RememberDimensionLayout(ent);
+    EXPECT_NEAR(ent.dim.dmdis, 4000, 1e-9);
+    EXPECT_THAT(ent.dim.pt3, IsPoint({-160, 1000}));
+}
+
+TEST_F(Dimensions, ARunningChainCountsFromItsBasePoint) {
+    Vars().dims.lines = {.secondOffset = 10, .increment = 0};
+    auto [ent, lines] = ComputeLinearDimensionGeometry(
+        drawing, {.first = {384, 0}, .second = {1152, 0}, .onLine = {0, 500}, .run = DimensionRun::Chain});
+    EXPECT_TRUE(ent.dim.dmnoline1);
+    EXPECT_THAT(lines.line, IsSegment({384, 500}, {1152, 500}));
+
+    const LinearDimensionValue value = ComputeLinearDimensionValue(ent);
+    EXPECT_EQ(value.distance, 768);
+    EXPECT_EQ(value.text, "3'-0\"");
+    EXPECT_THAT(value.lines.firstExtension, IsSegment({384, 10}, {384, 692}));
+}
+
+TEST_F(Dimensions, ByDefaultHaveTicksAndTheirTextAboveTheLine) {
+    const DimensionLayout layout = LayOut(Dimension().dim);
+    EXPECT_THAT(layout.lines, ElementsAre(IsSegment({0, 1000}, {3840, 1000}), IsSegment({0, 96}, {0, 1192}),
+                                          IsSegment({3840, 96}, {3840, 1192})));
+    EXPECT_THAT(layout.ticks, ElementsAre(IsSegment({-48, 952}, {48, 1048}), IsSegment({3792, 952}, {3888, 1048})));
+    EXPECT_THAT(layout.labels.at(0).start, IsPoint({1920 - Width("10'-0\"") / 2, 1096}));
+}
+
+TEST_F(Dimensions, LeaveRoomInTheirLinesForTextsAndFilledTerminators) {
+    DimensionPart dim = Dimension().dim;
+    dim.dimtad = false;
+    dim.filledarrow = dim.dmnoline2 = true;
+    dim.dimtic = Terminator::Arrow;
+    dim.dmovr = 30;
+    const DimensionLayout arrows = LayOut(dim);
+    EXPECT_THAT(arrows.lines, SizeIs(4));
+    EXPECT_THAT(arrows.lines, Contains(IsSegment({144, 1000}, {1920 - Width("10'-0\"") / 2, 1000})));
+    EXPECT_THAT(arrows.lines, Contains(IsSegment({0, 1000}, {-30, 1000})));
+    EXPECT_THAT(arrows.filledArrows,
+                ElementsAre(ElementsAre(IsPoint({0, 1000}), IsPoint({144, 952}), IsPoint({144, 1048}))));
+
+    dim.dimtic = Terminator::Dot;
+    dim.dinstd = true;
+    EXPECT_THAT(LayOut(dim).lines, Contains(IsSegment({0, 952}, {0, 808})));
+    EXPECT_THAT(LayOut(dim).lines, Contains(IsSegment({3840, 808}, {3840, 1192})));
+}
+
+TEST_F(Dimensions, TooShortLoseTheirArrowsAndPutTheTextOutside) {
+    Vars().dims.terminators.kind = Terminator::Arrow;
+    EXPECT_THAT(LayOut(Dimension(289).dim).openArrows, SizeIs(4));
+
+    const DimensionPart dim = Dimension(288).dim;
+    EXPECT_THAT(LayOut(dim).openArrows, IsEmpty());
+    EXPECT_NEAR(LayOut(dim).textAngle, HalfPi, 1e-9);
+    EXPECT_THAT(LayOut(dim).labels.at(0).start, IsPoint({240, 1096}));
+    EXPECT_THAT(LayOut(calcdim({}, {288, 0}, {0, -1000}).dim).labels.at(0).start, IsPoint({240, -1096 - Width("9\"")}));
+
+    const Override level(Prefs().doNotRotateDimensionText, true);
+    EXPECT_THAT(LayOut(dim).labels.at(0).start, IsPoint({144 + (Width(" ") - Width("9\"")) / 2, 1288}));
+}
+
+TEST_F(Dimensions, WriteFractionsLimitsAndTolerancesInTheirOwnUnits) {
+    DimensionPart dim = Dimension(400).dim;
+    dim.dmunits = 104;
+    dim.dmstack = true;
+    EXPECT_THAT(Strings(dim), ElementsAre("12", "/", "\"", "1", "2"));
+
+    dim.dmunitmark = dim.dimlim = true;
+    dim.dmtolp = dim.dmtolm = 8;
+    EXPECT_THAT(Strings(dim), ElementsAre("12", "/", "1", "4", "12", "/", "3", "4"));
+
+    dim = Dimension(1000 / MillimetresPerUnit).dim;
+    dim.dmunits = 103;
+    dim.dimtol = dim.dmshowdec = true;
+    dim.dmdecimals = 2;
+    dim.dmtolm = 20 / MillimetresPerUnit;
+    EXPECT_THAT(Strings(dim), ElementsAre("1.00 m", "-0.02 m", "+.00 m"));
+    dim.dmtolp = dim.dmtolm;
+    EXPECT_THAT(Strings(dim), ElementsAre("1.00 m",
+                                          "\xB1"
+                                          "0.02 m"));
+
+    dim = Dimension().dim;
+    dim.dmunits = 111;
+    EXPECT_THAT(Strings(dim), ElementsAre("10'-0\""));
+}
+
+TEST_F(Dimensions, CarryTheirTextAtTheEndOfALeader) {
+    DimensionPart dim = Dimension().dim;
+    dim.dmleader = dim.dimtoh = true;
+    dim.dmldrpt = {Point{1000, 1000}, Point{1000, 2000}, Point{2000, 2100}};
+
+    dim.dmldrcnt = 2;
+    EXPECT_THAT(LayOut(dim).lines.back(), IsSegment({1000, 2000}, {1144, 2000}));
+    EXPECT_THAT(LayOut(dim).openArrows, SizeIs(2));
+
+    dim.dmldrcnt = 3;
+    EXPECT_THAT(LayOut(dim).labels.at(0).start, IsPoint({2000 + Width(" "), 2004}));
+
+    dim.dmldrcnt = 1;
+    EXPECT_THAT(LayOut(dim).lines, SizeIs(3));
+    dim.dmldrcnt = 1'000'000;
+    EXPECT_THAT(LayOut(dim).lines, SizeIs(3 + MaxLeaderPoints - 1));
+}
+
+}  // namespace
+}  // namespace zk

@@ -1,0 +1,248 @@
+#include "base/settings/preferences.h"
+#include "geometry/space/transforms.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/dimensions/new_dimension.h"
+#include "kernel/model/entities/copy.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/extents/drawing_extents.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/outlines/edges.h"
+#include "kernel/model/walks/point_walk.h"
+#include "kernel/model/xrefs/address_spaces.h"
+#include "kernel/model/xrefs/clip_boundary.h"
+#include "kernel/model/xrefs/xref_layers.h"
+#include "kernel/support/figures.h"
+#include "kernel/support/sample_object.h"
+#include "kernel/support/sketch.h"
+#include "kernel/support/test_drawing.h"
+#include "support/fresh_profile.h"
+#include "support/geometry_matchers.h"
+
+namespace zk::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::Optional;
+
+TEntityRec Made(EntityKind kind, auto fill) {
+    TEntityRec ent = InitEntity(kind);
+    fill(ent);
+    return ent;
+}
+
+class ExtentsTest : public DrawingTest {
+protected:
+    // One of each kind that has geometry, turned so that no division falls on an extreme.
+    std::vector<TEntityRec> EveryKind() {
+        using enum EntityKind;
+        const Matrix askew = setrotate(0.4, Axis::X) * setrotate(0.3, Axis::Z) * settran({7, -3, 2});
+        const auto placed = [&](TEntityRec ent) { return ent.matrix = askew, ent; };
+        const CurvePart curve{3, 4, {{{0, 0, 1}, {2, 9, 1}, {7, -4, 1}, {9, 1, 1}}}, 1, 5};
+        const PolygonPart polygon{.count = 3, .reference = {1, 1, 6}, .vertices = {{{0, 0, 1}, {9, 0, 2}, {3, 7, 1}}}};
+        return {
+            LineFigure({5, 1, 4}, {2, 3, 1}),
+            Made(Line3d,
+                 [](auto& e) {
+                     e.line = {{5, 1, 4}, {2, 3, 1}};
+                 }),
+            ArcFigure({{1, 2, 3}, 5}, {0, TwoPi}, -1),
+            ArcFigure({{1, 2, 3}, 5}, {5, 7}, 8),
+            Made(Bezier, [&](auto& e) { e.curve = curve; }),
+            Made(BSpline, [&](auto& e) { e.curve = curve; }),
+            Made(Marker,
+                 [](auto& e) {
+                     e.marker.position = {5, 5, 2};
+                 }),
+            Made(Ellipse,
+                 [](auto& e) {
+                     e.ellipse = {{1, 2}, {9, 4}, 0.1, 5, 0.7, 1, 3};
+                 }),
+            AddText("Kitchen"),
+            Made(AttribText, [](auto& e) { e.text.size = 4; }),
+            calcdim({0, 0}, {100, 30}, {0, 80}),
+            ReferenceTo(SymbolWith("Basin", {ArcFigure({{4, 0}, 3}, {0, 4})}), askew),
+            placed(InitEntity(Arc3d)),
+            Made(Polygon, [&](auto& e) { e.polygon = polygon; }),
+            Made(Slab, [&](auto& e) { e.polygon = polygon; }),
+            placed(Made(Cylinder, [](auto& e) { e.cylinder.height = 4; })),
+            placed(Made(Cone,
+                        [](auto& e) {
+                            e.cone.apex = {3, 0, 4};
+                        })),
+            placed(Made(TruncatedCone,
+                        [](auto& e) {
+                            e.truncatedCone.topCentre = {3, 0, 4};
+                        })),
+            Made(Contour,
+                 [](auto& e) {
+                     e.contour = {.points = {{{0, 0}, {9, 0}, {9, 9, 2}, {0, 9}}}, .count = 4};
+                 }),
+            placed(InitEntity(Torus)),
+            placed(InitEntity(Dome)),
+            Made(MeshSurface,
+                 [](auto& e) {
+                     e.mesh.points[5] = {1, 2, 3};
+                 }),
+            Made(Block,
+                 [](auto& e) {
+                     e.block = {{{{1, 1, 1}, {5, 2, 1}, {0, 4, 1}, {2, 2, 6}}}};
+                 }),
+            placed(ChainFigure({{{0, 0}, 0.8}, {{9, 2}, -2}, {{4, 7}}})),
+            placed(ChainFigure({{{2, 0}, 0.8}, {{3, 5}}}, RevSurface)),
+            AddSample(drawing, Object),
+        };
+    }
+
+    void SetCube(Box box, bool ignoresZ = false) {
+        Vars().view.clipOn = true;
+        Vars().view.clipIgnoresZ = ignoresZ;
+        Vars().view.clipMin = box.min;
+        Vars().view.clipMax = box.max;
+    }
+
+    FreshProfile profile;
+};
+
+TEST_F(ExtentsTest, HoldThePointsAndEdgesOfEveryKind) {
+    DrawPipe pipe;
+    pipe.arcDivisions = 360;
+    pipe.planShortcuts = false;
+    for (const TEntityRec& ent : EveryKind()) {
+        SCOPED_TRACE(static_cast<int>(ent.kind));
+        Box outline = Box::Around(WalkedPoints(pipe, ent));
+        ASSERT_FALSE(outline.IsEmpty());
+        // Extension lines run on past the points that a dimension is measured by.
+        if (ent.kind != EntityKind::Dimension) {
+            ForEachEdge(pipe, ent, [&](const Segment& edge) { outline.Grow(Box::Around({edge.from, edge.to})); });
+        }
+        const Box box = ent_extent(ent).value();
+        EXPECT_TRUE(box.Inflated(RoundingError).Contains(outline))
+            << testing::PrintToString(box) << " against " << testing::PrintToString(outline);
+    }
+}
+
+TEST_F(ExtentsTest, AreNoLargerThanTheyMustBe) {
+    using enum EntityKind;
+    const double reach = std::sqrt(12.5);
+    const std::pair<TEntityRec, Box> cases[] = {
+        {Made(Marker,
+              [](auto& e) {
+                  e.marker.position = {5, 5, 2};
+              }),
+         {{4, 4, 2}, {6, 6, 2}}},
+        {ArcFigure({{0, 0, 3}, 10}, {radians(60), radians(150)}, 1), {{-std::sqrt(75), 5, 1}, {5, 10, 3}}},
+        {Made(Ellipse,
+              [](auto& e) {
+                  e.ellipse = {{}, {4, 3}, 0, TwoPi, Pi / 4};
+              }),
+         {{-reach, -reach}, {reach, reach}}},
+        {ChainFigure({{{0, 0}, 1}, {{6, 8}}}), {{0, -1}, {8, 8}}},
+        {Made(Block,
+              [](auto& e) {
+                  e.block = {{{{}, {4, 1}, {-1, 3}, {0, 0, 2}}}};
+              }),
+         {{-1, 0}, {4, 4, 2}}},
+        {Made(Torus, [](auto& e) { e.torus.radius = 5; }), {{-6, -6, -1}, {6, 6, 1}}},
+        {ChainFigure({{{2, 1}}, {{3, 5}}}, RevSurface), {{-3, -3, 1}, {3, 3, 5}}},
+    };
+    for (const auto& [ent, box] : cases) EXPECT_THAT(ent_extent(ent), Optional(IsBox(box.min, box.max)));
+    for (const EntityKind kind : {Bezier, Polyline, SymbolRef, Void}) EXPECT_FALSE(ent_extent(InitEntity(kind)));
+}
+
+TEST_F(ExtentsTest, OfSymbolsThatMultiplyOrContainThemselvesAreFoundAtOnce) {
+    TSymbolRec symbol = SymbolWith("Core", {LineFigure({0, 0}, {1, 0})});
+    AddToSymbol(symbol, ReferenceTo(symbol, settran({0, 9})));
+    for (int level = 0; level < 40; ++level) {
+        symbol = SymbolWith(std::to_string(level), {ReferenceTo(symbol), ReferenceTo(symbol, settran({1, 0}))});
+    }
+    EXPECT_THAT(ent_extent(ReferenceTo(symbol)), Optional(IsBox({0, 0}, {41, 0})));
+}
+
+TEST_F(ExtentsTest, AreLimitedOrReplacedByTheClipCube) {
+    using enum ExtentsMode;
+    TEntityRec line = LineFigure({0, 0, 1}, {10, 10, 2});
+    SetCube({{6, -5, 0}, {20, 3, 9}});
+    EXPECT_THAT(ent_extent(line, Plain), Optional(IsBox({0, 0, 1}, {10, 10, 2})));
+    EXPECT_THAT(ent_extent(line, Display), Optional(IsBox({6, 0, 1}, {10, 3, 2})));
+    EXPECT_FALSE(ent_extent(LineFigure({0, 0}, {1, 1}), Display));
+    EXPECT_THAT(ent_extent(line, Plot), Optional(IsBox({6, -5, 0}, {20, 3, 9})));
+
+    SetCube({{6, -5, 7}, {20, 3, 9}}, true);
+    EXPECT_THAT(ent_extent(line, Plot), Optional(IsBox({6, -5, 1}, {20, 3, 2})));
+    line.clipExempt = true;
+    EXPECT_THAT(ent_extent(line, Plot), Optional(IsBox({0, 0, 1}, {10, 10, 2})));
+}
+
+TEST_F(ExtentsTest, OfAReferenceKeepToItsOwnClipBox) {
+    TEntityRec reference =
+        Added(ReferenceTo(SymbolWith("Beam", {LineFigure({0, 0, 1}, {10, 10, 2})}), settran({1, 0})));
+    ASSERT_TRUE(SetXClipBox(reference, {{5, 5, 7}, {30, 30, 8}}));
+    PutAttrib(reference, IntegerAttrib(XClipOnAttrib, 1));
+    PutAttrib(reference, IntegerAttrib(XClipNoZAttrib, 1));
+    SetCube({{}, {1, 1, 1}});
+    EXPECT_THAT(ent_extent(reference), Optional(IsBox({5, 5, 1}, {11, 10, 2})));
+    EXPECT_THAT(ent_extent(reference, ExtentsMode::Plot), Optional(IsBox({5, 5, 1}, {30, 30, 2})));
+}
+
+TEST_F(ExtentsTest, OfAnXRefToItsOwnDrawingHoldWhatItShows) {
+    Added(LineFigure({0, 0}, {10, 5}));
+    TEntityRec xref = Added(Made(EntityKind::XRef, [](auto& e) { e.matrix = settran({100, 0}); }));
+    EXPECT_THAT(ent_extent(xref), Optional(IsBox({100, 0}, {100, 0})));
+
+    SetXRefSpace(xref, XRefPart::HostDrawing);
+    EXPECT_THAT(WalkedPoints({}, xref), IsEmpty());
+    AddAllXRefLayerAttrs(xref);
+    const std::vector<Point> points = WalkedPoints({}, xref);
+    EXPECT_THAT(points, testing::ElementsAre(Point{100, 0}, Point{110, 5}));
+    EXPECT_TRUE(ent_extent(xref, ExtentsMode::Display).value().Contains(Box::Around(points)));
+    EXPECT_FALSE(ent_extent(xref, ExtentsMode::WithoutXRefs));
+}
+
+TEST_F(ExtentsTest, OfLayersGrowWithEveryChangeAndShrinkWhenMeasured) {
+    EXPECT_THAT(extents_dwg(drawing), IsBox({}, {}));
+    TEntityRec line = Added(LineFigure({10, 10}, {20, 20}));
+    EXPECT_THAT(extents_dwg(drawing), IsBox({10, 10}, {20, 20}));
+
+    drawing->Journal().PlaceStopPoint();
+    line.line = {{12, 12}, {30, 15}};
+    ASSERT_TRUE(ent_update(line));
+    EXPECT_THAT(extents_dwg(drawing), IsBox({10, 10}, {30, 20}));
+    EXPECT_THAT(extents_dwg(drawing, Recompute::Yes), IsBox({12, 12}, {30, 15}));
+    drawing->Journal().PlaceStopPoint();
+    drawing->Journal().Undo();
+    EXPECT_THAT(extents_dwg(drawing), IsBox({10, 10}, {30, 20}));
+}
+
+TEST_F(ExtentsTest, OfLayersFollowCopiesAndMovesButNotLayersThatAreOff) {
+    TLayerRec copies = LayerRecOf(AddLayer());
+    TEntityRec polyline = Added(ChainFigure({{{5, 5}}, {{8, 9}}}));
+    ASSERT_TRUE(DbCopyEntity(copies, polyline));
+    EXPECT_THAT(StoredExtents(copies), IsBox({5, 5}, {8, 9}));
+    lyr_put(copies);
+
+    TEntityRec line = Added(LineFigure({50, 50}, {60, 60}));
+    line.layer = AddLayer();
+    ASSERT_TRUE(ent_update(line));
+    TLayerRec moved = LayerRecOf(line.layer);
+    EXPECT_THAT(StoredExtents(moved), IsBox({50, 50}, {60, 60}));
+
+    moved.on = false;
+    lyr_put(moved);
+    Vars().view.projection = ProjectionKind::Perspective;
+    EXPECT_THAT(extents_dwg(drawing, Recompute::Yes), IsBox({5, 5}, {60, 60})) << "refused";
+    RecomputeLayerExtents(drawing);
+    EXPECT_THAT(extents_dwg(drawing), IsBox({5, 5}, {8, 9}));
+}
+
+TEST_F(ExtentsTest, OfASymbolCountMarkersOnlyInTheOlderManner) {
+    TSymbolRec symbol = SymbolWith("Post", {LineFigure({2, 2}, {4, 4}), InitEntity(EntityKind::Marker)});
+    SetStoredExtents(symbol, {{3, 3}, {9, 3}});
+    SymExtentsFix(symbol);
+    EXPECT_THAT(StoredExtents(symbol), IsBox({2, 2}, {9, 4}));
+    Prefs().newSymbolExtents = false;
+    SymExtentsFix(symbol);
+    EXPECT_THAT(StoredExtents(symbol), IsBox({-1, -1}, {4, 4}));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,0 +1,103 @@
+#include "kernel/model/extents/window_tests.h"
+
+#include "geometry/plan/bounds.h"
+#include "geometry/space/transforms.h"
+#include "kernel/model/views/view.h"
+#include "kernel/support/figures.h"
+#include "kernel/support/sketch.h"
+#include "kernel/support/test_drawing.h"
+#include "support/geometry_matchers.h"
+
+namespace zk::test {
+namespace {
+
+using enum AreaTest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using WindowTests = DrawingTest;
+
+constexpr Box Window{{0, 0}, {10, 10}};
+
+TEST_F(WindowTests, TellInsideFromCrossingFromOutside) {
+    enum Place { Within, Across, Beyond };
+    TEntityRec holed = AddPolygon({{-99, -99}, {99, -99}, {0, 99}});
+    AddVoid(holed, {{-20, 5}, {0, -40}, {20, 5}});
+    const TEntityRec open = ChainFigure({{{-5, 5}}, {{5, 50}}, {{15, 5}}});
+    TEntityRec closed = open;
+    closed.polyline.closed = true;
+    TEntityRec shifted = ChainFigure({{{95, 5}}, {{115, 5}}});
+    shifted.matrix = settran({-100, 0});
+    const TSymbolRec symbol = SymbolWith("Tick", {LineFigure({0, 0}, {2, 2})});
+
+    const std::pair<TEntityRec, Place> cases[] = {
+        {LineFigure({1, 1}, {9, 9}), Within},
+        {LineFigure({0, 5}, {9, 9}), Across},
+        {LineFigure({-5, 5}, {15, 5}), Across},
+        {LineFigure({-5, 11}, {15, 11}), Beyond},
+        {ArcFigure({{5, 5}, 4}, {0, TwoPi}), Within},
+        {ArcFigure({{5, 5}, 400}, {0, TwoPi}), Beyond},
+        {ArcFigure({{-700, 709}, 990}, {5, 6}), Across},  // over one corner, between two of its divisions
+        {ArcFigure({{-700, 709}, 990}, {0, 5}), Beyond},
+        {AddPolygon({{-5, 5}, {5, 50}, {15, 5}}), Across},  // by its closing edge
+        {AddPolygon({{-99, -99}, {99, -99}, {0, 99}}), Beyond},
+        {holed, Across},
+        {open, Beyond},
+        {closed, Across},
+        {shifted, Across},
+        {ChainFigure({}), Beyond},
+        {ReferenceTo(symbol, settran({4, 4})), Within},
+        {ReferenceTo(symbol, settran({9, 9})), Across},
+    };
+    for (const auto& item : cases) {
+        const auto& [ent, place] = item;
+        SCOPED_TRACE(&item - cases);
+        EXPECT_EQ(ent_inbox(ent, Window, Inside), place == Within);
+        EXPECT_EQ(ent_inbox(ent, Window, InsideOrCrossing), place != Beyond);
+        EXPECT_EQ(ent_crosswin(ent, PlanCorners(Window), Window, Inside), place == Within);
+        EXPECT_EQ(ent_crosswin(ent, PlanCorners(Window), Window, InsideOrCrossing), place != Beyond);
+    }
+}
+
+TEST_F(WindowTests, JudgeWhatTheViewShows) {
+    Vars().view.zoom = 1;
+    Vars().view.projection = ProjectionKind::Parallel;
+    CurrentMatrices(drawing).entity = setrotate(-HalfPi, Axis::X);  // from the front
+    EXPECT_TRUE(ent_inbox(LineFigure({1, 70, 2}, {9, 70, 8}), Window, Inside));
+
+    const TEntityRec wall = LineFigure({5, 70, -20}, {50, 70, 20});
+    EXPECT_TRUE(ent_inbox(wall, Window, InsideOrCrossing)) << "by its upright end";
+    const NearSegment near = ent_nearseg(wall, {30, 18}).value();
+    EXPECT_THAT(near.segment, IsSegment({5, 70, 20}, {50, 70, 20}));
+    EXPECT_NEAR(near.distance, 4, RoundingError);
+}
+
+TEST_F(WindowTests, CountTheBorderOfACircleAsInside) {
+    const TEntityRec circle = ArcFigure({{3, 4}, 10}, {0, TwoPi});
+    EXPECT_TRUE(ent_incirc(circle, {{3, 4}, 10}));
+    EXPECT_FALSE(ent_incirc(circle, {{3, 4}, 9.99}));
+}
+
+TEST_F(WindowTests, FindTheNearestSegmentThatIsLongEnoughToSee) {
+    Vars().view.zoom = 1;
+    const TSymbolRec symbol = SymbolWith("Pair", {LineFigure({0, 0}, {9, 0}), LineFigure({0, 5}, {2, 5})});
+    auto best = ent_nearseg(ReferenceTo(symbol, settran({100, 0})), {101, 6});
+    best = ent_nearseg(LineFigure({0, 20}, {200, 20}), {101, 6}, best);
+    EXPECT_THAT(best.value().segment, IsSegment({100, 0}, {109, 0}));
+}
+
+TEST_F(WindowTests, NarrowASearch) {
+    for (const int y : {1, 5, 30}) AddLine(y);
+    TModeRec boxed = mode_init();
+    mode_box_pt(boxed, {50, 6}, {-1, 0});
+    EXPECT_THAT(NumbersOf(Entities(boxed)), IsEmpty());
+    ModeSetCrossing(boxed);
+    EXPECT_THAT(NumbersOf(Entities(boxed)), ElementsAre(1, 5));
+
+    // Both ends of line 5 are inside, but it passes through the notch.
+    TModeRec fenced = mode_init();
+    mode_fence(fenced, {{{-9, 0}, {-9, 20}, {50, 3}, {109, 20}, {109, 0}}});
+    EXPECT_THAT(NumbersOf(Entities(fenced)), ElementsAre(1));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,0 +1,63 @@
+#include "kernel/model/fills/fill.h"
+
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/support/sketch.h"
+#include "kernel/support/test_drawing.h"
+
+namespace zk::test {
+namespace {
+
+using namespace std::string_view_literals;
+
+using FillTest = DrawingTest;
+
+TEST_F(FillTest, AFillReplacesAnImageAndIsStoredByteForByte) {
+    TEntityRec floor = AddPolygon({{0, 0}, {9, 0}, {9, 9}});
+    TFillRec fill{.fillColour = 5, .patternColour = 7, .isImage = true, .keepAspect = false, .imageFile = "oak.png"};
+    ASSERT_TRUE(SetEntityFill(floor, FillAttributeFromSettings(drawing, fill)));
+    EXPECT_EQ(AtrFindInChain(floor, "ZK_IMG_2").value().text, "oak.png");
+
+    fill.isImage = false;
+    fill.fillColourFromEntity = true;
+    fill.pattern = FillPattern::Cross;
+    ASSERT_TRUE(SetEntityFill(floor, FillAttributeFromSettings(drawing, fill)));
+    Reopen();
+    floor = *ent_get(floor.addr);
+    EXPECT_EQ(Attributes(floor).Count(), 1);
+    const TAttribRec stored = AtrFindInChain(floor, "ZK_FILL").value();
+    EXPECT_EQ(stored.text.view(), "\1\0\0\0\xFF\xFF\xFF\xFF\5\0\0\0\7\0\0\0"sv);
+    EXPECT_EQ(TZKFillData::CreateFromText(stored.text.str() + "more").patternColour, 7);
+}
+
+TEST_F(FillTest, TheToolsSettingsAreSavedWithTheDrawing) {
+    const TFillRec chosen{.patternColour = 9,
+                          .pattern = FillPattern::Vertical,
+                          .isImage = true,
+                          .keepAspect = false,
+                          .imageFile = "oak.png"};
+    CurrentFill(drawing) = chosen;
+    Reopen();
+    EXPECT_EQ(CurrentFill(drawing), chosen);
+}
+
+TEST_F(FillTest, OnlyFlatOutlinesOnUnlockedLayersAreFilled) {
+    const lgl_addr flat = AddPolyline({{0, 0}, {9, 0}, {9, 9}}).addr;
+    const lgl_addr sloped = AddPolygon({{0, 0}, {9, 0}, {9, 9, 1}}).addr;
+    const TEntityRec line = AddLine(1);
+    const auto isFilled = [](lgl_addr address) { return FindFillAttribute(*ent_get(address)).has_value(); };
+
+    FillSelection(mode_init(), CurrentFillAttribute(drawing));
+    EXPECT_FALSE(isFilled(sloped) || isFilled(line.addr));
+
+    DbLockLayer(drawing, line.layer);
+    FillSelection(mode_init(), std::nullopt);
+    EXPECT_TRUE(isFilled(flat));
+    DbUnlockLayer(drawing, line.layer);
+    FillSelection(mode_init(), std::nullopt);
+    EXPECT_FALSE(isFilled(flat));
+}
+
+}  // namespace
+}  // namespace zk::test

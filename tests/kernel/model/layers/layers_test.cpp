@@ -1,0 +1,168 @@
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/layers/current_layer.h"
+#include "kernel/model/layers/removal.h"
+#include "kernel/model/layers/visibility.h"
+#include "kernel/model/switches.h"
+#include "kernel/support/db_error_matcher.h"
+#include "kernel/support/sketch.h"
+#include "kernel/support/test_drawing.h"
+#include "support/geometry_matchers.h"
+
+namespace zk::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LayerTests : public DrawingTest {
+protected:
+    // With a failure if the links or the numbers disagree with the order.
+    std::vector<lgl_addr> Chain() {
+        std::vector<lgl_addr> order;
+        for (const TLayerRec& layer : Layers()) {
+            EXPECT_EQ(+layer.number, std::ssize(order));
+            EXPECT_EQ(LayerPosition(layer), std::ssize(order));
+            order.push_back(layer.addr);
+        }
+        EXPECT_EQ(LyrLastAddr(), order.back());
+        return order;
+    }
+
+    const lgl_addr first = Vars().layers.current;
+};
+
+TEST_F(LayerTests, ADrawingHoldsAThousandLayers) {
+    for (int count = 1; count < MaxLayers; ++count) ASSERT_TRUE(CreateLayer());
+    EXPECT_EQ(CreateLayer().error(), LayerError::TooMany);
+    EXPECT_EQ(numlayer(), MaxLayers);
+}
+
+TEST_F(LayerTests, RemovingALayerRelinksAndRenumbersTheRest) {
+    const lgl_addr kept = AddLayer();
+    SetCurrentLayer(kept);
+    const int blocksOfTwoLayers = Store().BlocksUsed();
+    const std::vector more{AddLayer(), AddLayer(), AddLayer()};
+    AddLine(0, more[0]);
+    TLayerRec limited = LayerRecOf(more[0]);
+    SetLayerScaleRange(limited, {5, 2});
+
+    EXPECT_TRUE(lyr_remove(more[0]));
+    EXPECT_THAT(Chain(), ElementsAre(first, kept, more[1], more[2]));
+    EXPECT_TRUE(lyr_remove(first));
+    EXPECT_TRUE(lyr_remove(more[2]));
+    EXPECT_THAT(Chain(), ElementsAre(kept, more[1]));
+    EXPECT_EQ(Store().BlocksUsed(), blocksOfTwoLayers);
+}
+
+TEST_F(LayerTests, ALockedLayerOrOneOutsideTheChainIsNotRemoved) {
+    const lgl_addr locked = AddLayer();
+    AddLine(0, locked);
+    EXPECT_TRUE(DbLockLayer(drawing, locked));
+    EXPECT_FALSE(DbLockLayer(drawing, locked));
+
+    EXPECT_FALSE(lyr_remove(locked));
+    EXPECT_FALSE(lyr_remove(NewLayer()->addr));
+    EXPECT_THAT(Chain(), ElementsAre(first, locked));
+    EXPECT_THAT(LinesOn(locked), ElementsAre(0));
+}
+
+TEST_F(LayerTests, SettingsThatNamedARemovedLayerFollowTheCurrentOne) {
+    const std::vector layers{first, AddLayer(), AddLayer(), AddLayer()};
+    SetCurrentLayer(layers[3]);
+    Vars().openings.wallLayer = layers[1];
+    auto& quick = Vars().views.quick;
+    for (int slot = 0; slot < 3; ++slot) quick[slot].layerPosition = slot;
+
+    lyr_remove(layers[1]);
+    EXPECT_EQ(Vars().openings.wallLayer, layers[3]);
+    EXPECT_THAT(
+        (std::array{quick[0].layerPosition, quick[1].layerPosition, quick[2].layerPosition, quick[3].layerPosition}),
+        ElementsAre(0, 2, 1, -1));
+}
+
+TEST_F(LayerTests, ACopyTakesSettingsButNoEntities) {
+    AddLine(0);
+    TLayerRec source = CurrentLayerRec();
+    source.colour = 9;
+    SetLayerShow2D3DOnly(source, {.only3d = true});
+
+    const TLayerRec plain = LayerRecOf(DbCopyLayerRec(drawing, source)->addr);
+    EXPECT_EQ(plain.name, UnnamedLayer);
+    EXPECT_EQ(+plain.colour, 9);
+    EXPECT_EQ(plain.grid, source.grid);
+    EXPECT_TRUE(plain.entities.empty() && plain.attributes.empty());
+    EXPECT_FALSE(LayerInStore(drawing, plain.addr));
+
+    const TestDrawing other;
+    const TLayerRec abroad = LayerRecOf(DbCopyLayerRec(other, source, {.attributes = true})->addr);
+    EXPECT_EQ(abroad.name, source.name);
+    EXPECT_EQ(GetLayerShow2D3DOnly(abroad), (LayerViews{.only3d = true}));
+}
+
+TEST_F(LayerTests, ALayerIsFoundByItsNameInAnyCase) {
+    TLayerRec walls = *CreateLayer();
+    walls.name = "Walls   ";
+    lyr_put(walls);
+    EXPECT_EQ(DbFindLayer(drawing, "WALLS"), walls.addr);
+    EXPECT_FALSE(DbFindLayer(drawing, "Wall"));
+}
+
+TEST_F(LayerTests, SteppingOnClosesTheGroupUnlessRepairsAreSuspended) {
+    const lgl_addr second = AddLayer();
+    const lgl_addr line = AddLine(0).addr;
+    for (const bool suspended : {true, false}) {
+        drawing->Get<RepairSuspension>().on = suspended;
+        EXPECT_EQ(DbNextLayer(CurrentLayerRec())->addr, second);
+        EXPECT_EQ(DbIsGroupEnd(drawing, line), !suspended);
+    }
+}
+
+TEST_F(LayerTests, EachLayerCanKeepItsOwnElevations) {
+    ElevationVars& z = Vars().z;
+    z = {.base = 0, .height = 96, .byLayer = true};
+    StoreCurrentLayerZ();
+    const lgl_addr upper = AddLayer();
+    SetCurrentLayer(upper);
+    EXPECT_EQ(GetLayerZ(LayerRecOf(upper)), (LayerZ{0, 96}));
+
+    z.base = 100;
+    z.height = 196;
+    StoreCurrentLayerZ();
+    SetCurrentLayer(first);
+    EXPECT_EQ(z, (ElevationVars{0, 96, true}));
+    SetCurrentLayer(upper);
+    EXPECT_EQ(z, (ElevationVars{100, 196, true}));
+}
+
+TEST_F(LayerTests, AskingForBothKindsOfViewLiftsTheLimit) {
+    TLayerRec layer = CurrentLayerRec();
+    SetLayerShow2D3DOnly(layer, {.only2d = true});
+    EXPECT_EQ(GetLayerShow2D3DOnly(CurrentLayerRec()), (LayerViews{.only2d = true}));
+    SetLayerShow2D3DOnly(layer, {true, true});
+    EXPECT_TRUE(CurrentLayerRec().attributes.empty());
+}
+
+TEST_F(LayerTests, AScaleRangeReachesHalfwayToTheNextScale) {
+    ScaleList& scales = Vars().lists.scales;
+    scales.count = 4;
+    for (int entry = 0; entry < scales.count; ++entry) scales.entries[entry].zoom = 16 >> entry;
+
+    struct Case {
+        ScaleRange range;
+        double zoom;
+        bool visible;
+    };
+    TLayerRec layer = CurrentLayerRec();
+    for (const Case& c :
+         {Case{{3, 2}, 3, true}, Case{{3, 2}, 2.9, false}, Case{{3, 2}, 12, true}, Case{{3, 2}, 12.1, false},
+          Case{{4, 1}, 1.9, false}, Case{{4, 1}, 16.1, false}, Case{{99, 0}, 2, true}, Case{{0, 0}, 1000, true}}) {
+        SetLayerScaleRange(layer, c.range);
+        Vars().view.zoom = c.zoom;
+        EXPECT_EQ(LayerVisibleAtScale(CurrentLayerRec()), c.visible) << c.zoom;
+    }
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,0 +1,174 @@
+#include "geometry/space/transforms.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/entities/copy.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/objects/object_index.h"
+#include "kernel/model/objects/record_lists.h"
+#include "kernel/records/stamps.h"
+#include "kernel/store/blob.h"
+#include "kernel/support/sample_object.h"
+#include "kernel/support/store_checker.h"
+#include "kernel/support/test_drawing.h"
+
+namespace zk::test {
+namespace {
+
+using enum EntityKind;
+using testing::ElementsAre;
+
+class ObjectEntity : public DrawingTest {
+protected:
+    std::string StyleAt(lgl_addr address, ObjectLoad load = ObjectLoad::Cached) {
+        return SampleOf(ent_get(address, load).value()).style.value;
+    }
+
+    void Restyle(TEntityRec& ent, const std::string& style) {
+        SampleOf(ent).style.value = style;
+        ASSERT_TRUE(ent_update(ent));
+    }
+
+    void StoreHeader(TEntityRec& ent, std::uint16_t version, std::uint16_t kind) {
+        ObjectHeader header = ReadObjectHeader(Store(), ent.object.header);
+        header.version = version;
+        header.kind = kind;
+        ASSERT_TRUE(WriteBlobChain(Store(), ent.object.header, BytesOf(header)));
+    }
+
+    SampleClass walls{Wall};
+};
+
+TEST_F(ObjectEntity, IsStoredReadAndDeletedWithItsParameters) {
+    const int blocks = Store().BlocksUsed();
+    TEntityRec wall = AddSample(drawing, Wall);
+    ObjectOf(wall)->Transform(settran({0, 5}));
+    Restyle(wall, std::string(300, 'x'));
+    EXPECT_EQ(SampleOf(wall).changes, 2);
+
+    TEntityRec copy = ent_copy(wall).value();
+    Restyle(copy, "Stone");
+    EXPECT_EQ(StyleAt(wall.addr, ObjectLoad::Reload), std::string(300, 'x'));
+    EXPECT_TRUE(IsSound(drawing));
+
+    ASSERT_TRUE(ent_del(wall) && ent_del(copy));
+    EXPECT_FALSE(EntHasObject(wall));
+    EXPECT_EQ(Store().BlocksUsed(), blocks);
+}
+
+TEST_F(ObjectEntity, IsRelinkedAndUpgradedWhenTheDrawingOpens) {
+    TEntityRec wall = AddSample(drawing, Wall);
+    ObjectOf(wall)->Transform(settran({0, 5}));
+    ASSERT_TRUE(ent_update(wall));
+    StoreHeader(wall, 0, 4);
+    Reopen();
+
+    ASSERT_EQ(ObjectIndex(drawing).Count(), 1);
+    const SampleObject& read = SampleOf(*ent_get(wall.addr));
+    EXPECT_EQ(read.Kind(), Wall);
+    EXPECT_EQ(read.ToWorld(read.Points().GetPoint(1)), (Point{10, 5}));
+    EXPECT_EQ(read.changes, 1);
+    EXPECT_EQ(ReadObjectHeader(Store(), wall.object.header).version, 1);
+}
+
+TEST_F(ObjectEntity, OfAKindWithoutAClassKeepsItsData) {
+    lgl_addr address;
+    Bytes before;
+    {
+        const SampleClass doors(Door);
+        TEntityRec door = AddSample(drawing, Door);
+        ObjectOf(door)->Points().SetPointData(1, {.bulge = 0.5});
+        ASSERT_TRUE(ent_update(door));
+        StoreHeader(door, 9, 35);
+        before = ObjectOf(*ent_get(door.addr, ObjectLoad::Reload))->SaveToStream();
+        address = door.addr;
+    }
+    Reopen();
+    TEntityRec unknown = *ent_get(address);
+    unknown.colour = 3;
+    ASSERT_TRUE(ent_update(unknown));
+    const lgl_addr copy = ent_copy(unknown).value().addr;
+    Reopen();
+
+    for (const lgl_addr at : {address, copy}) EXPECT_EQ(ObjectOf(*ent_get(at))->SaveToStream(), before);
+    EXPECT_TRUE(IsSound(drawing));
+}
+
+TEST_F(ObjectEntity, FollowsUndoAndRedo) {
+    TZKUndoBuf& journal = drawing->Journal();
+    journal.PlaceStopPoint();
+    TEntityRec wall = AddSample(drawing, Wall);
+    journal.ForceStopPoint();
+    Restyle(wall, std::string(200, 's'));
+    journal.ForceStopPoint();
+    ASSERT_TRUE(ent_del(wall));
+    journal.ForceStopPoint();
+    const auto style = [&] { return StyleAt(CurrentLayerRec().entities.first); };
+
+    journal.Undo();
+    EXPECT_EQ(style(), std::string(200, 's'));
+    journal.Undo();
+    EXPECT_EQ(style(), "Brick");
+    journal.Undo();
+    EXPECT_EQ(ObjectIndex(drawing).Count(), 0);
+    journal.Redo();
+    journal.Redo();
+    EXPECT_EQ(style(), std::string(200, 's'));
+    EXPECT_TRUE(IsSound(drawing));
+}
+
+TEST_F(ObjectEntity, WallsCopiedTogetherCanFindEachOthersNewLinkStamps) {
+    const TEntityRec wall = AddSample(drawing, Wall);
+    const Stamp first = SampleOf(wall).link.value;
+    EXPECT_NE(SampleOf(*ent_copy(wall)).link.value, first);
+    EXPECT_EQ(CurrentUpdate().FindNewStamp(first), std::nullopt);
+
+    const TimeStampUpdate update;
+    const Stamp renewed = SampleOf(*ent_copy(wall)).link.value;
+    EXPECT_NE(renewed, first);
+    {
+        const TimeStampUpdate fixed(UpdateKind::Fixed, {7, 8});
+        const TEntityRec copy = *ent_copy(wall);
+        EXPECT_EQ(SampleOf(copy).link.value, first);
+        EXPECT_EQ(SampleOf(copy).GroupStamp(), (Stamp{7, 8}));
+        EXPECT_EQ(CurrentUpdate().FindNewStamp(first), std::nullopt);
+    }
+    EXPECT_EQ(CurrentUpdate().FindNewStamp(first), renewed);
+}
+
+TEST_F(ObjectEntity, IsNotRegeneratedWhileAnotherDrawingIsFilled) {
+    const TEntityRec wall = AddSample(drawing, Wall);
+    Drawing other;
+    TLayerRec layer = DbNewLayer(other).value();
+    const TEntityRec copy = DbCopyEntity(layer, wall).value();
+
+    EXPECT_EQ(&SampleOf(copy).Owner(), &other);
+    EXPECT_EQ(SampleOf(copy).style.value, "Brick");
+    EXPECT_EQ(SampleOf(copy).changes, 0);
+    EXPECT_TRUE(ObjectIndex(other).RegenerationAllowed());
+}
+
+TEST_F(ObjectEntity, KeepsUnwrittenChangesOnlyWhileHeld) {
+    const TEntityRec wall = AddSample(drawing, Wall);
+    {
+        TZDRKEntityList list(TZDRKEntityList::HoldObjects::Yes);
+        list.AddEntity(wall);
+        SampleOf(wall).style.value = "Trial";
+        EXPECT_EQ(StyleAt(wall.addr, ObjectLoad::Reload), "Trial");
+    }
+    EXPECT_EQ(StyleAt(wall.addr), "Brick");
+}
+
+TEST_F(ObjectEntity, StretchesThePointsStrictlyInsideABoxButMayNotCollapse) {
+    TEntityRec wall = AddSample(drawing, Wall);
+    TZKEntityObj& object = *ObjectOf(wall);
+    object.Transform(settran({100, 0}));
+    EXPECT_FALSE(object.HasPointInBox({{100, -1}, {110, 1}}));
+    EXPECT_TRUE(object.HasPointInBox({{100, -1}, {111, 1}}));
+
+    EXPECT_TRUE(object.MovePointsInBox({{100, -1}, {111, 1}}, {-10, 0}));
+    object.SetBaseZ(4);
+    EXPECT_THAT(object.Points().ToVector(), ElementsAre(Point{0, 0, 4}, Point{0, 0, 4}));
+    EXPECT_FALSE(ent_update(wall));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,0 +1,146 @@
+#include "kernel/model/objects/object_walk.h"
+
+#include "geometry/space/transforms.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/materials/materials.h"
+#include "kernel/model/objects/object_index.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/support/sample_object.h"
+#include "kernel/support/store_checker.h"
+#include "kernel/support/test_drawing.h"
+
+namespace zk::test {
+namespace {
+
+using enum EntityKind;
+using enum Representation;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void Generate(SampleObject& object, EntityKind kind, const TEntityStyleRec& style) {
+    TEntityRec ent = DbInitEntity(object.Geometry().Store(), kind);
+    if (kind == SymbolRef) {
+        ent.symbolRef.name = "Knob";
+        ent.matrix = settran({1, 0});
+    }
+    ASSERT_TRUE(object.AddGeometryEntity(ent, style));
+}
+
+class ObjectWalk : public DrawingTest {
+protected:
+    // Its entities are told apart by their colours.
+    TEntityRec AddWithParts(EntityKind kind) {
+        const TEntityRec ent = AddSample(drawing, kind);
+        SampleOf(ent).build = [this](SampleObject& object) {
+            ++builds;
+            Generate(object, Line, {.colour = 1});
+            Generate(object, Line, MakeStyle2DOnly({.colour = 2}));
+            Generate(object, Line, MakeStyle3DOnly({.colour = 3, .material = material}));
+            Generate(object, Text, {.colour = 4});
+        };
+        return ent;
+    }
+
+    std::vector<TEntityRec> Walked(const TWalkContext& context) {
+        std::vector<TEntityRec> walked;
+        WalkGeometry(context, [&](TEntityRec& ent, const TWalkContext& during) {
+            walked.push_back(ent);
+            origin = mat_origin(during.matrix);
+        });
+        return walked;
+    }
+
+    std::vector<int> Colours(const TWalkContext& context) {
+        std::vector<int> colours;
+        for (const TEntityRec& ent : Walked(context)) colours.push_back(ent.colour);
+        return colours;
+    }
+
+    SampleClass walls{Wall};
+    SampleClass cutOuts{CutOut};
+    DrawPipe pipe;
+    MaterialNumber material = NoMaterial;
+    int builds = 0;
+    Point origin;
+};
+
+TEST_F(ObjectWalk, TakesTheRepresentationAskedForAndBuildsOnlyAfterAChange) {
+    TEntityRec wall = AddWithParts(Wall);
+    EXPECT_THAT(Colours({.owner = wall, .pipe = pipe, .in3d = false}), ElementsAre(1, 2, 4));
+    EXPECT_THAT(Colours({wall, pipe}), ElementsAre(1, 3, 4));
+    EXPECT_THAT(Colours({wall, pipe, setrotate(1, Axis::X), WalkMode::Drawing, false}), ElementsAre(1, 3, 4));
+    EXPECT_THAT(Colours({wall, pipe, {}, WalkMode::Conversion}), ElementsAre(1, 3));
+    EXPECT_EQ(builds, 1);
+
+    const int blocks = ObjectOf(wall)->Geometry().Store().Store().BlocksUsed();
+    ASSERT_TRUE(ent_update(wall));
+    EXPECT_THAT(Colours({wall, pipe}), ElementsAre(1, 3, 4));
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(ObjectOf(wall)->Geometry().Store().Store().BlocksUsed(), blocks);
+}
+
+TEST_F(ObjectWalk, MeetsCutOutsOnlyWhileDrawing) {
+    const TEntityRec cutOut = AddWithParts(CutOut);
+    EXPECT_THAT(Colours({cutOut, pipe}), IsEmpty());
+
+    int drawn = 0;
+    DrawObject(cutOut, pipe, DrawMode::Draw, {}, [&](TEntityRec&, const TWalkContext&) {
+        drawn += pipe.inObject && pipe.nestDepth == 1 && pipe.xformDepth == 1;
+    });
+    EXPECT_EQ(drawn, 3);
+    EXPECT_EQ(pipe.nestDepth, 0);
+    EXPECT_EQ(ObjectOf(cutOut)->GetRebuildState(), RebuildState::Drawn);
+}
+
+TEST_F(ObjectWalk, ShowsAKindWithoutAClassAsABoxAtItsPlace) {
+    TEntityRec unknown = InitEntity(EntityKind{38});
+    ASSERT_TRUE(ent_add(unknown));
+    ObjectOf(unknown)->Transform(settran({50, 0}));
+
+    const auto walked = Walked({unknown, pipe});
+    ASSERT_EQ(walked.size(), 1U);
+    EXPECT_EQ(&LineTypeSourceOf(*walked[0].drawing), &*drawing);
+    EXPECT_EQ(walked[0].polygon.vertices[2] + origin, (Point{434, -192}));
+}
+
+TEST_F(ObjectWalk, RendersWithTheMaterialsAndTextureOriginOfTheDrawing) {
+    TLayerRec layer = CurrentLayerRec();
+    AddMaterial(drawing, {.name = "Unused"});
+    layer.material = AddMaterial(drawing, {.name = "Plaster"});
+    DbPutLayer(layer);
+    material = AddMaterial(drawing, {.name = "Oak"});
+    TEntityRec wall = AddWithParts(Wall);
+    ASSERT_TRUE(AddAtrToChain(wall, PointAttrib("ZK_TEXORIGIN", {1, 2, 3})));
+
+    const auto byLayer = Walked({.owner = wall, .pipe = pipe, .materials = MaterialPass{}});
+    ASSERT_EQ(byLayer.size(), 3U);
+    EXPECT_EQ(byLayer[0].material, 2);
+    EXPECT_EQ(byLayer[1].material, 3);
+    EXPECT_FALSE(AtrFindInChain(byLayer[0], "ZK_TEXORIGIN"));
+    EXPECT_EQ(AtrFindInChain(byLayer[1], "ZK_TEXORIGIN").value().point, (Point{1, 2, 3}));
+
+    const MaterialsByColour table{0, 1};
+    EXPECT_EQ(Walked({.owner = wall, .pipe = pipe, .materials = MaterialPass{&table}})[0].material, 1);
+}
+
+TEST_F(ObjectWalk, ExpandsSymbolsExceptInAConversion) {
+    TSymbolRec knob = AddSymbolToDrawing(drawing, "Knob").value();
+    TEntityRec line = InitEntity(Line);
+    ASSERT_TRUE(DbAddEntity({knob, Vars().layers.current}, line, {.colour = 9}) && sym_update(knob));
+    const TEntityRec wall = AddSample(drawing, Wall);
+    SampleOf(wall).build = [](SampleObject& object) { Generate(object, SymbolRef, {}); };
+    ObjectOf(wall)->Transform(setscale({3, 3, 3}));
+
+    EXPECT_THAT(Colours({wall, pipe, settran({0, 7})}), ElementsAre(9));
+    EXPECT_EQ(origin, (Point{3, 7}));
+
+    lgl_addr referenced;
+    ForEachWithTransform(wall, pipe, OnlyPlan, {},
+                         [&](TEntityRec& ent, const TWalkContext&) { referenced = SymbolOf(ent).value().addr; });
+    EXPECT_EQ(referenced, knob.addr);
+    EXPECT_TRUE(IsSound(drawing));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,0 +1,66 @@
+#include "kernel/model/search/entity_heads.h"
+
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/store/entity_fields.h"
+#include "kernel/support/db_error_matcher.h"
+#include "kernel/support/sketch.h"
+#include "kernel/support/test_drawing.h"
+
+namespace zk::test {
+namespace {
+
+using testing::ElementsAre;
+
+class EntityHeadsTest : public DrawingTest {
+protected:
+    std::vector<lgl_addr> Addresses() const {
+        std::vector<lgl_addr> addresses;
+        for (const EntityHead& head : EntityHeads(drawing)) addresses.push_back(head.addr);
+        return addresses;
+    }
+
+    const lgl_addr current = Vars().layers.current;
+    const lgl_addr empty = AddLayer();
+    const lgl_addr few = AddLayer();
+    const lgl_addr many = AddLayer();
+};
+
+// Layers of different lengths, whose chains are followed side by side, still come out one after the other.
+TEST_F(EntityHeadsTest, MeetWhatAWalkOfTheWholeDrawingMeetsInItsOrder) {
+    const lgl_addr layers[] = {many, current, many, few, many, many, current, many};
+    for (int line = 0; line < std::ssize(layers); ++line) AddLine(line, layers[line]);
+    TEntityRec hall = AddText("Hall");
+    ssAdd(SelectionSet{3}, hall);
+
+    const std::vector<TEntityRec> walked = Entities(*drawing).ToVector();
+    const std::vector<EntityHead> heads = EntityHeads(drawing);
+    ASSERT_EQ(heads.size(), walked.size());
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        EXPECT_EQ(heads[i].addr, walked[i].addr);
+        EXPECT_EQ(heads[i].layer, walked[i].layer);
+        EXPECT_EQ(heads[i].kind, walked[i].kind);
+        EXPECT_EQ(heads[i].selectionBits, walked[i].selectionBits);
+    }
+    const auto text = std::ranges::find(heads, hall.addr, &EntityHead::addr);
+    ASSERT_NE(text, heads.end());
+    EXPECT_EQ(text->kind, EntityKind::Text);
+    EXPECT_EQ(text->selectionBits, 1U << 3);
+}
+
+TEST_F(EntityHeadsTest, ALinkToAFreeBlockEndsOnlyItsOwnLayer) {
+    const std::vector lines{AddLine(0), AddLine(1), AddLine(2), AddLine(3, few)};
+    const lgl_addr freed = Store().AllocBlock().value();
+    Store().FreeBlock(freed);
+    stored::Next.Set(Store(), lines[1].addr, freed);
+    EXPECT_THAT(Addresses(), ElementsAre(lines[0].addr, lines[1].addr, lines[3].addr));
+}
+
+TEST_F(EntityHeadsTest, AChainThatRunsInACircleRaises) {
+    const std::vector lines{AddLine(0, many), AddLine(1, many), AddLine(2, few)};
+    stored::Next.Set(Store(), lines[1].addr, lines[0].addr);
+    EXPECT_THAT([&] { return EntityHeads(drawing); }, RaisesDbError(DbError::ChainLoops));
+}
+
+}  // namespace
+}  // namespace zk::test

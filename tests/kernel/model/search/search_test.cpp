@@ -1,0 +1,168 @@
+#include "kernel/model/search/search.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/store/entity_fields.h"
+#include "kernel/support/db_error_matcher.h"
+#include "kernel/support/sketch.h"
+#include "kernel/support/test_drawing.h"
+#include "support/geometry_matchers.h"
+
+namespace zk::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Lines 0 and 1 on the current layer, then an empty layer, 2 on a layer that is off, 3 on a locked one, and 4 on the
+// last.
+class SearchTest : public DrawingTest {
+protected:
+    SearchTest() {
+        TLayerRec hidden = LayerRecOf(off);
+        hidden.on = false;
+        lyr_put(hidden);
+        DbLockLayer(drawing, locked);
+        mode_lyr(mode, Scan::AllLayers);
+    }
+
+    std::vector<int> Found() const { return NumbersOf(Entities(mode)); }
+
+    const lgl_addr empty = AddLayer();
+    const lgl_addr off = AddLayer();
+    const lgl_addr locked = AddLayer();
+    const lgl_addr last = AddLayer();
+    std::vector<TEntityRec> lines{AddLine(0), AddLine(1), AddLine(2, off), AddLine(3, locked), AddLine(4, last)};
+    TModeRec mode = mode_init();
+};
+
+TEST_F(SearchTest, EveryScanRespectsTheLocksAskedFor) {
+    for (const int line : {4, 3, 0}) ssAdd(SelectionSet{1}, lines[line]);
+
+    struct Case {
+        std::function<void()> choose;
+        std::vector<int> any, locked, unlocked;
+    };
+    const Case cases[] = {
+        {[&] { mode_lyr(mode, Scan::OneLayer); }, {0, 1}, {}, {0, 1}},
+        {[&] { mode_1lyr(mode, empty); }, {}, {}, {}},
+        {[&] { mode_1lyr(mode, locked); }, {3}, {3}, {}},
+        {[&] { mode_lyr(mode, Scan::LayersOn); }, {0, 1, 3, 4}, {3}, {0, 1, 4}},
+        {[&] { mode_lyr(mode, Scan::AllLayers); }, {0, 1, 2, 3, 4}, {3}, {0, 1, 2, 4}},
+        {[&] { ModeSetChain(mode, lines[1].addr); }, {1}, {}, {1}},
+        {[&] { mode_ss(mode, SelectionSet{1}); }, {4, 3, 0}, {3}, {4, 0}},
+    };
+    for (const Case& c : cases) {
+        c.choose();
+        EXPECT_EQ(Found(), c.any);
+        mode_lyrlocked(mode, LockFilter::Locked);
+        EXPECT_EQ(Found(), c.locked);
+        mode_lyrlocked(mode, LockFilter::Unlocked);
+        EXPECT_EQ(Found(), c.unlocked);
+    }
+}
+
+TEST_F(SearchTest, AWalkCanEndWithOneEntityOrOneGroup) {
+    StopGroupAllLayers();
+    const std::vector group{AddLine(5), AddLine(6), AddLine(7)};
+    StopGroupAllLayers();
+    AddLine(8);
+
+    ModeSetGroup(mode, group[1]);
+    EXPECT_THAT(Found(), ElementsAre(5, 6, 7));
+    mode = mode_init();
+    ModeSetSingleEntity(mode, group[1]);
+    EXPECT_THAT(Found(), ElementsAre(6));
+    mode_enttype(mode, EntityKind::Arc);
+    EXPECT_THAT(Found(), IsEmpty());
+}
+
+TEST_F(SearchTest, StoppingAtTheEndLeavesOutWhatTheWalkAdds) {
+    mode_lyrlocked(mode, LockFilter::Unlocked);
+    mode_stp(mode);
+    for (const TEntityRec& line : Entities(mode)) AddLine(10 + static_cast<int>(line.line.from.y), line.layer);
+    EXPECT_THAT(Found(), ElementsAre(0, 1, 10, 11, 2, 12, 4, 14));
+}
+
+TEST_F(SearchTest, ALoopMayMoveOrDeleteTheEntityInHand) {
+    for (TEntityRec& line : Entities(CurrentLayerRec())) {
+        line.layer = last;
+        ent_update(line);
+    }
+    EXPECT_THAT(LinesOn(last), ElementsAre(4, 0, 1));
+
+    for (int number = 5; number < 25; ++number) AddLine(number);
+    for (TEntityRec& line : Entities(drawing)) ssAdd(SelectionSet::Scratch, line);
+    for (TEntityRec& line : Entities(drawing, SelectionSet::Scratch)) ent_del(line);
+    EXPECT_THAT(Found(), ElementsAre(3));
+}
+
+TEST_F(SearchTest, FiltersNarrowTheWalk) {
+    AddText("Hall");
+    AddPolyline({{0, 0}, {1, 1}});
+    mode_enttype(mode, EntityKind::Line, EntityKind::Polyline);
+    EXPECT_EQ(Entities(mode).Count(), 6);
+
+    for (const int line : {1, 2, 4}) {
+        ASSERT_TRUE(AddAtrToChain(lines[line], IntegerAttrib("Fire", 30)) && ent_update(lines[line]));
+    }
+    mode_atr(mode, "FIRE");
+    EXPECT_THAT(Found(), ElementsAre(1, 2, 4));
+
+    ssAdd(SelectionSet::Unused, lines[2]);
+    ent_setunused(lines[2]);
+    mode_ignore(mode);
+    EXPECT_THAT(Found(), ElementsAre(1, 4));
+    ResetUnusedEntities();
+    EXPECT_THAT(Found(), ElementsAre(1, 2, 4));
+
+    lines[4].weight = 3;
+    ent_update(lines[4]);
+    const TEntityFilterRec heavy{.active = true, .byWeight = true, .weight = 3};
+    mode.filter = &heavy;
+    EXPECT_THAT(Found(), ElementsAre(4));
+}
+
+TEST_F(SearchTest, AChainThatRunsInACircleIsReported) {
+    stored::Next.Set(Store(), lines[1].addr, lines[0].addr);
+    EXPECT_THAT([&] { Found(); }, RaisesDbError(DbError::ChainLoops));
+    mode_enttype(mode, EntityKind::Arc);
+    EXPECT_THAT([&] { ent_first(mode); }, RaisesDbError(DbError::ChainLoops));
+}
+
+TEST_F(SearchTest, AMaskAppliesEveryTestThatIsOn) {
+    TEntityRec text = *ent_get(AddText("Master Bedroom").addr);
+    text.colour = 3;
+    TEntityRec line = lines[0];
+    line.colour = 35;  // whose bit, taken modulo 32, is that of colour 3
+
+    struct Case {
+        TEntityFilterRec filter;
+        bool textPasses, linePasses;
+    };
+    const Case cases[] = {
+        {{.active = false, .byKind = true}, true, true},
+        {{.active = true, .byKind = true, .kinds = {EntityKind::Line}}, false, true},
+        {{.active = true, .byColour = true, .colours = 1 << 3}, true, false},
+        {{.active = true, .byColour = true, .extraColour = 35}, false, true},
+        {{.active = true, .byLineType = true, .lineType = 2}, false, false},
+        {{.active = true, .byText = true, .text = "BED"}, true, true},
+        {{.active = true, .byText = true, .text = "Bath"}, false, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EntPassesFilter(text, &c.filter), c.textPasses) << &c - cases;
+        EXPECT_EQ(EntPassesFilter(line, &c.filter), c.linePasses) << &c - cases;
+    }
+
+    const TEntityFilterRec bed{.active = true, .byText = true, .text = "bed"};
+    for (const TextSearchVars& search : {TextSearchVars{.matchCase = true}, TextSearchVars{.bySize = true, .size = 11},
+                                         TextSearchVars{.byFont = true, .font = "Gothic"}}) {
+        Vars().textSearch = search;
+        EXPECT_FALSE(EntPassesFilter(text, &bed));
+    }
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,0 +1,292 @@
+#include <gmock/gmock.h>
+
+#include "base/settings/program_ini.h"
+#include "base/text/lines.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/objects/class_registry.h"
+#include "kernel/model/polylines/arrow.h"
+#include "kernel/model/storage/entity_layout.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/storage/font_attributes.h"
+#include "kernel/model/storage/kind_names.h"
+#include "kernel/model/storage/layer_storage.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/switches.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/store/chains.h"
+#include "kernel/store/entity_fields.h"
+#include "kernel/store/messages.h"
+#include "kernel/support/db_error_matcher.h"
+#include "kernel/support/test_drawing.h"
+#include "support/fresh_profile.h"
+
+namespace zk {
+namespace {
+
+using enum EntityKind;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class Storage : public test::DrawingTest {
+protected:
+    TEntityRec New(EntityKind kind) { return DbInitEntity(drawing, kind); }
+    bool Add(TEntityRec& ent) { return DbAddEntity(layer, ent, Vars().style); }
+    TEntityRec Added(TEntityRec ent) {
+        EXPECT_TRUE(Add(ent));
+        return ent;
+    }
+    TEntityRec Get(lgl_addr address) { return DbGetEntity(drawing, address).value(); }
+
+    std::vector<std::string> AttribNames(lgl_addr entity) {
+        std::vector<std::string> names;
+        for (const TAttribRec& attribute : Attributes(Get(entity))) names.push_back(attribute.name.str());
+        return names;
+    }
+
+    TLayerRec layer = DbGetLayer(drawing, Vars().layers.current).value();
+};
+
+TEST_F(Storage, ALayerHasItsPlacesInTheFileAndReadsBack) {
+    TLayerRec put = DbNewLayer(drawing).value();
+    EXPECT_EQ(DbGetLayer(drawing, put.addr), (TLayerRec{.addr = put.addr, .drawing = *drawing}));
+
+    put = {put.addr,
+           put.drawing,
+           {1, 64},
+           {2, 64},
+           {{3, 64}, {4, 64}},
+           false,
+           false,
+           5,
+           6,
+           7,
+           "Walls",
+           {{8, 64}, {9, 64}},
+           {{10, 11}, {12, 13}, {14, 15}, {16, 17}, true, false, true, 0, 18, 19},
+           20,
+           LayerLock::Locked,
+           {21, 22, 23},
+           {24, 25, 26},
+           {27, 28, 29},
+           30,
+           31};
+    DbPutLayer(put);
+
+    put.name = "Walls   ";
+    EXPECT_EQ(DbGetLayer(drawing, put.addr), put);
+    const auto block = [&](int number) { return *Store().GetBlockPtr(ChainBlocks(Store(), put.addr).at(number - 1)); };
+    EXPECT_EQ(block(1).Get<std::uint16_t>(26), 31);
+    EXPECT_EQ(block(1).Get<lgl_addr>(56), put.entities.last);
+    EXPECT_EQ(block(2).Get<lgl_addr>(56), put.attributes.first);
+    EXPECT_EQ(block(3).Get<lgl_addr>(56), put.attributes.last);
+    EXPECT_EQ(block(4).Get<LayerLock>(36), LayerLock::Locked);
+    EXPECT_EQ(block(5).Get<double>(48), 26);
+
+    EXPECT_FALSE(DbGetLayer(drawing, {}));
+    EXPECT_THAT([] { DbPutLayer({}); }, RaisesDbError(DbError::LayerWithoutAddress));
+}
+
+TEST_F(Storage, AddingAppendsAndAStaleRecordCannotBreakTheChain) {
+    Vars().style.colour = 9;
+    TEntityRec first = Added(New(Line));
+    TEntityRec copy = first;
+    copy.group.number = copy.selectionBits = 3;
+    const TEntityRec second = Added(copy);
+    stored::GroupEnd.Set(Store(), first.addr, true);
+
+    first.line.to = {5, 5};
+    ASSERT_TRUE(StoreEntityRecord(first));
+
+    EXPECT_EQ(layer.entities, (ChainEnds{first.addr, second.addr}));
+    EXPECT_EQ(layer.entCount, 2);
+    const std::vector<TEntityRec> chain = EntityChain(drawing, first.addr).ToVector();
+    ASSERT_EQ(chain.size(), 2);
+    EXPECT_EQ(chain[0].line.to, (Point{5, 5}));
+    EXPECT_TRUE(chain[0].groupEnd);
+    EXPECT_EQ(chain[1].prev, first.addr);
+    EXPECT_EQ(chain[1].layer, layer.addr);
+    EXPECT_EQ(chain[1].colour, 9);
+    EXPECT_EQ(chain[1].group, GroupWords{});
+    EXPECT_EQ(chain[1].selectionBits, 0);
+}
+
+TEST_F(Storage, ARefusedEntityLeavesNoTrace) {
+    const int used = Store().BlocksUsed();
+    TEntityRec tooMany = New(Polygon);
+    tooMany.polygon.count = MaxPolygonVertices + 1;
+    EXPECT_FALSE(Add(tooMany));
+
+    layer.lock = LayerLock::Locked;
+    DbPutLayer(layer);
+    TEntityRec line = New(Line);
+    EXPECT_FALSE(Add(line));
+
+    EXPECT_EQ(Store().BlocksUsed(), used);
+    EXPECT_EQ(layer.entCount, 0);
+    EXPECT_TRUE(layer.entities.empty());
+}
+
+TEST_F(Storage, AFullDrawingTakesNoTextWhoseFontItCouldNotKeep) {
+    TEntityRec text = New(Text);
+    while (Store().HasRoomFor(EntBlockCount(text) + 1)) ASSERT_TRUE(Store().AllocBlock());
+    const int used = Store().BlocksUsed();
+
+    EXPECT_FALSE(Add(text));
+    EXPECT_EQ(GetErrLineText(), msg::DrawingFull.text);
+    EXPECT_EQ(Store().BlocksUsed(), used);
+
+    Added(New(Ellipse));
+    EXPECT_FALSE(Store().AllocBlock());
+}
+
+TEST_F(Storage, RecordsAreNormalisedOnTheirWayIn) {
+    const test::FreshProfile profile;
+    TEntityRec arc = New(Arc);
+    arc.arc = {.radius = -2, .startAngle = -HalfPi, .endAngle = 0};
+    arc = Get(Added(arc).addr);
+    EXPECT_EQ(arc.arc.radius, 2);
+    EXPECT_DOUBLE_EQ(arc.arc.startAngle, 3 * HalfPi);
+    EXPECT_DOUBLE_EQ(arc.arc.endAngle, TwoPi);
+
+    TEntityRec holed = New(Polyline);
+    holed.polyline = {.surface = true, .voids = {layer.addr, layer.addr}};
+    EXPECT_TRUE(Get(Added(holed).addr).polyline.closed);
+    Write_Ini_Bool("General", "AutoClosePolylines", false);
+    EXPECT_FALSE(Get(Added(holed).addr).polyline.closed);
+    EXPECT_FALSE(Get(Added(holed).addr).polyline.surface);
+
+    TEntityRec lifted = New(Polyline);
+    lifted.matrix.cell[3][2] = 12;
+    lifted = Get(Added(lifted).addr);
+    EXPECT_EQ(lifted.matrix, Matrix{});
+    EXPECT_EQ(lifted.polyline.baseZ, 12);
+
+    Store().fileKind = FileKind::Drawing11;
+    Vars().style.material = Vars().style.penStyle = 4;
+    const TEntityRec old = Get(Added(New(Line)).addr);
+    EXPECT_EQ(old.material, 0);
+    EXPECT_EQ(old.penStyle, 1);
+
+    arc.kind = EntityKind{27};
+    EXPECT_THAT([&] { StoreEntityRecord(arc); }, RaisesDbError(DbError::WritingInvalidKind));
+}
+
+TEST_F(Storage, TheWholeFontOfATextOrDimensionLivesInItsAttributes) {
+    TEntityRec text = New(Text);
+    text.text.fontName = "Architect Hand";
+    text = Added(text);
+    EXPECT_EQ(Get(text.addr).text.fontName, "Architect Hand");
+
+    ASSERT_TRUE(AddAtrToChain(text, TextAttrib(TrueTypeFontAttrib, "Stray")));
+    ASSERT_TRUE(AddAtrToChain(text, TextAttrib(TrueTypeFontAttrib, "Twin")));
+    text.text.trueType = true;
+    text.text.fontName = "Liberation Serif";
+    text.text.ttf = {true, false, 32, 1000 + 0x202020};
+    ASSERT_TRUE(StoreEntityRecord(text));
+    EXPECT_THAT(AttribNames(text.addr), UnorderedElementsAre(TrueTypeFontAttrib, TTFPropAttrib));
+    EXPECT_EQ(Get(text.addr).text.fontName, "Liberation Serif");
+    EXPECT_EQ(Get(text.addr).text.ttf, text.text.ttf);
+
+    text.text.trueType = false;
+    ASSERT_TRUE(StoreEntityRecord(text));
+    EXPECT_THAT(AttribNames(text.addr), ElementsAre(VectorFontAttrib));
+    EXPECT_EQ(Get(text.addr).text.ttf, TTFProperties{});
+
+    TEntityRec dimension = New(Dimension);
+    dimension.dim.dimfont = "Liberation Sans";
+    dimension.dim.dmwinfont = true;
+    dimension = Get(Added(dimension).addr);
+    EXPECT_EQ(dimension.dim.dimfont, "Liberation Sans");
+    EXPECT_TRUE(dimension.dim.dmwinfont);
+}
+
+TEST_F(Storage, TrueTypePropertiesOfTheOlderFormAreConverted) {
+    TAttribRec older = TextAttrib(TTFPropAttrib, std::string_view("\0\0\xFF\xFF\5\0\0\0", 8));
+    ASSERT_TRUE(AddAtrToChain(layer, older));
+
+    EXPECT_EQ(DecodeTTFPropAttrib(older), (TTFProperties{false, true, -1, 5}));
+    EXPECT_EQ(DbGetAttrib(drawing, older.addr)->text.size(), sizeof(TTFProperties));
+    EXPECT_EQ(DecodeTTFPropAttrib(TextAttrib(TTFPropAttrib, "odd")), std::nullopt);
+
+    const TTFProperties mended = DecodeTTFPropAttrib(EncodeTTFPropAttrib({true, true, 0, 500})).value();
+    EXPECT_THAT((std::array{mended.outlineColour, mended.fillColour}),
+                testing::Each(testing::AllOf(testing::Ge(1), testing::Le(255))));
+}
+
+TEST_F(Storage, AReferenceFindsItsSymbolByNameAndOwnsItsNameChain) {
+    TSymbolRec symbol = AddSymbolToDrawing(drawing, "Chair").value();
+    symbol.extState = SymbolMode::MeasureExtents;
+    sym_update(symbol);
+    TEntityRec reference = New(SymbolRef);
+    reference.symbolRef.name = "CHAIR";
+
+    const TEntityRec first = Added(reference);
+    TEntityRec second = Added(first);
+    second.symbolRef.name = std::string(255, 'x');
+    ASSERT_TRUE(StoreEntityRecord(second));
+
+    EXPECT_EQ(Get(first.addr).symbolRef.name, "CHAIR");
+    EXPECT_EQ(Get(first.addr).symbolRef.symbol, symbol.addr);
+    EXPECT_TRUE(Get(first.addr).plotSized);
+    EXPECT_EQ(Get(second.addr).symbolRef.name, second.symbolRef.name);
+    EXPECT_FALSE(Get(second.addr).symbolRef.symbol);
+}
+
+TEST_F(Storage, AWallWithoutLengthIsRefusedBeforeAnythingIsLinked) {
+    const auto object = NewObject(drawing, Wall);
+    object->AddPoint({1, 1, 0});
+    object->AddPoint({1, 1, 9});
+    TEntityRec wall = DbInitEntity(drawing, Wall, *object);
+    const int used = Store().BlocksUsed();
+
+    EXPECT_FALSE(Add(wall));
+    EXPECT_EQ(Store().BlocksUsed(), used);
+    EXPECT_EQ(layer.entCount, 0);
+
+    object->Points().SetPoint(1, {5, 1, 0});
+    ASSERT_TRUE(Add(wall));
+    ObjectOf(wall)->Points().SetPoint(1, {1, 1, 0});
+    EXPECT_FALSE(StoreEntityRecord(wall));
+    EXPECT_EQ(ObjectOf(*DbGetEntity(drawing, wall.addr, ObjectLoad::Reload))->Points().GetPoint(1), (Point{5, 1, 0}));
+}
+
+TEST_F(Storage, EntitiesAreNamedByKindClassOrArrowhead) {
+    EXPECT_EQ(GetEntKindName(Slab, CaseRule::Upper), "SLAB");
+    EXPECT_EQ(GetEntKindName(EntityKind{27}), "Unknown entity");
+    EXPECT_EQ(GetEntTypeName(New(LastObject), NameLength::Long), GetEntClassHint(LookupEntClass(Object)));
+
+    TEntityRec polyline = Added(New(Polyline));
+    EXPECT_EQ(GetEntTypeName(polyline), "Polyline");
+    ASSERT_TRUE(AddAtrToChain(polyline, TextAttrib(ArrowAttribName, "")));
+    EXPECT_EQ(GetEntTypeName(polyline, NameLength::Short, CaseRule::Lower), "arrow");
+}
+
+TEST_F(Storage, ADamagedMatrixIsRepairedInTheStoreOnlyWhereThatIsAllowed) {
+    TEntityRec cone = New(Cone);
+    cone.matrix.cell[0][0] = std::nan("");
+    cone = Added(cone);
+    const auto storedMatrix = [&](Drawing& home) {
+        TEntityRec raw;
+        EXPECT_TRUE(ReadEntityBlocks(home.Store(), cone.addr, raw));
+        return raw.matrix;
+    };
+
+    const test::TempDir folder;
+    const std::vector<std::byte> image = Store().Image();
+    const auto file = folder.Write("plan", {reinterpret_cast<const char*>(image.data()), image.size()});
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    Drawing readOnly(*TDrawingStore::OpenDrawingStore(OpenStoreFile(file)));
+    EXPECT_EQ(DbGetEntity(readOnly, cone.addr)->matrix, Matrix{});
+    EXPECT_NE(storedMatrix(readOnly), Matrix{});
+
+    {
+        const Override suspended(drawing->Get<RepairSuspension>().on, true);
+        EXPECT_EQ(Get(cone.addr).matrix, Matrix{});
+        EXPECT_NE(storedMatrix(drawing), Matrix{});
+    }
+    Get(cone.addr);
+    EXPECT_EQ(storedMatrix(drawing), Matrix{});
+}
+
+}  // namespace
+}  // namespace zk

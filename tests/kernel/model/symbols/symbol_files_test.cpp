@@ -1,0 +1,229 @@
+#include "kernel/model/symbols/symbol_files.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <random>
+
+#include "base/files/file_system.h"
+#include "base/settings/paths.h"
+#include "base/settings/program_ini.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/copy.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatches/patterns.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/materials/materials.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/symbols/layer_file_reading.h"
+#include "kernel/model/symbols/layer_files.h"
+#include "kernel/model/symbols/symbol_layers.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/model/xrefs/xref.h"
+#include "kernel/support/sample_drawing.h"
+#include "kernel/support/sketch.h"
+#include "kernel/support/store_checker.h"
+#include "kernel/support/test_drawing.h"
+#include "support/failing_files.h"
+#include "support/fresh_profile.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+TEntityRec AddReference(std::string_view name) {
+    TEntityRec reference = InitEntity(EntityKind::SymbolRef);
+    reference.symbolRef.name = name;
+    EXPECT_TRUE(ent_add(reference));
+    return reference;
+}
+
+TSymbolRec AddSymbol(std::string_view name, const std::vector<TEntityRec>& contents) {
+    TSymbolRec symbol = AddSymbolToDrawing(CurrentDrawing(), name).value();
+    for (const TEntityRec& ent : contents) {
+        EXPECT_TRUE(DbCopyEntity({symbol, FindOrCopyEntityLayer(CurrentDrawing(), ent).value().addr}, ent));
+    }
+    EXPECT_TRUE(sym_update(symbol));
+    return symbol;
+}
+
+// A room that holds a table, which holds a leg with a line type, a hatch and a material.
+TSymbolRec AddRoom() {
+    Drawing& drawing = CurrentDrawing();
+    TEntityRec leg = AddPolygon({{0, 0}, {9, 0}, {9, 9}});
+    leg.lineType = LineTypes(drawing).Add({.name = "Fence", .segments = {{1, 0}}}).value();
+    leg.material = AddMaterial(drawing, {.name = "Oak"});
+    EXPECT_TRUE(CreateHatchPattern(drawing, "Grain") && StoreHatchDefinition(leg, {.pattern = "Grain"}, 0));
+    AddSymbol("Leg", {leg});
+    AddSymbol("Unused", {AddLine(2)});
+    AddSymbol("Table", {AddReference("Leg")});
+    return AddSymbol("Room", {AddReference("Table"), AddLine(1)});
+}
+
+TEntityRec FirstIn(const TSymbolRec& symbol) { return *SymbolEntities(symbol).begin(); }
+
+void ExpectWholeRoom(const TSymbolRec& room) {
+    Drawing& drawing = *room.drawing;
+    const TEntityRec leg = FirstIn(SymbolOf(FirstIn(SymbolOf(FirstIn(room)).value())).value());
+    EXPECT_EQ(LineTypeOfDrawing(drawing, leg.lineType).name, "Fence");
+    EXPECT_EQ(FindMaterialByIndex(drawing, leg.material).value().name, "Oak");
+    EXPECT_TRUE(HatchPatternExists(drawing, GetHatchDefinition(leg).value().pattern));
+    EXPECT_EQ(Symbols(drawing).Count(), 3);
+    EXPECT_TRUE(IsSound(drawing));
+}
+
+class SymbolFiles : public DrawingTest {
+protected:
+    FreshProfile profile;
+    const FilePath file = profile / "room.zsy";
+};
+
+TEST_F(SymbolFiles, ACopyBringsAllThatTheSymbolUsesDirectlyOrThroughAFile) {
+    const TSymbolRec room = AddRoom();
+    ASSERT_EQ(WriteSymbolFile(room, file), WriteOutcome::Written);
+    EXPECT_THAT(profile.Read("room.zsy").substr(64, 32), StartsWith("Zandrik symbol file v11.00.\x1A"));
+
+    for (const bool throughFile : {false, true}) {
+        const TestDrawing other;
+        LineTypes(other).Add({.name = "Takes the first slot"});
+        AddMaterial(other, {.name = "Likewise"});
+        ExpectWholeRoom(throughFile ? *ReadSymbolFile(other, file) : CopySymbolToDrawing(room, other).value());
+    }
+}
+
+TEST_F(SymbolFiles, OnlyARedefinitionChangesASymbolThatIsThere) {
+    ASSERT_EQ(WriteSymbolFile(AddRoom(), file), WriteOutcome::Written);
+    const TestDrawing other;
+    const lgl_addr room = AddSymbol("Room", {AddLine(1)}).addr;
+    AddSymbol("Table", {});
+
+    EXPECT_EQ(+ReadSymbolFile(other, file, "ROOM")->entCount, 1);
+    EXPECT_EQ(ReadSymbolFile(other, file, "Room", Redefine::Yes)->addr, room);
+    EXPECT_EQ(+GetSymbolOrFail(other, room).entCount, 2);
+    EXPECT_EQ(+FindSymbolByName(other, "Table")->entCount, 0);
+
+    Write_Ini_Bool("General", "Reload Nested Symbols", true);
+    ExpectWholeRoom(*ReadSymbolFile(other, file, "Room", Redefine::Yes));
+}
+
+TEST_F(SymbolFiles, SymbolsThatWouldContainEachOtherAreRefused) {
+    ASSERT_EQ(WriteSymbolFile(AddRoom(), file), WriteOutcome::Written);
+    EXPECT_EQ(ReadSymbolFile(drawing, file, "Leg", Redefine::Yes).error(), SymbolReadError::CopyFailed);
+    EXPECT_EQ(FirstIn(FindSymbolByName(drawing, "Leg").value()).kind, EntityKind::Polygon);
+
+    AddSymbol("Hen", {AddReference("Egg")});
+    const TSymbolRec egg = AddSymbol("Egg", {AddReference("Hen")});
+    Drawing other;
+    EXPECT_FALSE(CopySymbolToDrawing(egg, other));
+    EXPECT_FALSE(CopyMissingSymbolsOfMode(mode_init(drawing), other));
+    EXPECT_EQ(Symbols(other).Count(), 0);
+}
+
+TEST_F(SymbolFiles, AFailedWriteLeavesTheOldFile) {
+    const TSymbolRec room = AddRoom();
+    profile.Write("room.zsy", "old");
+    {
+        const FailingFiles files(2, FailingFiles::Fails::FromThenOn);
+        EXPECT_EQ(WriteSymbolFile(room, file), WriteOutcome::CannotCreate);
+    }
+    EXPECT_EQ(profile.Read("room.zsy"), "old");
+}
+
+TEST_F(SymbolFiles, HostileFilesGiveAnErrorOrASoundSymbol) {
+    AddOneOfEverything(drawing);
+    AddRoom();
+    ASSERT_EQ(WriteSymbolFile(AddSymbol("All", Entities(drawing).ToVector()), file), WriteOutcome::Written);
+    const std::string whole = profile.Read("room.zsy");
+    ASSERT_TRUE(LoadSymbolFile(file));
+
+    std::string old = whole;
+    old.replace(old.find("13.00"), 5, "06.00");
+    EXPECT_THAT(LoadSymbolFile(profile.Write("old.zsy", old)).error().text, HasSubstr("before version 11"));
+    for (const std::size_t length : {0, 70, 300, PageSize, PageSize + 100}) {
+        EXPECT_FALSE(LoadSymbolFile(profile.Write("cut.zsy", whole.substr(0, length)))) << length;
+    }
+
+    std::mt19937 random(1);
+    int refused = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string damaged = whole;
+        for (int hit = 0; hit < 6; ++hit) {
+            const std::size_t at = hit == 0 ? 128 + random() % 128 : PageSize + random() % (whole.size() - PageSize);
+            if (hit > 0 || round % 4 == 0) damaged[at] = static_cast<char>(random() % 2 ? random() : random() % 4 * 64);
+        }
+        const TestDrawing other;
+        const bool read = static_cast<bool>(ReadSymbolFile(other, profile.Write("damaged.zsy", damaged)));
+        refused += !read;
+        EXPECT_TRUE(read || Symbols(other).Count() == 0) << round;
+        EXPECT_TRUE(IsSound(other)) << round;
+    }
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(SymbolFiles, AStyleFindsItsSymbolInTheBaseFolderAndReadsItOnce) {
+    const FilePath base = GetPathOrDefault(PathEntry::SymbolBase);
+    ASSERT_EQ(WriteSymbolFile(AddRoom(), SymbolFileName(base / "Door 2.10")), WriteOutcome::Written);
+    EXPECT_EQ(FindSymbolFile("DOOR 2.10"), base / "Door 2.10.zsy");
+
+    const TestDrawing other;
+    EXPECT_FALSE(ReadStyleSymbol(other, "Gate"));
+    EXPECT_TRUE(ReadStyleSymbol(other, "Door 2.10", ReadNow::No));
+    EXPECT_EQ(Symbols(other).Count(), 0);
+    const std::string name = ReadStyleSymbol(other, "Door 2.10").value();
+    ASSERT_TRUE(RemoveFile(base / "Door 2.10.zsy"));
+    EXPECT_EQ(ReadStyleSymbol(other, "Door 2.10"), name);
+    ExpectWholeRoom(FindSymbolByName(other, name).value());
+}
+
+TEST_F(SymbolFiles, ALayerFileIsReadIntoAnotherDrawingUnlessItIsDamagedOrTheLayerLocked) {
+    AddRoom();
+    AddReference("Room");
+    const int written = CurrentLayerRec().entCount;
+    ASSERT_EQ(WriteLayerFile(drawing, CurrentLayerRec().addr, profile / "plan"), WriteOutcome::Written);
+    profile.Write("cut.zly", profile.Read("plan.zly").substr(0, 5000));
+
+    const TestDrawing other;
+    const lgl_addr layer = AddLine(1).layer;
+    const auto read = [&](const char* name, bool replace) {
+        return LoadLayerFile(other, profile / name, layer, {replace});
+    };
+    EXPECT_EQ(read("none.zly", true), LayerReadOutcome::NotFound);
+    EXPECT_EQ(read("cut.zly", true), LayerReadOutcome::Unreadable);
+    EXPECT_EQ(read("plan.zly", false), LayerReadOutcome::Read);
+    EXPECT_EQ(Entities(*other).Count(), written + 1);
+    EXPECT_EQ(read("plan.zly", true), LayerReadOutcome::Read);
+    EXPECT_EQ(Entities(*other).Count(), written);
+    EXPECT_TRUE(FindSymbolByName(other, "Leg") && FindMaterialByName(other, "Oak") && IsSound(other));
+    DbLockLayer(other, layer);
+    EXPECT_EQ(read("plan.zly", true), LayerReadOutcome::Locked);
+}
+
+TEST_F(SymbolFiles, ALayerFileMarksXRefsToItsOwnDrawingAndRefusesAWorkspace) {
+    drawing->SetPath(profile.Write("host.qaf", ""));
+    TEntityRec xref = InitEntity(EntityKind::XRef);
+    ASSERT_TRUE(ent_add(xref) && AddAtrToChain(xref, XRefFileAttribute(drawing->Path())) && ent_update(xref));
+    AddRoom();
+    TLayerRec layer = CurrentLayerRec();
+    ASSERT_EQ(WriteLayerFile(drawing, layer.addr, profile / "plan.txt"), WriteOutcome::Written);
+
+    Drawing written(*TDrawingStore::OpenDrawingStore(LoadStoreFile(profile / "plan.zly")));
+    LayerFileHeader header;
+    std::memcpy(static_cast<void*>(&header), &written.Store().HeaderPage()[FileHeaderOffset], sizeof header);
+    written.Store().heads.symbolTable.symbols = header.symbols;
+    EXPECT_EQ(EntityChain(written, header.entities.first).Count(), +layer.entCount);
+    EXPECT_EQ(Symbols(written).Count(), 2);
+    EXPECT_TRUE(AtrFindInChain(written, header.attributes.first, LayerFileTablesAttrib));
+    EXPECT_TRUE(AtrFindInChain(DbGetEntityOrFail(written, header.entities.first), XRefToHostAttrib));
+    EXPECT_FALSE(AtrFindInChain(GetEntityOrFail(xref.addr), XRefToHostAttrib));
+
+    AddAtrToChain(layer, IntegerAttrib("WORKSPACE1", 0));
+    lyr_put(layer);
+    EXPECT_EQ(WriteLayerFile(drawing, layer.addr, profile / "plan"), WriteOutcome::Workspace);
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
+#include "base/settings/paths.h"
+#include "base/settings/preferences.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/copy.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/xrefs/address_spaces.h"
+#include "kernel/model/xrefs/loading.h"
+#include "kernel/model/xrefs/xref_layers.h"
+#include "kernel/support/sketch.h"
+#include "kernel/support/store_checker.h"
+#include "kernel/support/test_drawing.h"
+#include "support/fresh_profile.h"
+#include "support/geometry_matchers.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+class XRefs : public DrawingTest {
+protected:
+    XRefs() { drawing->SetPath(Save(drawing, "host")); }
+
+    FilePath FileOf(std::string_view name) const { return profile / ("plans/" + std::string(name) + ".qaf"); }
+
+    FilePath Save(TestDrawing& source, std::string_view name) const {
+        const std::vector<std::byte> bytes = source.Save();
+        ForceDirs(FileOf(name).parent_path());
+        EXPECT_TRUE(WriteFile(FileOf(name), {reinterpret_cast<const char*>(bytes.data()), bytes.size()}));
+        return FileOf(name);
+    }
+
+    static TEntityRec AddXRef(const FilePath& file) {
+        TEntityRec xref = InitEntity(EntityKind::XRef);
+        EXPECT_TRUE(ent_add(xref) && AddAtrToChain(xref, XRefFileAttribute(file)) && ent_update(xref));
+        return xref;
+    }
+
+    // A drawing with one line, and xrefs to others.
+    void WritePlan(std::string_view name, std::initializer_list<std::string_view> shown = {}, int line = 5) const {
+        TestDrawing plan;
+        AddLine(line);
+        for (const std::string_view other : shown) AddXRef(FileOf(other));
+        Save(plan, name);
+    }
+
+    TEntityRec Place(std::string_view name) const {
+        TEntityRec xref = AddXRef(FileOf(name));
+        LoadXRef(xref);
+        AddAllXRefLayerAttrs(xref);
+        return xref;
+    }
+
+    static std::vector<TEntityRec> Within(const TEntityRec& xref) { return XRefsOf(*GetEntityDrawing(xref)); }
+
+    int OpenSpaces() {
+        int open = 0;
+        for (int number = 1; XRefSpaces(drawing).SpaceOf(number); ++number) {
+            open += XRefSpaces(drawing).StoreOf(number) != nullptr;
+        }
+        return open;
+    }
+
+    FreshProfile profile;
+};
+
+TEST_F(XRefs, ShareADrawingUntilTheLastOneGoes) {
+    WritePlan("core");
+    WritePlan("site", {"core"});
+    TEntityRec first = Place("site");
+    TEntityRec bound = ent_copy(first).value();
+    TEntityRec shared = ent_copy(first, CopyTo::OwnLayer, {.bindXRef = false}).value();
+    EXPECT_EQ(GetEntityDrawing(bound), GetEntityDrawing(first));
+    EXPECT_THAT(ListFolder(GetPathDir(PathEntry::Swap), "host.*"), IsEmpty());
+
+    ent_del(first);
+    ent_del(bound);
+    ASSERT_TRUE(IsEntityDrawingLoaded(shared));
+    EXPECT_TRUE(IsEntityDrawingLoaded(Within(shared).at(0)));
+    ent_del(shared);
+    EXPECT_EQ(OpenSpaces(), 0);
+}
+
+TEST_F(XRefs, UndoGivesADeletedOneItsDrawingBack) {
+    WritePlan("site");
+    TEntityRec xref = Place("site");
+    drawing->Journal().PlaceStopPoint();
+    ent_del(xref);
+    drawing->Journal().PlaceStopPoint();
+
+    drawing->Journal().Undo();
+    EXPECT_TRUE(XRefShowsEntities(XRefsOf(drawing).at(0)));
+    drawing->Journal().Redo();
+    EXPECT_EQ(OpenSpaces(), 0);
+}
+
+TEST_F(XRefs, OpeningReportsEveryTroubleAndMarksOnlyWhatClosesACircle) {
+    WritePlan("a", {"gone", "b"});
+    WritePlan("b", {"a", "host", "leaf"});
+    WritePlan("leaf");
+    AddXRef(FileOf("a"));
+    AddXRef(FileOf("b"));
+    AddXRef(FileOf("host"));
+
+    EXPECT_EQ(LoadAllXRefs(drawing), (XRefTrouble{.missing = true, .circular = {FileOf("a"), FileOf("b")}}));
+    std::vector<TEntityRec> top = XRefsOf(drawing);
+    EXPECT_EQ(GetEntityDrawing(Within(top[0])[1]), GetEntityDrawing(top[1]));
+    EXPECT_EQ(+Within(top[1])[0].xref.space, XRefPart::Circular);
+    EXPECT_EQ(+Within(top[1])[1].xref.space, XRefPart::Circular);
+    EXPECT_TRUE(IsEntityDrawingLoaded(Within(top[1])[2]));
+    EXPECT_EQ(GetEntityDrawing(top[2]), &*drawing);
+
+    for (TEntityRec& xref : top) ReleaseXRefStore(xref);
+    EXPECT_EQ(OpenSpaces(), 0);
+}
+
+TEST_F(XRefs, AReferencedDrawingShowsItselfOnce) {
+    WritePlan("tower", {"tower"});
+    const TEntityRec inner = Within(Place("tower")).at(0);
+    ASSERT_TRUE(IsEntityDrawingLoaded(inner));
+    EXPECT_EQ(+Within(inner).at(0).xref.space, XRefPart::Circular);
+}
+
+TEST_F(XRefs, NestingCanBeSwitchedOff) {
+    WritePlan("core");
+    WritePlan("site", {"core"});
+    const Override off(Prefs().allowXRefNesting, false);
+    EXPECT_EQ(+Within(Place("site")).at(0).xref.space, XRefPart::NestingRefused);
+}
+
+TEST_F(XRefs, AMovedFileIsFoundBesideTheHostAndAnUnreadableOneIsMissing) {
+    WritePlan("site");
+    AddXRef("C:\\OLD\\SITE.QAF");
+    AddXRef(profile.Write("junk.qaf", std::string(PageSize, 'x')));
+
+    EXPECT_TRUE(LoadAllXRefs(drawing).missing);
+    const std::vector<TEntityRec> top = XRefsOf(drawing);
+    EXPECT_EQ(AtrFindInChain(top[0], XRefLocatedAttrib).value().text.str(), FileOf("site"));
+    EXPECT_FALSE(IsEntityDrawingLoaded(top[1]));
+}
+
+TEST_F(XRefs, SkippedOnesWaitForAReload) {
+    WritePlan("site");
+    Place("site");
+    LoadAllXRefs(drawing, XRefLoading::Skip);
+    TEntityRec xref = XRefsOf(drawing).at(0);
+    LoadXRef(xref);
+    ReloadXRef(xref);
+    EXPECT_FALSE(IsEntityDrawingLoaded(xref));
+    ReloadXRef(xref, {.evenSkipped = true});
+    EXPECT_TRUE(XRefShowsEntities(xref));
+}
+
+TEST_F(XRefs, ARefreshKeepsTheChoiceOfLayersAndAResetDoesNot) {
+    WritePlan("site");
+    TEntityRec xref = Place("site");
+    AddAtrToChain(xref, TextAttrib(XRefLayerAttrib, "DEMOLISHED"));
+    ent_update(xref);
+    {
+        TestDrawing changed;
+        AddLine(7);
+        const lgl_addr trees = AddLayer();
+        StoreLayerNameAt(changed, trees, "Trees");
+        AddLine(9, trees);
+        Save(changed, "site");
+    }
+
+    RefreshAllXRefs(drawing);
+    xref = XRefsOf(drawing).at(0);
+    EXPECT_FALSE(FindXRefLayerAttr(xref, "Demolished"));
+    EXPECT_EQ(+StoredXRefExtents(xref).value().max.y, 7);
+
+    ReloadXRef(xref, {.layers = LayerList::Reset});
+    EXPECT_TRUE(FindXRefLayerAttr(xref, " trees "));
+    EXPECT_EQ(+StoredXRefExtents(xref).value().max.y, 9);
+    EXPECT_TRUE(IsSound(drawing));
+}
+
+TEST_F(XRefs, NamesakesAreNumbered) {
+    std::vector<FilePath> names;
+    for (const std::string_view name : {"plan", "plan", "site", "plan"}) {
+        names.push_back(FilePath(GetXRefDisplayName(AddXRef(FileOf(name)))).filename());
+    }
+    EXPECT_THAT(names, ElementsAre("plan.qaf", "plan(1).qaf", "site.qaf", "plan(2).qaf"));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -4,8 +4,8 @@
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
-#include "kernel/derived/transforms/text_transforms.h"
 #include "kernel/model/fonts/font_table.h"
+#include "kernel/model/texts/text_placement.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 

@@ -3,9 +3,9 @@
 #include "base/settings/preferences.h"
 #include "geometry/space/transforms.h"
 #include "geometry/space/vectors.h"
-#include "kernel/derived/transforms/text_transforms.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/polylines/arrow.h"
+#include "kernel/model/texts/text_placement.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
 

@@ -27,16 +27,6 @@ void MapPoints(TEntityRec& ent, FunctionRef<Point(Point)> map) {
     }
 }
 
-void ScaleSizes(DimensionPart& dim, double factor) {
-    dim.dmexo1 *= factor;
-    dim.dmexo2 *= factor;
-    dim.dmexe *= factor;
-    dim.dmdli *= factor;
-    dim.dmovr *= factor;
-    dim.dmtxtsz *= factor;
-    dim.txtoff *= factor;
-}
-
 double LineDirection(const DimensionPart& dim) {
     const DimensionPoints points = dimlin_points(dim);
     return points.firstFoot == points.secondFoot ? DimensionLineAngle(dim) : angle(points.secondFoot, points.firstFoot);
@@ -51,10 +41,6 @@ void FixLineAngle(DimensionPart& dim) {
 
 bool AreParallel(double a, double b) { return std::abs(std::remainder(a - b, Pi)) < Fuzz; }
 
-double Conversion(const TEntityRec& ent, Rescaling how) {
-    return how.toPaper ? ToPaperSize(*ent.drawing, 1) : ScaleByDrawingScale(*ent.drawing, 1, how.scale);
-}
-
 }  // namespace
 
 void MoveDimension(TEntityRec& ent, const Motion& motion) {
@@ -66,7 +52,7 @@ void MoveDimension(TEntityRec& ent, const Motion& motion) {
     if (dim.dmtxtfix) dim.dmtang = motion.Turned(dim.dmtang);
     if (motion.Turns()) DimModeFromAngles(dim);
 
-    ScaleSizes(dim, motion.MeanFactor());
+    ScaleDimensionSizes(dim, motion.MeanFactor());
     dim.disbase = motion.InSpace({0, 0, dim.disbase}).z;
     dim.dishite = motion.InSpace({0, 0, dim.dishite}).z;
     RememberDimensionLayout(ent);
@@ -110,24 +96,6 @@ void DimModeFromAngles(DimensionPart& dim) {
     } else if (AreParallel(line, angle(dim.pt2, dim.pt1))) {
         dim.dmangmode = DimensionDirection::Aligned;
     }
-}
-
-Point DimensionMeasurePoint(const TEntityRec& ent, Rescaling how) {
-    const DimensionPart& dim = ent.dim;
-    const auto converted = [&](Point from, Point to) { return from + AtZ(to - from, 0) * Conversion(ent, how); };
-    const auto runStart = ent.plotSized ? AtrFindInChain(ent, RunPointAttribs[0]) : std::nullopt;
-    const auto runLine = runStart ? AtrFindInChain(ent, RunPointAttribs[2]) : std::nullopt;
-    if (runLine) {
-        const Point onLine = converted(runStart->point, runLine->point);
-        return ProjectOnDimensionLine(dim.pt1, dim.pt2, onLine, DimensionLineAngle(dim)).from;
-    }
-    const DimensionPoints points = dimlin_points(dim);
-    return converted(points.first, points.firstFoot);
-}
-
-void RescaleDimension(TEntityRec& ent, Rescaling how) {
-    ent.dim.pt3 = DimensionMeasurePoint(ent, how);
-    ScaleSizes(ent.dim, Conversion(ent, how));
 }
 
 }  // namespace zk

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kernel/derived/transforms/dimension_transforms.h"
+#include "kernel/model/dimensions/dimension_scale.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/fills/fill.h"
 #include "kernel/model/fonts/font_table.h"

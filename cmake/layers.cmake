@@ -1,4 +1,4 @@
-# Turns the rows of src/layers.txt into libraries, and checks that the sources keep to them.
+# Turns the rows of src/layers.txt into libraries, and checks that the sources keep to them and to the kernel's floors.
 
 set(ZK_STD_HEADERS <algorithm> <array> <cmath> <cstdint> <cstring> <filesystem> <functional> <map> <memory> <optional>
     <span> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h>)
@@ -60,7 +60,7 @@ add_custom_command(
     OUTPUT layers.checked
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/check_layers.py ${PROJECT_SOURCE_DIR}/src
     COMMAND ${CMAKE_COMMAND} -E touch layers.checked
-    DEPENDS ${ZK_SOURCES} src/layers.txt tools/check_layers.py
+    DEPENDS ${ZK_SOURCES} src/layers.txt src/kernel/layers.txt tools/check_layers.py
     COMMENT "Checking the layers")
 add_custom_target(checks DEPENDS layers.checked)
 add_dependencies(checks message_files)

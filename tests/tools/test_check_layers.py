@@ -1,4 +1,4 @@
-"""The layer check accepts what the table allows and names what it forbids."""
+"""The layer check accepts what the tables of layers and floors allow, and names what they forbid."""
 import subprocess
 import sys
 import tempfile
@@ -11,8 +11,10 @@ TOOL = Path(__file__).resolve().parents[2] / "tools" / "check_layers.py"
 def check(file, include):
     with tempfile.TemporaryDirectory() as folder:
         root = Path(folder)
-        (root / "layers.txt").write_text("base no\nplatform cpp\ntext ui\n")
-        (root / file).parent.mkdir(parents=True)
+        (root / "layers.txt").write_text("base no\nplatform cpp\nkernel no\ntext ui\n")
+        (root / "kernel").mkdir()
+        (root / "kernel" / "layers.txt").write_text("records  # plain\nmodel\n")
+        (root / file).parent.mkdir(parents=True, exist_ok=True)
         (root / file).write_text(f"#include {include}\n")
         return subprocess.run([sys.executable, TOOL, root], capture_output=True, text=True)
 
@@ -20,7 +22,9 @@ def check(file, include):
 class CheckLayers(unittest.TestCase):
     def test_accepts(self):
         for file, include in [("text/a.h", '"base/b.h"'), ("platform/a.cpp", "<QImage>"),
-                              ("text/ui/a.cpp", "<QtWidgets/QDialog>"), ("base/a.h", "<queue>")]:
+                              ("text/ui/a.cpp", "<QtWidgets/QDialog>"), ("base/a.h", "<queue>"),
+                              ("kernel/model/a/b.cpp", '"kernel/records/c.h"'), ("kernel/model/a.h", '"kernel/model/b/c.h"'),
+                              ("text/a.cpp", '"kernel/model/b/c.h"'), ("kernel/records/a.h", '"base/b.h"')]:
             with self.subTest(file=file):
                 self.assertEqual(check(file, include).returncode, 0)
 
@@ -30,7 +34,14 @@ class CheckLayers(unittest.TestCase):
                                       ("base/a.cpp", "<QString>", "Qt nowhere"),
                                       ("platform/a.h", "<QImage>", "only in .cpp"),
                                       ("text/a.cpp", "<QDialog>", "only in ui/"),
-                                      ("extras/a.cpp", "<map>", "extras is no layer")]:
+                                      ("extras/a.cpp", "<map>", "extras is no layer"),
+                                      ("kernel/records/a.h", '"kernel/model/b/c.h"',
+                                       "kernel/records may not include kernel/model, a higher floor"),
+                                      ("text/a.cpp", '"kernel/layers/b.h"', "names no floor of kernel"),
+                                      ("kernel/model/a.cpp", '"kernel/b.h"', "names no floor of kernel"),
+                                      ("kernel/a.h", "<map>", "this one lies in none"),
+                                      ("kernel/layers/a.h", "<map>", "this one lies in none"),
+                                      ("kernel/model/a.cpp", "<QString>", "kernel may use Qt nowhere")]:
             with self.subTest(file=file, include=include):
                 result = check(file, include)
                 self.assertEqual(result.returncode, 1)

@@ -13,25 +13,47 @@ function(zk_precompile name)
     target_link_libraries(${name} PRIVATE fmt::fmt ${ARG_LIBRARIES})
 endfunction()
 
-# zk_add_layer(NAME QT BELOW): the static library of a folder. A main.cpp is left to the folder's program.
+# zk_add_layer(NAME QT BELOW): the static library of a folder. A main.cpp is left to the folder's program. Where Qt is
+# allowed only in ui/, the other sources get a precompiled header without it, so that a file that names a Qt class must
+# include it, where the layer check sees it.
 function(zk_add_layer name qt below)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(ui_sources "")
+    if(qt STREQUAL "ui")
+        set(ui_sources ${sources})
+        set(in_ui "^${CMAKE_CURRENT_SOURCE_DIR}/${name}/(.+/)?ui/")
+        list(FILTER ui_sources INCLUDE REGEX ${in_ui})
+        list(FILTER sources EXCLUDE REGEX ${in_ui})
+    endif()
     file(CONFIGURE OUTPUT empty.cpp CONTENT "")
     add_library(${name} STATIC ${sources} ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC fmt::fmt ${below})
     if(qt STREQUAL "no")
         target_precompile_headers(${name} REUSE_FROM std_pch)
+    elseif(qt STREQUAL "ui")
+        target_link_libraries(${name} PRIVATE ${ZK_QT_LIBRARIES})
+        target_precompile_headers(${name} REUSE_FROM std_pch_qt_flags)
     else()
         target_link_libraries(${name} PRIVATE ${ZK_QT_LIBRARIES})
         target_precompile_headers(${name} REUSE_FROM qt_pch)
+    endif()
+    if(ui_sources)
+        add_library(${name}_ui OBJECT ${ui_sources})
+        target_include_directories(${name}_ui PRIVATE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name}_ui PRIVATE fmt::fmt ${below} ${ZK_QT_LIBRARIES})
+        target_precompile_headers(${name}_ui REUSE_FROM qt_pch)
+        target_sources(${name} PRIVATE $<TARGET_OBJECTS:${name}_ui>)
+        add_dependencies(${name}_ui checks)
     endif()
 endfunction()
 
 # zk_add_layers(): a library for each row whose folder exists. Their names are left in the property ZK_LAYERS.
 function(zk_add_layers)
     zk_precompile(std_pch HEADERS ${ZK_STD_HEADERS})
+    # The same headers, compiled as a library that links Qt is compiled, for its sources that may not use Qt.
+    zk_precompile(std_pch_qt_flags HEADERS ${ZK_STD_HEADERS} LIBRARIES ${ZK_QT_LIBRARIES})
     zk_precompile(qt_pch HEADERS ${ZK_STD_HEADERS} ${ZK_QT_HEADERS} LIBRARIES ${ZK_QT_LIBRARIES})
 
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS layers.txt)

@@ -1,5 +1,7 @@
 #include "tools2d/solver/arc_solver.h"
 
+#include <utility>
+
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
 

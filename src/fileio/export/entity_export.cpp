@@ -1,6 +1,26 @@
 #include "fileio/export/entity_export.h"
 
+#include "base/settings/preferences.h"
+#include "base/text/lines.h"
+#include "base/text/strings.h"
+#include "display/dispatch/draw_ent.h"
+#include "display/hooks.h"
+#include "fileio/dxf/aci_colours.h"
 #include "fileio/export/entity_export_state.h"
+#include "fileio/export/messages.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/ocs.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/colors/palette.h"
+#include "kernel/model/fills/fill.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/objects/object_walk.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/symbols/symbols.h"
+#include "text/objects/text_object.h"
+#include "text/rich/content_codes.h"
 
 namespace zk {
 namespace {
@@ -43,6 +63,12 @@ std::optional<std::int32_t> IntegerTag(const TEntityRec& ent, std::string_view n
 }
 
 }  // namespace
+
+void EntityExport::State::Tags::Read(Drawing& drawing, lgl_addr first) {
+    if (!first) return;
+    for (const TAttribRec& attribute : Attributes(drawing, first))
+        byName_.try_emplace(UpperCase(Trim(attribute.name.view())), attribute);
+}
 
 std::string EntityExport::State::CleanName(std::string_view name) {
     std::string cleaned = UpperCase(Trim(name));

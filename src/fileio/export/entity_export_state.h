@@ -1,57 +1,21 @@
 // What one export holds while it converts entities, for the files that convert each topic of them.
 #pragma once
 
-#include <fmt/format.h>
-#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
+#include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
+#include <unordered_set>
 
-#include "base/settings/preferences.h"
 #include "base/text/code_page.h"
-#include "base/text/lines.h"
-#include "base/text/strings.h"
-#include "display/dispatch/draw_ent.h"
-#include "display/fills/entity_hatch.h"
-#include "display/hooks.h"
-#include "fileio/dxf/aci_colours.h"
 #include "fileio/export/entity_export.h"
-#include "fileio/export/mesh_vertices.h"
-#include "fileio/export/messages.h"
-#include "fileio/import/special_chars.h"
-#include "fileio/messages.h"
-#include "geometry/angles.h"
-#include "geometry/plan/distance.h"
-#include "geometry/space/matrix_analysis.h"
-#include "geometry/space/ocs.h"
-#include "kernel/derived/faces/entity_tessellation.h"
-#include "kernel/derived/faces/polygon_walk.h"
-#include "kernel/derived/transforms/text_transforms.h"
-#include "kernel/model/attributes/attributes.h"
-#include "kernel/model/colors/palette.h"
-#include "kernel/model/dimensions/dimension_parts.h"
-#include "kernel/model/fills/fill.h"
-#include "kernel/model/hatches/definition.h"
-#include "kernel/model/hatches/patterns.h"
-#include "kernel/model/layers/layers.h"
-#include "kernel/model/layers/names.h"
-#include "kernel/model/layers/visibility.h"
-#include "kernel/model/linetypes/line_types.h"
-#include "kernel/model/measures/orientation.h"
-#include "kernel/model/objects/object_walk.h"
-#include "kernel/model/polylines/arrow.h"
-#include "kernel/model/polylines/vertices.h"
-#include "kernel/model/polylines/voids.h"
-#include "kernel/model/search/search.h"
-#include "kernel/model/symbols/instance_values.h"
-#include "kernel/model/symbols/symbols.h"
-#include "kernel/model/walks/contents.h"
-#include "kernel/model/xrefs/xref.h"
-#include "platform/break_poll.h"
-#include "text/objects/text_object.h"
-#include "text/rich/content_codes.h"
+#include "kernel/model/pipe/output.h"
+#include "kernel/model/pipe/pipe.h"
+#include "kernel/records/attribute.h"
 
 namespace zk {
 
@@ -95,11 +59,7 @@ struct EntityExport::State {
         }
 
     private:
-        void Read(Drawing& drawing, lgl_addr first) {
-            if (!first) return;
-            for (const TAttribRec& attribute : Attributes(drawing, first))
-                byName_.try_emplace(UpperCase(Trim(attribute.name.view())), attribute);
-        }
+        void Read(Drawing& drawing, lgl_addr first);
 
         std::map<std::string, TAttribRec, std::less<>> byName_;
     };
@@ -150,28 +110,11 @@ struct EntityExport::State {
             : state_(state), common_(common), penColours_(penColours) {}
 
         void AddSegment(DrawPipe&, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode,
-                        Drawing&) override {
-            const Point a = state_.Out(xform_pnt(from, xform));
-            const Point b = state_.Out(xform_pnt(to, xform));
-            DxfCommon common = common_;
-            if (penColours_) common.colour = state_.MapColour(pen.colour);
-            if (collecting_) {
-                if (path_.vertices.empty() || path_.vertices.back().at != a) path_.vertices.push_back({.at = a});
-                path_.vertices.push_back({.at = b});
-                return;
-            }
-            state_.run.dxf.Add(common, DxfLine{a, b});
-        }
-
-        void AddMark(DrawPipe&, Point at, MarkStyle, const Matrix& xform, const PenStyle&, DrawMode) override {
-            state_.run.dxf.Add(common_, DxfPoint{state_.Out(xform_pnt(at, xform))});
-        }
+                        Drawing&) override;
+        void AddMark(DrawPipe&, Point at, MarkStyle, const Matrix& xform, const PenStyle&, DrawMode) override;
 
         void CollectPath() { collecting_ = true; }
-        void FlushPath() {
-            if (path_.vertices.size() >= 2) state_.run.dxf.Add(common_, path_);
-            path_.vertices.clear();
-        }
+        void FlushPath();
 
     private:
         State& state_;
@@ -181,82 +124,12 @@ struct EntityExport::State {
         DxfPolyline path_{.threeD = true};
     };
 
-    void DrawAsLines(const TEntityRec& ent, const Matrix& matrix = {}, bool asPath = false) {
-        LineSink sink(*this, Common(ent), false);
-        if (asPath) sink.CollectPath();
-        const Override layer(currentLayer, ent.layer);
-        draw_ent({pipe, DrawMode::Unlisted, matrix, sink}, ent);
-        sink.FlushPath();
-    }
+    void DrawAsLines(const TEntityRec& ent, const Matrix& matrix = {}, bool asPath = false);
 
     // ---- 3D entities, as one mesh of shared vertices or as single faces
 
-    class MeshCollector final : public PolygonConsumer {
-    public:
-        MeshCollector(State& state, const DxfCommon& common) : state_(state), common_(common) {}
-
-        void AddPolygon(DrawPipe& pipe, const GeneratedPolygon& generated) override {
-            const TEntityRec& polygon = generated.polygon;
-            std::vector<Point> corners;
-            for (Point p : polygon.polygon.Vertices()) corners.push_back(xform_pnt(p, generated.matrix));
-            if (corners.size() < 3) return;
-            if (corners.size() > 4 || !polygon.polygon.voids.empty()) {
-                TEntityRec placed = polygon;
-                placed.polygon.voids = {};
-                for (std::size_t i = 0; i < corners.size(); ++i) placed.polygon.vertices[i] = corners[i];
-                TessellatePolyEntity(pipe, placed, [&](const TEntityRec& triangle) {
-                    const auto vertices = triangle.polygon.Vertices();
-                    AddFace({vertices.begin(), vertices.end()}, {});
-                });
-                return;
-            }
-            std::array<bool, 4> visible{};
-            for (std::size_t i = 0; i < corners.size(); ++i)
-                visible[i] = polygon.polygon.edgeVisible[i] || !state_.pipe.hideInvisibleEdges;
-            AddFace(corners, visible);
-        }
-
-        void Flush() {
-            if (mesh_.Points().size() >= 3 && !faces_.empty()) {
-                DxfPolyfaceMesh mesh;
-                for (Point p : mesh_.Points()) mesh.vertices.push_back(state_.Out(p));
-                mesh.faces = std::move(faces_);
-                state_.run.dxf.Add(common_, std::move(mesh));
-            }
-            mesh_ = MeshVertices(MeshMergeDistance);
-            faces_.clear();
-        }
-
-    private:
-        void AddFace(const std::vector<Point>& corners, std::optional<std::array<bool, 4>> visible) {
-            if (state_.run.options.explode3D) {
-                DxfFace face;
-                for (std::size_t i = 0; i < 4; ++i)
-                    face.corners[i] = state_.Out(corners[std::min(i, corners.size() - 1)]);
-                state_.run.dxf.Add(common_, face);
-                return;
-            }
-            if (mesh_.Points().size() + 4 > MaxMeshVertices) Flush();
-            std::array<int, 4> face{};
-            for (std::size_t i = 0; i < corners.size() && i < 4; ++i) {
-                const int number = mesh_.Add(corners[i]) + 1;
-                face[i] = visible && !(*visible)[i] ? -number : number;
-            }
-            faces_.push_back(face);
-        }
-
-        State& state_;
-        DxfCommon common_;
-        MeshVertices mesh_{MeshMergeDistance};
-        std::vector<std::array<int, 4>> faces_;
-    };
-
-    void EmitAsMesh(const TEntityRec& ent, const Matrix& matrix = {}) {
-        MeshCollector collector(*this, Common(ent));
-        const Override layer(currentLayer, ent.layer);
-        poly3_ent(pipe, ent, matrix, collector);
-        collector.Flush();
-    }
+    class MeshCollector;
+    void EmitAsMesh(const TEntityRec& ent, const Matrix& matrix = {});
 
     // ---- Plain kinds
 

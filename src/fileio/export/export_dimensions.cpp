@@ -1,5 +1,8 @@
 // Dimensions, with the blocks of their arrowheads, ticks and dots.
 #include "fileio/export/entity_export_state.h"
+#include "geometry/plan/distance.h"
+#include "geometry/space/matrix_analysis.h"
+#include "kernel/model/dimensions/dimension_parts.h"
 
 namespace zk {
 

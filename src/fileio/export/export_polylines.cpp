@@ -1,5 +1,18 @@
 // Polylines, arrows, polygons and their fills and hatches.
+#include "base/text/strings.h"
+#include "display/fills/entity_hatch.h"
+#include "display/hooks.h"
 #include "fileio/export/entity_export_state.h"
+#include "geometry/space/matrix_analysis.h"
+#include "kernel/derived/faces/entity_tessellation.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/fills/fill.h"
+#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatches/patterns.h"
+#include "kernel/model/measures/orientation.h"
+#include "kernel/model/polylines/arrow.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/model/polylines/voids.h"
 
 namespace zk {
 

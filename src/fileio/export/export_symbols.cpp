@@ -1,5 +1,19 @@
 // Symbols as blocks and their references, the layers of their entities, and references to other drawings.
+#include "base/settings/preferences.h"
+#include "base/text/strings.h"
 #include "fileio/export/entity_export_state.h"
+#include "fileio/messages.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/ocs.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/layers/visibility.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/model/symbols/instance_values.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/model/walks/contents.h"
+#include "kernel/model/xrefs/xref.h"
 
 namespace zk {
 

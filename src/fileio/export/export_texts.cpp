@@ -1,5 +1,12 @@
 // Texts and attribute texts, with their styles.
+#include "base/text/strings.h"
 #include "fileio/export/entity_export_state.h"
+#include "fileio/import/special_chars.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/ocs.h"
+#include "kernel/derived/transforms/text_transforms.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/symbols/instance_values.h"
 
 namespace zk {
 

@@ -252,7 +252,7 @@ private:
         if (added && added->Points().Count() >= 2 &&
             samepnt2(added->Points().GetPoint(0), added->Points().GetPoint(1), SamePoint)) {
             ent_del(ent);
-            return;
+            return wrterri(kind_.noWidth);
         }
         ent_draw_dl(ent, DrawMode::Draw);
         opening_->Points().Clear();

@@ -29,10 +29,24 @@ FileRequest NewRequest(const FilePath& folder) {
             folder,           ProposeName(folder)};
 }
 
+// The first filter shows every kind that the others name, so that nothing that opens is hidden at first.
+std::string WithEveryKindFirst(std::initializer_list<Msg> kinds) {
+    std::string masks;
+    for (const Msg kind : kinds) {
+        const std::string filter = GetMsg(kind);
+        const std::size_t from = filter.find('|');
+        if (from == std::string::npos) continue;
+        const std::size_t to = filter.find('|', from + 1);
+        masks += (masks.empty() ? "" : ";") + filter.substr(from + 1, to == std::string::npos ? to : to - from - 1);
+    }
+    return GetMsg(msg::EveryKindThatOpens) + "|" + masks + "|" + Joined(kinds);
+}
+
 FileRequest OpenRequest(const FilePath& folder) {
     const std::string filter =
-        Joined({msg::DrawingFilter, msg::EarlierDrawingFilter, msg::BackupFilter, msg::AutosaveFilter,
-                msg::RecoveryFilter, msg::DwgFilter, msg::DxfFilter, msg::AllFilesFilter});
+        WithEveryKindFirst({msg::DrawingFilter, msg::EarlierDrawingFilter, msg::BackupFilter, msg::AutosaveFilter,
+                            msg::RecoveryFilter, msg::DwgFilter, msg::DxfFilter}) +
+        GetMsg(msg::AllFilesFilter);
     return {FilePurpose::OpenSeveral, GetMsg(msg::OpenDrawingTitle), filter, GetMsg(msg::DrawingExtension), folder};
 }
 

@@ -92,6 +92,8 @@ inline constexpr Msg SaveSymbolTitle{4478, "Save Symbol As"};
 inline constexpr Msg ChooseReferenceTitle{3059, "Choose the Drawing to Refer To"};
 inline constexpr Msg ChooseSpreadsheetTitle{3099, "Choose the Spreadsheet to Insert"};
 
+// The caption of the first filter of File > Open, before the masks of all the others.
+inline constexpr Msg EveryKindThatOpens{9864, "Everything that opens"};
 inline constexpr Msg EarlierDrawingFilter{2673, "Earlier drawings (*.zk5)|*.zk5|", Msg::Data};
 inline constexpr Msg BackupFilter{2850, "Backups (*.dbk)|*.dbk|", Msg::Data};
 inline constexpr Msg AutosaveFilter{2674, "Autosaves (*.arf, *.arb)|*.arf;*.arb|", Msg::Data};

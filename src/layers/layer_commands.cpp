@@ -60,7 +60,10 @@ private:
         std::string report = NameOf(layer) + GetMsg(on ? msg::LayerNowOn : msg::LayerNowOff);
         if (!on && IsCurrent(layer)) {
             const lgl_addr successor = NextLayerThatIsOn(layer);
-            if (!successor) return wrterri(msg::OnlyLayerThatIsOn), std::nullopt;
+            if (!successor) {
+                wrterri(msg::OnlyLayerThatIsOn);
+                return std::nullopt;
+            }
             ActivateLayer(successor);
             report += GetMsg(msg::AnotherLayerIsActive);
         }
@@ -133,7 +136,10 @@ public:
 
 private:
     Next Prompt() override {
-        if (!std::exchange(begun_, true) && numlayer() < 2) return wrterri(msg::OnlyLayerStays), Next::Return();
+        if (!std::exchange(begun_, true) && numlayer() < 2) {
+            wrterri(msg::OnlyLayerStays);
+            return Next::Return();
+        }
         return LayerCommand::Prompt();
     }
 
@@ -146,7 +152,10 @@ private:
     }
 
     static bool MayGo(lgl_addr layer) {
-        if (IsCurrent(layer)) return wrterri(msg::ActiveLayerStays), false;
+        if (IsCurrent(layer)) {
+            wrterri(msg::ActiveLayerStays);
+            return false;
+        }
         return MayChangeLayer(CurrentDrawing(), layer);
     }
 

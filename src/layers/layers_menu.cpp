@@ -59,8 +59,9 @@ class LayersMenuState final : public Command {
         switch (step_) {
         case Step::ActiveOnly: return AskLayers(lbl::ActiveLayerOnly, msg::LayerToShowAlone, ShowAlone);
         case Step::Lock: return AskLayers(lbl::LockLayer, msg::LayerToLock, ToggleLock);
-        default: return AskKey(Options(), msg::ChooseLayerAction);
+        case Step::Menu: return AskKey(Options(), msg::ChooseLayerAction);
         }
+        return Next::Return();
     }
 
     Next AskLayers(Label title, Msg purpose, Action<lgl_addr> work) {

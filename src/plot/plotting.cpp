@@ -146,8 +146,11 @@ bool PreparePlotterForDriver(Drawing& drawing) {
     case SetupStatus::NotSetUp:
         Batcher().SetMessage(Joined({msg::NoPrinterSetUp, msg::NoPrinterSetUpMiddle, msg::NoPrinterSetUpEnd}) + '.');
         return false;
-    default: Batcher().SetMessage(GetMsg(msg::StoredPrinterMissing)); return false;
+    case SetupStatus::PrinterMissing:
+    case SetupStatus::CheckPrinterMissing: break;
     }
+    Batcher().SetMessage(GetMsg(msg::StoredPrinterMissing));
+    return false;
 }
 
 bool PreparePlotter(Drawing& drawing, FunctionRef<bool()> runPrintSetup) {

@@ -433,7 +433,7 @@ TEST_F(SettingsDialog, ForgetsAFolderThatDoesNotExistAndAResetThatIsCancelled) {
         EXPECT_EQ(dialog.Text("PATH_FONT"), before);
         dialog.Set("PATH_DRAWING", "/tmp");
         dialog.Click("Reset");
-        EXPECT_EQ(dialog.Text("PATH_DRAWING"), "Drawings/");
+        EXPECT_EQ(dialog.Text("PATH_DRAWING"), "$XDG_DOCUMENTS_DIR/");
         dialog.Cancel();
     });
     app.Menu("mPrefOptions");
@@ -789,6 +789,44 @@ TEST(EveryDialog, TheFileDialogsShowTheirPreview) {
         });
         app.Menu(item);
     }
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// A newcomer finds the work again in the documents folder, and File > Open first shows every kind that it opens.
+TEST(FileDialogs, StartInTheDocumentsFolderAndShowEveryKindThatOpensFirst) {
+    Driver app({.newDrawing = false});
+    const FilePath documents = app.PathOf("Documents/");
+    for (const PathEntry entry : {PathEntry::Drawings, PathEntry::Transfer, PathEntry::PlotFiles, PathEntry::SaveAsPdf})
+        EXPECT_EQ(GetPathDir(entry), documents) << PathKeyName(entry);
+
+    std::vector<FileRequest> asked;
+    const auto asking = [&] {
+        return ScopedFileChooser([&](const FileRequest& request) {
+            asked.push_back(request);
+            return FileChoice{};
+        });
+    };
+    {
+        const ScopedFileChooser chooser = asking();
+        app.Menu("mStartOpen");
+    }
+    app.New("plan.qaf");
+    {
+        const ScopedFileChooser chooser = asking();
+        app.Menu("mDxfAll");
+    }
+    ASSERT_EQ(asked.size(), 2u);
+    for (const FileRequest& request : asked) EXPECT_EQ(AsFolder(request.folder), documents) << request.title;
+
+    const std::string& filter = asked[0].filter;
+    const std::string first = filter.substr(0, filter.find('|', filter.find('|') + 1));
+    for (const char* mask : {"*.qaf", "*.zk5", "*.dbk", "*.arf", "*.arb", "*.drf", "*.$wp", "*.dwg", "*.dxf"})
+        EXPECT_THAT(first, HasSubstr(mask));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ public:
 
 private:
     FilePath previous_;
+    std::string previousDocuments_;
 };
 
 }  // namespace zk::test

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     const zk::Override calls(zk::SystemCalls::active, &files);
     const zk::test::TempDir profile;
     setenv("ZANDRIK_HOME", profile.Path().c_str(), true);
+    setenv("XDG_DOCUMENTS_DIR", (profile.Path() / "Documents").c_str(), true);
     setenv("QT_QPA_PLATFORM", "offscreen", true);
     return RUN_ALL_TESTS();
 }

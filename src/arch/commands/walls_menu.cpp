@@ -344,8 +344,10 @@ class WallsMenuState final : public Command {
         case Face::InnerFaces:
         case Face::CentreLine: return Status::InnerLines;
         case Face::Objects: return Status::Style;
-        default: return Status::Widths;
+        case Face::Lines:
+        case Face::None: return Status::Widths;
         }
+        return Status::Widths;
     }
 
     Step step_ = Step::Top;

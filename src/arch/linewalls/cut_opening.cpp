@@ -41,7 +41,7 @@ constexpr double SameSense = 1 * Degree;
 std::optional<int> LineCount(std::uint8_t tag) {
     switch (tag) {
     case TwoLineWallTag:
-    case 100: return 2;
+    case TwoLineSideFaceTag: return 2;
     case ThreeLineWallTag: return 3;
     case FourLineWallTag: return 4;
     default: return std::nullopt;
@@ -181,13 +181,16 @@ Next CutOpeningState::Cut() {
         const double nearestLine =
             first ? dist2sq(given1_, project(first->line.from, first->line.to, given1_)) : NoDistance;
         if (nearestObject < nearestLine) {
-            args_.point1 = given1_, args_.point2 = given2_;
+            args_.point1 = given1_;
+            args_.point2 = given2_;
             return Ask(StateId::CutOutObject, CutOutArgs{.points = {given1_, given2_}}, [this](CutOutArgs& cut) {
                 handedOver_ = true;
                 args_.done = cut.corners.has_value();
                 if (cut.corners) {
-                    args_.point1 = (*cut.corners)[0], args_.point2 = (*cut.corners)[1];
-                    args_.far1 = (*cut.corners)[2], args_.far2 = (*cut.corners)[3];
+                    args_.point1 = (*cut.corners)[0];
+                    args_.point2 = (*cut.corners)[1];
+                    args_.far1 = (*cut.corners)[2];
+                    args_.far2 = (*cut.corners)[3];
                 }
                 return Next::Return();
             });
@@ -260,8 +263,10 @@ void CutOpeningState::Abandon() {
 
 void CutOpeningState::Commit() {
     args_.done = true;
-    args_.point1 = plan_.near1, args_.point2 = plan_.near2;
-    args_.far1 = plan_.far1, args_.far2 = plan_.far2;
+    args_.point1 = plan_.near1;
+    args_.point2 = plan_.near2;
+    args_.far1 = plan_.far1;
+    args_.far2 = plan_.far2;
     const bool keptAt1 = plan_.keptEndsAtPoint1;
     const std::size_t near = plan_.nearIsB ? wall_.size() - 1 : 0, far = plan_.nearIsB ? 0 : wall_.size() - 1;
 

@@ -74,6 +74,9 @@ Point Unit(Point v) {
     return length > 0 ? AtZ(v, 0) / length : Point{};
 }
 
+constexpr LineOpeningWords Words{lbl::DoorByJambs,   msg::DoorByEdgesOn,     msg::DoorByEdgesOff,    msg::DoorInWallOn,
+                                 msg::DoorInWallOff, msg::DoorJambsInsideOn, msg::DoorJambsInsideOff};
+
 class LineDoorsCommand final : public Command {
 public:
     LineDoorsCommand() { WriteDoorHeight(); }
@@ -101,7 +104,7 @@ private:
             return AskPoint(Keys(), plainJamb ? msg::DoorSecondJamb : msg::DoorSecondLatch,
                             [this, type](Point p) -> std::optional<Next> {
                                 point2_ = p;
-                                if (!byEdges_) point1_ = AtZ(point1_ * 2 - point2_, point1_.z);
+                                point1_ = FirstJamb(point1_, point2_, byEdges_);
                                 if (type == DoorSwingType::Single || type == DoorSwingType::Double ||
                                     type == DoorSwingType::Bifold) {
                                     step_ = Step::Side;
@@ -147,19 +150,18 @@ private:
         switch (CurrentVars().doors.type) {
         case DoorSwingType::Single: return msg::DoorFirstHinge;
         case DoorSwingType::Pocket: return msg::DoorFirstPocket;
-        default: return msg::DoorFirstJamb;
+        case DoorSwingType::Double:
+        case DoorSwingType::Bifold:
+        case DoorSwingType::Sliding:
+        case DoorSwingType::Overhead: return msg::DoorFirstJamb;
         }
+        return msg::DoorFirstJamb;
     }
 
     Menu Keys() {
-        OpeningVars& openings = CurrentVars().openings;
         DoorVars& doors = CurrentVars().doors;
         Menu menu(lbl::DoorSwings);
-        menu.Toggle(Key::F1, lbl::DoorByJambs, openings.byEdges, msg::DoorByEdgesOn, msg::DoorByEdgesOff);
-        menu.Toggle(Key::F2, lbl::OpeningMarker, openings.centreMarker, msg::MarkerOn, msg::MarkerOff);
-        AddCutKeys(menu, msg::DoorInWallOn, msg::DoorInWallOff);
-        if (openings.inWall) layers_.AddKeys(menu, Key::F5, Key::F6);
-        AddJambKeys(menu, msg::DoorJambsInsideOn, msg::DoorJambsInsideOff);
+        AddPlacingKeys(menu, Words, layers_);
         menu.Act(Key::ShiftF3, lbl::DoorType, [this] { step_ = Step::TypeMenu; });
         menu.Act(Key::ShiftF4, lbl::SwingAngle, [&doors]() -> std::optional<Next> {
             return AskAngle(msg::EnterSwingAngle, doors.swingAngle,
@@ -241,7 +243,8 @@ private:
         if (!openings.inWall) {
             // The picks are the near face; the far face lies a wall's width to their left.
             const Point along = Unit(point2_ - point1_), left{-along.y, along.x, 0};
-            far1_ = point1_ + left * CurrentVars().walls.width, far2_ = point2_ + left * CurrentVars().walls.width;
+            far1_ = point1_ + left * CurrentVars().walls.width;
+            far2_ = point2_ + left * CurrentVars().walls.width;
             step_ = Step::LastPick;
             return std::nullopt;
         }
@@ -261,7 +264,10 @@ private:
                 step_ = Step::First;
                 return wrterri(msg::NoWallThere);
             }
-            point1_ = done.point1, point2_ = done.point2, far1_ = done.far1, far2_ = done.far2;
+            point1_ = done.point1;
+            point2_ = done.point2;
+            far1_ = done.far1;
+            far2_ = done.far2;
             AddJambs();
             step_ = Step::LastPick;
         });
@@ -277,8 +283,10 @@ private:
             const double thickness = distance2(point1_, far1_);
             const double depth = CurrentVars().windows.frameFullDepth ? thickness : CurrentVars().windows.frameDepth;
             const Point m1 = pnt_mean(point1_, far1_), m2 = pnt_mean(point2_, far2_);
-            point1_ = m1 - across * (depth / 2), far1_ = m1 + across * (depth / 2);
-            point2_ = m2 - across * (depth / 2), far2_ = m2 + across * (depth / 2);
+            point1_ = m1 - across * (depth / 2);
+            far1_ = m1 + across * (depth / 2);
+            point2_ = m2 - across * (depth / 2);
+            far2_ = m2 + across * (depth / 2);
 
             const Point towards2 = Unit(point2_ - point1_);
             const double sense = openings.jambsInside ? 1 : -1;

@@ -246,8 +246,11 @@ bool LineWallChain::JoinWallEnd(const WallLineAddresses& lines, bool atStart) {
             TEntityRec piece = *found;
             piece.line = {AtZ(farX, across.from.z), across.to};
             TEntityStyleRec look = CurrentVars().style;
-            look.colour = found->colour, look.lineType = found->lineType, look.weight = found->weight;
-            look.spacing = found->spacing, look.tag = found->tag;
+            look.colour = found->colour;
+            look.lineType = found->lineType;
+            look.weight = found->weight;
+            look.spacing = found->spacing;
+            look.tag = found->tag;
             piece.addr = {};
             if (!samepnt2(piece.line.from, piece.line.to, Fuzz) && AddEntityToLayer(piece, look, found->layer)) {
                 TEntityRec anchor = *found;

@@ -29,6 +29,10 @@ void WriteWindowHeights() {
            DistanceText(windows.headHeight));
 }
 
+constexpr LineOpeningWords Words{lbl::OpeningByJambs,      msg::WindowByEdgesOn, msg::WindowByEdgesOff,
+                                 msg::WindowInWallOn,      msg::WindowInWallOff, msg::WindowJambsInsideOn,
+                                 msg::WindowJambsInsideOff};
+
 class LineWindowsCommand final : public Command {
     enum class Step { First, Second, Side };
 
@@ -37,7 +41,8 @@ class LineWindowsCommand final : public Command {
         ClearRubberBand();
         switch (step_) {
         case Step::First:
-            CurrentVars().z.base = base_, CurrentVars().z.height = height_;
+            CurrentVars().z.base = base_;
+            CurrentVars().z.height = height_;
             return AskPoint(Keys(), CurrentVars().openings.byEdges ? msg::WindowFirstJamb : msg::WindowCentre,
                             [this](Point p) {
                                 point1_ = p;
@@ -49,7 +54,7 @@ class LineWindowsCommand final : public Command {
             SetRubberLine(point1_);
             return AskPoint(Keys(), byEdges_ ? msg::WindowOtherJamb : msg::WindowFirstJamb, [this](Point p) {
                 point2_ = p;
-                if (!byEdges_) point1_ = AtZ(point1_ * 2 - point2_, point1_.z);
+                point1_ = FirstJamb(point1_, point2_, byEdges_);
                 step_ = Step::Side;
             });
         case Step::Side: return AskPoint(Keys(), msg::WindowDepth, [this](Point side) { return Place(side); });
@@ -60,14 +65,9 @@ class LineWindowsCommand final : public Command {
     void Leave() override { WriteWindowHeights(); }
 
     Menu Keys() {
-        OpeningVars& openings = CurrentVars().openings;
         WindowVars& windows = CurrentVars().windows;
         Menu menu(lbl::LineWindows);
-        menu.Toggle(Key::F1, lbl::OpeningByJambs, openings.byEdges, msg::WindowByEdgesOn, msg::WindowByEdgesOff);
-        menu.Toggle(Key::F2, lbl::OpeningMarker, openings.centreMarker, msg::MarkerOn, msg::MarkerOff);
-        AddCutKeys(menu, msg::WindowInWallOn, msg::WindowInWallOff);
-        if (openings.inWall) layers_.AddKeys(menu, Key::F5, Key::F6);
-        AddJambKeys(menu, msg::WindowJambsInsideOn, msg::WindowJambsInsideOff);
+        AddPlacingKeys(menu, Words, layers_);
         const auto distance = [](Msg prompt, double& value, Sign sign) {
             return [prompt, &value, sign]() -> std::optional<Next> {
                 return AskDistance(

@@ -3,6 +3,7 @@
 #include "arch/commands/fence_trim.h"
 #include "arch/linewalls/messages.h"
 #include "arch/openings/messages.h"
+#include "arch/openings/wall_layer.h"
 #include "arch/walls/messages.h"
 #include "base/text/lines.h"
 #include "base/units/distance_text.h"
@@ -91,5 +92,18 @@ void AddJambKeys(Menu& menu, Msg insideOn, Msg insideOff) {
 namespace zk {
 
 std::string DistanceText(double units) { return cvdisst(units, CurrentDrawing().Vars().units.distance); }
+
+}  // namespace zk
+
+namespace zk {
+
+void AddPlacingKeys(Menu& menu, const LineOpeningWords& words, WallLayerChoice& layers) {
+    OpeningVars& openings = CurrentDrawing().Vars().openings;
+    menu.Toggle(Key::F1, words.byJambs, openings.byEdges, words.byEdgesOn, words.byEdgesOff);
+    menu.Toggle(Key::F2, lbl::OpeningMarker, openings.centreMarker, msg::MarkerOn, msg::MarkerOff);
+    AddCutKeys(menu, words.inWallOn, words.inWallOff);
+    if (openings.inWall) layers.AddKeys(menu, Key::F5, Key::F6);
+    AddJambKeys(menu, words.jambsInsideOn, words.jambsInsideOff);
+}
 
 }  // namespace zk

@@ -44,8 +44,10 @@ WallCutPlan PlanWallCut(const WallCutInput& cut) {
     const Point a3 = project(a.from, a.to, cut.side), b3 = project(b.from, b.to, cut.side);
 
     plan.nearIsB = dist2sq(cut.side, a3) >= dist2sq(cut.side, b3);
-    plan.near1 = plan.nearIsB ? b1 : a1, plan.near2 = plan.nearIsB ? b2 : a2;
-    plan.far1 = plan.nearIsB ? a1 : b1, plan.far2 = plan.nearIsB ? a2 : b2;
+    plan.near1 = plan.nearIsB ? b1 : a1;
+    plan.near2 = plan.nearIsB ? b2 : a2;
+    plan.far1 = plan.nearIsB ? a1 : b1;
+    plan.far2 = plan.nearIsB ? a2 : b2;
     const double reach = DoubtWidths * cut.width;
     plan.doubtful = distance2(cut.point1, a1) > reach || distance2(cut.point1, b1) > reach;
 

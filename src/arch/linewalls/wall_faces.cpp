@@ -82,7 +82,10 @@ bool JoinAtCrossing(Segment& before, Segment& after) {
 bool JoinWallCorner(Segment& before1, Segment& before2, Segment& after1, Segment& after2) {
     Segment b1 = before1, b2 = before2, a1 = after1, a2 = after2;
     if (!JoinAtCrossing(b1, a1) || !JoinAtCrossing(b2, a2)) return false;
-    before1 = b1, before2 = b2, after1 = a1, after2 = a2;
+    before1 = b1;
+    before2 = b2;
+    after1 = a1;
+    after2 = a2;
     return true;
 }
 

@@ -52,9 +52,11 @@ std::vector<WallRing> WallRectangleRings(const WallVars& walls, bool outside) {
     if (RectangleWallsCentred(walls)) {
         double d = w / 2;
         if (four && walls.justify == WallJustify::CavityCentre) d = outside ? a + m / 2 : b + m / 2;
-        inner = d, outer = d - w;
+        inner = d;
+        outer = d - w;
     } else {
-        inner = outside ? 0 : w, outer = outside ? -w : 0;
+        inner = outside ? 0 : w;
+        outer = outside ? -w : 0;
     }
     rings.push_back({inner, InnerFace});
     rings.push_back({outer, OuterFace});
@@ -87,7 +89,9 @@ bool AddRectangleLineWalls(const Corners& corners, bool outside, bool sideOnOute
         style.tag = WallLineTag(walls.kind);
         style.penStyle = 1;
         const auto take = [&style](int colour, int weight, int lineType) {
-            style.colour = colour, style.weight = weight, style.lineType = lineType;
+            style.colour = colour;
+            style.weight = weight;
+            style.lineType = lineType;
         };
         switch (ring.role) {
         case WallRingRole::InnerFace:

@@ -40,16 +40,20 @@ WindowPlan PlanWindow(OpeningFaces faces, Point side, Point point1, const Window
         const double depth = window.frameFullDepth ? thickness : window.frameDepth;
         const Point m1 = pnt_mean(p1, f1), m2 = pnt_mean(p2, f2);
         const Point old1 = p1;
-        p1 = m1 - across * (depth / 2), f1 = m1 + across * (depth / 2);
-        p2 = m2 - across * (depth / 2), f2 = m2 + across * (depth / 2);
+        p1 = m1 - across * (depth / 2);
+        f1 = m1 + across * (depth / 2);
+        p2 = m2 - across * (depth / 2);
+        f2 = m2 + across * (depth / 2);
         inset = distance2(p1, old1);
         if (!window.frameFullDepth && window.frameDepth > thickness) inset -= window.frameDepth - thickness;
 
         const Point towards2 = Unit(p2 - p1);
         std::array<Point, 4> corners{p1, f1, p2, f2};
         if (window.jambsInside) {
-            p1 += towards2 * j, f1 += towards2 * j;
-            p2 -= towards2 * j, f2 -= towards2 * j;
+            p1 += towards2 * j;
+            f1 += towards2 * j;
+            p2 -= towards2 * j;
+            f2 -= towards2 * j;
         } else {
             corners = {p1 - towards2 * j, f1 - towards2 * j, p2 + towards2 * j, f2 + towards2 * j};
         }

@@ -1,39 +1,48 @@
 // The door object: an opening in a wall, built from a door style.
 #pragma once
 
-#include "arch/openings/opening.h"
+#include <vector>
+
+#include "arch/openings/messages.h"
+#include "arch/openings/opening_body.h"
 #include "arch/openings/styles/door_style_rec.h"
+#include "geometry/plan/distance.h"
 
 namespace zk {
 
-class TZKDoor final : public TZKArchOpening {
-public:
-    explicit TZKDoor(const ObjectOrigin& origin);
+class TDoorStyleObj;
+struct OpeningFrame;
 
-    // Of its style, or the defaults when it has none.
-    TDoorStyleRec GetStyleRecord();
+// What a door has that a window has not: leaves on hinges, a knob, and a swing.
+struct DoorKind {
+    using Style = TDoorStyleRec;
+    using StyleObject = TDoorStyleObj;
 
-    double GetHeight() override { return GetStyleRecord().height; }
-    bool HasFixedWidth() override { return GetStyleRecord().hasFixedWidth; }
-    double GetFixedWidth() override;
-    double GetJambCutStart() override;
-    double GetJambCutEnd() override { return GetJambCutStart(); }
-    double GetHeadCut() override;
-
-    bool BuildFrame(Point a, Point b, Point c, double baseZ, bool generate) override;
-
-    // Only hinged doors open further than square.
-    [[nodiscard]] bool SaveToEntity(TEntityRec& ent) override;
-    bool ResetHeader(TEntityRec& ent) override;
-    void EnumSymbols(FunctionRef<void(const TSymbolRec&)> visit) override;
-    void FillContextMenu(TZDRKMenuList& items) override;
-
-private:
-    void BuildGeometry() override { BuildInFrame(); }
-    double PlacementHeight() override;
+    static Style Defaults(const Drawing& drawing);
+    // Adds its pieces to the object.
+    static void Build(TZKEntityObj& object, const Style& style, const OpeningFrame& frame);
+    static Point SizeAround(const Style& style, Point leaf);
+    static double JambOverlap(const Style& style);
+    // A door is as wide as its span in space.
+    static double SpanWidth(Point start, Point end) { return distance3(start, end); }
+    static constexpr bool PlanSymbolLeavesWallLines = false;
+    // Nor is a knob whose symbol cannot be found.
+    static void DropMissingSymbols(Drawing& drawing, Style& style);
+    // In degrees: only hinged doors open further than square.
+    static int WidestOpen(const Style& style);
+    // Doors stored before their opening was kept with them stand open as their style says.
+    static bool KeepsItsOpening(int storedVersion);
+    static std::vector<const PartSymbol*> PartSymbols(const Style& style) {
+        return {&style.symbol3d, &style.symbol2d, &style.knob.symbol};
+    }
+    static constexpr OpeningRows Rows{msg::DoorStyleRow, msg::DoorOpenPlanRow, msg::DoorOpen3dRow, true};
 };
 
-// The width, depth and height of a door whose leaves are the symbol; nothing when there is no such symbol.
-std::optional<Point> DoorSymbolSize(std::string_view name, const TDoorStyleRec& style, Drawing& drawing);
+extern template class TZKOpeningBody<DoorKind>;
+using TZKDoor = TZKOpeningBody<DoorKind>;
+
+inline std::optional<Point> DoorSymbolSize(std::string_view name, const TDoorStyleRec& style, Drawing& drawing) {
+    return OpeningSymbolSize<DoorKind>(name, style, drawing);
+}
 
 }  // namespace zk

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "arch/objects/arch_object.h"
 #include "arch/walls/wall_lines.h"
@@ -36,6 +37,8 @@ public:
     const OpeningSwitches& Record() const { return switches_.value; }
 
     virtual double GetHeight() = 0;
+    // How far a new one stands open, as its style says: in plan and in 3D.
+    virtual std::pair<int, int> StyleOpen() { return {0, 0}; }
     virtual bool HasFixedWidth() = 0;
     virtual double GetFixedWidth() = 0;
     // How far the cut through the wall reaches beyond the span at each end, and below the head.

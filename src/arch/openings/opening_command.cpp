@@ -112,19 +112,10 @@ private:
         if (opening_->GetStyleName() != CurrentStyleName(CurrentVars(), kind_.kind)) {
             CurrentStyleName(CurrentVars(), kind_.kind) = opening_->GetStyleName();
         }
-        const auto [open2d, open3d] = OpenValues();
+        const auto [open2d, open3d] = opening_->StyleOpen();
         switches.open2d = static_cast<std::uint8_t>(std::clamp(open2d, 0, 255));
         switches.open3d = static_cast<std::uint8_t>(std::clamp(open3d, 0, 255));
         if (kind_.hasHinge) switches.hingeFlipped = HingeInUse();
-    }
-
-    std::pair<int, int> OpenValues() {
-        if (auto* door = dynamic_cast<TZKDoor*>(opening_.get())) {
-            const TDoorStyleRec style = door->GetStyleRecord();
-            return {style.open2d, style.open3d};
-        }
-        const TWindowStyleRec style = static_cast<TZKWindow&>(*opening_).GetStyleRecord();
-        return {style.open2d, style.open3d};
     }
 
     Menu Keys() {
@@ -261,7 +252,7 @@ private:
         if (added && added->Points().Count() >= 2 &&
             samepnt2(added->Points().GetPoint(0), added->Points().GetPoint(1), SamePoint)) {
             ent_del(ent);
-            return;
+            return wrterri(kind_.noWidth);
         }
         ent_draw_dl(ent, DrawMode::Draw);
         opening_->Points().Clear();

@@ -1,8 +1,7 @@
 // The rows that doors and windows add to their properties dialog: the style, the switches of their placing, and
 // how far they stand open.
-#include "arch/openings/door.h"
 #include "arch/openings/messages.h"
-#include "arch/openings/window.h"
+#include "arch/openings/opening_body.h"
 #include "arch/walls/messages.h"
 #include "kernel/model/properties/property_items.h"
 
@@ -37,20 +36,19 @@ void AddOpenRows(TZDRKMenuList& items, TZKArchOpening& opening, Msg plan, Msg mo
 
 }  // namespace
 
-void TZKDoor::FillContextMenu(TZDRKMenuList& items) {
-    AddStyleRow(items, *this, msg::DoorStyleRow);
-    AddSwitchRow(items, *this, msg::DoorMirroredRow, &OpeningSwitches::mirrored, msg::MirroredOff, msg::MirroredOn);
-    AddSwitchRow(items, *this, msg::CentredRow, &OpeningSwitches::centred, msg::CentredOff, msg::CentredOn);
-    AddEntityMenuItemEx(
-        items, msg::DoorReverseRow, msg::TurnOverButton, {}, [this](TZKEntityObj*, TZDRKMenuItem&) { Reverse(); },
-        this);
-    AddOpenRows(items, *this, msg::DoorOpenPlanRow, msg::DoorOpen3dRow);
-}
-
-void TZKWindow::FillContextMenu(TZDRKMenuList& items) {
-    AddStyleRow(items, *this, msg::WindowStyleRow);
-    AddSwitchRow(items, *this, msg::CentredRow, &OpeningSwitches::centred, msg::CentredOff, msg::CentredOn);
-    AddOpenRows(items, *this, msg::WindowOpenPlanRow, msg::WindowOpen3dRow);
+void AddOpeningRows(TZDRKMenuList& items, TZKArchOpening& opening, const OpeningRows& rows) {
+    AddStyleRow(items, opening, rows.style);
+    if (rows.turnsOver) {
+        AddSwitchRow(items, opening, msg::DoorMirroredRow, &OpeningSwitches::mirrored, msg::MirroredOff,
+                     msg::MirroredOn);
+    }
+    AddSwitchRow(items, opening, msg::CentredRow, &OpeningSwitches::centred, msg::CentredOff, msg::CentredOn);
+    if (rows.turnsOver) {
+        AddEntityMenuItemEx(
+            items, msg::DoorReverseRow, msg::TurnOverButton, {},
+            [&opening](TZKEntityObj*, TZDRKMenuItem&) { opening.Reverse(); }, &opening);
+    }
+    AddOpenRows(items, opening, rows.openInPlan, rows.openIn3d);
 }
 
 }  // namespace zk

@@ -116,7 +116,7 @@ void FitToPartSymbols(Drawing& drawing, OpeningStyleRec& style, std::optional<Po
     style.symbol2d.on = style.symbol2d.on && FindPartSymbol(drawing, style.symbol2d);
 }
 
-void VisitPartSymbols(Drawing& drawing, std::initializer_list<const PartSymbol*> parts,
+void VisitPartSymbols(Drawing& drawing, std::span<const PartSymbol* const> parts,
                       FunctionRef<void(const TSymbolRec&)> visit) {
     for (const PartSymbol* part : parts) {
         if (const auto symbol = FindPartSymbol(drawing, *part)) visit(*symbol);

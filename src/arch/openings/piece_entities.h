@@ -1,8 +1,8 @@
 // Turns the pieces of a door or window into the entities of its object.
 #pragma once
 
-#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "arch/openings/generators/pieces.h"
@@ -26,7 +26,7 @@ std::optional<Point> PartSymbolExtent(Drawing& drawing, std::string_view name);
 void FitToPartSymbols(Drawing& drawing, OpeningStyleRec& style, std::optional<Point> fitted, Point& size);
 
 // Each of the parts' symbols that the drawing has.
-void VisitPartSymbols(Drawing& drawing, std::initializer_list<const PartSymbol*> parts,
+void VisitPartSymbols(Drawing& drawing, std::span<const PartSymbol* const> parts,
                       FunctionRef<void(const TSymbolRec&)> visit);
 
 }  // namespace zk

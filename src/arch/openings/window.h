@@ -1,38 +1,46 @@
 // The window object: an opening in a wall, built from a window style.
 #pragma once
 
-#include "arch/openings/opening.h"
+#include <vector>
+
+#include "arch/openings/messages.h"
+#include "arch/openings/opening_body.h"
 #include "arch/openings/styles/window_style_rec.h"
+#include "geometry/plan/distance.h"
 
 namespace zk {
 
-class TZKWindow final : public TZKArchOpening {
-public:
-    explicit TZKWindow(const ObjectOrigin& origin);
+class TWindowStyleObj;
+struct OpeningFrame;
 
-    // Of its style, or the defaults when it has none.
-    TWindowStyleRec GetStyleRecord();
+// What a window has that a door has not: sashes, muntins and glass, and units side by side.
+struct WindowKind {
+    using Style = TWindowStyleRec;
+    using StyleObject = TWindowStyleObj;
 
-    double GetHeight() override { return GetStyleRecord().height; }
-    bool HasFixedWidth() override { return GetStyleRecord().hasFixedWidth; }
-    double GetFixedWidth() override { return GetStyleRecord().fixedWidth; }
-    double GetJambCutStart() override;
+    static Style Defaults(const Drawing&) { return {}; }
+    // Adds its pieces to the object.
+    static void Build(TZKEntityObj& object, const Style& style, const OpeningFrame& frame);
+    static Point SizeAround(const Style& style, Point sash);
+    static double JambOverlap(const Style&) { return 0; }
+    // A window is as wide as its span in plan.
+    static double SpanWidth(Point start, Point end) { return distance2(start, end); }
     // A window drawn in plan by a symbol leaves the wall's lines at its end.
-    double GetJambCutEnd() override;
-    double GetHeadCut() override;
-
-    bool BuildFrame(Point a, Point b, Point c, double baseZ, bool generate) override;
-
-    bool ResetHeader(TEntityRec& ent) override;
-    void EnumSymbols(FunctionRef<void(const TSymbolRec&)> visit) override;
-    void FillContextMenu(TZDRKMenuList& items) override;
-
-private:
-    void BuildGeometry() override { BuildInFrame(); }
-    double PlacementHeight() override;
+    static constexpr bool PlanSymbolLeavesWallLines = true;
+    static void DropMissingSymbols(Drawing&, Style&) {}
+    // In per cent.
+    static int WidestOpen(const Style&) { return 255; }
+    // A window stands as open as its style says.
+    static bool KeepsItsOpening(int /*storedVersion*/) { return false; }
+    static std::vector<const PartSymbol*> PartSymbols(const Style& style) { return {&style.symbol3d, &style.symbol2d}; }
+    static constexpr OpeningRows Rows{msg::WindowStyleRow, msg::WindowOpenPlanRow, msg::WindowOpen3dRow, false};
 };
 
-// The width, depth and height of a window whose sashes are the symbol; nothing when there is no such symbol.
-std::optional<Point> WindowSymbolSize(std::string_view name, const TWindowStyleRec& style, Drawing& drawing);
+extern template class TZKOpeningBody<WindowKind>;
+using TZKWindow = TZKOpeningBody<WindowKind>;
+
+inline std::optional<Point> WindowSymbolSize(std::string_view name, const TWindowStyleRec& style, Drawing& drawing) {
+    return OpeningSymbolSize<WindowKind>(name, style, drawing);
+}
 
 }  // namespace zk

@@ -76,6 +76,12 @@ struct EditorKind {
     Msg replace;
     Msg chooseFolder;
     TypeList toolbar;
+    // Of doors and windows alone.
+    std::string_view heightKey;
+    bool TObjectDefaultsRec::*bySill = nullptr;  // whether the command places the opening by its sill
+    Msg openInPlan{}, openIn3d{};
+    int widestOpen = 0;                 // degrees or per cent
+    bool planSymbolFixesWidth = false;  // a plan symbol has no size of its own
 };
 
 constexpr EditorKind DoorEditor{.kind = EntityKind::Door,
@@ -89,7 +95,13 @@ constexpr EditorKind DoorEditor{.kind = EntityKind::Door,
                                 .nameTaken = msg::DoorStyleNameTaken,
                                 .replace = msg::ReplaceDoorStyle,
                                 .chooseFolder = msg::ChooseDoorStyleFolder,
-                                .toolbar = TypeList::Doors};
+                                .toolbar = TypeList::Doors,
+                                .heightKey = "DoorHeight",
+                                .bySill = &TObjectDefaultsRec::doorBySill,
+                                .openInPlan = msg::DoorOpening2d,
+                                .openIn3d = msg::DoorOpening3d,
+                                .widestOpen = 180,
+                                .planSymbolFixesWidth = true};
 constexpr EditorKind WindowEditor{.kind = EntityKind::Window,
                                   .folder = PathEntry::WindowTypes,
                                   .symbols = PathEntry::WindowSymbols,
@@ -101,7 +113,12 @@ constexpr EditorKind WindowEditor{.kind = EntityKind::Window,
                                   .nameTaken = msg::WindowStyleNameTaken,
                                   .replace = msg::ReplaceWindowStyle,
                                   .chooseFolder = msg::ChooseWindowStyleFolder,
-                                  .toolbar = TypeList::Windows};
+                                  .toolbar = TypeList::Windows,
+                                  .heightKey = "WindowHeight",
+                                  .bySill = &TObjectDefaultsRec::windowBySill,
+                                  .openInPlan = msg::WindowOpening2d,
+                                  .openIn3d = msg::WindowOpening3d,
+                                  .widestOpen = 100};
 constexpr EditorKind WallEditor{.kind = EntityKind::Wall,
                                 .folder = PathEntry::WallTypes,
                                 .symbols = PathEntry::SymbolBase,
@@ -306,14 +323,14 @@ private:
         const OpeningStyleRec* opening = OpeningOf(*copy_);
         if (!opening) return;
         const std::string_view key = field.key;
-        const bool byModel = key == "DoorHeight" || key == "WindowHeight" || key == "DoorThickness" ||
-                             key == "SashThickness" || key == "SashWidth" || key == "FixedWidth";
+        const bool byModel = key == kind_.heightKey || key == "DoorThickness" || key == "SashThickness" ||
+                             key == "SashWidth" || key == "FixedWidth";
         if (byModel) conditions_.push_back({&control, [opening] { return !opening->symbol3d.on; }});
-        // A plan symbol has no size of its own, so a door drawn by one keeps to its fixed width.
-        const bool door = kind_.kind == EntityKind::Door;
+        // An opening drawn in plan by a symbol then keeps to its fixed width.
         if (key == "DoFixedWidth") {
-            conditions_.push_back(
-                {&control, [opening, door] { return !opening->symbol3d.on && !(door && opening->symbol2d.on); }});
+            conditions_.push_back({&control, [opening, byPlan = kind_.planSymbolFixesWidth] {
+                                       return !opening->symbol3d.on && !(byPlan && opening->symbol2d.on);
+                                   }});
         }
     }
 
@@ -407,19 +424,17 @@ private:
 
     // How far a new door stands open, in degrees; or a window, in per cent.
     QWidget& AddOpening(Form& form, int& opening, const std::string& key) {
-        const bool door = kind_.kind == EntityKind::Door;
         openings_.push_back(&opening);
-        const bool inPlan = key.ends_with("2D");
-        const Caption worded = door ? Caption(inPlan ? msg::DoorOpening2d : msg::DoorOpening3d)
-                                    : Caption(inPlan ? msg::WindowOpening2d : msg::WindowOpening3d);
+        const Caption worded(key.ends_with("2D") ? kind_.openInPlan : kind_.openIn3d);
         QWidget& row = form.Integer(worded,
                                     Binding<int>([&opening] { return opening; },
                                                  [this, &opening, key](const int& v) {
                                                      opening = v;
                                                      Follow(key);
                                                  }),
-                                    {0, door ? 180 : 100});
-        if (door) conditions_.push_back({&row, [this] { return TypeNumber() != int(DoorType::Overhead); }});
+                                    {0, kind_.widestOpen});
+        if (kind_.kind == EntityKind::Door)
+            conditions_.push_back({&row, [this] { return TypeNumber() != int(DoorType::Overhead); }});
         return row;
     }
 
@@ -433,8 +448,7 @@ private:
     // The head lies the height above the sill: whichever of the three the user changed, another follows. A changed
     // height moves the end that the command does not place by.
     void Follow(std::string_view key) {
-        const bool door = kind_.kind == EntityKind::Door;
-        const std::string_view heightKey = door ? "DoorHeight" : "WindowHeight";
+        const std::string_view heightKey = kind_.heightKey;
         double* head = DistanceOf("HeadHeight");
         double* sill = DistanceOf("SillHeight");
         double* height = DistanceOf(heightKey);
@@ -442,17 +456,16 @@ private:
             if (size && *size < MinimumSize) *size = 1;
         }
         const bool resized = FitOpeningToSymbol(*copy_, key, drawing_);
-        if (head && sill && height) {
-            const auto& defaults = drawing_.Vars().objects;
-            const bool bySill = door ? defaults.doorBySill : defaults.windowBySill;
+        if (head && sill && height && kind_.bySill) {
+            const bool bySill = drawing_.Vars().objects.*kind_.bySill;
             const bool heightChanged = key == heightKey || resized;
             if (key == "SillHeight" || (heightChanged && bySill)) *head = *sill + *height;
             if (key == "HeadHeight" || (heightChanged && !bySill)) *sill = *head - *height;
         }
-        if (door) {
+        if (kind_.kind == EntityKind::Door) {
             // Only hinged doors swing beyond a right angle.
-            const bool hinged = TypeNumber() == int(DoorType::Hinged) || TypeNumber() == int(DoorType::DoubleHinged);
-            for (int* angle : openings_) *angle = std::min(*angle, hinged ? 180 : 90);
+            const int widest = IsHinged(DoorType(TypeNumber())) ? kind_.widestOpen : SquareOpen;
+            for (int* angle : openings_) *angle = std::min(*angle, widest);
         }
         dialog_.Reload();
     }

@@ -6,11 +6,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
+#include "base/text/strings.h"
 
 namespace zk {
 namespace {
@@ -33,6 +35,19 @@ FilePath UserFolder(const char* variable, const char* belowHome) {
         folder = (named.is_absolute() ? named : Variable("HOME") / belowHome) / "zandrik";
     }
     return AsFolder(fs::absolute(folder));
+}
+
+// A line of user-dirs.dirs: XDG_DOCUMENTS_DIR="$HOME/Documents".
+std::optional<FilePath> NamedDocuments(std::string_view line, const FilePath& home) {
+    constexpr std::string_view Key = "XDG_DOCUMENTS_DIR=";
+    line = Trim(line);
+    if (!line.starts_with(Key)) return std::nullopt;
+    std::string value(Trim(line.substr(Key.size())));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.starts_with("$HOME")) value = home.native() + value.substr(5);
+    const FilePath folder = value;
+    if (!folder.is_absolute()) return std::nullopt;
+    return folder;
 }
 
 struct Profile {
@@ -89,6 +104,17 @@ Result<> Deliver(const FilePath& shipped, const FilePath& name, Manifest& manife
 const FilePath& GetExeDir() { return Current().folder; }
 
 const FilePath& GetStateDir() { return Current().state; }
+
+FilePath DocumentsFolder() {
+    if (const FilePath named = Variable("XDG_DOCUMENTS_DIR"); named.is_absolute()) return AsFolder(named);
+    const FilePath home = Variable("HOME");
+    const FilePath config = Variable("XDG_CONFIG_HOME").is_absolute() ? Variable("XDG_CONFIG_HOME") : home / ".config";
+    const std::string dirs = ReadFile(config / "user-dirs.dirs").value_or("");
+    for (const std::string_view line : SplitLines(dirs)) {
+        if (const auto folder = NamedDocuments(line, home)) return AsFolder(*folder);
+    }
+    return AsFolder(home / "Documents");
+}
 
 FilePath ExecutableFile() { return fs::read_symlink("/proc/self/exe"); }
 

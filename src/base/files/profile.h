@@ -14,6 +14,10 @@ const FilePath& GetExeDir();
 // Where working and recovery files outlast a restart: zandrik in the user's state folder, or a profile that was chosen.
 const FilePath& GetStateDir();
 
+// The desktop's documents folder: $XDG_DOCUMENTS_DIR, else as user-dirs.dirs names it, else Documents in the home
+// folder.
+FilePath DocumentsFolder();
+
 FilePath ExecutableFile();
 FilePath ShippedDataFolder();
 

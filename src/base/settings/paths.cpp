@@ -23,8 +23,11 @@ struct PathRow {
 
 using enum PathEntry;
 
+// The user's own work goes where a newcomer looks for it.
+constexpr std::string_view InDocuments = "$XDG_DOCUMENTS_DIR/";
+
 constexpr PathRow Rows[] = {
-    {Drawings, "PATH_DRAWING", "Drawings/", msg::DrawingsFolder},
+    {Drawings, "PATH_DRAWING", InDocuments, msg::DrawingsFolder},
     {Templates, "PATH_TEMPLATE", "Templates/", msg::TemplatesFolder},
     {Symbols, "PATH_SYMBOL", "Symbols/", msg::SymbolsFolder},
     {ReportForms, "PATH_FORMS", "Report Forms/", msg::ReportFormsFolder},
@@ -32,11 +35,11 @@ constexpr PathRow Rows[] = {
     {Fonts, "PATH_FONT", "Fonts/", msg::FontsFolder},
     {Support, "PATH_SUPPORT", "Support Files/"},
     {LayerFiles, "PATH_LAYER", "Layer Files/", msg::LayerFilesFolder},
-    {PlotFiles, "PATH_OUTPUT", "Plot Files/", msg::PlotFilesFolder},
+    {PlotFiles, "PATH_OUTPUT", InDocuments, msg::PlotFilesFolder},
     {Temp, "PATH_TEMP"},
     {Swap, "PATH_SWAP", "Working/"},
     {Defaults, "PATH_DEFAULTS", "Support Files/Program Defaults/"},
-    {Transfer, "PATH_DXF", "Transfer/", msg::TransferFolder},
+    {Transfer, "PATH_DXF", InDocuments, msg::TransferFolder},
     {DefaultDrawing, "PATH_DEFAULT_DWG"},
     {FontPof, "PATH_FONTPOF"},
     {HatchPof, "PATH_HATCHPOF"},
@@ -59,7 +62,7 @@ constexpr PathRow Rows[] = {
     {Tags, "PATH_TAGS"},
     {Dbf, "PATH_DBF"},
     {InsertMetafile, "PATH_INSERTMETAFILE"},
-    {SaveAsPdf, "PATH_SAVEASPDF"},
+    {SaveAsPdf, "PATH_SAVEASPDF", InDocuments},
     {Recovery, "PATH_RECOVERY", "Recovery/"},
     {LineTypes, "PATH_LINETYPES", "Support Files/Line Types/", msg::LineTypesFolder},
     {HatchPatterns, "PATH_HATCHPATTERNS", "Support Files/Hatch Patterns/", msg::HatchPatternsFolder},
@@ -109,9 +112,17 @@ std::optional<Msg> PathCaption(PathEntry entry) { return RowOf(entry).caption; }
 
 std::string ReadPathEntry(PathEntry entry) { return Read_Ini_String(PathsSection, PathKeyName(entry)); }
 
+FilePath ResolveStoredFolder(const FilePath& stored) {
+    const std::string text = WithSlashes(FilePath(std::string(Trim(stored.native())))).native();
+    if (!text.starts_with(DocumentsToken)) return ResolveFolder(text, InstallFolder());
+    const std::string_view below = std::string_view(text).substr(DocumentsToken.size());
+    if (!below.empty() && below.front() != '/') return ResolveFolder(text, InstallFolder());
+    return ResolveFolder(FilePath(std::string(below)).relative_path(), DocumentsFolder());
+}
+
 FilePath GetPathDir(PathEntry entry, CreateFolder create) {
     const FilePath stored = WithSlashes(ReadPathEntry(entry));
-    const FilePath folder = ResolveName(stored.empty() ? UnsetFolder(entry) : ResolveFolder(stored, InstallFolder()));
+    const FilePath folder = ResolveName(stored.empty() ? UnsetFolder(entry) : ResolveStoredFolder(stored));
     if (create == CreateFolder::No) return folder;
     // Working copies and what is kept for recovery are the user's alone, whatever the drawings allow.
     const bool personal = entry == Swap || entry == Recovery;

@@ -78,10 +78,15 @@ enum class PathEntry {
 };
 
 std::string_view PathKeyName(PathEntry entry);
-std::string_view DefaultSubFolder(PathEntry entry);  // below the program folder; empty for some
+std::string_view DefaultSubFolder(PathEntry entry);  // as stored: most below the program folder; empty for some
 std::optional<Msg> PathCaption(PathEntry entry);     // for those that the settings dialog lists
 
 std::string ReadPathEntry(PathEntry entry);  // as stored
+
+// At the start of a stored folder, it stands for the desktop's documents folder.
+inline constexpr std::string_view DocumentsToken = "$XDG_DOCUMENTS_DIR";
+// A stored folder made absolute: below the install folder unless it starts with "/" or with the documents token.
+FilePath ResolveStoredFolder(const FilePath& stored);
 
 // An entry without a value is the install folder; Swap and Recovery then lie in the state folder. A folder that should
 // be created, and cannot, gives way to the program folder.

@@ -62,9 +62,7 @@ void WritePathSettings(const std::vector<PathSetting>& rows) {
     if (!EqualNoCase(IniPathFolder(Fonts).native(), fonts.native())) LoadFontLists();
 }
 
-FilePath ExpandToInstallDir(std::string_view folder) {
-    return ResolveFolder(WithSlashes(FilePath(std::string(Trim(folder)))), InstallDir());
-}
+FilePath ExpandToInstallDir(std::string_view folder) { return ResolveStoredFolder(std::string(folder)); }
 
 std::string RelativeToInstallDir(const FilePath& folder) {
     return MakeRelativeFolder(AsFolder(folder), InstallDir()).native();

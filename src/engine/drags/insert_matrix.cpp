@@ -33,8 +33,9 @@ double DefaultInsertZ() {
     case PlacementHeight::Second: return vars.model.secondHeight;
     case PlacementHeight::Top: return vars.z.height;
     case PlacementHeight::Fixed: return vars.symbols.fixedHeight;
-    default: return vars.z.base;
+    case PlacementHeight::Base: return vars.z.base;
     }
+    return vars.z.base;  // a drawing may hold a value that no case names
 }
 
 bool PlacesByPlotScale() {

@@ -16,7 +16,10 @@ namespace {
 
 std::optional<TEntityRec> LastEntity() {
     const TLayerRec layer = CurrentLayerRec();
-    if (!layer.entities.last) return wrterri(msg::LayerIsEmpty), std::nullopt;
+    if (!layer.entities.last) {
+        wrterri(msg::LayerIsEmpty);
+        return std::nullopt;
+    }
     return MayChangeLayer(CurrentDrawing(), layer.addr) ? ent_get(layer.entities.last) : std::nullopt;
 }
 

@@ -71,8 +71,9 @@ Next SelectionMaskState::Prompt() {
     case Step::TextOptions: return AskTextOptions();
     case Step::Colours: return AskColours();
     case Step::PickColour: return AskPickedColour();
-    default: return AskMain();
+    case Step::Main: return AskMain();
     }
+    return AskMain();
 }
 
 Next SelectionMaskState::AskMain() {

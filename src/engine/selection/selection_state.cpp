@@ -83,8 +83,9 @@ Next EntitySelectionState::Prompt() {
     case Step::SecondCorner: return AskSecondCorner();
     case Step::Fence: return AskFencePoint();
     case Step::Mask: StartOver(); return args_.options.mask ? EditMask(*args_.options.mask) : Next::Again();
-    default: return AskFirstPoint();
+    case Step::FirstPoint: return AskFirstPoint();
     }
+    return AskFirstPoint();
 }
 
 // The caller hears of the keys that were not carried out for it.

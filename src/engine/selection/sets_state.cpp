@@ -39,8 +39,9 @@ Next SelectionSetsState::Prompt() {
     case Step::Rename: return AskName();
     case Step::Empty:
         return AskSet(Menu(lbl::EmptySet), msg::ChooseSetToEmpty, [this](int set) { return AskToEmpty(set); });
-    default: return AskMain();
+    case Step::Main: return AskMain();
     }
+    return AskMain();
 }
 
 Next SelectionSetsState::AskMain() {

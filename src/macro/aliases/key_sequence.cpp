@@ -135,7 +135,10 @@ bool RunKeySequence(std::string_view text) {
     KeyBufferClear();
     SequenceReader reader;
     reader.Read(text.substr(start));
-    if (reader.fault) return wrterr(*reader.fault), false;
+    if (reader.fault) {
+        wrterr(*reader.fault);
+        return false;
+    }
     if (reader.strokes.size() > MaxStrokes) {
         if (!RunsIncomplete()) return false;
         reader.strokes.resize(MaxStrokes);

@@ -18,8 +18,10 @@ std::vector<DevicePoint> NormalsOf(BrushPattern pattern) {
     case BrushPattern::BackwardDiagonal: return {{1, -1}};
     case BrushPattern::Cross: return {{0, 1}, {1, 0}};
     case BrushPattern::DiagonalCross: return {{1, 1}, {1, -1}};
-    default: return {};
+    case BrushPattern::Solid:
+    case BrushPattern::Checker: return {};
     }
+    return {};
 }
 
 DeviceRect BoundsOf(std::span<const DeviceContour> contours) {

@@ -26,9 +26,15 @@ void MakeCurrent(const SavedViewRec& view) {
 // A view may keep its own name, in another case.
 bool TakeName(SavedViewRec& view, std::string_view name) {
     name = name.substr(0, MaxViewName);
-    if (const Result<> valid = CheckViewName(name); !valid) return wrterr(valid.error().text), false;
+    if (const Result<> valid = CheckViewName(name); !valid) {
+        wrterr(valid.error().text);
+        return false;
+    }
     const auto namesake = SavedViewNameExists(*view.drawing, name);
-    if (namesake && namesake->addr != view.addr) return wrterri(msg::ViewNameTaken), false;
+    if (namesake && namesake->addr != view.addr) {
+        wrterri(msg::ViewNameTaken);
+        return false;
+    }
     view.name = name;
     return true;
 }
@@ -38,7 +44,10 @@ bool TakeName(SavedViewRec& view, std::string_view name) {
 bool SaveViewAs(Drawing& drawing, std::string_view name) {
     SavedViewRec view = view_getcurr(drawing);
     if (!TakeName(view, name)) return false;
-    if (!AddSavedView(view, drawing.Vars().views.saved, WithLayers::Yes)) return wrterri(msg::NoRoomForView), false;
+    if (!AddSavedView(view, drawing.Vars().views.saved, WithLayers::Yes)) {
+        wrterri(msg::NoRoomForView);
+        return false;
+    }
     StorePlotScale(view);
     MakeCurrent(view);
     Report(msg::ViewNamed, view, msg::ViewWasSaved);

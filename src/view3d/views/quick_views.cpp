@@ -84,7 +84,10 @@ void Convert(Drawing& drawing, int slot, ViewsGo place, ConversionReport& report
 
 bool StoreQuickView(Drawing& drawing, int slot) {
     const CurrentViewVars& view = drawing.Vars().view;
-    if (view.scaleIndex < 1) return wrterri(msg::QuickViewNeedsScale), false;
+    if (view.scaleIndex < 1) {
+        wrterri(msg::QuickViewNeedsScale);
+        return false;
+    }
     QuickView& stored = Slot(drawing, slot);
     stored = {view.originX, view.originY, view.scaleIndex, stored.name, LayerPosition(CurrentLayerRec(drawing))};
     for (TLayerRec layer : Layers(drawing)) {

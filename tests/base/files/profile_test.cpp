@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "support/fresh_profile.h"
 
 namespace zk {
@@ -36,6 +38,44 @@ TEST(Profile, CachesDoNotOutliveIt) {
         EXPECT_EQ(cache.Get(), 7);
     }
     EXPECT_EQ(cache.Get(), 0);
+}
+
+// Sets a variable of the environment for as long as it lives; nullptr unsets it.
+class Environment {
+public:
+    Environment(const char* name, const char* value) : name_(name) {
+        const char* before = std::getenv(name);
+        if (before) before_ = before;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~Environment() { before_ ? setenv(name_, before_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> before_;
+};
+
+TEST(Profile, FindsTheDocumentsFolderAsTheDesktopNamesIt) {
+    const test::TempDir home;
+    const Environment homeIs("HOME", home.Path().c_str());
+    const Environment configIs("XDG_CONFIG_HOME", nullptr);
+    const struct {
+        const char* variable;
+        const char* dirs;  // of user-dirs.dirs
+        FilePath expected;
+    } cases[] = {
+        {"/srv/papers", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", "/srv/papers/"},
+        {nullptr, "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", home / "Dokumente/"},
+        {"relative", "  XDG_DOCUMENTS_DIR=\"/srv/work\"", "/srv/work/"},
+        {nullptr, "XDG_DOCUMENTS_DIR=\"Documents\"\n", home / "Documents/"},
+        {nullptr, nullptr, home / "Documents/"},
+    };
+    for (const auto& [variable, dirs, expected] : cases) {
+        std::filesystem::remove(home / ".config/user-dirs.dirs");
+        if (dirs) home.Write(".config/user-dirs.dirs", dirs);
+        const Environment documentsAre("XDG_DOCUMENTS_DIR", variable);
+        EXPECT_EQ(DocumentsFolder(), expected) << (dirs ? dirs : "no user-dirs.dirs");
+    }
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ TEST_F(Paths, TheShippedIniAgreesWithTheTable) {
     EXPECT_EQ(ReadPathEntry(PathEntry::Install), profile / "");
     for (int n = 0; n < 80; ++n) {
         const auto entry = static_cast<PathEntry>(n);
-        EXPECT_EQ(GetPathDir(entry), profile / DefaultSubFolder(entry)) << n;
+        const std::string_view shipped = DefaultSubFolder(entry);
+        const FilePath expected = shipped.starts_with(DocumentsToken) ? profile / "Documents/" : profile / shipped;
+        EXPECT_EQ(GetPathDir(entry), expected) << n;
     }
     EXPECT_EQ(PathKeyName(static_cast<PathEntry>(7)), "PATH_UNKNOWN");
 }

@@ -1,0 +1,115 @@
+#include "arch/openings/opening_body.h"
+
+#include <algorithm>
+
+#include "arch/openings/door.h"
+#include "arch/openings/generators/frame.h"
+#include "arch/openings/opening_frame.h"
+#include "arch/openings/piece_entities.h"
+#include "arch/openings/window.h"
+#include "arch/styles/door_style.h"
+#include "arch/styles/window_style.h"
+#include "kernel/model/objects/object_header.h"
+#include "kernel/records/symbol.h"
+
+namespace zk {
+namespace {
+
+std::uint8_t AsSwitch(int open) { return static_cast<std::uint8_t>(std::clamp(open, 0, 255)); }
+
+}  // namespace
+
+template <class KindTable>
+typename KindTable::Style TZKOpeningBody<KindTable>::GetStyleRecord() {
+    if (const auto* style = dynamic_cast<typename KindTable::StyleObject*>(GetStyleObject())) return style->record;
+    return KindTable::Defaults(Owner());
+}
+
+template <class KindTable>
+double TZKOpeningBody<KindTable>::GetFixedWidth() {
+    const Style style = GetStyleRecord();
+    return style.fixedWidth - KindTable::JambOverlap(style);
+}
+
+template <class KindTable>
+double TZKOpeningBody<KindTable>::GetJambCutEnd() {
+    const Style style = GetStyleRecord();
+    return KindTable::PlanSymbolLeavesWallLines && style.symbol2d.on ? 0 : style.jambs.Protrusion();
+}
+
+template <class KindTable>
+double TZKOpeningBody<KindTable>::PlacementHeight() {
+    const Style style = GetStyleRecord();
+    return Record().bySill ? style.sillHeight : style.headHeight;
+}
+
+template <class KindTable>
+bool TZKOpeningBody<KindTable>::BuildFrame(Point a, Point b, Point c, double baseZ, bool generate) {
+    const std::optional<FramePoints> points = ArrangeFramePoints(a, b, c);
+    if (!points) return false;
+
+    Style style = GetStyleRecord();
+    const OpeningSwitches& switches = Record();
+    OpeningFrame frame{
+        .planZ = baseZ, .open2d = switches.open2d, .open3d = switches.open3d, .showMarker = switches.showMarker != 0};
+    if (KindTable::Rows.turnsOver) {
+        frame.hingeFlipped = (switches.hingeFlipped != 0) != points->swapped;
+        frame.mirrored = switches.mirrored != 0;
+    }
+
+    frame.size = {KindTable::SpanWidth(points->start, points->end), points->depth, style.height};
+    FitToPartSymbols(
+        Owner(), style,
+        style.symbol3d.on ? OpeningSymbolSize<KindTable>(style.symbol3d.name, style, Owner()) : std::nullopt,
+        frame.size);
+    KindTable::DropMissingSymbols(Owner(), style);
+
+    frame.placement = FramePlacement(*points, frame.size.z, switches.bySill != 0);
+    if (generate) KindTable::Build(*this, style, frame);
+    return true;
+}
+
+template <class KindTable>
+bool TZKOpeningBody<KindTable>::SaveToEntity(TEntityRec& ent) {
+    const int widest = KindTable::WidestOpen(GetStyleRecord());
+    Record().open2d = AsSwitch(std::min<int>(Record().open2d, widest));
+    Record().open3d = AsSwitch(std::min<int>(Record().open3d, widest));
+    return TZKArchOpening::SaveToEntity(ent);
+}
+
+// An opening read from a drawing that did not keep how far it stands open stands as open as its style says.
+template <class KindTable>
+bool TZKOpeningBody<KindTable>::ResetHeader(TEntityRec& ent) {
+    if (!KindTable::KeepsItsOpening(StoredVersion())) {
+        const Style style = GetStyleRecord();
+        Record().open2d = AsSwitch(style.open2d);
+        Record().open3d = AsSwitch(style.open3d);
+    }
+    return TZKArchOpening::ResetHeader(ent);
+}
+
+template <class KindTable>
+void TZKOpeningBody<KindTable>::EnumSymbols(FunctionRef<void(const TSymbolRec&)> visit) {
+    const Style style = GetStyleRecord();
+    VisitPartSymbols(Owner(), KindTable::PartSymbols(style), visit);
+}
+
+template <class KindTable>
+void TZKOpeningBody<KindTable>::FillContextMenu(TZDRKMenuList& items) {
+    AddOpeningRows(items, *this, KindTable::Rows);
+}
+
+template <class KindTable>
+std::optional<Point> OpeningSymbolSize(std::string_view name, const typename KindTable::Style& style,
+                                       Drawing& drawing) {
+    const std::optional<Point> extent = PartSymbolExtent(drawing, name);
+    if (!extent) return std::nullopt;
+    return KindTable::SizeAround(style, *extent);
+}
+
+template class TZKOpeningBody<DoorKind>;
+template class TZKOpeningBody<WindowKind>;
+template std::optional<Point> OpeningSymbolSize<DoorKind>(std::string_view, const TDoorStyleRec&, Drawing&);
+template std::optional<Point> OpeningSymbolSize<WindowKind>(std::string_view, const TWindowStyleRec&, Drawing&);
+
+}  // namespace zk

@@ -1,0 +1,65 @@
+// Doors and windows: one body, an opening in a wall that is built from a style of its kind. What tells the kinds
+// apart is a table of their own (`DoorKind` in door.h, `WindowKind` in window.h).
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "arch/openings/opening.h"
+#include "arch/openings/styles/opening_parts.h"
+#include "base/message.h"
+
+namespace zk {
+
+// The rows of its properties dialog.
+struct OpeningRows {
+    Msg style;
+    Msg openInPlan;
+    Msg openIn3d;
+    bool turnsOver;  // it opens to either face, and its hinge goes to either jamb
+};
+
+template <class KindTable>
+class TZKOpeningBody final : public TZKArchOpening {
+public:
+    using Style = typename KindTable::Style;
+
+    explicit TZKOpeningBody(const ObjectOrigin& origin) : TZKArchOpening(origin) {}
+
+    // Of its style, or the defaults when it has none.
+    Style GetStyleRecord();
+    std::pair<int, int> StyleOpen() override {
+        const Style style = GetStyleRecord();
+        return {style.open2d, style.open3d};
+    }
+
+    double GetHeight() override { return GetStyleRecord().height; }
+    bool HasFixedWidth() override { return GetStyleRecord().hasFixedWidth; }
+    double GetFixedWidth() override;
+    double GetJambCutStart() override { return GetStyleRecord().jambs.Protrusion(); }
+    double GetJambCutEnd() override;
+    double GetHeadCut() override { return GetStyleRecord().HeaderDrop(); }
+
+    bool BuildFrame(Point a, Point b, Point c, double baseZ, bool generate) override;
+
+    // It opens no further than its type allows.
+    [[nodiscard]] bool SaveToEntity(TEntityRec& ent) override;
+    bool ResetHeader(TEntityRec& ent) override;
+    void EnumSymbols(FunctionRef<void(const TSymbolRec&)> visit) override;
+    void FillContextMenu(TZDRKMenuList& items) override;
+
+private:
+    void BuildGeometry() override { BuildInFrame(); }
+    double PlacementHeight() override;
+};
+
+// The width, depth and height of an opening whose leaves or sashes are the symbol; nothing when there is no such
+// symbol.
+template <class KindTable>
+std::optional<Point> OpeningSymbolSize(std::string_view name, const typename KindTable::Style& style, Drawing& drawing);
+
+// Adds the rows of a door or window to its properties dialog.
+void AddOpeningRows(TZDRKMenuList& items, TZKArchOpening& opening, const OpeningRows& rows);
+
+}  // namespace zk

@@ -20,5 +20,14 @@ TEST(Typing, AFunctionKeyFindsWhatIsInTheField) {
     EXPECT_EQ(CurrentDrawing().Vars().selection.aperture, 37);
 }
 
+TEST(Typing, ARefusedAngleKeepsTheReasonThatItsReaderGave) {
+    Driver app;
+    app.Pick({0, 0}).Type("10");
+    app.Type("45.75");
+    EXPECT_THAT(app.ErrorLine(), testing::HasSubstr("Minutes must be less than 60"));
+    app.Type("4x5");
+    EXPECT_THAT(app.ErrorLine(), testing::HasSubstr("That is not an angle"));
+}
+
 }  // namespace
 }  // namespace zk::test

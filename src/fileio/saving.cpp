@@ -1,5 +1,7 @@
 #include "fileio/saving.h"
 
+#include <algorithm>
+
 #include "base/files/file_system.h"
 #include "base/settings/messages.h"
 #include "base/settings/paths.h"
@@ -160,8 +162,17 @@ Outcome SaveTo(Document& document, const SaveTarget& target, SaveOccasion occasi
     return SaveAndReopen(document, target.name, occasion);
 }
 
+// The file name, or the whole path where another open drawing has the same name.
+std::string NameToAsk(const Document& document) {
+    const FilePath& path = document.Path();
+    const auto sameName = [&](const Drawing* other) {
+        return other != &document.Content() && other->Path().filename() == path.filename();
+    };
+    return std::ranges::any_of(OpenDrawings(), sameName) ? path.native() : path.filename().native();
+}
+
 std::string SaveQuestion(const Document& document) {
-    const std::string start = GetMsg(msg::SaveChangesTo) + document.Path().filename().native();
+    const std::string start = GetMsg(msg::SaveChangesTo) + NameToAsk(document);
     if (!document.IsEditSession() || !Prefs().symbolEditorUpdatesMaterials || !FileHooks().editSessionTitle) {
         return start + GetMsg(msg::SaveQuestionEnds);
     }

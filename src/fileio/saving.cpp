@@ -92,7 +92,7 @@ Outcome SaveInPlace(Document& document, SaveOccasion occasion) {
         if (const auto copied = RotateSessionCopies(name); !copied) ShowMsgDlg(copied.error().text, BoxKind::Warning);
         document.AutosaveFiles().Delete();
     }
-    wrterri(msg::DrawingSaved);
+    WrtReport(msg::DrawingSaved);
     if (FileHooks().addRecentFile) FileHooks().addRecentFile(name);
     return Outcome::Saved;
 }
@@ -194,7 +194,7 @@ bool SaveDrawingAs(Drawing& drawing, SaveOccasion occasion) {
     const auto occupied = document.Occupy();
     while (const auto target = AskSaveAsName(document.Role())) {
         const Outcome outcome = SaveTo(document, *target, occasion);
-        if (outcome == Outcome::Saved) wrterri(msg::DrawingSaved);
+        if (outcome == Outcome::Saved) WrtReport(msg::DrawingSaved);
         if (outcome != Outcome::Failed) return outcome == Outcome::Saved;
     }
     return false;

@@ -67,6 +67,7 @@ private:
     // The result of an expression is shown once more, to be confirmed.
     std::optional<Next> Take(const StringArgs& typed) {
         args_.endKey = typed.endKey;
+        if (typed.endKey == Key::Escape) return Next::Return();
         // Reading the offered text back would cost the digits that it does not show.
         if (typed.text == ValueText()) return Next::Return();
 

@@ -100,6 +100,11 @@ bool Keyboard::OnKeyPressInField(const QKeyEvent& event) {
         SubmitInputField(FromQString(field_.text()));
         return true;
     }
+    // It closes the field, and what was typed there is dropped.
+    if (typed == Key::Escape) {
+        FeedDrawInput(Key::Escape, InputKind::Code);
+        return true;
+    }
     const std::optional<char> printable = PrintableOf(typed);
     QKeyEvent converted(QEvent::KeyPress, event.key(), event.modifiers(),
                         printable ? ToQString({&*printable, 1}) : event.text());

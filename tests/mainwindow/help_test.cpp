@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -67,6 +68,23 @@ TEST(UpdateCheck, WithoutAnAddressNothingIsAsked) {
     EXPECT_EQ(UpdateAddress(), "");
     EXPECT_EQ(ForumAddress(), "");
     EXPECT_FALSE(app.Window().Menus().FindMenuItem("mCommonUpdate")->isEnabled());
+}
+
+TEST(Help, TheGuideStaysOpenBesideTheDrawing) {
+    Driver app;
+    const auto guides = [] {
+        int shown = 0;
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            shown += window->isVisible() && window->windowTitle() == "guide";
+        return shown;
+    };
+    app.Menu("mHelpZandrik");
+    EXPECT_EQ(guides(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    app.Line({0, 0}, {12, 0});
+    EXPECT_THAT(app.Entities(), ::testing::SizeIs(1));
+    OpenGuide();
+    EXPECT_EQ(guides(), 1) << "the guide that is open comes to the front";
 }
 
 TEST(Help, AMissingGuideIsSaidSo) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
 #include "driver/driver.h"
 #include "mainwindow/help/documents.h"
 #include "mainwindow/main_window.h"
@@ -85,6 +86,11 @@ TEST(Help, TheGuideStaysOpenBesideTheDrawing) {
     EXPECT_THAT(app.Entities(), ::testing::SizeIs(1));
     OpenGuide();
     EXPECT_EQ(guides(), 1) << "the guide that is open comes to the front";
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle() == "guide") QTest::keyClick(window, Qt::Key_Escape);
+    }
+    app.Settle();
+    EXPECT_EQ(guides(), 0) << "Escape closes it";
 }
 
 TEST(Help, AMissingGuideIsSaidSo) {

@@ -23,6 +23,7 @@
 #include "kernel/events.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/views/view.h"
+#include "kernel/views/zoom.h"
 #include "platform/desktop.h"
 
 namespace zk {
@@ -285,6 +286,7 @@ void TDrawform::OpenSnapPopup() {
 void TDrawform::StartPan() {
     const CursorState& cursor = Cursor(drawing_);
     panStart_ = cursor.mouse.value_or(cursor.point);
+    if (Prefs().RememberPanScroll) PushViewHistory(drawing_, CurrentViewWindow(drawing_));
     HideSnapHint();
     ScreenOf(drawing_).panning = true;
     HideScreenCursor(drawing_);

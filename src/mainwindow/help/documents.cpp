@@ -1,10 +1,12 @@
 #include "mainwindow/help/documents.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -208,6 +210,13 @@ void StartUpdateCheck() {
             ShowMsgDlg(GetMsg(msg::UpdateCurrent), BoxKind::Information);
         }
     });
+}
+
+void SetupUpdateCheck() {
+    constexpr std::string_view Section = "Update", Done = "Initial Q7";
+    if (!Trim(Read_Ini_String(Section, Done)).empty() || UpdateAddress().empty()) return;
+    StartUpdateCheck();
+    Write_Ini_String(Section, Done, FromQString(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
 }
 
 LinkKind KindOfLink(std::string_view link) {

@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "base/files/profile.h"
 #include "fileio/register.h"
+#include "mainwindow/help/documents.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/workspace.h"
 #include "platform/single_instance.h"
@@ -37,6 +38,7 @@ int Run(char* programName, const std::vector<FilePath>& files) {
     window.show();
     QTimer::singleShot(0, &window, [&] {
         window.Drawings().OpenNamedFiles(files);
+        SetupUpdateCheck();
         instance.Listen([&window](const std::vector<FilePath>& forwarded) {
             window.ComeToFront();
             window.Drawings().OpenNamedFiles(forwarded);

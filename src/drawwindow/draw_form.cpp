@@ -21,6 +21,7 @@
 #include "geometry/matrix.h"
 #include "geometry/plan/distance.h"
 #include "kernel/model/views/view.h"
+#include "kernel/model/views/zoom.h"
 #include "kernel/records/events.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/desktop.h"
@@ -285,6 +286,7 @@ void TDrawform::OpenSnapPopup() {
 void TDrawform::StartPan() {
     const CursorState& cursor = Cursor(drawing_);
     panStart_ = cursor.mouse.value_or(cursor.point);
+    if (Prefs().RememberPanScroll) PushViewHistory(drawing_, CurrentViewWindow(drawing_));
     HideSnapHint();
     ScreenOf(drawing_).panning = true;
     HideScreenCursor(drawing_);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "base/text/lines.h"
 #include "edit2d/edit_settings.h"
 #include "edit2d/messages.h"
@@ -36,7 +38,18 @@ int ItemCount(const CircArray& array) {
 
 }  // namespace
 
-void MakeRectArray(const RectArray& array, const TModeRec& selection) {
+// Copies along a direction without spacing or rise would lie on their originals, so that direction gets none.
+void MakeRectArray(const RectArray& requested, const TModeRec& selection) {
+    const auto stacks = [](int count, double spacing, double rise) {
+        return count > 1 && std::abs(spacing) < Fuzz && std::abs(rise) < Fuzz;
+    };
+    RectArray array = requested;
+    const bool rowsStack = stacks(array.rows, array.spacing.x, array.rowRise);
+    const bool columnsStack = stacks(array.columns, array.spacing.y, array.columnRise);
+    if (rowsStack) array.rows = 1;
+    if (columnsStack) array.columns = 1;
+    if ((rowsStack || columnsStack) && array.rows * array.columns == 1) return wrterri(msg::AllStacked);
+
     MakeArray(selection, long{array.rows} * array.columns, [&](long place) {
         const long row = place / array.columns;
         const long column = place % array.columns;
@@ -44,6 +57,8 @@ void MakeRectArray(const RectArray& array, const TModeRec& selection) {
         const double rise = row * array.rowRise + column * array.columnRise;
         return Translation(Turned({row * array.spacing.x, column * array.spacing.y, rise}, array.angle));
     });
+    if (rowsStack || columnsStack)
+        wrterr(GetErrLineText() + ". " + GetMsg(rowsStack ? msg::RowsStacked : msg::ColumnsStacked));
 }
 
 void MakeCircArray(const CircArray& array, const TModeRec& selection) {

@@ -100,6 +100,14 @@ inline constexpr Msg TurnItemsOn{800, "The copies turn with the circle."};
 inline constexpr Msg TurnItemsOff{801, "The copies keep their direction."};
 inline constexpr Msg MakingArray{1270, "Making the array. Press End to stop."};
 inline constexpr Msg CountAdded{1600, " added"};  // behind "3 entities"
+inline constexpr Msg RowsStacked{
+    8001,
+    "The rows would lie on top of each other, as the spacing gives them no distance. Only the columns were made."};
+inline constexpr Msg ColumnsStacked{
+    8002,
+    "The columns would lie on top of each other, as the spacing gives them no distance. Only the rows were made."};
+inline constexpr Msg AllStacked{
+    8003, "The copies would lie on top of the selection, as the spacing gives them no distance. Nothing was added."};
 
 }  // namespace zk::msg
 

@@ -1,5 +1,7 @@
 #include "fileio/saving.h"
 
+#include <algorithm>
+
 #include "base/files/file_system.h"
 #include "base/settings/messages.h"
 #include "base/settings/paths.h"
@@ -90,7 +92,7 @@ Outcome SaveInPlace(Document& document, SaveOccasion occasion) {
         if (const auto copied = RotateSessionCopies(name); !copied) ShowMsgDlg(copied.error().text, BoxKind::Warning);
         document.AutosaveFiles().Delete();
     }
-    wrterri(msg::DrawingSaved);
+    WrtReport(msg::DrawingSaved);
     if (FileHooks().addRecentFile) FileHooks().addRecentFile(name);
     return Outcome::Saved;
 }
@@ -161,8 +163,17 @@ Outcome SaveTo(Document& document, const SaveTarget& target, SaveOccasion occasi
     return SaveAndReopen(document, target.name, occasion);
 }
 
+// The file name, or the whole path where another open drawing has the same name.
+std::string NameToAsk(const Document& document) {
+    const FilePath& path = document.Path();
+    const auto sameName = [&](const Drawing* other) {
+        return other != &document.Content() && other->Path().filename() == path.filename();
+    };
+    return std::ranges::any_of(OpenDrawings(), sameName) ? path.native() : path.filename().native();
+}
+
 std::string SaveQuestion(const Document& document) {
-    const std::string start = GetMsg(msg::SaveChangesTo) + document.Path().filename().native();
+    const std::string start = GetMsg(msg::SaveChangesTo) + NameToAsk(document);
     if (!document.IsEditSession() || !Prefs().symbolEditorUpdatesMaterials || !FileHooks().editSessionTitle) {
         return start + GetMsg(msg::SaveQuestionEnds);
     }
@@ -184,7 +195,7 @@ bool SaveDrawingAs(Drawing& drawing, SaveOccasion occasion) {
     const auto occupied = document.Occupy();
     while (const auto target = AskSaveAsName(document.Role())) {
         const Outcome outcome = SaveTo(document, *target, occasion);
-        if (outcome == Outcome::Saved) wrterri(msg::DrawingSaved);
+        if (outcome == Outcome::Saved) WrtReport(msg::DrawingSaved);
         if (outcome != Outcome::Failed) return outcome == Outcome::Saved;
     }
     return false;

@@ -154,7 +154,9 @@ void LinePanel::paintEvent(QPaintEvent*) {
 
 ErrorLine::ErrorLine(const Appearance& look)
     : LinePanel(look, Glyph::Attention), writes_([this](const LineWrite& write) {
-          if (write.line == TextLine::Error) Show(write.text, write.repaint);
+          if (write.line != TextLine::Error) return;
+          SetGlyph(write.tone == Tone::Report ? Glyph::Information : Glyph::Attention);
+          Show(write.text, write.repaint);
       }) {}
 
 MessageLine::MessageLine(const Appearance& look)

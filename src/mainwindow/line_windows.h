@@ -41,6 +41,7 @@ public:
 
     void Show(std::string_view text, Repaint repaint = Repaint::Later);
     void SetGlyph(Glyph glyph);
+    Glyph ShownGlyph() const { return glyph_; }
     QString Text() const { return label_->text(); }
 
     // The two share a row of the main window, this one first, and follow each other's texts.

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "base/settings/preferences.h"
 #include "drawwindow/draw_form.h"
@@ -260,6 +262,13 @@ void TfVastel::ComeToFront() {
 }
 
 bool TfVastel::event(QEvent* event) {
+    // Each toolbar that comes, or is first shown, gives its chevron the hint; the toolkit names that button.
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished) {
+        if (auto* toolbar = qobject_cast<QToolBar*>(static_cast<QChildEvent*>(event)->child())) {
+            for (QToolButton* chevron : toolbar->findChildren<QToolButton*>("qt_toolbar_ext_button"))
+                chevron->setToolTip(ToQString(GetMsg(msg::ChevronHint)));
+        }
+    }
     if (event->type() != QEvent::StatusTip) return QMainWindow::event(event);
     ShowCoordText(FromQString(static_cast<QStatusTipEvent*>(event)->tip()));
     return true;

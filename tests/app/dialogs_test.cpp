@@ -731,13 +731,6 @@ TEST(EveryDialog, ThoseThatOnlyShowOrApplyAtOnceOpenReadablyAndCloseWithEscape) 
     FontKind kind = FontKind::Shx;
     const std::vector<std::pair<std::string, std::function<void()>>> dialogs{
         {"about.png", [&] { app.Menu("mHelpAbout"); }},
-        {"guide.png",
-         [] {
-             if (!FileExists(HelpFolder() / "guide.md")) {
-                 ASSERT_TRUE(WriteFile(HelpFolder() / "guide.md", "# Guide\n"));
-             }
-             OpenGuide();
-         }},
         {"colour_map.png", [&] { app.Menu("mTbl"); }},
         {"line_types.png", [] { RunLineTypeManager(CurrentDrawing()); }},
         {"font_name.png", [&] { (void)FontNameDialog(font, 40, kind); }},

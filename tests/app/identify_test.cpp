@@ -66,7 +66,7 @@ TEST(Identify, ReadsAWallATextAndAHatchAndMakesTheirPropertiesCurrent) {
     EXPECT_EQ(app.MenuTitle(), "Identify");
     EXPECT_EQ(app.MessageLine(), "Select the entity to identify.");
 
-    app.Pick({7, 2});
+    app.Pick({7, 4.25});  // on a face
     EXPECT_THAT(app.Caption(1), StartsWith("Wall"));
     EXPECT_EQ(app.Caption(10), "Object Style");
     EXPECT_THAT(app.ErrorLine(), HasSubstr("Lowest Z: "));

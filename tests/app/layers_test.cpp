@@ -34,6 +34,17 @@ TEST(LayerCommands, NamesStayUniqueAndValid) {
     EXPECT_THAT(app.ErrorLine(), HasSubstr("at most 1000"));
 }
 
+TEST(LayerCommands, ALineTakesTheLayerColourThatTheKeysStepTo) {
+    Driver app;
+    app.Key("k").Key("k");
+    const int shown = CurrentLayerRec().colour;
+    app.Line({0, 0}, {12, 0});
+    app.Key("K");
+    app.Line({0, 12}, {12, 12});
+    EXPECT_THAT(app.Entities(), ElementsAre(Field(&TEntityRec::colour, shown), Field(&TEntityRec::colour, shown - 1)));
+    EXPECT_EQ(CurrentLayerRec().colour, shown - 1);
+}
+
 TEST(LayerCommands, OneLayerAlwaysStaysOnAndCurrent) {
     Driver app;
     AddLayers(app, 2).Press("Active Only").Press("Layer002").Press("Exit");

@@ -93,6 +93,17 @@ TEST(MainRoad, CancellingASaveQuestionKeepsTheProgramOpen) {
     EXPECT_FALSE(app.Window().isVisible());
 }
 
+TEST(MainRoad, TheSaveQuestionNamesTheFolderOfADrawingWhoseNameIsOpenTwice) {
+    Driver app;
+    ASSERT_TRUE(ForceDirs(app.PathOf("annex")));
+    app.Line({0, 0}, {12, 0}).New("annex/plan.qaf").Line({0, 0}, {24, 0});
+    app.Answer(Button::No).Close();
+    EXPECT_THAT(app.TakeBoxes(), ElementsAre("Save changes to '" + app.PathOf("annex/plan.qaf").native() + "'?"));
+
+    app.Answer(Button::No).Close();
+    EXPECT_THAT(app.TakeBoxes(), ElementsAre("Save changes to 'plan.qaf'?"));
+}
+
 TEST(MainRoad, NamedFilesAreOpenedOrCreatedInOrderAndOthersPassedOver) {
     Driver app;
     app.Line({0, 0}, {12, 0}).Save().Close();

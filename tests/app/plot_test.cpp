@@ -16,6 +16,7 @@
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/batcher.h"
+#include "plot/plotting.h"
 #include "plot/setup/drawing_setup.h"
 #include "plot/support/plot_test.h"
 
@@ -39,6 +40,19 @@ TEST(Plot, TakesTheAutoLoadedSettingsAndLeavesNothingToUndo) {
     EXPECT_NEAR(inkedWidth("scale.pdf"), 181, 1);
     EXPECT_NEAR(inkedWidth("whole plan.pdf"), 801, 1);
     EXPECT_THAT(app.Undo().Entities(), testing::IsEmpty());
+}
+
+// Drawn as the guide draws the closet: a quarter-round wall, plotted at 1/4" = 1'-0".
+TEST(Plot, ACurvedWallShowsNoChordsOnPaper) {
+    Driver app;
+    CurrentDrawing().Vars().input.ortho = false;
+    app.Key("Shift+F3").Press("Walls").Key(";").Press("Curves").Press("Centre, Angle");
+    app.Pick({120, 0}).Pick({0, 0}).Type("90").Pick({60, 60});
+    app.Key("Ctrl+C");
+    ASSERT_THAT(app.Entities(), testing::Not(testing::IsEmpty()));
+    CurrentDrawing().Vars().plot.scaleIndex = 10;
+    const RecordedPlot plot = RunPlot(AllLayersOn(CurrentDrawing()), {})->plot;
+    EXPECT_LT(MostChordStray(plot), 0.1);
 }
 
 // From File > Print, a user who has never plotted is led through the print setup, places the sheet and gets a PDF.

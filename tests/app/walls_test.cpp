@@ -115,6 +115,14 @@ TEST_F(Walls, TakeATypedDistanceFromTheEndOfTheLastWall) {
                                     UnorderedElementsAre("93.75,2.25 93.75,96.00", "98.25,-2.25 98.25,96.00")));
 }
 
+TEST_F(Walls, OfANewDrawingShowNoNumbersUntilTheyAreSwitchedOn) {
+    Wall({{0, 0}, {96, 0}});
+    EXPECT_EQ(NumbersOf(WallEntities().front()), 0);
+    app.Key("Shift+F3").Press("Walls").Press("Point Numbers");
+    EXPECT_EQ(app.ErrorLine(), "Walls are drawn with the numbers of their points.");
+    EXPECT_EQ(NumbersOf(WallEntities().front()), 2);
+}
+
 // The wall that follows the cursor shows no vertex numbers; the run leaves the setting as it found it.
 TEST_F(Walls, HideTheirNumbersOnlyWhileTheyFollowTheCursor) {
     for (const bool hidden : {false, true}) {

@@ -3,12 +3,14 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "base/settings/preferences.h"
 #include "display/output/device_mapping.h"
 #include "display/screen.h"
 #include "drawwindow/draw_form.h"
 #include "drawwindow/window_image.h"
 #include "driver/matchers.h"
 #include "engine/cursor/feedback.h"
+#include "kernel/model/views/zoom.h"
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/workspace.h"
@@ -78,6 +80,21 @@ TEST(DrawingWindow, ADragWithCtrlAndAltMovesTheViewAndDrawsNothing) {
     QTest::mouseRelease(&form, Qt::LeftButton, {}, {151, 100});
     EXPECT_NEAR((before - view.originX) * view.zoom, 50, 1e-6);
     EXPECT_THAT(app.Entities(), testing::IsEmpty());
+    EXPECT_FALSE(PopViewHistory(form.Shown())) << "unless the preferences ask, no pan is remembered";
+}
+
+TEST(DrawingWindow, ADragWithCtrlAndAltIsRememberedWhenPansAreToBe) {
+    Driver app;
+    const Override<bool> remembering(Prefs().RememberPanScroll, true);
+    TDrawform& form = FormOf(app);
+    const CurrentViewVars& view = form.Shown().Vars().view;
+    const double before = view.originX;
+    QTest::mousePress(&form, Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier, {101, 100});
+    QTest::mouseMove(&form, {151, 100});
+    QTest::mouseRelease(&form, Qt::LeftButton, {}, {151, 100});
+    const auto remembered = PopViewHistory(form.Shown());
+    ASSERT_TRUE(remembered);
+    EXPECT_DOUBLE_EQ(remembered->originX, before);
 }
 
 TEST(DrawingWindow, TheMiniatureShowsTheDrawing) {

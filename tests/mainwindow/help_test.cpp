@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
+#include "base/settings/program_ini.h"
 #include "driver/driver.h"
 #include "mainwindow/help/documents.h"
+#include "mainwindow/help/messages.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_bar.h"
 #include "support/temp_dir.h"
@@ -67,6 +71,51 @@ TEST(UpdateCheck, WithoutAnAddressNothingIsAsked) {
     EXPECT_EQ(UpdateAddress(), "");
     EXPECT_EQ(ForumAddress(), "");
     EXPECT_FALSE(app.Window().Menus().FindMenuItem("mCommonUpdate")->isEnabled());
+}
+
+// The address is a port of this machine that takes no connection, so nothing leaves it.
+TEST(UpdateCheck, RunsOnceForTheInstallationAndOnlyOnceAnAddressIsSet) {
+    Driver app({.newDrawing = false});
+    SetupUpdateCheck();
+    EXPECT_EQ(Read_Ini_String("Update", "Initial Q7"), "");
+
+    const TempDir install;
+    Write_Ini_String("Paths", "INSTALL_DIR", install.Path().native());
+    install.Write("update.ini", "[Update Information]\nURL=https://127.0.0.1:9/version.ini\n");
+    SetupUpdateCheck();
+    EXPECT_NE(Read_Ini_String("Update", "Initial Q7"), "");
+    std::vector<std::string> boxes;
+    for (int wait = 0; wait < 500 && boxes.empty(); ++wait) {
+        QTest::qWait(10);
+        boxes = app.TakeBoxes();
+    }
+    EXPECT_THAT(boxes, ::testing::ElementsAre(::testing::StartsWith(GetMsg(msg::UpdateFailed))));
+
+    SetupUpdateCheck();
+    QTest::qWait(300);
+    EXPECT_THAT(app.TakeBoxes(), ::testing::IsEmpty());
+}
+
+TEST(Help, TheGuideStaysOpenBesideTheDrawing) {
+    Driver app;
+    const auto guides = [] {
+        int shown = 0;
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            shown += window->isVisible() && window->windowTitle() == "guide";
+        return shown;
+    };
+    app.Menu("mHelpZandrik");
+    EXPECT_EQ(guides(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    app.Line({0, 0}, {12, 0});
+    EXPECT_THAT(app.Entities(), ::testing::SizeIs(1));
+    OpenGuide();
+    EXPECT_EQ(guides(), 1) << "the guide that is open comes to the front";
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle() == "guide") QTest::keyClick(window, Qt::Key_Escape);
+    }
+    app.Settle();
+    EXPECT_EQ(guides(), 0) << "Escape closes it";
 }
 
 TEST(Help, AMissingGuideIsSaidSo) {

@@ -14,6 +14,8 @@
 #include "mainwindow/line_windows.h"
 #include "mainwindow/main_window.h"
 #include "platform/break_poll.h"
+#include "plot/setup/drawing_setup.h"
+#include "plot/support/plot_test.h"
 
 namespace zk::test {
 namespace {
@@ -63,6 +65,16 @@ TEST(Keyboard, TheToolkitKeepsNoKeyFromTheCommand) {
     KeyRecorder::Install(app);
     for (const char* key : {"Tab", "Shift+Tab", "F10", "Esc", "Ctrl+C", "Ctrl+W", "Alt+F", "Alt+E", "x"}) app.Key(key);
     EXPECT_THAT(KeyRecorder::codes, ElementsAre(9, 271, 324, 27, 3, 23, 1070, 1069, 'x'));
+}
+
+TEST(Keyboard, CtrlShiftCForgetsTheDrawingsPrinterAndPageLayout) {
+    Driver app;
+    const FakeSpooler spooler;
+    ASSERT_TRUE(CommitPrintSetup(CurrentDrawing(), {.printer = {"Laser"}, .layoutRotated = true}));
+    ASSERT_EQ(LoadDrawingPrinterSettings(CurrentDrawing(), SetupPurpose::Plot).status, SetupStatus::Loaded);
+    app.Key("Ctrl+Shift+C");
+    EXPECT_EQ(LoadDrawingPrinterSettings(CurrentDrawing(), SetupPurpose::Plot).status, SetupStatus::NotSetUp);
+    EXPECT_THAT(app.Entities(), testing::IsEmpty()) << "and the key does nothing else";
 }
 
 TEST(Keyboard, EnterNeedsACursor) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QMenu>
+
 #include "base/files/safe_writer.h"
 #include "driver/driver.h"
 #include "kernel/journal/journal.h"
@@ -10,6 +12,7 @@
 #include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/menus/popup_menus.h"
+#include "platform/desktop.h"
 #include "support/temp_dir.h"
 #include "text/support/paragraphs.h"
 
@@ -42,6 +45,20 @@ TEST(EntityMenu, LinksComeFromTheAttributesAndMovedFilesAreFoundBesideTheDrawing
     EXPECT_EQ(links.url, "https://example.org/plan");
     EXPECT_EQ(links.view, "Entrance");
     EXPECT_EQ(FilePath(links.file), app.PathOf("detail.qaf"));
+}
+
+TEST(EntityMenu, ShowsAnAddressWithItsAmpersandsAsTheyAre) {
+    Driver app;
+    const std::string url = "https://example.org/plan?floor=1&room=2";
+    QMenu menu;
+    BuildEntityMenu(menu, LinkedLine(app, {{"ZK_URL", url}}));
+    std::vector<std::string> shown;
+    for (const QAction* submenu : menu.actions()) {
+        if (submenu->menu()) {
+            for (const QAction* line : submenu->menu()->actions()) shown.push_back(FromQString(line->iconText()));
+        }
+    }
+    EXPECT_THAT(shown, Contains(url));
 }
 
 TEST(EntityMenu, IdentifyNamesThePropertiesAndAClickMakesOneCurrent) {

@@ -52,5 +52,22 @@ TEST(StatusRow, ALongPromptShowsWholeInASmallWindowWhileTheErrorLineIsShort) {
     EXPECT_NEAR(window.Prompts().width(), window.Reports().width(), 20);
 }
 
+TEST(StatusRow, OnlyWarningsAndFaultsCarryTheWarningGlyph) {
+    Driver app;
+    const auto glyph = [&] { return app.Window().Reports().ShownGlyph(); };
+    app.Save();
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("The drawing was saved."));
+    EXPECT_EQ(glyph(), Glyph::Information);
+    app.Line({0, 0}, {12, 0}).Undo();
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("complete"));
+    EXPECT_EQ(glyph(), Glyph::Information);
+    app.Key("x");
+    EXPECT_EQ(glyph(), Glyph::Information);
+
+    app.Pick({0, 0}).Type("10").Type("4x5");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("That is not an angle"));
+    EXPECT_EQ(glyph(), Glyph::Attention);
+}
+
 }  // namespace
 }  // namespace zk::test

@@ -24,6 +24,7 @@
 #include "mainwindow/toolbars/toolbar_file.h"
 #include "mainwindow/toolbars/toolbar_icons.h"
 #include "mainwindow/toolbars/user_toolbar.h"
+#include "platform/desktop.h"
 #include "support/temp_dir.h"
 #include "view3d/views/named_views.h"
 
@@ -323,6 +324,20 @@ TEST(StatusToolbar, ChoosingInAListChangesTheDrawing) {
 
 namespace zk::test {
 namespace {
+
+TEST(Toolbars, TheirChevronsSayWhatTheyShow) {
+    Driver app;
+    int shown = 0;
+    for (const QToolBar* toolbar : app.Window().findChildren<QToolBar*>()) {
+        if (!toolbar->isVisible()) continue;
+        ++shown;
+        const auto* chevron = toolbar->findChild<QToolButton*>("qt_toolbar_ext_button");
+        ASSERT_TRUE(chevron);
+        EXPECT_EQ(FromQString(chevron->toolTip()), "Show the buttons for which the toolbar has no room")
+            << toolbar->objectName().toStdString();
+    }
+    EXPECT_GT(shown, 3);
+}
 
 // The program button's line is split into a program and its arguments; no shell reads it.
 TEST(Toolbars, AProgramStartsWithoutAShell) {

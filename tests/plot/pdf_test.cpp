@@ -156,6 +156,20 @@ TEST(PdfReals, HaveNoExponentAndNoIdleDigits) {
     EXPECT_EQ(text, "1 0.5 -12.05 0 0 30000000 0.004 ");
 }
 
+TEST_F(Pdf, ColoursAreWrittenToTwoSignificantDigits) {
+    const RecordedPlot plot{
+        72, {0, 0, 40, 40}, {}, {"A"}, {{PlotLines{{{255, 127, 127}, 4}, {{0, 10}, {40, 10}}, {0}}}}};
+    ASSERT_TRUE(WritePDFFile(file, plot));
+    const FilePath plain = Path() / "plain.pdf";
+    OutputOf("qpdf --qdf --object-streams=disable '" + file.native() + "' '" + plain.native() + "'");
+    EXPECT_THAT(Read("plain.pdf"), HasSubstr("1 0.5 0.5 RG\n"));
+
+    std::string text;
+    for (const double part : {0.0, 1.0, 127 / 255.0, 10 / 255.0, 1 / 255.0, 254 / 255.0})
+        AppendPdfColourPart(text, part);
+    EXPECT_EQ(text, "0 1 0.5 0.039 0.0039 1 ");
+}
+
 using PlottedGallery = GalleryTest;
 
 TEST_F(PlottedGallery, AParagraphIsNeverHiddenByItsBackdrop) {

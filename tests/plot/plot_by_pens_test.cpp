@@ -2,6 +2,7 @@
 
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
+#include "geometry/plan/distance.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/entities/entities.h"
@@ -230,6 +231,16 @@ TEST_F(Plotting, GoesIntoAFileThatTheUserNamesOrThatADriverGives) {
     Batcher().SetMacro(nullptr);
     EXPECT_EQ(asked.size(), questions);
     EXPECT_EQ(spooler.tickets.back().outputFile, driver.file);
+}
+
+TEST_F(Plotting, ACircleStraysLessThanATenthOfAPointFromItsTrueShape) {
+    drawing->Vars().plot.scaleIndex = 10;  // 1/4" = 1'-0"
+    for (const double feet : {1.0, 4.0, 10.0, 14.0}) {
+        const TEntityRec circle = Added(ArcFigure({{}, feet * 12 * UnitsPerInch}, {0, TwoPi}));
+        EXPECT_LT(MostChordStray(Record()), 0.1) << feet;
+        TEntityRec gone = circle;
+        ent_del(gone);
+    }
 }
 
 }  // namespace

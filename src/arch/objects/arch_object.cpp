@@ -48,11 +48,21 @@ bool SamePlacement(const Matrix& a, const Matrix& b) {
 
 EdgeEnd EdgeEndOf(const TWallPointDataObject& data) { return {data.join, data.cap, data.mode}; }
 
-// Their number follows from the arc alone, so a wall is the same in every view.
+// How far a chord of a curved wall may lie from its arc, in drawing units: 1/32", which is less than a tenth of a
+// point on paper at any scale from 1:20 on.
+constexpr double MostChordStray = 1;
+constexpr int MostChordsInATurn = 1024;
+
+// Their number follows from the arc alone, so a wall is the same in every view: at least as many as a circle of the
+// usual divisions takes, and more where a large radius would let those chords show.
 void AddChords(const EdgeShape& segment, double bulge, std::vector<EdgeShape>& edges) {
     const double turn = 4 * std::atan(bulge);
-    const int count = std::max(2, static_cast<int>(std::ceil(std::abs(turn) / TwoPi * DefaultDivisions - 0.001)));
-    const Point centre = PvertBulgeToArc(segment.line.from, segment.line.to, bulge).circle.centre;
+    const Circle circle = PvertBulgeToArc(segment.line.from, segment.line.to, bulge).circle;
+    const double stepWithin =
+        circle.radius > MostChordStray ? 2 * std::acos(1 - MostChordStray / circle.radius) : TwoPi / DefaultDivisions;
+    const double step = std::clamp(stepWithin, TwoPi / MostChordsInATurn, TwoPi / DefaultDivisions);
+    const int count = std::max(2, static_cast<int>(std::ceil(std::abs(turn) / step - 0.001)));
+    const Point centre = circle.centre;
 
     Point from = segment.line.from;
     for (int i = 1; i <= count; ++i) {

@@ -22,10 +22,10 @@ Lines& TheLines() {
 }
 
 // The text is a copy, because an observer may write to the same line.
-void Write(TextLine line, std::string text, Repaint repaint) {
+void Write(TextLine line, std::string text, Repaint repaint, Tone tone = Tone::Warning) {
     Lines& lines = TheLines();
     std::string& shown = line == TextLine::Message ? lines.message : lines.error;
-    const LineWrite write{line, text, std::exchange(shown, text) != text, repaint};
+    const LineWrite write{line, text, std::exchange(shown, text) != text, repaint, tone};
     // By index, because an observer may add or remove others.
     for (std::size_t i = 0; i < lines.observers.size(); ++i) (*lines.observers[i])(write);
 }
@@ -40,12 +40,20 @@ void wrtmsg(std::string_view text, Repaint repaint) { Write(TextLine::Message, s
 
 void wrterr(std::string_view text, Repaint repaint) { Write(TextLine::Error, std::string(text), repaint); }
 
+void WrtReport(std::string_view text, Repaint repaint) {
+    Write(TextLine::Error, std::string(text), repaint, Tone::Report);
+}
+
 void wrtmsgi(Msg message, Repaint repaint) {
     if (!MessagesOff()) wrtmsg(GetMsgText(message), repaint);
 }
 
 void wrterri(Msg message, Repaint repaint) {
     if (!MessagesOff()) wrterr(GetMsgText(message), repaint);
+}
+
+void WrtReport(Msg message, Repaint repaint) {
+    if (!MessagesOff()) WrtReport(GetMsgText(message), repaint);
 }
 
 std::string GetMsgLineText() { return TheLines().message; }
@@ -56,17 +64,17 @@ void WrtErrPair(Msg first, Msg second) { wrterr(GetMsgText(first) + GetMsgText(s
 
 void ToggleWithMsg(bool& setting, Msg nowOn, Msg nowOff) {
     setting = !setting;
-    wrterri(setting ? nowOn : nowOff);
+    WrtReport(setting ? nowOn : nowOff);
 }
 
 void WrtCountMsg(int count) { WrtCountMsg(count, msg::CountSelected); }
 
-void WrtCountMsg(int count, Msg outcome) { wrterr(CountText(count, outcome)); }
+void WrtCountMsg(int count, Msg outcome) { WrtReport(CountText(count, outcome)); }
 
 void WrtCountMsgB(int count) { WrtCountMsg(count, msg::CountRestored); }
 
 void WrtCountMsgPair(int count, int total) {
-    wrterr(CountText(count, msg::CountSelected) + "   " + CountText(total, msg::CountInAll));
+    WrtReport(CountText(count, msg::CountSelected) + "   " + CountText(total, msg::CountInAll));
 }
 
 void NotAvailable(std::string_view what) { wrterr(GetMsg(msg::NotAvailable).append(what)); }

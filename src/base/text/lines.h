@@ -17,15 +17,18 @@ enum class Repaint : bool { Later, Now };
 
 void wrtmsg(std::string_view text, Repaint repaint = Repaint::Later);
 void wrterr(std::string_view text, Repaint repaint = Repaint::Later);
+// On the error line, for what went as asked: it carries no warning.
+void WrtReport(std::string_view text, Repaint repaint = Repaint::Later);
 
-// These two are silent while messages are off.
+// These three are silent while messages are off.
 void wrtmsgi(Msg message, Repaint repaint = Repaint::Later);
 void wrterri(Msg message, Repaint repaint = Repaint::Later);
+void WrtReport(Msg message, Repaint repaint = Repaint::Later);
 
 std::string GetMsgLineText();
 std::string GetErrLineText();
 
-// Reports on the error line.
+// Reports on the error line. Counts and switches are reports; a pair may be a warning.
 void WrtErrPair(Msg first, Msg second);
 void ToggleWithMsg(bool& setting, Msg nowOn, Msg nowOff);
 void WrtCountMsg(int count);                 // "3 entities selected"
@@ -42,11 +45,15 @@ void SetMessagesOffQuery(std::function<bool()> query);
 
 enum class TextLine { Message, Error };
 
+// Whether a text of the error line warns of something, or says that all went as asked.
+enum class Tone : bool { Warning, Report };
+
 struct LineWrite {
     TextLine line;
     std::string_view text;
     bool changed;  // false when the line held this text already
     Repaint repaint;
+    Tone tone = Tone::Warning;
 };
 
 // Hears of every write for as long as it lives.

@@ -34,9 +34,11 @@ void StepLayer(int step) {
     wrterri(msg::NoLayerIsOn);
 }
 
+// The colour that new entities get follows, as the colour box shows it for both.
 void SetLayerColour(int colour) {
     TLayerRec layer = CurrentLayerRec();
     layer.colour = colour;
+    CurrentDrawing().Vars().style.colour = colour;
     lyr_put(layer);
     SetCurrentLayer(layer.addr, {.refreshManager = true});
     wrtlyr();

@@ -40,13 +40,23 @@ double ChordLength(double radiusInPixels, double fineness) {
     return 1.515 * std::pow(radiusInPixels, 0.6442) / (fineness > Fuzz ? fineness : 1);
 }
 
-// In radians: the step of chords of that length, made finer on screen where they would stray further than allowed,
-// and then finer still by the fineness that the chord length has taken in.
+// What a chord on paper may stray from its curve, in the printer's dots. Each end is also rounded to a dot, and both
+// together stay within a tenth of a point at 600 dpi, so that no chord shows.
+constexpr double MostPlotChordStray = 0.25;
+
+// The step that keeps a chord of a circle of that radius within the stray; none for a circle smaller than it.
+std::optional<double> StepWithin(double radius, double stray) {
+    if (!(radius > stray)) return std::nullopt;
+    return 2 * std::acos(1 - stray / radius);
+}
+
+// In radians: the step of chords of that length, made finer where they would stray further than allowed (on screen,
+// then finer still by the fineness that the chord length has taken in).
 double RoundStep(const DrawPipe& pipe, double radiusInPixels, double chordPixels, double fineness) {
     const double step = chordPixels / radiusInPixels;
-    const double served = radiusInPixels * DisplayListReach;
-    if (pipe.plotOutput || !(served > MostChordStray)) return step;
-    return std::min(step, 2 * std::acos(1 - MostChordStray / served) / (fineness > Fuzz ? fineness : 1));
+    if (pipe.plotOutput) return std::min(step, StepWithin(radiusInPixels, MostPlotChordStray).value_or(step));
+    const auto within = StepWithin(radiusInPixels * DisplayListReach, MostChordStray);
+    return within ? std::min(step, *within / (fineness > Fuzz ? fineness : 1)) : step;
 }
 
 double UsableStep(double step) { return std::abs(step) > MinuteOfArc ? std::abs(step) : MinuteOfArc; }

@@ -17,8 +17,8 @@ struct DisplayVars;
 // times smaller than those it was drawn for.
 inline constexpr double DisplayListReach = 2;
 
-// What a chord on screen may stray from its curve, in pixels of the finest zoom that the list is replayed at. A plot
-// keeps the usual division, whose chords lie within a dot or so at a printer's resolution.
+// What a chord on screen may stray from its curve, in pixels of the finest zoom that the list is replayed at. The
+// arcs of a plot have a limit of their own, in dots.
 inline constexpr double MostChordStray = 0.5;
 
 // A drawing's slot. Each address has a slot of its own, which it keeps when its entity is erased or drawn again; the

@@ -7,14 +7,15 @@ namespace zk {
 
 Next AskInteger(const PromptText& prompt, int offered, int maxLength, Action<int> then, Sign sign, Hint hint) {
     const NumberArgs question{{prompt, static_cast<double>(offered), sign}, maxLength, hint};
-    return Ask(StateId::GetInteger, question, [then](const NumberArgs& answer) {
+    return Ask(StateId::GetInteger, question, [then](const NumberArgs& answer) -> std::optional<Next> {
+        if (answer.dismissed) return std::nullopt;
         return then(static_cast<int>(std::clamp<double>(answer.value, INT_MIN, INT_MAX)));
     });
 }
 
 Next AskReal(const PromptText& prompt, double offered, Action<double> then, Sign sign, Hint hint) {
     return Ask(StateId::GetReal, NumberArgs{{prompt, offered, sign}, RealLength, hint},
-               [then](const NumberArgs& answer) { return then(answer.value); });
+               [then](const NumberArgs& answer) { return answer.dismissed ? std::nullopt : then(answer.value); });
 }
 
 Next AskTextSize(const PromptText& prompt, double offered, TypedSize typed, Action<double> then) {

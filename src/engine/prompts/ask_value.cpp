@@ -5,7 +5,8 @@ namespace {
 
 template <class Args>
 Next AskValue(StateId state, Args question, Action<double> then) {
-    return Ask(state, std::move(question), [then](const Args& answer) { return then(answer.value); });
+    return Ask(state, std::move(question),
+               [then](const Args& answer) { return answer.dismissed ? std::nullopt : then(answer.value); });
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ struct ValueArgs {
     PromptText prompt;
     double value = 0;  // offered, and then the answer
     Sign sign = Sign::Any;
+    bool dismissed = false;  // Escape closed the field, and there is no answer
 };
 
 // The record of StateId::GetAngle.
@@ -24,9 +25,11 @@ struct AngleArgs {
     PromptText prompt;
     double value = 0;
     AngleKind kind = AngleKind::Absolute;
+    bool dismissed = false;
 };
 
-// None can be cancelled: Exit accepts the value that is showing.
+// Exit accepts the value that is showing. Escape closes the field without an answer: `then` is not called, and the
+// caller resumes as it stood before the question.
 Next AskDistance(const PromptText& prompt, double offered, Action<double> then, Sign sign = Sign::Any);
 // A direction is typed from the drawing's base angle and in its sense. A turn is taken as it is typed.
 Next AskAngle(const PromptText& prompt, double offered, Action<double> then);
@@ -49,7 +52,7 @@ inline constexpr int RealLength = 15;  // in characters
 struct TypedValueArgs {
     double value = 0;
     int maxLength = RealLength;  // of an integer or a real
-    Key endKey = Key::Enter;
+    Key endKey = Key::Enter;     // Escape leaves the value as it was offered
     AngleKind angleKind = AngleKind::Absolute;
     std::optional<AngleStyle> angleStyle;  // in place of the drawing's
 };

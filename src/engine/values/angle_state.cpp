@@ -90,6 +90,7 @@ private:
     }
 
     void Accept(double value) override { args_.value = AsDrawn(value, args_.kind); }
+    void Dismiss() override { args_.dismissed = true; }
 
     std::optional<double> PickAngle(Point at) {
         const auto ent = ent_near_pnt(at, AngleSourceSearch(), ReportMiss::Yes);

@@ -11,8 +11,12 @@ Next CalculatorState::Prompt() {
     const Menu keys = Keys();
     keys.Show();
     prompt_.Show();
-    return Ask(typing_, typed_, [this, keys](const TypedValueArgs& answer) {
+    return Ask(typing_, typed_, [this, keys](const TypedValueArgs& answer) -> std::optional<Next> {
         typed_ = answer;
+        if (answer.endKey == Key::Escape) {
+            Dismiss();
+            return Next::Return();
+        }
         return answer.endKey == Key::Enter ? Finish() : OnKey(keys, answer.endKey);
     });
 }

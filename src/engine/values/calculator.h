@@ -25,6 +25,8 @@ protected:
     virtual std::optional<double> Checked(double sum) const { return sum; }
     // Hands the value to the caller.
     virtual void Accept(double value) = 0;
+    // Tells the caller that Escape closed the field.
+    virtual void Dismiss() = 0;
 
     Next Finish();
     void SetValue(double value) { typed_.value = value; }

@@ -34,6 +34,7 @@ protected:
 
 private:
     void Accept(double value) final { args_.value = args_.sign == Sign::Dropped ? std::abs(value) : value; }
+    void Dismiss() final { args_.dismissed = true; }
 
     ValueArgs& args_;
     const int maxLength_;

@@ -67,15 +67,21 @@ private:
     // The result of an expression is shown once more, to be confirmed.
     std::optional<Next> Take(const StringArgs& typed) {
         args_.endKey = typed.endKey;
+        if (typed.endKey == Key::Escape) return Next::Return();
         // Reading the offered text back would cost the digits that it does not show.
         if (typed.text == ValueText()) return Next::Return();
 
         const bool entered = typed.endKey == Key::Enter;
-        const auto value = (entered ? notation_.read : notation_.readUnfinished)(typed.text);
+        bool explained = false;  // a reader that says what is wrong, as with 75 minutes, is not overwritten
+        const auto value = [&] {
+            const LineObserver reports(
+                [&explained](const LineWrite& write) { explained |= write.line == TextLine::Error; });
+            return (entered ? notation_.read : notation_.readUnfinished)(typed.text);
+        }();
         if (value) args_.value = *value;
         if (!entered || (value && !IsExpression(typed.text))) return Next::Return();
         if (!value && IsExpression(typed.text)) faultyExpression_ = typed.text;
-        if (!value && !IsExpression(typed.text)) wrterri(notation_.refused);
+        if (!value && !IsExpression(typed.text) && !explained) wrterri(notation_.refused);
         return std::nullopt;
     }
 

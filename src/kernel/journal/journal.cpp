@@ -36,10 +36,11 @@ std::string Caption(Direction direction, std::string_view label) {
     return label.empty() ? GetMsg(WordFor(direction)) : fmt::format("{} {}", GetMsg(WordFor(direction)), label);
 }
 
-void Report(Msg first, Msg second, std::string_view label = {}) {
+void Report(Msg first, Msg second, Tone tone, std::string_view label = {}) {
     std::string report = fmt::format("{} {}", Trim(GetMsg(first)), GetMsg(second));
     if (!label.empty()) report += fmt::format(" {}{}{}", GetMsg(msg::NameOpens), label, GetMsg(msg::NameCloses));
-    wrterr(report.substr(0, MaxReportLength));
+    report.resize(std::min(report.size(), MaxReportLength));
+    tone == Tone::Report ? WrtReport(report) : wrterr(report);
 }
 
 // The rest of the step is worth more than the record that met a damaged store.
@@ -246,13 +247,13 @@ void TZKUndoBuf::Redo() { WalkAndReport(Direction::Redo); }
 
 void TZKUndoBuf::WalkAndReport(Direction direction) {
     if (!StopAt(current_)) return;
-    if (!CanWalk(direction)) return Report(msg::NothingToWalk, WordFor(direction));
+    if (!CanWalk(direction)) return Report(msg::NothingToWalk, WordFor(direction), Tone::Warning);
 
     const BusyCursor busy;
     const int end = StopBeside(direction);
     const std::string label = StopAt(std::max(current_, end))->label;
     WalkTo(end);
-    Report(WordFor(direction), msg::WalkDone, label);
+    Report(WordFor(direction), msg::WalkDone, Tone::Report, label);
     Events().undoStateChanged(drawing_);
 }
 

@@ -31,6 +31,8 @@ DefaultsResult LoadDrawingDefaults(Drawing& drawing, WindowPixels window, Preset
     SetStartValues(vars, window);
     vars.layers.current = vars.layers.erased = hidden->addr;
     InitOldDrawingDefaults(vars);
+    // The numbers of the walls' points are a help for editing, and would otherwise be plotted.
+    vars.walls.hideVertexNumbers = true;
     if (!CreateProjectionViews(drawing)) return DefaultsResult::NoViews;
     Styles(drawing).EnsureCurrentStyles();
     return DefaultsResult::Done;

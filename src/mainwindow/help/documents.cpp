@@ -1,10 +1,12 @@
 #include "mainwindow/help/documents.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -40,13 +42,25 @@ QUrl UrlOf(std::string_view target) {
     return url.scheme().size() > 1 ? url : QUrl::fromLocalFile(text);
 }
 
+// In a window of its own, which stays open beside the drawings. A document that is shown already comes to the front.
 void ShowDocument(const FilePath& document) {
     Result<std::string> text = ReadFile(document);
     if (!text) return (void)ShowMsgDlg(text.error().text, BoxKind::Warning);
 
-    Dialog window("HelpWindow", RemoveAmpersands(mnu::Guide.caption),
-                  {.buttons = DialogButtons::OkOnly, .resizable = true});
-    window.setWindowTitle(QFileInfo(QFile::decodeName(document.c_str())).completeBaseName());
+    const QString key = QFile::decodeName(document.c_str());
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (shown->objectName() == key && shown->isVisible()) {
+            shown->raise();
+            shown->activateWindow();
+            return;
+        }
+    }
+    auto* window = new Dialog("HelpWindow", RemoveAmpersands(mnu::Guide.caption),
+                              {.buttons = DialogButtons::OkOnly, .resizable = true});
+    window->setObjectName(key);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    window->setWindowTitle(QFileInfo(key).completeBaseName());
     auto* page = new QTextBrowser;
     page->setOpenLinks(false);  // a link leaves the guide only through the desktop, and only to the web
     QObject::connect(page, &QTextBrowser::anchorClicked, page, [page](const QUrl& link) {
@@ -55,10 +69,10 @@ void ShowDocument(const FilePath& document) {
     });
     page->setMarkdown(QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
     page->setMinimumSize(720, 520);
-    window.Body().addWidget(page);
+    window->Body().addWidget(page);
     // The page would keep Escape to itself.
-    QObject::connect(new QShortcut(Qt::Key_Escape, &window), &QShortcut::activated, &window, &QDialog::reject);
-    window.Run();
+    QObject::connect(new QShortcut(Qt::Key_Escape, window), &QShortcut::activated, window, &QDialog::reject);
+    window->show();
 }
 
 void ReportMissingHelp(const FilePath& document) {
@@ -196,6 +210,13 @@ void StartUpdateCheck() {
             ShowMsgDlg(GetMsg(msg::UpdateCurrent), BoxKind::Information);
         }
     });
+}
+
+void SetupUpdateCheck() {
+    constexpr std::string_view Section = "Update", Done = "Initial Q7";
+    if (!Trim(Read_Ini_String(Section, Done)).empty() || UpdateAddress().empty()) return;
+    StartUpdateCheck();
+    Write_Ini_String(Section, Done, FromQString(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
 }
 
 LinkKind KindOfLink(std::string_view link) {

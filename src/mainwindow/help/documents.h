@@ -36,6 +36,9 @@ std::string UpdateAddress();
 void OpenForum();
 // Asks the update address, over HTTPS, which version is the newest, and says whether this one is. Downloads nothing.
 void StartUpdateCheck();
+// At the first start after an update address has been set: the check above, once for the installation, which
+// [Update] "Initial Q7" then records with the date.
+void SetupUpdateCheck();
 // The newest version that an answer names; empty when it names none.
 std::string VersionInAnswer(std::string_view answer);
 // "1.10" is newer than "1.9".

@@ -16,11 +16,14 @@
 #include "mainwindow/keys/key_translation.h"
 #include "mainwindow/workspace.h"
 #include "platform/desktop.h"
+#include "plot/setup/drawing_setup.h"
 
 namespace zk {
 namespace {
 
 constexpr QKeyCombination NewDrawingKey = Qt::ALT | Qt::Key_N;
+// Forgets the printer and the page layout that the drawing keeps.
+constexpr QKeyCombination ClearPrinterKey = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
 
 bool WaitsForCharacter() { return CurrentMachine().CurState() == StateId::GetChar; }
 bool IsTypingText() { return CurrentDrawing().Vars().session.typingText; }
@@ -78,7 +81,7 @@ bool Keyboard::IsMeantForCommand(const QObject* target) const {
 bool Keyboard::OnShortcutOverride(QKeyEvent& event) const {
     const QKeyCombination pressed = event.keyCombination();
     const bool ours = ShownInputField().visible || IsTypingText() || pressed == NewDrawingKey ||
-                      TranslateCommandKey(pressed) != Key::None;
+                      pressed == ClearPrinterKey || TranslateCommandKey(pressed) != Key::None;
     event.setAccepted(ours);
     return true;
 }
@@ -86,6 +89,10 @@ bool Keyboard::OnShortcutOverride(QKeyEvent& event) const {
 bool Keyboard::OnKeyPress(const QKeyEvent& event) {
     if (event.keyCombination() == NewDrawingKey) {
         OpenDrawingDialog(OpenIntent::New);
+        return true;
+    }
+    if (event.keyCombination() == ClearPrinterKey) {
+        ClearDrawingPrinterSettings(CurrentDrawing());
         return true;
     }
     const Key command = TranslateCommandKey(event.keyCombination());
@@ -98,6 +105,11 @@ bool Keyboard::OnKeyPressInField(const QKeyEvent& event) {
     const Key typed = TypedKeyOf(event);
     if (typed == Key::Enter) {
         SubmitInputField(FromQString(field_.text()));
+        return true;
+    }
+    // It closes the field, and what was typed there is dropped.
+    if (typed == Key::Escape) {
+        FeedDrawInput(Key::Escape, InputKind::Code);
         return true;
     }
     const std::optional<char> printable = PrintableOf(typed);

@@ -79,7 +79,12 @@ void ClearLinkHighlight() {
     drawing->Vars().session.linkHighlighted = false;
 }
 
-QAction* AddLine(QMenu& menu, const std::string& text) { return menu.addAction(ToQString(text)); }
+// The lines show names, values and addresses as they are, so an "&" marks no key.
+QAction* AddLine(QMenu& menu, const std::string& text) {
+    return menu.addAction(ToQString(text).replace('&', QStringLiteral("&&")));
+}
+
+}  // namespace
 
 void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
     if (ent.kind >= EntityKind::Wall && ent.kind <= EntityKind::CutOut) {
@@ -164,6 +169,8 @@ void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
         }
     }
 }
+
+namespace {
 
 void OpenEntityMenu() {
     Drawing* drawing = FindCurrentDrawing();

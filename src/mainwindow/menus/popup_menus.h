@@ -6,6 +6,8 @@
 
 #include "kernel/records/entity.h"
 
+class QMenu;
+
 namespace zk {
 
 // The texts of the identify submenu, each with the property that a click makes current.
@@ -57,6 +59,9 @@ void AdoptEntityProperty(const TEntityRec& ent, Adopt property);
 void ExplodeTextObject(const TEntityRec& ent);
 // Adds the plain texts and lines of the stored text object beside it, frame and all, and leaves the object as it is.
 void ExplodeTextObjectParts(const TEntityRec& ent);
+
+// What the menu of a Ctrl+right click on the entity offers.
+void BuildEntityMenu(QMenu& menu, const TEntityRec& ent);
 
 // Hands the engine the entity menu and the plot menu.
 void RegisterPopupMenus();

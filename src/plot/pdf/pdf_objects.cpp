@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/compression.h"
 #include "base/text/code_page.h"
 
@@ -80,6 +83,11 @@ void AppendPdfReal(std::string& out, double value) {
     if (fraction != 0) out += '.';
     for (; fraction != 0; fraction = fraction * 10 % Parts) out += static_cast<char>('0' + fraction * 10 / Parts);
     out += ' ';
+}
+
+void AppendPdfColourPart(std::string& out, double part) {
+    // From 0 to 1 in steps of 1/255, %g never needs an exponent.
+    fmt::format_to(std::back_inserter(out), "{:.2g} ", std::clamp(part, 0.0, 1.0));
 }
 
 }  // namespace zk

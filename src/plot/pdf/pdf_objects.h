@@ -40,5 +40,7 @@ std::string PdfText(std::string_view text);
 
 // To a thousandth and never with an exponent, followed by a blank.
 void AppendPdfReal(std::string& out, double value);
+// A colour component from 0 to 1, to two significant digits, followed by a blank.
+void AppendPdfColourPart(std::string& out, double part);
 
 }  // namespace zk

@@ -99,7 +99,7 @@ void PdfPage::WriteLengths(std::span<const int> dots) {
 }
 
 void PdfPage::WriteColour(Rgb colour, std::string_view op) {
-    for (const double part : {colour.red, colour.green, colour.blue}) AppendPdfReal(text_, part / UINT8_MAX);
+    for (const double part : {colour.red, colour.green, colour.blue}) AppendPdfColourPart(text_, part / UINT8_MAX);
     text_ += op;
 }
 

@@ -48,7 +48,7 @@ TEST_F(Drawers, TheChordsOfACircleFollowItsSizeInPixels) {
     EXPECT_THAT(Draw(CircleOf(100)), SizeIs(89));
     pipe.plotOutput = true;
     pipe.divisionFactor = 1;
-    EXPECT_THAT(Draw(CircleOf(100)), SizeIs(22)) << "a plot keeps the usual division";
+    EXPECT_THAT(Draw(CircleOf(100)), SizeIs(45)) << "on paper a chord strays at most a quarter of a dot";
 }
 
 TEST_F(Drawers, ACircleShowsItsHeightInSpaceOrWhenTheModeAsks) {

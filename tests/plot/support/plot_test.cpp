@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include "base/units/formats.h"
+#include "geometry/plan/distance.h"
 #include "kernel/model/colors/drawing_palette.h"
 #include "kernel/model/colors/rgb.h"
 #include "kernel/model/entities/entities.h"
@@ -22,6 +27,39 @@ TEntityRec PlotTest::AddInkedLine(Point from, Point to, int colour) {
     line.colour = colour;
     ent_update(line);
     return line;
+}
+
+double MostChordStray(const RecordedPlot& plot) {
+    using Dots = std::pair<int, int>;
+    std::vector<std::pair<Point, Point>> chords;
+    std::multimap<Dots, Point> ends;  // of each chord, and the point at its other end
+    for (const PlotCommand& command : plot.commands) {
+        const auto* lines = std::get_if<PlotLines>(&command.mark);
+        if (!lines) continue;
+        for (std::size_t i = 1; i < lines->points.size(); ++i) {
+            const bool starts = std::ranges::count(lines->starts, i) > 0;
+            const DevicePoint a = lines->points[i - 1], b = lines->points[i];
+            if (starts || a == b) continue;
+            chords.push_back({{double(a.x), double(a.y)}, {double(b.x), double(b.y)}});
+            ends.insert({{a.x, a.y}, chords.back().second});
+            ends.insert({{b.x, b.y}, chords.back().first});
+        }
+    }
+    // Each chord with a neighbour that turns gently from it gives the circle through the three points.
+    constexpr double Gentle = 0.5;
+    double most = 0;
+    for (const auto& [a, b] : chords) {
+        const auto [first, last] = ends.equal_range({int(b.x), int(b.y)});
+        for (auto next = first; next != last; ++next) {
+            const Point c = next->second;
+            const double ab = distance2(a, b), bc = distance2(b, c), ca = distance2(c, a);
+            const double cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+            if (c == a || std::abs(cross) < 1e-9 || std::abs(cross) > Gentle * ab * bc) continue;
+            const double radius = ab * bc * ca / (2 * std::abs(cross));
+            most = std::max(most, radius - std::sqrt(std::max(0.0, radius * radius - ab * ab / 4)));
+        }
+    }
+    return most * 72 / plot.dpi;
 }
 
 std::string OutputOf(const std::string& command) {

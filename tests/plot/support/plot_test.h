@@ -5,6 +5,7 @@
 #include "kernel/records/entity.h"
 #include "kernel/support/test_drawing.h"
 #include "platform/printing/printers.h"
+#include "plot/record/recorded_plot.h"
 #include "support/fresh_profile.h"
 
 namespace zk::test {
@@ -34,6 +35,10 @@ protected:
 
     FakeSpooler spooler;
 };
+
+// How far the middles of the chords of the plotted curves lie inside them, in points, at most. Each curve is taken
+// as the circle through the ends of a chord and the far end of the next one, which are rounded to dots.
+double MostChordStray(const RecordedPlot& plot);
 
 // What a program prints, with a failure unless it ends well.
 std::string OutputOf(const std::string& command);

@@ -7,6 +7,7 @@
 #include "kernel/model/layers/view_limits.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/records/events.h"
 #include "kernel/records/hooks.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -14,6 +15,31 @@ namespace zk {
 namespace {
 
 bool ShowsAnything(const TLayerRec& layer) { return layer.on && layer.entCount > 0; }
+
+// Adding an entity widens its layer's extents, but changing or deleting one may leave them too wide. This hears of
+// every such edit from the measuring of the layers on; until it exists, no measure can be trusted.
+class ExtentsWatch {
+public:
+    explicit ExtentsWatch(Drawing& drawing)
+        : edits_(Events().entityChanged.Listen([this, &drawing](Drawing& edited, lgl_addr, EntityChange change) {
+              if (&edited == &drawing && change != EntityChange::Added) stale_ = true;
+          })),
+          undos_(Events().undoWalked.Listen([this, &drawing](Drawing& walked) {
+              if (&walked == &drawing) stale_ = true;
+          })) {}
+
+    bool Stale() const { return stale_; }
+    void Measured() { stale_ = false; }
+
+private:
+    bool stale_ = false;
+    Subscription edits_, undos_;
+};
+
+bool MayBeTooWide(const Drawing& drawing) {
+    const ExtentsWatch* watch = drawing.Find<ExtentsWatch>();
+    return !watch || watch->Stale();
+}
 
 void MeasureLayer(Drawing& drawing, lgl_addr address, ExtentsMode mode) {
     TModeRec search = mode_init(drawing);
@@ -50,15 +76,17 @@ void minmax_fixlayers(Drawing& drawing, ExtentsMode mode) {
     for (const TLayerRec& layer : Layers(drawing)) {
         if (mode != ExtentsMode::Plot || ShowsAnything(layer)) MeasureLayer(drawing, layer.addr, mode);
     }
+    if (mode != ExtentsMode::Plot) drawing.Get<ExtentsWatch>().Measured();
 }
 
 void RecomputeLayerExtents(Drawing& drawing) {
     const BusyCursor busy;
     for (const TLayerRec& layer : Layers(drawing)) MeasureLayer(drawing, layer.addr, ExtentsMode::Plain);
+    drawing.Get<ExtentsWatch>().Measured();
 }
 
 Box extents_dwg(Drawing& drawing, Recompute recompute) {
-    if (recompute == Recompute::Yes) minmax_fixlayers(drawing, ExtentsMode::Display);
+    if (recompute == Recompute::Yes || MayBeTooWide(drawing)) minmax_fixlayers(drawing, ExtentsMode::Display);
     return ShownLayerExtents(drawing);
 }
 
@@ -66,6 +94,8 @@ Box extents_dwg2(Drawing& drawing, Recompute recompute) {
     if (recompute == Recompute::Yes) {
         wrtmsgi(msg::MeasuringExtents);
         minmax_fixlayers(drawing, ExtentsMode::Plot);
+    } else if (MayBeTooWide(drawing)) {
+        minmax_fixlayers(drawing, ExtentsMode::Display);
     }
     return ShownLayerExtents(drawing);
 }

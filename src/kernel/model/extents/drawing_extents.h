@@ -1,6 +1,7 @@
 // The extents of many entities: of a search, a layer, a symbol or the whole drawing.
 //
-// A layer stores its extents. Adding and changing entities only ever widens them, until they are measured again.
+// A layer stores its extents. Adding an entity widens them; after a change or a deletion, which may leave them too
+// wide, they are measured again when they are next asked for.
 #pragma once
 
 #include "kernel/model/extents/entity_extents.h"

@@ -152,7 +152,9 @@ public:
             return fmt::format("Layer {} group changed from {} to {}", after_.name, static_cast<int>(before_.lock),
                                static_cast<int>(after_.lock));
         }
-        return "Changed Current Color";
+        // A record is made only where one of the four differs; the last line names whatever else it might be.
+        if (before_.colour != after_.colour) return "Changed Current Color";
+        return "Unknown Layer Change";
     }
 
 private:

@@ -198,19 +198,20 @@ TEST_F(ExtentsTest, OfAnXRefToItsOwnDrawingHoldWhatItShows) {
     EXPECT_FALSE(ent_extent(xref, ExtentsMode::WithoutXRefs));
 }
 
-TEST_F(ExtentsTest, OfLayersGrowWithEveryChangeAndShrinkWhenMeasured) {
+TEST_F(ExtentsTest, OfLayersGrowWithAnAdditionAndFitAgainAfterAChangeOrAnUndo) {
     EXPECT_THAT(extents_dwg(drawing), IsBox({}, {}));
     TEntityRec line = Added(LineFigure({10, 10}, {20, 20}));
     EXPECT_THAT(extents_dwg(drawing), IsBox({10, 10}, {20, 20}));
+    Added(LineFigure({0, 0}, {1, 1}));
+    EXPECT_THAT(StoredExtents(LayerRecOf(line.layer)), IsBox({0, 0}, {20, 20})) << "widened as it was added";
 
     drawing->Journal().PlaceStopPoint();
     line.line = {{12, 12}, {30, 15}};
     ASSERT_TRUE(ent_update(line));
-    EXPECT_THAT(extents_dwg(drawing), IsBox({10, 10}, {30, 20}));
-    EXPECT_THAT(extents_dwg(drawing, Recompute::Yes), IsBox({12, 12}, {30, 15}));
+    EXPECT_THAT(extents_dwg(drawing), IsBox({0, 0}, {30, 15}));
     drawing->Journal().PlaceStopPoint();
     drawing->Journal().Undo();
-    EXPECT_THAT(extents_dwg(drawing), IsBox({10, 10}, {30, 20}));
+    EXPECT_THAT(extents_dwg(drawing), IsBox({0, 0}, {20, 20}));
 }
 
 TEST_F(ExtentsTest, OfLayersFollowCopiesAndMovesButNotLayersThatAreOff) {

@@ -71,7 +71,7 @@ void AddOneLine(benchmark::State& state) { Repeat(state, 350, Drafting::Click); 
 void AddAndUndoOneLine(benchmark::State& state) {
     Repeat(state, 350, [](Point to) {
         Drafting::Click(to);
-        PostCommand(ToolCode::Undo);
+        PostCommand(tool::Undo);
     });
 }
 

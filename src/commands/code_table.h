@@ -1,46 +1,68 @@
-// What numbered commands do.
+// What each command code does, and whether the program can do it now.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/text/lines.h"
+#include "engine/input/command_code.h"
 #include "engine/menu/action.h"
 
 namespace zk {
+
+// Whether a code can be carried out now, and, when it cannot, the words that say what is missing.
+struct Availability {
+    bool available = true;
+    std::string what;  // after "Not available in this version: "; empty when the table does not name the command
+};
 
 // An action that is done returns nothing. One that returns a question or a state is done when that has returned.
 class CodeTable {
 public:
     struct Row {
-        Row(int code, Action<> action) : Row(code, code, [action](int) { return action(); }) {}
-        // For codes whose items are disabled while nothing serves the state.
-        Row(int code, StateId state) : Row(code, [state] { return Next::Start(state); }) {}
-        // For codes that a typed key sends: starts the state, or names the command on the error line while nothing
-        // serves it.
-        Row(int code, StateId state, std::string_view what);
+        Row(CommandCode code, Action<> action) : Row(code, code, [action](int) { return action(); }) {}
+        // Starts the state, or names the command on the error line while nothing serves it.
+        Row(CommandCode code, StateId state, std::string_view what = {});
         // A range of codes. The action is told how far into it the code lies.
-        Row(int first, int last, Action<int> action) : first(first), last(last), action(std::move(action)) {}
+        Row(CommandCode first, CommandCode last, Action<int> action)
+            : first(first), last(last), action(std::move(action)) {}
 
-        int first, last;
+        // The code is there only while these states are registered.
+        Row Needs(std::vector<StateId> states, std::string_view what = {}) &&;
+
+        CommandCode first, last;
         Action<int> action;
+        std::vector<StateId> needs;
+        std::string_view what;
+        bool built = true;         // false for what the program cannot do at all
+        bool codeIsState = false;  // each code of the range starts the state of its own number
     };
     using Rows = std::vector<Row>;
 
     CodeTable(std::initializer_list<Rows> topics);
 
-    // A code without a row does nothing.
-    std::optional<Next> CarryOut(int code) const;
+    // A code without a row does nothing. One whose states are missing says so and does nothing.
+    std::optional<Next> CarryOut(CommandCode code) const;
+    // A code without a row is not available: it would do nothing.
+    Availability Check(CommandCode code) const;
+    bool Has(CommandCode code) const { return Find(code) != nullptr; }
+    // The states that the code needs, the one that it reaches last.
+    std::vector<StateId> Needs(CommandCode code) const;
+
+    // Every code that a row names, each range whole.
+    std::vector<CommandCode> Codes() const;
 
 private:
+    const Row* Find(CommandCode code) const;
+
     Rows rows_;
 };
 
 // The code switches a setting on, and the next one off.
-CodeTable::Row Switch(int code, std::function<void(bool on)> set);
+CodeTable::Row Switch(CommandCode code, std::function<void(bool on)> set);
 
-template <class... Args>
-Action<Args...> Unavailable(std::string_view what) {
-    return [what](Args...) { NotAvailable(what); };
-}
+// For what the program cannot do: the code keeps its meaning, and says so.
+CodeTable::Row Unavailable(CommandCode code, std::string_view what);
+CodeTable::Row Unavailable(CommandCode first, CommandCode last, std::string_view what);
 
 }  // namespace zk

@@ -11,7 +11,7 @@ namespace zk {
 
 void RegisterCommands() {
     RegisterState<RootMenuState>(StateId::Root);
-    RegisterState<ToolCommandState, ToolCode>(StateId::ToolCommand);
+    RegisterState<ToolCommandState, CommandCode>(StateId::ToolCommand);
     RegisterState<QuickCommandState, QuickCommandArgs>(StateId::QuickCommand);
     RegisterSettingsStates();
     RegisterState<ReferencePointState>(StateId::ReferencePoint);

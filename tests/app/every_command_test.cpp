@@ -12,6 +12,7 @@
 #include "driver/entity_dump.h"
 #include "driver/open_dialog.h"
 #include "edit2d/edit_test.h"
+#include "engine/command_flags.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/machine/machine.h"
 #include "engine/status/input_field.h"
@@ -227,6 +228,11 @@ protected:
     };
 
     void Play(std::size_t count) {
+        Prepare();
+        Feed(count);
+    }
+
+    void Prepare() {
         TheEditSwitches() = {};
         Vars().curves = {};
         Vars().openings = {};
@@ -235,7 +241,10 @@ protected:
         Vars().walls.mode = GetParam().wallObjects ? DrawingMode::Walls : DrawingMode::Lines;
         Vars().walls.objects = true;
         Begin(GetParam().command);
-        for (const Input& input : std::span(inputs).first(count)) {
+    }
+
+    void Feed(std::size_t count, std::size_t from = 0) {
+        for (const Input& input : std::span(inputs).subspan(from, count - from)) {
             if (const auto* point = std::get_if<Point>(&input)) Pick(*point);
             if (const auto* key = std::get_if<Key>(&input)) Press(*key);
             if (const auto* text = std::get_if<const char*>(&input))
@@ -303,6 +312,56 @@ TEST_P(EveryCommand, LeavesNothingBehindWhenAborted) {
         EXPECT_FALSE(Rubber().IsActive());
         EXPECT_FALSE(GetUndoBuf().GetUndoItem().enabled);
         EXPECT_TRUE(IsSound(drawing));
+    }
+}
+
+// A failure drops the states without Leave, so what they changed for their own use must come back all the same: the
+// drawing's variables and the command switches are as an abort at the same step leaves them.
+TEST_P(EveryCommand, PutsBackWhatItChangedWhenItFailsAtAnyStep) {
+    struct Settings {
+        TDrawingVars vars;
+        CommandFlags flags;
+    };
+    const auto settings = [this] { return Settings{Vars(), Flags(drawing)}; };
+    const auto expectSame = [](const Settings& failed, const Settings& aborted) {
+        EXPECT_TRUE(failed.vars == aborted.vars);
+        EXPECT_EQ(failed.flags.commandActive, aborted.flags.commandActive);
+        EXPECT_EQ(failed.flags.inputFlag, aborted.flags.inputFlag);
+        EXPECT_EQ(failed.flags.messagesOff, aborted.flags.messagesOff);
+        EXPECT_EQ(failed.flags.pickInputActive, aborted.flags.pickInputActive);
+        EXPECT_EQ(failed.flags.setsKeyOff, aborted.flags.setsKeyOff);
+        EXPECT_EQ(failed.flags.menu3D, aborted.flags.menu3D);
+    };
+    int ran = 0;
+    std::optional<int> failAt;
+    const Subscription counting = OnMachine().stateRan.Listen([&](Drawing&, StateId) {
+        if (++ran == failAt) throw std::runtime_error("A failure that the test made.");
+    });
+    for (std::size_t count = 1; count <= inputs.size(); ++count) {
+        // Typed text reaches its prompt a key at a time, so after a failure the rest of it would go to the root.
+        if (std::holds_alternative<const char*>(inputs[count - 1])) continue;
+        SCOPED_TRACE(count);
+        Play(count - 1);
+        ran = 0;
+        Feed(count, count - 1);
+        const int steps = ran;
+        CurrentMachine().AbortToRoot();
+        const Settings aborted = settings();
+
+        // Each step of the input: the states that run after it, and the one that then waits.
+        for (int step = 1; step <= steps; ++step) {
+            SCOPED_TRACE(step);
+            Play(count - 1);
+            ran = 0;
+            failAt = step;
+            failureExpected = true;
+            Feed(count, count - 1);
+            failureExpected = false;
+            failAt.reset();
+            CurrentMachine().AbortToRoot();
+            if (step == steps) expectSame(settings(), aborted);
+            EXPECT_TRUE(IsSound(drawing));
+        }
     }
 }
 

@@ -4,8 +4,8 @@
 #include "arch/walls/new_wall.h"
 #include "driver/driver.h"
 #include "driver/entity_dump.h"
+#include "engine/input/command_code.h"
 #include "engine/input/feed.h"
-#include "engine/input/tool_code.h"
 #include "fileio/load/damage.h"
 #include "fileio/load/loading.h"
 #include "kernel/model/objects/object_walk.h"
@@ -38,7 +38,7 @@ protected:
 
     static TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
-    Driver& Start(ToolCode code) {
+    Driver& Start(CommandCode code) {
         PostCommand(code);
         return app.Settle();
     }
@@ -64,9 +64,9 @@ TEST_F(Keeping, WallsWithOpeningsAndLineWallsComeBackFromTheFile) {
     ASSERT_TRUE(AddWall(CurrentDrawing(), {.points = {{0, 0}, {200 * 32, 0}, {200 * 32, 120 * 32}}}));
     ASSERT_TRUE(AddWall(CurrentDrawing(), {.points = {{0, 200 * 32}, {200 * 32, 200 * 32}}, .bulges = {0.3}}));
     app.Settle();
-    Start(ToolCode::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
-    Start(ToolCode::WindowObject).Pick({120, 1}).Pick({140, -10}).Key("Shift+F10");
-    Start(ToolCode::WindowObject).Pick({199, 40}).Pick({210, 60}).Key("Shift+F10");
+    Start(tool::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
+    Start(tool::WindowObject).Pick({120, 1}).Pick({140, -10}).Key("Shift+F10");
+    Start(tool::WindowObject).Pick({199, 40}).Pick({210, 60}).Key("Shift+F10");
     Vars().walls.mode = DrawingMode::Walls;
     Vars().walls.objects = false;
     app.Key("Escape");

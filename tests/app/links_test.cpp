@@ -3,6 +3,7 @@
 
 #include "driver/driver.h"
 #include "edit2d/links/links.h"
+#include "engine/input/command_code.h"
 #include "engine/input/feed.h"
 #include "engine/input/tool_code.h"
 #include "kernel/model/attributes/attributes.h"
@@ -94,7 +95,7 @@ TEST_F(Links, StoreAViewOnlyByAListedNameAndShowIt) {
 }
 
 TEST_F(Links, CommandPicksTheEntityAndOpensTheChosenForm) {
-    PostCommand(ToolCode::Hyperlink);
+    PostCommand(tool::Hyperlink);
     app.Settle();
     EXPECT_EQ(app.MenuTitle(), "Links");
     app.Key("F2");

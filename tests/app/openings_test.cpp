@@ -67,7 +67,7 @@ protected:
         return *wall;
     }
 
-    Driver& Start(ToolCode code) {
+    Driver& Start(CommandCode code) {
         PostCommand(code);
         return app.Settle();
     }
@@ -132,7 +132,7 @@ protected:
 // The default door is 36 inches wide, with jambs of 1 inch beside it that the wall's lines stop short of.
 TEST_F(Openings, ADoorCutsItsWallAndTheGapClosesWhenItGoes) {
     Wall({0, 0}, {200, 0});
-    Start(ToolCode::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
+    Start(tool::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
     ASSERT_THAT(OfKind(EntityKind::Door), SizeIs(1));
     const std::vector<Stretch> cut{{0, 49}, {87, 200}};
     EXPECT_THAT(PlanAlongX(OfKind(EntityKind::Wall)[0], Face), ElementsAreArray(cut));
@@ -154,7 +154,7 @@ TEST_F(Openings, ADoorCutsItsWallAndTheGapClosesWhenItGoes) {
 TEST_F(Openings, LeaveAWallThatTheyAreMovedOffAndCutTheWallThatTheyAreMovedOnto) {
     Wall({0, 0}, {200, 0});
     Wall({0, 80}, {200, 80});
-    Start(ToolCode::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
+    Start(tool::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
     const std::vector<Stretch> cut{{0, 49}, {87, 200}};
     const std::vector<Stretch> whole{{0, 200}};
 
@@ -181,7 +181,7 @@ TEST_F(Openings, LeaveAWallThatTheyAreMovedOffAndCutTheWallThatTheyAreMovedOnto)
 
 TEST_F(Openings, AreRefusedWithoutAWallOrAWidth) {
     Wall({0, 0}, {200, 0});
-    Start(ToolCode::DoorObject).Pick({50, 60});
+    Start(tool::DoorObject).Pick({50, 60});
     EXPECT_THAT(app.ErrorLine(), HasSubstr("no wall there"));
     app.Pick({50, 0}).Pick({50, 0});
     EXPECT_THAT(app.ErrorLine(), HasSubstr("its two points were the same"));
@@ -224,7 +224,7 @@ TEST_F(Openings, FollowTheClickedJambsUnlessTheirStyleFixesTheWidth) {
 // Placed by its middle, a window reaches as far to either side; the first point goes to the wall's reference line.
 TEST_F(Openings, TakeTheirWidthFromTheMiddleWhenPlacedByIt) {
     Wall({0, 0}, {200, 0});
-    Start(ToolCode::WindowObject).Key("F1").Pick({100, -2}).Pick({120, 5}).Key("Shift+F10");
+    Start(tool::WindowObject).Key("F1").Pick({100, -2}).Pick({120, 5}).Key("Shift+F10");
     EXPECT_THAT(PlanAlongX(OfKind(EntityKind::Wall)[0], -Face), ElementsAre(Stretch{0, 81}, Stretch{119, 200}));
 }
 
@@ -235,8 +235,8 @@ TEST_F(Openings, AreMeasuredWithWhatTheyShowInPlanSoThatAPlotToFitHoldsThem) {
     Wall({120, 0}, {120, 120});
     Wall({120, 120}, {0, 120});
     Wall({0, 120}, {0, 0});
-    Start(ToolCode::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
-    Start(ToolCode::WindowObject).Pick({40, 119}).Pick({60, 130}).Key("Shift+F10");
+    Start(tool::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
+    Start(tool::WindowObject).Pick({40, 119}).Pick({60, 130}).Key("Shift+F10");
     ASSERT_THAT(OfKind(EntityKind::Door), SizeIs(1));
     ASSERT_THAT(OfKind(EntityKind::Window), SizeIs(1));
 
@@ -270,10 +270,10 @@ TEST_F(Openings, AreMeasuredWithWhatTheyShowInPlanSoThatAPlotToFitHoldsThem) {
 // Shift+F4 in either command replaces the style of its own kind only: the door's leaves the window alone.
 TEST_F(Openings, TakeAnotherStyleFromTheReplaceKeyOfTheirCommand) {
     Wall({0, 0}, {200, 0});
-    Start(ToolCode::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
-    Start(ToolCode::WindowObject).Pick({120, 1}).Pick({140, -10}).Key("Shift+F10");
+    Start(tool::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
+    Start(tool::WindowObject).Pick({120, 1}).Pick({140, -10}).Key("Shift+F10");
     for (const auto& [kind, command] :
-         {std::pair(EntityKind::Door, ToolCode::DoorObject), std::pair(EntityKind::Window, ToolCode::WindowObject)}) {
+         {std::pair(EntityKind::Door, tool::DoorObject), std::pair(EntityKind::Window, tool::WindowObject)}) {
         std::string wide = "Wide";
         Styles(CurrentDrawing()).List(kind).GetOrAddStyle(wide);
         const EntityKind other = kind == EntityKind::Door ? EntityKind::Window : EntityKind::Door;
@@ -326,7 +326,7 @@ protected:
     }
 
     EntityKind kind() const { return GetParam().kind; }
-    ToolCode Command() const { return kind() == EntityKind::Door ? ToolCode::DoorObject : ToolCode::WindowObject; }
+    CommandCode Command() const { return kind() == EntityKind::Door ? tool::DoorObject : tool::WindowObject; }
 
     // Each wall's plan along its face, from its start.
     std::vector<std::vector<Stretch>> Faces(double across, bool alongY = false) const {
@@ -418,7 +418,7 @@ protected:
 
 // The editor works on a copy: OK puts it into the drawing's style, Cancel drops it.
 TEST_F(StyleEditors, ApplyTheCopyOnOkAndLeaveTheStyleAloneOnCancel) {
-    Start(ToolCode::DoorObject);
+    Start(tool::DoorObject);
     const TDoorStyleRec before = CurrentDoor();
 
     app.InDialog([](OpenDialog& dialog) {
@@ -473,7 +473,7 @@ TEST_F(StyleEditors, KeepAChangeThroughSetCurrentAndSave) {
 
 // The three heights stay consistent, and what a type of door cannot have is out of reach.
 TEST_F(StyleEditors, KeepTheHeightsTogetherAndTheOpeningWithinWhatTheTypeAllows) {
-    Start(ToolCode::DoorObject);
+    Start(tool::DoorObject);
     app.InDialog([](OpenDialog& dialog) {
         dialog.Set("Sill height", "0.2").Set("Door height", "6.6");  // placed by its sill, so the head follows
         EXPECT_EQ(dialog.Text("Head height"), "6.8");
@@ -511,7 +511,7 @@ TEST_F(StyleEditors, ListTheDrawingsStylesAndTheStyleFiles) {
             }
             dialog.Cancel();
         });
-        Start(ToolCode::DoorObject).Key("Shift+F3").Key("Shift+F10");
+        Start(tool::DoorObject).Key("Shift+F3").Key("Shift+F10");
         return names;
     };
     EXPECT_THAT(listed(), ElementsAre("A", "C", "B", "D"));
@@ -521,7 +521,7 @@ TEST_F(StyleEditors, ListTheDrawingsStylesAndTheStyleFiles) {
 
 // A symbol that stands in for the leaf must be in the drawing once the style is; one that cannot be read is dropped.
 TEST_F(StyleEditors, SwitchOffASymbolThatCannotBeReadWhenTheStyleIsApplied) {
-    Start(ToolCode::DoorObject);
+    Start(tool::DoorObject);
     app.InDialog([](OpenDialog& dialog) {
         dialog.Click("Door").Set("Symbol", "No such leaf").Click("User defined");
         EXPECT_TRUE(dialog.IsChecked("User defined"));
@@ -534,7 +534,7 @@ TEST_F(StyleEditors, SwitchOffASymbolThatCannotBeReadWhenTheStyleIsApplied) {
 TEST_F(StyleEditors, SizeTheDoorByTheSymbolThatStandsInForItsLeaf) {
     const Point leaf{900, 40, 2000};
     SymbolWith("Leaf", {LineFigure({0, 0, 0}, leaf)});
-    Start(ToolCode::DoorObject);
+    Start(tool::DoorObject);
     const Point expected = DoorSizeAround(CurrentDoor(), leaf);
     app.InDialog([](OpenDialog& dialog) {
         dialog.Click("Door").Set("Symbol", "Leaf").Click("User defined");
@@ -629,7 +629,7 @@ TEST_P(StylePrompt, ChangesOneFieldAndReturns) {
     TEntityStyleRec style = InitEntityStyle();
     std::optional<bool> changed;
     RegisterState(StateId::DoorObject, [&](const std::any&) { return std::make_unique<StyleCaller>(style, changed); });
-    Start(ToolCode::DoorObject);
+    Start(tool::DoorObject);
     for (const std::string& key : GetParam().keys) key.starts_with("=") ? app.Type(key.substr(1)) : app.Key(key);
     EXPECT_EQ(changed, GetParam().changed);
     EXPECT_EQ(style.weight, GetParam().weight);
@@ -670,14 +670,14 @@ TEST_F(LineWallForm, SavesANamedStyleAndAppliesTheShownOneOnOk) {
         dialog.Click("Four lines").Set("Cavity", "0.2");
         dialog.Shot("/tmp/line_wall_form.png");
     });
-    Start(ToolCode::WallStyles);
+    Start(tool::WallStyles);
     EXPECT_EQ(Vars().walls.kind, WallKind::FourLine);
     EXPECT_EQ(Vars().walls.cavity, 2 * Inch);
     EXPECT_EQ(Vars().walls.mode, DrawingMode::Walls);
     EXPECT_THAT(StyleNames(), SizeIs(61));  // none past the sixtieth is lost
 
     app.InDialog([](OpenDialog& dialog) { dialog.Set("names", "S05").Set("Wall width", "0.6").Cancel(); });
-    Start(ToolCode::WallStyles);
+    Start(tool::WallStyles);
     EXPECT_EQ(Vars().walls.kind, WallKind::FourLine);
 }
 
@@ -701,7 +701,7 @@ TEST_F(LineWallForm, AppliesTheStyleThatAKeyMacroNames) {
     ASSERT_TRUE(SaveLineWallStyles({{.name = "THICK", .width = 300}}));
     for (const char c : std::string_view("THICK")) KeyBufferPushBack(static_cast<Key>(c));
     KeyBufferPushBack(Key::Enter);
-    Start(ToolCode::WallStyles);
+    Start(tool::WallStyles);
     EXPECT_EQ(Vars().walls.width, 300);
 }
 

@@ -43,12 +43,12 @@ protected:
 
     static TDrawingVars& Vars() { return CurrentDrawing().Vars(); }
 
-    Driver& Post(ToolCode code) {
+    Driver& Post(CommandCode code) {
         PostCommand(code);
         return app.Settle();
     }
 
-    Driver& AddToFirstSet() { return Post(ToolCode::SelectionSets).Key("F2").Key("F1"); }
+    Driver& AddToFirstSet() { return Post(tool::SelectionSets).Key("F2").Key("F1"); }
 
     static std::vector<int> Members(SelectionSet set = {}) {
         std::vector<int> lines;
@@ -216,12 +216,12 @@ TEST_F(Selecting, SetsAreEditedShownAndEmptied) {
     CurrentMachine().AbortToRoot();
     EXPECT_THAT(Members(SelectionSet::Highlight), IsEmpty());
 
-    Post(ToolCode::SelectionSets).Key("F4").Key("F1").Press("Yes");
+    Post(tool::SelectionSets).Key("F4").Key("F1").Press("Yes");
     EXPECT_THAT(Members(), IsEmpty());
 }
 
 TEST_F(Selecting, SetsAreRenamedAndActivated) {
-    Post(ToolCode::SelectionSets).Key("F5").Key("F1").Type("Doors").Key("F2").Type("Doors");
+    Post(tool::SelectionSets).Key("F5").Key("F1").Type("Doors").Key("F2").Type("Doors");
     EXPECT_EQ(app.ErrorLine(), "Another set has that name.");
     app.Type("Stairs").Key("Shift+F10").Key("F9");
     EXPECT_FALSE(Vars().sets.append);
@@ -259,7 +259,7 @@ TEST_F(Selecting, WhatIsGatheredGoesToTheClipboardWithItsReferencePoint) {
         });
     });
 
-    Post(ToolCode::Select).Key("F2").Pick({60, 60}).Key("F1").Pick({60, 120}).Key("Shift+F2").Key("Shift+F5");
+    Post(tool::ClipboardSelect).Key("F2").Pick({60, 60}).Key("F1").Pick({60, 120}).Key("Shift+F2").Key("Shift+F5");
     app.Pick({12, 24});
     EXPECT_THAT(copied, ElementsAre(60, 180));
     EXPECT_EQ(reference.point, (Inches{12, 24}.InUnits()));
@@ -268,7 +268,7 @@ TEST_F(Selecting, WhatIsGatheredGoesToTheClipboardWithItsReferencePoint) {
 
     SendMenuKey(Key::SelectionSets);
     app.Settle().Key("Shift+F3");
-    Post(ToolCode::Copy);
+    Post(tool::ClipboardCopy);
     EXPECT_THAT(copied, SizeIs(4));
     EXPECT_EQ(reference.point, (Inches{60, 150}.InUnits()));
     EXPECT_TRUE(std::exchange(TheClipboardReference().wanted, false));

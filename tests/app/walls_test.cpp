@@ -14,6 +14,7 @@
 #include "kernel/model/objects/object_walk.h"
 #include "kernel/model/styles/messages.h"
 #include "kernel/model/styles/style_lists.h"
+#include "engine/machine/machine.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
@@ -138,6 +139,20 @@ TEST_F(Walls, HideTheirNumbersOnlyWhileTheyFollowTheCursor) {
         for (const TEntityRec& wall : WallEntities()) EXPECT_EQ(NumbersOf(wall), hidden ? 0 : 2);
         for (TEntityRec wall : WallEntities()) ent_del(wall);
     }
+}
+
+// A failure drops the run without Leave.
+TEST_F(Walls, ShowTheirNumbersAgainWhenTheRunFails) {
+    Vars().walls.hideVertexNumbers = false;
+    app.Pick({0, 0}).Pick({96, 0}).Pick({48, -24});
+    ASSERT_TRUE(Vars().walls.hideVertexNumbers);
+    bool failing = true;
+    const Subscription failure = OnMachine().stateRan.Listen([&failing](Drawing&, StateId) {
+        if (std::exchange(failing, false)) throw std::runtime_error("A failure that the test made.");
+    });
+    EXPECT_ANY_THROW(app.Pick({96, 96}));  // the driver reports the failure
+    EXPECT_FALSE(failing);
+    EXPECT_FALSE(Vars().walls.hideVertexNumbers);
 }
 
 TEST_F(Walls, MeetAtRightAnglesWithoutGapOrOverrun) {

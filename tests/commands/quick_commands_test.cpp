@@ -1,11 +1,14 @@
 #include "arch/register.h"
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"
+#include "commands/command_table.h"
 #include "commands/register.h"
 #include "engine/command_flags.h"
 #include "engine/cursor/cursor.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/input/global_keys.h"
+#include "engine/input/key_buffer.h"
+#include "engine/machine/state_table.h"
 #include "engine/status/status_line.h"
 #include "engine/support/command_test.h"
 #include "kernel/model/layers/layers.h"
@@ -43,6 +46,13 @@ protected:
     }
 
     View Shown() { return CurrentView(drawing); }
+
+    static void Pretend(StateId id) {
+        struct Waiting final : Command {
+            Next Prompt() override { return Next::Return(); }
+        };
+        RegisterState(id, [](const std::any&) { return std::make_unique<Waiting>(); });
+    }
 
     void Draw(std::initializer_list<Point> points) {
         for (const Point p : points) Pick(p);
@@ -184,7 +194,7 @@ TEST_F(QuickCommandsTest, ExtentsAreShownInEveryProjection) {
 TEST_F(QuickCommandsTest, TheClipCubeIsDrawnInPlanAndSwitchedByCode) {
     Press(Key{213});
     EXPECT_FALSE(Shown().clip.on);
-    PostCommand(ToolCode{72});
+    PostCommand(tool::ClipCube);
     Press("New Cube");
     Pick({300, 200});
     Pick({100, 400});
@@ -284,7 +294,7 @@ TEST_F(QuickCommandsTest, WhatWasErasedLastReturnsToItsOwnLayer) {
     EXPECT_EQ(LayerRecOf(home).entCount, 3);
     Press(Key::RestoreErased);
     EXPECT_THAT(AllEntities(), SizeIs(3));
-    PostCommand(ToolCode::Undo);
+    PostCommand(tool::Undo);
     EXPECT_THAT(AllEntities(), SizeIs(1));
 }
 
@@ -327,6 +337,48 @@ TEST_F(QuickCommandsTest, CodesLettersAndAliasesWalkTheMenusUnlessAMacroForbidsI
     EXPECT_EQ(WaitingState(), StateId::GetPoint);
     EXPECT_NE(ShownLabels().titleTag, 36);
     EXPECT_THAT(AllEntities(), IsEmpty());
+}
+
+// The keys come from the root menu's own pages and the keys of the menu that the code goes into.
+TEST_F(QuickCommandsTest, MenuCodesQueueTheKeysThatWalkFromTheRootToTheirCommand) {
+    using enum Key;
+    struct Case {
+        CommandCode code;
+        bool in3d;
+        std::vector<Key> keys;
+    };
+    const Case cases[] = {
+        {cmd::Arc2Point, false, {Abort, ShiftF5, F1}},
+        {cmd::LinearDimension, false, {Abort, ShiftF10, F8, F1}},
+        {cmd::Leader, false, {Abort, ShiftF6, ShiftF2}},
+        {cmd::Move, false, {Abort, F1}},
+        {cmd::Move, true, {Abort, ShiftF8, F1}},
+        {cmd::Layers, false, {Abort, ShiftF10, F3}},
+        {cmd::PartialErase, false, {Abort, F7, F9}},
+        {cmd::OneLineTrim, false, {Abort, F9, F4}},
+        {cmd::DimensionMenu, false, {Abort, ShiftF10, F8}},
+        {cmd::Contour, false, {Abort, ShiftF8, ShiftF10, ShiftF4}},
+        {cmd::Settings3d, false, {Abort, ShiftF8, ShiftF10, ShiftF10, ShiftF3}},
+        {cmd::Arc2Point3d, false, {Abort, ShiftF8, ShiftF10, F6, F1}},
+        {cmd::VerticalCylinder, false, {Abort, ShiftF8, ShiftF10, F7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CodeOf(c.code));
+        std::vector<StateId> standIns;
+        for (const StateId state : QuickCommands().Needs(c.code)) {
+            if (HasState(state)) continue;
+            Pretend(state);
+            standIns.push_back(state);
+        }
+        Flags().menu3D = c.in3d;
+        KeyBufferClear();
+        (void)QuickCommands().CarryOut(c.code);
+        std::vector<Key> queued;
+        while (KeyBufferHasKeys()) queued.push_back(KeyBufferPop());
+        EXPECT_EQ(queued, c.keys);
+        for (const StateId state : standIns) UnregisterState(state);
+    }
+    Flags().menu3D = false;
 }
 
 }  // namespace

@@ -53,18 +53,18 @@ TEST_F(RootMenuTest, ClicksDrawLinesThatUndoOneAtATime) {
                 ElementsAre(IsLine(Point{10, 10}, Point{200, 10}), IsLine(Point{200, 10}, Point{200, 90})));
     EXPECT_EQ(AllEntities()[0].line.to.z, Vars().z.height);
 
-    PostCommand(ToolCode::Undo);
+    PostCommand(tool::Undo);
     EXPECT_THAT(AllEntities(), SizeIs(1));
-    PostCommand(ToolCode::Undo);
+    PostCommand(tool::Undo);
     EXPECT_THAT(AllEntities(), IsEmpty());
-    PostCommand(ToolCode::Redo);
-    PostCommand(ToolCode::Redo);
+    PostCommand(tool::Redo);
+    PostCommand(tool::Redo);
     EXPECT_THAT(AllEntities(), SizeIs(2));
 }
 
 TEST_F(RootMenuTest, ARunSurvivesAToolAndEndsOnARepeatedClickOrAnAbort) {
     DrawCorner();
-    PostCommand(ToolCode::Undo);
+    PostCommand(tool::Undo);
     EXPECT_THAT(AllEntities(), SizeIs(1));
     EXPECT_TRUE(Rubber().line);
     Press(Key::Abort);
@@ -88,7 +88,7 @@ TEST_F(RootMenuTest, APostedCommandHandsTheInterruptedOneItsMenuBack) {
     Pretend(StateId::LineType, {9002, "Types", "Types"});
     Press("Utility");
     Press("Layers");
-    PostCommand(ToolCode::LineType);
+    PostCommand(tool::LineType);
     EXPECT_EQ(ShownLabels().title, "Types");
     EXPECT_EQ(ShownLabels().contextToolbar, 21);
 
@@ -110,12 +110,12 @@ TEST_F(RootMenuTest, TheViewChoosesTheFormOfAnEditOnlyWhenAllowed) {
         const Override force(Prefs().editForceTo2D, forced);
         Press(Key::F1);
         EXPECT_EQ(ShownLabels().title, forced ? "2D" : "3D");
-        PostCommand(ToolCode::AbortToRoot);
+        PostCommand(tool::AbortToRoot);
     }
 }
 
 TEST_F(RootMenuTest, SwitchCodesComeInPairs) {
-    PostCommand(ToolCode{1051});
+    PostCommand(tool::OrthoOff);
     EXPECT_FALSE(Vars().input.ortho);
     Press(Key{8000 + 1050});
     EXPECT_TRUE(Vars().input.ortho);
@@ -126,7 +126,7 @@ TEST_F(RootMenuTest, SwitchCodesOfMissingToolsSayNotAvailableAndChangeNothing) {
     for (const int code : {1000, 1001, 1003, 1005, 1037, 1038, 1054, 1055}) {
         const TDrawingVars before = Vars();
         wrterr("");
-        PostCommand(ToolCode{code});
+        PostCommand(ToolOf(code));
         EXPECT_THAT(GetErrLineText(), testing::StartsWith(GetMsg(msg::NotAvailable))) << code;
         EXPECT_EQ(Vars(), before) << code;
     }

@@ -64,8 +64,7 @@ void DrawLinesWallsState::ShowPrompt() const {
 void DrawLinesWallsState::ShowWallDrag() {
     // The walls drawn so far are built first, so that they keep their numbers.
     RebuildChangedArches(CurrentDrawing());
-    bool& hidden = CurrentVars().walls.hideVertexNumbers;
-    if (!numbersHidden_) numbersHidden_ = std::exchange(hidden, true);
+    if (!numbersHidden_) numbersHidden_.emplace(CurrentVars().walls.hideVertexNumbers, true);
     Rubber().anchor = walls_->LastPoint();
     SetDrag<ObjectDrag>(walls_->Record());
 }
@@ -236,9 +235,7 @@ void DrawLinesWallsState::RestoreToggles() {
     toggles.capWalls = savedToggles_->capWalls;
 }
 
-void DrawLinesWallsState::ShowNumbersAgain() {
-    if (numbersHidden_) CurrentVars().walls.hideVertexNumbers = *std::exchange(numbersHidden_, std::nullopt);
-}
+void DrawLinesWallsState::ShowNumbersAgain() { numbersHidden_.reset(); }
 
 void DrawLinesWallsState::EndRun() {
     ShowNumbersAgain();

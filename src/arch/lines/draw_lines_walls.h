@@ -48,9 +48,9 @@ private:
     const SavedPrompt caller_;
     const DrawingMode mode_;
     const bool objectWalls_;
-    std::optional<bool> numbersHidden_;  // as they were before a wall followed the cursor, which shows none
-    std::optional<Point> from_;          // where the next segment of the run begins
-    std::optional<Point> to_;            // of a first wall segment, while its side is asked for
+    std::optional<Override<bool>> numbersHidden_;  // while a wall follows the cursor, which shows none
+    std::optional<Point> from_;                    // where the next segment of the run begins
+    std::optional<Point> to_;                      // of a first wall segment, while its side is asked for
     TWallPointDataObject fromToggles_, toToggles_;
     std::optional<TObjectDefaultsRec> savedToggles_;
     std::unique_ptr<WallRun> walls_;            // once the run's first wall is drawn

@@ -108,20 +108,20 @@ Next AskElevations() {
 
 CodeTable::Rows LayerCodes() {
     return {
-        {CodeOf(Key::Tab), [] { StepLayer(+1); }},
-        {CodeOf(Key::ShiftTab), [] { StepLayer(-1); }},
-        {393, wrtlyr},
-        {516, AskElevations},
-        {519, AskSnapSpacing},
-        {CodeOf(Key::EraseLastEntity), EraseLastEntity},
-        {521, EraseLastGroup},
-        {CodeOf(Key::RestoreErased), RestoreErased},
-        {531, ToggleGridSnap},
-        {543, [] { StepLayerColour(+1); }},
-        {544, [] { StepLayerColour(-1); }},
-        {569, [] { ToggleGrid(&LayerGrid::firstShown); }},
-        {570, [] { ToggleGrid(&LayerGrid::secondShown); }},
-        {6511, PickCurrentColor},
+        {cmd::NextLayer, [] { StepLayer(+1); }},
+        {cmd::PreviousLayer, [] { StepLayer(-1); }},
+        {cmd::ShowLayer, wrtlyr},
+        {cmd::ZBaseAndHeight, AskElevations},
+        {cmd::SnapSpacing, AskSnapSpacing},
+        {cmd::EraseLastEntity, EraseLastEntity},
+        {cmd::EraseLastGroup, EraseLastGroup},
+        {cmd::RestoreErased, RestoreErased},
+        {cmd::ToggleGridSnap, ToggleGridSnap},
+        {cmd::NextLayerColour, [] { StepLayerColour(+1); }},
+        {cmd::PreviousLayerColour, [] { StepLayerColour(-1); }},
+        {cmd::ToggleFirstGrid, [] { ToggleGrid(&LayerGrid::firstShown); }},
+        {cmd::ToggleSecondGrid, [] { ToggleGrid(&LayerGrid::secondShown); }},
+        {cmd::PickColour, PickCurrentColor},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "base/text/code_page.h"
 #include "commands/quick/quick_tables.h"
+#include "commands/root/root_menu.h"
 #include "engine/command_flags.h"
 #include "engine/input/global_keys.h"
 #include "engine/input/key_buffer.h"
@@ -13,7 +14,6 @@ using enum Key;
 using Keys = std::vector<Key>;
 
 constexpr Key MessagesOn{201};
-constexpr int FirstLetterCode = 1001;
 
 bool MayLeaveCommand() { return GlobalEscapeLevel() < EscapeLevel::Blocked; }
 
@@ -29,25 +29,48 @@ void PushMenuKeys(const Keys& keys) {
     KeyBufferPushFront(Abort);
 }
 
-Action<> FromEdit(const Keys& keys) {
-    return [keys] { PushMenuKeys(keys); };
+// Keys from the root to a command of its pages, then those that the command's own menu needs.
+Keys KeysBy(StateId menu, const Keys& inMenu) { return Joined(RootKeysTo(menu).value_or(Keys{}), inMenu); }
+
+// Walks from the root into the menu and on with the keys; there only while the menu and the command that the keys
+// reach are registered.
+CodeTable::Row Via(CommandCode code, StateId menu, const Keys& inMenu, StateId reaches, Action<> prepare = {}) {
+    return CodeTable::Row(code,
+                          [=] {
+                              prepare();
+                              PushMenuKeys(KeysBy(menu, inMenu));
+                          })
+        .Needs({menu, reaches});
 }
 
-Action<> FromUtility(const Keys& keys) { return FromEdit(Joined({ShiftF10}, keys)); }
+CodeTable::Row To(CommandCode code, StateId menu, Action<> prepare = {}) { return Via(code, menu, {}, menu, prepare); }
 
-// From the menu of the 3D entities.
-Action<> From3d(const Keys& keys) { return FromEdit(Joined({ShiftF8, ShiftF10}, keys)); }
-
-Action<> InEitherMenu(const Keys& in2d, const Keys& in3d) {
-    return [in2d, in3d] { PushMenuKeys(Flags().menu3D ? in3d : in2d); };
+// The same command in the 2D menus, from the root, or in the 3D menus.
+CodeTable::Row InEither(CommandCode code, StateId in2d, const Keys& in3d) {
+    return CodeTable::Row(code,
+                          [=] { PushMenuKeys(Flags().menu3D ? KeysBy(StateId::Edit3d, in3d) : KeysBy(in2d, {})); })
+        .Needs({in2d});
 }
 
-// Consecutive codes for items of one menu.
-CodeTable::Row Items(int first, const Keys& menu, const Keys& items, Action<> prepare = {}) {
-    return {first, first + static_cast<int>(items.size()) - 1, [=](int place) {
-                prepare();
-                PushMenuKeys(Joined(menu, {items[place]}));
-            }};
+// The pages of the 3D menus below their first.
+CodeTable::Row In3d(CommandCode code, const Keys& keys, StateId reaches) {
+    return Via(code, StateId::Edit3d, Joined({ShiftF10}, keys), reaches);
+}
+
+// Consecutive codes for the commands of one menu, each with its key there.
+struct MenuCommand {
+    Key key;
+    StateId reaches;
+};
+
+CodeTable::Rows Items(CommandCode first, StateId menu, const Keys& before, std::initializer_list<MenuCommand> items,
+                      Action<> prepare = {}) {
+    CodeTable::Rows rows;
+    int code = CodeOf(first);
+    for (const MenuCommand& item : items) {
+        rows.push_back(Via(CommandCode{code++}, menu, Joined(before, {item.key}), item.reaches, prepare));
+    }
+    return rows;
 }
 
 void UseLineWalls() { CurrentDrawing().Vars().walls.objects = false; }
@@ -90,59 +113,123 @@ void RunLetterMacro(int characterCode) {
 }  // namespace
 
 CodeTable::Rows MenuPathCodes() {
-    return {
-        {FirstLetterCode, 1999, [](int place) { RunLetterMacro(place + 1); }},
-        {518, FromUtility({F8})},
-        {533, FromUtility({F5})},
-        {541, FromEdit({ShiftF8})},
-        {542, From3d({})},
-        {545, InEitherMenu({F1}, {ShiftF8, F1})},
-        {546, InEitherMenu({F2}, {ShiftF8, F2})},
-        {547, InEitherMenu({F3}, {ShiftF8, F3})},
-        {548, InEitherMenu({F7}, {ShiftF8, F7})},
-        {549, FromUtility({ShiftF1})},
-        {550, FromEdit({ShiftF3})},
-        {551, InEitherMenu({ShiftF10, F3}, {ShiftF8, ShiftF1})},
-        {553, FromEdit({})},
-        {554, FromEdit({MessagesOn, ShiftF10})},
-        {555, FromUtility({F4})},
-        {575, FromEdit({ShiftF8, ShiftF9})},
-        {576, FromEdit({ShiftF8, ShiftF5})},
-        {580, FromEdit({ShiftF9})},
-        {582, InEitherMenu({F4}, {ShiftF8, F4})},
-        {583, InEitherMenu({F5}, {ShiftF8, F5})},
-        {584, InEitherMenu({F6}, {ShiftF8, F6})},
-        {610, FromEdit({F8})},
-        {612, InEitherMenu({F10}, {ShiftF8, F8})},
-        {7005, FromEdit({ShiftF3, ShiftF8})},
-        {7006, FromEdit({ShiftF3, ShiftF7})},
-        {7008, FromEdit({ShiftF3, ShiftF9})},
-        {7030, FromUtility({F8, F1})},
-        {7040, FromEdit({ShiftF6})},
-        {7041, FromEdit({ShiftF6, ShiftF2})},
-        {7042, FromEdit({ShiftF6, ShiftF7})},
-        {7043, FromEdit({ShiftF6, ShiftF8})},
-        {7059, From3d({ShiftF4})},
-        {7093, From3d({F4, F5})},
-        {7094, From3d({ShiftF5})},
-        {7100, FromUtility({ShiftF2})},
-        {7102, FromUtility({F10})},
-        {7103, From3d({ShiftF10, ShiftF3})},
-        Items(613, {F7}, {F9}, Leave3dMenus),
-        Items(585, {F9}, {F4, F5, ShiftF5, F7, F10, ShiftF1, ShiftF2, F8}),
-        Items(594, {ShiftF10, F6}, {F1, F2, F3, F4}),
-        Items(598, {ShiftF10, F7}, {F3, F4, F5, F6, F7, F8, F9, ShiftF1, ShiftF2, ShiftF3, ShiftF5, ShiftF6}),
-        Items(7001, {ShiftF3}, {F2, F3, F4}, UseLineWalls),
-        Items(7010, {ShiftF5},
-              {F1, F2, F3, F5, F6, F7, F8, F9, ShiftF1, ShiftF2, ShiftF3, ShiftF7, ShiftF8, ShiftF9, F4, ShiftF6,
-               ShiftF5}),
-        Items(7031, {ShiftF10, F8}, {F2, F3, F4}, WaitInDimensionMenu),
-        Items(7050, {ShiftF8, ShiftF10, F6}, {F1, F2, F3, F4, F5, F6, F7}),
-        Items(7070, {ShiftF8, ShiftF10, F2}, {F1, F2, F3, F4, F8, F5, F10, F8}),
-        Items(7080, {ShiftF8, ShiftF10, F3}, {F1, F2}),
-        Items(7082, {ShiftF8, ShiftF10, F4}, {F1, F2, F3, F4}),
-        Items(7086, {ShiftF8, ShiftF10}, {F7, F8, F9, F10, ShiftF1, ShiftF2, ShiftF6}),
+    using enum StateId;
+    const CodeTable::Rows single{
+        {cmd::FirstLetter, cmd::LastLetter, [](int place) { RunLetterMacro(place + 1); }},
+        To(cmd::DimensionMenu, Dimension),
+        To(cmd::Hatch, StateId::Hatch),
+        To(cmd::Menus3d, Edit3d),
+        In3d(cmd::Entities3d, {}, Edit3d),
+        InEither(cmd::Move, StateId::Move, {F1}),
+        InEither(cmd::Copy, StateId::Copy, {F2}),
+        InEither(cmd::Rotate, StateId::Rotate, {F3}),
+        InEither(cmd::Erase, StateId::Erase, {F7}),
+        To(cmd::Grids, StateId::Grids),
+        To(cmd::Architect, StateId::Architect),
+        InEither(cmd::Layers, StateId::Layers, {ShiftF1}),
+        {cmd::RootMenu, [] { PushMenuKeys({}); }},
+        {cmd::UtilityMenu,
+         [] {
+             PushMenuKeys({MessagesOn, ShiftF10});
+         }},
+        To(cmd::Template, StateId::Template),
+        Via(cmd::Menus3dShiftF9, Edit3d, {ShiftF9}, Edit3d),
+        Via(cmd::Menus3dShiftF5, Edit3d, {ShiftF5}, Edit3d),
+        To(cmd::Macros, RunMacro),
+        InEither(cmd::Mirror, StateId::Mirror, {F4}),
+        InEither(cmd::Stretch, StateId::Stretch, {F5}),
+        InEither(cmd::Enlarge, StateId::Enlarge, {F6}),
+        To(cmd::LinkEntities, LinkLines),
+        InEither(cmd::Change, StateId::Change, {F8}),
+        Via(cmd::PartialErase, StateId::Erase, {F9}, StateId::PartialErase, Leave3dMenus),
+        Via(cmd::Windows, StateId::Architect, {ShiftF8}, StateId::Windows),
+        Via(cmd::Doors, StateId::Architect, {ShiftF7}, DoorSwing),
+        Via(cmd::CutWall, StateId::Architect, {ShiftF9}, StateId::CutWall),
+        Via(cmd::LinearDimension, Dimension, {F1}, DimLinear),
+        To(cmd::LineText, StateId::Text),
+        Via(cmd::Leader, StateId::Text, {ShiftF2}, Arrows),
+        Via(cmd::ParagraphText, StateId::Text, {ShiftF7}, PlainText),
+        Via(cmd::RichText, StateId::Text, {ShiftF8}, StateId::RichText),
+        In3d(cmd::Contour, {ShiftF4}, Contour3d),
+        In3d(cmd::SlabVoids, {F4, F5}, Voids),
+        In3d(cmd::MeshSurface, {ShiftF5}, StateId::MeshSurface),
+        To(cmd::Display, StateId::Display),
+        To(cmd::Settings2d, Settings),
+        In3d(cmd::Settings3d, {ShiftF10, ShiftF3}, StateId::Settings3d),
     };
+    const CodeTable::Rows menus[] = {
+        Items(cmd::OneLineTrim, Cleanup, {},
+              {{F4, StateId::OneLineTrim},
+               {F5, StateId::TwoLineTrim},
+               {ShiftF5, StateId::FreeTrim},
+               {F7, WeldLine},
+               {F10, StateId::TIntersection},
+               {ShiftF1, StateId::LIntersection},
+               {ShiftF2, StateId::XIntersection},
+               {F8, Weld}}),
+        Items(cmd::Divide, Geometry, {},
+              {{F1, StateId::Divide}, {F2, StateId::Intersect}, {F3, StateId::Offset}, {F4, StateId::Tangents}}),
+        Items(cmd::MeasureLine, Measures, {},
+              {{F3, Measures},
+               {F4, Measures},
+               {F5, Measures},
+               {F6, Measures},
+               {F7, Measures},
+               {F8, Measures},
+               {F9, Measures},
+               {ShiftF1, Measures},
+               {ShiftF2, Measures},
+               {ShiftF3, Measures},
+               {ShiftF5, Area},
+               {ShiftF6, StateId::TakeOff}}),
+        Items(cmd::TwoLineWalls, StateId::Architect, {},
+              {{F2, StateId::Architect}, {F3, StateId::Architect}, {F4, StateId::Architect}}, UseLineWalls),
+        Items(cmd::Arc2Point, Curves, {},
+              {{F1, StateId::Arc2Point},
+               {F2, StateId::Arc3Point},
+               {F3, StateId::ArcCentreAngle},
+               {F5, StateId::ArcCentreChord},
+               {F6, StateId::ArcEndsRadius},
+               {F7, StateId::ArcEndsAngle},
+               {F8, StateId::ArcEndsDirection},
+               {F9, StateId::ArcTangent},
+               {ShiftF1, StateId::CircleRadius},
+               {ShiftF2, StateId::CircleDiameter},
+               {ShiftF3, StateId::Circle3Point},
+               {ShiftF7, StateId::Bezier},
+               {ShiftF8, StateId::BSpline},
+               {ShiftF9, ArcSolver},
+               {F4, ArcCentreArc},
+               {ShiftF6, GetPolyline},
+               {ShiftF5, StateId::Ellipse}}),
+        Items(cmd::AngularDimension, Dimension, {}, {{F2, DimAngular}, {F3, DimDiameter}, {F4, DimRadius}},
+              WaitInDimensionMenu),
+        Items(cmd::Arc2Point3d, Edit3d, {ShiftF10, F6},
+              {{F1, Arc3d}, {F2, Arc3d}, {F3, Arc3d}, {F4, Arc3d}, {F5, Arc3d}, {F6, Arc3d}, {F7, Arc3d}}),
+        Items(cmd::HorizontalPolygon, Edit3d, {ShiftF10, F2},
+              {{F1, PolyHorizontal},
+               {F2, PolyVertical},
+               {F3, PolyRectangular},
+               {F4, PolyInclined},
+               {F8, Edit3d},
+               {F5, Voids},
+               {F10, Edit3d},
+               {F8, StateId::DropMesh}}),
+        Items(cmd::RectangularBlock, Edit3d, {ShiftF10, F3}, {{F1, Blocks}, {F2, Blocks}}),
+        Items(cmd::HorizontalSlab, Edit3d, {ShiftF10, F4},
+              {{F1, PolyHorizontal}, {F2, PolyVertical}, {F3, PolyRectangular}, {F4, PolyInclined}}),
+        Items(cmd::VerticalCylinder, Edit3d, {ShiftF10},
+              {{F7, CylinderVertical},
+               {F8, CylinderHorizontal},
+               {F9, StateId::Cone},
+               {F10, StateId::TruncatedCone},
+               {ShiftF1, Dome},
+               {ShiftF2, StateId::Torus},
+               {ShiftF6, StateId::RevolvedSurface}}),
+    };
+    CodeTable::Rows rows = single;
+    for (const CodeTable::Rows& menu : menus) rows.insert(rows.end(), menu.begin(), menu.end());
+    return rows;
 }
 
 }  // namespace zk

@@ -1,7 +1,6 @@
 #include "commands/quick/messages.h"
 #include "commands/quick/quick_tables.h"
 #include "engine/cursor/cursor.h"
-#include "engine/input/tool_code.h"
 #include "engine/machine/machine.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
@@ -13,65 +12,70 @@
 namespace zk {
 namespace {
 
-constexpr int FirstObjectState = 4000;
-constexpr Key CentreKey{375};
-
-Next RunTool(int code) { return Ask(StateId::ToolCommand, ToolCode{code}); }
+Next RunTool(int number) { return Ask(StateId::ToolCommand, ToolOf(number)); }
 
 Next AskFor(Msg prompt, double& distance) { return AskDistance(prompt, distance, Into(distance)); }
 
 // Every key but Exit asks again.
 Next AskCentre() {
-    const Menu menu = Menu().Exit({}).On(CentreKey, AskCentre).Otherwise([](Key) { return AskCentre(); });
+    const Menu menu = Menu().Exit({}).On(KeyOf(cmd::CentreView), AskCentre).Otherwise([](Key) { return AskCentre(); });
     return AskPoint(menu, msg::SelectViewCentre, [last = Cursor().lastPoint](Point centre) {
         Cursor().lastPoint = last;
         CentreOn(CurrentDrawing(), centre);
     });
 }
 
+// Each code starts the state of its own number.
+CodeTable::Row ObjectStates() {
+    CodeTable::Row row{cmd::FirstObjectState, cmd::LastObjectState,
+                       [](int place) { return Next::Start(StateId{CodeOf(cmd::FirstObjectState) + place}); }};
+    row.codeIsState = true;
+    return row;
+}
+
 }  // namespace
 
 CodeTable::Rows QuestionCodes() {
     return {
-        {203, [] { return AskFor(msg::SymbolHeight, CurrentVars().symbols.fixedHeight); }},
-        {529, [] { return AskFor(msg::LineSpacing, CurrentVars().style.spacing); }},
-        {538, [] { return AskFor(msg::Overshoot, CurrentVars().style.overshoot); }},
-        {CodeOf(CentreKey), AskCentre},
-        {534, StateId::ReferencePoint, "The reference point"},
-        {578, [] { SaveDrawing(CurrentDrawing()); }},
+        {cmd::SymbolHeight, [] { return AskFor(msg::SymbolHeight, CurrentVars().symbols.fixedHeight); }},
+        {cmd::LineSpacing, [] { return AskFor(msg::LineSpacing, CurrentVars().style.spacing); }},
+        {cmd::Overshoot, [] { return AskFor(msg::Overshoot, CurrentVars().style.overshoot); }},
+        {cmd::CentreView, AskCentre},
+        {cmd::ReferencePoint, StateId::ReferencePoint, "The reference point"},
+        {cmd::Save, [] { SaveDrawing(CurrentDrawing()); }},
 
-        {239, StateId::QuickShade, "Quick shading"},
-        {394, StateId::SetPerspective, "Setting a perspective view"},
-        {395, StateId::SetOblique, "Setting an oblique view"},
-        {530, StateId::WindowIn, "Zooming to a window"},
-        {532, StateId::ObjectSnap, "The object snap settings"},
-        {535, StateId::SnapPoints, "Placing snap points"},
-        {552, StateId::GotoView3d, "3D views"},
-        {566, StateId::Tangents, "Tangents"},
-        {568, StateId::LabelCoordinates, "Labelling a point with its coordinates"},
-        {572, StateId::InsertSymbol, "Inserting a symbol"},
-        {577, StateId::Viewer, "The 3D viewer"},
-        {579, StateId::Identify, "Identifying entities"},
-        {593, StateId::ColumnText, "Text in columns"},
-        {6050, StateId::Hide, "Hiding lines"},
-        {6051, StateId::QuickShade, "Quick shading"},
-        {6052, StateId::GotoView3d, "3D views"},
-        {6054, StateId::GlSettings, "The shading settings"},
-        {6501, StateId::Viewer, "The 3D viewer"},
-        {6502, StateId::Identify, "Identifying entities"},
-        {6503, StateId::WindowIn, "Zooming to a window"},
-        {6507, StateId::ImportModel, "Importing 3D models"},
-        {6508, StateId::TextureOrigins, "Texture origins"},
-        {6509, StateId::ImportModel, "Importing 3D models"},
-        {6510, StateId::ImportModel, "Importing 3D models"},
-        {6522, StateId::ImportModel, "Importing 3D models"},
-        {7101, StateId::ObjectSnap, "The object snap settings"},
-        {7104, StateId::TextToFile, "Writing text to a file"},
-        {7105, StateId::Aliases, "Aliases"},
+        {cmd::QuickShade, StateId::QuickShade, "Quick shading"},
+        {cmd::SetPerspective, StateId::SetPerspective, "Setting a perspective view"},
+        {cmd::SetOblique, StateId::SetOblique, "Setting an oblique view"},
+        {cmd::WindowIn, StateId::WindowIn, "Zooming to a window"},
+        {cmd::ObjectSnapSettings, StateId::ObjectSnap, "The object snap settings"},
+        {cmd::SnapPoints, StateId::SnapPoints, "Placing snap points"},
+        {cmd::GotoView, StateId::GotoView3d, "3D views"},
+        {cmd::Tangents, StateId::Tangents, "Tangents"},
+        {cmd::LabelCoordinates, StateId::LabelCoordinates, "Labelling a point with its coordinates"},
+        {cmd::InsertSymbol, StateId::InsertSymbol, "Inserting a symbol"},
+        {cmd::Viewer, StateId::Viewer, "The 3D viewer"},
+        {cmd::Identify, StateId::Identify, "Identifying entities"},
+        {cmd::ColumnText, StateId::ColumnText, "Text in columns"},
+        {cmd::HideLines, StateId::Hide, "Hiding lines"},
+        {cmd::QuickShadeAgain, StateId::QuickShade, "Quick shading"},
+        {cmd::GotoViewAgain, StateId::GotoView3d, "3D views"},
+        {cmd::ShadingSettings, StateId::GlSettings, "The shading settings"},
+        {cmd::ViewerAgain, StateId::Viewer, "The 3D viewer"},
+        {cmd::IdentifyAgain, StateId::Identify, "Identifying entities"},
+        {cmd::WindowInAgain, StateId::WindowIn, "Zooming to a window"},
+        {cmd::ImportObjects, StateId::ImportModel, "Importing 3D models"},
+        {cmd::TextureOrigins, StateId::TextureOrigins, "Texture origins"},
+        {cmd::ImportModel, StateId::ImportModel, "Importing 3D models"},
+        {cmd::Import3ds, StateId::ImportModel, "Importing 3D models"},
+        {cmd::InsertSketchUp, StateId::ImportModel, "Importing 3D models"},
+        {cmd::ObjectSnap, StateId::ObjectSnap, "The object snap settings"},
+        {cmd::ExportText, StateId::TextToFile, "Writing text to a file"},
+        {cmd::Aliases, StateId::Aliases, "Aliases"},
 
-        {FirstObjectState, 4100, [](int n) { return Next::Start(StateId{FirstObjectState + n}); }},
-        {CodeOf(Key::PostedCommand), 6299, [](int) { return RunTool(CurrentMachine().Input().postedCommand); }},
-        {8000, 12000, RunTool},
+        ObjectStates(),
+        {cmd::PostedTool, cmd::PostedToolLast, [](int) { return RunTool(CurrentMachine().Input().postedCommand); }},
+        {CommandCode::FirstTool, cmd::ToolByCodeLast, RunTool},
     };
 }
 

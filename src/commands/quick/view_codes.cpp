@@ -61,7 +61,7 @@ void ToggleShown(int place) {
 
 // The multi-view windows carry these out, when there are any.
 void MultiViewCode(int place) {
-    if (const auto& command = EngineHooks().multiViewCommand) command(6001 + place);
+    if (const auto& command = EngineHooks().multiViewCommand) command(CodeOf(cmd::MultiViewFirst) + place);
 }
 
 void TurnView(int place) { RotateView(CurrentDrawing(), Axis{place / 2}, Sense{place % 2 == 1}); }
@@ -69,16 +69,16 @@ void TurnView(int place) { RotateView(CurrentDrawing(), Axis{place / 2}, Sense{p
 CodeTable::Rows PanCodes() {
     struct PanKeys {
         Pan direction;
-        int code;
+        CommandCode code;
         Key plain, shifted;
     };
-    constexpr PanKeys Pans[] = {{Pan::Left, 209, Key::Left, Key::ShiftLeft},
-                                {Pan::Right, 210, Key::Right, Key::ShiftRight},
-                                {Pan::Up, 211, Key::Up, Key::ShiftUp},
-                                {Pan::Down, 212, Key::Down, Key::ShiftDown}};
+    constexpr PanKeys Pans[] = {{Pan::Left, cmd::PanLeft, Key::Left, Key::ShiftLeft},
+                                {Pan::Right, cmd::PanRight, Key::Right, Key::ShiftRight},
+                                {Pan::Up, cmd::PanUp, Key::Up, Key::ShiftUp},
+                                {Pan::Down, cmd::PanDown, Key::Down, Key::ShiftDown}};
     CodeTable::Rows rows;
     for (const PanKeys& pan : Pans) {
-        for (const int code : {pan.code, CodeOf(pan.plain), CodeOf(pan.shifted)}) {
+        for (const CommandCode code : {pan.code, AsCommand(pan.plain), AsCommand(pan.shifted)}) {
             rows.emplace_back(code, Call(PanByKey, pan.direction));
         }
     }
@@ -90,49 +90,50 @@ CodeTable::Rows PanCodes() {
 CodeTable::Rows ViewCodes() {
     CodeTable::Rows rows{
         // Redrawing
-        {23, Call(Update, UpdatePanes | UpdateMultiViews)},
-        {CodeOf(Key::Escape), Call(Update, UpdateView)},
-        {194, Call(RedrawIfSplit)},
-        {2100, 2106, ToggleShown},
-        {517, Call(Regenerate)},
-        {248, Call(RefreshXRefs, LayerList::Reset, msg::XRefsReset, msg::ResetXRefsStep)},
-        {249, Call(RefreshXRefs, LayerList::Refresh, msg::XRefsRefreshed, msg::RefreshXRefsStep)},
+        {cmd::RedrawPanes, Call(Update, UpdatePanes | UpdateMultiViews)},
+        {cmd::Redraw, Call(Update, UpdateView)},
+        {cmd::RedrawSplit, Call(RedrawIfSplit)},
+        {cmd::ShowTextSwitch, cmd::ShowImagesSwitch, ToggleShown},
+        {cmd::Regenerate, Call(Regenerate)},
+        {cmd::ResetXRefs, Call(RefreshXRefs, LayerList::Reset, msg::XRefsReset, msg::ResetXRefsStep)},
+        {cmd::RefreshXRefs, Call(RefreshXRefs, LayerList::Refresh, msg::XRefsRefreshed, msg::RefreshXRefsStep)},
 
         // The window
-        {CodeOf(Key::Home), [] { CentreOn(CurrentDrawing(), Cursor().point); }},
-        {218, Call(ZoomStep, Zoom::Out)},
-        {CodeOf(Key::PageUp), Call(ZoomStep, Zoom::Out)},
-        {219, Call(ZoomStep, Zoom::In)},
-        {CodeOf(Key::PageDown), Call(ZoomStep, Zoom::In)},
-        {CodeOf(Key::WheelBackward), Call(TurnWheel, +1)},
-        {CodeOf(Key::WheelForward), Call(TurnWheel, -1)},
-        {2020, 2037, [](int place) { ZoomToScale(CurrentDrawing(), place + 1); }},
-        {31, Call(ZoomToExtents, Remeasure::No)},
-        {6500, Call(ZoomToExtents, Remeasure::Yes)},
-        {514, Call(PreviousView)},
+        {cmd::CentreOnCursor, [] { CentreOn(CurrentDrawing(), Cursor().point); }},
+        {cmd::ZoomOut, Call(ZoomStep, Zoom::Out)},
+        {cmd::ZoomOutByKey, Call(ZoomStep, Zoom::Out)},
+        {cmd::ZoomIn, Call(ZoomStep, Zoom::In)},
+        {cmd::ZoomInByKey, Call(ZoomStep, Zoom::In)},
+        {cmd::WheelBackward, Call(TurnWheel, +1)},
+        {cmd::WheelForward, Call(TurnWheel, -1)},
+        {cmd::ZoomToScaleFirst, cmd::ZoomToScaleLast, [](int place) { ZoomToScale(CurrentDrawing(), place + 1); }},
+        {cmd::ZoomExtents, Call(ZoomToExtents, Remeasure::No)},
+        {cmd::ZoomExtentsRemeasured, Call(ZoomToExtents, Remeasure::Yes)},
+        {cmd::PreviousView, Call(PreviousView)},
 
         // The projection
-        {CodeOf(Key::ParallelView), Call(ShowProjection, ProjectionKind::Parallel)},
-        {385, Call(ShowProjection, ProjectionKind::Plan)},
-        {386, Call(ShowProjection, ProjectionKind::Perspective)},
-        {391, Call(ShowProjection, ProjectionKind::Oblique)},
-        {387, Call(ShowElevation, ProjectionKind::Front)},
-        {388, Call(ShowElevation, ProjectionKind::Back)},
-        {389, Call(ShowElevation, ProjectionKind::Left)},
-        {390, Call(ShowElevation, ProjectionKind::Right)},
-        {392, Call(SetIsometricView)},
-        {2001, 2006, TurnView},
-        {213, Call(SwitchClipCube, true)},
-        {214, Call(SwitchClipCube, false)},
+        {cmd::ParallelView, Call(ShowProjection, ProjectionKind::Parallel)},
+        {cmd::PlanView, Call(ShowProjection, ProjectionKind::Plan)},
+        CodeTable::Row(cmd::PerspectiveView, Call(ShowProjection, ProjectionKind::Perspective))
+            .Needs({StateId::SetPerspective}),
+        CodeTable::Row(cmd::ObliqueView, Call(ShowProjection, ProjectionKind::Oblique)).Needs({StateId::SetOblique}),
+        {cmd::FrontView, Call(ShowElevation, ProjectionKind::Front)},
+        {cmd::BackView, Call(ShowElevation, ProjectionKind::Back)},
+        {cmd::LeftView, Call(ShowElevation, ProjectionKind::Left)},
+        {cmd::RightView, Call(ShowElevation, ProjectionKind::Right)},
+        {cmd::IsometricView, Call(SetIsometricView)},
+        {cmd::TurnViewFirst, cmd::TurnViewLast, TurnView},
+        {cmd::ClipCubeOn, Call(SwitchClipCube, true)},
+        {cmd::ClipCubeOff, Call(SwitchClipCube, false)},
 
         // Other views
-        {556, 565, ShowSavedView},
-        {6504, Call(PreviousViewShow)},
-        {6505, Call(PreviousViewBack)},
-        {243, Unavailable("The 3D viewer")},
-        {406, Call(ShowLinkedView)},
-        {2007, 2016, Unavailable<int>("Walking through a perspective")},
-        {6001, 6040, MultiViewCode},
+        {cmd::FirstSavedView, cmd::LastSavedView, ShowSavedView},
+        {cmd::PreviousViewShow, Call(PreviousViewShow)},
+        {cmd::PreviousViewBack, Call(PreviousViewBack)},
+        Unavailable(cmd::ShowInViewer, "The 3D viewer"),
+        {cmd::LinkedView, Call(ShowLinkedView)},
+        Unavailable(cmd::WalkFirst, cmd::WalkLast, "Walking through a perspective"),
+        {cmd::MultiViewFirst, cmd::MultiViewLast, MultiViewCode},
     };
     std::ranges::move(PanCodes(), std::back_inserter(rows));
     return rows;

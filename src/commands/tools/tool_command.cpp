@@ -1,12 +1,9 @@
 #include "commands/tools/tool_command.h"
 
-#include "commands/tools/tool_tables.h"
+#include "commands/command_table.h"
 
 namespace zk {
 
-Next ToolCommandState::Enter() {
-    static const CodeTable table{MenuTools(), ActionTools(), SettingTools()};
-    return table.CarryOut(static_cast<int>(code_)).value_or(Next::Return());
-}
+Next ToolCommandState::Enter() { return ToolCommands().CarryOut(code_).value_or(Next::Return()); }
 
 }  // namespace zk

@@ -18,10 +18,10 @@ TInputRequestRec InputAtCursor(Key key, InputKind kind) {
     return input;
 }
 
-void DeliverCode(Key key, ToolCode posted = {}) {
+void DeliverCode(Key key, CommandCode posted = CommandCode::None) {
     SnapCursor(CurrentDrawing());
     TInputRequestRec input = InputAtCursor(key, InputKind::Code);
-    input.postedCommand = static_cast<int>(posted);
+    if (IsTool(posted)) input.postedCommand = ToolNumber(posted);
     CurrentMachine().Deliver(input);
 }
 
@@ -36,7 +36,7 @@ void DrainKeyBuffer() {
     while (WaitsForBufferedKey()) DeliverCode(KeyBufferPop());
 }
 
-void Send(Key key, ToolCode posted) {
+void Send(Key key, CommandCode posted) {
     if (!FindCurrentDrawing()) return;
     {
         const Override delivering(ActivityMode(), Activity::DeliveringKey);
@@ -58,14 +58,16 @@ void FeedDrawInput(Key key, InputKind kind) {
     DrainKeyBuffer();
 }
 
-void SendMenuKey(Key key) { Send(key, {}); }
+void SendMenuKey(Key key) { Send(key, CommandCode::None); }
+
+void SendCommand(CommandCode code) { IsTool(code) ? PostCommand(code) : SendMenuKey(KeyOf(code)); }
 
 void DeliverKey(Key key) {
     if (FindCurrentDrawing()) DeliverCode(key);
 }
 
-void PostCommandKeys(ToolCode code, std::span<const Key> keys) {
-    if (code <= ToolCode{} || !FindCurrentDrawing() || CurrentDrawing().Get<PlotState>().inProgress) return;
+void PostCommandKeys(CommandCode code, std::span<const Key> keys) {
+    if (!IsTool(code) || !FindCurrentDrawing() || CurrentDrawing().Get<PlotState>().inProgress) return;
     Send(Key::PostedCommand, code);
     for (const Key key : keys) FeedDrawInput(key, InputKind::Code);
 }

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "engine/input/tool_code.h"
+#include "engine/input/command_code.h"
 #include "engine/machine/input.h"
 
 namespace zk {
@@ -16,12 +16,15 @@ inline void FeedPick(InputKind kind = InputKind::Pick) { FeedDrawInput(Key::None
 // A key or command code from the keyboard, a menu or a button, followed by the keys that it buffers.
 void SendMenuKey(Key key);
 
+// Posts a tool, or sends any other code as SendMenuKey does.
+void SendCommand(CommandCode code);
+
 // The same without the buffered keys.
 void DeliverKey(Key key);
 
-// Runs a tool on top of the command in progress. The keys answer its first questions.
-void PostCommandKeys(ToolCode code, std::span<const Key> keys);
-inline void PostCommand(ToolCode code) { PostCommandKeys(code, {}); }
+// Runs a tool on top of the command in progress. The keys answer its first questions. Other codes are ignored.
+void PostCommandKeys(CommandCode code, std::span<const Key> keys);
+inline void PostCommand(CommandCode code) { PostCommandKeys(code, {}); }
 
 // The keys that are down at this moment.
 Modifiers HeldModifiers();

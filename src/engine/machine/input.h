@@ -31,7 +31,7 @@ struct TInputRequestRec {
     Key key = Key::None;
     Point point;  // the snapped cursor at the moment of the event
     Modifiers held;
-    int postedCommand = 0;  // travels with Key::PostedCommand
+    int postedCommand = 0;  // the number of the tool that travels with Key::PostedCommand
 
     bool IsKey() const { return kind == InputKind::TypedKey || kind == InputKind::Code; }
     bool IsPick() const { return !IsKey() && kind != InputKind::Nothing && kind != InputKind::Released; }

@@ -14,6 +14,8 @@ std::unordered_map<StateId, StateFactory>& Factories() {
 
 void RegisterState(StateId id, StateFactory factory) { Factories()[id] = std::move(factory); }
 
+void UnregisterState(StateId id) { Factories().erase(id); }
+
 bool HasState(StateId id) { return Factories().contains(id); }
 
 std::unique_ptr<State> MakeState(StateId id, const std::any& args) {

@@ -30,6 +30,9 @@ void RegisterState(StateId id) {
     });
 }
 
+// For a test that stood in for a command that is not there.
+void UnregisterState(StateId id);
+
 bool HasState(StateId id);
 
 // Null when nothing is registered for the number.

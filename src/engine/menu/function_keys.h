@@ -18,8 +18,9 @@ struct KeyLabel {
     std::string caption;  // a key without one is hidden
     std::string hint;
     KeyLook look = KeyLook::Normal;
-    bool marked = false;  // underlined
-    int labelNumber = 0;  // 0 when the caption did not come from the label files
+    bool marked = false;    // underlined
+    int labelNumber = 0;    // 0 when the caption did not come from the label files
+    bool available = true;  // false: greyed, and the hint says that the command is not available
 
     bool IsShown() const { return !caption.empty(); }
     bool operator==(const KeyLabel&) const = default;

@@ -4,6 +4,7 @@
 
 #include "base/text/label_files.h"
 #include "base/text/lines.h"
+#include "base/text/messages.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 
@@ -20,7 +21,9 @@ Menu& Menu::Act(Key key, KeyLabel label, Action<> action) {
 }
 
 Menu& Menu::Start(Key key, Label label, StateId state) {
-    return Act(key, label, [state] { return Next::Start(state); });
+    Act(key, label, [state] { return Next::Start(state); });
+    rows_.back().starts = state;
+    return *this;
 }
 
 Menu& Menu::Toggle(Key key, Label label, bool& setting) {
@@ -52,7 +55,14 @@ void Menu::Show() const {
     if (title_) wrtlvli(*title_);
     Lblsinit();
     for (const Row& row : rows_) {
-        if (const auto number = FnKeyConv(row.key)) Lblset(*number, row.label);
+        const auto number = FnKeyConv(row.key);
+        if (!number) continue;
+        KeyLabel label = row.label;
+        if (row.starts && !HasState(*row.starts) && label.IsShown()) {
+            label.available = false;
+            label.hint = GetMsg(msg::NotAvailable) + label.caption;
+        }
+        Lblset(*number, label);
     }
     lblson();
 }

@@ -20,7 +20,7 @@ public:
     // For captions that are not labels: layer names, distances.
     Menu& Act(Key key, KeyLabel label, Action<> action);
 
-    // Runs another command, after which this one prompts again.
+    // Runs another command, after which this one prompts again. While nothing serves it, the key is greyed.
     Menu& Start(Key key, Label label, StateId state);
 
     Menu& Toggle(Key key, Label label, bool& setting);
@@ -53,6 +53,7 @@ private:
         Key key;
         KeyLabel label;
         Action<> action;
+        std::optional<StateId> starts;
     };
 
     std::optional<Label> title_;

@@ -50,18 +50,18 @@ void ClipboardSelectionState::AddClipboardKeys(Menu& menu) {
                     msg::BaseAtCentreOff);
     }
     if (ssLength(SelectionSet::Highlight) > 0) {
-        menu.Act(Key::ShiftF4, lbl::ClipboardCut, [this] { return Choose(ToolCode::Cut); })
-            .Act(Key::ShiftF5, lbl::ClipboardCopy, [this] { return Choose(ToolCode::Copy); });
+        menu.Act(Key::ShiftF4, lbl::ClipboardCut, [this] { return Choose(tool::Cut); })
+            .Act(Key::ShiftF5, lbl::ClipboardCopy, [this] { return Choose(tool::ClipboardCopy); });
     }
 }
 
 std::optional<Next> ClipboardSelectionState::OnPostedCommand() {
-    const ToolCode command{CurrentMachine().Input().postedCommand};
-    return command == ToolCode::Cut || command == ToolCode::Copy ? Choose(command)
-                                                                 : RunQuickCommand(Key::PostedCommand);
+    const CommandCode command = ToolOf(CurrentMachine().Input().postedCommand);
+    return command == tool::Cut || command == tool::ClipboardCopy ? Choose(command)
+                                                                  : RunQuickCommand(Key::PostedCommand);
 }
 
-std::optional<Next> ClipboardSelectionState::Choose(ToolCode command) {
+std::optional<Next> ClipboardSelectionState::Choose(CommandCode command) {
     if (reference_.wanted && !CurrentVars().clipboard.baseAtCentre) {
         pending_ = command;
         return std::nullopt;
@@ -81,9 +81,9 @@ Next ClipboardSelectionState::AskReferencePoint() {
     });
 }
 
-Next ClipboardSelectionState::Run(ToolCode command) {
+Next ClipboardSelectionState::Run(CommandCode command) {
     pointKnown_.emplace(reference_.wanted, false);
-    return Ask(StateId::ToolCommand, command, [](ToolCode) { return Next::Return(); });
+    return Ask(StateId::ToolCommand, command, [](CommandCode) { return Next::Return(); });
 }
 
 }  // namespace zk

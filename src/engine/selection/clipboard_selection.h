@@ -1,7 +1,7 @@
 // Gathering entities in SelectionSet::Highlight, and then cutting or copying them.
 #pragma once
 
-#include "engine/input/tool_code.h"
+#include "engine/input/command_code.h"
 #include "engine/selection/set_editor.h"
 
 namespace zk {
@@ -31,12 +31,12 @@ private:
     void AddClipboardKeys(Menu& menu);
     std::optional<Next> OnPostedCommand();
     Next AskReferencePoint();
-    std::optional<Next> Choose(ToolCode command);
-    Next Run(ToolCode command);
+    std::optional<Next> Choose(CommandCode command);
+    Next Run(CommandCode command);
 
     ClipboardReference& reference_ = TheClipboardReference();
     SetEditor editor_;
-    std::optional<ToolCode> pending_;           // while its reference point is asked for
+    std::optional<CommandCode> pending_;        // while its reference point is asked for
     std::optional<Override<bool>> pointKnown_;  // while it runs
 };
 

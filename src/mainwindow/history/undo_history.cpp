@@ -131,8 +131,8 @@ void TfUndoHistory::FollowJournal(const TZKUndoBuf& journal) {
 }
 
 // Through the command machine, exactly as the Undo and Redo items.
-void TfUndoHistory::bBackClick() { PostCommand(ToolCode::Undo); }
-void TfUndoHistory::bForwardClick() { PostCommand(ToolCode::Redo); }
+void TfUndoHistory::bBackClick() { PostCommand(tool::Undo); }
+void TfUndoHistory::bForwardClick() { PostCommand(tool::Redo); }
 
 void TfUndoHistory::bClearHistoryClick() {
     if (Drawing* drawing = FindCurrentDrawing()) drawing->Journal().Clear();

@@ -6,6 +6,7 @@
 #include "base/text/code_page.h"
 #include "base/text/label_files.h"
 #include "base/text/strings.h"
+#include "commands/command_table.h"
 #include "engine/input/feed.h"
 #include "engine/input/key_buffer.h"
 #include "engine/status/status_line.h"
@@ -22,11 +23,10 @@ namespace zk {
 namespace {
 
 constexpr int Gap = 2;
-constexpr Key ChooseColour{6511}, ToggleLayerSearch{571};
 
 struct PadButton {
     int row, column;
-    Key code;
+    CommandCode code;
     Msg hint;
     std::variant<Label, QChar> face;
     std::optional<ProjectionKind> marks;
@@ -34,27 +34,27 @@ struct PadButton {
 };
 
 constexpr PadButton NavigationPad[] = {
-    {0, 0, Key{6500}, msg::RecalculateHint, lbl::PadRecalculate},
-    {0, 2, Key::Up, msg::PanUpHint, QChar(u'↑')},
-    {0, 4, Key{6502}, msg::IdentifyHint, lbl::PadIdentify},
-    {1, 1, Key::Left, msg::PanLeftHint, QChar(u'←')},
-    {1, 2, Key{31}, msg::ExtentsHint, lbl::PadExtents},
-    {1, 3, Key::Right, msg::PanRightHint, QChar(u'→')},
-    {2, 0, Key{6501}, msg::ViewsHint, lbl::PadViews},
-    {2, 2, Key::Down, msg::PanDownHint, QChar(u'↓')},
-    {2, 4, Key{6503}, msg::ZoomWindowHint, lbl::PadZoomWindow},
+    {0, 0, cmd::ZoomExtentsRemeasured, msg::RecalculateHint, lbl::PadRecalculate},
+    {0, 2, AsCommand(Key::Up), msg::PanUpHint, QChar(u'↑')},
+    {0, 4, cmd::IdentifyAgain, msg::IdentifyHint, lbl::PadIdentify},
+    {1, 1, AsCommand(Key::Left), msg::PanLeftHint, QChar(u'←')},
+    {1, 2, cmd::ZoomExtents, msg::ExtentsHint, lbl::PadExtents},
+    {1, 3, AsCommand(Key::Right), msg::PanRightHint, QChar(u'→')},
+    {2, 0, cmd::ViewerAgain, msg::ViewsHint, lbl::PadViews},
+    {2, 2, AsCommand(Key::Down), msg::PanDownHint, QChar(u'↓')},
+    {2, 4, cmd::WindowInAgain, msg::ZoomWindowHint, lbl::PadZoomWindow},
 };
 
 constexpr PadButton ProjectionPad[] = {
-    {0, 0, Key{385}, msg::PlanHint, lbl::PadPlan, ProjectionKind::Plan, 2},
-    {1, 0, Key::ParallelView, msg::ParallelHint, lbl::PadParallel, ProjectionKind::Parallel},
-    {1, 1, Key{386}, msg::PerspectiveHint, lbl::PadPerspective, ProjectionKind::Perspective},
-    {2, 0, Key{387}, msg::FrontHint, lbl::PadFront, ProjectionKind::Front},
-    {2, 1, Key{388}, msg::BackHint, lbl::PadBack, ProjectionKind::Back},
-    {3, 0, Key{389}, msg::LeftHint, lbl::PadLeft, ProjectionKind::Left},
-    {3, 1, Key{390}, msg::RightHint, lbl::PadRight, ProjectionKind::Right},
-    {4, 0, Key::PageDown, msg::ZoomInHint, lbl::PadZoomIn},
-    {4, 1, Key::PageUp, msg::ZoomOutHint, lbl::PadZoomOut},
+    {0, 0, cmd::PlanView, msg::PlanHint, lbl::PadPlan, ProjectionKind::Plan, 2},
+    {1, 0, cmd::ParallelView, msg::ParallelHint, lbl::PadParallel, ProjectionKind::Parallel},
+    {1, 1, cmd::PerspectiveView, msg::PerspectiveHint, lbl::PadPerspective, ProjectionKind::Perspective},
+    {2, 0, cmd::FrontView, msg::FrontHint, lbl::PadFront, ProjectionKind::Front},
+    {2, 1, cmd::BackView, msg::BackHint, lbl::PadBack, ProjectionKind::Back},
+    {3, 0, cmd::LeftView, msg::LeftHint, lbl::PadLeft, ProjectionKind::Left},
+    {3, 1, cmd::RightView, msg::RightHint, lbl::PadRight, ProjectionKind::Right},
+    {4, 0, cmd::ZoomInByKey, msg::ZoomInHint, lbl::PadZoomIn},
+    {4, 1, cmd::ZoomOutByKey, msg::ZoomOutHint, lbl::PadZoomOut},
 };
 
 void OnClick(PanelButton& button, std::function<void()> act) {
@@ -65,14 +65,18 @@ void OnClick(PanelButton& button, std::function<void()> act) {
     });
 }
 
-PanelButton* MakeKeyButton(const Appearance& look, Key code, Msg hint) {
+// Disabled, with a hint that says so, while the program cannot carry the code out.
+PanelButton* MakeKeyButton(const Appearance& look, CommandCode code, Msg hint) {
     auto* button = new PanelButton(look, Qt::AlignHCenter);
-    button->SetHint(GetMsg(hint));
-    OnClick(*button, [code] { SendMenuKey(code); });
+    Availability now = CheckCommand(code);
+    if (now.what.empty()) now.what = GetMsg(hint);
+    button->SetHint(now.available ? GetMsg(hint) : NotAvailableText(now));
+    button->setEnabled(now.available);
+    OnClick(*button, [code] { SendCommand(code); });
     return button;
 }
 
-PanelButton* MakeField(const Appearance& look, std::optional<ToolCode> tool) {
+PanelButton* MakeField(const Appearance& look, std::optional<CommandCode> tool) {
     auto* field = new PanelButton(look, Qt::AlignLeft);
     field->setEnabled(tool.has_value());
     field->SetColours({look.normal.text, Qt::transparent, tool ? look.normal.hot : look.normal.text});
@@ -131,13 +135,13 @@ QLayout* TClassicInterface::BuildProjection() {
 
 QWidget* TClassicInterface::BuildStatus() {
     const StatusFields& fields = status_.emplace(StatusFields{
-        .colour = MakeKeyButton(look_, ChooseColour, msg::LayerColourHint),
-        .layerSearch = MakeKeyButton(look_, ToggleLayerSearch, msg::LayerSearchHint),
-        .layer = MakeField(look_, ToolCode::LayerManager),
-        .scale = MakeField(look_, ToolCode::ToScale),
-        .lineType = MakeField(look_, ToolCode::LineType),
+        .colour = MakeKeyButton(look_, cmd::PickColour, msg::LayerColourHint),
+        .layerSearch = MakeKeyButton(look_, cmd::ToggleLayerSearch, msg::LayerSearchHint),
+        .layer = MakeField(look_, tool::LayerManager),
+        .scale = MakeField(look_, tool::ToScale),
+        .lineType = MakeField(look_, tool::LineType),
         .letters = MakeField(look_, std::nullopt),
-        .sets = MakeField(look_, ToolCode::SelectionSets),
+        .sets = MakeField(look_, tool::SelectionSets),
     });
     const int side = QFontMetrics(look_.menuFont).height();
     fields.colour->setFixedSize(side, side);

@@ -134,6 +134,7 @@ void KeyPanel::ShowLabel(const Row& row, const KeyLabel& label) const {
     row.button->SetHint(label.hint);
     row.button->SetColours(look_.ColoursOf(label.look));
     row.button->SetLit(label.look == KeyLook::SwitchOn || label.look == KeyLook::ActiveLayer);
+    row.button->setEnabled(label.available);
     row.button->setVisible(label.IsShown());
     row.name->setVisible(label.IsShown() && look_.keyNamesShown);
 }

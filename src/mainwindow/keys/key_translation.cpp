@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "base/text/code_page.h"
+#include "engine/input/command_code.h"
 
 namespace zk {
 namespace {
@@ -12,8 +13,11 @@ struct KeyRow {
     Key plain, withShift, withCtrl;  // Ctrl goes before Shift
 };
 
-constexpr Key BackElevation{388}, LeftElevation{389}, RightElevation{390}, ReportLayer{393};
-constexpr Key ZoomToExtents{31}, ShowPreviousView{6504}, LeavePreviousView{6505}, CtrlF12{6053};
+constexpr Key BackElevation = KeyOf(cmd::BackView), LeftElevation = KeyOf(cmd::LeftView),
+              RightElevation = KeyOf(cmd::RightView), ReportLayer = KeyOf(cmd::ShowLayer);
+constexpr Key ZoomToExtents = KeyOf(cmd::ZoomExtents), ShowPreviousView = KeyOf(cmd::PreviousViewShow),
+              LeavePreviousView = KeyOf(cmd::PreviousViewBack);
+constexpr Key CtrlF12{6053};  // a code that nothing carries out, for a macro to read
 
 constexpr KeyRow PagingKeys[] = {
     {Qt::Key_Tab, Key::Tab, Key::ShiftTab, Key::None},

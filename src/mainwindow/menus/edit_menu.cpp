@@ -21,20 +21,20 @@ bool DebugItemWanted(std::string_view key) { return InHouseTestingOn() || ReadDe
 
 MenuItem LineCleanUpMenu() {
     std::vector<MenuItem> items{
-        KeyItem("m1lntrim", mnu::OneLineTrim, 585).Needs(StateId::OneLineTrim),
-        KeyItem("m2lntrim", mnu::TwoLineTrim, 586).Needs(StateId::TwoLineTrim),
-        KeyItem("mfreeTrim", mnu::FreeTrim, 587).Needs(StateId::FreeTrim),
-        KeyItem("mWeldLine", mnu::WeldLine, 588).Needs(StateId::WeldLine),
+        CodeItem("m1lntrim", mnu::OneLineTrim, cmd::OneLineTrim),
+        CodeItem("m2lntrim", mnu::TwoLineTrim, cmd::TwoLineTrim),
+        CodeItem("mfreeTrim", mnu::FreeTrim, cmd::FreeTrim),
+        CodeItem("mWeldLine", mnu::WeldLine, cmd::WeldLines),
     };
     return Submenu("mLineClean", mnu::LineCleanUp, std::move(items));
 }
 
 MenuItem WallCleanUpMenu() {
     std::vector<MenuItem> items{
-        KeyItem("mTClean", mnu::TIntersection, 589).Needs(StateId::TIntersection),
-        KeyItem("mLClean", mnu::LIntersection, 590).Needs(StateId::LIntersection),
-        KeyItem("mXClean", mnu::XIntersection, 591).Needs(StateId::XIntersection),
-        KeyItem("mWeldwall", mnu::WeldWall, 592).Needs(StateId::Weld),
+        CodeItem("mTClean", mnu::TIntersection, cmd::TIntersection),
+        CodeItem("mLClean", mnu::LIntersection, cmd::LIntersection),
+        CodeItem("mXClean", mnu::XIntersection, cmd::XIntersection),
+        CodeItem("mWeldwall", mnu::WeldWall, cmd::WeldWalls),
     };
     return Submenu("mWallCleanUp", mnu::WallCleanUp, std::move(items));
 }
@@ -43,8 +43,8 @@ MenuItem WallCleanUpMenu() {
 
 MenuItem EditMenu() {
     std::vector<MenuItem> items{
-        CommandItem("mEditUndo", mnu::Undo, ToolCode::Undo),
-        CommandItem("mEditRedo", mnu::Redo, ToolCode::Redo),
+        CodeItem("mEditUndo", mnu::Undo, tool::Undo),
+        CodeItem("mEditRedo", mnu::Redo, tool::Redo),
         MenuItem{"mEditShowUndoHistory", UndoHistory, ShowUndoHistory}.OnlyIf(DebugItemWanted("ShowUndoHistory")),
         UnavailableItem("mLabelFileEditor", LabelFileEditor).OnlyIf(DebugItemWanted("LabelFileEditor")),
         MenuItem{"mReloadMessages", ReloadMessages, ReloadMsgFiles}.OnlyIf(InHouseTestingOn()),
@@ -54,20 +54,20 @@ MenuItem EditMenu() {
         UnavailableItem("mEditPaste", mnu::Paste),
         UnavailableItem("mEditPasteSpecial", mnu::PasteSpecial),
         UnavailableItem("mEditPasteAsMenu", mnu::PasteAsMenu),
-        CommandItem("mEditSelect", mnu::ClipboardSelect, ToolCode::Select).Needs(StateId::ClipboardCopy),
+        CodeItem("mEditSelect", mnu::ClipboardSelect, tool::ClipboardSelect),
         Separator(),
-        CommandItem("mSearchReplace", mnu::SearchReplace, ToolCode{187}).Needs(StateId::SearchReplace),
+        CodeItem("mSearchReplace", mnu::SearchReplace, tool::SearchReplace),
         Separator(),
-        KeyItem("mZKMove", mnu::Move, 545).Needs(StateId::Move),
-        KeyItem("mZKCopy", mnu::Copy, 546).Needs(StateId::Copy),
-        KeyItem("mZKRotate", mnu::Rotate, 547).Needs(StateId::Rotate),
-        KeyItem("mZKMirror", mnu::Mirror, 582).Needs(StateId::Mirror),
-        KeyItem("mZKStretch", mnu::Stretch, 583).Needs(StateId::Stretch),
-        KeyItem("mZKEnlarge", mnu::Enlarge, 584).Needs(StateId::Enlarge),
-        KeyItem("mZKErase", mnu::Erase, 548).Needs(StateId::Erase),
-        KeyItem("mZKChange", mnu::Change, 612).Needs(StateId::Change),
+        CodeItem("mZKMove", mnu::Move, cmd::Move),
+        CodeItem("mZKCopy", mnu::Copy, cmd::Copy),
+        CodeItem("mZKRotate", mnu::Rotate, cmd::Rotate),
+        CodeItem("mZKMirror", mnu::Mirror, cmd::Mirror),
+        CodeItem("mZKStretch", mnu::Stretch, cmd::Stretch),
+        CodeItem("mZKEnlarge", mnu::Enlarge, cmd::Enlarge),
+        CodeItem("mZKErase", mnu::Erase, cmd::Erase),
+        CodeItem("mZKChange", mnu::Change, cmd::Change),
         Separator(),
-        KeyItem("mErasePart", mnu::ErasePart, 613).Needs(StateId::PartialErase),
+        CodeItem("mErasePart", mnu::ErasePart, cmd::PartialErase),
         Separator(),
         LineCleanUpMenu(),
         WallCleanUpMenu(),

@@ -65,7 +65,7 @@ MenuItem ExportMenu() {
     std::vector<MenuItem> items{
         DwgMenu(),
         DxfMenu(),
-        KeyItem("mTxtOut", mnu::ExportText, 7104).Needs(StateId::TextToFile),
+        CodeItem("mTxtOut", mnu::ExportText, cmd::ExportText),
         UnavailableItem("mExporto2c", mnu::ExportO2c),
         UnavailableItem("mExport3ds", mnu::Export3ds),
         UnavailableItem("mExportskp", mnu::ExportSketchUp),
@@ -105,7 +105,7 @@ MenuItem FileMenu(QWidget& window, const RecentFiles& recent) {
         DrawingItem("mImport", mnu::Import, [](Drawing&) { ImportFileDialog(); }),
         ExportMenu(),
         Separator(),
-        CommandItem("mPrint", mnu::Print, ToolCode{27}).Needs(StateId::Plotter),
+        CodeItem("mPrint", mnu::Print, tool::Plotter),
         DrawingItem("mPrintSetup", mnu::PrintSetup, [](Drawing& drawing) { RunPrintSetupDialog(drawing); }),
         Separator(),
         {"mExit", mnu::Exit, [&window] { window.close(); }},

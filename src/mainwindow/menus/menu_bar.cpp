@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMenu>
 
+#include "commands/command_table.h"
 #include "engine/status/input_field.h"
 #include "kernel/records/events.h"
 #include "platform/desktop.h"
@@ -56,11 +57,12 @@ MenuBar::Built MenuBar::Build(QWidget& parent, const MenuItem& item) {
     action->setStatusTip(ToQString(line.hint));
     action->setSeparator(item.name.empty() || line.caption == "-");
     action->setCheckable(item.checked != nullptr);
+    if (item.code) action->setProperty("command", CodeOf(*item.code));
     if (item.click) connect(action, &QAction::triggered, action, item.click);
     if (!action->isSeparator()) byName_.emplace(action->objectName().toLower(), action);
     parent.addAction(action);
 
-    Built built{item, action, ReadShortcut(line.shortcut)};
+    Built built{item, action, ReadShortcut(line.shortcut), action->statusTip()};
     for (const MenuItem& child : item.items) built.children.push_back(Build(*menu, child));
     return built;
 }
@@ -75,11 +77,29 @@ void MenuBar::Refresh(const Built& built) {
     QAction& action = *built.action;
     if (item.visible) action.setVisible(item.visible());
     if (item.enabled) action.setEnabled(item.enabled());
+    if (item.code) FollowCommand(built);
     if (item.checked) action.setChecked(item.checked());
     if (!item.IsSubmenu()) return;
 
     RefreshContents(built);
     action.setEnabled(std::ranges::any_of(action.menu()->actions(), CanBeChosen));
+}
+
+// Others may disable an item whose command is there, as the window does Undo; what this disables, it enables again.
+void MenuBar::FollowCommand(const Built& built) {
+    constexpr const char* Missing = "notAvailable";
+    QAction& action = *built.action;
+    Availability now = CheckCommand(*built.item.code);
+    if (now.available) {
+        if (action.property(Missing).toBool() && !built.item.enabled) action.setEnabled(true);
+        action.setProperty(Missing, false);
+        action.setStatusTip(built.hint);
+        return;
+    }
+    if (now.what.empty()) now.what = FromQString(QString(action.text()).remove('&'));
+    action.setEnabled(false);
+    action.setProperty(Missing, true);
+    action.setStatusTip(ToQString(NotAvailableText(now)));
 }
 
 void MenuBar::RefreshContents(const Built& menu) {

@@ -42,12 +42,14 @@ private:
         const MenuItem& item;
         QAction* action;
         QKeySequence shortcut;
+        QString hint;  // while the item is available
         std::vector<Built> children;
     };
 
     Built Build(QWidget& parent, const MenuItem& item);
     static void EnableShortcuts(const Built& built, bool on);
     static void Refresh(const Built& built);
+    static void FollowCommand(const Built& built);
     static void RefreshContents(const Built& menu);
     void FollowInputField();
 

@@ -27,24 +27,21 @@ MenuItem MenuItem::OnlyIf(bool wanted) && {
     return std::move(*this).VisibleWhen([wanted] { return wanted; });
 }
 
-MenuItem MenuItem::Needs(StateId state) && {
-    return std::move(*this).EnabledWhen([state] { return HasState(state); });
+MenuItem MenuItem::Follows(CommandCode command) && {
+    code = command;
+    return std::move(*this);
 }
 
 MenuItem Submenu(std::string_view name, MenuText text, std::vector<MenuItem> items) {
     return {.name = name, .text = text, .items = std::move(items)};
 }
 
-MenuItem KeyItem(std::string_view name, MenuText text, int code) {
-    return {name, text, [code] { SendMenuKey(Key{code}); }};
+MenuItem CodeItem(std::string_view name, MenuText text, CommandCode code) {
+    return MenuItem{name, text, [code] { SendCommand(code); }}.Follows(code);
 }
 
-MenuItem CommandItem(std::string_view name, MenuText text, ToolCode code) {
-    return {name, text, [code] { PostCommand(code); }};
-}
-
-MenuItem CommandItemThenF1(std::string_view name, MenuText text, ToolCode code) {
-    return {name, text, [code] { PostCommandKeys(code, std::array{Key::F1}); }};
+MenuItem CodeItemThenF1(std::string_view name, MenuText text, CommandCode tool) {
+    return MenuItem{name, text, [tool] { PostCommandKeys(tool, std::array{Key::F1}); }}.Follows(tool);
 }
 
 MenuItem DrawingItem(std::string_view name, MenuText text, std::function<void(Drawing&)> act) {

@@ -4,7 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/input/tool_code.h"
+#include <optional>
+
+#include "engine/input/command_code.h"
 #include "engine/machine/state_id.h"
 #include "mainwindow/menus/menu_texts.h"
 
@@ -31,8 +33,8 @@ struct MenuItem {
     MenuItem CheckedWhen(Condition condition) &&;
     MenuItem VisibleWhen(Condition condition) &&;
     MenuItem OnlyIf(bool wanted) &&;
-    // Enabled as soon as this state is registered.
-    MenuItem Needs(StateId state) &&;
+    // Enabled while the program can carry the code out; disabled, its hint says that it is not available.
+    MenuItem Follows(CommandCode command) &&;
 
     bool IsSubmenu() const { return !items.empty() || entries; }
 
@@ -42,16 +44,16 @@ struct MenuItem {
     std::vector<MenuItem> items;
     std::function<std::vector<FileEntry>()> entries;  // below the items; asked whenever the menu opens
     Condition enabled, checked, visible;
+    std::optional<CommandCode> code;  // that the item sends, or follows
 };
 
 inline MenuItem Separator() { return {}; }
 MenuItem Submenu(std::string_view name, MenuText text, std::vector<MenuItem> items);
 
-// Sends the code of a quick command.
-MenuItem KeyItem(std::string_view name, MenuText text, int code);
-// These post a tool. The second goes on to the first function key of its menu.
-MenuItem CommandItem(std::string_view name, MenuText text, ToolCode code);
-MenuItem CommandItemThenF1(std::string_view name, MenuText text, ToolCode code);
+// Sends a command code: a quick command, or a tool. The second posts a tool and goes on to the first function key of
+// its menu. Either is enabled while its code is available.
+MenuItem CodeItem(std::string_view name, MenuText text, CommandCode code);
+MenuItem CodeItemThenF1(std::string_view name, MenuText text, CommandCode tool);
 // Does nothing without a drawing.
 MenuItem DrawingItem(std::string_view name, MenuText text, std::function<void(Drawing&)> act);
 // For what the program cannot do. It keeps its place, disabled.

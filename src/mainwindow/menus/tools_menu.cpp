@@ -23,52 +23,57 @@ MenuItem::Condition TypesIn(InputStyle style) {
 
 MenuItem GeometryMenu() {
     std::vector<MenuItem> items{
-        KeyItem("mGeomDivide", mnu::Divide, 594).Needs(StateId::Divide),
-        KeyItem("mGeomIntersect", mnu::Intersect, 595).Needs(StateId::Intersect),
-        KeyItem("mGeomOff", mnu::Offset, 596).Needs(StateId::Offset),
-        KeyItem("mGeomTang", mnu::Tangents, 597).Needs(StateId::Tangents),
+        CodeItem("mGeomDivide", mnu::Divide, cmd::Divide),
+        CodeItem("mGeomIntersect", mnu::Intersect, cmd::Intersect),
+        CodeItem("mGeomOff", mnu::Offset, cmd::Offset),
+        CodeItem("mGeomTang", mnu::Tangents, cmd::GeometryTangents),
     };
     return Submenu("mGeometry", mnu::Geometry, std::move(items));
 }
 
 MenuItem MeasureMenu() {
     std::vector<MenuItem> items{
-        KeyItem("mMeasLine", mnu::MeasureLine, 598).Needs(StateId::Measures),
-        KeyItem("mMeasPnt2Pnt", mnu::MeasurePoints, 599).Needs(StateId::Measures),
+        CodeItem("mMeasLine", mnu::MeasureLine, cmd::MeasureLine),
+        CodeItem("mMeasPnt2Pnt", mnu::MeasurePoints, cmd::MeasurePoints),
         Separator(),
-        KeyItem("mMeasDiam", mnu::MeasureDiameter, 600).Needs(StateId::Measures),
-        KeyItem("mMeasRad", mnu::MeasureRadius, 601).Needs(StateId::Measures),
-        KeyItem("mMeasChord", mnu::MeasureChord, 602).Needs(StateId::Measures),
-        KeyItem("mMeasArcLen", mnu::MeasureArc, 603).Needs(StateId::Measures),
-        KeyItem("mMeasCircum", mnu::MeasureCircumference, 604).Needs(StateId::Measures),
+        CodeItem("mMeasDiam", mnu::MeasureDiameter, cmd::MeasureDiameter),
+        CodeItem("mMeasRad", mnu::MeasureRadius, cmd::MeasureRadius),
+        CodeItem("mMeasChord", mnu::MeasureChord, cmd::MeasureChord),
+        CodeItem("mMeasArcLen", mnu::MeasureArc, cmd::MeasureArc),
+        CodeItem("mMeasCircum", mnu::MeasureCircumference, cmd::MeasureCircumference),
         Separator(),
-        KeyItem("mMeasIncAng", mnu::MeasureIncluded, 605).Needs(StateId::Measures),
-        KeyItem("mMeasExclAng", mnu::MeasureExcluded, 606).Needs(StateId::Measures),
-        KeyItem("mMeasLineAng", mnu::MeasureDirection, 607).Needs(StateId::Measures),
+        CodeItem("mMeasIncAng", mnu::MeasureIncluded, cmd::MeasureIncluded),
+        CodeItem("mMeasExclAng", mnu::MeasureExcluded, cmd::MeasureExcluded),
+        CodeItem("mMeasLineAng", mnu::MeasureDirection, cmd::MeasureDirection),
         Separator(),
-        KeyItem("mMeasAreaPerim", mnu::MeasureArea, 608).Needs(StateId::Area),
-        KeyItem("mMeasTakeOff", mnu::TakeOff, 609).Needs(StateId::TakeOff),
+        CodeItem("mMeasAreaPerim", mnu::MeasureArea, cmd::MeasureArea),
+        CodeItem("mMeasTakeOff", mnu::TakeOff, cmd::TakeOff),
     };
     return Submenu("mMeasure", mnu::Measure, std::move(items));
 }
 
 MenuItem InputModeMenu() {
     std::vector<MenuItem> items{
-        KeyItem("mInputRelPolar", mnu::RelativePolar, 182).CheckedWhen(TypesIn(InputStyle::RelativePolar)),
-        KeyItem("mInputAbsPolar", mnu::AbsolutePolar, 181).CheckedWhen(TypesIn(InputStyle::AbsolutePolar)),
-        KeyItem("mInputRelCart", mnu::RelativeCartesian, 180).CheckedWhen(TypesIn(InputStyle::RelativeCartesian)),
-        KeyItem("mInputAbsCart", mnu::AbsoluteCartesian, 179).CheckedWhen(TypesIn(InputStyle::AbsoluteCartesian)),
-        KeyItem("mInputDirDis", mnu::DirectionDistance, 240).CheckedWhen(TypesIn(InputStyle::DirectionDistance)),
+        CodeItem("mInputRelPolar", mnu::RelativePolar, cmd::RelativePolar)
+            .CheckedWhen(TypesIn(InputStyle::RelativePolar)),
+        CodeItem("mInputAbsPolar", mnu::AbsolutePolar, cmd::AbsolutePolar)
+            .CheckedWhen(TypesIn(InputStyle::AbsolutePolar)),
+        CodeItem("mInputRelCart", mnu::RelativeCartesian, cmd::RelativeCartesian)
+            .CheckedWhen(TypesIn(InputStyle::RelativeCartesian)),
+        CodeItem("mInputAbsCart", mnu::AbsoluteCartesian, cmd::AbsoluteCartesian)
+            .CheckedWhen(TypesIn(InputStyle::AbsoluteCartesian)),
+        CodeItem("mInputDirDis", mnu::DirectionDistance, cmd::DirectionDistance)
+            .CheckedWhen(TypesIn(InputStyle::DirectionDistance)),
     };
     return Submenu("mInputmode", mnu::InputMode, std::move(items));
 }
 
 MenuItem OptionsMenu() {
     std::vector<MenuItem> items{
-        KeyItem("mDisplay", mnu::Display, 7100).Needs(StateId::Display),
-        KeyItem("mObjSnap", mnu::ObjectSnap, 7101).Needs(StateId::ObjectSnap),
-        KeyItem("m2dsettings", mnu::Settings2d, 7102).Needs(StateId::Settings),
-        KeyItem("m3dsettings", mnu::Settings3d, 7103).Needs(StateId::Settings3d),
+        CodeItem("mDisplay", mnu::Display, cmd::Display),
+        CodeItem("mObjSnap", mnu::ObjectSnap, cmd::ObjectSnap),
+        CodeItem("m2dsettings", mnu::Settings2d, cmd::Settings2d),
+        CodeItem("m3dsettings", mnu::Settings3d, cmd::Settings3d),
     };
     return Submenu("mOptions", mnu::DrawingSettings, std::move(items));
 }
@@ -77,21 +82,21 @@ MenuItem OptionsMenu() {
 
 MenuItem ToolsMenu() {
     std::vector<MenuItem> items{
-        KeyItem("mOmode", mnu::Ortho, 515).CheckedWhen(Setting(OrthoIsOn)),
-        KeyItem("mSnapGrid", mnu::GridSnap, 531).CheckedWhen(GridSnapIsOn),
+        CodeItem("mOmode", mnu::Ortho, cmd::ToggleOrtho).CheckedWhen(Setting(OrthoIsOn)),
+        CodeItem("mSnapGrid", mnu::GridSnap, cmd::ToggleGridSnap).CheckedWhen(GridSnapIsOn),
         Separator(),
-        KeyItem("mIdentify", mnu::Identify, 579).Needs(StateId::Identify),
-        KeyItem("mCoordinateIdentification", mnu::LabelCoordinates, 568).Needs(StateId::LabelCoordinates),
-        KeyItem("mReferencePoint", mnu::ReferencePoint, 534).Needs(StateId::ReferencePoint),
-        KeyItem("mSnapPnt", mnu::SnapPoints, 535).Needs(StateId::SnapPoints),
+        CodeItem("mIdentify", mnu::Identify, cmd::Identify),
+        CodeItem("mCoordinateIdentification", mnu::LabelCoordinates, cmd::LabelCoordinates),
+        CodeItem("mReferencePoint", mnu::ReferencePoint, cmd::ReferencePoint),
+        CodeItem("mSnapPnt", mnu::SnapPoints, cmd::SnapPoints),
         UnavailableItem("mDirectory", mnu::DrawingInformation),
         Separator(),
         UnavailableItem("mLayers", mnu::LayerManager),
-        KeyItem("mGrids", mnu::Grids, 549).Needs(StateId::Grids),
+        CodeItem("mGrids", mnu::Grids, cmd::Grids),
         GeometryMenu(),
         MeasureMenu(),
         Separator(),
-        KeyItem("mLinkEnt", mnu::LinkEntities, 610).Needs(StateId::LinkLines),
+        CodeItem("mLinkEnt", mnu::LinkEntities, cmd::LinkEntities),
         Separator(),
         InputModeMenu(),
         OptionsMenu(),
@@ -103,8 +108,8 @@ MenuItem ToolsMenu() {
                     }),
         {"mTbl", mnu::ColourMapping, RunColourMapDialog},
         Separator(),
-        CommandItem("mExplodeEnts", mnu::Explode, ToolCode{105}).Needs(StateId::Explode3d),
-        CommandItem("mExtractSmartEnts", mnu::ExplodeObjects, ToolCode{190}).Needs(StateId::ExplodeObjects),
+        CodeItem("mExplodeEnts", mnu::Explode, tool::Explode3d),
+        CodeItem("mExtractSmartEnts", mnu::ExplodeObjects, tool::ExplodeObjects),
         Separator(),
         MenuItem{"mPrefOptions", mnu::Preferences, [] { (void)RunSettingsDialog(); }},
     };

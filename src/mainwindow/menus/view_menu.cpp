@@ -15,8 +15,6 @@
 namespace zk {
 namespace {
 
-constexpr ToolCode RenderByColour{1031}, RenderByLayer{1032}, ViewLimitsOn{1042}, ViewLimitsOff{1043};
-
 MenuItem::Condition Shows(ProjectionKind kind) {
     return Setting([kind](const TDrawingVars& vars) { return vars.view.projection == kind; });
 }
@@ -46,7 +44,7 @@ MenuItem LayerKindItem(std::string_view name, MenuText text, bool SessionVars::*
 MenuItem ViewDependencyItem() {
     const auto isOn = Setting([](const TDrawingVars& vars) { return vars.display.layerViewLimits; });
     return MenuItem{"mViewDependency", mnu::ViewDependency,
-                    [isOn] { PostCommand(isOn() ? ViewLimitsOff : ViewLimitsOn); }}
+                    [isOn] { PostCommand(isOn() ? tool::ViewLimitsOff : tool::ViewLimitsOn); }}
         .CheckedWhen(isOn)
         .VisibleWhen(DisplayOnlyIs(false));
 }
@@ -78,11 +76,11 @@ MenuItem LinkItem(std::string_view name, MenuText text, std::string_view attribu
 
 MenuItem ElevationMenu() {
     std::vector<MenuItem> items{
-        KeyItem("mViewFront", mnu::Front, 387).CheckedWhen(Shows(ProjectionKind::Front)),
-        KeyItem("mViewBack", mnu::Back, 388).CheckedWhen(Shows(ProjectionKind::Back)),
-        KeyItem("mViewLeft", mnu::Left, 389).CheckedWhen(Shows(ProjectionKind::Left)),
-        KeyItem("mViewRight", mnu::Right, 390).CheckedWhen(Shows(ProjectionKind::Right)),
-        CommandItemThenF1("mViewElevationNew", mnu::NewElevation, ToolCode{63}).Needs(StateId::Elevation),
+        CodeItem("mViewFront", mnu::Front, cmd::FrontView).CheckedWhen(Shows(ProjectionKind::Front)),
+        CodeItem("mViewBack", mnu::Back, cmd::BackView).CheckedWhen(Shows(ProjectionKind::Back)),
+        CodeItem("mViewLeft", mnu::Left, cmd::LeftView).CheckedWhen(Shows(ProjectionKind::Left)),
+        CodeItem("mViewRight", mnu::Right, cmd::RightView).CheckedWhen(Shows(ProjectionKind::Right)),
+        CodeItemThenF1("mViewElevationNew", mnu::NewElevation, tool::NewElevation),
     };
     return Submenu("mViewElevation", mnu::Elevation, std::move(items));
 }
@@ -93,14 +91,14 @@ MenuItem RenderMenu() {
         UnavailableItem("mMaterialAssign", mnu::AssignMaterials),
         UnavailableItem("mRenderPreferences", mnu::RenderSettings),
         Separator(),
-        CommandItem("mRenderByColor", mnu::RenderByColour, RenderByColour).CheckedWhen(RendersByColour(true)),
-        CommandItem("mRenderByLayer", mnu::RenderByLayer, RenderByLayer).CheckedWhen(RendersByColour(false)),
+        CodeItem("mRenderByColor", mnu::RenderByColour, tool::RenderByColour).CheckedWhen(RendersByColour(true)),
+        CodeItem("mRenderByLayer", mnu::RenderByLayer, tool::RenderByLayer).CheckedWhen(RendersByColour(false)),
         Separator(),
         UnavailableItem("mRenderLoadDMFMerge", mnu::MergeMaterials),
         UnavailableItem("mRenderLoadDMFReplace", mnu::ReplaceMaterials),
         UnavailableItem("mRenderSaveDMF", mnu::SaveMaterials),
         Separator(),
-        KeyItem("mO2cTextureOrigin", mnu::TextureOrigins, 6508).Needs(StateId::TextureOrigins),
+        CodeItem("mO2cTextureOrigin", mnu::TextureOrigins, cmd::TextureOrigins),
     };
     return Submenu("mRender", mnu::Render, std::move(items));
 }
@@ -118,17 +116,14 @@ MenuItem LinksMenu() {
 
 MenuItem ViewMenu(QMainWindow& window) {
     std::vector<MenuItem> items{
-        KeyItem("mViewOrtho", mnu::Plan, 385).CheckedWhen(Shows(ProjectionKind::Plan)),
+        CodeItem("mViewOrtho", mnu::Plan, cmd::PlanView).CheckedWhen(Shows(ProjectionKind::Plan)),
         ElevationMenu(),
-        KeyItem("mViewIsometric", mnu::Isometric, 392).CheckedWhen(Shows(ProjectionKind::Isometric)),
-        KeyItem("mViewParallel", mnu::Parallel, 384).CheckedWhen(Shows(ProjectionKind::Parallel)),
-        KeyItem("mViewSetOblique", mnu::SetOblique, 395).Needs(StateId::SetOblique),
-        KeyItem("mViewOblique", mnu::Oblique, 391)
-            .Needs(StateId::SetOblique)
-            .CheckedWhen(Shows(ProjectionKind::Oblique)),
-        KeyItem("mViewSetPerspective", mnu::SetPerspective, 394).Needs(StateId::SetPerspective),
-        KeyItem("mViewPerspective", mnu::Perspective, 386)
-            .Needs(StateId::SetPerspective)
+        CodeItem("mViewIsometric", mnu::Isometric, cmd::IsometricView).CheckedWhen(Shows(ProjectionKind::Isometric)),
+        CodeItem("mViewParallel", mnu::Parallel, cmd::ParallelView).CheckedWhen(Shows(ProjectionKind::Parallel)),
+        CodeItem("mViewSetOblique", mnu::SetOblique, cmd::SetOblique),
+        CodeItem("mViewOblique", mnu::Oblique, cmd::ObliqueView).CheckedWhen(Shows(ProjectionKind::Oblique)),
+        CodeItem("mViewSetPerspective", mnu::SetPerspective, cmd::SetPerspective),
+        CodeItem("mViewPerspective", mnu::Perspective, cmd::PerspectiveView)
             .CheckedWhen(Shows(ProjectionKind::Perspective)),
         Separator(),
         LayerKindItem("mShow2D", mnu::Show2d, &SessionVars::show2dLayers, &SessionVars::show3dLayers),
@@ -140,21 +135,21 @@ MenuItem ViewMenu(QMainWindow& window) {
             [] { return ToolbarLock() > 0; }),
         UnavailableItem("mSymbolBrowser", mnu::SymbolBrowser),
         Separator(),
-        KeyItem("mGotoView", mnu::GotoView, 552).Needs(StateId::GotoView3d),
+        CodeItem("mGotoView", mnu::GotoView, cmd::GotoView),
         MenuItem{"mMultiView", mnu::MultiView,
                  [] {
                      if (TMViewClass* views = MultiViews()) views->ToggleAllWindows();
                  }}
             .CheckedWhen([] { return MultiViews() && MultiViews()->AnyWindowVisible(); }),
         Separator(),
-        KeyItem("mWindowIn", mnu::WindowIn, 530).Needs(StateId::WindowIn),
-        KeyItem("mWindowInRecalc", mnu::ZoomExtents, 6500),
+        CodeItem("mWindowIn", mnu::WindowIn, cmd::WindowIn),
+        CodeItem("mWindowInRecalc", mnu::ZoomExtents, cmd::ZoomExtentsRemeasured),
         Separator(),
-        CommandItem("mToScale", mnu::ToScale, ToolCode::ToScale).Needs(StateId::ToScale),
+        CodeItem("mToScale", mnu::ToScale, tool::ToScale),
         Separator(),
-        KeyItem("mRefresh", mnu::Refresh, 27),
+        CodeItem("mRefresh", mnu::Refresh, cmd::Redraw),
         Separator(),
-        CommandItemThenF1("mHiddenLineRemoval", mnu::HiddenLines, ToolCode{73}).Needs(StateId::Hide),
+        CodeItemThenF1("mHiddenLineRemoval", mnu::HiddenLines, tool::HiddenLines),
         UnavailableItem("mglShade", mnu::Shade),
         Separator(),
         RenderMenu(),

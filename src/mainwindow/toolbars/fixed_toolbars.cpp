@@ -8,6 +8,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/label_files.h"
 #include "base/text/strings.h"
+#include "commands/command_table.h"
 #include "edit2d/messages.h"
 #include "engine/input/feed.h"
 #include "engine/input/key_buffer.h"
@@ -63,19 +64,19 @@ constexpr ArrangeEntry ArrangeEntries[] = {
     {20, "STD_swap", lbl::SwapOrder, Key::ShiftF6},
 };
 
-constexpr ToolCode EditEntities{1};
+constexpr CommandCode EditEntities = tool::Move;
 
 struct CodeButton {
-    int code;
+    CommandCode code;
     Msg hint;
     std::string_view icon;
 };
 
 // Keys are dropped while a plot is placed, and without a drawing.
-void SendCode(int code) {
+void SendCode(CommandCode code) {
     if (!PanelTakesClicks()) return;
     KeyBufferClear();
-    SendMenuKey(Key{code});
+    SendCommand(code);
 }
 
 QWidget* PadOf(QToolBar& bar, int columns) {
@@ -179,11 +180,14 @@ CodeToolbar::CodeToolbar(const char* name, MenuText title) : QToolBar(ToQString(
     setIconSize(QSize(images_.IconSize(), images_.IconSize()));
 }
 
-QAction* CodeToolbar::AddCode(int code, Msg hint, std::string_view icon, bool available) {
+QAction* CodeToolbar::AddCode(CommandCode code, Msg hint, std::string_view icon) {
     auto* action = new QAction(images_.IconOf(icon), ToQString(GetMsg(hint)), this);
-    action->setStatusTip(action->text());
-    action->setEnabled(available);
-    action->setData(code);
+    Availability now = CheckCommand(code);
+    if (now.what.empty()) now.what = GetMsg(hint);
+    action->setStatusTip(now.available ? action->text() : ToQString(NotAvailableText(now)));
+    action->setToolTip(action->statusTip());
+    action->setEnabled(now.available);
+    action->setData(CodeOf(code));
     return action;
 }
 
@@ -207,47 +211,50 @@ void TContextViewToolbar::RebuildViewButtons() {
     clear();
     clipButton_ = nullptr;
     builtFor_ = kind;
-    const auto add = [this](int tag, Msg hint, std::string_view icon, bool available = true) {
-        QAction* button = AddCode(tag, hint, icon, available);
-        connect(button, &QAction::triggered, this, [this, tag] { Send(tag); });
+    // Some buttons go on to a key of the command that their code starts.
+    const auto add = [this](CommandCode code, Msg hint, std::string_view icon, Key then = Key::None) {
+        QAction* button = AddCode(code, hint, icon);
+        connect(button, &QAction::triggered, this,
+                [this, button, then] { Send(CommandCode{button->data().toInt()}, then); });
         addAction(button);
         return button;
     };
-    add(27, msg::RefreshViewHint, "STD_REFRESH");
+    add(cmd::Redraw, msg::RefreshViewHint, "STD_REFRESH");
     addSeparator();
-    add(243, msg::ObjectViewerHint, "ObjectViewer", false);  // there is no 3D viewer
-    add(1, msg::ShadedHint, "OpenGLShader");
-    add(2, msg::HiddenLinesHint, "HLR");
+    add(cmd::ShowInViewer, msg::ObjectViewerHint, "ObjectViewer");
+    add(cmd::ShadingSettings, msg::ShadedHint, "OpenGLShader", Key::F1);
+    add(cmd::HideLines, msg::HiddenLinesHint, "HLR", Key::F1);
     addSeparator();
-    add(3, msg::AddViewHint, "AddView");
-    add(4, msg::UpdateViewHint, "UpdateView");
+    add(cmd::GotoViewAgain, msg::AddViewHint, "AddView", Key::ShiftF5);
+    add(cmd::GotoViewAgain, msg::UpdateViewHint, "UpdateView", Key::ShiftF6);
     addSeparator();
     if (kind != ProjectionKind::Perspective) {
-        add(5, msg::NewClipCubeHint, "ClipCubeNew");
-        clipButton_ = add(213, msg::ClipCubeHint, "ClipCubeOff");
+        add(tool::ClipCube, msg::NewClipCubeHint, "ClipCubeNew", Key::F2);
+        clipButton_ = add(cmd::ClipCubeOn, msg::ClipCubeHint, "ClipCubeOff");
         addSeparator();
     }
     if (kind == ProjectionKind::Perspective) {
-        // Walking through a perspective is not there yet.
-        for (const CodeButton& row : {CodeButton{2007, msg::WalkForwardHint, "WALKFWD"},
-                                      {2008, msg::WalkBackHint, "WALKBACK"},
-                                      {2013, msg::StepLeftHint, "STEPLEFT"},
-                                      {2014, msg::StepRightHint, "STEPRIGHT"},
-                                      {2011, msg::StepUpHint, "STEPUP"},
-                                      {2012, msg::StepDownHint, "STEPDOWN"},
-                                      {2015, msg::LookUpHint, "LOOKUP"},
-                                      {2016, msg::LookDownHint, "LOOKDOWN"},
-                                      {2009, msg::LookLeftHint, "LOOKLEFT"},
-                                      {2010, msg::LookRightHint, "LOOKRIGHT"}}) {
-            add(row.code, row.hint, row.icon, false);
+        const auto walk = [](int step) { return CommandCode{CodeOf(cmd::WalkFirst) + step}; };
+        for (const CodeButton& row : {CodeButton{walk(0), msg::WalkForwardHint, "WALKFWD"},
+                                      {walk(1), msg::WalkBackHint, "WALKBACK"},
+                                      {walk(6), msg::StepLeftHint, "STEPLEFT"},
+                                      {walk(7), msg::StepRightHint, "STEPRIGHT"},
+                                      {walk(4), msg::StepUpHint, "STEPUP"},
+                                      {walk(5), msg::StepDownHint, "STEPDOWN"},
+                                      {walk(8), msg::LookUpHint, "LOOKUP"},
+                                      {walk(9), msg::LookDownHint, "LOOKDOWN"},
+                                      {walk(2), msg::LookLeftHint, "LOOKLEFT"},
+                                      {walk(3), msg::LookRightHint, "LOOKRIGHT"}}) {
+            add(row.code, row.hint, row.icon);
         }
     } else if (IsParallelViewKind(kind)) {
-        for (const CodeButton& row : {CodeButton{2001, msg::TurnUpXHint, "ROTATEPOSX"},
-                                      {2002, msg::TurnDownXHint, "ROTATENEGX"},
-                                      {2003, msg::TurnUpYHint, "ROTATEPOSY"},
-                                      {2004, msg::TurnDownYHint, "ROTATENEGY"},
-                                      {2005, msg::TurnUpZHint, "ROTATEPOSZ"},
-                                      {2006, msg::TurnDownZHint, "ROTATENEGZ"}}) {
+        const auto turn = [](int step) { return CommandCode{CodeOf(cmd::TurnViewFirst) + step}; };
+        for (const CodeButton& row : {CodeButton{turn(0), msg::TurnUpXHint, "ROTATEPOSX"},
+                                      {turn(1), msg::TurnDownXHint, "ROTATENEGX"},
+                                      {turn(2), msg::TurnUpYHint, "ROTATEPOSY"},
+                                      {turn(3), msg::TurnDownYHint, "ROTATENEGY"},
+                                      {turn(4), msg::TurnUpZHint, "ROTATEPOSZ"},
+                                      {turn(5), msg::TurnDownZHint, "ROTATENEGZ"}}) {
             add(row.code, row.hint, row.icon);
         }
     }
@@ -260,26 +267,15 @@ void TContextViewToolbar::RefreshClipButton() {
     const Drawing* drawing = FindCurrentDrawing();
     const bool on = drawing && drawing->Vars().view.clipOn;
     clipButton_->setIcon(images_.IconOf(on ? "ClipCubeOn" : "ClipCubeOff"));
-    clipButton_->setData(on ? 214 : 213);
+    clipButton_->setData(CodeOf(on ? cmd::ClipCubeOff : cmd::ClipCubeOn));
 }
 
-void TContextViewToolbar::Send(int tag) {
+void TContextViewToolbar::Send(CommandCode code, Key then) {
     if (!FindCurrentDrawing()) return;
     KeyBufferClear();
-    const auto sendTwo = [](int code, Key then) {
-        SendMenuKey(Key{code});
-        SendMenuKey(then);
-    };
-    switch (tag) {
-    case 1: return sendTwo(6054, Key::F1);
-    case 2: return sendTwo(6050, Key::F1);
-    case 3: return sendTwo(6052, Key::ShiftF5);
-    case 4: return sendTwo(6052, Key::ShiftF6);
-    case 5: return PostCommandKeys(ToolCode{72}, std::array{Key::F2});
-    case 213:
-    case 214: return SendMenuKey(Key{clipButton_ ? clipButton_->data().toInt() : tag});
-    default: return SendMenuKey(Key{tag});
-    }
+    if (IsTool(code) && then != Key::None) return PostCommandKeys(code, std::array{then});
+    SendCommand(code);
+    if (then != Key::None) SendMenuKey(then);
 }
 
 // ---- the switches
@@ -289,7 +285,16 @@ namespace {
 constexpr Msg SwitchMessages[] = {msg::SnapSwitch,  msg::WallsSwitch,  msg::OrthoSwitch,    msg::TextSwitch,
                                   msg::HatchSwitch, msg::WeightSwitch, msg::LineTypeSwitch, msg::DimensionSwitch,
                                   msg::FillSwitch,  msg::ImageSwitch};
-constexpr int SwitchCodes[] = {531, 528, 515, 2100, 2101, 2102, 2103, 2104, 2105, 2106};
+constexpr CommandCode SwitchCodes[] = {cmd::ToggleGridSnap,
+                                       cmd::ToggleWalls,
+                                       cmd::ToggleOrtho,
+                                       cmd::ShowTextSwitch,
+                                       CommandCode{CodeOf(cmd::ShowTextSwitch) + 1},
+                                       CommandCode{CodeOf(cmd::ShowTextSwitch) + 2},
+                                       CommandCode{CodeOf(cmd::ShowTextSwitch) + 3},
+                                       CommandCode{CodeOf(cmd::ShowTextSwitch) + 4},
+                                       CommandCode{CodeOf(cmd::ShowTextSwitch) + 5},
+                                       cmd::ShowImagesSwitch};
 
 std::pair<QString, QString> CaptionAndHint(std::string_view text) {
     const auto equals = text.find('=');
@@ -346,15 +351,15 @@ void TContextSwothludfbToolbar::RefreshToggles() {
 
 TNavigationToolbar::TNavigationToolbar() : CodeToolbar("TBNavigation", mnu::NavigationToolbar) {
     QWidget* pad = PadOf(*this, 3);
-    for (const CodeButton& row : {CodeButton{337, msg::ZoomInHint, "ZoomIn"},
-                                  {328, msg::PanUpHint, "PanUp"},
-                                  {6502, msg::IdentifyHint, "Identify"},
-                                  {331, msg::PanLeftHint, "PanLeft"},
-                                  {6500, msg::ExtentsHint, "ReCalc"},
-                                  {333, msg::PanRightHint, "PanRight"},
-                                  {329, msg::ZoomOutHint, "ZoomOut"},
-                                  {336, msg::PanDownHint, "PanDown"},
-                                  {6503, msg::ZoomWindowHint, "ZoomArea"}}) {
+    for (const CodeButton& row : {CodeButton{cmd::ZoomInByKey, msg::ZoomInHint, "ZoomIn"},
+                                  {AsCommand(Key::Up), msg::PanUpHint, "PanUp"},
+                                  {cmd::IdentifyAgain, msg::IdentifyHint, "Identify"},
+                                  {AsCommand(Key::Left), msg::PanLeftHint, "PanLeft"},
+                                  {cmd::ZoomExtentsRemeasured, msg::ExtentsHint, "ReCalc"},
+                                  {AsCommand(Key::Right), msg::PanRightHint, "PanRight"},
+                                  {cmd::ZoomOutByKey, msg::ZoomOutHint, "ZoomOut"},
+                                  {AsCommand(Key::Down), msg::PanDownHint, "PanDown"},
+                                  {cmd::WindowInAgain, msg::ZoomWindowHint, "ZoomArea"}}) {
         QAction* button = AddCode(row.code, row.hint, row.icon);
         connect(button, &QAction::triggered, this, [code = row.code] { SendCode(code); });
         PadButton(*pad, button);
@@ -367,15 +372,16 @@ TProjectionToolbar::TProjectionToolbar() : CodeToolbar("TBProjection", mnu::Proj
         CodeButton button;
         ProjectionKind kind;
     };
-    for (const auto& [row, kind] : {Row{{384, msg::ParallelHint, "parallel"}, ProjectionKind::Parallel},
-                                    {{387, msg::FrontHint, "frontelev"}, ProjectionKind::Front},
-                                    {{386, msg::PerspectiveHint, "perspective"}, ProjectionKind::Perspective},
-                                    {{389, msg::LeftHint, "leftelev"}, ProjectionKind::Left},
-                                    {{385, msg::PlanHint, "plan"}, ProjectionKind::Plan},
-                                    {{390, msg::RightHint, "rightelev"}, ProjectionKind::Right},
-                                    {{392, msg::IsometricHint, "isometric"}, ProjectionKind::Isometric},
-                                    {{388, msg::BackHint, "rearelev"}, ProjectionKind::Back},
-                                    {{391, msg::ObliqueHint, "oblique"}, ProjectionKind::Oblique}}) {
+    for (const auto& [row, kind] :
+         {Row{{cmd::ParallelView, msg::ParallelHint, "parallel"}, ProjectionKind::Parallel},
+          {{cmd::FrontView, msg::FrontHint, "frontelev"}, ProjectionKind::Front},
+          {{cmd::PerspectiveView, msg::PerspectiveHint, "perspective"}, ProjectionKind::Perspective},
+          {{cmd::LeftView, msg::LeftHint, "leftelev"}, ProjectionKind::Left},
+          {{cmd::PlanView, msg::PlanHint, "plan"}, ProjectionKind::Plan},
+          {{cmd::RightView, msg::RightHint, "rightelev"}, ProjectionKind::Right},
+          {{cmd::IsometricView, msg::IsometricHint, "isometric"}, ProjectionKind::Isometric},
+          {{cmd::BackView, msg::BackHint, "rearelev"}, ProjectionKind::Back},
+          {{cmd::ObliqueView, msg::ObliqueHint, "oblique"}, ProjectionKind::Oblique}}) {
         QAction* button = AddCode(row.code, row.hint, row.icon);
         button->setCheckable(true);
         connect(button, &QAction::triggered, this, [this, code = row.code] {
@@ -404,17 +410,17 @@ TRenderingToolbar::TRenderingToolbar() : CodeToolbar("TBRendering", mnu::Renderi
     };
     // Without a 3D viewer and its materials, the buttons keep their places, disabled.
     const Row rows[] = {
-        {{243, msg::RenderViewerHint, "ObjectViewer"}, "Object Viewer"},
-        {{9053, msg::SunShaderHint, "SunShader"}, {}},
-        {{9037, msg::MaterialByLayerHint, "matbylyr"}, "Material By Layer"},
-        {{9038, msg::MaterialByColourHint, "matbyclr"}, "Material By Color"},
-        {{9036, msg::LoadMaterialsHint, "loadmat"}, "Load Materials"},
-        {{9029, msg::EditMaterialsHint, "editmat"}, "Edit Materials"},
-        {{9030, msg::RenderingSettingsHint, "rendpref"}, "Rendering Preferences"},
+        {{cmd::ShowInViewer, msg::RenderViewerHint, "ObjectViewer"}, "Object Viewer"},
+        {{tool::SunShader, msg::SunShaderHint, "SunShader"}, {}},
+        {{tool::MaterialSwitchOn, msg::MaterialByLayerHint, "matbylyr"}, "Material By Layer"},
+        {{tool::MaterialSwitchOff, msg::MaterialByColourHint, "matbyclr"}, "Material By Color"},
+        {{tool::Viewer3dAgain, msg::LoadMaterialsHint, "loadmat"}, "Load Materials"},
+        {{tool::MaterialEditor, msg::EditMaterialsHint, "editmat"}, "Edit Materials"},
+        {{tool::RenderOptions, msg::RenderingSettingsHint, "rendpref"}, "Rendering Preferences"},
     };
     int placed = 0;
     for (const auto& [row, key] : rows) {
-        QAction* button = AddCode(row.code, row.hint, row.icon, false);
+        QAction* button = AddCode(row.code, row.hint, row.icon);
         button->setVisible(!key.empty() && Read_Ini_Bool(RenderingSection, key, true));
         addAction(button);
         if (++placed == 2 || placed == 6) addSeparator();

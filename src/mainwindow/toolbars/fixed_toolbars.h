@@ -42,7 +42,8 @@ public:
 
 protected:
     // Disabled when the program has no command for it.
-    QAction* AddCode(int code, Msg hint, std::string_view icon, bool available = true);
+    // Enabled while the program can carry the code out; disabled, its hint says that it is not available.
+    QAction* AddCode(CommandCode code, Msg hint, std::string_view icon);
 
     TUserImageList images_;
 };
@@ -55,7 +56,7 @@ public:
     void RefreshClipButton();
 
 private:
-    void Send(int tag);
+    void Send(CommandCode code, Key then);
 
     std::optional<ProjectionKind> builtFor_;
     QAction* clipButton_ = nullptr;

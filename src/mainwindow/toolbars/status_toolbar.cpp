@@ -41,7 +41,6 @@ constexpr int UsualLines = 15, MaxLines = 255;
 constexpr int LayerChanged = 360;
 constexpr int FirstScaleCode = 2020;
 constexpr std::size_t LayerNameWidth = 60, ColourNameWidth = 30, LineTypeNameWidth = 20, ViewNameWidth = 10;
-constexpr int GotoViewCode = 21;
 
 constexpr Msg PlanModes[] = {msg::RelativePolarMode, msg::AbsolutePolarMode, msg::RelativeCartesianMode,
                              msg::AbsoluteCartesianMode, msg::DirectionDistanceMode};
@@ -195,10 +194,9 @@ int VisibleListLines(int asked) { return asked <= 0 || asked > MaxLines ? UsualL
 TStatusToolbar::TStatusToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::StatusToolbar))) {
     setObjectName("TBStatus");
     setFont(ToolbarFont());
-    layers_ =
-        AddStatusRow("Layers", {"Layer_Manager", msg::LayerButtonHint, [] { PostCommand(ToolCode::LayerManager); }},
-                     msg::LayerListHint)
-            .combo;
+    layers_ = AddStatusRow("Layers", {"Layer_Manager", msg::LayerButtonHint, [] { PostCommand(tool::LayerManager); }},
+                           msg::LayerListHint)
+                  .combo;
     layers_->fill = FillLayers;
     layers_->choose = [this](int line) { ChooseLayer(*layers_, line); };
 
@@ -212,10 +210,9 @@ TStatusToolbar::TStatusToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::Statu
     colours_->fill = FillColours;
     colours_->choose = [](int line) { SetLayerColour(line + 1); };
 
-    lineTypes_ =
-        AddStatusRow("LineTypes", {"Linetype", msg::LineTypeButtonHint, [] { PostCommand(ToolCode::LineType); }},
-                     msg::LineTypeListHint)
-            .combo;
+    lineTypes_ = AddStatusRow("LineTypes", {"Linetype", msg::LineTypeButtonHint, [] { PostCommand(tool::LineType); }},
+                              msg::LineTypeListHint)
+                     .combo;
     lineTypes_->fill = FillLineTypes;
     lineTypes_->choose = [this](int line) { ChooseLineType(*lineTypes_, line); };
 
@@ -236,7 +233,7 @@ TStatusToolbar::TStatusToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::Statu
         SendMenuKey(Key{FirstScaleCode + line});
     };
 
-    views_ = AddStatusRow("GotoViews", {"GotoView", msg::ViewButtonHint, [] { PostCommand(ToolCode{GotoViewCode}); }},
+    views_ = AddStatusRow("GotoViews", {"GotoView", msg::ViewButtonHint, [] { PostCommand(tool::GotoView); }},
                           msg::ViewListHint)
                  .combo;
     views_->fill = FillViews;
@@ -406,10 +403,10 @@ void ManageStyles(int tag) {
         SendMenuKey(Key::ShiftF10);
     } else if (tag == static_cast<int>(TypeList::Doors)) {
         RunDoorStyleEditor(drawing);
-        PostCommand(ToolCode::DoorObject);
+        PostCommand(tool::DoorObject);
     } else {
         RunWindowStyleEditor(drawing);
-        PostCommand(ToolCode::WindowObject);
+        PostCommand(tool::WindowObject);
     }
 }
 

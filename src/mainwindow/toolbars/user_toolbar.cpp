@@ -13,9 +13,9 @@
 #include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/strings.h"
+#include "commands/command_table.h"
 #include "engine/input/feed.h"
 #include "engine/input/key_buffer.h"
-#include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/events.h"
@@ -73,7 +73,7 @@ void OpenTemplateFile(std::string_view text) {
     TemplateVars& templates = CurrentDrawing().Vars().templates;
     templates.path = file.string();
     templates.name = file.stem().string();
-    PostCommand(ToolCode{118});
+    PostCommand(tool::OpenTemplate);
 }
 
 }  // namespace
@@ -94,25 +94,29 @@ void LoadContextTable() {
     }
 }
 
-bool CanRunToolbarCommand(char letter) {
-    switch (letter) {
-    case 'B': return false;  // there is no symbol browser to show it in
-    case 'M': return false;  // nor a macro player
-    case 'T': return HasState(StateId::OpenTemplate);
-    default: return true;
+Availability ToolbarCommandAvailability(const ToolbarCommand& command) {
+    switch (command.letter) {
+    case 'B': return {false, "Symbol browser"};  // there is no symbol browser to show it in
+    case 'M': return {false, "Macros"};          // nor a macro player
+    case 'T': return CheckCommand(tool::OpenTemplate);
+    case 'L':
+    case 'V': return CheckCommand(ToolOf(ToNumber(command.text)));
+    default: return {};
     }
 }
 
 void RunToolbarCommand(const ToolbarCommand& command, TUserDefinedToolbar& toolbar) {
     if (command.text.empty()) return;
-    if (!CanRunToolbarCommand(command.letter)) return NotAvailable(command.letter == 'B' ? "Symbol browser" : "Macros");
+    if (const Availability now = ToolbarCommandAvailability(command); !now.available) {
+        return NotAvailable(now.what.empty() ? command.text : now.what);
+    }
     KeyBufferClear();
     switch (command.letter) {
     case 'A': return RunAlias(command.text);
     case 'C': return toolbar.ChangeToolbarFile(command.text);
     case 'K': KeyBufferPushFront(Key{static_cast<unsigned char>(command.text.front())}); return PlayBuffered();
     case 'L':
-    case 'V': return PostCommand(ToolCode{ToNumber(command.text)});
+    case 'V': return PostCommand(ToolOf(ToNumber(command.text)));
     case 'P': return StartProgram(command.text);
     case 'T': return OpenTemplateFile(command.text);
     default: return;
@@ -215,9 +219,16 @@ std::function<void()> TUserDefinedToolbar::ClickOf(int tag) {
     return [this, tag] { Click(tag); };
 }
 
-bool TUserDefinedToolbar::CanRun(int tag) const {
-    const char letter = commands_[static_cast<std::size_t>(tag)].letter;
-    return letter == 'E' || CanRunToolbarCommand(letter);
+QAction* TUserDefinedToolbar::FollowCommand(QAction* button, int tag) const {
+    const ToolbarCommand& command = commands_[static_cast<std::size_t>(tag)];
+    if (command.letter == 'E') return button;
+    Availability now = ToolbarCommandAvailability(command);
+    button->setEnabled(now.available);
+    if (now.available) return button;
+    if (now.what.empty()) now.what = FromQString(button->toolTip());
+    button->setToolTip(ToQString(NotAvailableText(now)));
+    button->setStatusTip(button->toolTip());
+    return button;
 }
 
 void TUserDefinedToolbar::Place(const ToolbarLayout& layout) {
@@ -231,19 +242,26 @@ void TUserDefinedToolbar::Place(const ToolbarLayout& layout) {
         }
         item.tag += firstTag;
         if (item.kind != ToolbarItem::Kind::DropDown) {
-            images_.AddButton(end, item.tag, ClickOf(item.tag), item.icon, item.hint)->setEnabled(CanRun(item.tag));
+            FollowCommand(images_.AddButton(end, item.tag, ClickOf(item.tag), item.icon, item.hint), item.tag);
             continue;
         }
-        QAction* dropDown = images_.AddSubmenu(end, item.tag, ClickOf(item.tag), item.icon, item.hint);
+        // A drop-down whose own command is missing only opens its entries, and is disabled when they all are.
+        const bool ownCommand = ToolbarCommandAvailability(commands_[static_cast<std::size_t>(item.tag)]).available;
+        QAction* dropDown =
+            images_.AddSubmenu(end, item.tag, ownCommand ? ClickOf(item.tag) : nullptr, item.icon, item.hint);
+        bool anyEntry = false;
         for (ToolbarItem entry : item.entries) {
             if (entry.kind == ToolbarItem::Kind::Separator) {
                 dropDown->menu()->addSeparator();
                 continue;
             }
             entry.tag += firstTag;
-            images_.AddDropDownEntry(end, entry.tag, ClickOf(entry.tag), entry.icon, entry.hint)
-                ->setEnabled(CanRun(entry.tag));
+            anyEntry |=
+                FollowCommand(images_.AddDropDownEntry(end, entry.tag, ClickOf(entry.tag), entry.icon, entry.hint),
+                              entry.tag)
+                    ->isEnabled();
         }
+        if (!ownCommand && !anyEntry) FollowCommand(dropDown, item.tag);
     }
 }
 

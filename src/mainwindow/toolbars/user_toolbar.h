@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/signal.h"
+#include "commands/code_table.h"
 #include "mainwindow/menus/menu_texts.h"
 #include "mainwindow/toolbars/toolbar_file.h"
 #include "mainwindow/toolbars/toolbar_icons.h"
@@ -56,7 +57,8 @@ private:
     void ClearItems();
     void Place(const ToolbarLayout& layout);
     std::function<void()> ClickOf(int tag);
-    bool CanRun(int tag) const;
+    // Disabled, with a hint that says so, when the program cannot do what the button asks.
+    QAction* FollowCommand(QAction* button, int tag) const;
     void ShowPlaceholder();
     void ShowCaption();
 
@@ -76,7 +78,7 @@ private:
 // Runs a toolbar button's command on the current drawing. A switch to another toolbar file goes to the toolbar.
 void RunToolbarCommand(const ToolbarCommand& command, TUserDefinedToolbar& toolbar);
 
-// Whether the program can do what a button of that letter asks.
-bool CanRunToolbarCommand(char letter);
+// Whether the program can do what a button asks: a tool whose command is there, or a letter that it knows.
+Availability ToolbarCommandAvailability(const ToolbarCommand& command);
 
 }  // namespace zk

@@ -397,8 +397,12 @@ private:
         placed_.clear();
         if (!aligned_) return;
         aligned_ = false;
-        if (kept_) std::tie(Settings().size, Settings().angle, Settings().aspect) = *kept_;
+        PutLetteringBack();
         kept_.reset();
+    }
+
+    void PutLetteringBack() {
+        if (kept_) std::tie(Settings().size, Settings().angle, Settings().aspect) = *kept_;
     }
 
     // Justification
@@ -446,6 +450,10 @@ private:
     Point first_, offset_, cursor_, lineStart_;
     bool aligned_ = false;
     std::optional<std::tuple<double, double, double>> kept_;
+    // A command that fails is dropped without Leave: the lettering of an aligned line comes back all the same.
+    const Finally<std::function<void()>> letteringBack_{[this] {
+        if (aligned_) PutLetteringBack();
+    }};
     std::string typed_;
     std::vector<Point> slots_;  // where the cursor stood before each typed character, and after the last
     std::vector<lgl_addr> placed_;

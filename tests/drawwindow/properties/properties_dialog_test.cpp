@@ -186,7 +186,7 @@ TEST_F(PropertiesDialog, ADoorShowsOnlyLayerAndViewBeforeItsOwnRows) {
     ASSERT_TRUE(wall);
     ent_draw_dl(*wall, DrawMode::Draw);
     CurrentDrawing().Vars().input.ortho = false;
-    PostCommand(ToolCode::DoorObject);
+    PostCommand(tool::DoorObject);
     app.Settle().Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
     std::optional<TEntityRec> door;
     for (const TEntityRec& ent : app.Entities()) {

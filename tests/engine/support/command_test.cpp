@@ -30,8 +30,9 @@ private:
 }  // namespace
 
 CommandTest::CommandTest()
-    : failures_(
-          OnMachine().commandFailed.Listen([](Drawing&, const std::exception& e) { ADD_FAILURE() << e.what(); })) {
+    : failures_(OnMachine().commandFailed.Listen([this](Drawing&, const std::exception& e) {
+          if (!failureExpected) ADD_FAILURE() << e.what();
+      })) {
     EngineHooks() = {};
     KeyMacro() = {};
     KeyBufferClear();

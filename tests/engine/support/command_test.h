@@ -35,6 +35,9 @@ protected:
     StateId WaitingState() const;
     std::vector<TEntityRec> AllEntities() const;
 
+    // A command that fails fails the test, unless the test made it fail.
+    bool failureExpected = false;
+
 private:
     Subscription failures_;
 };

@@ -32,6 +32,13 @@ struct Argument {
         return place;
     }
 
+    int Count() const {
+        std::istringstream number(written);
+        int count = 0;
+        if (!(number >> count) || !number.eof() || count < 1) throw std::runtime_error("A count from 1 is needed.");
+        return count;
+    }
+
     Button Answer() const {
         using enum Button;
         static const std::map<std::string_view, Button, LessNoCase> Names = {
@@ -111,7 +118,7 @@ void RunLine(Driver& app, std::string_view line, std::ostream& out) {
         {"export", [&] { Export(app, argument); }},
         {"close", [&] { app.Close(); }},
         {"autosave", [&] { app.Autosave(); }},
-        {"kill", [&] { Kill(out); }},
+        {"kill", [&] { argument.written.empty() ? Kill(out) : void(app.KillBeforeFileCall(argument.Count())); }},
         {"key", [&] { app.Key(argument.Text()); }},
         {"press", [&] { app.Press(argument.Text()); }},
         {"menu", [&] { app.Menu(argument.Text()); }},

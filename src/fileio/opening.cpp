@@ -169,6 +169,7 @@ Drawing* OpenOrCreateDrawing(const FilePath& asked, OpenIntent intent, const Fil
     }
     auto lock = WriteLockFile(name);
     if (!lock && HeldFile::MetHolder(lock.error())) return OfferCopy(source, name);
+    if (lock) RemoveLeftoverTemporaries(name);
     Place place{name, LockOrNull(std::move(lock))};
 
     if (auto recovered = LoadAutosave(name)) return Recover(*std::move(recovered), std::move(place));

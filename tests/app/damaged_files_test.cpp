@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sys/file.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "arch/walls/new_wall.h"
@@ -55,6 +57,30 @@ TEST(LockedDrawing, NamesItsHolderFromNoMoreThanALockFileHolds) {
     ASSERT_THAT(boxes, Contains(StartsWith("plan is open elsewhere")));
     EXPECT_LT(boxes.back().size(), 1500U);
     close(held);
+}
+
+// Blocks that insert the next block twice, forty deep: a file of a few kilobytes that would expand to 2^39 lines.
+std::string DoublingBlocks() {
+    constexpr int Depth = 40;
+    std::string text = "0\nSECTION\n2\nBLOCKS\n";
+    for (int level = 0; level < Depth; ++level) {
+        text += fmt::format("0\nBLOCK\n8\n0\n2\nB{}\n70\n0\n10\n0\n20\n0\n30\n0\n", level);
+        for (const int x : {0, 1}) {
+            if (level + 1 < Depth) text += fmt::format("0\nINSERT\n8\n0\n2\nB{}\n10\n{}\n20\n0\n30\n0\n", level + 1, x);
+        }
+        if (level + 1 == Depth) text += "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n";
+        text += "0\nENDBLK\n8\n0\n";
+    }
+    return text +
+           "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB0\n10\n0\n20\n0\n30\n0\n0\nENDSEC\n0\nEOF\n";
+}
+
+TEST(ExpandingSymbol, IsDrawnInPartAndSaysSo) {
+    Driver app({.newDrawing = false});
+    std::ofstream(app.PathOf("deep.dxf").native()) << DoublingBlocks();
+    app.Open("deep.dxf");
+    EXPECT_THAT(app.Entities(), ElementsAre(Field(&TEntityRec::kind, EntityKind::SymbolRef)));
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("more than a million entities"));
 }
 
 std::filesystem::perms PermissionsOf(const FilePath& file) {

@@ -26,7 +26,11 @@ void SyncFolder(const FilePath& folder) {
 
 }  // namespace
 
-std::string TemporaryPrefix(const FilePath& target) { return ".~" + target.filename().native() + "."; }
+std::string TemporaryPrefix(const FilePath& target) {
+    // Room for the random part and the suffix, within the longest name that a folder takes.
+    constexpr std::size_t LongestName = 255, Rest = 2 + 1 + 8 + 4;
+    return ".~" + target.filename().native().substr(0, LongestName - Rest) + ".";
+}
 
 SafeWriter::SafeWriter(const FilePath& target, const FilePath& permissionsOf) : target_(FollowLinks(target)) {
     const auto existing = InspectFile(target_);

@@ -310,9 +310,14 @@ void FileComposer::Write(const DxfCommon& common, const DxfSolid& solid, std::st
 void FileComposer::Write(const DxfCommon& common, const DxfHatch& hatch, std::string_view owner) {
     // The older releases have no hatches: whoever fills the records draws the pattern as lines.
     if (!HasLightPolylines(version_)) return;
+    // Two vertices enclose an area when a bulge joins them: a circle, or two arcs.
+    const auto encloses = [](const DxfHatchLoop& loop) {
+        const auto bulged = [](const DxfVertex& v) { return v.bulge != 0; };
+        return loop.vertices.size() >= 3 || (loop.vertices.size() == 2 && std::ranges::any_of(loop.vertices, bulged));
+    };
     std::vector<const DxfHatchLoop*> loops;
     for (const DxfHatchLoop& loop : hatch.loops)
-        if (loop.vertices.size() >= 3) loops.push_back(&loop);
+        if (encloses(loop)) loops.push_back(&loop);
     if (loops.empty()) return;
 
     Begin("HATCH", common, owner);

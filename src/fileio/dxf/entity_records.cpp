@@ -164,10 +164,11 @@ void FileComposer::Write(const DxfCommon& common, const DxfInsert& insert, std::
     if (!insert.attributes.empty()) Out().Int(66, 1);
     Out().Group(2, insert.block);
     Out().Group(10, insert.at);
-    const auto nonZero = [](double v) { return v != 0 && std::isfinite(v) ? v : 1.0; };
-    Out().Real(41, nonZero(insert.scale.x));
-    Out().Real(42, nonZero(insert.scale.y));
-    Out().Real(43, nonZero(insert.scale.z));
+    // A scale of 0 flattens the block, and is written so; only what is no number falls back to 1.
+    const auto finite = [](double v) { return std::isfinite(v) ? v : 1.0; };
+    Out().Real(41, finite(insert.scale.x));
+    Out().Real(42, finite(insert.scale.y));
+    Out().Real(43, finite(insert.scale.z));
     Out().Real(50, Degrees(insert.rotation));
     Extrusion(common);
     if (insert.attributes.empty()) return;

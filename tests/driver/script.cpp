@@ -50,6 +50,20 @@ struct Argument {
     }
 };
 
+// A box on one line, each of its line breaks a blank, so that its sentences stay apart.
+std::string OnOneLine(std::string_view box) {
+    std::string line;
+    for (const char c : box) {
+        const bool breaks = c == '\r' || c == '\n';
+        if (!breaks) {
+            line += c;
+        } else if (!line.empty() && line.back() != ' ') {
+            line += ' ';
+        }
+    }
+    return std::string(Trim(line));
+}
+
 std::string Dump(const Driver& app) {
     std::string lines;
     for (const TEntityRec& ent : app.Entities()) lines += DumpEntity(ent) + '\n';
@@ -150,7 +164,7 @@ Result<> RunScript(Driver& app, std::istream& script, std::ostream& out) {
         if (line.empty() || line.starts_with('#')) continue;
 
         const Finally printBoxes([&] {
-            for (const std::string& box : app.TakeBoxes()) out << "box: " << ToUtf8(box) << '\n';
+            for (const std::string& box : app.TakeBoxes()) out << "box: " << ToUtf8(OnOneLine(box)) << '\n';
         });
         try {
             const auto start = std::chrono::steady_clock::now();

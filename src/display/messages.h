@@ -12,5 +12,8 @@ inline constexpr Msg ListSegments{2841, "segments"};
 inline constexpr Msg ListMegabytes{2842, "MB"};
 inline constexpr Msg ListMarks{4619, "points"};
 inline constexpr Msg RebuildingObjects{5155, "Rebuilding walls, doors and windows..."};
+inline constexpr Msg DrawnInPart{9860,
+                                 "A symbol holds more than a million entities within itself, so what lies deeper is "
+                                 "drawn as the boxes of its symbols."};
 
 }  // namespace zk::msg

@@ -148,10 +148,15 @@ Drawing* ImportBeside(const FilePath& source, const FilePath& name, const FilePa
     return Import(source, {target, LockOrNull(WriteLockFile(target))}, templateFile);
 }
 
+// A name beside the source needs no folder; one elsewhere is named in full, so that the user knows where it is.
+std::string NamedForTheUser(const FilePath& source, const FilePath& name) {
+    return source.parent_path() == name.parent_path() ? UpperCase(name.filename().native()) : name.native();
+}
+
 bool ConfirmTakingName(const FilePath& source, const FilePath& name) {
     const std::string text = GetMsg(msg::WillBeOpened) + UpperCase(source.filename().native()) +
-                             GetMsg(msg::WillBeOpenedAs) + UpperCase(name.filename().native()) +
-                             GetMsg(msg::WhichExists) + "\r\r" + GetMsg(msg::SavingReplacesIt);
+                             GetMsg(msg::WillBeOpenedAs) + NamedForTheUser(source, name) + GetMsg(msg::WhichExists) +
+                             "\r\r" + GetMsg(msg::SavingReplacesIt);
     return ShowMsgDlg(text, BoxKind::Warning, {Button::Yes, Button::No}) == Button::Yes;
 }
 
@@ -169,6 +174,7 @@ Drawing* OpenOrCreateDrawing(const FilePath& asked, OpenIntent intent, const Fil
     }
     auto lock = WriteLockFile(name);
     if (!lock && HeldFile::MetHolder(lock.error())) return OfferCopy(source, name);
+    if (lock) RemoveLeftoverTemporaries(name);
     Place place{name, LockOrNull(std::move(lock))};
 
     if (auto recovered = LoadAutosave(name)) return Recover(*std::move(recovered), std::move(place));
@@ -184,6 +190,8 @@ Drawing* OpenOrCreateDrawing(const FilePath& asked, OpenIntent intent, const Fil
     if (intent == OpenIntent::Open && !Confirm(name, msg::IsMissing, msg::CreateIt)) return nullptr;
     return Create(std::move(place), templateFile);
 }
+
+Drawing* ImportDrawingAs(const FilePath& source, const FilePath& name) { return ImportBeside(source, name, {}); }
 
 Drawing* OpenDrawingFile(const FilePath& name, ReportMissing report) {
     // A drawing that was never saved may be open, or live on in its autosave.

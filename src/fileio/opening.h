@@ -14,6 +14,9 @@ enum class OpenIntent { Open, New };
 // A drawing that is created begins as a copy of the template, if that exists.
 Drawing* OpenOrCreateDrawing(const FilePath& name, OpenIntent intent, const FilePath& templateFile = {});
 
+// A DWG or DXF file imported as the drawing of that name. The user is asked before a drawing of the name is replaced.
+Drawing* ImportDrawingAs(const FilePath& source, const FilePath& name);
+
 // For a name from the command line or the list of recent files: a missing file is not created.
 enum class ReportMissing : bool { No, Yes };
 Drawing* OpenDrawingFile(const FilePath& name, ReportMissing report = ReportMissing::Yes);

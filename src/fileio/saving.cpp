@@ -21,28 +21,58 @@
 namespace zk {
 namespace {
 
-bool HasFreeSpace(const File& working, const FilePath& target) {
-    // Where the space cannot be told, the write itself will say what is wrong.
+enum class KeepBackup : bool { No, Yes };
+
+// Why a write did not happen. The write only finds out; the command that asked for it tells the user.
+struct WriteFailure {
+    enum class Why { Failed, DiskFull };
+    Why why = Why::Failed;
+    std::string text;
+};
+using Written = Result<DrawingWritten, WriteFailure>;
+
+WriteFailure Failure(const Error& error) { return {WriteFailure::Why::Failed, error.text}; }
+
+// Where the space cannot be told, the write itself will say what is wrong.
+bool HasFreeSpace(const File& working, const FilePath& file) {
     std::error_code unknown;
-    const auto space = std::filesystem::space(FollowLinks(target).parent_path(), unknown);
-    if (unknown || space.capacity == 0 || working.Size().value_or(0) < space.available) return true;
-
-    const std::string text = GetMsg(msg::CannotWriteDrawing) + '\r' + GetMsg(msg::NotEnoughSpace) + target.native();
-    ShowCaptionMsgDlg(GetMsg(msg::DiskFullCaption), text, BoxKind::Warning);
-    return false;
+    const auto space = std::filesystem::space(file.parent_path(), unknown);
+    return unknown || space.capacity == 0 || working.Size().value_or(0) < space.available;
 }
 
-bool Succeeded(const Result<>& step, const FilePath& target) {
-    if (step) return true;
-    ShowMsgDlg(target.native() + '\r' + GetMsg(msg::CannotWriteDrawing) + '\r' + step.error().text, BoxKind::Error);
-    return false;
-}
-
-bool Write(Document& document, const FilePath& target, KeepBackup backup) {
+// The drawing's file is resolved once, here, and every step writes to what it leads to.
+Written Write(Document& document, const FilePath& target, KeepBackup backup) {
     const BusyCursor busy;
     const File& working = document.WorkingFile();
-    return Succeeded(document.FlushDrawing(), target) && HasFreeSpace(working, target) &&
-           Succeeded(WriteDrawingFile(working, document.Content().Store().fileKind, target, backup), target);
+    const FilePath file = FollowLinks(target);
+    if (const Result<> flushed = document.FlushDrawing(); !flushed) return Failure(flushed.error());
+    if (!HasFreeSpace(working, file)) return WriteFailure{WriteFailure::Why::DiskFull, {}};
+    const FilePath backupName = backup == KeepBackup::Yes ? SideFileName(target, msg::BackupExtension) : FilePath();
+    auto written = WriteDrawingFile(working, document.Content().Store().fileKind, file, backupName);
+    if (!written) return Failure(written.error());
+    return *std::move(written);
+}
+
+// What the user hears of a write that went wrong, or went plain.
+void TellWriteFailure(const WriteFailure& failure, const FilePath& target) {
+    if (failure.why == WriteFailure::Why::DiskFull) {
+        const std::string text = GetMsg(msg::CannotWriteDrawing) + '\r' + GetMsg(msg::NotEnoughSpace) + target.native();
+        ShowCaptionMsgDlg(GetMsg(msg::DiskFullCaption), text, BoxKind::Warning);
+        return;
+    }
+    ShowMsgDlg(target.native() + '\r' + GetMsg(msg::CannotWriteDrawing) + '\r' + failure.text, BoxKind::Error);
+}
+
+void Tell(const Written& written, const FilePath& target) {
+    if (!written) return TellWriteFailure(written.error(), target);
+    if (written->notCompressed) ShowMsgText(*written->notCompressed);
+}
+
+// True when written. The user has been told what went wrong.
+bool WriteTelling(Document& document, const FilePath& target, KeepBackup backup) {
+    const Written written = Write(document, target, backup);
+    Tell(written, target);
+    return static_cast<bool>(written);
 }
 
 // False when the user thinks better of it.
@@ -84,7 +114,7 @@ Outcome SaveInPlace(Document& document, SaveOccasion occasion) {
     if (document.IsEditSession()) return WriteBack(drawing, name, AskUser::No) ? Outcome::Saved : Outcome::Failed;
     if (!MaySaveInPlace(document)) return Outcome::Failed;
     if (!PurgeIfDue(drawing, occasion)) return Outcome::Declined;
-    if (!Write(document, name, KeepBackup::Yes)) return Outcome::Failed;
+    if (!WriteTelling(document, name, KeepBackup::Yes)) return Outcome::Failed;
 
     WritePreviewIfDue(drawing, name, occasion);
     document.NoteFileTime();
@@ -124,8 +154,9 @@ Outcome WriteUnderName(Document& document, const FilePath& name, SaveOccasion oc
         if (FileHooks().rebaseXRefPaths) FileHooks().rebaseXRefPaths(drawing, from, to);
     };
     rebase(document.Path(), name);
-    const bool written = Write(document, name, KeepBackup::No);
+    const Written written = Write(document, name, KeepBackup::No);
     rebase(name, document.Path());
+    Tell(written, name);
     if (!written) return Outcome::Failed;
     WritePreviewIfDue(drawing, name, occasion);
     return Outcome::Saved;
@@ -143,7 +174,7 @@ void RenameSideFiles(Document& old, Document& successor) {
 Outcome SaveAndReopen(Document& document, const FilePath& name, SaveOccasion occasion) {
     auto lock = WriteLockFile(name);
     if (!lock && (HeldFile::MetHolder(lock.error()) || occasion == SaveOccasion::Working)) {
-        Succeeded(lock.error(), name);
+        TellWriteFailure(Failure(lock.error()), name);
         return Outcome::Failed;
     }
     const Outcome outcome = WriteUnderName(document, name, occasion);

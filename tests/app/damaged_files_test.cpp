@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sys/file.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "arch/walls/new_wall.h"
@@ -10,6 +12,8 @@
 #include "driver/driver.h"
 #include "fileio/document.h"
 #include "fileio/documents.h"
+#include "fileio/dxf/dxf_files.h"
+#include "kernel/model/xrefs/xref.h"
 #include "kernel/store/store.h"
 
 namespace zk::test {
@@ -55,6 +59,78 @@ TEST(LockedDrawing, NamesItsHolderFromNoMoreThanALockFileHolds) {
     ASSERT_THAT(boxes, Contains(StartsWith("plan is open elsewhere")));
     EXPECT_LT(boxes.back().size(), 1500U);
     close(held);
+}
+
+// Blocks that insert the next block twice, forty deep: a file of a few kilobytes that would expand to 2^39 lines.
+std::string DoublingBlocks() {
+    constexpr int Depth = 40;
+    std::string text = "0\nSECTION\n2\nBLOCKS\n";
+    for (int level = 0; level < Depth; ++level) {
+        text += fmt::format("0\nBLOCK\n8\n0\n2\nB{}\n70\n0\n10\n0\n20\n0\n30\n0\n", level);
+        for (const int x : {0, 1}) {
+            if (level + 1 < Depth) text += fmt::format("0\nINSERT\n8\n0\n2\nB{}\n10\n{}\n20\n0\n30\n0\n", level + 1, x);
+        }
+        if (level + 1 == Depth) text += "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n";
+        text += "0\nENDBLK\n8\n0\n";
+    }
+    return text +
+           "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB0\n10\n0\n20\n0\n30\n0\n0\nENDSEC\n0\nEOF\n";
+}
+
+TEST(ExpandingSymbol, IsDrawnInPartAndSaysSo) {
+    Driver app({.newDrawing = false});
+    std::ofstream(app.PathOf("deep.dxf").native()) << DoublingBlocks();
+    app.Open("deep.dxf");
+    EXPECT_THAT(app.Entities(), ElementsAre(Field(&TEntityRec::kind, EntityKind::SymbolRef)));
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("more than a million entities"));
+}
+
+// A stranger's file whose reference names a file in another folder, where a drawing of its name lies already.
+TEST(ForeignReference, IsConvertedIntoTheFolderOfTheImportAndNowhereElse) {
+    Driver app({.newDrawing = false, .settings = "[DXF_DWG]\nInteractive=FALSE\n"});
+    const FilePath mine = app.PathOf("mine"), theirs = app.PathOf("theirs");
+    std::filesystem::create_directories(mine);
+    std::filesystem::create_directories(theirs);
+    std::string host = ReadFile(DxfTestFolder() / "host.dxf").value_or("");
+    host.replace(host.find("\npart.dxf\n"), 10, "\n" + (theirs / "part.dxf").native() + "\n");
+    std::ofstream((mine / "host.dxf").native()) << host;
+    std::filesystem::copy_file(DxfTestFolder() / "part.dxf", theirs / "part.dxf");
+    std::ofstream((theirs / "part.qaf").native()) << "their own";
+
+    app.Open(mine / "host.dxf");
+    EXPECT_THAT(app.TakeBoxes(), IsEmpty());
+    EXPECT_EQ(ReadFile(theirs / "part.qaf").value_or(""), "their own");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(theirs), {}), 2);
+    EXPECT_TRUE(FileExists(mine / "part.qaf"));
+    const std::vector<TEntityRec> xrefs = XRefsOf(CurrentDrawing());
+    ASSERT_THAT(xrefs, SizeIs(1));
+    EXPECT_TRUE(IsEntityDrawingLoaded(xrefs[0]));
+    EXPECT_EQ(GetXRefFileName(xrefs[0]), mine / "part.qaf");
+}
+
+std::string DxfOfEntities(std::string_view entities) {
+    return fmt::format("0\nSECTION\n2\nENTITIES\n{}0\nENDSEC\n0\nEOF\n", entities);
+}
+
+TEST(LargeImport, SaysLastHowMuchWasImportedAndWhatWasLeftOut) {
+    Driver app({.newDrawing = false, .settings = "[DXF_DWG]\nInteractive=FALSE\n"});
+    std::string lines;
+    for (int i = 0; i < 250'000; ++i)
+        lines += fmt::format("0\nLINE\n8\n0\n10\n{0}\n20\n{1}\n11\n{0}.5\n21\n{1}\n", i % 500, i / 500);
+    std::ofstream(app.PathOf("large.dxf").native()) << DxfOfEntities(lines);
+    app.Open("large.dxf");
+    EXPECT_THAT(app.MessageLine(), MatchesRegex("Entities imported: [0-9]+ of 250000\\."));
+    EXPECT_THAT(app.ErrorLine(), StartsWith("The drawing is full"));
+
+    const std::string absurd =
+        "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n"
+        "0\nSPLINE\n8\n0\n71\n100000\n72\n2\n73\n2\n40\n0\n40\n1\n10\n0\n20\n0\n10\n1\n20\n1\n"
+        "0\nHATCH\n8\n0\n2\nSOLID\n70\n1\n91\n2147483647\n";
+    std::ofstream(app.PathOf("absurd.dxf").native()) << DxfOfEntities(absurd);
+    app.Open("absurd.dxf");
+    EXPECT_THAT(app.Entities(), SizeIs(1));
+    EXPECT_EQ(app.MessageLine(), "The import is complete.");
+    EXPECT_EQ(app.ErrorLine(), "Not imported: 1 HATCH, 1 SPLINE.");
 }
 
 std::filesystem::perms PermissionsOf(const FilePath& file) {

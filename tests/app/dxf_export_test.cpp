@@ -62,5 +62,26 @@ TEST(DxfExport, OffersNoBindingOfReferences) {
         .Menu("mDxfAll");
 }
 
+// Solid fills whose boundary is a circle: one as two arcs of a closed polyline, one as a circle edge.
+TEST(DxfExport, WritesTheFillsOfRoundBoundaries) {
+    Driver app({.newDrawing = false, .settings = "[DXF_DWG]\nInteractive=FALSE\n"});
+    const std::string hatch =
+        "0\nHATCH\n8\n0\n10\n0\n20\n0\n30\n0\n210\n0\n220\n0\n230\n1\n2\nSOLID\n70\n1\n71\n0\n91\n1\n";
+    const std::string twoArcs = "92\n3\n72\n1\n73\n1\n93\n2\n10\n0\n20\n0\n42\n1\n10\n10\n20\n0\n42\n1\n97\n0\n";
+    const std::string circle = "92\n1\n93\n1\n72\n2\n10\n30\n20\n0\n40\n5\n50\n0\n51\n360\n73\n1\n97\n0\n";
+    const std::string end = "75\n0\n76\n1\n98\n0\n";
+    ASSERT_TRUE(WriteFile(app.PathOf("round.dxf"), "0\nSECTION\n2\nENTITIES\n" + hatch + twoArcs + end + hatch +
+                                                       circle + end + "0\nENDSEC\n0\nEOF\n"));
+    app.Open("round.dxf");
+    ASSERT_THAT(app.Entities(), SizeIs(2));
+
+    app.Export("again.dxf");
+    const std::string text = ReadFile(app.PathOf("again.dxf")).value_or("");
+    std::size_t hatches = 0;
+    for (std::size_t at = text.find("\nHATCH\n"); at != std::string::npos; at = text.find("\nHATCH\n", at + 1))
+        ++hatches;
+    EXPECT_EQ(hatches, 2U);
+}
+
 }  // namespace
 }  // namespace zk::test

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <QTest>
+#include <csignal>
+#include <cstdio>
 
 #include "base/files/file_system.h"
+#include "base/files/system_calls.h"
 #include "base/text/code_page.h"
 #include "base/units/formats.h"
 #include "drawwindow/draw_form.h"
@@ -47,6 +50,42 @@ bool IsOffered(const QAction& item) {
     return item.isEnabled() && item.isVisible() &&
            (!menu || menu->menuAction() == &item || IsOffered(*menu->menuAction()));
 }
+
+// Passes each file call on, until the one before which the program is to die.
+class KillingFiles final : public SystemCalls {
+public:
+    explicit KillingFiles(int nth) : left_(nth) {}
+
+private:
+    int Open(const char* name, int flags) override { return Live().Open(name, flags); }
+    int Close(int file) override { return Live().Close(file); }
+    ssize_t Read(int file, std::span<std::byte> bytes, off_t offset) override {
+        return Live().Read(file, bytes, offset);
+    }
+    ssize_t Write(int file, std::span<const std::byte> bytes, off_t offset) override {
+        return Live().Write(file, bytes, offset);
+    }
+    int Resize(int file, off_t size) override { return Live().Resize(file, size); }
+    int Sync(int file) override { return Live().Sync(file); }
+    int Lock(int file) override { return Live().Lock(file); }
+    int SetPermissions(int file, mode_t mode) override { return Live().SetPermissions(file, mode); }
+    int Rename(const char* from, const char* to) override { return Live().Rename(from, to); }
+    int Link(const char* from, const char* to) override { return Live().Link(from, to); }
+    int Remove(const char* name) override { return Live().Remove(name); }
+    int MakeFolder(const char* name, mode_t mode) override { return Live().MakeFolder(name, mode); }
+
+    SystemCalls& Live() {
+        if (--left_ == 0) {
+            std::fflush(nullptr);
+            std::raise(SIGKILL);
+        }
+        return next_;
+    }
+
+    int left_;
+    SystemCalls& next_ = *active;
+    Override<SystemCalls*> installed_{active, this};
+};
 
 }  // namespace
 
@@ -96,6 +135,12 @@ Driver& Driver::RunFileDialog(const FilePath& name, std::string_view item, std::
 Driver& Driver::Export(const FilePath& name) {
     ChooseFile(name).InDialog([](OpenDialog& options) { options.Click("Inches"); }).Menu("mDxfAll");
     if (!FileExists(PathOf(name))) Fail("{} was not written.", name.string());
+    return *this;
+}
+
+Driver& Driver::KillBeforeFileCall(int n) {
+    if (n < 1) Fail("The file calls count from 1.");
+    killer_ = std::make_unique<KillingFiles>(n);
     return *this;
 }
 

@@ -20,8 +20,9 @@
 #include "platform/boxes.h"
 
 namespace zk {
+class SystemCalls;
 class TfVastel;
-}
+}  // namespace zk
 
 namespace zk::test {
 
@@ -53,6 +54,9 @@ public:
     Driver& Close() { return Menu("mClose"); }
     // The current drawing, as its timer autosaves it when the interval is up.
     Driver& Autosave();
+    // From now on the program dies, as by a power cut, just before its n-th file call (the next is 1): nothing is
+    // saved, closed or unlocked.
+    Driver& KillBeforeFileCall(int n);
 
     Driver& Key(std::string_view key);        // "F7", "Shift+F10", "Enter", "Ctrl+Z", "a"
     Driver& Press(std::string_view caption);  // the function key that says so
@@ -106,6 +110,7 @@ private:
     Driver& RunFileDialog(const FilePath& name, std::string_view item, std::string_view startItem);
 
     std::unique_ptr<UnseenProgram> program_;
+    std::unique_ptr<SystemCalls> killer_;
 };
 
 }  // namespace zk::test

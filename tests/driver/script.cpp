@@ -32,6 +32,13 @@ struct Argument {
         return place;
     }
 
+    int Count() const {
+        std::istringstream number(written);
+        int count = 0;
+        if (!(number >> count) || !number.eof() || count < 1) throw std::runtime_error("A count from 1 is needed.");
+        return count;
+    }
+
     Button Answer() const {
         using enum Button;
         static const std::map<std::string_view, Button, LessNoCase> Names = {
@@ -42,6 +49,20 @@ struct Argument {
         return Names.at(written);
     }
 };
+
+// A box on one line, each of its line breaks a blank, so that its sentences stay apart.
+std::string OnOneLine(std::string_view box) {
+    std::string line;
+    for (const char c : box) {
+        const bool breaks = c == '\r' || c == '\n';
+        if (!breaks) {
+            line += c;
+        } else if (!line.empty() && line.back() != ' ') {
+            line += ' ';
+        }
+    }
+    return std::string(Trim(line));
+}
 
 std::string Dump(const Driver& app) {
     std::string lines;
@@ -111,7 +132,7 @@ void RunLine(Driver& app, std::string_view line, std::ostream& out) {
         {"export", [&] { Export(app, argument); }},
         {"close", [&] { app.Close(); }},
         {"autosave", [&] { app.Autosave(); }},
-        {"kill", [&] { Kill(out); }},
+        {"kill", [&] { argument.written.empty() ? Kill(out) : void(app.KillBeforeFileCall(argument.Count())); }},
         {"key", [&] { app.Key(argument.Text()); }},
         {"press", [&] { app.Press(argument.Text()); }},
         {"menu", [&] { app.Menu(argument.Text()); }},
@@ -143,7 +164,7 @@ Result<> RunScript(Driver& app, std::istream& script, std::ostream& out) {
         if (line.empty() || line.starts_with('#')) continue;
 
         const Finally printBoxes([&] {
-            for (const std::string& box : app.TakeBoxes()) out << "box: " << ToUtf8(box) << '\n';
+            for (const std::string& box : app.TakeBoxes()) out << "box: " << ToUtf8(OnOneLine(box)) << '\n';
         });
         try {
             const auto start = std::chrono::steady_clock::now();

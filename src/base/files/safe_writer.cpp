@@ -26,13 +26,19 @@ void SyncFolder(const FilePath& folder) {
 
 }  // namespace
 
+std::string TemporaryPrefix(const FilePath& target) {
+    // Room for the random part and the suffix, within the longest name that a folder takes.
+    constexpr std::size_t LongestName = 255, Rest = 2 + 1 + 8 + 4;
+    return ".~" + target.filename().native().substr(0, LongestName - Rest) + ".";
+}
+
 SafeWriter::SafeWriter(const FilePath& target, const FilePath& permissionsOf) : target_(FollowLinks(target)) {
     const auto existing = InspectFile(target_);
     if (existing && existing->isReadOnly) {  // a rename would get past the protection
         failure_ = FileError("write", target_, EACCES);
         return;
     }
-    auto temporary = File::CreateTemporary(target_.parent_path(), ".~", ".tmp");
+    auto temporary = File::CreateTemporary(target_.parent_path(), TemporaryPrefix(target_), ".tmp");
     if (!temporary) {
         Note(temporary.error());
         return;
@@ -117,7 +123,7 @@ Result<> CopyFile(const FilePath& from, const FilePath& to) {
 Result<> LinkOrCopyFile(const FilePath& from, const FilePath& to) {
     SystemCalls& calls = *SystemCalls::active;
     const FilePath target = ResolveName(to);
-    const FilePath temporary = target.parent_path() / (".~" + target.filename().native() + ".tmp");
+    const FilePath temporary = target.parent_path() / (TemporaryPrefix(target) + "tmp");
     // A rename between two names of one file leaves both in place.
     const Finally tidy([&] { calls.Remove(temporary.c_str()); });
     const bool linked = calls.Link(FollowLinks(from).c_str(), temporary.c_str()) == 0 &&

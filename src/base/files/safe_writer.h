@@ -42,6 +42,10 @@ private:
     bool finished_ = false;
 };
 
+// The hidden temporaries that replace a file begin with this and end in ".tmp". Whoever holds the file's lock may
+// remove those that a process left that died while it wrote them.
+std::string TemporaryPrefix(const FilePath& target);
+
 Result<> WriteFile(const FilePath& name, std::string_view content, const FilePath& permissionsOf = {});
 // The copy has the permissions of the original.
 Result<> CopyFile(const FilePath& from, const FilePath& to);

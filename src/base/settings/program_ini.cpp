@@ -12,13 +12,8 @@ namespace {
 
 class ProgramIni {
 public:
-    // Should the save fail, the next one tries again and reports it.
-    ProgramIni() {
-        std::ignore = Edit([](TZKIniFile& ini) {
-            const std::string_view key = PathKeyName(PathEntry::Install);
-            if (ini.ReadString(PathsSection, key).empty()) ini.WriteString(PathsSection, key, GetExeDir().native());
-        });
-    }
+    // An empty install folder is the profile itself, wherever it has been copied to, so none is stored.
+    ProgramIni() { std::ignore = Reload(); }
 
     const TZKIniFile& Content() const { return content_; }
 

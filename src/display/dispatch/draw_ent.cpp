@@ -1,9 +1,11 @@
 #include "display/dispatch/draw_ent.h"
 
 #include "base/settings/preferences.h"
+#include "base/text/lines.h"
 #include "display/fills/entity_fill.h"
 #include "display/fills/entity_hatch.h"
 #include "display/hooks.h"
+#include "display/messages.h"
 #include "display/output/picture_output.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attribute_text.h"
@@ -141,6 +143,11 @@ void DrawStyled(const DrawContext& context, const TEntityRec& ent, Listing listi
         if (listed && !NeedsDrawing(context, picture, ent)) return;
     }
 
+    const bool topLevel = pipe.nestDepth == 0;
+    if (topLevel) {
+        pipe.membersDrawn = 0;
+        pipe.expansionCut = false;
+    }
     if (context.mode == DrawMode::Unlisted) {
         DrawContents(context, ent, listing);
     } else {
@@ -148,6 +155,7 @@ void DrawStyled(const DrawContext& context, const TEntityRec& ent, Listing listi
         const Finally end([&] { picture.EndEntity(); });
         DrawContents(context, ent, listing);
     }
+    if (topLevel && pipe.expansionCut) wrterri(msg::DrawnInPart);
     CountForBreak(pipe);
 }
 

@@ -13,6 +13,8 @@ public:
     ~PipeCopy() {
         source_.breakCode = breakCode;
         source_.breakCounter = breakCounter;
+        source_.membersDrawn = membersDrawn;
+        source_.expansionCut = expansionCut;
     }
 
     // The same context through this pipe, under a matrix that must outlive it.

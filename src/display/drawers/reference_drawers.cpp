@@ -78,6 +78,10 @@ public:
         if (!pipe_.drawGeometry || !pipe_.symContents) return;
         for (TEntityRec ent : SymbolEntities(symbol)) {
             if (pipe_.Stopped()) return;
+            if (++pipe_.membersDrawn > MostMembersOfOneEntity) {
+                pipe_.expansionCut = true;
+                return DrawBox(symbol);
+            }
             if (IsOnShownLayer(ent)) DrawMember(ent);
         }
     }

@@ -164,10 +164,11 @@ void FileComposer::Write(const DxfCommon& common, const DxfInsert& insert, std::
     if (!insert.attributes.empty()) Out().Int(66, 1);
     Out().Group(2, insert.block);
     Out().Group(10, insert.at);
-    const auto nonZero = [](double v) { return v != 0 && std::isfinite(v) ? v : 1.0; };
-    Out().Real(41, nonZero(insert.scale.x));
-    Out().Real(42, nonZero(insert.scale.y));
-    Out().Real(43, nonZero(insert.scale.z));
+    // A scale of 0 flattens the block, and is written so; only what is no number falls back to 1.
+    const auto finite = [](double v) { return std::isfinite(v) ? v : 1.0; };
+    Out().Real(41, finite(insert.scale.x));
+    Out().Real(42, finite(insert.scale.y));
+    Out().Real(43, finite(insert.scale.z));
     Out().Real(50, Degrees(insert.rotation));
     Extrusion(common);
     if (insert.attributes.empty()) return;
@@ -310,9 +311,14 @@ void FileComposer::Write(const DxfCommon& common, const DxfSolid& solid, std::st
 void FileComposer::Write(const DxfCommon& common, const DxfHatch& hatch, std::string_view owner) {
     // The older releases have no hatches: whoever fills the records draws the pattern as lines.
     if (!HasLightPolylines(version_)) return;
+    // Two vertices enclose an area when a bulge joins them: a circle, or two arcs.
+    const auto encloses = [](const DxfHatchLoop& loop) {
+        const auto bulged = [](const DxfVertex& v) { return v.bulge != 0; };
+        return loop.vertices.size() >= 3 || (loop.vertices.size() == 2 && std::ranges::any_of(loop.vertices, bulged));
+    };
     std::vector<const DxfHatchLoop*> loops;
     for (const DxfHatchLoop& loop : hatch.loops)
-        if (loop.vertices.size() >= 3) loops.push_back(&loop);
+        if (encloses(loop)) loops.push_back(&loop);
     if (loops.empty()) return;
 
     Begin("HATCH", common, owner);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
 #include "base/settings/extensions.h"
 #include "base/settings/messages.h"
 #include "base/text/code_page.h"
@@ -40,6 +42,24 @@ FilePath DrawingNameFor(const FilePath& file) {
 
 FilePath SideFileName(const FilePath& drawing, Msg extension) {
     return FilePath(drawing).replace_extension(GetMsg(extension));
+}
+
+void RemoveLeftoverTemporaries(const FilePath& drawing) {
+    // The picture's format is the user's choice, among those that a picture beside a drawing may have.
+    constexpr std::string_view Pictures[] = {".png", ".bmp", ".jpg", ".jpeg", ".tif", ".tiff", ".tga", ".pcx", ".eps"};
+    std::vector<std::string> prefixes;
+    for (const Msg side : {msg::BackupExtension, msg::FirstAutosaveExtension, msg::SecondAutosaveExtension})
+        prefixes.push_back(TemporaryPrefix(SideFileName(drawing, side)));
+    prefixes.push_back(TemporaryPrefix(drawing));
+    for (const std::string_view picture : Pictures)
+        prefixes.push_back(TemporaryPrefix(FilePath(drawing).replace_extension(picture)));
+
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator(drawing.parent_path(), unreadable)) {
+        const std::string name = entry.path().filename().native();
+        const auto left = [&](const std::string& prefix) { return name.starts_with(prefix); };
+        if (name.ends_with(".tmp") && std::ranges::any_of(prefixes, left)) std::ignore = RemoveFile(entry.path());
+    }
 }
 
 FilePath NumberedName(const FilePath& base, Msg opening, int number, std::string_view extension) {

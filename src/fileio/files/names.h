@@ -22,6 +22,10 @@ FilePath DrawingNameFor(const FilePath& file);
 // The drawing's name with the extension that a message holds.
 FilePath SideFileName(const FilePath& drawing, Msg extension);
 
+// What a process left beside the drawing that died while it replaced the drawing or a file that goes with it: the
+// hidden temporaries of the drawing, its backup, its autosaves and its picture. For the holder of its lock.
+void RemoveLeftoverTemporaries(const FilePath& drawing);
+
 // "Plan (Copy 01).qaf", from a base, the text that opens the number, and an extension.
 FilePath NumberedName(const FilePath& base, Msg opening, int number, std::string_view extension);
 

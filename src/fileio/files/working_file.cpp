@@ -15,7 +15,6 @@
 #include "fileio/messages.h"
 #include "kernel/model/header/file_version.h"
 #include "kernel/model/xrefs/xref.h"
-#include "platform/boxes.h"
 
 namespace zk {
 namespace {
@@ -86,10 +85,10 @@ Result<> CompressThroughLocalFile(const File& working, FileKind kind, const File
     return {};
 }
 
-Result<> Replace(SafeWriter& writer, const FilePath& target, KeepBackup backup) {
+Result<> Replace(SafeWriter& writer, const FilePath& target, const FilePath& backup) {
     if (auto written = writer.Finish(); !written) return written;
-    if (backup == KeepBackup::Yes && FileExists(target)) {
-        const auto kept = LinkOrCopyFile(target, SideFileName(target, msg::BackupExtension));
+    if (!backup.empty() && FileExists(target)) {
+        const auto kept = LinkOrCopyFile(target, backup);
         if (!kept) return Error{GetMsg(msg::BackupFailed) + kept.error().text, kept.error().cause};
     }
     return writer.Commit();
@@ -171,7 +170,9 @@ std::unique_ptr<PageFile> OpenWorkingStoreFile(const FilePath& name, const Fille
     return std::make_unique<FilledStoreFile>(std::move(file), content);
 }
 
-Result<> WriteDrawingFile(const File& working, FileKind kind, const FilePath& target, KeepBackup backup) {
+Result<DrawingWritten> WriteDrawingFile(const File& working, FileKind kind, const FilePath& target,
+                                        const FilePath& backup) {
+    DrawingWritten written;
     if (Compression().enabled) {
         const Drive drive = Compression().locally ? DriveOf(target) : Drive::Local;
         if (drive == Drive::Memory) return Error{GetMsg(msg::MemoryDiskRefused) + target.native()};
@@ -179,12 +180,16 @@ Result<> WriteDrawingFile(const File& working, FileKind kind, const FilePath& ta
         SafeWriter writer(target);
         const auto packed = drive == Drive::Remote ? CompressThroughLocalFile(working, kind, target, writer)
                                                    : CompressFile(working, kind, writer);
-        if (packed) return Replace(writer, target, backup);
-        ShowMsgText(GetMsg(msg::CompressionFailed) + packed.error().text);
+        if (packed) {
+            if (auto replaced = Replace(writer, target, backup); !replaced) return replaced.error();
+            return written;
+        }
+        written.notCompressed = GetMsg(msg::CompressionFailed) + packed.error().text;
     }
     SafeWriter writer(target);
     writer.WriteContentOf(working);
-    return Replace(writer, target, backup);
+    if (auto replaced = Replace(writer, target, backup); !replaced) return replaced.error();
+    return written;
 }
 
 }  // namespace zk

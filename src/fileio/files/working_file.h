@@ -26,7 +26,13 @@ std::unique_ptr<PageFile> OpenWorkingStoreFile(const FilePath& name, const Fille
 
 // Replaces the target, in the form that the settings ask for. At every moment it is the whole old file or the whole
 // new one, and the backup is touched only when the new one is on the disk.
-enum class KeepBackup : bool { No, Yes };
-Result<> WriteDrawingFile(const File& working, FileKind kind, const FilePath& target, KeepBackup backup);
+// The target is taken as it is named, for whoever asks has resolved it; the backup, when there is one, is named after
+// the drawing as the user opened it. When compression failed, the file is written plain, and the note says why for the
+// caller to pass on.
+struct DrawingWritten {
+    std::optional<std::string> notCompressed;
+};
+Result<DrawingWritten> WriteDrawingFile(const File& working, FileKind kind, const FilePath& target,
+                                        const FilePath& backup);
 
 }  // namespace zk

@@ -196,6 +196,7 @@ bool DxfConverter::AddConvertedEntity(TEntityRec& ent, const DxfInCommon& common
         added = AddEntityToLayer(drawing_, ent, style, layer_);
     }
     if (!added) full_ = report_.storeFull = true;
+    if (added) ++added_;
     return added;
 }
 
@@ -246,6 +247,19 @@ bool DxfConverter::WrapInSymbol(TEntityRec& ent, const DxfInCommon& common, cons
 
 // The walk
 
+namespace {
+
+// The name in the file of an entity that was read.
+std::string DxfNameOf(const DxfInShape& shape) {
+    static constexpr std::string_view Names[] = {"LINE",       "POINT",  "CIRCLE", "ARC",   "ELLIPSE", "SOLID",
+                                                 "3DFACE",     "TEXT",   "ATTDEF", "MTEXT", "INSERT",  "POLYLINE",
+                                                 "LWPOLYLINE", "SPLINE", "LEADER", "MLINE", "HATCH",   "DIMENSION"};
+    static_assert(std::size(Names) == std::variant_size_v<DxfInShape>);
+    return std::string(Names[shape.index()]);
+}
+
+}  // namespace
+
 void DxfConverter::ConvertEntities(const Progress& progress) {
     const int total = static_cast<int>(file_.entities.size());
     int done = 0;
@@ -265,9 +279,19 @@ void DxfConverter::ConvertEntities(const Progress& progress) {
 bool DxfConverter::ConvertTranslatorEntity(const DxfInEntity& entity) {
     if (full_) return false;
     layer_ = LayerFor(entity.common.layer);
+    const int addedBefore = added_;
+    const int skippedBefore = SkippedCount();
     ConvertShape(entity.common, entity.shape);
     if (!target_.symbol) ++report_.entities;
+    // An entity that makes no sense is left out by its converter without a word; the user hears of it here.
+    if (!full_ && added_ == addedBefore && SkippedCount() == skippedBefore) ++report_.skipped[DxfNameOf(entity.shape)];
     return !full_;
+}
+
+int DxfConverter::SkippedCount() const {
+    int count = 0;
+    for (const auto& [name, skipped] : report_.skipped) count += skipped;
+    return count;
 }
 
 void DxfConverter::ConvertShape(const DxfInCommon& common, const DxfInShape& shape) {
@@ -466,10 +490,11 @@ void DxfConverter::Clip(TEntityRec& reference, const DxfInClip& clip, Point base
 }
 
 void DxfConverter::ExternalReference(const DxfInCommon& common, const DxfInInsert& insert, const DxfInBlock& block) {
-    // The file where the block says, else beside the imported file.
+    // The file where the block says, else beside the imported file. Its drawing lies beside the imported file, for
+    // an import writes nothing outside the folder that the user chose.
     FilePath source{std::string(Trim(block.xrefPath))};
     if (!FileExists(source) && !options_.folder.empty()) source = options_.folder / source.filename();
-    FilePath drawingFile = source;
+    FilePath drawingFile = options_.folder.empty() ? source : options_.folder / source.filename();
     drawingFile.replace_extension("." + GetMsg(msg::DrawingExtension));
     TEntityRec xref = InitConvertedEntity(EntityKind::XRef);
     xref.xref.name = FilePath(std::string(Trim(block.name))).replace_extension(drawingFile.extension()).native();

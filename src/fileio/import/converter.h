@@ -163,6 +163,8 @@ private:
     Drawing& drawing_;
     const DxfInFile& file_;
     DxfImportOptions options_;
+    int SkippedCount() const;
+
     DxfImportReport report_;
     TEntityStyleRec style_;
     std::map<std::string, LayerEntry, LessNoCase> layers_;    // by the file's name
@@ -173,6 +175,7 @@ private:
     lgl_addr layer_;     // of the entity being converted
     int generated_ = 0;  // running number of the symbols that wrap tilted entities
     bool full_ = false;
+    int added_ = 0;  // entities, also those of symbols
     mutable bool outOfRange_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "fileio/import/dxf_import.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "base/files/file_system.h"
@@ -9,6 +11,7 @@
 #include "display/regenerate.h"
 #include "fileio/documents.h"
 #include "fileio/dxf/reader.h"
+#include "fileio/files/names.h"
 #include "fileio/import/assignments.h"
 #include "fileio/import/colour_map.h"
 #include "fileio/import/converter.h"
@@ -86,14 +89,24 @@ DxfImportOptions OptionsFor(const ImportAssignments& assignments, const DxfInFil
     return options;
 }
 
-void ReportOutcome(const DxfImportReport& report) {
-    if (report.storeFull) return wrterri(msg::ImportStoreFull);
-    if (report.stopped) return wrterri(msg::ImportStopped);
+// Said last, after the zoom and the references, so that nothing hides it. An import that went well leaves the error
+// line to what the drawing has to say.
+void ReportOutcome(const DxfImportReport& report, std::size_t fileEntities) {
+    const bool whole = !report.storeFull && !report.stopped;
+    const std::string skipped = report.skipped.empty() ? "" : " " + SkippedText(report.skipped);
+    if (whole) {
+        wrtmsgi(msg::ImportDone);
+    } else {
+        // "Entities imported: 100000 of 200000."
+        wrtmsg(fmt::format("{}{}{}{}.", GetMsg(msg::ImportedCountOpens), report.entities, GetMsg(msg::ImportedCountOf),
+                           fileEntities));
+    }
+    if (report.storeFull) return wrterr(GetMsg(msg::ImportStoreFull) + skipped);
+    if (report.stopped) return wrterr(GetMsg(msg::ImportStopped) + skipped);
     if (!report.recursiveBlocks.empty())
         return wrterr(GetMsg(msg::ImportRecursiveBlock) + report.recursiveBlocks.front());
     if (!report.deepBlocks.empty()) return wrterr(GetMsg(msg::ImportDeepBlock) + report.deepBlocks);
     if (!report.skipped.empty()) return wrterr(SkippedText(report.skipped));
-    wrterr("");
 }
 
 // Each file that a reference named becomes a drawing of its own, saved beside it when it was read whole. Then the
@@ -107,8 +120,8 @@ void ConvertPendingReferences(Drawing& drawing) {
         FilePath file = pending.files.front();
         pending.files.erase(pending.files.begin());
         if (!FileExists(file)) file = pending.topFolder / file.filename();
-        if (!FileExists(file)) continue;
-        Drawing* converted = OpenOrCreateDrawing(file, OpenIntent::Open);
+        if (!FileExists(file) || !IsImportFile(file)) continue;
+        Drawing* converted = ImportDrawingAs(file, pending.topFolder / DrawingNameFor(file).filename());
         if (!converted || converted == &drawing) continue;
         if (pending.lastWhole) saved = SaveDrawing(*converted) || saved;
         ReleaseDrawing(*converted, CloseMode::Discard);
@@ -167,6 +180,7 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
     (void)settings->Save(assignments.settingsFile);
 
     drawing.Vars().units.exchangeScale = 32;
+    DxfImportReport report;
     {
         DxfConverter converter(drawing, dxf, OptionsFor(assignments, dxf, switches));
         wrtmsgi(msg::ImportReadingLayers);
@@ -177,20 +191,20 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
             ProgressLine progress;
             converter.ConvertEntities(std::ref(progress));
         }
-        DxfImportReport report = converter.Report();
+        report = converter.Report();
         report.stopped = report.stopped || read->stopped;
         for (const auto& [name, count] : dxf.skipped) report.skipped[name] += count;
-        wrtmsgi(msg::ImportDone);
-        ReportOutcome(report);
         Pending().lastWhole = !report.stopped && !report.storeFull;
         for (const FilePath& referenced : report.externalFiles)
             if (std::find(Pending().files.begin(), Pending().files.end(), referenced) == Pending().files.end())
                 Pending().files.push_back(referenced);
     }
+    wrterr("");
     if (request.topLevel) {
         ConvertPendingReferences(drawing);
         RefreshAfterImport(drawing, assignments.toOrigin && switches.newMoveToOrigin);
     }
+    ReportOutcome(report, dxf.entities.size());
     return ImportOutcome::Imported;
 }
 

@@ -27,6 +27,8 @@ inline constexpr Msg ImportFailed{9781, "Nothing was imported: "};
 inline constexpr Msg ImportCancelled{9782, "The import was cancelled. The drawing is as it was."};
 inline constexpr Msg ImportStopped{9783, "The import was stopped; what was read so far is in the drawing."};
 inline constexpr Msg ImportSkippedOpens{9784, "Not imported: "};
+inline constexpr Msg ImportedCountOpens{9941, "Entities imported: "};  // then "100000", ImportedCountOf, "200000."
+inline constexpr Msg ImportedCountOf{9942, " of "};
 inline constexpr Msg ImportStoreFull{9785,
                                      "The drawing is full: the import stopped, and what was read so far is kept."};
 inline constexpr Msg ImportSelfReferenceOpens{9786, "Some entities of this drawing refer to the drawing itself."};

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files/file_system.h"
+#include "base/files/profile.h"
 #include "base/settings/extensions.h"
 #include "base/settings/program_ini.h"
 #include "support/fresh_profile.h"
@@ -16,7 +17,8 @@ protected:
 };
 
 TEST_F(Paths, TheShippedIniAgreesWithTheTable) {
-    EXPECT_EQ(ReadPathEntry(PathEntry::Install), profile / "");
+    EXPECT_EQ(ReadPathEntry(PathEntry::Install), "");
+    EXPECT_EQ(GetPathDir(PathEntry::Install), profile / "");
     for (int n = 0; n < 80; ++n) {
         const auto entry = static_cast<PathEntry>(n);
         const std::string_view shipped = DefaultSubFolder(entry);
@@ -24,6 +26,16 @@ TEST_F(Paths, TheShippedIniAgreesWithTheTable) {
         EXPECT_EQ(GetPathDir(entry), expected) << n;
     }
     EXPECT_EQ(PathKeyName(static_cast<PathEntry>(7)), "PATH_UNKNOWN");
+}
+
+TEST_F(Paths, OfACopiedProfileLieInTheCopy) {
+    SetPathDir(profile / "Jobs", PathEntry::Drawings);
+    const test::TempDir copy;
+    std::filesystem::copy(profile.Path(), copy.Path(), std::filesystem::copy_options::recursive);
+    SwitchProfile(copy.Path());
+    EXPECT_EQ(GetPathDir(PathEntry::Drawings), copy / "Jobs/");
+    EXPECT_EQ(GetPathDir(PathEntry::Swap), GetStateDir() / "Working/");
+    SwitchProfile(profile.Path());
 }
 
 TEST_F(Paths, AreStoredRelativeToTheInstallFolderAndKeepTheirCase) {

@@ -122,6 +122,15 @@ TEST(DxfWriter, NumbersBlocksThatShareAnAnonymousName) {
     EXPECT_THAT(text, Not(HasSubstr("nan")));
 }
 
+TEST(DxfWriter, KeepsAScaleOfZero) {
+    DxfWriter dxf(DxfVersion::R14);
+    dxf.Add({}, DxfInsert{.block = "B", .scale = {0, 2, std::nan("")}});
+    const std::string text = dxf.Text();
+    EXPECT_THAT(ValuesIn(text, "INSERT", 41), ElementsAre(testing::StartsWith("0")));
+    EXPECT_THAT(ValuesIn(text, "INSERT", 42), ElementsAre(testing::StartsWith("2")));
+    EXPECT_THAT(ValuesIn(text, "INSERT", 43), ElementsAre(testing::StartsWith("1")));
+}
+
 TEST(DxfWriter, LeavesNoBytesThatBreakTheGroups) {
     DxfWriter dxf(DxfVersion::R12);
     dxf.Add({}, DxfText{.content = "two\nlines"});

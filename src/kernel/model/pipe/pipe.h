@@ -19,6 +19,7 @@ class Tgpc_polygon;
 
 // Symbols and references within each other are followed no deeper.
 inline constexpr int MaxNesting = 50;
+inline constexpr long MostMembersOfOneEntity = 1'000'000;
 
 using ColourSet = std::bitset<256>;
 
@@ -141,6 +142,11 @@ struct DrawPipe {
     bool pollBreak = false;    // drawers poll within long work
     bool countBreaks = false;  // there is a poll after every so many entities
     int breakCounter = 0;
+
+    // What one entity of the drawing may expand to, counted in the members of its symbols: beyond that, the symbols
+    // that are left are drawn as their boxes, and the entity is marked as cut short.
+    long membersDrawn = 0;
+    bool expansionCut = false;
 
     bool Stopped() const { return breakCode != Break::None; }
 

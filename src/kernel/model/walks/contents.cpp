@@ -33,6 +33,10 @@ public:
     void Walk(const TEntityRec& ent, const Matrix& matrix) {
         if (Finished()) return;
         if (ent.kind == EntityKind::SymbolRef && pipe_.nestDepth >= MaxNesting) return;
+        if (++visited_ > MostMembersOfOneEntity) {
+            cut_ = pipe_.expansionCut = true;
+            return;
+        }
         outcome_ = visit_(ent, matrix);
         if (Finished()) return;
 
@@ -45,7 +49,7 @@ public:
     }
 
 private:
-    bool Finished() const { return outcome_ == Visit::Stop || pipe_.Stopped(); }
+    bool Finished() const { return outcome_ == Visit::Stop || pipe_.Stopped() || cut_; }
 
     void Enter(Container container, FunctionRef<void()> walk) {
         if (pipe_.nestDepth >= MaxNesting || std::ranges::count(open_, container) > 0) return;
@@ -110,6 +114,8 @@ private:
     bool forPolygons_;
     std::vector<Container> open_;
     Visit outcome_ = Visit::GoOn;
+    long visited_ = 0;  // what one entity expands to is bounded, as when it is drawn
+    bool cut_ = false;
 };
 
 }  // namespace

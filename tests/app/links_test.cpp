@@ -5,7 +5,6 @@
 #include "edit2d/links/links.h"
 #include "engine/input/command_code.h"
 #include "engine/input/feed.h"
-#include "engine/input/tool_code.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/selection/sets.h"

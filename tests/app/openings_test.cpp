@@ -194,14 +194,14 @@ TEST_F(Openings, AreRefusedWithoutAWallOrAWidth) {
 // follows the clicks.
 TEST_F(Openings, FollowTheClickedJambsUnlessTheirStyleFixesTheWidth) {
     struct Case {
-        ToolCode command;
+        CommandCode command;
         const char* anyWidth;
         const char* said;
     };
     double y = 0;
     for (const auto& [command, anyWidth, said] :
-         {Case{ToolCode::DoorObject, "Door, any width", "The door was made"},
-          Case{ToolCode::WindowObject, "Window, any width", "The window was made"}}) {
+         {Case{tool::DoorObject, "Door, any width", "The door was made"},
+          Case{tool::WindowObject, "Window, any width", "The window was made"}}) {
         SCOPED_TRACE(anyWidth);
         const TEntityRec fixed = Wall({0, y}, {200, y});
         const TEntityRec free = Wall({0, y + 100}, {200, y + 100});
@@ -450,7 +450,7 @@ TEST_F(StyleEditors, KeepAChangeThroughSetCurrentAndSave) {
     const auto door = [&](const char* name) {
         return static_cast<TDoorStyleObj*>(Styles(drawing).List(EntityKind::Door).Find(name))->record;
     };
-    Start(ToolCode::DoorObject);
+    Start(tool::DoorObject);
 
     app.InDialog([](OpenDialog& dialog) {
         dialog.Set("styles", "Wide").Set("Door height", "6.6").Click("Set Current");

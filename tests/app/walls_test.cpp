@@ -10,11 +10,11 @@
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "driver/plan_text.h"
+#include "engine/machine/machine.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/objects/object_walk.h"
 #include "kernel/model/styles/messages.h"
 #include "kernel/model/styles/style_lists.h"
-#include "engine/machine/machine.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {

@@ -1,7 +1,7 @@
 // What the commands of one drawing tell each other and the windows.
 #pragma once
 
-#include "engine/machine/state_id.h"
+#include "engine/machine/state_number.h"
 #include "kernel/drawing.h"
 
 namespace zk {

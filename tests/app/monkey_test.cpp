@@ -15,6 +15,7 @@
 #include "driver/script.h"
 #include "engine/keys.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"

@@ -9,6 +9,7 @@
 #include "engine/cursor/cursor.h"
 #include "engine/hooks.h"
 #include "engine/keys.h"
+#include "engine/machine/state_id.h"
 #include "engine/status/status_line.h"
 #include "kernel/undo/journal.h"
 #include "kernel/vars/drawing_vars.h"

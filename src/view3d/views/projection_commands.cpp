@@ -1,6 +1,7 @@
 #include "view3d/views/projection_commands.h"
 
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "kernel/events.h"
 #include "kernel/extents/drawing_extents.h"
 #include "kernel/vars/drawing_vars.h"

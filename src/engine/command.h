@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/machine/state_id.h"
 #include "engine/menu/menu.h"
 
 namespace zk {

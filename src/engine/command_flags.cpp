@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/machine/state_id.h"
 #include "engine/menu/function_keys.h"
 #include "kernel/vars/drawing_vars.h"
 

@@ -3,6 +3,7 @@
 
 #include "engine/machine/state_id.h"
 #include "kernel/records/drawing.h"
+#include "engine/machine/state_number.h"
 
 namespace zk {
 

@@ -16,6 +16,7 @@
 #include "engine/keys.h"
 #include "engine/machine/machine.h"
 #include "kernel/journal/journal.h"
+#include "engine/machine/state_id.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/vars/drawing_vars.h"
 

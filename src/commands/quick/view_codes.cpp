@@ -9,6 +9,7 @@
 #include "engine/cursor/cursor.h"
 #include "engine/hooks.h"
 #include "engine/keys.h"
+#include "engine/machine/state_id.h"
 #include "engine/status/status_line.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/views/current_view.h"

@@ -84,7 +84,7 @@ const RootKey UtilityKeys[] = {
 void AddKeys(Menu& menu, std::span<const RootKey> keys) {
     for (const RootKey& row : keys) {
         if (const EditForms* forms = std::get_if<EditForms>(&row.command)) {
-            menu.Act(row.key, row.label, Edit(*forms));
+            menu.Act(row.key, row.label, Edit(*forms)).Needs(forms->flat);
         } else {
             menu.Start(row.key, row.label, std::get<StateId>(row.command));
         }

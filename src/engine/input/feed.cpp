@@ -4,6 +4,7 @@
 #include "engine/hooks.h"
 #include "engine/input/key_buffer.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "engine/status/coordinates.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/views/view.h"

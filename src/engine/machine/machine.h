@@ -49,7 +49,7 @@ public:
     // The input that was delivered last.
     const TInputRequestRec& Input() const { return input_; }
 
-    StateId CurState() const { return stack_.empty() ? StateId::None : stack_.back().id; }
+    StateId CurState() const { return stack_.empty() ? NoState : stack_.back().id; }
     std::size_t StateDepth() const { return stack_.size(); }
     bool IsBusy() const { return busy_; }
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "base/scoped.h"
-#include "engine/machine/state_id.h"
+#include "engine/machine/state_number.h"
 
 namespace zk {
 
@@ -33,7 +33,7 @@ struct [[nodiscard]] Next {
     }
 
     Kind kind;
-    StateId state = StateId::None;
+    StateId state = NoState;
     std::any args;  // a pointer to the argument record, if there is one
 
     // Runs when the started state has returned. If it yields a Next, that stands in for the caller's Resume.

@@ -2,6 +2,8 @@
 // them.
 #pragma once
 
+#include "engine/machine/state_number.h"
+
 namespace zk {
 
 enum class StateId : int {
@@ -394,5 +396,7 @@ enum class StateId : int {
     FirstLibraryState = 8100,
     LastLibraryState = 8200,
 };
+
+static_assert(StateId::None == NoState);
 
 }  // namespace zk

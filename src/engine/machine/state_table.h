@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/machine/state.h"
+#include "engine/machine/state_id.h"
 
 namespace zk {
 

@@ -26,6 +26,11 @@ Menu& Menu::Start(Key key, Label label, StateId state) {
     return *this;
 }
 
+Menu& Menu::Needs(StateId state) {
+    rows_.back().starts = state;
+    return *this;
+}
+
 Menu& Menu::Toggle(Key key, Label label, bool& setting) {
     const auto flip = [&setting] { setting = !setting; };
     return Act(key, label, flip, SwitchLook(setting));

@@ -22,6 +22,8 @@ public:
 
     // Runs another command, after which this one prompts again. While nothing serves it, the key is greyed.
     Menu& Start(Key key, Label label, StateId state);
+    // The key of the row before is greyed while nothing serves the state that its action starts.
+    Menu& Needs(StateId state);
 
     Menu& Toggle(Key key, Label label, bool& setting);
     Menu& Toggle(Key key, Label label, bool& setting, Msg nowOn, Msg nowOff);

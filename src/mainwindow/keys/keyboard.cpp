@@ -10,6 +10,7 @@
 #include "engine/input/feed.h"
 #include "engine/input/key_buffer.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "engine/status/input_field.h"
 #include "fileio/opening.h"
 #include "kernel/vars/drawing_vars.h"

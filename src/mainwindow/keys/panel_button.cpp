@@ -61,8 +61,8 @@ void PanelButton::ShowHint() {
 
 void PanelButton::paintEvent(QPaintEvent*) {
     constexpr double CornerRadius = 4;
-    constexpr int LitAlpha = 40, PressedDarkness = 125;
-    const bool hot = underMouse() || isDown();
+    constexpr int LitAlpha = 40, PressedDarkness = 125, GreyedAlpha = 110;
+    const bool hot = isEnabled() && (underMouse() || isDown());
 
     QColor face = colours_.face;
     if (hot) {
@@ -80,7 +80,9 @@ void PanelButton::paintEvent(QPaintEvent*) {
 
     const int padding = alignment_ == Qt::AlignLeft ? Padding : 0;
     const QRect room = rect().adjusted(padding, 0, -padding, 0);
-    painter.setPen(hot ? colours_.hotText : colours_.text);
+    QColor ink = hot ? colours_.hotText : colours_.text;
+    if (!isEnabled()) ink.setAlpha(GreyedAlpha);
+    painter.setPen(ink);
     painter.drawText(room, alignment_ | Qt::AlignVCenter,
                      fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
 }

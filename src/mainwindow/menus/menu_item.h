@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "engine/input/command_code.h"
-#include "engine/machine/state_id.h"
 #include "mainwindow/menus/menu_texts.h"
 
 namespace zk {

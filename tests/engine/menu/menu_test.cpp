@@ -4,6 +4,7 @@
 
 #include "base/text/lines.h"
 #include "kernel/records/drawing.h"
+#include "base/text/messages.h"
 
 namespace zk {
 namespace {
@@ -29,9 +30,19 @@ TEST(Menu, ShowsAndHandlesTheSameRows) {
     EXPECT_FALSE(ShownLabels().Key(2).IsShown());
 }
 
-TEST(Menu, AKeyWhoseCommandIsMissingSaysSoByItsCaption) {
-    EXPECT_FALSE(Menu().Start(Key::F1, AndCopy, StateId{9999}).Handle(Key::F1));
+TEST(Menu, AKeyWhoseCommandIsMissingIsGreyedAndSaysSoByItsCaption) {
+    const auto menu = [] {
+        return Menu().Start(Key::F1, AndCopy, StateId{9999}).Act(Key::F2, Move, [] {}).Needs(StateId{9998}).Exit();
+    };
+    EXPECT_FALSE(menu().Handle(Key::F1));
     EXPECT_THAT(GetErrLineText(), testing::EndsWith(": And Copy"));
+
+    menu().Show();
+    for (const int key : {1, 2}) {
+        EXPECT_FALSE(ShownLabels().Key(key).available) << key;
+        EXPECT_THAT(ShownLabels().Key(key).hint, testing::StartsWith(GetMsg(msg::NotAvailable))) << key;
+    }
+    EXPECT_TRUE(ShownLabels().Key(20).available);
 }
 
 TEST(FunctionKeys, BelongToTheirDrawingAndChangeOnlyWhenShown) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "arch/linewalls/wall_faces.h"
 #include "geometry/plan/distance.h"
 
 namespace zk {
@@ -15,11 +16,6 @@ Point Dir(double angle) { return {std::cos(angle), std::sin(angle), 0}; }
 // The right-hand normal of a direction.
 Point Right(double angle) { return {std::sin(angle), -std::cos(angle), 0}; }
 double AngleOf(Point from, Point to) { return std::atan2(to.y - from.y, to.x - from.x); }
-
-Point Unit(Point v) {
-    const double length = vec_len(AtZ(v, 0));
-    return length > 0 ? AtZ(v, 0) / length : Point{};
-}
 
 class Pieces {
 public:
@@ -89,7 +85,7 @@ std::vector<DoorPiece> PlanDoor(const DoorSettings& door, Point point1, Point po
     const Point m1 = pnt_mean(point1, far1), m2 = pnt_mean(point2, far2);
     const double open = std::clamp(door.swingAngle, 0.0, Quarter) / Quarter;
     const double t = door.leafThickness;
-    const Point along = Unit(m2 - m1), left{-along.y, along.x, 0};
+    const Point along = PlanUnit(m2 - m1), left{-along.y, along.x, 0};
 
     switch (door.type) {
     case DoorSwingType::Single: SingleSwing(out, door, point1, point2, side); break;
@@ -117,7 +113,7 @@ std::vector<DoorPiece> PlanDoor(const DoorSettings& door, Point point1, Point po
         const bool nearFarther = dis_from_line(point1, point2, lastPick) > dis_from_line(far1, far2, lastPick);
         const Point x1 = nearFarther ? point1 : far1, x2 = nearFarther ? point2 : far2;
         const Point onFace = project(x1, x2, lastPick);
-        const Point away = Unit(onFace - lastPick);
+        const Point away = PlanUnit(onFace - lastPick);
         out.Panel(x1, x2, away, t);
         const Point a = x1 + away * t, b = x2 + away * t, reach = away * door.height;
         out.Line(a, a + reach, DoorPart::Raised);

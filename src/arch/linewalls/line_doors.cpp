@@ -6,6 +6,7 @@
 #include "arch/linewalls/door_swing_lines.h"
 #include "arch/linewalls/messages.h"
 #include "arch/linewalls/opening_keys.h"
+#include "arch/linewalls/wall_faces.h"
 #include "arch/linewalls/window_lines.h"
 #include "arch/openings/messages.h"
 #include "arch/openings/wall_layer.h"
@@ -68,11 +69,6 @@ constexpr MarkRow SwingMarks[] = {
 };
 
 void WriteDoorHeight() { wrterr(GetMsg(msg::DoorHeightIs) + DistanceText(CurrentVars().doors.height)); }
-
-Point Unit(Point v) {
-    const double length = vec_len(AtZ(v, 0));
-    return length > 0 ? AtZ(v, 0) / length : Point{};
-}
 
 constexpr LineOpeningWords Words{lbl::DoorByJambs,   msg::DoorByEdgesOn,     msg::DoorByEdgesOff,    msg::DoorInWallOn,
                                  msg::DoorInWallOff, msg::DoorJambsInsideOn, msg::DoorJambsInsideOff};
@@ -242,7 +238,7 @@ private:
         const DoorVars& doors = CurrentVars().doors;
         if (!openings.inWall) {
             // The picks are the near face; the far face lies a wall's width to their left.
-            const Point along = Unit(point2_ - point1_), left{-along.y, along.x, 0};
+            const Point along = PlanUnit(point2_ - point1_), left{-along.y, along.x, 0};
             far1_ = point1_ + left * CurrentVars().walls.width;
             far2_ = point2_ + left * CurrentVars().walls.width;
             step_ = Step::LastPick;
@@ -279,7 +275,7 @@ private:
         const double j = openings.jambWidth;
         const TEntityStyleRec& style = CurrentVars().style;
         if (openings.jambs && j != 0) {
-            const Point across = Unit(far1_ - point1_);
+            const Point across = PlanUnit(far1_ - point1_);
             const double thickness = distance2(point1_, far1_);
             const double depth = CurrentVars().windows.frameFullDepth ? thickness : CurrentVars().windows.frameDepth;
             const Point m1 = pnt_mean(point1_, far1_), m2 = pnt_mean(point2_, far2_);
@@ -288,7 +284,7 @@ private:
             point2_ = m2 - across * (depth / 2);
             far2_ = m2 + across * (depth / 2);
 
-            const Point towards2 = Unit(point2_ - point1_);
+            const Point towards2 = PlanUnit(point2_ - point1_);
             const double sense = openings.jambsInside ? 1 : -1;
             std::array<Point*, 4> points{&point1_, &far1_, &point2_, &far2_};
             for (int n = 0; n < 4; ++n) {

@@ -17,6 +17,12 @@ inline constexpr int WallLineSlots = 5;
 
 using WallSegmentLines = std::array<std::optional<Segment>, WallLineSlots>;
 
+// The direction of a vector in plan, of length 1; none for a vector without length in plan.
+inline Point PlanUnit(Point v) {
+    const double length = vec_len(AtZ(v, 0));
+    return length > 0 ? AtZ(v, 0) / length : Point{};
+}
+
 inline std::optional<Segment>& At(WallSegmentLines& lines, WallLineSlot slot) { return lines[static_cast<int>(slot)]; }
 inline const std::optional<Segment>& At(const WallSegmentLines& lines, WallLineSlot slot) {
     return lines[static_cast<int>(slot)];

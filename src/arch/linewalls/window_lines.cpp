@@ -2,17 +2,13 @@
 
 #include <cmath>
 
+#include "arch/linewalls/wall_faces.h"
 #include "geometry/plan/distance.h"
 
 namespace zk {
 namespace {
 
 constexpr double OnCentreLine = 1e-6;
-
-Point Unit(Point v) {
-    const double length = vec_len(AtZ(v, 0));
-    return length > 0 ? AtZ(v, 0) / length : Point{};
-}
 
 Point Left(Point direction) { return {-direction.y, direction.x, 0}; }
 
@@ -21,7 +17,7 @@ double Cross(Point a, Point b, Point p) { return vec_cross(AtZ(b - a, 0), AtZ(p 
 }  // namespace
 
 OpeningFaces AssumedWall(Point point1, Point point2, Point side, double width) {
-    const Point outwards = Unit(side - project(point1, point2, side));
+    const Point outwards = PlanUnit(side - project(point1, point2, side));
     const Point half = outwards * (width / 2);
     return {point1 + half, point2 + half, point1 - half, point2 - half};
 }
@@ -35,7 +31,7 @@ WindowPlan PlanWindow(OpeningFaces faces, Point side, Point point1, const Window
     // The frame stands in the middle of the wall; the inset brings the sills back to the faces whatever its depth.
     double inset = 0;
     if (window.jambs) {
-        const Point across = Unit(f1 - p1);
+        const Point across = PlanUnit(f1 - p1);
         const double thickness = distance2(p1, f1);
         const double depth = window.frameFullDepth ? thickness : window.frameDepth;
         const Point m1 = pnt_mean(p1, f1), m2 = pnt_mean(p2, f2);
@@ -47,7 +43,7 @@ WindowPlan PlanWindow(OpeningFaces faces, Point side, Point point1, const Window
         inset = distance2(p1, old1);
         if (!window.frameFullDepth && window.frameDepth > thickness) inset -= window.frameDepth - thickness;
 
-        const Point towards2 = Unit(p2 - p1);
+        const Point towards2 = PlanUnit(p2 - p1);
         std::array<Point, 4> corners{p1, f1, p2, f2};
         if (window.jambsInside) {
             p1 += towards2 * j;
@@ -72,7 +68,7 @@ WindowPlan PlanWindow(OpeningFaces faces, Point side, Point point1, const Window
     const Point facing = std::abs(Cross(m1, m2, side)) < OnCentreLine ? point1 : side;
     if (Cross(m1, m2, facing) < 0) std::swap(p1, p2), std::swap(f1, f2);
 
-    const Point along = Unit(p2 - p1), left = Left(along);
+    const Point along = PlanUnit(p2 - p1), left = Left(along);
     const Point q1 = p1 - along * j, q2 = p2 + along * j, r1 = f1 - along * j, r2 = f2 + along * j;
     const Point s1 = q1 + left * (inset + window.nearSill), s2 = q2 + left * (inset + window.nearSill);
     const Point t1 = r1 - left * (inset + window.farSill), t2 = r2 - left * (inset + window.farSill);

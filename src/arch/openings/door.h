@@ -22,11 +22,12 @@ struct DoorKind {
     // Adds its pieces to the object.
     static void Build(TZKEntityObj& object, const Style& style, const OpeningFrame& frame);
     static Point SizeAround(const Style& style, Point leaf);
+    // How much narrower than the fixed width its span is: an overhead door whose leaf is a symbol overlaps its jambs.
     static double JambOverlap(const Style& style);
     // A door is as wide as its span in space.
     static double SpanWidth(Point start, Point end) { return distance3(start, end); }
     static constexpr bool PlanSymbolLeavesWallLines = false;
-    // Nor is a knob whose symbol cannot be found.
+    // A knob whose symbol cannot be found is built as if the style asked for none.
     static void DropMissingSymbols(Drawing& drawing, Style& style);
     // In degrees: only hinged doors open further than square.
     static int WidestOpen(const Style& style);

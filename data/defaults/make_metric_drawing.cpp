@@ -44,6 +44,10 @@ void MakeMetric(Drawing& drawing) {
     vars.text.size = Mm(125);  // 2.5 mm at 1:50
     vars.walls.width = Mm(100);
     vars.plot.scaleIndex = OneToFifty;
+    // About 10 m across a window of the usual size, with the origin in its middle.
+    vars.view.zoom = 1130 / Mm(10'000);
+    vars.view.originX = -Mm(5000);
+    vars.view.originY = -Mm(2500);
     vars.lists.distances.count = std::size(Distances);
     for (std::size_t i = 0; i < std::size(Distances); ++i) vars.lists.distances.entries[i] = Mm(Distances[i]);
 

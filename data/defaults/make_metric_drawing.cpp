@@ -7,13 +7,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "arch/register.h"
+#include "app/scratch_profile.h"
 #include "arch/styles/door_style.h"
 #include "arch/styles/wall_style.h"
 #include "arch/styles/window_style.h"
-#include "base/files/profile.h"
-#include "base/scoped.h"
-#include "display/register.h"
 #include "fileio/document.h"
 #include "fileio/opening.h"
 #include "fileio/saving.h"
@@ -66,15 +63,7 @@ void MakeMetric(Drawing& drawing) {
 }
 
 int Make(const FilePath& file) {
-    std::string profile = std::filesystem::temp_directory_path() / "make-metric-drawing-XXXXXX";
-    if (!mkdtemp(profile.data())) throw std::runtime_error("Cannot make a temporary profile.");
-    const Finally removal([&] { std::filesystem::remove_all(profile); });
-    setenv("ZANDRIK_HOME", profile.c_str(), true);
-    setenv("QT_QPA_PLATFORM", "offscreen", true);
-    if (const Result<> filled = FillProfile(); !filled) throw std::runtime_error(filled.error().text);
-    RegisterDisplay();
-    RegisterArch();
-
+    const ScratchProfile profile("make-metric-drawing");
     std::filesystem::create_directories(file.parent_path());
     std::filesystem::remove(file);
     Drawing& drawing = *OpenOrCreateDrawing(file, OpenIntent::New);

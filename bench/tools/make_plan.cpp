@@ -9,15 +9,12 @@
 #include <filesystem>
 #include <string>
 
+#include "app/scratch_profile.h"
 #include "arch/objects/arch_object.h"
 #include "arch/openings/door.h"
 #include "arch/openings/opening.h"
 #include "arch/openings/window.h"
-#include "arch/register.h"
 #include "arch/walls/new_wall.h"
-#include "base/files/profile.h"
-#include "base/scoped.h"
-#include "display/register.h"
 #include "fileio/document.h"
 #include "fileio/opening.h"
 #include "fileio/saving.h"
@@ -116,15 +113,7 @@ void Fill(Drawing& drawing, int walls, int openings) {
 }
 
 int Make(const FilePath& file, int walls, int openings) {
-    std::string profile = std::filesystem::temp_directory_path() / "make-plan-XXXXXX";
-    if (!mkdtemp(profile.data())) throw std::runtime_error("Cannot make a temporary profile.");
-    const Finally removal([&] { std::filesystem::remove_all(profile); });
-    setenv("ZANDRIK_HOME", profile.c_str(), true);
-    setenv("QT_QPA_PLATFORM", "offscreen", true);
-    if (const Result<> filled = FillProfile(); !filled) throw std::runtime_error(filled.error().text);
-    RegisterDisplay();
-    RegisterArch();
-
+    const ScratchProfile profile("make-plan");
     std::filesystem::remove(file);
     Drawing& drawing = *OpenOrCreateDrawing(file, OpenIntent::New);
     Fill(drawing, walls, openings);

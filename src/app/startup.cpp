@@ -14,6 +14,7 @@
 #include "base/text/strings.h"
 #include "kernel/model/colors/drawing_palette.h"
 #include "kernel/model/fonts/font_table.h"
+#include "kernel/model/linetypes/old_line_type_file.h"
 #include "kernel/model/lists/list_files.h"
 #include "mainwindow/menus/menu_texts.h"
 #include "platform/box_dialogs.h"
@@ -77,6 +78,12 @@ Result<> LoadDefaultFont() {
     return Error{DefaultVectorFontName() + GetMsg(msg::DoesNotExist)};
 }
 
+// The library of line types is filled once from a line-type file of the older form, if there is one.
+Result<> ConvertOldLineTypes() {
+    if (FileExists(DefaultOldLineTypeFile())) std::ignore = ImportOldLineTypeFile({.convert = true});
+    return {};
+}
+
 // Each relies on those before it.
 constexpr Result<> (*StartupSteps[])() = {
     [] { return FillProfile(); },
@@ -87,6 +94,7 @@ constexpr Result<> (*StartupSteps[])() = {
     LoadLabels,
     FindPalette,
     LoadDefaultFont,
+    ConvertOldLineTypes,
 };
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "base/settings/extensions.h"
 #include "base/settings/messages.h"
 #include "base/settings/paths.h"
-#include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
@@ -165,11 +164,11 @@ private:
 FileChoice RunFileDialog(const FileRequest& request) {
     FileChoice choice;
     QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title), ToQtName(request.folder));
-    // The older dialogs chose the default drawing in the dialog itself; the newer take it from the settings.
+    // Older and newer, the dialog chooses whether a new drawing starts from the default drawing, and from which.
     std::optional<DefaultDrawingPanel> defaultDrawing;
     if (request.purpose == FilePurpose::New) {
         dialog.setOption(QFileDialog::DontUseNativeDialog);  // which could not take other controls
-        if (Prefs().oldFileDialogs) defaultDrawing.emplace(dialog);
+        defaultDrawing.emplace(dialog);
         SetNewDrawingMode(dialog);
     }
     const bool opens = request.purpose == FilePurpose::Open || request.purpose == FilePurpose::OpenSeveral;
@@ -192,8 +191,7 @@ FileChoice RunFileDialog(const FileRequest& request) {
     if (dialog.exec() != QDialog::Accepted) return {};
 
     for (const QString& name : dialog.selectedFiles()) choice.names.push_back(FromQtName(name));
-    if (request.purpose == FilePurpose::New)
-        choice.templateFile = defaultDrawing ? defaultDrawing->Chosen() : DefaultDrawingFromSettings();
+    if (request.purpose == FilePurpose::New) choice.templateFile = defaultDrawing->Chosen();
     choice.filterIndex = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
     return choice;
 }

@@ -1,8 +1,18 @@
 // A drawing switched to millimetres as a newcomer switches it, through the units menu: what it then shows and offers.
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include "arch/styles/door_style.h"
+#include "arch/styles/wall_style.h"
+#include "arch/styles/window_style.h"
 #include "driver/driver.h"
 #include "engine/status/coordinates.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/styles/style_kinds.h"
+#include "kernel/model/styles/style_lists.h"
+#include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
 namespace {
@@ -54,6 +64,33 @@ TEST(Metric, AMetricDrawingIsOfferedA4First) {
         EXPECT_EQ(checkedOn, paper);
         EXPECT_TRUE(inUnit);
     }
+}
+
+// File > New, starting from the shipped metric drawing: the sizes are round millimetres from the start.
+TEST(Metric, ANewDrawingFromTheMetricDefaultIsInRoundMillimetres) {
+    Driver app({.newDrawing = false, .settings = "[General]\nUSE_DFLT_DWG=TRUE\n"});
+    app.New("room.qaf");
+    const TDrawingVars& vars = CurrentDrawing().Vars();
+    const auto mm = [](double units) { return std::round(units * 25.4 / UnitsPerInch * 1000) / 1000; };
+    EXPECT_EQ(ShownCoordinates().Get().zHeight, "2400 mm");
+    EXPECT_EQ(mm(CurrentLayerRec().grid.snapSpacing.x), 100);
+    EXPECT_EQ(mm(vars.text.size), 125);
+    EXPECT_EQ(vars.plot.scaleIndex, 11);
+    EXPECT_THAT(app.Key("Shift+F10").Press("Plot").Press("Plot Scale").ErrorLine(), HasSubstr("1:50"));
+    app.Key("Ctrl+C").Key(";");
+
+    app.Key("x").Pick({0, 0}).Key("1");
+    EXPECT_THAT(std::vector({app.Caption(1), app.Caption(4), app.Caption(10)}),
+                ElementsAre("10 mm", "100 mm", "500 mm"));
+    app.Key("Backspace").Type("3600").Type("0");
+    EXPECT_EQ(mm(app.Entities().back().line.to.x), 3600);
+
+    const std::vector<double> widths = {
+        mm(dynamic_cast<TWallStyleObj&>(Styles(CurrentDrawing()).GetCurrentStyle(EntityKind::Wall)).TotalWidth()),
+        mm(dynamic_cast<TDoorStyleObj&>(Styles(CurrentDrawing()).GetCurrentStyle(EntityKind::Door)).record.fixedWidth),
+        mm(dynamic_cast<TWindowStyleObj&>(Styles(CurrentDrawing()).GetCurrentStyle(EntityKind::Window))
+               .record.fixedWidth)};
+    EXPECT_THAT(widths, ElementsAre(100, 900, 1200));
 }
 
 // The scale's name is told as it reads, without the blanks that fill its place in the list.

@@ -8,6 +8,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/message_files.h"
 #include "kernel/model/fonts/font_table.h"
+#include "kernel/model/linetypes/line_type_files.h"
 #include "support/box_recorder.h"
 #include "support/fresh_profile.h"
 
@@ -28,6 +29,20 @@ TEST_F(Startup, TheFirstStartFillsTheProfileAndAsksNothing) {
     EXPECT_THAT(boxes_.Texts(), ElementsAre());
     EXPECT_TRUE(LoadedMsgFiles());
     EXPECT_GT(VectorTextWidth(DefaultFontSlot, "Plan"), 0);
+}
+
+TEST_F(Startup, ConvertsALineTypeFileOfTheOlderFormOnce) {
+    ASSERT_TRUE(RunStartupChecks());
+    profile_.Write("Support Files/zdrkwin.lin", ">Hedge row ; planted\r\n2.5\r\n0 75\r\n0 -25\r\n");
+    ASSERT_TRUE(RunStartupChecks());
+    const FilePath converted = LineTypeLibrary().FileOf("Hedge row");
+    EXPECT_TRUE(FileExists(converted));
+    EXPECT_TRUE(Read_Ini_Bool("LineTypes", "Converted", false));
+
+    ASSERT_TRUE(RemoveFile(converted));
+    ASSERT_TRUE(RunStartupChecks());
+    EXPECT_FALSE(FileExists(converted)) << "only once";
+    EXPECT_THAT(boxes_.Texts(), ElementsAre());
 }
 
 TEST_F(Startup, EndsWithOneBoxWhenTheProfileCannotBeMade) {

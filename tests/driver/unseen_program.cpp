@@ -86,7 +86,13 @@ Button UnseenProgram::AnswerBox(const BoxRequest& box) {
     return answer;
 }
 
-FileChoice UnseenProgram::AnswerFileDialog() { return files.empty() ? FileChoice() : FileChoice{{TakeFirst(files)}}; }
+// A new drawing starts from the default drawing that the settings name, as it does after the dialog.
+FileChoice UnseenProgram::AnswerFileDialog(const FileRequest& request) {
+    if (files.empty()) return {};
+    FileChoice choice{{TakeFirst(files)}};
+    if (request.purpose == FilePurpose::New) choice.templateFile = DefaultDrawingFromSettings();
+    return choice;
+}
 
 bool UnseenProgram::eventFilter(QObject* target, QEvent* event) {
     auto* dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(target) : nullptr;

@@ -30,7 +30,7 @@ public:
 private:
     bool eventFilter(QObject* target, QEvent* event) override;
     Button AnswerBox(const BoxRequest& box);
-    FileChoice AnswerFileDialog();
+    FileChoice AnswerFileDialog(const FileRequest& request);
     void WorkDialog(QDialog& dialog, const std::function<void(OpenDialog&)>& user);
 
     FreshProfile profile_;
@@ -39,7 +39,7 @@ private:
     int argumentCount_ = 0;
     std::optional<Application> application_;
     ScopedBoxPresenter presenter_{[this](const BoxRequest& box) { return AnswerBox(box); }};
-    ScopedFileChooser chooser_{[this](const FileRequest&) { return AnswerFileDialog(); }};
+    ScopedFileChooser chooser_{[this](const FileRequest& request) { return AnswerFileDialog(request); }};
     Subscription failureReported_;
     std::unique_ptr<TfVastel> window_;
 };

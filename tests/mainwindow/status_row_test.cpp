@@ -61,8 +61,10 @@ TEST(StatusRow, OnlyWarningsAndFaultsCarryTheWarningGlyph) {
     app.Line({0, 0}, {12, 0}).Undo();
     EXPECT_THAT(app.ErrorLine(), HasSubstr("complete"));
     EXPECT_EQ(glyph(), Glyph::Information);
-    app.Key("x");
-    EXPECT_EQ(glyph(), Glyph::Information);
+    for (const char* reportingKey : {"x", "=", "k"}) {
+        app.Key(reportingKey);
+        EXPECT_EQ(glyph(), Glyph::Information) << reportingKey << ": " << app.ErrorLine();
+    }
 
     app.Pick({0, 0}).Type("10").Type("4x5");
     EXPECT_THAT(app.ErrorLine(), HasSubstr("That is not an angle"));

@@ -118,9 +118,9 @@ TEST(FileDialog, ChoosesTheDrawingThatANewOneStartsFrom) {
     });
     EXPECT_TRUE(choice.templateFile.empty());
 
-    // The newer dialogs take it from the settings.
+    // The newer dialogs offer the same choice, as the settings have it.
     const Override<bool> newer(Prefs().oldFileDialogs, false);
-    choice = choose([&](QFileDialog& dialog) { EXPECT_EQ(child(dialog, "FDefBtnPanel"), nullptr); });
+    choice = choose([&](QFileDialog& dialog) { EXPECT_TRUE(child(dialog, "FDefCheck")->isVisible()); });
     EXPECT_EQ(choice.templateFile, base);
 }
 

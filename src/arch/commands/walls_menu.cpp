@@ -157,7 +157,7 @@ class WallsMenuState final : public Command {
     static void SwitchWalls() {
         WallVars& walls = CurrentVars().walls;
         walls.mode = walls.mode == DrawingMode::Walls ? DrawingMode::Lines : DrawingMode::Walls;
-        wrterri(walls.mode == DrawingMode::Walls ? DrawingKindMessage(walls.kind) : msg::WallsOff);
+        WrtReport(walls.mode == DrawingMode::Walls ? DrawingKindMessage(walls.kind) : msg::WallsOff);
     }
 
     static void ChooseKind(Menu& menu, Key key, Label label, WallKind kind) {
@@ -283,7 +283,7 @@ class WallsMenuState final : public Command {
             [&vars] {
                 const bool on = vars.walls.mode != DrawingMode::Walls;
                 vars.walls.mode = on ? DrawingMode::Walls : DrawingMode::Lines;
-                if (!on) wrterri(msg::WallsOff);
+                if (!on) WrtReport(msg::WallsOff);
             },
             SwitchLook(vars.walls.mode == DrawingMode::Walls));
         menu.Start(Key::F2, lbl::WallToolsKey, StateId::WallObject);

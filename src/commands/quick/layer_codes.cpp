@@ -53,7 +53,7 @@ void StepLayerColour(int step) {
     if (step > 0 && (old == last || colour >= PaletteSize)) colour = 1;
     if (colour <= 0) colour = last;
     SetLayerColour(colour);
-    wrterr(ColourSentence(colour));
+    WrtReport(ColourSentence(colour));
 }
 
 void PickCurrentColor() {

@@ -19,7 +19,7 @@ namespace {
 template <class T>
 void Set(T& setting, T value, Msg report) {
     setting = value;
-    wrterri(report);
+    WrtReport(report);
 }
 
 void Flip(bool& setting) { setting = !setting; }

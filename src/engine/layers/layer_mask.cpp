@@ -49,7 +49,7 @@ std::optional<std::string> NextMaskGroup(std::span<const std::string> names, std
 
 void ShowLayerMask() {
     const LayerVars& layers = CurrentDrawing().Vars().layers;
-    wrterr(layers.menuMaskOn ? GetMsg(msg::LayerMaskIs) + layers.menuMask : GetMsg(msg::LayerMaskOff));
+    WrtReport(layers.menuMaskOn ? GetMsg(msg::LayerMaskIs) + layers.menuMask : GetMsg(msg::LayerMaskOff));
 }
 
 }  // namespace zk

@@ -36,7 +36,7 @@ void ShowView() {
 void ReportCurrentLayer(Drawing& drawing) {
     if (!IsCurrent(drawing)) return;
     ShowSettings();
-    wrterr(GetMsg(msg::CurrentLayerIs) + std::string(TrimRight(ShownStatus().layer.Get().name)) + '.');
+    WrtReport(GetMsg(msg::CurrentLayerIs) + std::string(TrimRight(ShownStatus().layer.Get().name)) + '.');
 }
 
 void ShowNoDrawing() {

@@ -67,13 +67,13 @@ void ShowTextSettings(bool withAngle) {
     line += GetMsg(msg::WithAspect) + cvrllst(text.aspect);
     line += GetMsg(msg::WithFont) + text.font;
     if (text.fontKind != FontKind::Chr) line += FontNameWithExtension("", text.fontKind);
-    wrterr(line);
+    WrtReport(line);
 }
 
 void ShowTextScale() {
     const TDrawingVars& vars = CurrentDrawing().Vars();
-    wrterr(GetMsg(msg::PaperSizeIs) + SizeText(vars.text.size, vars.units) + GetMsg(msg::AtDrawingScale) +
-           ScaleName(vars.lists.scales, vars.plot.scaleIndex));
+    WrtReport(GetMsg(msg::PaperSizeIs) + SizeText(vars.text.size, vars.units) + GetMsg(msg::AtDrawingScale) +
+              ScaleName(vars.lists.scales, vars.plot.scaleIndex));
 }
 
 void TextCursorDrag::Draw(Point cursor) const {

@@ -201,7 +201,7 @@ class GridSettingsState final : public Command {
             step_ = Step::GridToColour;
         });
         if (item_ == &Crosses) keys.Act(Key::ShiftF8, lbl::CrossSize, AskCrossSize);
-        wrterr(ColourSentence(colour));
+        WrtReport(ColourSentence(colour));
         return AskKey(keys.Back(step_, Step::GridToColour), msg::ChooseGridColour);
     }
 

@@ -1,5 +1,6 @@
 #include "tools2d/register.h"
 
+#include "tools2d/corners/register.h"
 #include "tools2d/curves/states.h"
 #include "tools2d/solver/solver_state.h"
 
@@ -13,6 +14,8 @@ void RegisterTools2d() {
     RegisterSplines();
     RegisterVerticalArc();
     RegisterArcSolver();
+    RegisterFilletAndChamfer();
+    RegisterTwoLineTrim();
 }
 
 }  // namespace zk

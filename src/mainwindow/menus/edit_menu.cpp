@@ -22,7 +22,7 @@ bool DebugItemWanted(std::string_view key) { return InHouseTestingOn() || ReadDe
 MenuItem LineCleanUpMenu() {
     std::vector<MenuItem> items{
         KeyItem("m1lntrim", mnu::OneLineTrim, 585).Needs(StateId::OneLineTrim),
-        KeyItem("m2lntrim", mnu::TwoLineTrim, 586).Needs(StateId::TwoLineTrim),
+        CommandItem("m2lntrim", mnu::TwoLineTrim, ToolCode{51}).Needs(StateId::TwoLineTrim),
         KeyItem("mfreeTrim", mnu::FreeTrim, 587).Needs(StateId::FreeTrim),
         KeyItem("mWeldLine", mnu::WeldLine, 588).Needs(StateId::WeldLine),
     };

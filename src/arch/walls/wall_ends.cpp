@@ -22,7 +22,7 @@ int WallPointToMove(int pointCount, int segment, bool keepsStart) {
     return segment == 0 ? 0 : pointCount - 1;
 }
 
-bool MoveWallPoint(lgl_addr wall, int index, Point to) {
+bool MoveWallEnd(lgl_addr wall, int index, Point to) {
     const auto ent = ent_get(wall);
     if (!ent || !WallOf(*ent)) return false;
     const TimeStampUpdate update;

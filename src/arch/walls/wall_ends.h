@@ -23,6 +23,6 @@ int WallPointToMove(int pointCount, int segment, bool keepsStart);
 
 // The point at `index` moves to `to` in plan and keeps its height; the wall is stored and drawn again. False, with
 // nothing changed, for a wall that is gone or on a locked layer.
-bool MoveWallPoint(lgl_addr wall, int index, Point to);
+bool MoveWallEnd(lgl_addr wall, int index, Point to);
 
 }  // namespace zk

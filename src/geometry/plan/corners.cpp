@@ -314,8 +314,8 @@ std::optional<ArcArcFilletArc> FilletArcForOffsets(const Circle& circle1, const 
     return ArcArcFilletArc{{fillet, shorter ? forward : backward}, onFirst[0], onSecond[0]};
 }
 
-Result<ArcArcFilletResult, ArcFilletFault> ArcArcFilletGeometry(const Arc& arc1, const Arc& arc2, Point p1, Point p2,
-                                                                double radius, double pixelSize) {
+Result<ArcArcFilletResult, ArcFilletFault> ArcArcFillet(const Arc& arc1, const Arc& arc2, Point p1, Point p2,
+                                                        double radius, double pixelSize) {
     const Circle& circle1 = arc1.circle;
     const Circle& circle2 = arc2.circle;
     const double R = radius;

@@ -125,8 +125,8 @@ struct ArcArcFilletResult {
     Arc arc;
     std::array<Sweep, 2> trimmed;  // the two arcs, trimmed to end on the fillet
 };
-Result<ArcArcFilletResult, ArcFilletFault> ArcArcFilletGeometry(const Arc& arc1, const Arc& arc2, Point p1, Point p2,
-                                                                double radius, double pixelSize);
+Result<ArcArcFilletResult, ArcFilletFault> ArcArcFillet(const Arc& arc1, const Arc& arc2, Point p1, Point p2,
+                                                        double radius, double pixelSize);
 
 // The points where the endless line p1-p2 meets a circle: `nearEnd` toward p2 and `nearStart` toward p1; a tangent
 // point is `nearEnd`. 0 when they miss, when the radius or the line is shorter than the tolerances.

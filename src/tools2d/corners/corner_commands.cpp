@@ -54,7 +54,15 @@ protected:
     Highlight highlight_;
 };
 
-KindSet FilletKinds() { return {EntityKind::Line, EntityKind::Arc, EntityKind::Circle, EntityKind::Wall}; }
+std::optional<TEntityRec> PickFilletEntity(Point at) {
+    return PickCornerEntity(at, {EntityKind::Line, EntityKind::Arc, EntityKind::Circle, EntityKind::Wall}, {},
+                            Refuse::LinkedAnything);
+}
+
+// Only linked wall lines are refused: the chamfer takes no arcs.
+std::optional<TEntityRec> PickChamferEntity(Point at) {
+    return PickCornerEntity(at, {EntityKind::Line, EntityKind::Wall}, {}, Refuse::LinkedLines);
+}
 
 // A line and an arc or circle, either touching, crossing or apart.
 void FilletLineAndCurve(const TEntityRec& line, const TEntityRec& curve, Point linePick, Point curvePick) {
@@ -112,7 +120,7 @@ class FilletState final : public CornerCommand {
     }
 
     void OnFirst(Point p) {
-        const auto picked = PickCornerEntity(p, FilletKinds(), {}, Refuse::LinkedAnything);
+        const auto picked = PickFilletEntity(p);
         if (!picked) return;
         first_ = *picked;
         pick1_ = p;
@@ -121,7 +129,7 @@ class FilletState final : public CornerCommand {
     }
 
     void OnSecond(Point p) {
-        const auto second = PickCornerEntity(p, FilletKinds(), {}, Refuse::LinkedAnything);
+        const auto second = PickFilletEntity(p);
         if (!second) return;
         if (!EntityStillStored(first_)) {
             step_ = Step::First;
@@ -175,10 +183,8 @@ class ChamferState final : public CornerCommand {
         return AskPoint(menu, msg::ClickSecondToChamfer, [this](Point p) { OnSecond(p); });
     }
 
-    static KindSet Kinds() { return {EntityKind::Line, EntityKind::Wall}; }
-
     void OnFirst(Point p) {
-        const auto picked = PickCornerEntity(p, Kinds(), {}, Refuse::LinkedLines);
+        const auto picked = PickChamferEntity(p);
         if (!picked) return;
         first_ = *picked;
         pick1_ = p;
@@ -187,7 +193,7 @@ class ChamferState final : public CornerCommand {
     }
 
     void OnSecond(Point p) {
-        const auto second = PickCornerEntity(p, Kinds(), {}, Refuse::LinkedLines);
+        const auto second = PickChamferEntity(p);
         if (!second) return;
         highlight_.Clear();
         step_ = Step::First;

@@ -62,7 +62,7 @@ void MoveFreeEnd(const TEntityRec& ent, const CornerLine& line, bool keepsStart,
         const TZKWalls* wall = WallOf(ent);
         if (!wall) return;
         const int count = wall->Points().Count();
-        MoveWallPoint(ent.addr, WallPointToMove(count, line.wallEnd->segment, keepsStart), to);
+        MoveWallEnd(ent.addr, WallPointToMove(count, line.wallEnd->segment, keepsStart), to);
         return;
     }
     Segment moved = line.line;

@@ -124,7 +124,7 @@ void LineArcFillet(const TEntityRec& line, const TEntityRec& curve, Point linePi
 void AddArcArcFillet(const TEntityRec& first, const TEntityRec& second, Point pick1, Point reference, Point pick2) {
     (void)reference;  // the picks alone judge which fillet is meant
     const auto fillet =
-        ArcArcFilletGeometry(ArcOf(first), ArcOf(second), pick1, pick2, Cleanup().filletRadius, PixelTolerance());
+        ArcArcFillet(ArcOf(first), ArcOf(second), pick1, pick2, Cleanup().filletRadius, PixelTolerance());
     if (!fillet) {
         wrterri(fillet.error() == ArcFilletFault::TooWide ? msg::FilletTooWide : msg::NoCorner);
         return;

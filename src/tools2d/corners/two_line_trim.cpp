@@ -97,6 +97,17 @@ void TrimTwoWalls(const TEntityRec& first, const TEntityRec& second, Point pick1
     MoveFreeEnd(GetEntityOrFail(second.addr), *line2, corner->keepsStart[1], corner->corner);
 }
 
+// At the first pick anything that can be trimmed; at the second only walls after a wall, and no wall after anything
+// else.
+std::optional<TEntityRec> PickTrimEntity(Point at, bool second, bool firstIsWall) {
+    if (!second) {
+        const KindSet kinds{EntityKind::Line, EntityKind::Arc, EntityKind::Circle, EntityKind::Wall};
+        return PickCornerEntity(at, kinds, msg::NothingToTrim);
+    }
+    if (firstIsWall) return PickCornerEntity(at, KindSet{EntityKind::Wall}, msg::NoWallToTrim);
+    return PickCornerEntity(at, KindSet{EntityKind::Line, EntityKind::Arc, EntityKind::Circle}, msg::NoCurveToTrim);
+}
+
 class TwoLineTrimState final : public Command {
     enum class Step { First, Second };
 
@@ -114,8 +125,7 @@ class TwoLineTrimState final : public Command {
     }
 
     void OnFirst(Point p) {
-        const KindSet kinds{EntityKind::Line, EntityKind::Arc, EntityKind::Circle, EntityKind::Wall};
-        const auto picked = PickCornerEntity(p, kinds, msg::NothingToTrim);
+        const auto picked = PickTrimEntity(p, false, false);
         if (!picked) return;
         first_ = *picked;
         firstIsWall_ = first_.kind == EntityKind::Wall;
@@ -125,10 +135,7 @@ class TwoLineTrimState final : public Command {
     }
 
     void OnSecond(Point p) {
-        const auto second = firstIsWall_
-                                ? PickCornerEntity(p, KindSet{EntityKind::Wall}, msg::NoWallToTrim)
-                                : PickCornerEntity(p, KindSet{EntityKind::Line, EntityKind::Arc, EntityKind::Circle},
-                                                   msg::NoCurveToTrim);
+        const auto second = PickTrimEntity(p, true, firstIsWall_);
         if (!second) return;
         if (!EntityStillStored(first_)) return;
         const TEntityRec first = GetEntityOrFail(first_.addr);

@@ -177,7 +177,7 @@ TEST(Corners, FilletOfALineAndAnArcItDoesNotReach) {
 
 TEST(Corners, FilletOfTwoCirclesFacesThePicks) {
     const Arc left{{{0, 0}, 10}, {0, Pi}}, right{{{30, 0}, 10}, {0, Pi}};
-    const auto fillet = ArcArcFilletGeometry(left, right, {7, 7}, {23, 7}, 10, 1);
+    const auto fillet = ArcArcFillet(left, right, {7, 7}, {23, 7}, 10, 1);
     ASSERT_TRUE(fillet);
     const double h = std::sqrt(175);
     EXPECT_THAT(fillet->arc.circle.centre, IsPoint({15, h}));
@@ -188,8 +188,8 @@ TEST(Corners, FilletOfTwoCirclesFacesThePicks) {
 
     // Radii of 5 with centres 8 apart leave a lens 2 wide between the picks.
     const Arc a{{{0, 0}, 5}, {0, TwoPi}}, b{{{8, 0}, 5}, {0, TwoPi}};
-    EXPECT_EQ(ArcArcFilletGeometry(a, b, {4, 1}, {4, -1}, 1, 1).error(), ArcFilletFault::TooWide);
-    EXPECT_NE(ArcArcFilletGeometry(a, b, {4, 1}, {4, -1}, 0.9, 1).error(), ArcFilletFault::TooWide);
+    EXPECT_EQ(ArcArcFillet(a, b, {4, 1}, {4, -1}, 1, 1).error(), ArcFilletFault::TooWide);
+    EXPECT_NE(ArcArcFillet(a, b, {4, 1}, {4, -1}, 0.9, 1).error(), ArcFilletFault::TooWide);
 }
 
 TEST(Corners, FilletOfALineAndACurveItCuts) {

@@ -2,6 +2,7 @@
 
 #include "tools2d/corners/register.h"
 #include "tools2d/curves/states.h"
+#include "tools2d/polylines/register.h"
 #include "tools2d/solver/solver_state.h"
 
 namespace zk {
@@ -16,6 +17,7 @@ void RegisterTools2d() {
     RegisterArcSolver();
     RegisterFilletAndChamfer();
     RegisterTwoLineTrim();
+    RegisterPolylineEditor();
 }
 
 }  // namespace zk

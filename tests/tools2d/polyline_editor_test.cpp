@@ -8,6 +8,7 @@
 #include "engine/support/command_test.h"
 #include "geometry/space/transforms.h"
 #include "kernel/journal/journal.h"
+#include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/polylines/vertices.h"
@@ -203,6 +204,67 @@ TEST_F(PolylineEditor, DeletingFromTwoVerticesRemovesThePolyline) {
     EXPECT_EQ(GetErrLineText(), GetMsgText(msg::PolylineRemoved));
     EXPECT_THAT(AllEntities(), IsEmpty());
     EXPECT_TRUE(IsSound(*drawing));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST_F(PolylineEditor, ACornerFilletKeepsVoidsHeightsAndAttributesAndUndoesInOneStep) {
+    TEntityRec polyline = Rectangle();
+    polyline.polyline.baseZ = 10;
+    polyline.polyline.heightZ = 50;
+    polyline.polyline.surface = true;
+    ASSERT_TRUE(ent_update(polyline));
+    AddVoid(polyline, {{120, 120}, {140, 120}, {140, 140}, {120, 140}});
+    polyline = GetEntityOrFail(polyline.addr);
+    const std::vector<std::byte> note{std::byte{1}, std::byte{2}};
+    ASSERT_TRUE(PutAtrBytes(polyline, "NOTE", note));
+    ASSERT_TRUE(ent_update(polyline));
+    Vars().cleanup.filletRadius = 10;
+    GetUndoBuf().ForceStopPoint();
+
+    Give({Key::F1, Key::ShiftF6, Point{150, 100}, Point{200, 130}});
+    const TEntityRec rounded = GetEntityOrFail(polyline.addr);
+    EXPECT_THAT(PointsOf(rounded), ElementsAre(IsPoint({100, 100}), IsPoint({190, 100}), IsPoint({200, 110}),
+                                               IsPoint({200, 160}), IsPoint({100, 160})));
+    std::vector<double> bulges;
+    for (const TPolyvertRec& vertex : Vertices(rounded)) bulges.push_back(vertex.bulge);
+    EXPECT_NEAR(bulges[1], std::tan(HalfPi / 4), 1e-9);  // a quarter turn anticlockwise
+    EXPECT_EQ(void_count(rounded), 1);
+    EXPECT_EQ(rounded.polyline.baseZ, 10);
+    EXPECT_EQ(rounded.polyline.heightZ, 50);
+    EXPECT_TRUE(rounded.polyline.surface);
+    EXPECT_THAT(GetAtrBytes({*drawing, rounded.attributes.first}, "NOTE"), Optional(note));
+    EXPECT_TRUE(IsSound(*drawing));
+
+    GetUndoBuf().Undo();
+    EXPECT_THAT(Corners(polyline.addr), SizeIs(4));
+    EXPECT_TRUE(IsSound(*drawing));
+}
+
+TEST_F(PolylineEditor, CornerChamfersAndRefusals) {
+    const TEntityRec polyline = Rectangle();
+    Vars().cleanup.firstChamfer = Vars().cleanup.secondChamfer = 10;
+    Give({Key::F1, Key::ShiftF7, Point{150, 100}, Point{200, 130}});
+    EXPECT_THAT(Corners(polyline.addr), ElementsAre(IsPoint({100, 100}), IsPoint({190, 100}), IsPoint({200, 110}),
+                                                    IsPoint({200, 160}), IsPoint({100, 160})));
+
+    // Sides that do not meet, and another polyline.
+    Give({Point{150, 100}, Point{150, 160}});
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::SecondSideOnVoid));
+    AddPolyline({{300, 100}, {400, 100}});
+    Give({Point{150, 100}, Point{350, 100}});
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::OtherPolyline));
+    EXPECT_THAT(Corners(polyline.addr), SizeIs(5));
+
+    // Both distances 0 only bring the sides to their corner.
+    Press(Key::ShiftF10);
+    Vars().cleanup.firstChamfer = Vars().cleanup.secondChamfer = 0;
+    Give({Key::ShiftF7, Point{100, 130}, Point{150, 160}});
+    EXPECT_THAT(Corners(polyline.addr), SizeIs(5));
 }
 
 }  // namespace

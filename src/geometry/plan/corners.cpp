@@ -80,11 +80,11 @@ std::optional<Point> PointNearJoint(const Arc& arc, Point joint, double toleranc
 }
 
 Result<LineCornerResult, CornerFault> LineCorner(const Segment& line1, const Segment& line2, Point pick1, Point pick2,
-                                                 double parallelTolerance) {
+                                                 double parallelTolerance, double shortest) {
     const std::array<Segment, 2> lines{line1, line2};
     const std::array<Point, 2> picks{pick1, pick2};
     for (const Segment& line : lines) {
-        if (distance2(line.from, line.to) <= ShortestCornerLine) return CornerFault::TooShort;
+        if (distance2(line.from, line.to) <= shortest) return CornerFault::TooShort;
     }
     const auto corner = intr_lines_tol(line1.from, line1.to, line2.from, line2.to, parallelTolerance);
     if (!corner) return CornerFault::Parallel;
@@ -357,7 +357,7 @@ Result<ArcArcFilletResult, ArcFilletFault> ArcArcFillet(const Arc& arc1, const A
     }
     if (!chosen) return ArcFilletFault::None;
 
-    ArcArcFilletResult result{chosen->arc, {arc1.sweep, arc2.sweep}};
+    ArcArcFilletResult result{chosen->arc, {arc1.sweep, arc2.sweep}, {chosen->onFirst, chosen->onSecond}};
     const Sweep& sweep = chosen->arc.sweep;
     const Point middle = OnCircle(chosen->arc.circle, (sweep.start + sweep.end) / 2);
     const std::array<const Arc*, 2> arcs{&arc1, &arc2};

@@ -40,8 +40,9 @@ struct LineCornerResult {
     std::array<Point, 2> kept;
 };
 enum class CornerFault { TooShort, Parallel };  // only Parallel is worth a word to the user
+// Lines no longer than `shortest` have no corner.
 Result<LineCornerResult, CornerFault> LineCorner(const Segment& line1, const Segment& line2, Point pick1, Point pick2,
-                                                 double parallelTolerance);
+                                                 double parallelTolerance, double shortest = ShortestCornerLine);
 
 // The line with the end moved to x that keeps the part on the pick's side, or lengthened to reach x. Unchanged when x
 // lies within the tolerance of either end.
@@ -123,7 +124,8 @@ std::optional<ArcArcFilletArc> FilletArcForOffsets(const Circle& circle1, const 
 enum class ArcFilletFault { None, TooWide };
 struct ArcArcFilletResult {
     Arc arc;
-    std::array<Sweep, 2> trimmed;  // the two arcs, trimmed to end on the fillet
+    std::array<Sweep, 2> trimmed;   // the two arcs, trimmed to end on the fillet
+    std::array<Point, 2> touching;  // where the fillet touches each
 };
 Result<ArcArcFilletResult, ArcFilletFault> ArcArcFillet(const Arc& arc1, const Arc& arc2, Point p1, Point p2,
                                                         double radius, double pixelSize);

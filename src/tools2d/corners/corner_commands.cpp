@@ -22,18 +22,6 @@
 namespace zk {
 namespace {
 
-std::string DistanceText(double distance) { return cvdisst(distance, CurrentVars().units.distance); }
-
-void ShowFilletRadius() {
-    wrterr(GetMsgText(msg::FilletRadiusIs) + DistanceText(CurrentVars().cleanup.filletRadius) + ".");
-}
-
-void ShowChamferDistances() {
-    const CleanupVars& cleanup = CurrentVars().cleanup;
-    wrterr(GetMsgText(msg::ChamferDistancesAre) + DistanceText(cleanup.firstChamfer) + GetMsgText(msg::ChamferAnd) +
-           DistanceText(cleanup.secondChamfer) + ".");
-}
-
 enum class Step { First, Second };
 
 // What both commands share: two picks, the trim and layer search switches, and the highlight of the first pick.

@@ -2,6 +2,7 @@
 
 #include "arch/walls/wall.h"
 #include "base/text/lines.h"
+#include "base/units/distance_text.h"
 #include "display/picking/messages.h"
 #include "display/picking/pick.h"
 #include "engine/selection/editing.h"
@@ -10,9 +11,26 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/views/view.h"
+#include "kernel/vars/current_vars.h"
 #include "tools2d/corners/messages.h"
 
 namespace zk {
+
+namespace {
+
+std::string DistanceText(double distance) { return cvdisst(distance, CurrentVars().units.distance); }
+
+}  // namespace
+
+void ShowFilletRadius() {
+    wrterr(GetMsgText(msg::FilletRadiusIs) + DistanceText(CurrentVars().cleanup.filletRadius) + ".");
+}
+
+void ShowChamferDistances() {
+    const CleanupVars& cleanup = CurrentVars().cleanup;
+    wrterr(GetMsgText(msg::ChamferDistancesAre) + DistanceText(cleanup.firstChamfer) + GetMsgText(msg::ChamferAnd) +
+           DistanceText(cleanup.secondChamfer) + ".");
+}
 
 double PixelTolerance() { return CurrentView(CurrentDrawing()).pixsize_tol(); }
 

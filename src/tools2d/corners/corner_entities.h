@@ -11,6 +11,10 @@
 
 namespace zk {
 
+// On the error line: the fillet radius, or the two chamfer distances.
+void ShowFilletRadius();
+void ShowChamferDistances();
+
 // The current pixel in drawing units, at most 1.
 double PixelTolerance();
 

@@ -9,6 +9,7 @@
 #include "engine/polyline/messages.h"
 #include "engine/polyline/vertex_list.h"
 #include "engine/prompts/ask_point.h"
+#include "engine/prompts/ask_value.h"
 #include "engine/selection/ask_selection.h"
 #include "engine/selection/editing.h"
 #include "engine/selection/highlight.h"
@@ -27,17 +28,36 @@
 #include "kernel/model/views/view.h"
 #include "kernel/records/stamps.h"
 #include "kernel/vars/current_vars.h"
+#include "tools2d/corners/corner_entities.h"
 #include "tools2d/corners/messages.h"
 #include "tools2d/polylines/edit_drags.h"
 #include "tools2d/polylines/join_explode.h"
 #include "tools2d/polylines/messages.h"
+#include "tools2d/polylines/polyline_corners.h"
 #include "tools2d/polylines/register.h"
 #include "tools2d/polylines/vertex_edits.h"
 
 namespace zk {
 namespace {
 
-enum class Step { Menu, Insert, Delete, Move, Side, Bend, Rebend, Slide, Join, Open, Close, Surface, Explode, Heights };
+enum class Step {
+    Menu,
+    Insert,
+    Delete,
+    Move,
+    Side,
+    Bend,
+    Rebend,
+    Slide,
+    Join,
+    Open,
+    Close,
+    Surface,
+    Explode,
+    Heights,
+    FirstSide,
+    SecondSide
+};
 
 struct OptionRow {
     Key key;
@@ -111,6 +131,8 @@ private:
         switch (step_) {
         case Step::Menu: return AskMenu();
         case Step::Explode: return AskExplode();
+        case Step::FirstSide:
+        case Step::SecondSide: return AskCornerSide();
         case Step::Insert:
         case Step::Move:
         case Step::Side:
@@ -137,8 +159,8 @@ private:
             menu.Act(
                 Key::ShiftF4, lbl::KeepJoined, [this] { keepSources_ = !keepSources_; }, SwitchLook(keepSources_));
         }
-        menu.Act(Key::ShiftF6, lbl::Fillet, [] { NotAvailable("Rounding off polyline corners"); });
-        menu.Act(Key::ShiftF7, lbl::Chamfer, [] { NotAvailable("Chamfering polyline corners"); });
+        menu.Act(Key::ShiftF6, lbl::Fillet, [this] { BeginCorners(CornerCut::Fillet); });
+        menu.Act(Key::ShiftF7, lbl::Chamfer, [this] { BeginCorners(CornerCut::Chamfer); });
         menu.Start(Key::ShiftF8, lbl::PolylineArea, StateId::Area);
         if (ShowsReadout(Key{option_})) {
             menu.Act(
@@ -423,6 +445,93 @@ private:
         return readout;
     }
 
+    // Corners
+
+    void BeginCorners(CornerCut cut) {
+        cut_ = cut;
+        showSetting_ = true;
+        step_ = Step::FirstSide;
+    }
+
+    Next AskCornerSide() {
+        const bool fillet = cut_ == CornerCut::Fillet;
+        if (showSetting_) fillet ? ShowFilletRadius() : ShowChamferDistances();
+        showSetting_ = false;
+        Menu menu(fillet ? lbl::Fillet : lbl::Chamfer);
+        menu.Act(Key::F1, fillet ? lbl::FilletRadius : lbl::ChamferDistances,
+                 [fillet] { return AskCornerSetting(fillet); });
+        menu.Toggle(Key::F6, lbl::LayerSearch, CurrentVars().selection.allLayers, msg::LayerSearchOn,
+                    msg::LayerSearchOff);
+        menu.Exit([this] { LeaveCorners(); });
+        if (step_ == Step::FirstSide) {
+            highlight_.Clear();
+            return AskPoint(menu, fillet ? msg::ClickSideToFillet : msg::ClickSideToChamfer,
+                            [this](Point p) { OnFirstSide(p); });
+        }
+        return AskPoint(menu, msg::ClickOtherSide, [this](Point p) { OnSecondSide(p); });
+    }
+
+    static Next AskCornerSetting(bool fillet) {
+        CleanupVars& cleanup = CurrentVars().cleanup;
+        if (fillet) {
+            return AskDistance(msg::EnterFilletRadius, cleanup.filletRadius, [&cleanup](double radius) {
+                cleanup.filletRadius = radius;
+                ShowFilletRadius();
+            });
+        }
+        return AskDistance(msg::EnterFirstChamfer, cleanup.firstChamfer, [&cleanup](double first) {
+            cleanup.firstChamfer = cleanup.secondChamfer = first;
+            return AskDistance(msg::EnterSecondChamfer, cleanup.secondChamfer, [&cleanup](double second) {
+                cleanup.secondChamfer = second;
+                ShowChamferDistances();
+            });
+        });
+    }
+
+    void LeaveCorners() {
+        highlight_.Clear();
+        wrtmsgi(msg::ChooseEditOption);
+        step_ = Step::Menu;
+    }
+
+    std::optional<TEntityRec> PickCornerPolyline(Point p) {
+        TModeRec search = mode_init1();
+        mode_enttype(search, EntityKind::Polyline);
+        auto found = ent_near_pnt(p, search);
+        if (!found) wrterri(msg::NoPolylineThere);
+        return found;
+    }
+
+    void OnFirstSide(Point p) {
+        const auto found = PickCornerPolyline(p);
+        if (!found) return;
+        if (!pline_flat(*found, CurrentView(CurrentDrawing()))) return wrterri(msg::PolylineNotFlat);
+        if (!LayerUnlocked(found->layer)) return wrterri(msg::PolylineLocked);
+        if (PickOnVoid(*found, p)) return wrterri(msg::FirstSideOnVoid);
+        polyline_ = *found;
+        first_ = p;
+        side1_ = FindPlinSegmentAt(polyline_, p);
+        if (!side1_) return;
+        highlight_.Add(polyline_.addr);
+        step_ = Step::SecondSide;
+    }
+
+    void OnSecondSide(Point p) {
+        if (!ent_get(polyline_.addr)) return LeaveCorners();
+        const auto found = PickCornerPolyline(p);
+        if (!found) return;
+        if (found->addr != polyline_.addr) return wrterri(msg::OtherPolyline);
+        highlight_.Clear();
+        step_ = Step::FirstSide;
+        if (PickOnVoid(*found, p)) return wrterri(msg::SecondSideOnVoid);
+        const auto side2 = FindPlinSegmentAt(polyline_, p);
+        if (!side2) return wrterri(msg::NoSideThere);
+        if (const auto failure = CutPolylineCorner(polyline_, *side1_, first_, *side2, p, cut_)) {
+            return wrterri(*failure);
+        }
+        ShowPolylineInfo();
+    }
+
     // Explode
 
     Next AskExplode() {
@@ -474,6 +583,9 @@ private:
     Point first_;
     TEntityRec polyline_;
     std::optional<PlineHit> hit_;
+    std::optional<PlineHit> side1_;
+    CornerCut cut_ = CornerCut::Fillet;
+    bool showSetting_ = true;
     Highlight highlight_;
 };
 

@@ -172,6 +172,7 @@ CodeTable::Rows MenuTools() {
         {197, StateId::PlaceSymbol},
         {198, StateId::ClipboardPaste},
         {199, StateId::XRefHide},
+        {200, StateId::EditPolyline},
         {1021, StateId::Polygons},
         {1052, StateId::TextureOrigins},
         {5000, StateId::RedefineSymbol},

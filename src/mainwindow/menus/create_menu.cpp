@@ -195,6 +195,7 @@ MenuItem CreateMenu() {
         Separator(),
         CurvesMenu(),
         KeyItem("mPolyline", mnu::Polyline, 7025).Needs(StateId::GetPolyline),
+        CommandItem("mEditPolyline", mnu::EditPolyline, ToolCode{200}).Needs(StateId::EditPolyline),
         KeyItem("mEllipse", mnu::Ellipse, 7026).Needs(StateId::Ellipse),
         Separator(),
         DimensionMenu(),

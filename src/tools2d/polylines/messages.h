@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "engine/polyline/messages.h"  // the editor's title
 
 namespace zk::msg {
 
@@ -74,7 +75,6 @@ inline constexpr Msg FilletTooSmall{3591, "The fillet radius is too small to see
 
 namespace zk::lbl {
 
-inline constexpr Label EditPolyline{1058, "PlnEdit", "Edit Polyline", "Change the vertices and sides of polylines"};
 inline constexpr Label InsertVertex{1059, "Insert", "Insert Vertex", "Add a vertex on a side"};
 inline constexpr Label DeleteVertex{1060, "Delete", "Delete Vertex", "Take out a vertex"};
 inline constexpr Label MoveVertex{1061, "Move", "Move Vertex", "Move a vertex to another point"};

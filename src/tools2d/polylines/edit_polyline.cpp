@@ -249,8 +249,6 @@ private:
             return wrterri(msg::CannotMoveThere);
         }
         step_ = step;
-        wrtmsgi(msg::ClickNewVertexPlace);
-        StartDrag();
     }
 
     void BeginSideEdit(Step step) {
@@ -278,7 +276,6 @@ private:
         if (!hit_) return wrterri(msg::CannotMoveThere);
         highlight_.Add(polyline_.addr);
         step_ = Step::Heights;
-        SetDrag<HeightDrag>(polyline_, first_, hit_->atTop);
     }
 
     bool ContourLongEnough() const { return ContourVertices(hit_->contour).size() > 2; }
@@ -297,10 +294,19 @@ private:
             }
             EndHalfDone();
         });
-        const OptionRow* row = OptionOf(option_);
         if (step_ != Step::Heights) StartDrag();
         if (step_ == Step::Heights) SetDrag<HeightDrag>(polyline_, first_, hit_->atTop);
-        return AskPoint(menu, row ? row->prompt : msg::ChooseEditOption, [this](Point p) { OnSecondPoint(p); });
+        return AskPoint(menu, SecondPrompt(), [this](Point p) { OnSecondPoint(p); });
+    }
+
+    Msg SecondPrompt() const {
+        switch (step_) {
+        case Step::Side: return msg::ClickSidePlace;
+        case Step::Bend:
+        case Step::Rebend: return msg::ClickArcPoint;
+        case Step::Heights: return msg::ClickPolylineHeight;
+        default: return msg::ClickNewVertexPlace;
+        }
     }
 
     void EndHalfDone() {

@@ -2,6 +2,7 @@
 
 #include "tools2d/corners/register.h"
 #include "tools2d/curves/states.h"
+#include "tools2d/figures/register.h"
 #include "tools2d/polylines/register.h"
 #include "tools2d/solver/solver_state.h"
 
@@ -18,6 +19,7 @@ void RegisterTools2d() {
     RegisterFilletAndChamfer();
     RegisterTwoLineTrim();
     RegisterPolylineEditor();
+    RegisterPolygons();
 }
 
 }  // namespace zk

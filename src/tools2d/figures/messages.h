@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+inline constexpr Msg EnterSideCount{473, "Enter the number of sides, 3 or more:"};
+inline constexpr Msg SideCountIs{474, "Sides: "};  // then the number
+inline constexpr Msg ClickPolygonCentre{475, "Click the centre of the polygon."};
+inline constexpr Msg ClickPolygonSize{476, "Click the point that gives the polygon its size and turn."};
+inline constexpr Msg TooFewSides{477, "A polygon needs at least three sides. Enter 3 or more."};
+inline constexpr Msg ToCornerOn{1263, "The second point is a corner of the polygon."};
+inline constexpr Msg ToCornerOff{1264, "The second point is the middle of a side of the polygon."};
+inline constexpr Msg DiameterOn{1265, "The two points lie opposite each other across the polygon."};
+inline constexpr Msg DiameterOff{1266, "The first point is the centre of the polygon."};
+inline constexpr Msg CircumradiusOn{1267, "The size reaches the corners of the polygon."};
+inline constexpr Msg CircumradiusOff{1268, "The size reaches the middles of the sides of the polygon."};
+inline constexpr Msg PolygonDragOn{1271, "The polygon follows the cursor."};
+inline constexpr Msg PolygonDragOff{1272, "The polygon is drawn when the second point is clicked."};
+inline constexpr Msg RectangleModeOn{1336, "Rectangles are drawn by two opposite corners."};
+inline constexpr Msg RectangleModeOff{1337, "Regular polygons are drawn by their centre."};
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label Polygons{179, "Polygons", "Polygons", "Draw rectangles and regular polygons"};
+inline constexpr Label SideCount{59, "Sides", "Number of Sides", "Enter how many sides the polygon has"};
+inline constexpr Label ToCorner{598, "Vertex", "Point at Corner", "Switch whether the second point is a corner"};
+inline constexpr Label Diameter{599, "Diameter", "Diameter", "Switch whether the two points span the polygon"};
+inline constexpr Label Circumradius{600, "Circum", "Corner Radius", "Switch whether the size reaches the corners"};
+
+}  // namespace zk::lbl

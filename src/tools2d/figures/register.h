@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zk {
+
+void RegisterPolygons();
+
+}  // namespace zk

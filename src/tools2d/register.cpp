@@ -15,6 +15,7 @@ void RegisterTools2d() {
     RegisterEllipse();
     RegisterSplines();
     RegisterVerticalArc();
+    RegisterTangentArcs();
     RegisterArcSolver();
     RegisterFilletAndChamfer();
     RegisterTwoLineTrim();

@@ -21,6 +21,7 @@ void RegisterTools2d() {
     RegisterTwoLineTrim();
     RegisterPolylineEditor();
     RegisterPolygons();
+    RegisterFreehand();
 }
 
 }  // namespace zk

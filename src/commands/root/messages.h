@@ -28,7 +28,6 @@ inline constexpr Label Template{27, "Template", "Template", "Insert and manage s
 inline constexpr Label Geometry{616, "Geometry", "Geometry", "Divide, offset, intersect and draw tangents"};
 inline constexpr Label Measures{606, "Measures", "Measures", "Measure lengths, angles and areas"};
 inline constexpr Label Dimension{6, "Dimens", "Dimensions", "Add dimensions"};
-inline constexpr Label Freehand{5, "Freehand", "Freehand", "Sketch with the mouse"};
 inline constexpr Label Grids{23, "Grids", "Grids", "Set the grids and the grid snap of this layer"};
 inline constexpr Label Display{440, "Display", "Display", "Choose what is shown on the screen"};
 inline constexpr Label ObjectSnap{433, "Snaps", "Snap Points", "Choose the points that the cursor snaps to"};

@@ -20,6 +20,12 @@ inline constexpr Msg PolygonDragOff{1272, "The polygon is drawn when the second 
 inline constexpr Msg RectangleModeOn{1336, "Rectangles are drawn by two opposite corners."};
 inline constexpr Msg RectangleModeOff{1337, "Regular polygons are drawn by their centre."};
 
+inline constexpr Msg ClickSketchStart{62, "Click where the sketch starts, then move the mouse along it."};
+inline constexpr Msg ClickSketchEnd{63, "Move the mouse along the sketch, and click where it ends."};
+inline constexpr Msg SketchToLines{64, "The sketch becomes lines."};
+inline constexpr Msg SketchLinesAdded{1821, " lines were added."};       // after a count
+inline constexpr Msg Sketch3dLinesAdded{1822, " 3D lines were added."};  // after a count
+
 }  // namespace zk::msg
 
 namespace zk::lbl {
@@ -29,5 +35,10 @@ inline constexpr Label SideCount{59, "Sides", "Number of Sides", "Enter how many
 inline constexpr Label ToCorner{598, "Vertex", "Point at Corner", "Switch whether the second point is a corner"};
 inline constexpr Label Diameter{599, "Diameter", "Diameter", "Switch whether the two points span the polygon"};
 inline constexpr Label Circumradius{600, "Circum", "Corner Radius", "Switch whether the size reaches the corners"};
+
+inline constexpr Label Freehand{5, "Freehand", "Freehand", "Sketch with the mouse"};
+inline constexpr Label SketchAsLines{502, "Lines", "As Lines", "Make each sketch lines"};
+inline constexpr Label SketchAs3dLines{503, "3D Lines", "As 3D Lines", "Make each sketch 3D lines"};
+inline constexpr Label SketchAsPolyline{504, "Polyline", "As a Polyline", "Make each sketch one polyline"};
 
 }  // namespace zk::lbl

@@ -3,5 +3,6 @@
 namespace zk {
 
 void RegisterPolygons();
+void RegisterFreehand();
 
 }  // namespace zk

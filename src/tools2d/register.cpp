@@ -22,6 +22,7 @@ void RegisterTools2d() {
     RegisterPolylineEditor();
     RegisterPolygons();
     RegisterFreehand();
+    RegisterMarkers();
 }
 
 }  // namespace zk

@@ -26,6 +26,19 @@ inline constexpr Msg SketchToLines{64, "The sketch becomes lines."};
 inline constexpr Msg SketchLinesAdded{1821, " lines were added."};       // after a count
 inline constexpr Msg Sketch3dLinesAdded{1822, " 3D lines were added."};  // after a count
 
+inline constexpr Msg ClickSnapPoint{769, "Click where a snap point is to go."};
+inline constexpr Msg SnapPointsNeedParallelView{
+    923, "Snap points can only be placed in plan or in a parallel view. Nothing was added."};
+inline constexpr Msg ClickPointToLabel{1291, "Click the point whose coordinates are to be written."};
+inline constexpr Msg XIs{4567, "X: "};  // then the distance
+inline constexpr Msg YIs{4568, "Y: "};
+inline constexpr Msg ZIs{4569, "Z: "};
+inline constexpr Msg PointsIn3dOn{728, "Points are now entered in 3D."};
+inline constexpr Msg PointsIn3dOff{729, "Points are now entered in the view."};
+inline constexpr Msg XPrefix{5046, "X: "};  // before each coordinate of a label of all three
+inline constexpr Msg YPrefix{5047, "Y: "};
+inline constexpr Msg ZPrefix{5048, "Z: "};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {
@@ -40,5 +53,14 @@ inline constexpr Label Freehand{5, "Freehand", "Freehand", "Sketch with the mous
 inline constexpr Label SketchAsLines{502, "Lines", "As Lines", "Make each sketch lines"};
 inline constexpr Label SketchAs3dLines{503, "3D Lines", "As 3D Lines", "Make each sketch 3D lines"};
 inline constexpr Label SketchAsPolyline{504, "Polyline", "As a Polyline", "Make each sketch one polyline"};
+
+inline constexpr Label SnapPoints{450, "SnapPnts", "Snap Points", "Place markers that the cursor can snap to"};
+inline constexpr Label LabelCoordinates{605, "Coords", "Coordinates", "Write the coordinates of a point as text"};
+inline constexpr Label PointsIn3d{1411, "3D Point", "Point in 3D", "Enter the point in 3D"};
+inline constexpr Label LabelX{1406, "Write X", "Write X", "Write the x coordinate of the point"};
+inline constexpr Label LabelY{1407, "Write Y", "Write Y", "Write the y coordinate of the point"};
+inline constexpr Label LabelZ{1408, "Write Z", "Write Z", "Write the z coordinate of the point"};
+inline constexpr Label LabelXyz{1409, "XYZ", "Write All Three", "Write all three coordinates of the point"};
+inline constexpr Label CoordinatePrefix{1410, "Prefix", "Name Prefix", "Put the name of each coordinate before it"};
 
 }  // namespace zk::lbl

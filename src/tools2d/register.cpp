@@ -23,6 +23,7 @@ void RegisterTools2d() {
     RegisterPolygons();
     RegisterFreehand();
     RegisterMarkers();
+    RegisterAngleSetting();
 }
 
 }  // namespace zk

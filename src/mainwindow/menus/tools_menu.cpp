@@ -26,7 +26,7 @@ MenuItem GeometryMenu() {
         KeyItem("mGeomDivide", mnu::Divide, 594).Needs(StateId::Divide),
         KeyItem("mGeomIntersect", mnu::Intersect, 595).Needs(StateId::Intersect),
         KeyItem("mGeomOff", mnu::Offset, 596).Needs(StateId::Offset),
-        KeyItem("mGeomTang", mnu::Tangents, 597).Needs(StateId::Tangents),
+        CommandItem("mGeomTang", mnu::Tangents, ToolCode{60}).Needs(StateId::Tangents),
     };
     return Submenu("mGeometry", mnu::Geometry, std::move(items));
 }

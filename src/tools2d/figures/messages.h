@@ -39,6 +39,18 @@ inline constexpr Msg XPrefix{5046, "X: "};  // before each coordinate of a label
 inline constexpr Msg YPrefix{5047, "Y: "};
 inline constexpr Msg ZPrefix{5048, "Z: "};
 
+inline constexpr Msg AngleFollowed{1623, "The cursor now follows the angle "};  // then the angle
+inline constexpr Msg ClickEntityForAngle{1157, "Click an entity whose direction the cursor is to follow."};
+inline constexpr Msg ClickFirstLineToBisect{514,
+                                            "Click the first of two lines whose bisector the cursor is to follow."};
+inline constexpr Msg ClickSecondLineToBisect{515, "Click the second line."};
+inline constexpr Msg EnterAngleDivisions{210, "Enter into how many parts a full turn is divided, at most 36:"};
+inline constexpr Msg AngleDivisionsAre{212, "The cursor snaps every "};  // then the angle and a full stop
+inline constexpr Msg TooManyDivisions{211, "A full turn is divided into at most 36 parts, so it is 36 now."};
+inline constexpr Msg PickedNotALine{447, "That is no line. Click a line."};
+inline constexpr Msg ClickFirstAnglePoint{4655, "Click the first of two points that give the angle."};
+inline constexpr Msg ClickSecondAnglePoint{4656, "Click the second point."};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {
@@ -62,5 +74,11 @@ inline constexpr Label LabelY{1407, "Write Y", "Write Y", "Write the y coordinat
 inline constexpr Label LabelZ{1408, "Write Z", "Write Z", "Write the z coordinate of the point"};
 inline constexpr Label LabelXyz{1409, "XYZ", "Write All Three", "Write all three coordinates of the point"};
 inline constexpr Label CoordinatePrefix{1410, "Prefix", "Name Prefix", "Put the name of each coordinate before it"};
+
+inline constexpr Label AngleSetting{541, "Angle", "Set Angle", "Make the cursor follow an angle of the drawing"};
+inline constexpr Label Bisector{534, "Bisector", "Bisector", "Follow the bisector of two lines"};
+inline constexpr Label AngleDivisionsKey{204, "Division", "Divisions", "Enter into how many parts a turn is divided"};
+inline constexpr Label AngleOff{1412, "Off", "Angle Off", "Stop following the angle"};
+inline constexpr Label AngleFromTwoPoints{1272, "2 Points", "By Two Points", "Take the angle from two points"};
 
 }  // namespace zk::lbl

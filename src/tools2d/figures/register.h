@@ -9,6 +9,7 @@ namespace zk {
 void RegisterPolygons();
 void RegisterFreehand();
 void RegisterMarkers();
+void RegisterAngleSetting();
 
 // "X: 1'-0\"   Y: ...   Z: ..." on the error line.
 void ShowCoordinates(Point p);

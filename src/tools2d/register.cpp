@@ -20,6 +20,7 @@ void RegisterTools2d() {
     RegisterFilletAndChamfer();
     RegisterTwoLineTrim();
     RegisterPolylineEditor();
+    RegisterPolylineVoids();
     RegisterPolygons();
     RegisterFreehand();
     RegisterMarkers();

@@ -71,6 +71,18 @@ inline constexpr Msg ChamferNeedsStraightSides{5175, "Only two straight sides ca
 inline constexpr Msg FilletTooLarge{3590, "The fillet radius is too large. Nothing was changed."};
 inline constexpr Msg FilletTooSmall{3591, "The fillet radius is too small to see. Zoom in, or enter a larger one."};
 
+inline constexpr Msg ClickPolylineForVoids{3770, "Click the closed polyline whose voids are to change."};
+inline constexpr Msg AddingVoids{3771, "Polylines that are selected become voids of the one clicked."};
+inline constexpr Msg DeletingVoids{3772, "A void that is clicked is deleted."};
+inline constexpr Msg SeparatingVoids{3773, "A void that is clicked becomes a polyline of its own."};
+inline constexpr Msg SelectNewVoids{3774, "Select the closed polylines that are to become voids."};
+inline constexpr Msg ClickVoidToDelete{3775, "Click the void to delete."};
+inline constexpr Msg ClickVoidToSeparate{3776, "Click the void that is to become a polyline."};
+inline constexpr Msg VoidsAdded{3781, " voids were added."};  // after a count
+inline constexpr Msg NoVoidThere{100, "There is no polyline or void there. Click closer to one."};
+inline constexpr Msg PolylineNotClosed{3928, "That polyline is open. Only a closed polyline can have voids."};
+inline constexpr Msg TargetLost{1602, "The polyline clicked first is gone. Click it again."};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {
@@ -91,5 +103,9 @@ inline constexpr Label KeepJoined{1070, "Keep", "Keep Sources", "Leave the joine
 inline constexpr Label SurfaceFlag{1104, "Surface", "Surface", "Switch whether a closed polyline is a surface"};
 inline constexpr Label PolylineArea{68, "Area", "Area", "Measure an area and the length round it"};
 inline constexpr Label LiveReadout{1071, "Readout", "Live Readout", "Show the length and area while dragging"};
+
+inline constexpr Label AddVoids{1413, "Add", "Add Voids", "Make selected polylines voids of this one"};
+inline constexpr Label DeleteVoids{1414, "Delete", "Delete Voids", "Delete the voids that are clicked"};
+inline constexpr Label SeparateVoids{1415, "Separate", "Separate Voids", "Make the voids that are clicked polylines"};
 
 }  // namespace zk::lbl

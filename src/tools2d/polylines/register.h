@@ -3,5 +3,6 @@
 namespace zk {
 
 void RegisterPolylineEditor();
+void RegisterPolylineVoids();
 
 }  // namespace zk

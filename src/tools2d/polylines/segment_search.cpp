@@ -44,7 +44,8 @@ std::optional<PlineHit> Nearest(const TEntityRec& stored, Point pick, SearchVoid
 }  // namespace
 
 std::vector<PlineContour> PlineContours(const TEntityRec& polyline, SearchVoids voids) {
-    std::vector<PlineContour> contours{{polyline, false}};
+    std::vector<PlineContour> contours;
+    if (voids != SearchVoids::Only) contours.push_back({polyline, false});
     if (voids == SearchVoids::No) return contours;
     for (const TEntityRec& hole : Voids(polyline)) contours.push_back({hole, true});
     return contours;

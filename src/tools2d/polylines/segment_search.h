@@ -26,7 +26,7 @@ struct PlineHit {
     bool atTop = false;
 };
 
-enum class SearchVoids : bool { No, Yes };
+enum class SearchVoids { No, Yes, Only };
 
 // The side nearest to the pick within the pick aperture; the vertex is the one that starts it. The closing side of an
 // open contour is no side.

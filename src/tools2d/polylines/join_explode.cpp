@@ -3,6 +3,8 @@
 #include <set>
 
 #include "base/text/lines.h"
+#include "display/list/display_list.h"
+#include "display/picking/list_pick.h"
 #include "display/picking/pick.h"
 #include "engine/polyline/messages.h"
 #include "engine/selection/editing.h"
@@ -47,13 +49,25 @@ std::optional<TEntityRec> NextCandidate(Point chainEnd, double tolerance, const 
     TModeRec search = mode_init(CurrentDrawing());
     mode_lyr(search, Scan::AllLayers);
     mode_enttype(search, EntityKind::Line, EntityKind::Arc);
+    const auto fits = [&](const TEntityRec& ent) {
+        if (used.contains(ent.addr) || !LayerUnlocked(ent.layer)) return false;
+        const Segment ends = EndPoints(ent);
+        return dist2sq(ends.from, chainEnd) < tolerance || dist2sq(ends.to, chainEnd) < tolerance;
+    };
     const double reach = std::sqrt(tolerance);
+    // Where the screen shows the chain end, its index finds what lies there without a walk through the drawing.
+    if (DispListCanPick(search) && CurrentView(CurrentDrawing()).window.ContainsInPlan(chainEnd)) {
+        std::optional<TEntityRec> found;
+        DispListNearEntities(search, chainEnd, 2 * reach + Fuzz, [&](const TEntityRec& ent) {
+            if (!found && fits(ent)) found = ent;
+            return found ? MaxNearItems + 1 : 0;
+        });
+        return found;
+    }
     mode_box_pt(search, chainEnd - Point{reach, reach, 0}, chainEnd + Point{reach, reach, 0});
     ModeSetCrossing(search);
     for (const TEntityRec& ent : Entities(search)) {
-        if (used.contains(ent.addr) || !LayerUnlocked(ent.layer)) continue;
-        const Segment ends = EndPoints(ent);
-        if (dist2sq(ends.from, chainEnd) < tolerance || dist2sq(ends.to, chainEnd) < tolerance) return ent;
+        if (fits(ent)) return ent;
     }
     return std::nullopt;
 }

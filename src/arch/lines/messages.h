@@ -24,8 +24,8 @@ inline constexpr Msg CapOff{950, "The ends of new walls are left open."};
 inline constexpr Msg RunEndsJoined{578, "Both ends of this run will be joined to the walls that they meet."};
 inline constexpr Msg RunEndsCapped{770, "Both ends of this run will be closed with an end line."};
 
-inline constexpr Msg CentreMarkOn{9870, "New rectangles get a marker at their centre."};
-inline constexpr Msg CentreMarkOff{9871, "New rectangles get no marker at their centre."};
+inline constexpr Msg CentreMarkOn{9870, "New rectangles and polygons get a marker at their centre."};
+inline constexpr Msg CentreMarkOff{9871, "New rectangles and polygons get no marker at their centre."};
 
 }  // namespace zk::msg
 

@@ -33,7 +33,9 @@ bool AddRectangleLines(const std::array<Point, 4>& corners, const TEntityStyleRe
     return true;
 }
 
-bool AddRectangleWalls(const std::array<Point, 4>& corners, bool inside) {
+bool AddRectangleWalls(const std::array<Point, 4>& corners, bool inside) { return AddOutlineWalls(corners, inside); }
+
+bool AddOutlineWalls(std::span<const Point> corners, bool inside) {
     Drawing& drawing = CurrentDrawing();
     const TDrawingVars& vars = drawing.Vars();
     TZKWalls wall(ObjectOrigin{drawing, EntityKind::Wall});
@@ -44,7 +46,7 @@ bool AddRectangleWalls(const std::array<Point, 4>& corners, bool inside) {
     const TWallPointDataObject toggles = CurrentWallToggles(drawing);
 
     for (std::size_t at = 0; at < corners.size(); ++at) {
-        const Point from = corners[at], to = corners[(at + 1) % 4];
+        const Point from = corners[at], to = corners[(at + 1) % corners.size()];
         // A rectangle without width has sides without length, and a wall there would have no direction.
         if (samepnt2(from, to, Fuzz)) continue;
         wall.Points().Clear();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "geometry/point.h"
 #include "kernel/records/style.h"
@@ -21,6 +22,8 @@ bool AddRectangleLines(const std::array<Point, 4>& corners, const TEntityStyleRe
 // Four wall entities of the current wall style, one to a side, which lie inside the rectangle or outside it. False
 // at the first that is refused.
 bool AddRectangleWalls(const std::array<Point, 4>& corners, bool inside);
+// The same round any closed outline whose corners run anticlockwise.
+bool AddOutlineWalls(std::span<const Point> corners, bool inside);
 
 // A marker at the middle, when the drawing asks for one.
 void AddCentreMark(const std::array<Point, 4>& corners);

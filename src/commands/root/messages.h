@@ -3,6 +3,7 @@
 #include "base/message.h"
 #include "edit2d/identify/messages.h"
 #include "engine/menu/messages.h"
+#include "tools2d/figures/messages.h"  // the polygons' title
 
 namespace zk::msg {
 
@@ -20,7 +21,6 @@ inline constexpr Label Enlarge{10, "Enlarge", "Enlarge", "Make entities larger o
 inline constexpr Label LinkLines{12, "LinkEnts", "Link Entities", "Join entities into groups, or take them out"};
 inline constexpr Label Cleanup{392, "Cleanup", "Cleanup", "Trim, weld, fillet and chamfer lines and walls"};
 inline constexpr Label Change{282, "Change", "Change", "Change the colour, line type and other properties of entities"};
-inline constexpr Label Polygons{179, "Polygons", "Polygons", "Draw rectangles and regular polygons"};
 inline constexpr Label Menus3d{242, "3D Menus", "3D Menus", "Model and edit in three dimensions"};
 inline constexpr Label Macros{511, "Macros", "Macros", "Run a macro"};
 inline constexpr Label ToScale{37, "To Scale", "To Scale", "Show the drawing at a scale from the list"};
@@ -28,7 +28,6 @@ inline constexpr Label Template{27, "Template", "Template", "Insert and manage s
 inline constexpr Label Geometry{616, "Geometry", "Geometry", "Divide, offset, intersect and draw tangents"};
 inline constexpr Label Measures{606, "Measures", "Measures", "Measure lengths, angles and areas"};
 inline constexpr Label Dimension{6, "Dimens", "Dimensions", "Add dimensions"};
-inline constexpr Label Freehand{5, "Freehand", "Freehand", "Sketch with the mouse"};
 inline constexpr Label Grids{23, "Grids", "Grids", "Set the grids and the grid snap of this layer"};
 inline constexpr Label Display{440, "Display", "Display", "Choose what is shown on the screen"};
 inline constexpr Label ObjectSnap{433, "Snaps", "Snap Points", "Choose the points that the cursor snaps to"};

@@ -173,6 +173,7 @@ CodeTable::Rows MenuTools() {
         {tool::PlaceSymbol, StateId::PlaceSymbol},
         {tool::PasteSpecial, StateId::ClipboardPaste},
         {tool::XRefHide, StateId::XRefHide},
+        {tool::EditPolyline, StateId::EditPolyline},
         {tool::Polygons5, StateId::Polygons},
         {tool::TextureOrigins, StateId::TextureOrigins},
         {tool::RedefineSymbol, StateId::RedefineSymbol},

@@ -118,15 +118,25 @@ bool DispListNearEntities(const TModeRec& search, Point p, double reach, Functio
     return any;
 }
 
-std::vector<Segment> DispListHatchLines(const TEntityRec& ent) {
+namespace {
+
+std::vector<Segment> SegmentsOf(const TEntityRec& ent, bool hatchOnly) {
     const ZKDispList& list = DisplayListOf(*ent.drawing);
     const DLEntity* entity = list.Find(ent.addr);
     if (!entity) return {};
     std::vector<Segment> lines;
     list.Store().ForEachItem(*entity, [&](const DLItem& item) {
-        if (item.type == DLItem::Type::Hatch) list.Store().ForEachSegment(item, [&](Segment s) { lines.push_back(s); });
+        if (!hatchOnly || item.type == DLItem::Type::Hatch) {
+            list.Store().ForEachSegment(item, [&](Segment s) { lines.push_back(s); });
+        }
     });
     return lines;
 }
+
+}  // namespace
+
+std::vector<Segment> DispListHatchLines(const TEntityRec& ent) { return SegmentsOf(ent, true); }
+
+std::vector<Segment> DispListSegments(const TEntityRec& ent) { return SegmentsOf(ent, false); }
 
 }  // namespace zk

@@ -21,5 +21,7 @@ bool DispListNearEntities(const TModeRec& search, Point p, double reach, Functio
 
 // The lines of an entity's hatch as they were drawn.
 std::vector<Segment> DispListHatchLines(const TEntityRec& ent);
+// All its strokes as they were drawn, in the coordinates of the view.
+std::vector<Segment> DispListSegments(const TEntityRec& ent);
 
 }  // namespace zk

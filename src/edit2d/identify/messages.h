@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "tools2d/polylines/messages.h"  // the perimeter
 
 namespace zk::msg {
 
@@ -89,7 +90,6 @@ inline constexpr Msg TorusTubeRadius{4643, "tube "};
 inline constexpr Msg BottomRadius{4644, "bottom "};
 inline constexpr Msg TopRadius{4645, "top "};
 inline constexpr Msg NetAreaValue{480, "Area: "};
-inline constexpr Msg PerimeterValue{483, "Perimeter: "};
 inline constexpr Msg OpenLengthValue{5154, "Length: "};
 inline constexpr Msg OutlinePerimeterValue{4639, "outline "};
 inline constexpr Msg VoidPerimeterValue{4640, "voids, perimeter "};

@@ -22,6 +22,11 @@ void TemporaryFigure::Show(std::vector<TEntityRec> parts) {
     Paint(parts_, DrawMode::Draw);
 }
 
+void TemporaryFigure::Add(TEntityRec part) {
+    Paint({part}, DrawMode::Draw);
+    parts_.push_back(std::move(part));
+}
+
 void TemporaryFigure::Clear() {
     if (parts_.empty()) return;
     Paint(std::exchange(parts_, {}), DrawMode::Erase);

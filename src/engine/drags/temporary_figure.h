@@ -17,6 +17,8 @@ public:
 
     // In place of what it showed before.
     void Show(std::vector<TEntityRec> parts);
+    // Beside what it shows, for a figure that grows a part at a time.
+    void Add(TEntityRec part);
     void Clear();
 
 private:

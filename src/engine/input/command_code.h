@@ -160,7 +160,8 @@ inline constexpr C RenameXRef = ToolOf(182), RenameDetail = ToolOf(183), MoveDet
                    MoveDetailBy = ToolOf(189), ExplodeObjects = ToolOf(190);
 inline constexpr C SnapOffset = ToolOf(191), SnapOffsetAgain = ToolOf(192), Polygons3 = ToolOf(193),
                    Polygons4 = ToolOf(194), DoorObject = ToolOf(195), WindowObject = ToolOf(196),
-                   PlaceSymbol = ToolOf(197), PasteSpecial = ToolOf(198), XRefHide = ToolOf(199);
+                   PlaceSymbol = ToolOf(197), PasteSpecial = ToolOf(198), XRefHide = ToolOf(199),
+                   EditPolyline = ToolOf(200);
 inline constexpr C RegularPolygonFirst = ToolOf(1000), RegularPolygonLast = ToolOf(1005), RectanglesOn = ToolOf(1006),
                    CentreMarkerOn = ToolOf(1008), SymbolBrowser = ToolOf(1010), SymbolBrowserAgain = ToolOf(1011),
                    ExplodeSymbolsOn = ToolOf(1012), BrowserSwitchOn = ToolOf(1014), BrowserSwitchOff = ToolOf(1015);

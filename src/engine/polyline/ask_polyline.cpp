@@ -293,6 +293,7 @@ private:
         if (!options_.extraKeys) return;
         menu.Start(Key::F10, lbl::PolylineVoids, StateId::PolylineVoids);
         menu.Act(Key::ShiftF2, lbl::HiddenSegments, [this] { hiddenSegments_.Open(); });
+        menu.Start(Key::ShiftF3, lbl::EditPolyline, StateId::EditPolyline);
     }
 
     // A quick command has been carried out by now.

@@ -51,6 +51,7 @@ inline constexpr Label Covered{1088, "Covered", "Covered", "Cover a closed polyl
 inline constexpr Label Rectangle{33, "Rectangl", "Rectangle", "Draw a rectangle by two opposite corners"};
 inline constexpr Label CurvesAsPolylines{1135, "Curves", "Curves", "Draw arcs and circles as polylines"};
 inline constexpr Label BoundarySearch{-368, "Boundary", "Boundary", "Find the outline from a point inside it"};
+inline constexpr Label EditPolyline{1058, "PlnEdit", "Edit Polyline", "Change the vertices and sides of polylines"};
 inline constexpr Label PolylineVoids{1136, "Voids", "Voids", "Cut holes into closed polylines"};
 inline constexpr Label HiddenSegments{-529, "HideSegs", "Hide Segments", "Hide or show segments of polylines"};
 inline constexpr Label ShowAllSegments{-526, "ShowAll", "Show All",

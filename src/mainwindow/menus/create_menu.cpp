@@ -189,6 +189,7 @@ MenuItem CreateMenu() {
         Separator(),
         CurvesMenu(),
         CodeItem("mPolyline", mnu::Polyline, cmd::Polyline),
+        CodeItem("mEditPolyline", mnu::EditPolyline, tool::EditPolyline),
         CodeItem("mEllipse", mnu::Ellipse, cmd::Ellipse),
         Separator(),
         DimensionMenu(),

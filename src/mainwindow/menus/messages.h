@@ -163,6 +163,7 @@ inline constexpr MenuText Bezier{110, "&Bezier Curve", "", "Draw a Bezier curve 
 inline constexpr MenuText BSpline{111, "B-&Spline", "", "Draw a B-spline from its control points"};
 inline constexpr MenuText CurveData{112, "&Curve Data", "", "Work an arc out from the measures that you know"};
 inline constexpr MenuText Polyline{113, "&Polyline", "", "Draw a run of lines and arcs as one entity"};
+inline constexpr MenuText EditPolyline{323, "E&dit Polyline", "", "Change the vertices and sides of polylines"};
 inline constexpr MenuText Ellipse{114, "&Ellipse", "", "Draw an ellipse"};
 inline constexpr MenuText Dimensions{115, "Di&mensions", "", "Write measures into the drawing"};
 inline constexpr MenuText LinearDimension{116, "&Linear", "", "Dimension the distance between two points"};

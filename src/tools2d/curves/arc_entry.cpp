@@ -75,19 +75,13 @@ private:
             StopGroupOnLayer(vars.layers.current);
             if (vars.walls.mode != DrawingMode::Walls || options_.asPolyline) return AddArc();
             if (arc_.arc.radius <= 0) return Next::Return();
-            side_ = SideQuestion();
+            side_ = ArcWallSideQuestion();
         }
         ShowPreview();
         lblsinit1();
         return AskPoint(Menu().Exit([this] { return Finish(); }), side_->prompt, [this](Point side) {
             preview_.Clear();
-            const bool outside = distance2(side, arc_.arc.centre) > arc_.arc.radius;
-            const TDrawingVars& vars = CurrentDrawing().Vars();
-            if (vars.walls.objects) {
-                AddCurvedWallObject(arc_, !outside);
-            } else {
-                AddWallArcs(arc_, side_->drawn, outside);
-            }
+            AddArcWall(arc_, *side_, side);
             return Finish();
         });
     }
@@ -106,27 +100,6 @@ private:
         return Next::Return();
     }
 
-    // Whether the arc is the middle of the wall or one of its faces, and which question that asks.
-    struct Side {
-        WallArcIs drawn;
-        Msg prompt;
-    };
-
-    Side SideQuestion() const {
-        const WallVars& walls = CurrentDrawing().Vars().walls;
-        if (walls.objects) {
-            WallRun probe(CurrentDrawing());
-            const WallJustification side = probe.StyleJustification();
-            if (side == WallJustification::Centre) return {WallArcIs::Centre, msg::ClickSideOfWall};
-            return {WallArcIs::Face,
-                    side == WallJustification::LastLine ? msg::ClickSideOfFirstLine : msg::ClickSideOfWall};
-        }
-        if (walls.justify == WallJustify::Centre || walls.justify == WallJustify::CavityCentre)
-            return {WallArcIs::Centre, msg::ClickSideOfWall};
-        return {WallArcIs::Face,
-                walls.justify == WallJustify::Outside ? msg::ClickSideOfWall : msg::ClickSideOfFirstLine};
-    }
-
     // The arc as drawn, in the current style, until the side is known.
     void ShowPreview() {
         const TDrawingVars& vars = CurrentDrawing().Vars();
@@ -139,11 +112,31 @@ private:
 
     TEntityRec arc_;
     ArcOptions options_;
-    std::optional<Side> side_;
+    std::optional<ArcWallSide> side_;
     TemporaryFigure preview_;
 };
 
 }  // namespace
+
+ArcWallSide ArcWallSideQuestion() {
+    const WallVars& walls = CurrentDrawing().Vars().walls;
+    if (walls.objects) {
+        WallRun probe(CurrentDrawing());
+        const WallJustification side = probe.StyleJustification();
+        if (side == WallJustification::Centre) return {WallArcIs::Centre, msg::ClickSideOfWall};
+        return {WallArcIs::Face,
+                side == WallJustification::LastLine ? msg::ClickSideOfFirstLine : msg::ClickSideOfWall};
+    }
+    if (walls.justify == WallJustify::Centre || walls.justify == WallJustify::CavityCentre)
+        return {WallArcIs::Centre, msg::ClickSideOfWall};
+    return {WallArcIs::Face, walls.justify == WallJustify::Outside ? msg::ClickSideOfWall : msg::ClickSideOfFirstLine};
+}
+
+bool AddArcWall(const TEntityRec& arc, const ArcWallSide& question, Point side) {
+    const bool outside = distance2(side, arc.arc.centre) > arc.arc.radius;
+    if (CurrentDrawing().Vars().walls.objects) return AddCurvedWallObject(arc, !outside);
+    return AddWallArcs(arc, question.drawn, outside);
+}
 
 std::optional<TEntityRec> AddArcEntity(TEntityRec arc, const TEntityStyleRec& style, lgl_addr layer,
                                        const ArcOptions& options) {

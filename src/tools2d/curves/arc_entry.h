@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "arch/lines/curved_walls.h"
+#include "base/message.h"
 #include "engine/polyline/arc_options.h"
 #include "kernel/records/entity.h"
 
@@ -17,5 +19,15 @@ struct ArcEntryArgs {
 // Stores an arc or a circle, or the polyline that stands for it, and returns that for the caller to draw.
 std::optional<TEntityRec> AddArcEntity(TEntityRec arc, const TEntityStyleRec& style, lgl_addr layer,
                                        const ArcOptions& options);
+
+// Whether the arc is the middle of a wall or one of its faces, and the question that asks for the wall's side.
+struct ArcWallSide {
+    WallArcIs drawn;
+    Msg prompt;
+};
+ArcWallSide ArcWallSideQuestion();
+
+// A wall along the arc on the side of the point: of lines, or an object, as the drawing draws walls.
+bool AddArcWall(const TEntityRec& arc, const ArcWallSide& question, Point side);
 
 }  // namespace zk

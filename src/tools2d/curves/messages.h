@@ -5,6 +5,9 @@
 
 namespace zk::msg {
 
+inline constexpr Msg ClickTangentStart{741, "Click a line, arc or wall near the end where the arcs are to start."};
+inline constexpr Msg NotATangentStart{742, "Arcs can only continue a line, an arc or a wall. Click one of those."};
+
 inline constexpr Msg ChooseCurve{471, "Choose the kind of arc, circle or curve to draw."};
 
 inline constexpr Msg ThePolyline{1577, "the polyline."};  // "Click the first point of ..."
@@ -51,6 +54,8 @@ inline constexpr Msg ArcDragOff{1619, "Arcs do not follow the cursor."};
 }  // namespace zk::msg
 
 namespace zk::lbl {
+
+inline constexpr Label NewChain{157, "New", "New Chain", "Start a chain of arcs at another line or arc"};
 
 inline constexpr Label Curves{30, "Curves", "Curves", "Draw arcs, circles, ellipses, splines and polylines"};
 inline constexpr Label ArcCentreAngle{313, "CentAng", "Centre, Angle", "Draw an arc by its start, centre and angle"};

@@ -14,5 +14,6 @@ void RegisterArcTools();
 void RegisterArcEntry();
 void RegisterEllipse();
 void RegisterVerticalArc();
+void RegisterTangentArcs();
 
 }  // namespace zk

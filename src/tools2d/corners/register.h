@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zk {
+
+void RegisterFilletAndChamfer();
+void RegisterTwoLineTrim();
+
+}  // namespace zk

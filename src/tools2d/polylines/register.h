@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zk {
+
+void RegisterPolylineEditor();
+void RegisterPolylineVoids();
+
+}  // namespace zk

@@ -1,0 +1,271 @@
+// The polyline editor, worked as a user works it on a rectangle.
+#include <variant>
+
+#include "arch/register.h"
+#include "base/text/lines.h"
+#include "engine/machine/machine.h"
+#include "engine/prompts/ask_key.h"
+#include "engine/support/command_test.h"
+#include "geometry/space/transforms.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/model/polylines/voids.h"
+#include "kernel/support/sketch.h"
+#include "kernel/support/store_checker.h"
+#include "support/geometry_matchers.h"
+#include "tools2d/polylines/messages.h"
+#include "tools2d/register.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+MATCHER(IsSamePoint, "") { return vec_len(std::get<0>(arg) - std::get<1>(arg)) <= 1e-6; }
+
+using Input = std::variant<Point, Key>;
+using Inputs = std::vector<Input>;
+
+class PolylineEditor : public CommandTest {
+protected:
+    PolylineEditor() {
+        RegisterArch();
+        RegisterTools2d();
+        Vars().input.ortho = false;
+        Run([] { return AskKey(Menu().Start(Key::F1, lbl::EditPolyline, StateId::EditPolyline)); });
+    }
+
+    void Give(const Inputs& inputs) {
+        for (const Input& input : inputs) {
+            if (const auto* point = std::get_if<Point>(&input)) Pick(*point);
+            if (const auto* key = std::get_if<Key>(&input)) Press(*key);
+        }
+    }
+
+    // 100 by 60, anticlockwise from (100, 100).
+    TEntityRec Rectangle(bool closed = true) {
+        TEntityRec polyline = AddPolyline({{100, 100}, {200, 100}, {200, 160}, {100, 160}});
+        polyline.polyline.closed = closed;
+        EXPECT_TRUE(ent_update(polyline));
+        return polyline;
+    }
+
+    std::vector<Point> Corners(lgl_addr polyline) const { return PointsOf(GetEntityOrFail(polyline)); }
+
+    std::vector<TEntityRec> Polylines() const {
+        std::vector<TEntityRec> found;
+        for (const TEntityRec& ent : AllEntities()) {
+            if (ent.kind == EntityKind::Polyline) found.push_back(ent);
+        }
+        return found;
+    }
+};
+
+TEST_F(PolylineEditor, EachOptionChangesTheRectangleAndTheInformationLine) {
+    const struct {
+        const char* name;
+        Inputs inputs;
+        std::vector<Point> corners;
+        bool closed = true;
+    } cases[] = {
+        {"insert",
+         {Key::F1, Point{150, 100}, Point{150, 80}},
+         {{100, 100}, {150, 80}, {200, 100}, {200, 160}, {100, 160}}},
+        {"delete", {Key::F2, Point{200, 160}}, {{100, 100}, {200, 100}, {100, 160}}},
+        {"move", {Key::F3, Point{200, 160}, Point{220, 180}}, {{100, 100}, {200, 100}, {220, 180}, {100, 160}}},
+        {"move side", {Key::F6, Point{150, 100}, Point{150, 90}}, {{100, 90}, {200, 90}, {200, 160}, {100, 160}}},
+        {"slide", {Key::F5, Point{200, 160}, Point{210, 170}}, {{100, 100}, {210, 100}, {210, 170}, {100, 170}}},
+        {"open", {Key::F7, Point{150, 100}}, {{200, 100}, {200, 160}, {100, 160}, {100, 100}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TEntityRec polyline = Rectangle();
+        wrterr("");
+        Give({Key::F1});
+        Give(c.inputs);
+        const auto polylines = Polylines();
+        ASSERT_THAT(polylines, SizeIs(1));
+        EXPECT_THAT(PointsOf(polylines[0]), Pointwise(IsSamePoint(), c.corners));
+        EXPECT_EQ(polylines[0].polyline.closed, c.closed);
+        if (c.closed) {
+            EXPECT_THAT(GetErrLineText(), StartsWith(GetMsgText(msg::PerimeterValue)));
+        }
+        EXPECT_TRUE(IsSound(*drawing));
+        Press(Key::ShiftF10);
+        ent_del(const_cast<TEntityRec&>(polylines[0]));
+        (void)polyline;
+    }
+}
+
+TEST_F(PolylineEditor, BendsASideIntoAnArcAndBack) {
+    const TEntityRec polyline = Rectangle();
+    Give({Key::F1, Key::F9, Point{150, 100}, Point{150, 90}});
+    EXPECT_NEAR(DbPolyvertGetOrFail(*drawing, polyline.polyline.vertices.first).bulge, 0.2, 1e-9);
+    Give({Point{150, 90}});
+    EXPECT_EQ(DbPolyvertGetOrFail(*drawing, polyline.polyline.vertices.first).bulge, 0);
+    EXPECT_EQ(DbPolyvertGetOrFail(*drawing, polyline.polyline.vertices.first).segment, SegmentKind::Straight);
+}
+
+TEST_F(PolylineEditor, ClosesOpensAndMakesASurface) {
+    const TEntityRec polyline = Rectangle(false);
+    Give({Key::F1, Key::ShiftF1, Point{150, 100}});
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::PolylineClosed));
+    Give({Point{150, 100}});
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::PolylineWasClosed));
+    Give({Key::ShiftF5, Point{150, 100}});
+    EXPECT_TRUE(GetEntityOrFail(polyline.addr).polyline.surface);
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::SurfaceOn));
+}
+
+TEST_F(PolylineEditor, ADragShowsTheLengthItWouldHave) {
+    Rectangle();
+    Give({Key::F1, Key::F3, Point{200, 160}});
+    Move({200, 200});
+    // The perimeter grows from 320 to 280 + 40 + sqrt(100^2 + 40^2).
+    EXPECT_THAT(GetErrLineText(), StartsWith(GetMsgText(msg::PerimeterValue)));
+    const std::string moved = GetErrLineText();
+    Move({200, 160});
+    EXPECT_NE(GetErrLineText(), moved);
+    // A key leaves the edit half done, and nothing changes.
+    Press(Key::ShiftF10);
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::EditStepEnded));
+    EXPECT_THAT(Corners(Polylines()[0].addr), SizeIs(4));
+}
+
+TEST_F(PolylineEditor, EditsTheStoredVerticesOfAPolylineThatAMatrixPlaces) {
+    TEntityRec polyline = Rectangle();
+    polyline.matrix = settran({1000, 0, 0});
+    ASSERT_TRUE(ent_update(polyline));
+    Give({Key::F1, Key::F3, Point{1200, 160}, Point{1220, 180}});
+    // The vertices are read where the matrix puts them: only the clicked one moved, to where it was clicked.
+    EXPECT_THAT(Corners(polyline.addr),
+                ElementsAre(IsPoint({1100, 100}), IsPoint({1200, 100}), IsPoint({1220, 180}), IsPoint({1100, 160})));
+}
+
+TEST_F(PolylineEditor, JoinsFourLinesIntoOneClosedPolylineAndSkipsLockedOnes) {
+    const auto line = [](Point from, Point to, lgl_addr layer = {}) {
+        TEntityRec ent = InitEntity(EntityKind::Line);
+        ent.line = {from, to};
+        EXPECT_TRUE(AddEntityToLayer(ent, CurrentDrawing().Vars().style,
+                                     layer ? layer : CurrentDrawing().Vars().layers.current));
+    };
+    line({0, 0}, {100, 0});
+    line({100, 0}, {100, 50});
+    line({0, 50}, {100, 50});  // against the run
+    line({0, 50}, {0, 0});
+    Give({Key::F1, Key::ShiftF3, Point{50, 0}});
+    auto polylines = Polylines();
+    ASSERT_THAT(polylines, SizeIs(1));
+    EXPECT_THAT(AllEntities(), SizeIs(1));
+    EXPECT_TRUE(polylines[0].polyline.closed);
+    EXPECT_THAT(PointsOf(polylines[0]), SizeIs(4));
+    EXPECT_TRUE(IsSound(*drawing));
+
+    const lgl_addr locked = AddLayer();
+    line({0, 300}, {100, 300});
+    line({100, 300}, {100, 350}, locked);
+    DbLockLayer(*drawing, locked);
+    Give({Point{50, 300}});
+    polylines = Polylines();
+    ASSERT_THAT(polylines, SizeIs(2));
+    EXPECT_THAT(PointsOf(polylines[1]), SizeIs(2));
+    EXPECT_FALSE(polylines[1].polyline.closed);
+    EXPECT_THAT(AllEntities(), SizeIs(3));
+}
+
+TEST_F(PolylineEditor, ExplodesOutlineAndVoidsAndCountsThem) {
+    TEntityRec polyline = Rectangle();
+    AddVoid(polyline, {{120, 120}, {140, 120}, {140, 140}, {120, 140}});
+    Give({Key::F1, Key::ShiftF2, Point{150, 100}});
+    EXPECT_EQ(GetErrLineText(), "2" + GetMsgText(msg::ContoursExploded) + "8" + GetMsgText(msg::LinesAnd) + "0" +
+                                    GetMsgText(msg::ArcsMade));
+    EXPECT_THAT(AllEntities(), SizeIs(8));
+    EXPECT_TRUE(IsSound(*drawing));
+}
+
+TEST_F(PolylineEditor, RefusesLockedPolylinesAndRemembersTheOption) {
+    const TEntityRec polyline = Rectangle();
+    DbLockLayer(*drawing, polyline.layer);
+    Give({Key::F1, Key::F2, Point{200, 160}});
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::PolylineLocked));
+    EXPECT_THAT(Corners(polyline.addr), SizeIs(4));
+    Press(Key::ShiftF10);
+    EXPECT_EQ(Vars().curves.polylineEditKey, static_cast<int>(Key::F2));
+    Give({Key::F1, Point{0, 0}});
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::NoPolylineThere));
+}
+
+TEST_F(PolylineEditor, DeletingFromTwoVerticesRemovesThePolyline) {
+    AddPolyline({{100, 100}, {200, 100}});
+    Give({Key::F1, Key::F2, Point{200, 100}});
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::PolylineRemoved));
+    EXPECT_THAT(AllEntities(), IsEmpty());
+    EXPECT_TRUE(IsSound(*drawing));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST_F(PolylineEditor, ACornerFilletKeepsVoidsHeightsAndAttributesAndUndoesInOneStep) {
+    TEntityRec polyline = Rectangle();
+    polyline.polyline.baseZ = 10;
+    polyline.polyline.heightZ = 50;
+    polyline.polyline.surface = true;
+    ASSERT_TRUE(ent_update(polyline));
+    AddVoid(polyline, {{120, 120}, {140, 120}, {140, 140}, {120, 140}});
+    polyline = GetEntityOrFail(polyline.addr);
+    const std::vector<std::byte> note{std::byte{1}, std::byte{2}};
+    ASSERT_TRUE(PutAtrBytes(polyline, "NOTE", note));
+    ASSERT_TRUE(ent_update(polyline));
+    Vars().cleanup.filletRadius = 10;
+    GetUndoBuf().ForceStopPoint();
+
+    Give({Key::F1, Key::ShiftF6, Point{150, 100}, Point{200, 130}});
+    const TEntityRec rounded = GetEntityOrFail(polyline.addr);
+    EXPECT_THAT(PointsOf(rounded), ElementsAre(IsPoint({100, 100}), IsPoint({190, 100}), IsPoint({200, 110}),
+                                               IsPoint({200, 160}), IsPoint({100, 160})));
+    std::vector<double> bulges;
+    for (const TPolyvertRec& vertex : Vertices(rounded)) bulges.push_back(vertex.bulge);
+    EXPECT_NEAR(bulges[1], std::tan(HalfPi / 4), 1e-9);  // a quarter turn anticlockwise
+    EXPECT_EQ(void_count(rounded), 1);
+    EXPECT_EQ(rounded.polyline.baseZ, 10);
+    EXPECT_EQ(rounded.polyline.heightZ, 50);
+    EXPECT_TRUE(rounded.polyline.surface);
+    EXPECT_THAT(GetAtrBytes({*drawing, rounded.attributes.first}, "NOTE"), Optional(note));
+    EXPECT_TRUE(IsSound(*drawing));
+
+    GetUndoBuf().Undo();
+    EXPECT_THAT(Corners(polyline.addr), SizeIs(4));
+    EXPECT_TRUE(IsSound(*drawing));
+}
+
+TEST_F(PolylineEditor, CornerChamfersAndRefusals) {
+    const TEntityRec polyline = Rectangle();
+    Vars().cleanup.firstChamfer = Vars().cleanup.secondChamfer = 10;
+    Give({Key::F1, Key::ShiftF7, Point{150, 100}, Point{200, 130}});
+    EXPECT_THAT(Corners(polyline.addr), ElementsAre(IsPoint({100, 100}), IsPoint({190, 100}), IsPoint({200, 110}),
+                                                    IsPoint({200, 160}), IsPoint({100, 160})));
+
+    // Sides that do not meet, and another polyline.
+    Give({Point{150, 100}, Point{150, 160}});
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::SecondSideOnVoid));
+    AddPolyline({{300, 100}, {400, 100}});
+    Give({Point{150, 100}, Point{350, 100}});
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::OtherPolyline));
+    EXPECT_THAT(Corners(polyline.addr), SizeIs(5));
+
+    // Both distances 0 only bring the sides to their corner.
+    Press(Key::ShiftF10);
+    Vars().cleanup.firstChamfer = Vars().cleanup.secondChamfer = 0;
+    Give({Key::ShiftF7, Point{100, 130}, Point{150, 160}});
+    EXPECT_THAT(Corners(polyline.addr), SizeIs(5));
+}
+
+}  // namespace
+}  // namespace zk::test

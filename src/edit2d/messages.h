@@ -13,6 +13,7 @@ inline constexpr Msg SelectToCopy{359, "copy"};
 inline constexpr Msg SelectToDragCopy{3152, "copy by dragging"};
 inline constexpr Msg SelectMoreToDragCopy{3153, "copy as well, or press Begin"};
 inline constexpr Msg SelectToRotate{329, "rotate"};
+inline constexpr Msg SelectToMirror{326, "mirror"};
 inline constexpr Msg SelectForRectArray{349, "repeat in rows and columns"};
 inline constexpr Msg SelectForCircArray{348, "repeat around the centre"};
 
@@ -78,6 +79,15 @@ inline constexpr Msg DynamicRotateOff{1658, "Each selection is rotated by the an
 inline constexpr Msg KeepTextReadableOn{5008, "Text is kept from turning upside down."};
 inline constexpr Msg KeepTextReadableOff{5009, "Text may turn upside down."};
 
+// Mirror
+inline constexpr Msg MirrorFirst{324, "Click the first point of the mirror line."};
+inline constexpr Msg MirrorSecond{325, "Click the second point of the mirror line."};
+inline constexpr Msg MirrorPointsSame{1334, "The mirror line needs two different points. Click another second point."};
+inline constexpr Msg MirrorReadableOn{838, "Mirrored text is laid out anew, so that it still reads forwards."};
+inline constexpr Msg MirrorReadableOff{839, "Mirrored text is shown in mirror writing."};
+inline constexpr Msg MirrorCopiesOn{1459, "Copies are mirrored, and what you select stays in place."};
+inline constexpr Msg MirrorCopiesOff{1460, "What you select is mirrored, without copying."};
+
 // Arrays
 inline constexpr Msg ArrayFrom{344, "Click the first point of the distance between copies."};
 inline constexpr Msg ArrayDirection{531, "Select a point in the direction of the array's x axis."};
@@ -116,6 +126,7 @@ namespace zk::lbl {
 inline constexpr Label Move{22, "Move", "Move", "Move entities"};
 inline constexpr Label Copy{24, "Copy", "Copy", "Copy entities, once or in arrays"};
 inline constexpr Label Rotate{26, "Rotate", "Rotate", "Turn entities about a point"};
+inline constexpr Label Mirror{28, "Mirror", "Mirror", "Reflect entities in a line"};
 inline constexpr Label Erase{32, "Erase", "Erase", "Erase entities from the drawing"};
 inline constexpr Label PartialErase{156, "Partial", "Partial", "Cut a piece out of a line, an arc or a wall"};
 
@@ -135,6 +146,11 @@ inline constexpr Label NewTargetLayer{221, "NewLayer", "Other Layer", "Choose an
 inline constexpr Label MultipleCopy{510, "Array", "Array", "Make a row of copies, each one distance further on"};
 inline constexpr Label AndCopy{581, "AndCopy", "And Copy", "Work on copies, and leave what is selected in place"};
 inline constexpr Label CopyKeepsGroups{1280, "KeepGrps", "Keep Groups", "Group the copies as their sources are"};
+
+// Mirror
+inline constexpr Label LastMirrorLine{1013, "LastLine", "Last Line", "Mirror in the line that was used last"};
+inline constexpr Label NewMirrorLine{157, "NewLine", "New Line", "Give another mirror line"};
+inline constexpr Label MirrorKeepsTextReadable{360, "Readable", "Readable Text", "Keep mirrored text reading forwards"};
 
 // Dragging
 inline constexpr Label DragEntities{277, "Drag", "Drag", "Place entities with the cursor"};

@@ -13,6 +13,7 @@ void RegisterEdit2d() {
     RegisterCopy();
     RegisterToLayer();
     RegisterRotate();
+    RegisterMirror();
     RegisterRectArray();
     RegisterCircArray();
     RegisterSurfaceArea();

@@ -9,6 +9,7 @@ void RegisterDragMove();
 void RegisterCopy();
 void RegisterToLayer();
 void RegisterRotate();
+void RegisterMirror();
 void RegisterRectArray();
 void RegisterCircArray();
 void RegisterSurfaceArea();

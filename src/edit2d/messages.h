@@ -88,6 +88,20 @@ inline constexpr Msg MirrorReadableOff{839, "Mirrored text is shown in mirror wr
 inline constexpr Msg MirrorCopiesOn{1459, "Copies are mirrored, and what you select stays in place."};
 inline constexpr Msg MirrorCopiesOff{1460, "What you select is mirrored, without copying."};
 
+// Stretch
+inline constexpr Msg StretchVectorStart{339, "Click the first point of the distance to stretch."};
+inline constexpr Msg StretchVectorEnd{340, "Click the second point of the distance to stretch."};
+inline constexpr Msg StretchVectorIs{1470, "Distance to stretch: "};
+// These follow "Select " and come before " to stretch."
+inline constexpr Msg StretchAtPoint{685, "the area around a point"};
+inline constexpr Msg StretchFromCorner{686, "the first corner of the area"};
+inline constexpr Msg StretchToCorner{687, "Select the second corner of the area"};
+inline constexpr Msg ToStretch{341, " to stretch"};
+inline constexpr Msg StretchPolygonPoint{
+    -94, "Click the next corner of the area to stretch, or its first corner to close it."};
+inline constexpr Msg StretchCopiesOn{5501, "Copies are stretched, and what you select stays in place."};
+inline constexpr Msg StretchCopiesOff{5502, "What you select is stretched, without copying."};
+
 // Arrays
 inline constexpr Msg ArrayFrom{344, "Click the first point of the distance between copies."};
 inline constexpr Msg ArrayDirection{531, "Select a point in the direction of the array's x axis."};
@@ -127,6 +141,7 @@ inline constexpr Label Move{22, "Move", "Move", "Move entities"};
 inline constexpr Label Copy{24, "Copy", "Copy", "Copy entities, once or in arrays"};
 inline constexpr Label Rotate{26, "Rotate", "Rotate", "Turn entities about a point"};
 inline constexpr Label Mirror{28, "Mirror", "Mirror", "Reflect entities in a line"};
+inline constexpr Label Stretch{29, "Stretch", "Stretch", "Move the points that lie within an area"};
 inline constexpr Label Erase{32, "Erase", "Erase", "Erase entities from the drawing"};
 inline constexpr Label PartialErase{156, "Partial", "Partial", "Cut a piece out of a line, an arc or a wall"};
 
@@ -151,6 +166,12 @@ inline constexpr Label CopyKeepsGroups{1280, "KeepGrps", "Keep Groups", "Group t
 inline constexpr Label LastMirrorLine{1013, "LastLine", "Last Line", "Mirror in the line that was used last"};
 inline constexpr Label NewMirrorLine{157, "NewLine", "New Line", "Give another mirror line"};
 inline constexpr Label MirrorKeepsTextReadable{360, "Readable", "Readable Text", "Keep mirrored text reading forwards"};
+
+// Stretch
+inline constexpr Label StretchByPoint{285, "Point", "By Point", "Stretch what lies at a point"};
+inline constexpr Label StretchByWindow{286, "Window", "By Window", "Stretch what lies in a rectangle"};
+inline constexpr Label StretchByPolygon{287, "Polygon", "By Polygon", "Stretch what lies in a polygon"};
+inline constexpr Label NewStretchVector{165, "NewDist", "New Distance", "Give another distance to stretch"};
 
 // Dragging
 inline constexpr Label DragEntities{277, "Drag", "Drag", "Place entities with the cursor"};

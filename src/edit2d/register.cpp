@@ -14,6 +14,7 @@ void RegisterEdit2d() {
     RegisterToLayer();
     RegisterRotate();
     RegisterMirror();
+    RegisterStretch();
     RegisterRectArray();
     RegisterCircArray();
     RegisterSurfaceArea();

@@ -10,6 +10,7 @@ void RegisterCopy();
 void RegisterToLayer();
 void RegisterRotate();
 void RegisterMirror();
+void RegisterStretch();
 void RegisterRectArray();
 void RegisterCircArray();
 void RegisterSurfaceArea();

@@ -1,5 +1,5 @@
-// What the 2D editing tools cost: a mirror for each entity of a selection, and a stretch by a small window whatever
-// the size of the drawing.
+// What the 2D editing tools cost: a mirror or an enlargement for each entity of a selection, and a stretch by a small
+// window whatever the size of the drawing.
 #include "display/regenerate.h"
 #include "display/register.h"
 #include "display/screen.h"
@@ -67,6 +67,8 @@ void MirrorAll() {
     TransformSelection(mode_init(), [setup](TEntityRec& ent) { MirrorEntity(ent, setup); });
 }
 
+void EnlargeAll() { TransformSelection(mode_init(), Enlargement({100, 100}, {2, 3, 1})); }
+
 // A few lines of the first rows, which every size of drawing has.
 void StretchSmallWindow() { StretchAll(StretchArea::InBox({1200, 100}, {1300, 200}), {20, 0, 0}, false); }
 
@@ -74,6 +76,7 @@ void StretchSmallWindow() { StretchAll(StretchArea::InBox({1200, 100}, {1300, 20
 void StretchNothing() { StretchAll(StretchArea::InBox({-300, -300}, {-200, -200}), {20, 0, 0}, false); }
 
 BENCHMARK_CAPTURE(Edit2d, MirrorPerEntity, Edit{4, true, Nothing, MirrorAll})->Apply(WholeDrawings);
+BENCHMARK_CAPTURE(Edit2d, EnlargePerEntity, Edit{4, true, Nothing, EnlargeAll})->Apply(WholeDrawings);
 BENCHMARK_CAPTURE(Edit2d, StretchSmallWindow, Edit{48, false, StretchNothing, StretchSmallWindow})
     ->Apply(WholeDrawings);
 

@@ -20,8 +20,10 @@ namespace {
 constexpr std::string_view FirstPointName = "ZK-MIRR2X";
 constexpr std::string_view SecondPointName = "ZK-MIRR2Y";
 
-// A failed copy ends the selection's walk; what was done stays.
-constexpr CopyRules MirroredCopies{.numberGroups = true, .onFailure = CopyRules::OnFailure::Stop};
+// The copies form groups of their own and close those of every layer. A failed copy ends the walk; what was done
+// stays.
+constexpr CopyRules MirroredCopies{
+    .groups = CopyRules::Groups::Merged, .numberGroups = true, .onFailure = CopyRules::OnFailure::Stop};
 
 // The line of the last mirror, when the drawing keeps one of two different points.
 std::optional<MirrorLine> HasStoredMirrorLine() {

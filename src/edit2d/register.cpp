@@ -15,6 +15,7 @@ void RegisterEdit2d() {
     RegisterRotate();
     RegisterMirror();
     RegisterStretch();
+    RegisterEnlarge();
     RegisterRectArray();
     RegisterCircArray();
     RegisterSurfaceArea();

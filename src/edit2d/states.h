@@ -11,6 +11,7 @@ void RegisterToLayer();
 void RegisterRotate();
 void RegisterMirror();
 void RegisterStretch();
+void RegisterEnlarge();
 void RegisterRectArray();
 void RegisterCircArray();
 void RegisterSurfaceArea();

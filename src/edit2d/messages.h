@@ -125,6 +125,17 @@ inline constexpr Msg EnterNewLength{3481, "Enter the new length: "};
 inline constexpr Msg EnlargeLengthFrom{5276, "Click the first point of the new length."};
 inline constexpr Msg EnlargeLengthTo{5277, "Click the second point of the new length."};
 
+// Partial erase
+inline constexpr Msg PartialErasePick{318, "Click the entity to erase a piece of."};
+inline constexpr Msg CannotCutKind{319,
+                                   "Only a piece of a line, an arc, a circle, an ellipse or a wall can be erased."};
+inline constexpr Msg PartialEraseFirst{320, "Click the first point of the piece to erase."};
+inline constexpr Msg PartialEraseSecond{321, "Click the second point of the piece to erase."};
+inline constexpr Msg PartialEraseSide{674, "Click a point on the part of the curve to erase."};
+inline constexpr Msg PartialEraseEllipseSide{1494, "Click a point on the part of the ellipse to erase."};
+inline constexpr Msg PickedEntityGone{1602, "The entity that you clicked is no longer there. Nothing was erased."};
+inline constexpr Msg LinkedWallLine{2245, "That line is a linked wall line, which this tool leaves alone."};
+
 // Arrays
 inline constexpr Msg ArrayFrom{344, "Click the first point of the distance between copies."};
 inline constexpr Msg ArrayDirection{531, "Select a point in the direction of the array's x axis."};

@@ -16,6 +16,7 @@ void RegisterEdit2d() {
     RegisterMirror();
     RegisterStretch();
     RegisterEnlarge();
+    RegisterPartialErase();
     RegisterRectArray();
     RegisterCircArray();
     RegisterSurfaceArea();

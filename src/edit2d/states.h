@@ -12,6 +12,7 @@ void RegisterRotate();
 void RegisterMirror();
 void RegisterStretch();
 void RegisterEnlarge();
+void RegisterPartialErase();
 void RegisterRectArray();
 void RegisterCircArray();
 void RegisterSurfaceArea();

@@ -43,7 +43,7 @@ private:
         case Step::FirstReference: return AskFirstReference();
         case Step::SecondReference:
             SetRubberLine(firstReference_);
-            return AskPoint(Menu(lbl::Enlarge).Back(step_, Step::Factors), msg::EnlargeSecondReference,
+            return AskPoint(Menu(lbl::Enlarge).Back(step_, Step::Factors), msg::SecondPoint,
                             [this](Point p) { return TakeReference(p); });
         case Step::LengthFrom:
             return AskPoint(Menu(lbl::Enlarge).Back(step_, Step::SecondReference), msg::EnlargeLengthFrom,
@@ -174,7 +174,7 @@ private:
             menu.Toggle(Key::F1, lbl::TwoPointLength, settings_.enlargeByLength);
         }
         menu.Back(step_, Step::Factors);
-        return AskPoint(menu, msg::EnlargeFirstReference, [this](Point p) {
+        return AskPoint(menu, msg::FirstPoint, [this](Point p) {
             firstReference_ = p;
             step_ = Step::SecondReference;
         });

@@ -18,6 +18,9 @@ inline constexpr Msg SelectToEnlarge{334, "enlarge"};
 inline constexpr Msg SelectForRectArray{349, "repeat in rows and columns"};
 inline constexpr Msg SelectForCircArray{348, "repeat around the centre"};
 
+inline constexpr Msg FirstPoint{511, "Click the first point."};
+inline constexpr Msg SecondPoint{512, "Click the second point."};
+
 // Move and copy
 inline constexpr Msg MoveFrom{361, "Click the first point of the distance to move."};
 inline constexpr Msg MoveTo{362, "Click the second point of the distance to move."};
@@ -117,8 +120,6 @@ inline constexpr Msg EnterSpacingFactor{1538, "Enter the factor for the spacing 
 inline constexpr Msg EnterEnlargeBaseZ{1261, "Enter the height of the base point: "};
 inline constexpr Msg ChooseEnlargeFactor{1792, "Choose a factor to type, or a way to take the factors from sizes."};
 inline constexpr Msg EnterCommonFactor{1791, "Enter one factor for every direction and for line types: "};
-inline constexpr Msg EnlargeFirstReference{511, "Click the first point of the size as it is."};
-inline constexpr Msg EnlargeSecondReference{512, "Click the second point of the size as it is."};
 inline constexpr Msg EnterNewWidth{3456, "Enter the new width: "};
 inline constexpr Msg EnterNewHeight{3457, "Enter the new height: "};
 inline constexpr Msg EnterNewLength{3481, "Enter the new length: "};

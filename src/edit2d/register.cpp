@@ -17,6 +17,7 @@ void RegisterEdit2d() {
     RegisterStretch();
     RegisterEnlarge();
     RegisterPartialErase();
+    RegisterGeometry();
     RegisterRectArray();
     RegisterCircArray();
     RegisterSurfaceArea();

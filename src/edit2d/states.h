@@ -13,6 +13,7 @@ void RegisterMirror();
 void RegisterStretch();
 void RegisterEnlarge();
 void RegisterPartialErase();
+void RegisterGeometry();
 void RegisterRectArray();
 void RegisterCircArray();
 void RegisterSurfaceArea();

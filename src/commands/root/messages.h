@@ -22,7 +22,6 @@ inline constexpr Label Menus3d{242, "3D Menus", "3D Menus", "Model and edit in t
 inline constexpr Label Macros{511, "Macros", "Macros", "Run a macro"};
 inline constexpr Label ToScale{37, "To Scale", "To Scale", "Show the drawing at a scale from the list"};
 inline constexpr Label Template{27, "Template", "Template", "Insert and manage symbols"};
-inline constexpr Label Geometry{616, "Geometry", "Geometry", "Divide, offset, intersect and draw tangents"};
 inline constexpr Label Measures{606, "Measures", "Measures", "Measure lengths, angles and areas"};
 inline constexpr Label Dimension{6, "Dimens", "Dimensions", "Add dimensions"};
 inline constexpr Label Freehand{5, "Freehand", "Freehand", "Sketch with the mouse"};

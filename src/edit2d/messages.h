@@ -207,7 +207,7 @@ inline constexpr Label MirrorKeepsTextReadable{360, "Readable", "Readable Text",
 inline constexpr Label StretchByPoint{285, "Point", "By Point", "Stretch what lies at a point"};
 inline constexpr Label StretchByWindow{286, "Window", "By Window", "Stretch what lies in a rectangle"};
 inline constexpr Label StretchByPolygon{287, "Polygon", "By Polygon", "Stretch what lies in a polygon"};
-inline constexpr Label NewStretchVector{165, "NewDist", "New Distance", "Give another distance to stretch"};
+inline constexpr Label NewStretchVector{165, "NewDist", "New Distance", "Give another distance"};
 
 // Enlarge
 inline constexpr Label EnlargeFactors{162, "Factors", "Factors", "Change the factors of the enlargement"};

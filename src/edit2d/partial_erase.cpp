@@ -15,12 +15,12 @@
 #include "engine/selection/messages.h"
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
-#include "kernel/entities/copy.h"
-#include "kernel/entities/entities.h"
-#include "kernel/entities/redraw.h"
-#include "kernel/objects/entity_object.h"
-#include "kernel/objects/stamps.h"
-#include "kernel/polylines/segments.h"
+#include "kernel/model/entities/copy.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/redraw.h"
+#include "kernel/model/objects/entity_object.h"
+#include "kernel/model/polylines/segments.h"
+#include "kernel/records/stamps.h"
 
 namespace zk {
 namespace {

@@ -18,6 +18,7 @@ void RegisterEdit2d() {
     RegisterEnlarge();
     RegisterPartialErase();
     RegisterGeometry();
+    RegisterOffset();
     RegisterRectArray();
     RegisterCircArray();
     RegisterSurfaceArea();

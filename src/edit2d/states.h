@@ -14,6 +14,7 @@ void RegisterStretch();
 void RegisterEnlarge();
 void RegisterPartialErase();
 void RegisterGeometry();
+void RegisterOffset();
 void RegisterRectArray();
 void RegisterCircArray();
 void RegisterSurfaceArea();

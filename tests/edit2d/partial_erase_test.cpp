@@ -7,9 +7,9 @@
 #include "edit2d/edit_test.h"
 #include "edit2d/messages.h"
 #include "edit2d/partial_cuts.h"
-#include "kernel/attributes/attributes.h"
-#include "kernel/layers/layers.h"
-#include "kernel/objects/entity_object.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/objects/entity_object.h"
 #include "kernel/support/sketch.h"
 
 namespace zk::test {

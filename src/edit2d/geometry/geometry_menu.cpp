@@ -18,12 +18,12 @@
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
 #include "geometry/plan/lines.h"
-#include "kernel/entities/entities.h"
-#include "kernel/entities/groups.h"
-#include "kernel/measures/polyline_measures.h"
-#include "kernel/polylines/segments.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/measures/polyline_measures.h"
+#include "kernel/model/polylines/segments.h"
+#include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
-#include "kernel/views/view.h"
 #include "platform/boxes.h"
 
 namespace zk {

@@ -22,6 +22,18 @@ inline constexpr Msg IntersectFirst{514, "Click the first line."};
 inline constexpr Msg IntersectSecond{515, "Click the line that crosses it."};
 inline constexpr Msg LinesDoNotIntersect{5604, "Lines do not intersect."};
 
+// Offset
+inline constexpr Msg OffsetFirst{1414, "Click the first point of the offset distance."};
+inline constexpr Msg OffsetSecond{1415, "Click the second point of the offset distance."};
+inline constexpr Msg SelectToOffset{1416, "Click the entity to offset."};
+inline constexpr Msg OffsetSide{1417, "Click the side to offset to."};
+inline constexpr Msg CannotOffsetKind{1418,
+                                      "Only a line, an arc, a circle, an ellipse, a polyline or a wall can be offset."};
+inline constexpr Msg OffsetPastCentre{
+    1419, "That offset would reach the centre, so nothing was drawn. Use a smaller distance."};
+inline constexpr Msg EnterOffset{1421, "Enter the offset distance: "};
+inline constexpr Msg OffsetIs{4519, "Offset distance: "};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {
@@ -33,6 +45,8 @@ inline constexpr Label Offset{583, "Offset", "Offset", "Draw a parallel to an en
 inline constexpr Label Tangents{541, "Tangents", "Tangents", "Draw lines tangent to arcs and circles"};
 inline constexpr Label DivisionCount{62, "Parts", "Parts", "Give the number of parts"};
 inline constexpr Label DivideBySpacing{496, "Spacing", "Spacing", "Place markers at a fixed distance apart"};
+inline constexpr Label OffsetTitle{308, "Offset", "Offset", "Draw a parallel to an entity"};
+inline constexpr Label TypedOffset{563, "Typed", "Typed Distance", "Type the distance instead of showing it"};
 inline constexpr Label GoldenSection{704, "Golden", "Golden Section", "Mark the golden section instead of parts"};
 
 }  // namespace zk::lbl

@@ -19,6 +19,7 @@ void RegisterEdit2d() {
     RegisterPartialErase();
     RegisterGeometry();
     RegisterOffset();
+    RegisterWeld();
     RegisterRectArray();
     RegisterCircArray();
     RegisterSurfaceArea();

@@ -15,6 +15,7 @@ void RegisterEnlarge();
 void RegisterPartialErase();
 void RegisterGeometry();
 void RegisterOffset();
+void RegisterWeld();
 void RegisterRectArray();
 void RegisterCircArray();
 void RegisterSurfaceArea();

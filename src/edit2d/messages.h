@@ -15,6 +15,8 @@ inline constexpr Msg SelectMoreToDragCopy{3153, "copy as well, or press Begin"};
 inline constexpr Msg SelectToRotate{329, "rotate"};
 inline constexpr Msg SelectToMirror{326, "mirror"};
 inline constexpr Msg SelectToEnlarge{334, "enlarge"};
+inline constexpr Msg SelectToLink{338, "link into one group"};
+inline constexpr Msg SelectToLinkEach{1453, "make a group of its own"};
 inline constexpr Msg SelectForRectArray{349, "repeat in rows and columns"};
 inline constexpr Msg SelectForCircArray{348, "repeat around the centre"};
 
@@ -137,6 +139,10 @@ inline constexpr Msg PartialEraseEllipseSide{1494, "Click a point on the part of
 inline constexpr Msg PickedEntityGone{1602, "The entity that you clicked is no longer there. Nothing was erased."};
 inline constexpr Msg LinkedWallLine{2245, "That line is a linked wall line, which this tool leaves alone."};
 
+// Link
+inline constexpr Msg LinkSeparateOn{1451, "Each entity that you link becomes a group of its own."};
+inline constexpr Msg LinkSeparateOff{1452, "The entities that you link form one group."};
+
 // Arrays
 inline constexpr Msg ArrayFrom{344, "Click the first point of the distance between copies."};
 inline constexpr Msg ArrayDirection{531, "Select a point in the direction of the array's x axis."};
@@ -178,6 +184,8 @@ inline constexpr Label Rotate{26, "Rotate", "Rotate", "Turn entities about a poi
 inline constexpr Label Mirror{28, "Mirror", "Mirror", "Reflect entities in a line"};
 inline constexpr Label Stretch{29, "Stretch", "Stretch", "Move the points that lie within an area"};
 inline constexpr Label Enlarge{10, "Enlarge", "Enlarge", "Make entities larger or smaller"};
+inline constexpr Label LinkLines{12, "LinkEnts", "Link Entities", "Join entities into groups, or take them out"};
+inline constexpr Label LinkSeparately{570, "Separate", "Separate Groups", "Make each linked entity a group of its own"};
 inline constexpr Label Erase{32, "Erase", "Erase", "Erase entities from the drawing"};
 inline constexpr Label PartialErase{156, "Partial", "Partial", "Cut a piece out of a line, an arc or a wall"};
 

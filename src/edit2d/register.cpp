@@ -20,6 +20,7 @@ void RegisterEdit2d() {
     RegisterGeometry();
     RegisterOffset();
     RegisterWeld();
+    RegisterLinkLines();
     RegisterRectArray();
     RegisterCircArray();
     RegisterSurfaceArea();

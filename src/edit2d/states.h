@@ -16,6 +16,7 @@ void RegisterPartialErase();
 void RegisterGeometry();
 void RegisterOffset();
 void RegisterWeld();
+void RegisterLinkLines();
 void RegisterRectArray();
 void RegisterCircArray();
 void RegisterSurfaceArea();

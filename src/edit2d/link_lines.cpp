@@ -11,12 +11,13 @@
 #include "engine/selection/ask_selection.h"
 #include "engine/selection/editing.h"
 #include "engine/selection/highlight.h"
-#include "kernel/entities/entities.h"
-#include "kernel/entities/groups.h"
-#include "kernel/hooks.h"
-#include "kernel/layers/layers.h"
-#include "kernel/search/search.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/search/search.h"
+#include "kernel/records/hooks.h"
 #include "kernel/vars/drawing_vars.h"
+#include "tools2d/corners/messages.h"
 
 namespace zk {
 namespace {

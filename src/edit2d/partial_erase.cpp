@@ -21,6 +21,7 @@
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/polylines/segments.h"
 #include "kernel/records/stamps.h"
+#include "tools2d/corners/messages.h"
 
 namespace zk {
 namespace {

@@ -21,6 +21,8 @@ void RegisterEdit2d() {
     RegisterOffset();
     RegisterWeld();
     RegisterLinkLines();
+    RegisterOneLineTrim();
+    RegisterCleanupMenu();
     RegisterRectArray();
     RegisterCircArray();
     RegisterSurfaceArea();

@@ -17,6 +17,8 @@ void RegisterGeometry();
 void RegisterOffset();
 void RegisterWeld();
 void RegisterLinkLines();
+void RegisterOneLineTrim();
+void RegisterCleanupMenu();
 void RegisterRectArray();
 void RegisterCircArray();
 void RegisterSurfaceArea();

@@ -2,9 +2,9 @@
 #include "edit2d/edit_test.h"
 #include "edit2d/messages.h"
 #include "engine/machine/machine.h"
-#include "kernel/entities/groups.h"
-#include "kernel/layers/layers.h"
-#include "kernel/search/search.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/search/search.h"
 #include "kernel/support/sketch.h"
 
 namespace zk::test {

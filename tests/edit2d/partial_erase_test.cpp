@@ -11,6 +11,7 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/support/sketch.h"
+#include "tools2d/corners/messages.h"
 
 namespace zk::test {
 namespace {

@@ -4,8 +4,9 @@
 #include "base/text/lines.h"
 #include "edit2d/edit_test.h"
 #include "edit2d/messages.h"
-#include "kernel/objects/entity_object.h"
+#include "kernel/model/objects/entity_object.h"
 #include "kernel/support/sketch.h"
+#include "tools2d/corners/messages.h"
 
 namespace zk::test {
 namespace {

@@ -14,7 +14,6 @@ namespace zk::lbl {
 
 inline constexpr Label EditMenu{14, "Edit", "Edit", "Show the editing commands"};
 inline constexpr Label UtilityMenu{38, "Utility", "Utility", "Show layers, views, dimensions, settings and plotting"};
-inline constexpr Label Cleanup{392, "Cleanup", "Cleanup", "Trim, weld, fillet and chamfer lines and walls"};
 inline constexpr Label Change{282, "Change", "Change", "Change the colour, line type and other properties of entities"};
 inline constexpr Label Polygons{179, "Polygons", "Polygons", "Draw rectangles and regular polygons"};
 inline constexpr Label Menus3d{242, "3D Menus", "3D Menus", "Model and edit in three dimensions"};

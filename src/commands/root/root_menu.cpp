@@ -4,6 +4,7 @@
 #include "commands/edit_forms.h"
 #include "commands/root/messages.h"
 #include "display/busy_cursor.h"
+#include "edit2d/cleanup/messages.h"
 #include "edit2d/geometry/messages.h"
 #include "edit2d/messages.h"
 #include "engine/command_flags.h"

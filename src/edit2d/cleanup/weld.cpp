@@ -16,9 +16,10 @@
 #include "engine/selection/highlight.h"
 #include "engine/selection/messages.h"
 #include "geometry/plan/lines.h"
-#include "kernel/entities/entities.h"
-#include "kernel/entities/redraw.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/redraw.h"
 #include "kernel/vars/drawing_vars.h"
+#include "tools2d/corners/messages.h"
 
 namespace zk {
 namespace {

@@ -14,6 +14,9 @@ struct EditSwitches {
     bool moveCopies = false;
     bool rotateCopies = false;
     bool rotateByDragging = false;
+    bool mirrorCopies = false;
+    bool enlargeCopies = false;
+    bool stretchCopies = false;
 };
 EditSwitches& TheEditSwitches();
 

@@ -13,8 +13,15 @@ inline constexpr Msg SelectToCopy{359, "copy"};
 inline constexpr Msg SelectToDragCopy{3152, "copy by dragging"};
 inline constexpr Msg SelectMoreToDragCopy{3153, "copy as well, or press Begin"};
 inline constexpr Msg SelectToRotate{329, "rotate"};
+inline constexpr Msg SelectToMirror{326, "mirror"};
+inline constexpr Msg SelectToEnlarge{334, "enlarge"};
+inline constexpr Msg SelectToLink{338, "link into one group"};
+inline constexpr Msg SelectToLinkEach{1453, "make a group of its own"};
 inline constexpr Msg SelectForRectArray{349, "repeat in rows and columns"};
 inline constexpr Msg SelectForCircArray{348, "repeat around the centre"};
+
+inline constexpr Msg FirstPoint{511, "Click the first point."};
+inline constexpr Msg SecondPoint{512, "Click the second point."};
 
 // Move and copy
 inline constexpr Msg MoveFrom{361, "Click the first point of the distance to move."};
@@ -78,6 +85,63 @@ inline constexpr Msg DynamicRotateOff{1658, "Each selection is rotated by the an
 inline constexpr Msg KeepTextReadableOn{5008, "Text is kept from turning upside down."};
 inline constexpr Msg KeepTextReadableOff{5009, "Text may turn upside down."};
 
+// Mirror
+inline constexpr Msg MirrorFirst{324, "Click the first point of the mirror line."};
+inline constexpr Msg MirrorSecond{325, "Click the second point of the mirror line."};
+inline constexpr Msg MirrorPointsSame{1334, "The mirror line needs two different points. Click another second point."};
+inline constexpr Msg MirrorReadableOn{838, "Mirrored text is laid out anew, so that it still reads forwards."};
+inline constexpr Msg MirrorReadableOff{839, "Mirrored text is shown in mirror writing."};
+inline constexpr Msg MirrorCopiesOn{1459, "Copies are mirrored, and what you select stays in place."};
+inline constexpr Msg MirrorCopiesOff{1460, "What you select is mirrored, without copying."};
+
+// Stretch
+inline constexpr Msg StretchVectorStart{339, "Click the first point of the distance to stretch."};
+inline constexpr Msg StretchVectorEnd{340, "Click the second point of the distance to stretch."};
+inline constexpr Msg StretchVectorIs{1470, "Distance to stretch: "};
+// These follow "Select " and come before " to stretch."
+inline constexpr Msg StretchAtPoint{685, "the area around a point"};
+inline constexpr Msg StretchFromCorner{686, "the first corner of the area"};
+inline constexpr Msg StretchToCorner{687, "Select the second corner of the area"};
+inline constexpr Msg ToStretch{341, " to stretch"};
+inline constexpr Msg StretchPolygonPoint{
+    -94, "Click the next corner of the area to stretch, or its first corner to close it."};
+inline constexpr Msg StretchCopiesOn{5501, "Copies are stretched, and what you select stays in place."};
+inline constexpr Msg StretchCopiesOff{5502, "What you select is stretched, without copying."};
+
+// Enlarge
+inline constexpr Msg EnlargeBase{331, "Click the base point of the enlargement."};
+inline constexpr Msg EnlargeXFactorIs{332, "Factors: "};
+inline constexpr Msg EnlargeNextFactor{333, " by "};  // between the factors along x, y and z
+inline constexpr Msg EnlargeSpacingFactorIs{1778, "   Line type spacing: "};
+inline constexpr Msg EnlargeCopiesOn{1463, "Copies are enlarged, and what you select stays in place."};
+inline constexpr Msg EnlargeCopiesOff{1464, "What you select is enlarged, without copying."};
+inline constexpr Msg EnterXFactor{415, "Enter the factor along x: "};
+inline constexpr Msg EnterYFactor{416, "Enter the factor along y: "};
+inline constexpr Msg EnterZFactor{1260, "Enter the factor along z: "};
+inline constexpr Msg EnterSpacingFactor{1538, "Enter the factor for the spacing of line types: "};
+inline constexpr Msg EnterEnlargeBaseZ{1261, "Enter the height of the base point: "};
+inline constexpr Msg ChooseEnlargeFactor{1792, "Choose a factor to type, or a way to take the factors from sizes."};
+inline constexpr Msg EnterCommonFactor{1791, "Enter one factor for every direction and for line types: "};
+inline constexpr Msg EnterNewWidth{3456, "Enter the new width: "};
+inline constexpr Msg EnterNewHeight{3457, "Enter the new height: "};
+inline constexpr Msg EnterNewLength{3481, "Enter the new length: "};
+inline constexpr Msg EnlargeLengthFrom{5276, "Click the first point of the new length."};
+inline constexpr Msg EnlargeLengthTo{5277, "Click the second point of the new length."};
+
+// Partial erase
+inline constexpr Msg PartialErasePick{318, "Click the entity to erase a piece of."};
+inline constexpr Msg CannotCutKind{319,
+                                   "Only a piece of a line, an arc, a circle, an ellipse or a wall can be erased."};
+inline constexpr Msg PartialEraseFirst{320, "Click the first point of the piece to erase."};
+inline constexpr Msg PartialEraseSecond{321, "Click the second point of the piece to erase."};
+inline constexpr Msg PartialEraseSide{674, "Click a point on the part of the curve to erase."};
+inline constexpr Msg PartialEraseEllipseSide{1494, "Click a point on the part of the ellipse to erase."};
+inline constexpr Msg PickedEntityGone{1602, "The entity that you clicked is no longer there. Nothing was erased."};
+
+// Link
+inline constexpr Msg LinkSeparateOn{1451, "Each entity that you link becomes a group of its own."};
+inline constexpr Msg LinkSeparateOff{1452, "The entities that you link form one group."};
+
 // Arrays
 inline constexpr Msg ArrayFrom{344, "Click the first point of the distance between copies."};
 inline constexpr Msg ArrayDirection{531, "Select a point in the direction of the array's x axis."};
@@ -116,6 +180,11 @@ namespace zk::lbl {
 inline constexpr Label Move{22, "Move", "Move", "Move entities"};
 inline constexpr Label Copy{24, "Copy", "Copy", "Copy entities, once or in arrays"};
 inline constexpr Label Rotate{26, "Rotate", "Rotate", "Turn entities about a point"};
+inline constexpr Label Mirror{28, "Mirror", "Mirror", "Reflect entities in a line"};
+inline constexpr Label Stretch{29, "Stretch", "Stretch", "Move the points that lie within an area"};
+inline constexpr Label Enlarge{10, "Enlarge", "Enlarge", "Make entities larger or smaller"};
+inline constexpr Label LinkLines{12, "LinkEnts", "Link Entities", "Join entities into groups, or take them out"};
+inline constexpr Label LinkSeparately{570, "Separate", "Separate Groups", "Make each linked entity a group of its own"};
 inline constexpr Label Erase{32, "Erase", "Erase", "Erase entities from the drawing"};
 inline constexpr Label PartialErase{156, "Partial", "Partial", "Cut a piece out of a line, an arc or a wall"};
 
@@ -136,6 +205,33 @@ inline constexpr Label MultipleCopy{510, "Array", "Array", "Make a row of copies
 inline constexpr Label AndCopy{581, "AndCopy", "And Copy", "Work on copies, and leave what is selected in place"};
 inline constexpr Label CopyKeepsGroups{1280, "KeepGrps", "Keep Groups", "Group the copies as their sources are"};
 
+// Mirror
+inline constexpr Label LastMirrorLine{1013, "LastLine", "Last Line", "Mirror in the line that was used last"};
+inline constexpr Label NewMirrorLine{157, "NewLine", "New Line", "Give another line"};
+inline constexpr Label MirrorKeepsTextReadable{360, "Readable", "Readable Text", "Keep mirrored text reading forwards"};
+
+// Stretch
+inline constexpr Label StretchByPoint{285, "Point", "By Point", "Stretch what lies at a point"};
+inline constexpr Label StretchByWindow{286, "Window", "By Window", "Stretch what lies in a rectangle"};
+inline constexpr Label StretchByPolygon{287, "Polygon", "By Polygon", "Stretch what lies in a polygon"};
+inline constexpr Label NewStretchVector{165, "NewDist", "New Distance", "Give another distance"};
+
+// Enlarge
+inline constexpr Label EnlargeFactors{162, "Factors", "Factors", "Change the factors of the enlargement"};
+inline constexpr Label NewEnlargeBase{163, "NewBase", "New Base Point", "Give another base point"};
+inline constexpr Label Enlarge3d{596, "3D", "3D", "Enlarge along z as well, from a base height"};
+inline constexpr Label EnlargeX{-96, "X", "X Factor", "Type the factor along x"};
+inline constexpr Label EnlargeY{-97, "Y", "Y Factor", "Type the factor along y"};
+inline constexpr Label EnlargeZ{-98, "Z", "Z Factor", "Type the base height and the factor along z"};
+inline constexpr Label EnlargeSpacing{661, "LineType", "Line Types", "Type the factor for the spacing of line types"};
+inline constexpr Label EnlargeAll{340, "All", "All Factors", "Type one factor for everything"};
+inline constexpr Label EnlargeByLength{1054, "Length", "By Length", "Take the factors from a length and a new one"};
+inline constexpr Label EnlargeBySizes{1055, "Sizes", "By Sizes",
+                                      "Take the factors from a width, a height and new ones"};
+inline constexpr Label EnlargeByWidth{1056, "Width", "By Width", "Take the factor along x from a width"};
+inline constexpr Label EnlargeByHeight{1057, "Height", "By Height", "Take the factor along y from a height"};
+inline constexpr Label TwoPointLength{1459, "2Points", "Two Points", "Give the new length by two points"};
+
 // Dragging
 inline constexpr Label DragEntities{277, "Drag", "Drag", "Place entities with the cursor"};
 inline constexpr Label DragLimit{594, "MaxDrag", "Drag Limit", "Drag more entities than this as their box"};
@@ -151,9 +247,9 @@ inline constexpr Label SwapOrder{1181, "Swap", "Swap Order", "Have two entities 
 inline constexpr Label RegenAfterReorder{1208, "Redraw", "Auto Redraw", "Redraw the view after each change of order"};
 
 // Rotate
-inline constexpr Label LastCentre{665, "PrevCntr", "Last Centre", "Rotate about the same point as last time"};
+inline constexpr Label LastCentre{665, "PrevCntr", "Last Centre", "Use the same point as last time"};
 inline constexpr Label NewRotateAngle{159, "NewAngle", "New Angle", "Enter the angle of rotation"};
-inline constexpr Label InvertRotation{164, "Invert", "Invert", "Rotate in the opposite direction"};
+inline constexpr Label InvertRotation{164, "Invert", "Invert", "Rotate the other way, or take the inverse factors"};
 inline constexpr Label NewRotateCentre{160, "NewCentr", "New Centre", "Choose another centre of rotation"};
 inline constexpr Label KeepTextReadable{1381, "FixText", "Fix Text", "Keep text from turning upside down"};
 inline constexpr Label DynamicRotate{1395, "Dynamic", "Dynamic", "Turn the selection with the cursor"};

@@ -13,6 +13,16 @@ void RegisterEdit2d() {
     RegisterCopy();
     RegisterToLayer();
     RegisterRotate();
+    RegisterMirror();
+    RegisterStretch();
+    RegisterEnlarge();
+    RegisterPartialErase();
+    RegisterGeometry();
+    RegisterOffset();
+    RegisterWeld();
+    RegisterLinkLines();
+    RegisterOneLineTrim();
+    RegisterCleanupMenu();
     RegisterRectArray();
     RegisterCircArray();
     RegisterSurfaceArea();

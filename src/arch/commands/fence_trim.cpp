@@ -4,6 +4,7 @@
 
 #include "arch/walls/messages.h"
 #include "arch/walls/wall.h"
+#include "arch/walls/weld_walls.h"
 #include "base/text/lines.h"
 #include "display/draw_entity.h"
 #include "engine/cursor/anchored_drags.h"
@@ -83,8 +84,7 @@ struct WallEnd {
     int segment;
 };
 
-// Welding walls belongs to the clean-up tools.
-void Weld(const WallEnd&, const WallEnd&) { NotAvailable("Welding walls"); }
+void Weld(WallEnd first, WallEnd second) { WeldWalls(first.wall, second.wall, first.segment, true, second.segment); }
 
 // False with a message on the error line when nothing could be joined.
 bool JoinLines(std::vector<TEntityRec>& lines) {

@@ -15,17 +15,11 @@ namespace zk::lbl {
 
 inline constexpr Label EditMenu{14, "Edit", "Edit", "Show the editing commands"};
 inline constexpr Label UtilityMenu{38, "Utility", "Utility", "Show layers, views, dimensions, settings and plotting"};
-inline constexpr Label Mirror{28, "Mirror", "Mirror", "Reflect entities in a line"};
-inline constexpr Label Stretch{29, "Stretch", "Stretch", "Move the points that lie within an area"};
-inline constexpr Label Enlarge{10, "Enlarge", "Enlarge", "Make entities larger or smaller"};
-inline constexpr Label LinkLines{12, "LinkEnts", "Link Entities", "Join entities into groups, or take them out"};
-inline constexpr Label Cleanup{392, "Cleanup", "Cleanup", "Trim, weld, fillet and chamfer lines and walls"};
 inline constexpr Label Change{282, "Change", "Change", "Change the colour, line type and other properties of entities"};
 inline constexpr Label Menus3d{242, "3D Menus", "3D Menus", "Model and edit in three dimensions"};
 inline constexpr Label Macros{511, "Macros", "Macros", "Run a macro"};
 inline constexpr Label ToScale{37, "To Scale", "To Scale", "Show the drawing at a scale from the list"};
 inline constexpr Label Template{27, "Template", "Template", "Insert and manage symbols"};
-inline constexpr Label Geometry{616, "Geometry", "Geometry", "Divide, offset, intersect and draw tangents"};
 inline constexpr Label Measures{606, "Measures", "Measures", "Measure lengths, angles and areas"};
 inline constexpr Label Dimension{6, "Dimens", "Dimensions", "Add dimensions"};
 inline constexpr Label Grids{23, "Grids", "Grids", "Set the grids and the grid snap of this layer"};

@@ -6,6 +6,7 @@
 #include "display/lines.h"
 #include "display/output/mark_shapes.h"
 #include "engine/command_flags.h"
+#include "engine/cursor/construction_lines.h"
 #include "engine/cursor/cross_hairs.h"
 #include "engine/cursor/cursor.h"
 #include "engine/cursor/figures.h"
@@ -65,6 +66,7 @@ void PaintFeedback(Drawing& drawing) {
     const View view = CurrentView(drawing);
     const CursorState& cursor = Cursor(drawing);
 
+    DrawConstructionLines(drawing);
     DrawReferenceMarker(drawing, view);
     if (!cursor.shown) return;
     DrawDragFeedback(drawing, cursor.point);

@@ -24,7 +24,7 @@ CopyBatch::CopyBatch(CopyRules rules)
     : rules_(rules),
       keepsGroups_(KeepsGroups(rules.groups)),
       autoSet_(rules.joinAutoSet ? CurrentDrawing().Vars().sets.AppendTarget() : std::nullopt) {
-    StopGroupAllLayers();
+    if (rules_.closeGroups) StopGroupAllLayers();
 }
 
 bool CopyBatch::Copy(std::span<const lgl_addr> sources, const EntityEdit& change) {
@@ -59,7 +59,7 @@ bool CopyBatch::CopyOne(const TEntityRec& source, const EntityEdit& change, int&
 }
 
 int CopyBatch::Finish() {
-    if (!keepsGroups_) StopGroupAllLayers();
+    if (!keepsGroups_ && rules_.closeGroups) StopGroupAllLayers();
     if (autoSet_) wrtmsgi(msg::CopiesJoinedSet);
     return static_cast<int>(copies_.size());
 }

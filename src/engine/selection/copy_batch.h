@@ -21,6 +21,7 @@ struct CopyRules {
     Groups groups = Groups::AsChosen;
     bool numberGroups = false;  // the lines of a linked wall become a wall of their own
     bool joinAutoSet = true;    // the selection set that collects new entities, if there is one
+    bool closeGroups = true;    // the groups of every layer end before the copies and after them
     OnFailure onFailure = OnFailure::Skip;
     bool interruptible = false;
 };

@@ -378,6 +378,7 @@ Layout ToolFields(TDrawingVars& v) {
         Field(1162, v.cleanup.secondChamfer),
         Field(153, v.cleanup.trimCorners),
         Field(1114, v.cleanup.trimByEntity),
+        Field(1549, v.cleanup.menuActive),
 
         Field(1178, v.geometry.divisions, AtLeast(1)),
         Field(1115, v.geometry.goldenSection),

@@ -40,6 +40,7 @@ struct CleanupVars {
     double secondChamfer = 384;
     bool trimCorners = true;   // fillets and chamfers shorten what they join
     bool trimByEntity = true;  // the line to trim to is picked, not given by two points
+    bool menuActive = false;   // set while the clean-up menu runs, and stored with the drawing
 
     bool operator==(const CleanupVars&) const = default;
 };

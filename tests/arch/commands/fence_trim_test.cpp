@@ -11,6 +11,7 @@
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/objects/entity_object.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/support/sketch.h"
 #include "support/geometry_matchers.h"
@@ -167,6 +168,21 @@ TEST_F(FenceTrim, LeavesASingleWallEndAloneWithoutAWord) {
     wrterr("");
     Fence();
     EXPECT_THAT(GetErrLineText(), IsEmpty());
+}
+
+TEST_F(FenceTrim, WeldsTwoWallsWhoseEndsLieInsideIntoOne) {
+    AddWall(*drawing, {.points = {{100, 100}, {100, 380}, {420, 380}}});
+    AddWall(*drawing, {.points = {{480, 380}, {800, 380}, {800, 100}}});
+    Begin({.eraseInside = false, .wallsToo = true});
+    Fence();
+    std::vector<TEntityRec> walls;
+    for (const TEntityRec& ent : AllEntities()) {
+        if (ent.kind == EntityKind::Wall) walls.push_back(ent);
+    }
+    ASSERT_THAT(walls, SizeIs(1));
+    std::vector<Point> points = ObjectOf(walls[0])->Points().ToVector();
+    EXPECT_THAT(points,
+                ElementsAre(IsPoint({800, 100}), IsPoint({800, 380}), IsPoint({100, 380}), IsPoint({100, 100})));
 }
 
 TEST_F(FenceTrim, ReturnsToTheFirstCornerAndThenEnds) {

@@ -18,6 +18,7 @@ public:
 
     std::string GetStyleName() override { return style.value; }
     Stamp* LinkStamp() override { return &link.value; }
+    bool HasFixedWidth() override { return fixedWidth; }
     void Build(TWalkContext&) override {
         if (build) build(*this);
     }
@@ -30,6 +31,7 @@ public:
     TStoreString style;
     std::function<void(SampleObject&)> build;
     int changes = 0;
+    bool fixedWidth = false;
 };
 
 class SampleClass {

@@ -116,12 +116,12 @@ bool CanBeReversed(EntityKind kind) {
 
 void TransformEntityByKind(TEntityRec& ent, const Matrix& matrix, ByKindOptions options) {
     if (TransformGeometry(ent, matrix, options)) {
-        TransformVisibleAttributes(ent, matrix);
+        if (options.followers) TransformVisibleAttributes(ent, matrix);
     } else {
         TransformInSteps(ent, matrix);
         ent.keepReadable = options.layOutTexts;
     }
-    HatchFollow(ent, matrix);
+    if (options.followers) HatchFollow(ent, matrix);
     if (options.keepReadable && CanBeReversed(ent.kind)) ent.reversed = options.reversed;
 }
 

@@ -48,6 +48,7 @@ struct ByKindOptions {
     bool keepReadable = false;  // texts are turned so that they read from the left
     bool layOutTexts = false;   // a text is placed anew; otherwise a mirror shows it in mirror writing
     bool reversed = false;      // given to solids and references, with `keepReadable`
+    bool followers = true;      // the hatch and the visible attributes go along
 };
 
 // For every kind, voids included. What is drawn in plan stays upright, and a circle stays a circle.

@@ -60,6 +60,8 @@ public:
     virtual bool Has2D() const { return true; }
     virtual bool Has3D() const { return false; }
     virtual std::string GetStyleName() { return {}; }
+    // A door or window of a fixed width, which a stretch moves whole or not at all.
+    virtual bool HasFixedWidth() { return false; }
     // The stamp by which other objects refer to a wall.
     virtual Stamp* LinkStamp() { return nullptr; }
     // Visits the symbols that the generated entities need.

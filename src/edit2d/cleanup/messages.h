@@ -1,0 +1,39 @@
+// The messages and labels of the clean-up tools.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+inline constexpr Msg ChooseCleanupTool{929, "Choose a tool to trim, join or weld lines and walls."};
+
+inline constexpr Msg WeldFirst{771, "Click the first line or wall to weld."};
+inline constexpr Msg WeldSecond{772, "Click the line or wall to weld it to."};
+inline constexpr Msg WeldNeedsLinkedLines{2246, "Only linked wall lines can be welded while wall lines are linked."};
+inline constexpr Msg WeldOtherWall{2247, "Those lines belong to different walls, so they were not welded."};
+inline constexpr Msg WeldOtherSide{2248, "Those lines lie on different sides of the wall, so they were not welded."};
+
+// One-line trim
+inline constexpr Msg TrimLineFirst{937, "Click the first point of the line to trim to."};
+inline constexpr Msg TrimLineSecond{938, "Click the second point of the line to trim to."};
+inline constexpr Msg SelectToTrim{939, "trim"};
+inline constexpr Msg TrimSide{940, "Click a point on the side to cut away."};
+inline constexpr Msg TrimLinePick{941, "Click the line or wall to trim to."};
+inline constexpr Msg TrimLineNotALine{942, "Only a line or a wall can be the line to trim to. Click one of those."};
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label Cleanup{392, "Cleanup", "Cleanup", "Trim, weld, fillet and chamfer lines and walls"};
+inline constexpr Label TIntersection{419, "T Join", "T Intersection", "Join a wall into another as a T"};
+inline constexpr Label LIntersection{420, "L Join", "L Intersection", "Join two walls at a corner"};
+inline constexpr Label XIntersection{664, "X Join", "X Intersection", "Join two walls that cross"};
+inline constexpr Label LinkedWallTool{858, "Linked", "Linked Walls", "Repair walls drawn as linked lines"};
+inline constexpr Label FreeTrim{705, "FreeTrim", "Free Trim", "Cut away the pieces between crossings"};
+inline constexpr Label Weld{324, "Weld", "Weld", "Join two lines or two walls into one"};
+
+inline constexpr Label OneLineTrim{397, "1-Trim", "One-Line Trim", "Trim entities against one line"};
+inline constexpr Label FlipTrimSide{1438, "Flip", "Other Side", "Cut away the other side of the line"};
+
+}  // namespace zk::lbl

@@ -136,7 +136,6 @@ inline constexpr Msg PartialEraseFirst{320, "Click the first point of the piece 
 inline constexpr Msg PartialEraseSecond{321, "Click the second point of the piece to erase."};
 inline constexpr Msg PartialEraseSide{674, "Click a point on the part of the curve to erase."};
 inline constexpr Msg PartialEraseEllipseSide{1494, "Click a point on the part of the ellipse to erase."};
-inline constexpr Msg PickedEntityGone{1602, "The entity that you clicked is no longer there. Nothing was erased."};
 
 // Link
 inline constexpr Msg LinkSeparateOn{1451, "Each entity that you link becomes a group of its own."};
@@ -207,7 +206,6 @@ inline constexpr Label CopyKeepsGroups{1280, "KeepGrps", "Keep Groups", "Group t
 
 // Mirror
 inline constexpr Label LastMirrorLine{1013, "LastLine", "Last Line", "Mirror in the line that was used last"};
-inline constexpr Label NewMirrorLine{157, "NewLine", "New Line", "Give another line"};
 inline constexpr Label MirrorKeepsTextReadable{360, "Readable", "Readable Text", "Keep mirrored text reading forwards"};
 
 // Stretch

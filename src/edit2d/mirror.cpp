@@ -7,6 +7,7 @@
 #include "engine/cursor/construction_lines.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/machine/state_table.h"
+#include "engine/menu/messages.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/selection/ask_selection.h"
 #include "engine/selection/copy_batch.h"
@@ -109,7 +110,10 @@ private:
 
     Menu SelectKeys() {
         Menu menu(lbl::Mirror);
-        menu.Act(Key::F8, lbl::NewMirrorLine, [this] { shown_.Hide(), step_ = Step::First; });
+        menu.Act(Key::F8, lbl::NewStart, [this] {
+            shown_.Hide();
+            step_ = Step::First;
+        });
         menu.Toggle(Key::ShiftF1, lbl::MirrorKeepsTextReadable, settings_.keepTextReadable, msg::MirrorReadableOn,
                     msg::MirrorReadableOff);
         menu.Toggle(Key::ShiftF2, lbl::AndCopy, andCopy_, msg::MirrorCopiesOn, msg::MirrorCopiesOff);

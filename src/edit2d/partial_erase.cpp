@@ -298,7 +298,7 @@ class PartialEraseState final : public Command {
     void CutNow() {
         const auto ent = DbGetEntity(CurrentDrawing(), picked_);
         Drop();
-        if (!ent || ent->kind != kind_) return wrterri(msg::PickedEntityGone);
+        if (!ent || ent->kind != kind_) return wrterri(msg::ClickedEntityGone);
         TEntityRec cutting = *ent;
         CutEntityBetween(cutting, cut_);
     }

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/machine/state_id.h"
-#include "kernel/records/drawing.h"
 #include "engine/machine/state_number.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 

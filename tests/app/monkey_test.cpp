@@ -15,8 +15,8 @@
 #include "driver/script.h"
 #include "engine/keys.h"
 #include "engine/machine/machine.h"
-#include "kernel/journal/journal.h"
 #include "engine/machine/state_id.h"
+#include "kernel/journal/journal.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/vars/drawing_vars.h"
 

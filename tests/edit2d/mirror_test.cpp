@@ -60,7 +60,7 @@ TEST_F(Mirror, ShiftF10GoesBackToSelectingOnceThereIsALine) {
 
     Begin(StateId::Mirror);
     GiveLine();
-    Press("New Line");
+    Press("New Start");
     EXPECT_EQ(LinesShown(), 0u);
     Press(Key::ShiftF10);
     EXPECT_THAT(GetMsgLineText(), testing::StartsWith("Select"));

@@ -188,8 +188,11 @@ private:
                             [this](Point p) { ShowLine(a_, p); });
         case Step::PickLine: return AskPickLine();
         case Step::Side:
-            return AskPoint(Menu(lbl::OneLineTrim).Exit([this] { HideLine(), step_ = LineStep(); }), msg::TrimSide,
-                            [this](Point p) {
+            return AskPoint(Menu(lbl::OneLineTrim).Exit([this] {
+                HideLine();
+                step_ = LineStep();
+            }),
+                            msg::TrimSide, [this](Point p) {
                                 trim_ = {a_, b_, p, {}};
                                 step_ = Step::Select;
                                 firstPass_ = false;
@@ -263,7 +266,10 @@ private:
 
     Next AskPass() {
         Menu menu(lbl::OneLineTrim);
-        menu.Act(Key::F8, lbl::NewMirrorLine, [this] { HideLine(), step_ = LineStep(); });
+        menu.Act(Key::F8, lbl::NewStart, [this] {
+            HideLine();
+            step_ = LineStep();
+        });
         menu.Act(Key::F9, lbl::FlipTrimSide, [this] { trim_.side = FlipSidePoint(trim_.side, trim_.from, trim_.to); });
         menu.Exit([this] {
             HideLine();

@@ -12,6 +12,7 @@
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
+#include "engine/prompts/messages.h"
 #include "engine/selection/editing.h"
 #include "engine/selection/messages.h"
 #include "engine/values/messages.h"
@@ -25,6 +26,7 @@
 #include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/boxes.h"
+#include "tools2d/figures/messages.h"
 
 namespace zk {
 namespace {
@@ -204,7 +206,7 @@ class IntersectState final : public Command {
         Menu menu(lbl::Intersect);
         menu.Toggle(Key::F6, lbl::LayerSearch, Vars().selection.allLayers, msg::LayerSearchOn, msg::LayerSearchOff);
         menu.Exit();
-        return AskPoint(menu, first_ ? msg::IntersectSecond : msg::IntersectFirst, [this](Point p) { Take(p); });
+        return AskPoint(menu, first_ ? msg::ClickSecondLine : msg::ClickFirstLine, [this](Point p) { Take(p); });
     }
 
     void Take(Point at) {
@@ -235,7 +237,7 @@ class GeometryMenuState final : public Command {
                               .Start(Key::F1, lbl::Divide, StateId::Divide)
                               .Start(Key::F2, lbl::Intersect, StateId::Intersect)
                               .Start(Key::F3, lbl::Offset, StateId::Offset)
-                              .Start(Key::F4, lbl::Tangents, StateId::Tangents)
+                              .Start(Key::F4, lbl::AngleSetting, StateId::Tangents)
                               .Exit();
         return AskKey(menu, msg::ChooseGeometryCommand);
     }

@@ -18,8 +18,6 @@ inline constexpr Msg EnterDivisionSpacing{1754, "Enter the distance between mark
 inline constexpr Msg NoGoldenSectionOfArcs{1888, "An arc or circle has no golden section. Switch it off to divide it."};
 
 // Intersect
-inline constexpr Msg IntersectFirst{514, "Click the first line."};
-inline constexpr Msg IntersectSecond{515, "Click the line that crosses it."};
 inline constexpr Msg LinesDoNotIntersect{5604, "Lines do not intersect."};
 
 // Offset
@@ -42,7 +40,6 @@ inline constexpr Label Geometry{616, "Geometry", "Geometry", "Divide, offset, in
 inline constexpr Label Divide{67, "Divide", "Divide", "Mark the points that divide a line, an arc or a circle"};
 inline constexpr Label Intersect{69, "Intersct", "Intersect", "Mark where two lines cross"};
 inline constexpr Label Offset{583, "Offset", "Offset", "Draw a parallel to an entity"};
-inline constexpr Label Tangents{541, "Tangents", "Tangents", "Draw lines tangent to arcs and circles"};
 inline constexpr Label DivisionCount{62, "Parts", "Parts", "Give the number of parts"};
 inline constexpr Label DivideBySpacing{496, "Spacing", "Spacing", "Place markers at a fixed distance apart"};
 inline constexpr Label OffsetTitle{308, "Offset", "Offset", "Draw a parallel to an entity"};

@@ -17,4 +17,7 @@ inline constexpr Label Crossing{866, "Crossing", "Crossing", "Also select what c
 inline constexpr Label JoinWallObjects{1321, "Clean", "Clean", "Join new walls to the walls that they meet"};
 inline constexpr Label CapWallObjects{1322, "Cap", "Cap", "Close the ends of new walls"};
 
+// Starts a command again from its first pick: a new mirror line, a new chain of arcs.
+inline constexpr Label NewStart{157, "New", "New Start", "Start again from another line or arc"};
+
 }  // namespace zk::lbl

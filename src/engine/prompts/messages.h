@@ -35,6 +35,10 @@ inline constexpr Msg AbsoluteY{977, "Y distance from the origin:"};
 inline constexpr Msg CommandNeedsPlan{1593, "This command works in plan. Finish it before you change the projection."};
 inline constexpr Msg ViewToLink{-882, "Choose the view to link to, or type a name for the present one:"};
 
+// The two picks of whatever works on a pair of lines.
+inline constexpr Msg ClickFirstLine{514, "Click the first line."};
+inline constexpr Msg ClickSecondLine{515, "Click the second line."};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {

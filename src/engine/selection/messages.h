@@ -77,6 +77,8 @@ inline constexpr Msg MaskWeightHeading{5222, "The weight that is let through:"};
 
 inline constexpr Msg LayerIsEmpty{6, "There is nothing on the current layer."};
 inline constexpr Msg NothingToRestore{322, "There is nothing to restore."};
+inline constexpr Msg ClickedEntityGone{1602, "The entity that you clicked is no longer there. Click it again."};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {

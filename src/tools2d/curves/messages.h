@@ -55,8 +55,6 @@ inline constexpr Msg ArcDragOff{1619, "Arcs do not follow the cursor."};
 
 namespace zk::lbl {
 
-inline constexpr Label NewChain{157, "New", "New Chain", "Start a chain of arcs at another line or arc"};
-
 inline constexpr Label Curves{30, "Curves", "Curves", "Draw arcs, circles, ellipses, splines and polylines"};
 inline constexpr Label ArcCentreAngle{313, "CentAng", "Centre, Angle", "Draw an arc by its start, centre and angle"};
 inline constexpr Label ArcCentreArc{319, "CentLen", "Centre, Length", "Draw an arc by its start, centre and length"};

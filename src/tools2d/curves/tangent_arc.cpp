@@ -6,6 +6,7 @@
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/temporary_figure.h"
 #include "engine/machine/state_table.h"
+#include "engine/menu/messages.h"
 #include "engine/polyline/messages.h"
 #include "engine/polyline/segment_drag.h"
 #include "engine/polyline/vertex_list.h"
@@ -102,7 +103,7 @@ private:
 
     Next AskNextEnd() {
         Menu menu = Keys();
-        menu.Act(Key::F2, lbl::NewChain, [this] { step_ = Step::Start; });
+        menu.Act(Key::F2, lbl::NewStart, [this] { step_ = Step::Start; });
         menu.Back(step_, Step::Start);
         SetRubberLine(from_.start);
         if (CurrentVars().curves.dynamic) {

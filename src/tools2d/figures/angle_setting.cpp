@@ -11,6 +11,7 @@
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
+#include "engine/prompts/messages.h"
 #include "engine/selection/highlight.h"
 #include "engine/values/messages.h"
 #include "geometry/angles.h"
@@ -173,7 +174,7 @@ class AngleSettingState final : public Command {
     Next AskFirstLine() {
         Menu menu(lbl::Bisector);
         menu.Exit([this] { bisector_ = false; });
-        return AskPoint(menu, msg::ClickFirstLineToBisect, [this](Point p) {
+        return AskPoint(menu, msg::ClickFirstLine, [this](Point p) {
             highlight_.Clear();
             const auto line = PickLine(p);
             if (!line) return wrterri(msg::PickedNotALine);
@@ -185,7 +186,7 @@ class AngleSettingState final : public Command {
     }
 
     Next AskSecondLine() {
-        return AskPoint(Menu(lbl::Bisector).Exit(), msg::ClickSecondLineToBisect, [this](Point p) {
+        return AskPoint(Menu(lbl::Bisector).Exit(), msg::ClickSecondLine, [this](Point p) {
             const auto line = PickLine(p);
             if (!line) return wrterri(msg::PickedNotALine);
             highlight_.Clear();

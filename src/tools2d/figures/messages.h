@@ -41,9 +41,6 @@ inline constexpr Msg ZPrefix{5048, "Z: "};
 
 inline constexpr Msg AngleFollowed{1623, "The cursor now follows the angle "};  // then the angle
 inline constexpr Msg ClickEntityForAngle{1157, "Click an entity whose direction the cursor is to follow."};
-inline constexpr Msg ClickFirstLineToBisect{514,
-                                            "Click the first of two lines whose bisector the cursor is to follow."};
-inline constexpr Msg ClickSecondLineToBisect{515, "Click the second line."};
 inline constexpr Msg EnterAngleDivisions{210, "Enter into how many parts a full turn is divided, at most 36:"};
 inline constexpr Msg AngleDivisionsAre{212, "The cursor snaps every "};  // then the angle and a full stop
 inline constexpr Msg TooManyDivisions{211, "A full turn is divided into at most 36 parts, so it is 36 now."};

@@ -81,7 +81,6 @@ inline constexpr Msg ClickVoidToSeparate{3776, "Click the void that is to become
 inline constexpr Msg VoidsAdded{3781, " voids were added."};  // after a count
 inline constexpr Msg NoVoidThere{100, "There is no polyline or void there. Click closer to one."};
 inline constexpr Msg PolylineNotClosed{3928, "That polyline is open. Only a closed polyline can have voids."};
-inline constexpr Msg TargetLost{1602, "The polyline clicked first is gone. Click it again."};
 
 }  // namespace zk::msg
 

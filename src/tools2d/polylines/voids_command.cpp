@@ -9,6 +9,7 @@
 #include "engine/selection/ask_selection.h"
 #include "engine/selection/editing.h"
 #include "engine/selection/highlight.h"
+#include "engine/selection/messages.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/redraw.h"
@@ -97,7 +98,7 @@ class PolylineVoidsState final : public Command {
 
     std::optional<TEntityRec> Target() {
         auto target = ent_get(target_);
-        if (!target) wrterri(msg::TargetLost);
+        if (!target) wrterri(msg::ClickedEntityGone);
         return target;
     }
 

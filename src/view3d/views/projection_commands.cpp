@@ -1,10 +1,10 @@
 #include "view3d/views/projection_commands.h"
 
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/views/current_view.h"
 #include "kernel/records/events.h"
-#include "engine/machine/state_id.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/projection_slots.h"
 #include "view3d/messages.h"

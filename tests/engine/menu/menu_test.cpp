@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "base/text/lines.h"
-#include "kernel/records/drawing.h"
 #include "base/text/messages.h"
+#include "kernel/records/drawing.h"
 
 namespace zk {
 namespace {

@@ -8,7 +8,7 @@
 #include "display/register.h"
 #include "engine/cursor/cursor.h"
 #include "engine/input/feed.h"
-#include "engine/input/tool_code.h"
+#include "engine/input/command_code.h"
 #include "engine/machine/machine.h"
 #include "engine/register.h"
 #include "kernel/model/entities/entities.h"
@@ -130,7 +130,7 @@ void FreehandPerVertex(benchmark::State& state) {
         Drafting drafting(SmallDrawing);
         Drawing& drawing = CurrentDrawing();
         const Point at = drafting.InView();
-        PostCommand(ToolCode{31});
+        PostCommand(tool::Freehand);
         MoveCursor(drawing, at);
         FeedPick();
         const double ms = CpuMilliseconds([&] {

@@ -26,6 +26,9 @@ def not_installed():
 
 def installed_programs(build):
     for script in build.rglob("cmake_install.cmake"):
+        # A build of another preset may lie inside this one (build/sanitize in build): its programs are its own.
+        if any((folder / "CMakeCache.txt").exists() for folder in script.parents if build in folder.parents):
+            continue
         yield from re.findall(r'TYPE EXECUTABLE FILES "([^"]+)"', script.read_text())
 
 

@@ -2,11 +2,13 @@
 // a user's words that it is not there; none may fall through to a bare state number.
 #include <gmock/gmock.h>
 
+#include "base/text/label_files.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "driver/driver.h"
 #include "engine/machine/machine.h"
 #include "kernel/records/drawing.h"
+#include "tools2d/figures/messages.h"
 
 namespace zk::test {
 namespace {
@@ -44,10 +46,11 @@ TEST_P(LetterKey, NeverReachesAMissingState) {
     }
 }
 
-TEST(LetterKey, NamesTheTangentsThatAreNotThere) {
+TEST(LetterKey, BStartsTheAngleSetting) {
     Driver app;
     app.Key("b");
-    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::NotAvailable) + "Tangents");
+    EXPECT_EQ(app.MenuTitle(), LblGetText(lbl::AngleSetting));
+    EXPECT_THAT(app.ErrorLine(), testing::Not(testing::StartsWith(GetMsg(msg::NotAvailable))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LetterKey, testing::ValuesIn(Places), testing::PrintToStringParamName());

@@ -37,10 +37,10 @@ class CheckLayers(unittest.TestCase):
                                       ("extras/a.cpp", "<map>", "extras is no layer"),
                                       ("kernel/records/a.h", '"kernel/model/b/c.h"',
                                        "kernel/records may not include kernel/model, a higher floor"),
-                                      ("text/a.cpp", '"kernel/model/layers/b.h"', "names no floor of kernel"),
+                                      ("text/a.cpp", '"kernel/nouns/b.h"', "names no floor of kernel"),
                                       ("kernel/model/a.cpp", '"kernel/b.h"', "names no floor of kernel"),
                                       ("kernel/a.h", "<map>", "this one lies in none"),
-                                      ("kernel/model/layers/a.h", "<map>", "this one lies in none"),
+                                      ("kernel/nouns/a.h", "<map>", "this one lies in none"),
                                       ("kernel/model/a.cpp", "<QString>", "kernel may use Qt nowhere")]:
             with self.subTest(file=file, include=include):
                 result = check(file, include)

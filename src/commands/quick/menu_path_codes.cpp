@@ -166,7 +166,7 @@ CodeTable::Rows MenuPathCodes() {
                {F10, StateId::TIntersection},
                {ShiftF1, StateId::LIntersection},
                {ShiftF2, StateId::XIntersection},
-               {F8, Weld}}),
+               {F8, StateId::FenceTrim}}),
         Items(cmd::Divide, Geometry, {},
               {{F1, StateId::Divide}, {F2, StateId::Intersect}, {F3, StateId::Offset}, {F4, StateId::Tangents}}),
         Items(cmd::MeasureLine, Measures, {},

@@ -23,6 +23,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/xrefs/loading.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
@@ -182,6 +183,7 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
     drawing.Vars().units.exchangeScale = 32;
     DxfImportReport report;
     {
+        const LayerHold hold(drawing);
         DxfConverter converter(drawing, dxf, OptionsFor(assignments, dxf, switches));
         wrtmsgi(msg::ImportReadingLayers);
         if (auto layers = converter.ConvertLayers(); !layers) {

@@ -217,10 +217,19 @@ bool ImportDrawingFile(Drawing& drawing, const FilePath& file) {
     return outcome == ImportOutcome::Imported;
 }
 
+namespace {
+
+// Measures every layer afresh: in one walk, but for a perspective, in which the view measures nothing.
+Box MeasureLayers(Drawing& drawing) {
+    if (!MayMeasureExtents(drawing)) RecomputeLayerExtents(drawing);
+    return extents_dwg(drawing, Recompute::Yes);
+}
+
+}  // namespace
+
 void RefreshAfterImport(Drawing& drawing, bool moveToOrigin) {
     const ScopedDrawing scope(drawing);
-    RecomputeLayerExtents(drawing);
-    Box extents = extents_dwg(drawing, Recompute::Yes);
+    Box extents = MeasureLayers(drawing);
     if (moveToOrigin && extents.min.x <= extents.max.x) {
         const Point by = -extents.min;
         for (const TLayerRec& layer : Layers(drawing)) {
@@ -233,8 +242,7 @@ void RefreshAfterImport(Drawing& drawing, bool moveToOrigin) {
                 ent_update(*ent);
             }
         }
-        RecomputeLayerExtents(drawing);
-        extents = extents_dwg(drawing, Recompute::Yes);
+        extents = MeasureLayers(drawing);
     }
     // The extents were measured above, and the zoom draws the regenerated view.
     if (HasDesktop()) RegenerateAndRedraw(drawing, [&] { ZoomToExtents(drawing, Remeasure::No); });

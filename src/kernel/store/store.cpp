@@ -194,7 +194,7 @@ std::optional<int> TDrawingStore::PageWithRoom() {
     return AddPage();
 }
 
-// The page is written at once, so that a full disk refuses the allocation rather than a later save.
+// The page is written when its frame is wanted for another or the store is flushed, like any page that has changed.
 std::optional<int> TDrawingStore::AddPage() {
     if (!IsOpen()) RaiseDbError(DbError::StoreNotOpen);
     const int page = PageCount();
@@ -204,10 +204,10 @@ std::optional<int> TDrawingStore::AddPage() {
 
     std::ranges::fill(WritableBytesOf(frame->image), std::byte{0});
     StampPageHeader(frame->image, page, BlockMap{});
-    if (!file_->WritePageBytes(page, BytesOf(frame->image))) return std::nullopt;
     pages_.emplace_back();
     ++blocksUsed_;
     Occupy(*frame, page);
+    ring_.MarkDirty(*frame);
     return page;
 }
 

@@ -133,11 +133,24 @@ void TDrawingStore::RaiseBadAddress(lgl_addr address) const {
 }
 
 std::optional<lgl_addr> TDrawingStore::AllocBlock() {
+    lgl_addr block;
+    return AllocBlockRun({&block, 1}) == 1 ? std::optional(block) : std::nullopt;
+}
+
+int TDrawingStore::AllocBlockRun(std::span<lgl_addr> blocks) {
     const std::optional<int> page = PageWithRoom();
-    if (!page) return std::nullopt;
-    const int block = pages_[*page].blocks.LowestFree().value();
-    SetBlockInUse(*page, block, true);
-    return lgl_addr{*page, block * BlockSize};
+    if (!page) return 0;
+    PageFrame& frame = FrameAt({*page, 0});
+    BlockMap& map = pages_[*page].blocks;
+    int taken = 0;
+    for (std::optional<int> block; taken < std::ssize(blocks) && (block = map.LowestFree()); ++taken) {
+        map.MarkUsed(*block);
+        blocks[taken] = {*page, *block * BlockSize};
+    }
+    blocksUsed_ += taken;
+    ring_.MarkDirty(frame);
+    if (!map.LowestFree()) NoteRoom(*page);
+    return taken;
 }
 
 bool TDrawingStore::ClaimBlock(lgl_addr address) {

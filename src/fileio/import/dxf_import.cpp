@@ -24,6 +24,7 @@
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/storage/layer_storage.h"
+#include "kernel/model/switches.h"
 #include "kernel/model/xrefs/loading.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
@@ -184,6 +185,8 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
     DxfImportReport report;
     {
         const LayerHold hold(drawing);
+        // The layers are measured afresh once everything is in.
+        const Override measuredAfter(Switches().widenExtents, Switches().widenExtents && !request.topLevel);
         DxfConverter converter(drawing, dxf, OptionsFor(assignments, dxf, switches));
         wrtmsgi(msg::ImportReadingLayers);
         if (auto layers = converter.ConvertLayers(); !layers) {

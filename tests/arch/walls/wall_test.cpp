@@ -5,6 +5,9 @@
 #include "arch/walls/wall_shape.h"
 #include "engine/support/command_test.h"
 #include "geometry/space/transforms.h"
+#include "kernel/derived/transforms/transforms.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/extents/entity_extents.h"
 #include "support/geometry_matchers.h"
 
 namespace zk::test {
@@ -79,6 +82,28 @@ TEST_F(MirroredWall, BendsEachOfItsCurvesTheOtherWay) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_THAT(mirrored[i], IsSegment(expected[i].from, expected[i].to, 1e-6)) << i;
     }
+}
+
+using WallExtents = MirroredWall;
+
+// A wall keeps the box of its faces until they change: when a neighbour turns its end into a corner, or it moves.
+TEST_F(WallExtents, FollowTheCornersAndTheMovesOfTheWall) {
+    const auto wall = AddWall(*drawing, {.points = {{0, 0}, {1000, 0}}});
+    ASSERT_TRUE(wall);
+    const auto measure = [&] { return ent_extent(*DbGetEntity(*drawing, wall->addr)).value(); };
+    const Box alone = measure();
+    EXPECT_EQ(measure(), alone);
+
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{1000, 0}, {1000, 1000}}}));
+    RebuildChangedArches(*drawing);
+    const Box cornered = measure();
+    EXPECT_NE(cornered, alone);
+
+    TEntityRec moved = *DbGetEntity(*drawing, wall->addr);
+    MoveEntity(moved, {0, -5000});
+    ASSERT_TRUE(ent_update(moved));
+    RebuildChangedArches(*drawing);
+    EXPECT_LT(measure().max.y, cornered.min.y - 4000);
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 #include "arch/register.h"
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall_shape.h"
+#include "engine/selection/copy_batch.h"
 #include "engine/support/command_test.h"
 #include "geometry/space/transforms.h"
 #include "kernel/derived/transforms/transforms.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/search/search.h"
 #include "support/geometry_matchers.h"
 
 namespace zk::test {
@@ -104,6 +108,32 @@ TEST_F(WallExtents, FollowTheCornersAndTheMovesOfTheWall) {
     ASSERT_TRUE(ent_update(moved));
     RebuildChangedArches(*drawing);
     EXPECT_LT(measure().max.y, cornered.min.y - 4000);
+}
+
+// Walls that move together widen their layer once all of them have moved, and an undo once all are back.
+TEST_F(WallExtents, OfAMovedSelectionAndItsUndoReachTheLayer) {
+    const auto first = AddWall(*drawing, {.points = {{0, 0}, {1000, 0}}});
+    const auto second = AddWall(*drawing, {.points = {{1000, 0}, {1000, 1000}}});
+    ASSERT_TRUE(first && second);
+    drawing->Journal().PlaceStopPoint();
+    const auto within = [&](const Box& box) {
+        const Box layer = StoredExtents(LayerRecOf(first->layer));
+        return layer.min.x <= box.min.x && layer.min.y <= box.min.y && box.max.x <= layer.max.x &&
+               box.max.y <= layer.max.y;
+    };
+    const auto measure = [&](lgl_addr wall) { return ent_extent(*DbGetEntity(*drawing, wall)).value(); };
+
+    EXPECT_EQ(TransformSelection(mode_init(*drawing), Translation({5000, 3000})), 2);
+    RebuildChangedArches(*drawing);
+    EXPECT_TRUE(within(measure(first->addr)));
+    EXPECT_TRUE(within(measure(second->addr)));
+    EXPECT_GT(measure(second->addr).min.x, 5000);
+
+    drawing->Journal().PlaceStopPoint();
+    drawing->Journal().Undo();
+    RebuildChangedArches(*drawing);
+    EXPECT_LT(measure(first->addr).min.x, 100);
+    EXPECT_TRUE(within(measure(first->addr)));
 }
 
 }  // namespace

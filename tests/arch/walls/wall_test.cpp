@@ -3,12 +3,17 @@
 #include "arch/register.h"
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall_shape.h"
+#include "display/list/display_list.h"
+#include "display/regenerate.h"
+#include "display/register.h"
+#include "display/screen.h"
 #include "engine/selection/copy_batch.h"
 #include "engine/support/command_test.h"
 #include "geometry/space/transforms.h"
 #include "kernel/derived/transforms/transforms.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/erase.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/search/search.h"
@@ -134,6 +139,32 @@ TEST_F(WallExtents, OfAMovedSelectionAndItsUndoReachTheLayer) {
     RebuildChangedArches(*drawing);
     EXPECT_LT(measure(first->addr).min.x, 100);
     EXPECT_TRUE(within(measure(first->addr)));
+}
+
+// They are drawn once the whole step is back, and are on the screen's list again.
+TEST_F(WallExtents, WallsThatAnUndoBringsBackAreListedAgain) {
+    RegisterDisplay();
+    ScreenOf(*drawing).Resize(800, 600);
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{100, 100}, {1000, 100}}}));
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{1000, 100}, {1000, 1000}}}));
+    RedrawAll(*drawing);
+    drawing->Journal().PlaceStopPoint();
+    const auto listed = [&] {
+        std::vector<bool> walls;
+        for (const TEntityRec& wall : Entities(mode_init(*drawing)))
+            walls.push_back(DisplayListOf(*drawing).HasSlot(wall.addr));
+        return walls;
+    };
+    for (void (*edit)() : {+[] { EraseModeEntities(mode_init(), {.keepForRecall = false}); },
+                           +[] {
+                               TransformSelection(mode_init(), Translation({600, 600}));
+                           }}) {
+        edit();
+        drawing->Journal().PlaceStopPoint();
+        drawing->Journal().Undo();
+        RebuildChangedArches(*drawing);
+        EXPECT_THAT(listed(), ElementsAre(true, true));
+    }
 }
 
 }  // namespace

@@ -28,21 +28,25 @@ void Widen(Drawing& drawing, lgl_addr address) {
 
 }  // namespace
 
-ObjectExtentsDeferral::ObjectExtentsDeferral(Drawing& drawing) : drawing_(drawing) {
-    ++drawing.Get<DeferredObjects>().depth;
-}
+void BeginObjectExtentsDeferral(Drawing& drawing) { ++drawing.Get<DeferredObjects>().depth; }
 
-ObjectExtentsDeferral::~ObjectExtentsDeferral() {
-    DeferredObjects& deferred = drawing_.Get<DeferredObjects>();
+void EndObjectExtentsDeferral(Drawing& drawing) {
+    DeferredObjects& deferred = drawing.Get<DeferredObjects>();
     if (--deferred.depth > 0) return;
     for (const lgl_addr address : std::exchange(deferred.objects, {})) {
         // One that can no longer be read leaves its layer as it was, as it would have when it was written.
         try {
-            Widen(drawing_, address);
+            Widen(drawing, address);
         } catch (const std::exception&) {
         }
     }
 }
+
+ObjectExtentsDeferral::ObjectExtentsDeferral(Drawing& drawing) : drawing_(drawing) {
+    BeginObjectExtentsDeferral(drawing);
+}
+
+ObjectExtentsDeferral::~ObjectExtentsDeferral() { EndObjectExtentsDeferral(drawing_); }
 
 bool DeferObjectExtents(const TEntityRec& ent) {
     DeferredObjects* deferred = IsObjectEntityKind(ent.kind) ? ent.drawing->Find<DeferredObjects>() : nullptr;

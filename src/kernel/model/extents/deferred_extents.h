@@ -18,6 +18,10 @@ private:
     Drawing& drawing_;
 };
 
+// The same for a walk of the journal, which begins and ends it through the replay.
+void BeginObjectExtentsDeferral(Drawing& drawing);
+void EndObjectExtentsDeferral(Drawing& drawing);
+
 // True when a deferral is running in the entity's drawing and has noted the entity, which is an object's.
 bool DeferObjectExtents(const TEntityRec& ent);
 

@@ -1,12 +1,10 @@
-// The benchmark plan as a DXF file, and the time that an independent DXF library needs only to read such a file.
+// The benchmark plan as a DXF file.
 #pragma once
 
 #include <fmt/format.h>
 
 #include <cmath>
-#include <cstdio>
 #include <fstream>
-#include <optional>
 #include <random>
 
 #include "base/files/file_path.h"
@@ -38,19 +36,6 @@ inline FilePath WriteDxfPlan(const FilePath& name, int count) {
     }
     out << "0\nENDSEC\n0\nEOF\n";
     return name;
-}
-
-// In milliseconds, as the library's own clock has it; nothing when it cannot be run.
-inline std::optional<double> TimeOfIndependentReader(const FilePath& file) {
-    const std::string command = fmt::format(
-        "/usr/bin/python3 -c 'import sys, time, ezdxf; s = time.perf_counter(); ezdxf.readfile(sys.argv[1]); "
-        "print((time.perf_counter() - s) * 1000)' '{}' 2>/dev/null",
-        file.native());
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return std::nullopt;
-    double milliseconds = 0;
-    const bool read = std::fscanf(pipe, "%lf", &milliseconds) == 1;
-    return pclose(pipe) == 0 && read ? std::optional(milliseconds) : std::nullopt;
 }
 
 }  // namespace zk::bench

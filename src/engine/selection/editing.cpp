@@ -1,15 +1,51 @@
 #include "engine/selection/editing.h"
 
+#include <vector>
+
+#include "base/scoped.h"
 #include "display/picking/pick.h"
 #include "kernel/derived/transforms/transforms.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/redraw.h"
+#include "kernel/model/extents/deferred_extents.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/search/search.h"
 #include "kernel/records/stamps.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
+namespace {
+
+// While a selection is edited, its objects are drawn once all of them have changed: a wall that is drawn where its
+// neighbours have not yet followed generates its entities for nothing.
+class DeferredShows : Pinned {
+public:
+    DeferredShows() : outer_(running, this) {}
+
+    ~DeferredShows() {
+        for (const lgl_addr address : addresses_) {
+            // One that can no longer be read is not drawn, as it would not have been at once.
+            try {
+                if (const auto ent = DbGetEntity(CurrentDrawing(), address)) ShowEntity(*ent);
+            } catch (const std::exception&) {
+            }
+        }
+    }
+
+    // Takes an object's entity, to be drawn later; false for any other.
+    static bool Defer(const TEntityRec& ent) {
+        if (!running || !IsObjectEntityKind(ent.kind)) return false;
+        running->addresses_.push_back(ent.addr);
+        return true;
+    }
+
+private:
+    static inline DeferredShows* running = nullptr;
+    Override<DeferredShows*> outer_;
+    std::vector<lgl_addr> addresses_;
+};
+
+}  // namespace
 
 std::optional<TEntityRec> Pick(Point at, std::optional<KindSet> kinds) {
     TModeRec search = mode_init1();
@@ -25,7 +61,8 @@ bool Modify(lgl_addr address, FunctionRef<void(TEntityRec&)> change) {
     EraseFromScreen(ent, Redraw{LayerIsOn(ent.layer)});
     change(ent);
     const bool stored = ent_update(ent);
-    ShowEntity(stored ? ent : GetEntityOrFail(address));
+    const TEntityRec shown = stored ? ent : GetEntityOrFail(address);
+    if (!DeferredShows::Defer(shown)) ShowEntity(shown);
     return stored;
 }
 
@@ -40,6 +77,8 @@ std::vector<lgl_addr> SelectedAddresses(const TModeRec& selection) {
 int ForEachSelected(const TModeRec& selection, FunctionRef<void(TEntityRec&)> visit) {
     const BusyCursor busy;
     const TimeStampUpdate update;
+    const ObjectExtentsDeferral deferral(*selection.drawing);
+    const DeferredShows shows;
     const std::vector<lgl_addr> addresses = SelectedAddresses(selection);
     for (const lgl_addr address : addresses) {
         TEntityRec ent = GetEntityOrFail(address);

@@ -57,7 +57,9 @@ std::int32_t DxfConverter::SetImportTextStyle(TEntityRec& ent, std::string_view 
         text.ttf = TTFProperties{};
         return font.bold ? BoldWeight : 1;
     }
-    const FontHeight converted = ConvertTextHeight(font.name, HeightDirection::Import, text.aspect, L(height));
+    auto rule = heightRules_.find(font.name);
+    if (rule == heightRules_.end()) rule = heightRules_.emplace(font.name, HeightRuleOf(font.name)).first;
+    const FontHeight converted = ApplyHeightRule(rule->second, HeightDirection::Import, text.aspect, L(height));
     text.size = converted.height;
     text.aspect = converted.aspect;
     text.slant = oblique;

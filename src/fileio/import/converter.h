@@ -13,6 +13,7 @@
 #include "base/text/code_page.h"
 #include "fileio/dxf/dxf_file.h"
 #include "fileio/import/colour_map.h"
+#include "fileio/import/special_chars.h"
 #include "geometry/matrix.h"
 #include "kernel/records/attribute.h"
 #include "kernel/records/entity.h"
@@ -169,6 +170,7 @@ private:
     TEntityStyleRec style_;
     std::map<std::string, LayerEntry, LessNoCase> layers_;    // by the file's name
     std::map<std::string, std::string, LessNoCase> symbols_;  // block: the symbol made of it
+    std::map<std::string, FontHeightRule> heightRules_;       // by font, as the height file had it at the start
     std::vector<std::string> blockPath_;                      // the blocks being converted, outermost first
     std::vector<lgl_addr> relock_;                            // layers of the drawing that were locked before
     Target target_;

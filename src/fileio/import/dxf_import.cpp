@@ -23,6 +23,8 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/storage/layer_storage.h"
+#include "kernel/model/switches.h"
 #include "kernel/model/xrefs/loading.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
@@ -182,6 +184,9 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
     drawing.Vars().units.exchangeScale = 32;
     DxfImportReport report;
     {
+        const LayerHold hold(drawing);
+        // The layers are measured afresh once everything is in.
+        const Override measuredAfter(Switches().widenExtents, Switches().widenExtents && !request.topLevel);
         DxfConverter converter(drawing, dxf, OptionsFor(assignments, dxf, switches));
         wrtmsgi(msg::ImportReadingLayers);
         if (auto layers = converter.ConvertLayers(); !layers) {
@@ -215,10 +220,19 @@ bool ImportDrawingFile(Drawing& drawing, const FilePath& file) {
     return outcome == ImportOutcome::Imported;
 }
 
+namespace {
+
+// Measures every layer afresh: in one walk, but for a perspective, in which the view measures nothing.
+Box MeasureLayers(Drawing& drawing) {
+    if (!MayMeasureExtents(drawing)) RecomputeLayerExtents(drawing);
+    return extents_dwg(drawing, Recompute::Yes);
+}
+
+}  // namespace
+
 void RefreshAfterImport(Drawing& drawing, bool moveToOrigin) {
     const ScopedDrawing scope(drawing);
-    RecomputeLayerExtents(drawing);
-    Box extents = extents_dwg(drawing, Recompute::Yes);
+    Box extents = MeasureLayers(drawing);
     if (moveToOrigin && extents.min.x <= extents.max.x) {
         const Point by = -extents.min;
         for (const TLayerRec& layer : Layers(drawing)) {
@@ -231,8 +245,7 @@ void RefreshAfterImport(Drawing& drawing, bool moveToOrigin) {
                 ent_update(*ent);
             }
         }
-        RecomputeLayerExtents(drawing);
-        extents = extents_dwg(drawing, Recompute::Yes);
+        extents = MeasureLayers(drawing);
     }
     // The extents were measured above, and the zoom draws the regenerated view.
     if (HasDesktop()) RegenerateAndRedraw(drawing, [&] { ZoomToExtents(drawing, Remeasure::No); });

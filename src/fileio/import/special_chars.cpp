@@ -255,15 +255,23 @@ std::string ContentOfMText(std::string_view text) {
     return out;
 }
 
-FontHeight ConvertTextHeight(std::string_view font, HeightDirection direction, double aspect, double height) {
+FontHeightRule HeightRuleOf(std::string_view font) {
     const auto& entries = HeightFile();
-    if (!entries) return {height, direction == HeightDirection::Export && aspect != 0 ? 1 / aspect : aspect};
+    if (!entries) return {};
     HeightEntry entry;
     if (const auto found = entries->find(UpperCase(Trim(font))); found != entries->end()) entry = found->second;
-    const double factor = entry.factor == 0 ? 1 : entry.factor;
+    return {.fromFile = true, .percentage = entry.percentage, .factor = entry.factor == 0 ? 1 : entry.factor};
+}
+
+FontHeight ApplyHeightRule(const FontHeightRule& rule, HeightDirection direction, double aspect, double height) {
+    if (!rule.fromFile) return {height, direction == HeightDirection::Export && aspect != 0 ? 1 / aspect : aspect};
     if (direction == HeightDirection::Import)
-        return {entry.percentage == 0 ? height : height / (entry.percentage / 100), aspect * factor};
-    return {height * entry.percentage / 100, aspect == 0 ? factor : factor / aspect};
+        return {rule.percentage == 0 ? height : height / (rule.percentage / 100), aspect * rule.factor};
+    return {height * rule.percentage / 100, aspect == 0 ? rule.factor : rule.factor / aspect};
+}
+
+FontHeight ConvertTextHeight(std::string_view font, HeightDirection direction, double aspect, double height) {
+    return ApplyHeightRule(HeightRuleOf(font), direction, aspect, height);
 }
 
 }  // namespace zk

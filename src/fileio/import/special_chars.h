@@ -25,6 +25,17 @@ struct FontHeight {
     double aspect;
 };
 
+// A font's line of the font folder's height file: by how much its texts are taller and wider in the program.
+struct FontHeightRule {
+    bool fromFile = false;  // else there is no height file, and the height stands
+    double percentage = 0;  // 0: as in the file
+    double factor = 1;      // of the aspect
+};
+
+// As the file has it now.
+FontHeightRule HeightRuleOf(std::string_view font);
+FontHeight ApplyHeightRule(const FontHeightRule& rule, HeightDirection direction, double aspect, double height);
+
 // Through the height factors of the fonts, which the font folder's height file lists: a file's text height of a font
 // into the program's and back.
 FontHeight ConvertTextHeight(std::string_view font, HeightDirection direction, double aspect, double height);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/scoped.h"
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "base/text/strings.h"
@@ -257,6 +258,8 @@ void TZKUndoBuf::WalkAndReport(Direction direction) {
     Events().undoStateChanged(drawing_);
 }
 
+// Objects are drawn and measured once the walk is over, when every one of them is back in place: a wall regenerates
+// its entities only then, and once.
 void TZKUndoBuf::WalkTo(int index) {
     const Override walking(walking_, true);
     const TimeStampUpdate update;
@@ -264,23 +267,27 @@ void TZKUndoBuf::WalkTo(int index) {
         replay_->life = life;
         Attempt([&] { record.Apply(*replay_, life.direction); });
     };
-
-    TZKUndoRecBase* redraw = nullptr;
-    for (; current_ > index; --current_) {
-        TZKUndoRecBase& record = *records_[current_].record;
-        if (record.RedrawsAll()) {
-            redraw = &record;
-        } else {
-            apply(record, {Direction::Undo, 0, current_});
+    {
+        replay_->WalkBegins();
+        const Finally ended([this] { replay_->WalkEnded(); });
+        TZKUndoRecBase* redraw = nullptr;
+        for (; current_ > index; --current_) {
+            TZKUndoRecBase& record = *records_[current_].record;
+            if (record.RedrawsAll()) {
+                redraw = &record;
+            } else {
+                apply(record, {Direction::Undo, 0, current_});
+            }
         }
-    }
-    while (current_ < index) {
-        ++current_;
-        apply(*records_[current_].record, {Direction::Redo, current_, Count() - 1});
-    }
+        while (current_ < index) {
+            ++current_;
+            apply(*records_[current_].record, {Direction::Redo, current_, Count() - 1});
+        }
 
-    Attempt([this] { replay_->Finish(); });
-    if (redraw) apply(*redraw, {Direction::Undo, 0, current_});
+        Attempt([this] { replay_->Finish(); });
+        Attempt([this] { replay_->DrawWaitingObjects(); });
+        if (redraw) apply(*redraw, {Direction::Undo, 0, current_});
+    }
     Events().undoWalked(drawing_);
 }
 

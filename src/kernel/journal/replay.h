@@ -46,6 +46,15 @@ public:
     // A drawing in which records are tried out.
     Drawing& Scratch();
 
+    // While a walk is under way, objects are drawn and measured at its end, when their neighbours are back in place
+    // too. The walk is bracketed by these two.
+    void WalkBegins();
+    void WalkEnded();
+    bool drawObjectsLast = false;
+    void DrawLast(TrackedAddress entity, bool toDisplayList) { drawnLast_.push_back({entity, toDisplayList}); }
+    // Draws those that wait, or only the one given, which is about to be erased.
+    void DrawWaitingObjects(std::optional<TrackedAddress> only = {});
+
     Drawing& drawing;
     TDrawingStore& store;
     TAddressChanges addresses;
@@ -58,9 +67,15 @@ private:
         EntityChange change;
     };
 
+    struct Drawn {
+        TrackedAddress entity;
+        bool toDisplayList;
+    };
+
     void AnnounceAll();
 
     std::vector<News> unannounced_;
+    std::vector<Drawn> drawnLast_;
     std::unique_ptr<Drawing> scratch_;
 };
 

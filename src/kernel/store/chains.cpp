@@ -1,6 +1,7 @@
 #include "kernel/store/chains.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/text/lines.h"
 #include "kernel/store/chain_range.h"
@@ -43,15 +44,19 @@ constexpr std::pair<int, int> StoredRows[] = {{3, 0}, {1, 2}};
 
 std::optional<lgl_addr> AllocBlockChain(TDrawingStore& store, int count, lgl_addr tail) {
     lgl_addr head = tail;
-    for (int taken = 0; taken < count; ++taken) {
-        const std::optional<lgl_addr> block = store.AllocBlock();
-        if (!block) {
+    std::array<lgl_addr, BlocksPerPage> run;
+    for (int taken = 0; taken < count;) {
+        const int got = store.AllocBlockRun(std::span(run).first(std::min<std::size_t>(count - taken, run.size())));
+        if (got == 0) {
             FreeBlocks(store, head, taken);
             wrterri(msg::DrawingFull);
             return std::nullopt;
         }
-        *store.GetBlockPtr(*block, ForWriting) = Block{.next = head};
-        head = *block;
+        for (const lgl_addr block : std::span(run).first(got)) {
+            *store.GetBlockPtr(block, ForWriting) = Block{.next = head};
+            head = block;
+        }
+        taken += got;
     }
     return head;
 }

@@ -133,11 +133,24 @@ void TDrawingStore::RaiseBadAddress(lgl_addr address) const {
 }
 
 std::optional<lgl_addr> TDrawingStore::AllocBlock() {
+    lgl_addr block;
+    return AllocBlockRun({&block, 1}) == 1 ? std::optional(block) : std::nullopt;
+}
+
+int TDrawingStore::AllocBlockRun(std::span<lgl_addr> blocks) {
     const std::optional<int> page = PageWithRoom();
-    if (!page) return std::nullopt;
-    const int block = pages_[*page].blocks.LowestFree().value();
-    SetBlockInUse(*page, block, true);
-    return lgl_addr{*page, block * BlockSize};
+    if (!page) return 0;
+    PageFrame& frame = FrameAt({*page, 0});
+    BlockMap& map = pages_[*page].blocks;
+    int taken = 0;
+    for (std::optional<int> block; taken < std::ssize(blocks) && (block = map.LowestFree()); ++taken) {
+        map.MarkUsed(*block);
+        blocks[taken] = {*page, *block * BlockSize};
+    }
+    blocksUsed_ += taken;
+    ring_.MarkDirty(frame);
+    if (!map.LowestFree()) NoteRoom(*page);
+    return taken;
 }
 
 bool TDrawingStore::ClaimBlock(lgl_addr address) {
@@ -194,7 +207,7 @@ std::optional<int> TDrawingStore::PageWithRoom() {
     return AddPage();
 }
 
-// The page is written at once, so that a full disk refuses the allocation rather than a later save.
+// The page is written when its frame is wanted for another or the store is flushed, like any page that has changed.
 std::optional<int> TDrawingStore::AddPage() {
     if (!IsOpen()) RaiseDbError(DbError::StoreNotOpen);
     const int page = PageCount();
@@ -204,10 +217,10 @@ std::optional<int> TDrawingStore::AddPage() {
 
     std::ranges::fill(WritableBytesOf(frame->image), std::byte{0});
     StampPageHeader(frame->image, page, BlockMap{});
-    if (!file_->WritePageBytes(page, BytesOf(frame->image))) return std::nullopt;
     pages_.emplace_back();
     ++blocksUsed_;
     Occupy(*frame, page);
+    ring_.MarkDirty(*frame);
     return page;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "base/result.h"
@@ -75,6 +76,9 @@ public:
     // Prefers pages in memory, then the lowest. Nothing when the store is full or cannot grow. The block's bytes are
     // whatever they were.
     [[nodiscard]] std::optional<lgl_addr> AllocBlock();
+    // As many of the given number as one page has, lowest first, taken in one move: how many that were, which is none
+    // only when the store is full or cannot grow.
+    [[nodiscard]] int AllocBlockRun(std::span<lgl_addr> blocks);
     // Takes this very block, if it is free.
     [[nodiscard]] bool ClaimBlock(lgl_addr address);
     void FreeBlock(lgl_addr address);

@@ -3,8 +3,20 @@
 #include "arch/register.h"
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall_shape.h"
+#include "display/list/display_list.h"
+#include "display/regenerate.h"
+#include "display/register.h"
+#include "display/screen.h"
+#include "engine/selection/copy_batch.h"
 #include "engine/support/command_test.h"
 #include "geometry/space/transforms.h"
+#include "kernel/derived/transforms/transforms.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/erase.h"
+#include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/search/search.h"
 #include "support/geometry_matchers.h"
 
 namespace zk::test {
@@ -78,6 +90,80 @@ TEST_F(MirroredWall, BendsEachOfItsCurvesTheOtherWay) {
     ASSERT_EQ(mirrored.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_THAT(mirrored[i], IsSegment(expected[i].from, expected[i].to, 1e-6)) << i;
+    }
+}
+
+using WallExtents = MirroredWall;
+
+// A wall keeps the box of its faces until they change: when a neighbour turns its end into a corner, or it moves.
+TEST_F(WallExtents, FollowTheCornersAndTheMovesOfTheWall) {
+    const auto wall = AddWall(*drawing, {.points = {{0, 0}, {1000, 0}}});
+    ASSERT_TRUE(wall);
+    const auto measure = [&] { return ent_extent(*DbGetEntity(*drawing, wall->addr)).value(); };
+    const Box alone = measure();
+    EXPECT_EQ(measure(), alone);
+
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{1000, 0}, {1000, 1000}}}));
+    RebuildChangedArches(*drawing);
+    const Box cornered = measure();
+    EXPECT_NE(cornered, alone);
+
+    TEntityRec moved = *DbGetEntity(*drawing, wall->addr);
+    MoveEntity(moved, {0, -5000});
+    ASSERT_TRUE(ent_update(moved));
+    RebuildChangedArches(*drawing);
+    EXPECT_LT(measure().max.y, cornered.min.y - 4000);
+}
+
+// Walls that move together widen their layer once all of them have moved, and an undo once all are back.
+TEST_F(WallExtents, OfAMovedSelectionAndItsUndoReachTheLayer) {
+    const auto first = AddWall(*drawing, {.points = {{0, 0}, {1000, 0}}});
+    const auto second = AddWall(*drawing, {.points = {{1000, 0}, {1000, 1000}}});
+    ASSERT_TRUE(first && second);
+    drawing->Journal().PlaceStopPoint();
+    const auto within = [&](const Box& box) {
+        const Box layer = StoredExtents(LayerRecOf(first->layer));
+        return layer.min.x <= box.min.x && layer.min.y <= box.min.y && box.max.x <= layer.max.x &&
+               box.max.y <= layer.max.y;
+    };
+    const auto measure = [&](lgl_addr wall) { return ent_extent(*DbGetEntity(*drawing, wall)).value(); };
+
+    EXPECT_EQ(TransformSelection(mode_init(*drawing), Translation({5000, 3000})), 2);
+    RebuildChangedArches(*drawing);
+    EXPECT_TRUE(within(measure(first->addr)));
+    EXPECT_TRUE(within(measure(second->addr)));
+    EXPECT_GT(measure(second->addr).min.x, 5000);
+
+    drawing->Journal().PlaceStopPoint();
+    drawing->Journal().Undo();
+    RebuildChangedArches(*drawing);
+    EXPECT_LT(measure(first->addr).min.x, 100);
+    EXPECT_TRUE(within(measure(first->addr)));
+}
+
+// They are drawn once the whole step is back, and are on the screen's list again.
+TEST_F(WallExtents, WallsThatAnUndoBringsBackAreListedAgain) {
+    RegisterDisplay();
+    ScreenOf(*drawing).Resize(800, 600);
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{100, 100}, {1000, 100}}}));
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{1000, 100}, {1000, 1000}}}));
+    RedrawAll(*drawing);
+    drawing->Journal().PlaceStopPoint();
+    const auto listed = [&] {
+        std::vector<bool> walls;
+        for (const TEntityRec& wall : Entities(mode_init(*drawing)))
+            walls.push_back(DisplayListOf(*drawing).HasSlot(wall.addr));
+        return walls;
+    };
+    for (void (*edit)() : {+[] { EraseModeEntities(mode_init(), {.keepForRecall = false}); },
+                           +[] {
+                               TransformSelection(mode_init(), Translation({600, 600}));
+                           }}) {
+        edit();
+        drawing->Journal().PlaceStopPoint();
+        drawing->Journal().Undo();
+        RebuildChangedArches(*drawing);
+        EXPECT_THAT(listed(), ElementsAre(true, true));
     }
 }
 

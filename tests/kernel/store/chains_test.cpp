@@ -68,6 +68,19 @@ TEST_F(Chains, ABlobIsNoLongerThanItsChainWhateverItClaims) {
     }
 }
 
+// Across pages, in runs, and last taken first in the chain.
+TEST_F(Chains, AChainTakesTheBlocksThatOneAtATimeWouldHave) {
+    constexpr int Count = 2 * BlocksPerPage + 5;
+    Drawing single;
+    std::vector<lgl_addr> expected;
+    for (int taken = 0; taken < Count; ++taken) expected.insert(expected.begin(), single.Store().AllocBlock().value());
+
+    std::vector<lgl_addr> chained;
+    for (lgl_addr at = NewChain(Count); at; at = store.GetBlockPtr(at)->next) chained.push_back(at);
+    EXPECT_EQ(chained, expected);
+    EXPECT_EQ(store.BlocksUsed(), single.Store().BlocksUsed());
+}
+
 TEST_F(Chains, AFullStoreRefusesAndKeepsWhatItHad) {
     lgl_addr blob;
     ASSERT_TRUE(WriteBlobChain(store, blob, "kept"));

@@ -107,6 +107,14 @@ TEST(Store, WritesBackOnlyWhatWasFetchedForWriting) {
     EXPECT_EQ(traffic.writes, 1);
 }
 
+TEST(Store, WritesANewPageOnlyWhenItIsFlushed) {
+    Traffic traffic;
+    const auto store = FullPages(2, std::make_unique<WatchedFile>(traffic), 4);
+    EXPECT_EQ(traffic.writes, 0);
+    store->FlushDirtyPages();
+    EXPECT_EQ(traffic.writes, 3);  // the header page and two full pages, each once
+}
+
 TEST(Store, LosesNothingToAFailedWrite) {
     Traffic traffic;
     const auto store = FullPages(2, std::make_unique<WatchedFile>(traffic), 1);

@@ -3,6 +3,7 @@
 #include "base/text/lines.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/entity_chain.h"
+#include "kernel/model/extents/deferred_extents.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/messages.h"
@@ -82,7 +83,7 @@ bool DbWriteEntity(TEntityRec& ent, lgl_addr address) {
     if (Switches().bulk) return true;
 
     if (auto layer = DbGetLayer(*ent.drawing, ent.layer)) {
-        if (Switches().widenExtents) AddEntityToExtents(ent, *layer);
+        if (Switches().widenExtents && !DeferObjectExtents(ent)) AddEntityToExtents(ent, *layer);
         layer->changed = true;
         DbPutLayer(*layer);
     }

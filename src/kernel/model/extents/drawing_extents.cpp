@@ -67,11 +67,13 @@ Box ModeExtents(TModeRec search, ExtentsMode mode) {
     return box;
 }
 
-void minmax_fixlayers(Drawing& drawing, ExtentsMode mode) {
+bool MayMeasureExtents(const Drawing& drawing) {
     const TDrawingVars& vars = drawing.Vars();
-    if (vars.view.projection == ProjectionKind::Perspective && !vars.perspective.keysPan) {
-        return wrterri(msg::NoExtentsInPerspective);
-    }
+    return vars.view.projection != ProjectionKind::Perspective || vars.perspective.keysPan;
+}
+
+void minmax_fixlayers(Drawing& drawing, ExtentsMode mode) {
+    if (!MayMeasureExtents(drawing)) return wrterri(msg::NoExtentsInPerspective);
     const BusyCursor busy;
     for (const TLayerRec& layer : Layers(drawing)) {
         if (mode != ExtentsMode::Plot || ShowsAnything(layer)) MeasureLayer(drawing, layer.addr, mode);

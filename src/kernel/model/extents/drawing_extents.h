@@ -15,6 +15,7 @@ Box ModeExtents(TModeRec search, ExtentsMode mode);
 inline Box extents_mode(TModeRec search) { return ModeExtents(std::move(search), ExtentsMode::Plain); }
 
 // Measures the layers again; for a plot, only those that are on. Refused in a perspective that is being walked through.
+bool MayMeasureExtents(const Drawing& drawing);
 void minmax_fixlayers(Drawing& drawing, ExtentsMode mode);
 inline void minmax_fixall(Drawing& drawing = CurrentDrawing()) { minmax_fixlayers(drawing, ExtentsMode::Display); }
 // The same in any view, and without regard to the clip cube.

@@ -14,6 +14,7 @@
 #include "kernel/model/layers/view_limits.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/objects/object_walk.h"
+#include "kernel/model/objects/private_layer.h"
 #include "kernel/model/outlines/annotation_outline.h"
 #include "kernel/model/outlines/edges.h"
 #include "kernel/model/symbols/symbols.h"
@@ -73,11 +74,17 @@ Box DimensionExtents(const TEntityRec& ent) {
     return BetweenZ(box, dim.disbase, dim.dishite);
 }
 
+// An object keeps the box of what it generated until that changes.
 Box ObjectExtents(const TEntityRec& ent) {
-    const TZKEntityObj* object = ObjectOf(ent);
+    TZKEntityObj* object = ObjectOf(ent);
     if (!object || (IsOneOf(ent.kind, EntityKind::Door, EntityKind::Window) && !object->HasExtents())) return {};
     // The scale may have changed since its text was laid out.
-    if (IsTextObjectKind(ent.kind) && ent.plotSized) ObjectIndex(*ent.drawing).InvalidateEntity(ent.addr);
+    const bool laidOutAfresh = IsTextObjectKind(ent.kind) && ent.plotSized;
+    if (laidOutAfresh) ObjectIndex(*ent.drawing).InvalidateEntity(ent.addr);
+    PrivateLayer& geometry = object->Geometry();
+    if (const auto& kept = geometry.extents; kept && geometry.IsValid() && kept->placement == object->Placement())
+        return kept->box;
+
     // A door's swing is drawn in plan only and its leaf in 3D only, so the walk takes both.
     DrawPipe pipe = pipe_initview(*ent.drawing);
     pipe.arcExtremes = true;
@@ -88,6 +95,7 @@ Box ObjectExtents(const TEntityRec& ent) {
             return Visit::GoOn;
         });
     });
+    if (geometry.IsValid() && !laidOutAfresh) geometry.extents = {object->Placement(), box};
     return box;
 }
 

@@ -7,6 +7,7 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/store/chains.h"
 #include "kernel/vars/drawing_vars.h"
@@ -54,6 +55,7 @@ bool DeleteLayer(TLayerRec& layer, LayerEntities entities) {
     if (entities == LayerEntities::Delete || Read_Ini_Bool("General", "ClearTerminatedLayers", true)) lyr_clear(layer);
 
     drawing.Journal().RecordTermLayer(layer);
+    ForgetHeldLayer(drawing, layer.addr);
     FreeBlockChain(drawing.Store(), std::exchange(layer.addr, {}));
     return true;
 }

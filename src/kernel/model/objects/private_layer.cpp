@@ -24,6 +24,7 @@ bool PrivateLayer::Add(TEntityRec& ent, TEntityStyleRec style) {
     std::optional<TLayerRec> layer = layer_ ? Record() : DbNewLayer(Store());
     if (!layer) return false;
     layer_ = layer->addr;
+    extents.reset();
 
     ent.objectPart = style.objectPart;
     style.material = TranslateMaterialIndex(*owner_, *store_, style.material);
@@ -41,6 +42,7 @@ void PrivateLayer::Clear() {
     if (auto layer = Record()) DeleteLayer(*layer, LayerEntities::Delete);
     layer_ = {};
     valid_ = false;
+    extents.reset();
 }
 
 }  // namespace zk

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "base/scoped.h"
+#include "geometry/box.h"
+#include "geometry/matrix.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/layer.h"
@@ -33,6 +35,13 @@ public:
 
     // Given to every entity that is added for the model alone.
     std::optional<Point> textureOrigin;
+
+    // The box of the entities under the placement that it was measured with, until they change.
+    struct Measured {
+        Matrix placement;
+        Box box;
+    };
+    std::optional<Measured> extents;
 
 private:
     Handle<Drawing> owner_;

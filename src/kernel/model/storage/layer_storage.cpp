@@ -1,5 +1,6 @@
 #include "kernel/model/storage/layer_storage.h"
 
+#include <utility>
 #include "kernel/journal/journal.h"
 #include "kernel/model/storage/layout.h"
 
@@ -36,15 +37,37 @@ void Layout(auto& io, TLayerRec& layer) {
     io.At(8, Xy(layer.maxPnt), layer.gridOrigin, layer.maxPnt.z, layer.groupCounter);
 }
 
+void Write(const TLayerRec& layer) {
+    TLayerRec written = layer;
+    BlockWriter writer(layer.drawing->Store(), layer.addr);
+    Layout(writer, written);
+}
+
+// A drawing's slot: the records of its held layers, as they will be written.
+struct HeldLayers {
+    int holds = 0;
+    std::map<lgl_addr, TLayerRec> layers;
+};
+
+HeldLayers* Holding(Drawing& drawing) {
+    HeldLayers* held = drawing.Find<HeldLayers>();
+    return held && held->holds > 0 ? held : nullptr;
+}
+
 }  // namespace
 
 std::optional<TLayerRec> DbGetLayer(Drawing& drawing, lgl_addr address) {
+    HeldLayers* held = Holding(drawing);
+    if (held) {
+        if (const auto found = held->layers.find(address); found != held->layers.end()) return found->second;
+    }
     TLayerRec layer{.addr = address, .drawing = drawing};
     BlockReader reader(drawing.Store(), address);
     Layout(reader, layer);
     if (!reader.Complete()) return std::nullopt;
     layer.entCount = PlausibleCount(layer.entCount);
     layer.groupCounter = PlausibleCount(layer.groupCounter);
+    if (held) held->layers.emplace(address, layer);
     return layer;
 }
 
@@ -55,9 +78,11 @@ void DbPutLayer(const TLayerRec& layer) {
 
 void DbPutLayerNoUndo(const TLayerRec& layer) {
     if (!layer.addr) RaiseDbError(DbError::LayerWithoutAddress);
-    TLayerRec written = layer;
-    BlockWriter writer(layer.drawing->Store(), layer.addr);
-    Layout(writer, written);
+    if (HeldLayers* held = Holding(*layer.drawing)) {
+        held->layers.insert_or_assign(layer.addr, layer);
+    } else {
+        Write(layer);
+    }
 }
 
 std::optional<TLayerRec> DbNewLayer(Drawing& drawing) {
@@ -67,6 +92,18 @@ std::optional<TLayerRec> DbNewLayer(Drawing& drawing) {
     DbPutLayerNoUndo(layer);
     drawing.Journal().RecordInitLayer(layer);
     return layer;
+}
+
+LayerHold::LayerHold(Drawing& drawing) : drawing_(drawing) { ++drawing.Get<HeldLayers>().holds; }
+
+LayerHold::~LayerHold() {
+    HeldLayers& held = drawing_.Get<HeldLayers>();
+    if (--held.holds > 0) return;
+    for (const auto& [address, layer] : std::exchange(held.layers, {})) Write(layer);
+}
+
+void ForgetHeldLayer(Drawing& drawing, lgl_addr address) {
+    if (HeldLayers* held = Holding(drawing)) held->layers.erase(address);
 }
 
 }  // namespace zk

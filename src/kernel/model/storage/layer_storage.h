@@ -1,8 +1,10 @@
 // Reading, writing and making layer records in the blocks of a store.
 #pragma once
 
+#include <map>
 #include <optional>
 
+#include "base/scoped.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/layer.h"
 
@@ -19,5 +21,20 @@ void DbPutLayerNoUndo(const TLayerRec& layer);
 
 // A layer that is in no chain yet. Nothing when the store is full.
 [[nodiscard]] std::optional<TLayerRec> DbNewLayer(Drawing& drawing);
+
+// While one lives, each layer of the drawing is read from its blocks at most once, and written back to them once,
+// when the outermost hold ends: for work that adds many entities, each of which changes its layer's count, chain and
+// extents. Until then the held record is what every reader of the layer sees.
+class LayerHold : Pinned {
+public:
+    explicit LayerHold(Drawing& drawing);
+    ~LayerHold();
+
+private:
+    Drawing& drawing_;
+};
+
+// The blocks of a held layer are about to be freed; nothing may be written to them later.
+void ForgetHeldLayer(Drawing& drawing, lgl_addr address);
 
 }  // namespace zk

@@ -3,6 +3,7 @@
 
 #include "kernel/journal/journal.h"
 #include "kernel/journal/records.h"
+#include "kernel/journal/replay.h"
 #include "kernel/model/selection/highlight.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/records/hooks.h"
@@ -31,7 +32,12 @@ public:
 
     void Apply(Replay& replay, Direction direction) override {
         const bool inverted = direction == Direction::Undo && (mode_ == Black || mode_ == White);
-        if (const auto ent = replay.Fetch(subject_)) Draw(*ent, inverted ? White - mode_ : mode_, toDisplayList_);
+        const int mode = inverted ? White - mode_ : mode_;
+        if (replay.drawObjectsLast && IsObjectEntityKind(kind_)) {
+            if (mode == White) return replay.DrawLast(subject_, toDisplayList_);
+            replay.DrawWaitingObjects(subject_);
+        }
+        if (const auto ent = replay.Fetch(subject_)) Draw(*ent, mode, toDisplayList_);
     }
 
     std::string Describe() const override {

@@ -1,11 +1,14 @@
 #include "kernel/journal/replay.h"
 
 #include "kernel/model/entities/entity_chain.h"
+#include "kernel/model/extents/deferred_extents.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/objects/entity_object.h"
+#include "kernel/model/pipe/draw_mode.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/switches.h"
+#include "kernel/records/hooks.h"
 
 namespace zk {
 namespace {
@@ -20,7 +23,7 @@ void NoteOnLayer(Drawing& drawing, lgl_addr entity) {
     const std::optional<TEntityRec> ent = DbGetEntity(drawing, entity);
     std::optional<TLayerRec> layer = ent ? DbGetLayer(drawing, ent->layer) : std::nullopt;
     if (!layer) return;
-    if (Switches().widenExtents) AddEntityToExtents(*ent, *layer);
+    if (Switches().widenExtents && !DeferObjectExtents(*ent)) AddEntityToExtents(*ent, *layer);
     layer->changed = true;
     DbPutLayerNoUndo(*layer);
 }
@@ -73,6 +76,7 @@ void Replay::Settle() {
 }
 
 void Replay::AnnounceAll() {
+    const ObjectExtentsDeferral deferral(drawing);
     for (const auto& [entity, change] : std::exchange(unannounced_, {})) {
         const lgl_addr address = Find(entity);
         if (!address) continue;
@@ -86,6 +90,31 @@ void Replay::Finish() {
     firstLast.Repair(store);
     firstLast.Verify(store);
     AnnounceAll();
+}
+
+void Replay::WalkBegins() {
+    BeginObjectExtentsDeferral(drawing);
+    drawObjectsLast = true;
+}
+
+void Replay::WalkEnded() {
+    drawObjectsLast = false;
+    EndObjectExtentsDeferral(drawing);
+}
+
+void Replay::DrawWaitingObjects(std::optional<TrackedAddress> only) {
+    const auto draw = [&](const Drawn& waiting) {
+        if (only && !(waiting.entity == *only)) return false;
+        const std::optional<TEntityRec> ent = Fetch(waiting.entity);
+        if (ent && Hooks().drawEntity)
+            Hooks().drawEntity(*ent, static_cast<int>(DrawMode::Draw), waiting.toDisplayList);
+        return true;
+    };
+    if (!only) {
+        for (const Drawn& waiting : std::exchange(drawnLast_, {})) draw(waiting);
+        return;
+    }
+    std::erase_if(drawnLast_, draw);
 }
 
 Drawing& Replay::Scratch() {

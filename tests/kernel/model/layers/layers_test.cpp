@@ -4,7 +4,10 @@
 #include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/removal.h"
 #include "kernel/model/layers/visibility.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/switches.h"
+#include "kernel/store/store.h"
 #include "kernel/support/db_error_matcher.h"
 #include "kernel/support/sketch.h"
 #include "kernel/support/test_drawing.h"
@@ -54,6 +57,42 @@ TEST_F(LayerTests, RemovingALayerRelinksAndRenumbersTheRest) {
     EXPECT_TRUE(lyr_remove(more[2]));
     EXPECT_THAT(Chain(), ElementsAre(kept, more[1]));
     EXPECT_EQ(Store().BlocksUsed(), blocksOfTwoLayers);
+}
+
+// The count and the chain that the additions change are seen at once, and reach the blocks when the hold ends.
+TEST_F(LayerTests, AHeldLayerIsWrittenOnceWhenTheHoldEnds) {
+    const lgl_addr layer = AddLayer();
+    const Block before = *Store().GetBlockPtr(layer);
+    {
+        const LayerHold hold(*drawing);
+        const LayerHold nested(*drawing);
+        for (int number = 0; number < 3; ++number) AddLine(number, layer);
+        EXPECT_EQ(LayerRecOf(layer).entCount, 3);
+        EXPECT_EQ(std::memcmp(Store().GetBlockPtr(layer), &before, sizeof before), 0);
+    }
+    EXPECT_NE(std::memcmp(Store().GetBlockPtr(layer), &before, sizeof before), 0);
+    Reopen();
+    EXPECT_EQ(LayerRecOf(layer).entCount, 3);
+    int chained = 0;
+    for ([[maybe_unused]] const TEntityRec& ent : EntityChain(*drawing, LayerRecOf(layer).entities.first)) ++chained;
+    EXPECT_EQ(chained, 3);
+}
+
+// Its blocks may be taken by the next entity, which the end of the hold must leave as it is.
+TEST_F(LayerTests, AHeldLayerThatIsRemovedIsNotWrittenBack) {
+    const lgl_addr doomed = AddLayer();
+    TEntityRec line;
+    {
+        const LayerHold hold(*drawing);
+        AddLine(0, doomed);
+        ASSERT_TRUE(lyr_remove(doomed));
+        line = AddLine(1, first);
+    }
+    ASSERT_EQ(line.addr, doomed);
+    Reopen();
+    const std::optional<TEntityRec> stored = DbGetEntity(*drawing, line.addr);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->line.to, (Point{100, 1}));
 }
 
 TEST_F(LayerTests, ALockedLayerOrOneOutsideTheChainIsNotRemoved) {

@@ -1,0 +1,58 @@
+#include "kernel/model/extents/deferred_extents.h"
+
+#include <set>
+#include <utility>
+
+#include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/storage/layer_storage.h"
+#include "kernel/store/store.h"
+
+namespace zk {
+namespace {
+
+// A drawing's slot: the objects written since the outermost deferral began.
+struct DeferredObjects {
+    int depth = 0;
+    std::set<lgl_addr> objects;
+};
+
+void Widen(Drawing& drawing, lgl_addr address) {
+    if (!drawing.Store().IsAllocated(address)) return;
+    const std::optional<TEntityRec> ent = DbGetEntity(drawing, address);
+    std::optional<TLayerRec> layer = ent ? DbGetLayer(drawing, ent->layer) : std::nullopt;
+    if (!layer) return;
+    AddEntityToExtents(*ent, *layer);
+    DbPutLayerNoUndo(*layer);
+}
+
+}  // namespace
+
+void BeginObjectExtentsDeferral(Drawing& drawing) { ++drawing.Get<DeferredObjects>().depth; }
+
+void EndObjectExtentsDeferral(Drawing& drawing) {
+    DeferredObjects& deferred = drawing.Get<DeferredObjects>();
+    if (--deferred.depth > 0) return;
+    for (const lgl_addr address : std::exchange(deferred.objects, {})) {
+        // One that can no longer be read leaves its layer as it was, as it would have when it was written.
+        try {
+            Widen(drawing, address);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+ObjectExtentsDeferral::ObjectExtentsDeferral(Drawing& drawing) : drawing_(drawing) {
+    BeginObjectExtentsDeferral(drawing);
+}
+
+ObjectExtentsDeferral::~ObjectExtentsDeferral() { EndObjectExtentsDeferral(drawing_); }
+
+bool DeferObjectExtents(const TEntityRec& ent) {
+    DeferredObjects* deferred = IsObjectEntityKind(ent.kind) ? ent.drawing->Find<DeferredObjects>() : nullptr;
+    if (!deferred || deferred->depth == 0) return false;
+    deferred->objects.insert(ent.addr);
+    return true;
+}
+
+}  // namespace zk

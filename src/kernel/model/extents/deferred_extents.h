@@ -1,0 +1,28 @@
+// Widening a layer's extents by an object that has just been written can wait until a run of writes ends: its
+// neighbours may change in the same run, and the object then generates its entities once, where they end up.
+#pragma once
+
+#include "base/scoped.h"
+#include "kernel/records/drawing.h"
+#include "kernel/records/entity.h"
+
+namespace zk {
+
+// While one lives, the objects that are written widen their layers' extents when the outermost one ends.
+class ObjectExtentsDeferral : Pinned {
+public:
+    explicit ObjectExtentsDeferral(Drawing& drawing);
+    ~ObjectExtentsDeferral();
+
+private:
+    Drawing& drawing_;
+};
+
+// The same for a walk of the journal, which begins and ends it through the replay.
+void BeginObjectExtentsDeferral(Drawing& drawing);
+void EndObjectExtentsDeferral(Drawing& drawing);
+
+// True when a deferral is running in the entity's drawing and has noted the entity, which is an object's.
+bool DeferObjectExtents(const TEntityRec& ent);
+
+}  // namespace zk

@@ -3,7 +3,9 @@
 #include "arch/walls/wall.h"
 #include "engine/selection/editing.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/records/stamps.h"
+#include "kernel/vars/drawing_vars.h"
 
 namespace zk {
 
@@ -31,6 +33,28 @@ bool MoveWallEnd(lgl_addr wall, int index, Point to) {
         if (index < 0 || index >= points.Count()) return;
         points.SetPoint(index, AtZ(to, points.GetPoint(index).z));
     });
+}
+
+bool AddWallLike(const TEntityRec& model, Point from, Point to, double bulge, bool turnOver,
+                 const TEntityStyleRec& style) {
+    const TZKWalls* source = WallOf(model);
+    if (!source) return false;
+    Drawing& drawing = *model.drawing;
+    TZKWalls wall(ObjectOrigin{drawing, EntityKind::Wall});
+    wall.Assign(*source);
+    TZDRKPointList& points = wall.Points();
+    const double baseZ = points.Count() > 0 ? points.GetPoint(0).z : 0;
+    TWallPointDataObject data = points.Count() > 0 ? points.GetPointData(0) : TWallPointDataObject{};
+    points.Clear();
+    data.bulge = bulge;
+    wall.AddVertex(AtZ(from, baseZ), data);
+    data.bulge = 0;
+    wall.AddVertex(AtZ(to, baseZ), data);
+    if (turnOver) wall.ToggleFlip();
+    TEntityRec ent = DbInitEntity(drawing, EntityKind::Wall, wall);
+    if (!AddEntityToLayer(drawing, ent, style, drawing.Vars().layers.current)) return false;
+    ShowEntity(ent);
+    return true;
 }
 
 }  // namespace zk

@@ -25,4 +25,9 @@ int WallPointToMove(int pointCount, int segment, bool keepsStart);
 // nothing changed, for a wall that is gone or on a locked layer.
 bool MoveWallEnd(lgl_addr wall, int index, Point to);
 
+// A copy of the wall from one point to another at its base height, the first segment bent by the bulge, turned over
+// when asked, on the current layer and drawn. False when the layer refuses it.
+bool AddWallLike(const TEntityRec& model, Point from, Point to, double bulge, bool turnOver,
+                 const TEntityStyleRec& style);
+
 }  // namespace zk

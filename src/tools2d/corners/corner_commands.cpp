@@ -36,6 +36,17 @@ protected:
         return step_ == Step::First ? menu.Exit() : menu.Back(step_, Step::First);
     }
 
+    virtual std::optional<TEntityRec> PickEntity(Point p) const = 0;
+
+    void OnFirst(Point p) {
+        const auto picked = PickEntity(p);
+        if (!picked) return;
+        first_ = *picked;
+        pick1_ = p;
+        highlight_.Add(first_.addr);
+        step_ = Step::Second;
+    }
+
     Step step_ = Step::First;
     TEntityRec first_;
     Point pick1_;
@@ -94,12 +105,7 @@ class FilletState final : public CornerCommand {
     Next Prompt() override {
         if (!shown_) ShowFilletRadius();
         shown_ = true;
-        Menu menu = Keys(lbl::Fillet, lbl::FilletRadius, [] {
-            return AskDistance(msg::EnterFilletRadius, CurrentVars().cleanup.filletRadius, [](double radius) {
-                CurrentVars().cleanup.filletRadius = radius;
-                ShowFilletRadius();
-            });
-        });
+        Menu menu = Keys(lbl::Fillet, lbl::FilletRadius, [] { return AskFilletRadius(); });
         if (step_ == Step::First) {
             highlight_.Clear();
             return AskPoint(menu, msg::ClickFirstToFillet, [this](Point p) { OnFirst(p); });
@@ -107,17 +113,10 @@ class FilletState final : public CornerCommand {
         return AskPoint(menu, msg::ClickSecondToFillet, [this](Point p) { OnSecond(p); });
     }
 
-    void OnFirst(Point p) {
-        const auto picked = PickFilletEntity(p);
-        if (!picked) return;
-        first_ = *picked;
-        pick1_ = p;
-        highlight_.Add(first_.addr);
-        step_ = Step::Second;
-    }
+    std::optional<TEntityRec> PickEntity(Point p) const override { return PickFilletEntity(p); }
 
     void OnSecond(Point p) {
-        const auto second = PickFilletEntity(p);
+        const auto second = PickEntity(p);
         if (!second) return;
         if (!EntityStillStored(first_)) {
             step_ = Step::First;
@@ -153,17 +152,7 @@ class ChamferState final : public CornerCommand {
     Next Prompt() override {
         if (!shown_) ShowChamferDistances();
         shown_ = true;
-        Menu menu = Keys(lbl::Chamfer, lbl::ChamferDistances, [] {
-            CleanupVars& cleanup = CurrentVars().cleanup;
-            return AskDistance(msg::EnterFirstChamfer, cleanup.firstChamfer, [&cleanup](double first) {
-                cleanup.firstChamfer = first;
-                cleanup.secondChamfer = first;
-                return AskDistance(msg::EnterSecondChamfer, cleanup.secondChamfer, [&cleanup](double second) {
-                    cleanup.secondChamfer = second;
-                    ShowChamferDistances();
-                });
-            });
-        });
+        Menu menu = Keys(lbl::Chamfer, lbl::ChamferDistances, [] { return AskChamferDistances(); });
         if (step_ == Step::First) {
             highlight_.Clear();
             return AskPoint(menu, msg::ClickFirstToChamfer, [this](Point p) { OnFirst(p); });
@@ -171,17 +160,10 @@ class ChamferState final : public CornerCommand {
         return AskPoint(menu, msg::ClickSecondToChamfer, [this](Point p) { OnSecond(p); });
     }
 
-    void OnFirst(Point p) {
-        const auto picked = PickChamferEntity(p);
-        if (!picked) return;
-        first_ = *picked;
-        pick1_ = p;
-        highlight_.Add(first_.addr);
-        step_ = Step::Second;
-    }
+    std::optional<TEntityRec> PickEntity(Point p) const override { return PickChamferEntity(p); }
 
     void OnSecond(Point p) {
-        const auto second = PickChamferEntity(p);
+        const auto second = PickEntity(p);
         if (!second) return;
         highlight_.Clear();
         step_ = Step::First;
@@ -215,32 +197,14 @@ class ChamferState final : public CornerCommand {
         const lgl_addr layer = vars.layers.current;
         StopGroupOnLayer(layer);
         if (first.kind == EntityKind::Wall) {
-            AddChamferWall(first, p1, p2, !corner->keepsStart[0]);
+            // Turned over when the first wall runs away from the corner.
+            AddWallLike(first, p1, p2, 0, !corner->keepsStart[0], vars.style);
         } else {
             TEntityRec line = InitEntity(EntityKind::Line);
             line.line = {AtZ(p1, vars.z.base), AtZ(p2, vars.z.height)};
             if (AddEntityToLayer(line, vars.style, layer)) FinishNewFigure(line);
         }
         StopGroupOnLayer(layer);
-    }
-
-    // A copy of the first wall from p1 to p2, turned over when the first wall runs away from the corner.
-    static void AddChamferWall(const TEntityRec& first, Point p1, Point p2, bool turnOver) {
-        const TZKWalls* source = WallOf(first);
-        if (!source) return;
-        Drawing& drawing = CurrentDrawing();
-        TZKWalls wall(ObjectOrigin{drawing, EntityKind::Wall});
-        wall.Assign(*source);
-        TZDRKPointList& points = wall.Points();
-        const double baseZ = points.Count() > 0 ? points.GetPoint(0).z : 0;
-        TWallPointDataObject data = points.Count() > 0 ? points.GetPointData(0) : TWallPointDataObject{};
-        data.bulge = 0;
-        points.Clear();
-        wall.AddVertex(AtZ(p1, baseZ), data);
-        wall.AddVertex(AtZ(p2, baseZ), data);
-        if (turnOver) wall.ToggleFlip();
-        TEntityRec ent = DbInitEntity(drawing, EntityKind::Wall, wall);
-        if (AddEntityToLayer(drawing, ent, CurrentVars().style, CurrentVars().layers.current)) FinishNewFigure(ent);
     }
 
     bool shown_ = false;

@@ -5,6 +5,7 @@
 #include "base/units/distance_text.h"
 #include "display/picking/messages.h"
 #include "display/picking/pick.h"
+#include "engine/prompts/ask_value.h"
 #include "engine/selection/editing.h"
 #include "geometry/angles.h"
 #include "kernel/model/entities/entities.h"
@@ -30,6 +31,24 @@ void ShowChamferDistances() {
     const CleanupVars& cleanup = CurrentVars().cleanup;
     wrterr(GetMsgText(msg::ChamferDistancesAre) + DistanceText(cleanup.firstChamfer) + GetMsgText(msg::ChamferAnd) +
            DistanceText(cleanup.secondChamfer) + ".");
+}
+
+Next AskFilletRadius() {
+    return AskDistance(msg::EnterFilletRadius, CurrentVars().cleanup.filletRadius, [](double radius) {
+        CurrentVars().cleanup.filletRadius = radius;
+        ShowFilletRadius();
+    });
+}
+
+Next AskChamferDistances() {
+    CleanupVars& cleanup = CurrentVars().cleanup;
+    return AskDistance(msg::EnterFirstChamfer, cleanup.firstChamfer, [&cleanup](double first) {
+        cleanup.firstChamfer = cleanup.secondChamfer = first;
+        return AskDistance(msg::EnterSecondChamfer, cleanup.secondChamfer, [&cleanup](double second) {
+            cleanup.secondChamfer = second;
+            ShowChamferDistances();
+        });
+    });
 }
 
 double PixelTolerance() { return CurrentView(CurrentDrawing()).pixsize_tol(); }

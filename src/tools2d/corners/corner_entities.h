@@ -5,6 +5,7 @@
 
 #include "arch/walls/wall_ends.h"
 #include "base/message.h"
+#include "engine/command.h"
 #include "geometry/plan/corners.h"
 #include "kernel/model/search/mode.h"
 #include "kernel/records/entity.h"
@@ -14,6 +15,10 @@ namespace zk {
 // On the error line: the fillet radius, or the two chamfer distances.
 void ShowFilletRadius();
 void ShowChamferDistances();
+
+// The questions of the keys that change them. The second chamfer distance is offered as the first.
+Next AskFilletRadius();
+Next AskChamferDistances();
 
 // The current pixel in drawing units, at most 1.
 double PixelTolerance();

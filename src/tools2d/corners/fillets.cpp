@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "arch/walls/wall.h"
+#include "arch/walls/wall_ends.h"
 #include "base/text/lines.h"
 #include "display/draw_entity.h"
 #include "engine/selection/editing.h"
@@ -41,28 +42,11 @@ bool AddArc(const Arc& arc, double baseZ, double topZ, const TEntityStyleRec& st
 // A wall along the fillet, otherwise a copy of the first wall. It runs on in the direction of the first wall, so that
 // its faces lie on the same sides.
 bool AddFilletWall(const TEntityRec& first, const Arc& arc, Point onFirst, bool firstRunsToCorner) {
-    const TZKWalls* source = WallOf(first);
-    if (!source) return false;
-    Drawing& drawing = CurrentDrawing();
-    TZKWalls wall(ObjectOrigin{drawing, EntityKind::Wall});
-    wall.Assign(*source);
-    TZDRKPointList& points = wall.Points();
-    const double baseZ = points.Count() > 0 ? points.GetPoint(0).z : 0;
-    TWallPointDataObject data = points.Count() > 0 ? points.GetPointData(0) : TWallPointDataObject{};
-    points.Clear();
-
     const BulgeSegment segment = ArcToPvertBulge(arc);
     const bool startsOnFirst = distance2(segment.from, onFirst) < distance2(segment.to, onFirst);
     const bool forward = startsOnFirst == firstRunsToCorner;
-    data.bulge = forward ? segment.bulge : -segment.bulge;
-    wall.AddVertex(AtZ(forward ? segment.from : segment.to, baseZ), data);
-    data.bulge = 0;
-    wall.AddVertex(AtZ(forward ? segment.to : segment.from, baseZ), data);
-
-    TEntityRec ent = DbInitEntity(drawing, EntityKind::Wall, wall);
-    if (!AddEntityToLayer(drawing, ent, GetEntityStyle(first), CurrentLayer())) return false;
-    ent_draw_dl(ent, DrawMode::Draw);
-    return true;
+    return AddWallLike(first, forward ? segment.from : segment.to, forward ? segment.to : segment.from,
+                       forward ? segment.bulge : -segment.bulge, false, GetEntityStyle(first));
 }
 
 }  // namespace

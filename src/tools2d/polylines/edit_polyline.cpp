@@ -477,22 +477,7 @@ private:
         return AskPoint(menu, msg::ClickOtherSide, [this](Point p) { OnSecondSide(p); });
     }
 
-    static Next AskCornerSetting(bool fillet) {
-        CleanupVars& cleanup = CurrentVars().cleanup;
-        if (fillet) {
-            return AskDistance(msg::EnterFilletRadius, cleanup.filletRadius, [&cleanup](double radius) {
-                cleanup.filletRadius = radius;
-                ShowFilletRadius();
-            });
-        }
-        return AskDistance(msg::EnterFirstChamfer, cleanup.firstChamfer, [&cleanup](double first) {
-            cleanup.firstChamfer = cleanup.secondChamfer = first;
-            return AskDistance(msg::EnterSecondChamfer, cleanup.secondChamfer, [&cleanup](double second) {
-                cleanup.secondChamfer = second;
-                ShowChamferDistances();
-            });
-        });
-    }
+    static Next AskCornerSetting(bool fillet) { return fillet ? AskFilletRadius() : AskChamferDistances(); }
 
     void LeaveCorners() {
         highlight_.Clear();

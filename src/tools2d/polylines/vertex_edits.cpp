@@ -26,6 +26,19 @@ namespace {
 
 double PixelTolerance() { return CurrentView(CurrentDrawing()).pixsize_tol(); }
 
+// The points that stand in the way of an edit, marked on the screen.
+class Objections {
+public:
+    void At(Point p) {
+        MarkPoint(p);
+        none_ = false;
+    }
+    bool None() const { return none_; }
+
+private:
+    bool none_ = true;
+};
+
 // Ten times the square of the pixel, as an area for lines_parallel.
 double ParallelTolerance() {
     const double pixel = CurrentView(CurrentDrawing()).pixelSize;
@@ -182,11 +195,8 @@ void MovePlinVertex(const TEntityRec& polyline, const PlineHit& hit, Point to) {
 bool CheckSideMove(const TEntityRec& polyline, const PlineHit& hit) {
     (void)polyline;
     const Neighbours around = NeighboursOf(hit);
-    bool passes = true;
-    const auto fail = [&passes](Point p) {
-        MarkPoint(p);
-        passes = false;
-    };
+    Objections objections;
+    const auto fail = [&objections](Point p) { objections.At(p); };
     if (!Longer(around.previous) || !Longer(around.found)) fail(around.found.point);
     if (!Longer(around.next)) fail(around.next.point);
     if (Parallel(around.previous, around.found)) {
@@ -195,7 +205,7 @@ bool CheckSideMove(const TEntityRec& polyline, const PlineHit& hit) {
     if (Parallel(around.next, around.found)) {
         fail(around.found.point), fail(around.next.point), fail(around.next.nextPoint);
     }
-    return passes;
+    return objections.None();
 }
 
 bool MovePlinSide(const TEntityRec& polyline, const PlineHit& hit, Point through) {
@@ -220,11 +230,8 @@ bool MovePlinSide(const TEntityRec& polyline, const PlineHit& hit, Point through
 bool CheckVertexSlide(const TEntityRec& polyline, const PlineHit& hit) {
     (void)polyline;
     const Neighbours around = NeighboursOf(hit);
-    bool passes = true;
-    const auto fail = [&passes](Point p) {
-        MarkPoint(p);
-        passes = false;
-    };
+    Objections objections;
+    const auto fail = [&objections](Point p) { objections.At(p); };
     for (const TPolyvertRec* side : {&around.beforePrevious, &around.previous, &around.found, &around.next}) {
         if (!Longer(*side)) fail(side->point);
     }
@@ -234,7 +241,7 @@ bool CheckVertexSlide(const TEntityRec& polyline, const PlineHit& hit) {
     if (Parallel(around.found, around.next)) {
         fail(around.found.point), fail(around.next.point), fail(around.next.nextPoint);
     }
-    return passes;
+    return objections.None();
 }
 
 bool SlidePlinVertex(const TEntityRec& polyline, const PlineHit& hit, Point to) {

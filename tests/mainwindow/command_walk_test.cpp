@@ -105,6 +105,12 @@ TEST(CommandWalk, EveryPullDownItemReachesItsCommandOrSaysItIsNotThere) {
     }
     EXPECT_GT(reached, 50);
     EXPECT_GT(refused, 10);
+
+    // Those that the program cannot do at all keep their places, and say so too.
+    for (const char* name : {"mInsPic", "mLayers", "mEditCut", "mRenderSettings"}) {
+        const QAction& item = *app.Window().Menus().FindMenuItem(name);
+        ExpectSaysNotAvailable(item, item.statusTip());
+    }
 }
 
 TEST(CommandWalk, EveryButtonOfTheShippedToolbarsReachesItsCommandOrSaysItIsNotThere) {

@@ -78,6 +78,7 @@ void MenuBar::Refresh(const Built& built) {
     if (item.visible) action.setVisible(item.visible());
     if (item.enabled) action.setEnabled(item.enabled());
     if (item.code) FollowCommand(built);
+    if (!item.built) action.setStatusTip(ToQString(NotAvailableText({false, FromQString(action.text().remove('&'))})));
     if (item.checked) action.setChecked(item.checked());
     if (!item.IsSubmenu()) return;
 

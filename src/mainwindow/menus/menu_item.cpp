@@ -51,7 +51,9 @@ MenuItem DrawingItem(std::string_view name, MenuText text, std::function<void(Dr
 }
 
 MenuItem UnavailableItem(std::string_view name, MenuText text) {
-    return MenuItem{name, text}.EnabledWhen([] { return false; });
+    MenuItem item = MenuItem{name, text}.EnabledWhen([] { return false; });
+    item.built = false;
+    return item;
 }
 
 MenuItem::Condition Setting(std::function<bool(const TDrawingVars&)> holds) {

@@ -44,6 +44,7 @@ struct MenuItem {
     std::function<std::vector<FileEntry>()> entries;  // below the items; asked whenever the menu opens
     Condition enabled, checked, visible;
     std::optional<CommandCode> code;  // that the item sends, or follows
+    bool built = true;                // false for what the program cannot do
 };
 
 inline MenuItem Separator() { return {}; }
@@ -55,7 +56,7 @@ MenuItem CodeItem(std::string_view name, MenuText text, CommandCode code);
 MenuItem CodeItemThenF1(std::string_view name, MenuText text, CommandCode tool);
 // Does nothing without a drawing.
 MenuItem DrawingItem(std::string_view name, MenuText text, std::function<void(Drawing&)> act);
-// For what the program cannot do. It keeps its place, disabled.
+// For what the program cannot do. It keeps its place, disabled, and its hint says that it is not available.
 MenuItem UnavailableItem(std::string_view name, MenuText text);
 
 // A question about the current drawing's variables. Without a drawing the answer is no.

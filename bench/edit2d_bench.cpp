@@ -11,27 +11,10 @@
 #include "kernel/model/header/drawing_file.h"
 #include "kernel/vars/drawing_vars.h"
 #include "ratios.h"
+#include "short_lines.h"
 
 namespace zk::bench {
 namespace {
-
-constexpr int LinesPerRow = 250;
-
-// Short lines, `pitch` apart.
-void Fill(Drawing& drawing, std::int64_t count, double pitch) {
-    CurrentViewVars& view = drawing.Vars().view;
-    view.originX = view.originY = 0;
-    view.scaleIndex = 0;
-    view.zoom = 1;
-    ScreenOf(drawing).Resize(1920, 1080);
-    for (int i = 0; i < count; ++i) {
-        const auto [row, column] = std::div(i, LinesPerRow);
-        TEntityRec line = InitEntity(EntityKind::Line);
-        line.line = {{column * pitch, row * pitch}, {(column + 1) * pitch, row * pitch + 1}};
-        ent_add(line);
-    }
-    RedrawAll(drawing);
-}
 
 void Perform(const auto& action) {
     action();
@@ -55,7 +38,7 @@ void Edit2d(benchmark::State& state, Edit edit) {
     TimeInPairs(state, 1.5, [&](int count) {
         drawing = std::move(*NewDrawing());
         const ScopedDrawing current(*drawing);
-        Fill(*drawing, count, edit.pitch);
+        FillWithShortLines(*drawing, count, edit.pitch);
         GetUndoBuf().PlaceStopPoint();
         Perform(edit.before);
         return CpuMilliseconds([&] { Perform(edit.timed); }) / (edit.perEntity ? count : 1);

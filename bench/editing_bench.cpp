@@ -11,28 +11,12 @@
 #include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
 #include "ratios.h"
+#include "short_lines.h"
 
 namespace zk::bench {
 namespace {
 
-constexpr int LinesPerRow = 250;
 constexpr double Pitch = 4;  // in pixels
-
-// Short lines, all of them in view.
-void FillView(Drawing& drawing, std::int64_t count) {
-    CurrentViewVars& view = drawing.Vars().view;
-    view.originX = view.originY = 0;
-    view.scaleIndex = 0;
-    view.zoom = 1;
-    ScreenOf(drawing).Resize(1920, 1080);
-    for (int i = 0; i < count; ++i) {
-        const auto [row, column] = std::div(i, LinesPerRow);
-        TEntityRec line = InitEntity(EntityKind::Line);
-        line.line = {{column * Pitch, row * Pitch}, {(column + 1) * Pitch, row * Pitch + 1}};
-        ent_add(line);
-    }
-    RedrawAll(drawing);
-}
 
 // Each ends as a command does when it waits for input again.
 void Perform(void (*action)()) {
@@ -63,7 +47,7 @@ void Editing(benchmark::State& state, void (*before)(), void (*timed)()) {
     TimeInPairs(state, 1.5, [&](int count) {
         drawing = std::move(*NewDrawing());
         const ScopedDrawing current(*drawing);
-        FillView(*drawing, count);
+        FillWithShortLines(*drawing, count, Pitch);
         GetUndoBuf().PlaceStopPoint();
         Perform(before);
         return CpuMilliseconds([timed] { Perform(timed); }) / count;

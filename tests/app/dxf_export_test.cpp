@@ -2,10 +2,19 @@
 
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
+#include "base/text/code_page.h"
 #include "driver/driver.h"
 #include "driver/script.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/layers/current_layer.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "text/support/gallery_drawing.h"
 
 namespace zk::test {
 namespace {
@@ -81,6 +90,33 @@ TEST(DxfExport, WritesTheFillsOfRoundBoundaries) {
     for (std::size_t at = text.find("\nHATCH\n"); at != std::string::npos; at = text.find("\nHATCH\n", at + 1))
         ++hatches;
     EXPECT_EQ(hatches, 2U);
+}
+
+// A reference that hides the furniture of its plan: exported as a file of its own, the plan has that layer off.
+TEST(DxfExport, WritesAReferencedDrawingWithTheLayersThatTheReferenceHidesOff) {
+    Driver app({.settings = "[DXF_DWG]\nXref Export=TRUE\n"});
+    app.Line({0, 0}, {120, 0});
+    const Result<TLayerRec, LayerError> furniture = CreateLayer();
+    ASSERT_TRUE(furniture);
+    ASSERT_TRUE(StoreLayerNameAt(CurrentDrawing(), furniture->addr, "Furniture"));
+    SetCurrentLayer(furniture->addr);
+    app.Line({10, 10}, {40, 10}).Save().New("site.qaf");
+
+    TEntityRec xref = AddXRef(app.PathOf("plan.qaf"), {});
+    for (const TAttribRec& listed : Attributes(xref))
+        if (EqualNoCase(listed.text, "FURNITURE")) DelAtrFromChain(xref, listed);
+    StoreEntityHeader(xref);
+    app.Export("site.dxf");
+
+    const std::string plan = ReadFile(app.PathOf("plan.dxf")).value_or("");
+    const auto colourOf = [&](std::string_view layer) {
+        const std::size_t at = plan.find(fmt::format("AcDbLayerTableRecord\n  2\n{}\n", layer));
+        if (at == std::string::npos) return std::string("missing");
+        const std::size_t colour = plan.find("\n 62\n", at);
+        return plan.substr(colour + 5, plan.find('\n', colour + 5) - colour - 5);
+    };
+    EXPECT_THAT(colourOf("FURNITURE"), StartsWith("-"));  // off
+    EXPECT_THAT(colourOf("0"), Not(StartsWith("-")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "fileio/export/dxf_export.h"
 
 #include <cmath>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -84,10 +85,10 @@ bool ExportLayersEntities(Drawing& drawing, EntityExport& exporter, const DxfExp
 }
 
 Result<> ExportOneDrawing(Drawing& drawing, const DxfExportRequest& request, const ExportUnits& units,
-                          std::vector<ReferenceFile>& references) {
+                          std::vector<ReferenceFile>& references, const std::set<std::string>* shownLayers = {}) {
     DxfWriter dxf(DxfVersionOfCode(request.versionCode));
     EntityExport exporter({drawing, dxf, request.versionCode, request.options, units,
-                           FilePath(request.file).stem().string(), &references});
+                           FilePath(request.file).stem().string(), &references, shownLayers});
 
     wrtmsgi(msg::ExportWritingLayers);
     dxf.SetHeader(BuildWriterHeader(drawing, units));
@@ -125,12 +126,13 @@ Result<> ExportDwgDxfFile(Drawing& drawing, const DxfExportRequest& request) {
     // follow no references.
     int written = 0;
     for (std::size_t next = 0; next < references.size(); ++next) {
-        const ReferenceFile reference = references[next];
+        const ReferenceFile reference = references[next];  // a copy: the queue may grow while it is written
         DxfExportRequest own = request;
         own.file = FilePath(request.file).parent_path() / (reference.name + std::string(GetMsg(msg::DxfExtension)));
         own.scope = LayerScope::All;
         if (IsSameFile(own.file, request.file)) continue;
-        const Result<> referenced = ExportOneDrawing(*reference.drawing, own, units, references);
+        const Result<> referenced =
+            ExportOneDrawing(*reference.drawing, own, units, references, &reference.shownLayers);
         if (!referenced) {
             wrterr(GetMsg(msg::ExportReferenceFailed) + reference.name + ": " + referenced.error().text);
             return referenced;

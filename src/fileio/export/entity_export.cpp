@@ -19,6 +19,7 @@
 #include "kernel/model/objects/object_walk.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/model/xrefs/xref_layers.h"
 #include "text/objects/text_object.h"
 #include "text/rich/content_codes.h"
 
@@ -405,9 +406,10 @@ void EntityExport::BuildWriterLayers(LayerScope scope) {
         if (scope == LayerScope::On && !layer.on) continue;
         const std::string name = WriterLayerName(GetFullLayerName(layer), state_->run.versionCode);
         state_->layerNames[layer.addr] = name;
+        const std::set<std::string>* shown = state_->run.shownLayers;
         state_->run.dxf.AddLayer({.name = name,
                                   .colour = MapColour(layer.colour),
-                                  .on = layer.on,
+                                  .on = shown ? shown->contains(GetFullLayerNameStr(layer)) : layer.on,
                                   .locked = layer.lock == LayerLock::Locked});
     }
     if (state_->run.options.mergeSymbolLayers) return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -17,10 +18,12 @@
 
 namespace zk {
 
-// A referenced drawing that goes out as a file of its own, beside the one that refers to it.
+// A referenced drawing that goes out as a file of its own, beside the one that refers to it. Its layers go out on
+// only when a reference to it shows them.
 struct ReferenceFile {
     std::string name;  // without folder and extension
     Drawing* drawing = nullptr;
+    std::set<std::string> shownLayers;  // full names
 };
 
 struct ExportRun {
@@ -29,8 +32,9 @@ struct ExportRun {
     int versionCode = 14;
     DxfExportOptions options;
     ExportUnits units;
-    std::string outputName;                       // of the file written, without folder and extension
-    std::vector<ReferenceFile>* references = {};  // where references to write are queued
+    std::string outputName;                         // of the file written, without folder and extension
+    std::vector<ReferenceFile>* references = {};    // where references to write are queued
+    const std::set<std::string>* shownLayers = {};  // when the drawing is referenced: its layers that are shown
 };
 
 class EntityExport {

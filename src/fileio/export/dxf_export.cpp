@@ -87,8 +87,9 @@ bool ExportLayersEntities(Drawing& drawing, EntityExport& exporter, const DxfExp
 Result<> ExportOneDrawing(Drawing& drawing, const DxfExportRequest& request, const ExportUnits& units,
                           std::vector<ReferenceFile>& references, const std::set<std::string>* shownLayers = {}) {
     DxfWriter dxf(DxfVersionOfCode(request.versionCode));
+    LineShapes shapes;
     EntityExport exporter({drawing, dxf, request.versionCode, request.options, units,
-                           FilePath(request.file).stem().string(), &references, shownLayers});
+                           FilePath(request.file).stem().string(), &references, shownLayers, &shapes});
 
     wrtmsgi(msg::ExportWritingLayers);
     dxf.SetHeader(BuildWriterHeader(drawing, units));
@@ -99,10 +100,17 @@ Result<> ExportOneDrawing(Drawing& drawing, const DxfExportRequest& request, con
         wrtmsgi(msg::ExportWritingBlocks);
         if (!exporter.ExportSymbolBlocks()) return Error{GetMsg(msg::ExportStopped)};
     }
-    if (!ExportLayersEntities(drawing, exporter, request)) return Error{GetMsg(msg::ExportStopped)};
+    const FilePath shapeFile = ShapeFileOf(request.file);
+    if (!ExportLayersEntities(drawing, exporter, request)) {
+        (void)WriteShapeFile({}, shapeFile);  // a stale one would not fit the next export
+        return Error{GetMsg(msg::ExportStopped)};
+    }
 
     wrtmsgi(msg::ExportSaving);
-    return dxf.Save(request.file);
+    if (Result<> saved = dxf.Save(request.file); !saved) return saved;
+    if (const Result<> written = WriteShapeFile(shapes, shapeFile); !written)
+        wrterr(GetMsg(msg::ShapeFileFailed) + written.error().text);
+    return {};
 }
 
 }  // namespace

@@ -120,10 +120,12 @@ std::string EntityExport::State::WriterLinetypeName(int slot) {
     const line_desc& type = LineTypeOfDrawing(run.drawing, slot);
     std::vector<double> dashes = slot < FirstCustomLineType ? BuiltInDashes(slot) : PatternDashes(type);
     std::string name = "CONTINUOUS";
-    if (!dashes.empty()) {
+    if (!dashes.empty() || (slot >= FirstCustomLineType && run.shapes && !type.segments.empty())) {
         name = CleanName(type.name);
         if (name.empty() || name == "CONTINUOUS") name = fmt::format("LINETYPE{}", slot);
-        run.dxf.AddLineType({.name = name, .description = std::string(type.name), .dashes = std::move(dashes)});
+        DxfLineType out{.name = name, .description = std::string(type.name), .dashes = std::move(dashes)};
+        if (slot >= FirstCustomLineType && run.shapes) out.shape = run.shapes->Add(type, run.outputName + ".shx");
+        run.dxf.AddLineType(out);
     }
     lineTypeNames[slot] = name;
     return name;

@@ -12,6 +12,7 @@
 #include "fileio/dxf/writer.h"
 #include "fileio/export/export_settings.h"
 #include "fileio/export/export_units.h"
+#include "fileio/export/shape_file.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/symbol.h"
@@ -35,6 +36,7 @@ struct ExportRun {
     std::string outputName;                         // of the file written, without folder and extension
     std::vector<ReferenceFile>* references = {};    // where references to write are queued
     const std::set<std::string>* shownLayers = {};  // when the drawing is referenced: its layers that are shown
+    LineShapes* shapes = {};                        // where the patterns of line types go; else only their dashes
 };
 
 class EntityExport {

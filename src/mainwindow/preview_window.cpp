@@ -58,9 +58,12 @@ void PreviewWindow::SetMode(PreviewMode mode) {
     Clear();
     if (mode == PreviewMode::Off) return hide();
     if (!isVisible()) {
-        // Beside the function keys, a little below the top of the main window.
-        const QWidget* main = parentWidget();
-        if (main) move(main->mapToGlobal(QPoint(200, 4 * 24)));
+        // Right of the function keys, four icons down.
+        constexpr int Icon = 24, Gap = 20;
+        if (const QWidget* main = parentWidget()) {
+            const QWidget* keys = main->findChild<QWidget*>("TBZandrikMenu");
+            move(main->mapToGlobal(QPoint((keys ? keys->width() : 0) + Gap, 4 * Icon)));
+        }
         show();
     }
 }

@@ -1,4 +1,5 @@
 #include "mainwindow/main_window.h"
+#include "mainwindow/preview_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -133,6 +134,7 @@ void TfVastel::ApplyAppearance() {
     look_ = Appearance();
     ApplyProgramStyle(look_);
     keys_->ApplyLook(look_);
+    if (PreviewWindow* preview = PreviewWindow::Instance()) preview->ApplySettings();
     for (QWidget* line : std::initializer_list<QWidget*>{messageLine_, errorLine_, coordinateLine_}) {
         if (line) ApplyFonts(*line, look_);
     }
@@ -167,6 +169,7 @@ void TfVastel::CreateToolbars() {
     messageLine_->SharesRowWith(*errorLine_);
     addToolBarBreak(Bottom);
     addToolBar(Bottom, new ToolWindow("TBCoordinate", mnu::Coordinates, coordinateLine_ = new CoordinateLine(look_)));
+    new PreviewWindow(this);
     new TMViewClass(*this);
 }
 

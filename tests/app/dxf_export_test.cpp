@@ -2,15 +2,27 @@
 
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
+#include "base/text/code_page.h"
 #include "driver/driver.h"
 #include "driver/script.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/layers/current_layer.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/vars/drawing_vars.h"
+#include "text/support/gallery_drawing.h"
 
 namespace zk::test {
 namespace {
 
 using namespace testing;
+using namespace std::string_literals;
 
 TEST(DxfExport, WritesAllLayersInInchesFromTheMenuAndFromAScript) {
     Driver app;
@@ -81,6 +93,71 @@ TEST(DxfExport, WritesTheFillsOfRoundBoundaries) {
     for (std::size_t at = text.find("\nHATCH\n"); at != std::string::npos; at = text.find("\nHATCH\n", at + 1))
         ++hatches;
     EXPECT_EQ(hatches, 2U);
+}
+
+// A reference that hides the furniture of its plan: exported as a file of its own, the plan has that layer off.
+TEST(DxfExport, WritesAReferencedDrawingWithTheLayersThatTheReferenceHidesOff) {
+    Driver app({.settings = "[DXF_DWG]\nXref Export=TRUE\n"});
+    app.Line({0, 0}, {120, 0});
+    const Result<TLayerRec, LayerError> furniture = CreateLayer();
+    ASSERT_TRUE(furniture);
+    ASSERT_TRUE(StoreLayerNameAt(CurrentDrawing(), furniture->addr, "Furniture"));
+    SetCurrentLayer(furniture->addr);
+    app.Line({10, 10}, {40, 10}).Save().New("site.qaf");
+
+    TEntityRec xref = AddXRef(app.PathOf("plan.qaf"), {});
+    for (const TAttribRec& listed : Attributes(xref))
+        if (EqualNoCase(listed.text, "FURNITURE")) DelAtrFromChain(xref, listed);
+    StoreEntityHeader(xref);
+    app.Export("site.dxf");
+
+    const std::string plan = ReadFile(app.PathOf("plan.dxf")).value_or("");
+    const auto colourOf = [&](std::string_view layer) {
+        const std::size_t at = plan.find(fmt::format("AcDbLayerTableRecord\n  2\n{}\n", layer));
+        if (at == std::string::npos) return std::string("missing");
+        const std::size_t colour = plan.find("\n 62\n", at);
+        return plan.substr(colour + 5, plan.find('\n', colour + 5) - colour - 5);
+    };
+    EXPECT_THAT(colourOf("FURNITURE"), StartsWith("-"));  // off
+    EXPECT_THAT(colourOf("0"), Not(StartsWith("-")));
+}
+
+// A row of strokes across the line: the pattern goes out as a shape of a file beside the DXF file, which its line type
+// names; an export without patterns removes that file again.
+TEST(DxfExport, WritesTheStrokesOfPatternLineTypesAsShapes) {
+    Driver app;
+    LineTypes(CurrentDrawing())
+        .Put(7, {.slot = 7, .name = "Strokes", .segments = {{0.5, 0}, {0, 0.25}, {0, -0.5}, {100, 0.25}, {100.5, 0}}});
+    CurrentDrawing().Vars().style.lineType = 7;
+    app.Line({0, 0}, {120, 0}).Export("plan.dxf");
+
+    // Scaled by 200, so that the largest move is 100 long; the pattern spans 200 units.
+    const std::string shapes =
+        "AutoCAD-86 shapes 1.0\r\n\x1a"
+        "\x07\0\x07\0\x01\0"
+        "\x07\0\x16\0"
+        "\0"
+        "\x01\x08\x64\0"
+        "\x01\x08\0\x32"
+        "\x01\x08\0\x9c"
+        "\x02\x08\0\x32"
+        "\x02\x08\x64\0"
+        "\0EOF"s;
+    EXPECT_EQ(ReadFile(app.PathOf("plan.shx")).value_or(""), shapes);
+
+    const std::string text = ReadFile(app.PathOf("plan.dxf")).value_or("");
+    const std::size_t element = text.find(" 74\n4\n 75\n7\n340\n");
+    ASSERT_NE(element, std::string::npos);
+    const std::size_t handleAt = element + 16;
+    const std::string handle = text.substr(handleAt, text.find('\n', handleAt) - handleAt);
+    EXPECT_THAT(text.substr(handleAt), StartsWith(handle + "\n 46\n0.005\n"));
+    EXPECT_THAT(text, HasSubstr("STYLE\n  5\n" + handle + "\n330\n"));
+    EXPECT_THAT(text, ContainsRegex("  2\n\n 70\n1\n(.|\n)*  3\nplan.shx\n"));
+
+    app.Undo();
+    CurrentDrawing().Vars().style.lineType = 2;
+    app.Line({0, 0}, {120, 0}).Export("plan.dxf");
+    EXPECT_FALSE(FileExists(app.PathOf("plan.shx")));
 }
 
 }  // namespace

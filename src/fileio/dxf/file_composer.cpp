@@ -109,6 +109,9 @@ void FileComposer::Tables() {
         Out().Int(code, value);
     Out().Group(0, "ENDTAB");
 
+    // Line types name the styles of their shape files, which come later.
+    for (const DxfTextStyle& style : styles_)
+        if (style.shapes && Modern()) shapeStyleHandles_[UpperCase(style.font)] = Out().NewHandle();
     std::vector<DxfLineType> types = lineTypes_;
     table = OpenTable("LTYPE", types.size() + (Modern() ? 2 : 0));
     if (Modern()) {
@@ -130,9 +133,18 @@ void FileComposer::Tables() {
 
     table = OpenTable("STYLE", styles_.size());
     for (const DxfTextStyle& style : styles_) {
-        styleHandles_[UpperCase(style.name)] = EntryHandle("STYLE", table, "AcDbTextStyleTableRecord");
+        if (const auto reserved = shapeStyleHandles_.find(UpperCase(style.font));
+            style.shapes && reserved != shapeStyleHandles_.end()) {
+            Out().Group(0, "STYLE");
+            Out().Group(5, reserved->second);
+            Out().Group(330, table);
+            Out().Subclass("AcDbSymbolTableRecord");
+            Out().Subclass("AcDbTextStyleTableRecord");
+        } else {
+            styleHandles_[UpperCase(style.name)] = EntryHandle("STYLE", table, "AcDbTextStyleTableRecord");
+        }
         Out().Group(2, style.name);
-        Out().Int(70, 0);
+        Out().Int(70, style.shapes ? 1 : 0);
         Out().Real(40, 0);
         Out().Real(41, style.widthFactor > 0 ? style.widthFactor : 1);
         Out().Real(50, Degrees(style.oblique));
@@ -176,6 +188,20 @@ void FileComposer::LineType(const DxfLineType& type, std::string_view table) {
     Out().Int(70, 0);
     Out().Group(3, type.description);
     Out().Int(72, 65);
+    if (type.shape && Modern()) {
+        // One gap, at whose start the shape draws the whole period.
+        Out().Int(73, 1);
+        Out().Real(40, 1);
+        Out().Real(49, -1);
+        Out().Int(74, 4);
+        Out().Int(75, type.shape->number);
+        Out().Group(340, shapeStyleHandles_[UpperCase(type.shape->file)]);
+        Out().Real(46, type.shape->scale);
+        Out().Real(50, 0);
+        Out().Real(44, 0);
+        Out().Real(45, 0);
+        return;
+    }
     Out().Int(73, static_cast<long long>(type.dashes.size()));
     double length = 0;
     for (double dash : type.dashes) length += std::abs(dash);

@@ -140,6 +140,7 @@ private:
     const std::vector<DxfDimStyle>& dimStyles_;
     std::vector<BlockRef> blocks_;  // model space first, then paper space
     std::map<std::string, std::string> styleHandles_;
+    std::map<std::string, std::string> shapeStyleHandles_;  // by upper-case file name
     std::unique_ptr<Writer> body_;
 };
 

@@ -55,7 +55,12 @@ void DxfWriter::SetLayerColour(std::string_view name, int colour) {
 }
 
 void DxfWriter::AddLineType(const DxfLineType& lineType) {
-    if (!HasLineType(lineType.name)) lineTypes_.push_back(lineType);
+    if (HasLineType(lineType.name)) return;
+    lineTypes_.push_back(lineType);
+    if (!lineType.shape) return;
+    const std::string& file = lineType.shape->file;
+    if (std::ranges::none_of(textStyles_, [&](const DxfTextStyle& s) { return s.shapes && EqualNoCase(s.font, file); }))
+        textStyles_.push_back({.name = "", .font = file, .shapes = true});
 }
 
 bool DxfWriter::HasLineType(std::string_view name) const {

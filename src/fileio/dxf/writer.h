@@ -56,18 +56,28 @@ struct DxfLayer {
     std::string lineType = "CONTINUOUS";
 };
 
-// A pattern of dashes for one period: positive lengths are dashes, negative ones gaps, 0 a dot.
+// A line type drawn by a shape of a shape file, once at the start of each period of length 1.
+struct DxfLineShape {
+    std::string file;  // without folder: "plan.shx"
+    int number = 0;
+    double scale = 1;  // of a unit of the shape
+};
+
+// A pattern of dashes for one period: positive lengths are dashes, negative ones gaps, 0 a dot. From release 13 on a
+// shape may take the place of the dashes.
 struct DxfLineType {
     std::string name;
     std::string description;
     std::vector<double> dashes;
+    std::optional<DxfLineShape> shape;
 };
 
 struct DxfTextStyle {
     std::string name;
     std::string font = "txt";  // a file name: "romans.shx", "arial.ttf"
     double widthFactor = 1;
-    double oblique = 0;  // radians
+    double oblique = 0;   // radians
+    bool shapes = false;  // the font is a file of shapes for line types
 };
 
 // What every entity carries.

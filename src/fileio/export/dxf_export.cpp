@@ -1,6 +1,7 @@
 #include "fileio/export/dxf_export.h"
 
 #include <cmath>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -84,10 +85,11 @@ bool ExportLayersEntities(Drawing& drawing, EntityExport& exporter, const DxfExp
 }
 
 Result<> ExportOneDrawing(Drawing& drawing, const DxfExportRequest& request, const ExportUnits& units,
-                          std::vector<ReferenceFile>& references) {
+                          std::vector<ReferenceFile>& references, const std::set<std::string>* shownLayers = {}) {
     DxfWriter dxf(DxfVersionOfCode(request.versionCode));
+    LineShapes shapes;
     EntityExport exporter({drawing, dxf, request.versionCode, request.options, units,
-                           FilePath(request.file).stem().string(), &references});
+                           FilePath(request.file).stem().string(), &references, shownLayers, &shapes});
 
     wrtmsgi(msg::ExportWritingLayers);
     dxf.SetHeader(BuildWriterHeader(drawing, units));
@@ -98,10 +100,17 @@ Result<> ExportOneDrawing(Drawing& drawing, const DxfExportRequest& request, con
         wrtmsgi(msg::ExportWritingBlocks);
         if (!exporter.ExportSymbolBlocks()) return Error{GetMsg(msg::ExportStopped)};
     }
-    if (!ExportLayersEntities(drawing, exporter, request)) return Error{GetMsg(msg::ExportStopped)};
+    const FilePath shapeFile = ShapeFileOf(request.file);
+    if (!ExportLayersEntities(drawing, exporter, request)) {
+        (void)WriteShapeFile({}, shapeFile);  // a stale one would not fit the next export
+        return Error{GetMsg(msg::ExportStopped)};
+    }
 
     wrtmsgi(msg::ExportSaving);
-    return dxf.Save(request.file);
+    if (Result<> saved = dxf.Save(request.file); !saved) return saved;
+    if (const Result<> written = WriteShapeFile(shapes, shapeFile); !written)
+        wrterr(GetMsg(msg::ShapeFileFailed) + written.error().text);
+    return {};
 }
 
 }  // namespace
@@ -125,12 +134,13 @@ Result<> ExportDwgDxfFile(Drawing& drawing, const DxfExportRequest& request) {
     // follow no references.
     int written = 0;
     for (std::size_t next = 0; next < references.size(); ++next) {
-        const ReferenceFile reference = references[next];
+        const ReferenceFile reference = references[next];  // a copy: the queue may grow while it is written
         DxfExportRequest own = request;
         own.file = FilePath(request.file).parent_path() / (reference.name + std::string(GetMsg(msg::DxfExtension)));
         own.scope = LayerScope::All;
         if (IsSameFile(own.file, request.file)) continue;
-        const Result<> referenced = ExportOneDrawing(*reference.drawing, own, units, references);
+        const Result<> referenced =
+            ExportOneDrawing(*reference.drawing, own, units, references, &reference.shownLayers);
         if (!referenced) {
             wrterr(GetMsg(msg::ExportReferenceFailed) + reference.name + ": " + referenced.error().text);
             return referenced;

@@ -19,6 +19,7 @@
 #include "kernel/model/objects/object_walk.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/model/xrefs/xref_layers.h"
 #include "text/objects/text_object.h"
 #include "text/rich/content_codes.h"
 
@@ -119,10 +120,12 @@ std::string EntityExport::State::WriterLinetypeName(int slot) {
     const line_desc& type = LineTypeOfDrawing(run.drawing, slot);
     std::vector<double> dashes = slot < FirstCustomLineType ? BuiltInDashes(slot) : PatternDashes(type);
     std::string name = "CONTINUOUS";
-    if (!dashes.empty()) {
+    if (!dashes.empty() || (slot >= FirstCustomLineType && run.shapes && !type.segments.empty())) {
         name = CleanName(type.name);
         if (name.empty() || name == "CONTINUOUS") name = fmt::format("LINETYPE{}", slot);
-        run.dxf.AddLineType({.name = name, .description = std::string(type.name), .dashes = std::move(dashes)});
+        DxfLineType out{.name = name, .description = std::string(type.name), .dashes = std::move(dashes)};
+        if (slot >= FirstCustomLineType && run.shapes) out.shape = run.shapes->Add(type, run.outputName + ".shx");
+        run.dxf.AddLineType(out);
     }
     lineTypeNames[slot] = name;
     return name;
@@ -405,9 +408,10 @@ void EntityExport::BuildWriterLayers(LayerScope scope) {
         if (scope == LayerScope::On && !layer.on) continue;
         const std::string name = WriterLayerName(GetFullLayerName(layer), state_->run.versionCode);
         state_->layerNames[layer.addr] = name;
+        const std::set<std::string>* shown = state_->run.shownLayers;
         state_->run.dxf.AddLayer({.name = name,
                                   .colour = MapColour(layer.colour),
-                                  .on = layer.on,
+                                  .on = shown ? shown->contains(GetFullLayerNameStr(layer)) : layer.on,
                                   .locked = layer.lock == LayerLock::Locked});
     }
     if (state_->run.options.mergeSymbolLayers) return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -11,16 +12,19 @@
 #include "fileio/dxf/writer.h"
 #include "fileio/export/export_settings.h"
 #include "fileio/export/export_units.h"
+#include "fileio/export/shape_file.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/symbol.h"
 
 namespace zk {
 
-// A referenced drawing that goes out as a file of its own, beside the one that refers to it.
+// A referenced drawing that goes out as a file of its own, beside the one that refers to it. Its layers go out on
+// only when a reference to it shows them.
 struct ReferenceFile {
     std::string name;  // without folder and extension
     Drawing* drawing = nullptr;
+    std::set<std::string> shownLayers;  // full names
 };
 
 struct ExportRun {
@@ -29,8 +33,10 @@ struct ExportRun {
     int versionCode = 14;
     DxfExportOptions options;
     ExportUnits units;
-    std::string outputName;                       // of the file written, without folder and extension
-    std::vector<ReferenceFile>* references = {};  // where references to write are queued
+    std::string outputName;                         // of the file written, without folder and extension
+    std::vector<ReferenceFile>* references = {};    // where references to write are queued
+    const std::set<std::string>* shownLayers = {};  // when the drawing is referenced: its layers that are shown
+    LineShapes* shapes = {};                        // where the patterns of line types go; else only their dashes
 };
 
 class EntityExport {

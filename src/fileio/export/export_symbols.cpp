@@ -14,6 +14,7 @@
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/walks/contents.h"
 #include "kernel/model/xrefs/xref.h"
+#include "kernel/model/xrefs/xref_layers.h"
 
 namespace zk {
 
@@ -160,8 +161,11 @@ void EntityExport::State::ExportXRefReference(const TEntityRec& ent) {
     if (!referenced || !file) return;
     const std::string name = FilePath(*file).stem().string();
     if (name.empty() || EqualNoCase(name, run.outputName)) return;
-    if (std::ranges::none_of(*run.references, [&](const ReferenceFile& r) { return EqualNoCase(r.name, name); }))
-        run.references->push_back({name, referenced});
+    auto queued =
+        std::ranges::find_if(*run.references, [&](const ReferenceFile& r) { return EqualNoCase(r.name, name); });
+    if (queued == run.references->end()) queued = run.references->insert(queued, {name, referenced});
+    for (const TLayerRec& layer : Layers(*referenced))
+        if (FindXRefLayerAttr(ent, layer)) queued->shownLayers.insert(GetFullLayerNameStr(layer));
 
     const std::string block = fmt::format("{}{}", CleanName(name), ++referenceCounter);
     if (!run.dxf.AddExternalBlock(block, name + std::string(GetMsg(msg::DxfExtension)))) return;

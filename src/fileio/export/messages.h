@@ -13,6 +13,7 @@ inline constexpr Msg ExportEntitiesDone{1909, "Writing the entities: "};
 inline constexpr Msg PercentDone{957, " %"};
 inline constexpr Msg ExportSaving{2849, "Saving the DXF file..."};
 inline constexpr Msg ExportFinished{2820, "The drawing was exported."};
+inline constexpr Msg ShapeFileFailed{2839, "The shapes of the line types could not be written: "};
 
 // The dialogs
 inline constexpr Msg ExportTitle{2775, "Export Drawing"};

@@ -7,6 +7,7 @@
 #include "kernel/records/events.h"
 #include "mainwindow/keys/classic_interface.h"
 #include "mainwindow/keys/panel_button.h"
+#include "mainwindow/preview_window.h"
 #include "platform/desktop.h"
 
 namespace zk {
@@ -105,6 +106,10 @@ KeyPanel::Row KeyPanel::MakeRow(int key, QSize buttonSize) const {
     connect(row.button, &PanelButton::clicked, [key] {
         if (PanelTakesClicks()) SendMenuKey(FunctionKey(key));
     });
+    row.button->hovered = [button = row.button](bool entered) {
+        if (PreviewWindow* preview = PreviewWindow::Instance())
+            preview->ShowItem(entered ? button->text().toStdString() : std::string());
+    };
     return row;
 }
 

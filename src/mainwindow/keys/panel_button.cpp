@@ -41,6 +41,8 @@ void PanelButton::SetHint(std::string_view hint) { setStatusTip(ToQString(hint))
 QSize PanelButton::sizeHint() const { return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(2 * Padding, 1); }
 
 bool PanelButton::event(QEvent* event) {
+    if (hovered && (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
+        hovered(event->type() == QEvent::Enter);
     if (event->type() != QEvent::ToolTip) return QAbstractButton::event(event);
     ShowHint();
     return true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <functional>
 
 #include "mainwindow/appearance.h"
 
@@ -19,6 +20,9 @@ public:
     bool IsLit() const { return lit_; }
     // Shown beside the button, and in the coordinate bar.
     void SetHint(std::string_view hint);
+
+    // Told when the mouse comes to rest on the button (true) and when it leaves.
+    std::function<void(bool)> hovered;
 
     // Between the caption and each side.
     static constexpr int Padding = 5;

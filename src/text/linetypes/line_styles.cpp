@@ -12,6 +12,7 @@
 #include "engine/input/key_buffer.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
+#include "engine/preview/preview_mode.h"
 #include "engine/prompts/ask_colour.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
@@ -60,9 +61,11 @@ void SetSpacingOfLineType(double spacing) {
 class LineTypeNameState final : public Command {
 public:
     explicit LineTypeNameState(LineTypeNameArgs& args) : args_(args) {}
+    ~LineTypeNameState() override { SetPreviewMode(PreviewMode::Off); }
 
 private:
     Next Prompt() override {
+        SetPreviewMode(PreviewMode::LineType);
         names_ = GetLoadedLines(CurrentDrawing(), {.sorted = true, .withFiles = ShowExternalLineTypes()});
         return AskString(Keys(), args_.prompt, {.maxLength = static_cast<int>(LongestTypedName)},
                          [this](const std::string& typed) -> std::optional<Next> {
@@ -119,11 +122,13 @@ private:
         args_.slot = *slot;
         args_.key.reset();
         args_.page = 0;
+        SetPreviewMode(PreviewMode::Off);
         return Next::Return();
     }
 
     Next Ended(Key key) {
         args_.key = key;
+        SetPreviewMode(PreviewMode::Off);
         return Next::Return();
     }
 
@@ -323,7 +328,11 @@ bool IsValidLineTypeName(std::string_view text) {
     });
 }
 
-void OpenLineTypeManager() { RunLineTypeManager(CurrentDrawing()); }
+void OpenLineTypeManager() {
+    const PreviewMode before = SetPreviewMode(PreviewMode::Off);  // the manager shows its own samples
+    RunLineTypeManager(CurrentDrawing());
+    SetPreviewMode(before);
+}
 
 void RegisterLineStyles() {
     ShowExternalLineTypes() = Read_Ini_Bool("LineTypes", "ShowExternal", true);

@@ -1,0 +1,19 @@
+// What the preview tool window shows of the function key under the mouse: nothing, or a sample of the line type or
+// hatch pattern that the key names, or of the clipboard's contents. The commands that list such names set it; the
+// main window shows it.
+#pragma once
+
+#include <functional>
+
+namespace zk {
+
+enum class PreviewMode { Off = 0, LineType = 2, HatchPattern = 3, Clipboard = 4 };
+
+PreviewMode GetPreviewMode();
+// Returns the mode before. Any other than the three kinds is Off.
+PreviewMode SetPreviewMode(PreviewMode mode);
+
+// The window that shows the mode hears of every change.
+void SetPreviewModeObserver(std::function<void(PreviewMode)> observer);
+
+}  // namespace zk

@@ -3,6 +3,8 @@
 
 #include "driver/driver.h"
 #include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatches/patterns.h"
+#include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
 namespace {
@@ -116,6 +118,55 @@ TEST_F(Hatching, DrawnBoundariesGoWithPlainHatchingAndStayWithAssociative) {
     EXPECT_EQ(polylines(), 3);
     app.Menu("mPolyline");
     EXPECT_EQ(polylines(), 2);
+}
+
+}  // namespace
+}  // namespace zk::test
+namespace zk::test {
+namespace {
+
+TEST_F(Hatching, AssociativeKeyTurnsEachIslandRuleIntoItsOtherKind) {
+    struct Case {
+        int before, after;
+    };
+    for (const Case& c : {Case{2, 12}, Case{12, 2}, Case{7, 1}, Case{13, 3}}) {
+        CurrentDrawing().Vars().hatch.style = static_cast<HatchStyle>(c.before);
+        app.Menu("mHatch").Key("F9");
+        EXPECT_EQ(static_cast<int>(CurrentDrawing().Vars().hatch.style), c.after) << c.before;
+        app.Key("Shift+F10");
+    }
+}
+
+TEST_F(Hatching, PatternChoiceTurnsPagesRefusesUnknownNamesAndTakesTheDefaults) {
+    app.Menu("mHatch").Key("Shift+F1");
+    ASSERT_EQ(app.MenuTitle(), "Hatch Pattern");
+    const std::string first = app.Caption(1);
+    EXPECT_EQ(app.Caption(16), "");
+    EXPECT_EQ(app.Caption(17), "Scroll Forward");
+
+    app.Key("Shift+F7");
+    const std::string second = app.Caption(1);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(app.Caption(16), "Scroll Back");
+    EXPECT_EQ(app.Caption(17), "");
+    app.Key("PgDown");  // on the last page
+    EXPECT_EQ(app.Caption(1), second);
+    app.Key("PgUp");
+    EXPECT_EQ(app.Caption(1), first);
+
+    app.Type("nosuch");
+    EXPECT_EQ(app.MenuTitle(), "Hatch Pattern");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("neither in the drawing nor in the pattern folder"));
+
+    app.Type("brick");
+    EXPECT_EQ(app.MenuTitle(), "Hatch");
+    const HatchVars& hatch = CurrentDrawing().Vars().hatch;
+    EXPECT_EQ(hatch.pattern, "brick");
+    const std::optional<THatchHeader> brick = FindHatchPattern(CurrentDrawing(), "brick");
+    ASSERT_TRUE(brick);
+    EXPECT_EQ(hatch.scale, brick->defaults.scale);
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("Pattern: BRICK"));
+    app.Key("Shift+F10");
 }
 
 }  // namespace

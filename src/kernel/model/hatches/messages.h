@@ -6,6 +6,8 @@
 namespace zk::msg {
 
 inline constexpr Msg HatchPatternExtension{4470, ".zhp", Msg::Data};
+inline constexpr Msg OldHatchPatternFileName{429, "zdrkwin.pat", Msg::Data};
+inline constexpr Msg TheHatchPatternFile{4563, "The hatch pattern file "};  // joined with its name and ExistsAlready
 inline constexpr Msg HatchPatternsPurged{5216, " unused hatch patterns were removed."};
 inline constexpr Msg HatchTooDense{9411, "A hatch is too dense to show in full. Give it a larger scale."};
 

@@ -114,7 +114,7 @@ void UpgradeEntity(Drawing& drawing, lgl_addr address) {
     if (created) WriteHatchHeader(*created);
 }
 
-void UpgradeChain(Drawing& drawing, TModeRec mode) {
+void UpgradeHatchChain(Drawing& drawing, TModeRec mode) {
     std::vector<lgl_addr> hatched;
     for (const TEntityRec& ent : Entities(mode))
         if (ent.hatched) hatched.push_back(ent.addr);
@@ -143,20 +143,20 @@ void UpgradeHatchDefinitions(Drawing& drawing, lgl_addr further) {
     for (const TSymbolRec& symbol : Symbols(drawing)) {
         TModeRec mode = mode_init(drawing);
         ModeSetChain(mode, symbol.entities.first);
-        UpgradeChain(drawing, mode);
+        UpgradeHatchChain(drawing, mode);
     }
     for (const TLayerRec& layer : Layers(drawing)) {
         const bool locked = !LayerUnlocked(layer);
         if (locked) DbUnlockLayer(drawing, layer.addr);
         TModeRec mode = mode_init(drawing);
         mode_1lyr(mode, layer.addr);
-        UpgradeChain(drawing, mode);
+        UpgradeHatchChain(drawing, mode);
         if (locked) DbLockLayer(drawing, layer.addr);
     }
     if (further) {
         TModeRec mode = mode_init(drawing);
         ModeSetChain(mode, further);
-        UpgradeChain(drawing, mode);
+        UpgradeHatchChain(drawing, mode);
     }
 }
 

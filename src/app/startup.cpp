@@ -14,6 +14,7 @@
 #include "base/text/strings.h"
 #include "kernel/model/colors/drawing_palette.h"
 #include "kernel/model/fonts/font_table.h"
+#include "kernel/model/hatches/old_pattern_file.h"
 #include "kernel/model/linetypes/old_line_type_file.h"
 #include "kernel/model/lists/list_files.h"
 #include "mainwindow/menus/menu_texts.h"
@@ -84,6 +85,13 @@ Result<> ConvertOldLineTypes() {
     return {};
 }
 
+// The older single file of patterns becomes the library, once. Its failure does not keep the program from starting.
+Result<> ConvertOldHatchPatterns() {
+    if (const Result<> converted = ConvertOldHatchPatternFile(); !converted)
+        ShowMsgDlg(converted.error().text, BoxKind::Error);
+    return {};
+}
+
 // Each relies on those before it.
 constexpr Result<> (*StartupSteps[])() = {
     [] { return FillProfile(); },
@@ -95,6 +103,7 @@ constexpr Result<> (*StartupSteps[])() = {
     FindPalette,
     LoadDefaultFont,
     ConvertOldLineTypes,
+    ConvertOldHatchPatterns,
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "text/hatch/messages.h"
 
 namespace zk::msg {
 
@@ -234,7 +235,6 @@ inline constexpr Label TwoPointLength{1459, "2Points", "Two Points", "Give the n
 inline constexpr Label DragEntities{277, "Drag", "Drag", "Place entities with the cursor"};
 inline constexpr Label DragLimit{594, "MaxDrag", "Drag Limit", "Drag more entities than this as their box"};
 inline constexpr Label Multi{649, "Multi", "Multi", "Gather several selections before dragging"};
-inline constexpr Label Begin{125, "Begin", "Begin", "Go ahead with all that is chosen"};
 
 // Drawing order
 inline constexpr Label DrawFirst{1157, "ToBack", "To Back", "Put an entity behind all others on its layer"};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "text/hatch/messages.h"
 #include "tools2d/polylines/messages.h"  // the perimeter
 
 namespace zk::msg {
@@ -46,19 +47,10 @@ inline constexpr Msg PartnerWeightIs{9230, ", line weight "};
 inline constexpr Msg HatchesNormal{1085, "New hatches fill every other island."};
 inline constexpr Msg HatchesOutermost{1086, "New hatches fill the outermost area only."};
 inline constexpr Msg HatchesIgnore{1087, "New hatches ignore islands."};
-inline constexpr Msg HatchesAssociative{2083, "New hatches follow their boundary."};
 inline constexpr Msg HatchPatternTaken{2087, "The hatch pattern is "};
 inline constexpr Msg HatchScaleTaken{2088, "The hatch scale is "};
 inline constexpr Msg HatchAngleTaken{2089, "The hatch angle is "};
 inline constexpr Msg HatchOriginTaken{2090, "The origin of this hatch is current."};
-inline constexpr Msg HatchBoundaryShown{2105, "This hatch shows its boundary."};
-inline constexpr Msg HatchBoundaryHidden{2106, "This hatch hides its boundary."};
-inline constexpr Msg HatchFollowsOriginOn{4649, "New hatches move with their boundary."};
-inline constexpr Msg HatchFollowsOriginOff{4650, "New hatches stay in place when their boundary moves."};
-inline constexpr Msg HatchFollowsAngleOn{4651, "New hatches turn with their boundary."};
-inline constexpr Msg HatchFollowsAngleOff{4652, "New hatches keep their angle when their boundary turns."};
-inline constexpr Msg HatchFollowsScaleOn{4653, "New hatches grow with their boundary."};
-inline constexpr Msg HatchFollowsScaleOff{4654, "New hatches keep their scale when their boundary grows."};
 inline constexpr Msg HatchAllTaken{2091, "Every setting of this hatch is current."};
 inline constexpr Msg HatchScaleValue{2084, "Hatch scale: "};
 inline constexpr Msg HatchAngleValue{2085, "   Angle: "};
@@ -157,7 +149,6 @@ namespace zk::lbl {
 
 // Identify
 inline constexpr Label Identify{240, "Identify", "Identify", "Show the properties of an entity"};
-inline constexpr Label Hatch{7, "Hatch", "Hatch", "Fill areas with patterns"};
 inline constexpr Label TakeBaseZ{227, "Z Base", "Z Base", "Make its Z base current"};
 inline constexpr Label TakeHeightZ{228, "Z Height", "Z Height", "Make its Z height current"};
 inline constexpr Label TakeLowestZ{470, "Lowest Z", "Lowest Z", "Make its lowest Z the Z base"};
@@ -176,18 +167,6 @@ inline constexpr Label TakeAll{1143, "All", "All", "Make all of these current at
 inline constexpr Label WallSideLines{183, "Lines", "Side Lines", "The lines of the side"};
 
 // Identify: the hatch menu
-inline constexpr Label HatchNormal{117, "Normal", "Normal", "Make this kind of hatch current"};
-inline constexpr Label HatchOutermost{118, "Outer", "Outermost", "Make this kind of hatch current"};
-inline constexpr Label HatchIgnore{119, "Ignore", "Ignore Islands", "Make this kind of hatch current"};
-inline constexpr Label HatchAssociative{803, "Assoc", "Associative", "Make this kind of hatch current"};
-inline constexpr Label ScaleKey{123, "Scale", "Scale", "Choose the scale"};
-inline constexpr Label HatchAngleKey{124, "Angle", "Hatch Angle", "Make its angle current"};
-inline constexpr Label HatchOriginKey{338, "Origin", "Hatch Origin", "Make its origin current"};
-inline constexpr Label HatchBoundaryOn{809, "Boundary", "Boundary Shown", "It shows its boundary"};
-inline constexpr Label HatchBoundaryOff{810, "NoBound", "Boundary Hidden", "It hides its boundary"};
-inline constexpr Label HatchMoves{1268, "Moves", "Moves Along", "It moves with its boundary"};
-inline constexpr Label HatchTurns{1269, "Turns", "Turns Along", "It turns with its boundary"};
-inline constexpr Label HatchGrows{1270, "Grows", "Grows Along", "It grows with its boundary"};
 
 // The surface area tool
 inline constexpr Label SurfaceArea{-384, "Surface", "Surface Area", "Measure the true area of 3D polygons"};

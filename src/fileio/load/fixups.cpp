@@ -18,6 +18,7 @@
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/fills/fill.h"
+#include "kernel/model/hatches/old_hatch_data.h"
 #include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/search/entity_heads.h"
@@ -203,6 +204,7 @@ constexpr Fixup Fixups[] = {
     {.run = LoadViewerSettings, .belowVersion = 120700},
     {.run = AddBrowserSettings, .belowVersion = 120800},
     {ConvertLightIntensities},
+    {[](Drawing& drawing) { UpgradeHatchDefinitions(drawing); }},
     {.run = HalveCentredTextWidths, .belowVersion = 130000},
     {MendBrowserPaths},
     {CopyPrinterNames},

@@ -114,15 +114,19 @@ std::optional<HatchPatternFile> ReadHatchPatternFile(const FilePath& file) {
 }
 
 Result<> SavePatternFile(const THatchHeader& pattern, const FilePath& file) {
-    const std::vector<THatchLineRec> lines = HatchPatternLines(pattern);
+    std::vector<std::string> lines;
+    for (const THatchLineRec& line : HatchPatternLines(pattern)) lines.push_back(FormatLine(line));
+    return SavePatternFile(pattern.defaults, lines, file);
+}
+
+Result<> SavePatternFile(const HatchDefaults& defaults, std::span<const std::string> lines, const FilePath& file) {
     TZKIniFile ini;
     ini.WriteInteger(HeaderSection, CountKey, static_cast<int>(lines.size()));
-    ini.WriteFloat(HeaderSection, ScaleKey, pattern.defaults.scale);
-    ini.WriteFloat(HeaderSection, AngleKey, degrees(pattern.defaults.angle));
-    ini.WriteInteger(HeaderSection, DisplayScaleKey, pattern.defaults.displayScale);
-    for (int number = 0; const THatchLineRec& line : lines) {
-        ini.WriteString(LinesSection, HatchSegmentKey(++number), FormatLine(line));
-    }
+    ini.WriteFloat(HeaderSection, ScaleKey, defaults.scale);
+    ini.WriteFloat(HeaderSection, AngleKey, degrees(defaults.angle));
+    ini.WriteInteger(HeaderSection, DisplayScaleKey, defaults.displayScale);
+    for (int number = 0; const std::string& line : lines)
+        ini.WriteString(LinesSection, HatchSegmentKey(++number), line);
     return ini.Save(file);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ struct HatchPatternFile {
 std::optional<HatchPatternFile> ReadHatchPatternFile(const FilePath& file);
 
 Result<> SavePatternFile(const THatchHeader& pattern, const FilePath& file);
+// Keeps the lines as they are written.
+Result<> SavePatternFile(const HatchDefaults& defaults, std::span<const std::string> lines, const FilePath& file);
 
 std::vector<std::string> ListHatchPatterns(Drawing& drawing, NameListOptions options = {});
 

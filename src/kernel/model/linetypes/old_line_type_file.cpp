@@ -1,7 +1,6 @@
 #include "kernel/model/linetypes/old_line_type_file.h"
 
 #include <cmath>
-#include <set>
 
 #include "base/files/file_system.h"
 #include "base/settings/paths.h"
@@ -9,11 +8,11 @@
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
 #include "geometry/angles.h"
+#include "kernel/model/library/converted_files.h"
 #include "kernel/model/linetypes/line_type_files.h"
 #include "kernel/model/linetypes/line_types.h"
 #include "kernel/model/linetypes/messages.h"
 #include "kernel/model/messages.h"
-#include "platform/boxes.h"
 
 namespace zk {
 namespace {
@@ -21,15 +20,6 @@ namespace {
 constexpr std::string_view IniSection = "LineTypes";
 constexpr std::string_view ConvertedKey = "Converted";
 constexpr double UnitsPerFoot = 384;
-
-using Names = std::set<std::string, LessNoCase>;
-
-std::string MakeUniqueLineTypeName(std::string_view written, Names& taken) {
-    const std::string clean = written.empty() ? "Unknown_" : ReplaceFileNameChars(written, '_');
-    std::string name = clean;
-    for (int suffix = 0; !taken.insert(name).second; ++suffix) name = clean + cvintst(suffix);
-    return name;
-}
 
 double TakeNumber(std::string_view& text) {
     text = TrimLeft(text);
@@ -51,27 +41,6 @@ LineTypeSegment ParseMove(std::string_view line) {
 
 bool IsTitle(std::string_view line) { return line.starts_with('*') || line.starts_with('>'); }
 
-// Asks before each file that would be replaced, until the user answers for all.
-class ReplaceQuestion {
-public:
-    explicit ReplaceQuestion(bool ask) : answer_(ask ? Button::No : Button::YesToAll) {}
-
-    bool Allows(const FilePath& file) {
-        if (!FileExists(file)) return true;
-        if (answer_ != Button::YesToAll && answer_ != Button::NoToAll) {
-            answer_ = ShowMsgDlg(GetMsg(msg::TheLineTypeFile) + FromUtf8(file.filename().native()) +
-                                     GetMsg(msg::ExistsAlready) + '\n' + GetMsg(msg::OverwriteIt),
-                                 BoxKind::Confirmation,
-                                 {Button::Yes, Button::No, Button::Cancel, Button::NoToAll, Button::YesToAll});
-        }
-        return answer_ == Button::Yes || answer_ == Button::YesToAll;
-    }
-    bool Cancelled() const { return answer_ == Button::Cancel; }
-
-private:
-    Button answer_;
-};
-
 }  // namespace
 
 FilePath DefaultOldLineTypeFile() { return GetPathDir(PathEntry::Support) / GetMsg(msg::OldLineTypeFileName); }
@@ -79,7 +48,7 @@ FilePath DefaultOldLineTypeFile() { return GetPathDir(PathEntry::Support) / GetM
 std::vector<line_desc> ParseOldLineTypes(std::string_view text) {
     const std::vector<std::string_view> lines = SplitLines(text);
     std::vector<line_desc> types;
-    Names taken;
+    TakenNames taken;
     auto line = std::ranges::find_if(lines, IsTitle);
     for (int slot = FirstCustomLineType; slot <= LastLineTypeSlot && line != lines.end(); ++slot) {
         line_desc desc;
@@ -103,7 +72,7 @@ Result<> ImportOldLineTypeFile(const OldLineTypeImport& request) {
     if (!text) return text.error();
 
     Result<> outcome;
-    ReplaceQuestion question(convertedBefore);
+    ReplaceQuestion question(msg::TheLineTypeFile, convertedBefore);
     for (const line_desc& desc : ParseOldLineTypes(*text)) {
         if (request.wanted && !request.wanted->Test(desc.slot)) continue;
         if (request.convert && outcome) {

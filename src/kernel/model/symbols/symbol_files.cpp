@@ -1,4 +1,5 @@
 #include "kernel/model/symbols/symbol_files.h"
+#include "kernel/model/hatches/old_hatch_data.h"
 
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
@@ -196,7 +197,9 @@ Result<SymbolFile> LoadSymbolFile(const FilePath& name, SymbolFileKind kind) {
     const FilePath file = FileExists(name) ? name : FindSymbolFile(name).value_or(name);
     const QuietDbErrors quiet;
     try {
-        return OpenSymbolFile(file, kind);
+        Result<SymbolFile> opened = OpenSymbolFile(file, kind);
+        if (opened) UpgradeHatchDefinitions(*opened->drawing, opened->symbol.entities.first);
+        return opened;
     } catch (const EZandrikInvalidOperation&) {
         return Refusal(msg::SymbolFileDamaged, file);
     }

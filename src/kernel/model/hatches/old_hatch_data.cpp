@@ -1,0 +1,163 @@
+#include "kernel/model/hatches/old_hatch_data.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "kernel/journal/journal.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/hatches/messages.h"
+#include "kernel/model/hatches/patterns.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk {
+namespace {
+
+// A block that is shorter than its layout reads as zeros where it ends.
+class OldBytes {
+public:
+    OldBytes(std::span<const std::byte> data, std::size_t most) {
+        std::memcpy(bytes_.data(), data.data(), std::min({data.size(), most, bytes_.size()}));
+    }
+
+    std::uint8_t Byte(std::size_t at) const { return static_cast<std::uint8_t>(bytes_[at]); }
+    double Single(std::size_t at) const { return Read<float>(at); }
+    double Double(std::size_t at) const { return Read<double>(at); }
+    Point SinglePoint(std::size_t at) const { return {Single(at), Single(at + 4), Single(at + 8)}; }
+    Point DoublePoint(std::size_t at) const { return {Double(at), Double(at + 8), Double(at + 16)}; }
+    std::string Name(std::size_t longest) const {
+        const std::size_t length = std::min<std::size_t>(Byte(0), longest);
+        return {reinterpret_cast<const char*>(bytes_.data() + 1), length};
+    }
+
+private:
+    template <class T>
+    T Read(std::size_t at) const {
+        T value;
+        std::memcpy(&value, bytes_.data() + at, sizeof(T));
+        return value;
+    }
+
+    std::array<std::byte, 128> bytes_{};
+};
+
+constexpr std::size_t ShortLayoutBytes = 34;
+constexpr std::size_t LongLayoutBytes = 55;
+constexpr std::size_t OldLineTextBytes = 60;
+
+// A dash that is no length at all, or no number, is read as a dot.
+double SanitizeDashLength(double length) {
+    const double size = std::abs(length);
+    return std::isnan(length) || size < 1e-12 || size > 1e12 ? 0 : length;
+}
+
+std::optional<THatchLineRec> DecodeOldLine(const TAttribRec& attribute) {
+    const std::string_view value = attribute.text.view();
+    const auto data = std::as_bytes(std::span(value.data(), value.size()));
+    if (attribute.kind == AttribKind::LongText) {
+        THatchLineRec line;
+        std::array<std::byte, sizeof line> raw{};
+        std::memcpy(raw.data(), data.data(), std::min(data.size(), raw.size()));
+        std::memcpy(static_cast<void*>(&line), raw.data(), sizeof line);
+        line.dashCount = std::min<std::uint8_t>(line.dashCount, THatchLineRec::MaxDashes);
+        for (double& dash : line.dashLengths) dash = std::abs(SanitizeDashLength(dash));
+        line.isFirstLine = 0;
+        return line;
+    }
+    if (attribute.kind != AttribKind::Text) return std::nullopt;
+    const OldBytes bytes(data, OldLineTextBytes);
+    THatchLineRec line;
+    line.angle = bytes.Single(0);
+    line.origin = bytes.SinglePoint(4);
+    line.offset = bytes.SinglePoint(16);
+    line.dashCount = std::min<std::uint8_t>(bytes.Byte(28), THatchLineRec::MaxDashes);
+    for (int i = 0; i < THatchLineRec::MaxDashes; ++i) {
+        line.dashLengths[i] = std::abs(SanitizeDashLength(bytes.Single(30 + 4 * static_cast<std::size_t>(i))));
+        line.penDown[i] = bytes.Byte(54 + static_cast<std::size_t>(i)) != 0;
+    }
+    return line;
+}
+
+void UpgradeEntity(Drawing& drawing, lgl_addr address) {
+    std::optional<TEntityRec> ent = DbGetEntity(drawing, address);
+    if (!ent || !ent->hatched) return;
+    const std::string definitionName = GetMsg(msg::OldHatchDefinitionAttrib);
+    const std::string lineName = GetMsg(msg::OldHatchLineAttrib);
+    const std::optional<TAttribRec> old = AtrFindInChain(*ent, definitionName);
+    if (!old) return;
+
+    const std::string_view value = old->text.view();
+    const THatchDefRec hatch = DecodeOldHatchDefinition(std::as_bytes(std::span(value.data(), value.size())));
+    DelAtrsNamed(*ent, definitionName);
+    if (!StoreHatchDefinition(*ent, hatch, drawing.Vars().hatch.options)) return;
+
+    std::optional<THatchHeader> created;
+    if (!FindHatchPattern(drawing, hatch.pattern.view()))
+        created = CreateHatchPattern(drawing, hatch.pattern.view(), {.scale = hatch.scale});
+    std::vector<TAttribRec> lines;
+    for (const TAttribRec& attribute : Attributes(*ent))
+        if (attribute.name.view() == lineName) lines.push_back(attribute);
+    for (const TAttribRec& attribute : lines) {
+        const std::optional<THatchLineRec> line = DecodeOldLine(attribute);
+        if (line && created) (void)AppendHatchPatternLine(*created, *line);
+        DelAtrFromChain(*ent, attribute);
+    }
+    ent_update(*ent);
+    if (created) WriteHatchHeader(*created);
+}
+
+void UpgradeHatchChain(Drawing& drawing, TModeRec mode) {
+    std::vector<lgl_addr> hatched;
+    for (const TEntityRec& ent : Entities(mode))
+        if (ent.hatched) hatched.push_back(ent.addr);
+    for (const lgl_addr address : hatched) UpgradeEntity(drawing, address);
+}
+
+}  // namespace
+
+THatchDefRec DecodeOldHatchDefinition(std::span<const std::byte> data) {
+    const bool isShort = data.size() <= ShortLayoutBytes;
+    const OldBytes bytes(data, isShort ? ShortLayoutBytes : LongLayoutBytes);
+    THatchDefRec hatch;
+    hatch.pattern = bytes.Name(isShort ? 8 : 9);
+    hatch.islandRule = static_cast<IslandRule>(bytes.Byte(isShort ? 9 : 10));
+    hatch.kind = bytes.Byte(isShort ? 10 : 11);
+    hatch.angle = isShort ? bytes.Single(12) : bytes.Double(13);
+    hatch.origin = isShort ? bytes.SinglePoint(16) : bytes.DoublePoint(21);
+    hatch.scale = isShort ? bytes.Single(28) : bytes.Double(45);
+    hatch.boundaryVisible = bytes.Byte(isShort ? 32 : 53);
+    if (!(hatch.scale > 0)) hatch.scale = 1;
+    return hatch;
+}
+
+void UpgradeHatchDefinitions(Drawing& drawing, lgl_addr further) {
+    const Unrecorded group(drawing);
+    for (const TSymbolRec& symbol : Symbols(drawing)) {
+        TModeRec mode = mode_init(drawing);
+        ModeSetChain(mode, symbol.entities.first);
+        UpgradeHatchChain(drawing, mode);
+    }
+    for (const TLayerRec& layer : Layers(drawing)) {
+        const bool locked = !LayerUnlocked(layer);
+        if (locked) DbUnlockLayer(drawing, layer.addr);
+        TModeRec mode = mode_init(drawing);
+        mode_1lyr(mode, layer.addr);
+        UpgradeHatchChain(drawing, mode);
+        if (locked) DbLockLayer(drawing, layer.addr);
+    }
+    if (further) {
+        TModeRec mode = mode_init(drawing);
+        ModeSetChain(mode, further);
+        UpgradeHatchChain(drawing, mode);
+    }
+}
+
+}  // namespace zk

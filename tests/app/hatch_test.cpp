@@ -1,0 +1,173 @@
+// Hatching what the user clicks, with and without its island, and removing it again.
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatches/patterns.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+constexpr double Unit = 32;  // of the drawing, in an inch
+
+class Hatching : public Test {
+protected:
+    // A square yard of 10 inches with a square island of 2 in its middle.
+    Hatching() {
+        Square({0, 0}, 10);
+        Square({4, 4}, 2);
+    }
+
+    void Square(Inches corner, double side) {
+        app.Menu("mPolyline");
+        app.Pick(corner).Pick({corner.x + side, corner.y}).Pick({corner.x + side, corner.y + side});
+        app.Pick({corner.x, corner.y + side}).Key("Shift+F10").Key("Shift+F10");
+    }
+
+    std::vector<TEntityRec> HatchLines() const {
+        std::vector<TEntityRec> lines;
+        for (const TEntityRec& ent : app.Entities())
+            if (ent.kind == EntityKind::Line && ent.tag == HatchLineTag) lines.push_back(ent);
+        return lines;
+    }
+
+    Driver app;
+};
+
+TEST_F(Hatching, PlainHatchEndsOnTheBoundaryAndLeavesTheIslandOpen) {
+    app.Menu("mHatch");
+    ASSERT_EQ(app.Caption(9), "Associative");
+    app.Key("F9");  // plain
+    app.Key("F3").Pick({-1, -1}).Pick({11, 11});
+
+    const std::vector<TEntityRec> lines = HatchLines();
+    ASSERT_THAT(lines, Not(IsEmpty()));
+    const double eps = 1e-6;
+    for (const TEntityRec& line : lines) {
+        for (const Point end : {line.line.from, line.line.to}) {
+            EXPECT_THAT(end.x, AllOf(Ge(-eps), Le(10 * Unit + eps)));
+            EXPECT_THAT(end.y, AllOf(Ge(-eps), Le(10 * Unit + eps)));
+        }
+        const Point middle = (line.line.from + line.line.to) / 2;
+        const bool inIsland = middle.x > 4 * Unit + eps && middle.x < 6 * Unit - eps && middle.y > 4 * Unit + eps &&
+                              middle.y < 6 * Unit - eps;
+        EXPECT_FALSE(inIsland) << middle.x << ", " << middle.y;
+    }
+
+    app.Key("Shift+F10").Undo();
+    EXPECT_THAT(HatchLines(), IsEmpty());
+    EXPECT_THAT(app.Entities(), SizeIs(2));
+}
+
+TEST_F(Hatching, AssociativeHatchIsCarriedAndRemovedWithRemoveMode) {
+    app.Menu("mHatch").Pick({0, 5});
+    const auto carriers = [&] {
+        int count = 0;
+        for (const TEntityRec& ent : app.Entities()) count += GetHatchDefinition(ent).has_value();
+        return count;
+    };
+    EXPECT_EQ(carriers(), 1);
+    EXPECT_THAT(HatchLines(), IsEmpty());
+
+    app.Press("Remove Hatching").Pick({0, 5});
+    EXPECT_EQ(carriers(), 0);
+    app.Key("Shift+F10");
+}
+
+TEST_F(Hatching, ScaleOfZeroBecomesOneAndTheStatusSaysSo) {
+    app.Menu("mHatch").Key("Shift+F2").Type("0");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("Scale: 1.0 "));
+    app.Key("F9");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("Pattern: STEEL"));
+    app.Key("F9").Key("Shift+F10");
+}
+
+// A plain hatch takes the boundaries that were drawn for it; an associative one is carried by them. What is drawn and
+// left unhatched goes when another command takes over.
+TEST_F(Hatching, DrawnBoundariesGoWithPlainHatchingAndStayWithAssociative) {
+    const auto drawSquare = [&](double x) {
+        app.Pick({x, 0}).Pick({x + 4, 0}).Pick({x + 4, 4}).Pick({x, 4}).Key("Shift+F10");
+    };
+    const auto polylines = [&] {
+        int count = 0;
+        for (const TEntityRec& ent : app.Entities()) count += ent.kind == EntityKind::Polyline;
+        return count;
+    };
+    app.Menu("mHatch").Key("F8");
+    drawSquare(20);  // hatched as soon as it is closed
+    EXPECT_EQ(polylines(), 3);
+    EXPECT_EQ(app.MenuTitle(), "Draw Boundaries");
+    app.Key("Shift+F10").Undo();
+    EXPECT_EQ(polylines(), 2);
+
+    app.Menu("mHatch").Key("F9").Key("F8");
+    drawSquare(20);
+    EXPECT_THAT(HatchLines(), IsEmpty());
+    app.Key("Shift+F10");  // hatches what was drawn, and erases it
+    EXPECT_EQ(polylines(), 2);
+    EXPECT_THAT(HatchLines(), Not(IsEmpty()));
+    app.Undo();
+    EXPECT_THAT(HatchLines(), IsEmpty());
+    EXPECT_EQ(polylines(), 2);
+
+    app.Key("F8");
+    drawSquare(30);
+    EXPECT_EQ(polylines(), 3);
+    app.Menu("mPolyline");
+    EXPECT_EQ(polylines(), 2);
+}
+
+}  // namespace
+}  // namespace zk::test
+namespace zk::test {
+namespace {
+
+TEST_F(Hatching, AssociativeKeyTurnsEachIslandRuleIntoItsOtherKind) {
+    struct Case {
+        int before, after;
+    };
+    for (const Case& c : {Case{2, 12}, Case{12, 2}, Case{7, 1}, Case{13, 3}}) {
+        CurrentDrawing().Vars().hatch.style = static_cast<HatchStyle>(c.before);
+        app.Menu("mHatch").Key("F9");
+        EXPECT_EQ(static_cast<int>(CurrentDrawing().Vars().hatch.style), c.after) << c.before;
+        app.Key("Shift+F10");
+    }
+}
+
+TEST_F(Hatching, PatternChoiceTurnsPagesRefusesUnknownNamesAndTakesTheDefaults) {
+    app.Menu("mHatch").Key("Shift+F1");
+    ASSERT_EQ(app.MenuTitle(), "Hatch Pattern");
+    const std::string first = app.Caption(1);
+    EXPECT_EQ(app.Caption(16), "");
+    EXPECT_EQ(app.Caption(17), "Scroll Forward");
+
+    app.Key("Shift+F7");
+    const std::string second = app.Caption(1);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(app.Caption(16), "Scroll Back");
+    EXPECT_EQ(app.Caption(17), "");
+    app.Key("PgDown");  // on the last page
+    EXPECT_EQ(app.Caption(1), second);
+    app.Key("PgUp");
+    EXPECT_EQ(app.Caption(1), first);
+
+    app.Type("nosuch");
+    EXPECT_EQ(app.MenuTitle(), "Hatch Pattern");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("neither in the drawing nor in the pattern folder"));
+
+    app.Type("brick");
+    EXPECT_EQ(app.MenuTitle(), "Hatch");
+    const HatchVars& hatch = CurrentDrawing().Vars().hatch;
+    EXPECT_EQ(hatch.pattern, "brick");
+    const std::optional<THatchHeader> brick = FindHatchPattern(CurrentDrawing(), "brick");
+    ASSERT_TRUE(brick);
+    EXPECT_EQ(hatch.scale, brick->defaults.scale);
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("Pattern: BRICK"));
+    app.Key("Shift+F10");
+}
+
+}  // namespace
+}  // namespace zk::test

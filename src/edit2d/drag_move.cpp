@@ -51,7 +51,10 @@ private:
         Menu menu = Menu(lbl::DragEntities).Act(Key::F10, lbl::DragLimit, AskDragLimit).Exit();
         if (!args_.copy) menu.Toggle(Key::ShiftF1, lbl::AndCopy, andCopy_, msg::MoveCopiesOn, msg::MoveCopiesOff);
         if (held_.IsEmpty()) return menu.Toggle(Key::ShiftF2, lbl::Multi, multi_, msg::MultiOn, msg::MultiOff);
-        return menu.Act(Key::ShiftF8, lbl::Begin, [this] { RecallMulti(multi_), step_ = Step::From; });
+        return menu.Act(Key::ShiftF8, lbl::Begin, [this] {
+            RecallMulti(multi_);
+            step_ = Step::From;
+        });
     }
 
     Menu PointKeys() {

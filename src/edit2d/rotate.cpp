@@ -91,7 +91,12 @@ private:
         if (dragging_) menu.Act(Key::ShiftF4, lbl::DragLimit, AskDragLimit);
         if (dragging_ && held_.IsEmpty()) menu.Toggle(Key::ShiftF5, lbl::Multi, multi_, msg::MultiOn, msg::MultiOff);
         if (andCopy_) AddKeepGroupsKey(menu);
-        if (!held_.IsEmpty()) menu.Act(Key::ShiftF9, lbl::Begin, [this] { RecallMulti(multi_), step_ = Step::From; });
+        if (!held_.IsEmpty()) {
+            menu.Act(Key::ShiftF9, lbl::Begin, [this] {
+                RecallMulti(multi_);
+                step_ = Step::From;
+            });
+        }
         return menu.Exit();
     }
 

@@ -152,7 +152,10 @@ private:
         }
         menu.Toggle(Key::F6, lbl::LayerSearch, CurrentDrawing().Vars().selection.allLayers, msg::LayerSearchOn,
                     msg::LayerSearchOff);
-        menu.Act(Key::F8, lbl::NewStretchVector, [this] { polygon_.clear(), step_ = Step::Vector; });
+        menu.Act(Key::F8, lbl::NewStretchVector, [this] {
+            polygon_.clear();
+            step_ = Step::Vector;
+        });
         menu.Act(Key::F9, lbl::InvertMove, [this] {
             vector_ = -vector_;
             settings_.lastMove = vector_;

@@ -51,7 +51,6 @@ TEST(PreviewWindow, ShowsTheLineTypeOnTheKeyUnderTheMouseWhileTheyAreListed) {
     Hover(batt, true);
     EXPECT_EQ(preview->Caption(), name);
     EXPECT_GT(InkedPixels(preview->Picture().pixmap()), 20);
-    preview->grab().save("/tmp/preview_window.png");
 
     Hover(batt, false);
     EXPECT_EQ(InkedPixels(preview->Picture().pixmap()), 0);
@@ -78,6 +77,20 @@ TEST(PreviewWindow, ShowsTheHatchPatternOnAKeyWithItsScale) {
     EXPECT_FALSE(preview.isVisible());
     Hover(key, true);  // nothing is previewed while no command lists names
     EXPECT_EQ(InkedPixels(preview.Picture().pixmap()), 0);
+}
+
+TEST(PreviewWindow, ShowsThePatternsThatTheHatchCommandLists) {
+    Driver app;
+    PreviewWindow& preview = *PreviewWindow::Instance();
+    app.Menu("mHatch").Key("Shift+F1");
+    ASSERT_TRUE(preview.isVisible());
+    PanelButton& first = app.Window().Keys().ButtonOf(1);
+    Hover(first, true);
+    EXPECT_THAT(preview.Caption().toStdString(), StartsWith(first.text().trimmed().toStdString() + " @ "));
+    EXPECT_GT(InkedPixels(preview.Picture().pixmap()), 0);
+
+    app.Key("Shift+F10");
+    EXPECT_FALSE(preview.isVisible());
 }
 
 TEST(PreviewWindow, KeepsItsSizeWithinBoundsAndInTheSettings) {

@@ -7,6 +7,7 @@
 #include "base/text/messages.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
+#include "engine/preview/preview_mode.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_value.h"
 #include "engine/prompts/messages.h"
@@ -29,6 +30,7 @@ KeyLabel NameCaption(const std::string& name) { return {.caption = name, .hint =
 class HatchPatternChoiceState final : public Command {
 public:
     explicit HatchPatternChoiceState(HatchPatternArgs& args) : args_(args) {}
+    ~HatchPatternChoiceState() override { SetPreviewMode(PreviewMode::Off); }
 
 private:
     enum class Mode { Done, List, Preview };
@@ -43,6 +45,8 @@ private:
     }
 
     Next AskFromList() {
+        // The preview window shows the pattern of the key under the mouse.
+        SetPreviewMode(PreviewMode::HatchPattern);
         const std::vector<std::string> names = ListHatchPatterns(CurrentDrawing(), {.sorted = true, .withFiles = true});
         first_ = std::clamp(first_, 0, std::max(0, static_cast<int>(names.size()) - 1));
         const bool previous = first_ > 0;
@@ -97,6 +101,7 @@ private:
 
     // The drawing's copy of the pattern keeps the scale at which it is previewed.
     Next AskPreviewScale() {
+        SetPreviewMode(PreviewMode::Off);  // the keys name scales
         Drawing& drawing = CurrentDrawing();
         const ScaleList& scales = drawing.Vars().lists.scales;
         Menu menu(lbl::PreviewAtScale);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QIconEngine>
 #include <QImage>
 #include <QLayout>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QSvgRenderer>
 #include <QToolBar>
 #include <QToolButton>
+#include <optional>
 
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
@@ -86,6 +88,48 @@ QImage ToSquare(const QImage& image, int size) {
     return square;
 }
 
+// Loads its icon when it is first asked for: the icons of hidden buttons, drop-down entries and toolbars not yet
+// shown are never loaded at all.
+class DeferredIconEngine final : public QIconEngine {
+public:
+    DeferredIconEngine(std::string name, FilePath folder, Resize resize)
+        : name_(std::move(name)), folder_(std::move(folder)), resize_(resize) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Loaded().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return Loaded().pixmap(size / scale, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Loaded().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Loaded().availableSizes(mode, state);
+    }
+    bool isNull() override { return Loaded().isNull(); }
+    QString key() const override { return QStringLiteral("zk-deferred"); }
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+private:
+    const QIcon& Loaded() {
+        if (!icon_) icon_ = QIcon(LoadToolbarIcon(name_, folder_, resize_));
+        return *icon_;
+    }
+
+    std::string name_;
+    FilePath folder_;
+    Resize resize_;
+    std::optional<QIcon> icon_;
+};
+
+QIcon DeferredToolbarIcon(std::string_view name, const FilePath& folder, Resize resize) {
+    return QIcon(new DeferredIconEngine(std::string(name), folder, resize));
+}
+
 }  // namespace
 
 int NormalIconSize(int size) { return size <= 16 ? 16 : size <= 24 ? 24 : 32; }
@@ -135,7 +179,7 @@ QPixmap LoadToolbarIcon(std::string_view name, const FilePath& folder, Resize re
 }
 
 QIcon ToolbarIcon(std::string_view name) {
-    return QIcon(LoadToolbarIcon(name, GetPathOrDefault(PathEntry::Toolbars), Resize::Yes));
+    return DeferredToolbarIcon(name, GetPathOrDefault(PathEntry::Toolbars), Resize::Yes);
 }
 
 QPixmap DrawPngIcon(std::string_view name, Resize resize) {
@@ -160,12 +204,12 @@ int TUserImageList::IconIndex(std::string_view name) {
     std::string key = UpperCase(Trim(name));
     if (key.empty()) key = DefaultIcon;
     if (const auto found = cache_.find(key); found != cache_.end()) return found->second;
-    images_.emplace_back(LoadToolbarIcon(key, folder_, Resize::Yes));
+    images_.push_back(DeferredToolbarIcon(key, folder_, Resize::Yes));
     return cache_[key] = static_cast<int>(images_.size() - 1);
 }
 
 int TUserImageList::AddPng(std::string_view name) {
-    images_.emplace_back(LoadToolbarIcon(name, folder_, Resize::Yes));
+    images_.push_back(DeferredToolbarIcon(name, folder_, Resize::Yes));
     return static_cast<int>(images_.size() - 1);
 }
 

@@ -100,7 +100,10 @@ bool LinePanel::eventFilter(QObject* watched, QEvent* event) {
 int LinePanel::Needs() const {
     if (Text().isEmpty()) return 0;
     const QMargins margins = layout()->contentsMargins();
-    return margins.left() + label_->fontMetrics().horizontalAdvance(Text()) + margins.right() + 1;
+    if (measured_.text != Text() || measured_.font != label_->font()) {
+        measured_ = {Text(), label_->font(), label_->fontMetrics().horizontalAdvance(Text())};
+    }
+    return margins.left() + measured_.width + margins.right() + 1;
 }
 
 void LinePanel::Rearrange() {

@@ -65,6 +65,13 @@ private:
     LinePanel* partner_ = nullptr;
     bool first_ = true;
     int lastHint_ = -1;
+    // The layout asks for the width of the same text many times over.
+    struct Measured {
+        QString text;
+        QFont font;
+        int width = 0;
+    };
+    mutable Measured measured_;
 };
 
 class ErrorLine : public LinePanel {

@@ -146,13 +146,9 @@ TEST_F(PolylineEditor, EditsTheStoredVerticesOfAPolylineThatAMatrixPlaces) {
 }
 
 TEST_F(PolylineEditor, EveryEditLeavesAPolylineThatAMatrixPlacesWhereItIsShown) {
-    // The stored rectangle is drawn 300 to the right and 200 up; each edit is clicked where it is seen. An edit that
-    // wrote back the points as they are seen would move the polyline on by as much again.
-    const Point shift{300, 200};
-    const auto shown = [shift](std::vector<Point> points) {
-        for (Point& p : points) p = p + shift;
-        return points;
-    };
+    // The stored rectangle is shown turned a quarter about (300, 300), and each edit is clicked where it is seen. An
+    // edit that wrote back the points as they are seen would turn the polyline on by as much again.
+    const Matrix turned = setrot_about({300, 300, 0}, Axis::Z, HalfPi);
     const std::vector<Point> rectangle{{100, 100}, {200, 100}, {200, 160}, {100, 160}};
     const std::vector<Point> cornerCut{{100, 100}, {190, 100}, {200, 110}, {200, 160}, {100, 160}};
     Vars().cleanup.filletRadius = 10;
@@ -178,17 +174,17 @@ TEST_F(PolylineEditor, EveryEditLeavesAPolylineThatAMatrixPlacesWhereItIsShown) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TEntityRec polyline = Rectangle();
-        polyline.matrix = settran(shift);
+        polyline.matrix = turned;
         ASSERT_TRUE(ent_update(polyline));
         Give({Key::F1});
         for (const Input& input : c.inputs) {
-            if (const auto* point = std::get_if<Point>(&input)) Give({*point + shift});
+            if (const auto* point = std::get_if<Point>(&input)) Give({xform_pnt(*point, turned)});
             if (const auto* key = std::get_if<Key>(&input)) Give({*key});
         }
         const auto polylines = Polylines();
         ASSERT_THAT(polylines, SizeIs(1));
-        EXPECT_THAT(PointsOf(polylines[0]), Pointwise(IsSamePoint(), shown(c.corners)));
-        EXPECT_EQ(polylines[0].matrix, polyline.matrix);
+        EXPECT_THAT(PointsOf(polylines[0]), Pointwise(IsSamePoint(), c.corners));
+        EXPECT_EQ(polylines[0].matrix, turned);
         EXPECT_EQ(polylines[0].polyline.closed, c.closed);
         EXPECT_TRUE(IsSound(*drawing));
         Press(Key::ShiftF10);

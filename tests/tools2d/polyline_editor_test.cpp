@@ -64,23 +64,25 @@ protected:
     }
 };
 
+// An edit of the rectangle, and the corners that it leaves.
+struct RectangleEdit {
+    const char* name;
+    Inputs inputs;
+    std::vector<Point> corners;
+    bool closed = true;
+};
+
+const RectangleEdit RectangleOptions[] = {
+    {"insert", {Key::F1, Point{150, 100}, Point{150, 80}}, {{100, 100}, {150, 80}, {200, 100}, {200, 160}, {100, 160}}},
+    {"delete", {Key::F2, Point{200, 160}}, {{100, 100}, {200, 100}, {100, 160}}},
+    {"move", {Key::F3, Point{200, 160}, Point{220, 180}}, {{100, 100}, {200, 100}, {220, 180}, {100, 160}}},
+    {"move side", {Key::F6, Point{150, 100}, Point{150, 90}}, {{100, 90}, {200, 90}, {200, 160}, {100, 160}}},
+    {"slide", {Key::F5, Point{200, 160}, Point{210, 170}}, {{100, 100}, {210, 100}, {210, 170}, {100, 170}}},
+    {"open", {Key::F7, Point{150, 100}}, {{200, 100}, {200, 160}, {100, 160}, {100, 100}}, false},
+};
+
 TEST_F(PolylineEditor, EachOptionChangesTheRectangleAndTheInformationLine) {
-    const struct {
-        const char* name;
-        Inputs inputs;
-        std::vector<Point> corners;
-        bool closed = true;
-    } cases[] = {
-        {"insert",
-         {Key::F1, Point{150, 100}, Point{150, 80}},
-         {{100, 100}, {150, 80}, {200, 100}, {200, 160}, {100, 160}}},
-        {"delete", {Key::F2, Point{200, 160}}, {{100, 100}, {200, 100}, {100, 160}}},
-        {"move", {Key::F3, Point{200, 160}, Point{220, 180}}, {{100, 100}, {200, 100}, {220, 180}, {100, 160}}},
-        {"move side", {Key::F6, Point{150, 100}, Point{150, 90}}, {{100, 90}, {200, 90}, {200, 160}, {100, 160}}},
-        {"slide", {Key::F5, Point{200, 160}, Point{210, 170}}, {{100, 100}, {210, 100}, {210, 170}, {100, 170}}},
-        {"open", {Key::F7, Point{150, 100}}, {{200, 100}, {200, 160}, {100, 160}, {100, 100}}, false},
-    };
-    for (const auto& c : cases) {
+    for (const RectangleEdit& c : RectangleOptions) {
         SCOPED_TRACE(c.name);
         const TEntityRec polyline = Rectangle();
         wrterr("");
@@ -153,24 +155,13 @@ TEST_F(PolylineEditor, EveryEditLeavesAPolylineThatAMatrixPlacesWhereItIsShown) 
     const std::vector<Point> cornerCut{{100, 100}, {190, 100}, {200, 110}, {200, 160}, {100, 160}};
     Vars().cleanup.filletRadius = 10;
     Vars().cleanup.firstChamfer = Vars().cleanup.secondChamfer = 10;
-    const struct {
-        const char* name;
-        Inputs inputs;
-        std::vector<Point> corners;
-        bool closed = true;
-    } cases[] = {
-        {"insert",
-         {Key::F1, Point{150, 100}, Point{150, 80}},
-         {{100, 100}, {150, 80}, {200, 100}, {200, 160}, {100, 160}}},
-        {"delete", {Key::F2, Point{200, 160}}, {{100, 100}, {200, 100}, {100, 160}}},
-        {"move", {Key::F3, Point{200, 160}, Point{220, 180}}, {{100, 100}, {200, 100}, {220, 180}, {100, 160}}},
-        {"move side", {Key::F6, Point{150, 100}, Point{150, 90}}, {{100, 90}, {200, 90}, {200, 160}, {100, 160}}},
-        {"slide", {Key::F5, Point{200, 160}, Point{210, 170}}, {{100, 100}, {210, 100}, {210, 170}, {100, 170}}},
-        {"open", {Key::F7, Point{150, 100}}, {{200, 100}, {200, 160}, {100, 160}, {100, 100}}, false},
+    const RectangleEdit cornerEdits[] = {
         {"bend", {Key::F9, Point{150, 100}, Point{150, 90}}, rectangle},
         {"corner fillet", {Key::ShiftF6, Point{150, 100}, Point{200, 130}}, cornerCut},
         {"corner chamfer", {Key::ShiftF7, Point{150, 100}, Point{200, 130}}, cornerCut},
     };
+    std::vector<RectangleEdit> cases(std::begin(RectangleOptions), std::end(RectangleOptions));
+    cases.insert(cases.end(), std::begin(cornerEdits), std::end(cornerEdits));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TEntityRec polyline = Rectangle();

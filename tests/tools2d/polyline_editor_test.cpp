@@ -64,23 +64,25 @@ protected:
     }
 };
 
+// An edit of the rectangle, and the corners that it leaves.
+struct RectangleEdit {
+    const char* name;
+    Inputs inputs;
+    std::vector<Point> corners;
+    bool closed = true;
+};
+
+const RectangleEdit RectangleOptions[] = {
+    {"insert", {Key::F1, Point{150, 100}, Point{150, 80}}, {{100, 100}, {150, 80}, {200, 100}, {200, 160}, {100, 160}}},
+    {"delete", {Key::F2, Point{200, 160}}, {{100, 100}, {200, 100}, {100, 160}}},
+    {"move", {Key::F3, Point{200, 160}, Point{220, 180}}, {{100, 100}, {200, 100}, {220, 180}, {100, 160}}},
+    {"move side", {Key::F6, Point{150, 100}, Point{150, 90}}, {{100, 90}, {200, 90}, {200, 160}, {100, 160}}},
+    {"slide", {Key::F5, Point{200, 160}, Point{210, 170}}, {{100, 100}, {210, 100}, {210, 170}, {100, 170}}},
+    {"open", {Key::F7, Point{150, 100}}, {{200, 100}, {200, 160}, {100, 160}, {100, 100}}, false},
+};
+
 TEST_F(PolylineEditor, EachOptionChangesTheRectangleAndTheInformationLine) {
-    const struct {
-        const char* name;
-        Inputs inputs;
-        std::vector<Point> corners;
-        bool closed = true;
-    } cases[] = {
-        {"insert",
-         {Key::F1, Point{150, 100}, Point{150, 80}},
-         {{100, 100}, {150, 80}, {200, 100}, {200, 160}, {100, 160}}},
-        {"delete", {Key::F2, Point{200, 160}}, {{100, 100}, {200, 100}, {100, 160}}},
-        {"move", {Key::F3, Point{200, 160}, Point{220, 180}}, {{100, 100}, {200, 100}, {220, 180}, {100, 160}}},
-        {"move side", {Key::F6, Point{150, 100}, Point{150, 90}}, {{100, 90}, {200, 90}, {200, 160}, {100, 160}}},
-        {"slide", {Key::F5, Point{200, 160}, Point{210, 170}}, {{100, 100}, {210, 100}, {210, 170}, {100, 170}}},
-        {"open", {Key::F7, Point{150, 100}}, {{200, 100}, {200, 160}, {100, 160}, {100, 100}}, false},
-    };
-    for (const auto& c : cases) {
+    for (const RectangleEdit& c : RectangleOptions) {
         SCOPED_TRACE(c.name);
         const TEntityRec polyline = Rectangle();
         wrterr("");
@@ -143,6 +145,43 @@ TEST_F(PolylineEditor, EditsTheStoredVerticesOfAPolylineThatAMatrixPlaces) {
     // The vertices are read where the matrix puts them: only the clicked one moved, to where it was clicked.
     EXPECT_THAT(Corners(polyline.addr),
                 ElementsAre(IsPoint({1100, 100}), IsPoint({1200, 100}), IsPoint({1220, 180}), IsPoint({1100, 160})));
+}
+
+TEST_F(PolylineEditor, EveryEditLeavesAPolylineThatAMatrixPlacesWhereItIsShown) {
+    // The stored rectangle is shown turned a quarter about (300, 300), and each edit is clicked where it is seen. An
+    // edit that wrote back the points as they are seen would turn the polyline on by as much again.
+    const Matrix turned = setrot_about({300, 300, 0}, Axis::Z, HalfPi);
+    const std::vector<Point> rectangle{{100, 100}, {200, 100}, {200, 160}, {100, 160}};
+    const std::vector<Point> cornerCut{{100, 100}, {190, 100}, {200, 110}, {200, 160}, {100, 160}};
+    Vars().cleanup.filletRadius = 10;
+    Vars().cleanup.firstChamfer = Vars().cleanup.secondChamfer = 10;
+    const RectangleEdit cornerEdits[] = {
+        {"bend", {Key::F9, Point{150, 100}, Point{150, 90}}, rectangle},
+        {"corner fillet", {Key::ShiftF6, Point{150, 100}, Point{200, 130}}, cornerCut},
+        {"corner chamfer", {Key::ShiftF7, Point{150, 100}, Point{200, 130}}, cornerCut},
+    };
+    std::vector<RectangleEdit> cases(std::begin(RectangleOptions), std::end(RectangleOptions));
+    cases.insert(cases.end(), std::begin(cornerEdits), std::end(cornerEdits));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEntityRec polyline = Rectangle();
+        polyline.matrix = turned;
+        ASSERT_TRUE(ent_update(polyline));
+        Give({Key::F1});
+        for (const Input& input : c.inputs) {
+            if (const auto* point = std::get_if<Point>(&input)) Give({xform_pnt(*point, turned)});
+            if (const auto* key = std::get_if<Key>(&input)) Give({*key});
+        }
+        const auto polylines = Polylines();
+        ASSERT_THAT(polylines, SizeIs(1));
+        EXPECT_THAT(PointsOf(polylines[0]), Pointwise(IsSamePoint(), c.corners));
+        EXPECT_EQ(polylines[0].matrix, turned);
+        EXPECT_EQ(polylines[0].polyline.closed, c.closed);
+        EXPECT_TRUE(IsSound(*drawing));
+        Press(Key::ShiftF10);
+        TEntityRec left = polylines[0];
+        ent_del(left);
+    }
 }
 
 TEST_F(PolylineEditor, JoinsFourLinesIntoOneClosedPolylineAndSkipsLockedOnes) {

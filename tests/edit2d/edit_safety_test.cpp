@@ -1,0 +1,107 @@
+// Every editing command, left at each of its steps, run on a locked layer, and undone: nothing is left half done, and
+// the store stays sound.
+#include "edit2d/edit_settings.h"
+#include "edit2d/register.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/support/sketch.h"
+#include "support/fresh_profile.h"
+#include "tools2d/register.h"
+#include "tools2d/support/safety_table.h"
+
+namespace zk::test {
+namespace {
+
+void LevelLine() { Line({100, 100}, {120, 100}); }
+
+void LineAndUpright() {
+    Line({100, 100}, {200, 100});
+    Line({300, 200}, {300, 300});
+}
+
+void TwoInARow() {
+    Line({100, 100}, {200, 100});
+    Line({250, 100}, {400, 100});
+}
+
+void TwoLevelLines() {
+    Line({100, 100}, {120, 100});
+    StopGroupAllLayers();
+    Line({100, 200}, {120, 200});
+}
+
+void Circle() {
+    TEntityRec circle = InitEntity(EntityKind::Circle);
+    circle.arc.centre = {200, 200};
+    circle.arc.radius = 50;
+    EXPECT_TRUE(ent_add(circle));
+}
+
+void Crossing() { Line({400, 100}, {600, 100}); }
+
+void Square() {
+    TEntityRec polyline = AddPolyline({{100, 100}, {140, 100}, {140, 140}, {100, 140}});
+    polyline.polyline.closed = true;
+    EXPECT_TRUE(ent_update(polyline));
+}
+
+class EditSafety : public SafetyTable {
+protected:
+    EditSafety() {
+        RegisterTools2d();
+        RegisterEdit2d();
+        TheEditSwitches() = {};
+        Vars().input.ortho = false;
+        Vars().selection.allLayers = true;
+        Vars().edit.enlargeFactors = {2, 3, 1};
+        Vars().geometry.offsetTyped = false;
+        Vars().geometry.offsetThroughPoint = false;
+        Vars().cleanup.trimByEntity = false;
+    }
+
+    FreshProfile profile;
+};
+
+const Point Corner{5, 5};
+const Point Opposite{1000, 700};
+
+const Script Commands[] = {
+    {"mirror", StateId::Mirror, LevelLine, {Point{0, 200}, Point{10, 200}, Key::F3, Corner, Opposite}},
+    {"mirror a polyline", StateId::Mirror, Square, {Point{0, 200}, Point{10, 200}, Key::F3, Corner, Opposite}},
+    {"stretch", StateId::Stretch, LevelLine, {Point{300, 300}, Point{310, 300}, Point{115, 90}, Point{130, 110}}},
+    {"stretch a polyline",
+     StateId::Stretch,
+     Square,
+     {Point{300, 300}, Point{310, 300}, Point{130, 90}, Point{150, 150}}},
+    {"enlarge", StateId::Enlarge, LevelLine, {Point{100, 90}, Key::F3, Corner, Opposite}},
+    {"partial erase", StateId::PartialErase, LevelLine, {Point{110, 100}, Point{112, 101}, Point{105, 99}}},
+    {"partial erase of a circle",
+     StateId::PartialErase,
+     Circle,
+     {Point{250, 200}, Point{300, 200}, Point{200, 300}, Point{240, 240}}},
+    {"divide", StateId::Divide, [] {}, {Point{100, 100}, Point{200, 100}}},
+    {"intersect", StateId::Intersect, LineAndUpright, {Point{150, 100}, Point{300, 250}}},
+    {"offset", StateId::Offset, LevelLine, {Point{0, 0}, Point{30, 40}, Point{110, 100}, Point{115, 130}}},
+    {"offset a polyline", StateId::Offset, Square, {Point{0, 0}, Point{30, 40}, Point{120, 100}, Point{120, 80}}},
+    {"weld", StateId::WeldLine, TwoInARow, {Point{150, 100}, Point{325, 100}}},
+    {"link", StateId::LinkLines, TwoLevelLines, {Key::F3, Corner, Opposite, Key::ShiftF10}, true},
+    {"one-line trim",
+     StateId::OneLineTrim,
+     Crossing,
+     {Point{500, 0}, Point{500, 10}, Point{600, 50}, Key::F3, Corner, Opposite}},
+};
+
+TEST_F(EditSafety, LeavingAtAnyStepChangesNothing) {
+    for (const Script& command : Commands) ExpectLeavingAtAnyStepChangesNothing(command);
+}
+
+TEST_F(EditSafety, OneUndoTakesBackAllThatOneCommandDid) {
+    for (const Script& command : Commands) ExpectOneUndoTakesBackAllItDid(command);
+}
+
+TEST_F(EditSafety, ALockedLayerIsLeftAsItIs) {
+    for (const Script& command : Commands) ExpectALockedLayerIsLeftAsItIs(command);
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -42,6 +42,23 @@ std::string KeyText(std::string_view key) {
     return text;
 }
 
+// The key that KeyText wrote as this text.
+std::string KeyOfText(std::string_view written) {
+    constexpr std::string_view Escaped = "=%[;";
+    std::string key;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const std::string_view code = written.substr(i, 3);
+        const auto byCode = [code](char c) { return EqualNoCase(code, fmt::format("%{:02X}", c)); };
+        if (const auto c = std::ranges::find_if(Escaped, byCode); c != Escaped.end()) {
+            key += *c;
+            i += 2;
+        } else {
+            key += written[i];
+        }
+    }
+    return key;
+}
+
 // The key as KeyText writes it.
 std::string EntryText(std::string_view writtenKey, std::string_view value) {
     const bool needsQuotes = Trim(value) != value || IsQuoted(value);
@@ -127,7 +144,7 @@ std::vector<std::string> TZKIniFile::Keys(std::string_view section) const {
     for (const Section& candidate : sections_) {
         if (!EqualNoCase(candidate.name, section)) continue;
         for (const Line& line : candidate.lines) {
-            if (!line.key.empty()) AddOnce(keys, line.key);
+            if (!line.key.empty()) AddOnce(keys, KeyOfText(line.key));
         }
     }
     return keys;

@@ -52,6 +52,7 @@ TEST(IniFile, LetsNoKeyAddASectionAKeyOrAComment) {
     for (const char* key : keys) ini.WriteString("S", key, key);
     const TZKIniFile again = TZKIniFile::Parse(ini.Text());
     EXPECT_THAT(again.Sections(), ElementsAre("S"));
+    EXPECT_THAT(again.Keys("S"), testing::ElementsAreArray(keys));  // as they were given, so each reads back
     for (const char* key : keys) EXPECT_EQ(again.ReadString("S", key), key) << key;
     EXPECT_THAT(ini.Text(), HasSubstr("\r\nplain=plain\r\n"));
 

@@ -4,7 +4,9 @@
 
 #include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
+#include "fileio/import/assignments.h"
 #include "fileio/import/colour_map.h"
+#include "kernel/support/test_drawing.h"
 #include "support/fresh_profile.h"
 
 namespace zk {
@@ -41,6 +43,36 @@ TEST(ImportSettings, CompletesTheDefaultsOfTheSettingsFile) {
     EXPECT_FALSE(defaults.font.empty());
     const auto written = TZKIniFile::Load(ImportSettingsPath());
     EXPECT_EQ(written->ReadString("DEFAULTS", "LINETYPE"), "Solid");
+}
+
+// What a stranger's file names goes into the settings file as keys: a name can never add a section, a key or a comment.
+TEST(ImportSettings, KeepTheNamesOfAFileAsKeysThatChangeNothingElse) {
+    test::FreshProfile profile;
+    test::TestDrawing drawing;
+    auto settings = CheckImportSettingsFile();
+    ASSERT_TRUE(settings) << settings.error().text;
+    const std::vector<std::string> before = settings->Sections();
+
+    const char* names[] = {"[Evil Section]", "KEY=VALUE", "; off", "100%"};
+    DxfInFile file;
+    for (const char* name : names) file.lineTypes.push_back({.name = name});
+    file.textStyles.push_back({.name = "Notes", .font = "[FONTS]=x.shx"});
+    ImportAssignments assignments = ResolveImportAssignments(file, *settings, ReadImportDefaults(*settings));
+    SaveAssignments(assignments, *settings, *drawing);
+    ASSERT_TRUE(settings->Save(ImportSettingsPath()));
+
+    const auto written = TZKIniFile::Load(ImportSettingsPath());
+    ASSERT_TRUE(written);
+    std::vector<std::string> sections = before;
+    for (const std::string_view kept : {ImportLineTypeSection, ImportFontSection}) {
+        if (std::ranges::find(sections, kept) == sections.end()) sections.emplace_back(kept);
+    }
+    EXPECT_THAT(written->Sections(), testing::UnorderedElementsAreArray(sections));
+    EXPECT_THAT(written->Keys(ImportLineTypeSection), testing::UnorderedElementsAreArray(names));
+    for (const LineTypeAssignment& row : assignments.lineTypes) {
+        EXPECT_EQ(written->ReadString(ImportLineTypeSection, row.fileName), row.programName) << row.fileName;
+    }
+    EXPECT_THAT(written->Keys(ImportFontSection), testing::ElementsAre("[FONTS]=x"));
 }
 
 TEST(ColourMap, TakesTheNearestColourAndTheLowestOfEqualOnes) {

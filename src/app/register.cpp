@@ -2,6 +2,7 @@
 
 #include "arch/register.h"
 #include "commands/register.h"
+#include "dims/register.h"
 #include "display/register.h"
 #include "drawwindow/register.h"
 #include "edit2d/register.h"
@@ -13,6 +14,7 @@
 #include "mainwindow/toolbars/toolbar_icons.h"
 #include "plot/register.h"
 #include "plot/setup/settings_file.h"
+#include "symbols/register.h"
 #include "text/register.h"
 #include "tools2d/register.h"
 #include "view3d/register.h"
@@ -27,8 +29,10 @@ void RegisterAll() {
     RegisterWidgets();
     GetWidgetHooks().commandIcon = ToolbarIcon;
     RegisterText();
+    RegisterSymbols();
     RegisterLayers();
     RegisterArch();
+    RegisterDims();
     RegisterTools2d();
     RegisterEdit2d();
     RegisterView3d();

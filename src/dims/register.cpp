@@ -1,0 +1,7 @@
+#include "dims/register.h"
+
+namespace zk {
+
+void RegisterDims() {}
+
+}  // namespace zk

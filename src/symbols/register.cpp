@@ -1,0 +1,7 @@
+#include "symbols/register.h"
+
+namespace zk {
+
+void RegisterSymbols() {}
+
+}  // namespace zk

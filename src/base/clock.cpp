@@ -86,6 +86,6 @@ std::string FormatElapsed(int seconds) {
     return fmt::format("{:02}:{:02}:{:02}", hour, minute, second);
 }
 
-void WrtElapsedTime(int seconds, Msg message) { wrterr(GetMsg(message) + FormatElapsed(seconds)); }
+void WrtElapsedTime(int seconds, Msg message) { WrtReport(GetMsg(message) + FormatElapsed(seconds)); }
 
 }  // namespace zk

@@ -26,9 +26,9 @@ void MakeArray(const TModeRec& selection, long places, FunctionRef<EntityEdit(lo
 }
 
 void ShowArrayProgress(const RectArray& array, long row, long column) {
-    wrterr(fmt::format("{0}{1}{2}{3}{4}{5}{2}{6}", GetMsg(msg::ProgressRow), row + 1, GetMsg(msg::ProgressOf),
-                       array.rows, GetMsg(msg::ProgressColumn), column + 1, array.columns),
-           Repaint::Now);
+    WrtReport(fmt::format("{0}{1}{2}{3}{4}{5}{2}{6}", GetMsg(msg::ProgressRow), row + 1, GetMsg(msg::ProgressOf),
+                          array.rows, GetMsg(msg::ProgressColumn), column + 1, array.columns),
+              Repaint::Now);
 }
 
 int ItemCount(const CircArray& array) {

@@ -125,7 +125,7 @@ private:
         const Point& f = settings_.enlargeFactors;
         std::string text = GetMsg(msg::EnlargeXFactorIs) + cvrllst(f.x) + GetMsg(msg::EnlargeNextFactor) + cvrllst(f.y);
         if (threeD_) text += GetMsg(msg::EnlargeNextFactor) + cvrllst(f.z);
-        wrterr(text + GetMsg(msg::EnlargeSpacingFactorIs) + cvrllst(settings_.enlargeSpacingFactor));
+        WrtReport(text + GetMsg(msg::EnlargeSpacingFactorIs) + cvrllst(settings_.enlargeSpacingFactor));
     }
 
     // The factors

@@ -109,7 +109,7 @@ private:
         ShowAngle();
     }
 
-    void ShowAngle() const { wrterr(GetMsg(msg::RotateAngleIs) + cvangst(settings_.rotateAngle, Units())); }
+    void ShowAngle() const { WrtReport(GetMsg(msg::RotateAngleIs) + cvangst(settings_.rotateAngle, Units())); }
 
     Point Centre() const { return settings_.rotateCentre; }
 

@@ -134,8 +134,8 @@ private:
 
     void ShowStretchVector() const {
         const UnitFormats& units = CurrentDrawing().Vars().units;
-        wrterr(GetMsg(msg::StretchVectorIs) + cvdisst(std::hypot(vector_.x, vector_.y), units.distance) +
-               GetMsg(msg::WithAngle) + cvangst(vec_angle(vector_), units) + GetMsg(msg::FullStop));
+        WrtReport(GetMsg(msg::StretchVectorIs) + cvdisst(std::hypot(vector_.x, vector_.y), units.distance) +
+                  GetMsg(msg::WithAngle) + cvangst(vec_angle(vector_), units) + GetMsg(msg::FullStop));
     }
 
     // Keys at every step that takes an area
@@ -182,7 +182,7 @@ private:
     std::optional<Next> SwitchMask(TEntityFilterRec& mask) {
         mask.active = !mask.active;
         if (mask.active) return EditMask(mask);
-        wrterri(msg::MaskOff);
+        WrtReport(msg::MaskOff);
         return std::nullopt;
     }
 

@@ -71,9 +71,9 @@ void VectorDialogue::Take(Point by) {
 
 void ReportVector(Msg lead, Point by) {
     const UnitFormats& units = CurrentDrawing().Vars().units;
-    wrterr(GetMsg(lead) + cvdisst(std::hypot(by.x, by.y), units.distance) +                   //
-           GetMsg(msg::WithAngle) + FormatAngle(vec_angle(by), AngleKind::Absolute, units) +  //
-           GetMsg(msg::WithRise) + SignedDisText(by.z, units.distance) + GetMsg(msg::FullStop));
+    WrtReport(GetMsg(lead) + cvdisst(std::hypot(by.x, by.y), units.distance) +                   //
+              GetMsg(msg::WithAngle) + FormatAngle(vec_angle(by), AngleKind::Absolute, units) +  //
+              GetMsg(msg::WithRise) + SignedDisText(by.z, units.distance) + GetMsg(msg::FullStop));
 }
 
 }  // namespace zk

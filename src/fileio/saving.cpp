@@ -256,7 +256,7 @@ bool AutosaveDrawing(Drawing& drawing) {
     Result<> done = document.FlushDrawing();
     if (done) done = document.AutosaveFiles().Write(document.WorkingFile());
     if (done) {
-        wrterri(msg::Autosaved);
+        WrtReport(msg::Autosaved);
     } else {
         wrterr(document.Path().filename().native() + ": " + GetMsg(msg::AutosaveFailed) + done.error().text);
     }

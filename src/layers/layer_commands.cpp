@@ -68,7 +68,7 @@ private:
             report += GetMsg(msg::AnotherLayerIsActive);
         }
         SwitchLayer(layer, on);
-        wrterr(report);
+        WrtReport(report);
         return std::nullopt;
     }
 };
@@ -90,7 +90,7 @@ public:
 
 private:
     std::optional<Next> WorkOn(lgl_addr layer) override {
-        wrterr(GetMsg(msg::OldLayerName) + NameOf(layer));
+        WrtReport(GetMsg(msg::OldLayerName) + NameOf(layer));
         return AskName(layer);
     }
 
@@ -125,7 +125,7 @@ public:
 private:
     std::optional<Next> WorkOn(lgl_addr layer) override {
         return Confirm(msg::ReallyClearLayer, layer, [layer] {
-            if (EmptyLayer(layer)) wrterr(NameOf(layer) + GetMsg(msg::Erased));
+            if (EmptyLayer(layer)) WrtReport(NameOf(layer) + GetMsg(msg::Erased));
         });
     }
 };
@@ -147,7 +147,7 @@ private:
         if (!MayGo(layer)) return std::nullopt;
         return Confirm(msg::ReallyDeleteLayer, layer, [layer, name = NameOf(layer)] {
             if (MayGo(layer) && RemoveLayer(layer))
-                wrterr(GetMsg(msg::BeforeDeletedLayer) + name + GetMsg(msg::AfterDeletedLayer));
+                WrtReport(GetMsg(msg::BeforeDeletedLayer) + name + GetMsg(msg::AfterDeletedLayer));
         });
     }
 
@@ -185,8 +185,8 @@ class NewLayersState final : public Command {
     }
 
     static void Report(int count) {
-        wrterr(std::to_string(count) + GetMsg(msg::LayersAdded) + GetMsg(msg::LayerCountIs) +
-               std::to_string(numlayer()));
+        WrtReport(std::to_string(count) + GetMsg(msg::LayersAdded) + GetMsg(msg::LayerCountIs) +
+                  std::to_string(numlayer()));
     }
 };
 

@@ -34,7 +34,7 @@ void ToggleLock(lgl_addr address) {
     const bool lock = layer.lock == LayerLock::Unlocked;
     layer.lock = lock ? LayerLock::Locked : LayerLock::Unlocked;
     lyr_put(layer);
-    wrterr(GetFullLayerName(layer) + GetMsg(lock ? msg::LayerNowLocked : msg::LayerNowUnlocked));
+    WrtReport(GetFullLayerName(layer) + GetMsg(lock ? msg::LayerNowLocked : msg::LayerNowUnlocked));
     wrtlyr();
 }
 

@@ -103,7 +103,7 @@ Result<> SavePlotAsPdf(const FilePath& name, const PrintJob& job, PdfLayering la
     if (Result<> written = WritePDFFile(name, job.plot, layering); !written) {
         return Error{GetMsg(msg::SaveFailed) + FromUtf8(name.native()) + ". " + written.error().text};
     }
-    wrterr(GetMsg(msg::PlotWrittenTo) + FromUtf8(name.native()) + '.');
+    WrtReport(GetMsg(msg::PlotWrittenTo) + FromUtf8(name.native()) + '.');
     return {};
 }
 
@@ -118,7 +118,7 @@ void DeliverJob(Drawing& drawing, PrintJob job, JobOutput output) {
         if (!name) return;
         job.ticket.outputFile = name->native();
         delivered = EndPrintJob(job);
-        if (delivered) wrterr(GetMsg(msg::PlotWrittenTo) + FromUtf8(name->native()) + '.');
+        if (delivered) WrtReport(GetMsg(msg::PlotWrittenTo) + FromUtf8(name->native()) + '.');
     } else {
         delivered = EndPrintJob(job);
     }

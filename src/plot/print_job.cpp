@@ -49,7 +49,7 @@ Result<> EndPrintJob(const PrintJob& job) {
 
 void ShowPlottingToMessage(const PrintSetupType& setup) {
     const Msg start = setup.checkPlot == CheckPlot::None ? msg::PlottingTo : msg::CheckPlottingTo;
-    wrterr(GetMsg(start) + setup.Output().name + '.');
+    WrtReport(GetMsg(start) + setup.Output().name + '.');
 }
 
 }  // namespace zk

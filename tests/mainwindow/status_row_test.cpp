@@ -65,6 +65,9 @@ TEST(StatusRow, OnlyWarningsAndFaultsCarryTheWarningGlyph) {
         app.Key(reportingKey);
         EXPECT_EQ(glyph(), Glyph::Information) << reportingKey << ": " << app.ErrorLine();
     }
+    app.Plot("plan.pdf");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("to plot"));
+    EXPECT_EQ(glyph(), Glyph::Information);
 
     app.Pick({0, 0}).Type("10").Type("4x5");
     EXPECT_THAT(app.ErrorLine(), HasSubstr("That is not an angle"));

@@ -61,7 +61,7 @@ private:
     void Replace(const TModeRec& search) {
         if (!valid_) return wrterri(msg::NothingToReplace);
         const int count = ReplaceInSelection(search, replacement_);
-        wrterr(std::to_string(count) + GetMsg(count < 2 ? msg::OneReplaced : msg::SomeReplaced));
+        WrtReport(std::to_string(count) + GetMsg(count < 2 ? msg::OneReplaced : msg::SomeReplaced));
     }
 
     KindFixed fixed_ = KindFixed::No;

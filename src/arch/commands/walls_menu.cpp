@@ -76,7 +76,7 @@ void ShowStatus(Status status) {
         if (walls.mode == DrawingMode::Walls) text = GetMsg(msg::CurrentWallStyleIs) + walls.style;
         break;
     }
-    wrterr(text);
+    WrtReport(text);
 }
 
 // A command of another Part of the program, when it is there.
@@ -191,7 +191,7 @@ class WallsMenuState final : public Command {
             [&walls, ends, nowOn, nowOff] {
                 const bool on = walls.ends != ends;
                 walls.ends = on ? ends : WallEnds::Open;
-                wrterri(on ? nowOn : nowOff);
+                WrtReport(on ? nowOn : nowOff);
             },
             SwitchLook(walls.ends == ends));
     }

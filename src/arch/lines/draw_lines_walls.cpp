@@ -212,8 +212,8 @@ Next DrawLinesWallsState::AskLineWallSide() {
 void DrawLinesWallsState::RemindOfRunEnds() {
     switch (CurrentVars().walls.ends) {
     case WallEnds::Open: return;
-    case WallEnds::Join: return wrterri(msg::RunEndsJoined);
-    case WallEnds::Cap: return wrterri(msg::RunEndsCapped);
+    case WallEnds::Join: return WrtReport(msg::RunEndsJoined);
+    case WallEnds::Cap: return WrtReport(msg::RunEndsCapped);
     }
 }
 

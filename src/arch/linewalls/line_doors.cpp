@@ -68,7 +68,7 @@ constexpr MarkRow SwingMarks[] = {
     {SwingMark::Arc, Key::F3, lbl::ArcSwingMark, msg::SwingMarkArc},
 };
 
-void WriteDoorHeight() { wrterr(GetMsg(msg::DoorHeightIs) + DistanceText(CurrentVars().doors.height)); }
+void WriteDoorHeight() { WrtReport(GetMsg(msg::DoorHeightIs) + DistanceText(CurrentVars().doors.height)); }
 
 constexpr LineOpeningWords Words{lbl::DoorByJambs,   msg::DoorByEdgesOn,     msg::DoorByEdgesOff,    msg::DoorInWallOn,
                                  msg::DoorInWallOff, msg::DoorJambsInsideOn, msg::DoorJambsInsideOff};
@@ -219,8 +219,8 @@ private:
                 Key::F5, lbl::SwingInCurrentColour,
                 [&doors] {
                     doors.swingInCurrentColour = !doors.swingInCurrentColour;
-                    if (doors.swingInCurrentColour) return wrterri(msg::SwingInCurrentColourOn);
-                    wrterr(GetMsg(msg::SwingInCurrentColourOff) + ColourSentence(doors.swingColour));
+                    if (doors.swingInCurrentColour) return WrtReport(msg::SwingInCurrentColourOn);
+                    WrtReport(GetMsg(msg::SwingInCurrentColourOff) + ColourSentence(doors.swingColour));
                 },
                 SwitchLook(doors.swingInCurrentColour));
             if (!doors.swingInCurrentColour) {

@@ -25,8 +25,8 @@ namespace {
 
 void WriteWindowHeights() {
     const WindowVars& windows = CurrentVars().windows;
-    wrterr(GetMsg(msg::WindowSillIs) + DistanceText(windows.sillHeight) + GetMsg(msg::WindowHeadIs) +
-           DistanceText(windows.headHeight));
+    WrtReport(GetMsg(msg::WindowSillIs) + DistanceText(windows.sillHeight) + GetMsg(msg::WindowHeadIs) +
+              DistanceText(windows.headHeight));
 }
 
 constexpr LineOpeningWords Words{lbl::OpeningByJambs,      msg::WindowByEdgesOn, msg::WindowByEdgesOff,

@@ -28,7 +28,7 @@ void AddPointMarksKey(Menu& menu, Key key) {
         [&vars] {
             vars.openings.markPoints = !vars.openings.markPoints;
             vars.input.markPoints = vars.openings.markPoints;
-            wrterri(vars.openings.markPoints ? msg::PointMarksOn : msg::PointMarksOff);
+            WrtReport(vars.openings.markPoints ? msg::PointMarksOn : msg::PointMarksOff);
         },
         SwitchLook(vars.openings.markPoints));
 }
@@ -44,7 +44,7 @@ void AddCutKeys(Menu& menu, Msg inWallOn, Msg inWallOff) {
         [&openings] {
             openings.cutWall = !openings.cutWall;
             if (openings.cutWall) openings.inWall = true;
-            wrterri(openings.cutWall ? msg::CutWallOn : msg::CutWallOff);
+            WrtReport(openings.cutWall ? msg::CutWallOn : msg::CutWallOff);
         },
         SwitchLook(openings.cutWall));
     menu.Act(
@@ -55,7 +55,7 @@ void AddCutKeys(Menu& menu, Msg inWallOn, Msg inWallOff) {
                 return wrterri(msg::StaysInWall);
             }
             openings.inWall = !openings.inWall;
-            wrterri(openings.inWall ? inWallOn : inWallOff);
+            WrtReport(openings.inWall ? inWallOn : inWallOff);
         },
         SwitchLook(openings.inWall));
 }
@@ -76,8 +76,8 @@ void AddJambKeys(Menu& menu, Msg insideOn, Msg insideOff) {
         Key::F10, lbl::FrameFullDepth,
         [&windows] {
             windows.frameFullDepth = !windows.frameFullDepth;
-            if (windows.frameFullDepth) return wrterri(msg::FrameFullDepthOn);
-            wrterr(GetMsg(msg::FrameFullDepthOff) + DistanceText(windows.frameDepth));
+            if (windows.frameFullDepth) return WrtReport(msg::FrameFullDepthOn);
+            WrtReport(GetMsg(msg::FrameFullDepthOff) + DistanceText(windows.frameDepth));
         },
         SwitchLook(windows.frameFullDepth));
     if (windows.frameFullDepth) return;

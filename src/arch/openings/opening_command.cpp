@@ -71,7 +71,7 @@ private:
     Next Prompt() override {
         ApplyOptions();
         if (auto question = layers_.PendingQuestion()) return *std::move(question);
-        if (std::exchange(showStyle_, false)) wrterr(GetMsg(kind_.styleIs) + opening_->GetStyleName());
+        if (std::exchange(showStyle_, false)) WrtReport(GetMsg(kind_.styleIs) + opening_->GetStyleName());
         ClearRubberBand();
 
         switch (step_) {
@@ -130,7 +130,7 @@ private:
             const auto hinge = [this](bool flipped) {
                 return [this, flipped] {
                     HingeInUse() = flipped;
-                    wrterri(msg::HingeSideChanged);
+                    WrtReport(msg::HingeSideChanged);
                 };
             };
             menu.Act(Key::F8, lbl::HingeAtSecond, hinge(true), SwitchLook(HingeInUse()));

@@ -23,12 +23,12 @@ void AnswerWallLayerOn(Drawing& drawing, bool answer) {
     OpeningVars& vars = drawing.Vars().openings;
     if (!answer) {
         vars.onWallLayer = false;
-        return wrterri(msg::WallLayerDropped);
+        return WrtReport(msg::WallLayerDropped);
     }
     const std::optional<TLayerRec> layer = DbGetLayer(drawing, vars.wallLayer);
     if (!layer || layer->on) return;
     SwitchLayer(layer->addr, true);
-    wrterr(GetFullLayerName(*layer) + GetMsg(msg::LayerNowOn));
+    WrtReport(GetFullLayerName(*layer) + GetMsg(msg::LayerNowOn));
 }
 
 void WallLayerChoice::AddKeys(Menu& menu, Key onLayer, Key allLayers) {
@@ -39,7 +39,7 @@ void WallLayerChoice::AddKeys(Menu& menu, Key onLayer, Key allLayers) {
         [this, &drawing, &vars] {
             if (vars.onWallLayer) {
                 vars.onWallLayer = false;
-                return wrterri(vars.allLayers ? msg::AllLayersSearched : msg::CurrentLayerSearched);
+                return WrtReport(vars.allLayers ? msg::AllLayersSearched : msg::CurrentLayerSearched);
             }
             SwitchOn(drawing);
         },
@@ -58,7 +58,7 @@ void WallLayerChoice::SwitchOn(Drawing& drawing) {
         vars.wallLayer = drawing.Vars().layers.current;
         layer = DbGetLayer(drawing, vars.wallLayer);
     }
-    if (layer) wrterr(GetMsg(msg::WallLayerIs) + GetFullLayerName(*layer));
+    if (layer) WrtReport(GetMsg(msg::WallLayerIs) + GetFullLayerName(*layer));
     question_ = Question::PickLayer;
 }
 

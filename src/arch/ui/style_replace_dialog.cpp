@@ -61,8 +61,8 @@ bool RunStyleReplaceDialog(Drawing& drawing, StyleReplacement& replacement, Kind
     const bool confirmed = dialog.Run();
     const bool complete = confirmed || IsComplete(replacement);
     if (confirmed) replacement = edited;
-    wrterr(fmt::format("{}{}{}{}", GetMsg(KindMessage(replacement.kind)), replacement.find, GetMsg(msg::ReplacedBy),
-                       replacement.replace));
+    WrtReport(fmt::format("{}{}{}{}", GetMsg(KindMessage(replacement.kind)), replacement.find, GetMsg(msg::ReplacedBy),
+                          replacement.replace));
     return complete;
 }
 

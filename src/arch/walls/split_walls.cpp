@@ -59,7 +59,7 @@ int SplitWallSegments(lgl_addr address, EraseFirst erase, ReportSplit report) {
     TEntityRec emptied = GetEntityOrFail(address);
     ent_del(emptied);
     if (report == ReportSplit::Yes)
-        wrterr(fmt::format("{}{}{}", GetMsg(msg::WallSplitInto), pieces, GetMsg(msg::WallSplitPieces)));
+        WrtReport(fmt::format("{}{}{}", GetMsg(msg::WallSplitInto), pieces, GetMsg(msg::WallSplitPieces)));
     return pieces;
 }
 

@@ -59,7 +59,7 @@ void StepLineWeight(int step) {
     constexpr int Heaviest = 255;
     TEntityStyleRec& style = CurrentVars().style;
     style.weight = std::clamp(style.weight + step, 1, Heaviest);
-    wrterr(GetMsg(msg::WeightIs) + std::to_string(style.weight) + '.');
+    WrtReport(GetMsg(msg::WeightIs) + std::to_string(style.weight) + '.');
 }
 
 Action<> ChooseInputStyle(InputStyle style) {

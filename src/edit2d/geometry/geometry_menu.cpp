@@ -132,7 +132,7 @@ private:
     }
 
     void ShowDivisions() const {
-        wrterr(GetMsg(msg::DivideInto) + (golden_ ? GetMsg(msg::AtGoldenSection) : cvintst(Divisions())));
+        WrtReport(GetMsg(msg::DivideInto) + (golden_ ? GetMsg(msg::AtGoldenSection) : cvintst(Divisions())));
     }
 
     void AddCountKey(Menu& menu) {

@@ -221,7 +221,7 @@ private:
         });
         // A refusal stays on the error line until the next pick.
         if (!Through() && !std::exchange(refused_, false)) {
-            wrterr(GetMsg(msg::OffsetIs) + cvdisst(distance_, CurrentDrawing().Vars().units.distance));
+            WrtReport(GetMsg(msg::OffsetIs) + cvdisst(distance_, CurrentDrawing().Vars().units.distance));
         }
         return AskPoint(menu, msg::SelectToOffset, [this](Point p) { TakePick(p); });
     }

@@ -412,7 +412,7 @@ void ShowEntityInfo(const TEntityRec& ent, const IdentifyTraits& traits) {
         default: ShowInfoTail({}, ent, traits, false); break;
         }
     }
-    wrterr(line);
+    WrtReport(line);
 }
 
 std::string AlignmentDescription(const TTextFlags& alignment) {

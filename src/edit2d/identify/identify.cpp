@@ -323,7 +323,7 @@ private:
 
     // The confirmation on the error line, unless the values are taken all at once.
     void Confirm(Msg what, const std::string& value, bool fullStop = true) {
-        if (!quiet_) wrterr(M(what) + value + (fullStop ? M(msg::FullStop) : std::string()));
+        if (!quiet_) WrtReport(M(what) + value + (fullStop ? M(msg::FullStop) : std::string()));
     }
 
     // Whatever is taken from a line stops the lines of walls from forming groups.
@@ -389,7 +389,7 @@ private:
 
     void AdoptWinLineType() {
         Vars().style.penStyle = ent_.penStyle;
-        if (!quiet_) wrterr(M(msg::ScreenLineTypeIs) + WinLineTypeOfDrawing(CurrentDrawing(), ent_.penStyle).name);
+        if (!quiet_) WrtReport(M(msg::ScreenLineTypeIs) + WinLineTypeOfDrawing(CurrentDrawing(), ent_.penStyle).name);
     }
 
     void AdoptWinSpacing() {
@@ -491,8 +491,8 @@ private:
     // The hatch menu
 
     void EnterHatchMenu() {
-        wrterr(M(msg::HatchScaleValue) + cvrllst(hatch_->scale) + M(msg::HatchAngleValue) +
-               FormatAngle(hatch_->angle, AngleKind::Absolute, Vars().units));
+        WrtReport(M(msg::HatchScaleValue) + cvrllst(hatch_->scale) + M(msg::HatchAngleValue) +
+                  FormatAngle(hatch_->angle, AngleKind::Absolute, Vars().units));
         step_ = Step::Hatch;
     }
 
@@ -552,26 +552,26 @@ private:
 
     void TakeHatchPattern() {
         Vars().hatch.pattern = std::string(hatch_->pattern.view());
-        if (!quiet_) wrterr(M(msg::HatchPatternTaken) + Vars().hatch.pattern);
+        if (!quiet_) WrtReport(M(msg::HatchPatternTaken) + Vars().hatch.pattern);
     }
 
     void TakeHatchScale() {
         Vars().hatch.scale = hatch_->scale;
-        if (!quiet_) wrterr(M(msg::HatchScaleTaken) + cvrllst(hatch_->scale));
+        if (!quiet_) WrtReport(M(msg::HatchScaleTaken) + cvrllst(hatch_->scale));
     }
 
     void TakeHatchAngle() {
         Vars().hatch.angle = hatch_->angle;
-        if (!quiet_) wrterr(M(msg::HatchAngleTaken) + FormatAngle(hatch_->angle, AngleKind::Absolute, Vars().units));
+        if (!quiet_) WrtReport(M(msg::HatchAngleTaken) + FormatAngle(hatch_->angle, AngleKind::Absolute, Vars().units));
     }
 
     void TakeHatchOrigin() {
         Vars().hatch.origin = hatch_->origin;
-        if (!quiet_) wrterri(msg::HatchOriginTaken);
+        if (!quiet_) WrtReport(msg::HatchOriginTaken);
     }
 
     void TellHatchBoundary() {
-        if (!quiet_) wrterri(hatch_->boundaryVisible ? msg::HatchBoundaryShown : msg::HatchBoundaryHidden);
+        if (!quiet_) WrtReport(hatch_->boundaryVisible ? msg::HatchBoundaryShown : msg::HatchBoundaryHidden);
     }
 
     struct HatchFollow {
@@ -590,7 +590,7 @@ private:
         std::uint8_t& options = Vars().hatch.options;
         const bool on = (ent_.hatchFollows & follow.bit) != 0;
         options = on ? options | follow.bit : options & ~follow.bit;
-        if (!quiet_) wrterri(on ? follow.on : follow.off);
+        if (!quiet_) WrtReport(on ? follow.on : follow.off);
     }
 
     void TakeWholeHatch() {
@@ -603,7 +603,7 @@ private:
         TellHatchBoundary();
         for (const auto& follow : HatchFollows) TakeHatchFollow(follow);
         quiet_ = false;
-        wrterri(msg::HatchAllTaken);
+        WrtReport(msg::HatchAllTaken);
     }
 
     void BackToPick() {
@@ -619,7 +619,7 @@ private:
     }
 
     void ShowStyleValues() {
-        wrterr(StyleValuesText(ent_, traits_));
+        WrtReport(StyleValuesText(ent_, traits_));
         if (ent_.kind == EntityKind::Line || IsArcKind(ent_.kind)) {
             Vars().input.coordinateMode = 0;
             ShowLineInfo(ent_, traits_);
@@ -647,7 +647,7 @@ private:
             if (traits_.ShowsBase()) AdoptBaseZ();
             if (traits_.ShowsHeight()) AdoptHeightZ();
             quiet_ = false;
-            wrterri(msg::WallLineStyleTaken);
+            WrtReport(msg::WallLineStyleTaken);
         });
         menu.Exit([this] { BackToPick(); });
         return AskPoint(menu, msg::IdentifyNext, [this](Point p) {
@@ -666,7 +666,7 @@ private:
     void ShowWallWidth() {
         std::string text = M(msg::WallWidthIs) + cvdisst(partner_ ? partner_->width : 0, Distances());
         if (PartnerDiffers()) text += "   " + PartnerValues();
-        wrterr(text);
+        WrtReport(text);
     }
 
     std::string PartnerValues() const {
@@ -680,7 +680,7 @@ private:
         menu.Act(Key::F1, lbl::WallWidth, [] {});
         if (PartnerDiffers()) {
             menu.Act(Key::F2, lbl::SideStyle, [this] {
-                wrterr(PartnerValues());
+                WrtReport(PartnerValues());
                 step_ = Step::WallSide;
             });
         }
@@ -689,7 +689,7 @@ private:
                 Vars().walls.mode = DrawingMode::Walls;
                 Vars().walls.objects = false;
             }
-            wrterri(msg::WallLinesTaken);
+            WrtReport(msg::WallLinesTaken);
         });
         menu.Exit([this] { BackToPick(); });
         return AskPoint(menu, msg::IdentifyNext, [this](Point p) {
@@ -702,14 +702,22 @@ private:
         bool& outside = Vars().walls.side.outside;
         Menu menu(lbl::Identify);
         menu.Act(
-            Key::F1, lbl::InnerFace, [this, &outside] { outside = false, wrterr(PartnerValues()); },
+            Key::F1, lbl::InnerFace,
+            [this, &outside] {
+                outside = false;
+                WrtReport(PartnerValues());
+            },
             SwitchLook(!outside));
         menu.Act(
-            Key::F2, lbl::OuterFace, [this, &outside] { outside = true, wrterr(PartnerValues()); },
+            Key::F2, lbl::OuterFace,
+            [this, &outside] {
+                outside = true;
+                WrtReport(PartnerValues());
+            },
             SwitchLook(outside));
         menu.Act(Key::F4, lbl::ByColour, [] {});
         menu.Act(Key::F5, lbl::WallSideLines, [] {});
-        menu.Act(Key::ShiftF8, lbl::TakeAll, [] { wrterri(msg::WallSideTaken); });
+        menu.Act(Key::ShiftF8, lbl::TakeAll, [] { WrtReport(msg::WallSideTaken); });
         menu.Exit([this] {
             ShowEntityInfo(ent_, traits_);
             step_ = Step::WallLine;
@@ -743,8 +751,8 @@ private:
         if (!attribute || attribute->kind != AttribKind::Article) return;
         const Article& article = attribute->article;
         if (!SetActArticle(CurrentDrawing(), code, article, MakeActive::Yes)) return;
-        wrterr(M(msg::ArticleIs) + std::string(article.description.view()) + M(msg::ArticleNumberIs) +
-               std::string(article.number.view()) + "." + std::string(article.variant.view()));
+        WrtReport(M(msg::ArticleIs) + std::string(article.description.view()) + M(msg::ArticleNumberIs) +
+                  std::string(article.number.view()) + "." + std::string(article.variant.view()));
     }
 
     const int savedCoordinateMode_;

@@ -159,7 +159,7 @@ void AdoptArchStyle(const TEntityRec& ent, Quiet quiet) {
         const Msg said = ent.kind == EntityKind::Wall   ? msg::WallStyleTakenIs
                          : ent.kind == EntityKind::Door ? msg::DoorStyleTakenIs
                                                         : msg::WindowStyleTakenIs;
-        wrterr(GetMsg(said) + name);
+        WrtReport(GetMsg(said) + name);
     }
     UpdateTypesToolbar(static_cast<TypeList>(ent.kind));
 }

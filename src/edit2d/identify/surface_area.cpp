@@ -47,8 +47,8 @@ int CollectAreaPolygons(const TModeRec& search) {
 }
 
 void ShowAreaDecimals() {
-    wrterr(GetMsg(msg::AreaDecimalsAre) + cvintst(CurrentDrawing().Vars().areas.decimalPlaces) +
-           GetMsg(msg::DecimalsAfterCount));
+    WrtReport(GetMsg(msg::AreaDecimalsAre) + cvintst(CurrentDrawing().Vars().areas.decimalPlaces) +
+              GetMsg(msg::DecimalsAfterCount));
 }
 
 struct UnitChoice {
@@ -105,7 +105,7 @@ class PolygonAreaState final : public Command {
             [&areas] {
                 areas.fixedDecimals = !areas.fixedDecimals;
                 if (areas.fixedDecimals) return ShowAreaDecimals();
-                wrterri(msg::AreaDecimalsFree);
+                WrtReport(msg::AreaDecimalsFree);
             },
             SwitchLook(!areas.fixedDecimals));
         if (areas.fixedDecimals) menu.Act(Key::ShiftF4, lbl::AreaDecimalPlaces, [this] { step_ = Step::Decimals; });
@@ -152,7 +152,7 @@ AreaSum SumPolygonAreas(TModeRec search) {
 
 void ShowAreaSum(double area) {
     if (area == 0.0) return;
-    wrterr(unitmark_replace(cvareast(CurrentDrawing().Vars(), area), MapTowards::TrueType, Quantity::Area));
+    WrtReport(unitmark_replace(cvareast(CurrentDrawing().Vars(), area), MapTowards::TrueType, Quantity::Area));
 }
 
 void RegisterSurfaceArea() { RegisterState<PolygonAreaState>(StateId::SurfaceArea); }

@@ -45,7 +45,7 @@ void SelectionBoxDrag::Follow(Point cursor) {
     const bool crossing = IsCrossing(cursor);
     if (std::exchange(announced_, crossing) == crossing) return;
     if (!crossing && !Prefs().automaticCrossingSelection) return;
-    wrterri(crossing ? msg::SelectingByCrossing : msg::SelectingByWindow);
+    WrtReport(crossing ? msg::SelectingByCrossing : msg::SelectingByWindow);
     lblsetti(1, lbl::Crossing, crossing);
     lblson();
 }

@@ -186,7 +186,7 @@ private:
         mode_lyr(search, Scan::AllLayers);
         const auto ent = ent_near_pnt(p, search, ReportMiss::Yes);
         auto taken = ent ? Take(ent->layer) : std::nullopt;
-        if (taken) wrterr(GetMsg(msg::LayerChosen).append(Trim(GetLayerNameAt(CurrentDrawing(), ent->layer))));
+        if (taken) WrtReport(GetMsg(msg::LayerChosen).append(Trim(GetLayerNameAt(CurrentDrawing(), ent->layer))));
         return taken;
     }
 

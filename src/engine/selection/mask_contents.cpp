@@ -97,10 +97,10 @@ void ShowMaskSummary(const TEntityFilterRec& mask) {
     const auto part = [](Msg name, bool on, const std::string& value) {
         return GetMsg(name) + (on ? value : GetMsg(msg::MaskAny)) + ';';
     };
-    wrterr(part(msg::MaskSummaryKinds, mask.byKind, GetMsg(msg::MaskSome)) +
-           part(msg::MaskSummaryColours, mask.byColour, GetMsg(msg::MaskSome)) +
-           part(msg::MaskSummaryLineType, mask.byLineType, LineTypeName(mask)) +
-           part(msg::MaskSummaryWeight, mask.byWeight, std::to_string(mask.weight)));
+    WrtReport(part(msg::MaskSummaryKinds, mask.byKind, GetMsg(msg::MaskSome)) +
+              part(msg::MaskSummaryColours, mask.byColour, GetMsg(msg::MaskSome)) +
+              part(msg::MaskSummaryLineType, mask.byLineType, LineTypeName(mask)) +
+              part(msg::MaskSummaryWeight, mask.byWeight, std::to_string(mask.weight)));
 }
 
 }  // namespace zk

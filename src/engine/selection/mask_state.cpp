@@ -42,7 +42,9 @@ void AddTest(Menu& menu, Key key, Label label, bool& on, Action<> ask, const std
     });
 }
 
-void ReportToggle(const std::string& what, bool on) { wrterr(what + GetMsg(on ? msg::NowInMask : msg::NowOutOfMask)); }
+void ReportToggle(const std::string& what, bool on) {
+    WrtReport(what + GetMsg(on ? msg::NowInMask : msg::NowOutOfMask));
+}
 
 std::optional<int> ColourAt(Point point) {
     TModeRec search = mode_init();
@@ -94,7 +96,7 @@ Next SelectionMaskState::AskMain() {
     }
     if (mask_.active) menu.Act(Key::ShiftF8, lbl::ResetMask, [this] { return AskReset(); });
     menu.Exit([this] {
-        wrterri(msg::MaskSet);
+        WrtReport(msg::MaskSet);
         return Finish();
     });
 

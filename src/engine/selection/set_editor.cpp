@@ -44,7 +44,7 @@ void SetEditor::AddEverything() { Apply(ModeInitWithFilter(LayerSearch::AsChosen
 std::optional<Next> SetEditor::ToggleOwnMask() {
     ownMask_.active = !ownMask_.active;
     if (ownMask_.active) return EditMask(ownMask_);
-    wrterri(msg::MaskOff);
+    WrtReport(msg::MaskOff);
     return std::nullopt;
 }
 

@@ -124,7 +124,7 @@ private:
     }
 
     Next AskFirstPoint() {
-        wrterri(msg::TwoPointsGiveAngle);
+        WrtReport(msg::TwoPointsGiveAngle);
         return AskPoint(Menu().Back(step_, Step::Type), msg::FirstPointOfAngle, [this](Point p) {
             first_.picked = p;
             step_ = Step::SecondPoint;
@@ -152,7 +152,7 @@ private:
             .Exit([this] { Offer(AsTyped(adjusted_, args_.kind)); })
             .Show();
         wrtmsgi(msg::AdjustAngle);
-        wrterr(GetMsg(msg::AngleIs) + FormatAngle(adjusted_, args_.kind, Units()));
+        WrtReport(GetMsg(msg::AngleIs) + FormatAngle(adjusted_, args_.kind, Units()));
         return AskChar([keys](Key key) { return keys.Handle(key); });
     }
 

@@ -55,7 +55,7 @@ private:
                             [this](Point at) { return MatchEntityAt(at); });
         case Step::Number: return AskNumber();
         }
-        if (args_.hint == Hint::Yes) wrterr(ColourSentence(args_.colour));
+        if (args_.hint == Hint::Yes) WrtReport(ColourSentence(args_.colour));
         return AskPoint(Keys(), prompt_, [this](Point at) {
             return ImpliedMatchWanted(Shift{CurrentMachine().Input().held.shift}) ? MatchEntityAt(at) : std::nullopt;
         });

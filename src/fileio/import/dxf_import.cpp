@@ -172,7 +172,7 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
     assignments.colourTable = switches.colourTable;
     if (request.interactive && switches.interactive && HasDesktop()) {
         if (!ShowAssignments(assignments, drawing)) {
-            wrterri(msg::ImportCancelled);
+            WrtReport(msg::ImportCancelled);
             return ImportOutcome::Cancelled;
         }
         // The dialog may have chosen another settings file.

@@ -11,7 +11,7 @@
 namespace zk {
 
 void WrtErrDistance(std::string_view text, double distance, Drawing& drawing) {
-    wrterr(fmt::format("{}{}.", text, cvdisst(distance, drawing.Vars().units.distance)));
+    WrtReport(fmt::format("{}{}.", text, cvdisst(distance, drawing.Vars().units.distance)));
 }
 
 std::string GetColorNameStr(std::int32_t colour) {

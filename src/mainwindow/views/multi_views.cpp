@@ -347,7 +347,7 @@ bool TMViewClass::RenderWindow(int index, ModeRequest mode, const TEntityRec* en
     if (invalid) {
         busy.emplace();
         window.widget()->setToolTip(ToQString(GetMsg(msg::MultiViewDrawing)));
-        if (showMessage) wrterr(GetMsg(msg::MultiViewDrawingWindow) + WindowTitle(index) + "'.", Repaint::Now);
+        if (showMessage) WrtReport(GetMsg(msg::MultiViewDrawingWindow) + WindowTitle(index) + "'.", Repaint::Now);
     }
     if (mode != ModeRequest::Keep)
         entry.mode = mode == ModeRequest::Lines ? TWinView::Mode::Lines : TWinView::Mode::Shaded;

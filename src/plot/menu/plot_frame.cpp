@@ -63,8 +63,8 @@ void ShowPaperSize(Drawing& drawing, SheetSize sheet) {
     const DistanceFormat format{.unitSystem = metric ? UnitSystem::Millimetres : UnitSystem::DecimalInches,
                                 .fixedDecimals = true,
                                 .decimalPlaces = 2};
-    wrterr(GetMsg(msg::PaperLength) + cvdisst(sheet.width, format) + GetMsg(msg::PaperBy) +
-           cvdisst(sheet.length, format));
+    WrtReport(GetMsg(msg::PaperLength) + cvdisst(sheet.width, format) + GetMsg(msg::PaperBy) +
+              cvdisst(sheet.length, format));
 }
 
 void ShowFrameScale(Drawing& drawing, int scaleIndex) {

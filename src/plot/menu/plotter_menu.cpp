@@ -88,7 +88,7 @@ private:
 
     // What the menu needs before it shows: a printer that is there, and the drawing's settings.
     bool EnterMenu() {
-        wrterri(msg::PreparingPlot);
+        WrtReport(msg::PreparingPlot);
         const BusyCursor busy;
         driven_ = Batcher().IsActive();
         preview_ = driven_ ? Batcher().Preview() : Read_Ini_Bool(PreviewSection, PreviewKey, true);
@@ -180,7 +180,8 @@ private:
 
     Next ChooseScale() {
         return Ask(StateId::PlotScale, PlotScaleArgs{}, [this](PlotScaleArgs& args) -> std::optional<Next> {
-            wrterr(GetMsg(msg::PlotScaleIs) + ScaleName(drawing_.Vars().lists.scales, drawing_.Vars().plot.scaleIndex));
+            WrtReport(GetMsg(msg::PlotScaleIs) +
+                      ScaleName(drawing_.Vars().lists.scales, drawing_.Vars().plot.scaleIndex));
             if (args.changed && frameShown_) return PlaceFrame();
             return std::nullopt;
         });
@@ -294,7 +295,7 @@ public:
 
 private:
     Next Prompt() override {
-        wrterr(GetMsg(msg::PlotScaleIs) + ScaleName(drawing_.Vars().lists.scales, drawing_.Vars().plot.scaleIndex));
+        WrtReport(GetMsg(msg::PlotScaleIs) + ScaleName(drawing_.Vars().lists.scales, drawing_.Vars().plot.scaleIndex));
         wrtlvli(lbl::ChoosePlotScale);
         return AskScale([this](int index) {
             if (index != drawing_.Vars().plot.scaleIndex) {

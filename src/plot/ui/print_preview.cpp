@@ -267,7 +267,7 @@ private:
         Result<> saved;
         if (file->picture) {
             saved = SavePlotAsPicture(name, job_.plot);
-            if (saved) wrterr(GetMsg(msg::PlotWrittenTo) + FromUtf8(name.native()) + '.');
+            if (saved) WrtReport(GetMsg(msg::PlotWrittenTo) + FromUtf8(name.native()) + '.');
         } else {
             const auto groups = static_cast<PdfGroups>(groups_->currentIndex());
             RememberPdfGroups(groups);

@@ -196,7 +196,7 @@ private:
         step_ = Step::Main;
         const TDrawingVars& vars = CurrentVars();
         if (vars.plot.scaleIndex >= 1 && vars.plot.scaleIndex <= vars.lists.scales.count)
-            wrterr(GetMsg(msg::PlotScaleIs) + ScaleName(vars.lists.scales, vars.plot.scaleIndex));
+            WrtReport(GetMsg(msg::PlotScaleIs) + ScaleName(vars.lists.scales, vars.plot.scaleIndex));
     }
 
     template <class T>

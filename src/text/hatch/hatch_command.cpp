@@ -77,7 +77,7 @@ std::string PatternInCapitals() { return UpperCase(Hatch().pattern); }
 HatchStyle ToggledAssociative(HatchStyle style) {
     const int number = static_cast<int>(style);
     if (number >= 1 && number <= 3) {
-        wrterri(msg::HatchesAssociative);
+        WrtReport(msg::HatchesAssociative);
         return static_cast<HatchStyle>(number + 10);
     }
     if (number >= 11 && number <= 13) return static_cast<HatchStyle>(number - 10);
@@ -206,7 +206,7 @@ private:
             wrterri(msg::HatchPatternNotFound);
             return;
         }
-        wrterri(msg::Hatching);
+        WrtReport(msg::Hatching);
         highlight_.Clear();
         HatchBoundaries();
     }
@@ -327,11 +327,11 @@ private:
                 option.key, option.label,
                 [&option] {
                     Hatch().options ^= option.bit;
-                    wrterri((Hatch().options & option.bit) != 0 ? option.on : option.off);
+                    WrtReport((Hatch().options & option.bit) != 0 ? option.on : option.off);
                 },
                 SwitchLook((hatch.options & option.bit) != 0));
         }
-        wrterr(status);
+        WrtReport(status);
         return AskKey(menu.Back(step_, Step::Boundaries), associative ? msg::ChooseBoundaryToo : msg::ChooseIslandRule);
     }
 
@@ -434,9 +434,9 @@ private:
 
 void ShowHatchStatus() {
     const HatchVars& hatch = Hatch();
-    wrterr(GetMsg(msg::StatusPattern) + PatternInCapitals() + GetMsg(msg::StatusScale) + cvrllst(hatch.scale) +
-           GetMsg(msg::StatusAngle) + FormatAngle(hatch.angle, AngleKind::Absolute, CurrentDrawing().Vars().units) +
-           GetMsg(msg::StatusIslands) + GetMsg(IslandRuleMessage(StyleNumber())));
+    WrtReport(GetMsg(msg::StatusPattern) + PatternInCapitals() + GetMsg(msg::StatusScale) + cvrllst(hatch.scale) +
+              GetMsg(msg::StatusAngle) + FormatAngle(hatch.angle, AngleKind::Absolute, CurrentDrawing().Vars().units) +
+              GetMsg(msg::StatusIslands) + GetMsg(IslandRuleMessage(StyleNumber())));
 }
 
 void RegisterHatchCommand() { RegisterState<HatchCommandState>(StateId::Hatch); }

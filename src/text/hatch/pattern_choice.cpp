@@ -71,7 +71,7 @@ private:
             [this] {
                 scaleToView_ = !scaleToView_;
                 Write_Ini_Bool("HatchPatterns", "Scale to View", scaleToView_);
-                wrterri(scaleToView_ ? msg::ScaleToViewOn : msg::ScaleToViewOff);
+                WrtReport(scaleToView_ ? msg::ScaleToViewOn : msg::ScaleToViewOff);
             },
             SwitchLook(scaleToView_));
         if (!scaleToView_) menu.Act(Key::ShiftF9, lbl::PreviewAtScale, [this] { mode_ = Mode::Preview; });

@@ -303,9 +303,9 @@ void ShowLineStyleStatus() {
     const line_desc& type = LineTypeOfDrawing(drawing, style.lineType);
     style.spacing = IsBuiltIn(style.lineType) ? drawing.Vars().lineTypes.builtInSpacings[style.lineType - 1]
                                               : UsableFactor(type.factor);
-    wrterr(GetMsg(msg::LineTypeIs) + type.name + ". " + GetMsg(msg::SpacingIs) + Distance(style.spacing) + ". " +
-           GetMsg(msg::PenStyleIs) + WinLineTypeOfDrawing(drawing, style.penStyle).name + ". " +
-           GetMsg(msg::PenSpacingIs) + Distance(style.penFactor) + ". ");
+    WrtReport(GetMsg(msg::LineTypeIs) + type.name + ". " + GetMsg(msg::SpacingIs) + Distance(style.spacing) + ". " +
+              GetMsg(msg::PenStyleIs) + WinLineTypeOfDrawing(drawing, style.penStyle).name + ". " +
+              GetMsg(msg::PenSpacingIs) + Distance(style.penFactor) + ". ");
     wrtltype();
 }
 

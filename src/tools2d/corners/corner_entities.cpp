@@ -24,13 +24,13 @@ std::string DistanceText(double distance) { return cvdisst(distance, CurrentVars
 }  // namespace
 
 void ShowFilletRadius() {
-    wrterr(GetMsgText(msg::FilletRadiusIs) + DistanceText(CurrentVars().cleanup.filletRadius) + ".");
+    WrtReport(GetMsgText(msg::FilletRadiusIs) + DistanceText(CurrentVars().cleanup.filletRadius) + ".");
 }
 
 void ShowChamferDistances() {
     const CleanupVars& cleanup = CurrentVars().cleanup;
-    wrterr(GetMsgText(msg::ChamferDistancesAre) + DistanceText(cleanup.firstChamfer) + GetMsgText(msg::ChamferAnd) +
-           DistanceText(cleanup.secondChamfer) + ".");
+    WrtReport(GetMsgText(msg::ChamferDistancesAre) + DistanceText(cleanup.firstChamfer) + GetMsgText(msg::ChamferAnd) +
+              DistanceText(cleanup.secondChamfer) + ".");
 }
 
 Next AskFilletRadius() {

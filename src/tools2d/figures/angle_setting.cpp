@@ -53,7 +53,7 @@ void ShowAngleSetting() {
     double& angle = Plane().angle;
     while (angle < 0) angle += TwoPi;
     while (angle > HalfPi) angle -= HalfPi;
-    wrterr(GetMsgText(msg::AngleFollowed) + AngleText(angle));
+    WrtReport(GetMsgText(msg::AngleFollowed) + AngleText(angle));
 }
 
 std::optional<double> ObjectDirection(const TEntityRec& ent) {
@@ -113,7 +113,7 @@ class AngleSettingState final : public Command {
             return AskPoint(Menu(lbl::AngleSetting).Back(step_, Step::FirstPoint), msg::ClickSecondAnglePoint,
                             [this](Point p) {
                                 SetAngle(angle(first_, p));
-                                wrterr(GetMsgText(msg::AngleFollowed) + AngleText(Plane().angle));
+                                WrtReport(GetMsgText(msg::AngleFollowed) + AngleText(Plane().angle));
                                 step_ = Step::Pick;
                             });
         }
@@ -136,7 +136,7 @@ class AngleSettingState final : public Command {
                 wrterri(msg::TooManyDivisions);
                 count = MostDivisions;
             } else {
-                wrterr(GetMsgText(msg::AngleDivisionsAre) + AngleText(TwoPi / count) + GetMsgText(msg::FullStop));
+                WrtReport(GetMsgText(msg::AngleDivisionsAre) + AngleText(TwoPi / count) + GetMsgText(msg::FullStop));
             }
             CurrentVars().input.angleDivisions = count;
             Plane().angleDivisions = count;

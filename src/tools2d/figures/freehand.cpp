@@ -80,7 +80,7 @@ class FreehandState final : public Command {
 
     void AddLines(const std::vector<Point>& path, bool in3d) const {
         const TDrawingVars& vars = CurrentVars();
-        wrterri(msg::SketchToLines);
+        WrtReport(msg::SketchToLines);
         const auto add = [&](Point from, Point to, bool closing) {
             TEntityRec line = InitEntity(in3d ? EntityKind::Line3d : EntityKind::Line);
             if (!in3d) {
@@ -97,7 +97,7 @@ class FreehandState final : public Command {
         int count = 0;
         if (closed_ && !path.empty()) count += add(path.back(), path.front(), true);
         for (std::size_t i = 0; i + 1 < path.size(); ++i) count += add(path[i], path[i + 1], false);
-        wrterr(std::to_string(count) + GetMsgText(in3d ? msg::Sketch3dLinesAdded : msg::SketchLinesAdded));
+        WrtReport(std::to_string(count) + GetMsgText(in3d ? msg::Sketch3dLinesAdded : msg::SketchLinesAdded));
     }
 
     std::vector<Point> path_;

@@ -66,8 +66,8 @@ static_assert(sizeof(CoordinateRecord) == 32);
 }  // namespace
 
 void ShowCoordinates(Point p) {
-    wrterr(GetMsgText(msg::XIs) + Signed(p.x) + "   " + GetMsgText(msg::YIs) + Signed(p.y) + "   " +
-           GetMsgText(msg::ZIs) + Signed(p.z));
+    WrtReport(GetMsgText(msg::XIs) + Signed(p.x) + "   " + GetMsgText(msg::YIs) + Signed(p.y) + "   " +
+              GetMsgText(msg::ZIs) + Signed(p.z));
 }
 
 std::string CoordinateText(Point p, int choice, bool prefix) {

@@ -32,7 +32,7 @@ int SideCount() {
     return shape.sides;
 }
 
-void ShowSideCount() { wrterr(GetMsgText(msg::SideCountIs) + std::to_string(SideCount())); }
+void ShowSideCount() { WrtReport(GetMsgText(msg::SideCountIs) + std::to_string(SideCount())); }
 
 class PolygonDrag final : public FigureDrag {
 public:

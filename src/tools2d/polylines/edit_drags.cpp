@@ -55,7 +55,7 @@ void PolylineEditDrag::Follow(Point cursor) {
     }
     double area = 0;
     if (readout_.areaOn) area = readout_.otherArea + (readout_.voidDragged ? -1 : 1) * std::abs(terms);
-    wrterr(MeasureLine(readout_.withVoids, length, area));
+    WrtReport(MeasureLine(readout_.withVoids, length, area));
 }
 
 HeightDrag::HeightDrag(const TEntityRec& polyline, Point reference, bool top)

@@ -225,11 +225,11 @@ private:
     }
 
     void Open() {
-        if (OpenPlinAtSegment(polyline_, first_)) return wrterri(msg::PolylineOpened);
+        if (OpenPlinAtSegment(polyline_, first_)) return WrtReport(msg::PolylineOpened);
         wrterri(void_count(GetEntityOrFail(polyline_.addr)) > 0 ? msg::CannotOpenWithVoids : msg::CannotOpenThere);
     }
 
-    void Close() { wrterri(ClosePolyline(polyline_) ? msg::PolylineClosed : msg::PolylineWasClosed); }
+    void Close() { WrtReport(ClosePolyline(polyline_) ? msg::PolylineClosed : msg::PolylineWasClosed); }
 
     void Join(Point p) {
         const auto seed = PickJoinSeed(p);
@@ -539,8 +539,8 @@ private:
                 total.lines += counts.lines;
                 total.arcs += counts.arcs;
             }
-            wrterr(std::to_string(total.contours) + GetMsgText(msg::ContoursExploded) + std::to_string(total.lines) +
-                   GetMsgText(msg::LinesAnd) + std::to_string(total.arcs) + GetMsgText(msg::ArcsMade));
+            WrtReport(std::to_string(total.contours) + GetMsgText(msg::ContoursExploded) + std::to_string(total.lines) +
+                      GetMsgText(msg::LinesAnd) + std::to_string(total.arcs) + GetMsgText(msg::ArcsMade));
         });
     }
 
@@ -564,7 +564,7 @@ private:
             text += GetMsgText(voids ? msg::VolumeLessVoids : msg::OutlineVolume) +
                     unitmark_replace(cvvolst(vars, volume), MapTowards::TrueType, Quantity::Volume);
         }
-        wrterr(text);
+        WrtReport(text);
     }
 
     Step step_ = Step::Menu;

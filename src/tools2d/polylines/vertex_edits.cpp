@@ -372,7 +372,7 @@ void ToggleSurfaceFlag(const TEntityRec& stored) {
     TEntityRec polyline = GetEntityOrFail(stored.addr);
     if (!polyline.polyline.closed) return wrterri(msg::SurfaceNeedsClosed);
     polyline.polyline.surface = !polyline.polyline.surface;
-    if (ent_update(polyline)) wrterri(polyline.polyline.surface ? msg::SurfaceOn : msg::SurfaceOff);
+    if (ent_update(polyline)) WrtReport(polyline.polyline.surface ? msg::SurfaceOn : msg::SurfaceOff);
 }
 
 void MarkPoint(Point at) {

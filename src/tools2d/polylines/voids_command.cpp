@@ -120,7 +120,7 @@ class PolylineVoidsState final : public Command {
         }
         ShowEntity(*target);
         highlight_.Add(target_);
-        wrterr(std::to_string(count) + GetMsgText(msg::VoidsAdded));
+        WrtReport(std::to_string(count) + GetMsgText(msg::VoidsAdded));
     }
 
     void OnVoid(Point p) {

@@ -150,7 +150,7 @@ class ArcSolverState final : public Command {
     std::optional<Next> Choose(const ValueKey& row) {
         const auto value = known_.*row.measure;
         if (!value) return AskValue(row, [this, &row](double answer) { Accept(row, answer); });
-        wrterr(GetMsg(row.report) + TextOf(row.kind, *value));
+        WrtReport(GetMsg(row.report) + TextOf(row.kind, *value));
         return std::nullopt;
     }
 

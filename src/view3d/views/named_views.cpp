@@ -15,7 +15,7 @@ namespace zk {
 namespace {
 
 void Report(Msg before, const SavedViewRec& view, Msg after) {
-    wrterr(GetMsg(before) + std::string(TrimRight(view.name)) + GetMsg(after));
+    WrtReport(GetMsg(before) + std::string(TrimRight(view.name)) + GetMsg(after));
 }
 
 void MakeCurrent(const SavedViewRec& view) {

@@ -58,7 +58,7 @@ void EditShownGrid(FunctionRef<void(LayerGrid&)> edit) {
 
 void ToggleSnap() {
     EditGrid([](LayerGrid& grid) { grid.snapOn = !grid.snapOn; });
-    wrterri(CurrentLayerRec().grid.snapOn ? msg::GridSnapOn : msg::GridSnapOff);
+    WrtReport(CurrentLayerRec().grid.snapOn ? msg::GridSnapOn : msg::GridSnapOff);
 }
 
 Action<> ToggleShown(bool LayerGrid::*shown) {
@@ -74,7 +74,7 @@ void SetAngleDivisions(int wanted) {
     const int divisions = wanted > Most ? InsteadOfTooMany : wanted == 0 ? LayerGrid{}.angleDivisions : wanted;
     EditGrid([divisions](LayerGrid& grid) { grid.angleDivisions = divisions; });
     if (wanted > Most) return wrterri(msg::TooManyAngleDivisions);
-    wrterr(GetMsg(msg::AngleStepIs) + cvangst(TwoPi / divisions, CurrentVars().units) + ".");
+    WrtReport(GetMsg(msg::AngleStepIs) + cvangst(TwoPi / divisions, CurrentVars().units) + ".");
 }
 
 Next AskAngleDivisions() {
@@ -162,7 +162,7 @@ class GridSettingsState final : public Command {
             summary +=
                 fmt::format("{}{} x {}", GetMsg(item->spacingIs), DistanceText(spacing.x), DistanceText(spacing.y));
         }
-        wrterr(summary);
+        WrtReport(summary);
         return AskKey(GridKeys(items, Step::Spacing), msg::ChooseGridToSpace);
     }
 
@@ -177,8 +177,8 @@ class GridSettingsState final : public Command {
             .Back(step_, Step::GridToSpace);
 
         const Point spacing = SpacingOf(*item_);
-        wrterr(GetMsg(item_->name) + GetMsg(msg::HasXSpacing) + DistanceText(spacing.x) + GetMsg(msg::HasYSpacing) +
-               DistanceText(spacing.y) + ".");
+        WrtReport(GetMsg(item_->name) + GetMsg(msg::HasXSpacing) + DistanceText(spacing.x) + GetMsg(msg::HasYSpacing) +
+                  DistanceText(spacing.y) + ".");
         return AskKey(keys, item_->chooseSpacing);
     }
 

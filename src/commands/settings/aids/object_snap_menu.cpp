@@ -45,7 +45,7 @@ SnapVars& Snaps() { return CurrentDrawing().Vars().snap; }
 
 void Report(const SnapSwitch& mode) {
     const std::string outcome = GetMsg(Snaps().*mode.on ? msg::SnapModeOn : msg::SnapModeOff);
-    wrterr(fmt::format("\"{}\"{}", TrimRight(LblGetText(mode.label)), outcome));
+    WrtReport(fmt::format("\"{}\"{}", TrimRight(LblGetText(mode.label)), outcome));
 }
 
 std::optional<Next> Toggle(const SnapSwitch& mode) {

@@ -24,13 +24,13 @@ DisplayVars& Shown() { return CurrentDrawing().Vars().display; }
 Next AskSmallText() {
     constexpr int MostPixels = 10;
     const auto store = [](int pixels) { Shown().smallTextPixels = pixels >= 0 && pixels <= MostPixels ? pixels : 0; };
-    wrterri(msg::AboutSmallText);
+    WrtReport(msg::AboutSmallText);
     return AskInteger(msg::SmallTextPrompt, Shown().smallTextPixels, PixelDigits, store, Sign::Any, Hint::No);
 }
 
 Next AskSmallSymbols() {
     const auto store = [](int pixels) { Shown().smallSymbolPixels = std::max(pixels, 0); };
-    wrterri(msg::AboutSmallSymbols);
+    WrtReport(msg::AboutSmallSymbols);
     return AskInteger(msg::SmallSymbolPrompt, Shown().smallSymbolPixels, PixelDigits, store, Sign::Any, Hint::No);
 }
 
@@ -38,7 +38,7 @@ Next AskBoxColour() {
     constexpr int TextsOwnColour = 20;
     const int colour = Shown().smallTextColour;
     const auto store = [](int chosen) { Shown().smallTextColour = chosen == TextsOwnColour ? 0 : chosen; };
-    wrterr(GetMsg(msg::AboutBoxColour) + (colour != 0 ? " " + ColourSentence(colour) : ""));
+    WrtReport(GetMsg(msg::AboutBoxColour) + (colour != 0 ? " " + ColourSentence(colour) : ""));
     return AskColour(msg::BoxColourPrompt, colour, store, Hint::No);
 }
 
@@ -56,7 +56,7 @@ void TogglePrecision() {
     RedrawAll(CurrentDrawing());
 }
 
-void ReportListSize() { wrterr(DispListStatsText(CurrentDrawing().Get<ZKDispList>())); }
+void ReportListSize() { WrtReport(DispListStatsText(CurrentDrawing().Get<ZKDispList>())); }
 
 class DisplayMenuState final : public Command {
     enum class Step { Switches, DisplayList };
@@ -99,9 +99,9 @@ class LayerOrderState final : public Command {
     Next Prompt() override {
         using enum CurrentLayerOrder;
         CurrentLayerOrder& order = Shown().currentLayerOrder;
-        wrterri(order == First  ? msg::CurrentLayerFirst
-                : order == Last ? msg::CurrentLayerLast
-                                : msg::CurrentLayerInPlace);
+        WrtReport(order == First  ? msg::CurrentLayerFirst
+                  : order == Last ? msg::CurrentLayerLast
+                                  : msg::CurrentLayerInPlace);
         Menu keys(lbl::LayerOrder);
         keys.Choice(Key::F1, lbl::CurrentLayerFirst, order, First)
             .Choice(Key::F2, lbl::CurrentLayerLast, order, Last)

@@ -69,7 +69,7 @@ void ToggleDisplaySwitch(bool DisplayVars::*setting) {
     bool& on = CurrentDrawing().Vars().display.*setting;
     ChangeAndRedraw(row->affects, [&on] { on = !on; });
     Events().settingsChanged(CurrentDrawing());
-    wrterri(on ? row->nowOn : row->nowOff);
+    WrtReport(on ? row->nowOn : row->nowOff);
 }
 
 }  // namespace zk

@@ -73,7 +73,7 @@ void SetFixedOrigin(std::optional<Point> origin) {
     input.fixedOrigin = origin.has_value();
     input.origin = origin.value_or(input.origin);
     ResetReferencePoint(input);
-    wrterri(origin ? msg::FixedOriginOn : msg::FixedOriginOff);
+    WrtReport(origin ? msg::FixedOriginOn : msg::FixedOriginOff);
 }
 
 Next AskFixedOrigin() {
@@ -102,7 +102,7 @@ void ToggleZByLayer() {
     } else {
         StoreCurrentLayerZ();
     }
-    wrterri(z.byLayer ? msg::ZByLayerOn : msg::ZByLayerOff);
+    WrtReport(z.byLayer ? msg::ZByLayerOn : msg::ZByLayerOff);
 }
 
 class SettingsMenuState final : public Command {

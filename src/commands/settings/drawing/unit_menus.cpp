@@ -54,7 +54,7 @@ constexpr KeyedChoice<AngleStyle> AngleStyles[] = {
 template <class T, std::size_t Count>
 void Describe(const KeyedChoice<T> (&options)[Count], T value) {
     const auto found = std::ranges::find(options, value, &KeyedChoice<T>::value);
-    wrterri((found != std::end(options) ? *found : options[0]).description);
+    WrtReport((found != std::end(options) ? *found : options[0]).description);
 }
 
 template <class T, std::size_t Count>
@@ -63,7 +63,7 @@ Menu MenuOf(Label title, const KeyedChoice<T> (&options)[Count], T current, void
     for (const KeyedChoice<T>& option : options) {
         const auto pick = [choose, &option] {
             choose(option.value);
-            wrterri(option.description);
+            WrtReport(option.description);
         };
         keys.Act(option.key, option.label, pick, SwitchLook(option.value == current));
     }
@@ -93,7 +93,7 @@ void ToggleUnitMarks() {
     ChangeDimensionTexts([] { ToggleWithMsg(Distances().hideUnitMarks, msg::UnitMarksHidden, msg::UnitMarksShown); });
     const std::string said = GetErrLineText();
     ShowCoordinates();
-    wrterr(said);
+    WrtReport(said);
 }
 
 void ToggleStackedFractions() {
@@ -103,8 +103,8 @@ void ToggleStackedFractions() {
 
 void ReportDecimals() {
     ShowCoordinates();
-    if (!Distances().fixedDecimals) return wrterri(msg::DecimalsAreFree);
-    wrterr(GetMsg(msg::DecimalsBeforeCount) + cvintst(Distances().decimalPlaces) + GetMsg(msg::DecimalsAfterCount));
+    if (!Distances().fixedDecimals) return WrtReport(msg::DecimalsAreFree);
+    WrtReport(GetMsg(msg::DecimalsBeforeCount) + cvintst(Distances().decimalPlaces) + GetMsg(msg::DecimalsAfterCount));
 }
 
 void ToggleFixedDecimals() {
@@ -151,7 +151,7 @@ void ChooseAngleStyle(AngleStyle style) {
 
 void ChooseCompass() {
     Angles() = {.style = AngleStyle::DegreesMinutesSeconds, .baseAngle = HalfPi, .clockwise = true};
-    wrterri(msg::InCompassAngles);
+    WrtReport(msg::InCompassAngles);
 }
 
 class AngleTypeState final : public Command {

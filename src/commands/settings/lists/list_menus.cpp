@@ -132,8 +132,8 @@ private:
         const FileNameArgs question{use, PathEntry::Defaults, texts_.filter, saving ? texts_.save : texts_.load};
         return AskFileName(question, [this, saving](const FilePath& name) {
             if (!(saving ? SaveListFile : LoadListFile)(CurrentDrawing(), kind_, name)) return;
-            wrterr(GetMsg(msg::ListFileIs) + FromUtf8(name.string()) +
-                   GetMsg(saving ? msg::ListFileSaved : msg::ListFileLoaded));
+            WrtReport(GetMsg(msg::ListFileIs) + FromUtf8(name.string()) +
+                      GetMsg(saving ? msg::ListFileSaved : msg::ListFileLoaded));
         });
     }
 

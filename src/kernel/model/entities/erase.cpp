@@ -56,7 +56,7 @@ int EraseModeEntities(const TModeRec& mode, EraseOptions options) {
     }
 
     if (options.report && count == 1) {
-        wrterr(GetMsg(msg::ErasedOne) + kindName);
+        WrtReport(GetMsg(msg::ErasedOne) + kindName);
     } else if (options.report) {
         WrtCountMsg(count, msg::Erased);
     }

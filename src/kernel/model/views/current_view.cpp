@@ -112,7 +112,7 @@ void ReportAngles(Drawing& drawing, const Matrix& matrix) {
     std::string& shown = drawing.Get<ViewMemory>().anglesShown;
     shown = fmt::format("{}{}{}{}{}{}{}", GetMsg(msg::ViewTurned), text(angles.z), GetMsg(msg::ViewTiltedAboutX),
                         text(angles.x), GetMsg(msg::ViewTiltedAboutY), text(angles.y), GetMsg(msg::ViewAnglesEnd));
-    wrterr(shown);
+    WrtReport(shown);
 }
 
 // The angles of the view that is left no longer hold; whatever else the line says stays.
@@ -266,7 +266,7 @@ bool GotoViewNumber(Drawing& drawing, int number) {
         return false;
     }
     view_display(*view, RestoreLayers{drawing.Vars().views.restoreLayers}, Redraw::Yes);
-    wrterr(fmt::format("{}{}{}", GetMsg(msg::ViewShownStart), TrimRight(view->name), GetMsg(msg::ViewShownEnd)));
+    WrtReport(fmt::format("{}{}{}", GetMsg(msg::ViewShownStart), TrimRight(view->name), GetMsg(msg::ViewShownEnd)));
     drawing.Get<ViewMemory>().lastGoneTo = view->addr;
     return true;
 }

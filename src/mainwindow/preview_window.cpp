@@ -8,6 +8,7 @@
 #include "base/text/strings.h"
 #include "display/screen.h"
 #include "kernel/records/drawing.h"
+#include "kernel/records/events.h"
 #include "platform/desktop.h"
 #include "text/messages.h"
 #include "text/previews/pattern_preview.h"
@@ -32,6 +33,7 @@ PreviewWindow::PreviewWindow(QWidget* mainWindow)
     instance = this;
     ApplySettings();
     SetPreviewModeObserver([this](PreviewMode mode) { SetMode(mode); });
+    activated_ = Events().drawingActivated.Listen([](Drawing* drawing) { RestorePreviewMode(drawing); });
 }
 
 PreviewWindow::~PreviewWindow() {

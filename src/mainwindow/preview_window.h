@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <string_view>
 
+#include "base/signal.h"
 #include "engine/preview/preview_mode.h"
 
 namespace zk {
@@ -38,6 +39,7 @@ public:
 private:
     QLabel* picture_;
     int size_ = DefaultSize;
+    Subscription activated_;
 };
 
 }  // namespace zk

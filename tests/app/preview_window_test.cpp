@@ -6,6 +6,7 @@
 #include <QtWidgets/QApplication>
 
 #include "driver/driver.h"
+#include "kernel/records/drawing.h"
 #include "mainwindow/keys/key_panel.h"
 #include "mainwindow/keys/panel_button.h"
 #include "mainwindow/main_window.h"
@@ -89,6 +90,22 @@ TEST(PreviewWindow, ShowsThePatternsThatTheHatchCommandLists) {
     EXPECT_THAT(preview.Caption().toStdString(), StartsWith(first.text().trimmed().toStdString() + " @ "));
     EXPECT_GT(InkedPixels(preview.Picture().pixmap()), 0);
 
+    app.Key("Shift+F10");
+    EXPECT_FALSE(preview.isVisible());
+}
+
+TEST(PreviewWindow, EachDrawingWindowKeepsItsOwnPreview) {
+    Driver app;
+    PreviewWindow& preview = *PreviewWindow::Instance();
+    Drawing& plan = CurrentDrawing();
+    app.Press("Line Type");
+    ASSERT_TRUE(preview.isVisible());
+
+    app.New("second.qaf");
+    EXPECT_FALSE(preview.isVisible()) << "the new drawing lists no line types";
+    ActivateDrawing(&plan);
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_EQ(GetPreviewMode(), PreviewMode::LineType);
     app.Key("Shift+F10");
     EXPECT_FALSE(preview.isVisible());
 }

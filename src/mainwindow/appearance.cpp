@@ -82,6 +82,7 @@ Appearance::Appearance(const InterfaceSettings& settings)
       activeLayer(ButtonColoursOf(settings.activeLayer)),
       hint(ToQColor(settings.hint)),
       hideUndockedToolbars(settings.hideUndockedToolbars),
+      toolbarFrames{settings.dockedCloseButton, settings.stretchedToolbars},
       navigationShown(Read_Ini_Bool(ClassicPanels, "Navigation", false)),
       projectionShown(Read_Ini_Bool(ClassicPanels, "Projection", false)),
       statusShown(Read_Ini_Bool(ClassicPanels, "Status", false)) {}

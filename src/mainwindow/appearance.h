@@ -6,6 +6,7 @@
 
 #include "base/rgb.h"
 #include "engine/menu/function_keys.h"
+#include "mainwindow/tool_windows.h"
 #include "widgets/conversions.h"
 
 namespace zk {
@@ -36,6 +37,7 @@ struct Appearance {
     ButtonColours normal, switchOn, switchOff, activeLayer;
     QColor hint;
     bool hideUndockedToolbars;  // while another program is in front
+    ToolbarFrameLook toolbarFrames;
 
     // The panels below the function keys
     bool navigationShown;

@@ -85,6 +85,7 @@ TfVastel::TfVastel() : recentFiles_(std::make_unique<RecentFiles>()) {
 
     RestoreLayout(*this);
     ApplyToolbarLock(*this);
+    FrameToolbars(*this, look_.toolbarFrames);
     CreateMacroCommentLine();
     new TfUndoHistory(this);
     FollowTheProgram();
@@ -139,6 +140,7 @@ void TfVastel::ApplyAppearance() {
         if (line) ApplyFonts(*line, look_);
     }
     if (!look_.hideUndockedToolbars) HideUndockedToolbars(true);
+    FrameToolbars(*this, look_.toolbarFrames);
     if (TMViewClass* views = MultiViews()) views->ApplyWindowOptions();
 }
 

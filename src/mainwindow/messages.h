@@ -20,4 +20,6 @@ inline constexpr Msg CoordDistance{9533, "Length"};
 inline constexpr Msg CoordBase{9534, "Base"};
 inline constexpr Msg CoordHeight{9535, "Top"};
 
+inline constexpr Msg CloseToolbar{9865, "Close this toolbar"};
+
 }  // namespace zk::msg

@@ -1,12 +1,18 @@
 #include "mainwindow/tool_windows.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
 
+#include "base/scoped.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "engine/input/feed.h"
+#include "mainwindow/messages.h"
 #include "platform/desktop.h"
 #include "widgets/placement.h"
 
@@ -23,6 +29,84 @@ void RestorePlacement(QMainWindow& window) {
     window.setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
     if (maximized) window.setWindowState(Qt::WindowMaximized);
 }
+
+// Keeps a close button at the end of its toolbar, also when the toolbar's content is built again (and its old
+// buttons deleted), and holds a toolbar that may not stretch to the length of its row.
+class ToolbarFrame : public QObject {
+public:
+    static constexpr const char* Name = "ToolbarFrame";
+
+    ToolbarFrame(QToolBar& bar, const ToolbarFrameLook& look) : QObject(&bar), bar_(bar), look_(look) {
+        setObjectName(Name);
+        connect(&bar, &QToolBar::topLevelChanged, this, &ToolbarFrame::Update);
+        connect(&bar, &QToolBar::orientationChanged, this, &ToolbarFrame::Update);
+        bar.installEventFilter(this);
+        KeepCloseLast();
+    }
+
+    void SetLook(const ToolbarFrameLook& look) {
+        look_ = look;
+        Update();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::ActionAdded:
+        case QEvent::ActionRemoved:
+            if (!moving_) QTimer::singleShot(0, this, &ToolbarFrame::KeepCloseLast);
+            break;
+        case QEvent::LayoutRequest: Update(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    // A docked panel that holds one window, as the function keys do, is as long as it must be already.
+    bool WantsClose() const {
+        return bar_.isFloating() || (look_.dockedCloseButton && dynamic_cast<ToolWindow*>(&bar_) == nullptr);
+    }
+
+    void KeepCloseLast() {
+        const Override moving(moving_, true);
+        if (!close_) {
+            close_ = new QAction(bar_.style()->standardIcon(QStyle::SP_TitleBarCloseButton),
+                                 ToQString(GetMsg(msg::CloseToolbar)), this);
+            connect(close_, &QAction::triggered, &bar_, &QWidget::hide);
+        }
+        const QList<QAction*> actions = bar_.actions();
+        if (!WantsClose()) {
+            if (actions.contains(close_)) bar_.removeAction(close_);
+        } else if (actions.isEmpty() || actions.back() != close_) {
+            bar_.removeAction(close_);
+            bar_.addAction(close_);
+            // Smaller than the buttons beside it, so that it never makes a row taller.
+            if (auto* button = qobject_cast<QToolButton*>(bar_.widgetForAction(close_))) button->setFixedSize(16, 16);
+        }
+        Hold();
+    }
+
+    void Update() {
+        if (!moving_ && bar_.actions().contains(close_) != WantsClose()) return KeepCloseLast();
+        Hold();
+    }
+
+    void Hold() {
+        const bool held = !look_.stretched && !bar_.isFloating();
+        const QSize natural = bar_.sizeHint();
+        if (bar_.orientation() == Qt::Horizontal) {
+            bar_.setMaximumSize(held ? natural.width() : QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else {
+            bar_.setMaximumSize(QWIDGETSIZE_MAX, held ? natural.height() : QWIDGETSIZE_MAX);
+        }
+    }
+
+    QToolBar& bar_;
+    ToolbarFrameLook look_;
+    QPointer<QAction> close_;
+    bool moving_ = false;
+};
 
 Result<> SaveDocks(const QMainWindow& window) {
     Result<TZKIniFile> file = TZKIniFile::Load(GetToolbarsGuiFileName());
@@ -41,6 +125,17 @@ ToolWindow::ToolWindow(const char* name, MenuText title, QWidget* content)
 
 void ToolWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) SendMenuKey(Key::ShiftF10);
+}
+
+void FrameToolbars(QMainWindow& window, const ToolbarFrameLook& look) {
+    for (QToolBar* bar : window.findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+        if (bar->objectName() == "TBMessage" || bar->objectName() == "TBError") continue;
+        if (auto* frame = bar->findChild<ToolbarFrame*>(ToolbarFrame::Name, Qt::FindDirectChildrenOnly)) {
+            frame->SetLook(look);
+        } else {
+            new ToolbarFrame(*bar, look);
+        }
+    }
 }
 
 bool IsDockLocked(int lock, Qt::ToolBarArea dock) {

@@ -18,6 +18,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// What [Toolbars] says of the frame of every toolbar.
+struct ToolbarFrameLook {
+    bool dockedCloseButton = true;  // "DockedCloseButton": of toolbars of buttons; floating, every toolbar has one
+    bool stretched = true;          // "Stretched": the last toolbar of a docked row fills the row
+};
+
+// Gives each toolbar of the window its close button and its length, or brings them up to date. The message and
+// error lines cannot be closed.
+void FrameToolbars(QMainWindow& window, const ToolbarFrameLook& look);
+
 // Whether [Toolbars] "Locked" fixes a dock: 1 fixes all, and above that 2, 4, 8 and 16 are top, bottom, left and right.
 bool IsDockLocked(int lock, Qt::ToolBarArea dock);
 void ApplyToolbarLock(QMainWindow& window);

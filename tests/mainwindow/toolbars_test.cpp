@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QDockWidget>
 #include <QImage>
@@ -238,7 +239,8 @@ TEST(Toolbars, TheContextToolbarFollowsTheCommand) {
     app.Key("Shift+F10");
     ASSERT_EQ(app.MenuTitle(), "Edit");
     EXPECT_EQ(context.CurrentToolbarFile(), "");
-    EXPECT_EQ(context.actions().size(), 1);  // the button that chooses the context toolbars
+    ASSERT_EQ(context.actions().size(), 2);  // the button that chooses the context toolbars, and the close button
+    EXPECT_EQ(context.actions().back()->toolTip().toStdString(), "Close this toolbar");
 }
 
 TEST(Toolbars, TheContextTableIsNumberedByPlaceOnOk) {
@@ -425,6 +427,41 @@ TEST(ToolbarItems, AreMadeOrTakenOverByPlaceAndSplitWhenTheyClick) {
     EXPECT_TRUE(first->objectName().startsWith("_TBStat_"));
     EXPECT_NE(first->objectName(), second->objectName());
     EXPECT_TRUE(images.AddPadButton(*first, Msg{0, ""}, 14, {}, "Erase")->toolTip().isEmpty());
+}
+
+TEST(ToolbarFrames, CloseButtonsAndRowLengthFollowTheSettings) {
+    struct Case {
+        const char* settings;
+        bool dockedCloseButton, stretched;
+    };
+    for (const auto& [settings, dockedCloseButton, stretched] :
+         {Case{"", true, true}, {"[Toolbars]\nDockedCloseButton=0\nStretched=0\n", false, false}}) {
+        Driver app({.settings = settings});
+        app.Settle();
+        QToolBar& lastOfRow = *app.Window().findChild<QToolBar*>("TBIconB");
+        ASSERT_TRUE(lastOfRow.isVisible());
+        const auto closeButton = [&]() -> QAction* {
+            QAction* last = lastOfRow.actions().back();
+            return last->toolTip().toStdString() == "Close this toolbar" ? last : nullptr;
+        };
+        EXPECT_EQ(closeButton() != nullptr, dockedCloseButton) << settings;
+        EXPECT_EQ(lastOfRow.width() > lastOfRow.sizeHint().width(), stretched) << settings;
+
+        if (dockedCloseButton) {
+            lastOfRow.addAction("Added later");  // as a toolbar whose content is built again
+            app.Settle();
+            QApplication::processEvents();
+            ASSERT_TRUE(closeButton()) << "the close button stays last";
+            closeButton()->trigger();
+            EXPECT_FALSE(lastOfRow.isVisible());
+        }
+
+        for (const char* line : {"TBMessage", "TBError"}) {
+            for (const QAction* action : app.Window().findChild<QToolBar*>(line)->actions()) {
+                EXPECT_NE(action->toolTip().toStdString(), "Close this toolbar") << line;
+            }
+        }
+    }
 }
 
 }  // namespace

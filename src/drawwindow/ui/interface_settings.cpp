@@ -94,6 +94,8 @@ InterfaceSettings LoadInterfaceSettings(int screenWidth) {
     settings.dynamicSnapHint = prefs.dynamicSnapHint;
     settings.snapType = prefs.dynamicSnapType;
     settings.hideUndockedToolbars = Read_Ini_Integer(Toolbars, HideKey, 1) != 0;
+    settings.dockedCloseButton = Read_Ini_Bool(Toolbars, "DockedCloseButton", true);
+    settings.stretchedToolbars = Read_Ini_Bool(Toolbars, "Stretched", true);
     settings.classicStyle = Read_Ini_Bool(MenuButtons, "Classic", false);
     settings.shortLabels = UsesShortLabels();
     settings.iconSize = Read_Ini_Integer("KeyFile", IconSizeKey, 16);

@@ -38,6 +38,8 @@ struct InterfaceSettings {
     int snapType = 0;  // 0 a star, 1 a large square
 
     bool hideUndockedToolbars = true;  // while the program is not the active one
+    bool dockedCloseButton = true;     // docked toolbars have one too, not only floating ones
+    bool stretchedToolbars = true;     // the last toolbar of a docked row fills the row
     bool classicStyle = false;         // raised function keys
     bool shortLabels = false;
     int iconSize = 16;  // from the next start

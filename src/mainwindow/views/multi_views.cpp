@@ -550,7 +550,7 @@ bool TMViewClass::AnyWindowVisible() const {
 
 void TMViewClass::ApplyWindowOptions() {
     hideWhenInactive_ = Read_Ini_Bool("Toolbars", "HideWhenInactive", true);
-    const bool closeWhenDocked = Read_Ini_Bool("Toolbars", "DockedCloseButton", false);
+    const bool closeWhenDocked = Read_Ini_Bool("Toolbars", "DockedCloseButton", true);
     for (MultiViewWindow* window : windows_) {
         QDockWidget::DockWidgetFeatures features = QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
         if (closeWhenDocked || window->isFloating()) features |= QDockWidget::DockWidgetClosable;

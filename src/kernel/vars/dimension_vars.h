@@ -109,6 +109,7 @@ struct DimensionVars {
     bool keepCurrentStyle = false;  // set while a dimension command runs
     bool recordFlag = true;         // copied into every new dimension, for other readers of the file
     GeneratedTarget target = GeneratedTarget::Display;
+    std::string styleDescription = "---";  // of the style last taken from the library
 
     bool operator==(const DimensionVars&) const = default;
 };

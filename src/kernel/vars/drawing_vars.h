@@ -93,7 +93,7 @@ struct TDrawingVars {
     ProjectVars project;
     SessionVars session;
 
-    std::array<std::string, 3> spareTexts;  // stored texts that are no setting of ours, kept for whoever wrote them
+    std::array<std::string, 2> spareTexts;  // stored texts that are no setting of ours, kept for whoever wrote them
 
     bool operator==(const TDrawingVars&) const = default;
 };

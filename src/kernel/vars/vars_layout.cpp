@@ -101,7 +101,7 @@ std::vector<StoredText> TextLayout(TDrawingVars& v) {
         {4933, 81, &v.textSearch.contents},
         {5015, 9, &v.spareTexts[1]},
         {5025, 81, &v.textSearch.font},
-        {5107, 81, &v.spareTexts[2]},
+        {5107, 81, &v.dims.styleDescription},
         {5189, 8, &v.layers.menuMask},
         {5198, 9, &v.article.key},
         {5208, 17, &v.article.description},

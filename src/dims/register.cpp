@@ -1,7 +1,9 @@
 #include "dims/register.h"
 
+#include "dims/menu/dimension_menu.h"
+
 namespace zk {
 
-void RegisterDims() {}
+void RegisterDims() { RegisterDimensionMenu(); }
 
 }  // namespace zk

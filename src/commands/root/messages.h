@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "dims/menu/messages.h"  // the dimension menu's title
 #include "edit2d/identify/messages.h"
 #include "engine/menu/messages.h"
 #include "tools2d/figures/messages.h"  // the polygons' title
@@ -21,7 +22,6 @@ inline constexpr Label Macros{511, "Macros", "Macros", "Run a macro"};
 inline constexpr Label ToScale{37, "To Scale", "To Scale", "Show the drawing at a scale from the list"};
 inline constexpr Label Template{27, "Template", "Template", "Insert and manage symbols"};
 inline constexpr Label Measures{606, "Measures", "Measures", "Measure lengths, angles and areas"};
-inline constexpr Label Dimension{6, "Dimens", "Dimensions", "Add dimensions"};
 inline constexpr Label Grids{23, "Grids", "Grids", "Set the grids and the grid snap of this layer"};
 inline constexpr Label Display{440, "Display", "Display", "Choose what is shown on the screen"};
 inline constexpr Label ObjectSnap{433, "Snaps", "Snap Points", "Choose the points that the cursor snaps to"};

@@ -1,0 +1,22 @@
+// A drawing in which the dimension commands run from the dimension menu.
+#pragma once
+
+#include "engine/support/command_test.h"
+#include "geometry/point.h"
+
+namespace zk::test {
+
+class DimCommandTest : public CommandTest {
+protected:
+    DimCommandTest();
+
+    void AddLine(Point from, Point to);
+    void AddCircle(Point centre, double radius);
+    void AddArc(Point centre, double radius, double start, double end);
+
+    // The dimension menu, and under it the linear command.
+    void StartLinear();
+    std::vector<TEntityRec> OfKind(EntityKind kind) const;
+};
+
+}  // namespace zk::test

@@ -13,6 +13,16 @@ inline constexpr Msg UnitGrads{4610, " grad"};
 inline constexpr Msg TooLargeToShow{1324, "Too large"};
 inline constexpr Msg DecimalsAfterCount{1625, " decimals."};
 
+// The units that distances are shown in, which the dimensions may choose for themselves.
+inline constexpr Msg ChooseUnits{194, "Choose how distances are typed and shown."};
+inline constexpr Msg UnitMarksShown{1167, "Distances show their units."};
+inline constexpr Msg UnitMarksHidden{1168, "Distances are shown without their units."};
+inline constexpr Msg DecimalsAreFree{1614, "Numbers have as many decimals as they need."};
+inline constexpr Msg DecimalsBeforeCount{1624, "Numbers always have "};
+inline constexpr Msg DecimalsPrompt{4321, "Number of decimals, from 0 to 12:"};
+inline constexpr Msg StackedFractionsOn{2828, "Fractions in dimensions are stacked."};
+inline constexpr Msg StackedFractionsOff{2829, "Fractions in dimensions are written on one line."};
+
 // The coordinates are written over these, at fixed columns.
 inline constexpr Msg PointColumnsXY{1101, "X:               Y:                  ", Msg::Data};
 inline constexpr Msg PointColumnsXYZ{1292, "X:                 Y:                Z:                  ", Msg::Data};
@@ -64,5 +74,8 @@ inline constexpr Label MetresMillimetres{990, "Metre.mm", "Raised mm",
                                          "Use metres, with raised millimetres in dimensions"};
 inline constexpr Label GroupedMillimetres{991, "Group mm", "Grouped mm", "Use millimetres in groups of three digits"};
 inline constexpr Label FreeDecimals{657, "FreeDec", "Free Decimals", "Write only the decimals that a number needs"};
+inline constexpr Label UnitMarks{554, "ShowUnit", "Show Units", "Write the units behind distances"};
+inline constexpr Label DecimalPlaces{658, "Decimals", "Decimals", "Set the number of decimals"};
+inline constexpr Label StackedFractions{993, "Stacked", "Stack Fractions", "Stack the fractions in dimensions"};
 
 }  // namespace zk::lbl

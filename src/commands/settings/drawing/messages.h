@@ -29,7 +29,6 @@ inline constexpr Msg PasswordChanged{186, "The password was changed. It does not
 inline constexpr Msg PasswordsDiffer{187, "The two entries differ. The password was not changed."};
 inline constexpr Msg PasswordTooLong{4258, "A password can have at most 11 characters."};
 
-inline constexpr Msg ChooseUnits{194, "Choose how distances are typed and shown."};
 inline constexpr Msg InArchitecturalUnits{190, "Distances are in feet, inches and fractions."};
 inline constexpr Msg InEngineeringUnits{191, "Distances are in feet, inches and hundredths."};
 inline constexpr Msg InDecimalFeet{192, "Distances are in decimal feet."};
@@ -41,13 +40,6 @@ inline constexpr Msg InMillimetres{1081, "Distances are in millimetres."};
 inline constexpr Msg InAutomaticMetric{1238, "Distances are in metres, centimetres or millimetres, by their size."};
 inline constexpr Msg InMetresMillimetres{2826, "Distances are in metres, with raised millimetres in dimensions."};
 inline constexpr Msg InGroupedMillimetres{2827, "Distances are in millimetres, in groups of three digits."};
-inline constexpr Msg UnitMarksShown{1167, "Distances show their units."};
-inline constexpr Msg UnitMarksHidden{1168, "Distances are shown without their units."};
-inline constexpr Msg DecimalsAreFree{1614, "Numbers have as many decimals as they need."};
-inline constexpr Msg DecimalsBeforeCount{1624, "Numbers always have "};
-inline constexpr Msg DecimalsPrompt{4321, "Number of decimals, from 0 to 12:"};
-inline constexpr Msg StackedFractionsOn{2828, "Fractions in dimensions are stacked."};
-inline constexpr Msg StackedFractionsOff{2829, "Fractions in dimensions are written on one line."};
 
 inline constexpr Msg ChooseAngleStyle{1113, "Choose how angles are typed and shown."};
 inline constexpr Msg InDegreesMinutesSeconds{1111, "Angles are in degrees, minutes and seconds."};
@@ -79,9 +71,6 @@ inline constexpr Label AbsoluteZero{414, "AbsZero", "Absolute Zero", "Take the z
 inline constexpr Label FollowGridAngle{641, "GridAxes", "Grid Axes", "Let coordinates turn with the grid"};
 inline constexpr Label ZByLayer{1206, "ZByLayer", "Z by Layer", "Let every layer keep its own Z base and Z height"};
 
-inline constexpr Label UnitMarks{554, "ShowUnit", "Show Units", "Write the units behind distances"};
-inline constexpr Label DecimalPlaces{658, "Decimals", "Decimals", "Set the number of decimals"};
-inline constexpr Label StackedFractions{993, "Stacked", "Stack Fractions", "Stack the fractions in dimensions"};
 
 inline constexpr Label DegreesMinutesSeconds{475, "DegMin", "Degrees Minutes", "Use degrees, minutes and seconds"};
 inline constexpr Label Bearings{476, "Bearings", "Bearings", "Use bearings from north or south"};

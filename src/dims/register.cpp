@@ -1,9 +1,17 @@
 #include "dims/register.h"
 
+#include "dims/linear/linear_command.h"
 #include "dims/menu/dimension_menu.h"
+#include "dims/position/position_states.h"
+#include "dims/runs/runs.h"
 
 namespace zk {
 
-void RegisterDims() { RegisterDimensionMenu(); }
+void RegisterDims() {
+    RegisterDimensionMenu();
+    RegisterLinearDimension();
+    RegisterDimPositions();
+    RegisterDimRuns();
+}
 
 }  // namespace zk

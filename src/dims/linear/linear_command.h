@@ -1,0 +1,8 @@
+// The linear dimension command.
+#pragma once
+
+namespace zk {
+
+void RegisterLinearDimension();
+
+}  // namespace zk

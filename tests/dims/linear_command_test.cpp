@@ -1,0 +1,204 @@
+// The linear dimension command: its four directions, runs, entity and fence points, loose dimensions and own units.
+#include "base/text/lines.h"
+#include "dims/linear/messages.h"
+#include "dims/support/dim_command_test.h"
+#include "geometry/angles.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/dimensions/dimension_scale.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/messages.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+class LinearDimension : public DimCommandTest {
+protected:
+    LinearDimension() {
+        Vars().dims.text.placeAutomatically = true;
+        StartLinear();
+    }
+
+    void Dimension(Point first, Point second, Point onLine) {
+        Pick(first);
+        Pick(second);
+        Pick(onLine);
+    }
+
+    bool HasAttrib(const TEntityRec& ent, std::string_view name) const { return AtrFindInChain(ent, name).has_value(); }
+};
+
+TEST_F(LinearDimension, MeasuresInEachDirection) {
+    struct Case {
+        Key key;
+        double expected;
+    } const cases[] = {{Key::F1, 300}, {Key::F2, 400}, {Key::F3, 500}};
+    for (const Case& c : cases) {
+        Press(c.key);
+        Dimension({100, 100}, {400, 500}, {100, 700});
+    }
+    Press(Key::F4);
+    Enter("90");  // straight up: only the rise counts
+    Dimension({100, 100}, {400, 500}, {700, 100});
+
+    const auto dims = OfKind(EntityKind::Dimension);
+    ASSERT_THAT(dims, SizeIs(4));
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(dims[i].dim.dmdis, cases[i].expected, 1e-9) << i;
+    EXPECT_NEAR(dims[3].dim.dmdis, 400, 1e-9);
+    EXPECT_EQ(dims[3].dim.dmangmode, DimensionDirection::Rotated);
+}
+
+TEST_F(LinearDimension, RefusesPointsThatMeasureNothing) {
+    Press(Key::F1);
+    Pick({200, 100});
+    Pick({200, 600});  // straight above: nothing horizontally
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::PointsTooClose));
+    EXPECT_EQ(WaitingState(), StateId::GetPoint);
+    Pick({500, 600});
+    Pick({500, 700});
+    EXPECT_THAT(OfKind(EntityKind::Dimension), SizeIs(1));
+}
+
+TEST_F(LinearDimension, ChainsCarryTheFirstDimensionsPointsAndTheOverallOneItsStart) {
+    Press(Key::F1);
+    Dimension({100, 100}, {300, 100}, {100, 300});
+    Press(Key::F10);  // chain
+    Pick({450, 100});
+    Pick({700, 100});
+    Press(Key::ShiftF10);
+    Press(Key::ShiftF1);  // overall
+    Pick({100, 500});
+
+    const auto dims = OfKind(EntityKind::Dimension);
+    ASSERT_THAT(dims, SizeIs(4));
+    std::vector<double> lengths;
+    for (const TEntityRec& d : dims) lengths.push_back(d.dim.dmdis);
+    EXPECT_THAT(lengths, ElementsAre(DoubleNear(200, 1e-9), DoubleNear(150, 1e-9), DoubleNear(250, 1e-9),
+                                     DoubleNear(600, 1e-9)));
+    for (std::string_view name : RunPointAttribs) {
+        EXPECT_FALSE(HasAttrib(dims[0], name));
+        EXPECT_TRUE(HasAttrib(dims[1], name));
+        EXPECT_TRUE(HasAttrib(dims[2], name));
+    }
+    EXPECT_NEAR(AtrFindInChain(dims[2], RunPointAttribs[1])->point.x, 300, 1e-9);
+    EXPECT_TRUE(HasAttrib(dims[3], "ZKDIM-OALL"));
+    // The run is one group; the overall dimension, begun after it, another.
+    EXPECT_FALSE(DbIsGroupEnd(*drawing, dims[0].addr));
+    EXPECT_FALSE(DbIsGroupEnd(*drawing, dims[1].addr));
+}
+
+TEST_F(LinearDimension, BaselineRunsStackTheirLinesAndMeasureFromTheFirstPoint) {
+    Press(Key::F1);
+    Vars().dims.lines.increment = 200;
+    Dimension({100, 100}, {300, 100}, {100, 300});
+    Press(Key::F9);
+    Pick({500, 100});
+    Pick({800, 100});
+
+    const auto dims = OfKind(EntityKind::Dimension);
+    ASSERT_THAT(dims, SizeIs(3));
+    EXPECT_NEAR(dims[1].dim.dmdis, 400, 1e-9);
+    EXPECT_NEAR(dims[2].dim.dmdis, 700, 1e-9);
+    EXPECT_NEAR(dims[1].dim.pt3.y - dims[0].dim.pt3.y, 200, 1e-9);
+    EXPECT_NEAR(dims[2].dim.pt3.y - dims[1].dim.pt3.y, 200, 1e-9);
+}
+
+TEST_F(LinearDimension, LooseDimensionsTakeTheTextAsTyped) {
+    Press(Key::F1);
+    Press(Key::F5);
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::KeepAsEntityOff));
+    Dimension({100, 100}, {700, 100}, {100, 300});
+    Enter("Hall");
+
+    EXPECT_THAT(OfKind(EntityKind::Dimension), IsEmpty());
+    const auto texts = OfKind(EntityKind::Text);
+    ASSERT_THAT(texts, SizeIs(1));
+    EXPECT_EQ(texts[0].text.content.string, "Hall");
+    EXPECT_THAT(OfKind(EntityKind::Line), SizeIs(Ge(3U)));
+}
+
+TEST_F(LinearDimension, LockedLayersRefuseTheDimension) {
+    TLayerRec layer = CurrentLayerRec();
+    layer.lock = LayerLock::Locked;
+    lyr_put(layer);
+    Press(Key::F1);
+    Dimension({100, 100}, {700, 100}, {100, 300});
+    EXPECT_THAT(OfKind(EntityKind::Dimension), IsEmpty());
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::LayerLocked));
+}
+
+TEST_F(LinearDimension, CirclesGiveTheirDiameterInTheDirectionOfMeasurement) {
+    AddCircle({500, 400}, 100);
+    Press(Key::F2);
+    Press(Key::F6);
+    Pick({600, 400});
+    Pick({800, 400});
+    const auto dims = OfKind(EntityKind::Dimension);
+    ASSERT_THAT(dims, SizeIs(1));
+    EXPECT_NEAR(dims[0].dim.dmdis, 200, 1e-9);
+    EXPECT_NEAR(dims[0].dim.pt1.x, 500, 1e-9);
+    EXPECT_NEAR(dims[0].dim.pt2.x, 500, 1e-9);
+}
+
+TEST_F(LinearDimension, FencesDimensionEveryLineTheyCross) {
+    for (const double x : {100.0, 250.0, 250.0, 600.0}) AddLine({x, 0}, {x, 300});
+    Vars().dims.automatic.run = DimensionRun::Chain;
+    Press(Key::F1);
+    Press(Key::F7);
+    Pick({50, 150});
+    Pick({700, 150});
+    Pick({50, 400});
+    Press(Key::ShiftF10);
+
+    std::vector<double> lengths;
+    for (const TEntityRec& d : OfKind(EntityKind::Dimension)) lengths.push_back(d.dim.dmdis);
+    EXPECT_THAT(lengths, ElementsAre(DoubleNear(150, 1e-9), DoubleNear(350, 1e-9)));
+}
+
+TEST_F(LinearDimension, OwnUnitsClampTheirDecimalsAndEndWithTheCommand) {
+    Press(Key::F8);
+    Press(Key::F7);  // metres
+    Press(Key::ShiftF5);
+    Enter("20");
+    EXPECT_EQ(Vars().dims.ownUnits.decimalPlaces, 12);
+    Press(Key::ShiftF5);
+    Enter("-3");
+    EXPECT_EQ(Vars().dims.ownUnits.decimalPlaces, 0);
+    Press(Key::ShiftF10);
+    Dimension({100, 100}, {700, 100}, {100, 300});
+    EXPECT_EQ(OfKind(EntityKind::Dimension).at(0).dim.dmunits, 103);
+
+    Press(Key::ShiftF10);
+    Press(Key::F1);
+    EXPECT_EQ(Vars().dims.ownUnits.unitSystem, 0);
+}
+
+TEST_F(LinearDimension, TextsArePlacedByHandWhenTheSettingsSaySo) {
+    Vars().dims.text.placeAutomatically = false;
+    Press(Key::F1);
+    Dimension({100, 100}, {700, 100}, {100, 300});
+    EXPECT_EQ(GetMsgLineText(), GetMsgText(msg::ClickTextPlace));
+    Pick({400, 500});
+    const auto dims = OfKind(EntityKind::Dimension);
+    ASSERT_THAT(dims, SizeIs(1));
+    EXPECT_TRUE(dims[0].dim.dmtxtfix);
+    EXPECT_NEAR(dims[0].dim.txtpt.x, 400, 1e-9);
+}
+
+TEST_F(LinearDimension, AnAbortPutsBackTheOffsets) {
+    const double offset = Vars().dims.lines.firstOffset;
+    Press(Key::F1);
+    Dimension({100, 100}, {300, 100}, {100, 300});
+    Press(Key::F10);
+    Pick({450, 100});
+    Press(Key::ShiftF10);
+    Press(Key::ShiftF1);
+    EXPECT_NE(Vars().dims.lines.firstOffset, offset);
+    Start();  // as an abort does
+    EXPECT_EQ(Vars().dims.lines.firstOffset, offset);
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -71,7 +71,6 @@ inline constexpr Label AbsoluteZero{414, "AbsZero", "Absolute Zero", "Take the z
 inline constexpr Label FollowGridAngle{641, "GridAxes", "Grid Axes", "Let coordinates turn with the grid"};
 inline constexpr Label ZByLayer{1206, "ZByLayer", "Z by Layer", "Let every layer keep its own Z base and Z height"};
 
-
 inline constexpr Label DegreesMinutesSeconds{475, "DegMin", "Degrees Minutes", "Use degrees, minutes and seconds"};
 inline constexpr Label Bearings{476, "Bearings", "Bearings", "Use bearings from north or south"};
 inline constexpr Label DecimalDegrees{530, "DecDeg", "Decimal Degrees", "Use degrees with decimals"};

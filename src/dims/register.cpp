@@ -3,6 +3,7 @@
 #include "dims/linear/linear_command.h"
 #include "dims/menu/dimension_menu.h"
 #include "dims/position/position_states.h"
+#include "dims/radial/radial_commands.h"
 #include "dims/runs/runs.h"
 
 namespace zk {
@@ -12,6 +13,7 @@ void RegisterDims() {
     RegisterLinearDimension();
     RegisterDimPositions();
     RegisterDimRuns();
+    RegisterRadialDimensions();
 }
 
 }  // namespace zk

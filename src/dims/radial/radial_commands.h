@@ -1,0 +1,8 @@
+// The radius and diameter dimension commands.
+#pragma once
+
+namespace zk {
+
+void RegisterRadialDimensions();
+
+}  // namespace zk

@@ -1,5 +1,6 @@
 #include "dims/register.h"
 
+#include "dims/angular/angular_command.h"
 #include "dims/linear/linear_command.h"
 #include "dims/menu/dimension_menu.h"
 #include "dims/position/position_states.h"
@@ -14,6 +15,7 @@ void RegisterDims() {
     RegisterDimPositions();
     RegisterDimRuns();
     RegisterRadialDimensions();
+    RegisterAngularDimension();
 }
 
 }  // namespace zk

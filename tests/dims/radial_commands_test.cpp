@@ -1,5 +1,6 @@
 // The radius and diameter dimensions: loose lines, terminators, centre marks and texts, inside or on a leader.
 #include "base/text/lines.h"
+#include "base/units/distance_text.h"
 #include "dims/radial/messages.h"
 #include "dims/support/dim_command_test.h"
 #include "kernel/model/entities/groups.h"
@@ -39,11 +40,11 @@ TEST_F(RadialDimension, RefusesWhatIsNeitherArcNorCircle) {
 TEST_F(RadialDimension, PutsARadiusThatFitsInsideAsOneGroup) {
     Press(Key::F4);
     Pick({800, 400});
-    Enter("");  // the offered value
+    AcceptOffered();
     // The tick, the line on either side of the text, and the two arms of the centre mark.
     EXPECT_EQ(Lines(), 5U);
     ASSERT_THAT(Texts(), SizeIs(1));
-    EXPECT_THAT(Texts()[0], StartsWith("R"));
+    EXPECT_EQ(Texts()[0], "R" + cvdisst(300, Vars().units.distance));
     const auto all = AllEntities();
     for (std::size_t i = 0; i + 1 < all.size(); ++i) {
         if (all[i].kind == EntityKind::Circle) continue;
@@ -71,7 +72,7 @@ TEST_F(RadialDimension, DiametersCarryTheSignAndTerminatorsOnlyWhenTheyHaveASize
     Vars().dims.lines.centreMark = -50;
     Press(Key::F3);
     Pick({800, 400});
-    Enter("");
+    AcceptOffered();
     ASSERT_THAT(Texts(), SizeIs(1));
     EXPECT_EQ(Texts()[0][0], '\xD8');
     EXPECT_EQ(Lines(), 2U);  // the two halves of the line, without ticks or a centre mark inside
@@ -79,7 +80,7 @@ TEST_F(RadialDimension, DiametersCarryTheSignAndTerminatorsOnlyWhenTheyHaveASize
     Press(Key::ShiftF10);
     Press(Key::F4);
     Pick({800, 400});
-    Enter("");
+    AcceptOffered();
     // No terminator; the halves of the radius, the cross and four centre lines.
     EXPECT_EQ(Lines(), 2U + 2U + 2U + 4U);
 }

@@ -3,6 +3,10 @@
 
 #include "base/message.h"
 
+namespace zk::msg {
+inline constexpr Msg NoRoomForText{757, "The text does not fit between the extension lines. Click where it goes."};
+}  // namespace zk::msg
+
 namespace zk::lbl {  // number, short caption, long caption, hint
 inline constexpr Label LinearDim{55, "Linear", "Linear", "Dimension the distance between two points"};
 inline constexpr Label AngularDim{56, "Angular", "Angular", "Dimension the angle between two lines"};

@@ -5,6 +5,7 @@
 #include "dims/register.h"
 #include "engine/machine/state_id.h"
 #include "engine/prompts/ask_key.h"
+#include "engine/status/input_field.h"
 #include "kernel/model/entities/entities.h"
 #include "text/register.h"
 
@@ -49,5 +50,11 @@ std::vector<TEntityRec> DimCommandTest::OfKind(EntityKind kind) const {
     }
     return found;
 }
+
+}  // namespace zk::test
+
+namespace zk::test {
+
+void DimCommandTest::AcceptOffered() { Enter(ShownInputField().text); }
 
 }  // namespace zk::test

@@ -17,6 +17,8 @@ protected:
     // The dimension menu, and under it the linear command.
     void StartLinear();
     std::vector<TEntityRec> OfKind(EntityKind kind) const;
+    // The text that the input field offers, as it stands.
+    void AcceptOffered();
 };
 
 }  // namespace zk::test

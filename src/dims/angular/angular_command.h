@@ -1,0 +1,8 @@
+// The angular dimension command.
+#pragma once
+
+namespace zk {
+
+void RegisterAngularDimension();
+
+}  // namespace zk

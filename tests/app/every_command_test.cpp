@@ -9,6 +9,7 @@
 #include "arch/register.h"
 #include "arch/walls/new_wall.h"
 #include "base/text/lines.h"
+#include "dims/register.h"
 #include "driver/entity_dump.h"
 #include "driver/open_dialog.h"
 #include "edit2d/edit_test.h"
@@ -166,6 +167,13 @@ const Script Lettering[] = {
     {"LineStyleColour", StateId::LineType, {ShiftF7, F5}},
 };
 
+const Script Dimensioning[] = {
+    {"LinearDim", StateId::DimLinear, {F1, O, East, North, ShiftF10}},
+    {"LooseLinearDim", StateId::DimLinear, {F5, F1, O, East, North, "Hall", ShiftF10}},
+    {"EntityDim", StateId::DimLinear, {F6, Free, North, ShiftF10}},
+    {"AutoDim", StateId::DimLinear, {F7, Point{110, 50}, Point{110, 150}, Point{200, 100}}},
+};
+
 class EveryCommand : public EditTest, public testing::WithParamInterface<Script> {
 protected:
     EveryCommand() {
@@ -173,6 +181,7 @@ protected:
         RegisterArch();
         RegisterTools2d();
         RegisterText();
+        RegisterDims();
         EXPECT_TRUE(CheckDefaultFont());
         Line(Free);
         if (GetParam().withLineWall) Line({100, 110});
@@ -238,6 +247,7 @@ protected:
         Vars().openings = {};
         Vars().text = {};
         Vars().polygons = {};
+        Vars().dims = {};
         Vars().walls.mode = GetParam().wallObjects ? DrawingMode::Walls : DrawingMode::Lines;
         Vars().walls.objects = true;
         Begin(GetParam().command);
@@ -382,6 +392,7 @@ INSTANTIATE_TEST_SUITE_P(LineWalls, EveryCommand, testing::ValuesIn(LineWalls), 
 INSTANTIATE_TEST_SUITE_P(Openings, EveryCommand, testing::ValuesIn(Openings), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Layers, EveryCommand, testing::ValuesIn(Layering), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Text, EveryCommand, testing::ValuesIn(Lettering), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Dimensions, EveryCommand, testing::ValuesIn(Dimensioning), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace zk::test

@@ -104,7 +104,6 @@ private:
             wrterri(msg::NotAnArcOrCircle);
             return;
         }
-        ent_draw_dl(*ent, DrawMode::Draw);
         arc_ = ent->arc;
         entKind_ = ent->kind;
         centre_ = AtZ(arc_.centre, CurrentVars().z.base);

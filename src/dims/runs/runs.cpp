@@ -87,7 +87,6 @@ private:
                 wrterri(msg::CannotDimensionEntity);
                 return std::nullopt;
             }
-            ent_draw_dl(*ent, DrawMode::Draw);
             args_.first = points->first;
             args_.second = points->second;
             args_.found = true;

@@ -1,6 +1,7 @@
 // The linear dimension command: its four directions, runs, entity and fence points, loose dimensions and own units.
 #include "base/text/lines.h"
 #include "dims/linear/messages.h"
+#include "dims/parts/messages.h"
 #include "dims/support/dim_command_test.h"
 #include "geometry/angles.h"
 #include "kernel/model/attributes/attributes.h"
@@ -173,6 +174,15 @@ TEST_F(LinearDimension, OwnUnitsClampTheirDecimalsAndEndWithTheCommand) {
     Press(Key::ShiftF10);
     Press(Key::F1);
     EXPECT_EQ(Vars().dims.ownUnits.unitSystem, 0);
+}
+
+TEST_F(LinearDimension, TextsThatFitAreNotPlacedByHand) {
+    Vars().units.distance.unitSystem = UnitSystem::Millimetres;
+    Press(Key::F1);
+    Dimension({0, 100}, {1920, 100}, {0, 300});  // 1524 mm, a text of four digits
+    EXPECT_EQ(GetMsgLineText(), GetMsgText(msg::ClickFirstDimPoint));
+    Dimension({0, 100}, {100, 100}, {0, 300});
+    EXPECT_EQ(GetMsgLineText(), GetMsgText(msg::NoRoomForText));
 }
 
 TEST_F(LinearDimension, TextsArePlacedByHandWhenTheSettingsSaySo) {

@@ -7,6 +7,7 @@
 #include "engine/prompts/ask_key.h"
 #include "engine/status/input_field.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/fonts/font_table.h"
 #include "text/register.h"
 
 namespace zk::test {
@@ -15,8 +16,10 @@ DimCommandTest::DimCommandTest() {
     RegisterText();
     RegisterArch();
     RegisterDims();
+    EXPECT_TRUE(CheckDefaultFont());
     Vars().input.ortho = false;
     Vars().dims.lines.fixedDistance = false;
+    Vars().dims.text.size = 20;  // small enough for the texts of most dimensions to fit
     Run([] { return AskKey(Menu().Start(Key::F8, lbl::Dimension, StateId::Dimension)); });
 }
 

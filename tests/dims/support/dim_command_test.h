@@ -3,10 +3,12 @@
 
 #include "engine/support/command_test.h"
 #include "geometry/point.h"
+#include "support/fresh_profile.h"
 
 namespace zk::test {
 
-class DimCommandTest : public CommandTest {
+// With the shipped fonts, so that texts have their widths.
+class DimCommandTest : FreshProfile, public CommandTest {
 protected:
     DimCommandTest();
 

@@ -1,11 +1,14 @@
 // The linear dimension command: its four directions, runs, entity and fence points, loose dimensions and own units.
 #include "base/text/lines.h"
+#include "base/units/distance_text.h"
 #include "dims/linear/messages.h"
 #include "dims/parts/messages.h"
+#include "dims/runs/messages.h"
 #include "dims/support/dim_command_test.h"
 #include "geometry/angles.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/dimensions/dimension_scale.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/messages.h"
@@ -156,6 +159,42 @@ TEST_F(LinearDimension, FencesDimensionEveryLineTheyCross) {
     std::vector<double> lengths;
     for (const TEntityRec& d : OfKind(EntityKind::Dimension)) lengths.push_back(d.dim.dmdis);
     EXPECT_THAT(lengths, ElementsAre(DoubleNear(150, 1e-9), DoubleNear(350, 1e-9)));
+}
+
+TEST_F(LinearDimension, FencesTakeMarkersUnlessTheyAreIgnored) {
+    for (const double x : {100.0, 400.0, 900.0}) {
+        TEntityRec marker = InitEntity(EntityKind::Marker);
+        marker.marker.position = {x, 150};
+        ASSERT_TRUE(ent_add(marker));
+    }
+    Vars().dims.automatic.run = DimensionRun::Baseline;
+    Press(Key::F7);
+    Pick({50, 150});
+    Pick({950, 150});
+    Pick({50, 400});
+    std::vector<double> lengths;
+    for (const TEntityRec& d : OfKind(EntityKind::Dimension)) lengths.push_back(d.dim.dmdis);
+    EXPECT_THAT(lengths, ElementsAre(DoubleNear(300, 1e-9), DoubleNear(800, 1e-9)));
+
+    Vars().dims.automatic.ignoreMarkers = true;
+    Pick({50, 150});
+    Pick({950, 150});
+    Pick({50, 400});
+    EXPECT_THAT(OfKind(EntityKind::Dimension), SizeIs(2));  // no points, no dimension
+}
+
+TEST_F(LinearDimension, ExplodesDimensionsIntoTheirLinesAndTexts) {
+    Press(Key::F1);
+    Dimension({100, 100}, {700, 100}, {100, 300});
+    Press(Key::ShiftF7);
+    Press(Key::F3);  // an area, which takes only what lies wholly within it
+    Pick({5, 5});
+    Pick({1000, 700});
+    EXPECT_THAT(OfKind(EntityKind::Dimension), IsEmpty());
+    EXPECT_THAT(OfKind(EntityKind::Line), SizeIs(Ge(3U)));
+    ASSERT_THAT(OfKind(EntityKind::Text), SizeIs(1));
+    EXPECT_EQ(OfKind(EntityKind::Text)[0].text.content.string, cvdisst(600, Vars().units.distance));
+    EXPECT_THAT(GetErrLineText(), HasSubstr(GetMsgText(msg::DimensionsExploded)));
 }
 
 TEST_F(LinearDimension, OwnUnitsClampTheirDecimalsAndEndWithTheCommand) {

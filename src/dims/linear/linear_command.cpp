@@ -532,6 +532,8 @@ private:
     bool AddAsEntity() {
         dims_.keepCurrentStyle = false;
         if (run_.style == RunStyle::Chain && Prefs().suppressWitnessLine1) dim_.dim.dimse1 = true;
+        // Where the line and the text went, which the record keeps for its extents and for other readers.
+        RememberDimensionLayout(dim_);
         const lgl_addr layer = vars_.layers.current;
         if (!AddEntityToLayer(drawing_, dim_, vars_.style, layer)) return false;
         AddRunAttributes();

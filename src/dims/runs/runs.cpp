@@ -161,23 +161,26 @@ public:
 
     std::vector<AutoDimPoint> Finish() && {
         Sort();
-        if (dims_.automatic.markersOnly && !points_.empty()) {
-            std::vector<AutoDimPoint> ends{points_.front(), points_.back()};
-            for (const Point marker : markers_) {
-                if (ends.size() >= MostAutoDimPoints) {
-                    wrterri(msg::TooManyFencePoints);
-                    break;
-                }
-                ends.push_back({marker, distance2(start_, marker)});
-            }
-            points_ = std::move(ends);
-            Sort();
-        }
+        if (dims_.automatic.markersOnly && !points_.empty()) AutoDimMarkers();
         if (points_.size() == 1) points_ = {{start_, 0}, {end_, distance2(start_, end_)}};
         return std::move(points_);
     }
 
 private:
+    // Only the ends of the run, and the markers along it.
+    void AutoDimMarkers() {
+        std::vector<AutoDimPoint> ends{points_.front(), points_.back()};
+        for (const Point marker : markers_) {
+            if (ends.size() >= MostAutoDimPoints) {
+                wrterri(msg::TooManyFencePoints);
+                break;
+            }
+            ends.push_back({marker, distance2(start_, marker)});
+        }
+        points_ = std::move(ends);
+        Sort();
+    }
+
     bool Crossing(Point from, Point to) {
         const auto crossing = intr_lines(start_, end_, from, to);
         if (!crossing) return true;

@@ -9,6 +9,7 @@
 #include "dims/position/position_states.h"
 #include "dims/runs/messages.h"
 #include "display/draw_entity.h"
+#include "display/list/display_list.h"
 #include "display/picking/pick.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/machine/state_table.h"
@@ -227,21 +228,6 @@ private:
     std::vector<Point> markers_;
 };
 
-std::vector<AutoDimPoint> AutoDimCollect(Point start, Point end) {
-    const DimensionVars& dims = CurrentVars().dims;
-    TModeRec search = mode_init();
-    if (dims.automatic.allLayers) mode_lyr(search, Scan::LayersOn);
-    const double miss = FenceMiss();
-    mode_box_pt(search, {std::min(start.x, end.x) - miss, std::min(start.y, end.y) - miss},
-                {std::max(start.x, end.x) + miss, std::max(start.y, end.y) + miss});
-    search.crossing = true;
-    AutoDimCollector collector(start, end);
-    for (const TEntityRec& ent : Entities(search)) {
-        if (!collector.Visit(ent)) break;
-    }
-    return std::move(collector).Finish();
-}
-
 class AutoDimState final : public Command {
 public:
     explicit AutoDimState(AutoDimArgs& args) : args_(args) {}
@@ -351,6 +337,36 @@ class ExplodeDimState final : public Command {
 };
 
 }  // namespace
+
+std::vector<AutoDimPoint> AutoDimCollect(Point start, Point end) {
+    Drawing& drawing = CurrentDrawing();
+    const DimensionVars& dims = drawing.Vars().dims;
+    TModeRec search = mode_init(drawing);
+    if (dims.automatic.allLayers) mode_lyr(search, Scan::LayersOn);
+    const double miss = FenceMiss();
+    const Box around = Box::Around({start, end});
+    const Box near{around.min - Point{miss, miss}, around.max + Point{miss, miss}};
+    AutoDimCollector collector(start, end);
+
+    // What is drawn near the fence is found in the display list at once; otherwise every entity is looked at.
+    if (DispListCanPick(search)) {
+        std::vector<lgl_addr> candidates;
+        for (const DLEntity* entity : DisplayListOf(drawing).Near(PlanBox::Of(near))) {
+            if (entity->addr) candidates.push_back(entity->addr);
+        }
+        for (const lgl_addr address : candidates) {
+            const auto ent = DbGetEntity(drawing, address);
+            if (ent && ent_pass_mode(*ent, search) && !collector.Visit(*ent)) break;
+        }
+        return std::move(collector).Finish();
+    }
+    mode_box_pt(search, near.min, near.max);
+    search.crossing = true;
+    for (const TEntityRec& ent : Entities(search)) {
+        if (!collector.Visit(ent)) break;
+    }
+    return std::move(collector).Finish();
+}
 
 void ChainDimStep(ChainDimArgs& args) {
     DimensionRunRec& run = *args.run;

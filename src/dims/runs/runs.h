@@ -64,6 +64,10 @@ struct AutoDimArgs {
     bool found = false;
 };
 
+// The points where a fence meets lines, walls, doors, windows and markers on the current layer, or on all layers that
+// are on, sorted along it. One point alone gives the ends of the fence.
+std::vector<AutoDimPoint> AutoDimCollect(Point start, Point end);
+
 void RegisterDimRuns();
 
 }  // namespace zk

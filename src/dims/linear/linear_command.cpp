@@ -606,6 +606,10 @@ private:
         // Baseline dimensions stack their lines; the extension lines of each start at the line before.
         ChainDimArgs args{.run = &run_, .second = p, .newLine = newRunLine_, .stack = run_.style == RunStyle::Baseline};
         ChainDimStep(args);
+        // Only the first dimension after the line moved starts its extension line at the old one.
+        const Finally keepOffset{[this, moved = newRunLine_] {
+            if (moved) dims_.lines.secondOffset = savedOffsets_[1];
+        }};
         newRunLine_ = false;
         p1_ = args.first;
         p2_ = args.second;

@@ -175,6 +175,8 @@ TEST_F(LinearDimension, FencesTakeMarkersUnlessTheyAreIgnored) {
     std::vector<double> lengths;
     for (const TEntityRec& d : OfKind(EntityKind::Dimension)) lengths.push_back(d.dim.dmdis);
     EXPECT_THAT(lengths, ElementsAre(DoubleNear(300, 1e-9), DoubleNear(800, 1e-9)));
+    const auto dims = OfKind(EntityKind::Dimension);
+    EXPECT_NEAR(dims[1].dim.pt3.y - dims[0].dim.pt3.y, Vars().dims.lines.increment, 1e-9);  // stacked
 
     Vars().dims.automatic.ignoreMarkers = true;
     Pick({50, 150});

@@ -327,11 +327,12 @@ private:
     }
 
     Next AskStyleFiles() {
-        const Menu keys = Menu(lbl::DimStyleFiles)
-                              .Act(Key::F1, lbl::LoadDimStyle, [] { NotAvailable(LblGetText(lbl::LoadDimStyle)); })
-                              .Act(Key::F2, lbl::SaveDimStyle, [] { NotAvailable(LblGetText(lbl::SaveDimStyle)); })
-                              .Back(step_, Step::FirstPoint)
-                              .Otherwise([](Key) {});
+        const Menu keys =
+            Menu(lbl::DimStyleFiles)
+                .Act(Key::F1, lbl::LoadDimStyleFile, [] { NotAvailable(LblGetText(lbl::LoadDimStyleFile)); })
+                .Act(Key::F2, lbl::SaveDimStyleFile, [] { NotAvailable(LblGetText(lbl::SaveDimStyleFile)); })
+                .Back(step_, Step::FirstPoint)
+                .Otherwise([](Key) {});
         return AskKey(keys);
     }
 
@@ -397,7 +398,6 @@ private:
         lines_ = built.lines;
         const LinearDimensionValue value = ComputeLinearDimensionValue(dim_);
         text_ = {.value = value.fromFirst};
-        textEdited_ = false;
         angleGiven_ = false;
         textAngleOffset_ = HalfPi;
     }
@@ -694,6 +694,7 @@ private:
         }
         savedRun_ = {dims_.lines.suppressFirst, dims_.lines.suppressSecond, dims_.lines.increment};
         StopGroup();
+        const std::size_t firstFar = std::max<std::size_t>(answer.first, 1);
         autoPoints_ = std::move(answer.points);
         const bool chain = dims_.automatic.run == DimensionRun::Chain;
         if (chain) DropCloseAutoPoints(autoPoints_, 1, dims_.automatic.minDistance);
@@ -706,10 +707,17 @@ private:
         run_.count = 0;
         runFirst_ = autoPoints_.front().at;
         p3_ = run_.linePoint;
-        std::size_t next = 1;
+        // A chain has dropped the points that lay too close; a baseline run begins with the first far enough.
+        std::size_t next = chain ? 1 : firstFar;
         while (const auto pair = NextAutoDimPoints(autoPoints_, next, chain)) {
             p1_ = CopyAutoDimPoint(pair->first);
             p2_ = CopyAutoDimPoint(pair->second);
+            if (run_.count > 0) {
+                run_.first = p1_;
+                run_.second = p2_;
+                ChainDimArgs args{.run = &run_, .stack = style == RunStyle::Baseline};
+                ChainDimStep(args);
+            }
             lineAngle_ = DimensionLineAngle(dims_.direction, p1_, p2_, dims_.angle);
             if (MeasuredLength(p1_, p2_, lineAngle_) <= ShortestDimension) continue;
             p3_ = run_.linePoint;
@@ -718,6 +726,7 @@ private:
             StoreLinearDimension();
             run_.style = style;
         }
+        PutBackOffsets();
         runLast_ = autoPoints_.back().at;
         shownStyle_ = style;
         run_.automatic = false;
@@ -780,7 +789,6 @@ private:
     TEntityRec dim_;
     LinearDimensionLines lines_;
     DimTextChoice text_;
-    bool textEdited_ = false;
 
     Msg placementPrompt_ = msg::NoRoomForText;
     double placementAngle_ = 0;

@@ -1,7 +1,9 @@
 #include "dims/register.h"
 
+#include "dims/settings/dim_settings.h"
+
 namespace zk {
 
-void RegisterDims() {}
+void RegisterDims() { RegisterDimSettings(); }
 
 }  // namespace zk

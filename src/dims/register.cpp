@@ -1,9 +1,13 @@
 #include "dims/register.h"
 
 #include "dims/settings/dim_settings.h"
+#include "dims/styles/style_library.h"
 
 namespace zk {
 
-void RegisterDims() { RegisterDimSettings(); }
+void RegisterDims() {
+    RegisterDimSettings();
+    RegisterDimStyles();
+}
 
 }  // namespace zk

@@ -7,4 +7,34 @@ namespace zk::msg {
 inline constexpr Msg DimStyleExtension{4075, ".zds", Msg::Data};
 inline constexpr Msg SaveDimStyleTitle{4054, "Save Dimension Style"};
 inline constexpr Msg LoadDimStyleTitle{4055, "Load Dimension Style"};
+inline constexpr Msg DimStyleLibraryName{1855, "dimstyle.lib", Msg::Data};
+
+inline constexpr Msg ChooseStyleAction{1856, "Load a style from the library, save the settings in it, or delete one."};
+inline constexpr Msg TypeStyleToLoad{1857, "Type the name of the style to load, or choose it: "};
+inline constexpr Msg TypeStyleToSave{1858,
+                                     "Type a name of up to 8 characters for the style, or choose one to replace: "};
+inline constexpr Msg TypeStyleToDelete{1859, "Type the name of the style to delete, or choose it: "};
+inline constexpr Msg TypeStyleToLoadWithBarStill{
+    1860, "Type the name of the style to load with the coordinates held, or choose it: "};
+inline constexpr Msg LibraryFull{1861,
+                                 "The library holds as many styles as it can. Delete one first. Nothing was saved."};
+inline constexpr Msg NoStyleLibrary{1862, "There is no dimension style library yet."};
+inline constexpr Msg CreateStyleLibrary{1863, "Create an empty library?"};
+inline constexpr Msg StyleLibraryCreated{1864, "The dimension style library has been created."};
+inline constexpr Msg CurrentStyleIs{1865, "Style in force: "};
+inline constexpr Msg NoCurrentStyle{1884, "No style from the library is in force."};
+inline constexpr Msg TypeStyleDescription{1885, "Type a description of the style: "};
+inline constexpr Msg StyleExistsStart{1692, "The library already holds a style "};  // joined to its name and 1693
+inline constexpr Msg StyleExistsEnd{1693, "."};
+inline constexpr Msg ReplaceStyle{1694, "Replace it with the settings in force?"};
+inline constexpr Msg StyleNotFoundStart{282, " is not a style of "};  // behind the typed name; the library follows
+inline constexpr Msg StyleNotFoundEnd{1438, ". Type another name, or choose one."};
 }  // namespace zk::msg
+
+namespace zk::lbl {
+inline constexpr Label DimStyleLibrary{700, "Styles", "Style Library", "Load, save and delete dimension styles"};
+inline constexpr Label LoadDimStyle{666, "Load", "Load Style", "Take the settings of a style from the library"};
+inline constexpr Label SaveDimStyle{667, "Save", "Save Style", "Keep the settings in force as a style"};
+inline constexpr Label DeleteDimStyle{668, "Delete", "Delete Style", "Remove a style from the library"};
+inline constexpr Label LoadDimStyleBarStill{669, "LoadHold", "Load, Hold Bar", "Load a style and hold the coordinates"};
+}  // namespace zk::lbl

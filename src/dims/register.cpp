@@ -1,6 +1,7 @@
 #include "dims/register.h"
 
 #include "dims/arrows/arrows.h"
+#include "dims/leader/dim_leader.h"
 #include "dims/settings/dim_settings.h"
 #include "dims/styles/style_library.h"
 
@@ -8,6 +9,7 @@ namespace zk {
 
 void RegisterDims() {
     RegisterArrows();
+    RegisterDimLeader();
     RegisterDimSettings();
     RegisterDimStyles();
 }

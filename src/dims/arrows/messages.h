@@ -7,7 +7,7 @@
 namespace zk::msg {
 inline constexpr Msg ArrowSizeIs{213, "Arrow size, as a factor of the text height: "};
 inline constexpr Msg WithArrowSymbol{5401, "   Symbol: "};  // joined to the arrow size, before the symbol's name
-inline constexpr Msg ClickArrowPoints{214, "Click the points of the arrow, from its tip to its tail."};
+inline constexpr Msg ClickArrowPoints{214, "Click the points of the arrow, from one end to the other."};
 inline constexpr Msg EnterArrowFactor{215, "Enter the arrow size, as a factor of the text height: "};
 inline constexpr Msg EnterArrowWeight{12731, "Enter the line weight of arrows: "};
 inline constexpr Msg EnterArrowColour{12732, "Choose the colour of arrows."};

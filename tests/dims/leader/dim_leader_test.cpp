@@ -24,58 +24,48 @@ protected:
         Vars().dims.text.size = 20;
         Run([this] {
             const Action<> start = [this] {
-                DimLeaderArgs args{BuildDimensionRecord(drawing, {100, 100}, {300, 100}, {200, 150})};
-                return Ask(StateId::DimLeader, args, [this](DimLeaderArgs& answer) { result = answer; });
+                const TEntityRec dimension = BuildDimensionRecord(drawing, {100, 100}, {300, 100}, {200, 150});
+                return Ask(StateId::DimLeader, dimension, [this](TEntityRec& answer) { result = answer; });
             };
             return AskPoint(Menu().On(F1, start), {}, {});
         });
     }
 
     std::vector<Point> LeaderPoints() const {
-        const auto points = result.dimension.dim.LeaderPoints();
+        const auto points = result.dim.LeaderPoints();
         return {points.begin(), points.end()};
     }
 
-    DimLeaderArgs result;
+    TEntityRec result;
 };
 
-TEST_F(DimLeader, TakesNinePointsAtMostAndLeavesTheTextsToTheDimension) {
+TEST_F(DimLeader, TakesNinePointsAtMostAndStoresNothing) {
     Press(F1);
     for (int n = 0; n < MostLeaderPoints; ++n) Pick({400.0 + 10 * n, 200.0 + 10 * n});
     EXPECT_EQ(WaitingState(), StateId::GetPoint);
     ASSERT_THAT(LeaderPoints(), SizeIs(MostLeaderPoints));
-    EXPECT_TRUE(result.dimension.dim.dmleader);
+    EXPECT_TRUE(result.dim.dmleader);
     EXPECT_EQ(LeaderPoints().back(), (Point{480, 280}));
-    EXPECT_FALSE(result.textsAdded);
     EXPECT_THAT(AllEntities(), IsEmpty());
 }
 
-TEST_F(DimLeader, AddsTheTextsOfLooseDimensionsAtTheEndOfALeader) {
-    Vars().dims.associative = false;
+TEST_F(DimLeader, ANewLeaderReplacesTheOldAndExitEndsIt) {
     Press(F1);
     Pick({400, 200});
-    Press(ShiftF10);  // one point is no leader to write at
+    Press(ShiftF10);
     EXPECT_THAT(LeaderPoints(), SizeIs(1));
-    EXPECT_FALSE(result.textsAdded);
-    EXPECT_THAT(AllEntities(), IsEmpty());
 
     Press(F1);
     Pick({400, 200});
     Pick({500, 205});
     Press(ShiftF10);
     EXPECT_THAT(LeaderPoints(), ElementsAre(Point{400, 200}, Point{500, 205}));
-    EXPECT_TRUE(result.textsAdded);
-    const auto texts = AllEntities();
-    ASSERT_THAT(texts, Not(IsEmpty()));
-    EXPECT_EQ(texts.front().kind, EntityKind::Text);
-    EXPECT_GT(texts.front().text.position.x, 500);  // right of the shoulder that leaves the last point
-    EXPECT_EQ(result.dimension.dim.txtpt.x, texts.front().text.position.x);
 }
 
 TEST_F(DimLeader, ExitBeforeAnyPointLeavesTheDimensionWithoutALeader) {
     Press(F1);
     Press(ShiftF10);
-    EXPECT_FALSE(result.dimension.dim.dmleader);
+    EXPECT_FALSE(result.dim.dmleader);
     EXPECT_THAT(LeaderPoints(), IsEmpty());
 }
 

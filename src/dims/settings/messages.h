@@ -21,7 +21,7 @@ inline constexpr Msg WithAutoTolerance{1041, "   Distance from the fence: "};
 inline constexpr Msg WithFirstExtension{12723, "   Extension line offset: "};
 
 inline constexpr Msg EnterDimTextSize{717, "Enter the height of dimension text: "};
-inline constexpr Msg EnterDimTextWeight{367, "Enter the line weight of dimension text: "};
+inline constexpr Msg EnterDimTextWeight{12755, "Enter the line weight of dimension text: "};
 inline constexpr Msg EnterDimTextGap{1319, "Enter the gap between the text and the dimension line: "};
 inline constexpr Msg EnterExtensionOffset{719, "Enter the gap between a measured point and its extension line: "};
 inline constexpr Msg EnterExtension{720, "Enter how far extension lines run past the dimension line: "};
@@ -87,10 +87,10 @@ inline constexpr Msg StartAutomaticOff{1893, "Linear dimensions begin with the f
 }  // namespace zk::msg
 
 namespace zk::lbl {
-inline constexpr Label DimTextMenu{369, "Text", "Dimension Text", "Set the size, shape and place of dimension text"};
-inline constexpr Label DimLinesMenu{370, "Lines", "Dimension Lines", "Set the dimension and extension lines"};
-inline constexpr Label TerminatorsMenu{371, "Ends", "Terminators", "Set the arrows, ticks or dots at the ends"};
-inline constexpr Label AutoDimMenu{452, "Auto", "Automatic", "Set how automatic dimensions find their points"};
+inline constexpr Label DimTextMenu{12741, "Text", "Dimension Text", "Set the size, shape and place of dimension text"};
+inline constexpr Label DimLinesMenu{12742, "Lines", "Dimension Lines", "Set the dimension and extension lines"};
+inline constexpr Label TerminatorsMenu{12743, "Ends", "Terminators", "Set the arrows, ticks or dots at the ends"};
+inline constexpr Label AutoDimMenu{12744, "Auto", "Automatic", "Set how automatic dimensions find their points"};
 
 inline constexpr Label DimTextSize{306, "Size", "Text Size", "Set the height of dimension text"};
 inline constexpr Label DimTextWeight{12724, "Weight", "Text Weight", "Set the line weight of dimension text"};
@@ -98,7 +98,7 @@ inline constexpr Label DimHorizontalInside{299, "HorzIn", "Horizontal In", "Keep
 inline constexpr Label DimHorizontalOutside{300, "HorzOut", "Horizontal Out", "Keep text outside the lines horizontal"};
 inline constexpr Label DimTextAbove{301, "Above", "Text Above", "Put the text above the dimension line"};
 inline constexpr Label DimTextGap{1424, "Gap", "Text Gap", "Set the gap between text and line"};
-inline constexpr Label PlaceTextItself{535, "AutoText", "Place Text", "Place text that fits without asking"};
+inline constexpr Label PlaceTextItself{12756, "AutoText", "Place Text", "Place text that fits without asking"};
 inline constexpr Label DimTextColour{12725, "Colour", "Text Colour", "Set the colour of dimension text"};
 
 inline constexpr Label FirstExtension{297, "Ext1", "Extension 1", "Draw or leave out the first extension line"};
@@ -132,8 +132,8 @@ inline constexpr Label TickWeight{12727, "Weight", "Tick Weight", "Set the line 
 inline constexpr Label FilledArrows{1126, "Filled", "Filled", "Fill arrowheads and dots"};
 inline constexpr Label TerminatorColour{12728, "Colour", "Colour", "Set the colour of terminators"};
 
-inline constexpr Label BaselineRun{294, "Baseline", "Baseline", "Measure every point from the first"};
-inline constexpr Label ChainRun{295, "Chain", "Chain", "Measure each point from the one before"};
+inline constexpr Label BaselineRun{12745, "Baseline", "Baseline", "Measure every point from the first"};
+inline constexpr Label ChainRun{12746, "Chain", "Chain", "Measure each point from the one before"};
 inline constexpr Label EndsAndMarkers{455, "Markers", "Ends and Markers", "Take only the ends and the markers"};
 inline constexpr Label NoMarkers{457, "NoMarker", "No Markers", "Pass markers by"};
 inline constexpr Label OpeningEdges{1461, "Jambs", "Both Jambs", "Take both jambs of doors and windows"};

@@ -18,23 +18,24 @@ inline constexpr Msg TypeStyleToLoadWithBarStill{
     1860, "Type the name of the style to load with the coordinates held, or choose it: "};
 inline constexpr Msg LibraryFull{1861,
                                  "The library holds as many styles as it can. Delete one first. Nothing was saved."};
-inline constexpr Msg NoStyleLibrary{1862, "There is no dimension style library yet."};
-inline constexpr Msg CreateStyleLibrary{1863, "Create an empty library?"};
+inline constexpr Msg NoDimStyleLibrary{1862, "There is no dimension style library yet."};
+inline constexpr Msg CreateDimStyleLibrary{1863, "Create an empty library?"};
 inline constexpr Msg StyleLibraryCreated{1864, "The dimension style library has been created."};
 inline constexpr Msg CurrentStyleIs{1865, "Style in force: "};
 inline constexpr Msg NoCurrentStyle{1884, "No style from the library is in force."};
 inline constexpr Msg TypeStyleDescription{1885, "Type a description of the style: "};
-inline constexpr Msg StyleExistsStart{1692, "The library already holds a style "};  // joined to its name and 1693
-inline constexpr Msg StyleExistsEnd{1693, "."};
-inline constexpr Msg ReplaceStyle{1694, "Replace it with the settings in force?"};
-inline constexpr Msg StyleNotFoundStart{282, " is not a style of "};  // behind the typed name; the library follows
-inline constexpr Msg StyleNotFoundEnd{1438, ". Type another name, or choose one."};
+inline constexpr Msg StyleExistsStart{12752, "The library already holds a style "};  // joined to its name and 1693
+inline constexpr Msg StyleExistsEnd{12753, "."};
+inline constexpr Msg ReplaceStyle{12754, "Replace it with the settings in force?"};
+inline constexpr Msg StyleNotFoundStart{12750, " is not a style of "};  // behind the typed name; the library follows
+inline constexpr Msg StyleNotFoundEnd{12751, ". Type another name, or choose one."};
 }  // namespace zk::msg
 
 namespace zk::lbl {
 inline constexpr Label DimStyleLibrary{700, "Styles", "Style Library", "Load, save and delete dimension styles"};
-inline constexpr Label LoadDimStyle{666, "Load", "Load Style", "Take the settings of a style from the library"};
-inline constexpr Label SaveDimStyle{667, "Save", "Save Style", "Keep the settings in force as a style"};
-inline constexpr Label DeleteDimStyle{668, "Delete", "Delete Style", "Remove a style from the library"};
-inline constexpr Label LoadDimStyleBarStill{669, "LoadHold", "Load, Hold Bar", "Load a style and hold the coordinates"};
+inline constexpr Label LoadDimStyle{12757, "Load", "Load Style", "Take the settings of a style from the library"};
+inline constexpr Label SaveDimStyle{12758, "Save", "Save Style", "Keep the settings in force as a style"};
+inline constexpr Label DeleteDimStyle{12759, "Delete", "Delete Style", "Remove a style from the library"};
+inline constexpr Label LoadDimStyleBarStill{12760, "LoadHold", "Load, Hold Bar",
+                                            "Load a style and hold the coordinates"};
 }  // namespace zk::lbl

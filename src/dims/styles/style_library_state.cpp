@@ -202,8 +202,8 @@ class DimStylesState final : public Command {
     }
 
     Next AskCreate() {
-        wrterri(msg::NoStyleLibrary);
-        return AskAnswer(msg::CreateStyleLibrary, [this](bool yes) -> std::optional<Next> {
+        wrterri(msg::NoDimStyleLibrary);
+        return AskAnswer(msg::CreateDimStyleLibrary, [this](bool yes) -> std::optional<Next> {
             if (!yes) return Next::Return();
             if (const Result<> written = WriteStyleLibrary(file_, {}); !written) {
                 ShowFileError(written.error(), file_);

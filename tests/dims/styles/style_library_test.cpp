@@ -126,7 +126,7 @@ protected:
 
 TEST_F(DimStylesCommand, CreatesTheLibrarySavesAStyleAndLoadsItBack) {
     Press(F1);
-    EXPECT_EQ(GetErrLineText(), GetMsg(msg::NoStyleLibrary));
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::NoDimStyleLibrary));
     Answer(lbl::AnswerYes);
     EXPECT_EQ(GetErrLineText(), GetMsg(msg::StyleLibraryCreated));
     EXPECT_EQ(LibraryText(), "");

@@ -53,7 +53,7 @@ private:
 
 // A key that gives a setting a value, and flags it: pressed again for the value in force, it takes the flag away.
 template <class E, class T>
-void SetFlagged(ChangeFlags<E>& flags, E flag, T& setting, T value, std::optional<Msg> report) {
+void SetFlaggedValue(ChangeFlags<E>& flags, E flag, T& setting, T value, std::optional<Msg> report) {
     if (flags[flag] && setting == value) {
         flags.Set(flag, false);
         return;
@@ -61,6 +61,16 @@ void SetFlagged(ChangeFlags<E>& flags, E flag, T& setting, T value, std::optiona
     flags.Set(flag, true);
     setting = value;
     if (report) WrtReport(*report);
+}
+
+template <class E>
+void SetFlaggedByte(ChangeFlags<E>& flags, E flag, bool& setting, bool value, std::optional<Msg> report) {
+    SetFlaggedValue(flags, flag, setting, value, report);
+}
+
+template <class E, class T>
+void SetFlaggedInt(ChangeFlags<E>& flags, E flag, T& setting, T value, Msg report) {
+    SetFlaggedValue(flags, flag, setting, value, std::optional(report));
 }
 
 // Asks again until the answer is above 0.
@@ -92,9 +102,9 @@ class DimChangeState final : public Command {
     Next Prompt() override {
         switch (step_) {
         case Step::Main: return AskMain();
-        case Step::Text: return AskText();
-        case Step::Lines: return AskLines();
-        case Step::Terminators: return AskTerminators();
+        case Step::Text: return AskKey(SetDimTextChangeLabels(), msg::ChooseDimSetting);
+        case Step::Lines: return AskKey(SetDimLineChangeLabels(), msg::ChooseDimSetting);
+        case Step::Terminators: return AskKey(SetDimArrowChangeLabels(), msg::ChooseDimSetting);
         case Step::TextMode: return AskTextMode();
         case Step::Reset: return AskReset();
         case Step::MoveText: return AskTextPlace();
@@ -149,7 +159,8 @@ class DimChangeState final : public Command {
         WrtCountMsg(count, msg::DimensionsChanged);
     }
 
-    Next AskText() {
+    // Each key is on while its property is flagged, and a pair shows which of its two values is given.
+    Menu SetDimTextChangeLabels() {
         DimensionTextVars& text = Dims().text;
         ChangeFlags<TextChange>& flags = changes_.textFlags;
         using enum TextChange;
@@ -179,7 +190,7 @@ class DimChangeState final : public Command {
                         }),
                  look(Aspect));
         const auto flagged = [&flags](TextChange flag, bool& setting, bool value, Msg report) {
-            return [&flags, flag, &setting, value, report] { SetFlagged(flags, flag, setting, value, report); };
+            return [&flags, flag, &setting, value, report] { SetFlaggedByte(flags, flag, setting, value, report); };
         };
         menu.Act(Key::F6, lbl::DimHorizontalInside,
                  flagged(HorizontalInside, text.horizontalInside, true, msg::TextHorizontalInside),
@@ -208,7 +219,7 @@ class DimChangeState final : public Command {
             changes_.text = changes_.textFlags.Any();
             step_ = Step::Main;
         });
-        return AskKey(menu, msg::ChooseDimSetting);
+        return menu;
     }
 
     // The dialog shows the lettering that dimensions get, and the fields that are flagged; those it leaves set are.
@@ -249,7 +260,7 @@ class DimChangeState final : public Command {
         if (style.trueTypeSet) changes_.trueType = trueType;
     }
 
-    Next AskLines() {
+    Menu SetDimLineChangeLabels() {
         DimensionLineVars& lines = Dims().lines;
         DimensionToleranceVars& tolerance = Dims().tolerance;
         ChangeFlags<LineChange>& flags = changes_.lineFlags;
@@ -263,7 +274,7 @@ class DimChangeState final : public Command {
             };
         };
         const auto flagged = [&flags](LineChange flag, bool& setting, bool value, Msg report) {
-            return [&flags, flag, &setting, value, report] { SetFlagged(flags, flag, setting, value, report); };
+            return [&flags, flag, &setting, value, report] { SetFlaggedByte(flags, flag, setting, value, report); };
         };
         Menu menu(lbl::DimLinesMenu);
         menu.Act(Key::F1, lbl::OmitFirstExtension,
@@ -328,10 +339,10 @@ class DimChangeState final : public Command {
             changes_.lines = changes_.lineFlags.Any();
             step_ = Step::Main;
         });
-        return AskKey(menu, msg::ChooseDimSetting);
+        return menu;
     }
 
-    Next AskTerminators() {
+    Menu SetDimArrowChangeLabels() {
         DimensionTerminatorVars& ends = Dims().terminators;
         ChangeFlags<TerminatorChange>& flags = changes_.terminatorFlags;
         using enum TerminatorChange;
@@ -344,7 +355,7 @@ class DimChangeState final : public Command {
             };
         };
         const auto kind = [&flags, &ends](Terminator value, Msg report) {
-            return [&flags, &ends, value, report] { SetFlagged(flags, Kind, ends.kind, value, report); };
+            return [&flags, &ends, value, report] { SetFlaggedInt(flags, Kind, ends.kind, value, report); };
         };
         Menu menu(lbl::TerminatorsMenu);
         menu.Act(Key::F1, lbl::ArrowKind, kind(Terminator::Arrow, msg::ArrowTerminators),
@@ -372,10 +383,10 @@ class DimChangeState final : public Command {
         }
         if (ends.kind != Terminator::Tick && flags[Kind]) {
             menu.Act(
-                Key::F7, lbl::FilledArrows, [&flags, &ends] { SetFlagged(flags, Filled, ends.filled, true, {}); },
+                Key::F7, lbl::FilledArrows, [&flags, &ends] { SetFlaggedByte(flags, Filled, ends.filled, true, {}); },
                 look(Filled, ends.filled));
             menu.Act(
-                Key::F8, lbl::OpenArrows, [&flags, &ends] { SetFlagged(flags, Filled, ends.filled, false, {}); },
+                Key::F8, lbl::OpenArrows, [&flags, &ends] { SetFlaggedByte(flags, Filled, ends.filled, false, {}); },
                 look(Filled, !ends.filled));
         }
         menu.Act(
@@ -386,7 +397,7 @@ class DimChangeState final : public Command {
             changes_.terminators = changes_.terminatorFlags.Any();
             step_ = Step::Main;
         });
-        return AskKey(menu, msg::ChooseDimSetting);
+        return menu;
     }
 
     static Msg SizePrompt(Terminator kind) {
@@ -449,12 +460,12 @@ class DimChangeState final : public Command {
         }
         dimension_ = *found;
         ent_draw_dl(dimension_, DrawMode::Erase);
-        ShowSkeleton();
+        DrawDimSkeleton();
         step_ = Step::MoveText;
     }
 
     // The dimension's extension lines and its line, in its colour, while its text is away.
-    void ShowSkeleton() {
+    void DrawDimSkeleton() {
         const DimensionPoints points = dimlin_points(dimension_.dim);
         const Segment pieces[] = {{points.firstExtensionStart, points.firstExtensionEnd},
                                   {points.secondExtensionStart, points.secondExtensionEnd},
@@ -499,7 +510,7 @@ class DimChangeState final : public Command {
                     answer.dim.dmtxtfix = false;
                     Store(answer);
                 } else {
-                    ShowSkeleton();
+                    DrawDimSkeleton();
                 }
             });
         });

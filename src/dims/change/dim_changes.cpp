@@ -9,7 +9,7 @@
 namespace zk {
 namespace {
 
-void ApplyTextChanges(DimensionPart& dim, const DimChanges& changes, const DimensionTextVars& text) {
+void ApplyDimTextChanges(DimensionPart& dim, const DimChanges& changes, const DimensionTextVars& text) {
     using enum TextChange;
     const auto& flags = changes.textFlags;
     if (flags[Size]) dim.dmtxtsz = text.size;
@@ -35,7 +35,7 @@ double StackingDirection(const DimensionPart& dim) {
     return vec_len(across) > Fuzz ? vec_angle(across) : DimensionLineAngle(dim) + HalfPi;
 }
 
-void ApplyLineChanges(DimensionPart& dim, const ChangeFlags<LineChange>& flags, const DimensionVars& dims) {
+void ApplyDimLineChanges(DimensionPart& dim, const ChangeFlags<LineChange>& flags, const DimensionVars& dims) {
     using enum LineChange;
     if (flags[SuppressFirst]) dim.dimse1 = dims.lines.suppressFirst;
     if (flags[SuppressSecond]) dim.dimse2 = dims.lines.suppressSecond;
@@ -57,7 +57,7 @@ void ApplyLineChanges(DimensionPart& dim, const ChangeFlags<LineChange>& flags, 
     }
 }
 
-void ApplyTerminatorChanges(DimensionPart& dim, const ChangeFlags<TerminatorChange>& flags,
+void ApplyDimArrowChanges(DimensionPart& dim, const ChangeFlags<TerminatorChange>& flags,
                             const DimensionTerminatorVars& ends) {
     using enum TerminatorChange;
     if (flags[Kind]) dim.dimtic = ends.kind;
@@ -72,9 +72,9 @@ void ApplyTerminatorChanges(DimensionPart& dim, const ChangeFlags<TerminatorChan
 
 void ApplyDimChanges(TEntityRec& dimension, const DimChanges& changes, const TDrawingVars& vars) {
     DimensionPart& dim = dimension.dim;
-    if (changes.text) ApplyTextChanges(dim, changes, vars.dims.text);
-    if (changes.lines) ApplyLineChanges(dim, changes.lineFlags, vars.dims);
-    if (changes.terminators) ApplyTerminatorChanges(dim, changes.terminatorFlags, vars.dims.terminators);
+    if (changes.text) ApplyDimTextChanges(dim, changes, vars.dims.text);
+    if (changes.lines) ApplyDimLineChanges(dim, changes.lineFlags, vars.dims);
+    if (changes.terminators) ApplyDimArrowChanges(dim, changes.terminatorFlags, vars.dims.terminators);
     if (changes.toDrawingSize && dimension.plotSized) {
         RescaleDimension(dimension);
         dimension.plotSized = false;

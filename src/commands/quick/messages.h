@@ -2,6 +2,7 @@
 
 #include "arch/lines/messages.h"
 #include "base/message.h"
+#include "dims/settings/messages.h"
 #include "edit2d/identify/messages.h"
 
 namespace zk::msg {
@@ -23,8 +24,6 @@ inline constexpr Msg WallsByOutside{523, "Walls are drawn by their outside face.
 
 inline constexpr Msg LineSpacing{147, "Length of one repetition of the line type:"};
 inline constexpr Msg SymbolHeight{867, "Elevation at which symbols are placed:"};
-inline constexpr Msg ArrowsFilled{4051, "Arrowheads are filled."};
-inline constexpr Msg ArrowsOpen{4052, "Arrowheads are not filled."};
 inline constexpr Msg ArcsClockwise{567, "Arcs run clockwise."};
 inline constexpr Msg ArcsAnticlockwise{690, "Arcs run anticlockwise."};
 

@@ -515,7 +515,7 @@ class DimChangeState final : public Command {
             });
         });
         menu.Exit([this] { PutBack(); });
-        return AskPoint(menu, msg::ClickTextPlace, [this](Point p) {
+        return AskPoint(menu, msg::ClickChangedTextPlace, [this](Point p) {
             TEntityRec moved = dimension_;
             DimensionPart& dim = moved.dim;
             const double angle = DragAngle();

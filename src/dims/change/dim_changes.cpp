@@ -58,7 +58,7 @@ void ApplyDimLineChanges(DimensionPart& dim, const ChangeFlags<LineChange>& flag
 }
 
 void ApplyDimArrowChanges(DimensionPart& dim, const ChangeFlags<TerminatorChange>& flags,
-                            const DimensionTerminatorVars& ends) {
+                          const DimensionTerminatorVars& ends) {
     using enum TerminatorChange;
     if (flags[Kind]) dim.dimtic = ends.kind;
     if (flags[Size]) dim.dmarrsz = ends.size;

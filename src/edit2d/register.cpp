@@ -23,6 +23,9 @@ void RegisterEdit2d() {
     RegisterLinkLines();
     RegisterOneLineTrim();
     RegisterCleanupMenu();
+    RegisterTJoin();
+    RegisterLJoin();
+    RegisterXJoin();
     RegisterRectArray();
     RegisterCircArray();
     RegisterSurfaceArea();

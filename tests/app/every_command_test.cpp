@@ -51,6 +51,7 @@ struct Script {
     bool withLineWall = false;                     // a second plain line makes a wall of lines with the first
     bool withGappedLines = false;                  // the lines of a wall with a gap, on the first layer
     std::function<void(OpenDialog&)> dialog = {};  // fills in each dialog that opens, which is then confirmed
+    bool withLineWallJoints = false;               // walls of lines meeting as a T, at a corner and crossing
 };
 
 void PrintTo(const Script& script, std::ostream* out) { *out << script.name; }
@@ -140,6 +141,22 @@ const Script LineWalls[] = {
      true},
 };
 
+// The T's stem ends in the fence of its first two points; the L's corner and the X's crossing lie in theirs.
+const Script LineWallJoints[] = {
+    {.name = "TJoin",
+     .command = StateId::TIntersection,
+     .inputs = {Point{670, 330}, Point{730, 370}, Point{700, 301}},
+     .withLineWallJoints = true},
+    {.name = "LJoin",
+     .command = StateId::LIntersection,
+     .inputs = {Point{490, 570}, Point{580, 660}},
+     .withLineWallJoints = true},
+    {.name = "XJoin",
+     .command = StateId::XIntersection,
+     .inputs = {Point{820, 570}, Point{900, 650}},
+     .withLineWallJoints = true},
+};
+
 // With cutting off, as there is no wall.
 const Script Openings[] = {
     {"FreeDoor", StateId::DoorObject, {F3, O, East, North}},
@@ -184,6 +201,21 @@ protected:
                                                                       {{500, 400}, {700, 400}},
                                                                       {{300, 544}, {400, 544}},
                                                                       {{700, 544}, {500, 544}}})
+                WallLine(line);
+        }
+        if (GetParam().withLineWallJoints) {
+            for (const Segment& line : std::initializer_list<Segment>{{{500, 300}, {900, 300}},
+                                                                      {{500, 280}, {900, 280}},
+                                                                      {{690, 350}, {690, 450}},
+                                                                      {{710, 450}, {710, 350}},
+                                                                      {{560, 600}, {700, 600}},
+                                                                      {{700, 620}, {560, 620}},
+                                                                      {{520, 640}, {520, 740}},
+                                                                      {{540, 640}, {540, 740}},
+                                                                      {{750, 600}, {1000, 600}},
+                                                                      {{750, 620}, {1000, 620}},
+                                                                      {{850, 500}, {850, 740}},
+                                                                      {{870, 740}, {870, 500}}})
                 WallLine(line);
         }
         Styles(drawing).List(EntityKind::Wall).GetOrAddStyle(brick_);
@@ -379,6 +411,8 @@ INSTANTIATE_TEST_SUITE_P(Editing, EveryCommand, testing::ValuesIn(Editing), test
 INSTANTIATE_TEST_SUITE_P(Drawing, EveryCommand, testing::ValuesIn(Drawings), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Walls, EveryCommand, testing::ValuesIn(Walls), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(LineWalls, EveryCommand, testing::ValuesIn(LineWalls), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(LineWallJoints, EveryCommand, testing::ValuesIn(LineWallJoints),
+                         testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Openings, EveryCommand, testing::ValuesIn(Openings), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Layers, EveryCommand, testing::ValuesIn(Layering), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Text, EveryCommand, testing::ValuesIn(Lettering), testing::PrintToStringParamName());

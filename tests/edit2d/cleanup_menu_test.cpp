@@ -23,8 +23,12 @@ TEST_F(CleanupMenu, StartsItsToolsAndMarksTheDrawingWhileItRuns) {
     Press(Key::ShiftF10);
     EXPECT_EQ(ShownLabels().titleTag, lbl::Cleanup.number);
 
-    Press(Key::F10);  // a tool that is not there says so
-    EXPECT_THAT(GetErrLineText(), HasSubstr(lbl::TIntersection.longCaption));
+    Press(Key::F10);
+    EXPECT_EQ(ShownLabels().titleTag, lbl::TIntersection.number);
+    Press(Key::ShiftF10);
+    EXPECT_EQ(ShownLabels().titleTag, lbl::Cleanup.number);
+    Press(Key::ShiftF5);  // a tool that is not there says so
+    EXPECT_THAT(GetErrLineText(), HasSubstr(lbl::FreeTrim.longCaption));
     Press(Key::ShiftF10);
     EXPECT_FALSE(Vars().cleanup.menuActive);
 }

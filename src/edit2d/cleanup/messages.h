@@ -21,6 +21,23 @@ inline constexpr Msg TrimSide{940, "Click a point on the side to cut away."};
 inline constexpr Msg TrimLinePick{941, "Click the line or wall to trim to."};
 inline constexpr Msg TrimLineNotALine{942, "Only a line or a wall can be the line to trim to. Click one of those."};
 
+// T, L and X joins
+inline constexpr Msg TJoinFirstCorner{982, "Click a corner of a fence around the end of the wall that meets another."};
+inline constexpr Msg TJoinPick{1355, "Click the face of the wall that it meets."};
+inline constexpr Msg LJoinFirstCorner{984, "Click a corner of a fence around the corner where two walls meet."};
+inline constexpr Msg XJoinFirstCorner{1640, "Click a corner of a fence over the place where two walls cross."};
+inline constexpr Msg NothingEndsInFence{989, "No line ends inside the fence. Put the fence over the end of a wall."};
+inline constexpr Msg LinesMatchNoWall{2480,
+                                      "The lines in the fence are not the lines of whole walls. Nothing was changed."};
+inline constexpr Msg NoFaceToJoinTo{1242, "There is no wall line there to join to. Nothing was changed."};
+inline constexpr Msg StemMissesWall{992, "The lines of the wall do not meet the other wall. Nothing was changed."};
+inline constexpr Msg JoinedLineLocked{5990, "One of the lines to join is on a locked layer. Nothing was changed."};
+inline constexpr Msg CornerLinesMiss{993, "The lines of the two walls do not meet at the corner. Nothing was changed."};
+inline constexpr Msg TooFewCrossings{1644,
+                                     "The walls' faces cross fewer than four times in the fence. Nothing was changed."};
+inline constexpr Msg TooManyCrossings{1645,
+                                      "The walls' faces cross more than four times in the fence. Nothing was changed."};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {

@@ -10,6 +10,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/objects/entity_object.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/support/sketch.h"
 #include "kernel/support/store_checker.h"
@@ -63,6 +64,9 @@ std::string SafetyTable::Contents() const {
         } else if (ent.kind == EntityKind::Polyline) {
             for (const Point p : PointsOf(ent)) text += fmt::format("{} {},", p.x, p.y);
             text += fmt::format("{} voids;", void_count(ent));
+        } else if (ent.kind == EntityKind::Wall) {
+            for (const Point p : ObjectOf(ent)->Points().ToVector()) text += fmt::format("{} {},", p.x, p.y);
+            text += ";";
         } else if (ent.kind == EntityKind::Marker) {
             text += fmt::format("{} {};", ent.marker.position.x, ent.marker.position.y);
         }

@@ -88,6 +88,32 @@ void WallsCrossing() {
     RebuildChangedArches(CurrentDrawing());
 }
 
+// Walls of linked lines, numbered groups whose side codes tell their sides. This leaves the drawing in linked mode.
+void LinkedLines(std::initializer_list<std::pair<Segment, int>> lines) {
+    TDrawingVars& vars = CurrentDrawing().Vars();
+    vars.walls.linkLines = true;
+    const int number = NextLayerGroupNumber(CurrentDrawing(), vars.layers.current);
+    StopGroupAllLayers();
+    for (const auto& [at, side] : lines) {
+        TEntityRec line = InitEntity(EntityKind::Line);
+        line.line = {at.from, at.to};
+        EXPECT_TRUE(ent_add(line));
+        line.group = {GroupWords::LinkedWall, number, side, 1};
+        EXPECT_TRUE(ent_update(line));
+    }
+    StopGroupAllLayers();
+}
+
+void LinkedWallsMeeting() {
+    LinkedLines({{{{100, 300}, {700, 300}}, 1}, {{{100, 280}, {700, 280}}, -1}});
+    LinkedLines({{{{390, 350}, {390, 600}}, -1}, {{{410, 350}, {410, 600}}, 1}});
+}
+
+void LinkedWallsCrossing() {
+    LinkedLines({{{{100, 300}, {700, 300}}, 1}, {{{100, 320}, {700, 320}}, -1}});
+    LinkedLines({{{{400, 100}, {400, 600}}, -1}, {{{420, 100}, {420, 600}}, 1}});
+}
+
 class EditSafety : public SafetyTable {
 protected:
     EditSafety() {
@@ -140,6 +166,9 @@ const Script Commands[] = {
     {"T join of walls", StateId::TIntersection, WallsMeeting, {Point{680, 280}, Point{720, 320}, Point{428, 310}}},
     {"L join of walls", StateId::LIntersection, WallsAtACorner, {Point{270, 270}, Point{360, 360}}},
     {"X join of walls", StateId::XIntersection, WallsCrossing, {Point{370, 370}, Point{430, 430}}},
+    // Last, as they leave the drawing in linked mode.
+    {"T join of linked lines", StateId::TIntersection, LinkedWallsMeeting, {Point{390, 500}, Point{400, 300}}},
+    {"X join of linked lines", StateId::XIntersection, LinkedWallsCrossing, {Point{200, 300}, Point{400, 500}}},
 };
 
 TEST_F(EditSafety, LeavingAtAnyStepChangesNothing) {

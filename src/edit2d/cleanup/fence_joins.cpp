@@ -4,7 +4,6 @@
 
 #include "arch/walls/messages.h"
 #include "base/scoped.h"
-#include "base/text/label_files.h"
 #include "base/text/lines.h"
 #include "display/list/display_list.h"
 #include "display/picking/pick.h"
@@ -138,21 +137,6 @@ private:
     const Override<bool> picking_{Flags().pickInputActive, true};
 };
 
-// Joins of linked wall lines that this drawing mode has no tool for yet.
-class NotYetLinkedState final : public State {
-public:
-    explicit NotYetLinkedState(Label title) : title_(title) {}
-
-private:
-    Next Enter() override {
-        NotAvailable(LblGetText(title_));
-        return Next::Return();
-    }
-    Next Resume() override { return Next::Return(); }
-
-    Label title_;
-};
-
 }  // namespace
 
 void RegisterFenceJoin(StateId state, FenceJoin join) {
@@ -162,9 +146,8 @@ void RegisterFenceJoin(StateId state, FenceJoin join) {
 void RegisterFenceJoin(StateId state, FenceJoin join, LinkedJoin linked) {
     RegisterState(state,
                   [join = std::move(join), linked = std::move(linked)](const std::any&) -> std::unique_ptr<State> {
-                      if (!CurrentDrawing().Vars().walls.linkLines) return std::make_unique<FenceJoinState>(join);
-                      if (linked) return linked();
-                      return std::make_unique<NotYetLinkedState>(join.title);
+                      if (CurrentDrawing().Vars().walls.linkLines) return linked();
+                      return std::make_unique<FenceJoinState>(join);
                   });
 }
 

@@ -66,7 +66,7 @@ struct FenceJoin {
 // The same join whether the drawing's wall lines are linked or not.
 void RegisterFenceJoin(StateId state, FenceJoin join);
 
-// In the linked wall-line mode, a state of its own; an empty one says that the mode has no such join.
+// In the linked wall-line mode, a state of its own.
 using LinkedJoin = std::function<std::unique_ptr<State>()>;
 void RegisterFenceJoin(StateId state, FenceJoin join, LinkedJoin linked);
 

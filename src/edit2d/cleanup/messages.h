@@ -38,6 +38,15 @@ inline constexpr Msg TooFewCrossings{1644,
 inline constexpr Msg TooManyCrossings{1645,
                                       "The walls' faces cross more than four times in the fence. Nothing was changed."};
 
+// Joins of linked wall lines
+inline constexpr Msg LinkedTFirst{2157, "Click a line of the wall that ends against another, on the part to keep."};
+inline constexpr Msg LinkedTSecond{2158, "Click a line of the wall that it meets."};
+inline constexpr Msg LinkedTFailed{2163,
+                                   "The first wall does not end against the side of the other. Nothing was changed."};
+inline constexpr Msg LinkedXFirst{2161, "Click a line of one of the two walls that cross."};
+inline constexpr Msg LinkedXSecond{2162, "Click a line of the other wall."};
+inline constexpr Msg LinkedXFailed{2165, "Those two walls do not cross each other. Nothing was changed."};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {

@@ -10,6 +10,7 @@
 #include "display/draw_entity.h"
 #include "display/picking/pick.h"
 #include "edit2d/cleanup/fence_joins.h"
+#include "edit2d/cleanup/linked_joins.h"
 #include "edit2d/cleanup/messages.h"
 #include "edit2d/states.h"
 #include "kernel/model/entities/copy.h"
@@ -174,7 +175,7 @@ void TJoin(const JoinFence& fence, std::optional<Point> pick) {
 
 void RegisterTJoin() {
     RegisterFenceJoin(StateId::TIntersection, {lbl::TIntersection, msg::TJoinFirstCorner, msg::TJoinPick, TJoin},
-                      LinkedJoin{});
+                      LinkedTState);
 }
 
 }  // namespace zk

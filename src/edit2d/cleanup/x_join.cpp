@@ -12,6 +12,7 @@
 #include "base/text/lines.h"
 #include "display/draw_entity.h"
 #include "edit2d/cleanup/fence_joins.h"
+#include "edit2d/cleanup/linked_joins.h"
 #include "edit2d/cleanup/messages.h"
 #include "edit2d/states.h"
 #include "geometry/angles.h"
@@ -202,7 +203,7 @@ void XJoin(const JoinFence& fence, std::optional<Point>) {
 
 void RegisterXJoin() {
     RegisterFenceJoin(StateId::XIntersection, {lbl::XIntersection, msg::XJoinFirstCorner, std::nullopt, XJoin},
-                      LinkedJoin{});
+                      LinkedXState);
 }
 
 }  // namespace zk

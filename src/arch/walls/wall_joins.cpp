@@ -1,5 +1,7 @@
 #include "arch/walls/wall_joins.h"
 
+#include "arch/walls/wall_pieces.h"
+
 #include <cmath>
 #include <optional>
 
@@ -27,8 +29,6 @@ namespace {
 
 constexpr double SamePointTolerance = 1e-6;
 
-using Items = std::vector<TZDRKPointList::Item>;
-
 double PixelSquared() {
     const double pixel = CurrentView(CurrentDrawing()).pixelSize;
     return pixel * pixel;
@@ -52,72 +52,6 @@ void MarkMoved(TZDRKPointList& points, int index) {
 void MovePoint(TZDRKPointList& points, int index, Point to) {
     points.SetPoint(index, AtZ(to, points.GetPoint(index).z));
     MarkMoved(points, index);
-}
-
-// The sweep of a segment on each side of a point on it, as bulges; both 0 for a straight one.
-std::pair<double, double> SplitBulge(Point from, Point to, double bulge, Point at) {
-    if (std::abs(bulge) <= Fuzz) return {0, 0};
-    const BulgeArc arc = PvertBulgeToArc(from, to, bulge);
-    const double sweep = 4 * std::atan(bulge);
-    double turn = angle(arc.circle.centre, at) - angle(arc.circle.centre, from);
-    if (sweep < 0) turn = -turn;
-    turn = angnormalize(turn);
-    const double part = sweep < 0 ? -turn : turn;
-    return {std::tan(part / 4), std::tan((sweep - part) / 4)};
-}
-
-// A copy of the point's item at another place and with another bulge. A point where walls now meet joins them.
-TZDRKPointList::Item Reworked(TZDRKPointList::Item item, Point at, double bulge, bool meeting) {
-    TZDRKPointList one(PointData::Wall);
-    one.InsertCopy(0, std::move(item));
-    one.SetPoint(0, at);
-    TWallPointDataObject data = one.GetPointData(0);
-    data.bulge = bulge;
-    if (meeting) {
-        data.join = true;
-        data.cap = false;
-    }
-    one.SetPointData(0, data);
-    return one.GetItem(0);
-}
-
-void PutPoints(TZDRKPointList& points, const Items& items) {
-    points.Clear();
-    for (int k = 0; k < std::ssize(items); ++k) points.InsertCopy(k, items[k]);
-}
-
-// The wall keeps its points up to the segment and ends at `at`; a new wall, right behind it in its layer, runs from
-// there over the rest. False when the new wall could not be added: then nothing changed.
-bool SplitWall(TEntityRec& ent, int segment, Point at) {
-    TZKWalls* wall = WallOf(ent);
-    if (!wall) return false;
-    const TZDRKPointList& points = wall->Points();
-    const Point z = AtZ(at, points.GetPoint(segment).z);
-    const auto [before, after] =
-        SplitBulge(points.GetPoint(segment), points.GetPoint(segment + 1), points.GetPointData(segment).bulge, at);
-    Items head, tail;
-    for (int k = 0; k < segment; ++k) head.push_back(points.GetItem(k));
-    head.push_back(Reworked(points.GetItem(segment), points.GetPoint(segment), before, false));
-    head.push_back(Reworked(points.GetItem(segment + 1), z, 0, true));
-    tail.push_back(Reworked(points.GetItem(segment), z, after, true));
-    for (int k = segment + 1; k < points.Count(); ++k) tail.push_back(points.GetItem(k));
-
-    Drawing& drawing = *ent.drawing;
-    TZKWalls rest(ObjectOrigin{drawing, EntityKind::Wall});
-    rest.Assign(*wall);
-    PutPoints(rest.Points(), tail);
-    TEntityRec piece = DbInitEntity(drawing, EntityKind::Wall, rest);
-    piece.group = ent.group;
-    piece.material = ent.material;
-    {
-        const TimeStampUpdate update;
-        if (!AddEntityToLayer(drawing, piece, GetEntityStyle(ent), ent.layer)) return false;
-    }
-    PutPoints(wall->Points(), head);
-    ent_update(ent);
-    ent_relink(ent, piece);
-    Show(GetEntityOrFail(piece.addr));
-    return true;
 }
 
 }  // namespace
@@ -165,7 +99,7 @@ void WallTIntersection(const TEntityRec& stemRecord, int end, Point pick) {
         if (*segment + 1 == last) MovePoint(points, last, *x);
         break;
     case Along::Inside:
-        (void)SplitWall(other, *segment, *x);
+        (void)SplitWallAt(other, *segment, *x);
         Show(GetEntityOrFail(other.addr));
         return;
     }
@@ -239,7 +173,7 @@ void WallXIntersection(const WallSegment& first, const WallSegment& second) {
         } else if (samepnt2(points.GetPoint(s->segment + 1), *x, SamePointTolerance)) {
             MarkMoved(points, s->segment + 1);
         } else {
-            (void)SplitWall(ent, s->segment, *x);
+            (void)SplitWallAt(ent, s->segment, *x);
             Show(GetEntityOrFail(ent.addr));
             continue;
         }

@@ -26,6 +26,7 @@ void RegisterEdit2d() {
     RegisterTJoin();
     RegisterLJoin();
     RegisterXJoin();
+    RegisterFreeTrim();
     RegisterRectArray();
     RegisterCircArray();
     RegisterSurfaceArea();

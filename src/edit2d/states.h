@@ -22,6 +22,7 @@ void RegisterCleanupMenu();
 void RegisterTJoin();
 void RegisterLJoin();
 void RegisterXJoin();
+void RegisterFreeTrim();
 void RegisterRectArray();
 void RegisterCircArray();
 void RegisterSurfaceArea();

@@ -166,6 +166,7 @@ const Script Commands[] = {
     {"T join of walls", StateId::TIntersection, WallsMeeting, {Point{680, 280}, Point{720, 320}, Point{428, 310}}},
     {"L join of walls", StateId::LIntersection, WallsAtACorner, {Point{270, 270}, Point{360, 360}}},
     {"X join of walls", StateId::XIntersection, WallsCrossing, {Point{370, 370}, Point{430, 430}}},
+    {"free trim", StateId::FreeTrim, LineAndUpright, {Key::F3, Corner, Opposite, Key::ShiftF8, Point{300, 220}}},
     // Last, as they leave the drawing in linked mode.
     {"T join of linked lines", StateId::TIntersection, LinkedWallsMeeting, {Point{390, 500}, Point{400, 300}}},
     {"X join of linked lines", StateId::XIntersection, LinkedWallsCrossing, {Point{200, 300}, Point{400, 500}}},

@@ -47,6 +47,11 @@ inline constexpr Msg LinkedXFirst{2161, "Click a line of one of the two walls th
 inline constexpr Msg LinkedXSecond{2162, "Click a line of the other wall."};
 inline constexpr Msg LinkedXFailed{2165, "Those two walls do not cross each other. Nothing was changed."};
 
+// Free trim
+inline constexpr Msg SelectForTrimSet{1894,
+                                      "add to the trim set, or to take out of it"};  // after "Select the entity to "
+inline constexpr Msg FreeTrimPick{1895, "Click the piece to cut away."};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {
@@ -58,6 +63,10 @@ inline constexpr Label XIntersection{664, "X Join", "X Intersection", "Join two 
 inline constexpr Label LinkedWallTool{858, "Linked", "Linked Walls", "Repair walls drawn as linked lines"};
 inline constexpr Label FreeTrim{705, "FreeTrim", "Free Trim", "Cut away the pieces between crossings"};
 inline constexpr Label Weld{324, "Weld", "Weld", "Join two lines or two walls into one"};
+
+inline constexpr Label TrimAnyEntity{1416, "Any", "Trim Any Entity", "Cut away pieces of any line, arc or wall"};
+inline constexpr Label TrimSetOnly{1417, "Set Only", "Trim Set Only",
+                                   "Cut away pieces only of what is in the trim set"};
 
 inline constexpr Label OneLineTrim{397, "1-Trim", "One-Line Trim", "Trim entities against one line"};
 inline constexpr Label FlipTrimSide{1438, "Flip", "Other Side", "Cut away the other side of the line"};

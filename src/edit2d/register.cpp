@@ -27,6 +27,7 @@ void RegisterEdit2d() {
     RegisterLJoin();
     RegisterXJoin();
     RegisterFreeTrim();
+    RegisterChange();
     RegisterRectArray();
     RegisterCircArray();
     RegisterSurfaceArea();

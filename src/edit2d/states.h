@@ -23,6 +23,7 @@ void RegisterTJoin();
 void RegisterLJoin();
 void RegisterXJoin();
 void RegisterFreeTrim();
+void RegisterChange();
 void RegisterRectArray();
 void RegisterCircArray();
 void RegisterSurfaceArea();

@@ -80,6 +80,7 @@ const Script Editing[] = {
     {"DragRotate", StateId::Rotate, SelectingAll({O, ShiftF3}, {North, East}), Lines({{100, 500}})},
     {"DragRotateCopy", StateId::Rotate, SelectingAll({O, ShiftF3, ShiftF2}, {East, North}), Lines({Free, {500, 100}})},
     {"RectArray", StateId::Copy, SelectingAll({F1, O, East, "3", "1"}), Lines({Free, {150, 100}, {200, 100}})},
+    {"Change", StateId::Change, SelectingAll({F10, F3})},
     {"FreeTrim", StateId::FreeTrim, {Point{110, 100}, ShiftF8, Point{110, 100}}, Lines({})},
     {"CircArray", StateId::Copy, SelectingAll({F2, O, East, "180", "0"}), Lines({Free, {500, 500}})},
 };

@@ -33,6 +33,17 @@ void TwoLevelLines() {
     Line({100, 200}, {120, 200});
 }
 
+// The second is the sample.
+void LevelLineAndAColouredOne() {
+    Line({100, 200}, {120, 200});
+    TEntityRec coloured = InitEntity(EntityKind::Line);
+    coloured.line = {{100, 100}, {120, 100}};
+    coloured.colour = 5;
+    EXPECT_TRUE(ent_add(coloured));
+    coloured.colour = 5;
+    EXPECT_TRUE(ent_update(coloured));
+}
+
 void Circle() {
     TEntityRec circle = InitEntity(EntityKind::Circle);
     circle.arc.centre = {200, 200};
@@ -166,6 +177,11 @@ const Script Commands[] = {
     {"T join of walls", StateId::TIntersection, WallsMeeting, {Point{680, 280}, Point{720, 320}, Point{428, 310}}},
     {"L join of walls", StateId::LIntersection, WallsAtACorner, {Point{270, 270}, Point{360, 360}}},
     {"X join of walls", StateId::XIntersection, WallsCrossing, {Point{370, 370}, Point{430, 430}}},
+    {"change", StateId::Change, LevelLine, {Key::F10, Key::F3, Key::F3, Corner, Opposite}},
+    {"change from a sample",
+     StateId::Change,
+     LevelLineAndAColouredOne,
+     {Key::ShiftF6, Key::F10, Key::F3, Point{90, 190}, Point{130, 210}, Point{110, 100}}},
     {"free trim", StateId::FreeTrim, LineAndUpright, {Key::F3, Corner, Opposite, Key::ShiftF8, Point{300, 220}}},
     // Last, as they leave the drawing in linked mode.
     {"T join of linked lines", StateId::TIntersection, LinkedWallsMeeting, {Point{390, 500}, Point{400, 300}}},

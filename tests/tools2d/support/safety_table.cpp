@@ -56,7 +56,8 @@ void SafetyTable::Draw(const Script& script) {
 std::string SafetyTable::Contents() const {
     std::string text;
     for (const TEntityRec& ent : AllEntities()) {
-        text += fmt::format("{}{} ", static_cast<int>(ent.kind), DbIsGroupEnd(*drawing, ent.addr) ? "|" : "");
+        text += fmt::format("{}{} c{} ", static_cast<int>(ent.kind), DbIsGroupEnd(*drawing, ent.addr) ? "|" : "",
+                            ent.colour);
         if (ent.kind == EntityKind::Line) {
             text += fmt::format("{} {} {} {};", ent.line.from.x, ent.line.from.y, ent.line.to.x, ent.line.to.y);
         } else if (IsArcKind(ent.kind)) {

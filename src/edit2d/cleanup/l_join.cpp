@@ -13,6 +13,7 @@
 #include "base/text/lines.h"
 #include "display/draw_entity.h"
 #include "edit2d/cleanup/fence_joins.h"
+#include "edit2d/cleanup/joins.h"
 #include "edit2d/cleanup/messages.h"
 #include "edit2d/states.h"
 #include "geometry/angles.h"
@@ -205,6 +206,8 @@ void LJoin(const JoinFence& fence, std::optional<Point>) {
 }
 
 }  // namespace
+
+void LIntersection(Point first, Point second) { LJoin(JoinFence(first, second), std::nullopt); }
 
 void RegisterLJoin() {
     RegisterFenceJoin(StateId::LIntersection, {lbl::LIntersection, msg::LJoinFirstCorner, std::nullopt, LJoin});

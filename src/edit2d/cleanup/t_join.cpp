@@ -10,6 +10,7 @@
 #include "display/draw_entity.h"
 #include "display/picking/pick.h"
 #include "edit2d/cleanup/fence_joins.h"
+#include "edit2d/cleanup/joins.h"
 #include "edit2d/cleanup/linked_joins.h"
 #include "edit2d/cleanup/messages.h"
 #include "edit2d/states.h"
@@ -172,6 +173,8 @@ void TJoin(const JoinFence& fence, std::optional<Point> pick) {
 }
 
 }  // namespace
+
+void TIntersection(Point first, Point second, Point pick) { TJoin(JoinFence(first, second), pick); }
 
 void RegisterTJoin() {
     RegisterFenceJoin(StateId::TIntersection, {lbl::TIntersection, msg::TJoinFirstCorner, msg::TJoinPick, TJoin},

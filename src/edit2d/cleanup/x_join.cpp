@@ -12,6 +12,7 @@
 #include "base/text/lines.h"
 #include "display/draw_entity.h"
 #include "edit2d/cleanup/fence_joins.h"
+#include "edit2d/cleanup/joins.h"
 #include "edit2d/cleanup/linked_joins.h"
 #include "edit2d/cleanup/messages.h"
 #include "edit2d/states.h"
@@ -200,6 +201,8 @@ void XJoin(const JoinFence& fence, std::optional<Point>) {
 }
 
 }  // namespace
+
+void XIntersection(Point first, Point second) { XJoin(JoinFence(first, second), std::nullopt); }
 
 void RegisterXJoin() {
     RegisterFenceJoin(StateId::XIntersection, {lbl::XIntersection, msg::XJoinFirstCorner, std::nullopt, XJoin},

@@ -19,6 +19,14 @@ inline constexpr Msg SampleOn{1740, "The properties will be taken from an entity
 inline constexpr Msg SampleOff{1741, "The properties will be those that you enter."};
 inline constexpr Msg ClickSample{1742, "Click the entity to take the properties from."};
 
+// Texts and arrows
+inline constexpr Msg TypeTextAnew{968, "Type the text anew, or press Enter to keep it: "};
+inline constexpr Msg ChooseArrowStyle{659, "Choose the style of the arrowheads."};
+inline constexpr Msg EnterArrowSize{5489, "Enter the length of the arrowheads, as a multiple of the text size: "};
+inline constexpr Msg EnterArrowRatio{5490, "Enter the length of the arrowheads to their width: "};
+inline constexpr Msg EnterArrowWeight{5491, "Enter the line weight of the arrowheads: "};
+inline constexpr Msg ChooseArrowColour{5492, "Choose the colour of the arrowheads."};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {
@@ -40,5 +48,17 @@ inline constexpr Label ChangePenStyle{1385, "PenStyle", "Pen Style", "Give the e
 inline constexpr Label ChangePenSpacing{1386, "PenSpace", "Pen Spacing", "Give the pen line type another length"};
 inline constexpr Label ChangeMaterial{1384, "Material", "Material", "Give the entities another material"};
 inline constexpr Label ChangeWallStyle{1460, "Style", "Wall Style", "Give walls, doors and windows the style"};
+
+// Texts and arrows
+inline constexpr Label ChangeTextSize{181, "Size", "Text Size", "Give the texts another size"};
+inline constexpr Label EditTexts{413, "Edit", "Edit Texts", "Type the texts anew, one by one"};
+inline constexpr Label ArrowProperties{1473, "Arrows", "Arrow Properties", "Change the heads of arrows"};
+inline constexpr Label ChangeArrowTextSize{1474, "Size", "Head Size", "Give the heads another text size"};
+inline constexpr Label ChangeArrowLength{1475, "Length", "Head Length", "Give the heads another length"};
+inline constexpr Label ChangeArrowStyle{1476, "Style", "Head Style", "Give the heads another style"};
+inline constexpr Label ChangeArrowRatio{1477, "Ratio", "Length to Width", "Give the heads another shape"};
+inline constexpr Label ChangeArrowWeight{1478, "Weight", "Head Weight", "Give the heads another line weight"};
+inline constexpr Label ChangeArrowColour{1479, "Colour", "Head Colour", "Give the heads another colour"};
+inline constexpr Label ArrowFilled{1487, "Filled", "Filled", "Fill the heads that can be filled"};
 
 }  // namespace zk::lbl

@@ -23,6 +23,11 @@ void RegisterEdit2d() {
     RegisterLinkLines();
     RegisterOneLineTrim();
     RegisterCleanupMenu();
+    RegisterTJoin();
+    RegisterLJoin();
+    RegisterXJoin();
+    RegisterFreeTrim();
+    RegisterChange();
     RegisterRectArray();
     RegisterCircArray();
     RegisterSurfaceArea();

@@ -52,6 +52,7 @@ struct Script {
     bool withLineWall = false;                     // a second plain line makes a wall of lines with the first
     bool withGappedLines = false;                  // the lines of a wall with a gap, on the first layer
     std::function<void(OpenDialog&)> dialog = {};  // fills in each dialog that opens, which is then confirmed
+    bool withLineWallJoints = false;               // walls of lines meeting as a T, at a corner and crossing
 };
 
 void PrintTo(const Script& script, std::ostream* out) { *out << script.name; }
@@ -80,6 +81,8 @@ const Script Editing[] = {
     {"DragRotate", StateId::Rotate, SelectingAll({O, ShiftF3}, {North, East}), Lines({{100, 500}})},
     {"DragRotateCopy", StateId::Rotate, SelectingAll({O, ShiftF3, ShiftF2}, {East, North}), Lines({Free, {500, 100}})},
     {"RectArray", StateId::Copy, SelectingAll({F1, O, East, "3", "1"}), Lines({Free, {150, 100}, {200, 100}})},
+    {"Change", StateId::Change, SelectingAll({F10, F3})},
+    {"FreeTrim", StateId::FreeTrim, {Point{110, 100}, ShiftF8, Point{110, 100}}, Lines({})},
     {"CircArray", StateId::Copy, SelectingAll({F2, O, East, "180", "0"}), Lines({Free, {500, 500}})},
 };
 
@@ -141,6 +144,22 @@ const Script LineWalls[] = {
      true},
 };
 
+// The T's stem ends in the fence of its first two points; the L's corner and the X's crossing lie in theirs.
+const Script LineWallJoints[] = {
+    {.name = "TJoin",
+     .command = StateId::TIntersection,
+     .inputs = {Point{670, 330}, Point{730, 370}, Point{700, 301}},
+     .withLineWallJoints = true},
+    {.name = "LJoin",
+     .command = StateId::LIntersection,
+     .inputs = {Point{490, 570}, Point{580, 660}},
+     .withLineWallJoints = true},
+    {.name = "XJoin",
+     .command = StateId::XIntersection,
+     .inputs = {Point{820, 570}, Point{900, 650}},
+     .withLineWallJoints = true},
+};
+
 // With cutting off, as there is no wall.
 const Script Openings[] = {
     {"FreeDoor", StateId::DoorObject, {F3, O, East, North}},
@@ -193,6 +212,21 @@ protected:
                                                                       {{500, 400}, {700, 400}},
                                                                       {{300, 544}, {400, 544}},
                                                                       {{700, 544}, {500, 544}}})
+                WallLine(line);
+        }
+        if (GetParam().withLineWallJoints) {
+            for (const Segment& line : std::initializer_list<Segment>{{{500, 300}, {900, 300}},
+                                                                      {{500, 280}, {900, 280}},
+                                                                      {{690, 350}, {690, 450}},
+                                                                      {{710, 450}, {710, 350}},
+                                                                      {{560, 600}, {700, 600}},
+                                                                      {{700, 620}, {560, 620}},
+                                                                      {{520, 640}, {520, 740}},
+                                                                      {{540, 640}, {540, 740}},
+                                                                      {{750, 600}, {1000, 600}},
+                                                                      {{750, 620}, {1000, 620}},
+                                                                      {{850, 500}, {850, 740}},
+                                                                      {{870, 740}, {870, 500}}})
                 WallLine(line);
         }
         Styles(drawing).List(EntityKind::Wall).GetOrAddStyle(brick_);
@@ -389,6 +423,8 @@ INSTANTIATE_TEST_SUITE_P(Editing, EveryCommand, testing::ValuesIn(Editing), test
 INSTANTIATE_TEST_SUITE_P(Drawing, EveryCommand, testing::ValuesIn(Drawings), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Walls, EveryCommand, testing::ValuesIn(Walls), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(LineWalls, EveryCommand, testing::ValuesIn(LineWalls), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(LineWallJoints, EveryCommand, testing::ValuesIn(LineWallJoints),
+                         testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Openings, EveryCommand, testing::ValuesIn(Openings), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Layers, EveryCommand, testing::ValuesIn(Layering), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Text, EveryCommand, testing::ValuesIn(Lettering), testing::PrintToStringParamName());

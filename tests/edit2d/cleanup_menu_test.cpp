@@ -23,8 +23,13 @@ TEST_F(CleanupMenu, StartsItsToolsAndMarksTheDrawingWhileItRuns) {
     Press(Key::ShiftF10);
     EXPECT_EQ(ShownLabels().titleTag, lbl::Cleanup.number);
 
-    Press(Key::F10);  // a tool that is not there says so
-    EXPECT_THAT(GetErrLineText(), HasSubstr(lbl::TIntersection.longCaption));
+    Press(Key::F10);
+    EXPECT_EQ(ShownLabels().titleTag, lbl::TIntersection.number);
+    Press(Key::ShiftF10);
+    EXPECT_EQ(ShownLabels().titleTag, lbl::Cleanup.number);
+    Press(Key::ShiftF5);
+    EXPECT_EQ(ShownLabels().titleTag, lbl::FreeTrim.number);
+    Press(Key::ShiftF10);
     Press(Key::ShiftF10);
     EXPECT_FALSE(Vars().cleanup.menuActive);
 }
@@ -34,6 +39,8 @@ TEST_F(CleanupMenu, LinkedWallLinesHideTheCornerTools) {
     Begin(StateId::Cleanup);
     EXPECT_FALSE(ShownLabels().Key(1).IsShown());
     EXPECT_TRUE(ShownLabels().Key(13).IsShown());
+    Press(Key::ShiftF3);  // a tool that is not there says so
+    EXPECT_THAT(GetErrLineText(), HasSubstr(lbl::LinkedWallTool.longCaption));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "arch/walls/messages.h"
 #include "arch/walls/wall.h"
+#include "arch/walls/wall_line_marks.h"
 #include "arch/walls/weld_walls.h"
 #include "base/text/lines.h"
 #include "display/draw_entity.h"
@@ -31,10 +32,7 @@ constexpr std::size_t MostLines = 8;
 
 bool FenceIsTurned() { return GridIsTurned() && CurrentVars().selection.alignToAngle; }
 
-bool IsWallLine(const TEntityRec& line) {
-    return line.tag == TwoLineWallTag || line.tag == ThreeLineWallTag || line.tag == FourLineWallTag ||
-           line.tag == GroupWords::LinkedWall || line.group.kind == GroupWords::LinkedWall;
-}
+bool IsFencedWallLine(const TEntityRec& line) { return IsWallLine(line) || line.group.kind == GroupWords::LinkedWall; }
 
 bool Inside(Point p, const std::vector<Point>& fence) { return pnt_in_poly(p, fence) == Containment::Inside; }
 
@@ -174,7 +172,7 @@ void ApplyFenceTrim(Point first, Point second, const FenceTrimArgs& args) {
     }
     if (!said && lines.size() < 4) fail(msg::TooFewFencedLines);
     if (!said && lines.size() > MostLines) fail(msg::TooManyFencedLines);
-    if (!said && !std::ranges::all_of(lines, IsWallLine)) fail(msg::NotAWallLine);
+    if (!said && !std::ranges::all_of(lines, IsFencedWallLine)) fail(msg::NotAWallLine);
     const bool joined = !failed && JoinLines(lines);
     if (erasure) erasure->Finish(joined);
 }

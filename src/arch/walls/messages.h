@@ -175,9 +175,9 @@ inline constexpr Msg FenceSecondCorner{207, "Click the opposite corner of the fe
 inline constexpr Msg FenceEraseFirstCorner{167, "Click a corner of a fence around what is to go from the wall."};
 inline constexpr Msg FenceEraseSecondCorner{168, "Click the opposite corner of the fence."};
 inline constexpr Msg LineInsideFence{988, "A line lies wholly inside the fence. Make the fence smaller."};
-inline constexpr Msg TooFewFencedLines{1642, "Fewer than four lines end inside the fence. Nothing was changed."};
-inline constexpr Msg TooManyFencedLines{1643, "More than eight lines end inside the fence. Nothing was changed."};
-inline constexpr Msg NotAWallLine{2479, "A line that ends inside the fence is not a wall line. Nothing was changed."};
+inline constexpr Msg TooFewFencedLines{1642, "Fewer than four lines reach into the fence. Nothing was changed."};
+inline constexpr Msg TooManyFencedLines{1643, "More than eight lines reach into the fence. Nothing was changed."};
+inline constexpr Msg NotAWallLine{2479, "A line that reaches into the fence is not a wall line. Nothing was changed."};
 inline constexpr Msg NoCollinearLines{173, "No two lines that end inside the fence are in line. Nothing was changed."};
 inline constexpr Msg PairOnLockedLayer{2500,
                                        "Two lines in line were left apart, because one of them is on a locked layer."};
@@ -202,5 +202,19 @@ inline constexpr Msg CutOutOtherSegment{4669,
                                         "Both sides of the gap must be on one segment of the wall. Nothing was cut."};
 inline constexpr Msg CutOutOffTheWall{4670, "That point is not on the wall. Click on the wall."};
 inline constexpr Msg CutOutWallUnreadable{4671, "The wall could not be read. Nothing was cut."};
+
+}  // namespace zk::msg
+
+// Joins of walls
+namespace zk::msg {
+
+inline constexpr Msg NoCrossingWall{4732,
+                                    "There is no wall there to join to. Click the wall that the other one meets."};
+inline constexpr Msg OneWallEndInFence{-1781, "Only one wall end lies inside the fence. Put the fence over both ends."};
+inline constexpr Msg TooManyWallEndsInFence{-1782,
+                                            "More than two wall ends lie inside the fence. Make the fence smaller."};
+inline constexpr Msg WallEndsTooClose{
+    4730, "The two ends of that wall are too few segments apart to be joined. Nothing was changed."};
+inline constexpr Msg CornerWallLocked{4731, "One of the walls is on a locked layer. Nothing was changed."};
 
 }  // namespace zk::msg

@@ -8,6 +8,7 @@
 #include "commands/edit_forms.h"
 #include "commands/root/messages.h"
 #include "display/busy_cursor.h"
+#include "edit2d/change/messages.h"
 #include "edit2d/cleanup/messages.h"
 #include "edit2d/geometry/messages.h"
 #include "edit2d/messages.h"

@@ -10,6 +10,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/objects/entity_object.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/support/sketch.h"
 #include "kernel/support/store_checker.h"
@@ -55,7 +56,8 @@ void SafetyTable::Draw(const Script& script) {
 std::string SafetyTable::Contents() const {
     std::string text;
     for (const TEntityRec& ent : AllEntities()) {
-        text += fmt::format("{}{} ", static_cast<int>(ent.kind), DbIsGroupEnd(*drawing, ent.addr) ? "|" : "");
+        text += fmt::format("{}{} c{} ", static_cast<int>(ent.kind), DbIsGroupEnd(*drawing, ent.addr) ? "|" : "",
+                            ent.colour);
         if (ent.kind == EntityKind::Line) {
             text += fmt::format("{} {} {} {};", ent.line.from.x, ent.line.from.y, ent.line.to.x, ent.line.to.y);
         } else if (IsArcKind(ent.kind)) {
@@ -63,6 +65,9 @@ std::string SafetyTable::Contents() const {
         } else if (ent.kind == EntityKind::Polyline) {
             for (const Point p : PointsOf(ent)) text += fmt::format("{} {},", p.x, p.y);
             text += fmt::format("{} voids;", void_count(ent));
+        } else if (ent.kind == EntityKind::Wall) {
+            for (const Point p : ObjectOf(ent)->Points().ToVector()) text += fmt::format("{} {},", p.x, p.y);
+            text += ";";
         } else if (ent.kind == EntityKind::Marker) {
             text += fmt::format("{} {};", ent.marker.position.x, ent.marker.position.y);
         }

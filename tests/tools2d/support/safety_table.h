@@ -31,7 +31,7 @@ protected:
     void ExpectOneUndoTakesBackAllItDid(const Script& script);
     void ExpectALockedLayerIsLeftAsItIs(const Script& script);
 
-    // What the drawing holds, as text that two states can be compared by: kind, place, and the ends of groups.
+    // What the drawing holds, as text that two states can be compared by: kind, colour, place, and the ends of groups.
     std::string Contents() const;
 
 private:

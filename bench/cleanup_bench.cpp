@@ -1,0 +1,82 @@
+// What the clean-up tools cost: a T, L or X join by its small fence, and a change of the properties of each entity
+// of a selection, whatever the size of the drawing.
+#include "display/draw_entity.h"
+#include "display/regenerate.h"
+#include "display/register.h"
+#include "edit2d/change/change_values.h"
+#include "edit2d/cleanup/joins.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/header/drawing_file.h"
+#include "kernel/model/search/search.h"
+#include "kernel/vars/drawing_vars.h"
+#include "ratios.h"
+#include "short_lines.h"
+
+namespace zk::bench {
+namespace {
+
+// Below the rows of short lines: a wall of two lines ending against another, two meeting at a corner, two crossing.
+void AddWallLines() {
+    const Segment lines[] = {
+        {{-1000, -500}, {-200, -500}},  {{-1000, -520}, {-200, -520}},  {{-610, -450}, {-610, -300}},
+        {{-590, -450}, {-590, -300}},   {{-1960, -500}, {-1600, -500}}, {{-1960, -520}, {-1600, -520}},
+        {{-2000, -460}, {-2000, -200}}, {{-1980, -460}, {-1980, -200}}, {{-3000, -500}, {-2400, -500}},
+        {{-3000, -520}, {-2400, -520}}, {{-2710, -800}, {-2710, -200}}, {{-2690, -800}, {-2690, -200}},
+    };
+    for (const Segment& at : lines) {
+        TEntityRec line = InitEntity(EntityKind::Line);
+        line.line = {at.from, at.to};
+        ent_add(line);
+        ent_draw_dl(line, DrawMode::Draw);
+    }
+}
+
+void TJoin() { TIntersection({-630, -470}, {-570, -430}, {-600, -499}); }
+void LJoin() { LIntersection({-2020, -540}, {-1940, -440}); }
+void XJoin() { XIntersection({-2740, -560}, {-2660, -460}); }
+
+void ChangeAll() {
+    ChangeValues values = EntryChangeValues(CurrentDrawing().Vars());
+    values.On(Property::Colour) = true;
+    values.colour = 3;
+    for (TEntityRec& ent : Entities(mode_init())) ApplyEntityChanges(ent, values);
+}
+
+// The first search of the display list sorts it, as the first click in a drawing would.
+void JoinNothing() { XIntersection({-300, -300}, {-290, -290}); }
+void Nothing() {}
+
+struct Job {
+    bool perEntity;    // or for the whole action
+    void (*before)();  // not timed
+    void (*timed)();
+};
+
+void Cleanup(benchmark::State& state, Job job) {
+    RegisterDisplay();
+    std::unique_ptr<Drawing> drawing;
+    TimeInPairs(state, 1.5, [&](int count) {
+        drawing = std::move(*NewDrawing());
+        const ScopedDrawing current(*drawing);
+        FillWithShortLines(*drawing, count, 48);
+        AddWallLines();
+        job.before();
+        GetUndoBuf().PlaceStopPoint();
+        RepairPicture(*drawing);
+        const double ms = CpuMilliseconds([&] {
+            job.timed();
+            GetUndoBuf().PlaceStopPoint();
+            RepairPicture(*drawing);
+        });
+        return ms / (job.perEntity ? count : 1);
+    });
+}
+
+BENCHMARK_CAPTURE(Cleanup, TJoin, Job{false, JoinNothing, TJoin})->Apply(WholeDrawings);
+BENCHMARK_CAPTURE(Cleanup, LJoin, Job{false, JoinNothing, LJoin})->Apply(WholeDrawings);
+BENCHMARK_CAPTURE(Cleanup, XJoin, Job{false, JoinNothing, XJoin})->Apply(WholeDrawings);
+BENCHMARK_CAPTURE(Cleanup, ChangePerEntity, Job{true, Nothing, ChangeAll})->Apply(WholeDrawings);
+
+}  // namespace
+}  // namespace zk::bench

@@ -1,0 +1,73 @@
+// What the T, L and X joins share: the small fence that is dragged over the place where walls meet, the search for
+// what lies there, and the state that asks for the fence.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "base/message.h"
+#include "engine/machine/state.h"
+#include "engine/machine/state_id.h"
+#include "geometry/box.h"
+#include "geometry/space/vectors.h"
+#include "kernel/model/search/mode.h"
+#include "kernel/records/entity.h"
+
+namespace zk {
+
+class JoinFence {
+public:
+    // Along the grid when it is turned and the fence is aligned to it.
+    JoinFence(Point first, Point second);
+
+    const std::array<Point, 4>& Corners() const { return corners_; }
+    bool Inside(Point p) const;
+    // Both ends outside, and the segment over one of the fence's sides.
+    bool SegmentCrossesBox(Point from, Point to) const;
+
+    // The entities of the search that may reach into the fence, in the order of the drawing.
+    std::vector<TEntityRec> Candidates(const TModeRec& search) const;
+
+private:
+    std::array<Point, 4> corners_;
+    Box bounds_;
+};
+
+// The lines and walls that a join scans, and that it passes over once it has seen them.
+TModeRec JoinSearch();
+
+bool IsLinkedWallLine(const TEntityRec& ent);
+
+// Where the endless lines of two segments cross, unless they run parallel to within a pixel.
+std::optional<Point> WallLinesCross(const LinePart& a, const LinePart& b);
+
+// The end of a line that lies in the fence goes to a point; only x and y change. The line is written back.
+void SetSlotEnd(TEntityRec& line, bool startInFence, Point to);
+
+// Of the lines with their starts at i and j, for i before j: they change places when the start of j lies to the left
+// of i, so that the lines of one wall come in order across it.
+template <class Slot, class LineOf>
+void OrderSlots(std::vector<Slot>& slots, std::size_t first, std::size_t end, LineOf line) {
+    for (std::size_t i = first; i < end; ++i)
+        for (std::size_t j = i + 1; j < end; ++j)
+            if (crossz(line(slots[i]).from, line(slots[i]).to, line(slots[j]).from) > 0) std::swap(slots[i], slots[j]);
+}
+
+struct FenceJoin {
+    Label title;
+    Msg firstCorner;
+    std::optional<Msg> pickPrompt;  // a third step, which clicks the wall to join to
+    std::function<void(const JoinFence&, std::optional<Point> pick)> run;
+};
+
+// The same join whether the drawing's wall lines are linked or not.
+void RegisterFenceJoin(StateId state, FenceJoin join);
+
+// In the linked wall-line mode, a state of its own.
+using LinkedJoin = std::function<std::unique_ptr<State>()>;
+void RegisterFenceJoin(StateId state, FenceJoin join, LinkedJoin linked);
+
+}  // namespace zk

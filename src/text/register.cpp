@@ -4,6 +4,7 @@
 #include "kernel/model/objects/class_registry.h"
 #include "kernel/model/objects/messages.h"
 #include "text/command/states.h"
+#include "text/fills/states.h"
 #include "text/hatch/states.h"
 #include "text/linetypes/line_styles.h"
 #include "text/objects/text_object.h"
@@ -19,6 +20,8 @@ void RegisterText() {
     RegisterLineStyles();
     RegisterHatchCommand();
     RegisterHatchPatternChoice();
+    RegisterSolidFill();
+    RegisterImagePlacement();
 }
 
 }  // namespace zk

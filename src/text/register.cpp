@@ -8,6 +8,7 @@
 #include "text/hatch/states.h"
 #include "text/linetypes/line_styles.h"
 #include "text/objects/text_object.h"
+#include "text/spelling/states.h"
 
 namespace zk {
 
@@ -22,6 +23,7 @@ void RegisterText() {
     RegisterHatchPatternChoice();
     RegisterSolidFill();
     RegisterImagePlacement();
+    RegisterSpellCheck();
 }
 
 }  // namespace zk

@@ -157,6 +157,8 @@ TEST_F(PlacingImages, KeepsTheImagesProportionsUnlessToldNotTo) {
     app.Pick({20, 0}).Pick({20, 10});  // straight above: refused, and the first corner is asked again
     EXPECT_THAT(app.Entities(), SizeIs(1));
     EXPECT_EQ(app.MessageLine(), "Click a corner of the image.");
+    app.Pick({20, 0}).Key("Shift+F10");  // forgets the first corner
+    EXPECT_EQ(app.MessageLine(), "Click a corner of the image.");
     app.Key("F10").Pick({20, 0}).Pick({30, 10});
     EXPECT_THAT(FindFillAttribute(app.Entities().back()), IsFill(StretchedImageAttrib));
     EXPECT_THAT(Corners(), Contains(Point{30 * 32, 10 * 32}));

@@ -41,9 +41,9 @@ bool& NewFillsKeepOutline() { return Vars().hatch.boundaryVisible; }
 bool AlignsToAngle() { return GridIsTurned() && Vars().selection.alignToAngle; }
 
 // The rectangle from the first corner to the cursor, in the image's proportions.
-class ImageBoxDrag final : public FigureDrag {
+class DragImageBox final : public FigureDrag {
 public:
-    explicit ImageBoxDrag(ImageAspect aspect) : FigureDrag(ImageBoxMode, {}), aspect_(aspect) {}
+    explicit DragImageBox(ImageAspect aspect) : FigureDrag(ImageBoxMode, {}), aspect_(aspect) {}
 
     void Draw(Point cursor) const override {
         const std::optional<Point> corner = SnapToAspect(aspect_, cursor);
@@ -101,6 +101,22 @@ private:
     }
 
     Next AskCorner() {
+        const Menu menu = ImagePlacementKeys();
+        if (!first_) {
+            ClearRubberBand();
+            return AskPoint(menu, msg::ImageFirstCorner, [this](Point p) { first_ = p; });
+        }
+        SetRubberLine(*first_);
+        Rubber().line = false;
+        if (AlignsToAngle()) {
+            SetDrag<GridBoxDrag>();
+        } else {
+            SetDrag<DragImageBox>(Aspect());
+        }
+        return AskPoint(menu, msg::ImageSecondCorner, [this](Point p) { OnSecondCorner(p); });
+    }
+
+    Menu ImagePlacementKeys() {
         Menu menu(lbl::ImageFillTitle);
         menu.Act(
             Key::F5, lbl::HatchBoundaryOn, [] { NewFillsKeepOutline() = !NewFillsKeepOutline(); },
@@ -112,23 +128,12 @@ private:
         if (pasteAllowed_) {
             menu.Act(Key::ShiftF5, lbl::PasteInstead, [this] { return Paste(); }).Needs(StateId::ClipboardPaste);
         }
-        menu.Exit([this] {
+        menu.Exit([this]() -> std::optional<Next> {
             if (!first_) return Next::Return();
             first_.reset();
-            return Next::Wait();
+            return std::nullopt;
         });
-        if (!first_) {
-            ClearRubberBand();
-            return AskPoint(menu, msg::ImageFirstCorner, [this](Point p) { first_ = p; });
-        }
-        SetRubberLine(*first_);
-        Rubber().line = false;
-        if (AlignsToAngle()) {
-            SetDrag<GridBoxDrag>();
-        } else {
-            SetDrag<ImageBoxDrag>(Aspect());
-        }
-        return AskPoint(menu, msg::ImageSecondCorner, [this](Point p) { OnSecondCorner(p); });
+        return menu;
     }
 
     ImageAspect Aspect() const { return {*first_, Fill().keepAspect ? ratio_ : 0}; }

@@ -112,8 +112,8 @@ class SolidFillState final : public Command {
         menu.Act(
             Key::F6, lbl::HatchBoundaryOff, [] { NewFillsKeepOutline() = false; }, SwitchLook(!NewFillsKeepOutline()));
         menu.Back(step_, Step::Select);
-        wrterr(GetMsg(msg::FillOutlineIs) +
-               GetMsg(NewFillsKeepOutline() ? msg::BoundaryIsShown : msg::BoundaryIsHidden));
+        WrtReport(GetMsg(msg::FillOutlineIs) +
+                  GetMsg(NewFillsKeepOutline() ? msg::BoundaryIsShown : msg::BoundaryIsHidden));
         return AskKey(menu);
     }
 

@@ -28,14 +28,16 @@ inline double CpuMilliseconds(const auto& work) {
     return 1e3 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-// `round(count)` works once at the given size, and returns the milliseconds of one item: an item may cost at most
-// `limit` times as much at the larger. Both sizes of a pair are timed under the same conditions, and the median of the
-// pairs' ratios counts, which neither a busy moment nor the first pair, which pays for fresh memory, can move.
-inline void TimeInPairs(benchmark::State& state, double limit, const auto& round) {
+// `round(count)` works once at the given size (the two sizes may be given), and returns the milliseconds of one item:
+// an item may cost at most `limit` times as much at the larger. Both sizes of a pair are timed under the same
+// conditions, and the median of the pairs' ratios counts, which neither a busy moment nor the first pair, which pays
+// for fresh memory, can move.
+inline void TimeInPairs(benchmark::State& state, double limit, const auto& round, int smallSize = SmallDrawing,
+                        int largeSize = LargeDrawing) {
     std::vector<double> ratios;
     for ([[maybe_unused]] const auto pair : state) {
-        const double small = round(SmallDrawing);
-        ratios.push_back(round(LargeDrawing) / small);
+        const double small = round(smallSize);
+        ratios.push_back(round(largeSize) / small);
     }
     std::ranges::sort(ratios);
     const std::size_t middle = ratios.size() / 2;

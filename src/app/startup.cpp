@@ -13,6 +13,7 @@
 #include "base/text/message_files.h"
 #include "base/text/strings.h"
 #include "kernel/model/colors/drawing_palette.h"
+#include "kernel/model/fonts/chr_font.h"
 #include "kernel/model/fonts/font_table.h"
 #include "kernel/model/hatches/old_pattern_file.h"
 #include "kernel/model/linetypes/old_line_type_file.h"
@@ -74,6 +75,7 @@ Result<> FindPalette() {
 }
 
 Result<> LoadDefaultFont() {
+    ConvertChrFonts();
     LoadFontLists();
     if (CheckDefaultFont()) return {};
     return Error{DefaultVectorFontName() + GetMsg(msg::DoesNotExist)};

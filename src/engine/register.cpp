@@ -1,5 +1,6 @@
 #include "engine/register.h"
 
+#include "base/text/label_files.h"
 #include "base/text/lines.h"
 #include "engine/command_flags.h"
 #include "engine/cursor/cursor.h"
@@ -8,6 +9,7 @@
 #include "engine/layers/ask_layer.h"
 #include "engine/machine/machine.h"
 #include "engine/machine/state_table.h"
+#include "engine/menu/function_keys.h"
 #include "engine/polyline/ask_polyline.h"
 #include "engine/prompts/char_state.h"
 #include "engine/prompts/point_state.h"
@@ -74,6 +76,7 @@ void RegisterEngine() {
         OnMachine().stateRan.Listen(StateContextToolbar),
         OnMachine().statesDropped.Listen(ForgetCommand),
         OnMachine().commandFailed.Listen([](Drawing&, const std::exception&) { KeyBufferClear(); }),
+        LabelTextChanged().Listen(RelabelShownKeys),
     };
 }
 

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "base/message.h"
+#include "kernel/model/fonts/messages.h"
 #include "widgets/messages.h"
 
 namespace zk::msg {
 
 // Named text styles and the font dialog
 inline constexpr Msg TrueTypeFontExtension{4789, ".ttf", Msg::Data};
-inline constexpr Msg ChrFontExtension{1325, ".chr", Msg::Data};
 inline constexpr Msg TextStyleExtension{4776, ".zts", Msg::Data};
 inline constexpr Msg FontDialogTitle{3479, "Font"};
 inline constexpr Msg FontNameCaption{3640, "Font"};

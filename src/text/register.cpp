@@ -4,9 +4,11 @@
 #include "kernel/model/objects/class_registry.h"
 #include "kernel/model/objects/messages.h"
 #include "text/command/states.h"
+#include "text/fills/states.h"
 #include "text/hatch/states.h"
 #include "text/linetypes/line_styles.h"
 #include "text/objects/text_object.h"
+#include "text/spelling/states.h"
 
 namespace zk {
 
@@ -19,6 +21,9 @@ void RegisterText() {
     RegisterLineStyles();
     RegisterHatchCommand();
     RegisterHatchPatternChoice();
+    RegisterSolidFill();
+    RegisterImagePlacement();
+    RegisterSpellCheck();
 }
 
 }  // namespace zk

@@ -1,6 +1,8 @@
 #include "view3d/register.h"
 
 #include "engine/hooks.h"
+#include "text/hooks.h"
+#include "view3d/navigation/pan_zoom.h"
 #include "view3d/navigation/zoom_states.h"
 #include "view3d/views/named_views.h"
 #include "view3d/views/view_states.h"
@@ -14,6 +16,8 @@ void RegisterView3d() {
     RegisterQuickViewStates();
     RegisterMaterialChoice();
     EngineHooks().saveViewAs = SaveViewAs;
+    GetTextHooks().zoomToBox = ZoomToBox;
+    GetTextHooks().centreOn = CentreOn;
 }
 
 }  // namespace zk

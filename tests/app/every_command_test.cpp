@@ -184,6 +184,7 @@ const Script Lettering[] = {
     {"AlignedText", StateId::Text, {ShiftF5, F9, O, East, "Hall\r"}},
     {"FittedText", StateId::Text, {ShiftF5, F10, O, East, North, "Hall\r"}},
     {"LineStyleColour", StateId::LineType, {ShiftF7, F5}},
+    {"SolidFillDrawn", StateId::SolidFill, {F8, O, East, North, ShiftF10}},
 };
 
 const Script Dimensioning[] = {

@@ -8,6 +8,7 @@
 
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
+#include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/text/messages.h"
@@ -20,19 +21,21 @@ struct LabelTexts {
     std::string caption, hint;
 };
 
+// Every line of both files is cut at the same two places.
+struct Columns {
+    std::size_t firstBar, secondBar;
+};
+
 struct LabelFiles {
     std::vector<LabelTexts> first, second;
+    std::vector<std::string> firstLines, secondLines;  // as read, and as they are written back
+    Columns columns{};
 
     LabelTexts Find(int number) const {
         const auto& labels = number > 0 ? first : second;
         const long long line = std::llabs(number);
         return line >= 1 && line <= std::ssize(labels) ? labels[line - 1] : LabelTexts{"********", "********"};
     }
-};
-
-// Every line of both files is cut at the same two places.
-struct Columns {
-    std::size_t firstBar, secondBar;
 };
 
 // The second line of the first file shows the columns. Failing that, they are taken to be as shipped.
@@ -48,19 +51,35 @@ std::string_view Between(std::string_view line, std::size_t start, std::size_t e
     return start < line.size() ? Trim(line.substr(start, end - start)) : std::string_view();
 }
 
-std::vector<LabelTexts> ReadLabels(std::string_view content, Columns columns) {
-    const bool shortCaptions = UsesShortLabels();
-    const bool showNumbers = ReadDebugFlag("ShowLabelNumbers", false);
+std::string_view ShortCaption(std::string_view line, Columns columns) { return Between(line, 0, columns.firstBar); }
+std::string_view LongCaption(std::string_view line, Columns columns) {
+    return Between(line, columns.firstBar + 1, columns.secondBar);
+}
+std::string_view Hint(std::string_view line, Columns columns) {
+    return Between(line, columns.secondBar + 1, line.size());
+}
 
+// The numbers that the debug setting shows are for the screen only, and never reach the files.
+LabelTexts ShownLabel(std::string_view line, Columns columns, int number,
+                      bool showNumbers = ReadDebugFlag("ShowLabelNumbers", false)) {
+    std::string hint = showNumbers ? fmt::format("({})", number) : "";
+    hint += Hint(line, columns);
+    return {std::string(UsesShortLabels() ? ShortCaption(line, columns) : LongCaption(line, columns)), hint};
+}
+
+std::vector<LabelTexts> ReadLabels(const std::vector<std::string>& lines, Columns columns, int sign) {
+    const bool showNumbers = ReadDebugFlag("ShowLabelNumbers", false);
     std::vector<LabelTexts> labels;
-    for (const std::string_view line : SplitLines(content)) {
-        const std::string_view caption =
-            shortCaptions ? Between(line, 0, columns.firstBar) : Between(line, columns.firstBar + 1, columns.secondBar);
-        std::string hint = showNumbers ? fmt::format("({})", labels.size() + 1) : "";
-        hint += Between(line, columns.secondBar + 1, line.size());
-        labels.push_back({std::string(caption), hint});
+    for (const std::string& line : lines) {
+        labels.push_back(ShownLabel(line, columns, sign * static_cast<int>(labels.size() + 1), showNumbers));
     }
     return labels;
+}
+
+std::vector<std::string> LinesOf(std::string_view content) {
+    std::vector<std::string> lines;
+    for (const std::string_view line : SplitLines(content)) lines.emplace_back(line);
+    return lines;
 }
 
 std::optional<LabelFiles>& Loaded() {
@@ -96,8 +115,110 @@ FilePath GetLabelFile2Name() { return LabelFile(msg::SecondLabelFile); }
 void LoadLabelFiles() {
     const std::string first = ReadFile(GetLabelFileName()).value_or("");
     const std::string second = ReadFile(GetLabelFile2Name()).value_or("");
-    const Columns columns = ColumnsOf(first);
-    Loaded() = LabelFiles{ReadLabels(first, columns), ReadLabels(second, columns)};
+    LabelFiles files{.firstLines = LinesOf(first), .secondLines = LinesOf(second), .columns = ColumnsOf(first)};
+    files.first = ReadLabels(files.firstLines, files.columns, 1);
+    files.second = ReadLabels(files.secondLines, files.columns, -1);
+    Loaded() = std::move(files);
+}
+
+namespace {
+
+LabelFiles& Files() {
+    if (!Loaded()) LoadLabelFiles();
+    return *Loaded();
+}
+
+// The line of a label and its shown form, which are made when the file has none yet.
+std::pair<std::string&, LabelTexts&> LineOf(LabelFiles& files, int number) {
+    auto& lines = number > 0 ? files.firstLines : files.secondLines;
+    auto& shown = number > 0 ? files.first : files.second;
+    const auto index = static_cast<std::size_t>(std::llabs(number) - 1);
+    if (lines.size() <= index) lines.resize(index + 1);
+    if (shown.size() <= index) shown.resize(index + 1);
+    return {lines[index], shown[index]};
+}
+
+Result<> WriteLines(const FilePath& file, const std::vector<std::string>& lines) {
+    std::string content;
+    for (const std::string& line : lines) content += line + "\r\n";
+    return WriteFile(file, content);
+}
+
+}  // namespace
+
+Signal<int>& LabelTextChanged() {
+    static Signal<int> changed;
+    return changed;
+}
+
+void SetLabelText(int number, std::string_view shortCaption, std::string_view longCaption, std::string_view hint) {
+    if (number == 0) return;
+    LabelFiles& files = Files();
+    const Columns columns = files.columns;
+    const auto fitted = [](std::string_view caption, std::size_t width) {
+        return strpad(caption.substr(0, width), width);
+    };
+    auto [line, shown] = LineOf(files, number);
+    line = fitted(shortCaption, columns.firstBar) + "|" +
+           fitted(longCaption, columns.secondBar - columns.firstBar - 1) + "|" + std::string(hint);
+    shown = ShownLabel(line, columns, number);
+    LabelTextChanged()(number);
+}
+
+int LabelColumnWidth(LabelColumn column) {
+    const Columns columns = Files().columns;
+    switch (column) {
+    case LabelColumn::ShortCaption: return static_cast<int>(columns.firstBar);
+    case LabelColumn::LongCaption: return static_cast<int>(columns.secondBar - columns.firstBar - 1);
+    }
+    return 0;
+}
+
+bool SetLabelColumnWidth(LabelColumn column, int width) {
+    const int old = LabelColumnWidth(column);
+    if (width == old || width < 0) return false;
+    LabelFiles& files = Files();
+    const std::size_t start = column == LabelColumn::ShortCaption ? 0 : files.columns.firstBar + 1;
+    const std::size_t end = start + static_cast<std::size_t>(old);  // where the column's bar stands
+    const int change = width - old;
+    for (auto* lines : {&files.firstLines, &files.secondLines}) {
+        for (std::string& line : *lines) {
+            if (line.size() < end) continue;
+            if (change > 0) {
+                line.insert(end, static_cast<std::size_t>(change), ' ');
+            } else {
+                line.erase(end - static_cast<std::size_t>(-change), static_cast<std::size_t>(-change));
+            }
+        }
+    }
+    if (column == LabelColumn::ShortCaption) files.columns.firstBar += change;
+    files.columns.secondBar += change;
+    files.first = ReadLabels(files.firstLines, files.columns, 1);
+    files.second = ReadLabels(files.secondLines, files.columns, -1);
+    return true;
+}
+
+LabelRow LabelRowOf(int number, std::string_view title) {
+    LabelFiles& files = Files();
+    const auto& lines = number > 0 ? files.firstLines : files.secondLines;
+    const auto index = static_cast<std::size_t>(std::llabs(number) - 1);
+    const std::string_view line = number != 0 && index < lines.size() ? std::string_view(lines[index]) : "";
+    return {number, std::string(LongCaption(line, files.columns)), std::string(ShortCaption(line, files.columns)),
+            LblGetHint(Label{number, "", "", ""}), std::string(title)};
+}
+
+std::vector<LabelRow> AllLabelRows() {
+    LabelFiles& files = Files();
+    std::vector<LabelRow> rows;
+    rows.reserve(files.firstLines.size() + files.secondLines.size());
+    for (std::size_t n = 1; n <= files.firstLines.size(); ++n) rows.push_back(LabelRowOf(static_cast<int>(n)));
+    for (std::size_t n = 1; n <= files.secondLines.size(); ++n) rows.push_back(LabelRowOf(-static_cast<int>(n)));
+    return rows;
+}
+
+LabelFilesWritten WriteLabelFiles() {
+    const LabelFiles& files = Files();
+    return {WriteLines(GetLabelFileName(), files.firstLines), WriteLines(GetLabelFile2Name(), files.secondLines)};
 }
 
 }  // namespace zk

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/files/file_path.h"
 #include "base/message.h"
+#include "base/result.h"
+#include "base/signal.h"
 
 namespace zk {
 
@@ -25,5 +28,36 @@ FilePath GetLabelFile2Name();
 
 // Reads both files and the settings for them, or reads them again. A file that cannot be read holds no labels.
 void LoadLabelFiles();
+
+// Editing the loaded files, for the label file editor. The two caption columns are as wide in both files.
+enum class LabelColumn { ShortCaption = 0, LongCaption = 1 };
+
+// Label n's line gets the captions, each filled or cut to its column, and the hint.
+void SetLabelText(int number, std::string_view shortCaption, std::string_view longCaption, std::string_view hint);
+// Says which label changed, so that the keys that show it can follow.
+Signal<int>& LabelTextChanged();
+
+int LabelColumnWidth(LabelColumn column);
+// Widens or narrows the column in every line of both files, at its end. False when the width stays as it is.
+bool SetLabelColumnWidth(LabelColumn column, int width);
+
+struct LabelRow {
+    int number = 0;
+    std::string longCaption, shortCaption, hint;
+    std::string title;  // of the menu, where the row belongs to the one shown
+
+    bool operator==(const LabelRow&) const = default;
+};
+// Every line of the first file, then every line of the second.
+std::vector<LabelRow> AllLabelRows();
+LabelRow LabelRowOf(int number, std::string_view title = {});
+
+// The lines as they are held, without what is added for showing them. True only when both files were written.
+struct LabelFilesWritten {
+    Result<> first, second;
+
+    bool Whole() const { return first && second; }
+};
+LabelFilesWritten WriteLabelFiles();
 
 }  // namespace zk

@@ -10,6 +10,10 @@ inline constexpr Msg SecondLabelFile{88, "ZdrkWin3.zlb", Msg::Data};
 
 inline constexpr Msg NotAvailable{9000, "Not available in this version: "};
 
+// Joined with the file's name.
+inline constexpr Msg LabelFileSaved{9812, "Label file saved to "};
+inline constexpr Msg LabelFileNotSaved{9813, "ERROR - Unable to save label file to "};
+
 // These end a sentence that is put together from parts.
 inline constexpr Msg FullStop{924, "."};
 inline constexpr Msg EndAfterName{278, "."};

@@ -148,7 +148,8 @@ inline constexpr C Main3d = ToolOf(106), Entity3d = ToolOf(107), Shading = ToolO
 inline constexpr C RunMacro = ToolOf(116), MacroCommand = ToolOf(117), OpenTemplate = ToolOf(118), Undo = ToolOf(119),
                    Redo = ToolOf(120), ClipboardPaste = ToolOf(122), Cut = ToolOf(123), ClipboardCopy = ToolOf(124),
                    ClipboardSelect = ToolOf(125), PasteText = ToolOf(126), PasteAgain = ToolOf(131);
-inline constexpr C LayerManager = ToolOf(141), WallStyles = ToolOf(142), PlotStampText = ToolOf(144);
+inline constexpr C InsertImage = ToolOf(140), LayerManager = ToolOf(141), WallStyles = ToolOf(142),
+                   PlotStampText = ToolOf(144);
 inline constexpr C EditSymbolFields = ToolOf(161), TemplateSymbol = ToolOf(162), SymbolRotation = ToolOf(163),
                    ReplaceSymbols = ToolOf(164), SymbolScale = ToolOf(165), TemplateOptions = ToolOf(166),
                    ReportForm = ToolOf(167), SymbolAttribute = ToolOf(168), Hyperlink = ToolOf(169),

@@ -112,6 +112,23 @@ bool LblIsOn(int key) { return Draft(key).look == KeyLook::SwitchOn; }
 
 std::string GetMenuLevelText() { return ShownLabels().title; }
 
+void RelabelShownKeys(int labelNumber) {
+    if (labelNumber == 0) return;
+    const Label label{labelNumber, "", "", ""};
+    const auto relabel = [&](std::array<KeyLabel, FunctionKeyCount>& keys) {
+        for (KeyLabel& key : keys) {
+            if (key.labelNumber != labelNumber || !key.IsShown()) continue;
+            key.caption = LblGetText(label);
+            key.hint = LblGetHint(label);
+        }
+    };
+    relabel(Keys().draft);
+    std::array<KeyLabel, FunctionKeyCount> shown = Keys().shown.keys;
+    relabel(shown);
+    Show(Keys().shown.keys, shown);
+    if (GetMenuTitleTag() == labelNumber) wrtlvl(LblGetText(label), labelNumber);
+}
+
 int GetMenuTitleTag() { return ShownLabels().titleTag; }
 
 void SyncToggleLbls() {

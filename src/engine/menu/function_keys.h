@@ -71,6 +71,8 @@ int GetMenuTitleTag();
 
 // After a switch has been changed elsewhere: the keys that show it follow.
 void SyncToggleLbls();
+// After a label's texts have changed: the keys that show it, and the title if it is that label, follow.
+void RelabelShownKeys(int labelNumber);
 
 // Around an interposed command.
 TSavedLabels SaveLblState();

@@ -173,7 +173,7 @@ MenuItem InsertMenu() {
         CodeItem("mInsertSKP", mnu::InsertSketchUp, cmd::InsertSketchUp),
         Separator(),
         CodeItem("mInsertText", mnu::InsertText, cmd::ColumnText),
-        UnavailableItem("mInsPic", mnu::InsertImage),
+        CodeItem("mInsPic", mnu::InsertImage, tool::InsertImage),
         UnavailableItem("mInsertStamp", mnu::PlotStamp),
     };
     return Submenu("mInsert", mnu::Insert, std::move(items));

@@ -38,6 +38,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "text/hatch/messages.h"
 #include "text/hatch/states.h"
+#include "text/ui/pattern_manager.h"
 
 namespace zk {
 namespace {
@@ -128,7 +129,10 @@ private:
     Menu BoundaryKeys() {
         Menu menu(lbl::Hatch);
         if (!removing_) {
-            menu.Act(Key::F7, lbl::PatternManager, [] { NotAvailable(LblGetText(lbl::PatternManager)); });
+            menu.Act(Key::F7, lbl::PatternManager, [] {
+                RunHatchPatternManager(CurrentDrawing());
+                ShowHatchStatus();
+            });
             menu.Act(Key::F8, lbl::DrawBoundary, [this] { StartDrawing(); });
             menu.Act(
                 Key::F9, lbl::HatchAssociative, [] { ToggleAssociative(); }, SwitchLook(IsAssociative()));

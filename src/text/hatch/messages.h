@@ -54,6 +54,32 @@ inline constexpr Msg HatchFollowsAngleOff{4652, "New hatches keep their angle wh
 inline constexpr Msg HatchFollowsScaleOn{4653, "New hatches grow with their boundary."};
 inline constexpr Msg HatchFollowsScaleOff{4654, "New hatches keep their scale when their boundary grows."};
 
+// The hatch pattern manager
+inline constexpr Msg PatternManagerTitle{4465, "Hatch Patterns"};
+inline constexpr Msg DrawingPatterns{4463, "In this drawing|The hatch patterns that the drawing holds"};
+inline constexpr Msg LibraryPatterns{4464, "In the library|The pattern files that can be loaded"};
+inline constexpr Msg ReloadPattern{4468, "Reload|Read the chosen pattern again from its file"};
+inline constexpr Msg LoadPatterns{4469, "Load|Load the chosen files into the drawing"};
+inline constexpr Msg PatternsOk{4467, "OK|Apply the changes and close"};
+inline constexpr Msg PatternsApply{4539, "Apply|Apply the changes to the drawing"};
+inline constexpr Msg PatternsCancel{4540, "Cancel|Close without applying the changes"};
+inline constexpr Msg SavePattern{4466, "Save|Write the chosen pattern to the library"};
+inline constexpr Msg SavePatternAs{4518, "Save As...|Write the chosen pattern to a file of your choice"};
+inline constexpr Msg PatternScaleCaption{4471, "Scale:|The scale at which new hatches of the pattern start"};
+inline constexpr Msg PatternAngleCaption{4472, "Angle:|The angle at which new hatches of the pattern start"};
+inline constexpr Msg PatternDisplayScaleCaption{
+    4473, "Preview at:|The scale of the drawing's list at which the pattern is previewed"};
+inline constexpr Msg ConvertOldPatterns{4516, "Convert...|Make a library file of each pattern of an old pattern file"};
+inline constexpr Msg PurgePatterns{5217, "Purge|Remove the patterns that nothing in the drawing uses"};
+inline constexpr Msg TheHatchPattern{4560, "The drawing holds the hatch pattern "};  // joined with LoadReplaces
+inline constexpr Msg ReallyPurgePatterns{5215, "Remove every hatch pattern that no hatch or style uses?"};
+inline constexpr Msg OldPatternTitle{4514, "Convert an Old Pattern File"};
+inline constexpr Msg OldPatternExt{4515, "pat", Msg::Data};
+inline constexpr Msg OldPatternFilter{4513, "Old pattern files (*.pat)"};
+inline constexpr Msg SavePatternTitle{4537, "Save Hatch Pattern As"};
+inline constexpr Msg PatternFileExt{4538, "zhp", Msg::Data};
+inline constexpr Msg PatternFilter{4536, "Hatch patterns (*.zhp)"};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {

@@ -1,0 +1,8 @@
+// The spell check of drawing texts.
+#pragma once
+
+namespace zk {
+
+void RegisterSpellCheck();
+
+}  // namespace zk

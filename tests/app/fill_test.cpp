@@ -1,0 +1,181 @@
+// Filling and unfilling closed entities with the fill tool, its dialog, and images placed from files.
+#include <gmock/gmock.h>
+
+#include <QImage>
+#include <QWidget>
+#include <fstream>
+
+#include "base/text/code_page.h"
+#include "driver/driver.h"
+#include "geometry/matrix.h"
+#include "kernel/model/fills/fill.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+class Filling : public Test {
+protected:
+    Filling() {
+        app.Menu("mPolyline");
+        app.Pick({0, 0}).Pick({4, 0}).Pick({4, 4}).Pick({0, 4}).Key("Shift+F10").Key("Shift+F10");
+        app.Line({6, 0}, {10, 0});
+    }
+
+    // The fill tool is reached from the hatch command.
+    void StartFill() { app.Menu("mHatch").Key("Shift+F6"); }
+    void SelectAll() { app.Key("F3").Pick({-1, -1}).Pick({11, 5}); }
+
+    std::vector<std::optional<TAttribRec>> Fills() const {
+        std::vector<std::optional<TAttribRec>> fills;
+        for (const TEntityRec& ent : app.Entities()) fills.push_back(FindFillAttribute(ent));
+        return fills;
+    }
+    TFillRec& Current() const { return CurrentFill(CurrentDrawing()); }
+
+    Driver app;
+};
+
+MATCHER_P(IsFill, name, "") { return arg && EqualNoCase(arg->name.view(), name); }
+MATCHER(NoFill, "") { return !arg.has_value(); }
+
+TEST_F(Filling, FillsOnlyClosedEntitiesAndRemoveModeTakesFillsAndImagesOff) {
+    StartFill();
+    EXPECT_EQ(app.MenuTitle(), "Solid Fill");
+    SelectAll();
+    EXPECT_THAT(Fills(), ElementsAre(IsFill(FillAttrib), NoFill()));
+    const TZKFillData data = TZKFillData::CreateFromText(Fills()[0]->text.view());
+    EXPECT_EQ(data.fillColour, 1);
+    EXPECT_EQ(data.pattern, 0);
+
+    app.Press("Remove Fills");
+    EXPECT_EQ(app.Caption(8), "");  // the other keys are gone in remove mode
+    SelectAll();
+    EXPECT_THAT(Fills(), Each(NoFill()));
+    app.Key("Shift+F10");
+
+    app.Undo();
+    EXPECT_THAT(Fills(), ElementsAre(IsFill(FillAttrib), NoFill()));
+    app.Undo();
+    EXPECT_THAT(Fills(), Each(NoFill()));
+}
+
+TEST_F(Filling, DialogEditsTheCurrentFillAndCancelLeavesIt) {
+    Current().fillColour = 5;
+    StartFill();
+    app.InDialog([](OpenDialog& dialog) {
+        EXPECT_FALSE(dialog.IsEnabled("Pattern colour"));
+        dialog.Set("Pattern", "Cross");
+        EXPECT_TRUE(dialog.IsEnabled("Pattern colour"));
+        dialog.Click("FillColourFromEntity");
+        EXPECT_FALSE(dialog.Control("FillColour").isVisible());
+        dialog.Shot("/tmp/fill-dialog.png");
+    });
+    app.Press("Fill Settings");
+    EXPECT_EQ(Current().pattern, FillPattern::Cross);
+    EXPECT_TRUE(Current().fillColourFromEntity);
+    EXPECT_EQ(Current().fillColour, 5);
+
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Click("Fill with an image");
+        EXPECT_FALSE(dialog.IsChecked("Fill with a colour or pattern"));
+        EXPECT_FALSE(dialog.IsEnabled("Pattern"));
+        EXPECT_TRUE(dialog.IsEnabled("ImageFile"));
+        dialog.Cancel();
+    });
+    app.Press("Fill Settings");
+    EXPECT_FALSE(Current().isImage);
+    EXPECT_EQ(app.MenuTitle(), "Solid Fill");
+
+    SelectAll();
+    const TZKFillData data = TZKFillData::CreateFromText(Fills()[0]->text.view());
+    EXPECT_EQ(data.fillColour, EntityColour);
+    EXPECT_EQ(data.pattern, static_cast<int>(FillPattern::Cross));
+    app.Key("Shift+F10");
+}
+
+TEST_F(Filling, DrawnOutlinesAreFilledAndTheDisplaySwitchesComeBack) {
+    TDrawingVars& vars = CurrentDrawing().Vars();
+    vars.display.fills = false;
+    vars.display.images = false;
+    StartFill();
+    EXPECT_TRUE(vars.display.fills);
+    EXPECT_TRUE(vars.display.images);
+
+    app.Key("F10");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("The outline of new fills is shown."));
+    app.Key("F6");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("hidden."));
+    app.Key("Shift+F10").Key("F8");
+    app.Pick({20, 0}).Pick({24, 0}).Pick({24, 4}).Key("Shift+F10");
+    ASSERT_THAT(Fills(), SizeIs(3));
+    EXPECT_THAT(Fills()[2], IsFill(FillAttrib));
+    EXPECT_FALSE(Fills()[2]->visible);
+    EXPECT_EQ(app.Entities()[2].kind, EntityKind::Polyline);
+    app.Key("Shift+F10").Key("Shift+F10").Key("Shift+F10");
+
+    EXPECT_FALSE(vars.display.fills);
+    EXPECT_FALSE(vars.display.images);
+    app.Undo();
+    EXPECT_THAT(app.Entities(), SizeIs(2));
+}
+
+class PlacingImages : public Test {
+protected:
+    PlacingImages() {
+        QImage picture(200, 100, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        picture.save(QString::fromStdString(app.PathOf("wide.png").string()));
+    }
+
+    std::vector<Point> Corners() const {
+        std::vector<Point> corners;
+        const TEntityRec ent = app.Entities().back();
+        for (const TPolyvertRec& vertex : Vertices(ent)) corners.push_back(xform_pnt(vertex.point, ent.matrix));
+        return corners;
+    }
+
+    Driver app;
+};
+
+TEST_F(PlacingImages, KeepsTheImagesProportionsUnlessToldNotTo) {
+    app.ChooseFile("wide.png").Menu("mInsPic");
+    EXPECT_EQ(app.MenuTitle(), "Image Fill");
+    app.Pick({0, 0}).Pick({10, 10});
+    ASSERT_THAT(app.Entities(), SizeIs(1));
+    const TEntityRec first = app.Entities().back();
+    EXPECT_THAT(FindFillAttribute(first), IsFill(ProportionalImageAttrib));
+    EXPECT_THAT(Corners(), ElementsAre(Point{0, 0}, Point{0, 5 * 32}, Point{10 * 32, 5 * 32}, Point{10 * 32, 0}));
+    EXPECT_TRUE(CurrentFill(CurrentDrawing()).isImage);
+    EXPECT_THAT(CurrentFill(CurrentDrawing()).imageFile.view(), EndsWith("wide.png"));
+
+    app.ChooseFile("wide.png").Menu("mInsPic");
+    app.Pick({20, 0}).Pick({20, 10});  // straight above: refused, and the first corner is asked again
+    EXPECT_THAT(app.Entities(), SizeIs(1));
+    EXPECT_EQ(app.MessageLine(), "Click a corner of the image.");
+    app.Pick({20, 0}).Key("Shift+F10");  // forgets the first corner
+    EXPECT_EQ(app.MessageLine(), "Click a corner of the image.");
+    app.Key("F10").Pick({20, 0}).Pick({30, 10});
+    EXPECT_THAT(FindFillAttribute(app.Entities().back()), IsFill(StretchedImageAttrib));
+    EXPECT_THAT(Corners(), Contains(Point{30 * 32, 10 * 32}));
+
+    app.Undo();
+    EXPECT_THAT(app.Entities(), SizeIs(1));
+}
+
+TEST_F(PlacingImages, AnImageOfNoReadableSizeEndsTheCommandAndSaysSo) {
+    std::ofstream(app.PathOf("broken.png")) << "not a picture";
+    CurrentFill(CurrentDrawing()).keepAspect = true;
+    app.ChooseFile("broken.png").Menu("mInsPic");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("cannot be read"));
+    EXPECT_FALSE(CurrentFill(CurrentDrawing()).keepAspect);
+    EXPECT_THAT(app.Entities(), IsEmpty());
+    EXPECT_NE(app.MenuTitle(), "Image Fill");
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,0 +1,105 @@
+// The hatch pattern manager, opened from the hatch command: loading, editing, saving and purging patterns.
+#include <gmock/gmock.h>
+
+#include <QListWidget>
+
+#include "base/files/file_system.h"
+#include "driver/driver.h"
+#include "geometry/angles.h"
+#include "kernel/model/hatches/pattern_files.h"
+#include "kernel/model/hatches/patterns.h"
+#include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+constexpr std::string_view Internal = "In this drawing", External = "In the library";
+
+class PatternManaging : public Test {
+protected:
+    PatternManaging() { app.Menu("mHatch"); }
+    ~PatternManaging() override { app.Key("Shift+F10"); }
+
+    void Manage(std::function<void(OpenDialog&)> user) { app.InDialog(std::move(user)).Key("F7"); }
+    static bool Holds(std::string_view name) { return HatchPatternExists(CurrentDrawing(), name); }
+
+    Driver app;
+};
+
+TEST_F(PatternManaging, LoadTakesEffectOnApplyAndCancelLeavesTheDrawingAsItWas) {
+    Manage([](OpenDialog& dialog) {
+        dialog.Set(External, "brick").Click("Load");
+        EXPECT_FALSE(Holds("brick"));
+        EXPECT_FALSE(dialog.IsEnabled("Save"));
+        dialog.Cancel();
+    });
+    EXPECT_FALSE(Holds("brick"));
+
+    Manage([](OpenDialog& dialog) {
+        dialog.Set(External, "brick").Click("Load").Click("Apply");
+        EXPECT_TRUE(Holds("brick"));
+        EXPECT_TRUE(dialog.IsEnabled("Save"));
+        EXPECT_TRUE(dialog.IsEnabled("Save As"));
+        dialog.Shot("/tmp/pattern-manager.png");
+    });
+    // OK makes the selected pattern the one that new hatches use.
+    EXPECT_EQ(CurrentDrawing().Vars().hatch.pattern, "brick");
+}
+
+TEST_F(PatternManaging, TypedValuesFallBackToTheirDefaultsAndAnglesAreReadAsDegrees) {
+    (void)LoadHatchPattern(CurrentDrawing(), "brick");
+    Manage([](OpenDialog& dialog) {
+        dialog.Set(Internal, "brick").Set("Scale", "").Set("Angle", "30");
+        EXPECT_FALSE(dialog.IsEnabled("Save"));  // until it is applied
+        dialog.Click("Apply");
+        EXPECT_TRUE(dialog.IsEnabled("Save"));
+        dialog.Set("Angle", "");
+    });
+    const std::optional<THatchHeader> brick = FindHatchPattern(CurrentDrawing(), "brick");
+    ASSERT_TRUE(brick);
+    EXPECT_DOUBLE_EQ(brick->defaults.scale, 200);
+    EXPECT_DOUBLE_EQ(brick->defaults.angle, 0);
+
+    Manage([](OpenDialog& dialog) { dialog.Set(Internal, "brick").Set("Scale", "abc").Set("Angle", "30"); });
+    EXPECT_NEAR(FindHatchPattern(CurrentDrawing(), "brick")->defaults.angle, radians(30), 1e-9);
+    EXPECT_DOUBLE_EQ(FindHatchPattern(CurrentDrawing(), "brick")->defaults.scale, 200);
+}
+
+TEST_F(PatternManaging, SavingUnderANewNameListsAndSelectsItAndReloadReadsTheFileAgain) {
+    Drawing& drawing = CurrentDrawing();
+    ASSERT_TRUE(LoadHatchPattern(drawing, "brick"));
+    std::optional<THatchHeader> brick = FindHatchPattern(drawing, "brick");
+    ASSERT_TRUE(RenameHatchPattern(*brick, "mybrick"));
+    Manage([](OpenDialog& dialog) {
+        dialog.Set(Internal, "mybrick").Click("Save");
+        const auto& library = static_cast<QListWidget&>(dialog.Control(External));
+        ASSERT_EQ(library.selectedItems().size(), 1);
+        EXPECT_EQ(library.selectedItems().front()->text(), "mybrick");
+        dialog.Set("Scale", "7").Click("Apply").Click("Reload").Click("Apply");
+        EXPECT_EQ(dialog.Text("Scale"), "1.0");  // the file's
+    });
+    EXPECT_TRUE(FileExists(HatchPatternLibrary().FileOf("mybrick")));
+    EXPECT_DOUBLE_EQ(FindHatchPattern(drawing, "mybrick")->defaults.scale, 1);
+
+    app.Answer(Button::No);
+    Manage([](OpenDialog& dialog) { dialog.Set(Internal, "mybrick").Set("Scale", "9").Click("Apply").Click("Save"); });
+    EXPECT_THAT(app.TakeBoxes(), ElementsAre(HasSubstr("mybrick.zhp exists already")));
+    EXPECT_EQ(ReadHatchPatternFile(HatchPatternLibrary().FileOf("mybrick"))->defaults.scale, 1);
+}
+
+TEST_F(PatternManaging, PurgeRemovesWhatNothingUses) {
+    (void)LoadHatchPattern(CurrentDrawing(), "brick");
+    app.Answer(Button::Yes);
+    Manage([](OpenDialog& dialog) {
+        EXPECT_TRUE(dialog.IsEnabled("Purge"));
+        dialog.Click("Purge");
+        EXPECT_FALSE(dialog.IsEnabled("Purge"));
+    });
+    EXPECT_FALSE(Holds("brick"));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -6,6 +6,7 @@
 #include "text/command/states.h"
 #include "text/hatch/states.h"
 #include "text/linetypes/line_styles.h"
+#include "text/objects/placement_state.h"
 #include "text/objects/text_object.h"
 
 namespace zk {
@@ -14,6 +15,7 @@ void RegisterText() {
     RegisterEntClass({EntityKind::PlainText, MakeObject<TZKPlainText>, msg::ClassPlainText, StateId::PlainText});
     RegisterEntClass({EntityKind::RichText, MakeObject<TZKRTFText>, msg::ClassRichText, StateId::RichText});
     RegisterTextCommand();
+    RegisterTextObjectPlacement();
     RegisterTextSettings();
     RegisterFontName();
     RegisterLineStyles();

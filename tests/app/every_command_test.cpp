@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "arch/objects/arch_object.h"
@@ -165,6 +166,10 @@ const Script Lettering[] = {
     {"AlignedText", StateId::Text, {ShiftF5, F9, O, East, "Hall\r"}},
     {"FittedText", StateId::Text, {ShiftF5, F10, O, East, North, "Hall\r"}},
     {"LineStyleColour", StateId::LineType, {ShiftF7, F5}},
+    {.name = "PlainTextObject",
+     .command = StateId::PlainText,
+     .inputs = {O, East},
+     .dialog = [](OpenDialog& dialog) { dynamic_cast<QTextEdit&>(dialog.Control("Editor")).insertPlainText("Hall"); }},
 };
 
 const Script Dimensioning[] = {

@@ -3,6 +3,7 @@
 #include "engine/machine/state_id.h"
 #include "kernel/model/objects/class_registry.h"
 #include "kernel/model/objects/messages.h"
+#include "text/columns/column_text.h"
 #include "text/command/states.h"
 #include "text/hatch/states.h"
 #include "text/linetypes/line_styles.h"
@@ -16,6 +17,7 @@ void RegisterText() {
     RegisterEntClass({EntityKind::RichText, MakeObject<TZKRTFText>, msg::ClassRichText, StateId::RichText});
     RegisterTextCommand();
     RegisterTextObjectPlacement();
+    RegisterColumnText();
     RegisterTextSettings();
     RegisterFontName();
     RegisterLineStyles();

@@ -1,0 +1,27 @@
+// The command that places lines of text from outside the drawing as texts, a text to a cell, in aligned columns.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/files/file_path.h"
+#include "base/message.h"
+
+namespace zk {
+
+enum class ColumnTextSource : std::uint8_t { File, Clipboard, Lines };
+
+// The record of StateId::PlaceTextBlock.
+struct TextInArgs {
+    ColumnTextSource source = ColumnTextSource::Clipboard;
+    FilePath file;                   // of ColumnTextSource::File
+    std::vector<std::string> lines;  // of ColumnTextSource::Lines
+    Label title;
+};
+
+// The clipboard's text, a line each.
+std::vector<std::string> GetClipboardTextLines();
+
+void RegisterColumnText();
+
+}  // namespace zk

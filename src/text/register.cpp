@@ -9,6 +9,7 @@
 #include "text/linetypes/line_styles.h"
 #include "text/objects/placement_state.h"
 #include "text/objects/text_object.h"
+#include "text/styles/style_library_state.h"
 
 namespace zk {
 
@@ -18,6 +19,7 @@ void RegisterText() {
     RegisterTextCommand();
     RegisterTextObjectPlacement();
     RegisterColumnText();
+    RegisterTextStyleLibrary();
     RegisterTextSettings();
     RegisterFontName();
     RegisterLineStyles();

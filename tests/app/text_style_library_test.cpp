@@ -13,7 +13,7 @@ TextVars& Settings() { return CurrentDrawing().Vars().text; }
 
 std::vector<std::string> Kept() {
     std::vector<std::string> names;
-    for (const LibraryStyle& style : ParseStyleLibrary(ReadFile(StyleLibraryFile()).value_or({})))
+    for (const LibraryStyle& style : ParseStyleLibrary(ReadFile(StyleFileName()).value_or({})))
         names.push_back(style.nameLine);
     return names;
 }
@@ -23,7 +23,7 @@ TEST(TextStyleLibrary, KeepsUsesShowsAndDeletesNamedLettering) {
     app.Press("Text").Press("Text Styles");
     EXPECT_EQ(app.MessageLine(), "Make a new, empty text style library?");
     app.Press("Yes");
-    EXPECT_TRUE(FileExists(StyleLibraryFile()));
+    EXPECT_TRUE(FileExists(StyleFileName()));
 
     Settings().size = 144;
     Settings().lineFactor = 1.5;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/search/mode.h"
 #include "kernel/model/texts/text_box.h"
 #include "text/support/paragraphs.h"
 
@@ -62,6 +64,14 @@ TEST_F(ColumnarText, WrapsLongLinesAtTheirLastBlankOrAtTheLength) {
         WrapTextLines(lines, wrap);
         EXPECT_EQ(lines, wrapped) << wrap;
     }
+}
+
+TEST_F(ColumnarText, GivesTheLinesOfTheTextsAndParagraphsOfASelection) {
+    TEntityRec text = Text("Kitchen");
+    AddEntityToLayer(text, CurrentDrawing().Vars().style, CurrentDrawing().Vars().layers.current);
+    AddParagraph(EntityKind::PlainText, "{Dining\\Pand hall}", {0, 500}, [](TZKRTFText&) {});
+    AddParagraph(EntityKind::RichText, "{Rich}", {0, 900}, [](TZKRTFText&) {});
+    EXPECT_THAT(SelectionTextToLines(mode_init(CurrentDrawing())), ElementsAre("Kitchen", "Dining", "and hall"));
 }
 
 }  // namespace

@@ -27,15 +27,15 @@ TEST_F(StyleLibrary, ReadsItsEntriesAndFindsThemByTheNameBeforeAComma) {
         "stray\r\n>TITLE\r\n192\r\nfew\r\n";
     const auto styles = ParseStyleLibrary(file);
     ASSERT_THAT(NameLines(styles), ElementsAre("*LABELS,o", ">TITLE"));
-    EXPECT_EQ(FindLibraryStyle(styles, "labels"), 0u);
-    EXPECT_EQ(FindLibraryStyle(styles, "Title"), 1u);
-    EXPECT_EQ(FindLibraryStyle(styles, "LABEL"), std::nullopt);
+    EXPECT_EQ(FindStyle(styles, "labels"), 0u);
+    EXPECT_EQ(FindStyle(styles, "Title"), 1u);
+    EXPECT_EQ(FindStyle(styles, "LABEL"), std::nullopt);
 
-    const LibraryLettering labels = ReadLibraryStyle(styles[0]);
+    const LibraryLettering labels = ReadStyleRecord(styles[0]);
     EXPECT_THAT(std::tuple(*labels.size, *labels.weight, *labels.spacing, *labels.font, *labels.onPaper),
                 FieldsAre(96, 2, 1.5, "RomanC", true));
     // A value that does not read, and those that are missing, leave their settings alone.
-    const LibraryLettering title = ReadLibraryStyle(styles[1]);
+    const LibraryLettering title = ReadStyleRecord(styles[1]);
     EXPECT_EQ(title.size, 192);
     EXPECT_EQ(title.angle, std::nullopt);
     EXPECT_EQ(title.font, std::nullopt);
@@ -45,7 +45,7 @@ TEST_F(StyleLibrary, ReadsItsEntriesAndFindsThemByTheNameBeforeAComma) {
     const std::string written = WriteStyleLibrary(styles);
     EXPECT_THAT(written, Not(HasSubstr("note")));
     EXPECT_EQ(NameLines(ParseStyleLibrary(written)), NameLines(styles));
-    EXPECT_EQ(ReadLibraryStyle(ParseStyleLibrary(written)[0]).font, "RomanC");
+    EXPECT_EQ(ReadStyleRecord(ParseStyleLibrary(written)[0]).font, "RomanC");
 }
 
 TEST_F(StyleLibrary, ANewStyleReplacesOneOfItsNameInAnyCaseEvenInAFullLibrary) {
@@ -57,7 +57,7 @@ TEST_F(StyleLibrary, ANewStyleReplacesOneOfItsNameInAnyCaseEvenInAFullLibrary) {
     const auto replaced = AddLibraryStyle(styles, Style("s105", FontKind::Shx, 48));
     ASSERT_TRUE(replaced);
     EXPECT_THAT(*replaced, SizeIs(LibraryCapacity));
-    EXPECT_EQ(ReadLibraryStyle((*replaced)[*FindLibraryStyle(*replaced, "S105")]).size, 48);
+    EXPECT_EQ(ReadStyleRecord((*replaced)[*FindStyle(*replaced, "S105")]).size, 48);
 
     // The other kind of font is another style, sorted by its marker.
     const auto both = AddLibraryStyle({Style("ABC")}, Style("abc", FontKind::TrueType));
@@ -65,7 +65,7 @@ TEST_F(StyleLibrary, ANewStyleReplacesOneOfItsNameInAnyCaseEvenInAFullLibrary) {
 
     // Only 59 can be listed on the keys; the sixtieth is found by typing it.
     EXPECT_THAT(LibraryStyleNames(styles), SizeIs(ListedStyles));
-    EXPECT_EQ(FindLibraryStyle(styles, "S159"), 59u);
+    EXPECT_EQ(FindStyle(styles, "S159"), 59u);
 }
 
 TEST_F(StyleLibrary, ASizeOnPaperFollowsTheRatioOfTheScalesUnlessItsFactorIsNone) {

@@ -287,7 +287,7 @@ class TextFileState final : public Command {
                 return std::nullopt;
             }
             TextInArgs place{.source = ColumnTextSource::File, .file = *answer.name, .title = lbl::TextFromFile};
-            return Ask(StateId::PlaceTextBlock, std::move(place), [](TextInArgs&) { return Next::Return(); });
+            return callTextIn(std::move(place), [](TextInArgs&) { return Next::Return(); });
         });
     }
 };

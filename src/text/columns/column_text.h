@@ -6,6 +6,7 @@
 
 #include "base/files/file_path.h"
 #include "base/message.h"
+#include "engine/command.h"
 
 namespace zk {
 
@@ -18,6 +19,11 @@ struct TextInArgs {
     std::vector<std::string> lines;  // of ColumnTextSource::Lines
     Label title;
 };
+
+// Starts the placement, as other commands and macros do.
+inline Next callTextIn(TextInArgs args, Action<TextInArgs&> then = {}) {
+    return Ask(StateId::PlaceTextBlock, std::move(args), std::move(then));
+}
 
 // The clipboard's text, a line each.
 std::vector<std::string> GetClipboardTextLines();

@@ -18,6 +18,10 @@ constexpr int LongestLine = 255;
 // A line is never broken so early that less than this is left on it.
 constexpr std::size_t LeastKept = 5;
 constexpr double CharSpacing = 1;
+// The texts of a selection are only joined into lines, never placed: any lettering measures them.
+constexpr CellLettering SelectionLettering{.fontSlot = 0, .size = 384, .aspect = 1};
+
+std::vector<std::string> SelectionTexts(const TModeRec& selection);
 
 std::string_view WithoutLeadingBlanks(std::string_view text) { return TrimLeft(text); }
 
@@ -143,17 +147,31 @@ std::string SanitizeTextLine(std::string_view line) {
     return clean;
 }
 
+TColumnarText TColumnarText::CreateFromSelection(const TModeRec& selection) {
+    TColumnarText table(SelectionLettering, ColumnAlign::Automatic);
+    table.SetAutoLayout(false);
+    const std::vector<std::string> texts = SelectionTexts(selection);
+    for (std::size_t i = 0; i < texts.size(); ++i) table.SetCell(static_cast<int>(i) + 1, 1, texts[i]);
+    return table;
+}
+
 std::vector<std::string> SelectionTextToLines(const TModeRec& selection) {
+    return TColumnarText::CreateFromSelection(selection).Lines();
+}
+
+namespace {
+
+std::vector<std::string> SelectionTexts(const TModeRec& selection) {
     TModeRec search = selection;
     search.kinds = KindSet{EntityKind::Text, EntityKind::PlainText};
     std::vector<std::string> lines;
     ModeForEach(search, [&lines](TEntityRec& ent) {
         if (ent.kind == EntityKind::Text) {
             lines.emplace_back(ent.text.content.string);
-            return true;
+            return false;
         }
         const PlacedText* object = TextObjectOf(ent);
-        if (!object) return true;
+        if (!object) return false;
         std::string line;
         for (const TMTextObject& run : TRTFText::Parse(object->GetContent(), {}, 1, 1).runs) {
             if (run.text.starts_with(ParagraphBreak)) {
@@ -163,9 +181,11 @@ std::vector<std::string> SelectionTextToLines(const TModeRec& selection) {
             }
         }
         lines.push_back(std::move(line));
-        return true;
+        return false;
     });
     return lines;
 }
+
+}  // namespace
 
 }  // namespace zk

@@ -41,6 +41,8 @@ public:
     // Each line a row, cut into cells at its tabs. A tab that ends a line opens no further cell.
     static TColumnarText CreateFromLines(const std::vector<std::string>& lines, ColumnAlign align,
                                          const CellLettering& lettering);
+    // A row for each text and each line of a paragraph text in the selection, in one cell.
+    static TColumnarText CreateFromSelection(const TModeRec& selection);
 
     int RowCount() const { return static_cast<int>(rows_.size()); }
     int ColCount() const { return static_cast<int>(columns_.size()); }

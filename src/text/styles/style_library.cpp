@@ -78,14 +78,14 @@ std::vector<std::string> LibraryStyleNames(const std::vector<LibraryStyle>& styl
     return names;
 }
 
-std::optional<std::size_t> FindLibraryStyle(const std::vector<LibraryStyle>& styles, std::string_view name) {
+std::optional<std::size_t> FindStyle(const std::vector<LibraryStyle>& styles, std::string_view name) {
     for (std::size_t i = 0; i < styles.size(); ++i) {
         if (EqualNoCase(styles[i].Name(), name)) return i;
     }
     return std::nullopt;
 }
 
-LibraryLettering ReadLibraryStyle(const LibraryStyle& style) {
+LibraryLettering ReadStyleRecord(const LibraryStyle& style) {
     LibraryLettering lettering{.size = RealOf(style, Size),
                                .angle = RealOf(style, Angle),
                                .weight = IntegerOf(style, Weight),
@@ -131,6 +131,6 @@ double RescaledLibrarySize(const LibraryLettering& lettering, double currentFact
     return size * currentFactor / *lettering.scaleFactor;
 }
 
-FilePath StyleLibraryFile() { return GetPathDir(PathEntry::Support) / GetMsg(msg::StyleLibraryName); }
+FilePath StyleFileName() { return GetPathDir(PathEntry::Support) / GetMsg(msg::StyleLibraryName); }
 
 }  // namespace zk

@@ -44,9 +44,9 @@ std::string WriteStyleLibrary(const std::vector<LibraryStyle>& styles);
 // The names as the keys show them, of the first styles in the file.
 std::vector<std::string> LibraryStyleNames(const std::vector<LibraryStyle>& styles);
 // The first of that name, in any case; from 0.
-std::optional<std::size_t> FindLibraryStyle(const std::vector<LibraryStyle>& styles, std::string_view name);
+std::optional<std::size_t> FindStyle(const std::vector<LibraryStyle>& styles, std::string_view name);
 
-LibraryLettering ReadLibraryStyle(const LibraryStyle& style);
+LibraryLettering ReadStyleRecord(const LibraryStyle& style);
 LibraryStyle MakeLibraryStyle(std::string_view name, FontKind kind, const LibraryLettering& lettering);
 
 // A style of the same marker and name, in any case, gives way to the new one. The styles stay sorted by their name
@@ -56,6 +56,6 @@ LibraryStyle MakeLibraryStyle(std::string_view name, FontKind kind, const Librar
 // The size of a style kept on paper, at the drawing scale of now. A stored factor of 0 or less leaves it alone.
 double RescaledLibrarySize(const LibraryLettering& lettering, double currentFactor);
 
-FilePath StyleLibraryFile();
+FilePath StyleFileName();
 
 }  // namespace zk

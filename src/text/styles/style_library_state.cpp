@@ -67,9 +67,9 @@ void ShowTextSettingsMsg(const LibraryLettering& lettering, bool detail) {
 class TextStyleState final : public Command {
 public:
     TextStyleState() {
-        if (const auto text = ReadFile(StyleLibraryFile())) {
+        if (const auto text = ReadFile(StyleFileName())) {
             ShowTextSettingsMsg(CurrentLettering(), false);
-        } else if (FileExists(StyleLibraryFile())) {
+        } else if (FileExists(StyleFileName())) {
             wrterr(text.error().text);
             step_ = Step::End;
         } else {
@@ -96,7 +96,7 @@ private:
                     step_ = Step::KeepAs;
                     return;
                 }
-                Keep(typed_);
+                SaveStyle(typed_);
                 step_ = Step::Menu;
             });
         case Step::End: break;
@@ -106,7 +106,7 @@ private:
 
     std::optional<Next> CreateLibrary(bool yes) {
         if (!yes) return Next::Return();
-        if (const auto written = WriteFile(StyleLibraryFile(), {}); !written) {
+        if (const auto written = WriteFile(StyleFileName(), {}); !written) {
             wrterr(written.error().text);
             return std::nullopt;
         }
@@ -120,7 +120,7 @@ private:
     Next AskMenu() {
         const auto choose = [this](Step next, StyleAction action) {
             return [this, next, action] {
-                if (!ReadStyles()) return;
+                if (!ReadStyleNames()) return;
                 action_ = action;
                 page_ = 0;
                 step_ = next;
@@ -136,8 +136,8 @@ private:
         return AskPoint(menu, msg::ChooseLibraryAction, [](Point) {});
     }
 
-    bool ReadStyles() {
-        const auto text = ReadFile(StyleLibraryFile());
+    bool ReadStyleNames() {
+        const auto text = ReadFile(StyleFileName());
         if (!text) {
             wrterr(text.error().text);
             return false;
@@ -148,7 +148,7 @@ private:
     }
 
     // The names of the page on keys 1 to 15, and the keys that turn the pages.
-    Menu NameKeys(Label title, Action<std::string> chosen) {
+    Menu ShowStyleNameLabels(Label title, Action<std::string> chosen) {
         Menu menu(title);
         page_ = std::max(page_, 0);
         const auto first = static_cast<std::size_t>(page_);
@@ -164,11 +164,22 @@ private:
         return menu;
     }
 
+    struct ActionTexts {
+        Label level;
+        Msg prompt;
+    };
+    static ActionTexts StyleActionMessages(StyleAction action) {
+        switch (action) {
+        case StyleAction::Use: return {lbl::UseLibraryStyle, msg::ChooseStyleToUse};
+        case StyleAction::Delete: return {lbl::DeleteLibraryStyle, msg::ChooseStyleToDelete};
+        case StyleAction::Show: return {lbl::ShowLibraryStyle, msg::ChooseStyleToShow};
+        }
+        return {lbl::UseLibraryStyle, msg::ChooseStyleToUse};
+    }
+
     Next AskPick() {
-        const Msg prompts[] = {msg::ChooseStyleToUse, msg::ChooseStyleToDelete, msg::ChooseStyleToShow};
-        const Label titles[] = {lbl::UseLibraryStyle, lbl::DeleteLibraryStyle, lbl::ShowLibraryStyle};
-        const auto index = static_cast<std::size_t>(action_);
-        Menu menu = NameKeys(titles[index], [this](const std::string& name) {
+        const ActionTexts texts = StyleActionMessages(action_);
+        Menu menu = ShowStyleNameLabels(texts.level, [this](const std::string& name) {
             current_ = name;
             ApplyStyleAction();
         });
@@ -176,21 +187,21 @@ private:
             ShowCoordText({});
             step_ = Step::Menu;
         });
-        return AskString(menu, prompts[index], {.text = current_, .maxLength = int(LibraryNameLength)},
+        return AskString(menu, texts.prompt, {.text = current_, .maxLength = int(LibraryNameLength)},
                          [this](std::string typed) {
                              const std::string previous = current_;
                              current_ = typed;
-                             if (FindLibraryStyle(styles_, typed)) return ApplyStyleAction();
+                             if (FindStyle(styles_, typed)) return ApplyStyleAction();
                              wrterr(GetMsg(msg::NoStyleNamedStart) + typed + GetMsg(msg::NoStyleNamedEnd));
                              current_ = previous;
                          });
     }
 
     void ApplyStyleAction() {
-        const auto found = FindLibraryStyle(styles_, current_);
+        const auto found = FindStyle(styles_, current_);
         if (!found) return;
         const LibraryStyle& style = styles_[*found];
-        const LibraryLettering lettering = ReadLibraryStyle(style);
+        const LibraryLettering lettering = ReadStyleRecord(style);
         switch (action_) {
         case StyleAction::Use: {
             TextVars& text = Settings();
@@ -207,19 +218,19 @@ private:
             step_ = Step::Menu;
             return;
         }
-        case StyleAction::Delete: {
-            std::vector<LibraryStyle> kept = styles_;
-            kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(*found));
-            if (!Write(kept)) return;
-            ReadStyles();
-            return;
-        }
+        case StyleAction::Delete: return DeleteStyle(*found);
         case StyleAction::Show: ShowTextSettingsMsg(lettering, true); return;
         }
     }
 
+    void DeleteStyle(std::size_t index) {
+        std::vector<LibraryStyle> kept = styles_;
+        kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(index));
+        if (Write(kept)) ReadStyleNames();
+    }
+
     Next AskKeepAs() {
-        Menu menu = NameKeys(lbl::KeepLibraryStyle, [this](const std::string& name) {
+        Menu menu = ShowStyleNameLabels(lbl::KeepLibraryStyle, [this](const std::string& name) {
             typed_ = name;
             step_ = Step::Overwrite;
         });
@@ -227,26 +238,26 @@ private:
         return AskString(menu, msg::EnterStyleToKeep, {.text = typed_, .maxLength = int(LibraryNameLength)},
                          [this](std::string typed) {
                              typed_ = typed;
-                             if (FindLibraryStyle(styles_, typed)) {
+                             if (FindStyle(styles_, typed)) {
                                  step_ = Step::Overwrite;
                                  return;
                              }
-                             Keep(typed);
+                             SaveStyle(typed);
                              step_ = Step::Menu;
                          });
     }
 
-    void Keep(const std::string& name) {
-        if (!ReadStyles()) return;
+    void SaveStyle(const std::string& name) {
+        if (!ReadStyleNames()) return;
         const LibraryStyle style = MakeLibraryStyle(name, Settings().fontKind, CurrentLettering());
         auto added = AddLibraryStyle(styles_, style);
         if (!added) return wrterr(added.error().text);
-        if (Write(*added)) ReadStyles();
+        if (Write(*added)) ReadStyleNames();
     }
 
     // The library is replaced only once the new one is whole.
     static bool Write(const std::vector<LibraryStyle>& styles) {
-        const auto written = WriteFile(StyleLibraryFile(), WriteStyleLibrary(styles));
+        const auto written = WriteFile(StyleFileName(), WriteStyleLibrary(styles));
         if (!written) wrterr(written.error().text);
         return static_cast<bool>(written);
     }

@@ -209,54 +209,9 @@ private:
         return AskPoint(menu, msg::ChooseJustification, [](Point) {});
     }
 
-    // Sizes on paper stay so in texts that follow the drawing scale, and are otherwise made drawing sizes.
     void Place(Point at) {
         if (args_.source == ColumnTextSource::Clipboard) lines_ = GetClipboardTextLines();
-        if (lines_.empty()) return;
-        std::vector<std::string> lines = lines_;
-        WrapTextLines(lines, wrapLength_);
-
-        Drawing& drawing = CurrentDrawing();
-        const TextVars& text = Settings();
-        TEntityRec lettering = InitEntity(EntityKind::Text);
-        calctext(lettering);
-        const TColumnarText table = TColumnarText::CreateFromLines(
-            lines, align_,
-            {.fontSlot = lettering.text.fontSlot, .size = lettering.text.size, .aspect = lettering.text.aspect});
-
-        const lgl_addr layer = CurrentVars().layers.current;
-        StopGroupOnLayer(layer);
-        TEntityStyleRec style = CurrentVars().style;
-        style.weight = static_cast<std::uint8_t>(std::clamp(text.weight, 0, 255));
-        Point rowStart = at;
-        bool added = true;
-        for (int row = 1; row <= table.RowCount() && added; ++row) {
-            for (int column = 1; column <= table.ColCount() && added; ++column) {
-                if (BreakRequested() != Break::None) {
-                    added = false;
-                    break;
-                }
-                const std::string cell = table.GetCell(row, column);
-                if (cell.empty()) continue;
-                TEntityRec ent = InitEntity(EntityKind::Text);
-                ent.text.content.string = cell;
-                ent.text.position = rowStart;
-                calctext(ent);
-                if (text.sizeOnPaper) {
-                    if (text.scaleDependent) {
-                        ent.plotSized = true;
-                    } else {
-                        ent.text.size = ScaleByDrawingScale(drawing, ent.text.size);
-                    }
-                }
-                ent.text.position = pnt_polar(ent.text.position, ent.text.angle, table.CellOffset(row, column));
-                if (align_ == ColumnAlign::None) ent.text.flags = text.flags;
-                added = AddEntityToLayer(ent, style, layer);
-                if (added) ent_draw_dl(ent, DrawMode::Draw);
-            }
-            rowStart = TextCursorLineFeed(CurrentLettering(rowStart, {}), text.lineFactor);
-        }
-        StopGroupOnLayer(layer);
+        PlaceColumnText(lines_, at, align_, wrapLength_);
     }
 
     TextInArgs args_;
@@ -293,6 +248,54 @@ class TextFileState final : public Command {
 };
 
 }  // namespace
+
+// Sizes on paper stay so in texts that follow the drawing scale, and are otherwise made drawing sizes.
+void PlaceColumnText(std::vector<std::string> lines, Point at, ColumnAlign align, int wrapLength) {
+    if (lines.empty()) return;
+    WrapTextLines(lines, wrapLength);
+
+    Drawing& drawing = CurrentDrawing();
+    const TextVars& text = Settings();
+    TEntityRec lettering = InitEntity(EntityKind::Text);
+    calctext(lettering);
+    const TColumnarText table = TColumnarText::CreateFromLines(
+        lines, align,
+        {.fontSlot = lettering.text.fontSlot, .size = lettering.text.size, .aspect = lettering.text.aspect});
+
+    const lgl_addr layer = CurrentVars().layers.current;
+    StopGroupOnLayer(layer);
+    TEntityStyleRec style = CurrentVars().style;
+    style.weight = static_cast<std::uint8_t>(std::clamp(text.weight, 0, 255));
+    Point rowStart = at;
+    bool added = true;
+    for (int row = 1; row <= table.RowCount() && added; ++row) {
+        for (int column = 1; column <= table.ColCount() && added; ++column) {
+            if (BreakRequested() != Break::None) {
+                added = false;
+                break;
+            }
+            const std::string cell = table.GetCell(row, column);
+            if (cell.empty()) continue;
+            TEntityRec ent = InitEntity(EntityKind::Text);
+            ent.text.content.string = cell;
+            ent.text.position = rowStart;
+            calctext(ent);
+            if (text.sizeOnPaper) {
+                if (text.scaleDependent) {
+                    ent.plotSized = true;
+                } else {
+                    ent.text.size = ScaleByDrawingScale(drawing, ent.text.size);
+                }
+            }
+            ent.text.position = pnt_polar(ent.text.position, ent.text.angle, table.CellOffset(row, column));
+            if (align == ColumnAlign::None) ent.text.flags = text.flags;
+            added = AddEntityToLayer(ent, style, layer);
+            if (added) ent_draw_dl(ent, DrawMode::Draw);
+        }
+        rowStart = TextCursorLineFeed(CurrentLettering(rowStart, {}), text.lineFactor);
+    }
+    StopGroupOnLayer(layer);
+}
 
 std::vector<std::string> GetClipboardTextLines() { return LinesOf(ClipboardText()); }
 

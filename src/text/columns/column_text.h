@@ -7,6 +7,7 @@
 #include "base/files/file_path.h"
 #include "base/message.h"
 #include "engine/command.h"
+#include "text/columns/columnar_text.h"
 
 namespace zk {
 
@@ -24,6 +25,10 @@ struct TextInArgs {
 inline Next callTextIn(TextInArgs args, Action<TextInArgs&> then = {}) {
     return Ask(StateId::PlaceTextBlock, std::move(args), std::move(then));
 }
+
+// A text for each cell of the lines, the first row starting at the point, on the current layer and in the current
+// lettering, as one group. A locked layer or a break stops it; what was placed stays.
+void PlaceColumnText(std::vector<std::string> lines, Point at, ColumnAlign align, int wrapLength);
 
 // The clipboard's text, a line each.
 std::vector<std::string> GetClipboardTextLines();

@@ -6,8 +6,10 @@
 
 #include "driver/driver.h"
 #include "driver/matchers.h"
+#include "kernel/model/views/plot_sizes.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/scales.h"
 #include "text/objects/text_object.h"
 #include "text/objects/text_object_template.h"
 
@@ -128,6 +130,26 @@ TEST_F(TextObjects, TheEditorWritesBoldHeightsAndOverlineAsCodes) {
     const std::string& content = TextOf(texts[0]).GetContent();
     EXPECT_THAT(content, HasSubstr("|b1|i0|c0|p0;\\O\\H"));
     EXPECT_THAT(content, HasSubstr("plain \\{x\\}}"));
+}
+
+// A text that follows the drawing scale keeps its sizes on paper, so that the scale is applied once, when it is drawn.
+TEST_F(TextObjects, AParagraphThatFollowsTheScaleKeepsItsSizesOnPaper) {
+    Drawing& drawing = CurrentDrawing();
+    SetPlotScaleIndex(drawing, 2);
+    const double enlargement = ScaleByDrawingScale(drawing, 1);
+    ASSERT_NE(enlargement, 1);
+    drawing.Vars().text.sizeOnPaper = true;
+    drawing.Vars().text.scaleDependent = true;
+    const double paperSize = drawing.Vars().text.size;
+
+    app.Press("Text").Press("Paragraph Text");
+    TypeInEditor(app, "Plant");
+    app.Pick({1, 1}).Pick({5, 1});
+    const auto texts = Paragraphs(app);
+    ASSERT_THAT(texts, SizeIs(1));
+    EXPECT_TRUE(texts[0].plotSized);
+    EXPECT_DOUBLE_EQ(TextOf(texts[0]).Lettering().size, paperSize);
+    EXPECT_DOUBLE_EQ(TextOf(texts[0]).Width() * enlargement, 4 * 32);
 }
 
 }  // namespace

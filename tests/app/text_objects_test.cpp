@@ -119,7 +119,8 @@ TEST_F(TextObjects, TheEditorWritesBoldHeightsAndOverlineAsCodes) {
         editor.moveCursor(QTextCursor::Start);
         editor.moveCursor(QTextCursor::NextWord, QTextCursor::KeepAnchor);
         dialog.Click("B").Click("O").Set("Height", "0.9");
-        QTest::keyClick(dynamic_cast<QComboBox&>(dialog.Control("Height")).lineEdit(), Qt::Key_Return);
+        QTest::keyClick(&dialog.Control("Height"), Qt::Key_Return);  // takes the height, and leaves the dialog open
+        EXPECT_TRUE(dialog.IsOpen());
         editor.moveCursor(QTextCursor::End);
         editor.insertPlainText("plain {x}");
         dialog.Shot("/tmp/rich_editor.png");

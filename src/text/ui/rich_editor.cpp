@@ -4,6 +4,7 @@
 #include "text/ui/rich_editor.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFontDatabase>
@@ -313,6 +314,8 @@ private:
 
         colour_ = new QToolButton;
         SetCaption(*colour_, msg::ColourButton);
+        colour_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        colour_->setIcon(QIcon(Swatch(1)));
         colour_->setObjectName("Colour");
         connect(colour_, &QToolButton::clicked, this, [this] { ColourClicked(); });
         row->addWidget(colour_);
@@ -336,11 +339,15 @@ private:
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             lastKey_ = key->key();
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-                (target == font_->lineEdit() || target == height_->lineEdit())) {
-                // Enter takes what the box holds; it does not confirm the dialog.
-                if (target == font_->lineEdit()) FontChosen();
-                if (target == height_->lineEdit()) HeightChosen();
+            // The key goes to the box, which hands it to its line; Enter takes what it holds, and does not confirm.
+            const bool isReturn = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            const auto inBox = [target](const QComboBox* box) { return target == box || target == box->lineEdit(); };
+            if (isReturn && inBox(font_)) {
+                FontChosen();
+                return true;
+            }
+            if (isReturn && inBox(height_)) {
+                HeightChosen();
                 return true;
             }
         }
@@ -489,11 +496,25 @@ private:
         cursor.endEditBlock();
     }
 
-    void MergeFormat(const QTextCharFormat& change) {
+    void MergeFormat(const QTextCharFormat& change, QWidget* from = nullptr) {
         QTextCursor cursor = editor_->textCursor();
         if (!cursor.hasSelection()) cursor.select(QTextCursor::WordUnderCursor);
         cursor.mergeCharFormat(change);
         editor_->mergeCurrentCharFormat(change);
+        ReturnFocus(from);
+    }
+
+    // Back to the text, unless the user has left the box for another control of the row.
+    void ReturnFocus(const QWidget* from) {
+        const QWidget* focus = QApplication::focusWidget();
+        const bool movedOn =
+            focus && toolRow_->isAncestorOf(focus) && !(from && from->isAncestorOf(focus)) && focus != from;
+        if (!movedOn) editor_->setFocus();
+    }
+
+    void showEvent(QShowEvent* event) override {
+        Dialog::showEvent(event);
+        SelectionChanged();
         editor_->setFocus();
     }
 
@@ -558,7 +579,7 @@ private:
             ShowMsgDlg(GetMsg(small ? msg::HeightTooSmall : msg::HeightTooLarge) + HeightText(limit) + ".",
                        BoxKind::Warning);
             height_->setEditText(ToQString(HeightText(current)));
-            editor_->setFocus();
+            ReturnFocus(height_);
             return;
         }
         const int pixels = HeightToPixels(height, defaults_.height);
@@ -566,7 +587,7 @@ private:
         QFont sized;
         sized.setPixelSize(std::max(pixels, 1));
         change.setFont(sized, QTextCharFormat::FontPropertiesSpecifiedOnly);
-        MergeFormat(change);
+        MergeFormat(change, height_);
         AddHeightToList(PixelsToHeight(pixels, defaults_.height));
     }
 
@@ -577,7 +598,7 @@ private:
         const int index = font_->findText(ToQString(typed), Qt::MatchFixedString);
         if (index < 0) {
             font_->setEditText(ToQString(FormatOf(editor_->currentCharFormat()).fontName));
-            editor_->setFocus();
+            ReturnFocus(font_);
             return;
         }
         const std::string name = FromQString(font_->itemText(index));
@@ -588,7 +609,7 @@ private:
         change.setProperty(VectorFontProperty, vector);
         change.setProperty(CharsetProperty, 0);
         change.setProperty(PitchProperty, vector ? 0 : QFontDatabase::isFixedPitch(ToQString(name)) ? 1 : 2);
-        MergeFormat(change);
+        MergeFormat(change, font_);
         font_->setCurrentIndex(index);
     }
 

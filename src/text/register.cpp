@@ -3,12 +3,15 @@
 #include "engine/machine/state_id.h"
 #include "kernel/model/objects/class_registry.h"
 #include "kernel/model/objects/messages.h"
+#include "text/columns/column_text.h"
 #include "text/command/states.h"
 #include "text/fills/states.h"
 #include "text/hatch/states.h"
 #include "text/linetypes/line_styles.h"
+#include "text/objects/placement_state.h"
 #include "text/objects/text_object.h"
 #include "text/spelling/states.h"
+#include "text/styles/style_library_state.h"
 
 namespace zk {
 
@@ -16,6 +19,9 @@ void RegisterText() {
     RegisterEntClass({EntityKind::PlainText, MakeObject<TZKPlainText>, msg::ClassPlainText, StateId::PlainText});
     RegisterEntClass({EntityKind::RichText, MakeObject<TZKRTFText>, msg::ClassRichText, StateId::RichText});
     RegisterTextCommand();
+    RegisterTextObjectPlacement();
+    RegisterColumnText();
+    RegisterTextStyleLibrary();
     RegisterTextSettings();
     RegisterFontName();
     RegisterLineStyles();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "arch/objects/arch_object.h"
@@ -185,6 +186,10 @@ const Script Lettering[] = {
     {"FittedText", StateId::Text, {ShiftF5, F10, O, East, North, "Hall\r"}},
     {"LineStyleColour", StateId::LineType, {ShiftF7, F5}},
     {"SolidFillDrawn", StateId::SolidFill, {F8, O, East, North, ShiftF10}},
+    {.name = "PlainTextObject",
+     .command = StateId::PlainText,
+     .inputs = {O, East},
+     .dialog = [](OpenDialog& dialog) { dynamic_cast<QTextEdit&>(dialog.Control("Editor")).insertPlainText("Hall"); }},
 };
 
 const Script Dimensioning[] = {

@@ -247,7 +247,7 @@ TEST_F(TextCommand, LeavesNothingTypedBehindWhenAborted) {
 
 TEST_F(TextCommand, SaysWhichKeysLeadNowhereYet) {
     Begin();
-    for (const Key key : {ShiftF2, ShiftF4, ShiftF7, ShiftF8}) {
+    for (const Key key : {ShiftF2, ShiftF4}) {
         Press(key);
         EXPECT_THAT(GetErrLineText(), StartsWith(GetMsg(msg::NotAvailable))) << CodeOf(key);
     }

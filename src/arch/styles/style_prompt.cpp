@@ -70,6 +70,7 @@ Next StylePromptState::Prompt() {
              })
         .Exit()
         .Otherwise([](Key) { return Next::Return(); });
+    if (args_.callerKeys) args_.callerKeys(menu);
     // A click changes nothing, and the keys stay.
     return AskPoint(menu, msg::ChooseLineType, [](Point) {});
 }

@@ -2,15 +2,9 @@
 #pragma once
 
 #include "engine/command.h"
-#include "kernel/records/style.h"
+#include "engine/prompts/ask_style.h"
 
 namespace zk {
-
-// The record of StateId::StylePrompt.
-struct StylePromptArgs {
-    TEntityStyleRec& style;
-    bool changed = false;  // the answer: a field was given a value, so the caller shows its own menu again
-};
 
 inline Next EditEntityStyle(TEntityStyleRec& style, Action<StylePromptArgs&> then = {}) {
     return Ask(StateId::StylePrompt, StylePromptArgs{style}, std::move(then));

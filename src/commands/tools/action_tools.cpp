@@ -45,7 +45,7 @@ CodeTable::Rows ActionTools() {
         {tool::Undo, [] { GetUndoBuf().Undo(); }},
         {tool::Redo, [] { GetUndoBuf().Redo(); }},
         Unavailable(tool::Cut, "Cutting to the clipboard"),
-        Unavailable(tool::PasteText, "Pasting text"),
+        {tool::PasteText, StateId::PlaceTextBlock},
         Unavailable(tool::LayerManager, "The layer manager"),
         {tool::WallStyles, [] { ShowWallStyleForm(CurrentDrawing()); }},
         Unavailable(tool::PlotStampText, "Plot stamps"),

@@ -46,6 +46,7 @@
 #include "kernel/vars/current_vars.h"
 #include "text/messages.h"
 #include "text/objects/text_object.h"
+#include "text/objects/text_object_template.h"
 
 namespace zk {
 namespace {
@@ -450,7 +451,7 @@ private:
         if (!lettering) return;
         const UnitFormats& units = Vars().units;
         if (ent_.kind == EntityKind::PlainText) {
-            Vars().objects.text.angle = lettering->angle;
+            TextObjectTemplate().angle = lettering->angle;
             Confirm(msg::TextObjectAngleIs, FormatAngle(lettering->angle, AngleKind::Absolute, units));
         } else {
             Vars().text.angle = lettering->angle;
@@ -485,7 +486,7 @@ private:
             return;
         }
         TEntityRec held = ent_;
-        if (const TZKRTFText* text = TextObjectOf(held)) Vars().objects.text.flags = text->Parameters().flags;
+        if (const TZKRTFText* text = TextObjectOf(held)) TextObjectTemplate().flags = text->Parameters().flags;
     }
 
     // The hatch menu

@@ -33,6 +33,7 @@
 #include "text/command/states.h"
 #include "text/command/text_lettering.h"
 #include "text/messages.h"
+#include "text/styles/messages.h"
 #include "text/styles/text_style.h"
 #include "text/ui/font_dialog.h"
 
@@ -151,6 +152,7 @@ private:
         menu.Act(Key::F5, lbl::TextAspect, [this] { step_ = Step::Aspect; });
         menu.Act(Key::F6, lbl::LineFactor, [this] { step_ = Step::LineFactor; });
         menu.Act(Key::F7, lbl::Font, [] { EditCurrentLettering(); });
+        menu.Start(Key::F8, lbl::StyleLibrary, StateId::TextStyle);
         menu.Toggle(Key::F9, lbl::TypeInDrawing, text.dynamicEntry, msg::TypingInDrawing, msg::TypingInLine);
         menu.On(Key::F10, [] {});
         menu.Toggle(Key::ShiftF1, lbl::AllCaps, text.allCaps, msg::AllCapsOn, msg::AllCapsOff);

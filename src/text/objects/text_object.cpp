@@ -10,6 +10,7 @@
 #include "kernel/model/linetypes/line_types.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/vars/drawing_vars.h"
+#include "text/objects/text_object_template.h"
 #include "text/rich/content_codes.h"
 
 namespace zk {
@@ -29,7 +30,7 @@ TZKRTFText::TZKRTFText(const ObjectOrigin& origin) : TZKEntityObj(origin) {
     AddStreamObject(fontName_);
     AddStreamObject(width_);
 
-    const TextObjectDefaults& last = origin.drawing.Vars().objects.text;
+    const TextObjectDefaults& last = TextObjectTemplate();
     Parameters() = {.frame = last.frame,
                     .wrap = last.wrap,
                     .plain = origin.kind == EntityKind::PlainText,

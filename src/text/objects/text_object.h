@@ -55,6 +55,14 @@ public:
     // What an editor returns. Nothing at all cancels the edit, and gives false.
     bool TakeEditedContent(std::string_view edited);
 
+    // Opens the text editor on the content, with its codes as plain text in the code view. False when it is not
+    // enabled, was cancelled, or came back empty; the content stays as it was then.
+    bool EditContent(bool enabled, bool codeView);
+    // From the object's menu, where the content is there to be edited.
+    bool EditFromMenu(bool codeView) { return EditContent(!GetContent().empty(), codeView); }
+    // Plain text only: the font dialog on the object's own lettering, or on the drawing's while it has no point yet.
+    void EditFont();
+
     const std::string& GetFontName() const override { return fontName_.value; }
     void SetFontName(std::string name) { fontName_.value = std::move(name); }
     // The font and the lettering of the drawing's new texts; rich text gets the default TrueType family.

@@ -1,7 +1,12 @@
 #include "symbols/register.h"
 
+#include "symbols/states.h"
+
 namespace zk {
 
-void RegisterSymbols() {}
+void RegisterSymbols() {
+    RegisterPlaceSymbol();
+    RegisterChooseSymbol();
+}
 
 }  // namespace zk

@@ -1,0 +1,111 @@
+// What placing and making symbols tells the user, and the captions of their keys.
+#pragma once
+
+#include "base/message.h"
+#include "symbols/scale_messages.h"
+
+namespace zk::msg {
+
+// Choosing a symbol
+inline constexpr Msg ClickSymbol{5, "Click a symbol in the template, in the browser or in the drawing."};
+inline constexpr Msg SymbolFileUnread{8820, "This symbol file could not be read: "};
+inline constexpr Msg AfterSymbolFile{8821, ". Choose another."};  // after the name of the file
+
+// Placing a symbol
+inline constexpr Msg PlaceSymbolPrompt{30, "Click where the symbol goes, or choose a setting."};
+inline constexpr Msg PastePrompt{3011, "Click where the clipboard's entities go, or choose a setting."};
+inline constexpr Msg ClickRotationPoint{1588, "Click a point in the direction that the symbol is to face."};
+inline constexpr Msg EnterSymbolAngle{414, "Enter the angle of the symbol:"};
+inline constexpr Msg EnterSymbolScale{1633, "Enter the factor for x, y, z and the line types: "};
+inline constexpr Msg AutoRotateOn{1584, "Each symbol now faces a second point that you click."};
+inline constexpr Msg AngleFixed{1585, "Symbols are placed at the angle that you entered."};
+inline constexpr Msg ScaleTooSmall{1620, "A factor of 0 cannot be used. The factor stays as it was."};
+inline constexpr Msg CloseTemplateFirst{110, "Close the template before placing the symbol. Nothing was placed."};
+inline constexpr Msg ExplodeOnlyInPlan{1621, "Symbols can be exploded only in a plan view. Nothing was placed."};
+inline constexpr Msg PasteOnlyInPlan{5018, "Entities can be pasted only in a plan view. Nothing was pasted."};
+inline constexpr Msg ReferenceOnlySymbol{1891, "This symbol can only be placed whole, so it was not exploded."};
+inline constexpr Msg LockedTargetLayer{5020, "An entity was left out, since its layer is locked."};
+inline constexpr Msg PlaceSymbolStep{2977, "Place Symbol"};
+inline constexpr Msg Pasted{3019, "Pasted: "};            // before the count of entities placed
+inline constexpr Msg PastedEntity{3021, " entity."};      // after a total of one
+inline constexpr Msg PastedEntities{3020, " entities."};  // after any other total
+inline constexpr Msg EnterClipSymbolName{5511, "Enter a name for the symbol made of the clipboard's entities:"};
+inline constexpr Msg SymbolNameTaken{5512, "The drawing has a symbol of that name already. Enter another."};
+inline constexpr Msg ExplodeOn{94, "Symbols are placed as copies of their entities."};
+inline constexpr Msg ExplodeOff{95, "Symbols are placed whole, as references."};
+inline constexpr Msg HoldAtCentreOn{5287, "The symbol is held at the middle of its extents."};
+inline constexpr Msg HoldAtCentreOff{5288, "The symbol is held at its base point."};
+inline constexpr Msg PasteAtOriginOn{3135, "The clipboard's entities are held at their origin."};
+inline constexpr Msg PasteAtOriginOff{3134, "The clipboard's entities are held at the middle of their extents."};
+inline constexpr Msg ExplodeToCurrentLayer{4276, "Exploded entities go to the current layer."};
+inline constexpr Msg ExplodeToLayersByName{4277, "Exploded entities go to the layers of their own names."};
+inline constexpr Msg PasteByNameOn{3022, "Pasted entities go to the layers of their own names."};
+inline constexpr Msg PasteByNameOff{3023, "Pasted entities go to the current layer."};
+inline constexpr Msg FixedTextOn{8822, "Texts in placed symbols keep their angle."};
+inline constexpr Msg FixedTextOff{8823, "Texts in placed symbols turn with the symbol."};
+inline constexpr Msg PointZOn{8824, "Symbols are placed at the height of the point that you click."};
+inline constexpr Msg PointZOff{8825, "Symbols are placed at the height of the settings."};
+inline constexpr Msg PasteKeepsGroupsOn{5130, "Pasted entities keep their groups."};
+inline constexpr Msg PasteKeepsGroupsOff{5131, "Pasted entities form one group on each layer."};
+inline constexpr Msg MirrorOn{5054, "Holding Ctrl mirrors the symbol left to right, and Shift upside down."};
+inline constexpr Msg MirrorOff{5055, "Ctrl and Shift do not mirror the symbol."};
+inline constexpr Msg ExplodeKeepsGroupsOn{5128, "Exploded entities keep their groups."};
+inline constexpr Msg ExplodeKeepsGroupsOff{5129, "Exploded entities form one group on each layer."};
+inline constexpr Msg ShowLayersOn{5013, "Layers that are off are switched on when pasted entities go to them."};
+inline constexpr Msg ShowLayersOff{5014, "Layers that are off stay off when pasted entities go to them."};
+inline constexpr Msg FollowPlotScaleOn{5547, "Placed symbols follow the plot scale."};
+inline constexpr Msg FollowPlotScaleOff{5548, "Placed symbols keep their size whatever the plot scale."};
+inline constexpr Msg ClipboardEmpty{8826, "The clipboard holds nothing to paste."};
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label PlaceSymbol{1220, "Place", "Place Symbol", "Place a symbol"};
+inline constexpr Label Paste{996, "Paste", "Paste", "Place the entities of the clipboard"};
+inline constexpr Label AutoRotate{642, "Rotate", "Auto Rotate", "Turn each symbol towards a second point"};
+inline constexpr Label HoldAtCentre{1005, "Centre", "Hold at Centre", "Hold the symbol at the middle of its extents"};
+inline constexpr Label ExplodeOnInsert{571, "Explode", "Explode", "Place copies of the entities, not a reference"};
+inline constexpr Label PasteInPlace{1354, "InPlace", "In Place", "Paste where the entities were copied"};
+inline constexpr Label ToCurrentLayer{1275, "CurLayer", "Current Layer", "Put exploded entities on the current layer"};
+inline constexpr Label ToLayersByName{1277, "ByName", "Layers by Name",
+                                      "Put exploded entities on the layers of their own names"};
+inline constexpr Label PasteByName{999, "ByName", "Layers by Name", "Put pasted entities on the layers of their names"};
+inline constexpr Label PasteToCurrent{-66, "CurLayer", "Current Layer", "Put pasted entities on the current layer"};
+inline constexpr Label SymbolHeight{375, "Z Offset", "Z Offset", "Choose the height at which symbols are placed"};
+inline constexpr Label PasteHeight{1274, "Z Offset", "Z Offset", "Choose the height at which entities are pasted"};
+inline constexpr Label FixedText{8829, "FixText", "Fixed Text", "Keep the angle of texts in placed symbols"};
+inline constexpr Label PointZ{1299, "PointZ", "Point Height", "Place symbols at the height of the clicked point"};
+inline constexpr Label PasteKeepsGroups{1426, "Groups", "Keep Groups", "Keep the groups of pasted entities"};
+inline constexpr Label MirrorWithKeys{8827, "Mirror", "Mirror", "Let Ctrl and Shift mirror the symbol"};
+inline constexpr Label ExplodeKeepsGroups{1425, "Groups", "Keep Groups", "Keep the groups of exploded entities"};
+inline constexpr Label FollowPlotScale{8828, "PlotScl", "Plot Scale", "Let placed symbols follow the plot scale"};
+inline constexpr Label ShowLayers{1390, "ShowLyrs", "Show Layers", "Switch on layers that receive entities"};
+
+}  // namespace zk::lbl
+
+namespace zk::msg {
+
+// The line of placement settings
+inline constexpr Msg SettingsAngle{109, "Angle: "};
+inline constexpr Msg AngleByPoint{1587, "by a second point"};  // after "Angle: "
+inline constexpr Msg SettingsScaleX{1567, "   Scale x: "};
+inline constexpr Msg SettingsScaleY{8830, "  y: "};  // after the factor along x, and again for z
+inline constexpr Msg SettingsScaleZ{8831, "  z: "};
+inline constexpr Msg SettingsHeight{1586, "   Height: "};
+
+}  // namespace zk::msg
+
+namespace zk::msg {
+
+inline constexpr Msg InsertSymbolTitle{1527, "Insert Symbol"};
+
+}  // namespace zk::msg
+
+namespace zk::msg {
+
+inline constexpr Msg SymbolWouldContainItself{
+    1458, "A symbol cannot contain itself, not even through others. Nothing was changed."};
+inline constexpr Msg SourcesKept{8832, "Some entities could not go into the symbol; they stay in the drawing."};
+
+}  // namespace zk::msg

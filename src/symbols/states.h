@@ -1,0 +1,9 @@
+// The registrations of the symbol commands, which RegisterSymbols calls.
+#pragma once
+
+namespace zk {
+
+void RegisterPlaceSymbol();
+void RegisterChooseSymbol();
+
+}  // namespace zk

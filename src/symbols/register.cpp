@@ -7,6 +7,7 @@ namespace zk {
 void RegisterSymbols() {
     RegisterPlaceSymbol();
     RegisterChooseSymbol();
+    RegisterCreateSymbol();
 }
 
 }  // namespace zk

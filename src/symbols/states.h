@@ -5,5 +5,6 @@ namespace zk {
 
 void RegisterPlaceSymbol();
 void RegisterChooseSymbol();
+void RegisterCreateSymbol();
 
 }  // namespace zk

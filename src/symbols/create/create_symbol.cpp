@@ -1,0 +1,234 @@
+#include "symbols/create/create_symbol.h"
+
+#include <algorithm>
+#include <set>
+
+#include "base/settings/preferences.h"
+#include "base/text/lines.h"
+#include "engine/machine/state_table.h"
+#include "geometry/space/matrix_analysis.h"
+#include "geometry/space/transforms.h"
+#include "kernel/derived/transforms/transforms.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/entities/copy.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/objects/object_walk.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/selection/highlight.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/model/symbols/symbol_copy.h"
+#include "kernel/model/symbols/symbol_layers.h"
+#include "kernel/model/symbols/symbol_use.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/model/views/plot_sizes.h"
+#include "kernel/records/stamps.h"
+#include "kernel/vars/drawing_vars.h"
+#include "symbols/messages.h"
+#include "symbols/states.h"
+
+namespace zk {
+namespace {
+
+constexpr double OriginTolerance = 1e-12;
+
+bool NamesSymbol(const TEntityRec& ent, std::string_view name) {
+    return ent.kind == EntityKind::SymbolRef && SymbolNamesMatch(ent.symbolRef.name.str(), name);
+}
+
+// Whether any of the entities uses the symbol, at any depth.
+bool WouldContain(const TModeRec& mode, std::string_view name) {
+    for (const TEntityRec& ent : Entities(mode)) {
+        if (NamesSymbol(ent, name)) return true;
+        bool found = false;
+        VisitSymbolUse(ent, [&](const TSymbolRec& used) { found = found || SymbolNamesMatch(used.name.str(), name); });
+        if (found) return true;
+    }
+    return false;
+}
+
+// The symbol layer named like the entity's layer followed by a suffix, for what an object generates.
+std::optional<TLayerRec> GeneratedLayer(Drawing& drawing, const TLayerRec& like, std::string_view suffix) {
+    const std::string name = GetFullLayerName(like) + std::string(suffix);
+    if (auto layer = FindLayerByName(drawing, name, LayerChain::OfSymbols)) return layer;
+    auto layer = CopyLayerIntoChain(drawing, LayerChain::OfSymbols, like);
+    if (!layer || !StoreLayerName(*layer, name)) return std::nullopt;
+    return layer;
+}
+
+class SymbolBuilder {
+public:
+    SymbolBuilder(TSymbolRec& symbol, Point basePoint, const CreateSymbolOptions& options)
+        : symbol_(symbol), options_(options) {
+        if (std::abs(basePoint.x) > OriginTolerance || std::abs(basePoint.y) > OriginTolerance ||
+            std::abs(basePoint.z) > OriginTolerance) {
+            move_ = settran(-basePoint);
+        }
+        if (!Prefs().newSymbolExtents) extents_.Grow(Point{});
+    }
+
+    // True when everything that the entity stands for went into the symbol.
+    bool Add(const TEntityRec& ent) {
+        Drawing& drawing = *symbol_.drawing;
+        std::optional<TLayerRec> layer;
+        {
+            const Unrecorded quiet(drawing);
+            layer = FindOrCopyEntityLayer(drawing, ent);
+        }
+        if (!layer) return false;
+        if (IsObjectEntityKind(ent.kind) && !IsTextObjectKind(ent.kind) && !options_.keepObjects) {
+            return Convert(ent, *layer);
+        }
+        return Place(ent, layer->addr, move_, Placement::Copy);
+    }
+
+    void Finish() {
+        MakeAttributeNumbersUnique(attributeTexts_);
+        if (options_.computeExtents && !extents_.IsEmpty()) {
+            symbol_.minPnt = extents_.min;
+            symbol_.maxPnt = extents_.max;
+        }
+        symbol_.entCount = count_;
+        symbol_.extState = SymbolMode::Normal;
+    }
+
+private:
+    enum class Placement { Copy, Generated };
+
+    bool Place(TEntityRec source, lgl_addr layer, const Matrix& matrix, Placement placement) {
+        Drawing& drawing = *symbol_.drawing;
+        if (options_.materialFromLayer && source.material == 0) {
+            if (const auto own = DbGetLayer(*source.drawing, source.layer)) source.material = own->material;
+        }
+        auto copy = DbCopyEntity({symbol_, layer}, source, {.add = {.widenExtents = false}});
+        if (!copy) return false;
+        if (placement == Placement::Copy && options_.applyScale) ApplyPlotScaleToEnt(drawing, *copy, ScaleOf::Plot);
+        if (placement == Placement::Copy && source.groupEnd) copy->groupEnd = true;
+        if (!mat_isident(matrix)) {
+            EntKindTranOk(copy->kind) ? TransformEntity(*copy, matrix) : TransformEntityByKind(*copy, matrix);
+        }
+        DbWriteEntity(*copy, copy->addr);
+        if (copy->groupEnd) SetEntGroupEnd(*copy);
+        if (copy->kind == EntityKind::AttribText) attributeTexts_.push_back(*copy);
+        Widen(*copy);
+        ++count_;
+        return true;
+    }
+
+    // What a wall, door or window generates, on layers named for its plan and its 3D form.
+    bool Convert(const TEntityRec& object, const TLayerRec& layer) {
+        const Preferences& prefs = Prefs();
+        const bool plan = prefs.autoExtract2D || !prefs.autoExtract3D;
+        bool whole = true;
+        bool any = false;
+        const auto walk = [&](Representation part, std::string_view suffix) {
+            const auto target = GeneratedLayer(*symbol_.drawing, layer, suffix);
+            if (!target) {
+                whole = false;
+                return;
+            }
+            DrawPipe pipe;
+            ForEachWithTransform(object, pipe, part, {}, [&](TEntityRec& generated, const TWalkContext& at) {
+                if (generated.tag == UnreportedTag) return;
+                const bool placed = Place(generated, target->addr, at.matrix * move_, Placement::Generated);
+                whole = whole && placed;
+                any = any || placed;
+            });
+        };
+        if (plan) walk(Representation::OnlyPlan, "_2d");
+        if (prefs.autoExtract3D) walk(Representation::Only3d, "_3d");
+        return whole && any;
+    }
+
+    void Widen(const TEntityRec& copy) {
+        if (!options_.computeExtents) return;
+        if (copy.kind == EntityKind::Marker && Prefs().newSymbolExtents) return;
+        const auto box = ent_extent(copy);
+        if (!box) return;
+        extents_.Grow(*box);
+    }
+
+    TSymbolRec& symbol_;
+    const CreateSymbolOptions& options_;
+    Matrix move_;
+    Box extents_;
+    std::vector<TEntityRec> attributeTexts_;
+    int count_ = 0;
+};
+
+class CreateSymbolState final : public State {
+public:
+    explicit CreateSymbolState(CreateSymbolArgs& args) : args_(args) {}
+
+private:
+    Next Enter() override {
+        args_.options.materialFromLayer = CurrentDrawing().Vars().symbols.materialFromLayer;
+        args_.symbol = CreateSymbolFromEntities(args_.mode, args_.basePoint, args_.name, args_.options);
+        return Next::Return();
+    }
+    Next Resume() override { return Next::Return(); }
+
+    CreateSymbolArgs& args_;
+};
+
+}  // namespace
+
+void MakeAttributeNumbersUnique(std::vector<TEntityRec>& attributeTexts) {
+    if (attributeTexts.size() < 2) return;
+    std::set<std::int32_t> taken;
+    std::vector<TEntityRec*> missing;
+    std::int32_t next = 1;
+    for (TEntityRec& text : attributeTexts) {
+        const std::int32_t number = text.text.field.valueNumber;
+        next = std::max(next, number + 1);
+        if (number == 0 || !taken.insert(number).second) missing.push_back(&text);
+    }
+    for (TEntityRec* text : missing) {
+        text->text.field.valueNumber = next++;
+        DbWriteEntity(*text, text->addr);
+    }
+}
+
+std::optional<TSymbolRec> CreateSymbolFromEntities(const TModeRec& mode, Point basePoint, std::string_view name,
+                                                   CreateSymbolOptions options) {
+    Drawing& drawing = CurrentDrawing();
+    if (WouldContain(mode, name)) {
+        wrterri(msg::SymbolWouldContainItself);
+        return std::nullopt;
+    }
+    const OldAttributes old = options.clearAttribs ? OldAttributes::Clear : OldAttributes::Keep;
+    auto symbol = ClearSymbolForRedefinition(drawing, name, old);
+    if (!symbol) symbol = AddSymbolToDrawing(drawing, name);
+    if (!symbol) return std::nullopt;
+    symbol->name = StripSymbolFileExt(name);
+
+    const TimeStampUpdate update(UpdateKind::Plain, NewUniqueStamp());
+    SymbolBuilder builder(*symbol, basePoint, options);
+    std::vector<lgl_addr> moved;
+    bool keptAny = false;
+    for (TEntityRec ent : Entities(mode)) {
+        if (options.deleteSources) ssDelAll(ent);
+        if (options.unhighlight) hi_lite(false, ent, {.recorded = options.recordDraw});
+        const bool whole = builder.Add(ent);
+        if (!options.deleteSources) continue;
+        if (whole) {
+            moved.push_back(ent.addr);
+        } else {
+            keptAny = true;
+        }
+    }
+    builder.Finish();
+    sym_update(*symbol);
+    for (const lgl_addr address : moved) {
+        if (auto ent = DbGetEntity(drawing, address)) ent_del(*ent);
+    }
+    if (keptAny) wrterri(msg::SourcesKept);
+    return symbol;
+}
+
+void RegisterCreateSymbol() { RegisterState<CreateSymbolState, CreateSymbolArgs>(StateId::CreateSymbol); }
+
+}  // namespace zk

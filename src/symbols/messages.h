@@ -109,3 +109,18 @@ inline constexpr Msg SymbolWouldContainItself{
 inline constexpr Msg SourcesKept{8832, "Some entities could not go into the symbol; they stay in the drawing."};
 
 }  // namespace zk::msg
+
+namespace zk::msg {
+
+inline constexpr Msg ChooseClipboardEntry{8833, "Choose an earlier content of the clipboard, or type its name."};
+inline constexpr Msg NoSuchClipboardEntry{8834, "The clipboard keeps nothing of that name."};
+inline constexpr Msg ClipboardEntryUnread{8835, "That content of the clipboard could not be read. Nothing was pasted."};
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label ClipboardEntries{-517, "Clips", "Clipboard List", "Choose an earlier content of the clipboard"};
+inline constexpr Label DeleteAllClips{-519, "DelAll", "Delete All", "Delete everything that the clipboard keeps"};
+
+}  // namespace zk::lbl

@@ -10,9 +10,11 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbol_layers.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/support/test_drawing.h"
+#include "support/fresh_profile.h"
 #include "support/geometry_matchers.h"
 #include "symbols/insert/insert_symbol.h"
 #include "symbols/messages.h"
@@ -45,14 +47,28 @@ TSymbolRec MakeSymbol(Drawing& drawing, std::string_view name, int extraLines = 
     return symbol;
 }
 
+// Its entries are named, and each holds the same symbol.
 class FakeClipboard final : public PasteSource {
 public:
-    explicit FakeClipboard(TSymbolRec symbol) : symbol_(symbol) {}
-    std::optional<TSymbolRec> Symbol() override { return symbol_; }
+    explicit FakeClipboard(std::optional<TSymbolRec> symbol, std::vector<std::string> entries = {})
+        : symbol_(symbol), entries_(std::move(entries)) {}
+    std::optional<TSymbolRec> Symbol() override { return loaded_.empty() ? symbol_ : stored_; }
     Point CopiedAt() const override { return {10, 0, 0}; }
+    std::vector<std::string> Entries() const override { return entries_; }
+    bool Load(std::string_view entry) override {
+        loaded_ = entry;
+        return true;
+    }
+    void DeleteAll() override { entries_.clear(); }
+    void ClearDesktop() override { cleared_ = true; }
+
+    std::optional<TSymbolRec> stored_;
+    std::string loaded_;
+    bool cleared_ = false;
 
 private:
-    TSymbolRec symbol_;
+    std::optional<TSymbolRec> symbol_;
+    std::vector<std::string> entries_;
 };
 
 class PlaceSymbol : public CommandTest {
@@ -191,6 +207,45 @@ TEST_F(PlaceSymbol, PastesOnlyOntoUnlockedLayersAndCountsWhatWasLeftOut) {
     const auto lines = AllEntities();
     ASSERT_THAT(lines, SizeIs(4));
     EXPECT_THAT(lines[2].line.from, IsNear({10, 0, 0}));
+}
+
+TEST_F(PlaceSymbol, ChoosesAnEarlierClipboardContentPageByPageWhenTheClipboardIsEmpty) {
+    TestDrawing store;
+    const TSymbolRec clip = MakeSymbol(*store, "Clip");
+    ScopedDrawing current(*drawing);
+    std::vector<std::string> names;
+    for (char c = 'a'; c <= 'q'; ++c) names.emplace_back(1, c);
+    const auto clipboard = std::make_shared<FakeClipboard>(std::nullopt, names);
+    clipboard->stored_ = clip;
+    Begin({.paste = clipboard});
+    Type("zz\r");
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::NoSuchClipboardEntry));
+    Press(ShiftF7);
+    Press(F2);
+    EXPECT_EQ(clipboard->loaded_, "q");
+    Pick({100, 100});
+    EXPECT_THAT(AllEntities(), SizeIs(2));
+}
+
+class PasteAsSymbol : protected FreshProfile, public PlaceSymbol {};
+
+TEST_F(PasteAsSymbol, MakesASymbolOfTheClipboardUnderANewNameAndPlacesIt) {
+    TestDrawing store;
+    const FilePath clipName = Path() / "clip1";
+    TSymbolRec clip = MakeSymbol(*store, clipName.string());
+    ASSERT_EQ(WriteSymbolFile(clip, clipName.string() + ".clipbook", SymbolFileKind::Clipboard), WriteOutcome::Written);
+    ScopedDrawing current(*drawing);
+    const auto clipboard = std::make_shared<FakeClipboard>(clip);
+    Begin({.paste = clipboard, .asNamedSymbol = true});
+    Type("Desk\r");
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::SymbolNameTaken));
+    Type("\b\b\b\bChair\r");
+    Pick({100, 100});
+    Press(ShiftF10);
+    ASSERT_THAT(References(), SizeIs(1));
+    EXPECT_EQ(References()[0].symbolRef.name.str(), "Chair");
+    EXPECT_EQ(FindSymbolByName(drawing, "Chair")->entCount, 2);
+    EXPECT_TRUE(clipboard->cleared_);
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
 #include "symbols/insert/place_symbol.h"
 
+#include <fmt/format.h>
+
+#include <chrono>
+#include <ctime>
 #include <functional>
 
+#include "base/files/file.h"
 #include "base/files/file_path.h"
 #include "base/files/file_system.h"
+#include "base/files/profile.h"
 #include "base/scoped.h"
 #include "base/settings/ini_file.h"
+#include "base/settings/messages.h"
 #include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
@@ -15,9 +22,12 @@
 #include "engine/drags/polygon_drags.h"
 #include "engine/drags/symbol_drag.h"
 #include "engine/machine/state_table.h"
+#include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
+#include "engine/prompts/messages.h"
 #include "engine/selection/messages.h"
 #include "geometry/angles.h"
+#include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/views/view.h"
 #include "kernel/vars/current_vars.h"
@@ -31,6 +41,26 @@ namespace zk {
 namespace {
 
 using enum Key;
+
+constexpr std::size_t ClipsOnAPage = 15;
+constexpr int MaxSymbolName = 255;
+
+// The keys of the clipboard list: F1 to F10, then Shift+F1 to Shift+F5.
+Key ClipKey(std::size_t index) {
+    const int n = static_cast<int>(index);
+    return n < 10 ? static_cast<Key>(static_cast<int>(F1) + n) : static_cast<Key>(static_cast<int>(ShiftF1) + n - 10);
+}
+
+// The default name of a symbol made from the clipboard: the day and the time, to the thousandth of a second.
+std::string DateTimeName() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    return fmt::format("{:02}{:02}{:02}{:02}{:02}{:02}{:03}", local.tm_mday, local.tm_mon + 1, local.tm_year % 100,
+                       local.tm_hour, local.tm_min, local.tm_sec, millis);
+}
 
 bool IsFunctionKey(Key key) { return (key >= F1 && key <= F10) || (key >= ShiftF1 && key <= ShiftF10); }
 
@@ -49,7 +79,7 @@ void ReadKeptSwitch(std::string_view section, std::string_view key, bool& settin
 }
 
 // The template's own "Symbol Scale", which is written back at once so that the key is there to be edited.
-void ReadTemplateSymbolScale(bool& scaleByPlotScale) {
+void TemplateSymbolScale(bool& scaleByPlotScale) {
     const FilePath path(Vars().templates.path);
     if (path.empty() || !FileExists(path)) return;
     const FilePath iniName = path.parent_path() / std::string(TemplateIniName);
@@ -69,7 +99,7 @@ public:
     explicit PlaceSymbolState(PlaceSymbolArgs& args) : args_(args) { Begin(); }
 
 private:
-    enum class Step { Place, Turn };
+    enum class Step { Place, Turn, Clip, Name };
 
     static PlaceSymbolArgs LastPlaced() {
         PlaceSymbolArgs args;
@@ -77,41 +107,145 @@ private:
         return args;
     }
 
-    bool Pasting() const { return args_.paste != nullptr; }
+    bool Pasting() const { return pasting_; }
+    PasteSource& Clipboard() const { return *args_.paste; }
 
     void Begin() {
         TDrawingVars& vars = Vars();
+        if (args_.paste && args_.asNamedSymbol && args_.paste->Symbol()) {
+            pasting_ = false;
+            name_ = DateTimeName();
+            step_ = Step::Name;
+            return;
+        }
         if (vars.symbols.explodedLayer == ExplodedLayer::OfReference)
             vars.symbols.explodedLayer = ExplodedLayer::Current;
-        ReadKeptSwitch("Clipboard", "Paste Keeps Groups", vars.clipboard.keepGroups);
-        ReadKeptSwitch("General", "Explode Keeps Groups", vars.explode.keepGroups);
+        ShowSymbolSettings();
         if (Pasting()) {
             autoRotate_.emplace(vars.symbols.autoRotate, vars.clipboard.autoRotate);
             plotScale_.emplace(vars.symbols.scaleByPlotScale, false);
-            if (const auto symbol = args_.paste->Symbol()) args_.symbol = *symbol;
-        } else {
-            autoRotate_.emplace(vars.symbols.autoRotate, vars.symbols.autoRotate);
-            byTemplate_ =
-                args_.source == SymbolSource::Template && Read_Ini_Bool(TemplateSection, ScaleByTemplateKey, false);
-            if (byTemplate_) {
-                plotScale_.emplace(vars.symbols.scaleByPlotScale, vars.symbols.scaleByPlotScale);
-                ReadTemplateSymbolScale(vars.symbols.scaleByPlotScale);
+            if (const auto symbol = Clipboard().Symbol()) {
+                args_.symbol = *symbol;
+            } else {
+                step_ = Step::Clip;
             }
-            vars.symbols.current = args_.symbol.name.str();
         }
-        ShowSymbolSettings();
+        ReadKeptSwitch("Clipboard", "Paste Keeps Groups", vars.clipboard.keepGroups);
+        ReadKeptSwitch("General", "Explode Keeps Groups", vars.explode.keepGroups);
+        if (!Pasting()) BeginInsertion();
+    }
+
+    void BeginInsertion() {
+        TDrawingVars& vars = Vars();
+        autoRotate_.emplace(vars.symbols.autoRotate, vars.symbols.autoRotate);
+        byTemplate_ =
+            args_.source == SymbolSource::Template && Read_Ini_Bool(TemplateSection, ScaleByTemplateKey, false);
+        if (byTemplate_) {
+            plotScale_.emplace(vars.symbols.scaleByPlotScale, vars.symbols.scaleByPlotScale);
+            TemplateSymbolScale(vars.symbols.scaleByPlotScale);
+        }
+        vars.symbols.current = args_.symbol.name.str();
     }
 
     Next Prompt() override {
-        if (Pasting() && !args_.paste->Symbol()) {
-            wrterri(msg::ClipboardEmpty);
-            return Next::Return();
+        switch (step_) {
+        case Step::Clip: return AskClipboardEntry();
+        case Step::Name: return AskSymbolName();
+        case Step::Turn: return AskTurn();
+        case Step::Place: break;
         }
         if (!args_.symbol.addr) return Next::Return();
-        if (step_ == Step::Turn) return AskTurn();
         SetUpDrag();
-        return AskPoint(Keys(), Pasting() ? msg::PastePrompt : msg::PlaceSymbolPrompt, [this](Point p) { At(p); },
-                        {.in3d = UsesPointZ()});
+        return AskPoint(Keys(), Pasting() ? msg::PastePrompt : msg::PlaceSymbolPrompt,
+                        [this](Point p) { PlaceAtPoint(p); }, {.in3d = UsesPointZ()});
+    }
+
+    // The list of what the clipboard keeps, a page of entries on the first fifteen keys.
+    Next AskClipboardEntry() {
+        const std::vector<std::string> entries = Clipboard().Entries();
+        const std::size_t first = page_ * ClipsOnAPage;
+        const bool more = first + ClipsOnAPage < entries.size();
+        Menu menu(lbl::ClipboardEntries);
+        for (std::size_t k = 0; k < ClipsOnAPage && first + k < entries.size(); ++k) {
+            const std::string name = entries[first + k];
+            menu.Act(ClipKey(k), KeyLabel{name, {}}, [this, name] { return TakeClip(name); });
+        }
+        if (page_ > 0) menu.Act(ShiftF6, lbl::PreviousPage, [this] { --page_; });
+        if (more) menu.Act(ShiftF7, lbl::NextPage, [this] { ++page_; });
+        menu.On(PageUp, [this] { page_ -= page_ > 0; });
+        menu.On(PageDown, [this, more] { page_ += more; });
+        menu.Act(ShiftF9, lbl::DeleteAllClips, [this] {
+            Clipboard().DeleteAll();
+            return Next::Return();
+        });
+        menu.Exit([this]() -> std::optional<Next> {
+            const auto symbol = Clipboard().Symbol();
+            if (!symbol) return Next::Return();
+            args_.symbol = *symbol;
+            step_ = Step::Place;
+            return std::nullopt;
+        });
+        return AskString(menu, msg::ChooseClipboardEntry, {}, [this, entries](const std::string& typed) {
+            const auto found =
+                std::ranges::find_if(entries, [&](const std::string& e) { return EqualNoCase(e, typed); });
+            if (found == entries.end()) {
+                wrterri(msg::NoSuchClipboardEntry);
+                return std::optional<Next>();
+            }
+            return TakeClip(*found);
+        });
+    }
+
+    std::optional<Next> TakeClip(const std::string& name) {
+        if (!Clipboard().Load(name)) {
+            wrterri(msg::ClipboardEntryUnread);
+            return Next::Return();
+        }
+        const auto symbol = Clipboard().Symbol();
+        if (!symbol) return Next::Return();
+        args_.symbol = *symbol;
+        step_ = Step::Place;
+        return std::nullopt;
+    }
+
+    // The clipboard's content becomes a symbol of the drawing, which is then placed as any other.
+    Next AskSymbolName() {
+        return AskText(msg::EnterClipSymbolName, name_, MaxSymbolName, [this](const std::string& typed) {
+            const std::string name(Trim(typed));
+            if (name.empty()) return;
+            name_ = name;
+            if (FindSymbolByName(CurrentDrawing(), name)) return wrterri(msg::SymbolNameTaken);
+            const auto symbol = SymbolOfClipboard(name);
+            if (!symbol) return;
+            args_.symbol = *symbol;
+            args_.source = SymbolSource::Drawing;
+            step_ = Step::Place;
+            ShowSymbolSettings();
+            BeginInsertion();
+        });
+    }
+
+    // Through a file of our own, so that no file of the user's is written over or deleted.
+    std::optional<TSymbolRec> SymbolOfClipboard(const std::string& name) const {
+        const auto clip = Clipboard().Symbol();
+        if (!clip) return std::nullopt;
+        FilePath file;
+        {
+            const auto temporary = File::CreateTemporary(GetStateDir(), "clip", GetMsg(msg::SymbolExtension));
+            if (!temporary) {
+                wrterr(temporary.error().text);
+                return std::nullopt;
+            }
+            file = temporary->Name();
+        }
+        const Finally remove([&file] { (void)RemoveFile(file); });
+        if (auto copied = SaveClipbookCopy(*clip, file); !copied) {
+            wrterr(copied.error().text);
+            return std::nullopt;
+        }
+        auto read = ReadSymbolFile(CurrentDrawing(), file, name);
+        if (!read) return std::nullopt;
+        return *read;
     }
 
     bool UsesPointZ() const {
@@ -135,7 +269,7 @@ private:
         SetDrag<SymbolDrag>(args_.symbol, DragBase());
     }
 
-    void At(Point point) {
+    void PlaceAtPoint(Point point) {
         if (TemplatePaneOf().pickInPane) {
             wrterri(msg::CloseTemplateFirst);
             return;
@@ -293,6 +427,7 @@ private:
         menu.Act(ShiftF7, lbl::DragLimit, [] { return AskSymbolDragLimit(); });
         return menu.Exit([this] {
             args_.endKey = ShiftF10;
+            if (args_.asNamedSymbol && args_.paste) Clipboard().ClearDesktop();
             return Next::Return();
         });
     }
@@ -307,6 +442,9 @@ private:
 
     std::optional<PlaceSymbolArgs> own_;
     PlaceSymbolArgs& args_;
+    bool pasting_ = args_.paste != nullptr;
+    std::size_t page_ = 0;  // of the clipboard list
+    std::string name_;      // of the symbol that the clipboard becomes
     Step step_ = Step::Place;
     Point place_;
     bool byTemplate_ = false;

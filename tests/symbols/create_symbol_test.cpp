@@ -2,12 +2,18 @@
 
 #include "base/text/lines.h"
 #include "base/text/messages.h"
+#include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/layers/visibility.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/support/sample_object.h"
 #include "kernel/support/test_drawing.h"
 #include "support/geometry_matchers.h"
+#include "symbols/create/symbol_extents.h"
 #include "symbols/messages.h"
 
 namespace zk::test {
@@ -99,6 +105,41 @@ TEST_F(CreateSymbol, GivesAttributeTextsNumbersOfTheirOwn) {
         ASSERT_TRUE(symbol);
         EXPECT_EQ(NumbersIn(*symbol), c.expected);
     }
+}
+
+TEST_F(CreateSymbol, TakesWhatAWallGeneratesInPlanOntoALayerOfItsOwn) {
+    const SampleClass walls(EntityKind::Wall);
+    const TEntityRec wall = AddSample(drawing, EntityKind::Wall);
+    SampleOf(wall).build = [](SampleObject& object) {
+        TEntityRec face = DbInitEntity(object.Geometry().Store(), EntityKind::Line);
+        face.line = {{0, 0, 0}, {10, 0, 0}};
+        ASSERT_TRUE(object.AddGeometryEntity(face, MakeStyle2DOnly({})));
+    };
+    const std::string layerName = GetFullLayerName(CurrentLayerRec());
+
+    const auto plan = CreateSymbolFromEntities(Everything(), {}, "Corner");
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan->entCount, 1);
+    const TEntityRec face = *SymbolEntities(*plan).begin();
+    EXPECT_EQ(face.kind, EntityKind::Line);
+    EXPECT_EQ(GetFullLayerName(*DbGetLayer(drawing, face.layer)), layerName + "_2d");
+
+    const auto whole = CreateSymbolFromEntities(Everything(), {}, "Walls", {.keepObjects = true});
+    EXPECT_EQ(SymbolEntities(*whole).begin()->kind, EntityKind::Wall);
+}
+
+TEST_F(CreateSymbol, RecordsTheExtentsOfLayersLimitedToPlanOr3d) {
+    AddLine({0, 0, 0}, {4, 2, 0});
+    AddLine({1, 1, 0}, {9, 9, 0});
+    TSymbolRec symbol = CreateSymbolFromEntities(Everything(), {}, "Mixed").value();
+    auto entities = SymbolEntities(symbol).begin();
+    TLayerRec planLayer = *DbGetLayer(drawing, entities->layer);
+    SetLayerShow2D3DOnly(planLayer, {.only2d = true});
+
+    SetSymbolExtentAttribs(symbol, symbol);
+    EXPECT_EQ(AtrFindInChain(symbol, "*MinExt2D")->point, (Point{0, 0, 0}));
+    EXPECT_EQ(AtrFindInChain(symbol, "*MaxExt2D")->point, (Point{9, 9, 0}));
+    EXPECT_FALSE(AtrFindInChain(symbol, "*MinExt3D"));
 }
 
 }  // namespace

@@ -20,13 +20,18 @@
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/highlight.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/symbols/instance_values.h"
 #include "kernel/model/symbols/symbol_copy.h"
 #include "kernel/model/symbols/symbol_layers.h"
 #include "kernel/model/symbols/symbol_use.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/views/plot_sizes.h"
+#include "kernel/model/xrefs/xref.h"
+#include "kernel/model/xrefs/xref_layers.h"
 #include "kernel/records/stamps.h"
 #include "kernel/vars/drawing_vars.h"
+#include "symbols/create/symbol_extents.h"
 #include "symbols/messages.h"
 #include "symbols/states.h"
 
@@ -34,6 +39,8 @@ namespace zk {
 namespace {
 
 constexpr double OriginTolerance = 1e-12;
+constexpr double SelfMarkerSize = 0.1;
+constexpr int MostNesting = 32;  // of xrefs within xrefs
 
 bool NamesSymbol(const TEntityRec& ent, std::string_view name) {
     return ent.kind == EntityKind::SymbolRef && SymbolNamesMatch(ent.symbolRef.name.str(), name);
@@ -79,9 +86,8 @@ public:
             layer = FindOrCopyEntityLayer(drawing, ent);
         }
         if (!layer) return false;
-        if (IsObjectEntityKind(ent.kind) && !IsTextObjectKind(ent.kind) && !options_.keepObjects) {
-            return Convert(ent, *layer);
-        }
+        if (ent.kind == EntityKind::XRef && !options_.keepXrefs) return Bind(ent, move_, 0);
+        if (Converts(ent)) return Convert(ent, *layer, move_);
         return Place(ent, layer->addr, move_, Placement::Copy);
     }
 
@@ -96,7 +102,58 @@ public:
     }
 
 private:
-    enum class Placement { Copy, Generated };
+    enum class Placement { Copy, Generated, Bound };
+
+    bool Converts(const TEntityRec& ent) const {
+        return IsObjectEntityKind(ent.kind) && !IsTextObjectKind(ent.kind) && !options_.keepObjects;
+    }
+
+    // The content of an xref's drawing, on the layers that the xref shows, or on all.
+    bool Bind(const TEntityRec& xref, const Matrix& outer, int depth) {
+        Drawing* shown = GetEntityDrawing(xref);
+        if (!shown || depth > MostNesting) return false;
+        Drawing& drawing = *symbol_.drawing;
+        const Matrix matrix = xref.matrix * outer;
+        const bool toItself = depth == 0 && IsSelfXRef(xref);
+        bool first = true;
+        bool any = false;
+        for (const TLayerRec& layer : Layers(*shown)) {
+            if (!options_.allXrefLayers && !FindXRefLayerAttr(xref, layer)) continue;
+            for (const TEntityRec& ent : Entities(layer)) {
+                std::optional<TLayerRec> target;
+                {
+                    const Unrecorded quiet(drawing);
+                    target = FindOrCopyEntityLayer(drawing, ent);
+                }
+                if (!target) continue;
+                if (std::exchange(first, false) && toItself) PlaceSelfMarker(ent, target->addr, matrix);
+                bool placed = false;
+                if (ent.kind == EntityKind::XRef) {
+                    placed = !IsSelfXRef(ent) && Bind(ent, matrix, depth + 1);
+                } else if (Converts(ent)) {
+                    placed = Convert(ent, *target, matrix);
+                } else {
+                    placed = Place(ent, target->addr, matrix, Placement::Bound);
+                }
+                any = any || placed;
+            }
+        }
+        return any;
+    }
+
+    // Tells later readers that the symbol stands for the drawing itself.
+    void PlaceSelfMarker(const TEntityRec& first, lgl_addr layer, const Matrix& matrix) {
+        Drawing& drawing = *symbol_.drawing;
+        TEntityRec marker = DbInitEntity(drawing, EntityKind::AttribText);
+        const Box box = ent_extent(first).value_or(Box::Around({Point{}}));
+        marker.text.position = xform_pnt(box.Centre(), matrix);
+        marker.text.size = SelfMarkerSize;
+        marker.text.field.flags = AttribField::Hidden | AttribField::Constant;
+        if (!WriteTextBlock(drawing, marker.text.field.defaultValue, SelfXRefMarker)) return;
+        if (!DbAddEntity({symbol_, layer}, marker, drawing.Vars().style, {.widenExtents = false})) return;
+        attributeTexts_.push_back(marker);
+        ++count_;
+    }
 
     bool Place(TEntityRec source, lgl_addr layer, const Matrix& matrix, Placement placement) {
         Drawing& drawing = *symbol_.drawing;
@@ -105,7 +162,8 @@ private:
         }
         auto copy = DbCopyEntity({symbol_, layer}, source, {.add = {.widenExtents = false}});
         if (!copy) return false;
-        if (placement == Placement::Copy && options_.applyScale) ApplyPlotScaleToEnt(drawing, *copy, ScaleOf::Plot);
+        if (placement != Placement::Generated && options_.applyScale)
+            ApplyPlotScaleToEnt(drawing, *copy, ScaleOf::Plot);
         if (placement == Placement::Copy && source.groupEnd) copy->groupEnd = true;
         if (!mat_isident(matrix)) {
             EntKindTranOk(copy->kind) ? TransformEntity(*copy, matrix) : TransformEntityByKind(*copy, matrix);
@@ -119,7 +177,7 @@ private:
     }
 
     // What a wall, door or window generates, on layers named for its plan and its 3D form.
-    bool Convert(const TEntityRec& object, const TLayerRec& layer) {
+    bool Convert(const TEntityRec& object, const TLayerRec& layer, const Matrix& outer) {
         const Preferences& prefs = Prefs();
         const bool plan = prefs.autoExtract2D || !prefs.autoExtract3D;
         bool whole = true;
@@ -133,7 +191,7 @@ private:
             DrawPipe pipe;
             ForEachWithTransform(object, pipe, part, {}, [&](TEntityRec& generated, const TWalkContext& at) {
                 if (generated.tag == UnreportedTag) return;
-                const bool placed = Place(generated, target->addr, at.matrix * move_, Placement::Generated);
+                const bool placed = Place(generated, target->addr, at.matrix * outer, Placement::Generated);
                 whole = whole && placed;
                 any = any || placed;
             });
@@ -227,6 +285,16 @@ std::optional<TSymbolRec> CreateSymbolFromEntities(const TModeRec& mode, Point b
     }
     if (keptAny) wrterri(msg::SourcesKept);
     return symbol;
+}
+
+bool sym_create(TSymbolRec& symbol, const TModeRec& mode, Point basePoint, std::string_view name, bool deleteSources,
+                bool recordDraw) {
+    const CreateSymbolOptions options{.deleteSources = deleteSources,
+                                      .recordDraw = recordDraw,
+                                      .materialFromLayer = CurrentDrawing().Vars().symbols.materialFromLayer};
+    const auto made = CreateSymbolFromEntities(mode, basePoint, name, options);
+    if (made) symbol = *made;
+    return made.has_value();
 }
 
 void RegisterCreateSymbol() { RegisterState<CreateSymbolState, CreateSymbolArgs>(StateId::CreateSymbol); }

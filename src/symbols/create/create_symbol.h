@@ -18,14 +18,20 @@ struct CreateSymbolOptions {
     bool computeExtents = true;
     bool clearAttribs = false;  // of a symbol that is redefined
     bool materialFromLayer = false;
-    bool keepObjects = false;  // walls, doors and windows are copied as they are, not as what they generate
-    bool applyScale = false;   // copies that follow the drawing scale are drawn at it
+    bool keepXrefs = false;      // xrefs are copied as they are, not bound
+    bool keepObjects = false;    // walls, doors and windows are copied as they are, not as what they generate
+    bool allXrefLayers = false;  // a bound xref gives every layer of its drawing, not only those that it shows
+    bool applyScale = false;     // copies that follow the drawing scale are drawn at it
 };
 
 // Nothing when the symbol could not be made, or when it would contain itself, which the error line explains. Entities
 // that cannot be copied are left out, and such sources are kept.
 std::optional<TSymbolRec> CreateSymbolFromEntities(const TModeRec& mode, Point basePoint, std::string_view name,
                                                    CreateSymbolOptions options = {});
+
+// For macros: extents are measured, and materials come from layers as the drawing says.
+bool sym_create(TSymbolRec& symbol, const TModeRec& mode, Point basePoint, std::string_view name, bool deleteSources,
+                bool recordDraw);
 
 // The record of StateId::CreateSymbol.
 struct CreateSymbolArgs {

@@ -124,3 +124,45 @@ inline constexpr Label ClipboardEntries{-517, "Clips", "Clipboard List", "Choose
 inline constexpr Label DeleteAllClips{-519, "DelAll", "Delete All", "Delete everything that the clipboard keeps"};
 
 }  // namespace zk::lbl
+
+namespace zk::msg {
+
+// Templates
+inline constexpr Msg TemplateSignature{18, "Zandrik template file", Msg::Data};
+inline constexpr Msg NotATemplate{1475, "This is not a template file: "};
+
+}  // namespace zk::msg
+
+namespace zk::msg {
+
+// The symbol commands
+inline constexpr Msg ChooseScaleToChange{1634, "Choose the factor to change."};
+inline constexpr Msg ChooseHeightSource{8836, "Choose where the height of placed symbols comes from."};
+inline constexpr Msg ClickEntityForHeight{3395, "Click the entity whose height symbols are to take."};
+inline constexpr Msg EnterFirstHeight{-188, "Enter the first preset height:"};
+inline constexpr Msg EnterSecondHeight{-195, "Enter the second preset height:"};
+inline constexpr Msg ClickSymbolToReplace{1201, "Click the symbol whose references are to be replaced."};
+inline constexpr Msg ClickReplacement{1203, "Click the symbol that is to take their place."};
+inline constexpr Msg SelectReferencesToReplace{1445, "replace the references in"};  // joined to "Select the entity to "
+inline constexpr Msg ReferencesReplaced{8837, " references were replaced."};        // after their number
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label SymbolScales{267, "Scale", "Symbol Scale", "Set the factors by which symbols are placed"};
+inline constexpr Label SymbolRotation{8838, "Rotate", "Symbol Angle", "Set the angle at which symbols are placed"};
+inline constexpr Label HeightFromBase{-107, "Base", "Base Height", "Place symbols at the base height"};
+inline constexpr Label HeightFromFirst{-109, "Preset 1", "First Preset", "Place symbols at the first preset height"};
+inline constexpr Label HeightFromSecond{-113, "Preset 2", "Second Preset", "Place symbols at the second preset height"};
+inline constexpr Label HeightFromTop{-108, "Top", "Top Height", "Place symbols at the top height"};
+inline constexpr Label HeightOfBottom{1046, "EntBase", "Entity Bottom", "Take the bottom of an entity as the height"};
+inline constexpr Label HeightOfTop{1047, "EntTop", "Entity Top", "Take the top of an entity as the height"};
+inline constexpr Label FirstHeight{-110, "Set 1", "Set Preset 1", "Type the first preset height"};
+inline constexpr Label SecondHeight{-114, "Set 2", "Set Preset 2", "Type the second preset height"};
+inline constexpr Label ReplaceSymbols{573, "Replace", "Replace Symbol", "Put another symbol in place of references"};
+inline constexpr Label EverySymbol{568, "All", "All Symbols", "Replace the references of every symbol"};
+inline constexpr Label WholeLayers{569, "Layers", "Whole Layers", "Take every reference on the searched layers"};
+inline constexpr Label OtherSymbol{1403, "Restart", "Other Symbol", "Choose another symbol to replace"};
+
+}  // namespace zk::lbl

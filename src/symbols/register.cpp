@@ -8,6 +8,8 @@ void RegisterSymbols() {
     RegisterPlaceSymbol();
     RegisterChooseSymbol();
     RegisterCreateSymbol();
+    RegisterSymbolSettingsStates();
+    RegisterReplaceSymbols();
 }
 
 }  // namespace zk

@@ -6,5 +6,7 @@ namespace zk {
 void RegisterPlaceSymbol();
 void RegisterChooseSymbol();
 void RegisterCreateSymbol();
+void RegisterSymbolSettingsStates();
+void RegisterReplaceSymbols();
 
 }  // namespace zk

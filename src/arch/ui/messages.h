@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/message.h"
-#include "symbols/file_messages.h"
+#include "symbols/shared_messages.h"
 
 namespace zk::msg {
 

@@ -9,16 +9,14 @@
 #include "kernel/model/search/filter.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
-#include "symbols/file_messages.h"
 #include "symbols/insert/place_symbol.h"
 #include "symbols/messages.h"
+#include "symbols/shared_messages.h"
 #include "symbols/states.h"
-#include "symbols/templates/template_pane.h"
+#include "symbols/templates/template_files.h"
 
 namespace zk {
-namespace {
 
-// The drawing's symbol of that name, or the one that its file brings in. A file that cannot be read is reported.
 std::optional<TSymbolRec> SymbolNamed(const FilePath& name) {
     Drawing& drawing = CurrentDrawing();
     if (auto symbol = FindSymbolByName(drawing, name.stem().string())) return symbol;
@@ -27,6 +25,25 @@ std::optional<TSymbolRec> SymbolNamed(const FilePath& name) {
     wrterr(GetMsg(msg::SymbolFileUnread) + name.string() + GetMsg(msg::AfterSymbolFile));
     return std::nullopt;
 }
+
+std::optional<TSymbolRec> SymbolAtPoint(Point at) {
+    if (const auto name = TemplateSymbolAt(at)) return SymbolNamed(*name);
+    const auto reference = Pick(at, KindSet{EntityKind::SymbolRef});
+    if (!reference) return std::nullopt;
+    return SymbolOf(*reference);
+}
+
+Next AskSymbol(const Menu& menu, const PromptText& prompt, Action<const TSymbolRec&> then) {
+    return AskPoint(menu, prompt,
+                    [then](Point at) -> std::optional<Next> {
+                        const auto symbol = SymbolAtPoint(at);
+                        if (!symbol) return std::nullopt;
+                        return then(*symbol);
+                    },
+                    {.forSymbol = true});
+}
+
+namespace {
 
 class ChooseSymbolState final : public Command {
 public:

@@ -270,7 +270,7 @@ private:
     }
 
     void PlaceAtPoint(Point point) {
-        if (TemplatePaneOf().pickInPane) {
+        if (TemplatePaneOf().pick) {
             wrterri(msg::CloseTemplateFirst);
             return;
         }

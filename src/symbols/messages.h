@@ -162,7 +162,84 @@ inline constexpr Label FirstHeight{-110, "Set 1", "Set Preset 1", "Type the firs
 inline constexpr Label SecondHeight{-114, "Set 2", "Set Preset 2", "Type the second preset height"};
 inline constexpr Label ReplaceSymbols{573, "Replace", "Replace Symbol", "Put another symbol in place of references"};
 inline constexpr Label EverySymbol{568, "All", "All Symbols", "Replace the references of every symbol"};
-inline constexpr Label WholeLayers{569, "Layers", "Whole Layers", "Take every reference on the searched layers"};
+inline constexpr Label TakeEveryOne{569, "All", "All", "Take every one of them"};
 inline constexpr Label OtherSymbol{1403, "Restart", "Other Symbol", "Choose another symbol to replace"};
+
+}  // namespace zk::lbl
+
+namespace zk::msg {
+
+// The template pane
+inline constexpr Msg OpenTemplateTitle{405, "Open or Make a Template"};
+inline constexpr Msg MakeTemplate{403, "Make a new template of this name?"};
+inline constexpr Msg NoTemplateShown{399, "No template is shown."};
+inline constexpr Msg DrawingTemplate{1499, "Showing the template "};  // before its file
+inline constexpr Msg EnterTemplateColumns{19, "Enter the number of columns of the template:"};
+inline constexpr Msg EnterTemplateRows{20, "Enter the number of rows of the template:"};
+inline constexpr Msg ReportFieldNumber{377, "Report field "};  // before its number
+inline constexpr Msg EnterFieldName{387, "Enter the name of the report field, or press Exit when there are no more:"};
+inline constexpr Msg ChooseFieldType{391, "Choose what the field holds."};
+inline constexpr Msg ClickEntryToRemove{378, "Click the cell whose entry is to leave the template."};
+inline constexpr Msg ClickInTemplate{382, "Click a cell of the template."};
+inline constexpr Msg RemoveEntry{379, "Remove this entry from the template?"};
+inline constexpr Msg DeleteSymbolFile{1510, "Delete the symbol file "};  // before its name and a question mark
+inline constexpr Msg SymbolFileDeleted{1008, "The symbol file "};        // before its name
+inline constexpr Msg WasDeleted{1005, " was deleted."};
+inline constexpr Msg TemplateNotWritten{2482, "The template could not be written. Nothing was changed: "};
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label OpenTemplate{195, "Open", "Open Template", "Open a template, or make a new one"};
+inline constexpr Label CloseTemplate{200, "Close", "Close Template", "Close the template pane"};
+inline constexpr Label TemplateDivisions{557, "Division", "Divisions", "Set the columns and rows of the template"};
+inline constexpr Label RemoveTemplateEntry{218, "Remove", "Remove Entry", "Take a symbol out of the template"};
+inline constexpr Label TextField{187, "Text", "Text", "Make the field hold a text"};
+inline constexpr Label NumberField{188, "Number", "Number", "Make the field hold a number"};
+inline constexpr Label MoneyField{189, "Money", "Money", "Make the field hold a sum of money"};
+
+}  // namespace zk::lbl
+
+namespace zk::msg {
+
+// The template menu
+inline constexpr Msg ChooseTemplateCommand{413, "Choose a template command, or click a cell to place its symbol."};
+inline constexpr Msg OnPolygonOn{2648, "Symbols stand on the polygon under them, and take its slope."};
+inline constexpr Msg OnPolygonOff{2649, "Symbols are placed at the height of the settings."};
+inline constexpr Msg ClickSymbolToRedefine{1204, "Click the cell of the symbol to define anew."};
+inline constexpr Msg SelectNewContent{1483, "make the symbol of"};  // joined to "Select the entity to "
+inline constexpr Msg SelectMoreContent{408, "add to the symbol"};   // likewise
+inline constexpr Msg ClickNewBasePoint{1143, "Click the base point of the symbol."};
+inline constexpr Msg NotInTemplate{409, "The base point must lie in the drawing, not in the template."};
+inline constexpr Msg SymbolFileMissing{1843, "The symbol has no file yet, so it is made anew."};
+inline constexpr Msg SymbolNotInDrawing{282, "The drawing has no symbol "};  // before its name
+inline constexpr Msg NothingToReload{1209, ", so there is nothing to read again."};
+inline constexpr Msg ClickSymbolToReload{1207, "Click the cell of the symbol to read again from its file."};
+inline constexpr Msg ReloadSymbol{1208, "Read the symbol again from its file: "};  // before its name and "?"
+inline constexpr Msg ReloadAllSymbols{1745, "Read every symbol that the drawing shows again from its file?"};
+inline constexpr Msg ReloadingSymbols{1747, "Reading the symbols again..."};
+inline constexpr Msg SymbolNotReloaded{1746, "This symbol could not be read again: "};  // before its name
+inline constexpr Msg KeepSourcesOn{-1844, "The entities that the symbol is made of stay in the drawing."};
+inline constexpr Msg KeepSourcesOff{-1845, "The entities that the symbol is made of go into it."};
+inline constexpr Msg ScaleByTemplateOn{8839, "Each template says whether its symbols follow the plot scale."};
+inline constexpr Msg ScaleByTemplateOff{8840, "Templates do not say how their symbols are scaled."};
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label OnPolygon{633, "OnPoly", "On Polygons", "Stand symbols on the polygons under them"};
+inline constexpr Label SymbolReports{198, "Reports", "Report Files", "Write reports of the symbols"};
+inline constexpr Label SymbolFields{572, "Fields", "Symbol Fields", "Edit the fields of symbols"};
+inline constexpr Label RedefineSymbol{575, "Redefine", "Redefine Symbol", "Make a symbol anew of entities"};
+inline constexpr Label PurgeSymbols{574, "Purge", "Purge Symbols", "Delete the symbols that nothing uses"};
+inline constexpr Label ReloadSymbol{579, "Reload", "Reload Symbol", "Read a symbol again from its file"};
+inline constexpr Label EditSymbolFields{197, "EditFlds", "Edit Fields", "Edit the values of a symbol's fields"};
+inline constexpr Label ReportForm{196, "Form", "Report Form", "Fill the form of a symbol report"};
+inline constexpr Label ScaleByTemplate{1441, "TmplScl", "Template Scale",
+                                       "Let each template set the plot scale of its symbols"};
+inline constexpr Label MakeSymbolNow{585, "Begin", "Begin", "Make the symbol of what is selected"};
+inline constexpr Label KeepSources{1472, "DelSrc", "Delete Sources", "Take the selected entities into the symbol"};
 
 }  // namespace zk::lbl

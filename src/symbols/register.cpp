@@ -10,6 +10,8 @@ void RegisterSymbols() {
     RegisterCreateSymbol();
     RegisterSymbolSettingsStates();
     RegisterReplaceSymbols();
+    RegisterTemplateStates();
+    RegisterTemplateMenu();
 }
 
 }  // namespace zk

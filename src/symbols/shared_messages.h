@@ -1,5 +1,5 @@
 // What the symbol commands share with the menus above them: the filter of symbol files, the
-// extension of templates, the title of the template menu.
+// extension of templates, the end of a question about a name, the title of the template menu.
 #pragma once
 
 #include "base/message.h"
@@ -8,6 +8,7 @@ namespace zk::msg {
 
 inline constexpr Msg SymbolFileFilter{2852, "Symbols (*.zsy)|*.zsy|All files (*.*)|*.*"};
 inline constexpr Msg TemplateExtension{376, ".ztm", Msg::Data};
+inline constexpr Msg AfterNameInQuestion{678, "?"};
 
 }  // namespace zk::msg
 

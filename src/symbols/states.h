@@ -8,5 +8,7 @@ void RegisterChooseSymbol();
 void RegisterCreateSymbol();
 void RegisterSymbolSettingsStates();
 void RegisterReplaceSymbols();
+void RegisterTemplateStates();
+void RegisterTemplateMenu();
 
 }  // namespace zk

@@ -55,7 +55,7 @@ private:
         }
         const Menu keys =
             Menu(lbl::ReplaceSymbols)
-                .Act(F8, lbl::WholeLayers, [this] { Replace(ModeInitWithFilter(LayerSearch::AsChosen, nullptr)); })
+                .Act(F8, lbl::TakeEveryOne, [this] { Replace(ModeInitWithFilter(LayerSearch::AsChosen, nullptr)); })
                 .Act(F10, lbl::OtherSymbol, [this] { step_ = Step::Replaced; })
                 .Exit();
         return AskSelection(keys, msg::SelectReferencesToReplace,

@@ -46,8 +46,9 @@ bool NamesSymbol(const TEntityRec& ent, std::string_view name) {
     return ent.kind == EntityKind::SymbolRef && SymbolNamesMatch(ent.symbolRef.name.str(), name);
 }
 
-// Whether any of the entities uses the symbol, at any depth.
-bool WouldContain(const TModeRec& mode, std::string_view name) {
+}  // namespace
+
+bool WouldContainSymbol(const TModeRec& mode, std::string_view name) {
     for (const TEntityRec& ent : Entities(mode)) {
         if (NamesSymbol(ent, name)) return true;
         bool found = false;
@@ -56,6 +57,8 @@ bool WouldContain(const TModeRec& mode, std::string_view name) {
     }
     return false;
 }
+
+namespace {
 
 // The symbol layer named like the entity's layer followed by a suffix, for what an object generates.
 std::optional<TLayerRec> GeneratedLayer(Drawing& drawing, const TLayerRec& like, std::string_view suffix) {
@@ -253,7 +256,7 @@ void MakeAttributeNumbersUnique(std::vector<TEntityRec>& attributeTexts) {
 std::optional<TSymbolRec> CreateSymbolFromEntities(const TModeRec& mode, Point basePoint, std::string_view name,
                                                    CreateSymbolOptions options) {
     Drawing& drawing = CurrentDrawing();
-    if (WouldContain(mode, name)) {
+    if (WouldContainSymbol(mode, name)) {
         wrterri(msg::SymbolWouldContainItself);
         return std::nullopt;
     }

@@ -33,6 +33,9 @@ std::optional<TSymbolRec> CreateSymbolFromEntities(const TModeRec& mode, Point b
 bool sym_create(TSymbolRec& symbol, const TModeRec& mode, Point basePoint, std::string_view name, bool deleteSources,
                 bool recordDraw);
 
+// Whether any of the entities uses the symbol, at any depth.
+bool WouldContainSymbol(const TModeRec& mode, std::string_view name);
+
 // The record of StateId::CreateSymbol.
 struct CreateSymbolArgs {
     TModeRec mode;

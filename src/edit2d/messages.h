@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "symbols/scale_messages.h"
 #include "text/hatch/messages.h"
 
 namespace zk::msg {
@@ -55,7 +56,6 @@ inline constexpr Msg CopyToLayerTo{345, "Click the second point of the distance 
 inline constexpr Msg DragFrom{1595, "Click the point to drag from."};
 inline constexpr Msg DragOneTo{1605, "Select where to place the entity."};
 inline constexpr Msg DragManyTo{1606, "Select where to place the entities."};
-inline constexpr Msg EnterDragLimit{1255, "Enter the most entities to drag in full (0 for all, -1 for a box only): "};
 inline constexpr Msg MultiOn{1603, "Select as often as you need, then press Begin."};
 inline constexpr Msg MultiOff{1604, "Dragging begins after one selection."};
 
@@ -116,10 +116,6 @@ inline constexpr Msg EnlargeNextFactor{333, " by "};  // between the factors alo
 inline constexpr Msg EnlargeSpacingFactorIs{1778, "   Line type spacing: "};
 inline constexpr Msg EnlargeCopiesOn{1463, "Copies are enlarged, and what you select stays in place."};
 inline constexpr Msg EnlargeCopiesOff{1464, "What you select is enlarged, without copying."};
-inline constexpr Msg EnterXFactor{415, "Enter the factor along x: "};
-inline constexpr Msg EnterYFactor{416, "Enter the factor along y: "};
-inline constexpr Msg EnterZFactor{1260, "Enter the factor along z: "};
-inline constexpr Msg EnterSpacingFactor{1538, "Enter the factor for the spacing of line types: "};
 inline constexpr Msg EnterEnlargeBaseZ{1261, "Enter the height of the base point: "};
 inline constexpr Msg ChooseEnlargeFactor{1792, "Choose a factor to type, or a way to take the factors from sizes."};
 inline constexpr Msg EnterCommonFactor{1791, "Enter one factor for every direction and for line types: "};
@@ -154,7 +150,6 @@ inline constexpr Msg ArrayProgressOn{1826, "The row and column are shown while t
 inline constexpr Msg ArrayProgressOff{1827, "The array is made without showing its progress."};
 inline constexpr Msg ProgressRow{946, "Row "};
 inline constexpr Msg ProgressColumn{947, ", column "};
-inline constexpr Msg ProgressOf{948, " of "};
 inline constexpr Msg ArrayCentre{795, "Click the centre of the array."};
 inline constexpr Msg ArrayReference{799, "Click the point of the entity that is to follow the circle."};
 inline constexpr Msg EnterAngleStep{796, "Enter the angle between copies: "};
@@ -219,11 +214,6 @@ inline constexpr Label NewStretchVector{165, "NewDist", "New Distance", "Give an
 inline constexpr Label EnlargeFactors{162, "Factors", "Factors", "Change the factors of the enlargement"};
 inline constexpr Label NewEnlargeBase{163, "NewBase", "New Base Point", "Give another base point"};
 inline constexpr Label Enlarge3d{596, "3D", "3D", "Enlarge along z as well, from a base height"};
-inline constexpr Label EnlargeX{-96, "X", "X Factor", "Type the factor along x"};
-inline constexpr Label EnlargeY{-97, "Y", "Y Factor", "Type the factor along y"};
-inline constexpr Label EnlargeZ{-98, "Z", "Z Factor", "Type the base height and the factor along z"};
-inline constexpr Label EnlargeSpacing{661, "LineType", "Line Types", "Type the factor for the spacing of line types"};
-inline constexpr Label EnlargeAll{340, "All", "All Factors", "Type one factor for everything"};
 inline constexpr Label EnlargeByLength{1054, "Length", "By Length", "Take the factors from a length and a new one"};
 inline constexpr Label EnlargeBySizes{1055, "Sizes", "By Sizes",
                                       "Take the factors from a width, a height and new ones"};
@@ -233,7 +223,6 @@ inline constexpr Label TwoPointLength{1459, "2Points", "Two Points", "Give the n
 
 // Dragging
 inline constexpr Label DragEntities{277, "Drag", "Drag", "Place entities with the cursor"};
-inline constexpr Label DragLimit{594, "MaxDrag", "Drag Limit", "Drag more entities than this as their box"};
 inline constexpr Label Multi{649, "Multi", "Multi", "Gather several selections before dragging"};
 
 // Drawing order

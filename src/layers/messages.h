@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "symbols/shared_messages.h"  // the end of a question about a name
 
 namespace zk::msg {
 
@@ -24,7 +25,6 @@ inline constexpr Msg LayerNowOff{299, " is off."};
 inline constexpr Msg AnotherLayerIsActive{1479, " You now draw on the next layer that is on."};
 inline constexpr Msg LayerNowLocked{2470, " is locked."};
 inline constexpr Msg LayerNowUnlocked{2471, " is unlocked."};
-inline constexpr Msg AfterNameInQuestion{678, "?"};
 
 inline constexpr Msg OnlyLayerThatIsOn{297, "That is the only layer that is on. Switch another one on first."};
 inline constexpr Msg ReallySwitchAllOn{1565, "Switch all layers on?"};

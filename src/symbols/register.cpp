@@ -1,7 +1,17 @@
 #include "symbols/register.h"
 
+#include "symbols/states.h"
+
 namespace zk {
 
-void RegisterSymbols() {}
+void RegisterSymbols() {
+    RegisterPlaceSymbol();
+    RegisterChooseSymbol();
+    RegisterCreateSymbol();
+    RegisterSymbolSettingsStates();
+    RegisterReplaceSymbols();
+    RegisterTemplateStates();
+    RegisterTemplateMenu();
+}
 
 }  // namespace zk

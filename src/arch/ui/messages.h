@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "symbols/shared_messages.h"
 
 namespace zk::msg {
 
@@ -38,7 +39,6 @@ inline constexpr Msg ChooseDoorStyleFolder{-1367, "Choose the folder of the door
 inline constexpr Msg ChooseWindowStyleFolder{-1449, "Choose the folder of the window style files"};
 inline constexpr Msg ChooseWallStyleFolder{-1546, "Choose the folder of the wall style files"};
 inline constexpr Msg ChooseStyleSymbol{4933, "Choose a Symbol"};
-inline constexpr Msg SymbolFileFilter{2852, "Symbols (*.zsy)|*.zsy|All files (*.*)|*.*"};
 
 inline constexpr Msg KeepDoorChanges{-1398, "The door style has changed. Put the changes into the drawing?"};
 inline constexpr Msg KeepWindowChanges{-1483, "The window style has changed. Put the changes into the drawing?"};

@@ -4,6 +4,7 @@
 #include "dims/menu/messages.h"  // the dimension menu's title
 #include "edit2d/identify/messages.h"
 #include "engine/menu/messages.h"
+#include "symbols/shared_messages.h"   // the template menu's title
 #include "tools2d/figures/messages.h"  // the polygons' title
 
 namespace zk::msg {
@@ -19,7 +20,6 @@ inline constexpr Label UtilityMenu{38, "Utility", "Utility", "Show layers, views
 inline constexpr Label Menus3d{242, "3D Menus", "3D Menus", "Model and edit in three dimensions"};
 inline constexpr Label Macros{511, "Macros", "Macros", "Run a macro"};
 inline constexpr Label ToScale{37, "To Scale", "To Scale", "Show the drawing at a scale from the list"};
-inline constexpr Label Template{27, "Template", "Template", "Insert and manage symbols"};
 inline constexpr Label Measures{606, "Measures", "Measures", "Measure lengths, angles and areas"};
 inline constexpr Label Grids{23, "Grids", "Grids", "Set the grids and the grid snap of this layer"};
 inline constexpr Label Display{440, "Display", "Display", "Choose what is shown on the screen"};

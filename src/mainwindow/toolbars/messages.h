@@ -3,10 +3,9 @@
 
 #include "base/message.h"
 #include "mainwindow/menus/menu_texts.h"
+#include "symbols/shared_messages.h"  // the extension of templates
 
 namespace zk::msg {
-
-inline constexpr Msg TemplateExtension{376, ".ztm", Msg::Data};
 
 inline constexpr Msg ChooseToolbarFile{9970, "Choose a toolbar file for this toolbar"};
 inline constexpr Msg NoToolbarFiles{9971, "There are no toolbar files in the toolbar folder yet."};

@@ -1,0 +1,52 @@
+// Making a symbol of the current drawing's entities. A symbol of that name is redefined in place, so that its
+// references show the new entities.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "geometry/point.h"
+#include "kernel/model/search/mode.h"
+#include "kernel/records/symbol.h"
+
+namespace zk {
+
+struct CreateSymbolOptions {
+    bool deleteSources = false;  // the entities move into the symbol
+    bool recordDraw = false;     // with `unhighlight`, the redraw of each source is journalled
+    bool unhighlight = false;
+    bool computeExtents = true;
+    bool clearAttribs = false;  // of a symbol that is redefined
+    bool materialFromLayer = false;
+    bool keepXrefs = false;      // xrefs are copied as they are, not bound
+    bool keepObjects = false;    // walls, doors and windows are copied as they are, not as what they generate
+    bool allXrefLayers = false;  // a bound xref gives every layer of its drawing, not only those that it shows
+    bool applyScale = false;     // copies that follow the drawing scale are drawn at it
+};
+
+// Nothing when the symbol could not be made, or when it would contain itself, which the error line explains. Entities
+// that cannot be copied are left out, and such sources are kept.
+std::optional<TSymbolRec> CreateSymbolFromEntities(const TModeRec& mode, Point basePoint, std::string_view name,
+                                                   CreateSymbolOptions options = {});
+
+// For macros: extents are measured, and materials come from layers as the drawing says.
+bool sym_create(TSymbolRec& symbol, const TModeRec& mode, Point basePoint, std::string_view name, bool deleteSources,
+                bool recordDraw);
+
+// Whether any of the entities uses the symbol, at any depth.
+bool WouldContainSymbol(const TModeRec& mode, std::string_view name);
+
+// The record of StateId::CreateSymbol.
+struct CreateSymbolArgs {
+    TModeRec mode;
+    Point basePoint;
+    std::string name;
+    CreateSymbolOptions options;
+
+    std::optional<TSymbolRec> symbol;  // the answer
+};
+
+// Numbers the attribute texts of a symbol one by one where two share a number, in the order in which they lie.
+void MakeAttributeNumbersUnique(std::vector<TEntityRec>& attributeTexts);
+
+}  // namespace zk

@@ -1,0 +1,18 @@
+#include "symbols/hooks.h"
+
+namespace zk {
+
+SymbolCallbacks& SymbolHooks() {
+    static SymbolCallbacks callbacks;
+    return callbacks;
+}
+
+void TemplateChanged(Drawing& drawing) {
+    if (SymbolHooks().templateChanged) SymbolHooks().templateChanged(drawing);
+}
+
+void RefreshBrowser() {
+    if (SymbolHooks().refreshBrowser) SymbolHooks().refreshBrowser();
+}
+
+}  // namespace zk

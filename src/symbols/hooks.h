@@ -1,0 +1,22 @@
+// What the symbol commands ask of the windows above them. Each is empty until the windows exist.
+#pragma once
+
+#include <functional>
+
+namespace zk {
+
+class Drawing;
+
+struct SymbolCallbacks {
+    // The drawing's template pane was shown, hidden, or has other content.
+    std::function<void(Drawing&)> templateChanged;
+    // The symbol browser lists its source afresh.
+    std::function<void()> refreshBrowser;
+};
+SymbolCallbacks& SymbolHooks();
+
+// Both are safe to call while nothing listens.
+void TemplateChanged(Drawing& drawing);
+void RefreshBrowser();
+
+}  // namespace zk

@@ -1,0 +1,206 @@
+#include "symbols/insert/insert_symbol.h"
+
+#include "base/text/lines.h"
+#include "display/draw_entity.h"
+#include "display/draw_layer.h"
+#include "engine/drags/insert_matrix.h"
+#include "geometry/space/transforms.h"
+#include "geometry/space/vectors.h"
+#include "kernel/derived/transforms/transforms.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/copy.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/symbols/symbol_copy.h"
+#include "kernel/model/symbols/symbol_layers.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/model/views/plot_sizes.h"
+#include "kernel/model/views/view.h"
+#include "kernel/model/xrefs/xref.h"
+#include "kernel/records/stamps.h"
+#include "kernel/vars/current_vars.h"
+#include "symbols/messages.h"
+
+namespace zk {
+namespace {
+
+constexpr std::string_view XRefMaterialAttrib = "XREF-EMAT";
+constexpr std::string_view SavedViewAttrib = "GTV-NAME";
+
+enum ReferenceFlagBit : std::uint8_t { MarksXRef = 2, NamesSavedView = 4 };
+
+const SymbolVars& Settings() { return CurrentVars().symbols; }
+
+bool HasAttrib(const TSymbolRec& symbol, std::string_view name) { return AtrFindInChain(symbol, name).has_value(); }
+
+// What a reference carries from its symbol: the marks of xrefs made symbols, and of symbols that name a saved view.
+void MarkFromSymbol(TEntityRec& reference, const TSymbolRec& symbol) {
+    if (HasAttrib(symbol, XRefFileAttrib)) reference.referenceFlags |= MarksXRef;
+    if (HasAttrib(symbol, SavedViewAttrib)) reference.referenceFlags |= NamesSavedView;
+}
+
+void CopyXRefMaterial(TEntityRec& reference, const TSymbolRec& symbol) {
+    if (!HasAttrib(symbol, XRefFileAttrib)) return;
+    const auto material = GetAtrBytes(symbol, XRefMaterialAttrib);
+    if (material && PutAtrBytes(reference, XRefMaterialAttrib, *material)) ent_update(reference);
+}
+
+Inserted PlaceReference(const TSymbolRec& symbol, const InsertRequest& request) {
+    Drawing& drawing = CurrentDrawing();
+    const SymbolVars& settings = Settings();
+    TEntityRec reference = InitEntity(EntityKind::SymbolRef);
+    reference.symbolRef.name = StripSymbolFileExt(symbol.name.str());
+    reference.symbolRef.symbol = symbol.addr;
+    reference.keepReadable = drawing.Vars().edit.keepTextReadable;
+    reference.fixedText = settings.inheritTextFlag && !settings.placedByMacro;
+    reference.plotSized = PlacesByPlotScale();
+    reference.matrix = BuildInsertMatrix(request.basePoint, request.insertionPoint, request.angle);
+    MarkFromSymbol(reference, symbol);
+
+    TEntityStyleRec style = drawing.Vars().style;
+    style.spacing *= settings.spacingFactor;
+    if (symbol.extState == SymbolMode::ReferenceOnly) style.tag = UnreportedTag;
+
+    const TimeStampUpdate update;
+    if (!AddEntityToLayer(reference, style, drawing.Vars().layers.current)) return {};
+    CopyXRefMaterial(reference, symbol);
+    drawing.Journal().SetStopLabel(GetMsg(msg::PlaceSymbolStep));
+    ent_draw_dl(reference, DrawMode::Draw);
+    return {.placed = true, .reference = reference.addr};
+}
+
+void TransformCopy(TEntityRec& copy, const Matrix& matrix) {
+    if (EntKindTranOk(copy.kind)) return TransformEntity(copy, matrix);
+    const bool layOut = Settings().inheritTextFlag;
+    TransformEntityByKind(copy, matrix,
+                          {.keepReadable = copy.drawing->Vars().edit.keepTextReadable, .layOutTexts = layOut});
+}
+
+void SwitchOn(TLayerRec& layer) {
+    if (layer.on) return;
+    layer.on = true;
+    DbPutLayer(layer);
+    DrawLayerEntities(layer.addr, DrawMode::Draw);
+}
+
+class CopyWalk {
+public:
+    CopyWalk(const TSymbolRec& symbol, const InsertRequest& request)
+        : symbol_(symbol), request_(request), matrix_(CopyMatrix(request)) {}
+
+    // False when a copy failed, which ends the walk.
+    bool Place(const TEntityRec& source) {
+        Drawing& drawing = CurrentDrawing();
+        TEntityRec ent = source;
+        ent.spacing *= Settings().spacingFactor;
+        if (request_.materialFromLayer && ent.material == 0) {
+            if (const auto layer = DbGetLayer(*source.drawing, source.layer)) ent.material = layer->material;
+        }
+        TLayerRec layer = request_.layers == ExplodedLayer::ByName ? CopyEntityLayerToCurrent(drawing, ent)
+                                                                   : CurrentLayerRec(drawing);
+        if (!LayerUnlocked(layer)) {
+            ++inserted_.refused;
+            wrterri(msg::LockedTargetLayer);
+            return true;
+        }
+        auto copy = DbCopyEntity(layer, ent);
+        if (!copy) return false;
+        DbPutLayer(layer);
+        if (request_.showLayers) SwitchOn(layer);
+
+        TransformCopy(*copy, matrix_);
+        copy->fixedText = Settings().inheritTextFlag;
+        if (symbol_.extState == SymbolMode::MarksEntities) copy->tag = UnreportedTag;
+        if (!ent_update(*copy)) return false;
+        if (const auto set = drawing.Vars().sets.AppendTarget()) ssAdd(SelectionSet{*set}, *copy);
+        if (KeepsGroups() && source.groupEnd) SetEntGroupEnd(*copy);
+        if (layer.on) ent_draw_dl(*copy, DrawMode::Draw);
+        ++inserted_.copies;
+        return true;
+    }
+
+    Inserted Result() const { return inserted_; }
+
+private:
+    bool KeepsGroups() const {
+        const TDrawingVars& vars = CurrentVars();
+        return request_.paste ? vars.clipboard.keepGroups : vars.explode.keepGroups;
+    }
+
+    const TSymbolRec& symbol_;
+    const InsertRequest& request_;
+    const Matrix matrix_;
+    Inserted inserted_{.placed = true};
+};
+
+void ReportPaste(const Inserted& inserted) {
+    const int total = inserted.copies + inserted.refused;
+    std::string line = GetMsg(msg::Pasted) + std::to_string(inserted.copies);
+    if (inserted.refused > 0) line += GetMsg(msg::ProgressOf) + std::to_string(total);
+    line += GetMsg(total == 1 ? msg::PastedEntity : msg::PastedEntities);
+    WrtReport(line);
+}
+
+Inserted PlaceCopies(const TSymbolRec& symbol, const InsertRequest& request) {
+    Drawing& drawing = CurrentDrawing();
+    if (request.paste && !CopyMissingSymbols(*symbol.drawing, drawing)) return {};
+
+    CopyWalk walk(symbol, request);
+    bool whole = true;
+    {
+        const TimeStampUpdate update;
+        for (const TEntityRec& ent : SymbolEntities(symbol)) {
+            whole = walk.Place(ent);
+            if (!whole) break;
+        }
+    }
+    if (whole) StopGroupAllLayers(drawing);
+    drawing.Journal().SetStopLabel(GetMsg(msg::PlaceSymbolStep));
+    if (request.paste) ReportPaste(walk.Result());
+    return walk.Result();
+}
+
+}  // namespace
+
+Matrix CopyMatrix(const InsertRequest& request) {
+    const SymbolVars& settings = Settings();
+    Point base = request.basePoint;
+    Footing footing;
+    if (settings.onPolygon) {
+        base.z = 0;
+        footing = FindPolygonUnderPoint(request.insertionPoint - request.basePoint).value_or(Footing{DefaultInsertZ()});
+    } else if (request.zAtZero || (request.paste && CurrentVars().clipboard.atOrigin)) {
+        footing.z = 0;
+    } else {
+        footing.z = DefaultInsertZ();
+    }
+
+    Matrix matrix = settran(-base) * setscale(settings.scale);
+    if (settings.mirrorWithKeys) matrix *= MirrorByKeys();
+    if (PlacesByPlotScale()) matrix *= setscale(setpoint(ScaleByDrawingScale(CurrentDrawing(), 1)));
+    matrix *= setrotate(request.angle, Axis::Z) * footing.tilt;
+    return matrix * settran(AtZ(request.insertionPoint, footing.z));
+}
+
+Inserted InsertSymbol(const TSymbolRec& symbol, const InsertRequest& request) {
+    const bool referenceOnly = symbol.extState == SymbolMode::ReferenceOnly;
+    if (referenceOnly && request.explode) wrterri(msg::ReferenceOnlySymbol);
+
+    Drawing& drawing = CurrentDrawing();
+    Inserted inserted;
+    if (referenceOnly || (!request.explode && !request.paste)) {
+        inserted = PlaceReference(symbol, request);
+    } else if (drawing.Vars().view.projection != ProjectionKind::Plan) {
+        wrterri(request.paste ? msg::PasteOnlyInPlan : msg::ExplodeOnlyInPlan);
+    } else {
+        inserted = PlaceCopies(symbol, request);
+    }
+    StopGroupOnLayer(drawing, drawing.Vars().layers.current);
+    return inserted;
+}
+
+}  // namespace zk

@@ -1,0 +1,42 @@
+// A page of cells, as the template pane and the browser show them: a grid, and in each cell a symbol drawn to fit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/files/file_path.h"
+#include "platform/canvas/canvas.h"
+
+namespace zk {
+
+class Drawing;
+struct TSymbolRec;
+
+struct PageLayout {
+    int columns = 3;  // a division of 0 counts as 1
+    int rows = 3;
+    bool isometric = false;
+};
+
+// The cell's inner 80 %, in the canvas's pixels, y up.
+DeviceRect InnerCellRect(DeviceRect page, int cell, const PageLayout& layout);
+
+// The frame and the lines between the cells.
+void DrawCellGrid(Canvas& canvas, const PageLayout& layout);
+
+// Draws the symbol into its cell, its extents fitted with their lower-left corner at the cell's. Nothing is drawn, and
+// the answer is false, when the symbol is less than a unit either way.
+bool DrawSymbolInCell(Canvas& canvas, int cell, const PageLayout& layout, Drawing& drawing, const TSymbolRec& symbol);
+
+// What a cell shows: a symbol of the drawing of that name, or else the symbol file, which is read once for as long as
+// it keeps its time and size. False when there is neither.
+bool DrawNamedSymbolInCell(Canvas& canvas, int cell, const PageLayout& layout, Drawing& drawing, const FilePath& name);
+
+// Forgets a file that has changed or gone.
+void DropSymbolFileCache(const FilePath& name);
+
+// One page: the grid, and the names in their cells from the first. The captions of the cells are returned.
+std::vector<std::string> DrawPage(Canvas& canvas, const PageLayout& layout, Drawing& drawing,
+                                  const std::vector<std::string>& names);
+
+}  // namespace zk

@@ -1,0 +1,252 @@
+#include "symbols/insert/place_symbol.h"
+
+#include "base/text/lines.h"
+#include "base/text/messages.h"
+#include "engine/cursor/rubber_band.h"
+#include "engine/hooks.h"
+#include "engine/prompts/ask_point.h"
+#include "engine/support/command_test.h"
+#include "geometry/space/vectors.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/symbols/symbol_files.h"
+#include "kernel/model/symbols/symbol_layers.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/support/test_drawing.h"
+#include "support/fresh_profile.h"
+#include "support/geometry_matchers.h"
+#include "symbols/insert/insert_symbol.h"
+#include "symbols/messages.h"
+#include "symbols/register.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+using enum Key;
+
+auto IsNear(Point expected) { return IsWithinDistanceOf(1e-9, expected); }
+
+// A symbol in some drawing, with its base point at (10, 0): lines from its base to (20, 0) and (10, 5).
+TSymbolRec MakeSymbol(Drawing& drawing, std::string_view name, int extraLines = 0) {
+    TSymbolRec symbol = AddSymbolToDrawing(drawing, name).value();
+    const auto put = [&](Point from, Point to) {
+        TEntityRec line = DbInitEntity(drawing, EntityKind::Line);
+        line.line = {from, to};
+        line.layer = drawing.Vars().layers.current;
+        EXPECT_TRUE(DbAddEntity({symbol, FindOrCopyEntityLayer(drawing, line)->addr}, line, drawing.Vars().style));
+    };
+    put({10, 0}, {20, 0});
+    put({10, 0}, {10, 5});
+    for (int n = 0; n < extraLines; ++n) put({10, 0}, {11, 1.0 * n});
+    symbol.minPnt = {10, 0, 0};
+    symbol.maxPnt = {20, 5, 0};
+    symbol.entCount = 2 + extraLines;
+    EXPECT_TRUE(sym_update(symbol));
+    return symbol;
+}
+
+// Its entries are named, and each holds the same symbol.
+class FakeClipboard final : public PasteSource {
+public:
+    explicit FakeClipboard(std::optional<TSymbolRec> symbol, std::vector<std::string> entries = {})
+        : symbol_(symbol), entries_(std::move(entries)) {}
+    std::optional<TSymbolRec> Symbol() override { return loaded_.empty() ? symbol_ : stored_; }
+    Point CopiedAt() const override { return {10, 0, 0}; }
+    std::vector<std::string> Entries() const override { return entries_; }
+    bool Load(std::string_view entry) override {
+        loaded_ = entry;
+        return true;
+    }
+    void DeleteAll() override { entries_.clear(); }
+    void ClearDesktop() override { cleared_ = true; }
+
+    std::optional<TSymbolRec> stored_;
+    std::string loaded_;
+    bool cleared_ = false;
+
+private:
+    std::optional<TSymbolRec> symbol_;
+    std::vector<std::string> entries_;
+};
+
+class PlaceSymbol : public CommandTest {
+protected:
+    PlaceSymbol() {
+        RegisterSymbols();
+        Vars().input.ortho = false;
+        Vars().edit.dragLimit = 0;
+        symbol = MakeSymbol(drawing, "Desk");
+    }
+
+    void Begin(PlaceSymbolArgs args) {
+        Run([args] { return AskPoint(Menu().On(F1, [args] { return Ask(StateId::PlaceSymbol, args); }), {}, {}); });
+        Press(F1);
+    }
+    void Begin() { Begin({.symbol = symbol, .basePoint = {10, 0, 0}}); }
+
+    std::vector<TEntityRec> References() const {
+        std::vector<TEntityRec> found;
+        for (const TEntityRec& ent : AllEntities()) {
+            if (ent.kind == EntityKind::SymbolRef) found.push_back(ent);
+        }
+        return found;
+    }
+
+    void HoldKeys(Modifiers held) {
+        EngineHooks().heldModifiers = [held] { return held; };
+    }
+
+    TSymbolRec symbol;
+};
+
+TEST_F(PlaceSymbol, PlacesReferencesScaledAndTurnedWithTheBaseOnThePoint) {
+    Vars().symbols.scale = {2, 3, 1};
+    Vars().symbols.angle = HalfPi;
+    Begin();
+    Pick({100, 100});
+    Pick({300, 100});
+    Press(ShiftF10);
+
+    const auto placed = References();
+    ASSERT_THAT(placed, SizeIs(2));
+    EXPECT_EQ(placed[0].symbolRef.name.str(), "Desk");
+    // (20, 0) lies 10 along x from the base: twice that, turned a right angle.
+    EXPECT_THAT(xform_pnt({20, 0, 0}, placed[0].matrix), IsNear({100, 120, 0}));
+    EXPECT_THAT(xform_pnt({10, 5, 0}, placed[0].matrix), IsNear({85, 100, 0}));
+    EXPECT_THAT(xform_pnt({10, 0, 0}, placed[1].matrix), IsNear({300, 100, 0}));
+    EXPECT_EQ(Vars().symbols.current, "Desk");
+}
+
+TEST_F(PlaceSymbol, RefusesAScaleOfZeroAndKeepsTheOldOne) {
+    Vars().symbols.scale = {2, 2, 2};
+    Begin();
+    Press(F1);
+    Type("0\r");
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::ScaleTooSmall));
+    EXPECT_EQ(Vars().symbols.scale, (Point{2, 2, 2}));
+    Press(F4);
+    Type("3\r");
+    EXPECT_EQ(Vars().symbols.scale, (Point{3, 3, 3}));
+    EXPECT_EQ(Vars().symbols.spacingFactor, 3);
+}
+
+TEST_F(PlaceSymbol, TurnsTowardsASecondPointWhenAutoRotateIsOn) {
+    Begin();
+    Press(F5);
+    EXPECT_TRUE(Vars().symbols.autoRotate);
+    Pick({100, 100});
+    Pick({100, 200});
+    Press(ShiftF10);
+    const auto placed = References();
+    ASSERT_THAT(placed, SizeIs(1));
+    EXPECT_THAT(xform_pnt({20, 0, 0}, placed[0].matrix), IsNear({100, 110, 0}));
+}
+
+TEST_F(PlaceSymbol, ExplodesIntoCopiesMirroredOnlyWithMirrorOn) {
+    Vars().symbols.explode = true;
+    HoldKeys({.ctrl = true});
+    for (const bool mirror : {false, true}) {
+        Vars().symbols.mirrorWithKeys = mirror;
+        Begin();
+        Pick({100, 100});
+        Press(ShiftF10);
+    }
+    const auto lines = AllEntities();
+    ASSERT_THAT(lines, SizeIs(4));
+    EXPECT_THAT(lines[0].line.to, IsNear({110, 100, 0}));
+    EXPECT_THAT(lines[2].line.to, IsNear({90, 100, 0}));
+    EXPECT_THAT(References(), IsEmpty());
+}
+
+TEST_F(PlaceSymbol, PlacesAReferenceOnlySymbolWholeEvenWhenExploding) {
+    symbol.extState = SymbolMode::ReferenceOnly;
+    sym_update(symbol);
+    Vars().symbols.explode = true;
+    Begin();
+    Pick({100, 100});
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::ReferenceOnlySymbol));
+    Press(ShiftF10);
+    ASSERT_THAT(References(), SizeIs(1));
+    EXPECT_EQ(References()[0].tag, UnreportedTag);
+}
+
+TEST_F(PlaceSymbol, DragsABoxForMoreEntitiesThanTheDragLimit) {
+    const TSymbolRec eleven = MakeSymbol(drawing, "Eleven", 9);
+    const TSymbolRec ten = MakeSymbol(drawing, "Ten", 8);
+    struct Case {
+        int limit;
+        const TSymbolRec& symbol;
+        DragMode mode;
+    };
+    for (const Case& c : {Case{10, eleven, DragMode::PlacePolygon}, Case{10, ten, DragMode::PlaceSymbol},
+                          Case{-1, ten, DragMode::PlacePolygon}, Case{0, eleven, DragMode::PlaceSymbol}}) {
+        Vars().edit.dragLimit = c.limit;
+        Begin({.symbol = c.symbol});
+        EXPECT_EQ(Rubber().Mode(), c.mode) << c.limit << " " << c.symbol.entCount;
+        Press(ShiftF10);
+    }
+}
+
+TEST_F(PlaceSymbol, PastesOnlyOntoUnlockedLayersAndCountsWhatWasLeftOut) {
+    TestDrawing clipboardStore;
+    const TSymbolRec clip = MakeSymbol(*clipboardStore, "Clip");
+    ScopedDrawing current(*drawing);
+    DbLockLayer(drawing, Vars().layers.current);
+    Vars().clipboard.layersByName = false;
+    Begin({.symbol = clip, .paste = std::make_shared<FakeClipboard>(clip)});
+    Pick({100, 100});
+    EXPECT_EQ(GetErrLineText(),
+              GetMsg(msg::Pasted) + "0" + GetMsg(msg::ProgressOf) + "2" + GetMsg(msg::PastedEntities));
+    DbUnlockLayer(drawing, Vars().layers.current);
+    Pick({100, 100});
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::Pasted) + "2" + GetMsg(msg::PastedEntities));
+    Press(F7);
+    Press(ShiftF10);
+    const auto lines = AllEntities();
+    ASSERT_THAT(lines, SizeIs(4));
+    EXPECT_THAT(lines[2].line.from, IsNear({10, 0, 0}));
+}
+
+TEST_F(PlaceSymbol, ChoosesAnEarlierClipboardContentPageByPageWhenTheClipboardIsEmpty) {
+    TestDrawing store;
+    const TSymbolRec clip = MakeSymbol(*store, "Clip");
+    ScopedDrawing current(*drawing);
+    std::vector<std::string> names;
+    for (char c = 'a'; c <= 'q'; ++c) names.emplace_back(1, c);
+    const auto clipboard = std::make_shared<FakeClipboard>(std::nullopt, names);
+    clipboard->stored_ = clip;
+    Begin({.paste = clipboard});
+    Type("zz\r");
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::NoSuchClipboardEntry));
+    Press(ShiftF7);
+    Press(F2);
+    EXPECT_EQ(clipboard->loaded_, "q");
+    Pick({100, 100});
+    EXPECT_THAT(AllEntities(), SizeIs(2));
+}
+
+class PasteAsSymbol : protected FreshProfile, public PlaceSymbol {};
+
+TEST_F(PasteAsSymbol, MakesASymbolOfTheClipboardUnderANewNameAndPlacesIt) {
+    TestDrawing store;
+    const FilePath clipName = Path() / "clip1";
+    TSymbolRec clip = MakeSymbol(*store, clipName.string());
+    ASSERT_EQ(WriteSymbolFile(clip, clipName.string() + ".clipbook", SymbolFileKind::Clipboard), WriteOutcome::Written);
+    ScopedDrawing current(*drawing);
+    const auto clipboard = std::make_shared<FakeClipboard>(clip);
+    Begin({.paste = clipboard, .asNamedSymbol = true});
+    Type("Desk\r");
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::SymbolNameTaken));
+    Type("\b\b\b\bChair\r");
+    Pick({100, 100});
+    Press(ShiftF10);
+    ASSERT_THAT(References(), SizeIs(1));
+    EXPECT_EQ(References()[0].symbolRef.name.str(), "Chair");
+    EXPECT_EQ(FindSymbolByName(drawing, "Chair")->entCount, 2);
+    EXPECT_TRUE(clipboard->cleared_);
+}
+
+}  // namespace
+}  // namespace zk::test

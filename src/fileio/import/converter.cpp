@@ -81,6 +81,7 @@ Result<> DxfConverter::ConvertLayers() {
     for (const TLayerRec& layer : Layers(drawing_)) {
         const std::string name = GetFullLayerName(layer);
         layers_.emplace(name, LayerEntry{layer.addr, 7, false, layer.on, false});
+        paperEnds_[layer.addr] = layer.entities.last;
         if (layer.lock != LayerLock::Unlocked && DbUnlockLayer(drawing_, layer.addr)) relock_.push_back(layer.addr);
     }
     for (const DxfInLayer& layer : file_.layers) {
@@ -192,6 +193,10 @@ bool DxfConverter::AddConvertedEntity(TEntityRec& ent, const DxfInCommon& common
     if (target_.symbol) {
         const auto symbolLayer = FindOrCopyEntityLayer(drawing_, ent);
         added = symbolLayer && DbAddEntity({*target_.symbol, symbolLayer->addr}, ent, style);
+    } else if (paper_) {
+        lgl_addr& paperEnd = paperEnds_[layer_];  // a layer that the import made starts with paper space
+        added = AddEntityToLayer(drawing_, ent, style, layer_, paperEnd);
+        if (added) paperEnd = ent.addr;
     } else {
         added = AddEntityToLayer(drawing_, ent, style, layer_);
     }
@@ -263,22 +268,20 @@ std::string DxfNameOf(const DxfInShape& shape) {
 void DxfConverter::ConvertEntities(const Progress& progress) {
     const int total = static_cast<int>(file_.entities.size());
     int done = 0;
-    for (const bool paper : {true, false}) {
-        for (const DxfInEntity& entity : file_.entities) {
-            if (entity.common.paperSpace != paper) continue;
-            if (progress && !progress(done, total)) {
-                report_.stopped = true;
-                return;
-            }
-            ++done;
-            if (!ConvertTranslatorEntity(entity)) return;
+    for (const DxfInEntity& entity : file_.entities) {
+        if (progress && !progress(done, total)) {
+            report_.stopped = true;
+            return;
         }
+        ++done;
+        if (!Convert(entity)) return;
     }
 }
 
-bool DxfConverter::ConvertTranslatorEntity(const DxfInEntity& entity) {
+bool DxfConverter::Convert(const DxfInEntity& entity) {
     if (full_) return false;
     layer_ = LayerFor(entity.common.layer);
+    paper_ = entity.common.paperSpace;
     const int addedBefore = added_;
     const int skippedBefore = SkippedCount();
     ConvertShape(entity.common, entity.shape);

@@ -58,16 +58,15 @@ std::string SkippedText(const std::map<std::string, int>& skipped) {
     return GetMsg(msg::ImportSkippedOpens) + text + ".";
 }
 
+// "Importing: 40 % done", by the part of the file that was read.
 class ProgressLine {
 public:
-    bool operator()(int done, int total) {
-        if (BreakRequested() != Break::None) return false;
-        const int percent = total > 0 ? static_cast<int>(std::lround(100.0 * done / total)) : 100;
+    void operator()(double fraction) {
+        const int percent = static_cast<int>(std::lround(100.0 * std::clamp(fraction, 0.0, 1.0)));
         if (percent != shown_) {
             shown_ = percent;
             wrtmsg(GetMsg(msg::ImportPercentOpens) + std::to_string(percent) + GetMsg(msg::ImportPercentCloses));
         }
-        return true;
     }
 
 private:
@@ -93,8 +92,8 @@ DxfImportOptions OptionsFor(const ImportAssignments& assignments, const DxfInFil
 
 // Said last, after the zoom and the references, so that nothing hides it. An import that went well leaves the error
 // line to what the drawing has to say.
-void ReportOutcome(const DxfImportReport& report, std::size_t fileEntities) {
-    const bool whole = !report.storeFull && !report.stopped;
+void ReportOutcome(const DxfImportReport& report, int fileEntities) {
+    const bool whole = !report.storeFull && !report.stopped && report.damage.empty();
     const std::string skipped = report.skipped.empty() ? "" : " " + SkippedText(report.skipped);
     if (whole) {
         wrtmsgi(msg::ImportDone);
@@ -103,6 +102,7 @@ void ReportOutcome(const DxfImportReport& report, std::size_t fileEntities) {
         wrtmsg(fmt::format("{}{}{}{}.", GetMsg(msg::ImportedCountOpens), report.entities, GetMsg(msg::ImportedCountOf),
                            fileEntities));
     }
+    if (!report.damage.empty()) return wrterr(report.damage + " " + GetMsg(msg::ImportDamaged));
     if (report.storeFull) return wrterr(GetMsg(msg::ImportStoreFull) + skipped);
     if (report.stopped) return wrterr(GetMsg(msg::ImportStopped) + skipped);
     if (!report.recursiveBlocks.empty())
@@ -154,12 +154,14 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
     }
     wrtmsgi(msg::ImportOpening);
     wrterri(msg::ImportEndKeyStops);
-    auto read = ReadDxfFile(file, {.keepGoing = [](double) { return BreakRequested() == Break::None; }});
-    if (!read) {
-        wrterr(GetMsg(msg::ImportFailed) + read.error().text);
+    // The entities are converted as they are read, and the file is never held whole.
+    auto reader = DxfStreamReader::Open(file, {.keepGoing = [](double) { return BreakRequested() == Break::None; }});
+    Result<> definitions = reader ? reader->ReadDefinitions() : Result<>(reader.error());
+    if (!definitions) {
+        wrterr(GetMsg(msg::ImportFailed) + definitions.error().text);
         return ImportOutcome::Failed;
     }
-    const DxfInFile& dxf = read->file;
+    const DxfInFile& dxf = reader->File();
 
     const ImportSwitches switches = ReadImportSwitches();
     const ImportDefaults defaults = ReadImportDefaults(*settings);
@@ -189,27 +191,37 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
         const Override measuredAfter(Switches().widenExtents, Switches().widenExtents && !request.topLevel);
         DxfConverter converter(drawing, dxf, OptionsFor(assignments, dxf, switches));
         wrtmsgi(msg::ImportReadingLayers);
+        Result<> read;
         if (auto layers = converter.ConvertLayers(); !layers) {
             wrterr(layers.error().text);
         } else {
             wrtmsgi(msg::ImportReadingEntities);
             ProgressLine progress;
-            converter.ConvertEntities(std::ref(progress));
+            // A full drawing takes no more, but the file is read to its end to count what it held.
+            read = reader->ReadEntities([&](const DxfInEntity& entity) {
+                if (converter.Convert(entity)) progress(reader->Fraction());
+            });
         }
         report = converter.Report();
-        report.stopped = report.stopped || read->stopped;
+        report.stopped = report.stopped || reader->Stopped();
+        if (!read) report.damage = read.error().text;
         for (const auto& [name, count] : dxf.skipped) report.skipped[name] += count;
-        Pending().lastWhole = !report.stopped && !report.storeFull;
+        Pending().lastWhole = !report.stopped && !report.storeFull && report.damage.empty();
         for (const FilePath& referenced : report.externalFiles)
             if (std::find(Pending().files.begin(), Pending().files.end(), referenced) == Pending().files.end())
                 Pending().files.push_back(referenced);
+    }
+    // Damage before the first entity leaves nothing to keep.
+    if (!report.damage.empty() && reader->Entities() == 0) {
+        wrterr(GetMsg(msg::ImportFailed) + report.damage);
+        return ImportOutcome::Failed;
     }
     wrterr("");
     if (request.topLevel) {
         ConvertPendingReferences(drawing);
         RefreshAfterImport(drawing, assignments.toOrigin && switches.newMoveToOrigin);
     }
-    ReportOutcome(report, dxf.entities.size());
+    ReportOutcome(report, reader->Entities());
     return ImportOutcome::Imported;
 }
 

@@ -176,13 +176,40 @@ TEST_F(DxfImport, FillsHatchesAndLaysTheirPatterns) {
 }
 
 TEST_F(DxfImport, ReportsAFailedReadAndADwgWithoutChangingTheDrawing) {
-    EXPECT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n0\nLINE\nx\n"), ImportOutcome::Failed);
-    EXPECT_THAT(GetErrLineText(), HasSubstr("line 7"));
+    for (const std::string_view section : {"TABLES\n0\nTABLE", "ENTITIES\n0\nLINE"}) {
+        EXPECT_EQ(ImportText(fmt::format("0\nSECTION\n2\n{}\nx\n", section)), ImportOutcome::Failed);
+        EXPECT_THAT(GetErrLineText(), AllOf(StartsWith(GetMsg(msg::ImportFailed)), HasSubstr("line 7")));
+    }
     const FilePath dwg = folder / "plan.dwg";
     std::ofstream(dwg) << "AC1032";
     EXPECT_EQ(Import(dwg), ImportOutcome::Failed);
     EXPECT_THAT(GetErrLineText(), HasSubstr("DXF"));
     EXPECT_EQ(Entities(*drawing).Count(), 0);
+}
+
+// The entities are converted as they are read, so damage among them keeps those before it.
+TEST_F(DxfImport, KeepsWhatCameBeforeDamageAmongTheEntities) {
+    const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n0\n";
+    EXPECT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n" + line + line + "0\nLINE\nx\n"), ImportOutcome::Imported);
+    EXPECT_THAT(GetErrLineText(), AllOf(HasSubstr("line 31"), EndsWith(GetMsg(msg::ImportDamaged))));
+    EXPECT_THAT(GetMsgLineText(), HasSubstr("2 of 2"));
+    EXPECT_EQ(Of(EntityKind::Line).size(), 2u);
+}
+
+// In each layer, what was there stays first; then come paper space and model space, each in the order of the file.
+TEST_F(DxfImport, PutsPaperSpaceBeforeModelSpaceBehindWhatTheLayerHeld) {
+    const auto line = [](int x, bool paper) {
+        return fmt::format("0\nLINE\n8\n0\n{}10\n{}\n20\n0\n11\n{}\n21\n1\n", paper ? "67\n1\n" : "", x, x);
+    };
+    const auto file = [](const std::string& entities) {
+        return "999\nLengths in inches\n0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
+    };
+    ASSERT_EQ(ImportText(file(line(9, false))), ImportOutcome::Imported);
+    ASSERT_EQ(ImportText(file(line(1, false) + line(2, true) + line(3, false) + line(4, true))),
+              ImportOutcome::Imported);
+    std::vector<double> order;
+    for (const TEntityRec& ent : Of(EntityKind::Line)) order.push_back(ent.line.from.x / 32);
+    EXPECT_THAT(order, ElementsAre(9, 2, 4, 1, 3));
 }
 
 TEST_F(DxfImport, SaysSoWhenTheFileHoldsMoreThanTheDrawingCanTake) {

@@ -178,7 +178,9 @@ private:
     std::vector<lgl_addr> relock_;                            // layers of the drawing that were locked before
     // By layer: the last entity of paper space, or for a layer that has none yet, its last entity before the import.
     std::unordered_map<lgl_addr, lgl_addr> paperEnds_;
-    bool paper_ = false;  // the entity being converted is of paper space
+    std::unordered_map<lgl_addr, std::int32_t> layerColours_;        // of the drawing's layers, as first read
+    std::map<std::string, std::string, LessNoCase> layerLineTypes_;  // the file's, by its layer names
+    bool paper_ = false;                                             // the entity being converted is of paper space
     Target target_;
     lgl_addr layer_;     // of the entity being converted
     int generated_ = 0;  // running number of the symbols that wrap tilted entities

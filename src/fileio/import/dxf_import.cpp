@@ -24,7 +24,6 @@
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/storage/layer_storage.h"
-#include "kernel/model/switches.h"
 #include "kernel/model/xrefs/loading.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
@@ -47,6 +46,12 @@ struct PendingReferences {
 PendingReferences& Pending() {
     static PendingReferences pending;
     return pending;
+}
+
+bool HoldsNoEntities(Drawing& drawing) {
+    for (const TLayerRec& layer : Layers(drawing))
+        if (layer.entCount > 0) return false;
+    return true;
 }
 
 bool IsDwg(const FilePath& file) { return EqualNoCase(file.extension().native(), GetMsg(msg::DwgExtension)); }
@@ -186,22 +191,29 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
     drawing.Vars().units.exchangeScale = 32;
     DxfImportReport report;
     {
+        // Each entity widens the extents of its layer as it comes. Those of a drawing that holds nothing are known
+        // from the start, so that only an edit that may leave them too wide has them measured again at the end.
+        if (request.topLevel && HoldsNoEntities(drawing) && MayMeasureExtents(drawing))
+            minmax_fixlayers(drawing, ExtentsMode::Display);
         const LayerHold hold(drawing);
-        // The layers are measured afresh once everything is in.
-        const Override measuredAfter(Switches().widenExtents, Switches().widenExtents && !request.topLevel);
         DxfConverter converter(drawing, dxf, OptionsFor(assignments, dxf, switches));
-        wrtmsgi(msg::ImportReadingLayers);
-        Result<> read;
-        if (auto layers = converter.ConvertLayers(); !layers) {
-            wrterr(layers.error().text);
-        } else {
-            wrtmsgi(msg::ImportReadingEntities);
-            ProgressLine progress;
-            // A full drawing takes no more, but the file is read to its end to count what it held.
-            read = reader->ReadEntities([&](const DxfInEntity& entity) {
-                if (converter.Convert(entity)) progress(reader->Fraction());
-            });
-        }
+        // The layers are made with the first entity, so that a file that is damaged before it leaves the drawing as
+        // it was.
+        std::optional<bool> layersMade;
+        const auto makeLayers = [&] {
+            if (layersMade) return *layersMade;
+            wrtmsgi(msg::ImportReadingLayers);
+            const Result<> layers = converter.ConvertLayers();
+            if (!layers) wrterr(layers.error().text);
+            if (layers) wrtmsgi(msg::ImportReadingEntities);
+            return *(layersMade = bool(layers));
+        };
+        ProgressLine progress;
+        // A full drawing takes no more, but the file is read to its end to count what it held.
+        const Result<> read = reader->ReadEntities([&](const DxfInEntity& entity) {
+            if (makeLayers() && converter.Convert(entity)) progress(reader->Fraction());
+        });
+        if (read) makeLayers();
         report = converter.Report();
         report.stopped = report.stopped || reader->Stopped();
         if (!read) report.damage = read.error().text;
@@ -219,7 +231,7 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
     wrterr("");
     if (request.topLevel) {
         ConvertPendingReferences(drawing);
-        RefreshAfterImport(drawing, assignments.toOrigin && switches.newMoveToOrigin);
+        RefreshAfterImport(drawing, assignments.toOrigin && switches.newMoveToOrigin, Recompute::No);
     }
     ReportOutcome(report, reader->Entities());
     return ImportOutcome::Imported;
@@ -234,17 +246,17 @@ bool ImportDrawingFile(Drawing& drawing, const FilePath& file) {
 
 namespace {
 
-// Measures every layer afresh: in one walk, but for a perspective, in which the view measures nothing.
-Box MeasureLayers(Drawing& drawing) {
+// Measures the layers: in one walk, but for a perspective, in which the view measures nothing.
+Box MeasureLayers(Drawing& drawing, Recompute recompute) {
     if (!MayMeasureExtents(drawing)) RecomputeLayerExtents(drawing);
-    return extents_dwg(drawing, Recompute::Yes);
+    return extents_dwg(drawing, recompute);
 }
 
 }  // namespace
 
-void RefreshAfterImport(Drawing& drawing, bool moveToOrigin) {
+void RefreshAfterImport(Drawing& drawing, bool moveToOrigin, Recompute recompute) {
     const ScopedDrawing scope(drawing);
-    Box extents = MeasureLayers(drawing);
+    Box extents = MeasureLayers(drawing, recompute);
     if (moveToOrigin && extents.min.x <= extents.max.x) {
         const Point by = -extents.min;
         for (const TLayerRec& layer : Layers(drawing)) {
@@ -257,7 +269,7 @@ void RefreshAfterImport(Drawing& drawing, bool moveToOrigin) {
                 ent_update(*ent);
             }
         }
-        extents = MeasureLayers(drawing);
+        extents = MeasureLayers(drawing, recompute);
     }
     // The extents were measured above, and the zoom draws the regenerated view.
     if (HasDesktop()) RegenerateAndRedraw(drawing, [&] { ZoomToExtents(drawing, Remeasure::No); });

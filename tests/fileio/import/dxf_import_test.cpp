@@ -10,6 +10,8 @@
 #include "fileio/dxf/dxf_files.h"
 #include "fileio/import/messages.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/extents/drawing_extents.h"
+#include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/fills/fill.h"
 #include "kernel/model/hatches/definition.h"
 #include "kernel/model/hatches/patterns.h"
@@ -63,6 +65,22 @@ protected:
         return count;
     }
     static bool Near(Point a, Point b) { return vec_len(a - b) < 1e-6; }
+
+    void ExpectLayerExtentsAsMeasured() const {
+        std::vector<Box> kept;
+        for (const TLayerRec& layer : Layers(*drawing)) kept.push_back(StoredExtents(layer));
+        minmax_fixlayers(*drawing, ExtentsMode::Display);
+        std::size_t at = 0;
+        for (const TLayerRec& layer : Layers(*drawing)) {
+            const Box measured = StoredExtents(layer);
+            ASSERT_LT(at, kept.size());
+            EXPECT_TRUE(Near(kept[at].min, measured.min) && Near(kept[at].max, measured.max))
+                << GetFullLayerName(layer) << ": (" << kept[at].min.x << ", " << kept[at].min.y << ") to ("
+                << kept[at].max.x << ", " << kept[at].max.y << "), measured (" << measured.min.x << ", "
+                << measured.min.y << ") to (" << measured.max.x << ", " << measured.max.y << ")";
+            ++at;
+        }
+    }
 
     std::string LayerName(const TEntityRec& ent) const { return GetFullLayerName(*DbGetLayer(*drawing, ent.layer)); }
 
@@ -152,6 +170,26 @@ TEST_P(EveryFile, KeepsTheGeometryInDrawingUnits) {
         EXPECT_TRUE(Find(EntityKind::Ellipse,
                          [&](const TEntityRec& e) { return std::abs(e.ellipse.radii.x - 4 * unit) < 1e-9; }));
     }
+}
+
+// The layers' extents are widened as the entities come, and must be what measuring them afresh gives.
+TEST_P(EveryFile, KnowsTheExtentsOfEachLayerWithoutMeasuringThemAgain) {
+    ASSERT_EQ(Import(DxfTestFolder() / GetParam()), ImportOutcome::Imported) << GetErrLineText();
+    ExpectLayerExtentsAsMeasured();
+}
+
+TEST_F(DxfImport, KnowsTheExtentsOfEachLayerOfPlainEntitiesWithoutMeasuringThemAgain) {
+    std::string text = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 40; ++i) {
+        const char* kind = i % 4 == 0 ? "LINE" : i % 4 == 1 ? "ARC" : i % 4 == 2 ? "CIRCLE" : "TEXT";
+        text += fmt::format("0\n{}\n8\nL{}\n10\n{}\n20\n{}\n", kind, i % 3, 7 * i, -3 * i);
+        text += i % 4 == 0   ? fmt::format("11\n{}\n21\n{}\n", 5 * i, 2 * i)
+                : i % 4 == 1 ? "40\n6\n50\n30\n51\n120\n"
+                : i % 4 == 2 ? "40\n4\n"
+                             : fmt::format("40\n2.5\n50\n{}\n1\nROOM {}\n", 10 * i, i);
+    }
+    ASSERT_EQ(ImportText(text + "0\nENDSEC\n0\nEOF\n"), ImportOutcome::Imported) << GetErrLineText();
+    ExpectLayerExtentsAsMeasured();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, EveryFile,

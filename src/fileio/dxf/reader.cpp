@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "base/files/file.h"
+#include "base/scoped.h"
 #include "base/text/strings.h"
 #include "fileio/dxf/messages.h"
 #include "fileio/dxf/read_entities.h"
@@ -41,10 +42,19 @@ public:
     Reader(std::string_view bytes, const DxfReadOptions& options)
         : groups_(bytes), options_(options), decoder_("", "") {}
 
-    Result<DxfReadResult> Read();
+    // Sections up to the first of the entities, whose section name is then read.
+    Result<> ReadDefinitions() { return ReadSections(true); }
+    // The rest, each entity of model and paper space handed to `take`.
+    Result<> ReadRest(const DxfStreamReader::Take& take);
+
+    const DxfInFile& File() const { return result_.file; }
+    bool Stopped() const { return result_.stopped; }
+    int Taken() const { return taken_; }
+    double Fraction() const { return groups_.Fraction(); }
 
 private:
     using Groups = std::vector<DxfGroup>;
+    using Into = std::function<void(DxfInEntity&&)>;
 
     // The next group; at the end of the file an Error, since a section is open.
     Result<DxfGroup> Need() {
@@ -54,18 +64,18 @@ private:
         return **next;
     }
 
-    // The groups up to the next code 0, which is left to be read.
-    Result<Groups> Body() {
-        Groups body;
+    // The groups up to the next code 0, which is left to be read. They stay valid until the next call.
+    Result<const Groups*> Body() {
+        body_.clear();
         for (;;) {
             auto next = groups_.Next();
             if (!next) return next.error();
             if (!*next) return DxfError(groups_.Line(), GetMsg(msg::DxfEndsEarly), groups_.Binary());
             if ((*next)->code == 0) {
                 groups_.PutBack(**next);
-                return body;
+                return &body_;
             }
-            body.push_back(**next);
+            body_.push_back(**next);
         }
     }
 
@@ -77,77 +87,146 @@ private:
         return false;
     }
 
+    Result<> ReadSections(bool stopAtEntities);
     Result<> ReadHeader();
     Result<> ReadTables();
     Result<> ReadBlocks();
     Result<> ReadObjects();
     Result<> SkipSection();
     // Reads entities until a code 0 with one of the names that end the list, which is left to be read.
-    Result<> ReadEntities(std::vector<DxfInEntity>& into, std::initializer_list<std::string_view> ends);
+    Result<> ReadEntities(const Into& into, std::initializer_list<std::string_view> ends);
     Result<> ReadFollowers(DxfInEntity& entity);
     void ReadTableEntry(std::string_view table, const Groups& body);
     void ResolveClips(std::vector<DxfInEntity>& entities);
+    // Hands on an entity of model or paper space, or keeps it, and all after it, until the file is read.
+    void Deliver(DxfInEntity&& entity);
+    bool MustWait(const DxfInEntity& entity) const;
+    void DeliverWaiting();
 
     DxfGroupReader groups_;
     const DxfReadOptions& options_;
     DxfTextDecoder decoder_;
     DxfReadResult result_;
+    Groups body_;
     int sinceAsked_ = 0;
     std::unordered_map<std::string, Groups> dictionaries_;  // by handle, with their entries
     std::unordered_map<std::string, DxfInClip> filters_;
+    const DxfStreamReader::Take* take_ = nullptr;
+    int taken_ = 0;
+    bool sawSection_ = false;
+    bool inSection_ = false;
+    bool atEntities_ = false;  // the name of an entities section was read, and nothing of it yet
+    bool waiting_ = false;     // entities are kept until the end of the file
 };
 
-Result<DxfReadResult> Reader::Read() {
+// A clipped insert and a multiline look for their clip and style in a section that comes after the entities.
+bool NeedsLaterSection(const DxfInEntity& entity) {
+    if (const auto* insert = std::get_if<DxfInInsert>(&entity.shape)) return !insert->dictionary.empty();
+    return std::holds_alternative<DxfInMLine>(entity.shape);
+}
+
+Result<> Reader::ReadSections(bool stopAtEntities) {
     DxfInFile& file = result_.file;
     file.binary = groups_.Binary();
-    bool sawSection = false;
-    bool inSection = false;
     for (;;) {
         auto next = groups_.Next();
         if (!next) return next.error();
         if (!*next) break;
         const DxfGroup group = **next;
         if (group.code == 999) {
-            if (!sawSection && !file.header.commentUnit) file.header.commentUnit = UnitOfComment(group.text);
+            if (!sawSection_ && !file.header.commentUnit) file.header.commentUnit = UnitOfComment(group.text);
             continue;
         }
         if (group.code != 0) {
-            if (!sawSection) return Error{GetMsg(msg::DxfNotDxf)};
+            if (!sawSection_) return Error{GetMsg(msg::DxfNotDxf)};
             continue;  // stray groups between sections are passed over
         }
         if (group.text == "EOF") break;
         if (group.text != "SECTION") {
-            if (!sawSection) return Error{GetMsg(msg::DxfNotDxf)};
+            if (!sawSection_) return Error{GetMsg(msg::DxfNotDxf)};
             continue;
         }
-        sawSection = inSection = true;
+        sawSection_ = inSection_ = true;
         auto nameGroup = Need();
         if (!nameGroup) return nameGroup.error();
         const std::string_view name = nameGroup->text;
         Result<> read;
-        if (name == "HEADER")
+        if (name == "HEADER") {
             read = ReadHeader();
-        else if (name == "TABLES")
+        } else if (name == "TABLES") {
             read = ReadTables();
-        else if (name == "BLOCKS")
+        } else if (name == "BLOCKS") {
             read = ReadBlocks();
-        else if (name == "ENTITIES")
-            read = ReadEntities(file.entities, {"ENDSEC"});
-        else if (name == "OBJECTS")
+        } else if (name == "ENTITIES") {
+            if (stopAtEntities) {
+                atEntities_ = true;
+                return {};
+            }
+            read = ReadEntities([this](DxfInEntity&& entity) { Deliver(std::move(entity)); }, {"ENDSEC"});
+        } else if (name == "OBJECTS") {
             read = ReadObjects();
-        else
+        } else {
             read = SkipSection();
+        }
         if (!read) return read.error();
-        if (result_.stopped) return std::move(result_);
+        if (result_.stopped) return {};
         auto end = Need();  // ENDSEC
         if (!end) return end.error();
-        inSection = false;
+        inSection_ = false;
     }
-    if (!sawSection) return Error{GetMsg(msg::DxfNotDxf)};
-    if (inSection) return DxfError(groups_.Line(), GetMsg(msg::DxfEndsEarly), groups_.Binary());
+    if (!sawSection_) return Error{GetMsg(msg::DxfNotDxf)};
+    if (inSection_) return DxfError(groups_.Line(), GetMsg(msg::DxfEndsEarly), groups_.Binary());
+    return {};
+}
+
+Result<> Reader::ReadRest(const DxfStreamReader::Take& take) {
+    take_ = &take;
+    const Finally forget([this] { take_ = nullptr; });
+    if (std::exchange(atEntities_, false)) {
+        auto read = ReadEntities([this](DxfInEntity&& entity) { Deliver(std::move(entity)); }, {"ENDSEC"});
+        if (!read) return read.error();
+        if (!result_.stopped) {
+            auto end = Need();  // ENDSEC
+            if (!end) return end.error();
+            inSection_ = false;
+        }
+    }
+    if (!result_.stopped)
+        if (auto rest = ReadSections(false); !rest) return rest.error();
+    DeliverWaiting();
+    return {};
+}
+
+bool Reader::MustWait(const DxfInEntity& entity) const {
+    if (NeedsLaterSection(entity)) return true;
+    const DxfInFile& file = result_.file;
+    if (const auto* insert = std::get_if<DxfInInsert>(&entity.shape)) return !file.FindBlock(insert->block);
+    if (const auto* dimension = std::get_if<DxfInDimension>(&entity.shape))
+        return !dimension->block.empty() && !file.FindBlock(dimension->block);
+    return false;
+}
+
+void Reader::Deliver(DxfInEntity&& entity) {
+    waiting_ = waiting_ || MustWait(entity);
+    if (waiting_) {
+        result_.file.entities.push_back(std::move(entity));
+        return;
+    }
+    (*take_)(entity);
+    ++taken_;
+}
+
+// What waited is handed on with the clips of the file, also those of the inserts in blocks.
+void Reader::DeliverWaiting() {
+    DxfInFile& file = result_.file;
     for (DxfInBlock& block : file.blocks) ResolveClips(block.entities);
     ResolveClips(file.entities);
-    return std::move(result_);
+    std::vector<DxfInEntity> waiting = std::move(file.entities);
+    file.entities.clear();
+    for (const DxfInEntity& entity : waiting) {
+        (*take_)(entity);
+        ++taken_;
+    }
 }
 
 Result<> Reader::SkipSection() {
@@ -212,7 +291,7 @@ Result<> Reader::ReadTables() {
             auto body = Body();
             if (!body) return body.error();
             table.clear();
-            for (const DxfGroup& g : *body)
+            for (const DxfGroup& g : **body)
                 if (g.code == 2 && table.empty()) table = g.text;
             continue;
         }
@@ -222,7 +301,7 @@ Result<> Reader::ReadTables() {
         }
         auto body = Body();
         if (!body) return body.error();
-        if (group->text == table) ReadTableEntry(table, *body);
+        if (group->text == table) ReadTableEntry(table, **body);
     }
 }
 
@@ -316,7 +395,7 @@ Result<> Reader::ReadBlocks() {
         if (!body) return body.error();
         DxfInBlock block;
         block.line = group->line;
-        for (const DxfGroup& g : *body) {
+        for (const DxfGroup& g : **body) {
             switch (g.code) {
             case 2: block.name = decoder_.Decode(g.text); break;
             case 70: block.flags = static_cast<int>(g.integer); break;
@@ -327,7 +406,12 @@ Result<> Reader::ReadBlocks() {
             default: break;
             }
         }
-        if (auto read = ReadEntities(block.entities, {"ENDBLK", "ENDSEC"}); !read) return read.error();
+        const auto into = [&](DxfInEntity&& entity) {
+            // A symbol is made of a block when an insert first meets it, which may be before its clips are read.
+            waiting_ = waiting_ || NeedsLaterSection(entity);
+            block.entities.push_back(std::move(entity));
+        };
+        if (auto read = ReadEntities(into, {"ENDBLK", "ENDSEC"}); !read) return read.error();
         if (result_.stopped) return {};
         auto end = Need();
         if (!end) return end.error();
@@ -355,15 +439,15 @@ Result<> Reader::ReadObjects() {
         const bool mlineStyle = group->text == "MLINESTYLE";
         auto body = Body();
         if (!body) return body.error();
-        if (mlineStyle) result_.file.mlineStyles.push_back(ReadMLineStyle(*body, decoder_));
+        if (mlineStyle) result_.file.mlineStyles.push_back(ReadMLineStyle(**body, decoder_));
         if (!dictionary && !filter) continue;
         std::string handle;
-        for (const DxfGroup& g : *body)
+        for (const DxfGroup& g : **body)
             if (g.code == 5) handle = g.text;
         if (dictionary)
-            dictionaries_[handle] = std::move(*body);
+            dictionaries_[handle] = **body;
         else
-            filters_[handle] = ReadSpatialFilter(*body);
+            filters_[handle] = ReadSpatialFilter(**body);
     }
 }
 
@@ -386,7 +470,7 @@ void Reader::ResolveClips(std::vector<DxfInEntity>& entities) {
     }
 }
 
-Result<> Reader::ReadEntities(std::vector<DxfInEntity>& into, std::initializer_list<std::string_view> ends) {
+Result<> Reader::ReadEntities(const Into& into, std::initializer_list<std::string_view> ends) {
     for (;;) {
         if (!KeepGoing()) return {};
         auto head = Need();
@@ -398,19 +482,20 @@ Result<> Reader::ReadEntities(std::vector<DxfInEntity>& into, std::initializer_l
         }
         auto body = Body();
         if (!body) return body.error();
-        std::optional<DxfInShape> shape = ReadShape(head->text, *body, decoder_);
+        std::optional<DxfInShape> shape = ReadShape(head->text, **body, decoder_);
         if (!shape) {
             // Views and the stray ends of lists are no loss to the drawing.
             if (head->text != "VIEWPORT" && head->text != "SEQEND" && head->text != "VERTEX" && head->text != "ATTRIB")
                 ++result_.file.skipped[std::string(head->text)];
             continue;
         }
-        DxfInEntity& entity = into.emplace_back();
-        entity.common = ReadCommon(*body, decoder_);
+        DxfInEntity entity;
+        entity.common = ReadCommon(**body, decoder_);
         entity.common.line = head->line;
         entity.shape = std::move(*shape);
-        if (auto* insert = std::get_if<DxfInInsert>(&entity.shape)) insert->dictionary = ExtensionDictionary(*body);
+        if (auto* insert = std::get_if<DxfInInsert>(&entity.shape)) insert->dictionary = ExtensionDictionary(**body);
         if (auto followers = ReadFollowers(entity); !followers) return followers.error();
+        into(std::move(entity));
     }
 }
 
@@ -431,9 +516,9 @@ Result<> Reader::ReadFollowers(DxfInEntity& entity) {
         if (!body) return body.error();
         if (head->text == "SEQEND") return {};
         if (polyline)
-            polyline->vertices.push_back(ReadVertex(*body));
+            polyline->vertices.push_back(ReadVertex(**body));
         else
-            insert->attributes.push_back(ReadAttribute(*body, decoder_));
+            insert->attributes.push_back(ReadAttribute(**body, decoder_));
     }
 }
 
@@ -456,10 +541,18 @@ std::optional<DxfInUnit> UnitOfComment(std::string_view comment) {
 Result<DxfReadResult> ReadDxf(std::string_view bytes, const DxfReadOptions& options) {
     if (bytes.size() > LargestFile) return Error{GetMsg(msg::DxfTooLarge)};
     Reader reader(bytes, options);
-    return reader.Read();
+    if (auto definitions = reader.ReadDefinitions(); !definitions) return definitions.error();
+    std::vector<DxfInEntity> entities;
+    if (auto rest = reader.ReadRest([&](const DxfInEntity& entity) { entities.push_back(entity); }); !rest)
+        return rest.error();
+    DxfReadResult result{reader.File(), reader.Stopped()};
+    result.file.entities = std::move(entities);
+    return result;
 }
 
-Result<DxfReadResult> ReadDxfFile(const FilePath& name, const DxfReadOptions& options) {
+namespace {
+
+Result<std::string> ReadBytes(const FilePath& name) {
     auto file = File::Open(name);
     if (!file) return file.error();
     auto size = file->Size();
@@ -467,7 +560,47 @@ Result<DxfReadResult> ReadDxfFile(const FilePath& name, const DxfReadOptions& op
     if (*size > LargestFile) return Error{GetMsg(msg::DxfTooLarge)};
     std::string bytes(*size, '\0');
     if (auto read = file->ReadAt(0, std::as_writable_bytes(std::span(bytes))); !read) return read.error();
-    return ReadDxf(bytes, options);
+    return bytes;
 }
+
+}  // namespace
+
+Result<DxfReadResult> ReadDxfFile(const FilePath& name, const DxfReadOptions& options) {
+    auto bytes = ReadBytes(name);
+    if (!bytes) return bytes.error();
+    return ReadDxf(*bytes, options);
+}
+
+// The bytes come first, so that the reader that points into them is made after them and goes before them.
+struct DxfStreamReader::Impl {
+    Impl(std::string fileBytes, DxfReadOptions readOptions)
+        : bytes(std::move(fileBytes)), options(std::move(readOptions)), reader(bytes, options) {}
+
+    const std::string bytes;
+    const DxfReadOptions options;
+    Reader reader;
+};
+
+Result<DxfStreamReader> DxfStreamReader::Open(const FilePath& name, DxfReadOptions options) {
+    auto bytes = ReadBytes(name);
+    if (!bytes) return bytes.error();
+    return DxfStreamReader(std::move(*bytes), std::move(options));
+}
+
+DxfStreamReader::DxfStreamReader(std::string bytes, DxfReadOptions options)
+    : impl_(std::make_unique<Impl>(std::move(bytes), std::move(options))) {}
+DxfStreamReader::~DxfStreamReader() = default;
+DxfStreamReader::DxfStreamReader(DxfStreamReader&&) noexcept = default;
+DxfStreamReader& DxfStreamReader::operator=(DxfStreamReader&&) noexcept = default;
+
+Result<> DxfStreamReader::ReadDefinitions() {
+    if (impl_->bytes.size() > LargestFile) return Error{GetMsg(msg::DxfTooLarge)};
+    return impl_->reader.ReadDefinitions();
+}
+const DxfInFile& DxfStreamReader::File() const { return impl_->reader.File(); }
+Result<> DxfStreamReader::ReadEntities(const Take& take) { return impl_->reader.ReadRest(take); }
+bool DxfStreamReader::Stopped() const { return impl_->reader.Stopped(); }
+int DxfStreamReader::Entities() const { return impl_->reader.Taken(); }
+double DxfStreamReader::Fraction() const { return impl_->reader.Fraction(); }
 
 }  // namespace zk

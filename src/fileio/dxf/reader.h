@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "base/files/file_path.h"
@@ -22,6 +23,38 @@ struct DxfReadResult {
 
 // The bytes must be the whole file. A malformed file gives an Error that names its line.
 Result<DxfReadResult> ReadDxf(std::string_view bytes, const DxfReadOptions& options = {});
+
+// Reads a file in two halves, so that its entities can be taken one by one and the file is never held whole: first
+// what the entities refer to (header, tables, blocks), then the entities of model and paper space.
+class DxfStreamReader {
+public:
+    // The entity is the reader's until the call returns.
+    using Take = std::function<void(const DxfInEntity& entity)>;
+
+    // Reads the file's bytes; an Error when it cannot be read.
+    static Result<DxfStreamReader> Open(const FilePath& name, DxfReadOptions options = {});
+    explicit DxfStreamReader(std::string bytes, DxfReadOptions options = {});
+    ~DxfStreamReader();
+    DxfStreamReader(DxfStreamReader&&) noexcept;
+    DxfStreamReader& operator=(DxfStreamReader&&) noexcept;
+
+    // Everything up to the entities. A malformed file gives an Error that names its line.
+    Result<> ReadDefinitions();
+    // What was read so far; its list of entities holds only those that had to wait for the end of the file.
+    const DxfInFile& File() const;
+
+    // The rest of the file, each entity handed to `take` in the order of the file. An entity that needs what only a
+    // later section gives (the clip of an insert, the style of a multiline, a block that is still to come) waits with
+    // all that follows it until the file is read.
+    Result<> ReadEntities(const Take& take);
+    bool Stopped() const;     // by keepGoing: what came before was taken
+    int Entities() const;     // handed to `take` so far
+    double Fraction() const;  // of the bytes read, 0..1
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 // The same for a file by its name.
 Result<DxfReadResult> ReadDxfFile(const FilePath& name, const DxfReadOptions& options = {});

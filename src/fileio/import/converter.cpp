@@ -65,6 +65,9 @@ bool IsSpaceBlock(std::string_view name) {
 DxfConverter::DxfConverter(Drawing& drawing, const DxfInFile& file, DxfImportOptions options)
     : drawing_(drawing), file_(file), options_(std::move(options)) {
     target_.offset = -options_.shift;
+    // Of two layers of one name, the last counts.
+    for (const DxfInLayer& layer : file_.layers)
+        layerLineTypes_.insert_or_assign(std::string(Trim(layer.name)), layer.lineType);
     target_.blockColour = options_.colours[0];
     style_ = InitEntityStyle();
 }
@@ -81,6 +84,7 @@ Result<> DxfConverter::ConvertLayers() {
     for (const TLayerRec& layer : Layers(drawing_)) {
         const std::string name = GetFullLayerName(layer);
         layers_.emplace(name, LayerEntry{layer.addr, 7, false, layer.on, false});
+        paperEnds_[layer.addr] = layer.entities.last;
         if (layer.lock != LayerLock::Unlocked && DbUnlockLayer(drawing_, layer.addr)) relock_.push_back(layer.addr);
     }
     for (const DxfInLayer& layer : file_.layers) {
@@ -144,8 +148,13 @@ std::int32_t DxfConverter::ColourOf(const DxfInCommon& common) {
     if (common.colour == AciByBlock) return target_.symbol ? target_.blockColour : options_.colours[0];
     if (common.colour == AciByLayer) {
         const auto found = layers_.find(std::string(Trim(common.layer)));
-        if (found != layers_.end() && !found->second.reference && found->second.layer)
-            if (const auto layer = DbGetLayer(drawing_, found->second.layer)) return layer->colour;
+        if (found != layers_.end() && !found->second.reference && found->second.layer) {
+            // Nothing changes a layer's colour while the file is read.
+            const auto known = layerColours_.find(found->second.layer);
+            if (known != layerColours_.end()) return known->second;
+            if (const auto layer = DbGetLayer(drawing_, found->second.layer))
+                return layerColours_[found->second.layer] = layer->colour;
+        }
         return options_.colours[7];
     }
     return options_.colours[std::clamp(common.colour, 1, 255)];
@@ -154,9 +163,8 @@ std::int32_t DxfConverter::ColourOf(const DxfInCommon& common) {
 int DxfConverter::LineTypeOf(const DxfInCommon& common) const {
     std::string_view name = common.lineType;
     if (name.empty() || EqualNoCase(name, "BYLAYER")) {
-        name = {};
-        for (const DxfInLayer& layer : file_.layers)
-            if (EqualNoCase(Trim(layer.name), Trim(common.layer))) name = layer.lineType;
+        const auto found = layerLineTypes_.find(Trim(common.layer));
+        name = found == layerLineTypes_.end() ? std::string_view() : std::string_view(found->second);
     }
     if (name.empty() || EqualNoCase(name, "BYBLOCK")) return 1;
     const auto found = options_.lineTypes.find(std::string(name));
@@ -192,6 +200,10 @@ bool DxfConverter::AddConvertedEntity(TEntityRec& ent, const DxfInCommon& common
     if (target_.symbol) {
         const auto symbolLayer = FindOrCopyEntityLayer(drawing_, ent);
         added = symbolLayer && DbAddEntity({*target_.symbol, symbolLayer->addr}, ent, style);
+    } else if (paper_) {
+        lgl_addr& paperEnd = paperEnds_[layer_];  // a layer that the import made starts with paper space
+        added = AddEntityToLayer(drawing_, ent, style, layer_, paperEnd);
+        if (added) paperEnd = ent.addr;
     } else {
         added = AddEntityToLayer(drawing_, ent, style, layer_);
     }
@@ -263,22 +275,20 @@ std::string DxfNameOf(const DxfInShape& shape) {
 void DxfConverter::ConvertEntities(const Progress& progress) {
     const int total = static_cast<int>(file_.entities.size());
     int done = 0;
-    for (const bool paper : {true, false}) {
-        for (const DxfInEntity& entity : file_.entities) {
-            if (entity.common.paperSpace != paper) continue;
-            if (progress && !progress(done, total)) {
-                report_.stopped = true;
-                return;
-            }
-            ++done;
-            if (!ConvertTranslatorEntity(entity)) return;
+    for (const DxfInEntity& entity : file_.entities) {
+        if (progress && !progress(done, total)) {
+            report_.stopped = true;
+            return;
         }
+        ++done;
+        if (!Convert(entity)) return;
     }
 }
 
-bool DxfConverter::ConvertTranslatorEntity(const DxfInEntity& entity) {
+bool DxfConverter::Convert(const DxfInEntity& entity) {
     if (full_) return false;
     layer_ = LayerFor(entity.common.layer);
+    paper_ = entity.common.paperSpace;
     const int addedBefore = added_;
     const int skippedBefore = SkippedCount();
     ConvertShape(entity.common, entity.shape);

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/files/file_path.h"
@@ -52,6 +53,7 @@ struct DxfImportReport {
     std::vector<FilePath> externalFiles;  // that references name and that are not loaded
     bool stopped = false;                 // by the user: what came before is kept
     bool storeFull = false;               // the drawing could take no more
+    std::string damage;                   // why the file could not be read to its end: what came before is kept
 };
 
 class DxfConverter {
@@ -67,8 +69,11 @@ public:
 
     // Makes a layer for each layer of the file that the drawing lacks. An Error when the drawing can hold no more.
     Result<> ConvertLayers();
-    // The entities of paper and model space, with the blocks they use.
+    // The entities of paper and model space that the file holds, with the blocks they use.
     void ConvertEntities(const Progress& progress = {});
+    // One entity of paper or model space, with the blocks it uses; false when the drawing can take no more. In each
+    // layer, paper space comes before model space, whatever the order of the file.
+    bool Convert(const DxfInEntity& entity);
 
     const DxfImportReport& Report() const { return report_; }
 
@@ -88,8 +93,6 @@ private:
         int blockColour = 7;  // for entities by block
     };
 
-    // Conversion of one entity of the file; false when the drawing is full or the user stopped.
-    bool ConvertTranslatorEntity(const DxfInEntity& entity);
     void ConvertShape(const DxfInCommon& common, const DxfInShape& shape);
 
     // Layers and colours
@@ -173,6 +176,11 @@ private:
     std::map<std::string, FontHeightRule> heightRules_;       // by font, as the height file had it at the start
     std::vector<std::string> blockPath_;                      // the blocks being converted, outermost first
     std::vector<lgl_addr> relock_;                            // layers of the drawing that were locked before
+    // By layer: the last entity of paper space, or for a layer that has none yet, its last entity before the import.
+    std::unordered_map<lgl_addr, lgl_addr> paperEnds_;
+    std::unordered_map<lgl_addr, std::int32_t> layerColours_;        // of the drawing's layers, as first read
+    std::map<std::string, std::string, LessNoCase> layerLineTypes_;  // the file's, by its layer names
+    bool paper_ = false;                                             // the entity being converted is of paper space
     Target target_;
     lgl_addr layer_;     // of the entity being converted
     int generated_ = 0;  // running number of the symbols that wrap tilted entities

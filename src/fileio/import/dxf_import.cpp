@@ -24,7 +24,6 @@
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/storage/layer_storage.h"
-#include "kernel/model/switches.h"
 #include "kernel/model/xrefs/loading.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
@@ -49,6 +48,12 @@ PendingReferences& Pending() {
     return pending;
 }
 
+bool HoldsNoEntities(Drawing& drawing) {
+    for (const TLayerRec& layer : Layers(drawing))
+        if (layer.entCount > 0) return false;
+    return true;
+}
+
 bool IsDwg(const FilePath& file) { return EqualNoCase(file.extension().native(), GetMsg(msg::DwgExtension)); }
 
 // "Not imported: 3 WIPEOUT, 1 XREF."
@@ -58,16 +63,15 @@ std::string SkippedText(const std::map<std::string, int>& skipped) {
     return GetMsg(msg::ImportSkippedOpens) + text + ".";
 }
 
+// "Importing: 40 % done", by the part of the file that was read.
 class ProgressLine {
 public:
-    bool operator()(int done, int total) {
-        if (BreakRequested() != Break::None) return false;
-        const int percent = total > 0 ? static_cast<int>(std::lround(100.0 * done / total)) : 100;
+    void operator()(double fraction) {
+        const int percent = static_cast<int>(std::lround(100.0 * std::clamp(fraction, 0.0, 1.0)));
         if (percent != shown_) {
             shown_ = percent;
             wrtmsg(GetMsg(msg::ImportPercentOpens) + std::to_string(percent) + GetMsg(msg::ImportPercentCloses));
         }
-        return true;
     }
 
 private:
@@ -93,8 +97,8 @@ DxfImportOptions OptionsFor(const ImportAssignments& assignments, const DxfInFil
 
 // Said last, after the zoom and the references, so that nothing hides it. An import that went well leaves the error
 // line to what the drawing has to say.
-void ReportOutcome(const DxfImportReport& report, std::size_t fileEntities) {
-    const bool whole = !report.storeFull && !report.stopped;
+void ReportOutcome(const DxfImportReport& report, int fileEntities) {
+    const bool whole = !report.storeFull && !report.stopped && report.damage.empty();
     const std::string skipped = report.skipped.empty() ? "" : " " + SkippedText(report.skipped);
     if (whole) {
         wrtmsgi(msg::ImportDone);
@@ -103,6 +107,7 @@ void ReportOutcome(const DxfImportReport& report, std::size_t fileEntities) {
         wrtmsg(fmt::format("{}{}{}{}.", GetMsg(msg::ImportedCountOpens), report.entities, GetMsg(msg::ImportedCountOf),
                            fileEntities));
     }
+    if (!report.damage.empty()) return wrterr(report.damage + " " + GetMsg(msg::ImportDamaged));
     if (report.storeFull) return wrterr(GetMsg(msg::ImportStoreFull) + skipped);
     if (report.stopped) return wrterr(GetMsg(msg::ImportStopped) + skipped);
     if (!report.recursiveBlocks.empty())
@@ -154,12 +159,14 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
     }
     wrtmsgi(msg::ImportOpening);
     wrterri(msg::ImportEndKeyStops);
-    auto read = ReadDxfFile(file, {.keepGoing = [](double) { return BreakRequested() == Break::None; }});
-    if (!read) {
-        wrterr(GetMsg(msg::ImportFailed) + read.error().text);
+    // The entities are converted as they are read, and the file is never held whole.
+    auto reader = DxfStreamReader::Open(file, {.keepGoing = [](double) { return BreakRequested() == Break::None; }});
+    Result<> definitions = reader ? reader->ReadDefinitions() : Result<>(reader.error());
+    if (!definitions) {
+        wrterr(GetMsg(msg::ImportFailed) + definitions.error().text);
         return ImportOutcome::Failed;
     }
-    const DxfInFile& dxf = read->file;
+    const DxfInFile& dxf = reader->File();
 
     const ImportSwitches switches = ReadImportSwitches();
     const ImportDefaults defaults = ReadImportDefaults(*settings);
@@ -184,32 +191,49 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
     drawing.Vars().units.exchangeScale = 32;
     DxfImportReport report;
     {
+        // Each entity widens the extents of its layer as it comes. Those of a drawing that holds nothing are known
+        // from the start, so that only an edit that may leave them too wide has them measured again at the end.
+        if (request.topLevel && HoldsNoEntities(drawing) && MayMeasureExtents(drawing))
+            minmax_fixlayers(drawing, ExtentsMode::Display);
         const LayerHold hold(drawing);
-        // The layers are measured afresh once everything is in.
-        const Override measuredAfter(Switches().widenExtents, Switches().widenExtents && !request.topLevel);
         DxfConverter converter(drawing, dxf, OptionsFor(assignments, dxf, switches));
-        wrtmsgi(msg::ImportReadingLayers);
-        if (auto layers = converter.ConvertLayers(); !layers) {
-            wrterr(layers.error().text);
-        } else {
-            wrtmsgi(msg::ImportReadingEntities);
-            ProgressLine progress;
-            converter.ConvertEntities(std::ref(progress));
-        }
+        // The layers are made with the first entity, so that a file that is damaged before it leaves the drawing as
+        // it was.
+        std::optional<bool> layersMade;
+        const auto makeLayers = [&] {
+            if (layersMade) return *layersMade;
+            wrtmsgi(msg::ImportReadingLayers);
+            const Result<> layers = converter.ConvertLayers();
+            if (!layers) wrterr(layers.error().text);
+            if (layers) wrtmsgi(msg::ImportReadingEntities);
+            return *(layersMade = bool(layers));
+        };
+        ProgressLine progress;
+        // A full drawing takes no more, but the file is read to its end to count what it held.
+        const Result<> read = reader->ReadEntities([&](const DxfInEntity& entity) {
+            if (makeLayers() && converter.Convert(entity)) progress(reader->Fraction());
+        });
+        if (read) makeLayers();
         report = converter.Report();
-        report.stopped = report.stopped || read->stopped;
+        report.stopped = report.stopped || reader->Stopped();
+        if (!read) report.damage = read.error().text;
         for (const auto& [name, count] : dxf.skipped) report.skipped[name] += count;
-        Pending().lastWhole = !report.stopped && !report.storeFull;
+        Pending().lastWhole = !report.stopped && !report.storeFull && report.damage.empty();
         for (const FilePath& referenced : report.externalFiles)
             if (std::find(Pending().files.begin(), Pending().files.end(), referenced) == Pending().files.end())
                 Pending().files.push_back(referenced);
     }
+    // Damage before the first entity leaves nothing to keep.
+    if (!report.damage.empty() && reader->Entities() == 0) {
+        wrterr(GetMsg(msg::ImportFailed) + report.damage);
+        return ImportOutcome::Failed;
+    }
     wrterr("");
     if (request.topLevel) {
         ConvertPendingReferences(drawing);
-        RefreshAfterImport(drawing, assignments.toOrigin && switches.newMoveToOrigin);
+        RefreshAfterImport(drawing, assignments.toOrigin && switches.newMoveToOrigin, Recompute::No);
     }
-    ReportOutcome(report, dxf.entities.size());
+    ReportOutcome(report, reader->Entities());
     return ImportOutcome::Imported;
 }
 
@@ -222,17 +246,17 @@ bool ImportDrawingFile(Drawing& drawing, const FilePath& file) {
 
 namespace {
 
-// Measures every layer afresh: in one walk, but for a perspective, in which the view measures nothing.
-Box MeasureLayers(Drawing& drawing) {
+// Measures the layers: in one walk, but for a perspective, in which the view measures nothing.
+Box MeasureLayers(Drawing& drawing, Recompute recompute) {
     if (!MayMeasureExtents(drawing)) RecomputeLayerExtents(drawing);
-    return extents_dwg(drawing, Recompute::Yes);
+    return extents_dwg(drawing, recompute);
 }
 
 }  // namespace
 
-void RefreshAfterImport(Drawing& drawing, bool moveToOrigin) {
+void RefreshAfterImport(Drawing& drawing, bool moveToOrigin, Recompute recompute) {
     const ScopedDrawing scope(drawing);
-    Box extents = MeasureLayers(drawing);
+    Box extents = MeasureLayers(drawing, recompute);
     if (moveToOrigin && extents.min.x <= extents.max.x) {
         const Point by = -extents.min;
         for (const TLayerRec& layer : Layers(drawing)) {
@@ -245,7 +269,7 @@ void RefreshAfterImport(Drawing& drawing, bool moveToOrigin) {
                 ent_update(*ent);
             }
         }
-        extents = MeasureLayers(drawing);
+        extents = MeasureLayers(drawing, recompute);
     }
     // The extents were measured above, and the zoom draws the regenerated view.
     if (HasDesktop()) RegenerateAndRedraw(drawing, [&] { ZoomToExtents(drawing, Remeasure::No); });

@@ -3,6 +3,7 @@
 
 #include "base/files/file_path.h"
 #include "fileio/import/import_settings.h"
+#include "kernel/model/extents/drawing_extents.h"
 
 namespace zk {
 
@@ -26,6 +27,7 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
 bool ImportDrawingFile(Drawing& drawing, const FilePath& file);
 
 // Draws the drawing afresh after an import, measures it, moves it to the origin when asked, and shows all of it.
-void RefreshAfterImport(Drawing& drawing, bool moveToOrigin);
+// With Recompute::No, the extents are measured only where an edit may have left them too wide.
+void RefreshAfterImport(Drawing& drawing, bool moveToOrigin, Recompute recompute = Recompute::Yes);
 
 }  // namespace zk

@@ -29,6 +29,8 @@ inline constexpr Msg ImportStopped{9783, "The import was stopped; what was read 
 inline constexpr Msg ImportSkippedOpens{9784, "Not imported: "};
 inline constexpr Msg ImportedCountOpens{9941, "Entities imported: "};  // then "100000", ImportedCountOf, "200000."
 inline constexpr Msg ImportedCountOf{9942, " of "};
+// After the reader's "The DXF file is damaged at line 12: ...".
+inline constexpr Msg ImportDamaged{9943, "What came before the damage was imported."};
 inline constexpr Msg ImportStoreFull{9785,
                                      "The drawing is full: the import stopped, and what was read so far is kept."};
 inline constexpr Msg ImportSelfReferenceOpens{9786, "Some entities of this drawing refer to the drawing itself."};

@@ -44,7 +44,8 @@ constexpr std::pair<int, int> StoredRows[] = {{3, 0}, {1, 2}};
 
 std::optional<lgl_addr> AllocBlockChain(TDrawingStore& store, int count, lgl_addr tail) {
     lgl_addr head = tail;
-    std::array<lgl_addr, BlocksPerPage> run;
+    // Small, since every call fills it afresh and most records take a few blocks; a longer chain takes more runs.
+    std::array<lgl_addr, 8> run;
     for (int taken = 0; taken < count;) {
         const int got = store.AllocBlockRun(std::span(run).first(std::min<std::size_t>(count - taken, run.size())));
         if (got == 0) {

@@ -277,5 +277,53 @@ TEST(DxfReader, StopsWhenAskedAndKeepsWhatItRead) {
     EXPECT_LT(read->file.entities.size(), 5000u);
 }
 
+// What each entity found when the stream handed it on: its kind, whether anything was kept, the styles read so far.
+struct Handed {
+    std::size_t kind;
+    bool keptAny;
+    std::size_t styles;
+    bool operator==(const Handed&) const = default;
+};
+
+std::vector<Handed> Stream(std::string bytes) {
+    DxfStreamReader reader(std::move(bytes));
+    std::vector<Handed> handed;
+    EXPECT_TRUE(reader.ReadDefinitions());
+    EXPECT_TRUE(reader.ReadEntities([&](const DxfInEntity& entity) {
+        handed.push_back({entity.shape.index(), !reader.File().entities.empty(), reader.File().mlineStyles.size()});
+    }));
+    EXPECT_EQ(reader.Entities(), static_cast<int>(handed.size()));
+    return handed;
+}
+
+// Entities pass one by one in the order of the file, and only one that needs a later section waits, with all after it.
+TEST(DxfStreamReader, HandsOnEachEntityAsItIsReadUnlessItNeedsALaterSection) {
+    const std::string line = "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n0\n";
+    const std::string mline = "0\nMLINE\n2\nCAPS\n71\n1\n73\n1\n10\n0\n20\n0\n30\n0\n";
+    const std::string styles = "0\nSECTION\n2\nOBJECTS\n0\nMLINESTYLE\n2\nCAPS\n0\nENDSEC\n";
+    constexpr std::size_t Line = 0, MLine = 15;
+    static_assert(std::is_same_v<std::variant_alternative_t<MLine, DxfInShape>, DxfInMLine>);
+
+    EXPECT_THAT(Stream("0\nSECTION\n2\nENTITIES\n" + line + line + "0\nENDSEC\n" + styles + "0\nEOF\n"),
+                ElementsAre(Handed{Line, false, 0}, Handed{Line, false, 0}));
+    EXPECT_THAT(Stream("0\nSECTION\n2\nENTITIES\n" + line + mline + line + "0\nENDSEC\n" + styles + "0\nEOF\n"),
+                ElementsAre(Handed{Line, false, 0}, Handed{MLine, false, 1}, Handed{Line, false, 1}));
+}
+
+// An insert of a block that the file gives only after its entities finds that block all the same.
+TEST(DxfStreamReader, AnInsertWaitsForABlockThatComesLater) {
+    const std::string bytes =
+        "0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nLATE\n10\n0\n20\n0\n0\nENDSEC\n"
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nLATE\n10\n0\n20\n0\n0\nPOINT\n10\n1\n20\n1\n0\nENDBLK\n0\nENDSEC\n"
+        "0\nEOF\n";
+    DxfStreamReader reader(bytes);
+    ASSERT_TRUE(reader.ReadDefinitions());
+    int found = 0;
+    ASSERT_TRUE(reader.ReadEntities([&](const DxfInEntity& entity) {
+        found += reader.File().FindBlock(std::get<DxfInInsert>(entity.shape).block) != nullptr;
+    }));
+    EXPECT_EQ(found, 1);
+}
+
 }  // namespace
 }  // namespace zk

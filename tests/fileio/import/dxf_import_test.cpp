@@ -10,6 +10,8 @@
 #include "fileio/dxf/dxf_files.h"
 #include "fileio/import/messages.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/extents/drawing_extents.h"
+#include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/fills/fill.h"
 #include "kernel/model/hatches/definition.h"
 #include "kernel/model/hatches/patterns.h"
@@ -63,6 +65,22 @@ protected:
         return count;
     }
     static bool Near(Point a, Point b) { return vec_len(a - b) < 1e-6; }
+
+    void ExpectLayerExtentsAsMeasured() const {
+        std::vector<Box> kept;
+        for (const TLayerRec& layer : Layers(*drawing)) kept.push_back(StoredExtents(layer));
+        minmax_fixlayers(*drawing, ExtentsMode::Display);
+        std::size_t at = 0;
+        for (const TLayerRec& layer : Layers(*drawing)) {
+            const Box measured = StoredExtents(layer);
+            ASSERT_LT(at, kept.size());
+            EXPECT_TRUE(Near(kept[at].min, measured.min) && Near(kept[at].max, measured.max))
+                << GetFullLayerName(layer) << ": (" << kept[at].min.x << ", " << kept[at].min.y << ") to ("
+                << kept[at].max.x << ", " << kept[at].max.y << "), measured (" << measured.min.x << ", "
+                << measured.min.y << ") to (" << measured.max.x << ", " << measured.max.y << ")";
+            ++at;
+        }
+    }
 
     std::string LayerName(const TEntityRec& ent) const { return GetFullLayerName(*DbGetLayer(*drawing, ent.layer)); }
 
@@ -154,6 +172,26 @@ TEST_P(EveryFile, KeepsTheGeometryInDrawingUnits) {
     }
 }
 
+// The layers' extents are widened as the entities come, and must be what measuring them afresh gives.
+TEST_P(EveryFile, KnowsTheExtentsOfEachLayerWithoutMeasuringThemAgain) {
+    ASSERT_EQ(Import(DxfTestFolder() / GetParam()), ImportOutcome::Imported) << GetErrLineText();
+    ExpectLayerExtentsAsMeasured();
+}
+
+TEST_F(DxfImport, KnowsTheExtentsOfEachLayerOfPlainEntitiesWithoutMeasuringThemAgain) {
+    std::string text = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 40; ++i) {
+        const char* kind = i % 4 == 0 ? "LINE" : i % 4 == 1 ? "ARC" : i % 4 == 2 ? "CIRCLE" : "TEXT";
+        text += fmt::format("0\n{}\n8\nL{}\n10\n{}\n20\n{}\n", kind, i % 3, 7 * i, -3 * i);
+        text += i % 4 == 0   ? fmt::format("11\n{}\n21\n{}\n", 5 * i, 2 * i)
+                : i % 4 == 1 ? "40\n6\n50\n30\n51\n120\n"
+                : i % 4 == 2 ? "40\n4\n"
+                             : fmt::format("40\n2.5\n50\n{}\n1\nROOM {}\n", 10 * i, i);
+    }
+    ASSERT_EQ(ImportText(text + "0\nENDSEC\n0\nEOF\n"), ImportOutcome::Imported) << GetErrLineText();
+    ExpectLayerExtentsAsMeasured();
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, EveryFile,
                          Values("all_r12.dxf", "all_r12_binary.dxf", "all_r2000.dxf", "all_r2000_binary.dxf",
                                 "all_r2018.dxf", "all_r2018_binary.dxf"));
@@ -176,13 +214,40 @@ TEST_F(DxfImport, FillsHatchesAndLaysTheirPatterns) {
 }
 
 TEST_F(DxfImport, ReportsAFailedReadAndADwgWithoutChangingTheDrawing) {
-    EXPECT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n0\nLINE\nx\n"), ImportOutcome::Failed);
-    EXPECT_THAT(GetErrLineText(), HasSubstr("line 7"));
+    for (const std::string_view section : {"TABLES\n0\nTABLE", "ENTITIES\n0\nLINE"}) {
+        EXPECT_EQ(ImportText(fmt::format("0\nSECTION\n2\n{}\nx\n", section)), ImportOutcome::Failed);
+        EXPECT_THAT(GetErrLineText(), AllOf(StartsWith(GetMsg(msg::ImportFailed)), HasSubstr("line 7")));
+    }
     const FilePath dwg = folder / "plan.dwg";
     std::ofstream(dwg) << "AC1032";
     EXPECT_EQ(Import(dwg), ImportOutcome::Failed);
     EXPECT_THAT(GetErrLineText(), HasSubstr("DXF"));
     EXPECT_EQ(Entities(*drawing).Count(), 0);
+}
+
+// The entities are converted as they are read, so damage among them keeps those before it.
+TEST_F(DxfImport, KeepsWhatCameBeforeDamageAmongTheEntities) {
+    const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n0\n";
+    EXPECT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n" + line + line + "0\nLINE\nx\n"), ImportOutcome::Imported);
+    EXPECT_THAT(GetErrLineText(), AllOf(HasSubstr("line 31"), EndsWith(GetMsg(msg::ImportDamaged))));
+    EXPECT_THAT(GetMsgLineText(), HasSubstr("2 of 2"));
+    EXPECT_EQ(Of(EntityKind::Line).size(), 2u);
+}
+
+// In each layer, what was there stays first; then come paper space and model space, each in the order of the file.
+TEST_F(DxfImport, PutsPaperSpaceBeforeModelSpaceBehindWhatTheLayerHeld) {
+    const auto line = [](int x, bool paper) {
+        return fmt::format("0\nLINE\n8\n0\n{}10\n{}\n20\n0\n11\n{}\n21\n1\n", paper ? "67\n1\n" : "", x, x);
+    };
+    const auto file = [](const std::string& entities) {
+        return "999\nLengths in inches\n0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
+    };
+    ASSERT_EQ(ImportText(file(line(9, false))), ImportOutcome::Imported);
+    ASSERT_EQ(ImportText(file(line(1, false) + line(2, true) + line(3, false) + line(4, true))),
+              ImportOutcome::Imported);
+    std::vector<double> order;
+    for (const TEntityRec& ent : Of(EntityKind::Line)) order.push_back(ent.line.from.x / 32);
+    EXPECT_THAT(order, ElementsAre(9, 2, 4, 1, 3));
 }
 
 TEST_F(DxfImport, SaysSoWhenTheFileHoldsMoreThanTheDrawingCanTake) {

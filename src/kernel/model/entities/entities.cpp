@@ -44,11 +44,12 @@ bool MayChangeEntity(const TEntityRec& ent) {
     return false;
 }
 
-bool AddEntityToLayer(Drawing& drawing, TEntityRec& ent, const TEntityStyleRec& style, lgl_addr layer) {
+bool AddEntityToLayer(Drawing& drawing, TEntityRec& ent, const TEntityStyleRec& style, lgl_addr layer,
+                      std::optional<lgl_addr> after) {
     if (!MayChangeLayer(drawing, layer)) return false;
 
     TLayerRec home = GetLayerChecked(drawing, layer);
-    if (!DbAddEntity(home, ent, style, {.widenExtents = Switches().widenExtents})) return false;
+    if (!DbAddEntity(home, ent, style, {.widenExtents = Switches().widenExtents, .after = after})) return false;
     DbPutLayer(home);
 
     const auto collector = drawing.Vars().sets.AppendTarget();

@@ -30,7 +30,9 @@ bool MayChangeEntity(const TEntityRec& ent);
 
 // Stores the record as the layer's last entity, and gives it its address and the style. It also joins the selection
 // set that collects new entities, when there is one.
-bool AddEntityToLayer(Drawing& drawing, TEntityRec& ent, const TEntityStyleRec& style, lgl_addr layer);
+// `after` places it in the layer's chain as AddOptions::after does.
+bool AddEntityToLayer(Drawing& drawing, TEntityRec& ent, const TEntityStyleRec& style, lgl_addr layer,
+                      std::optional<lgl_addr> after = std::nullopt);
 inline bool AddEntityToLayer(TEntityRec& ent, const TEntityStyleRec& style, lgl_addr layer) {
     return AddEntityToLayer(CurrentDrawing(), ent, style, layer);
 }

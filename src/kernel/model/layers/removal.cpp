@@ -6,6 +6,7 @@
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/entity_chain.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/views/saved_views.h"
@@ -35,12 +36,30 @@ void TakeOutOfChain(TLayerRec& layer) {
     DbPutLayer(layer);
 }
 
+// A journal that records a deletion finds the entity in the layer's record, which is therefore written after each.
+// Where none looks, as in the store of objects' generated entities, the record is read once and written once.
+void ReleaseLayerEntities(Drawing& drawing, lgl_addr address) {
+    TLayerRec layer = GetLayerChecked(drawing, address);
+    TDrawingStore& store = drawing.Store();
+    for (TEntityRec ent : EntityChain(drawing, layer.entities.first)) {
+        RetractEnds(store, layer.entities, ent.addr, {DbError::DeletedEntityNotFirst, DbError::DeletedEntityNotLast});
+        ReleaseEntityStorage(ent);
+        --layer.entCount;
+    }
+    DbPutLayer(layer);
+}
+
 }  // namespace
 
 bool lyr_clear(TLayerRec& layer) {
     Drawing& drawing = *layer.drawing;
     if (!MayChangeLayer(drawing, layer.addr)) return false;
-    for (TEntityRec ent : EntityChain(drawing, GetLayerChecked(drawing, layer.addr).entities.first)) ent_del(ent);
+    const TZKUndoBuf& journal = drawing.Journal();
+    if (journal.IsRecording() || journal.IsWalking()) {
+        for (TEntityRec ent : EntityChain(drawing, GetLayerChecked(drawing, layer.addr).entities.first)) ent_del(ent);
+    } else {
+        ReleaseLayerEntities(drawing, layer.addr);
+    }
     layer = GetLayerChecked(drawing, layer.addr);
     return true;
 }

@@ -72,6 +72,8 @@ struct EntityHome {
 struct AddOptions {
     bool widenExtents = true;
     bool link = true;  // off: the entity is stored and counted, but is in no chain
+    // The entity to link it behind, nil for the first of the chain; none for the last.
+    std::optional<lgl_addr> after;
 };
 
 // Stores the record as a new entity with the given style, at the end of its home's chain. False, with the drawing as

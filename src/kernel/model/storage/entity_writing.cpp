@@ -164,7 +164,7 @@ bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style,
     WriteEntityBlocks(store, ent);
 
     if (options.link) {
-        ent.prev = home.entities.last;
+        ent.prev = options.after.value_or(home.entities.last);
         LinkEntityAfter(store, home.entities, ent.prev, ent.addr);
     }
     if (options.widenExtents) AddEntityToExtents(ent, home, home.count == 0 ? Extents::Start : Extents::Widen);

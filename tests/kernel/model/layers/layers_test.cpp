@@ -42,6 +42,24 @@ TEST_F(LayerTests, ADrawingHoldsAThousandLayers) {
     EXPECT_EQ(numlayer(), MaxLayers);
 }
 
+// With the journal recording, each entity is deleted by itself; without, the layer is emptied in one write.
+TEST_F(LayerTests, ClearingALayerFreesItsEntitiesWhetherOrNotTheJournalRecords) {
+    for (const bool recording : {true, false}) {
+        SCOPED_TRACE(recording);
+        const lgl_addr layer = AddLayer();
+        const int blocksOfTheLayer = Store().BlocksUsed();
+        for (int i = 0; i < 3; ++i) AddLine(0, layer);
+        drawing->Journal().SetRecording(recording);
+        TLayerRec record = LayerRecOf(layer);
+        ASSERT_TRUE(lyr_clear(record));
+        drawing->Journal().SetRecording(true);
+        EXPECT_EQ(record.entCount, 0);
+        EXPECT_TRUE(record.entities.empty());
+        EXPECT_EQ(LayerRecOf(layer).entCount, 0);
+        EXPECT_EQ(Store().BlocksUsed(), blocksOfTheLayer);
+    }
+}
+
 TEST_F(LayerTests, RemovingALayerRelinksAndRenumbersTheRest) {
     const lgl_addr kept = AddLayer();
     SetCurrentLayer(kept);

@@ -62,7 +62,6 @@ inline constexpr Msg ClipboardEmpty{8826, "The clipboard holds nothing to paste.
 namespace zk::lbl {
 
 inline constexpr Label PlaceSymbol{1220, "Place", "Place Symbol", "Place a symbol"};
-inline constexpr Label Paste{996, "Paste", "Paste", "Place the entities of the clipboard"};
 inline constexpr Label AutoRotate{642, "Rotate", "Auto Rotate", "Turn each symbol towards a second point"};
 inline constexpr Label HoldAtCentre{1005, "Centre", "Hold at Centre", "Hold the symbol at the middle of its extents"};
 inline constexpr Label ExplodeOnInsert{571, "Explode", "Explode", "Place copies of the entities, not a reference"};
@@ -213,8 +212,7 @@ inline constexpr Msg SelectMoreContent{408, "add to the symbol"};   // likewise
 inline constexpr Msg ClickNewBasePoint{1143, "Click the base point of the symbol."};
 inline constexpr Msg NotInTemplate{409, "The base point must lie in the drawing, not in the template."};
 inline constexpr Msg SymbolFileMissing{1843, "The symbol has no file yet, so it is made anew."};
-inline constexpr Msg SymbolNotInDrawing{282, "The drawing has no symbol "};  // before its name
-inline constexpr Msg NothingToReload{1209, ", so there is nothing to read again."};
+inline constexpr Msg NothingToReload{1209, "\" symbol in this drawing, so there is nothing to read again."};
 inline constexpr Msg ClickSymbolToReload{1207, "Click the cell of the symbol to read again from its file."};
 inline constexpr Msg ReloadSymbol{1208, "Read the symbol again from its file: "};  // before its name and "?"
 inline constexpr Msg ReloadAllSymbols{1745, "Read every symbol that the drawing shows again from its file?"};

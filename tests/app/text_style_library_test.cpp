@@ -48,7 +48,7 @@ TEST(TextStyleLibrary, KeepsUsesShowsAndDeletesNamedLettering) {
     app.Key("Shift+F10");
 
     app.Press("Use Style").Type("Titles");
-    EXPECT_EQ(app.ErrorLine(), "No text style is named Titles. Nothing was changed.");
+    EXPECT_EQ(app.ErrorLine(), "There is no \"Titles\" text style. Nothing was changed.");
     app.Key("Shift+F10");
 
     app.Press("Delete Style").Press("LABELS");

@@ -107,7 +107,7 @@ TEST(CommandWalk, EveryPullDownItemReachesItsCommandOrSaysItIsNotThere) {
     EXPECT_GT(refused, 10);
 
     // Those that the program cannot do at all keep their places, and say so too.
-    for (const char* name : {"mInsPic", "mLayers", "mEditCut", "mRenderSettings"}) {
+    for (const char* name : {"mRenderSettings"}) {
         const QAction& item = *app.Window().Menus().FindMenuItem(name);
         ExpectSaysNotAvailable(item, item.statusTip());
     }

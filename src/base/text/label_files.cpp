@@ -62,7 +62,8 @@ std::string_view Hint(std::string_view line, Columns columns) {
 // The numbers that the debug setting shows are for the screen only, and never reach the files.
 LabelTexts ShownLabel(std::string_view line, Columns columns, int number,
                       bool showNumbers = ReadDebugFlag("ShowLabelNumbers", false)) {
-    std::string hint = showNumbers ? fmt::format("({})", number) : "";
+    // The number of the line in its own file, which a label of the second file shows without its sign.
+    std::string hint = showNumbers ? fmt::format("({})", std::abs(number)) : "";
     hint += Hint(line, columns);
     return {std::string(UsesShortLabels() ? ShortCaption(line, columns) : LongCaption(line, columns)), hint};
 }

@@ -30,6 +30,9 @@ inline constexpr Msg CountInAll{1608, " in all"};
 inline constexpr Msg DegreeCode{1318, "176", Msg::Data};
 inline constexpr Msg DiameterCode{1317, "216", Msg::Data};
 inline constexpr Msg PlusMinusCode{5136, "177", Msg::Data};
+// Before a name in quotes, which a message of its own ends: "There is no "Bold" text style."
+inline constexpr Msg ThereIsNo{282, "There is no \""};
+
 inline constexpr Msg TrueTypeDegreeCode{3459, "176", Msg::Data};
 inline constexpr Msg TrueTypeDiameterCode{5135, "216", Msg::Data};
 inline constexpr Msg TrueTypePlusMinusCode{5137, "177", Msg::Data};

@@ -126,7 +126,7 @@ std::string StyleBlock::Key() const {
 
 FilePath DimStyleLibraryFile() { return GetPathDir(PathEntry::Support) / GetMsg(msg::DimStyleLibraryName); }
 
-std::vector<StyleBlock> ParseStyleLibrary(std::string_view text) {
+std::vector<StyleBlock> ParseDimStyleLibrary(std::string_view text) {
     std::vector<StyleBlock> blocks;
     for (const std::string_view line : SplitLines(text)) {
         if (IsNameLine(line)) {
@@ -204,7 +204,7 @@ Result<std::optional<std::vector<StyleBlock>>> ReadStyleLibrary(const FilePath& 
     if (!FileExists(file)) return std::optional<std::vector<StyleBlock>>();
     const Result<std::string> text = ReadFile(file);
     if (!text) return text.error();
-    return std::optional(ParseStyleLibrary(*text));
+    return std::optional(ParseDimStyleLibrary(*text));
 }
 
 Result<> WriteStyleLibrary(const FilePath& file, const std::vector<StyleBlock>& blocks) {

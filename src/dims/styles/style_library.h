@@ -29,7 +29,7 @@ struct StyleBlock {
 FilePath DimStyleLibraryFile();
 
 // The blocks in the order of the file. Lines before the first name belong to none.
-std::vector<StyleBlock> ParseStyleLibrary(std::string_view text);
+std::vector<StyleBlock> ParseDimStyleLibrary(std::string_view text);
 std::string StyleLibraryText(const std::vector<StyleBlock>& blocks);
 
 // The names that the keys offer: the first characters after "*", at most MostLibraryStyles of them.

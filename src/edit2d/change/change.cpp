@@ -8,6 +8,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/label_files.h"
 #include "base/text/lines.h"
+#include "dims/arrows/messages.h"
 #include "display/draw_entity.h"
 #include "display/picking/pick.h"
 #include "edit2d/change/change_values.h"
@@ -591,14 +592,14 @@ class ChangeState final : public Command {
                                [&head](double size) { head.textSize = size; });
         case ArrowProperty::Size:
             return AskReal(
-                msg::EnterArrowSize, head.size, [&head](double size) { head.size = size; }, Sign::Dropped);
+                msg::ChangeArrowSize, head.size, [&head](double size) { head.size = size; }, Sign::Dropped);
         case ArrowProperty::Style: step_ = Step::ArrowStyle; return std::nullopt;
         case ArrowProperty::Ratio:
             return AskReal(
-                msg::EnterArrowRatio, head.ratio, [&head](double r) { head.ratio = r; }, Sign::Dropped);
+                msg::ChangeArrowRatio, head.ratio, [&head](double r) { head.ratio = r; }, Sign::Dropped);
         case ArrowProperty::Weight:
             return AskInteger(
-                msg::EnterArrowWeight, head.weight, 3, [&head](int w) { head.weight = w; }, Sign::Dropped);
+                msg::ChangeArrowWeight, head.weight, 3, [&head](int w) { head.weight = w; }, Sign::Dropped);
         case ArrowProperty::Colour:
             return AskColour(msg::ChooseArrowColour, head.colour, [&head](int c) { head.colour = c; });
         }

@@ -21,10 +21,9 @@ inline constexpr Msg ClickSample{1742, "Click the entity to take the properties 
 
 // Texts and arrows
 inline constexpr Msg TypeTextAnew{968, "Type the text anew, or press Enter to keep it: "};
-inline constexpr Msg ChooseArrowStyle{659, "Choose the style of the arrowheads."};
-inline constexpr Msg EnterArrowSize{5489, "Enter the length of the arrowheads, as a multiple of the text size: "};
-inline constexpr Msg EnterArrowRatio{5490, "Enter the length of the arrowheads to their width: "};
-inline constexpr Msg EnterArrowWeight{5491, "Enter the line weight of the arrowheads: "};
+inline constexpr Msg ChangeArrowSize{5489, "Enter the length of the arrowheads, as a multiple of the text size: "};
+inline constexpr Msg ChangeArrowRatio{5490, "Enter the length of the arrowheads to their width: "};
+inline constexpr Msg ChangeArrowWeight{5491, "Enter the line weight of the arrowheads: "};
 inline constexpr Msg ChooseArrowColour{5492, "Choose the colour of the arrowheads."};
 
 }  // namespace zk::msg

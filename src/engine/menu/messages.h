@@ -20,4 +20,7 @@ inline constexpr Label CapWallObjects{1322, "Cap", "Cap", "Close the ends of new
 // Starts a command again from its first pick: a new mirror line, a new chain of arcs.
 inline constexpr Label NewStart{157, "New", "New Start", "Start again from another line or arc"};
 
+// The title of the commands that place what the clipboard holds
+inline constexpr Label Paste{996, "Paste", "Paste", "Place what the clipboard holds"};
+
 }  // namespace zk::lbl

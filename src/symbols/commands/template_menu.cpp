@@ -255,7 +255,7 @@ private:
 
     static bool Present(const std::string& name) {
         if (FindSymbolByName(CurrentDrawing(), FilePath(name).stem().string())) return true;
-        wrterr(GetMsg(msg::SymbolNotInDrawing) + FilePath(name).stem().string() + GetMsg(msg::NothingToReload));
+        wrterr(GetMsg(msg::ThereIsNo) + FilePath(name).stem().string() + GetMsg(msg::NothingToReload));
         return false;
     }
 

@@ -22,6 +22,7 @@
 #include "engine/drags/polygon_drags.h"
 #include "engine/drags/symbol_drag.h"
 #include "engine/machine/state_table.h"
+#include "engine/menu/messages.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/messages.h"

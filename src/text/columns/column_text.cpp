@@ -69,7 +69,7 @@ void ShowColumnModeMsg(ColumnAlign align) {
 
 class TextInState final : public Command {
 public:
-    TextInState() : TextInState(TextInArgs{.source = ColumnTextSource::Clipboard, .title = lbl::ClipboardText}) {}
+    TextInState() : TextInState(TextInArgs{.source = ColumnTextSource::Clipboard, .title = lbl::Paste}) {}
     explicit TextInState(const TextInArgs& args) : args_(args) {
         switch (args.source) {
         case ColumnTextSource::File:

@@ -26,6 +26,5 @@ namespace zk::lbl {  // number, short caption, long caption, hint
 inline constexpr Label ColumnsAligned{535, "Columns", "Align Columns", "Line numbers up at the right of their columns"};
 inline constexpr Label WrapLength{1000, "Wrap", "Wrap Length", "Set how long a line may be before it wraps"};
 inline constexpr Label TextFromFile{279, "TextFile", "Text from File", "Place the lines of a text file as texts"};
-inline constexpr Label ClipboardText{996, "ClipText", "Clipboard Text", "Place the clipboard's text as texts"};
 
 }  // namespace zk::lbl

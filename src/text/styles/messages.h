@@ -24,9 +24,8 @@ inline constexpr Msg StyleNameTakenEnd{1693, " is there already."};
 inline constexpr Msg ReplaceLibraryStyle{1694, "Replace it with the current lettering?"};
 inline constexpr Msg SizeOnPaper{1695, "   Size on paper"};
 inline constexpr Msg SizeInDrawing{1696, "   Size in the drawing"};
-// Between them the name that was typed, as in: No text style is named LABEL. Nothing was changed.
-inline constexpr Msg NoStyleNamedStart{282, "No text style is named "};
-inline constexpr Msg NoStyleNamedEnd{1438, ". Nothing was changed."};
+// After ThereIsNo and the name that was typed: There is no "LABEL" text style. Nothing was changed.
+inline constexpr Msg NoStyleNamedEnd{1438, "\" text style. Nothing was changed."};
 
 }  // namespace zk::msg
 

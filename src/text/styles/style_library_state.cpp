@@ -6,6 +6,7 @@
 #include "base/files/safe_writer.h"
 #include "base/text/code_page.h"
 #include "base/text/lines.h"
+#include "base/text/messages.h"
 #include "base/text/numbers.h"
 #include "base/units/angle_text.h"
 #include "base/units/distance_text.h"
@@ -192,7 +193,7 @@ private:
                              const std::string previous = current_;
                              current_ = typed;
                              if (FindStyle(styles_, typed)) return ApplyStyleAction();
-                             wrterr(GetMsg(msg::NoStyleNamedStart) + typed + GetMsg(msg::NoStyleNamedEnd));
+                             wrterr(GetMsg(msg::ThereIsNo) + typed + GetMsg(msg::NoStyleNamedEnd));
                              current_ = previous;
                          });
     }

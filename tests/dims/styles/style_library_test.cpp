@@ -70,7 +70,7 @@ TEST(DimStyleLibrary, KeepsEverySettingOfAStyleInItsBlock) {
     EXPECT_EQ(style.lines[2], "Arial");
 
     TDrawingVars loaded;
-    TakeStyle(loaded, ParseStyleLibrary(StyleLibraryText({style})).at(0));
+    TakeStyle(loaded, ParseDimStyleLibrary(StyleLibraryText({style})).at(0));
     DimensionVars expected = dims;
     expected.styleDescription = "Plans at 1:50";
     expected.text.fontKind = loaded.dims.text.fontKind;  // not in the block
@@ -79,7 +79,7 @@ TEST(DimStyleLibrary, KeepsEverySettingOfAStyleInItsBlock) {
 }
 
 TEST(DimStyleLibrary, FindsNamesInAnyCaseAndBeforeAComma) {
-    const auto blocks = ParseStyleLibrary("notes before\n*Arch,old\ntwo\n*SITE\n");
+    const auto blocks = ParseDimStyleLibrary("notes before\n*Arch,old\ntwo\n*SITE\n");
     ASSERT_THAT(blocks, SizeIs(2));
     EXPECT_EQ(FindStyle(blocks, "arch"), &blocks[0]);
     EXPECT_EQ(FindStyle(blocks, "Site"), &blocks[1]);
@@ -158,7 +158,7 @@ TEST_F(DimStylesCommand, AsksBeforeReplacingAndNamesWhatItCannotFind) {
     Enter("arch");
     Answer(lbl::AnswerYes);
     EXPECT_THAT(LibraryText(), HasSubstr("77.0"));
-    EXPECT_EQ(ParseStyleLibrary(LibraryText()).size(), 1u);
+    EXPECT_EQ(ParseDimStyleLibrary(LibraryText()).size(), 1u);
 
     Press(F1);
     Enter("none");
@@ -172,7 +172,7 @@ TEST_F(DimStylesCommand, DeletesStylesDownToAnEmptyLibraryAndPutsTheCoordinatesB
     Press(F1);
     Press(F3);
     Enter("site");
-    EXPECT_THAT(Keys(ParseStyleLibrary(LibraryText())), ElementsAre("ARCH"));
+    EXPECT_THAT(Keys(ParseDimStyleLibrary(LibraryText())), ElementsAre("ARCH"));
     Press(F1);
     EXPECT_EQ(LibraryText(), "");
     Press(ShiftF10);

@@ -316,3 +316,41 @@ TEST_F(Corners, LockedLayersAndLinkedWallLinesAreRefused) {
 
 }  // namespace
 }  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// Whichever way each wall was drawn, the fillet meets both at its tangent points, and the wall along it runs the way
+// the first does, so that its faces lie on the first's sides.
+TEST_F(Corners, FilletOfWallsDrawnEitherWayRound) {
+    const struct {
+        bool firstReversed, secondReversed;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.firstReversed) + std::to_string(c.secondReversed));
+        for (TEntityRec ent : AllEntities()) ent_del(ent);
+        std::vector<Point> a{{0, 0}, {200, 0}}, b{{300, 100}, {300, 300}};
+        if (c.firstReversed) std::ranges::reverse(a);
+        if (c.secondReversed) std::ranges::reverse(b);
+        const lgl_addr first = AddWall(a), second = AddWall(b);
+        Give({Key::F1, Point{100, 0}, Point{300, 200}});
+        const auto keeps = [](std::vector<Point> points, Point end) {
+            return std::ranges::any_of(points, [end](Point p) { return samepnt2(p, end, 1e-6); });
+        };
+        EXPECT_TRUE(keeps(PointsOfWall(At(first)), {290, 0}));
+        EXPECT_TRUE(keeps(PointsOfWall(At(first)), {0, 0}));
+        EXPECT_TRUE(keeps(PointsOfWall(At(second)), {300, 10}));
+        EXPECT_TRUE(keeps(PointsOfWall(At(second)), {300, 300}));
+        std::vector<std::vector<Point>> arcs;
+        for (const TEntityRec& ent : AllEntities())
+            if (ent.addr != first && ent.addr != second && ent.kind == EntityKind::Wall)
+                arcs.push_back(PointsOfWall(ent));
+        ASSERT_EQ(arcs.size(), 1U);
+        const Point from = c.firstReversed ? Point{300, 10} : Point{290, 0};
+        EXPECT_TRUE(samepnt2(arcs[0].front(), from, 1e-6));
+        Leave();
+    }
+}
+
+}  // namespace
+}  // namespace zk::test

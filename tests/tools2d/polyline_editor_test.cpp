@@ -287,6 +287,7 @@ TEST_F(PolylineEditor, ACornerFilletKeepsVoidsHeightsAndAttributesAndUndoesInOne
 TEST_F(PolylineEditor, CornerChamfersAndRefusals) {
     const TEntityRec polyline = Rectangle();
     Vars().cleanup.firstChamfer = Vars().cleanup.secondChamfer = 10;
+    Vars().cleanup.trimCorners = false;  // a corner of a polyline is cut all the same
     Give({Key::F1, Key::ShiftF7, Point{150, 100}, Point{200, 130}});
     EXPECT_THAT(Corners(polyline.addr), ElementsAre(IsPoint({100, 100}), IsPoint({190, 100}), IsPoint({200, 110}),
                                                     IsPoint({200, 160}), IsPoint({100, 160})));

@@ -114,5 +114,38 @@ TEST_F(TangentArcs, BecomeWallsOnlyWhenTheirSideIsClicked) {
     EXPECT_THAT(Walls(), SizeIs(1));
 }
 
+// The arc of radius 50 about (200, 150) is the wall's centre line or its face, as the wall's alignment says; the side
+// is clicked outside it.
+TEST_F(TangentArcs, WallsOfLinesLieAboutTheArcAsTheirAlignmentSays) {
+    Vars().walls.mode = DrawingMode::Walls;
+    Vars().walls.objects = false;
+    Vars().walls.width = 20;
+    const struct {
+        WallJustify justify;
+        std::vector<double> radii;
+    } cases[] = {
+        {WallJustify::Centre, {40, 60}},
+        {WallJustify::Outside, {50, 70}},
+        {WallJustify::Inside, {50, 70}},
+    };
+    for (const auto& c : cases) {
+        for (TEntityRec ent : Arcs()) ent_del(ent);
+        Vars().walls.justify = c.justify;
+        Press(Key::F1);
+        Pick({190, 100});
+        Pick({200, 200});
+        Pick({300, 150});
+        std::vector<double> radii;
+        for (const TEntityRec& arc : Arcs()) {
+            EXPECT_THAT(AtZ(arc.arc.centre, 0), IsPoint({200, 150}));
+            radii.push_back(arc.arc.radius);
+        }
+        std::ranges::sort(radii);
+        EXPECT_THAT(radii, ElementsAreArray(c.radii)) << static_cast<int>(c.justify);
+        Press(Key::ShiftF10);
+        Press(Key::ShiftF10);
+    }
+}
+
 }  // namespace
 }  // namespace zk::test

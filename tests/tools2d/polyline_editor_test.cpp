@@ -102,6 +102,21 @@ TEST_F(PolylineEditor, EachOptionChangesTheRectangleAndTheInformationLine) {
     }
 }
 
+TEST_F(PolylineEditor, ShowsFilledEntitiesAsOutlinesOnlyWhileItRuns) {
+    DisplayVars& display = Vars().display;
+    display.images = false;  // as the user switched it
+    const auto asSwitched = [&] { return display.fills && display.hatches && !display.images; };
+
+    Give({Key::F1});
+    EXPECT_FALSE(display.fills || display.hatches || display.images);
+    Press(Key::ShiftF10);
+    EXPECT_TRUE(asSwitched());
+
+    Give({Key::F1});
+    drawing->Get<Machine>().AbortToRoot();
+    EXPECT_TRUE(asSwitched()) << "an abort drops the editor without its Leave";
+}
+
 TEST_F(PolylineEditor, BendsASideIntoAnArcAndBack) {
     const TEntityRec polyline = Rectangle();
     Give({Key::F1, Key::F9, Point{150, 100}, Point{150, 90}});

@@ -2,7 +2,9 @@
 // the cursor, with the length and area that the polyline would have.
 #include "base/text/lines.h"
 #include "base/units/distance_text.h"
+#include "display/list/display_list.h"
 #include "display/picking/pick.h"
+#include "display/redraw_affected.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
@@ -18,6 +20,7 @@
 #include "geometry/plan/distance.h"
 #include "geometry/plan/lines.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/fills/fill.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/measures/measure_text.h"
 #include "kernel/model/measures/orientation.h"
@@ -117,6 +120,39 @@ std::pair<double, double> SplitBulges(const BulgeSegment& side, Point at) {
     };
     return {bulge(turn(side.from, at)), bulge(turn(at, side.to))};
 }
+
+// While polylines are edited, what carries a fill, a hatch or an image is drawn as its outline, so that the sides
+// under the fill can be seen and clicked. Every way out of the editor shows them as the drawing's switches say again.
+class OutlinesOfFilled : Pinned {
+public:
+    OutlinesOfFilled() { Show(false); }
+    ~OutlinesOfFilled() {
+        try {
+            Show(true);
+        } catch (const std::exception&) {
+            // The switches are back; the picture is drawn afresh at the next regeneration.
+            CurrentDrawing().Get<ZKDispList>().Clear();
+        }
+    }
+
+private:
+    void Show(bool asSwitched) {
+        DisplayVars& display = CurrentDrawing().Vars().display;
+        const auto filled = [](const TEntityRec& ent) { return ent.hatched || FindFillAttribute(ent).has_value(); };
+        ChangeAndRedraw(filled, [&] {
+            if (asSwitched) {
+                display.fills = switched_.fills;
+                display.hatches = switched_.hatches;
+                display.images = switched_.images;
+            } else {
+                switched_ = display;
+                display.fills = display.hatches = display.images = false;
+            }
+        });
+    }
+
+    DisplayVars switched_;
+};
 
 class EditPolylineState final : public Command {
 public:
@@ -578,6 +614,7 @@ private:
     CornerCut cut_ = CornerCut::Fillet;
     bool showSetting_ = true;
     Highlight highlight_;
+    OutlinesOfFilled outlines_;
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "base/text/lines.h"
 #include "commands/settings/display/messages.h"
-#include "commands/settings/redraw.h"
+#include "display/redraw_affected.h"
 #include "kernel/model/fills/fill.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/events.h"

@@ -1,4 +1,4 @@
-#include "commands/settings/redraw.h"
+#include "display/redraw_affected.h"
 
 #include "display/draw_entity.h"
 #include "display/list/display_list.h"

@@ -9,6 +9,7 @@
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/vars/current_vars.h"
 #include "symbols/messages.h"
+#include "symbols/templates/template_display.h"
 #include "symbols/templates/template_pane.h"
 
 namespace zk {
@@ -126,11 +127,12 @@ std::optional<std::string> FindTemplateEntryAt(int cell) {
     return ParseTemplateEntry(line).insertion;
 }
 
-std::optional<std::string> TemplateSymbolAt(Point /*at*/) {
+std::optional<std::string> TemplateSymbolAt(Point at) {
     const TemplatePane& pane = TemplatePaneOf();
     if (pane.browserMode) return CurrentVars().browser.symbol;
-    if (!pane.pick) return std::nullopt;
-    return FindTemplateEntryAt(pane.pick->cell);
+    const int cell = pane.pick ? pane.pick->cell : TemplateCellAtPoint(CurrentDrawing(), at);
+    if (cell < 0) return std::nullopt;
+    return FindTemplateEntryAt(cell);
 }
 
 }  // namespace zk

@@ -9,6 +9,7 @@
 #include "display/output/canvas_output.h"
 #include "display/output/picture_output.h"
 #include "display/output/picture_sink.h"
+#include "geometry/space/matrix_analysis.h"
 #include "geometry/space/transforms.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/pipe/pipe.h"
@@ -146,6 +147,23 @@ bool DrawSymbolInCell(Canvas& canvas, int cell, const PageLayout& layout, Drawin
         if (BreakRequested() != Break::None) break;
     }
     return true;
+}
+
+std::optional<Point> CellPixelToSymbol(DeviceRect page, int cell, const PageLayout& layout, const TSymbolRec& symbol,
+                                       Point pixel) {
+    Box extents{symbol.minPnt, symbol.maxPnt};
+    Matrix turn{};
+    if (layout.isometric) {
+        turn = IsometricTurn(extents);
+        extents = Turned(extents, turn);
+    }
+    const DeviceRect area = InnerCellRect(page, cell, layout);
+    const auto window = FitExtentsToCell(extents, area.right - area.left, area.top - area.bottom);
+    if (!window || area.IsEmpty()) return std::nullopt;
+    const Point inView = DeviceMapping::Between(*window, area).DeviceToWorld(pixel);
+    if (!layout.isometric) return inView;
+    const auto back = matinvert(turn);
+    return back ? std::optional(xform_pnt(inView, *back)) : std::nullopt;
 }
 
 bool DrawNamedSymbolInCell(Canvas& canvas, int cell, const PageLayout& layout, Drawing& drawing, const FilePath& name) {

@@ -1,10 +1,12 @@
 // A page of cells, as the template pane and the browser show them: a grid, and in each cell a symbol drawn to fit.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/files/file_path.h"
+#include "geometry/point.h"
 #include "platform/canvas/canvas.h"
 
 namespace zk {
@@ -31,6 +33,10 @@ bool DrawSymbolInCell(Canvas& canvas, int cell, const PageLayout& layout, Drawin
 // What a cell shows: a symbol of the drawing of that name, or else the symbol file, which is read once for as long as
 // it keeps its time and size. False when there is neither.
 bool DrawNamedSymbolInCell(Canvas& canvas, int cell, const PageLayout& layout, Drawing& drawing, const FilePath& name);
+
+// Where a pixel of a cell lies in the coordinates of the symbol that the cell shows. Nothing when it shows none.
+std::optional<Point> CellPixelToSymbol(DeviceRect page, int cell, const PageLayout& layout, const TSymbolRec& symbol,
+                                       Point pixel);
 
 // Forgets a file that has changed or gone.
 void DropSymbolFileCache(const FilePath& name);

@@ -18,11 +18,13 @@ namespace zk {
 namespace {
 
 constexpr double ViewShare = 0.75;  // of the window, while a template is shown
-constexpr Rgb Paper{255, 255, 255};
 
 PageLayout LayoutOf(Drawing& drawing) {
     const TemplatePane& pane = TemplatePaneOf(drawing);
-    return {.columns = pane.divisionsX, .rows = pane.divisionsY, .isometric = drawing.Vars().browser.isometric};
+    return {.columns = pane.divisionsX,
+            .rows = pane.divisionsY,
+            .isometric = drawing.Vars().browser.isometric,
+            .paper = ScreenBackground()};
 }
 
 // What the cells show: the display part of each entry that names a file.
@@ -55,11 +57,13 @@ void DrawTemplatePane(Drawing& drawing) {
     const int height = area->top - area->bottom;
     pane.widthPixels = width;
     pane.heightPixels = height;
-    ImageCanvas canvas(width, height, Paper);
+    ImageCanvas canvas(width, height, ScreenBackground());
     pane.captions = DrawPage(canvas, LayoutOf(drawing), drawing, ShownNames(drawing));
-    screen.EditPicture().DrawImage(canvas.Picture(), {.lowerLeft = {area->left, area->bottom},
-                                                      .lowerRight = {area->right, area->bottom},
-                                                      .upperLeft = {area->left, area->top}});
+    Canvas& picture = screen.EditPicture();
+    const Confinement inPane(picture, *area);
+    picture.DrawImage(canvas.Picture(), {.lowerLeft = {area->left, area->bottom},
+                                         .lowerRight = {area->right, area->bottom},
+                                         .upperLeft = {area->left, area->top}});
 }
 
 int TemplateCellAtPoint(Drawing& drawing, Point at) {

@@ -20,7 +20,6 @@
 namespace zk {
 namespace {
 
-constexpr Rgb Paper{255, 255, 255};
 constexpr Rgb GridColour{128, 128, 128};
 constexpr double Inset = 0.1;  // of a cell on each side
 constexpr std::size_t MostCachedFiles = 256;
@@ -133,7 +132,7 @@ bool DrawSymbolInCell(Canvas& canvas, int cell, const PageLayout& layout, Drawin
     const auto window = FitExtentsToCell(extents, area.right - area.left, area.top - area.bottom);
     if (!window || area.IsEmpty()) return false;
 
-    CanvasOutput output(canvas, DeviceMapping::Between(*window, area), {.background = Paper});
+    CanvasOutput output(canvas, DeviceMapping::Between(*window, area), {.background = layout.paper});
     const ScopedDrawing scope(drawing);
     const Unrecorded pause(drawing);
     const Redirection redirection(drawing, output);
@@ -183,7 +182,7 @@ void DropSymbolFileCache(const FilePath& name) {
 
 std::vector<std::string> DrawPage(Canvas& canvas, const PageLayout& layout, Drawing& drawing,
                                   const std::vector<std::string>& names) {
-    canvas.FillRect(canvas.Bounds(), {.colour = Paper});
+    canvas.FillRect(canvas.Bounds(), {.colour = layout.paper});
     DrawCellGrid(canvas, layout);
     std::vector<std::string> captions;
     const int cells = std::max(layout.columns, 1) * std::max(layout.rows, 1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/files/file_path.h"
+#include "base/rgb.h"
 #include "geometry/point.h"
 #include "platform/canvas/canvas.h"
 
@@ -18,6 +19,7 @@ struct PageLayout {
     int columns = 3;  // a division of 0 counts as 1
     int rows = 3;
     bool isometric = false;
+    Rgb paper{255, 255, 255};  // behind the symbols, which are drawn in their colours
 };
 
 // The cell's inner 80 %, in the canvas's pixels, y up.

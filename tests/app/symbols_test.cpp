@@ -56,7 +56,7 @@ TEST(Templates, ShowEqualCellsAndInsertTheEntryOfTheCellThatIsClicked) {
     const FilePath folder = app.PathOf("kitchen");
     std::filesystem::create_directories(folder);
     std::string text = GetMsg(msg::TemplateSignature) + "\r\nKitchen\r\n3\r\n2\r\n*\r\n";
-    const std::pair<double, double> sizes[] = {{96, 48}, {48, 96}, {64, 64}, {128, 32}, {40, 80}};
+    const std::pair<double, double> sizes[] = {{960, 480}, {480, 960}, {640, 640}, {1280, 320}, {400, 800}};  // in feet
     for (int n = 0; n < 5; ++n) {
         const std::string name = "unit" + std::to_string(n);
         WriteRectangleSymbol(folder, name, sizes[n].first, sizes[n].second);
@@ -93,7 +93,8 @@ TEST(Templates, ShowEqualCellsAndInsertTheEntryOfTheCellThatIsClicked) {
     for (int cell = 0; cell < 5; ++cell) EXPECT_GT(inked[static_cast<std::size_t>(cell)], 20) << cell;
     EXPECT_EQ(inked[5], 0);
 
-    app.Key("Shift+F10");  // back to the root, where a click in the pane inserts
+    app.Key("Shift+F10");                                    // back to the root, where a click in the pane inserts
+    CurrentDrawing().Vars().symbols.mirrorWithKeys = false;  // the driver's Shift may still count as held
     app.Pick(CellMiddle(4, 3, 2));
     app.Pick({2, 2});
     app.Key("Shift+F10");
@@ -102,6 +103,7 @@ TEST(Templates, ShowEqualCellsAndInsertTheEntryOfTheCellThatIsClicked) {
     EXPECT_EQ(placed[0].kind, EntityKind::SymbolRef);
     EXPECT_EQ(placed[0].symbolRef.name.str(), "unit4");
     EXPECT_THAT(xform_pnt({}, placed[0].matrix), IsWithinDistanceOf(1e-6, Point{64, 64, 0}));
+    EXPECT_THAT(xform_pnt({400, 800, 0}, placed[0].matrix), IsWithinDistanceOf(1e-6, Point{464, 864, 0}));
 
     app.Pick(CellMiddle(5, 3, 2));  // the blank one
     app.Pick({4, 4});

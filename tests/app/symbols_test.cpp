@@ -1,12 +1,18 @@
 #include "kernel/model/symbols/symbols.h"
+#include "arch/walls/new_wall.h"
 #include "base/files/safe_writer.h"
+#include "base/scoped.h"
 #include "base/settings/paths.h"
+#include "display/draw_entity.h"
 #include "display/output/device_mapping.h"
 #include "display/screen.h"
 #include "driver/driver.h"
+#include "engine/hooks.h"
 #include "engine/input/feed.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/records/drawing.h"
@@ -108,6 +114,71 @@ TEST(Templates, ShowEqualCellsAndInsertTheEntryOfTheCellThatIsClicked) {
     app.Pick(CellMiddle(5, 3, 2));  // the blank one
     app.Pick({4, 4});
     EXPECT_THAT(app.Entities(), SizeIs(1));
+}
+
+// Two walls meeting at a corner, with a door in one of them.
+void DrawWallCornerWithDoor(Driver& app) {
+    for (const auto& [from, to] : {std::pair{Point{0, 0}, Point{3840, 0}}, std::pair{Point{0, 0}, Point{0, 3840}}}) {
+        const auto wall = AddWall(CurrentDrawing(), {.points = {from, to}});
+        ASSERT_TRUE(wall);
+        ent_draw_dl(*wall, DrawMode::Draw);
+    }
+    app.Settle();
+    PostCommand(tool::DoorObject);
+    app.Settle().Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
+}
+
+TEST(Templates, RedefineTheSymbolOfACellFromAWallCornerAndPlaceItScaledTurnedAndMirrored) {
+    Driver app;
+    CurrentDrawing().Vars().input.ortho = false;
+    DrawWallCornerWithDoor(app);
+    const std::size_t drawn = app.Entities().size();
+    ASSERT_GE(drawn, 3U);
+
+    const FilePath folder = app.PathOf("corners");
+    std::filesystem::create_directories(folder);
+    const FilePath path = folder / "corners.ztm";
+    ASSERT_TRUE(WriteFile(
+        path, GetMsg(msg::TemplateSignature) + "\r\n\r\n1\r\n1\r\n*\r\n" + (folder / "corner").string() + "\r\n"));
+    app.ChooseFile(path);
+    SendCommand(tool::Template);
+    app.Settle();
+    ASSERT_TRUE(TemplatePaneOf(CurrentDrawing()).shown) << app.ErrorLine();
+
+    app.Key("F9").Pick(CellMiddle(0, 1, 1));
+    app.Key("F3").Pick({-20, -20}).Pick({130, 130});
+    app.Key("Shift+F8").Pick({0, 0});
+    const auto corner = FindSymbolByName(CurrentDrawing(), "corner");
+    ASSERT_TRUE(corner) << app.ErrorLine();
+    EXPECT_THAT(app.Entities(), IsEmpty());  // the walls and the door went into the symbol
+    EXPECT_TRUE(FindSymbolFile(folder / "corner"));
+    std::set<std::string> layers;
+    for (const TEntityRec& ent : SymbolEntities(*corner))
+        layers.insert(GetFullLayerName(*DbGetLayer(CurrentDrawing(), ent.layer)));
+    EXPECT_THAT(layers, Each(EndsWith("_2d")));
+
+    app.Key("Shift+F10");
+    CurrentDrawing().Vars().symbols.mirrorWithKeys = false;  // the driver's Shift may still count as held
+    app.Pick(CellMiddle(0, 1, 1));
+    app.Key("F1").Type("2").Key("F2").Type("3");
+    app.Key("F5").Key("F5").Type("90");  // on, and off again, which asks for the angle
+    app.Pick({20, 0});
+    app.Key("F1").Type("0");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr(GetMsg(msg::ScaleTooSmall)));
+    CurrentDrawing().Vars().symbols.mirrorWithKeys = true;
+    {
+        const Override held(EngineHooks().heldModifiers,
+                            std::function<Modifiers()>([] { return Modifiers{.ctrl = true}; }));
+        app.Pick({60, 0});
+    }
+    app.Key("Shift+F10");
+
+    const auto placed = app.Entities();
+    ASSERT_THAT(placed, SizeIs(2));
+    // Twice as long along x, thrice along y, then a quarter turn; the second also mirrored about its y axis first.
+    EXPECT_THAT(xform_pnt({32, 0, 0}, placed[0].matrix), IsWithinDistanceOf(1e-6, Point{640, 64, 0}));
+    EXPECT_THAT(xform_pnt({0, 32, 0}, placed[0].matrix), IsWithinDistanceOf(1e-6, Point{544, 0, 0}));
+    EXPECT_THAT(xform_pnt({32, 0, 0}, placed[1].matrix), IsWithinDistanceOf(1e-6, Point{1920, -64, 0}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "base/files/safe_writer.h"
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
+#include "engine/cursor/cursor.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/vars/current_vars.h"
 #include "symbols/messages.h"
@@ -130,7 +131,10 @@ std::optional<std::string> FindTemplateEntryAt(int cell) {
 std::optional<std::string> TemplateSymbolAt(Point at) {
     const TemplatePane& pane = TemplatePaneOf();
     if (pane.browserMode) return CurrentVars().browser.symbol;
-    const int cell = pane.pick ? pane.pick->cell : TemplateCellAtPoint(CurrentDrawing(), at);
+    // The mouse itself: the answer of a prompt may have been moved by ortho or a lock.
+    const CursorState& cursor = Cursor();
+    const Point clicked = cursor.inSecondPane ? cursor.mouse.value_or(at) : at;
+    const int cell = pane.pick ? pane.pick->cell : TemplateCellAtPoint(CurrentDrawing(), clicked);
     if (cell < 0) return std::nullopt;
     return FindTemplateEntryAt(cell);
 }

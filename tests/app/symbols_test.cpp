@@ -7,6 +7,7 @@
 #include "display/output/device_mapping.h"
 #include "display/screen.h"
 #include "driver/driver.h"
+#include "engine/cursor/rubber_band.h"
 #include "engine/hooks.h"
 #include "engine/input/feed.h"
 #include "geometry/space/transforms.h"
@@ -101,7 +102,10 @@ TEST(Templates, ShowEqualCellsAndInsertTheEntryOfTheCellThatIsClicked) {
 
     app.Key("Shift+F10");                                    // back to the root, where a click in the pane inserts
     CurrentDrawing().Vars().symbols.mirrorWithKeys = false;  // the driver's Shift may still count as held
+    CurrentDrawing().Vars().edit.dragLimit = 3;              // the rectangles have four sides, so the box stands in
     app.Pick(CellMiddle(4, 3, 2));
+    EXPECT_EQ(Rubber().Mode(), DragMode::PlacePolygon);
+    app.Move({60, 60}).Shot("/tmp/template_box_drag.png");
     app.Pick({2, 2});
     app.Key("Shift+F10");
     auto placed = app.Entities();

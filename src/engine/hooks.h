@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/machine/input.h"
+#include "engine/machine/state.h"
 #include "kernel/records/address.h"
 
 namespace zk {
@@ -24,6 +25,8 @@ struct EngineCallbacks {
     std::function<void(int code)> multiViewCommand;      // the quick commands of the multi-view windows
 
     std::function<std::optional<Point>(Drawing&, Point)> findPaneSnapPoint;  // among the symbols of the template pane
+    // A click in the template pane, while the prompt takes no symbol: what it starts, if anything.
+    std::function<std::optional<Next>(Drawing&, Point, InputKind)> paneClicked;
 
     // The features
     std::function<void(Drawing&, std::string_view name)> saveViewAs;

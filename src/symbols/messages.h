@@ -241,3 +241,9 @@ inline constexpr Label MakeSymbolNow{585, "Begin", "Begin", "Make the symbol of 
 inline constexpr Label KeepSources{1472, "DelSrc", "Delete Sources", "Take the selected entities into the symbol"};
 
 }  // namespace zk::lbl
+
+namespace zk::msg {
+
+inline constexpr Msg FolderSettingsFile{4158, "zandrik-folder.ini", Msg::Data};
+
+}  // namespace zk::msg

@@ -12,6 +12,7 @@ void RegisterSymbols() {
     RegisterReplaceSymbols();
     RegisterTemplateStates();
     RegisterTemplateMenu();
+    RegisterPrepareSymbol();
 }
 
 }  // namespace zk

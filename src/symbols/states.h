@@ -10,5 +10,6 @@ void RegisterSymbolSettingsStates();
 void RegisterReplaceSymbols();
 void RegisterTemplateStates();
 void RegisterTemplateMenu();
+void RegisterPrepareSymbol();
 
 }  // namespace zk

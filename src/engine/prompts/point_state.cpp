@@ -63,6 +63,13 @@ Next GetPointState::Resume() {
 }
 
 Next GetPointState::OnPick(const TInputRequestRec& input) {
+    const auto& paneClicked = EngineHooks().paneClicked;
+    if (Cursor().inSecondPane && Flags().browserInserts && paneClicked) {
+        if (auto started = paneClicked(CurrentDrawing(), input.point, input.kind)) {
+            BeginSideQuestion();
+            return *started;
+        }
+    }
     switch (input.kind) {
     case InputKind::Pick: return Answer(input.point, PointSource::Pointer);
     case InputKind::SnapPick: return Snap();

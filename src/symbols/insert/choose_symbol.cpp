@@ -20,7 +20,7 @@ namespace zk {
 std::optional<TSymbolRec> SymbolNamed(const FilePath& name) {
     Drawing& drawing = CurrentDrawing();
     if (auto symbol = FindSymbolByName(drawing, name.stem().string())) return symbol;
-    auto read = ReadSymbolFile(drawing, name);
+    auto read = ReadSymbolFile(drawing, name, name.stem().string());
     if (read) return *read;
     wrterr(GetMsg(msg::SymbolFileUnread) + name.string() + GetMsg(msg::AfterSymbolFile));
     return std::nullopt;

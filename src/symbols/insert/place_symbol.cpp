@@ -52,7 +52,8 @@ Key ClipKey(std::size_t index) {
     return n < 10 ? static_cast<Key>(static_cast<int>(F1) + n) : static_cast<Key>(static_cast<int>(ShiftF1) + n - 10);
 }
 
-// The default name of a symbol made from the clipboard: the day and the time, to the thousandth of a second.
+// The default name of a symbol made from the clipboard: the day and the time, to the thousandth of a second, as
+// "ddmmyyhhmmsszzz".
 std::string DateTimeName() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -150,7 +151,7 @@ private:
 
     Next Prompt() override {
         switch (step_) {
-        case Step::Clip: return AskClipboardEntry();
+        case Step::Clip: return ShowClipboardEntries();
         case Step::Name: return AskSymbolName();
         case Step::Turn: return AskTurn();
         case Step::Place: break;
@@ -162,7 +163,7 @@ private:
     }
 
     // The list of what the clipboard keeps, a page of entries on the first fifteen keys.
-    Next AskClipboardEntry() {
+    Next ShowClipboardEntries() {
         const std::vector<std::string> entries = Clipboard().Entries();
         const std::size_t first = page_ * ClipsOnAPage;
         const bool more = first + ClipsOnAPage < entries.size();

@@ -6,9 +6,11 @@
 #include "base/files/safe_writer.h"
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
+#include "engine/cursor/cursor.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/vars/current_vars.h"
 #include "symbols/messages.h"
+#include "symbols/templates/template_display.h"
 #include "symbols/templates/template_pane.h"
 
 namespace zk {
@@ -126,11 +128,15 @@ std::optional<std::string> FindTemplateEntryAt(int cell) {
     return ParseTemplateEntry(line).insertion;
 }
 
-std::optional<std::string> TemplateSymbolAt(Point /*at*/) {
+std::optional<std::string> TemplateSymbolAt(Point at) {
     const TemplatePane& pane = TemplatePaneOf();
     if (pane.browserMode) return CurrentVars().browser.symbol;
-    if (!pane.pick) return std::nullopt;
-    return FindTemplateEntryAt(pane.pick->cell);
+    // The mouse itself: the answer of a prompt may have been moved by ortho or a lock.
+    const CursorState& cursor = Cursor();
+    const Point clicked = cursor.inSecondPane ? cursor.mouse.value_or(at) : at;
+    const int cell = pane.pick ? pane.pick->cell : TemplateCellAtPoint(CurrentDrawing(), clicked);
+    if (cell < 0) return std::nullopt;
+    return FindTemplateEntryAt(cell);
 }
 
 }  // namespace zk

@@ -9,6 +9,7 @@
 #include "display/output/canvas_output.h"
 #include "display/output/picture_output.h"
 #include "display/output/picture_sink.h"
+#include "geometry/space/matrix_analysis.h"
 #include "geometry/space/transforms.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/pipe/pipe.h"
@@ -19,7 +20,6 @@
 namespace zk {
 namespace {
 
-constexpr Rgb Paper{255, 255, 255};
 constexpr Rgb GridColour{128, 128, 128};
 constexpr double Inset = 0.1;  // of a cell on each side
 constexpr std::size_t MostCachedFiles = 256;
@@ -132,7 +132,7 @@ bool DrawSymbolInCell(Canvas& canvas, int cell, const PageLayout& layout, Drawin
     const auto window = FitExtentsToCell(extents, area.right - area.left, area.top - area.bottom);
     if (!window || area.IsEmpty()) return false;
 
-    CanvasOutput output(canvas, DeviceMapping::Between(*window, area), {.background = Paper});
+    CanvasOutput output(canvas, DeviceMapping::Between(*window, area), {.background = layout.paper});
     const ScopedDrawing scope(drawing);
     const Unrecorded pause(drawing);
     const Redirection redirection(drawing, output);
@@ -146,6 +146,23 @@ bool DrawSymbolInCell(Canvas& canvas, int cell, const PageLayout& layout, Drawin
         if (BreakRequested() != Break::None) break;
     }
     return true;
+}
+
+std::optional<Point> CellPixelToSymbol(DeviceRect page, int cell, const PageLayout& layout, const TSymbolRec& symbol,
+                                       Point pixel) {
+    Box extents{symbol.minPnt, symbol.maxPnt};
+    Matrix turn{};
+    if (layout.isometric) {
+        turn = IsometricTurn(extents);
+        extents = Turned(extents, turn);
+    }
+    const DeviceRect area = InnerCellRect(page, cell, layout);
+    const auto window = FitExtentsToCell(extents, area.right - area.left, area.top - area.bottom);
+    if (!window || area.IsEmpty()) return std::nullopt;
+    const Point inView = DeviceMapping::Between(*window, area).DeviceToWorld(pixel);
+    if (!layout.isometric) return inView;
+    const auto back = matinvert(turn);
+    return back ? std::optional(xform_pnt(inView, *back)) : std::nullopt;
 }
 
 bool DrawNamedSymbolInCell(Canvas& canvas, int cell, const PageLayout& layout, Drawing& drawing, const FilePath& name) {
@@ -165,7 +182,7 @@ void DropSymbolFileCache(const FilePath& name) {
 
 std::vector<std::string> DrawPage(Canvas& canvas, const PageLayout& layout, Drawing& drawing,
                                   const std::vector<std::string>& names) {
-    canvas.FillRect(canvas.Bounds(), {.colour = Paper});
+    canvas.FillRect(canvas.Bounds(), {.colour = layout.paper});
     DrawCellGrid(canvas, layout);
     std::vector<std::string> captions;
     const int cells = std::max(layout.columns, 1) * std::max(layout.rows, 1);

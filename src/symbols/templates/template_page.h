@@ -1,10 +1,13 @@
 // A page of cells, as the template pane and the browser show them: a grid, and in each cell a symbol drawn to fit.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/files/file_path.h"
+#include "base/rgb.h"
+#include "geometry/point.h"
 #include "platform/canvas/canvas.h"
 
 namespace zk {
@@ -16,6 +19,7 @@ struct PageLayout {
     int columns = 3;  // a division of 0 counts as 1
     int rows = 3;
     bool isometric = false;
+    Rgb paper{255, 255, 255};  // behind the symbols, which are drawn in their colours
 };
 
 // The cell's inner 80 %, in the canvas's pixels, y up.
@@ -31,6 +35,10 @@ bool DrawSymbolInCell(Canvas& canvas, int cell, const PageLayout& layout, Drawin
 // What a cell shows: a symbol of the drawing of that name, or else the symbol file, which is read once for as long as
 // it keeps its time and size. False when there is neither.
 bool DrawNamedSymbolInCell(Canvas& canvas, int cell, const PageLayout& layout, Drawing& drawing, const FilePath& name);
+
+// Where a pixel of a cell lies in the coordinates of the symbol that the cell shows. Nothing when it shows none.
+std::optional<Point> CellPixelToSymbol(DeviceRect page, int cell, const PageLayout& layout, const TSymbolRec& symbol,
+                                       Point pixel);
 
 // Forgets a file that has changed or gone.
 void DropSymbolFileCache(const FilePath& name);

@@ -1,0 +1,189 @@
+#include "kernel/model/symbols/symbols.h"
+#include "arch/walls/new_wall.h"
+#include "base/files/safe_writer.h"
+#include "base/scoped.h"
+#include "base/settings/paths.h"
+#include "display/draw_entity.h"
+#include "display/output/device_mapping.h"
+#include "display/screen.h"
+#include "driver/driver.h"
+#include "engine/cursor/rubber_band.h"
+#include "engine/hooks.h"
+#include "engine/input/feed.h"
+#include "geometry/space/transforms.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/symbols/symbol_files.h"
+#include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
+#include "support/geometry_matchers.h"
+#include "symbols/create/create_symbol.h"
+#include "symbols/messages.h"
+#include "symbols/templates/template_pane.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+constexpr double UnitsPerInch = 32;
+
+// A symbol file of one rectangle of the given size, made in the drawing and taken out of it again.
+FilePath WriteRectangleSymbol(const FilePath& folder, const std::string& name, double width, double height) {
+    const Point corners[] = {{0, 0, 0}, {width, 0, 0}, {width, height, 0}, {0, height, 0}};
+    for (int side = 0; side < 4; ++side) {
+        TEntityRec line = InitEntity(EntityKind::Line);
+        line.line = {corners[side], corners[(side + 1) % 4]};
+        EXPECT_TRUE(ent_add(line));
+    }
+    TModeRec all = mode_init();
+    mode_lyr(all, Scan::AllLayers);
+    const TSymbolRec symbol = CreateSymbolFromEntities(all, {}, name, {.deleteSources = true}).value();
+    const FilePath file = folder / (name + ".zsy");
+    EXPECT_EQ(WriteSymbolFile(symbol, file), WriteOutcome::Written);
+    DeleteSymbol(symbol);
+    return file;
+}
+
+// The middle of a cell of the pane, in inches of the view.
+Inches CellMiddle(int cell, int columns, int rows) {
+    const Screen& screen = ScreenOf(CurrentDrawing());
+    const DeviceRect pane = *screen.TemplateArea();
+    const double width = 1.0 * (pane.right - pane.left) / columns;
+    const double height = 1.0 * (pane.top - pane.bottom) / rows;
+    const Point pixel{pane.left + (cell % columns + 0.5) * width, pane.top - (cell / columns + 0.5) * height, 0};
+    const Point world = screen.Mapping().DeviceToWorld(pixel);
+    return {world.x / UnitsPerInch, world.y / UnitsPerInch};
+}
+
+TEST(Templates, ShowEqualCellsAndInsertTheEntryOfTheCellThatIsClicked) {
+    Driver app;
+    const FilePath folder = app.PathOf("kitchen");
+    std::filesystem::create_directories(folder);
+    std::string text = GetMsg(msg::TemplateSignature) + "\r\nKitchen\r\n3\r\n2\r\n*\r\n";
+    const std::pair<double, double> sizes[] = {{960, 480}, {480, 960}, {640, 640}, {1280, 320}, {400, 800}};  // in feet
+    for (int n = 0; n < 5; ++n) {
+        const std::string name = "unit" + std::to_string(n);
+        WriteRectangleSymbol(folder, name, sizes[n].first, sizes[n].second);
+        text += (folder / name).string() + "\r\n";
+    }
+    text += "\r\n";  // the sixth cell is blank
+    const FilePath path = folder / "kitchen.ztm";
+    ASSERT_TRUE(WriteFile(path, text));
+
+    app.ChooseFile(path);
+    SendCommand(tool::Template);
+    app.Settle();
+    ASSERT_TRUE(TemplatePaneOf(CurrentDrawing()).shown) << app.ErrorLine();
+    app.Shot("/tmp/template_pane.png");
+    // Every cell but the blank one shows its symbol within its inner 80 %.
+    const Screen& screen = ScreenOf(CurrentDrawing());
+    const DeviceRect pane = *screen.TemplateArea();
+    std::vector<int> inked(6, 0);
+    const int columnWidth = (pane.right - pane.left) / 3;
+    const int rowHeight = (pane.top - pane.bottom) / 2;
+    for (int x = pane.left; x < pane.right; ++x) {
+        for (int y = pane.bottom; y < pane.top; ++y) {
+            const Rgb colour = screen.Picture().ColourAt({x, y});
+            if (colour == ScreenBackground() || colour == Rgb{128, 128, 128}) continue;
+            const int column = std::min((x - pane.left) / columnWidth, 2);
+            const int row = std::min((pane.top - 1 - y) / rowHeight, 1);
+            const int inX = x - pane.left - column * columnWidth;
+            const int inY = pane.top - 1 - y - row * rowHeight;
+            EXPECT_TRUE(inX >= columnWidth / 10 - 1 && inX <= columnWidth * 9 / 10 + 1) << x << " " << y;
+            EXPECT_TRUE(inY >= rowHeight / 10 - 1 && inY <= rowHeight * 9 / 10 + 1) << x << " " << y;
+            ++inked[static_cast<std::size_t>(column + 3 * row)];
+        }
+    }
+    for (int cell = 0; cell < 5; ++cell) EXPECT_GT(inked[static_cast<std::size_t>(cell)], 20) << cell;
+    EXPECT_EQ(inked[5], 0);
+
+    app.Key("Shift+F10");                                    // back to the root, where a click in the pane inserts
+    CurrentDrawing().Vars().symbols.mirrorWithKeys = false;  // the driver's Shift may still count as held
+    CurrentDrawing().Vars().edit.dragLimit = 3;              // the rectangles have four sides, so the box stands in
+    app.Pick(CellMiddle(4, 3, 2));
+    EXPECT_EQ(Rubber().Mode(), DragMode::PlacePolygon);
+    app.Move({60, 60}).Shot("/tmp/template_box_drag.png");
+    app.Pick({2, 2});
+    app.Key("Shift+F10");
+    auto placed = app.Entities();
+    ASSERT_THAT(placed, SizeIs(1));
+    EXPECT_EQ(placed[0].kind, EntityKind::SymbolRef);
+    EXPECT_EQ(placed[0].symbolRef.name.str(), "unit4");
+    EXPECT_THAT(xform_pnt({}, placed[0].matrix), IsWithinDistanceOf(1e-6, Point{64, 64, 0}));
+    EXPECT_THAT(xform_pnt({400, 800, 0}, placed[0].matrix), IsWithinDistanceOf(1e-6, Point{464, 864, 0}));
+
+    app.Pick(CellMiddle(5, 3, 2));  // the blank one
+    app.Pick({4, 4});
+    EXPECT_THAT(app.Entities(), SizeIs(1));
+}
+
+// Two walls meeting at a corner, with a door in one of them.
+void DrawWallCornerWithDoor(Driver& app) {
+    for (const auto& [from, to] : {std::pair{Point{0, 0}, Point{3840, 0}}, std::pair{Point{0, 0}, Point{0, 3840}}}) {
+        const auto wall = AddWall(CurrentDrawing(), {.points = {from, to}});
+        ASSERT_TRUE(wall);
+        ent_draw_dl(*wall, DrawMode::Draw);
+    }
+    app.Settle();
+    PostCommand(tool::DoorObject);
+    app.Settle().Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
+}
+
+TEST(Templates, RedefineTheSymbolOfACellFromAWallCornerAndPlaceItScaledTurnedAndMirrored) {
+    Driver app;
+    CurrentDrawing().Vars().input.ortho = false;
+    DrawWallCornerWithDoor(app);
+    const std::size_t drawn = app.Entities().size();
+    ASSERT_GE(drawn, 3U);
+
+    const FilePath folder = app.PathOf("corners");
+    std::filesystem::create_directories(folder);
+    const FilePath path = folder / "corners.ztm";
+    ASSERT_TRUE(WriteFile(
+        path, GetMsg(msg::TemplateSignature) + "\r\n\r\n1\r\n1\r\n*\r\n" + (folder / "corner").string() + "\r\n"));
+    app.ChooseFile(path);
+    SendCommand(tool::Template);
+    app.Settle();
+    ASSERT_TRUE(TemplatePaneOf(CurrentDrawing()).shown) << app.ErrorLine();
+
+    app.Key("F9").Pick(CellMiddle(0, 1, 1));
+    app.Key("F3").Pick({-20, -20}).Pick({130, 130});
+    app.Key("Shift+F8").Pick({0, 0});
+    const auto corner = FindSymbolByName(CurrentDrawing(), "corner");
+    ASSERT_TRUE(corner) << app.ErrorLine();
+    EXPECT_THAT(app.Entities(), IsEmpty());  // the walls and the door went into the symbol
+    EXPECT_TRUE(FindSymbolFile(folder / "corner"));
+    std::set<std::string> layers;
+    for (const TEntityRec& ent : SymbolEntities(*corner))
+        layers.insert(GetFullLayerName(*DbGetLayer(CurrentDrawing(), ent.layer)));
+    EXPECT_THAT(layers, Each(EndsWith("_2d")));
+
+    app.Key("Shift+F10");
+    CurrentDrawing().Vars().symbols.mirrorWithKeys = false;  // the driver's Shift may still count as held
+    app.Pick(CellMiddle(0, 1, 1));
+    app.Key("F1").Type("2").Key("F2").Type("3");
+    app.Key("F5").Key("F5").Type("90");  // on, and off again, which asks for the angle
+    app.Pick({20, 0});
+    app.Key("F1").Type("0");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr(GetMsg(msg::ScaleTooSmall)));
+    CurrentDrawing().Vars().symbols.mirrorWithKeys = true;
+    {
+        const Override held(EngineHooks().heldModifiers,
+                            std::function<Modifiers()>([] { return Modifiers{.ctrl = true}; }));
+        app.Pick({60, 0});
+    }
+    app.Key("Shift+F10");
+
+    const auto placed = app.Entities();
+    ASSERT_THAT(placed, SizeIs(2));
+    // Twice as long along x, thrice along y, then a quarter turn; the second also mirrored about its y axis first.
+    EXPECT_THAT(xform_pnt({32, 0, 0}, placed[0].matrix), IsWithinDistanceOf(1e-6, Point{640, 64, 0}));
+    EXPECT_THAT(xform_pnt({0, 32, 0}, placed[0].matrix), IsWithinDistanceOf(1e-6, Point{544, 0, 0}));
+    EXPECT_THAT(xform_pnt({32, 0, 0}, placed[1].matrix), IsWithinDistanceOf(1e-6, Point{1920, -64, 0}));
+}
+
+}  // namespace
+}  // namespace zk::test

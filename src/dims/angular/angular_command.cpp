@@ -9,6 +9,7 @@
 #include "base/text/lines.h"
 #include "base/units/angle_text.h"
 #include "dims/angular/messages.h"
+#include "dims/parts/box_crossing.h"
 #include "dims/parts/dim_builders.h"
 #include "dims/parts/dim_texts.h"
 #include "dims/parts/messages.h"
@@ -252,14 +253,7 @@ class AngularDimState final : public Command {
         const Point lowerLeft = textPoint_ - Point{halfWidth, halfHeight};
         const Point upperRight = textPoint_ + Point{halfWidth, halfHeight};
         const double tangent = angle(vertex_, textPoint_) + HalfPi;
-
-        std::optional<Segment> pair;
-        for (const double side : {0.0, HalfPi}) {
-            const auto a = intr_angang(lowerLeft, textPoint_, side, tangent);
-            const auto b = intr_angang(upperRight, textPoint_, side, tangent);
-            if (!a || !b) continue;
-            if (!pair || distance2(*a, *b) < distance2(pair->from, pair->to)) pair = Segment{*a, *b};
-        }
+        std::optional<Segment> pair = LineThroughBox(lowerLeft, upperRight, 0, textPoint_, tangent);
         if (!pair) return false;
         if (distance2(pair->from, e1) > distance2(pair->to, e1)) std::swap(pair->from, pair->to);
         gap_ = *pair;

@@ -9,6 +9,7 @@
 #include "base/text/messages.h"
 #include "base/text/special_chars.h"
 #include "base/units/distance_entry.h"
+#include "dims/parts/box_crossing.h"
 #include "dims/parts/dim_builders.h"
 #include "dims/parts/dim_texts.h"
 #include "dims/parts/messages.h"
@@ -179,16 +180,8 @@ private:
 
     // Where the line at angle `a` through `on` enters and leaves a text box of the text's width around `middle`.
     std::optional<Segment> ThroughTextBox(Point middle, Point on, double halfHeight) const {
-        const Point lowerLeft = middle - Point{width_ / 2, halfHeight};
-        const Point upperRight = middle + Point{width_ / 2, halfHeight};
-        std::optional<Segment> chosen;
-        for (const double side : {0.0, HalfPi}) {
-            const auto e1 = intr_angang(on, lowerLeft, a_, side);
-            const auto e2 = intr_angang(on, upperRight, a_, side);
-            if (!e1 || !e2) continue;
-            if (!chosen || dist2sq(*e1, *e2) < dist2sq(chosen->from, chosen->to)) chosen = Segment{*e1, *e2};
-        }
-        return chosen;
+        const Point halfBox{width_ / 2, halfHeight};
+        return LineThroughBox(middle - halfBox, middle + halfBox, 0, on, a_);
     }
 
     double BoxHalfHeight() const { return TextHeight() * (Dims().tolerance.showLimits ? 2.0 : 1.5); }

@@ -230,7 +230,7 @@ TEST_F(LinearDimension, TextsArePlacedByHandWhenTheSettingsSaySo) {
     Vars().dims.text.placeAutomatically = false;
     Press(Key::F1);
     Dimension({100, 100}, {700, 100}, {100, 300});
-    EXPECT_EQ(GetMsgLineText(), GetMsgText(msg::ClickTextPlace));
+    EXPECT_EQ(GetMsgLineText(), GetMsgText(msg::ClickDimTextPlace));
     Pick({400, 500});
     const auto dims = OfKind(EntityKind::Dimension);
     ASSERT_THAT(dims, SizeIs(1));

@@ -433,7 +433,7 @@ private:
         if (!fits && !run_.automatic && !noRotate) {
             placementPrompt_ = msg::NoRoomForText;
         } else if (!dims_.text.placeAutomatically) {
-            placementPrompt_ = msg::ClickTextPlace;
+            placementPrompt_ = msg::ClickDimTextPlace;
         } else {
             StoreLinearDimension();
             return;

@@ -14,6 +14,7 @@
 #include "dims/parts/dim_texts.h"
 #include "dims/parts/messages.h"
 #include "dims/position/position_states.h"
+#include "dims/settings/dim_settings.h"
 #include "display/draw_entity.h"
 #include "display/picking/pick.h"
 #include "engine/cursor/rubber_band.h"
@@ -79,6 +80,8 @@ Point ChooseLegEnd(const Edge& edge, Point vertex) {
     return distance2(vertex, edge.from) >= distance2(vertex, edge.to) ? edge.from : edge.to;
 }
 
+Next DimSettings(StateId menu, DimCaller caller) { return Ask(menu, DimSettingsArgs{caller}); }
+
 class AngularDimState final : public Command {
     enum class Step { FirstEdge, SecondEdge, ArcPosition, Text, Placement };
 
@@ -103,9 +106,15 @@ class AngularDimState final : public Command {
         const Menu keys =
             Menu(lbl::AngularDim)
                 .Toggle(Key::F6, lbl::LayerSearch, vars_.selection.allLayers, msg::LayerSearchOn, msg::LayerSearchOff)
-                .Start(Key::F8, lbl::DimTextSettings, StateId::DimTextSettings)
-                .Start(Key::F9, lbl::DimLineSettings, StateId::DimLineSettings)
-                .Start(Key::F10, lbl::DimTerminators, StateId::DimTerminators)
+                .Act(Key::F8, lbl::DimTextSettings,
+                     [] { return DimSettings(StateId::DimTextSettings, DimCaller::Angular); })
+                .Needs(StateId::DimTextSettings)
+                .Act(Key::F9, lbl::DimLineSettings,
+                     [] { return DimSettings(StateId::DimLineSettings, DimCaller::Angular); })
+                .Needs(StateId::DimLineSettings)
+                .Act(Key::F10, lbl::DimTerminators,
+                     [] { return DimSettings(StateId::DimTerminators, DimCaller::Angular); })
+                .Needs(StateId::DimTerminators)
                 .Exit();
         return AskPoint(keys, msg::ClickFirstLine, [this](Point p) {
             if (const auto edge = PickEdge(p)) {

@@ -19,6 +19,7 @@
 #include "dims/parts/messages.h"
 #include "dims/position/position_states.h"
 #include "dims/runs/runs.h"
+#include "dims/styles/style_file.h"
 #include "display/draw_entity.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/temporary_figure.h"
@@ -327,12 +328,16 @@ private:
     }
 
     Next AskStyleFiles() {
-        const Menu keys =
-            Menu(lbl::DimStyleFiles)
-                .Act(Key::F1, lbl::LoadDimStyleFile, [] { NotAvailable(LblGetText(lbl::LoadDimStyleFile)); })
-                .Act(Key::F2, lbl::SaveDimStyleFile, [] { NotAvailable(LblGetText(lbl::SaveDimStyleFile)); })
-                .Back(step_, Step::FirstPoint)
-                .Otherwise([](Key) {});
+        const Menu keys = Menu(lbl::DimStyleFiles)
+                              .Act(Key::F1, lbl::LoadDimStyleFile,
+                                   [this] {
+                                       return LoadDimStyleDialog([this](ExtensionOffsets offsets) {
+                                           savedOffsets_ = {offsets.first, offsets.second};
+                                       });
+                                   })
+                              .Act(Key::F2, lbl::SaveDimStyleFile, [] { return SaveDimStyleDialog(); })
+                              .Back(step_, Step::FirstPoint)
+                              .Otherwise([](Key) {});
         return AskKey(keys);
     }
 

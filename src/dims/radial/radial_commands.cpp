@@ -14,6 +14,7 @@
 #include "dims/parts/dim_texts.h"
 #include "dims/parts/messages.h"
 #include "dims/radial/messages.h"
+#include "dims/settings/dim_settings.h"
 #include "display/draw_entity.h"
 #include "display/picking/pick.h"
 #include "engine/cursor/rubber_band.h"
@@ -91,11 +92,19 @@ private:
         bool& allLayers = CurrentVars().selection.allLayers;
         const Menu keys = Menu(rules_.title)
                               .Toggle(Key::F6, lbl::LayerSearch, allLayers, msg::LayerSearchOn, msg::LayerSearchOff)
-                              .Start(Key::F8, lbl::DimTextSettings, StateId::DimTextSettings)
-                              .Start(Key::F9, lbl::DimLineSettings, StateId::DimLineSettings)
-                              .Start(Key::F10, lbl::DimTerminators, StateId::DimTerminators)
+                              .Act(Key::F8, lbl::DimTextSettings, [this] { return Settings(StateId::DimTextSettings); })
+                              .Needs(StateId::DimTextSettings)
+                              .Act(Key::F9, lbl::DimLineSettings, [this] { return Settings(StateId::DimLineSettings); })
+                              .Needs(StateId::DimLineSettings)
+                              .Act(Key::F10, lbl::DimTerminators, [this] { return Settings(StateId::DimTerminators); })
+                              .Needs(StateId::DimTerminators)
                               .Exit();
         return AskPoint(keys, msg::ClickArcToDimension, [this](Point p) { TakeArc(p); });
+    }
+
+    Next Settings(StateId menu) const {
+        const DimCaller caller = kind_ == RadialKind::Radius ? DimCaller::Radius : DimCaller::Diameter;
+        return Ask(menu, DimSettingsArgs{caller});
     }
 
     void TakeArc(Point p) {

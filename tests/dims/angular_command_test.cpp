@@ -2,6 +2,8 @@
 #include "base/text/lines.h"
 #include "base/units/angle_text.h"
 #include "dims/support/dim_command_test.h"
+#include "engine/menu/function_keys.h"
+#include "engine/prompts/messages.h"
 #include "engine/values/messages.h"
 #include "geometry/angles.h"
 
@@ -55,6 +57,16 @@ TEST_F(AngularDimension, GivesTheReflexAngleOnTheOtherSideAndLeavesOutHeadsWitho
     EXPECT_NEAR(texts[0].text.position.x, 50, 1e-9);
     // The arc reaches past both lines, so each gets an extension line; there are no heads.
     EXPECT_EQ(OfKind(EntityKind::Line).size(), 2U + 2U);
+}
+
+TEST_F(AngularDimension, ReachesTheSettingsMenusAndComesBack) {
+    const std::string title = ShownLabels().title;
+    for (const Key key : {Key::F8, Key::F9, Key::F10}) {
+        Press(key);
+        EXPECT_NE(ShownLabels().title, title) << static_cast<int>(key);
+        Press(Key::ShiftF10);
+        EXPECT_EQ(GetMsgLineText(), GetMsgText(msg::ClickFirstLine));
+    }
 }
 
 TEST_F(AngularDimension, RefusesParallelLines) {

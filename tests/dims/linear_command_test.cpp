@@ -161,6 +161,22 @@ TEST_F(LinearDimension, FencesDimensionEveryLineTheyCross) {
     EXPECT_THAT(lengths, ElementsAre(DoubleNear(150, 1e-9), DoubleNear(350, 1e-9)));
 }
 
+TEST_F(LinearDimension, LooseFenceDimensionsAskForEachText) {
+    for (const double x : {100.0, 400.0, 900.0}) AddLine({x, 0}, {x, 300});
+    Press(Key::F5);
+    Press(Key::F7);
+    Pick({50, 150});
+    Pick({950, 150});
+    Pick({50, 400});
+    Enter("Hall");
+    Enter("Kitchen");
+    std::vector<std::string> texts;
+    for (const TEntityRec& text : OfKind(EntityKind::Text)) texts.push_back(text.text.content.string.str());
+    EXPECT_THAT(texts, ElementsAre("Hall", "Kitchen"));
+    EXPECT_THAT(OfKind(EntityKind::Dimension), IsEmpty());
+    EXPECT_EQ(GetMsgLineText(), GetMsgText(msg::ClickFenceStart));
+}
+
 TEST_F(LinearDimension, FencesTakeMarkersUnlessTheyAreIgnored) {
     for (const double x : {100.0, 400.0, 900.0}) {
         TEntityRec marker = InitEntity(EntityKind::Marker);
@@ -230,7 +246,7 @@ TEST_F(LinearDimension, TextsArePlacedByHandWhenTheSettingsSaySo) {
     Vars().dims.text.placeAutomatically = false;
     Press(Key::F1);
     Dimension({100, 100}, {700, 100}, {100, 300});
-    EXPECT_EQ(GetMsgLineText(), GetMsgText(msg::ClickTextPlace));
+    EXPECT_EQ(GetMsgLineText(), GetMsgText(msg::ClickDimTextPlace));
     Pick({400, 500});
     const auto dims = OfKind(EntityKind::Dimension);
     ASSERT_THAT(dims, SizeIs(1));

@@ -9,10 +9,12 @@
 #include "base/text/lines.h"
 #include "base/units/angle_text.h"
 #include "dims/angular/messages.h"
+#include "dims/parts/box_crossing.h"
 #include "dims/parts/dim_builders.h"
 #include "dims/parts/dim_texts.h"
 #include "dims/parts/messages.h"
 #include "dims/position/position_states.h"
+#include "dims/settings/dim_settings.h"
 #include "display/draw_entity.h"
 #include "display/picking/pick.h"
 #include "engine/cursor/rubber_band.h"
@@ -78,6 +80,8 @@ Point ChooseLegEnd(const Edge& edge, Point vertex) {
     return distance2(vertex, edge.from) >= distance2(vertex, edge.to) ? edge.from : edge.to;
 }
 
+Next DimSettings(StateId menu, DimCaller caller) { return Ask(menu, DimSettingsArgs{caller}); }
+
 class AngularDimState final : public Command {
     enum class Step { FirstEdge, SecondEdge, ArcPosition, Text, Placement };
 
@@ -102,9 +106,15 @@ class AngularDimState final : public Command {
         const Menu keys =
             Menu(lbl::AngularDim)
                 .Toggle(Key::F6, lbl::LayerSearch, vars_.selection.allLayers, msg::LayerSearchOn, msg::LayerSearchOff)
-                .Start(Key::F8, lbl::DimTextSettings, StateId::DimTextSettings)
-                .Start(Key::F9, lbl::DimLineSettings, StateId::DimLineSettings)
-                .Start(Key::F10, lbl::DimTerminators, StateId::DimTerminators)
+                .Act(Key::F8, lbl::DimTextSettings,
+                     [] { return DimSettings(StateId::DimTextSettings, DimCaller::Angular); })
+                .Needs(StateId::DimTextSettings)
+                .Act(Key::F9, lbl::DimLineSettings,
+                     [] { return DimSettings(StateId::DimLineSettings, DimCaller::Angular); })
+                .Needs(StateId::DimLineSettings)
+                .Act(Key::F10, lbl::DimTerminators,
+                     [] { return DimSettings(StateId::DimTerminators, DimCaller::Angular); })
+                .Needs(StateId::DimTerminators)
                 .Exit();
         return AskPoint(keys, msg::ClickFirstLine, [this](Point p) {
             if (const auto edge = PickEdge(p)) {
@@ -252,14 +262,7 @@ class AngularDimState final : public Command {
         const Point lowerLeft = textPoint_ - Point{halfWidth, halfHeight};
         const Point upperRight = textPoint_ + Point{halfWidth, halfHeight};
         const double tangent = angle(vertex_, textPoint_) + HalfPi;
-
-        std::optional<Segment> pair;
-        for (const double side : {0.0, HalfPi}) {
-            const auto a = intr_angang(lowerLeft, textPoint_, side, tangent);
-            const auto b = intr_angang(upperRight, textPoint_, side, tangent);
-            if (!a || !b) continue;
-            if (!pair || distance2(*a, *b) < distance2(pair->from, pair->to)) pair = Segment{*a, *b};
-        }
+        std::optional<Segment> pair = LineThroughBox(lowerLeft, upperRight, 0, textPoint_, tangent);
         if (!pair) return false;
         if (distance2(pair->from, e1) > distance2(pair->to, e1)) std::swap(pair->from, pair->to);
         gap_ = *pair;

@@ -19,6 +19,7 @@
 #include "dims/parts/messages.h"
 #include "dims/position/position_states.h"
 #include "dims/runs/runs.h"
+#include "dims/styles/style_file.h"
 #include "display/draw_entity.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/temporary_figure.h"
@@ -116,6 +117,7 @@ private:
         RunLine,
         EntityPick,
         Automatic,
+        NextAuto,
         Units,
         StyleFiles
     };
@@ -134,6 +136,7 @@ private:
         case Step::RunLine: return AskRunLine();
         case Step::EntityPick: return AskEntity();
         case Step::Automatic: return AskAutomatic();
+        case Step::NextAuto: return NextAutoDimension();
         case Step::Units: return AskUnits();
         case Step::StyleFiles: return AskStyleFiles();
         }
@@ -327,12 +330,16 @@ private:
     }
 
     Next AskStyleFiles() {
-        const Menu keys =
-            Menu(lbl::DimStyleFiles)
-                .Act(Key::F1, lbl::LoadDimStyleFile, [] { NotAvailable(LblGetText(lbl::LoadDimStyleFile)); })
-                .Act(Key::F2, lbl::SaveDimStyleFile, [] { NotAvailable(LblGetText(lbl::SaveDimStyleFile)); })
-                .Back(step_, Step::FirstPoint)
-                .Otherwise([](Key) {});
+        const Menu keys = Menu(lbl::DimStyleFiles)
+                              .Act(Key::F1, lbl::LoadDimStyleFile,
+                                   [this] {
+                                       return LoadDimStyleDialog([this](ExtensionOffsets offsets) {
+                                           savedOffsets_ = {offsets.first, offsets.second};
+                                       });
+                                   })
+                              .Act(Key::F2, lbl::SaveDimStyleFile, [] { return SaveDimStyleDialog(); })
+                              .Back(step_, Step::FirstPoint)
+                              .Otherwise([](Key) {});
         return AskKey(keys);
     }
 
@@ -433,7 +440,7 @@ private:
         if (!fits && !run_.automatic && !noRotate) {
             placementPrompt_ = msg::NoRoomForText;
         } else if (!dims_.text.placeAutomatically) {
-            placementPrompt_ = msg::ClickTextPlace;
+            placementPrompt_ = msg::ClickDimTextPlace;
         } else {
             StoreLinearDimension();
             return;
@@ -591,6 +598,7 @@ private:
         run_.second = p2_;
         runLast_ = p2_;
         ++run_.count;
+        if (afterStore_ == Step::NextAuto) run_.style = autoStyle_;  // the rest of an automatic run continues it
     }
 
     // ---- Runs ----
@@ -698,40 +706,39 @@ private:
         autoPoints_ = std::move(answer.points);
         const bool chain = dims_.automatic.run == DimensionRun::Chain;
         if (chain) DropCloseAutoPoints(autoPoints_, 1, dims_.automatic.minDistance);
-        if (autoPoints_.size() < 2) {
-            step_ = Step::Automatic;
-            return Next::Again();
-        }
-        const RunStyle style = chain ? RunStyle::Chain : RunStyle::Baseline;
+        autoStyle_ = chain ? RunStyle::Chain : RunStyle::Baseline;
+        // A chain has dropped the points that lay too close; a baseline run begins with the first far enough.
+        autoNext_ = chain ? 1 : firstFar;
         run_.style = RunStyle::None;
         run_.count = 0;
         runFirst_ = autoPoints_.front().at;
-        p3_ = run_.linePoint;
-        // A chain has dropped the points that lay too close; a baseline run begins with the first far enough.
-        std::size_t next = chain ? 1 : firstFar;
-        while (const auto pair = NextAutoDimPoints(autoPoints_, next, chain)) {
+        step_ = Step::NextAuto;
+        return Next::Again();
+    }
+
+    // Each pair of the list in turn; a text that is edited or placed by hand comes back here when it is stored.
+    Next NextAutoDimension() {
+        const bool chain = autoStyle_ == RunStyle::Chain;
+        while (const auto pair = NextAutoDimPoints(autoPoints_, autoNext_, chain)) {
             p1_ = CopyAutoDimPoint(pair->first);
             p2_ = CopyAutoDimPoint(pair->second);
             if (run_.count > 0) {
                 run_.first = p1_;
                 run_.second = p2_;
-                ChainDimArgs args{.run = &run_, .stack = style == RunStyle::Baseline};
+                ChainDimArgs args{.run = &run_, .stack = autoStyle_ == RunStyle::Baseline};
                 ChainDimStep(args);
             }
             lineAngle_ = DimensionLineAngle(dims_.direction, p1_, p2_, dims_.angle);
             if (MeasuredLength(p1_, p2_, lineAngle_) <= ShortestDimension) continue;
             p3_ = run_.linePoint;
-            BuildLinearDimension();
-            dim_.dim.dmtxtfix = false;
-            StoreLinearDimension();
-            run_.style = style;
+            afterStore_ = Step::NextAuto;
+            BuildAndLayOut();
+            if (step_ != Step::NextAuto) return Next::Again();
         }
+        runLast_ = autoPoints_.empty() ? runFirst_ : autoPoints_.back().at;
+        shownStyle_ = autoStyle_;
         PutBackOffsets();
-        runLast_ = autoPoints_.back().at;
-        shownStyle_ = style;
-        run_.automatic = false;
         EndRun();
-        run_.automatic = true;
         lastMade_ = true;
         step_ = Step::Automatic;
         return Next::Again();
@@ -807,6 +814,8 @@ private:
     std::array<Point, 2> firstFeet_{};
     std::array<Point, 2> lastFeet_{};
     std::vector<AutoDimPoint> autoPoints_;
+    std::size_t autoNext_ = 1;
+    RunStyle autoStyle_ = RunStyle::Chain;
 
     // What the command changes for its own use, put back however it ends.
     std::array<double, 2> savedOffsets_{dims_.lines.firstOffset, dims_.lines.secondOffset};

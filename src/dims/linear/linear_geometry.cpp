@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dims/parts/box_crossing.h"
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
 #include "geometry/plan/lines.h"
@@ -55,15 +56,9 @@ bool LinearTextFits(const LinearTextRoom& r) {
     const Point c1 = r.middle + sincos(r.textWidth / 2, tau) + sincos(1.5 * r.textHeight, tau - r.slant + HalfPi);
     const Point c2 = r.middle - sincos(r.textWidth / 2, tau) + sincos(1.5 * r.textHeight, tau - r.slant - HalfPi);
 
-    std::optional<double> extent;
-    for (const double side : {tau, tau + HalfPi}) {
-        const auto a = intr_angang(c1, r.middle, side, r.lineAngle);
-        const auto b = intr_angang(c2, r.middle, side, r.lineAngle);
-        if (!a || !b) continue;
-        const double length = distance2(*a, *b);
-        extent = extent ? std::min(*extent, length) : length;
-    }
-    return r.terminators + extent.value_or(0) < r.room;
+    const auto covered = LineThroughBox(c1, c2, tau, r.middle, r.lineAngle);
+    const double extent = covered ? distance2(covered->from, covered->to) : 0;
+    return r.terminators + extent < r.room;
 }
 
 void DropCloseAutoPoints(std::vector<AutoDimPoint>& points, std::size_t first, double minDistance) {

@@ -2,6 +2,7 @@
 
 #include "display/draw_entity.h"
 #include "geometry/angles.h"
+#include "kernel/model/dimensions/dimension_parts.h"
 #include "kernel/model/dimensions/new_dimension.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/fonts/font_table.h"
@@ -12,23 +13,11 @@
 namespace zk {
 namespace {
 
-TEntityRec FillDimTextEntity(Drawing& drawing, const DimensionPart& dim, const DimensionLabel& label, Point at,
-                             double angle) {
+TEntityRec DimTextEntity(Drawing& drawing, const DimensionPart& dim, DimensionLabel label, Point at, double angle) {
     TEntityRec ent = DbInitEntity(drawing, EntityKind::Text);
     ent.weight = static_cast<std::uint8_t>(dim.dmtxtwt);
-    TextPart& text = ent.text;
-    text.content.string = label.string;
-    text.position = AtZ(at, dim.disbase);
-    text.flags = {};
-    text.size = label.size;
-    text.angle = angle;
-    text.slant = dim.dmslnt;
-    text.aspect = dim.dmaspt;
-    text.baseZ = text.heightZ = dim.disbase;
-    text.fontName = dim.dimfont;
-    text.trueType = dim.dmwinfont;
-    text.ttf = dim.dmttfprops;
-    text.fontSlot = FontIndexByName(dim.dimfont, dim.dmwinfont ? FontKind::TrueType : FontKind::Shx);
+    label.start = AtZ(at, dim.disbase);
+    FillDimTextEntity(ent.text, dim, label, angle);
     return ent;
 }
 
@@ -64,7 +53,7 @@ bool DrawDimensionText(Drawing& drawing, const DimensionPart& dim, const ValueTe
     style.colour = dim.dimtxtclr;
     const lgl_addr layer = drawing.Vars().layers.current;
     for (const DimensionLabel& label : text.labels) {
-        TEntityRec ent = FillDimTextEntity(drawing, dim, label, start + Rotated(label.start, angle), angle);
+        TEntityRec ent = DimTextEntity(drawing, dim, label, start + Rotated(label.start, angle), angle);
         if (!AddEntityToLayer(drawing, ent, style, layer)) return false;
         ent_draw_dl(ent, DrawMode::Draw);
     }

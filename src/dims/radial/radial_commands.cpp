@@ -9,10 +9,12 @@
 #include "base/text/messages.h"
 #include "base/text/special_chars.h"
 #include "base/units/distance_entry.h"
+#include "dims/parts/box_crossing.h"
 #include "dims/parts/dim_builders.h"
 #include "dims/parts/dim_texts.h"
 #include "dims/parts/messages.h"
 #include "dims/radial/messages.h"
+#include "dims/settings/dim_settings.h"
 #include "display/draw_entity.h"
 #include "display/picking/pick.h"
 #include "engine/cursor/rubber_band.h"
@@ -90,11 +92,19 @@ private:
         bool& allLayers = CurrentVars().selection.allLayers;
         const Menu keys = Menu(rules_.title)
                               .Toggle(Key::F6, lbl::LayerSearch, allLayers, msg::LayerSearchOn, msg::LayerSearchOff)
-                              .Start(Key::F8, lbl::DimTextSettings, StateId::DimTextSettings)
-                              .Start(Key::F9, lbl::DimLineSettings, StateId::DimLineSettings)
-                              .Start(Key::F10, lbl::DimTerminators, StateId::DimTerminators)
+                              .Act(Key::F8, lbl::DimTextSettings, [this] { return Settings(StateId::DimTextSettings); })
+                              .Needs(StateId::DimTextSettings)
+                              .Act(Key::F9, lbl::DimLineSettings, [this] { return Settings(StateId::DimLineSettings); })
+                              .Needs(StateId::DimLineSettings)
+                              .Act(Key::F10, lbl::DimTerminators, [this] { return Settings(StateId::DimTerminators); })
+                              .Needs(StateId::DimTerminators)
                               .Exit();
         return AskPoint(keys, msg::ClickArcToDimension, [this](Point p) { TakeArc(p); });
+    }
+
+    Next Settings(StateId menu) const {
+        const DimCaller caller = kind_ == RadialKind::Radius ? DimCaller::Radius : DimCaller::Diameter;
+        return Ask(menu, DimSettingsArgs{caller});
     }
 
     void TakeArc(Point p) {
@@ -179,16 +189,8 @@ private:
 
     // Where the line at angle `a` through `on` enters and leaves a text box of the text's width around `middle`.
     std::optional<Segment> ThroughTextBox(Point middle, Point on, double halfHeight) const {
-        const Point lowerLeft = middle - Point{width_ / 2, halfHeight};
-        const Point upperRight = middle + Point{width_ / 2, halfHeight};
-        std::optional<Segment> chosen;
-        for (const double side : {0.0, HalfPi}) {
-            const auto e1 = intr_angang(on, lowerLeft, a_, side);
-            const auto e2 = intr_angang(on, upperRight, a_, side);
-            if (!e1 || !e2) continue;
-            if (!chosen || dist2sq(*e1, *e2) < dist2sq(chosen->from, chosen->to)) chosen = Segment{*e1, *e2};
-        }
-        return chosen;
+        const Point halfBox{width_ / 2, halfHeight};
+        return LineThroughBox(middle - halfBox, middle + halfBox, 0, on, a_);
     }
 
     double BoxHalfHeight() const { return TextHeight() * (Dims().tolerance.showLimits ? 2.0 : 1.5); }

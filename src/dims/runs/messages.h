@@ -10,8 +10,6 @@ inline constexpr Msg CannotDimensionEntity{
 inline constexpr Msg ClickFenceStart{1033, "Click the start of the fence along which to dimension."};
 inline constexpr Msg ClickFenceEnd{1034, "Click the end of the fence."};
 inline constexpr Msg ClickAutoDimLine{1036, "Click where the dimension line of the run goes."};
-inline constexpr Msg ClickAutoDimLineSide{4394,
-                                          "Click the side of the fence on which the dimension line of the run goes."};
 inline constexpr Msg FindingFencePoints{75, "Finding the points along the fence..."};
 inline constexpr Msg TooManyFencePoints{
     73, "More than 250 points lie along the fence. Only the first 250 are dimensioned."};

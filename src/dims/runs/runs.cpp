@@ -260,7 +260,7 @@ private:
         case Step::DimLine: {
             const DimensionVars& dims = CurrentVars().dims;
             SetDimLineDrag(start_, end_);
-            const Msg prompt = dims.lines.fixedDistance ? msg::ClickAutoDimLineSide : msg::ClickAutoDimLine;
+            const Msg prompt = dims.lines.fixedDistance ? msg::ClickDimLineSide : msg::ClickAutoDimLine;
             return AskPoint(Menu(lbl::AutoDim).Back(step_, Step::FenceStart), prompt,
                             [this](Point p) { return Collect(p); });
         }

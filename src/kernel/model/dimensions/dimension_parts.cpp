@@ -78,19 +78,7 @@ private:
         ent.weight = static_cast<std::uint8_t>(dim_.dmtxtwt);
         ent.matrix = layout.labelFlip * ent.matrix;
 
-        TextPart& text = ent.text;
-        text.content.string = label.string;
-        text.position = label.start;
-        text.flags = {};
-        text.size = label.size;
-        text.angle = layout.textAngle;
-        text.slant = dim_.dmslnt;
-        text.aspect = dim_.dmaspt;
-        text.baseZ = text.heightZ = dim_.disbase;
-        text.fontName = dim_.dimfont;
-        text.trueType = dim_.dmwinfont;
-        text.ttf = dim_.dmttfprops;
-        text.fontSlot = FontIndexByName(dim_.dimfont, dim_.dmwinfont ? FontKind::TrueType : FontKind::Shx);
+        FillDimTextEntity(ent.text, dim_, label, layout.textAngle);
     }
 
     const TEntityRec& dimension_;
@@ -117,6 +105,21 @@ bool AddPart(Drawing& drawing, GeneratedPart& part) {
 }
 
 }  // namespace
+
+void FillDimTextEntity(TextPart& text, const DimensionPart& dim, const DimensionLabel& label, double angle) {
+    text.content.string = label.string;
+    text.position = label.start;
+    text.flags = {};
+    text.size = label.size;
+    text.angle = angle;
+    text.slant = dim.dmslnt;
+    text.aspect = dim.dmaspt;
+    text.baseZ = text.heightZ = dim.disbase;
+    text.fontName = dim.dimfont;
+    text.trueType = dim.dmwinfont;
+    text.ttf = dim.dmttfprops;
+    text.fontSlot = FontIndexByName(dim.dimfont, dim.dmwinfont ? FontKind::TrueType : FontKind::Shx);
+}
 
 std::vector<GeneratedPart> GenerateDimensionParts(Drawing& viewer, const TEntityRec& dimension, const Matrix& xform,
                                                   ScaleOf scale) {

@@ -22,6 +22,9 @@ struct GeneratedPart {
 std::vector<GeneratedPart> GenerateDimensionParts(Drawing& viewer, const TEntityRec& dimension,
                                                   const Matrix& xform = {}, ScaleOf scale = ScaleOf::Plot);
 
+// The text of one label of a dimension, in the dimension's font and at its elevation.
+void FillDimTextEntity(TextPart& text, const DimensionPart& dim, const DimensionLabel& label, double angle);
+
 enum class WithTexts : bool { No, Yes };
 
 // Adds the parts to the drawing's current layer, and to SelectionSet::Unused. False when the layer is locked or the

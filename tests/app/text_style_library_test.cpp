@@ -13,7 +13,7 @@ TextVars& Settings() { return CurrentDrawing().Vars().text; }
 
 std::vector<std::string> Kept() {
     std::vector<std::string> names;
-    for (const LibraryStyle& style : ParseStyleLibrary(ReadFile(StyleFileName()).value_or({})))
+    for (const LibraryStyle& style : ParseTextStyleLibrary(ReadFile(StyleFileName()).value_or({})))
         names.push_back(style.nameLine);
     return names;
 }

@@ -25,7 +25,7 @@ TEST_F(StyleLibrary, ReadsItsEntriesAndFindsThemByTheNameBeforeAComma) {
     const std::string file =
         "a note\r\n*LABELS,old\r\n96\r\n0\r\n2\r\n0\r\n1\r\n1.5\r\nRomanC\r\n1\r\n2\r\n"
         "stray\r\n>TITLE\r\n192\r\nfew\r\n";
-    const auto styles = ParseStyleLibrary(file);
+    const auto styles = ParseTextStyleLibrary(file);
     ASSERT_THAT(NameLines(styles), ElementsAre("*LABELS,o", ">TITLE"));
     EXPECT_EQ(FindStyle(styles, "labels"), 0u);
     EXPECT_EQ(FindStyle(styles, "Title"), 1u);
@@ -42,10 +42,10 @@ TEST_F(StyleLibrary, ReadsItsEntriesAndFindsThemByTheNameBeforeAComma) {
     EXPECT_EQ(styles[1].Kind(), FontKind::TrueType);
 
     // What is written reads back the same, without the lines that belong to no entry.
-    const std::string written = WriteStyleLibrary(styles);
+    const std::string written = WriteTextStyleLibrary(styles);
     EXPECT_THAT(written, Not(HasSubstr("note")));
-    EXPECT_EQ(NameLines(ParseStyleLibrary(written)), NameLines(styles));
-    EXPECT_EQ(ReadStyleRecord(ParseStyleLibrary(written)[0]).font, "RomanC");
+    EXPECT_EQ(NameLines(ParseTextStyleLibrary(written)), NameLines(styles));
+    EXPECT_EQ(ReadStyleRecord(ParseTextStyleLibrary(written)[0]).font, "RomanC");
 }
 
 TEST_F(StyleLibrary, ANewStyleReplacesOneOfItsNameInAnyCaseEvenInAFullLibrary) {

@@ -43,7 +43,7 @@ std::string LibraryStyle::Name() const {
     return std::string(name.substr(0, name.find(',')));
 }
 
-std::vector<LibraryStyle> ParseStyleLibrary(std::string_view text) {
+std::vector<LibraryStyle> ParseTextStyleLibrary(std::string_view text) {
     const std::vector<std::string_view> lines = SplitLines(text);
     std::vector<LibraryStyle> styles;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -56,7 +56,7 @@ std::vector<LibraryStyle> ParseStyleLibrary(std::string_view text) {
     return styles;
 }
 
-std::string WriteStyleLibrary(const std::vector<LibraryStyle>& styles) {
+std::string WriteTextStyleLibrary(const std::vector<LibraryStyle>& styles) {
     std::string text;
     for (const LibraryStyle& style : styles) {
         text += style.nameLine + "\r\n";

@@ -38,8 +38,8 @@ inline constexpr std::size_t LibraryCapacity = 60;
 inline constexpr std::size_t ListedStyles = 59;
 inline constexpr std::size_t StylesOnAPage = 15;
 
-std::vector<LibraryStyle> ParseStyleLibrary(std::string_view text);
-std::string WriteStyleLibrary(const std::vector<LibraryStyle>& styles);
+std::vector<LibraryStyle> ParseTextStyleLibrary(std::string_view text);
+std::string WriteTextStyleLibrary(const std::vector<LibraryStyle>& styles);
 
 // The names as the keys show them, of the first styles in the file.
 std::vector<std::string> LibraryStyleNames(const std::vector<LibraryStyle>& styles);

@@ -143,7 +143,7 @@ private:
             wrterr(text.error().text);
             return false;
         }
-        styles_ = ParseStyleLibrary(*text);
+        styles_ = ParseTextStyleLibrary(*text);
         names_ = LibraryStyleNames(styles_);
         return true;
     }
@@ -258,7 +258,7 @@ private:
 
     // The library is replaced only once the new one is whole.
     static bool Write(const std::vector<LibraryStyle>& styles) {
-        const auto written = WriteFile(StyleFileName(), WriteStyleLibrary(styles));
+        const auto written = WriteFile(StyleFileName(), WriteTextStyleLibrary(styles));
         if (!written) wrterr(written.error().text);
         return static_cast<bool>(written);
     }

@@ -43,8 +43,7 @@ constexpr std::string_view WrapKey = "WrapLength";
 constexpr int DefaultWrapLength = 60;
 constexpr int ShortestWrap = 5;
 constexpr int LongestWrap = 255;
-constexpr int WeightDigits = 3;
-const double SmallestAspect = std::sqrt(1e-5);
+constexpr int WrapDigits = 3;
 
 TextVars& Settings() { return CurrentVars().text; }
 
@@ -81,42 +80,17 @@ public:
     }
 
 private:
-    enum class Step { Main, Size, Angle, Weight, Slant, Aspect, LineFactor, WrapLength, Justify };
+    enum class Step { Main, Value, WrapLength, Justify };
 
     Next Prompt() override {
         // With nothing to place the command ends at once.
         if (lines_.empty()) return Next::Return();
         switch (step_) {
         case Step::Main: return AskMain();
-        case Step::Size:
-            wrtlvli(lbl::TextSize);
-            return AskTextSize(msg::EnterColumnTextSize, Settings().size,
-                               Settings().sizeOnPaper ? TypedSize::OnPaper : TypedSize::InDrawing,
-                               [this](double size) { Done(size > 0, Settings().size, size); });
-        case Step::Angle:
-            wrtlvli(lbl::TextAngle);
-            return AskAngle(msg::EnterColumnTextAngle, Settings().angle,
-                            [this](double angle) { Done(true, Settings().angle, angle); });
-        case Step::Weight:
-            wrtlvli(lbl::Weight);
-            return AskInteger(msg::EnterColumnTextWeight, Settings().weight, WeightDigits,
-                              [this](int weight) { Done(weight > 0, Settings().weight, weight); });
-        case Step::Slant:
-            wrtlvli(lbl::SettingsSlant);
-            return AskTurn(msg::EnterTextSlant, Settings().slant,
-                           [this](double slant) { Done(true, Settings().slant, slant); });
-        case Step::Aspect:
-            wrtlvli(lbl::SettingsAspect);
-            return AskReal(msg::EnterTextAspect, Settings().aspect, [this](double aspect) {
-                Done(std::abs(aspect) >= SmallestAspect, Settings().aspect, aspect);
-            });
-        case Step::LineFactor:
-            wrtlvli(lbl::SettingsLineFactor);
-            return AskReal(msg::EnterLineFactor, Settings().lineFactor,
-                           [this](double factor) { Done(factor > 0, Settings().lineFactor, factor); });
+        case Step::Value: return AskValue(value_);
         case Step::WrapLength:
             wrtlvli(lbl::WrapLength);
-            return AskInteger(msg::EnterWrapLength, wrapLength_, WeightDigits, [this](int length) {
+            return AskInteger(msg::EnterWrapLength, wrapLength_, WrapDigits, [this](int length) {
                 if (length >= ShortestWrap) {
                     wrapLength_ = std::min(length, LongestWrap);
                     Write_Ini_Integer(WrapSection, WrapKey, wrapLength_);
@@ -128,20 +102,28 @@ private:
         return Next::Return();
     }
 
-    template <class T>
-    void Done(bool valid, T& setting, T value) {
-        if (valid) setting = value;
-        step_ = Step::Main;
+    Action<> Asking(LetteringValue value) {
+        return [this, value] {
+            value_ = value;
+            step_ = Step::Value;
+        };
+    }
+
+    Next AskValue(LetteringValue value) {
+        return AskLetteringValue(value, [this] { step_ = Step::Main; },
+                                 {.size = msg::EnterColumnTextSize,
+                                  .angle = msg::EnterColumnTextAngle,
+                                  .weight = msg::EnterColumnTextWeight});
     }
 
     Next AskMain() {
         const bool aligned = align_ == ColumnAlign::Automatic;
         Menu menu(args_.title);
-        menu.Act(Key::F1, lbl::TextSize, [this] { step_ = Step::Size; });
-        menu.Act(Key::F2, lbl::TextAngle, [this] { step_ = Step::Angle; });
-        menu.Act(Key::F3, lbl::Weight, [this] { step_ = Step::Weight; });
-        menu.Act(Key::F4, lbl::SettingsSlant, [this] { step_ = Step::Slant; });
-        menu.Act(Key::F5, lbl::SettingsAspect, [this] { step_ = Step::Aspect; });
+        menu.Act(Key::F1, lbl::TextSize, Asking(LetteringValue::Size));
+        menu.Act(Key::F2, lbl::TextAngle, Asking(LetteringValue::Angle));
+        menu.Act(Key::F3, lbl::Weight, Asking(LetteringValue::Weight));
+        menu.Act(Key::F4, lbl::SettingsSlant, Asking(LetteringValue::Slant));
+        menu.Act(Key::F5, lbl::SettingsAspect, Asking(LetteringValue::Aspect));
         menu.Act(
             Key::F8, lbl::ColumnsAligned,
             [this] {
@@ -151,7 +133,7 @@ private:
             SwitchLook(aligned));
         menu.Act(Key::ShiftF3, lbl::WrapLength, [this] { step_ = Step::WrapLength; });
         if (!aligned) menu.Act(Key::ShiftF5, lbl::Justify, [this] { step_ = Step::Justify; });
-        menu.Act(Key::ShiftF8, lbl::SettingsLineFactor, [this] { step_ = Step::LineFactor; });
+        menu.Act(Key::ShiftF8, lbl::SettingsLineFactor, Asking(LetteringValue::LineFactor));
         menu.Act(Key::ShiftF9, lbl::Font, [] {
             Drawing& drawing = CurrentDrawing();
             TTextStyleRec style = GetCurrentTextStyle(drawing, true, true);
@@ -217,6 +199,7 @@ private:
     TextInArgs args_;
     std::vector<std::string> lines_;
     Step step_ = Step::Main;
+    LetteringValue value_ = LetteringValue::Size;
     ColumnAlign align_ = ColumnAlign::None;
     int wrapLength_ = Read_Ini_Integer(WrapSection, WrapKey, DefaultWrapLength);
     bool scaleKeysOff_ = ScaleKeysOff();

@@ -42,7 +42,6 @@ namespace {
 
 constexpr std::size_t LongestLine = 255;
 constexpr double SamePointTolerance = 1e-12;
-const double SmallestAspect = std::sqrt(1e-5);
 
 TextVars& Settings() { return CurrentVars().text; }
 
@@ -55,53 +54,13 @@ public:
     TextState() = default;
 
 private:
-    enum class Step {
-        Main,
-        Size,
-        Angle,
-        Weight,
-        Slant,
-        Aspect,
-        LineFactor,
-        SecondPoint,
-        HeightPoint,
-        Line,
-        Typing,
-        Justify,
-        Scale,
-        Attribute
-    };
+    enum class Step { Main, Value, SecondPoint, HeightPoint, Line, Typing, Justify, Scale, Attribute };
 
     Next Prompt() override {
         typingCursor_.reset();
         switch (step_) {
         case Step::Main: return AskStart();
-        case Step::Size:
-            wrtlvli(lbl::TextSize);
-            return AskTextSize(msg::EnterTextSize, Settings().size,
-                               Settings().sizeOnPaper ? TypedSize::OnPaper : TypedSize::InDrawing,
-                               [this](double size) { SettingDone(size > 0, Settings().size, size); });
-        case Step::Angle:
-            wrtlvli(lbl::TextAngle);
-            return AskAngle(msg::EnterTextAngle, Settings().angle,
-                            [this](double turn) { SettingDone(true, Settings().angle, turn); });
-        case Step::Weight:
-            wrtlvli(lbl::Weight);
-            return AskInteger(msg::EnterTextWeight, Settings().weight, 3,
-                              [this](int weight) { SettingDone(weight > 0, Settings().weight, weight); });
-        case Step::Slant:
-            wrtlvli(lbl::SettingsSlant);
-            return AskTurn(msg::EnterTextSlant, Settings().slant,
-                           [this](double slant) { SettingDone(true, Settings().slant, slant); });
-        case Step::Aspect:
-            wrtlvli(lbl::SettingsAspect);
-            return AskReal(msg::EnterTextAspect, Settings().aspect, [this](double aspect) {
-                SettingDone(std::abs(aspect) >= SmallestAspect, Settings().aspect, aspect);
-            });
-        case Step::LineFactor:
-            wrtlvli(lbl::LineFactor);
-            return AskReal(msg::EnterLineFactor, Settings().lineFactor,
-                           [this](double factor) { SettingDone(factor > 0, Settings().lineFactor, factor); });
+        case Step::Value: return AskValue(value_);
         case Step::SecondPoint: return AskSecondPoint();
         case Step::HeightPoint: return AskHeightPoint();
         case Step::Line: return AskLine();
@@ -124,6 +83,22 @@ private:
 
     void Leave() override { FinishTextPlacement(); }
 
+    Action<> Asking(LetteringValue value) {
+        return [this, value] {
+            value_ = value;
+            step_ = Step::Value;
+        };
+    }
+
+    Next AskValue(LetteringValue value) {
+        return AskLetteringValue(value,
+                                 [this] {
+                                     ShowTextSettings(true);
+                                     step_ = Step::Main;
+                                 },
+                                 {.lineFactorTitle = lbl::LineFactor});
+    }
+
     // The main menu, and the first point of a text.
 
     Next AskStart() {
@@ -145,12 +120,12 @@ private:
 
     Menu MainKeys(Menu menu) {
         TextVars& text = Settings();
-        menu.Act(Key::F1, lbl::TextSize, [this] { step_ = Step::Size; });
-        menu.Act(Key::F2, lbl::TextAngle, [this] { step_ = Step::Angle; });
-        menu.Act(Key::F3, lbl::Weight, [this] { step_ = Step::Weight; });
-        menu.Act(Key::F4, lbl::TextSlant, [this] { step_ = Step::Slant; });
-        menu.Act(Key::F5, lbl::TextAspect, [this] { step_ = Step::Aspect; });
-        menu.Act(Key::F6, lbl::LineFactor, [this] { step_ = Step::LineFactor; });
+        menu.Act(Key::F1, lbl::TextSize, Asking(LetteringValue::Size));
+        menu.Act(Key::F2, lbl::TextAngle, Asking(LetteringValue::Angle));
+        menu.Act(Key::F3, lbl::Weight, Asking(LetteringValue::Weight));
+        menu.Act(Key::F4, lbl::TextSlant, Asking(LetteringValue::Slant));
+        menu.Act(Key::F5, lbl::TextAspect, Asking(LetteringValue::Aspect));
+        menu.Act(Key::F6, lbl::LineFactor, Asking(LetteringValue::LineFactor));
         menu.Act(Key::F7, lbl::Font, [] { EditCurrentLettering(); });
         menu.Start(Key::F8, lbl::StyleLibrary, StateId::TextStyle);
         menu.Toggle(Key::F9, lbl::TypeInDrawing, text.dynamicEntry, msg::TypingInDrawing, msg::TypingInLine);
@@ -199,13 +174,6 @@ private:
         const TDrawingVars& vars = CurrentVars();
         if (vars.plot.scaleIndex >= 1 && vars.plot.scaleIndex <= vars.lists.scales.count)
             WrtReport(GetMsg(msg::PlotScaleIs) + ScaleName(vars.lists.scales, vars.plot.scaleIndex));
-    }
-
-    template <class T>
-    void SettingDone(bool valid, T& setting, T value) {
-        if (valid) setting = value;
-        ShowTextSettings(true);
-        step_ = Step::Main;
     }
 
     void TakeStart(Point p) {
@@ -448,6 +416,7 @@ private:
     bool attributes_ = false;
     bool scaleKeysOff_ = ScaleKeysOff();
     Step step_ = Step::Main;
+    LetteringValue value_ = LetteringValue::Size;
     Override<bool> textShown_{CurrentVars().display.text, true};
     Point first_, offset_, cursor_, lineStart_;
     bool aligned_ = false;

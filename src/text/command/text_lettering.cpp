@@ -9,6 +9,10 @@
 #include "display/annotation/text_drawer.h"
 #include "display/output/picture_sink.h"
 #include "engine/drags/preview.h"
+#include "engine/menu/function_keys.h"
+#include "engine/prompts/ask_number.h"
+#include "engine/prompts/ask_value.h"
+#include "engine/selection/messages.h"
 #include "kernel/model/entities/text_settings.h"
 #include "kernel/model/fonts/font_table.h"
 #include "kernel/model/storage/new_entity.h"
@@ -23,6 +27,8 @@ namespace zk {
 namespace {
 
 constexpr int FewestSizeDecimals = 3;
+constexpr int WeightDigits = 3;
+const double SmallestAspect = std::sqrt(1e-5);
 
 void DrawCursorMark(const TEntityRec& lettering, Point at) {
     DrawPipe pipe = DragPipe(DragMode::None);
@@ -68,6 +74,39 @@ void ShowTextSettings(bool withAngle) {
     line += GetMsg(msg::WithFont) + text.font;
     if (text.fontKind != FontKind::Chr) line += FontNameWithExtension("", text.fontKind);
     WrtReport(line);
+}
+
+Next AskLetteringValue(LetteringValue value, std::function<void()> done, const LetteringQuestions& questions) {
+    TextVars& text = CurrentDrawing().Vars().text;
+    const auto keep = [done](bool valid, auto& setting, auto given) {
+        if (valid) setting = given;
+        done();
+    };
+    switch (value) {
+    case LetteringValue::Size:
+        wrtlvli(lbl::TextSize);
+        return AskTextSize(questions.size, text.size, text.sizeOnPaper ? TypedSize::OnPaper : TypedSize::InDrawing,
+                           [&text, keep](double size) { keep(size > 0, text.size, size); });
+    case LetteringValue::Angle:
+        wrtlvli(lbl::TextAngle);
+        return AskAngle(questions.angle, text.angle, [&text, keep](double angle) { keep(true, text.angle, angle); });
+    case LetteringValue::Weight:
+        wrtlvli(lbl::Weight);
+        return AskInteger(questions.weight, text.weight, WeightDigits,
+                          [&text, keep](int weight) { keep(weight > 0, text.weight, weight); });
+    case LetteringValue::Slant:
+        wrtlvli(lbl::SettingsSlant);
+        return AskTurn(msg::EnterTextSlant, text.slant, [&text, keep](double slant) { keep(true, text.slant, slant); });
+    case LetteringValue::Aspect:
+        wrtlvli(lbl::SettingsAspect);
+        return AskReal(msg::EnterTextAspect, text.aspect,
+                       [&text, keep](double aspect) { keep(std::abs(aspect) >= SmallestAspect, text.aspect, aspect); });
+    case LetteringValue::LineFactor:
+        wrtlvli(questions.lineFactorTitle);
+        return AskReal(msg::EnterLineFactor, text.lineFactor,
+                       [&text, keep](double factor) { keep(factor > 0, text.lineFactor, factor); });
+    }
+    return Next::Return();
 }
 
 void ShowTextScale() {

@@ -2,8 +2,13 @@
 // follow the cursor while a text is placed.
 #pragma once
 
+#include <functional>
+
+#include "engine/command.h"
 #include "engine/cursor/drag.h"
+#include "engine/selection/messages.h"
 #include "kernel/records/entity.h"
+#include "text/messages.h"
 
 namespace zk {
 
@@ -15,6 +20,21 @@ Point TextCursorLineFeed(const TEntityRec& lettering, double lineFactor);
 
 // The settings on the error line: size, angle (when asked for), weight, slant, width and font.
 void ShowTextSettings(bool withAngle);
+// The values of the lettering that are asked for one at a time.
+enum class LetteringValue { Size, Angle, Weight, Slant, Aspect, LineFactor };
+
+// What the questions say where a command words them its own way.
+struct LetteringQuestions {
+    Msg size = msg::EnterTextSize;
+    Msg angle = msg::EnterTextAngle;
+    Msg weight = msg::EnterTextWeight;
+    Label lineFactorTitle = lbl::SettingsLineFactor;
+};
+
+// Asks for one value of the drawing's lettering under its title, and keeps it when it is allowed: a size, a weight and
+// a line factor above 0, an aspect that is not about 0. `done` follows either way.
+Next AskLetteringValue(LetteringValue value, std::function<void()> done, const LetteringQuestions& questions = {});
+
 // The size on paper, and the drawing scale at which it is meant.
 void ShowTextScale();
 

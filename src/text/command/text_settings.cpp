@@ -18,58 +18,41 @@ namespace zk {
 namespace {
 
 constexpr std::size_t LongestFontName = 80;
-const double SmallestAspect = std::sqrt(1e-5);
-
-TextVars& Settings() { return CurrentDrawing().Vars().text; }
 
 class TextSettingsState final : public Command {
 public:
     explicit TextSettingsState(TextSettingsArgs& args) : args_(args) {}
 
 private:
-    enum class Step { Menu, Size, Angle, Weight, Slant, Aspect, LineFactor };
+    enum class Step { Menu, Value };
 
     Next Prompt() override {
         switch (step_) {
         case Step::Menu: return AskMenu();
-        case Step::Size:
-            wrtlvli(lbl::TextSize);
-            return AskTextSize(msg::EnterTextSize, Settings().size,
-                               Settings().sizeOnPaper ? TypedSize::OnPaper : TypedSize::InDrawing,
-                               [this](double size) { Done(size > 0, Settings().size, size); });
-        case Step::Angle:
-            wrtlvli(lbl::TextAngle);
-            return AskAngle(msg::EnterTextAngle, Settings().angle,
-                            [this](double turn) { Done(true, Settings().angle, turn); });
-        case Step::Weight:
-            wrtlvli(lbl::Weight);
-            return AskInteger(msg::EnterTextWeight, Settings().weight, 3,
-                              [this](int weight) { Done(weight > 0, Settings().weight, weight); });
-        case Step::Slant:
-            wrtlvli(lbl::SettingsSlant);
-            return AskTurn(msg::EnterTextSlant, Settings().slant,
-                           [this](double slant) { Done(true, Settings().slant, slant); });
-        case Step::Aspect:
-            wrtlvli(lbl::SettingsAspect);
-            return AskReal(msg::EnterTextAspect, Settings().aspect, [this](double aspect) {
-                Done(std::abs(aspect) >= SmallestAspect, Settings().aspect, aspect);
-            });
-        case Step::LineFactor:
-            wrtlvli(lbl::SettingsLineFactor);
-            return AskReal(msg::EnterLineFactor, Settings().lineFactor,
-                           [this](double factor) { Done(factor > 0, Settings().lineFactor, factor); });
+        case Step::Value: return AskValue(value_);
         }
         return Next::Return();
     }
 
+    Action<> Asking(LetteringValue value) {
+        return [this, value] {
+            value_ = value;
+            step_ = Step::Value;
+        };
+    }
+
+    Next AskValue(LetteringValue value) {
+        return AskLetteringValue(value, [this] { step_ = Step::Menu; });
+    }
+
     Next AskMenu() {
         Menu menu;
-        menu.Act(Key::F1, lbl::TextSize, [this] { step_ = Step::Size; });
-        menu.Act(Key::F2, lbl::TextAngle, [this] { step_ = Step::Angle; });
-        menu.Act(Key::F3, lbl::Weight, [this] { step_ = Step::Weight; });
-        menu.Act(Key::F4, lbl::SettingsSlant, [this] { step_ = Step::Slant; });
-        menu.Act(Key::F5, lbl::SettingsAspect, [this] { step_ = Step::Aspect; });
-        menu.Act(Key::F6, lbl::SettingsLineFactor, [this] { step_ = Step::LineFactor; });
+        menu.Act(Key::F1, lbl::TextSize, Asking(LetteringValue::Size));
+        menu.Act(Key::F2, lbl::TextAngle, Asking(LetteringValue::Angle));
+        menu.Act(Key::F3, lbl::Weight, Asking(LetteringValue::Weight));
+        menu.Act(Key::F4, lbl::SettingsSlant, Asking(LetteringValue::Slant));
+        menu.Act(Key::F5, lbl::SettingsAspect, Asking(LetteringValue::Aspect));
+        menu.Act(Key::F6, lbl::SettingsLineFactor, Asking(LetteringValue::LineFactor));
         menu.Act(Key::F7, lbl::Font, [this] { EditFont(); });
         menu.Exit([this] { return EndWith(Key::ShiftF10); });
         menu.Otherwise([this](Key key) { return EndWith(key); });
@@ -115,14 +98,9 @@ private:
         ShowTextSettings(true);
     }
 
-    template <class T>
-    void Done(bool valid, T& setting, T value) {
-        if (valid) setting = value;
-        step_ = Step::Menu;
-    }
-
     TextSettingsArgs& args_;
     Step step_ = Step::Menu;
+    LetteringValue value_ = LetteringValue::Size;
     std::string title_ = GetMenuLevelText();
     int titleTag_ = GetMenuTitleTag();
     std::string message_ = GetMsgLineText();

@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "base/settings/program_ini.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "kernel/model/views/plot_sizes.h"
@@ -12,6 +13,7 @@
 #include "kernel/vars/scales.h"
 #include "text/objects/text_object.h"
 #include "text/objects/text_object_template.h"
+#include "text/spelling/speller.h"
 
 namespace zk::test {
 namespace {
@@ -151,6 +153,44 @@ TEST_F(TextObjects, AParagraphThatFollowsTheScaleKeepsItsSizesOnPaper) {
     EXPECT_TRUE(texts[0].plotSized);
     EXPECT_DOUBLE_EQ(TextOf(texts[0]).Lettering().size, paperSize);
     EXPECT_DOUBLE_EQ(TextOf(texts[0]).Width() * enlargement, 4 * 32);
+}
+
+class TextObjectSpelling : public TextObjects {
+protected:
+    TextObjectSpelling() { Write_Ini_String("SSCE USer", "Dictionary", "en_GB"); }
+    ~TextObjectSpelling() override { FreeSpeller(); }
+};
+
+TEST_F(TextObjectSpelling, TheEditorChangesAMisspeltWordInItsOwnFormat) {
+    app.Press("Text").Press("Rich Text");
+    app.InDialog([](OpenDialog& dialog) {
+        QTextEdit& editor = EditorOf(dialog);
+        editor.insertPlainText("The recieve hall");
+        editor.selectAll();
+        dialog.Click("B").Click("Spelling");
+        EXPECT_TRUE(dialog.IsOpen());
+    });
+    app.InDialog([](OpenDialog& dialog) {
+        EXPECT_EQ(dialog.Text("Not in the dictionary"), "recieve");
+        dialog.Click("Change");
+    });
+    app.Pick({1, 1}).Pick({6, 1});
+    const auto texts = Paragraphs(app);
+    ASSERT_THAT(texts, SizeIs(1));
+    EXPECT_THAT(TextOf(texts[0]).GetContent(), EndsWith("|b1|i0|c0|p0;The receive hall}"));
+}
+
+TEST_F(TextObjectSpelling, InSpellCheckModeTheEditorOpensOnlyForAMisspeltWordAndClosesAfterIt) {
+    app.Press("Text").Press("Paragraph Text");
+    TypeInEditor(app, "Store");
+    app.Pick({1, 1}).Pick({4, 1});
+    TZKRTFText& text = dynamic_cast<TZKRTFText&>(*ObjectOf(Paragraphs(app).at(0)));
+    EXPECT_FALSE(text.EditEmptyCheck());  // no dialog is queued: none may open
+
+    text.SetContent("{Bathrom}");
+    app.InDialog([](OpenDialog& dialog) { dialog.Set("Change to", "Bathroom").Click("Change"); });
+    EXPECT_TRUE(text.EditEmptyCheck());
+    EXPECT_EQ(text.GetContent(), "{Bathroom}");
 }
 
 }  // namespace

@@ -57,9 +57,11 @@ public:
 
     // Opens the text editor on the content, with its codes as plain text in the code view. False when it is not
     // enabled, was cancelled, or came back empty; the content stays as it was then.
-    bool EditContent(bool enabled, bool codeView);
+    // In spell-check mode the editor opens only for a content with a misspelt word, and closes after the check.
+    bool EditContent(bool enabled, bool codeView, bool spellCheck = false);
     // From the object's menu, where the content is there to be edited.
     bool EditFromMenu(bool codeView) { return EditContent(!GetContent().empty(), codeView); }
+    bool EditEmptyCheck() { return EditContent(!GetContent().empty(), false, true); }
     // Plain text only: the font dialog on the object's own lettering, or on the drawing's while it has no point yet.
     void EditFont();
 

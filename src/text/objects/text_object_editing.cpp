@@ -10,7 +10,7 @@
 
 namespace zk {
 
-bool TZKRTFText::EditContent(bool enabled, bool codeView) {
+bool TZKRTFText::EditContent(bool enabled, bool codeView, bool spellCheck) {
     if (!enabled) return false;
     const bool plain = Parameters().plain;
     const std::optional<std::string> edited =
@@ -19,7 +19,8 @@ bool TZKRTFText::EditContent(bool enabled, bool codeView) {
                       .codeView = codeView,
                       .plain = plain,
                       .fontName = GetFontName(),
-                      .defaultHeight = Lettering().size},
+                      .defaultHeight = Lettering().size,
+                      .spellCheck = spellCheck},
                      GetContent());
     return edited && TakeEditedContent(*edited);
 }

@@ -36,6 +36,8 @@
 #include "text/fonts/font_preview.h"
 #include "text/rich/editor_codes.h"
 #include "text/rich/messages.h"
+#include "text/spelling/speller.h"
+#include "text/ui/spelling_dialog.h"
 #include "widgets/conversions.h"
 #include "widgets/dialog.h"
 #include "widgets/dialogs/colour_dialog.h"
@@ -195,9 +197,10 @@ public:
         connect(editor_, &QTextEdit::textChanged, this, [this] { TextChanged(); });
         connect(editor_, &QTextEdit::currentCharFormatChanged, this, [this] { SelectionChanged(); });
         connect(editor_, &QTextEdit::cursorPositionChanged, this, [this] { SelectionChanged(); });
-        spelling_ = &AddButton(msg::SpellCheckButton, [] {});
-        // The spelling engine is not part of this editor yet.
-        spelling_->hide();
+        spelling_ = &AddButton(msg::SpellCheckButton, [this] { SpellCheckEditor(); });
+        spelling_->setObjectName("Spelling");
+        spelling_->setVisible(GetSpeller().Enabled());
+        spellCheckMode_ = request.spellCheck;
     }
 
     void SetSingleLine(int maxLength, bool wantReturns, bool wantTabs) {
@@ -438,6 +441,7 @@ private:
 
     void TextChanged() {
         OkButton().setEnabled(!editor_->document()->isEmpty());
+        spelling_->setEnabled(!editor_->document()->isEmpty());
         if (updating_) return;
         if (singleLine_ || maxLength_ > 0) KeepToOneLine();
     }
@@ -516,6 +520,47 @@ private:
         Dialog::showEvent(event);
         SelectionChanged();
         editor_->setFocus();
+        if (spellCheckMode_) QTimer::singleShot(0, this, [this] { SpellCheckEditor(); });
+    }
+
+public:
+    // Whether the text has a word that the speller would stop at.
+    bool HasSpellingProblem() const {
+        const Speller& speller = GetSpeller();
+        return speller.Enabled() && speller.NextProblem(FromQString(editor_->toPlainText()), 0).has_value();
+    }
+
+private:
+    // Word by word, each shown chosen in the text while the spelling dialog asks about it. A word that is changed is
+    // changed in place, in the format that it had. In spell-check mode the editor then closes: with OK when anything
+    // was changed.
+    void SpellCheckEditor() {
+        Speller& speller = GetSpeller();
+        if (!speller.Enabled() || editor_->document()->isEmpty()) return;
+        int replaced = 0;
+        {
+            const Override updating(updating_, true);
+            std::string text = FromQString(editor_->toPlainText());
+            for (auto problem = speller.NextProblem(text, 0); problem;) {
+                QTextCursor word(editor_->document());
+                word.setPosition(static_cast<int>(problem->at));
+                word.setPosition(static_cast<int>(problem->at + problem->length), QTextCursor::KeepAnchor);
+                editor_->setTextCursor(word);
+                SpellingRun run{.text = problem->word, .showContext = false};
+                if (!RunSpellingDialog(speller, run)) break;
+                std::size_t next = problem->at + problem->length;
+                if (run.text != problem->word) {
+                    word.insertText(ToQString(run.text));
+                    text.replace(problem->at, problem->length, run.text);
+                    next = problem->at + run.text.size();
+                    ++replaced;
+                }
+                problem = speller.NextProblem(text, next);
+            }
+        }
+        if (!spellCheckMode_) return editor_->setFocus();
+        if (replaced > 0) return accept();
+        reject();
     }
 
     void SelectionChanged() {
@@ -631,6 +676,7 @@ private:
     QToolButton* colour_ = nullptr;
     QComboBox* alignment_ = new QComboBox;
     QPushButton* spelling_ = nullptr;
+    bool spellCheckMode_ = false;
 };
 
 }  // namespace
@@ -638,6 +684,8 @@ private:
 std::optional<std::string> EditRichText(const RichEditRequest& request, const std::string& content) {
     TextEditor editor(request);
     editor.Load(content, false);
+    // A text without a misspelt word needs no checking, and the editor does not show.
+    if (request.spellCheck && !editor.HasSpellingProblem()) return std::nullopt;
     if (!editor.Run()) return std::nullopt;
     return editor.Content();
 }

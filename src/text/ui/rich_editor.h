@@ -16,6 +16,9 @@ struct RichEditRequest {
     bool plain = false;     // one font, no formatting
     std::string fontName;   // of text without a font code
     double defaultHeight = 10;
+    // The words are checked as soon as it opens, and it closes after them; it does not open for a text that has no
+    // misspelt word.
+    bool spellCheck = false;
 };
 
 // The new content, in braces, when the user confirmed.

@@ -5,6 +5,8 @@
 #include "base/text/lines.h"
 #include "dims/change/dim_changes.h"
 #include "dims/change/messages.h"
+#include "dims/parts/dim_texts.h"
+#include "dims/position/position_states.h"
 #include "dims/settings/dim_settings.h"
 #include "dims/styles/style_file.h"
 #include "display/draw_entity.h"
@@ -21,6 +23,7 @@
 #include "geometry/angles.h"
 #include "kernel/model/dimensions/dimension_parts.h"
 #include "kernel/model/dimensions/dimension_points.h"
+#include "kernel/model/dimensions/value_text.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/texts/readable.h"
@@ -454,7 +457,6 @@ class DimChangeState final : public Command {
         for (const Segment& piece : pieces) {
             TEntityRec line = InitEntity(EntityKind::Line);
             line.colour = dimension_.colour;
-            line.matrix = dimension_.matrix;
             line.line = {piece.from, piece.to};
             lines.push_back(line);
         }
@@ -506,6 +508,14 @@ class DimChangeState final : public Command {
             dim.dmleader = false;
             Store(moved);
         });
+    }
+
+    // The box of the text at the cursor, in the dimension's units and lettering.
+    void ShowTextBox() const {
+        const DimensionPart& dim = dimension_.dim;
+        const ValueText text = LetterDimensionValue(dim, dim.dmdis, DrawingDimUnits(CurrentDrawing()));
+        const double height = dim.dimlim || TwoTolerances(dim) ? 2 * dim.dmtxtsz : dim.dmtxtsz;
+        SetDimTextBoxDrag(text.width, DragAngle(), height);
     }
 
     void Store(TEntityRec moved) {

@@ -438,11 +438,20 @@ void ChangeWithDimensionRedraw(const std::function<void()>& toNew, const std::fu
     toNew();
 }
 
+// A menu that is started without a record offers what a linear dimension uses.
+template <class S>
+void RegisterDimSettingsMenu(StateId id) {
+    RegisterState(id, [](const std::any& args) -> std::unique_ptr<State> {
+        if (const auto* given = std::any_cast<DimSettingsArgs*>(&args)) return std::make_unique<S>(**given);
+        return std::make_unique<S>();
+    });
+}
+
 void RegisterDimSettings() {
-    RegisterState<DimTextSettingsState, DimSettingsArgs>(StateId::DimTextSettings);
-    RegisterState<DimLineSettingsState, DimSettingsArgs>(StateId::DimLineSettings);
-    RegisterState<DimTerminatorsState, DimSettingsArgs>(StateId::DimTerminators);
-    RegisterState<AutoDimSettingsState, DimSettingsArgs>(StateId::AutoDimSettings);
+    RegisterDimSettingsMenu<DimTextSettingsState>(StateId::DimTextSettings);
+    RegisterDimSettingsMenu<DimLineSettingsState>(StateId::DimLineSettings);
+    RegisterDimSettingsMenu<DimTerminatorsState>(StateId::DimTerminators);
+    RegisterDimSettingsMenu<AutoDimSettingsState>(StateId::AutoDimSettings);
 }
 
 }  // namespace zk

@@ -11,6 +11,7 @@
 #include "dims/styles/style_file.h"
 #include "display/draw_entity.h"
 #include "display/picking/pick.h"
+#include "display/regenerate.h"
 #include "engine/drags/temporary_figure.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
@@ -443,6 +444,7 @@ class DimChangeState final : public Command {
         }
         dimension_ = *found;
         ent_draw_dl(dimension_, DrawMode::Erase);
+        RepairPicture(CurrentDrawing());  // now, as it would wipe out the skeleton before the next input
         DrawDimSkeleton();
         step_ = Step::MoveText;
     }

@@ -186,6 +186,7 @@ const Script Lettering[] = {
     {"FittedText", StateId::Text, {ShiftF5, F10, O, East, North, "Hall\r"}},
     {"LineStyleColour", StateId::LineType, {ShiftF7, F5}},
     {"SolidFillDrawn", StateId::SolidFill, {F8, O, East, North, ShiftF10}},
+    {"Arrow", StateId::Arrows, {F10, F2, ShiftF10, O, East, North, ShiftF10}},
     {.name = "PlainTextObject",
      .command = StateId::PlainText,
      .inputs = {O, East},

@@ -5,9 +5,13 @@
 #include "base/text/lines.h"
 #include "dims/change/dim_changes.h"
 #include "dims/change/messages.h"
+#include "dims/parts/dim_texts.h"
+#include "dims/position/position_states.h"
+#include "dims/settings/dim_settings.h"
 #include "dims/styles/style_file.h"
 #include "display/draw_entity.h"
 #include "display/picking/pick.h"
+#include "display/regenerate.h"
 #include "engine/drags/temporary_figure.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
@@ -20,6 +24,7 @@
 #include "geometry/angles.h"
 #include "kernel/model/dimensions/dimension_parts.h"
 #include "kernel/model/dimensions/dimension_points.h"
+#include "kernel/model/dimensions/value_text.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/texts/readable.h"
@@ -71,6 +76,27 @@ void SetFlaggedByte(ChangeFlags<E>& flags, E flag, bool& setting, bool value, st
 template <class E, class T>
 void SetFlaggedInt(ChangeFlags<E>& flags, E flag, T& setting, T value, Msg report) {
     SetFlaggedValue(flags, flag, setting, value, std::optional(report));
+}
+
+template <class E>
+KeyLook FlagLook(const ChangeFlags<E>& flags, E flag, bool also = true) {
+    return SwitchLook(flags[flag] && also);
+}
+
+// A key that flags a property, and asks for its value once the flag is on.
+template <class E>
+Action<> Asking(ChangeFlags<E>& flags, E flag, std::function<Next()> question) {
+    return [&flags, flag, question]() -> std::optional<Next> {
+        flags.Flip(flag);
+        if (flags[flag]) return question();
+        return std::nullopt;
+    };
+}
+
+// A key of a pair that gives a switch one of its values.
+template <class E>
+Action<> Flagged(ChangeFlags<E>& flags, E flag, bool& setting, bool value, std::optional<Msg> report) {
+    return [&flags, flag, &setting, value, report] { SetFlaggedByte(flags, flag, setting, value, report); };
 }
 
 // Asks again until the answer is above 0.
@@ -164,57 +190,48 @@ class DimChangeState final : public Command {
         DimensionTextVars& text = Dims().text;
         ChangeFlags<TextChange>& flags = changes_.textFlags;
         using enum TextChange;
-        const auto look = [&flags](TextChange flag, bool also = true) { return SwitchLook(flags[flag] && also); };
-        const auto asking = [&flags](TextChange flag, std::function<Next()> question) {
-            return [&flags, flag, question]() -> std::optional<Next> {
-                flags.Flip(flag);
-                if (flags[flag]) return question();
-                return std::nullopt;
-            };
-        };
         Menu menu(lbl::DimTextMenu);
         menu.Act(Key::F1, lbl::DimTextSize,
-                 asking(Size, [&text] { return AskPositiveSize(msg::EnterDimTextSize, text.size); }), look(Size));
+                 Asking(flags, Size, [&text] { return AskPositiveSize(msg::EnterDimTextSize, text.size); }),
+                 FlagLook(flags, Size));
         menu.Act(Key::F2, lbl::DimTextWeight,
-                 asking(Weight, [&text] { return AskPositiveWeight(msg::EnterDimTextWeight, text.weight); }),
-                 look(Weight));
+                 Asking(flags, Weight, [&text] { return AskPositiveWeight(msg::EnterDimTextWeight, text.weight); }),
+                 FlagLook(flags, Weight));
         menu.Act(Key::F3, lbl::SettingsSlant,
-                 asking(Slant, [&text] { return AskTurn(msg::EnterTextSlant, text.slant, Into(text.slant)); }),
-                 look(Slant));
+                 Asking(flags, Slant, [&text] { return AskTurn(msg::EnterTextSlant, text.slant, Into(text.slant)); }),
+                 FlagLook(flags, Slant));
         menu.Act(Key::F4, lbl::SettingsAspect,
-                 asking(Aspect,
+                 Asking(flags, Aspect,
                         [&text] {
                             return AskReal(msg::EnterTextAspect, text.aspect, [&text](double aspect) {
                                 if (aspect != 0) text.aspect = aspect;
                             });
                         }),
-                 look(Aspect));
-        const auto flagged = [&flags](TextChange flag, bool& setting, bool value, Msg report) {
-            return [&flags, flag, &setting, value, report] { SetFlaggedByte(flags, flag, setting, value, report); };
-        };
+                 FlagLook(flags, Aspect));
         menu.Act(Key::F6, lbl::DimHorizontalInside,
-                 flagged(HorizontalInside, text.horizontalInside, true, msg::TextHorizontalInside),
-                 look(HorizontalInside, text.horizontalInside));
+                 Flagged(flags, HorizontalInside, text.horizontalInside, true, msg::TextHorizontalInside),
+                 FlagLook(flags, HorizontalInside, text.horizontalInside));
         menu.Act(Key::F7, lbl::TextAlongInside,
-                 flagged(HorizontalInside, text.horizontalInside, false, msg::TextAlongInside),
-                 look(HorizontalInside, !text.horizontalInside));
+                 Flagged(flags, HorizontalInside, text.horizontalInside, false, msg::TextAlongInside),
+                 FlagLook(flags, HorizontalInside, !text.horizontalInside));
         menu.Act(Key::F9, lbl::DimHorizontalOutside,
-                 flagged(HorizontalOutside, text.horizontalOutside, true, msg::TextHorizontalOutside),
-                 look(HorizontalOutside, text.horizontalOutside));
+                 Flagged(flags, HorizontalOutside, text.horizontalOutside, true, msg::TextHorizontalOutside),
+                 FlagLook(flags, HorizontalOutside, text.horizontalOutside));
         menu.Act(Key::F10, lbl::TextAlongOutside,
-                 flagged(HorizontalOutside, text.horizontalOutside, false, msg::TextAlongOutside),
-                 look(HorizontalOutside, !text.horizontalOutside));
-        menu.Act(Key::ShiftF2, lbl::DimTextAbove, flagged(Above, text.aboveLine, true, msg::TextAboveLine),
-                 look(Above, text.aboveLine));
-        menu.Act(Key::ShiftF3, lbl::TextInLine, flagged(Above, text.aboveLine, false, msg::TextInLine),
-                 look(Above, !text.aboveLine));
+                 Flagged(flags, HorizontalOutside, text.horizontalOutside, false, msg::TextAlongOutside),
+                 FlagLook(flags, HorizontalOutside, !text.horizontalOutside));
+        menu.Act(Key::ShiftF2, lbl::DimTextAbove, Flagged(flags, Above, text.aboveLine, true, msg::TextAboveLine),
+                 FlagLook(flags, Above, text.aboveLine));
+        menu.Act(Key::ShiftF3, lbl::TextInLine, Flagged(flags, Above, text.aboveLine, false, msg::TextInLine),
+                 FlagLook(flags, Above, !text.aboveLine));
         menu.Act(Key::ShiftF5, lbl::DimTextGap,
-                 asking(Gap, [&text] { return AskSize(msg::EnterDimTextGap, text.gap); }), look(Gap));
+                 Asking(flags, Gap, [&text] { return AskSize(msg::EnterDimTextGap, text.gap); }), FlagLook(flags, Gap));
         menu.Act(
-            Key::ShiftF7, lbl::Font, [this] { EditFont(); }, look(Font));
+            Key::ShiftF7, lbl::Font, [this] { EditFont(); }, FlagLook(flags, Font));
         menu.Act(Key::ShiftF8, lbl::DimTextColour,
-                 asking(Colour, [&text] { return AskColour(msg::EnterDimTextColour, text.colour, Into(text.colour)); }),
-                 look(Colour));
+                 Asking(flags, Colour,
+                        [&text] { return AskColour(msg::EnterDimTextColour, text.colour, Into(text.colour)); }),
+                 FlagLook(flags, Colour));
         menu.Exit([this] {
             changes_.text = changes_.textFlags.Any();
             step_ = Step::Main;
@@ -228,13 +245,7 @@ class DimChangeState final : public Command {
         DimensionTextVars& text = drawing.Vars().dims.text;
         ChangeFlags<TextChange>& flags = changes_.textFlags;
         using enum TextChange;
-        TTextStyleRec style = GetCurrentTextStyle(drawing, true, true);
-        style.size = text.size;
-        style.weight = text.weight;
-        style.slant = text.slant;
-        style.aspect = text.aspect;
-        style.fontName = text.font;
-        style.fontKind = text.fontKind;
+        TTextStyleRec style = ShownTextStyle(drawing, FontDialogMode::DimensionText, {});
         style.sizeSet = flags[Size];
         style.weightSet = flags[Weight];
         style.slantSet = flags[Slant];
@@ -265,47 +276,36 @@ class DimChangeState final : public Command {
         DimensionToleranceVars& tolerance = Dims().tolerance;
         ChangeFlags<LineChange>& flags = changes_.lineFlags;
         using enum LineChange;
-        const auto look = [&flags](LineChange flag, bool also = true) { return SwitchLook(flags[flag] && also); };
-        const auto asking = [&flags](LineChange flag, std::function<Next()> question) {
-            return [&flags, flag, question]() -> std::optional<Next> {
-                flags.Flip(flag);
-                if (flags[flag]) return question();
-                return std::nullopt;
-            };
-        };
-        const auto flagged = [&flags](LineChange flag, bool& setting, bool value, Msg report) {
-            return [&flags, flag, &setting, value, report] { SetFlaggedByte(flags, flag, setting, value, report); };
-        };
         Menu menu(lbl::DimLinesMenu);
         menu.Act(Key::F1, lbl::OmitFirstExtension,
-                 flagged(SuppressFirst, lines.suppressFirst, true, msg::FirstExtensionOff),
-                 look(SuppressFirst, lines.suppressFirst));
+                 Flagged(flags, SuppressFirst, lines.suppressFirst, true, msg::FirstExtensionOff),
+                 FlagLook(flags, SuppressFirst, lines.suppressFirst));
         menu.Act(Key::F2, lbl::DrawFirstExtension,
-                 flagged(SuppressFirst, lines.suppressFirst, false, msg::FirstExtensionOn),
-                 look(SuppressFirst, !lines.suppressFirst));
+                 Flagged(flags, SuppressFirst, lines.suppressFirst, false, msg::FirstExtensionOn),
+                 FlagLook(flags, SuppressFirst, !lines.suppressFirst));
         menu.Act(Key::F4, lbl::OmitSecondExtension,
-                 flagged(SuppressSecond, lines.suppressSecond, true, msg::SecondExtensionOff),
-                 look(SuppressSecond, lines.suppressSecond));
+                 Flagged(flags, SuppressSecond, lines.suppressSecond, true, msg::SecondExtensionOff),
+                 FlagLook(flags, SuppressSecond, lines.suppressSecond));
         menu.Act(Key::F5, lbl::DrawSecondExtension,
-                 flagged(SuppressSecond, lines.suppressSecond, false, msg::SecondExtensionOn),
-                 look(SuppressSecond, !lines.suppressSecond));
+                 Flagged(flags, SuppressSecond, lines.suppressSecond, false, msg::SecondExtensionOn),
+                 FlagLook(flags, SuppressSecond, !lines.suppressSecond));
         menu.Act(Key::F7, lbl::ExtensionOffset,
-                 asking(Offset,
+                 Asking(flags, Offset,
                         [&lines] {
                             return AskTextSize(
                                 msg::EnterExtensionOffset, lines.firstOffset, SizesTyped(),
                                 [&lines](double offset) { lines.firstOffset = lines.secondOffset = offset; });
                         }),
-                 look(Offset));
+                 FlagLook(flags, Offset));
         menu.Act(Key::F8, lbl::Extension,
-                 asking(Extension, [&lines] { return AskSize(msg::EnterExtension, lines.extension); }),
-                 look(Extension));
+                 Asking(flags, Extension, [&lines] { return AskSize(msg::EnterExtension, lines.extension); }),
+                 FlagLook(flags, Extension));
         menu.Act(Key::F9, lbl::DimLineSpacing,
-                 asking(Increment, [&lines] { return AskSize(msg::EnterIncrement, lines.increment); }),
-                 look(Increment));
+                 Asking(flags, Increment, [&lines] { return AskSize(msg::EnterIncrement, lines.increment); }),
+                 FlagLook(flags, Increment));
         menu.Act(Key::F10, lbl::Overshoot,
-                 asking(Overshoot, [&lines] { return AskSize(msg::EnterOvershoot, lines.overshoot); }),
-                 look(Overshoot));
+                 Asking(flags, Overshoot, [&lines] { return AskSize(msg::EnterOvershoot, lines.overshoot); }),
+                 FlagLook(flags, Overshoot));
         menu.Act(
             Key::ShiftF4, lbl::Limits,
             [&flags] {
@@ -314,7 +314,7 @@ class DimChangeState final : public Command {
                 flags.Set(Limits, on);
                 flags.Set(Tolerances, false);
             },
-            look(Limits));
+            FlagLook(flags, Limits));
         menu.Act(
             Key::ShiftF5, lbl::Tolerances,
             [&flags] {
@@ -323,7 +323,7 @@ class DimChangeState final : public Command {
                 flags.Set(Tolerances, on);
                 flags.Set(Limits, false);
             },
-            look(Tolerances));
+            FlagLook(flags, Tolerances));
         if (flags[Limits] || flags[Tolerances]) {
             const bool limits = flags[Limits];
             menu.Act(Key::ShiftF6, limits ? lbl::UpperLimit : lbl::PlusTolerance, [limits, &tolerance] {
@@ -346,67 +346,51 @@ class DimChangeState final : public Command {
         DimensionTerminatorVars& ends = Dims().terminators;
         ChangeFlags<TerminatorChange>& flags = changes_.terminatorFlags;
         using enum TerminatorChange;
-        const auto look = [&flags](TerminatorChange flag, bool also = true) { return SwitchLook(flags[flag] && also); };
-        const auto asking = [&flags](TerminatorChange flag, std::function<Next()> question) {
-            return [&flags, flag, question]() -> std::optional<Next> {
-                flags.Flip(flag);
-                if (flags[flag]) return question();
-                return std::nullopt;
-            };
-        };
         const auto kind = [&flags, &ends](Terminator value, Msg report) {
             return [&flags, &ends, value, report] { SetFlaggedInt(flags, Kind, ends.kind, value, report); };
         };
         Menu menu(lbl::TerminatorsMenu);
         menu.Act(Key::F1, lbl::ArrowKind, kind(Terminator::Arrow, msg::ArrowTerminators),
-                 look(Kind, ends.kind == Terminator::Arrow));
+                 FlagLook(flags, Kind, ends.kind == Terminator::Arrow));
         menu.Act(Key::F2, lbl::TickEnds, kind(Terminator::Tick, msg::TickTerminators),
-                 look(Kind, ends.kind == Terminator::Tick));
+                 FlagLook(flags, Kind, ends.kind == Terminator::Tick));
         menu.Act(Key::F3, lbl::DotEnds, kind(Terminator::Dot, msg::DotTerminators),
-                 look(Kind, ends.kind == Terminator::Dot));
+                 FlagLook(flags, Kind, ends.kind == Terminator::Dot));
         menu.Act(Key::F5, lbl::TerminatorSize,
-                 asking(Size, [&ends] { return AskReal(SizePrompt(ends.kind), ends.size, Into(ends.size)); }),
-                 look(Size));
+                 Asking(flags, Size,
+                        [&ends] { return AskReal(TerminatorSizePrompt(ends.kind), ends.size, Into(ends.size)); }),
+                 FlagLook(flags, Size));
         if (ends.kind == Terminator::Arrow) {
             menu.Act(Key::F6, lbl::ArrowRatio,
-                     asking(RatioOrWeight,
+                     Asking(flags, RatioOrWeight,
                             [&ends] { return AskReal(msg::EnterArrowRatio, ends.arrowRatio, Into(ends.arrowRatio)); }),
-                     look(RatioOrWeight));
+                     FlagLook(flags, RatioOrWeight));
         } else if (ends.kind == Terminator::Tick) {
             menu.Act(Key::F6, lbl::TickWeight,
-                     asking(RatioOrWeight,
+                     Asking(flags, RatioOrWeight,
                             [&ends] {
                                 return AskInteger(msg::EnterTerminatorWeight, ends.tickWeight, 3,
                                                   Into(ends.tickWeight));
                             }),
-                     look(RatioOrWeight));
+                     FlagLook(flags, RatioOrWeight));
         }
         if (ends.kind != Terminator::Tick && flags[Kind]) {
             menu.Act(
                 Key::F7, lbl::FilledArrows, [&flags, &ends] { SetFlaggedByte(flags, Filled, ends.filled, true, {}); },
-                look(Filled, ends.filled));
+                FlagLook(flags, Filled, ends.filled));
             menu.Act(
                 Key::F8, lbl::OpenArrows, [&flags, &ends] { SetFlaggedByte(flags, Filled, ends.filled, false, {}); },
-                look(Filled, !ends.filled));
+                FlagLook(flags, Filled, !ends.filled));
         }
-        menu.Act(
-            Key::F9, lbl::TerminatorColour,
-            asking(Colour, [&ends] { return AskColour(msg::EnterTerminatorColour, ends.colour, Into(ends.colour)); }),
-            look(Colour));
+        menu.Act(Key::F9, lbl::TerminatorColour,
+                 Asking(flags, Colour,
+                        [&ends] { return AskColour(msg::EnterTerminatorColour, ends.colour, Into(ends.colour)); }),
+                 FlagLook(flags, Colour));
         menu.Exit([this] {
             changes_.terminators = changes_.terminatorFlags.Any();
             step_ = Step::Main;
         });
         return menu;
-    }
-
-    static Msg SizePrompt(Terminator kind) {
-        switch (kind) {
-        case Terminator::Arrow: return msg::EnterArrowSize;
-        case Terminator::Tick: return msg::EnterTickSize;
-        case Terminator::Dot: return msg::EnterDotSize;
-        }
-        return msg::EnterArrowSize;  // a kind from a damaged file
     }
 
     // Text mode: a click takes the nearest dimension's text to move it, or puts it back while the reset is on.
@@ -460,6 +444,7 @@ class DimChangeState final : public Command {
         }
         dimension_ = *found;
         ent_draw_dl(dimension_, DrawMode::Erase);
+        RepairPicture(CurrentDrawing());  // now, as it would wipe out the skeleton before the next input
         DrawDimSkeleton();
         step_ = Step::MoveText;
     }
@@ -474,7 +459,6 @@ class DimChangeState final : public Command {
         for (const Segment& piece : pieces) {
             TEntityRec line = InitEntity(EntityKind::Line);
             line.colour = dimension_.colour;
-            line.matrix = dimension_.matrix;
             line.line = {piece.from, piece.to};
             lines.push_back(line);
         }
@@ -526,6 +510,14 @@ class DimChangeState final : public Command {
             dim.dmleader = false;
             Store(moved);
         });
+    }
+
+    // The box of the text at the cursor, in the dimension's units and lettering.
+    void ShowTextBox() const {
+        const DimensionPart& dim = dimension_.dim;
+        const ValueText text = LetterDimensionValue(dim, dim.dmdis, DrawingDimUnits(CurrentDrawing()));
+        const double height = dim.dimlim || TwoTolerances(dim) ? 2 * dim.dmtxtsz : dim.dmtxtsz;
+        SetDimTextBoxDrag(text.width, DragAngle(), height);
     }
 
     void Store(TEntityRec moved) {

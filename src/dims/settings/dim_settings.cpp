@@ -330,7 +330,7 @@ private:
                      SwitchLook(ends.kind == Terminator::Dot));
         }
         menu.Act(Key::F5, lbl::TerminatorSize,
-                 Asking([&ends] { return AskReal(SizePrompt(ends.kind), ends.size, Into(ends.size)); }));
+                 Asking([&ends] { return AskReal(TerminatorSizePrompt(ends.kind), ends.size, Into(ends.size)); }));
         switch (ends.kind) {
         case Terminator::Arrow:
             menu.Act(Key::F6, lbl::ArrowRatio,
@@ -349,15 +349,6 @@ private:
         menu.Act(Key::F10, lbl::TerminatorColour,
                  Asking([&ends] { return AskColour(msg::EnterTerminatorColour, ends.colour, Into(ends.colour)); }));
         return Wait(menu.Exit(), lbl::TerminatorsMenu);
-    }
-
-    static Msg SizePrompt(Terminator kind) {
-        switch (kind) {
-        case Terminator::Arrow: return msg::EnterArrowSize;
-        case Terminator::Tick: return msg::EnterTickSize;
-        case Terminator::Dot: return msg::EnterDotSize;
-        }
-        return msg::EnterArrowSize;  // a kind from a damaged file
     }
 
     std::string Summary() const override {
@@ -424,6 +415,15 @@ private:
 
 }  // namespace
 
+Msg TerminatorSizePrompt(Terminator kind) {
+    switch (kind) {
+    case Terminator::Arrow: return msg::EnterArrowSize;
+    case Terminator::Tick: return msg::EnterTickSize;
+    case Terminator::Dot: return msg::EnterDotSize;
+    }
+    return msg::EnterArrowSize;  // a kind from a damaged file
+}
+
 void ChangeWithDimensionRedraw(const std::function<void()>& toNew, const std::function<void()>& toOld) {
     TModeRec mode = mode_init();
     mode_lyr(mode, Scan::AllLayers);
@@ -438,11 +438,20 @@ void ChangeWithDimensionRedraw(const std::function<void()>& toNew, const std::fu
     toNew();
 }
 
+// A menu that is started without a record offers what a linear dimension uses.
+template <class S>
+void RegisterDimSettingsMenu(StateId id) {
+    RegisterState(id, [](const std::any& args) -> std::unique_ptr<State> {
+        if (const auto* given = std::any_cast<DimSettingsArgs*>(&args)) return std::make_unique<S>(**given);
+        return std::make_unique<S>();
+    });
+}
+
 void RegisterDimSettings() {
-    RegisterState<DimTextSettingsState, DimSettingsArgs>(StateId::DimTextSettings);
-    RegisterState<DimLineSettingsState, DimSettingsArgs>(StateId::DimLineSettings);
-    RegisterState<DimTerminatorsState, DimSettingsArgs>(StateId::DimTerminators);
-    RegisterState<AutoDimSettingsState, DimSettingsArgs>(StateId::AutoDimSettings);
+    RegisterDimSettingsMenu<DimTextSettingsState>(StateId::DimTextSettings);
+    RegisterDimSettingsMenu<DimLineSettingsState>(StateId::DimLineSettings);
+    RegisterDimSettingsMenu<DimTerminatorsState>(StateId::DimTerminators);
+    RegisterDimSettingsMenu<AutoDimSettingsState>(StateId::AutoDimSettings);
 }
 
 }  // namespace zk

@@ -3,6 +3,9 @@
 
 #include <functional>
 
+#include "base/message.h"
+#include "kernel/records/dimension_format.h"
+
 namespace zk {
 
 // Which dimension command asks; each menu offers what that kind of dimension uses.
@@ -17,6 +20,9 @@ struct DimSettingsArgs {
 // Changes a setting that decides how dimensions look, and draws every dimension of all layers again: erased as it
 // was, and drawn as it is now. A break stops the redraw, never the change.
 void ChangeWithDimensionRedraw(const std::function<void()>& toNew, const std::function<void()>& toOld);
+
+// The question for the size of terminators of that kind.
+Msg TerminatorSizePrompt(Terminator kind);
 
 void RegisterDimSettings();
 

@@ -14,6 +14,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/fonts/font_table.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/support/sketch.h"
 #include "support/fresh_profile.h"
 #include "support/geometry_matchers.h"
 
@@ -127,6 +128,24 @@ TEST_F(ChangeDims, GivesTheSelectionTheFlaggedSettingsAndPutsTheSettingsBack) {
     Press(ShiftF10);
     EXPECT_EQ(Vars().dims.text.size, 20);
     EXPECT_FALSE(Vars().dims.text.horizontalInside);
+}
+
+TEST_F(ChangeDims, PutsBackOnlyTheDimensionSettingsAndKeepsAChosenFont) {
+    Press(F1);
+    Press(F8);
+    Press(F1);
+    Enter("0.5");
+    // What other commands change meanwhile, and the font that the dialog gives, stay.
+    const lgl_addr other = AddLayer();
+    Vars().layers.current = other;
+    Vars().text.size = 99;
+    Vars().dims.text.font = "Arial";
+    Press(ShiftF10);
+    Press(ShiftF10);
+    EXPECT_EQ(Vars().dims.text.size, 20);
+    EXPECT_EQ(Vars().dims.text.font, "Arial");
+    EXPECT_EQ(Vars().layers.current, other);
+    EXPECT_EQ(Vars().text.size, 99);
 }
 
 TEST_F(ChangeDims, ASwitchPressedTwiceTakesItsFlagAwayAndAnEmptyGroupGoesOff) {

@@ -71,6 +71,13 @@ TEST_F(DimSettings, TextMenuOffersWhatEachCallerUses) {
     }
 }
 
+TEST_F(DimSettings, StartsBareAsForALinearDimension) {
+    Run([] { return AskPoint(Menu().On(F1, [] { return Ask(StateId::DimTextSettings, [] {}); }), {}, {}); });
+    Press(F1);
+    EXPECT_EQ(GetMenuLevelText(), Caption(lbl::DimTextMenu));
+    EXPECT_EQ(Key(10), Caption(lbl::PlaceTextItself) + "*");
+}
+
 TEST_F(DimSettings, TextMenuRefusesSizesAndAspectsThatMakeNoLetters) {
     Open(StateId::DimTextSettings);
     const double size = Vars().dims.text.size;

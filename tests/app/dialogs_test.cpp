@@ -62,9 +62,12 @@
 #include "support/temp_dir.h"
 #include "text/fonts/font_lists.h"
 #include "text/messages.h"
+#include "text/spelling/speller.h"
 #include "text/styles/text_style.h"
+#include "text/ui/fill_dialog.h"
 #include "text/ui/font_dialog.h"
 #include "text/ui/line_type_manager.h"
+#include "text/ui/pattern_manager.h"
 #include "widgets/caption.h"
 #include "widgets/dialogs/colour_dialog.h"
 #include "widgets/dialogs/folder_dialog.h"
@@ -737,6 +740,14 @@ TEST(EveryDialog, ThoseThatOnlyShowOrApplyAtOnceOpenReadablyAndCloseWithEscape) 
         {"line_walls.png", [] { ShowWallStyleForm(CurrentDrawing()); }},
         {"aliases.png", [] { RunAliasManager(); }},
         {"undo_address_changes.png", [] { ShowUndoAddressChanges(); }},
+        {"hatch_patterns.png", [] { RunHatchPatternManager(CurrentDrawing()); }},
+        {"fill.png",
+         [] {
+             TFillRec fill;
+             (void)ShowFillDialog(fill);
+         }},
+        {"spelling_words.png", [] { GetSpeller().EditLexicons(); }},
+        {"spelling_options.png", [] { GetSpeller().ShowOptions(); }},
     };
     for (const auto& [shot, open] : dialogs) {
         SCOPED_TRACE(shot);

@@ -8,8 +8,10 @@
 #include "base/text/code_page.h"
 #include "driver/driver.h"
 #include "geometry/matrix.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/model/fills/fill.h"
 #include "kernel/model/polylines/vertices.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -62,6 +64,42 @@ TEST_F(Filling, FillsOnlyClosedEntitiesAndRemoveModeTakesFillsAndImagesOff) {
     EXPECT_THAT(Fills(), ElementsAre(IsFill(FillAttrib), NoFill()));
     app.Undo();
     EXPECT_THAT(Fills(), Each(NoFill()));
+}
+
+// Circles, arcs, ellipses, polygons and slabs take a fill as the polyline does; an image as well.
+TEST_F(Filling, FillsAndUnfillsEachKindThatCanHoldOne) {
+    Drawing& drawing = CurrentDrawing();
+    const auto add = [&](EntityKind kind, auto&& shape) {
+        TEntityRec ent = DbInitEntity(drawing, kind);
+        shape(ent);
+        ASSERT_TRUE(ent_add(ent));
+    };
+    add(EntityKind::Circle, [](TEntityRec& e) { e.arc = {.centre = {64, 320}, .radius = 32}; });
+    add(EntityKind::Arc, [](TEntityRec& e) { e.arc = {.centre = {160, 320}, .radius = 32, .endAngle = 3}; });
+    add(EntityKind::Ellipse, [](TEntityRec& e) { e.ellipse = {.centre = {256, 320}, .radii = {40, 20}}; });
+    for (const EntityKind kind : {EntityKind::Polygon, EntityKind::Slab}) {
+        add(kind, [kind](TEntityRec& e) {
+            const double x = kind == EntityKind::Polygon ? 320 : 416;
+            e.polygon.count = 3;
+            e.polygon.vertices[0] = {x, 300};
+            e.polygon.vertices[1] = {x + 60, 300};
+            e.polygon.vertices[2] = {x + 30, 340};
+        });
+    }
+    for (const bool image : {false, true}) {
+        Current().isImage = image;
+        Current().imageFile = "plan.png";
+        StartFill();
+        app.Key("F3").Pick({-1, -1}).Pick({20, 12});
+        int filled = 0;
+        for (const auto& fill : Fills()) filled += fill.has_value();
+        EXPECT_EQ(filled, 6) << image;  // all but the line
+        EXPECT_EQ(app.MenuTitle(), image ? "Image Fill" : "Solid Fill");
+        app.Press("Remove Fills");
+        app.Key("F3").Pick({-1, -1}).Pick({20, 12});
+        EXPECT_THAT(Fills(), Each(NoFill())) << image;
+        app.Key("Shift+F10");
+    }
 }
 
 TEST_F(Filling, DialogEditsTheCurrentFillAndCancelLeavesIt) {

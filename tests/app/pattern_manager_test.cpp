@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <QListWidget>
+#include <fstream>
 
 #include "base/files/file_system.h"
+#include "base/text/code_page.h"
 #include "driver/driver.h"
 #include "geometry/angles.h"
 #include "kernel/model/hatches/pattern_files.h"
@@ -88,6 +90,27 @@ TEST_F(PatternManaging, SavingUnderANewNameListsAndSelectsItAndReloadReadsTheFil
     Manage([](OpenDialog& dialog) { dialog.Set(Internal, "mybrick").Set("Scale", "9").Click("Apply").Click("Save"); });
     EXPECT_THAT(app.TakeBoxes(), ElementsAre(HasSubstr("mybrick.zhp exists already")));
     EXPECT_EQ(ReadHatchPatternFile(HatchPatternLibrary().FileOf("mybrick"))->defaults.scale, 1);
+}
+
+TEST_F(PatternManaging, SaveAsWritesWhereTheUserChoosesAndConvertTakesAnOldFile) {
+    (void)LoadHatchPattern(CurrentDrawing(), "brick");
+    app.ChooseFile("copy of brick");
+    Manage([](OpenDialog& dialog) { dialog.Set(Internal, "brick").Click("Save As"); });
+    const FilePath copy = app.PathOf("copy of brick.zhp");
+    ASSERT_TRUE(FileExists(copy));
+    EXPECT_EQ(ReadHatchPatternFile(copy)->lines.size(),
+              HatchPatternLines(*FindHatchPattern(CurrentDrawing(), "brick")).size());
+
+    std::ofstream(app.PathOf("old.pat")) << "*Stripes, for a test\n0,0,0,0,0,0,8\n\n";
+    app.ChooseFile("old.pat");
+    Manage([](OpenDialog& dialog) {
+        dialog.Click("Convert");
+        const auto& library = static_cast<QListWidget&>(dialog.Control(External));
+        EXPECT_FALSE(library.findItems("stripes", Qt::MatchStartsWith).empty());
+        dialog.Cancel();
+    });
+    const std::vector<std::string> names = HatchPatternLibrary().Names();
+    EXPECT_TRUE(std::ranges::any_of(names, [](const std::string& name) { return StartsWithNoCase(name, "stripes"); }));
 }
 
 TEST_F(PatternManaging, PurgeRemovesWhatNothingUses) {

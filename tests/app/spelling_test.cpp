@@ -4,6 +4,8 @@
 #include "base/settings/program_ini.h"
 #include "driver/driver.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
 #include "text/spelling/entity_texts.h"
 #include "text/spelling/speller.h"
 
@@ -76,6 +78,21 @@ TEST_F(SpellingDialog, OwnWordsCorrectionsAndTheDictionaryAreChosenInTheirDialog
     EXPECT_TRUE(speller.AutoCorrect());
     EXPECT_FALSE(speller.NextProblem("Zandrik", 0));  // the own words go along
     EXPECT_TRUE(speller.NextProblem("colour", 0));
+}
+
+// Corrections made without asking still frame the text, and the first text of a run is zoomed to.
+TEST_F(SpellingDialog, TheDynamicModeZoomsToTheFirstTextOfARun) {
+    GetSpeller().SetCorrection("teh", "the");
+    GetSpeller().SetAutoCorrect(true);
+    app.Press("Text").Pick({0, 0}).Type("teh hall").Key("Shift+F10").Key("Shift+F10");
+    const double before = CurrentDrawing().Vars().view.zoom;
+    SpellRun run{.dynamic = true, .autoZoom = true};
+    TEntityRec text = app.Entities()[0];
+    EXPECT_TRUE(CheckEntityTexts(text, run));
+    EXPECT_TRUE(run.viewMoved);
+    EXPECT_FALSE(run.firstText);
+    EXPECT_GT(CurrentDrawing().Vars().view.zoom, before);
+    EXPECT_EQ(app.Entities()[0].text.content.string.view(), "the hall");
 }
 
 }  // namespace

@@ -6,14 +6,11 @@
 #include "engine/polyline/ask_polyline.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/selection/ask_selection.h"
-#include "kernel/model/entities/entities.h"
 #include "kernel/model/fills/fill.h"
-#include "kernel/model/polylines/vertices.h"
-#include "kernel/model/storage/new_entity.h"
-#include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
 #include "text/fills/messages.h"
 #include "text/fills/states.h"
+#include "text/hatch/drawn_outline.h"
 #include "text/hatch/messages.h"
 #include "text/ui/fill_dialog.h"
 
@@ -85,22 +82,9 @@ class SolidFillState final : public Command {
         return AskPolyline(menu, polyline_, [this](const VertexList& vertices) { FillOutline(vertices); });
     }
 
-    void FillOutline(const VertexList& vertices) {
-        Drawing& drawing = CurrentDrawing();
-        const TDrawingVars& vars = drawing.Vars();
-        auto chain = StoreVertices(vertices);
-        if (!chain) return;
-        TEntityRec ent = InitEntity(EntityKind::Polyline);
-        ent.matrix = CurrentView(drawing).matrices.inverse;
-        ent.polyline.vertices = *chain;
-        ent.polyline.closed = true;
-        ent.polyline.baseZ = vars.z.base;
-        ent.polyline.heightZ = vars.z.height;
-        if (!AddEntityToLayer(drawing, ent, vars.style, vars.layers.current)) {
-            DbPolyvertClear(drawing, *chain);
-            return;
-        }
-        SetEntityFill(ent, CurrentFillAttribute(drawing), {.drawAfter = Redraw::Yes});
+    static void FillOutline(const VertexList& vertices) {
+        std::optional<TEntityRec> drawn = AddDrawnOutline(vertices);
+        if (drawn) SetEntityFill(*drawn, CurrentFillAttribute(CurrentDrawing()), {.drawAfter = Redraw::Yes});
     }
 
     // Whether new fills keep their outline.

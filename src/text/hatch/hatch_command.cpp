@@ -36,6 +36,7 @@
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
+#include "text/hatch/drawn_outline.h"
 #include "text/hatch/messages.h"
 #include "text/hatch/states.h"
 #include "text/ui/pattern_manager.h"
@@ -280,19 +281,9 @@ private:
 
     void AddDrawnBoundary(const VertexList& vertices) {
         Drawing& drawing = CurrentDrawing();
-        const TDrawingVars& vars = drawing.Vars();
-        auto chain = StoreVertices(vertices);
-        if (!chain) return;
-        TEntityRec ent = InitEntity(EntityKind::Polyline);
-        ent.matrix = CurrentView(drawing).matrices.inverse;
-        ent.polyline.vertices = *chain;
-        ent.polyline.closed = true;
-        ent.polyline.baseZ = vars.z.base;
-        ent.polyline.heightZ = vars.z.height;
-        if (!AddEntityToLayer(drawing, ent, vars.style, vars.layers.current)) {
-            DbPolyvertClear(drawing, *chain);
-            return;
-        }
+        std::optional<TEntityRec> drawn = AddDrawnOutline(vertices);
+        if (!drawn) return;
+        TEntityRec& ent = *drawn;
         ent_draw_dl(ent, DrawMode::Draw);
         if (!ssAdd(DrawnBoundaries, ent)) wrterri(msg::BoundaryRefused);
         AddHatchBoundary(ent, !singleClick_);

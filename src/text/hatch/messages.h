@@ -75,10 +75,10 @@ inline constexpr Msg TheHatchPattern{4560, "The drawing holds the hatch pattern 
 inline constexpr Msg ReallyPurgePatterns{5215, "Remove every hatch pattern that no hatch or style uses?"};
 inline constexpr Msg OldPatternTitle{4514, "Convert an Old Pattern File"};
 inline constexpr Msg OldPatternExt{4515, "pat", Msg::Data};
-inline constexpr Msg OldPatternFilter{4513, "Old pattern files (*.pat)"};
+inline constexpr Msg OldPatternFilter{4513, "Old pattern files|*.pat|All files|*.*|"};
 inline constexpr Msg SavePatternTitle{4537, "Save Hatch Pattern As"};
 inline constexpr Msg PatternFileExt{4538, "zhp", Msg::Data};
-inline constexpr Msg PatternFilter{4536, "Hatch patterns (*.zhp)"};
+inline constexpr Msg PatternFilter{4536, "Hatch patterns|*.zhp|"};
 
 }  // namespace zk::msg
 

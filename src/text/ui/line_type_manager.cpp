@@ -30,7 +30,7 @@
 #include "platform/boxes.h"
 #include "platform/desktop.h"
 #include "text/messages.h"
-#include "text/previews/pattern_preview.h"
+#include "text/ui/pattern_sample.h"
 #include "widgets/dialog.h"
 
 namespace zk {
@@ -39,15 +39,6 @@ namespace {
 constexpr int SampleWidth = 260, SampleHeight = 40;
 
 bool NameLess(const std::string& a, const std::string& b) { return UpperCase(a) < UpperCase(b); }
-
-class Sample : public QLabel {
-public:
-    Sample() { setFixedSize(SampleWidth, SampleHeight); }
-    void Show(const PreviewRequest& request) {
-        const PreviewPicture preview = DrawHatchPreview(width(), height(), request);
-        setPixmap(QPixmap::fromImage(ViewAsQImage(preview.picture->Picture()).copy()));
-    }
-};
 
 QPushButton* Button(Msg caption, std::function<void()> action) {
     auto* button = new QPushButton;
@@ -184,10 +175,10 @@ private:
         const TLinePatternData* entry = Selected();
         const std::string name = SelectedName();
         if (entry) {
-            internalSample_->Show({.kind = PreviewKind::LineType,
-                                   .name = name,
-                                   .fromLibrary = entry->loadPending,
-                                   .endCorrection = entry->endCorrection});
+            ShowPatternSample(*internalSample_, {.kind = PreviewKind::LineType,
+                                                 .name = name,
+                                                 .fromLibrary = entry->loadPending,
+                                                 .endCorrection = entry->endCorrection});
         } else {
             internalSample_->clear();
         }
@@ -296,7 +287,7 @@ private:
             return;
         }
         const std::string name = FromQString(chosen.front()->text());
-        externalSample_->Show({.kind = PreviewKind::LineType, .name = name, .fromLibrary = true});
+        ShowPatternSample(*externalSample_, {.kind = PreviewKind::LineType, .name = name, .fromLibrary = true});
         const TLinePatternData file = TLinePatternData::CreateFromFile(LineTypeLibrary().FileOf(name), false);
         fileCorrection_->setText(
             ToQString(GetMsg(file.endCorrection ? msg::EndCorrectionOnText : msg::EndCorrectionOffText)));
@@ -370,8 +361,8 @@ private:
     Dialog dialog_{"LineTypeManager", msg::LineTypeManagerTitle};
     QListWidget* internal_ = new QListWidget;
     QListWidget* external_ = new QListWidget;
-    Sample* internalSample_ = new Sample;
-    Sample* externalSample_ = new Sample;
+    QLabel* internalSample_ = NewPatternSample(SampleWidth, SampleHeight);
+    QLabel* externalSample_ = NewPatternSample(SampleWidth, SampleHeight);
     QLabel* factorLabel_ = new QLabel;
     QLineEdit* factor_ = new QLineEdit;
     QRadioButton* correctionOn_ = new QRadioButton;

@@ -2,7 +2,6 @@
 #include "text/ui/pattern_manager.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,8 +30,10 @@
 #include "platform/desktop.h"
 #include "text/hatch/messages.h"
 #include "text/messages.h"
-#include "text/previews/pattern_preview.h"
+#include "text/ui/pattern_sample.h"
 #include "widgets/dialog.h"
+#include "widgets/file_dialog.h"
+#include "widgets/form.h"
 
 namespace zk {
 namespace {
@@ -41,22 +42,6 @@ constexpr int PreviewSide = 138;
 constexpr std::size_t LongestTypedValue = 81;
 
 using Entries = std::map<std::string, THatchPatternData, LessNoCase>;
-
-class Preview : public QLabel {
-public:
-    Preview() { setFixedSize(PreviewSide, PreviewSide); }
-    void Show(const PreviewRequest& request) {
-        const PreviewPicture preview = DrawHatchPreview(width(), height(), request);
-        setPixmap(QPixmap::fromImage(ViewAsQImage(preview.picture->Picture()).copy()));
-    }
-};
-
-QPushButton* Button(Msg caption, std::function<void()> action) {
-    auto* button = new QPushButton;
-    SetCaption(*button, caption);
-    QObject::connect(button, &QPushButton::clicked, std::move(action));
-    return button;
-}
 
 QLabel* Caption(Msg caption) {
     auto* label = new QLabel;
@@ -107,10 +92,10 @@ private:
         left->addWidget(displayScale_, 4, 1);
         displayScale_->setObjectName(displayLabel->text().remove(':'));
         auto* internalButtons = new QHBoxLayout;
-        reload_ = Button(msg::ReloadPattern, [this] { Reload(); });
-        save_ = Button(msg::SavePattern, [this] { Save(); });
-        saveAs_ = Button(msg::SavePatternAs, [this] { SaveAs(); });
-        purge_ = Button(msg::PurgePatterns, [this] { Purge(); });
+        reload_ = NewButton(msg::ReloadPattern, [this] { Reload(); });
+        save_ = NewButton(msg::SavePattern, [this] { Save(); });
+        saveAs_ = NewButton(msg::SavePatternAs, [this] { SaveAs(); });
+        purge_ = NewButton(msg::PurgePatterns, [this] { Purge(); });
         for (QPushButton* button : {reload_, save_, saveAs_, purge_}) internalButtons->addWidget(button);
         left->addLayout(internalButtons, 5, 0, 1, 2);
         columns->addWidget(internal);
@@ -131,8 +116,8 @@ private:
         right->addWidget(fileDisplayScale_, 4, 1);
         fileDisplayScale_->setObjectName("File " + fileDisplayLabel->text().remove(':'));
         auto* externalButtons = new QHBoxLayout;
-        load_ = Button(msg::LoadPatterns, [this] { Load(); });
-        externalButtons->addWidget(Button(msg::ConvertOldPatterns, [this] { Convert(); }));
+        load_ = NewButton(msg::LoadPatterns, [this] { Load(); });
+        externalButtons->addWidget(NewButton(msg::ConvertOldPatterns, [this] { Convert(); }));
         externalButtons->addWidget(load_);
         right->addLayout(externalButtons, 5, 0, 1, 2);
         columns->addWidget(external);
@@ -207,10 +192,10 @@ private:
         for (QWidget* control : std::initializer_list<QWidget*>{scale_, angle_, displayScale_, reload_})
             control->setEnabled(entry != nullptr);
         if (entry) {
-            internalPreview_->Show({.kind = PreviewKind::HatchPattern,
-                                    .name = name,
-                                    .fromLibrary = entry->loadPending,
-                                    .patternValues = entry->values});
+            ShowPatternSample(*internalPreview_, {.kind = PreviewKind::HatchPattern,
+                                                  .name = name,
+                                                  .fromLibrary = entry->loadPending,
+                                                  .patternValues = entry->values});
         } else {
             internalPreview_->clear();
             scale_->clear();
@@ -262,26 +247,31 @@ private:
     void Save() {
         const std::string name = SelectedName();
         const FilePath file = HatchPatternLibrary().FileOf(name);
-        if (FileExists(file)) {
-            const std::string question = GetMsg(msg::TheHatchPatternFile) + name + HatchPatternFileExt() +
-                                         GetMsg(msg::ExistsAlready) + "\n" + GetMsg(msg::OverwriteIt);
-            if (ShowMsgDlg(question, BoxKind::Confirmation, {Button::Yes, Button::No}) != Button::Yes) return;
-        }
+        if (FileExists(file) && !MayReplace(file)) return;
         SaveTo(name, file);
     }
 
     void SaveAs() {
         const std::string name = SelectedName();
-        QFileDialog dialog(&dialog_, ToQString(GetMsg(msg::SavePatternTitle)),
-                           QFile::decodeName(HatchPatternLibrary().FileOf(name).c_str()),
-                           ToQString(GetMsg(msg::PatternFilter)));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(ToQString(GetMsg(msg::PatternFileExt)));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-        FilePath file = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+        const LibraryFolder library = HatchPatternLibrary();
+        const FileChoice chosen = ChooseFiles({.purpose = FilePurpose::Save,
+                                               .title = GetMsg(msg::SavePatternTitle),
+                                               .filter = GetMsg(msg::PatternFilter),
+                                               .extension = GetMsg(msg::PatternFileExt),
+                                               .folder = library.folder,
+                                               .proposal = library.FileOf(name),
+                                               .plain = true});
+        if (chosen.names.empty()) return;
+        FilePath file = chosen.names.front();
         file.replace_extension(HatchPatternFileExt());
+        if (FileExists(file) && !MayReplace(file)) return;
         SaveTo(name, file);
+    }
+
+    static bool MayReplace(const FilePath& file) {
+        const std::string question = GetMsg(msg::TheHatchPatternFile) + FromUtf8(file.filename().string()) +
+                                     GetMsg(msg::ExistsAlready) + "\n" + GetMsg(msg::OverwriteIt);
+        return ShowMsgDlg(question, BoxKind::Confirmation, {Button::Yes, Button::No}) == Button::Yes;
     }
 
     void SaveTo(const std::string& name, const FilePath& file) {
@@ -342,10 +332,10 @@ private:
         if (!entry) {
             externalPreview_->clear();
         } else {
-            externalPreview_->Show({.kind = PreviewKind::HatchPattern,
-                                    .name = shownFile_,
-                                    .fromLibrary = true,
-                                    .patternValues = entry->values});
+            ShowPatternSample(*externalPreview_, {.kind = PreviewKind::HatchPattern,
+                                                  .name = shownFile_,
+                                                  .fromLibrary = true,
+                                                  .patternValues = entry->values});
         }
         if (!values) return;
         if (entry && external_->selectedItems().size() == 1) {
@@ -381,15 +371,13 @@ private:
     }
 
     void Convert() {
-        const FilePath start = GetPathDir(PathEntry::Support);
-        QFileDialog dialog(&dialog_, ToQString(GetMsg(msg::OldPatternTitle)), QFile::decodeName(start.c_str()),
-                           ToQString(GetMsg(msg::OldPatternFilter)));
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setDefaultSuffix(ToQString(GetMsg(msg::OldPatternExt)));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-        const FilePath file = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
-        if (const Result<> converted = ConvertOldHatchPatternFile(file); !converted) {
+        const FileChoice chosen = ChooseFiles({.title = GetMsg(msg::OldPatternTitle),
+                                               .filter = GetMsg(msg::OldPatternFilter),
+                                               .extension = GetMsg(msg::OldPatternExt),
+                                               .folder = GetPathDir(PathEntry::Support),
+                                               .plain = true});
+        if (chosen.names.empty()) return;
+        if (const Result<> converted = ConvertOldHatchPatternFile(chosen.names.front()); !converted) {
             ShowMsgDlg(converted.error().text, BoxKind::Error);
         }
         fileEntries_.clear();
@@ -435,8 +423,8 @@ private:
     Dialog dialog_{"HatchPatternManager", msg::PatternManagerTitle};
     QListWidget* internal_ = new QListWidget;
     QListWidget* external_ = new QListWidget;
-    Preview* internalPreview_ = new Preview;
-    Preview* externalPreview_ = new Preview;
+    QLabel* internalPreview_ = NewPatternSample(PreviewSide, PreviewSide);
+    QLabel* externalPreview_ = NewPatternSample(PreviewSide, PreviewSide);
     QLineEdit* scale_ = new QLineEdit;
     QLineEdit* angle_ = new QLineEdit;
     QComboBox* displayScale_ = new QComboBox;

@@ -20,16 +20,10 @@
 #include "text/spelling/speller.h"
 #include "text/spelling/words.h"
 #include "widgets/dialog.h"
+#include "widgets/form.h"
 
 namespace zk {
 namespace {
-
-QPushButton* Button(Msg caption, std::function<void()> action) {
-    auto* button = new QPushButton;
-    SetCaption(*button, caption);
-    QObject::connect(button, &QPushButton::clicked, std::move(action));
-    return button;
-}
 
 QLabel* CaptionLabel(Msg caption, QWidget* buddy) {
     auto* label = new QLabel;
@@ -104,21 +98,22 @@ private:
         grid->addWidget(CaptionLabel(msg::SuggestionsCaption, suggestions_), 2, 0, Qt::AlignTop);
         grid->addWidget(suggestions_, 2, 1);
         auto* buttons = new QVBoxLayout;
-        buttons->addWidget(Button(msg::IgnoreWord, [this] { Next([this] { walk_.Skip(); }); }));
-        buttons->addWidget(Button(msg::IgnoreAllWords, [this] {
+        buttons->addWidget(NewButton(msg::IgnoreWord, [this] { Next([this] { walk_.Skip(); }); }));
+        buttons->addWidget(NewButton(msg::IgnoreAllWords, [this] {
             Next([this] {
                 walk_.TheSpeller().IgnoreAll(walk_.Problem()->word);
                 walk_.Skip();
             });
         }));
-        buttons->addWidget(Button(msg::AddToLexicon, [this] {
+        buttons->addWidget(NewButton(msg::AddToLexicon, [this] {
             Next([this] {
                 walk_.TheSpeller().AddWord(walk_.Problem()->word);
                 walk_.Skip();
             });
         }));
-        buttons->addWidget(Button(msg::ChangeWord, [this] { Next([this] { walk_.Replace(Typed()); }); }));
-        buttons->addWidget(Button(msg::ChangeAllWords, [this] { Next([this] { walk_.ReplaceEverywhere(Typed()); }); }));
+        buttons->addWidget(NewButton(msg::ChangeWord, [this] { Next([this] { walk_.Replace(Typed()); }); }));
+        buttons->addWidget(
+            NewButton(msg::ChangeAllWords, [this] { Next([this] { walk_.ReplaceEverywhere(Typed()); }); }));
         buttons->addStretch();
         grid->addLayout(buttons, 0, 2, 3, 1);
         context_->setReadOnly(true);
@@ -192,8 +187,8 @@ public:
         left->addWidget(words_, 0, 0, 1, 2);
         newWord_->setObjectName("New word");
         left->addWidget(newWord_, 1, 0, 1, 2);
-        left->addWidget(Button(msg::AddOwnWord, [this] { AddWord(); }), 2, 0);
-        left->addWidget(Button(msg::RemoveOwnWord, [this] { RemoveWord(); }), 2, 1);
+        left->addWidget(NewButton(msg::AddOwnWord, [this] { AddWord(); }), 2, 0);
+        left->addWidget(NewButton(msg::RemoveOwnWord, [this] { RemoveWord(); }), 2, 1);
         columns->addWidget(own);
 
         auto* corrections = new QGroupBox;
@@ -206,8 +201,8 @@ public:
         right->addWidget(CaptionLabel(msg::RightWordCaption, right_), 2, 0);
         right->addWidget(right_, 2, 1);
         auto* correctionButtons = new QHBoxLayout;
-        correctionButtons->addWidget(Button(msg::AddCorrection, [this] { AddCorrection(); }));
-        correctionButtons->addWidget(Button(msg::RemoveCorrection, [this] { RemoveCorrection(); }));
+        correctionButtons->addWidget(NewButton(msg::AddCorrection, [this] { AddCorrection(); }));
+        correctionButtons->addWidget(NewButton(msg::RemoveCorrection, [this] { RemoveCorrection(); }));
         right->addLayout(correctionButtons, 3, 0, 1, 2);
         columns->addWidget(corrections);
         QObject::connect(corrections_, &QListWidget::currentRowChanged, [this](int row) {

@@ -1,5 +1,6 @@
 #include "symbols/register.h"
 
+#include "symbols/attributes/register.h"
 #include "symbols/states.h"
 
 namespace zk {
@@ -13,6 +14,7 @@ void RegisterSymbols() {
     RegisterTemplateStates();
     RegisterTemplateMenu();
     RegisterPrepareSymbol();
+    RegisterAttributeCommands();
 }
 
 }  // namespace zk

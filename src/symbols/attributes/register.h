@@ -1,0 +1,8 @@
+// The commands of attribute values.
+#pragma once
+
+namespace zk {
+
+void RegisterAttributeCommands();
+
+}  // namespace zk

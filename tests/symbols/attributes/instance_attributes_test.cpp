@@ -16,6 +16,7 @@
 #include "support/temp_dir.h"
 #include "symbols/attributes/db_link.h"
 #include "symbols/attributes/ui/value_dialog.h"
+#include "symbols/support/dialog_answer.h"
 #include "symbols/support/symbol_fixture.h"
 
 namespace zk {
@@ -135,9 +136,8 @@ TEST_F(InstanceAttributes, DialogOffersTheKeysOfItsLookupAndKeepsOnlyTheKeyOfACh
         test::MakeSymbol(drawing, "Door", {{"TYPE", "", 0, file + "|-1"}, {"WOOD", "", 0, file + "|2"}});
     TEntityRec reference = test::PlaceReference(door);
     QStringList offered;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
+    test::WhenDialogOpens([&](QDialog& window) {
+        QDialog* dialog = &window;
         auto* grid = dialog->findChild<QTableWidget*>("SGData");
         auto* combo = qobject_cast<QComboBox*>(grid->cellWidget(0, 1));
         ASSERT_TRUE(combo);

@@ -1,0 +1,48 @@
+#include <QApplication>
+#include <QTableWidget>
+
+#include "engine/machine/state_table.h"
+#include "engine/prompts/ask_point.h"
+#include "engine/support/command_test.h"
+#include "symbols/attributes/register.h"
+#include "symbols/support/dialog_answer.h"
+#include "symbols/support/symbol_fixture.h"
+
+namespace zk {
+namespace {
+
+using testing::ElementsAre;
+
+class EditValuesCommand : public test::CommandTest {
+protected:
+    EditValuesCommand() {
+        RegisterAttributeCommands();
+        Run([] { return AskPoint(Menu().On(Key::F1, [] { return Next::Start(StateId::EditAttributes); }), {}, {}); });
+        Press(Key::F1);
+    }
+
+    int argc_ = 0;
+    QApplication application_{argc_, nullptr};
+};
+
+TEST_F(EditValuesCommand, AsksForTheValuesOfTheClickedReferenceAndStaysForTheNext) {
+    const TSymbolRec door = test::MakeSymbol(drawing, "Door", {{"WIDTH", "30"}});
+    const TEntityRec reference = test::PlaceReference(door, {200, 200, 0});
+    test::WhenDialogOpens([](QDialog& dialog) {
+        dialog.findChild<QTableWidget*>("SGData")->item(0, 1)->setText("36");
+        dialog.accept();
+    });
+    Pick({212, 200});
+    EXPECT_THAT(test::ValueEntries(reference), ElementsAre("1=36"));
+    EXPECT_EQ(WaitingState(), StateId::GetPoint);
+
+    test::WhenDialogOpens([](QDialog& dialog) {
+        dialog.findChild<QTableWidget*>("SGData")->item(0, 1)->setText("40");
+        dialog.reject();
+    });
+    Pick({212, 200});
+    EXPECT_THAT(test::ValueEntries(reference), ElementsAre("1=36"));
+}
+
+}  // namespace
+}  // namespace zk

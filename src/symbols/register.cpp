@@ -15,6 +15,7 @@ void RegisterSymbols() {
     RegisterTemplateMenu();
     RegisterPrepareSymbol();
     RegisterAttributeCommands();
+    RegisterPurgeSymbols();
 }
 
 }  // namespace zk

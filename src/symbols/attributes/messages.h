@@ -48,3 +48,36 @@ namespace zk::lbl {
 inline constexpr Label AttributeValuesMenu{1222, "Values", "Attribute Values", "Edit the attribute values of a symbol"};
 
 }  // namespace zk::lbl
+
+namespace zk::msg {
+
+// The fields of a symbol
+inline constexpr Msg SymbolFieldsTitle{4294, "Symbol Fields"};
+inline constexpr Msg NewFieldName{4295, "Field", Msg::Data};
+inline constexpr Msg FieldNameColumn{4296, "Name"};
+inline constexpr Msg FieldKindColumn{4297, "Type"};
+inline constexpr Msg FieldValueColumn{4298, "Value"};
+inline constexpr Msg NewFieldButton{4299, "New"};
+inline constexpr Msg DeleteFieldButton{4300, "Delete"};
+inline constexpr Msg IntegerField{3401, "Whole number"};
+inline constexpr Msg RealField{3402, "Number"};
+inline constexpr Msg TextField{3403, "Text"};
+// Its first character is dropped: the rest names the item attribute of a symbol that has none.
+inline constexpr Msg ItemNameField{1182, "*Item", Msg::Data};
+inline constexpr Msg ItemNameCaption{9371, "Item name"};
+inline constexpr Msg ChooseSymbolForFields{397, "Choose the symbol whose fields you want to edit."};
+inline constexpr Msg ChooseSymbolsToList{97, "Choose a symbol; its name is shown, and you can choose the next."};
+inline constexpr Msg ChosenSymbol{9372, "You chose the symbol "};  // followed by its name and EndAfterName
+
+// Purging
+inline constexpr Msg PurgeSymbolsQuestion{118, "Delete every symbol that the drawing does not use?"};
+inline constexpr Msg SymbolPurged{430, " symbol was deleted."};  // after the count
+inline constexpr Msg SymbolsPurged{431, " symbols were deleted."};
+inline constexpr Msg PurgeClearsUndo{2971, "Purge Symbols"};
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+
+}  // namespace zk::lbl

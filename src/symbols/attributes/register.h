@@ -4,5 +4,6 @@
 namespace zk {
 
 void RegisterAttributeCommands();
+void RegisterPurgeSymbols();
 
 }  // namespace zk

@@ -81,3 +81,17 @@ namespace zk::lbl {
 
 
 }  // namespace zk::lbl
+
+namespace zk::msg {
+
+// The attribute report
+inline constexpr Msg AttributeReportTitle{4596, "Symbol Attributes"};
+inline constexpr Msg ReportLayersGroup{4181, "Symbols on"};
+inline constexpr Msg ReportActiveLayer{4182, "The active layer"};
+inline constexpr Msg ReportLayersOn{4183, "The layers that are on"};
+inline constexpr Msg ReportAllLayers{4184, "All layers"};
+inline constexpr Msg ReportQuantities{4598, "Count equal rows"};
+inline constexpr Msg ReportWithLayers{4420, "Show the layer of each symbol"};
+inline constexpr Msg ReportQuantityColumn{4597, "Quantity"};
+
+}  // namespace zk::msg

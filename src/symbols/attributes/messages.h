@@ -77,11 +77,6 @@ inline constexpr Msg PurgeClearsUndo{2971, "Purge Symbols"};
 
 }  // namespace zk::msg
 
-namespace zk::lbl {
-
-
-}  // namespace zk::lbl
-
 namespace zk::msg {
 
 // The attribute report
@@ -93,5 +88,24 @@ inline constexpr Msg ReportAllLayers{4184, "All layers"};
 inline constexpr Msg ReportQuantities{4598, "Count equal rows"};
 inline constexpr Msg ReportWithLayers{4420, "Show the layer of each symbol"};
 inline constexpr Msg ReportQuantityColumn{4597, "Quantity"};
+
+}  // namespace zk::msg
+
+namespace zk::msg {
+
+// Comparing a drawing's symbols with their files
+inline constexpr Msg CompareSymbolsTitle{4486, "Compare Symbols"};
+inline constexpr Msg SaveSymbolButton{4489, "Save Symbol..."};
+inline constexpr Msg ReloadSymbolButton{4490, "Reload"};
+inline constexpr Msg ReloadAllButton{4491, "Reload All"};
+inline constexpr Msg ReplaceAllButton{4492, "Replace All..."};
+inline constexpr Msg CompareIsometric{4493, "Isometric"};
+inline constexpr Msg ReloadSymbolTitle{4481, "Reload Symbol"};
+inline constexpr Msg ReloadSymbolQuestion{4482, "Read the symbol "};              // before its name
+inline constexpr Msg ReplaceSymbolQuestion{4483, "Replace every placement of "};  // before the old name
+inline constexpr Msg ReplaceSymbolBy{4484, " by "};                               // between the names
+inline constexpr Msg SymbolQuestionEnd{4485, "?"};
+inline constexpr Msg ReloadFromFileQuestionEnd{9373, " again from its file?"};
+inline constexpr Msg ChooseReplacementTitle{9375, "Choose the Symbol to Place Instead"};
 
 }  // namespace zk::msg

@@ -1,6 +1,7 @@
 #include "symbols/register.h"
 
 #include "symbols/attributes/register.h"
+#include "symbols/explode/register.h"
 #include "symbols/states.h"
 
 namespace zk {
@@ -16,6 +17,7 @@ void RegisterSymbols() {
     RegisterPrepareSymbol();
     RegisterAttributeCommands();
     RegisterPurgeSymbols();
+    RegisterExplode();
 }
 
 }  // namespace zk

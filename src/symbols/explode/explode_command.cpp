@@ -7,6 +7,7 @@
 #include "engine/menu/messages.h"
 #include "engine/selection/ask_selection.h"
 #include "engine/selection/editing.h"
+#include "engine/selection/highlight.h"
 #include "engine/selection/messages.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
@@ -17,6 +18,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "symbols/explode/entity_explode.h"
 #include "symbols/explode/messages.h"
+#include "symbols/explode/object_explode.h"
 #include "symbols/explode/register.h"
 #include "symbols/explode/symbol_explode.h"
 
@@ -152,8 +154,47 @@ private:
     }
 };
 
+// Collects objects, and copies what they generate onto plan and 3D layers of their own.
+class ExplodeObjectsState final : public Command {
+    Next Prompt() override {
+        const bool ready = (parts_.plan || parts_.in3d) && !chosen_.empty();
+        Menu menu;
+        menu.Act(
+            Key::F7, lbl::PlanPart, [this] { parts_.plan = !parts_.plan; }, SwitchLook(parts_.plan));
+        menu.Act(
+            Key::F8, lbl::Part3d, [this] { parts_.in3d = !parts_.in3d; }, SwitchLook(parts_.in3d));
+        if (ready) menu.Act(Key::F10, lbl::ExplodeNow, [this] { Explode(); });
+        menu.Exit();
+        wrtmsgi(msg::ExplodeObjectsPrompt);
+        return AskSelection(menu, msg::SelectObjectsToExplode, [this](const Selection& selection) {
+            for (const lgl_addr address : SelectedAddresses(selection)) {
+                const std::optional<TEntityRec> ent = DbGetEntity(*selection.drawing, address);
+                if (!ent || !IsObjectEntityKind(ent->kind)) continue;
+                chosen_.push_back(address);
+                highlight_.Add(address);
+            }
+        });
+    }
+
+    void Explode() {
+        const BusyCursor busy;
+        const int count = ExplodeObjects(chosen_, parts_);
+        highlight_.Clear();
+        chosen_.clear();
+        WrtReport(GetMsg(msg::ObjectsExplodedCount) + std::to_string(count) +
+                  GetMsg(count == 1 ? msg::CountEntity : msg::CountEntities));
+    }
+
+    ObjectParts parts_;
+    std::vector<lgl_addr> chosen_;
+    Highlight highlight_;
+};
+
 }  // namespace
 
-void RegisterExplode() { RegisterState<ExplodeState>(StateId::Explode3d); }
+void RegisterExplode() {
+    RegisterState<ExplodeState>(StateId::Explode3d);
+    RegisterState<ExplodeObjectsState>(StateId::ExplodeObjects);
+}
 
 }  // namespace zk

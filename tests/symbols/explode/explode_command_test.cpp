@@ -9,6 +9,7 @@
 #include "kernel/model/layers/names.h"
 #include "kernel/model/symbols/instance_values.h"
 #include "kernel/support/figures.h"
+#include "kernel/support/sample_object.h"
 #include "kernel/vars/drawing_vars.h"
 #include "support/geometry_matchers.h"
 #include "symbols/explode/register.h"
@@ -38,7 +39,7 @@ protected:
 
     void SelectAll() {
         Press(Key::F3);
-        Pick({1, 1});
+        Pick({-5, -5});
         Pick({1000, 700});
     }
 
@@ -91,6 +92,29 @@ TEST_F(ExplodeCommand, PlacesTheEntitiesOfASymbolAsItsReferenceDoesAndShowsValue
     EXPECT_EQ(all[1].kind, EntityKind::AttribText);
     EXPECT_EQ(GetAttTextValue(all[1]), "36");
     EXPECT_EQ(GetErrLineText(), "Symbol was exploded.");
+}
+
+TEST_F(ExplodeCommand, ExplodesCollectedObjectsOnlyWhenAPartIsChosen) {
+    const test::SampleClass walls{EntityKind::Wall};
+    const TEntityRec wall = test::AddSample(drawing, EntityKind::Wall);
+    test::SampleOf(wall).build = [](test::SampleObject& object) {
+        TEntityRec line = DbInitEntity(object.Geometry().Store(), EntityKind::Line);
+        line.line = {{0, 0, 0}, {10, 0, 0}};
+        ASSERT_TRUE(object.AddGeometryEntity(line, {}));
+    };
+    test::Added(test::LineFigure({100, 100, 0}, {200, 100, 0}));
+    Run([] { return AskPoint(Menu().On(Key::F1, [] { return Next::Start(StateId::ExplodeObjects); }), {}, {}); });
+    Press(Key::F1);
+    Press(Key::F10);  // nothing collected yet
+    SelectAll();
+    Press(Key::F7);
+    Press(Key::F8);
+    Press(Key::F10);  // neither part
+    EXPECT_THAT(AllEntities(), SizeIs(2));
+    Press(Key::F7);
+    Press(Key::F10);
+    EXPECT_THAT(AllEntities(), SizeIs(3));
+    EXPECT_EQ(GetErrLineText(), "Exploded: 1 entity");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "mainwindow/history/undo_history.h"
 #include "mainwindow/menus/messages.h"
 #include "mainwindow/menus/top_menus.h"
+#include "symbols/labels/ui/label_editor.h"
 
 namespace zk {
 namespace {
@@ -46,7 +47,7 @@ MenuItem EditMenu() {
         CodeItem("mEditUndo", mnu::Undo, tool::Undo),
         CodeItem("mEditRedo", mnu::Redo, tool::Redo),
         MenuItem{"mEditShowUndoHistory", UndoHistory, ShowUndoHistory}.OnlyIf(DebugItemWanted("ShowUndoHistory")),
-        UnavailableItem("mLabelFileEditor", LabelFileEditor).OnlyIf(DebugItemWanted("LabelFileEditor")),
+        MenuItem{"mLabelFileEditor", LabelFileEditor, [] { ShowLabelEditorAt(0); }}.OnlyIf(LabelEditorEnabled()),
         MenuItem{"mReloadMessages", ReloadMessages, ReloadMsgFiles}.OnlyIf(InHouseTestingOn()),
         Separator(),
         UnavailableItem("mEditCut", mnu::ClipboardCut),

@@ -17,6 +17,7 @@ void RegisterSymbols() {
     RegisterPrepareSymbol();
     RegisterAttributeCommands();
     RegisterPurgeSymbols();
+    RegisterSymbolFieldCommands();
     RegisterExplode();
 }
 

@@ -5,5 +5,6 @@ namespace zk {
 
 void RegisterAttributeCommands();
 void RegisterPurgeSymbols();
+void RegisterSymbolFieldCommands();
 
 }  // namespace zk

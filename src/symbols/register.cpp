@@ -1,6 +1,7 @@
 #include "symbols/register.h"
 
 #include "symbols/attributes/register.h"
+#include "symbols/clipboard/register.h"
 #include "symbols/explode/register.h"
 #include "symbols/states.h"
 
@@ -19,6 +20,7 @@ void RegisterSymbols() {
     RegisterPurgeSymbols();
     RegisterSymbolFieldCommands();
     RegisterExplode();
+    RegisterClipboard();
 }
 
 }  // namespace zk

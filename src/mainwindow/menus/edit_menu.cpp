@@ -4,6 +4,7 @@
 #include "mainwindow/history/undo_history.h"
 #include "mainwindow/menus/messages.h"
 #include "mainwindow/menus/top_menus.h"
+#include "symbols/clipboard/ui/paste_special.h"
 #include "symbols/labels/ui/label_editor.h"
 
 namespace zk {
@@ -53,7 +54,7 @@ MenuItem EditMenu() {
         CodeItem("mEditCut", mnu::ClipboardCut, tool::Cut),
         CodeItem("mEditCopy", mnu::ClipboardCopy, tool::ClipboardCopy),
         CodeItem("mEditPaste", mnu::Paste, tool::ClipboardPaste),
-        UnavailableItem("mEditPasteSpecial", mnu::PasteSpecial),
+        MenuItem{"mEditPasteSpecial", mnu::PasteSpecial, PasteSpecial},
         UnavailableItem("mEditPasteAsMenu", mnu::PasteAsMenu),
         CodeItem("mEditSelect", mnu::ClipboardSelect, tool::ClipboardSelect),
         Separator(),

@@ -16,4 +16,11 @@ inline constexpr Msg ClipSymbolNotMade{9377,
 inline constexpr Msg NothingSelectedToCopy{9378,
                                            "Nothing is selected for the clipboard. Select first, then cut or copy."};
 
+// Paste Special
+inline constexpr Msg PasteSpecialTitle{3968, "Paste Special"};
+inline constexpr Msg OwnClipFormat{9379, "Zandrik entities"};
+inline constexpr Msg PictureFormat{3485, "Picture"};
+inline constexpr Msg DrawingFormat{3028, "SVG picture"};
+inline constexpr Msg PicturesAsEntities{9380, "Pasting a picture from another program"};
+
 }  // namespace zk::msg

@@ -13,12 +13,13 @@
 #include "kernel/model/search/search.h"
 #include "platform/desktop.h"
 #include "symbols/clipboard/clipboard_copy.h"
+#include "symbols/clipboard/paste_formats.h"
 
 namespace zk {
 
 namespace {
 
-const QString OwnType = QStringLiteral("application/x-zandrik-clip");
+const QString OwnType = QString::fromLatin1(OwnClipMimeType);
 constexpr double HundredthsOfMmPerUnit = 25.4 / 32 * 100;  // a unit is 1/32 inch
 constexpr double PixelsPerUnit = 96.0 / 32;                // at 96 dots per inch
 constexpr double MostPixels = 4000;

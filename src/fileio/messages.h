@@ -88,7 +88,6 @@ inline constexpr Msg AutosaveFailed{9906, "The autosave failed. "};
 inline constexpr Msg NewDrawingTitle{3054, "New Drawing"};
 inline constexpr Msg OpenDrawingTitle{3055, "Open Drawing"};
 inline constexpr Msg SaveDrawingTitle{2681, "Save Drawing As"};
-inline constexpr Msg SaveSymbolTitle{4478, "Save Symbol As"};
 inline constexpr Msg ChooseReferenceTitle{3059, "Choose the Drawing to Refer To"};
 inline constexpr Msg ChooseSpreadsheetTitle{3099, "Choose the Spreadsheet to Insert"};
 
@@ -101,7 +100,6 @@ inline constexpr Msg RecoveryFilter{2675, "Recovery files (*.drf, *.$wp)|*.drf;*
 inline constexpr Msg DwgFilter{2773, "DWG files (*.dwg)|*.dwg|", Msg::Data};
 inline constexpr Msg DxfFilter{2774, "DXF files (*.dxf)|*.dxf|", Msg::Data};
 inline constexpr Msg AllFilesFilter{2677, "All files|*.*|", Msg::Data};
-inline constexpr Msg SymbolFilter{4479, "Symbols (*.zsy)|*.zsy|", Msg::Data};
 inline constexpr Msg Version13Filter{5493, "Drawings (*.qaf)|*.qaf|", Msg::Data};
 inline constexpr Msg Version12Filter{5494, "Version 12 drawings (*.qaf)|*.qaf|", Msg::Data};
 inline constexpr Msg Version11Filter{5495, "Version 11 drawings (*.qaf)|*.qaf|", Msg::Data};

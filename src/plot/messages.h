@@ -3,6 +3,7 @@
 
 #include "base/message.h"
 #include "edit2d/identify/messages.h"
+#include "widgets/messages.h"
 
 namespace zk::msg {
 
@@ -132,7 +133,6 @@ inline constexpr Msg PlotWrittenTo{9703, "The plot is in "};
 
 // The preview
 inline constexpr Msg PreviewTitle{3086, "Print Preview"};
-inline constexpr Msg PreviewCopy{3070, "Copy"};
 inline constexpr Msg PreviewSaveAs{3071, "Save As..."};
 inline constexpr Msg PreviewZoomIn{3072, "Zoom In"};
 inline constexpr Msg PreviewZoomOut{3073, "Zoom Out"};

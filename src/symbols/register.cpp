@@ -1,5 +1,8 @@
 #include "symbols/register.h"
 
+#include "symbols/attributes/register.h"
+#include "symbols/clipboard/register.h"
+#include "symbols/explode/register.h"
 #include "symbols/states.h"
 
 namespace zk {
@@ -13,6 +16,11 @@ void RegisterSymbols() {
     RegisterTemplateStates();
     RegisterTemplateMenu();
     RegisterPrepareSymbol();
+    RegisterAttributeCommands();
+    RegisterPurgeSymbols();
+    RegisterSymbolFieldCommands();
+    RegisterExplode();
+    RegisterClipboard();
 }
 
 }  // namespace zk

@@ -78,6 +78,13 @@ inline constexpr Msg NewFolderName{4168, "New Folder"};
 inline constexpr Msg ChooseMacroFolder{4169, "Choose the folder of the macros:"};
 inline constexpr Msg ChooseSessionsFolder{4171, "Choose the folder of the sessions:"};
 
+// Symbol files
+inline constexpr Msg SaveSymbolTitle{4478, "Save Symbol As"};
+inline constexpr Msg SymbolFilter{4479, "Symbols (*.zsy)|*.zsy|", Msg::Data};
+
+// To the clipboard
+inline constexpr Msg CopyButton{3070, "Copy"};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {  // number, short caption, long caption, hint

@@ -29,6 +29,7 @@
 #include "kernel/support/store_checker.h"
 #include "layers/register.h"
 #include "support/test_desktop.h"
+#include "symbols/register.h"
 #include "text/register.h"
 #include "tools2d/register.h"
 
@@ -200,6 +201,12 @@ const Script Dimensioning[] = {
     {"AutoDim", StateId::DimLinear, {F7, Point{110, 50}, Point{110, 150}, Point{200, 100}}},
 };
 
+const Script Exploding[] = {
+    {"ExplodeToPoints", StateId::Explode3d, SelectingAll({ShiftF2})},
+    {"ExplodeToLines", StateId::Explode3d, SelectingAll({F8})},
+    {"ExplodeObjects", StateId::ExplodeObjects, SelectingAll({}, {F10}), {}, false, true},
+};
+
 class EveryCommand : public EditTest, public testing::WithParamInterface<Script> {
 protected:
     EveryCommand() {
@@ -208,6 +215,7 @@ protected:
         RegisterTools2d();
         RegisterText();
         RegisterDims();
+        RegisterSymbols();
         EXPECT_TRUE(CheckDefaultFont());
         Line(Free);
         if (GetParam().withLineWall) Line({100, 110});
@@ -436,6 +444,7 @@ INSTANTIATE_TEST_SUITE_P(Openings, EveryCommand, testing::ValuesIn(Openings), te
 INSTANTIATE_TEST_SUITE_P(Layers, EveryCommand, testing::ValuesIn(Layering), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Text, EveryCommand, testing::ValuesIn(Lettering), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Dimensions, EveryCommand, testing::ValuesIn(Dimensioning), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Exploding, EveryCommand, testing::ValuesIn(Exploding), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace zk::test

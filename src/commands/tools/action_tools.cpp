@@ -10,6 +10,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/xrefs/xref.h"
+#include "symbols/clipboard/clipboard_copy.h"
 
 namespace zk {
 namespace {
@@ -44,7 +45,8 @@ CodeTable::Rows ActionTools() {
         Unavailable(tool::MacroCommand, "This macro command"),
         {tool::Undo, [] { GetUndoBuf().Undo(); }},
         {tool::Redo, [] { GetUndoBuf().Redo(); }},
-        Unavailable(tool::Cut, "Cutting to the clipboard"),
+        CodeTable::Row(tool::Cut, [] { return Ask(StateId::ClipboardCopy, ClipboardCopyArgs{.cut = true}); })
+            .Needs({StateId::ClipboardCopy}),
         {tool::PasteText, StateId::PlaceTextBlock},
         Unavailable(tool::LayerManager, "The layer manager"),
         {tool::WallStyles, [] { ShowWallStyleForm(CurrentDrawing()); }},

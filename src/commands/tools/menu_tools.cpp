@@ -147,7 +147,8 @@ CodeTable::Rows MenuTools() {
         {tool::OpenTemplate, StateId::OpenTemplate},
         {tool::ClipboardPaste, StateId::ClipboardPaste},
         {tool::ClipboardCopy, StateId::ClipboardCopy},
-        CodeTable::Row(tool::ClipboardSelect, [] { return SelectForClipboard(); }).Needs({StateId::ClipboardCopy}),
+        CodeTable::Row(tool::ClipboardSelect, [] { return SelectForClipboard(); })
+            .Needs({StateId::ClipboardCopy, StateId::SelectionSets}),
         {tool::PasteAgain, StateId::ClipboardPaste},
         {tool::EditSymbolFields, StateId::EditSymbolFields},
         {tool::TemplateSymbol, StateId::TemplateSymbol},

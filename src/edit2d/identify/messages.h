@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "engine/menu/messages.h"  // the view
 #include "text/hatch/messages.h"
 #include "tools2d/polylines/messages.h"  // the perimeter
 
@@ -159,7 +160,6 @@ inline constexpr Label TakeArticle{828, "Articles", "Articles", "Make one of its
 inline constexpr Label TakeScreenLine{1396, "ScrLine", "Screen Line", "Make its screen line type current"};
 inline constexpr Label TakeScreenSpacing{1397, "ScrSpace", "Screen Spacing", "Make its screen line spacing current"};
 inline constexpr Label IdentifyAllLayers{1282, "AllLayrs", "All Layers", "Pick on every layer that is on"};
-inline constexpr Label IdentifyView{-49, "View", "View", "Change the view, and come back"};
 inline constexpr Label WallLineStyle{868, "Style", "Line Style", "Make the style of this wall line current"};
 inline constexpr Label WallLineWall{869, "Wall", "Wall", "Take the settings of this wall"};
 inline constexpr Label WallLineInfo{851, "WallLine", "Wall Line", "Show what this wall line is"};

@@ -9,6 +9,7 @@ inline constexpr Label LayerSearch{15, "LyrSrch", "Layer Search",
                                    "Select on every layer that is on, not only the current one"};
 inline constexpr Label Settings{2, "Settings", "Settings", "Change the settings"};
 inline constexpr Label Architect{34, "Archtect", "Architect", "Draw walls, doors and windows"};
+inline constexpr Label IdentifyView{-49, "View", "View", "Change the view, and come back"};
 inline constexpr Label GotoView{36, "GotoView", "Go to View", "Show a saved view"};
 inline constexpr Label JoinWallEnds{404, "Clean", "Clean", "Join the ends of new walls into the walls that they meet"};
 inline constexpr Label CapWallEnds{406, "Cap", "Cap", "Close the ends of new walls"};

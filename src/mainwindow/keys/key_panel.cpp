@@ -1,6 +1,7 @@
 #include "mainwindow/keys/key_panel.h"
 
 #include <QBoxLayout>
+#include <QGuiApplication>
 
 #include "base/text/label_files.h"
 #include "engine/input/feed.h"
@@ -9,6 +10,7 @@
 #include "mainwindow/keys/panel_button.h"
 #include "mainwindow/preview_window.h"
 #include "platform/desktop.h"
+#include "symbols/labels/ui/label_editor.h"
 
 namespace zk {
 namespace {
@@ -104,7 +106,12 @@ KeyPanel::Row KeyPanel::MakeRow(int key, QSize buttonSize) const {
     if (look_.keyNamesShown) KeepRoomWhileHidden(*row.name);
     KeepRoomWhileHidden(*row.button);
     connect(row.button, &PanelButton::clicked, [key] {
-        if (PanelTakesClicks()) SendMenuKey(FunctionKey(key));
+        // Those who keep the label files edit a key's label with a Shift click.
+        if (LabelEditorEnabled() && QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)) {
+            ShowLabelEditorAt(ShownLabels().Key(key).labelNumber);
+        } else if (PanelTakesClicks()) {
+            SendMenuKey(FunctionKey(key));
+        }
     });
     row.button->hovered = [button = row.button](bool entered) {
         if (PreviewWindow* preview = PreviewWindow::Instance())

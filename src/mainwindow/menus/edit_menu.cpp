@@ -4,6 +4,8 @@
 #include "mainwindow/history/undo_history.h"
 #include "mainwindow/menus/messages.h"
 #include "mainwindow/menus/top_menus.h"
+#include "symbols/clipboard/ui/paste_special.h"
+#include "symbols/labels/ui/label_editor.h"
 
 namespace zk {
 namespace {
@@ -46,13 +48,13 @@ MenuItem EditMenu() {
         CodeItem("mEditUndo", mnu::Undo, tool::Undo),
         CodeItem("mEditRedo", mnu::Redo, tool::Redo),
         MenuItem{"mEditShowUndoHistory", UndoHistory, ShowUndoHistory}.OnlyIf(DebugItemWanted("ShowUndoHistory")),
-        UnavailableItem("mLabelFileEditor", LabelFileEditor).OnlyIf(DebugItemWanted("LabelFileEditor")),
+        MenuItem{"mLabelFileEditor", LabelFileEditor, [] { ShowLabelEditorAt(0); }}.OnlyIf(LabelEditorEnabled()),
         MenuItem{"mReloadMessages", ReloadMessages, ReloadMsgFiles}.OnlyIf(InHouseTestingOn()),
         Separator(),
-        UnavailableItem("mEditCut", mnu::ClipboardCut),
-        UnavailableItem("mEditCopy", mnu::ClipboardCopy),
-        UnavailableItem("mEditPaste", mnu::Paste),
-        UnavailableItem("mEditPasteSpecial", mnu::PasteSpecial),
+        CodeItem("mEditCut", mnu::ClipboardCut, tool::Cut),
+        CodeItem("mEditCopy", mnu::ClipboardCopy, tool::ClipboardCopy),
+        CodeItem("mEditPaste", mnu::Paste, tool::ClipboardPaste),
+        MenuItem{"mEditPasteSpecial", mnu::PasteSpecial, PasteSpecial},
         UnavailableItem("mEditPasteAsMenu", mnu::PasteAsMenu),
         CodeItem("mEditSelect", mnu::ClipboardSelect, tool::ClipboardSelect),
         Separator(),

@@ -203,7 +203,7 @@ public:
             bar->addWidget(button);
             return button;
         };
-        add(msg::PreviewCopy, [this] { Copy(); });
+        add(msg::CopyButton, [this] { Copy(); });
         add(msg::PreviewSaveAs, [this] { SaveAs(); });
         zoomIn_ = add(msg::PreviewZoomIn, [this] { view_->ZoomStep(1); });
         zoomOut_ = add(msg::PreviewZoomOut, [this] { view_->ZoomStep(-1); });

@@ -1,0 +1,17 @@
+// Deleting the symbols that nothing in the drawing uses.
+#pragma once
+
+#include <functional>
+
+#include "kernel/records/drawing.h"
+
+namespace zk {
+
+// Asked once, before the first symbol is deleted; false deletes nothing. Empty for no question.
+using MayDeleteSymbols = std::function<bool()>;
+
+// Deletes every symbol that no entity uses, directly or through other symbols, and takes out of the symbol layers'
+// chain those layers that no remaining symbol's entity lies on. Returns the number of deleted symbols.
+int PurgeSymbols(Drawing& drawing, const MayDeleteSymbols& mayDelete = {});
+
+}  // namespace zk

@@ -1,0 +1,46 @@
+#include "symbols/clipboard/clipboard_copy.h"
+
+#include "base/text/lines.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/symbols/symbol_files.h"
+#include "kernel/model/symbols/symbols.h"
+#include "symbols/clipboard/clip_files.h"
+#include "symbols/clipboard/messages.h"
+#include "symbols/create/create_symbol.h"
+
+namespace zk {
+
+std::optional<ClipFileCopy> CopyToClipFile(const TModeRec& selection, Point basePoint) {
+    std::vector<std::string> texts;
+    bool any = false;
+    for (const TEntityRec& ent : Entities(selection)) {
+        any = true;
+        if (ent.kind == EntityKind::Text) texts.push_back(ent.text.content.string.str());
+    }
+    if (!any) {
+        wrterri(msg::NothingSelectedToCopy);
+        return std::nullopt;
+    }
+    Drawing& drawing = *selection.drawing;
+    const Unrecorded quiet(drawing);
+    const FilePath file = TheClipHistory().MakeRoomForNewest();
+    // The entities keep their places, so that a paste can put them back there; the point goes with them.
+    std::optional<TSymbolRec> symbol = CreateSymbolFromEntities(selection, {}, file.stem().string());
+    if (!symbol) {
+        wrterri(msg::ClipSymbolNotMade);
+        return std::nullopt;
+    }
+    if (AddAtrToChain(*symbol, PointAttrib(ClipBasePointAttrib, basePoint))) sym_update(*symbol);
+    const WriteOutcome written = WriteSymbolFile(*symbol, file, SymbolFileKind::Clipboard);
+    const int entities = symbol->entCount;
+    DeleteSymbol(*symbol);
+    if (written != WriteOutcome::Written) {
+        wrterr(GetMsg(msg::ClipNotWritten) + file.string());
+        return std::nullopt;
+    }
+    return ClipFileCopy{file, entities, std::move(texts)};
+}
+
+}  // namespace zk

@@ -1,0 +1,26 @@
+// The messages of the clipboard.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+inline constexpr Msg ClipFileExtension{1196, ".clipbook", Msg::Data};
+inline constexpr Msg CutMany{3017, " entities were cut to the clipboard."};  // after the count
+inline constexpr Msg CutOne{3018, " entity was cut to the clipboard."};
+inline constexpr Msg CopiedMany{3014, " entities were copied to the clipboard."};
+inline constexpr Msg CopiedOne{3015, " entity was copied to the clipboard."};
+inline constexpr Msg ClipNotWritten{9376, "The clipboard file could not be written, so nothing was cut: "};
+inline constexpr Msg ClipSymbolNotMade{9377,
+                                       "The selection could not be made into clipboard content. Nothing was changed."};
+inline constexpr Msg NothingSelectedToCopy{9378,
+                                           "Nothing is selected for the clipboard. Select first, then cut or copy."};
+
+// Paste Special
+inline constexpr Msg PasteSpecialTitle{3968, "Paste Special"};
+inline constexpr Msg OwnClipFormat{9379, "Zandrik entities"};
+inline constexpr Msg PictureFormat{3485, "Picture"};
+inline constexpr Msg DrawingFormat{3028, "SVG picture"};
+inline constexpr Msg PicturesAsEntities{9380, "Pasting a picture from another program"};
+
+}  // namespace zk::msg

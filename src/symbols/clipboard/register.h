@@ -1,0 +1,8 @@
+// Cut, copy and paste.
+#pragma once
+
+namespace zk {
+
+void RegisterClipboard();
+
+}  // namespace zk

@@ -71,3 +71,10 @@ inline constexpr Label RedrawOnSwitch{562, "LyrRfrsh", "Layer Refresh",
                                       "Show and hide layers as soon as they are switched"};
 
 }  // namespace zk::lbl
+
+namespace zk::msg {
+
+// The layer manager
+inline constexpr Msg ClearJournalForFastApply{3715, "Apply the changes the fast way"};
+
+}  // namespace zk::msg

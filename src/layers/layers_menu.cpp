@@ -16,6 +16,7 @@
 #include "layers/layer_edits.h"
 #include "layers/messages.h"
 #include "layers/register.h"
+#include "layers/ui/layer_manager_window.h"
 
 namespace zk {
 namespace {
@@ -87,7 +88,7 @@ class LayersMenuState final : public Command {
             .Act(Key::ShiftF5, lbl::LayerSets, [] { NotAvailable("Layer sets"); })
             .Start(Key::ShiftF6, lbl::ViewEachLayer, StateId::ViewLayers)
             .Start(Key::ShiftF7, lbl::ViewLayerFile, StateId::ViewLayerFile)
-            .Act(Key::ShiftF8, lbl::LayerManager, [] { NotAvailable("The layer manager"); })
+            .Act(Key::ShiftF8, lbl::LayerManager, [] { ShowLayerManager(CurrentDrawing()); })
             .Toggle(Key::ShiftF9, lbl::RedrawOnSwitch, redraw, msg::RedrawOnSwitchOn, msg::RedrawOnSwitchOff)
             .Exit();
     }

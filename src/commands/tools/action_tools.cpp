@@ -10,6 +10,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/xrefs/xref.h"
+#include "layers/ui/layer_manager_window.h"
 #include "symbols/clipboard/clipboard_copy.h"
 
 namespace zk {
@@ -48,7 +49,7 @@ CodeTable::Rows ActionTools() {
         CodeTable::Row(tool::Cut, [] { return Ask(StateId::ClipboardCopy, ClipboardCopyArgs{.cut = true}); })
             .Needs({StateId::ClipboardCopy}),
         {tool::PasteText, StateId::PlaceTextBlock},
-        Unavailable(tool::LayerManager, "The layer manager"),
+        {tool::LayerManager, [] { ShowLayerManager(CurrentDrawing()); }},
         {tool::WallStyles, [] { ShowWallStyleForm(CurrentDrawing()); }},
         Unavailable(tool::PlotStampText, "Plot stamps"),
         {tool::RenameXRef, RenamePickedXRef},

@@ -91,7 +91,7 @@ MenuItem ToolsMenu() {
         CodeItem("mSnapPnt", mnu::SnapPoints, cmd::SnapPoints),
         UnavailableItem("mDirectory", mnu::DrawingInformation),
         Separator(),
-        UnavailableItem("mLayers", mnu::LayerManager),
+        CodeItem("mLayers", mnu::LayerManager, tool::LayerManager),
         CodeItem("mGrids", mnu::Grids, cmd::Grids),
         GeometryMenu(),
         MeasureMenu(),

@@ -10,6 +10,15 @@ inline constexpr Msg TheFile{401, "The file "};
 inline constexpr Msg IsThereAlready{96, " already exists."};
 inline constexpr Msg IsMissing{402, " does not exist."};
 
+// The buttons of small dialogs, as the calibration and the integer prompt
+inline constexpr Msg CalibrationOk{3728, "OK"};
+inline constexpr Msg CalibrationCancel{3729, "Cancel"};
+
+// The integer prompt: "From 1 to 995."
+inline constexpr Msg RangeFrom{3725, "From "};
+inline constexpr Msg RangeTo{3726, " to "};
+inline constexpr Msg RangeEnd{3727, "."};
+
 // The file dialog
 inline constexpr Msg DefaultDrawingTitle{1552, "Choose the Drawing to Start From"};
 inline constexpr Msg UseDefaultDrawing{2992, "Start from the &default drawing"};

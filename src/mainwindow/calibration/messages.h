@@ -3,6 +3,7 @@
 
 #include "base/message.h"
 #include "drawwindow/ui/messages.h"
+#include "widgets/messages.h"  // the buttons
 
 namespace zk::msg {
 
@@ -13,7 +14,5 @@ inline constexpr Msg CalibrationInches{4457, "&Inches"};
 inline constexpr Msg CalibrationMillimetres{4458, "&Millimetres"};
 inline constexpr Msg CalibrationHeight{4459, "&Vertical line:"};
 inline constexpr Msg CalibrationWidth{4460, "&Horizontal line:"};
-inline constexpr Msg CalibrationOk{3728, "OK"};
-inline constexpr Msg CalibrationCancel{3729, "Cancel"};
 
 }  // namespace zk::msg

@@ -578,7 +578,7 @@ bool LayerManagerModel::Apply(bool fast, std::string_view caption) {
     }
     vars.z.byLayer = zByLayer;
 
-    if (saveOrder_ && OrderChanged()) {
+    if (SavesOrder() && OrderChanged()) {
         std::vector<lgl_addr> order;
         for (const ManagerRow& row : rows_) order.push_back(row.layer);
         SaveLayerOrder(drawing_, order);

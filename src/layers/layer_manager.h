@@ -132,7 +132,8 @@ public:
     std::optional<std::vector<lgl_addr>> LayersThatAreOn() const;
     lgl_addr ActiveLayer() const;
 
-    bool& SaveOrder() { return saveOrder_; }
+    // Checked of itself once rows were moved or made, until the user clicks it.
+    bool SavesOrder() const { return saveOrderClicked_ ? saveOrder_ : moved_ || inserted_; }
     void ClickSaveOrder(bool checked);
     bool OrderChanged() const;
 

@@ -1,38 +1,72 @@
 #include "layers/ui/layer_manager_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QGridLayout>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QStatusBar>
+#include <QMenu>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
-#include "base/message.h"
+#include "base/scoped.h"
+#include "base/settings/program_ini.h"
 #include "base/text/lines.h"
+#include "display/regenerate.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/colors/palette.h"
+#include "kernel/model/materials/materials.h"
+#include "kernel/model/views/saved_views.h"
+#include "kernel/model/views/view_layers.h"
+#include "kernel/model/views/view_storage.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/scales.h"
 #include "layers/layer_manager.h"
 #include "layers/messages.h"
 #include "layers/ui/messages.h"
 #include "platform/boxes.h"
 #include "widgets/caption.h"
+#include "widgets/controls/edits.h"
 #include "widgets/conversions.h"
 #include "widgets/dialog.h"
 #include "widgets/dialogs/colour_dialog.h"
+#include "widgets/dialogs/integer_prompt.h"
 
 namespace zk {
 namespace {
 
-constexpr int Columns = 6;
+constexpr std::string_view IniSection = "Layer Manager";
+constexpr int NameColumn = static_cast<int>(ManagerColumn::Name);
+
+// The columns, with the keys under which their widths are kept.
+struct ColumnRow {
+    Msg caption;
+    std::string_view widthKey;
+};
+constexpr std::array<ColumnRow, 6> ColumnTable{{
+    {msg::NumberColumn, "IndexColWidth"},
+    {msg::OnColumn, "OnOffColWidth"},
+    {msg::LockColumn, "LockedColWidth"},
+    {msg::ColourColumn, "ColorColWidth"},
+    {msg::NameColumn, "NameColWidth"},
+    {msg::CountColumn, "CountColWidth"},
+}};
 
 QString Q(Msg message) { return ToQString(GetMsg(message)); }
 
-class LayerManagerWindow {
+bool FastKeysHeld() {
+    const Qt::KeyboardModifiers held = QApplication::keyboardModifiers();
+    return held.testFlag(Qt::ControlModifier) && held.testFlag(Qt::AltModifier);
+}
+
+class LayerManagerWindow : public QObject {
 public:
     explicit LayerManagerWindow(Drawing& drawing)
-        : drawing_(drawing), model_(drawing), dialog_("TLyrMgr", msg::LayerManagerTitle, {.resizable = true}) {
+        : drawing_(drawing), model_(drawing), dialog_("TLyrMgr", msg::LayerManagerViewsTitle, {.resizable = true}) {
         auto* columns = new QHBoxLayout;
         dialog_.Body().addLayout(columns);
         auto* bar = new QVBoxLayout;
@@ -44,71 +78,188 @@ public:
         AddButton(*bar, msg::ManagerEraseButton, [this] { Mark(RowScope::Selected, RowAction::EraseMark); });
         AddButton(*bar, msg::ManagerDeleteButton, [this] { Mark(RowScope::Selected, RowAction::Delete); });
         AddButton(*bar, msg::ManagerDeleteEmptyButton, [this] { Mark(RowScope::Empty, RowAction::Delete); });
+        AddButton(*bar, msg::MaterialsButton, [] { NotAvailable("Assigning materials"); });
         AddButton(*bar, msg::ManagerUpButton, [this] { model_.MoveUp(); });
         AddButton(*bar, msg::ManagerDownButton, [this] { model_.MoveDown(); });
         AddButton(*bar, msg::ManagerRevertButton, [this] { model_.Load(); });
+        show2d_ = AddButton(*bar, msg::Show2dButton, [this] { Views(false); });
+        show3d_ = AddButton(*bar, msg::Show3dButton, [this] { Views(true); });
+        show2d_->setCheckable(true);
+        show3d_->setCheckable(true);
         bar->addStretch();
 
         auto* right = new QVBoxLayout;
         columns->addLayout(right, 1);
-        table_ = new QTableWidget(0, Columns);
-        table_->setObjectName("LyrList");
-        table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-        table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-        table_->verticalHeader()->hide();
-        table_->setHorizontalHeaderLabels({Q(msg::NumberColumn), Q(msg::OnColumn), Q(msg::LockColumn),
-                                           Q(msg::ColourColumn), Q(msg::NameColumn), Q(msg::CountColumn)});
-        table_->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
-        table_->setMinimumSize(460, 320);
+        MakeTable();
         right->addWidget(table_);
+        MakeSettings(*right);
 
-        saveOrder_ = new QCheckBox(Q(msg::SaveNewLayerOrder));
-        saveOrder_->setObjectName("SaveNewLayerOrder");
-        right->addWidget(saveOrder_);
-        zByLayer_ = new QCheckBox(Q(msg::ZByLayerCheck));
-        zByLayer_->setObjectName("ChkZByLayer");
-        right->addWidget(zByLayer_);
-        status_ = new QLabel;
-        right->addWidget(status_);
-
-        dialog_.OkButton().setText(Q(msg::ManagerOk));
-        dialog_.CancelButton().setText(Q(msg::ManagerCancel));
+        SetCaption(dialog_.OkButton(), msg::ManagerOk);
+        SetCaption(dialog_.CancelButton(), msg::ManagerCancel);
         apply_ = &dialog_.AddButton(msg::ManagerApply, [this] { Apply(); });
-
-        QObject::connect(table_, &QTableWidget::itemSelectionChanged, table_, [this] { TakeSelection(); });
-        QObject::connect(table_, &QTableWidget::cellClicked, table_,
-                         [this](int row, int column) { Click(row, column); });
-        QObject::connect(table_, &QTableWidget::itemChanged, table_,
-                         [this](QTableWidgetItem* item) { Renamed(*item); });
-        QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, table_,
-                         [this](int column) { Change([&] { model_.SortRows(ManagerColumn(column)); }); });
-        QObject::connect(saveOrder_, &QCheckBox::clicked, saveOrder_,
-                         [this](bool checked) { Change([&] { model_.ClickSaveOrder(checked); }); });
-        QObject::connect(zByLayer_, &QCheckBox::clicked, zByLayer_,
-                         [this](bool checked) { Change([&] { model_.zByLayer = checked; }); });
-        dialog_.mayAccept = [this] { return model_.Controls().ok && model_.Apply(false, Caption()); };
+        dialog_.mayAccept = [this] { return model_.Controls().ok && model_.Apply(FastKeysHeld(), Title()); };
         Show();
+    }
+
+    ~LayerManagerWindow() override {
+        EraseIniSection(IniSection);
+        for (int column = 0; column < int(ColumnTable.size()); ++column) {
+            Write_Ini_Integer(IniSection, ColumnTable[column].widthKey, table_->columnWidth(column));
+        }
     }
 
     void Run() { dialog_.Run(); }
 
 private:
-    std::string Caption() const { return GetMsg(msg::LayerManagerTitle); }
+    static std::string Title() { return GetMsg(msg::LayerManagerViewsTitle); }
 
-    void AddButton(QVBoxLayout& bar, Msg caption, std::function<void()> action) {
+    QToolButton* AddButton(QVBoxLayout& bar, Msg caption, std::function<void()> action) {
         auto* button = new QToolButton;
         SetButtonCaption(*button, caption);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         bar.addWidget(button);
-        QObject::connect(button, &QToolButton::clicked, button, [this, action] { Change(action); });
+        connect(button, &QToolButton::clicked, this, [this, action] { Change(action); });
         buttons_.push_back({caption, button});
+        return button;
     }
 
+    void MakeTable() {
+        table_ = new QTableWidget(0, int(ColumnTable.size()));
+        table_->setObjectName("LyrList");
+        table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+        table_->setContextMenuPolicy(Qt::CustomContextMenu);
+        table_->verticalHeader()->hide();
+        table_->verticalHeader()->setDefaultSectionSize(18);
+        QStringList captions;
+        for (const ColumnRow& column : ColumnTable) captions << Q(column.caption);
+        table_->setHorizontalHeaderLabels(captions);
+        table_->setMinimumSize(480, 300);
+        table_->installEventFilter(this);
+        table_->viewport()->installEventFilter(this);
+        connect(table_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+            renaming_ = -1;
+            ShowControls();
+        });
+
+        connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { TakeSelection(); });
+        connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { Renamed(*item); });
+        connect(table_, &QTableWidget::customContextMenuRequested, this, [this](QPoint at) { Popup(at); });
+        connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                [this](int column) { Change([&] { model_.SortRows(ManagerColumn(column)); }); });
+    }
+
+    void MakeSettings(QVBoxLayout& column) {
+        auto* row = new QHBoxLayout;
+        column.addLayout(row);
+
+        auto* z = new QGroupBox(Q(msg::ZGroupCaption));
+        auto* zRows = new QGridLayout(z);
+        zByLayer_ = new QCheckBox(Q(msg::ZByLayerCheck));
+        zByLayer_->setObjectName("ChkZByLayer");
+        connect(zByLayer_, &QCheckBox::clicked, this, [this](bool on) { Change([&] { model_.zByLayer = on; }); });
+        zRows->addWidget(zByLayer_, 0, 0, 1, 2);
+        zBase_ = AddDistance(*zRows, 1, msg::ZBaseCaption, &LayerZ::base);
+        zHeight_ = AddDistance(*zRows, 2, msg::ZHeightCaption, &LayerZ::height);
+        row->addWidget(z);
+
+        auto* scales = new QGroupBox(Q(msg::ScalesGroup));
+        auto* scaleRows = new QGridLayout(scales);
+        minimum_ = AddScaleBox(*scaleRows, 0, msg::MinimumScaleCaption, msg::AnyMinimumScale);
+        maximum_ = AddScaleBox(*scaleRows, 1, msg::MaximumScaleCaption, msg::AnyMaximumScale);
+        material_ = new QComboBox;
+        material_->setObjectName("Material");
+        material_->setMaxVisibleItems(24);
+        material_->addItem(QString());
+        for (const std::string& name : GetLoadedMaterials(drawing_, {.sorted = true})) {
+            material_->addItem(ToQString(name));
+        }
+        connect(material_, &QComboBox::activated, this, [this](int index) { Material(index); });
+        scaleRows->addWidget(new QLabel(Q(msg::MaterialItem)), 2, 0);
+        scaleRows->addWidget(material_, 2, 1);
+        row->addWidget(scales);
+
+        auto* views = new QGroupBox(Q(msg::ViewsGroup));
+        auto* viewRows = new QVBoxLayout(views);
+        views_ = new QComboBox;
+        views_->setObjectName("Views");
+        views_->setMaxVisibleItems(24);
+        viewRows->addWidget(views_);
+        update_ = new QPushButton;
+        SetButtonCaption(*update_, msg::UpdateViewButton);
+        viewRows->addWidget(update_);
+        connect(views_, &QComboBox::activated, this, [this](int index) { ChooseView(index); });
+        connect(update_, &QPushButton::clicked, this, [this] { UpdateView(); });
+        row->addWidget(views);
+        LoadViews();
+
+        saveOrder_ = new QCheckBox(Q(msg::SaveNewLayerOrder));
+        saveOrder_->setObjectName("SaveNewLayerOrder");
+        connect(saveOrder_, &QCheckBox::clicked, this,
+                [this](bool checked) { Change([&] { model_.ClickSaveOrder(checked); }); });
+        column.addWidget(saveOrder_);
+        status_ = new QLabel;
+        status_->setObjectName("StatusBar");
+        column.addWidget(status_);
+    }
+
+    TZKEditDistance* AddDistance(QGridLayout& rows, int row, Msg caption, double LayerZ::*field) {
+        auto* edit = new TZKEditDistance;
+        edit->setObjectName(Q(caption));
+        edit->BindValue(Binding<double>(
+            [this, field] {
+                const std::vector<int> selected = model_.SelectedRows();
+                return selected.size() == 1 ? model_.Rows()[selected.front()].z.*field : 0.0;
+            },
+            [this, field](double value) {
+                if (field == &LayerZ::base) model_.SetZBase(value);
+                if (field == &LayerZ::height) model_.SetZHeight(value);
+            }));
+        edit->onChange = [this] { ShowControls(); };
+        auto* label = new QLabel(Q(caption));
+        label->setBuddy(edit);
+        rows.addWidget(label, row, 0);
+        rows.addWidget(edit, row, 1);
+        zLabels_.push_back(label);
+        return edit;
+    }
+
+    QComboBox* AddScaleBox(QGridLayout& rows, int row, Msg caption, Msg any) {
+        auto* box = new QComboBox;
+        box->setObjectName(Q(caption));
+        box->addItem(Q(any));
+        const ScaleList& scales = drawing_.Vars().lists.scales;
+        for (int index = 1; index <= scales.count; ++index) box->addItem(ToQString(ScaleName(scales, index)));
+        box->setCurrentIndex(-1);
+        connect(box, &QComboBox::activated, this, [this] { Scales(); });
+        auto* label = new QLabel(Q(caption));
+        label->setBuddy(box);
+        rows.addWidget(label, row, 0);
+        rows.addWidget(box, row, 1);
+        return box;
+    }
+
+    void LoadViews() {
+        views_->clear();
+        viewAddresses_.assign(1, lgl_addr{});
+        views_->addItem(Q(msg::NoViewChosen));
+        for (const SavedViewRec& view : SavedViews(drawing_)) {
+            if (view.hidden) continue;
+            views_->addItem(ToQString(view.name.view()));
+            viewAddresses_.push_back(view.addr);
+        }
+        views_->setCurrentIndex(0);
+    }
+
+    // Editing
+
+    // A row that the edit left being renamed has been shown already, and showing it again would drop its editor.
     void Change(const std::function<void()>& edit) {
+        EndRename();
         edit();
-        Show();
+        if (renaming_ < 0) Show();
     }
 
     void Mark(RowScope scope, RowAction action) {
@@ -123,16 +274,84 @@ private:
         if (scope == RowScope::Empty) model_.UnselectAll();
     }
 
+    std::optional<int> AskCount() {
+        int count = 1;
+        const IntegerQuestion question{.caption = GetMsg(msg::NewLayerCountTitle),
+                                       .prompt = GetMsg(msg::EnterNewLayerCount),
+                                       .minimum = 1,
+                                       .maximum = model_.RoomForRows(),
+                                       .showRange = true,
+                                       .over = &dialog_};
+        if (!PromptForInteger(question, count)) return std::nullopt;
+        return count;
+    }
+
     void NewLayers() {
+        if (model_.RoomForRows() <= 0) return;
+        const std::optional<int> count = AskCount();
+        if (!count) return;
         const std::vector<int> selected = model_.SelectedRows();
-        bool ok = false;
-        const int count = QInputDialog::getInt(&dialog_, Q(msg::NewLayerCountTitle), Q(msg::EnterNewLayerCount), 1, 1,
-                                               std::max(1, model_.RoomForRows()), 1, &ok);
-        if (!ok) return;
         const int at = selected.empty() ? model_.Count() : selected.front() + 1;
-        const int first = model_.InsertRows(at, count, at - 1, true);
-        Show();
-        if (first >= 0) table_->editItem(table_->item(first, 4));
+        StartRename(model_.InsertRows(at, *count, at - 1, true));
+    }
+
+    // Insert makes rows before the first selected one, and the numeric pad's + after the last.
+    void InsertKey(bool after, bool ask) {
+        if (model_.RoomForRows() <= 0) return;
+        int count = 1;
+        if (ask) {
+            const std::optional<int> asked = AskCount();
+            if (!asked) return;
+            count = *asked;
+        }
+        const std::vector<int> selected = model_.SelectedRows();
+        int at = 0;
+        int model = 0;
+        if (after) {
+            model = selected.empty() ? model_.Count() - 1 : selected.back();
+            at = model + 1;
+        } else {
+            model = selected.empty() ? 0 : selected.front();
+            at = selected.empty() ? 0 : selected.front();
+        }
+        const int first = model_.InsertRows(at, count, model, false);
+        if (count > 1) model_.SetAsActive();
+        StartRename(first);
+    }
+
+    void Views(bool by3d) { model_.SetViews(show2d_->isChecked(), show3d_->isChecked(), by3d); }
+
+    void Scales() {
+        const auto choice = [](const QComboBox& box) {
+            return box.currentIndex() < 0 ? std::nullopt : std::optional(box.currentIndex());
+        };
+        Change([&] { model_.SetScales(choice(*minimum_), choice(*maximum_)); });
+    }
+
+    void Material(int index) {
+        const auto found = FindMaterialByName(drawing_, FromQString(material_->itemText(index)));
+        Change([&] { model_.SetMaterial(found ? found->number : 0); });
+    }
+
+    void ChooseView(int index) {
+        const auto view = index > 0 ? ReadSavedView(drawing_, viewAddresses_[index]) : std::nullopt;
+        if (view) Change([&] { model_.ShowSavedView(view->curLayer, ViewLayers(*view)); });
+        ShowControls();
+    }
+
+    void UpdateView() {
+        const int index = views_->currentIndex();
+        auto view = index > 0 ? ReadSavedView(drawing_, viewAddresses_[index]) : std::nullopt;
+        if (!view) return;
+        const std::optional<std::vector<lgl_addr>> layers = model_.LayersThatAreOn();
+        if (!layers) {
+            ShowMsgDlg(GetMsg(msg::NewLayersAreOn) + "\n" + GetMsg(msg::ApplyBeforeUpdate), BoxKind::Error);
+            return;
+        }
+        ViewClearLayers(*view);
+        for (const lgl_addr layer : *layers) ViewAddLayer(*view, layer);
+        view->curLayer = model_.ActiveLayer();
+        view_update(*view);
     }
 
     void Click(int row, int column) {
@@ -144,8 +363,9 @@ private:
             std::int32_t colour = model_.Rows()[row].colour;
             if (!model_.Rows()[row].selected) model_.SelectOnly(row);
             if (PickColor(ColourMode::IndexOrFree, colour)) {
-                Change([&] { model_.ApplyToRows(RowScope::Selected, RowAction::Colour, colour); });
+                model_.ApplyToRows(RowScope::Selected, RowAction::Colour, colour);
             }
+            Show();
             break;
         }
         case ManagerColumn::Number:
@@ -154,30 +374,148 @@ private:
         }
     }
 
-    void Renamed(QTableWidgetItem& item) {
-        if (showing_ || item.column() != 4) return;
-        const int row = item.row();
-        if (const std::optional<Msg> refusal = model_.Rename(row, FromQString(item.text()))) {
-            ShowMsgDlg(GetMsg(*refusal), BoxKind::Error);
-            Show();
-            table_->editItem(table_->item(row, 4));
-            return;
-        }
+    // Renaming in place
+
+    void StartRename(int row) {
         Show();
+        if (row < 0 || row >= model_.Count()) return;
+        renaming_ = row;
+        table_->setCurrentCell(row, NameColumn);
+        table_->editItem(table_->item(row, NameColumn));
+        ShowControls();
+    }
+
+    // As a click elsewhere does: what was typed is taken.
+    void EndRename() {
+        if (renaming_ < 0) return;
+        const int row = std::exchange(renaming_, -1);
+        QWidget* editor = table_->indexWidget(table_->model()->index(row, NameColumn));
+        if (!editor) return;
+        QAbstractItemDelegate& delegate = *table_->itemDelegate();
+        emit delegate.commitData(editor);
+        emit delegate.closeEditor(editor);
+    }
+
+    // The editor is still closing, so the list is left as it stands.
+    void Renamed(QTableWidgetItem& item) {
+        if (showing_ || item.column() != NameColumn) return;
+        const int row = item.row();
+        const std::optional<Msg> refusal = model_.Rename(row, FromQString(item.text()));
+        {
+            const Override quiet(showing_, true);
+            item.setText(ToQString(model_.Rows()[row].name));
+        }
+        if (!refusal) return ShowControls();
+        QApplication::beep();
+        ShowMsgDlg(GetMsg(*refusal), BoxKind::Error);
+        QTimer::singleShot(0, this, [this, row] { StartRename(row); });
     }
 
     void TakeSelection() {
         if (showing_) return;
+        EndRename();
         model_.UnselectAll();
         for (const QModelIndex& index : table_->selectionModel()->selectedRows()) model_.Select(index.row());
-        model_.ShareFirstViews();
         ShowControls();
+    }
+
+    void Popup(QPoint at) {
+        const std::size_t selected = model_.SelectedRows().size();
+        QMenu menu;
+        const auto item = [&](Msg caption, bool enabled, std::function<void()> action) {
+            QAction* added = menu.addAction(Q(caption));
+            added->setEnabled(enabled);
+            connect(added, &QAction::triggered, this, [this, action] { Change(action); });
+        };
+        item(msg::SelectAllRows, selected < std::size_t(model_.Count()), [this] { model_.SelectAll(); });
+        item(msg::UnselectAllRows, selected > 0, [this] { model_.UnselectAll(); });
+        item(msg::InvertSelectionItem, selected > 0, [this] { Invert(); });
+        menu.addSeparator();
+        item(msg::SetAsActiveItem, selected == 1, [this] { model_.SetAsActive(); });
+        item(msg::ActiveOnlyItem, selected == 1, [this] { model_.ActiveOnly(); });
+        item(msg::AllOnItem, true, [this] { model_.AllOn(); });
+        menu.addSeparator();
+        item(msg::NewLayersItem, true, [this] { NewLayers(); });
+        item(msg::EraseItem, selected > 0, [this] { Mark(RowScope::Selected, RowAction::EraseMark); });
+        item(msg::DeleteItem, selected > 0, [this] { Mark(RowScope::Selected, RowAction::Delete); });
+        item(msg::DeleteEmptyItem, true, [this] { Mark(RowScope::Empty, RowAction::Delete); });
+        item(msg::MaterialItem, selected > 0, [] { NotAvailable("Assigning materials"); });
+        menu.exec(table_->viewport()->mapToGlobal(at));
+    }
+
+    void Invert() {
+        model_.InvertSelection();
+        minimum_->setCurrentIndex(-1);
+        maximum_->setCurrentIndex(-1);
+        if (model_.SelectedRows().size() >= 2) material_->setCurrentIndex(-1);
+    }
+
+    // Undoing a step of the drawing leaves the rows behind, so they are read again.
+    void Walk(bool undo) {
+        TZKUndoBuf& journal = drawing_.Journal();
+        undo ? journal.Undo() : journal.Redo();
+        UpdateDisplay(drawing_, UpdateList);
+        model_.Load();
+        Show();
+    }
+
+    // A click on a switch, a lock or a colour acts on the selection as it is, which the list would change first.
+    bool IconClicked(const QMouseEvent& click) {
+        if (click.button() != Qt::LeftButton || click.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) {
+            return false;
+        }
+        const QModelIndex index = table_->indexAt(click.position().toPoint());
+        const auto column = ManagerColumn(index.column());
+        if (!index.isValid() ||
+            (column != ManagerColumn::On && column != ManagerColumn::Lock && column != ManagerColumn::Colour)) {
+            return false;
+        }
+        Click(index.row(), index.column());
+        return true;
+    }
+
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (target == table_->viewport()) {
+            const bool press =
+                event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+            return press && renaming_ < 0 && IconClicked(static_cast<const QMouseEvent&>(*event));
+        }
+        if (target != table_ || event->type() != QEvent::KeyPress || renaming_ >= 0) return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const Qt::KeyboardModifiers held = key.modifiers();
+        const bool ctrl = held.testFlag(Qt::ControlModifier);
+        switch (key.key()) {
+        case Qt::Key_Insert: InsertKey(false, held.testFlag(Qt::ShiftModifier)); return true;
+        case Qt::Key_Plus:
+            if (!held.testFlag(Qt::KeypadModifier)) return false;
+            InsertKey(true, false);
+            return true;
+        case Qt::Key_Delete: Change([this] { Mark(RowScope::Selected, RowAction::Delete); }); return true;
+        case Qt::Key_F2:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (ctrl) return false;  // the dialog's OK
+            StartRename(table_->currentRow());
+            return true;
+        case Qt::Key_A:
+            if (!ctrl) return false;
+            Change([this] { model_.SelectAll(); });
+            return true;
+        case Qt::Key_Z:
+        case Qt::Key_Y:
+            if (!ctrl) return false;
+            Walk(key.key() == Qt::Key_Z);
+            return true;
+        default: return false;
+        }
     }
 
     void Apply() {
         if (!model_.Controls().apply) return;
-        if (model_.Apply(false, Caption())) model_.Load();
+        const int scrolled = table_->verticalScrollBar()->value();
+        if (model_.Apply(FastKeysHeld(), Title())) model_.Load();
         Show();
+        table_->verticalScrollBar()->setValue(scrolled);
     }
 
     // Fills the list from the rows.
@@ -193,15 +531,19 @@ private:
                 table_->setItem(i, column, item);
                 return item;
             };
-            cell(0, QString::asprintf(" %3d", i + 1));
+            QTableWidgetItem* number = cell(0, QString::asprintf(" %3d", i + 1));
+            QFont bold = number->font();
+            bold.setBold(true);
+            number->setFont(bold);
+            number->setBackground(table_->palette().button());
             cell(1, i == active ? "\u25C9" : row.on ? "\u25CF" : "\u25CB")->setTextAlignment(Qt::AlignCenter);
-            cell(2, row.locked ? "\U0001F512" : "")->setTextAlignment(Qt::AlignCenter);
+            cell(2, row.locked ? "\u25A0" : "\u25A1")->setTextAlignment(Qt::AlignCenter);
             cell(3, "")->setBackground(ToQColor(ZDRKRGBtoRGB(row.colour)));
-            QTableWidgetItem* name = cell(4, ToQString(row.name), true);
+            QTableWidgetItem* name = cell(NameColumn, ToQString(row.name), true);
             if (i == active) {
-                QFont font = name->font();
-                font.setUnderline(true);
-                name->setFont(font);
+                QFont underlined = name->font();
+                underlined.setUnderline(true);
+                name->setFont(underlined);
             }
             cell(5, row.eraseMark ? "\u2715" : QString::asprintf("%5d ", row.entCount))
                 ->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -211,14 +553,28 @@ private:
             table_->selectionModel()->select(table_->model()->index(i, 0),
                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
-        table_->resizeColumnsToContents();
-        table_->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+        if (!widthsRead_) ReadWidths();
         showing_ = false;
         ShowControls();
     }
 
+    void ReadWidths() {
+        widthsRead_ = true;
+        table_->resizeColumnsToContents();
+        table_->horizontalHeader()->setStretchLastSection(false);
+        table_->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+        for (int column = 0; column < int(ColumnTable.size()); ++column) {
+            const int width = Read_Ini_Integer(IniSection, ColumnTable[column].widthKey, 0);
+            if (width <= 0) continue;
+            table_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
+            table_->setColumnWidth(column, width);
+        }
+    }
+
     void ShowControls() {
         const ManagerControls controls = model_.Controls();
+        const std::vector<int> selected = model_.SelectedRows();
+        const bool any = !selected.empty();
         const std::vector<std::pair<Msg, bool>> enabled{
             {msg::ManagerAllOnButton, controls.allOn},
             {msg::ManagerSetActiveButton, controls.setAsActive},
@@ -227,9 +583,12 @@ private:
             {msg::ManagerEraseButton, controls.deleteOrErase},
             {msg::ManagerDeleteButton, controls.deleteOrErase},
             {msg::ManagerDeleteEmptyButton, controls.deleteEmpty},
-            {msg::ManagerUpButton, controls.up},
-            {msg::ManagerDownButton, controls.down},
+            {msg::MaterialsButton, any},
+            {msg::ManagerUpButton, controls.up && renaming_ < 0},
+            {msg::ManagerDownButton, controls.down && renaming_ < 0},
             {msg::ManagerRevertButton, controls.revert},
+            {msg::Show2dButton, any},
+            {msg::Show3dButton, any},
         };
         for (const auto& [caption, button] : buttons_) {
             for (const auto& [message, on] : enabled) {
@@ -239,12 +598,39 @@ private:
         dialog_.OkButton().setEnabled(controls.ok);
         apply_->setEnabled(controls.apply);
         saveOrder_->setEnabled(controls.saveOrder);
-        saveOrder_->setChecked(model_.SaveOrder() && controls.saveOrder);
+        saveOrder_->setChecked(model_.SavesOrder() && controls.saveOrder);
         zByLayer_->setChecked(model_.zByLayer);
+        for (QWidget* control : std::initializer_list<QWidget*>{zBase_, zHeight_, zLabels_[0], zLabels_[1]}) {
+            control->setEnabled(model_.zByLayer && any);
+        }
+        zBase_->Reload();
+        zHeight_->Reload();
+        if (selected.size() != 1) {
+            zBase_->clear();
+            zHeight_->clear();
+        }
+        minimum_->setEnabled(any);
+        maximum_->setEnabled(any);
+        material_->setEnabled(any);
+        update_->setEnabled(views_->currentIndex() > 0);
+        if (any) {
+            const ManagerRow& first = model_.Rows()[selected.front()];
+            show2d_->setChecked(first.show2d);
+            show3d_->setChecked(first.show3d);
+        }
+        if (selected.size() == 1) {
+            const ManagerRow& row = model_.Rows()[selected.front()];
+            minimum_->setCurrentIndex(row.scales.minimum);
+            maximum_->setCurrentIndex(row.scales.maximum);
+            const auto material = FindMaterialByIndex(drawing_, row.material);
+            material_->setCurrentIndex(material ? std::max(material_->findText(ToQString(material->name.view())), 0)
+                                                : 0);
+        }
 
         std::string status;
-        if (model_.DeletedCount() > 0)
+        if (model_.DeletedCount() > 0) {
             status += std::to_string(model_.DeletedCount()) + " " + GetMsg(msg::RowsToDelete) + "    ";
+        }
         if (model_.EraseMarks() > 0) status += std::to_string(model_.EraseMarks()) + " " + GetMsg(msg::RowsToErase);
         status_->setText(ToQString(status));
     }
@@ -255,10 +641,23 @@ private:
     QTableWidget* table_ = nullptr;
     QCheckBox* saveOrder_ = nullptr;
     QCheckBox* zByLayer_ = nullptr;
+    TZKEditDistance* zBase_ = nullptr;
+    TZKEditDistance* zHeight_ = nullptr;
+    std::vector<QLabel*> zLabels_;
+    QComboBox* minimum_ = nullptr;
+    QComboBox* maximum_ = nullptr;
+    QComboBox* material_ = nullptr;
+    QComboBox* views_ = nullptr;
+    std::vector<lgl_addr> viewAddresses_;
+    QPushButton* update_ = nullptr;
+    QToolButton* show2d_ = nullptr;
+    QToolButton* show3d_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* apply_ = nullptr;
     std::vector<std::pair<Msg, QToolButton*>> buttons_;
+    int renaming_ = -1;
     bool showing_ = false;
+    bool widthsRead_ = false;
 };
 
 }  // namespace

@@ -48,3 +48,34 @@ inline constexpr Msg EmptySuffix{4367, " that hold nothing?"};
 inline constexpr Msg AtApply{3786, "Nothing changes in the drawing until you choose OK or Apply."};
 
 }  // namespace zk::msg
+
+namespace zk::msg {
+
+inline constexpr Msg SelectAllRows{3721, "Select All"};
+inline constexpr Msg SetAsActiveItem{3722, "Set As Active"};
+inline constexpr Msg ViewsGroup{2192, "Saved views"};
+inline constexpr Msg UpdateViewButton{2193, "Update|Give the chosen view the layers that are on"};
+inline constexpr Msg ActiveOnlyItem{4748, "Active Only"};
+inline constexpr Msg DeleteItem{4749, "Delete"};
+inline constexpr Msg UnselectAllRows{4750, "UnSelect All"};
+inline constexpr Msg NewLayersItem{4751, "New Layer(s)"};
+inline constexpr Msg EraseItem{4752, "Erase"};
+inline constexpr Msg DeleteEmptyItem{4753, "Delete Empty"};
+inline constexpr Msg MaterialItem{4754, "Materials"};
+inline constexpr Msg AllOnItem{4755, "All On"};
+inline constexpr Msg InvertSelectionItem{4756, "Invert Selection"};
+inline constexpr Msg MaterialsButton{2191, "Materials|Give the selected layers a material"};
+inline constexpr Msg Show2dButton{5235, "2D|Show the selected layers in plan views"};
+inline constexpr Msg Show3dButton{5236, "3D|Show the selected layers in 3D views"};
+inline constexpr Msg MinimumScaleCaption{5245, "Shown from scale"};
+inline constexpr Msg MaximumScaleCaption{5246, "to scale"};
+inline constexpr Msg AnyMinimumScale{5247, "Any scale"};
+inline constexpr Msg AnyMaximumScale{5248, "Any scale"};
+inline constexpr Msg ScalesGroup{5099, "Views and scales"};
+inline constexpr Msg NoViewChosen{9303, "---"};  // no view chosen
+
+// Updating a saved view
+inline constexpr Msg NewLayersAreOn{4743, "Layers that are still to be made are switched on."};
+inline constexpr Msg ApplyBeforeUpdate{4744, "Choose Apply first, and then Update. The view was not changed."};
+
+}  // namespace zk::msg

@@ -1,0 +1,104 @@
+// The layer manager, as the user works its window.
+#include <gmock/gmock.h>
+
+#include <QTableWidget>
+#include <QTest>
+
+#include "driver/driver.h"
+#include "driver/open_dialog.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// A drawing with layers A, B and C, and a line on each; A is current.
+class LayerManagerWindow : public testing::Test {
+protected:
+    LayerManagerWindow() {
+        TLayerRec first = LayerRecOf(LyrFirstAddr());
+        StoreLayerName(first, "A");
+        for (const char* name : {"B", "C"}) {
+            TLayerRec layer = *CreateLayer();
+            StoreLayerName(layer, name);
+        }
+        app.Line({0, 0}, {10, 0});
+        CurrentDrawing().Journal().ForceStopPoint();
+    }
+
+    static std::vector<std::string> Layers() {
+        std::vector<std::string> names;
+        for (const TLayerRec& layer : zk::Layers()) names.push_back(GetFullLayerName(layer) + (layer.on ? "" : " off"));
+        return names;
+    }
+
+    static QTableWidget& List(OpenDialog& dialog) { return static_cast<QTableWidget&>(dialog.Control("LyrList")); }
+
+    static void ClickCell(OpenDialog& dialog, int row, int column) {
+        QTableWidget& list = List(dialog);
+        const QRect cell = list.visualItemRect(list.item(row, column));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    void Open(std::function<void(OpenDialog&)> user) { app.InDialog(std::move(user)).Menu("mLayers"); }
+
+    Driver app;
+};
+
+TEST_F(LayerManagerWindow, SwitchingEveryRowOffKeepsTheActiveOneOn) {
+    Open([](OpenDialog& dialog) {
+        dialog.Shot("/tmp/layer_manager.png");
+        List(dialog).selectAll();
+        ClickCell(dialog, 1, 1);  // B's switch, for all selected rows
+        EXPECT_TRUE(dialog.IsEnabled("OK"));
+    });
+    EXPECT_THAT(Layers(), ElementsAre("A", "B off", "C off"));
+}
+
+TEST_F(LayerManagerWindow, RefusesTheNameOfAnotherRowAndKeepsRenaming) {
+    Open([&](OpenDialog& dialog) {
+        QTableWidget& list = List(dialog);
+        list.item(2, 4)->setText("a");
+        EXPECT_EQ(list.item(2, 4)->text(), "C");
+        list.item(2, 4)->setText("Plan");
+    });
+    EXPECT_THAT(app.TakeBoxes(), Contains(HasSubstr("Another layer has that name.")));
+    EXPECT_THAT(Layers(), ElementsAre("A", "B", "Plan"));
+}
+
+TEST_F(LayerManagerWindow, EscapeLeavesTheDrawingAsItWas) {
+    Open([](OpenDialog& dialog) {
+        List(dialog).selectRow(0);
+        dialog.Click("Delete");
+        dialog.Click("New Layer");
+        EXPECT_FALSE(dialog.IsEnabled("Up"));  // while the new row is named
+        List(dialog).selectRow(2);
+        dialog.Click("Up");
+        ClickCell(dialog, 0, 2);
+        dialog.Key("Esc");
+    });
+    EXPECT_THAT(Layers(), ElementsAre("A", "B", "C"));
+    EXPECT_EQ(app.Entities().size(), 1U);
+    EXPECT_EQ(LayerRecOf(LyrFirstAddr()).lock, LayerLock::Unlocked);
+}
+
+TEST_F(LayerManagerWindow, OneUndoTakesBackANewOrder) {
+    Open([](OpenDialog& dialog) {
+        List(dialog).selectRow(2);
+        dialog.Click("Up").Click("Up");
+        EXPECT_TRUE(dialog.IsChecked("Keep the new order of layers"));
+        EXPECT_FALSE(dialog.IsEnabled("Up"));
+    });
+    EXPECT_THAT(Layers(), ElementsAre("C", "A", "B"));
+    app.Undo();
+    EXPECT_THAT(Layers(), ElementsAre("A", "B", "C"));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -163,12 +163,17 @@ int LayerManagerModel::EmptyRows() const {
 void LayerManagerModel::ApplyToRows(RowScope scope, RowAction action, int value) {
     const std::vector<int> selected = SelectedRows();
     const int firstSelected = selected.empty() ? -1 : selected.front();
+    const int active = ActiveRow();
+    const auto showing = [](const ManagerRow& row) { return row.on && !row.deleted; };
+    auto othersOn = static_cast<int>(std::ranges::count_if(rows_, showing));
+    if (active >= 0 && showing(Row(active))) --othersOn;
     bool chooseActive = false;
     for (int i = 0; i < Count(); ++i) {
         ManagerRow& row = Row(i);
         const bool inScope = scope == RowScope::All || (scope == RowScope::Selected && row.selected) ||
                              (scope == RowScope::Empty && row.entCount == 0);
         if (!inScope) continue;
+        const bool wasShowing = showing(row);
         switch (action) {
         case RowAction::Lock: row.locked = value != 0; break;
         case RowAction::Switch:
@@ -188,45 +193,42 @@ void LayerManagerModel::ApplyToRows(RowScope scope, RowAction action, int value)
             }
             break;
         }
-        AfterSwitch(chooseActive);
+        if (i != active) othersOn += int(showing(row)) - int(wasShowing);
+        if (active < 0) continue;
+
+        // The active layer stays on while it is the only one left that could be.
+        ManagerRow& activeRow = Row(active);
+        if (showing(activeRow)) continue;
+        if (othersOn == 0 && !activeMayBeOff_) {
+            activeRow.on = true;
+            activeRow.deleted = false;
+        } else {
+            chooseActive = true;
+        }
     }
 
-    const int active = ActiveRow();
-    if (chooseActive && active >= 0 && (!Row(active).on || Row(active).deleted)) {
+    if (chooseActive && active >= 0 && !showing(Row(active))) {
         ChooseActive(action == RowAction::Delete ? std::max(firstSelected - 1, 0) : active);
     }
     if (action != RowAction::Delete) return;
 
+    int remaining = Count();
     for (int i = Count() - 1; i >= 0; --i) {
         ManagerRow& row = Row(i);
         if (!row.deleted) continue;
-        if (Count() < 2) {
+        if (remaining < 2) {
             row.deleted = false;
             row.on = true;
             continue;
         }
+        --remaining;
         if (row.eraseMark) --eraseMarks_;
         if (row.layer) deleted_.push_back(row);
-        rows_.erase(rows_.begin() + i);
     }
+    std::erase_if(rows_, &ManagerRow::deleted);
     if (ActiveRow() < 0 || Row(ActiveRow()).deleted) ChooseActive(0);
     UnselectAll();
     if (!rows_.empty()) Select(firstSelected >= 0 && firstSelected < Count() ? firstSelected : Count() - 1);
-}
-
-void LayerManagerModel::AfterSwitch(bool& chooseActive) {
-    const int active = ActiveRow();
-    if (active < 0) return;
-    ManagerRow& activeRow = Row(active);
-    if (activeRow.on && !activeRow.deleted) return;
-    const bool anotherOn = std::ranges::any_of(
-        rows_, [&](const ManagerRow& row) { return row.id != activeRow.id && row.on && !row.deleted; });
-    if (!anotherOn && !activeMayBeOff_) {
-        activeRow.on = true;
-        activeRow.deleted = false;
-        return;
-    }
-    chooseActive = true;
 }
 
 void LayerManagerModel::ChooseActive(int from) {
@@ -266,15 +268,13 @@ void LayerManagerModel::ToggleLock(int row) {
     ApplyToRows(RowScope::Selected, RowAction::Lock, Row(row).locked ? 0 : 1);
 }
 
-std::string LayerManagerModel::FreeNewName() const {
-    std::set<std::string, LessNoCase> taken;
-    for (const ManagerRow& row : rows_) taken.emplace(Trim(row.name));
-    for (const ManagerRow& row : deleted_) taken.emplace(Trim(row.name));
+std::string LayerManagerModel::FreeNewName(std::set<std::string, LessNoCase>& taken) const {
     int number = Count() + 1;
     std::string name;
     do {
         name = fmt::format("{}{:03}", GetMsg(msg::LayerWord), number++);
     } while (taken.contains(name));
+    taken.insert(name);
     return name;
 }
 
@@ -285,9 +285,12 @@ int LayerManagerModel::InsertRows(int at, int count, int templateRow, bool withM
     const std::optional<ManagerRow> model =
         templateRow >= 0 && templateRow < Count() ? std::optional(Row(templateRow)) : std::nullopt;
     const ElevationVars& z = drawing_.Vars().z;
+    std::set<std::string, LessNoCase> taken;
+    for (const ManagerRow& row : rows_) taken.emplace(Trim(row.name));
+    for (const ManagerRow& row : deleted_) taken.emplace(Trim(row.name));
     UnselectAll();
     for (int made = 0; made < count; ++made) {
-        ManagerRow row{.id = nextId_++, .name = FreeNewName(), .loadIndex = Count(), .z = {z.base, z.height}};
+        ManagerRow row{.id = nextId_++, .name = FreeNewName(taken), .loadIndex = Count(), .z = {z.base, z.height}};
         row.loadedZ = row.z;
         if (model) {
             row.colour = model->colour;

@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/message.h"
+#include "base/text/code_page.h"
 #include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/visibility.h"
 #include "kernel/records/drawing.h"
@@ -148,9 +150,8 @@ public:
 
 private:
     ManagerRow LoadRow(const TLayerRec& layer, int index) const;
-    void AfterSwitch(bool& chooseActive);
     void ChooseActive(int from);
-    std::string FreeNewName() const;
+    std::string FreeNewName(std::set<std::string, LessNoCase>& taken) const;
     int IndexOf(int id) const;
     int IdOf(lgl_addr layer) const;
 

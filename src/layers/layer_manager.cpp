@@ -399,13 +399,6 @@ void LayerManagerModel::SetViews(bool show2d, bool show3d, bool by3dButton) {
     }
 }
 
-void LayerManagerModel::ShareFirstViews() {
-    const std::vector<int> selected = SelectedRows();
-    if (selected.size() < 2) return;
-    const ManagerRow& first = Row(selected.front());
-    SetViews(first.show2d, first.show3d, false);
-}
-
 void LayerManagerModel::SetScales(std::optional<int> minimum, std::optional<int> maximum) {
     if (!minimum) return;
     for (ManagerRow& row : rows_) {

@@ -125,8 +125,6 @@ public:
     void SetMaterial(std::uint16_t material);
     void SetZBase(double base);
     void SetZHeight(double height);
-    // With several rows selected, all take the first one's 2D and 3D flags.
-    void ShareFirstViews();
 
     // Switches on the rows of the view's layers, and makes the view's active layer (or the first of them) active. The
     // layers of rows that are on, for the view's list; nothing when a new row is on.

@@ -100,5 +100,16 @@ TEST_F(LayerManagerWindow, OneUndoTakesBackANewOrder) {
     EXPECT_THAT(Layers(), ElementsAre("A", "B", "C"));
 }
 
+TEST_F(LayerManagerWindow, UndoingInTheListReadsTheRowsAgain) {
+    Open([](OpenDialog& dialog) {
+        ClickCell(dialog, 2, 1);  // C off
+        dialog.Click("Apply");
+        List(dialog).setFocus();
+        dialog.Key("Ctrl+Z");
+        EXPECT_FALSE(dialog.IsEnabled("Apply"));  // the rows are those of the drawing again
+    });
+    EXPECT_THAT(Layers(), ElementsAre("A", "B", "C"));
+}
+
 }  // namespace
 }  // namespace zk::test

@@ -15,6 +15,7 @@
 
 #include "base/scoped.h"
 #include "base/settings/program_ini.h"
+#include "base/settings/window_placement.h"
 #include "base/text/lines.h"
 #include "display/regenerate.h"
 #include "kernel/journal/journal.h"
@@ -35,6 +36,7 @@
 #include "widgets/dialog.h"
 #include "widgets/dialogs/colour_dialog.h"
 #include "widgets/dialogs/integer_prompt.h"
+#include "widgets/hooks.h"
 
 namespace zk {
 namespace {
@@ -56,7 +58,14 @@ constexpr std::array<ColumnRow, 6> ColumnTable{{
     {msg::CountColumn, "CountColWidth"},
 }};
 
+constexpr std::string_view FormName = "TLyrMgr";
+
 QString Q(Msg message) { return ToQString(GetMsg(message)); }
+
+QIcon Glyph(std::string_view name) {
+    const auto& icon = GetWidgetHooks().commandIcon;
+    return icon ? icon(name) : QIcon();
+}
 
 bool FastKeysHeld() {
     const Qt::KeyboardModifiers held = QApplication::keyboardModifiers();
@@ -66,30 +75,41 @@ bool FastKeysHeld() {
 class LayerManagerWindow : public QObject {
 public:
     explicit LayerManagerWindow(Drawing& drawing)
-        : drawing_(drawing), model_(drawing), dialog_("TLyrMgr", msg::LayerManagerViewsTitle, {.resizable = true}) {
-        auto* columns = new QHBoxLayout;
-        dialog_.Body().addLayout(columns);
-        auto* bar = new QVBoxLayout;
-        columns->addLayout(bar);
-        AddButton(*bar, msg::ManagerAllOnButton, [this] { model_.AllOn(); });
-        AddButton(*bar, msg::ManagerSetActiveButton, [this] { model_.SetAsActive(); });
-        AddButton(*bar, msg::ManagerActiveOnlyButton, [this] { model_.ActiveOnly(); });
-        AddButton(*bar, msg::ManagerNewLayerButton, [this] { NewLayers(); });
-        AddButton(*bar, msg::ManagerEraseButton, [this] { Mark(RowScope::Selected, RowAction::EraseMark); });
-        AddButton(*bar, msg::ManagerDeleteButton, [this] { Mark(RowScope::Selected, RowAction::Delete); });
-        AddButton(*bar, msg::ManagerDeleteEmptyButton, [this] { Mark(RowScope::Empty, RowAction::Delete); });
-        AddButton(*bar, msg::MaterialsButton, [] { NotAvailable("Assigning materials"); });
-        AddButton(*bar, msg::ManagerUpButton, [this] { model_.MoveUp(); });
-        AddButton(*bar, msg::ManagerDownButton, [this] { model_.MoveDown(); });
-        AddButton(*bar, msg::ManagerRevertButton, [this] { model_.Load(); });
-        show2d_ = AddButton(*bar, msg::Show2dButton, [this] { Views(false); });
-        show3d_ = AddButton(*bar, msg::Show3dButton, [this] { Views(true); });
+        : drawing_(drawing),
+          model_(drawing),
+          dialog_(std::string(FormName), msg::LayerManagerViewsTitle, {.resizable = true}) {
+        columns_ = new QHBoxLayout;
+        dialog_.Body().addLayout(columns_);
+        bar_ = new QWidget;
+        bar_->setObjectName("ButtonBar");
+        bar_->setContextMenuPolicy(Qt::CustomContextMenu);
+        bar_->installEventFilter(this);
+        connect(bar_, &QWidget::customContextMenuRequested, this, [this](QPoint at) { BarMenu(at); });
+        auto* bar = new QVBoxLayout(bar_);
+        bar->setContentsMargins(0, 0, 0, 0);
+        AddButton(*bar, msg::ManagerAllOnButton, "GlyphAllOn", [this] { model_.AllOn(); });
+        AddButton(*bar, msg::ManagerSetActiveButton, "GlyphSetActive", [this] { model_.SetAsActive(); });
+        AddButton(*bar, msg::ManagerActiveOnlyButton, "GlyphActiveOnly", [this] { model_.ActiveOnly(); });
+        AddButton(*bar, msg::ManagerNewLayerButton, "GlyphNewLayer", [this] { NewLayers(); });
+        AddButton(*bar, msg::ManagerEraseButton, "GlyphErase",
+                  [this] { Mark(RowScope::Selected, RowAction::EraseMark); });
+        AddButton(*bar, msg::ManagerDeleteButton, "GlyphDelete",
+                  [this] { Mark(RowScope::Selected, RowAction::Delete); });
+        AddButton(*bar, msg::ManagerDeleteEmptyButton, "GlyphDeleteEmpty",
+                  [this] { Mark(RowScope::Empty, RowAction::Delete); });
+        AddButton(*bar, msg::MaterialsButton, "GlyphMaterial", [] { NotAvailable("Assigning materials"); });
+        AddButton(*bar, msg::ManagerUpButton, "GlyphUp", [this] { model_.MoveUp(); });
+        AddButton(*bar, msg::ManagerDownButton, "GlyphDown", [this] { model_.MoveDown(); });
+        AddButton(*bar, msg::ManagerRevertButton, "GlyphRevert", [this] { model_.Load(); });
+        show2d_ = AddButton(*bar, msg::Show2dButton, "Sym_2D", [this] { Views(false); });
+        show3d_ = AddButton(*bar, msg::Show3dButton, "Sym_3D", [this] { Views(true); });
         show2d_->setCheckable(true);
         show3d_->setCheckable(true);
         bar->addStretch();
-
-        auto* right = new QVBoxLayout;
-        columns->addLayout(right, 1);
+        right_ = new QVBoxLayout;
+        PlaceBar(ReadFormOption(FormName, "Buttons Left", true));
+        ShowText(ReadFormOption(FormName, "Text Buttons", true));
+        auto* right = right_;
         MakeTable();
         right->addWidget(table_);
         MakeSettings(*right);
@@ -102,6 +122,8 @@ public:
     }
 
     ~LayerManagerWindow() override {
+        WriteFormOption(FormName, "Buttons Left", barLeft_);
+        WriteFormOption(FormName, "Text Buttons", textButtons_);
         EraseIniSection(IniSection);
         for (int column = 0; column < int(ColumnTable.size()); ++column) {
             Write_Ini_Integer(IniSection, ColumnTable[column].widthKey, table_->columnWidth(column));
@@ -113,15 +135,43 @@ public:
 private:
     static std::string Title() { return GetMsg(msg::LayerManagerViewsTitle); }
 
-    QToolButton* AddButton(QVBoxLayout& bar, Msg caption, std::function<void()> action) {
+    QToolButton* AddButton(QVBoxLayout& bar, Msg caption, std::string_view glyph, std::function<void()> action) {
         auto* button = new QToolButton;
         SetButtonCaption(*button, caption);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setIcon(Glyph(glyph));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         bar.addWidget(button);
         connect(button, &QToolButton::clicked, this, [this, action] { Change(action); });
         buttons_.push_back({caption, button});
         return button;
+    }
+
+    // The bar of buttons lies on either side of the list, with or without their captions.
+    void PlaceBar(bool left) {
+        barLeft_ = left;
+        columns_->removeWidget(bar_);
+        columns_->removeItem(right_);
+        if (left) columns_->addWidget(bar_);
+        columns_->addLayout(right_, 1);
+        if (!left) columns_->addWidget(bar_);
+        bar_->setToolTip(Q(left ? msg::BarOnTheLeft : msg::BarOnTheRight));
+    }
+
+    void ShowText(bool shown) {
+        textButtons_ = shown;
+        for (const auto& [caption, button] : buttons_) {
+            button->setToolButtonStyle(shown ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+        }
+    }
+
+    void BarMenu(QPoint at) {
+        QMenu menu;
+        QAction* text = menu.addAction(Q(msg::ShowButtonText));
+        text->setObjectName("ShowText");
+        text->setCheckable(true);
+        text->setChecked(textButtons_);
+        connect(text, &QAction::toggled, this, [this](bool shown) { ShowText(shown); });
+        menu.exec(bar_->mapToGlobal(at));
     }
 
     void MakeTable() {
@@ -475,6 +525,11 @@ private:
     }
 
     bool eventFilter(QObject* target, QEvent* event) override {
+        if (target == bar_) {
+            if (event->type() != QEvent::MouseButtonDblClick) return false;
+            PlaceBar(!barLeft_);
+            return true;
+        }
         if (target == table_->viewport()) {
             const bool press =
                 event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
@@ -536,8 +591,8 @@ private:
             bold.setBold(true);
             number->setFont(bold);
             number->setBackground(table_->palette().button());
-            cell(1, i == active ? "\u25C9" : row.on ? "\u25CF" : "\u25CB")->setTextAlignment(Qt::AlignCenter);
-            cell(2, row.locked ? "\u25A0" : "\u25A1")->setTextAlignment(Qt::AlignCenter);
+            cell(1, "")->setIcon(i == active ? layerActive_ : row.on ? layerOn_ : layerOff_);
+            cell(2, "")->setIcon(row.locked ? layerLock_ : layerUnlock_);
             cell(3, "")->setBackground(ToQColor(ZDRKRGBtoRGB(row.colour)));
             QTableWidgetItem* name = cell(NameColumn, ToQString(row.name), true);
             if (i == active) {
@@ -545,8 +600,9 @@ private:
                 underlined.setUnderline(true);
                 name->setFont(underlined);
             }
-            cell(5, row.eraseMark ? "\u2715" : QString::asprintf("%5d ", row.entCount))
-                ->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            QTableWidgetItem* count = cell(5, row.eraseMark ? QString() : QString::asprintf("%5d ", row.entCount));
+            count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (row.eraseMark) count->setIcon(layerErase_);
         }
         table_->clearSelection();
         for (const int i : model_.SelectedRows()) {
@@ -655,6 +711,17 @@ private:
     QLabel* status_ = nullptr;
     QPushButton* apply_ = nullptr;
     std::vector<std::pair<Msg, QToolButton*>> buttons_;
+    QHBoxLayout* columns_ = nullptr;
+    QWidget* bar_ = nullptr;
+    QVBoxLayout* right_ = nullptr;
+    bool barLeft_ = true;
+    bool textButtons_ = true;
+    const QIcon layerOn_ = Glyph("LayerOn");
+    const QIcon layerOff_ = Glyph("LayerOff");
+    const QIcon layerActive_ = Glyph("LayerActive");
+    const QIcon layerErase_ = Glyph("LayerErase");
+    const QIcon layerLock_ = Glyph("LayerLock");
+    const QIcon layerUnlock_ = Glyph("LayerUnLock");
     int renaming_ = -1;
     bool showing_ = false;
     bool widthsRead_ = false;

@@ -74,6 +74,10 @@ inline constexpr Msg AnyMaximumScale{5248, "Any scale"};
 inline constexpr Msg ScalesGroup{5099, "Views and scales"};
 inline constexpr Msg NoViewChosen{9303, "---"};  // no view chosen
 
+inline constexpr Msg BarOnTheLeft{4741, "Double-click to move the buttons to the right of the list"};
+inline constexpr Msg BarOnTheRight{4742, "Double-click to move the buttons to the left of the list"};
+inline constexpr Msg ShowButtonText{5063, "Show Text"};
+
 // Updating a saved view
 inline constexpr Msg NewLayersAreOn{4743, "Layers that are still to be made are switched on."};
 inline constexpr Msg ApplyBeforeUpdate{4744, "Choose Apply first, and then Update. The view was not changed."};

@@ -98,8 +98,13 @@ public:
         AddButton(*bar, msg::ManagerDeleteEmptyButton, "GlyphDeleteEmpty",
                   [this] { Mark(RowScope::Empty, RowAction::Delete); });
         AddButton(*bar, msg::MaterialsButton, "GlyphMaterial", [] { NotAvailable("Assigning materials"); });
-        AddButton(*bar, msg::ManagerUpButton, "GlyphUp", [this] { model_.MoveUp(); });
-        AddButton(*bar, msg::ManagerDownButton, "GlyphDown", [this] { model_.MoveDown(); });
+        for (QToolButton* arrow :
+             {AddButton(*bar, msg::ManagerUpButton, "GlyphUp", [this] { model_.MoveUp(); }),
+              AddButton(*bar, msg::ManagerDownButton, "GlyphDown", [this] { model_.MoveDown(); })}) {
+            arrow->setAutoRepeat(true);  // and stops when the button is disabled at the end of the list
+            arrow->setAutoRepeatDelay(500);
+            arrow->setAutoRepeatInterval(100);
+        }
         AddButton(*bar, msg::ManagerRevertButton, "GlyphRevert", [this] { model_.Load(); });
         show2d_ = AddButton(*bar, msg::Show2dButton, "Sym_2D", [this] { Views(false); });
         show3d_ = AddButton(*bar, msg::Show3dButton, "Sym_3D", [this] { Views(true); });
@@ -124,7 +129,10 @@ public:
     ~LayerManagerWindow() override {
         WriteFormOption(FormName, "Buttons Left", barLeft_);
         WriteFormOption(FormName, "Text Buttons", textButtons_);
+        // "RefreshFix" is dropped with the section, and falls back to its default.
         EraseIniSection(IniSection);
+        Write_Ini_Bool(IniSection, "ReadBitmaps", readBitmaps_);
+        Write_Ini_Bool(IniSection, "Persistent", persistent_->isChecked());
         for (int column = 0; column < int(ColumnTable.size()); ++column) {
             Write_Ini_Integer(IniSection, ColumnTable[column].widthKey, table_->columnWidth(column));
         }
@@ -253,6 +261,11 @@ private:
         status_ = new QLabel;
         status_->setObjectName("StatusBar");
         column.addWidget(status_);
+        persistent_ = new QCheckBox(Q(msg::KeepManagerOpen));
+        persistent_->setObjectName("PersistentCheck");
+        persistent_->setChecked(Read_Ini_Bool(IniSection, "Persistent", false));
+        persistent_->hide();  // the manager is modal, so it never stays open
+        column.addWidget(persistent_);
     }
 
     TZKEditDistance* AddDistance(QGridLayout& rows, int row, Msg caption, double LayerZ::*field) {
@@ -714,6 +727,9 @@ private:
     QHBoxLayout* columns_ = nullptr;
     QWidget* bar_ = nullptr;
     QVBoxLayout* right_ = nullptr;
+    QCheckBox* persistent_ = nullptr;
+    // Only kept: the icons are the program's own unless the user's toolbar folder replaces them.
+    const bool readBitmaps_ = Read_Ini_Bool(IniSection, "ReadBitmaps", false);
     bool barLeft_ = true;
     bool textButtons_ = true;
     const QIcon layerOn_ = Glyph("LayerOn");

@@ -77,6 +77,7 @@ inline constexpr Msg NoViewChosen{9303, "---"};  // no view chosen
 inline constexpr Msg BarOnTheLeft{4741, "Double-click to move the buttons to the right of the list"};
 inline constexpr Msg BarOnTheRight{4742, "Double-click to move the buttons to the left of the list"};
 inline constexpr Msg ShowButtonText{5063, "Show Text"};
+inline constexpr Msg KeepManagerOpen{5308, "Keep the layer manager open"};
 
 // Updating a saved view
 inline constexpr Msg NewLayersAreOn{4743, "Layers that are still to be made are switched on."};

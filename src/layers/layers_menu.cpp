@@ -14,6 +14,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "layers/layer_commands.h"
 #include "layers/layer_edits.h"
+#include "layers/layer_files.h"
 #include "layers/messages.h"
 #include "layers/register.h"
 #include "layers/ui/layer_manager_window.h"
@@ -102,6 +103,7 @@ class LayersMenuState final : public Command {
 void RegisterLayers() {
     RegisterState<LayersMenuState>(StateId::Layers);
     RegisterLayerCommands();
+    RegisterLayerFiles();
 }
 
 }  // namespace zk

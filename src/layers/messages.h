@@ -18,6 +18,7 @@ inline constexpr Msg LayerToActivate{306, "draw on"};
 inline constexpr Msg LayerToShowAlone{1558, "show alone and draw on"};
 inline constexpr Msg LayerToDelete{1560, "delete"};
 inline constexpr Msg LayerToLock{2469, "lock or unlock"};
+inline constexpr Msg LayerToWrite{1484, "write to a layer file"};
 
 // These follow the name of a layer.
 inline constexpr Msg LayerNowOn{298, " is on."};
@@ -73,6 +74,20 @@ inline constexpr Label RedrawOnSwitch{562, "LyrRfrsh", "Layer Refresh",
 }  // namespace zk::lbl
 
 namespace zk::msg {
+
+// Layer files
+inline constexpr Msg WriteLayerFileTitle{309, "Write the Layer to a Layer File"};
+inline constexpr Msg ReplaceLayerFile{1370, "Replace that file?"};
+inline constexpr Msg WritingLayer{311, "Writing the layer to "};  // then the file's name
+inline constexpr Msg WritingLayerEnd{312, "..."};
+inline constexpr Msg LayerFileWritten{9304, "The layer was written to "};  // then the file's name
+inline constexpr Msg WorkspaceLayerNotWritten{1896, "A workspace layer cannot be written to a layer file."};
+inline constexpr Msg EmptyLayerFirst{313, "Empty layer "};  // then its name
+inline constexpr Msg EmptyLayerFirstEnd{314, " before the layer file is read into it?"};
+inline constexpr Msg ReadLayerFileTitle{315, "Read a Layer File into the Active Layer"};
+inline constexpr Msg LayerFileRead{9305, "The active layer now holds what was read from "};  // then the file's name
+inline constexpr Msg LayerLockedNotRead{1886, "The active layer is locked, so the layer file was not read."};
+inline constexpr Msg LayerFileReadInPart{1897, "Only part of the layer file could be read. What was read stays."};
 
 // The layer manager
 inline constexpr Msg ClearJournalForFastApply{3715, "Apply the changes the fast way"};

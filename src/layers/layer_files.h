@@ -1,0 +1,27 @@
+// Writing a layer to a layer file and reading one into the current layer.
+#pragma once
+
+#include "base/files/file_path.h"
+#include "kernel/model/symbols/file_header.h"
+#include "kernel/model/symbols/layer_file_reading.h"
+#include "kernel/records/address.h"
+
+namespace zk {
+
+// The record of StateId::WriteGivenLayerFile; `outcome` is the answer.
+struct WriteGivenLayerFileArgs {
+    lgl_addr layer;
+    FilePath name;
+    WriteOutcome outcome = WriteOutcome::Written;
+};
+
+// The record of StateId::ReadGivenLayerFile, which reads into the current layer.
+struct ReadGivenLayerFileArgs {
+    FilePath name;
+    bool replace = false;  // the layer is emptied first
+    LayerReadOutcome outcome = LayerReadOutcome::Read;
+};
+
+void RegisterLayerFiles();
+
+}  // namespace zk

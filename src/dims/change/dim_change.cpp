@@ -499,6 +499,7 @@ class DimChangeState final : public Command {
             });
         });
         menu.Exit([this] { PutBack(); });
+        ShowTextBox();
         return AskPoint(menu, msg::ClickChangedTextPlace, [this](Point p) {
             TEntityRec moved = dimension_;
             DimensionPart& dim = moved.dim;

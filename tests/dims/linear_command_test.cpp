@@ -3,8 +3,11 @@
 #include "base/units/distance_text.h"
 #include "dims/linear/messages.h"
 #include "dims/parts/messages.h"
+#include "dims/position/position_states.h"
 #include "dims/runs/messages.h"
 #include "dims/support/dim_command_test.h"
+#include "engine/cursor/cursor.h"
+#include "engine/cursor/rubber_band.h"
 #include "geometry/angles.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/dimensions/dimension_scale.h"
@@ -121,6 +124,20 @@ TEST_F(LinearDimension, LooseDimensionsTakeTheTextAsTyped) {
     ASSERT_THAT(texts, SizeIs(1));
     EXPECT_EQ(texts[0].text.content.string, "Hall");
     EXPECT_THAT(OfKind(EntityKind::Line), SizeIs(Ge(3U)));
+}
+
+TEST_F(LinearDimension, TheLinePreviewTurnsTheTypedDirectionAndLeavesItAsItWas) {
+    Vars().input.style = InputStyle::DirectionDistance;
+    Press(Key::F1);
+    Pick({100, 100});
+    Pick({400, 400});
+    const double before = Cursor().direction;
+    ASSERT_EQ(Rubber().Mode(), DimLineDrag);
+    Rubber().drag->Draw({100, 500});
+    EXPECT_NEAR(Cursor().direction, 0, 1e-12);  // along the horizontal line
+    Pick({100, 500});
+    EXPECT_EQ(Cursor().direction, before);
+    EXPECT_NE(before, 0);
 }
 
 TEST_F(LinearDimension, LockedLayersRefuseTheDimension) {

@@ -126,6 +126,7 @@ private:
 
     Next Prompt() override {
         ClearRubberBand();
+        KeepInputDirectionWhile(keptDirection_, step_ == Step::DimLine);
         switch (step_) {
         case Step::FirstPoint: return AskFirstPoint();
         case Step::SecondPoint: return AskSecondPoint();
@@ -815,6 +816,7 @@ private:
     std::array<Point, 2> lastFeet_{};
     std::vector<AutoDimPoint> autoPoints_;
     std::size_t autoNext_ = 1;
+    std::optional<Override<double>> keptDirection_;
     RunStyle autoStyle_ = RunStyle::Chain;
 
     // What the command changes for its own use, put back however it ends.

@@ -8,6 +8,7 @@
 #include "dims/support/dim_command_test.h"
 #include "engine/cursor/cursor.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/status/coordinates.h"
 #include "geometry/angles.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/dimensions/dimension_scale.h"
@@ -241,6 +242,12 @@ TEST_F(LinearDimension, OwnUnitsClampTheirDecimalsAndEndWithTheCommand) {
     Press(Key::ShiftF5);
     Enter("-3");
     EXPECT_EQ(Vars().dims.ownUnits.decimalPlaces, 0);
+    for (const bool fixed : {false, true}) {  // the count is shown, or that they are free, and the coordinates anew
+        ClearCoordFields();
+        Press(Key::ShiftF4);
+        EXPECT_EQ(Vars().dims.ownUnits.fixedDecimals, fixed);
+        EXPECT_THAT(ShownCoordinates().Get().distance, Not(IsEmpty()));
+    }
     Press(Key::ShiftF10);
     Dimension({100, 100}, {700, 100}, {100, 300});
     EXPECT_EQ(OfKind(EntityKind::Dimension).at(0).dim.dmunits, 103);

@@ -107,7 +107,7 @@ TEST_F(ChangeDims, GivesTheSelectionTheFlaggedSettingsAndPutsTheSettingsBack) {
     const TEntityRec second = AddDimension({100, 400}, {300, 400}, {200, 450});
     Press(F1);
     Press(F8);
-    EXPECT_EQ(GetMenuLevelText(), LblGetText(lbl::DimTextMenu));
+    EXPECT_EQ(GetMenuLevelText(), LblGetText(lbl::DimTextSettings));
     Press(F1);
     Enter("0");  // refused, and asked again
     Enter("0.5");

@@ -2,7 +2,11 @@
 // angle; then exploding the chain and taking that back.
 #include <gmock/gmock.h>
 
+#include "arch/walls/new_wall.h"
+#include "display/draw_entity.h"
 #include "driver/driver.h"
+#include "geometry/angles.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
@@ -59,6 +63,32 @@ TEST_F(Dimensioning, MeasuresARadiusAndARightAngle) {
     for (const TEntityRec& text : OfKind(app, EntityKind::Text)) texts.push_back(text.text.content.string.str());
     EXPECT_THAT(texts, ElementsAre("R3'-4\"", "90-0'"));
     EXPECT_THAT(OfKind(app, EntityKind::Arc), Not(IsEmpty()));
+}
+
+// A circle gives its diameter, an arc its chord and a wall its length, each in the direction measured.
+TEST_F(Dimensioning, MeasuresTheCircleArcOrWallThatIsClicked) {
+    TEntityRec circle = InitEntity(EntityKind::Circle);
+    circle.arc = {Inches{80, 120}.InUnits(), 60 * 32};
+    ASSERT_TRUE(ent_add(circle));
+    ent_draw_dl(circle, DrawMode::Draw);
+    TEntityRec arc = InitEntity(EntityKind::Arc);
+    arc.arc = {Inches{200, 100}.InUnits(), 120 * 32, 0, HalfPi};
+    ASSERT_TRUE(ent_add(arc));
+    ent_draw_dl(arc, DrawMode::Draw);
+    const auto wall = AddWall(CurrentDrawing(), {.points = {Inches{100, 300}.InUnits(), Inches{220, 300}.InUnits()}});
+    ASSERT_TRUE(wall);
+    ent_draw_dl(*wall, DrawMode::Draw);
+
+    app.Press("Linear").Press("Horizontal");
+    app.Press("Entity");  // which asks for the next entity until Exit
+    app.Pick({140, 120}).Pick({140, 200});
+    app.Pick({200 + 84.852814, 100 + 84.852814}).Pick({250, 250});
+    app.Pick({160, 300}).Pick({160, 330});
+    app.Key("Shift+F10");
+
+    std::vector<double> inches;
+    for (const TEntityRec& dim : OfKind(app, EntityKind::Dimension)) inches.push_back(dim.dim.dmdis / 32);
+    EXPECT_THAT(inches, ElementsAre(DoubleNear(120, 1e-6), DoubleNear(120, 1e-6), DoubleNear(120, 1e-6)));
 }
 
 }  // namespace

@@ -55,12 +55,14 @@ struct Script {
     bool withGappedLines = false;                  // the lines of a wall with a gap, on the first layer
     std::function<void(OpenDialog&)> dialog = {};  // fills in each dialog that opens, which is then confirmed
     bool withLineWallJoints = false;               // walls of lines meeting as a T, at a corner and crossing
+    bool withCircleAndCorner = false;              // a circle through East, North and West; two lines meeting
 };
 
 void PrintTo(const Script& script, std::ostream* out) { *out << script.name; }
 
 constexpr Point Free{100, 100}, Locked{100, 200};
 constexpr Point O{300, 300}, East{350, 300}, North{300, 350}, West{250, 300};
+constexpr Point Corner{600, 100}, AlongCorner{700, 100}, UpCorner{600, 200};
 
 Inputs SelectingAll(Inputs before, const Inputs& after = {}) {
     before.insert(before.end(), {F3, Point{5, 5}, Point{1000, 700}});
@@ -199,6 +201,18 @@ const Script Dimensioning[] = {
     {"LooseLinearDim", StateId::DimLinear, {F5, F1, O, East, North, "Hall", ShiftF10}},
     {"EntityDim", StateId::DimLinear, {F6, Free, North, ShiftF10}},
     {"AutoDim", StateId::DimLinear, {F7, Point{110, 50}, Point{110, 150}, Point{200, 100}}},
+    {.name = "RadiusDim",
+     .command = StateId::DimRadius,
+     .inputs = {East, "2", Point{450, 450}},
+     .withCircleAndCorner = true},
+    {.name = "DiameterDim",
+     .command = StateId::DimDiameter,
+     .inputs = {East, "4", Point{450, 450}},
+     .withCircleAndCorner = true},
+    {.name = "AngularDim",
+     .command = StateId::DimAngular,
+     .inputs = {AlongCorner, UpCorner, Point{680, 180}, "90", Point{750, 250}},
+     .withCircleAndCorner = true},
 };
 
 const Script Exploding[] = {
@@ -243,6 +257,16 @@ protected:
                                                                       {{850, 500}, {850, 740}},
                                                                       {{870, 740}, {870, 500}}})
                 WallLine(line);
+        }
+        if (GetParam().withCircleAndCorner) {
+            TEntityRec circle = InitEntity(EntityKind::Circle);
+            circle.arc = {O, 50};
+            ent_add(circle);
+            for (const Point end : {Point{800, 100}, Point{600, 300}}) {
+                TEntityRec line = InitEntity(EntityKind::Line);
+                line.line = {Corner, end};
+                ent_add(line);
+            }
         }
         Styles(drawing).List(EntityKind::Wall).GetOrAddStyle(brick_);
         DbLockLayer(drawing, Line(Locked, AddLayer()).layer);

@@ -3,8 +3,12 @@
 #include "base/units/distance_text.h"
 #include "dims/linear/messages.h"
 #include "dims/parts/messages.h"
+#include "dims/position/position_states.h"
 #include "dims/runs/messages.h"
 #include "dims/support/dim_command_test.h"
+#include "engine/cursor/cursor.h"
+#include "engine/cursor/rubber_band.h"
+#include "engine/status/coordinates.h"
 #include "geometry/angles.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/dimensions/dimension_scale.h"
@@ -123,6 +127,20 @@ TEST_F(LinearDimension, LooseDimensionsTakeTheTextAsTyped) {
     EXPECT_THAT(OfKind(EntityKind::Line), SizeIs(Ge(3U)));
 }
 
+TEST_F(LinearDimension, TheLinePreviewTurnsTheTypedDirectionAndLeavesItAsItWas) {
+    Vars().input.style = InputStyle::DirectionDistance;
+    Press(Key::F1);
+    Pick({100, 100});
+    Pick({400, 400});
+    const double before = Cursor().direction;
+    ASSERT_EQ(Rubber().Mode(), DimLineDrag);
+    Rubber().drag->Draw({100, 500});
+    EXPECT_NEAR(Cursor().direction, 0, 1e-12);  // along the horizontal line
+    Pick({100, 500});
+    EXPECT_EQ(Cursor().direction, before);
+    EXPECT_NE(before, 0);
+}
+
 TEST_F(LinearDimension, LockedLayersRefuseTheDimension) {
     TLayerRec layer = CurrentLayerRec();
     layer.lock = LayerLock::Locked;
@@ -224,6 +242,12 @@ TEST_F(LinearDimension, OwnUnitsClampTheirDecimalsAndEndWithTheCommand) {
     Press(Key::ShiftF5);
     Enter("-3");
     EXPECT_EQ(Vars().dims.ownUnits.decimalPlaces, 0);
+    for (const bool fixed : {false, true}) {  // the count is shown, or that they are free, and the coordinates anew
+        ClearCoordFields();
+        Press(Key::ShiftF4);
+        EXPECT_EQ(Vars().dims.ownUnits.fixedDecimals, fixed);
+        EXPECT_THAT(ShownCoordinates().Get().distance, Not(IsEmpty()));
+    }
     Press(Key::ShiftF10);
     Dimension({100, 100}, {700, 100}, {100, 300});
     EXPECT_EQ(OfKind(EntityKind::Dimension).at(0).dim.dmunits, 103);

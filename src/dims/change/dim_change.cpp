@@ -141,11 +141,12 @@ class DimChangeState final : public Command {
     Next AskMain() {
         Menu menu(lbl::ChangeDimensions);
         menu.Act(
-            Key::F8, lbl::DimTextMenu, [this] { OpenGroup(changes_.text, Step::Text); }, SwitchLook(changes_.text));
+            Key::F8, lbl::DimTextSettings, [this] { OpenGroup(changes_.text, Step::Text); }, SwitchLook(changes_.text));
         menu.Act(
-            Key::F9, lbl::DimLinesMenu, [this] { OpenGroup(changes_.lines, Step::Lines); }, SwitchLook(changes_.lines));
+            Key::F9, lbl::DimLineSettings, [this] { OpenGroup(changes_.lines, Step::Lines); },
+            SwitchLook(changes_.lines));
         menu.Act(
-            Key::F10, lbl::TerminatorsMenu, [this] { OpenGroup(changes_.terminators, Step::Terminators); },
+            Key::F10, lbl::DimTerminators, [this] { OpenGroup(changes_.terminators, Step::Terminators); },
             SwitchLook(changes_.terminators));
         menu.Act(Key::ShiftF2, lbl::MoveDimText, [this] { step_ = Step::TextMode; });
         menu.Act(Key::ShiftF5, lbl::LoadStyleFile, [this] {
@@ -190,7 +191,7 @@ class DimChangeState final : public Command {
         DimensionTextVars& text = Dims().text;
         ChangeFlags<TextChange>& flags = changes_.textFlags;
         using enum TextChange;
-        Menu menu(lbl::DimTextMenu);
+        Menu menu(lbl::DimTextSettings);
         menu.Act(Key::F1, lbl::DimTextSize,
                  Asking(flags, Size, [&text] { return AskPositiveSize(msg::EnterDimTextSize, text.size); }),
                  FlagLook(flags, Size));
@@ -276,7 +277,7 @@ class DimChangeState final : public Command {
         DimensionToleranceVars& tolerance = Dims().tolerance;
         ChangeFlags<LineChange>& flags = changes_.lineFlags;
         using enum LineChange;
-        Menu menu(lbl::DimLinesMenu);
+        Menu menu(lbl::DimLineSettings);
         menu.Act(Key::F1, lbl::OmitFirstExtension,
                  Flagged(flags, SuppressFirst, lines.suppressFirst, true, msg::FirstExtensionOff),
                  FlagLook(flags, SuppressFirst, lines.suppressFirst));
@@ -349,7 +350,7 @@ class DimChangeState final : public Command {
         const auto kind = [&flags, &ends](Terminator value, Msg report) {
             return [&flags, &ends, value, report] { SetFlaggedInt(flags, Kind, ends.kind, value, report); };
         };
-        Menu menu(lbl::TerminatorsMenu);
+        Menu menu(lbl::DimTerminators);
         menu.Act(Key::F1, lbl::ArrowKind, kind(Terminator::Arrow, msg::ArrowTerminators),
                  FlagLook(flags, Kind, ends.kind == Terminator::Arrow));
         menu.Act(Key::F2, lbl::TickEnds, kind(Terminator::Tick, msg::TickTerminators),
@@ -483,7 +484,7 @@ class DimChangeState final : public Command {
             [this]() -> std::optional<Next> {
                 turning_ = !turning_;
                 if (!turning_) return std::nullopt;
-                wrterri(msg::TextTurnOn);
+                wrterri(msg::TextAngleGiven);
                 return AskTurn(msg::EnterTextTurn, turn_, Into(turn_));
             },
             SwitchLook(turning_));
@@ -499,6 +500,7 @@ class DimChangeState final : public Command {
             });
         });
         menu.Exit([this] { PutBack(); });
+        ShowTextBox();
         return AskPoint(menu, msg::ClickChangedTextPlace, [this](Point p) {
             TEntityRec moved = dimension_;
             DimensionPart& dim = moved.dim;

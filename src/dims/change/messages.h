@@ -11,7 +11,6 @@ inline constexpr Msg ClickDimensionText{1607, "Click the dimension whose text is
 inline constexpr Msg ClickChangedTextPlace{1786, "Click where the text goes."};
 inline constexpr Msg SelectDimsToReset{12762, "put the text back on the line of"};  // ends "Select the entity to ..."
 inline constexpr Msg EnterTextTurn{12763, "Enter the angle of the text to the dimension line: "};
-inline constexpr Msg TextTurnOn{12764, "The text stands at an angle of your choice to the dimension line."};
 }  // namespace zk::msg
 
 namespace zk::lbl {

@@ -21,6 +21,7 @@
 #include "dims/runs/runs.h"
 #include "dims/styles/style_file.h"
 #include "display/draw_entity.h"
+#include "engine/cursor/cursor.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/temporary_figure.h"
 #include "engine/machine/state_table.h"
@@ -28,6 +29,7 @@
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"
+#include "engine/status/coordinates.h"
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
 #include "kernel/model/attributes/attributes.h"
@@ -126,6 +128,7 @@ private:
 
     Next Prompt() override {
         ClearRubberBand();
+        KeepInputDirectionWhile(keptDirection_, step_ == Step::DimLine);
         switch (step_) {
         case Step::FirstPoint: return AskFirstPoint();
         case Step::SecondPoint: return AskSecondPoint();
@@ -763,12 +766,13 @@ private:
     }
 
     void ShowDecimals() const {
-        if (!ownUnits_.fixedDecimals) {
+        if (ownUnits_.fixedDecimals) {
+            wrterr(GetMsgText(msg::DecimalsBeforeCount) + std::to_string(ownUnits_.decimalPlaces) +
+                   GetMsgText(msg::DecimalsAfterCount));
+        } else {
             wrterri(msg::DecimalsAreFree);
-            return;
         }
-        wrterr(GetMsgText(msg::DecimalsBeforeCount) + std::to_string(ownUnits_.decimalPlaces) +
-               GetMsgText(msg::DecimalsAfterCount));
+        if (Cursor(drawing_).coordDisplayOn) ShowCursorCoordinates(drawing_, Cursor(drawing_).point);
     }
 
     Point CopyAutoDimPoint(Point p) const { return AtZ(p, vars_.z.base); }
@@ -815,6 +819,7 @@ private:
     std::array<Point, 2> lastFeet_{};
     std::vector<AutoDimPoint> autoPoints_;
     std::size_t autoNext_ = 1;
+    std::optional<Override<double>> keptDirection_;
     RunStyle autoStyle_ = RunStyle::Chain;
 
     // What the command changes for its own use, put back however it ends.

@@ -21,7 +21,6 @@ inline constexpr Msg KeepAsEntityOff{1023,
 inline constexpr Msg DimText{420, "Text of the dimension:"};
 inline constexpr Msg ClickNextRunPoint{725, "Click the next point of the run."};
 inline constexpr Msg ClickRunLine{850, "Click where the dimension lines of the run go from now on."};
-inline constexpr Msg TextAngleGiven{853, "The text now stands at an angle of your choice to the dimension line."};
 inline constexpr Msg TextAnglePrompt{364, "Angle of the text to the dimension line:"};
 inline constexpr Msg ClickDimTextPlace{861, "Click where the text goes, or choose Exit to leave it where it is shown."};
 inline constexpr Msg OwnUnitsCaption{5010, "In "};  // on a key, before the short caption of a unit system
@@ -36,11 +35,8 @@ inline constexpr Label KeepAsEntity{439, "OneEnt", "One Entity",
                                     "Keep each dimension as one entity that measures itself"};
 inline constexpr Label DimEntity{4391, "Entity", "Entity", "Dimension a line, circle, arc or wall that you click"};
 inline constexpr Label AutoDim{451, "Auto", "Automatic", "Dimension every point along a fence"};
-inline constexpr Label Baseline{294, "Baseline", "Baseline", "Measure further points from the first point"};
-inline constexpr Label Chain{295, "Chain", "Chain", "Measure each further point from the one before"};
 inline constexpr Label Overall{456, "Overall", "Overall", "Dimension the whole run, outside its dimensions"};
 inline constexpr Label DimStyleFiles{1125, "StyleFil", "Style Files", "Load or save the dimension settings"};
-inline constexpr Label AutoDimSettings{452, "AutoSet", "Auto Settings", "Set how automatic dimensions find points"};
 inline constexpr Label ExplodeDims{-497, "Explode", "Explode", "Turn dimensions into loose lines and texts"};
 inline constexpr Label ChangeDims{443, "Change", "Change", "Change the settings of dimensions"};
 inline constexpr Label OwnUnits{1388, "Units", "Own Units", "Give new dimensions units of their own"};

@@ -1,6 +1,7 @@
 #include "dims/position/position_states.h"
 
 #include "dims/linear/linear_geometry.h"
+#include "engine/cursor/cursor.h"
 #include "engine/cursor/figures.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/preview.h"
@@ -27,7 +28,14 @@ Point LineThrough(Point first, Point second, Point cursor) {
 class LinePreview final : public Drag {
 public:
     LinePreview(Point first, Point second) : Drag(DimLineDrag), first_(first), second_(second) {}
-    void Draw(Point cursor) const override { DrawLinearDimensionPreview(first_, second_, cursor); }
+    void Draw(Point cursor) const override {
+        DrawLinearDimensionPreview(first_, second_, cursor);
+        // Typed in the direction of the cursor, a distance runs along the dimension line.
+        const TDrawingVars& vars = CurrentVars();
+        if (vars.input.style == InputStyle::DirectionDistance) {
+            Cursor().direction = DimensionLineAngle(vars.dims.direction, first_, second_, vars.dims.angle);
+        }
+    }
 
 private:
     Point first_, second_;
@@ -84,6 +92,8 @@ public:
 
 private:
     void SetPreview() const override { SetDimLineDrag(args_.first, args_.second); }
+
+    const Override<double> direction_{Cursor().direction, Cursor().direction};  // the preview turns it
 };
 
 class DimTextPositionState final : public PositionState {
@@ -127,6 +137,14 @@ void SetDimLineDrag(Point first, Point second) { SetDrag<LinePreview>(first, sec
 void SetDimTextBoxDrag(double width, double angle, double height) { SetDrag<TextBoxPreview>(width, angle, height); }
 
 void SetAutoFenceStripDrag(Point start) { SetDrag<FenceStripPreview>(start); }
+
+void KeepInputDirectionWhile(std::optional<Override<double>>& kept, bool asking) {
+    if (!asking) {
+        kept.reset();
+    } else if (!kept) {
+        kept.emplace(Cursor().direction, Cursor().direction);
+    }
+}
 
 void RegisterDimPositions() {
     RegisterState<DimLinePositionState, DimPositionArgs>(StateId::DimLinePosition);

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "base/scoped.h"
 #include "engine/cursor/drag.h"
 #include "engine/keys.h"
 #include "engine/prompts/prompt_text.h"
@@ -33,6 +34,10 @@ void DrawLinearDimensionPreview(Point first, Point second, Point onLine);
 void SetDimLineDrag(Point first, Point second);
 void SetDimTextBoxDrag(double width, double angle, double height);
 void SetAutoFenceStripDrag(Point start);
+
+// The dimension line's preview turns the direction in which typed distances run; this keeps the one the user had
+// while the line is asked for (`asking`), and puts it back once it is not.
+void KeepInputDirectionWhile(std::optional<Override<double>>& kept, bool asking);
 
 // The outline of the strip within which automatic dimensioning finds points, from the fence start to the cursor.
 void DrawAutoFenceStripPreview(Point start, Point cursor);

@@ -224,6 +224,7 @@ private:
 
     const DimensionVars& dims_ = CurrentVars().dims;
     Point start_, end_;
+    std::optional<Override<double>> keptDirection_;
     std::vector<AutoDimPoint> points_;
     std::vector<Point> markers_;
 };
@@ -237,6 +238,7 @@ private:
 
     Next Prompt() override {
         ClearRubberBand();
+        KeepInputDirectionWhile(keptDirection_, step_ == Step::DimLine);
         switch (step_) {
         case Step::FenceStart:
             return AskPoint(Menu(lbl::AutoDim).Exit([this] {
@@ -302,6 +304,7 @@ private:
     AutoDimArgs& args_;
     Step step_ = Step::FenceStart;
     Point start_, end_;
+    std::optional<Override<double>> keptDirection_;
 };
 
 // ---- Explode ----

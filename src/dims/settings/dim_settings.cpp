@@ -123,7 +123,7 @@ private:
             menu.On(Key::PageDown, [] { StepScale(-1); });
         }
         menu.Exit();
-        wrtlvli(lbl::DimTextMenu);
+        wrtlvli(lbl::DimTextSettings);
         if (summaryDue_) WrtReport(Summary());
         summaryDue_ = false;
         // A click only stands in for a key here: it places nothing.
@@ -245,7 +245,7 @@ private:
             },
             SwitchLook(tolerance.show));
         if (tolerance.show || tolerance.showLimits) AddToleranceKeys(menu, tolerance);
-        return Wait(menu.Exit(), lbl::DimLinesMenu);
+        return Wait(menu.Exit(), lbl::DimLineSettings);
     }
 
     void AddToleranceKeys(Menu& menu, DimensionToleranceVars& tolerance) {
@@ -348,7 +348,7 @@ private:
         }
         menu.Act(Key::F10, lbl::TerminatorColour,
                  Asking([&ends] { return AskColour(msg::EnterTerminatorColour, ends.colour, Into(ends.colour)); }));
-        return Wait(menu.Exit(), lbl::TerminatorsMenu);
+        return Wait(menu.Exit(), lbl::DimTerminators);
     }
 
     std::string Summary() const override {
@@ -374,9 +374,9 @@ private:
                 WrtReport(report);
             };
         };
-        menu.Act(Key::F1, lbl::BaselineRun, run(DimensionRun::Baseline, msg::BaselineRuns),
+        menu.Act(Key::F1, lbl::Baseline, run(DimensionRun::Baseline, msg::BaselineRuns),
                  SwitchLook(automatic.run == DimensionRun::Baseline));
-        menu.Act(Key::F2, lbl::ChainRun, run(DimensionRun::Chain, msg::ChainRuns),
+        menu.Act(Key::F2, lbl::Chain, run(DimensionRun::Chain, msg::ChainRuns),
                  SwitchLook(automatic.run == DimensionRun::Chain));
         menu.Act(
             Key::F4, lbl::EndsAndMarkers,
@@ -403,7 +403,7 @@ private:
         menu.Toggle(Key::F10, lbl::AutoAllLayers, automatic.allLayers, msg::AutoAllLayersOn, msg::AutoAllLayersOff);
         menu.Toggle(Key::ShiftF2, lbl::StartAutomatic, automatic.startAtOnce, msg::StartAutomaticOn,
                     msg::StartAutomaticOff);
-        return Wait(menu.Exit(), lbl::AutoDimMenu);
+        return Wait(menu.Exit(), lbl::AutoDimSettings);
     }
 
     std::string Summary() const override {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "dims/parts/messages.h"
 
 namespace zk::msg {
 inline constexpr Msg ChooseDimSetting{700, "Choose a setting to change."};
@@ -87,11 +88,6 @@ inline constexpr Msg StartAutomaticOff{1893, "Linear dimensions begin with the f
 }  // namespace zk::msg
 
 namespace zk::lbl {
-inline constexpr Label DimTextMenu{12741, "Text", "Dimension Text", "Set the size, shape and place of dimension text"};
-inline constexpr Label DimLinesMenu{12742, "Lines", "Dimension Lines", "Set the dimension and extension lines"};
-inline constexpr Label TerminatorsMenu{12743, "Ends", "Terminators", "Set the arrows, ticks or dots at the ends"};
-inline constexpr Label AutoDimMenu{12744, "Auto", "Automatic", "Set how automatic dimensions find their points"};
-
 inline constexpr Label DimTextSize{306, "Size", "Text Size", "Set the height of dimension text"};
 inline constexpr Label DimTextWeight{12724, "Weight", "Text Weight", "Set the line weight of dimension text"};
 inline constexpr Label DimHorizontalInside{299, "HorzIn", "Horizontal In", "Keep text between the lines horizontal"};
@@ -132,8 +128,6 @@ inline constexpr Label TickWeight{12727, "Weight", "Tick Weight", "Set the line 
 inline constexpr Label FilledArrows{1126, "Filled", "Filled", "Fill arrowheads and dots"};
 inline constexpr Label TerminatorColour{12728, "Colour", "Colour", "Set the colour of terminators"};
 
-inline constexpr Label BaselineRun{12745, "Baseline", "Baseline", "Measure every point from the first"};
-inline constexpr Label ChainRun{12746, "Chain", "Chain", "Measure each point from the one before"};
 inline constexpr Label EndsAndMarkers{455, "Markers", "Ends and Markers", "Take only the ends and the markers"};
 inline constexpr Label NoMarkers{457, "NoMarker", "No Markers", "Pass markers by"};
 inline constexpr Label OpeningEdges{1461, "Jambs", "Both Jambs", "Take both jambs of doors and windows"};

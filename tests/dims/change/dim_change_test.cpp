@@ -5,7 +5,9 @@
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "dims/change/messages.h"
+#include "dims/position/position_states.h"
 #include "dims/register.h"
+#include "engine/cursor/rubber_band.h"
 #include "engine/menu/function_keys.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"
@@ -105,7 +107,7 @@ TEST_F(ChangeDims, GivesTheSelectionTheFlaggedSettingsAndPutsTheSettingsBack) {
     const TEntityRec second = AddDimension({100, 400}, {300, 400}, {200, 450});
     Press(F1);
     Press(F8);
-    EXPECT_EQ(GetMenuLevelText(), LblGetText(lbl::DimTextMenu));
+    EXPECT_EQ(GetMenuLevelText(), LblGetText(lbl::DimTextSettings));
     Press(F1);
     Enter("0");  // refused, and asked again
     Enter("0.5");
@@ -166,7 +168,9 @@ TEST_F(ChangeDims, MovesOneTextAndPutsItBack) {
     Press(F1);
     Press(ShiftF2);
     Pick({200, 150});
+    EXPECT_EQ(Rubber().Mode(), DimTextBoxDrag);  // the text's box follows the cursor
     Pick({500, 300});
+    EXPECT_EQ(Rubber().Mode(), DragMode::None);
     const TEntityRec moved = Read(dimension);
     EXPECT_TRUE(moved.dim.dmtxtfix);
     EXPECT_THAT(moved.dim.txtpt, IsWithinDistanceOf(1e-9, Point{500, 300}));

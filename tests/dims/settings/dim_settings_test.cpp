@@ -61,7 +61,7 @@ TEST_F(DimSettings, TextMenuOffersWhatEachCallerUses) {
         SCOPED_TRACE(static_cast<int>(c.caller));
         Vars().dims.associative = c.associative;
         Open(StateId::DimTextSettings, c.caller);
-        EXPECT_EQ(GetMenuLevelText(), Caption(lbl::DimTextMenu));
+        EXPECT_EQ(GetMenuLevelText(), Caption(lbl::DimTextSettings));
         EXPECT_EQ(Key(6), c.f6);
         EXPECT_EQ(Key(7), c.f7);
         EXPECT_EQ(Key(10), c.f10);
@@ -74,7 +74,7 @@ TEST_F(DimSettings, TextMenuOffersWhatEachCallerUses) {
 TEST_F(DimSettings, StartsBareAsForALinearDimension) {
     Run([] { return AskPoint(Menu().On(F1, [] { return Ask(StateId::DimTextSettings, [] {}); }), {}, {}); });
     Press(F1);
-    EXPECT_EQ(GetMenuLevelText(), Caption(lbl::DimTextMenu));
+    EXPECT_EQ(GetMenuLevelText(), Caption(lbl::DimTextSettings));
     EXPECT_EQ(Key(10), Caption(lbl::PlaceTextItself) + "*");
 }
 
@@ -195,7 +195,7 @@ TEST_F(DimSettings, RoundingIsOfferedForUnitsThatRoundAndTakesTheIncrementOfThos
     EXPECT_NEAR(Vars().dims.rounding.metricIncrement, 5 / MillimetresPerUnit, 1e-9);
     EXPECT_EQ(Vars().dims.rounding.imperialIncrement, imperial);
     Press(ShiftF10);
-    EXPECT_EQ(GetMenuLevelText(), Caption(lbl::DimLinesMenu));
+    EXPECT_EQ(GetMenuLevelText(), Caption(lbl::DimLineSettings));
 }
 
 TEST_F(DimSettings, TerminatorKeysFollowTheKind) {
@@ -233,7 +233,7 @@ TEST_F(DimSettings, AutomaticMenuKeepsEndsOnlyAndNoMarkersApart) {
     EXPECT_FALSE(Vars().dims.automatic.ignoreMarkers);
     Press(F1);
     EXPECT_EQ(Vars().dims.automatic.run, DimensionRun::Baseline);
-    EXPECT_EQ(Key(1), Caption(lbl::BaselineRun) + "*");
+    EXPECT_EQ(Key(1), Caption(lbl::Baseline) + "*");
     Press(F8);
     Enter("0.1");
     EXPECT_EQ(Vars().dims.automatic.minDistance, 32);

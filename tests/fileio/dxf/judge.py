@@ -22,6 +22,13 @@ from ezdxf import recover
 PROGRAM = None
 
 
+def measured(dimension):
+    """What a dimension measures by its definition points: an aligned one the distance between the two measured."""
+    if dimension.dimtype == 1:
+        return dimension.dxf.defpoint2.distance(dimension.dxf.defpoint3)
+    return dimension.get_measurement()
+
+
 class ExportedFiles(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -66,6 +73,18 @@ class ExportedFiles(unittest.TestCase):
                     for line in lines:
                         kind, count = line.split()
                         self.assertEqual(found.get(kind, 0), int(count), kind)
+
+    def test_dimensions_measure_what_was_exported(self):
+        for name in self.files:
+            measures = os.path.join(self.folder.name, name[:-4] + ".measures")
+            if not os.path.exists(measures):
+                continue
+            with self.subTest(file=name):
+                with open(measures) as lines:
+                    expected = sorted(round(float(line), 6) for line in lines if line.strip())
+                doc = ezdxf.readfile(os.path.join(self.folder.name, name))
+                found = sorted(round(measured(d), 6) for d in doc.modelspace().query("DIMENSION"))
+                self.assertEqual(found, expected)
 
     def test_later_releases_made_from_a_file_read_back_as_that_file(self):
         for release, version in (("R2000", "AC1015"), ("R2018", "AC1032")):

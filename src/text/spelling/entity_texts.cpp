@@ -146,7 +146,10 @@ bool CheckTextObject(TEntityRec& ent, SpellRun& run, Frame& frame) {
     std::optional<std::string> content;
     if (ObjectSpellEdit()) {
         frame.Show(ent, run);
-        content = ObjectSpellEdit()(object->GetContent(), formatted);
+        const std::string shown = object->GetContent();
+        if (ObjectSpellEdit()(*object)) content = object->GetContent();
+        // Erased as it is on the screen, before the new content is stored.
+        object->SetContent(shown);
     } else if (!formatted) {
         content = CheckDrawingText(object->GetContent(), run, ent, frame);
     }

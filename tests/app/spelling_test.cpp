@@ -120,6 +120,7 @@ void DrawThreeTexts(Driver& app) {
 TEST_F(SpellingDialog, TheToolsMenuChecksEveryTextOfTheDrawingInOneStep) {
     DrawThreeTexts(app);
     ASSERT_THAT(app.Entities(), SizeIs(3));
+    const std::string richBefore = ContentOf(app.Entities()[2]);
 
     app.Menu("mSpellCheck").Press("Whole Drawing");
     app.InDialog([](OpenDialog& dialog) { dialog.Set("Change to", "Entrance").Click("Change"); });
@@ -143,6 +144,8 @@ TEST_F(SpellingDialog, TheToolsMenuChecksEveryTextOfTheDrawingInOneStep) {
     const std::vector<TEntityRec> undone = app.Entities();
     ASSERT_THAT(undone, SizeIs(3));
     EXPECT_EQ(undone[0].text.content.string.view(), "Entrence hall");
+    EXPECT_EQ(ContentOf(undone[1]), "{Bathrom}");
+    EXPECT_EQ(ContentOf(undone[2]), richBefore);
 }
 
 // Cancelled in the first text: the run ends there, nothing is changed, and the command goes on asking.

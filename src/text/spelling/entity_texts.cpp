@@ -155,8 +155,11 @@ bool CheckTextObject(TEntityRec& ent, SpellRun& run, Frame& frame) {
     }
     if (!content) return false;
     Redraw(ent, DrawMode::Erase);
+    std::string shown = object->GetContent();
     object->SetContent(*content);
-    const bool stored = object->SaveToEntity(ent) && ent_update(ent);
+    // The update keeps what is stored for undo before it writes the object, so the object is not saved ahead of it.
+    const bool stored = ent_update(ent);
+    if (!stored) object->SetContent(std::move(shown));
     Redraw(ent, DrawMode::Draw);
     return stored;
 }

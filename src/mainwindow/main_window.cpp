@@ -43,6 +43,7 @@
 #include "mainwindow/workspace.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
+#include "text/spelling/speller.h"
 
 namespace zk {
 namespace {
@@ -98,6 +99,7 @@ TfVastel::~TfVastel() {
     EngineHooks().takePendingKey = nullptr;
     EngineHooks().openPopupMenu = nullptr;
     DrawWindowHooks() = {};
+    FreeSpeller();
 }
 
 void TfVastel::ServeDrawWindows() {

@@ -10,6 +10,7 @@
 #include "text/linetypes/line_styles.h"
 #include "text/objects/placement_state.h"
 #include "text/objects/text_object.h"
+#include "text/spelling/entity_texts.h"
 #include "text/spelling/states.h"
 #include "text/styles/style_library_state.h"
 
@@ -30,6 +31,7 @@ void RegisterText() {
     RegisterSolidFill();
     RegisterImagePlacement();
     RegisterSpellCheck();
+    SetTextObjectSpellEdit([](TZKRTFText& object) { return object.EditContent(true, false, true); });
 }
 
 }  // namespace zk

@@ -1,11 +1,14 @@
 // The spelling dialog in a real window: a text changed word by word, and a check that the user cancels.
 #include <gmock/gmock.h>
 
+#include <QTextEdit>
+
 #include "base/settings/program_ini.h"
 #include "driver/driver.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "text/objects/text_object.h"
 #include "text/spelling/entity_texts.h"
 #include "text/spelling/speller.h"
 
@@ -93,6 +96,70 @@ TEST_F(SpellingDialog, TheDynamicModeZoomsToTheFirstTextOfARun) {
     EXPECT_FALSE(run.firstText);
     EXPECT_GT(CurrentDrawing().Vars().view.zoom, before);
     EXPECT_EQ(app.Entities()[0].text.content.string.view(), "the hall");
+}
+
+std::string ContentOf(const TEntityRec& ent) { return dynamic_cast<const TZKRTFText&>(*ObjectOf(ent)).GetContent(); }
+
+// A text, a plain and a formatted text object, each with a misspelt word; the formatted one keeps its bold run.
+void DrawThreeTexts(Driver& app) {
+    app.Press("Text").Pick({0, 0}).Type("Entrence hall").Key("Shift+F10").Key("Shift+F10");
+    app.Press("Text").Press("Paragraph Text");
+    app.InDialog(
+        [](OpenDialog& dialog) { dynamic_cast<QTextEdit&>(dialog.Control("Editor")).insertPlainText("Bathrom"); });
+    app.Pick({0, 2}).Pick({4, 2}).Key("Shift+F10").Key("Shift+F10");
+    app.Press("Text").Press("Rich Text");
+    app.InDialog([](OpenDialog& dialog) {
+        QTextEdit& editor = dynamic_cast<QTextEdit&>(dialog.Control("Editor"));
+        editor.insertPlainText("The recieve hall");
+        editor.selectAll();
+        dialog.Click("B");
+    });
+    app.Pick({0, 4}).Pick({6, 4}).Key("Shift+F10").Key("Shift+F10");
+}
+
+TEST_F(SpellingDialog, TheToolsMenuChecksEveryTextOfTheDrawingInOneStep) {
+    DrawThreeTexts(app);
+    ASSERT_THAT(app.Entities(), SizeIs(3));
+    const std::string richBefore = ContentOf(app.Entities()[2]);
+
+    app.Menu("mSpellCheck").Press("Whole Drawing");
+    app.InDialog([](OpenDialog& dialog) { dialog.Set("Change to", "Entrance").Click("Change"); });
+    // Each text object opens the text editor, which asks about its words in a dialog of its own.
+    app.InDialog([](OpenDialog&) {}).InDialog([](OpenDialog& dialog) {
+        dialog.Set("Change to", "Bathroom").Click("Change");
+    });
+    app.InDialog([](OpenDialog&) {}).InDialog([](OpenDialog& dialog) {
+        EXPECT_EQ(dialog.Text("Not in the dictionary"), "recieve");
+        dialog.Click("Change");
+    });
+    app.Press("Yes");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("3 entities checked for spelling."));
+    const std::vector<TEntityRec> after = app.Entities();
+    ASSERT_THAT(after, SizeIs(3));
+    EXPECT_EQ(after[0].text.content.string.view(), "Entrance hall");
+    EXPECT_EQ(ContentOf(after[1]), "{Bathroom}");
+    EXPECT_THAT(ContentOf(after[2]), EndsWith("|b1|i0|c0|p0;The receive hall}"));
+
+    app.Key("Shift+F10").Undo();
+    const std::vector<TEntityRec> undone = app.Entities();
+    ASSERT_THAT(undone, SizeIs(3));
+    EXPECT_EQ(undone[0].text.content.string.view(), "Entrence hall");
+    EXPECT_EQ(ContentOf(undone[1]), "{Bathrom}");
+    EXPECT_EQ(ContentOf(undone[2]), richBefore);
+}
+
+// Cancelled in the first text: the run ends there, nothing is changed, and the command goes on asking.
+TEST_F(SpellingDialog, ACancelEndsTheRunAfterTheTextThatItCameIn) {
+    DrawThreeTexts(app);
+    app.Menu("mSpellCheck").Press("Whole Drawing");
+    app.InDialog([](OpenDialog& dialog) { dialog.Cancel(); });
+    app.Press("Yes");
+    const std::vector<TEntityRec> after = app.Entities();
+    ASSERT_THAT(after, SizeIs(3));
+    EXPECT_EQ(after[0].text.content.string.view(), "Entrence hall");
+    EXPECT_EQ(ContentOf(after[1]), "{Bathrom}");
+    EXPECT_THAT(ContentOf(after[2]), HasSubstr("recieve"));
+    EXPECT_EQ(app.MenuTitle(), "Spell Check");
 }
 
 }  // namespace

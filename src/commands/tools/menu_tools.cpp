@@ -53,6 +53,7 @@ CodeTable::Rows MenuTools() {
         {tool::Text, StateId::Text},
         {tool::LineType, StateId::LineType},
         {tool::Hatch, StateId::Hatch},
+        {tool::SpellCheck, StateId::SpellCheck},
         {tool::InsertImage, StateId::PlaceImage},
         {tool::Edit3d, StateId::Edit3d},
         {tool::WindowIn, StateId::WindowIn},

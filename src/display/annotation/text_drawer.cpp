@@ -90,14 +90,16 @@ bool OnHiddenLayer(const DrawPipe& pipe, const TEntityRec& ent) {
            !EntLayerShown(ViewerOf(ent), ent, SeenThrough(pipe.view.projection));
 }
 
+// Underline and overline go with the letters of either kind of font, as the text objects' runs ask for them.
 void DrawCharacters(const Stylus& out, const TEntityRec& ent, std::string_view shown, const TextCorners& box) {
     if (!ent.text.trueType) {
         DrawVectorString(out, ent.text, shown, box.baseStart);
-        if (ent.kind == EntityKind::Text && !shown.empty()) DrawRules(out, ent.text, box);
-    } else if (!OnHiddenLayer(out.pipe, ent)) {
-        if (const auto setup = TrueTypeSetup::PrepareTTFText(ent))
-            DrawTTFString(out, ent, *setup, shown, box.baseStart);
+    } else if (OnHiddenLayer(out.pipe, ent)) {
+        return;
+    } else if (const auto setup = TrueTypeSetup::PrepareTTFText(ent)) {
+        DrawTTFString(out, ent, *setup, shown, box.baseStart);
     }
+    if (ent.kind == EntityKind::Text && !shown.empty()) DrawRules(out, ent.text, box);
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ inline constexpr C RunMacro = ToolOf(116), MacroCommand = ToolOf(117), OpenTempl
                    Redo = ToolOf(120), ClipboardPaste = ToolOf(122), Cut = ToolOf(123), ClipboardCopy = ToolOf(124),
                    ClipboardSelect = ToolOf(125), PasteText = ToolOf(126), PasteAgain = ToolOf(131);
 inline constexpr C InsertImage = ToolOf(140), LayerManager = ToolOf(141), WallStyles = ToolOf(142),
-                   PlotStampText = ToolOf(144);
+                   PlotStampText = ToolOf(144), SpellCheck = ToolOf(601);
 inline constexpr C EditSymbolFields = ToolOf(161), TemplateSymbol = ToolOf(162), SymbolRotation = ToolOf(163),
                    ReplaceSymbols = ToolOf(164), SymbolScale = ToolOf(165), TemplateOptions = ToolOf(166),
                    ReportForm = ToolOf(167), SymbolAttribute = ToolOf(168), Hyperlink = ToolOf(169),

@@ -273,6 +273,7 @@ inline constexpr MenuText MeasureDirection{196, "Line An&gle", "", "Measure the 
 inline constexpr MenuText MeasureArea{197, "&Area and Perimeter", "", "Measure an area and the length round it"};
 inline constexpr MenuText TakeOff{198, "&Take-Off", "", "Add up the lengths of many entities"};
 inline constexpr MenuText LinkEntities{199, "Lin&k Entities", "", "Make entities one group, or part them again"};
+inline constexpr MenuText SpellCheck{330, "C&heck Spelling...", "", "Check the spelling of the texts of the drawing"};
 inline constexpr MenuText InputMode{201, "I&nput Mode", "", "Choose how points are typed"};
 inline constexpr MenuText RelativePolar{202, "Relative &Polar", "", "Type a distance and an angle from the last point"};
 inline constexpr MenuText AbsolutePolar{203, "Absolute P&olar", "", "Type a distance and an angle from the origin"};

@@ -97,6 +97,7 @@ MenuItem ToolsMenu() {
         MeasureMenu(),
         Separator(),
         CodeItem("mLinkEnt", mnu::LinkEntities, cmd::LinkEntities),
+        CodeItem("mSpellCheck", mnu::SpellCheck, tool::SpellCheck),
         Separator(),
         InputModeMenu(),
         OptionsMenu(),

@@ -22,6 +22,7 @@
 #include "mainwindow/menus/menu_bar.h"
 #include "mainwindow/toolbars/messages.h"
 #include "platform/desktop.h"
+#include "text/spelling/speller.h"
 
 namespace zk {
 namespace {
@@ -127,7 +128,8 @@ TStandardToolbar::TStandardToolbar(const MenuBar& menus)
         }
         Follow(row.id);
     }
-    for (const int hidden : {SpellCheckButton, XRefButton, HyperlinkButton}) Button(hidden)->setVisible(false);
+    for (const int hidden : {XRefButton, HyperlinkButton}) Button(hidden)->setVisible(false);
+    KeepSpellCheckWhileSpeller();
 
     QAction* arrange = Button(ArrangeButton);
     arrange->setText(ToQString(LblGetText(lbl::DrawingOrder)));
@@ -155,6 +157,13 @@ TStandardToolbar::TStandardToolbar(const MenuBar& menus)
 void TStandardToolbar::EnableDrawingButtons(bool on) {
     drawingOpen_ = on;
     for (int id = FirstDrawingButton; id <= LastDrawingButton; ++id) Follow(id);
+    KeepSpellCheckWhileSpeller();
+}
+
+// Shown where the settings show it, and only while there is a dictionary to check against.
+void TStandardToolbar::KeepSpellCheckWhileSpeller() {
+    QAction* button = Button(SpellCheckButton);
+    if (button->isVisible() && !GetSpeller().Enabled()) button->setVisible(false);
 }
 
 void TStandardToolbar::SetButtonEnabled(int id, bool on, std::string_view hint) {

@@ -29,6 +29,7 @@ public:
 
 private:
     void Follow(int id);
+    void KeepSpellCheckWhileSpeller();
 
     const MenuBar& menus_;
     std::array<QAction*, ButtonCount> buttons_{};

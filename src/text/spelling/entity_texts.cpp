@@ -146,14 +146,20 @@ bool CheckTextObject(TEntityRec& ent, SpellRun& run, Frame& frame) {
     std::optional<std::string> content;
     if (ObjectSpellEdit()) {
         frame.Show(ent, run);
-        content = ObjectSpellEdit()(object->GetContent(), formatted);
+        const std::string shown = object->GetContent();
+        if (ObjectSpellEdit()(*object)) content = object->GetContent();
+        // Erased as it is on the screen, before the new content is stored.
+        object->SetContent(shown);
     } else if (!formatted) {
         content = CheckDrawingText(object->GetContent(), run, ent, frame);
     }
     if (!content) return false;
     Redraw(ent, DrawMode::Erase);
+    std::string shown = object->GetContent();
     object->SetContent(*content);
-    const bool stored = object->SaveToEntity(ent) && ent_update(ent);
+    // The update keeps what is stored for undo before it writes the object, so the object is not saved ahead of it.
+    const bool stored = ent_update(ent);
+    if (!stored) object->SetContent(std::move(shown));
     Redraw(ent, DrawMode::Draw);
     return stored;
 }

@@ -10,6 +10,8 @@
 
 namespace zk {
 
+class TZKRTFText;
+
 // What lasts through one run over many entities.
 struct SpellRun {
     bool dynamic = false;   // each text is framed, and the view follows it
@@ -23,10 +25,11 @@ struct SpellRun {
 // Writes back what the user changed, and shows it. True when anything changed.
 bool CheckEntityTexts(TEntityRec& ent, SpellRun& run);
 
-// How a text object's content is checked: the editor of formatted text gives its spell-check mode here. It returns
-// the new content, or nothing when that stays. Until one is given, the words of plain text objects are checked as
-// any drawing text is, and formatted ones are passed over.
-using TextObjectSpellEdit = std::function<std::optional<std::string>(const std::string& content, bool formatted)>;
+// How a text object's content is checked: the editor of formatted text gives its spell-check mode here. It works on
+// the object itself, whose colour, font and height the content's runs are read against, and changes its content;
+// true when it did. Until one is given, the words of plain text objects are checked as any drawing text is, and
+// formatted ones are passed over.
+using TextObjectSpellEdit = std::function<bool(TZKRTFText& object)>;
 void SetTextObjectSpellEdit(TextObjectSpellEdit edit);
 
 }  // namespace zk

@@ -5,6 +5,7 @@
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/texts/text_box.h"
 #include "kernel/support/lettering.h"
 #include "support/test_desktop.h"
 
@@ -110,6 +111,17 @@ TEST_F(Annotation, TrueTypeGlyphsArePaintedButPickedByTheirEdges) {
 
     pipe.visibleOutput = false;
     EXPECT_THAT(Draw(ent).segments, SizeIs(8));
+}
+
+TEST_F(Annotation, TrueTypeTextsAreRuledAsVectorTextsAre) {
+    const test::TestDesktop desktop;
+    TEntityRec ent = TrueTypeText("I");
+    ent.text.content.underline = ent.text.content.overline = true;
+    const std::vector<Segment> rules = Draw(ent).segments;
+    ASSERT_THAT(rules, SizeIs(2));
+    const TextCorners box = LayOutText(ent, "I");
+    EXPECT_THAT(rules[0], IsSegment({box.baseStart.x, -25}, {box.baseEnd.x, -25}));
+    EXPECT_THAT(rules[1], IsSegment({box.topEnd.x, box.topEnd.y + 25}, {box.topStart.x, box.topStart.y + 25}));
 }
 
 TEST_F(Annotation, ADimensionsTextStaysAboveItsLineHoweverItIsSeen) {

@@ -419,6 +419,7 @@ Layout SymbolFields(TDrawingVars& v) {
         Field(419, v.symbols.baseAtCentre),
         Field(1358, v.symbols.height, UpTo(PlacementHeight::Fixed)),
         Field(154, v.symbols.fixedHeight),
+        Field(1951, v.symbols.heightOffInPlan),
         Field(1271, v.symbols.usePointZ),
         Field(1272, v.symbols.onPolygon),
         Field(1273, v.symbols.tiltWithPolygon),

@@ -24,8 +24,9 @@ struct SymbolVars {
     bool baseAtCentre = false;
     PlacementHeight height = PlacementHeight::Base;
     double fixedHeight = 0;
-    bool usePointZ = false;  // in parallel views
-    bool onPolygon = false;  // the height is that of the polygon under the point
+    bool heightOffInPlan = false;  // symbols placed in a plan view keep their own heights
+    bool usePointZ = false;        // in parallel views
+    bool onPolygon = false;        // the height is that of the polygon under the point
     bool tiltWithPolygon = false;
     bool scaleByPlotScale = false;
     bool followPlotScale = false;

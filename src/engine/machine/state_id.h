@@ -174,7 +174,7 @@ enum class StateId : int {
     ReadSymbol = 411,
     TemplateDivisions = 412,
     TemplateSymbol = 413,
-    SelectSymbol = 414,
+    DrawTemplateCell = 414,
     PrepareTemplateSymbol = 415,
     PlaceSymbol = 416,
     EditSymbolFields = 417,

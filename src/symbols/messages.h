@@ -238,6 +238,8 @@ inline constexpr Label ReportForm{196, "Form", "Report Form", "Fill the form of 
 inline constexpr Label ScaleByTemplate{1441, "TmplScl", "Template Scale",
                                        "Let each template set the plot scale of its symbols"};
 inline constexpr Label MakeSymbolNow{585, "Begin", "Begin", "Make the symbol of what is selected"};
+inline constexpr Label HeightOffInPlan{1045, "PlanZOff", "Plan Without Z",
+                                       "Place symbols in plan views without a height of their own"};
 inline constexpr Label KeepSources{1472, "DelSrc", "Delete Sources", "Take the selected entities into the symbol"};
 
 }  // namespace zk::lbl
@@ -245,5 +247,7 @@ inline constexpr Label KeepSources{1472, "DelSrc", "Delete Sources", "Take the s
 namespace zk::msg {
 
 inline constexpr Msg FolderSettingsFile{4158, "zandrik-folder.ini", Msg::Data};
+inline constexpr Msg HeightOffInPlan{3393, "   Height: none in plan views"};
+inline constexpr Msg DrawingCellSymbol{14, "Drawing the symbol "};  // before the name shown in a cell, then "."
 
 }  // namespace zk::msg

@@ -1,5 +1,6 @@
 #include "base/text/lines.h"
 #include "base/text/messages.h"
+#include "engine/drags/insert_matrix.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"
@@ -89,6 +90,22 @@ TEST_F(SymbolCommands, TakeTheHeightOfPlacedSymbolsFromPresetsOrAnEntity) {
     Pick({410, 400});
     EXPECT_EQ(Vars().symbols.height, PlacementHeight::Fixed);
     EXPECT_EQ(Vars().symbols.fixedHeight, 9);
+}
+
+TEST_F(SymbolCommands, LeaveTheHeightOutInPlanViewsOnlyWhileF9IsOn) {
+    Vars().z.base = 30;
+    Begin(StateId::TemplateOptions);
+    EXPECT_DOUBLE_EQ(DefaultInsertZ(), 30);
+    Press(F9);
+    EXPECT_TRUE(Vars().symbols.heightOffInPlan);
+    EXPECT_THAT(GetErrLineText(), EndsWith(GetMsg(msg::HeightOffInPlan)));
+    EXPECT_DOUBLE_EQ(DefaultInsertZ(), 0);
+
+    Vars().view.projection = ProjectionKind::Parallel;
+    EXPECT_DOUBLE_EQ(DefaultInsertZ(), 30);
+    Press(F9);
+    EXPECT_FALSE(Vars().symbols.heightOffInPlan);
+    EXPECT_THAT(GetErrLineText(), HasSubstr(GetMsg(msg::SettingsHeight)));
 }
 
 TEST_F(SymbolCommands, IgnoreAScaleOfZeroAndAskTheAngleWhenAutoRotateGoesOff) {

@@ -1,6 +1,7 @@
 #include "base/files/file_system.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
+#include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"
 #include "kernel/model/entities/entities.h"
@@ -12,6 +13,7 @@
 #include "symbols/create/create_symbol.h"
 #include "symbols/messages.h"
 #include "symbols/register.h"
+#include "symbols/templates/template_display.h"
 #include "symbols/templates/template_files.h"
 #include "symbols/templates/template_page.h"
 #include "symbols/templates/template_pane.h"
@@ -123,6 +125,7 @@ TEST_F(Templates, DrawEachSymbolWithinTheInnerEightyPercentOfItsCell) {
     const PageLayout layout{.columns = 3, .rows = 2};
     const auto captions = DrawPage(canvas, layout, drawing, {"", "Bench"});
     EXPECT_THAT(captions, ElementsAre("", "Bench"));
+    EXPECT_EQ(GetMsgLineText(), GetMsg(msg::DrawingCellSymbol) + "Bench" + GetMsg(msg::EndAfterName));
     const DeviceRect inner = InnerCellRect(canvas.Bounds(), 1, layout);
     int inked = 0;
     for (int x = 100; x < 200; ++x) {
@@ -134,6 +137,25 @@ TEST_F(Templates, DrawEachSymbolWithinTheInnerEightyPercentOfItsCell) {
         }
     }
     EXPECT_GT(inked, 50);
+}
+
+TEST_F(Templates, DrawOneCellOfThePaneForACommandAndSayWhetherTheSymbolShowed) {
+    TEntityRec line = InitEntity(EntityKind::Line);
+    line.line = {{0, 0, 0}, {100, 50, 0}};
+    ASSERT_TRUE(ent_add(line));
+    TModeRec all = mode_init();
+    mode_lyr(all, Scan::AllLayers);
+    const auto bench = CreateSymbolFromEntities(all, {}, "Bench", {.deleteSources = true});
+    ASSERT_TRUE(bench);
+    TemplatePaneOf().shown = true;
+    ShowTemplatePane(drawing, true);
+
+    ASSERT_TRUE(HasState(StateId::DrawTemplateCell));
+    DrawCellArgs cell{.symbol = bench->addr, .cell = 4};
+    EXPECT_TRUE(DrawPaneCell(drawing, cell));
+    EXPECT_TRUE(cell.drawn);
+    DrawCellArgs wipe{.symbol = bench->addr, .cell = 4, .mode = DrawMode::Erase};
+    EXPECT_FALSE(DrawPaneCell(drawing, wipe));
 }
 
 }  // namespace

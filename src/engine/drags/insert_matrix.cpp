@@ -28,6 +28,7 @@ Footing FootingOn(std::span<const Point> polygon, Point point) {
 
 double DefaultInsertZ() {
     const TDrawingVars& vars = CurrentVars();
+    if (vars.symbols.heightOffInPlan && vars.view.projection == ProjectionKind::Plan) return 0;
     switch (vars.symbols.height) {
     case PlacementHeight::First: return vars.model.firstHeight;
     case PlacementHeight::Second: return vars.model.secondHeight;

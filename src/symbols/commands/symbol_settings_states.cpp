@@ -45,6 +45,7 @@ class SymbolHeightState final : public Command {
                 .Choice(F4, lbl::HeightFromTop, settings.height, PlacementHeight::Top)
                 .Act(F6, lbl::HeightOfBottom, [] { return AskEntityHeight(Side::Bottom); })
                 .Act(F7, lbl::HeightOfTop, [] { return AskEntityHeight(Side::Top); })
+                .Toggle(F9, lbl::HeightOffInPlan, settings.heightOffInPlan)
                 .Act(
                     ShiftF4, lbl::FirstHeight,
                     [&model] { return AskDistance(msg::EnterFirstHeight, model.firstHeight, Into(model.firstHeight)); })

@@ -57,7 +57,11 @@ void ShowSymbolSettings() {
     line +=
         symbols.autoRotate ? GetMsg(msg::AngleByPoint) : FormatAngle(symbols.angle, AngleKind::Absolute, vars.units);
     line += ScalesText();
-    line += GetMsg(msg::SettingsHeight) + cvdisst(DefaultInsertZ(), vars.units.distance);
+    if (symbols.heightOffInPlan && vars.view.projection == ProjectionKind::Plan) {
+        line += GetMsg(msg::HeightOffInPlan);
+    } else {
+        line += GetMsg(msg::SettingsHeight) + cvdisst(DefaultInsertZ(), vars.units.distance);
+    }
     WrtReport(line);
 }
 

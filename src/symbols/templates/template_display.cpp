@@ -6,6 +6,7 @@
 #include "display/screen.h"
 #include "engine/hooks.h"
 #include "engine/machine/state_id.h"
+#include "kernel/model/symbols/symbols.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/canvas/image_canvas.h"
 #include "symbols/hooks.h"
@@ -64,6 +65,26 @@ void DrawTemplatePane(Drawing& drawing) {
     picture.DrawImage(canvas.Picture(), {.lowerLeft = {area->left, area->bottom},
                                          .lowerRight = {area->right, area->bottom},
                                          .upperLeft = {area->left, area->top}});
+}
+
+bool DrawPaneCell(Drawing& drawing, DrawCellArgs& cell) {
+    Screen& screen = ScreenOf(drawing);
+    const auto area = screen.TemplateArea();
+    if (!area || area->IsEmpty() || !TemplatePaneOf(drawing).shown) return false;
+    const PageLayout layout = LayoutOf(drawing);
+    ImageCanvas canvas(area->right - area->left, area->top - area->bottom, ScreenBackground());
+    if (cell.mode == DrawMode::Draw) {
+        const auto symbol = ReadRelinkedSymbol(drawing, cell.symbol);
+        cell.drawn = symbol && DrawSymbolInCell(canvas, cell.cell, layout, drawing, *symbol);
+    }
+    DeviceRect inner = InnerCellRect(canvas.Bounds(), cell.cell, layout);
+    inner = {inner.left + area->left, inner.bottom + area->bottom, inner.right + area->left, inner.top + area->bottom};
+    Canvas& picture = screen.EditPicture();
+    const Confinement inCell(picture, inner);
+    picture.DrawImage(canvas.Picture(), {.lowerLeft = {area->left, area->bottom},
+                                         .lowerRight = {area->right, area->bottom},
+                                         .upperLeft = {area->left, area->top}});
+    return cell.drawn;
 }
 
 int TemplateCellAtPoint(Drawing& drawing, Point at) {

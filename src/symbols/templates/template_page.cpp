@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "base/files/file_system.h"
+#include "base/text/lines.h"
+#include "base/text/messages.h"
 #include "display/dispatch/draw_ent.h"
 #include "display/output/canvas_output.h"
 #include "display/output/picture_output.h"
@@ -16,6 +18,7 @@
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
 #include "platform/break_poll.h"
+#include "symbols/messages.h"
 
 namespace zk {
 namespace {
@@ -190,6 +193,7 @@ std::vector<std::string> DrawPage(Canvas& canvas, const PageLayout& layout, Draw
         const FilePath name(names[static_cast<std::size_t>(cell)]);
         std::string caption = name.stem().string();
         if (!names[static_cast<std::size_t>(cell)].empty()) {
+            wrtmsg(GetMsg(msg::DrawingCellSymbol) + caption + GetMsg(msg::EndAfterName));
             if (const auto symbol = FindSymbolByName(drawing, name.stem().string())) caption = SymbolCaption(*symbol);
             DrawNamedSymbolInCell(canvas, cell, layout, drawing, name);
         }

@@ -19,6 +19,7 @@
 #include "symbols/messages.h"
 #include "symbols/shared_messages.h"
 #include "symbols/states.h"
+#include "symbols/templates/template_display.h"
 #include "symbols/templates/template_files.h"
 #include "symbols/templates/template_page.h"
 #include "symbols/templates/template_pane.h"
@@ -299,6 +300,21 @@ class RemoveTemplateEntryState final : public Command {
     TemplateEntry removed_;
 };
 
+// Draws one cell of the pane for whoever changed its entry, and answers whether the symbol showed.
+class DrawTemplateCellState final : public State {
+public:
+    explicit DrawTemplateCellState(DrawCellArgs& args) : args_(args) {}
+
+private:
+    Next Enter() override {
+        DrawPaneCell(CurrentDrawing(), args_);
+        return Next::Return();
+    }
+    Next Resume() override { return Next::Return(); }
+
+    DrawCellArgs& args_;
+};
+
 }  // namespace
 
 void RegisterTemplateStates() {
@@ -309,6 +325,7 @@ void RegisterTemplateStates() {
     RegisterState<RefreshTemplateState>(StateId::RefreshTemplate);
     RegisterState<TemplateDivisionsState>(StateId::TemplateDivisions);
     RegisterState<RemoveTemplateEntryState>(StateId::RemoveTemplateEntry);
+    RegisterState<DrawTemplateCellState, DrawCellArgs>(StateId::DrawTemplateCell);
 }
 
 }  // namespace zk

@@ -35,9 +35,7 @@ void ItemStore::Append(ItemStore& other) {
                                           : item.type == DLItem::Type::Area ? CountOf(areas)
                                                                             : vertices.Count();
     }
-    other.vertices.Visit(0, other.vertices.Count(), [this](const auto all) {
-        for (const Point p : all) vertices.Add(p);
-    });
+    vertices.Append(other.vertices);
     std::ranges::move(other.areas, std::back_inserter(areas));
 }
 

@@ -26,7 +26,9 @@ public:
         : store_(store), painter_(painter), mode_(mode), area_(area), detail_(detail) {}
 
     void Draw(const DLEntity& entity) const {
-        if (!DLEntityVisible(entity, area_, detail_.vars) || (detail_.vars && DLEntityDrawAsBox(entity))) return;
+        if (!DLEntityVisible(entity, area_, detail_.vars) ||
+            (detail_.vars && MayBeBoxed(entity) && DLEntityDrawAsBox(entity)))
+            return;
         const bool safe = painter_.SafeArea().Contains(entity.extents);
         store_.ForEachItem(entity, [&](const DLItem& item) {
             switch (item.type) {
@@ -52,6 +54,11 @@ private:
     void DrawMark(const DLItem& mark) const {
         painter_.UsePen(mode_, mark.colour, 1);
         painter_.DrawMark(MarkStyle{mark.mark}, store_.vertices[mark.first]);
+    }
+
+    // Whether DLEntityDrawAsBox need be asked: most entities are neither texts nor symbols, and the screen is still.
+    bool MayBeBoxed(const DLEntity& entity) const {
+        return entity.textHeight > 0 || entity.kind == EntityKind::SymbolRef || detail_.boxesForSpeed;
     }
 
     bool IsBelow(int pixels, double height) const { return pixels * painter_.Mapping().PixelSize() > height; }
@@ -115,10 +122,8 @@ private:
 
 }  // namespace
 
-bool DLEntityVisible(const DLEntity& entity, const PlanBox& area, const TDrawingVars* vars) {
-    if (!entity.extents.Overlaps(area)) return false;
-    if (entity.Scales() == ScaleRange{} || !vars || !vars->display.layerViewLimits) return true;
-    return ZoomWithinRange(*vars, entity.Scales());
+bool DLEntityWithinScales(const DLEntity& entity, const TDrawingVars& vars) {
+    return !vars.display.layerViewLimits || ZoomWithinRange(vars, entity.Scales());
 }
 
 void DLEntityReplay(const ItemStore& store, const DLEntity& entity, Painter& painter, DrawMode mode,

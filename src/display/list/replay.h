@@ -15,8 +15,14 @@ struct Detail {
     bool boxesForSpeed = false;          // texts and intricate entities give way to their boxes
 };
 
+// Whether an entity that lies within a symbol or reference shows at the drawing's present scale.
+bool DLEntityWithinScales(const DLEntity& entity, const TDrawingVars& vars);
+
 // Whether an entity of the list shows in an area at the drawing's present scale.
-bool DLEntityVisible(const DLEntity& entity, const PlanBox& area, const TDrawingVars* vars);
+inline bool DLEntityVisible(const DLEntity& entity, const PlanBox& area, const TDrawingVars* vars) {
+    if (!entity.extents.Overlaps(area)) return false;
+    return entity.Scales() == ScaleRange{} || !vars || DLEntityWithinScales(entity, *vars);
+}
 
 // Only what touches `area` is sure to be painted.
 void DLEntityReplay(const ItemStore& store, const DLEntity& entity, Painter& painter, DrawMode mode,

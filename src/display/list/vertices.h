@@ -71,6 +71,18 @@ public:
         doubles_.push_back({p.x, p.y});
     }
 
+    // Another store's vertices, in this one's precision.
+    void Append(const VertexStore& other) {
+        if (other.precision_ == precision_) {
+            singles_.insert(singles_.end(), other.singles_.begin(), other.singles_.end());
+            doubles_.insert(doubles_.end(), other.doubles_.begin(), other.doubles_.end());
+            return;
+        }
+        other.Visit(0, other.Count(), [this](const auto all) {
+            for (const Point p : all) Add(p);
+        });
+    }
+
     void Clear() {
         singles_.clear();
         doubles_.clear();

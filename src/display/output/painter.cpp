@@ -36,6 +36,7 @@ void Painter::ChangePen(const PenChoice& choice) {
     pen_.width = std::clamp(width, 1, MaxPenWidth);
     pen_.cap = pattern ? pattern->cap : LineCap::Round;
     pen_.dashes = pattern ? pattern->dashes : std::vector<int>{};
+    thinAndSolid_ = pen_.width == 1 && pen_.dashes.empty();
     choice_ = choice;
 }
 
@@ -67,7 +68,7 @@ void Painter::FinishRun() {
     run_.clear();
 }
 
-void Painter::DrawLine(DevicePoint from, DevicePoint to) {
+void Painter::DrawWideOrDashedLine(DevicePoint from, DevicePoint to) {
     if (from != to) canvas_.DrawLine(from, to, pen_);
     if (from == to || pen_.width == 1) DrawDot(to);
 }

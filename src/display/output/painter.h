@@ -74,7 +74,11 @@ private:
     }
     void ContinueClipped(Segment segment);
     void FinishRun();
-    void DrawLine(DevicePoint from, DevicePoint to);
+    void DrawLine(DevicePoint from, DevicePoint to) {
+        if (thinAndSolid_) return canvas_.DrawThinLine(from, to, pen_.colour, pen_.op);
+        DrawWideOrDashedLine(from, to);
+    }
+    void DrawWideOrDashedLine(DevicePoint from, DevicePoint to);
     void DrawDot(DevicePoint at);
     std::vector<DeviceContour> ContoursOf(Tgpc_polygon region) const;
 
@@ -83,6 +87,7 @@ private:
     PaintStyle style_;
     PlanBox safeArea_;
     Pen pen_;
+    bool thinAndSolid_ = true;  // of the pen
     std::optional<PenChoice> choice_;
     std::vector<DevicePoint> run_;
 };

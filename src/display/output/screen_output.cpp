@@ -50,7 +50,7 @@ void ScreenOutput::BeginEntity(const DrawPipe& pipe, const TEntityRec& ent, Draw
         if (pipe.nestDepth != 0 && recorder_.kept) NoteScaleLimits(ent);
         return;
     }
-    const bool listed = listing == Listing::Listed && !list_.suspended && ent.drawing.get() == &drawing_ &&
+    const bool listed = listing == Listing::Listed && !list_.suspended && ent.drawing == Handle<Drawing>(drawing_) &&
                         drawing_.Store().IsAllocated(ent.addr);
     recorder_.kept = listed && recorder_.mode == DrawMode::Draw;
     if (listed && recorder_.mode == DrawMode::Erase) Forget(ent.addr);

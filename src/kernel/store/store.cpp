@@ -118,15 +118,6 @@ std::vector<std::byte> TDrawingStore::Image() {
     return bytes;
 }
 
-bool TDrawingStore::IsDataBlock(lgl_addr address) const {
-    return IsValidAddr(address) && address.offset != 0 && !(headerReserved_ && address.page == HeaderPageNumber);
-}
-
-bool TDrawingStore::IsAllocated(lgl_addr address) const {
-    return IsDataBlock(address) && address.page < PageCount() &&
-           pages_[address.page].blocks.IsUsed(address.offset / BlockSize);
-}
-
 void TDrawingStore::RaiseBadAddress(lgl_addr address) const {
     if (address.page == lgl_addr{}.page) RaiseDbError(DbError::NilAddress);
     RaiseDbError(address.page < 0 || address.page >= PageCount() ? DbError::PageOutOfRange : DbError::OffsetOutOfRange);

@@ -61,8 +61,12 @@ public:
     bool IsValidAddr(lgl_addr address) const {
         return address && address.page >= 0 && (address.page < MaxStorePages || unlimited_) && IsBlockOffset(address);
     }
-    // Whether the block has been handed out and not freed since. Loads nothing and never raises.
-    bool IsAllocated(lgl_addr address) const;
+    // Whether the block has been handed out and not freed since. Loads nothing and never raises. Inline, because every
+    // block that is read is checked here first.
+    bool IsAllocated(lgl_addr address) const {
+        return IsDataBlock(address) && address.page < PageCount() &&
+               pages_[address.page].blocks.IsUsed(address.offset / BlockSize);
+    }
 
     // The pointer is good only until another page of this store is loaded: copy the block to keep it across any
     // other call.
@@ -122,7 +126,9 @@ private:
     static bool IsBlockOffset(lgl_addr address) {
         return address.offset >= 0 && address.offset < PageSize && address.offset % BlockSize == 0;
     }
-    bool IsDataBlock(lgl_addr address) const;
+    bool IsDataBlock(lgl_addr address) const {
+        return IsValidAddr(address) && address.offset != 0 && !(headerReserved_ && address.page == HeaderPageNumber);
+    }
 
     PageFrame& FrameAt(lgl_addr address) {
         if (address.page < 0 || address.page >= PageCount() || !IsBlockOffset(address)) RaiseBadAddress(address);

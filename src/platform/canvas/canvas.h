@@ -102,6 +102,13 @@ public:
         const DevicePoint ends[] = {from, to};
         DrawPolyline(ends, pen);
     }
+
+    // A solid line one unit wide, with both of its ends; one without length is a dot. The screen's many short lines
+    // come this way, so a canvas may draw it in one go.
+    virtual void DrawThinLine(DevicePoint from, DevicePoint to, Rgb colour, RasterOp op) {
+        if (from != to) DrawLine(from, to, {.colour = colour, .op = op});
+        DrawPixel(to, colour, op);
+    }
 };
 
 // Confines a canvas for a scope.

@@ -176,6 +176,17 @@ void ImageCanvas::DrawPixel(DevicePoint at, Rgb colour, RasterOp op) {
     if (window_.Contains(at)) Ink(at, ToPixel(colour), op);
 }
 
+void ImageCanvas::DrawThinLine(DevicePoint from, DevicePoint to, Rgb colour, RasterOp op) {
+    const Pixel pixel = ToPixel(colour);
+    if (op == RasterOp::Copy && !clipMask_ && window_.Contains(from) && window_.Contains(to)) {
+        InkWholeLine(&image_.At(from.x, RowOf(from)), -image_.Width(), to.x - from.x, to.y - from.y, pixel);
+        image_.At(to.x, RowOf(to)) = pixel;
+        return;
+    }
+    if (from != to) DrawSolidLine(from, to, pixel, op);
+    if (window_.Contains(to)) Ink(to, pixel, op);
+}
+
 void ImageCanvas::FillDisc(DevicePoint centre, int radius, const Brush& brush) {
     QPainterPath disc;
     disc.addEllipse(areas_->Middle(centre), radius, radius);

@@ -25,6 +25,7 @@ public:
     DeviceRect Bounds() const override;
     void DrawPolyline(std::span<const DevicePoint> points, const Pen& pen) override;
     void DrawPixel(DevicePoint at, Rgb colour, RasterOp op) override;
+    void DrawThinLine(DevicePoint from, DevicePoint to, Rgb colour, RasterOp op) override;
     void FillDisc(DevicePoint centre, int radius, const Brush& brush) override;
     void FillPolygons(std::span<const DeviceContour> contours, const Brush& brush) override;
     void FillRect(DeviceRect rect, const Brush& brush) override;

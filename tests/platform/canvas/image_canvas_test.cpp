@@ -57,6 +57,29 @@ TEST(ImageCanvas, ClippingNeverMovesAPixel) {
     }
 }
 
+// The quick way of a thin line inks what a line and a dot at its end ink, inside the image, across its edges, by xor
+// and within a clip.
+TEST(ImageCanvas, AThinLineInksTheSamePixelsAsALineAndItsEnd) {
+    constexpr int Side = 24, Reach = 32;
+    std::mt19937 random(2);
+    const auto anywhere = [&] { return static_cast<int>(random() % Reach) - (Reach - Side) / 2; };
+    for (int line = 0; line < 600; ++line) {
+        const DevicePoint from{anywhere(), anywhere()};
+        const DevicePoint to = line % 7 == 0 ? from : DevicePoint{anywhere(), anywhere()};
+        const RasterOp op = line % 3 == 0 ? RasterOp::Xor : RasterOp::Copy;
+        ImageCanvas quick(Side, Side, Paper), plain(Side, Side, Paper);
+        if (line % 5 == 0) {
+            quick.SetClip({{Square(4, 18)}});
+            plain.SetClip({{Square(4, 18)}});
+        }
+        quick.DrawThinLine(from, to, Red, op);
+        plain.Canvas::DrawThinLine(from, to, Red, op);
+        ASSERT_EQ(quick.Picture().Pixels().size(), plain.Picture().Pixels().size());
+        ASSERT_TRUE(std::ranges::equal(quick.Picture().Pixels(), plain.Picture().Pixels()))
+            << line << ": " << from.x << "," << from.y << " to " << to.x << "," << to.y;
+    }
+}
+
 TEST(ImageCanvas, DrawsWhatReachesToTheEndsOfTheCoordinates) {
     ImageCanvas canvas(5, 5, Paper);
     canvas.FillPolygons({{Square(INT_MIN, INT_MAX)}}, {Blue});

@@ -7,6 +7,26 @@ inline constexpr Msg TypeAlias{3167, "Type an alias, or ? for a list of them:"};
 inline constexpr Msg AliasCallsItself{9640, "Nothing was played, because this alias ends up calling itself: "};
 inline constexpr Msg NoCommandNumber{9641, "Nothing was played, because this is not the number of a command: "};
 
+// Why a macro stopped. Each is followed by a blank and the position in the macro's source.
+inline constexpr Msg MacroStackFull{76, "The macro stopped, because its stack is full. Position:"};
+inline constexpr Msg MacroStackEmpty{77,
+                                     "The macro stopped, because it took more from its stack than it put. Position:"};
+inline constexpr Msg MacroIndexOutOfRange{80, "The macro stopped, because an index lies outside its array. Position:"};
+inline constexpr Msg MacroCodeOutOfRange{81, "The macro stopped, because it ran beyond its code. Position:"};
+inline constexpr Msg MacroUnknownOp{82, "The macro stopped at an instruction that this version lacks. Position:"};
+inline constexpr Msg MacroStopped{1228, "The macro stopped itself. Position:"};
+inline constexpr Msg MacroUnknownVariable{
+    1322, "The macro stopped: it asked for a system variable that is not known. Position:"};
+inline constexpr Msg MacroTangentInfinite{
+    1539, "The macro stopped, because it asked for the tangent of a right angle. Position:"};
+inline constexpr Msg MacroRealDivisionByZero{1540,
+                                             "The macro stopped, because it divided a real number by 0. Position:"};
+inline constexpr Msg MacroWholeDivisionByZero{9660,
+                                              "The macro stopped, because it divided a whole number by 0. Position:"};
+inline constexpr Msg MacroFileTooLarge{9662,
+                                       "That macro is larger than the 8 MB that a macro may hold, so it was not run."};
+inline constexpr Msg MacroOutsideMemory{9661, "The macro stopped, because it reached outside its memory. Position:"};
+
 // The dialogs
 inline constexpr Msg AliasList{5503, "Aliases"};
 inline constexpr Msg AliasManager{3168, "Alias Manager"};

@@ -29,7 +29,15 @@ inline constexpr Msg MacroFileTooLarge{9662,
                                        "That macro is larger than the 8 MB that a macro may hold, so it was not run."};
 inline constexpr Msg MacroOutsideMemory{9661, "The macro stopped, because it reached outside its memory. Position:"};
 
-// The dialogs
+// Running a macro
+inline constexpr Msg MacroLayerLocked{
+    2497, "The current layer is locked, so no macro was run. Unlock it, or choose another layer."};
+inline constexpr Msg MacroHeaderWrong{1578,
+                                      "That file is not a compiled macro that this version can run. Choose another."};
+inline constexpr Msg ChooseMacro{4615, "Choose the macro to run."};
+inline constexpr Msg MacroFileFilter{1154, "Macros (*.zmc;*.zmx)|*.zmc;*.zmx|All files (*)|*"};
+inline constexpr Msg MacroLibraries{9665, "macro libraries"};
+
 inline constexpr Msg AliasList{5503, "Aliases"};
 inline constexpr Msg AliasManager{3168, "Alias Manager"};
 inline constexpr Msg AliasName{3169, "A&lias:"};

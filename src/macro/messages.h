@@ -7,7 +7,37 @@ inline constexpr Msg TypeAlias{3167, "Type an alias, or ? for a list of them:"};
 inline constexpr Msg AliasCallsItself{9640, "Nothing was played, because this alias ends up calling itself: "};
 inline constexpr Msg NoCommandNumber{9641, "Nothing was played, because this is not the number of a command: "};
 
-// The dialogs
+// Why a macro stopped. Each is followed by a blank and the position in the macro's source.
+inline constexpr Msg MacroStackFull{76, "The macro stopped, because its stack is full. Position:"};
+inline constexpr Msg MacroStackEmpty{77,
+                                     "The macro stopped, because it took more from its stack than it put. Position:"};
+inline constexpr Msg MacroIndexOutOfRange{80, "The macro stopped, because an index lies outside its array. Position:"};
+inline constexpr Msg MacroCodeOutOfRange{81, "The macro stopped, because it ran beyond its code. Position:"};
+inline constexpr Msg MacroUnknownOp{82, "The macro stopped at an instruction that this version lacks. Position:"};
+inline constexpr Msg MacroStopped{1228, "The macro stopped itself. Position:"};
+inline constexpr Msg MacroUnknownVariable{
+    1322, "The macro stopped: it asked for a system variable that is not known. Position:"};
+inline constexpr Msg MacroTangentInfinite{
+    1539, "The macro stopped, because it asked for the tangent of a right angle. Position:"};
+inline constexpr Msg MacroRealDivisionByZero{1540,
+                                             "The macro stopped, because it divided a real number by 0. Position:"};
+inline constexpr Msg MacroWholeDivisionByZero{9660,
+                                              "The macro stopped, because it divided a whole number by 0. Position:"};
+inline constexpr Msg MacroRealRemainderByZero{9663, "The macro stopped, because it took a remainder by 0. Position:"};
+inline constexpr Msg MacroBroken{9664, "You stopped the macro. What it had done stays in the drawing. Position:"};
+inline constexpr Msg MacroFileTooLarge{9662,
+                                       "That macro is larger than the 8 MB that a macro may hold, so it was not run."};
+inline constexpr Msg MacroOutsideMemory{9661, "The macro stopped, because it reached outside its memory. Position:"};
+
+// Running a macro
+inline constexpr Msg MacroLayerLocked{
+    2497, "The current layer is locked, so no macro was run. Unlock it, or choose another layer."};
+inline constexpr Msg MacroHeaderWrong{1578,
+                                      "That file is not a compiled macro that this version can run. Choose another."};
+inline constexpr Msg ChooseMacro{4615, "Choose the macro to run."};
+inline constexpr Msg MacroFileFilter{1154, "Macros (*.zmc;*.zmx)|*.zmc;*.zmx|All files (*)|*"};
+inline constexpr Msg MacroLibraries{9665, "macro libraries"};
+
 inline constexpr Msg AliasList{5503, "Aliases"};
 inline constexpr Msg AliasManager{3168, "Alias Manager"};
 inline constexpr Msg AliasName{3169, "A&lias:"};

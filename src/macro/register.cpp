@@ -2,9 +2,13 @@
 
 #include "engine/machine/state_table.h"
 #include "macro/aliases/alias_command.h"
+#include "macro/run/run_macro.h"
 
 namespace zk {
 
-void RegisterMacro() { RegisterState<AliasCommandState>(StateId::Aliases); }
+void RegisterMacro() {
+    RegisterState<AliasCommandState>(StateId::Aliases);
+    RegisterRunMacro();
+}
 
 }  // namespace zk

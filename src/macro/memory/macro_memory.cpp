@@ -1,0 +1,133 @@
+#include "macro/memory/macro_memory.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "base/files/file_system.h"
+#include "macro/messages.h"
+
+namespace zk {
+
+static_assert(std::endian::native == std::endian::little,
+              "macro memory is little-endian, as the host is assumed to be");
+
+MacroMemory::MacroMemory() : bytes_(Size) {}
+
+Result<MacroMemory> MacroMemory::FromBytes(std::string_view bytes) {
+    if (bytes.size() > Size) {
+        return Error{GetMsg(msg::MacroFileTooLarge)};
+    }
+    MacroMemory memory;
+    std::memcpy(memory.bytes_.data(), bytes.data(), bytes.size());
+    return memory;
+}
+
+Result<MacroMemory> MacroMemory::Load(const FilePath& name) {
+    auto bytes = ReadFile(name);
+    if (!bytes) {
+        return bytes.error();
+    }
+    return FromBytes(*bytes);
+}
+
+bool MacroMemory::Get(void* dest, MacroAddr address, std::size_t length) {
+    if (length > Size || address > Size - length) {
+        std::memset(dest, 0, length);
+        Raise(msg::MacroOutsideMemory);
+        return false;
+    }
+    std::memcpy(dest, bytes_.data() + address, length);
+    return true;
+}
+
+bool MacroMemory::Put(const void* source, MacroAddr address, std::size_t length) {
+    if (length > Size || address > Size - length) {
+        Raise(msg::MacroOutsideMemory);
+        return false;
+    }
+    std::memcpy(bytes_.data() + address, source, length);
+    return true;
+}
+
+void MacroMemory::Copy(MacroAddr source, MacroAddr dest, std::size_t length) {
+    std::array<std::byte, CopyPiece> piece;
+    for (std::size_t done = 0; done < length;) {
+        const std::size_t n = std::min(CopyPiece, length - done);
+        if (!Get(piece.data(), static_cast<MacroAddr>(source + done), n) ||
+            !Put(piece.data(), static_cast<MacroAddr>(dest + done), n)) {
+            return;
+        }
+        done += n;
+    }
+}
+
+namespace {
+
+template <class T>
+T GetValue(MacroMemory& memory, MacroAddr address) {
+    T value;
+    memory.Get(&value, address, sizeof value);
+    return value;
+}
+
+}  // namespace
+
+std::uint8_t MacroMemory::GetByte(MacroAddr address) { return GetValue<std::uint8_t>(*this, address); }
+std::int16_t MacroMemory::GetInt(MacroAddr address) { return GetValue<std::int16_t>(*this, address); }
+std::int32_t MacroMemory::GetLong(MacroAddr address) { return GetValue<std::int32_t>(*this, address); }
+MacroAddr MacroMemory::GetAddr(MacroAddr address) { return GetValue<MacroAddr>(*this, address); }
+double MacroMemory::GetReal(MacroAddr address) { return GetValue<float>(*this, address); }
+lgl_addr MacroMemory::GetEntAddr(MacroAddr address) { return UnpackEntAddr(GetAddr(address)); }
+
+std::string MacroMemory::GetStr(MacroAddr address, std::size_t capacity) {
+    const std::size_t length = std::min<std::size_t>(GetByte(address), capacity);
+    std::string text(length, '\0');
+    Get(text.data(), address + 1, length);
+    return text;
+}
+
+void MacroMemory::PutByte(MacroAddr address, std::uint8_t value) { Put(&value, address, sizeof value); }
+void MacroMemory::PutInt(MacroAddr address, std::int16_t value) { Put(&value, address, sizeof value); }
+void MacroMemory::PutLong(MacroAddr address, std::int32_t value) { Put(&value, address, sizeof value); }
+void MacroMemory::PutAddr(MacroAddr address, MacroAddr value) { Put(&value, address, sizeof value); }
+
+void MacroMemory::PutReal(MacroAddr address, double value) {
+    const auto single = static_cast<float>(value);
+    Put(&single, address, sizeof single);
+}
+
+void MacroMemory::PutEntAddr(MacroAddr address, lgl_addr value) { PutAddr(address, PackEntAddr(value)); }
+
+void MacroMemory::PutStr(MacroAddr address, std::string_view text) {
+    const auto length = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), 255));
+    PutByte(address, length);
+    Put(text.data(), address + 1, length);
+}
+
+void MacroMemory::Raise(Msg message) {
+    if (!fault_) {
+        fault_ = message;
+    }
+}
+
+std::uint32_t PackEntAddr(lgl_addr address) {
+    const auto page = static_cast<std::uint16_t>(address.page);
+    const auto offset = static_cast<std::uint16_t>(address.offset);
+    return page | static_cast<std::uint32_t>(offset) << 16;
+}
+
+lgl_addr UnpackEntAddr(std::uint32_t packed) {
+    return {static_cast<std::int16_t>(packed & 0xFFFF), static_cast<std::int16_t>(packed >> 16)};
+}
+
+float NarrowOrZero(double value) {
+    if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) {
+        return 0;
+    }
+    return static_cast<float>(value);
+}
+
+}  // namespace zk

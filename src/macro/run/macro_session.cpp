@@ -1,0 +1,82 @@
+#include "macro/run/macro_session.h"
+
+#include <array>
+#include <random>
+
+#include "base/settings/paths.h"
+#include "base/text/lines.h"
+#include "engine/input/key_buffer.h"
+#include "engine/menu/function_keys.h"
+#include "platform/boxes.h"
+#include "platform/break_poll.h"
+#include "platform/desktop.h"
+
+namespace zk {
+
+void ProgramMacroHost::ReportError(std::string_view text) { wrterr(text); }
+void ProgramMacroHost::ShowBox(std::string_view text) { ShowMsgDlg(text, BoxKind::Information); }
+void ProgramMacroHost::TypeKey(int code) { KeyBufferPushBack(Key{code}); }
+int ProgramMacroHost::BreakRequested() { return static_cast<int>(zk::BreakRequested()); }
+void ProgramMacroHost::Beep() { zk::Beep(); }
+void ProgramMacroHost::ClearKeyLabels() { Lblsinit(); }
+void ProgramMacroHost::ShowKeyLabels() { lblson(); }
+std::string ProgramMacroHost::MacroFolder() { return GetPathDir(PathEntry::Macros).string(); }
+
+void MacroSession::Open(MacroMemory memory, std::string fileName) {
+    MacroEnd();
+    memory_ = std::make_unique<MacroMemory>(std::move(memory));
+    // One seed for the whole run, so that draws within one tick of the clock differ.
+    machine_ = std::make_unique<MacroMachine>(*memory_, host_, std::random_device{}());
+    machine_->MacroSetStack(memory_->GetAddr(StackBaseCell));
+    machine_->MacroSetCode(memory_->GetAddr(StartAddressCell));
+    fileName_ = std::move(fileName);
+}
+
+void MacroSession::MacroEnd() {
+    machine_.reset();
+    memory_.reset();
+    fileName_.clear();
+}
+
+bool MacroSession::MacroIsRunning() const {
+    return machine_ && (machine_->GetStatus() == MacroMachine::Status::Running ||
+                        machine_->GetStatus() == MacroMachine::Status::EndedTyping);
+}
+
+bool MacroHeaderValid(MacroMemory& memory) {
+    const int format = memory.GetInt(0);
+    return (format == -2 || format == -1) && memory.GetInt(2) == 0;
+}
+
+namespace {
+
+struct MacroQueue {
+    std::array<std::string, MacroQueueLength> names;
+    std::size_t count = 0;
+};
+
+MacroQueue& Queue() {
+    static MacroQueue queue;
+    return queue;
+}
+
+}  // namespace
+
+void macroQueuePush(std::string name) {
+    MacroQueue& queue = Queue();
+    if (queue.count < MacroQueueLength) {
+        queue.names[queue.count++] = std::move(name);
+    }
+}
+
+std::string macroQueuePop() {
+    MacroQueue& queue = Queue();
+    if (queue.count == 0) {
+        return {};
+    }
+    return std::move(queue.names[--queue.count]);
+}
+
+void macroQueueClear() { Queue().count = 0; }
+
+}  // namespace zk

@@ -1,0 +1,56 @@
+// The compiled macro that runs in a drawing: its memory, its machine and what the machine asks of the program. Each
+// drawing keeps its own, so a macro paused in one drawing goes on when that drawing is active again.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "macro/machine/macro_machine.h"
+#include "macro/memory/macro_memory.h"
+
+namespace zk {
+
+// What the machine asks of the running program: the error line, boxes, the key buffer and break polling.
+class ProgramMacroHost final : public MacroHost {
+public:
+    void ReportError(std::string_view text) override;
+    void ShowBox(std::string_view text) override;
+    void TypeKey(int code) override;
+    int BreakRequested() override;
+    void Beep() override;
+    void ClearKeyLabels() override;
+    void ShowKeyLabels() override;
+    std::string MacroFolder() override;
+};
+
+class MacroSession {
+public:
+    // Takes the memory of a macro whose header was checked, and sets the machine at its start.
+    void Open(MacroMemory memory, std::string fileName);
+    // Closes whatever is open. Safe at any time.
+    void MacroEnd();
+
+    bool MacroIsActive() const { return machine_ != nullptr; }
+    bool MacroIsRunning() const;
+    const std::string& FileName() const { return fileName_; }
+    MacroMachine& Machine() { return *machine_; }
+
+private:
+    std::unique_ptr<MacroMemory> memory_;
+    ProgramMacroHost host_;
+    std::unique_ptr<MacroMachine> machine_;
+    std::string fileName_;
+};
+
+// The header of a compiled macro: the format word -2 or -1, then 0.
+bool MacroHeaderValid(MacroMemory& memory);
+inline constexpr MacroAddr StartAddressCell = 4;
+inline constexpr MacroAddr StackBaseCell = 8;
+
+// The names that the macro buttons, menu items and macros have asked to run next; the last pushed comes first.
+void macroQueuePush(std::string name);
+std::string macroQueuePop();
+void macroQueueClear();
+inline constexpr std::size_t MacroQueueLength = 10;
+
+}  // namespace zk

@@ -1,0 +1,164 @@
+#include "macro/run/run_macro.h"
+
+#include <memory>
+
+#include "base/files/file_system.h"
+#include "base/settings/paths.h"
+#include "base/text/lines.h"
+#include "engine/machine/state.h"
+#include "engine/machine/state_table.h"
+#include "engine/menu/function_keys.h"
+#include "engine/prompts/ask_file.h"
+#include "engine/prompts/messages.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/records/drawing.h"
+#include "kernel/records/hooks.h"
+#include "kernel/vars/drawing_vars.h"
+#include "macro/messages.h"
+#include "macro/run/macro_session.h"
+
+namespace zk {
+namespace {
+
+MacroSession& Session() { return CurrentDrawing().Get<MacroSession>(); }
+
+constexpr std::string_view LibrarySignature =
+    "\x7F"
+    "ELF";
+
+// A queued name: a full path as it stands, any other in the macro folder; without an extension it is a macro, or a
+// compiled macro of the second extension when only that one exists.
+FilePath QueuedPath(const std::string& name) {
+    FilePath path = IsAbsoluteName(name) || name.starts_with('\\') ? FilePath(WithSlashes(name))
+                                                                   : GetPathDir(PathEntry::Macros) / name;
+    if (!path.has_extension()) {
+        FilePath first = path;
+        first += GetMsg(msg::MacroExtension);
+        FilePath second = path;
+        second += GetMsg(msg::CompiledMacroExtension);
+        path = !FileExists(first) && FileExists(second) ? second : first;
+    }
+    return path;
+}
+
+// Runs the machine of the drawing's macro; each time it asks for a service, starts that and runs on after it.
+class MacroContinueState final : public State {
+    Next Enter() override { return Run(); }
+    Next Resume() override { return Run(); }
+
+    Next Run() {
+        MacroSession& session = Session();
+        if (!session.MacroIsActive()) {
+            return Next::Return();
+        }
+        const StateId next = session.Machine().MacroRun();
+        return next == StateId::None ? Next::Return() : Next::Start(next);
+    }
+};
+
+class RunMacroState final : public State {
+public:
+    ~RunMacroState() override {
+        if (FindCurrentDrawing()) {
+            Session().MacroEnd();
+        }
+    }
+
+private:
+    Next Enter() override {
+        if (!CurrentLayerUnlocked()) {
+            wrterri(msg::MacroLayerLocked);
+            return Next::Return();
+        }
+        Session().MacroEnd();
+        return Choose();
+    }
+
+    Next Resume() override { return Next::Return(); }
+
+    void Leave() override { Session().MacroEnd(); }
+
+    Next Choose() {
+        Lblsinit();
+        const std::string queued = macroQueuePop();
+        if (!queued.empty()) {
+            fromQueue_ = true;
+            return Load(QueuedPath(queued));
+        }
+        if (fromQueue_) {
+            return Next::Return();  // the queue has run dry
+        }
+        FileNameArgs question{.use = FileUse::Open,
+                              .folder = PathEntry::Macros,
+                              .filter = msg::MacroFileFilter,
+                              .title = msg::ChooseMacro};
+        const std::string& last = CurrentDrawing().Vars().project.lastMacro;
+        if (!last.empty()) {
+            // Only the name is offered: a drawing never says where a macro is to be run from.
+            question.name = FilePath(last).filename();
+        }
+        wrtmsgi(msg::ChooseMacro);
+        return Ask(StateId::GetFileName, std::move(question),
+                   [this](const FileNameArgs& answer) -> std::optional<Next> {
+                       if (!answer.name) {
+                           return Next::Return();
+                       }
+                       return Load(*answer.name);
+                   });
+    }
+
+    // Opens the file as a compiled macro and runs it; anything that cannot be run sends the user back to choose.
+    Next Load(const FilePath& path) {
+        Session().MacroEnd();
+        CurrentDrawing().Vars().project.lastMacro = path.filename().string();
+        if (!FileExists(path)) {
+            return Choose();
+        }
+        auto bytes = ReadFile(path);
+        if (!bytes) {
+            wrterr(bytes.error().text);
+            return Choose();
+        }
+        if (bytes->starts_with(LibrarySignature)) {
+            NotAvailable(GetMsg(msg::MacroLibraries));
+            return Choose();
+        }
+        auto memory = MacroMemory::FromBytes(*bytes);
+        if (!memory) {
+            wrterr(memory.error().text);
+            return Choose();
+        }
+        if (!MacroHeaderValid(*memory)) {
+            wrterri(msg::MacroHeaderWrong);
+            return Choose();
+        }
+        Session().Open(std::move(*memory), path.filename().string());
+        Lblsinit();
+        lblson();
+        Next next = Next::Start(StateId::MacroContinue);
+        next.then = []() -> std::optional<Next> {
+            Session().MacroEnd();
+            return Next::Return();
+        };
+        return next;
+    }
+
+    bool fromQueue_ = false;
+};
+
+}  // namespace
+
+void RegisterRunMacro() {
+    RegisterState<RunMacroState>(StateId::RunMacro);
+    RegisterState<MacroContinueState>(StateId::MacroContinue);
+    Hooks().runningMacro = []() -> std::optional<std::string> {
+        const Drawing* drawing = FindCurrentDrawing();
+        const MacroSession* session = drawing ? drawing->Find<MacroSession>() : nullptr;
+        if (!session || !session->MacroIsRunning()) {
+            return std::nullopt;
+        }
+        return session->FileName();
+    };
+}
+
+}  // namespace zk

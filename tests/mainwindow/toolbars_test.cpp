@@ -348,7 +348,8 @@ TEST(Toolbars, AProgramStartsWithoutAShell) {
     const std::string a = (folder / "a b").string(), c = (folder / "c;$(echo x)").string();
     TUserDefinedToolbar& draw = *app.Window().findChild<TUserDefinedToolbar*>("TBIconA");
     RunToolbarCommand({'P', "touch \"" + a + "\" \"" + c + "\""}, draw);
-    for (int wait = 0; wait < 100 && !FileExists(a); ++wait) QTest::qWait(20);
+    // The program makes the files one after the other, so wait for the last.
+    for (int wait = 0; wait < 250 && !(FileExists(a) && FileExists(c)); ++wait) QTest::qWait(20);
     EXPECT_TRUE(FileExists(a));
     EXPECT_TRUE(FileExists(c));  // as it was written
 }

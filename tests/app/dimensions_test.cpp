@@ -91,5 +91,24 @@ TEST_F(Dimensioning, MeasuresTheCircleArcOrWallThatIsClicked) {
     EXPECT_THAT(inches, ElementsAre(DoubleNear(120, 1e-6), DoubleNear(120, 1e-6), DoubleNear(120, 1e-6)));
 }
 
+// A text moved by hand stays where it was put, with the box of the text at the cursor meanwhile, until it is reset.
+TEST_F(Dimensioning, MovesATextAndPutsItBack) {
+    app.Press("Linear").Press("Horizontal");
+    app.Pick({0, 0}).Pick({360, 0}).Pick({180, -30});
+    const TEntityRec placed = OfKind(app, EntityKind::Dimension).at(0);
+
+    app.Press("Change").Press("Move Text").Pick({180, -30}).Move({100, -80});
+    EXPECT_THAT(app.Status(), HasSubstr("Click where the text goes."));
+    app.Pick({100, -80});
+    const TEntityRec moved = OfKind(app, EntityKind::Dimension).at(0);
+    EXPECT_TRUE(moved.dim.dmtxtfix);
+    EXPECT_NEAR(moved.dim.txtpt.x / 32, 100, 1e-6);
+
+    app.Press("Reset Text").Pick({100, -80});
+    const TEntityRec reset = OfKind(app, EntityKind::Dimension).at(0);
+    EXPECT_FALSE(reset.dim.dmtxtfix);
+    EXPECT_EQ(reset.dim.txtpt, placed.dim.txtpt);
+}
+
 }  // namespace
 }  // namespace zk::test

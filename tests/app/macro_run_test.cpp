@@ -41,5 +41,13 @@ TEST(RunMacro, AFileWithAWrongHeaderIsRefusedAndTheChoiceReturns) {
     EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroStopped) + " 3") << "the second choice ran";
 }
 
+TEST(RunMacro, AQuestionThatThisVersionCannotAskStopsTheMacro) {
+    Driver app;
+    // 222/10 asks for a selection with a message of the macro's own.
+    const FilePath path = WriteMacro("asks.zmc", MacroFile(Op(77).W(5).W(0) + Op(222, 10) + Int(1) + End()));
+    app.ChooseFile(path).Key("Shift+F9");
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroServiceMissing) + " 5");
+}
+
 }  // namespace
 }  // namespace zk::test

@@ -57,7 +57,7 @@ struct MacroRunOf {
     std::string StackBytes() {
         const MacroAddr top = machine.Stack().Pointer();
         std::string bytes(top > StackBase ? top - StackBase : 0, '\0');
-        memory.Get(bytes.data(), StackBase, bytes.size());
+        memory.MacroGet(bytes.data(), StackBase, bytes.size());
         return bytes;
     }
 
@@ -271,7 +271,7 @@ TEST(MacroMachine, LocalsAreReachedThroughTheStaticLink) {
 TEST(MacroMachine, AReturnToAddressZeroStopsWithoutAMessage) {
     MacroRunOf run(Int(0));
     const Code code = Op(68).W(0);
-    run.memory.Put(code.bytes.data(), CodeStart, code.bytes.size());
+    run.memory.MacroPut(code.bytes.data(), CodeStart, code.bytes.size());
     run.machine.MacroSetCode(CodeStart);
     run.machine.SetFramePointer(0x30000);  // whose return-address cell holds 0
     run.host.errors.clear();
@@ -284,7 +284,7 @@ TEST(MacroMachine, TypesKeysAndEndsTheProgram) {
     Code code = StringArg(0x30000, 80) + Op(99) + Int(1);
     MacroRunOf run(Int(0));  // only for its memory
     run.memory.PutStr(0x30000, "ab\xFF;");
-    run.memory.Put(code.bytes.data(), CodeStart, code.bytes.size());
+    run.memory.MacroPut(code.bytes.data(), CodeStart, code.bytes.size());
     run.machine.MacroSetStack(StackBase);
     run.machine.MacroSetCode(CodeStart);
     run.machine.MacroRun();
@@ -317,14 +317,14 @@ TEST(MacroMachine, WritesStringsIntoTheMacrosVariables) {
     const Code code = Addr(0) + StringArg(0x30000, 80) + Op(223, 80) + StringArg(0x30100, 80) + Op(222, 139) + Byte(0) +
                       Op(223, 139) + End();
     run.memory.PutStr(0x30100, "old");
-    run.memory.Put(code.bytes.data(), CodeStart, code.bytes.size());
+    run.memory.MacroPut(code.bytes.data(), CodeStart, code.bytes.size());
     run.machine.MacroSetStack(StackBase);
     run.machine.MacroSetCode(CodeStart);
     run.machine.MacroRun();
-    EXPECT_EQ(run.memory.GetStr(0x30000), "/home/me/macros");
-    EXPECT_EQ(run.memory.GetStr(0x30100), "");
+    EXPECT_EQ(run.memory.MacroGetStr(0x30000), "/home/me/macros");
+    EXPECT_EQ(run.memory.MacroGetStr(0x30100), "");
     EXPECT_EQ(run.StackBytes(), S().W(0).bytes);
-    EXPECT_FALSE(run.machine.HintsAllowed());
+    EXPECT_FALSE(run.machine.MacroHintsAllowed());
 }
 
 TEST(MacroMachine, DrawsRandomNumbersFromOneSeedPerSession) {

@@ -36,8 +36,8 @@ TEST(MacroMemory, RefusesEveryAccessBeyondItsEnd) {
                          Case{0xFFFFFFFF, 2, false}, Case{0, MacroMemory::Size + 1, false}}) {
         MacroMemory memory;
         std::vector<char> buffer(c.length, 'q');
-        EXPECT_EQ(memory.Put(buffer.data(), c.address, c.length), c.inside) << c.address;
-        EXPECT_EQ(memory.Get(buffer.data(), c.address, c.length), c.inside) << c.address;
+        EXPECT_EQ(memory.MacroPut(buffer.data(), c.address, c.length), c.inside) << c.address;
+        EXPECT_EQ(memory.MacroGet(buffer.data(), c.address, c.length), c.inside) << c.address;
         EXPECT_EQ(FaultNumber(memory), c.inside ? std::nullopt : std::optional(msg::MacroOutsideMemory.number));
         if (!c.inside) {
             EXPECT_EQ(std::count(buffer.begin(), buffer.end(), '\0'), static_cast<long>(c.length)) << "reads zeros";
@@ -49,7 +49,7 @@ TEST(MacroMemory, PacksDatabaseAddressesInTwoSignedHalves) {
     MacroMemory memory;
     memory.PutEntAddr(100, lgl_addr{5, 8128});
     std::array<unsigned char, 4> bytes;
-    memory.Get(bytes.data(), 100, 4);
+    memory.MacroGet(bytes.data(), 100, 4);
     EXPECT_THAT(bytes, testing::ElementsAre(0x05, 0x00, 0xC0, 0x1F));
     EXPECT_EQ(UnpackEntAddr(0xFFFFFFFF), (lgl_addr{-1, -1}));
     EXPECT_EQ(memory.GetEntAddr(100), (lgl_addr{5, 8128}));
@@ -58,8 +58,8 @@ TEST(MacroMemory, PacksDatabaseAddressesInTwoSignedHalves) {
 TEST(MacroMemory, CutsAStringToTheCapacityOfItsVariable) {
     MacroMemory memory;
     memory.PutStr(10, std::string(200, 'a'));
-    EXPECT_EQ(memory.GetStr(10, 80), std::string(80, 'a'));
-    EXPECT_EQ(memory.GetStr(10).size(), 200u);
+    EXPECT_EQ(memory.MacroGetStr(10, 80), std::string(80, 'a'));
+    EXPECT_EQ(memory.MacroGetStr(10).size(), 200u);
 }
 
 TEST(MacroMemory, CopiesLongBlocksInPieces) {
@@ -68,10 +68,10 @@ TEST(MacroMemory, CopiesLongBlocksInPieces) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         text[i] = static_cast<char>(i * 7);
     }
-    memory.Put(text.data(), 4000, text.size());
-    memory.Copy(4000, 9000, text.size());
+    memory.MacroPut(text.data(), 4000, text.size());
+    memory.MacroCopy(4000, 9000, text.size());
     std::string copied(text.size(), '\0');
-    memory.Get(copied.data(), 9000, copied.size());
+    memory.MacroGet(copied.data(), 9000, copied.size());
     EXPECT_EQ(copied, text);
 }
 

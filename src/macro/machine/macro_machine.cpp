@@ -51,7 +51,7 @@ bool MacroMachine::MacroFetchOp(std::uint8_t& op) {
 }
 
 void MacroMachine::MacroFetch(void* dest, std::size_t size) {
-    memory_->Get(dest, pc_, size);
+    memory_->MacroGet(dest, pc_, size);
     pc_ += static_cast<MacroAddr>(size);
 }
 

@@ -35,8 +35,8 @@ public:
     MacroAddr ProgramCounter() const { return pc_; }
     MacroAddr FramePointer() const { return fp_; }
     int Position() const { return position_; }
-    bool HintsAllowed() const { return hintsAllowed_; }
-    bool HintsSuppressed() const { return hintsSuppressed_; }
+    bool MacroHintsAllowed() const { return hintsAllowed_; }
+    bool MacroHintsSuppressed() const { return hintsSuppressed_; }
     void MacroSetHintsAllowed(bool allowed) { hintsAllowed_ = allowed; }
     void SetHintsSuppressed(bool suppressed) { hintsSuppressed_ = suppressed; }
     bool Running() const { return running_; }

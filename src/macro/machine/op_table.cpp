@@ -218,7 +218,7 @@ void MoveBytes(Machine& m) {
     const MacroAddr dest = m.Stack().PopAddr();
     const MacroAddr source = m.Stack().PopAddr();
     if (n > 0) {
-        m.Memory().Copy(source, dest, static_cast<std::size_t>(n));
+        m.Memory().MacroCopy(source, dest, static_cast<std::size_t>(n));
     }
 }
 
@@ -226,7 +226,7 @@ void Duplicate(Machine& m) {
     const std::int16_t n = m.Fetch<std::int16_t>();
     MacroStack& stack = m.Stack();
     if (n > 0) {
-        m.Memory().Copy(stack.Pointer() - n, stack.Pointer(), static_cast<std::size_t>(n));
+        m.Memory().MacroCopy(stack.Pointer() - n, stack.Pointer(), static_cast<std::size_t>(n));
     }
     stack.SetPointer(stack.Pointer() + n);
 }
@@ -317,7 +317,7 @@ constexpr std::uint8_t ExtendedKeyPrefix = 255;
 constexpr int ExtendedKeyOffset = 256;
 
 void TypeKeys(Machine& m) {
-    const std::string keys = m.Memory().GetStr(PopStringArgument(m).address, TypedKeysLength);
+    const std::string keys = m.Memory().MacroGetStr(PopStringArgument(m).address, TypedKeysLength);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const auto c = static_cast<std::uint8_t>(keys[i]);
         if (c != ExtendedKeyPrefix) {

@@ -25,7 +25,7 @@ Result<MacroMemory> MacroMemory::FromBytes(std::string_view bytes) {
     return memory;
 }
 
-Result<MacroMemory> MacroMemory::Load(const FilePath& name) {
+Result<MacroMemory> MacroMemory::MacroOpenFile(const FilePath& name) {
     auto bytes = ReadFile(name);
     if (!bytes) {
         return bytes.error();
@@ -33,7 +33,7 @@ Result<MacroMemory> MacroMemory::Load(const FilePath& name) {
     return FromBytes(*bytes);
 }
 
-bool MacroMemory::Get(void* dest, MacroAddr address, std::size_t length) {
+bool MacroMemory::MacroGet(void* dest, MacroAddr address, std::size_t length) {
     if (length > Size || address > Size - length) {
         std::memset(dest, 0, length);
         Raise(msg::MacroOutsideMemory);
@@ -43,7 +43,7 @@ bool MacroMemory::Get(void* dest, MacroAddr address, std::size_t length) {
     return true;
 }
 
-bool MacroMemory::Put(const void* source, MacroAddr address, std::size_t length) {
+bool MacroMemory::MacroPut(const void* source, MacroAddr address, std::size_t length) {
     if (length > Size || address > Size - length) {
         Raise(msg::MacroOutsideMemory);
         return false;
@@ -52,12 +52,12 @@ bool MacroMemory::Put(const void* source, MacroAddr address, std::size_t length)
     return true;
 }
 
-void MacroMemory::Copy(MacroAddr source, MacroAddr dest, std::size_t length) {
+void MacroMemory::MacroCopy(MacroAddr source, MacroAddr dest, std::size_t length) {
     std::array<std::byte, CopyPiece> piece;
     for (std::size_t done = 0; done < length;) {
         const std::size_t n = std::min(CopyPiece, length - done);
-        if (!Get(piece.data(), static_cast<MacroAddr>(source + done), n) ||
-            !Put(piece.data(), static_cast<MacroAddr>(dest + done), n)) {
+        if (!MacroGet(piece.data(), static_cast<MacroAddr>(source + done), n) ||
+            !MacroPut(piece.data(), static_cast<MacroAddr>(dest + done), n)) {
             return;
         }
         done += n;
@@ -69,7 +69,7 @@ namespace {
 template <class T>
 T GetValue(MacroMemory& memory, MacroAddr address) {
     T value;
-    memory.Get(&value, address, sizeof value);
+    memory.MacroGet(&value, address, sizeof value);
     return value;
 }
 
@@ -82,21 +82,21 @@ MacroAddr MacroMemory::GetAddr(MacroAddr address) { return GetValue<MacroAddr>(*
 double MacroMemory::GetReal(MacroAddr address) { return GetValue<float>(*this, address); }
 lgl_addr MacroMemory::GetEntAddr(MacroAddr address) { return UnpackEntAddr(GetAddr(address)); }
 
-std::string MacroMemory::GetStr(MacroAddr address, std::size_t capacity) {
+std::string MacroMemory::MacroGetStr(MacroAddr address, std::size_t capacity) {
     const std::size_t length = std::min<std::size_t>(GetByte(address), capacity);
     std::string text(length, '\0');
-    Get(text.data(), address + 1, length);
+    MacroGet(text.data(), address + 1, length);
     return text;
 }
 
-void MacroMemory::PutByte(MacroAddr address, std::uint8_t value) { Put(&value, address, sizeof value); }
-void MacroMemory::PutInt(MacroAddr address, std::int16_t value) { Put(&value, address, sizeof value); }
-void MacroMemory::PutLong(MacroAddr address, std::int32_t value) { Put(&value, address, sizeof value); }
-void MacroMemory::PutAddr(MacroAddr address, MacroAddr value) { Put(&value, address, sizeof value); }
+void MacroMemory::PutByte(MacroAddr address, std::uint8_t value) { MacroPut(&value, address, sizeof value); }
+void MacroMemory::PutInt(MacroAddr address, std::int16_t value) { MacroPut(&value, address, sizeof value); }
+void MacroMemory::PutLong(MacroAddr address, std::int32_t value) { MacroPut(&value, address, sizeof value); }
+void MacroMemory::PutAddr(MacroAddr address, MacroAddr value) { MacroPut(&value, address, sizeof value); }
 
 void MacroMemory::PutReal(MacroAddr address, double value) {
     const auto single = static_cast<float>(value);
-    Put(&single, address, sizeof single);
+    MacroPut(&single, address, sizeof single);
 }
 
 void MacroMemory::PutEntAddr(MacroAddr address, lgl_addr value) { PutAddr(address, PackEntAddr(value)); }
@@ -104,7 +104,7 @@ void MacroMemory::PutEntAddr(MacroAddr address, lgl_addr value) { PutAddr(addres
 void MacroMemory::PutStr(MacroAddr address, std::string_view text) {
     const auto length = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), 255));
     PutByte(address, length);
-    Put(text.data(), address + 1, length);
+    MacroPut(text.data(), address + 1, length);
 }
 
 void MacroMemory::Raise(Msg message) {

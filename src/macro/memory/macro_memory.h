@@ -29,13 +29,13 @@ public:
     MacroMemory();
     // The image of a macro file; a file larger than the memory is refused.
     static Result<MacroMemory> FromBytes(std::string_view bytes);
-    static Result<MacroMemory> Load(const FilePath& name);
+    static Result<MacroMemory> MacroOpenFile(const FilePath& name);
 
     // The raw transfers. An access that leaves the memory moves nothing, reads zeros and raises the fault.
-    bool Get(void* dest, MacroAddr address, std::size_t length);
-    bool Put(const void* source, MacroAddr address, std::size_t length);
+    bool MacroGet(void* dest, MacroAddr address, std::size_t length);
+    bool MacroPut(const void* source, MacroAddr address, std::size_t length);
     // Copies within the memory, forward, in pieces of at most CopyPiece bytes.
-    void Copy(MacroAddr source, MacroAddr dest, std::size_t length);
+    void MacroCopy(MacroAddr source, MacroAddr dest, std::size_t length);
 
     std::uint8_t GetByte(MacroAddr address);
     std::int16_t GetInt(MacroAddr address);
@@ -44,7 +44,7 @@ public:
     double GetReal(MacroAddr address);  // a single, widened
     lgl_addr GetEntAddr(MacroAddr address);
     // A short string (length byte, then characters), cut to capacity characters.
-    std::string GetStr(MacroAddr address, std::size_t capacity = 255);
+    std::string MacroGetStr(MacroAddr address, std::size_t capacity = 255);
 
     void PutByte(MacroAddr address, std::uint8_t value);
     void PutInt(MacroAddr address, std::int16_t value);

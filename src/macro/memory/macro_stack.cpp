@@ -12,7 +12,7 @@ bool MacroStack::PushBlock(const void* source, std::size_t n) {
         memory_->Raise(msg::MacroStackFull);
         return false;
     }
-    const bool stored = memory_->Put(source, pointer_, n);
+    const bool stored = memory_->MacroPut(source, pointer_, n);
     pointer_ += static_cast<MacroAddr>(n);
     return stored;
 }
@@ -24,7 +24,7 @@ bool MacroStack::PopBlock(void* dest, std::size_t n) {
         return false;
     }
     pointer_ -= static_cast<MacroAddr>(n);
-    return memory_->Get(dest, pointer_, n);
+    return memory_->MacroGet(dest, pointer_, n);
 }
 
 bool MacroStack::PushFrom(MacroAddr address, std::size_t n) {
@@ -32,7 +32,7 @@ bool MacroStack::PushFrom(MacroAddr address, std::size_t n) {
         memory_->Raise(msg::MacroStackFull);
         return false;
     }
-    memory_->Copy(address, pointer_, n);
+    memory_->MacroCopy(address, pointer_, n);
     pointer_ += static_cast<MacroAddr>(n);
     return !memory_->Fault();
 }
@@ -43,7 +43,7 @@ bool MacroStack::PopTo(MacroAddr address, std::size_t n) {
         return false;
     }
     pointer_ -= static_cast<MacroAddr>(n);
-    memory_->Copy(pointer_, address, n);
+    memory_->MacroCopy(pointer_, address, n);
     return !memory_->Fault();
 }
 

@@ -52,7 +52,15 @@ class MacroContinueState final : public State {
             return Next::Return();
         }
         const StateId next = session.Machine().MacroRun();
-        return next == StateId::None ? Next::Return() : Next::Start(next);
+        if (next == StateId::None) {
+            return Next::Return();
+        }
+        if (!HasState(next)) {
+            // Going on would leave the macro's stack without the answer that it expects.
+            session.Machine().MacroError(msg::MacroServiceMissing);
+            return Next::Return();
+        }
+        return Next::Start(next);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/message_files.h"
 #include "kernel/model/fonts/font_table.h"
+#include "kernel/model/fonts/messages.h"
 #include "kernel/model/linetypes/line_type_files.h"
 #include "support/box_recorder.h"
 #include "support/fresh_profile.h"
@@ -73,6 +74,38 @@ TEST(CommandLine, MakesNamesAbsoluteAndTellsThemFromOptions) {
                 ElementsAre(here / "plan.qaf", here / "--help"));
     EXPECT_THAT(ParseCommandLine(std::array{"plan.qaf", "--version"})->answer, testing::HasSubstr("Version: "));
     EXPECT_FALSE(ParseCommandLine(std::array{"--verbose"}));
+}
+
+// A stroke font of the old kind, with a cell of 20 above and 6 below, a space and an "A" of one stroke up and right.
+struct StrokeRecord {
+    int code;
+    int hundredths;  // of the width
+    std::string bytes;
+};
+
+std::string OldStrokeFont() {
+    using namespace std::literals;
+    const StrokeRecord records[] = {{0, 0, "\x14\x06"s}, {32, 1000, "\x02\x08\x0A\x00"s}, {'A', 600, "\x44"s}};
+    std::string file = GetMsg(msg::ChrFontSignature) + "\x01";
+    for (const StrokeRecord& record : records) {
+        const char header[] = {static_cast<char>(record.code), static_cast<char>(record.bytes.size()), '\0',
+                               static_cast<char>(record.hundredths & 0xFF), static_cast<char>(record.hundredths >> 8)};
+        file.append(header, sizeof header);
+        file += record.bytes;
+    }
+    return file;
+}
+
+TEST_F(Startup, ConvertsAnOldStrokeFontBeforeTheFontsAreListed) {
+    ASSERT_TRUE(RunStartupChecks());
+    Write_Ini_Integer("General", "SHX Conversion", 0);
+    profile_.Write("Fonts/Stencil.chr", OldStrokeFont());
+    ASSERT_TRUE(RunStartupChecks());
+    EXPECT_TRUE(FileExists(profile_ / "Fonts/Stencil.shx"));
+    const int slot = FontIndexByName("Stencil", FontKind::Shx);
+    ASSERT_GE(slot, 0);
+    EXPECT_GT(VectorTextWidth(slot, "A A"), 0);
+    EXPECT_THAT(boxes_.Texts(), ElementsAre());
 }
 
 TEST_F(Startup, EndsWhenNoFontCanBeRead) {

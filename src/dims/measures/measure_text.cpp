@@ -52,7 +52,7 @@ DimensionText MeasureDistanceParts(double distance) {
     return cvdisst_dim(distance, static_cast<int>(format.unitSystem), format, DimensionRounding{.on = false});
 }
 
-bool PlaceMeasureValue(const DimensionText& value, Point at) {
+bool PlaceMeasureText(const DimensionText& value, Point at) {
     const TDrawingVars& vars = CurrentVars();
     const double size = vars.text.size;
     const double angle = vars.text.angle;

@@ -11,7 +11,7 @@ namespace zk {
 // The value's texts at `at` with the drawing's text settings: the main text, and after it either a raised digit (a
 // numerator without a denominator) or a fraction of a "/", an inch mark where unit marks are shown, and the two
 // numbers. False when the main text could not be added, as on a locked layer; nothing else is placed then.
-bool PlaceMeasureValue(const DimensionText& value, Point at);
+bool PlaceMeasureText(const DimensionText& value, Point at);
 
 // A distance split as a dimension shows it, in the drawing's units, without rounding to an increment.
 DimensionText MeasureDistanceParts(double distance);

@@ -190,7 +190,7 @@ class MeasuresState final : public Command {
 
     void TakeEntity(const TEntityRec& ent) {
         picked_ = ent;
-        const std::optional<double> value = MeasureEntityValue(measure_, ent);
+        const std::optional<double> value = MeasureEntity(measure_, ent);
         if (!value) {
             valid_ = false;
             return wrterri(ErrorOf(measure_));
@@ -360,7 +360,7 @@ class MeasuresState final : public Command {
         return Ask(StateId::TextSettings, TextSettingsArgs{}, [this, text, back](TextSettingsArgs& answer) {
             step_ = back;
             if (answer.key) return;
-            if (PlaceMeasureValue(text(), answer.point)) valid_ = false;
+            if (PlaceMeasureText(text(), answer.point)) valid_ = false;
         });
     }
 
@@ -424,7 +424,7 @@ class MeasuresState final : public Command {
 
 }  // namespace
 
-std::optional<double> MeasureEntityValue(Measure measure, const TEntityRec& ent) {
+std::optional<double> MeasureEntity(Measure measure, const TEntityRec& ent) {
     const bool round = ent.kind == EntityKind::Circle || ent.kind == EntityKind::Arc;
     switch (measure) {
     case Measure::Length:

@@ -23,7 +23,7 @@ enum class Measure {
 
 // The value of an entity measure, or none when the entity is of a kind that the measure does not take. Arcs run
 // the short way from start to end, in (0, 2 pi].
-std::optional<double> MeasureEntityValue(Measure measure, const TEntityRec& ent);
+std::optional<double> MeasureEntity(Measure measure, const TEntityRec& ent);
 
 // The angle between two lines in [0, pi], on the sides where each was clicked; none when they are parallel.
 std::optional<double> MeasureLineAngle(const TEntityRec& first, Point firstClick, const TEntityRec& second,

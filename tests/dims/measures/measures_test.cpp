@@ -31,7 +31,7 @@ TEntityRec Arc(double start, double end) {
     return arc;
 }
 
-TEST(MeasureEntityValue, TakesTheSweepOfAnArcTheShortWayRound) {
+TEST(MeasureEntity, TakesTheSweepOfAnArcTheShortWayRound) {
     struct Case {
         Measure measure;
         double start, end;
@@ -46,11 +46,11 @@ TEST(MeasureEntityValue, TakesTheSweepOfAnArcTheShortWayRound) {
         {Measure::Diameter, 0, HalfPi, 200},
     };
     for (const Case& c : cases) {
-        const std::optional<double> value = MeasureEntityValue(c.measure, Arc(c.start, c.end));
+        const std::optional<double> value = MeasureEntity(c.measure, Arc(c.start, c.end));
         ASSERT_TRUE(value);
         EXPECT_NEAR(*value, c.expected, 5e-4) << static_cast<int>(c.measure) << " " << c.start;
     }
-    EXPECT_FALSE(MeasureEntityValue(Measure::Circumference, Arc(0, 1)));
+    EXPECT_FALSE(MeasureEntity(Measure::Circumference, Arc(0, 1)));
 }
 
 class Measures : FreshProfile, public CommandTest {

@@ -5,6 +5,7 @@
 #include "dims/change/dim_change.h"
 #include "dims/leader/dim_leader.h"
 #include "dims/linear/linear_command.h"
+#include "dims/measures/measures.h"
 #include "dims/menu/dimension_menu.h"
 #include "dims/position/position_states.h"
 #include "dims/radial/radial_commands.h"
@@ -26,6 +27,7 @@ void RegisterDims() {
     RegisterDimLeader();
     RegisterDimSettings();
     RegisterDimStyles();
+    RegisterMeasures();
 }
 
 }  // namespace zk

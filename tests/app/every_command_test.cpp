@@ -213,6 +213,7 @@ const Script Dimensioning[] = {
      .command = StateId::DimAngular,
      .inputs = {AlongCorner, UpCorner, Point{680, 180}, "90", Point{750, 250}},
      .withCircleAndCorner = true},
+    {.name = "PlacedMeasure", .command = StateId::Measures, .inputs = {F4, O, East, F1, F1, North}},
 };
 
 const Script Exploding[] = {

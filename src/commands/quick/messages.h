@@ -39,6 +39,4 @@ inline constexpr Msg ResetXRefsStep{4079, "Reload References"};
 inline constexpr Msg RefreshXRefsStep{4080, "Refresh References"};
 }  // namespace zk::msg
 
-namespace zk::lbl {
-inline constexpr Label MeasureFrom{449, "Ref Pnt", "Reference Point", "Choose the point to measure from"};
-}  // namespace zk::lbl
+namespace zk::lbl {}  // namespace zk::lbl

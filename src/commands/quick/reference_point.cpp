@@ -2,6 +2,7 @@
 
 #include "commands/quick/messages.h"
 #include "commands/settings/drawing/messages.h"
+#include "dims/measures/messages.h"
 #include "engine/cursor/cursor.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/prompts/ask_point.h"

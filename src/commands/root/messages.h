@@ -20,7 +20,6 @@ inline constexpr Label UtilityMenu{38, "Utility", "Utility", "Show layers, views
 inline constexpr Label Menus3d{242, "3D Menus", "3D Menus", "Model and edit in three dimensions"};
 inline constexpr Label Macros{511, "Macros", "Macros", "Run a macro"};
 inline constexpr Label ToScale{37, "To Scale", "To Scale", "Show the drawing at a scale from the list"};
-inline constexpr Label Measures{606, "Measures", "Measures", "Measure lengths, angles and areas"};
 inline constexpr Label Grids{23, "Grids", "Grids", "Set the grids and the grid snap of this layer"};
 inline constexpr Label Display{440, "Display", "Display", "Choose what is shown on the screen"};
 inline constexpr Label ObjectSnap{433, "Snaps", "Snap Points", "Choose the points that the cursor snaps to"};

@@ -7,6 +7,7 @@
 #include "base/text/lines.h"
 #include "commands/edit_forms.h"
 #include "commands/root/messages.h"
+#include "dims/measures/messages.h"
 #include "display/busy_cursor.h"
 #include "edit2d/change/messages.h"
 #include "edit2d/cleanup/messages.h"

@@ -13,6 +13,7 @@
 #include "base/units/angle_text.h"
 #include "base/units/distance_text.h"
 #include "base/units/messages.h"
+#include "dims/measures/messages.h"
 #include "display/fills/entity_fill.h"
 #include "edit2d/identify/messages.h"
 #include "edit2d/identify/surface_area.h"

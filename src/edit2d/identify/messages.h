@@ -73,7 +73,6 @@ inline constexpr Msg ZScaleValue{5148, "  Z scale: "};
 inline constexpr Msg ScaleValue{5149, "Scale: "};
 inline constexpr Msg MaterialValue{5178, "    Material: "};
 inline constexpr Msg LengthValue{763, "Length: "};
-inline constexpr Msg DirectionValue{1104, "  Direction: "};
 inline constexpr Msg LinkFlagValue{2544, "  Link: "};
 inline constexpr Msg RadiusValue{764, "Radius: "};
 inline constexpr Msg AreaValue{4641, "Area: "};

@@ -6,6 +6,8 @@ namespace zk::msg {
 
 inline constexpr Msg PointMarksOn{200, "Every point that you enter leaves a small cross."};
 inline constexpr Msg PointMarksOff{201, "Entered points leave no mark."};
+inline constexpr Msg PointsIn3dOn{728, "Points are now entered in 3D."};
+inline constexpr Msg PointsIn3dOff{729, "Points are now entered in the view."};
 
 // A key's place in either text decides its command; a middle dot keeps a place free. See docs/keys.md.
 inline constexpr Msg CommandKeys{

@@ -3,9 +3,11 @@
 
 #include "base/text/lines.h"
 #include "base/units/distance_text.h"
+#include "dims/measures/messages.h"
 #include "engine/cursor/cursor.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
+#include "engine/prompts/messages.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"

@@ -33,8 +33,6 @@ inline constexpr Msg ClickPointToLabel{1291, "Click the point whose coordinates 
 inline constexpr Msg XIs{4567, "X: "};  // then the distance
 inline constexpr Msg YIs{4568, "Y: "};
 inline constexpr Msg ZIs{4569, "Z: "};
-inline constexpr Msg PointsIn3dOn{728, "Points are now entered in 3D."};
-inline constexpr Msg PointsIn3dOff{729, "Points are now entered in the view."};
 inline constexpr Msg XPrefix{5046, "X: "};  // before each coordinate of a label of all three
 inline constexpr Msg YPrefix{5047, "Y: "};
 inline constexpr Msg ZPrefix{5048, "Z: "};
@@ -63,7 +61,6 @@ inline constexpr Label SketchAsLines{502, "Lines", "As Lines", "Make each sketch
 inline constexpr Label SketchAs3dLines{503, "3D Lines", "As 3D Lines", "Make each sketch 3D lines"};
 inline constexpr Label SketchAsPolyline{504, "Polyline", "As a Polyline", "Make each sketch one polyline"};
 
-inline constexpr Label SnapPoints{450, "SnapPnts", "Snap Points", "Place markers that the cursor can snap to"};
 inline constexpr Label LabelCoordinates{605, "Coords", "Coordinates", "Write the coordinates of a point as text"};
 inline constexpr Label PointsIn3d{1411, "3D Point", "Point in 3D", "Enter the point in 3D"};
 inline constexpr Label LabelX{1406, "Write X", "Write X", "Write the x coordinate of the point"};

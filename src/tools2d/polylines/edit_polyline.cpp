@@ -2,6 +2,7 @@
 // the cursor, with the length and area that the polyline would have.
 #include "base/text/lines.h"
 #include "base/units/distance_text.h"
+#include "dims/measures/messages.h"
 #include "display/list/display_list.h"
 #include "display/picking/pick.h"
 #include "display/redraw_affected.h"
@@ -197,7 +198,7 @@ private:
         }
         menu.Act(Key::ShiftF6, lbl::Fillet, [this] { BeginCorners(CornerCut::Fillet); });
         menu.Act(Key::ShiftF7, lbl::Chamfer, [this] { BeginCorners(CornerCut::Chamfer); });
-        menu.Start(Key::ShiftF8, lbl::PolylineArea, StateId::Area);
+        menu.Start(Key::ShiftF8, lbl::Areas, StateId::Area);
         if (ShowsReadout(Key{option_})) {
             menu.Act(
                 Key::ShiftF9, lbl::LiveReadout, [this] { readout_ = !readout_; }, SwitchLook(readout_));

@@ -100,7 +100,6 @@ inline constexpr Label ExplodePolylines{1068, "Explode", "Explode", "Break polyl
 inline constexpr Label JoinLines{1069, "Join", "Join Lines", "Join lines and arcs end to end into a polyline"};
 inline constexpr Label KeepJoined{1070, "Keep", "Keep Sources", "Leave the joined lines and arcs in the drawing"};
 inline constexpr Label SurfaceFlag{1104, "Surface", "Surface", "Switch whether a closed polyline is a surface"};
-inline constexpr Label PolylineArea{68, "Area", "Area", "Measure an area and the length round it"};
 inline constexpr Label LiveReadout{1071, "Readout", "Live Readout", "Show the length and area while dragging"};
 
 inline constexpr Label AddVoids{1413, "Add", "Add Voids", "Make selected polylines voids of this one"};

@@ -1,0 +1,53 @@
+// The texts of the measures: distances, lengths, radii and angles read off the drawing.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+inline constexpr Msg ChooseMeasure{1295, "Choose what to measure."};
+inline constexpr Msg MeasuredValue{1296, "Measured: "};   // then the value
+inline constexpr Msg ClickToMeasure{1297, "Click the "};  // then what to click, and then MeasureEnd
+inline constexpr Msg MeasureEnd{1298, " to measure."};
+inline constexpr Msg LineToMeasure{1299, "line, polyline or wall"};  // between ClickToMeasure and MeasureEnd
+inline constexpr Msg ArcToMeasure{1300, "arc or circle"};            // between ClickToMeasure and MeasureEnd
+inline constexpr Msg NotAnArc{1301, "That is not an arc. Click an arc."};
+inline constexpr Msg NotACircle{1302, "That is not a circle. Click a circle."};
+inline constexpr Msg MeasureFromPoint{1303, "Click the point to measure from."};
+inline constexpr Msg MeasureToPoint{1304, "Click the point to measure to."};
+inline constexpr Msg FirstAngleLine{1351, "Click the first line of the angle."};
+inline constexpr Msg SecondAngleLine{1352, "Click the second line of the angle."};
+inline constexpr Msg DirectionValue{1104, "  Direction: "};  // then the angle
+inline constexpr Msg DistanceDx{5238, "   X: "};             // after the distance, then dx
+inline constexpr Msg DistanceDy{5239, "   Y: "};             // after dx, then dy
+inline constexpr Msg DistanceAngle{5240, "   Angle: "};      // after dy, then the angle
+inline constexpr Msg DistanceIs{5241, "Distance: "};         // then the distance
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label MeasureFrom{449, "Ref Pnt", "Reference Point", "Choose the point to measure from"};
+inline constexpr Label SnapPoints{450, "SnapPnts", "Snap Points", "Place markers that the cursor can snap to"};
+inline constexpr Label Measures{606, "Measures", "Measures", "Measure lengths, angles and areas"};
+inline constexpr Label MeasureLength{442, "Length", "Length", "Measure a line, polyline or wall"};
+inline constexpr Label MeasureDistance{11, "Distance", "Distance", "Measure the distance between two points"};
+inline constexpr Label MeasureDiameter{1152, "Diameter", "Diameter", "Measure the diameter of an arc or circle"};
+inline constexpr Label MeasureRadius{1151, "Radius", "Radius", "Measure the radius of an arc or circle"};
+inline constexpr Label MeasureChord{1153, "Chord", "Chord", "Measure the straight line across an arc"};
+inline constexpr Label MeasureArcLength{1154, "Arc Len", "Arc Length", "Measure the length along an arc"};
+inline constexpr Label MeasureCircumference{19, "Circumf", "Circumference", "Measure the length round a circle"};
+inline constexpr Label MeasureAngle{611, "Angle", "Angle", "Measure the angle between two lines"};
+inline constexpr Label MeasureOuterAngle{612, "Outside", "Outside Angle",
+                                         "Measure the angle between two lines the other way round"};
+inline constexpr Label MeasureDirection{659, "Directn", "Direction", "Measure the direction of a line or wall"};
+inline constexpr Label Areas{68, "Area", "Area", "Measure an area and the length round it"};
+inline constexpr Label TakeOff{558, "Take-Off", "Take-Off", "Add up the lengths and areas of entities"};
+inline constexpr Label PlaceMeasure{184, "Place", "Place as Text", "Write the last result into the drawing"};
+inline constexpr Label Measure3d{-171, "3D", "Distance in 3D", "Switch whether the distance is taken in space"};
+inline constexpr Label PlaceDistance{1442, "Distance", "Distance", "Place the distance as text"};
+inline constexpr Label PlaceDx{1443, "X", "Distance in X", "Place the distance along x as text"};
+inline constexpr Label PlaceDy{1444, "Y", "Distance in Y", "Place the distance along y as text"};
+inline constexpr Label PlaceAngle{1445, "Angle", "Angle", "Place the direction as text"};
+
+}  // namespace zk::lbl

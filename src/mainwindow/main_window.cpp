@@ -1,5 +1,6 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/preview_window.h"
+#include "symbols/browser/ui/symbol_browser.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -173,6 +174,9 @@ void TfVastel::CreateToolbars() {
     messageLine_->SharesRowWith(*errorLine_);
     addToolBarBreak(Bottom);
     addToolBar(Bottom, new ToolWindow("TBCoordinate", mnu::Coordinates, coordinateLine_ = new CoordinateLine(look_)));
+    auto* browser = new ToolWindow(SymbolBrowserName, mnu::SymbolBrowser, NewSymbolBrowser());
+    addToolBar(Qt::RightToolBarArea, browser);
+    browser->hide();
     new PreviewWindow(this);
     new TMViewClass(*this);
 }

@@ -8,6 +8,8 @@
 
 namespace zk {
 
+inline constexpr const char* SymbolBrowserName = "TBSymbolBrowser";
+
 class ToolWindow : public QToolBar {
 public:
     // The saved layout knows it by its name. It takes the content over.

@@ -72,7 +72,6 @@ CodeTable::Rows ActionTools() {
         Unavailable(tool::Viewer3dAgain, "The 3D viewer"),
         Unavailable(tool::ViewDialog, "The view dialog"),
         Unavailable(tool::DragObject, "Dragging an object"),
-        Unavailable(tool::InsertBrowserSymbol, "Inserting from the symbol browser"),
     };
 }
 

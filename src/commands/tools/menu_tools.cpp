@@ -181,6 +181,7 @@ CodeTable::Rows MenuTools() {
         {tool::TextureOrigins, StateId::TextureOrigins},
         {tool::RedefineSymbol, StateId::RedefineSymbol},
         {tool::ReloadSymbol, StateId::ReloadSymbol},
+        {tool::InsertBrowserSymbol, StateId::PrepareTemplateSymbol},
         {tool::Boolean3d, StateId::Boolean3d},
     };
 }

@@ -133,7 +133,16 @@ MenuItem ViewMenu(QMainWindow& window) {
         MenuItem{"mManageToolbars", mnu::Toolbars, [&window] { ManageToolbars(window); }},
         MenuItem{"mLockToolbarsToggle", mnu::LockToolbars, [&window] { ToggleToolbarLock(window); }}.CheckedWhen(
             [] { return ToolbarLock() > 0; }),
-        UnavailableItem("mSymbolBrowser", mnu::SymbolBrowser),
+        MenuItem{"mSymbolBrowser", mnu::SymbolBrowser,
+                 [&window] {
+                     if (auto* browser = window.findChild<QToolBar*>(SymbolBrowserName)) {
+                         browser->setVisible(!browser->isVisible());
+                     }
+                 }}
+            .CheckedWhen([&window] {
+                const auto* browser = window.findChild<QToolBar*>(SymbolBrowserName);
+                return browser && browser->isVisible();
+            }),
         Separator(),
         CodeItem("mGotoView", mnu::GotoView, cmd::GotoView),
         MenuItem{"mMultiView", mnu::MultiView,

@@ -1,6 +1,7 @@
 #include "symbols/insert/prepare_symbol.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/files/file_system.h"
 #include "base/scoped.h"
@@ -17,6 +18,7 @@
 #include "symbols/states.h"
 #include "symbols/templates/template_display.h"
 #include "symbols/templates/template_files.h"
+#include "symbols/templates/template_page.h"
 
 namespace zk {
 namespace {
@@ -34,11 +36,19 @@ void ReadFolderSymbolScale(const FilePath& symbol, bool& scaleByPlotScale) {
 
 class PrepareSymbolState final : public State {
 public:
+    // Started bare, by the browser's posted command.
+    PrepareSymbolState() : PrepareSymbolState(bare_) {}
     explicit PrepareSymbolState(PrepareSymbolArgs& args)
-        : args_(args),
+        : args_(TakeBrowserClick(args)),
           scale_(CurrentDrawing().Vars().symbols.scaleByPlotScale, CurrentDrawing().Vars().symbols.scaleByPlotScale) {}
 
 private:
+    static PrepareSymbolArgs& TakeBrowserClick(PrepareSymbolArgs& args) {
+        auto& pending = CurrentDrawing().Get<PendingBrowserClick>().args;
+        if (args.cell < 0 && !args.fromBrowser && pending) args = *std::exchange(pending, std::nullopt);
+        return args;
+    }
+
     Next Enter() override {
         const auto name = args_.fromBrowser ? std::optional(args_.browserSymbol) : FindTemplateEntryAt(args_.cell);
         if (!name || name->empty()) return Next::Return();
@@ -57,7 +67,10 @@ private:
 
     std::optional<Point> BasePoint(const TSymbolRec& symbol) const {
         if (args_.base == BaseFrom::Origin) return Point{};
-        const auto inSymbol = PanePixelToSymbol(CurrentDrawing(), args_.cell, symbol, args_.point);
+        const auto inSymbol = args_.inBrowser
+                                  ? CellPixelToSymbol(args_.inBrowser->page, args_.inBrowser->cell,
+                                                      args_.inBrowser->layout, symbol, args_.inBrowser->pixel)
+                                  : PanePixelToSymbol(CurrentDrawing(), args_.cell, symbol, args_.point);
         if (!inSymbol) return std::nullopt;
         const Point diagonal = symbol.maxPnt - symbol.minPnt;
         const double reach =
@@ -72,6 +85,7 @@ private:
         return base;
     }
 
+    PrepareSymbolArgs bare_;  // before args_, which may refer to it
     PrepareSymbolArgs& args_;
     Override<bool> scale_;
 };

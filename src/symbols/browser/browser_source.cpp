@@ -1,0 +1,80 @@
+#include "symbols/browser/browser_source.h"
+
+#include <algorithm>
+
+#include "base/files/file_system.h"
+#include "base/settings/extensions.h"
+#include "base/text/code_page.h"
+#include "display/screen.h"
+#include "kernel/model/symbols/symbols.h"
+#include "symbols/messages.h"
+#include "symbols/templates/template_files.h"
+#include "symbols/templates/template_page.h"
+
+namespace zk {
+namespace {
+
+constexpr std::size_t LongestFileName = 255;
+
+bool LessNoCase(const std::string& a, const std::string& b) { return UpperCase(a) < UpperCase(b); }
+
+std::vector<std::string> FolderItems(const FilePath& folder) {
+    std::vector<std::string> items;
+    for (const FileInfo& file : ListFolder(folder)) {
+        if (file.isFolder || !IsSymbolFileExt(file.name.extension().string())) continue;
+        if (file.name.filename().string().size() > LongestFileName) continue;
+        std::string item = (folder / file.name.stem()).string();
+        if (std::ranges::find(items, item) == items.end()) items.push_back(std::move(item));
+    }
+    std::ranges::sort(items, LessNoCase);
+    return items;
+}
+
+std::vector<std::string> DrawingItems(Drawing& drawing) {
+    std::vector<std::string> items;
+    for (const TSymbolRec& symbol : Symbols(drawing)) items.push_back(symbol.name.str());
+    std::ranges::sort(items, LessNoCase);
+    return items;
+}
+
+}  // namespace
+
+BrowserList ListBrowserSource(BrowseType type, const FilePath& source, Drawing* drawing) {
+    switch (type) {
+    case BrowseType::Folder: return {FolderItems(source), std::nullopt};
+    case BrowseType::Drawing: return {drawing ? DrawingItems(*drawing) : std::vector<std::string>{}, std::nullopt};
+    case BrowseType::Template: {
+        const auto file = ReadTemplateFile(source);
+        if (!file) return {};
+        BrowserList list{{}, BrowserDivisions{ClampDivision(file->divisionsX), ClampDivision(file->divisionsY)}};
+        for (const std::string& line : file->entries) list.items.push_back(ParseTemplateEntry(line).Line());
+        return list;
+    }
+    }
+    return {};  // a type read from a drawing that names none
+}
+
+std::string BrowserSymbolOf(BrowseType type, const std::string& item) {
+    return type == BrowseType::Template ? ParseTemplateEntry(item).insertion : item;
+}
+
+std::vector<std::string> DrawBrowserPage(Canvas& canvas, BrowseType type, BrowserDivisions divisions, bool isometric,
+                                         Drawing& drawing, const std::vector<std::string>& items, int first) {
+    const PageLayout layout{
+        .columns = divisions.columns, .rows = divisions.rows, .isometric = isometric, .paper = ScreenBackground()};
+    const std::size_t cells = static_cast<std::size_t>(std::max(divisions.columns, 1) * std::max(divisions.rows, 1));
+    std::vector<std::string> shown;
+    for (std::size_t i = static_cast<std::size_t>(std::max(first, 0)); i < items.size() && shown.size() < cells; ++i) {
+        if (type != BrowseType::Template) {
+            shown.push_back(items[i]);
+            continue;
+        }
+        const TemplateEntry entry = ParseTemplateEntry(items[i]);
+        shown.push_back(entry.displayFound ? entry.display : std::string());
+    }
+    return DrawPage(canvas, layout, drawing, shown);
+}
+
+FilePath FolderSettingsPath(const FilePath& folder) { return folder / GetMsg(msg::FolderSettingsFile); }
+
+}  // namespace zk

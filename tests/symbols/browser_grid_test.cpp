@@ -1,0 +1,113 @@
+#include "symbols/browser/browser_grid.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+
+#include "base/files/file_system.h"
+#include "engine/support/command_test.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/symbols/symbol_files.h"
+#include "kernel/model/symbols/symbols.h"
+#include "platform/canvas/image_canvas.h"
+#include "support/fresh_profile.h"
+#include "symbols/browser/browser_source.h"
+#include "symbols/create/create_symbol.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+TEST(BrowserGrid, FitTheCellsToTheItemsWithinTheMaximaAndScrollByRows) {
+    struct Case {
+        int items;
+        BrowserDivisions divisions;
+        bool scrolls;
+        int maximum;
+    };
+    const Case cases[] = {
+        {95, {3, 15}, true, 17},  // ceil(95 / 3) - 15
+        {12, {2, 6}, false, 0},
+        {0, {1, 1}, false, 0},
+        {1000, {3, 15}, true, 319},
+    };
+    for (const Case& c : cases) {
+        const BrowserDivisions divisions = AutoDivisions(c.items, 3, 15);
+        EXPECT_EQ(divisions, c.divisions) << c.items;
+        const BrowserScroll scroll = LayoutBrowserScroll(c.items, divisions);
+        EXPECT_EQ(scroll.enabled, c.scrolls) << c.items;
+        EXPECT_EQ(scroll.maximum, c.maximum) << c.items;
+    }
+    EXPECT_EQ(ClampDivision(30), 25);
+    EXPECT_EQ(ClampDivision(0), 1);
+    const BrowserScroll scroll = LayoutBrowserScroll(95, {3, 15});
+    EXPECT_EQ(scroll.largeChange, 15);
+    EXPECT_EQ(FirstItemShown({3, 15}, scroll, 17), 51);
+    EXPECT_EQ(FirstItemShown({3, 15}, scroll, 40), 51);  // held at the end
+}
+
+TEST(BrowserGrid, FindTheItemUnderAPixelOnlyWithinTheCellsAndTheList) {
+    const std::vector<int> columns = CellEdges(300, 3);
+    const std::vector<int> rows = CellEdges(200, 2);
+    EXPECT_THAT(columns, ElementsAre(100, 200, 300));
+    EXPECT_EQ(BrowserItemAt(150, 150, columns, rows, 0, 6), 4);  // lower middle
+    EXPECT_EQ(BrowserItemAt(150, 150, columns, rows, 3, 6), std::nullopt);
+    EXPECT_EQ(BrowserItemAt(0, 0, columns, rows, 3, 6), 3);
+    EXPECT_EQ(BrowserItemAt(300, 10, columns, rows, 0, 6), std::nullopt);
+    EXPECT_EQ(BrowserItemAt(-1, 10, columns, rows, 0, 6), std::nullopt);
+}
+
+TEST(BrowserGrid, MoveARecentFolderToTheTopWithoutTwinsOfAnyCase) {
+    std::vector<std::string> folders{"/a/", "/b/", "/Doors/", "/d/"};
+    AddRecentFolder(folders, "/doors/", 4);
+    EXPECT_THAT(folders, ElementsAre("/doors/", "/a/", "/b/", "/d/"));
+    AddRecentFolder(folders, "/e/", 4);
+    EXPECT_THAT(folders, ElementsAre("/e/", "/doors/", "/a/", "/b/"));
+}
+
+class BrowserSource : protected FreshProfile, public CommandTest {};
+
+TEST_F(BrowserSource, ListOnlyTheSymbolFilesOfAFolderWithoutTheirExtensions) {
+    Write("chair.zsy", "");
+    Write("Bench.ZSM", "");
+    Write("notes.txt", "");
+    const BrowserList list = ListBrowserSource(BrowseType::Folder, Path(), &CurrentDrawing());
+    EXPECT_THAT(list.items, ElementsAre((Path() / "Bench").string(), (Path() / "chair").string()));
+    EXPECT_THAT(ListBrowserSource(BrowseType::Drawing, {}, &CurrentDrawing()).items, IsEmpty());
+}
+
+TEST_F(BrowserSource, DrawAPageOfAFolderOfNinetyFiveFromItsFirstShownItemOnly) {
+    TEntityRec line = InitEntity(EntityKind::Line);
+    line.line = {{0, 0, 0}, {100, 50, 0}};
+    ASSERT_TRUE(ent_add(line));
+    TModeRec all = mode_init();
+    mode_lyr(all, Scan::AllLayers);
+    const auto bench = CreateSymbolFromEntities(all, {}, "Bench", {.deleteSources = true});
+    ASSERT_TRUE(bench);
+    const FilePath folder = Path() / "symbols";
+    ASSERT_TRUE(ForceDirs(folder));
+    for (int i = 0; i < 95; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "s%02d", i);
+        ASSERT_EQ(WriteSymbolFile(*bench, folder / (std::string(name) + ".zsy")), WriteOutcome::Written);
+    }
+    DeleteSymbol(*bench);
+
+    const BrowserList list = ListBrowserSource(BrowseType::Folder, folder, &CurrentDrawing());
+    ASSERT_THAT(list.items, SizeIs(95));
+    const BrowserDivisions divisions = AutoDivisions(95, 3, 15);
+    const BrowserScroll scroll = LayoutBrowserScroll(95, divisions);
+    EXPECT_EQ(scroll.maximum, 17);
+
+    ImageCanvas canvas(300, 900, {255, 255, 255});
+    const auto captions = DrawBrowserPage(canvas, BrowseType::Folder, divisions, false, CurrentDrawing(), list.items,
+                                          FirstItemShown(divisions, scroll, scroll.maximum));
+    ASSERT_THAT(captions, SizeIs(44));  // the rows from the 52nd item to the last
+    EXPECT_EQ(captions.front(), "s51");
+    EXPECT_EQ(captions.back(), "s94");
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -519,7 +519,8 @@ bool LayerManagerModel::Apply(bool fast, std::string_view caption) {
         }
         CopyLayerSettings(row.settings.value_or(CurrentLayerRec(drawing_)), *made);
         DbPutLayer(*made);
-        StoreLayerName(*made, "XXX");
+        // Named with the other rows below, once no row holds a name that it is to take.
+        StoreLayerName(*made, fmt::format("~{}.{}", made->addr.page, made->addr.offset));
         row.layer = made->addr;
     }
     if (const lgl_addr active = ActiveLayer()) SetCurrentLayer(drawing_, active);

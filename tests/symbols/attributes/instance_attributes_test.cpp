@@ -23,7 +23,7 @@ namespace zk {
 namespace {
 
 using namespace std::string_literals;
-using test::FieldSpec;
+using test::FieldDefinition;
 using testing::ElementsAre;
 
 TEST(AttributeValueBlock, ReplacesOnlyTheEntryOfItsNumber) {

@@ -30,26 +30,26 @@ void Put(Drawing& drawing, TSymbolRec& symbol, TEntityRec& ent) {
 
 }  // namespace
 
-TSymbolRec MakeSymbol(Drawing& drawing, std::string_view name, const std::vector<FieldSpec>& fields) {
+TSymbolRec MakeSymbol(Drawing& drawing, std::string_view name, const std::vector<FieldDefinition>& fields) {
     TSymbolRec symbol = AddSymbolToDrawing(drawing, name).value();
     TEntityRec line = InitEntity(EntityKind::Line);
     line.line = {{0, 0, 0}, {24, 0, 0}};
     Put(drawing, symbol, line);
     int number = 0;
-    for (const FieldSpec& spec : fields) {
+    for (const FieldDefinition& wanted : fields) {
         TEntityRec text = InitEntity(EntityKind::AttribText);
         text.text.size = 4;
         text.text.position = {0, -6.0 * number, 0};
         Put(drawing, symbol, text);
         // The store makes the text blocks of an entity that it adds; these are its own.
-        text.text.field = {.flags = spec.flags,
+        text.text.field = {.flags = wanted.flags,
                            .valueNumber = ++number,
-                           .tag = Block(drawing, spec.tag),
-                           .prompt = Block(drawing, spec.prompt),
-                           .defaultValue = Block(drawing, spec.defaultValue)};
+                           .tag = Block(drawing, wanted.tag),
+                           .prompt = Block(drawing, wanted.prompt),
+                           .defaultValue = Block(drawing, wanted.defaultValue)};
         EXPECT_TRUE(StoreEntityRecord(text));
-        if (!spec.link.empty()) {
-            EXPECT_TRUE(TDBLinkInfo::FromText(spec.link).StoreInEntity(text));
+        if (!wanted.link.empty()) {
+            EXPECT_TRUE(TDBLinkInfo::FromText(wanted.link).StoreInEntity(text));
         }
     }
     return symbol;

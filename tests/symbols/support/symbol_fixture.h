@@ -10,7 +10,7 @@
 
 namespace zk::test {
 
-struct FieldSpec {
+struct FieldDefinition {
     std::string tag;
     std::string defaultValue;
     std::uint32_t flags = 0;
@@ -19,7 +19,7 @@ struct FieldSpec {
 };
 
 // With one line, and an attribute text for each field, numbered from 1 in their order. Written back.
-TSymbolRec MakeSymbol(Drawing& drawing, std::string_view name, const std::vector<FieldSpec>& fields = {});
+TSymbolRec MakeSymbol(Drawing& drawing, std::string_view name, const std::vector<FieldDefinition>& fields = {});
 // On the current layer, at the point.
 TEntityRec PlaceReference(const TSymbolRec& symbol, Point at = {}, std::string_view values = {});
 

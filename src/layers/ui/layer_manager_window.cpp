@@ -196,7 +196,8 @@ private:
         table_->setHorizontalHeaderLabels(captions);
         table_->setMinimumSize(480, 300);
         table_->installEventFilter(this);
-        table_->viewport()->installEventFilter(this);
+        viewport_ = table_->viewport();
+        viewport_->installEventFilter(this);
         connect(table_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
             renaming_ = -1;
             ShowControls();
@@ -543,7 +544,8 @@ private:
             PlaceBar(!barLeft_);
             return true;
         }
-        if (target == table_->viewport()) {
+        // By the pointer kept, not by asking the table: the filter hears the viewport while the table is destroyed.
+        if (target == viewport_) {
             const bool press =
                 event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
             return press && renaming_ < 0 && IconClicked(static_cast<const QMouseEvent&>(*event));
@@ -708,6 +710,7 @@ private:
     LayerManagerModel model_;
     Dialog dialog_;
     QTableWidget* table_ = nullptr;
+    QWidget* viewport_ = nullptr;
     QCheckBox* saveOrder_ = nullptr;
     QCheckBox* zByLayer_ = nullptr;
     TZKEditDistance* zBase_ = nullptr;

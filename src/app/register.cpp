@@ -12,6 +12,7 @@
 #include "layers/register.h"
 #include "macro/register.h"
 #include "mainwindow/toolbars/toolbar_icons.h"
+#include "model3d/register.h"
 #include "plot/register.h"
 #include "plot/setup/settings_file.h"
 #include "symbols/register.h"
@@ -35,6 +36,7 @@ void RegisterAll() {
     RegisterDims();
     RegisterTools2d();
     RegisterEdit2d();
+    RegisterModel3d();
     RegisterView3d();
     RegisterFileIo();
     FileHooks().loadPrinterSettings = AutoLoadPlotSettings;

@@ -139,7 +139,7 @@ private:
             menu.On(Key::PageUp, [this] { StepScale(1); });
             menu.On(Key::PageDown, [this] { StepScale(-1); });
         }
-        menu.Start(Key::ShiftF4, lbl::AlignTexts, StateId::TextBoxes);
+        menu.Start(Key::ShiftF4, lbl::AlignTexts, StateId::AlignTexts);
         menu.Act(Key::ShiftF5, lbl::Justify, [this] { step_ = Step::Justify; });
         menu.On(Key::ShiftF6, [] {});
         if (!attributes_) {

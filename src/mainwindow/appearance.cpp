@@ -54,6 +54,19 @@ public:
         if (element == PE_IndicatorTabClose) return DrawCloseMark(*painter, *option);
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
+
+    // Toolbars lie flat on the window, with no frame or shading of their own. A style sheet would say the same, but
+    // it makes every widget of the program slower to create.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_ToolBar) return painter->fillRect(option->rect, option->palette.window());
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_ToolBarFrameWidth) return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
 };
 
 // Light whatever the desktop's theme, because the keys' colours are chosen for that.

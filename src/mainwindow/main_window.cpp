@@ -75,7 +75,6 @@ TfVastel::TfVastel() : recentFiles_(std::make_unique<RecentFiles>()) {
     ScreenConfig().Reload();
     ApplyProgramStyle(look_);
     setContextMenuPolicy(Qt::NoContextMenu);
-    setStyleSheet("QToolBar { border: none; background: palette(window) }");
 
     // The message line must hear of an activation before the workspace has the command prompt again.
     CreateToolbars();

@@ -44,12 +44,16 @@ std::string_view TrimRight(std::string_view text) {
 std::string_view Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
+    // One pass over the characters: find_first_of with a set looks each character up in the set by a call of its own.
+    const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
     std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        lines.push_back(text.substr(0, text.find_first_of("\r\n")));
-        text.remove_prefix(lines.back().size());
-        if (text.starts_with('\r')) text.remove_prefix(1);
-        if (text.starts_with('\n')) text.remove_prefix(1);
+    auto at = text.begin();
+    while (at != text.end()) {
+        const auto end = std::find_if(at, text.end(), isBreak);
+        lines.emplace_back(at, end);
+        at = end;
+        if (at != text.end() && *at == '\r') ++at;
+        if (at != text.end() && *at == '\n') ++at;
     }
     return lines;
 }

@@ -163,7 +163,7 @@ void TStandardToolbar::EnableDrawingButtons(bool on) {
 // Shown where the settings show it, and only while there is a dictionary to check against.
 void TStandardToolbar::KeepSpellCheckWhileSpeller() {
     QAction* button = Button(SpellCheckButton);
-    if (button->isVisible() && !GetSpeller().Enabled()) button->setVisible(false);
+    if (button->isVisible() && !SpellingAvailable()) button->setVisible(false);
 }
 
 void TStandardToolbar::SetButtonEnabled(int id, bool on, std::string_view hint) {

@@ -110,7 +110,9 @@ public:
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return Loaded().availableSizes(mode, state);
     }
-    bool isNull() override { return Loaded().isNull(); }
+    // Every name has a picture, the default one at least, so there is no need to load it to say so: widgets ask
+    // this of every icon that they are given, shown or not.
+    bool isNull() override { return icon_ && icon_->isNull(); }
     QString key() const override { return QStringLiteral("zk-deferred"); }
     QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
 

@@ -196,4 +196,9 @@ Speller& GetSpeller() {
 
 void FreeSpeller() { theSpeller.Get().reset(); }
 
+bool SpellingAvailable() {
+    if (const std::unique_ptr<Speller>& speller = theSpeller.Get()) return speller->Enabled();
+    return Read_Ini_Bool(GeneralSection, SwitchKey, true) && !ChosenDictionary(InstalledDictionaries()).empty();
+}
+
 }  // namespace zk

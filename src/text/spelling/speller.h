@@ -95,5 +95,8 @@ private:
 // Made at the first call, and kept until the main window goes.
 Speller& GetSpeller();
 void FreeSpeller();
+// Whether there is a dictionary to check against, without opening it while the speller has not been made: loading a
+// dictionary takes longer than starting the program.
+bool SpellingAvailable();
 
 }  // namespace zk

@@ -199,7 +199,7 @@ public:
         connect(editor_, &QTextEdit::cursorPositionChanged, this, [this] { SelectionChanged(); });
         spelling_ = &AddButton(msg::SpellCheckButton, [this] { SpellCheckEditor(); });
         spelling_->setObjectName("Spelling");
-        spelling_->setVisible(GetSpeller().Enabled());
+        spelling_->setVisible(SpellingAvailable());
         spellCheckMode_ = request.spellCheck;
     }
 

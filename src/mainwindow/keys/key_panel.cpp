@@ -2,6 +2,8 @@
 
 #include <QBoxLayout>
 #include <QGuiApplication>
+#include <algorithm>
+#include <array>
 
 #include "base/text/label_files.h"
 #include "engine/input/feed.h"
@@ -22,9 +24,27 @@ constexpr int Margin = 4;
 QSize MeasureLabels(const Appearance& look) {
     constexpr double Wider = 1.03, Higher = 1.1;
     const QFontMetrics metrics(look.menuFont);
+    // The program has thousands of captions, and measuring a text is slow. The sum of its characters' widths comes
+    // within a pixel or two of a caption's width, so only the widest few by that sum are measured.
+    std::array<int, 256> advances{};
+    for (int code = 0; code < 256; ++code) {
+        const char character = static_cast<char>(code);
+        advances[code] = metrics.horizontalAdvance(ToQString(std::string_view(&character, 1)));
+    }
+    const auto estimate = [&](const std::string& caption) {
+        int sum = 0;
+        for (const char c : caption) sum += advances[static_cast<unsigned char>(c)];
+        return sum;
+    };
+    std::vector<std::pair<int, std::string>> captions;
+    for (std::string& caption : AllLabelCaptions()) captions.emplace_back(estimate(caption), std::move(caption));
+    constexpr std::size_t Measured = 8;
+    const auto last = captions.begin() + static_cast<std::ptrdiff_t>(std::min(Measured, captions.size()));
+    std::ranges::partial_sort(captions.begin(), last, captions.end(), std::ranges::greater{},
+                              &std::pair<int, std::string>::first);
     int widest = 0;
-    for (const std::string& caption : AllLabelCaptions()) {
-        widest = std::max(widest, metrics.horizontalAdvance(ToQString(caption)));
+    for (auto caption = captions.begin(); caption != last; ++caption) {
+        widest = std::max(widest, metrics.horizontalAdvance(ToQString(caption->second)));
     }
     // The classic panels need the height on a small screen.
     const int air = TClassicInterface::IsWanted(look) ? 0 : 2 * Margin;

@@ -97,12 +97,17 @@ void TZKArch::SetStyleName(std::string name) {
 
 TStyleStringList* TZKArch::StyleList() const { return HasStyles(Kind()) ? &Styles(Owner()).List(Kind()) : nullptr; }
 
-// Looked up each time, because purging and editing replace the styles of a list.
+// Looked up again whenever the list has gained or lost a style, because purging and loading replace them.
 TStyleStringListObject* TZKArch::GetStyleObject() {
     TStyleStringList* list = StyleList();
     if (previewStyle_ || !list) return previewStyle_;
     if (styleName_.value.empty()) styleName_.value = GetMsg(StyleKindOf(Kind()).builtInName);
-    return &list->GetOrAddStyle(styleName_.value);
+    FoundStyle& found = foundStyle_;
+    if (found.list != list || found.revision != list->Revision() || found.name != styleName_.value) {
+        TStyleStringListObject& style = list->GetOrAddStyle(styleName_.value);
+        found = {list, list->Revision(), styleName_.value, &style};
+    }
+    return found.style;
 }
 
 void TZKArch::SetPreviewStyle(TStyleStringListObject& style) {

@@ -99,6 +99,13 @@ private:
     TStreamableRecordObject<Stamp> link_;
     TStoreString styleName_;
     TStyleStringListObject* previewStyle_ = nullptr;
+    // The style last found by its name: the walls and openings ask for it many times for each picture.
+    struct FoundStyle {
+        const TStyleStringList* list = nullptr;
+        int revision = 0;
+        std::string name;
+        TStyleStringListObject* style = nullptr;
+    } foundStyle_;
     lgl_addr layer_;
     bool associated_ = false;
 };

@@ -18,6 +18,7 @@ TStyleStringListObject* TStyleStringList::Find(std::string_view name) const {
 }
 
 TStyleStringListObject& TStyleStringList::Add(std::string name, std::unique_ptr<TStyleStringListObject> style) {
+    ++revision_;
     return *items_.emplace_back(std::move(name), std::move(style)).style;
 }
 

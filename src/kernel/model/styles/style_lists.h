@@ -36,13 +36,24 @@ public:
     void MergeStyleList(const TStyleStringList& source);
 
     // Returns how many went.
-    int RemoveIf(const auto& test) { return static_cast<int>(std::erase_if(items_, test)); }
-    void Clear() { items_.clear(); }
+    int RemoveIf(const auto& test) {
+        ++revision_;
+        return static_cast<int>(std::erase_if(items_, test));
+    }
+    void Clear() {
+        ++revision_;
+        items_.clear();
+    }
+
+    // Grows whenever a style is added or removed, so that whoever keeps a style found by its name knows when to look
+    // again. A style edited in place keeps its address.
+    int Revision() const { return revision_; }
 
 private:
     Drawing& drawing_;
     EntityKind kind_;
     std::vector<Item> items_;
+    int revision_ = 0;
 };
 
 class TStyleListObject {

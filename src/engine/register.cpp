@@ -12,6 +12,7 @@
 #include "engine/menu/function_keys.h"
 #include "engine/polyline/ask_polyline.h"
 #include "engine/prompts/char_state.h"
+#include "engine/prompts/model/point3d.h"
 #include "engine/prompts/point_state.h"
 #include "engine/selection/register.h"
 #include "engine/status/input_field.h"
@@ -61,6 +62,7 @@ void RegisterEngine() {
     RegisterSelection();
     RegisterLayerMenu();
     RegisterPolylineInput();
+    RegisterPoint3d();
 
     ConnectStatusLine();
     Hooks().gestureRunning = GestureRunning;

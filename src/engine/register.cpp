@@ -13,6 +13,7 @@
 #include "engine/polyline/ask_polyline.h"
 #include "engine/prompts/char_state.h"
 #include "engine/prompts/model/point3d.h"
+#include "engine/prompts/model/polygon_input.h"
 #include "engine/prompts/point_state.h"
 #include "engine/selection/register.h"
 #include "engine/status/input_field.h"
@@ -63,6 +64,7 @@ void RegisterEngine() {
     RegisterLayerMenu();
     RegisterPolylineInput();
     RegisterPoint3d();
+    RegisterPolygonInput();
 
     ConnectStatusLine();
     Hooks().gestureRunning = GestureRunning;

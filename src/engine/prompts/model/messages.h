@@ -30,3 +30,20 @@ inline constexpr Msg Columns3dRelativeSpherical{-664, "Rel. sph. dR            A
 inline constexpr Msg Columns3dAbsoluteSpherical{-665, "Abs. sph. R             Angle                Up", Msg::Data};
 
 }  // namespace zk::msg
+
+namespace zk::msg {
+
+// The prompt for the n-th corner: "Click the 3rd point of the polygon." With no star in the ordinal switch, it reads
+// "Click point 3 of the polygon." The suffixes stand at columns 1, 4, 7 and 10.
+inline constexpr Msg OrdinalSuffixes{-292, "th st nd rd", Msg::Data};
+inline constexpr Msg BeforeCornerOrdinal{-9310, "Click the "};
+inline constexpr Msg AfterCornerOrdinal{-37, " point of the "};
+inline constexpr Msg BeforeCornerNumber{-9311, "Click point "};
+inline constexpr Msg AfterCornerNumber{-50, " of the "};
+
+inline constexpr Msg CornerRepeats{-42, "That point is already a corner. Click another one."};
+inline constexpr Msg EdgeCrosses{-39, "That edge would cross another. Click another point."};
+inline constexpr Msg PolygonFull{-43, "That is as many corners as a polygon can have, so it was closed."};
+inline constexpr Msg PolygonOfTwo{-338, "The point closes the outline on its first corner: it has two corners."};
+
+}  // namespace zk::msg

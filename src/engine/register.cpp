@@ -12,6 +12,8 @@
 #include "engine/menu/function_keys.h"
 #include "engine/polyline/ask_polyline.h"
 #include "engine/prompts/char_state.h"
+#include "engine/prompts/model/point3d.h"
+#include "engine/prompts/model/polygon_input.h"
 #include "engine/prompts/point_state.h"
 #include "engine/selection/register.h"
 #include "engine/status/input_field.h"
@@ -61,6 +63,8 @@ void RegisterEngine() {
     RegisterSelection();
     RegisterLayerMenu();
     RegisterPolylineInput();
+    RegisterPoint3d();
+    RegisterPolygonInput();
 
     ConnectStatusLine();
     Hooks().gestureRunning = GestureRunning;

@@ -10,6 +10,7 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/storage/new_entity.h"
+#include "layers/layer_edits.h"
 
 namespace zk::test {
 namespace {
@@ -38,6 +39,9 @@ bool AtZeroHeight(const TEntityRec& line) { return line.line.from.z == 0 && line
 TEST(HiddenLines, PutTheNineVisibleEdgesOfABlockOnTheCurrentLayerOnce) {
     Driver app;
     AddBlock({0, 0, 0}, {960, 1920, 2880});
+    // Every layer that is on counts, not only the current one.
+    ASSERT_TRUE(AddNumberedLayers(1));
+    ActivateLayer(LyrLastAddr());
     app.Menu("mViewIsometric");
     const int layers = numlayer();
     app.Menu("mHiddenLineRemoval");
@@ -49,6 +53,7 @@ TEST(HiddenLines, PutTheNineVisibleEdgesOfABlockOnTheCurrentLayerOnce) {
     EXPECT_EQ(numlayer(), layers);
     const auto lines = Lines(app);
     EXPECT_THAT(lines, SizeIs(9));
+    EXPECT_TRUE(std::ranges::all_of(lines, [](const TEntityRec& line) { return line.layer == LyrLastAddr(); }));
     EXPECT_TRUE(std::ranges::all_of(lines, AtZeroHeight));
 }
 

@@ -72,7 +72,9 @@ HiddenLines HideView(Drawing& drawing, lgl_addr layer, bool quiet) {
     for (int column = 0; column < columns && result.outcome == HideOutcome::Done; ++column) {
         for (int row = 0; row < rows && result.outcome == HideOutcome::Done; ++row) {
             const HideTile tile{column, row, column * rows + row + 1};
-            result.outcome = entitiesTo3DPolygons(drawing, mode_init(drawing), tile, store, options, done);
+            TModeRec mode = mode_init(drawing);
+            mode_lyr(mode, Scan::LayersOn);
+            result.outcome = entitiesTo3DPolygons(drawing, mode, tile, store, options, done);
             // What a tile holds before it is stopped is kept, as far as it goes.
             const bool cut = settings.tiled || settings.clipToWindow;
             const auto shown = TileWindow(window, settings, column, row);

@@ -6,6 +6,7 @@
 #include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "display/hidden/messages.h"
+#include "display/hidden/view_projection.h"
 #include "geometry/plan/clip.h"
 #include "kernel/derived/faces/entity_tessellation.h"
 #include "kernel/derived/faces/polygon_walk.h"
@@ -22,72 +23,9 @@
 namespace zk {
 namespace {
 
-// Room above and below the drawing when the clip cube takes its heights from it.
-constexpr double ZFromDrawingMargin = 384;
-
-// Takes what the drawers give into the coordinates of the store.
-class Projector {
-public:
-    Projector(const View& view, const std::optional<Box>& cube) : view_(view), cube_(cube) {}
-
-    std::optional<Outline> Face(Outline ring) const {
-        if (view_.IsPerspective()) {
-            auto clipped = ClipRingToNearPlane(ring, view_.perspNear);
-            if (!clipped) return std::nullopt;
-            ring = std::move(*clipped);
-        } else if (cube_) {
-            const Box box = Box::Around(Points(ring));
-            if (!box.Overlaps(*cube_)) return std::nullopt;
-            if (!cube_->Contains(box)) {
-                auto clipped = ClipRingToBox(ring, *cube_);
-                if (!clipped) return std::nullopt;
-                ring = std::move(*clipped);
-            }
-        }
-        for (OutlineVertex& vertex : ring) vertex.point = Project(vertex.point);
-        return ring;
-    }
-
-    std::optional<Segment> Line(Segment segment) const {
-        if (view_.IsPerspective()) {
-            const double a = segment.from.z + view_.perspNear;
-            const double b = segment.to.z + view_.perspNear;
-            if (a > 0 && b > 0) return std::nullopt;
-            const Point from = segment.from;
-            const Point along = segment.to - segment.from;
-            if (a > 0) segment.from = from + along * (a / (a - b));
-            if (b > 0) segment.to = from + along * (a / (a - b));
-        } else if (cube_) {
-            const auto inside = clip(segment, *cube_, ClipIn::Space);
-            if (!inside) return std::nullopt;
-            segment = *inside;
-        }
-        return Segment{Project(segment.from), Project(segment.to)};
-    }
-
-    // From the coordinates that the view's entity matrix gives.
-    Point Project(Point p) const {
-        if (view_.IsPerspective()) {
-            const auto [point, weight] = xform_hom({p}, view_.matrices.clip);
-            return {point.x / weight, point.y / weight, 1 / weight};
-        }
-        return view_.IsPlan() ? p : xform_pnt(p, view_.matrices.clip);
-    }
-
-private:
-    static std::vector<Point> Points(const Outline& ring) {
-        std::vector<Point> points;
-        for (const OutlineVertex& vertex : ring) points.push_back(vertex.point);
-        return points;
-    }
-
-    const View& view_;
-    std::optional<Box> cube_;
-};
-
 class Collector final : public PolygonConsumer {
 public:
-    Collector(HideStore& store, const Projector& projector, const Box& tile, const HideVars& settings)
+    Collector(HideStore& store, const ViewProjection& projector, const Box& tile, const HideVars& settings)
         : store_(store), projector_(projector), tile_(tile), settings_(settings) {}
 
     void SetPendingSource(const TEntityRec& source, SourceSlot) override {
@@ -182,7 +120,7 @@ private:
     }
 
     HideStore& store_;
-    const Projector& projector_;
+    const ViewProjection& projector_;
     Box tile_;
     const HideVars& settings_;
     std::optional<HideSource> pending_;
@@ -199,20 +137,6 @@ void ShowProgress(HideTile tile, int tiles, int done, int total, int& shown) {
     digits.insert(0, digits.size() < 3 ? 3 - digits.size() : 0, ' ');
     WrtReport(GetMsg(msg::HideTile) + std::to_string(tile.number) + GetMsg(msg::HideTileOf) + std::to_string(tiles) +
               GetMsg(msg::HideTileDone) + digits + GetMsg(msg::HidePercent));
-}
-
-// The clip cube that the collection cuts at, in the coordinates that the view's entity matrix gives.
-std::optional<Box> CubeOf(Drawing& drawing, const View& view, bool zFromDrawing) {
-    if (view.IsPerspective() || !view.clip.on) return std::nullopt;
-    Box box = view.clip.Opened().box;
-    if (zFromDrawing) {
-        const Box extents = extents_dwg(drawing, Recompute::Yes);
-        if (!extents.IsEmpty()) {
-            box.min.z = extents.min.z - ZFromDrawingMargin;
-            box.max.z = extents.max.z + ZFromDrawingMargin;
-        }
-    }
-    return box;
 }
 
 }  // namespace
@@ -266,7 +190,7 @@ HideOutcome entitiesTo3DPolygons(Drawing& drawing, TModeRec mode, HideTile tile,
     pipe.convert3D = true;
     const View& view = pipe.view;
     const Box tileBox = TileWindow(view.window, settings, tile.column, tile.row);
-    const Projector projector(view, CubeOf(drawing, CurrentView(drawing), options.zFromDrawing));
+    const ViewProjection projector(view, ViewProjection::CubeOf(drawing, CurrentView(drawing), options.zFromDrawing));
     Collector collector(store, projector, tileBox, settings);
     const Matrix matrix = view.IsPlan() ? Matrix{} : view.matrices.entity;
     const Seen seen = SeenThrough(view.projection);

@@ -2,6 +2,8 @@
 
 #include "engine/hooks.h"
 #include "text/hooks.h"
+#include "view3d/hide/hide_command.h"
+#include "view3d/hide/view_image.h"
 #include "view3d/navigation/pan_zoom.h"
 #include "view3d/navigation/zoom_states.h"
 #include "view3d/views/named_views.h"
@@ -15,6 +17,8 @@ void RegisterView3d() {
     RegisterSavedViewsMenu();
     RegisterQuickViewStates();
     RegisterMaterialChoice();
+    RegisterViewImage();
+    RegisterHide();
     EngineHooks().saveViewAs = SaveViewAs;
     GetTextHooks().zoomToBox = ZoomToBox;
     GetTextHooks().centreOn = CentreOn;

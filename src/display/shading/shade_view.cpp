@@ -1,0 +1,159 @@
+#include "display/shading/shade_view.h"
+
+#include <cmath>
+#include <map>
+
+#include "display/hidden/hide_faces.h"
+#include "display/hidden/view_projection.h"
+#include "display/screen.h"
+#include "geometry/regions/tessellation.h"
+#include "kernel/derived/faces/entity_tessellation.h"
+#include "kernel/derived/faces/polygon_walk.h"
+#include "kernel/model/colors/palette.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/view_limits.h"
+#include "kernel/model/materials/materials.h"
+#include "kernel/model/pipe/pipe.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/records/drawing.h"
+#include "platform/break_poll.h"
+
+namespace zk {
+namespace {
+
+Point Newell(std::span<const OutlineVertex> ring) {
+    const HidePlane plane = NewellPlane(ring);
+    return {plane.a, plane.b, plane.c};
+}
+
+double Length(Point v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+class Shader final : public PolygonConsumer {
+public:
+    Shader(Drawing& drawing, const View& view, ZBuffer& buffer)
+        : drawing_(drawing),
+          view_(view),
+          projection_(view, ViewProjection::CubeOf(drawing, view, false)),
+          buffer_(buffer) {}
+
+    void AddPolygon(DrawPipe&, const GeneratedPolygon& generated) override {
+        const TEntityRec& polygon = generated.polygon;
+        Outline ring;
+        for (std::size_t i = 0; i < std::size_t(polygon.polygon.count); ++i) {
+            ring.push_back({xform_pnt(polygon.polygon.vertices[i], generated.matrix), true});
+        }
+        switch (polygon.faceRole) {
+        case FaceRole::Edges: return;
+        case FaceRole::VoidOfNextFace: voids_.push_back(std::move(ring)); return;
+        case FaceRole::Face: break;
+        }
+        std::vector<Outline> holes = std::exchange(voids_, {});
+        if (!polygon.polygon.voids.empty()) {
+            const TPolyInfoData contours = CollectPolygonContours(polygon);
+            const auto all = contours.Contours();
+            for (std::size_t c = 0; c < all.size(); ++c) {
+                Outline placed = all[c];
+                for (OutlineVertex& vertex : placed) vertex.point = xform_pnt(vertex.point, generated.matrix);
+                (c == 0 ? ring : holes.emplace_back()) = std::move(placed);
+            }
+        }
+        Shade(ring, holes, FaceColour(drawing_, GetEntityStyle(polygon), polygon.layer));
+    }
+
+private:
+    void Shade(const Outline& ring, const std::vector<Outline>& holes, Rgb colour) {
+        const auto cut = projection_.Cut(ring);
+        if (!cut) return;
+        Outline seen = *cut;
+        for (OutlineVertex& vertex : seen) vertex.point = projection_.Project(vertex.point);
+        const Rgb lit = Headlit(colour, Cosine(*cut, seen));
+        for (OutlineVertex& vertex : seen) vertex.point = OnScreen(vertex.point);
+        std::vector<Outline> seenHoles;
+        for (const Outline& hole : holes) {
+            if (auto inView = projection_.Face(hole)) {
+                for (OutlineVertex& vertex : *inView) vertex.point = OnScreen(vertex.point);
+                seenHoles.push_back(std::move(*inView));
+            }
+        }
+        if (seenHoles.empty() && FaceShape(seen, 1e-9).convex) {
+            for (std::size_t i = 1; i + 1 < seen.size(); ++i) {
+                buffer_.FillTriangle(seen[0].point, seen[i].point, seen[i + 1].point, lit);
+            }
+            return;
+        }
+        TPolyInfoData contours;
+        seenHoles.insert(seenHoles.begin(), std::move(seen));
+        for (const Outline& contour : seenHoles) {
+            for (const OutlineVertex& vertex : contour) contours.AddVertex(vertex.point);
+            contours.EndContour();
+        }
+        for (const Triangle& triangle : contours.Tessellate()) {
+            buffer_.FillTriangle(triangle[0].point, triangle[1].point, triangle[2].point, lit);
+        }
+    }
+
+    // Between the face's normal and the line of sight: in a perspective from the eye to the face, which the eye's
+    // coordinates measure truly; in the other projections along z.
+    double Cosine(const Outline& eyeRing, const Outline& projected) const {
+        if (view_.IsPerspective()) {
+            const Point normal = Newell(eyeRing);
+            Point centre;
+            for (const OutlineVertex& vertex : eyeRing) centre = centre + vertex.point;
+            centre = centre / double(eyeRing.size());
+            const double lengths = Length(normal) * Length(centre);
+            return lengths == 0 ? 0 : vec_dot(normal, centre) / lengths;
+        }
+        const Point normal = Newell(projected);
+        const double length = Length(normal);
+        return length == 0 ? 0 : normal.z / length;
+    }
+
+    Point OnScreen(Point p) const { return AtZ(view_.drw_to_scr(p), p.z); }
+
+    Drawing& drawing_;
+    const View& view_;
+    ViewProjection projection_;
+    ZBuffer& buffer_;
+    std::vector<Outline> voids_;
+};
+
+}  // namespace
+
+ZBuffer ViewBuffer(const View& view) { return ZBuffer(view.viewport.width, view.viewport.height, ScreenBackground()); }
+
+Rgb FaceColour(Drawing& drawing, const TEntityStyleRec& style, lgl_addr layer) {
+    MaterialNumber number = style.material;
+    if (number == NoMaterial && layer) {
+        if (const auto record = DbGetLayer(drawing, layer)) number = record->material;
+    }
+    if (number != NoMaterial) {
+        if (const auto material = FindMaterialByIndex(drawing, number)) return material->colour;
+    }
+    return ThePalette().GetColorRGB(style.colour);
+}
+
+ShadeOutcome ShadeView(Drawing& drawing, const View& view, TModeRec mode, ZBuffer& buffer) {
+    DrawPipe pipe = pipe_init(drawing);
+    pipe.output = nullptr;
+    pipe.view = view;
+    Shader shader(drawing, view, buffer);
+    const Matrix matrix = view.IsPlan() ? Matrix{} : view.matrices.entity;
+    const Seen seen = SeenThrough(view.projection);
+    for (const TEntityRec& ent : Entities(std::move(mode))) {
+        if (!EntLayerShown(drawing, ent, seen)) continue;
+        poly3_ent(pipe, ent, matrix, shader, {.cullFaces = true});
+        if (BreakRequested() != Break::None) return ShadeOutcome::Interrupted;
+    }
+    return ShadeOutcome::Done;
+}
+
+void ShadeEntity(Drawing& drawing, const View& view, const TEntityRec& ent, ZBuffer& buffer) {
+    DrawPipe pipe = pipe_init(drawing);
+    pipe.output = nullptr;
+    pipe.view = view;
+    Shader shader(drawing, view, buffer);
+    poly3_ent(pipe, ent, view.IsPlan() ? Matrix{} : view.matrices.entity, shader, {.cullFaces = true});
+}
+
+}  // namespace zk

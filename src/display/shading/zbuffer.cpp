@@ -1,0 +1,69 @@
+#include "display/shading/zbuffer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zk {
+namespace {
+
+constexpr double Ambient = 0.25;
+constexpr double Direct = 0.75;
+
+std::uint8_t Scaled(std::uint8_t channel, double factor) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(channel * factor), 0L, 255L));
+}
+
+// Twice the signed area of a, b, p: positive when p lies to the left of a to b.
+double Edge(Point a, Point b, double x, double y) { return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x); }
+
+// Whether an edge owns the pixels that lie exactly on it, so that two triangles that share it cover each pixel once.
+bool Owns(Point a, Point b) { return b.y < a.y || (b.y == a.y && b.x > a.x); }
+
+}  // namespace
+
+Rgb Headlit(Rgb colour, double cosine) {
+    const double factor = Ambient + Direct * std::min(std::abs(cosine), 1.0);
+    return {Scaled(colour.red, factor), Scaled(colour.green, factor), Scaled(colour.blue, factor)};
+}
+
+ZBuffer::ZBuffer(int width, int height, Rgb background)
+    : picture_(std::max(width, 1), std::max(height, 1), background),
+      depth_(std::size_t(picture_.Width()) * picture_.Height(), -std::numeric_limits<double>::infinity()) {}
+
+void ZBuffer::FillTriangle(Point a, Point b, Point c, Rgb colour) {
+    double area = Edge(a, b, c.x, c.y);
+    if (area == 0 || !std::isfinite(area)) return;
+    if (area < 0) {
+        std::swap(b, c);
+        area = -area;
+    }
+    const int x0 = std::max(0, int(std::floor(std::min({a.x, b.x, c.x}))));
+    const int x1 = std::min(Width() - 1, int(std::ceil(std::max({a.x, b.x, c.x}))));
+    const int y0 = std::max(0, int(std::floor(std::min({a.y, b.y, c.y}))));
+    const int y1 = std::min(Height() - 1, int(std::ceil(std::max({a.y, b.y, c.y}))));
+    if (x0 > x1 || y0 > y1) return;
+    const bool ownsA = Owns(b, c);
+    const bool ownsB = Owns(c, a);
+    const bool ownsC = Owns(a, b);
+    const Pixel pixel = ToPixel(colour);
+    for (int y = y0; y <= y1; ++y) {
+        const double py = y + 0.5;
+        for (int x = x0; x <= x1; ++x) {
+            const double px = x + 0.5;
+            const double wa = Edge(b, c, px, py);
+            const double wb = Edge(c, a, px, py);
+            const double wc = Edge(a, b, px, py);
+            if (wa < 0 || wb < 0 || wc < 0) continue;
+            if ((wa == 0 && !ownsA) || (wb == 0 && !ownsB) || (wc == 0 && !ownsC)) continue;
+            const double z = (wa * a.z + wb * b.z + wc * c.z) / area;
+            const std::size_t at = Index(x, y);
+            if (z <= depth_[at]) continue;
+            depth_[at] = z;
+            picture_.Pixels()[at] = pixel;
+            ++covered_;
+        }
+    }
+}
+
+}  // namespace zk

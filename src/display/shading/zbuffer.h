@@ -1,0 +1,43 @@
+// A software depth buffer: flat triangles into an RGB picture, nearest first, without antialiasing. It needs no
+// display driver, so it shades the same everywhere, tests and the offscreen desktop included.
+#pragma once
+
+#include <vector>
+
+#include "geometry/point.h"
+#include "platform/canvas/image.h"
+
+namespace zk {
+
+// The one light shines from the eye: a face seen square on gets all of its colour, one seen edge-on a quarter.
+// `cosine` is that of the angle between the face's normal and the line of sight; its sign does not matter.
+Rgb Headlit(Rgb colour, double cosine);
+
+class ZBuffer {
+public:
+    // At least one pixel each way.
+    ZBuffer(int width, int height, Rgb background);
+
+    int Width() const { return picture_.Width(); }
+    int Height() const { return picture_.Height(); }
+
+    // Corners in pixels, x to the right and y up from the lower left corner; z grows towards the eye and is
+    // interpolated across the screen, so it must be what is linear there (the reciprocal of the distance in a
+    // perspective). A pixel is covered when its centre lies inside or on the left or bottom edge.
+    void FillTriangle(Point a, Point b, Point c, Rgb colour);
+
+    const Image& Picture() const { return picture_; }
+    Rgb ColourAt(int x, int y) const { return ToRgb(picture_.At(x, Height() - 1 - y)); }
+    // Of the nearest face there; nothing drawn is infinitely far.
+    double DepthAt(int x, int y) const { return depth_[Index(x, y)]; }
+    long Covered() const { return covered_; }  // pixels written, counting each time
+
+private:
+    std::size_t Index(int x, int y) const { return std::size_t(Height() - 1 - y) * Width() + x; }
+
+    Image picture_;
+    std::vector<double> depth_;
+    long covered_ = 0;
+};
+
+}  // namespace zk

@@ -1,0 +1,97 @@
+// The hidden-line command: the view, tile by tile, as the lines that no face covers, handed to the view image.
+#include "view3d/hide/hide_command.h"
+#include "base/text/lines.h"
+#include "display/hidden/collect_faces.h"
+#include "display/hidden/messages.h"
+#include "display/hidden/remove_hidden.h"
+#include "engine/command.h"
+#include "engine/machine/state_table.h"
+#include "engine/prompts/ask_key.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/view_limits.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/views/view.h"
+#include "kernel/records/hooks.h"
+#include "kernel/vars/drawing_vars.h"
+#include "view3d/hide/messages.h"
+#include "view3d/hide/view_image.h"
+
+namespace zk {
+namespace {
+
+int EntitiesShown(Drawing& drawing) {
+    const Seen seen = SeenThrough(drawing.Vars().view.projection);
+    int count = 0;
+    for (const TEntityRec& ent : Entities(drawing, Scan::LayersOn)) count += EntLayerShown(drawing, ent, seen);
+    return count;
+}
+
+class HideState final : public Command {
+    Next Prompt() override {
+        HideVars& settings = CurrentDrawing().Vars().hide;
+        const Menu menu =
+            Menu(lbl::HiddenLines)
+                .Act(Key::F1, lbl::RemoveHidden, [] { return Hide(); })
+                .Toggle(Key::F2, lbl::HideInTiles, settings.tiled, msg::HideTilesOn, msg::HideTilesOff)
+                .Toggle(Key::F3, lbl::HideClipToWindow, settings.clipToWindow, msg::HideClipOn, msg::HideClipOff)
+                .Exit();
+        return AskKey(menu, msg::ChooseHide);
+    }
+
+    // The lines go to the view image, after which the command ends.
+    static std::optional<Next> Hide() {
+        Drawing& drawing = CurrentDrawing();
+        const auto layer = NewImageLayer(drawing);
+        if (!layer) return std::nullopt;
+        const HiddenLines result = HideView(drawing, *layer);
+        switch (result.outcome) {
+        case HideOutcome::Done:
+            if (result.lines == 0) wrterri(msg::NothingToHide);
+            break;
+        case HideOutcome::Interrupted: wrterri(msg::HideInterrupted); break;
+        case HideOutcome::StoreFull: wrterri(msg::HideStoreFull); break;
+        }
+        return Ask(StateId::SaveImage, SaveImageArgs{.makeImage = false, .layer = *layer},
+                   [](SaveImageArgs&) { return Next::Return(); });
+    }
+};
+
+}  // namespace
+
+HiddenLines HideView(Drawing& drawing, lgl_addr layer, bool quiet) {
+    const BusyCursor busy;
+    const HideVars& settings = drawing.Vars().hide;
+    const Box window = CurrentView(drawing).window;
+    HideRunOptions options{.quiet = quiet, .total = EntitiesShown(drawing)};
+    if (!quiet) WrtReport(msg::HidingLines);
+    HiddenLines result;
+    HideStore store;
+    int done = 0;
+    const int columns = settings.tiled ? std::max(settings.tilesX, 1) : 1;
+    const int rows = settings.tiled ? std::max(settings.tilesY, 1) : 1;
+    for (int column = 0; column < columns && result.outcome == HideOutcome::Done; ++column) {
+        for (int row = 0; row < rows && result.outcome == HideOutcome::Done; ++row) {
+            const HideTile tile{column, row, column * rows + row + 1};
+            TModeRec mode = mode_init(drawing);
+            mode_lyr(mode, Scan::LayersOn);
+            result.outcome = entitiesTo3DPolygons(drawing, mode, tile, store, options, done);
+            // What a tile holds before it is stopped is kept, as far as it goes.
+            const bool cut = settings.tiled || settings.clipToWindow;
+            const auto shown = TileWindow(window, settings, column, row);
+            for (const VisibleLine& line : RemoveHiddenLines(store, cut ? std::optional(shown) : std::nullopt)) {
+                TEntityRec ent = DbInitEntity(drawing, EntityKind::Line);
+                ent.line = {line.from, line.to};
+                if (!AddEntityToLayer(drawing, ent, store.Source(line.source).style, layer)) {
+                    result.outcome = HideOutcome::StoreFull;
+                    break;
+                }
+                ++result.lines;
+            }
+        }
+    }
+    return result;
+}
+
+void RegisterHide() { RegisterState<HideState>(StateId::Hide); }
+
+}  // namespace zk

@@ -1,0 +1,105 @@
+#include "display/hidden/collect_faces.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "display/hidden/remove_hidden.h"
+#include "geometry/angles.h"
+#include "kernel/model/search/mode.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/model/views/projections.h"
+#include "kernel/support/figures.h"
+#include "kernel/support/test_drawing.h"
+
+namespace zk::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class CollectFacesTest : public DrawingTest {
+protected:
+    CollectFacesTest() {
+        drawing->Get<Viewport>() = {1000, 800};
+        Vars().view.zoom = 1;
+        Vars().view.originX = -500;
+        Vars().view.originY = -400;
+        EXPECT_TRUE(CreateProjectionViews(drawing));
+    }
+
+    static TEntityRec Block(Point at, Point size) {
+        TEntityRec block = InitEntity(EntityKind::Block);
+        block.block = {{at, at + Point{size.x, 0, 0}, at + Point{0, size.y, 0}, at + Point{0, 0, size.z}}};
+        return Added(block);
+    }
+
+    HideOutcome Collect(HideTile tile = {}) {
+        TModeRec mode = mode_init(drawing);
+        mode_lyr(mode, Scan::LayersOn);
+        int done = 0;
+        return entitiesTo3DPolygons(drawing, mode, tile, store, {.quiet = true}, done);
+    }
+
+    std::vector<VisibleLine> Hidden(HideTile tile = {}) {
+        EXPECT_EQ(Collect(tile), HideOutcome::Done);
+        return RemoveHiddenLines(store, std::nullopt);
+    }
+
+    static double Length(const std::vector<VisibleLine>& lines) {
+        double sum = 0;
+        for (const VisibleLine& line : lines) sum += std::hypot(line.to.x - line.from.x, line.to.y - line.from.y);
+        return sum;
+    }
+
+    HideStore store;
+};
+
+TEST_F(CollectFacesTest, ShowsTheTopOfABlockInPlanAndNineEdgesInAParallelView) {
+    Block({0, 0, 0}, {100, 200, 300});
+    const auto plan = Hidden();
+    EXPECT_THAT(plan, SizeIs(4));
+    EXPECT_NEAR(Length(plan), 600, 1e-6);
+
+    SavedViewRec view = view_getcurr(drawing);
+    view_calcpara(view, {50, 100, 150}, radians(-30), radians(35), 0);
+    view_setcurr(view, Redraw::No);
+    EXPECT_THAT(Hidden(), SizeIs(9));
+}
+
+TEST_F(CollectFacesTest, TheClipCubeCutsFacesAndShowsTheirCutEdges) {
+    Block({0, 0, 0}, {100, 200, 300});
+    SetClipCube(drawing, {true, false, {{-10, -10, -10}, {50, 300, 400}}});
+    const auto lines = Hidden();
+    EXPECT_THAT(lines, SizeIs(4));
+    EXPECT_NEAR(Length(lines), 2 * 50 + 2 * 200, 1e-6);
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const VisibleLine& line) {
+        return std::abs(line.from.x - 50) < 1e-9 && std::abs(line.to.x - 50) < 1e-9;
+    }));
+}
+
+TEST_F(CollectFacesTest, ATileSkipsWhatLiesOutsideIt) {
+    Block({100, 0, 0}, {100, 100, 100});
+    Vars().hide.tiled = true;
+    Vars().hide.tilesX = 2;
+    Vars().hide.tilesY = 1;
+    EXPECT_THAT(Hidden({.column = 0}), IsEmpty());
+    EXPECT_THAT(store.Faces(), IsEmpty());
+    EXPECT_THAT(Hidden({.column = 1, .number = 2}), SizeIs(4));
+}
+
+TEST_F(CollectFacesTest, AFullStoreStopsTheCollection) {
+    Block({0, 0, 0}, {100, 100, 100});
+    Block({300, 0, 0}, {100, 100, 100});
+    store = HideStore(3);
+    EXPECT_EQ(Collect(), HideOutcome::StoreFull);
+}
+
+}  // namespace
+}  // namespace zk::test
+namespace zk {
+void PrintTo(const VisibleLine& line, std::ostream* out) {
+    *out << "(" << line.from.x << "," << line.from.y << ")-(" << line.to.x << "," << line.to.y << ")";
+}
+}  // namespace zk

@@ -1,0 +1,68 @@
+#include "display/shading/zbuffer.h"
+
+#include <gmock/gmock.h>
+
+namespace zk {
+namespace {
+
+constexpr Rgb Background{0, 0, 40};
+constexpr Rgb Red{200, 0, 0};
+constexpr Rgb Green{0, 200, 0};
+
+int CountOf(const ZBuffer& buffer, Rgb colour) {
+    int count = 0;
+    for (int y = 0; y < buffer.Height(); ++y) {
+        for (int x = 0; x < buffer.Width(); ++x) count += buffer.ColourAt(x, y) == colour;
+    }
+    return count;
+}
+
+TEST(Headlit, GivesAQuarterEdgeOnAndAllSquareOnFromEitherSide) {
+    const std::pair<double, Rgb> cases[] = {
+        {1, {200, 100, 40}}, {-1, {200, 100, 40}}, {0, {50, 25, 10}}, {0.5, {125, 63, 25}}, {3, {200, 100, 40}}};
+    for (const auto& [cosine, expected] : cases) EXPECT_EQ(Headlit({200, 100, 40}, cosine), expected) << cosine;
+}
+
+TEST(ZBuffer, CoversEachPixelOfTwoTrianglesThatShareAnEdgeOnce) {
+    ZBuffer buffer(20, 10, Background);
+    // A square of 10 by 4 pixels from (2, 3), cut along its diagonal, the halves turning either way.
+    buffer.FillTriangle({2, 3, 0}, {12, 3, 0}, {12, 7, 0}, Red);
+    buffer.FillTriangle({2, 3, 0}, {2, 7, 0}, {12, 7, 0}, Red);
+    EXPECT_EQ(buffer.Covered(), 40);
+    EXPECT_EQ(CountOf(buffer, Red), 40);
+    EXPECT_EQ(buffer.ColourAt(2, 3), Red);
+    EXPECT_EQ(buffer.ColourAt(11, 6), Red);
+    EXPECT_EQ(buffer.ColourAt(12, 6), Background);
+    EXPECT_EQ(buffer.ColourAt(5, 7), Background);
+}
+
+TEST(ZBuffer, ShowsTheNearerFaceWhicheverComesFirst) {
+    for (const bool nearFirst : {true, false}) {
+        ZBuffer buffer(10, 10, Background);
+        const auto nearer = [&] { buffer.FillTriangle({0, 0, 5}, {10, 0, 5}, {0, 10, 5}, Green); };
+        const auto farther = [&] { buffer.FillTriangle({0, 0, 1}, {10, 0, 9}, {0, 10, 1}, Red); };
+        if (nearFirst) {
+            nearer();
+            farther();
+        } else {
+            farther();
+            nearer();
+        }
+        // The far triangle rises towards the eye to the right, and passes the near one half way across.
+        EXPECT_EQ(buffer.ColourAt(1, 1), Green) << nearFirst;
+        EXPECT_EQ(buffer.ColourAt(7, 1), Red) << nearFirst;
+        EXPECT_NEAR(buffer.DepthAt(7, 1), 1 + 8 * 0.75, 1e-12);
+    }
+}
+
+TEST(ZBuffer, DropsWhatLiesOutsideItAndTrianglesWithoutArea) {
+    ZBuffer buffer(10, 10, Background);
+    buffer.FillTriangle({-50, -50, 0}, {-40, -50, 0}, {-50, -40, 0}, Red);
+    buffer.FillTriangle({1, 1, 0}, {5, 5, 0}, {9, 9, 0}, Red);
+    buffer.FillTriangle({-100, -100, 0}, {100, -100, 0}, {0, 100, 0}, Green);
+    EXPECT_EQ(CountOf(buffer, Red), 0);
+    EXPECT_EQ(CountOf(buffer, Green), 100);
+}
+
+}  // namespace
+}  // namespace zk

@@ -1,0 +1,127 @@
+// Hidden lines and the view image, as the user works them.
+#include <gmock/gmock.h>
+
+#include "base/files/file_system.h"
+#include "base/text/strings.h"
+#include "driver/driver.h"
+#include "engine/input/command_code.h"
+#include "engine/input/feed.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/storage/new_entity.h"
+#include "layers/layer_edits.h"
+
+namespace zk::test {
+namespace {
+
+using testing::Each;
+using testing::Field;
+using testing::SizeIs;
+
+// In drawing units, a thirty-second of an inch.
+void AddBlock(Point at, Point size) {
+    TEntityRec block = InitEntity(EntityKind::Block);
+    block.block = {{at, at + Point{size.x, 0, 0}, at + Point{0, size.y, 0}, at + Point{0, 0, size.z}}};
+    ASSERT_TRUE(ent_add(block));
+}
+
+std::vector<TEntityRec> Lines(const Driver& app) {
+    std::vector<TEntityRec> lines;
+    for (const TEntityRec& ent : app.Entities()) {
+        if (ent.kind == EntityKind::Line) lines.push_back(ent);
+    }
+    return lines;
+}
+
+bool AtZeroHeight(const TEntityRec& line) { return line.line.from.z == 0 && line.line.to.z == 0; }
+
+TEST(HiddenLines, PutTheNineVisibleEdgesOfABlockOnTheCurrentLayerOnce) {
+    Driver app;
+    AddBlock({0, 0, 0}, {960, 1920, 2880});
+    // Every layer that is on counts, not only the current one.
+    ASSERT_TRUE(AddNumberedLayers(1));
+    ActivateLayer(LyrLastAddr());
+    app.Menu("mViewIsometric");
+    const int layers = numlayer();
+    app.Menu("mHiddenLineRemoval");
+    EXPECT_EQ(app.MenuTitle(), "View Image");
+    EXPECT_EQ(numlayer(), layers + 1);
+
+    app.Press("Current Layer");
+    EXPECT_EQ(app.ErrorLine(), "9 lines were put on the current layer.");
+    EXPECT_EQ(numlayer(), layers);
+    const auto lines = Lines(app);
+    EXPECT_THAT(lines, SizeIs(9));
+    EXPECT_TRUE(std::ranges::all_of(lines, [](const TEntityRec& line) { return line.layer == LyrLastAddr(); }));
+    EXPECT_TRUE(std::ranges::all_of(lines, AtZeroHeight));
+}
+
+TEST(HiddenLines, CancelledLeaveNoLayerBehind) {
+    Driver app;
+    AddBlock({0, 0, 0}, {960, 960, 960});
+    app.Menu("mViewIsometric");
+    const int layers = numlayer();
+    app.Menu("mHiddenLineRemoval").Press("Cancel");
+    EXPECT_EQ(numlayer(), layers);
+    EXPECT_THAT(Lines(app), SizeIs(0));
+    EXPECT_EQ(app.ErrorLine(), "Discarding the lines of the view... The lines were not kept.");
+}
+
+TEST(ViewImage, GoesOnANewNamedLayerMovedByTheOffsetAndSurvivesASave) {
+    Driver app;
+    const FilePath drawing = app.PathOf("image.qaf");
+    app.New(drawing).Line({0, 0}, {10, 0});
+    PostCommand(tool::SaveImage);
+    app.Settle().Press("Offset").Pick({0, 0}).Pick({0, 8});
+    app.Press("New Layer");
+    // A name that another layer has is refused.
+    app.Type(std::string(Trim(GetFullLayerName(CurrentLayerRec()))));
+    EXPECT_EQ(app.ErrorLine(), "Another layer has that name.");
+    app.Type("Flat view").Press("Yes");
+    EXPECT_EQ(app.ErrorLine(), "The lines are on their layer.");
+    app.Key("Shift+F10").Save().Close().Open(drawing);
+
+    const lgl_addr layer = DbFindLayer(CurrentDrawing(), "Flat view");
+    ASSERT_TRUE(layer);
+    const auto lines = Lines(app);
+    ASSERT_THAT(lines, SizeIs(2));
+    const bool firstMoved = lines[0].layer == layer;
+    const TEntityRec& moved = lines[firstMoved ? 0 : 1];
+    const TEntityRec& drawn = lines[firstMoved ? 1 : 0];
+    EXPECT_EQ(moved.layer, layer);
+    EXPECT_EQ(moved.line.from, AtZ(drawn.line.from + Point{0, 256, 0}, 0));
+    EXPECT_EQ(moved.line.to, AtZ(drawn.line.to + Point{0, 256, 0}, 0));
+}
+
+TEST(ViewImage, WritesALayerFileKeepingTheCaseOfItsName) {
+    Driver app;
+    app.Line({0, 0}, {10, 0});
+    const FilePath file = app.PathOf("Flat View.zly");
+    PostCommand(tool::SaveImage);
+    app.Settle().ChooseFile(app.PathOf("Flat View")).Press("Layer File");
+    EXPECT_TRUE(FileExists(file)) << app.ErrorLine();
+    EXPECT_EQ(app.ErrorLine(), "The lines were written to " + file.native() + ".");
+    EXPECT_THAT(Lines(app), SizeIs(1));
+
+    // Again only when asked; the new lines wait for another choice, and go with the command.
+    app.ChooseFile(file).Press("Layer File").Press("No");
+    EXPECT_EQ(app.MenuTitle(), "View Image");
+    EXPECT_THAT(Lines(app), SizeIs(2));
+    app.Key("Shift+F10");
+    EXPECT_THAT(Lines(app), SizeIs(1));
+}
+
+TEST(ViewImage, CopiesTheLinesToTheClipboardAndKeepsNone) {
+    Driver app;
+    app.Line({0, 0}, {10, 0});
+    const int layers = numlayer();
+    PostCommand(tool::SaveImage);
+    app.Settle().Press("Clipboard");
+    EXPECT_EQ(app.ErrorLine(), "1 entity was copied to the clipboard.");
+    EXPECT_EQ(numlayer(), layers);
+    EXPECT_THAT(Lines(app), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -18,6 +18,7 @@
 #include "layers/messages.h"
 #include "layers/register.h"
 #include "layers/ui/layer_manager_window.h"
+#include "layers/xrefs/register.h"
 
 namespace zk {
 namespace {
@@ -104,6 +105,7 @@ void RegisterLayers() {
     RegisterState<LayersMenuState>(StateId::Layers);
     RegisterLayerCommands();
     RegisterLayerFiles();
+    RegisterXRefCommands();
 }
 
 }  // namespace zk

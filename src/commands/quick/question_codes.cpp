@@ -69,6 +69,8 @@ CodeTable::Rows QuestionCodes() {
         {cmd::ImportModel, StateId::ImportModel, "Importing 3D models"},
         {cmd::Import3ds, StateId::ImportModel, "Importing 3D models"},
         {cmd::InsertSketchUp, StateId::ImportModel, "Importing 3D models"},
+        {cmd::InsertXRef, StateId::XRefPlacement, "External references"},
+        {cmd::ClipBoundary, StateId::ClipBoundary, "Clip boundaries"},
         {cmd::ObjectSnap, StateId::ObjectSnap, "The object snap settings"},
         {cmd::ExportText, StateId::TextToFile, "Writing text to a file"},
         {cmd::Aliases, StateId::Aliases, "Aliases"},

@@ -84,7 +84,7 @@ inline constexpr C PostedTool = AsCommand(Key::PostedCommand), PostedToolLast{62
 inline constexpr C ViewerAgain{6501}, IdentifyAgain{6502}, WindowInAgain{6503}, PreviousViewShow{6504},
     PreviousViewBack{6505};
 inline constexpr C ImportObjects{6507}, TextureOrigins{6508}, ImportModel{6509}, Import3ds{6510}, PickColour{6511},
-    InsertSketchUp{6522};
+    InsertSketchUp{6522}, InsertXRef{6523}, ClipBoundary{6524};
 inline constexpr C WheelBackward = AsCommand(Key::WheelBackward), WheelForward = AsCommand(Key::WheelForward);
 inline constexpr C TwoLineWalls{7001}, ThreeLineWalls{7002}, FourLineWalls{7003};
 inline constexpr C Windows{7005}, Doors{7006}, Lines{7007}, CutWall{7008};

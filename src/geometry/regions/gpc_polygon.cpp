@@ -69,7 +69,7 @@ void Tgpc_polygon::AddXY(double x, double y) {
     contours_.back().push_back({x, y});
 }
 
-void Tgpc_polygon::AddXYNew(double x, double y) {
+void Tgpc_polygon::AddPointIfNew(double x, double y) {
     if (contours_.empty() || contours_.back().empty() || contours_.back().back() != Point{x, y}) AddXY(x, y);
 }
 
@@ -131,7 +131,7 @@ std::vector<Segment> Tgpc_polygon::ClipLine(Point start, Point end) const {
     return pieces;
 }
 
-bool Tgpc_polygon::IsSelfCrossingEnd() const {
+bool Tgpc_polygon::LastEdgeCrosses() const {
     if (contours_.empty() || contours_.front().size() < 3) return false;
     const Contour& path = contours_.front();
     const std::size_t corner = path.size() - 2;
@@ -139,6 +139,17 @@ bool Tgpc_polygon::IsSelfCrossingEnd() const {
         if (interb(path[corner], path.back(), path[i - 1], path[i])) return true;
     }
     return Pi - TurnAt(path[corner - 1], path[corner], path.back()) < Near;
+}
+
+bool Tgpc_polygon::ClosingEdgeCrosses() const {
+    if (contours_.empty() || contours_.front().size() < 3) return false;
+    const Contour& path = contours_.front();
+    const std::size_t last = path.size() - 1;
+    for (std::size_t i = 2; i < last; ++i) {
+        if (interb(path.back(), path.front(), path[i - 1], path[i])) return true;
+    }
+    return Pi - TurnAt(path[last - 1], path[last], path.front()) < Near ||
+           Pi - TurnAt(path[last], path.front(), path[1]) < Near;
 }
 
 bool Tgpc_polygon::IsRectangle() const {

@@ -36,7 +36,7 @@ public:
     void NewContour() { contours_.emplace_back(); }
     void AddXY(double x, double y);
     void AddPoint(Point p) { AddXY(p.x, p.y); }
-    void AddXYNew(double x, double y);  // unless it repeats the last vertex
+    void AddPointIfNew(double x, double y);  // unless it repeats the last vertex
     void DropLastVertex();
 
     // Finishes the last contour, and removes it when fewer than the minimum of vertices remain.
@@ -57,7 +57,9 @@ public:
     std::vector<Segment> ClipLine(Point start, Point end) const;
 
     // Whether the newest edge of the first contour, taken as an open path, crosses an earlier one or folds back.
-    bool IsSelfCrossingEnd() const;
+    bool LastEdgeCrosses() const;
+    // The same for the edge that closes it, from the last vertex back to the first.
+    bool ClosingEdgeCrosses() const;
 
     // Whether this is one rectangle with its sides parallel to the axes.
     bool IsRectangle() const;

@@ -171,6 +171,7 @@ MenuItem InsertMenu() {
     std::vector<MenuItem> items{
         CodeItem("mInsertSymbol", mnu::InsertSymbol, cmd::InsertSymbol),
         CodeItem("mInsertSKP", mnu::InsertSketchUp, cmd::InsertSketchUp),
+        CodeItem("mInsertXRef", mnu::InsertXRef, cmd::InsertXRef),
         Separator(),
         CodeItem("mInsertText", mnu::InsertText, cmd::ColumnText),
         CodeItem("mInsPic", mnu::InsertImage, tool::InsertImage),

@@ -70,6 +70,7 @@ MenuItem EditMenu() {
         CodeItem("mZKChange", mnu::Change, cmd::Change),
         Separator(),
         CodeItem("mErasePart", mnu::ErasePart, cmd::PartialErase),
+        CodeItem("mClipBoundary", mnu::ClipBoundary, cmd::ClipBoundary),
         Separator(),
         LineCleanUpMenu(),
         WallCleanUpMenu(),

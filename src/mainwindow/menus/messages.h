@@ -60,6 +60,7 @@ inline constexpr MenuText Enlarge{34, "E&nlarge", "", "Make entities larger or s
 inline constexpr MenuText Erase{35, "&Erase", "", "Erase entities from the drawing"};
 inline constexpr MenuText Change{36, "C&hange", "", "Change the colour, line type or heights of entities"};
 inline constexpr MenuText ErasePart{37, "Erase P&art", "", "Erase a piece of a line or an arc"};
+inline constexpr MenuText ClipBoundary{372, "Clip &Boundary", "", "Show only a part of an external reference"};
 inline constexpr MenuText LineCleanUp{38, "Clean Up &Lines", "", "Trim, extend and join lines"};
 inline constexpr MenuText OneLineTrim{39, "&1-Line Trim", "", "Trim or extend lines to one line"};
 inline constexpr MenuText TwoLineTrim{40, "&2-Line Trim", "", "Trim or extend two lines to their corner"};
@@ -236,6 +237,8 @@ inline constexpr MenuText SlabVoids{170, "V&oids", "", "Cut holes into a slab"};
 inline constexpr MenuText SymbolAttribute{272, "Symbol &Attribute", "",
                                           "Define a text that is filled in when its symbol is placed"};
 inline constexpr MenuText InsertSketchUp{285, "S&ketchUp Model...", "", "Place a model from a SketchUp file"};
+inline constexpr MenuText InsertXRef{371, "E&xternal Reference...", "",
+                                     "Show another drawing in this one, as it is saved"};
 inline constexpr MenuText Text{287, "&Text", "", "Write in the drawing"};
 inline constexpr MenuText ParagraphText{288, "&Paragraph", "", "Write a paragraph in one style"};
 inline constexpr MenuText RichText{289, "&Formatted Text", "", "Write a paragraph with mixed fonts, sizes and colours"};

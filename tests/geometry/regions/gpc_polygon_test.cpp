@@ -24,7 +24,7 @@ Tgpc_polygon Frame() { return PolygonOf({SquareBetween(0, 10), SquareBetween(4, 
 TEST(GpcPolygon, EndingAContourDropsClosingVerticesAndShortContours) {
     Tgpc_polygon polygon;
     for (const Point p : {Point{0, 0}, {1, 0, 5}, {1, 1}, {0, 0}, {0, 0}}) polygon.AddPoint(p);
-    polygon.AddXYNew(0, 0);
+    polygon.AddPointIfNew(0, 0);
     EXPECT_EQ(polygon.TotalVertexCount(), 5u);
     polygon.EndContour(Tgpc_polygon::ClosingVertex::Drop, 3);
     EXPECT_THAT(polygon.Contours(), ElementsAre(Contour{{0, 0}, {1, 0}, {1, 1}}));
@@ -68,9 +68,18 @@ TEST(GpcPolygon, LinesAreCutIntoTheirInsidePieces) {
 }
 
 TEST(GpcPolygon, ANewEdgeMayNeitherCrossNorFoldBack) {
-    EXPECT_FALSE(PolygonOf({{{0, 0}, {4, 0}, {4, 4}, {1, 1}}}).IsSelfCrossingEnd());
-    EXPECT_TRUE(PolygonOf({{{0, 0}, {4, 0}, {4, 4}, {1, -1}}}).IsSelfCrossingEnd());
-    EXPECT_TRUE(PolygonOf({{{0, 0}, {4, 4}, {2, 2}}}).IsSelfCrossingEnd());
+    EXPECT_FALSE(PolygonOf({{{0, 0}, {4, 0}, {4, 4}, {1, 1}}}).LastEdgeCrosses());
+    EXPECT_TRUE(PolygonOf({{{0, 0}, {4, 0}, {4, 4}, {1, -1}}}).LastEdgeCrosses());
+    EXPECT_TRUE(PolygonOf({{{0, 0}, {4, 4}, {2, 2}}}).LastEdgeCrosses());
+}
+
+TEST(GpcPolygon, TheClosingEdgeMayNeitherCrossNorFoldBack) {
+    const Tgpc_polygon bowTie = PolygonOf({{{0, 0}, {4, 0}, {0, 4}, {4, 4}}});
+    EXPECT_FALSE(bowTie.LastEdgeCrosses()) << "each edge as it was added crossed nothing";
+    EXPECT_TRUE(bowTie.ClosingEdgeCrosses());
+    EXPECT_FALSE(PolygonOf({{{0, 0}, {4, 0}, {4, 4}, {0, 4}}}).ClosingEdgeCrosses());
+    EXPECT_TRUE(PolygonOf({{{0, 0}, {4, 0}, {4, 4}, {2, 0}}}).ClosingEdgeCrosses()) << "back along the first edge";
+    EXPECT_TRUE(PolygonOf({{{0, 0}, {4, 0}, {4, 4}, {4, 2}}}).ClosingEdgeCrosses()) << "back along the last edge";
 }
 
 TEST(GpcPolygon, ARectangleIsUprightWithFourRightAngles) {

@@ -1,0 +1,176 @@
+#include "layers/xrefs/clip_boundary_command.h"
+
+#include <gmock/gmock.h>
+
+#include <numbers>
+
+#include "base/text/lines.h"
+#include "base/text/messages.h"
+#include "engine/prompts/ask_point.h"
+#include "engine/status/input_field.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/xrefs/clip_boundary.h"
+#include "kernel/support/figures.h"
+#include "layers/register.h"
+#include "layers/support/xref_fixture.h"
+#include "support/geometry_matchers.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+using enum Key;
+
+constexpr double Foot = 384;
+
+// An xref whose line runs from (0, 0) to (100, 50), and the command started on F1 of an idle prompt.
+class ClipBoundary : public XRefCommandTest {
+protected:
+    ClipBoundary() {
+        RegisterLayers();
+        Vars().input.ortho = false;
+        xref = AddXRef(WritePlan("plan"));
+        Run([] { return AskPoint(Menu().On(F1, [] { return Ask(StateId::ClipBoundary, TXClipArgs{}); }), {}, {}); });
+        Press(F1);
+    }
+
+    TEntityRec Reread() const { return *ent_get(xref.addr); }
+    std::vector<Point> Stored() const {
+        const Tgpc_polygon polygon = StoredXClipPolygon(Reread());
+        return polygon.Contours().empty() ? std::vector<Point>{} : polygon.Contours().front();
+    }
+    std::size_t StoredBytes(int number) const {
+        return GetAtrBytes(Reread(), XClipPointAttrName(number)).value_or(std::vector<std::byte>{}).size();
+    }
+    void PickAll(std::initializer_list<Point> points) {
+        for (const Point p : points) Pick(p);
+    }
+
+    TEntityRec xref;
+};
+
+TEST_F(ClipBoundary, TwoCornersMakeARectangleAtOnce) {
+    Pick({50, 25});
+    EXPECT_EQ(GetMsgLineText(), GetMsg(msg::XRefClipOptions));
+    EXPECT_THAT(StoredXClipBox(Reread()), Optional(Field(&Box::max, IsPoint({100, 50, 0}))))
+        << "without a box of its own, the xref gets its extents";
+    EXPECT_FALSE(IsXClipOn(Reread()));
+
+    Press(F2);
+    PickAll({{10, 10}, {60, 40}});
+    EXPECT_THAT(Stored(), ElementsAre(IsPoint({10, 10}), IsPoint({10, 40}), IsPoint({60, 40}), IsPoint({60, 10})));
+    EXPECT_EQ(StoredBytes(0), 4 * 16 + 2);
+    const Box box = *StoredXClipBox(Reread());
+    EXPECT_THAT(box.min, IsPoint({10, 10, 0}));
+    EXPECT_THAT(box.max, IsPoint({60, 40, 0}));
+    EXPECT_EQ(GetMsgLineText(), GetMsg(msg::XRefClipOptions)) << "back to the choice of what to change";
+}
+
+TEST_F(ClipBoundary, SixteenPointsFillTwoAttributesAndAShorterBoundaryDropsTheSecond) {
+    Pick({50, 25});
+    Press(F2);
+    Press(F10);
+    for (int k = 0; k < 16; ++k) {
+        const double angle = 2 * std::numbers::pi * k / 16;
+        Pick({50 + 20 * std::cos(angle), 25 + 20 * std::sin(angle)});
+    }
+    Press(ShiftF10);
+    EXPECT_THAT(Stored(), SizeIs(16));
+    EXPECT_EQ(StoredBytes(0), 242u);
+    EXPECT_EQ(StoredBytes(1), 18u);
+
+    Press(F2);
+    Press(F10);
+    PickAll({{10, 10}, {60, 40}});
+    EXPECT_THAT(Stored(), SizeIs(4)) << "the shape stays as it was chosen";
+    EXPECT_EQ(StoredBytes(1), 0u) << "no stale vertices are left behind";
+}
+
+TEST_F(ClipBoundary, F10GoesOnlyUntilTwoPointsAreEnteredAndTheLastPointCanBeTakenBack) {
+    Pick({50, 25});
+    Press(F2);
+    Press(F10);
+    PickAll({{0, 0}, {40, 0}});
+    EXPECT_EQ(ShownLabels().Key(10).caption, "") << "the shape is settled by then";
+    Press(ShiftF7);
+    PickAll({{40, 40}, {0, 40}});
+    Press(ShiftF10);
+    EXPECT_THAT(Stored(), ElementsAre(IsPoint({0, 0}), IsPoint({40, 40}), IsPoint({0, 40})));
+}
+
+TEST_F(ClipBoundary, DiscardsAPointThatWouldCrossTheBoundary) {
+    Pick({50, 25});
+    Press(F2);
+    Press(F10);
+    PickAll({{0, 0}, {40, 0}, {40, 40}, {20, -10}});
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::PointWouldCross));
+    Press(ShiftF10);
+    EXPECT_THAT(Stored(), ElementsAre(IsPoint({0, 0}), IsPoint({40, 0}), IsPoint({40, 40})));
+}
+
+TEST_F(ClipBoundary, KeepsTheStoredBoundaryWhenTheNewOneCrossesItselfOrEnclosesNothing) {
+    const std::pair<std::vector<Point>, Msg> cases[] = {
+        {{{0, 0}, {40, 0}, {0, 40}, {40, 40}}, msg::BoundaryCrosses},
+        {{{0, 0}, {40, 0}}, msg::BoundaryTooShort},
+        {{{0, 0}, {40, 0}, {80, 0}}, msg::BoundaryCrosses},  // its closing edge runs back over the others
+    };
+    Pick({50, 25});
+    Press(F2);
+    PickAll({{10, 10}, {60, 40}});
+    const std::vector<Point> before = Stored();
+    for (const auto& [points, refusal] : cases) {
+        Press(F2);
+        Press(F10);
+        for (const Point p : points) Pick(p);
+        Press(ShiftF10);
+        EXPECT_EQ(GetErrLineText(), GetMsg(refusal));
+        EXPECT_THAT(Stored(), ElementsAreArray(before)) << GetMsg(refusal);
+        Press(F2);
+        Press(F10);  // back to rectangles
+        Press(ShiftF8);
+    }
+}
+
+TEST_F(ClipBoundary, SwitchesAndHeightsAreWrittenAsTheyAreChosen) {
+    Pick({50, 25});
+    Press(F1);
+    EXPECT_TRUE(IsXClipOn(Reread()));
+    Press(F6);
+    EXPECT_TRUE(AtrFindInChain(Reread(), XClipNoZAttrib));
+    EXPECT_EQ(ShownLabels().Key(4).caption, "") << "heights mean nothing while they are ignored";
+    Press(F6);
+    EXPECT_FALSE(AtrFindInChain(Reread(), XClipNoZAttrib));
+
+    Press(F4);
+    Enter("30");  // feet
+    EXPECT_THAT(StoredXClipBox(Reread())->max, IsPoint({100, 50, 30 * Foot})) << "a bottom above the top is swapped";
+    Press(F5);
+    Enter("0");
+    EXPECT_TRUE(ShownInputField().visible) << "equal heights enclose nothing, so the top is asked for again";
+    Enter("-12");
+    const Box box = *StoredXClipBox(Reread());
+    EXPECT_DOUBLE_EQ(box.min.z, -12 * Foot);
+    EXPECT_DOUBLE_EQ(box.max.z, 0);
+}
+
+TEST_F(ClipBoundary, TakesTheBoundaryFromACircle) {
+    Added(ArcFigure({{50, 25}, 20}, {0, TwoPi}));
+    Pick({50, 25});
+    Press(F3);
+    Pick({70, 25});
+    const std::vector<Point> vertices = Stored();
+    EXPECT_THAT(vertices, SizeIs(Gt(8)));
+    for (const Point p : vertices) EXPECT_NEAR(std::hypot(p.x - 50, p.y - 25), 20, 1e-6);
+}
+
+TEST_F(ClipBoundary, ClicksOnlyReferences) {
+    Added(LineFigure({0, 300}, {100, 300}));
+    Pick({50, 300});
+    EXPECT_EQ(GetMsgLineText(), GetMsg(msg::ClickXRefToClip));
+    Press(ShiftF10);
+    EXPECT_NE(WaitingState(), StateId::ClipBoundary);
+}
+
+}  // namespace
+}  // namespace zk::test

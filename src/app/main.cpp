@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "base/files/profile.h"
 #include "fileio/register.h"
+#include "kernel/model/texts/plot_stamps.h"
 #include "mainwindow/help/documents.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/workspace.h"
@@ -44,7 +45,9 @@ int Run(char* programName, const std::vector<FilePath>& files) {
             window.Drawings().OpenNamedFiles(forwarded);
         });
     });
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    SavePlotStampSettings();
+    return exitCode;
 }
 
 }  // namespace

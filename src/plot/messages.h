@@ -212,4 +212,13 @@ inline constexpr Msg PenTableFilter{4218, "Pen tables (*.DPF)|*.DPF|"};
 inline constexpr Msg OpenPenTableTitle{2680, "Load a Pen Table"};
 inline constexpr Msg OpenPenTableFilter{4219, "Pen tables (*.DPF;*.pen)|*.DPF;*.pen|"};
 
+// Pen tables by scale or view
+inline constexpr Msg PenTablesOfViews{4915, "Detail"};
+inline constexpr Msg PenTablesOfScales{4916, "Plot scale"};
+inline constexpr Msg PenTableColumn{4917, "Pen table (empty for the drawing's own)"};
+inline constexpr Msg PenTablesOk{4918, "OK"};
+inline constexpr Msg PenTablesClearAll{4919, "Clear All"};
+inline constexpr Msg PenTablesCancel{4920, "Cancel"};
+inline constexpr Msg PenTablesTitle{4921, "Pen Tables by Scale or Detail"};
+
 }  // namespace zk::msg

@@ -17,6 +17,7 @@
 #include "plot/messages.h"
 #include "plot/pdf/pdf_file.h"
 #include "plot/pens/drawing_pens.h"
+#include "plot/pens/pen_tables_by_scale.h"
 #include "plot/record/plot_by_pens.h"
 #include "plot/setup/drawing_setup.h"
 

@@ -3,6 +3,7 @@
 #include "base/text/lines.h"
 #include "base/units/formats.h"
 #include "geometry/scalar.h"
+#include "kernel/model/texts/plot_stamps.h"
 #include "plot/messages.h"
 
 namespace zk {
@@ -32,6 +33,7 @@ Result<PrintJob> StartPrintJob(const PrintSetupType& setup, std::string title) {
     if (!printer) return Refused(choice.name);
 
     const PaperSize paper = PaperOf(*printer, choice.paperIndex, checkPlot ? PaperSize{} : setup.customPaper);
+    GetPlotStamper().Refresh();  // every text of the plot shows the same time
     return PrintJob{{.printer = printer->name,
                      .title = std::move(title),
                      .paper = paper,

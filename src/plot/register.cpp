@@ -1,5 +1,6 @@
 #include "plot/register.h"
 
+#include "kernel/model/texts/plot_stamps.h"
 #include "plot/menu/states.h"
 
 namespace zk {
@@ -7,6 +8,7 @@ namespace zk {
 void RegisterPlot() {
     RegisterPlotterMenu();
     RegisterFramePlacement();
+    RegisterPlotStamps();
 }
 
 }  // namespace zk

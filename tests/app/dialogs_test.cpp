@@ -382,11 +382,11 @@ TEST_F(SettingsDialog, ShowsTheBrowseIconOnEachFoldersButton) {
     EXPECT_GT(browsers, 10);
 }
 
-TEST_F(SettingsDialog, OffersNoStampsOrBindingOnTheExchangePage) {
+TEST_F(SettingsDialog, OffersStampsButNoBindingOnTheExchangePage) {
     app.InDialog([](OpenDialog& dialog) {
         dialog.Click(GetMsg(msg::ExchangePageCaption));
         EXPECT_TRUE(dialog.IsEnabled(GetMsg(msg::MergeLayersOfSymbols)));
-        EXPECT_FALSE(dialog.IsEnabled(GetMsg(msg::ExpandStamps)));
+        EXPECT_TRUE(dialog.IsEnabled(GetMsg(msg::ExpandStamps)));
         EXPECT_TRUE(dialog.IsEnabled(GetMsg(msg::ExportReferencesAuto)));
         EXPECT_FALSE(dialog.IsEnabled(GetMsg(msg::ExportReferencesBind)));
         dialog.Click(GetMsg(msg::PathsPage)).Cancel();  // the dialog opens next time on the page it was left on

@@ -9,9 +9,13 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/texts/messages.h"
+#include "kernel/model/texts/plot_stamps.h"
 #include "kernel/model/xrefs/xref.h"
+#include "kernel/vars/drawing_vars.h"
 #include "layers/ui/layer_manager_window.h"
 #include "symbols/clipboard/clipboard_copy.h"
+#include "text/columns/column_text.h"
 
 namespace zk {
 namespace {
@@ -51,7 +55,14 @@ CodeTable::Rows ActionTools() {
         {tool::PasteText, StateId::PlaceTextBlock},
         {tool::LayerManager, [] { ShowLayerManager(CurrentDrawing()); }},
         {tool::WallStyles, [] { ShowWallStyleForm(CurrentDrawing()); }},
-        Unavailable(tool::PlotStampText, "Plot stamps"),
+        CodeTable::Row(tool::PlotStampText,
+                       [] {
+                           const bool allCaps = CurrentDrawing().Vars().text.allCaps;
+                           return callTextIn({.source = ColumnTextSource::Lines,
+                                              .lines = GetPlotStamper().CurrentKeywordList(allCaps),
+                                              .title = lbl::PlotStampText});
+                       })
+            .Needs({StateId::PlaceTextBlock}),
         {tool::RenameXRef, RenamePickedXRef},
         Unavailable(tool::RenameDetail, "Renaming a plot detail"),
         Unavailable(tool::MoveDetail, "Moving a plot detail"),

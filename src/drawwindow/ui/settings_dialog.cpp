@@ -143,7 +143,7 @@ QWidget* MakeMiscPage(MiscSettings& misc) {
     // Until the clipboard takes a picture of the drawing for other programs, and there are plot stamps to expand.
     clipboard.Check(msg::CopyInColour, misc.copyInColour).setEnabled(false);
     clipboard.Check(msg::CopyMultiStroke, misc.multiStroke).setEnabled(false);
-    clipboard.Check(msg::ExpandStamps, misc.expandStampsOnClipboard).setEnabled(false);
+    clipboard.Check(msg::ExpandStamps, misc.expandStampsOnClipboard);
     Form views(*left, msg::ViewMemoryBox);
     views.Check(msg::RememberFreeZoom, misc.rememberFreeZoom);
     views.Check(msg::RememberPanScroll, misc.rememberPanScroll);

@@ -10,6 +10,7 @@
 #include "display/regenerate.h"
 #include "fileio/autosave_timer.h"
 #include "fileio/documents.h"
+#include "kernel/model/texts/plot_stamps.h"
 #include "kernel/model/xrefs/loading.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity_kind.h"
@@ -170,7 +171,7 @@ void WriteMiscSettings(const MiscSettings& settings, const MiscSettings& opened)
     Write_Ini_Bool("Clipboard", "CopyInColor", settings.copyInColour);
     Write_Ini_Bool("Clipboard", "MultiStroke", settings.multiStroke);
     if (settings.expandStampsOnClipboard != opened.expandStampsOnClipboard) {
-        Write_Ini_Bool("Stamp", "ClipboardExpand", settings.expandStampsOnClipboard);
+        GetPlotStamper().SetClipboardExpand(settings.expandStampsOnClipboard);
     }
     prefs.RememberFreeZoom = settings.rememberFreeZoom;
     prefs.RememberPanScroll = settings.rememberPanScroll;

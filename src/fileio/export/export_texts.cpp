@@ -7,6 +7,7 @@
 #include "kernel/derived/transforms/text_transforms.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/symbols/instance_values.h"
+#include "kernel/model/texts/plot_stamps.h"
 
 namespace zk {
 
@@ -80,7 +81,7 @@ DxfText EntityExport::State::FillWriterTextStyle(const TEntityRec& ent, std::str
 
 void EntityExport::State::ExportText(const TEntityRec& source) {
     const TEntityRec ent = NormaliseTextMatrix(source);
-    const std::string content(ent.text.content.string.view());
+    const std::string content = ExpandStamps(*ent.drawing, ent.text.content.string.view(), StampContext::Export);
     if (ent.text.size == 0 || Trim(content).empty()) return;
     DxfCommon common = Common(ent);
     Point normal;

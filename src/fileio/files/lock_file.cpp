@@ -2,8 +2,6 @@
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
-#include <pwd.h>
-#include <sys/utsname.h>
 #include <unistd.h>
 
 #include "base/files/file_system.h"
@@ -11,6 +9,7 @@
 #include "base/text/strings.h"
 #include "fileio/files/names.h"
 #include "fileio/messages.h"
+#include "platform/desktop_names.h"
 
 namespace zk {
 namespace {
@@ -36,14 +35,12 @@ constexpr HolderKey HolderKeys[] = {
 
 Holder ThisUser() {
     const std::tm now = fmt::localtime(std::time(nullptr));
-    const passwd* account = getpwuid(geteuid());
-    utsname system{};
-    uname(&system);
+    const std::string& user = GetLanCalls().UserName();
     return {
         .time = fmt::format("{:%X}", now),
         .date = fmt::format("{:%F}", now),
-        .user = account ? UpperCase(account->pw_name) : std::to_string(geteuid()),
-        .workstation = UpperCase(system.nodename),
+        .user = user.empty() ? std::to_string(geteuid()) : UpperCase(user),
+        .workstation = UpperCase(GetLanCalls().ComputerName()),
         .version = "13",
     };
 }

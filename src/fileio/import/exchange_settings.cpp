@@ -11,6 +11,7 @@
 #include "base/text/strings.h"
 #include "fileio/import/messages.h"
 #include "kernel/model/linetypes/messages.h"
+#include "kernel/model/texts/plot_stamps.h"
 
 namespace zk {
 namespace {
@@ -97,7 +98,7 @@ Result<> WriteExchangeSettings(const ExchangeSettings& settings) {
     EditProgramIni([&](TZKIniFile& ini) {
         for (const ExchangeSwitch& s : ExchangeSwitches)
             WriteSwitch(ini, DxfDwg, s.key, settings.*s.field != s.inverted);
-        WriteSwitch(ini, Stamp, "DWGExpand", settings.expandStamps);
+        GetPlotStamper().SetDWGExpand(settings.expandStamps, &ini);
         WriteSwitch(ini, DxfDwg, "Xref Export", settings.references == ExportReferences::ExportedAsFiles);
         WriteSwitch(ini, DxfDwg, "Bind XRefs to Symbols", settings.references == ExportReferences::BoundToSymbols);
     });

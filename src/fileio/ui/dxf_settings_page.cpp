@@ -68,7 +68,7 @@ QWidget* MakeDxfSettingsPage(ExchangeSettings& settings) {
     Form(*right, msg::ColoursBox).Check(msg::UseColourTable, settings.colourTable);
     Form(*right, msg::ThreeDBox).Check(msg::ExplodeSolids, settings.explode3d);
     // There are no plot stamps to expand yet, and references cannot be bound into the drawing.
-    Form(*right, msg::StampsBox).Check(msg::ExpandStamps, settings.expandStamps).setEnabled(false);
+    Form(*right, msg::StampsBox).Check(msg::ExpandStamps, settings.expandStamps);
     Form(*right, msg::SymbolLayersBox).Check(msg::MergeLayersOfSymbols, settings.mergeSymbolLayers);
     Form(*right)
         .Radio(msg::ExportReferencesBox,

@@ -17,6 +17,9 @@ struct TLayerRec;
 
 enum class Redraw : bool { No, Yes };
 
+// Where a text with plot stamps is going. Each may or may not see their values.
+enum class StampContext { Menu, Clipboard, Drawing, Export };
+
 struct Painting {
     bool erase = false;
     bool highlighted = false;
@@ -41,8 +44,8 @@ struct KernelHooks {
     // Fills an empty file with the drawing that an xref's file holds, expanded or converted. Without it, it is copied.
     std::function<bool(const std::filesystem::path& file, const std::filesystem::path& copy)> makeWorkingCopy;
 
-    // A text with its plot-stamp tokens replaced by their values
-    std::function<std::string(Drawing&, std::string_view text, bool plotting)> expandTextTokens;
+    // A text with its plot stamps replaced by their values. A plot asks for the plot scale, the screen for the view's.
+    std::function<std::string(Drawing&, std::string_view text, StampContext, bool plotScale)> expandTextTokens;
 
     // Highlighting and repairs
     std::function<void(const TEntityRec&, Painting)> paintEntity;  // in every view, and not journalled

@@ -1,5 +1,7 @@
 #include "arch/ui/style_editors.h"
 #include "engine/input/feed.h"
+#include "kernel/model/texts/messages.h"
+#include "kernel/model/texts/plot_stamps.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/menus/messages.h"
@@ -165,6 +167,28 @@ MenuItem SolidsMenu() {
     return Submenu("m3dSolid", mnu::Solids, std::move(items));
 }
 
+// The stamps with their values now; choosing one places its keyword.
+std::vector<FileEntry> StampEntries() {
+    std::vector<FileEntry> entries;
+    for (const StampMenuLine& line : GetPlotStamper().UpdateMenu(FindCurrentDrawing())) {
+        if (line.caption.empty()) {
+            entries.emplace_back();
+            continue;
+        }
+        std::string caption;
+        for (const char c : line.caption) caption += c == '&' ? std::string("&&") : std::string(1, c);
+        const int token = line.token;
+        entries.push_back({.name = GetMsg(msg::StampHint) + line.keyword,
+                           .click =
+                               [token] {
+                                   GetPlotStamper().Choose(token);
+                                   PostCommand(tool::PlotStampText);
+                               },
+                           .caption = std::move(caption)});
+    }
+    return entries;
+}
+
 }  // namespace
 
 MenuItem InsertMenu() {
@@ -175,7 +199,7 @@ MenuItem InsertMenu() {
         Separator(),
         CodeItem("mInsertText", mnu::InsertText, cmd::ColumnText),
         CodeItem("mInsPic", mnu::InsertImage, tool::InsertImage),
-        UnavailableItem("mInsertStamp", mnu::PlotStamp),
+        MenuItem{.name = "mInsertStamp", .text = mnu::PlotStamp, .entries = StampEntries},
     };
     return Submenu("mInsert", mnu::Insert, std::move(items));
 }

@@ -22,6 +22,10 @@ bool CanBeChosen(const QAction* action) { return action->isEnabled() && !action-
 void ShowEntries(QMenu& menu, qsizetype ownItems, const std::vector<FileEntry>& entries) {
     qDeleteAll(menu.actions().sliced(ownItems));
     for (const FileEntry& entry : entries) {
+        if (entry.name.empty() && entry.caption.empty()) {
+            menu.addSeparator();
+            continue;
+        }
         const QString name = QFile::decodeName(entry.name.c_str());
         const QString shown = entry.caption.empty() ? QString(name).replace('&', "&&") : ToQString(entry.caption);
         QAction* action = entry.click ? menu.addAction(shown, entry.click) : menu.addAction(shown);

@@ -14,7 +14,7 @@ namespace zk {
 class Drawing;
 struct TDrawingVars;
 
-// A line of a menu that stands for a file or a folder.
+// A line of a menu that stands for a file or a folder; without a name and a caption, a separator.
 struct FileEntry {
     FilePath name;
     std::function<void()> click;

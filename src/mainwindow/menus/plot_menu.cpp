@@ -10,6 +10,7 @@
 #include "kernel/records/drawing.h"
 #include "mainwindow/menus/popup_messages.h"
 #include "platform/desktop.h"
+#include "plot/ui/plot_dialogs.h"
 
 namespace zk {
 
@@ -25,9 +26,12 @@ void BuildPlotMenu(QMenu& menu, const std::optional<PlotFrameHit>& frame) {
     QMenu* pens = menu.addMenu(ToQString(GetMsg(msg::PlotPenTable)));
     pens->menuAction()->setObjectName("mpltPenTable");
     const auto table = AtrFindInChain(*view, "ZK-PLOT_PEN");
-    // Only says which table the frame plots with.
+    // Says which table the frame plots with, and lets the user choose another.
     QAction* shown = pens->addAction(ToQString(table ? std::string(table->text) : GetMsg(msg::DrawingPenTable)));
     shown->setObjectName("mpltPenTableName");
+    QObject::connect(shown, &QAction::triggered, [address = view->addr, kind = view->kind] {
+        RunPenTableScalesDialog(CurrentDrawing(), ScaleMode::Views, kind, address);
+    });
 }
 
 std::function<std::optional<PlotFrameHit>()>& PlotFrameAtCursor() {

@@ -116,7 +116,7 @@ private:
             .Act(Key::F1, lbl::Plot, [this] { return PlotNow(JobOutput::Paper, AllLayersOn(drawing_)); })
             .Act(Key::F3, lbl::PlotToFile, [this] { return PlotNow(JobOutput::File, AllLayersOn(drawing_)); })
             .Act(Key::F4, lbl::PlotScale, [this] { return ChooseScale(); })
-            .Act(Key::F5, lbl::PensByScale, [] { NotAvailable("Pen tables for each plot scale"); })
+            .Act(Key::F5, lbl::PensByScale, [this] { RunPenTableScalesDialog(drawing_, ScaleMode::Scales); })
             .Act(Key::F6, lbl::PenTable, [this] { ChoosePenTable(); })
             .Act(Key::F7, lbl::PenWidth,
                  [this] {

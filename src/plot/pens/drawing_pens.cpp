@@ -57,10 +57,6 @@ void SetDrawingPenTable(Drawing& drawing, const FilePath& name) {
     AddAtrToChain(drawing, attribute);
 }
 
-FilePath PenTableOfScale(Drawing& drawing, int scaleIndex) {
-    return FileNamedBy(drawing, "ZK-PLTSCL" + std::to_string(scaleIndex));
-}
-
 Result<NamedPenTable> InitPenTable(Drawing& drawing, const FilePath& name) {
     std::optional<FilePath> file = FindPenTable(drawing, name.empty() ? GetDrawingPenTable(drawing) : name);
     if (!file) return CreateDefaultPenTable();

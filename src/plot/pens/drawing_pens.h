@@ -11,9 +11,6 @@ class Drawing;
 FilePath GetDrawingPenTable(Drawing& drawing);
 void SetDrawingPenTable(Drawing& drawing, const FilePath& name);
 
-// The name of the table that the drawing keeps for one of its scales; empty when it keeps none.
-FilePath PenTableOfScale(Drawing& drawing, int scaleIndex);
-
 struct NamedPenTable {
     FilePath file;
     PenTable table;

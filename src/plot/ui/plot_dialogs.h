@@ -1,6 +1,9 @@
 // The dialogs of plotting. Each edits a model that works without it.
 #pragma once
 
+#include "kernel/records/address.h"
+#include "plot/pens/pen_tables_by_scale.h"
+
 namespace zk {
 
 class Drawing;
@@ -12,6 +15,11 @@ bool RunPrintSetupDialog(Drawing& drawing);
 // The pens of the drawing's pen table, and which colour plots with which pen. OK saves the table, under another name
 // if the user chose one, and makes it the drawing's.
 bool RunPenTableDialog(Drawing& drawing);
+
+// The pen table of each plot scale, or of the view given, or of every detail of that projection. OK stores them as one
+// step. True after OK.
+bool RunPenTableScalesDialog(Drawing& drawing, ScaleMode mode, ProjectionKind viewKind = ProjectionKind::Plan,
+                             lgl_addr view = {});
 
 // The sheet as it will come out. Plot sends it on as DeliverJob does, Save As writes a PDF or an SVG picture, Copy puts
 // a picture of it on the clipboard.

@@ -1,15 +1,14 @@
 #include "symbols/clipboard/clip_files.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "base/files/file_system.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/text/messages.h"
+#include "platform/desktop_names.h"
 #include "symbols/clipboard/messages.h"
 
 namespace zk {
@@ -18,13 +17,8 @@ namespace {
 
 std::string DefaultBaseName() {
     std::string name = Read_Ini_String("Clipboard", "Filename");
-    if (name.empty()) {
-        if (const char* user = std::getenv("USER")) name = user;
-    }
-    if (name.empty()) {
-        char host[256] = {};
-        if (gethostname(host, sizeof host - 1) == 0) name = host;
-    }
+    if (name.empty()) name = GetLanCalls().UserName();
+    if (name.empty()) name = GetLanCalls().ComputerName();
     std::ranges::replace(name, '.', ' ');
     return name;
 }

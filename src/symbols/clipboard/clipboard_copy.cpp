@@ -6,6 +6,7 @@
 #include "kernel/model/search/search.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/model/texts/plot_stamps.h"
 #include "symbols/clipboard/clip_files.h"
 #include "symbols/clipboard/messages.h"
 #include "symbols/create/create_symbol.h"
@@ -17,7 +18,9 @@ std::optional<ClipFileCopy> CopyToClipFile(const TModeRec& selection, Point base
     bool any = false;
     for (const TEntityRec& ent : Entities(selection)) {
         any = true;
-        if (ent.kind == EntityKind::Text) texts.push_back(ent.text.content.string.str());
+        if (ent.kind == EntityKind::Text) {
+            texts.push_back(ExpandStamps(*ent.drawing, ent.text.content.string.view(), StampContext::Clipboard));
+        }
     }
     if (!any) {
         wrterri(msg::NothingSelectedToCopy);

@@ -40,7 +40,7 @@ TextLayout TZKRTFText::LayOut(double enlargement, TextPurpose purpose) const {
         TRTFText::Parse(GetContent(), {GetFontName(), lettering.fontKind}, lettering.size, GetStyle().colour);
     for (auto& [string, format] : text.runs) {
         if (const auto& expand = Hooks().expandTextTokens)
-            string = expand(Owner(), string, purpose == TextPurpose::Plot);
+            string = expand(Owner(), string, StampContext::Drawing, purpose == TextPurpose::Plot);
         format.height *= enlargement;
         if (!block.plain) continue;
         format.slant = lettering.slant;

@@ -71,7 +71,7 @@ std::string ShownText(const TEntityRec& ent, TextPurpose purpose) {
     if (ent.kind == EntityKind::AttribText) return GetAttTextValue(ent);
     const std::string_view stored = ent.text.content.string;
     if (!Hooks().expandTextTokens) return std::string(stored);
-    return Hooks().expandTextTokens(*ent.drawing, stored, purpose == TextPurpose::Plot);
+    return Hooks().expandTextTokens(*ent.drawing, stored, StampContext::Drawing, purpose == TextPurpose::Plot);
 }
 
 void ApplyMirrorFlags(TextPart& text) {

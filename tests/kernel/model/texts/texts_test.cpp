@@ -68,7 +68,8 @@ TEST_F(TextBox, FitsBetweenTwoPointsBySizeOrByAspect) {
 }
 
 TEST_F(TextBox, IsAsWideAsWhatItsTokensStandFor) {
-    const Override hook(Hooks().expandTextTokens, [](Drawing&, std::string_view, bool) { return std::string("III"); });
+    const Override hook(Hooks().expandTextTokens,
+                        [](Drawing&, std::string_view, StampContext, bool) { return std::string("III"); });
     EXPECT_THAT(txt_corners(Text("token")).baseEnd, IsPoint({24, 0}));
 }
 

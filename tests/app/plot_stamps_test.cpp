@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include "base/date_format.h"
+#include "base/files/file_system.h"
+#include "base/text/code_page.h"
+#include "driver/driver.h"
+#include "engine/input/command_code.h"
+#include "engine/input/feed.h"
+#include "kernel/model/texts/plot_stamps.h"
+#include "kernel/model/texts/text_box.h"
+#include "kernel/records/drawing.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+std::string Stored(const TEntityRec& ent) { return std::string(ent.text.content.string); }
+
+TEST(PlotStamps, ShowTheirValuesWhileTheDrawingKeepsTheKeywords) {
+    Driver app;
+    app.Save();
+    app.Press("Text").Pick({10, 10}).Type("@PLTDATE @@DWGNAME").Press("Exit");
+    ASSERT_THAT(app.Entities(), SizeIs(1));
+    const TEntityRec text = app.Entities().front();
+    EXPECT_EQ(Stored(text), "@PLTDATE @@DWGNAME");
+
+    const std::string name = UpperCase(FromUtf8(CurrentDrawing().Path().stem().string()));
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(ShownText(text), FormatDateTime("ddddd", GetClockParts()) + " " + name);
+
+    app.Export("kept.dxf");
+    EXPECT_THAT(*ReadFile(app.PathOf("kept.dxf")), HasSubstr("\n@PLTDATE @@DWGNAME\n"));
+    GetPlotStamper().SetDWGExpand(true);
+    app.Export("expanded.dxf");
+    GetPlotStamper().SetDWGExpand(false);
+    const std::string expanded = *ReadFile(app.PathOf("expanded.dxf"));
+    EXPECT_THAT(expanded, Not(HasSubstr("@PLTDATE")));
+    EXPECT_THAT(expanded, HasSubstr(" " + name + "\n"));
+}
+
+TEST(PlotStamps, PlaceTheKeywordChosenFromTheMenu) {
+    Driver app;
+    const std::vector<StampMenuLine> lines = GetPlotStamper().UpdateMenu(&CurrentDrawing());
+    const auto day = std::ranges::find_if(
+        lines, [](const StampMenuLine& line) { return line.caption.starts_with("Plot weekday\t"); });
+    ASSERT_NE(day, lines.end());
+    GetPlotStamper().Choose(day->token);
+    PostCommand(tool::PlotStampText);
+    app.Pick({10, 10}).Key("Shift+F10");
+    ASSERT_THAT(app.Entities(), SizeIs(1));
+    EXPECT_EQ(Stored(app.Entities().front()), "@PLTDAY");
+}
+
+}  // namespace
+}  // namespace zk::test

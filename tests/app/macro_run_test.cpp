@@ -50,6 +50,45 @@ TEST(RunMacro, TheUnsettledQuestionStopsTheMacroAsAnInstructionItLacks) {
     EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroUnknownOp) + " 5");
 }
 
+// An entity variable of kind 1, a line whose second point lies at (96, 48): 3 by 1.5 inches.
+constexpr MacroAddr LineVar = 0x2000;
+constexpr MacroAddr KeyVar = 0x1000;
+constexpr MacroAddr PointVar = 0x1010;
+
+std::string LineVariable() {
+    Code record;
+    record.W(1);
+    record.bytes.resize(98, '\0');
+    record.R(96).R(48).R(0);
+    return record.bytes;
+}
+
+TEST(RunMacro, AsksAPointAddsALineFromItAndOneUndoTakesItAway) {
+    Driver app;
+    const std::string root = app.MenuTitle();
+    // 2001 pops the key variable, then the point variable; the answer flag is dropped.
+    const Code code = Addr(PointVar) + Addr(KeyVar) + Op(96) + Op(74).W(-2) +   //
+                      Addr(PointVar) + Addr(LineVar + 86) + Int(12) + Op(72) +  // the point is the line's first
+                      Addr(LineVar) + Op(178) + End();
+    const FilePath path = WriteMacro("line.zmc", WithData(MacroFile(code), LineVar, LineVariable()));
+    app.ChooseFile(path).Key("Shift+F9").Pick({1, 1});
+    EXPECT_THAT(app.Entities(), testing::ElementsAre(IsLine({1, 1}, {3, 1.5})));
+    EXPECT_EQ(app.MenuTitle(), root) << "the macro has ended";
+
+    app.Undo();
+    EXPECT_THAT(app.Entities(), testing::IsEmpty());
+}
+
+TEST(RunMacro, RefusesToAddAnEntityOfNoKind) {
+    Driver app;
+    for (const int kind : {0, 46}) {
+        const Code code = Op(77).W(9).W(0) + Int(kind) + Op(57).W(2).A(LineVar) + Addr(LineVar) + Op(178) + End();
+        app.ChooseFile(WriteMacro("nokind.zmc", MacroFile(code))).Key("Shift+F9");
+        EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroEntityKindUnknown) + " 9");
+        EXPECT_THAT(app.Entities(), testing::IsEmpty());
+    }
+}
+
 // The arguments of a service, in the order in which it pops them: V a variable, I an integer, B a boolean, R a real,
 // E an entity address, S a string argument.
 struct ServiceCase {

@@ -29,6 +29,14 @@ inline constexpr Msg MacroServiceMissing{9666,
                                          "The macro stopped: this version cannot yet ask what it asked. Position:"};
 inline constexpr Msg MacroFileTooLarge{9662,
                                        "That macro is larger than the 8 MB that a macro may hold, so it was not run."};
+inline constexpr Msg MacroEntityKindUnknown{
+    1276, "The macro stopped, because it tried to add an entity of a kind that does not exist. Position:"};
+inline constexpr Msg MacroEntityCountTooLarge{
+    9670, "The macro stopped, because an entity of it counts more points than the entity can hold. Position:"};
+inline constexpr Msg MacroQuestion{9667, "the question that the macro asks, number "};  // after NotAvailable
+inline constexpr Msg MacroHatchPattern{9668, "*ZKALHATCH", Msg::Data};
+inline constexpr Msg MacroHatchPatternMissing{
+    9669, "The macro's hatching was not done, because there is no hatch pattern of this name: "};
 inline constexpr Msg MacroOutsideMemory{9661, "The macro stopped, because it reached outside its memory. Position:"};
 
 // Running a macro

@@ -1,14 +1,19 @@
 #include "macro/register.h"
 
+#include "base/settings/program_ini.h"
 #include "engine/machine/state_table.h"
 #include "macro/aliases/alias_command.h"
+#include "macro/records/macro_values.h"
 #include "macro/run/run_macro.h"
+#include "macro/service/macro_service.h"
 
 namespace zk {
 
 void RegisterMacro() {
     RegisterState<AliasCommandState>(StateId::Aliases);
     RegisterRunMacro();
+    RegisterMacroServices();
+    SelectPointConversion(Read_Ini_Bool("General", "SafePointConversion", true));
 }
 
 }  // namespace zk

@@ -4,6 +4,7 @@
 
 #include "base/settings/paths.h"
 #include "driver/driver.h"
+#include "driver/matchers.h"
 #include "macro/assembler.h"
 #include "macro/messages.h"
 
@@ -41,12 +42,154 @@ TEST(RunMacro, AFileWithAWrongHeaderIsRefusedAndTheChoiceReturns) {
     EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroStopped) + " 3") << "the second choice ran";
 }
 
-TEST(RunMacro, AQuestionThatThisVersionCannotAskStopsTheMacro) {
+TEST(RunMacro, TheUnsettledQuestionStopsTheMacroAsAnInstructionItLacks) {
     Driver app;
-    // 222/10 asks for a selection with a message of the macro's own.
-    const FilePath path = WriteMacro("asks.zmc", MacroFile(Op(77).W(5).W(0) + Op(222, 10) + Int(1) + End()));
+    // 222/242 stands for a question that is not settled.
+    const FilePath path = WriteMacro("asks.zmc", MacroFile(Op(77).W(5).W(0) + Op(222, 242) + Int(1) + End()));
     app.ChooseFile(path).Key("Shift+F9");
-    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroServiceMissing) + " 5");
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroUnknownOp) + " 5");
+}
+
+// An entity variable of kind 1, a line whose second point lies at (96, 48): 3 by 1.5 inches.
+constexpr MacroAddr LineVar = 0x2000;
+constexpr MacroAddr KeyVar = 0x1000;
+constexpr MacroAddr PointVar = 0x1010;
+
+std::string LineVariable() {
+    Code record;
+    record.W(1);
+    record.bytes.resize(98, '\0');
+    record.R(96).R(48).R(0);
+    return record.bytes;
+}
+
+TEST(RunMacro, AsksAPointAddsALineFromItAndOneUndoTakesItAway) {
+    Driver app;
+    const std::string root = app.MenuTitle();
+    // 2001 pops the key variable, then the point variable; the answer flag is dropped.
+    const Code code = Addr(PointVar) + Addr(KeyVar) + Op(96) + Op(74).W(-2) +   //
+                      Addr(PointVar) + Addr(LineVar + 86) + Int(12) + Op(72) +  // the point is the line's first
+                      Addr(LineVar) + Op(178) + End();
+    const FilePath path = WriteMacro("line.zmc", WithData(MacroFile(code), LineVar, LineVariable()));
+    app.ChooseFile(path).Key("Shift+F9").Pick({1, 1});
+    EXPECT_THAT(app.Entities(), testing::ElementsAre(IsLine({1, 1}, {3, 1.5})));
+    EXPECT_EQ(app.MenuTitle(), root) << "the macro has ended";
+
+    app.Undo();
+    EXPECT_THAT(app.Entities(), testing::IsEmpty());
+}
+
+TEST(RunMacro, RefusesToAddAnEntityOfNoKind) {
+    Driver app;
+    for (const int kind : {0, 46}) {
+        const Code code = Op(77).W(9).W(0) + Int(kind) + Op(57).W(2).A(LineVar) + Addr(LineVar) + Op(178) + End();
+        app.ChooseFile(WriteMacro("nokind.zmc", MacroFile(code))).Key("Shift+F9");
+        EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroEntityKindUnknown) + " 9");
+        EXPECT_THAT(app.Entities(), testing::IsEmpty());
+    }
+}
+
+// The arguments of a service, in the order in which it pops them: V a variable, I an integer, B a boolean, R a real,
+// E an entity address, S a string argument.
+struct ServiceCase {
+    int state;
+    Code op;
+    std::string_view pops;
+    int resultBytes;
+    std::vector<std::string> input = {"Shift+F10"};
+};
+
+constexpr MacroAddr VariablesAt = 0x10000;  // each variable gets 1 KiB of zeros
+constexpr MacroAddr SentinelAt = 0x0F00;
+constexpr int Sentinel = 0x5A5A;
+constexpr int InStep = 7777;
+constexpr int OutOfStep = 1111;
+
+// Pushes the sentinel and the arguments, asks, drops the result and stops at InStep when the sentinel is what lies
+// beneath, else at OutOfStep.
+std::string ServiceMacro(const ServiceCase& c) {
+    Code code = Int(Sentinel);
+    MacroAddr variable = VariablesAt;
+    for (auto kind = c.pops.rbegin(); kind != c.pops.rend(); ++kind) {
+        switch (*kind) {
+        case 'V': code = code + Addr(variable += 0x400); break;
+        case 'I': code = code + Int(0); break;
+        case 'B': code = code + Byte(0); break;
+        case 'R': code = code + Real(1); break;
+        case 'E': code = code + Addr(0xFFFFFFFF); break;
+        case 'S': code = code + StringArg(variable += 0x400, 80); break;
+        }
+    }
+    code = code + c.op + Op(74).W(-c.resultBytes) + Op(57).W(2).A(SentinelAt) + Op(55).W(2).A(SentinelAt) +
+           Int(Sentinel) + Op(46).W(2);
+    const auto failAt = static_cast<MacroAddr>(CodeStart + code.bytes.size() + 5 + 4 + 1);
+    code = code + Op(49).A(failAt) + Op(77).W(InStep).W(0) + Op(70) + Op(77).W(OutOfStep).W(0) + Op(70);
+    return MacroFile(code);
+}
+
+TEST(RunMacro, EveryServiceKeepsTheStackInStepWhateverTheAnswer) {
+    const ServiceCase cases[] = {
+        {2001, Op(96), "VV", 2, {"Shift+F10"}},
+        {2001, Op(96), "VV", 2, {"Pick"}},
+        {2002, Op(92), "V", 0, {"Enter"}},
+        {2003, Op(93), "V", 0, {"Enter"}},
+        {2004, Op(95), "V", 0, {"Enter"}},
+        {2005, Op(172), "V", 0, {"F1"}},
+        {2006, Op(214), "VVS", 2},
+        {2007, Op(222, 10), "VVI", 2},
+        {2008, Op(222, 11), "V", 0, {"F3"}},
+        {2009, Op(119), "V", 0, {"a"}},
+        {2010, Op(94), "V", 0, {"Enter"}},
+        {2011, Op(215), "V", 0, {"F1"}},
+        {2012, Op(174), "IV", 0, {"Type:abc"}},
+        {2013, Op(169), "I", 0, {}},
+        {2015, Op(222, 20), "BVVVV", 1, {}},
+        {2016, Op(222, 28), "VV", 2, {"Enter"}},
+        {2017, Op(222, 29), "VIVII", 2, {"Type:x"}},
+        {2018, Op(222, 30), "VV", 2, {"Enter"}},
+        {2019, Op(222, 31), "VV", 2, {"Enter"}},
+        {2020, Op(222, 32), "VV", 2, {"Enter"}},
+        {2021, Op(223, 8), "BBVVVV", 0, {}},
+        {2022, Op(165), "I", 1, {"F5"}},
+        {2023, Op(223, 12), "VV", 2, {}},
+        {2024, Op(223, 13), "VVV", 2, {}},
+        {2025, Op(222, 45), "BVVIV", 1, {}},
+        {2026, Op(167), "BVVVVVVVVVV", 1, {}},
+        {2027, Op(222, 58), "VV", 0, {}},
+        {2029, Op(164), "I", 0, {}},
+        {2030, Op(222, 150), "BBVEV", 1, {}},
+        {2031, Op(222, 161), "VVVVVVS", 2, {}},
+        {2032, Op(222, 177), "BBVE", 2, {}},
+        {2033, Op(222, 178), "VE", 2, {}},
+        {2034, Op(222, 179), "E", 0, {}},
+        {2038, Op(222, 188), "RBBV", 0, {}},
+        {2039, Op(222, 187), "BIVV", 2},
+        {2040, Op(222, 198), "BVBVVEIRRVRRVV", 0, {}},
+        {2041, Op(222, 210), "VVVVVBBIS", 2, {}},
+        {2042, Op(222, 216), "VVVVS", 2, {}},
+        {2043, Op(224, 69), "", 0, {}},
+        {2044, Op(222, 231), "BVV", 2, {}},
+        {2045, Op(226), "VVV", 2},
+        {2047, Op(222, 249), "BBVE", 2, {}},
+        {2048, Op(222, 251), "BBIIVEV", 1, {}},
+        {2049, Op(230), "VVS", 2},
+        {2050, Op(222, 253), "VVVVVBBIS", 2, {}},
+    };
+    for (const ServiceCase& c : cases) {
+        Driver app;
+        const FilePath path = WriteMacro("service.zmc", ServiceMacro(c));
+        app.ChooseFile(path).Key("Shift+F9");
+        for (const std::string& input : c.input) {
+            if (input == "Pick") {
+                app.Pick({1, 1});
+            } else if (input.starts_with("Type:")) {
+                app.Type(input.substr(5));
+            } else {
+                app.Key(input);
+            }
+        }
+        EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroStopped) + " " + std::to_string(InStep)) << "state " << c.state;
+    }
 }
 
 }  // namespace

@@ -55,4 +55,13 @@ inline std::string MacroFile(const Code& code, int format = -1) {
     return file + code.bytes;
 }
 
+// Lays bytes into a macro file at an address of its memory, lengthening it with zeros where needed.
+inline std::string WithData(std::string file, MacroAddr address, const std::string& bytes) {
+    if (file.size() < address + bytes.size()) {
+        file.resize(address + bytes.size(), '\0');
+    }
+    file.replace(address, bytes.size(), bytes);
+    return file;
+}
+
 }  // namespace zk::test

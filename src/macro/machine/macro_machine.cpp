@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/machine/state_id.h"
+#include "kernel/store/db_error.h"
 #include "macro/machine/op_table.h"
 #include "macro/messages.h"
 
@@ -73,6 +74,18 @@ std::optional<Escape> EscapeOf(std::uint8_t op) {
 
 }  // namespace
 
+// The drawing refuses what a built-in asked of it: the macro stops with the reason, and the drawing stays open.
+void MacroMachine::RunCore(const OpRow& row) {
+    try {
+        row.run(*this);
+    } catch (const EZandrikInvalidOperation& refused) {
+        if (status_ != Status::Stopped) {
+            host_->ReportError(std::string(refused.what()) + " " + std::to_string(position_));
+            status_ = Status::Stopped;
+        }
+    }
+}
+
 StateId MacroMachine::MacroStep() {
     std::uint8_t op = 0;
     if (!MacroFetchOp(op)) {
@@ -98,7 +111,7 @@ StateId MacroMachine::MacroStep() {
         MacroError(msg::MacroUnknownOp);
         break;
     case OpRow::Kind::Builtin: MacroError(msg::MacroUnknownOp); break;
-    case OpRow::Kind::Core: row.run(*this); break;
+    case OpRow::Kind::Core: RunCore(row); break;
     case OpRow::Kind::Yield: next = row.state; break;
     case OpRow::Kind::Command:
         if (row.slabFlag >= 0) {

@@ -13,6 +13,8 @@
 
 namespace zk {
 
+struct OpRow;
+
 class MacroMachine {
 public:
     enum class Status : std::uint8_t { Running = 0, Ended = 1, EndedTyping = 2, Stopped = 3 };
@@ -68,6 +70,8 @@ public:
     static constexpr int BreakPollSteps = 4096;
 
 private:
+    void RunCore(const OpRow& row);
+
     MacroMemory* memory_;
     MacroHost* host_;
     MacroStack stack_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/machine/state_id.h"
+#include "macro/machine/entity_ops.h"
 #include "macro/machine/macro_machine.h"
 #include "macro/messages.h"
 
@@ -459,6 +460,7 @@ constexpr CoreEntry MainCore[] = {
     {128, [](Machine& m) { m.Host().ShowKeyLabels(); }},
     {134, [](Machine& m) { m.Host().UpdateDisplay(ScaleAndGrid); }},
     {149, [](Machine& m) { m.Host().Beep(); }},
+    {178, MacroAddEnt},
     {179, [](Machine& m) { RealOp(m, [](double s, double t) { return std::min(s, t); }); }},
     {180, [](Machine& m) { RealOp(m, [](double s, double t) { return std::max(s, t); }); }},
     {207, [](Machine& m) { m.Host().WriteStatus(Host::StatusField::Layer); }},

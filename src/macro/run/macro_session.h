@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "macro/machine/macro_machine.h"
 #include "macro/memory/macro_memory.h"
@@ -21,6 +22,9 @@ public:
     void ClearKeyLabels() override;
     void ShowKeyLabels() override;
     std::string MacroFolder() override;
+    void AskFileNameWith(FileDialog dialog) override { nextFileDialog = dialog; }
+
+    FileDialog nextFileDialog = FileDialog::Open;  // for the next file-name question, which then opens again
 };
 
 class MacroSession {
@@ -34,6 +38,8 @@ public:
     bool MacroIsRunning() const;
     const std::string& FileName() const { return fileName_; }
     MacroMachine& Machine() { return *machine_; }
+    // The dialog that the macro asked for its next file name; the one after opens again.
+    MacroHost::FileDialog TakeFileDialog() { return std::exchange(host_.nextFileDialog, MacroHost::FileDialog::Open); }
 
 private:
     std::unique_ptr<MacroMemory> memory_;

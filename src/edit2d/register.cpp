@@ -2,6 +2,8 @@
 
 #include "edit2d/edit_settings.h"
 #include "edit2d/states.h"
+#include "edit2d/ui/range_fix_dialog.h"
+#include "kernel/records/hooks.h"
 
 namespace zk {
 
@@ -33,6 +35,7 @@ void RegisterEdit2d() {
     RegisterSurfaceArea();
     RegisterIdentify();
     RegisterHyperlink();
+    Hooks().scanMinMax = RunCoordinateRangeFix;
 }
 
 }  // namespace zk

@@ -14,7 +14,9 @@ inline constexpr Msg RecoveryExtension{4118, ".drf", Msg::Data};
 inline constexpr Msg DxfExtension{873, ".dxf", Msg::Data};
 inline constexpr Msg DwgExtension{2332, ".dwg", Msg::Data};
 inline constexpr Msg NoDwgWriter{
-    2825, "DWG files cannot be written or read here. Please use DXF, which every program that reads DWG reads too."};
+    2825,
+    "DWG files cannot be written here. Export as DXF, which every program that reads DWG reads too. Nothing was "
+    "written."};
 
 // "Plan (Copy 01).qaf"
 inline constexpr Msg CopyNumberOpens{4109, " (Copy ", Msg::Data};

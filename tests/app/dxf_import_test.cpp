@@ -50,14 +50,6 @@ TEST(DxfImport, LeavesNoDrawingWhenTheDialogIsCancelledOrTheFileIsDamaged) {
     EXPECT_THAT(app.Title(), Not(HasSubstr("damaged")));
 }
 
-TEST(DxfImport, SaysThatDwgFilesAreNotRead) {
-    Driver app({.newDrawing = false});
-    const FilePath file = app.PathOf("plan.dwg");
-    std::ofstream(file) << "AC1032";
-    EXPECT_ANY_THROW(app.Open(file));
-    EXPECT_THAT(app.TakeBoxes(), ElementsAre(HasSubstr("Please use DXF")));
-}
-
 }  // namespace
 }  // namespace zk::test
 

@@ -15,6 +15,7 @@
 #include "fileio/import/assignments.h"
 #include "fileio/import/colour_map.h"
 #include "fileio/import/converter.h"
+#include "fileio/import/dwg_translator.h"
 #include "fileio/import/messages.h"
 #include "fileio/messages.h"
 #include "fileio/opening.h"
@@ -153,14 +154,22 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
         wrtmsgi(msg::ImportSettingsCheckFolder);
         return ImportOutcome::Failed;
     }
+    // A DWG file is read as the DXF file that the DWG reader makes of it, which goes when the import ends.
+    std::optional<DwgTranslation> dwg;
     if (IsDwg(file)) {
-        wrterri(msg::NoDwgWriter);
-        return ImportOutcome::Failed;
+        wrtmsgi(msg::DwgReading);
+        auto translated = TranslateDwg(file);
+        if (!translated) {
+            wrterr(translated.error().text);
+            return ImportOutcome::Failed;
+        }
+        dwg = std::move(*translated);
     }
     wrtmsgi(msg::ImportOpening);
     wrterri(msg::ImportEndKeyStops);
     // The entities are converted as they are read, and the file is never held whole.
-    auto reader = DxfStreamReader::Open(file, {.keepGoing = [](double) { return BreakRequested() == Break::None; }});
+    auto reader = DxfStreamReader::Open(dwg ? dwg->dxf->Path() : file,
+                                        {.keepGoing = [](double) { return BreakRequested() == Break::None; }});
     Result<> definitions = reader ? reader->ReadDefinitions() : Result<>(reader.error());
     if (!definitions) {
         wrterr(GetMsg(msg::ImportFailed) + definitions.error().text);
@@ -234,6 +243,10 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
         RefreshAfterImport(drawing, assignments.toOrigin && switches.newMoveToOrigin, Recompute::No);
     }
     ReportOutcome(report, reader->Entities());
+    if (dwg && !dwg->warning.empty()) {
+        const std::string said = GetErrLineText();
+        wrterr(said.empty() ? dwg->warning : said + " " + dwg->warning);
+    }
     return ImportOutcome::Imported;
 }
 

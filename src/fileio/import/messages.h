@@ -111,4 +111,47 @@ inline constexpr Msg ReplaceColourTable{1339, "Do you want to replace it with th
 // Text, for the special characters of the file.
 inline constexpr Msg FontHeightFactorFile{2099, "FONTHGT.TXT", Msg::Data};
 
+// Reading a DWG file, which the reader turns into a DXF file first.
+inline constexpr Msg DwgReading{13400, "Reading the DWG file. Press End to stop."};
+// "DWG files are read with node 20 or later, which is not installed on this computer. ..."
+inline constexpr Msg DwgNeedsNodeOpens{13401, "DWG files are read with node "};
+inline constexpr Msg DwgNoNodeCloses{
+    13402,
+    " or later, which is not installed on this computer. Install it, or save the file as DXF where it was "
+    "made. Nothing was imported."};
+// "... node 20 or later, and this computer has node v18.20.4. Install a later one, ..."
+inline constexpr Msg DwgOldNodeHas{13403, " or later, and this computer has node "};
+inline constexpr Msg DwgOldNodeCloses{
+    13404, ". Install a later one, or save the file as DXF where it was made. Nothing was imported."};
+// "The DWG reader is not installed in /usr/share/zandrik-dwg/node_modules/.... Install it ..."
+inline constexpr Msg DwgNoReaderOpens{13405, "The DWG reader is not installed in "};
+inline constexpr Msg DwgNoReaderCloses{
+    13406,
+    ". Install it with tools/install-packages, or save the file as DXF where it was made. Nothing was "
+    "imported."};
+inline constexpr Msg DwgUnreadable{
+    13407,
+    "This DWG file could not be read. It may be damaged, or of a release that cannot be read yet. Nothing was "
+    "imported. Fault number: "};
+inline constexpr Msg DwgPartlyRead{
+    13408, "Parts of this DWG file could not be read; the rest was imported. Check the drawing. Fault number: "};
+// "Reading the DWG file took more than 120 seconds and was ended. ..."
+inline constexpr Msg DwgTimedOutOpens{13409, "Reading the DWG file took more than "};
+inline constexpr Msg DwgTimedOutCloses{
+    13410,
+    " seconds and was ended. Nothing was imported. A longer time can be set as DwgTimeout in the [DXF_DWG] "
+    "section of the program's settings."};
+inline constexpr Msg DwgStopped{13411, "Reading the DWG file was stopped. Nothing was imported."};
+inline constexpr Msg DwgTooLarge{
+    13412, "DWG files over 256 MB are not read. Save it as DXF where it was made. Nothing was imported."};
+inline constexpr Msg NotADwgFile{13413,
+                                 "This file is not a DWG file, although its name ends in .dwg. Nothing was imported."};
+inline constexpr Msg DwgNoTemporaryFile{
+    13414,
+    "No temporary file could be made for the DWG file: the temporary folder may be full or read-only. "
+    "Nothing was imported."};
+// "The DWG reader failed, and nothing was imported. It said: ..."
+inline constexpr Msg DwgReaderFailed{13415, "The DWG reader failed, and nothing was imported."};
+inline constexpr Msg DwgReaderSaid{13416, " It said: "};
+
 }  // namespace zk::msg

@@ -221,7 +221,7 @@ TEST_F(DxfImport, ReportsAFailedReadAndADwgWithoutChangingTheDrawing) {
     const FilePath dwg = folder / "plan.dwg";
     std::ofstream(dwg) << "AC1032";
     EXPECT_EQ(Import(dwg), ImportOutcome::Failed);
-    EXPECT_THAT(GetErrLineText(), HasSubstr("DXF"));
+    EXPECT_THAT(GetErrLineText(), StartsWith(GetMsg(msg::DwgUnreadable)));
     EXPECT_EQ(Entities(*drawing).Count(), 0);
 }
 

@@ -1,0 +1,158 @@
+#include "fileio/import/dwg_translator.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+
+#include "base/files/file_system.h"
+#include "base/files/profile.h"
+#include "base/message.h"
+#include "base/settings/program_ini.h"
+#include "base/text/strings.h"
+#include "fileio/import/messages.h"
+#include "platform/break_poll.h"
+#include "platform/process_runner.h"
+
+namespace zk {
+namespace {
+
+// The reader's codes from this one up mean that it gave up; below it, that it read past what it could not.
+constexpr int FirstCriticalCode = 128;
+// The script's exit code when the reader gave up.
+constexpr int ReaderGaveUp = 2;
+// Without a version in the package, the one that it asked for when it was chosen.
+constexpr int KnownNodeVersion = 20;
+
+Error Failure(std::string text) { return Error{std::move(text), {}}; }
+Error Failure(Msg message) { return Failure(std::string(GetMsg(message))); }
+
+// DWG files begin with the release, as "AC1015"; releases before R13 as "AC1009", the oldest as "AC2.10".
+bool LooksLikeDwg(const FilePath& file) {
+    char head[3] = {};
+    std::ifstream(file, std::ios::binary).read(head, sizeof head);
+    return head[0] == 'A' && head[1] == 'C' && (head[2] == '1' || head[2] == '2');
+}
+
+// The major version that the package asks for in its engines, as ">=20".
+std::optional<int> NeededNodeVersion(const FilePath& package) {
+    std::ifstream file(package / "package.json");
+    if (!file) return std::nullopt;
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    static const std::regex engine(R"re("node"\s*:\s*">=\s*v?(\d+))re");
+    std::smatch found;
+    if (!std::regex_search(text, found, engine)) return KnownNodeVersion;
+    return std::stoi(found[1]);
+}
+
+// "v20.20.2" gives 20.
+std::optional<int> MajorVersion(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('v')) text.remove_prefix(1);
+    int major = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), major);
+    if (error != std::errc() || end == text.data()) return std::nullopt;
+    return major;
+}
+
+// The last line that the reader wrote to its standard error, which says why it failed.
+std::string LastLine(std::string_view text) {
+    const std::vector<std::string_view> lines = SplitLines(Trim(text));
+    return lines.empty() ? std::string() : std::string(Trim(lines.back()));
+}
+
+Result<std::unique_ptr<TemporaryFile>> MakeTemporaryDxf() {
+    std::error_code error;
+    const FilePath folder = std::filesystem::temp_directory_path(error);
+    if (error) return Failure(msg::DwgNoTemporaryFile);
+    std::string name = (folder / "zandrik-dwg-XXXXXX.dxf").native();
+    const int fd = mkstemps(name.data(), 4);
+    if (fd < 0) return Failure(msg::DwgNoTemporaryFile);
+    close(fd);
+    return std::make_unique<TemporaryFile>(name);
+}
+
+// The node to run, or why there is none that will do.
+Result<FilePath> CheckNode(const DwgReader& reader, int needed) {
+    const std::optional<FilePath> node = FindProgram(reader.node);
+    const std::string version = std::to_string(needed);
+    if (!node) return Failure(GetMsg(msg::DwgNeedsNodeOpens) + version + GetMsg(msg::DwgNoNodeCloses));
+    const ProcessOutcome asked = RunProcess({.program = *node, .arguments = {"--version"}, .timeout = reader.timeout});
+    const std::optional<int> has = MajorVersion(asked.output);
+    if (asked.end != ProcessEnd::Exited || asked.exitCode != 0 || !has)
+        return Failure(GetMsg(msg::DwgNeedsNodeOpens) + version + GetMsg(msg::DwgNoNodeCloses));
+    if (*has < needed)
+        return Failure(GetMsg(msg::DwgNeedsNodeOpens) + version + GetMsg(msg::DwgOldNodeHas) +
+                       std::string(Trim(asked.output)) + GetMsg(msg::DwgOldNodeCloses));
+    return *node;
+}
+
+// The reader's own words, when it said any.
+std::string WithWhatItSaid(Msg message, std::string_view errors) {
+    const std::string said = LastLine(errors);
+    return std::string(GetMsg(message)) + (said.empty() ? "" : GetMsg(msg::DwgReaderSaid) + said);
+}
+
+}  // namespace
+
+DwgReader InstalledDwgReader() {
+    const FilePath folder = ExecutableFile().parent_path().parent_path() / "share/zandrik-dwg";
+    const int seconds = Read_Ini_Integer("DXF_DWG", "DwgTimeout", 120);
+    return {.script = folder / "dwg_to_dxf.mjs",
+            .package = folder / "node_modules/@mlightcad/libredwg-web",
+            .timeout = std::chrono::seconds(std::max(seconds, 1)),
+            .keepGoing = [] { return BreakRequested() == Break::None; }};
+}
+
+TemporaryFile::~TemporaryFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+}
+
+Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(dwg, error);
+    if (error) return Error{GetMsg(msg::NotADwgFile), error};
+    if (size > MaxDwgFileBytes) return Failure(msg::DwgTooLarge);
+    if (!LooksLikeDwg(dwg)) return Failure(msg::NotADwgFile);
+
+    const FilePath module = reader.package / "wasm/libredwg-web.js";
+    const std::optional<int> needed = NeededNodeVersion(reader.package);
+    if (!needed || !FileExists(module) || !FileExists(reader.script))
+        return Failure(GetMsg(msg::DwgNoReaderOpens) + reader.package.native() + GetMsg(msg::DwgNoReaderCloses));
+    const Result<FilePath> node = CheckNode(reader, *needed);
+    if (!node) return node.error();
+
+    auto dxf = MakeTemporaryDxf();
+    if (!dxf) return dxf.error();
+    DwgTranslation translation{.dxf = std::move(*dxf), .warning = {}};
+    // Without --liftoff-only, V8's optimising compiler keeps node alive for seconds after the work is done.
+    const ProcessOutcome run = RunProcess({.program = *node,
+                                           .arguments = {"--liftoff-only", reader.script.native(), module.native(),
+                                                         dwg.native(), translation.dxf->Path().native()},
+                                           .timeout = reader.timeout,
+                                           .keepGoing = reader.keepGoing});
+    switch (run.end) {
+    case ProcessEnd::Exited: break;
+    case ProcessEnd::NotStarted:
+    case ProcessEnd::Crashed: return Failure(WithWhatItSaid(msg::DwgReaderFailed, run.errors));
+    case ProcessEnd::TimedOut:
+        return Failure(GetMsg(msg::DwgTimedOutOpens) + std::to_string(reader.timeout.count()) +
+                       GetMsg(msg::DwgTimedOutCloses));
+    case ProcessEnd::Stopped: return Failure(msg::DwgStopped);
+    }
+    int code = 0;
+    const std::string_view printed = Trim(run.output);
+    const bool hasCode = std::from_chars(printed.data(), printed.data() + printed.size(), code).ec == std::errc();
+    if (run.exitCode == ReaderGaveUp || (hasCode && code >= FirstCriticalCode))
+        return Failure(GetMsg(msg::DwgUnreadable) + std::to_string(code));
+    if (run.exitCode != 0 || !hasCode) return Failure(WithWhatItSaid(msg::DwgReaderFailed, run.errors));
+    if (code != 0) translation.warning = GetMsg(msg::DwgPartlyRead) + std::to_string(code);
+    return translation;
+}
+
+}  // namespace zk

@@ -1,0 +1,51 @@
+// Reads a DWG file by turning it into a temporary DXF file, which the DXF import then reads. The DWG reader is an
+// outside package that runs under node, as a program of its own, on a small script of ours.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/files/file_path.h"
+#include "base/result.h"
+#include "base/scoped.h"
+
+namespace zk {
+
+// Larger files are refused: their conversion would take more memory than a desktop should give it.
+inline constexpr std::uintmax_t MaxDwgFileBytes = 256u << 20;
+
+// Where the reader and what runs it are found.
+struct DwgReader {
+    FilePath node = "node";  // a name without a folder is looked for along PATH
+    FilePath script;         // dwg_to_dxf.mjs
+    FilePath package;        // the reader's package folder, which holds its package.json
+    std::chrono::seconds timeout{120};
+    std::function<bool()> keepGoing;  // false ends the conversion
+};
+
+// The reader that comes with the program, with the time-out of [DXF_DWG] "DwgTimeout"; End stops it.
+DwgReader InstalledDwgReader();
+
+// A file in the temporary folder under a name of its own, removed when this goes.
+class TemporaryFile : Pinned {
+public:
+    explicit TemporaryFile(FilePath path) : path_(std::move(path)) {}
+    ~TemporaryFile();
+    const FilePath& Path() const { return path_; }
+
+private:
+    FilePath path_;
+};
+
+struct DwgTranslation {
+    std::unique_ptr<TemporaryFile> dxf;
+    std::string warning;  // what the reader could not read, when it read the rest; empty when it read all
+};
+
+// The DXF that the DWG file holds; the error says what went wrong and that nothing was read.
+Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader = InstalledDwgReader());
+
+}  // namespace zk

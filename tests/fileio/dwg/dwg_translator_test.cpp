@@ -1,0 +1,155 @@
+#include "fileio/import/dwg_translator.h"
+
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+#include <stdlib.h>
+
+#include <fstream>
+
+#include "base/files/file_system.h"
+#include "base/message.h"
+#include "fileio/import/messages.h"
+#include "fileio/support/dwg_samples.h"
+#include "support/temp_dir.h"
+
+namespace zk {
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+
+std::string Bytes(const FilePath& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Each test has a temporary folder of its own, which must be empty again when the conversion is done.
+class DwgTranslator : public Test {
+protected:
+    DwgTranslator() {
+        kept_ = std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+        setenv("TMPDIR", temporary.Path().c_str(), 1);
+    }
+    ~DwgTranslator() override {
+        EXPECT_THAT(Contents(temporary.Path()), IsEmpty()) << "left in the temporary folder";
+        if (kept_)
+            setenv("TMPDIR", kept_->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+
+    static std::vector<std::string> Contents(const FilePath& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+        return names;
+    }
+
+    // A node of our own that says it is of that version, and then runs the script given, with "$@" its arguments.
+    DwgReader FakeNode(std::string_view version, std::string_view script) const {
+        const FilePath node = folder.Write("node", fmt::format("#!/bin/sh\n[ \"$1\" = --version ] && echo {} && "
+                                                               "exit 0\n{}\n",
+                                                               version, script));
+        std::filesystem::permissions(node, std::filesystem::perms::owner_all);
+        DwgReader reader = InstalledDwgReader();
+        reader.node = node;
+        reader.keepGoing = nullptr;
+        return reader;
+    }
+
+    FilePath Sample(std::string_view name) const { return DwgSampleFolder() / fmt::format("{}.dwg", name); }
+
+    test::TempDir folder;
+    test::TempDir temporary;
+
+private:
+    std::optional<std::string> kept_;
+};
+
+TEST_F(DwgTranslator, TurnsEachReleaseIntoTheDxfThatTheReaderMakes) {
+    for (const char* name : DwgSamples) {
+        SCOPED_TRACE(name);
+        auto translated = TranslateDwg(Sample(name));
+        ASSERT_TRUE(translated) << translated.error().text;
+        EXPECT_EQ(translated->warning, "");
+        EXPECT_THAT(translated->dxf->Path().parent_path(), Eq(temporary.Path()));
+        EXPECT_EQ(Bytes(translated->dxf->Path()), Bytes(DwgSampleFolder() / fmt::format("{}.dxf", name)));
+    }
+}
+
+TEST_F(DwgTranslator, SaysWhatIsWrongWithTheFile) {
+    const std::string whole = Bytes(Sample("r2000-entities-3d"));
+    const FilePath cut = folder.Write("cut.dwg", whole.substr(0, whole.size() / 3));
+    const FilePath text = folder.Write("text.dwg", "This is a letter, not a drawing.\n");
+    const FilePath huge = folder.Write("huge.dwg", "AC1015");
+    std::filesystem::resize_file(huge, MaxDwgFileBytes + 1);
+    const struct {
+        FilePath file;
+        std::string said;
+    } cases[] = {
+        {cut, std::string(GetMsg(msg::DwgUnreadable))},
+        {text, std::string(GetMsg(msg::NotADwgFile))},
+        {folder / "missing.dwg", std::string(GetMsg(msg::NotADwgFile))},
+        {huge, std::string(GetMsg(msg::DwgTooLarge))},
+    };
+    for (const auto& [file, said] : cases) {
+        SCOPED_TRACE(file.filename().native());
+        auto translated = TranslateDwg(file);
+        ASSERT_FALSE(translated);
+        EXPECT_THAT(translated.error().text, StartsWith(said));
+    }
+}
+
+TEST_F(DwgTranslator, NamesWhatIsMissingToReadDwgFiles) {
+    const FilePath sample = Sample("r2004-hatch");
+    DwgReader reader = InstalledDwgReader();
+    reader.node = folder / "no-node-here";
+    EXPECT_EQ(TranslateDwg(sample, reader).error().text,
+              GetMsg(msg::DwgNeedsNodeOpens) + "20" + GetMsg(msg::DwgNoNodeCloses));
+
+    EXPECT_EQ(TranslateDwg(sample, FakeNode("v18.20.4", "exit 1")).error().text,
+              GetMsg(msg::DwgNeedsNodeOpens) + "20" + GetMsg(msg::DwgOldNodeHas) + "v18.20.4" +
+                  GetMsg(msg::DwgOldNodeCloses));
+
+    reader = InstalledDwgReader();
+    reader.package = folder / "node_modules/@mlightcad/libredwg-web";
+    EXPECT_EQ(TranslateDwg(sample, reader).error().text,
+              GetMsg(msg::DwgNoReaderOpens) + reader.package.native() + GetMsg(msg::DwgNoReaderCloses));
+}
+
+TEST_F(DwgTranslator, ReadsPastWhatTheReaderCouldNotReadAndFailsWhenItGaveUp) {
+    const FilePath sample = Sample("r2000-entities-3d");
+    auto partly = TranslateDwg(sample, FakeNode("v22.1.0", "echo 4"));
+    ASSERT_TRUE(partly);
+    EXPECT_EQ(partly->warning, GetMsg(msg::DwgPartlyRead) + "4");
+
+    EXPECT_EQ(TranslateDwg(sample, FakeNode("v22.1.0", "echo 2048; exit 2")).error().text,
+              GetMsg(msg::DwgUnreadable) + "2048");
+    EXPECT_EQ(TranslateDwg(sample, FakeNode("v22.1.0", "echo 'Error: out of memory' >&2; exit 1")).error().text,
+              GetMsg(msg::DwgReaderFailed) + GetMsg(msg::DwgReaderSaid) + "Error: out of memory");
+}
+
+TEST_F(DwgTranslator, EndsTheReaderWhenItsTimeIsUpOrOnABreak) {
+    const FilePath sample = Sample("r2000-entities-3d");
+    const FilePath pidFile = folder / "pid";
+    const std::string sleeper = fmt::format("sleep 30 & echo $! > {}; wait", pidFile.native());
+    DwgReader slow = FakeNode("v20.0.0", sleeper);
+    slow.timeout = 1s;
+    EXPECT_EQ(TranslateDwg(sample, slow).error().text,
+              GetMsg(msg::DwgTimedOutOpens) + "1" + GetMsg(msg::DwgTimedOutCloses));
+
+    DwgReader stopped = FakeNode("v20.0.0", sleeper);
+    int asked = 0;
+    stopped.keepGoing = [&] { return ++asked < 10; };
+    EXPECT_EQ(TranslateDwg(sample, stopped).error().text, GetMsg(msg::DwgStopped));
+    pid_t pid = 0;
+    std::ifstream(pidFile) >> pid;
+    ASSERT_GT(pid, 0);
+    std::string state;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string number, name;
+    EXPECT_FALSE(stat >> number >> name >> state && state != "Z") << "the reader is still running";
+}
+
+}  // namespace
+}  // namespace zk

@@ -1,0 +1,81 @@
+#include "platform/process_runner.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "support/temp_dir.h"
+
+namespace zk {
+namespace {
+
+using namespace std::chrono_literals;
+
+ProcessOutcome Shell(std::string script, std::vector<std::string> more = {}, std::chrono::milliseconds timeout = 10s,
+                     std::function<bool()> keepGoing = nullptr) {
+    std::vector<std::string> arguments{"-c", std::move(script), "sh"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return RunProcess({.program = "sh", .arguments = arguments, .timeout = timeout, .keepGoing = std::move(keepGoing)});
+}
+
+TEST(ProcessRunner, CapturesBothStreamsAndTheExitCode) {
+    const ProcessOutcome outcome = Shell("echo out; echo err >&2; exit 3");
+    EXPECT_EQ(outcome.end, ProcessEnd::Exited);
+    EXPECT_EQ(outcome.exitCode, 3);
+    EXPECT_EQ(outcome.output, "out\n");
+    EXPECT_EQ(outcome.errors, "err\n");
+}
+
+TEST(ProcessRunner, PassesEachArgumentWholeAndUnread) {
+    test::TempDir folder;
+    const FilePath planted = folder / "planted";
+    const ProcessOutcome outcome =
+        Shell(R"(printf '[%s]' "$@")", {"a b", "$(touch " + planted.native() + ")", "c;d", ""});
+    EXPECT_EQ(outcome.output, "[a b][$(touch " + planted.native() + ")][c;d][]");
+    EXPECT_FALSE(std::filesystem::exists(planted));
+}
+
+TEST(ProcessRunner, KeepsReadingWhileTheProgramWritesMoreThanAPipeHolds) {
+    const ProcessOutcome outcome = Shell("head -c 3000000 /dev/zero; head -c 3000000 /dev/zero >&2");
+    EXPECT_EQ(outcome.end, ProcessEnd::Exited);
+    EXPECT_EQ(outcome.output.size(), 3000000u);
+    EXPECT_EQ(outcome.errors.size(), 3000000u);
+}
+
+TEST(ProcessRunner, SaysWhenTheProgramIsMissingOrCrashed) {
+    EXPECT_EQ(RunProcess({.program = "no-such-program-here"}).end, ProcessEnd::NotStarted);
+    EXPECT_EQ(RunProcess({.program = "/no/such/folder/sh"}).end, ProcessEnd::NotStarted);
+    EXPECT_EQ(Shell("kill -SEGV $$").end, ProcessEnd::Crashed);
+}
+
+// A killed process may linger as a zombie until whoever inherited it reaps it; that one runs no more.
+bool Running(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string number, name, state;
+    return stat >> number >> name >> state && state != "Z";
+}
+
+// The program writes its number and sleeps; whatever ends it must leave no process behind.
+void ExpectEndedAndGone(ProcessEnd expected, std::chrono::milliseconds timeout, std::function<bool()> keepGoing) {
+    test::TempDir folder;
+    const FilePath pidFile = folder / "pid";
+    const ProcessOutcome outcome =
+        Shell("sleep 30 & echo $! > \"$1\"; wait", {pidFile.native()}, timeout, std::move(keepGoing));
+    EXPECT_EQ(outcome.end, expected);
+    pid_t sleeper = 0;
+    std::ifstream(pidFile) >> sleeper;
+    ASSERT_GT(sleeper, 0);
+    EXPECT_FALSE(Running(sleeper)) << "the program that it started is still running";
+}
+
+TEST(ProcessRunner, EndsTheProgramAndWhatItStartedWhenItsTimeIsUp) {
+    ExpectEndedAndGone(ProcessEnd::TimedOut, 500ms, nullptr);
+}
+
+TEST(ProcessRunner, EndsTheProgramAndWhatItStartedOnABreak) {
+    int asked = 0;
+    ExpectEndedAndGone(ProcessEnd::Stopped, 20s, [&] { return ++asked < 10; });
+}
+
+}  // namespace
+}  // namespace zk

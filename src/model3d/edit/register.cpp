@@ -1,0 +1,11 @@
+#include "model3d/edit/register.h"
+
+namespace zk {
+
+void RegisterModel3dEdits() {
+    RegisterErase3d();
+    RegisterMove3d();
+    RegisterCopy3d();
+}
+
+}  // namespace zk

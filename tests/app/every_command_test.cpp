@@ -94,6 +94,8 @@ const Script Editing[] = {
     {"Copy3d", StateId::Copy3d, SelectingAll({O, North}), Lines({Free, {100, 150}})},
     {"Copy3dArray", StateId::Copy3d, SelectingAll({ShiftF3, O, East, "3", "1", "1"}),
      Lines({Free, {150, 100}, {200, 100}})},
+    {"Rotate3d", StateId::Rotate3d, SelectingAll({O, ShiftF7, "90"}), Lines({{500, 100}})},
+    {"Enlarge3d", StateId::Enlarge3d, SelectingAll({O, ShiftF6}), Lines({{-100, -100}})},
 };
 
 const Script Drawings[] = {

@@ -30,6 +30,9 @@ PickedView CurrentPickedView();
 // In plan and in the views in which nothing is picked, the matrix as it is.
 Matrix InDrawing(const Matrix& inView, const PickedView& view);
 
+// The reflection in the plane that stands on the line p1-p2 of the view.
+Matrix MirrorMatrix3d(Point p1, Point p2, const PickedView& view);
+
 // How an edit changes the kinds that a matrix cannot keep whole (plain lines, arcs, texts, dimensions).
 using PlainEdit = std::function<void(TEntityRec&, const Matrix&)>;
 

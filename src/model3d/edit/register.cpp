@@ -6,6 +6,9 @@ void RegisterModel3dEdits() {
     RegisterErase3d();
     RegisterMove3d();
     RegisterCopy3d();
+    RegisterMirror3d();
+    RegisterRotate3d();
+    RegisterEnlarge3d();
 }
 
 }  // namespace zk

@@ -8,5 +8,8 @@ void RegisterModel3dEdits();
 void RegisterMove3d();
 void RegisterCopy3d();
 void RegisterErase3d();
+void RegisterMirror3d();
+void RegisterRotate3d();
+void RegisterEnlarge3d();
 
 }  // namespace zk

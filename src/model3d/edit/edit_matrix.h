@@ -21,7 +21,6 @@ struct PickedView {
     Matrix toDrawing;
 
     bool InViewPlane() const { return IsParallelViewKind(kind); }
-    Point ToDrawing(Point picked) const { return InViewPlane() ? xform_pnt(picked, toDrawing) : picked; }
 };
 
 PickedView CurrentPickedView();

@@ -9,10 +9,10 @@
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"
+#include "engine/prompts/view_plane.h"
 #include "engine/selection/ask_selection.h"
 #include "geometry/space/transforms.h"
 #include "kernel/derived/transforms/transforms.h"
-#include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
 #include "model3d/edit/edit_matrix.h"
 #include "model3d/edit/messages.h"
@@ -69,7 +69,7 @@ private:
         const Matrix m = InDrawing(setrot_about(centre_, static_cast<Axis>(axis), turn), view_);
         Edit3d edit{.matrices = {m}, .andCopy = vars_.rotateCopies};
         if (KeepsZAxis(m)) {
-            const Point centre = AtZ(xform_pnt(centre_, CurrentMatrices(CurrentDrawing()).inverse), 0);
+            const Point centre = AtZ(FromViewPlane(centre_), 0);
             edit.plain = [centre, turn](TEntityRec& ent, const Matrix&) { RotateEntity(ent, centre, turn); };
         }
         ReportEdit3d(ApplyEditMatrix(selection, edit), msg::Rotated3dOne, msg::Rotated3dMany);

@@ -14,7 +14,7 @@
 #include "engine/selection/ask_selection.h"
 #include "geometry/space/transforms.h"
 #include "kernel/vars/drawing_vars.h"
-#include "model3d/edit/edit_matrix.h"
+#include "model3d/edit/centre3d.h"
 #include "model3d/edit/messages.h"
 #include "model3d/edit/plain_enlarge.h"
 #include "model3d/edit/register.h"
@@ -31,29 +31,18 @@ public:
 
 private:
     Next Prompt() override {
-        ShowFactors();
-        if (!selecting_) {
-            return AskPoint(Keys(), msg::Enlarge3dCentre, [this](Point p) {
-                centre_ = AtZ(p, centre_.z);
-                view_ = CurrentPickedView();
-                selecting_ = true;
-            });
-        }
+        centre_.ShowValues([this] { ShowFactors(); });
+        if (!centre_.IsGiven()) return centre_.Ask(Keys());
         return AskSelection(Keys(), msg::SelectToEnlarge3d, [this](const Selection& selection) {
-            const Matrix m = InDrawing(setscale_about(centre_, vars_.enlargeFactors), view_);
+            const Matrix m = InDrawing(setscale_about(centre_.Centre(), vars_.enlargeFactors), centre_.View());
             const Edit3d edit{
                 .matrices = {m}, .plain = Enlarge2dEntity, .andCopy = vars_.enlargeCopies, .closeGroupsAfter = true};
             ReportEdit3d(ApplyEditMatrix(selection, edit), msg::Enlarged3dOne, msg::Enlarged3dMany);
-            showValues_ = false;
+            centre_.KeepReport();
         });
     }
 
-    // Each display shows the factors, except the first after a report, which it would hide.
-    void ShowFactors() {
-        if (!showValues_) {
-            showValues_ = true;
-            return;
-        }
+    void ShowFactors() const {
         const Point f = vars_.enlargeFactors;
         WrtReport(fmt::format("{}{:g}{}{:g}{}{:g}", GetMsg(msg::FactorXIs), f.x, GetMsg(msg::FactorYIs), f.y,
                               GetMsg(msg::FactorZIs), f.z));
@@ -63,8 +52,7 @@ private:
         Menu menu(lbl::Enlarge);
         Point& factors = vars_.enlargeFactors;
         menu.Toggle(Key::F8, lbl::AndCopy3d, vars_.enlargeCopies, msg::Enlarge3dCopiesOn, msg::Enlarge3dCopiesOff);
-        if (selecting_) menu.Act(Key::F9, lbl::NewRotateCentre, [this] { selecting_ = false; });
-        menu.Act(Key::F10, lbl::CentreZ, [this] { return AskCentreZ(); });
+        centre_.AddKeys(menu);
         menu.Act(Key::ShiftF1, lbl::EnlargeX, [this, &factors] { return AskFactor(msg::EnterFactorX, factors.x); });
         menu.Act(Key::ShiftF2, lbl::EnlargeY, [this, &factors] { return AskFactor(msg::EnterFactorY, factors.y); });
         menu.Act(Key::ShiftF3, lbl::FactorZ, [this, &factors] { return AskFactor(msg::EnterFactorZ, factors.z); });
@@ -75,33 +63,22 @@ private:
         menu.Act(Key::ShiftF6, lbl::FactorsTwo, [&factors] { factors = {2, 2, 2}; });
         menu.Act(Key::ShiftF7, lbl::FactorsHalf, [&factors] { factors = {0.5, 0.5, 0.5}; });
         menu.Start(Key::ShiftF9, lbl::IdentifyView, StateId::Viewer);
-        return selecting_ ? menu.Exit([this] { selecting_ = false; }) : menu.Exit();
+        return centre_.Exit(menu);
     }
 
     Next AskFactor(Msg prompt, double& factor) {
         return AskReal(prompt, factor, [this, &factor](double value) {
             if (std::abs(value) < SmallestFactor) {
                 wrterri(msg::FactorTooSmall);
-                showValues_ = false;
+                centre_.KeepReport();
                 return;
             }
             factor = value;
         });
     }
 
-    Next AskCentreZ() {
-        return AskDistance(msg::EnterEnlargeCentreZ, centre_.z, [this](double z) {
-            centre_.z = z;
-            WrtReport(GetMsg(msg::EnlargeCentreZIs) + SignedDisText(z, CurrentDrawing().Vars().units.distance));
-            showValues_ = false;
-        });
-    }
-
     Edit3dVars& vars_ = CurrentDrawing().Vars().edit3d;
-    bool selecting_ = false;
-    bool showValues_ = true;
-    Point centre_;
-    PickedView view_;
+    Centre3d centre_{{msg::Enlarge3dCentre, msg::EnterEnlargeCentreZ, msg::EnlargeCentreZIs}};
 };
 
 }  // namespace

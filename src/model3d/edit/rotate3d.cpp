@@ -14,7 +14,7 @@
 #include "geometry/space/transforms.h"
 #include "kernel/derived/transforms/transforms.h"
 #include "kernel/vars/drawing_vars.h"
-#include "model3d/edit/edit_matrix.h"
+#include "model3d/edit/centre3d.h"
 #include "model3d/edit/messages.h"
 #include "model3d/edit/register.h"
 
@@ -38,38 +38,25 @@ public:
 
 private:
     Next Prompt() override {
-        ShowAngle();
-        if (!selecting_) {
-            return AskPoint(Keys(), msg::Rotate3dCentre, [this](Point p) {
-                centre_ = AtZ(p, centre_.z);
-                view_ = CurrentPickedView();
-                selecting_ = true;
-            });
-        }
+        centre_.ShowValues([this] {
+            const int axis = std::clamp(vars_.rotateAxis, 0, 2);
+            WrtReport(GetMsg(AngleIs[axis]) + cvangst(AngleAbout(vars_, axis), CurrentDrawing().Vars().units));
+        });
+        if (!centre_.IsGiven()) return centre_.Ask(Keys());
         return AskSelection(Keys(), msg::SelectToRotate3d, [this](const Selection& selection) {
             Rotate(selection);
-            showValues_ = false;
+            centre_.KeepReport();
         });
-    }
-
-    // Each display shows the angle, except the first after a report, which it would hide.
-    void ShowAngle() {
-        if (!showValues_) {
-            showValues_ = true;
-            return;
-        }
-        const int axis = std::clamp(vars_.rotateAxis, 0, 2);
-        WrtReport(GetMsg(AngleIs[axis]) + cvangst(AngleAbout(vars_, axis), CurrentDrawing().Vars().units));
     }
 
     void Rotate(const Selection& selection) const {
         const int axis = std::clamp(vars_.rotateAxis, 0, 2);
         double turn = AngleAbout(vars_, axis);
         if (CurrentDrawing().Vars().units.angle.clockwise) turn = -turn;
-        const Matrix m = InDrawing(setrot_about(centre_, static_cast<Axis>(axis), turn), view_);
+        const Matrix m = InDrawing(setrot_about(centre_.Centre(), static_cast<Axis>(axis), turn), centre_.View());
         Edit3d edit{.matrices = {m}, .andCopy = vars_.rotateCopies};
         if (KeepsZAxis(m)) {
-            const Point centre = AtZ(FromViewPlane(centre_), 0);
+            const Point centre = AtZ(FromViewPlane(centre_.Centre()), 0);
             edit.plain = [centre, turn](TEntityRec& ent, const Matrix&) { RotateEntity(ent, centre, turn); };
         }
         ReportEdit3d(ApplyEditMatrix(selection, edit), msg::Rotated3dOne, msg::Rotated3dMany);
@@ -82,12 +69,11 @@ private:
     Menu Keys() {
         Menu menu(lbl::Rotate);
         menu.Toggle(Key::F8, lbl::AndCopy3d, vars_.rotateCopies, msg::Rotate3dCopiesOn, msg::Rotate3dCopiesOff);
-        if (selecting_) menu.Act(Key::F9, lbl::NewRotateCentre, [this] { selecting_ = false; });
-        menu.Act(Key::F10, lbl::CentreZ, [this] { return AskCentreZ(); });
+        centre_.AddKeys(menu);
         menu.Act(Key::ShiftF1, lbl::InvertRotation, [this] {
             vars_.rotateAngles = -vars_.rotateAngles;
             WrtReport(msg::AnglesInverted);
-            showValues_ = false;
+            centre_.KeepReport();
         });
         constexpr Key AxisKeys[] = {Key::ShiftF2, Key::ShiftF3, Key::ShiftF4};
         constexpr Label AxisLabels[] = {lbl::AboutX, lbl::AboutY, lbl::AboutZ};
@@ -103,22 +89,11 @@ private:
         }
         if (vars_.rotateCopies) AddKeepGroupsKey(menu);
         menu.Start(Key::ShiftF9, lbl::IdentifyView, StateId::Viewer);
-        return selecting_ ? menu.Exit([this] { selecting_ = false; }) : menu.Exit();
-    }
-
-    Next AskCentreZ() {
-        return AskDistance(msg::EnterRotateCentreZ, centre_.z, [this](double z) {
-            centre_.z = z;
-            WrtReport(GetMsg(msg::CentreZIs) + SignedDisText(z, CurrentDrawing().Vars().units.distance));
-            showValues_ = false;
-        });
+        return centre_.Exit(menu);
     }
 
     Edit3dVars& vars_ = CurrentDrawing().Vars().edit3d;
-    bool selecting_ = false;
-    bool showValues_ = true;
-    Point centre_;
-    PickedView view_;
+    Centre3d centre_{{msg::Rotate3dCentre, msg::EnterRotateCentreZ, msg::CentreZIs}};
 };
 
 }  // namespace

@@ -46,13 +46,15 @@ public:
     void Reverse();
     void TypeRise(double z);
     void DropRise();
+    void SetRise(Rise rise) { rise_ = rise; }
+    // Takes this vector as if it had been given, and keeps it as the last.
+    void Take(Point by);
 
 private:
     enum class Step { From, To, Done };
 
     void TakePoints(Point to);
     void TakeLast(double factor);
-    void Take(Point by);
     void Announce() const { ReportVector(texts_.report, by_); }
 
     Texts texts_;

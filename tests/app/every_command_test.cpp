@@ -28,6 +28,7 @@
 #include "kernel/support/sketch.h"
 #include "kernel/support/store_checker.h"
 #include "layers/register.h"
+#include "model3d/register.h"
 #include "support/test_desktop.h"
 #include "symbols/register.h"
 #include "text/register.h"
@@ -88,6 +89,13 @@ const Script Editing[] = {
     {"Change", StateId::Change, SelectingAll({F10, F3})},
     {"FreeTrim", StateId::FreeTrim, {Point{110, 100}, ShiftF8, Point{110, 100}}, Lines({})},
     {"CircArray", StateId::Copy, SelectingAll({F2, O, East, "180", "0"}), Lines({Free, {500, 500}})},
+    {"Erase3d", StateId::Erase3d, SelectingAll({}), Lines({})},
+    {"Move3d", StateId::Move3d, SelectingAll({O, East}), Lines({{150, 100}})},
+    {"Copy3d", StateId::Copy3d, SelectingAll({O, North}), Lines({Free, {100, 150}})},
+    {"Copy3dArray", StateId::Copy3d, SelectingAll({ShiftF3, O, East, "3", "1", "1"}),
+     Lines({Free, {150, 100}, {200, 100}})},
+    {"Rotate3d", StateId::Rotate3d, SelectingAll({O, ShiftF7, "90"}), Lines({{500, 100}})},
+    {"Enlarge3d", StateId::Enlarge3d, SelectingAll({O, ShiftF6}), Lines({{-100, -100}})},
 };
 
 const Script Drawings[] = {
@@ -231,6 +239,7 @@ protected:
         RegisterText();
         RegisterDims();
         RegisterSymbols();
+        RegisterModel3d();
         EXPECT_TRUE(CheckDefaultFont());
         Line(Free);
         if (GetParam().withLineWall) Line({100, 110});

@@ -1,0 +1,14 @@
+#include "model3d/edit/register.h"
+
+namespace zk {
+
+void RegisterModel3dEdits() {
+    RegisterErase3d();
+    RegisterMove3d();
+    RegisterCopy3d();
+    RegisterMirror3d();
+    RegisterRotate3d();
+    RegisterEnlarge3d();
+}
+
+}  // namespace zk

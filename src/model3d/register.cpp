@@ -1,7 +1,9 @@
 #include "model3d/register.h"
 
+#include "model3d/boolean/register.h"
+
 namespace zk {
 
-void RegisterModel3d() {}
+void RegisterModel3d() { RegisterSolidsAndTerrain(); }
 
 }  // namespace zk

@@ -11,13 +11,11 @@ inline constexpr Msg SubtractingSolids{-1534, "Taking the second solid from the 
 inline constexpr Msg SolidPass{-1535, "Pass"};
 // Ends the progress line after the percentage; a break is offered on it.
 inline constexpr Msg SolidPassDone{-1536, "done, Esc stops"};
-inline constexpr Msg SelectFirstSolid{-1785,
-                                      "Select the entities of the first solid, or choose Next when it is whole."};
-inline constexpr Msg SelectSolidToJoin{-1786, "Select the entities of the solid to join to it, or choose a setting."};
-inline constexpr Msg SelectSolidToShare{
-    -1787, "Select the entities of the solid whose common part is to stay, or choose a setting."};
-inline constexpr Msg SelectSolidToSubtract{-1788,
-                                           "Select the entities of the solid to take away, or choose a setting."};
+// These end the sentence "Select the entity to ...".
+inline constexpr Msg SelectFirstSolid{-1785, "take into the first solid"};
+inline constexpr Msg SelectSolidToJoin{-1786, "join to the first solid"};
+inline constexpr Msg SelectSolidToShare{-1787, "intersect with the first solid"};
+inline constexpr Msg SelectSolidToSubtract{-1788, "take away from the first solid"};
 inline constexpr Msg NoSolidResult{-2601,
                                    "The result has no faces, so no symbol was made. Both groups are empty again."};
 inline constexpr Msg SolidsBroken{-2602,

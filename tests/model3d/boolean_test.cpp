@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include "base/text/lines.h"
+#include "engine/menu/function_keys.h"
+#include "engine/prompts/ask_point.h"
+#include "engine/support/command_test.h"
+#include "geometry/solids/boolean_modeller.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/materials/materials.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/support/sketch.h"
+#include "model3d/boolean/result_symbol.h"
+#include "model3d/register.h"
+#include "platform/break_poll.h"
+#include "symbols/register.h"
+
+namespace zk::test {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+constexpr int ShiftF2 = 12;
+
+class Boolean : public CommandTest {
+protected:
+    Boolean() {
+        RegisterSymbols();
+        RegisterModel3d();
+        Vars().selection.allLayers = true;
+    }
+
+    // A box from the corner, with its edges along the axes.
+    TEntityRec Box(Point min, Point max, int colour = 1) {
+        TEntityRec block = InitEntity(EntityKind::Block);
+        block.block.corners = {min, {max.x, min.y, min.z}, {min.x, max.y, min.z}, {min.x, min.y, max.z}};
+        EXPECT_TRUE(ent_add(block));
+        block.colour = colour;  // a new entity takes the current style
+        ent_update(block);
+        return block;
+    }
+
+    void Begin() {
+        Run([] { return AskPoint(Menu().On(Key::F1, [] { return Next::Start(StateId::Boolean3d); }), {}, {}); });
+        Press(Key::F1);
+    }
+
+    void SelectArea(Point corner, Point opposite) {
+        Press(Key::F3);
+        Pick(corner);
+        Pick(opposite);
+    }
+
+    // A from (100, 100, 0) to (300, 300, 200), B within the area from (150, 150) to (250, 250); both moved along x.
+    void Operands(BooleanOperation operation, Point bMin, Point bMax, double dx = 0) {
+        const Point by{dx, 0, 0};
+        Box(Point{100, 100, 0} + by, Point{300, 300, 200} + by, 3);
+        Box(bMin + by, bMax + by, 5);
+        Begin();
+        SelectArea(Point{90, 90} + by, Point{310, 310} + by);
+        SelectArea(Point{150, 150} + by, Point{250, 250} + by);  // B again, which leaves the first group
+        Press(Key::ShiftF2);
+        if (operation == BooleanOperation::Union) Press(Key::F8);
+        if (operation == BooleanOperation::Intersection) Press(Key::F9);
+        SelectArea(Point{150, 150} + by, Point{250, 250} + by);
+        Press(Key::ShiftF2);
+    }
+
+    std::vector<TSymbolRec> AllSymbols() const {
+        std::vector<TSymbolRec> all;
+        for (const TSymbolRec& symbol : Symbols()) all.push_back(symbol);
+        return all;
+    }
+
+    // By the divergence theorem, over the fans of the symbol's polygons.
+    static double Volume(const TSymbolRec& symbol) {
+        double sixfold = 0;
+        for (const TEntityRec& ent : SymbolEntities(symbol)) {
+            const auto corners = ent.polygon.Vertices();
+            for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+                sixfold += vec_dot(corners[0], vec_cross(corners[i], corners[i + 1]));
+            }
+        }
+        return sixfold / 6;
+    }
+};
+
+TEST_F(Boolean, GivesTheVolumesOfBoxesWorkedOutByHandAndPlacesTheResult) {
+    // B stands in the middle of A's top: 80 by 80 of it, 100 deep.
+    const struct {
+        BooleanOperation operation;
+        double volume;
+    } cases[] = {
+        {BooleanOperation::Difference, 200.0 * 200 * 200 - 80 * 80 * 100},
+        {BooleanOperation::Intersection, 80 * 80 * 100},
+        {BooleanOperation::Union, 200.0 * 200 * 200 + 80 * 80 * 100},
+    };
+    std::size_t made = 0;
+    for (const auto& [operation, volume] : cases) {
+        SCOPED_TRACE(static_cast<int>(operation));
+        Operands(operation, {160, 160, 100}, {240, 240, 300}, 300.0 * made);
+        ASSERT_THAT(AllSymbols(), SizeIs(++made));
+        const TSymbolRec result = AllSymbols().back();
+        EXPECT_NEAR(Volume(result), volume, 1e-3);
+        Pick({500, 700});
+        const auto placed = AllEntities();
+        ASSERT_THAT(placed, SizeIs(3 * made));
+        EXPECT_EQ(placed.back().kind, EntityKind::SymbolRef);
+        EXPECT_EQ(placed.back().symbolRef.name.str(), result.name.str());
+        Press(Key::ShiftF10);
+    }
+}
+
+TEST_F(Boolean, FacesKeepTheColourMaterialAndLayerOfTheirSource) {
+    Box({100, 100, 0}, {300, 300, 200}, 3);
+    TEntityRec b = Box({160, 160, 100}, {240, 240, 300}, 1000 + 0x123456);
+    b.layer = AddLayer();
+    TMaterialRec glass;
+    glass.transparency = 50;
+    b.material = AddMaterial(CurrentDrawing(), glass);
+    ASSERT_NE(b.material, NoMaterial);
+    ent_update(b);
+    Begin();
+    SelectArea({90, 90}, {310, 310});
+    SelectArea({150, 150}, {250, 250});
+    Press(Key::ShiftF2);
+    SelectArea({150, 150}, {250, 250});
+    Press(Key::ShiftF2);
+    ASSERT_THAT(AllSymbols(), SizeIs(1)) << GetErrLineText();
+    std::set<std::int32_t> colours;
+    std::set<std::string> layers;
+    std::set<MaterialNumber> materials;
+    for (const TEntityRec& ent : SymbolEntities(AllSymbols()[0])) {
+        colours.insert(ent.colour);
+        materials.insert(ent.material);
+        layers.insert(GetFullLayerName(GetLayerChecked(CurrentDrawing(), ent.layer)));
+    }
+    EXPECT_THAT(colours, UnorderedElementsAre(3, 1000 + 0x123456));
+    EXPECT_THAT(layers, SizeIs(2));
+    EXPECT_THAT(materials, UnorderedElementsAre(NoMaterial, b.material));
+}
+
+TEST_F(Boolean, TogglesEntitiesInAndOutOfTheGroups) {
+    Box({100, 100, 0}, {300, 300, 200});
+    Begin();
+    EXPECT_EQ(GetLblCaption(ShiftF2), "");
+    SelectArea({90, 90}, {310, 310});
+    EXPECT_EQ(GetLblCaption(ShiftF2), "Second Solid");
+    SelectArea({90, 90}, {310, 310});
+    EXPECT_EQ(GetLblCaption(ShiftF2), "");
+
+    SelectArea({90, 90}, {310, 310});
+    Press(Key::ShiftF2);
+    SelectArea({90, 90}, {310, 310});  // the first group's box does not join the second
+    EXPECT_EQ(GetLblCaption(ShiftF2), "");
+}
+
+TEST_F(Boolean, AResultWithNoFacesStoresNoSymbol) {
+    Operands(BooleanOperation::Intersection, {160, 160, 300}, {240, 240, 400});
+    EXPECT_THAT(AllSymbols(), IsEmpty());
+    EXPECT_EQ(GetErrLineText(), "The result has no faces, so no symbol was made. Both groups are empty again.");
+    EXPECT_EQ(GetLblCaption(ShiftF2), "");
+}
+
+TEST_F(Boolean, ABreakStoresNothing) {
+    auto clock = std::chrono::steady_clock::now();
+    const BreakSource breaking([] { return Break::Interrupt; }, [&clock] { return clock += std::chrono::seconds(1); });
+    Operands(BooleanOperation::Difference, {160, 160, 100}, {240, 240, 300});
+    EXPECT_THAT(AllSymbols(), IsEmpty());
+    EXPECT_THAT(AllEntities(), SizeIs(2));
+}
+
+TEST(BooleanSymbolName, AddsASuffixWhenTheSecondIsTaken) {
+    TestDrawing drawing;
+    const std::string first = ResultSymbolName(*drawing);
+    ASSERT_EQ(first.size(), 12u);
+    ASSERT_TRUE(AddSymbolToDrawing(*drawing, first));
+    const std::string second = ResultSymbolName(*drawing);
+    // Unless the clock has just moved on.
+    if (second.substr(0, 12) == first) {
+        EXPECT_EQ(second, first + "-2");
+    }
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,4 +1,4 @@
-// make-metric-drawing FILE: writes the drawing that a new metric drawing can start from, in round millimetres: a
+// make-metric-drawing FILE.qaf: writes the drawing that a new metric drawing can start from, in round millimetres: a
 // 100 mm snap, walls 2400 mm high, the sizes of walls, doors, windows and texts that an architect draws at 1:50, and
 // presets that step in millimetres.
 #include <cstdio>
@@ -18,12 +18,16 @@
 #include "kernel/model/styles/style_kinds.h"
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/scales.h"
 
 namespace zk {
 namespace {
 
 constexpr double Millimetre = UnitsPerInch / 25.4;
-constexpr int OneToFifty = 11;  // in the shipped list of scales
+// The scales of metric drawings only: a list shared with feet and inches would name a metric view after the nearest
+// of those, such as 1/4" for 1:50.
+constexpr int Scales[] = {1, 5, 10, 20, 50, 100, 200, 500, 1000};
+constexpr int OneToFifty = 5;  // its place in that list
 constexpr double Distances[] = {10, 20, 50, 100, 150, 200, 250, 300, 450, 500, 600, 900, 1000, 1200, 1500, 2400, 3000};
 
 constexpr double Mm(double millimetres) { return millimetres * Millimetre; }
@@ -40,9 +44,18 @@ void MakeMetric(Drawing& drawing) {
     vars.z = {.base = 0, .height = Mm(2400)};
     vars.text.size = Mm(125);  // 2.5 mm at 1:50
     vars.walls.width = Mm(100);
+    vars.lists.scales = {};
+    vars.lists.scales.count = std::size(Scales);
+    for (std::size_t i = 0; i < std::size(Scales); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        SetScaleEntry(vars.lists.scales, index, 1.0 / Scales[i]);
+        const std::string name = "1:" + std::to_string(Scales[i]);
+        vars.lists.scales.entries[i].name = name + std::string(ScaleNameLength - name.size(), ' ');
+    }
     vars.plot.scaleIndex = OneToFifty;
-    // About 10 m across a window of the usual size, with the origin in its middle.
-    vars.view.zoom = 1130 / Mm(10'000);
+    // The view at 1:50 too, about 15 m across a window of the usual size, with the origin near its middle.
+    vars.view.scaleIndex = OneToFifty;
+    vars.view.zoom = *ListedZoom(vars.lists.scales, OneToFifty);
     vars.view.originX = -Mm(5000);
     vars.view.originY = -Mm(2500);
     vars.lists.distances.count = std::size(Distances);
@@ -77,7 +90,9 @@ int Make(const FilePath& file) {
 }  // namespace zk
 
 int main(int argc, char** argv) try {
-    if (argc != 2) throw std::runtime_error("Usage: make-metric-drawing FILE");
+    // A drawing's name always ends in .qaf; one without it would be taken for another file.
+    if (argc != 2 || std::filesystem::path(argv[1]).extension() != ".qaf")
+        throw std::runtime_error("Usage: make-metric-drawing FILE.qaf");
     return zk::Make(std::filesystem::absolute(argv[1]));
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "make-metric-drawing: %s\n", failure.what());

@@ -13,6 +13,7 @@
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/scales.h"
 
 namespace zk::test {
 namespace {
@@ -75,7 +76,9 @@ TEST(Metric, ANewDrawingFromTheMetricDefaultIsInRoundMillimetres) {
     EXPECT_EQ(ShownCoordinates().Get().zHeight, "2400 mm");
     EXPECT_EQ(mm(CurrentLayerRec().grid.snapSpacing.x), 100);
     EXPECT_EQ(mm(vars.text.size), 125);
-    EXPECT_EQ(vars.plot.scaleIndex, 11);
+    // Its views and plots are at metric scales, and named so, however near a scale of feet and inches lies.
+    EXPECT_EQ(ScaleName(vars.lists.scales, vars.plot.scaleIndex), "1:50");
+    EXPECT_THAT(ScaleName(vars.lists.scales, ClosestScaleIndex(vars.lists.scales, vars.view.zoom)), StartsWith("1:"));
     EXPECT_THAT(app.Key("Shift+F10").Press("Plot").Press("Plot Scale").ErrorLine(), HasSubstr("1:50"));
     app.Key("Ctrl+C").Key(";");
 

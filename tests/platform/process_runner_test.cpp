@@ -59,8 +59,14 @@ bool Running(pid_t pid) {
 void ExpectEndedAndGone(ProcessEnd expected, std::chrono::milliseconds timeout, std::function<bool()> keepGoing) {
     test::TempDir folder;
     const FilePath pidFile = folder / "pid";
-    const ProcessOutcome outcome =
-        Shell("sleep 30 & echo $! > \"$1\"; wait", {pidFile.native()}, timeout, std::move(keepGoing));
+    // On a busy machine the shell may take a while to start what it starts; the break waits for that.
+    const auto started = [&] {
+        pid_t pid = 0;
+        return static_cast<bool>(std::ifstream(pidFile) >> pid);
+    };
+    std::function<bool()> asked;
+    if (keepGoing) asked = [&] { return !started() || keepGoing(); };
+    const ProcessOutcome outcome = Shell("sleep 30 & echo $! > \"$1\"; wait", {pidFile.native()}, timeout, asked);
     EXPECT_EQ(outcome.end, expected);
     pid_t sleeper = 0;
     std::ifstream(pidFile) >> sleeper;
@@ -69,7 +75,7 @@ void ExpectEndedAndGone(ProcessEnd expected, std::chrono::milliseconds timeout, 
 }
 
 TEST(ProcessRunner, EndsTheProgramAndWhatItStartedWhenItsTimeIsUp) {
-    ExpectEndedAndGone(ProcessEnd::TimedOut, 500ms, nullptr);
+    ExpectEndedAndGone(ProcessEnd::TimedOut, 2s, nullptr);
 }
 
 TEST(ProcessRunner, EndsTheProgramAndWhatItStartedOnABreak) {

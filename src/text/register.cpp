@@ -4,6 +4,7 @@
 #include "kernel/model/objects/class_registry.h"
 #include "kernel/model/objects/messages.h"
 #include "text/columns/column_text.h"
+#include "text/command/align_texts.h"
 #include "text/command/states.h"
 #include "text/fills/states.h"
 #include "text/hatch/states.h"
@@ -25,6 +26,8 @@ void RegisterText() {
     RegisterTextStyleLibrary();
     RegisterTextSettings();
     RegisterFontName();
+    RegisterAlignTexts();
+    RegisterTextToFile();
     RegisterLineStyles();
     RegisterHatchCommand();
     RegisterHatchPatternChoice();

@@ -247,10 +247,8 @@ TEST_F(TextCommand, LeavesNothingTypedBehindWhenAborted) {
 
 TEST_F(TextCommand, SaysWhichKeysLeadNowhereYet) {
     Begin();
-    for (const Key key : {ShiftF2, ShiftF4}) {
-        Press(key);
-        EXPECT_THAT(GetErrLineText(), StartsWith(GetMsg(msg::NotAvailable))) << CodeOf(key);
-    }
+    Press(ShiftF2);
+    EXPECT_THAT(GetErrLineText(), StartsWith(GetMsg(msg::NotAvailable)));
     Press(ShiftF9);
     Pick({100, 300});
     EXPECT_THAT(GetErrLineText(), StartsWith(GetMsg(msg::NotAvailable)));

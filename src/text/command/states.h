@@ -25,5 +25,6 @@ struct TextSettingsArgs {
 void RegisterTextCommand();
 void RegisterTextSettings();
 void RegisterFontName();
+void RegisterTextToFile();
 
 }  // namespace zk

@@ -1,9 +1,13 @@
 #include "model3d/tools/register.h"
 
 #include "model3d/common/arc_input.h"
+#include "model3d/tools/states.h"
 
 namespace zk {
 
-void RegisterModelTools() { RegisterArcInput(); }
+void RegisterModelTools() {
+    RegisterArcInput();
+    RegisterSlabTools();
+}
 
 }  // namespace zk

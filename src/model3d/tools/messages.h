@@ -1,0 +1,96 @@
+// The texts of the modelling tools.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+// What the polygon questions are for, at the end of "Click the 3rd point of the ".
+inline constexpr Msg PolygonWord{-89, "polygon"};
+inline constexpr Msg SlabWord{-180, "slab"};
+
+// Settings as they are reported. Each is followed by a distance.
+inline constexpr Msg AtBaseHeight{-744, "At the base height "};
+inline constexpr Msg AtTopHeight{-745, "At the top height "};
+inline constexpr Msg ThicknessAfter{-746, ", thick "};  // joined to one of the two before
+inline constexpr Msg FromBaseHeight{-742, "From the base height "};
+inline constexpr Msg ToTopHeight{-743, " up to the top height "};  // joined to the one before, or the next two
+inline constexpr Msg AtFirstHeight{-592, "At the first preset height "};
+inline constexpr Msg AtSecondHeight{-594, "At the second preset height "};
+inline constexpr Msg FromFirstHeight{-747, "From the first preset height "};
+inline constexpr Msg ToSecondHeight{-748, " up to the second preset height "};  // joined to the one before
+inline constexpr Msg LineAtBase{-64, "Both ends of 3D lines at the base height "};
+inline constexpr Msg LineAtFirst{-696, "Both ends of 3D lines at the first preset height "};
+inline constexpr Msg LineAtSecond{-697, "Both ends of 3D lines at the second preset height "};
+inline constexpr Msg LineAtTop{-65, "Both ends of 3D lines at the top height "};
+inline constexpr Msg LineBaseToTop{-201, "3D lines rise from the base height "};  // then ToTopHeight
+inline constexpr Msg LineTyped{-202, "3D lines run between points clicked or typed in space."};
+
+inline constexpr Msg EnterThickness{-177, "Enter the thickness of the slab:"};
+inline constexpr Msg EnterFacets{-11, "Enter the number of facets of a full turn (4 to 36):"};
+inline constexpr Msg SlabPointsOn{-600, "Slabs show their corners."};
+inline constexpr Msg SlabPointsOff{-601, "Slabs do not show their corners."};
+inline constexpr Msg NormalFlipped{-1825, "New polygons face down: their corners run clockwise seen from above."};
+inline constexpr Msg NormalUp{-1826, "New polygons face up: their corners run anticlockwise seen from above."};
+inline constexpr Msg ChainOn{-385, "Each piece goes on from the end of the last."};
+inline constexpr Msg ChainOff{-386, "Each piece starts afresh."};
+
+inline constexpr Msg Line3dFrom{-339, "Click where the 3D line starts."};
+inline constexpr Msg Line3dTo{-340, "Click where the 3D line ends."};
+inline constexpr Msg RectPolygonFirst{-302, "Click a corner of the rectangular polygon."};
+inline constexpr Msg RectPolygonSecond{-303, "Click the opposite corner of the polygon."};
+inline constexpr Msg RectSlabFirst{-596, "Click a corner of the rectangular slab."};
+inline constexpr Msg RectSlabSecond{-597, "Click the opposite corner of the slab."};
+inline constexpr Msg VerticalPolygonFirst{-298, "Click where the upright polygon starts, on its base line."};
+inline constexpr Msg VerticalPolygonSecond{-299, "Click where its base line ends."};
+inline constexpr Msg VerticalSlabFirst{-319, "Click where the upright slab starts, on its base line."};
+inline constexpr Msg VerticalSlabSecond{-599, "Click where its base line ends."};
+inline constexpr Msg Arc3dWord{-91, "3D arc"};
+inline constexpr Msg ArcRefused{
+    -9330, "An arc needs a radius, two different angles and at least four facets. Nothing was added."};
+inline constexpr Msg ChoosePolygonTool{-586, "Choose how to build the 3D polygon."};
+inline constexpr Msg ChooseSlabTool{-593, "Choose how to build the slab."};
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label Polygon3dMenu{-40, "Polygon", "3D Polygon", "Build polygons in space"};
+inline constexpr Label SlabMenu{-99, "Slab", "Slab", "Build slabs: polygons with a thickness"};
+inline constexpr Label RectangularPolygon{-151, "RectPoly", "Rectangular", "Build a rectangular polygon"};
+inline constexpr Label RectangularSlab{-260, "RectSlab", "Rectangular Slab", "Build a rectangular slab"};
+inline constexpr Label VerticalPolygon{-150, "Upright", "Upright Polygon", "Build an upright polygon on a line"};
+inline constexpr Label VerticalSlab{-261, "UprSlab", "Upright Slab", "Build an upright slab on a line"};
+inline constexpr Label Line3d{-39, "3D Line", "3D Line", "Draw lines in space"};
+inline constexpr Label Arc3d{-53, "3D Arc", "3D Arc", "Draw arcs and circles in space"};
+
+inline constexpr Label AtBase{-9320, "Base", "Base Height", "Build at the base height"};
+inline constexpr Label AtFirst{-9321, "Preset 1", "First Preset", "Build at the first preset height"};
+inline constexpr Label AtSecond{-9322, "Preset 2", "Second Preset", "Build at the second preset height"};
+inline constexpr Label AtTop{-9323, "Top", "Top Height", "Build at the top height"};
+inline constexpr Label BaseToTop{-170, "Base-Top", "Base to Top", "Build from the base height up to the top height"};
+inline constexpr Label Typed3d{-9324, "3D", "Points in Space", "Take the points as clicked or typed in space"};
+inline constexpr Label FirstToSecond{-199, "Pre1-2", "Preset 1 to 2",
+                                     "Build from the first preset height to the second"};
+inline constexpr Label SlabOnBase{-216, "OnBase", "On Base Height", "Put the bottom at the base height"};
+inline constexpr Label SlabOnTop{-217, "OnTop", "On Top Height", "Put the bottom at the top height"};
+inline constexpr Label Thickness{-489, "Thick", "Thickness", "Type the thickness"};
+inline constexpr Label AlignLeft{-486, "Left", "Left of Line", "Put the slab to the left of its base line"};
+inline constexpr Label AlignCentre{-487, "Centre", "On the Line", "Centre the slab on its base line"};
+inline constexpr Label AlignRight{-488, "Right", "Right of Line", "Put the slab to the right of its base line"};
+inline constexpr Label SlabPoints{-262, "Corners", "Show Corners", "Mark the corners of slabs"};
+inline constexpr Label NormalUp{-532, "FaceUp", "Face Up", "Let new polygons face up, or down when off"};
+inline constexpr Label ChainPieces{-194, "Chain", "Chain", "Start each piece where the last one ended"};
+inline constexpr Label CloseArc{-472, "Close", "Close Arcs", "Join the ends of arcs with a chord"};
+inline constexpr Label UprightArc{-492, "UprArc", "Upright Arc", "Draw an arc that stands upright on two points"};
+inline constexpr Label Facets{-9, "Facets", "Facets", "Type the number of facets of a full turn"};
+inline constexpr Label FlatPolygon{-476, "Flat", "Horizontal", "Build a polygon by its corners in plan"};
+inline constexpr Label HorizontalSlab{-477, "Flat", "Horizontal Slab", "Build a slab by its corners in plan"};
+inline constexpr Label Upright{-269, "Upright", "Upright", "Build upright pieces on a line"};
+inline constexpr Label Inclined{-70, "Inclined", "Inclined", "Build a sloping polygon or slab"};
+inline constexpr Label Voids{-57, "Voids", "Voids", "Cut holes in polygons and slabs"};
+inline constexpr Label Vertices{-9325, "Vertices", "Vertices", "Edit the corners of polygons and slabs"};
+inline constexpr Label DropMesh{-328, "DropMesh", "Drop Mesh", "Drop a mesh onto 3D polygons"};
+inline constexpr Label RuledSurface{-404, "Ruled", "Ruled Surface", "Join two curves by a ruled surface"};
+
+}  // namespace zk::lbl

@@ -1,0 +1,8 @@
+// The registration of each group of modelling tools.
+#pragma once
+
+namespace zk {
+
+void RegisterSlabTools();
+
+}  // namespace zk

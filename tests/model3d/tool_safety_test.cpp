@@ -1,0 +1,45 @@
+// Every modelling tool, left at each of its steps, run on a locked layer, and undone: nothing is left half done, and
+// the store stays sound.
+#include "kernel/vars/drawing_vars.h"
+#include "model3d/register.h"
+#include "tools2d/register.h"
+#include "tools2d/support/safety_table.h"
+
+namespace zk::test {
+namespace {
+
+class ModelToolSafety : public SafetyTable {
+protected:
+    ModelToolSafety() {
+        RegisterTools2d();
+        RegisterModel3d();
+        Vars().input.ortho = false;
+        Vars().model.arcMethod = 4;  // a centre and a point on the circle
+    }
+};
+
+const Script Tools[] = {
+    {"3D line", StateId::Line3d, [] {}, {Point{100, 100}, Point{200, 150}}},
+    {"flat polygon",
+     StateId::PolyHorizontal,
+     [] {},
+     {Point{100, 100}, Point{200, 100}, Point{200, 200}, Key::ShiftF10}},
+    {"rectangle", StateId::PolyRectangular, [] {}, {Point{100, 100}, Point{200, 200}}},
+    {"upright piece", StateId::PolyVertical, [] {}, {Point{100, 100}, Point{200, 100}}},
+    {"3D arc", StateId::Arc3d, [] {}, {Point{300, 300}, Point{350, 300}}},
+};
+
+TEST_F(ModelToolSafety, LeavingAtAnyStepChangesNothing) {
+    for (const Script& tool : Tools) ExpectLeavingAtAnyStepChangesNothing(tool);
+}
+
+TEST_F(ModelToolSafety, OneUndoTakesBackAllThatOneToolDid) {
+    for (const Script& tool : Tools) ExpectOneUndoTakesBackAllItDid(tool);
+}
+
+TEST_F(ModelToolSafety, ALockedLayerIsLeftAsItIs) {
+    for (const Script& tool : Tools) ExpectALockedLayerIsLeftAsItIs(tool);
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -15,6 +15,7 @@ protected:
         RegisterModel3d();
         Vars().input.ortho = false;
         Vars().model.arcMethod = 4;  // a centre and a point on the circle
+        Vars().solids.vertical = true;
     }
 };
 
@@ -27,6 +28,8 @@ const Script Tools[] = {
     {"rectangle", StateId::PolyRectangular, [] {}, {Point{100, 100}, Point{200, 200}}},
     {"upright piece", StateId::PolyVertical, [] {}, {Point{100, 100}, Point{200, 100}}},
     {"3D arc", StateId::Arc3d, [] {}, {Point{300, 300}, Point{350, 300}}},
+    {"block", StateId::Blocks, [] {}, {Point{100, 100}, Point{200, 150}}},
+    {"inclined", StateId::PolyInclined, [] {}, {Point{100, 100}, Point{200, 100}, Point{100, 200}}},
 };
 
 TEST_F(ModelToolSafety, LeavingAtAnyStepChangesNothing) {

@@ -94,3 +94,49 @@ inline constexpr Label DropMesh{-328, "DropMesh", "Drop Mesh", "Drop a mesh onto
 inline constexpr Label RuledSurface{-404, "Ruled", "Ruled Surface", "Join two curves by a ruled surface"};
 
 }  // namespace zk::lbl
+
+namespace zk::msg {
+
+inline constexpr Msg BlockFirstCorner{-54, "Click a corner of the block's base."};
+inline constexpr Msg BlockOppositeCorner{-400, "Click the opposite corner of the base."};
+inline constexpr Msg BlockSecondCorner{-55, "Click the next corner of the base."};
+inline constexpr Msg BlockNextCorner{-56, "Click the next corner, or the top above the first corner."};
+inline constexpr Msg BlockByRectangle{-387, "Blocks stand on a rectangle given by two opposite corners."};
+inline constexpr Msg BlockByThreePoints{-388, "Blocks stand on a parallelogram given by three corners."};
+inline constexpr Msg TopAboveOn{-81, "The top stands straight above the base."};
+inline constexpr Msg TopAboveOff{-82, "The top is clicked, and may lean."};
+inline constexpr Msg EnterBlockHeight{-456, "Enter the height of the block:"};
+inline constexpr Msg BlockRefused{-347, "Two corners of the block coincide, so nothing was added."};
+
+inline constexpr Msg InclinedFirst{-59, "Click the first corner at the base height."};
+inline constexpr Msg InclinedSecond{-60, "Click the second corner."};
+inline constexpr Msg InclinedThird{-61, "Click the corner at the other height."};
+inline constexpr Msg InclinedFourth{-62, "Click a point on the line from the second corner to the fourth."};
+inline constexpr Msg Inclined3dFirst{-605, "Click or type the first corner in space."};
+inline constexpr Msg Inclined3dSecond{-606, "Click or type the second corner in space."};
+inline constexpr Msg Inclined3dThird{-607, "Click or type the third corner in space."};
+inline constexpr Msg SlabStraightUp{-411, "Inclined slabs are as thick straight up."};
+inline constexpr Msg SlabAlongNormal{-421, "Inclined slabs are as thick square to their face."};
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label Blocks{-68, "Block", "Block", "Build blocks"};
+inline constexpr Label ByRectangle{-9326, "Rectangl", "Rectangle", "Stand blocks on a rectangle of two corners"};
+inline constexpr Label ByThreePoints{-471, "3 Points", "Parallelogram", "Stand blocks on a base of three corners"};
+inline constexpr Label TopAbove{-84, "Vertical", "Vertical", "Put the top straight above the base"};
+inline constexpr Label BlockHeight{-493, "Height", "Block Height", "Type the height of blocks"};
+
+inline constexpr Label InclinedMenu{-9327, "Inclined", "Inclined", "Build sloping polygons and slabs"};
+inline constexpr Label Parallelogram{-71, "Parallel", "Parallelogram", "Slope a parallelogram from two base corners"};
+inline constexpr Label Trapezoid{-72, "Trapez", "Trapezoid", "Slope a symmetric trapezoid from two base corners"};
+inline constexpr Label FourCorners{-78, "4 Points", "Four Corners", "Slope a quadrilateral with a parallel top edge"};
+inline constexpr Label TriangleUp{-73, "TriUp", "Triangle Up", "Slope a triangle up to its third corner"};
+inline constexpr Label TriangleDown{-74, "TriDown", "Triangle Down", "Slope a triangle down to its third corner"};
+inline constexpr Label Strip{-76, "Strip", "Sloping Strip", "Slope a strip as high as the thickness"};
+inline constexpr Label ThreePoints3d{-77, "3D Pts", "Points in Space", "Build a triangle of three points in space"};
+inline constexpr Label ThickUp{-490, "Up", "Straight Up", "Make inclined slabs thick straight up"};
+inline constexpr Label ThickSquare{-491, "Square", "Square to Face", "Make inclined slabs thick square to their face"};
+
+}  // namespace zk::lbl

@@ -8,6 +8,7 @@ namespace zk {
 void RegisterModelTools() {
     RegisterArcInput();
     RegisterSlabTools();
+    RegisterBlockTools();
 }
 
 }  // namespace zk

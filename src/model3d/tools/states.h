@@ -4,5 +4,6 @@
 namespace zk {
 
 void RegisterSlabTools();
+void RegisterBlockTools();
 
 }  // namespace zk

@@ -30,6 +30,12 @@ const Script Tools[] = {
     {"3D arc", StateId::Arc3d, [] {}, {Point{300, 300}, Point{350, 300}}},
     {"block", StateId::Blocks, [] {}, {Point{100, 100}, Point{200, 150}}},
     {"inclined", StateId::PolyInclined, [] {}, {Point{100, 100}, Point{200, 100}, Point{100, 200}}},
+    {"cylinder", StateId::CylinderVertical, [] {}, {Point{300, 300}, Point{350, 300}}},
+    {"lying cylinder", StateId::CylinderHorizontal, [] {}, {Point{300, 300}, Point{350, 300}}},
+    {"cone", StateId::Cone, [] {}, {Point{300, 300}, Point{350, 300}}},
+    {"truncated cone", StateId::TruncatedCone, [] {}, {Point{300, 300}, Point{350, 300}, Point{310, 300}}},
+    {"dome", StateId::Dome, [] {}, {Point{300, 300}, Point{350, 300}}},
+    {"torus", StateId::Torus, [] {}, {Point{300, 300}, Point{700, 300}}},
 };
 
 TEST_F(ModelToolSafety, LeavingAtAnyStepChangesNothing) {

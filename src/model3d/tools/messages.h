@@ -140,3 +140,79 @@ inline constexpr Label ThickUp{-490, "Up", "Straight Up", "Make inclined slabs t
 inline constexpr Label ThickSquare{-491, "Square", "Square to Face", "Make inclined slabs thick square to their face"};
 
 }  // namespace zk::lbl
+
+namespace zk::msg {
+
+// What the arc input asks for, at the end of "Click the centre of the ".
+inline constexpr Msg CylinderWord{-92, "cylinder"};
+inline constexpr Msg ConeWord{-211, "cone"};
+inline constexpr Msg DomeWord{-212, "dome"};
+inline constexpr Msg TorusWord{-95, "torus"};
+inline constexpr Msg TruncatedConeWord{-213, "base of the truncated cone"};
+
+inline constexpr Msg CylinderRefused{
+    -547, "A cylinder needs a radius, a height, two different angles and four facets. Nothing was added."};
+inline constexpr Msg ConeRefused{-563, "A cone needs a radius, a height and two different angles. Nothing was added."};
+inline constexpr Msg DomeRefused{-564, "A dome needs a radius and two different angles each way. Nothing was added."};
+inline constexpr Msg TorusRefused{
+    -565, "A torus needs a tube thinner than its radius, and two different angles each way. Nothing was added."};
+
+inline constexpr Msg EnterCylinderHeight{-331, "Enter the height of the cylinder:"};
+inline constexpr Msg LyingCylinderFrom{-277, "Click where the axis of the lying cylinder starts."};
+inline constexpr Msg LyingCylinderTo{-278, "Click where its axis ends."};
+inline constexpr Msg EnterCylinderStart{-279, "Enter the angle at which the cylinder's face starts:"};
+inline constexpr Msg EnterCylinderEnd{-280, "Enter the angle at which it ends:"};
+inline constexpr Msg EnterCylinderRadius{-281, "Enter the radius of lying cylinders:"};
+inline constexpr Msg WholeCylinder{-282, "Lying cylinders are whole."};
+inline constexpr Msg UpperHalfCylinder{-283, "Lying cylinders are their upper half."};
+inline constexpr Msg LowerHalfCylinder{-284, "Lying cylinders are their lower half."};
+inline constexpr Msg SideHalfCylinder{-285, "Lying cylinders are the half on one side."};
+inline constexpr Msg ConeApex{-222, "Click the apex of the cone."};
+inline constexpr Msg EnterStartLatitude{-217, "Enter the latitude at which the dome starts (-90 is the lower pole):"};
+inline constexpr Msg EnterEndLatitude{-218, "Enter the latitude at which it ends (90 is the upper pole):"};
+inline constexpr Msg WholeSphere{-102, "Domes are whole spheres."};
+inline constexpr Msg UpperHemisphere{-103, "Domes are the upper half of a sphere."};
+inline constexpr Msg LowerHemisphere{-104, "Domes are the lower half of a sphere."};
+inline constexpr Msg EnterAroundDivisions{-264, "Enter the number of facets round the axis (4 to 36):"};
+inline constexpr Msg EnterAcrossDivisions{
+    -265, "Enter the number of facets across, from pole to pole or round the tube (4 to 36):"};
+inline constexpr Msg EnterTubeRadius{-210, "Enter the radius of the tube:"};
+inline constexpr Msg EnterTubeStart{-208, "Enter the angle round the tube at which it starts, from its outer equator:"};
+inline constexpr Msg EnterTubeEnd{-209, "Enter the angle at which the tube ends:"};
+inline constexpr Msg ChooseTube{-289, "Choose the part of the tube to sweep."};
+inline constexpr Msg WholeTube{-381, "Tori have a whole tube."};
+inline constexpr Msg UpperTube{-377, "Tori have the upper half of their tube."};
+inline constexpr Msg LowerTube{-378, "Tori have the lower half of their tube."};
+inline constexpr Msg InnerTube{-379, "Tori have the inner half of their tube."};
+inline constexpr Msg OuterTube{-380, "Tori have the outer half of their tube."};
+inline constexpr Msg TopCentrePoint{-113, "Click the centre of the top."};
+inline constexpr Msg TopRimPoint{-327, "Click a point on the rim of the top."};
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label Cylinder{-41, "Cylinder", "Cylinder", "Build upright cylinders"};
+inline constexpr Label LyingCylinder{-177, "Lying", "Lying Cylinder", "Build cylinders that lie along an axis"};
+inline constexpr Label Cone{-42, "Cone", "Cone", "Build cones"};
+inline constexpr Label TruncatedCone{-43, "TrncCone", "Truncated Cone", "Build cones cut off below the apex"};
+inline constexpr Label Dome{-44, "Dome", "Dome", "Build domes and spheres"};
+inline constexpr Label Torus{-45, "Torus", "Torus", "Build tori"};
+inline constexpr Label CloseCylinder{-473, "Capped", "Capped", "Close the ends of cylinders"};
+inline constexpr Label CloseCone{-474, "Capped", "Capped", "Close the base of cones"};
+inline constexpr Label CloseTruncatedCone{-475, "Capped", "Capped", "Close the ends of truncated cones"};
+inline constexpr Label CylinderHeight{-494, "Height", "Height", "Type the height of cylinders"};
+inline constexpr Label StartAngle{-121, "Start", "Start Angle", "Type the angle at which it starts"};
+inline constexpr Label EndAngle{-122, "End", "End Angle", "Type the angle at which it ends"};
+inline constexpr Label Radius{-123, "Radius", "Radius", "Type the radius"};
+inline constexpr Label WholeTurn{-148, "Whole", "Whole", "Sweep the whole turn"};
+inline constexpr Label UpperHalf{-145, "Upper", "Upper Half", "Sweep the upper half"};
+inline constexpr Label LowerHalf{-146, "Lower", "Lower Half", "Sweep the lower half"};
+inline constexpr Label SideHalf{-147, "Side", "Side Half", "Sweep the half from a quarter to three quarters"};
+inline constexpr Label AroundDivisions{-142, "Facets", "Facets Round", "Type the number of facets round the axis"};
+inline constexpr Label AcrossDivisions{-143, "Facets 2", "Facets Across", "Type the number of facets across"};
+inline constexpr Label TubePresets{-69, "Tube", "Tube Parts", "Choose the part of the tube to sweep"};
+inline constexpr Label InnerHalf{-192, "Inner", "Inner Half", "Sweep the inner half of the tube"};
+inline constexpr Label OuterHalf{-193, "Outer", "Outer Half", "Sweep the outer half of the tube"};
+
+}  // namespace zk::lbl

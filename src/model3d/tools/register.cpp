@@ -9,6 +9,7 @@ void RegisterModelTools() {
     RegisterArcInput();
     RegisterSlabTools();
     RegisterBlockTools();
+    RegisterRoundTools();
 }
 
 }  // namespace zk

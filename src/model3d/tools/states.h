@@ -5,5 +5,6 @@ namespace zk {
 
 void RegisterSlabTools();
 void RegisterBlockTools();
+void RegisterRoundTools();
 
 }  // namespace zk

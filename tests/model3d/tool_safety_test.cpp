@@ -36,6 +36,9 @@ const Script Tools[] = {
     {"truncated cone", StateId::TruncatedCone, [] {}, {Point{300, 300}, Point{350, 300}, Point{310, 300}}},
     {"dome", StateId::Dome, [] {}, {Point{300, 300}, Point{350, 300}}},
     {"torus", StateId::Torus, [] {}, {Point{300, 300}, Point{700, 300}}},
+    {"mesh", StateId::MeshSurface, [] {}, {Key::F1, Point{100, 100}, Point{200, 300}}},
+    {"3D curve", StateId::Contour3d, [] {}, {Point{0, 0}, Point{10, 10}, Point{20, 0}, Point{30, 10}, Key::ShiftF10}},
+    {"3D marker", StateId::Marker, [] {}, {Point{50, 50}}},
 };
 
 TEST_F(ModelToolSafety, LeavingAtAnyStepChangesNothing) {

@@ -216,3 +216,67 @@ inline constexpr Label InnerHalf{-192, "Inner", "Inner Half", "Sweep the inner h
 inline constexpr Label OuterHalf{-193, "Outer", "Outer Half", "Sweep the outer half of the tube"};
 
 }  // namespace zk::lbl
+
+namespace zk::msg {
+
+inline constexpr Msg MeshPointAt{-181, "Click control point ["};  // then its row, a comma, its column and "]."
+inline constexpr Msg MeshPointEnd{-9331, "]."};
+inline constexpr Msg MeshComma{-9332, ","};
+inline constexpr Msg MeshFirstCorner{-24, "Click a corner of the mesh's rectangle."};
+inline constexpr Msg MeshSecondCorner{-25, "Click the opposite corner."};
+inline constexpr Msg EnterMeshDivisions{-186, "Enter the number of lines drawn across the mesh one way (4 to 36):"};
+inline constexpr Msg EnterMeshDivisions2{-187,
+                                         "Enter the number of lines drawn across the mesh the other way (4 to 36):"};
+inline constexpr Msg MeshPointsOn{-182, "Meshes show their control points."};
+inline constexpr Msg MeshPointsOff{-183, "Meshes do not show their control points."};
+inline constexpr Msg MeshNetOn{-184, "Meshes show their control net."};
+inline constexpr Msg MeshNetOff{-185, "Meshes do not show their control net."};
+inline constexpr Msg EnterHeightStep{-419, "Enter the step by which the height goes up or down:"};
+inline constexpr Msg HeightNow{-426, "The height is now "};  // before the height
+
+inline constexpr Msg CurveWord{-408, "3D curve"};
+inline constexpr Msg CurveStartDirection{-551, "Click the point towards which the curve leaves its start."};
+inline constexpr Msg CurveEndDirection{-552, "Click the point from which the curve comes into its end."};
+inline constexpr Msg CurvePointRepeats{-583, "That is the point before. Click another one."};
+inline constexpr Msg CurveFull{-582, "That is as many points as a curve can have, so it was finished."};
+inline constexpr Msg CurveOpen{-423, "Curves are open."};
+inline constexpr Msg CurveClosed{-422, "Curves are closed."};
+inline constexpr Msg CurveWithDirections{-550, "Curves are open, and leave and enter in directions that you click."};
+inline constexpr Msg EnterCurveDivisions{-409, "Enter the number of pieces of each span (4 to 36):"};
+inline constexpr Msg EnterCurveFactor{-412, "Enter the stiffness of the curve:"};
+inline constexpr Msg CurveIn3dOn{-424, "Curve points are clicked or typed in space."};
+inline constexpr Msg CurveIn3dOff{-425, "Curve points are clicked in the view, at the current height."};
+inline constexpr Msg FlattenOn{-9333, "Finished curves are laid flat at the current height."};
+inline constexpr Msg FlattenOff{-9334, "Finished curves keep the heights of their points."};
+
+inline constexpr Msg MarkerPoint{-576, "Click where the marker goes."};
+inline constexpr Msg MarkersAtBase{-304, "Markers at the base height "};
+inline constexpr Msg MarkersAtTop{-305, "Markers at the top height "};
+inline constexpr Msg MarkersTyped{-9335, "Markers go where points are clicked or typed in space."};
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label Mesh{-46, "Mesh", "Mesh", "Build bicubic mesh surfaces"};
+inline constexpr Label MeshByRectangle{-129, "Rectangl", "Rectangle", "Spread the mesh over a rectangle"};
+inline constexpr Label MeshByFourPoints{-130, "4 Points", "Four Uprights", "Raise the mesh on four points"};
+inline constexpr Label MeshDivisions{-103, "Lines 1", "Lines One Way", "Type the number of lines one way"};
+inline constexpr Label MeshDivisions2{-104, "Lines 2", "Lines Other Way", "Type the number of lines the other way"};
+inline constexpr Label MeshPoints{-105, "Points", "Control Points", "Show the control points of meshes"};
+inline constexpr Label MeshNet{-106, "Net", "Control Net", "Show the control net of meshes"};
+inline constexpr Label HeightStep{-205, "Step", "Height Step", "Type the step by which the height changes"};
+inline constexpr Label RaiseHeight{-204, "Up", "Height Up", "Raise the current height by the step"};
+inline constexpr Label LowerHeight{-206, "Down", "Height Down", "Lower the current height by the step"};
+
+inline constexpr Label Curve3d{-200, "3D Curve", "3D Curve", "Draw smooth curves through points in space"};
+inline constexpr Label OpenCurve{-238, "Open", "Open", "Make curves open"};
+inline constexpr Label ClosedCurve{-202, "Closed", "Closed", "Make curves closed"};
+inline constexpr Label DirectedCurve{-9336, "Directed", "End Directions",
+                                     "Make curves open, leaving and entering as clicked"};
+inline constexpr Label CurveFactor{-220, "Stiff", "Stiffness", "Type the stiffness of curves"};
+inline constexpr Label Flatten{-203, "Flat", "Lay Flat", "Lay finished curves flat at the current height"};
+
+inline constexpr Label Marker3d{-254, "Marker", "3D Marker", "Put markers in space"};
+
+}  // namespace zk::lbl

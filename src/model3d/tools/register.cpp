@@ -10,6 +10,7 @@ void RegisterModelTools() {
     RegisterSlabTools();
     RegisterBlockTools();
     RegisterRoundTools();
+    RegisterSurfaceTools();
 }
 
 }  // namespace zk

@@ -6,5 +6,6 @@ namespace zk {
 void RegisterSlabTools();
 void RegisterBlockTools();
 void RegisterRoundTools();
+void RegisterSurfaceTools();
 
 }  // namespace zk

@@ -39,6 +39,10 @@ const Script Tools[] = {
     {"mesh", StateId::MeshSurface, [] {}, {Key::F1, Point{100, 100}, Point{200, 300}}},
     {"3D curve", StateId::Contour3d, [] {}, {Point{0, 0}, Point{10, 10}, Point{20, 0}, Point{30, 10}, Key::ShiftF10}},
     {"3D marker", StateId::Marker, [] {}, {Point{50, 50}}},
+    {"turned surface",
+     StateId::RevolvedSurface,
+     [] {},
+     {Point{150, 100}, Point{150, 200}, Key::ShiftF10, Point{100, 100}, Point{100, 300}}},
 };
 
 TEST_F(ModelToolSafety, LeavingAtAnyStepChangesNothing) {

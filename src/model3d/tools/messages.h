@@ -280,3 +280,42 @@ inline constexpr Label Flatten{-203, "Flat", "Lay Flat", "Lay finished curves fl
 inline constexpr Label Marker3d{-254, "Marker", "3D Marker", "Put markers in space"};
 
 }  // namespace zk::lbl
+
+namespace zk::msg {
+
+inline constexpr Msg ProfileWord{-717, "profile to turn"};
+inline constexpr Msg ClickProfile{-718, "Click the polyline to turn about an axis."};
+inline constexpr Msg AxisFrom{-632, "Click where the axis of turning starts."};
+inline constexpr Msg AxisTo{-633, "Click where the axis ends; the profile turns from it anticlockwise."};
+inline constexpr Msg TurningFrom{-238, "The profile turns from "};  // then an angle, TurningTo, an angle, a full stop
+inline constexpr Msg TurningTo{-406, " to "};
+inline constexpr Msg ProfileOpen{-725, "The profile is open."};
+inline constexpr Msg ProfileClosed{-726, "The profile is closed: its last point is joined to its first."};
+inline constexpr Msg ProfileCapped{-727, "The profile is open, and the surface is capped at its ends."};
+inline constexpr Msg RevolutionRefused{
+    -9337, "A turned surface needs two different angles and four facets each way. The profile was kept."};
+inline constexpr Msg EnterTurnStart{-723, "Enter the angle at which the turning starts:"};
+inline constexpr Msg EnterTurnEnd{-724, "Enter the angle at which it ends:"};
+inline constexpr Msg WholeTurn{-719, "The profile turns all the way round."};
+inline constexpr Msg HalfTurn{-720, "The profile turns half way round."};
+inline constexpr Msg OtherHalfTurn{-721, "The profile turns the other half of the way round."};
+inline constexpr Msg SideHalfTurn{-722, "The profile turns the half from a quarter back to a quarter on."};
+
+inline constexpr Msg SelectPolygonsToDropOn{-984, "drop points onto"};  // joined to "Select the entity to "
+inline constexpr Msg ClickDropPoint{-985, "Click where the marker is to drop onto the polygon below."};
+inline constexpr Msg NoPolygonSelected{-9338,
+                                       "Nothing that was selected is a 3D polygon with three corners. Select again."};
+
+}  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label Revolution{-47, "Turned", "Turned Surface", "Turn a profile about an axis"};
+inline constexpr Label ProfileOpen{-495, "Open", "Open Profile", "Leave the profile open"};
+inline constexpr Label ProfileClosed{-274, "Closed", "Closed Profile",
+                                     "Join the last point of the profile to its first"};
+inline constexpr Label ProfileCapped{-81, "Capped", "Capped Profile", "Cap the turned surface at its ends"};
+inline constexpr Label PickProfile{-466, "Pick", "Pick Polyline", "Turn a polyline that is in the drawing"};
+inline constexpr Label DropPoints{-383, "DropPnt", "Drop Points", "Drop markers onto 3D polygons"};
+
+}  // namespace zk::lbl

@@ -11,6 +11,7 @@ void RegisterModelTools() {
     RegisterBlockTools();
     RegisterRoundTools();
     RegisterSurfaceTools();
+    RegisterRevolutionTools();
 }
 
 }  // namespace zk

@@ -7,5 +7,6 @@ void RegisterSlabTools();
 void RegisterBlockTools();
 void RegisterRoundTools();
 void RegisterSurfaceTools();
+void RegisterRevolutionTools();
 
 }  // namespace zk

@@ -121,6 +121,7 @@ TEST_F(BlockTools, AnInclinedSlabIsThickSquareToItsFace) {
     ASSERT_THAT(AllEntities(), SizeIs(1));
     const double t = 30 / std::sqrt(2.0);
     EXPECT_THAT(AllEntities()[0].polygon.reference, IsPoint({0, -t, t}));
+    EXPECT_FALSE(AllEntities()[0].polygon.horizontal);
 }
 
 }  // namespace

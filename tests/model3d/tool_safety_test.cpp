@@ -1,5 +1,6 @@
 // Every modelling tool, left at each of its steps, run on a locked layer, and undone: nothing is left half done, and
 // the store stays sound.
+#include "kernel/model/entities/entities.h"
 #include "kernel/vars/drawing_vars.h"
 #include "model3d/register.h"
 #include "tools2d/register.h"
@@ -7,6 +8,14 @@
 
 namespace zk::test {
 namespace {
+
+void SlopingPolygon() {
+    TEntityRec ent = InitEntity(EntityKind::Polygon);
+    const Point corners[] = {{100, 100, 0}, {300, 100, 0}, {300, 300, 100}, {100, 300, 100}};
+    ent.polygon.count = 4;
+    std::copy(std::begin(corners), std::end(corners), ent.polygon.vertices.begin());
+    EXPECT_TRUE(ent_add(ent));
+}
 
 class ModelToolSafety : public SafetyTable {
 protected:
@@ -39,6 +48,7 @@ const Script Tools[] = {
     {"mesh", StateId::MeshSurface, [] {}, {Key::F1, Point{100, 100}, Point{200, 300}}},
     {"3D curve", StateId::Contour3d, [] {}, {Point{0, 0}, Point{10, 10}, Point{20, 0}, Point{30, 10}, Key::ShiftF10}},
     {"3D marker", StateId::Marker, [] {}, {Point{50, 50}}},
+    {"drop points", StateId::DropPoint, SlopingPolygon, {Point{100, 100}, Point{200, 200}}},
     {"turned surface",
      StateId::RevolvedSurface,
      [] {},

@@ -417,6 +417,7 @@ class InclinedPolyState final : public Command {
         const TDrawingVars& vars = ModelSettings();
         const bool slab = vars.slabs.family == PolyMode::Slabs;
         TEntityRec ent = MakePolygonEntity(corners, slab);
+        ent.polygon.horizontal = false;
         if (slab) {
             Point up{0, 0, vars.slabs.thickness};
             if (vars.slabs.alongNormal) {

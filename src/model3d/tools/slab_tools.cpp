@@ -256,7 +256,11 @@ private:
             });
         }
         menu.Exit([this] { first_.reset(); });
-        SetRubberLine(*first_);
+        if (slab && vars.input.dynamicDrag) {
+            SetDrag<BarDrag>(*first_, SlabMargins());
+        } else {
+            SetRubberLine(*first_);
+        }
         return AskPoint(menu, slab ? msg::VerticalSlabSecond : msg::VerticalPolygonSecond, [this](Point p) {
             const Point from = *first_;
             const bool chained = !BuildsSlabs() && ModelSettings().model.chainPieces;
@@ -267,6 +271,17 @@ private:
             GetUndoBuf().ForceStopPoint();
             if (chained) first_ = p;
         });
+    }
+
+    // How far an upright slab reaches to each side of its base line.
+    static BarMargins SlabMargins() {
+        const SlabVars& slabs = ModelSettings().slabs;
+        switch (slabs.alignment) {
+        case SlabAlignment::Left: return {.left = slabs.thickness};
+        case SlabAlignment::Right: return {.right = slabs.thickness};
+        case SlabAlignment::Centre: break;
+        }
+        return {.left = slabs.thickness / 2, .right = slabs.thickness / 2};
     }
 
     static TEntityRec MakeUpright(Point a, Point b) {

@@ -104,8 +104,7 @@ inline constexpr Msg StretchAtPoint{685, "the area around a point"};
 inline constexpr Msg StretchFromCorner{686, "the first corner of the area"};
 inline constexpr Msg StretchToCorner{687, "Select the second corner of the area"};
 inline constexpr Msg ToStretch{341, " to stretch"};
-inline constexpr Msg StretchPolygonPoint{
-    -94, "Click the next corner of the area to stretch, or its first corner to close it."};
+inline constexpr Msg StretchPolygonWord{-94, "area to stretch"};  // ends "Click the 3rd point of the "
 inline constexpr Msg StretchCopiesOn{5501, "Copies are stretched, and what you select stays in place."};
 inline constexpr Msg StretchCopiesOff{5502, "What you select is stretched, without copying."};
 

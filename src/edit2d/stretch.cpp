@@ -19,6 +19,7 @@
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_point.h"
+#include "engine/prompts/model/polygon_input.h"
 #include "engine/selection/copy_batch.h"
 #include "engine/selection/editing.h"
 #include "engine/selection/mask_state.h"
@@ -35,23 +36,6 @@
 
 namespace zk {
 namespace {
-
-constexpr std::size_t MinPolygonPoints = 3;
-
-// The polygon so far, closed by way of the cursor.
-class StretchPolygonDrag final : public Drag {
-public:
-    explicit StretchPolygonDrag(std::vector<Point> points) : Drag(DragMode::Fence), points_(std::move(points)) {}
-
-    void Draw(Point cursor) const override {
-        std::vector<Point> outline = points_;
-        outline.push_back(cursor);
-        DrawOutline(outline);
-    }
-
-private:
-    std::vector<Point> points_;
-};
 
 // A window whose sides may follow the angle setting.
 class StretchWindowDrag final : public Drag {
@@ -219,17 +203,8 @@ private:
         });
     }
 
-    // A click on the first point closes the polygon, once it has three.
     Next AskPolygonPoint() {
-        if (polygon_.size() == 1) SetRubberLine(polygon_.front());
-        if (polygon_.size() > 1) SetDrag<StretchPolygonDrag>(polygon_);
-        if (polygon_.empty()) ClearRubberBand();
-        return AskPoint(AreaKeys(), msg::StretchPolygonPoint, [this](Point p) {
-            const double aperture = CurrentView(CurrentDrawing()).pixdis_to_drw(Vars().selection.aperture);
-            if (polygon_.size() < MinPolygonPoints || !samepnt2(p, polygon_.front(), aperture)) {
-                polygon_.push_back(p);
-                return;
-            }
+        return AskPolygon(AreaKeys(), GetMsg(msg::StretchPolygonWord), polygon_, [this] {
             std::vector<Point> closed = std::exchange(polygon_, {});
             StretchAll(StretchArea::InPolygon(std::move(closed)));
         });

@@ -7,6 +7,7 @@
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/polylines/vertices.h"
+#include "kernel/model/polylines/voids.h"
 #include "kernel/model/storage/kind_names.h"
 
 namespace zk::test {
@@ -40,6 +41,95 @@ std::string Outline(const TEntityRec& ent) {
 
 using Fields = std::vector<std::pair<std::string_view, std::string>>;
 
+std::string Flag(bool on) { return on ? "true" : "false"; }
+std::string Count(int count) { return std::to_string(count); }
+
+// The rows, with the translation in the fourth, in inches.
+std::string Placement(const Matrix& m) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < 4; ++row) {
+        const auto cell = [&](int column) {
+            return row == 3 ? Length(m.cell[row][column]) : Number(m.cell[row][column]);
+        };
+        rows.push_back(fmt::format("[{}, {}, {}]", cell(0), cell(1), cell(2)));
+    }
+    return fmt::format("[{}]", fmt::join(rows, ", "));
+}
+
+std::string Sweep(double start, double end) { return fmt::format("[{}, {}]", Angle(start), Angle(end)); }
+
+// The kinds that lie in space. Those that a matrix places list it first.
+Fields SolidOf(const TEntityRec& ent) {
+    using enum EntityKind;
+    const std::string matrix = Placement(ent.matrix);
+    switch (ent.kind) {
+    case Polygon:
+    case Slab:
+    case Void:
+        return {{"vertices", Places(ent.polygon.Vertices())},
+                {"extrusion", Place(ent.polygon.reference)},
+                {"voids", Count(void_count(ent))},
+                {"horizontal", Flag(ent.polygon.horizontal)}};
+    case Arc3d:
+        return {{"matrix", matrix},
+                {"radius", Length(ent.arc3d.radius)},
+                {"angles", Sweep(ent.arc3d.startAngle, ent.arc3d.endAngle)},
+                {"divisions", Count(ent.arc3d.divisions)},
+                {"closed", Flag(ent.arc3d.closed)}};
+    case Cylinder:
+        return {{"matrix", matrix},
+                {"radius", Length(ent.cylinder.radius)},
+                {"height", Length(ent.cylinder.height)},
+                {"angles", Sweep(ent.cylinder.startAngle, ent.cylinder.endAngle)},
+                {"divisions", Count(ent.cylinder.divisions)},
+                {"closed", Flag(ent.cylinder.closed)}};
+    case Cone:
+        return {{"matrix", matrix},
+                {"radius", Length(ent.cone.radius)},
+                {"apex", Place(ent.cone.apex)},
+                {"angles", Sweep(ent.cone.startAngle, ent.cone.endAngle)},
+                {"divisions", Count(ent.cone.divisions)},
+                {"closed", Flag(ent.cone.closed)}};
+    case TruncatedCone:
+        return {{"matrix", matrix},
+                {"radii",
+                 fmt::format("[{}, {}]", Length(ent.truncatedCone.bottomRadius), Length(ent.truncatedCone.topRadius))},
+                {"top", Place(ent.truncatedCone.topCentre)},
+                {"angles", Sweep(ent.truncatedCone.startAngle, ent.truncatedCone.endAngle)},
+                {"divisions", Count(ent.truncatedCone.divisions)},
+                {"closed", Flag(ent.truncatedCone.closed)}};
+    case Torus:
+        return {{"matrix", matrix},
+                {"radii", fmt::format("[{}, {}]", Length(ent.torus.radius), Length(ent.torus.tubeRadius))},
+                {"angles", Sweep(ent.torus.startAngle, ent.torus.endAngle)},
+                {"tube", Sweep(ent.torus.tubeStartAngle, ent.torus.tubeEndAngle)},
+                {"divisions", fmt::format("[{}, {}]", ent.torus.divisions, ent.torus.tubeDivisions)}};
+    case Dome:
+        return {{"matrix", matrix},
+                {"radius", Length(ent.dome.radius)},
+                {"angles", Sweep(ent.dome.startAngle, ent.dome.endAngle)},
+                {"latitudes", Sweep(ent.dome.startElevation, ent.dome.endElevation)},
+                {"divisions", fmt::format("[{}, {}]", ent.dome.divisions, ent.dome.elevationDivisions)}};
+    case RevSurface:
+        return {{"matrix", matrix},
+                {"profile", Outline(ent)},
+                {"type", Count(static_cast<int>(ent.revSurface.profile))},
+                {"angles", Sweep(ent.revSurface.startAngle, ent.revSurface.endAngle)},
+                {"divisions", fmt::format("[{}, {}]", ent.revSurface.divisions, ent.revSurface.arcDivisions)}};
+    case Contour:
+        return {{"points", Places(ent.contour.Points())},
+                {"type", Count(static_cast<int>(ent.contour.ends))},
+                {"tangents", Places(std::array{ent.contour.startTangent, ent.contour.endTangent})},
+                {"divisions", Count(ent.contour.divisions)},
+                {"stiffness", Number(ent.contour.stiffness)}};
+    case MeshSurface:
+        return {{"points", Places(ent.mesh.points)},
+                {"divisions", fmt::format("[{}, {}]", ent.mesh.uDivisions, ent.mesh.vDivisions)}};
+    case Block: return {{"corners", Places(ent.block.corners)}};
+    default: return {};
+    }
+}
+
 Fields GeometryOf(const TEntityRec& ent) {
     using enum EntityKind;
     switch (ent.kind) {
@@ -61,6 +151,7 @@ Fields GeometryOf(const TEntityRec& ent) {
     case Marker: return {{"at", Place(ent.marker.position)}};
     case Text: return {{"at", Place(ent.text.position)}, {"text", Quoted(ent.text.content.string)}};
     default: {
+        if (Fields solid = SolidOf(ent); !solid.empty()) return solid;
         const Box box = ent_extent(ent).value_or(Box{{}, {}});
         return {{"min", Place(box.min)}, {"max", Place(box.max)}};
     }

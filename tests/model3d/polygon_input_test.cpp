@@ -86,6 +86,13 @@ TEST_F(PolygonInput, CloseByKeyKeepsTheCornersAndTheCallersKeysComeBack) {
     EXPECT_THAT(closed[0], ElementsAre(IsPoint({0, 0}), IsPoint({100, 0}), IsPoint({100, 100})));
 }
 
+TEST_F(PolygonInput, AClickOnTheFirstCornerClosesTheOutline) {
+    Ask();
+    for (const Point p : {Point{0, 0}, Point{100, 0}, Point{100, 100}, Point{1, 1}}) Pick(p);
+    ASSERT_THAT(closed, SizeIs(1));
+    EXPECT_THAT(closed[0], SizeIs(3));
+}
+
 TEST_F(PolygonInput, ExitUnderThreeCornersEmptiesThemAndWithNoneGoesBack) {
     Ask();
     Pick({0, 0});

@@ -11,8 +11,10 @@
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/model/messages.h"
 #include "engine/selection/messages.h"
+#include "geometry/plan/distance.h"
 #include "geometry/plan/lines.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -67,7 +69,10 @@ private:
         });
     }
 
+    // A click on the first corner closes the outline, as the key does.
     std::optional<Next> OnPoint(Point point) {
+        const double aperture = CurrentView(CurrentDrawing()).pixdis_to_drw(CurrentDrawing().Vars().selection.aperture);
+        if (corners_.size() >= MinCorners && samepnt2(point, corners_.front(), aperture)) return Close();
         const CornerVerdict verdict = AddCorner(corners_, point, 0);
         ReportCorner(verdict);
         if (verdict == CornerVerdict::ClosedOnFirst || verdict == CornerVerdict::Full) return Closed();
@@ -90,15 +95,17 @@ private:
                 corners_.clear();
                 return std::nullopt;
             }
-            if (ClosingEdgeCrosses(corners_)) {
-                ReportCorner(CornerVerdict::Crosses);
-                return std::nullopt;
-            }
-            return Closed();
+            return Close();
         default: break;
         }
         args_.key = key;
         return Next::Return();
+    }
+
+    std::optional<Next> Close() {
+        if (!ClosingEdgeCrosses(corners_)) return Closed();
+        ReportCorner(CornerVerdict::Crosses);
+        return std::nullopt;
     }
 
     Next Closed() {

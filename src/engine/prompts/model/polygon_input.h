@@ -44,8 +44,9 @@ struct TGetPolyArgs {
     std::optional<Key> key;  // the function key that ended the question, unless the outline was closed
 };
 
-// The menu gets Back Up, Cancel and Close. `closed` is called with three corners or more, whose outline crosses
-// nothing; a function key of the menu that is not one of those goes to the menu, the corners kept.
+// The menu gets Back Up, Cancel and Close; a click on the first corner closes too. `closed` is called with three
+// corners or more, whose outline crosses nothing; a function key of the menu that is not one of those goes to the
+// menu, the corners kept.
 Next AskPolygon(const Menu& menu, const std::string& object, std::vector<Point>& corners, Action<> closed);
 
 void RegisterPolygonInput();

@@ -1,0 +1,112 @@
+// Surfaces of revolution from drawn and clicked profiles, and markers dropped onto 3D polygons.
+#include "arch/register.h"
+#include "base/text/lines.h"
+#include "engine/support/command_test.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/support/sketch.h"
+#include "kernel/vars/drawing_vars.h"
+#include "model3d/register.h"
+#include "model3d/tools/messages.h"
+#include "support/geometry_matchers.h"
+#include "tools2d/register.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+class RevolutionTools : public CommandTest {
+protected:
+    RevolutionTools() {
+        RegisterArch();
+        RegisterTools2d();
+        RegisterModel3d();
+        Vars().input.ortho = false;
+        Vars().z = {.base = 10, .height = 100};
+    }
+
+    void Begin(StateId state) {
+        Run([state] { return Next::Start(state); });
+    }
+
+    std::vector<Point> Profile(const TEntityRec& surface) const {
+        std::vector<Point> points;
+        for (const TPolyvertRec& vertex : Vertices(surface)) points.push_back(vertex.point);
+        return points;
+    }
+};
+
+TEST_F(RevolutionTools, ADrawnProfileTurnsAboutItsAxisInTheSurfacesOwnCoordinates) {
+    Vars().surfaces.profile = RevProfile::Open;
+    Begin(StateId::RevolvedSurface);
+    Pick({150, 100});
+    Pick({150, 200});
+    Press(Key::ShiftF10);
+    Pick({100, 100});
+    Pick({100, 300});
+    ASSERT_THAT(AllEntities(), SizeIs(1));
+    const TEntityRec surface = AllEntities()[0];
+    EXPECT_EQ(surface.kind, EntityKind::RevSurface);
+    EXPECT_THAT(Profile(surface), ElementsAre(IsPoint({50, 0, 0}), IsPoint({50, 100, 0})));
+    EXPECT_THAT(mat_origin(surface.matrix), IsPoint({100, 100, 10}));
+    EXPECT_FALSE(surface.reversed);
+}
+
+TEST_F(RevolutionTools, AnAxisStraightDownIsTurnedRoundAndMarked) {
+    Vars().surfaces.profile = RevProfile::Open;
+    Begin(StateId::RevolvedSurface);
+    Pick({150, 100});
+    Pick({150, 200});
+    Press(Key::ShiftF10);
+    Pick({100, 300});
+    Pick({100, 100});
+    ASSERT_THAT(AllEntities(), SizeIs(1));
+    EXPECT_TRUE(AllEntities()[0].reversed);
+}
+
+TEST_F(RevolutionTools, AClickedPolylineGoesOnlyOnceTheSurfaceIsIn) {
+    AddPolyline({{150, 100}, {200, 150}, {150, 200}});
+    Begin(StateId::RevolvedSurface);
+    Vars().model.divisions = 3;
+    Press(Key::ShiftF3);
+    Pick({175, 125});
+    Pick({100, 100});
+    Pick({100, 300});
+    EXPECT_THAT(GetErrLineText(), HasSubstr(GetMsg(msg::RevolutionRefused)));
+    ASSERT_THAT(AllEntities(), SizeIs(1));
+    EXPECT_EQ(AllEntities()[0].kind, EntityKind::Polyline);
+
+    Vars().model.divisions = 36;
+    Pick({100, 100});
+    Pick({100, 300});
+    ASSERT_THAT(AllEntities(), SizeIs(1));
+    EXPECT_EQ(AllEntities()[0].kind, EntityKind::RevSurface);
+    EXPECT_THAT(Profile(AllEntities()[0]), SizeIs(3));
+}
+
+TEST_F(RevolutionTools, DroppedMarkersLieOnThePlaneOfThePolygonBelow) {
+    const auto polygon = [](std::vector<Point> corners) {
+        TEntityRec ent = InitEntity(EntityKind::Polygon);
+        ent.polygon.count = static_cast<int>(corners.size());
+        std::copy(corners.begin(), corners.end(), ent.polygon.vertices.begin());
+        EXPECT_TRUE(ent_add(ent));
+    };
+    polygon({{0, 0, 0}, {100, 0, 0}, {100, 100, 100}, {0, 100, 100}});
+    polygon({{200, 0, 50}, {300, 0, 50}, {300, 100, 50}});
+    Vars().selection.mode = SelectionMode::Area;
+    Begin(StateId::DropPoint);
+    Pick({-10, -10});
+    Pick({400, 400});
+    Pick({50, 50});
+    Pick({290, 10});
+    Pick({500, 500});
+    const auto all = AllEntities();
+    ASSERT_THAT(all, SizeIs(5));
+    EXPECT_THAT(all[2].marker.position, IsPoint({50, 50, 50}));
+    EXPECT_THAT(all[3].marker.position, IsPoint({290, 10, 50}));
+    EXPECT_THAT(all[4].marker.position, IsPoint({500, 500, 50}));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -74,6 +74,19 @@ inline constexpr Msg Enlarge3dCopiesOff{-433, "What you select is enlarged, with
 inline constexpr Msg Enlarged3dOne{-137, "Enlarged: "};    // before the name of its kind
 inline constexpr Msg Enlarged3dMany{-5404, " enlarged."};  // after "3 entities"
 
+// Stretch
+inline constexpr Msg Stretch3dFrom{-444, "Click the base point of the stretch."};
+inline constexpr Msg Stretch3dTo{-445, "Click the point to stretch to."};
+inline constexpr Msg Stretch3dAtPoint{-446, "Click a point of what to stretch."};
+inline constexpr Msg Stretch3dFirstCorner{-447, "Click a corner of the area to stretch."};
+inline constexpr Msg Stretch3dSecondCorner{-448, "Click the opposite corner of the area to stretch."};
+inline constexpr Msg Stretch3dFence{-5406, "fence of what to stretch"};  // ends "Click the 1st point of the ..."
+inline constexpr Msg EnterStretchZ{-580, "Enter the distance to stretch along z: "};
+inline constexpr Msg Stretched3dBy{-695, "Distance to stretch: "};  // before the length in space
+inline constexpr Msg StretchAlongZOnly{-591, "Stretching along z only, by the distance along z."};
+inline constexpr Msg Stretched3dOne{-589, "Stretched: "};    // before the name of its kind
+inline constexpr Msg Stretched3dMany{-5405, " stretched."};  // after "3 entities"
+
 }  // namespace zk::msg
 
 namespace zk::lbl {

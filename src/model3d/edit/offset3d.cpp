@@ -16,8 +16,8 @@ void KeyRow(Menu& menu, Key key, Label label, bool shown, Action<> action, KeyLo
     }
 }
 
-Offset3d::Offset3d(Texts texts)
-    : texts_(texts), dialogue_({texts.from, texts.to, texts.length}, VectorDialogue::Rise::Typed) {}
+Offset3d::Offset3d(Texts texts, Rise rise)
+    : texts_(texts), dialogue_({texts.from, texts.to, texts.length}, VectorDialogue::Rise::Typed), rise_(rise) {}
 
 bool Offset3d::IsAsking() {
     if (dialogue_.IsAsking()) return true;
@@ -55,7 +55,7 @@ void Offset3d::Restart() {
 
 void Offset3d::TakePoints(Point to) {
     const Point by = to - *std::exchange(from_, std::nullopt);
-    Take(use3dPoints_ ? by : AtZ(by, Offset().z));
+    Take(use3dPoints_ || rise_ == Rise::OfPoints ? by : AtZ(by, Offset().z));
 }
 
 Matrix Offset3d::Translation(Point by) const {

@@ -19,7 +19,10 @@ public:
         Msg length;  // before the length in space
     };
 
-    explicit Offset3d(Texts texts);
+    // Where the z of an offset between two points clicked in the view comes from.
+    enum class Rise { Typed, OfPoints };
+
+    explicit Offset3d(Texts texts, Rise rise = Rise::Typed);
 
     // How the second point is shown against the first: a rubber line, or the box of an array's first step.
     enum class Band { Line, Box };
@@ -32,7 +35,7 @@ public:
     const PickedView& View() const { return view_; }
 
     // With 3D points on, the points are asked as points in space, and the offset runs between them in all three
-    // coordinates; otherwise they are clicked in the view, and the offset keeps the z that was typed.
+    // coordinates; otherwise they are clicked in the view, and the offset's z is as the rise says.
     Next Ask(const Menu& menu, Band band = Band::Line);
 
     // Along the recorded view, unless the points were given in space.
@@ -56,6 +59,7 @@ private:
     Texts texts_;
     VectorDialogue dialogue_;
     PickedView view_ = CurrentPickedView();
+    Rise rise_;
     std::optional<Point> from_;  // once the first point is given
     bool use3dPoints_ = false;
     bool wasAsking_ = true;

@@ -9,6 +9,7 @@ void RegisterModel3dEdits() {
     RegisterMirror3d();
     RegisterRotate3d();
     RegisterEnlarge3d();
+    RegisterStretch3d();
 }
 
 }  // namespace zk

@@ -10,6 +10,7 @@ void RegisterModel3dEdits() {
     RegisterRotate3d();
     RegisterEnlarge3d();
     RegisterStretch3d();
+    RegisterChange3d();
 }
 
 }  // namespace zk

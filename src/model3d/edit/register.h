@@ -12,5 +12,6 @@ void RegisterMirror3d();
 void RegisterRotate3d();
 void RegisterEnlarge3d();
 void RegisterStretch3d();
+void RegisterChange3d();
 
 }  // namespace zk

@@ -96,6 +96,8 @@ const Script Editing[] = {
      Lines({Free, {150, 100}, {200, 100}})},
     {"Rotate3d", StateId::Rotate3d, SelectingAll({O, ShiftF7, "90"}), Lines({{500, 100}})},
     {"Enlarge3d", StateId::Enlarge3d, SelectingAll({O, ShiftF6}), Lines({{-100, -100}})},
+    {"Change3d", StateId::Change3d, SelectingAll({F10, F3})},
+    {"Stretch3d", StateId::Stretch3d, {O, East, Point{90, 90}, Point{110, 110}}, Lines({{150, 100}})},
 };
 
 const Script Drawings[] = {

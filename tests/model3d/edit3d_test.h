@@ -48,6 +48,7 @@ protected:
     void LookFromTheFront() {
         Vars().view.projection = ProjectionKind::Parallel;
         CurrentMatrices(drawing).full = setrotate(-std::numbers::pi / 2, Axis::X);
+        CurrentMatrices(drawing).entity = CurrentMatrices(drawing).full;
         CurrentMatrices(drawing).inverse = setrotate(std::numbers::pi / 2, Axis::X);
     }
 

@@ -1,6 +1,7 @@
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "edit2d/edit_settings.h"
+#include "engine/cursor/rubber_band.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/storage/kind_names.h"
@@ -95,6 +96,34 @@ TEST_F(MoveCopy3d, AnArrayMakesACopyAtEveryPositionButTheOriginalsAndCountsWhatW
     }
     EXPECT_THAT(Firsts(), UnorderedElementsAreArray(expected));
     EXPECT_EQ(GetErrLineText(), GetMsg(msg::Copied3dOne) + GetEntTypeName(square));
+}
+
+TEST_F(MoveCopy3d, With3dPointsTheOffsetRunsBetweenPointsInSpaceAndIgnoresTheView) {
+    Square({100, 100});
+    LookFromTheFront();
+    Vars().input.style3d = InputStyle3d::AbsoluteCartesian;
+    Begin(StateId::Move3d);
+    Press(Key::ShiftF6);
+    Press(Key::Space);
+    Type("0\r0\r0\r");
+    EXPECT_EQ(Rubber().Mode(), DragMode::ModelBox);  // the axes follow the cursor while a point in space is asked
+    Press(Key::Space);
+    Type("1\r2\r3\r");
+    SelectAll();
+
+    EXPECT_THAT(Firsts(), ElementsAre(IsPoint(Point{100, 100, 0} + Point{1, 2, 3} * Foot, 1e-9)));
+}
+
+TEST_F(MoveCopy3d, TheSecondPointOfAnArrayIsShownAsABoxAndOfASingleCopyAsALine) {
+    for (const bool array : {false, true}) {
+        Begin(StateId::Copy3d);
+        if (array) Press(Key::ShiftF3);
+        Pick({0, 0});
+        EXPECT_EQ(Rubber().box, array);
+        EXPECT_EQ(Rubber().Mode() == DragMode::Arrow, !array);
+        Press(Key::ShiftF10);
+        Press(Key::ShiftF10);
+    }
 }
 
 TEST(ArrayOffsets, RunAlongXOutermostAndLeaveOutTheOriginalsPlace) {

@@ -27,7 +27,9 @@ private:
     enum class Step { Offset, CountX, CountY, CountZ, Select };
 
     Next Prompt() override {
-        if (step_ == Step::Offset && offset_.IsAsking()) return offset_.Ask(Keys());
+        if (step_ == Step::Offset && offset_.IsAsking()) {
+            return offset_.Ask(Keys(), array_ ? Offset3d::Band::Box : Offset3d::Band::Line);
+        }
         if (step_ == Step::Offset) step_ = array_ ? Step::CountX : Step::Select;
         switch (step_) {
         case Step::Offset:

@@ -74,6 +74,34 @@ inline constexpr Msg Enlarge3dCopiesOff{-433, "What you select is enlarged, with
 inline constexpr Msg Enlarged3dOne{-137, "Enlarged: "};    // before the name of its kind
 inline constexpr Msg Enlarged3dMany{-5404, " enlarged."};  // after "3 entities"
 
+// Stretch
+inline constexpr Msg Stretch3dFrom{-444, "Click the base point of the stretch."};
+inline constexpr Msg Stretch3dTo{-445, "Click the point to stretch to."};
+inline constexpr Msg Stretch3dAtPoint{-446, "Click a point of what to stretch."};
+inline constexpr Msg Stretch3dFirstCorner{-447, "Click a corner of the area to stretch."};
+inline constexpr Msg Stretch3dSecondCorner{-448, "Click the opposite corner of the area to stretch."};
+inline constexpr Msg Stretch3dFence{-5406, "fence of what to stretch"};  // ends "Click the 1st point of the ..."
+inline constexpr Msg EnterStretchZ{-580, "Enter the distance to stretch along z: "};
+inline constexpr Msg Stretched3dBy{-695, "Distance to stretch: "};  // before the length in space
+inline constexpr Msg StretchAlongZOnly{-591, "Stretching along z only, by the distance along z."};
+inline constexpr Msg Stretched3dOne{-589, "Stretched: "};    // before the name of its kind
+inline constexpr Msg Stretched3dMany{-5405, " stretched."};  // after "3 entities"
+
+// Change
+inline constexpr Msg SelectToChange3d{-261, "change"};  // ends the sentence "Select the entity to ..."
+inline constexpr Msg ChooseColour3d{-240, "Choose the colour to give them."};
+inline constexpr Msg ChooseLineType3d{-239, "Choose the line type to give them."};
+inline constexpr Msg EnterWeight3d{-243, "Enter the line weight to give them: "};
+inline constexpr Msg EnterSpacing3d{-241, "Enter the repeat length of the line type to give them: "};
+inline constexpr Msg EnterOvershoot3d{-242, "Enter how far their lines are to run past their ends: "};
+inline constexpr Msg EnterDivisions3d{-264, "Enter the number of facets of a full turn to give them: "};
+inline constexpr Msg EnterSecondDivisions3d{
+    -265, "Enter the number of facets across, of a dome's latitude or a torus's tube, to give them: "};
+inline constexpr Msg AskClosed3d{-577, "Are they to be closed, with their ends capped?"};
+inline constexpr Msg EnterContourValue3d{-412, "Enter the stiffness to give the 3D curves: "};
+inline constexpr Msg Changed3dOne{-287, "Changed: "};    // before the name of its kind
+inline constexpr Msg Changed3dMany{-5407, " changed."};  // after "3 entities"
+
 }  // namespace zk::msg
 
 namespace zk::lbl {
@@ -99,5 +127,17 @@ inline constexpr Label FactorZ{-5403, "Z", "Z Factor", "Type the factor along z"
 inline constexpr Label FactorsOne{492, "1:1", "Factors 1", "Set all three factors to 1"};
 inline constexpr Label FactorsTwo{-100, "2:1", "Factors 2", "Set all three factors to 2"};
 inline constexpr Label FactorsHalf{-101, "1:2", "Factors 0.5", "Set all three factors to 0.5"};
+
+// Change
+inline constexpr Label LineType3d{224, "LineType", "Line Type", "Give the entities another line type"};
+inline constexpr Label Weight3d{229, "Weight", "Line Weight", "Give the entities another line weight"};
+inline constexpr Label Colour3d{226, "Colour", "Colour", "Give the entities another colour"};
+inline constexpr Label Spacing3d{225, "Spacing", "Line Spacing", "Give the line type another repeat length"};
+inline constexpr Label Overshoot3d{-5404, "OverSht", "Overshoot", "Let the lines run past their ends"};
+inline constexpr Label Divisions3d{-142, "Facets", "Facets", "Give round shapes another number of facets"};
+inline constexpr Label SecondDivisions3d{-143, "Facets 2", "Facets Across",
+                                         "Give domes, tori, meshes and surfaces another number of facets across"};
+inline constexpr Label ContourValue3d{-220, "Stiff", "Stiffness", "Give 3D curves another stiffness"};
+inline constexpr Label Closed3d{-5405, "Closed", "Closed", "Close round shapes and cap their ends, or open them"};
 
 }  // namespace zk::lbl

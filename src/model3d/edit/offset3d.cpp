@@ -1,6 +1,10 @@
 #include "model3d/edit/offset3d.h"
 
 #include "edit2d/edit_settings.h"
+#include "engine/cursor/anchored_drags.h"
+#include "engine/cursor/rubber_band.h"
+#include "engine/prompts/ask_point.h"
+#include "engine/prompts/model/point3d.h"
 
 namespace zk {
 
@@ -12,8 +16,8 @@ void KeyRow(Menu& menu, Key key, Label label, bool shown, Action<> action, KeyLo
     }
 }
 
-Offset3d::Offset3d(Texts texts)
-    : texts_(texts), dialogue_({texts.from, texts.to, texts.length}, VectorDialogue::Rise::Typed) {}
+Offset3d::Offset3d(Texts texts, Rise rise)
+    : texts_(texts), dialogue_({texts.from, texts.to, texts.length}, VectorDialogue::Rise::Typed), rise_(rise) {}
 
 bool Offset3d::IsAsking() {
     if (dialogue_.IsAsking()) return true;
@@ -22,10 +26,36 @@ bool Offset3d::IsAsking() {
     return false;
 }
 
-Next Offset3d::Ask(const Menu& menu) {
+Next Offset3d::Ask(const Menu& menu, Band band) {
     view_ = CurrentPickedView();
     wasAsking_ = true;
-    return dialogue_.Ask(menu);
+    if (!from_) {
+        const auto first = [this](Point p) { from_ = p; };
+        return use3dPoints_ ? AskPoint3d(menu, texts_.from, first) : AskPoint(menu, texts_.from, first);
+    }
+    const auto second = [this](Point p) { TakePoints(p); };
+    if (use3dPoints_) {
+        // A point in space is shown where the view puts it, on the screen's plane.
+        SetRubberLine(AtZ(xform_pnt(*from_, view_.toView), 0));
+        return AskPoint3d(menu, texts_.to, second);
+    }
+    if (band == Band::Box) {
+        SetRubberBox(*from_);
+    } else {
+        Rubber().anchor = *from_;
+        SetDrag<ArrowDrag>(Ortho::Yes);
+    }
+    return AskPoint(menu, texts_.to, second);
+}
+
+void Offset3d::Restart() {
+    from_.reset();
+    dialogue_.Restart();
+}
+
+void Offset3d::TakePoints(Point to) {
+    const Point by = to - *std::exchange(from_, std::nullopt);
+    Take(use3dPoints_ || rise_ == Rise::OfPoints ? by : AtZ(by, Offset().z));
 }
 
 Matrix Offset3d::Translation(Point by) const {

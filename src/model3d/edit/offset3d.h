@@ -1,6 +1,8 @@
 // The offset of a 3D move, copy or stretch: two points, or the last offset, in the view in which they were given.
 #pragma once
 
+#include <optional>
+
 #include "edit2d/vector_dialogue.h"
 #include "geometry/space/transforms.h"
 #include "model3d/edit/edit_matrix.h"
@@ -17,16 +19,24 @@ public:
         Msg length;  // before the length in space
     };
 
-    explicit Offset3d(Texts texts);
+    // Where the z of an offset between two points clicked in the view comes from.
+    enum class Rise { Typed, OfPoints };
+
+    explicit Offset3d(Texts texts, Rise rise = Rise::Typed);
+
+    // How the second point is shown against the first: a rubber line, or the box of an array's first step.
+    enum class Band { Line, Box };
 
     // Shows the length once the points have been given.
     bool IsAsking();
-    bool IsAtFirstPoint() const { return dialogue_.IsAtFirstPoint(); }
+    bool IsAtFirstPoint() const { return dialogue_.IsAsking() && !from_; }
     Point Offset() const { return dialogue_.Vector(); }
     bool Uses3dPoints() const { return use3dPoints_; }
     const PickedView& View() const { return view_; }
 
-    Next Ask(const Menu& menu);
+    // With 3D points on, the points are asked as points in space, and the offset runs between them in all three
+    // coordinates; otherwise they are clicked in the view, and the offset's z is as the rise says.
+    Next Ask(const Menu& menu, Band band = Band::Line);
 
     // Along the recorded view, unless the points were given in space.
     Matrix Translation(Point by) const;
@@ -34,7 +44,7 @@ public:
     // Where the edit moves the drawing.
     Point InDrawing() const { return TransformVector(Offset(), Translation()); }
 
-    void Restart() { dialogue_.Restart(); }
+    void Restart();
     void Reverse();
     void ZOnly();
     void TakeLast();
@@ -44,10 +54,13 @@ public:
 
 private:
     void Take(Point by);
+    void TakePoints(Point to);
 
     Texts texts_;
     VectorDialogue dialogue_;
     PickedView view_ = CurrentPickedView();
+    Rise rise_;
+    std::optional<Point> from_;  // once the first point is given
     bool use3dPoints_ = false;
     bool wasAsking_ = true;
 };

@@ -9,6 +9,8 @@ void RegisterModel3dEdits() {
     RegisterMirror3d();
     RegisterRotate3d();
     RegisterEnlarge3d();
+    RegisterStretch3d();
+    RegisterChange3d();
 }
 
 }  // namespace zk

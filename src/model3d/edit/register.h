@@ -11,5 +11,7 @@ void RegisterErase3d();
 void RegisterMirror3d();
 void RegisterRotate3d();
 void RegisterEnlarge3d();
+void RegisterStretch3d();
+void RegisterChange3d();
 
 }  // namespace zk

@@ -111,14 +111,16 @@ bool AddContour(const ContourLine& line, const TContourSettings& settings) {
     const std::int32_t colour = ContourColour(height, settings).value_or(style.colour);
     style.colour = colour;
     if (!AddEntityToLayer(polyline, style, CurrentLayer())) return false;
+    // One update for all the vertices: each would measure the polyline afresh.
     for (const Point p : line.points) {
         TPolyvertRec vertex = polyvert_init();
         vertex.point = AtZ(p, 0);
-        if (!polyvert_add(vertex, polyline.polyline.vertices) || !ent_update(polyline)) {
+        if (!polyvert_add(vertex, polyline.polyline.vertices)) {
             Beep();
             break;
         }
     }
+    if (!ent_update(polyline)) Beep();
     ent_draw_dl(polyline, DrawMode::Draw);
     if (settings.labelContours) AddLabel(line.points, line.closed, height, colour, settings);
     return true;

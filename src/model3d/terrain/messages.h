@@ -58,3 +58,24 @@ inline constexpr Label LabelAtBottom{-420, "Bottom", "At Bottom", "Label the low
 inline constexpr Label LabelAtLeft{-421, "Left", "At Left", "Label the leftmost point of each contour"};
 inline constexpr Label LabelAtRight{-422, "Right", "At Right", "Label the rightmost point of each contour"};
 }  // namespace zk::lbl
+
+// The ruled surfaces.
+namespace zk::msg {
+inline constexpr Msg EnterDivisionSize{-988, "Enter the distance between the points of a rail (at least 1): "};
+inline constexpr Msg ClickFirstRail{-1005, "Click the first rail: a 3D curve or a polyline."};
+inline constexpr Msg ClickSecondCurve{-1006, "Click the second rail, a 3D curve, or choose a point instead."};
+inline constexpr Msg TrianglesEvenlyHint{-1016, "Walk by the shorter diagonal instead of sharing the triangles evenly"};
+inline constexpr Msg TrianglesByDiagonalHint{-1017,
+                                             "Share the triangles evenly instead of walking by the shorter diagonal"};
+inline constexpr Msg FirstRailNotPolyline{-1097, "The first rail is no polyline, so this does not apply."};
+inline constexpr Msg ClickSecondPolyline{-1098, "Click the second rail, a polyline, or choose a point instead."};
+inline constexpr Msg ClickRailPoint{-1099, "Click the point that the triangles fan out from, or choose its height."};
+}  // namespace zk::msg
+
+namespace zk::lbl {
+inline constexpr Label RuledSurface{-404, "Ruled", "Ruled Surface", "Cover the space between two rails with triangles"};
+inline constexpr Label EvenTracking{-407, "Even", "Even Triangles", "Share the triangles evenly along the rails"};
+inline constexpr Label DivisionSize{-389, "DivSize", "Division Size", "Set the distance between the points of a rail"};
+inline constexpr Label PointRail{-463, "Point", "Point Rail", "Fan the triangles out from a point"};
+inline constexpr Label TypedHeight{-2606, "3D", "Typed in 3D", "Type the point's height with the point"};
+}  // namespace zk::lbl

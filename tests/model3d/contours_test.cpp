@@ -4,8 +4,10 @@
 #include "engine/menu/function_keys.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/storage/new_entity.h"
 #include "model3d/register.h"
@@ -114,6 +116,24 @@ TEST_F(Contours, RingAHillOfMarkersAtEveryLevel) {
     }
     EXPECT_EQ(rings[0].polyline.baseZ, 0);
     EXPECT_EQ(rings[4].polyline.baseZ, 32);
+}
+
+TEST_F(Contours, AreOneStepToUndoAndRefusedByALockedLayer) {
+    for (const Point p : {Point{100, 100, 0}, Point{500, 100, 0}, Point{300, 500, 40}}) Marker(p);
+    Begin();
+    Press(Key::F9);
+    Enter("0.25");
+    SelectAll();
+    EXPECT_THAT(Polylines(), SizeIs(testing::Gt(2)));
+    GetUndoBuf().Undo();
+    EXPECT_THAT(Polylines(), SizeIs(0));
+
+    TLayerRec layer = CurrentLayerRec();
+    layer.lock = LayerLock::Locked;
+    lyr_put(layer);
+    SelectAll();
+    EXPECT_THAT(Polylines(), SizeIs(0));
+    EXPECT_EQ(GetErrLineText(), "That layer is locked. Nothing was changed.");
 }
 
 TEST_F(Contours, KeepTheirSettingsInTheDrawingAndRefuseASmallIncrement) {

@@ -3,6 +3,7 @@
 #include "base/text/lines.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/storage/new_entity.h"
@@ -69,6 +70,8 @@ TEST_F(RuledSurface, JoinsTwoPolylinesOfOneBuildSegmentBySegment) {
     EXPECT_EQ(triangles[0].polygon.count, 3);
     EXPECT_NEAR(PlanArea(triangles), 200 * 100, 1e-6);
     EXPECT_EQ(WaitingState(), StateId::GetPoint);  // back at the first rail
+    GetUndoBuf().Undo();
+    EXPECT_THAT(Triangles(), SizeIs(0));
 }
 
 TEST_F(RuledSurface, TurnsASecondRailThatRunsTheOtherWay) {

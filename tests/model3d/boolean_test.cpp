@@ -5,6 +5,7 @@
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"
 #include "geometry/solids/boolean_modeller.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
@@ -115,6 +116,8 @@ TEST_F(Boolean, GivesTheVolumesOfBoxesWorkedOutByHandAndPlacesTheResult) {
         EXPECT_EQ(placed.back().symbolRef.name.str(), result.name.str());
         Press(Key::ShiftF10);
     }
+    GetUndoBuf().Undo();  // the last placing
+    EXPECT_THAT(AllEntities(), SizeIs(3 * made - 1));
 }
 
 TEST_F(Boolean, FacesKeepTheColourMaterialAndLayerOfTheirSource) {

@@ -143,13 +143,20 @@ PointGrid PatchPoints(PatchControls controls, int uChords, int vChords) {
 }
 
 std::vector<Point> ContourPoints(std::span<const Point> points, const ContourShape& shape) {
+    const int chords = Usable(shape.chordsPerSpan);
+    return ContourPoints(points, shape, [chords](SpanCurve) { return chords; });
+}
+
+std::vector<Point> ContourPoints(std::span<const Point> points, const ContourShape& shape,
+                                 FunctionRef<int(SpanCurve)> chordsOf) {
     if (points.size() < 2) return {points.begin(), points.end()};
     const std::vector<Span> spans = SpansOf(points, shape.closed);
-    const int chords = Usable(shape.chordsPerSpan);
 
     std::vector<Point> path{points.front()};
     for (std::size_t i = 0; i < spans.size(); ++i) {
         const EndTangents tangents = contour_tangents(spans, i, shape);
+        const auto at = [&](double t) { return hermite_pt(spans[i], tangents, t); };
+        const int chords = Usable(chordsOf(at));
         for (int step = 1; step < chords; ++step) {
             path.push_back(hermite_pt(spans[i], tangents, static_cast<double>(step) / chords));
         }

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "base/function_ref.h"
 #include "geometry/shapes.h"
 
 namespace zk {
@@ -40,5 +41,9 @@ struct ContourShape {
 
 // A chain of cubic spans through the points. A closed one ends with its first point again.
 std::vector<Point> ContourPoints(std::span<const Point> points, const ContourShape& shape);
+// The same, with each span cut into as many chords as `chordsOf` says, given the span's point for t from 0 to 1.
+using SpanCurve = FunctionRef<Point(double t)>;
+std::vector<Point> ContourPoints(std::span<const Point> points, const ContourShape& shape,
+                                 FunctionRef<int(SpanCurve)> chordsOf);
 
 }  // namespace zk

@@ -1,0 +1,8 @@
+// The contour tool.
+#pragma once
+
+namespace zk {
+
+void RegisterContours();
+
+}  // namespace zk

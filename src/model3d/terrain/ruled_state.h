@@ -1,0 +1,8 @@
+// The ruled-surface tool.
+#pragma once
+
+namespace zk {
+
+void RegisterRuledSurface();
+
+}  // namespace zk

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "geometry/terrain/contour_slicing.h"
+#include "geometry/terrain/triangulation.h"
+#include "support/geometry_matchers.h"
+
+namespace zk {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+double Orient(Point a, Point b, Point c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+TEST(Triangulation, CoversTheHullWithTrianglesWhoseCirclesHoldNoOtherPoint) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> coordinate(0, 1000);
+    std::vector<Point> points{{0, 0, 1}, {1000, 0, 2}, {1000, 1000, 3}, {0, 1000, 4}};
+    for (int i = 0; i < 300; ++i) points.push_back({coordinate(random), coordinate(random), coordinate(random)});
+    points.push_back(points[7]);  // a repeat is left out
+
+    const auto triangles = TriangulatePoints(points);
+    // Euler's formula for 304 points of which the four corners make the hull.
+    EXPECT_THAT(triangles, SizeIs(2 * 304 - 2 - 4));
+    double area = 0;
+    for (const auto& [a, b, c] : triangles) {
+        ASSERT_GT(Orient(a, b, c), 0);
+        area += Orient(a, b, c) / 2;
+        const Point centre = [&] {
+            const double d = 2 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
+            const auto sq = [](Point p) { return p.x * p.x + p.y * p.y; };
+            return Point{(sq(a) * (b.y - c.y) + sq(b) * (c.y - a.y) + sq(c) * (a.y - b.y)) / d,
+                         (sq(a) * (c.x - b.x) + sq(b) * (a.x - c.x) + sq(c) * (b.x - a.x)) / d};
+        }();
+        const double radius = std::hypot(a.x - centre.x, a.y - centre.y);
+        for (const Point p : points) EXPECT_GE(std::hypot(p.x - centre.x, p.y - centre.y), radius - 1e-6);
+    }
+    EXPECT_NEAR(area, 1e6, 1e-6);
+    // Heights come along with their points.
+    EXPECT_THAT(triangles, testing::Contains(testing::Contains(Point{1000, 1000, 3})));
+}
+
+TEST(Triangulation, GivesNothingForTooFewPointsOrAStraightRow) {
+    EXPECT_THAT(TriangulatePoints(std::vector<Point>{{0, 0}, {1, 1}}), IsEmpty());
+    EXPECT_THAT(TriangulatePoints(std::vector<Point>{{0, 0}, {1, 1}, {2, 2}, {3, 3}}), IsEmpty());
+}
+
+TEST(PointInPointList, TellsInsideFromOutside) {
+    const std::vector<Point> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
+    EXPECT_TRUE(PointInPointList({5, 5}, square));
+    EXPECT_FALSE(PointInPointList({15, 5}, square));
+    EXPECT_FALSE(PointInPointList({5, 5}, std::vector<Point>{{0, 0}, {10, 0}}));
+}
+
+std::vector<std::array<Point, 2>> Segments(const ContourLevels& levels, double height) {
+    for (const ContourLevel& level : levels.Levels()) {
+        if (level.height == height) return level.segments;
+    }
+    return {};
+}
+
+TEST(ContourSlicing, CutsATriangleAtEveryLevelBetweenItsLowestAndHighestCorner) {
+    const struct {
+        const char* what;
+        std::vector<Point> corners;
+        std::vector<std::pair<double, std::vector<std::array<Point, 2>>>> expected;
+    } cases[] = {
+        {"rising",
+         {{0, 0, 0.5}, {4, 0, 2.5}, {0, 4, 2.5}},
+         {{1, {{Point{1, 0, 1}, Point{0, 1, 1}}}}, {2, {{Point{3, 0, 2}, Point{0, 3, 2}}}}}},
+        {"corner on a level, first", {{0, 0, 1}, {4, 0, 0}, {4, 4, 2}}, {{1, {{Point{0, 0, 1}, Point{4, 2, 1}}}}}},
+        {"corner on a level, last", {{4, 0, 0}, {4, 4, 2}, {0, 0, 1}}, {{1, {{Point{0, 0, 1}, Point{4, 2, 1}}}}}},
+        {"touching", {{0, 0, 1}, {4, 0, 1.5}, {4, 4, 1.5}}, {{1, {}}}},
+        {"flat",
+         {{0, 0, 2}, {4, 0, 2}, {0, 4, 2}},
+         {{2, {{Point{0, 0, 2}, Point{4, 0, 2}}, {Point{0, 0, 2}, Point{0, 4, 2}}, {Point{4, 0, 2}, Point{0, 4, 2}}}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ContourLevels levels;
+        ASSERT_TRUE(levels.SliceTriangle(c.corners, 0, 1));
+        EXPECT_THAT(Segments(levels, 0), IsEmpty());
+        for (const auto& [height, segments] : c.expected) EXPECT_EQ(Segments(levels, height), segments);
+    }
+    ContourLevels levels;
+    EXPECT_FALSE(levels.SliceTriangle(std::vector<Point>{{0, 0}, {1, 1}}, 0, 1));
+}
+
+TEST(ContourSlicing, ChainsTheSegmentsOfALevelIntoLinesAndClosesRings) {
+    // A pyramid of four triangles, cut at half its height, and a ridge cut into an open line.
+    ContourLevels levels;
+    const Point top{5, 5, 2};
+    const Point base[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    for (int i = 0; i < 4; ++i) levels.SliceTriangle(std::vector<Point>{base[i], base[(i + 1) % 4], top}, 1, 10);
+    levels.SliceTriangle(std::vector<Point>{{20, 0, 0}, {30, 0, 0}, {25, 5, 2}}, 1, 10);
+    levels.SliceTriangle(std::vector<Point>{{30, 0, 0}, {35, 5, 0}, {25, 5, 2}}, 1, 10);
+    ASSERT_THAT(levels.Levels(), SizeIs(1));
+
+    const auto lines = ChainContours(levels.Levels()[0]);
+    ASSERT_THAT(lines, SizeIs(2));
+    EXPECT_FALSE(lines[0].closed);
+    EXPECT_THAT(lines[0].points, SizeIs(3));
+    EXPECT_TRUE(lines[1].closed);
+    EXPECT_THAT(lines[1].points, testing::UnorderedElementsAre(Point{2.5, 2.5, 1}, Point{7.5, 2.5, 1},
+                                                               Point{7.5, 7.5, 1}, Point{2.5, 7.5, 1}));
+}
+
+TEST(ContourSlicing, FindsTheHighestLevelNotAboveAHeight) {
+    EXPECT_EQ(LevelAtOrBelow(0.5, 0, 1), 0);
+    EXPECT_EQ(LevelAtOrBelow(-0.5, 0, 1), -1);
+    EXPECT_EQ(LevelAtOrBelow(3, 1, 2), 3);
+    EXPECT_EQ(LevelAtOrBelow(1e9 + 0.5, 0, 1), 1e9);
+}
+
+}  // namespace
+}  // namespace zk

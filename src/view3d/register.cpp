@@ -6,6 +6,7 @@
 #include "view3d/hide/view_image.h"
 #include "view3d/navigation/pan_zoom.h"
 #include "view3d/navigation/zoom_states.h"
+#include "view3d/shade/shade_states.h"
 #include "view3d/views/named_views.h"
 #include "view3d/views/view_states.h"
 
@@ -19,6 +20,7 @@ void RegisterView3d() {
     RegisterMaterialChoice();
     RegisterViewImage();
     RegisterHide();
+    RegisterShadeStates();
     EngineHooks().saveViewAs = SaveViewAs;
     GetTextHooks().zoomToBox = ZoomToBox;
     GetTextHooks().centreOn = CentreOn;

@@ -6,6 +6,7 @@
 #include "view3d/hide/view_image.h"
 #include "view3d/navigation/pan_zoom.h"
 #include "view3d/navigation/zoom_states.h"
+#include "view3d/perspective/perspective.h"
 #include "view3d/shade/shade_states.h"
 #include "view3d/views/named_views.h"
 #include "view3d/views/view_states.h"
@@ -21,6 +22,7 @@ void RegisterView3d() {
     RegisterViewImage();
     RegisterHide();
     RegisterShadeStates();
+    RegisterPerspective();
     EngineHooks().saveViewAs = SaveViewAs;
     GetTextHooks().zoomToBox = ZoomToBox;
     GetTextHooks().centreOn = CentreOn;

@@ -7,6 +7,7 @@
 #include "view3d/navigation/pan_zoom.h"
 #include "view3d/navigation/zoom_states.h"
 #include "view3d/perspective/perspective.h"
+#include "view3d/perspective/walk.h"
 #include "view3d/shade/shade_states.h"
 #include "view3d/views/named_views.h"
 #include "view3d/views/view_states.h"
@@ -23,6 +24,7 @@ void RegisterView3d() {
     RegisterHide();
     RegisterShadeStates();
     RegisterPerspective();
+    RegisterWalk();
     EngineHooks().saveViewAs = SaveViewAs;
     GetTextHooks().zoomToBox = ZoomToBox;
     GetTextHooks().centreOn = CentreOn;

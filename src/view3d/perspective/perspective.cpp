@@ -163,7 +163,7 @@ private:
             menu.Act(Key::F9, lbl::ViewingAngle, [] { return AskViewingAngle(); })
                 .Act(Key::F10, lbl::NamedAngles, [this] { step_ = Step::NamedAngles; });
         }
-        menu.Act(Key::ShiftF2, lbl::KeepTarget, option(ViewOption::KeepTarget), SwitchLook(settings.keepTarget))
+        menu.Act(Key::ShiftF2, lbl::KeepTarget, option(ViewOption::KeepTarget), SwitchLook(KeepsTarget(settings)))
             .Act(Key::ShiftF3, lbl::OrbitTarget, option(ViewOption::OrbitTarget), SwitchLook(settings.orbitTarget))
             .Act(Key::ShiftF4, lbl::KeysPan, option(ViewOption::KeysPan), SwitchLook(settings.keysPan))
             .Otherwise([](Key) {});
@@ -191,7 +191,7 @@ private:
 
     std::optional<Next> EyeAt(Point p) {
         PerspectiveVars& settings = Settings();
-        if (settings.keepTarget) {
+        if (KeepsTarget(settings)) {
             return Apply(AtZ(p, settings.eyeHeight), AtZ(settings.target, settings.targetHeight));
         }
         eye_ = AtZ(p, settings.eyeHeight);

@@ -12,6 +12,11 @@ namespace zk {
 int PerspectiveOptionByte(const PerspectiveVars& perspective);
 void SetPerspectiveOptionByte(PerspectiveVars& perspective, int byte);
 
+// Option A, as the byte reads it.
+inline bool KeepsTarget(const PerspectiveVars& perspective) {
+    return perspective.keepTarget || !perspective.orbitTarget;
+}
+
 // The keys of the options: each changes the byte as the perspective command and the walk do.
 enum class ViewOption { KeepTarget, OrbitTarget, KeysPan };
 void ToggleViewOption(PerspectiveVars& perspective, ViewOption option);

@@ -10,6 +10,7 @@
 #include "view3d/perspective/walk.h"
 #include "view3d/shade/shade_states.h"
 #include "view3d/views/named_views.h"
+#include "view3d/views/oblique.h"
 #include "view3d/views/view_states.h"
 
 namespace zk {
@@ -25,6 +26,7 @@ void RegisterView3d() {
     RegisterShadeStates();
     RegisterPerspective();
     RegisterWalk();
+    RegisterOblique();
     EngineHooks().saveViewAs = SaveViewAs;
     GetTextHooks().zoomToBox = ZoomToBox;
     GetTextHooks().centreOn = CentreOn;

@@ -69,7 +69,8 @@ inline constexpr Msg ClickDirectionTo{248, "Click where the direction to look in
 inline constexpr Msg NoDirection{9670, "The direction needs a length. Click another point."};
 
 // The view marker
-inline constexpr Msg ClickMarkerCentre{558, "Click the centre of the view marker."};
+inline constexpr Msg ClickMarkerCentre{
+    558, "Click the centre of the view marker, or press F1 to put it back where it started."};
 inline constexpr Msg ClickMarkerEdge{559, "Click a point on the circle of the view marker."};
 }  // namespace zk::msg
 
@@ -122,7 +123,6 @@ inline constexpr Label ObliqueRatio{466, "Ratio", "Ratio", "Set how much the dep
 inline constexpr Label SaveViewKey{-35, "SaveView", "Save View", "Save the view under a name"};
 
 inline constexpr Label ViewMarker{-34, "Marker", "View Marker", "Place the marker of the view"};
-inline constexpr Label ResetMarker{9639, "Reset", "Reset Marker", "Put the marker back in its first place"};
 
 inline constexpr Label Materials{9625, "Material", "Material", "Choose a material"};
 }  // namespace zk::lbl

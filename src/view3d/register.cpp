@@ -11,6 +11,7 @@
 #include "view3d/shade/shade_states.h"
 #include "view3d/views/named_views.h"
 #include "view3d/views/oblique.h"
+#include "view3d/views/view_marker.h"
 #include "view3d/views/view_states.h"
 
 namespace zk {
@@ -27,6 +28,7 @@ void RegisterView3d() {
     RegisterPerspective();
     RegisterWalk();
     RegisterOblique();
+    RegisterViewMarker();
     EngineHooks().saveViewAs = SaveViewAs;
     GetTextHooks().zoomToBox = ZoomToBox;
     GetTextHooks().centreOn = CentreOn;

@@ -4,6 +4,7 @@
 #include "text/hooks.h"
 #include "view3d/hide/hide_command.h"
 #include "view3d/hide/view_image.h"
+#include "view3d/menus3d/menus3d.h"
 #include "view3d/navigation/pan_zoom.h"
 #include "view3d/navigation/zoom_states.h"
 #include "view3d/perspective/perspective.h"
@@ -29,6 +30,7 @@ void RegisterView3d() {
     RegisterWalk();
     RegisterOblique();
     RegisterViewMarker();
+    RegisterMenus3d();
     EngineHooks().saveViewAs = SaveViewAs;
     GetTextHooks().zoomToBox = ZoomToBox;
     GetTextHooks().centreOn = CentreOn;

@@ -59,6 +59,19 @@ inline constexpr Msg ViewsGoLast{3143, "The new views go to the end of the list.
 inline constexpr Msg ViewsGoFirst{3144, "The new views go to the start of the list."};
 inline constexpr Msg NotANewViewName{3145, " is in use, or is not a valid name for a view. Rename it and try again."};
 inline constexpr Msg CloseReport{5504, "&Close"};
+
+// The oblique view
+inline constexpr Msg ChooseOblique{78, "Choose the kind of oblique view, or its angle and ratio."};
+inline constexpr Msg TypeObliqueAngle{79, "Angle of the oblique, or of the turn of the plan:"};
+inline constexpr Msg TypeObliqueRatio{9669, "Shortening of the depth, as a ratio:"};
+inline constexpr Msg ClickDirectionFrom{246, "Click where the direction to look in starts."};
+inline constexpr Msg ClickDirectionTo{248, "Click where the direction to look in goes."};
+inline constexpr Msg NoDirection{9670, "The direction needs a length. Click another point."};
+
+// The view marker
+inline constexpr Msg ClickMarkerCentre{
+    558, "Click the centre of the view marker, or press F1 to put it back where it started."};
+inline constexpr Msg ClickMarkerEdge{559, "Click a point on the circle of the view marker."};
 }  // namespace zk::msg
 
 namespace zk::lbl {
@@ -99,6 +112,17 @@ inline constexpr Label ConvertSlots{1009, "Convert", "Convert", "Make saved view
 inline constexpr Label AppendViews{1010, "Append", "Append", "Put the new views at the end of the list"};
 inline constexpr Label PickAllSlots{1011, "All", "All", "Choose all ten"};
 inline constexpr Label PickNoSlot{1012, "None", "None", "Choose none"};
+
+inline constexpr Label SetOblique{-52, "Oblique", "Oblique View", "Set up the oblique view"};
+inline constexpr Label PlanOblique{463, "Plan", "Plan Oblique", "Turn the plan, and draw heights straight up"};
+inline constexpr Label ElevationOblique{464, "Elevatn", "Elevation View",
+                                        "Look along a direction, with the depth aslant"};
+inline constexpr Label NewDirection{-258, "New Dir", "New Direction", "Click another direction to look in"};
+inline constexpr Label ObliqueAngle{465, "Angle", "Angle", "Set the angle of the oblique"};
+inline constexpr Label ObliqueRatio{466, "Ratio", "Ratio", "Set how much the depth is shortened"};
+inline constexpr Label SaveViewKey{-35, "SaveView", "Save View", "Save the view under a name"};
+
+inline constexpr Label ViewMarker{-34, "Marker", "View Marker", "Place the marker of the view"};
 
 inline constexpr Label Materials{9625, "Material", "Material", "Choose a material"};
 }  // namespace zk::lbl

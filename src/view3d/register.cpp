@@ -4,9 +4,15 @@
 #include "text/hooks.h"
 #include "view3d/hide/hide_command.h"
 #include "view3d/hide/view_image.h"
+#include "view3d/menus3d/menus3d.h"
 #include "view3d/navigation/pan_zoom.h"
 #include "view3d/navigation/zoom_states.h"
+#include "view3d/perspective/perspective.h"
+#include "view3d/perspective/walk.h"
+#include "view3d/shade/shade_states.h"
 #include "view3d/views/named_views.h"
+#include "view3d/views/oblique.h"
+#include "view3d/views/view_marker.h"
 #include "view3d/views/view_states.h"
 
 namespace zk {
@@ -19,6 +25,12 @@ void RegisterView3d() {
     RegisterMaterialChoice();
     RegisterViewImage();
     RegisterHide();
+    RegisterShadeStates();
+    RegisterPerspective();
+    RegisterWalk();
+    RegisterOblique();
+    RegisterViewMarker();
+    RegisterMenus3d();
     EngineHooks().saveViewAs = SaveViewAs;
     GetTextHooks().zoomToBox = ZoomToBox;
     GetTextHooks().centreOn = CentreOn;

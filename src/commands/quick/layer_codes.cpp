@@ -6,6 +6,7 @@
 #include "display/grid.h"
 #include "engine/hooks.h"
 #include "engine/prompts/ask_colour.h"
+#include "engine/prompts/messages.h"
 #include "engine/selection/last_entities.h"
 #include "engine/status/coordinates.h"
 #include "engine/status/status_line.h"

@@ -30,8 +30,6 @@ inline constexpr Msg ArcsAnticlockwise{690, "Arcs run anticlockwise."};
 inline constexpr Msg NoLayerIsOn{9650, "No layer is on."};
 inline constexpr Msg SnapSpacingX{148, "X spacing of the snap grid:"};
 inline constexpr Msg SnapSpacingY{149, "Y spacing of the snap grid:"};
-inline constexpr Msg ZBase{154, "Elevation of the base of new entities:"};
-inline constexpr Msg ZHeight{155, "Elevation of the top of new entities:"};
 
 inline constexpr Msg XRefsReset{9651, "Reloading the references, with the layers that are on in their files."};
 inline constexpr Msg XRefsRefreshed{9652, "Reloading the references, with their layers as they are."};

@@ -5,7 +5,6 @@
 #include <variant>
 
 #include "base/text/lines.h"
-#include "commands/edit_forms.h"
 #include "commands/root/messages.h"
 #include "dims/measures/messages.h"
 #include "display/busy_cursor.h"
@@ -15,6 +14,7 @@
 #include "edit2d/messages.h"
 #include "engine/command_flags.h"
 #include "engine/input/key_buffer.h"
+#include "engine/menu/edit_forms.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_key.h"
 #include "kernel/model/search/filter.h"

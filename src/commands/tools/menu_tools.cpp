@@ -1,5 +1,5 @@
-#include "commands/edit_forms.h"
 #include "commands/tools/tool_tables.h"
+#include "engine/menu/edit_forms.h"
 #include "engine/selection/clipboard_selection.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"

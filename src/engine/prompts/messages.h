@@ -41,6 +41,8 @@ inline constexpr Msg ViewToLink{-882, "Choose the view to link to, or type a nam
 inline constexpr Msg ClickFirstLine{514, "Click the first line."};
 inline constexpr Msg ClickSecondLine{515, "Click the second line."};
 
+inline constexpr Msg ZBase{154, "Elevation of the base of new entities:"};
+inline constexpr Msg ZHeight{155, "Elevation of the top of new entities:"};
 }  // namespace zk::msg
 
 namespace zk::lbl {

@@ -23,4 +23,6 @@ inline constexpr Msg LinksToView{4902, "View: "};
 inline constexpr Msg LinksToWeb{4903, "Web page: "};
 inline constexpr Msg LinksToFile{4904, "File: "};
 
+inline constexpr Msg SnapToControlPoints{484, "3D curves and meshes offer their control points."};
+inline constexpr Msg SnapToSurfacePoints{485, "3D curves and meshes offer the points that lie on them."};
 }  // namespace zk::msg

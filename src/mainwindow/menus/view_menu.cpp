@@ -159,7 +159,7 @@ MenuItem ViewMenu(QMainWindow& window) {
         CodeItem("mRefresh", mnu::Refresh, cmd::Redraw),
         Separator(),
         CodeItemThenF1("mHiddenLineRemoval", mnu::HiddenLines, tool::HiddenLines),
-        UnavailableItem("mglShade", mnu::Shade),
+        CodeItem("mglShade", mnu::Shade, cmd::QuickShade),
         Separator(),
         RenderMenu(),
         Separator(),

@@ -48,8 +48,6 @@ inline constexpr Msg SnapToHatchLinesOn{204, "Snaps find hatch lines."};
 inline constexpr Msg SnapToHatchLinesOff{205, "Snaps ignore hatch lines."};
 inline constexpr Msg SnapToInsertionOnly{1536, "Symbols offer only their insertion points."};
 inline constexpr Msg SnapInsideSymbols{1537, "Symbols offer the points of all their entities."};
-inline constexpr Msg SnapToControlPoints{484, "3D curves and meshes offer their control points."};
-inline constexpr Msg SnapToSurfacePoints{485, "3D curves and meshes offer the points that lie on them."};
 
 }  // namespace zk::msg
 

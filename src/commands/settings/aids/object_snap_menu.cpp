@@ -15,6 +15,7 @@
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_number.h"
+#include "engine/snaps/messages.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 

@@ -90,7 +90,7 @@ void view_calcoblq(SavedViewRec& view, Point centre, double facing, const Obliqu
 
 std::optional<Point> view_calcpers(SavedViewRec& view, const Sight& sight, double coneAngle) {
     if (distance2(sight.eye, sight.target) <= Fuzz) return std::nullopt;
-    const double width = view_window(*view.drawing, sight.windowCentre, sight.zoomIndex).corners.Size().x;
+    const double width = view_window_corners(*view.drawing, sight.windowCentre, sight.zoomIndex).Size().x;
     const double distance = width / (2 * std::tan(coneAngle / 2));
     const Point focus = proj_pnt(sight.eye, sight.target, distance);
     BuildPerspective(view, sight, focus, distance, -HalfPi, 0);

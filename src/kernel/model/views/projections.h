@@ -22,6 +22,9 @@ struct ViewWindow {
 };
 
 ViewWindow view_window(Drawing& drawing, Point centre, int zoomIndex);
+inline Box view_window_corners(Drawing& drawing, Point centre, int zoomIndex) {
+    return view_window(drawing, centre, zoomIndex).corners;
+}
 
 // The largest listed scale that shows all between two corners, or else the smallest. Nothing for a mere line.
 std::optional<ViewWindow> zoom_fit(Drawing& drawing, Point a, Point b);

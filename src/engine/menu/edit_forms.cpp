@@ -1,4 +1,4 @@
-#include "commands/edit_forms.h"
+#include "engine/menu/edit_forms.h"
 
 #include "base/settings/preferences.h"
 #include "engine/input/key_buffer.h"

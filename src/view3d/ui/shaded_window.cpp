@@ -1,0 +1,104 @@
+#include "view3d/ui/shaded_window.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+
+#include "base/files/safe_writer.h"
+#include "platform/desktop.h"
+#include "view3d/shade/messages.h"
+#include "widgets/image_save.h"
+
+namespace zk {
+namespace {
+
+QMainWindow* MainWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<QMainWindow*>(widget)) return window;
+    }
+    return nullptr;
+}
+
+class ShadedWindow final : public QWidget {
+public:
+    explicit ShadedWindow(QWidget* parent) : QWidget(parent), picture_(new QLabel) {
+        setObjectName("ShadedPicture");
+        setAutoFillBackground(true);
+        picture_->setParent(this);
+        picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // The buttons lie over a corner of the picture, so that the picture stands where the drawing does.
+        buttons_ = new QWidget(this);
+        auto* save = new QPushButton(ToQString(GetMsg(msg::SaveShadedButton)));
+        auto* close = new QPushButton(ToQString(GetMsg(msg::CloseShadedButton)));
+        connect(save, &QPushButton::clicked, this, [this] { (void)RunImageSaveDialog(image_, {}); });
+        connect(close, &QPushButton::clicked, this, &QWidget::close);
+        auto* row = new QHBoxLayout(buttons_);
+        row->setContentsMargins(4, 4, 4, 4);
+        row->addWidget(save);
+        row->addWidget(close);
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+
+    void Show(const Image& picture) {
+        image_ = ViewAsQImage(picture).copy();
+        picture_->setPixmap(QPixmap::fromImage(image_));
+        setGeometry(parentWidget()->rect());
+        show();
+        raise();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        picture_->setGeometry(rect());
+        buttons_->adjustSize();
+        buttons_->move(width() - buttons_->width(), height() - buttons_->height());
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape) return (void)close();
+        QWidget::keyPressEvent(event);
+    }
+
+private:
+    QLabel* picture_;
+    QWidget* buttons_;
+    QImage image_;
+};
+
+QPointer<ShadedWindow> shown;
+
+}  // namespace
+
+void ShowShadedPicture(const Image& picture) {
+    if (!HasDesktop()) return;
+    if (!shown) {
+        QMainWindow* window = MainWindow();
+        if (!window || !window->centralWidget()) return;
+        shown = new ShadedWindow(window->centralWidget());
+    }
+    shown->Show(picture);
+}
+
+void CloseShadedPicture() {
+    if (shown) shown->close();
+}
+
+bool ShadedPictureShown() { return shown && shown->isVisible(); }
+
+Result<> WriteShadedPicture(const Image& picture, const FilePath& name) {
+    const std::string extension = name.extension();
+    QBuffer encoded;
+    const QImage image = ViewAsQImage(picture);
+    if (!image.save(&encoded, extension.empty() ? "PNG" : extension.substr(1).c_str())) {
+        return Error{GetMsg(msg::NoPictureFormat)};
+    }
+    return WriteFile(name, encoded.data().toStdString());
+}
+
+}  // namespace zk

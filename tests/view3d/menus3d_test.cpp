@@ -1,0 +1,60 @@
+// The 3D menus and the 3D settings, as the user works them.
+#include <gmock/gmock.h>
+
+#include "base/settings/preferences.h"
+#include "driver/driver.h"
+#include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk::test {
+namespace {
+
+TEST(Menus3d, TheEditPageAndTheBuildPageLeadToEachOther) {
+    Driver app;
+    app.Key("Shift+F8");
+    EXPECT_EQ(app.MenuTitle(), "3D Edit");
+    EXPECT_EQ(app.MessageLine(), "Choose a 3D command. The view is a plan, so it works in plan.");
+    app.Press("3D Build");
+    EXPECT_EQ(app.MenuTitle(), "3D Build");
+    EXPECT_EQ(app.Caption(1), "3D Lines");
+    app.Key("Shift+F10");
+    EXPECT_EQ(app.MenuTitle(), "3D Edit");
+    app.Press("Leave");
+    EXPECT_NE(app.MenuTitle(), "3D Edit");
+}
+
+TEST(Menus3d, EditInTwoOrThreeDimensionsAsTheSettingsSay) {
+    Driver app;
+    Prefs().editForceTo3D = false;
+    app.Key("Shift+F8").Press("Move");
+    EXPECT_EQ(app.MenuTitle(), "Move");
+    // The move comes back to the edit page.
+    app.Key("Shift+F10");
+    EXPECT_EQ(app.MenuTitle(), "3D Edit");
+    Prefs().editForceTo3D = true;
+}
+
+TEST(Settings3d, SwitchesAndValuesAsTheKeysSay) {
+    Driver app;
+    TDrawingVars& vars = CurrentDrawing().Vars();
+    app.Key("Shift+F8").Press("3D Settings");
+    EXPECT_EQ(app.MessageLine(), "Choose a 3D setting to switch or change.");
+    const bool curves = vars.display.curvePoints;
+    app.Press("Curve Points");
+    EXPECT_EQ(vars.display.curvePoints, !curves);
+    app.Press("Slab Points");
+    EXPECT_TRUE(vars.display.slabPoints);
+    EXPECT_EQ(app.ErrorLine(), "Slabs show their vertices.");
+    app.Press("Divisions").Type("2");
+    EXPECT_EQ(vars.model.divisions, vars.model.minDivisions);
+    app.Press("Divisions 2").Type("99");
+    EXPECT_EQ(vars.model.secondDivisions, 36);
+    app.Press("Top Height").Type("9");
+    EXPECT_EQ(vars.z.height, 9 * 384);
+    app.Press("Layer Search");
+    EXPECT_FALSE(vars.selection.allLayers);
+    EXPECT_EQ(app.ErrorLine(), "Searches go through the current layer only.");
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,0 +1,86 @@
+// Shading, as the user works it.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+
+#include "base/files/file_system.h"
+#include "display/shading/zbuffer.h"
+#include "driver/driver.h"
+#include "engine/input/command_code.h"
+#include "engine/input/feed.h"
+#include "kernel/model/colors/palette.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/views/view.h"
+#include "platform/images/image_file.h"
+#include "view3d/shade/shade_states.h"
+#include "view3d/ui/shaded_window.h"
+
+namespace zk::test {
+namespace {
+
+void AddBlock(Point at, Point size, int colour) {
+    TEntityRec block = InitEntity(EntityKind::Block);
+    block.block = {{at, at + Point{size.x, 0, 0}, at + Point{0, size.y, 0}, at + Point{0, 0, size.z}}};
+    ASSERT_TRUE(ent_add(block));
+    block.colour = colour;  // adding gave it the current style
+    ASSERT_TRUE(ent_update(block));
+}
+
+// The colours of a picture, and how many pixels have each.
+std::map<std::uint32_t, int> Colours(const Image& picture) {
+    std::map<std::uint32_t, int> counts;
+    for (const Pixel pixel : picture.Pixels()) ++counts[pixel & ~OpaqueBits];
+    return counts;
+}
+
+TEST(Shading, ShowsTheShadedViewOverTheDrawingUntilClosed) {
+    Driver app;
+    AddBlock({0, 0, 0}, {960, 960, 960}, 2);
+    app.Menu("mViewIsometric");
+    app.Menu("mglShade");
+    ASSERT_TRUE(LastShadedPicture());
+    EXPECT_TRUE(ShadedPictureShown());
+    EXPECT_EQ(app.ErrorLine(), "The shaded picture lies over the drawing until you close it.");
+    // The top of the cube, as bright as it is turned towards the eye.
+    const Point up = TransformVector({0, 0, 1}, CurrentView(CurrentDrawing()).matrices.full);
+    const Rgb top = Headlit(ThePalette().GetColorRGB(2), up.z / std::hypot(up.x, up.y, up.z));
+    const auto colours = Colours(*LastShadedPicture());
+    ASSERT_TRUE(colours.contains(ToPixel(top) & ~OpaqueBits));
+    EXPECT_GT(colours.at(ToPixel(top) & ~OpaqueBits), 1000);
+    CloseShadedPicture();
+    app.Settle();
+    EXPECT_FALSE(ShadedPictureShown());
+}
+
+TEST(Shading, TheMenuShadesAndSavesTheLastPicture) {
+    Driver app;
+    AddBlock({0, 0, 0}, {960, 960, 960}, 3);
+    SendCommand(cmd::ShadingSettings);
+    app.Settle();
+    EXPECT_EQ(app.MenuTitle(), "Shading");
+    if (!LastShadedPicture()) {
+        app.Press("Save Picture");
+        EXPECT_EQ(app.ErrorLine(), "Nothing has been shaded yet. Choose Shade first.");
+    }
+    app.Press("Shade");
+    ASSERT_TRUE(LastShadedPicture());
+    // In plan the top of the block faces the eye, and has all of its colour.
+    const auto colours = Colours(*LastShadedPicture());
+    ASSERT_TRUE(colours.contains(ToPixel(ThePalette().GetColorRGB(3)) & ~OpaqueBits));
+    EXPECT_GT(colours.at(ToPixel(ThePalette().GetColorRGB(3)) & ~OpaqueBits), 1000);
+
+    const FilePath file = app.PathOf("Cube.png");
+    app.ChooseFile(file).Press("Save Picture");
+    ASSERT_TRUE(FileExists(file)) << app.ErrorLine();
+    EXPECT_EQ(app.ErrorLine(), "The shaded picture was saved as " + file.native());
+    const auto read = ReadImage(file);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, *LastShadedPicture());
+    CloseShadedPicture();
+}
+
+}  // namespace
+}  // namespace zk::test

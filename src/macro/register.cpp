@@ -6,6 +6,7 @@
 #include "macro/records/macro_values.h"
 #include "macro/run/run_macro.h"
 #include "macro/service/macro_service.h"
+#include "macro/ui/macro_dialog_form.h"
 
 namespace zk {
 
@@ -13,6 +14,7 @@ void RegisterMacro() {
     RegisterState<AliasCommandState>(StateId::Aliases);
     RegisterRunMacro();
     RegisterMacroServices();
+    RegisterMacroDialogForm();
     SelectPointConversion(Read_Ini_Bool("General", "SafePointConversion", true));
 }
 

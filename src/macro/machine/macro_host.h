@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "macro/dialog/dialog_ops.h"
+
 namespace zk {
 
 class MacroHost {
@@ -40,6 +42,9 @@ public:
     virtual double DrawingVersion() { return 0; }
     // The macro folder, where macros keep their own files.
     virtual std::string MacroFolder() { return {}; }
+
+    // The dialog that the macro has made, from op 253 until op 254 or the end of the macro.
+    MacroDialogSession dialog;
 };
 
 }  // namespace zk

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/machine/state_id.h"
+#include "macro/dialog/dialog_ops.h"
 #include "macro/machine/entity_ops.h"
 #include "macro/machine/macro_machine.h"
 #include "macro/messages.h"
@@ -472,6 +473,13 @@ constexpr CoreEntry MainCore[] = {
     {241, [](Machine& m) { m.Stack().PushReal(m.Host().DrawingVersion()); }},
     {247, RandomReal},
     {248, RandomInteger},
+    {249, MacroDialogAdd},
+    {250, MacroDialogGet},
+    {251, MacroDialogSet},
+    {252, MacroDialogShow},
+    {253, MacroDialogCreate},
+    {254, MacroDialogFree},
+    {255, MacroDialogEvents},
 };
 
 constexpr CoreEntry Escape222Core[] = {

@@ -33,6 +33,8 @@ void MacroSession::Open(MacroMemory memory, std::string fileName) {
 }
 
 void MacroSession::MacroEnd() {
+    // The dialog goes first, so that the other windows can be used again, and its events write into no memory.
+    host_.dialog = {};
     machine_.reset();
     memory_.reset();
     fileName_.clear();

@@ -33,6 +33,9 @@ inline constexpr Msg MacroEntityKindUnknown{
     1276, "The macro stopped, because it tried to add an entity of a kind that does not exist. Position:"};
 inline constexpr Msg MacroEntityCountTooLarge{
     9670, "The macro stopped, because an entity of it counts more points than the entity can hold. Position:"};
+inline constexpr Msg MacroMessageTooLong{
+    1455, "The macro stopped, because a text of its message file is longer than its variable. Position:"};
+inline constexpr Msg MacroOutputTitle{9671, "Macro Output"};
 inline constexpr Msg MacroQuestion{9667, "the question that the macro asks, number "};  // after NotAvailable
 inline constexpr Msg MacroHatchPattern{9668, "*ZKALHATCH", Msg::Data};
 inline constexpr Msg MacroHatchPatternMissing{

@@ -7,6 +7,7 @@
 #include "macro/run/run_macro.h"
 #include "macro/service/macro_service.h"
 #include "macro/ui/macro_dialog_form.h"
+#include "macro/ui/macro_output_window.h"
 
 namespace zk {
 
@@ -15,6 +16,7 @@ void RegisterMacro() {
     RegisterRunMacro();
     RegisterMacroServices();
     RegisterMacroDialogForm();
+    RegisterMacroOutputWindow();
     SelectPointConversion(Read_Ini_Bool("General", "SafePointConversion", true));
 }
 

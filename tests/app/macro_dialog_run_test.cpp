@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "base/settings/paths.h"
 #include "driver/driver.h"
 #include "macro/assembler.h"
+#include "macro/files/macro_output.h"
 #include "macro/messages.h"
 #include "mainwindow/main_window.h"
 
@@ -138,6 +140,22 @@ TEST(MacroDialogRun, AMacroThatEndsWhileItsDialogIsShownLeavesTheWindowsUsable) 
     EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroStopped) + " 4");
     EXPECT_EQ(UsableWindows(), usable);
     EXPECT_FALSE(ShownForm());
+}
+
+TEST(MacroOutput, OpensAWindowForEachTextWithItsLineBreaks) {
+    EXPECT_EQ(MacroOutputText("Walls: 4+NLDoors: 2+nl+Nl"), "Walls: 4\nDoors: 2\n\n");
+    EXPECT_EQ(MacroOutputText("a+n l"), "a+n l");
+
+    Driver app;
+    ShowMacroOutput("Walls: 4+NLDoors: 2");
+    ShowMacroOutput("second");
+    std::vector<std::string> shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle() == "Macro Output") {
+            shown.push_back(window->findChild<QPlainTextEdit*>()->toPlainText().toStdString());
+        }
+    }
+    EXPECT_THAT(shown, testing::UnorderedElementsAre("Walls: 4\nDoors: 2", "second"));
 }
 
 }  // namespace

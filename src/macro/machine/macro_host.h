@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "macro/dialog/dialog_ops.h"
+#include "macro/files/file_ops.h"
 
 namespace zk {
 
@@ -45,6 +46,8 @@ public:
 
     // The dialog that the macro has made, from op 253 until op 254 or the end of the macro.
     MacroDialogSession dialog;
+    // The files that the macro has open, and its folder searches.
+    MacroFileSession files;
 };
 
 }  // namespace zk

@@ -10,6 +10,7 @@
 
 #include "engine/machine/state_id.h"
 #include "macro/dialog/dialog_ops.h"
+#include "macro/files/file_ops.h"
 #include "macro/machine/entity_ops.h"
 #include "macro/machine/macro_machine.h"
 #include "macro/messages.h"
@@ -461,6 +462,22 @@ constexpr CoreEntry MainCore[] = {
     {128, [](Machine& m) { m.Host().ShowKeyLabels(); }},
     {134, [](Machine& m) { m.Host().UpdateDisplay(ScaleAndGrid); }},
     {149, [](Machine& m) { m.Host().Beep(); }},
+    {150, MacroFileOpen},
+    {151, MacroFileCreate},
+    {152, MacroFileClose},
+    {153, MacroFileReadInt},
+    {154, MacroFileReadReal},
+    {155, MacroFileReadLine},
+    {156, MacroFileReadChar},
+    {157, MacroFileSkipLine},
+    {158, MacroFileWriteInt},
+    {159, MacroFileWriteReal},
+    {160, MacroFileWriteText},
+    {161, MacroFileWriteChar},
+    {162, MacroFileWriteEnd},
+    {163, MacroFileFailed},
+    {176, MacroFileSeek},
+    {177, MacroFileRecordSize},
     {178, MacroAddEnt},
     {179, [](Machine& m) { RealOp(m, [](double s, double t) { return std::min(s, t); }); }},
     {180, [](Machine& m) { RealOp(m, [](double s, double t) { return std::max(s, t); }); }},
@@ -470,6 +487,7 @@ constexpr CoreEntry MainCore[] = {
      [](Machine& m) {
          if (m.Stack().PopBool()) m.Host().UpdateDisplay(RestoreView);
      }},
+    {233, MacroScramble},
     {241, [](Machine& m) { m.Stack().PushReal(m.Host().DrawingVersion()); }},
     {247, RandomReal},
     {248, RandomInteger},
@@ -489,7 +507,12 @@ constexpr CoreEntry Escape222Core[] = {
          m.Stack().PopInt();
          m.Stack().PopAddr();
      }},
+    {25, MacroFolderCreate},
+    {26, MacroFolderChange},
+    {27, MacroFolderRemove},
     {40, [](Machine& m) { m.Stack().PushInt(Wrap16(FunctionKeyNumber(m.Stack().PopInt()))); }},
+    {46, MacroMessageRecordSize},
+    {47, MacroMessageRead},
     {49, [](Machine& m) { IntegerOp(m, [](long s, long t) { return s & t; }); }},
     {50, [](Machine& m) { IntegerOp(m, [](long s, long t) { return s | t; }); }},
     {51, [](Machine& m) { IntegerOp(m, [](long s, long t) { return s ^ t; }); }},
@@ -509,6 +532,12 @@ constexpr CoreEntry Escape222Core[] = {
     {77, [](Machine& m) { m.Host().UpdateDisplay(RegenerateAll); }},
     {78, [](Machine& m) { m.Host().UpdateDisplay(ScaleAndGrid); }},
     {79, [](Machine& m) { m.Host().RegenView(); }},
+    {103, MacroFindFirst},
+    {104, MacroFindNext},
+    {105, MacroFileErase},
+    {106, MacroFileCopy},
+    {107, MacroFileRename},
+    {108, MacroFileExists},
     {113, [](Machine& m) { m.Stack().PushBool((m.Stack().PopInt() & 1) != 0); }},
     {117, Tangent},
     {138,

@@ -35,6 +35,7 @@ void MacroSession::Open(MacroMemory memory, std::string fileName) {
 void MacroSession::MacroEnd() {
     // The dialog goes first, so that the other windows can be used again, and its events write into no memory.
     host_.dialog = {};
+    host_.files.CloseAll();
     machine_.reset();
     memory_.reset();
     fileName_.clear();

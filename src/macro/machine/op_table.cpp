@@ -14,6 +14,7 @@
 #include "macro/machine/entity_ops.h"
 #include "macro/machine/macro_machine.h"
 #include "macro/messages.h"
+#include "macro/sysvars/system_variables.h"
 
 namespace zk {
 namespace {
@@ -411,6 +412,8 @@ constexpr CoreEntry MainCore[] = {
     {41, [](Machine& m) { Compare<unsigned>(m, [](unsigned s, unsigned t) { return s < t; }); }},
     {42, [](Machine& m) { Compare<unsigned>(m, [](unsigned s, unsigned t) { return s >= t; }); }},
     {43, [](Machine& m) { Compare<unsigned>(m, [](unsigned s, unsigned t) { return s <= t; }); }},
+    {44, SysVarGet},
+    {45, SysVarSet},
     {46, [](Machine& m) { m.Stack().PushBool(BlocksEqual(m)); }},
     {47, [](Machine& m) { m.Stack().PushBool(!BlocksEqual(m)); }},
     {48, [](Machine& m) { m.Stack().PushBool(m.Stack().PopByte() == 0); }},

@@ -49,7 +49,11 @@ inline constexpr Msg MacroHeaderWrong{1578,
                                       "That file is not a compiled macro that this version can run. Choose another."};
 inline constexpr Msg ChooseMacro{4615, "Choose the macro to run."};
 inline constexpr Msg MacroFileFilter{1154, "Macros (*.zmc;*.zmx)|*.zmc;*.zmx|All files (*)|*"};
-inline constexpr Msg MacroLibraries{9665, "macro libraries"};
+inline constexpr Msg MacroLibraryNotLoaded{9672, "The macro library could not be loaded, so nothing was run: "};
+inline constexpr Msg MacroLibraryWithoutMain{
+    9673, "That file is a macro library without the entry Main, so nothing was run."};
+inline constexpr Msg MacroLibraryOutside{
+    9674, "A macro library runs only from the macro folder, or when you choose it. Nothing was run: "};
 
 inline constexpr Msg AliasList{5503, "Aliases"};
 inline constexpr Msg AliasManager{3168, "Alias Manager"};

@@ -3,6 +3,7 @@
 #include "base/settings/program_ini.h"
 #include "engine/machine/state_table.h"
 #include "macro/aliases/alias_command.h"
+#include "macro/library/library_states.h"
 #include "macro/records/macro_values.h"
 #include "macro/run/run_macro.h"
 #include "macro/service/macro_service.h"
@@ -15,6 +16,7 @@ void RegisterMacro() {
     RegisterState<AliasCommandState>(StateId::Aliases);
     RegisterRunMacro();
     RegisterMacroServices();
+    RegisterLibraryStates();
     RegisterMacroDialogForm();
     RegisterMacroOutputWindow();
     SelectPointConversion(Read_Ini_Bool("General", "SafePointConversion", true));

@@ -36,6 +36,8 @@ inline constexpr Msg MacroEntityCountTooLarge{
 inline constexpr Msg MacroMessageTooLong{
     1455, "The macro stopped, because a text of its message file is longer than its variable. Position:"};
 inline constexpr Msg MacroOutputTitle{9671, "Macro Output"};
+inline constexpr Msg MacroAlreadyRunning{9675,
+                                         "A macro is running. Let it end, or stop it, before you start another."};
 inline constexpr Msg MacroQuestion{9667, "the question that the macro asks, number "};  // after NotAvailable
 inline constexpr Msg MacroHatchPattern{9668, "*ZKALHATCH", Msg::Data};
 inline constexpr Msg MacroHatchPatternMissing{
@@ -70,5 +72,6 @@ inline constexpr Msg CloseAliases{4494, "OK"};
 }  // namespace zk::msg
 
 namespace zk::lbl {
+inline constexpr Label Macros{511, "Macros", "Macros", "Run a macro"};  // the title of Macros, and its key in the root
 inline constexpr Label Aliases{1019, "Alias", "Alias", "Play a sequence of keys by its name"};
 }  // namespace zk::lbl

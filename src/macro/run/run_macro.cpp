@@ -90,6 +90,7 @@ private:
 
     Next Choose() {
         Lblsinit();
+        wrtlvli(lbl::Macros);
         const std::string queued = macroQueuePop();
         if (!queued.empty()) {
             fromQueue_ = true;

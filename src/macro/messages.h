@@ -33,6 +33,11 @@ inline constexpr Msg MacroEntityKindUnknown{
     1276, "The macro stopped, because it tried to add an entity of a kind that does not exist. Position:"};
 inline constexpr Msg MacroEntityCountTooLarge{
     9670, "The macro stopped, because an entity of it counts more points than the entity can hold. Position:"};
+inline constexpr Msg MacroMessageTooLong{
+    1455, "The macro stopped, because a text of its message file is longer than its variable. Position:"};
+inline constexpr Msg MacroOutputTitle{9671, "Macro Output"};
+inline constexpr Msg MacroAlreadyRunning{9675,
+                                         "A macro is running. Let it end, or stop it, before you start another."};
 inline constexpr Msg MacroQuestion{9667, "the question that the macro asks, number "};  // after NotAvailable
 inline constexpr Msg MacroHatchPattern{9668, "*ZKALHATCH", Msg::Data};
 inline constexpr Msg MacroHatchPatternMissing{
@@ -46,7 +51,11 @@ inline constexpr Msg MacroHeaderWrong{1578,
                                       "That file is not a compiled macro that this version can run. Choose another."};
 inline constexpr Msg ChooseMacro{4615, "Choose the macro to run."};
 inline constexpr Msg MacroFileFilter{1154, "Macros (*.zmc;*.zmx)|*.zmc;*.zmx|All files (*)|*"};
-inline constexpr Msg MacroLibraries{9665, "macro libraries"};
+inline constexpr Msg MacroLibraryNotLoaded{9672, "The macro library could not be loaded, so nothing was run: "};
+inline constexpr Msg MacroLibraryWithoutMain{
+    9673, "That file is a macro library without the entry Main, so nothing was run."};
+inline constexpr Msg MacroLibraryOutside{
+    9674, "A macro library runs only from the macro folder, or when you choose it. Nothing was run: "};
 
 inline constexpr Msg AliasList{5503, "Aliases"};
 inline constexpr Msg AliasManager{3168, "Alias Manager"};
@@ -63,5 +72,6 @@ inline constexpr Msg CloseAliases{4494, "OK"};
 }  // namespace zk::msg
 
 namespace zk::lbl {
+inline constexpr Label Macros{511, "Macros", "Macros", "Run a macro"};  // the title of Macros, and its key in the root
 inline constexpr Label Aliases{1019, "Alias", "Alias", "Play a sequence of keys by its name"};
 }  // namespace zk::lbl

@@ -3,9 +3,12 @@
 #include "base/settings/program_ini.h"
 #include "engine/machine/state_table.h"
 #include "macro/aliases/alias_command.h"
+#include "macro/library/library_states.h"
 #include "macro/records/macro_values.h"
 #include "macro/run/run_macro.h"
 #include "macro/service/macro_service.h"
+#include "macro/ui/macro_dialog_form.h"
+#include "macro/ui/macro_output_window.h"
 
 namespace zk {
 
@@ -13,6 +16,9 @@ void RegisterMacro() {
     RegisterState<AliasCommandState>(StateId::Aliases);
     RegisterRunMacro();
     RegisterMacroServices();
+    RegisterLibraryStates();
+    RegisterMacroDialogForm();
+    RegisterMacroOutputWindow();
     SelectPointConversion(Read_Ini_Bool("General", "SafePointConversion", true));
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include <QApplication>
 #include <QDialog>
 #include <QDockWidget>
@@ -11,6 +13,7 @@
 #include <QToolButton>
 
 #include "base/files/file_system.h"
+#include "base/settings/paths.h"
 #include "base/text/strings.h"
 #include "driver/driver.h"
 #include "kernel/model/colors/palette.h"
@@ -18,6 +21,8 @@
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_storage.h"
 #include "kernel/vars/drawing_vars.h"
+#include "macro/assembler.h"
+#include "macro/messages.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/toolbars/messages.h"
 #include "mainwindow/toolbars/status_toolbar.h"
@@ -216,6 +221,14 @@ TEST(Toolbars, AButtonRunsItsCommand) {
     ASSERT_NE(move, edit.Commands().end());
     edit.Click(static_cast<int>(move - edit.Commands().begin()));
     EXPECT_EQ(app.Settle().MenuTitle(), "Move");
+}
+
+TEST(Toolbars, AMacroButtonRunsItsMacroFromTheMacroFolder) {
+    Driver app;
+    const FilePath folder = GetPathDir(PathEntry::Macros, CreateFolder::Yes);
+    std::ofstream(folder / "stops.zmc", std::ios::binary) << MacroFile(Op(77).W(21).W(0) + Op(70));
+    RunToolbarCommand(ToolbarCommand{'M', "stops"}, ToolbarNamed(app, "TBIconA"));
+    EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::MacroStopped) + " 21");
 }
 
 TEST(Toolbars, ASwitchButtonChangesAndRemembersTheFile) {

@@ -18,7 +18,6 @@ namespace zk::lbl {
 inline constexpr Label EditMenu{14, "Edit", "Edit", "Show the editing commands"};
 inline constexpr Label UtilityMenu{38, "Utility", "Utility", "Show layers, views, dimensions, settings and plotting"};
 inline constexpr Label Menus3d{242, "3D Menus", "3D Menus", "Model and edit in three dimensions"};
-inline constexpr Label Macros{511, "Macros", "Macros", "Run a macro"};
 inline constexpr Label ToScale{37, "To Scale", "To Scale", "Show the drawing at a scale from the list"};
 inline constexpr Label Grids{23, "Grids", "Grids", "Set the grids and the grid snap of this layer"};
 inline constexpr Label Display{440, "Display", "Display", "Choose what is shown on the screen"};

@@ -20,6 +20,7 @@
 #include "kernel/model/search/filter.h"
 #include "kernel/store/db_error.h"
 #include "layers/messages.h"
+#include "macro/messages.h"
 #include "plot/messages.h"
 #include "plot/plotting.h"
 #include "text/messages.h"

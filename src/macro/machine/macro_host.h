@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "macro/dialog/dialog_ops.h"
+#include "macro/files/file_ops.h"
+
 namespace zk {
 
 class MacroHost {
@@ -40,6 +43,11 @@ public:
     virtual double DrawingVersion() { return 0; }
     // The macro folder, where macros keep their own files.
     virtual std::string MacroFolder() { return {}; }
+
+    // The dialog that the macro has made, from op 253 until op 254 or the end of the macro.
+    MacroDialogSession dialog;
+    // The files that the macro has open, and its folder searches.
+    MacroFileSession files;
 };
 
 }  // namespace zk

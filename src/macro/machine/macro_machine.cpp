@@ -1,6 +1,7 @@
 #include "macro/machine/macro_machine.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/machine/state_id.h"
 #include "kernel/store/db_error.h"
@@ -136,7 +137,8 @@ StateId MacroMachine::MacroRun() {
     StateId next = StateId::None;
     for (int steps = 1; status_ == Status::Running && next == StateId::None; ++steps) {
         next = MacroStep();
-        if (steps % BreakPollSteps == 0 && status_ == Status::Running && host_->BreakRequested() != 0) {
+        const bool due = steps % BreakPollSteps == 0 || std::exchange(paused_, false);
+        if (due && status_ == Status::Running && host_->BreakRequested() != 0) {
             MacroError(msg::MacroBroken);
             next = StateId::None;
         }

@@ -42,6 +42,8 @@ public:
     void MacroSetHintsAllowed(bool allowed) { hintsAllowed_ = allowed; }
     void SetHintsSuppressed(bool suppressed) { hintsSuppressed_ = suppressed; }
     bool Running() const { return running_; }
+    // The instruction waited for the user: the next step asks at once whether the user has broken off.
+    void NotePause() { paused_ = true; }
 
     MacroMemory& Memory() { return *memory_; }
     MacroStack& Stack() { return stack_; }
@@ -83,6 +85,7 @@ private:
     bool hintsAllowed_ = true;
     bool hintsSuppressed_ = false;
     bool running_ = false;
+    bool paused_ = false;
     std::mt19937 random_;
 };
 

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "engine/machine/state_id.h"
+#include "macro/dialog/dialog_ops.h"
+#include "macro/files/file_ops.h"
 #include "macro/machine/entity_ops.h"
 #include "macro/machine/macro_machine.h"
 #include "macro/messages.h"
+#include "macro/sysvars/system_variables.h"
 
 namespace zk {
 namespace {
@@ -409,6 +412,8 @@ constexpr CoreEntry MainCore[] = {
     {41, [](Machine& m) { Compare<unsigned>(m, [](unsigned s, unsigned t) { return s < t; }); }},
     {42, [](Machine& m) { Compare<unsigned>(m, [](unsigned s, unsigned t) { return s >= t; }); }},
     {43, [](Machine& m) { Compare<unsigned>(m, [](unsigned s, unsigned t) { return s <= t; }); }},
+    {44, SysVarGet},
+    {45, SysVarSet},
     {46, [](Machine& m) { m.Stack().PushBool(BlocksEqual(m)); }},
     {47, [](Machine& m) { m.Stack().PushBool(!BlocksEqual(m)); }},
     {48, [](Machine& m) { m.Stack().PushBool(m.Stack().PopByte() == 0); }},
@@ -460,6 +465,22 @@ constexpr CoreEntry MainCore[] = {
     {128, [](Machine& m) { m.Host().ShowKeyLabels(); }},
     {134, [](Machine& m) { m.Host().UpdateDisplay(ScaleAndGrid); }},
     {149, [](Machine& m) { m.Host().Beep(); }},
+    {150, MacroFileOpen},
+    {151, MacroFileCreate},
+    {152, MacroFileClose},
+    {153, MacroFileReadInt},
+    {154, MacroFileReadReal},
+    {155, MacroFileReadLine},
+    {156, MacroFileReadChar},
+    {157, MacroFileSkipLine},
+    {158, MacroFileWriteInt},
+    {159, MacroFileWriteReal},
+    {160, MacroFileWriteText},
+    {161, MacroFileWriteChar},
+    {162, MacroFileWriteEnd},
+    {163, MacroFileFailed},
+    {176, MacroFileSeek},
+    {177, MacroFileRecordSize},
     {178, MacroAddEnt},
     {179, [](Machine& m) { RealOp(m, [](double s, double t) { return std::min(s, t); }); }},
     {180, [](Machine& m) { RealOp(m, [](double s, double t) { return std::max(s, t); }); }},
@@ -469,9 +490,17 @@ constexpr CoreEntry MainCore[] = {
      [](Machine& m) {
          if (m.Stack().PopBool()) m.Host().UpdateDisplay(RestoreView);
      }},
+    {233, MacroScramble},
     {241, [](Machine& m) { m.Stack().PushReal(m.Host().DrawingVersion()); }},
     {247, RandomReal},
     {248, RandomInteger},
+    {249, MacroDialogAdd},
+    {250, MacroDialogGet},
+    {251, MacroDialogSet},
+    {252, MacroDialogShow},
+    {253, MacroDialogCreate},
+    {254, MacroDialogFree},
+    {255, MacroDialogEvents},
 };
 
 constexpr CoreEntry Escape222Core[] = {
@@ -481,7 +510,12 @@ constexpr CoreEntry Escape222Core[] = {
          m.Stack().PopInt();
          m.Stack().PopAddr();
      }},
+    {25, MacroFolderCreate},
+    {26, MacroFolderChange},
+    {27, MacroFolderRemove},
     {40, [](Machine& m) { m.Stack().PushInt(Wrap16(FunctionKeyNumber(m.Stack().PopInt()))); }},
+    {46, MacroMessageRecordSize},
+    {47, MacroMessageRead},
     {49, [](Machine& m) { IntegerOp(m, [](long s, long t) { return s & t; }); }},
     {50, [](Machine& m) { IntegerOp(m, [](long s, long t) { return s | t; }); }},
     {51, [](Machine& m) { IntegerOp(m, [](long s, long t) { return s ^ t; }); }},
@@ -501,6 +535,12 @@ constexpr CoreEntry Escape222Core[] = {
     {77, [](Machine& m) { m.Host().UpdateDisplay(RegenerateAll); }},
     {78, [](Machine& m) { m.Host().UpdateDisplay(ScaleAndGrid); }},
     {79, [](Machine& m) { m.Host().RegenView(); }},
+    {103, MacroFindFirst},
+    {104, MacroFindNext},
+    {105, MacroFileErase},
+    {106, MacroFileCopy},
+    {107, MacroFileRename},
+    {108, MacroFileExists},
     {113, [](Machine& m) { m.Stack().PushBool((m.Stack().PopInt() & 1) != 0); }},
     {117, Tangent},
     {138,

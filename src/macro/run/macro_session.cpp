@@ -32,9 +32,19 @@ void MacroSession::Open(MacroMemory memory, std::string fileName) {
     fileName_ = std::move(fileName);
 }
 
+void MacroSession::OpenLibrary(std::unique_ptr<MacroLibrary> library, std::string fileName) {
+    MacroEnd();
+    library_ = std::move(library);
+    fileName_ = std::move(fileName);
+}
+
 void MacroSession::MacroEnd() {
+    // The dialog goes first, so that the other windows can be used again, and its events write into no memory.
+    host_.dialog = {};
+    host_.files.CloseAll();
     machine_.reset();
     memory_.reset();
+    library_.reset();
     fileName_.clear();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "macro/library/macro_library.h"
 #include "macro/machine/macro_machine.h"
 #include "macro/memory/macro_memory.h"
 
@@ -31,10 +32,13 @@ class MacroSession {
 public:
     // Takes the memory of a macro whose header was checked, and sets the machine at its start.
     void Open(MacroMemory memory, std::string fileName);
-    // Closes whatever is open. Safe at any time.
+    // Keeps a library that was loaded for this run; its states are 8100 to 8200.
+    void OpenLibrary(std::unique_ptr<MacroLibrary> library, std::string fileName);
+    // Closes whatever is open, and unloads the library. Safe at any time.
     void MacroEnd();
 
-    bool MacroIsActive() const { return machine_ != nullptr; }
+    bool MacroIsActive() const { return machine_ != nullptr || library_ != nullptr; }
+    MacroLibrary* Library() const { return library_.get(); }
     bool MacroIsRunning() const;
     const std::string& FileName() const { return fileName_; }
     MacroMachine& Machine() { return *machine_; }
@@ -45,6 +49,7 @@ private:
     std::unique_ptr<MacroMemory> memory_;
     ProgramMacroHost host_;
     std::unique_ptr<MacroMachine> machine_;
+    std::unique_ptr<MacroLibrary> library_;
     std::string fileName_;
 };
 

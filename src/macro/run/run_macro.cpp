@@ -1,5 +1,6 @@
 #include "macro/run/run_macro.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "base/files/file_system.h"
@@ -14,6 +15,7 @@
 #include "kernel/records/drawing.h"
 #include "kernel/records/hooks.h"
 #include "kernel/vars/drawing_vars.h"
+#include "macro/library/macro_library.h"
 #include "macro/messages.h"
 #include "macro/run/macro_session.h"
 
@@ -88,6 +90,7 @@ private:
 
     Next Choose() {
         Lblsinit();
+        wrtlvli(lbl::Macros);
         const std::string queued = macroQueuePop();
         if (!queued.empty()) {
             fromQueue_ = true;
@@ -115,6 +118,34 @@ private:
                    });
     }
 
+    // A library from the queue must lie in the macro folder: a name that a macro or a button gave runs no code from
+    // elsewhere. One that the user chose in the dialog may lie anywhere.
+    Next LoadLibrary(const FilePath& path) {
+        if (fromQueue_ && !InMacroFolder(path)) {
+            wrterr(GetMsg(msg::MacroLibraryOutside) + path.string());
+            return Choose();
+        }
+        auto library = MacroLibrary::Load(path);
+        if (!library) {
+            wrterr(library.error().text);
+            return fromQueue_ ? Choose() : Next::Return();
+        }
+        Session().OpenLibrary(std::move(*library), path.filename().string());
+        Next next = Next::Start(StateId::FirstLibraryState);
+        next.then = []() -> std::optional<Next> {
+            Session().MacroEnd();
+            return Next::Return();
+        };
+        return next;
+    }
+
+    static bool InMacroFolder(const FilePath& path) {
+        std::error_code error;
+        const FilePath folder = std::filesystem::weakly_canonical(GetPathDir(PathEntry::Macros), error);
+        const FilePath parent = std::filesystem::weakly_canonical(path, error).parent_path();
+        return !error && parent == folder;
+    }
+
     // Opens the file as a compiled macro and runs it; anything that cannot be run sends the user back to choose.
     Next Load(const FilePath& path) {
         Session().MacroEnd();
@@ -128,8 +159,7 @@ private:
             return Choose();
         }
         if (bytes->starts_with(LibrarySignature)) {
-            NotAvailable(GetMsg(msg::MacroLibraries));
-            return Choose();
+            return LoadLibrary(path);
         }
         auto memory = MacroMemory::FromBytes(*bytes);
         if (!memory) {

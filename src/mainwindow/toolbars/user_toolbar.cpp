@@ -17,10 +17,14 @@
 #include "engine/input/feed.h"
 #include "engine/input/key_buffer.h"
 #include "engine/menu/function_keys.h"
+#include "engine/prompts/messages.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/events.h"
+#include "kernel/records/hooks.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/aliases/key_sequence.h"
+#include "macro/messages.h"
+#include "macro/run/macro_session.h"
 #include "mainwindow/toolbars/messages.h"
 #include "mainwindow/toolbars/toolbar_dialogs.h"
 #include "platform/desktop.h"
@@ -97,12 +101,23 @@ void LoadContextTable() {
 Availability ToolbarCommandAvailability(const ToolbarCommand& command) {
     switch (command.letter) {
     case 'B': return {false, "Symbol browser"};  // there is no symbol browser to show it in
-    case 'M': return {false, "Macros"};          // nor a macro player
+    case 'M': return CheckCommand(tool::RunMacro);
     case 'T': return CheckCommand(tool::OpenTemplate);
     case 'L':
     case 'V': return CheckCommand(ToolOf(ToNumber(command.text)));
     default: return {};
     }
+}
+
+// A macro button queues its file for Macros, which runs it; one macro runs at a time.
+void RunMacroOf(std::string_view text) {
+    if (Hooks().runningMacro && Hooks().runningMacro()) {
+        wrterri(msg::MacroAlreadyRunning);
+        return;
+    }
+    const FilePath file = MacroFileOf(text, GetPathDir(PathEntry::Macros), GetMsg(msg::MacroExtension));
+    macroQueuePush(file.string());
+    PostCommand(tool::RunMacro);
 }
 
 void RunToolbarCommand(const ToolbarCommand& command, TUserDefinedToolbar& toolbar) {
@@ -117,6 +132,7 @@ void RunToolbarCommand(const ToolbarCommand& command, TUserDefinedToolbar& toolb
     case 'K': KeyBufferPushFront(Key{static_cast<unsigned char>(command.text.front())}); return PlayBuffered();
     case 'L':
     case 'V': return PostCommand(ToolOf(ToNumber(command.text)));
+    case 'M': return RunMacroOf(command.text);
     case 'P': return StartProgram(command.text);
     case 'T': return OpenTemplateFile(command.text);
     default: return;

@@ -7,6 +7,7 @@
 #include "geometry/space/transforms.h"
 #include "geometry/space/vectors.h"
 #include "kernel/derived/faces/entity_tessellation.h"
+#include "kernel/derived/faces/shadeable.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/support/figures.h"
@@ -108,6 +109,25 @@ protected:
 
     DrawPipe pipe;
 };
+
+TEST_F(PolygonWalkTest, TheShadeableKindsAreThoseThatGivePolygons) {
+    TEntityRec line = InitEntity(EntityKind::Line);
+    line.line = {{0, 0, 0}, {10, 0, 10}};
+    TEntityRec marker = InitEntity(EntityKind::Marker);
+    TEntityRec text = InitEntity(EntityKind::Text);
+    text.text.content.string = "Hall";
+    text.text.size = 10;
+    TEntityRec dimension = InitEntity(EntityKind::Dimension);
+    dimension.dim.pt1 = {0, 0, 0};
+    dimension.dim.pt2 = {100, 0, 0};
+    for (const TEntityRec& ent : {line, Cylinder({8, 10, 30}), Torus(), Block({20, 0, 0}, {0, 20, 0}), Frustum(),
+                                  Square(EntityKind::Polygon, 0, 10), marker, text, dimension}) {
+        const Model model = Walk(ent);
+        EXPECT_EQ(IsShadeableEntityType(ent.kind), !model.faces.empty() || !model.runs.empty()) << int(ent.kind);
+    }
+    for (const int kind : {0, 15, 27, 29, 46}) EXPECT_FALSE(IsShadeableEntityType(EntityKind(kind))) << kind;
+    for (const int kind : {30, 31, 34, 45}) EXPECT_TRUE(IsShadeableEntityType(EntityKind(kind))) << kind;
+}
 
 TEST_F(PolygonWalkTest, ClosedBodiesAreWatertightAndLookOutwards) {
     TEntityRec revolved = ChainFigure({{{10, 0}}, {{10, 30}}}, EntityKind::RevSurface);

@@ -1,0 +1,75 @@
+#include "macro/library/library_states.h"
+
+#include <vector>
+
+#include "engine/machine/state.h"
+#include "engine/machine/state_id.h"
+#include "engine/machine/state_table.h"
+#include "kernel/records/drawing.h"
+#include "macro/library/macro_library.h"
+#include "macro/run/macro_session.h"
+
+namespace zk {
+namespace {
+
+Next NextOf(int result) {
+    switch (static_cast<LibraryResult>(result)) {
+    case LibraryResult::Return: return Next::Return();
+    case LibraryResult::Wait: return Next::Wait();
+    case LibraryResult::Again: return Next::Again();
+    case LibraryResult::ReturnAndWait: return Next::ReturnAndWait();
+    }
+    return Next::Start(StateId{result});  // any other number is a state, of the library's or the program's
+}
+
+// One state of the library: its frame is made when the state is entered, zero-filled and of the size that the
+// library asks for, and it stays in place until the state ends.
+class LibraryState final : public State {
+public:
+    explicit LibraryState(int number) : number_(number) {}
+
+private:
+    Next Enter() override {
+        MacroLibrary* library = Library();
+        if (!library) {
+            return Next::Return();
+        }
+        frame_.assign(library->FrameSize(number_, nullptr), std::byte{0});
+        return Call(*library, LibraryAction::Enter);
+    }
+
+    Next Resume() override {
+        MacroLibrary* library = Library();
+        return library ? Call(*library, LibraryAction::Input) : Next::Return();
+    }
+
+    void Leave() override {
+        if (MacroLibrary* library = Library()) {
+            (void)library->Main(number_, LibraryAction::Leave, frame_.data(), nullptr);
+        }
+    }
+
+    Next Call(MacroLibrary& library, LibraryAction action) {
+        return NextOf(library.Main(number_, action, frame_.empty() ? nullptr : frame_.data(), nullptr));
+    }
+
+    static MacroLibrary* Library() {
+        Drawing* drawing = FindCurrentDrawing();
+        MacroSession* session = drawing ? drawing->Find<MacroSession>() : nullptr;
+        return session ? session->Library() : nullptr;
+    }
+
+    int number_;
+    std::vector<std::byte> frame_;
+};
+
+}  // namespace
+
+void RegisterLibraryStates() {
+    for (int number = static_cast<int>(StateId::FirstLibraryState);
+         number <= static_cast<int>(StateId::LastLibraryState); ++number) {
+        RegisterState(StateId{number}, [number](const std::any&) { return std::make_unique<LibraryState>(number); });
+    }
+}
+
+}  // namespace zk

@@ -6,6 +6,7 @@
 #include "kernel/journal/journal.h"
 #include "kernel/model/xrefs/clip_boundary.h"
 #include "kernel/records/drawing.h"
+#include "platform/boxes.h"
 
 namespace zk::test {
 namespace {
@@ -54,6 +55,34 @@ TEST_F(XRefCommands, TwoPointsClipToARectangle) {
     const TEntityRec xref = app.Entities().front();
     EXPECT_TRUE(IsXClipOn(xref));
     EXPECT_THAT(DumpEntity(xref), HasSubstr(R"("clip": [[4, 0, 0], [8, 4, 96]])"));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// A reference to the drawing's own file goes out bound, as a symbol with a mark, and comes back as such a reference
+// once the imported drawing is saved under a name.
+TEST(SelfReferences, ComeBackFromADxfFileOnceTheDrawingHasAName) {
+    Driver app({.settings = "[DXF_DWG]\nBind XRefs to Symbols=TRUE\n"});
+    app.Line({0, 0}, {10, 5}).Save();
+    const FilePath own = CurrentDrawing().Path();
+    app.ChooseFile(own).Menu("mInsertXRef").Press("Absolute Zero");
+    app.Export("self.dxf");
+
+    app.Answer(Button::Yes).ChooseFile("self.dxf").ChooseFile("again.qaf").Menu("mOpen");  // then saved as again.qaf
+    EXPECT_THAT(app.TakeBoxes(), Contains(HasSubstr("stood for references to its own file")));
+    std::vector<TEntityRec> references;
+    for (const TEntityRec& ent : app.Entities()) {
+        EXPECT_NE(ent.kind, EntityKind::SymbolRef);
+        if (ent.kind == EntityKind::XRef) references.push_back(ent);
+    }
+    ASSERT_THAT(references, SizeIs(1));
+    EXPECT_EQ(references.front().xref.space, XRefPart::HostDrawing);
+    EXPECT_THAT(app.Title(), StartsWith("again.qaf"));
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("references to this drawing's own file again"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "layers/shared_messages.h"
 #include "symbols/scale_messages.h"
 #include "text/hatch/messages.h"
 
@@ -83,8 +84,6 @@ inline constexpr Msg RotateCopiesOn{1465, "Copies are rotated, and what you sele
 inline constexpr Msg RotateCopiesOff{1466, "What you select is rotated, without copying."};
 inline constexpr Msg DynamicRotateOn{1657, "You turn each selection with the cursor."};
 inline constexpr Msg DynamicRotateOff{1658, "Each selection is rotated by the angle that you entered."};
-inline constexpr Msg KeepTextReadableOn{5008, "Text is kept from turning upside down."};
-inline constexpr Msg KeepTextReadableOff{5009, "Text may turn upside down."};
 
 // Mirror
 inline constexpr Msg MirrorFirst{324, "Click the first point of the mirror line."};
@@ -237,7 +236,6 @@ inline constexpr Label LastCentre{665, "PrevCntr", "Last Centre", "Use the same 
 inline constexpr Label NewRotateAngle{159, "NewAngle", "New Angle", "Enter the angle of rotation"};
 inline constexpr Label InvertRotation{164, "Invert", "Invert", "Rotate the other way, or take the inverse factors"};
 inline constexpr Label NewRotateCentre{160, "NewCentr", "New Centre", "Choose another centre of rotation"};
-inline constexpr Label KeepTextReadable{1381, "FixText", "Fix Text", "Keep text from turning upside down"};
 inline constexpr Label DynamicRotate{1395, "Dynamic", "Dynamic", "Turn the selection with the cursor"};
 
 // Arrays

@@ -77,16 +77,6 @@ bool MaySaveAs(const FilePath& name) {
     return !FileExists(name) || CanWriteFile(name, AskUser::Yes);
 }
 
-std::optional<FilePath> ChooseExisting(Msg title, Msg filter, Msg extension, PathEntry entry) {
-    wrtmsgi(title);
-    const FilePath folder = GetPathDir(ReadPathEntry(entry).empty() ? PathEntry::Drawings : entry);
-    const FileChoice choice =
-        ChooseFiles({FilePurpose::Open, GetMsg(title), GetMsg(filter), GetMsg(extension), folder});
-    if (choice.names.empty()) return std::nullopt;
-    SetPathDir(choice.names.front(), entry, PathIs::File);
-    return choice.names.front();
-}
-
 }  // namespace
 
 FileChoice ChooseDrawings(OpenIntent intent, const FilePath& startFolder) {
@@ -106,19 +96,6 @@ std::optional<SaveTarget> AskSaveAsName(DocumentRole role) {
             role == DocumentRole::Drawing ? DrawingNameFor(choice.names.front()) : choice.names.front();
         if (MaySaveAs(name)) return SaveTarget{name, KindOfFilter(choice.filterIndex)};
     }
-}
-
-std::optional<FilePath> ChooseFileForState(InsertedFile kind) {
-    if (kind == InsertedFile::Reference) {
-        return ChooseExisting(msg::ChooseReferenceTitle, msg::DrawingFilter, msg::DrawingExtension, PathEntry::Xrefs);
-    }
-    if (kind == InsertedFile::Spreadsheet) {
-        return ChooseExisting(msg::ChooseSpreadsheetTitle, msg::SpreadsheetFilter, msg::SpreadsheetExtension,
-                              PathEntry::Spreadsheets);
-    }
-    if (FileHooks().chooseSketchUpFile) return FileHooks().chooseSketchUpFile();
-    NotAvailable("Importing SketchUp files");
-    return std::nullopt;
 }
 
 }  // namespace zk

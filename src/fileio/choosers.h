@@ -21,7 +21,4 @@ struct SaveTarget {
 // Asks until the name, with its final extension, is neither open nor locked, and is free or may be replaced.
 std::optional<SaveTarget> AskSaveAsName(DocumentRole role);
 
-enum class InsertedFile { Reference, Spreadsheet, SketchUp };
-std::optional<FilePath> ChooseFileForState(InsertedFile kind);
-
 }  // namespace zk

@@ -90,8 +90,6 @@ inline constexpr Msg AutosaveFailed{9906, "The autosave failed. "};
 inline constexpr Msg NewDrawingTitle{3054, "New Drawing"};
 inline constexpr Msg OpenDrawingTitle{3055, "Open Drawing"};
 inline constexpr Msg SaveDrawingTitle{2681, "Save Drawing As"};
-inline constexpr Msg ChooseReferenceTitle{3059, "Choose the Drawing to Refer To"};
-inline constexpr Msg ChooseSpreadsheetTitle{3099, "Choose the Spreadsheet to Insert"};
 
 // The caption of the first filter of File > Open, before the masks of all the others.
 inline constexpr Msg EveryKindThatOpens{9864, "Everything that opens"};
@@ -105,7 +103,5 @@ inline constexpr Msg AllFilesFilter{2677, "All files|*.*|", Msg::Data};
 inline constexpr Msg Version13Filter{5493, "Drawings (*.qaf)|*.qaf|", Msg::Data};
 inline constexpr Msg Version12Filter{5494, "Version 12 drawings (*.qaf)|*.qaf|", Msg::Data};
 inline constexpr Msg Version11Filter{5495, "Version 11 drawings (*.qaf)|*.qaf|", Msg::Data};
-inline constexpr Msg SpreadsheetFilter{4883, "Spreadsheets (*.xls)|*.xls|", Msg::Data};
-inline constexpr Msg SpreadsheetExtension{4884, "xls", Msg::Data};
 
 }  // namespace zk::msg

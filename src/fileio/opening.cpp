@@ -1,5 +1,7 @@
 #include "fileio/opening.h"
 
+#include "fileio/import/dxf_import.h"
+
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
@@ -121,10 +123,16 @@ Drawing* Import(const FilePath& source, Place place, const FilePath& templateFil
     }
     Drawing* drawing = Create(std::move(place), templateFile);
     if (!drawing) return nullptr;
-    if (const auto occupied = DocumentOf(*drawing).Occupy(); FileHooks().importDrawing(*drawing, source))
-        return drawing;
-    ReleaseDrawing(*drawing, CloseMode::Discard);
-    return nullptr;
+    bool imported = false;
+    {
+        const auto occupied = DocumentOf(*drawing).Occupy();
+        imported = FileHooks().importDrawing(*drawing, source);
+    }
+    if (!imported) {
+        ReleaseDrawing(*drawing, CloseMode::Discard);
+        return nullptr;
+    }
+    return &OfferSelfReferences(*drawing);
 }
 
 // An import never takes over the lock or the autosaves of a drawing that has its name: it gets a numbered name then.

@@ -3,6 +3,7 @@
 
 #include "base/message.h"
 #include "edit2d/identify/messages.h"
+#include "layers/shared_messages.h"
 #include "widgets/messages.h"
 
 namespace zk::msg {
@@ -19,7 +20,6 @@ inline constexpr Msg CustomPaperAdvice{2742, " Enter both, or choose a paper fro
 inline constexpr Msg EffectiveSize{2743, "Printable area: "};
 inline constexpr Msg InchesUnit{2744, " in"};
 inline constexpr Msg MillimetresUnit{2745, " mm"};
-inline constexpr Msg PaperBy{1568, " x "};
 
 // A printer that is missing
 inline constexpr Msg NoPrinterSetUp{2757, "This drawing"};

@@ -26,6 +26,10 @@ inline constexpr Msg DefaultDrawingNote{2993, "A new drawing takes its layers, s
 inline constexpr Msg TheDefaultDrawing{3049, "The default drawing "};
 inline constexpr Msg IsNotADrawing{3056, " is not a drawing. Choose a file that ends in .qaf."};
 inline constexpr Msg DrawingFilter{4069, "Drawings (*.qaf)|*.qaf|", Msg::Data};
+inline constexpr Msg ChooseReferenceTitle{3059, "Choose the Drawing to Refer To"};
+inline constexpr Msg ChooseSpreadsheetTitle{3099, "Choose the Spreadsheet to Insert"};
+inline constexpr Msg SpreadsheetFilter{4883, "Spreadsheets (*.xls)|*.xls|", Msg::Data};
+inline constexpr Msg SpreadsheetExtension{4884, "xls", Msg::Data};
 inline constexpr Msg IsometricPreview{-939, "&Isometric view"};
 inline constexpr Msg ShowPreview{2994, "&Preview|Show a picture of the selected file"};
 inline constexpr Msg SymbolNotShown{1152, "The symbol cannot be shown, since its file cannot be read: "};

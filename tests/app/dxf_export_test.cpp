@@ -63,12 +63,12 @@ TEST(DxfExport, OffersNoDwgAndWritesNothingForACancelledDialog) {
     EXPECT_FALSE(FileExists(app.PathOf("plan.dxf")));
 }
 
-TEST(DxfExport, OffersNoBindingOfReferences) {
+TEST(DxfExport, OffersBothWaysOfExportingReferences) {
     Driver app;
     app.ChooseFile("plan.dxf")
         .InDialog([](OpenDialog& options) {
             EXPECT_TRUE(options.IsEnabled("Export as files"));
-            EXPECT_FALSE(options.IsEnabled("Bind as blocks"));
+            EXPECT_TRUE(options.IsEnabled("Bind as blocks"));
             options.Cancel();
         })
         .Menu("mDxfAll");

@@ -4,11 +4,14 @@
 
 #include "base/text/code_page.h"
 #include "base/units/formats.h"
+#include "kernel/model/attributes/attributes.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/storage/kind_names.h"
+#include "kernel/model/xrefs/clip_boundary.h"
+#include "kernel/model/xrefs/xref.h"
 
 namespace zk::test {
 namespace {
@@ -130,6 +133,19 @@ Fields SolidOf(const TEntityRec& ent) {
     }
 }
 
+// The file as it is stored, the spacing in drawing units, where its origin lies, and its clip box.
+Fields XRefFields(const TEntityRec& ent) {
+    const auto file = AtrFindInChain(ent, XRefFileAttrib);
+    Fields fields{{"file", Quoted(file ? file->text : "")},
+                  {"spacing", Number(ent.spacing)},
+                  {"origin", Place(xform_pnt({}, ent.matrix))}};
+    if (const auto box = StoredXClipBox(ent)) {
+        fields.emplace_back("clip", fmt::format("[{}, {}]", Place(box->min), Place(box->max)));
+        fields.emplace_back("clipOn", Flag(IsXClipOn(ent)));
+    }
+    return fields;
+}
+
 Fields GeometryOf(const TEntityRec& ent) {
     using enum EntityKind;
     switch (ent.kind) {
@@ -150,6 +166,7 @@ Fields GeometryOf(const TEntityRec& ent) {
     case Polyline: return {{"points", Outline(ent)}, {"closed", ent.polyline.closed ? "true" : "false"}};
     case Marker: return {{"at", Place(ent.marker.position)}};
     case Text: return {{"at", Place(ent.text.position)}, {"text", Quoted(ent.text.content.string)}};
+    case XRef: return XRefFields(ent);
     default: {
         if (Fields solid = SolidOf(ent); !solid.empty()) return solid;
         const Box box = ent_extent(ent).value_or(Box{{}, {}});

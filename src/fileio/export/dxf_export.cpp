@@ -13,9 +13,11 @@
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/symbols/symbols.h"
 #include "kernel/model/views/view.h"
 #include "kernel/model/xrefs/xref.h"
 #include "kernel/vars/drawing_vars.h"
+#include "layers/xrefs/binding.h"
 #include "platform/break_poll.h"
 
 namespace zk {
@@ -113,10 +115,45 @@ Result<> ExportOneDrawing(Drawing& drawing, const DxfExportRequest& request, con
     return {};
 }
 
+// Each reference becomes a symbol, which goes out as a block with an insert where the reference was, for the
+// writing only. The journal takes back what the binds changed; the symbols that they made, which it does not keep,
+// go afterwards.
+class BoundForExport : Pinned {
+public:
+    BoundForExport(Drawing& drawing, bool selfOnly) : drawing_(drawing) {
+        for (const TSymbolRec& symbol : Symbols(drawing)) before_.insert(symbol.addr);
+        transaction_.emplace(drawing);
+        const ScopedDrawing current(drawing);
+        for (TEntityRec xref : XRefsOf(drawing)) {
+            if (!selfOnly || IsSelfXRef(xref)) (void)BindXRef(xref, {.asSymbol = true});
+        }
+    }
+
+    ~BoundForExport() {
+        transaction_.reset();
+        std::vector<TSymbolRec> made;
+        for (const TSymbolRec& symbol : Symbols(drawing_)) {
+            if (!before_.contains(symbol.addr)) made.push_back(symbol);
+        }
+        for (const TSymbolRec& symbol : made) DeleteSymbol(symbol);
+    }
+
+private:
+    Drawing& drawing_;
+    std::set<lgl_addr> before_;
+    std::optional<Transaction> transaction_;
+};
+
 }  // namespace
 
 Result<> ExportDwgDxfFile(Drawing& drawing, const DxfExportRequest& request) {
-    if (request.options.bindXrefs) NotAvailable(GetMsg(msg::BindingReferencesForExport));
+    // A journal that records nothing could not take the binds back.
+    std::optional<BoundForExport> bound;
+    if (request.options.bindXrefs && !drawing.Journal().IsRecording()) {
+        NotAvailable(GetMsg(msg::BindingReferencesForExport));
+    } else if (request.options.bindXrefs) {
+        bound.emplace(drawing, request.options.selfXrefsOnly);
+    }
 
     const UnitSystem system = request.units.value_or(drawing.Vars().units.distance.unitSystem);
     const ExportUnits units = SetExportUnits(system);

@@ -28,6 +28,7 @@
 #include "kernel/model/xrefs/loading.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "layers/xrefs/self_xrefs.h"
 #include "platform/boxes.h"
 #include "platform/break_poll.h"
 #include "platform/desktop.h"
@@ -140,6 +141,44 @@ void ConvertPendingReferences(Drawing& drawing) {
 
 }  // namespace
 
+namespace {
+
+// An export binds a reference to the drawing's own file as a symbol that carries a mark. Once the drawing has a file
+// of its own, such symbols become references to it again.
+std::vector<TEntityRec> MarkedSelfReferences(Drawing& drawing) {
+    const ScopedDrawing scope(drawing);
+    std::vector<TEntityRec> marked;
+    for (const TLayerRec& layer : Layers(drawing)) {
+        for (const TEntityRec& ent : EntityChain(drawing, layer.entities.first)) {
+            if (CarriesSelfXRefMarker(ent)) marked.push_back(ent);
+        }
+    }
+    return marked;
+}
+
+}  // namespace
+
+Drawing& OfferSelfReferences(Drawing& drawing) {
+    if (!std::exchange(drawing.Get<SelfReferenceOffer>().pending, false)) return drawing;
+    if (MarkedSelfReferences(drawing).empty()) return drawing;
+    const std::string question = GetMsg(msg::SelfReferencesFound) + "\r\r" + GetMsg(msg::SaveForSelfReferences);
+    if (ShowMsgDlg(question, BoxKind::Confirmation, {Button::Yes, Button::No}) != Button::Yes) return drawing;
+    // Saving under a new name opens the saved file in a drawing of its own, which takes the place of this one.
+    if (!SaveDrawingAs(drawing)) return drawing;
+    Drawing* saved = FindCurrentDrawing();
+    if (!saved) return drawing;  // cannot happen: the saved drawing is shown
+    if (!FileExists(saved->Path())) return *saved;
+    const ScopedDrawing scope(*saved);
+    WrtReport(msg::SelfReferencesRestored);
+    std::set<lgl_addr> symbols;
+    for (TEntityRec& reference : MarkedSelfReferences(*saved)) {
+        symbols.insert(reference.symbolRef.symbol);
+        ConvertSymbolToSelfXRef(reference);
+    }
+    for (const lgl_addr symbol : symbols) (void)DeleteSymbolIfUnused(*saved, symbol);
+    return *saved;
+}
+
 ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportRequest request) {
     if (Pending().nested) request.topLevel = request.interactive = false;
     if (request.topLevel) {
@@ -241,6 +280,7 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
     if (request.topLevel) {
         ConvertPendingReferences(drawing);
         RefreshAfterImport(drawing, assignments.toOrigin && switches.newMoveToOrigin, Recompute::No);
+        drawing.Get<SelfReferenceOffer>().pending = !MarkedSelfReferences(drawing).empty();
     }
     ReportOutcome(report, reader->Entities());
     if (dwg && !dwg->warning.empty()) {

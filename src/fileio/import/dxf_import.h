@@ -28,6 +28,15 @@ bool ImportDrawingFile(Drawing& drawing, const FilePath& file);
 
 // Draws the drawing afresh after an import, measures it, moves it to the origin when asked, and shows all of it.
 // With Recompute::No, the extents are measured only where an edit may have left them too wide.
+// A drawing's slot: an import brought symbols that stood for references to the drawing's own file.
+struct SelfReferenceOffer {
+    bool pending = false;
+};
+
+// Once the imported drawing is shown, asks to save it under a name, so that such symbols become references to its
+// file again. Saving puts another drawing in its place, which is returned.
+Drawing& OfferSelfReferences(Drawing& drawing);
+
 void RefreshAfterImport(Drawing& drawing, bool moveToOrigin, Recompute recompute = Recompute::Yes);
 
 }  // namespace zk

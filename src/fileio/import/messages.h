@@ -154,4 +154,10 @@ inline constexpr Msg DwgNoTemporaryFile{
 inline constexpr Msg DwgReaderFailed{13415, "The DWG reader failed, and nothing was imported."};
 inline constexpr Msg DwgReaderSaid{13416, " It said: "};
 
+// Symbols that stood for references of the drawing to its own file
+inline constexpr Msg SelfReferencesFound{5195, "This drawing holds symbols that stood for references to its own file."};
+inline constexpr Msg SaveForSelfReferences{
+    5196, "Save it under a name of its own now, so that they become such references again?"};
+inline constexpr Msg SelfReferencesRestored{5197, "The symbols are references to this drawing's own file again."};
+
 }  // namespace zk::msg

@@ -52,7 +52,6 @@ public:
              {std::pair{0, msg::ReferencesLeftOut}, {1, msg::ReferencesAsFiles}, {2, msg::ReferencesBound}}) {
             auto* item = new QRadioButton(Text(caption));
             item->setChecked(number == chosen);
-            item->setEnabled(number != 2);  // references cannot be bound into the drawing yet
             references_.addButton(item, number);
             referenceRow->addWidget(item);
         }

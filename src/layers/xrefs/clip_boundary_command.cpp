@@ -3,7 +3,6 @@
 #include "layers/xrefs/clip_boundary_command.h"
 
 #include "base/text/lines.h"
-#include "display/draw_entity.h"
 #include "display/output/collecting_sink.h"
 #include "display/picking/pick.h"
 #include "engine/cursor/figures.h"
@@ -66,8 +65,6 @@ class ClipBoundaryState final : public Command {
 public:
     ClipBoundaryState() = default;
     explicit ClipBoundaryState(const TXClipArgs& args) : args_(args) {}
-
-    ~ClipBoundaryState() override { ShowClipped(); }
 
 private:
     enum class Step { Choose, Enter, FromEntity };
@@ -323,30 +320,27 @@ private:
         return stored;
     }
 
-    // While a new boundary is entered, the whole of a clipped entity is shown.
+    // While a new boundary is entered, the whole of a clipped entity is shown beside what is drawn of it.
     void ShowUnclipped() {
-        if (!showUnclipped_ || unclippedShown_ || !clipOn_ || !entity_) return;
-        highlight_.Remove(entity_->addr);
-        ent_draw_dl(*entity_, DrawMode::Erase);
-        DrawPipe pipe = pipe_draw(CurrentDrawing());
+        if (!showUnclipped_ || !unclipped_.empty() || !clipOn_ || !entity_) return;
+        DrawPipe pipe = InitExplodePipe(CurrentDrawing());
         pipe.xClipAllowed = false;
-        DrawEntRec(pipe, *entity_, DrawMode::Draw, Listing::Unlisted);
-        unclippedShown_ = true;
+        CollectingSink sink([this](Point from, Point to) {
+            TEntityRec line = InitEntity(EntityKind::Line);
+            SetEntityStyle(CurrentVars().style, line);
+            line.line = {from, to};
+            unclipped_.push_back(line);
+        });
+        CollectSegments(pipe, *entity_, sink);
     }
 
     void ShowClipped() {
         showUnclipped_ = false;
-        if (!unclippedShown_) return;
-        unclippedShown_ = false;
-        DrawPipe pipe = pipe_draw(CurrentDrawing());
-        pipe.xClipAllowed = false;
-        DrawEntRec(pipe, *entity_, DrawMode::Erase, Listing::Unlisted);
-        ent_draw_dl(*entity_, DrawMode::Draw);
-        highlight_.Add(entity_->addr);
+        unclipped_.clear();
     }
 
     void ShowBoundaries() {
-        std::vector<TEntityRec> lines;
+        std::vector<TEntityRec> lines = unclipped_;
         if (entity_) AddBoundaryLines(currentBoundary_, true, lines);
         if (step_ == Step::Enter) AddBoundaryLines(newBoundary_, false, lines);
         shown_.Show(std::move(lines));
@@ -399,7 +393,7 @@ private:
     bool noZ_ = false;
     bool polygonMode_ = false;
     bool showUnclipped_ = false;
-    bool unclippedShown_ = false;
+    std::vector<TEntityRec> unclipped_;  // the lines of the whole entity, in the drawing's coordinates
     Highlight highlight_;
     TemporaryFigure shown_;
 };

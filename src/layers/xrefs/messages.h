@@ -23,6 +23,29 @@ inline constexpr Msg BoundaryHasVoids{5674, "A polyline with holes cannot be a b
 inline constexpr Msg BoundaryNotLevel{
     5525, "That polyline does not lie in plan, so it cannot be a boundary. Nothing was changed."};
 
+// Placing a reference
+inline constexpr Msg ClickXRefPlace{3122, "Click where the reference goes, or choose how it is placed."};
+inline constexpr Msg EnterXRefAngle{5675, "Enter the angle at which the reference is placed:"};
+inline constexpr Msg EnterXRefScale{3121, "Enter the factor by which the reference is enlarged:"};
+inline constexpr Msg ClickXRefAngle{5676, "Click the direction in which the reference is turned."};
+inline constexpr Msg XRefByCentreOn{3103, "The reference is held at the middle of its extents."};
+inline constexpr Msg XRefByCentreOff{3104, "The reference is held at the zero point of its drawing."};
+inline constexpr Msg XRefClipToViewOn{3932, "New references show only the view in which their drawing was saved."};
+inline constexpr Msg XRefClipToViewOff{3933, "New references show their drawing whole."};
+inline constexpr Msg XRefNestingOffOn{4441, "The references within a new reference are left out."};
+inline constexpr Msg XRefNestingOffOff{4440, "The references within a new reference are shown too."};
+inline constexpr Msg XRefOpenManagerOn{4617, "The reference manager opens after each placement."};
+inline constexpr Msg XRefOpenManagerOff{4618, "The reference manager stays closed after a placement."};
+inline constexpr Msg XRefRepeatOn{4832, "The same drawing is placed again after each placement."};
+inline constexpr Msg XRefRepeatOff{4833, "Each placement asks for the drawing to place."};
+inline constexpr Msg ChooseXRefHeight{5677, "Choose the elevation at which references are placed."};
+inline constexpr Msg ClickEntityForXRefHeight{5678, "Click the entity whose height references are to take."};
+inline constexpr Msg EnterXRefName{5679, "Type the name under which the reference is listed:"};
+inline constexpr Msg XRefNotLoaded{5680, "That drawing could not be loaded. Nothing was placed."};
+inline constexpr Msg XRefNotPlaced{5681, "The reference could not be added. Nothing was placed."};
+inline constexpr Msg NestedXRefsMissing{5682,
+                                        "Some references within that drawing could not be loaded. They are left out."};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {  // number, short caption, long caption, hint
@@ -40,5 +63,22 @@ inline constexpr Label ClipIgnoresHeights{-509, "AllZ", "All Heights", "Show wha
 inline constexpr Label BoundaryAsPolygon{1330, "Polygon", "Polygon",
                                          "Enter the corners one by one instead of two opposite ones"};
 inline constexpr Label ClipHeights{-140, "Heights", "Clip Heights", "Limit what is shown by height"};
+
+inline constexpr Label PlaceXRef{1007, "XRef", "Place Reference", "Show another drawing in this one"};
+inline constexpr Label XRefDragRotation{5673, "Rotate", "Drag Rotation", "Turn each reference towards a second point"};
+inline constexpr Label XRefScale{5674, "Scale", "Scale", "Enter the factor by which the reference is enlarged"};
+inline constexpr Label XRefByCentre{5675, "Centre", "Hold at Centre",
+                                    "Hold the reference at the middle of its extents"};
+inline constexpr Label XRefHeight{1273, "Height", "Height", "Choose the elevation at which the reference is placed"};
+inline constexpr Label XRefClipToView{1113, "ClipView", "Clip to View",
+                                      "Show only the view in which its drawing was saved"};
+inline constexpr Label XRefNesting{1215, "Nesting", "Nesting", "Show the references within the reference too"};
+inline constexpr Label XRefOpenManager{1233, "Manager", "Open Manager", "Open the reference manager after placing"};
+inline constexpr Label XRefRepeat{1279, "Repeat", "Repeat", "Place the same drawing again after each placement"};
+inline constexpr Label XRefAskName{5676, "Name", "Ask Name", "Ask for the name under which it is listed"};
+inline constexpr Label XRefAtBase{5677, "Base", "Base Height", "Place references at the base height"};
+inline constexpr Label XRefAtFirst{5678, "Preset 1", "First Preset", "Place references at the first preset height"};
+inline constexpr Label XRefAtSecond{5679, "Preset 2", "Second Preset", "Place references at the second preset height"};
+inline constexpr Label XRefAtTop{5680, "Top", "Top Height", "Place references at the top height"};
 
 }  // namespace zk::lbl

@@ -1,9 +1,13 @@
 #include "layers/xrefs/register.h"
 
 #include "layers/xrefs/clip_boundary_command.h"
+#include "layers/xrefs/placement_command.h"
 
 namespace zk {
 
-void RegisterXRefCommands() { RegisterClipBoundary(); }
+void RegisterXRefCommands() {
+    RegisterClipBoundary();
+    RegisterXRefPlacement();
+}
 
 }  // namespace zk

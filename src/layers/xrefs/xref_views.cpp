@@ -18,8 +18,8 @@ ViewClipBox GetXRefViewBox(const TEntityRec& xref) {
     Drawing* const shown = GetEntityDrawing(xref);
     if (!shown) return {ExtentsOf(xref)};
     const SavedViewRec view = view_getcurr(*shown);
-    const auto box = box_normalize(view.clipMin, view.clipMax);
-    if (!box) return {ExtentsOf(xref), view.clipIgnoresZ};
+    const auto box = view.clipOn ? box_normalize(view.clipMin, view.clipMax) : std::nullopt;
+    if (!box) return {ExtentsOf(xref)};
     const auto placed = Box::Around({xform_xy(box->min, xref.matrix), xform_xy(box->max, xref.matrix)});
     return {placed, view.clipIgnoresZ};
 }

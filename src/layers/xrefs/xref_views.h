@@ -12,7 +12,7 @@ struct ViewClipBox {
 };
 
 // The clip box of the view that the xref's drawing was saved in, placed by the xref's matrix; the xref's extents when
-// that view has no proper box or the drawing is not loaded.
+// that view is not clipped to a proper box or the drawing is not loaded.
 ViewClipBox GetXRefViewBox(const TEntityRec& xref);
 
 // For a reference that has no clip box yet: that of its drawing's view for an xref, its extents for anything else.

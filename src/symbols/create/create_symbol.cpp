@@ -152,8 +152,10 @@ private:
         marker.text.position = xform_pnt(box.Centre(), matrix);
         marker.text.size = SelfMarkerSize;
         marker.text.field.flags = AttribField::Hidden | AttribField::Constant;
-        if (!WriteTextBlock(drawing, marker.text.field.defaultValue, SelfXRefMarker)) return;
+        // Adding clears the blocks of the field, so the value is written afterwards.
         if (!DbAddEntity({symbol_, layer}, marker, drawing.Vars().style, {.widenExtents = false})) return;
+        if (!WriteTextBlock(drawing, marker.text.field.defaultValue, SelfXRefMarker)) return;
+        DbWriteEntity(marker, marker.addr);
         attributeTexts_.push_back(marker);
         ++count_;
     }

@@ -32,6 +32,10 @@ FilePath XRefCommandTest::FileOf(std::string_view name) const {
 FilePath XRefCommandTest::WritePlan(std::string_view name) const {
     TestDrawing plan;
     Added(LineFigure({0, 0}, {100, 50}));
+    return Write(plan, name);
+}
+
+FilePath XRefCommandTest::Write(TestDrawing& plan, std::string_view name) const {
     WriteBytes(FileOf(name), plan.Save());
     return FileOf(name);
 }

@@ -15,6 +15,8 @@ protected:
 
     // Writes a drawing whose one line runs from (0, 0) to (100, 50).
     FilePath WritePlan(std::string_view name) const;
+    // Writes a drawing that the test has filled, as the file of that name.
+    FilePath Write(TestDrawing& plan, std::string_view name) const;
 
     // A loaded xref to that drawing, through the matrix.
     TEntityRec AddXRef(const FilePath& file, const Matrix& matrix = {}) const;

@@ -4,6 +4,7 @@
 #include "base/message.h"
 #include "base/units/messages.h"
 #include "engine/prompts/messages.h"
+#include "layers/shared_messages.h"
 
 namespace zk::msg {
 
@@ -67,7 +68,6 @@ inline constexpr Label Autosave{250, "Autosave", "Autosave", "Set the minutes be
 inline constexpr Label BigCursor{74, "BigCurs", "Big Cursor", "Let the cursor span the whole window"};
 inline constexpr Label DistanceSigns{608, "Signs", "Show Signs", "Show negative distances with their sign"};
 inline constexpr Label FixedOrigin{17, "FixedRef", "Fixed Reference", "Show coordinates from a point of your choice"};
-inline constexpr Label AbsoluteZero{414, "AbsZero", "Absolute Zero", "Take the zero point of the drawing"};
 inline constexpr Label FollowGridAngle{641, "GridAxes", "Grid Axes", "Let coordinates turn with the grid"};
 inline constexpr Label ZByLayer{1206, "ZByLayer", "Z by Layer", "Let every layer keep its own Z base and Z height"};
 

@@ -76,6 +76,10 @@ void SetXRefLayerHilite(TAttribRec& listed, const XRefHilite& hilite) {
     listed.display = std::bit_cast<AttribDisplay>(StoredHilite{hilite.colour, hilite.lineType, hilite.spacing});
 }
 
+bool AddXRefLayerAttr(TEntityRec& xref, std::string_view layerName) {
+    return AddAtrToChain(xref, TextAttrib(XRefLayerAttrib, ListedForm(layerName)));
+}
+
 void AddAllXRefLayerAttrs(TEntityRec& xref) {
     Drawing* drawing = GetEntityDrawing(xref);
     if (!drawing) return;

@@ -29,6 +29,9 @@ inline std::optional<TAttribRec> FindXRefLayerAttr(const TEntityRec& xref, const
 XRefHilite GetXRefLayerHilite(const TAttribRec& listed);
 void SetXRefLayerHilite(TAttribRec& listed, const XRefHilite& hilite);
 
+// Lists one layer more, by its full name; the entity is not written back.
+bool AddXRefLayerAttr(TEntityRec& xref, std::string_view layerName);
+
 // Lists every layer that is on in the xref's drawing.
 void AddAllXRefLayerAttrs(TEntityRec& xref);
 

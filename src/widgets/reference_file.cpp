@@ -1,0 +1,38 @@
+#include "widgets/reference_file.h"
+
+#include "base/settings/messages.h"
+#include "base/settings/paths.h"
+#include "base/text/lines.h"
+#include "base/text/messages.h"
+#include "widgets/file_dialog.h"
+#include "widgets/messages.h"
+
+namespace zk {
+namespace {
+
+std::optional<FilePath> ChooseExisting(Msg title, Msg filter, Msg extension, PathEntry entry) {
+    wrtmsgi(title);
+    const FilePath folder = GetPathDir(ReadPathEntry(entry).empty() ? PathEntry::Drawings : entry);
+    const FileChoice choice =
+        ChooseFiles({FilePurpose::Open, GetMsg(title), GetMsg(filter), GetMsg(extension), folder});
+    if (choice.names.empty()) return std::nullopt;
+    SetPathDir(choice.names.front(), entry, PathIs::File);
+    return choice.names.front();
+}
+
+}  // namespace
+
+std::optional<FilePath> ChooseFileForState(InsertedFile kind) {
+    switch (kind) {
+    case InsertedFile::Reference:
+        return ChooseExisting(msg::ChooseReferenceTitle, msg::DrawingFilter, msg::DrawingExtension, PathEntry::Xrefs);
+    case InsertedFile::Spreadsheet:
+        return ChooseExisting(msg::ChooseSpreadsheetTitle, msg::SpreadsheetFilter, msg::SpreadsheetExtension,
+                              PathEntry::Spreadsheets);
+    case InsertedFile::SketchUp: break;
+    }
+    NotAvailable("SketchUp references");
+    return std::nullopt;
+}
+
+}  // namespace zk

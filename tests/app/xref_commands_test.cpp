@@ -1,0 +1,89 @@
+// Placing and clipping external references through the menus, as a user does.
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "driver/entity_dump.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/xrefs/clip_boundary.h"
+#include "kernel/records/drawing.h"
+#include "platform/boxes.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+// A drawing to refer to, whose one line runs from (0, 0) to (10, 5) inches, and an empty one that is current.
+class XRefCommands : public Test {
+protected:
+    XRefCommands() {
+        app.New(plan).Line({0, 0}, {10, 5}).Save();
+        app.New(app.PathOf("host.qaf"));
+    }
+
+    std::vector<std::string> Dumped() const {
+        std::vector<std::string> lines;
+        for (const TEntityRec& ent : app.Entities()) lines.push_back(DumpEntity(ent));
+        return lines;
+    }
+
+    Driver app;
+    FilePath plan = app.PathOf("plan.qaf");
+};
+
+TEST_F(XRefCommands, PlaceAtTheOriginOrByCentreAndTakeItBack) {
+    app.ChooseFile(plan).Menu("mInsertXRef").Press("Absolute Zero");
+    EXPECT_THAT(Dumped(), ElementsAre(AllOf(HasSubstr(R"("kind": "reference")"), HasSubstr(R"("file": "plan.qaf")"),
+                                            HasSubstr(R"("spacing": 384)"), HasSubstr(R"("origin": [0, 0, 0])"),
+                                            HasSubstr(R"("clip": [[0, 0, 0], [10, 5, 96]])"))));
+    app.Undo();
+    EXPECT_THAT(app.Entities(), IsEmpty());
+
+    app.ChooseFile(plan).Menu("mInsertXRef").Press("Hold at Centre").Press("Scale").Type("2").Pick({20, 12});  // on the
+                                                                                                               // grid
+    EXPECT_THAT(Dumped(), ElementsAre(AllOf(HasSubstr(R"("spacing": 768)"), HasSubstr(R"("origin": [10, 7, 0])"),
+                                            HasSubstr(R"("clip": [[10, 7, 0], [30, 17, 192]])"))));
+
+    app.ChooseFile(plan).Menu("mInsertXRef").Key("Shift+F10");
+    EXPECT_THAT(app.Entities(), SizeIs(1));
+    EXPECT_FALSE(CurrentDrawing().Journal().InTransaction()) << "Exit leaves nothing open";
+}
+
+TEST_F(XRefCommands, TwoPointsClipToARectangle) {
+    app.ChooseFile(plan).Menu("mInsertXRef").Press("Absolute Zero");
+    app.Menu("mClipBoundary").Pick({5, 2.5}).Press("Clipping On").Press("New Boundary").Pick({4, 0}).Pick({8, 4});
+    const TEntityRec xref = app.Entities().front();
+    EXPECT_TRUE(IsXClipOn(xref));
+    EXPECT_THAT(DumpEntity(xref), HasSubstr(R"("clip": [[4, 0, 0], [8, 4, 96]])"));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// A reference to the drawing's own file goes out bound, as a symbol with a mark, and comes back as such a reference
+// once the imported drawing is saved under a name.
+TEST(SelfReferences, ComeBackFromADxfFileOnceTheDrawingHasAName) {
+    Driver app({.settings = "[DXF_DWG]\nBind XRefs to Symbols=TRUE\n"});
+    app.Line({0, 0}, {10, 5}).Save();
+    const FilePath own = CurrentDrawing().Path();
+    app.ChooseFile(own).Menu("mInsertXRef").Press("Absolute Zero");
+    app.Export("self.dxf");
+
+    app.Answer(Button::Yes).ChooseFile("self.dxf").ChooseFile("again.qaf").Menu("mOpen");  // then saved as again.qaf
+    EXPECT_THAT(app.TakeBoxes(), Contains(HasSubstr("stood for references to its own file")));
+    std::vector<TEntityRec> references;
+    for (const TEntityRec& ent : app.Entities()) {
+        EXPECT_NE(ent.kind, EntityKind::SymbolRef);
+        if (ent.kind == EntityKind::XRef) references.push_back(ent);
+    }
+    ASSERT_THAT(references, SizeIs(1));
+    EXPECT_EQ(references.front().xref.space, XRefPart::HostDrawing);
+    EXPECT_THAT(app.Title(), StartsWith("again.qaf"));
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("references to this drawing's own file again"));
+}
+
+}  // namespace
+}  // namespace zk::test

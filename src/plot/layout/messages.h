@@ -1,0 +1,18 @@
+// The messages of sheets and details.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+inline constexpr Msg DetailMadeBefore{2490, "The detail \""};
+inline constexpr Msg DetailMadeAfter{2491, "\" is on the sheet."};
+inline constexpr Msg DetailUpdatedBefore{587, "The detail \""};
+inline constexpr Msg DetailUpdatedAfter{588, "\" now shows the layers and the clip box of the view."};
+inline constexpr Msg SameSheet{4239, "The details are on that sheet already. Choose another sheet."};
+inline constexpr Msg DetailsMovedCount{4229, " details. "};  // after their count
+inline constexpr Msg DetailsMovedFrom{4230, "Moved from "};
+inline constexpr Msg DetailsCopiedFrom{4231, "Copied from "};
+inline constexpr Msg DetailsTo{4232, " to "};  // between the sheets' names
+
+}  // namespace zk::msg

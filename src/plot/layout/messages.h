@@ -16,3 +16,17 @@ inline constexpr Msg DetailsCopiedFrom{4231, "Copied from "};
 inline constexpr Msg DetailsTo{4232, " to "};  // between the sheets' names
 
 }  // namespace zk::msg
+
+namespace zk::msg {
+
+inline constexpr Msg ComposingBefore{4865, "Composing the sheet \""};
+inline constexpr Msg ComposingAfter{4866, "\" into a layer."};
+inline constexpr Msg SheetsComposed{4867, " composed into layers."};  // after the count of sheets
+inline constexpr Msg ReferenceSymbolName{4943, "Reference "};
+inline constexpr Msg DetailSymbolName{4944, "Detail "};
+inline constexpr Msg SymbolOnSheet{4945, "on "};  // before the sheet's name
+inline constexpr Msg SheetLayerNotMade{4869,
+                                       "The sheet has no layer of its own, as the drawing can take no more layers. "
+                                       "Nothing was composed."};
+
+}  // namespace zk::msg

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
-#include "kernel/model/views/view_storage.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/scales.h"
 #include "plot/layout/sheets.h"
 #include "plot/support/plot_test.h"
 
@@ -14,41 +14,58 @@ using namespace testing;
 
 constexpr double Metre = 1000 / 25.4;  // inches
 
-int IndexOfFactor(const ScaleList& scales, double factor) {
-    for (int index = 1; index <= scales.count; ++index) {
-        if (scales.entries[index - 1].factor == factor) return index;
-    }
-    return 0;
+std::vector<int> DetailScales(int sheet) {
+    std::vector<int> scales;
+    for (const SavedViewRec& detail : SheetDetails(CurrentDrawing(), sheet)) scales.push_back(detail.scaleIndex);
+    return scales;
 }
 
-// A detail whose window has its lower left corner there, in drawing units.
-void PlaceDetail(Drawing& drawing, std::string_view name, double factor, Point corner) {
-    drawing.Vars().plot.scaleIndex = IndexOfFactor(drawing.Vars().lists.scales, factor);
-    ASSERT_NE(drawing.Vars().plot.scaleIndex, 0);
-    const std::optional<lgl_addr> made = CreateDetail(drawing, name, 0, {});
-    ASSERT_TRUE(made);
-    SavedViewRec detail = *ReadSavedView(drawing, *made);
-    detail.originX = corner.x;
-    detail.originY = corner.y;
-    ASSERT_TRUE(view_update(detail));
+// From the plot scale, Page Up goes to the next scale of the list.
+void NewDetail(Driver& app, int scalesUp, Inches at, std::string_view name) {
+    app.Press("New Detail");
+    for (int step = 0; step < scalesUp; ++step) app.Key("PgUp");
+    app.Pick(at).Type(name);
 }
 
-TEST(Sheets, PlotEachDetailAtItsOwnScaleOntoOnePage) {
+TEST(Sheets, ADetailAtEachScaleIsCopiedMovedAndPlottedOnOnePage) {
     Driver app;
     app.Line({0, 0}, {Metre, 0});
-    Drawing& drawing = CurrentDrawing();
-    PlaceDetail(drawing, "Fifty", 50 * 32, {-2000, -2000});
-    PlaceDetail(drawing, "Hundred", 100 * 32, {-2000, -20000});
-    drawing.Vars().plot.layoutMode = true;
-    drawing.Vars().plot.currentSheet = 0;
+    TDrawingVars& vars = CurrentDrawing().Vars();
+    const int fifty = 11;
+    const int hundred = 13;
+    ASSERT_EQ(ScaleName(vars.lists.scales, fifty), "1:50");
+    ASSERT_EQ(ScaleName(vars.lists.scales, hundred), "1:100");
+    vars.plot.scaleIndex = 10;
 
-    app.Plot("sheet.pdf");
+    app.Menu("mPrintSetup").Menu("mPrint").Key("Shift+F5");  // no preview
+    app.Key("Shift+F7");
+    EXPECT_EQ(app.MenuTitle(), "Layout");
+    NewDetail(app, 1, {0, 0}, "Fifty");
+    NewDetail(app, 3, {0, 100}, "Hundred");
+    EXPECT_THAT(DetailScales(0), ElementsAre(fifty, hundred));
+    EXPECT_EQ(vars.plot.detailCount, 2);
+    app.Shot("/tmp/layout_page.png");
+
+    app.Press("Details").Press("Copy Detail").Key("F1").Key("F2");
+    EXPECT_THAT(DetailScales(1), ElementsAre(fifty));
+    EXPECT_EQ(vars.plot.detailCount, 3);
+    app.Key("Shift+F10").Press("Layout").Key("F2");  // the second sheet
+    app.Press("Details").Press("Move Detail").Key("F1").Key("F1");
+    EXPECT_THAT(DetailScales(1), IsEmpty());
+    EXPECT_THAT(DetailScales(0), ElementsAre(fifty, hundred, fifty));
+    EXPECT_EQ(vars.plot.detailCount, 3);
+    app.Key("Shift+F10").Press("Layout").Key("F1");
+    app.Press("Details").Press("Delete Detail").Key("F3");
+    EXPECT_EQ(vars.plot.detailCount, 2);
+    app.Key("Shift+F10");
+
+    app.Key("Shift+F10").ChooseFile("sheet.pdf").Press("Plot");
     EXPECT_THAT(OutputOf("pdfinfo " + app.PathOf("sheet.pdf").native()), ContainsRegex("Pages: +1\n"));
-    const Box fifty = PdfPicture(app.PathOf("sheet.pdf"), {{0, 300}, {842, 612}}, 4).Inked();
-    const Box hundred = PdfPicture(app.PathOf("sheet.pdf"), {{0, 0}, {842, 300}}, 4).Inked();
-    // The pen's round ends reach beyond the line by half its width.
-    EXPECT_NEAR(fifty.Size().x - fifty.Size().y, 56.69, 0.25) << fifty.Size().y;
-    EXPECT_NEAR(hundred.Size().x - hundred.Size().y, 28.35, 0.25) << hundred.Size().y;
+    // The pen's round ends reach beyond each line by half its width.
+    const Box atFifty = PdfPicture(app.PathOf("sheet.pdf"), {{0, 0}, {842, 342}}, 4).Inked();
+    const Box atHundred = PdfPicture(app.PathOf("sheet.pdf"), {{0, 342}, {842, 612}}, 4).Inked();
+    EXPECT_NEAR(atFifty.Size().x - atFifty.Size().y, 56.69, 0.25);
+    EXPECT_NEAR(atHundred.Size().x - atHundred.Size().y, 28.35, 0.25);
 }
 
 }  // namespace

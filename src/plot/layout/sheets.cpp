@@ -138,11 +138,13 @@ void DeleteSheetDetails(Drawing& drawing, int sheet) {
     for (const SavedViewRec& detail : SheetDetails(drawing, sheet)) DeleteDetail(drawing, detail.addr);
 }
 
-void UpdateDetail(Drawing& drawing, lgl_addr detail, const SavedViewRec& layersOf, const ClipCube& clip) {
+void UpdateDetail(Drawing& drawing, lgl_addr detail, const LayerChoice& layers, const ClipCube& clip) {
     std::optional<SavedViewRec> view = ReadSavedView(drawing, detail);
     if (!view) return;
     const Unrecorded quiet(drawing);
-    CopyViewLayers(layersOf, *view);
+    ViewClearLayers(*view);
+    for (const lgl_addr layer : layers.on) ViewAddLayer(*view, layer);
+    view->curLayer = layers.current;
     SetViewClip(*view, clip);
     view_update(*view, InformReferences::Yes);
     Report(GetMsg(msg::DetailUpdatedBefore) + std::string(Trim(view->name.view())) + GetMsg(msg::DetailUpdatedAfter));

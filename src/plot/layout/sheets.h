@@ -52,8 +52,10 @@ std::optional<double> DetailAngle(const SavedViewRec& detail);
 void DeleteDetail(Drawing& drawing, lgl_addr detail);
 void DeleteSheetDetails(Drawing& drawing, int sheet);
 
-// Gives the detail the layers of the view and the clip box.
-void UpdateDetail(Drawing& drawing, lgl_addr detail, const SavedViewRec& layersOf, const ClipCube& clip);
+struct LayerChoice;
+
+// Gives the detail the layers that are on, and the clip box.
+void UpdateDetail(Drawing& drawing, lgl_addr detail, const LayerChoice& layers, const ClipCube& clip);
 
 void RenameDetail(Drawing& drawing, lgl_addr detail, std::string_view name);
 

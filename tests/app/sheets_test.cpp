@@ -45,6 +45,9 @@ TEST(Sheets, ADetailAtEachScaleIsCopiedMovedAndPlottedOnOnePage) {
     EXPECT_THAT(DetailScales(0), ElementsAre(fifty, hundred));
     EXPECT_EQ(vars.plot.detailCount, 2);
     app.Shot("/tmp/layout_page.png");
+    app.Pick({0, -10});  // on the detail at 1:50, whose frame then follows the mouse
+    EXPECT_THAT(app.MessageLine(), HasSubstr("at the detail's scale"));
+    app.Key("Shift+F10");
 
     app.Press("Details").Press("Copy Detail").Key("F1").Key("F2");
     EXPECT_THAT(DetailScales(1), ElementsAre(fifty));

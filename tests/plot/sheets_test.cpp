@@ -4,7 +4,9 @@
 #include "base/text/strings.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/views/saved_views.h"
+#include "kernel/model/views/view_storage.h"
 #include "kernel/vars/drawing_vars.h"
+#include "plot/layout/detail_rects.h"
 #include "plot/layout/sheets.h"
 #include "plot/support/plot_test.h"
 
@@ -91,6 +93,25 @@ TEST_F(Layout, ChoosesASheetScaleByEachRule) {
     EXPECT_DOUBLE_EQ(SheetScaleValue(*drawing, 0, SheetScaleRule::MostUsed), 32 / Hundred);
     EXPECT_DOUBLE_EQ(SheetScaleValue(*drawing, 1, SheetScaleRule::Smallest), 1);
     EXPECT_DOUBLE_EQ(SheetScaleValue(*drawing, 1, SheetScaleRule::MostUsed), 1);
+}
+
+TEST_F(Layout, HintsAtTheDetailUnderTheMouseInLayoutModeOnly) {
+    const lgl_addr plan = Detail("Plan", 0, 2);
+    SavedViewRec view = *ReadSavedView(*drawing, plan);
+    view.originX = 1000;
+    view.originY = 1000;
+    ASSERT_TRUE(view_update(view));
+    PutAttrib(view, TextAttrib("DetailLinked", "Ground floor"));
+    Detail("Elsewhere", 1, 3);
+
+    EXPECT_EQ(DetailHintAt(*drawing, {1001, 1001}), std::nullopt);
+    Vars().plot.layoutMode = true;
+    const auto hint = DetailHintAt(*drawing, {1001, 1001});
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->detail, plan);
+    EXPECT_EQ(hint->text, "\"Plan\" at 1:50, following the view \"Ground floor\"");
+    EXPECT_LT(hint->corners[0].x, 1000);
+    EXPECT_EQ(DetailHintAt(*drawing, {999 - 1e6, 0}), std::nullopt);
 }
 
 TEST(DetailRects, AClickTakesTheNearestCentreAndTheFirstOfEquals) {

@@ -30,3 +30,10 @@ inline constexpr Msg SheetLayerNotMade{4869,
                                        "Nothing was composed."};
 
 }  // namespace zk::msg
+
+namespace zk::msg {
+
+inline constexpr Msg DetailAtScale{4855, " at "};  // between a detail's name and its scale
+inline constexpr Msg DetailFollows{5515, ", following the view "};
+
+}  // namespace zk::msg

@@ -23,6 +23,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "platform/boxes.h"
 #include "plot/layout/compose.h"
+#include "plot/layout/detail_rects.h"
 #include "plot/layout/messages.h"
 #include "plot/menu/messages.h"
 #include "plot/menu/states.h"
@@ -98,7 +99,11 @@ Next SheetPages::LayoutPage() {
         .Act(Key::ShiftF8, lbl::Layout, [this] { page_ = Page::Sheets; })
         .Toggle(Key::ShiftF9, lbl::OtherDetails, plot.showOtherDetails, msg::OtherDetailsOn, msg::OtherDetailsOff)
         .Exit([this] { open_ = false; });
-    return AskKey(keys, msg::LayoutPrompt);
+    return AskPoint(keys, msg::LayoutPrompt, [this](Point at) -> std::optional<Next> {
+        const std::optional<lgl_addr> detail = PickDetailAt(DetailRects(drawing_), at);
+        if (!detail) return std::nullopt;
+        return EditDetail(*detail);
+    });
 }
 
 Next SheetPages::EditDetail(lgl_addr detail) {

@@ -25,6 +25,7 @@
 #include "kernel/records/events.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/desktop.h"
+#include "plot/layout/detail_rects.h"
 
 namespace zk {
 namespace {
@@ -180,6 +181,11 @@ void TDrawform::SnapTimerTimer() {
     const View view = CurrentView(drawing_);
     if (!view.window.ContainsInPlan(cursor.raw)) return HideSnapHint();
     if (ShiftDown() && (Flags(drawing_).pickInputActive || ShownInputField().visible)) return HideSnapHint();
+    if (const auto detail = DetailHintAt(drawing_, cursor.raw)) {
+        ShowDetailHighlight(drawing_, detail->corners, detail->text);
+        RedrawCursor();
+        return snapTimer_.SetEnabled(false);
+    }
 
     if (Prefs().dynamicSnap || Prefs().dynamicSnapHint) {
         const std::optional<Point> shown = drawing_.Get<PointerHint>().snapPoint;

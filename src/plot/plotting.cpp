@@ -14,6 +14,7 @@
 #include "kernel/vars/scales.h"
 #include "platform/boxes.h"
 #include "plot/batcher.h"
+#include "plot/layout/sheet_plot.h"
 #include "plot/messages.h"
 #include "plot/pdf/pdf_file.h"
 #include "plot/pens/drawing_pens.h"
@@ -200,7 +201,13 @@ Result<PrintJob> RunPlot(const TModeRec& entities, const PrintSetupType& setup, 
     if (!pens) return pens.error();
 
     ShowPlottingToMessage(setup);
-    job->interrupted = !PlotByPens(SingleWindow(entities, setup, framing), pens->table, job->plot);
+    if (drawing.Vars().plot.layoutMode && framing == Framing::ToScale) {
+        const Result<bool> sheet = PlotSheet(drawing, setup, job->plot);
+        if (!sheet) return sheet.error();
+        job->interrupted = !*sheet;
+    } else {
+        job->interrupted = !PlotByPens(SingleWindow(entities, setup, framing), pens->table, job->plot);
+    }
 
     const int seconds = SecondsSince(start);
     drawing.Vars().project.plotSeconds += seconds;

@@ -8,6 +8,7 @@ namespace zk {
 void RegisterPlot() {
     RegisterPlotterMenu();
     RegisterFramePlacement();
+    RegisterLayoutFrame();
     RegisterPlotStamps();
 }
 

@@ -14,6 +14,7 @@
 #include "drawwindow/properties/messages.h"
 #include "drawwindow/properties/properties_dialog.h"
 #include "edit2d/identify/identify_traits.h"
+#include "engine/cursor/cursor.h"
 #include "engine/hooks.h"
 #include "engine/input/feed.h"
 #include "engine/status/status_line.h"
@@ -35,6 +36,7 @@
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/storage/kind_names.h"
 #include "kernel/model/views/plot_sizes.h"
+#include "kernel/model/views/view_storage.h"
 #include "kernel/model/xrefs/xref.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/events.h"
@@ -44,6 +46,7 @@
 #include "mainwindow/menus/plot_menu.h"
 #include "mainwindow/menus/popup_messages.h"
 #include "platform/desktop.h"
+#include "plot/layout/detail_rects.h"
 #include "text/objects/text_object.h"
 
 namespace zk {
@@ -513,7 +516,13 @@ void AdoptEntityProperty(const TEntityRec& ent, Adopt property) {
 }
 
 void RegisterPopupMenus() {
-    PlotFrameAtCursor() = nullptr;
+    PlotFrameAtCursor() = []() -> std::optional<PlotFrameHit> {
+        Drawing& drawing = CurrentDrawing();
+        const auto detail = DetailHintAt(drawing, Cursor(drawing).raw);
+        if (!detail) return std::nullopt;
+        const auto view = ReadSavedView(drawing, detail->detail);
+        return PlotFrameHit{.name = view ? std::string(Trim(view->name.view())) : detail->text, .view = detail->detail};
+    };
     EngineHooks().openPopupMenu = [](PopupMenu which) {
         if (which == PopupMenu::Plot) return QTimer::singleShot(0, [] { OpenPlotMenu(); });
         QTimer::singleShot(0, [] { OpenEntityMenu(); });

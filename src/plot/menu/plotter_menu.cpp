@@ -25,6 +25,7 @@
 #include "kernel/vars/scales.h"
 #include "plot/batcher.h"
 #include "plot/menu/plot_frame.h"
+#include "plot/menu/sheet_pages.h"
 #include "plot/menu/states.h"
 #include "plot/messages.h"
 #include "plot/pens/drawing_pens.h"
@@ -81,6 +82,7 @@ private:
             if (driven_ && Batcher().SetupOnly()) return Next::Return();
         }
         if (step_ == Step::RotationCentre) return AskRotationCentre();
+        if (pages_.IsOpen()) return pages_.Prompt();
         return MainPage();
     }
 
@@ -132,7 +134,12 @@ private:
             .Act(Key::ShiftF3, lbl::SaveSettings, [this] { Report(SavePlotSettingsAs(drawing_)); })
             .Act(Key::ShiftF4, lbl::LoadSettings, [this] { return LoadSettings(); })
             .Toggle(Key::ShiftF5, lbl::Preview, preview_, msg::PreviewOn, msg::PreviewOff)
-            .Act(Key::ShiftF7, lbl::Layout, [] { NotAvailable("Sheets of details"); })
+            .Act(Key::ShiftF7, lbl::Layout,
+                 [this] {
+                     frameShown_ = false;
+                     ClearRubberBand();
+                     pages_.Open();
+                 })
             .Act(Key::ShiftF8, lbl::PrintSetup, [this] { return EditPrintSetup(); })
             .Act(Key::ShiftF9, lbl::Views3d,
                  [this] {
@@ -286,6 +293,7 @@ private:
     bool frameShown_ = false;
     bool plotted_ = false;
     bool jobEnded_ = false;
+    SheetPages pages_{drawing_, [this] { view_ = drawing_.Vars().view; }};
 };
 
 // Chooses the plot scale from the drawing's list; a scale other than the one before tells the caller so.

@@ -1,6 +1,11 @@
 // The states of plotting, and the records through which the plotter menu starts them.
 #pragma once
 
+#include <optional>
+
+#include "geometry/point.h"
+#include "kernel/records/address.h"
+
 namespace zk {
 
 // The record of StateId::FramePlacement.
@@ -15,7 +20,15 @@ struct PlotScaleArgs {
     bool changed = false;  // the answer: another scale was chosen
 };
 
+// The record of StateId::LayoutFrame: the sheet's frame at the scale of a detail, placed over the drawing.
+struct LayoutFrameArgs {
+    lgl_addr detail;              // nil while a new detail's place is asked for
+    std::optional<Point> origin;  // the answer: the lower left corner of the window that the sheet covers
+    int scaleIndex = 0;           // the answer: the detail's scale
+};
+
 void RegisterFramePlacement();
+void RegisterLayoutFrame();
 void RegisterPlotterMenu();
 
 }  // namespace zk

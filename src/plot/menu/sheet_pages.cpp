@@ -1,0 +1,388 @@
+#include "plot/menu/sheet_pages.h"
+
+#include <fmt/format.h>
+
+#include "base/text/lines.h"
+#include "base/text/messages.h"
+#include "base/text/strings.h"
+#include "base/units/formats.h"
+#include "display/busy_cursor.h"
+#include "display/regenerate.h"
+#include "engine/menu/paged_list.h"
+#include "engine/prompts/ask_answer.h"
+#include "engine/prompts/ask_key.h"
+#include "engine/prompts/ask_point.h"
+#include "engine/prompts/ask_scale.h"
+#include "engine/prompts/ask_value.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/model/views/messages.h"
+#include "kernel/model/views/saved_views.h"
+#include "kernel/model/views/view_layers.h"
+#include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
+#include "platform/boxes.h"
+#include "plot/layout/compose.h"
+#include "plot/layout/detail_rects.h"
+#include "plot/layout/messages.h"
+#include "plot/menu/messages.h"
+#include "plot/menu/states.h"
+#include "plot/messages.h"
+
+namespace zk {
+namespace {
+
+constexpr std::string_view LinkedAttrib = "DetailLinked";
+
+std::vector<std::string> NamesOf(const std::vector<SavedViewRec>& views) {
+    std::vector<std::string> names;
+    for (const SavedViewRec& view : views) names.emplace_back(Trim(view.name.view()));
+    return names;
+}
+
+std::vector<SavedViewRec> PlainViews(Drawing& drawing) {
+    std::vector<SavedViewRec> views;
+    for (const SavedViewRec& view : SavedViews(drawing)) {
+        if (!view.hidden) views.push_back(view);
+    }
+    return views;
+}
+
+double ScaleValueOf(Drawing& drawing, int index) {
+    const ScaleList& scales = drawing.Vars().lists.scales;
+    if (index < 1 || index > scales.count || scales.entries[index - 1].factor <= 0) return 1;
+    return UnitsPerInch / scales.entries[index - 1].factor;
+}
+
+void ReportSheet(Drawing& drawing) {
+    WrtReport(GetMsg(msg::SheetIs) + GetSheetName(drawing, drawing.Vars().plot.currentSheet));
+}
+
+}  // namespace
+
+void SheetPages::Open() {
+    drawing_.Vars().plot.layoutMode = true;
+    open_ = true;
+    page_ = Page::Layout;
+    errand_ = nullptr;
+    ReportSheet(drawing_);
+}
+
+Next SheetPages::Prompt() {
+    if (errand_) return errand_();
+    switch (page_) {
+    case Page::Layout: return LayoutPage();
+    case Page::Details: return DetailsPage();
+    case Page::Sheets: return SheetsPage();
+    case Page::SavedViews: return SavedViewsPage();
+    case Page::Compose: return ComposePage();
+    case Page::ComposeAll: return ComposeAllPage();
+    }
+    return LayoutPage();
+}
+
+Next SheetPages::LayoutPage() {
+    PlotVars& plot = drawing_.Vars().plot;
+    const std::vector<SavedViewRec> details = SheetDetails(drawing_, plot.currentSheet);
+    Menu keys(lbl::LayoutTitle);
+    AddPagedList(keys, NamesOf(details), detailPage_,
+                 [this, details](int place) { return EditDetail(details.at(place).addr); });
+    keys.Act(Key::ShiftF3, lbl::NewDetail, [this] { return NewDetail({}, std::nullopt); })
+        .Act(Key::ShiftF4, lbl::PlotOptions, [] { NotAvailable("The plot options"); })
+        .Act(Key::ShiftF5, lbl::ComposeSheet,
+             [this] {
+                 composing_ = drawing_.Vars().plot.currentSheet;
+                 page_ = Page::Compose;
+             })
+        .Act(Key::ShiftF6, lbl::Details, [this] { page_ = Page::Details; })
+        .Act(Key::ShiftF7, lbl::GotoView, [this] { page_ = Page::SavedViews; })
+        .Act(Key::ShiftF8, lbl::Layout, [this] { page_ = Page::Sheets; })
+        .Toggle(Key::ShiftF9, lbl::OtherDetails, plot.showOtherDetails, msg::OtherDetailsOn, msg::OtherDetailsOff)
+        .Exit([this] { open_ = false; });
+    return AskPoint(keys, msg::LayoutPrompt, [this](Point at) -> std::optional<Next> {
+        const std::optional<lgl_addr> detail = PickDetailAt(DetailRects(drawing_), at);
+        if (!detail) return std::nullopt;
+        return EditDetail(*detail);
+    });
+}
+
+Next SheetPages::EditDetail(lgl_addr detail) {
+    return Ask(StateId::LayoutFrame, LayoutFrameArgs{.detail = detail}, [](LayoutFrameArgs&) {});
+}
+
+// The frame is placed first, and then the detail is named.
+Next SheetPages::NewDetail(std::string offered, std::optional<std::string> linkedView) {
+    return Ask(StateId::LayoutFrame, LayoutFrameArgs{},
+               [this, offered, linkedView](LayoutFrameArgs& placed) -> std::optional<Next> {
+                   if (!placed.origin) return std::nullopt;
+                   const std::string name =
+                       offered.empty() ? GetMsg(msg::DefaultDetailName) + std::to_string(CountDetails(drawing_) + 1)
+                                       : offered;
+                   const Point origin = *placed.origin;
+                   const int scale = placed.scaleIndex;
+                   return AskString(Menu(lbl::LayoutTitle).Exit({}), msg::NameDetail, {name, MaxViewName},
+                                    [this, origin, scale, linkedView](const std::string& name) {
+                                        const std::optional<lgl_addr> made =
+                                            CreateDetail(drawing_, name, drawing_.Vars().plot.currentSheet, {});
+                                        if (!made) return wrterri(msg::ViewNameEmpty);
+                                        SavedViewRec detail = *ReadSavedView(drawing_, *made);
+                                        detail.originX = origin.x;
+                                        detail.originY = origin.y;
+                                        detail.scaleIndex = scale;
+                                        if (linkedView) {
+                                            PutAttrib(detail, TextAttrib(StrCrc16Text(*linkedView), *linkedView));
+                                            PutAttrib(detail, atr_init(AttribKind::LongText, LinkedAttrib));
+                                            if (auto link = AtrFindInChain(detail, LinkedAttrib)) {
+                                                link->text = *linkedView;
+                                                atr_update(*link);
+                                            }
+                                        }
+                                        view_update(detail);
+                                    });
+               });
+}
+
+Next SheetPages::ChooseDetail(Label title, Msg prompt, std::function<std::optional<Next>(const SavedViewRec&)> act) {
+    errand_ = [this, title, prompt, act] {
+        const std::vector<SavedViewRec> details = SheetDetails(drawing_, drawing_.Vars().plot.currentSheet);
+        if (details.empty()) {
+            errand_ = nullptr;
+            return Prompt();
+        }
+        Menu keys(title);
+        AddPagedList(keys, NamesOf(details), detailPage_, [this, details, act](int place) {
+            errand_ = nullptr;
+            return act(details.at(place));
+        });
+        keys.Exit([this] { errand_ = nullptr; });
+        return AskKey(keys, prompt);
+    };
+    return errand_();
+}
+
+Next SheetPages::ChooseSheet(Label title, Msg prompt, std::function<std::optional<Next>(int)> act) {
+    errand_ = [this, title, prompt, act] {
+        std::vector<std::string> names;
+        for (int sheet = 0; sheet < SheetCount; ++sheet) names.push_back(GetSheetName(drawing_, sheet));
+        Menu keys(title);
+        AddPagedList(keys, names, sheetPage_, [this, act](int sheet) {
+            errand_ = nullptr;
+            return act(sheet);
+        });
+        keys.Exit([this] { errand_ = nullptr; });
+        return AskKey(keys, prompt);
+    };
+    return errand_();
+}
+
+Next SheetPages::DetailsPage() {
+    Menu keys(lbl::Details);
+    const std::vector<SavedViewRec> details = SheetDetails(drawing_, drawing_.Vars().plot.currentSheet);
+    AddPagedList(keys, NamesOf(details), detailPage_,
+                 [this, details](int place) { return EditDetail(details.at(place).addr); });
+    if (!details.empty()) {
+        keys.Act(Key::ShiftF3, lbl::RenameDetail,
+                 [this] {
+                     return ChooseDetail(lbl::RenameDetail, msg::RenameDetailPrompt, [this](const SavedViewRec& d) {
+                         const lgl_addr address = d.addr;
+                         return AskString(
+                             Menu(lbl::RenameSheet).Exit({}), msg::NewDetailName,
+                             {std::string(Trim(d.name.view())), MaxViewName},
+                             [this, address](const std::string& name) { RenameDetail(drawing_, address, name); });
+                     });
+                 })
+            .Act(Key::ShiftF4, lbl::UpdateDetail,
+                 [this] {
+                     return ChooseDetail(lbl::UpdateDetail, msg::UpdateDetailPrompt, [this](const SavedViewRec& d) {
+                         UpdateDetail(drawing_, d.addr, CurrentLayerChoice(drawing_),
+                                      ClipCubeOf(view_getcurr(drawing_)));
+                         return std::optional<Next>();
+                     });
+                 })
+            .Act(Key::ShiftF5, lbl::DeleteDetail,
+                 [this] {
+                     return ChooseDetail(lbl::DeleteDetail, msg::DeleteDetailPrompt, [this](const SavedViewRec& d) {
+                         DeleteDetail(drawing_, d.addr);
+                         return std::optional<Next>();
+                     });
+                 })
+            .Act(Key::ShiftF6, lbl::GoToDetail,
+                 [this] {
+                     return ChooseDetail(lbl::GoToDetail, msg::GoToDetailPrompt,
+                                         [this](const SavedViewRec& d) { return std::optional(GoToDetail(d)); });
+                 })
+            .Act(Key::ShiftF7, lbl::DetailLayers, [] { NotAvailable("The layers of a detail"); })
+            .Act(Key::ShiftF8, lbl::MoveDetail,
+                 [this] {
+                     return ChooseDetail(lbl::MoveDetail, msg::MoveDetailPrompt, [this](const SavedViewRec& d) {
+                         return std::optional(TransferDetail(d, Transfer::Move));
+                     });
+                 })
+            .Act(Key::ShiftF9, lbl::CopyDetail, [this] {
+                return ChooseDetail(lbl::CopyDetail, msg::CopyDetailPrompt, [this](const SavedViewRec& d) {
+                    return std::optional(TransferDetail(d, Transfer::Copy));
+                });
+            });
+    }
+    keys.Exit([this] { page_ = Page::Layout; });
+    ReportSheet(drawing_);
+    return AskKey(keys, msg::LayoutPrompt);
+}
+
+Next SheetPages::TransferDetail(const SavedViewRec& detail, Transfer transfer) {
+    const std::string name(Trim(detail.name.view()));
+    wrtmsg(GetMsg(msg::TargetSheetFor) + name + "\".");
+    const lgl_addr address = detail.addr;
+    return ChooseSheet(transfer == Transfer::Move ? lbl::MoveDetail : lbl::CopyDetail,
+                       transfer == Transfer::Move ? msg::MoveDetailPrompt : msg::CopyDetailPrompt,
+                       [this, address, name, transfer](int sheet) -> std::optional<Next> {
+                           const int from = drawing_.Vars().plot.currentSheet;
+                           if (sheet == from) {
+                               ShowMsgText(GetMsg(msg::SameSheet));
+                               return std::nullopt;
+                           }
+                           if (!MoveOrCopyDetail(drawing_, address, sheet, transfer)) return std::nullopt;
+                           const Msg done = transfer == Transfer::Move ? msg::DetailsMovedFrom : msg::DetailsCopiedFrom;
+                           WrtReport(GetMsg(msg::DetailOnItsWay) + name + GetMsg(msg::DetailOnItsWayEnd) +
+                                     GetMsg(done) + "\"" + GetSheetName(drawing_, from) + "\"" +
+                                     GetMsg(msg::DetailsTo) + "\"" + GetSheetName(drawing_, sheet) + "\".");
+                           return std::nullopt;
+                       });
+}
+
+Next SheetPages::GoToDetail(const SavedViewRec& detail) {
+    ApplySavedView(detail, WithPlotScale::No);
+    ViewRestoreLayers(detail);
+    drawing_.Vars().plot.scaleIndex = detail.scaleIndex;
+    WrtReport(GetMsg(msg::DetailShown) + std::string(Trim(detail.name.view())));
+    goneTo_();
+    ClearAndRegen(drawing_);
+    open_ = false;
+    return Next::Return();
+}
+
+Next SheetPages::SheetsPage() {
+    PlotVars& plot = drawing_.Vars().plot;
+    std::vector<std::string> names;
+    for (int sheet = 0; sheet < SheetCount; ++sheet) names.push_back(GetSheetName(drawing_, sheet));
+    Menu keys(lbl::Layout);
+    AddPagedList(keys, names, sheetPage_, [this](int sheet) {
+        drawing_.Vars().plot.currentSheet = sheet;
+        ReportSheet(drawing_);
+        page_ = Page::Layout;
+    });
+    keys.Act(Key::ShiftF3, lbl::ComposeOne,
+             [this] {
+                 return ChooseSheet(lbl::ComposeOne, msg::ComposeOnePrompt, [this](int sheet) -> std::optional<Next> {
+                     if (!SheetHasDetails(drawing_, sheet)) return std::nullopt;
+                     composing_ = sheet;
+                     page_ = Page::Compose;
+                     return std::nullopt;
+                 });
+             })
+        .Act(Key::ShiftF4, lbl::ComposeAll, [this] { page_ = Page::ComposeAll; })
+        .Act(Key::ShiftF5, lbl::RenameSheet,
+             [this] {
+                 return ChooseSheet(lbl::RenameSheet, msg::RenameSheetPrompt, [this](int sheet) {
+                     return std::optional(AskString(
+                         Menu(lbl::RenameSheet).Exit({}), msg::SheetName, {GetSheetName(drawing_, sheet), MaxViewName},
+                         [this, sheet](const std::string& name) { SetSheetName(drawing_, sheet, name); }));
+                 });
+             })
+        .Act(Key::ShiftF6, lbl::MoveSheet, [this] { return TransferSheet(Transfer::Move); })
+        .Act(Key::ShiftF7, lbl::CopySheet, [this] { return TransferSheet(Transfer::Copy); })
+        .Act(Key::ShiftF8, lbl::ClearSheet,
+             [this] {
+                 return ChooseSheet(lbl::ClearSheet, msg::ClearSheetPrompt, [this](int sheet) {
+                     const std::string question =
+                         GetMsg(msg::ClearSheetQuestion) + GetSheetName(drawing_, sheet) + GetMsg(msg::QuestionMark);
+                     return std::optional(AskAnswer(question, [this, sheet](bool yes) {
+                         if (yes) DeleteSheetDetails(drawing_, sheet);
+                     }));
+                 });
+             })
+        .Exit([this] { page_ = Page::Layout; });
+    (void)plot;
+    ReportSheet(drawing_);
+    return AskKey(keys, msg::SheetsPrompt);
+}
+
+Next SheetPages::TransferSheet(Transfer transfer) {
+    const bool move = transfer == Transfer::Move;
+    const Label title = move ? lbl::MoveSheet : lbl::CopySheet;
+    return ChooseSheet(title, move ? msg::MoveSheetFrom : msg::CopySheetFrom, [this, title, move, transfer](int from) {
+        return std::optional(
+            ChooseSheet(title, move ? msg::MoveSheetTo : msg::CopySheetTo, [this, from, transfer](int to) {
+                if (const Result<int> count = MoveOrCopySheetDetails(drawing_, from, to, transfer); !count) {
+                    ShowMsgText(count.error().text);
+                }
+                return std::optional<Next>();
+            }));
+    });
+}
+
+Next SheetPages::ComposePage() {
+    const std::vector<SavedViewRec> details = SheetDetails(drawing_, composing_);
+    Menu keys(lbl::ComposeTitle);
+    AddPagedList(keys, NamesOf(details), detailPage_, [this, details](int place) {
+        Compose(composing_, ScaleValueOf(drawing_, details.at(place).scaleIndex));
+        WrtReport(fmt::format("1{}", GetMsg(msg::SheetsComposed)));
+    });
+    keys.Act(Key::ShiftF5, lbl::ScaleKey,
+             [this] {
+                 return AskScale([this](int scale) {
+                     Compose(composing_, ScaleValueOf(drawing_, scale));
+                     page_ = Page::Layout;
+                     return Next::Return();
+                 });
+             })
+        .Exit([this] { page_ = Page::Layout; });
+    wrterr(GetMsg(msg::ComposeScaleIs));
+    return AskKey(keys, msg::ComposeDetailPrompt);
+}
+
+Next SheetPages::ComposeAllPage() {
+    Menu keys(lbl::ComposeAll);
+    const auto all = [this](SheetScaleRule rule) {
+        const BusyCursor busy;
+        int composed = 0;
+        for (int sheet = 0; sheet < SheetCount; ++sheet) {
+            if (!SheetHasDetails(drawing_, sheet)) continue;
+            Compose(sheet, SheetScaleValue(drawing_, sheet, rule));
+            ++composed;
+        }
+        WrtReport(fmt::format("{}{}", composed, GetMsg(msg::SheetsComposed)));
+        page_ = Page::Sheets;
+    };
+    keys.Act(Key::F1, lbl::SmallestScale, [all] { all(SheetScaleRule::Smallest); })
+        .Act(Key::F2, lbl::LargestScale, [all] { all(SheetScaleRule::Largest); })
+        .Act(Key::F3, lbl::MostUsedScale, [all] { all(SheetScaleRule::MostUsed); })
+        .Exit([this] { page_ = Page::Sheets; });
+    return AskKey(keys, msg::ComposeAllPrompt);
+}
+
+void SheetPages::Compose(int sheet, double scaleValue) {
+    if (const Result<> composed = ComposeSheetLayer(drawing_, sheet, scaleValue); !composed) {
+        wrterr(composed.error().text);
+    }
+    RegenView(drawing_);
+}
+
+Next SheetPages::SavedViewsPage() {
+    const std::vector<SavedViewRec> views = PlainViews(drawing_);
+    Menu keys(lbl::GotoView);
+    AddPagedList(keys, NamesOf(views), viewPage_, [this, views](int place) {
+        const SavedViewRec& view = views.at(place);
+        const std::string name(Trim(view.name.view()));
+        const bool linked = drawing_.Vars().views.linkDetails;
+        ApplySavedView(view, WithPlotScale::No);
+        ViewRestoreLayers(view);
+        return NewDetail(linked ? name : std::string(), linked ? std::optional(name) : std::nullopt);
+    });
+    keys.Toggle(Key::ShiftF8, lbl::LinkDetails, drawing_.Vars().views.linkDetails, msg::LinkDetailsOn,
+                msg::LinkDetailsOff)
+        .Exit([this] { page_ = Page::Layout; });
+    return AskKey(keys, msg::ChooseViewForDetail);
+}
+
+}  // namespace zk

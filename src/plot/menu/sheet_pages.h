@@ -1,0 +1,57 @@
+// The layout pages of the plotter menu: the details of the current sheet, the sheets, composing them into layers, and
+// details made from saved views.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "base/message.h"
+#include "engine/menu/action.h"
+#include "kernel/records/address.h"
+#include "plot/layout/sheets.h"
+
+namespace zk {
+
+class Drawing;
+
+class SheetPages {
+public:
+    // `goneTo` is told when the user goes to a detail's view, which the menu then keeps.
+    SheetPages(Drawing& drawing, std::function<void()> goneTo) : drawing_(drawing), goneTo_(std::move(goneTo)) {}
+
+    bool IsOpen() const { return open_; }
+    // Layout mode on, at the layout page.
+    void Open();
+    Next Prompt();
+
+private:
+    enum class Page { Layout, Details, Sheets, SavedViews, Compose, ComposeAll };
+
+    Next LayoutPage();
+    Next DetailsPage();
+    Next SheetsPage();
+    Next SavedViewsPage();
+    Next ComposePage();
+    Next ComposeAllPage();
+
+    Next EditDetail(lgl_addr detail);
+    Next NewDetail(std::string offered, std::optional<std::string> linkedView);
+    Next ChooseDetail(Label title, Msg prompt, std::function<std::optional<Next>(const SavedViewRec&)> act);
+    Next ChooseSheet(Label title, Msg prompt, std::function<std::optional<Next>(int)> act);
+    Next TransferDetail(const SavedViewRec& detail, Transfer transfer);
+    Next TransferSheet(Transfer transfer);
+    Next GoToDetail(const SavedViewRec& detail);
+    void Compose(int sheet, double scaleValue);
+
+    Drawing& drawing_;
+    std::function<void()> goneTo_;
+    bool open_ = false;
+    Page page_ = Page::Layout;
+    int composing_ = 0;  // the sheet of the compose page
+    int detailPage_ = 0;
+    int sheetPage_ = 0;
+    int viewPage_ = 0;
+    std::function<Next()> errand_;  // a list put on the side, until it is answered or left
+};
+
+}  // namespace zk

@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/scales.h"
+#include "plot/layout/sheets.h"
+#include "plot/support/plot_test.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+constexpr double Metre = 1000 / 25.4;  // inches
+
+std::vector<int> DetailScales(int sheet) {
+    std::vector<int> scales;
+    for (const SavedViewRec& detail : SheetDetails(CurrentDrawing(), sheet)) scales.push_back(detail.scaleIndex);
+    return scales;
+}
+
+// From the plot scale, Page Up goes to the next scale of the list.
+void NewDetail(Driver& app, int scalesUp, Inches at, std::string_view name) {
+    app.Press("New Detail");
+    for (int step = 0; step < scalesUp; ++step) app.Key("PgUp");
+    app.Pick(at).Type(name);
+}
+
+TEST(Sheets, ADetailAtEachScaleIsCopiedMovedAndPlottedOnOnePage) {
+    Driver app;
+    app.Line({0, 0}, {Metre, 0});
+    TDrawingVars& vars = CurrentDrawing().Vars();
+    const int fifty = 11;
+    const int hundred = 13;
+    ASSERT_EQ(ScaleName(vars.lists.scales, fifty), "1:50");
+    ASSERT_EQ(ScaleName(vars.lists.scales, hundred), "1:100");
+    vars.plot.scaleIndex = 10;
+
+    app.Menu("mPrintSetup").Menu("mPrint").Key("Shift+F5");  // no preview
+    app.Key("Shift+F7");
+    EXPECT_EQ(app.MenuTitle(), "Layout");
+    NewDetail(app, 1, {0, 0}, "Fifty");
+    NewDetail(app, 3, {0, 100}, "Hundred");
+    EXPECT_THAT(DetailScales(0), ElementsAre(fifty, hundred));
+    EXPECT_EQ(vars.plot.detailCount, 2);
+    app.Shot("/tmp/layout_page.png");
+    app.Pick({0, -10});  // on the detail at 1:50, whose frame then follows the mouse
+    EXPECT_THAT(app.MessageLine(), HasSubstr("at the detail's scale"));
+    app.Key("Shift+F10");
+
+    app.Press("Details").Press("Copy Detail").Key("F1").Key("F2");
+    EXPECT_THAT(DetailScales(1), ElementsAre(fifty));
+    EXPECT_EQ(vars.plot.detailCount, 3);
+    app.Key("Shift+F10").Press("Layout").Key("F2");  // the second sheet
+    app.Press("Details").Press("Move Detail").Key("F1").Key("F1");
+    EXPECT_THAT(DetailScales(1), IsEmpty());
+    EXPECT_THAT(DetailScales(0), ElementsAre(fifty, hundred, fifty));
+    EXPECT_EQ(vars.plot.detailCount, 3);
+    app.Key("Shift+F10").Press("Layout").Key("F1");
+    app.Press("Details").Press("Delete Detail").Key("F3");
+    EXPECT_EQ(vars.plot.detailCount, 2);
+    app.Key("Shift+F10");
+
+    app.Key("Shift+F10").ChooseFile("sheet.pdf").Press("Plot");
+    EXPECT_THAT(OutputOf("pdfinfo " + app.PathOf("sheet.pdf").native()), ContainsRegex("Pages: +1\n"));
+    // The pen's round ends reach beyond each line by half its width.
+    const Box atFifty = PdfPicture(app.PathOf("sheet.pdf"), {{0, 0}, {842, 342}}, 4).Inked();
+    const Box atHundred = PdfPicture(app.PathOf("sheet.pdf"), {{0, 342}, {842, 612}}, 4).Inked();
+    EXPECT_NEAR(atFifty.Size().x - atFifty.Size().y, 56.69, 0.25);
+    EXPECT_NEAR(atHundred.Size().x - atHundred.Size().y, 28.35, 0.25);
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "base/text/lines.h"
+#include "base/text/strings.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/views/saved_views.h"
+#include "kernel/model/views/view_storage.h"
+#include "kernel/vars/drawing_vars.h"
+#include "plot/layout/detail_rects.h"
+#include "plot/layout/sheets.h"
+#include "plot/support/plot_test.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+constexpr double Fifty = 50 * 32;  // drawing units per inch of paper
+constexpr double Hundred = 100 * 32;
+
+class Layout : public PlotTest {
+protected:
+    Layout() {
+        ScaleList& scales = Vars().lists.scales;
+        scales.count = 3;
+        scales.entries[0] = {.name = "Full size   ", .zoom = 1, .factor = 32};
+        scales.entries[1] = {.name = "1:50        ", .zoom = 1, .factor = Fifty};
+        scales.entries[2] = {.name = "1:100       ", .zoom = 1, .factor = Hundred};
+    }
+
+    lgl_addr Detail(std::string_view name, int sheet, int scale) {
+        Vars().plot.scaleIndex = scale;
+        return *CreateDetail(*drawing, name, sheet, {.windowCorner = {800, 600}});
+    }
+
+    std::vector<std::string> Names(int sheet) {
+        std::vector<std::string> names;
+        for (const SavedViewRec& detail : SheetDetails(*drawing, sheet)) names.emplace_back(Trim(detail.name.view()));
+        return names;
+    }
+};
+
+TEST_F(Layout, CopiesAddDetailsAndMovesKeepTheirCount) {
+    const lgl_addr plan = Detail("Plan", 0, 2);
+    EXPECT_THAT(GetErrLineText(), HasSubstr("Plan"));
+    Detail("Stair", 0, 3);
+    EXPECT_EQ(Vars().plot.detailCount, 2);
+    EXPECT_THAT(FindSavedView(*drawing, "Plan"), Eq(std::nullopt)) << "details are left out of the views";
+
+    EXPECT_EQ(*MoveOrCopySheetDetails(*drawing, 0, 1, Transfer::Copy), 2);
+    EXPECT_EQ(Vars().plot.detailCount, 4);
+    EXPECT_THAT(Names(1), ElementsAre("Plan", "Stair"));
+    EXPECT_THAT(GetErrLineText(), HasSubstr("Copied from \"Layout1\" to \"Layout2\"."));
+
+    MoveOrCopyDetail(*drawing, SheetDetails(*drawing, 1).front().addr, 2, Transfer::Move);
+    EXPECT_EQ(Vars().plot.detailCount, 4);
+    EXPECT_THAT(Names(1), ElementsAre("Stair"));
+    EXPECT_THAT(Names(2), ElementsAre("Plan"));
+    EXPECT_FALSE(MoveOrCopySheetDetails(*drawing, 2, 2, Transfer::Move));
+
+    DeleteSheetDetails(*drawing, 1);
+    DeleteDetail(*drawing, plan);
+    EXPECT_THAT(Names(0), ElementsAre("Stair"));
+    EXPECT_EQ(Vars().plot.detailCount, 2);
+}
+
+TEST_F(Layout, KeepsTheAnchorTheTurnAndTheSheetsNames) {
+    Vars().plot.rotated = true;
+    Vars().plot.rotation = 0.5;
+    const lgl_addr turned = *CreateDetail(*drawing, "Roof", 255, {.anchor = {.insertion = Point{3, 4}}});
+    const SavedViewRec roof = *ReadSavedView(*drawing, turned);
+    EXPECT_TRUE(IsDetailOf(roof, 255));
+    EXPECT_EQ(AnchorOf(roof).insertion, (Point{3, 4}));
+    EXPECT_EQ(DetailAngle(roof), 0.5);
+
+    Vars().plot.rotated = false;
+    const SavedViewRec plain = *ReadSavedView(*drawing, *CreateDetail(*drawing, "Plan", 0, {.anchor = {1, 2}}));
+    EXPECT_EQ(AnchorOf(plain).horizontal, 1);
+    EXPECT_EQ(AnchorOf(plain).vertical, 2);
+    EXPECT_EQ(DetailAngle(plain), std::nullopt);
+
+    EXPECT_EQ(GetSheetName(*drawing, 255), "Layout256");
+    SetSheetName(*drawing, 255, "Roofs");
+    EXPECT_EQ(GetSheetName(*drawing, 255), "Roofs");
+}
+
+TEST_F(Layout, ChoosesASheetScaleByEachRule) {
+    Detail("A", 0, 2);
+    Detail("B", 0, 3);
+    Detail("C", 0, 3);
+    EXPECT_DOUBLE_EQ(SheetScaleValue(*drawing, 0, SheetScaleRule::Smallest), 32 / Hundred);
+    EXPECT_DOUBLE_EQ(SheetScaleValue(*drawing, 0, SheetScaleRule::Largest), 32 / Fifty);
+    EXPECT_DOUBLE_EQ(SheetScaleValue(*drawing, 0, SheetScaleRule::MostUsed), 32 / Hundred);
+    EXPECT_DOUBLE_EQ(SheetScaleValue(*drawing, 1, SheetScaleRule::Smallest), 1);
+    EXPECT_DOUBLE_EQ(SheetScaleValue(*drawing, 1, SheetScaleRule::MostUsed), 1);
+}
+
+TEST_F(Layout, HintsAtTheDetailUnderTheMouseInLayoutModeOnly) {
+    const lgl_addr plan = Detail("Plan", 0, 2);
+    SavedViewRec view = *ReadSavedView(*drawing, plan);
+    view.originX = 1000;
+    view.originY = 1000;
+    ASSERT_TRUE(view_update(view));
+    PutAttrib(view, TextAttrib("DetailLinked", "Ground floor"));
+    Detail("Elsewhere", 1, 3);
+
+    EXPECT_EQ(DetailHintAt(*drawing, {1001, 1001}), std::nullopt);
+    Vars().plot.layoutMode = true;
+    const auto hint = DetailHintAt(*drawing, {1001, 1001});
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->detail, plan);
+    EXPECT_EQ(hint->text, "\"Plan\" at 1:50, following the view \"Ground floor\"");
+    EXPECT_LT(hint->corners[0].x, 1000);
+    EXPECT_EQ(DetailHintAt(*drawing, {999 - 1e6, 0}), std::nullopt);
+}
+
+TEST(DetailRects, AClickTakesTheNearestCentreAndTheFirstOfEquals) {
+    const std::vector<DetailRect> rects{
+        {.box = {{0, 0}, {100, 100}}, .view = lgl_addr{1, 0}},
+        {.box = {{50, 0}, {150, 100}}, .view = lgl_addr{2, 0}},
+        {.box = {{0, 0}, {100, 100}}, .view = lgl_addr{3, 0}},
+    };
+    EXPECT_EQ(PickDetailAt(rects, {90, 50}), (lgl_addr{2, 0}));
+    EXPECT_EQ(PickDetailAt(rects, {60, 50}), (lgl_addr{1, 0}));
+    EXPECT_EQ(PickDetailAt(rects, {200, 50}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -223,7 +223,7 @@ private:
             rec.shown = head.shown;
             CopyText(rec.name, item->name.empty() ? item->secondText : item->name);
             rec.entities = Allocate<SkpEntityLists>(1);
-            if (item->entities) Fill(*rec.entities, *item->entities);
+            if (const auto entities = model_.GroupEntities(*item)) Fill(*rec.entities, *entities);
             static constexpr Transformation Unit{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
             CopyMatrix(rec.matrix, item->transformation.value_or(Unit));
         }

@@ -136,6 +136,8 @@ public:
     virtual std::optional<std::vector<std::optional<Layer>>> Layers() = 0;
     virtual std::optional<std::vector<std::optional<Definition>>> Definitions() = 0;
     virtual std::shared_ptr<const Container> Entities() = 0;  // the model's own; absent raises
+    // A group's own container, asked for as the group is read.
+    virtual std::shared_ptr<const Container> GroupEntities(const Group& group) { return group.entities; }
     // Writes the material's texture image to the path; false when it could not.
     virtual bool WriteTexture(const Material& material, const std::string& path) = 0;
 };

@@ -13,7 +13,8 @@ struct ScriptedModel {
     std::optional<std::vector<std::optional<Layer>>> layers;
     std::optional<std::vector<std::optional<Definition>>> definitions;
     std::shared_ptr<const Container> entities = std::make_shared<Container>();
-    std::string failingCall;  // "Options", "Materials", "Layers", "Definitions" or "Entities" fails with a status
+    // "Options", "Materials", "Layers", "Definitions", "Entities" or the name of a group fails with a status.
+    std::string failingCall;
 };
 
 class ScriptedSource final : public ModelSource {
@@ -30,6 +31,9 @@ public:
         return Answer("Definitions", model_.definitions);
     }
     std::shared_ptr<const Container> Entities() override { return Answer("Entities", model_.entities); }
+    std::shared_ptr<const Container> GroupEntities(const Group& group) override {
+        return Answer(group.name, group.entities);
+    }
     bool WriteTexture(const Material& material, const std::string& path) override {
         written_.push_back(material.name + " > " + path);
         return true;
@@ -38,7 +42,7 @@ public:
 private:
     template <class T>
     T Answer(const std::string& call, const T& value) {
-        if (call == model_.failingCall) throw SkpStatusError(0x80004005L);
+        if (!model_.failingCall.empty() && call == model_.failingCall) throw SkpStatusError(0x80004005L);
         return value;
     }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <thread>
 
 #include "support/temp_dir.h"
 
@@ -71,6 +72,8 @@ void ExpectEndedAndGone(ProcessEnd expected, std::chrono::milliseconds timeout, 
     pid_t sleeper = 0;
     std::ifstream(pidFile) >> sleeper;
     ASSERT_GT(sleeper, 0);
+    // A signal takes effect when the process is next scheduled, which on a busy machine is not at once.
+    for (int waited = 0; waited < 100 && Running(sleeper); ++waited) std::this_thread::sleep_for(20ms);
     EXPECT_FALSE(Running(sleeper)) << "the program that it started is still running";
 }
 

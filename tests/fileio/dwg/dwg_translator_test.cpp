@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <thread>
 
 #include "base/files/file_system.h"
 #include "base/message.h"
@@ -138,17 +139,26 @@ TEST_F(DwgTranslator, EndsTheReaderWhenItsTimeIsUpOrOnABreak) {
     EXPECT_EQ(TranslateDwg(sample, slow).error().text,
               GetMsg(msg::DwgTimedOutOpens) + "1" + GetMsg(msg::DwgTimedOutCloses));
 
+    // The break comes once the reader has started what it starts, which a busy machine may be slow to do.
+    const auto started = [&] {
+        pid_t pid = 0;
+        return static_cast<bool>(std::ifstream(pidFile) >> pid);
+    };
     DwgReader stopped = FakeNode("v20.0.0", sleeper);
-    int asked = 0;
-    stopped.keepGoing = [&] { return ++asked < 10; };
+    stopped.keepGoing = [&] { return !started(); };
+    std::filesystem::remove(pidFile);
     EXPECT_EQ(TranslateDwg(sample, stopped).error().text, GetMsg(msg::DwgStopped));
     pid_t pid = 0;
     std::ifstream(pidFile) >> pid;
     ASSERT_GT(pid, 0);
-    std::string state;
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string number, name;
-    EXPECT_FALSE(stat >> number >> name >> state && state != "Z") << "the reader is still running";
+    // A killed process runs on until it is next scheduled, and lingers as a zombie until it is reaped.
+    const auto running = [pid] {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string number, name, state;
+        return stat >> number >> name >> state && state != "Z";
+    };
+    for (int waited = 0; waited < 100 && running(); ++waited) std::this_thread::sleep_for(20ms);
+    EXPECT_FALSE(running()) << "the reader is still running";
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+// What is said while SketchUp models are exchanged.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+
+// "/home/anna/house.skp is not a SketchUp model. Nothing was imported."
+inline constexpr Msg NotASketchUpFile{2538, " is not a SketchUp model. Nothing was imported."};
+inline constexpr Msg NoSketchUpReader{2539,
+                                      "The SketchUp reader is missing from this installation. Nothing was imported."};
+inline constexpr Msg SketchUpNotHere{13420, "SketchUp files can't be read or written on this system."};
+inline constexpr Msg SketchUpReadInPart{
+    13421, "Parts of the SketchUp model could not be read; the rest was imported. Check the symbol."};
+inline constexpr Msg SketchUpExtension{13422, ".SKP", Msg::Data};
+
+}  // namespace zk::msg

@@ -22,6 +22,7 @@ CodeTable::Row::Row(CommandCode code, StateId state, std::string_view what)
     : Row(code, [state] { return Next::Start(state); }) {
     needs = {state};
     this->what = what;
+    startsState = true;
 }
 
 CodeTable::Row CodeTable::Row::Needs(std::vector<StateId> states, std::string_view words) && {
@@ -62,6 +63,12 @@ std::vector<StateId> CodeTable::Needs(CommandCode code) const {
     const Row* row = Find(code);
     if (row && row->codeIsState) return {StateId{CodeOf(code)}};
     return row ? row->needs : std::vector<StateId>{};
+}
+
+std::optional<StateId> CodeTable::Starts(CommandCode code) const {
+    const Row* row = Find(code);
+    if (!row || !(row->codeIsState || row->startsState)) return std::nullopt;
+    return Needs(code).back();
 }
 
 std::vector<CommandCode> CodeTable::Codes() const {

@@ -1,6 +1,7 @@
 // What each command code does, and whether the program can do it now.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ public:
         std::string_view what;
         bool built = true;         // false for what the program cannot do at all
         bool codeIsState = false;  // each code of the range starts the state of its own number
+        bool startsState = false;  // the code starts the last state that it needs; else it may or may not
     };
     using Rows = std::vector<Row>;
 
@@ -46,8 +48,10 @@ public:
     // A code without a row is not available: it would do nothing.
     Availability Check(CommandCode code) const;
     bool Has(CommandCode code) const { return Find(code) != nullptr; }
-    // The states that the code needs, the one that it reaches last.
+    // The states that the code needs.
     std::vector<StateId> Needs(CommandCode code) const;
+    // The state that the code always starts; nothing for an action, which may start one or not.
+    std::optional<StateId> Starts(CommandCode code) const;
 
     // Every code that a row names, each range whole.
     std::vector<CommandCode> Codes() const;

@@ -24,6 +24,10 @@ std::vector<StateId> CommandStates(CommandCode code) {
     return IsTool(code) ? ToolCommands().Needs(code) : QuickCommands().Needs(code);
 }
 
+std::optional<StateId> CommandStart(CommandCode code) {
+    return IsTool(code) ? ToolCommands().Starts(code) : QuickCommands().Starts(code);
+}
+
 std::string NotAvailableText(const Availability& availability) { return GetMsg(msg::NotAvailable) + availability.what; }
 
 }  // namespace zk

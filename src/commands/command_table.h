@@ -14,7 +14,9 @@ const CodeTable& ToolCommands();
 Availability CheckCommand(CommandCode code);
 std::string NotAvailableText(const Availability& availability);
 
-// The states that a code needs, the one that it reaches last; none for a code that acts by itself.
+// The states that a code needs; none for a code that acts by itself.
 std::vector<StateId> CommandStates(CommandCode code);
+// The state that the code always starts. An action that needs states may start one of them or not.
+std::optional<StateId> CommandStart(CommandCode code);
 
 }  // namespace zk

@@ -36,8 +36,7 @@ inline constexpr Msg MacroEntityCountTooLarge{
 inline constexpr Msg MacroMessageTooLong{
     1455, "The macro stopped, because a text of its message file is longer than its variable. Position:"};
 inline constexpr Msg MacroOutputTitle{9671, "Macro Output"};
-inline constexpr Msg MacroAlreadyRunning{9675,
-                                         "A macro is running. Let it end, or stop it, before you start another."};
+inline constexpr Msg MacroAlreadyRunning{9675, "A macro is running. Let it end, or stop it, before you start another."};
 inline constexpr Msg MacroQuestion{9667, "the question that the macro asks, number "};  // after NotAvailable
 inline constexpr Msg MacroHatchPattern{9668, "*ZKALHATCH", Msg::Data};
 inline constexpr Msg MacroHatchPatternMissing{

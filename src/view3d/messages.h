@@ -63,10 +63,10 @@ inline constexpr Msg CloseReport{5504, "&Close"};
 // The oblique view
 inline constexpr Msg ChooseOblique{78, "Choose the kind of oblique view, or its angle and ratio."};
 inline constexpr Msg TypeObliqueAngle{79, "Angle of the oblique, or of the turn of the plan:"};
-inline constexpr Msg TypeObliqueRatio{9669, "Shortening of the depth, as a ratio:"};
+inline constexpr Msg TypeObliqueRatio{9723, "Shortening of the depth, as a ratio:"};
 inline constexpr Msg ClickDirectionFrom{246, "Click where the direction to look in starts."};
 inline constexpr Msg ClickDirectionTo{248, "Click where the direction to look in goes."};
-inline constexpr Msg NoDirection{9670, "The direction needs a length. Click another point."};
+inline constexpr Msg NoDirection{9724, "The direction needs a length. Click another point."};
 
 // The view marker
 inline constexpr Msg ClickMarkerCentre{

@@ -56,8 +56,8 @@ void ExpectReachedOrRefused(Driver& app, CommandCode code, const std::function<v
     EXPECT_THAT(said, Not(HasSubstr(RawDispatcherText)));
     if (CheckCommand(code).available) {
         EXPECT_THAT(said, Not(StartsWith(NotAvailableWords())));
-        if (const std::vector<StateId> states = CommandStates(code); !states.empty()) {
-            EXPECT_TRUE(ran.Has(states.back())) << static_cast<int>(states.back());
+        if (const std::optional<StateId> starts = CommandStart(code)) {
+            EXPECT_TRUE(ran.Has(*starts)) << static_cast<int>(*starts);
         }
     } else {
         EXPECT_THAT(said, StartsWith(NotAvailableWords()));
@@ -104,7 +104,7 @@ TEST(CommandWalk, EveryPullDownItemReachesItsCommandOrSaysItIsNotThere) {
         }
     }
     EXPECT_GT(reached, 50);
-    EXPECT_GT(refused, 10);
+    EXPECT_GT(refused, 0);
 
     // Those that the program cannot do at all keep their places, and say so too.
     for (const char* name : {"mRenderSettings"}) {

@@ -223,12 +223,12 @@ TEST(Menus, ShortcutsAreOffWhileTheInputFieldOfTheDrawingInFrontIsShown) {
 namespace zk::test {
 namespace {
 
-// Only the 3D arcs would read which way they run and whether they close.
-TEST(Menus, TheSwitchesOfThe3dArcsWaitForThe3dArcs) {
+// The switches that only the 3D arcs read come with them.
+TEST(Menus, TheSwitchesOfThe3dArcsComeWithThe3dArcs) {
     Driver app;
     OpenMenu(app, "mCreate");
     for (const char* name : {"m2ptarc3d", "mClockwise", "mCloseArc"}) {
-        EXPECT_FALSE(app.Window().Menus().FindMenuItem(name)->isEnabled()) << name;
+        EXPECT_TRUE(app.Window().Menus().FindMenuItem(name)->isEnabled()) << name;
     }
 }
 

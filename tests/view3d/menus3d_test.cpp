@@ -16,7 +16,7 @@ TEST(Menus3d, TheEditPageAndTheBuildPageLeadToEachOther) {
     EXPECT_EQ(app.MessageLine(), "Choose a 3D command. The view is a plan, so it works in plan.");
     app.Press("3D Build");
     EXPECT_EQ(app.MenuTitle(), "3D Build");
-    EXPECT_EQ(app.Caption(1), "3D Lines");
+    EXPECT_EQ(app.Caption(1), "3D Line");
     app.Key("Shift+F10");
     EXPECT_EQ(app.MenuTitle(), "3D Edit");
     app.Press("Leave");
@@ -42,12 +42,12 @@ TEST(Settings3d, SwitchesAndValuesAsTheKeysSay) {
     const bool curves = vars.display.curvePoints;
     app.Press("Curve Points");
     EXPECT_EQ(vars.display.curvePoints, !curves);
-    app.Press("Slab Points");
+    app.Press("Show Corners");
     EXPECT_TRUE(vars.display.slabPoints);
     EXPECT_EQ(app.ErrorLine(), "Slabs show their vertices.");
-    app.Press("Divisions").Type("2");
+    app.Press("Facets Round").Type("2");
     EXPECT_EQ(vars.model.divisions, vars.model.minDivisions);
-    app.Press("Divisions 2").Type("99");
+    app.Press("Facets Across").Type("99");
     EXPECT_EQ(vars.model.secondDivisions, 36);
     app.Press("Top Height").Type("9");
     EXPECT_EQ(vars.z.height, 9 * 384);

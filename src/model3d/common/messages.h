@@ -30,10 +30,20 @@ inline constexpr Msg LinesDoNotMeet{-546, "Those lines do not meet, so no arc to
 inline constexpr Msg ArcCounterClockwiseOn{-567, "Arcs run anticlockwise from their start."};
 inline constexpr Msg ArcCounterClockwiseOff{-690, "Arcs run clockwise from their start."};
 
+// The facets and the stiffness, which the tools ask of what they build and the 3D change of what it changes.
+inline constexpr Msg EnterAroundDivisions{-264, "Enter the number of facets round the axis (4 to 36): "};
+inline constexpr Msg EnterAcrossDivisions{
+    -265, "Enter the number of facets across, from pole to pole or round the tube (4 to 36): "};
+inline constexpr Msg EnterCurveFactor{-412, "Enter the stiffness of the 3D curves: "};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {
 
 inline constexpr Label ArcTangentToLines{-196, "2 Lines", "Tangent to Lines", "Draw an arc that touches two lines"};
+inline constexpr Label AroundDivisions{-142, "Facets", "Facets Round", "The number of facets round the axis"};
+inline constexpr Label AcrossDivisions{-143, "Facets 2", "Facets Across", "The number of facets across"};
+inline constexpr Label CurveFactor{-220, "Stiff", "Stiffness", "The stiffness of 3D curves"};
+inline constexpr Label RuledSurface{-404, "Ruled", "Ruled Surface", "Cover the space between two rails with triangles"};
 
 }  // namespace zk::lbl

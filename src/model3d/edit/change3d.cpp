@@ -99,9 +99,9 @@ const Switch Switches[] = {
     {Key::F10, Colour, lbl::Colour3d},
     {Key::ShiftF1, Spacing, lbl::Spacing3d},
     {Key::ShiftF2, Overshoot, lbl::Overshoot3d},
-    {Key::ShiftF3, Divisions, lbl::Divisions3d},
-    {Key::ShiftF4, SecondDivisions, lbl::SecondDivisions3d},
-    {Key::ShiftF5, ContourValue, lbl::ContourValue3d},
+    {Key::ShiftF3, Divisions, lbl::AroundDivisions},
+    {Key::ShiftF4, SecondDivisions, lbl::AcrossDivisions},
+    {Key::ShiftF5, ContourValue, lbl::CurveFactor},
     {Key::ShiftF6, Closed, lbl::Closed3d},
     {Key::ShiftF7, Material, lbl::ChangeMaterial},
 };
@@ -164,14 +164,13 @@ private:
         case Overshoot:
             return AskDistance(msg::EnterOvershoot3d, change_.overshoot, [this](double d) { change_.overshoot = d; });
         case Divisions:
-            return AskInteger(msg::EnterDivisions3d, change_.divisions, DivisionDigits,
+            return AskInteger(msg::EnterAroundDivisions, change_.divisions, DivisionDigits,
                               [this, fewest](int n) { change_.divisions = ClampDivisions(n, fewest); });
         case SecondDivisions:
-            return AskInteger(msg::EnterSecondDivisions3d, change_.secondDivisions, DivisionDigits,
+            return AskInteger(msg::EnterAcrossDivisions, change_.secondDivisions, DivisionDigits,
                               [this, fewest](int n) { change_.secondDivisions = ClampDivisions(n, fewest); });
         case ContourValue:
-            return AskReal(msg::EnterContourValue3d, change_.contourValue,
-                           [this](double v) { change_.contourValue = v; });
+            return AskReal(msg::EnterCurveFactor, change_.contourValue, [this](double v) { change_.contourValue = v; });
         case Closed: return AskAnswer(msg::AskClosed3d, [this](bool yes) { change_.closed = yes; });
         case Material:
             return AskMaterial(msg::ChooseNewMaterial, change_.material,

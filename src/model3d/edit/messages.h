@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "model3d/common/messages.h"
 
 namespace zk::msg {
 
@@ -94,11 +95,7 @@ inline constexpr Msg ChooseLineType3d{-239, "Choose the line type to give them."
 inline constexpr Msg EnterWeight3d{-243, "Enter the line weight to give them: "};
 inline constexpr Msg EnterSpacing3d{-241, "Enter the repeat length of the line type to give them: "};
 inline constexpr Msg EnterOvershoot3d{-242, "Enter how far their lines are to run past their ends: "};
-inline constexpr Msg EnterDivisions3d{-264, "Enter the number of facets of a full turn to give them: "};
-inline constexpr Msg EnterSecondDivisions3d{
-    -265, "Enter the number of facets across, of a dome's latitude or a torus's tube, to give them: "};
 inline constexpr Msg AskClosed3d{-577, "Are they to be closed, with their ends capped?"};
-inline constexpr Msg EnterContourValue3d{-412, "Enter the stiffness to give the 3D curves: "};
 inline constexpr Msg Changed3dOne{-287, "Changed: "};    // before the name of its kind
 inline constexpr Msg Changed3dMany{-5407, " changed."};  // after "3 entities"
 
@@ -134,10 +131,6 @@ inline constexpr Label Weight3d{229, "Weight", "Line Weight", "Give the entities
 inline constexpr Label Colour3d{226, "Colour", "Colour", "Give the entities another colour"};
 inline constexpr Label Spacing3d{225, "Spacing", "Line Spacing", "Give the line type another repeat length"};
 inline constexpr Label Overshoot3d{-5404, "OverSht", "Overshoot", "Let the lines run past their ends"};
-inline constexpr Label Divisions3d{-142, "Facets", "Facets", "Give round shapes another number of facets"};
-inline constexpr Label SecondDivisions3d{-143, "Facets 2", "Facets Across",
-                                         "Give domes, tori, meshes and surfaces another number of facets across"};
-inline constexpr Label ContourValue3d{-220, "Stiff", "Stiffness", "Give 3D curves another stiffness"};
 inline constexpr Label Closed3d{-5405, "Closed", "Closed", "Close round shapes and cap their ends, or open them"};
 
 }  // namespace zk::lbl

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "model3d/common/messages.h"
 
 namespace zk::msg {
 inline constexpr Msg MakingContours{-974, "Making the contour lines."};
@@ -73,7 +74,6 @@ inline constexpr Msg ClickRailPoint{-1099, "Click the point that the triangles f
 }  // namespace zk::msg
 
 namespace zk::lbl {
-inline constexpr Label RuledSurface{-404, "Ruled", "Ruled Surface", "Cover the space between two rails with triangles"};
 inline constexpr Label EvenTracking{-407, "Even", "Even Triangles", "Share the triangles evenly along the rails"};
 inline constexpr Label DivisionSize{-389, "DivSize", "Division Size", "Set the distance between the points of a rail"};
 inline constexpr Label PointRail{-463, "Point", "Point Rail", "Fan the triangles out from a point"};

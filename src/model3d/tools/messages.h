@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "model3d/common/messages.h"
 
 namespace zk::msg {
 
@@ -91,7 +92,6 @@ inline constexpr Label Inclined{-70, "Inclined", "Inclined", "Build a sloping po
 inline constexpr Label Voids{-57, "Voids", "Voids", "Cut holes in polygons and slabs"};
 inline constexpr Label Vertices{-9325, "Vertices", "Vertices", "Edit the corners of polygons and slabs"};
 inline constexpr Label DropMesh{-328, "DropMesh", "Drop Mesh", "Drop a mesh onto 3D polygons"};
-inline constexpr Label RuledSurface{-404, "Ruled", "Ruled Surface", "Join two curves by a ruled surface"};
 
 }  // namespace zk::lbl
 
@@ -173,9 +173,6 @@ inline constexpr Msg EnterEndLatitude{-218, "Enter the latitude at which it ends
 inline constexpr Msg WholeSphere{-102, "Domes are whole spheres."};
 inline constexpr Msg UpperHemisphere{-103, "Domes are the upper half of a sphere."};
 inline constexpr Msg LowerHemisphere{-104, "Domes are the lower half of a sphere."};
-inline constexpr Msg EnterAroundDivisions{-264, "Enter the number of facets round the axis (4 to 36):"};
-inline constexpr Msg EnterAcrossDivisions{
-    -265, "Enter the number of facets across, from pole to pole or round the tube (4 to 36):"};
 inline constexpr Msg EnterTubeRadius{-210, "Enter the radius of the tube:"};
 inline constexpr Msg EnterTubeStart{-208, "Enter the angle round the tube at which it starts, from its outer equator:"};
 inline constexpr Msg EnterTubeEnd{-209, "Enter the angle at which the tube ends:"};
@@ -209,8 +206,6 @@ inline constexpr Label WholeTurn{-148, "Whole", "Whole", "Sweep the whole turn"}
 inline constexpr Label UpperHalf{-145, "Upper", "Upper Half", "Sweep the upper half"};
 inline constexpr Label LowerHalf{-146, "Lower", "Lower Half", "Sweep the lower half"};
 inline constexpr Label SideHalf{-147, "Side", "Side Half", "Sweep the half from a quarter to three quarters"};
-inline constexpr Label AroundDivisions{-142, "Facets", "Facets Round", "Type the number of facets round the axis"};
-inline constexpr Label AcrossDivisions{-143, "Facets 2", "Facets Across", "Type the number of facets across"};
 inline constexpr Label TubePresets{-69, "Tube", "Tube Parts", "Choose the part of the tube to sweep"};
 inline constexpr Label InnerHalf{-192, "Inner", "Inner Half", "Sweep the inner half of the tube"};
 inline constexpr Label OuterHalf{-193, "Outer", "Outer Half", "Sweep the outer half of the tube"};
@@ -243,7 +238,6 @@ inline constexpr Msg CurveOpen{-423, "Curves are open."};
 inline constexpr Msg CurveClosed{-422, "Curves are closed."};
 inline constexpr Msg CurveWithDirections{-550, "Curves are open, and leave and enter in directions that you click."};
 inline constexpr Msg EnterCurveDivisions{-409, "Enter the number of pieces of each span (4 to 36):"};
-inline constexpr Msg EnterCurveFactor{-412, "Enter the stiffness of the curve:"};
 inline constexpr Msg CurveIn3dOn{-424, "Curve points are clicked or typed in space."};
 inline constexpr Msg CurveIn3dOff{-425, "Curve points are clicked in the view, at the current height."};
 inline constexpr Msg FlattenOn{-9333, "Finished curves are laid flat at the current height."};
@@ -274,7 +268,6 @@ inline constexpr Label OpenCurve{-238, "Open", "Open", "Make curves open"};
 inline constexpr Label ClosedCurve{-202, "Closed", "Closed", "Make curves closed"};
 inline constexpr Label DirectedCurve{-9336, "Directed", "End Directions",
                                      "Make curves open, leaving and entering as clicked"};
-inline constexpr Label CurveFactor{-220, "Stiff", "Stiffness", "Type the stiffness of curves"};
 inline constexpr Label Flatten{-203, "Flat", "Lay Flat", "Lay finished curves flat at the current height"};
 
 inline constexpr Label Marker3d{-254, "Marker", "3D Marker", "Put markers in space"};

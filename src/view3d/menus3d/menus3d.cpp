@@ -56,20 +56,20 @@ Menu& EditKeys(Menu& menu, bool preferring3d) {
 }
 
 Menu& EntityKeys(Menu& menu) {
-    return menu.Start(Key::F1, lbl::Lines3d, StateId::Line3d)
-        .Start(Key::F2, lbl::Polygons3d, StateId::Polygons3d)
-        .Start(Key::F3, lbl::Blocks3d, StateId::Blocks)
-        .Start(Key::F4, lbl::Slabs3d, StateId::Slab)
+    return menu.Start(Key::F1, lbl::Line3d, StateId::Line3d)
+        .Start(Key::F2, lbl::Polygon3dMenu, StateId::Polygons3d)
+        .Start(Key::F3, lbl::Blocks, StateId::Blocks)
+        .Start(Key::F4, lbl::SlabMenu, StateId::Slab)
         .Start(Key::F6, lbl::Arc3d, StateId::Arc3d)
-        .Start(Key::F7, lbl::VerticalCylinder, StateId::CylinderVertical)
-        .Start(Key::F8, lbl::HorizontalCylinder, StateId::CylinderHorizontal)
-        .Start(Key::F9, lbl::Cone3d, StateId::Cone)
-        .Start(Key::F10, lbl::TruncatedCone3d, StateId::TruncatedCone)
-        .Start(Key::ShiftF1, lbl::Dome3d, StateId::Dome)
-        .Start(Key::ShiftF2, lbl::Torus3d, StateId::Torus)
+        .Start(Key::F7, lbl::Cylinder, StateId::CylinderVertical)
+        .Start(Key::F8, lbl::LyingCylinder, StateId::CylinderHorizontal)
+        .Start(Key::F9, lbl::Cone, StateId::Cone)
+        .Start(Key::F10, lbl::TruncatedCone, StateId::TruncatedCone)
+        .Start(Key::ShiftF1, lbl::Dome, StateId::Dome)
+        .Start(Key::ShiftF2, lbl::Torus, StateId::Torus)
         .Start(Key::ShiftF4, lbl::Curve3d, StateId::Contour3d)
-        .Start(Key::ShiftF5, lbl::MeshSurface3d, StateId::MeshSurface)
-        .Start(Key::ShiftF6, lbl::RevolvedSurface3d, StateId::RevolvedSurface)
+        .Start(Key::ShiftF5, lbl::Mesh, StateId::MeshSurface)
+        .Start(Key::ShiftF6, lbl::Revolution, StateId::RevolvedSurface)
         .Start(Key::ShiftF7, lbl::Marker3d, StateId::Marker)
         .Start(Key::ShiftF9, lbl::ViewsMenu, StateId::Viewer);
 }
@@ -146,10 +146,10 @@ class Settings3dState final : public Command {
                         msg::SnapToSurfacePoints)
                 .Toggle(Key::F5, lbl::CurvePoints, vars.display.curvePoints, msg::CurvePointsShown,
                         msg::CurvePointsHidden)
-                .Act(Key::F6, lbl::MeshNet,
+                .Act(Key::F6, lbl::MeshNetSetting,
                      redraw(EntityKind::MeshSurface, vars.display.meshNets, msg::MeshNetsShown, msg::MeshNetsHidden),
                      SwitchLook(vars.display.meshNets))
-                .Act(Key::F7, lbl::MeshPoints,
+                .Act(Key::F7, lbl::MeshPointsSetting,
                      redraw(EntityKind::MeshSurface, vars.display.meshPoints, msg::MeshPointsShown,
                             msg::MeshPointsHidden),
                      SwitchLook(vars.display.meshPoints))
@@ -159,9 +159,9 @@ class Settings3dState final : public Command {
                 .Act(Key::F10, lbl::SlabPoints,
                      redraw(EntityKind::Slab, vars.display.slabPoints, msg::SlabPointsShown, msg::SlabPointsHidden),
                      SwitchLook(vars.display.slabPoints))
-                .Act(Key::ShiftF3, lbl::CircleDivisions,
+                .Act(Key::ShiftF3, lbl::AroundDivisions,
                      [] { return AskDivisions(msg::TypeDivisions, &ModelVars::divisions); })
-                .Act(Key::ShiftF4, lbl::CrossDivisions,
+                .Act(Key::ShiftF4, lbl::AcrossDivisions,
                      [] { return AskDivisions(msg::TypeSecondDivisions, &ModelVars::secondDivisions); })
                 .Act(Key::ShiftF5, lbl::BaseHeight, [] { return AskElevation(msg::ZBase, &ElevationVars::base); })
                 .Act(Key::ShiftF6, lbl::TopHeight, [] { return AskElevation(msg::ZHeight, &ElevationVars::height); })

@@ -1,26 +1,28 @@
 #pragma once
 
 #include "base/message.h"
+#include "model3d/common/messages.h"
+#include "model3d/tools/messages.h"
 
 namespace zk::msg {
 inline constexpr Msg Choose3dCommand{754, "Choose a 3D command."};
-inline constexpr Msg Choose3dCommandInPlan{9671, "Choose a 3D command. The view is a plan, so it works in plan."};
+inline constexpr Msg Choose3dCommandInPlan{9691, "Choose a 3D command. The view is a plan, so it works in plan."};
 inline constexpr Msg Choose3dEntity{755, "Choose what to build in 3D."};
-inline constexpr Msg Choose3dEntityInPlan{9672, "Choose what to build in 3D. In plan it stands on the base height."};
-inline constexpr Msg Choose3dSetting{9673, "Choose a 3D setting to switch or change."};
+inline constexpr Msg Choose3dEntityInPlan{9692, "Choose what to build in 3D. In plan it stands on the base height."};
+inline constexpr Msg Choose3dSetting{9693, "Choose a 3D setting to switch or change."};
 inline constexpr Msg TypeDivisions{264, "Chords of a full circle, for new curved entities:"};
 inline constexpr Msg TypeSecondDivisions{265, "Chords across, for domes and tori:"};
-inline constexpr Msg TypeFirstHeight{9674, "First preset height:"};
+inline constexpr Msg TypeFirstHeight{9694, "First preset height:"};
 inline constexpr Msg TypeSecondHeight{195, "Second preset height:"};
 
 inline constexpr Msg SearchAllLayers{251, "Searches go through every layer that is on."};
 inline constexpr Msg SearchCurrentLayer{252, "Searches go through the current layer only."};
-inline constexpr Msg PickControlPoints{9675, "Picking finds the control points of 3D curves and meshes."};
-inline constexpr Msg PickSurfaces{9676, "Picking finds 3D curves and meshes by what they draw."};
-inline constexpr Msg SnapAllLayers{9677, "Snapping finds points on every layer that is on."};
-inline constexpr Msg SnapCurrentLayer{9678, "Snapping finds points on the current layer only."};
+inline constexpr Msg PickControlPoints{9695, "Picking finds the control points of 3D curves and meshes."};
+inline constexpr Msg PickSurfaces{9696, "Picking finds 3D curves and meshes by what they draw."};
+inline constexpr Msg SnapAllLayers{9697, "Snapping finds points on every layer that is on."};
+inline constexpr Msg SnapCurrentLayer{9698, "Snapping finds points on the current layer only."};
 inline constexpr Msg CurvePointsShown{223, "3D curves and the profiles of revolved surfaces show their points."};
-inline constexpr Msg CurvePointsHidden{9679, "3D curves and the profiles of revolved surfaces hide their points."};
+inline constexpr Msg CurvePointsHidden{9699, "3D curves and the profiles of revolved surfaces hide their points."};
 inline constexpr Msg MeshNetsShown{9680, "Meshes show their control net."};
 inline constexpr Msg MeshNetsHidden{9681, "Meshes hide their control net."};
 inline constexpr Msg MeshPointsShown{182, "Meshes show their control points."};
@@ -42,34 +44,15 @@ inline constexpr Label HideView{-1, "Hide", "Hidden Lines", "Remove the hidden l
 inline constexpr Label ShadingMenu{-339, "Shading", "Shading", "Shade the model, and keep the pictures"};
 inline constexpr Label Leave3d{253, "Leave", "Leave", "Leave the 3D menus"};
 
-inline constexpr Label Lines3d{-39, "3D Line", "3D Lines", "Draw lines in 3D"};
-inline constexpr Label Polygons3d{-40, "Polygon", "3D Polygons", "Draw polygons and slabs"};
-inline constexpr Label Blocks3d{-68, "Block", "Blocks", "Build boxes"};
-inline constexpr Label Slabs3d{-99, "Slab", "Slabs", "Build slabs from outlines"};
-inline constexpr Label Arc3d{-53, "3D Arc", "3D Arc", "Draw an arc in 3D"};
-inline constexpr Label VerticalCylinder{-41, "Cyl Vert", "Upright Cylinder", "Build a cylinder that stands up"};
-inline constexpr Label HorizontalCylinder{-177, "Cyl Hor", "Lying Cylinder", "Build a cylinder that lies down"};
-inline constexpr Label Cone3d{-42, "Cone", "Cone", "Build a cone"};
-inline constexpr Label TruncatedCone3d{-43, "TrCone", "Truncated Cone", "Build a cone with its top cut off"};
-inline constexpr Label Dome3d{-44, "Dome", "Dome", "Build a dome or a sphere"};
-inline constexpr Label Torus3d{-45, "Torus", "Torus", "Build a ring"};
-inline constexpr Label Curve3d{-200, "3D Curve", "3D Curve", "Draw a smooth curve in 3D"};
-inline constexpr Label MeshSurface3d{-46, "Mesh", "Mesh Surface", "Build a surface of a mesh"};
-inline constexpr Label RevolvedSurface3d{-47, "Revolve", "Revolved Surface", "Turn a profile about an axis"};
-inline constexpr Label Marker3d{-254, "Marker", "3D Marker", "Place a marker in 3D"};
-
 inline constexpr Label Settings3d{9641, "3D Set", "3D Settings", "Change the settings of the 3D commands"};
 inline constexpr Label SearchLayers{-136, "LyrSrch", "Layer Search", "Search every layer that is on"};
 inline constexpr Label PickControl{-124, "PickCtrl", "Pick Control", "Pick 3D curves and meshes by their points"};
 inline constexpr Label SnapLayers{9642, "LyrSnap", "Layer Snap", "Snap on every layer that is on"};
 inline constexpr Label SnapControl{-221, "SnapCtrl", "Snap Control", "Snap to the control points of 3D curves"};
 inline constexpr Label CurvePoints{-125, "CrvPnts", "Curve Points", "Show the points of 3D curves"};
-inline constexpr Label MeshNet{-111, "MeshNet", "Mesh Net", "Show the control net of meshes"};
-inline constexpr Label MeshPoints{-112, "MeshPnts", "Mesh Points", "Show the control points of meshes"};
+inline constexpr Label MeshNetSetting{-111, "MeshNet", "Mesh Net", "Show the control net of meshes"};
+inline constexpr Label MeshPointsSetting{-112, "MeshPnts", "Mesh Points", "Show the control points of meshes"};
 inline constexpr Label CurrentDivisions{-137, "CurDivs", "Current Divs", "Draw curves with the current divisions"};
-inline constexpr Label SlabPoints{-262, "SlabPnts", "Slab Points", "Show the vertices of slabs"};
-inline constexpr Label CircleDivisions{-142, "Divs", "Divisions", "Set the chords of a full circle"};
-inline constexpr Label CrossDivisions{-143, "Divs 2", "Divisions 2", "Set the chords across domes and tori"};
 inline constexpr Label BaseHeight{9643, "Z Base", "Base Height", "Set the elevation of the base"};
 inline constexpr Label TopHeight{9644, "Z Top", "Top Height", "Set the elevation of the top"};
 inline constexpr Label FirstPreset{9645, "Preset 1", "First Preset", "Set the first preset height"};

@@ -10,7 +10,7 @@ inline constexpr Msg TypeEyeHeight{-108, "Height of the eye:"};
 inline constexpr Msg TypeTargetHeight{-109, "Height of the point looked at:"};
 inline constexpr Msg TypeViewingAngle{-449, "Viewing angle, from one side of the view to the other:"};
 inline constexpr Msg ChooseNamedAngle{9655, "Choose a viewing angle."};
-inline constexpr Msg TypeConeLength{-648, "Length of the lines that show the field of view:"};
+inline constexpr Msg TypeConeLength{9720, "Length of the lines that show the field of view:"};
 inline constexpr Msg ConeLengthIs{-685, "The lines of the field of view are now this long: "};  // then the length
 inline constexpr Msg ByViewingAngle{9656, "A new perspective fills the view with the viewing angle."};
 inline constexpr Msg ByEyeDistance{9657, "A new perspective shows the target at the distance of the eye."};
@@ -32,9 +32,9 @@ inline constexpr Msg WalkShiftIs{-688, "Shift: "};
 inline constexpr Msg WalkTiltIs{-689, "Tilt: "};
 inline constexpr Msg TypeWalkStep{562, "Length of a step forward or back:"};
 inline constexpr Msg TypeTurnStep{561, "Angle of a turn:"};
-inline constexpr Msg TypeShiftStep{9667, "Length of a step up, down or to the side:"};
+inline constexpr Msg TypeShiftStep{9721, "Length of a step up, down or to the side:"};
 inline constexpr Msg TypeTiltStep{389, "Angle of a tilt:"};
-inline constexpr Msg TypeDragScale{9668, "How far the eye moves for each pixel that the mouse drags it:"};
+inline constexpr Msg TypeDragScale{9722, "How far the eye moves for each pixel that the mouse drags it:"};
 inline constexpr Msg DragScaleIs{-1321, "Each pixel of a drag moves the eye by "};
 
 // The plane snap

@@ -93,11 +93,13 @@ TEST_F(Links, StoreAViewOnlyByAListedNameAndShowIt) {
     EXPECT_EQ(Link(ViewLinkName), std::nullopt);
 }
 
-TEST_F(Links, CommandPicksTheEntityAndOpensTheChosenForm) {
+// The address is the kind until another is chosen. Finding shows those that have a link of the kind, and a pick
+// then reads the link.
+TEST_F(Links, CommandPicksTheEntityOpensTheChosenFormAndFindsTheLinks) {
     PostCommand(tool::Hyperlink);
     app.Settle();
     EXPECT_EQ(app.MenuTitle(), "Links");
-    app.Key("F2");
+    EXPECT_EQ(app.MessageLine(), "Select the entity to link.");
     app.InDialog([](OpenDialog& dialog) {
         EXPECT_EQ(dialog.Title(), "Link to an Internet Address");
         dialog.Set("edInput", "mailto:site@example.org").Ok();
@@ -105,7 +107,18 @@ TEST_F(Links, CommandPicksTheEntityAndOpensTheChosenForm) {
     app.Pick({5, 1});
     EXPECT_EQ(Link(UrlLinkName), "mailto:site@example.org");
     EXPECT_THAT(SsMembers(CurrentDrawing(), SelectionSet::Picked), IsEmpty());
-    app.Key("Shift+F10");
+
+    app.Key("Shift+F5");
+    EXPECT_EQ(app.ErrorLine(), "Entities with a link of this kind: 1");
+    EXPECT_EQ(app.MessageLine(), "Click an entity to read its link.");
+    app.Pick({5, 1});
+    EXPECT_EQ(app.ErrorLine(), "mailto:site@example.org");
+
+    app.Key("Shift+F10").Key("F9").Key("Shift+F5");
+    EXPECT_EQ(app.ErrorLine(), "Entities with a link of this kind: 0");
+    app.Pick({5, 1});
+    EXPECT_EQ(app.ErrorLine(), "That entity has no link of this kind.");
+    app.Key("Shift+F10").Key("Shift+F10");
     EXPECT_NE(app.MenuTitle(), "Links");
 }
 

@@ -34,4 +34,7 @@ void EditLinkedView(Drawing& drawing);
 // Shows the view that the link entity leads to. Nothing happens without one.
 void ShowLinkedView(Drawing& drawing);
 
+// How many entities have a link of the kind sought, on the error line.
+void ReportLinkCount(int count);
+
 }  // namespace zk

@@ -14,15 +14,19 @@ inline constexpr Msg ViewLinkPrompt{3566, "&Saved view that the entity leads to;
 inline constexpr Msg ChooseLinkedFile{3631, "Choose the File to Link To"};
 inline constexpr Msg LinkedFileFilter{3632, "All files|*|", Msg::Data};
 inline constexpr Msg LinkFileButton{9231, "F&ile..."};
-inline constexpr Msg SelectLinkEntity{9232, "Select the entity whose link you want to enter, change or remove."};
+inline constexpr Msg ToLink{4240, "link"};
+inline constexpr Msg EntitiesWithLink{4242, "Entities with a link of this kind: "};
+inline constexpr Msg ClickToReadLink{4243, "Click an entity to read its link."};
+inline constexpr Msg HasNoSuchLink{4244, "That entity has no link of this kind."};
 
 }  // namespace zk::msg
 
 namespace zk::lbl {
 
-inline constexpr Label Links{9233, "Links", "Links", "Enter, change or remove the links of entities"};
-inline constexpr Label FileLink{9234, "File", "File Link", "Link an entity to a file"};
-inline constexpr Label UrlLink{9235, "Address", "Internet Address", "Link an entity to an internet address"};
-inline constexpr Label ViewLink{9236, "View", "Saved View", "Link an entity to a saved view of the drawing"};
+inline constexpr Label Links{1175, "Links", "Links", "Enter, change or remove the links of entities"};
+inline constexpr Label FindLinks{1176, "Find", "Find Links", "Show every entity that has a link of this kind"};
+inline constexpr Label FileLink{1177, "File", "File Link", "Link entities to a file"};
+inline constexpr Label UrlLink{1178, "Address", "Internet Address", "Link entities to an internet address"};
+inline constexpr Label ViewLink{1179, "View", "Saved View", "Link entities to a saved view of the drawing"};
 
 }  // namespace zk::lbl

@@ -6,6 +6,7 @@
 #include "dims/leader/dim_leader.h"
 #include "dims/linear/linear_command.h"
 #include "dims/measures/measures.h"
+#include "dims/measures/take_off.h"
 #include "dims/menu/dimension_menu.h"
 #include "dims/position/position_states.h"
 #include "dims/radial/radial_commands.h"
@@ -28,6 +29,7 @@ void RegisterDims() {
     RegisterDimSettings();
     RegisterDimStyles();
     RegisterMeasures();
+    RegisterTakeOff();
 }
 
 }  // namespace zk

@@ -22,6 +22,16 @@ inline constexpr Msg DistanceDx{5238, "   X: "};             // after the distan
 inline constexpr Msg DistanceDy{5239, "   Y: "};             // after dx, then dy
 inline constexpr Msg DistanceAngle{5240, "   Angle: "};      // after dy, then the angle
 inline constexpr Msg DistanceIs{5241, "Distance: "};         // then the distance
+inline constexpr Msg TakeOffLayers{5413, "Layers: "};        // then which, as the mask summary goes on
+inline constexpr Msg TakeOffCurrentLayer{27, "current"};
+inline constexpr Msg NothingToTotal{31, "Nothing passed the filter, so there is nothing to add up."};
+inline constexpr Msg ChooseTakeOff{32, "Choose the filters, then add up the lengths and areas."};
+inline constexpr Msg AddingUp{33, "Adding up the lengths and areas..."};
+inline constexpr Msg TotalLength{1214, "Total length: "};
+inline constexpr Msg TotalArea{1215, "Area: "};
+inline constexpr Msg ClickForTotalLength{1216, "Click where the total length goes."};
+inline constexpr Msg ClickForTotalArea{1217, "Click where the total area goes."};
+inline constexpr Msg ChooseTotalToPlace{794, "Choose what to place: the length, the area or both."};
 
 }  // namespace zk::msg
 
@@ -49,5 +59,13 @@ inline constexpr Label PlaceDistance{1442, "Distance", "Distance", "Place the di
 inline constexpr Label PlaceDx{1443, "X", "Distance in X", "Place the distance along x as text"};
 inline constexpr Label PlaceDy{1444, "Y", "Distance in Y", "Place the distance along y as text"};
 inline constexpr Label PlaceAngle{1445, "Angle", "Angle", "Place the direction as text"};
+inline constexpr Label FilterColour{1224, "Colour", "Colour Filter", "Add up only the entities of one colour"};
+inline constexpr Label FilterLineType{1225, "LineType", "Line Type Filter",
+                                      "Add up only the entities of one line type"};
+inline constexpr Label FilterWeight{1226, "Weight", "Weight Filter", "Add up only the entities of one weight"};
+inline constexpr Label FilterAllLayers{1227, "All Lyrs", "All Layers", "Add up on every layer, not only the current"};
+inline constexpr Label PlaceTotalLength{339, "Length", "Total Length", "Place the total length as text"};
+inline constexpr Label PlaceTotalArea{584, "Area", "Total Area", "Place the total area as text"};
+inline constexpr Label PlaceBothTotals{161, "Both", "Length and Area", "Place the total length, then the area"};
 
 }  // namespace zk::lbl

@@ -92,13 +92,13 @@ std::optional<TakeOffPiece> TakeOffPieceOf(const TEntityRec& ent) {
 
 namespace {
 
-class TakeOffState final : public Command {
+class LengthAreaTotalsState final : public Command {
 public:
-    TakeOffState() : savedMode_(CurrentVars().input.coordinateMode) {
+    LengthAreaTotalsState() : savedMode_(CurrentVars().input.coordinateMode) {
         CurrentVars().input.coordinateMode = 0;
         ShowTotalsFilter(filter_);
     }
-    ~TakeOffState() override { CurrentVars().input.coordinateMode = savedMode_; }
+    ~LengthAreaTotalsState() override { CurrentVars().input.coordinateMode = savedMode_; }
 
 private:
     enum class Step { Menu, Colour, LineType, Weight, Choose, Place };
@@ -247,6 +247,6 @@ private:
 
 }  // namespace
 
-void RegisterTakeOff() { RegisterState<TakeOffState>(StateId::TakeOff); }
+void RegisterTakeOff() { RegisterState<LengthAreaTotalsState>(StateId::TakeOff); }
 
 }  // namespace zk

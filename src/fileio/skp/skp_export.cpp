@@ -11,11 +11,13 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/symbols/symbols.h"
 #include "kernel/model/xrefs/clip_boundary.h"
 #include "kernel/model/xrefs/xref.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/hooks.h"
 #include "kernel/vars/drawing_vars.h"
+#include "layers/xrefs/binding.h"
 
 namespace zk {
 namespace {
@@ -30,16 +32,21 @@ const ZkHostApi* NoFunctions() {
     return &none;
 }
 
-std::string WithoutExtension(std::string name) {
-    const std::size_t dot = name.rfind('.');
-    if (dot != std::string::npos && name.find_first_of("\\/", dot) == std::string::npos) name.resize(dot);
-    return name;
+// The symbol of what the reference shows, under the name that the model is to know it by when that is free.
+std::optional<TSymbolRec> BindForExport(const TEntityRec& xref, const std::string& name) {
+    std::optional<TSymbolRec> symbol = BindXRefAsSymbol(xref);
+    if (!symbol || symbol->name.view() == name) return symbol;
+    // Names are compared without their extensions, so the symbol itself may be the one of that name.
+    if (const lgl_addr taken = FindSymbolAddr(*xref.drawing, name); taken && taken != symbol->addr) return symbol;
+    symbol->name = name;
+    (void)sym_update(*symbol);
+    return symbol;
 }
 
 }  // namespace
 
 SkpWriterEntries& TheSkpWriter() {
-    static SkpWriterEntries entries{.api = NoFunctions};
+    static SkpWriterEntries entries{.api = NoFunctions, .bindXRefAsSymbol = BindForExport};
     return entries;
 }
 
@@ -52,7 +59,7 @@ void PrepareXRefSymbols(Drawing& drawing, XRefSymbols& made) {
     for (const TEntityRec& xref : Entities(mode).ToVector()) {
         const auto shown = AtrFindInChain(drawing, xref.attributes.first, "DISPNAME");
         const std::string name =
-            shown && IsTextKind(shown->kind) ? shown->text.str() : WithoutExtension(GetXRefDisplayName(xref));
+            shown && IsTextKind(shown->kind) ? shown->text.str() : FilePath(GetXRefDisplayName(xref)).stem().native();
         const std::optional<TSymbolRec> symbol = writer.bindXRefAsSymbol(xref, name);
         if (!symbol) continue;
         made.names.insert(symbol->name.str());

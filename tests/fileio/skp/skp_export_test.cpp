@@ -5,12 +5,14 @@
 #include "base/message.h"
 #include "base/text/lines.h"
 #include "fileio/skp/messages.h"
+#include "geometry/space/transforms.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/support/test_drawing.h"
+#include "layers/support/xref_fixture.h"
 
 namespace zk {
 namespace {
@@ -50,8 +52,15 @@ protected:
             return symbol;
         };
     }
-    ~SkpExport() override { TheSkpWriter() = {.api = TheSkpWriter().api}; }
+    ~SkpExport() override {
+        TheSkpWriter().write = WriteSketchUpFile;
+        TheSkpWriter().bindXRefAsSymbol = kept_;
+    }
 
+private:
+    decltype(SkpWriterEntries::bindXRefAsSymbol) kept_ = TheSkpWriter().bindXRefAsSymbol;
+
+protected:
     void XRef(std::string_view shownAs, bool layerOn) {
         TEntityRec xref = InitEntity(EntityKind::XRef);
         ASSERT_TRUE(ent_add(xref));
@@ -85,7 +94,7 @@ TEST_F(SkpExport, SaysThatTheModelWasNotWrittenWhateverTheWriterAnswersButNought
 }
 
 TEST_F(SkpExport, TheShippedWriterFindsNoneOfTheProgramsFunctionsYetAndWritesNothing) {
-    TheSkpWriter() = {.api = TheSkpWriter().api};
+    TheSkpWriter().write = WriteSketchUpFile;
     EXPECT_FALSE(ExportSketchUpFile("/tmp/house.skp", false));
     EXPECT_EQ(GetErrLineText(), GetMsg(msg::SketchUpNotWritten) + std::to_string(SkpHostIncomplete));
 }
@@ -107,6 +116,31 @@ TEST_F(SkpExport, LeavesReferencesOnLayersThatAreOffAlone) {
     XRef("Hidden", false);
     EXPECT_TRUE(ExportSketchUpFile("/tmp/house.skp", true));
     EXPECT_THAT(Writer().references, IsEmpty());
+}
+
+// With the program's own bind of references into symbols.
+class SkpExportOfReferences : public test::XRefCommandTest {
+protected:
+    SkpExportOfReferences() {
+        Writer() = {};
+        TheSkpWriter().write = FakeWrite;
+    }
+    ~SkpExportOfReferences() override { TheSkpWriter().write = WriteSketchUpFile; }
+};
+
+TEST_F(SkpExportOfReferences, NamesTheSymbolsAfterTheReferencesAndTakesThemAwayAfterwards) {
+    const FilePath part = WritePlan("part.qaf");
+    AddXRef(part);
+    AddXRef(part, settran({500, 0, 0}));
+    TEntityRec garage = AddXRef(part);
+    ASSERT_TRUE(AddAtrToChain(garage, TextAttrib("DISPNAME", "Garage")));
+    ASSERT_TRUE(ent_update(garage));
+    EXPECT_TRUE(ExportSketchUpFile("/tmp/house.skp", true));
+    // The program names each reference by its file, numbered after the first.
+    EXPECT_THAT(Writer().references, ElementsAre("part.qaf", "part.qaf(1)", "Garage"));
+    for (const char* name : {"part.qaf", "part.qaf(1)", "Garage"})
+        EXPECT_FALSE(FindSymbolByName(CurrentDrawing(), name)) << name;
+    for (const TEntityRec& ent : Entities(CurrentDrawing())) EXPECT_EQ(ent.kind, EntityKind::XRef);
 }
 
 }  // namespace

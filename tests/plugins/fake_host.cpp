@@ -48,8 +48,13 @@ lgl_addr Advance(ZkModeRec* mode) {
     return {};
 }
 
+// Those of page 2 lie at their place; the parts of objects are looked for.
 FakeEntity* EntityAt(lgl_addr address) {
-    for (FakeEntity& ent : D().entities)
+    std::vector<FakeEntity>& entities = D().entities;
+    if (address.page == 2 && address.offset >= 1 && address.offset <= static_cast<std::int32_t>(entities.size()) &&
+        entities[address.offset - 1].rec.addr == address)
+        return &entities[address.offset - 1];
+    for (FakeEntity& ent : entities)
         if (ent.rec.addr == address) return &ent;
     return nullptr;
 }

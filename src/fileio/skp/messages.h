@@ -14,4 +14,13 @@ inline constexpr Msg SketchUpReadInPart{
     13421, "Parts of the SketchUp model could not be read; the rest was imported. Check the symbol."};
 inline constexpr Msg SketchUpExtension{13422, ".SKP", Msg::Data};
 
+// Exporting
+inline constexpr Msg NoSketchUpWriter{13423,
+                                      "The SketchUp writer is missing from this installation. Nothing was written."};
+inline constexpr Msg SketchUpNotWritten{13424, "The SketchUp model could not be written. Fault number: "};
+inline constexpr Msg SketchUpWriterFailed{
+    13425, "The SketchUp writer failed, and the model may not have been written. It said: "};
+inline constexpr Msg ExportingSymbol{1796, "Exporting symbol "};     // followed by its name
+inline constexpr Msg ExportingModel{1797, "Exporting the model: "};  // followed by "40%"
+
 }  // namespace zk::msg

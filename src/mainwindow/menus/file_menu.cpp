@@ -8,6 +8,7 @@
 #include "fileio/messages.h"
 #include "fileio/opening.h"
 #include "fileio/saving.h"
+#include "fileio/skp/skp_commands.h"
 #include "mainwindow/menus/messages.h"
 #include "mainwindow/menus/recent_files.h"
 #include "mainwindow/menus/top_menus.h"
@@ -68,7 +69,7 @@ MenuItem ExportMenu() {
         CodeItem("mTxtOut", mnu::ExportText, cmd::ExportText),
         UnavailableItem("mExporto2c", mnu::ExportO2c),
         UnavailableItem("mExport3ds", mnu::Export3ds),
-        UnavailableItem("mExportskp", mnu::ExportSketchUp),
+        DrawingItem("mExportskp", mnu::ExportSketchUp, [](Drawing&) { ExportSketchUpCommand(); }),
     };
     return Submenu("mExport", mnu::Export, std::move(items));
 }

@@ -232,6 +232,28 @@ const Script Exploding[] = {
     {"ExplodeObjects", StateId::ExplodeObjects, SelectingAll({}, {F10}), {}, false, true},
 };
 
+const Script Modelling[] = {
+    {"Line3d", StateId::Line3d, {O, East}},
+    {"FlatPolygon", StateId::PolyHorizontal, {O, East, North, ShiftF10}},
+    {"RectangularPolygon", StateId::PolyRectangular, {O, Point{350, 350}}},
+    {"UprightPolygon", StateId::PolyVertical, {O, East}},
+    {"PolygonMenu", StateId::Polygons3d, {F3, O, Point{350, 350}}},
+    {"SlabMenu", StateId::Slab, {F3, O, Point{350, 350}}},
+    {"Arc3d", StateId::Arc3d, {O, East, North}},
+    {"Block", StateId::Blocks, {O, Point{350, 350}}},
+    {"Inclined", StateId::PolyInclined, {O, East, North}},
+    {"Cylinder", StateId::CylinderVertical, {O, East, North}},
+    {"LyingCylinder", StateId::CylinderHorizontal, {O, East}},
+    {"Cone", StateId::Cone, {O, East, North}},
+    {"TruncatedCone", StateId::TruncatedCone, {O, East, North, Point{310, 300}}},
+    {"Dome", StateId::Dome, {O, East, North}},
+    {"Torus", StateId::Torus, {F9, "0.1", O, East, North}},
+    {"Mesh", StateId::MeshSurface, {F1, O, Point{400, 400}}},
+    {"Curve3d", StateId::Contour3d, {O, East, North, West, ShiftF10}},
+    {"Marker3d", StateId::Marker, {O}},
+    {"TurnedSurface", StateId::RevolvedSurface, {Point{310, 300}, Point{320, 350}, ShiftF10, O, North}},
+};
+
 class EveryCommand : public EditTest, public testing::WithParamInterface<Script> {
 protected:
     EveryCommand() {
@@ -481,6 +503,7 @@ INSTANTIATE_TEST_SUITE_P(Layers, EveryCommand, testing::ValuesIn(Layering), test
 INSTANTIATE_TEST_SUITE_P(Text, EveryCommand, testing::ValuesIn(Lettering), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Dimensions, EveryCommand, testing::ValuesIn(Dimensioning), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Exploding, EveryCommand, testing::ValuesIn(Exploding), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Modelling, EveryCommand, testing::ValuesIn(Modelling), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace zk::test

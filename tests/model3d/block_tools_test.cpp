@@ -1,37 +1,19 @@
 // Blocks and inclined polygons and slabs, worked as a user would.
-#include "arch/register.h"
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"
-#include "engine/support/command_test.h"
 #include "kernel/vars/drawing_vars.h"
-#include "model3d/register.h"
+#include "model3d/support/model_tool_test.h"
 #include "model3d/tools/messages.h"
 #include "support/geometry_matchers.h"
-#include "tools2d/register.h"
 
 namespace zk::test {
 namespace {
 
 using namespace testing;
 
-class BlockTools : public CommandTest {
+class BlockTools : public ModelToolTest {
 protected:
-    BlockTools() {
-        RegisterArch();
-        RegisterTools2d();
-        RegisterModel3d();
-        Vars().input.ortho = false;
-        Vars().z = {.base = 10, .height = 100};
-        Vars().slabs.thickness = 30;
-    }
-
-    void Begin(StateId state) {
-        Run([state] { return Next::Start(state); });
-    }
-
-    std::vector<Point> Corners(const TEntityRec& ent) const {
-        return {ent.polygon.vertices.begin(), ent.polygon.vertices.begin() + ent.polygon.count};
-    }
+    BlockTools() { Vars().slabs.thickness = 30; }
 };
 
 TEST_F(BlockTools, ABlockStandsOnItsBaseByEachHeightMode) {

@@ -1,35 +1,20 @@
 // Surfaces of revolution from drawn and clicked profiles, and markers dropped onto 3D polygons.
-#include "arch/register.h"
 #include "base/text/lines.h"
-#include "engine/support/command_test.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/support/sketch.h"
 #include "kernel/vars/drawing_vars.h"
-#include "model3d/register.h"
+#include "model3d/support/model_tool_test.h"
 #include "model3d/tools/messages.h"
 #include "support/geometry_matchers.h"
-#include "tools2d/register.h"
 
 namespace zk::test {
 namespace {
 
 using namespace testing;
 
-class RevolutionTools : public CommandTest {
+class RevolutionTools : public ModelToolTest {
 protected:
-    RevolutionTools() {
-        RegisterArch();
-        RegisterTools2d();
-        RegisterModel3d();
-        Vars().input.ortho = false;
-        Vars().z = {.base = 10, .height = 100};
-    }
-
-    void Begin(StateId state) {
-        Run([state] { return Next::Start(state); });
-    }
-
     std::vector<Point> Profile(const TEntityRec& surface) const {
         std::vector<Point> points;
         for (const TPolyvertRec& vertex : Vertices(surface)) points.push_back(vertex.point);

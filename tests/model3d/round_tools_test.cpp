@@ -1,34 +1,22 @@
 // Cylinders, cones, truncated cones, domes and tori, worked as a user would.
-#include "arch/register.h"
 #include "base/text/lines.h"
-#include "engine/support/command_test.h"
 #include "geometry/angles.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
-#include "model3d/register.h"
+#include "model3d/support/model_tool_test.h"
 #include "model3d/tools/messages.h"
 #include "support/geometry_matchers.h"
-#include "tools2d/register.h"
 
 namespace zk::test {
 namespace {
 
 using namespace testing;
 
-class RoundTools : public CommandTest {
+class RoundTools : public ModelToolTest {
 protected:
     RoundTools() {
-        RegisterArch();
-        RegisterTools2d();
-        RegisterModel3d();
-        Vars().input.ortho = false;
-        Vars().z = {.base = 10, .height = 100};
         Vars().model.arcMethod = 4;  // a centre and a point on the circle
-    }
-
-    void Begin(StateId state) {
-        Run([state] { return Next::Start(state); });
     }
 
     void Circle() {

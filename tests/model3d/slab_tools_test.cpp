@@ -1,37 +1,22 @@
 // 3D lines, flat and upright polygons and slabs, rectangles, the 3D arc and the polygon menus, worked as a user would.
-#include "arch/register.h"
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"
 #include "engine/prompts/model/messages.h"
-#include "engine/support/command_test.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
-#include "model3d/register.h"
+#include "model3d/support/model_tool_test.h"
 #include "model3d/tools/messages.h"
 #include "support/geometry_matchers.h"
-#include "tools2d/register.h"
 
 namespace zk::test {
 namespace {
 
 using namespace testing;
 
-class SlabTools : public CommandTest {
+class SlabTools : public ModelToolTest {
 protected:
-    SlabTools() {
-        RegisterArch();
-        RegisterTools2d();
-        RegisterModel3d();
-        Vars().input.ortho = false;
-        Vars().z = {.base = 10, .height = 100};
-    }
-
-    void Begin(StateId state) {
-        Run([state] { return Next::Start(state); });
-    }
-
     void Square(bool clockwise) {
         const Point corners[] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
         for (int n = 0; n < 4; ++n) Pick(corners[clockwise ? (4 - n) % 4 : n]);
@@ -42,10 +27,6 @@ protected:
         ViewMatrices& matrices = CurrentMatrices(*drawing);
         matrices.full = setrotate(-HalfPi, Axis::X) * settran({0, 0, 50});
         matrices.inverse = *matinvert(matrices.full);
-    }
-
-    std::vector<Point> Corners(const TEntityRec& ent) const {
-        return {ent.polygon.vertices.begin(), ent.polygon.vertices.begin() + ent.polygon.count};
     }
 };
 

@@ -1,32 +1,20 @@
 // Meshes, 3D curves and 3D markers, worked as a user would.
-#include "arch/register.h"
 #include "base/text/lines.h"
-#include "engine/support/command_test.h"
 #include "kernel/vars/drawing_vars.h"
-#include "model3d/register.h"
+#include "model3d/support/model_tool_test.h"
 #include "model3d/tools/messages.h"
 #include "support/geometry_matchers.h"
-#include "tools2d/register.h"
 
 namespace zk::test {
 namespace {
 
 using namespace testing;
 
-class SurfaceTools : public CommandTest {
+class SurfaceTools : public ModelToolTest {
 protected:
     SurfaceTools() {
-        RegisterArch();
-        RegisterTools2d();
-        RegisterModel3d();
-        Vars().input.ortho = false;
-        Vars().z = {.base = 10, .height = 100};
         Vars().model.firstHeight = 40;
         Vars().model.secondHeight = 70;
-    }
-
-    void Begin(StateId state) {
-        Run([state] { return Next::Start(state); });
     }
 };
 

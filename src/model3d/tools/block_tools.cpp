@@ -16,6 +16,7 @@
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"
 #include "engine/prompts/model/point3d.h"
+#include "engine/prompts/model/polygon_input.h"
 #include "engine/prompts/view_plane.h"
 #include "geometry/plan/distance.h"
 #include "geometry/plan/lines.h"
@@ -34,22 +35,10 @@ namespace {
 
 constexpr double Coincident = 1e-12;
 
-TEntityRec Edge(Point from, Point to) {
-    TEntityRec line = InitEntity(EntityKind::Line);
-    line.line = {from, to};
-    return line;
-}
-
-void LeaveDistortedProjection() {
-    Drawing& drawing = CurrentDrawing();
-    const ProjectionKind kind = drawing.Vars().view.projection;
-    if (kind == ProjectionKind::Oblique || kind == ProjectionKind::Perspective) LeaveDistortedView(drawing);
-}
-
 std::vector<TEntityRec> Closed(std::span<const Point> corners) {
     std::vector<TEntityRec> edges;
     for (std::size_t n = 0; n < corners.size(); ++n)
-        edges.push_back(Edge(corners[n], corners[(n + 1) % corners.size()]));
+        edges.push_back(TemporaryEdge(corners[n], corners[(n + 1) % corners.size()]));
     return edges;
 }
 
@@ -199,7 +188,7 @@ class BlockState final : public Command {
 
     void ShowOutline() {
         switch (step_) {
-        case Step::Third: return outline_.Show({Edge(corners_[0], corners_[1])});
+        case Step::Third: return outline_.Show({TemporaryEdge(corners_[0], corners_[1])});
         case Step::Top:
             return outline_.Show(
                 Closed(std::array{corners_[0], corners_[1], corners_[1] + corners_[2] - corners_[0], corners_[2]}));
@@ -406,11 +395,7 @@ class InclinedPolyState final : public Command {
         Build(method, *corners);
     }
 
-    void ShowOutline() {
-        std::vector<TEntityRec> edges;
-        for (std::size_t n = 1; n < points_.size(); ++n) edges.push_back(Edge(points_[n - 1], points_[n]));
-        outline_.Show(std::move(edges));
-    }
+    void ShowOutline() { outline_.Show(OutlineEdges(points_)); }
 
     void Build(int method, const std::vector<Point>& corners) {
         outline_.Clear();

@@ -38,12 +38,6 @@
 namespace zk {
 namespace {
 
-void LeaveDistortedProjection() {
-    Drawing& drawing = CurrentDrawing();
-    const ProjectionKind kind = drawing.Vars().view.projection;
-    if (kind == ProjectionKind::Oblique || kind == ProjectionKind::Perspective) LeaveDistortedView(drawing);
-}
-
 void ReportTurning() {
     const TDrawingVars& vars = ModelSettings();
     const auto text = [&](double a) { return FormatAngle(a, AngleKind::Relative, vars.units); };
@@ -115,10 +109,7 @@ private:
         if (step_ == Step::Profile || step_ == Step::PickProfile) {
             profileShown_.Clear();
             menu.Act(Key::ShiftF3, lbl::PickProfile, [this] { step_ = Step::PickProfile; });
-            menu.Act(Key::ShiftF5, lbl::AroundDivisions,
-                     [&vars] { return AskDivisions(msg::EnterAroundDivisions, vars.model.divisions); });
-            menu.Act(Key::ShiftF6, lbl::AcrossDivisions,
-                     [&vars] { return AskDivisions(msg::EnterAcrossDivisions, vars.model.secondDivisions); });
+            AddFacetKeys(menu, Key::ShiftF5, Key::ShiftF6);
             menu.Exit();
             if (step_ == Step::PickProfile) {
                 menu.Exit([this] { step_ = Step::Profile; });
@@ -159,21 +150,7 @@ private:
                 WrtReport(report);
             });
         }
-        ModelVars& model = vars.model;
-        for (const auto& [key, label, value] : {std::tuple{Key::ShiftF3, lbl::AtBase, ArcHeight::Base},
-                                                std::tuple{Key::ShiftF4, lbl::AtTop, ArcHeight::Top}}) {
-            menu.Act(
-                key, label,
-                [&model, value] {
-                    model.arcHeight = value;
-                    ReportBaseOrTop(value == ArcHeight::Top);
-                },
-                SwitchLook(model.arcHeight == value));
-        }
-        menu.Act(Key::ShiftF6, lbl::AroundDivisions,
-                 [&vars] { return AskDivisions(msg::EnterAroundDivisions, vars.model.divisions); });
-        menu.Act(Key::ShiftF7, lbl::AcrossDivisions,
-                 [&vars] { return AskDivisions(msg::EnterAcrossDivisions, vars.model.secondDivisions); });
+        AddArcHeightKeys(menu, Key::ShiftF3, Key::ShiftF4);
         if (step_ == Step::AxisFrom) {
             menu.Exit([this] { Discard(); });
             ClearRubberBand();

@@ -28,12 +28,6 @@
 namespace zk {
 namespace {
 
-void LeaveDistortedProjection() {
-    Drawing& drawing = CurrentDrawing();
-    const ProjectionKind kind = drawing.Vars().view.projection;
-    if (kind == ProjectionKind::Oblique || kind == ProjectionKind::Perspective) LeaveDistortedView(drawing);
-}
-
 double ArcZ() {
     const TDrawingVars& vars = ModelSettings();
     return vars.model.arcHeight == ArcHeight::Top ? vars.z.height : vars.z.base;
@@ -44,20 +38,6 @@ bool Empty(Sweep sweep) { return std::abs(sweep.end - sweep.start) <= 0; }
 
 // The keys that every round tool has: views, and exit at the first step.
 void AddCommonKeys(Menu& menu) { menu.Start(Key::ShiftF9, lbl::IdentifyView, StateId::Viewer); }
-
-void AddArcHeightKeys(Menu& menu, Key base, Key top) {
-    ModelVars& model = ModelSettings().model;
-    for (const auto& [key, label, value] :
-         {std::tuple{base, lbl::AtBase, ArcHeight::Base}, std::tuple{top, lbl::AtTop, ArcHeight::Top}}) {
-        menu.Act(
-            key, label,
-            [&model, value] {
-                model.arcHeight = value;
-                ReportBaseOrTop(value == ArcHeight::Top);
-            },
-            SwitchLook(model.arcHeight == value));
-    }
-}
 
 // The 3D arc that previews a base, drawn but never stored.
 TEntityRec BasePreview(const DefinedArc& arc, double z) {
@@ -326,10 +306,7 @@ class DomeState final : public Command {
             });
         }
         AddArcHeightKeys(menu, Key::ShiftF5, Key::ShiftF6);
-        menu.Act(Key::ShiftF7, lbl::AroundDivisions,
-                 [&vars] { return AskDivisions(msg::EnterAroundDivisions, vars.model.divisions); });
-        menu.Act(Key::ShiftF8, lbl::AcrossDivisions,
-                 [&vars] { return AskDivisions(msg::EnterAcrossDivisions, vars.model.secondDivisions); });
+        AddFacetKeys(menu, Key::ShiftF7, Key::ShiftF8);
         AddCommonKeys(menu);
         menu.Exit();
         return AskArc(menu, msg::DomeWord, construction_, [](DefinedArc arc) {
@@ -372,10 +349,7 @@ class TorusState final : public Command {
         });
         menu.Act(Key::ShiftF2, lbl::TubePresets, [this] { choosingTube_ = true; });
         AddArcHeightKeys(menu, Key::ShiftF4, Key::ShiftF5);
-        menu.Act(Key::ShiftF7, lbl::AroundDivisions,
-                 [&vars] { return AskDivisions(msg::EnterAroundDivisions, vars.model.divisions); });
-        menu.Act(Key::ShiftF8, lbl::AcrossDivisions,
-                 [&vars] { return AskDivisions(msg::EnterAcrossDivisions, vars.model.secondDivisions); });
+        AddFacetKeys(menu, Key::ShiftF7, Key::ShiftF8);
         AddCommonKeys(menu);
         menu.Exit();
         return AskArc(menu, msg::TorusWord, construction_, [](DefinedArc arc) {

@@ -38,26 +38,6 @@ namespace {
 
 bool BuildsSlabs() { return ModelSettings().slabs.family == PolyMode::Slabs; }
 
-// No point can be clicked in an oblique or a perspective view.
-void LeaveDistortedProjection() {
-    Drawing& drawing = CurrentDrawing();
-    const ProjectionKind kind = drawing.Vars().view.projection;
-    if (kind == ProjectionKind::Oblique || kind == ProjectionKind::Perspective) LeaveDistortedView(drawing);
-}
-
-TEntityRec Edge(Point from, Point to) {
-    TEntityRec line = InitEntity(EntityKind::Line);
-    line.line = {from, to};
-    return line;
-}
-
-// The corners so far, as the view shows them.
-std::vector<TEntityRec> OpenOutline(std::span<const Point> corners) {
-    std::vector<TEntityRec> edges;
-    for (std::size_t n = 1; n < corners.size(); ++n) edges.push_back(Edge(corners[n - 1], corners[n]));
-    return edges;
-}
-
 // Every corner and the slab's far corner, from the plane of a parallel view into the drawing.
 void TakeFromViewPlane(TEntityRec& ent) {
     for (Point& corner : ent.polygon.Vertices()) corner = FromViewPlane(corner);
@@ -135,7 +115,7 @@ void AddHeightKeys(Menu& menu) {
 class HorizontalPolygonState final : public Command {
     Next Prompt() override {
         LeaveDistortedProjection();
-        outline_.Show(OpenOutline(corners_));
+        outline_.Show(OutlineEdges(corners_));
         Menu menu(BuildsSlabs() ? lbl::SlabMenu : lbl::Polygon3dMenu);
         AddHeightKeys(menu);
         if (!corners_.empty()) menu.Act(Key::ShiftF7, lbl::BackUp, [this] { corners_.pop_back(); });
@@ -389,16 +369,7 @@ class Arc3dState final : public Command {
         ModelVars& model = ModelSettings().model;
         Menu menu(lbl::Arc3d);
         menu.Toggle(Key::F9, lbl::CloseArc, model.closeArcs);
-        for (const auto& [key, label, value] : {std::tuple{Key::ShiftF1, lbl::AtBase, ArcHeight::Base},
-                                                std::tuple{Key::ShiftF2, lbl::AtTop, ArcHeight::Top}}) {
-            menu.Act(
-                key, label,
-                [&model, value] {
-                    model.arcHeight = value;
-                    ReportBaseOrTop(value == ArcHeight::Top);
-                },
-                SwitchLook(model.arcHeight == value));
-        }
+        AddArcHeightKeys(menu, Key::ShiftF1, Key::ShiftF2);
         menu.Start(Key::ShiftF4, lbl::UprightArc, StateId::VerticalArc);
         menu.Act(Key::ShiftF7, lbl::Facets, [&model] { return AskDivisions(msg::EnterFacets, model.divisions); });
         menu.Start(Key::ShiftF9, lbl::IdentifyView, StateId::Viewer);

@@ -39,18 +39,6 @@ constexpr int MeshSide = 4;
 constexpr int MeshPoints = MeshSide * MeshSide;
 constexpr double Coincident = 1e-12;
 
-void LeaveDistortedProjection() {
-    Drawing& drawing = CurrentDrawing();
-    const ProjectionKind kind = drawing.Vars().view.projection;
-    if (kind == ProjectionKind::Oblique || kind == ProjectionKind::Perspective) LeaveDistortedView(drawing);
-}
-
-TEntityRec Edge(Point from, Point to) {
-    TEntityRec line = InitEntity(EntityKind::Line);
-    line.line = {from, to};
-    return line;
-}
-
 TEntityRec Mark(Point at) {
     TEntityRec marker = InitEntity(EntityKind::Marker);
     marker.marker.position = at;
@@ -209,8 +197,8 @@ class MeshState final : public Command {
         std::vector<TEntityRec> parts;
         for (std::size_t n = 0; n < points_.size(); ++n) {
             parts.push_back(Mark(points_[n]));
-            if (n % MeshSide > 0) parts.push_back(Edge(points_[n - 1], points_[n]));
-            if (n >= MeshSide) parts.push_back(Edge(points_[n - MeshSide], points_[n]));
+            if (n % MeshSide > 0) parts.push_back(TemporaryEdge(points_[n - 1], points_[n]));
+            if (n >= MeshSide) parts.push_back(TemporaryEdge(points_[n - MeshSide], points_[n]));
         }
         soFar_.Show(std::move(parts));
     }

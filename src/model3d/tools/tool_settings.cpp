@@ -12,6 +12,7 @@
 #include "geometry/regions/polygons.h"
 #include "kernel/model/measures/orientation.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/model/views/current_view.h"
 #include "model3d/tools/messages.h"
 
 namespace zk {
@@ -117,12 +118,46 @@ Next AskLength(Msg prompt, double& length, Action<> after) {
     });
 }
 
+void AddArcHeightKeys(Menu& menu, Key base, Key top) {
+    ModelVars& model = ModelSettings().model;
+    for (const auto& [key, label, value] :
+         {std::tuple{base, lbl::AtBase, ArcHeight::Base}, std::tuple{top, lbl::AtTop, ArcHeight::Top}}) {
+        menu.Act(
+            key, label,
+            [&model, value] {
+                model.arcHeight = value;
+                ReportBaseOrTop(value == ArcHeight::Top);
+            },
+            SwitchLook(model.arcHeight == value));
+    }
+}
+
+void AddFacetKeys(Menu& menu, Key around, Key across) {
+    ModelVars& model = ModelSettings().model;
+    menu.Act(around, lbl::AroundDivisions,
+             [&model] { return AskDivisions(msg::EnterAroundDivisions, model.divisions); });
+    menu.Act(across, lbl::AcrossDivisions,
+             [&model] { return AskDivisions(msg::EnterAcrossDivisions, model.secondDivisions); });
+}
+
 bool FacingIsShown() { return !Prefs().oldPolygonNormals; }
 
 void OrientNewPolygon(TEntityRec& polygon) {
     if (!FacingIsShown()) return;
     const bool anticlockwise = poly_convex(polygon.polygon.Vertices()).orientation == Orientation::Anticlockwise;
     if (anticlockwise == ModelSettings().slabs.flipNormal) ent_reverse(polygon);
+}
+
+void LeaveDistortedProjection() {
+    Drawing& drawing = CurrentDrawing();
+    const ProjectionKind kind = drawing.Vars().view.projection;
+    if (kind == ProjectionKind::Oblique || kind == ProjectionKind::Perspective) LeaveDistortedView(drawing);
+}
+
+TEntityRec TemporaryEdge(Point from, Point to) {
+    TEntityRec line = InitEntity(EntityKind::Line);
+    line.line = {from, to};
+    return line;
 }
 
 TEntityRec MakePolygonEntity(std::span<const Point> corners, bool slab) {

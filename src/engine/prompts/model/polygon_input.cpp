@@ -36,12 +36,6 @@ bool CrossesAny(std::span<const Point> corners, Point from, Point to, std::size_
     return false;
 }
 
-TEntityRec Edge(Point from, Point to) {
-    TEntityRec line = InitEntity(EntityKind::Line);
-    line.line = {from, to};
-    return line;
-}
-
 class GetPolyState final : public Command {
 public:
     explicit GetPolyState(TGetPolyArgs& args) : args_(args), corners_(*args.corners) {}
@@ -114,11 +108,7 @@ private:
         return Next::Return();
     }
 
-    void ShowOutline() {
-        std::vector<TEntityRec> edges;
-        for (std::size_t n = 1; n < corners_.size(); ++n) edges.push_back(Edge(corners_[n - 1], corners_[n]));
-        outline_.Show(std::move(edges));
-    }
+    void ShowOutline() { outline_.Show(OutlineEdges(corners_)); }
 
     TGetPolyArgs& args_;
     std::vector<Point>& corners_;
@@ -149,6 +139,16 @@ CornerVerdict AddCorner(std::vector<Point>& corners, Point point, double fuzz) {
     if (!ClosingEdgeCrosses(corners)) return CornerVerdict::Full;
     corners.pop_back();
     return CornerVerdict::Crosses;
+}
+
+std::vector<TEntityRec> OutlineEdges(std::span<const Point> corners) {
+    std::vector<TEntityRec> edges;
+    for (std::size_t n = 1; n < corners.size(); ++n) {
+        TEntityRec line = InitEntity(EntityKind::Line);
+        line.line = {corners[n - 1], corners[n]};
+        edges.push_back(line);
+    }
+    return edges;
 }
 
 bool ClosingEdgeCrosses(std::span<const Point> corners) {

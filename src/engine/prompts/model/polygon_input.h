@@ -9,6 +9,7 @@
 #include "engine/command.h"
 #include "engine/menu/menu.h"
 #include "geometry/point.h"
+#include "kernel/records/entity.h"
 
 namespace zk {
 
@@ -32,6 +33,9 @@ bool ClosingEdgeCrosses(std::span<const Point> corners);
 
 // Says on the error line why a corner was dropped, or that the outline was closed. Nothing for Taken.
 void ReportCorner(CornerVerdict verdict);
+
+// The edges between the corners so far, to show as a temporary figure. The outline is not closed.
+std::vector<TEntityRec> OutlineEdges(std::span<const Point> corners);
 
 // "Click the 3rd point of the slab."
 std::string CornerPrompt(std::size_t number, const std::string& object);

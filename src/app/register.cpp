@@ -9,6 +9,7 @@
 #include "engine/register.h"
 #include "fileio/hooks.h"
 #include "fileio/register.h"
+#include "kernel/model/xrefs/xref_upkeep.h"
 #include "layers/register.h"
 #include "macro/register.h"
 #include "mainwindow/toolbars/toolbar_icons.h"
@@ -40,6 +41,9 @@ void RegisterAll() {
     RegisterView3d();
     RegisterFileIo();
     FileHooks().loadPrinterSettings = AutoLoadPlotSettings;
+    FileHooks().rebaseXRefPaths = [](Drawing& drawing, const FilePath& from, const FilePath& to) {
+        RepathXRefsInStore(drawing, to, from);
+    };
     RegisterPlot();
     RegisterMacro();
     RegisterCommands();

@@ -5,6 +5,7 @@
 #include "driver/entity_dump.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/xrefs/clip_boundary.h"
+#include "kernel/model/xrefs/xref.h"
 #include "kernel/records/drawing.h"
 #include "platform/boxes.h"
 
@@ -83,6 +84,27 @@ TEST(SelfReferences, ComeBackFromADxfFileOnceTheDrawingHasAName) {
     EXPECT_EQ(references.front().xref.space, XRefPart::HostDrawing);
     EXPECT_THAT(app.Title(), StartsWith("again.qaf"));
     EXPECT_THAT(app.ErrorLine(), HasSubstr("references to this drawing's own file again"));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST(SelfReferences, FollowTheirDrawingWhenItIsSavedUnderAnotherName) {
+    Driver app;
+    app.Line({0, 0}, {10, 5}).Save();
+    app.ChooseFile(CurrentDrawing().Path()).Menu("mInsertXRef").Press("Absolute Zero");
+    const FilePath moved = app.PathOf("elsewhere/moved.qaf");
+    std::filesystem::create_directories(moved.parent_path());
+    app.ChooseFile(moved).Menu("mSaveAs");
+    EXPECT_THAT(app.Title(), StartsWith("moved.qaf"));
+    std::vector<std::string> files;
+    for (const TEntityRec& ent : app.Entities()) {
+        if (ent.kind == EntityKind::XRef) files.push_back(GetXRefFileName(ent).value_or("").native());
+    }
+    EXPECT_THAT(files, ElementsAre(moved.native()));
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ inline constexpr Msg XRefNotPlaced{5681, "The reference could not be added. Noth
 inline constexpr Msg NestedXRefsMissing{5682,
                                         "Some references within that drawing could not be loaded. They are left out."};
 
+// Pointing a reference at another drawing: "... settings of this reference?\rplan.qaf"
+inline constexpr Msg KeepXRefSettings{4633, "Keep the layers, highlighting and clip boundary of this reference?"};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {  // number, short caption, long caption, hint

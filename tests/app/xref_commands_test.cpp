@@ -1,8 +1,10 @@
 // Placing and clipping external references through the menus, as a user does.
 #include <gmock/gmock.h>
 
+#include "base/files/file_system.h"
 #include "driver/driver.h"
 #include "driver/entity_dump.h"
+#include "driver/open_dialog.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/xrefs/clip_boundary.h"
 #include "kernel/model/xrefs/xref.h"
@@ -105,6 +107,25 @@ TEST(SelfReferences, FollowTheirDrawingWhenItIsSavedUnderAnotherName) {
         if (ent.kind == EntityKind::XRef) files.push_back(GetXRefFileName(ent).value_or("").native());
     }
     EXPECT_THAT(files, ElementsAre(moved.native()));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST_F(XRefCommands, AMissingDrawingIsToldAndThenOfferedAmongTheMissingReferences) {
+    app.ChooseFile(plan).Menu("mInsertXRef").Press("Absolute Zero").Save().Close();
+    ASSERT_TRUE(RemoveFile(plan));
+    app.InDialog([](OpenDialog& orphans) {
+        EXPECT_EQ(orphans.Title(), "Missing References");
+        EXPECT_FALSE(orphans.IsEnabled("Remove")) << "nothing is chosen yet";
+        orphans.Key("Ctrl+A").Click("Remove");
+    });
+    app.Open("host.qaf");
+    EXPECT_THAT(app.TakeBoxes(), Contains(HasSubstr("could not be loaded")));
+    EXPECT_THAT(app.Entities(), IsEmpty()) << "the missing one was removed";
 }
 
 }  // namespace

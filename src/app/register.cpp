@@ -8,8 +8,11 @@
 #include "edit2d/register.h"
 #include "engine/register.h"
 #include "fileio/hooks.h"
+#include "fileio/messages.h"
 #include "fileio/register.h"
+#include "kernel/model/xrefs/xref_upkeep.h"
 #include "layers/register.h"
+#include "layers/ui/orphan_manager_window.h"
 #include "macro/register.h"
 #include "mainwindow/toolbars/toolbar_icons.h"
 #include "model3d/register.h"
@@ -40,6 +43,12 @@ void RegisterAll() {
     RegisterView3d();
     RegisterFileIo();
     FileHooks().loadPrinterSettings = AutoLoadPlotSettings;
+    FileHooks().offerToFindFiles = [](Drawing& drawing, Msg told) {
+        ShowOrphanManager(drawing, told.number == msg::ImagesMissing.number ? OrphanPage::Images : OrphanPage::XRefs);
+    };
+    FileHooks().rebaseXRefPaths = [](Drawing& drawing, const FilePath& from, const FilePath& to) {
+        RepathXRefsInStore(drawing, to, from);
+    };
     RegisterPlot();
     RegisterMacro();
     RegisterCommands();

@@ -18,6 +18,7 @@
 #include "engine/selection/register.h"
 #include "engine/status/input_field.h"
 #include "engine/status/status_line.h"
+#include "engine/undo_step.h"
 #include "engine/values/states.h"
 #include "kernel/journal/journal.h"
 #include "kernel/records/events.h"
@@ -65,6 +66,7 @@ void RegisterEngine() {
     RegisterPolylineInput();
     RegisterPoint3d();
     RegisterPolygonInput();
+    RegisterUndoStep();
 
     ConnectStatusLine();
     Hooks().gestureRunning = GestureRunning;

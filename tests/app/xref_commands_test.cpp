@@ -1,10 +1,13 @@
 // Placing and clipping external references through the menus, as a user does.
 #include <gmock/gmock.h>
 
+#include "base/files/file_system.h"
 #include "driver/driver.h"
 #include "driver/entity_dump.h"
+#include "driver/open_dialog.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/xrefs/clip_boundary.h"
+#include "kernel/model/xrefs/xref.h"
 #include "kernel/records/drawing.h"
 #include "platform/boxes.h"
 
@@ -83,6 +86,46 @@ TEST(SelfReferences, ComeBackFromADxfFileOnceTheDrawingHasAName) {
     EXPECT_EQ(references.front().xref.space, XRefPart::HostDrawing);
     EXPECT_THAT(app.Title(), StartsWith("again.qaf"));
     EXPECT_THAT(app.ErrorLine(), HasSubstr("references to this drawing's own file again"));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST(SelfReferences, FollowTheirDrawingWhenItIsSavedUnderAnotherName) {
+    Driver app;
+    app.Line({0, 0}, {10, 5}).Save();
+    app.ChooseFile(CurrentDrawing().Path()).Menu("mInsertXRef").Press("Absolute Zero");
+    const FilePath moved = app.PathOf("elsewhere/moved.qaf");
+    std::filesystem::create_directories(moved.parent_path());
+    app.ChooseFile(moved).Menu("mSaveAs");
+    EXPECT_THAT(app.Title(), StartsWith("moved.qaf"));
+    std::vector<std::string> files;
+    for (const TEntityRec& ent : app.Entities()) {
+        if (ent.kind == EntityKind::XRef) files.push_back(GetXRefFileName(ent).value_or("").native());
+    }
+    EXPECT_THAT(files, ElementsAre(moved.native()));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST_F(XRefCommands, AMissingDrawingIsToldAndThenOfferedAmongTheMissingReferences) {
+    app.ChooseFile(plan).Menu("mInsertXRef").Press("Absolute Zero").Save().Close();
+    ASSERT_TRUE(RemoveFile(plan));
+    app.InDialog([](OpenDialog& orphans) {
+        EXPECT_EQ(orphans.Title(), "Missing References");
+        EXPECT_FALSE(orphans.IsEnabled("Remove")) << "nothing is chosen yet";
+        orphans.Key("Ctrl+A").Click("Remove");
+    });
+    app.Open("host.qaf");
+    EXPECT_THAT(app.TakeBoxes(), Contains(HasSubstr("could not be loaded")));
+    EXPECT_THAT(app.Entities(), IsEmpty()) << "the missing one was removed";
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/messages.h"
 #include "kernel/vars/projection_slots.h"
+#include "layers/xrefs/orphans.h"
 #include "platform/boxes.h"
 
 namespace zk {
@@ -149,13 +150,7 @@ void LoadReferences(Drawing& drawing) {
     if (trouble.missing) ReportMissingFiles(drawing, msg::XRefsMissing);
 }
 
-bool LacksItsImage(const TEntityRec& ent) {
-    const auto fill = FindFillAttribute(ent);
-    if (!fill || EqualNoCase(fill->name, FillAttrib) || !IsTextKind(fill->kind)) return false;
-    const FilePath image = WithSlashes(std::string_view(fill->text));
-    return !FileExists(MakePathAbsolute(PathEntry::Bitmaps, image)) &&
-           !FileExists(ent.drawing->Path().parent_path() / image.filename());
-}
+bool LacksItsImage(const TEntityRec& ent) { return MissingImageOf(ent).has_value(); }
 
 // Whether the entity can name an image, as far as its kind and its first two blocks tell. Most have no attributes at
 // all, and need not be read whole.

@@ -46,6 +46,18 @@ inline constexpr Msg XRefNotPlaced{5681, "The reference could not be added. Noth
 inline constexpr Msg NestedXRefsMissing{5682,
                                         "Some references within that drawing could not be loaded. They are left out."};
 
+// Pointing a reference at another drawing: "... settings of this reference?\rplan.qaf"
+inline constexpr Msg KeepXRefSettings{4633, "Keep the layers, highlighting and clip boundary of this reference?"};
+
+// The orphan manager
+inline constexpr Msg OrphansTitle{3061, "Missing References"};
+inline constexpr Msg OrphanXRefsPage{4554, "Referenced drawings"};
+inline constexpr Msg OrphanImagesPage{4555, "Images"};
+inline constexpr Msg RepathOrphans{3062, "Look in Folder...|Look for the chosen files in another folder"};
+inline constexpr Msg RedefineOrphans{3704, "Replace...|Show another file in place of the chosen ones"};
+inline constexpr Msg ChooseXRefFolder{4172, "Choose the folder that holds the referenced drawings."};
+inline constexpr Msg ChooseImageFolder{4553, "Choose the folder that holds the images."};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {  // number, short caption, long caption, hint
@@ -80,5 +92,8 @@ inline constexpr Label XRefAtBase{5677, "Base", "Base Height", "Place references
 inline constexpr Label XRefAtFirst{5678, "Preset 1", "First Preset", "Place references at the first preset height"};
 inline constexpr Label XRefAtSecond{5679, "Preset 2", "Second Preset", "Place references at the second preset height"};
 inline constexpr Label XRefAtTop{5680, "Top", "Top Height", "Place references at the top height"};
+
+inline constexpr Label RemoveOrphans{5681, "Remove", "Remove", "Remove the chosen references from the drawing"};
+inline constexpr Label OrphansDone{274, "Done", "Done", "Close the list of missing references"};
 
 }  // namespace zk::lbl

@@ -1,5 +1,6 @@
 #include "layers/xrefs/register.h"
 
+#include "kernel/model/xrefs/xref_upkeep.h"
 #include "layers/xrefs/clip_boundary_command.h"
 #include "layers/xrefs/placement_command.h"
 
@@ -8,6 +9,7 @@ namespace zk {
 void RegisterXRefCommands() {
     RegisterClipBoundary();
     RegisterXRefPlacement();
+    ListenToSavedViews();
 }
 
 }  // namespace zk

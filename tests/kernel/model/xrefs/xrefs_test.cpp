@@ -4,6 +4,7 @@
 #include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
 #include "base/settings/preferences.h"
+#include "base/text/code_page.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/copy.h"
@@ -14,6 +15,7 @@
 #include "kernel/model/xrefs/address_spaces.h"
 #include "kernel/model/xrefs/loading.h"
 #include "kernel/model/xrefs/xref_layers.h"
+#include "kernel/model/xrefs/xref_upkeep.h"
 #include "kernel/support/sketch.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/support/test_drawing.h"
@@ -190,6 +192,77 @@ TEST_F(XRefs, NamesakesAreNumbered) {
         names.push_back(FilePath(GetXRefDisplayName(AddXRef(FileOf(name)))).filename());
     }
     EXPECT_THAT(names, ElementsAre("plan.qaf", "plan(1).qaf", "site.qaf", "plan(2).qaf"));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+std::vector<std::string> TextsNamed(const TEntityRec& ent, std::string_view name) {
+    std::vector<std::string> texts;
+    for (const TAttribRec& attribute : Attributes(*ent_get(ent.addr))) {
+        if (EqualNoCase(attribute.name, name)) texts.emplace_back(attribute.text.view());
+    }
+    return texts;
+}
+
+void ListLayers(TEntityRec xref, std::initializer_list<std::string_view> layers) {
+    xref = *ent_get(xref.addr);
+    DelAtrsNamed(xref, XRefLayerAttrib);
+    for (const std::string_view layer : layers) AddAtrToChain(xref, TextAttrib(XRefLayerAttrib, layer));
+    ent_update(xref);
+}
+
+TEST_F(XRefs, FollowTheirDrawingToItsNewName) {
+    WritePlan("site");
+    const TEntityRec other = Place("site");
+    TEntityRec own = AddXRef(drawing->Path());
+    RepathXRefsInStore(drawing, FileOf("renamed"), drawing->Path());
+    own = *ent_get(own.addr);
+    EXPECT_THAT(GetXRefFileName(own), Optional(FileOf("renamed")));
+    EXPECT_EQ(own.xref.space, XRefPart::HostDrawing);
+    EXPECT_EQ(own.xref.name.str(), "renamed.qaf");
+    EXPECT_THAT(GetXRefFileName(*ent_get(other.addr)), Optional(FileOf("site"))) << "others stay as they are";
+}
+
+TEST_F(XRefs, KeepTheLayersThatTheyShowInEachSavedView) {
+    WritePlan("site");
+    const TEntityRec xref = Place("site");
+    ListLayers(xref, {"A", "B"});
+    SaveXRefLayersForView(drawing, "Ground floor");
+    EXPECT_THAT(TextsNamed(xref, XRefViewKey("Ground floor")), ElementsAre("A", "B"));
+
+    const TEntityRec later = Place("site");
+    ListLayers(later, {"D"});
+    ListLayers(xref, {"C"});
+    RestoreXRefLayersForView(drawing, "Ground floor");
+    EXPECT_THAT(TextsNamed(xref, XRefLayerAttrib), ElementsAre("A", "B"));
+    EXPECT_THAT(TextsNamed(later, XRefLayerAttrib), ElementsAre("D")) << "placed after the view was saved";
+
+    RenameXRefAttributes(drawing, "Ground floor", "Level 0");
+    EXPECT_THAT(TextsNamed(xref, XRefViewKey("Level 0")), ElementsAre("A", "B"));
+    EXPECT_THAT(TextsNamed(xref, XRefViewKey("Ground floor")), IsEmpty());
+    DeleteXRefAttrsNamed(drawing, "Level 0");
+    EXPECT_THAT(TextsNamed(xref, XRefViewKey("Level 0")), IsEmpty());
+
+    Vars().xrefs.layersPerView = false;
+    SaveXRefLayersForView(drawing, "Roof");
+    EXPECT_THAT(TextsNamed(xref, XRefViewKey("Roof")), IsEmpty()) << "the switch is off";
+}
+
+TEST_F(XRefs, PutTheirListsBackAfterAPlot) {
+    WritePlan("site");
+    const TEntityRec xref = Place("site");
+    ListLayers(xref, {"A", "B"});
+    SaveXRefLayersForPlot(drawing, Scan::LayersOn);
+    ListLayers(xref, {"C"});
+    KeepXRefLayersUnderName(drawing, "Sheet 1");
+    RestoreXRefLayersAfterPlot(drawing, true, Scan::LayersOn);
+    EXPECT_THAT(TextsNamed(xref, XRefLayerAttrib), ElementsAre("A", "B"));
+    EXPECT_THAT(TextsNamed(xref, XRefPlotLayerAttrib), IsEmpty());
+    EXPECT_THAT(TextsNamed(xref, XRefViewKey("Sheet 1")), ElementsAre("A", "B"));
 }
 
 }  // namespace

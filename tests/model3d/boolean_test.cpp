@@ -180,16 +180,14 @@ TEST_F(Boolean, ABreakStoresNothing) {
     EXPECT_THAT(AllEntities(), SizeIs(2));
 }
 
-TEST(BooleanSymbolName, AddsASuffixWhenTheSecondIsTaken) {
+TEST(BooleanSymbolName, AddsASuffixWhenTheNameIsTaken) {
     TestDrawing drawing;
-    const std::string first = ResultSymbolName(*drawing);
-    ASSERT_EQ(first.size(), 12u);
-    ASSERT_TRUE(AddSymbolToDrawing(*drawing, first));
-    const std::string second = ResultSymbolName(*drawing);
-    // Unless the clock has just moved on.
-    if (second.substr(0, 12) == first) {
-        EXPECT_EQ(second, first + "-2");
-    }
+    const ClockParts now{.year = 2026, .month = 12, .day = 9, .time = {.hour = 8, .minute = 5, .second = 7}};
+    EXPECT_EQ(ResultSymbolName(*drawing, now), "091226080507");
+    ASSERT_TRUE(AddSymbolToDrawing(*drawing, "091226080507"));
+    EXPECT_EQ(ResultSymbolName(*drawing, now), "091226080507-2");
+    ASSERT_TRUE(AddSymbolToDrawing(*drawing, "091226080507-2"));
+    EXPECT_EQ(ResultSymbolName(*drawing, now), "091226080507-3");
 }
 
 }  // namespace

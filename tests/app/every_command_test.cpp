@@ -23,6 +23,7 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/messages.h"
+#include "kernel/model/polylines/vertices.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/support/sketch.h"
@@ -57,6 +58,7 @@ struct Script {
     std::function<void(OpenDialog&)> dialog = {};  // fills in each dialog that opens, which is then confirmed
     bool withLineWallJoints = false;               // walls of lines meeting as a T, at a corner and crossing
     bool withCircleAndCorner = false;              // a circle through East, North and West; two lines meeting
+    bool withTerrain = false;                      // three markers of a hill, and two polylines along each other
 };
 
 void PrintTo(const Script& script, std::ostream* out) { *out << script.name; }
@@ -226,6 +228,13 @@ const Script Dimensioning[] = {
     {.name = "PlacedMeasure", .command = StateId::Measures, .inputs = {F4, O, East, F1, F1, North}},
 };
 
+constexpr Point FirstRail{700, 150}, SecondRail{700, 250};
+
+const Script Terrain[] = {
+    {.name = "Contours", .command = StateId::Contours, .inputs = SelectingAll({}), .withTerrain = true},
+    {.name = "RuledSurface", .command = StateId::RuledSurface, .inputs = {FirstRail, SecondRail}, .withTerrain = true},
+};
+
 const Script Exploding[] = {
     {"ExplodeToPoints", StateId::Explode3d, SelectingAll({ShiftF2})},
     {"ExplodeToLines", StateId::Explode3d, SelectingAll({F8})},
@@ -300,6 +309,23 @@ protected:
                 TEntityRec line = InitEntity(EntityKind::Line);
                 line.line = {Corner, end};
                 ent_add(line);
+            }
+        }
+        if (GetParam().withTerrain) {
+            for (const Point at : {Point{600, 500, 0}, Point{900, 500, 0}, Point{750, 650, 800}}) {
+                TEntityRec marker = InitEntity(EntityKind::Marker);
+                marker.marker.position = at;
+                ent_add(marker);
+            }
+            for (const double y : {FirstRail.y, SecondRail.y}) {
+                TEntityRec rail = InitEntity(EntityKind::Polyline);
+                ent_add(rail);
+                for (const double x : {600.0, 750.0, 900.0}) {
+                    TPolyvertRec vertex = polyvert_init();
+                    vertex.point = {x, y};
+                    polyvert_add(vertex, rail.polyline.vertices);
+                }
+                ent_update(rail);
             }
         }
         Styles(drawing).List(EntityKind::Wall).GetOrAddStyle(brick_);
@@ -502,6 +528,7 @@ INSTANTIATE_TEST_SUITE_P(Openings, EveryCommand, testing::ValuesIn(Openings), te
 INSTANTIATE_TEST_SUITE_P(Layers, EveryCommand, testing::ValuesIn(Layering), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Text, EveryCommand, testing::ValuesIn(Lettering), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Dimensions, EveryCommand, testing::ValuesIn(Dimensioning), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Terrain, EveryCommand, testing::ValuesIn(Terrain), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Exploding, EveryCommand, testing::ValuesIn(Exploding), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Modelling, EveryCommand, testing::ValuesIn(Modelling), testing::PrintToStringParamName());
 

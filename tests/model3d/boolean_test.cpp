@@ -14,6 +14,7 @@
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/support/sketch.h"
 #include "model3d/boolean/result_symbol.h"
+#include "model3d/boolean/solid_sources.h"
 #include "model3d/register.h"
 #include "platform/break_poll.h"
 #include "symbols/register.h"
@@ -179,15 +180,34 @@ TEST_F(Boolean, ABreakStoresNothing) {
     EXPECT_THAT(AllEntities(), SizeIs(2));
 }
 
-TEST(BooleanSymbolName, AddsASuffixWhenTheSecondIsTaken) {
+TEST(BooleanSymbolName, AddsASuffixWhenTheNameIsTaken) {
     TestDrawing drawing;
-    const std::string first = ResultSymbolName(*drawing);
-    ASSERT_EQ(first.size(), 12u);
-    ASSERT_TRUE(AddSymbolToDrawing(*drawing, first));
-    const std::string second = ResultSymbolName(*drawing);
-    // Unless the clock has just moved on.
-    if (second.substr(0, 12) == first) {
-        EXPECT_EQ(second, first + "-2");
+    const ClockParts now{.year = 2026, .month = 12, .day = 9, .time = {.hour = 8, .minute = 5, .second = 7}};
+    EXPECT_EQ(ResultSymbolName(*drawing, now), "091226080507");
+    ASSERT_TRUE(AddSymbolToDrawing(*drawing, "091226080507"));
+    EXPECT_EQ(ResultSymbolName(*drawing, now), "091226080507-2");
+    ASSERT_TRUE(AddSymbolToDrawing(*drawing, "091226080507-2"));
+    EXPECT_EQ(ResultSymbolName(*drawing, now), "091226080507-3");
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// A dart whose second corner points inwards: split from its first corner, one triangle would lie outside it.
+TEST(BooleanOperand, SplitsAConcaveQuadrilateralInsideItself) {
+    const std::array<Point, 4> darts[] = {
+        {Point{0, 10}, Point{2, 2}, Point{10, 0}, Point{0, 0}},
+        {Point{2, 2}, Point{10, 0}, Point{0, 0}, Point{0, 10}},  // the same, from the corner that points inwards
+    };
+    for (const auto& dart : darts) {
+        TZKObject3D solid;
+        AddQuadrilateral(solid, dart, 0);
+        double area = 0;
+        for (int i = 0; i < solid.FaceCount(); ++i) area += solid.GetFace(i)->Area();
+        EXPECT_NEAR(area, 20, 1e-9);
     }
 }
 

@@ -132,8 +132,7 @@ private:
 
 }  // namespace
 
-std::string ResultSymbolName(Drawing& drawing) {
-    const ClockParts now = GetClockParts();
+std::string ResultSymbolName(Drawing& drawing, const ClockParts& now) {
     const std::string stamp = fmt::format("{:02}{:02}{:02}{:02}{:02}{:02}", now.day, now.month, now.year % 100,
                                           now.time.hour, now.time.minute, now.time.second);
     std::string name = stamp;
@@ -144,7 +143,7 @@ std::string ResultSymbolName(Drawing& drawing) {
 std::optional<TSymbolRec> ToSymbol(TZKObject3D& solid, const TPolyInfoList& list, Drawing& drawing) {
     if (solid.FaceCount() == 0) return std::nullopt;
     const Unrecorded quiet(drawing);
-    const std::string name = ResultSymbolName(drawing);
+    const std::string name = ResultSymbolName(drawing, GetClockParts());
     auto symbol = AddSymbolToDrawing(drawing, name);
     if (!symbol) return std::nullopt;
 

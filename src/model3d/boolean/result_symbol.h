@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/clock.h"
 #include "geometry/solids/solid.h"
 #include "kernel/records/symbol.h"
 #include "model3d/boolean/solid_sources.h"
@@ -16,6 +17,6 @@ namespace zk {
 std::optional<TSymbolRec> ToSymbol(TZKObject3D& solid, const TPolyInfoList& list, Drawing& drawing);
 
 // "ddmmyyhhmmss" of the moment, with "-2", "-3" and so on when a symbol of the drawing has that name already.
-std::string ResultSymbolName(Drawing& drawing);
+std::string ResultSymbolName(Drawing& drawing, const ClockParts& now);
 
 }  // namespace zk

@@ -24,19 +24,6 @@ Point TurnOf(std::span<const Point> corners) {
     return turn;
 }
 
-// Splits a quadrilateral along the diagonal that keeps both triangles inside it: the one from a convex corner.
-void AddQuadrilateral(TZKObject3D& solid, const std::array<Point, 4>& q, AppearanceIndex colour) {
-    const Point turn = TurnOf(q);
-    const auto turnsAlong = [&](Point a, Point b, Point c) { return vec_dot(vec_cross(b - a, c - a), turn) >= 0; };
-    if (turnsAlong(q[0], q[1], q[2]) && turnsAlong(q[2], q[3], q[0])) {
-        solid.AddTriangle(q[0], q[1], q[2], colour);
-        solid.AddTriangle(q[2], q[3], q[0], colour);
-        return;
-    }
-    solid.AddTriangle(q[1], q[2], q[3], colour);
-    solid.AddTriangle(q[3], q[0], q[1], colour);
-}
-
 class SolidCollector final : public PolygonConsumer {
 public:
     SolidCollector(TPolyInfoList& list, TZKObject3D& solid) : list_(list), solid_(solid) {}
@@ -87,6 +74,18 @@ public:
 };
 
 }  // namespace
+
+void AddQuadrilateral(TZKObject3D& solid, const std::array<Point, 4>& q, AppearanceIndex colour) {
+    const Point turn = TurnOf(q);
+    const auto turnsAlong = [&](Point a, Point b, Point c) { return vec_dot(vec_cross(b - a, c - a), turn) >= 0; };
+    if (turnsAlong(q[0], q[1], q[2]) && turnsAlong(q[2], q[3], q[0])) {
+        solid.AddTriangle(q[0], q[1], q[2], colour);
+        solid.AddTriangle(q[2], q[3], q[0], colour);
+        return;
+    }
+    solid.AddTriangle(q[1], q[2], q[3], colour);
+    solid.AddTriangle(q[3], q[0], q[1], colour);
+}
 
 AppearanceIndex TPolyInfoList::IndexOf(const TPolyInfo& info) {
     const auto found = std::find(items.begin(), items.end(), info);

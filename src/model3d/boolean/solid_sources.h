@@ -2,6 +2,7 @@
 // remember the colour, material and layer that they came with.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,9 @@ bool IsBooleanIgnoredKind(EntityKind kind);
 
 // The box of the polygons that the entity makes; nothing when it makes none of three or more corners.
 std::optional<Box> BooleanOperandExtents(const TEntityRec& ent);
+
+// Two triangles that lie inside the quadrilateral: split along the diagonal from a corner that does not point inwards.
+void AddQuadrilateral(TZKObject3D& solid, const std::array<Point, 4>& corners, AppearanceIndex colour);
 
 // Adds the entity's triangles, through the matrix, to the solid. A symbol's entities go in at every depth.
 void AddEntityToSolid(TPolyInfoList& list, const TEntityRec& ent, const Matrix& matrix, TZKObject3D& solid);

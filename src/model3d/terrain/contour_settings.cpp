@@ -5,6 +5,7 @@
 #include <span>
 
 #include "base/units/formats.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/fonts/font_table.h"
 #include "kernel/vars/drawing_vars.h"
@@ -74,7 +75,9 @@ TContourSettings ReadContourSettings(Drawing& drawing) {
     return settings;
 }
 
+// A setting is no step of the user's work to undo.
 void StoreContourSettings(Drawing& drawing, const TContourSettings& settings) {
+    const Unrecorded quiet(drawing);
     (void)PutAtrBytes(AttribOwner(drawing), SettingsAttribute, std::as_bytes(std::span(&settings, 1)));
 }
 

@@ -6,6 +6,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/curves/curves.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/polylines/segments.h"
 #include "kernel/model/polylines/vertices.h"
@@ -109,7 +110,9 @@ TRuledSurfSettings ReadRuledSurfSettings(Drawing& drawing) {
     return settings;
 }
 
+// A setting is no step of the user's work to undo.
 void StoreRuledSurfSettings(Drawing& drawing, const TRuledSurfSettings& settings) {
+    const Unrecorded quiet(drawing);
     (void)PutAtrBytes(AttribOwner(drawing), SettingsAttribute, std::as_bytes(std::span(&settings, 1)));
 }
 

@@ -12,20 +12,13 @@
 #include "macro/assembler.h"
 #include "macro/machine/macro_machine.h"
 #include "macro/messages.h"
+#include "macro/quiet_host.h"
 #include "macro/records/macro_records.h"
 
 namespace zk {
 namespace {
 
 using namespace test;
-
-struct QuietHost final : MacroHost {
-    std::vector<std::string> errors;
-    void ReportError(std::string_view text) override { errors.emplace_back(text); }
-    void ShowBox(std::string_view) override {}
-    void TypeKey(int) override {}
-    int BreakRequested() override { return 0; }
-};
 
 constexpr MacroAddr EntVar = 0x2000, PointA = 0x2400, PointB = 0x2410, PointC = 0x2420, PointD = 0x2430;
 constexpr MacroAddr ModeVar = 0x2800, Result = 0x2F00;

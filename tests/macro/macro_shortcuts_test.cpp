@@ -5,6 +5,7 @@
 #include "base/text/lines.h"
 #include "kernel/support/test_drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "macro/run/macro_session.h"
 
 namespace zk {
 namespace {
@@ -26,6 +27,19 @@ TEST_F(MacroShortcuts, ClampDivisionCountsToTheLeastAndThirtySix) {
         clamp_nverts(count);
         EXPECT_EQ(count, c.clamped) << c.least << " " << c.count;
     }
+}
+
+TEST_F(MacroShortcuts, ChooseWhetherThe3dToolsMakePolygonsOrSlabs) {
+    for (const auto& [flag, family] :
+         {std::pair{0, PolyMode::Polygons}, {1, PolyMode::Slabs}, {128, PolyMode::Polygons}, {129, PolyMode::Slabs}}) {
+        set_blockmode(static_cast<std::uint8_t>(flag));
+        EXPECT_EQ(Vars().slabs.family, family) << flag;
+    }
+    ProgramMacroHost host;  // ops 224/86 to 224/93 hand it the flag + 1
+    host.SetPolygonOrSlab(2);
+    EXPECT_EQ(Vars().slabs.family, PolyMode::Slabs);
+    host.SetPolygonOrSlab(1);
+    EXPECT_EQ(Vars().slabs.family, PolyMode::Polygons);
 }
 
 TEST_F(MacroShortcuts, ToggleASwitchAndSayWhichWayItWent) {

@@ -61,6 +61,11 @@ void drawmark_pipe(Point at, int pen, bool plan) {
     pipe_drawmark(pipe, at, MarkStyle::Square, matrix, PenOf(drawing, pen), DrawMode::Draw);
 }
 
+void set_blockmode(std::uint8_t flag) {
+    constexpr std::uint8_t FlagBits = 127;
+    CurrentDrawing().Vars().slabs.family = PolyMode{(flag & FlagBits) + 1};
+}
+
 void clamp_nverts(int& count) {
     const int least = CurrentDrawing().Vars().model.minDivisions;
     if (count < least) {

@@ -27,6 +27,9 @@ void drawline_pipe(Point from, Point to, int pen);
 // A marker at the point; with `plan`, in plan coordinates of the view, otherwise through the current view.
 void drawmark_pipe(Point at, int pen, bool plan);
 
+// What the 3D tools that make polygons or slabs make: (flag & 127) + 1, 1 polygons and 2 slabs.
+void set_blockmode(std::uint8_t flag);
+
 // Clamps a count of divisions to the drawing's least and 36; a least above 36 wins.
 void clamp_nverts(int& count);
 

@@ -37,6 +37,8 @@ inline constexpr Msg MacroMessageTooLong{
     1455, "The macro stopped, because a text of its message file is longer than its variable. Position:"};
 inline constexpr Msg MacroOutputTitle{9671, "Macro Output"};
 inline constexpr Msg MacroAlreadyRunning{9675, "A macro is running. Let it end, or stop it, before you start another."};
+inline constexpr Msg MacroNotAText{
+    1476, "The macro stopped, because it asked for the corners of an entity that is not a text. Position:"};
 inline constexpr Msg MacroQuestion{9667, "the question that the macro asks, number "};  // after NotAvailable
 inline constexpr Msg MacroHatchPattern{9668, "*ZKALHATCH", Msg::Data};
 inline constexpr Msg MacroHatchPatternMissing{

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <numbers>
 
 #include "base/settings/paths.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "macro/assembler.h"
 #include "macro/messages.h"
+#include "platform/break_poll.h"
 
 namespace zk::test {
 namespace {
@@ -48,6 +50,46 @@ TEST(RunMacro, TheUnsettledQuestionStopsTheMacroAsAnInstructionItLacks) {
     const FilePath path = WriteMacro("asks.zmc", MacroFile(Op(77).W(5).W(0) + Op(222, 242) + Int(1) + End()));
     app.ChooseFile(path).Key("Shift+F9");
     EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroUnknownOp) + " 5");
+}
+
+TEST(RunMacro, EachStopShowsItsTextAndPositionAndTheRootMenuReturns) {
+    struct Case {
+        Msg message;
+        Code code;
+        MacroAddr stackBase = StackBase;
+    };
+    const float rightAngle = static_cast<float>(std::numbers::pi / 2);
+    const Case cases[] = {
+        {msg::MacroStackFull, Int(1), MacroMemory::CodeLimit},
+        {msg::MacroStackEmpty, Op(57).W(2).A(0x2000)},
+        {msg::MacroIndexOutOfRange, Addr(0x1000) + Int(0) + Int(5) + Int(6) + Op(75).W(2).W(0)},
+        {msg::MacroCodeOutOfRange, Op(52).A(MacroMemory::CodeLimit + 1)},
+        {msg::MacroUnknownOp, Op(229)},
+        {msg::MacroStopped, Op(70)},
+        {msg::MacroUnknownVariable, Op(44).W(2).W(112)},
+        {msg::MacroTangentInfinite, Real(rightAngle) + Op(222, 117)},
+        {msg::MacroRealDivisionByZero, Real(1) + Real(0) + Op(17)},
+    };
+    Driver app;
+    const std::string root = app.MenuTitle();
+    int position = 100;
+    for (const Case& c : cases) {
+        std::string file = MacroFile(Op(77).W(++position).W(0) + c.code + End());
+        file.replace(8, 4, Code{}.A(c.stackBase).bytes);
+        app.ChooseFile(WriteMacro("stop.zmc", file)).Key("Shift+F9");
+        EXPECT_EQ(app.ErrorLine(), GetMsg(c.message) + " " + std::to_string(position));
+        EXPECT_EQ(app.MenuTitle(), root);
+    }
+}
+
+TEST(RunMacro, ABreakStopsALoopThatNeverEnds) {
+    Driver app;
+    const std::string root = app.MenuTitle();
+    const BreakSource breaking([] { return Break::Interrupt; });
+    const Code code = Op(77).W(3).W(0) + Op(52).A(CodeStart + 5);
+    app.ChooseFile(WriteMacro("endless.zmc", MacroFile(code))).Key("Shift+F9");
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroBroken) + " 3");
+    EXPECT_EQ(app.MenuTitle(), root);
 }
 
 // An entity variable of kind 1, a line whose second point lies at (96, 48): 3 by 1.5 inches.

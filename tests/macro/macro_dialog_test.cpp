@@ -6,6 +6,7 @@
 #include "macro/dialog/dialog_ops.h"
 #include "macro/dialog/oem_text.h"
 #include "macro/machine/macro_machine.h"
+#include "macro/quiet_host.h"
 
 namespace zk {
 namespace {
@@ -61,14 +62,6 @@ struct FakeDialog final : MacroDialog {
 };
 
 FakeDialog* made = nullptr;
-
-struct QuietHost final : MacroHost {
-    std::vector<std::string> errors;
-    void ReportError(std::string_view text) override { errors.emplace_back(text); }
-    void ShowBox(std::string_view) override {}
-    void TypeKey(int) override {}
-    int BreakRequested() override { return 0; }
-};
 
 struct DialogRun {
     explicit DialogRun(const Code& code) : memory(*MacroMemory::FromBytes(MacroFile(code))), machine(memory, host, 1) {

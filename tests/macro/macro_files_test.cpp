@@ -7,20 +7,13 @@
 #include "macro/assembler.h"
 #include "macro/machine/macro_machine.h"
 #include "macro/messages.h"
+#include "macro/quiet_host.h"
 #include "support/temp_dir.h"
 
 namespace zk {
 namespace {
 
 using namespace test;
-
-struct QuietHost final : MacroHost {
-    std::vector<std::string> errors;
-    void ReportError(std::string_view text) override { errors.emplace_back(text); }
-    void ShowBox(std::string_view) override {}
-    void TypeKey(int) override {}
-    int BreakRequested() override { return 0; }
-};
 
 constexpr MacroAddr FileVar = 0x2000;  // a file record of 144 bytes
 constexpr MacroAddr NameVar = 0x2100;  // texts of up to 255 characters

@@ -8,19 +8,12 @@
 #include "macro/assembler.h"
 #include "macro/machine/macro_machine.h"
 #include "macro/messages.h"
+#include "macro/quiet_host.h"
 
 namespace zk {
 namespace {
 
 using namespace test;
-
-struct QuietHost final : MacroHost {
-    std::vector<std::string> errors;
-    void ReportError(std::string_view text) override { errors.emplace_back(text); }
-    void ShowBox(std::string_view) override {}
-    void TypeKey(int) override {}
-    int BreakRequested() override { return 0; }
-};
 
 struct VarRun {
     explicit VarRun(const Code& code) : memory(*MacroMemory::FromBytes(MacroFile(code))), machine(memory, host, 1) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/machine/state_id.h"
+#include "macro/builtins/entity_builtins.h"
 #include "macro/dialog/dialog_ops.h"
 #include "macro/files/file_ops.h"
 #include "macro/machine/entity_ops.h"
@@ -484,6 +485,7 @@ constexpr CoreEntry MainCore[] = {
     {178, MacroAddEnt},
     {179, [](Machine& m) { RealOp(m, [](double s, double t) { return std::min(s, t); }); }},
     {180, [](Machine& m) { RealOp(m, [](double s, double t) { return std::max(s, t); }); }},
+    {182, MacroMoveEnt},
     {207, [](Machine& m) { m.Host().WriteStatus(Host::StatusField::Layer); }},
     {208, [](Machine& m) { m.Host().WriteStatus(Host::StatusField::Scale); }},
     {232,
@@ -510,6 +512,7 @@ constexpr CoreEntry Escape222Core[] = {
          m.Stack().PopInt();
          m.Stack().PopAddr();
      }},
+    {2, MacroMoveMode},
     {25, MacroFolderCreate},
     {26, MacroFolderChange},
     {27, MacroFolderRemove},
@@ -532,9 +535,12 @@ constexpr CoreEntry Escape222Core[] = {
          BitOp(m, [](Machine& mm, std::uint16_t v, unsigned bit) { mm.Stack().PushInt(Wrap16(v & ~(1u << bit))); });
      }},
     {72, [](Machine& m) { m.Stack().PushInt(Wrap16(m.Host().BreakRequested())); }},
+    {74, MacroRotateEnt},
+    {75, MacroEnlargeEnt},
     {77, [](Machine& m) { m.Host().UpdateDisplay(RegenerateAll); }},
     {78, [](Machine& m) { m.Host().UpdateDisplay(ScaleAndGrid); }},
     {79, [](Machine& m) { m.Host().RegenView(); }},
+    {81, MacroTextCorners},
     {103, MacroFindFirst},
     {104, MacroFindNext},
     {105, MacroFileErase},
@@ -549,13 +555,28 @@ constexpr CoreEntry Escape222Core[] = {
          m.Stack().PushBool(true);
      }},
     {139, [](Machine& m) { m.Memory().PutStr(PopStringArgument(m).address, ""); }},
+    {145, MacroTransformEnt},
     {146, [](Machine& m) { m.Host().ShowBox("evm 146 not found"); }},
     {147, [](Machine& m) { m.Host().ShowBox("evm 147 not found"); }},
     {154, [](Machine& m) { m.Host().ShowBox("evm 154 not found"); }},
+    {160, MacroDrawMode},
+    {165, MacroDragBoxMov},
+    {166, MacroDragModeMove},
+    {168, MacroDragModeRot},
     {174, [](Machine& m) { m.Host().WriteStatus(Host::StatusField::LineType); }},
     {175, [](Machine& m) { m.Host().WriteStatus(Host::StatusField::Fields); }},
     {176, [](Machine& m) { m.Host().WriteStatus(Host::StatusField::SelectionSet); }},
+    {186, MacroDrag2Pt},
     {189, [](Machine& m) { m.Stack().PushBool(m.Host().IsForceExitKey(m.Stack().PopInt())); }},
+    {191, MacroDragDia},
+    {192, MacroDragRad},
+    {193, MacroDragCrc3},
+    {194, MacroDragPly},
+    {195, MacroDragPlyRot},
+    {217, MacroDragBar},
+    {219, MacroEntTranOk},
+    {220, MacroEntDrawDl},
+    {221, MacroEntDraw2d},
     {240, [](Machine& m) { m.Host().ShowBox("evm 240 not found"); }},
     {244, [](Machine& m) { m.Host().SetReplayGuard(m.Stack().PopInt()); }},
     {250, [](Machine& m) { m.Host().SetWorkLayerMode(m.Stack().PopInt()); }},

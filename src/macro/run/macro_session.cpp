@@ -7,6 +7,7 @@
 #include "base/text/lines.h"
 #include "engine/input/key_buffer.h"
 #include "engine/menu/function_keys.h"
+#include "macro/builtins/shortcuts.h"
 #include "platform/boxes.h"
 #include "platform/break_poll.h"
 #include "platform/desktop.h"
@@ -20,6 +21,7 @@ int ProgramMacroHost::BreakRequested() { return static_cast<int>(zk::BreakReques
 void ProgramMacroHost::Beep() { zk::Beep(); }
 void ProgramMacroHost::ClearKeyLabels() { Lblsinit(); }
 void ProgramMacroHost::ShowKeyLabels() { lblson(); }
+void ProgramMacroHost::SetPolygonOrSlab(int flag) { set_blockmode(static_cast<std::uint8_t>(flag - 1)); }
 std::string ProgramMacroHost::MacroFolder() { return GetPathDir(PathEntry::Macros).string(); }
 
 void MacroSession::Open(MacroMemory memory, std::string fileName) {

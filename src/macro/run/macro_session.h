@@ -24,6 +24,7 @@ public:
     void ShowKeyLabels() override;
     std::string MacroFolder() override;
     void AskFileNameWith(FileDialog dialog) override { nextFileDialog = dialog; }
+    void SetPolygonOrSlab(int flag) override;
 
     FileDialog nextFileDialog = FileDialog::Open;  // for the next file-name question, which then opens again
 };

@@ -17,23 +17,53 @@ using namespace testing;
 TEST(DefineArc, EachMethodGivesTheArcWorkedOutByHand) {
     const struct {
         const char* name;
-        int method;
+        ArcMethod method;
         std::vector<Point> points;
         bool counterClockwise;
         Point centre;
         double radius;
         Sweep sweep;
     } cases[] = {
-        {"about a centre", 0, {{0, 0}, {10, 0}, {0, 5}}, true, {0, 0}, 10, {0, HalfPi}},
-        {"about a centre, clockwise", 0, {{0, 0}, {10, 0}, {0, 5}}, false, {0, 0}, 10, {HalfPi, TwoPi}},
-        {"ending on its start", 0, {{0, 0}, {10, 0}, {20, 0}}, true, {0, 0}, 10, {0, TwoPi}},
-        {"three points", 1, {{10, 0}, {-10, 0}, {0, 10}}, true, {0, 0}, 10, {0, Pi}},
-        {"three points the other way", 1, {{10, 0}, {-10, 0}, {0, -10}}, true, {0, 0}, 10, {Pi, TwoPi}},
-        {"going on from a line", 2, {{-10, -10}, {0, -10}, {10, 0}}, true, {0, 0}, 10, {3 * HalfPi, TwoPi}},
-        {"touching two lines", 3, {{0, -10}, {10, -10}, {10, 20}}, true, {0, 0}, 10, {3 * HalfPi, TwoPi}},
-        {"centre and rim", 4, {{5, 5}, {5, 8}}, true, {5, 5}, 3, {0, TwoPi}},
-        {"diameter", 5, {{0, 0}, {8, 0}}, true, {4, 0}, 4, {0, TwoPi}},
-        {"three points on a circle", 6, {{10, 0}, {0, 10}, {-10, 0}}, true, {0, 0}, 10, {0, TwoPi}},
+        {"about a centre", ArcMethod::AboutCentre, {{0, 0}, {10, 0}, {0, 5}}, true, {0, 0}, 10, {0, HalfPi}},
+        {"about a centre, clockwise",
+         ArcMethod::AboutCentre,
+         {{0, 0}, {10, 0}, {0, 5}},
+         false,
+         {0, 0},
+         10,
+         {HalfPi, TwoPi}},
+        {"ending on its start", ArcMethod::AboutCentre, {{0, 0}, {10, 0}, {20, 0}}, true, {0, 0}, 10, {0, TwoPi}},
+        {"three points", ArcMethod::ThreePoints, {{10, 0}, {-10, 0}, {0, 10}}, true, {0, 0}, 10, {0, Pi}},
+        {"three points the other way",
+         ArcMethod::ThreePoints,
+         {{10, 0}, {-10, 0}, {0, -10}},
+         true,
+         {0, 0},
+         10,
+         {Pi, TwoPi}},
+        {"going on from a line",
+         ArcMethod::Continued,
+         {{-10, -10}, {0, -10}, {10, 0}},
+         true,
+         {0, 0},
+         10,
+         {3 * HalfPi, TwoPi}},
+        {"touching two lines",
+         ArcMethod::TouchingLines,
+         {{0, -10}, {10, -10}, {10, 20}},
+         true,
+         {0, 0},
+         10,
+         {3 * HalfPi, TwoPi}},
+        {"centre and rim", ArcMethod::CentreRadius, {{5, 5}, {5, 8}}, true, {5, 5}, 3, {0, TwoPi}},
+        {"diameter", ArcMethod::Diameter, {{0, 0}, {8, 0}}, true, {4, 0}, 4, {0, TwoPi}},
+        {"three points on a circle",
+         ArcMethod::ThreeOnCircle,
+         {{10, 0}, {0, 10}, {-10, 0}},
+         true,
+         {0, 0},
+         10,
+         {0, TwoPi}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -47,10 +77,10 @@ TEST(DefineArc, EachMethodGivesTheArcWorkedOutByHand) {
 }
 
 TEST(DefineArc, PointsOnALineAndParallelLinesGiveNoArc) {
-    EXPECT_EQ(DefineArc(1, {{0, 0}, {10, 0}, {20, 0}}, true).failure, ArcFailure::Collinear);
-    EXPECT_EQ(DefineArc(6, {{0, 0}, {10, 0}, {20, 0}}, true).failure, ArcFailure::Collinear);
-    EXPECT_EQ(DefineArc(3, {{0, 0}, {10, 0}, {20, 0}}, true).failure, ArcFailure::LinesApart);
-    EXPECT_FALSE(DefineArc(0, {{0, 0}, {10, 0}}, true).arc);
+    EXPECT_EQ(DefineArc(ArcMethod::ThreePoints, {{0, 0}, {10, 0}, {20, 0}}, true).failure, ArcFailure::Collinear);
+    EXPECT_EQ(DefineArc(ArcMethod::ThreeOnCircle, {{0, 0}, {10, 0}, {20, 0}}, true).failure, ArcFailure::Collinear);
+    EXPECT_EQ(DefineArc(ArcMethod::TouchingLines, {{0, 0}, {10, 0}, {20, 0}}, true).failure, ArcFailure::LinesApart);
+    EXPECT_FALSE(DefineArc(ArcMethod::AboutCentre, {{0, 0}, {10, 0}}, true).arc);
 }
 
 class ArcInput : public CommandTest {

@@ -43,6 +43,7 @@ const MethodRow Methods[] = {
 constexpr int MethodCount = static_cast<int>(std::size(Methods));
 
 int ClampedMethod(int method) { return method >= 0 && method < MethodCount ? method : 0; }
+const MethodRow& RowOf(ArcMethod method) { return Methods[static_cast<int>(method)]; }
 
 DefinedArc FromArc(const Arc& arc) {
     const Sweep sweep = EndsMeet(arc.sweep) ? Sweep{0, TwoPi} : chkangs(fixangs(arc.sweep));
@@ -81,7 +82,7 @@ class ArcPreviewDrag final : public FigureDrag {
 public:
     static constexpr DragMode ArcPreview{25};
 
-    ArcPreviewDrag(int method, std::vector<Point> points, bool counterClockwise)
+    ArcPreviewDrag(ArcMethod method, std::vector<Point> points, bool counterClockwise)
         : FigureDrag(ArcPreview, {}),
           method_(method),
           points_(std::move(points)),
@@ -96,7 +97,7 @@ public:
     }
 
 private:
-    int method_;
+    ArcMethod method_;
     std::vector<Point> points_;
     bool counterClockwise_;
 };
@@ -107,8 +108,8 @@ public:
 
 private:
     ModelVars& Settings() const { return CurrentDrawing().Vars().model; }
-    int Method() const { return ClampedMethod(Settings().arcMethod); }
-    const MethodRow& Row() const { return Methods[Method()]; }
+    ArcMethod Method() const { return ArcMethodOf(Settings().arcMethod); }
+    const MethodRow& Row() const { return RowOf(Method()); }
 
     Next Prompt() override {
         if (std::exchange(construction_.restart, false)) Restart();
@@ -133,9 +134,9 @@ private:
     void ShowMenu() const {
         Menu shown = args_.menu;
         for (int method = 0; method < MethodCount; ++method) {
-            shown.Act(Methods[method].key, Methods[method].label, {}, SwitchLook(method == Method()));
+            shown.Act(Methods[method].key, Methods[method].label, {}, SwitchLook(ArcMethodOf(method) == Method()));
         }
-        if (Method() == 0) {
+        if (Method() == ArcMethod::AboutCentre) {
             shown.Act(Key::F8, lbl::ArcClockwise, {}, SwitchLook(!Settings().arcCounterClockwise));
         } else {
             shown.On(Key::F8, {});
@@ -154,12 +155,13 @@ private:
             return;
         }
         // The start of a centred arc is measured from the centre, and so is its end.
-        SetRubberLine(Method() == 0 ? points.front() : points.back());
+        SetRubberLine(Method() == ArcMethod::AboutCentre ? points.front() : points.back());
     }
 
     std::optional<Next> OnPoint(Point point) {
         std::vector<Point>& points = construction_.points;
-        if (Method() == 2 && points.size() == 1 && dist2sq(points[0], point) <= CoincidentSquared) return std::nullopt;
+        if (Method() == ArcMethod::Continued && points.size() == 1 && dist2sq(points[0], point) <= CoincidentSquared)
+            return std::nullopt;
         points.push_back(point);
         ++construction_.step;
         if (points.size() < Row().points) return std::nullopt;
@@ -181,14 +183,14 @@ private:
     std::optional<Next> OnKey(Key key) {
         for (int method = 0; method < MethodCount; ++method) {
             if (key != Methods[method].key) continue;
-            if (method != Method()) {
+            if (ArcMethodOf(method) != Method()) {
                 Settings().arcMethod = method;
                 Restart();
             }
             return std::nullopt;
         }
         if (key == Key::F8) {
-            if (Method() == 0) {
+            if (Method() == ArcMethod::AboutCentre) {
                 ToggleWithMsg(Settings().arcCounterClockwise, msg::ArcCounterClockwiseOn, msg::ArcCounterClockwiseOff);
             }
             return std::nullopt;
@@ -208,31 +210,34 @@ private:
 
 }  // namespace
 
-ArcResult DefineArc(int method, const std::vector<Point>& points, bool counterClockwise) {
-    method = ClampedMethod(method);
-    if (points.size() < Methods[method].points) return {};
+ArcMethod ArcMethodOf(int stored) { return static_cast<ArcMethod>(ClampedMethod(stored)); }
+
+ArcResult DefineArc(ArcMethod method, const std::vector<Point>& points, bool counterClockwise) {
+    if (points.size() < RowOf(method).points) return {};
     const Point a = points[0];
     const Point b = points[1];
     switch (method) {
-    case 0: return AboutCentre(a, b, points[2], counterClockwise);
-    case 1: {
+    case ArcMethod::AboutCentre: return AboutCentre(a, b, points[2], counterClockwise);
+    case ArcMethod::ThreePoints: {
         const auto arc = ArcFrom3Points(a, b, points[2]);
         if (!arc) return {std::nullopt, ArcFailure::Collinear};
         return {FromArc(*arc)};
     }
-    case 2: {
+    case ArcMethod::Continued: {
         const auto arc = ArcByEndsAndTangent(b, points[2], b + (b - a));
         if (!arc) return {std::nullopt, ArcFailure::LinesApart};
         return {FromArc(*arc)};
     }
-    case 3: return TouchingLines(a, b, points[2]);
-    case 4: return {FullCircle(CircleByRadius(a, b), a)};
-    case 5: return {FullCircle(CircleByDiameter(a, b), pnt_mean(a, b))};
-    default: break;
+    case ArcMethod::TouchingLines: return TouchingLines(a, b, points[2]);
+    case ArcMethod::CentreRadius: return {FullCircle(CircleByRadius(a, b), a)};
+    case ArcMethod::Diameter: return {FullCircle(CircleByDiameter(a, b), pnt_mean(a, b))};
+    case ArcMethod::ThreeOnCircle: {
+        const auto circle = CircleThrough(a, b, points[2]);
+        if (!circle) return {std::nullopt, ArcFailure::Collinear};
+        return {FullCircle(circle, a)};
     }
-    const auto circle = CircleThrough(a, b, points[2]);
-    if (!circle) return {std::nullopt, ArcFailure::Collinear};
-    return {FullCircle(circle, a)};
+    }
+    return {};
 }
 
 Next AskArc(const Menu& menu, Msg object, ArcConstruction& construction, Action<DefinedArc> then) {

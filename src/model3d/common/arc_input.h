@@ -26,14 +26,26 @@ struct ArcConstruction {
     std::vector<Point> points;
 };
 
-// The arc that the points give in a method (0 to 6), with its angles as the tool stores them. The reason is None
-// while points are missing.
+// The ways of giving an arc, by the numbers that the drawing keeps.
+enum class ArcMethod {
+    AboutCentre,    // the centre, the start and the end
+    ThreePoints,    // the start, the end and a point between
+    Continued,      // on from a line, to its end
+    TouchingLines,  // touching two lines
+    CentreRadius,   // a circle by its centre and a point on it
+    Diameter,       // a circle by the ends of a diameter
+    ThreeOnCircle,  // a circle through three points
+};
+// A stored number outside the list counts as the first.
+ArcMethod ArcMethodOf(int stored);
+
+// The arc that the points give, with its angles as the tool stores them. The reason is None while points are missing.
 enum class ArcFailure { None, Collinear, LinesApart };
 struct ArcResult {
     std::optional<DefinedArc> arc;
     ArcFailure failure = ArcFailure::None;
 };
-ArcResult DefineArc(int method, const std::vector<Point>& points, bool counterClockwise);
+ArcResult DefineArc(ArcMethod method, const std::vector<Point>& points, bool counterClockwise);
 
 // The record of StateId::GetArc.
 struct TGetArcArgs {

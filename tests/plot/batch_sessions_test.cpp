@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "base/files/file_system.h"
+#include "plot/batch/messages.h"
+#include "plot/batch/session_files.h"
+#include "plot/batch/tick_tree.h"
+#include "support/fresh_profile.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+using enum BatchCommand;
+
+std::string Project(std::string_view lines) { return std::string(ProjectFileHeader) + "\n" + std::string(lines); }
+
+BatchCommandList Built(std::string_view lines, const ProjectSettings& settings = {}) {
+    const auto entries = ParseSessionText(Project(lines), "job.BPS", settings);
+    EXPECT_TRUE(entries);
+    return entries ? BuildFilesSession(*entries) : BatchCommandList{};
+}
+
+TEST(BatchSessions, PutAProjectLinesSettingsBeforeItsFirstPlotAndCloseAfterItsLast) {
+    EXPECT_THAT(Built("ZKPLOT \"plans/Ground Floor.qaf\" /V:120 /PW:3 /PR:Office\n"),
+                ElementsAre(BatchStep{OpenFromProject, "plans/Ground Floor.qaf"}, BatchStep{SetPrinter, "Office"},
+                            BatchStep{Prepare}, BatchStep{SetPenWidth, "3"}, BatchStep{ViewByNumber, "1"},
+                            BatchStep{Plot}, BatchStep{ViewByNumber, "2"}, BatchStep{Plot},
+                            BatchStep{ViewByNumber, "10"}, BatchStep{Plot}, BatchStep{Close}, BatchStep{End}));
+}
+
+TEST(BatchSessions, PlotTheCurrentViewOfALineWithoutOptions) {
+    EXPECT_THAT(Built("ZKPLOT a.qaf\nZKPLOT\n"),
+                ElementsAre(BatchStep{OpenFromProject, "a.qaf"}, BatchStep{Prepare}, BatchStep{CurrentView},
+                            BatchStep{Plot}, BatchStep{Close}, BatchStep{End}));
+}
+
+TEST(BatchSessions, KeepCommandLinesOnlyWhenAllowedAndRunThemAsOneBlock) {
+    const std::string lines = "mkdir out\nZKPLOT a.qaf /SHEET:Roof /P:2\necho one\necho two\n";
+    EXPECT_THAT(Built(lines), SizeIs(6));
+    ProjectSettings allowed{.commandLines = true, .debugging = true};
+    EXPECT_THAT(Built(lines, allowed),
+                ElementsAre(BatchStep{BeginDosCommands}, BatchStep{DosCommand, "ECHO mkdir out"},
+                            BatchStep{EndDosCommands}, BatchStep{OpenFromProject, "a.qaf"}, BatchStep{Prepare},
+                            BatchStep{Sheet, "Roof"}, BatchStep{Plot}, BatchStep{Close}, BatchStep{BeginDosCommands},
+                            BatchStep{DosCommand, "ECHO echo one"}, BatchStep{DosCommand, "ECHO echo two"},
+                            BatchStep{EndDosCommands}, BatchStep{Pause, "2"}, BatchStep{End}))
+        << "the lines after a drawing go with it, and end with its pause";
+}
+
+TEST(BatchSessions, TakeTheDefaultOptionsOfEveryDrawingLine) {
+    EXPECT_THAT(Built("zkplot a.qaf\n", {.defaultOptions = "/PDF /Q"}), SizeIs(1))
+        << "the command word is compared exactly";
+    EXPECT_THAT(Built("ZKPLOT a.qaf /VN:Front\n", {.defaultOptions = "/PDF"}),
+                ElementsAre(BatchStep{OpenFromProject, "a.qaf"}, BatchStep{Prepare}, BatchStep{SetPlotToPdfFile},
+                            BatchStep{ViewByName, "Front"}, BatchStep{Plot}, BatchStep{Close}, BatchStep{End}));
+}
+
+TEST(BatchSessions, ReadDrawingListsAndRefuseWhatIsNoSession) {
+    const test::FreshProfile profile;
+    const FilePath list = profile.Write("list.bps", "zandrik batch plot drawing list\n; a note\n\nplans/a.qaf\n");
+    const auto entries = ReadSessionFile(list, {});
+    ASSERT_TRUE(entries);
+    EXPECT_THAT(BuildFilesSession(*entries), ElementsAre(BatchStep{Open, "plans/a.qaf"}, BatchStep{Prepare},
+                                                         BatchStep{GetViewsToPlot}, BatchStep{Close}, BatchStep{End}));
+
+    const auto other = ReadSessionFile(profile.Write("other.bps", "hello\nplans/a.qaf\n"), {});
+    ASSERT_FALSE(other);
+    EXPECT_THAT(other.error().text, AllOf(HasSubstr("other.bps"), HasSubstr("is no batch plot session")));
+    const auto missing = ReadSessionFile((profile / "gone.bps"), {});
+    ASSERT_FALSE(missing);
+    EXPECT_THAT(missing.error().text, HasSubstr("gone.bps"));
+
+    ASSERT_TRUE(WriteDrawingList((profile / "saved.bps"), {"a.qaf", "b c.qaf"}));
+    const auto saved = ReadSessionFile((profile / "saved.bps"), {});
+    ASSERT_TRUE(saved);
+    EXPECT_THAT(*saved, SizeIs(2));
+}
+
+TEST(TickTree, PushesATickDownAndSaysHowManyOfItsChildrenAreTicked) {
+    TickTree tree;
+    const int views = tree.Add("Named views");
+    const int front = tree.Add("Front", views);
+    const int back = tree.Add("Back", views);
+    const int current = tree.Add("Current view", -1, Tick::On);
+    EXPECT_EQ(tree.TickedLeaves(), 1);
+
+    tree.Click(front);
+    EXPECT_EQ(tree.TickOf(views), Tick::Partly);
+    tree.Click(views);
+    EXPECT_EQ(tree.TickOf(back), Tick::On);
+    EXPECT_EQ(tree.TickedLeaves(), 3);
+    tree.Click(views);
+    EXPECT_EQ(tree.TickOf(front), Tick::Off);
+    tree.Click(back);
+    tree.Click(front);
+    EXPECT_EQ(tree.TickOf(views), Tick::On);
+    EXPECT_THAT(tree.TopNodes(), ElementsAre(views, current));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,8 +1,16 @@
 #include "plot/batch/batch_commands.h"
 
+#include <charconv>
+
 #include "plot/batch/messages.h"
 
 namespace zk {
+
+int BatchNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} ? value : 0;
+}
 
 std::string BatchCommandName(BatchCommand command) {
     switch (command) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zk {
@@ -47,6 +48,9 @@ struct BatchStep {
 };
 
 using BatchCommandList = std::vector<BatchStep>;
+
+// A number written in a command or an option; 0 where there is none.
+int BatchNumber(std::string_view text);
 
 // As the run's list shows it: some in the user's language, the rest fixed words.
 std::string BatchCommandName(BatchCommand command);

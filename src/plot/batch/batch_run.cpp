@@ -28,12 +28,6 @@
 namespace zk {
 namespace {
 
-int NumberOf(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} ? value : 0;
-}
-
 bool NeedsNoDrawing(BatchCommand command) {
     switch (command) {
     case BatchCommand::Open:
@@ -154,7 +148,7 @@ std::string BatchRun::Run(const BatchStep& step) {
     case BatchCommand::ViewByName:
     case BatchCommand::ViewByNumber: {
         TDrawingVars& vars = drawing_->Vars();
-        const int number = step.command == BatchCommand::ViewByNumber ? NumberOf(argument) : 0;
+        const int number = step.command == BatchCommand::ViewByNumber ? BatchNumber(argument) : 0;
         for (int k = 0; k < QuickViewCount; ++k) {
             const QuickView& quick = vars.views.quick.at(k);
             const bool match = step.command == BatchCommand::ViewByNumber
@@ -185,7 +179,7 @@ std::string BatchRun::Run(const BatchStep& step) {
     case BatchCommand::SetPlotToFile: output_ = BatchOutput::PlainPltFile; return {};
     case BatchCommand::SetPlotToPltFile: output_ = BatchOutput::PltFile; return {};
     case BatchCommand::SetPlotToPdfFile: output_ = BatchOutput::PdfFile; return {};
-    case BatchCommand::SetPenWidth: drawing_->Vars().plot.penWidth = NumberOf(argument); return {};
+    case BatchCommand::SetPenWidth: drawing_->Vars().plot.penWidth = BatchNumber(argument); return {};
     case BatchCommand::SetOutputFolder:
         folder_ = WithSlashes(argument);
         if (!FolderExists(folder_) && !ForceDirs(folder_)) {
@@ -214,7 +208,7 @@ std::string BatchRun::Run(const BatchStep& step) {
     case BatchCommand::SetPrinterBin: return GetMsg(msg::BatchBinNotFound) + argument;
     case BatchCommand::DateTimeStamp: return {};
     case BatchCommand::Pause:
-        pauseUntil_ = std::chrono::steady_clock::now() + std::chrono::seconds(NumberOf(argument));
+        pauseUntil_ = std::chrono::steady_clock::now() + std::chrono::seconds(BatchNumber(argument));
         return {};
     case BatchCommand::LayerFile:
     case BatchCommand::KeyboardMacro:

@@ -120,12 +120,6 @@ Result<std::vector<TBPFileOverrides>> ParseProject(const std::vector<std::string
     return entries;
 }
 
-int NumberOf(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} ? value : 0;
-}
-
 // One option line as the run's commands.
 void Translate(const Option& option, const TBPFileOverrides& entry, int& pause, BatchCommandList& list) {
     const std::string& key = option.key;
@@ -133,7 +127,7 @@ void Translate(const Option& option, const TBPFileOverrides& entry, int& pause, 
     const auto add = [&list](BatchCommand command, std::string argument = {}) {
         list.push_back({command, std::move(argument)});
     };
-    const auto number = [&value] { return std::to_string(NumberOf(value)); };
+    const auto number = [&value] { return std::to_string(BatchNumber(value)); };
     struct Simple {
         std::array<std::string_view, 2> keys;
         BatchCommand command;
@@ -186,7 +180,7 @@ void Translate(const Option& option, const TBPFileOverrides& entry, int& pause, 
         return;
     }
     if (key == "P") {
-        pause = NumberOf(value);
+        pause = BatchNumber(value);
         return;
     }
     if (key == "K") return add(BatchCommand::KeyboardMacro, value.substr(0, 1));

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "base/files/file_system.h"
+#include "base/settings/paths.h"
+#include "plot/batch/batch_run.h"
 #include "plot/batch/messages.h"
 #include "plot/batch/session_files.h"
 #include "plot/batch/tick_tree.h"
@@ -11,6 +16,7 @@ namespace {
 
 using namespace testing;
 using enum BatchCommand;
+using namespace std::chrono_literals;
 
 std::string Project(std::string_view lines) { return std::string(ProjectFileHeader) + "\n" + std::string(lines); }
 
@@ -74,6 +80,24 @@ TEST(BatchSessions, ReadDrawingListsAndRefuseWhatIsNoSession) {
     const auto saved = ReadSessionFile((profile / "saved.bps"), {});
     ASSERT_TRUE(saved);
     EXPECT_THAT(*saved, SizeIs(2));
+}
+
+TEST(BatchRun, RunsCommandLinesAsAScriptOfTheOwnersThatDeletesItself) {
+    const test::FreshProfile profile;
+    const FilePath marker = profile / "ran";
+    BatchRun run({{BeginDosCommands}, {DosCommand, "touch '" + marker.native() + "'"}, {EndDosCommands}, {End}}, {});
+    while (!run.Ended()) {
+        if (const auto report = run.Step()) {
+            EXPECT_EQ(report->outcome, StepOutcome::Done) << report->result;
+        }
+    }
+    // The run does not wait for the script.
+    for (int wait = 0; wait < 100 && !FileExists(marker); ++wait) std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(FileExists(marker));
+    for (int wait = 0; wait < 100 && !ListFolder(GetPathDir(PathEntry::Temp), "BPL*").empty(); ++wait) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_THAT(ListFolder(GetPathDir(PathEntry::Temp), "BPL*"), IsEmpty());
 }
 
 TEST(TickTree, PushesATickDownAndSaysHowManyOfItsChildrenAreTicked) {

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 
 #include "base/date_format.h"
 #include "base/files/file_system.h"
@@ -16,6 +18,7 @@
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/printing/printers.h"
+#include "platform/process_runner.h"
 #include "plot/batch/drawing_choice.h"
 #include "plot/batch/messages.h"
 #include "plot/layout/sheets.h"
@@ -210,17 +213,37 @@ std::string BatchRun::Run(const BatchStep& step) {
     case BatchCommand::Pause:
         pauseUntil_ = std::chrono::steady_clock::now() + std::chrono::seconds(BatchNumber(argument));
         return {};
+    case BatchCommand::BeginDosCommands: commandLines_.clear(); return {};
+    case BatchCommand::DosCommand: commandLines_.push_back(argument); return {};
+    case BatchCommand::EndDosCommands: return RunCommandLines();
     case BatchCommand::LayerFile:
     case BatchCommand::KeyboardMacro:
     case BatchCommand::ShowLineWeight:
     case BatchCommand::ShowHatch:
-    case BatchCommand::SetOvershoot:
-    case BatchCommand::BeginDosCommands:
-    case BatchCommand::DosCommand:
-    case BatchCommand::EndDosCommands: return GetMsg(msg::BatchCommandNotAvailable);
+    case BatchCommand::SetOvershoot: return GetMsg(msg::BatchCommandNotAvailable);
     case BatchCommand::Close:
     case BatchCommand::End: return {};
     }
+    return {};
+}
+
+// The lines become a script that only its owner may read or run, which deletes itself at its end. The run does not
+// wait for it.
+std::string BatchRun::RunCommandLines() {
+    std::vector<std::string> lines = std::exchange(commandLines_, {});
+    if (lines.empty()) return {};
+    const FilePath folder = GetPathDir(PathEntry::Temp, CreateFolder::Yes);
+    FilePath script;
+    for (int n = 0; script.empty() || std::filesystem::exists(script); ++n) {
+        script = folder / fmt::format("BPL{}-{}.sh", std::chrono::steady_clock::now().time_since_epoch().count(), n);
+    }
+    std::ofstream file(script);
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    file << "#!/bin/sh\n";
+    for (const std::string& line : lines) file << ToUtf8(line) << '\n';
+    file << "rm -f '" << script.native() << "'\n";
+    file.close();
+    if (!file || !StartDetached(script, {})) return GetMsg(msg::CommandLinesNotRun);
     return {};
 }
 

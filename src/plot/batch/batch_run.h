@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/files/file_path.h"
 #include "base/result.h"
@@ -62,6 +63,7 @@ private:
     std::string Open(const std::string& file);
     std::string Plot();
     std::string Close();
+    std::string RunCommandLines();
     void ExpandStoredChoice();
     FilePath OutputFolder() const;
     void Log(std::string_view line);
@@ -83,6 +85,7 @@ private:
     int openFailures_ = 0;
     std::optional<std::chrono::steady_clock::time_point> pauseUntil_;
     std::string logText_;
+    std::vector<std::string> commandLines_;  // between BeginDOSCommands and EndDOSCommands
 };
 
 }  // namespace zk

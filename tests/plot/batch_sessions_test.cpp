@@ -4,11 +4,14 @@
 #include <thread>
 
 #include "base/files/file_system.h"
+#include "base/scoped.h"
 #include "base/settings/paths.h"
+#include "kernel/vars/drawing_vars.h"
 #include "plot/batch/batch_run.h"
 #include "plot/batch/messages.h"
 #include "plot/batch/session_files.h"
 #include "plot/batch/tick_tree.h"
+#include "plot/support/plot_test.h"
 #include "support/fresh_profile.h"
 
 namespace zk::test {
@@ -98,6 +101,49 @@ TEST(BatchRun, RunsCommandLinesAsAScriptOfTheOwnersThatDeletesItself) {
         std::this_thread::sleep_for(50ms);
     }
     EXPECT_THAT(ListFolder(GetPathDir(PathEntry::Temp), "BPL*"), IsEmpty());
+}
+
+class BatchRunOnADrawing : public PlotTest {
+protected:
+    std::vector<StepReport> RunAll(BatchCommandList commands) {
+        const Override documents(
+            TheBatchDocuments(),
+            BatchDocuments{.open = [this](const FilePath&, bool) -> Result<Drawing*> { return &*drawing; },
+                           .close = [this](Drawing&) { ++closed; }});
+        BatchRun run(std::move(commands), {.outputFolder = Path()});
+        std::vector<StepReport> reports;
+        while (!run.Ended()) {
+            if (auto report = run.Step()) reports.push_back(*report);
+        }
+        return reports;
+    }
+    int closed = 0;
+};
+
+TEST_F(BatchRunOnADrawing, SetsTheDrawingsSwitchesAndLeavesOutWhatFollowsAFailure) {
+    Vars().display.hatches = true;
+    const std::vector<StepReport> reports = RunAll({{Plot},
+                                                    {Open, "a.qaf"},
+                                                    {ShowHatch, "0"},
+                                                    {ShowLineWeight, "1"},
+                                                    {SetOvershoot, "1"},
+                                                    {SetPenWidth, "3"},
+                                                    {SetPrinter, "Nowhere"},
+                                                    {Plot},
+                                                    {Close},
+                                                    {SetPenWidth, "5"},
+                                                    {End}});
+    std::vector<std::string> results;
+    for (const StepReport& report : reports) results.push_back(report.result);
+    EXPECT_THAT(results, ElementsAre(HasSubstr("No drawing is open to plot."), "", "", "", "", "",
+                                     HasSubstr("Printer not found : Nowhere"),
+                                     HasSubstr("Left out, as this drawing failed before."), "",
+                                     HasSubstr("No drawing is open for this command."), ""));
+    EXPECT_FALSE(Vars().display.hatches);
+    EXPECT_TRUE(Vars().display.weights);
+    EXPECT_TRUE(Vars().display.overshoot);
+    EXPECT_EQ(Vars().plot.penWidth, 3);
+    EXPECT_EQ(closed, 1);
 }
 
 TEST(TickTree, PushesATickDownAndSaysHowManyOfItsChildrenAreTicked) {

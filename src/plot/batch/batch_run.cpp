@@ -216,11 +216,11 @@ std::string BatchRun::Run(const BatchStep& step) {
     case BatchCommand::BeginDosCommands: commandLines_.clear(); return {};
     case BatchCommand::DosCommand: commandLines_.push_back(argument); return {};
     case BatchCommand::EndDosCommands: return RunCommandLines();
+    case BatchCommand::ShowLineWeight: drawing_->Vars().display.weights = BatchNumber(argument) == 1; return {};
+    case BatchCommand::ShowHatch: drawing_->Vars().display.hatches = BatchNumber(argument) == 1; return {};
+    case BatchCommand::SetOvershoot: drawing_->Vars().display.overshoot = BatchNumber(argument) == 1; return {};
     case BatchCommand::LayerFile:
-    case BatchCommand::KeyboardMacro:
-    case BatchCommand::ShowLineWeight:
-    case BatchCommand::ShowHatch:
-    case BatchCommand::SetOvershoot: return GetMsg(msg::BatchCommandNotAvailable);
+    case BatchCommand::KeyboardMacro: return GetMsg(msg::BatchCommandNotAvailable);
     case BatchCommand::Close:
     case BatchCommand::End: return {};
     }

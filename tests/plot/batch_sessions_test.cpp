@@ -6,6 +6,9 @@
 #include "base/files/file_system.h"
 #include "base/scoped.h"
 #include "base/settings/paths.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/symbols/layer_files.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/batch/batch_run.h"
 #include "plot/batch/messages.h"
@@ -144,6 +147,29 @@ TEST_F(BatchRunOnADrawing, SetsTheDrawingsSwitchesAndLeavesOutWhatFollowsAFailur
     EXPECT_TRUE(Vars().display.overshoot);
     EXPECT_EQ(Vars().plot.penWidth, 3);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(BatchRunOnADrawing, ReadsALayerFileIntoALayerThatItsPlotsShow) {
+    AddInkedLine({0, 0}, {10, 0});
+    const FilePath file = Path() / "walls";  // which takes the extension of layer files
+    ASSERT_EQ(WriteLayerFile(*drawing, Vars().layers.current, file), WriteOutcome::Written);
+    const int layers = numlayer(*drawing);
+
+    const std::vector<StepReport> reports = RunAll({{Open, "a.qaf"},
+                                                    {LayerFile, (Path() / "none").native()},
+                                                    {Close},
+                                                    {Open, "a.qaf"},
+                                                    {LayerFile, file.native()},
+                                                    {Plot},
+                                                    {Close},
+                                                    {End}});
+    EXPECT_THAT(reports.at(1).result, HasSubstr("Layer File Not Found"));
+    EXPECT_EQ(reports.at(4).outcome, StepOutcome::Done) << reports.at(4).result;
+    EXPECT_EQ(reports.at(5).outcome, StepOutcome::Done) << reports.at(5).result;
+    const TLayerRec loaded = GetLayerChecked(*drawing, LyrLastAddr(*drawing));
+    EXPECT_EQ(GetFullLayerName(loaded), "BATCHPLT");
+    EXPECT_TRUE(loaded.on);
+    EXPECT_EQ(numlayer(*drawing), layers + 2) << "the layer of the file that was not found stays empty";
 }
 
 TEST(TickTree, PushesATickDownAndSaysHowManyOfItsChildrenAreTicked) {

@@ -9,9 +9,14 @@
 #include "base/date_format.h"
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
+#include "base/scoped.h"
 #include "base/settings/paths.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/symbols/layer_file_reading.h"
+#include "kernel/model/symbols/messages.h"
 #include "kernel/model/views/current_view.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_layers.h"
@@ -219,7 +224,7 @@ std::string BatchRun::Run(const BatchStep& step) {
     case BatchCommand::ShowLineWeight: drawing_->Vars().display.weights = BatchNumber(argument) == 1; return {};
     case BatchCommand::ShowHatch: drawing_->Vars().display.hatches = BatchNumber(argument) == 1; return {};
     case BatchCommand::SetOvershoot: drawing_->Vars().display.overshoot = BatchNumber(argument) == 1; return {};
-    case BatchCommand::LayerFile:
+    case BatchCommand::LayerFile: return LoadLayer(argument);
     case BatchCommand::KeyboardMacro: return GetMsg(msg::BatchCommandNotAvailable);
     case BatchCommand::Close:
     case BatchCommand::End: return {};
@@ -247,6 +252,24 @@ std::string BatchRun::RunCommandLines() {
     return {};
 }
 
+// Into a layer of its own, which every later plot of the drawing shows.
+std::string BatchRun::LoadLayer(const std::string& file) {
+    Result<TLayerRec, LayerError> layer = CreateLayer(*drawing_);
+    if (!layer) return "Unknown Error loading layer file";
+    StoreLayerNameAt(*drawing_, layer->addr, "BATCHPLT");
+    const Override quiet(drawing_->Vars().layers.redrawOnSwitch, false);
+    FilePath name = WithSlashes(file);
+    if (!name.has_extension()) name += GetMsg(msg::LayerFileExtension);
+    switch (LoadLayerFile(*drawing_, name, layer->addr, {.redraw = false})) {
+    case LayerReadOutcome::Read: loadedLayers_.push_back(layer->addr); return {};
+    case LayerReadOutcome::NotFound: return "Layer File Not Found";
+    case LayerReadOutcome::Unreadable: return "Layer File Invalid format";
+    case LayerReadOutcome::Locked: return "Target Layer is Locked";
+    case LayerReadOutcome::CopyFailed: return "Unknown Error loading layer file";
+    }
+    return "Unknown Error loading layer file";  // a value that is none of them
+}
+
 std::string BatchRun::Open(const std::string& file) {
     if (drawing_) Close();
     const auto& open = TheBatchDocuments().open;
@@ -258,6 +281,7 @@ std::string BatchRun::Open(const std::string& file) {
     }
     drawing_ = *opened;
     failedDrawing_ = false;
+    loadedLayers_.clear();
     output_ = options_.output;
     suffix_.clear();
     folder_.clear();
@@ -272,6 +296,12 @@ FilePath BatchRun::OutputFolder() const {
 
 std::string BatchRun::Plot() {
     lastFile_.clear();
+    for (const lgl_addr layer : loadedLayers_) {
+        TLayerRec record = GetLayerChecked(*drawing_, layer);
+        if (record.on) continue;
+        record.on = true;
+        DbPutLayer(record);
+    }
     const std::string suffix = output_ != BatchOutput::PlainPltFile && !Trim(suffix_).empty()
                                    ? "-" + std::string(Trim(suffix_))
                                    : std::string();

@@ -9,6 +9,7 @@
 
 #include "base/files/file_path.h"
 #include "base/result.h"
+#include "kernel/records/address.h"
 #include "plot/batch/batch_commands.h"
 
 namespace zk {
@@ -64,6 +65,7 @@ private:
     std::string Plot();
     std::string Close();
     std::string RunCommandLines();
+    std::string LoadLayer(const std::string& file);
     void ExpandStoredChoice();
     FilePath OutputFolder() const;
     void Log(std::string_view line);
@@ -85,7 +87,9 @@ private:
     int openFailures_ = 0;
     std::optional<std::chrono::steady_clock::time_point> pauseUntil_;
     std::string logText_;
-    std::vector<std::string> commandLines_;  // between BeginDOSCommands and EndDOSCommands
+    std::vector<std::string> commandLines_;
+    std::vector<lgl_addr>
+        loadedLayers_;  // by LayerFile, in the drawing open now  // between BeginDOSCommands and EndDOSCommands
 };
 
 }  // namespace zk

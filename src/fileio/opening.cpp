@@ -1,5 +1,7 @@
 #include "fileio/opening.h"
 
+#include <set>
+
 #include "fileio/import/dxf_import.h"
 
 #include "base/files/file_system.h"
@@ -8,6 +10,8 @@
 #include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "fileio/choosers.h"
+#include "fileio/documents.h"
+#include "fileio/files/autosaves.h"
 #include "fileio/files/lock_file.h"
 #include "fileio/files/names.h"
 #include "fileio/hooks.h"
@@ -16,6 +20,7 @@
 #include "fileio/load/loading.h"
 #include "fileio/messages.h"
 #include "kernel/vars/drawing_vars.h"
+#include "plot/batch/messages.h"
 
 namespace zk {
 namespace {
@@ -213,6 +218,37 @@ Drawing* OpenDrawingFile(const FilePath& name, ReportMissing report) {
 
 Drawing* OpenEditSession(const FilePath& source, const FilePath& name) {
     return Open(source, {name, LockOrNull(WriteLockFile(name))}, DocumentRole::EditSession);
+}
+
+namespace {
+
+std::set<const Drawing*>& BatchOpened() {
+    static std::set<const Drawing*> opened;
+    return opened;
+}
+
+}  // namespace
+
+Result<Drawing*> OpenDrawingForBatch(const FilePath& asked, bool ignoreBusy) {
+    const FilePath source = ResolveName(std::filesystem::absolute(WithSlashes(asked)));
+    if (!FileExists(source)) return Error{GetMsg(msg::BatchDrawingMissing)};
+    const FilePath name = DrawingNameFor(source);
+    if (Drawing* open = FindOpenDrawing(name)) return open;
+    auto lock = WriteLockFile(name);
+    if (!lock && HeldFile::MetHolder(lock.error()) && !ignoreBusy) return Error{GetMsg(msg::BatchDrawingInUse)};
+    if (!ignoreBusy && !Autosaves(name).Recoverable().empty()) return Error{GetMsg(msg::BatchDrawingNewerAutosave)};
+    auto copy = LoadForEditing(source, name);
+    if (!copy) return Error{GetMsg(msg::BatchDrawingUnreadable)};
+    Drawing* opened = ShowDocument(*std::move(copy), LockOrNull(std::move(lock)));
+    if (!opened) return Error{GetMsg(msg::BatchDrawingUnreadable)};
+    BatchOpened().insert(opened);
+    return opened;
+}
+
+// A drawing that the user had open stays open.
+void CloseBatchDrawing(Drawing& drawing) {
+    if (!BatchOpened().erase(&drawing)) return;
+    ReleaseDrawing(drawing, CloseMode::Discard);
 }
 
 void OpenDrawingDialog(OpenIntent intent, const FilePath& startFolder) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/files/file_path.h"
+#include "base/result.h"
 
 namespace zk {
 
@@ -20,6 +21,11 @@ Drawing* ImportDrawingAs(const FilePath& source, const FilePath& name);
 // For a name from the command line or the list of recent files: a missing file is not created.
 enum class ReportMissing : bool { No, Yes };
 Drawing* OpenDrawingFile(const FilePath& name, ReportMissing report = ReportMissing::Yes);
+
+// For a batch plot, without a question: a drawing that another holds, or whose autosave is newer, is refused saying
+// why, or with `ignoreBusy` opened from its file. The run's changes are never saved.
+Result<Drawing*> OpenDrawingForBatch(const FilePath& name, bool ignoreBusy);
+void CloseBatchDrawing(Drawing& drawing);
 
 // Opens a symbol or a reference for editing, under exactly this name. Saving writes it back to where it came from.
 Drawing* OpenEditSession(const FilePath& source, const FilePath& name);

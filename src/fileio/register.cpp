@@ -7,11 +7,13 @@
 #include "fileio/files/working_file.h"
 #include "fileio/hooks.h"
 #include "fileio/import/dxf_import.h"
+#include "fileio/opening.h"
 #include "kernel/journal/journal.h"
 #include "kernel/records/events.h"
 #include "kernel/records/hooks.h"
 #include "platform/desktop.h"
 #include "platform/termination.h"
+#include "plot/batch/batch_run.h"
 
 namespace zk {
 namespace {
@@ -70,6 +72,7 @@ void RegisterFileIo() {
     };
     Hooks().makeWorkingCopy = MakeWorkingCopy;
     FileHooks().importDrawing = ImportDrawingFile;
+    TheBatchDocuments() = {.open = OpenDrawingForBatch, .close = CloseBatchDrawing};
 }
 
 void AbandonDrawingsOnTermination(std::function<void()> quit) {

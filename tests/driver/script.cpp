@@ -14,6 +14,9 @@
 #include "base/text/strings.h"
 #include "driver/driver.h"
 #include "driver/entity_dump.h"
+#include "platform/break_poll.h"
+#include "plot/batch/batch_run.h"
+#include "plot/batch/session_files.h"
 
 namespace zk::test {
 namespace {
@@ -75,6 +78,24 @@ void Plot(Driver& app, Argument argument) {
     const bool fit = argument.written.ends_with(Fit);
     if (fit) argument.written.resize(argument.written.size() - Fit.size());
     fit ? app.PlotToFit(argument.File()) : app.Plot(argument.File());
+}
+
+// A batch plot session, run without its window: a line for each command, and the status at the end. The files and
+// the log go beside the session.
+void Batch(Driver& app, const Argument& argument, std::ostream& out) {
+    const FilePath session = argument.File();
+    const auto entries = ReadSessionFile(session, ReadProjectSettings());
+    if (!entries) throw std::runtime_error(ToUtf8(entries.error().text));
+    BatchRun run(BuildFilesSession(*entries), {.log = true, .outputFolder = session.parent_path()});
+    while (!run.Ended()) {
+        const std::optional<StepReport> report = run.Step(BreakRequested() != Break::None);
+        if (report) {
+            out << ToUtf8(BatchCommandName(report->step.command) + " " + report->step.argument + ": " + report->result)
+                << '\n';
+        }
+        app.Settle();
+    }
+    out << ToUtf8(run.StatusLine()) << '\n';
 }
 
 // "FILE.dxf", in inches, or "FILE.dxf as Millimetres", or "FILE.dxf as offered", in the units that the dialog offers.
@@ -146,6 +167,7 @@ void RunLine(Driver& app, std::string_view line, std::ostream& out) {
         {"status", [&] { out << ToUtf8(app.Status()); }},
         {"dump", [&] { out << Dump(app); }},
         {"plot", [&] { Plot(app, argument); }},
+        {"batch", [&] { Batch(app, argument, out); }},
         {"shot", [&] { app.Shot(argument.File()); }},
     };
     if (!verbs.contains(verb)) throw std::runtime_error("There is no such verb.");

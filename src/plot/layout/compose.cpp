@@ -40,11 +40,6 @@ namespace {
 // Marks the symbols that a composition made, with the sheet's name, so that the next one can take them away.
 constexpr std::string_view ComposedAttrib = "ZK-COMPOSED";
 
-double ScaleValueOf(const ScaleList& scales, int index) {
-    if (index < 1 || index > scales.count || scales.entries[index - 1].factor <= 0) return 1;
-    return UnitsPerInch / scales.entries[index - 1].factor;
-}
-
 Point PointAttribOr(const SavedViewRec& detail, std::string_view name, Point fallback) {
     const auto stored = AtrFindInChain(detail, name);
     return stored && stored->kind == AttribKind::Point ? stored->point : fallback;
@@ -271,7 +266,7 @@ DetailFrame FrameOf(const SavedViewRec& detail) {
     return {.angle = DetailAngle(detail).value_or(0),
             .centre = PointAttribOr(detail, "ZK-PLOT_CENT", {}),
             .view = detail.clipOn ? detail.clipViewMatrix : detail.entityMatrix,
-            .scaleValue = ScaleValueOf(detail.drawing->Vars().lists.scales, detail.scaleIndex),
+            .scaleValue = ScaleValue(detail.drawing->Vars().lists.scales, detail.scaleIndex),
             .origin = {detail.originX, detail.originY}};
 }
 

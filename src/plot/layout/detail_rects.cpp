@@ -18,15 +18,12 @@ constexpr double HintMarginPixels = 3;
 }  // namespace
 
 std::vector<DetailRect> DetailRects(Drawing& drawing) {
-    const SheetSize area = GetPrintableArea(PrintSetupOf(drawing));
-    const ScaleList& scales = drawing.Vars().lists.scales;
     std::vector<DetailRect> rects;
     for (const SavedViewRec& detail : SheetDetails(drawing, drawing.Vars().plot.currentSheet)) {
         const int scale = detail.scaleIndex;
-        const double enlargement = ListedZoom(scales, scale) ? scales.entries[scale - 1].factor / UnitsPerInch : 1;
         const Point corner{detail.originX, detail.originY};
         const auto linked = AtrFindInChain(detail, "DetailLinked");
-        rects.push_back({.box = {corner, corner + Point{area.width, area.length} * enlargement},
+        rects.push_back({.box = {corner, corner + SheetWindowSize(drawing, scale)},
                          .view = detail.addr,
                          .name = std::string(Trim(detail.name.view())),
                          .scaleIndex = scale,

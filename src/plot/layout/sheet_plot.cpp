@@ -18,11 +18,6 @@
 namespace zk {
 namespace {
 
-// Lengths in the drawing for each length on paper, at a scale of the list.
-double EnlargementAt(const ScaleList& scales, int index) {
-    return ListedZoom(scales, index) ? scales.entries[index - 1].factor / UnitsPerInch : 1;
-}
-
 Point RotationCentreOf(const SavedViewRec& detail) {
     const auto stored = AtrFindInChain(detail, "ZK-PLOT_CENT");
     return stored && stored->kind == AttribKind::Point ? stored->point : Point{};
@@ -59,7 +54,7 @@ Result<bool> PlotSheet(Drawing& drawing, const PrintSetupType& setup, RecordedPl
         ApplySavedView(detail, WithPlotScale::No);
         ViewRestoreLayers(detail);
 
-        const Point size = Point{area.width, area.length} * EnlargementAt(vars.lists.scales, detail.scaleIndex);
+        const Point size = SheetWindowSize(drawing, detail.scaleIndex);
         const Point corner{detail.originX, detail.originY};
         const PlotByPensArgs args{.search = AllLayersOn(drawing),
                                   .paper = {{}, {area.width, area.length}},

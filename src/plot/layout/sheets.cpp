@@ -18,8 +18,11 @@
 #include "kernel/model/views/view_layers.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/scales.h"
 #include "plot/layout/messages.h"
 #include "plot/messages.h"
+#include "plot/setup/drawing_setup.h"
+#include "plot/setup/print_setup.h"
 
 namespace zk {
 namespace {
@@ -190,6 +193,20 @@ Result<int> MoveOrCopySheetDetails(Drawing& drawing, int fromSheet, int toSheet,
     Report(fmt::format("{}{}{}\"{}\"{}\"{}\".", count, GetMsg(msg::DetailsMovedCount), GetMsg(done),
                        GetSheetName(drawing, fromSheet), GetMsg(msg::DetailsTo), GetSheetName(drawing, toSheet)));
     return count;
+}
+
+double ScaleEnlargement(const ScaleList& scales, int index) {
+    return ListedZoom(scales, index) ? scales.entries[index - 1].factor / UnitsPerInch : 1;
+}
+
+double ScaleValue(const ScaleList& scales, int index) {
+    const double factor = FactorOf(scales, index);
+    return factor > 0 ? UnitsPerInch / factor : 1;
+}
+
+Point SheetWindowSize(Drawing& drawing, int scaleIndex) {
+    const SheetSize area = GetPrintableArea(PrintSetupOf(drawing));
+    return Point{area.width, area.length} * ScaleEnlargement(drawing.Vars().lists.scales, scaleIndex);
 }
 
 double SheetScaleValue(Drawing& drawing, int sheet, SheetScaleRule rule) {

@@ -11,6 +11,7 @@
 #include "geometry/box.h"
 #include "kernel/model/views/view.h"
 #include "kernel/records/saved_view.h"
+#include "kernel/vars/list_vars.h"
 
 namespace zk {
 
@@ -65,6 +66,13 @@ enum class Transfer : bool { Copy, Move };
 std::optional<lgl_addr> MoveOrCopyDetail(Drawing& drawing, lgl_addr detail, int toSheet, Transfer transfer);
 // Refuses the same sheet. The count of details, and says so.
 Result<int> MoveOrCopySheetDetails(Drawing& drawing, int fromSheet, int toSheet, Transfer transfer);
+
+// Lengths in the drawing for each length on paper at a scale of the list; full size for one that is not in use.
+double ScaleEnlargement(const ScaleList& scales, int index);
+// 32 over the scale's factor, which a sheet is composed at.
+double ScaleValue(const ScaleList& scales, int index);
+// What the printable area of the sheet covers of the drawing at a scale.
+Point SheetWindowSize(Drawing& drawing, int scaleIndex);
 
 // How one scale is chosen for a sheet whose details have several.
 enum class SheetScaleRule { Smallest, Largest, MostUsed };

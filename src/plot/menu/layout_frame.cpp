@@ -44,12 +44,7 @@ private:
     }
 
     // The sheet's printable area at the scale, in the drawing.
-    Point FrameSize() const {
-        const SheetSize area = GetPrintableArea(PrintSetupOf(drawing_));
-        const ScaleList& scales = drawing_.Vars().lists.scales;
-        const double enlargement = ListedZoom(scales, scale_) ? scales.entries[scale_ - 1].factor / UnitsPerInch : 1;
-        return Point{area.width, area.length} * enlargement;
-    }
+    Point FrameSize() const { return SheetWindowSize(drawing_, scale_); }
 
     void ChangeScale(int by) {
         const int next = scale_ + by;

@@ -48,12 +48,6 @@ std::vector<SavedViewRec> PlainViews(Drawing& drawing) {
     return views;
 }
 
-double ScaleValueOf(Drawing& drawing, int index) {
-    const ScaleList& scales = drawing.Vars().lists.scales;
-    if (index < 1 || index > scales.count || scales.entries[index - 1].factor <= 0) return 1;
-    return UnitsPerInch / scales.entries[index - 1].factor;
-}
-
 void ReportSheet(Drawing& drawing) {
     WrtReport(GetMsg(msg::SheetIs) + GetSheetName(drawing, drawing.Vars().plot.currentSheet));
 }
@@ -325,13 +319,13 @@ Next SheetPages::ComposePage() {
     const std::vector<SavedViewRec> details = SheetDetails(drawing_, composing_);
     Menu keys(lbl::ComposeTitle);
     AddPagedList(keys, NamesOf(details), detailPage_, [this, details](int place) {
-        Compose(composing_, ScaleValueOf(drawing_, details.at(place).scaleIndex));
+        Compose(composing_, ScaleValue(drawing_.Vars().lists.scales, details.at(place).scaleIndex));
         WrtReport(fmt::format("1{}", GetMsg(msg::SheetsComposed)));
     });
     keys.Act(Key::ShiftF5, lbl::ScaleKey,
              [this] {
                  return AskScale([this](int scale) {
-                     Compose(composing_, ScaleValueOf(drawing_, scale));
+                     Compose(composing_, ScaleValue(drawing_.Vars().lists.scales, scale));
                      page_ = Page::Layout;
                      return Next::Return();
                  });

@@ -1,0 +1,374 @@
+#include "plot/batch/batch_run.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "base/date_format.h"
+#include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
+#include "base/scoped.h"
+#include "base/settings/paths.h"
+#include "base/text/code_page.h"
+#include "base/text/strings.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/symbols/layer_file_reading.h"
+#include "kernel/model/symbols/messages.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/model/views/saved_views.h"
+#include "kernel/model/views/view_layers.h"
+#include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
+#include "platform/printing/printers.h"
+#include "platform/process_runner.h"
+#include "plot/batch/drawing_choice.h"
+#include "plot/batch/messages.h"
+#include "plot/layout/sheets.h"
+#include "plot/messages.h"
+#include "plot/pens/drawing_pens.h"
+#include "plot/plot_files.h"
+#include "plot/plotting.h"
+#include "plot/setup/drawing_setup.h"
+
+namespace zk {
+namespace {
+
+bool NeedsNoDrawing(BatchCommand command) {
+    switch (command) {
+    case BatchCommand::Open:
+    case BatchCommand::OpenFromProject:
+    case BatchCommand::Close:
+    case BatchCommand::End:
+    case BatchCommand::SetOutputFolder:
+    case BatchCommand::BeginDosCommands:
+    case BatchCommand::DosCommand:
+    case BatchCommand::EndDosCommands: return true;
+    case BatchCommand::Prepare:
+    case BatchCommand::CurrentView:
+    case BatchCommand::Sheet:
+    case BatchCommand::LayerFile:
+    case BatchCommand::ViewByName:
+    case BatchCommand::ViewByNumber:
+    case BatchCommand::View3dByName:
+    case BatchCommand::Plot:
+    case BatchCommand::SetPlotToFile:
+    case BatchCommand::SetPlotToPltFile:
+    case BatchCommand::SetPlotToPdfFile:
+    case BatchCommand::SetPenWidth:
+    case BatchCommand::SetOvershoot:
+    case BatchCommand::ShowLineWeight:
+    case BatchCommand::ShowHatch:
+    case BatchCommand::DateTimeStamp:
+    case BatchCommand::Pause:
+    case BatchCommand::KeyboardMacro:
+    case BatchCommand::LoadPenTable:
+    case BatchCommand::SetPrinter:
+    case BatchCommand::SetPrinterBin:
+    case BatchCommand::GetViewsToPlot: return false;
+    }
+    return false;  // a value that is none of them
+}
+
+std::string Now() { return FormatDateTime("m/dd/yyyy  h:nn AM/PM", GetClockParts()); }
+
+}  // namespace
+
+BatchDocuments& TheBatchDocuments() {
+    static BatchDocuments documents;
+    return documents;
+}
+
+BatchRun::BatchRun(BatchCommandList commands, BatchOptions options)
+    : commands_(std::move(commands)), options_(std::move(options)), output_(options_.output) {
+    plotsPlanned_ = static_cast<int>(std::ranges::count(commands_, BatchCommand::Plot, &BatchStep::command));
+    Log("");
+    Log(GetMsg(msg::BatchLogStarted) + " " + Now());
+    Log("");
+}
+
+BatchRun::~BatchRun() {
+    if (drawing_) Close();
+}
+
+std::optional<StepReport> BatchRun::Step(bool stopRequested) {
+    if (ended_) return std::nullopt;
+    if (stopRequested || next_ >= static_cast<int>(commands_.size())) {
+        const int index = std::min(next_, static_cast<int>(commands_.size()) - 1);
+        if (drawing_) Close();
+        Finish();
+        if (!stopRequested || index < 0) return std::nullopt;
+        StepReport stopped{index, commands_.at(index), StepOutcome::Stopped, GetMsg(msg::StepStopped)};
+        return stopped;
+    }
+    if (pauseUntil_) {
+        if (std::chrono::steady_clock::now() < *pauseUntil_) return std::nullopt;
+        pauseUntil_.reset();
+    }
+    const int index = next_++;
+    const BatchStep step = commands_.at(index);
+    std::string result = Run(step);
+    StepReport report{index, step, StepOutcome::Done, {}};
+    if (!result.empty()) {
+        report.outcome = StepOutcome::Failed;
+        report.result = GetMsg(msg::StepFailed) + result;
+        if (drawing_ && step.command != BatchCommand::Close) failedDrawing_ = true;
+    } else if (step.command == BatchCommand::Plot) {
+        report.result = GetMsg(msg::StepPlotted);
+        if (!lastFile_.empty()) report.result += GetMsg(msg::StepWroteFile) + FromUtf8(lastFile_.native());
+    }
+    Log(BatchCommandName(step.command) + "  " + step.argument + "  " + report.result);
+    if (step.command == BatchCommand::End) Finish();
+    return report;
+}
+
+std::string BatchRun::Run(const BatchStep& step) {
+    if (step.command == BatchCommand::Close) return Close();
+    if (step.command == BatchCommand::End) return {};
+    if (drawing_ && failedDrawing_) return GetMsg(msg::StepSkipped);
+    if (!drawing_ && !NeedsNoDrawing(step.command)) {
+        return GetMsg(step.command == BatchCommand::Plot ? msg::NothingToPlot : msg::NeedsADrawing);
+    }
+    const std::string& argument = step.argument;
+    switch (step.command) {
+    case BatchCommand::Open:
+    case BatchCommand::OpenFromProject: {
+        std::string failure = Open(argument);
+        if (failure.empty() && step.command == BatchCommand::OpenFromProject) suffix_ = GetMsg(msg::CurrentViewSuffix);
+        return failure;
+    }
+    case BatchCommand::Prepare: return {};
+    case BatchCommand::CurrentView:
+        drawing_->Vars().plot.layoutMode = false;
+        suffix_ = GetMsg(msg::CurrentViewSuffix);
+        return {};
+    case BatchCommand::Sheet:
+        for (int sheet = 0; sheet < SheetCount; ++sheet) {
+            if (!EqualNoCase(Trim(GetSheetName(*drawing_, sheet)), Trim(argument))) continue;
+            drawing_->Vars().plot.currentSheet = sheet;
+            drawing_->Vars().plot.layoutMode = true;
+            suffix_ = GetMsg(msg::SheetSuffix) + argument;
+            return {};
+        }
+        return GetMsg(msg::NoSuchSheet) + argument + GetMsg(msg::NoSuchViewEnd);
+    case BatchCommand::ViewByName:
+    case BatchCommand::ViewByNumber: {
+        TDrawingVars& vars = drawing_->Vars();
+        const int number = step.command == BatchCommand::ViewByNumber ? BatchNumber(argument) : 0;
+        for (int k = 0; k < QuickViewCount; ++k) {
+            const QuickView& quick = vars.views.quick.at(k);
+            const bool match = step.command == BatchCommand::ViewByNumber
+                                   ? number == k + 1
+                                   : EqualNoCase(Trim(quick.name), Trim(argument));
+            if (!match || quick.scaleIndex < 1) continue;
+            vars.plot.layoutMode = false;
+            SetViewProjection(*drawing_, ProjectionKind::Plan, Redraw::No);
+            vars.view.originX = quick.originX;
+            vars.view.originY = quick.originY;
+            vars.plot.scaleIndex = quick.scaleIndex;
+            suffix_ = GetMsg(msg::NumberedViewSuffix) + argument;
+            return {};
+        }
+        if (step.command == BatchCommand::ViewByNumber) return GetMsg(msg::NoSuchNumberedView) + argument + ".";
+        return GetMsg(msg::NoSuchNamedView) + argument + GetMsg(msg::NoSuchViewEnd);
+    }
+    case BatchCommand::View3dByName: {
+        const std::optional<SavedViewRec> view = FindSavedViewTrimmed(*drawing_, argument);
+        if (!view) return GetMsg(msg::NoSavedViewNamed) + argument + GetMsg(msg::NoSuchViewEnd);
+        ApplySavedView(*view, WithPlotScale::Yes);
+        ViewRestoreLayers(*view);
+        drawing_->Vars().plot.layoutMode = false;
+        suffix_ = GetMsg(msg::ViewSuffix) + argument;
+        return {};
+    }
+    case BatchCommand::Plot: return Plot();
+    case BatchCommand::SetPlotToFile: output_ = BatchOutput::PlainPltFile; return {};
+    case BatchCommand::SetPlotToPltFile: output_ = BatchOutput::PltFile; return {};
+    case BatchCommand::SetPlotToPdfFile: output_ = BatchOutput::PdfFile; return {};
+    case BatchCommand::SetPenWidth: drawing_->Vars().plot.penWidth = BatchNumber(argument); return {};
+    case BatchCommand::SetOutputFolder:
+        folder_ = WithSlashes(argument);
+        if (!FolderExists(folder_) && !ForceDirs(folder_)) {
+            folder_.clear();
+            return GetMsg(msg::BatchFolderNotMade) + argument;
+        }
+        return {};
+    case BatchCommand::LoadPenTable: {
+        FilePath name = WithSlashes(argument);
+        if (!name.has_extension()) name += GetMsg(msg::PenTableExtension);
+        for (const FilePath& candidate : {name, GetPathDir(PathEntry::Support) / name.filename()}) {
+            if (!FileExists(candidate)) continue;
+            SetDrawingPenTable(*drawing_, candidate);
+            return {};
+        }
+        return GetMsg(msg::BatchPenTableNotFound) + argument;
+    }
+    case BatchCommand::GetViewsToPlot: ExpandStoredChoice(); return {};
+    case BatchCommand::SetPrinter: {
+        const std::string wanted = UpperCase(TrimRight(argument)) + " ";
+        for (const std::string& printer : PrinterNames()) {
+            if ((UpperCase(printer) + " ").starts_with(wanted)) return {};
+        }
+        return GetMsg(msg::BatchPrinterNotFound) + argument;
+    }
+    case BatchCommand::SetPrinterBin: return GetMsg(msg::BatchBinNotFound) + argument;
+    case BatchCommand::DateTimeStamp: return {};
+    case BatchCommand::Pause:
+        pauseUntil_ = std::chrono::steady_clock::now() + std::chrono::seconds(BatchNumber(argument));
+        return {};
+    case BatchCommand::BeginDosCommands: commandLines_.clear(); return {};
+    case BatchCommand::DosCommand: commandLines_.push_back(argument); return {};
+    case BatchCommand::EndDosCommands: return RunCommandLines();
+    case BatchCommand::ShowLineWeight: drawing_->Vars().display.weights = BatchNumber(argument) == 1; return {};
+    case BatchCommand::ShowHatch: drawing_->Vars().display.hatches = BatchNumber(argument) == 1; return {};
+    case BatchCommand::SetOvershoot: drawing_->Vars().display.overshoot = BatchNumber(argument) == 1; return {};
+    case BatchCommand::LayerFile: return LoadLayer(argument);
+    case BatchCommand::KeyboardMacro: return GetMsg(msg::BatchCommandNotAvailable);
+    case BatchCommand::Close:
+    case BatchCommand::End: return {};
+    }
+    return {};
+}
+
+// The lines become a script that only its owner may read or run, which deletes itself at its end. The run does not
+// wait for it.
+std::string BatchRun::RunCommandLines() {
+    std::vector<std::string> lines = std::exchange(commandLines_, {});
+    if (lines.empty()) return {};
+    const FilePath folder = GetPathDir(PathEntry::Temp, CreateFolder::Yes);
+    FilePath script;
+    for (int n = 0; script.empty() || std::filesystem::exists(script); ++n) {
+        script = folder / fmt::format("BPL{}-{}.sh", std::chrono::steady_clock::now().time_since_epoch().count(), n);
+    }
+    std::ofstream file(script);
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    file << "#!/bin/sh\n";
+    for (const std::string& line : lines) file << ToUtf8(line) << '\n';
+    file << "rm -f '" << script.native() << "'\n";
+    file.close();
+    if (!file || !StartDetached(script, {})) return GetMsg(msg::CommandLinesNotRun);
+    return {};
+}
+
+// Into a layer of its own, which every later plot of the drawing shows.
+std::string BatchRun::LoadLayer(const std::string& file) {
+    Result<TLayerRec, LayerError> layer = CreateLayer(*drawing_);
+    if (!layer) return "Unknown Error loading layer file";
+    StoreLayerNameAt(*drawing_, layer->addr, "BATCHPLT");
+    const Override quiet(drawing_->Vars().layers.redrawOnSwitch, false);
+    FilePath name = WithSlashes(file);
+    if (!name.has_extension()) name += GetMsg(msg::LayerFileExtension);
+    switch (LoadLayerFile(*drawing_, name, layer->addr, {.redraw = false})) {
+    case LayerReadOutcome::Read: loadedLayers_.push_back(layer->addr); return {};
+    case LayerReadOutcome::NotFound: return "Layer File Not Found";
+    case LayerReadOutcome::Unreadable: return "Layer File Invalid format";
+    case LayerReadOutcome::Locked: return "Target Layer is Locked";
+    case LayerReadOutcome::CopyFailed: return "Unknown Error loading layer file";
+    }
+    return "Unknown Error loading layer file";  // a value that is none of them
+}
+
+std::string BatchRun::Open(const std::string& file) {
+    if (drawing_) Close();
+    const auto& open = TheBatchDocuments().open;
+    const Result<Drawing*> opened = open ? open(WithSlashes(file), options_.ignoreBusy)
+                                         : Result<Drawing*>(Error{GetMsg(msg::BatchCommandNotAvailable)});
+    if (!opened || !*opened) {
+        ++openFailures_;
+        return GetMsg(msg::OpenFailed) + (opened ? std::string() : opened.error().text);
+    }
+    drawing_ = *opened;
+    failedDrawing_ = false;
+    loadedLayers_.clear();
+    output_ = options_.output;
+    suffix_.clear();
+    folder_.clear();
+    return {};
+}
+
+FilePath BatchRun::OutputFolder() const {
+    if (!folder_.empty()) return folder_;
+    if (!options_.outputFolder.empty()) return options_.outputFolder;
+    return GetPathDir(PathEntry::PlotFiles, CreateFolder::Yes);
+}
+
+std::string BatchRun::Plot() {
+    lastFile_.clear();
+    for (const lgl_addr layer : loadedLayers_) {
+        TLayerRec record = GetLayerChecked(*drawing_, layer);
+        if (record.on) continue;
+        record.on = true;
+        DbPutLayer(record);
+    }
+    const std::string suffix = output_ != BatchOutput::PlainPltFile && !Trim(suffix_).empty()
+                                   ? "-" + std::string(Trim(suffix_))
+                                   : std::string();
+    switch (output_) {
+    case BatchOutput::PdfFile: {
+        const FilePath file = OutputFolder() / (drawing_->Path().stem().native() + suffix + ".pdf");
+        if (const Result<> written = PlotToPdf(*drawing_, file); !written) return written.error().text;
+        lastFile_ = file;
+        ++plotsDone_;
+        return {};
+    }
+    case BatchOutput::Printer: {
+        const Result<PrintJob> job =
+            RunPlot(AllLayersOn(*drawing_), LoadDrawingPrinterSettings(*drawing_, SetupPurpose::Plot));
+        if (!job) return job.error().text;
+        DeliverJob(*drawing_, *job, JobOutput::Paper);
+        ++plotsDone_;
+        return {};
+    }
+    case BatchOutput::PltFile:
+    case BatchOutput::PlainPltFile: return GetMsg(msg::BatchCommandNotAvailable);
+    }
+    return {};
+}
+
+std::string BatchRun::Close() {
+    if (!drawing_) return {};
+    Drawing& closing = *std::exchange(drawing_, nullptr);
+    failedDrawing_ = false;
+    if (const auto& close = TheBatchDocuments().close) close(closing);
+    return {};
+}
+
+void BatchRun::ExpandStoredChoice() {
+    BatchCommandList inserted;
+    for (const BatchStep& target : StoredPlotTargets(*drawing_)) {
+        inserted.push_back(target);
+        inserted.push_back({BatchCommand::Plot, {}});
+        ++plotsPlanned_;
+    }
+    commands_.insert(commands_.begin() + next_, inserted.begin(), inserted.end());
+}
+
+std::string BatchRun::StatusLine() const {
+    std::string line =
+        fmt::format("{}{}{}{}", plotsDone_, GetMsg(msg::PlotsDone), plotsPlanned_, GetMsg(msg::PlotsPlannedEnd));
+    if (openFailures_ > 0) line += fmt::format(" {}{}", openFailures_, GetMsg(msg::OpensFailed));
+    return line;
+}
+
+void BatchRun::Log(std::string_view line) {
+    logText_ += line;
+    logText_ += "\r\n";
+}
+
+void BatchRun::Finish() {
+    if (std::exchange(ended_, true)) return;
+    Log("");
+    Log(StatusLine());
+    Log("");
+    Log(GetMsg(msg::BatchLogEnded) + " " + Now());
+    Log("");
+    if (!options_.log) return;
+    const FilePath file = OutputFolder() / GetMsg(msg::BatchLogFile);
+    const Result<std::string> before = ReadFile(file);
+    const std::string start = before && !before->empty() ? *before : GetMsg(msg::BatchLogTitle) + "\r\n";
+    (void)WriteFile(file, start + logText_);
+}
+
+}  // namespace zk

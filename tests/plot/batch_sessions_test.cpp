@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "base/files/file_system.h"
+#include "base/scoped.h"
+#include "base/settings/paths.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/symbols/layer_files.h"
+#include "kernel/vars/drawing_vars.h"
+#include "plot/batch/batch_run.h"
+#include "plot/batch/messages.h"
+#include "plot/batch/session_files.h"
+#include "plot/batch/tick_tree.h"
+#include "plot/support/plot_test.h"
+#include "support/fresh_profile.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+using enum BatchCommand;
+using namespace std::chrono_literals;
+
+std::string Project(std::string_view lines) { return std::string(ProjectFileHeader) + "\n" + std::string(lines); }
+
+BatchCommandList Built(std::string_view lines, const ProjectSettings& settings = {}) {
+    const auto entries = ParseSessionText(Project(lines), "job.BPS", settings);
+    EXPECT_TRUE(entries);
+    return entries ? BuildFilesSession(*entries) : BatchCommandList{};
+}
+
+TEST(BatchSessions, PutAProjectLinesSettingsBeforeItsFirstPlotAndCloseAfterItsLast) {
+    EXPECT_THAT(Built("ZKPLOT \"plans/Ground Floor.qaf\" /V:120 /PW:3 /PR:Office\n"),
+                ElementsAre(BatchStep{OpenFromProject, "plans/Ground Floor.qaf"}, BatchStep{SetPrinter, "Office"},
+                            BatchStep{Prepare}, BatchStep{SetPenWidth, "3"}, BatchStep{ViewByNumber, "1"},
+                            BatchStep{Plot}, BatchStep{ViewByNumber, "2"}, BatchStep{Plot},
+                            BatchStep{ViewByNumber, "10"}, BatchStep{Plot}, BatchStep{Close}, BatchStep{End}));
+}
+
+TEST(BatchSessions, PlotTheCurrentViewOfALineWithoutOptions) {
+    EXPECT_THAT(Built("ZKPLOT a.qaf\nZKPLOT\n"),
+                ElementsAre(BatchStep{OpenFromProject, "a.qaf"}, BatchStep{Prepare}, BatchStep{CurrentView},
+                            BatchStep{Plot}, BatchStep{Close}, BatchStep{End}));
+}
+
+TEST(BatchSessions, KeepCommandLinesOnlyWhenAllowedAndRunThemAsOneBlock) {
+    const std::string lines = "mkdir out\nZKPLOT a.qaf /SHEET:Roof /P:2\necho one\necho two\n";
+    EXPECT_THAT(Built(lines), SizeIs(6));
+    ProjectSettings allowed{.commandLines = true, .debugging = true};
+    EXPECT_THAT(Built(lines, allowed),
+                ElementsAre(BatchStep{BeginDosCommands}, BatchStep{DosCommand, "ECHO mkdir out"},
+                            BatchStep{EndDosCommands}, BatchStep{OpenFromProject, "a.qaf"}, BatchStep{Prepare},
+                            BatchStep{Sheet, "Roof"}, BatchStep{Plot}, BatchStep{Close}, BatchStep{BeginDosCommands},
+                            BatchStep{DosCommand, "ECHO echo one"}, BatchStep{DosCommand, "ECHO echo two"},
+                            BatchStep{EndDosCommands}, BatchStep{Pause, "2"}, BatchStep{End}))
+        << "the lines after a drawing go with it, and end with its pause";
+}
+
+TEST(BatchSessions, TakeTheDefaultOptionsOfEveryDrawingLine) {
+    EXPECT_THAT(Built("zkplot a.qaf\n", {.defaultOptions = "/PDF /Q"}), SizeIs(1))
+        << "the command word is compared exactly";
+    EXPECT_THAT(Built("ZKPLOT a.qaf /VN:Front\n", {.defaultOptions = "/PDF"}),
+                ElementsAre(BatchStep{OpenFromProject, "a.qaf"}, BatchStep{Prepare}, BatchStep{SetPlotToPdfFile},
+                            BatchStep{ViewByName, "Front"}, BatchStep{Plot}, BatchStep{Close}, BatchStep{End}));
+}
+
+TEST(BatchSessions, ReadDrawingListsAndRefuseWhatIsNoSession) {
+    const test::FreshProfile profile;
+    const FilePath list = profile.Write("list.bps", "zandrik batch plot drawing list\n; a note\n\nplans/a.qaf\n");
+    const auto entries = ReadSessionFile(list, {});
+    ASSERT_TRUE(entries);
+    EXPECT_THAT(BuildFilesSession(*entries), ElementsAre(BatchStep{Open, "plans/a.qaf"}, BatchStep{Prepare},
+                                                         BatchStep{GetViewsToPlot}, BatchStep{Close}, BatchStep{End}));
+
+    const auto other = ReadSessionFile(profile.Write("other.bps", "hello\nplans/a.qaf\n"), {});
+    ASSERT_FALSE(other);
+    EXPECT_THAT(other.error().text, AllOf(HasSubstr("other.bps"), HasSubstr("is no batch plot session")));
+    const auto missing = ReadSessionFile((profile / "gone.bps"), {});
+    ASSERT_FALSE(missing);
+    EXPECT_THAT(missing.error().text, HasSubstr("gone.bps"));
+
+    ASSERT_TRUE(WriteDrawingList((profile / "saved.bps"), {"a.qaf", "b c.qaf"}));
+    const auto saved = ReadSessionFile((profile / "saved.bps"), {});
+    ASSERT_TRUE(saved);
+    EXPECT_THAT(*saved, SizeIs(2));
+}
+
+TEST(BatchRun, RunsCommandLinesAsAScriptOfTheOwnersThatDeletesItself) {
+    const test::FreshProfile profile;
+    const FilePath marker = profile / "ran";
+    BatchRun run({{BeginDosCommands}, {DosCommand, "touch '" + marker.native() + "'"}, {EndDosCommands}, {End}}, {});
+    while (!run.Ended()) {
+        if (const auto report = run.Step()) {
+            EXPECT_EQ(report->outcome, StepOutcome::Done) << report->result;
+        }
+    }
+    // The run does not wait for the script.
+    for (int wait = 0; wait < 100 && !FileExists(marker); ++wait) std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(FileExists(marker));
+    for (int wait = 0; wait < 100 && !ListFolder(GetPathDir(PathEntry::Temp), "BPL*").empty(); ++wait) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_THAT(ListFolder(GetPathDir(PathEntry::Temp), "BPL*"), IsEmpty());
+}
+
+class BatchRunOnADrawing : public PlotTest {
+protected:
+    std::vector<StepReport> RunAll(BatchCommandList commands) {
+        const Override documents(
+            TheBatchDocuments(),
+            BatchDocuments{.open = [this](const FilePath&, bool) -> Result<Drawing*> { return &*drawing; },
+                           .close = [this](Drawing&) { ++closed; }});
+        BatchRun run(std::move(commands), {.outputFolder = Path()});
+        std::vector<StepReport> reports;
+        while (!run.Ended()) {
+            if (auto report = run.Step()) reports.push_back(*report);
+        }
+        return reports;
+    }
+    int closed = 0;
+};
+
+TEST_F(BatchRunOnADrawing, SetsTheDrawingsSwitchesAndLeavesOutWhatFollowsAFailure) {
+    Vars().display.hatches = true;
+    const std::vector<StepReport> reports = RunAll({{Plot},
+                                                    {Open, "a.qaf"},
+                                                    {ShowHatch, "0"},
+                                                    {ShowLineWeight, "1"},
+                                                    {SetOvershoot, "1"},
+                                                    {SetPenWidth, "3"},
+                                                    {SetPrinter, "Nowhere"},
+                                                    {Plot},
+                                                    {Close},
+                                                    {SetPenWidth, "5"},
+                                                    {End}});
+    std::vector<std::string> results;
+    for (const StepReport& report : reports) results.push_back(report.result);
+    EXPECT_THAT(results, ElementsAre(HasSubstr("No drawing is open to plot."), "", "", "", "", "",
+                                     HasSubstr("Printer not found : Nowhere"),
+                                     HasSubstr("Left out, as this drawing failed before."), "",
+                                     HasSubstr("No drawing is open for this command."), ""));
+    EXPECT_FALSE(Vars().display.hatches);
+    EXPECT_TRUE(Vars().display.weights);
+    EXPECT_TRUE(Vars().display.overshoot);
+    EXPECT_EQ(Vars().plot.penWidth, 3);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(BatchRunOnADrawing, ReadsALayerFileIntoALayerThatItsPlotsShow) {
+    AddInkedLine({0, 0}, {10, 0});
+    const FilePath file = Path() / "walls";  // which takes the extension of layer files
+    ASSERT_EQ(WriteLayerFile(*drawing, Vars().layers.current, file), WriteOutcome::Written);
+    const int layers = numlayer(*drawing);
+
+    const std::vector<StepReport> reports = RunAll({{Open, "a.qaf"},
+                                                    {LayerFile, (Path() / "none").native()},
+                                                    {Close},
+                                                    {Open, "a.qaf"},
+                                                    {LayerFile, file.native()},
+                                                    {Plot},
+                                                    {Close},
+                                                    {End}});
+    EXPECT_THAT(reports.at(1).result, HasSubstr("Layer File Not Found"));
+    EXPECT_EQ(reports.at(4).outcome, StepOutcome::Done) << reports.at(4).result;
+    EXPECT_EQ(reports.at(5).outcome, StepOutcome::Done) << reports.at(5).result;
+    const TLayerRec loaded = GetLayerChecked(*drawing, LyrLastAddr(*drawing));
+    EXPECT_EQ(GetFullLayerName(loaded), "BATCHPLT");
+    EXPECT_TRUE(loaded.on);
+    EXPECT_EQ(numlayer(*drawing), layers + 2) << "the layer of the file that was not found stays empty";
+}
+
+TEST(TickTree, PushesATickDownAndSaysHowManyOfItsChildrenAreTicked) {
+    TickTree tree;
+    const int views = tree.Add("Named views");
+    const int front = tree.Add("Front", views);
+    const int back = tree.Add("Back", views);
+    const int current = tree.Add("Current view", -1, Tick::On);
+    EXPECT_EQ(tree.TickedLeaves(), 1);
+
+    tree.Click(front);
+    EXPECT_EQ(tree.TickOf(views), Tick::Partly);
+    tree.Click(views);
+    EXPECT_EQ(tree.TickOf(back), Tick::On);
+    EXPECT_EQ(tree.TickedLeaves(), 3);
+    tree.Click(views);
+    EXPECT_EQ(tree.TickOf(front), Tick::Off);
+    tree.Click(back);
+    tree.Click(front);
+    EXPECT_EQ(tree.TickOf(views), Tick::On);
+    EXPECT_THAT(tree.TopNodes(), ElementsAre(views, current));
+}
+
+}  // namespace
+}  // namespace zk::test

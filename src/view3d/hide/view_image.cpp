@@ -120,7 +120,8 @@ private:
         switch (step_) {
         case Step::Menu: return AskPoint(Options(), msg::ChooseImageTarget, [](Point) {});
         case Step::Name:
-            return AskString(Menu(lbl::ViewImage), msg::ImageLayerName,
+            // Exit keeps the name that the layer has.
+            return AskString(Menu(lbl::ViewImage).Exit([this] { step_ = Step::Show; }), msg::ImageLayerName,
                              {LayerDisplayName(image_.Address(), MaxImageLayerName), MaxImageLayerName},
                              [this](std::string name) { Rename(name); });
         case Step::Show:

@@ -1,10 +1,14 @@
 #include "display/view_picture.h"
 
+#include <algorithm>
+
 #include "display/draw_entity.h"
 #include "display/output/canvas_output.h"
 #include "display/regenerate.h"
 #include "display/screen.h"
+#include "display/shading/shade_view.h"
 #include "kernel/journal/journal.h"
+#include "kernel/model/search/mode.h"
 #include "kernel/model/views/current_view.h"
 #include "kernel/model/views/view.h"
 #include "kernel/model/views/view_layers.h"
@@ -83,6 +87,19 @@ void DrawViewPicture(const SavedViewRec& view, const ViewFraming& framing, Image
     picture.FillRect(picture.Bounds(), {.colour = ScreenBackground()});
     const ViewLoan loan(view, framing, picture);
     RegenView(*view.drawing, {.showLayers = false});
+}
+
+void ShadeViewPicture(const SavedViewRec& view, const ViewFraming& framing, ImageCanvas& picture) {
+    const ViewLoan loan(view, framing, picture);
+    Drawing& drawing = *view.drawing;
+    const View shown = CurrentView(drawing);
+    ZBuffer buffer = ViewBuffer(shown);
+    TModeRec mode = mode_init(drawing);
+    mode_lyr(mode, Scan::LayersOn);
+    static_cast<void>(ShadeView(drawing, shown, mode, buffer));
+    const auto from = buffer.Picture().Pixels();
+    const auto to = picture.Pixels();
+    std::copy_n(from.begin(), std::min(from.size(), to.size()), to.begin());
 }
 
 void DrawEntityInViewPicture(const SavedViewRec& view, const ViewFraming& framing, ImageCanvas& picture,

@@ -21,6 +21,9 @@ struct ViewFraming {
 // the drawing's view, layers, plot scale and screen are as before afterwards.
 void DrawViewPicture(const SavedViewRec& view, const ViewFraming& framing, ImageCanvas& picture);
 
+// The same, shaded.
+void ShadeViewPicture(const SavedViewRec& view, const ViewFraming& framing, ImageCanvas& picture);
+
 // One entity, over what DrawViewPicture drew with the same view and framing.
 void DrawEntityInViewPicture(const SavedViewRec& view, const ViewFraming& framing, ImageCanvas& picture,
                              const TEntityRec& ent, DrawMode mode);

@@ -34,6 +34,7 @@
 #include "symbols/register.h"
 #include "text/register.h"
 #include "tools2d/register.h"
+#include "view3d/register.h"
 
 namespace zk::test {
 namespace {
@@ -235,6 +236,12 @@ const Script Terrain[] = {
     {.name = "RuledSurface", .command = StateId::RuledSurface, .inputs = {FirstRail, SecondRail}, .withTerrain = true},
 };
 
+// The view image: the lines of the view, the locked line's among them, moved onto the current layer.
+const Script Viewing[] = {
+    {"ViewImage", StateId::SaveImage, {F1}, Lines({Free, Free, Locked})},
+    {"ViewImageMoved", StateId::SaveImage, {F5, O, East, F1}, Lines({Free, {150, 100}, {150, 200}})},
+};
+
 const Script Exploding[] = {
     {"ExplodeToPoints", StateId::Explode3d, SelectingAll({ShiftF2})},
     {"ExplodeToLines", StateId::Explode3d, SelectingAll({F8})},
@@ -272,6 +279,7 @@ protected:
         RegisterText();
         RegisterDims();
         RegisterSymbols();
+        RegisterView3d();
         RegisterModel3d();
         EXPECT_TRUE(CheckDefaultFont());
         Line(Free);
@@ -531,6 +539,7 @@ INSTANTIATE_TEST_SUITE_P(Dimensions, EveryCommand, testing::ValuesIn(Dimensionin
 INSTANTIATE_TEST_SUITE_P(Terrain, EveryCommand, testing::ValuesIn(Terrain), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Exploding, EveryCommand, testing::ValuesIn(Exploding), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Modelling, EveryCommand, testing::ValuesIn(Modelling), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Viewing, EveryCommand, testing::ValuesIn(Viewing), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace zk::test

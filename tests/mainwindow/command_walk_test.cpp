@@ -10,6 +10,8 @@
 #include "driver/driver.h"
 #include "engine/input/feed.h"
 #include "engine/machine/machine.h"
+#include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_bar.h"
 #include "mainwindow/toolbars/user_toolbar.h"
@@ -48,6 +50,8 @@ std::string NotAvailableWords() { return GetMsg(msg::NotAvailable); }
 void ExpectReachedOrRefused(Driver& app, CommandCode code, const std::function<void()>& send) {
     SCOPED_TRACE(CodeOf(code));
     BackToRoot(app);
+    // The projections are as a new drawing has them, so that a view that an earlier item set up is set up again.
+    CurrentDrawing().Vars().views.notSetUp = SavedViewVars{}.notSetUp;
     wrterr("");
     const StatesThatRan ran;
     send();

@@ -94,6 +94,22 @@ TEST(ViewImage, GoesOnANewNamedLayerMovedByTheOffsetAndSurvivesASave) {
     EXPECT_EQ(moved.line.to, AtZ(drawn.line.to + Point{0, 256, 0}, 0));
 }
 
+TEST(ViewImage, ANewLayerLeftUnnamedTakesTheNextFreeNumber) {
+    Driver app;
+    app.Line({0, 0}, {10, 0});
+    const int layers = numlayer();
+    // A layer already has the name that the count of layers would give: one more than the layers with the image's.
+    ASSERT_TRUE(AddNumberedLayers(1));
+    StoreLayerNameAt(CurrentDrawing(), LyrLastAddr(), "Layer" + std::to_string(layers + 3));
+    PostCommand(tool::SaveImage);
+    app.Settle().Press("New Layer").Key("Shift+F10").Press("No");
+    EXPECT_EQ(app.ErrorLine(), "The lines are on their layer.");
+    const lgl_addr image = DbFindLayer(CurrentDrawing(), "Layer" + std::to_string(layers + 4));
+    ASSERT_TRUE(image);
+    EXPECT_FALSE(LayerIsOn(image));
+    EXPECT_EQ(numlayer(), layers + 2);
+}
+
 TEST(ViewImage, WritesALayerFileKeepingTheCaseOfItsName) {
     Driver app;
     app.Line({0, 0}, {10, 0});

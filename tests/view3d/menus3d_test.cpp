@@ -34,8 +34,10 @@ TEST(Menus3d, EditInTwoOrThreeDimensionsAsTheSettingsSay) {
     Prefs().editForceTo3D = true;
 }
 
-TEST(Settings3d, SwitchesAndValuesAsTheKeysSay) {
+TEST(Settings3d, SwitchesAndValuesAsTheKeysSayAndKeepThem) {
     Driver app;
+    const FilePath file = app.PathOf("settings.qaf");
+    app.New(file);
     TDrawingVars& vars = CurrentDrawing().Vars();
     app.Key("Shift+F8").Press("3D Settings");
     EXPECT_EQ(app.MessageLine(), "Choose a 3D setting to switch or change.");
@@ -54,6 +56,12 @@ TEST(Settings3d, SwitchesAndValuesAsTheKeysSay) {
     app.Press("Layer Search");
     EXPECT_FALSE(vars.selection.allLayers);
     EXPECT_EQ(app.ErrorLine(), "Searches go through the current layer only.");
+
+    app.Key("Shift+F10").Key("Shift+F10").Save().Close().Open(file);
+    const TDrawingVars& reopened = CurrentDrawing().Vars();
+    EXPECT_TRUE(reopened.display.slabPoints);
+    EXPECT_EQ(reopened.model.secondDivisions, 36);
+    EXPECT_EQ(reopened.z.height, 9 * 384);
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ TEST_F(ViewMarkerTest, IsPlacedByFractionsOfTheWindowUnlessItsCircleIsTooSmall) 
     Pick({550, 384});
     EXPECT_DOUBLE_EQ(Marker().x, 0.25);
     EXPECT_NEAR(Marker().radius, 0.1, 1e-12);
+
+    Reopen();
+    EXPECT_DOUBLE_EQ(Marker().x, 0.25);
+    EXPECT_NEAR(Marker().radius, 0.1, 1e-12);
 }
 
 TEST_F(ViewMarkerTest, F1PutsItBackAndExitHidesIt) {

@@ -82,6 +82,8 @@ TEST(Walk, TiltsTheTargetAboutTheEye) {
 
 TEST(WalkThrough, WalksWithTheKeysAndSavesTheViewUnderAName) {
     Driver app;
+    const FilePath file = app.PathOf("walk.qaf");
+    app.New(file);
     TDrawingVars& vars = CurrentDrawing().Vars();
     vars.perspective = Looking({0, -3200, 1920}, {0, 0, 1920}, false);
     vars.walk.step = 320;
@@ -106,6 +108,13 @@ TEST(WalkThrough, WalksWithTheKeysAndSavesTheViewUnderAName) {
     EXPECT_EQ(app.ErrorLine(), "The view \"Walk 1\" was saved.");
     app.Key("Shift+F10");
     EXPECT_EQ(vars.view.projection, ProjectionKind::Perspective);
+
+    const WalkVars walked = vars.walk;
+    const PerspectiveVars looking = vars.perspective;
+    app.Save().Close().Open(file);
+    EXPECT_EQ(CurrentDrawing().Vars().walk, walked);
+    EXPECT_THAT(CurrentDrawing().Vars().perspective.eye, IsPoint(looking.eye));
+    EXPECT_THAT(CurrentDrawing().Vars().perspective.target, IsPoint(looking.target));
 }
 
 TEST(PlaneSnap, ShowsAVerticalFaceSquareOnWithItsFirstEdgeLevel) {

@@ -79,6 +79,83 @@ std::vector<PreviewLine> Lines(const Pieces& pieces) {
     return lines;
 }
 
+// The faces of each piece that has a body.
+class Faces {
+public:
+    Faces(const Matrix& view, int colour, std::vector<PreviewFace>& faces)
+        : view_(view), colour_(colour), faces_(faces) {}
+
+    void Add(std::vector<Point> corners, std::vector<std::vector<Point>> holes = {}) {
+        for (Point& p : corners) p = xform_pnt(p, view_);
+        for (auto& hole : holes) {
+            for (Point& p : hole) p = xform_pnt(p, view_);
+        }
+        faces_.push_back({std::move(corners), std::move(holes), colour_});
+    }
+    // The sides of a loop raised by a vector.
+    void Sides(const std::vector<Point>& loop, Point by) {
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            const Point a = loop[i], b = loop[(i + 1) % loop.size()];
+            Add({a, b, b + by, a + by});
+        }
+    }
+
+    void operator()(const piece::Block& block) {
+        const auto& [c, a, b, h] = block.corners;
+        const Point u = a - c, v = b - c, w = h - c;
+        const std::vector<Point> bottom{c, c + u, c + u + v, c + v};
+        Add(bottom);
+        Add({c + w, c + u + w, c + u + v + w, c + v + w});
+        Sides(bottom, w);
+    }
+    void operator()(const piece::Polygon& polygon) { Add(polygon.vertices); }
+    void operator()(const piece::Slab& slab) {
+        std::vector<std::vector<Point>> holes;
+        if (!slab.hole.empty()) holes.push_back(slab.hole);
+        Add(slab.vertices, holes);
+        std::vector<Point> top = slab.vertices;
+        for (Point& p : top) p = p + slab.thickness;
+        for (auto& hole : holes) {
+            for (Point& p : hole) p = p + slab.thickness;
+        }
+        Add(top, holes);
+        Sides(slab.vertices, slab.thickness);
+        if (!slab.hole.empty()) Sides(slab.hole, slab.thickness);
+    }
+    void operator()(const piece::Cylinder& cylinder) {
+        std::vector<Point> bottom, top;
+        for (int i = 0; i < CircleChords; ++i) {
+            const double angle = 2 * Pi * i / CircleChords;
+            const Point at{cylinder.radius * std::cos(angle), cylinder.radius * std::sin(angle), 0};
+            bottom.push_back(xform_pnt(at, cylinder.matrix));
+            top.push_back(xform_pnt(at + Point{0, 0, cylinder.length}, cylinder.matrix));
+        }
+        Add(bottom);
+        Add(top);
+        for (int i = 0; i < CircleChords; ++i) {
+            const int j = (i + 1) % CircleChords;
+            Add({bottom[i], bottom[j], top[j], top[i]});
+        }
+    }
+    // Lines, plan pieces, markers and symbols have no faces.
+    void operator()(const auto&) {}
+
+private:
+    Matrix view_;
+    int colour_;
+    std::vector<PreviewFace>& faces_;
+};
+
+std::vector<PreviewFace> FacesOf(const Pieces& pieces) {
+    std::vector<PreviewFace> faces;
+    for (const Piece& piece : pieces) {
+        if (piece.look.objectPart == Representation::OnlyPlan) continue;
+        Faces add(Isometric(), piece.look.colour, faces);
+        std::visit(add, piece.shape);
+    }
+    return faces;
+}
+
 OpeningFrame SampleFrame(const OpeningStyleRec& style, double wallDepth) {
     return {.size = {style.hasFixedWidth ? style.fixedWidth : SampleWidth, wallDepth, style.height},
             .open2d = style.open2d,
@@ -93,6 +170,14 @@ std::vector<PreviewLine> DoorPreview(const TDoorStyleRec& style, double wallDept
 
 std::vector<PreviewLine> WindowPreview(const TWindowStyleRec& style, double wallDepth) {
     return Lines(GenerateWindow(style, SampleFrame(style, wallDepth)));
+}
+
+std::vector<PreviewFace> DoorPreviewFaces(const TDoorStyleRec& style, double wallDepth) {
+    return FacesOf(GenerateDoor(style, SampleFrame(style, wallDepth)));
+}
+
+std::vector<PreviewFace> WindowPreviewFaces(const TWindowStyleRec& style, double wallDepth) {
+    return FacesOf(GenerateWindow(style, SampleFrame(style, wallDepth)));
 }
 
 }  // namespace zk
@@ -119,6 +204,34 @@ std::vector<PreviewLine> WallPreview(const std::vector<SampleFace>& faces) {
         for (const double z : {0.0, SampleWallHeight}) add({x, first, z}, {x, last, z}, faces.front().colour);
     }
     return lines;
+}
+
+std::vector<PreviewFace> WallPreviewFaces(const std::vector<SampleFace>& faces) {
+    std::vector<PreviewFace> shaded;
+    const Matrix view = Isometric();
+    const auto add = [&](std::vector<Point> corners, int colour) {
+        for (Point& p : corners) p = xform_pnt(p, view);
+        shaded.push_back({std::move(corners), {}, colour});
+    };
+    for (const SampleFace& face : faces) {
+        add({{0, face.depth, 0},
+             {SampleWallLength, face.depth, 0},
+             {SampleWallLength, face.depth, SampleWallHeight},
+             {0, face.depth, SampleWallHeight}},
+            face.colour);
+    }
+    if (faces.size() < 2) return shaded;
+    const double first = faces.front().depth, last = faces.back().depth;
+    const int colour = faces.front().colour;
+    add({{0, first, SampleWallHeight},
+         {SampleWallLength, first, SampleWallHeight},
+         {SampleWallLength, last, SampleWallHeight},
+         {0, last, SampleWallHeight}},
+        colour);
+    for (const double x : {0.0, SampleWallLength}) {
+        add({{x, first, 0}, {x, last, 0}, {x, last, SampleWallHeight}, {x, first, SampleWallHeight}}, colour);
+    }
+    return shaded;
 }
 
 }  // namespace zk

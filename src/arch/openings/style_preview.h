@@ -26,4 +26,15 @@ struct SampleFace {
 };
 std::vector<PreviewLine> WallPreview(const std::vector<SampleFace>& faces);
 
+// The same samples as flat faces, for shading: each a loop of corners in the coordinates of the view, where z grows
+// towards the eye, with the holes that it has.
+struct PreviewFace {
+    std::vector<Point> corners;
+    std::vector<std::vector<Point>> holes;
+    int colour = 1;
+};
+std::vector<PreviewFace> DoorPreviewFaces(const TDoorStyleRec& style, double wallDepth);
+std::vector<PreviewFace> WindowPreviewFaces(const TWindowStyleRec& style, double wallDepth);
+std::vector<PreviewFace> WallPreviewFaces(const std::vector<SampleFace>& faces);
+
 }  // namespace zk

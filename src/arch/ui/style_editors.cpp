@@ -36,10 +36,14 @@
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
 #include "base/units/distance_text.h"
+#include "display/hidden/hide_faces.h"
 #include "display/output/canvas_output.h"
 #include "display/regenerate.h"
 #include "display/screen.h"
+#include "display/shading/zbuffer.h"
 #include "engine/status/status_line.h"
+#include "geometry/regions/tessellation.h"
+#include "kernel/model/colors/palette.h"
 #include "kernel/model/linetypes/line_types.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/pipe/clipping.h"
@@ -692,40 +696,59 @@ private:
         ShowStylePreview3D();
     }
 
-    // A sample of the working copy, drawn through a pipe of its own onto the picture beside the pages.
+    // A sample of the working copy, shaded, on the picture beside the pages.
     void ShowStylePreview3D() {
-        std::vector<PreviewLine> lines;
+        std::vector<PreviewFace> faces;
         if (const auto* door = dynamic_cast<const TDoorStyleObj*>(copy_.get())) {
-            lines = DoorPreview(door->record, SampleWallDepth);
+            faces = DoorPreviewFaces(door->record, SampleWallDepth);
         } else if (const auto* window = dynamic_cast<const TWindowStyleObj*>(copy_.get())) {
-            lines = WindowPreview(window->record, SampleWallDepth);
+            faces = WindowPreviewFaces(window->record, SampleWallDepth);
         } else if (const auto* wall = dynamic_cast<const TWallStyleObj*>(copy_.get())) {
-            std::vector<SampleFace> faces;
+            std::vector<SampleFace> samples;
             const std::vector<double> depths = wall->Depths();
             for (std::size_t i = 0; i < depths.size(); ++i) {
                 const WallStyleLine& line = wall->LineAt(i);
-                faces.push_back({depths[i], line.inherit ? drawing_.Vars().style.colour : line.look.colour});
+                samples.push_back({depths[i], line.inherit ? drawing_.Vars().style.colour : line.look.colour});
             }
-            lines = WallPreview(faces);
+            faces = WallPreviewFaces(samples);
         }
-        ImageCanvas canvas(PreviewSize, PreviewSize, ScreenBackground());
-        if (!lines.empty()) {
-            std::vector<Point> ends;
-            for (const PreviewLine& line : lines) ends.insert(ends.end(), {line.line.from, line.line.to});
+        ZBuffer buffer(PreviewSize, PreviewSize, ScreenBackground());
+        if (!faces.empty()) {
+            Box around;
+            for (const PreviewFace& face : faces) {
+                for (const Point p : face.corners) around.Grow(p);
+            }
             // Square about the sample, as the picture is.
-            const Box around = Box::Around(ends).Inflated(PreviewMargin);
+            around = around.Inflated(PreviewMargin);
             const Point centre = (around.min + around.max) * 0.5;
-            const double half = std::max(around.max.x - around.min.x, around.max.y - around.min.y) / 2;
-            const Box window{centre - Point{half, half}, centre + Point{half, half}};
-            CanvasOutput output(canvas, DeviceMapping::Between(window, canvas.Bounds()),
-                                {.background = ScreenBackground()});
-            DrawPipe pipe = pipe_initplain(drawing_);
-            pipe.output = &output;
-            for (const PreviewLine& line : lines)
-                pipe_emit(pipe, {.from = line.line.from, .to = line.line.to, .colour = line.colour});
+            const double scale = PreviewSize / std::max(around.max.x - around.min.x, around.max.y - around.min.y);
+            const auto pixel = [&](Point p) {
+                return Point{(p.x - centre.x) * scale + PreviewSize / 2.0, (p.y - centre.y) * scale + PreviewSize / 2.0,
+                             p.z};
+            };
+            for (const PreviewFace& face : faces) ShadeFace(buffer, face, pixel);
         }
-        // The picture goes with the canvas, so the label gets a copy of its own.
-        preview_->setPixmap(QPixmap::fromImage(ViewAsQImage(canvas.Picture()).copy()));
+        // The picture goes with the buffer, so the label gets a copy of its own.
+        preview_->setPixmap(QPixmap::fromImage(ViewAsQImage(buffer.Picture()).copy()));
+    }
+
+    static void ShadeFace(ZBuffer& buffer, const PreviewFace& face, const std::function<Point(Point)>& pixel) {
+        if (face.corners.size() < 3) return;
+        Outline ring;
+        for (const Point p : face.corners) ring.push_back({p, true});
+        const HidePlane plane = NewellPlane(ring);
+        const double length = std::hypot(plane.a, plane.b, plane.c);
+        const Rgb colour = Headlit(ThePalette().GetColorRGB(face.colour), length == 0 ? 0 : plane.c / length);
+        TPolyInfoData contours;
+        for (const Point p : face.corners) contours.AddVertex(pixel(p));
+        contours.EndContour();
+        for (const auto& hole : face.holes) {
+            for (const Point p : hole) contours.AddVertex(pixel(p));
+            contours.EndContour();
+        }
+        for (const Triangle& triangle : contours.Tessellate()) {
+            buffer.FillTriangle(triangle[0].point, triangle[1].point, triangle[2].point, colour);
+        }
     }
 
     void Commit(Ask ask) {

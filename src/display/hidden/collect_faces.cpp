@@ -35,7 +35,13 @@ public:
 
     void FlushPendingSource(SourceSlot) override { pending_.reset(); }
 
-    void AddPolygon(DrawPipe& pipe, const GeneratedPolygon& generated) override {
+    void AddPolygon(DrawPipe& pipe, const GeneratedPolygon& generated) override { CollectPrimitive(pipe, generated); }
+
+    bool Full() const { return full_; }
+
+private:
+    // An edge run becomes lines, a void waits for its face, and a face is measured and stored with its voids.
+    void CollectPrimitive(DrawPipe& pipe, const GeneratedPolygon& generated) {
         if (full_) return;
         const TEntityRec& polygon = generated.polygon;
         Outline ring;
@@ -64,9 +70,6 @@ public:
         AddFace(pipe, std::move(ring), holes, generated);
     }
 
-    bool Full() const { return full_; }
-
-private:
     bool EnsureSource(const GeneratedPolygon& generated) {
         if (sourceIndex_ >= 0) return true;
         const HideSource source =

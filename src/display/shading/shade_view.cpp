@@ -93,18 +93,10 @@ private:
         }
     }
 
-    // Between the face's normal and the line of sight: in a perspective from the eye to the face, which the eye's
-    // coordinates measure truly; in the other projections along z.
+    // Between the face's normal and the line of sight, which runs along z: in a perspective it is measured in the eye's
+    // coordinates, which keep angles true, so that the pieces of one face are shaded alike.
     double Cosine(const Outline& eyeRing, const Outline& projected) const {
-        if (view_.IsPerspective()) {
-            const Point normal = Newell(eyeRing);
-            Point centre;
-            for (const OutlineVertex& vertex : eyeRing) centre = centre + vertex.point;
-            centre = centre / double(eyeRing.size());
-            const double lengths = Length(normal) * Length(centre);
-            return lengths == 0 ? 0 : vec_dot(normal, centre) / lengths;
-        }
-        const Point normal = Newell(projected);
+        const Point normal = Newell(view_.IsPerspective() ? eyeRing : projected);
         const double length = Length(normal);
         return length == 0 ? 0 : normal.z / length;
     }

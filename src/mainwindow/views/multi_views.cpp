@@ -354,8 +354,7 @@ bool TMViewClass::RenderWindow(int index, ModeRequest mode, const TEntityRec* en
 
     if (invalid) {
         if (entry.mode == TWinView::Mode::Shaded) {
-            // Shading needs the 3D viewer, which this program does not have: the picture stays blank.
-            bitmap->FillRect(bitmap->Bounds(), {.colour = ScreenBackground()});
+            ShadeViewPicture(*view, framing, *bitmap);
         } else {
             DrawViewPicture(*view, framing, *bitmap);
         }

@@ -43,9 +43,9 @@ namespace {
 inline constexpr int MaxImageLayerName = 88;
 
 // Adds each segment that the drawers give as a line of the image layer.
-class ViewLineSink final : public PipeSink {
+class ViewLineCallback final : public PipeSink {
 public:
-    ViewLineSink(Drawing& drawing, lgl_addr layer, const std::optional<Point>& offset)
+    ViewLineCallback(Drawing& drawing, lgl_addr layer, const std::optional<Point>& offset)
         : drawing_(drawing), layer_(layer), offset_(offset.value_or(Point{})) {}
 
     void AddSegment(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode,
@@ -120,7 +120,8 @@ private:
         switch (step_) {
         case Step::Menu: return AskPoint(Options(), msg::ChooseImageTarget, [](Point) {});
         case Step::Name:
-            return AskString(Menu(lbl::ViewImage), msg::ImageLayerName,
+            // Exit keeps the name that the layer has.
+            return AskString(Menu(lbl::ViewImage).Exit([this] { step_ = Step::Show; }), msg::ImageLayerName,
                              {LayerDisplayName(image_.Address(), MaxImageLayerName), MaxImageLayerName},
                              [this](std::string name) { Rename(name); });
         case Step::Show:
@@ -331,7 +332,7 @@ private:
 ViewLines ConvertViewToLines(Drawing& drawing, lgl_addr layer, const std::optional<Point>& offset) {
     DrawPipe pipe = pipe_init(drawing);
     pipe.output = nullptr;
-    ViewLineSink sink(drawing, layer, offset);
+    ViewLineCallback sink(drawing, layer, offset);
     const Matrix matrix = pipe.view.IsPlan() ? Matrix{} : pipe.view.matrices.entity;
     const Seen seen = SeenThrough(pipe.view.projection);
     ViewLines made;

@@ -5,6 +5,7 @@
 #include "base/text/lines.h"
 #include "base/units/angle_text.h"
 #include "base/units/distance_text.h"
+#include "engine/cursor/feedback.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_number.h"
@@ -291,6 +292,7 @@ class PlaneSnapState final : public ViewCommand {
                                  naming_ = false;
                              });
         }
+        MarkPoints();
         const Msg prompts[] = {msg::PlaneFirstPoint, msg::PlaneSecondPoint, msg::PlaneThirdPoint};
         return AskPoint(Options(), prompts[points_.size()], [this](Point p) { Take(p); }, {.in3d = true});
     }
@@ -304,6 +306,15 @@ class PlaneSnapState final : public ViewCommand {
                  })
             .Act(Key::ShiftF9, lbl::AddView, [this] { naming_ = true; })
             .Exit();
+    }
+
+    // The points given so far, where the view shows them.
+    void MarkPoints() const {
+        Drawing& drawing = CurrentDrawing();
+        const View view = CurrentView(drawing);
+        if (view.IsPerspective()) return;
+        for (const Point p : points_)
+            DrawPickMarker(drawing, view.IsPlan() ? p : AtZ(xform_pnt(p, view.matrices.full), 0));
     }
 
     void Take(Point p) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "base/files/safe_writer.h"
+#include "kernel/records/events.h"
 #include "platform/desktop.h"
 #include "view3d/shade/messages.h"
 #include "widgets/image_save.h"
@@ -43,6 +44,8 @@ public:
         row->addWidget(save);
         row->addWidget(close);
         setAttribute(Qt::WA_DeleteOnClose);
+        // The picture shows a view that is gone once the view changes.
+        viewChanged_ = Events().viewChanged.Listen([this](Drawing&) { QWidget::close(); });
     }
 
     void Show(const Image& picture) {
@@ -66,6 +69,7 @@ protected:
     }
 
 private:
+    Subscription viewChanged_;
     QLabel* picture_;
     QWidget* buttons_;
     QImage image_;

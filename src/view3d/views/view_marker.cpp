@@ -53,11 +53,11 @@ void DrawMarker(Drawing& drawing) {
 }
 
 // The circle that the cursor stretches from the centre.
-class MarkerCircleDrag final : public Drag {
+class DragMarkerCircle final : public Drag {
 public:
     static constexpr DragMode MarkerCircle{35};
 
-    explicit MarkerCircleDrag(Point centre) : Drag(MarkerCircle), centre_(centre) {}
+    explicit DragMarkerCircle(Point centre) : Drag(MarkerCircle), centre_(centre) {}
 
     void Draw(Point cursor) const override {
         const double radius = std::hypot(cursor.x - centre_.x, cursor.y - centre_.y);
@@ -87,7 +87,7 @@ class ViewMarkerState final : public ViewCommand {
         }
         const Point centre = ToWindow(window, centre_->x, centre_->y);
         if (drawing.Vars().input.dynamicDrag) {
-            SetDrag<MarkerCircleDrag>(centre);
+            SetDrag<DragMarkerCircle>(centre);
         } else {
             SetRubberLine(centre);
         }

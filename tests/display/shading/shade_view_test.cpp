@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "display/screen.h"
+#include "display/view_picture.h"
 #include "geometry/angles.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/entities/entities.h"
@@ -88,6 +89,23 @@ TEST_F(ShadeViewTest, DimsTheSidesThatTheEyeSeesAtASlant) {
     EXPECT_EQ(buffer.ColourAt(int(centre.x) - 8, int(centre.y)), faces);
     EXPECT_EQ(buffer.ColourAt(int(centre.x) + 8, int(centre.y)), faces);
     EXPECT_EQ(buffer.ColourAt(int(centre.x), int(centre.y) + 8), faces);
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST_F(ShadeViewTest, ShadesAStoredViewIntoAPictureOfItsOwnAndLeavesTheDrawingsViewAlone) {
+    Block({10, 10, 0}, {50, 50, 20}, 2);
+    SavedViewRec stored = view_getcurr(drawing);
+    const CurrentViewVars before = Vars().view;
+    ImageCanvas picture(200, 100, {1, 2, 3});
+    ShadeViewPicture(stored, {200, 100, 1}, picture);
+    EXPECT_EQ(picture.ColourAt({15, 50}), ThePalette().GetColorRGB(2));
+    EXPECT_EQ(picture.ColourAt({150, 50}), ScreenBackground());
+    EXPECT_EQ(Vars().view, before);
 }
 
 }  // namespace

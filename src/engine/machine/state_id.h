@@ -245,6 +245,7 @@ enum class StateId : int {
     ReadGivenLayerFile = 578,
     WriteGivenLayerFile = 579,
     ViewLayers = 580,
+    LayerSets = 5519,
     XRefPlacement = 596,
     ClipBoundary = 602,
     XRefHide = 4034,

@@ -1,5 +1,7 @@
 #include "model3d/edit/register.h"
 
+#include "model3d/voids/voids.h"
+
 namespace zk {
 
 void RegisterModel3dEdits() {
@@ -11,6 +13,7 @@ void RegisterModel3dEdits() {
     RegisterEnlarge3d();
     RegisterStretch3d();
     RegisterChange3d();
+    RegisterVoids();
 }
 
 }  // namespace zk

@@ -80,7 +80,7 @@ void DeleteVoid(TEntityRec& host, const TEntityRec& hole) {
     ShowEntity(host);
 }
 
-bool DetachVoid(TEntityRec& host, const TEntityRec& hole) {
+bool DetachPolygonVoid(TEntityRec& host, const TEntityRec& hole) {
     TEntityRec detached = InitEntity(host.kind);
     detached.polygon = hole.polygon;
     detached.polygon.voids = {};

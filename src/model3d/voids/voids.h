@@ -24,7 +24,7 @@ void DeleteVoid(TEntityRec& host, const TEntityRec& hole);
 
 // Adds a polygon or slab of the host's kind and style, with the void's outline, to the current layer, and then deletes
 // the void. False, with the void kept, when the entity cannot be added.
-bool DetachVoid(TEntityRec& host, const TEntityRec& hole);
+bool DetachPolygonVoid(TEntityRec& host, const TEntityRec& hole);
 
 void RegisterVoids();
 

@@ -140,7 +140,7 @@ class VoidsState final : public Command {
         highlight_.Remove(host->addr);
         if (Mode() == VoidsMode::Delete) {
             DeleteVoid(*host, *hole);
-        } else if (!DetachVoid(*host, *hole)) {
+        } else if (!DetachPolygonVoid(*host, *hole)) {
             wrterri(msg::VoidNotDetached);
         }
         highlight_.Add(host->addr);

@@ -1,5 +1,6 @@
 #include "model3d/edit/register.h"
 
+#include "model3d/vertices/polygon_vertices.h"
 #include "model3d/voids/voids.h"
 
 namespace zk {
@@ -14,6 +15,7 @@ void RegisterModel3dEdits() {
     RegisterStretch3d();
     RegisterChange3d();
     RegisterVoids();
+    RegisterPolygonEdit();
 }
 
 }  // namespace zk

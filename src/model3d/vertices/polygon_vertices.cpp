@@ -165,13 +165,7 @@ int ConvertPolygonsToPolylines(const TModeRec& selection, bool slabs) {
         for (const lgl_addr address : SelectedAddresses(selection)) {
             TEntityRec ent = GetEntityOrFail(address);
             if (ent.kind != wanted) continue;
-            EraseFromScreen(ent, Redraw::Yes);
-            if (ConvertToPolyline(ent)) {
-                ent_del(ent);
-                ++count;
-            } else {
-                ShowEntity(ent);
-            }
+            if (ReplaceByPolyline(ent)) ++count;
         }
     }
     const bool one = count == 1;
@@ -241,6 +235,16 @@ bool ConvertToPolyline(const TEntityRec& ent) {
     }
     ShowEntity(GetEntityOrFail(polyline.addr));
     return true;
+}
+
+bool ReplaceByPolyline(TEntityRec& ent) {
+    EraseFromScreen(ent, Redraw::Yes);
+    if (ConvertToPolyline(ent)) {
+        ent_del(ent);
+        return true;
+    }
+    ShowEntity(ent);
+    return false;
 }
 
 void DrawPolyEdge(const TEntityRec& ent, std::initializer_list<int> edges, EdgeShown shown) {

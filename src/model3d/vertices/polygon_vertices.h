@@ -41,6 +41,8 @@ int ConvertPolygonsToPolylines(const TModeRec& selection, bool slabs);
 // A closed polyline in the plane of the polygon or slab, with a void for each of its voids, on its layer and in its
 // style; at the slab's base and top. The entity stays. False when the polyline cannot be added.
 bool ConvertToPolyline(const TEntityRec& ent);
+// Converts it, and deletes it once it is converted; otherwise it is drawn again as it was.
+bool ReplaceByPolyline(TEntityRec& ent);
 
 // Shows the entity without those edges while they follow the cursor, or as it is stored again.
 enum class EdgeShown : bool { Hidden, Shown };

@@ -14,9 +14,10 @@ inline constexpr Msg ClickPolygonVertexToMove{-430, "Click the vertex of a polyg
 inline constexpr Msg ClickPolygonVertexPlace{-454, "Click where the vertex is to go."};
 inline constexpr Msg PolygonVerticesFull{-455, "A polygon or slab has at most 36 vertices. No vertex was added."};
 inline constexpr Msg NoVertexSeen{-12, "No vertex or edge of it can be seen there. Click nearer to one."};
-inline constexpr Msg SelectToShowEdges{-759, "Select the polygons and slabs whose edges are all to be shown."};
-inline constexpr Msg SelectToHideEdges{-760, "Select the polygons and slabs whose edges are all to be hidden."};
-inline constexpr Msg SelectToConvert{-1834, "Select what to convert into closed polylines."};
+// These end the sentence "Select the entity to ..."
+inline constexpr Msg SelectToShowEdges{-759, "show every edge of"};
+inline constexpr Msg SelectToHideEdges{-760, "hide every edge of"};
+inline constexpr Msg SelectToConvert{-1834, "convert into a closed polyline"};
 // The report reads "Converted 3 polygons into polylines." or "Converted 1 slab into a polyline."
 inline constexpr Msg ConvertedLead{-1835, "Converted "};
 inline constexpr Msg OnePolygon{-1836, " polygon"};

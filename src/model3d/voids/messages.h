@@ -8,7 +8,7 @@ namespace zk::msg {
 inline constexpr Msg ClickVoidHost{-260, "Click the polygon or slab whose voids you want to edit."};
 inline constexpr Msg NoPolygonThere{-100, "There is no polygon or slab there. Click nearer to one."};
 inline constexpr Msg VoidHostGone{-5409, "The polygon or slab is no longer there. Click it again."};
-inline constexpr Msg SelectNewVoids3d{-434, "Select the polygons and slabs that are to become voids."};
+inline constexpr Msg SelectNewVoids3d{-434, "make into voids"};  // ends the sentence "Select the entity to ..."
 inline constexpr Msg ClickVoidToDelete3d{-310, "Click an edge of the void to delete."};
 inline constexpr Msg ClickVoidToDetach3d{-311, "Click an edge of the void that is to become a polygon or slab."};
 inline constexpr Msg NoVoidNear{-5410, "There is no void there. Click nearer to an edge of one."};

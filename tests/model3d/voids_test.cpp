@@ -73,6 +73,18 @@ TEST_F(VoidsCommand, AVoidThatCannotBeStoredLeavesItsEntity) {
     EXPECT_TRUE(ent_get(small.addr).has_value());
 }
 
+TEST_F(VoidsCommand, AVoidIsKeptWhenThereIsNoRoomForTheEntityItWouldBecome) {
+    TEntityRec host = Slab({0, 0}, 300);
+    AddVoid(host, {{20, 20}, {60, 20}, {60, 60}, {20, 60}});
+    Edit(host);
+    Press(Key::F10);
+    FillStore(0);
+    Pick({40, 21});
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::VoidNotDetached));
+    EXPECT_THAT(VoidsOf(host.addr), SizeIs(1));
+    EXPECT_THAT(AllEntities(), SizeIs(1));
+}
+
 TEST_F(VoidsCommand, DeleteAndDetachTakeTheClickedVoidAndTheModeIsKeptForTheNextUse) {
     const lgl_addr other = AddLayer();
     TEntityRec host = Slab({0, 0}, 300, 5);

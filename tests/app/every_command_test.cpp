@@ -60,6 +60,7 @@ struct Script {
     bool withLineWallJoints = false;               // walls of lines meeting as a T, at a corner and crossing
     bool withCircleAndCorner = false;              // a circle through East, North and West; two lines meeting
     bool withTerrain = false;                      // three markers of a hill, and two polylines along each other
+    bool withSquares = false;                      // a polygon square about O, and a small one inside it
 };
 
 void PrintTo(const Script& script, std::ostream* out) { *out << script.name; }
@@ -268,6 +269,15 @@ const Script Modelling[] = {
     {"Curve3d", StateId::Contour3d, {O, East, North, West, ShiftF10}},
     {"Marker3d", StateId::Marker, {O}},
     {"TurnedSurface", StateId::RevolvedSurface, {Point{310, 300}, Point{320, 350}, ShiftF10, O, North}},
+    {.name = "Voids", .command = StateId::Voids, .inputs = SelectingAll({Point{251, 300}}), .withSquares = true},
+    {.name = "PolygonVertex",
+     .command = StateId::PolygonEdit,
+     .inputs = {F1, Point{300, 251}, Point{300, 230}},
+     .withSquares = true},
+    {.name = "PolygonsToPolylines",
+     .command = StateId::PolygonEdit,
+     .inputs = SelectingAll({ShiftF7}),
+     .withSquares = true},
 };
 
 class EveryCommand : public EditTest, public testing::WithParamInterface<Script> {
@@ -320,7 +330,7 @@ protected:
             }
         }
         if (GetParam().withTerrain) {
-            for (const Point at : {Point{600, 500, 0}, Point{900, 500, 0}, Point{750, 650, 800}}) {
+            for (const Point at : {Point{600, 500, 0}, Point{900, 500, 0}, Point { 750, 650, 800 }}) {
                 TEntityRec marker = InitEntity(EntityKind::Marker);
                 marker.marker.position = at;
                 ent_add(marker);
@@ -334,6 +344,15 @@ protected:
                     polyvert_add(vertex, rail.polyline.vertices);
                 }
                 ent_update(rail);
+            }
+        }
+        if (GetParam().withSquares) {
+            for (const double half : {50.0, 10.0}) {
+                TEntityRec square = InitEntity(EntityKind::Polygon);
+                square.polygon.count = 4;
+                square.polygon.vertices = {O + Point{-half, -half}, O + Point{half, -half}, O + Point{half, half},
+                                           O + Point{-half, half}};
+                ent_add(square);
             }
         }
         Styles(drawing).List(EntityKind::Wall).GetOrAddStyle(brick_);

@@ -3,15 +3,18 @@
 #include <QMenu>
 
 #include "base/files/safe_writer.h"
+#include "base/text/messages.h"
 #include "driver/driver.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/hatches/definition.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/records/drawing.h"
 #include "kernel/support/figures.h"
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/menus/popup_menus.h"
+#include "mainwindow/menus/popup_messages.h"
 #include "platform/desktop.h"
 #include "support/temp_dir.h"
 #include "text/support/paragraphs.h"
@@ -59,6 +62,24 @@ TEST(EntityMenu, ShowsAnAddressWithItsAmpersandsAsTheyAre) {
         }
     }
     EXPECT_THAT(shown, Contains(url));
+}
+
+TEST(EntityMenu, APolygonIsConvertedIntoAClosedPolylineInItsPlace) {
+    Driver app;
+    TEntityRec polygon = InitEntity(EntityKind::Polygon);
+    polygon.polygon.count = 3;
+    polygon.polygon.vertices = {Point{0, 0, 5}, {100, 0, 5}, {0, 100, 5}};
+    ASSERT_TRUE(ent_add(polygon));
+    QMenu menu;
+    BuildEntityMenu(menu, polygon);
+    for (QAction* action : menu.actions()) {
+        if (FromQString(action->text()) == GetMsg(msg::ConvertToPolylineItem)) action->trigger();
+    }
+    ASSERT_EQ(app.Entities().size(), 1u);
+    const TEntityRec polyline = app.Entities().front();
+    EXPECT_EQ(polyline.kind, EntityKind::Polyline);
+    EXPECT_TRUE(polyline.polyline.closed);
+    EXPECT_DOUBLE_EQ(xform_pnt({0, 0, polyline.polyline.baseZ}, polyline.matrix).z, 5);
 }
 
 TEST(EntityMenu, IdentifyNamesThePropertiesAndAClickMakesOneCurrent) {

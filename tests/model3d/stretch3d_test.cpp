@@ -3,6 +3,7 @@
 #include "base/text/messages.h"
 #include "base/units/distance_text.h"
 #include "edit2d/edit_settings.h"
+#include "kernel/model/attributes/attributes.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/storage/kind_names.h"
 #include "kernel/support/sketch.h"
@@ -138,6 +139,26 @@ TEST_F(Stretch3d, ACylinderSeenFromTheSideGrowsAtTheTopOrMovesItsBaseUnderAStayi
     cylinder = GetEntityOrFail(cylinder.addr);
     EXPECT_THAT(xform_pnt({}, cylinder.matrix), IsPoint({0, 0, 20}));
     EXPECT_DOUBLE_EQ(cylinder.cylinder.height, 100);
+}
+
+TEST_F(Stretch3d, ASolidWhollyInsideTakesItsShownAttributesAlongOnce) {
+    TEntityRec cone = InitEntity(EntityKind::Cone);
+    cone.cone.radius = 10;
+    cone.cone.apex = {0, 0, 50};
+    cone.matrix = settran({100, 100, 0});
+    ASSERT_TRUE(ent_add(cone));
+    TAttribRec label = TextAttrib("Name", "A");
+    label.visible = true;
+    label.display = {.position = {100, 120, 0}, .size = 5, .aspect = 1};
+    ASSERT_TRUE(AddAtrToChain(cone, label));
+    ASSERT_TRUE(ent_update(cone));
+
+    Stretch({10, 0}, {0, 0}, {300, 300});
+    cone = GetEntityOrFail(cone.addr);
+    EXPECT_THAT(xform_pnt({}, cone.matrix), IsPoint({110, 100}));
+    std::vector<Point> placed;
+    for (const TAttribRec& attribute : Attributes(cone)) placed.push_back(attribute.display.position);
+    EXPECT_THAT(placed, ElementsAre(IsPoint({110, 120})));
 }
 
 TEST_F(Stretch3d, AFenceStretchesWhatItEnclosesAndTheModeKeysGoToTheirSteps) {

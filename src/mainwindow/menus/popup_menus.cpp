@@ -45,6 +45,7 @@
 #include "mainwindow/help/messages.h"
 #include "mainwindow/menus/plot_menu.h"
 #include "mainwindow/menus/popup_messages.h"
+#include "model3d/vertices/polygon_vertices.h"
 #include "platform/desktop.h"
 #include "plot/layout/detail_rects.h"
 #include "text/objects/text_object.h"
@@ -148,7 +149,12 @@ void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
     AddLine(menu, GetMsg(byColour ? msg::MaterialOfColour : msg::MaterialOfLayer))->setEnabled(false);
     if (ent.kind == EntityKind::Polygon || ent.kind == EntityKind::Slab) {
         menu.addSeparator();
-        AddLine(menu, GetMsg(msg::ConvertToPolylineItem))->setEnabled(false);
+        QAction* convert = AddLine(menu, GetMsg(msg::ConvertToPolylineItem));
+        QObject::connect(convert, &QAction::triggered, convert, [address = ent.addr] {
+            ClearLinkHighlight();
+            ssClear(SelectionSet::Exploded);
+            if (auto picked = ent_get(address)) ReplaceByPolyline(*picked);
+        });
     }
     if (IsTextObjectKind(ent.kind)) {
         menu.addSeparator();

@@ -1,5 +1,8 @@
 #include "model3d/edit/register.h"
 
+#include "model3d/vertices/polygon_vertices.h"
+#include "model3d/voids/voids.h"
+
 namespace zk {
 
 void RegisterModel3dEdits() {
@@ -11,6 +14,8 @@ void RegisterModel3dEdits() {
     RegisterEnlarge3d();
     RegisterStretch3d();
     RegisterChange3d();
+    RegisterVoids();
+    RegisterPolygonEdit();
 }
 
 }  // namespace zk

@@ -75,7 +75,7 @@ inline constexpr Msg ClickPolylineForVoids{3770, "Click the closed polyline whos
 inline constexpr Msg AddingVoids{3771, "Polylines that are selected become voids of the one clicked."};
 inline constexpr Msg DeletingVoids{3772, "A void that is clicked is deleted."};
 inline constexpr Msg SeparatingVoids{3773, "A void that is clicked becomes a polyline of its own."};
-inline constexpr Msg SelectNewVoids{3774, "Select the closed polylines that are to become voids."};
+inline constexpr Msg SelectNewVoids{3774, "make into voids"};
 inline constexpr Msg ClickVoidToDelete{3775, "Click the void to delete."};
 inline constexpr Msg ClickVoidToSeparate{3776, "Click the void that is to become a polyline."};
 inline constexpr Msg VoidsAdded{3781, " voids were added."};  // after a count

@@ -330,7 +330,7 @@ protected:
             }
         }
         if (GetParam().withTerrain) {
-            for (const Point at : {Point{600, 500, 0}, Point{900, 500, 0}, Point { 750, 650, 800 }}) {
+            for (const Point at : {Point{600, 500, 0}, Point{900, 500, 0}, Point{750, 650, 800}}) {
                 TEntityRec marker = InitEntity(EntityKind::Marker);
                 marker.marker.position = at;
                 ent_add(marker);

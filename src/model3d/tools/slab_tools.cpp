@@ -31,6 +31,7 @@
 #include "model3d/tools/messages.h"
 #include "model3d/tools/states.h"
 #include "model3d/tools/tool_settings.h"
+#include "model3d/vertices/polygon_vertices.h"
 #include "symbols/messages.h"
 
 namespace zk {
@@ -409,7 +410,12 @@ private:
             .Start(Key::F3, lbl::Rectangle, StateId::PolyRectangular)
             .Start(Key::F4, lbl::Inclined, StateId::PolyInclined)
             .Start(Key::F5, lbl::Voids, StateId::Voids)
-            .Start(Key::F6, lbl::Vertices, StateId::PolygonEdit);
+            .Act(Key::F6, lbl::Vertices,
+                 [this, slab] {
+                     editArgs_ = {.slabs = slab};  // what its conversion into polylines takes
+                     return Next::Start(StateId::PolygonEdit, editArgs_);
+                 })
+            .Needs(StateId::PolygonEdit);
         if (!slab)
             menu.Start(Key::F8, lbl::DropMesh, StateId::DropMesh)
                 .Start(Key::F9, lbl::RuledSurface, StateId::RuledSurface);
@@ -418,6 +424,7 @@ private:
     }
 
     PolyMode family_;
+    PolygonEditArgs editArgs_;
 };
 
 }  // namespace

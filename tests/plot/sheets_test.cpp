@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "base/text/lines.h"
 #include "base/text/strings.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_storage.h"
@@ -82,6 +86,52 @@ TEST_F(Layout, KeepsTheAnchorTheTurnAndTheSheetsNames) {
     EXPECT_EQ(GetSheetName(*drawing, 255), "Layout256");
     SetSheetName(*drawing, 255, "Roofs");
     EXPECT_EQ(GetSheetName(*drawing, 255), "Roofs");
+}
+
+// Each edit of the layout is one step: the details, their attributes and layers, their neighbours and the count.
+TEST_F(Layout, UndoesAndRedoesEachLayoutEditAsOneStep) {
+    TZKUndoBuf& journal = drawing->Journal();
+    const auto step = [&](auto&& edit) {
+        edit();
+        journal.ForceStopPoint();
+    };
+    const auto layout = [&] {
+        std::vector<std::string> shown;
+        for (int sheet = 0; sheet < 3; ++sheet) shown.push_back(fmt::format("{}", fmt::join(Names(sheet), " ")));
+        shown.push_back(std::to_string(Vars().plot.detailCount));
+        return shown;
+    };
+    journal.PlaceStopPoint();
+    step([&] { Detail("Plan", 0, 2); });
+    step([&] { Detail("Stair", 0, 3); });
+    const auto twoDetails = layout();
+    step([&] { std::ignore = MoveOrCopySheetDetails(*drawing, 0, 1, Transfer::Copy); });
+    step([&] {
+        SavedViewRec stair = SheetDetails(*drawing, 1).back();
+        PutAttrib(stair, PointAttrib("ZK-PLOT_INS", {3, 4, -1}));
+        ASSERT_TRUE(view_update(stair));
+        MoveOrCopyDetail(*drawing, SheetDetails(*drawing, 1).front().addr, 2, Transfer::Move);
+    });
+    step([&] { DeleteDetail(*drawing, SheetDetails(*drawing, 0).front().addr); });
+    const auto edited = layout();
+    EXPECT_THAT(edited, ElementsAre("Stair", "Stair", "Plan", "3"));
+
+    journal.Undo();
+    EXPECT_THAT(layout(), ElementsAre("Plan Stair", "Stair", "Plan", "4"));
+    journal.Undo();
+    EXPECT_THAT(layout(), ElementsAre("Plan Stair", "Plan Stair", "", "4"));
+    EXPECT_EQ(AnchorOf(SheetDetails(*drawing, 1).back()).insertion, std::nullopt) << "the anchor went back";
+    journal.Undo();
+    EXPECT_EQ(layout(), twoDetails);
+    journal.Undo();
+    EXPECT_THAT(layout(), ElementsAre("Plan", "", "", "1"));
+
+    for (int redone = 0; redone < 4; ++redone) journal.Redo();
+    EXPECT_EQ(layout(), edited);
+    EXPECT_EQ(AnchorOf(SheetDetails(*drawing, 1).back()).insertion, (Point{3, 4}));
+    for (const SavedViewRec& view : SavedViews(*drawing)) {
+        EXPECT_EQ(ReadSavedView(*drawing, view.addr)->name, view.name) << "the chain reads whole";
+    }
 }
 
 TEST_F(Layout, ChoosesASheetScaleByEachRule) {

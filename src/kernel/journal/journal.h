@@ -145,6 +145,9 @@ public:
     void RecordEditSymAttributes(const TEntityRec& ent, std::string_view oldText, std::string_view newText);
     void RecordAddXRefData(const TEntityRec& ent);
     void RecordDelXRefData(const TEntityRec& ent);
+    // Before the drawing's saved views change: their chain, attributes, layer lists and the count of details. Once a
+    // step is enough, since the record keeps all of them.
+    void RecordSavedViews();
 
     // A walk repeats on the screen what these say was done there. Mode 0 erases, and 1 draws.
     void RecordDrawEnt(const TEntityRec& ent, int mode, bool toDisplayList);
@@ -196,7 +199,8 @@ private:
     std::string stopLabel_;
     bool labelSet_ = false;
     bool stopForced_ = false;
-    bool verticesChanged_ = false;  // in the step being recorded
+    bool verticesChanged_ = false;        // in the step being recorded
+    std::uint64_t savedViewsSerial_ = 0;  // of the last record of the saved views
 
     bool started_ = false;
     bool disabled_ = false;

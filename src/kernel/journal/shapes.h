@@ -41,6 +41,12 @@ enum class Role { Entity, PolygonVoid, PolylineVoid };
 Shape ShapeOf(Role role, EntityKind kind);
 Shape LayerShape();
 
+// A saved view is a chain of this many blocks, which owns its list of layers: blocks linked as any chain of blocks.
+inline constexpr int SavedViewBlocks = 10;
+inline constexpr EndFields SavedViewAttributes{{0, 24}, {0, 32}};
+inline constexpr EndFields SavedViewLayers{{1, 40}, {1, 48}};
+inline constexpr LinkField LayerListPrev{0, 8};
+
 // The shape of an entity or a polyline void of which only the address is known.
 Shape ShapeOfEntityAt(TDrawingStore& store, lgl_addr address);
 

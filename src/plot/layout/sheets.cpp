@@ -94,8 +94,6 @@ std::optional<lgl_addr> CreateDetail(Drawing& drawing, std::string_view name, in
     view->ownerNumber = static_cast<std::uint8_t>(std::clamp(sheet, 0, SheetCount - 1));
     view->scaleIndex = plot.scaleIndex;
 
-    // Saved views are not journalled, so neither is what belongs to them.
-    const Unrecorded quiet(drawing);
     if (!AddSavedView(*view, ViewChain(drawing), WithLayers::Yes)) return std::nullopt;
     AddAtrToChain(*view, RealAttrib(RightAttrib, placement.windowCorner.x));
     AddAtrToChain(*view, RealAttrib(TopAttrib, placement.windowCorner.y));
@@ -132,7 +130,6 @@ std::optional<double> DetailAngle(const SavedViewRec& detail) {
 void DeleteDetail(Drawing& drawing, lgl_addr detail) {
     std::optional<SavedViewRec> view = ReadSavedView(drawing, detail);
     if (!view || !view->hidden) return;
-    const Unrecorded quiet(drawing);
     DeleteSavedView(*view, ViewChain(drawing));
     drawing.Vars().plot.detailCount = CountDetails(drawing);
 }
@@ -144,7 +141,6 @@ void DeleteSheetDetails(Drawing& drawing, int sheet) {
 void UpdateDetail(Drawing& drawing, lgl_addr detail, const LayerChoice& layers, const ClipCube& clip) {
     std::optional<SavedViewRec> view = ReadSavedView(drawing, detail);
     if (!view) return;
-    const Unrecorded quiet(drawing);
     ViewClearLayers(*view);
     for (const lgl_addr layer : layers.on) ViewAddLayer(*view, layer);
     view->curLayer = layers.current;
@@ -156,7 +152,6 @@ void UpdateDetail(Drawing& drawing, lgl_addr detail, const LayerChoice& layers, 
 void RenameDetail(Drawing& drawing, lgl_addr detail, std::string_view name) {
     std::optional<SavedViewRec> view = ReadSavedView(drawing, detail);
     if (!view || !CheckViewName(name)) return;
-    const Unrecorded quiet(drawing);
     view->name = name;
     view_update(*view, InformReferences::Yes);
 }
@@ -165,7 +160,6 @@ std::optional<lgl_addr> MoveOrCopyDetail(Drawing& drawing, lgl_addr detail, int 
     std::optional<SavedViewRec> view = ReadSavedView(drawing, detail);
     if (!view) return std::nullopt;
     const auto sheet = static_cast<std::uint8_t>(std::clamp(toSheet, 0, SheetCount - 1));
-    const Unrecorded quiet(drawing);
     switch (transfer) {
     case Transfer::Move:
         view->ownerNumber = sheet;

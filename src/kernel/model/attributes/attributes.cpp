@@ -102,6 +102,7 @@ std::optional<TAttribRec> AtrFindInChain(AttribChain owner, std::string_view nam
 bool AddAtrToChain(AttribOwner owner, TAttribRec& attribute) {
     const lgl_addr last = owner.chain.empty() ? lgl_addr{} : owner.chain.last;
     if (!owner.chain.empty() && !last) RaiseDbError(DbError::LastAttributeUnreadable);
+    if (owner.kind == OwnerKind::SavedView) owner.drawing.Journal().RecordSavedViews();
     if (!StoreAttribAfter(owner.drawing, owner.chain, last, attribute)) return false;
     if (owner.kind) owner.drawing.Journal().RecordAddAttrib(attribute, *owner.kind, owner.address);
     return true;
@@ -122,6 +123,7 @@ bool PutAttrib(AttribOwner owner, TAttribRec attribute) {
 }
 
 void DelAtrFromChain(AttribOwner owner, const TAttribRec& attribute) {
+    if (owner.kind == OwnerKind::SavedView) owner.drawing.Journal().RecordSavedViews();
     if (owner.kind) owner.drawing.Journal().RecordDelAttrib(attribute, *owner.kind, owner.address);
     RemoveAttrib(owner.drawing, owner.chain, attribute.addr);
 }

@@ -69,6 +69,7 @@ Result<> CheckViewName(std::string_view name) {
 
 bool NewSavedView(SavedViewRec& view, ChainEnds& chain, WithLayers layers) {
     Begin(ViewOperation::New);
+    JournalSavedViews(*view.drawing, chain);
     const bool takesLayers = layers == WithLayers::Yes;
     if ((takesLayers && !ViewStoreLayers(view)) || !StoreBetween(view, chain, chain.last, {})) {
         if (takesLayers) ViewClearLayers(view);
@@ -85,12 +86,14 @@ bool AddSavedView(SavedViewRec& view, ChainEnds& chain, WithLayers layers) {
 bool InsertSavedViewBefore(SavedViewRec& view, ChainEnds& chain, lgl_addr before) {
     const lgl_addr prev = ViewGetOrFail(*view.drawing, before).prev;
     Begin(ViewOperation::Insert);
+    JournalSavedViews(*view.drawing, chain);
     return StoreBetween(view, chain, prev, before);
 }
 
 void DeleteSavedView(SavedViewRec& view, ChainEnds& chain, InformReferences inform, WithLayers layers) {
     Drawing& drawing = *view.drawing;
     view = ViewGetOrFail(drawing, view.addr);  // its neighbours may have changed since it was read
+    JournalSavedViews(drawing, chain);
     Relink(drawing, view.prev, &SavedViewRec::next, chain.first, view.next);
     Relink(drawing, view.next, &SavedViewRec::prev, chain.last, view.prev);
     FreeAttributes(view);

@@ -73,6 +73,7 @@ void RemoveBlock(TDrawingStore& store, ChainEnds& list, lgl_addr at, const Layer
 // Takes the first free slot in or behind the block at `from`.
 bool AddFrom(lgl_addr from, SavedViewRec& view, lgl_addr layer) {
     TDrawingStore& store = view.drawing->Store();
+    JournalSavedView(view);
     Begin(ViewOperation::AddLayer);
     for (const lgl_addr at : ChainBlocks(store, from)) {
         LayerBlock block = ReadBlock(store, at);
@@ -117,6 +118,7 @@ bool CopyViewLayers(const SavedViewRec& source, SavedViewRec& target) {
 
 bool ViewDropLayer(SavedViewRec& view, lgl_addr layer) {
     TDrawingStore& store = view.drawing->Store();
+    JournalSavedView(view);
     Begin(ViewOperation::DropLayer);
     for (const lgl_addr at : ChainBlocks(store, view.layers.first)) {
         LayerBlock block = ReadBlock(store, at);
@@ -135,6 +137,7 @@ bool ViewDropLayer(SavedViewRec& view, lgl_addr layer) {
 
 void ViewClearLayers(SavedViewRec& view) {
     Begin(ViewOperation::ClearLayers);
+    JournalSavedView(view);
     FreeBlockChain(view.drawing->Store(), std::exchange(view.layers, {}).first);
 }
 

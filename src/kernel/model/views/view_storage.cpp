@@ -3,11 +3,14 @@
 #include <utility>
 
 #include "base/text/strings.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/views/operation.h"
 #include "kernel/records/events.h"
+#include "kernel/store/chain_range.h"
 #include "kernel/store/chains.h"
 #include "kernel/store/db_error.h"
+#include "kernel/store/entity_fields.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -148,10 +151,26 @@ SavedViewRec ViewGetOrFail(Drawing& drawing, lgl_addr address) {
     RaiseDbError(DbError::ViewUnreadable);
 }
 
+void JournalSavedView(const SavedViewRec& view) {
+    Drawing& drawing = *view.drawing;
+    if (!drawing.Journal().IsRecording() || !view.addr) return;
+    TDrawingStore& store = drawing.Store();
+    ChainGuard guard(store);
+    for (lgl_addr at = drawing.Vars().views.saved.first; store.IsAllocated(at); at = stored::Next.Get(store, at)) {
+        guard.Visit(at);
+        if (at == view.addr) return drawing.Journal().RecordSavedViews();
+    }
+}
+
+void JournalSavedViews(Drawing& drawing, const ChainEnds& chain) {
+    if (&chain == &drawing.Vars().views.saved) drawing.Journal().RecordSavedViews();
+}
+
 bool view_update(SavedViewRec& view, InformReferences inform) {
     TDrawingStore& store = view.drawing->Store();
     Begin(ViewOperation::Write);
     if (!HoldsWholeView(store, view.addr)) RaiseDbError(DbError::ViewUnreadable);
+    JournalSavedView(view);
     if (!StoreRestOfName(view)) return false;
 
     BlockCursor cursor(store, view.addr);

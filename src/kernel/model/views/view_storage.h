@@ -1,4 +1,5 @@
-// Saved views in the blocks of a store. Nothing about a view is journalled.
+// Saved views in the blocks of a store. Those of the drawing's own chain are journalled; those that the multi-view
+// windows keep are not.
 #pragma once
 
 #include <optional>
@@ -20,6 +21,11 @@ SavedViewRec ViewGetOrFail(Drawing& drawing, lgl_addr address);
 
 // References can keep a list of layers for each view, under its name.
 enum class InformReferences : bool { No, Yes };
+
+// Offers the journal the saved views before a change to this one, if it is in the chain that the user lists.
+void JournalSavedView(const SavedViewRec& view);
+// The same, before a change to this chain.
+void JournalSavedViews(Drawing& drawing, const ChainEnds& chain);
 
 // Writes the record back, links included. False, with the view as it was, when its name has no room in the store.
 bool view_update(SavedViewRec& view, InformReferences inform = InformReferences::No);

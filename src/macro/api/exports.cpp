@@ -1,0 +1,329 @@
+// The thunks behind the header's entries: each converts its arguments, calls the program's own service and converts
+// the result back. A thunk lets no exception through to the library: it writes the fault on the error line and ends
+// the run.
+#include "macro/api/exports.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <exception>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/text/lines.h"
+#include "display/picking/pick.h"
+#include "engine/machine/state_id.h"
+#include "geometry/angles.h"
+#include "geometry/plan/distance.h"
+#include "geometry/plan/lines.h"
+#include "geometry/space/transforms.h"
+#include "geometry/space/vectors.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/search/search.h"
+#include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
+#include "macro/api/api_records.h"
+#include "macro/api/messages.h"
+#include "macro/library/library_run.h"
+#include "macro/library/macro_library.h"
+
+namespace zk::api {
+namespace {
+
+// Runs the body; a fault costs the run, never the program.
+template <class Body>
+auto Guard(Body body) -> decltype(body()) {
+    try {
+        return body();
+    } catch (const std::exception& fault) {
+        wrterr(fault.what());
+    } catch (...) {
+        wrterri(msg::LibraryEntryFailed);
+    }
+    RequestLibraryStop();
+    if constexpr (!std::is_void_v<decltype(body())>) return {};
+}
+
+ZkBool Bool(bool value) { return value ? 1 : 0; }
+
+// The header's search mode, read before the call and written back after it.
+class ModeIn {
+public:
+    explicit ModeIn(ZkModeRec* mode) : c_(mode), mode_(FromC(*mode)) {}
+    ~ModeIn() { *c_ = ToC(mode_); }
+    ModeIn(const ModeIn&) = delete;
+    ModeIn& operator=(const ModeIn&) = delete;
+    TModeRec& operator*() { return mode_; }
+
+private:
+    ZkModeRec* c_;
+    TModeRec mode_;
+};
+
+}  // namespace
+
+// The entries that are built, by the header's names.
+namespace thunks {
+
+void SetLocalSize(std::int32_t bytes) { zk::SetLocalSize(bytes); }
+
+// Points, lines and matrices.
+void order(double a, double b, double* low, double* high) {
+    *low = std::min(a, b);
+    *high = std::max(a, b);
+}
+void addpnt(ZkPoint p1, ZkPoint p2, ZkPoint* result) { *result = ToC(FromC(p1) + FromC(p2)); }
+void subpnt(ZkPoint p1, ZkPoint p2, ZkPoint* result) { *result = ToC(FromC(p1) - FromC(p2)); }
+void mulpnt(ZkPoint p, double factor, ZkPoint* result) { *result = ToC(FromC(p) * factor); }
+void meanpnt(ZkPoint p1, ZkPoint p2, ZkPoint* result) { *result = ToC((FromC(p1) + FromC(p2)) * 0.5); }
+ZkBool intr_linlin(ZkPoint p1, ZkPoint p2, ZkPoint p3, ZkPoint p4, ZkPoint* result, ZkBool segments) {
+    constexpr double Determinant = 1e-24;
+    const auto at = segments ? intr_segs(FromC(p1), FromC(p2), FromC(p3), FromC(p4), 0)
+                             : intr_lines_tol(FromC(p1), FromC(p2), FromC(p3), FromC(p4), Determinant);
+    if (!at) return 0;
+    *result = ToC(segments ? *at : AtZ(*at, 0));
+    return 1;
+}
+ZkBool pntscolinear(ZkPoint p1, ZkPoint p2, ZkPoint p3, double tolerance) {
+    return Bool(std::abs(crossz(FromC(p1), FromC(p2), FromC(p3))) < tolerance);
+}
+void polar(ZkPoint p, double distance, double angle, ZkPoint* result) {
+    *result = ToC(AtZ(pnt_polar(FromC(p), angle, distance), p.z));
+}
+double distance(ZkPoint p1, ZkPoint p2) { return std::sqrt(dist2sq(FromC(p1), FromC(p2))); }
+void setenlrel(ZkMatrix* matrix, double sx, double sy, double sz, ZkPoint centre) {
+    *matrix = ToC(setscale_about(FromC(centre), {sx, sy, sz}));
+}
+void catenlrel(ZkMatrix* matrix, double sx, double sy, double sz, ZkPoint centre) {
+    *matrix = ToC(catscale_about(FromC(*matrix), FromC(centre), {sx, sy, sz}));
+}
+// An axis other than 0, 1 and 2 turns about z, as the program's own rotations do.
+Axis AxisOf(std::int32_t axis) { return axis == 0 ? Axis::X : axis == 1 ? Axis::Y : Axis::Z; }
+void setrotrel(ZkMatrix* matrix, double angle, std::int32_t axis, ZkPoint centre) {
+    *matrix = ToC(setrot_about(FromC(centre), AxisOf(axis), angle));
+}
+void catrotrel(ZkMatrix* matrix, double angle, std::int32_t axis, ZkPoint centre) {
+    *matrix = ToC(catrot_about(FromC(*matrix), FromC(centre), AxisOf(axis), angle));
+}
+ZkBool invert(const ZkMatrix* source, ZkMatrix* inverse, double* determinant) {
+    const auto found = matinverse(FromC(*source));
+    if (!found) {
+        *determinant = 0;
+        return 1;  // singular, as the header says
+    }
+    *inverse = ToC(found->matrix);
+    *determinant = found->determinant;
+    return 0;
+}
+void xformpt(ZkPoint p, const ZkMatrix* matrix, ZkPoint* result) { *result = ToC(xform_pnt(FromC(p), FromC(*matrix))); }
+
+// Addresses.
+void setnil(ZkAddr* address) { *address = ToC(lgl_addr{}); }
+ZkBool isnil(ZkAddr address) { return Bool(!FromC(address)); }
+ZkBool eq_lgl_addr(ZkAddr a, ZkAddr b) { return Bool(FromC(a) == FromC(b) || (!FromC(a) && !FromC(b))); }
+
+// Search modes.
+void mode_init(ZkModeRec* mode) {
+    Guard([&] { *mode = ToC(zk::mode_init()); });
+}
+void mode_init1(ZkModeRec* mode) {
+    Guard([&] { *mode = ToC(zk::mode_init1()); });
+}
+void mode_lyr(ZkModeRec* mode, std::int32_t scan) {
+    Guard([&] {
+        if (scan < 0 || scan > static_cast<int>(Scan::AllLayers)) return;
+        zk::mode_lyr(*ModeIn(mode), static_cast<Scan>(scan));
+    });
+}
+void mode_1lyr(ZkModeRec* mode, ZkAddr layer) {
+    Guard([&] { zk::mode_1lyr(*ModeIn(mode), FromC(layer)); });
+}
+void mode_ss(ZkModeRec* mode, std::int32_t set) {
+    Guard([&] { zk::mode_ss(*ModeIn(mode), SelectionSet{set}); });
+}
+void mode_enttype(ZkModeRec* mode, std::int32_t kind) {
+    Guard([&] {
+        if (kind < 0 || kind > std::numeric_limits<std::uint8_t>::max()) return;
+        zk::mode_enttype(*ModeIn(mode), static_cast<EntityKind>(kind));
+    });
+}
+void mode_lyrlocked(ZkModeRec* mode, ZkBool locked) {
+    mode->locks = static_cast<std::int32_t>(locked ? LockFilter::Locked : LockFilter::Unlocked);
+}
+void mode_stp(ZkModeRec* mode) { mode->stopAtEnd = 1; }
+void mode_ignore(ZkModeRec* mode) { mode->skipUnused = 1; }
+void mode_box_pt(ZkModeRec* mode, ZkPoint corner1, ZkPoint corner2) {
+    Guard([&] { zk::mode_box_pt(*ModeIn(mode), FromC(corner1), FromC(corner2)); });
+}
+void mode_box(ZkModeRec* mode, double x1, double y1, double x2, double y2) {
+    Guard([&] {
+        const double z = CurrentDrawing().Vars().z.base;
+        zk::mode_box_pt(*ModeIn(mode), {x1, y1, z}, {x2, y2, z});
+    });
+}
+void mode_fence(ZkModeRec* mode, const ZkPoint* polygon, std::int32_t count) {
+    Guard([&] {
+        if (count < 1 || count > ZK_FENCE_POINTS) {
+            wrterri(msg::LibraryPolygonCount);
+            return;
+        }
+        std::vector<Point> fence(static_cast<std::size_t>(count));
+        std::transform(polygon, polygon + count, fence.begin(), [](ZkPoint p) { return FromC(p); });
+        zk::mode_fence(*ModeIn(mode), fence);
+    });
+}
+
+// Entities.
+void ent_first(ZkAddr* address, ZkModeRec* mode) {
+    *address = ToC(lgl_addr{});
+    Guard([&] { *address = ToC(zk::ent_first(*ModeIn(mode))); });
+}
+void ent_next(ZkAddr* address, const ZkEntityRec* ent, ZkModeRec* mode) {
+    *address = ToC(lgl_addr{});
+    Guard([&] { *address = ToC(zk::ent_next(FromC(*ent), *ModeIn(mode))); });
+}
+void ent_first_C(ZkModeRec* mode, ZkAddr* address) { ent_first(address, mode); }
+void ent_next_C(const ZkEntityRec* ent, ZkModeRec* mode, ZkAddr* address) { ent_next(address, ent, mode); }
+ZkBool ent_get(ZkEntityRec* ent, ZkAddr address) {
+    return Guard([&] {
+        const auto found = zk::ent_get(FromC(address));
+        if (!found) return ZkBool{0};
+        *ent = ToC(*found);
+        return ZkBool{1};
+    });
+}
+void ent_init(ZkEntityRec* ent, std::int32_t kind) {
+    Guard([&] {
+        const bool known = kind >= 0 && kind <= std::numeric_limits<std::uint8_t>::max();
+        *ent = ToC(InitEntity(known ? static_cast<EntityKind>(kind) : EntityKind::None));
+    });
+}
+ZkBool ent_add(ZkEntityRec* ent) {
+    return Guard([&] {
+        TEntityRec record = FromC(*ent);
+        const bool added = zk::ent_add(record);
+        *ent = ToC(record);
+        return Bool(added);
+    });
+}
+void ent_update(ZkEntityRec* ent) {
+    Guard([&] {
+        TEntityRec record = FromC(*ent);
+        (void)zk::ent_update(record);
+        *ent = ToC(record);
+    });
+}
+void ent_del(ZkEntityRec* ent) {
+    Guard([&] {
+        TEntityRec record = FromC(*ent);
+        (void)zk::ent_del(record);
+        *ent = ToC(record);
+    });
+}
+ZkBool ent_near(ZkEntityRec* ent, double x, double y, ZkModeRec mode, ZkBool report) {
+    return Guard([&] {
+        const Point at{x, y, CurrentDrawing().Vars().z.base};
+        const auto found = ent_near_pnt(at, FromC(mode), report ? ReportMiss::Yes : ReportMiss::No);
+        if (!found) return ZkBool{0};
+        *ent = ToC(*found);
+        return ZkBool{1};
+    });
+}
+
+// The two lines.
+void wrtmsg_C(const char* text, ZkBool now) {
+    Guard([&] { wrtmsg(std::string(text ? text : "").substr(0, 255), now ? Repaint::Now : Repaint::Later); });
+}
+void wrterr_C(const char* text, ZkBool now) {
+    Guard([&] { wrterr(std::string(text ? text : "").substr(0, 255), now ? Repaint::Now : Repaint::Later); });
+}
+
+// Input.
+void getpoint(ZkGetPointRec* record, std::int32_t* next) {
+    *next = static_cast<std::int32_t>(StateId::GetPoint);
+    SetPendingRecord(StateId::GetPoint, record);
+}
+
+}  // namespace thunks
+
+namespace {
+
+#define ZK_NAME_ROW_(result, name, arguments) #name,
+#define ZK_PENDING_NAME_ROW_(name) #name,
+constexpr std::string_view Names[] = {ZK_API_EXPORTS(ZK_NAME_ROW_, ZK_PENDING_NAME_ROW_)};
+#undef ZK_NAME_ROW_
+#undef ZK_PENDING_NAME_ROW_
+
+consteval std::size_t IndexOf(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(Names); ++i) {
+        if (Names[i] == name) return i;
+    }
+    throw "not an exported name";
+}
+
+// An entry whose service is not built: it says so, answers 0 and ends the run.
+template <std::size_t Index>
+int NotBuilt() {
+    NotAvailable(Names[Index]);
+    RequestLibraryStop();
+    return 0;
+}
+
+struct Row {
+    std::string_view name;
+    void* entry;
+    bool built;
+};
+
+// The casts check each thunk against the header's type of its entry.
+#define ZK_BUILT_ROW_(result, name, arguments) \
+    Row{#name, reinterpret_cast<void*>(static_cast<zk_##name##_fn>(&thunks::name)), true},
+#define ZK_PENDING_ROW_(name) \
+    Row{#name, reinterpret_cast<void*>(static_cast<zk_##name##_fn>(&NotBuilt<IndexOf(#name)>)), false},
+const Row Rows[] = {ZK_API_EXPORTS(ZK_BUILT_ROW_, ZK_PENDING_ROW_)};
+#undef ZK_BUILT_ROW_
+#undef ZK_PENDING_ROW_
+
+static_assert(std::size(Rows) == std::size(Names));
+
+// Sorted by name, for the search.
+const std::vector<const Row*>& ByName() {
+    static const std::vector<const Row*> rows = [] {
+        std::vector<const Row*> sorted;
+        for (const Row& row : Rows) sorted.push_back(&row);
+        std::ranges::sort(sorted, {}, &Row::name);
+        return sorted;
+    }();
+    return rows;
+}
+
+const Row* FindRow(std::string_view name) {
+    const auto& rows = ByName();
+    const auto at = std::ranges::lower_bound(rows, name, {}, &Row::name);
+    return at != rows.end() && (*at)->name == name ? *at : nullptr;
+}
+
+void* Find(const char* name) { return name ? FindExport(name) : nullptr; }
+
+}  // namespace
+
+const ZkHostTable& HostTable() {
+    static const ZkHostTable table{ZK_API_VERSION, sizeof(ZkHostTable), &Find};
+    return table;
+}
+
+void* FindExport(const char* name) {
+    const Row* row = FindRow(name);
+    return row ? row->entry : nullptr;
+}
+
+std::size_t ExportCount() { return std::size(Rows); }
+std::string_view ExportName(std::size_t index) { return Rows[index].name; }
+bool ExportBuilt(std::string_view name) {
+    const Row* row = FindRow(name);
+    return row && row->built;
+}
+
+}  // namespace zk::api

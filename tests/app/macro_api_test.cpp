@@ -1,0 +1,108 @@
+// A library in plain C, built against the public header alone, reaching the program through the host table.
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/settings/paths.h"
+#include "driver/driver.h"
+#include "driver/matchers.h"
+#include "kernel/records/drawing.h"
+#include "macro/api/exports.h"
+#include "macro/run/macro_session.h"
+
+namespace zk::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LoadedLibrary {
+public:
+    explicit LoadedLibrary(const FilePath& path) : handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
+    ~LoadedLibrary() {
+        if (handle_) dlclose(handle_);
+    }
+    std::string Report() const {
+        const auto report = reinterpret_cast<const char* (*)()>(dlsym(handle_, "SampleReport"));
+        return report ? report() : "no report";
+    }
+
+private:
+    void* handle_;
+};
+
+FilePath InMacroFolder(const FilePath& library) {
+    const FilePath path = GetPathDir(PathEntry::Macros, CreateFolder::Yes) / library.filename();
+    std::filesystem::copy_file(library, path, std::filesystem::copy_options::overwrite_existing);
+    return path;
+}
+
+void RunLibrary(Driver& app, const FilePath& library) {
+    macroQueuePush(library.filename().string());
+    app.Key("Shift+F9");
+}
+
+TEST(MacroApi, ALibraryBindsEveryNameAndNoneInAnotherCase) {
+    Driver app;
+    const FilePath library = InMacroFolder(API_SAMPLE_LIBRARY);
+    const LoadedLibrary sample(library);
+    RunLibrary(app, library);
+    EXPECT_EQ(sample.Report(), "version 1 found 650 missing 0 other case 0 unknown none");
+    EXPECT_EQ(api::ExportCount(), 650u);
+    for (const char* name : {"redraw", "redrawall", "settran", "menuEdit3d", "menuZandrik3", "strlen", "tan"}) {
+        EXPECT_NE(api::FindExport(name), nullptr) << name;
+    }
+    for (const char* name : {"Ent_get", "ENT_GET", "ent_get ", "", "main", "printf"}) {
+        EXPECT_EQ(api::FindExport(name), nullptr) << name;
+    }
+}
+
+TEST(MacroApi, AsksAPointAndAddsALineOnEachRunAndNothingWhenAborted) {
+    Driver app;
+    const FilePath library = InMacroFolder(API_SAMPLE_LIBRARY);
+    RunLibrary(app, library);
+    EXPECT_EQ(app.MessageLine(), "Click where the line begins.");
+    app.Pick({1, 2});
+    RunLibrary(app, library);
+    app.Pick({1, 5});
+    EXPECT_THAT(app.Entities(), ElementsAre(IsLine({1, 2}, {4, 2}), IsLine({1, 5}, {4, 5})));
+
+    RunLibrary(app, library);
+    app.Key("F10");  // a function key ends the question without a point
+    EXPECT_THAT(app.Entities(), testing::SizeIs(2));
+    const MacroSession* session = CurrentDrawing().Find<MacroSession>();
+    EXPECT_TRUE(!session || !session->MacroIsActive()) << "the library was unloaded";
+}
+
+TEST(MacroApi, AnEntryThatIsNotBuiltSaysSoAndEndsTheRun) {
+    Driver app;
+    const FilePath library = InMacroFolder(API_SAMPLE_LIBRARY);
+    RunLibrary(app, library);
+    const auto symPurge = reinterpret_cast<int (*)()>(api::FindExport("sym_purge"));
+    ASSERT_NE(symPurge, nullptr);
+    EXPECT_EQ(symPurge(), 0);
+    EXPECT_THAT(app.ErrorLine(), testing::HasSubstr("sym_purge"));
+    app.Pick({1, 2});
+    EXPECT_THAT(app.Entities(), IsEmpty()) << "the run ended before the line";
+}
+
+// The program lends its entries only through the table: none of them stands in for a symbol of the C library.
+TEST(MacroApi, TheProgramExportsNoneOfTheNames) {
+    const std::string command = std::string("nm -D --defined-only '") + PROGRAM_FILE + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    ASSERT_NE(pipe, nullptr);
+    std::string symbols;
+    char line[512];
+    while (fgets(line, sizeof line, pipe.get())) symbols += line;
+    for (std::size_t i = 0; i < api::ExportCount(); ++i) {
+        const std::string name(api::ExportName(i));
+        EXPECT_EQ(symbols.find(" " + name + "\n"), std::string::npos) << name;
+    }
+}
+
+}  // namespace
+}  // namespace zk::test

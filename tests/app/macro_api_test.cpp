@@ -11,6 +11,7 @@
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
 #include "macro/api/exports.h"
 #include "macro/run/macro_session.h"
 
@@ -88,6 +89,44 @@ TEST(MacroApi, AnEntryThatIsNotBuiltSaysSoAndEndsTheRun) {
     EXPECT_THAT(app.ErrorLine(), testing::HasSubstr("sym_purge"));
     app.Pick({1, 2});
     EXPECT_THAT(app.Entities(), IsEmpty()) << "the run ended before the line";
+}
+
+TEST(MacroApi, StateEntriesNameTheirStatesAndChooseWhatTheSolidToolsMake) {
+    Driver app;
+    struct Case {
+        const char* entry;
+        int state;
+        PolyMode family;
+    };
+    const Case cases[] = {{"menuErase", 566, PolyMode{1}},     {"menuSlabVert", 1011, PolyMode{2}},
+                          {"menuPolyVert", 1011, PolyMode{1}}, {"menuZandrik3", 1063, PolyMode{1}},
+                          {"menuEdit3d", 1063, PolyMode{1}},   {"menuCutWall", 392, PolyMode{1}}};
+    for (const Case& c : cases) {
+        std::int32_t next = -1;
+        reinterpret_cast<zk_menuErase_fn>(api::FindExport(c.entry))(&next);
+        EXPECT_EQ(next, c.state) << c.entry;
+        EXPECT_EQ(CurrentDrawing().Vars().slabs.family, c.family) << c.entry;
+    }
+}
+
+TEST(MacroApi, WalksTheDrawingOneEntityAtATime) {
+    Driver app;
+    app.Line({0, 0}, {1, 0}).Line({0, 1}, {1, 1}).Line({0, 2}, {1, 2});
+    const auto mode_init = reinterpret_cast<zk_mode_init_fn>(api::FindExport("mode_init"));
+    const auto mode_lyr = reinterpret_cast<zk_mode_lyr_fn>(api::FindExport("mode_lyr"));
+    const auto ent_first = reinterpret_cast<zk_ent_first_fn>(api::FindExport("ent_first"));
+    const auto ent_next = reinterpret_cast<zk_ent_next_fn>(api::FindExport("ent_next"));
+    const auto ent_get = reinterpret_cast<zk_ent_get_fn>(api::FindExport("ent_get"));
+    ZkModeRec mode;
+    mode_init(&mode);
+    mode_lyr(&mode, 2);
+    std::vector<double> ys;
+    ZkAddr at;
+    ZkEntityRec ent;
+    for (ent_first(&at, &mode); at.page != -1 && ent_get(&ent, at, 1); ent_next(&at, &ent, &mode)) {
+        ys.push_back(ent.part.line.from.y);
+    }
+    EXPECT_THAT(ys, ElementsAre(0, 32, 64));
 }
 
 // The program lends its entries only through the table: none of them stands in for a symbol of the C library.

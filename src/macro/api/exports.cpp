@@ -26,6 +26,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "macro/api/api_records.h"
 #include "macro/api/messages.h"
+#include "macro/builtins/shortcuts.h"
 #include "macro/library/library_run.h"
 #include "macro/library/macro_library.h"
 
@@ -163,7 +164,7 @@ void mode_box(ZkModeRec* mode, double x1, double y1, double x2, double y2) {
         zk::mode_box_pt(*ModeIn(mode), {x1, y1, z}, {x2, y2, z});
     });
 }
-void mode_fence(ZkModeRec* mode, const ZkPoint* polygon, std::int32_t count) {
+void mode_fence(ZkModeRec* mode, ZkPoint* polygon, std::int32_t count) {
     Guard([&] {
         if (count < 1 || count > ZK_FENCE_POINTS) {
             wrterri(msg::LibraryPolygonCount);
@@ -171,7 +172,9 @@ void mode_fence(ZkModeRec* mode, const ZkPoint* polygon, std::int32_t count) {
         }
         std::vector<Point> fence(static_cast<std::size_t>(count));
         std::transform(polygon, polygon + count, fence.begin(), [](ZkPoint p) { return FromC(p); });
-        zk::mode_fence(*ModeIn(mode), fence);
+        ModeIn in(mode);
+        zk::mode_fence(*in, fence);
+        std::ranges::transform((*in).fence->vertices, polygon, [](Point p) { return ToC(p); });
     });
 }
 
@@ -186,9 +189,9 @@ void ent_next(ZkAddr* address, const ZkEntityRec* ent, ZkModeRec* mode) {
 }
 void ent_first_C(ZkModeRec* mode, ZkAddr* address) { ent_first(address, mode); }
 void ent_next_C(const ZkEntityRec* ent, ZkModeRec* mode, ZkAddr* address) { ent_next(address, ent, mode); }
-ZkBool ent_get(ZkEntityRec* ent, ZkAddr address) {
+ZkBool ent_get(ZkEntityRec* ent, ZkAddr address, ZkBool loadObject) {
     return Guard([&] {
-        const auto found = zk::ent_get(FromC(address));
+        const auto found = zk::ent_get(FromC(address), loadObject ? ObjectLoad::Cached : ObjectLoad::None);
         if (!found) return ZkBool{0};
         *ent = ToC(*found);
         return ZkBool{1};
@@ -239,6 +242,114 @@ void wrtmsg_C(const char* text, ZkBool now) {
 void wrterr_C(const char* text, ZkBool now) {
     Guard([&] { wrterr(std::string(text ? text : "").substr(0, 255), now ? Repaint::Now : Repaint::Later); });
 }
+
+// The state entries: each writes the number of its state into the caller's result, which Main then answers. The
+// polygon and slab entries also choose what the 3D tool makes.
+constexpr StateId FileMenu{564};  // the file menu, which is not built yet; the machine says so when it is started
+
+#define ZK_PLAIN_ENTRIES_(PLAIN_ENTRY_, BLOCK_ENTRY_)       \
+    PLAIN_ENTRY_(menuDirectry, FileMenu)                    \
+    PLAIN_ENTRY_(menuArrayRect, StateId::ArrayRectangular)  \
+    PLAIN_ENTRY_(menuArrayCirc, StateId::ArrayCircular)     \
+    PLAIN_ENTRY_(menuToscale, StateId::ToScale)             \
+    PLAIN_ENTRY_(menuGotoview, StateId::GotoView3d)         \
+    PLAIN_ENTRY_(menuWindowin, StateId::WindowIn)           \
+    PLAIN_ENTRY_(menuFillets, StateId::Fillet)              \
+    PLAIN_ENTRY_(menuChamfer, StateId::Chamfer)             \
+    PLAIN_ENTRY_(menu2LnTrim, StateId::TwoLineTrim)         \
+    PLAIN_ENTRY_(menu1LnTrim, StateId::OneLineTrim)         \
+    PLAIN_ENTRY_(menuWeldLine, StateId::WeldLine)           \
+    PLAIN_ENTRY_(menuTintsct, StateId::TIntersection)       \
+    PLAIN_ENTRY_(menuLintsct, StateId::LIntersection)       \
+    PLAIN_ENTRY_(menuDmension, StateId::Dimension)          \
+    PLAIN_ENTRY_(menuDisplay, StateId::Display)             \
+    PLAIN_ENTRY_(menuMeasures, StateId::Measures)           \
+    PLAIN_ENTRY_(menuSettings, StateId::Settings)           \
+    PLAIN_ENTRY_(menuLinkline, StateId::LinkLines)          \
+    PLAIN_ENTRY_(menuErase, StateId::Erase)                 \
+    PLAIN_ENTRY_(menuTemplate, StateId::Template)           \
+    PLAIN_ENTRY_(menuChange, StateId::Change)               \
+    PLAIN_ENTRY_(menuStretch, StateId::Stretch)             \
+    PLAIN_ENTRY_(menuTangents, StateId::Tangents)           \
+    PLAIN_ENTRY_(menuHatch, StateId::Hatch)                 \
+    PLAIN_ENTRY_(menuPlotter, StateId::Plotter)             \
+    PLAIN_ENTRY_(menuGeom, StateId::Geometry)               \
+    PLAIN_ENTRY_(menuFreehand, StateId::Freehand)           \
+    PLAIN_ENTRY_(menuLinetype, StateId::LineType)           \
+    PLAIN_ENTRY_(menumove, StateId::Move)                   \
+    PLAIN_ENTRY_(menuCopy, StateId::Copy)                   \
+    PLAIN_ENTRY_(menuGrids, StateId::Grids)                 \
+    PLAIN_ENTRY_(menuObjsnap, StateId::ObjectSnap)          \
+    PLAIN_ENTRY_(menuRotate, StateId::Rotate)               \
+    PLAIN_ENTRY_(menuEnlarge, StateId::Enlarge)             \
+    PLAIN_ENTRY_(menuMirror, StateId::Mirror)               \
+    PLAIN_ENTRY_(menuLayers, StateId::Layers)               \
+    PLAIN_ENTRY_(menuGoodies, StateId::Architect)           \
+    PLAIN_ENTRY_(menuIdentify, StateId::Identify)           \
+    PLAIN_ENTRY_(menuPolygons, StateId::Polygons)           \
+    PLAIN_ENTRY_(menuCleanup, StateId::Cleanup)             \
+    PLAIN_ENTRY_(menuViewer, StateId::Viewer)               \
+    PLAIN_ENTRY_(menuSetPersp, StateId::SetPerspective)     \
+    PLAIN_ENTRY_(menuControls, StateId::ViewControls)       \
+    PLAIN_ENTRY_(menuEditPlane, StateId::EditPlane)         \
+    PLAIN_ENTRY_(menuPlaneSnap, StateId::PlaneSnap)         \
+    PLAIN_ENTRY_(menuVoids, StateId::Voids)                 \
+    PLAIN_ENTRY_(menuEdit3d, StateId::Edit3d)               \
+    PLAIN_ENTRY_(menuSetObliq, StateId::SetOblique)         \
+    PLAIN_ENTRY_(menuGotoView3d, StateId::GotoView3d)       \
+    PLAIN_ENTRY_(menuClipCube, StateId::ClipCube)           \
+    PLAIN_ENTRY_(menuElevation, StateId::Elevation)         \
+    PLAIN_ENTRY_(menuErase3d, StateId::Erase3d)             \
+    PLAIN_ENTRY_(menuMove3d, StateId::Move3d)               \
+    PLAIN_ENTRY_(menuCopy3d, StateId::Copy3d)               \
+    PLAIN_ENTRY_(menuRotate3d, StateId::Rotate3d)           \
+    PLAIN_ENTRY_(menuEnlarge3d, StateId::Enlarge3d)         \
+    PLAIN_ENTRY_(menuChange3d, StateId::Change3d)           \
+    PLAIN_ENTRY_(menuExplode3d, StateId::Explode3d)         \
+    PLAIN_ENTRY_(menuHide, StateId::Hide)                   \
+    PLAIN_ENTRY_(menuSettings3d, StateId::Settings3d)       \
+    PLAIN_ENTRY_(menuEntity3d, StateId::Entity3d)           \
+    PLAIN_ENTRY_(menuStretch3d, StateId::Stretch3d)         \
+    PLAIN_ENTRY_(menuPartial, StateId::Partial3d)           \
+    PLAIN_ENTRY_(menu3dLine, StateId::Line3d)               \
+    PLAIN_ENTRY_(menuBlocks, StateId::Blocks)               \
+    PLAIN_ENTRY_(menuCylnHori, StateId::CylinderHorizontal) \
+    PLAIN_ENTRY_(menuCylnVert, StateId::CylinderVertical)   \
+    PLAIN_ENTRY_(menuCone, StateId::Cone)                   \
+    PLAIN_ENTRY_(menuTruncCone, StateId::TruncatedCone)     \
+    PLAIN_ENTRY_(menuTorus, StateId::Torus)                 \
+    PLAIN_ENTRY_(menuDome, StateId::Dome)                   \
+    PLAIN_ENTRY_(menuMeshSurf, StateId::MeshSurface)        \
+    PLAIN_ENTRY_(menuMarker, StateId::Marker)               \
+    PLAIN_ENTRY_(menuRevSurf, StateId::RevolvedSurface)     \
+    PLAIN_ENTRY_(menuSlab, StateId::Slab)                   \
+    PLAIN_ENTRY_(menuWalkThru, StateId::WalkThrough)        \
+    PLAIN_ENTRY_(menuPolygon, StateId::Polygon3d)           \
+    PLAIN_ENTRY_(menuEllipse, StateId::Ellipse)             \
+    PLAIN_ENTRY_(menuCutWall, StateId::CutWall)             \
+    PLAIN_ENTRY_(menuWindows, StateId::Windows)             \
+    PLAIN_ENTRY_(menuDoorSwng, StateId::DoorSwing)          \
+    PLAIN_ENTRY_(menuZandrik3, StateId::Edit3d)             \
+    BLOCK_ENTRY_(menuPolyHori, PolyHorizontal, 0)           \
+    BLOCK_ENTRY_(menuSlabHori, PolyHorizontal, 1)           \
+    BLOCK_ENTRY_(menuPolyRect, PolyRectangular, 0)          \
+    BLOCK_ENTRY_(menuSlabRect, PolyRectangular, 1)          \
+    BLOCK_ENTRY_(menuPolyVert, PolyVertical, 0)             \
+    BLOCK_ENTRY_(menuSlabVert, PolyVertical, 1)             \
+    BLOCK_ENTRY_(menuPolyIncl, PolyInclined, 0)             \
+    BLOCK_ENTRY_(menuSlabIncl, PolyInclined, 1)
+
+#define ZK_PLAIN_ENTRY_(name, state) \
+    void name(std::int32_t* next) { *next = static_cast<std::int32_t>(state); }
+#define ZK_BLOCK_ENTRY_(name, state, flag)                 \
+    void name(std::int32_t* next) {                        \
+        *next = static_cast<std::int32_t>(StateId::state); \
+        Guard([] { set_blockmode(flag); });                \
+    }
+ZK_PLAIN_ENTRIES_(ZK_PLAIN_ENTRY_, ZK_BLOCK_ENTRY_)
+#undef ZK_PLAIN_ENTRY_
+#undef ZK_BLOCK_ENTRY_
+#undef ZK_PLAIN_ENTRIES_
 
 // Input.
 void getpoint(ZkGetPointRec* record, std::int32_t* next) {

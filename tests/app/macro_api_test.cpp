@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,10 @@ public:
     explicit LoadedLibrary(const FilePath& path) : handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
     ~LoadedLibrary() {
         if (handle_) dlclose(handle_);
+    }
+    void Choose(int question) const {
+        const auto choose = reinterpret_cast<void (*)(int)>(dlsym(handle_, "SampleChoose"));
+        if (choose) choose(question);
     }
     std::string Report() const {
         const auto report = reinterpret_cast<const char* (*)()>(dlsym(handle_, "SampleReport"));
@@ -77,6 +82,32 @@ TEST(MacroApi, AsksAPointAndAddsALineOnEachRunAndNothingWhenAborted) {
     EXPECT_THAT(app.Entities(), testing::SizeIs(2));
     const MacroSession* session = CurrentDrawing().Find<MacroSession>();
     EXPECT_TRUE(!session || !session->MacroIsActive()) << "the library was unloaded";
+}
+
+// The questions of the sample, in the order of its enumeration.
+enum Question { Line, Integer, Distance, LayerOrKey, FunctionKey };
+
+TEST(MacroApi, AsksForNumbersKeysAndLayersWithTheLibrarysRecords) {
+    Driver app;
+    const FilePath library = InMacroFolder(API_SAMPLE_LIBRARY);
+    const LoadedLibrary sample(library);
+    struct Case {
+        Question question;
+        std::function<void(Driver&)> answer;
+        const char* report;
+    };
+    const Case cases[] = {
+        {Integer, [](Driver& d) { d.Type("42"); }, "number 42"},
+        {Distance, [](Driver& d) { d.Type("3"); }, "distance 1152"},  // feet, as the drawing counts
+        {FunctionKey, [](Driver& d) { d.Key("F3"); }, "key 317"},
+        {LayerOrKey, [](Driver& d) { d.Key("Shift+F10"); }, "key 349 349 layer 0"},  // the layer as it was
+    };
+    for (const Case& c : cases) {
+        sample.Choose(c.question);
+        RunLibrary(app, library);
+        c.answer(app);
+        EXPECT_EQ(sample.Report(), std::string(c.report));
+    }
 }
 
 TEST(MacroApi, AnEntryThatIsNotBuiltSaysSoAndEndsTheRun) {

@@ -351,11 +351,45 @@ ZK_PLAIN_ENTRIES_(ZK_PLAIN_ENTRY_, ZK_BLOCK_ENTRY_)
 #undef ZK_BLOCK_ENTRY_
 #undef ZK_PLAIN_ENTRIES_
 
-// Input.
-void getpoint(ZkGetPointRec* record, std::int32_t* next) {
-    *next = static_cast<std::int32_t>(StateId::GetPoint);
-    SetPendingRecord(StateId::GetPoint, record);
+// Input: each entry fills the library's record, and hands it to the state that it names.
+template <class Record>
+void Ask(StateId state, Record* record, std::int32_t* next) {
+    *next = static_cast<std::int32_t>(state);
+    SetPendingRecord(state, record);
 }
+void getpoint(ZkGetPointRec* record, std::int32_t* next) {
+    record->prompt = 0;
+    record->flag = 0;
+    Ask(StateId::GetPoint, record, next);
+}
+void getpointp(std::int32_t message, ZkBool option, ZkGetPointRec* record, std::int32_t* next) {
+    record->prompt = message;
+    record->flag = option;
+    Ask(StateId::GetPoint, record, next);
+}
+void getint(std::int32_t* result, ZkGetIntRec* record, std::int32_t* next) {
+    constexpr std::int32_t Digits = 5;
+    *record = {result, Digits, 0, 0};
+    Ask(StateId::GetInteger, record, next);
+}
+void getdis(double* result, ZkGetRealRec* record, std::int32_t* next) {
+    *record = {result, 0, 0};
+    Ask(StateId::GetDistance, record, next);
+}
+void getang(double* result, ZkGetRealRec* record, std::int32_t* next) {
+    *record = {result, 0, 0};
+    Ask(StateId::GetAngle, record, next);
+}
+void getclr(std::int32_t* result, ZkGetColourRec* record, std::int32_t* next) {
+    *record = {result, 0, 0};
+    Ask(StateId::GetColour, record, next);
+}
+void getesc(ZkGetEscRec* record, std::int32_t* next) {
+    *record = {0, 0};
+    Ask(StateId::DrawLinesWalls, record, next);
+}
+void getlyr(ZkGetLayerRec* record, std::int32_t* next) { Ask(StateId::LibraryGetLayer, record, next); }
+void fgetlyr(ZkGetLayerRec* record, std::int32_t* next) { Ask(StateId::LibraryGetLayerOrKey, record, next); }
 
 }  // namespace thunks
 

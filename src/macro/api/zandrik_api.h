@@ -133,13 +133,48 @@ typedef struct ZkModeRec {
     int32_t steps;
 } ZkModeRec;
 
-/* The record of getpoint: the point, or the key that ended the question (0 for a point). */
+/* The record of getpoint and getpointp: the point, or the key that ended the question (0 for a point). */
 typedef struct ZkGetPointRec {
     ZkPoint point;
     int32_t key;
-    uint8_t flag;    /* set: a key that is not a function key ends the question too */
+    int32_t prompt;  /* the number of a message; 0 keeps the message line */
+    uint8_t flag;    /* set: a key that runs a command ends the question too, after the command */
     uint8_t snapped; /* the point was snapped */
 } ZkGetPointRec;
+
+/* The records of getint, getdis, getang and getclr: the value offered is read from *result, and the answer written
+ * there when the question returns; a question left without an answer leaves it as it was. */
+typedef struct ZkGetIntRec {
+    int32_t* result;
+    int32_t maxLength; /* 5 */
+    int32_t reserved;  /* 0 */
+    uint8_t flag;
+} ZkGetIntRec;
+typedef struct ZkGetRealRec {
+    double* result; /* a distance in 1/32 inch, or an angle in radians */
+    int32_t prompt; /* the number of a message; 0 keeps the message line */
+    uint8_t flag;
+} ZkGetRealRec;
+typedef struct ZkGetColourRec {
+    int32_t* result;
+    int32_t prompt;
+    uint8_t flag;
+} ZkGetColourRec;
+
+/* The record of getesc: the function key that was pressed, while clicks draw as in every menu. */
+typedef struct ZkGetEscRec {
+    uint8_t flag;
+    int32_t key;
+} ZkGetEscRec;
+
+/* The record of getlyr and fgetlyr. getlyr asks until a layer is chosen; fgetlyr also ends with a function key, and
+ * then leaves the layer as it was. */
+typedef struct ZkGetLayerRec {
+    ZkAddr layer;
+    int32_t listMode; /* in and out: 0 the keys and a name, 1 an entity, 2 the keys and an entity */
+    int32_t key;      /* the key that ended the menu, 0 for a layer */
+    int32_t keyAgain; /* the same */
+} ZkGetLayerRec;
 
 #pragma pack(pop)
 
@@ -265,20 +300,20 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, menuSlabIncl, (int32_t* next)) \
     /* Macro input entries */ \
     P(getarc) \
-    P(getlyr) \
-    P(fgetlyr) \
+    X(void, getlyr, (ZkGetLayerRec* record, int32_t* next)) \
+    X(void, fgetlyr, (ZkGetLayerRec* record, int32_t* next)) \
     P(shade) \
     P(getpoly) \
     P(cutout) \
     P(menuSaveImage) \
     X(void, getpoint, (ZkGetPointRec* record, int32_t* next)) \
-    P(getpointp) \
+    X(void, getpointp, (int32_t message, ZkBool option, ZkGetPointRec* record, int32_t* next)) \
     P(getpoint3) \
-    P(getdis) \
-    P(getint) \
-    P(getang) \
-    P(getclr) \
-    P(getesc) \
+    X(void, getdis, (double* result, ZkGetRealRec* record, int32_t* next)) \
+    X(void, getint, (int32_t* result, ZkGetIntRec* record, int32_t* next)) \
+    X(void, getang, (double* result, ZkGetRealRec* record, int32_t* next)) \
+    X(void, getclr, (int32_t* result, ZkGetColourRec* record, int32_t* next)) \
+    X(void, getesc, (ZkGetEscRec* record, int32_t* next)) \
     /* Wrappers for layers, symbols, attributes, entities and materials */ \
     P(draw_mode) \
     P(ent_drawmode) \

@@ -1,5 +1,6 @@
-/* A macro library in plain C, built against the public header alone. InitZMX binds every entry by name; state 8100
- * asks for a point and draws a line of 3 inches to the right of it, or nothing when the question is aborted. */
+/* A macro library in plain C, built against the public header alone. InitZMX binds every entry by name. State 8100
+ * asks a question, chosen by SampleChoose, and writes its answer on the message line; the first asks for a point and
+ * draws a line of 3 inches to the right of it, or nothing when the question ends with a key. */
 #include <stddef.h>
 #include <stdio.h>
 #include <string.h>
@@ -16,6 +17,13 @@ static zk_getpoint_fn getpoint;
 static zk_ent_init_fn ent_init;
 static zk_ent_add_fn ent_add;
 static zk_wrtmsg_C_fn wrtmsg_C;
+static zk_getint_fn getint;
+static zk_getdis_fn getdis;
+static zk_fgetlyr_fn fgetlyr;
+static zk_getesc_fn getesc;
+
+enum Question { LINE, INTEGER, DISTANCE, LAYER_OR_KEY, FUNCTION_KEY };
+static int question = LINE;
 
 #define NAME_(result, name, arguments) #name,
 #define PENDING_NAME_(name) #name,
@@ -29,6 +37,7 @@ static void OtherCase(const char* name, char* other, size_t size) {
 }
 
 EXPORT const char* SampleReport(void) { return report; }
+EXPORT void SampleChoose(int which) { question = which; }
 
 EXPORT void InitZMX(const ZkHostTable* table) {
     int found = 0, missing = 0, otherCase = 0;
@@ -46,12 +55,22 @@ EXPORT void InitZMX(const ZkHostTable* table) {
     ent_init = (zk_ent_init_fn)host->find("ent_init");
     ent_add = (zk_ent_add_fn)host->find("ent_add");
     wrtmsg_C = (zk_wrtmsg_C_fn)host->find("wrtmsg_C");
+    getint = (zk_getint_fn)host->find("getint");
+    getdis = (zk_getdis_fn)host->find("getdis");
+    fgetlyr = (zk_fgetlyr_fn)host->find("fgetlyr");
+    getesc = (zk_getesc_fn)host->find("getesc");
     snprintf(report, sizeof report, "version %u found %d missing %d other case %d unknown %s", host->version, found,
              missing, otherCase, host->find("no_such_entry") ? "found" : "none");
 }
 
 typedef struct Frame {
-    ZkGetPointRec question;
+    ZkGetPointRec point;
+    ZkGetIntRec integer;
+    ZkGetRealRec real;
+    ZkGetLayerRec layer;
+    ZkGetEscRec key;
+    int32_t number;
+    double distance;
 } Frame;
 
 EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
@@ -64,17 +83,47 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
     }
     if (state != 8100 || action == 1) return 0;
     if (action == 0) {
-        wrtmsg_C("Click where the line begins.", 0);
-        getpoint(&f->question, &next);
-        return next;
+        switch (question) {
+        case INTEGER:
+            f->number = 7;
+            getint(&f->number, &f->integer, &next);
+            return next;
+        case DISTANCE:
+            f->distance = 1;
+            getdis(&f->distance, &f->real, &next);
+            return next;
+        case LAYER_OR_KEY:
+            f->layer.listMode = 0;
+            fgetlyr(&f->layer, &next);
+            return next;
+        case FUNCTION_KEY:
+            getesc(&f->key, &next);
+            return next;
+        default:
+            wrtmsg_C("Click where the line begins.", 0);
+            getpoint(&f->point, &next);
+            return next;
+        }
     }
-    if (f->question.key == 0) {
-        ZkEntityRec line;
-        ent_init(&line, 1);
-        line.part.line.from = f->question.point;
-        line.part.line.to = f->question.point;
-        line.part.line.to.x += 96;
-        ent_add(&line);
+    switch (question) {
+    case INTEGER: snprintf(report, sizeof report, "number %d", (int)f->number); break;
+    case DISTANCE: snprintf(report, sizeof report, "distance %g", f->distance); break;
+    case LAYER_OR_KEY:
+        snprintf(report, sizeof report, "key %d %d layer %d", (int)f->layer.key, (int)f->layer.keyAgain,
+                 (int)f->layer.layer.page);
+        break;
+    case FUNCTION_KEY: snprintf(report, sizeof report, "key %d", (int)f->key.key); break;
+    default:
+        if (f->point.key == 0) {
+            ZkEntityRec line;
+            ent_init(&line, 1);
+            line.part.line.from = f->point.point;
+            line.part.line.to = f->point.point;
+            line.part.line.to.x += 96;
+            ent_add(&line);
+        }
+        return 0;
     }
+    wrtmsg_C(report, 0);
     return 0;
 }

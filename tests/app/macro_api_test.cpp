@@ -160,6 +160,28 @@ TEST(MacroApi, WalksTheDrawingOneEntityAtATime) {
     EXPECT_THAT(ys, ElementsAre(0, 32, 64));
 }
 
+TEST(MacroApi, ReadsAndWritesSettingsSetNamesAndTheDrawingsName) {
+    Driver app;
+    const auto find = [](const char* name) { return api::FindExport(name); };
+    char text[256];
+    reinterpret_cast<zk_Write_Ini_String_C_fn>(find("Write_Ini_String_C"))("Library", "Door", "Oak");
+    reinterpret_cast<zk_Read_Ini_String_C_fn>(find("Read_Ini_String_C"))("Library", "Door", "Pine", text);
+    EXPECT_STREQ(text, "Oak");
+    reinterpret_cast<zk_Read_Ini_String_C_fn>(find("Read_Ini_String_C"))("Library", "Window", "Pine", text);
+    EXPECT_STREQ(text, "Pine");
+    reinterpret_cast<zk_Write_Ini_aFloat_C_fn>(find("Write_Ini_aFloat_C"))("Library", "Width", 2.5);
+    EXPECT_EQ(reinterpret_cast<zk_Read_Ini_aFloat_C_fn>(find("Read_Ini_aFloat_C"))("Library", "Width", 0), 2.5);
+
+    reinterpret_cast<zk_ssSetName_C_fn>(find("ssSetName_C"))(3, "Kitchen walls");
+    reinterpret_cast<zk_ssGetName_C_fn>(find("ssGetName_C"))(3, text);
+    EXPECT_STREQ(text, "Kitchen ") << "8 characters";
+    reinterpret_cast<zk_ssGetName_C_fn>(find("ssGetName_C"))(8, text);
+    EXPECT_STREQ(text, "") << "only the user's sets 0 to 7 have names";
+
+    reinterpret_cast<zk_dwgname_C_fn>(find("dwgname_C"))(text);
+    EXPECT_STREQ(text, "plan");
+}
+
 // The program lends its entries only through the table: none of them stands in for a symbol of the C library.
 TEST(MacroApi, TheProgramExportsNoneOfTheNames) {
     const std::string command = std::string("nm -D --defined-only '") + PROGRAM_FILE + "'";

@@ -1,7 +1,10 @@
 // The point, line and matrix entries of the program's interface, reached by name as a library reaches them.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <numbers>
+#include <string>
 
 #include "macro/api/exports.h"
 
@@ -80,6 +83,60 @@ TEST(MacroApiPoints, TurnsAndScalesAboutACentreAndInvertsWithItsOddAnswer) {
     inverse.cell[0][0] = 42;
     EXPECT_EQ(Entry<zk_invert_fn>("invert")(&singular, &inverse, &determinant), 1) << "true: singular";
     EXPECT_EQ(inverse.cell[0][0], 42) << "left as it was";
+}
+
+// A short string of the tests: its length byte, then its characters, in a buffer of 256 bytes.
+struct Short {
+    explicit Short(std::string_view text = {}) {
+        bytes[0] = static_cast<ZkShortString>(text.size());
+        std::copy(text.begin(), text.end(), bytes.begin() + 1);
+    }
+    std::string Text() const { return std::string(reinterpret_cast<const char*>(&bytes[1]), bytes[0]); }
+    ZkShortString* operator&() { return bytes.data(); }
+    std::array<ZkShortString, 256> bytes{};
+};
+
+TEST(MacroApiStrings, EditInPlaceAndCutToTheCallersLength) {
+    Short text("Door 19");
+    Entry<zk_strinc_fn>("strinc")(&text, 255);
+    EXPECT_EQ(text.Text(), "Door 20");
+    Entry<zk_strcat_fn>("strcat")(&text, 8, &text);
+    EXPECT_EQ(text.Text(), "Door 20D") << "the same buffer as both, cut at 8";
+    Entry<zk_strDel_fn>("strDel")(&text, 255, 5, 2);
+    EXPECT_EQ(text.Text(), "Door0D");
+    Entry<zk_strDel_fn>("strDel")(&text, 255, 9, 2);
+    EXPECT_EQ(text.Text(), "Door0D") << "past the end: nothing";
+    Short sub(" 1");
+    Entry<zk_strIns_fn>("strIns")(&text, 7, &sub, 5);
+    EXPECT_EQ(text.Text(), "Door 10");
+    Entry<zk_strupcase_fn>("strupcase")(&text, 255, 1);
+    EXPECT_EQ(text.Text(), "DOOR 10");
+    Entry<zk_strpad_fn>("strpad")(&text, 9, 12, '*');
+    EXPECT_EQ(text.Text(), "DOOR 10**");
+    Short out;
+    Entry<zk_strsub_fn>("strsub")(&text, 6, 2, &out, 255);
+    EXPECT_EQ(out.Text(), "10");
+    Entry<zk_getZKALVersion_fn>("getZKALVersion")(&out, 7);
+    EXPECT_EQ(out.Text(), "VERSION");
+}
+
+TEST(MacroApiStrings, CompareAndFind) {
+    Short wall("Wall"), walls("Walls"), door("Door");
+    const auto comp = Entry<zk_strComp_fn>("strComp");
+    EXPECT_FALSE(comp(&wall, &walls, -1));
+    EXPECT_TRUE(comp(&wall, &walls, 4));
+    EXPECT_TRUE(comp(&wall, &walls, 0)) << "0 compares the first character";
+    EXPECT_FALSE(comp(&wall, &door, 0));
+    EXPECT_EQ(Entry<zk_strlen_fn>("strlen")(&walls), 5);
+
+    Short text("a wall, a wall"), a("a"), none(""), lower("wall");
+    const auto pos = Entry<zk_strpos_fn>("strpos");
+    EXPECT_EQ(pos(&lower, &walls, 1), 0) << "case counts";
+    EXPECT_EQ(pos(&wall, &walls, 1), 1);
+    EXPECT_EQ(pos(&a, &text, 1), 1);
+    EXPECT_EQ(pos(&a, &text, 2), 4);
+    EXPECT_EQ(pos(&a, &text, 15), 0);
+    EXPECT_EQ(pos(&none, &text, 1), 0);
 }
 
 }  // namespace

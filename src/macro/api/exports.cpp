@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "base/settings/program_ini.h"
 #include "base/text/lines.h"
+#include "base/text/strings.h"
 #include "display/picking/pick.h"
 #include "engine/machine/state_id.h"
+#include "fileio/documents.h"
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
 #include "geometry/plan/lines.h"
@@ -48,6 +51,27 @@ auto Guard(Body body) -> decltype(body()) {
 }
 
 ZkBool Bool(bool value) { return value ? 1 : 0; }
+
+constexpr std::size_t LongestText = 255;  // of a short string, and of a C string that the program writes
+
+// A short string is its length byte and that many characters.
+std::string In(const ZkShortString* text) {
+    return text ? std::string(reinterpret_cast<const char*>(text + 1), text[0]) : std::string();
+}
+// Cut to what the caller's buffer takes, which is never more than a short string holds.
+void Out(ZkShortString* buffer, std::int32_t maxLength, std::string_view text) {
+    const auto room = static_cast<std::size_t>(std::clamp<std::int32_t>(maxLength, 0, LongestText));
+    const std::size_t length = std::min(text.size(), room);
+    std::memmove(buffer + 1, text.data(), length);
+    buffer[0] = static_cast<ZkShortString>(length);
+}
+std::string InC(const char* text) { return text ? std::string(text, strnlen(text, LongestText)) : std::string(); }
+// A C string out goes into a buffer of 256 bytes.
+void OutC(char* buffer, std::string_view text) {
+    const std::size_t length = std::min(text.size(), LongestText);
+    std::memmove(buffer, text.data(), length);
+    buffer[length] = '\0';
+}
 
 // The header's search mode, read before the call and written back after it.
 class ModeIn {
@@ -233,6 +257,134 @@ ZkBool ent_near(ZkEntityRec* ent, double x, double y, ZkModeRec mode, ZkBool rep
         *ent = ToC(*found);
         return ZkBool{1};
     });
+}
+
+// Short strings. Each reads its input before it writes, so one buffer may be both.
+std::int32_t strlen(const ZkShortString* text) { return text[0]; }
+ZkBool strComp(const ZkShortString* s1, const ZkShortString* s2, std::int32_t count) {
+    const std::string a = In(s1);
+    const std::string b = In(s2);
+    if (count == -1) return Bool(a == b);
+    const auto n = static_cast<std::size_t>(std::max(count, 1));
+    return Bool(a.substr(0, n) == b.substr(0, n));
+}
+void strDel(ZkShortString* text, std::int32_t maxLength, std::int32_t index, std::int32_t count) {
+    std::string t = In(text);
+    if (index >= 1 && static_cast<std::size_t>(index) <= t.size() && count > 0) {
+        t.erase(static_cast<std::size_t>(index - 1), static_cast<std::size_t>(count));
+    }
+    Out(text, maxLength, t);
+}
+void strIns(ZkShortString* text, std::int32_t maxLength, const ZkShortString* sub, std::int32_t index) {
+    std::string t = In(text);
+    const std::string inserted = In(sub);
+    const auto at =
+        static_cast<std::size_t>(std::clamp<std::int32_t>(index, 1, static_cast<std::int32_t>(t.size()) + 1));
+    t.insert(at - 1, inserted);
+    Out(text, maxLength, t);
+}
+std::int32_t strpos(const ZkShortString* sub, const ZkShortString* text, std::int32_t start) {
+    const std::string needle = In(sub);
+    const std::string t = In(text);
+    if (needle.empty() || start < 1 || static_cast<std::size_t>(start) > t.size()) return 0;
+    const std::size_t at = t.find(needle, static_cast<std::size_t>(start - 1));
+    return at == std::string::npos ? 0 : static_cast<std::int32_t>(at + 1);
+}
+void strupcase(ZkShortString* text, std::int32_t maxLength, ZkBool upper) {
+    Out(text, maxLength, StrApplyCase(In(text), upper ? CaseRule::Upper : CaseRule::Lower));
+}
+void strpad(ZkShortString* text, std::int32_t maxLength, std::int32_t length, char character) {
+    Out(text, maxLength, zk::strpad(In(text), static_cast<std::size_t>(std::max(length, 0)), character));
+}
+void strcat(ZkShortString* text, std::int32_t maxLength, const ZkShortString* other) {
+    Out(text, maxLength, In(text) + In(other));
+}
+void strsub(const ZkShortString* text, std::int32_t start, std::int32_t count, ZkShortString* out,
+            std::int32_t maxLength) {
+    Out(out, maxLength, std::string(zk::strsub(In(text), start, count)));
+}
+void strinc(ZkShortString* text, std::int32_t maxLength) { Out(text, maxLength, zk::strinc(In(text))); }
+void getZKALVersion(ZkShortString* text, std::int32_t maxLength) { Out(text, maxLength, "VERSION 4.0.2"); }
+
+// The drawing.
+void dwgname(ZkShortString* text) {
+    Guard([&] { Out(text, LongestText, GetDrawingName()); });
+}
+// Cut like every other C string that the program writes, so that a long name cannot run past the caller's buffer.
+void dwgname_C(char* text) {
+    text[0] = '\0';
+    Guard([&] { OutC(text, GetDrawingName()); });
+}
+double zbase() {
+    return Guard([] { return CurrentDrawing().Vars().z.base; });
+}
+double zhite() {
+    return Guard([] { return CurrentDrawing().Vars().z.height; });
+}
+std::int32_t getlinecolor() {
+    return Guard([] { return static_cast<std::int32_t>(CurrentDrawing().Vars().style.colour); });
+}
+void setlinecolor(std::int32_t colour) {
+    Guard([&] { CurrentDrawing().Vars().style.colour = colour; });
+}
+
+// The names of the user's selection sets.
+std::string SetName(std::int32_t set) {
+    if (set < 0 || set >= NamedSetCount) return {};
+    return CurrentDrawing().Vars().sets.names[static_cast<std::size_t>(set)];
+}
+void StoreSetName(std::int32_t set, std::string_view name) {
+    if (set < 0 || set >= NamedSetCount) return;
+    CurrentDrawing().Vars().sets.names[static_cast<std::size_t>(set)] = std::string(name.substr(0, SetNameLength));
+}
+void ssGetName(std::int32_t set, ZkShortString* name, std::int32_t maxLength) {
+    name[0] = 0;
+    Guard([&] { Out(name, maxLength, SetName(set)); });
+}
+void ssSetName(std::int32_t set, const ZkShortString* name) {
+    Guard([&] { StoreSetName(set, In(name)); });
+}
+void ssGetName_C(std::int32_t set, char* name) {
+    name[0] = '\0';
+    Guard([&] { OutC(name, SetName(set)); });
+}
+void ssSetName_C(std::int32_t set, const char* name) {
+    Guard([&] { StoreSetName(set, InC(name)); });
+}
+
+// Messages and the program's settings file.
+void GetInfoText_C(std::int32_t message, char* text) {
+    text[0] = '\0';
+    Guard([&] { OutC(text, GetMsg(Msg{message, {}})); });
+}
+void GetZdrkwinIniFileName_C(char* text) {
+    text[0] = '\0';
+    Guard([&] { OutC(text, GetZdrkwinIniFileName().string()); });
+}
+void Read_Ini_String_C(const char* section, const char* key, const char* fallback, char* text) {
+    text[0] = '\0';
+    Guard([&] { OutC(text, Read_Ini_String(InC(section), InC(key), InC(fallback))); });
+}
+void Write_Ini_String_C(const char* section, const char* key, const char* value) {
+    Guard([&] { Write_Ini_String(InC(section), InC(key), InC(value)); });
+}
+ZkBool Read_Ini_Bool_C(const char* section, const char* key, ZkBool fallback) {
+    return Guard([&] { return Bool(Read_Ini_Bool(InC(section), InC(key), fallback != 0)); });
+}
+void Write_Ini_Bool_C(const char* section, const char* key, ZkBool value) {
+    Guard([&] { Write_Ini_Bool(InC(section), InC(key), value != 0); });
+}
+std::int32_t Read_Ini_Integer_C(const char* section, const char* key, std::int32_t fallback) {
+    return Guard([&] { return static_cast<std::int32_t>(Read_Ini_Integer(InC(section), InC(key), fallback)); });
+}
+void Write_Ini_Integer_C(const char* section, const char* key, std::int32_t value) {
+    Guard([&] { Write_Ini_Integer(InC(section), InC(key), value); });
+}
+double Read_Ini_aFloat_C(const char* section, const char* key, double fallback) {
+    return Guard([&] { return Read_Ini_aFloat(InC(section), InC(key), fallback); });
+}
+void Write_Ini_aFloat_C(const char* section, const char* key, double value) {
+    Guard([&] { Write_Ini_aFloat(InC(section), InC(key), value); });
 }
 
 // The two lines.

@@ -421,12 +421,12 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(cvstint) \
     P(cvstlnt) \
     P(cvstrll) \
-    P(strComp) \
-    P(strDel) \
-    P(strIns) \
-    P(strpos) \
-    P(ssGetName) \
-    P(ssSetName) \
+    X(ZkBool, strComp, (const ZkShortString* s1, const ZkShortString* s2, int32_t count)) \
+    X(void, strDel, (ZkShortString* text, int32_t maxLength, int32_t index, int32_t count)) \
+    X(void, strIns, (ZkShortString* text, int32_t maxLength, const ZkShortString* sub, int32_t index)) \
+    X(int32_t, strpos, (const ZkShortString* sub, const ZkShortString* text, int32_t start)) \
+    X(void, ssGetName, (int32_t set, ZkShortString* name, int32_t maxLength)) \
+    X(void, ssSetName, (int32_t set, const ZkShortString* name)) \
     P(detail_get) \
     P(view_add) \
     P(view_del) \
@@ -439,12 +439,12 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(scale_get) \
     P(ClrGetName) \
     P(ClrSetName) \
-    P(dwgname) \
+    X(void, dwgname, (ZkShortString* text)) \
     P(envget) \
-    P(zbase) \
-    P(zhite) \
-    P(getlinecolor) \
-    P(setlinecolor) \
+    X(double, zbase, (void)) \
+    X(double, zhite, (void)) \
+    X(int32_t, getlinecolor, (void)) \
+    X(void, setlinecolor, (int32_t colour)) \
     P(GetCurrLbl) \
     P(getrefpnt) \
     P(setrefpnt) \
@@ -469,13 +469,13 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(setgesclvl) \
     P(clrGetPen) \
     P(clrSetPen) \
-    P(strlen) \
+    X(int32_t, strlen, (const ZkShortString* text)) \
     P(msgSetLen) \
     P(f_wrstr) \
     P(f_rdstr) \
     P(setclipactive) \
     P(cvangst) \
-    P(getZKALVersion) \
+    X(void, getZKALVersion, (ZkShortString* text, int32_t maxLength)) \
     /* C-string twins */ \
     X(void, wrtmsg_C, (const char* text, ZkBool option)) \
     P(wrtMacroOutput_C) \
@@ -506,8 +506,8 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(sym_get_atr_C) \
     P(sym_read_C) \
     P(sym_write_C) \
-    P(ssGetName_C) \
-    P(ssSetName_C) \
+    X(void, ssGetName_C, (int32_t set, char* name)) \
+    X(void, ssSetName_C, (int32_t set, const char* name)) \
     P(tostr_C) \
     P(todis_C) \
     P(cvdisst_C) \
@@ -537,22 +537,22 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(hatch_mode_C) \
     P(ClrGetName_C) \
     P(ClrSetName_C) \
-    P(dwgname_C) \
+    X(void, dwgname_C, (char* text)) \
     P(envget_C) \
     P(WinExecAndWait32_C) \
     P(ExecProg_C) \
     P(GetCurrLbl_C) \
-    P(GetZdrkwinIniFileName_C) \
-    P(Read_Ini_String_C) \
-    P(Write_Ini_String_C) \
-    P(Read_Ini_Bool_C) \
-    P(Write_Ini_Bool_C) \
-    P(Read_Ini_Integer_C) \
-    P(Write_Ini_Integer_C) \
-    P(Read_Ini_aFloat_C) \
-    P(Write_Ini_aFloat_C) \
+    X(void, GetZdrkwinIniFileName_C, (char* text)) \
+    X(void, Read_Ini_String_C, (const char* section, const char* key, const char* fallback, char* text)) \
+    X(void, Write_Ini_String_C, (const char* section, const char* key, const char* value)) \
+    X(ZkBool, Read_Ini_Bool_C, (const char* section, const char* key, ZkBool fallback)) \
+    X(void, Write_Ini_Bool_C, (const char* section, const char* key, ZkBool value)) \
+    X(int32_t, Read_Ini_Integer_C, (const char* section, const char* key, int32_t fallback)) \
+    X(void, Write_Ini_Integer_C, (const char* section, const char* key, int32_t value)) \
+    X(double, Read_Ini_aFloat_C, (const char* section, const char* key, double fallback)) \
+    X(void, Write_Ini_aFloat_C, (const char* section, const char* key, double value)) \
     P(InitSolidFillAttribute_C) \
-    P(GetInfoText_C) \
+    X(void, GetInfoText_C, (int32_t message, char* text)) \
     P(ints2addr_C) \
     /* Macro machine core */ \
     X(void, SetLocalSize, (int32_t bytes)) \
@@ -596,11 +596,11 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(ssDel) \
     X(void, setnil, (ZkAddr* address)) \
     X(ZkBool, isnil, (ZkAddr address)) \
-    P(strupcase) \
-    P(strpad) \
-    P(strcat) \
-    P(strsub) \
-    P(strinc) \
+    X(void, strupcase, (ZkShortString* text, int32_t maxLength, ZkBool upper)) \
+    X(void, strpad, (ZkShortString* text, int32_t maxLength, int32_t length, char character)) \
+    X(void, strcat, (ZkShortString* text, int32_t maxLength, const ZkShortString* other)) \
+    X(void, strsub, (const ZkShortString* text, int32_t start, int32_t count, ZkShortString* out, int32_t maxLength)) \
+    X(void, strinc, (ZkShortString* text, int32_t maxLength)) \
     P(cvrllst) \
     P(cvintst) \
     P(cvlntst) \

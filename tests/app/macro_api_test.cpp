@@ -11,6 +11,8 @@
 #include "base/settings/paths.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/api/exports.h"
@@ -180,6 +182,46 @@ TEST(MacroApi, ReadsAndWritesSettingsSetNamesAndTheDrawingsName) {
 
     reinterpret_cast<zk_dwgname_C_fn>(find("dwgname_C"))(text);
     EXPECT_STREQ(text, "plan");
+}
+
+TEST(MacroApi, WalksNamesLocksAndSwitchesLayers) {
+    Driver app;
+    auto furniture = CreateLayer();
+    ASSERT_TRUE(furniture);
+    ASSERT_TRUE(StoreLayerName(*furniture, "Furniture"));
+    const auto find = [](const char* name) { return api::FindExport(name); };
+    std::vector<std::string> names;
+    ZkAddr layer, current;
+    reinterpret_cast<zk_getlyrcurr_fn>(find("getlyrcurr"))(&current);
+    for (reinterpret_cast<zk_lyr_first_fn>(find("lyr_first"))(&layer); layer.page != -1;
+         reinterpret_cast<zk_lyr_next_fn>(find("lyr_next"))(&layer, layer)) {
+        char name[256];
+        reinterpret_cast<zk_getlyrname_C_fn>(find("getlyrname_C"))(layer, name);
+        names.emplace_back(name);
+    }
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(reinterpret_cast<zk_numlayer_fn>(find("numlayer"))(), 2);
+
+    ZkShortString cut[256];
+    reinterpret_cast<zk_getlyrname_fn>(find("getlyrname"))(current, cut, 3);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(cut + 1), cut[0]), names[0].substr(0, 3));
+    EXPECT_EQ(names[1], "Furniture");
+    ZkAddr found;
+    EXPECT_TRUE(reinterpret_cast<zk_lyr_find_C_fn>(find("lyr_find_C"))("FURNITURE", &found)) << "in any case";
+    EXPECT_FALSE(reinterpret_cast<zk_lyr_find_C_fn>(find("lyr_find_C"))("no such layer", &found));
+
+    const auto islocked = reinterpret_cast<zk_lyr_islocked_fn>(find("lyr_islocked"));
+    EXPECT_FALSE(islocked(current));
+    reinterpret_cast<zk_lyr_lock_fn>(find("lyr_lock"))(current, 1);
+    EXPECT_TRUE(islocked(current)) << "true when locked, as its name says";
+
+    const auto seton = reinterpret_cast<zk_lyr_seton_fn>(find("lyr_seton"));
+    const auto ison = reinterpret_cast<zk_lyr_ison_fn>(find("lyr_ison"));
+    seton(current, 0, 1);
+    EXPECT_TRUE(ison(current)) << "the current layer stays on";
+    seton(found, 0, 1);
+    EXPECT_FALSE(ison(found));
+    EXPECT_FALSE(ison(ZkAddr{-1, 0})) << "no layer";
 }
 
 // The program lends its entries only through the table: none of them stands in for a symbol of the C library.

@@ -16,6 +16,7 @@
 #include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "display/picking/pick.h"
+#include "display/regenerate.h"
 #include "engine/machine/state_id.h"
 #include "fileio/documents.h"
 #include "geometry/angles.h"
@@ -24,8 +25,13 @@
 #include "geometry/space/transforms.h"
 #include "geometry/space/vectors.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/current_layer.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/pipe/pipe.h"
 #include "kernel/model/search/search.h"
 #include "kernel/records/drawing.h"
+#include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/api/api_records.h"
 #include "macro/api/messages.h"
@@ -257,6 +263,126 @@ ZkBool ent_near(ZkEntityRec* ent, double x, double y, ZkModeRec mode, ZkBool rep
         *ent = ToC(*found);
         return ZkBool{1};
     });
+}
+
+// Layers.
+std::optional<TLayerRec> LayerAt(ZkAddr address) {
+    const lgl_addr at = FromC(address);
+    if (!CurrentDrawing().Store().IsValidAddr(at)) return std::nullopt;
+    return zk::lyr_get(at);
+}
+std::string LayerName(ZkAddr layer) {
+    const auto found = LayerAt(layer);
+    return found ? GetFullLayerName(*found) : std::string();
+}
+void getlyrcurr(ZkAddr* layer) {
+    *layer = ToC(lgl_addr{});
+    Guard([&] { *layer = ToC(CurrentDrawing().Vars().layers.current); });
+}
+void getlyrname(ZkAddr layer, ZkShortString* name, std::int32_t maxLength) {
+    name[0] = 0;
+    Guard([&] { Out(name, maxLength, LayerName(layer)); });
+}
+void getLongLayerName(ZkAddr layer, ZkShortString* name, std::int32_t maxLength) { getlyrname(layer, name, maxLength); }
+ZkBool lyr_find(const ZkShortString* name, ZkAddr* layer) {
+    return Guard([&] {
+        const lgl_addr found = DbFindLayer(CurrentDrawing(), In(name));
+        *layer = ToC(found);
+        return Bool(static_cast<bool>(found));
+    });
+}
+void lyr_first(ZkAddr* layer) {
+    *layer = ToC(lgl_addr{});
+    Guard([&] { *layer = ToC(LyrFirstAddr()); });
+}
+void lyr_next(ZkAddr* next, ZkAddr layer) {
+    *next = ToC(lgl_addr{});
+    Guard([&] {
+        if (const auto found = LayerAt(layer)) *next = ToC(found->next);
+    });
+}
+ZkBool lyr_ison(ZkAddr layer) {
+    return Guard([&] {
+        const auto found = LayerAt(layer);
+        return Bool(found && found->on);
+    });
+}
+ZkBool lyr_nil(ZkAddr layer) { return isnil(layer); }
+ZkBool lyr_islocked(ZkAddr layer) {
+    return Guard([&] {
+        const auto found = LayerAt(layer);
+        return Bool(found && found->lock != LayerLock::Unlocked);
+    });
+}
+void lyr_lock(ZkAddr layer, ZkBool lock) {
+    Guard([&] {
+        auto found = LayerAt(layer);
+        if (!found) return;
+        found->lock = lock ? LayerLock::Locked : LayerLock::Unlocked;
+        zk::lyr_put(*found);
+    });
+}
+void lyr_set(ZkAddr layer) {
+    Guard([&] {
+        if (CurrentDrawing().Store().IsValidAddr(FromC(layer))) SetCurrentLayer(FromC(layer));
+    });
+}
+// The current layer is never switched off. Drawing shows or erases its entities at once.
+void lyr_seton(ZkAddr layer, ZkBool on, ZkBool draw) {
+    Guard([&] {
+        auto found = LayerAt(layer);
+        if (!found || found->on == (on != 0)) return;
+        Drawing& drawing = CurrentDrawing();
+        if (!on && found->addr == drawing.Vars().layers.current) return;
+        found->on = on != 0;
+        zk::lyr_put(*found);
+        if (!draw) return;
+        TModeRec search = zk::mode_init();
+        zk::mode_1lyr(search, found->addr);
+        DrawPipe pipe = pipe_init(drawing);
+        (void)DrawModeEntities(pipe, search, on ? DrawMode::Draw : DrawMode::Erase);
+    });
+}
+void lyr_extents(ZkAddr layer, ZkPoint* min, ZkPoint* max) {
+    Guard([&] {
+        const auto found = LayerAt(layer);
+        if (!found) return;
+        *min = ToC(found->minPnt);
+        *max = ToC(found->maxPnt);
+    });
+}
+ZkBool lyr_get(ZkAddr address, ZkLayerRec* layer) {
+    return Guard([&] {
+        const auto found = zk::lyr_get(FromC(address));
+        if (!found) return ZkBool{0};
+        *layer = Copy<ZkLayerRec>(*found);
+        return ZkBool{1};
+    });
+}
+void lyr_put(const ZkLayerRec* layer) {
+    Guard([&] { zk::lyr_put(Copy<TLayerRec>(*layer)); });
+}
+std::int32_t numlayer() {
+    return Guard([] { return static_cast<std::int32_t>(zk::numlayer()); });
+}
+void setlayername(ZkAddr layer, const ZkShortString* name) {
+    Guard([&] { (void)StoreLayerNameAt(CurrentDrawing(), FromC(layer), In(name)); });
+}
+void getlyrname_C(ZkAddr layer, char* name) {
+    name[0] = '\0';
+    Guard([&] { OutC(name, LayerName(layer)); });
+}
+ZkBool lyr_find_C(const char* name, ZkAddr* layer) {
+    const std::string text = InC(name);
+    std::array<ZkShortString, 256> shortName{};
+    Out(shortName.data(), LongestText, text);
+    return lyr_find(shortName.data(), layer);
+}
+void lyr_first_C(ZkAddr* layer) { lyr_first(layer); }
+void lyr_next_C(ZkAddr layer, ZkAddr* next) { lyr_next(next, layer); }
+void getlyrcurr_C(ZkAddr* layer) { getlyrcurr(layer); }
+void setlayername_C(ZkAddr layer, const char* name) {
+    Guard([&] { (void)StoreLayerNameAt(CurrentDrawing(), FromC(layer), InC(name)); });
 }
 
 // Short strings. Each reads its input before it writes, so one buffer may be both.

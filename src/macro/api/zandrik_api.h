@@ -20,6 +20,7 @@
  * inside a call that the program made: Main, InitZMX or a plug-in's entry.
  *
  * invert answers true when the matrix has no inverse, and then leaves the inverse as it was; false when it wrote it.
+ * lyr_islocked answers true when the layer is locked.
  * mode_fence puts the polygon's points into the order that the fence keeps. A polygon of the program has 1 to 36
  * points.
  *
@@ -322,25 +323,25 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(ent_rotate) \
     P(ent_tran) \
     P(ent_tranok) \
-    P(getlyrcurr) \
-    P(getlyrname) \
+    X(void, getlyrcurr, (ZkAddr* layer)) \
+    X(void, getlyrname, (ZkAddr layer, ZkShortString* name, int32_t maxLength)) \
     P(lyr_create) \
     P(lyr_init) \
     P(lyr_term) \
     P(lyr_del) \
-    P(lyr_find) \
-    P(lyr_first) \
-    P(lyr_ison) \
-    P(lyr_next) \
-    P(lyr_nil) \
-    P(lyr_islocked) \
-    P(lyr_lock) \
+    X(ZkBool, lyr_find, (const ZkShortString* name, ZkAddr* layer)) \
+    X(void, lyr_first, (ZkAddr* layer)) \
+    X(ZkBool, lyr_ison, (ZkAddr layer)) \
+    X(void, lyr_next, (ZkAddr* next, ZkAddr layer)) \
+    X(ZkBool, lyr_nil, (ZkAddr layer)) \
+    X(ZkBool, lyr_islocked, (ZkAddr layer)) \
+    X(void, lyr_lock, (ZkAddr layer, ZkBool lock)) \
     P(lyr_read) \
-    P(lyr_set) \
-    P(lyr_seton) \
+    X(void, lyr_set, (ZkAddr layer)) \
+    X(void, lyr_seton, (ZkAddr layer, ZkBool on, ZkBool draw)) \
     P(lyr_viewfile) \
     P(lyr_write) \
-    P(setlayername) \
+    X(void, setlayername, (ZkAddr layer, const ZkShortString* name)) \
     P(sym_create) \
     P(sym_find) \
     P(sym_get_atr) \
@@ -382,8 +383,8 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(mode_sym) \
     X(ZkBool, ent_add, (ZkEntityRec* ent)) \
     P(ent_updates) \
-    P(getLongLayerName) \
-    P(lyr_extents) \
+    X(void, getLongLayerName, (ZkAddr layer, ZkShortString* name, int32_t maxLength)) \
+    X(void, lyr_extents, (ZkAddr layer, ZkPoint* min, ZkPoint* max)) \
     P(ent_draw) \
     P(GetLayerMaterial) \
     P(GetEntityMaterial) \
@@ -485,16 +486,16 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(lblsettf_C) \
     P(LblMsg_C) \
     P(wrtlvl_C) \
-    P(getlyrname_C) \
+    X(void, getlyrname_C, (ZkAddr layer, char* name)) \
     P(lyr_create_C) \
-    P(lyr_find_C) \
+    X(ZkBool, lyr_find_C, (const char* name, ZkAddr* layer)) \
     P(lyr_read_C) \
     P(lyr_viewfile_C) \
     P(lyr_write_C) \
-    P(setlayername_C) \
-    P(getlyrcurr_C) \
-    P(lyr_first_C) \
-    P(lyr_next_C) \
+    X(void, setlayername_C, (ZkAddr layer, const char* name)) \
+    X(void, getlyrcurr_C, (ZkAddr* layer)) \
+    X(void, lyr_first_C, (ZkAddr* layer)) \
+    X(void, lyr_next_C, (ZkAddr layer, ZkAddr* next)) \
     X(void, ent_first_C, (ZkModeRec* mode, ZkAddr* address)) \
     X(void, ent_next_C, (const ZkEntityRec* ent, ZkModeRec* mode, ZkAddr* address)) \
     P(sym_first_C) \
@@ -616,7 +617,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(polyvert_init) \
     P(disfrompolyvert) \
     P(polyvert_ins) \
-    P(lyr_get) \
+    X(ZkBool, lyr_get, (ZkAddr address, ZkLayerRec* layer)) \
     X(void, mode_lyr, (ZkModeRec* mode, int32_t scan)) \
     X(void, mode_init, (ZkModeRec* mode)) \
     X(void, ent_first, (ZkAddr* address, ZkModeRec* mode)) \
@@ -624,7 +625,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(ZkBool, ent_get, (ZkEntityRec* ent, ZkAddr address, ZkBool loadObject)) \
     P(atr_find) \
     X(void, ent_update, (ZkEntityRec* ent)) \
-    P(lyr_put) \
+    X(void, lyr_put, (const ZkLayerRec* layer)) \
     X(void, mode_ss, (ZkModeRec* mode, int32_t set)) \
     X(void, mode_init1, (ZkModeRec* mode)) \
     X(void, ent_del, (ZkEntityRec* ent)) \
@@ -641,7 +642,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(ent_setunused) \
     P(calctext) \
     P(mode_atr) \
-    P(numlayer) \
+    X(int32_t, numlayer, (void)) \
     X(ZkBool, eq_lgl_addr, (ZkAddr a, ZkAddr b)) \
     /* Geometry and math library */ \
     P(intr_lincrc) \

@@ -15,6 +15,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "base/text/strings.h"
+#include "display/draw_entity.h"
 #include "display/picking/pick.h"
 #include "display/regenerate.h"
 #include "engine/machine/state_id.h"
@@ -240,6 +241,10 @@ ZkBool ent_add(ZkEntityRec* ent) {
         *ent = ToC(record);
         return Bool(added);
     });
+}
+// Draws or erases the entity on the screen, and in the display list: 1 draws, 0 erases.
+void ent_draw(const ZkEntityRec* ent, std::int32_t drawMode) {
+    Guard([&] { ent_draw_dl(FromC(*ent), DrawMode{drawMode}); });
 }
 void ent_update(ZkEntityRec* ent) {
     Guard([&] {

@@ -385,7 +385,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(ent_updates) \
     X(void, getLongLayerName, (ZkAddr layer, ZkShortString* name, int32_t maxLength)) \
     X(void, lyr_extents, (ZkAddr layer, ZkPoint* min, ZkPoint* max)) \
-    P(ent_draw) \
+    X(void, ent_draw, (const ZkEntityRec* ent, int32_t drawMode)) \
     P(GetLayerMaterial) \
     P(GetEntityMaterial) \
     /* Wrappers for points, lines and matrices */ \

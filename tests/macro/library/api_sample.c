@@ -16,6 +16,7 @@ static zk_SetLocalSize_fn SetLocalSize;
 static zk_getpoint_fn getpoint;
 static zk_ent_init_fn ent_init;
 static zk_ent_add_fn ent_add;
+static zk_ent_draw_fn ent_draw;
 static zk_wrtmsg_C_fn wrtmsg_C;
 static zk_getint_fn getint;
 static zk_getdis_fn getdis;
@@ -54,6 +55,7 @@ EXPORT void InitZMX(const ZkHostTable* table) {
     getpoint = (zk_getpoint_fn)host->find("getpoint");
     ent_init = (zk_ent_init_fn)host->find("ent_init");
     ent_add = (zk_ent_add_fn)host->find("ent_add");
+    ent_draw = (zk_ent_draw_fn)host->find("ent_draw");
     wrtmsg_C = (zk_wrtmsg_C_fn)host->find("wrtmsg_C");
     getint = (zk_getint_fn)host->find("getint");
     getdis = (zk_getdis_fn)host->find("getdis");
@@ -120,7 +122,7 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
             line.part.line.from = f->point.point;
             line.part.line.to = f->point.point;
             line.part.line.to.x += 96;
-            ent_add(&line);
+            if (ent_add(&line)) ent_draw(&line, 1);
         }
         return 0;
     }

@@ -14,7 +14,7 @@ add_compile_options(
     -ffp-contract=off  # the same drawing gives the same numbers on every processor
     -fPIC -fno-semantic-interposition
     --param=ggc-min-heapsize=1000000  # compiles faster, for some more memory
-    -Wall -Wextra -Werror -Wnon-virtual-dtor -Woverloaded-virtual
+    -Wall -Wextra -Werror $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor> $<$<COMPILE_LANGUAGE:CXX>:-Woverloaded-virtual>
     -Wno-missing-field-initializers  # designated initialisers leave fields at their defaults on purpose
     -Wno-restrict)                   # GCC 12 reports it falsely inside std::string
 

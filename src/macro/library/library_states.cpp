@@ -6,6 +6,7 @@
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "kernel/records/drawing.h"
+#include "macro/library/library_run.h"
 #include "macro/library/macro_library.h"
 #include "macro/run/macro_session.h"
 
@@ -13,13 +14,20 @@ namespace zk {
 namespace {
 
 Next NextOf(int result) {
+    if (LibraryStopRequested()) {
+        return Next::Return();  // an entry failed: each state of the library ends as its Main returns
+    }
     switch (static_cast<LibraryResult>(result)) {
     case LibraryResult::Return: return Next::Return();
     case LibraryResult::Wait: return Next::Wait();
     case LibraryResult::Again: return Next::Again();
     case LibraryResult::ReturnAndWait: return Next::ReturnAndWait();
     }
-    return Next::Start(StateId{result});  // any other number is a state, of the library's or the program's
+    // Any other number is a state, of the library's or the program's, which may take a record that an entry left.
+    if (auto started = StartWithPendingRecord(StateId{result})) {
+        return std::move(*started);
+    }
+    return Next::Start(StateId{result});
 }
 
 // One state of the library: its frame is made when the state is entered, zero-filled and of the size that the
@@ -31,7 +39,7 @@ public:
 private:
     Next Enter() override {
         MacroLibrary* library = Library();
-        if (!library) {
+        if (!library || LibraryStopRequested()) {
             return Next::Return();
         }
         frame_.assign(library->FrameSize(number_, nullptr), std::byte{0});
@@ -40,7 +48,7 @@ private:
 
     Next Resume() override {
         MacroLibrary* library = Library();
-        return library ? Call(*library, LibraryAction::Input) : Next::Return();
+        return library && !LibraryStopRequested() ? Call(*library, LibraryAction::Input) : Next::Return();
     }
 
     void Leave() override {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "macro/api/exports.h"
+#include "macro/library/library_run.h"
 #include "macro/messages.h"
 
 namespace zk {
@@ -14,20 +16,16 @@ std::int32_t& ReportedSize() {
     return size;
 }
 
-void ReportSize(std::int32_t bytes) { ReportedSize() = bytes; }
-
-// Only what the library may call until the program's interface is published.
-const ZkHostTable HostTable{sizeof(ZkHostTable), ReportSize};
-
 constexpr std::int32_t LargestFrame = 1 << 20;  // the state machine's area for all frames of a drawing
 
 }  // namespace
 
-void SetLocalSize(std::int32_t bytes) { ReportSize(bytes); }
+void SetLocalSize(std::int32_t bytes) { ReportedSize() = bytes; }
 
 Result<std::unique_ptr<MacroLibrary>> MacroLibrary::Load(const FilePath& path) {
     // Bound at once, so that a missing symbol fails here and not in the middle of a run; and kept to itself, so that
     // nothing of it can stand in for what other libraries need.
+    ResetLibraryRun();
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();
@@ -39,7 +37,7 @@ Result<std::unique_ptr<MacroLibrary>> MacroLibrary::Load(const FilePath& path) {
         return Error{GetMsg(msg::MacroLibraryWithoutMain)};
     }
     if (const auto init = reinterpret_cast<ZkInitEntry>(dlsym(handle, "InitZMX"))) {
-        init(&HostTable);
+        init(&api::HostTable());
     }
     return std::unique_ptr<MacroLibrary>(new MacroLibrary(handle, main));
 }

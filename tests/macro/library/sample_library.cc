@@ -27,7 +27,8 @@ __attribute__((visibility("default"))) void InitZMX(const ZkHostTable* table) {
 __attribute__((visibility("default"))) int Main(int state, unsigned char action, void* frame, void*) {
     Note(std::to_string(state) + ":" + std::to_string(action));
     if (action == 3) {
-        host->SetLocalSize(state == 8100 ? 64 : 0);
+        const auto setLocalSize = reinterpret_cast<zk_SetLocalSize_fn>(host->find("SetLocalSize"));
+        setLocalSize(state == 8100 ? 64 : 0);
         return 0;
     }
     if (state != 8100 || action == 1) return 0;

@@ -1,0 +1,63 @@
+// The program's records as the public header spells them. Entities, points, matrices and addresses are byte mirrors
+// of the kernel's, checked here; the search mode is a record of the header's own, converted on every call.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
+#include "geometry/matrix.h"
+#include "geometry/point.h"
+#include "kernel/model/search/mode.h"
+#include "kernel/records/address.h"
+#include "kernel/records/attribute.h"
+#include "kernel/records/entity.h"
+#include "kernel/records/layer.h"
+#include "kernel/records/symbol.h"
+#include "macro/api/zandrik_api.h"
+
+namespace zk::api {
+
+static_assert(sizeof(ZkAddr) == sizeof(lgl_addr) && offsetof(ZkAddr, offset) == offsetof(lgl_addr, offset));
+static_assert(sizeof(ZkPoint) == sizeof(Point) && offsetof(ZkPoint, z) == offsetof(Point, z));
+static_assert(sizeof(ZkMatrix) == sizeof(Matrix));
+static_assert(sizeof(ZkEntityRec) == sizeof(TEntityRec));
+static_assert(offsetof(ZkEntityRec, colour) == offsetof(TEntityRec, colour));
+static_assert(offsetof(ZkEntityRec, addr) == offsetof(TEntityRec, addr));
+static_assert(offsetof(ZkEntityRec, drawing) == offsetof(TEntityRec, drawing));
+static_assert(offsetof(ZkEntityRec, layer) == offsetof(TEntityRec, layer));
+static_assert(offsetof(ZkEntityRec, selectionBits) == offsetof(TEntityRec, selectionBits));
+static_assert(offsetof(ZkEntityRec, firstAttribute) == offsetof(TEntityRec, attributes));
+static_assert(offsetof(ZkEntityRec, material) == offsetof(TEntityRec, material));
+static_assert(offsetof(ZkEntityRec, matrix) == offsetof(TEntityRec, matrix));
+static_assert(offsetof(ZkEntityRec, penStyle) == offsetof(TEntityRec, penStyle));
+static_assert(offsetof(ZkEntityRec, plotSized) == offsetof(TEntityRec, plotSized));
+static_assert(offsetof(ZkEntityRec, openOutline) == offsetof(TEntityRec, openOutline));
+static_assert(offsetof(ZkEntityRec, part) == offsetof(TEntityRec, part));
+static_assert(offsetof(ZkEntityRec, part.line.to) == offsetof(TEntityRec, line.to));
+static_assert(sizeof(ZkLayerRec) == sizeof(TLayerRec));
+static_assert(sizeof(ZkSymbolRec) == sizeof(TSymbolRec));
+static_assert(sizeof(ZkAttribRec) == sizeof(TAttribRec));
+
+// Copies, so that neither side's alignment or aliasing rules are bent.
+template <class To, class From>
+To Copy(const From& from) {
+    static_assert(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<From>);
+    To to;
+    std::memcpy(static_cast<void*>(&to), &from, sizeof(To));
+    return to;
+}
+inline lgl_addr FromC(ZkAddr a) { return {a.page, a.offset}; }
+inline ZkAddr ToC(lgl_addr a) { return {a.page, a.offset}; }
+inline Point FromC(ZkPoint p) { return {p.x, p.y, p.z}; }
+inline ZkPoint ToC(Point p) { return {p.x, p.y, p.z}; }
+inline Matrix FromC(const ZkMatrix& m) { return Copy<Matrix>(m); }
+inline ZkMatrix ToC(const Matrix& m) { return Copy<ZkMatrix>(m); }
+inline TEntityRec FromC(const ZkEntityRec& e) { return Copy<TEntityRec>(e); }
+inline ZkEntityRec ToC(const TEntityRec& e) { return Copy<ZkEntityRec>(e); }
+
+// The search mode both ways, with the position of its walk. A fence of more than the header's points is dropped.
+TModeRec FromC(const ZkModeRec& mode);
+ZkModeRec ToC(const TModeRec& mode);
+
+}  // namespace zk::api

@@ -1,0 +1,11 @@
+// What the program's entries for libraries say.
+#pragma once
+
+#include "base/message.h"
+
+namespace zk::msg {
+inline constexpr Msg LibraryEntryFailed{
+    9930, "An entry of the program failed inside the macro library, so the library was stopped."};
+inline constexpr Msg LibraryPolygonCount{
+    9931, "A macro library gave a polygon of fewer than 1 or more than 36 points. Nothing was changed."};
+}  // namespace zk::msg

@@ -1,0 +1,877 @@
+/*
+ * The program's interface for macro libraries and plug-ins, in plain C.
+ *
+ * A library never links against the program. Its entry InitZMX receives a ZkHostTable, and finds each function of
+ * the program by its name, case-sensitively:
+ *
+ *     static zk_ent_add_fn ent_add;
+ *     void InitZMX(const ZkHostTable* host) { ent_add = (zk_ent_add_fn)host->find("ent_add"); }
+ *     int Main(int state, unsigned char action, void* frame, void* args);
+ *
+ * Main carries out the states 8100 to 8200. It is called with the action 0 when its state is entered, 1 when the
+ * state is left by an abort, 2 when input has arrived or the state that it started has returned, and 3 to learn the
+ * size of its frame, which it reports through SetLocalSize. It answers 0 to return, 1 to wait for input, 506 to run
+ * again, -200 to return and wait, or the number of a state to start: a state entry such as getpoint writes that number
+ * into its last argument and takes the library's record, which must stay where it is until Main is called again.
+ *
+ * find answers every name of ZK_API_EXPORTS and null for any other. An entry marked P is not available in this
+ * version: calling it writes so on the error line, answers 0 and ends the run when Main returns; its type takes no
+ * arguments until the entry is built. Every entry runs on the program's one thread, on the active drawing, and only
+ * inside a call that the program made: Main, InitZMX or a plug-in's entry.
+ *
+ * invert answers true when the matrix has no inverse, and then leaves the inverse as it was; false when it wrote it.
+ * lyr_islocked answers true when the layer is locked.
+ * mode_fence puts the polygon's points into the order that the fence keeps. A polygon of the program has 1 to 36
+ * points.
+ *
+ * Records are packed, byte for byte as the program keeps them. Lengths are in 1/32 inch, angles in radians, text is
+ * Windows-1252. A short string is a length byte and that many characters; one that the program writes comes with the
+ * largest number of characters that the buffer takes. A C string out needs a buffer of 256 bytes.
+ */
+#ifndef ZANDRIK_API_H
+#define ZANDRIK_API_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define ZK_API_VERSION 1
+
+typedef unsigned char ZkBool;        /* 0 is false; any other value is true */
+typedef unsigned char ZkShortString; /* the length byte, then the characters */
+
+#pragma pack(push, 1)
+
+/* The address of a record in the drawing. Nil is page -1, or all zeros. */
+typedef struct ZkAddr {
+    int32_t page;
+    int32_t offset;
+} ZkAddr;
+
+typedef struct ZkPoint {
+    double x, y, z;
+} ZkPoint;
+
+/* Points are row vectors: a point is placed as p times the matrix, with the translation in the fourth row. */
+typedef struct ZkMatrix {
+    double cell[4][4]; /* [row][column] */
+} ZkMatrix;
+
+/* An entity: a head that every kind shares, then the part of its kind. */
+typedef struct ZkEntityRec {
+    uint8_t kind;
+    int32_t lineType;
+    uint8_t weight;
+    double spacing;
+    double overshoot;
+    uint8_t styleTag;
+    int32_t colour;
+    uint8_t objectPart;
+    ZkAddr addr; /* nil until the entity is added */
+    uint32_t drawing;
+    ZkAddr next;
+    ZkAddr prev;
+    ZkAddr layer;
+    int32_t groupKind, groupNumber, groupSide, groupLinks;
+    uint32_t selectionBits; /* bit n: a member of selection set n */
+    ZkAddr firstAttribute;
+    ZkAddr lastAttribute;
+    ZkAddr exportOwner;
+    int32_t scratch; /* free for whoever holds the record */
+    uint8_t groupEnd;
+    uint8_t hatched;
+    uint16_t material;
+    ZkMatrix matrix;
+    uint8_t keepReadable, hatchFollows, clipExempt, noSnap, noPrint, penStyle;
+    double penFactor;
+    uint8_t reserved, plotSized, fixedText, nestingOff, reversed, referenceFlags, faceRole, openOutline;
+    uint8_t unused[12];
+    union {
+        uint8_t bytes[946];
+        struct {
+            ZkPoint from, to;
+        } line; /* kinds 1 and 19 */
+    } part;
+} ZkEntityRec;
+
+typedef struct ZkLayerRec {
+    uint8_t bytes[281];
+} ZkLayerRec;
+typedef struct ZkSymbolRec {
+    uint8_t bytes[394];
+} ZkSymbolRec;
+typedef struct ZkAttribRec {
+    uint8_t bytes[366];
+} ZkAttribRec;
+
+/* A search over the drawing, and where the walk stands. mode_init fills it; the mode_ entries narrow it; ent_first
+ * and ent_next walk it and write the position back, so the record is handed to each of them in turn. */
+#define ZK_FENCE_POINTS 36
+typedef struct ZkModeRec {
+    uint32_t drawing;
+    int32_t scan;      /* 0 one layer, 1 the layers that are on, 2 all layers, 3 an entity chain, 4 a selection set */
+    int32_t locks;     /* 0 any layer, 10 only locked layers, 20 only unlocked layers */
+    ZkAddr layer;      /* of scan 0 */
+    ZkAddr chainStart; /* of scan 3 */
+    int32_t set;       /* of scan 4 */
+    uint8_t stopAtEnd, oneGroup, oneEntity;
+    uint8_t kindsOn;   /* set: only the kinds of kindBits pass */
+    uint64_t kindBits; /* bit n: kind n passes */
+    uint8_t windowOn, crossing;
+    ZkPoint windowMin, windowMax;
+    uint8_t attributeLength;
+    char attribute[12];
+    uint8_t skipUnused, skipTextsAndObjects;
+    int32_t fenceCount; /* 0: no fence */
+    ZkPoint fence[ZK_FENCE_POINTS];
+    /* The position of the walk. */
+    ZkAddr found;
+    ZkAddr endOfLayer;
+    ZkAddr memberBlock;
+    int32_t memberSlot;
+    int32_t steps;
+} ZkModeRec;
+
+/* The record of getpoint and getpointp: the point, or the key that ended the question (0 for a point). */
+typedef struct ZkGetPointRec {
+    ZkPoint point;
+    int32_t key;
+    int32_t prompt;  /* the number of a message; 0 keeps the message line */
+    uint8_t flag;    /* set: a key that runs a command ends the question too, after the command */
+    uint8_t snapped; /* the point was snapped */
+} ZkGetPointRec;
+
+/* The records of getint, getdis, getang and getclr: the value offered is read from *result, and the answer written
+ * there when the question returns; a question left without an answer leaves it as it was. */
+typedef struct ZkGetIntRec {
+    int32_t* result;
+    int32_t maxLength; /* 5 */
+    int32_t reserved;  /* 0 */
+    uint8_t flag;
+} ZkGetIntRec;
+typedef struct ZkGetRealRec {
+    double* result; /* a distance in 1/32 inch, or an angle in radians */
+    int32_t prompt; /* the number of a message; 0 keeps the message line */
+    uint8_t flag;
+} ZkGetRealRec;
+typedef struct ZkGetColourRec {
+    int32_t* result;
+    int32_t prompt;
+    uint8_t flag;
+} ZkGetColourRec;
+
+/* The record of getesc: the function key that was pressed, while clicks draw as in every menu. */
+typedef struct ZkGetEscRec {
+    uint8_t flag;
+    int32_t key;
+} ZkGetEscRec;
+
+/* The record of getlyr and fgetlyr. getlyr asks until a layer is chosen; fgetlyr also ends with a function key, and
+ * then leaves the layer as it was. */
+typedef struct ZkGetLayerRec {
+    ZkAddr layer;
+    int32_t listMode; /* in and out: 0 the keys and a name, 1 an entity, 2 the keys and an entity */
+    int32_t key;      /* the key that ended the menu, 0 for a layer */
+    int32_t keyAgain; /* the same */
+} ZkGetLayerRec;
+
+#pragma pack(pop)
+
+/* Given to InitZMX and to a plug-in's entry. size is that of this record. */
+typedef struct ZkHostTable {
+    uint32_t version;
+    uint32_t size;
+    void* (*find)(const char* name);
+} ZkHostTable;
+
+typedef void (*ZkInitEntry)(const ZkHostTable* host);
+typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* args);
+
+/* Every entry of the program, by family: X(result, name, arguments) for those that are built, P(name) for those that
+ * are not available in this version. */
+/* clang-format off */
+#define ZK_API_EXPORTS(X, P) \
+    /* State entries */ \
+    X(void, menuArrayRect, (int32_t* next)) \
+    X(void, menuArrayCirc, (int32_t* next)) \
+    P(menuMovedrag) \
+    X(void, menuToscale, (int32_t* next)) \
+    X(void, menuGotoview, (int32_t* next)) \
+    X(void, menuWindowin, (int32_t* next)) \
+    X(void, menuFillets, (int32_t* next)) \
+    X(void, menuChamfer, (int32_t* next)) \
+    X(void, menu2LnTrim, (int32_t* next)) \
+    X(void, menu1LnTrim, (int32_t* next)) \
+    X(void, menuWeldLine, (int32_t* next)) \
+    X(void, menuTintsct, (int32_t* next)) \
+    X(void, menuLintsct, (int32_t* next)) \
+    X(void, menuDmension, (int32_t* next)) \
+    X(void, menuDisplay, (int32_t* next)) \
+    X(void, menuMeasures, (int32_t* next)) \
+    X(void, menuSettings, (int32_t* next)) \
+    X(void, menuDirectry, (int32_t* next)) \
+    X(void, menuLinkline, (int32_t* next)) \
+    X(void, menuErase, (int32_t* next)) \
+    X(void, menuTemplate, (int32_t* next)) \
+    X(void, menuChange, (int32_t* next)) \
+    X(void, menuStretch, (int32_t* next)) \
+    X(void, menuTangents, (int32_t* next)) \
+    X(void, menuHatch, (int32_t* next)) \
+    X(void, menuPlotter, (int32_t* next)) \
+    X(void, menuGeom, (int32_t* next)) \
+    P(menuSS) \
+    X(void, menuFreehand, (int32_t* next)) \
+    X(void, menuLinetype, (int32_t* next)) \
+    X(void, menumove, (int32_t* next)) \
+    X(void, menuCopy, (int32_t* next)) \
+    X(void, menuGrids, (int32_t* next)) \
+    X(void, menuObjsnap, (int32_t* next)) \
+    X(void, menuRotate, (int32_t* next)) \
+    X(void, menuEnlarge, (int32_t* next)) \
+    X(void, menuMirror, (int32_t* next)) \
+    X(void, menuLayers, (int32_t* next)) \
+    P(menuCurves) \
+    X(void, menuGoodies, (int32_t* next)) \
+    X(void, menuIdentify, (int32_t* next)) \
+    X(void, menuPolygons, (int32_t* next)) \
+    X(void, menuCleanup, (int32_t* next)) \
+    P(callgetlayer1) \
+    X(void, menuViewer, (int32_t* next)) \
+    X(void, menuSetPersp, (int32_t* next)) \
+    X(void, menuControls, (int32_t* next)) \
+    X(void, menuEditPlane, (int32_t* next)) \
+    X(void, menuPlaneSnap, (int32_t* next)) \
+    X(void, menuVoids, (int32_t* next)) \
+    X(void, menuEdit3d, (int32_t* next)) \
+    X(void, menuZandrik3, (int32_t* next)) \
+    X(void, menuSetObliq, (int32_t* next)) \
+    X(void, menuGotoView3d, (int32_t* next)) \
+    X(void, menuClipCube, (int32_t* next)) \
+    X(void, menuElevation, (int32_t* next)) \
+    X(void, menuErase3d, (int32_t* next)) \
+    X(void, menuMove3d, (int32_t* next)) \
+    X(void, menuCopy3d, (int32_t* next)) \
+    X(void, menuRotate3d, (int32_t* next)) \
+    X(void, menuEnlarge3d, (int32_t* next)) \
+    X(void, menuChange3d, (int32_t* next)) \
+    X(void, menuExplode3d, (int32_t* next)) \
+    X(void, menuHide, (int32_t* next)) \
+    X(void, menuSettings3d, (int32_t* next)) \
+    X(void, menuEntity3d, (int32_t* next)) \
+    X(void, menuStretch3d, (int32_t* next)) \
+    X(void, menuPartial, (int32_t* next)) \
+    X(void, menu3dLine, (int32_t* next)) \
+    X(void, menuBlocks, (int32_t* next)) \
+    X(void, menuCylnHori, (int32_t* next)) \
+    X(void, menuCylnVert, (int32_t* next)) \
+    X(void, menuCone, (int32_t* next)) \
+    X(void, menuTruncCone, (int32_t* next)) \
+    X(void, menuTorus, (int32_t* next)) \
+    X(void, menuDome, (int32_t* next)) \
+    X(void, menuMeshSurf, (int32_t* next)) \
+    X(void, menuMarker, (int32_t* next)) \
+    X(void, menuRevSurf, (int32_t* next)) \
+    X(void, menuSlab, (int32_t* next)) \
+    X(void, menuWalkThru, (int32_t* next)) \
+    P(menuText) \
+    P(callBezbsp) \
+    P(menuArc2pt) \
+    P(menuArc3pt) \
+    P(menuArcCentAng) \
+    P(menuArcCentArc) \
+    P(menuArcCentChrd) \
+    X(void, menuEllipse, (int32_t* next)) \
+    P(menuCrcRad) \
+    P(menuCrcDia) \
+    P(menuCrc3pt) \
+    P(menuArcTan) \
+    X(void, menuCutWall, (int32_t* next)) \
+    X(void, menuWindows, (int32_t* next)) \
+    X(void, menuDoorSwng, (int32_t* next)) \
+    X(void, menuPolygon, (int32_t* next)) \
+    X(void, menuPolyHori, (int32_t* next)) \
+    X(void, menuSlabHori, (int32_t* next)) \
+    X(void, menuPolyRect, (int32_t* next)) \
+    X(void, menuSlabRect, (int32_t* next)) \
+    X(void, menuPolyVert, (int32_t* next)) \
+    X(void, menuSlabVert, (int32_t* next)) \
+    X(void, menuPolyIncl, (int32_t* next)) \
+    X(void, menuSlabIncl, (int32_t* next)) \
+    /* Macro input entries */ \
+    P(getarc) \
+    X(void, getlyr, (ZkGetLayerRec* record, int32_t* next)) \
+    X(void, fgetlyr, (ZkGetLayerRec* record, int32_t* next)) \
+    P(shade) \
+    P(getpoly) \
+    P(cutout) \
+    P(menuSaveImage) \
+    X(void, getpoint, (ZkGetPointRec* record, int32_t* next)) \
+    X(void, getpointp, (int32_t message, ZkBool option, ZkGetPointRec* record, int32_t* next)) \
+    P(getpoint3) \
+    X(void, getdis, (double* result, ZkGetRealRec* record, int32_t* next)) \
+    X(void, getint, (int32_t* result, ZkGetIntRec* record, int32_t* next)) \
+    X(void, getang, (double* result, ZkGetRealRec* record, int32_t* next)) \
+    X(void, getclr, (int32_t* result, ZkGetColourRec* record, int32_t* next)) \
+    X(void, getesc, (ZkGetEscRec* record, int32_t* next)) \
+    /* Wrappers for layers, symbols, attributes, entities and materials */ \
+    P(draw_mode) \
+    P(ent_drawmode) \
+    P(ent_enlarge) \
+    P(ent_move) \
+    P(ent_rotate) \
+    P(ent_tran) \
+    P(ent_tranok) \
+    X(void, getlyrcurr, (ZkAddr* layer)) \
+    X(void, getlyrname, (ZkAddr layer, ZkShortString* name, int32_t maxLength)) \
+    P(lyr_create) \
+    P(lyr_init) \
+    P(lyr_term) \
+    P(lyr_del) \
+    X(ZkBool, lyr_find, (const ZkShortString* name, ZkAddr* layer)) \
+    X(void, lyr_first, (ZkAddr* layer)) \
+    X(ZkBool, lyr_ison, (ZkAddr layer)) \
+    X(void, lyr_next, (ZkAddr* next, ZkAddr layer)) \
+    X(ZkBool, lyr_nil, (ZkAddr layer)) \
+    X(ZkBool, lyr_islocked, (ZkAddr layer)) \
+    X(void, lyr_lock, (ZkAddr layer, ZkBool lock)) \
+    P(lyr_read) \
+    X(void, lyr_set, (ZkAddr layer)) \
+    X(void, lyr_seton, (ZkAddr layer, ZkBool on, ZkBool draw)) \
+    P(lyr_viewfile) \
+    P(lyr_write) \
+    X(void, setlayername, (ZkAddr layer, const ZkShortString* name)) \
+    P(sym_create) \
+    P(sym_find) \
+    P(sym_get_atr) \
+    P(sym_purge) \
+    P(sym_read) \
+    P(sym_write) \
+    P(atr_add2ent) \
+    P(atr_delent) \
+    P(atr_add2lyr) \
+    P(atr_add2sym) \
+    P(atr_add2sys) \
+    P(atr_dellyr) \
+    P(atr_delsym) \
+    P(atr_delsys) \
+    P(atr_entfind) \
+    P(atr_entfirst) \
+    P(atr_lyrfind) \
+    P(atr_lyrfirst) \
+    P(atr_symfind) \
+    P(atr_symfirst) \
+    P(atr_sysfind) \
+    P(atr_sysfirst) \
+    P(arc_to_bulge) \
+    P(bulge_to_arc) \
+    P(pline_area) \
+    P(pline_perim) \
+    P(polyvert_copy) \
+    P(void_init) \
+    P(void_get) \
+    P(void_get_di) \
+    P(hatch_mode) \
+    P(addr2ints) \
+    P(ints2addr) \
+    P(calcdim) \
+    X(void, mode_box, (ZkModeRec* mode, double x1, double y1, double x2, double y2)) \
+    P(mode_ents) \
+    X(ZkBool, ent_near, (ZkEntityRec* ent, double x, double y, ZkModeRec mode, ZkBool report)) \
+    P(txtbox) \
+    P(mode_sym) \
+    X(ZkBool, ent_add, (ZkEntityRec* ent)) \
+    P(ent_updates) \
+    X(void, getLongLayerName, (ZkAddr layer, ZkShortString* name, int32_t maxLength)) \
+    X(void, lyr_extents, (ZkAddr layer, ZkPoint* min, ZkPoint* max)) \
+    X(void, ent_draw, (const ZkEntityRec* ent, int32_t drawMode)) \
+    P(GetLayerMaterial) \
+    P(GetEntityMaterial) \
+    /* Wrappers for points, lines and matrices */ \
+    X(void, order, (double a, double b, double* low, double* high)) \
+    X(void, addpnt, (ZkPoint p1, ZkPoint p2, ZkPoint* result)) \
+    X(void, subpnt, (ZkPoint p1, ZkPoint p2, ZkPoint* result)) \
+    X(void, mulpnt, (ZkPoint p, double factor, ZkPoint* result)) \
+    X(void, meanpnt, (ZkPoint p1, ZkPoint p2, ZkPoint* result)) \
+    X(ZkBool, intr_linlin, (ZkPoint p1, ZkPoint p2, ZkPoint p3, ZkPoint p4, ZkPoint* result, ZkBool segments)) \
+    X(ZkBool, pntscolinear, (ZkPoint p1, ZkPoint p2, ZkPoint p3, double tolerance)) \
+    X(void, polar, (ZkPoint p, double distance, double angle, ZkPoint* result)) \
+    X(double, distance, (ZkPoint p1, ZkPoint p2)) \
+    X(void, catenlrel, (ZkMatrix* matrix, double sx, double sy, double sz, ZkPoint centre)) \
+    X(void, setenlrel, (ZkMatrix* matrix, double sx, double sy, double sz, ZkPoint centre)) \
+    X(void, setrotrel, (ZkMatrix* matrix, double angle, int32_t axis, ZkPoint centre)) \
+    X(void, catrotrel, (ZkMatrix* matrix, double angle, int32_t axis, ZkPoint centre)) \
+    X(ZkBool, invert, (const ZkMatrix* source, ZkMatrix* inverse, double* determinant)) \
+    X(void, xformpt, (ZkPoint p, const ZkMatrix* matrix, ZkPoint* result)) \
+    /* Wrappers for views, screen, settings and text */ \
+    P(GetSetRubbx) \
+    P(GetSetRubln) \
+    P(currwndw) \
+    P(drawcursor) \
+    P(extents) \
+    P(pixsize) \
+    P(pushview) \
+    P(popview) \
+    P(redraw) \
+    P(redrawall) \
+    P(regen) \
+    P(toview) \
+    P(vwptclear) \
+    P(windowin) \
+    P(cvstint) \
+    P(cvstlnt) \
+    P(cvstrll) \
+    X(ZkBool, strComp, (const ZkShortString* s1, const ZkShortString* s2, int32_t count)) \
+    X(void, strDel, (ZkShortString* text, int32_t maxLength, int32_t index, int32_t count)) \
+    X(void, strIns, (ZkShortString* text, int32_t maxLength, const ZkShortString* sub, int32_t index)) \
+    X(int32_t, strpos, (const ZkShortString* sub, const ZkShortString* text, int32_t start)) \
+    X(void, ssGetName, (int32_t set, ZkShortString* name, int32_t maxLength)) \
+    X(void, ssSetName, (int32_t set, const ZkShortString* name)) \
+    P(detail_get) \
+    P(view_add) \
+    P(view_del) \
+    P(view_first) \
+    P(view_last) \
+    P(view_currmode) \
+    P(inmat_curr) \
+    P(view_setmode) \
+    P(scale_curr) \
+    P(scale_get) \
+    P(ClrGetName) \
+    P(ClrSetName) \
+    X(void, dwgname, (ZkShortString* text)) \
+    P(envget) \
+    X(double, zbase, (void)) \
+    X(double, zhite, (void)) \
+    X(int32_t, getlinecolor, (void)) \
+    X(void, setlinecolor, (int32_t colour)) \
+    P(GetCurrLbl) \
+    P(getrefpnt) \
+    P(setrefpnt) \
+    P(getrubpnt) \
+    P(setrubpnt) \
+    P(pause) \
+    P(readclock) \
+    P(getpath) \
+    P(setpath) \
+    P(stopgroup) \
+    P(CurrentState) \
+    P(get_inpstyl) \
+    P(set_inpstyl) \
+    P(view_modedisp) \
+    P(ScreenSize) \
+    P(PaperSize) \
+    P(PaperWorkSize) \
+    P(PaperSymbolSize) \
+    P(topix) \
+    P(setworklyr) \
+    P(dodimscale) \
+    P(setgesclvl) \
+    P(clrGetPen) \
+    P(clrSetPen) \
+    X(int32_t, strlen, (const ZkShortString* text)) \
+    P(msgSetLen) \
+    P(f_wrstr) \
+    P(f_rdstr) \
+    P(setclipactive) \
+    P(cvangst) \
+    X(void, getZKALVersion, (ZkShortString* text, int32_t maxLength)) \
+    /* C-string twins */ \
+    X(void, wrtmsg_C, (const char* text, ZkBool option)) \
+    P(wrtMacroOutput_C) \
+    X(void, wrterr_C, (const char* text, ZkBool option)) \
+    P(Lblset_C) \
+    P(Lblsett_C) \
+    P(lblsettf_C) \
+    P(LblMsg_C) \
+    P(wrtlvl_C) \
+    X(void, getlyrname_C, (ZkAddr layer, char* name)) \
+    P(lyr_create_C) \
+    X(ZkBool, lyr_find_C, (const char* name, ZkAddr* layer)) \
+    P(lyr_read_C) \
+    P(lyr_viewfile_C) \
+    P(lyr_write_C) \
+    X(void, setlayername_C, (ZkAddr layer, const char* name)) \
+    X(void, getlyrcurr_C, (ZkAddr* layer)) \
+    X(void, lyr_first_C, (ZkAddr* layer)) \
+    X(void, lyr_next_C, (ZkAddr layer, ZkAddr* next)) \
+    X(void, ent_first_C, (ZkModeRec* mode, ZkAddr* address)) \
+    X(void, ent_next_C, (const ZkEntityRec* ent, ZkModeRec* mode, ZkAddr* address)) \
+    P(sym_first_C) \
+    P(atr_sysfirst_C) \
+    P(view_first_C) \
+    P(view_last_C) \
+    P(sym_create_C) \
+    P(symfind_C) \
+    P(sym_get_atr_C) \
+    P(sym_read_C) \
+    P(sym_write_C) \
+    X(void, ssGetName_C, (int32_t set, char* name)) \
+    X(void, ssSetName_C, (int32_t set, const char* name)) \
+    P(tostr_C) \
+    P(todis_C) \
+    P(cvdisst_C) \
+    P(cvintst_C) \
+    P(cvlntst_C) \
+    P(cvrllst_C) \
+    P(cvstint_C) \
+    P(cvstlnt_C) \
+    P(cvstrll_C) \
+    P(Str2Ang_C) \
+    P(ang2str_C) \
+    P(cvangst_C) \
+    P(getpath_C) \
+    P(setpath_C) \
+    P(atr_2str_C) \
+    P(atr_find_C) \
+    P(atr_entfind_C) \
+    P(atr_lyrfind_C) \
+    P(atr_symfind_C) \
+    P(atr_sysfind_C) \
+    P(mode_atr_C) \
+    P(atr_entfirst_C) \
+    P(atr_lyrfirst_C) \
+    P(atr_symfirst_C) \
+    P(atr_next_C) \
+    P(scale_get_C) \
+    P(hatch_mode_C) \
+    P(ClrGetName_C) \
+    P(ClrSetName_C) \
+    X(void, dwgname_C, (char* text)) \
+    P(envget_C) \
+    P(WinExecAndWait32_C) \
+    P(ExecProg_C) \
+    P(GetCurrLbl_C) \
+    X(void, GetZdrkwinIniFileName_C, (char* text)) \
+    X(void, Read_Ini_String_C, (const char* section, const char* key, const char* fallback, char* text)) \
+    X(void, Write_Ini_String_C, (const char* section, const char* key, const char* value)) \
+    X(ZkBool, Read_Ini_Bool_C, (const char* section, const char* key, ZkBool fallback)) \
+    X(void, Write_Ini_Bool_C, (const char* section, const char* key, ZkBool value)) \
+    X(int32_t, Read_Ini_Integer_C, (const char* section, const char* key, int32_t fallback)) \
+    X(void, Write_Ini_Integer_C, (const char* section, const char* key, int32_t value)) \
+    X(double, Read_Ini_aFloat_C, (const char* section, const char* key, double fallback)) \
+    X(void, Write_Ini_aFloat_C, (const char* section, const char* key, double value)) \
+    P(InitSolidFillAttribute_C) \
+    X(void, GetInfoText_C, (int32_t message, char* text)) \
+    P(ints2addr_C) \
+    /* Macro machine core */ \
+    X(void, SetLocalSize, (int32_t bytes)) \
+    P(msgget) \
+    /* Exported built-ins */ \
+    P(drawlines) \
+    P(view_flread) \
+    P(view_flwrite) \
+    P(ent_explode) \
+    P(ExecProg) \
+    P(MakeFence) \
+    P(Plane_Wall_Fence) \
+    P(Round_Wall_Fence) \
+    P(WinExecAndWait) \
+    /* Kernel and drawing database */ \
+    P(hi_lite) \
+    P(unhilite_all) \
+    P(SmartEntity2RegularEntities) \
+    X(void, ent_init, (ZkEntityRec* ent, int32_t kind)) \
+    P(ent_copy) \
+    P(keypress) \
+    P(brkprss) \
+    P(RGBtoZDRKRGB) \
+    P(ZDRKRGBtoRGB) \
+    P(GetPaletteColorName) \
+    P(Str2ParserInteger) \
+    P(atr_init) \
+    P(atr_2str) \
+    P(atr_update) \
+    P(SetEntArticle) \
+    P(atr_next) \
+    P(atr_get) \
+    P(SetActArticle) \
+    P(GetActArticle) \
+    P(GetEntArticle) \
+    P(ssMember) \
+    P(ssAdd) \
+    P(ssLength) \
+    P(ssClear) \
+    P(ssDelAll) \
+    P(ssDel) \
+    X(void, setnil, (ZkAddr* address)) \
+    X(ZkBool, isnil, (ZkAddr address)) \
+    X(void, strupcase, (ZkShortString* text, int32_t maxLength, ZkBool upper)) \
+    X(void, strpad, (ZkShortString* text, int32_t maxLength, int32_t length, char character)) \
+    X(void, strcat, (ZkShortString* text, int32_t maxLength, const ZkShortString* other)) \
+    X(void, strsub, (const ZkShortString* text, int32_t start, int32_t count, ZkShortString* out, int32_t maxLength)) \
+    X(void, strinc, (ZkShortString* text, int32_t maxLength)) \
+    P(cvrllst) \
+    P(cvintst) \
+    P(cvlntst) \
+    P(PGSavevar) \
+    P(PGSv) \
+    P(polyvert2ent) \
+    P(polyvert_get) \
+    P(polyvert_update) \
+    P(polyvert_del) \
+    P(ent2polyvert) \
+    P(polyvert_add) \
+    P(polyvert_count) \
+    P(polyvert_init) \
+    P(disfrompolyvert) \
+    P(polyvert_ins) \
+    X(ZkBool, lyr_get, (ZkAddr address, ZkLayerRec* layer)) \
+    X(void, mode_lyr, (ZkModeRec* mode, int32_t scan)) \
+    X(void, mode_init, (ZkModeRec* mode)) \
+    X(void, ent_first, (ZkAddr* address, ZkModeRec* mode)) \
+    X(void, ent_next, (ZkAddr* address, const ZkEntityRec* ent, ZkModeRec* mode)) \
+    X(ZkBool, ent_get, (ZkEntityRec* ent, ZkAddr address, ZkBool loadObject)) \
+    P(atr_find) \
+    X(void, ent_update, (ZkEntityRec* ent)) \
+    X(void, lyr_put, (const ZkLayerRec* layer)) \
+    X(void, mode_ss, (ZkModeRec* mode, int32_t set)) \
+    X(void, mode_init1, (ZkModeRec* mode)) \
+    X(void, ent_del, (ZkEntityRec* ent)) \
+    P(lyr_clear) \
+    X(void, mode_1lyr, (ZkModeRec* mode, ZkAddr layer)) \
+    X(void, mode_fence, (ZkModeRec* mode, ZkPoint* polygon, int32_t count)) \
+    P(ent_group) \
+    X(void, mode_box_pt, (ZkModeRec* mode, ZkPoint corner1, ZkPoint corner2)) \
+    X(void, mode_lyrlocked, (ZkModeRec* mode, ZkBool locked)) \
+    P(ent_relink) \
+    X(void, mode_stp, (ZkModeRec* mode)) \
+    X(void, mode_enttype, (ZkModeRec* mode, int32_t kind)) \
+    X(void, mode_ignore, (ZkModeRec* mode)) \
+    P(ent_setunused) \
+    P(calctext) \
+    P(mode_atr) \
+    X(int32_t, numlayer, (void)) \
+    X(ZkBool, eq_lgl_addr, (ZkAddr a, ZkAddr b)) \
+    /* Geometry and math library */ \
+    P(intr_lincrc) \
+    P(intr_linarc) \
+    P(intr_crccrc) \
+    P(intr_crcarc) \
+    P(intr_arcarc) \
+    P(circ3pt) \
+    P(angnormalize) \
+    P(pnt_in_poly) \
+    P(ent_incirc) \
+    P(plvoid_init) \
+    P(plvoid_update) \
+    P(plvoid_del) \
+    P(plvoid_add) \
+    P(plvoid_delall) \
+    P(plvoid_get) \
+    P(pline_centroid) \
+    P(view_calcpers) \
+    P(view_calcorth) \
+    P(view_calcpara) \
+    P(view_calcoblq) \
+    P(extents_mode) \
+    P(poly_fix) \
+    P(movemode) \
+    P(clip) \
+    P(void_update) \
+    P(void_del) \
+    P(void_add) \
+    P(void_delall) \
+    P(cvdisst) \
+    P(degrees) \
+    P(tan) \
+    P(mean) \
+    P(setident) \
+    P(dotprod) \
+    P(setscale) \
+    P(catrotate) \
+    P(matmmat) \
+    P(setrotate) \
+    P(cattran) \
+    P(settran) \
+    P(setpoint) \
+    P(linelen3) \
+    P(sincos) \
+    P(fixangs) \
+    P(catmat) \
+    P(sphere_cart) \
+    P(transpose) \
+    P(samepnt2) \
+    P(samepnt3) \
+    P(catscale) \
+    P(radians) \
+    P(crossz) \
+    P(catobliq) \
+    P(catpers) \
+    P(angle) \
+    P(proj_pnt) \
+    P(swapaFloat) \
+    P(swapasInt) \
+    P(chkangs) \
+    P(dis_from_seg) \
+    P(dis_from_line) \
+    P(between) \
+    P(crossprod) \
+    P(maximum3) \
+    P(unitvec) \
+    P(cylind_cart) \
+    P(calcplane) \
+    P(skalarProdukt) \
+    P(kreuzProdukt) \
+    P(cart_cylind) \
+    P(cart_sphere) \
+    P(distance3) \
+    P(SwapPnt) \
+    P(interb) \
+    P(betweenang) \
+    P(ent_extent) \
+    P(project) \
+    P(dis_from_arc) \
+    P(minmax_xyz) \
+    /* Command state machine and input */ \
+    P(tostr) \
+    P(todis) \
+    P(Str2ParserDis) \
+    P(drag2Pt) \
+    P(dragDia) \
+    P(dragRad) \
+    P(dragCrc3) \
+    P(dragModeRot) \
+    P(dragPlyRot) \
+    P(dragPly) \
+    P(dragBar) \
+    P(dragBoxMov) \
+    P(dragModeMove) \
+    P(Str2ParserReal) \
+    P(SetArgs) \
+    P(callAnswerA) \
+    P(callGetDis) \
+    P(callGetang) \
+    P(callGlobalesc) \
+    P(callNone) \
+    P(callGetint) \
+    P(callDGetint) \
+    P(callDgetstr132) \
+    P(callDGetstr255) \
+    P(callGetchar) \
+    P(callDGetang) \
+    P(callDGetDis) \
+    P(callGetReal) \
+    P(callDGetReal) \
+    P(callGetclr) \
+    P(callGetTxtSiz) \
+    P(callGetesc) \
+    P(callGetPlin) \
+    P(callView) \
+    P(callGetscale) \
+    P(callGetflname255) \
+    P(callGetflname80) \
+    P(callgetflname1_255) \
+    P(callGetflname1_80) \
+    P(callDimLin) \
+    P(callDimAng) \
+    P(callDimDia) \
+    P(callDimRad) \
+    P(callDimXplode) \
+    P(menuDivide) \
+    P(menuIntrsect) \
+    /* Display pipeline and views */ \
+    P(GetColorIndex) \
+    P(ImgFileExists) \
+    P(draw_ent) \
+    P(poly3_ent) \
+    P(view_get) \
+    P(view_init) \
+    P(view_setcurr) \
+    P(view_getcurr) \
+    P(view_update) \
+    P(view_display) \
+    P(gridCalc) \
+    P(gridsnapto) \
+    P(ent_draw_dl) \
+    P(ent_draw_2d) \
+    P(pipe_draw) \
+    P(pipe_init) \
+    P(drawline) \
+    P(drawline2) \
+    /* Main window, menus and toolbars */ \
+    P(wrtmsgi) \
+    P(wrterri) \
+    P(keyForceExit) \
+    P(wrtscl) \
+    P(wrtss) \
+    P(wrtstat) \
+    P(wrtltype) \
+    P(wrtlyr) \
+    P(wrtmsg) \
+    P(wrterr) \
+    P(Lblset) \
+    P(Lblseti) \
+    P(Lblsinit) \
+    P(lblson) \
+    P(lblson1) \
+    P(lblsinit1) \
+    P(lblsetti) \
+    P(Lblsett) \
+    P(lblsettf) \
+    P(LblMsg) \
+    P(wrtlvl) \
+    P(wrtlvli) \
+    /* Drawing window, dialogs and controls */ \
+    P(bitset) \
+    P(bitclear) \
+    P(bittest) \
+    P(bitfirst) \
+    P(isFnKey) \
+    P(FnKeyConv) \
+    P(f_create) \
+    P(f_close) \
+    P(f_rdint) \
+    P(f_rdreal) \
+    P(f_rdstrln) \
+    P(f_rdchar) \
+    P(f_rdbyte) \
+    P(f_rdln) \
+    P(f_wrint) \
+    P(f_wrreal) \
+    P(f_wrln) \
+    P(f_wrstrln) \
+    P(f_wrchar) \
+    P(f_seek) \
+    P(f_setrec) \
+    P(f_wrbool) \
+    P(f_rdbool) \
+    P(f_eof) \
+    P(f_open) \
+    P(MyBitBlast) \
+    /* 2D drawing tools */ \
+    P(InitSolidFillAttribute) \
+    /* Text, fonts, hatching and line types */ \
+    P(Str2Ang) \
+    P(ang2str) \
+    P(Str2ParserAng) \
+    P(GetLoadedWinLines) \
+    P(GetLoadedLines) \
+    /* Symbols and attributes */ \
+    P(sym_first) \
+    P(sym_next) \
+    P(sym_update) \
+    P(sym_get) \
+    P(sym_clearRef) \
+    P(sym_ref) \
+    P(sym_count) \
+    /* 3D views, shading and o2c exchange */ \
+    P(GetLoadedMaterials) \
+    P(hide) \
+    P(GetEntityTextureOrigin) \
+    P(GetTextureUV)
+/* clang-format on */
+
+/* zk_NAME_fn is the type of each entry. */
+#define ZK_API_TYPE_OF_(result, name, arguments) typedef result(*zk_##name##_fn) arguments;
+#define ZK_API_PENDING_TYPE_(name) typedef int (*zk_##name##_fn)(void);
+ZK_API_EXPORTS(ZK_API_TYPE_OF_, ZK_API_PENDING_TYPE_)
+#undef ZK_API_TYPE_OF_
+#undef ZK_API_PENDING_TYPE_
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

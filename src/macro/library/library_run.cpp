@@ -1,0 +1,206 @@
+#include "macro/library/library_run.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/layers/ask_layer.h"
+#include "engine/machine/state_id.h"
+#include "engine/menu/function_keys.h"
+#include "engine/prompts/ask_colour.h"
+#include "engine/prompts/ask_key.h"
+#include "engine/prompts/ask_number.h"
+#include "engine/prompts/ask_point.h"
+#include "engine/prompts/ask_value.h"
+#include "engine/prompts/prompt_text.h"
+#include "macro/api/api_records.h"
+
+namespace zk {
+namespace {
+
+struct LibraryRun {
+    bool stop = false;
+    StateId pendingState = NoState;
+    void* pendingRecord = nullptr;
+};
+
+LibraryRun& Run() {
+    static LibraryRun run;
+    return run;
+}
+
+// The state's question, made from the record, with what must outlive it: the labels that a number question puts on
+// the keys, which are the library's again afterwards, and the place of the layer menu between its questions.
+template <class Args>
+struct Held {
+    Args args;
+    TSavedLabels labels = SaveLblState();
+    LayerMenuPlace place;
+};
+
+// Writes the answer back into the record, or asks again by answering a Next.
+template <class Args, class Record>
+using Answer = std::optional<Next> (*)(const std::shared_ptr<Held<Args>>&, Record&);
+
+template <class Args, class Record>
+Next StartAsking(StateId state, Record* record, std::shared_ptr<Held<Args>> held, Answer<Args, Record> answer) {
+    Next next = Next::Start(state, held->args);
+    next.then = [held, record, answer]() -> std::optional<Next> { return answer(held, *record); };
+    return next;
+}
+
+template <class Args>
+std::shared_ptr<Held<Args>> Hold() {
+    return std::make_shared<Held<Args>>();
+}
+
+void ShowPrompt(std::int32_t message) {
+    if (message != 0) PromptText(Msg{message, {}}).Show();
+}
+
+Next StartGetPoint(void* record) {
+    auto* point = static_cast<ZkGetPointRec*>(record);
+    ShowPrompt(point->prompt);
+    auto held = Hold<TGetPointArgs>();
+    held->args.returnAfterGlobalKey = point->flag != 0;
+    return StartAsking<TGetPointArgs, ZkGetPointRec>(StateId::GetPoint, point, held, [](const auto& h, auto& out) {
+        const TGetPointArgs& answer = h->args;
+        out.key = answer.key ? static_cast<std::int32_t>(*answer.key) : 0;
+        if (!answer.key) out.point = api::ToC(answer.point);
+        out.snapped = answer.snapped;
+        return std::optional<Next>();
+    });
+}
+
+Next StartGetInteger(void* record) {
+    auto* question = static_cast<ZkGetIntRec*>(record);
+    auto held = Hold<NumberArgs>();
+    held->args.value = *question->result;
+    held->args.maxLength = question->maxLength;
+    return StartAsking<NumberArgs, ZkGetIntRec>(StateId::GetInteger, question, held, [](const auto& h, auto& out) {
+        if (!h->args.dismissed) *out.result = static_cast<std::int32_t>(h->args.value);
+        RestoreLblState(h->labels);
+        return std::optional<Next>();
+    });
+}
+
+Next StartGetDistance(void* record) {
+    auto* question = static_cast<ZkGetRealRec*>(record);
+    ShowPrompt(question->prompt);
+    auto held = Hold<ValueArgs>();
+    held->args.value = *question->result;
+    return StartAsking<ValueArgs, ZkGetRealRec>(StateId::GetDistance, question, held, [](const auto& h, auto& out) {
+        if (!h->args.dismissed) *out.result = h->args.value;
+        RestoreLblState(h->labels);
+        return std::optional<Next>();
+    });
+}
+
+Next StartGetAngle(void* record) {
+    auto* question = static_cast<ZkGetRealRec*>(record);
+    ShowPrompt(question->prompt);
+    auto held = Hold<AngleArgs>();
+    held->args.value = *question->result;
+    return StartAsking<AngleArgs, ZkGetRealRec>(StateId::GetAngle, question, held, [](const auto& h, auto& out) {
+        if (!h->args.dismissed) *out.result = h->args.value;
+        RestoreLblState(h->labels);
+        return std::optional<Next>();
+    });
+}
+
+Next StartGetColour(void* record) {
+    auto* question = static_cast<ZkGetColourRec*>(record);
+    ShowPrompt(question->prompt);
+    auto held = Hold<ColourArgs>();
+    held->args.colour = *question->result;
+    return StartAsking<ColourArgs, ZkGetColourRec>(StateId::GetColour, question, held, [](const auto& h, auto& out) {
+        if (!h->args.cancelled) *out.result = h->args.colour;
+        RestoreLblState(h->labels);
+        return std::optional<Next>();
+    });
+}
+
+Next StartGetEsc(void* record) {
+    auto* question = static_cast<ZkGetEscRec*>(record);
+    return StartAsking<GetEscArgs, ZkGetEscRec>(StateId::DrawLinesWalls, question, Hold<GetEscArgs>(),
+                                                [](const auto& h, auto& out) {
+                                                    out.key = static_cast<std::int32_t>(h->args.key);
+                                                    return std::optional<Next>();
+                                                });
+}
+
+std::shared_ptr<Held<TLayerPickArgs>> HoldLayerPick(LayerMenuPlace::Mode mode) {
+    auto held = Hold<TLayerPickArgs>();
+    held->place.mode = mode;
+    held->args.place = &held->place;
+    return held;
+}
+
+LayerMenuPlace::Mode ModeOf(std::int32_t number) {
+    return static_cast<LayerMenuPlace::Mode>(
+        std::clamp(number, 0, static_cast<int>(LayerMenuPlace::Mode::KeysAndEntity)));
+}
+
+// Until a layer is chosen: a key starts the menu again, where it was.
+std::optional<Next> AnswerGetLayer(const std::shared_ptr<Held<TLayerPickArgs>>& held, ZkGetLayerRec& out) {
+    if (!held->args.layer) {
+        held->args.key.reset();
+        return StartAsking<TLayerPickArgs, ZkGetLayerRec>(StateId::GetLayer, &out, held, AnswerGetLayer);
+    }
+    out.layer = api::ToC(held->args.layer);
+    return std::nullopt;
+}
+
+Next StartGetLayer(void* record) {
+    return StartAsking<TLayerPickArgs, ZkGetLayerRec>(StateId::GetLayer, static_cast<ZkGetLayerRec*>(record),
+                                                      HoldLayerPick(LayerMenuPlace::Mode::KeysAndName), AnswerGetLayer);
+}
+
+// One pass: a layer, or the key that ended the menu.
+Next StartGetLayerOrKey(void* record) {
+    auto* question = static_cast<ZkGetLayerRec*>(record);
+    return StartAsking<TLayerPickArgs, ZkGetLayerRec>(
+        StateId::GetLayer, question, HoldLayerPick(ModeOf(question->listMode)), [](const auto& h, auto& out) {
+            const TLayerPickArgs& answer = h->args;
+            if (answer.layer) out.layer = api::ToC(answer.layer);
+            out.key = answer.key ? static_cast<std::int32_t>(*answer.key) : 0;
+            out.keyAgain = out.key;
+            out.listMode = static_cast<std::int32_t>(h->place.mode);
+            return std::optional<Next>();
+        });
+}
+
+// The states that a library may start with a record of its own.
+struct RecordState {
+    StateId state;
+    Next (*start)(void* record);
+};
+constexpr RecordState RecordStates[] = {
+    {StateId::GetPoint, StartGetPoint},        {StateId::GetInteger, StartGetInteger},
+    {StateId::GetDistance, StartGetDistance},  {StateId::GetAngle, StartGetAngle},
+    {StateId::GetColour, StartGetColour},      {StateId::DrawLinesWalls, StartGetEsc},
+    {StateId::LibraryGetLayer, StartGetLayer}, {StateId::LibraryGetLayerOrKey, StartGetLayerOrKey},
+};
+
+}  // namespace
+
+void RequestLibraryStop() { Run().stop = true; }
+bool LibraryStopRequested() { return Run().stop; }
+void ResetLibraryRun() { Run() = {}; }
+
+void SetPendingRecord(StateId state, void* record) {
+    Run().pendingState = state;
+    Run().pendingRecord = record;
+}
+
+std::optional<Next> StartWithPendingRecord(StateId state) {
+    LibraryRun& run = Run();
+    const StateId pending = std::exchange(run.pendingState, NoState);
+    void* record = std::exchange(run.pendingRecord, nullptr);
+    if (pending != state || !record) return std::nullopt;
+    for (const RecordState& row : RecordStates) {
+        if (row.state == state) return row.start(record);
+    }
+    return std::nullopt;
+}
+
+}  // namespace zk

@@ -1,0 +1,131 @@
+/* A macro library in plain C, built against the public header alone. InitZMX binds every entry by name. State 8100
+ * asks a question, chosen by SampleChoose, and writes its answer on the message line; the first asks for a point and
+ * draws a line of 3 inches to the right of it, or nothing when the question ends with a key. */
+#include <stddef.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "zandrik_api.h"
+
+#define EXPORT __attribute__((visibility("default")))
+
+static const ZkHostTable* host;
+static char report[256];
+
+static zk_SetLocalSize_fn SetLocalSize;
+static zk_getpoint_fn getpoint;
+static zk_ent_init_fn ent_init;
+static zk_ent_add_fn ent_add;
+static zk_ent_draw_fn ent_draw;
+static zk_wrtmsg_C_fn wrtmsg_C;
+static zk_getint_fn getint;
+static zk_getdis_fn getdis;
+static zk_fgetlyr_fn fgetlyr;
+static zk_getesc_fn getesc;
+
+enum Question { LINE, INTEGER, DISTANCE, LAYER_OR_KEY, FUNCTION_KEY };
+static int question = LINE;
+
+#define NAME_(result, name, arguments) #name,
+#define PENDING_NAME_(name) #name,
+static const char* const names[] = {ZK_API_EXPORTS(NAME_, PENDING_NAME_)};
+
+/* The name with the case of its first letter turned. */
+static void OtherCase(const char* name, char* other, size_t size) {
+    snprintf(other, size, "%s", name);
+    if (other[0] >= 'a' && other[0] <= 'z') other[0] = (char)(other[0] - 'a' + 'A');
+    else if (other[0] >= 'A' && other[0] <= 'Z') other[0] = (char)(other[0] - 'A' + 'a');
+}
+
+EXPORT const char* SampleReport(void) { return report; }
+EXPORT void SampleChoose(int which) { question = which; }
+
+EXPORT void InitZMX(const ZkHostTable* table) {
+    int found = 0, missing = 0, otherCase = 0;
+    size_t i;
+    host = table;
+    for (i = 0; i < sizeof names / sizeof names[0]; ++i) {
+        char other[64];
+        if (host->find(names[i])) ++found;
+        else ++missing;
+        OtherCase(names[i], other, sizeof other);
+        if (strcmp(other, names[i]) != 0 && host->find(other)) ++otherCase;
+    }
+    SetLocalSize = (zk_SetLocalSize_fn)host->find("SetLocalSize");
+    getpoint = (zk_getpoint_fn)host->find("getpoint");
+    ent_init = (zk_ent_init_fn)host->find("ent_init");
+    ent_add = (zk_ent_add_fn)host->find("ent_add");
+    ent_draw = (zk_ent_draw_fn)host->find("ent_draw");
+    wrtmsg_C = (zk_wrtmsg_C_fn)host->find("wrtmsg_C");
+    getint = (zk_getint_fn)host->find("getint");
+    getdis = (zk_getdis_fn)host->find("getdis");
+    fgetlyr = (zk_fgetlyr_fn)host->find("fgetlyr");
+    getesc = (zk_getesc_fn)host->find("getesc");
+    snprintf(report, sizeof report, "version %u found %d missing %d other case %d unknown %s", host->version, found,
+             missing, otherCase, host->find("no_such_entry") ? "found" : "none");
+}
+
+typedef struct Frame {
+    ZkGetPointRec point;
+    ZkGetIntRec integer;
+    ZkGetRealRec real;
+    ZkGetLayerRec layer;
+    ZkGetEscRec key;
+    int32_t number;
+    double distance;
+} Frame;
+
+EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
+    Frame* f = (Frame*)frame;
+    int32_t next = 0;
+    (void)args;
+    if (action == 3) {
+        SetLocalSize(state == 8100 ? (int32_t)sizeof(Frame) : 0);
+        return 0;
+    }
+    if (state != 8100 || action == 1) return 0;
+    if (action == 0) {
+        switch (question) {
+        case INTEGER:
+            f->number = 7;
+            getint(&f->number, &f->integer, &next);
+            return next;
+        case DISTANCE:
+            f->distance = 1;
+            getdis(&f->distance, &f->real, &next);
+            return next;
+        case LAYER_OR_KEY:
+            f->layer.listMode = 0;
+            fgetlyr(&f->layer, &next);
+            return next;
+        case FUNCTION_KEY:
+            getesc(&f->key, &next);
+            return next;
+        default:
+            wrtmsg_C("Click where the line begins.", 0);
+            getpoint(&f->point, &next);
+            return next;
+        }
+    }
+    switch (question) {
+    case INTEGER: snprintf(report, sizeof report, "number %d", (int)f->number); break;
+    case DISTANCE: snprintf(report, sizeof report, "distance %g", f->distance); break;
+    case LAYER_OR_KEY:
+        snprintf(report, sizeof report, "key %d %d layer %d", (int)f->layer.key, (int)f->layer.keyAgain,
+                 (int)f->layer.layer.page);
+        break;
+    case FUNCTION_KEY: snprintf(report, sizeof report, "key %d", (int)f->key.key); break;
+    default:
+        if (f->point.key == 0) {
+            ZkEntityRec line;
+            ent_init(&line, 1);
+            line.part.line.from = f->point.point;
+            line.part.line.to = f->point.point;
+            line.part.line.to.x += 96;
+            if (ent_add(&line)) ent_draw(&line, 1);
+        }
+        return 0;
+    }
+    wrtmsg_C(report, 0);
+    return 0;
+}

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/machine/state_id.h"
+#include "macro/builtins/builtin_args.h"
+#include "macro/builtins/entity_access.h"
 #include "macro/builtins/entity_builtins.h"
 #include "macro/dialog/dialog_ops.h"
 #include "macro/files/file_ops.h"
@@ -304,19 +306,6 @@ void RandomInteger(Machine& m) {
     m.Stack().PushInt(n <= 0 ? 0 : Wrap16(std::uniform_int_distribution<int>(0, n - 1)(m.Random())));
 }
 
-// A string argument: the string's address on top, the two bounds of its variable beneath.
-struct StringArgument {
-    MacroAddr address;
-    int capacity;
-};
-
-StringArgument PopStringArgument(Machine& m) {
-    const MacroAddr address = m.Stack().PopAddr();
-    const int first = m.Stack().PopInt();
-    const int second = m.Stack().PopInt();
-    return {address, second - first};
-}
-
 constexpr std::size_t TypedKeysLength = 80;
 constexpr std::uint8_t ExtendedKeyPrefix = 255;
 constexpr int ExtendedKeyOffset = 256;
@@ -488,6 +477,39 @@ constexpr CoreEntry MainCore[] = {
     {182, MacroMoveEnt},
     {207, [](Machine& m) { m.Host().WriteStatus(Host::StatusField::Layer); }},
     {208, [](Machine& m) { m.Host().WriteStatus(Host::StatusField::Scale); }},
+    {129, MacroEntUpdate},
+    {130, MacroEntDraw},
+    {131, MacroEntDel},
+    {166, MacroEntNear},
+    {168, MacroStopGroup},
+    {183, MacroSplitAddress},
+    {184, MacroJoinAddress},
+    {185, MacroEntFirst},
+    {186, MacroEntNext},
+    {187, MacroEntGet},
+    {188, MacroModeInit},
+    {189, MacroModeInit1},
+    {190, MacroModeLayers},
+    {191, MacroModeStop},
+    {192, MacroModeOneLayer},
+    {193, MacroModeBox},
+    {194, MacroModeKind},
+    {195, MacroModeChain},
+    {196, MacroModeGroup},
+    {197, MacroModeSet},
+    {198, MacroModeSymbol},
+    {199, MacroIsNil},
+    {202, MacroSetNil},
+    {213, MacroEntGroup},
+    {216, MacroSetClear},
+    {217, MacroSetAdd},
+    {218, MacroSetDel},
+    {219, MacroSetMember},
+    {220, MacroSetLength},
+    {225, MacroModeAttribute},
+    {227, MacroSetDelAll},
+    {228, MacroEntInCircle},
+    {237, MacroModeLocked},
     {232,
      [](Machine& m) {
          if (m.Stack().PopBool()) m.Host().UpdateDisplay(RestoreView);
@@ -578,12 +600,28 @@ constexpr CoreEntry Escape222Core[] = {
     {220, MacroEntDrawDl},
     {221, MacroEntDraw2d},
     {240, [](Machine& m) { m.Host().ShowBox("evm 240 not found"); }},
+    {56, MacroEntInit},
+    {57, MacroEntCopy},
+    {73, MacroEntExtent},
+    {140, MacroGetSetName},
+    {141, MacroSetSetName},
+    {171, MacroModeFence},
+    {222, MacroEntSetUnused},
+    {223, MacroEntRelink},
+    {224, MacroModeIgnore},
+    {237, MacroCalcText},
+    {238, MacroCalcDimension},
+    {239, MacroReadClock},
+    {247, MacroHilite},
+    {248, MacroUnhiliteAll},
     {244, [](Machine& m) { m.Host().SetReplayGuard(m.Stack().PopInt()); }},
     {250, [](Machine& m) { m.Host().SetWorkLayerMode(m.Stack().PopInt()); }},
 };
 
 constexpr CoreEntry Escape223Core[] = {
     {9, [](Machine& m) { m.Host().ClearSymbolReferences(); }},
+    {54, MacroEntUpdateLocked},
+    {128, MacroDimensionText},
     {80, WriteMacroFolder},
     {110, [](Machine& m) { m.Host().AskFileNameWith(Host::FileDialog::Open); }},
     {111, [](Machine& m) { m.Host().AskFileNameWith(Host::FileDialog::Save); }},

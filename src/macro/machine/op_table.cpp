@@ -12,6 +12,7 @@
 #include "macro/builtins/builtin_args.h"
 #include "macro/builtins/entity_access.h"
 #include "macro/builtins/entity_builtins.h"
+#include "macro/builtins/string_builtins.h"
 #include "macro/dialog/dialog_ops.h"
 #include "macro/files/file_ops.h"
 #include "macro/machine/entity_ops.h"
@@ -447,10 +448,29 @@ constexpr CoreEntry MainCore[] = {
     {87, [](Machine& m) { m.Stack().PushInt(RealToInteger(std::trunc(m.Stack().PopReal()))); }},
     {88, [](Machine& m) { m.Stack().PushReal(m.Stack().PopInt()); }},
     {99, TypeKeys},
+    {100, MacroStrConcat},
+    {101, MacroStrLength},
+    {102, MacroStrCase},
+    {103, MacroStrCopySub},
+    {104, MacroStrDelete},
+    {105, MacroStrInsert},
+    {106, MacroStrAssign},
+    {107, MacroStrCompare},
+    {108, MacroStrSearch},
+    {109, MacroStrPad},
+    {110, MacroStrIncrement},
+    {111, MacroIntText},
+    {112, MacroDistanceText},
+    {113, MacroRealText},
+    {114, MacroAngleText},
     {117, [](Machine& m) { m.Stack().PushInt(m.Stack().PopByte()); }},
     {118, [](Machine& m) { m.Stack().PushByte(static_cast<std::uint8_t>(m.Stack().PopInt())); }},
     {120, [](Machine& m) { RealFunction(m, [](double t) { return t * std::numbers::pi / 180; }); }},
     {121, [](Machine& m) { RealFunction(m, [](double t) { return t * 180 / std::numbers::pi; }); }},
+    {122, MacroCharUpper},
+    {123, MacroCharLower},
+    {124, MacroCharIsUpper},
+    {125, MacroCharIsLower},
     {126, [](Machine& m) { m.Host().ClearKeyLabels(); }},
     {128, [](Machine& m) { m.Host().ShowKeyLabels(); }},
     {134, [](Machine& m) { m.Host().UpdateDisplay(ScaleAndGrid); }},
@@ -499,6 +519,8 @@ constexpr CoreEntry MainCore[] = {
     {197, MacroModeSet},
     {198, MacroModeSymbol},
     {199, MacroIsNil},
+    {200, MacroParseInt},
+    {201, MacroParseReal},
     {202, MacroSetNil},
     {213, MacroEntGroup},
     {216, MacroSetClear},
@@ -541,6 +563,7 @@ constexpr CoreEntry Escape222Core[] = {
     {40, [](Machine& m) { m.Stack().PushInt(Wrap16(FunctionKeyNumber(m.Stack().PopInt()))); }},
     {46, MacroMessageRecordSize},
     {47, MacroMessageRead},
+    {48, MacroStrEmpty},
     {49, [](Machine& m) { IntegerOp(m, [](long s, long t) { return s & t; }); }},
     {50, [](Machine& m) { IntegerOp(m, [](long s, long t) { return s | t; }); }},
     {51, [](Machine& m) { IntegerOp(m, [](long s, long t) { return s ^ t; }); }},
@@ -571,6 +594,10 @@ constexpr CoreEntry Escape222Core[] = {
     {108, MacroFileExists},
     {113, [](Machine& m) { m.Stack().PushBool((m.Stack().PopInt() & 1) != 0); }},
     {117, Tangent},
+    {120, MacroRoundLong},
+    {121, MacroTruncLong},
+    {122, MacroLongText},
+    {123, MacroParseLong},
     {138,
      [](Machine& m) {
          PopStringArgument(m);

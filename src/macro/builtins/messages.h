@@ -27,4 +27,7 @@ inline constexpr Msg MacroStringTooLong{
     1450, "The macro stopped, because a text is longer than the variable that is to take it. Position:"};
 inline constexpr Msg MacroStringVariableBroken{
     1454, "The macro stopped, because a text variable has bounds that make no sense. Position:"};
+
+// Talking to the user
+inline constexpr Msg MacroMissingText{13653, "Error: Missing message text"};
 }  // namespace zk::msg

@@ -12,6 +12,7 @@
 #include "macro/builtins/builtin_args.h"
 #include "macro/builtins/entity_access.h"
 #include "macro/builtins/entity_builtins.h"
+#include "macro/builtins/message_builtins.h"
 #include "macro/builtins/string_builtins.h"
 #include "macro/dialog/dialog_ops.h"
 #include "macro/files/file_ops.h"
@@ -447,6 +448,8 @@ constexpr CoreEntry MainCore[] = {
     {86, [](Machine& m) { m.Stack().PushInt(RealToInteger(std::nearbyint(m.Stack().PopReal()))); }},
     {87, [](Machine& m) { m.Stack().PushInt(RealToInteger(std::trunc(m.Stack().PopReal()))); }},
     {88, [](Machine& m) { m.Stack().PushReal(m.Stack().PopInt()); }},
+    {97, MacroMessageText},
+    {98, MacroErrorText},
     {99, TypeKeys},
     {100, MacroStrConcat},
     {101, MacroStrLength},
@@ -472,8 +475,11 @@ constexpr CoreEntry MainCore[] = {
     {124, MacroCharIsUpper},
     {125, MacroCharIsLower},
     {126, [](Machine& m) { m.Host().ClearKeyLabels(); }},
+    {127, MacroKeyCaption},
     {128, [](Machine& m) { m.Host().ShowKeyLabels(); }},
     {134, [](Machine& m) { m.Host().UpdateDisplay(ScaleAndGrid); }},
+    {146, MacroKeyPressed},
+    {148, MacroPause},
     {149, [](Machine& m) { m.Host().Beep(); }},
     {150, MacroFileOpen},
     {151, MacroFileCreate},
@@ -489,6 +495,7 @@ constexpr CoreEntry MainCore[] = {
     {161, MacroFileWriteChar},
     {162, MacroFileWriteEnd},
     {163, MacroFileFailed},
+    {173, MacroTitleText},
     {176, MacroFileSeek},
     {177, MacroFileRecordSize},
     {178, MacroAddEnt},
@@ -538,6 +545,8 @@ constexpr CoreEntry MainCore[] = {
      }},
     {233, MacroScramble},
     {241, [](Machine& m) { m.Stack().PushReal(m.Host().DrawingVersion()); }},
+    {245, MacroShowText},
+    {246, MacroAsk},
     {247, RandomReal},
     {248, RandomInteger},
     {249, MacroDialogAdd},
@@ -557,6 +566,12 @@ constexpr CoreEntry Escape222Core[] = {
          m.Stack().PopAddr();
      }},
     {2, MacroMoveMode},
+    {4, MacroKeyLabel},
+    {5, MacroKeyToggle},
+    {6, MacroKeyLabelSwitch},
+    {7, MacroTitleNumber},
+    {8, MacroErrorNumber},
+    {9, MacroMessageNumber},
     {25, MacroFolderCreate},
     {26, MacroFolderChange},
     {27, MacroFolderRemove},
@@ -582,6 +597,7 @@ constexpr CoreEntry Escape222Core[] = {
     {72, [](Machine& m) { m.Stack().PushInt(Wrap16(m.Host().BreakRequested())); }},
     {74, MacroRotateEnt},
     {75, MacroEnlargeEnt},
+    {76, [](Machine& m) { m.Stack().PopBool(); }},
     {77, [](Machine& m) { m.Host().UpdateDisplay(RegenerateAll); }},
     {78, [](Machine& m) { m.Host().UpdateDisplay(ScaleAndGrid); }},
     {79, [](Machine& m) { m.Host().RegenView(); }},
@@ -615,6 +631,7 @@ constexpr CoreEntry Escape222Core[] = {
     {174, [](Machine& m) { m.Host().WriteStatus(Host::StatusField::LineType); }},
     {175, [](Machine& m) { m.Host().WriteStatus(Host::StatusField::Fields); }},
     {176, [](Machine& m) { m.Host().WriteStatus(Host::StatusField::SelectionSet); }},
+    {180, MacroKeyHint},
     {186, MacroDrag2Pt},
     {189, [](Machine& m) { m.Stack().PushBool(m.Host().IsForceExitKey(m.Stack().PopInt())); }},
     {191, MacroDragDia},
@@ -641,6 +658,7 @@ constexpr CoreEntry Escape222Core[] = {
     {239, MacroReadClock},
     {247, MacroHilite},
     {248, MacroUnhiliteAll},
+    {241, MacroGetKeyCaption},
     {244, [](Machine& m) { m.Host().SetReplayGuard(m.Stack().PopInt()); }},
     {250, [](Machine& m) { m.Host().SetWorkLayerMode(m.Stack().PopInt()); }},
 };
@@ -649,9 +667,14 @@ constexpr CoreEntry Escape223Core[] = {
     {9, [](Machine& m) { m.Host().ClearSymbolReferences(); }},
     {54, MacroEntUpdateLocked},
     {128, MacroDimensionText},
+    {70, MacroQueueClear},
+    {71, MacroQueueAdd},
+    {72, MacroQueueTake},
+    {73, MacroPushKey},
     {80, WriteMacroFolder},
     {110, [](Machine& m) { m.Host().AskFileNameWith(Host::FileDialog::Open); }},
     {111, [](Machine& m) { m.Host().AskFileNameWith(Host::FileDialog::Save); }},
+    {121, MacroKeyLook},
     {122, [](Machine& m) { m.Host().BeginTransaction(); }},
     {123, [](Machine& m) { m.Host().EndTransaction(); }},
     {139, [](Machine& m) { m.MacroSetHintsAllowed(m.Stack().PopBool()); }},

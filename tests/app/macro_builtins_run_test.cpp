@@ -53,5 +53,12 @@ TEST(MacroEntityAccessRun, AFenceOfTooManyPointsStopsTheMacro) {
     EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroPolygonCount) + " 3");
 }
 
+TEST(MacroMessagesRun, AMacroWritesMessagesByNumber) {
+    Driver app;
+    const Code code = Int(msg::MacroMissingText.number) + Op(222, 8) + End();
+    app.ChooseFile(WriteMacro("says.zmc", MacroFile(code))).Key("Shift+F9");
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroMissingText));
+}
+
 }  // namespace
 }  // namespace zk::test

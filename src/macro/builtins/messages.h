@@ -30,4 +30,10 @@ inline constexpr Msg MacroStringVariableBroken{
 
 // Talking to the user
 inline constexpr Msg MacroMissingText{13653, "Error: Missing message text"};
+
+// Layers
+inline constexpr Msg MacroLayerNotMade{
+    1409, "The macro stopped, because no new layer could be made: the drawing is full. Position:"};
+inline constexpr Msg MacroLayerUnreadable{
+    1410, "The macro stopped, because it tried to delete a layer that it could not read. Position:"};
 }  // namespace zk::msg

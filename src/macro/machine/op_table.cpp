@@ -12,6 +12,7 @@
 #include "macro/builtins/builtin_args.h"
 #include "macro/builtins/entity_access.h"
 #include "macro/builtins/entity_builtins.h"
+#include "macro/builtins/layer_builtins.h"
 #include "macro/builtins/message_builtins.h"
 #include "macro/builtins/string_builtins.h"
 #include "macro/dialog/dialog_ops.h"
@@ -502,6 +503,10 @@ constexpr CoreEntry MainCore[] = {
     {179, [](Machine& m) { RealOp(m, [](double s, double t) { return std::min(s, t); }); }},
     {180, [](Machine& m) { RealOp(m, [](double s, double t) { return std::max(s, t); }); }},
     {182, MacroMoveEnt},
+    {203, MacroLayerSetCurrent},
+    {204, MacroLayerCurrent},
+    {205, MacroLayerName},
+    {206, MacroLayerRename},
     {207, [](Machine& m) { m.Host().WriteStatus(Host::StatusField::Layer); }},
     {208, [](Machine& m) { m.Host().WriteStatus(Host::StatusField::Scale); }},
     {129, MacroEntUpdate},
@@ -529,6 +534,10 @@ constexpr CoreEntry MainCore[] = {
     {200, MacroParseInt},
     {201, MacroParseReal},
     {202, MacroSetNil},
+    {209, MacroLayerIsOn},
+    {210, MacroLayerFirst},
+    {211, MacroLayerIsNil},
+    {212, MacroLayerNext},
     {213, MacroEntGroup},
     {216, MacroSetClear},
     {217, MacroSetAdd},
@@ -538,6 +547,8 @@ constexpr CoreEntry MainCore[] = {
     {225, MacroModeAttribute},
     {227, MacroSetDelAll},
     {228, MacroEntInCircle},
+    {234, MacroLayerLock},
+    {235, MacroLayerIsLocked},
     {237, MacroModeLocked},
     {232,
      [](Machine& m) {
@@ -572,10 +583,16 @@ constexpr CoreEntry Escape222Core[] = {
     {7, MacroTitleNumber},
     {8, MacroErrorNumber},
     {9, MacroMessageNumber},
+    {12, MacroLayerCount},
+    {23, MacroLayerFind},
+    {24, MacroLayerCreate},
     {25, MacroFolderCreate},
     {26, MacroFolderChange},
     {27, MacroFolderRemove},
     {40, [](Machine& m) { m.Stack().PushInt(Wrap16(FunctionKeyNumber(m.Stack().PopInt()))); }},
+    {41, MacroLayerNew},
+    {42, MacroLayerDelete},
+    {43, MacroLayerClear},
     {46, MacroMessageRecordSize},
     {47, MacroMessageRead},
     {48, MacroStrEmpty},
@@ -594,6 +611,7 @@ constexpr CoreEntry Escape222Core[] = {
      [](Machine& m) {
          BitOp(m, [](Machine& mm, std::uint16_t v, unsigned bit) { mm.Stack().PushInt(Wrap16(v & ~(1u << bit))); });
      }},
+    {59, MacroLayerSwitch},
     {72, [](Machine& m) { m.Stack().PushInt(Wrap16(m.Host().BreakRequested())); }},
     {74, MacroRotateEnt},
     {75, MacroEnlargeEnt},
@@ -665,7 +683,10 @@ constexpr CoreEntry Escape222Core[] = {
 
 constexpr CoreEntry Escape223Core[] = {
     {9, [](Machine& m) { m.Host().ClearSymbolReferences(); }},
+    {53, MacroLayerExtents},
     {54, MacroEntUpdateLocked},
+    {124, MacroLayerFullName},
+    {125, MacroLayerFindFull},
     {128, MacroDimensionText},
     {70, MacroQueueClear},
     {71, MacroQueueAdd},

@@ -36,4 +36,10 @@ inline constexpr Msg MacroLayerNotMade{
     1409, "The macro stopped, because no new layer could be made: the drawing is full. Position:"};
 inline constexpr Msg MacroLayerUnreadable{
     1410, "The macro stopped, because it tried to delete a layer that it could not read. Position:"};
+
+// Symbols and attributes
+inline constexpr Msg MacroAttribRefused{
+    1386, "The macro stopped, because a symbol or the drawing could not take the attribute: it is full. Position:"};
+inline constexpr Msg MacroAttribRefusedHere{
+    1423, "The macro stopped, because an entity or layer could not take the attribute: it is full. Position:"};
 }  // namespace zk::msg

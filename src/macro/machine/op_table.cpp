@@ -15,6 +15,7 @@
 #include "macro/builtins/layer_builtins.h"
 #include "macro/builtins/message_builtins.h"
 #include "macro/builtins/string_builtins.h"
+#include "macro/builtins/symbol_builtins.h"
 #include "macro/dialog/dialog_ops.h"
 #include "macro/files/file_ops.h"
 #include "macro/machine/entity_ops.h"
@@ -555,6 +556,7 @@ constexpr CoreEntry MainCore[] = {
          if (m.Stack().PopBool()) m.Host().UpdateDisplay(RestoreView);
      }},
     {233, MacroScramble},
+    {240, MacroSymPurge},
     {241, [](Machine& m) { m.Stack().PushReal(m.Host().DrawingVersion()); }},
     {245, MacroShowText},
     {246, MacroAsk},
@@ -682,6 +684,54 @@ constexpr CoreEntry Escape222Core[] = {
 };
 
 constexpr CoreEntry Escape223Core[] = {
+    {0, MacroSymFirst},
+    {1, MacroSymGet},
+    {2, MacroSymNext},
+    {3, MacroSymName},
+    {4, MacroSymAddress},
+    {5, MacroSymFind},
+    {6, MacroSymCount},
+    {7, MacroSymRefCount},
+    {10, MacroSymMarkUsed},
+    {11, MacroSymUsed},
+    {15, MacroSymWithAttr},
+    {16, MacroSymAddAttr},
+    {17, MacroSymFirstAttr},
+    {18, MacroAtrGet},
+    {19, MacroAtrNext},
+    {20, MacroAtrName},
+    {21, MacroSymFindAttr},
+    {22, MacroAtrKind},
+    {23, MacroAtrSetInteger},
+    {24, MacroAtrSetReal},
+    {25, MacroAtrSetString},
+    {26, MacroAtrInteger},
+    {27, MacroAtrReal},
+    {28, MacroAtrString},
+    {29, MacroAtrUpdate},
+    {30, MacroAtrRename},
+    {31, MacroAtrText},
+    {32, MacroAtrReal},
+    {33, MacroAtrReal},
+    {34, MacroAtrPoint},
+    {35, MacroAtrSetReal},
+    {36, MacroAtrSetReal},
+    {37, MacroAtrSetPoint},
+    {38, MacroEntAddAttr},
+    {39, MacroSymDelAttr},
+    {40, MacroEntDelAttr},
+    {41, MacroEntFirstAttr},
+    {42, MacroEntFindAttr},
+    {43, MacroAtrInit},
+    {44, MacroSysAddAttr},
+    {45, MacroSysFirstAttr},
+    {46, MacroSysFindAttr},
+    {47, MacroSysDelAttr},
+    {48, MacroLayerAddAttr},
+    {49, MacroLayerFirstAttr},
+    {50, MacroLayerFindAttr},
+    {51, MacroLayerDelAttr},
+    {52, MacroSymUpdate},
     {9, [](Machine& m) { m.Host().ClearSymbolReferences(); }},
     {53, MacroLayerExtents},
     {54, MacroEntUpdateLocked},

@@ -42,4 +42,10 @@ inline constexpr Msg MacroAttribRefused{
     1386, "The macro stopped, because a symbol or the drawing could not take the attribute: it is full. Position:"};
 inline constexpr Msg MacroAttribRefusedHere{
     1423, "The macro stopped, because an entity or layer could not take the attribute: it is full. Position:"};
+
+// Maths
+inline constexpr Msg MacroRootOfNegative{
+    1274, "The macro stopped, because it asked for the square root of a negative number. Position:"};
+inline constexpr Msg MacroLogarithmOfNonPositive{
+    1275, "The macro stopped, because it asked for the logarithm of a number that is not above 0. Position:"};
 }  // namespace zk::msg

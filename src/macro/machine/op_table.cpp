@@ -13,6 +13,7 @@
 #include "macro/builtins/entity_access.h"
 #include "macro/builtins/entity_builtins.h"
 #include "macro/builtins/layer_builtins.h"
+#include "macro/builtins/math_builtins.h"
 #include "macro/builtins/message_builtins.h"
 #include "macro/builtins/string_builtins.h"
 #include "macro/builtins/symbol_builtins.h"
@@ -853,6 +854,12 @@ struct Table {
         for (const CoreEntry e : entries) rows[e.code] = {Kind::Core, e.run};
         return *this;
     }
+    Table& Family(OpTable table, std::span<const MathOp> ops) {
+        for (const MathOp& op : ops) {
+            if (op.table == table) rows[op.code] = {Kind::Core, op.run};
+        }
+        return *this;
+    }
     template <std::size_t M>
     Table& Yields(const YieldEntry (&entries)[M]) {
         for (const YieldEntry e : entries) rows[e.code] = {Kind::Yield, nullptr, e.state};
@@ -864,7 +871,7 @@ const Table& Main() {
     static const Table table = [] {
         Table t(256);
         t.Fill(Kind::Builtin).Set(MainNothing, Kind::Core).Set(MainUndefined, Kind::Undefined);
-        t.Core(MainCore).Yields(MainYields);
+        t.Core(MainCore).Family(OpTable::Main, MacroMathOps()).Yields(MainYields);
         // The escapes are taken by the step itself.
         t.Set(Range{EscapeFirst, EscapeThird}, Kind::Undefined);
         return t;
@@ -877,7 +884,7 @@ const Table& Second() {
         Table t(254);
         t.Fill(Kind::Builtin).Set(Escape222Nothing, Kind::Core).Set(Escape222Undefined, Kind::Undefined);
         t.Set(Range{UnsettledService, UnsettledService}, Kind::Undefined);
-        t.Core(Escape222Core).Yields(Escape222Yields);
+        t.Core(Escape222Core).Family(OpTable::Escape222, MacroMathOps()).Yields(Escape222Yields);
         return t;
     }();
     return table;

@@ -3,6 +3,7 @@
 #include "base/settings/program_ini.h"
 #include "engine/machine/state_table.h"
 #include "macro/aliases/alias_command.h"
+#include "macro/builtins/entity_access.h"
 #include "macro/library/library_states.h"
 #include "macro/records/macro_values.h"
 #include "macro/run/run_macro.h"
@@ -19,6 +20,7 @@ void RegisterMacro() {
     RegisterLibraryStates();
     RegisterMacroDialogForm();
     RegisterMacroOutputWindow();
+    ReadEntityAccessSettings();
     SelectPointConversion(Read_Ini_Bool("General", "SafePointConversion", true));
 }
 

@@ -1,5 +1,7 @@
 #include "macro/builtins/entity_builtins.h"
 
+#include "macro/builtins/builtin_args.h"
+
 #include "display/draw_entity.h"
 #include "display/regenerate.h"
 #include "engine/cursor/rubber_band.h"
@@ -17,36 +19,6 @@
 
 namespace zk {
 namespace {
-
-// An entity variable: its address, and the record that it stands for.
-struct EntityVar {
-    MacroAddr address;
-    TEntityRec ent;
-};
-
-EntityVar PopEntity(MacroMachine& m) {
-    const MacroAddr address = m.Stack().PopAddr();
-    return {address, MacroGetEnt(m.Memory(), address, CurrentDrawing()).ent};
-}
-
-void PutBack(MacroMachine& m, const EntityVar& var) { MacroPutEnt(m.Memory(), var.address, var.ent); }
-
-Point PopPoint(MacroMachine& m) { return MacroGetPnt(m.Memory(), m.Stack().PopAddr()); }
-
-TModeRec PopMode(MacroMachine& m) {
-    auto mode = MacroGetMode(m.Memory(), m.Stack().PopAddr(), CurrentDrawing());
-    return mode ? std::move(*mode) : mode_init(CurrentDrawing());
-}
-
-DrawMode DrawModeOf(int number) {
-    using enum DrawMode;
-    for (const DrawMode mode : {RebuildText, Unlisted, Drag, Erase, Draw, Images}) {
-        if (number == static_cast<int>(mode) || number == static_cast<int>(WithSolidArcs(mode))) {
-            return DrawMode{number};
-        }
-    }
-    return Draw;  // a number that stands for no mode draws
-}
 
 DraggedPolygon PopPolygon(MacroMachine& m, int count, bool closed) {
     const MacroPolygon points = MacroGetPoly(m.Memory(), m.Stack().PopAddr());
@@ -83,7 +55,7 @@ void MacroMoveEnt(MacroMachine& m) {
 
 void MacroMoveMode(MacroMachine& m) {
     const Point by = PopPoint(m);
-    TModeRec mode = PopMode(m);
+    TModeRec mode = PopMode(m).mode;
     m.Stack().PushInt(static_cast<std::int16_t>(movemode(mode, by)));
 }
 
@@ -132,9 +104,9 @@ void MacroDrawMode(MacroMachine& m) {
     m.Stack().PopBool();  // three flags of the pipe that this one does not need
     m.Stack().PopBool();
     m.Stack().PopBool();
-    const TModeRec search = PopMode(m);
+    const TModeRec search = PopMode(m).mode;
     DrawPipe pipe = pipe_draw(CurrentDrawing());
-    m.Stack().PushInt(static_cast<std::int16_t>(DrawModeEntities(pipe, search, DrawModeOf(mode))));
+    m.Stack().PushInt(static_cast<std::int16_t>(DrawModeEntities(pipe, search, DrawModeFromMacro(mode))));
 }
 
 void MacroDragBoxMov(MacroMachine& m) {
@@ -147,14 +119,14 @@ void MacroDragBoxMov(MacroMachine& m) {
 
 void MacroDragModeMove(MacroMachine& m) {
     const Point base = PopPoint(m);
-    SetDrag<MoveSelectionDrag>(PopMode(m), base);
+    SetDrag<MoveSelectionDrag>(PopMode(m).mode, base);
 }
 
 void MacroDragModeRot(MacroMachine& m) {
     const Point offset = PopPoint(m);
     const Point pivot = PopPoint(m);
     const Point centre = PopPoint(m);
-    SetDrag<RotateSelectionDrag>(PopMode(m),
+    SetDrag<RotateSelectionDrag>(PopMode(m).mode,
                                  Turning{.centre = centre, .pivot = pivot, .baseAngle = 0, .offset = offset});
 }
 
@@ -228,12 +200,12 @@ void MacroEntTranOk(MacroMachine& m) { m.Stack().PushBool(EntKindTranOk(PopEntit
 void MacroEntDrawDl(MacroMachine& m) {
     m.Stack().PopBool();
     const int mode = m.Stack().PopInt();
-    ent_draw_dl(PopEntity(m).ent, DrawModeOf(mode));
+    ent_draw_dl(PopEntity(m).ent, DrawModeFromMacro(mode));
 }
 
 void MacroEntDraw2d(MacroMachine& m) {
     const int mode = m.Stack().PopInt();
-    ent_draw_2d(PopEntity(m).ent, DrawModeOf(mode));
+    ent_draw_2d(PopEntity(m).ent, DrawModeFromMacro(mode));
 }
 
 }  // namespace zk

@@ -9,7 +9,14 @@
 #include <vector>
 
 #include "engine/machine/state_id.h"
+#include "macro/builtins/builtin_args.h"
+#include "macro/builtins/entity_access.h"
 #include "macro/builtins/entity_builtins.h"
+#include "macro/builtins/layer_builtins.h"
+#include "macro/builtins/math_builtins.h"
+#include "macro/builtins/message_builtins.h"
+#include "macro/builtins/string_builtins.h"
+#include "macro/builtins/symbol_builtins.h"
 #include "macro/dialog/dialog_ops.h"
 #include "macro/files/file_ops.h"
 #include "macro/machine/entity_ops.h"
@@ -304,19 +311,6 @@ void RandomInteger(Machine& m) {
     m.Stack().PushInt(n <= 0 ? 0 : Wrap16(std::uniform_int_distribution<int>(0, n - 1)(m.Random())));
 }
 
-// A string argument: the string's address on top, the two bounds of its variable beneath.
-struct StringArgument {
-    MacroAddr address;
-    int capacity;
-};
-
-StringArgument PopStringArgument(Machine& m) {
-    const MacroAddr address = m.Stack().PopAddr();
-    const int first = m.Stack().PopInt();
-    const int second = m.Stack().PopInt();
-    return {address, second - first};
-}
-
 constexpr std::size_t TypedKeysLength = 80;
 constexpr std::uint8_t ExtendedKeyPrefix = 255;
 constexpr int ExtendedKeyOffset = 256;
@@ -457,14 +451,38 @@ constexpr CoreEntry MainCore[] = {
     {86, [](Machine& m) { m.Stack().PushInt(RealToInteger(std::nearbyint(m.Stack().PopReal()))); }},
     {87, [](Machine& m) { m.Stack().PushInt(RealToInteger(std::trunc(m.Stack().PopReal()))); }},
     {88, [](Machine& m) { m.Stack().PushReal(m.Stack().PopInt()); }},
+    {97, MacroMessageText},
+    {98, MacroErrorText},
     {99, TypeKeys},
+    {100, MacroStrConcat},
+    {101, MacroStrLength},
+    {102, MacroStrCase},
+    {103, MacroStrCopySub},
+    {104, MacroStrDelete},
+    {105, MacroStrInsert},
+    {106, MacroStrAssign},
+    {107, MacroStrCompare},
+    {108, MacroStrSearch},
+    {109, MacroStrPad},
+    {110, MacroStrIncrement},
+    {111, MacroIntText},
+    {112, MacroDistanceText},
+    {113, MacroRealText},
+    {114, MacroAngleText},
     {117, [](Machine& m) { m.Stack().PushInt(m.Stack().PopByte()); }},
     {118, [](Machine& m) { m.Stack().PushByte(static_cast<std::uint8_t>(m.Stack().PopInt())); }},
     {120, [](Machine& m) { RealFunction(m, [](double t) { return t * std::numbers::pi / 180; }); }},
     {121, [](Machine& m) { RealFunction(m, [](double t) { return t * 180 / std::numbers::pi; }); }},
+    {122, MacroCharUpper},
+    {123, MacroCharLower},
+    {124, MacroCharIsUpper},
+    {125, MacroCharIsLower},
     {126, [](Machine& m) { m.Host().ClearKeyLabels(); }},
+    {127, MacroKeyCaption},
     {128, [](Machine& m) { m.Host().ShowKeyLabels(); }},
     {134, [](Machine& m) { m.Host().UpdateDisplay(ScaleAndGrid); }},
+    {146, MacroKeyPressed},
+    {148, MacroPause},
     {149, [](Machine& m) { m.Host().Beep(); }},
     {150, MacroFileOpen},
     {151, MacroFileCreate},
@@ -480,20 +498,69 @@ constexpr CoreEntry MainCore[] = {
     {161, MacroFileWriteChar},
     {162, MacroFileWriteEnd},
     {163, MacroFileFailed},
+    {173, MacroTitleText},
     {176, MacroFileSeek},
     {177, MacroFileRecordSize},
     {178, MacroAddEnt},
     {179, [](Machine& m) { RealOp(m, [](double s, double t) { return std::min(s, t); }); }},
     {180, [](Machine& m) { RealOp(m, [](double s, double t) { return std::max(s, t); }); }},
     {182, MacroMoveEnt},
+    {203, MacroLayerSetCurrent},
+    {204, MacroLayerCurrent},
+    {205, MacroLayerName},
+    {206, MacroLayerRename},
     {207, [](Machine& m) { m.Host().WriteStatus(Host::StatusField::Layer); }},
     {208, [](Machine& m) { m.Host().WriteStatus(Host::StatusField::Scale); }},
+    {129, MacroEntUpdate},
+    {130, MacroEntDraw},
+    {131, MacroEntDel},
+    {166, MacroEntNear},
+    {168, MacroStopGroup},
+    {183, MacroSplitAddress},
+    {184, MacroJoinAddress},
+    {185, MacroEntFirst},
+    {186, MacroEntNext},
+    {187, MacroEntGet},
+    {188, MacroModeInit},
+    {189, MacroModeInit1},
+    {190, MacroModeLayers},
+    {191, MacroModeStop},
+    {192, MacroModeOneLayer},
+    {193, MacroModeBox},
+    {194, MacroModeKind},
+    {195, MacroModeChain},
+    {196, MacroModeGroup},
+    {197, MacroModeSet},
+    {198, MacroModeSymbol},
+    {199, MacroIsNil},
+    {200, MacroParseInt},
+    {201, MacroParseReal},
+    {202, MacroSetNil},
+    {209, MacroLayerIsOn},
+    {210, MacroLayerFirst},
+    {211, MacroLayerIsNil},
+    {212, MacroLayerNext},
+    {213, MacroEntGroup},
+    {216, MacroSetClear},
+    {217, MacroSetAdd},
+    {218, MacroSetDel},
+    {219, MacroSetMember},
+    {220, MacroSetLength},
+    {225, MacroModeAttribute},
+    {227, MacroSetDelAll},
+    {228, MacroEntInCircle},
+    {234, MacroLayerLock},
+    {235, MacroLayerIsLocked},
+    {237, MacroModeLocked},
     {232,
      [](Machine& m) {
          if (m.Stack().PopBool()) m.Host().UpdateDisplay(RestoreView);
      }},
     {233, MacroScramble},
+    {240, MacroSymPurge},
     {241, [](Machine& m) { m.Stack().PushReal(m.Host().DrawingVersion()); }},
+    {245, MacroShowText},
+    {246, MacroAsk},
     {247, RandomReal},
     {248, RandomInteger},
     {249, MacroDialogAdd},
@@ -513,12 +580,25 @@ constexpr CoreEntry Escape222Core[] = {
          m.Stack().PopAddr();
      }},
     {2, MacroMoveMode},
+    {4, MacroKeyLabel},
+    {5, MacroKeyToggle},
+    {6, MacroKeyLabelSwitch},
+    {7, MacroTitleNumber},
+    {8, MacroErrorNumber},
+    {9, MacroMessageNumber},
+    {12, MacroLayerCount},
+    {23, MacroLayerFind},
+    {24, MacroLayerCreate},
     {25, MacroFolderCreate},
     {26, MacroFolderChange},
     {27, MacroFolderRemove},
     {40, [](Machine& m) { m.Stack().PushInt(Wrap16(FunctionKeyNumber(m.Stack().PopInt()))); }},
+    {41, MacroLayerNew},
+    {42, MacroLayerDelete},
+    {43, MacroLayerClear},
     {46, MacroMessageRecordSize},
     {47, MacroMessageRead},
+    {48, MacroStrEmpty},
     {49, [](Machine& m) { IntegerOp(m, [](long s, long t) { return s & t; }); }},
     {50, [](Machine& m) { IntegerOp(m, [](long s, long t) { return s | t; }); }},
     {51, [](Machine& m) { IntegerOp(m, [](long s, long t) { return s ^ t; }); }},
@@ -534,9 +614,11 @@ constexpr CoreEntry Escape222Core[] = {
      [](Machine& m) {
          BitOp(m, [](Machine& mm, std::uint16_t v, unsigned bit) { mm.Stack().PushInt(Wrap16(v & ~(1u << bit))); });
      }},
+    {59, MacroLayerSwitch},
     {72, [](Machine& m) { m.Stack().PushInt(Wrap16(m.Host().BreakRequested())); }},
     {74, MacroRotateEnt},
     {75, MacroEnlargeEnt},
+    {76, [](Machine& m) { m.Stack().PopBool(); }},
     {77, [](Machine& m) { m.Host().UpdateDisplay(RegenerateAll); }},
     {78, [](Machine& m) { m.Host().UpdateDisplay(ScaleAndGrid); }},
     {79, [](Machine& m) { m.Host().RegenView(); }},
@@ -549,6 +631,10 @@ constexpr CoreEntry Escape222Core[] = {
     {108, MacroFileExists},
     {113, [](Machine& m) { m.Stack().PushBool((m.Stack().PopInt() & 1) != 0); }},
     {117, Tangent},
+    {120, MacroRoundLong},
+    {121, MacroTruncLong},
+    {122, MacroLongText},
+    {123, MacroParseLong},
     {138,
      [](Machine& m) {
          PopStringArgument(m);
@@ -566,6 +652,7 @@ constexpr CoreEntry Escape222Core[] = {
     {174, [](Machine& m) { m.Host().WriteStatus(Host::StatusField::LineType); }},
     {175, [](Machine& m) { m.Host().WriteStatus(Host::StatusField::Fields); }},
     {176, [](Machine& m) { m.Host().WriteStatus(Host::StatusField::SelectionSet); }},
+    {180, MacroKeyHint},
     {186, MacroDrag2Pt},
     {189, [](Machine& m) { m.Stack().PushBool(m.Host().IsForceExitKey(m.Stack().PopInt())); }},
     {191, MacroDragDia},
@@ -578,15 +665,88 @@ constexpr CoreEntry Escape222Core[] = {
     {220, MacroEntDrawDl},
     {221, MacroEntDraw2d},
     {240, [](Machine& m) { m.Host().ShowBox("evm 240 not found"); }},
+    {56, MacroEntInit},
+    {57, MacroEntCopy},
+    {73, MacroEntExtent},
+    {140, MacroGetSetName},
+    {141, MacroSetSetName},
+    {171, MacroModeFence},
+    {222, MacroEntSetUnused},
+    {223, MacroEntRelink},
+    {224, MacroModeIgnore},
+    {237, MacroCalcText},
+    {238, MacroCalcDimension},
+    {239, MacroReadClock},
+    {247, MacroHilite},
+    {248, MacroUnhiliteAll},
+    {241, MacroGetKeyCaption},
     {244, [](Machine& m) { m.Host().SetReplayGuard(m.Stack().PopInt()); }},
     {250, [](Machine& m) { m.Host().SetWorkLayerMode(m.Stack().PopInt()); }},
 };
 
 constexpr CoreEntry Escape223Core[] = {
+    {0, MacroSymFirst},
+    {1, MacroSymGet},
+    {2, MacroSymNext},
+    {3, MacroSymName},
+    {4, MacroSymAddress},
+    {5, MacroSymFind},
+    {6, MacroSymCount},
+    {7, MacroSymRefCount},
+    {10, MacroSymMarkUsed},
+    {11, MacroSymUsed},
+    {15, MacroSymWithAttr},
+    {16, MacroSymAddAttr},
+    {17, MacroSymFirstAttr},
+    {18, MacroAtrGet},
+    {19, MacroAtrNext},
+    {20, MacroAtrName},
+    {21, MacroSymFindAttr},
+    {22, MacroAtrKind},
+    {23, MacroAtrSetInteger},
+    {24, MacroAtrSetReal},
+    {25, MacroAtrSetString},
+    {26, MacroAtrInteger},
+    {27, MacroAtrReal},
+    {28, MacroAtrString},
+    {29, MacroAtrUpdate},
+    {30, MacroAtrRename},
+    {31, MacroAtrText},
+    {32, MacroAtrReal},
+    {33, MacroAtrReal},
+    {34, MacroAtrPoint},
+    {35, MacroAtrSetReal},
+    {36, MacroAtrSetReal},
+    {37, MacroAtrSetPoint},
+    {38, MacroEntAddAttr},
+    {39, MacroSymDelAttr},
+    {40, MacroEntDelAttr},
+    {41, MacroEntFirstAttr},
+    {42, MacroEntFindAttr},
+    {43, MacroAtrInit},
+    {44, MacroSysAddAttr},
+    {45, MacroSysFirstAttr},
+    {46, MacroSysFindAttr},
+    {47, MacroSysDelAttr},
+    {48, MacroLayerAddAttr},
+    {49, MacroLayerFirstAttr},
+    {50, MacroLayerFindAttr},
+    {51, MacroLayerDelAttr},
+    {52, MacroSymUpdate},
     {9, [](Machine& m) { m.Host().ClearSymbolReferences(); }},
+    {53, MacroLayerExtents},
+    {54, MacroEntUpdateLocked},
+    {124, MacroLayerFullName},
+    {125, MacroLayerFindFull},
+    {128, MacroDimensionText},
+    {70, MacroQueueClear},
+    {71, MacroQueueAdd},
+    {72, MacroQueueTake},
+    {73, MacroPushKey},
     {80, WriteMacroFolder},
     {110, [](Machine& m) { m.Host().AskFileNameWith(Host::FileDialog::Open); }},
     {111, [](Machine& m) { m.Host().AskFileNameWith(Host::FileDialog::Save); }},
+    {121, MacroKeyLook},
     {122, [](Machine& m) { m.Host().BeginTransaction(); }},
     {123, [](Machine& m) { m.Host().EndTransaction(); }},
     {139, [](Machine& m) { m.MacroSetHintsAllowed(m.Stack().PopBool()); }},
@@ -694,6 +854,12 @@ struct Table {
         for (const CoreEntry e : entries) rows[e.code] = {Kind::Core, e.run};
         return *this;
     }
+    Table& Family(OpTable table, std::span<const MathOp> ops) {
+        for (const MathOp& op : ops) {
+            if (op.table == table) rows[op.code] = {Kind::Core, op.run};
+        }
+        return *this;
+    }
     template <std::size_t M>
     Table& Yields(const YieldEntry (&entries)[M]) {
         for (const YieldEntry e : entries) rows[e.code] = {Kind::Yield, nullptr, e.state};
@@ -705,7 +871,7 @@ const Table& Main() {
     static const Table table = [] {
         Table t(256);
         t.Fill(Kind::Builtin).Set(MainNothing, Kind::Core).Set(MainUndefined, Kind::Undefined);
-        t.Core(MainCore).Yields(MainYields);
+        t.Core(MainCore).Family(OpTable::Main, MacroMathOps()).Yields(MainYields);
         // The escapes are taken by the step itself.
         t.Set(Range{EscapeFirst, EscapeThird}, Kind::Undefined);
         return t;
@@ -718,7 +884,7 @@ const Table& Second() {
         Table t(254);
         t.Fill(Kind::Builtin).Set(Escape222Nothing, Kind::Core).Set(Escape222Undefined, Kind::Undefined);
         t.Set(Range{UnsettledService, UnsettledService}, Kind::Undefined);
-        t.Core(Escape222Core).Yields(Escape222Yields);
+        t.Core(Escape222Core).Family(OpTable::Escape222, MacroMathOps()).Yields(Escape222Yields);
         return t;
     }();
     return table;

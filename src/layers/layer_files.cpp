@@ -25,16 +25,6 @@ FilePath WithLayerFileExtension(FilePath name) { return name.replace_extension(G
 
 std::string TrimmedName(lgl_addr layer) { return std::string(Trim(GetFullLayerName(LayerRecOf(layer)))); }
 
-// Those that follow the layer in its file, if it has them whole.
-void TakeSettingsOf(Drawing& drawing, const FilePath& name) {
-    const Result<std::string> content = ReadFile(name);
-    if (!content) return;
-    const auto bytes = std::as_bytes(std::span(*content));
-    const auto offset = FindSettingsBlock(bytes);
-    if (!offset) return;
-    if (const auto block = ReadSettingsBlock(bytes, *offset)) ApplySettingsBlock(drawing, *block);
-}
-
 class WriteLayerFileState final : public Command {
     enum class Step { Layer, Name, Replace };
 
@@ -160,7 +150,7 @@ private:
         args_.outcome = WriteLayerFile(CurrentDrawing(), args_.layer, args_.name);
         if (args_.outcome != WriteOutcome::Written) return Next::Return();
         // The layer is written whole already; only the settings that go with it are missing.
-        if (auto appended = AppendSettingsBlock(CurrentDrawing(), WithLayerFileExtension(args_.name)); !appended) {
+        if (auto appended = SaveDrawingSettingsBlock(CurrentDrawing(), WithLayerFileExtension(args_.name)); !appended) {
             wrterr(GetMsg(msg::LayerSettingsNotWritten) + appended.error().text);
         }
         return Next::Return();
@@ -177,7 +167,7 @@ private:
     Next Prompt() override {
         Drawing& drawing = CurrentDrawing();
         args_.outcome = LoadLayerFile(drawing, args_.name, drawing.Vars().layers.current, {.replace = args_.replace});
-        if (args_.outcome == LayerReadOutcome::Read) TakeSettingsOf(drawing, args_.name);
+        if (args_.outcome == LayerReadOutcome::Read) (void)LoadDrawingSettingsBlock(drawing, args_.name);
         return Next::Return();
     }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/files/file.h"
+#include "base/files/file_system.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/store/block.h"
@@ -175,7 +176,7 @@ void ApplySettingsBlock(Drawing& drawing, const SettingsBlock& block) {
     ApplyPalette(block.palette, ThePalette());
 }
 
-Result<> AppendSettingsBlock(Drawing& drawing, const FilePath& name) {
+Result<> SaveDrawingSettingsBlock(Drawing& drawing, const FilePath& name) {
     auto file = File::Open(name, File::Mode::ReadWrite);
     if (!file) return file.error();
     const auto size = file->Size();
@@ -186,6 +187,17 @@ Result<> AppendSettingsBlock(Drawing& drawing, const FilePath& name) {
         return written;
     }
     return file->Close();
+}
+
+bool LoadDrawingSettingsBlock(Drawing& drawing, const FilePath& name) {
+    const Result<std::string> content = ReadFile(name);
+    if (!content) return false;
+    const auto bytes = std::as_bytes(std::span(*content));
+    const auto offset = FindSettingsBlock(bytes);
+    const auto block = offset ? ReadSettingsBlock(bytes, *offset) : std::nullopt;
+    if (!block) return false;
+    ApplySettingsBlock(drawing, *block);
+    return true;
 }
 
 }  // namespace zk

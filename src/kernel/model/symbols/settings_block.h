@@ -41,6 +41,9 @@ std::optional<SettingsBlock> ReadSettingsBlock(std::span<const std::byte> file, 
 void ApplySettingsBlock(Drawing& drawing, const SettingsBlock& block);
 
 // Appends the block to a file; a failure leaves the file as it was.
-Result<> AppendSettingsBlock(Drawing& drawing, const FilePath& name);
+Result<> SaveDrawingSettingsBlock(Drawing& drawing, const FilePath& name);
+
+// Applies the block that follows the pages of the file, if it has one whole. False when it has none.
+bool LoadDrawingSettingsBlock(Drawing& drawing, const FilePath& name);
 
 }  // namespace zk

@@ -39,7 +39,7 @@ protected:
     std::string LayerFileWithSettings() {
         AddLine(1);
         EXPECT_EQ(WriteLayerFile(drawing, CurrentLayerRec().addr, name), WriteOutcome::Written);
-        EXPECT_TRUE(AppendSettingsBlock(drawing, name));
+        EXPECT_TRUE(SaveDrawingSettingsBlock(drawing, name));
         return profile.Read(name.filename().native());
     }
 
@@ -65,9 +65,7 @@ TEST_F(SettingsBlocks, FollowTheLayerFilesPagesAndBringTheSettingsAlong) {
     ASSERT_EQ(LoadLayerFile(other, name, LyrFirstAddr(other)), LayerReadOutcome::Read);
     EXPECT_EQ(Entities(*other).Count(), 1);
 
-    const auto block = ReadSettingsBlock(Bytes(file), *offset);
-    ASSERT_TRUE(block);
-    ApplySettingsBlock(other, *block);
+    ASSERT_TRUE(LoadDrawingSettingsBlock(other, name));
     EXPECT_EQ(other->Vars().walls.width, 300);
     EXPECT_THAT(AttribTexts(other), ElementsAre("Client=Hansen"));  // replaced, not added
     EXPECT_EQ(ThePalette()[7].name, "Brick");

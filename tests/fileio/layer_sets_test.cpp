@@ -1,5 +1,8 @@
 #include "fileio/crunch/layer_sets.h"
 
+#include "fileio/crunch/older_layer_sets.h"
+#include "kernel/model/symbols/layer_files.h"
+
 #include "base/files/file_system.h"
 #include "desk.h"
 #include "kernel/model/entities/entities.h"
@@ -191,6 +194,112 @@ TEST_F(LayerSets, DeleteTheirOwnFilesAndLeaveTheUsersOthers) {
     ASSERT_TRUE(DeleteLayerSet(setFile));
     EXPECT_THAT(NamesIn(LayerSetFolder(setFile)), ElementsAre("notes.txt"));
     EXPECT_TRUE(DeleteLayerSet(folder / "Sets" / "None.zls"));
+}
+
+// The older kind of set file, written field by field as its writer did.
+class OlderSetFile {
+public:
+    OlderSetFile& Integer(std::int32_t value) { return Raw(&value, 4); }
+    OlderSetFile& Byte(std::uint8_t value) { return Raw(&value, 1); }
+    OlderSetFile& Real(double value) { return Raw(&value, 8); }
+    OlderSetFile& Name(std::string_view name) {
+        Integer(static_cast<std::int32_t>(name.size())).Byte(static_cast<std::uint8_t>(name.size()));
+        return Raw(name.data(), name.size());
+    }
+    // A plan view record, whose layer-state block follows when there is one.
+    OlderSetFile& View(std::string name, bool listed, bool sheet = false) {
+        name.resize(8, '\0');
+        Byte(8).Raw(name.data(), 8).Integer(0);
+        for (int n = 0; n < 4 * 16; ++n) Real(n % 5 == 0 ? 1 : 0);
+        Byte(0).Byte(0);
+        for (int n = 0; n < 9; ++n) Real(0);
+        Integer(1);
+        for (int n = 0; n < 7; ++n) Real(0);
+        return Byte(listed ? 1 : 0).Integer(sheet ? 1 : 0).Integer(sheet ? 1 : 0);
+    }
+    OlderSetFile& States(std::string_view active, std::vector<std::string_view> on) {
+        Name(active).Integer(static_cast<std::int32_t>(on.size()));
+        for (const std::string_view name : on) Name(name);
+        return *this;
+    }
+    // The offset of the trailer, then the trailer, with the variables cut short.
+    OlderSetFile& Trailer(const SettingsBlock& settings) {
+        const auto offset = static_cast<std::int32_t>(bytes_.size() + 4);
+        Integer(offset).Integer(offset).Integer(4000).Raw(settings.vars.main.data(), 4000);
+        Integer(1600).Raw(settings.vars.second.data(), 1600).Integer(0);
+        return Integer(static_cast<std::int32_t>(settings.palette.size()))
+            .Raw(settings.palette.data(), settings.palette.size());
+    }
+    std::string Bytes() const { return bytes_; }
+
+private:
+    OlderSetFile& Raw(const void* data, std::size_t size) {
+        bytes_.append(static_cast<const char*>(data), size);
+        return *this;
+    }
+    std::string bytes_;
+};
+
+class OlderLayerSets : public LayerSets {
+protected:
+    // Walls and Doors in Plan1 and Plan2; the set keeps a view "Both", a sheet, and Walls active with Doors on.
+    std::string Write(std::string_view activeName = "Walls") {
+        EXPECT_TRUE(ForceDirs(LayerSetFolder(setFile)));
+        for (const auto& [name, number] : {std::pair{"Walls", 1}, std::pair{"Doors", 2}}) {
+            EXPECT_EQ(WriteLayerFile(source, DbFindLayer(source, name), LayerSetMember(setFile, number, 1)),
+                      WriteOutcome::Written);
+        }
+        OlderSetFile file;
+        file.Integer(2).Integer(0);
+        for (int kind = 0; kind < 4; ++kind) file.View("", false);
+        file.Integer(1).View("Both", true).States("Walls", {"Walls", "Doors"});
+        file.Integer(1).View("Sheet1", true, true).States("Doors", {});
+        file.View(std::string(LayerStatesViewName), true).States(activeName, {"Doors"});
+        Vars().walls.width = 300;
+        file.Trailer(CurrentSettings(source));
+        Vars().walls.width = 144;
+        folder.Write("Sets/Plan.zls", file.Bytes());
+        return file.Bytes();
+    }
+    TDrawingVars& Vars() { return source.Vars(); }
+};
+
+TEST_F(OlderLayerSets, AreReadWithTheirViewsSheetsLayerStatesAndSettings) {
+    Write();
+    Drawing& other = Start(folder / "other.qaf", 0);
+    const auto loaded = LoadLayerSet(other, setFile);
+    ASSERT_TRUE(loaded) << loaded.error().text;
+    EXPECT_EQ(*loaded, 2);
+    EXPECT_THAT(Summary(other), ElementsAre(EndsWith(" 0 off"), "Walls 2 on", "Doors 1 on"));
+    EXPECT_EQ(GetLayerNameAt(other, other.Vars().layers.current), "Walls");
+    EXPECT_THAT(Views(other), ElementsAre("Both: Walls Doors / Walls", "Sheet1 (sheet): Doors / Doors"));
+    EXPECT_EQ(other.Vars().walls.width, 300);
+}
+
+TEST_F(OlderLayerSets, CompareLayerNamesExactly) {
+    Write("WALLS");
+    Drawing& other = Start(folder / "other.qaf", 0);
+    ASSERT_TRUE(LoadLayerSet(other, setFile));
+    // No layer is WALLS, so only the one on the list is on, and the current one stays as the sheet left it.
+    EXPECT_THAT(Summary(other), ElementsAre(EndsWith(" 0 off"), "Walls 2 off", "Doors 1 on"));
+    EXPECT_EQ(GetLayerNameAt(other, other.Vars().layers.current), "Doors");
+}
+
+TEST_F(OlderLayerSets, ChangeNothingUnlessTheWholeFileReads) {
+    const std::string whole = Write();
+    Drawing& other = Start(folder / "other.qaf", 1);
+    const std::vector<std::string> before = Summary(other);
+    for (const std::size_t cut : {std::size_t{3}, std::size_t{700}, whole.size() / 2, whole.size() - 1}) {
+        SCOPED_TRACE(cut);
+        folder.Write("Sets/Plan.zls", whole.substr(0, cut));
+        EXPECT_FALSE(LoadLayerSet(other, setFile));
+        EXPECT_EQ(Summary(other), before);
+        EXPECT_EQ(other.Vars().walls.width, 144);
+    }
+    folder.Write("Sets/Plan.zls", whole);
+    ASSERT_TRUE(RemoveFile(LayerSetMember(setFile, 2, 1)));
+    EXPECT_FALSE(LoadLayerSet(other, setFile));
+    EXPECT_EQ(Summary(other), before);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "base/files/system_calls.h"
 #include "base/scoped.h"
 #include "fileio/crunch/messages.h"
+#include "fileio/crunch/older_layer_sets.h"
 #include "fileio/files/compression.h"
 #include "fileio/messages.h"
 #include "kernel/model/attributes/attributes.h"
@@ -240,7 +241,7 @@ std::optional<SetKind> LayerSetKind(const FilePath& setFile) {
 
 Result<int> LoadLayerSet(Drawing& drawing, const FilePath& setFile) {
     auto opened = OpenSetFile(setFile);
-    if (!opened) return Because(msg::LayerSetUnreadable);
+    if (!opened) return LoadOlderLayerSet(drawing, setFile);
     Drawing& set = **opened;
     std::vector<TLayerRec> setLayers;
     for (const TLayerRec& layer : Layers(set)) setLayers.push_back(layer);

@@ -46,6 +46,12 @@ public:
     }
     // A length that must be the one expected, and the bytes that it counts.
     bool Sized(std::span<std::byte> into) { return Integer() == static_cast<std::int32_t>(into.size()) && Bytes(into); }
+    // A length of at most that many, and the bytes that it counts, from the start.
+    bool AtMost(std::span<std::byte> into) {
+        const auto length = Integer();
+        return length && *length >= 0 && static_cast<std::size_t>(*length) <= into.size() &&
+               Bytes(into.first(static_cast<std::size_t>(*length)));
+    }
     bool AtEnd() const { return at_ == bytes_.size(); }
 
 private:
@@ -156,6 +162,25 @@ std::optional<SettingsBlock> ReadSettingsBlock(std::span<const std::byte> file, 
         block.attributes.push_back(*attribute);
     }
     if (!reader.Sized(block.palette) || !reader.AtEnd()) return std::nullopt;
+    return block;
+}
+
+std::optional<SettingsBlock> ReadSettingsTrailer(std::span<const std::byte> file, std::size_t offset,
+                                                 const SettingsBlock& base) {
+    BlockReader reader(file, offset);
+    SettingsBlock block = base;
+    block.attributes.clear();
+    if (!reader.Integer() || !reader.AtMost(block.vars.main) || !reader.AtMost(block.vars.second)) return std::nullopt;
+    const auto count = reader.Integer();
+    if (!count || *count < 0 || static_cast<std::size_t>(*count) > file.size() / (4 + OlderAttribSize)) {
+        return std::nullopt;
+    }
+    for (std::int32_t n = 0; n < *count; ++n) {
+        auto attribute = ReadAttrib(reader);
+        if (!attribute) return std::nullopt;
+        block.attributes.push_back(*attribute);
+    }
+    if (!reader.AtMost(block.palette)) return std::nullopt;
     return block;
 }
 

@@ -36,6 +36,11 @@ std::vector<std::byte> PackSettingsBlock(const SettingsBlock& block, std::uint64
 std::optional<std::size_t> FindSettingsBlock(std::span<const std::byte> file);
 std::optional<SettingsBlock> ReadSettingsBlock(std::span<const std::byte> file, std::size_t offset);
 
+// The same fields at the end of an older layer set, whose lengths may be shorter than ours: what they leave out is
+// taken from `base`. Nothing when a length is longer, or the file ends too soon.
+std::optional<SettingsBlock> ReadSettingsTrailer(std::span<const std::byte> file, std::size_t offset,
+                                                 const SettingsBlock& base);
+
 // The settings replace the drawing's, and each attribute all of the drawing's of its name. Addresses and what they
 // count stay as they are.
 void ApplySettingsBlock(Drawing& drawing, const SettingsBlock& block);

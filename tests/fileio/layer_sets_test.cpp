@@ -93,6 +93,7 @@ protected:
 
 TEST_F(LayerSets, KeepEachLayerInANumberedFileAndComeBackWithTheirViewsAndSheets) {
     ASSERT_TRUE(ForceDirs(setFile.parent_path()));
+    source.Vars().walls.width = 300;
     ASSERT_TRUE(SaveLayerSet(source, setFile, {}));
     EXPECT_THAT(NamesIn(LayerSetFolder(setFile)), ElementsAre("Plan000.zly", "Plan001.zly", "Plan002.zly"));
     EXPECT_THAT(NamesIn(setFile.parent_path()), ElementsAre("Plan", "Plan.zls"));
@@ -105,6 +106,7 @@ TEST_F(LayerSets, KeepEachLayerInANumberedFileAndComeBackWithTheirViewsAndSheets
     EXPECT_THAT(Summary(other), ElementsAre(EndsWith(" 1 on"), "Walls 2 on", "Doors 1 off", "Notes 3 on"));
     EXPECT_THAT(Views(other), ElementsAre("Both: Walls Notes / Walls", "Sheet1 (sheet): Doors / Doors"));
     EXPECT_EQ(GetLayerNameAt(other, other.Vars().layers.current), "Notes");
+    EXPECT_EQ(other.Vars().walls.width, 300);
 }
 
 TEST_F(LayerSets, KeepOnlyWhatTheyAreAskedTo) {

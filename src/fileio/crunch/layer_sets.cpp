@@ -28,6 +28,7 @@
 #include "kernel/model/views/view_layers.h"
 #include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/vars_storage.h"
 
 namespace zk {
 namespace {
@@ -100,6 +101,13 @@ lgl_addr MappedCurrent(Drawing& source, const LayerMap& layers) {
     return layers.empty() ? lgl_addr{} : layers.begin()->second;
 }
 
+// The drawing variables, but not what they count or where they lead in their own store.
+void TakeSettings(Drawing& from, Drawing& into) {
+    VarsImage image;
+    PackVarsImage(from.Vars(), image);
+    AdoptVarsImage(image, into.Vars());
+}
+
 // The set file: a drawing whose layers are empty, named and ordered as those of the set, with the views that show
 // them and the drawing's own attributes.
 Result<std::vector<std::byte>> SetFileImage(Drawing& drawing, const std::vector<TLayerRec>& chosen,
@@ -122,6 +130,7 @@ Result<std::vector<std::byte>> SetFileImage(Drawing& drawing, const std::vector<
         !CopyViews(drawing, set, layers, options.includeViews, options.includeSheets)) {
         return Because(msg::LayerSetTooManyLayers);
     }
+    TakeSettings(drawing, set);
     set.Store().fileKind = FileKind::LayerSet;
     if (auto updated = UpdateDrawingFile(set); !updated) return updated.error();
     return set.Store().Image();
@@ -273,6 +282,7 @@ Result<int> LoadLayerSet(Drawing& drawing, const FilePath& setFile) {
         !CopyViews(set, drawing, layers, true, true)) {
         return fail(msg::LayerSetTooManyLayers);
     }
+    TakeSettings(set, drawing);
     SetCurrentLayer(drawing, MappedCurrent(set, layers));
     return static_cast<int>(made.size());
 }

@@ -8,6 +8,7 @@
 #include "fileio/hooks.h"
 #include "fileio/import/dxf_import.h"
 #include "fileio/opening.h"
+#include "fileio/layer_sets_state.h"
 #include "kernel/journal/journal.h"
 #include "kernel/records/events.h"
 #include "kernel/records/hooks.h"
@@ -73,6 +74,7 @@ void RegisterFileIo() {
     Hooks().makeWorkingCopy = MakeWorkingCopy;
     FileHooks().importDrawing = ImportDrawingFile;
     TheBatchDocuments() = {.open = OpenDrawingForBatch, .close = CloseBatchDrawing};
+    RegisterLayerSets();
 }
 
 void AbandonDrawingsOnTermination(std::function<void()> quit) {

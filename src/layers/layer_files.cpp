@@ -13,6 +13,7 @@
 #include "kernel/model/layers/names.h"
 #include "kernel/model/symbols/layer_files.h"
 #include "kernel/model/symbols/messages.h"
+#include "kernel/model/symbols/settings_block.h"
 #include "kernel/vars/drawing_vars.h"
 #include "layers/messages.h"
 #include "widgets/messages.h"
@@ -147,6 +148,11 @@ public:
 private:
     Next Prompt() override {
         args_.outcome = WriteLayerFile(CurrentDrawing(), args_.layer, args_.name);
+        if (args_.outcome != WriteOutcome::Written) return Next::Return();
+        // The layer is written whole already; only the settings that go with it are missing.
+        if (auto appended = SaveDrawingSettingsBlock(CurrentDrawing(), WithLayerFileExtension(args_.name)); !appended) {
+            wrterr(GetMsg(msg::LayerSettingsNotWritten) + appended.error().text);
+        }
         return Next::Return();
     }
 
@@ -161,6 +167,7 @@ private:
     Next Prompt() override {
         Drawing& drawing = CurrentDrawing();
         args_.outcome = LoadLayerFile(drawing, args_.name, drawing.Vars().layers.current, {.replace = args_.replace});
+        if (args_.outcome == LayerReadOutcome::Read) (void)LoadDrawingSettingsBlock(drawing, args_.name);
         return Next::Return();
     }
 

@@ -87,7 +87,7 @@ class LayersMenuState final : public Command {
             .Start(Key::ShiftF1, lbl::DeleteLayer, StateId::DeleteLayer)
             .Start(Key::ShiftF3, lbl::WriteLayerFile, StateId::WriteLayerFile)
             .Act(Key::ShiftF4, lbl::ReadLayerFile, ReadLayerFile)
-            .Act(Key::ShiftF5, lbl::LayerSets, [] { NotAvailable("Layer sets"); })
+            .Start(Key::ShiftF5, lbl::LayerSets, StateId::LayerSets)
             .Start(Key::ShiftF6, lbl::ViewEachLayer, StateId::ViewLayers)
             .Start(Key::ShiftF7, lbl::ViewLayerFile, StateId::ViewLayerFile)
             .Act(Key::ShiftF8, lbl::LayerManager, [] { ShowLayerManager(CurrentDrawing()); })

@@ -88,6 +88,8 @@ inline constexpr Msg ReadLayerFileTitle{315, "Read a Layer File into the Active 
 inline constexpr Msg LayerFileRead{9305, "The active layer now holds what was read from "};  // then the file's name
 inline constexpr Msg LayerLockedNotRead{1886, "The active layer is locked, so the layer file was not read."};
 inline constexpr Msg LayerFileReadInPart{1897, "Only part of the layer file could be read. What was read stays."};
+inline constexpr Msg LayerSettingsNotWritten{5880,
+                                             "The layer file was written without the drawing's settings. "};  // + why
 
 // The layer manager
 inline constexpr Msg ClearJournalForFastApply{3715, "Apply the changes the fast way"};

@@ -6,6 +6,7 @@
 #include "base/files/file_system.h"
 #include "driver/driver.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
 namespace {
@@ -31,6 +32,21 @@ TEST(LayerFiles, WriteAndReadBackIntoTheActiveLayer) {
     EXPECT_THAT(app.Entities(), SizeIs(4));
     app.Key("Shift+F4").ChooseFile(file).Press("Yes");
     EXPECT_THAT(app.Entities(), SizeIs(2));
+}
+
+TEST(LayerFiles, BringTheSettingsOfTheDrawingThatWroteThem) {
+    Driver app;
+    app.Line({0, 0}, {10, 0});
+    const FilePath file = app.PathOf("walls.zly");
+    CurrentDrawing().Vars().walls.width = 300;
+    app.Key("Shift+F10").Key("F3").Key("Shift+F3");
+    app.ChooseFile(file).Key("F1").Key("Shift+F10");
+    ASSERT_TRUE(FileExists(file)) << app.ErrorLine();
+
+    CurrentDrawing().Vars().walls.width = 144;
+    app.Key("Shift+F4").ChooseFile(file).Press("Yes");
+    EXPECT_EQ(CurrentDrawing().Vars().walls.width, 300);
+    EXPECT_THAT(app.Entities(), SizeIs(1));
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ private:
     int Link(const char* from, const char* to) override { return Live().Link(from, to); }
     int Remove(const char* name) override { return Live().Remove(name); }
     int MakeFolder(const char* name, mode_t mode) override { return Live().MakeFolder(name, mode); }
+    int RemoveFolder(const char* name) override { return Live().RemoveFolder(name); }
 
     SystemCalls& Live() {
         if (--left_ == 0) {

@@ -48,6 +48,8 @@ private:
         return Strikes() ? -1 : next_.MakeFolder(name, permissions);
     }
 
+    int RemoveFolder(const char* name) override { return Strikes() ? -1 : next_.RemoveFolder(name); }
+
     bool Strikes() {
         ++calls_;
         const bool strikes = fails_ == Fails::Once ? calls_ == nth_ : Struck();

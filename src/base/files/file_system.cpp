@@ -78,6 +78,12 @@ Result<> RemoveFile(const FilePath& name) {
     return {};
 }
 
+Result<> RemoveFolder(const FilePath& name) {
+    const FilePath resolved = ResolveName(name);
+    if (SystemCalls::active->RemoveFolder(resolved.c_str()) != 0) return FileError("delete", resolved, errno);
+    return {};
+}
+
 Result<> RenameFile(const FilePath& from, const FilePath& to) {
     const FilePath source = ResolveName(from);
     FilePath target = ResolveName(to);

@@ -29,6 +29,8 @@ std::vector<FileInfo> ListFolder(const FilePath& folder, std::string_view mask =
 
 Result<std::string> ReadFile(const FilePath& name);
 Result<> RemoveFile(const FilePath& name);
+// Only an empty folder.
+Result<> RemoveFolder(const FilePath& name);
 // Refuses to replace another file.
 Result<> RenameFile(const FilePath& from, const FilePath& to);
 

@@ -35,5 +35,6 @@ int SystemCalls::Rename(const char* from, const char* to) { return std::rename(f
 int SystemCalls::Link(const char* from, const char* to) { return link(from, to); }
 int SystemCalls::Remove(const char* name) { return unlink(name); }
 int SystemCalls::MakeFolder(const char* name, mode_t permissions) { return mkdir(name, permissions); }
+int SystemCalls::RemoveFolder(const char* name) { return rmdir(name); }
 
 }  // namespace zk

@@ -25,6 +25,7 @@ public:
     virtual int Link(const char* from, const char* to);
     virtual int Remove(const char* name);
     virtual int MakeFolder(const char* name, mode_t permissions);
+    virtual int RemoveFolder(const char* name);  // an empty one
 
     static SystemCalls* active;  // never null
 };

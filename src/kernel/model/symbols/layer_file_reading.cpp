@@ -16,6 +16,7 @@
 #include "kernel/model/symbols/file_header.h"
 #include "kernel/model/symbols/layer_files.h"
 #include "kernel/model/symbols/messages.h"
+#include "kernel/model/symbols/settings_block.h"
 #include "kernel/model/symbols/symbol_copy.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/records/events.h"
@@ -67,6 +68,17 @@ bool CopyContents(const LayerFile& file, TLayerRec& layer, CopyOptions options) 
            CopyAtrChain({*file.drawing, file.header.attributes.first}, layer, SameName::Overwrite);
 }
 
+// The pages, without the settings that may follow them.
+std::unique_ptr<PageFile> LayerFilePages(const FilePath& name) {
+    const Result<std::string> content = ReadFile(name);
+    if (!content) return nullptr;
+    auto bytes = std::as_bytes(std::span(*content));
+    if (bytes.size() % PageSize != 0) {
+        if (const auto block = FindSettingsBlock(bytes)) bytes = bytes.first(*block);
+    }
+    return MemoryStoreFile({bytes.begin(), bytes.end()});
+}
+
 // A trial copy meets whatever is damaged before a drawing does.
 bool IsWhole(const LayerFile& file) {
     Drawing trial;
@@ -84,7 +96,7 @@ Result<LayerFile, Msg> OpenLayerFile(const FilePath& name) {
 
     const QuietDbErrors quiet;
     try {
-        auto store = TDrawingStore::OpenDrawingStore(LoadStoreFile(name));
+        auto store = TDrawingStore::OpenDrawingStore(LayerFilePages(name));
         if (!store) return msg::LayerFileUnreadable;
         file.drawing = std::make_unique<Drawing>(*std::move(store));
         file.drawing->Store().ShareHeaderPage();

@@ -1,0 +1,304 @@
+#include "fileio/crunch/layer_sets.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <map>
+#include <vector>
+
+#include "base/files/file.h"
+#include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
+#include "base/files/system_calls.h"
+#include "base/scoped.h"
+#include "fileio/crunch/messages.h"
+#include "fileio/crunch/older_layer_sets.h"
+#include "fileio/files/compression.h"
+#include "fileio/messages.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/header/drawing_file.h"
+#include "kernel/model/layers/current_layer.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/layers/removal.h"
+#include "kernel/model/symbols/layer_file_reading.h"
+#include "kernel/model/symbols/layer_files.h"
+#include "kernel/model/symbols/messages.h"
+#include "kernel/model/views/saved_views.h"
+#include "kernel/model/views/view_layers.h"
+#include "kernel/store/store.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/vars_storage.h"
+
+namespace zk {
+namespace {
+
+inline constexpr int MemberDigits = 3;       // in sets written now, which count from 0
+inline constexpr int OlderMemberDigits = 1;  // in older sets, which count from 1
+inline constexpr int MaxFreshNames = 1000;
+inline constexpr mode_t FolderPermissions = 0777;
+
+using LayerMap = std::map<lgl_addr, lgl_addr>;
+
+Error Because(Msg message) { return Error{.text = GetMsg(message)}; }
+
+// "Plan.$wp", else "Plan(1).$wp" and so on: the first that could be made, so that no one else's is taken.
+Result<FilePath> MakeFreshFolder(const FilePath& beside) {
+    const std::string base = beside.filename().native();
+    const std::string extension = GetMsg(msg::WorkingFileExtension);
+    for (int n = 0; n < MaxFreshNames; ++n) {
+        const FilePath name =
+            beside.parent_path() / (n == 0 ? base + extension : fmt::format("{}({}){}", base, n, extension));
+        if (SystemCalls::active->MakeFolder(name.c_str(), FolderPermissions) == 0) return name;
+        if (errno != EEXIST) return FileError("create", name, errno);
+    }
+    return FileError("create", beside, EEXIST);
+}
+
+// A folder with files and no folders in it.
+Result<> RemoveFlatFolder(const FilePath& folder) {
+    for (const FileInfo& each : ListFolder(folder)) {
+        if (each.isFolder) continue;
+        if (auto removed = RemoveFile(each.name); !removed) return removed;
+    }
+    return RemoveFolder(folder);
+}
+
+bool IsSheetView(const SavedViewRec& view) { return view.hidden; }
+
+// Into another drawing, with its layers translated; the current one becomes the last that is, when it is not.
+bool CopyViewInto(Drawing& target, const SavedViewRec& view, const LayerMap& layers, ChainEnds& chain) {
+    SavedViewRec copy = view;
+    copy.drawing = target;
+    copy.addr = copy.next = copy.prev = copy.curLayer = {};
+    copy.layers = copy.attributes = {};
+    if (view.layers.first) {
+        for (const lgl_addr shown : ViewLayers(view)) {
+            const auto mapped = layers.find(shown);
+            if (mapped == layers.end()) continue;
+            if (!ViewAddLayer(copy, mapped->second)) return false;
+            copy.curLayer = mapped->second;
+        }
+    }
+    if (const auto current = layers.find(view.curLayer); current != layers.end()) copy.curLayer = current->second;
+    return NewSavedView(copy, chain, WithLayers::No) && CopyAtrChain(view, AttribOwner(copy)) && view_update(copy);
+}
+
+bool CopyViews(Drawing& source, Drawing& target, const LayerMap& layers, bool views, bool sheets) {
+    for (const SavedViewRec& view : SavedViews(source)) {
+        if (!(IsSheetView(view) ? sheets : views)) continue;
+        if (!CopyViewInto(target, view, layers, target.Vars().views.saved)) return false;
+    }
+    if (!views) return true;
+    for (const SavedViewRec& view : SavedViews(source, source.Vars().views.multiViews)) {
+        if (!CopyViewInto(target, view, layers, target.Vars().views.multiViews)) return false;
+    }
+    return true;
+}
+
+lgl_addr MappedCurrent(Drawing& source, const LayerMap& layers) {
+    if (const auto current = layers.find(source.Vars().layers.current); current != layers.end()) return current->second;
+    return layers.empty() ? lgl_addr{} : layers.begin()->second;
+}
+
+// The drawing variables, but not what they count or where they lead in their own store.
+void TakeSettings(Drawing& from, Drawing& into) {
+    VarsImage image;
+    PackVarsImage(from.Vars(), image);
+    AdoptVarsImage(image, into.Vars());
+}
+
+// The set file: a drawing whose layers are empty, named and ordered as those of the set, with the views that show
+// them and the drawing's own attributes.
+Result<std::vector<std::byte>> SetFileImage(Drawing& drawing, const std::vector<TLayerRec>& chosen,
+                                            LayerSetOptions options) {
+    auto made = NewDrawing(MemoryStoreFile());
+    if (!made) return made.error();
+    Drawing& set = **made;
+    const lgl_addr startingLayer = LyrFirstAddr(set);
+
+    LayerMap layers;
+    for (const TLayerRec& layer : chosen) {
+        auto copy = DbCopyLayerRec(set, layer, {.keepName = true, .attributes = true});
+        if (!copy) return Because(msg::LayerSetTooManyLayers);
+        DbLinkLayerLast(*copy, set.Store().heads.layers);
+        layers.emplace(layer.addr, copy->addr);
+    }
+    SetCurrentLayer(set, MappedCurrent(drawing, layers));
+    if (!lyr_unlink(set, startingLayer, LayerStorage::Delete)) return Because(msg::LayerSetUnreadable);
+    if (!CopyAtrChain(AttribChain(drawing), AttribOwner(set)) ||
+        !CopyViews(drawing, set, layers, options.includeViews, options.includeSheets)) {
+        return Because(msg::LayerSetTooManyLayers);
+    }
+    TakeSettings(drawing, set);
+    set.Store().fileKind = FileKind::LayerSet;
+    if (auto updated = UpdateDrawingFile(set); !updated) return updated.error();
+    return set.Store().Image();
+}
+
+Result<> WriteImage(const FilePath& name, std::span<const std::byte> image) {
+    SafeWriter writer(name);
+    writer.Write(image);
+    return writer.Commit();
+}
+
+// Puts the staged folder, which holds the new set file, in the place of the old set. On failure, what was moved is
+// moved back.
+Result<> ReplaceSet(const FilePath& setFile, const FilePath& staged) {
+    const FilePath folder = LayerSetFolder(setFile);
+    std::optional<FilePath> aside;
+    if (FolderExists(folder)) {
+        auto free = MakeFreshFolder(folder);
+        if (!free) return free.error();
+        if (SystemCalls::active->Rename(folder.c_str(), free->c_str()) != 0) {
+            const Error failure = FileError("rename", folder, errno);
+            (void)RemoveFolder(*free);
+            return failure;
+        }
+        aside = *free;
+    }
+    const auto putBack = [&] {
+        if (aside) (void)SystemCalls::active->Rename(aside->c_str(), folder.c_str());
+    };
+    if (SystemCalls::active->Rename(staged.c_str(), folder.c_str()) != 0) {
+        const Error failure = FileError("rename", staged, errno);
+        putBack();
+        return failure;
+    }
+    const FilePath newSetFile = folder / setFile.filename();
+    if (SystemCalls::active->Rename(newSetFile.c_str(), setFile.c_str()) != 0) {
+        const Error failure = FileError("rename", newSetFile, errno);
+        (void)SystemCalls::active->Rename(folder.c_str(), staged.c_str());
+        putBack();
+        return failure;
+    }
+    if (aside) (void)RemoveFlatFolder(*aside);  // a leftover of the old set harms no one
+    return {};
+}
+
+Result<std::unique_ptr<Drawing>> OpenSetFile(const FilePath& setFile) {
+    auto plain = OpenDrawing(LoadStoreFile(setFile));
+    if (plain) return plain;
+    auto file = File::Open(setFile);
+    if (!file) return file.error();
+    auto expanded = ExpandFile(*file);
+    if (!expanded) return plain.error();
+    return OpenDrawing(MemoryStoreFile(*std::move(expanded)));
+}
+
+// The layer files of a set, in the order of its layers, from 0 or (in older sets) from 1.
+Result<std::vector<FilePath>> FindMembers(const FilePath& setFile, int count) {
+    for (const auto& [from, digits] : {std::pair{0, MemberDigits}, std::pair{1, OlderMemberDigits}}) {
+        std::vector<FilePath> members;
+        for (int n = 0; n < count; ++n) members.push_back(LayerSetMember(setFile, from + n, digits));
+        if (std::ranges::all_of(members, [](const FilePath& each) { return FileExists(each); })) return members;
+    }
+    for (int n = 0; n < count; ++n) {
+        const FilePath member = LayerSetMember(setFile, n, MemberDigits);
+        if (!FileExists(member)) return Error{.text = GetMsg(msg::LayerSetMemberMissing) + member.native()};
+    }
+    return Because(msg::LayerSetUnreadable);
+}
+
+void RemoveLayers(Drawing& drawing, const std::vector<lgl_addr>& made, lgl_addr current) {
+    SetCurrentLayer(drawing, current);
+    for (const lgl_addr layer : made) (void)lyr_unlink(drawing, layer, LayerStorage::Delete);
+}
+
+}  // namespace
+
+FilePath LayerSetFolder(const FilePath& setFile) { return setFile.parent_path() / setFile.stem(); }
+
+FilePath LayerSetMember(const FilePath& setFile, int number, int digits) {
+    const std::string name = fmt::format("{}{:0{}d}", setFile.stem().native(), number, digits);
+    return LayerSetFolder(setFile) / (name + GetMsg(msg::LayerFileExtension));
+}
+
+Result<> SaveLayerSet(Drawing& drawing, const FilePath& setFile, LayerSetOptions options) {
+    std::vector<TLayerRec> chosen;
+    for (const TLayerRec& layer : Layers(drawing)) {
+        if (options.allLayers || layer.on) chosen.push_back(layer);
+    }
+    if (chosen.empty()) return Because(msg::LayerSetNoLayers);
+
+    auto staged = MakeFreshFolder(LayerSetFolder(setFile));
+    if (!staged) return staged.error();
+    bool done = false;
+    const Finally cleanUp([&] {
+        if (!done) (void)RemoveFlatFolder(*staged);
+    });
+
+    const FilePath stagedSet = *staged / setFile.filename();
+    for (std::size_t n = 0; n < chosen.size(); ++n) {
+        const FilePath member = *staged / LayerSetMember(setFile, static_cast<int>(n), MemberDigits).filename();
+        if (WriteLayerFile(drawing, chosen[n].addr, member) != WriteOutcome::Written) {
+            return Error{.text = GetMsg(msg::LayerSetMemberMissing) + member.native()};
+        }
+    }
+    auto image = SetFileImage(drawing, chosen, options);
+    if (!image) return image.error();
+    if (auto written = WriteImage(stagedSet, *image); !written) return written;
+    if (auto replaced = ReplaceSet(setFile, *staged); !replaced) return replaced;
+    done = true;
+    return {};
+}
+
+std::optional<SetKind> LayerSetKind(const FilePath& setFile) {
+    if (!CanReadFile(setFile)) return std::nullopt;
+    return OpenSetFile(setFile) ? SetKind::Drawing : SetKind::Older;
+}
+
+Result<int> LoadLayerSet(Drawing& drawing, const FilePath& setFile) {
+    auto opened = OpenSetFile(setFile);
+    if (!opened) return LoadOlderLayerSet(drawing, setFile);
+    Drawing& set = **opened;
+    std::vector<TLayerRec> setLayers;
+    for (const TLayerRec& layer : Layers(set)) setLayers.push_back(layer);
+    if (numlayer(drawing) + static_cast<int>(setLayers.size()) > MaxLayers) return Because(msg::LayerSetTooManyLayers);
+    auto members = FindMembers(setFile, static_cast<int>(setLayers.size()));
+    if (!members) return members.error();
+
+    const lgl_addr wasCurrent = drawing.Vars().layers.current;
+    std::vector<lgl_addr> made;
+    LayerMap layers;
+    const auto fail = [&](Msg why) -> Result<int> {
+        RemoveLayers(drawing, made, wasCurrent);
+        return Because(why);
+    };
+    for (std::size_t n = 0; n < setLayers.size(); ++n) {
+        auto layer = CreateLayer(drawing);
+        if (!layer) return fail(msg::LayerSetTooManyLayers);
+        made.push_back(layer->addr);
+        if (LoadLayerFile(drawing, (*members)[n], layer->addr, {.redraw = false}) != LayerReadOutcome::Read ||
+            !StoreLayerNameAt(drawing, layer->addr, GetFullLayerName(setLayers[n]))) {
+            return fail(msg::LayerSetUnreadable);
+        }
+        TLayerRec filled = GetLayerChecked(drawing, layer->addr);
+        filled.on = setLayers[n].on;
+        DbPutLayer(filled);
+        layers.emplace(setLayers[n].addr, layer->addr);
+    }
+    if (!CopyAtrChain(AttribChain(set), AttribOwner(drawing), SameName::Overwrite) ||
+        !CopyViews(set, drawing, layers, true, true)) {
+        return fail(msg::LayerSetTooManyLayers);
+    }
+    TakeSettings(set, drawing);
+    SetCurrentLayer(drawing, MappedCurrent(set, layers));
+    return static_cast<int>(made.size());
+}
+
+Result<> DeleteLayerSet(const FilePath& setFile) {
+    if (FileExists(setFile)) {
+        if (auto removed = RemoveFile(setFile); !removed) return removed;
+    }
+    const FilePath folder = LayerSetFolder(setFile);
+    if (!FolderExists(folder)) return {};
+    for (const FileInfo& each : ListFolder(folder, "*" + GetMsg(msg::LayerFileExtension))) {
+        if (each.isFolder) continue;
+        if (auto removed = RemoveFile(each.name); !removed) return removed;
+    }
+    (void)RemoveFolder(folder);  // other files may be left in it, and are the user's
+    return {};
+}
+
+}  // namespace zk

@@ -22,5 +22,6 @@ inline constexpr Msg OwnClipFormat{9379, "Zandrik entities"};
 inline constexpr Msg PictureFormat{3485, "Picture"};
 inline constexpr Msg DrawingFormat{3028, "SVG picture"};
 inline constexpr Msg PicturesAsEntities{9380, "Pasting a picture from another program"};
+inline constexpr Msg UnknownPasteError{9381, "Unknown Paste Error"};
 
 }  // namespace zk::msg

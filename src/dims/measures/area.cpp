@@ -215,10 +215,7 @@ class AreaState final : public Command {
 
     Next AskEntity() {
         return AskPoint(OutlineKeys(lbl::ClickOutline).Exit(), msg::ClickAreaOutline, [this](Point p) {
-            TModeRec search = mode_init();
-            mode_lyr(search, Scan::AllLayers);
-            mode_enttype(search, EntityKind::Polyline, EntityKind::Circle);
-            const std::optional<TEntityRec> ent = ent_near_pnt(p, search);
+            const std::optional<TEntityRec> ent = AreaOutlineNear(p);
             if (!ent) return;
             if (ent->kind == EntityKind::Polyline && !ent->polyline.closed) return wrterri(msg::OutlineNotClosed);
             outline_.Clear();
@@ -312,6 +309,13 @@ class AreaState final : public Command {
 };
 
 }  // namespace
+
+std::optional<TEntityRec> AreaOutlineNear(Point p) {
+    TModeRec search = mode_init();
+    mode_lyr(search, Scan::AllLayers);
+    mode_enttype(search, EntityKind::Polyline, EntityKind::Circle);
+    return ent_near_pnt(p, search);
+}
 
 void RegisterArea() { RegisterState<AreaState>(StateId::Area); }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "kernel/model/measures/polyline_measures.h"
+#include "kernel/records/entity.h"
 #include "kernel/vars/unit_vars.h"
 
 namespace zk {
@@ -28,6 +29,9 @@ struct AreaTotals {
     // With both signs none, the outline's values replace the totals.
     void Add(const OutlineMeasure& outline, SumSign perimeterSign, SumSign areaSign);
 };
+
+// The closed or open polyline or the circle nearest to a click, on any layer; none when there is none near.
+std::optional<TEntityRec> AreaOutlineNear(Point p);
 
 void RegisterArea();
 

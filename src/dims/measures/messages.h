@@ -32,7 +32,7 @@ inline constexpr Msg TotalLength{1214, "Total length: "};
 inline constexpr Msg TotalArea{1215, "Area: "};
 inline constexpr Msg ClickForTotalLength{1216, "Click where the total length goes."};
 inline constexpr Msg ClickForTotalArea{1217, "Click where the total area goes."};
-inline constexpr Msg ChooseTotalToPlace{794, "Choose what to place: the length, the area or both."};
+inline constexpr Msg ChooseTotalToPlace{794, "Choose which total to place as text."};
 
 // The areas command
 inline constexpr Msg TheAreaOutline{5994, "the outline to measure."};  // "Click the first point of ..."

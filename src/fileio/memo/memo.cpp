@@ -1,11 +1,17 @@
 #include "fileio/memo/memo.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <filesystem>
 
 #include "base/clock.h"
+#include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
+#include "base/text/lines.h"
 #include "base/text/messages.h"
+#include "fileio/documents.h"
 #include "fileio/memo/messages.h"
 #include "kernel/derived/reports.h"
 #include "kernel/model/attributes/attributes.h"
@@ -14,6 +20,10 @@
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/xrefs/xref.h"
 #include "kernel/vars/drawing_vars.h"
+#include "platform/boxes.h"
+#include "symbols/attributes/messages.h"
+#include "symbols/attributes/symbol_purge.h"
+#include "widgets/messages.h"
 
 namespace zk {
 namespace {
@@ -21,6 +31,8 @@ namespace {
 // A layer name longer than this moves the columns after it.
 constexpr int ShortLayerName = 20;
 constexpr int BytesPerKilobyte = 1024;
+constexpr double BytesPerMegabyte = 1024.0 * 1024.0;
+constexpr int MostProjectNumber = 32000;
 
 struct FolderRow {
     Msg caption;
@@ -172,7 +184,58 @@ void AddFolders(std::vector<std::string>& lines) {
         lines.push_back(MemoLine().At(5, M(row.caption)).At(31, "-->").At(35, ReadPathEntry(row.entry)).Text());
 }
 
+std::optional<double> FreeMegabytes(PathEntry entry) {
+    std::error_code failed;
+    const std::filesystem::space_info space = std::filesystem::space(GetPathDir(entry).native(), failed);
+    if (failed) return std::nullopt;
+    return static_cast<double>(space.available) / BytesPerMegabyte;
+}
+
 }  // namespace
+
+MemoFacts MemoFactsOf(Drawing& drawing) {
+    MemoFacts facts{.caption = drawing.Path().filename().native(),
+                    .freeDrawingsMb = FreeMegabytes(PathEntry::Drawings),
+                    .freeSwapMb = FreeMegabytes(PathEntry::Swap)};
+    std::error_code failed;
+    const std::uintmax_t size = std::filesystem::file_size(drawing.Path().native(), failed);
+    if (!failed) facts.fileBytes = static_cast<std::int64_t>(size);
+    return facts;
+}
+
+std::optional<int> ProjectNumber(std::string_view typed) {
+    int value = -1;
+    const auto [end, failed] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
+    if (failed != std::errc{} || end != typed.data() + typed.size() || value < 0 || value > MostProjectNumber)
+        return std::nullopt;
+    return value;
+}
+
+bool ExportDrawingMemo(Drawing& drawing, const std::vector<std::string>& lines) {
+    const ScopedDrawing current(drawing);
+    const FilePath file = GetPathDir(PathEntry::Drawings) / (GetDrawingName() + GetMsg(msg::MemoFileEnding));
+    const bool replace =
+        !FileExists(file) || ConfirmYesNo(GetMsgText(msg::TheFile) + file.native() + GetMsgText(msg::IsThereAlready) +
+                                          "\n" + GetMsgText(msg::ReplaceLayerFile));
+    bool written = true;
+    if (replace) {
+        std::string content;
+        for (const std::string& line : lines) content += line + "\n";
+        if (const Result<> result = WriteFile(file, content); !result) {
+            wrterr(result.error().text);
+            written = false;
+        }
+    }
+    if (ConfirmYesNo(GetMsgText(msg::MemoResetPeriod))) ResetEditingTimes(drawing, ResetTimes::Period);
+    return written;
+}
+
+std::optional<int> PurgeMemoSymbols(Drawing& drawing) {
+    if (!ConfirmYesNo(GetMsgText(msg::PurgeSymbolsQuestion))) return std::nullopt;
+    const int count = PurgeSymbols(drawing);
+    WrtReport(std::to_string(count) + GetMsgText(count == 1 ? msg::SymbolPurged : msg::SymbolsPurged));
+    return count;
+}
 
 MemoLine& MemoLine::At(int column, std::string_view text) {
     const std::size_t end = line_.find_last_not_of(' ');

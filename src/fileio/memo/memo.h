@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kernel/records/drawing.h"
@@ -56,5 +57,18 @@ EditingTimes DrawingEditingTimes(Drawing& drawing);
 // Both, or only the period's, start again from now.
 enum class ResetTimes : bool { Period, Both };
 void ResetEditingTimes(Drawing& drawing, ResetTimes which);
+
+// The caption, file size and free space of an open drawing.
+MemoFacts MemoFactsOf(Drawing& drawing);
+
+// A project number is whole, from 0 to 32000.
+std::optional<int> ProjectNumber(std::string_view typed);
+
+// The report goes to "<drawings folder>/<drawing name>-info.txt", after a question if that file exists; then the user
+// may start a new period. False when the file could not be written, which the error line says.
+bool ExportDrawingMemo(Drawing& drawing, const std::vector<std::string>& lines);
+
+// After a question. The count of deleted symbols, or none when the user declined; the error line says how many.
+std::optional<int> PurgeMemoSymbols(Drawing& drawing);
 
 }  // namespace zk

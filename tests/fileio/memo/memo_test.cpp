@@ -2,11 +2,16 @@
 #include "fileio/memo/memo.h"
 
 #include "base/clock.h"
+#include "base/files/file_system.h"
+#include "base/settings/paths.h"
 #include "base/text/messages.h"
+#include "fileio/documents.h"
 #include "fileio/memo/messages.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/support/test_drawing.h"
+#include "platform/boxes.h"
+#include "support/fresh_profile.h"
 
 namespace zk::test {
 namespace {
@@ -79,6 +84,41 @@ TEST_F(DrawingMemo, ListsTheProjectAndTheFoldersOnRequest) {
     EXPECT_EQ(ColumnOf(lines, GetMsgText(msg::MemoDrawing), "Plan.qaf"), 16u);
     EXPECT_EQ(ColumnOf(lines, GetMsgText(msg::InstallFolderRow), "-->"), 31u);
     EXPECT_EQ(lines.back().substr(4, GetMsgText(msg::SwapFolderRow).size()), GetMsgText(msg::SwapFolderRow));
+}
+
+TEST(ProjectNumber, TakesWholeNumbersFromNoneTo32000) {
+    const std::pair<std::string_view, std::optional<int>> cases[] = {
+        {"0", 0},          {"32000", 32000}, {"32001", std::nullopt}, {"-1", std::nullopt}, {"12a", std::nullopt},
+        {"", std::nullopt}};
+    for (const auto& [typed, value] : cases) EXPECT_EQ(ProjectNumber(typed), value) << typed;
+}
+
+class MemoExport : FreshProfile, public DrawingMemo {
+protected:
+    std::vector<std::string> asked;
+    Button answer = Button::No;
+    ScopedBoxPresenter user{[this](const BoxRequest& box) {
+        asked.push_back(box.text);
+        return answer;
+    }};
+};
+
+TEST_F(MemoExport, AsksBeforeReplacingAndAlwaysOffersANewPeriod) {
+    ASSERT_TRUE(ExportDrawingMemo(*drawing, {"first"}));
+    ASSERT_THAT(asked, ElementsAre(GetMsgText(msg::MemoResetPeriod)));
+    const FilePath file = GetPathDir(PathEntry::Drawings) / (GetDrawingName() + GetMsg(msg::MemoFileEnding));
+    EXPECT_EQ(ReadFile(file).value_or(""), "first\n");
+
+    asked.clear();
+    ASSERT_TRUE(ExportDrawingMemo(*drawing, {"second"}));  // No to both
+    EXPECT_THAT(asked, SizeIs(2));
+    EXPECT_EQ(ReadFile(file).value_or(""), "first\n");
+    EXPECT_EQ(Vars().project.periodMinutes, 125);
+
+    answer = Button::Yes;
+    ASSERT_TRUE(ExportDrawingMemo(*drawing, {"third"}));
+    EXPECT_EQ(ReadFile(file).value_or(""), "third\n");
+    EXPECT_EQ(Vars().project.periodMinutes, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "dims/change/dim_change.h"
 #include "dims/leader/dim_leader.h"
 #include "dims/linear/linear_command.h"
+#include "dims/measures/area.h"
 #include "dims/measures/measures.h"
 #include "dims/measures/take_off.h"
 #include "dims/menu/dimension_menu.h"
@@ -29,6 +30,7 @@ void RegisterDims() {
     RegisterDimSettings();
     RegisterDimStyles();
     RegisterMeasures();
+    RegisterArea();
     RegisterTakeOff();
 }
 

@@ -228,6 +228,7 @@ const Script Dimensioning[] = {
      .inputs = {AlongCorner, UpCorner, Point{680, 180}, "90", Point{750, 250}},
      .withCircleAndCorner = true},
     {.name = "PlacedMeasure", .command = StateId::Measures, .inputs = {F4, O, East, F1, F1, North}},
+    {.name = "PlacedArea", .command = StateId::Area, .inputs = {O, East, North, ShiftF10, F6, F1, West}},
 };
 
 constexpr Point FirstRail{700, 150}, SecondRail{700, 250};

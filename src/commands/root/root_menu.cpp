@@ -17,6 +17,7 @@
 #include "engine/menu/edit_forms.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_key.h"
+#include "fileio/ui/memo_window.h"
 #include "kernel/model/search/filter.h"
 #include "kernel/store/db_error.h"
 #include "layers/messages.h"
@@ -128,7 +129,7 @@ Menu RootMenuState::UtilityPage() {
     return menu
         .Act(Key::ShiftF5, lbl::Plotter,
              [] { return CheckPrintersInstalled() ? std::optional(Next::Start(StateId::Plotter)) : std::nullopt; })
-        .Act(Key::ShiftF7, lbl::DrawingInfo, [] { NotAvailable("Drawing information"); })
+        .Act(Key::ShiftF7, lbl::DrawingInfo, [] { ShowDrawingMemo(CurrentDrawing()); })
         .Act(Key::ShiftF9, lbl::Quit, Quit)
         .Act(PageKey, lbl::EditMenu, [this] { page_ = Page::Edit; });
 }

@@ -5,6 +5,7 @@
 #include "engine/prompts/ask_value.h"
 #include "fileio/export/export_command.h"
 #include "fileio/import/import_command.h"
+#include "fileio/ui/memo_window.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
@@ -43,7 +44,7 @@ std::optional<Next> RenamePickedXRef() {
 
 CodeTable::Rows ActionTools() {
     return {
-        Unavailable(tool::DrawingInformation, "Drawing information"),
+        {tool::DrawingInformation, [] { ShowDrawingMemo(CurrentDrawing()); }},
         Unavailable(tool::Shading, "OpenGL shading"),
         {tool::ImportFile, [] { ImportFileDialog(); }},
         {tool::ExportDxf, [] { ExportDwgDxfDialog(LayerScope::All, ExportKind::Dxf); }},

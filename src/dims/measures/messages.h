@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "kernel/model/measures/messages.h"  // area, perimeter and volume
 
 namespace zk::msg {
 
@@ -31,7 +32,29 @@ inline constexpr Msg TotalLength{1214, "Total length: "};
 inline constexpr Msg TotalArea{1215, "Area: "};
 inline constexpr Msg ClickForTotalLength{1216, "Click where the total length goes."};
 inline constexpr Msg ClickForTotalArea{1217, "Click where the total area goes."};
-inline constexpr Msg ChooseTotalToPlace{794, "Choose what to place: the length, the area or both."};
+inline constexpr Msg ChooseTotalToPlace{794, "Choose which total to place as text."};
+
+// The areas command
+inline constexpr Msg TheAreaOutline{5994, "the outline to measure."};  // "Click the first point of ..."
+inline constexpr Msg ClickAreaOutline{383, "Click a closed polyline or a circle to measure."};
+inline constexpr Msg OutlineNotClosed{4580, "That polyline is open, so it has no area. Click a closed polyline."};
+inline constexpr Msg AcresOn{1439, "Areas are shown in acres."};
+inline constexpr Msg AcresOff{1440, "Areas are shown in square units."};
+inline constexpr Msg MarkVerticesOn{1520, "Each corner of a drawn outline gets a point marker."};
+inline constexpr Msg MarkVerticesOff{1521, "Drawn outlines leave no point markers."};
+inline constexpr Msg ChooseCentroid{1522, "Choose whether to show the centroid of the summed area or mark it."};
+inline constexpr Msg PerimeterSumSet{1596, "Perimeters of further outlines are now"};            // then AddedToSum or
+inline constexpr Msg PerimeterSumCleared{1597, "Perimeters of further outlines are no longer"};  // SubtractedFromSum
+inline constexpr Msg AreaSumSet{1598, "Areas of further outlines are now"};                      // the same
+inline constexpr Msg AreaSumCleared{1599, "Areas of further outlines are no longer"};
+inline constexpr Msg AddedToSum{5995, " added to the sum."};  // after one of the four above
+inline constexpr Msg SubtractedFromSum{1601, " subtracted from the sum."};
+
+// The units of areas, which the surface area tool shares
+inline constexpr Msg ChooseAreaUnits{1781, "Choose the units in which areas are written, or press Exit."};
+inline constexpr Msg AreaDecimalsAre{4313, "Areas are written with "};
+inline constexpr Msg AreaDecimalsFree{4314, "Areas are written with the decimals that they need."};
+inline constexpr Msg EnterAreaDecimals{1615, "Enter the number of decimals for areas, from 0 to 12: "};
 
 }  // namespace zk::msg
 
@@ -67,5 +90,24 @@ inline constexpr Label FilterAllLayers{1227, "All Lyrs", "All Layers", "Add up o
 inline constexpr Label PlaceTotalLength{339, "Length", "Total Length", "Place the total length as text"};
 inline constexpr Label PlaceTotalArea{584, "Area", "Total Area", "Place the total area as text"};
 inline constexpr Label PlaceBothTotals{161, "Both", "Length and Area", "Place the total length, then the area"};
+
+// The areas command
+inline constexpr Label AreaCentroid{624, "Centroid", "Centroid", "Show or mark the centroid of the summed area"};
+inline constexpr Label AddPerimeters{643, "+Perim", "Add Perimeters", "Add the perimeters of further outlines"};
+inline constexpr Label SubtractPerimeters{644, "-Perim", "Subtract Perims",
+                                          "Subtract the perimeters of further outlines"};
+inline constexpr Label AddAreas{645, "+Area", "Add Areas", "Add the areas of further outlines"};
+inline constexpr Label SubtractAreas{646, "-Area", "Subtract Areas", "Subtract the areas of further outlines"};
+inline constexpr Label ClickOutline{507, "Entity", "Click an Entity",
+                                    "Measure closed polylines and circles that are drawn"};
+inline constexpr Label AreaInAcres{567, "Acres", "Acres", "Switch whether areas are shown in acres"};
+inline constexpr Label MarkVertices{625, "Mark Pts", "Mark Corners",
+                                    "Switch whether drawn outlines leave point markers"};
+inline constexpr Label PlaceVolumeSum{590, "Volume", "Volume", "Place the summed volume as text"};
+inline constexpr Label ShowCentroid{626, "Show", "Show Centroid", "Show or hide the cursor's mark at the centroid"};
+inline constexpr Label MarkCentroid{627, "Mark", "Mark Centroid", "Place a point marker at the centroid"};
+
+// The units of areas
+inline constexpr Label AreaDecimalPlaces{992, "Decimals", "Area Decimals", "Set the number of decimals of areas"};
 
 }  // namespace zk::lbl

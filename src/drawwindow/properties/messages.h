@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "fileio/memo/messages.h"  // the colour row
 
 namespace zk::msg {
 
@@ -18,7 +19,6 @@ inline constexpr Msg PreviewGroup{5162, "3D preview"};
 
 // General rows
 inline constexpr Msg LayerRow{2499, "Layer"};
-inline constexpr Msg ColourRow{240, "Colour"};
 inline constexpr Msg SpacingRow{3284, "Line type spacing"};
 inline constexpr Msg PenStyleRow{4807, "Pen line type"};
 inline constexpr Msg OvershootRow{4808, "Overshoot"};

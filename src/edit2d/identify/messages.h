@@ -2,7 +2,8 @@
 #pragma once
 
 #include "base/message.h"
-#include "engine/menu/messages.h"  // the view
+#include "dims/measures/messages.h"  // areas and their units
+#include "engine/menu/messages.h"    // the view
 #include "text/hatch/messages.h"
 #include "tools2d/polylines/messages.h"  // the perimeter
 
@@ -76,12 +77,10 @@ inline constexpr Msg LengthValue{763, "Length: "};
 inline constexpr Msg LinkFlagValue{2544, "  Link: "};
 inline constexpr Msg RadiusValue{764, "Radius: "};
 inline constexpr Msg AreaValue{4641, "Area: "};
-inline constexpr Msg VolumeValue{1514, "Volume: "};
 inline constexpr Msg TorusRadii{4642, "ring "};
 inline constexpr Msg TorusTubeRadius{4643, "tube "};
 inline constexpr Msg BottomRadius{4644, "bottom "};
 inline constexpr Msg TopRadius{4645, "top "};
-inline constexpr Msg NetAreaValue{480, "Area: "};
 inline constexpr Msg OpenLengthValue{5154, "Length: "};
 inline constexpr Msg OutlinePerimeterValue{4639, "outline "};
 inline constexpr Msg VoidPerimeterValue{4640, "voids, perimeter "};
@@ -138,10 +137,6 @@ inline constexpr Msg AlignUpsideDown{5114, "upside down"};
 
 // The surface area tool
 inline constexpr Msg SelectToMeasureSurface{-986, "measure the true surface area of; only 3D polygons count"};
-inline constexpr Msg ChooseAreaUnits{1781, "Choose the units in which areas are written, or press Exit."};
-inline constexpr Msg AreaDecimalsAre{4313, "Areas are written with "};
-inline constexpr Msg AreaDecimalsFree{4314, "Areas are written with the decimals that they need."};
-inline constexpr Msg EnterAreaDecimals{1615, "Enter the number of decimals for areas, from 0 to 12: "};
 
 }  // namespace zk::msg
 
@@ -169,6 +164,5 @@ inline constexpr Label WallSideLines{183, "Lines", "Side Lines", "The lines of t
 
 // The surface area tool
 inline constexpr Label SurfaceArea{-384, "Surface", "Surface Area", "Measure the true area of 3D polygons"};
-inline constexpr Label AreaDecimalPlaces{992, "Decimals", "Area Decimals", "Set the number of decimals of areas"};
 
 }  // namespace zk::lbl

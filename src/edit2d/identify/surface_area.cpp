@@ -6,6 +6,7 @@
 #include "base/text/lines.h"
 #include "base/text/numbers.h"
 #include "base/units/messages.h"
+#include "dims/measures/area_units.h"
 #include "display/draw_entity.h"
 #include "edit2d/identify/messages.h"
 #include "edit2d/states.h"
@@ -24,7 +25,6 @@
 namespace zk {
 namespace {
 
-constexpr int MostAreaDecimals = 12;
 constexpr int WarningColour = 14;
 
 bool IsAreaPolygon(const TEntityRec& ent) { return ent.kind == EntityKind::Polygon && ent.polygon.count >= 3; }
@@ -45,31 +45,6 @@ int CollectAreaPolygons(const TModeRec& search) {
     }
     return count;
 }
-
-void ShowAreaDecimals() {
-    WrtReport(GetMsg(msg::AreaDecimalsAre) + cvintst(CurrentDrawing().Vars().areas.decimalPlaces) +
-              GetMsg(msg::DecimalsAfterCount));
-}
-
-struct UnitChoice {
-    Key key;
-    Label label;
-    UnitSystem system;
-};
-
-constexpr UnitChoice AreaUnits[] = {
-    {Key::F1, lbl::ArchitecturalUnits, UnitSystem::FeetInchesFractions},
-    {Key::F2, lbl::EngineeringUnits, UnitSystem::FeetInchesHundredths},
-    {Key::F3, lbl::DecimalFeet, UnitSystem::DecimalFeet},
-    {Key::F4, lbl::FractionalInches, UnitSystem::InchesFractions},
-    {Key::F5, lbl::DecimalInches, UnitSystem::DecimalInches},
-    {Key::F6, lbl::AutomaticMetric, UnitSystem::AutomaticMetric},
-    {Key::F7, lbl::Metres, UnitSystem::Metres},
-    {Key::F8, lbl::Centimetres, UnitSystem::Centimetres},
-    {Key::F9, lbl::Millimetres, UnitSystem::Millimetres},
-    {Key::F10, lbl::MetresMillimetres, UnitSystem::MetresMillimetres},
-    {Key::ShiftF1, lbl::GroupedMillimetres, UnitSystem::GroupedMillimetres},
-};
 
 class PolygonAreaState final : public Command {
     enum class Step { Select, Units, Decimals };
@@ -97,18 +72,8 @@ class PolygonAreaState final : public Command {
     }
 
     Next AskUnits() {
-        AreaVars& areas = CurrentDrawing().Vars().areas;
         Menu menu(lbl::SurfaceArea);
-        for (const UnitChoice& unit : AreaUnits) menu.Choice(unit.key, unit.label, areas.unitSystem, unit.system);
-        menu.Act(
-            Key::ShiftF3, lbl::FreeDecimals,
-            [&areas] {
-                areas.fixedDecimals = !areas.fixedDecimals;
-                if (areas.fixedDecimals) return ShowAreaDecimals();
-                WrtReport(msg::AreaDecimalsFree);
-            },
-            SwitchLook(!areas.fixedDecimals));
-        if (areas.fixedDecimals) menu.Act(Key::ShiftF4, lbl::AreaDecimalPlaces, [this] { step_ = Step::Decimals; });
+        AddAreaUnitKeys(menu, [this] { step_ = Step::Decimals; });
         menu.Otherwise([](Key) {});
         menu.Back(step_, Step::Select);
         ShowAreaSum(sum_);
@@ -116,10 +81,7 @@ class PolygonAreaState final : public Command {
     }
 
     Next AskDecimals() {
-        return AskInteger(msg::EnterAreaDecimals, CurrentDrawing().Vars().areas.decimalPlaces, 2, [this](int count) {
-            CurrentDrawing().Vars().areas.decimalPlaces = std::clamp(count, 0, MostAreaDecimals);
-            step_ = Step::Units;
-        });
+        return AskAreaDecimals([this] { step_ = Step::Units; });
     }
 
     Step step_ = Step::Select;

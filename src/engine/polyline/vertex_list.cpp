@@ -38,6 +38,18 @@ double EnclosedArea(const VertexList& vertices) {
     return area;
 }
 
+double OutlinePerimeter(const VertexList& vertices) {
+    double perimeter = 0;
+    for (std::size_t i = 0; i < vertices.size(); ++i) perimeter += pvert_seglen(RecordOf(vertices, i));
+    return perimeter;
+}
+
+AreaMoments OutlineMoments(const VertexList& vertices) {
+    AreaMoments sum;
+    for (std::size_t i = 0; i < vertices.size(); ++i) sum = sum + pvert_segmoments(RecordOf(vertices, i));
+    return sum;
+}
+
 VertexList ReversedOutline(const VertexList& vertices) {
     VertexList reversed;
     for (std::size_t i = vertices.size(); i-- > 0;) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "kernel/model/measures/polyline_measures.h"
 #include "kernel/model/polylines/segments.h"
 
 namespace zk {
@@ -18,6 +19,9 @@ using VertexList = std::vector<PolylineVertex>;
 
 // With the closing segment, and positive when it runs anticlockwise.
 double EnclosedArea(const VertexList& vertices);
+double OutlinePerimeter(const VertexList& vertices);
+// Arcs count as chords, as for a stored polyline.
+AreaMoments OutlineMoments(const VertexList& vertices);
 
 // The same closed outline the other way round.
 VertexList ReversedOutline(const VertexList& vertices);

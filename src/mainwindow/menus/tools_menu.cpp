@@ -89,7 +89,7 @@ MenuItem ToolsMenu() {
         CodeItem("mCoordinateIdentification", mnu::LabelCoordinates, cmd::LabelCoordinates),
         CodeItem("mReferencePoint", mnu::ReferencePoint, cmd::ReferencePoint),
         CodeItem("mSnapPnt", mnu::SnapPoints, cmd::SnapPoints),
-        UnavailableItem("mDirectory", mnu::DrawingInformation),
+        CodeItem("mDirectory", mnu::DrawingInformation, tool::DrawingInformation),
         Separator(),
         CodeItem("mLayers", mnu::LayerManager, tool::LayerManager),
         CodeItem("mGrids", mnu::Grids, cmd::Grids),

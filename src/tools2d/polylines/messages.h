@@ -1,7 +1,8 @@
 #pragma once
 
 #include "base/message.h"
-#include "engine/polyline/messages.h"  // the editor's title
+#include "engine/polyline/messages.h"        // the editor's title
+#include "kernel/model/measures/messages.h"  // the perimeter
 
 namespace zk::msg {
 
@@ -50,7 +51,6 @@ inline constexpr Msg ContoursExploded{3778, " outlines became "};  // after a co
 inline constexpr Msg LinesAnd{3779, " lines and "};                // then the arcs
 inline constexpr Msg ArcsMade{3780, " arcs."};
 
-inline constexpr Msg PerimeterValue{483, "Perimeter: "};
 inline constexpr Msg PerimeterWithVoids{3569, "Perimeter with voids: "};
 inline constexpr Msg NetAreaWithVoids{3570, "   Area less voids: "};
 inline constexpr Msg VolumeLessVoids{3571, "   Volume less voids: "};

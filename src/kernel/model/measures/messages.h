@@ -20,6 +20,11 @@ inline constexpr Msg CubicUnits{4612, " cu"};
 
 inline constexpr Msg Acres{1097, " acres"};
 
+// Each is followed by a value.
+inline constexpr Msg NetAreaValue{480, "Area: "};
+inline constexpr Msg PerimeterValue{483, "Perimeter: "};
+inline constexpr Msg VolumeValue{1514, "Volume: "};
+
 // The character codes of the raised 2 and 3: on the screen, in vector fonts and in TrueType fonts.
 inline constexpr Msg SquaredCode{4499, "178", Msg::Data};
 inline constexpr Msg CubedCode{4500, "179", Msg::Data};

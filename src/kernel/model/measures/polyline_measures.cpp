@@ -95,14 +95,18 @@ std::optional<NearVertex> pline_nearseg(const TEntityRec& ent, Point p) {
     return nearest;
 }
 
+AreaMoments pvert_segmoments(const TPolyvertRec& vertex) {
+    AreaMoments sum;
+    if (!IsMeasured(vertex)) return sum;
+    Point from = vertex.point;
+    for (const Point to : ChordEnds(vertex, CentroidDivisions))
+        sum = sum + TriangleMoments(std::exchange(from, to), to);
+    return sum;
+}
+
 AreaMoments pline_centroid(const VertexRange& chain) {
     AreaMoments sum;
-    for (const TPolyvertRec& vertex : chain) {
-        if (!IsMeasured(vertex)) continue;
-        Point from = vertex.point;
-        for (const Point to : ChordEnds(vertex, CentroidDivisions))
-            sum = sum + TriangleMoments(std::exchange(from, to), to);
-    }
+    for (const TPolyvertRec& vertex : chain) sum = sum + pvert_segmoments(vertex);
     return sum;
 }
 

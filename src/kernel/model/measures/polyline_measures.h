@@ -54,6 +54,7 @@ constexpr AreaMoments operator+(AreaMoments a, AreaMoments b) { return {a.area +
 constexpr AreaMoments operator-(AreaMoments a, AreaMoments b) { return {a.area - b.area, a.moments - b.moments}; }
 
 // Arcs count as chords of five degrees.
+AreaMoments pvert_segmoments(const TPolyvertRec& vertex);  // of the segment that leaves the vertex, from the origin
 AreaMoments pline_centroid(const VertexRange& chain);
 
 }  // namespace zk

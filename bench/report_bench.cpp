@@ -1,0 +1,77 @@
+// What the report forms and the drawing memo cost for each symbol or layer, which should not grow with their number.
+#include "fileio/memo/memo.h"
+#include "kernel/model/header/drawing_file.h"
+#include "kernel/model/layers/layers.h"
+#include "ratios.h"
+#include "symbols/reports/report_form.h"
+
+namespace zk::bench {
+namespace {
+
+constexpr double Limit = 1.5;
+constexpr int FewSymbols = 100;
+constexpr int ManySymbols = 1'000;
+constexpr int Repeats = 20;
+
+std::vector<ReportSymbol> DoorSymbols(int count) {
+    std::vector<ReportSymbol> symbols;
+    for (int n = 0; n < count; ++n) {
+        symbols.push_back(
+            {.name = "DOOR" + std::to_string(n),
+             .refCount = 1 + n % 7,
+             .attributes = {{"WIDTH", 30 + n % 6}, {"PRICE", 120.5 + n}, {"MAKER", std::string("Acme")}}});
+    }
+    return symbols;
+}
+
+const std::vector<std::string> DoorForm = {"Doors",
+                                           "*",
+                                           "@NNNNNNNN @WWWW @CCC @PPPPPPPPP @TTTTTTTTTT",
+                                           "*",
+                                           "Total          @SSSSSSSSSSSSSS",
+                                           "-",
+                                           "N=<MAKER>",
+                                           "W=<WIDTH>",
+                                           "C=<#>",
+                                           "P=<PRICE>",
+                                           "T=C*P",
+                                           "S=[T]"};
+
+void ReportPerSymbol(benchmark::State& state) {
+    TimeInPairs(
+        state, Limit,
+        [](int count) {
+            const std::vector<ReportSymbol> symbols = DoorSymbols(count);
+            std::size_t lines = 0;
+            const double ms = CpuMilliseconds([&] {
+                for (int i = 0; i < Repeats; ++i) lines += RunReportForm(DoorForm, symbols).size();
+            });
+            benchmark::DoNotOptimize(lines);
+            return ms / count;
+        },
+        FewSymbols, ManySymbols);
+}
+
+void MemoPerLayer(benchmark::State& state) {
+    std::unique_ptr<Drawing> drawing;
+    TimeInPairs(
+        state, Limit,
+        [&](int count) {
+            drawing = std::move(*NewDrawing());
+            const ScopedDrawing current(*drawing);
+            for (int n = 1; n < count; ++n) (void)CreateLayer(*drawing);
+            std::size_t lines = 0;
+            const double ms = CpuMilliseconds([&] {
+                for (int i = 0; i < Repeats; ++i) lines += DrawingMemoLines(*drawing, {}, {}).size();
+            });
+            benchmark::DoNotOptimize(lines);
+            return ms / count;
+        },
+        FewSymbols, ManySymbols);
+}
+
+BENCHMARK(ReportPerSymbol)->Apply(WholeDrawings);
+BENCHMARK(MemoPerLayer)->Apply(WholeDrawings);
+
+}  // namespace
+}  // namespace zk::bench

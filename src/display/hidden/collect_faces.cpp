@@ -19,6 +19,7 @@
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/model/walks/contents.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/break_poll.h"
@@ -237,7 +238,14 @@ HideOutcome entitiesTo3DPolygons(Drawing& drawing, TModeRec mode, HideTile tile,
         if (!EntLayerShown(drawing, ent, seen)) continue;
         ++done;
         if (settings.clipToWindow && !TileTest(ent, view, tileBox)) continue;
-        if (ent.kind == EntityKind::Polyline && ent.hatched) collector.AddHatch(pipe, ent, matrix);
+        if ((ent.kind == EntityKind::Polyline && ent.hatched) ||
+            IsOneOf(ent.kind, EntityKind::SymbolRef, EntityKind::XRef)) {
+            const auto hatches = [&](const TEntityRec& part, const Matrix& placed) {
+                if (part.kind == EntityKind::Polyline && part.hatched) collector.AddHatch(pipe, part, placed);
+                return Visit::GoOn;
+            };
+            WalkWithContents(pipe, ent, matrix, hatches, WalkFor::Polygons);
+        }
         poly3_ent(pipe, ent, matrix, collector, {.cullFaces = true, .outlines = true});
         if (collector.Full()) return HideOutcome::StoreFull;
         if (!options.quiet) ShowProgress(tile, tiles, done, options.total, shown);

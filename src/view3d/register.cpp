@@ -10,6 +10,7 @@
 #include "view3d/perspective/perspective.h"
 #include "view3d/perspective/walk.h"
 #include "view3d/shade/shade_states.h"
+#include "view3d/unbuilt/unbuilt_states.h"
 #include "view3d/views/named_views.h"
 #include "view3d/views/oblique.h"
 #include "view3d/views/view_marker.h"
@@ -31,6 +32,7 @@ void RegisterView3d() {
     RegisterOblique();
     RegisterViewMarker();
     RegisterMenus3d();
+    RegisterUnbuiltStates();
     EngineHooks().saveViewAs = SaveViewAs;
     GetTextHooks().zoomToBox = ZoomToBox;
     GetTextHooks().centreOn = CentreOn;

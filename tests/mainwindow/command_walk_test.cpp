@@ -59,9 +59,15 @@ void ExpectReachedOrRefused(Driver& app, CommandCode code, const std::function<v
     const std::string said = app.ErrorLine();
     EXPECT_THAT(said, Not(HasSubstr(RawDispatcherText)));
     if (CheckCommand(code).available) {
-        EXPECT_THAT(said, Not(StartsWith(NotAvailableWords())));
-        if (const std::optional<StateId> starts = CommandStart(code)) {
+        const std::optional<StateId> starts = CommandStart(code);
+        if (starts) {
             EXPECT_TRUE(ran.Has(*starts)) << static_cast<int>(*starts);
+        }
+        // A state that this version does not build is registered all the same, and says so once it is reached.
+        if (said.starts_with(NotAvailableWords())) {
+            const std::vector<StateId> needs = CommandStates(code);
+            EXPECT_TRUE(!needs.empty() && ran.Has(needs.back())) << said;
+            EXPECT_GT(said.size(), NotAvailableWords().size() + 2);
         }
     } else {
         EXPECT_THAT(said, StartsWith(NotAvailableWords()));

@@ -4,7 +4,9 @@
 
 #include "base/settings/ini_file.h"
 #include "base/settings/program_ini.h"
+#include "base/text/lines.h"
 #include "driver/driver.h"
+#include "engine/machine/machine.h"
 #include "engine/status/input_field.h"
 #include "fileio/documents.h"
 #include "kernel/records/drawing.h"
@@ -14,6 +16,7 @@
 #include "mainwindow/menus/recent_files.h"
 #include "mainwindow/menus/top_menus.h"
 #include "mainwindow/tool_windows.h"
+#include "view3d/unbuilt/unbuilt_states.h"
 
 namespace zk::test {
 namespace {
@@ -81,8 +84,15 @@ TEST(Menus, EveryEnabledItemSaysWhatItDoesAndDoesIt) {
         EXPECT_FALSE(item->statusTip().isEmpty());
         EXPECT_TRUE(Wiring::HasHandler(*item));
         if (name == "mClose" || name == "mCloseall" || name == "mExit") continue;
+        // A state that this version does not build says so once it is reached.
+        wrterr("");
+        bool unbuilt = false;
+        const Subscription reached =
+            OnMachine().stateRan.Listen([&unbuilt](Drawing&, StateId id) { unbuilt |= IsUnbuiltState(id); });
         EXPECT_NO_THROW(app.Menu(name));
-        EXPECT_THAT(app.ErrorLine(), Not(HasSubstr("Not available")));
+        if (!unbuilt) {
+            EXPECT_THAT(app.ErrorLine(), Not(HasSubstr("Not available")));
+        }
         app.Key("Ctrl+C");
     }
 }

@@ -3,6 +3,7 @@
 
 #include "base/files/file_system.h"
 #include "base/text/strings.h"
+#include "display/screen.h"
 #include "driver/driver.h"
 #include "engine/input/command_code.h"
 #include "engine/input/feed.h"
@@ -57,6 +58,27 @@ TEST(HiddenLines, PutTheNineVisibleEdgesOfABlockOnTheCurrentLayerOnce) {
     EXPECT_TRUE(std::ranges::all_of(lines, AtZeroHeight));
 }
 
+// Pixels that are not the background's.
+long Ink() {
+    const Image& frame = ScreenOf().Frame();
+    return std::ssize(frame.Pixels()) - std::ranges::count(frame.Pixels(), frame.Pixels().front());
+}
+
+TEST(HiddenLines, ShowTheViewWithoutItsHiddenEdgesUntilTheLinesHaveGone) {
+    Driver app;
+    AddBlock({0, 0, 0}, {960, 1920, 2880});
+    app.Menu("mViewIsometric").Menu("mWindowInRecalc");
+    const long wireframe = Ink();
+    app.Menu("mHiddenLineRemoval");
+    // Nine of the twelve edges, where the view showed them, and no more.
+    const long hidden = Ink();
+    EXPECT_LT(hidden, wireframe * 7 / 8);
+    EXPECT_GT(hidden, wireframe / 2);
+
+    app.Press("New Layer").Key("Enter").Press("No");
+    EXPECT_EQ(Ink(), wireframe);
+}
+
 TEST(HiddenLines, CancelledLeaveNoLayerBehind) {
     Driver app;
     AddBlock({0, 0, 0}, {960, 960, 960});
@@ -79,7 +101,7 @@ TEST(ViewImage, GoesOnANewNamedLayerMovedByTheOffsetAndSurvivesASave) {
     app.Type(std::string(Trim(GetFullLayerName(CurrentLayerRec()))));
     EXPECT_EQ(app.ErrorLine(), "Another layer has that name.");
     app.Type("Flat view").Press("Yes");
-    EXPECT_EQ(app.ErrorLine(), "The lines are on their layer.");
+    EXPECT_EQ(app.ErrorLine(), "The lines are on their layer. They lie flat, where the plan view shows them.");
     app.Key("Shift+F10").Save().Close().Open(drawing);
 
     const lgl_addr layer = DbFindLayer(CurrentDrawing(), "Flat view");
@@ -103,7 +125,7 @@ TEST(ViewImage, ANewLayerLeftUnnamedTakesTheNextFreeNumber) {
     StoreLayerNameAt(CurrentDrawing(), LyrLastAddr(), "Layer" + std::to_string(layers + 3));
     PostCommand(tool::SaveImage);
     app.Settle().Press("New Layer").Key("Shift+F10").Press("No");
-    EXPECT_EQ(app.ErrorLine(), "The lines are on their layer.");
+    EXPECT_EQ(app.ErrorLine(), "The lines are on their layer. They lie flat, where the plan view shows them.");
     const lgl_addr image = DbFindLayer(CurrentDrawing(), "Layer" + std::to_string(layers + 4));
     ASSERT_TRUE(image);
     EXPECT_FALSE(LayerIsOn(image));

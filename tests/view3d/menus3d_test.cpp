@@ -34,6 +34,16 @@ TEST(Menus3d, EditInTwoOrThreeDimensionsAsTheSettingsSay) {
     Prefs().editForceTo3D = true;
 }
 
+TEST(UnbuiltStates, AMenuItemOfOneSaysWhatIsNotThereAndLeavesTheDrawingAsItWas) {
+    Driver app;
+    app.Line({0, 0}, {120, 0});
+    app.Menu("mDropMesh");
+    EXPECT_EQ(app.ErrorLine(), "Not available in this version: Dropping a mesh");
+    EXPECT_EQ(app.Entities().size(), 1u);
+    app.Line({0, 12}, {120, 12});
+    EXPECT_EQ(app.Entities().size(), 2u);
+}
+
 TEST(Settings3d, SwitchesAndValuesAsTheKeysSayAndKeepThem) {
     Driver app;
     const FilePath file = app.PathOf("settings.qaf");

@@ -17,6 +17,7 @@
 #include "layers/ui/layer_manager_window.h"
 #include "symbols/clipboard/clipboard_copy.h"
 #include "text/columns/column_text.h"
+#include "view3d/ui/material_preferences.h"
 
 namespace zk {
 namespace {
@@ -79,7 +80,7 @@ CodeTable::Rows ActionTools() {
         Unavailable(tool::RenderSettings, "Render settings"),
         Unavailable(tool::RenderSettingsAgain, "Render settings"),
         Unavailable(tool::MaterialEditor, "The material editor"),
-        Unavailable(tool::RenderOptions, "Render settings"),
+        {tool::RenderOptions, [] { ShowMaterialPreferences(CurrentDrawing()); }},
         Unavailable(tool::PenTableFirst, tool::PenTableLast, "These pen-table choices"),
         Unavailable(tool::Viewer3dAgain, "The 3D viewer"),
         Unavailable(tool::ViewDialog, "The view dialog"),

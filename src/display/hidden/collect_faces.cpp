@@ -5,6 +5,8 @@
 
 #include "base/text/lines.h"
 #include "base/text/strings.h"
+#include "display/dispatch/drawer.h"
+#include "display/fills/entity_hatch.h"
 #include "display/hidden/messages.h"
 #include "display/hidden/view_projection.h"
 #include "geometry/plan/clip.h"
@@ -12,10 +14,12 @@
 #include "kernel/derived/faces/polygon_walk.h"
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/hatches/definition.h"
 #include "kernel/model/layers/view_limits.h"
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/model/walks/contents.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/break_poll.h"
@@ -37,9 +41,33 @@ public:
 
     void AddPolygon(DrawPipe& pipe, const GeneratedPolygon& generated) override { CollectPrimitive(pipe, generated); }
 
+    // The lines of a polyline's hatch, which no tessellator gives, as lines of the polyline. Only a hatch that is
+    // drawn with its boundary has lines to show.
+    void AddHatch(DrawPipe& pipe, const TEntityRec& polyline, const Matrix& matrix) {
+        const auto hatch = GetHatchDefinition(polyline);
+        if (full_ || !hatch || hatch->kind != THatchDefRec::Associative) return;
+        SetPendingSource(polyline, SourceSlot::Faces);
+        HatchLines sink(*this);
+        DrawEntityHatch({pipe, DrawMode::Unlisted, matrix, sink}, polyline);
+        FlushPendingSource(SourceSlot::Faces);
+    }
+
     bool Full() const { return full_; }
 
 private:
+    class HatchLines final : public PipeSink {
+    public:
+        explicit HatchLines(Collector& collector) : collector_(collector) {}
+
+        void AddSegment(DrawPipe&, Point from, Point to, const Matrix& xform, const PenStyle&, DrawMode,
+                        Drawing&) override {
+            collector_.AddLine(xform_pnt(from, xform), xform_pnt(to, xform), nullptr);
+        }
+
+    private:
+        Collector& collector_;
+    };
+
     // An edge run becomes lines, a void waits for its face, and a face is measured and stored with its voids.
     void CollectPrimitive(DrawPipe& pipe, const GeneratedPolygon& generated) {
         if (full_) return;
@@ -70,10 +98,12 @@ private:
         AddFace(pipe, std::move(ring), holes, generated);
     }
 
-    bool EnsureSource(const GeneratedPolygon& generated) {
+    // Without a source pending, the polygon that is generated is one.
+    bool EnsureSource(const GeneratedPolygon* generated) {
         if (sourceIndex_ >= 0) return true;
+        if (!pending_ && !generated) return false;
         const HideSource source =
-            pending_.value_or(HideSource{generated.source.addr, GetEntityStyle(generated.polygon)});
+            pending_ ? *pending_ : HideSource{generated->source.addr, GetEntityStyle(generated->polygon)};
         if (!store_.AddSource(source)) return Fail();
         sourceIndex_ = store_.SourceCount() - 1;
         if (!pending_) pending_ = source;
@@ -88,16 +118,20 @@ private:
     void AddEdges(const Outline& ring, bool open, const GeneratedPolygon& generated) {
         const std::size_t edges = open ? ring.size() - std::min<std::size_t>(ring.size(), 1) : ring.size();
         for (std::size_t i = 0; i < edges && !full_; ++i) {
-            if (!ring[i].edgeVisible) continue;
-            auto line = projector_.Line({ring[i].point, ring[(i + 1) % ring.size()].point});
-            if (!line) continue;
-            if (settings_.clipToWindow) {
-                line = clip(*line, tile_, ClipIn::Space);
-                if (!line) continue;
-            }
-            if (!EnsureSource(generated)) return;
-            if (!store_.AddLine({sourceIndex_, line->from, line->to})) Fail();
+            if (ring[i].edgeVisible) AddLine(ring[i].point, ring[(i + 1) % ring.size()].point, &generated);
         }
+    }
+
+    void AddLine(Point from, Point to, const GeneratedPolygon* generated) {
+        if (full_) return;
+        auto line = projector_.Line({from, to});
+        if (!line) return;
+        if (settings_.clipToWindow) {
+            line = clip(*line, tile_, ClipIn::Space);
+            if (!line) return;
+        }
+        if (!EnsureSource(generated)) return;
+        if (!store_.AddLine({sourceIndex_, line->from, line->to})) Fail();
     }
 
     void AddFace(DrawPipe&, Outline ring, const std::vector<Outline>& holes, const GeneratedPolygon& generated) {
@@ -112,7 +146,7 @@ private:
         for (const Outline& hole : holes) {
             if (auto projected = projector_.Face(hole)) projectedHoles.push_back(std::move(*projected));
         }
-        if (!EnsureSource(generated)) return;
+        if (!EnsureSource(&generated)) return;
         if (!store_.AddMeasuredFace(sourceIndex_, std::move(*face), projectedHoles, settings_.tolerance)) Fail();
     }
 
@@ -204,6 +238,14 @@ HideOutcome entitiesTo3DPolygons(Drawing& drawing, TModeRec mode, HideTile tile,
         if (!EntLayerShown(drawing, ent, seen)) continue;
         ++done;
         if (settings.clipToWindow && !TileTest(ent, view, tileBox)) continue;
+        if ((ent.kind == EntityKind::Polyline && ent.hatched) ||
+            IsOneOf(ent.kind, EntityKind::SymbolRef, EntityKind::XRef)) {
+            const auto hatches = [&](const TEntityRec& part, const Matrix& placed) {
+                if (part.kind == EntityKind::Polyline && part.hatched) collector.AddHatch(pipe, part, placed);
+                return Visit::GoOn;
+            };
+            WalkWithContents(pipe, ent, matrix, hatches, WalkFor::Polygons);
+        }
         poly3_ent(pipe, ent, matrix, collector, {.cullFaces = true, .outlines = true});
         if (collector.Full()) return HideOutcome::StoreFull;
         if (!options.quiet) ShowProgress(tile, tiles, done, options.total, shown);

@@ -89,7 +89,7 @@ MenuItem RenderMenu() {
     std::vector<MenuItem> items{
         UnavailableItem("mRenderSettings", mnu::MaterialEditor),
         UnavailableItem("mMaterialAssign", mnu::AssignMaterials),
-        UnavailableItem("mRenderPreferences", mnu::RenderSettings),
+        CodeItem("mRenderPreferences", mnu::RenderSettings, tool::RenderOptions),
         Separator(),
         CodeItem("mRenderByColor", mnu::RenderByColour, tool::RenderByColour).CheckedWhen(RendersByColour(true)),
         CodeItem("mRenderByLayer", mnu::RenderByLayer, tool::RenderByLayer).CheckedWhen(RendersByColour(false)),

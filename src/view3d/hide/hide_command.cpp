@@ -51,6 +51,8 @@ class HideState final : public Command {
         case HideOutcome::Interrupted: wrterri(msg::HideInterrupted); break;
         case HideOutcome::StoreFull: wrterri(msg::HideStoreFull); break;
         }
+        // The user sees the view without its hidden lines while choosing where the lines go.
+        ShowImageInView(drawing, *layer);
         return Ask(StateId::SaveImage, SaveImageArgs{.makeImage = false, .layer = *layer},
                    [](SaveImageArgs&) { return Next::Return(); });
     }

@@ -11,7 +11,8 @@ inline constexpr Msg ImageLinesMoved{-63, " lines were put on the current layer.
 inline constexpr Msg ImageToNewLayer{-342, "Putting the lines on a layer of their own."};
 inline constexpr Msg ImageLayerName{-585, "Name of the layer of the lines:"};
 inline constexpr Msg ShowImageLayer{-352, "Show that layer?"};
-inline constexpr Msg ImageLayerReady{-343, "The lines are on their layer."};
+inline constexpr Msg ImageLayerReady{-343,
+                                     "The lines are on their layer. They lie flat, where the plan view shows them."};
 inline constexpr Msg ImageOffsetFrom{-193, "Click the point to move the lines from."};
 inline constexpr Msg ImageOffsetTo{-194, "Click the point to move them to."};
 inline constexpr Msg ImageFileTitle{1411, "Write the Lines of the View to a Layer File"};

@@ -9,6 +9,8 @@
 #include "base/text/strings.h"
 #include "display/dispatch/draw_ent.h"
 #include "display/draw_entity.h"
+#include "display/regenerate.h"
+#include "display/screen.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
@@ -60,7 +62,8 @@ public:
             return;
         }
         ++lines_;
-        ent_draw_dl(line, DrawMode::Draw);
+        // The line lies in the plane of the view, where the view showed what it came from.
+        ent_draw_2d(line, DrawMode::Draw);
     }
 
     bool Stopped() const { return stopped_; }
@@ -156,11 +159,16 @@ private:
     }
 
     void Leave() override {
-        if (!image_.Busy()) return;
-        wrterri(msg::DiscardingImage);
-        image_.Discard();
-        wrterr(GetMsg(msg::DiscardingImage) + GetMsg(msg::ImageDiscarded));
+        if (image_.Busy()) {
+            wrterri(msg::DiscardingImage);
+            image_.Discard();
+            wrterr(GetMsg(msg::DiscardingImage) + GetMsg(msg::ImageDiscarded));
+        }
+        RestoreView();
     }
+
+    // The lines were shown where the view showed what they came from; the view shows the drawing again.
+    static void RestoreView() { ClearAndRegen(CurrentDrawing()); }
 
     Menu Options() {
         Menu menu = Menu(lbl::ViewImage)
@@ -179,6 +187,7 @@ private:
     std::optional<Next> Finished() {
         step_ = Step::Menu;
         if (makeImage_) return std::nullopt;
+        RestoreView();
         return Next::Return();
     }
 
@@ -305,6 +314,7 @@ private:
         for (TEntityRec& ent : Entities(LayerRecOf(image_.Address()))) (void)ssAdd(SelectionSet::Highlight, ent);
         return Ask(StateId::ClipboardCopy, ClipboardCopyArgs{}, [this](ClipboardCopyArgs&) -> std::optional<Next> {
             image_.Discard();
+            RestoreView();
             return Next::Return();
         });
     }
@@ -367,6 +377,11 @@ std::optional<lgl_addr> NewImageLayer(Drawing& drawing) {
     layer->on = true;
     lyr_put(*layer);
     return layer->addr;
+}
+
+void ShowImageInView(Drawing& drawing, lgl_addr layer) {
+    if (Screen* screen = drawing.Find<Screen>()) screen->ClearViewArea();
+    for (const TEntityRec& ent : Entities(LayerRecOf(layer))) ent_draw_2d(ent, DrawMode::Draw);
 }
 
 void RegisterViewImage() { RegisterState<SaveImageState, SaveImageArgs>(StateId::SaveImage); }

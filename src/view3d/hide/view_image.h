@@ -32,6 +32,10 @@ std::string LayerDisplayName(lgl_addr layer, std::size_t maxLength);
 // A new layer like the current one, unlocked and not named yet.
 std::optional<lgl_addr> NewImageLayer(Drawing& drawing);
 
+// Shows the lines of the layer in place of the view: they lie in its plane, as the view image makes them. The next
+// regeneration shows the drawing again.
+void ShowImageInView(Drawing& drawing, lgl_addr layer);
+
 void RegisterViewImage();
 
 }  // namespace zk

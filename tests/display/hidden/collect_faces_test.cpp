@@ -6,8 +6,13 @@
 
 #include "display/hidden/remove_hidden.h"
 #include "geometry/angles.h"
+#include "geometry/space/transforms.h"
+#include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatches/patterns.h"
 #include "kernel/model/search/mode.h"
+#include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/model/symbols/symbols.h"
 #include "kernel/model/views/current_view.h"
 #include "kernel/model/views/projections.h"
 #include "kernel/support/figures.h"
@@ -66,6 +71,53 @@ TEST_F(CollectFacesTest, ShowsTheTopOfABlockInPlanAndNineEdgesInAParallelView) {
     view_calcpara(view, {50, 100, 150}, radians(-30), radians(35), 0);
     view_setcurr(view, Redraw::No);
     EXPECT_THAT(Hidden(), SizeIs(9));
+}
+
+TEST_F(CollectFacesTest, TheHatchOfAPolylineShowsWhereNoFaceCoversIt) {
+    THatchHeader rows = CreateHatchPattern(drawing, "rows").value();
+    ASSERT_TRUE(AppendHatchPatternLine(rows, {.offset = {0, 1}}));
+    TEntityRec square = ChainFigure({{{0, 0}}, {{200, 0}}, {{200, 200}}, {{0, 200}}});
+    square.polyline.closed = true;
+    square = Added(square);
+    ASSERT_TRUE(StoreHatchDefinition(square, {.scale = 10, .pattern = "rows"}, 0));
+    // The rows of the hatch, which run across inside the square.
+    const auto hatchRows = [](const std::vector<VisibleLine>& lines) {
+        std::vector<VisibleLine> inside;
+        for (const VisibleLine& line : lines) {
+            const bool across = std::abs(line.from.y - line.to.y) < 1e-6 && line.from.y > 1 && line.from.y < 199;
+            if (across) inside.push_back(line);
+        }
+        return inside;
+    };
+    const auto open = hatchRows(Hidden());
+    ASSERT_THAT(open, SizeIs(19));
+    EXPECT_NEAR(Length(open), 19 * 200, 1e-6);
+
+    // A block stands on the right half of it.
+    Block({100, -50, 0}, {150, 300, 100});
+    const auto covered = hatchRows(Hidden());
+    EXPECT_NEAR(Length(covered), 19 * 100, 1e-6);
+    EXPECT_TRUE(std::ranges::all_of(
+        covered, [](const VisibleLine& line) { return std::max(line.from.x, line.to.x) <= 100 + 1e-6; }));
+}
+
+TEST_F(CollectFacesTest, TheHatchOfAPolylineInASymbolShowsWhereTheSymbolIsPlaced) {
+    THatchHeader rows = CreateHatchPattern(drawing, "rows").value();
+    ASSERT_TRUE(AppendHatchPatternLine(rows, {.offset = {0, 1}}));
+    TSymbolRec symbol = SymbolWith("TILE", {});
+    TEntityRec square = ChainFigure({{{0, 0}}, {{200, 0}}, {{200, 200}}, {{0, 200}}});
+    square.polyline.closed = true;
+    ASSERT_TRUE(DbAddEntity({symbol, Vars().layers.current}, square, {}));
+    ASSERT_TRUE(StoreHatchDefinition(square, {.scale = 10, .pattern = "rows"}, 0));
+    ASSERT_TRUE(sym_update(symbol));
+    Added(ReferenceTo(symbol, settran({250, 0, 0})));
+
+    int rowsSeen = 0;
+    for (const VisibleLine& line : Hidden()) {
+        const bool across = std::abs(line.from.y - line.to.y) < 1e-6 && line.from.y > 1 && line.from.y < 199;
+        if (across && std::min(line.from.x, line.to.x) >= 250 - 1e-6) ++rowsSeen;
+    }
+    EXPECT_EQ(rowsSeen, 19);
 }
 
 TEST_F(CollectFacesTest, TheClipCubeCutsFacesAndShowsTheirCutEdges) {

@@ -1,5 +1,7 @@
 #include "layers/xrefs/placement_command.h"
 
+#include "layers/ui/xref_manager_window.h"
+
 #include "base/settings/paths.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
@@ -330,7 +332,7 @@ private:
         StopGroupOnLayer(layer);
         ent_draw_dl(*ent_get(xref.addr), DrawMode::Draw);
 
-        if (Settings().openManager) NotAvailable("The reference manager");
+        if (Settings().openManager) ShowXRefManager(drawing, xref.addr);
         repeating_ = Settings().repeat;
         return repeating_ ? Next::Again() : Next::Return();
     }

@@ -5,6 +5,8 @@
 #include "driver/driver.h"
 #include "driver/entity_dump.h"
 #include "driver/open_dialog.h"
+
+#include <QListWidget>
 #include "kernel/journal/journal.h"
 #include "kernel/model/xrefs/clip_boundary.h"
 #include "kernel/model/xrefs/xref.h"
@@ -126,6 +128,66 @@ TEST_F(XRefCommands, AMissingDrawingIsToldAndThenOfferedAmongTheMissingReference
     app.Open("host.qaf");
     EXPECT_THAT(app.TakeBoxes(), Contains(HasSubstr("could not be loaded")));
     EXPECT_THAT(app.Entities(), IsEmpty()) << "the missing one was removed";
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// Two references to one plan, the second listed under a name of its own.
+class XRefManagerWindow : public XRefCommands {
+protected:
+    XRefManagerWindow() {
+        app.ChooseFile(plan).Menu("mInsertXRef").Press("Absolute Zero");
+        app.ChooseFile(plan).Menu("mInsertXRef").Press("Ask Name").Pick({20, 0}).Type("Shed");
+    }
+
+    std::vector<std::string> Listed(QWidget& box) const {
+        std::vector<std::string> items;
+        auto& list = static_cast<QListWidget&>(box);
+        for (int row = 0; row < list.count(); ++row) items.push_back(list.item(row)->text().toStdString());
+        return items;
+    }
+};
+
+TEST_F(XRefManagerWindow, HighlightsAndBindsAsOneStepEach) {
+    app.InDialog([&](OpenDialog& manager) {
+        EXPECT_EQ(manager.Title(), "References");
+        EXPECT_THAT(Listed(manager.Control("XrefListBox")), ElementsAre(HasSubstr("plan.qaf"), "Shed"));
+        EXPECT_FALSE(manager.IsEnabled("Bind")) << "until a reference is chosen";
+        manager.Set("XrefListBox", "Shed");
+        EXPECT_FALSE(manager.IsEnabled("CBColorGlobal")) << "while its highlighting is off";
+        manager.Click("HighlightChkBoxGlobal").Set("CBColorGlobal", "Red");
+        manager.Click("Apply");
+        EXPECT_TRUE(GetXRefHilite(app.Entities()[1]).on);
+        manager.Set("XrefListBox", "Shed").Click("Bind");
+        EXPECT_THAT(Listed(manager.Control("BindListBox")), ElementsAre("Shed"));
+    });
+    app.Menu("mXrefMgr");
+    const std::vector<TEntityRec> after = app.Entities();
+    ASSERT_THAT(after, SizeIs(2));
+    EXPECT_EQ(after[0].kind, EntityKind::XRef);
+    EXPECT_EQ(after[1].kind, EntityKind::Line) << "the bound reference's line";
+
+    app.Undo();
+    EXPECT_THAT(XRefsOf(CurrentDrawing()), SizeIs(2));
+    EXPECT_TRUE(GetXRefHilite(XRefsOf(CurrentDrawing())[1]).on) << "Apply was a step of its own";
+    app.Undo();
+    EXPECT_FALSE(GetXRefHilite(XRefsOf(CurrentDrawing())[1]).on);
+}
+
+TEST_F(XRefManagerWindow, OpensAfterAPlacementWithTheNewReferenceChosen) {
+    app.InDialog([&](OpenDialog& manager) {
+        auto& list = static_cast<QListWidget&>(manager.Control("XrefListBox"));
+        ASSERT_EQ(list.count(), 3);
+        EXPECT_TRUE(list.item(2)->isSelected());
+        EXPECT_FALSE(list.item(0)->isSelected());
+        EXPECT_TRUE(manager.IsEnabled("LayerListBox"));
+    });
+    app.ChooseFile(plan).Menu("mInsertXRef").Press("Ask Name").Press("Open Manager").Press("Absolute Zero");
+    EXPECT_THAT(XRefsOf(CurrentDrawing()), SizeIs(3));
 }
 
 }  // namespace

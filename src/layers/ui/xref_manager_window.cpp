@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <array>
+#include <set>
 
 #include "base/files/file_system.h"
 #include "base/settings/ini_file.h"
@@ -21,6 +22,7 @@
 #include "base/settings/paths.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
+#include "base/text/strings.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/linetypes/line_type_files.h"
 #include "layers/xrefs/messages.h"
@@ -83,7 +85,7 @@ struct HiliteColumn {
         for (int number = 1; number <= 255; ++number) {
             const Rgb rgb = ThePalette().ColorNumToRGB(number);
             colour.addItem(Swatch(QColor(rgb.red, rgb.green, rgb.blue)),
-                           QString::fromStdString(ThePalette().GetPaletteColorName(number)));
+                           QString::fromStdString(std::string(Trim(ThePalette().GetPaletteColorName(number)))));
         }
         colour.setMaxVisibleItems(ShownColours);
         lineType.clear();
@@ -132,8 +134,8 @@ public:
         CancelButton().setText(Text(msg::CancelCaption));
         AddButton(Caption(lbl::ApplyXRefChanges), [this] {
             model_.Apply();
-            model_.Fill();
-            ShowAll();
+            model_.FillLists();
+            ShowAll(false);
         });
         mayAccept = [this] {
             if (renaming_) return false;
@@ -157,7 +159,26 @@ private:
         return std::nullopt;
     }
 
+    void Name() {
+        xrefs_.setObjectName("XrefListBox");
+        const std::array<const char*, 4> marked{"RefreshListBox", "ReloadListBox", "BindListBox", "DeleteListBox"};
+        for (int i = 0; i < 4; ++i) marked_[i].setObjectName(marked[i]);
+        layers_.setObjectName("LayerListBox");
+        views_.setObjectName("ViewListBox");
+        whole_.on.setObjectName("HighlightChkBoxGlobal");
+        whole_.colour.setObjectName("CBColorGlobal");
+        whole_.lineType.setObjectName("CBLinetypeGlobal");
+        whole_.spacing.setObjectName("LineSpacingGlobal");
+        perLayer_.on.setObjectName("HighlightChkBoxLayer");
+        perLayer_.colour.setObjectName("CBColorLayer");
+        perLayer_.lineType.setObjectName("CBLineTypeLayer");
+        perLayer_.spacing.setObjectName("LineSpacingLayer");
+        inherit_.setObjectName("InheritChk");
+        merge_.setObjectName("MergeChk");
+    }
+
     void Build() {
+        Name();
         auto* columns = new QHBoxLayout;
         Body().addLayout(columns, 1);
         auto* left = new QVBoxLayout;
@@ -322,16 +343,20 @@ private:
         return box.fontMetrics().elidedText(text, Qt::ElideMiddle, room);
     }
 
-    void ShowAll() {
+    // After the lists were filled afresh nothing is chosen.
+    void ShowAll(bool keepChoice = true) {
         for (int list = 0; list < XRefListCount; ++list) {
             QListWidget& box = Box(static_cast<XRefList>(list));
             const QSignalBlocker blocker(box);
+            std::set<int> chosen;
+            for (const QListWidgetItem* item : box.selectedItems()) chosen.insert(item->data(Qt::UserRole).toInt());
             box.clear();
             for (const int index : model_.List(static_cast<XRefList>(list))) {
                 auto* item = new QListWidgetItem(Shown(model_.XRefs()[index].name, box));
                 item->setData(Qt::UserRole, index);
                 item->setToolTip(QString::fromStdString(model_.XRefs()[index].name));
                 box.addItem(item);
+                item->setSelected(keepChoice && chosen.contains(index));
             }
             box.setEnabled(list == 0 || box.count() > 0);
         }
@@ -504,7 +529,7 @@ private:
             const std::string typed = item->text().toStdString();
             if (typed != model_.XRefs()[renamed_].name) model_.Rename(renamed_, typed);
         }
-        ShowAll();
+        ShowAll(false);
     }
 
     void SetOthersEnabled(bool enabled) {
@@ -521,7 +546,7 @@ private:
         std::vector<int> chosen = ChosenXRefs();
         if (chosen.empty()) return;
         if (const auto file = ChooseXRefFile()) model_.Redefine(chosen, *file);
-        ShowAll();
+        ShowAll(false);
     }
 
     void Repath() {
@@ -529,7 +554,7 @@ private:
         if (chosen.empty()) return;
         FilePath folder = GetPathDir(PathEntry::Drawings);
         if (BrowseForFolderMsg(msg::BrowseFolderTitle, msg::ChooseXRefFolder, folder)) model_.Repath(chosen, folder);
-        ShowAll();
+        ShowAll(false);
     }
 
     // Copy takes the chosen xref's, or the current layer's, highlighting; Paste and Clear act on all that are chosen.
@@ -656,5 +681,7 @@ void ShowXRefManager(Drawing& drawing, std::optional<lgl_addr> select) {
     XRefManagerWindow window(drawing, select);
     (void)window.Run();
 }
+
+void OpenXRefManagerFor(const TEntityRec& xref) { ShowXRefManager(*xref.drawing, xref.addr); }
 
 }  // namespace zk

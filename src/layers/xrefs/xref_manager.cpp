@@ -122,10 +122,10 @@ XRefManagerModel::XRefManagerModel(Drawing& drawing, std::optional<lgl_addr> sel
     mergeParentClip = MergeParentClip();
     shownInherit_ = inheritHighlight;
     shownMerge_ = mergeParentClip;
-    Fill();
+    FillLists();
 }
 
-void XRefManagerModel::Fill() {
+void XRefManagerModel::FillLists() {
     const ScopedDrawing current(drawing_);
     xrefs_.clear();
     for (auto& list : lists_) list.clear();
@@ -206,7 +206,7 @@ void XRefManagerModel::Rename(int xrefRow, std::string_view name) {
         }
         drawing_.Journal().PlaceStopPoint();
     }
-    Fill();
+    FillLists();
 }
 
 void XRefManagerModel::Redefine(const std::vector<int>& rows, const FilePath& file) {
@@ -220,7 +220,7 @@ void XRefManagerModel::Redefine(const std::vector<int>& rows, const FilePath& fi
         }
         drawing_.Journal().PlaceStopPoint();
     }
-    Fill();
+    FillLists();
 }
 
 void XRefManagerModel::Repath(const std::vector<int>& rows, const FilePath& folder) {
@@ -238,7 +238,7 @@ void XRefManagerModel::Repath(const std::vector<int>& rows, const FilePath& fold
         }
         drawing_.Journal().PlaceStopPoint();
     }
-    Fill();
+    FillLists();
 }
 
 void XRefManagerModel::ApplySettings(ManagedXRef& item) {

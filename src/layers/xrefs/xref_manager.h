@@ -74,7 +74,7 @@ public:
     explicit XRefManagerModel(Drawing& drawing, std::optional<lgl_addr> select = std::nullopt);
 
     // Built afresh from the drawing; the marked lists are emptied.
-    void Fill();
+    void FillLists();
 
     std::vector<ManagedXRef>& XRefs() { return xrefs_; }
     const std::vector<ManagedXRef>& XRefs() const { return xrefs_; }

@@ -31,6 +31,7 @@
 #include "kernel/model/symbols/symbol_use.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/records/events.h"
+#include "kernel/store/messages.h"
 #include "kernel/store/store.h"
 #include "symbols/create/create_symbol.h"
 
@@ -122,8 +123,15 @@ WriteBack WriteSymbolBack(const FilePath& window, bool toFile) {
     TModeRec all = mode_init(edited);
     mode_lyr(all, Scan::AllLayers);
     const std::string name = FilePath(window).replace_extension().filename().native();
-    const auto symbol = CreateSymbolFromEntities(all, {}, name);
-    if (!symbol) return WriteBack::NotWritten;
+    const auto made = MakeSymbolFromEntities(all, {}, name);
+    if (!made) return WriteBack::NotWritten;
+    const TSymbolRec* symbol = &made->symbol;
+    if (!made->whole) {
+        // A symbol that lacks some of the entities would replace the whole one.
+        wrterri(msg::DrawingFull);
+        DeleteSymbol(*symbol);
+        return WriteBack::NotWritten;
+    }
 
     WriteBack result = WriteBack::NotWritten;
     if (toFile) {
@@ -139,7 +147,7 @@ WriteBack WriteSymbolBack(const FilePath& window, bool toFile) {
             }
         }
     }
-    if (const auto made = sym_get(symbol->addr)) DeleteSymbol(*made);
+    if (const auto stored = sym_get(symbol->addr)) DeleteSymbol(*stored);
     return result;
 }
 

@@ -5,6 +5,11 @@
 #include "driver/driver.h"
 #include "driver/entity_dump.h"
 #include "driver/open_dialog.h"
+#include "engine/input/command_code.h"
+#include "engine/input/feed.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/model/xrefs/xref_layers.h"
 
 #include <QListWidget>
 #include "kernel/journal/journal.h"
@@ -188,6 +193,30 @@ TEST_F(XRefManagerWindow, OpensAfterAPlacementWithTheNewReferenceChosen) {
     });
     app.ChooseFile(plan).Menu("mInsertXRef").Press("Ask Name").Press("Open Manager").Press("Absolute Zero");
     EXPECT_THAT(XRefsOf(CurrentDrawing()), SizeIs(3));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST_F(XRefCommands, HidingReplacesAReferenceByASymbolOfWhatTheViewShows) {
+    app.ChooseFile(plan).Menu("mInsertXRef").Press("Absolute Zero");
+    PostCommand(tool::XRefHide);
+    app.Settle().Pick({5, 2.5});
+    const std::vector<TEntityRec> after = app.Entities();
+    ASSERT_THAT(after, SizeIs(1)) << app.Status();
+    EXPECT_EQ(after[0].kind, EntityKind::SymbolRef);
+    const auto symbol = SymbolOf(after[0]);
+    ASSERT_TRUE(symbol);
+    EXPECT_EQ(symbol->name.str(), "plan");
+    int lines = 0;
+    for (const TEntityRec& ent : SymbolEntities(*symbol)) lines += ent.kind == EntityKind::Line;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(AtrFindInChain(*symbol, XRefPlacementMatrixAttrib));
+    EXPECT_TRUE(AtrFindInChain(*symbol, XRefLayerAttrib));
+    EXPECT_THAT(DumpEntity(after[0]), HasSubstr("[10, 5, 0]")) << "where the reference showed it";
 }
 
 }  // namespace

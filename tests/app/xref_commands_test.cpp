@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files/file_system.h"
+#include "base/text/strings.h"
 #include "driver/driver.h"
 #include "driver/entity_dump.h"
 #include "driver/open_dialog.h"
@@ -9,7 +10,12 @@
 #include "engine/input/feed.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/model/views/saved_views.h"
 #include "kernel/model/xrefs/xref_layers.h"
+#include "kernel/model/xrefs/xref_upkeep.h"
+#include "kernel/vars/drawing_vars.h"
+#include "view3d/views/named_views.h"
 
 #include <QListWidget>
 #include "kernel/journal/journal.h"
@@ -217,6 +223,27 @@ TEST_F(XRefCommands, HidingReplacesAReferenceByASymbolOfWhatTheViewShows) {
     EXPECT_TRUE(AtrFindInChain(*symbol, XRefPlacementMatrixAttrib));
     EXPECT_TRUE(AtrFindInChain(*symbol, XRefLayerAttrib));
     EXPECT_THAT(DumpEntity(after[0]), HasSubstr("[10, 5, 0]")) << "where the reference showed it";
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST_F(XRefCommands, ARenamedViewKeepsTheLayersOfItsReferences) {
+    app.ChooseFile(plan).Menu("mInsertXRef").Press("Absolute Zero");
+    SavedViewRec kitchen = view_getcurr();
+    kitchen.name = std::string_view("Kitchen");
+    ASSERT_TRUE(AddSavedView(kitchen, CurrentDrawing().Vars().views.saved, WithLayers::No));
+    ASSERT_TRUE(AtrFindInChain(app.Entities()[0], XRefViewKey("Kitchen")));
+
+    for (const SavedViewRec& view : SavedViews(CurrentDrawing())) {
+        if (Trim(view.name.view()) == "Kitchen") RenameSavedView(view, "Hall");
+    }
+    const TEntityRec xref = app.Entities()[0];
+    EXPECT_FALSE(AtrFindInChain(xref, XRefViewKey("Kitchen")));
+    EXPECT_TRUE(AtrFindInChain(xref, XRefViewKey("Hall")));
 }
 
 }  // namespace

@@ -75,6 +75,10 @@ inline constexpr Msg MayBeReadOnly{4107, "Its file is read-only. "};
 inline constexpr Msg SaveElsewhere{4108, "Save it under another name."};
 inline constexpr Msg DrawingNotSaved{637, "The drawing was not saved."};
 inline constexpr Msg DrawingSaved{1269, "The drawing was saved."};
+inline constexpr Msg SymbolNotWrittenBack{
+    5686,
+    "The symbol was not written back: the drawing that it came from is closed, or it could not be made. Save it "
+    "as a symbol file instead."};
 inline constexpr Msg BackupFailed{2667, "The backup copy could not be made. "};
 inline constexpr Msg DiskFullCaption{4628, "Not enough space"};
 inline constexpr Msg CannotWriteDrawing{4625, "The drawing could not be written. Your work is still open."};

@@ -4,6 +4,7 @@
 #include "engine/menu/function_keys.h"
 #include "fileio/autosave_timer.h"
 #include "fileio/document.h"
+#include "fileio/edit_sessions.h"
 #include "fileio/files/working_file.h"
 #include "fileio/hooks.h"
 #include "fileio/import/dxf_import.h"
@@ -65,6 +66,7 @@ bool MakeWorkingCopy(const FilePath& file, const FilePath& copy) {
 }  // namespace
 
 void RegisterFileIo() {
+    RegisterEditSessions();
     static const LineObserver lines(LogLine);
     static const Subscription subscriptions[] = {
         ShownLabelsChanged().Listen(LogMenu),           Events().undoRecordWritten.Listen(LogAction),

@@ -18,6 +18,7 @@
 #include "engine/input/feed.h"
 #include "engine/input/key_buffer.h"
 #include "engine/machine/machine.h"
+#include "fileio/document.h"
 #include "fileio/documents.h"
 #include "kernel/journal/journal.h"
 #include "kernel/records/events.h"
@@ -260,9 +261,10 @@ void TfVastel::ShowDrawingState() {
     const Drawing& drawing = form->Shown();
     ShowUndoItem(*menus_->FindMenuItem("mEditUndo"), drawing.Journal().GetUndoItem());
     ShowUndoItem(*menus_->FindMenuItem("mEditRedo"), drawing.Journal().GetRedoItem());
-    for (const std::string_view item : {"mSave", "mSaveAll"}) {
-        menus_->FindMenuItem(item)->setEnabled(!drawing.Vars().session.displayOnly);
-    }
+    // A symbol edited in a window of its own is shown only, yet saving it writes it back.
+    const Document* document = FindDocument(drawing);
+    const bool savable = !drawing.Vars().session.displayOnly || (document && document->IsEditSession());
+    for (const std::string_view item : {"mSave", "mSaveAll"}) menus_->FindMenuItem(item)->setEnabled(savable);
 }
 
 void TfVastel::ComeToFront() {

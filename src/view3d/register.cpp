@@ -4,6 +4,7 @@
 #include "text/hooks.h"
 #include "view3d/hide/hide_command.h"
 #include "view3d/hide/view_image.h"
+#include "view3d/hide/xref_hide.h"
 #include "view3d/menus3d/menus3d.h"
 #include "view3d/navigation/pan_zoom.h"
 #include "view3d/navigation/zoom_states.h"
@@ -26,6 +27,7 @@ void RegisterView3d() {
     RegisterMaterialChoice();
     RegisterViewImage();
     RegisterHide();
+    RegisterXRefHide();
     RegisterShadeStates();
     RegisterPerspective();
     RegisterWalk();

@@ -2,9 +2,22 @@
 #include <gmock/gmock.h>
 
 #include "base/files/file_system.h"
+#include "base/text/strings.h"
 #include "driver/driver.h"
 #include "driver/entity_dump.h"
 #include "driver/open_dialog.h"
+#include "engine/input/command_code.h"
+#include "engine/input/feed.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/model/views/saved_views.h"
+#include "kernel/model/xrefs/xref_layers.h"
+#include "kernel/model/xrefs/xref_upkeep.h"
+#include "kernel/vars/drawing_vars.h"
+#include "view3d/views/named_views.h"
+
+#include <QListWidget>
 #include "kernel/journal/journal.h"
 #include "kernel/model/xrefs/clip_boundary.h"
 #include "kernel/model/xrefs/xref.h"
@@ -126,6 +139,111 @@ TEST_F(XRefCommands, AMissingDrawingIsToldAndThenOfferedAmongTheMissingReference
     app.Open("host.qaf");
     EXPECT_THAT(app.TakeBoxes(), Contains(HasSubstr("could not be loaded")));
     EXPECT_THAT(app.Entities(), IsEmpty()) << "the missing one was removed";
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// Two references to one plan, the second listed under a name of its own.
+class XRefManagerWindow : public XRefCommands {
+protected:
+    XRefManagerWindow() {
+        app.ChooseFile(plan).Menu("mInsertXRef").Press("Absolute Zero");
+        app.ChooseFile(plan).Menu("mInsertXRef").Press("Ask Name").Pick({20, 0}).Type("Shed");
+    }
+
+    std::vector<std::string> Listed(QWidget& box) const {
+        std::vector<std::string> items;
+        auto& list = static_cast<QListWidget&>(box);
+        for (int row = 0; row < list.count(); ++row) items.push_back(list.item(row)->text().toStdString());
+        return items;
+    }
+};
+
+TEST_F(XRefManagerWindow, HighlightsAndBindsAsOneStepEach) {
+    app.InDialog([&](OpenDialog& manager) {
+        EXPECT_EQ(manager.Title(), "References");
+        EXPECT_THAT(Listed(manager.Control("XrefListBox")), ElementsAre(HasSubstr("plan.qaf"), "Shed"));
+        EXPECT_FALSE(manager.IsEnabled("Bind")) << "until a reference is chosen";
+        manager.Set("XrefListBox", "Shed");
+        EXPECT_FALSE(manager.IsEnabled("CBColorGlobal")) << "while its highlighting is off";
+        manager.Click("HighlightChkBoxGlobal").Set("CBColorGlobal", "Red");
+        manager.Click("Apply");
+        EXPECT_TRUE(GetXRefHilite(app.Entities()[1]).on);
+        manager.Set("XrefListBox", "Shed").Click("Bind");
+        EXPECT_THAT(Listed(manager.Control("BindListBox")), ElementsAre("Shed"));
+    });
+    app.Menu("mXrefMgr");
+    const std::vector<TEntityRec> after = app.Entities();
+    ASSERT_THAT(after, SizeIs(2));
+    EXPECT_EQ(after[0].kind, EntityKind::XRef);
+    EXPECT_EQ(after[1].kind, EntityKind::Line) << "the bound reference's line";
+
+    app.Undo();
+    EXPECT_THAT(XRefsOf(CurrentDrawing()), SizeIs(2));
+    EXPECT_TRUE(GetXRefHilite(XRefsOf(CurrentDrawing())[1]).on) << "Apply was a step of its own";
+    app.Undo();
+    EXPECT_FALSE(GetXRefHilite(XRefsOf(CurrentDrawing())[1]).on);
+}
+
+TEST_F(XRefManagerWindow, OpensAfterAPlacementWithTheNewReferenceChosen) {
+    app.InDialog([&](OpenDialog& manager) {
+        auto& list = static_cast<QListWidget&>(manager.Control("XrefListBox"));
+        ASSERT_EQ(list.count(), 3);
+        EXPECT_TRUE(list.item(2)->isSelected());
+        EXPECT_FALSE(list.item(0)->isSelected());
+        EXPECT_TRUE(manager.IsEnabled("LayerListBox"));
+    });
+    app.ChooseFile(plan).Menu("mInsertXRef").Press("Ask Name").Press("Open Manager").Press("Absolute Zero");
+    EXPECT_THAT(XRefsOf(CurrentDrawing()), SizeIs(3));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST_F(XRefCommands, HidingReplacesAReferenceByASymbolOfWhatTheViewShows) {
+    app.ChooseFile(plan).Menu("mInsertXRef").Press("Absolute Zero");
+    PostCommand(tool::XRefHide);
+    app.Settle().Pick({5, 2.5});
+    const std::vector<TEntityRec> after = app.Entities();
+    ASSERT_THAT(after, SizeIs(1)) << app.Status();
+    EXPECT_EQ(after[0].kind, EntityKind::SymbolRef);
+    const auto symbol = SymbolOf(after[0]);
+    ASSERT_TRUE(symbol);
+    EXPECT_EQ(symbol->name.str(), "plan");
+    int lines = 0;
+    for (const TEntityRec& ent : SymbolEntities(*symbol)) lines += ent.kind == EntityKind::Line;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(AtrFindInChain(*symbol, XRefPlacementMatrixAttrib));
+    EXPECT_TRUE(AtrFindInChain(*symbol, XRefLayerAttrib));
+    EXPECT_THAT(DumpEntity(after[0]), HasSubstr("[10, 5, 0]")) << "where the reference showed it";
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST_F(XRefCommands, ARenamedViewKeepsTheLayersOfItsReferences) {
+    app.ChooseFile(plan).Menu("mInsertXRef").Press("Absolute Zero");
+    SavedViewRec kitchen = view_getcurr();
+    kitchen.name = std::string_view("Kitchen");
+    ASSERT_TRUE(AddSavedView(kitchen, CurrentDrawing().Vars().views.saved, WithLayers::No));
+    ASSERT_TRUE(AtrFindInChain(app.Entities()[0], XRefViewKey("Kitchen")));
+
+    for (const SavedViewRec& view : SavedViews(CurrentDrawing())) {
+        if (Trim(view.name.view()) == "Kitchen") RenameSavedView(view, "Hall");
+    }
+    const TEntityRec xref = app.Entities()[0];
+    EXPECT_FALSE(AtrFindInChain(xref, XRefViewKey("Kitchen")));
+    EXPECT_TRUE(AtrFindInChain(xref, XRefViewKey("Hall")));
 }
 
 }  // namespace

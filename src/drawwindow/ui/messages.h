@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "layers/xrefs/messages.h"
 #include "widgets/messages.h"
 
 namespace zk::msg {
@@ -43,7 +44,6 @@ inline constexpr Msg WheelBox{3766, "Mouse wheel"};
 inline constexpr Msg CtrlWheelZoom{3767, "Zoom only with &Ctrl held|Without Ctrl the wheel scrolls"};
 inline constexpr Msg ClipCubeBox{3123, "Clip cube"};
 inline constexpr Msg ShowClipCube{3124, "Show the &outline of the clip cube"};
-inline constexpr Msg XrefBox{3737, "Referenced drawings"};
 inline constexpr Msg XrefNesting{4451, "Load the references &inside referenced drawings"};
 inline constexpr Msg AutosaveBox{4501, "Autosave"};
 inline constexpr Msg AutosaveMinutes{4502, "&Minutes between autosaves:|How often an open drawing is copied aside"};

@@ -1,6 +1,8 @@
 // What the kernel announces to the layers above it.
 #pragma once
 
+#include <string_view>
+
 #include "base/signal.h"
 #include "kernel/records/address.h"
 
@@ -21,6 +23,7 @@ struct KernelEvents {
     Signal<Drawing&> viewChanged;                   // its projection, window or scale
     Signal<Drawing&> pictureOutdated;               // everything must be generated and drawn anew
     Signal<const SavedViewRec&, ViewUse> viewUsed;  // the projections' own views have blank names
+    Signal<const SavedViewRec&, std::string_view> viewRenamed;  // it has its new name already; this is the old one
     Signal<Drawing&> waitingForInput;
 
     Signal<Drawing&, int> undoRecordWritten;  // the journal's record at this index is new; others may have gone

@@ -142,18 +142,6 @@ private:
     Drawing& shown_;
 };
 
-// In place of the xref, with its clip boundary.
-std::optional<TEntityRec> PlaceBoundSymbol(const TEntityRec& xref, const TSymbolRec& symbol, const Matrix& matrix) {
-    TEntityRec reference = InitEntity(EntityKind::SymbolRef);
-    reference.symbolRef.name = symbol.name;
-    reference.symbolRef.symbol = symbol.addr;
-    reference.matrix = matrix;
-    reference.keepReadable = xref.keepReadable;
-    if (!AddEntityToLayer(reference, CurrentDrawing().Vars().style, xref.layer)) return std::nullopt;
-    if (!TransformXClip(xref, reference, {})) return std::nullopt;
-    return reference;
-}
-
 void AsSymbol(TEntityRec& xref, const BindOptions& options, BindOutcome& outcome) {
     CopySymbolsForBind(xref);
     const Matrix combined = xref.matrix * options.matrix;
@@ -179,6 +167,17 @@ void AsSymbol(TEntityRec& xref, const BindOptions& options, BindOutcome& outcome
 }
 
 }  // namespace
+
+std::optional<TEntityRec> PlaceBoundSymbol(const TEntityRec& xref, const TSymbolRec& symbol, const Matrix& matrix) {
+    TEntityRec reference = InitEntity(EntityKind::SymbolRef);
+    reference.symbolRef.name = symbol.name;
+    reference.symbolRef.symbol = symbol.addr;
+    reference.matrix = matrix;
+    reference.keepReadable = xref.keepReadable;
+    if (!AddEntityToLayer(reference, CurrentDrawing().Vars().style, xref.layer)) return std::nullopt;
+    if (!TransformXClip(xref, reference, {})) return std::nullopt;
+    return reference;
+}
 
 BindOutcome BindXRef(TEntityRec& xref, const BindOptions& options) {
     BindOutcome outcome;

@@ -33,6 +33,10 @@ BindOutcome BindXRef(TEntityRec& xref, const BindOptions& options);
 // The symbol made of what the xref shows, named after it and numbered when the name is taken.
 std::optional<TSymbolRec> BindXRefAsSymbol(const TEntityRec& xref);
 
+// A reference to the symbol in place of the xref, on its layer and with its clip boundary. Nothing when there is no
+// room for it.
+std::optional<TEntityRec> PlaceBoundSymbol(const TEntityRec& xref, const TSymbolRec& symbol, const Matrix& matrix);
+
 // Gives the current drawing the symbols that the xref's drawing, and the loaded xrefs within it, use.
 void CopySymbolsForBind(const TEntityRec& xref);
 

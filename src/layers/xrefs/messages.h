@@ -58,6 +58,59 @@ inline constexpr Msg RedefineOrphans{3704, "Replace...|Show another file in plac
 inline constexpr Msg ChooseXRefFolder{4172, "Choose the folder that holds the referenced drawings."};
 inline constexpr Msg ChooseImageFolder{4553, "Choose the folder that holds the images."};
 
+// The reference manager
+inline constexpr Msg XRefManagerTitle{2996, "References"};
+inline constexpr Msg XRefManagerWorking{5125, "Binding "};  // joined to the name of the reference and " ..."
+inline constexpr Msg LoadedXRefsBox{2997, "Loaded references"};
+inline constexpr Msg RefreshBox{3003, "To refresh"};
+inline constexpr Msg ReloadBox{3004, "To reload with the layers that are on"};
+inline constexpr Msg DeleteBox{3005, "To delete"};
+inline constexpr Msg BindBox{3007, "To bind"};
+inline constexpr Msg XRefLayersBox{3006, "Layers"};
+inline constexpr Msg BindChoice{3009, "Bind"};
+inline constexpr Msg BindAllLayers{5683, "All layers"};
+inline constexpr Msg BindLayersOn{2394, "On"};
+inline constexpr Msg BindAsSymbol{5053, "As a symbol"};
+inline constexpr Msg NestingChoice{4446, "Nested references"};
+inline constexpr Msg NestingOnChoice{4447, "Shown"};
+inline constexpr Msg NestingOffChoice{4448, "Left out"};
+inline constexpr Msg LayerOffButton{2395, "Off"};
+inline constexpr Msg AllLayersOnButton{4153, "All On"};
+inline constexpr Msg AllLayersOffButton{4154, "All Off"};
+inline constexpr Msg XRefViewsBox{4152, "Saved views"};
+inline constexpr Msg HighlightBox{3063, "Highlighting"};
+inline constexpr Msg HighlightOnCaption{3064, "On"};
+inline constexpr Msg HighlightColourCaption{3065, "Colour"};
+inline constexpr Msg HighlightLineTypeCaption{3066, "Line type"};
+inline constexpr Msg HighlightSpacingCaption{3101, "Spacing"};
+inline constexpr Msg NoHighlightLineType{3067, "(none)"};
+inline constexpr Msg WholeXRefHighlight{4875, "Whole reference"};
+inline constexpr Msg LayerHighlight{4876, "Chosen layer"};
+inline constexpr Msg RefreshButton{-1766, "Refresh|Read the chosen references from their files again"};
+inline constexpr Msg ReloadButton{-1767, "Reload|Read them again and show the layers that are on in their drawings"};
+inline constexpr Msg RedefineButton{-1768, "Redefine...|Show another drawing in place of the chosen references"};
+inline constexpr Msg RepathButton{-1769, "Repath...|Take the chosen references' drawings from another folder"};
+inline constexpr Msg DeleteXRefButton{-1770, "Delete|Mark the chosen references to be deleted"};
+inline constexpr Msg BindButton{-1771, "Bind|Mark the chosen references to become part of this drawing"};
+inline constexpr Msg XrefBox{3737, "Referenced drawings"};
+inline constexpr Msg InheritHighlightCheck{3738, "Nested references take the highlighting of the outer one"};
+inline constexpr Msg NestedClipBox{5351, "Clipping of nested references"};
+inline constexpr Msg MergeClipCheck{5352, "Limit them by the outer reference's boundary too"};
+inline constexpr Msg SelectAllItem{4842, "Choose All"};
+inline constexpr Msg SelectNoneItem{4843, "Choose None"};
+inline constexpr Msg ToggleSelectionItem{4882, "Invert Choice"};
+inline constexpr Msg MinimizedNamesItem{4877, "Shortened Names"};
+inline constexpr Msg CopyHighlightItem{4878, "Copy Highlighting"};
+inline constexpr Msg PasteHighlightItem{4879, "Paste Highlighting"};
+inline constexpr Msg ClearHighlightItem{5539, "Clear Highlighting"};
+inline constexpr Msg NestingOnItem{4880, "Nested References Shown"};
+inline constexpr Msg NestingOffItem{4881, "Nested References Left Out"};
+inline constexpr Msg RenameXRefItem{5684, "Rename"};
+inline constexpr Msg EntityLayerItem{5126, "On layer: "};  // joined to the name of a layer
+inline constexpr Msg XRefListHint{4672, "Double-click or press F2 to rename a reference, drag it to mark it"};
+inline constexpr Msg ChooseXRefFileTitle{4856, "Choose the Drawing to Show Instead"};
+inline constexpr Msg XRefSpreadsheetFilter{5285, "Spreadsheets (*.xls)|*.xls", Msg::Data};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {  // number, short caption, long caption, hint
@@ -94,6 +147,7 @@ inline constexpr Label XRefAtSecond{5679, "Preset 2", "Second Preset", "Place re
 inline constexpr Label XRefAtTop{5680, "Top", "Top Height", "Place references at the top height"};
 
 inline constexpr Label RemoveOrphans{5681, "Remove", "Remove", "Remove the chosen references from the drawing"};
+inline constexpr Label ApplyXRefChanges{789, "Apply", "Apply", "Write the changes and keep the window open"};
 inline constexpr Label OrphansDone{274, "Done", "Done", "Close the list of missing references"};
 
 }  // namespace zk::lbl

@@ -1,5 +1,7 @@
 #include "layers/xrefs/placement_command.h"
 
+#include "layers/ui/xref_manager_window.h"
+
 #include "base/settings/paths.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
@@ -325,12 +327,13 @@ private:
         if (trouble.missing) wrterri(msg::NestedXRefsMissing);
         if (!trouble.circular.empty()) wrterr(CircularXRefText(file_));
         drawing.Journal().RecordAddXRefData(xref);
+        const TEntityRec placed = *ent_get(xref.addr);  // the pending record goes with the pending xref
         pending_->Placed();
         pending_.reset();
         StopGroupOnLayer(layer);
-        ent_draw_dl(*ent_get(xref.addr), DrawMode::Draw);
+        ent_draw_dl(placed, DrawMode::Draw);
 
-        if (Settings().openManager) NotAvailable("The reference manager");
+        if (Settings().openManager) OpenXRefManagerFor(placed);
         repeating_ = Settings().repeat;
         return repeating_ ? Next::Again() : Next::Return();
     }

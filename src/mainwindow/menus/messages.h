@@ -255,6 +255,8 @@ inline constexpr MenuText SnapPoints{177, "Snap &Points", "", "Place points that
 inline constexpr MenuText DrawingInformation{178, "&Drawing Information", "",
                                              "Show the size of the drawing and the time spent on it"};
 inline constexpr MenuText LayerManager{179, "&Layer Manager...", "Ctrl+L", "Add, name, order and switch layers"};
+inline constexpr MenuText XRefManager{373, "Re&ferences...", "",
+                                      "Switch, highlight, bind and repath referenced drawings"};
 inline constexpr MenuText Grids{180, "&Grids", "", "Choose the spacing and the look of the grids"};
 inline constexpr MenuText Geometry{181, "G&eometry", "", "Construct points and lines from others"};
 inline constexpr MenuText Divide{182, "&Divide", "", "Mark equal parts of a distance or an entity"};

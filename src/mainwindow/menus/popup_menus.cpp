@@ -18,6 +18,7 @@
 #include "engine/hooks.h"
 #include "engine/input/feed.h"
 #include "engine/status/status_line.h"
+#include "fileio/edit_sessions.h"
 #include "geometry/space/matrix_analysis.h"
 #include "kernel/derived/transforms/transforms.h"
 #include "kernel/journal/journal.h"
@@ -35,6 +36,7 @@
 #include "kernel/model/selection/highlight.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/storage/kind_names.h"
+#include "kernel/model/symbols/symbols.h"
 #include "kernel/model/views/plot_sizes.h"
 #include "kernel/model/views/view_storage.h"
 #include "kernel/model/xrefs/xref.h"
@@ -162,6 +164,16 @@ void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
         QObject::connect(explode, &QAction::triggered, explode, [address = ent.addr] {
             ClearLinkHighlight();
             if (const auto picked = ent_get(address)) ExplodeTextObject(*picked);
+        });
+    }
+    if (ent.kind == EntityKind::SymbolRef) {
+        menu.addSeparator();
+        QAction* edit = AddLine(menu, GetMsg(msg::EditSymbolInWindowItem));
+        QObject::connect(edit, &QAction::triggered, edit, [address = ent.addr] {
+            ClearLinkHighlight();
+            const auto picked = ent_get(address);
+            if (const auto symbol = picked ? sym_get(picked->symbolRef.symbol) : std::nullopt)
+                EditSymbolInWindow(*symbol);
         });
     }
 

@@ -60,5 +60,6 @@ inline constexpr Msg MaterialOfColour{4813, "Material of its Colour..."};
 inline constexpr Msg MaterialOfLayer{4814, "Material of its Layer..."};
 inline constexpr Msg ConvertToPolylineItem{-1842, "Convert to Polyline"};
 inline constexpr Msg ExplodeTextItem{4757, "Explode into Plain Text"};
+inline constexpr Msg EditSymbolInWindowItem{5685, "Edit in Own Window"};
 
 }  // namespace zk::msg

@@ -7,6 +7,7 @@
 #include "fileio/import/colour_map.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/vars/drawing_vars.h"
+#include "layers/ui/xref_manager_window.h"
 #include "mainwindow/menus/messages.h"
 #include "mainwindow/menus/top_menus.h"
 #include "widgets/dialogs/colour_dialog.h"
@@ -92,6 +93,7 @@ MenuItem ToolsMenu() {
         CodeItem("mDirectory", mnu::DrawingInformation, tool::DrawingInformation),
         Separator(),
         CodeItem("mLayers", mnu::LayerManager, tool::LayerManager),
+        DrawingItem("mXrefMgr", mnu::XRefManager, [](Drawing& drawing) { ShowXRefManager(drawing); }),
         CodeItem("mGrids", mnu::Grids, cmd::Grids),
         GeometryMenu(),
         MeasureMenu(),

@@ -257,6 +257,13 @@ void MakeAttributeNumbersUnique(std::vector<TEntityRec>& attributeTexts) {
 
 std::optional<TSymbolRec> CreateSymbolFromEntities(const TModeRec& mode, Point basePoint, std::string_view name,
                                                    CreateSymbolOptions options) {
+    auto made = MakeSymbolFromEntities(mode, basePoint, name, options);
+    if (!made) return std::nullopt;
+    return made->symbol;
+}
+
+std::optional<MadeSymbol> MakeSymbolFromEntities(const TModeRec& mode, Point basePoint, std::string_view name,
+                                                 CreateSymbolOptions options) {
     Drawing& drawing = CurrentDrawing();
     if (WouldContainSymbol(mode, name)) {
         wrterri(msg::SymbolWouldContainItself);
@@ -272,10 +279,12 @@ std::optional<TSymbolRec> CreateSymbolFromEntities(const TModeRec& mode, Point b
     SymbolBuilder builder(*symbol, basePoint, options);
     std::vector<lgl_addr> moved;
     bool keptAny = false;
+    bool allWhole = true;
     for (TEntityRec ent : Entities(mode)) {
         if (options.deleteSources) ssDelAll(ent);
         if (options.unhighlight) hi_lite(false, ent, {.recorded = options.recordDraw});
         const bool whole = builder.Add(ent);
+        allWhole = allWhole && whole;
         if (!options.deleteSources) continue;
         if (whole) {
             moved.push_back(ent.addr);
@@ -289,7 +298,7 @@ std::optional<TSymbolRec> CreateSymbolFromEntities(const TModeRec& mode, Point b
         if (auto ent = DbGetEntity(drawing, address)) ent_del(*ent);
     }
     if (keptAny) wrterri(msg::SourcesKept);
-    return symbol;
+    return MadeSymbol{*symbol, allWhole};
 }
 
 bool sym_create(TSymbolRec& symbol, const TModeRec& mode, Point basePoint, std::string_view name, bool deleteSources,

@@ -29,6 +29,14 @@ struct CreateSymbolOptions {
 std::optional<TSymbolRec> CreateSymbolFromEntities(const TModeRec& mode, Point basePoint, std::string_view name,
                                                    CreateSymbolOptions options = {});
 
+// The same, telling whether every entity went into the symbol whole.
+struct MadeSymbol {
+    TSymbolRec symbol;
+    bool whole = true;
+};
+std::optional<MadeSymbol> MakeSymbolFromEntities(const TModeRec& mode, Point basePoint, std::string_view name,
+                                                 CreateSymbolOptions options = {});
+
 // For macros: extents are measured, and materials come from layers as the drawing says.
 bool sym_create(TSymbolRec& symbol, const TModeRec& mode, Point basePoint, std::string_view name, bool deleteSources,
                 bool recordDraw);

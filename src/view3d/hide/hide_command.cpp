@@ -60,11 +60,11 @@ class HideState final : public Command {
 
 }  // namespace
 
-HiddenLines HideView(Drawing& drawing, lgl_addr layer, bool quiet) {
+HiddenLines HideView(Drawing& drawing, lgl_addr layer, bool quiet, const TModeRec* only) {
     const BusyCursor busy;
     const HideVars& settings = drawing.Vars().hide;
     const Box window = CurrentView(drawing).window;
-    HideRunOptions options{.quiet = quiet, .total = EntitiesShown(drawing)};
+    HideRunOptions options{.quiet = quiet, .total = only ? 1 : EntitiesShown(drawing)};
     if (!quiet) WrtReport(msg::HidingLines);
     HiddenLines result;
     HideStore store;
@@ -74,8 +74,8 @@ HiddenLines HideView(Drawing& drawing, lgl_addr layer, bool quiet) {
     for (int column = 0; column < columns && result.outcome == HideOutcome::Done; ++column) {
         for (int row = 0; row < rows && result.outcome == HideOutcome::Done; ++row) {
             const HideTile tile{column, row, column * rows + row + 1};
-            TModeRec mode = mode_init(drawing);
-            mode_lyr(mode, Scan::LayersOn);
+            TModeRec mode = only ? *only : mode_init(drawing);
+            if (!only) mode_lyr(mode, Scan::LayersOn);
             result.outcome = entitiesTo3DPolygons(drawing, mode, tile, store, options, done);
             // What a tile holds before it is stopped is kept, as far as it goes.
             const bool cut = settings.tiled || settings.clipToWindow;

@@ -30,6 +30,11 @@ inline constexpr Msg HideTilesOn{9635, "The view is worked through in tiles, whi
 inline constexpr Msg HideTilesOff{9636, "The view is worked through as a whole."};
 inline constexpr Msg HideClipOn{9637, "Only what lies in the window is worked through."};
 inline constexpr Msg HideClipOff{9638, "All that the view would show beyond the window is worked through too."};
+
+// Replacing references by their hidden-line views: "Removing the hidden lines of plan.qaf ..."
+inline constexpr Msg SelectXRefsToHide{-1832, "Select the references to replace by what the view shows of them."};
+inline constexpr Msg HidingXRef{-1830, "Removing the hidden lines of "};
+inline constexpr Msg HidingXRefEnd{-1829, " ..."};
 }  // namespace zk::msg
 
 namespace zk::lbl {
@@ -43,4 +48,6 @@ inline constexpr Label ImageToNewLayer{-67, "NewLayer", "New Layer", "Put the li
 inline constexpr Label ImageToFile{-36, "LyrFile", "Layer File", "Write the lines to a layer file"};
 inline constexpr Label ImageToClipboard{-530, "Clipbrd", "Clipboard", "Copy the lines to the clipboard"};
 inline constexpr Label ImageOffset{-501, "Offset", "Offset", "Move the lines by a distance first"};
+inline constexpr Label HideXRefs{-535, "HideXRef", "Hide References",
+                                 "Replace references by what the view shows of them"};
 }  // namespace zk::lbl

@@ -71,8 +71,10 @@ void UpdateSavedView(SavedViewRec view) {
 }
 
 void RenameSavedView(SavedViewRec view, std::string_view name) {
+    const std::string oldName(view.name.view());
     if (!TakeName(view, name)) return;
     if (!view_update(view)) return wrterri(msg::NoRoomForView);
+    Events().viewRenamed(view, oldName);
     ShowViewName();
     Report(msg::ViewNamed, view, msg::ViewWasSaved);
 }

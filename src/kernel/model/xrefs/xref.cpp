@@ -1,5 +1,7 @@
 #include "kernel/model/xrefs/xref.h"
 
+#include <cstring>
+
 #include <fmt/format.h>
 
 #include <set>
@@ -110,6 +112,16 @@ std::optional<int> GetXRefLineType(const TEntityRec& xref) {
     const auto stored = AtrFindInChain(xref, XRefLineTypeAttrib);
     if (!stored || stored->integer < SolidLineType || stored->integer > LastLineTypeSlot) return std::nullopt;
     return int{stored->integer};
+}
+
+TAttribRec XRefMatrixAttrib(std::string_view name, const Matrix& matrix) {
+    std::string value(sizeof(Matrix), '\0');
+    std::memcpy(value.data(), &matrix, sizeof(Matrix));
+    value.erase(0, 1);
+    value.push_back('\0');
+    TAttribRec attribute = atr_init(AttribKind::LongText, name);
+    attribute.text = value;
+    return attribute;
 }
 
 }  // namespace zk

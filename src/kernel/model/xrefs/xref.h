@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/files/file_path.h"
+#include "geometry/matrix.h"
 #include "kernel/records/attribute.h"
 #include "kernel/records/entity.h"
 
@@ -20,6 +21,16 @@ inline constexpr std::string_view XRefHiliteAttrib = "XREF-HILITE";
 inline constexpr std::string_view XRefColourAttrib = "XREF-COLOR";
 inline constexpr std::string_view XRefLineTypeAttrib = "XREF-LTYPE";
 inline constexpr std::string_view XRefSpacingAttrib = "XREF-SPACING";
+
+// A symbol that stands for an xref keeps the view that it was made in, and the xref's own matrix.
+inline constexpr std::string_view XRefViewMatrixAttrib = "XREF-EMAT";
+inline constexpr std::string_view XRefPlacementMatrixAttrib = "XREF-MATRIX";
+// In the reference to such a symbol.
+inline constexpr std::uint8_t SymbolRefFromXRef = 2;
+
+// The matrix as such attributes hold it: a text of 128 characters that are the matrix's bytes, whose first byte has
+// given way to the length.
+TAttribRec XRefMatrixAttrib(std::string_view name, const Matrix& matrix);
 
 // In a layer file, it marks an xref to the drawing that the layer came from.
 inline constexpr std::string_view XRefToHostAttrib = "ZK-CIRCXREF";

@@ -134,6 +134,10 @@ void KeepXRefLayersUnderName(Drawing& drawing, std::string_view viewName) {
 }
 
 void ListenToSavedViews() {
+    static const Subscription renamed =
+        Events().viewRenamed.Listen([](const SavedViewRec& view, std::string_view oldName) {
+            if (view.drawing) RenameXRefAttributes(*view.drawing, oldName, view.name.view());
+        });
     static const Subscription views = Events().viewUsed.Listen([](const SavedViewRec& view, ViewUse use) {
         if (!view.drawing) return;
         Drawing& drawing = *view.drawing;

@@ -102,10 +102,12 @@ protected:
             app.Settle();
             const std::string before = app.Status();
             app.TakeBoxes();
+            app.TakeFileDialogs();
             Do("key " + KeyName(key));
             // A choice that is already made may be chosen again.
             const bool chosen = before.find(fmt::format(" {}={}*", FunctionKeyName(key), caption)) != std::string::npos;
-            const bool answered = app.Status() != before || !app.TakeBoxes().empty() || Dump() != start_;
+            const bool answered = app.Status() != before || !app.TakeBoxes().empty() ||
+                                  !app.TakeFileDialogs().empty() || Dump() != start_;
             EXPECT_TRUE(answered || chosen) << "\"" << caption << "\" did nothing visible.\n" << before;
             EXPECT_NE(app.ErrorLine(), GetMsg(msg::NotAvailable))
                 << "\"" << caption << "\" does not say what is missing";

@@ -237,6 +237,8 @@ Driver& Driver::InDialog(std::function<void(OpenDialog&)> user) {
 
 std::vector<std::string> Driver::TakeBoxes() { return std::exchange(program_->boxes, {}); }
 
+std::vector<std::string> Driver::TakeFileDialogs() { return std::exchange(program_->fileDialogs, {}); }
+
 // Looking
 
 std::string Driver::Title() const { return FromQString(Window().windowTitle()); }

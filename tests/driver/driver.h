@@ -81,6 +81,8 @@ public:
 
     // The texts of the boxes since the last call.
     std::vector<std::string> TakeBoxes();
+    // The titles of the file dialogs since the last call, answered or cancelled.
+    std::vector<std::string> TakeFileDialogs();
 
     // As the windows show them.
     std::string Title() const;

@@ -88,6 +88,7 @@ Button UnseenProgram::AnswerBox(const BoxRequest& box) {
 
 // A new drawing starts from the default drawing that the settings name, as it does after the dialog.
 FileChoice UnseenProgram::AnswerFileDialog(const FileRequest& request) {
+    fileDialogs.push_back(request.title);
     if (files.empty()) return {};
     FileChoice choice{{TakeFirst(files)}};
     if (request.purpose == FilePurpose::New) choice.templateFile = DefaultDrawingFromSettings();

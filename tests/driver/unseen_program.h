@@ -25,6 +25,7 @@ public:
     std::deque<FilePath> files;
     std::deque<std::function<void(OpenDialog&)>> dialogUsers;
     std::vector<std::string> boxes;
+    std::vector<std::string> fileDialogs;  // the titles of those that were asked for
     std::vector<std::string> failures;
 
 private:

@@ -32,6 +32,15 @@ TEST(MacroApiPoints, AddSubtractScaleAndAverage) {
     EXPECT_TRUE(Near(r, {1, 3, 5})) << "z is kept";
     EXPECT_DOUBLE_EQ(Entry<zk_distance_fn>("distance")({0, 0, 0}, {3, 4, 12}), 5) << "z is left out";
 
+    EXPECT_DOUBLE_EQ(Entry<zk_distance3_fn>("distance3")({0, 0, 0}, {2, 3, 6}), 7);
+    EXPECT_DOUBLE_EQ(Entry<zk_linelen3_fn>("linelen3")({0, 0, 0}, {2, 3, 6}), 49) << "squared";
+    EXPECT_DOUBLE_EQ(Entry<zk_degrees_fn>("degrees")(std::numbers::pi / 2), 90);
+    EXPECT_DOUBLE_EQ(Entry<zk_radians_fn>("radians")(180), std::numbers::pi);
+    EXPECT_NEAR(Entry<zk_tan_fn>("tan")(std::numbers::pi / 4), 1, 1e-12);
+    ZkPoint min{0, 0, 0}, max{0, 0, 0};
+    Entry<zk_minmax_xyz_fn>("minmax_xyz")(&min, &max, {-1, 2, 3});
+    EXPECT_TRUE(Near(min, {-1, 0, 0}) && Near(max, {0, 2, 3}));
+
     double low = 0, high = 0;
     Entry<zk_order_fn>("order")(3, 1, &low, &high);
     EXPECT_EQ(low, 1);

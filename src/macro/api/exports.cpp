@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <numbers>
 #include <span>
 #include <string>
 #include <vector>
@@ -150,6 +151,18 @@ ZkBool invert(const ZkMatrix* source, ZkMatrix* inverse, double* determinant) {
     return 0;
 }
 void xformpt(ZkPoint p, const ZkMatrix* matrix, ZkPoint* result) { *result = ToC(xform_pnt(FromC(p), FromC(*matrix))); }
+
+void setident(ZkMatrix* matrix) { *matrix = ToC(Matrix{}); }
+// Widens the box of min and max to take the point.
+void minmax_xyz(ZkPoint* min, ZkPoint* max, ZkPoint p) {
+    *min = {std::min(min->x, p.x), std::min(min->y, p.y), std::min(min->z, p.z)};
+    *max = {std::max(max->x, p.x), std::max(max->y, p.y), std::max(max->z, p.z)};
+}
+double degrees(double radians) { return radians * 180 / std::numbers::pi; }
+double radians(double degrees) { return degrees * std::numbers::pi / 180; }
+double tan(double angle) { return std::tan(angle); }
+double distance3(ZkPoint p1, ZkPoint p2) { return zk::distance3(FromC(p1), FromC(p2)); }
+double linelen3(ZkPoint p1, ZkPoint p2) { return zk::linelen3(FromC(p1), FromC(p2)); }
 
 // Addresses.
 void setnil(ZkAddr* address) { *address = ToC(lgl_addr{}); }

@@ -20,6 +20,7 @@
  * inside a call that the program made: Main, InitZMX or a plug-in's entry.
  *
  * invert answers true when the matrix has no inverse, and then leaves the inverse as it was; false when it wrote it.
+ * linelen3 answers the square of the distance.
  * lyr_islocked answers true when the layer is locked.
  * mode_fence puts the polygon's points into the order that the fence keeps. A polygon of the program has 1 to 36
  * points.
@@ -674,10 +675,10 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(void_add) \
     P(void_delall) \
     P(cvdisst) \
-    P(degrees) \
-    P(tan) \
+    X(double, degrees, (double radians)) \
+    X(double, tan, (double angle)) \
     P(mean) \
-    P(setident) \
+    X(void, setident, (ZkMatrix* matrix)) \
     P(dotprod) \
     P(setscale) \
     P(catrotate) \
@@ -686,7 +687,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(cattran) \
     P(settran) \
     P(setpoint) \
-    P(linelen3) \
+    X(double, linelen3, (ZkPoint p1, ZkPoint p2)) \
     P(sincos) \
     P(fixangs) \
     P(catmat) \
@@ -695,7 +696,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(samepnt2) \
     P(samepnt3) \
     P(catscale) \
-    P(radians) \
+    X(double, radians, (double degrees)) \
     P(crossz) \
     P(catobliq) \
     P(catpers) \
@@ -716,14 +717,14 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(kreuzProdukt) \
     P(cart_cylind) \
     P(cart_sphere) \
-    P(distance3) \
+    X(double, distance3, (ZkPoint p1, ZkPoint p2)) \
     P(SwapPnt) \
     P(interb) \
     P(betweenang) \
     P(ent_extent) \
     P(project) \
     P(dis_from_arc) \
-    P(minmax_xyz) \
+    X(void, minmax_xyz, (ZkPoint* min, ZkPoint* max, ZkPoint p)) \
     /* Command state machine and input */ \
     P(tostr) \
     P(todis) \

@@ -147,7 +147,7 @@ void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
     // Without a 3D viewer and a material editor these have nothing to show.
     AddLine(menu, GetMsg(msg::ViewIn3d))->setEnabled(false);
     AddLine(menu, GetMsg(msg::MaterialOfEntity))->setEnabled(false);
-    const bool byColour = !CurrentDrawing().Vars().viewer.objectsByMaterial;
+    const bool byColour = CurrentDrawing().Vars().viewer.objectsByMaterial;  // materials by colour, else by layer
     AddLine(menu, GetMsg(byColour ? msg::MaterialOfColour : msg::MaterialOfLayer))->setEnabled(false);
     if (ent.kind == EntityKind::Polygon || ent.kind == EntityKind::Slab) {
         menu.addSeparator();

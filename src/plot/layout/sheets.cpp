@@ -17,6 +17,7 @@
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_layers.h"
 #include "kernel/records/drawing.h"
+#include "kernel/records/events.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
 #include "plot/layout/messages.h"
@@ -149,11 +150,13 @@ void UpdateDetail(Drawing& drawing, lgl_addr detail, const LayerChoice& layers, 
     Report(GetMsg(msg::DetailUpdatedBefore) + std::string(Trim(view->name.view())) + GetMsg(msg::DetailUpdatedAfter));
 }
 
+// The references keep the layers that they showed in the detail, under its new name.
 void RenameDetail(Drawing& drawing, lgl_addr detail, std::string_view name) {
     std::optional<SavedViewRec> view = ReadSavedView(drawing, detail);
     if (!view || !CheckViewName(name)) return;
+    const std::string oldName(view->name.view());
     view->name = name;
-    view_update(*view, InformReferences::Yes);
+    if (view_update(*view, InformReferences::No)) Events().viewRenamed(*view, oldName);
 }
 
 std::optional<lgl_addr> MoveOrCopyDetail(Drawing& drawing, lgl_addr detail, int toSheet, Transfer transfer) {

@@ -44,7 +44,7 @@ void ReportPerSymbol(benchmark::State& state) {
             const std::vector<ReportSymbol> symbols = DoorSymbols(count);
             std::size_t lines = 0;
             const double ms = CpuMilliseconds([&] {
-                for (int i = 0; i < Repeats; ++i) lines += RunReportForm(DoorForm, symbols).size();
+                for (int i = 0; i < Repeats; ++i) lines += RunReport(DoorForm, symbols).size();
             });
             benchmark::DoNotOptimize(lines);
             return ms / count;

@@ -46,7 +46,7 @@ enum class Align { Unset, Left, Right, Centre };
 // The report's lines, each a record of blanks into which fields are written.
 class Records {
 public:
-    void Put(std::string_view text, std::size_t column, Align align, std::size_t width, std::size_t record) {
+    void PutFieldText(std::string_view text, std::size_t column, Align align, std::size_t width, std::size_t record) {
         if (records_.size() <= record) records_.resize(record + 1, std::string(RecordLength, ' '));
         const std::size_t length = std::min(width, text.size());
         std::size_t start = column;
@@ -291,20 +291,20 @@ public:
         line.resize(std::max(line.size(), LayoutWidth), ' ');
         const std::string written = line.substr(0, LayoutWidth);
         const std::size_t copies = inBlock ? counted_ : 1;
-        for (std::size_t k = 0; k < copies; ++k) records_.Put(written, 0, Align::Left, LayoutWidth, line_++);
+        for (std::size_t k = 0; k < copies; ++k) records_.PutFieldText(written, 0, Align::Left, LayoutWidth, line_++);
     }
 
     void Value(std::string_view line) {
         if (line.size() <= 2 || line[1] != '=') return;
         const unsigned char name = static_cast<unsigned char>(line[0]);
-        if (!fields_[name].block) return Evaluate(line, name, 0, nullptr);
+        if (!fields_[name].block) return EvalFieldLine(line, name, 0, nullptr);
         kept_.emplace_back(line);
         if (kept_.size() < blockFields_) return;
         std::size_t index = 0;
         for (const ReportSymbol& symbol : symbols_) {
-            if (!symbol.inSearch || symbol.refCount <= 0) continue;
+            if (!SymbolInSearch(symbol)) continue;
             for (const std::string& keptLine : kept_) {
-                Evaluate(keptLine, static_cast<unsigned char>(keptLine[0]), index, &symbol);
+                EvalFieldLine(keptLine, static_cast<unsigned char>(keptLine[0]), index, &symbol);
             }
             ++index;
         }
@@ -338,7 +338,7 @@ private:
         }
     }
 
-    void Evaluate(std::string_view text, unsigned char name, std::size_t index, const ReportSymbol* symbol) {
+    void EvalFieldLine(std::string_view text, unsigned char name, std::size_t index, const ReportSymbol* symbol) {
         Field& field = fields_[name];
         ValueLine line(text, fields_, symbol);
         Token first = line.Next();
@@ -346,18 +346,22 @@ private:
         if (first.kind == Token::Text) {
             if (field.width > 0) {
                 const Align align = line.align == Align::Unset ? Align::Left : line.align;
-                records_.Put(first.text, field.column, align, field.width, field.line + index);
+                records_.PutFieldText(first.text, field.column, align, field.width, field.line + index);
             }
             return;
         }
         line.PushBack(std::move(first));
         const Number result = Evaluator(line).Expression();
-        if (field.width > 0) {
-            const Align align = line.align == Align::Unset ? Align::Right : line.align;
-            records_.Put(NumberText(result), field.column, align, field.width, field.line + index);
-        }
+        PutFieldNumber(result, field, line.align, index);
         field.last = result;
         field.total = index == 0 ? result : Apply(Token::Plus, field.total, result).value_or(field.total);
+    }
+
+    // Right-aligned unless the line chose otherwise; nothing for a field that the layout has not defined.
+    void PutFieldNumber(Number value, const Field& field, Align align, std::size_t index) {
+        if (field.width == 0) return;
+        records_.PutFieldText(NumberText(value), field.column, align == Align::Unset ? Align::Right : align,
+                              field.width, field.line + index);
     }
 
     const std::vector<ReportSymbol>& symbols_;
@@ -372,6 +376,8 @@ private:
 
 }  // namespace
 
+bool SymbolInSearch(const ReportSymbol& symbol) { return symbol.inSearch && symbol.refCount > 0; }
+
 std::string FormatReportReal(double x) {
     const long long hundredths = std::llround(x * 100);
     std::string digits = std::to_string(std::llabs(hundredths));
@@ -380,7 +386,7 @@ std::string FormatReportReal(double x) {
     return hundredths < 0 ? "-" + digits : digits;
 }
 
-std::vector<std::string> RunReportForm(const std::vector<std::string>& form, const std::vector<ReportSymbol>& symbols) {
+std::vector<std::string> RunReport(const std::vector<std::string>& form, const std::vector<ReportSymbol>& symbols) {
     Report report(symbols);
     std::size_t at = 0;
     for (; at < form.size() && (form[at].empty() || form[at].front() != ValuesMark); ++at) report.Layout(form[at]);

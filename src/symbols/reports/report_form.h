@@ -21,11 +21,14 @@ struct ReportSymbol {
     std::string name;
     std::int32_t refCount = 0;  // in the layers that the report searches
     std::vector<ReportAttribute> attributes;
-    bool inSearch = true;  // its block lines are repeated for it; its values are written only when it is in the search
+    bool inSearch = true;  // marked by the report's layer search
 };
 
+// Its block lines are repeated for every listed symbol, but filled only for those that are marked and used.
+bool SymbolInSearch(const ReportSymbol& symbol);
+
 // The lines of the report, without trailing blanks, from the form's lines and the symbols in the order listed.
-std::vector<std::string> RunReportForm(const std::vector<std::string>& form, const std::vector<ReportSymbol>& symbols);
+std::vector<std::string> RunReport(const std::vector<std::string>& form, const std::vector<ReportSymbol>& symbols);
 
 // Two decimals, rounded: 1.5 gives "1.50", 0.05 "0.05" and -0.5 "-0.50".
 std::string FormatReportReal(double x);

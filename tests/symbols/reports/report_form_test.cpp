@@ -15,10 +15,10 @@ const std::vector<ReportSymbol> Doors = {
 };
 
 TEST(ReportForm, WritesTheLayoutWithItsFieldsBlanked) {
-    EXPECT_THAT(RunReportForm({"Total: @TTTTT", "-"}, {}), ElementsAre("Total:"));
-    EXPECT_THAT(RunReportForm({"Total: @TTTTT  end", "-", "T=12"}, {}), ElementsAre("Total:     12  end"));
+    EXPECT_THAT(RunReport({"Total: @TTTTT", "-"}, {}), ElementsAre("Total:"));
+    EXPECT_THAT(RunReport({"Total: @TTTTT  end", "-", "T=12"}, {}), ElementsAre("Total:     12  end"));
     // Block lines: the first three times, then the second three times.
-    EXPECT_THAT(RunReportForm({"Head", "*", "a @A", "b @B", "*", "Foot"}, Doors),
+    EXPECT_THAT(RunReport({"Head", "*", "a @A", "b @B", "*", "Foot"}, Doors),
                 ElementsAre("Head", "a", "a", "a", "b", "b", "b", "Foot"));
 }
 
@@ -47,7 +47,7 @@ TEST(ReportForm, WorksOutTheValueLines) {
     for (const Case& c : cases) {
         const std::vector<std::string> form = {
             "*", "@A @W     @P", "*", "Sum       @CCCCCCC", "-", "A=<#>*2", "W=<width>", "P=<PRICE>", c.value};
-        const std::vector<std::string> lines = RunReportForm(form, {Doors[0], Doors[1]});
+        const std::vector<std::string> lines = RunReport(form, {Doors[0], Doors[1]});
         ASSERT_THAT(lines, SizeIs(3)) << c.value;
         EXPECT_EQ(lines[2], c.written) << c.value;
     }
@@ -59,7 +59,7 @@ TEST(ReportForm, FillsTheBlockForEverySymbolInTheSearch) {
     const std::vector<std::string> form = {
         "*", "@NNNN @AA @WW  @PPPPP", "*", "-", "N=<maker>", "A=<#>*2", "W=<width>", "P=<price>"};
     // The third symbol has no price: that field stays blank.
-    EXPECT_THAT(RunReportForm(form, symbols), ElementsAre("Acme    4  32   12.50", "        2  30", ""));
+    EXPECT_THAT(RunReport(form, symbols), ElementsAre("Acme    4  32   12.50", "        2  30", ""));
 }
 
 TEST(FormatReportReal, RoundsToTwoDecimals) {

@@ -79,7 +79,7 @@ TEST_F(TakeOff, AddsUpWhatPassesTheFilterAndPlacesBothTotals) {
 
     // Both: the length first, then the area, each where it is clicked.
     const std::size_t before = app.Entities().size();
-    app.Press("Place as Text").Press("Length and Area");
+    app.Press("Place as Text").Press("Both");
     EXPECT_EQ(app.MessageLine(), "Click where the total length goes.");
     app.Pick({0, 60});
     EXPECT_EQ(app.MessageLine(), "Click where the total area goes.");

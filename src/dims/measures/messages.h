@@ -87,9 +87,9 @@ inline constexpr Label FilterLineType{1225, "LineType", "Line Type Filter",
                                       "Add up only the entities of one line type"};
 inline constexpr Label FilterWeight{1226, "Weight", "Weight Filter", "Add up only the entities of one weight"};
 inline constexpr Label FilterAllLayers{1227, "All Lyrs", "All Layers", "Add up on every layer, not only the current"};
-inline constexpr Label PlaceTotalLength{339, "Length", "Total Length", "Place the total length as text"};
-inline constexpr Label PlaceTotalArea{584, "Area", "Total Area", "Place the total area as text"};
-inline constexpr Label PlaceBothTotals{161, "Both", "Length and Area", "Place the total length, then the area"};
+inline constexpr Label PlaceTotalLength{339, "Length", "Length", "Place the total length or perimeter as text"};
+inline constexpr Label PlaceTotalArea{584, "Area", "Area", "Place the total area as text"};
+inline constexpr Label PlaceBothTotals{161, "Both", "Both", "Place the area and the length as text"};
 
 // The areas command
 inline constexpr Label AreaCentroid{624, "Centroid", "Centroid", "Show or mark the centroid of the summed area"};

@@ -248,3 +248,26 @@ TEST_F(XRefCommands, ARenamedViewKeepsTheLayersOfItsReferences) {
 
 }  // namespace
 }  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST_F(XRefCommands, APlotKeepsTheHighlightingOfAReferencesLayers) {
+    app.ChooseFile(plan).Menu("mInsertXRef").Press("Absolute Zero");
+    TAttribRec listed = *AtrFindInChain(app.Entities()[0], XRefLayerAttrib);
+    const XRefHilite red{.on = true, .colour = 1, .lineType = 0, .spacing = 2 * 384};
+    SetXRefLayerHilite(listed, red);
+    ASSERT_TRUE(atr_update(listed));
+
+    app.Menu("mPrint");
+    EXPECT_TRUE(AtrFindInChain(app.Entities()[0], XRefPlotLayerAttrib)) << "set aside while the plotter is open";
+    app.Key("Shift+F10");
+    const TEntityRec xref = app.Entities()[0];
+    const auto after = AtrFindInChain(xref, XRefLayerAttrib);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(GetXRefLayerHilite(*after), red);
+    EXPECT_FALSE(AtrFindInChain(xref, XRefPlotLayerAttrib)) << "the plot's copies are gone";
+}
+
+}  // namespace
+}  // namespace zk::test

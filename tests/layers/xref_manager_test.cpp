@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
 #include "geometry/space/transforms.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
@@ -15,6 +17,7 @@
 #include "kernel/support/sketch.h"
 #include "layers/support/xref_fixture.h"
 #include "layers/xrefs/binding.h"
+#include "platform/boxes.h"
 
 namespace zk::test {
 namespace {
@@ -162,6 +165,26 @@ TEST_F(XRefManager, RenamingSetsOrDropsTheDisplayName) {
     model.Rename(1, "");
     EXPECT_EQ(model.XRefs()[1].name, FileOf("plan").native()) << "the first no longer takes the file's name";
     EXPECT_FALSE(AtrFindInChain(*ent_get(second.addr), XRefDisplayNameAttrib));
+}
+
+TEST_F(XRefManager, RedefinesAndRepathsTheChosenOnes) {
+    WritePlan("other");
+    XRefManagerModel model(*drawing);
+    boxes.WillAnswer(Button::YesToAll);
+    model.Redefine({0, 1}, FileOf("other"));
+    ASSERT_THAT(boxes.Boxes(), SizeIs(1)) << "Yes to All holds for the second";
+    std::vector<FilePath> files;
+    for (const TEntityRec& xref : XRefsOf(*drawing)) files.push_back(*GetXRefFileName(xref));
+    EXPECT_THAT(files, ElementsAre(FileOf("other"), FileOf("other")));
+    EXPECT_EQ(model.XRefs()[1].name, "Existing") << "the lists are filled again, with the display name kept";
+
+    const FilePath moved = FileOf("other").parent_path() / "moved";
+    ForceDirs(moved);
+    ASSERT_TRUE(CopyFile(FileOf("other"), moved / "other.qaf"));
+    model.Repath({1}, moved);
+    files.clear();
+    for (const TEntityRec& xref : XRefsOf(*drawing)) files.push_back(*GetXRefFileName(xref));
+    EXPECT_THAT(files, ElementsAre(FileOf("other"), moved / "other.qaf"));
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ struct HiliteColumn {
 class XRefManagerWindow : public Dialog {
 public:
     XRefManagerWindow(Drawing& drawing, std::optional<lgl_addr> select)
-        : Dialog(std::string(FormName), msg::XRefManagerTitle, {.resizable = true, .mouseAnswers = false}),
+        : Dialog(std::string(FormName), msg::XRefManagerTitle, {.resizable = true}),
           drawing_(drawing),
           model_(drawing, select),
           minimized_(ReadMinimizedNames()) {

@@ -210,31 +210,24 @@ void XRefManagerModel::Rename(int xrefRow, std::string_view name) {
 }
 
 void XRefManagerModel::Redefine(const std::vector<int>& rows, const FilePath& file) {
-    {
-        const ScopedDrawing current(drawing_);
-        RedefineRun run(static_cast<int>(rows.size()));
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const ManagedXRef& item = xrefs_.at(rows[i]);
-            if (const auto xref = ent_get(item.address))
-                (void)RedefineXRef(*xref, file, item.name, run, {.last = i + 1 == rows.size()});
-        }
-        drawing_.Journal().PlaceStopPoint();
-    }
-    FillLists();
+    RedefineEach(rows, false, [&](const FilePath&) { return file; });
 }
 
 void XRefManagerModel::Repath(const std::vector<int>& rows, const FilePath& folder) {
+    RedefineEach(rows, true, [&](const FilePath& old) { return folder / old.filename(); });
+}
+
+void XRefManagerModel::RedefineEach(const std::vector<int>& rows, bool repath,
+                                    const std::function<FilePath(const FilePath&)>& fileFor) {
     {
         const ScopedDrawing current(drawing_);
         RedefineRun run(static_cast<int>(rows.size()));
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const ManagedXRef& item = xrefs_.at(rows[i]);
             const auto xref = ent_get(item.address);
-            if (!xref) continue;
-            const auto file = GetXRefFileName(*xref);
+            const auto file = xref ? GetXRefFileName(*xref) : std::nullopt;
             if (!file) continue;
-            (void)RedefineXRef(*xref, folder / file->filename(), item.name, run,
-                               {.repath = true, .last = i + 1 == rows.size()});
+            (void)RedefineXRef(*xref, fileFor(*file), item.name, run, {.repath = repath, .last = i + 1 == rows.size()});
         }
         drawing_.Journal().PlaceStopPoint();
     }

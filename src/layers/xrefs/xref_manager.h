@@ -104,6 +104,9 @@ public:
     void Apply();
 
 private:
+    // Each to the file that the function gives for its present one.
+    void RedefineEach(const std::vector<int>& rows, bool repath,
+                      const std::function<FilePath(const FilePath&)>& fileFor);
     void ApplySettings(ManagedXRef& item);
     void ApplyNestedSwitches();
     void ShowBindProgress(const std::string& name);

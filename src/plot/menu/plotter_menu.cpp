@@ -18,6 +18,7 @@
 #include "engine/selection/ask_selection.h"
 #include "engine/status/status_line.h"
 #include "engine/values/messages.h"
+#include "kernel/model/xrefs/xref_upkeep.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/events.h"
 #include "kernel/records/hooks.h"
@@ -99,6 +100,7 @@ private:
         const bool ready = driven_ ? PreparePlotterForDriver(drawing_)
                                    : PreparePlotter(drawing_, [this] { return RunPrintSetupDialog(drawing_); });
         if (!ready) return false;
+        if (!driven_) xrefLayers_.emplace(drawing_, Scan::LayersOn);
         return true;
     }
 
@@ -294,6 +296,7 @@ private:
     bool plotted_ = false;
     bool jobEnded_ = false;
     SheetPages pages_{drawing_, [this] { view_ = drawing_.Vars().view; }};
+    std::optional<XRefLayersSetAsideForPlot> xrefLayers_;  // while the menu is open
 };
 
 // Chooses the plot scale from the drawing's list; a scale other than the one before tells the caller so.

@@ -49,6 +49,24 @@ void ReplaceList(TEntityRec& xref, std::string_view target, const std::vector<st
     UpdateEntityInPlace(xref);
 }
 
+// The plot's copies are whole, so that a layer's own highlighting comes back with it.
+std::vector<TAttribRec> AttributesNamed(const TEntityRec& xref, std::string_view name) {
+    std::vector<TAttribRec> found;
+    for (const TAttribRec& attribute : Attributes(xref)) {
+        if (EqualNoCase(attribute.name, name)) found.push_back(attribute);
+    }
+    return found;
+}
+
+void ReplaceByCopies(TEntityRec& xref, std::string_view target, std::vector<TAttribRec> copies) {
+    DelAtrsNamed(xref, target);
+    for (TAttribRec& copy : copies) {
+        copy.name = target;
+        AddAtrToChain(xref, copy);
+    }
+    UpdateEntityInPlace(xref);
+}
+
 bool KeepsViews(Drawing& drawing) { return drawing.Vars().xrefs.layersPerView; }
 
 Scan PlotScan(Scan asked) { return Read_Ini_Bool("Printer", "New Cleanup", true) ? asked : Scan::AllLayers; }
@@ -114,13 +132,13 @@ void DeleteXRefAttrsNamed(Drawing& drawing, std::string_view viewName) {
 
 void SaveXRefLayersForPlot(Drawing& drawing, Scan layers) {
     for (TEntityRec xref : LoadedXRefs(drawing, PlotScan(layers))) {
-        ReplaceList(xref, XRefPlotLayerAttrib, ValuesNamed(xref, XRefLayerAttrib));
+        ReplaceByCopies(xref, XRefPlotLayerAttrib, AttributesNamed(xref, XRefLayerAttrib));
     }
 }
 
 void RestoreXRefLayersAfterPlot(Drawing& drawing, bool restore, Scan layers) {
     for (TEntityRec xref : LoadedXRefs(drawing, PlotScan(layers))) {
-        if (restore) ReplaceList(xref, XRefLayerAttrib, ValuesNamed(xref, XRefPlotLayerAttrib));
+        if (restore) ReplaceByCopies(xref, XRefLayerAttrib, AttributesNamed(xref, XRefPlotLayerAttrib));
         if (DelAtrsNamed(xref, XRefPlotLayerAttrib)) UpdateEntityInPlace(xref);
     }
 }
@@ -129,7 +147,7 @@ void KeepXRefLayersUnderName(Drawing& drawing, std::string_view viewName) {
     if (!KeepsViews(drawing) || Trim(viewName).empty()) return;
     const std::string key = XRefViewKey(viewName);
     for (TEntityRec xref : LoadedXRefs(drawing, Scan::LayersOn)) {
-        ReplaceList(xref, key, ValuesNamed(xref, XRefPlotLayerAttrib));
+        ReplaceByCopies(xref, key, AttributesNamed(xref, XRefPlotLayerAttrib));
     }
 }
 
@@ -148,6 +166,17 @@ void ListenToSavedViews() {
         case ViewUse::Deleted: return DeleteXRefAttrsNamed(drawing, name);
         }
     });
+}
+
+XRefLayersSetAsideForPlot::XRefLayersSetAsideForPlot(Drawing& drawing, Scan layers)
+    : drawing_(drawing), layers_(layers) {
+    const Unrecorded quiet(drawing);
+    SaveXRefLayersForPlot(drawing, layers);
+}
+
+XRefLayersSetAsideForPlot::~XRefLayersSetAsideForPlot() {
+    const Unrecorded quiet(drawing_);
+    RestoreXRefLayersAfterPlot(drawing_, true, layers_);
 }
 
 }  // namespace zk

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/files/file_path.h"
+#include "base/scoped.h"
 #include "kernel/model/search/mode.h"
 #include "kernel/records/drawing.h"
 
@@ -30,6 +31,16 @@ void DeleteXRefAttrsNamed(Drawing& drawing, std::string_view viewName);
 // program's settings do not clean up the new way.
 void SaveXRefLayersForPlot(Drawing& drawing, Scan layers);
 void RestoreXRefLayersAfterPlot(Drawing& drawing, bool restore, Scan layers);
+// Holds the copies while the plotter's menu is open, and puts the lists back when it closes. Neither is journalled.
+class XRefLayersSetAsideForPlot : Pinned {
+public:
+    XRefLayersSetAsideForPlot(Drawing& drawing, Scan layers);
+    ~XRefLayersSetAsideForPlot();
+
+private:
+    Drawing& drawing_;
+    Scan layers_;
+};
 // The lists from before the plot become the view's, for xrefs on layers that are on.
 void KeepXRefLayersUnderName(Drawing& drawing, std::string_view viewName);
 

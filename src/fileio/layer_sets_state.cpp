@@ -53,7 +53,11 @@ class LayerSetsState final : public Command {
                               .name = proposed.empty() ? std::optional<FilePath>() : proposed};
         return Ask(StateId::GetFileName, std::move(question), [this, asked, after](FileNameArgs& answer) {
             step_ = asked == Step::Delete && !answer.name ? Step::Menu : after;
-            if (!answer.name) return;
+            if (!answer.name) {
+                if (asked == Step::Load) WrtReport(msg::NoLayerSetLoaded);
+                if (asked == Step::Delete) WrtReport(msg::NoLayerSetDeleted);
+                return;
+            }
             const FilePath name = FilePath(*answer.name).replace_extension(GetMsg(msg::LayerSetExtension));
             switch (asked) {
             case Step::Save: Save(name); break;

@@ -23,6 +23,8 @@ inline constexpr Msg LayerSetMemberMissing{5876, "A layer file of the set is mis
 inline constexpr Msg LayerSetTooManyLayers{5877, "The drawing has no room for so many more layers."};
 inline constexpr Msg LayerSetUnreadable{5878, "The file is not a layer set that can be read."};
 inline constexpr Msg LayerSetDeleted{5879, "The layer set was deleted."};
+inline constexpr Msg NoLayerSetLoaded{5881, "No layer set was chosen, so none was loaded."};
+inline constexpr Msg NoLayerSetDeleted{5882, "No layer set was chosen, so none was deleted."};
 
 }  // namespace zk::msg
 

@@ -17,6 +17,7 @@
 #include "macro/builtins/message_builtins.h"
 #include "macro/builtins/string_builtins.h"
 #include "macro/builtins/symbol_builtins.h"
+#include "macro/builtins/vertex_builtins.h"
 #include "macro/dialog/dialog_ops.h"
 #include "macro/files/file_ops.h"
 #include "macro/machine/entity_ops.h"
@@ -884,7 +885,8 @@ const Table& Second() {
         Table t(254);
         t.Fill(Kind::Builtin).Set(Escape222Nothing, Kind::Core).Set(Escape222Undefined, Kind::Undefined);
         t.Set(Range{UnsettledService, UnsettledService}, Kind::Undefined);
-        t.Core(Escape222Core).Family(OpTable::Escape222, MacroMathOps()).Yields(Escape222Yields);
+        t.Core(Escape222Core).Family(OpTable::Escape222, MacroMathOps()).Family(OpTable::Escape222, MacroVertexOps());
+        t.Yields(Escape222Yields);
         return t;
     }();
     return table;

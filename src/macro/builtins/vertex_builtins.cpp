@@ -11,7 +11,6 @@
 #include "kernel/records/drawing.h"
 #include "kernel/store/db_error.h"
 #include "macro/builtins/builtin_args.h"
-#include "macro/builtins/math_builtins.h"
 #include "macro/builtins/messages.h"
 #include "macro/machine/macro_machine.h"
 #include "macro/records/entity_layout.h"
@@ -264,7 +263,7 @@ void VoidDeleteAll(M& m) {
 
 constexpr OpTable E222 = OpTable::Escape222;
 
-constexpr MathOp Ops[] = {
+constexpr BuiltinOp Ops[] = {
     {E222, 199, Init},           {E222, 200, Add},        {E222, 213, Insert},        {E222, 201, Get},
     {E222, 202, Delete},         {E222, 203, Update},     {E222, 204, Copy},          {E222, 205, Count},
     {E222, 208, ToEntity},       {E222, 209, FromEntity}, {E222, 214, Distance},      {E222, 206, BulgeToArc},
@@ -275,6 +274,6 @@ constexpr MathOp Ops[] = {
 
 }  // namespace
 
-std::span<const MathOp> MacroVertexOps() { return Ops; }
+std::span<const BuiltinOp> MacroVertexOps() { return Ops; }
 
 }  // namespace zk

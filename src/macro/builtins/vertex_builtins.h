@@ -3,13 +3,11 @@
 
 #include <span>
 
-#include "macro/machine/op_table.h"
+#include "macro/builtins/builtin_op.h"
 
 namespace zk {
 
-struct MathOp;
-
 // Every operation of the family, for the op table.
-std::span<const MathOp> MacroVertexOps();
+std::span<const BuiltinOp> MacroVertexOps();
 
 }  // namespace zk

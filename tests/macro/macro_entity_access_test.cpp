@@ -13,6 +13,7 @@
 #include "kernel/support/test_drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/assembler.h"
+#include "macro/builtin_run.h"
 #include "macro/builtins/messages.h"
 #include "macro/machine/macro_machine.h"
 #include "macro/messages.h"
@@ -29,22 +30,16 @@ constexpr MacroAddr EntVar = 0x2000, OtherVar = 0x2400, ModeVar = 0x2800, PolyVa
 constexpr MacroAddr Word1 = 0x3400, Word2 = 0x3402, Text = 0x3500;
 constexpr MacroAddr Words = 0x3600;  // seven integers
 
-struct MacroRun {
-    explicit MacroRun(const Code& code) : memory(*MacroMemory::FromBytes(MacroFile(code))), machine(memory, host, 1) {}
+struct MacroRun : BuiltinRun {
+    using BuiltinRun::BuiltinRun;
     MacroRun& Go() {
-        machine.MacroSetStack(StackBase);
-        machine.MacroSetCode(CodeStart);
-        machine.MacroRun();
+        BuiltinRun::Go();
         return *this;
     }
     TEntityRec Ent(MacroAddr at = EntVar) { return MacroGetEnt(memory, at, CurrentDrawing()).ent; }
     TModeRec Mode() { return *MacroGetMode(memory, ModeVar, CurrentDrawing()); }
     // What the macro left on its stack, from the bottom.
     MacroAddr Pushed(int index = 0) { return memory.GetAddr(StackBase + 4 * index); }
-
-    MacroMemory memory;
-    QuietHost host;
-    MacroMachine machine;
 };
 
 TEntityRec AddLine(Point from, Point to) {

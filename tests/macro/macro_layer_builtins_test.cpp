@@ -9,6 +9,7 @@
 #include "kernel/support/test_drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/assembler.h"
+#include "macro/builtin_run.h"
 #include "macro/builtins/messages.h"
 #include "macro/machine/macro_machine.h"
 #include "macro/quiet_host.h"
@@ -22,20 +23,13 @@ using testing::IsEmpty;
 
 constexpr MacroAddr Text = 0x2000, Out = 0x2400, Found = 0x2800;
 
-struct MacroRun {
-    explicit MacroRun(const Code& code, std::string_view text = "")
-        : memory(*MacroMemory::FromBytes(MacroFile(Op(77).W(6).W(0) + code + End()))), machine(memory, host, 1) {
+struct MacroRun : BuiltinRun {
+    explicit MacroRun(const Code& code, std::string_view text = "") : BuiltinRun(Op(77).W(6).W(0) + code + End()) {
         memory.PutStr(Text, text);
-        machine.MacroSetStack(StackBase);
-        machine.MacroSetCode(CodeStart);
-        machine.MacroRun();
+        Go();
     }
     std::uint8_t Byte(int at = 0) { return memory.GetByte(StackBase + at); }
     lgl_addr Pushed() { return UnpackEntAddr(memory.GetAddr(StackBase)); }
-
-    MacroMemory memory;
-    QuietHost host;
-    MacroMachine machine;
 };
 
 Code Layer(lgl_addr address) { return Addr(PackEntAddr(address)); }

@@ -7,6 +7,7 @@
 #include "geometry/space/transforms.h"
 #include "kernel/support/test_drawing.h"
 #include "macro/assembler.h"
+#include "macro/builtin_run.h"
 #include "macro/builtins/messages.h"
 #include "macro/machine/macro_machine.h"
 #include "macro/quiet_host.h"
@@ -23,12 +24,8 @@ constexpr MacroAddr R1 = 0x2000, R2 = 0x2004, P1 = 0x2100, P2 = 0x2110, P3 = 0x2
                     Out2 = 0x2150, M1 = 0x2200, M2 = 0x2300, M3 = 0x2400, Poly = 0x2800;
 constexpr double Pi = std::numbers::pi;
 
-struct MacroRun {
-    explicit MacroRun(const Code& code)
-        : memory(*MacroMemory::FromBytes(MacroFile(Op(77).W(8).W(0) + code + End()))), machine(memory, host, 1) {
-        machine.MacroSetStack(StackBase);
-        machine.MacroSetCode(CodeStart);
-    }
+struct MacroRun : BuiltinRun {
+    explicit MacroRun(const Code& code) : BuiltinRun(Op(77).W(8).W(0) + code + End()) {}
     MacroRun& Points(std::initializer_list<Point> points) {
         MacroAddr at = P1;
         for (const Point p : points) {
@@ -38,15 +35,11 @@ struct MacroRun {
         return *this;
     }
     MacroRun& Go() {
-        machine.MacroRun();
+        BuiltinRun::Go();
         return *this;
     }
     double Real() { return memory.GetReal(StackBase); }
     Point At(MacroAddr at) { return MacroGetPnt(memory, at); }
-
-    MacroMemory memory;
-    QuietHost host;
-    MacroMachine machine;
 };
 
 TEST(MacroMaths, RealFunctionsAndTheirStops) {

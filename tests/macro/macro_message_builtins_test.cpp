@@ -7,6 +7,7 @@
 #include "engine/menu/function_keys.h"
 #include "kernel/support/test_drawing.h"
 #include "macro/assembler.h"
+#include "macro/builtin_run.h"
 #include "macro/builtins/messages.h"
 #include "macro/machine/macro_machine.h"
 #include "macro/quiet_host.h"
@@ -21,17 +22,11 @@ using testing::ElementsAre;
 
 constexpr MacroAddr Text = 0x2000, Out = 0x2400;
 
-struct MacroRun {
-    explicit MacroRun(const Code& code, std::string_view text = "")
-        : memory(*MacroMemory::FromBytes(MacroFile(code + End()))), machine(memory, host, 1) {
+struct MacroRun : BuiltinRun {
+    explicit MacroRun(const Code& code, std::string_view text = "") : BuiltinRun(code + End()) {
         memory.PutStr(Text, text);
-        machine.MacroSetStack(StackBase);
-        machine.MacroSetCode(CodeStart);
-        machine.MacroRun();
+        Go();
     }
-    MacroMemory memory;
-    QuietHost host;
-    MacroMachine machine;
 };
 
 class MacroMessages : public DrawingTest {};
@@ -102,15 +97,11 @@ TEST(MacroQueue, KeepsTenNamesAndGivesThemBackLastFirst) {
     Code code;
     for (int i = 0; i < 11; ++i) code = code + StringArg(Text + 0x100 * i, 20) + Op(223, 71);
     for (int i = 0; i < 11; ++i) code = code + StringArg(Out + 0x100 * i, 20) + Op(223, 72);
-    MacroMemory memory = *MacroMemory::FromBytes(MacroFile(code + End()));
-    for (int i = 0; i < 11; ++i) memory.PutStr(Text + 0x100 * i, "m" + std::to_string(i + 1));
-    QuietHost host;
-    MacroMachine machine(memory, host, 1);
-    machine.MacroSetStack(StackBase);
-    machine.MacroSetCode(CodeStart);
-    machine.MacroRun();
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(memory.MacroGetStr(Out + 0x100 * i), "m" + std::to_string(10 - i));
-    EXPECT_EQ(memory.MacroGetStr(Out + 0x100 * 10), "");
+    BuiltinRun run(code + End());
+    for (int i = 0; i < 11; ++i) run.memory.PutStr(Text + 0x100 * i, "m" + std::to_string(i + 1));
+    run.Go();
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(run.memory.MacroGetStr(Out + 0x100 * i), "m" + std::to_string(10 - i));
+    EXPECT_EQ(run.memory.MacroGetStr(Out + 0x100 * 10), "");
 }
 
 TEST(MacroKeys, PutAKeyInFrontOfTheBufferAndPauseBriefly) {

@@ -5,6 +5,7 @@
 #include "kernel/support/test_drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/assembler.h"
+#include "macro/builtin_run.h"
 #include "macro/builtins/messages.h"
 #include "macro/machine/macro_machine.h"
 #include "macro/quiet_host.h"
@@ -18,21 +19,15 @@ using testing::IsEmpty;
 
 constexpr MacroAddr A = 0x2000, B = 0x2200, Target = 0x2400;
 
-struct MacroRun {
+struct MacroRun : BuiltinRun {
     MacroRun(const Code& code, std::string_view a, std::string_view b = "")
-        : memory(*MacroMemory::FromBytes(MacroFile(Op(77).W(5).W(0) + code + End()))), machine(memory, host, 1) {
+        : BuiltinRun(Op(77).W(5).W(0) + code + End()) {
         memory.PutStr(A, a);
         memory.PutStr(B, b);
-        machine.MacroSetStack(StackBase);
-        machine.MacroSetCode(CodeStart);
-        machine.MacroRun();
+        Go();
     }
     std::string Str(MacroAddr at = A) { return memory.MacroGetStr(at); }
     std::vector<std::string> Stops() const { return host.errors; }
-
-    MacroMemory memory;
-    QuietHost host;
-    MacroMachine machine;
 };
 
 std::string Stop(Msg message) { return GetMsg(message) + " 5"; }
@@ -59,6 +54,7 @@ TEST(MacroStrings, ChangeTheVariablesOrRefuseAndLeaveThem) {
          msg::MacroSubstringTooLong},
         {"delete the last", "x", "", a20 + Int(1) + Int(1) + Op(104), ""},
         {"delete beyond the end", "x", "", a20 + Int(1) + Int(2) + Op(104), "x", msg::MacroDeleteOutside},
+        {"delete before the start", "x", "", a20 + Int(0) + Int(1) + Op(104), "x", msg::MacroDeleteOutside},
         {"delete in the middle", "abcde", "", a20 + Int(2) + Int(2) + Op(104), "ade"},
         {"insert before the last", "abc", "XY", a20 + b20 + Int(3) + Op(105), "abXYc"},
         {"insert at the end", "abc", "XY", a20 + b20 + Int(4) + Op(105), "abc", msg::MacroInsertRefused},

@@ -9,6 +9,7 @@
 #include "kernel/support/figures.h"
 #include "kernel/support/test_drawing.h"
 #include "macro/assembler.h"
+#include "macro/builtin_run.h"
 #include "macro/builtins/messages.h"
 #include "macro/machine/macro_machine.h"
 #include "macro/quiet_host.h"
@@ -23,26 +24,15 @@ using testing::IsEmpty;
 
 constexpr MacroAddr SymVar = 0x2000, AtrVar = 0x2400, EntVar = 0x2800, Found = 0x3000, Text = 0x3400, Pnt = 0x3600;
 
-struct MacroRun {
-    explicit MacroRun(const Code& code, std::string_view text = "")
-        : memory(Load(code, text)), machine(memory, host, 1) {
-        machine.MacroSetStack(StackBase);
-        machine.MacroSetCode(CodeStart);
-    }
-    static MacroMemory Load(const Code& code, std::string_view text) {
-        MacroMemory memory = *MacroMemory::FromBytes(MacroFile(code + End()));
+struct MacroRun : BuiltinRun {
+    explicit MacroRun(const Code& code, std::string_view text = "") : BuiltinRun(code + End()) {
         memory.PutStr(Text, text);
-        return memory;
     }
     MacroRun& Go() {
-        machine.MacroRun();
+        BuiltinRun::Go();
         return *this;
     }
     TAttribRec Atr(MacroAddr at = AtrVar) { return MacroGetAtr(memory, at, CurrentDrawing()); }
-
-    MacroMemory memory;
-    QuietHost host;
-    MacroMachine machine;
 };
 
 class MacroSymbols : public DrawingTest {};

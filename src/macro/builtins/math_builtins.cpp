@@ -490,7 +490,7 @@ void ArcArc(M& m) {
 constexpr OpTable Main = OpTable::Main;
 constexpr OpTable E222 = OpTable::Escape222;
 
-constexpr MathOp Ops[] = {
+constexpr BuiltinOp Ops[] = {
     {Main, 79, Square},
     {Main, 78, Root},
     {Main, 82, Logarithm},
@@ -577,6 +577,6 @@ constexpr MathOp Ops[] = {
 
 }  // namespace
 
-std::span<const MathOp> MacroMathOps() { return Ops; }
+std::span<const BuiltinOp> MacroBuiltinOps() { return Ops; }
 
 }  // namespace zk

@@ -2,17 +2,13 @@
 // polygon tests, clipping and the crossings of lines, circles and arcs.
 #pragma once
 
-#include "macro/machine/op_table.h"
+#include <span>
+
+#include "macro/builtins/builtin_op.h"
 
 namespace zk {
 
-struct MathOp {
-    OpTable table;
-    int code;
-    void (*run)(MacroMachine&);
-};
-
 // Every operation of the family, for the op table.
-std::span<const MathOp> MacroMathOps();
+std::span<const BuiltinOp> MacroBuiltinOps();
 
 }  // namespace zk

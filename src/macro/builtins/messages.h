@@ -48,4 +48,8 @@ inline constexpr Msg MacroRootOfNegative{
     1274, "The macro stopped, because it asked for the square root of a negative number. Position:"};
 inline constexpr Msg MacroLogarithmOfNonPositive{
     1275, "The macro stopped, because it asked for the logarithm of a number that is not above 0. Position:"};
+
+// Vertices
+inline constexpr Msg MacroVertexRefused{
+    1613, "The macro stopped, because a polyline could not take another vertex: the drawing is full. Position:"};
 }  // namespace zk::msg

@@ -17,6 +17,7 @@
 #include "macro/builtins/message_builtins.h"
 #include "macro/builtins/string_builtins.h"
 #include "macro/builtins/symbol_builtins.h"
+#include "macro/builtins/vertex_builtins.h"
 #include "macro/dialog/dialog_ops.h"
 #include "macro/files/file_ops.h"
 #include "macro/machine/entity_ops.h"
@@ -854,8 +855,8 @@ struct Table {
         for (const CoreEntry e : entries) rows[e.code] = {Kind::Core, e.run};
         return *this;
     }
-    Table& Family(OpTable table, std::span<const MathOp> ops) {
-        for (const MathOp& op : ops) {
+    Table& Family(OpTable table, std::span<const BuiltinOp> ops) {
+        for (const BuiltinOp& op : ops) {
             if (op.table == table) rows[op.code] = {Kind::Core, op.run};
         }
         return *this;
@@ -871,7 +872,7 @@ const Table& Main() {
     static const Table table = [] {
         Table t(256);
         t.Fill(Kind::Builtin).Set(MainNothing, Kind::Core).Set(MainUndefined, Kind::Undefined);
-        t.Core(MainCore).Family(OpTable::Main, MacroMathOps()).Yields(MainYields);
+        t.Core(MainCore).Family(OpTable::Main, MacroBuiltinOps()).Yields(MainYields);
         // The escapes are taken by the step itself.
         t.Set(Range{EscapeFirst, EscapeThird}, Kind::Undefined);
         return t;
@@ -884,7 +885,10 @@ const Table& Second() {
         Table t(254);
         t.Fill(Kind::Builtin).Set(Escape222Nothing, Kind::Core).Set(Escape222Undefined, Kind::Undefined);
         t.Set(Range{UnsettledService, UnsettledService}, Kind::Undefined);
-        t.Core(Escape222Core).Family(OpTable::Escape222, MacroMathOps()).Yields(Escape222Yields);
+        t.Core(Escape222Core)
+            .Family(OpTable::Escape222, MacroBuiltinOps())
+            .Family(OpTable::Escape222, MacroVertexOps());
+        t.Yields(Escape222Yields);
         return t;
     }();
     return table;

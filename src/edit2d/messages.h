@@ -175,7 +175,6 @@ inline constexpr Label Copy{24, "Copy", "Copy", "Copy entities, once or in array
 inline constexpr Label Rotate{26, "Rotate", "Rotate", "Turn entities about a point"};
 inline constexpr Label Mirror{28, "Mirror", "Mirror", "Reflect entities in a line"};
 inline constexpr Label Stretch{29, "Stretch", "Stretch", "Move the points that lie within an area"};
-inline constexpr Label Enlarge{10, "Enlarge", "Enlarge", "Make entities larger or smaller"};
 inline constexpr Label LinkLines{12, "LinkEnts", "Link Entities", "Join entities into groups, or take them out"};
 inline constexpr Label LinkSeparately{570, "Separate", "Separate Groups", "Make each linked entity a group of its own"};
 inline constexpr Label Erase{32, "Erase", "Erase", "Erase entities from the drawing"};

@@ -16,6 +16,7 @@ inline constexpr Msg ProgressOf{948, " of "};  // between two counts
 
 namespace zk::lbl {
 
+inline constexpr Label Enlarge{10, "Enlarge", "Enlarge", "Make entities larger or smaller"};
 inline constexpr Label EnlargeX{-96, "X", "X Factor", "Type the factor along x"};
 inline constexpr Label EnlargeY{-97, "Y", "Y Factor", "Type the factor along y"};
 inline constexpr Label EnlargeZ{-98, "Z", "Z Factor", "Type the base height and the factor along z"};

@@ -2,7 +2,14 @@
 #include "base/files/file_system.h"
 #include "base/text/lines.h"
 #include "engine/command.h"
+#include "engine/cursor/rubber_band.h"
+#include "engine/drags/preview.h"
+#include "engine/input/command_code.h"
+#include "engine/input/feed.h"
 #include "engine/machine/state_table.h"
+#include "engine/menu/messages.h"
+#include "engine/prompts/ask_number.h"
+#include "engine/prompts/ask_point.h"
 #include "engine/selection/clipboard_selection.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
@@ -12,12 +19,17 @@
 #include "kernel/model/symbols/symbol_copy.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/records/hooks.h"
+#include "platform/boxes.h"
 #include "symbols/clipboard/clip_files.h"
 #include "symbols/clipboard/clipboard_copy.h"
+#include "symbols/clipboard/desktop_picture.h"
 #include "symbols/clipboard/messages.h"
+#include "symbols/clipboard/picture_entities.h"
 #include "symbols/clipboard/register.h"
 #include "symbols/insert/place_symbol.h"
 #include "symbols/messages.h"
+#include "symbols/scale_messages.h"
+#include "text/fills/messages.h"
 
 namespace zk {
 namespace {
@@ -109,28 +121,123 @@ private:
     Point copiedAt_;
 };
 
+// The box of a picture from another program, held at its middle.
+class PictureBoxDrag final : public FigureDrag {
+public:
+    static constexpr DragMode PictureBox{1009};
+
+    explicit PictureBoxDrag(Point size) : FigureDrag(PictureBox, {}), size_(size) {}
+
+    void Draw(Point cursor) const override {
+        const double x = size_.x / 2, y = size_.y / 2;
+        const Point corners[] = {{cursor.x - x, cursor.y - y, 0},
+                                 {cursor.x + x, cursor.y - y, 0},
+                                 {cursor.x + x, cursor.y + y, 0},
+                                 {cursor.x - x, cursor.y + y, 0}};
+        DrawPolygon(corners, true, Matrix{});
+    }
+
+private:
+    Point size_;
+};
+
+constexpr double SmallestPictureScale = 1e-4;
+
+// Places the program's own content as a symbol, and a picture from another program as entities that the user drags
+// into place. A raster picture and a text go to the commands that place those.
 class PasteState final : public Command {
     Next Prompt() override {
-        if (placed_) return Next::Return();
-        // The mark names the clip file, which may be another running program's.
-        const std::optional<FilePath> newest = OwnClipOnDesktop();
-        if (!newest || !FileExists(*newest)) {
-            wrterri(msg::ClipboardEmpty);
+        if (done_) return Next::Return();
+        if (!picture_) return Start();
+        SetDrag<PictureBoxDrag>(BoxSize());
+        const bool empty = picture_->shapes.empty();
+        Menu menu(empty ? lbl::PastePicture : lbl::Paste);
+        menu.Toggle(Key::F1, lbl::PasteUpsideDown, keepOrientation_, msg::PasteUpsideDown, msg::PasteUpright);
+        menu.Act(Key::F2, lbl::Enlarge, [this] {
+            return AskReal(msg::EnterPictureScale, scale_, [this](double value) {
+                if (value > SmallestPictureScale) scale_ = value;
+            });
+        });
+        if (HasNewestClip()) menu.Act(Key::ShiftF5, lbl::PasteInstead, [this] { return PasteOwn(); });
+        menu.Exit();
+        return AskPoint(menu, empty ? msg::EmptyPicture : msg::PastePrompt, [this](Point at) { Place(at); });
+    }
+
+    Next Start() {
+        const std::vector<PasteFormat> offered = PasteableFormats(DesktopClipTypes());
+        std::optional<PasteFormat> format = TakePreferredPaste();
+        if (!format || std::ranges::find(offered, *format) == offered.end()) format = FirstToPaste(offered);
+        if (!format) return Refuse(msg::ClipboardEmpty);
+        switch (*format) {
+        case PasteFormat::Own: return PasteOwn();
+        case PasteFormat::Metafile:
+        case PasteFormat::Drawing:
+            picture_ = DesktopPicture(*format);
+            if (!picture_) return Refuse(msg::PictureNotRead);
+            if (!picture_->anyRecord) {
+                (void)ShowMsgDlg(GetMsg(msg::UnknownPasteError), BoxKind::Error);
+                return Next::Return();
+            }
+            scale_ = 1;
+            return Prompt();
+        case PasteFormat::Picture: NotAvailable(GetMsg(msg::RasterPictureAsImage)); return Next::Return();
+        case PasteFormat::Text:
+            done_ = true;
+            PostCommand(tool::PasteText);
             return Next::Return();
         }
+        return Next::Return();
+    }
+
+    Next Refuse(Msg why) {
+        wrterri(why);
+        return Next::Return();
+    }
+
+    static bool HasNewestClip() {
+        const std::vector<FilePath> clips = TheClipHistory().Existing();
+        return !clips.empty();
+    }
+
+    // The mark names the clip file, which may be another running program's; without one the newest of ours serves.
+    Next PasteOwn() {
+        std::optional<FilePath> newest = OwnClipOnDesktop();
+        if (!newest || !FileExists(*newest)) {
+            const std::vector<FilePath> clips = TheClipHistory().Existing();
+            if (picture_ && !clips.empty()) newest = clips.front();
+        }
+        if (!newest || !FileExists(*newest)) return Refuse(msg::ClipboardEmpty);
         auto source = std::make_shared<ClipFilesSource>(*newest);
         const std::optional<TSymbolRec> symbol = source->Symbol();
-        if (!symbol) {
-            wrterri(msg::ClipboardEmpty);
-            return Next::Return();
-        }
-        placed_ = true;
+        if (!symbol) return Refuse(msg::ClipboardEmpty);
+        ClearRubberBand();
+        done_ = true;
         args_ = {.symbol = *symbol, .basePoint = source->CopiedAt(), .paste = source};
         return Next::Start(StateId::PlaceSymbol, args_);
     }
 
-    bool placed_ = false;
+    double Scale() const { return scale_ * picture_->unitsPerPictureUnit; }
+
+    Point BoxSize() const {
+        const PictureExtents box = MeasurePicture(*picture_, Scale());
+        return {box.max.x - box.min.x, box.max.y - box.min.y, 0};
+    }
+
+    void Place(Point at) {
+        ClearRubberBand();
+        const BusyCursor busy;
+        const PastedPicture pasted =
+            PasteMetafile(*picture_, {.at = at, .scale = Scale(), .keepOrientation = keepOrientation_});
+        WrtReport(GetMsg(msg::Pasted) + std::to_string(pasted.entities) +
+                  GetMsg(pasted.entities == 1 ? msg::PastedEntity : msg::PastedEntities));
+        done_ = true;
+    }
+
+    bool done_ = false;
     PlaceSymbolArgs args_;
+    std::optional<Picture> picture_;
+    double scale_ = 1;
+    bool keepOrientation_ = false;
 };
 
 }  // namespace

@@ -22,6 +22,26 @@ inline constexpr Msg OwnClipFormat{9379, "Zandrik entities"};
 inline constexpr Msg PictureFormat{3485, "Picture"};
 inline constexpr Msg DrawingFormat{3028, "SVG picture"};
 inline constexpr Msg PicturesAsEntities{9380, "Pasting a picture from another program"};
+inline constexpr Msg MetafileFormat{9382, "Metafile picture"};
+
+// Pasting a picture from another program
 inline constexpr Msg UnknownPasteError{9381, "Unknown Paste Error"};
+inline constexpr Msg PasteUpsideDown{3029,
+                                     "The picture is pasted with its y axis pointing down, as the other program "
+                                     "keeps it."};
+inline constexpr Msg PasteUpright{3030, "The picture is pasted upright."};
+inline constexpr Msg EnterPictureScale{3031, "Enter the factor by which the picture is enlarged:"};
+inline constexpr Msg EmptyPicture{3032,
+                                  "The picture holds nothing that can be drawn. Click where it goes, or choose "
+                                  "a setting."};
+inline constexpr Msg PictureNotRead{3033, "The picture could not be read. Nothing was pasted."};
+inline constexpr Msg RasterPictureAsImage{9383, "Pasting a raster picture as an image"};
 
 }  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label PasteUpsideDown{1001, "Flip", "Keep Y Down", "Paste the picture with its y axis pointing down"};
+inline constexpr Label PastePicture{1006, "Picture", "Paste Picture", "Place the picture from the clipboard"};
+
+}  // namespace zk::lbl

@@ -1,6 +1,7 @@
 #include "symbols/clipboard/paste_formats.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zk {
 
@@ -13,11 +14,37 @@ struct MimeFormat {
 
 constexpr MimeFormat MimeFormats[] = {
     {"text/plain", PasteFormat::Text},
+    {"image/emf", PasteFormat::Metafile},
+    {"image/x-emf", PasteFormat::Metafile},
+    {"application/x-qt-windows-mime;value=\"Enhanced Metafile\"", PasteFormat::Metafile},
     {"image/svg+xml", PasteFormat::Drawing},
     {"image/", PasteFormat::Picture},
 };
 
+constexpr PasteFormat PastePriority[] = {PasteFormat::Own, PasteFormat::Metafile, PasteFormat::Drawing,
+                                         PasteFormat::Picture, PasteFormat::Text};
+
 }  // namespace
+
+std::optional<PasteFormat> FirstToPaste(const std::vector<PasteFormat>& formats) {
+    for (const PasteFormat format : PastePriority) {
+        if (std::ranges::find(formats, format) != formats.end()) return format;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<PasteFormat>& PreferredPaste() {
+    static std::optional<PasteFormat> preferred;
+    return preferred;
+}
+
+}  // namespace
+
+void PreferNextPaste(PasteFormat format) { PreferredPaste() = format; }
+
+std::optional<PasteFormat> TakePreferredPaste() { return std::exchange(PreferredPaste(), std::nullopt); }
 
 std::vector<PasteFormat> PasteableFormats(const std::vector<std::string>& mimeTypes) {
     if (std::ranges::find(mimeTypes, OwnClipMimeType) != mimeTypes.end()) return {PasteFormat::Own};

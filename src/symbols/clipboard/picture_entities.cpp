@@ -102,6 +102,8 @@ public:
     PastedPicture result;
 
 private:
+    const ElevationVars& Z() const { return drawing_.Vars().z; }
+
     bool Store(TEntityRec& ent, std::int32_t colour) {
         TEntityStyleRec style = drawing_.Vars().style;
         style.colour = colour;
@@ -115,20 +117,25 @@ private:
             const Point from = Map(shape.points[i - 1]), to = Map(shape.points[i]);
             if (std::hypot(to.x - from.x, to.y - from.y) < ShortestLine) continue;
             TEntityRec line = InitEntity(EntityKind::Line);
-            line.line.from = {from.x, from.y, line.line.from.z};
-            line.line.to = {to.x, to.y, line.line.to.z};
+            line.line.from = {from.x, from.y, Z().base};
+            line.line.to = {to.x, to.y, Z().height};
             if (Store(line, PenColour(shape.pen))) DrawOnScreen(line, Redraw::Yes);
         }
     }
 
     std::optional<TEntityRec> Outline(const std::vector<Point>& points, bool closed, PictureColour pen) {
         VertexList vertices;
-        for (const Point& p : points) vertices.push_back({Map(p)});
+        for (const Point& p : points) {
+            const Point at = Map(p);
+            vertices.push_back({{at.x, at.y, Z().base}});
+        }
         const std::optional<ChainEnds> chain = StoreVertices(vertices);
         if (!chain) return std::nullopt;
         TEntityRec polyline = InitEntity(EntityKind::Polyline);
         polyline.polyline.vertices = *chain;
         polyline.polyline.closed = closed;
+        polyline.polyline.baseZ = Z().base;
+        polyline.polyline.heightZ = Z().height;
         if (!Store(polyline, PenColour(pen))) return std::nullopt;
         return polyline;
     }
@@ -160,8 +167,10 @@ private:
             curve.curve.count = 4;
             for (std::size_t k = 0; k < 4; ++k) {
                 const Point p = Map(shape.points[i + k]);
-                curve.curve.points[k] = {p.x, p.y, curve.curve.baseZ};
+                curve.curve.points[k] = {p.x, p.y, Z().base};
             }
+            curve.curve.baseZ = Z().base;
+            curve.curve.heightZ = Z().height;
             if (Store(curve, PenColour(shape.pen))) DrawOnScreen(curve, Redraw::Yes);
         }
     }
@@ -171,6 +180,8 @@ private:
         const Point centre = Map(shape.centre);
         ent.arc.centre = {centre.x, centre.y, 0};
         ent.arc.radius = shape.radii.x * placement_.scale;
+        ent.arc.baseZ = Z().base;
+        ent.arc.heightZ = Z().height;
         if (arc) {
             ent.arc.startAngle = MapAngle(placement_.keepOrientation ? shape.endAngle : shape.startAngle);
             ent.arc.endAngle = MapAngle(placement_.keepOrientation ? shape.startAngle : shape.endAngle);
@@ -183,13 +194,17 @@ private:
         const Point centre = Map(shape.centre);
         ent.ellipse.centre = {centre.x, centre.y, 0};
         ent.ellipse.radii = {shape.radii.x * placement_.scale, shape.radii.y * placement_.scale, 0};
+        ent.ellipse.baseZ = Z().base;
+        ent.ellipse.heightZ = Z().height;
         if (Store(ent, PenColour(shape.pen))) DrawOnScreen(ent, Redraw::Yes);
     }
 
     void Text(const PictureShape& shape) {
         TEntityRec ent = InitEntity(EntityKind::Text);
         const Point at = Map(shape.at);
-        ent.text.position = {at.x, at.y, ent.text.position.z};
+        ent.text.position = {at.x, at.y, Z().base};
+        ent.text.baseZ = Z().base;
+        ent.text.heightZ = Z().height;
         ent.text.content.string = shape.text;
         ent.text.size = shape.height * placement_.scale;
         ent.text.angle = MapAngle(shape.angle);
@@ -224,7 +239,7 @@ PictureExtents MeasurePicture(const Picture& picture, double scale) {
     return box;
 }
 
-PastedPicture PastePicture(const Picture& picture, const PicturePlacement& placement) {
+PastedPicture PasteMetafile(const Picture& picture, const PicturePlacement& placement) {
     if (!picture.anyRecord) {
         (void)ShowMsgDlg(GetMsg(msg::UnknownPasteError), BoxKind::Error);
         return {};

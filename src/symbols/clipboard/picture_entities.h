@@ -25,6 +25,6 @@ struct PastedPicture {
 };
 
 // Says "Unknown Paste Error" when the picture held nothing at all.
-PastedPicture PastePicture(const Picture& picture, const PicturePlacement& placement);
+PastedPicture PasteMetafile(const Picture& picture, const PicturePlacement& placement);
 
 }  // namespace zk

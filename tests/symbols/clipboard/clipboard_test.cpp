@@ -72,5 +72,49 @@ TEST_F(Clipboard, KeepsHistoryNumbersAndLosesNothingWhenTheFileCannotBeWritten) 
     EXPECT_THAT(GetErrLineText(), testing::HasSubstr("nothing was cut"));
 }
 
+// An SVG of a square 10 px across and a circle, and a metafile of one line, as other programs offer them.
+QMimeData* OtherProgramsPictures(bool withMetafile) {
+    auto* data = new QMimeData;
+    data->setData("image/svg+xml", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96"
+        viewBox="0 0 96 96"><rect x="0" y="0" width="10" height="10" stroke="black" fill="none"/>
+        <circle cx="5" cy="5" r="2" stroke="red"/></svg>)svg");
+    if (withMetafile) {
+        const std::uint32_t words[] = {1,  76, 0, 0, 100, 100, 0,  0, 2540, 2540, 0x464D4520, 0x10000, 0, 0,
+                                       0,  0,  0, 0, 0,   87,  36, 0, 0,    0,    0,          2,       0, 10 << 16 | 10,
+                                       14, 20, 0, 0, 0};
+        data->setData("image/x-emf", QByteArray(reinterpret_cast<const char*>(words), sizeof words));
+    }
+    return data;
+}
+
+TEST_F(Clipboard, PastesAnotherProgramsPictureAsEntitiesWhereTheUserClicks) {
+    QApplication::clipboard()->setMimeData(OtherProgramsPictures(false));
+    Press(Key::F2);
+    Pick({500, 500});
+    EXPECT_EQ(GetErrLineText(), "Pasted: 2 entities.");
+    const std::vector<TEntityRec> ents = AllEntities();
+    ASSERT_THAT(ents, SizeIs(4));
+    EXPECT_EQ(ents[2].kind, EntityKind::Polyline);
+    ASSERT_EQ(ents[3].kind, EntityKind::Circle);
+    // 96 px to the inch, 32 units to the inch: the circle's middle is the square's, at the click.
+    EXPECT_NEAR(ents[3].arc.centre.x, 500, 1e-9);
+    EXPECT_NEAR(ents[3].arc.centre.y, 500, 1e-9);
+    EXPECT_NEAR(ents[3].arc.radius, 2.0 / 3, 1e-9);
+}
+
+TEST_F(Clipboard, TakesAMetafileBeforeAnSvgAndScalesTheBoxWithF2) {
+    QApplication::clipboard()->setMimeData(OtherProgramsPictures(true));
+    Press(Key::F2);
+    Press(Key::F2);
+    Enter("2");
+    Pick({0, 0});
+    const std::vector<TEntityRec> ents = AllEntities();
+    ASSERT_THAT(ents, SizeIs(3));
+    ASSERT_EQ(ents[2].kind, EntityKind::Line);
+    // A line of 10 device units, each 0.01 of an inch (2540 hundredths of a millimetre across 100 units), twice.
+    EXPECT_NEAR(std::hypot(ents[2].line.to.x - ents[2].line.from.x, ents[2].line.to.y - ents[2].line.from.y),
+                2 * std::hypot(10, 10) * 0.32, 1e-9);
+}
+
 }  // namespace
 }  // namespace zk

@@ -142,7 +142,7 @@ TEST_F(PicturePaste, CentresTheExtentsOnThePointWithYUpAndKeepsHolesAndFill) {
     emf.Points16(Polyline16, {{0, 0}, {100, 50}});
     const Picture picture = Read(emf);
 
-    const PastedPicture pasted = PastePicture(picture, {.at = {1000, 1000, 0}, .scale = 2});
+    const PastedPicture pasted = PasteMetafile(picture, {.at = {1000, 1000, 0}, .scale = 2});
     EXPECT_EQ(pasted.entities, 2);
     const std::vector<TEntityRec> ents = AllEntities();
     ASSERT_THAT(ents, SizeIs(2));

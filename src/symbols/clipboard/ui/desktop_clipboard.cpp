@@ -13,7 +13,10 @@
 #include "kernel/model/search/search.h"
 #include "platform/desktop.h"
 #include "symbols/clipboard/clipboard_copy.h"
+#include "symbols/clipboard/desktop_picture.h"
+#include "symbols/clipboard/emf_reader.h"
 #include "symbols/clipboard/paste_formats.h"
+#include "symbols/clipboard/svg_reader.h"
 
 namespace zk {
 
@@ -133,6 +136,29 @@ std::optional<FilePath> OwnClipOnDesktop() {
     if (!data || !data->hasFormat(OwnType)) return std::nullopt;
     const QString mark = QString::fromUtf8(data->data(OwnType));
     return FilePath(FromQString(mark.section('\n', 0, 0)));
+}
+
+std::vector<std::string> DesktopClipTypes() {
+    std::vector<std::string> types;
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data) return types;
+    for (const QString& type : data->formats()) types.push_back(FromQString(type));
+    return types;
+}
+
+std::optional<Picture> DesktopPicture(PasteFormat format) {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data) return std::nullopt;
+    for (const QString& type : data->formats()) {
+        const std::vector<PasteFormat> kind = PasteableFormats({FromQString(type)});
+        if (kind.empty() || kind.front() != format) continue;
+        const QByteArray bytes = data->data(type);
+        if (format == PasteFormat::Metafile) {
+            return ReadEmf(std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+        }
+        if (format == PasteFormat::Drawing) return ReadSvg(std::string_view(bytes.constData(), bytes.size()));
+    }
+    return std::nullopt;
 }
 
 }  // namespace zk

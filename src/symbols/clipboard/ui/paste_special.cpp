@@ -25,6 +25,7 @@ std::string FormatName(PasteFormat format) {
     case PasteFormat::Text: return LblGetText(lbl::Text);
     case PasteFormat::Picture: return GetMsg(msg::PictureFormat);
     case PasteFormat::Drawing: return GetMsg(msg::DrawingFormat);
+    case PasteFormat::Metafile: return GetMsg(msg::MetafileFormat);
     }
     return {};
 }
@@ -34,7 +35,11 @@ void PasteAs(PasteFormat format) {
     case PasteFormat::Own: PostCommand(tool::ClipboardPaste); return;
     case PasteFormat::Text: PostCommand(tool::PasteText); return;
     case PasteFormat::Picture:
-    case PasteFormat::Drawing: NotAvailable(GetMsg(msg::PicturesAsEntities)); return;
+    case PasteFormat::Drawing:
+    case PasteFormat::Metafile:
+        PreferNextPaste(format);
+        PostCommand(tool::ClipboardPaste);
+        return;
     }
 }
 

@@ -82,19 +82,7 @@ private:
         case FaceRole::Face: break;
         }
         std::vector<Outline> holes = std::exchange(voids_, {});
-        if (!polygon.polygon.voids.empty()) {
-            const TPolyInfoData contours = CollectPolygonContours(polygon);
-            const auto all = contours.Contours();
-            for (std::size_t c = 0; c < all.size(); ++c) {
-                Outline placed = all[c];
-                for (OutlineVertex& vertex : placed) vertex.point = xform_pnt(vertex.point, generated.matrix);
-                if (c == 0) {
-                    ring = std::move(placed);
-                } else {
-                    holes.push_back(std::move(placed));
-                }
-            }
-        }
+        PlaceOwnVoids(generated, ring, holes);
         AddFace(pipe, std::move(ring), holes, generated);
     }
 

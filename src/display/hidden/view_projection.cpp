@@ -2,6 +2,8 @@
 
 #include "display/hidden/hide_faces.h"
 #include "geometry/plan/clip.h"
+#include "kernel/derived/faces/entity_tessellation.h"
+#include "kernel/derived/faces/polygon_walk.h"
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/views/view.h"
 
@@ -66,6 +68,17 @@ Point ViewProjection::Project(Point p) const {
         return {point.x / weight, point.y / weight, 1 / weight};
     }
     return view_.IsPlan() ? p : xform_pnt(p, view_.matrices.clip);
+}
+
+void PlaceOwnVoids(const GeneratedPolygon& generated, Outline& ring, std::vector<Outline>& holes) {
+    if (generated.polygon.polygon.voids.empty()) return;
+    const TPolyInfoData contours = CollectPolygonContours(generated.polygon);
+    const auto all = contours.Contours();
+    for (std::size_t c = 0; c < all.size(); ++c) {
+        Outline placed = all[c];
+        for (OutlineVertex& vertex : placed) vertex.point = xform_pnt(vertex.point, generated.matrix);
+        (c == 0 ? ring : holes.emplace_back()) = std::move(placed);
+    }
 }
 
 }  // namespace zk

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "geometry/box.h"
 #include "geometry/regions/outline.h"
@@ -13,7 +14,12 @@
 namespace zk {
 
 class Drawing;
+struct GeneratedPolygon;
 struct View;
+
+// A generated face that holds voids of its own, placed by its matrix: its outline becomes the first contour, and the
+// others join `holes`. A face without voids keeps its ring.
+void PlaceOwnVoids(const GeneratedPolygon& generated, Outline& ring, std::vector<Outline>& holes);
 
 class ViewProjection {
 public:

@@ -49,15 +49,7 @@ public:
         case FaceRole::Face: break;
         }
         std::vector<Outline> holes = std::exchange(voids_, {});
-        if (!polygon.polygon.voids.empty()) {
-            const TPolyInfoData contours = CollectPolygonContours(polygon);
-            const auto all = contours.Contours();
-            for (std::size_t c = 0; c < all.size(); ++c) {
-                Outline placed = all[c];
-                for (OutlineVertex& vertex : placed) vertex.point = xform_pnt(vertex.point, generated.matrix);
-                (c == 0 ? ring : holes.emplace_back()) = std::move(placed);
-            }
-        }
+        PlaceOwnVoids(generated, ring, holes);
         Shade(ring, holes, FaceColour(drawing_, GetEntityStyle(polygon), polygon.layer));
     }
 

@@ -39,7 +39,7 @@ bool MacroMemory::MacroGet(void* dest, MacroAddr address, std::size_t length) {
         Raise(msg::MacroOutsideMemory);
         return false;
     }
-    std::memcpy(dest, bytes_.data() + address, length);
+    if (length > 0) std::memcpy(dest, bytes_.data() + address, length);
     return true;
 }
 
@@ -48,7 +48,7 @@ bool MacroMemory::MacroPut(const void* source, MacroAddr address, std::size_t le
         Raise(msg::MacroOutsideMemory);
         return false;
     }
-    std::memcpy(bytes_.data() + address, source, length);
+    if (length > 0) std::memcpy(bytes_.data() + address, source, length);  // an empty text may have no bytes at all
     return true;
 }
 

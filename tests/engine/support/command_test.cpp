@@ -55,6 +55,12 @@ CommandTest::~CommandTest() { drawing->Get<Machine>().Unwind(); }
 
 void CommandTest::Start() { drawing->Get<Machine>().ResetStateMachine(); }
 
+void CommandTest::Reopen() {
+    drawing->Get<Machine>().Unwind();
+    DrawingTest::Reopen();
+    Start();
+}
+
 void CommandTest::Run(std::function<Next()> prompt) {
     RegisterState(StateId::Root, [prompt](const std::any&) { return std::make_unique<Asking>(prompt); });
     Start();

@@ -32,6 +32,9 @@ protected:
     void Type(std::string_view keys);
     void Enter(std::string_view text);  // in the input field
 
+    // The drawing read back from its file, with the command started again on it: no state outlives its drawing.
+    void Reopen();
+
     StateId WaitingState() const;
     std::vector<TEntityRec> AllEntities() const;
 

@@ -3,12 +3,17 @@
 #include "base/text/lines.h"
 #include "commands/command_table.h"
 #include "commands/register.h"
+#include "dims/register.h"
+#include "edit2d/register.h"
 #include "engine/command_flags.h"
 #include "engine/cursor/cursor.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/input/global_keys.h"
 #include "engine/input/key_buffer.h"
 #include "engine/machine/state_table.h"
+#include "engine/menu/function_keys.h"
+#include "engine/menu/messages.h"
+#include "engine/prompts/ask_key.h"
 #include "engine/status/status_line.h"
 #include "engine/support/command_test.h"
 #include "kernel/model/layers/layers.h"
@@ -19,6 +24,8 @@
 #include "macro/aliases/alias_file.h"
 #include "macro/register.h"
 #include "support/geometry_matchers.h"
+#include "text/register.h"
+#include "tools2d/register.h"
 #include "view3d/messages.h"
 #include "view3d/register.h"
 #include "view3d/views/quick_views.h"
@@ -52,6 +59,15 @@ protected:
             Next Prompt() override { return Next::Return(); }
         };
         RegisterState(id, [](const std::any&) { return std::make_unique<Waiting>(); });
+    }
+
+    // The keys that a menu code queues.
+    static std::vector<Key> KeysOf(CommandCode code) {
+        KeyBufferClear();
+        (void)QuickCommands().CarryOut(code);
+        std::vector<Key> queued;
+        while (KeyBufferHasKeys()) queued.push_back(KeyBufferPop());
+        return queued;
     }
 
     void Draw(std::initializer_list<Point> points) {
@@ -342,6 +358,11 @@ TEST_F(QuickCommandsTest, CodesLettersAndAliasesWalkTheMenusUnlessAMacroForbidsI
 // The keys come from the root menu's own pages and the keys of the menu that the code goes into.
 TEST_F(QuickCommandsTest, MenuCodesQueueTheKeysThatWalkFromTheRootToTheirCommand) {
     using enum Key;
+    RegisterText();
+    RegisterDims();
+    RegisterTools2d();
+    RegisterEdit2d();
+    Vars().dims.automatic.startAtOnce = false;  // so that the dimension menu waits for its key
     struct Case {
         CommandCode code;
         bool in3d;
@@ -371,14 +392,34 @@ TEST_F(QuickCommandsTest, MenuCodesQueueTheKeysThatWalkFromTheRootToTheirCommand
             standIns.push_back(state);
         }
         Flags().menu3D = c.in3d;
-        KeyBufferClear();
-        (void)QuickCommands().CarryOut(c.code);
-        std::vector<Key> queued;
-        while (KeyBufferHasKeys()) queued.push_back(KeyBufferPop());
-        EXPECT_EQ(queued, c.keys);
+        EXPECT_EQ(KeysOf(c.code), c.keys);
         for (const StateId state : standIns) UnregisterState(state);
     }
     Flags().menu3D = false;
+}
+
+// A menu that moves a command to another key takes its codes along, and one that does not offer it is shown as it is.
+TEST_F(QuickCommandsTest, MenuCodesFollowTheKeyThatTheMenuGivesItsCommandNow) {
+    using enum Key;
+    struct Cleanup final : Command {
+        explicit Cleanup(bool offers) : offers(offers) {}
+        Next Prompt() override {
+            Menu menu(lbl::Exit);
+            if (offers) menu.Start(ShiftF9, lbl::Exit, StateId::OneLineTrim);
+            return AskKey(menu.On(F4, [] {}).Exit(), std::string("Which one?"));
+        }
+        bool offers;
+    };
+    Pretend(StateId::OneLineTrim);
+    for (const bool offers : {true, false}) {
+        SCOPED_TRACE(offers);
+        RegisterState(StateId::Cleanup, [offers](const std::any&) { return std::make_unique<Cleanup>(offers); });
+        const std::string title = ShownLabels().title, said = GetMsgLineText();
+        const std::vector<Key> expected = offers ? std::vector{Abort, F9, ShiftF9} : std::vector{Abort, F9};
+        EXPECT_EQ(KeysOf(cmd::OneLineTrim), expected);
+        EXPECT_EQ(ShownLabels().title, title) << "reading the menu shows nothing";
+        EXPECT_EQ(GetMsgLineText(), said);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/command_flags.h"
 #include "engine/input/global_keys.h"
 #include "engine/input/key_buffer.h"
+#include "engine/prompts/menu_keys.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/aliases/key_sequence.h"
 
@@ -32,13 +33,25 @@ void PushMenuKeys(const Keys& keys) {
 // Keys from the root to a command of its pages, then those that the command's own menu needs.
 Keys KeysBy(StateId menu, const Keys& inMenu) { return Joined(RootKeysTo(menu).value_or(Keys{}), inMenu); }
 
-// Walks from the root into the menu and on with the keys; there only while the menu and the command that the keys
-// reach are registered.
+// Walks from the root into the menu and on with the keys, for a key that does its work inside the menu; there only
+// while the menu and the command that the keys reach are registered.
 CodeTable::Row Via(CommandCode code, StateId menu, const Keys& inMenu, StateId reaches, Action<> prepare = {}) {
     return CodeTable::Row(code,
                           [=] {
                               prepare();
                               PushMenuKeys(KeysBy(menu, inMenu));
+                          })
+        .Needs({menu, reaches});
+}
+
+// Walks from the root into the menu, through the pages that the keys turn to, and on with the key of the menu's own
+// row for the command, as the menu offers it now. A menu that does not offer it is left showing.
+CodeTable::Row Through(CommandCode code, StateId menu, StateId reaches, const Keys& pages = {}, Action<> prepare = {}) {
+    return CodeTable::Row(code,
+                          [=] {
+                              if (!MayLeaveCommand()) return;
+                              prepare();
+                              PushMenuKeys(KeysBy(menu, MenuKeysTo(menu, reaches, pages).value_or(pages)));
                           })
         .Needs({menu, reaches});
 }
@@ -52,23 +65,34 @@ CodeTable::Row InEither(CommandCode code, StateId in2d, const Keys& in3d) {
         .Needs({in2d});
 }
 
-// The pages of the 3D menus below their first.
+// The second page of the 3D menus.
+constexpr Key Page3d = Key::ShiftF10;
+
+CodeTable::Row In3d(CommandCode code, StateId reaches) { return Through(code, StateId::Edit3d, reaches, {Page3d}); }
+
+// The pages of the 3D menus below their first, for a key that does its work in a menu further down.
 CodeTable::Row In3d(CommandCode code, const Keys& keys, StateId reaches) {
-    return Via(code, StateId::Edit3d, Joined({ShiftF10}, keys), reaches);
+    return Via(code, StateId::Edit3d, Joined({Page3d}, keys), reaches);
 }
 
-// Consecutive codes for the commands of one menu, each with its key there.
+// A command of a menu: by the menu's own row for it, or by a key that does its work inside the menu.
 struct MenuCommand {
-    Key key;
+    MenuCommand(StateId reaches) : reaches(reaches) {}  // implicit, so that a table lists states alone
+    MenuCommand(Key key, StateId reaches) : key(key), reaches(reaches) {}
+
+    std::optional<Key> key;
     StateId reaches;
 };
 
-CodeTable::Rows Items(CommandCode first, StateId menu, const Keys& before, std::initializer_list<MenuCommand> items,
+// Consecutive codes for the commands of one menu.
+CodeTable::Rows Items(CommandCode first, StateId menu, const Keys& pages, std::initializer_list<MenuCommand> items,
                       Action<> prepare = {}) {
     CodeTable::Rows rows;
     int code = CodeOf(first);
     for (const MenuCommand& item : items) {
-        rows.push_back(Via(CommandCode{code++}, menu, Joined(before, {item.key}), item.reaches, prepare));
+        const CommandCode next{code++};
+        rows.push_back(item.key ? Via(next, menu, Joined(pages, {*item.key}), item.reaches, prepare)
+                                : Through(next, menu, item.reaches, pages, prepare));
     }
     return rows;
 }
@@ -141,34 +165,33 @@ CodeTable::Rows MenuPathCodes() {
         InEither(cmd::Enlarge, StateId::Enlarge, {F6}),
         To(cmd::LinkEntities, LinkLines),
         InEither(cmd::Change, StateId::Change, {F8}),
-        Via(cmd::PartialErase, StateId::Erase, {F9}, StateId::PartialErase, Leave3dMenus),
-        Via(cmd::Windows, StateId::Architect, {ShiftF8}, StateId::Windows),
-        Via(cmd::Doors, StateId::Architect, {ShiftF7}, DoorSwing),
-        Via(cmd::CutWall, StateId::Architect, {ShiftF9}, StateId::CutWall),
-        Via(cmd::LinearDimension, Dimension, {F1}, DimLinear),
+        Through(cmd::PartialErase, StateId::Erase, StateId::PartialErase, {}, Leave3dMenus),
+        Through(cmd::Windows, StateId::Architect, StateId::Windows),
+        Through(cmd::Doors, StateId::Architect, DoorSwing),
+        Through(cmd::CutWall, StateId::Architect, StateId::CutWall),
+        Through(cmd::LinearDimension, Dimension, DimLinear),
         To(cmd::LineText, StateId::Text),
-        Via(cmd::Leader, StateId::Text, {ShiftF2}, Arrows),
-        Via(cmd::ParagraphText, StateId::Text, {ShiftF7}, PlainText),
-        Via(cmd::RichText, StateId::Text, {ShiftF8}, StateId::RichText),
-        In3d(cmd::Contour, {ShiftF4}, Contour3d),
+        Through(cmd::Leader, StateId::Text, Arrows),
+        Through(cmd::ParagraphText, StateId::Text, PlainText),
+        Through(cmd::RichText, StateId::Text, StateId::RichText),
+        In3d(cmd::Contour, Contour3d),
         In3d(cmd::SlabVoids, {F4, F5}, Voids),
-        In3d(cmd::MeshSurface, {ShiftF5}, StateId::MeshSurface),
+        In3d(cmd::MeshSurface, StateId::MeshSurface),
         To(cmd::Display, StateId::Display),
         To(cmd::Settings2d, Settings),
-        In3d(cmd::Settings3d, {ShiftF10, ShiftF3}, StateId::Settings3d),
+        In3d(cmd::Settings3d, {Page3d, ShiftF3}, StateId::Settings3d),
     };
     const CodeTable::Rows menus[] = {
         Items(cmd::OneLineTrim, Cleanup, {},
-              {{F4, StateId::OneLineTrim},
-               {F5, StateId::TwoLineTrim},
-               {ShiftF5, StateId::FreeTrim},
-               {F7, WeldLine},
-               {F10, StateId::TIntersection},
-               {ShiftF1, StateId::LIntersection},
-               {ShiftF2, StateId::XIntersection},
+              {StateId::OneLineTrim,
+               StateId::TwoLineTrim,
+               StateId::FreeTrim,
+               WeldLine,
+               StateId::TIntersection,
+               StateId::LIntersection,
+               StateId::XIntersection,
                {F8, StateId::FenceTrim}}),
-        Items(cmd::Divide, Geometry, {},
-              {{F1, StateId::Divide}, {F2, StateId::Intersect}, {F3, StateId::Offset}, {F4, StateId::Tangents}}),
+        Items(cmd::Divide, Geometry, {}, {StateId::Divide, StateId::Intersect, StateId::Offset, StateId::Tangents}),
         Items(cmd::MeasureLine, Measures, {},
               {{F3, Measures},
                {F4, Measures},
@@ -185,28 +208,27 @@ CodeTable::Rows MenuPathCodes() {
         Items(cmd::TwoLineWalls, StateId::Architect, {},
               {{F2, StateId::Architect}, {F3, StateId::Architect}, {F4, StateId::Architect}}, UseLineWalls),
         Items(cmd::Arc2Point, Curves, {},
-              {{F1, StateId::Arc2Point},
-               {F2, StateId::Arc3Point},
-               {F3, StateId::ArcCentreAngle},
-               {F5, StateId::ArcCentreChord},
-               {F6, StateId::ArcEndsRadius},
-               {F7, StateId::ArcEndsAngle},
-               {F8, StateId::ArcEndsDirection},
-               {F9, StateId::ArcTangent},
-               {ShiftF1, StateId::CircleRadius},
-               {ShiftF2, StateId::CircleDiameter},
-               {ShiftF3, StateId::Circle3Point},
-               {ShiftF7, StateId::Bezier},
-               {ShiftF8, StateId::BSpline},
-               {ShiftF9, ArcSolver},
-               {F4, ArcCentreArc},
+              {StateId::Arc2Point,
+               StateId::Arc3Point,
+               StateId::ArcCentreAngle,
+               StateId::ArcCentreChord,
+               StateId::ArcEndsRadius,
+               StateId::ArcEndsAngle,
+               StateId::ArcEndsDirection,
+               StateId::ArcTangent,
+               StateId::CircleRadius,
+               StateId::CircleDiameter,
+               StateId::Circle3Point,
+               StateId::Bezier,
+               StateId::BSpline,
+               ArcSolver,
+               ArcCentreArc,
                {ShiftF6, GetPolyline},
-               {ShiftF5, StateId::Ellipse}}),
-        Items(cmd::AngularDimension, Dimension, {}, {{F2, DimAngular}, {F3, DimDiameter}, {F4, DimRadius}},
-              WaitInDimensionMenu),
-        Items(cmd::Arc2Point3d, Edit3d, {ShiftF10, F6},
+               StateId::Ellipse}),
+        Items(cmd::AngularDimension, Dimension, {}, {DimAngular, DimDiameter, DimRadius}, WaitInDimensionMenu),
+        Items(cmd::Arc2Point3d, Edit3d, {Page3d, F6},
               {{F1, Arc3d}, {F2, Arc3d}, {F3, Arc3d}, {F4, Arc3d}, {F5, Arc3d}, {F6, Arc3d}, {F7, Arc3d}}),
-        Items(cmd::HorizontalPolygon, Edit3d, {ShiftF10, F2},
+        Items(cmd::HorizontalPolygon, Edit3d, {Page3d, F2},
               {{F1, PolyHorizontal},
                {F2, PolyVertical},
                {F3, PolyRectangular},
@@ -215,17 +237,12 @@ CodeTable::Rows MenuPathCodes() {
                {F5, Voids},
                {F10, Edit3d},
                {F8, StateId::DropMesh}}),
-        Items(cmd::RectangularBlock, Edit3d, {ShiftF10, F3}, {{F1, Blocks}, {F2, Blocks}}),
-        Items(cmd::HorizontalSlab, Edit3d, {ShiftF10, F4},
+        Items(cmd::RectangularBlock, Edit3d, {Page3d, F3}, {{F1, Blocks}, {F2, Blocks}}),
+        Items(cmd::HorizontalSlab, Edit3d, {Page3d, F4},
               {{F1, PolyHorizontal}, {F2, PolyVertical}, {F3, PolyRectangular}, {F4, PolyInclined}}),
-        Items(cmd::VerticalCylinder, Edit3d, {ShiftF10},
-              {{F7, CylinderVertical},
-               {F8, CylinderHorizontal},
-               {F9, StateId::Cone},
-               {F10, StateId::TruncatedCone},
-               {ShiftF1, Dome},
-               {ShiftF2, StateId::Torus},
-               {ShiftF6, StateId::RevolvedSurface}}),
+        Items(cmd::VerticalCylinder, Edit3d, {Page3d},
+              {CylinderVertical, CylinderHorizontal, StateId::Cone, StateId::TruncatedCone, Dome, StateId::Torus,
+               StateId::RevolvedSurface}),
     };
     CodeTable::Rows rows = single;
     for (const CodeTable::Rows& menu : menus) rows.insert(rows.end(), menu.begin(), menu.end());

@@ -6,6 +6,7 @@
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "engine/machine/state_table.h"
+#include "engine/menu/menu_reading.h"
 #include "engine/menu/messages.h"
 
 namespace zk {
@@ -56,7 +57,30 @@ std::vector<Key> Menu::Keys() const {
     return keys;
 }
 
+std::optional<Key> Menu::KeyStarting(StateId state) const {
+    const auto row = std::ranges::find(rows_, std::optional(state), &Row::starts);
+    return row == rows_.end() ? std::nullopt : std::optional(row->key);
+}
+
+namespace {
+
+MenuReading* activeReading = nullptr;
+
+}  // namespace
+
+MenuReading::MenuReading() : outer_(std::exchange(activeReading, this)) {}
+
+MenuReading::~MenuReading() { activeReading = outer_; }
+
+MenuReading* MenuReading::Active() { return activeReading; }
+
+std::optional<Menu> MenuReading::Take(const Next&) { return std::exchange(menu_, std::nullopt); }
+
 void Menu::Show() const {
+    if (activeReading) {
+        activeReading->Keep(*this);
+        return;
+    }
     if (title_) wrtlvli(*title_);
     Lblsinit();
     for (const Row& row : rows_) {

@@ -47,6 +47,8 @@ public:
     Menu& Otherwise(Action<Key> action);
 
     std::vector<Key> Keys() const;
+    // The key whose row starts the state, by Start or Needs; none when no row does.
+    std::optional<Key> KeyStarting(StateId state) const;
     void Show() const;
     std::optional<Next> Handle(Key key) const;
 

@@ -50,7 +50,8 @@ private:
 
         Menu menu(lbl::Curves);
         for (const ToolKey& tool : ArcKeys)
-            menu.Act(tool.key, tool.label, [this, &tool] { return Next::Start(tool.state, options_); });
+            menu.Act(tool.key, tool.label, [this, &tool] { return Next::Start(tool.state, options_); })
+                .Needs(tool.state);
         if (!options_.asPolyline) {
             for (const ToolKey& tool : OtherKeys) menu.Start(tool.key, tool.label, tool.state);
             menu.Act(Key::ShiftF6, lbl::Polyline, [this] { drawsPolylines_ = true; });

@@ -5,6 +5,7 @@
 #include "commands/root/root_menu.h"
 #include "commands/settings/states.h"
 #include "commands/tools/tool_command.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 
 namespace zk {

@@ -4,6 +4,7 @@
 #include "edit2d/messages.h"
 #include "edit2d/states.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"

@@ -4,6 +4,7 @@
 #include "edit2d/edit_settings.h"
 #include "edit2d/states.h"
 #include "edit2d/vector_dialogue.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/selection/ask_selection.h"

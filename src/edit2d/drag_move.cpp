@@ -3,6 +3,7 @@
 #include "edit2d/edit_settings.h"
 #include "edit2d/gathered_selection.h"
 #include "edit2d/states.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/selection/ask_selection.h"

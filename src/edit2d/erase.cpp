@@ -3,6 +3,7 @@
 
 #include "edit2d/messages.h"
 #include "edit2d/states.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/selection/ask_selection.h"
 #include "kernel/records/hooks.h"

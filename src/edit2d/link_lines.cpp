@@ -7,6 +7,7 @@
 #include "edit2d/cleanup/messages.h"
 #include "edit2d/messages.h"
 #include "edit2d/states.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/selection/ask_selection.h"
 #include "engine/selection/editing.h"

@@ -5,6 +5,7 @@
 #include "edit2d/messages.h"
 #include "edit2d/states.h"
 #include "edit2d/vector_dialogue.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_value.h"
 #include "engine/selection/ask_selection.h"

@@ -7,6 +7,7 @@
 #include "edit2d/messages.h"
 #include "edit2d/partial_cuts.h"
 #include "edit2d/states.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_point.h"

@@ -6,6 +6,7 @@
 #include "engine/cursor/anchored_drags.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/figure_drags.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"

@@ -6,6 +6,7 @@
 #include "edit2d/states.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/turning.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/machine/state_id.h"
+#include "engine/machine/state_number.h"
 #include "engine/menu/menu.h"
 
 namespace zk {

@@ -1,7 +1,6 @@
 // What the commands of one drawing tell each other and the windows.
 #pragma once
 
-#include "engine/machine/state_id.h"
 #include "engine/machine/state_number.h"
 #include "kernel/records/drawing.h"
 

@@ -8,6 +8,7 @@
 #include "engine/input/key_buffer.h"
 #include "engine/layers/ask_layer.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
 #include "engine/polyline/ask_polyline.h"

@@ -1,5 +1,6 @@
 #include "engine/undo_step.h"
 
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "kernel/journal/journal.h"
 #include "kernel/records/drawing.h"

@@ -1,4 +1,5 @@
 #include "layers/layer_commands.h"
+#include "engine/machine/state_id.h"
 #include "text/messages.h"
 
 #include "base/text/lines.h"

@@ -2,6 +2,7 @@
 #include "base/text/lines.h"
 #include "display/regenerate.h"
 #include "engine/layers/ask_layer.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_answer.h"
 #include "engine/prompts/ask_key.h"

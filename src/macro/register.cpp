@@ -1,6 +1,7 @@
 #include "macro/register.h"
 
 #include "base/settings/program_ini.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "macro/aliases/alias_command.h"
 #include "macro/builtins/entity_access.h"

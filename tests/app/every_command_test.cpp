@@ -17,6 +17,7 @@
 #include "engine/command_flags.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "engine/status/input_field.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/fonts/font_table.h"

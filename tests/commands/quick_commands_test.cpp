@@ -10,6 +10,7 @@
 #include "engine/cursor/rubber_band.h"
 #include "engine/input/global_keys.h"
 #include "engine/input/key_buffer.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
 #include "engine/menu/messages.h"

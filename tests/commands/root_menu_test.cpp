@@ -6,6 +6,7 @@
 #include "engine/command_flags.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"

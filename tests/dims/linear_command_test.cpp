@@ -8,6 +8,7 @@
 #include "dims/support/dim_command_test.h"
 #include "engine/cursor/cursor.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/status/coordinates.h"
 #include "geometry/angles.h"
 #include "kernel/model/attributes/attributes.h"

@@ -8,6 +8,7 @@
 #include "edit2d/change/messages.h"
 #include "edit2d/change/text_changes.h"
 #include "edit2d/edit_test.h"
+#include "engine/machine/state_id.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/polylines/arrow.h"

@@ -2,6 +2,7 @@
 #include "base/text/lines.h"
 #include "edit2d/edit_test.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/support/sketch.h"
 #include "platform/break_poll.h"

@@ -5,6 +5,7 @@
 #include "arch/walls/new_wall.h"
 #include "edit2d/edit_settings.h"
 #include "edit2d/register.h"
+#include "engine/machine/state_id.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/support/sketch.h"

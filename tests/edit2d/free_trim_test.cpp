@@ -6,6 +6,7 @@
 #include "base/text/lines.h"
 #include "edit2d/cleanup/messages.h"
 #include "edit2d/edit_test.h"
+#include "engine/machine/state_id.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/selection/sets.h"
 #include "tools2d/corners/messages.h"

@@ -3,6 +3,7 @@
 #include "base/text/lines.h"
 #include "edit2d/edit_test.h"
 #include "edit2d/geometry/messages.h"
+#include "engine/machine/state_id.h"
 #include "engine/values/messages.h"
 #include "kernel/support/sketch.h"
 

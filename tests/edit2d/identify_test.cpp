@@ -1,5 +1,6 @@
 #include "base/text/lines.h"
 #include "edit2d/edit_test.h"
+#include "engine/machine/state_id.h"
 #include "engine/menu/function_keys.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/attributes/attributes.h"

@@ -2,6 +2,7 @@
 #include "edit2d/edit_test.h"
 #include "edit2d/messages.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/search/search.h"

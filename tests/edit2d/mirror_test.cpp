@@ -3,6 +3,7 @@
 #include "edit2d/messages.h"
 #include "engine/cursor/construction_lines.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/support/sketch.h"

@@ -3,6 +3,7 @@
 #include "base/text/lines.h"
 #include "edit2d/cleanup/messages.h"
 #include "edit2d/edit_test.h"
+#include "engine/machine/state_id.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/support/sketch.h"
 

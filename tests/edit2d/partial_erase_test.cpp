@@ -7,6 +7,7 @@
 #include "edit2d/edit_test.h"
 #include "edit2d/messages.h"
 #include "edit2d/partial_cuts.h"
+#include "engine/machine/state_id.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/objects/entity_object.h"

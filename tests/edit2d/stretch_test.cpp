@@ -1,6 +1,7 @@
 #include "base/text/lines.h"
 #include "edit2d/edit_test.h"
 #include "edit2d/messages.h"
+#include "engine/machine/state_id.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/support/sketch.h"
 

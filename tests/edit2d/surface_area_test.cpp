@@ -7,6 +7,7 @@
 #include "edit2d/edit_test.h"
 #include "edit2d/identify/messages.h"
 #include "edit2d/identify/surface_area.h"
+#include "engine/machine/state_id.h"
 #include "engine/menu/function_keys.h"
 #include "kernel/model/measures/measure_text.h"
 #include "kernel/model/polylines/voids.h"

@@ -4,6 +4,7 @@
 #include "base/text/lines.h"
 #include "edit2d/edit_test.h"
 #include "edit2d/messages.h"
+#include "engine/machine/state_id.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/support/sketch.h"
 #include "tools2d/corners/messages.h"

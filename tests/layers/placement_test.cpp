@@ -1,3 +1,4 @@
+#include "engine/machine/state_id.h"
 #include "layers/xrefs/placement_command.h"
 
 #include <gmock/gmock.h>

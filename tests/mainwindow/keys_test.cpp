@@ -4,6 +4,7 @@
 
 #include "driver/matchers.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
 #include "kernel/model/layers/layers.h"

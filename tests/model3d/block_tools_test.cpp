@@ -1,6 +1,7 @@
 // Blocks and inclined polygons and slabs, worked as a user would.
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "kernel/vars/drawing_vars.h"
 #include "model3d/support/model_tool_test.h"
 #include "model3d/tools/messages.h"

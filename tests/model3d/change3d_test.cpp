@@ -1,5 +1,6 @@
 // The 3D change: which kinds take each value, the clamp of the facets, and the count of what was changed.
 #include "model3d/edit/change3d.h"
+#include "engine/machine/state_id.h"
 
 #include "base/text/lines.h"
 #include "base/text/messages.h"

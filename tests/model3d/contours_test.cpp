@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/menu/function_keys.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"

@@ -2,6 +2,7 @@
 
 #include "base/text/lines.h"
 #include "base/text/messages.h"
+#include "engine/machine/state_id.h"
 #include "kernel/model/storage/kind_names.h"
 #include "model3d/edit/messages.h"
 #include "model3d/edit/plain_enlarge.h"

@@ -2,6 +2,7 @@
 #include "base/text/messages.h"
 #include "edit2d/edit_settings.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/storage/kind_names.h"

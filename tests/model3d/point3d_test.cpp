@@ -1,5 +1,6 @@
 // The question for a point in space: clicked in any view, or typed in the six 3D input styles.
 #include "engine/prompts/model/point3d.h"
+#include "engine/machine/state_id.h"
 
 #include "base/text/lines.h"
 #include "engine/cursor/cursor.h"

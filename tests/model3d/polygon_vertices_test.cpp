@@ -1,6 +1,7 @@
 // The vertex editor: where a vertex goes in, what a slab keeps when its first vertex changes, and the conversion into
 // polylines.
 #include "model3d/vertices/polygon_vertices.h"
+#include "engine/machine/state_id.h"
 
 #include "base/text/lines.h"
 #include "base/text/messages.h"

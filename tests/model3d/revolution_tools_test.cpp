@@ -1,5 +1,6 @@
 // Surfaces of revolution from drawn and clicked profiles, and markers dropped onto 3D polygons.
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/support/sketch.h"

@@ -1,5 +1,6 @@
 // Cylinders, cones, truncated cones, domes and tori, worked as a user would.
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "geometry/angles.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/views/view.h"

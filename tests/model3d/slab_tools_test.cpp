@@ -1,6 +1,7 @@
 // 3D lines, flat and upright polygons and slabs, rectangles, the 3D arc and the polygon menus, worked as a user would.
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/model/messages.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/entities/groups.h"

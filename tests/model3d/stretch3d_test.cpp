@@ -3,6 +3,7 @@
 #include "base/text/messages.h"
 #include "base/units/distance_text.h"
 #include "edit2d/edit_settings.h"
+#include "engine/machine/state_id.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/storage/kind_names.h"

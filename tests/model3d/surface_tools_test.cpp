@@ -1,5 +1,6 @@
 // Meshes, 3D curves and 3D markers, worked as a user would.
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "kernel/vars/drawing_vars.h"
 #include "model3d/support/model_tool_test.h"
 #include "model3d/tools/messages.h"

@@ -1,5 +1,6 @@
 // Every modelling tool, left at each of its steps, run on a locked layer, and undone: nothing is left half done, and
 // the store stays sound.
+#include "engine/machine/state_id.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/vars/drawing_vars.h"
 #include "model3d/register.h"

@@ -1,5 +1,6 @@
 // The voids command: what becomes a void, what a deleted or detached void leaves, and a void that cannot be stored.
 #include "model3d/voids/voids.h"
+#include "engine/machine/state_id.h"
 
 #include "base/text/lines.h"
 #include "base/text/messages.h"

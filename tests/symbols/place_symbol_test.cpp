@@ -1,4 +1,5 @@
 #include "symbols/insert/place_symbol.h"
+#include "engine/machine/state_id.h"
 
 #include "base/text/lines.h"
 #include "base/text/messages.h"

@@ -1,6 +1,7 @@
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "engine/drags/insert_matrix.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"

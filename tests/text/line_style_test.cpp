@@ -2,6 +2,7 @@
 #include "base/text/label_files.h"
 #include "base/text/lines.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "engine/menu/function_keys.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_point.h"

@@ -3,6 +3,7 @@
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
 #include "engine/prompts/ask_point.h"

@@ -6,6 +6,7 @@
 #include "base/text/lines.h"
 #include "display/picking/messages.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/ask_key.h"
 #include "geometry/angles.h"
 #include "kernel/journal/journal.h"

@@ -6,6 +6,7 @@
 #include "arch/register.h"
 #include "arch/walls/wall.h"
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/polyline/arc_options.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/support/command_test.h"

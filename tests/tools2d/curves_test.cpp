@@ -5,6 +5,7 @@
 #include "display/output/picture_output.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "engine/polyline/arc_options.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/support/command_test.h"

@@ -2,6 +2,7 @@
 #include "arch/register.h"
 #include "base/text/lines.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/support/command_test.h"
 #include "kernel/support/sketch.h"

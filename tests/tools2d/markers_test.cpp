@@ -4,6 +4,7 @@
 #include "arch/register.h"
 #include "base/text/lines.h"
 #include "dims/measures/messages.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/support/command_test.h"
 #include "kernel/model/attributes/attributes.h"

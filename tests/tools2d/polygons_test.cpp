@@ -4,6 +4,7 @@
 #include "arch/register.h"
 #include "arch/support/wall_command_test.h"
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/ask_key.h"
 #include "geometry/angles.h"
 #include "kernel/model/entities/entities.h"

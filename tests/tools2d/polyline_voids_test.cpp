@@ -1,6 +1,7 @@
 // Voids of closed polylines: added from other polylines, deleted, and made polylines again.
 #include "arch/register.h"
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/support/command_test.h"
 #include "kernel/journal/journal.h"

@@ -2,6 +2,7 @@
 #include "arch/register.h"
 #include "arch/support/wall_command_test.h"
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/polyline/messages.h"
 #include "engine/prompts/ask_key.h"
 #include "geometry/angles.h"

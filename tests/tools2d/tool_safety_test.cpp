@@ -1,6 +1,7 @@
 // Every drawing tool, left at each of its steps, run on a locked layer, and undone: nothing is left half done, and the
 // store stays sound.
 #include "arch/register.h"
+#include "engine/machine/state_id.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/support/sketch.h"

@@ -1,4 +1,5 @@
 #include "view3d/views/view_marker.h"
+#include "engine/machine/state_id.h"
 
 #include <gmock/gmock.h>
 

@@ -10,6 +10,7 @@
 #include "display/draw_entity.h"
 #include "engine/cursor/anchored_drags.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_point.h"

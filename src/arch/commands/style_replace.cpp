@@ -7,6 +7,7 @@
 #include "arch/walls/messages.h"
 #include "base/text/code_page.h"
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/selection/ask_selection.h"
 #include "engine/selection/editing.h"

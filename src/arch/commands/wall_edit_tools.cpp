@@ -12,6 +12,7 @@
 #include "display/picking/messages.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/object_drags.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_point.h"

@@ -9,6 +9,7 @@
 #include "engine/cursor/cursor.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/object_drags.h"
+#include "engine/machine/state_id.h"
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
 #include "kernel/journal/journal.h"

@@ -14,6 +14,7 @@
 #include "engine/cursor/anchored_drags.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/temporary_figure.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/polyline/messages.h"
 #include "engine/prompts/ask_point.h"

@@ -16,6 +16,7 @@
 #include "display/picking/pick.h"
 #include "engine/command.h"
 #include "engine/drags/temporary_figure.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_answer.h"
 #include "geometry/angles.h"

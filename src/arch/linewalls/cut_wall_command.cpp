@@ -9,6 +9,7 @@
 #include "base/scoped.h"
 #include "base/text/lines.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "kernel/vars/current_vars.h"

@@ -15,6 +15,7 @@
 #include "base/text/lines.h"
 #include "display/draw_entity.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_colour.h"
 #include "engine/prompts/ask_key.h"

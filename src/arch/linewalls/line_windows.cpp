@@ -12,6 +12,7 @@
 #include "base/units/distance_text.h"
 #include "display/draw_entity.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"

@@ -8,6 +8,7 @@
 #include "base/text/lines.h"
 #include "base/units/distance_text.h"
 #include "engine/command.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/ask_value.h"
 #include "engine/prompts/messages.h"
 #include "kernel/records/drawing.h"

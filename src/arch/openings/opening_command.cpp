@@ -13,6 +13,7 @@
 #include "display/draw_entity.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/object_drags.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "geometry/plan/distance.h"

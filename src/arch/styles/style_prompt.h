@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/command.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/ask_style.h"
 
 namespace zk {

@@ -4,6 +4,7 @@
 #include "engine/command_flags.h"
 #include "engine/input/global_keys.h"
 #include "engine/input/key_buffer.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/menu_keys.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/aliases/key_sequence.h"

@@ -2,6 +2,7 @@
 #include "commands/quick/quick_tables.h"
 #include "engine/cursor/cursor.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
 #include "fileio/saving.h"

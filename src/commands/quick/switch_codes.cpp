@@ -6,6 +6,7 @@
 #include "commands/settings/display/messages.h"
 #include "engine/command_flags.h"
 #include "engine/input/key_buffer.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/selection/messages.h"
 #include "engine/status/input_style.h"

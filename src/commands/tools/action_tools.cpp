@@ -2,6 +2,7 @@
 #include "commands/tools/messages.h"
 #include "commands/tools/tool_tables.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/ask_value.h"
 #include "fileio/export/export_command.h"
 #include "fileio/import/import_command.h"

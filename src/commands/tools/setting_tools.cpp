@@ -2,6 +2,7 @@
 #include "commands/tools/tool_tables.h"
 #include "display/grid.h"
 #include "display/regenerate.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/ask_value.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/hooks.h"

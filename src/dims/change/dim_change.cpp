@@ -13,6 +13,7 @@
 #include "display/picking/pick.h"
 #include "display/regenerate.h"
 #include "engine/drags/temporary_figure.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
 #include "engine/prompts/ask_colour.h"

@@ -3,6 +3,7 @@
 #include "dims/leader/messages.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/temporary_figure.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "kernel/model/storage/new_entity.h"

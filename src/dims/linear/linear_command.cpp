@@ -24,6 +24,7 @@
 #include "engine/cursor/cursor.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/temporary_figure.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_number.h"

@@ -13,6 +13,7 @@
 #include "display/draw_entity.h"
 #include "display/picking/pick.h"
 #include "engine/drags/temporary_figure.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/polyline/ask_polyline.h"
 #include "engine/prompts/ask_key.h"

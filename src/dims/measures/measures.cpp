@@ -13,6 +13,7 @@
 #include "display/picking/pick.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/input/command_code.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_point.h"

@@ -11,6 +11,7 @@
 #include "dims/measures/measure_text.h"
 #include "dims/measures/measures.h"
 #include "dims/measures/messages.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_colour.h"
 #include "engine/prompts/ask_key.h"

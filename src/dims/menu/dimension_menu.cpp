@@ -5,6 +5,7 @@
 #include "base/scoped.h"
 #include "dims/menu/messages.h"
 #include "dims/parts/messages.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
 #include "kernel/vars/current_vars.h"

@@ -18,6 +18,7 @@
 #include "display/draw_entity.h"
 #include "display/picking/pick.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_number.h"

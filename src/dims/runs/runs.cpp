@@ -12,6 +12,7 @@
 #include "display/list/display_list.h"
 #include "display/picking/pick.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/selection/ask_selection.h"

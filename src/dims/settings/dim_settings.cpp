@@ -9,6 +9,7 @@
 #include "base/units/distance_text.h"
 #include "dims/settings/messages.h"
 #include "display/draw_entity.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
 #include "engine/prompts/ask_colour.h"

@@ -6,6 +6,7 @@
 #include "base/text/strings.h"
 #include "dims/styles/messages.h"
 #include "dims/styles/style_library.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
 #include "engine/prompts/ask_answer.h"

@@ -6,6 +6,7 @@
 #include "base/text/lines.h"
 #include "edit2d/cleanup/messages.h"
 #include "edit2d/states.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
 #include "kernel/records/drawing.h"

@@ -15,6 +15,7 @@
 #include "edit2d/cleanup/messages.h"
 #include "edit2d/states.h"
 #include "engine/command_flags.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_point.h"

@@ -12,6 +12,7 @@
 #include "engine/command_flags.h"
 #include "engine/cursor/construction_lines.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_point.h"

@@ -11,6 +11,7 @@
 #include "edit2d/states.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/offset_drags.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_point.h"

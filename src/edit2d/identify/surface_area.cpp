@@ -10,6 +10,7 @@
 #include "display/draw_entity.h"
 #include "edit2d/identify/messages.h"
 #include "edit2d/states.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_number.h"

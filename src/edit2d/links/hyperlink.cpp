@@ -8,6 +8,7 @@
 #include "edit2d/links/links.h"
 #include "edit2d/links/messages.h"
 #include "edit2d/states.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/selection/messages.h"

@@ -12,6 +12,7 @@
 #include "engine/input/key_buffer.h"
 #include "engine/layers/layer_mask.h"
 #include "engine/layers/messages.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_point.h"

@@ -4,6 +4,7 @@
 
 #include "base/text/lines.h"
 #include "engine/machine/messages.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/events.h"

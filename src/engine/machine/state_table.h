@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/machine/state.h"
-#include "engine/machine/state_id.h"
+#include "engine/machine/state_number.h"
 
 namespace zk {
 

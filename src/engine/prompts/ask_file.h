@@ -7,6 +7,7 @@
 
 #include "base/settings/paths.h"
 #include "engine/command.h"
+#include "engine/machine/state_id.h"
 
 namespace zk {
 

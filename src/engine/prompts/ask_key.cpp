@@ -1,5 +1,7 @@
 #include "engine/prompts/ask_key.h"
 
+#include "engine/machine/state_id.h"
+
 namespace zk {
 namespace {
 

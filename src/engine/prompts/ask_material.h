@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/command.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/prompt_text.h"
 #include "kernel/records/material.h"
 

@@ -1,5 +1,7 @@
 #include "engine/prompts/ask_number.h"
 
+#include "engine/machine/state_id.h"
+
 #include <algorithm>
 #include <climits>
 

@@ -1,5 +1,7 @@
 #include "engine/prompts/ask_point.h"
 
+#include "engine/machine/state_id.h"
+
 namespace zk {
 
 Next AskPoint(const Menu& menu, const PromptText& prompt, Action<Point> then, PointOptions options) {

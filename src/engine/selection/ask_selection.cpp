@@ -1,5 +1,7 @@
 #include "engine/selection/ask_selection.h"
 
+#include "engine/machine/state_id.h"
+
 namespace zk {
 
 Next AskSelection(const Menu& menu, std::string purpose, Action<const Selection&> then, SelectOptions options) {

@@ -2,6 +2,7 @@
 
 #include "base/text/lines.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/selection/messages.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/input/command_code.h"
+#include "engine/machine/state_id.h"
 #include "engine/selection/set_editor.h"
 
 namespace zk {

@@ -10,6 +10,7 @@
 #include "display/picking/pick.h"
 #include "engine/hooks.h"
 #include "engine/input/feed.h"
+#include "engine/machine/state_id.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_answer.h"
 #include "engine/prompts/ask_key.h"

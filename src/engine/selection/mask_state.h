@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/command.h"
+#include "engine/machine/state_id.h"
 #include "engine/status/coordinates.h"
 #include "kernel/model/search/filter.h"
 #include "kernel/records/drawing.h"

@@ -6,6 +6,7 @@
 #include "display/picking/pick.h"
 #include "engine/cursor/cursor.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_point.h"

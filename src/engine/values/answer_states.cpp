@@ -1,6 +1,7 @@
 #include "base/text/label_files.h"
 #include "base/text/numbers.h"
 #include "base/text/strings.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_answer.h"
 #include "engine/prompts/ask_key.h"

@@ -5,6 +5,7 @@
 #include "base/text/lines.h"
 #include "base/text/numbers.h"
 #include "base/units/distance_text.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/values/calculator.h"

@@ -1,5 +1,6 @@
 // Choosing a scale from the drawing's list, and showing the drawing at one.
 #include "display/regenerate.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_scale.h"

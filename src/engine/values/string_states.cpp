@@ -1,6 +1,7 @@
 // The one prompt for a text, on which the prompts for all typed values are built.
 #include "engine/command_flags.h"
 #include "engine/input/key_buffer.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_value.h"

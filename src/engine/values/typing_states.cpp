@@ -4,6 +4,7 @@
 #include "base/units/distance_entry.h"
 #include "base/units/typed_values.h"
 #include "engine/input/key_buffer.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_value.h"
 #include "engine/values/expression_context.h"

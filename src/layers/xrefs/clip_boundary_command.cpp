@@ -8,6 +8,7 @@
 #include "engine/cursor/figures.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/temporary_figure.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"

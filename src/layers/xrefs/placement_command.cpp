@@ -1,5 +1,6 @@
 #include "layers/xrefs/placement_command.h"
 
+#include "engine/machine/state_id.h"
 #include "layers/ui/xref_manager_window.h"
 
 #include "base/settings/paths.h"

@@ -3,6 +3,7 @@
 #include "arch/linewalls/cut_opening.h"
 #include "base/text/lines.h"
 #include "display/fills/entity_hatch.h"
+#include "engine/machine/state_id.h"
 #include "engine/menu/function_keys.h"
 #include "engine/polyline/ask_polyline.h"
 #include "kernel/model/hatches/engine.h"

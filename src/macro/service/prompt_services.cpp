@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "engine/layers/ask_layer.h"
+#include "engine/machine/state_id.h"
 #include "engine/menu/function_keys.h"
 #include "engine/prompts/ask_answer.h"
 #include "engine/prompts/ask_colour.h"

@@ -1,4 +1,5 @@
 // The services that ask for a selection, and those that hide or shade one.
+#include "engine/machine/state_id.h"
 #include "engine/selection/ask_selection.h"
 #include "macro/records/macro_records.h"
 #include "macro/service/macro_service.h"

@@ -6,6 +6,7 @@
 
 #include "base/scoped.h"
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/selection/ask_selection.h"
 #include "engine/selection/highlight.h"

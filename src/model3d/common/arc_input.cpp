@@ -7,6 +7,7 @@
 #include "base/text/messages.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/preview.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/polyline/messages.h"
 #include "engine/prompts/ask_point.h"

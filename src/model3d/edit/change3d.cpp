@@ -6,6 +6,7 @@
 #include "base/text/lines.h"
 #include "edit2d/change/change_values.h"
 #include "edit2d/change/messages.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_answer.h"

@@ -6,6 +6,7 @@
 #include "base/units/distance_text.h"
 #include "edit2d/edit_settings.h"
 #include "edit2d/messages.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_number.h"

@@ -1,5 +1,6 @@
 // Erases one selection after another, as it may be made in any view.
 #include "edit2d/messages.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/selection/ask_selection.h"

@@ -7,6 +7,7 @@
 #include "edit2d/messages.h"
 #include "engine/cursor/construction_lines.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_point.h"

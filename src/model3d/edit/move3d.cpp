@@ -2,6 +2,7 @@
 #include "base/text/lines.h"
 #include "edit2d/edit_settings.h"
 #include "edit2d/messages.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_value.h"

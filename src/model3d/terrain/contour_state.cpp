@@ -6,6 +6,7 @@
 #include "base/text/label_files.h"
 #include "base/text/lines.h"
 #include "base/units/distance_text.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_colour.h"

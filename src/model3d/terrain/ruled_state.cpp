@@ -3,6 +3,7 @@
 
 #include "base/text/label_files.h"
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"

@@ -10,6 +10,7 @@
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/figure_drags.h"
 #include "engine/drags/temporary_figure.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/polyline/messages.h"

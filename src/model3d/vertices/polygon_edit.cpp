@@ -4,6 +4,7 @@
 #include "base/text/lines.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/figure_drags.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_point.h"

@@ -3,6 +3,7 @@
 #include "base/scoped.h"
 #include "base/text/lines.h"
 #include "display/picking/pick.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_point.h"

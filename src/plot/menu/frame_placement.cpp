@@ -3,6 +3,7 @@
 #include "display/regenerate.h"
 #include "display/screen.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
 #include "engine/prompts/ask_number.h"

@@ -3,6 +3,7 @@
 #include "base/scoped.h"
 #include "base/units/formats.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "kernel/model/attributes/attributes.h"

@@ -9,6 +9,7 @@
 #include "engine/command_flags.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/input/key_buffer.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
 #include "engine/prompts/ask_number.h"

@@ -8,6 +8,7 @@
 #include "base/units/formats.h"
 #include "display/busy_cursor.h"
 #include "display/regenerate.h"
+#include "engine/machine/state_id.h"
 #include "engine/menu/paged_list.h"
 #include "engine/prompts/ask_answer.h"
 #include "engine/prompts/ask_key.h"

@@ -1,5 +1,6 @@
 // Edits the attribute values of one reference after another.
 #include "engine/command.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/selection/editing.h"

@@ -3,6 +3,7 @@
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "engine/command.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "kernel/model/symbols/messages.h"
 #include "kernel/model/symbols/symbol_files.h"

@@ -3,6 +3,7 @@
 
 #include "base/text/lines.h"
 #include "engine/command.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_answer.h"
 #include "kernel/journal/journal.h"

@@ -1,5 +1,6 @@
 // Puts another symbol in the place of the references to one, or to every other, within a selection.
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/selection/ask_selection.h"
 #include "engine/selection/editing.h"

@@ -1,5 +1,6 @@
 // The settings of placing symbols as commands of their own: the factors, the height and the angle.
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"

@@ -6,6 +6,7 @@
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "display/draw_entity.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_answer.h"
 #include "engine/prompts/ask_key.h"

@@ -5,6 +5,7 @@
 
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "geometry/space/matrix_analysis.h"
 #include "geometry/space/transforms.h"

@@ -3,6 +3,7 @@
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "engine/command.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/selection/ask_selection.h"

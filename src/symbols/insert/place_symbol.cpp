@@ -21,6 +21,7 @@
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/polygon_drags.h"
 #include "engine/drags/symbol_drag.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_number.h"

@@ -7,6 +7,7 @@
 #include "base/scoped.h"
 #include "base/settings/ini_file.h"
 #include "base/settings/program_ini.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/snaps/object_snap.h"
 #include "kernel/model/search/mode.h"

@@ -7,6 +7,7 @@
 #include "base/files/file_path.h"
 #include "base/message.h"
 #include "engine/command.h"
+#include "engine/machine/state_id.h"
 #include "text/columns/columnar_text.h"
 
 namespace zk {

@@ -10,6 +10,7 @@
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/temporary_figure.h"
 #include "engine/input/global_keys.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_key.h"

@@ -1,6 +1,7 @@
 // The lettering menu that other tools offer before they place a text of their own, and the question for a font name.
 #include "base/text/lines.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
 #include "engine/prompts/ask_number.h"

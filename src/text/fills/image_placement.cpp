@@ -7,6 +7,7 @@
 #include "engine/cursor/anchored_drags.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/preview.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "geometry/plan/rectangle.h"

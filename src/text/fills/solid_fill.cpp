@@ -2,6 +2,7 @@
 #include "base/scoped.h"
 #include "base/text/lines.h"
 #include "display/busy_cursor.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/polyline/ask_polyline.h"
 #include "engine/prompts/ask_key.h"

@@ -13,6 +13,7 @@
 #include "display/draw_entity.h"
 #include "display/fills/entity_hatch.h"
 #include "engine/drags/temporary_figure.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/polyline/ask_polyline.h"

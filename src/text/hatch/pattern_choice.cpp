@@ -5,6 +5,7 @@
 #include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/preview/preview_mode.h"

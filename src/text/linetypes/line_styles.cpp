@@ -10,6 +10,7 @@
 #include "base/units/distance_text.h"
 #include "display/regenerate.h"
 #include "engine/input/key_buffer.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/preview/preview_mode.h"

@@ -1,6 +1,7 @@
 // Checks the spelling of the texts that the user selects, or of every text of the drawing.
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_answer.h"
 #include "engine/selection/ask_selection.h"

@@ -10,6 +10,7 @@
 #include "base/text/numbers.h"
 #include "base/units/angle_text.h"
 #include "base/units/distance_text.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
 #include "engine/menu/messages.h"

@@ -2,6 +2,7 @@
 #include "arch/walls/wall.h"
 #include "base/text/lines.h"
 #include "base/units/distance_text.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_point.h"

@@ -1,5 +1,6 @@
 // Trims or lengthens two entities to where they meet, each keeping the part on which it was picked.
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_point.h"

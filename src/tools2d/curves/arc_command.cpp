@@ -1,6 +1,7 @@
 #include "tools2d/curves/arc_command.h"
 
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"
 #include "geometry/plan/distance.h"

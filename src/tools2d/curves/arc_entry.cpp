@@ -6,6 +6,7 @@
 #include "base/text/lines.h"
 #include "engine/command.h"
 #include "engine/drags/temporary_figure.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
 #include "engine/prompts/ask_point.h"

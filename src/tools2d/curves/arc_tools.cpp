@@ -2,6 +2,7 @@
 #include "engine/cursor/cursor.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/figure_drags.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "geometry/angles.h"
 #include "kernel/vars/drawing_vars.h"

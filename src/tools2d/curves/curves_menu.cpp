@@ -1,4 +1,5 @@
 // The menu of arcs, circles and other curves.
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/polyline/arc_options.h"
 #include "engine/polyline/ask_polyline.h"

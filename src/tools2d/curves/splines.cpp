@@ -7,6 +7,7 @@
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/curve_drags.h"
 #include "engine/drags/temporary_figure.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/selection/messages.h"

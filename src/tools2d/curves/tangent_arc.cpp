@@ -5,6 +5,7 @@
 #include "display/picking/pick.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/temporary_figure.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/polyline/messages.h"

@@ -2,6 +2,7 @@
 #include "base/text/lines.h"
 #include "display/draw_entity.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"

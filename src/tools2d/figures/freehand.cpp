@@ -4,6 +4,7 @@
 #include "base/text/lines.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/temporary_figure.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/polyline/messages.h"
 #include "engine/polyline/vertex_list.h"

@@ -5,6 +5,7 @@
 #include "base/units/distance_text.h"
 #include "dims/measures/messages.h"
 #include "engine/cursor/cursor.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/messages.h"

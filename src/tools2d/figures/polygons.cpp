@@ -8,6 +8,7 @@
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/preview.h"
 #include "engine/drags/temporary_figure.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"

@@ -7,6 +7,7 @@
 #include "display/picking/pick.h"
 #include "display/redraw_affected.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/polyline/messages.h"

@@ -2,6 +2,7 @@
 // delete or to make polylines of their own. All that is done to one polyline is one step to undo.
 #include "base/text/lines.h"
 #include "display/picking/pick.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/polyline/messages.h"

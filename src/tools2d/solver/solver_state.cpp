@@ -5,6 +5,7 @@
 #include "engine/command_flags.h"
 #include "engine/cursor/cross_hairs.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_point.h"

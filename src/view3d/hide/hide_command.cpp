@@ -5,6 +5,7 @@
 #include "display/hidden/messages.h"
 #include "display/hidden/remove_hidden.h"
 #include "engine/command.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
 #include "kernel/model/entities/entities.h"

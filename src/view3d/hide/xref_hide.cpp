@@ -7,6 +7,7 @@
 #include "base/text/strings.h"
 #include "display/draw_entity.h"
 #include "engine/command.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/selection/ask_selection.h"
 #include "engine/selection/editing.h"

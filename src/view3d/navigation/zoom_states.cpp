@@ -1,6 +1,7 @@
 #include "view3d/navigation/zoom_states.h"
 
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "view3d/messages.h"

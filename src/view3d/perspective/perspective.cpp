@@ -10,6 +10,7 @@
 #include "base/units/distance_text.h"
 #include "engine/cursor/figures.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_number.h"

@@ -6,6 +6,7 @@
 #include "base/units/angle_text.h"
 #include "base/units/distance_text.h"
 #include "engine/cursor/feedback.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_number.h"

@@ -1,4 +1,5 @@
 // Choosing one of the drawing's materials from the function keys.
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/paged_list.h"
 #include "engine/prompts/ask_key.h"

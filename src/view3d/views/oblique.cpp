@@ -5,6 +5,7 @@
 #include "base/text/lines.h"
 #include "engine/cursor/figures.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"

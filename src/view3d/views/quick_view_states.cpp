@@ -1,6 +1,7 @@
 // The menu of the quick views.
 #include "base/text/strings.h"
 #include "edit2d/messages.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_key.h"

@@ -1,5 +1,6 @@
 // The menu of the saved views.
 #include "base/text/strings.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/menu/paged_list.h"

@@ -6,6 +6,7 @@
 #include "display/screen.h"
 #include "engine/cursor/figures.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "geometry/angles.h"

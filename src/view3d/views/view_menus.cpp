@@ -2,6 +2,7 @@
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_key.h"

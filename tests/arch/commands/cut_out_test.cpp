@@ -7,6 +7,7 @@
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall.h"
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/ask_point.h"
 #include "kernel/journal/journal.h"
 #include "support/geometry_matchers.h"

@@ -4,6 +4,7 @@
 #include "arch/walls/messages.h"
 #include "arch/walls/new_wall.h"
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/menu/function_keys.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_point.h"

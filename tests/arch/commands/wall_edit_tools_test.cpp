@@ -7,6 +7,7 @@
 #include "arch/walls/split_walls.h"
 #include "arch/walls/wall.h"
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/ask_point.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"

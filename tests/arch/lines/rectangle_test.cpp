@@ -9,6 +9,7 @@
 #include "arch/walls/wall_entities.h"
 #include "arch/walls/wall_shape.h"
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/polyline/messages.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"

@@ -5,6 +5,7 @@
 #include "base/text/messages.h"
 #include "dims/arrows/messages.h"
 #include "dims/register.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"
 #include "kernel/model/attributes/attributes.h"

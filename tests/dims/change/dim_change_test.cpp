@@ -8,6 +8,7 @@
 #include "dims/position/position_states.h"
 #include "dims/register.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/machine/state_id.h"
 #include "engine/menu/function_keys.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"

@@ -2,6 +2,7 @@
 
 #include "arch/register.h"
 #include "dims/register.h"
+#include "engine/machine/state_id.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"
 #include "kernel/model/dimensions/new_dimension.h"

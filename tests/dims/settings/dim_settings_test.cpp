@@ -8,6 +8,7 @@
 #include "dims/register.h"
 #include "dims/settings/messages.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "engine/menu/function_keys.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"

@@ -7,6 +7,7 @@
 #include "base/text/messages.h"
 #include "dims/register.h"
 #include "dims/styles/messages.h"
+#include "engine/machine/state_id.h"
 #include "engine/menu/function_keys.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/messages.h"

@@ -5,6 +5,7 @@
 #include "base/text/lines.h"
 #include "engine/command.h"
 #include "engine/machine/messages.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "kernel/records/drawing.h"
 

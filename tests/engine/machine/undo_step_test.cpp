@@ -1,4 +1,5 @@
 #include "engine/undo_step.h"
+#include "engine/machine/state_id.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,5 @@
 #include "engine/prompts/ask_point.h"
+#include "engine/machine/state_id.h"
 
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"

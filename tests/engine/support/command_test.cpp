@@ -7,6 +7,7 @@
 #include "engine/hooks.h"
 #include "engine/input/key_buffer.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/register.h"
 #include "engine/status/input_field.h"

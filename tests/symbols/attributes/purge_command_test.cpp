@@ -1,5 +1,6 @@
 #include "symbols/attributes/purge_command.h"
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"

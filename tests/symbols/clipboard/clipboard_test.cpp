@@ -3,6 +3,7 @@
 #include <QMimeData>
 
 #include "base/text/lines.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"

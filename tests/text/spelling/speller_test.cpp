@@ -1,5 +1,6 @@
 // The words of a text, the speller against the installed dictionaries, and the spell check of drawing texts.
 #include "text/spelling/speller.h"
+#include "engine/machine/state_id.h"
 
 #include <gmock/gmock.h>
 

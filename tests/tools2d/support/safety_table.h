@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/machine/state_id.h"
 #include "engine/support/command_test.h"
 
 namespace zk::test {

@@ -9,6 +9,7 @@
 #include "commands/settings/aids/messages.h"
 #include "commands/settings/states.h"
 #include "display/grid.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_colour.h"
 #include "engine/prompts/ask_key.h"

@@ -12,6 +12,7 @@
 #include "commands/settings/drawing/messages.h"
 #include "commands/settings/states.h"
 #include "display/redraw_affected.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_number.h"

@@ -9,6 +9,7 @@
 #include "display/list/display_list.h"
 #include "display/regenerate.h"
 #include "engine/command_flags.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_colour.h"
 #include "engine/prompts/ask_key.h"

@@ -9,6 +9,7 @@
 #include "display/regenerate.h"
 #include "display/screen.h"
 #include "engine/cursor/cursor.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"

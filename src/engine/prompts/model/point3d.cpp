@@ -12,6 +12,7 @@
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/preview.h"
 #include "engine/hooks.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"

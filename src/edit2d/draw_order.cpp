@@ -74,7 +74,7 @@ void DrawOrderDialogue::PickFirst(Point at) {
     if (!ent || !MayChangeEntity(*ent)) return;
     if (edit_->secondPrompt) return first_.Add(*ent);
 
-    const ChainEnds ends = LayerRecOf(ent->layer).entities;
+    const ChainEnds ends = GetLayerChecked(CurrentDrawing(), ent->layer).entities;
     if (const lgl_addr end = ends.*edit_->end; end != ent->addr) Reorder(*ent, GetEntityOrFail(end));
 }
 

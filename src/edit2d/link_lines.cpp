@@ -28,7 +28,7 @@ lgl_addr CurrentLayer() { return CurrentDrawing().Vars().layers.current; }
 // Puts the entity last in the layer's chain, and leaves the group of the entity before it as it was.
 void AppendToLayer(TEntityRec& ent, lgl_addr layer) {
     Drawing& drawing = CurrentDrawing();
-    const auto target = lyr_get(layer);
+    const auto target = DbGetLayer(CurrentDrawing(), layer);
     if (!target || target->entities.last == ent.addr) return;
     const lgl_addr before = target->entities.last;
     const bool closed = DbIsGroupEnd(drawing, before);

@@ -24,7 +24,7 @@ namespace zk {
 namespace {
 
 int MoveToLayer(const Selection& selection, lgl_addr layer, Point by) {
-    const int colour = LayerRecOf(layer).colour;
+    const int colour = GetLayerChecked(CurrentDrawing(), layer).colour;
     const auto change = [&](TEntityRec& ent) {
         MoveEntity(ent, by);
         ent.layer = layer;

@@ -39,7 +39,7 @@ std::string NumberedName(int number) { return fmt::format("{}{:03}", GetMsg(msg:
 void SwitchLayer(lgl_addr layer, bool on) {
     if (LayerIsOn(layer) == on) return;
     if (!on) ShowChange(layer, DrawMode::Erase);
-    TLayerRec record = LayerRecOf(layer);
+    TLayerRec record = GetLayerChecked(CurrentDrawing(), layer);
     record.on = on;
     lyr_put(record);
     if (on) ShowChange(layer, DrawMode::Draw);
@@ -92,7 +92,7 @@ bool AddNumberedLayers(int count) {
 
 bool EmptyLayer(lgl_addr layer) {
     if (!PrepareToErase(layer)) return false;
-    TLayerRec record = LayerRecOf(layer);
+    TLayerRec record = GetLayerChecked(CurrentDrawing(), layer);
     return lyr_clear(record);
 }
 

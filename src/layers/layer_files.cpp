@@ -23,7 +23,9 @@ namespace {
 
 FilePath WithLayerFileExtension(FilePath name) { return name.replace_extension(GetMsg(msg::LayerFileExtension)); }
 
-std::string TrimmedName(lgl_addr layer) { return std::string(Trim(GetFullLayerName(LayerRecOf(layer)))); }
+std::string TrimmedName(lgl_addr layer) {
+    return std::string(Trim(GetFullLayerName(GetLayerChecked(CurrentDrawing(), layer))));
+}
 
 class WriteLayerFileState final : public Command {
     enum class Step { Layer, Name, Replace };

@@ -34,7 +34,7 @@ void ShowAlone(lgl_addr chosen) {
 }
 
 void ToggleLock(lgl_addr address) {
-    TLayerRec layer = LayerRecOf(address);
+    TLayerRec layer = GetLayerChecked(CurrentDrawing(), address);
     const bool lock = layer.lock == LayerLock::Unlocked;
     layer.lock = lock ? LayerLock::Locked : LayerLock::Unlocked;
     lyr_put(layer);

@@ -22,7 +22,7 @@ using testing::HasSubstr;
 class LayerManagerWindow : public testing::Test {
 protected:
     LayerManagerWindow() {
-        TLayerRec first = LayerRecOf(LyrFirstAddr());
+        TLayerRec first = GetLayerChecked(CurrentDrawing(), LyrFirstAddr());
         StoreLayerName(first, "A");
         for (const char* name : {"B", "C"}) {
             TLayerRec layer = *CreateLayer();
@@ -85,7 +85,7 @@ TEST_F(LayerManagerWindow, EscapeLeavesTheDrawingAsItWas) {
     });
     EXPECT_THAT(Layers(), ElementsAre("A", "B", "C"));
     EXPECT_EQ(app.Entities().size(), 1U);
-    EXPECT_EQ(LayerRecOf(LyrFirstAddr()).lock, LayerLock::Unlocked);
+    EXPECT_EQ(GetLayerChecked(CurrentDrawing(), LyrFirstAddr()).lock, LayerLock::Unlocked);
 }
 
 TEST_F(LayerManagerWindow, OneUndoTakesBackANewOrder) {

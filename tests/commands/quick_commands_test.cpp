@@ -84,7 +84,7 @@ protected:
     }
 
     void Switch(lgl_addr address, bool on) {
-        TLayerRec layer = LayerRecOf(address);
+        TLayerRec layer = GetLayerChecked(CurrentDrawing(), address);
         layer.on = on;
         lyr_put(layer);
     }
@@ -308,7 +308,7 @@ TEST_F(QuickCommandsTest, WhatWasErasedLastReturnsToItsOwnLayer) {
 
     Press(Key::Tab);
     Press(Key::RestoreErased);
-    EXPECT_EQ(LayerRecOf(home).entCount, 3);
+    EXPECT_EQ(GetLayerChecked(CurrentDrawing(), home).entCount, 3);
     Press(Key::RestoreErased);
     EXPECT_THAT(AllEntities(), SizeIs(3));
     PostCommand(tool::Undo);

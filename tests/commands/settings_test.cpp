@@ -268,7 +268,7 @@ TEST_F(SettingsTest, TheGridsOfALayerSurviveASave) {
     EXPECT_TRUE(grid.snapOn && !grid.firstShown && grid.secondShown);
     EXPECT_EQ(grid.firstSpacing, (Point{64, 64}));
     EXPECT_EQ(grid.secondSpacing, (Point{384, 768}));
-    EXPECT_EQ(LayerRecOf(other).gridOrigin, (Point{30, 40}));
+    EXPECT_EQ(GetLayerChecked(CurrentDrawing(), other).gridOrigin, (Point{30, 40}));
     EXPECT_EQ(Vars().grid.crossSize, 7);
     EXPECT_EQ(Vars().grid.crossColour, 5);
 }

@@ -43,7 +43,7 @@ protected:
 
     FilePath WriteFurniture() const {
         TestDrawing plan;
-        TLayerRec furniture = LayerRecOf(LyrFirstAddr());
+        TLayerRec furniture = GetLayerChecked(CurrentDrawing(), LyrFirstAddr());
         StoreLayerName(furniture, "Furniture existing");
         TEntityRec square = Added(ChainFigure({{{0, 0}}, {{40, 0}}, {{40, 40}}, {{0, 40}}}));
         THatchDefRec hatch;
@@ -53,7 +53,7 @@ protected:
         TLayerRec hidden = *CreateLayer();
         StoreLayerName(hidden, "Hidden");
         AddLine(1, hidden.addr);
-        hidden = LayerRecOf(hidden.addr);
+        hidden = GetLayerChecked(CurrentDrawing(), hidden.addr);
         hidden.on = false;
         lyr_put(hidden);
         return Write(plan, "plan");
@@ -83,7 +83,7 @@ TEST_F(BindXRefs, OntoLayersOfTheSameNamesThroughTheMatrixAndDeletesTheXRef) {
     const std::vector<TEntityRec> furniture = OnLayer("FURNITURE EXISTING ");
     ASSERT_THAT(furniture, SizeIs(1));
     EXPECT_THAT(outcome.added, ElementsAre(furniture.front().addr));
-    EXPECT_EQ(Trim(GetFullLayerName(LayerRecOf(furniture.front().layer))), "Furniture existing");
+    EXPECT_EQ(Trim(GetFullLayerName(GetLayerChecked(CurrentDrawing(), furniture.front().layer))), "Furniture existing");
     const Box box = *ent_extent(furniture.front());
     const Point corner = xform_pnt({40, 40, 0}, placement);
     EXPECT_NEAR(box.max.y, corner.y, 1e-6) << "the square is turned and enlarged as the xref showed it";
@@ -103,7 +103,7 @@ TEST_F(BindXRefs, EveryLayerComesAlongWhenAskedAndUnlistedOnesAreOff) {
     (void)BindXRef(xref, {.listedOnly = false});
     const auto hidden = FindCurrentLayerByFullName("hidden");
     ASSERT_TRUE(hidden);
-    EXPECT_FALSE(LayerRecOf(*hidden).on);
+    EXPECT_FALSE(GetLayerChecked(CurrentDrawing(), *hidden).on);
     EXPECT_THAT(OnLayer("Hidden"), SizeIs(1));
 }
 

@@ -22,7 +22,7 @@ class LayerManager : public CommandTest {
 protected:
     LayerManager() {
         drawing->Journal().PlaceStopPoint();
-        TLayerRec first = LayerRecOf(LyrFirstAddr());
+        TLayerRec first = GetLayerChecked(CurrentDrawing(), LyrFirstAddr());
         StoreLayerName(first, "A");
         for (const char* name : {"B", "C", "D", "E"}) {
             TLayerRec layer = *CreateLayer();
@@ -179,12 +179,12 @@ TEST_F(LayerManager, AppliesEditsAsOneStepOfTheJournal) {
     model.ClickSaveOrder(true);
     ASSERT_TRUE(model.Apply(false, "Layers"));
     EXPECT_THAT(DrawingNames(), ElementsAre("A", "B", "E", "C", "D"));
-    EXPECT_EQ(LayerRecOf(Addr("A")).colour, 5);
+    EXPECT_EQ(GetLayerChecked(CurrentDrawing(), Addr("A")).colour, 5);
     EXPECT_FALSE(LayerManagerModel(*drawing).Differs());
 
     drawing->Journal().Undo();
     EXPECT_THAT(DrawingNames(), ElementsAre("A", "B", "C", "D", "E"));
-    EXPECT_EQ(LayerRecOf(Addr("A")).colour, 1);
+    EXPECT_EQ(GetLayerChecked(CurrentDrawing(), Addr("A")).colour, 1);
 }
 
 TEST_F(LayerManager, MakesDeletesAndEmptiesLayersOnApply) {
@@ -199,7 +199,7 @@ TEST_F(LayerManager, MakesDeletesAndEmptiesLayersOnApply) {
     ASSERT_TRUE(model.Apply(false, "Layers"));
 
     EXPECT_THAT(DrawingNames(), ElementsAre("A", "B", "D", "E", "New"));
-    EXPECT_EQ(LayerRecOf(Addr("B")).entCount, 0);
+    EXPECT_EQ(GetLayerChecked(CurrentDrawing(), Addr("B")).entCount, 0);
     EXPECT_THAT(AllEntities(), testing::IsEmpty());
 
     drawing->Journal().Undo();
@@ -218,7 +218,7 @@ TEST_F(LayerManager, ChangesNothingUntilApplied) {
         EXPECT_TRUE(model.Differs());
     }
     EXPECT_EQ(DrawingNames(), before);
-    EXPECT_EQ(LayerRecOf(Addr("B")).entCount, 2);
+    EXPECT_EQ(GetLayerChecked(CurrentDrawing(), Addr("B")).entCount, 2);
 }
 
 }  // namespace

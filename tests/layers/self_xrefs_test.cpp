@@ -24,7 +24,7 @@ using namespace testing;
 class SelfXRefs : public XRefCommandTest {
 protected:
     SelfXRefs() {
-        TLayerRec a = LayerRecOf(LyrFirstAddr());
+        TLayerRec a = GetLayerChecked(CurrentDrawing(), LyrFirstAddr());
         StoreLayerName(a, "A");
         TLayerRec b = *CreateLayer();
         StoreLayerName(b, "B");

@@ -39,13 +39,13 @@ protected:
 
     FilePath WritePlanWithView() const {
         TestDrawing plan;
-        TLayerRec walls = LayerRecOf(LyrFirstAddr());
+        TLayerRec walls = GetLayerChecked(CurrentDrawing(), LyrFirstAddr());
         StoreLayerName(walls, "Walls");
         AddLine(1, walls.addr);
         TLayerRec furniture = *CreateLayer();
         StoreLayerName(furniture, "Furniture");
         AddLine(2, furniture.addr);
-        furniture = LayerRecOf(furniture.addr);
+        furniture = GetLayerChecked(CurrentDrawing(), furniture.addr);
         furniture.on = false;
         lyr_put(furniture);
         SavedViewRec view = view_getcurr();

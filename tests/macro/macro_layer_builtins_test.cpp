@@ -39,7 +39,7 @@ protected:
     TLayerRec Named(std::string_view name) {
         TLayerRec layer = *CreateLayer();
         StoreLayerName(layer, name, LayerNameForm::Short);
-        return LayerRecOf(layer.addr);
+        return GetLayerChecked(CurrentDrawing(), layer.addr);
     }
 };
 
@@ -81,7 +81,7 @@ TEST_F(MacroLayers, FindByShortNameInAnyCaseOrByFullNameExactly) {
 TEST_F(MacroLayers, CreateNameLockAndSwitchLayers) {
     MacroRun create(StringArg(Text, 40) + Addr(Found) + Op(222, 24), "Roof");
     ASSERT_EQ(create.Byte(), 1);
-    const TLayerRec roof = LayerRecOf(create.memory.GetEntAddr(Found));
+    const TLayerRec roof = GetLayerChecked(CurrentDrawing(), create.memory.GetEntAddr(Found));
     EXPECT_EQ(roof.name.view(), "Roof    ");
     EXPECT_TRUE(roof.on);
 
@@ -91,13 +91,13 @@ TEST_F(MacroLayers, CreateNameLockAndSwitchLayers) {
     EXPECT_EQ(name.memory.MacroGetStr(Out + 0x100), GetFullLayerName(roof));
 
     MacroRun lock(Layer(roof.addr) + Byte(1) + Op(234) + Layer(roof.addr) + Op(235));
-    EXPECT_EQ(LayerRecOf(roof.addr).lock, LayerLock::Locked);
+    EXPECT_EQ(GetLayerChecked(CurrentDrawing(), roof.addr).lock, LayerLock::Locked);
     EXPECT_EQ(lock.Byte(), 1) << "locked says true";
 
     const lgl_addr current = Vars().layers.current;
     MacroRun off(Layer(roof.addr) + Byte(0) + Byte(0) + Op(222, 59) + Layer(current) + Byte(0) + Byte(0) + Op(222, 59));
-    EXPECT_FALSE(LayerRecOf(roof.addr).on);
-    EXPECT_TRUE(LayerRecOf(current).on) << "the current layer stays on";
+    EXPECT_FALSE(GetLayerChecked(CurrentDrawing(), roof.addr).on);
+    EXPECT_TRUE(GetLayerChecked(CurrentDrawing(), current).on) << "the current layer stays on";
 
     MacroRun setCurrent(Layer(roof.addr) + Op(203) + Op(204));
     EXPECT_EQ(Vars().layers.current, roof.addr);
@@ -121,7 +121,7 @@ TEST_F(MacroLayers, DeleteALayerOfTheDrawingButNeverTheCurrentOne) {
     Vars().layers.current = doors.addr;
     ASSERT_TRUE(ent_add(line));
     MacroRun clear(Layer(doors.addr) + Op(222, 43));
-    EXPECT_EQ(LayerRecOf(doors.addr).entCount, 0);
+    EXPECT_EQ(GetLayerChecked(CurrentDrawing(), doors.addr).entCount, 0);
 
     MacroRun current(Layer(doors.addr) + Op(222, 42));
     EXPECT_EQ(numlayer(), 2);

@@ -34,27 +34,29 @@ void PushMenuKeys(const Keys& keys) {
 // Keys from the root to a command of its pages, then those that the command's own menu needs.
 Keys KeysBy(StateId menu, const Keys& inMenu) { return Joined(RootKeysTo(menu).value_or(Keys{}), inMenu); }
 
+// The row's keys always reach the command, which the command walk checks.
+CodeTable::Row Reaching(CodeTable::Row row) {
+    row.startsState = true;
+    return row;
+}
+
 // Walks from the root into the menu and on with the keys, for a key that does its work inside the menu; there only
 // while the menu and the command that the keys reach are registered.
 CodeTable::Row Via(CommandCode code, StateId menu, const Keys& inMenu, StateId reaches, Action<> prepare = {}) {
-    return CodeTable::Row(code,
-                          [=] {
-                              prepare();
-                              PushMenuKeys(KeysBy(menu, inMenu));
-                          })
-        .Needs({menu, reaches});
+    return Reaching(CodeTable::Row(code, [=] {
+                        prepare();
+                        PushMenuKeys(KeysBy(menu, inMenu));
+                    }).Needs({menu, reaches}));
 }
 
 // Walks from the root into the menu, through the pages that the keys turn to, and on with the key of the menu's own
 // row for the command, as the menu offers it now. A menu that does not offer it is left showing.
 CodeTable::Row Through(CommandCode code, StateId menu, StateId reaches, const Keys& pages = {}, Action<> prepare = {}) {
-    return CodeTable::Row(code,
-                          [=] {
-                              if (!MayLeaveCommand()) return;
-                              prepare();
-                              PushMenuKeys(KeysBy(menu, MenuKeysTo(menu, reaches, pages).value_or(pages)));
-                          })
-        .Needs({menu, reaches});
+    return Reaching(CodeTable::Row(code, [=] {
+                        if (!MayLeaveCommand()) return;
+                        prepare();
+                        PushMenuKeys(KeysBy(menu, MenuKeysTo(menu, reaches, pages).value_or(pages)));
+                    }).Needs({menu, reaches}));
 }
 
 CodeTable::Row To(CommandCode code, StateId menu, Action<> prepare = {}) { return Via(code, menu, {}, menu, prepare); }
@@ -167,9 +169,9 @@ CodeTable::Rows MenuPathCodes() {
         To(cmd::LinkEntities, LinkLines),
         InEither(cmd::Change, StateId::Change, {F8}),
         Through(cmd::PartialErase, StateId::Erase, StateId::PartialErase, {}, Leave3dMenus),
-        Through(cmd::Windows, StateId::Architect, StateId::Windows),
-        Through(cmd::Doors, StateId::Architect, DoorSwing),
-        Through(cmd::CutWall, StateId::Architect, StateId::CutWall),
+        Via(cmd::Windows, StateId::Architect, {ShiftF8}, StateId::Windows),
+        Via(cmd::Doors, StateId::Architect, {ShiftF7}, DoorSwing),
+        Via(cmd::CutWall, StateId::Architect, {ShiftF9}, StateId::CutWall),
         Through(cmd::LinearDimension, Dimension, DimLinear),
         To(cmd::LineText, StateId::Text),
         Through(cmd::Leader, StateId::Text, Arrows),

@@ -41,7 +41,7 @@ void EraseLastGroup() {
 void RestoreErased() {
     Drawing& drawing = CurrentDrawing();
     const auto& layers = drawing.Vars().layers;
-    if (!LayerRecOf(layers.erased).entities.first) return wrterri(msg::NothingToRestore);
+    if (!GetLayerChecked(CurrentDrawing(), layers.erased).entities.first) return wrterri(msg::NothingToRestore);
 
     TModeRec search = mode_init();
     mode_1lyr(search, layers.erased);

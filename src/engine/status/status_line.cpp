@@ -60,7 +60,7 @@ StatusLine& ShownStatus() {
 }
 
 void wrtlyr() {
-    if (const auto layer = lyr_get(CurrentVars().layers.current)) ShowLayerStatus(*layer);
+    if (const auto layer = DbGetLayer(CurrentDrawing(), CurrentVars().layers.current)) ShowLayerStatus(*layer);
 }
 
 void wrtstat() { ShownStatus().switchesChanged(); }

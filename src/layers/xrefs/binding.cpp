@@ -53,7 +53,7 @@ std::optional<TLayerRec> CreateBoundLayer(const TLayerRec& source, bool on) {
     layer.material = TranslateMaterialIndex(*source.drawing, host, source.material);
     lyr_put(layer);
     if (!StoreLayerName(layer, GetFullLayerName(source))) return std::nullopt;
-    return LayerRecOf(layer.addr);
+    return GetLayerChecked(CurrentDrawing(), layer.addr);
 }
 
 // The attributes of the xref's layer replace those of the same names.
@@ -113,7 +113,8 @@ private:
     }
 
     std::optional<TLayerRec> TargetFor(const TLayerRec& source, bool on) const {
-        if (const auto found = FindCurrentLayerByFullName(GetFullLayerName(source))) return LayerRecOf(*found);
+        if (const auto found = FindCurrentLayerByFullName(GetFullLayerName(source)))
+            return GetLayerChecked(CurrentDrawing(), *found);
         return CreateBoundLayer(source, on);
     }
 
@@ -131,7 +132,7 @@ private:
             TransformCopy(*copy, combined, parts, xref_.spacing);
             if (!ent_update(*copy)) outcome_.whole = false;
             if (ent.groupEnd) StopGroupOnLayer(target.addr);
-            target = LayerRecOf(target.addr);
+            target = GetLayerChecked(CurrentDrawing(), target.addr);
             if (target.on) outcome_.added.push_back(copy->addr);
         }
     }

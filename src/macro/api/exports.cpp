@@ -287,7 +287,7 @@ ZkBool ent_near(ZkEntityRec* ent, double x, double y, ZkModeRec mode, ZkBool rep
 std::optional<TLayerRec> LayerAt(ZkAddr address) {
     const lgl_addr at = FromC(address);
     if (!CurrentDrawing().Store().IsValidAddr(at)) return std::nullopt;
-    return zk::lyr_get(at);
+    return zk::DbGetLayer(CurrentDrawing(), at);
 }
 std::string LayerName(ZkAddr layer) {
     const auto found = LayerAt(layer);
@@ -371,7 +371,7 @@ void lyr_extents(ZkAddr layer, ZkPoint* min, ZkPoint* max) {
 }
 ZkBool lyr_get(ZkAddr address, ZkLayerRec* layer) {
     return Guard([&] {
-        const auto found = zk::lyr_get(FromC(address));
+        const auto found = zk::DbGetLayer(CurrentDrawing(), FromC(address));
         if (!found) return ZkBool{0};
         *layer = Copy<ZkLayerRec>(*found);
         return ZkBool{1};

@@ -29,7 +29,9 @@ constexpr std::size_t NameTextLength = 80;
 bool InStore(lgl_addr address) { return CurrentDrawing().Store().IsValidAddr(address); }
 
 // The layer at an address from the macro, when it lies in the store and reads as a layer.
-std::optional<TLayerRec> LayerAt(lgl_addr address) { return InStore(address) ? lyr_get(address) : std::nullopt; }
+std::optional<TLayerRec> LayerAt(lgl_addr address) {
+    return InStore(address) ? DbGetLayer(CurrentDrawing(), address) : std::nullopt;
+}
 
 std::optional<TLayerRec> PopLayer(MacroMachine& m) { return LayerAt(m.Stack().PopEntAddr()); }
 

@@ -81,7 +81,7 @@ void Answer(MacroMachine& m, const FindRequest& request, const std::optional<TAt
 
 std::optional<TLayerRec> PopLayer(MacroMachine& m) {
     const lgl_addr address = m.Stack().PopEntAddr();
-    return CurrentDrawing().Store().IsValidAddr(address) ? lyr_get(address) : std::nullopt;
+    return CurrentDrawing().Store().IsValidAddr(address) ? DbGetLayer(CurrentDrawing(), address) : std::nullopt;
 }
 
 std::string Cut(std::string text, std::size_t length) {

@@ -129,7 +129,7 @@ private:
                              [this](std::string name) { Rename(name); });
         case Step::Show:
             return AskAnswer(msg::ShowImageLayer, [this](bool on) -> std::optional<Next> {
-                TLayerRec layer = LayerRecOf(newLayer_);
+                TLayerRec layer = GetLayerChecked(CurrentDrawing(), newLayer_);
                 layer.on = on;
                 lyr_put(layer);
                 WrtReport(msg::ImageLayerReady);
@@ -223,7 +223,7 @@ private:
 
     void OffsetImage() {
         const Point by = *std::exchange(offset_, std::nullopt);
-        for (TEntityRec& ent : Entities(LayerRecOf(image_.Address()))) {
+        for (TEntityRec& ent : Entities(GetLayerChecked(CurrentDrawing(), image_.Address()))) {
             EraseFromScreen(ent, Redraw::No);
             MoveEntity(ent, by);
             (void)ent_update(ent);
@@ -237,7 +237,7 @@ private:
         if (!ReadyImage(madeNow)) return std::nullopt;
         const lgl_addr current = CurrentLayerRec().addr;
         int moved = 0;
-        for (lgl_addr address : Entities(LayerRecOf(image_.Address())).Addresses()) {
+        for (lgl_addr address : Entities(GetLayerChecked(CurrentDrawing(), image_.Address())).Addresses()) {
             TEntityRec ent = GetEntityOrFail(address);
             ent.layer = current;
             moved += ent_update(ent);
@@ -311,7 +311,8 @@ private:
         if (!ReadyImage(madeNow) && !image_.Busy()) return std::nullopt;
         Drawing& drawing = CurrentDrawing();
         ssClear(drawing, SelectionSet::Highlight);
-        for (TEntityRec& ent : Entities(LayerRecOf(image_.Address()))) (void)ssAdd(SelectionSet::Highlight, ent);
+        for (TEntityRec& ent : Entities(GetLayerChecked(CurrentDrawing(), image_.Address())))
+            (void)ssAdd(SelectionSet::Highlight, ent);
         return Ask(StateId::ClipboardCopy, ClipboardCopyArgs{}, [this](ClipboardCopyArgs&) -> std::optional<Next> {
             image_.Discard();
             RestoreView();
@@ -361,7 +362,7 @@ ViewLines ConvertViewToLines(Drawing& drawing, lgl_addr layer, const std::option
 }
 
 std::string LayerDisplayName(lgl_addr layer, std::size_t maxLength) {
-    const auto record = lyr_get(layer);
+    const auto record = DbGetLayer(CurrentDrawing(), layer);
     if (!record) return {};
     std::string name(Trim(GetFullLayerName(*record)));
     if (name.size() > maxLength) name.resize(maxLength);
@@ -381,7 +382,7 @@ std::optional<lgl_addr> NewImageLayer(Drawing& drawing) {
 
 void ShowImageInView(Drawing& drawing, lgl_addr layer) {
     if (Screen* screen = drawing.Find<Screen>()) screen->ClearViewArea();
-    for (const TEntityRec& ent : Entities(LayerRecOf(layer))) ent_draw_2d(ent, DrawMode::Draw);
+    for (const TEntityRec& ent : Entities(GetLayerChecked(CurrentDrawing(), layer))) ent_draw_2d(ent, DrawMode::Draw);
 }
 
 void RegisterViewImage() { RegisterState<SaveImageState, SaveImageArgs>(StateId::SaveImage); }

@@ -122,7 +122,7 @@ TEST_F(WallExtents, OfAMovedSelectionAndItsUndoReachTheLayer) {
     ASSERT_TRUE(first && second);
     drawing->Journal().PlaceStopPoint();
     const auto within = [&](const Box& box) {
-        const Box layer = StoredExtents(LayerRecOf(first->layer));
+        const Box layer = StoredExtents(GetLayerChecked(CurrentDrawing(), first->layer));
         return layer.min.x <= box.min.x && layer.min.y <= box.min.y && box.max.x <= layer.max.x &&
                box.max.y <= layer.max.y;
     };

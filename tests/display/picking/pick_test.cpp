@@ -140,7 +140,7 @@ TEST_F(InView, ErasedEntitiesReturnToTheirLayersAndThePicture) {
     mode_lyr(all, Scan::AllLayers);
     EraseModeEntities(all);
 
-    EXPECT_EQ(layer_restore(LayerRecOf(Vars().layers.erased)), 3);
+    EXPECT_EQ(layer_restore(GetLayerChecked(CurrentDrawing(), Vars().layers.erased)), 3);
     EXPECT_THAT(LinesOn(Vars().layers.current), ElementsAre(1));
     EXPECT_THAT(LinesOn(other), ElementsAre(2, 3));
     EXPECT_EQ(StatsOf(DisplayListOf(drawing)).entities, 3);

@@ -81,7 +81,7 @@ TEST_F(UndoRecords, ErasesTheNewLookDrawsTheOldAndUpdatesTheDisplayOnce) {
 }
 
 TEST_F(UndoRecords, RedrawsASwitchedLayerOnlyIfTheSwitchingDid) {
-    TLayerRec layer = LayerRecOf(AddLayer());
+    TLayerRec layer = GetLayerChecked(CurrentDrawing(), AddLayer());
     for (const bool redraw : {true, false}) {
         Stop();
         Vars().layers.redrawOnSwitch = redraw;
@@ -175,7 +175,7 @@ TEST_F(UndoRecords, RestoresTheOrderOfLayers) {
     EXPECT_EQ(order(), before);
     Journal().Redo();
     EXPECT_EQ(order(), after);
-    EXPECT_EQ(LayerRecOf(after[0]).number, 0);
+    EXPECT_EQ(GetLayerChecked(CurrentDrawing(), after[0]).number, 0);
 }
 
 TEST_F(UndoRecords, NeverMistakesWhatTookAnAddressForWhatHadIt) {

@@ -77,7 +77,7 @@ std::vector<int> NumbersOf(const EntityRange& lines) {
 }
 
 std::vector<int> LinesOn(lgl_addr layer) {
-    const TLayerRec record = LayerRecOf(layer);
+    const TLayerRec record = GetLayerChecked(CurrentDrawing(), layer);
     lgl_addr previous;
     for (const TEntityRec& ent : Entities(record)) {
         EXPECT_EQ(ent.prev, previous);

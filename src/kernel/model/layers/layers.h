@@ -13,12 +13,11 @@ namespace zk {
 
 inline constexpr int MaxLayers = 1000;
 
-inline std::optional<TLayerRec> lyr_get(lgl_addr address) { return DbGetLayer(CurrentDrawing(), address); }
 inline void lyr_put(const TLayerRec& layer) { DbPutLayer(layer); }
 
-// For a layer that must exist: anything else is a database error.
+// A layer is read with DbGetLayer, which answers none where there is no layer; this reads one that must exist, for
+// which anything else is a database error.
 TLayerRec GetLayerChecked(Drawing& drawing, lgl_addr address);
-inline TLayerRec LayerRecOf(lgl_addr address) { return GetLayerChecked(CurrentDrawing(), address); }
 TLayerRec CurrentLayerRec(Drawing& drawing = CurrentDrawing());
 
 // The drawing's layers, in order.

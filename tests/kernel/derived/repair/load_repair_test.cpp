@@ -61,10 +61,10 @@ TEST_F(LoadRepairTest, RelinksLayersEntitiesAndSymbols) {
     TLayerRec first = CurrentLayerRec();
     TLayerRec middle = *CreateLayer();
     ASSERT_TRUE(CreateLayer());
-    middle = LayerRecOf(middle.addr);
+    middle = GetLayerChecked(CurrentDrawing(), middle.addr);
     middle.prev = {};
     lyr_put(middle);
-    first = LayerRecOf(first.addr);
+    first = GetLayerChecked(CurrentDrawing(), first.addr);
     first.entCount = 9;
     first.entities.last = {};
     lyr_put(first);

@@ -26,7 +26,7 @@ class EntityTest : public DrawingTest {
 protected:
     std::vector<int> GroupEndsOn(lgl_addr address) {
         std::vector<int> numbers;
-        for (const TEntityRec& line : Entities(LayerRecOf(address))) {
+        for (const TEntityRec& line : Entities(GetLayerChecked(CurrentDrawing(), address))) {
             if (line.groupEnd) numbers.push_back(static_cast<int>(line.line.from.y));
         }
         return numbers;

@@ -23,7 +23,7 @@ TEST_F(EraseTest, KeepsOnlyTheLastEraseAndMarksWhereEachRunCameFrom) {
     EXPECT_EQ(EraseModeEntities(all), 3);
     EXPECT_EQ(GetErrLineText(), "3 entities erased.");
     std::vector<lgl_addr> marks;
-    for (const TEntityRec& ent : Entities(LayerRecOf(Vars().layers.erased))) {
+    for (const TEntityRec& ent : Entities(GetLayerChecked(CurrentDrawing(), Vars().layers.erased))) {
         marks.push_back(ent.attributes.empty() ? lgl_addr{} : atr_get(ent.attributes.first)->address);
     }
     EXPECT_THAT(marks, ElementsAre(first, lgl_addr{}, second));

@@ -203,7 +203,8 @@ TEST_F(ExtentsTest, OfLayersGrowWithAnAdditionAndFitAgainAfterAChangeOrAnUndo) {
     TEntityRec line = Added(LineFigure({10, 10}, {20, 20}));
     EXPECT_THAT(extents_dwg(drawing), IsBox({10, 10}, {20, 20}));
     Added(LineFigure({0, 0}, {1, 1}));
-    EXPECT_THAT(StoredExtents(LayerRecOf(line.layer)), IsBox({0, 0}, {20, 20})) << "widened as it was added";
+    EXPECT_THAT(StoredExtents(GetLayerChecked(CurrentDrawing(), line.layer)), IsBox({0, 0}, {20, 20}))
+        << "widened as it was added";
 
     drawing->Journal().PlaceStopPoint();
     line.line = {{12, 12}, {30, 15}};
@@ -215,7 +216,7 @@ TEST_F(ExtentsTest, OfLayersGrowWithAnAdditionAndFitAgainAfterAChangeOrAnUndo) {
 }
 
 TEST_F(ExtentsTest, OfLayersFollowCopiesAndMovesButNotLayersThatAreOff) {
-    TLayerRec copies = LayerRecOf(AddLayer());
+    TLayerRec copies = GetLayerChecked(CurrentDrawing(), AddLayer());
     TEntityRec polyline = Added(ChainFigure({{{5, 5}}, {{8, 9}}}));
     ASSERT_TRUE(DbCopyEntity(copies, polyline));
     EXPECT_THAT(StoredExtents(copies), IsBox({5, 5}, {8, 9}));
@@ -224,7 +225,7 @@ TEST_F(ExtentsTest, OfLayersFollowCopiesAndMovesButNotLayersThatAreOff) {
     TEntityRec line = Added(LineFigure({50, 50}, {60, 60}));
     line.layer = AddLayer();
     ASSERT_TRUE(ent_update(line));
-    TLayerRec moved = LayerRecOf(line.layer);
+    TLayerRec moved = GetLayerChecked(CurrentDrawing(), line.layer);
     EXPECT_THAT(StoredExtents(moved), IsBox({50, 50}, {60, 60}));
 
     moved.on = false;

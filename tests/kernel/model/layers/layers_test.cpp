@@ -50,12 +50,12 @@ TEST_F(LayerTests, ClearingALayerFreesItsEntitiesWhetherOrNotTheJournalRecords) 
         const int blocksOfTheLayer = Store().BlocksUsed();
         for (int i = 0; i < 3; ++i) AddLine(0, layer);
         drawing->Journal().SetRecording(recording);
-        TLayerRec record = LayerRecOf(layer);
+        TLayerRec record = GetLayerChecked(CurrentDrawing(), layer);
         ASSERT_TRUE(lyr_clear(record));
         drawing->Journal().SetRecording(true);
         EXPECT_EQ(record.entCount, 0);
         EXPECT_TRUE(record.entities.empty());
-        EXPECT_EQ(LayerRecOf(layer).entCount, 0);
+        EXPECT_EQ(GetLayerChecked(CurrentDrawing(), layer).entCount, 0);
         EXPECT_EQ(Store().BlocksUsed(), blocksOfTheLayer);
     }
 }
@@ -66,7 +66,7 @@ TEST_F(LayerTests, RemovingALayerRelinksAndRenumbersTheRest) {
     const int blocksOfTwoLayers = Store().BlocksUsed();
     const std::vector more{AddLayer(), AddLayer(), AddLayer()};
     AddLine(0, more[0]);
-    TLayerRec limited = LayerRecOf(more[0]);
+    TLayerRec limited = GetLayerChecked(CurrentDrawing(), more[0]);
     SetLayerScaleRange(limited, {5, 2});
 
     EXPECT_TRUE(lyr_remove(more[0]));
@@ -85,14 +85,16 @@ TEST_F(LayerTests, AHeldLayerIsWrittenOnceWhenTheHoldEnds) {
         const LayerHold hold(*drawing);
         const LayerHold nested(*drawing);
         for (int number = 0; number < 3; ++number) AddLine(number, layer);
-        EXPECT_EQ(LayerRecOf(layer).entCount, 3);
+        EXPECT_EQ(GetLayerChecked(CurrentDrawing(), layer).entCount, 3);
         EXPECT_EQ(std::memcmp(Store().GetBlockPtr(layer), &before, sizeof before), 0);
     }
     EXPECT_NE(std::memcmp(Store().GetBlockPtr(layer), &before, sizeof before), 0);
     Reopen();
-    EXPECT_EQ(LayerRecOf(layer).entCount, 3);
+    EXPECT_EQ(GetLayerChecked(CurrentDrawing(), layer).entCount, 3);
     int chained = 0;
-    for ([[maybe_unused]] const TEntityRec& ent : EntityChain(*drawing, LayerRecOf(layer).entities.first)) ++chained;
+    for ([[maybe_unused]] const TEntityRec& ent :
+         EntityChain(*drawing, GetLayerChecked(CurrentDrawing(), layer).entities.first))
+        ++chained;
     EXPECT_EQ(chained, 3);
 }
 
@@ -145,7 +147,7 @@ TEST_F(LayerTests, ACopyTakesSettingsButNoEntities) {
     source.colour = 9;
     SetLayerShow2D3DOnly(source, {.only3d = true});
 
-    const TLayerRec plain = LayerRecOf(DbCopyLayerRec(drawing, source)->addr);
+    const TLayerRec plain = GetLayerChecked(CurrentDrawing(), DbCopyLayerRec(drawing, source)->addr);
     EXPECT_EQ(plain.name, UnnamedLayer);
     EXPECT_EQ(+plain.colour, 9);
     EXPECT_EQ(plain.grid, source.grid);
@@ -153,7 +155,8 @@ TEST_F(LayerTests, ACopyTakesSettingsButNoEntities) {
     EXPECT_FALSE(LayerInStore(drawing, plain.addr));
 
     const TestDrawing other;
-    const TLayerRec abroad = LayerRecOf(DbCopyLayerRec(other, source, {.attributes = true})->addr);
+    const TLayerRec abroad =
+        GetLayerChecked(CurrentDrawing(), DbCopyLayerRec(other, source, {.attributes = true})->addr);
     EXPECT_EQ(abroad.name, source.name);
     EXPECT_EQ(GetLayerShow2D3DOnly(abroad), (LayerViews{.only3d = true}));
 }
@@ -182,7 +185,7 @@ TEST_F(LayerTests, EachLayerCanKeepItsOwnElevations) {
     StoreCurrentLayerZ();
     const lgl_addr upper = AddLayer();
     SetCurrentLayer(upper);
-    EXPECT_EQ(GetLayerZ(LayerRecOf(upper)), (LayerZ{0, 96}));
+    EXPECT_EQ(GetLayerZ(GetLayerChecked(CurrentDrawing(), upper)), (LayerZ{0, 96}));
 
     z.base = 100;
     z.height = 196;

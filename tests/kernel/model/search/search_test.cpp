@@ -21,7 +21,7 @@ using testing::IsEmpty;
 class SearchTest : public DrawingTest {
 protected:
     SearchTest() {
-        TLayerRec hidden = LayerRecOf(off);
+        TLayerRec hidden = GetLayerChecked(CurrentDrawing(), off);
         hidden.on = false;
         lyr_put(hidden);
         DbLockLayer(drawing, locked);

@@ -7,6 +7,7 @@
 #include "base/text/lines.h"
 #include "engine/command.h"
 #include "engine/command_flags.h"
+#include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "kernel/vars/current_vars.h"
 #include "symbols/messages.h"

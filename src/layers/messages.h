@@ -3,6 +3,7 @@
 
 #include "base/message.h"
 #include "symbols/shared_messages.h"  // the end of a question about a name
+#include "widgets/messages.h"         // the question before a file is replaced
 
 namespace zk::msg {
 
@@ -77,7 +78,6 @@ namespace zk::msg {
 
 // Layer files
 inline constexpr Msg WriteLayerFileTitle{309, "Write the Layer to a Layer File"};
-inline constexpr Msg ReplaceLayerFile{1370, "Replace that file?"};
 inline constexpr Msg WritingLayer{311, "Writing the layer to "};  // then the file's name
 inline constexpr Msg WritingLayerEnd{312, "..."};
 inline constexpr Msg LayerFileWritten{9304, "The layer was written to "};  // then the file's name

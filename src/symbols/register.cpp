@@ -3,6 +3,7 @@
 #include "symbols/attributes/register.h"
 #include "symbols/clipboard/register.h"
 #include "symbols/explode/register.h"
+#include "symbols/reports/report_command.h"
 #include "symbols/states.h"
 
 namespace zk {
@@ -21,6 +22,7 @@ void RegisterSymbols() {
     RegisterSymbolFieldCommands();
     RegisterExplode();
     RegisterClipboard();
+    RegisterReportForm();
 }
 
 }  // namespace zk

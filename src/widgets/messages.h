@@ -9,6 +9,7 @@ namespace zk::msg {
 inline constexpr Msg TheFile{401, "The file "};
 inline constexpr Msg IsThereAlready{96, " already exists."};
 inline constexpr Msg IsMissing{402, " does not exist."};
+inline constexpr Msg ReplaceLayerFile{1370, "Replace that file?"};  // asked after IsThereAlready
 
 // The buttons of small dialogs, as the calibration and the integer prompt
 inline constexpr Msg CalibrationOk{3728, "OK"};

@@ -3,6 +3,7 @@
 
 #include "base/message.h"
 #include "kernel/model/measures/messages.h"  // area, perimeter and volume
+#include "symbols/reports/messages.h"        // placing a result as text
 
 namespace zk::msg {
 
@@ -76,7 +77,6 @@ inline constexpr Label MeasureOuterAngle{612, "Outside", "Outside Angle",
 inline constexpr Label MeasureDirection{659, "Directn", "Direction", "Measure the direction of a line or wall"};
 inline constexpr Label Areas{68, "Area", "Area", "Measure an area and the length round it"};
 inline constexpr Label TakeOff{558, "Take-Off", "Take-Off", "Add up the lengths and areas of entities"};
-inline constexpr Label PlaceMeasure{184, "Place", "Place as Text", "Write the last result into the drawing"};
 inline constexpr Label Measure3d{-171, "3D", "Distance in 3D", "Switch whether the distance is taken in space"};
 inline constexpr Label PlaceDistance{1442, "Distance", "Distance", "Place the distance as text"};
 inline constexpr Label PlaceDx{1443, "X", "Distance in X", "Place the distance along x as text"};

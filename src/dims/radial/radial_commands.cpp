@@ -69,7 +69,25 @@ bool NearlyLevel(double a) {
     return std::abs(level) < LevelLeader;
 }
 
-class RadialDimState final : public Command {
+// The keys of the pick: the layer search and the settings menus, or with `menu` off the exit alone. The diameter
+// command shows the same.
+Menu SetRadiusDimLabels(Label title, bool menu, DimCaller caller) {
+    Menu keys(title);
+    if (menu) {
+        const auto settings = [caller](StateId state) { return Ask(state, DimSettingsArgs{caller}); };
+        bool& allLayers = CurrentVars().selection.allLayers;
+        keys.Toggle(Key::F6, lbl::LayerSearch, allLayers, msg::LayerSearchOn, msg::LayerSearchOff)
+            .Act(Key::F8, lbl::DimTextSettings, [settings] { return settings(StateId::DimTextSettings); })
+            .Needs(StateId::DimTextSettings)
+            .Act(Key::F9, lbl::DimLineSettings, [settings] { return settings(StateId::DimLineSettings); })
+            .Needs(StateId::DimLineSettings)
+            .Act(Key::F10, lbl::DimTerminators, [settings] { return settings(StateId::DimTerminators); })
+            .Needs(StateId::DimTerminators);
+    }
+    return keys.Exit();
+}
+
+class RadialDimState : public Command {
 public:
     explicit RadialDimState(RadialKind kind) : kind_(kind), rules_(RulesOf(kind)) {}
 
@@ -89,22 +107,9 @@ private:
     }
 
     Next AskPick() {
-        bool& allLayers = CurrentVars().selection.allLayers;
-        const Menu keys = Menu(rules_.title)
-                              .Toggle(Key::F6, lbl::LayerSearch, allLayers, msg::LayerSearchOn, msg::LayerSearchOff)
-                              .Act(Key::F8, lbl::DimTextSettings, [this] { return Settings(StateId::DimTextSettings); })
-                              .Needs(StateId::DimTextSettings)
-                              .Act(Key::F9, lbl::DimLineSettings, [this] { return Settings(StateId::DimLineSettings); })
-                              .Needs(StateId::DimLineSettings)
-                              .Act(Key::F10, lbl::DimTerminators, [this] { return Settings(StateId::DimTerminators); })
-                              .Needs(StateId::DimTerminators)
-                              .Exit();
-        return AskPoint(keys, msg::ClickArcToDimension, [this](Point p) { TakeArc(p); });
-    }
-
-    Next Settings(StateId menu) const {
         const DimCaller caller = kind_ == RadialKind::Radius ? DimCaller::Radius : DimCaller::Diameter;
-        return Ask(menu, DimSettingsArgs{caller});
+        return AskPoint(SetRadiusDimLabels(rules_.title, true, caller), msg::ClickArcToDimension,
+                        [this](Point p) { TakeArc(p); });
     }
 
     void TakeArc(Point p) {
@@ -327,13 +332,21 @@ private:
     std::optional<Segment> gap_;
 };
 
+class RadiusDimState final : public RadialDimState {
+public:
+    RadiusDimState() : RadialDimState(RadialKind::Radius) {}
+};
+
+class DiameterDimState final : public RadialDimState {
+public:
+    DiameterDimState() : RadialDimState(RadialKind::Diameter) {}
+};
+
 }  // namespace
 
 void RegisterRadialDimensions() {
-    RegisterState(StateId::DimRadius,
-                  [](const std::any&) { return std::make_unique<RadialDimState>(RadialKind::Radius); });
-    RegisterState(StateId::DimDiameter,
-                  [](const std::any&) { return std::make_unique<RadialDimState>(RadialKind::Diameter); });
+    RegisterState<RadiusDimState>(StateId::DimRadius);
+    RegisterState<DiameterDimState>(StateId::DimDiameter);
 }
 
 }  // namespace zk

@@ -29,7 +29,7 @@ public:
         if (frame_.HasLeader()) return AtLeaderEnd();
         if (dim_.dmtxtfix) return {frame_.AtBase(dim_.txtpt), dim_.dmtang};
         if (dim_.dimtad && CrossesLine()) return {BesideLine(), angle_};
-        if (!Fits()) return PlaceDimTextOutside();
+        if (!Fits()) return PlaceLinearDimensionText();
         if (!dim_.dimtad) return {.start = Centred(), .angle = angle_, .lineGap = LineCovered()};
         return {.start = pnt_polar(Centred(), angle_ + HalfPi, Lift()), .angle = angle_, .aboveLine = true};
     }
@@ -64,7 +64,7 @@ private:
         return frame_.Middle() + Point{leftwards ? -clearance - text_.width : clearance, -height_ / 2};
     }
 
-    LabelPlace PlaceDimTextOutside() const {
+    LabelPlace PlaceLinearDimensionText() const {
         if (dim_.dinstd || text_.neverTurned) return PastExtensions(1.25 * dim_.dmexe - dim_.txtoff);
         if (Prefs().doNotRotateDimensionText) return PastExtensions(dim_.dmexe);
         return AlongExtensions();

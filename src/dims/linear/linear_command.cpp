@@ -42,6 +42,7 @@
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/fonts/font_table.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/model/texts/text_box.h"
 #include "kernel/vars/current_vars.h"
 
@@ -88,6 +89,9 @@ constexpr std::array UnitRows{
     UnitRow{Key::F10, UnitSystem::MetresMillimetres, lbl::MetresMillimetres},
     UnitRow{Key::ShiftF1, UnitSystem::GroupedMillimetres, lbl::GroupedMillimetres},
 };
+
+// Within four degrees, either way round.
+bool Parallel(double a, double b) { return std::abs(std::sin(a - b)) < std::sin(radians(4)); }
 
 bool IsDecimal(UnitSystem system) {
     using enum UnitSystem;
@@ -226,6 +230,7 @@ private:
                 }
             }
             step_ = afterEdit_;
+            FillDimTextStyle(drawing_, dim_.dim);
             LayoutLinearDimension();
         });
     }
@@ -239,7 +244,7 @@ private:
                     Key::F1, lbl::DimTextAngle, [this] { return ToggleTextAngle(); }, SwitchLook(angleGiven_))
                 .Act(Key::F3, lbl::TextLeader, [this] { return PutOnLeader(); })
                 .Needs(StateId::DimLeader)
-                .Act(Key::F6, lbl::DimTextSettings, [this] { return Settings(StateId::DimTextSettings); })
+                .Act(Key::F6, lbl::DimTextSettings, [this] { return PlacementTextSettings(); })
                 .Needs(StateId::DimTextSettings)
                 .Exit([this] { return Accept(std::nullopt); });
         ShowDimLines();
@@ -501,6 +506,15 @@ private:
         });
     }
 
+    // The text takes what was set: its size and font, and so its box at the cursor.
+    Next PlacementTextSettings() {
+        return Ask(StateId::DimTextSettings, [this] {
+            TakeOffsetsFromSettings();
+            FillDimTextStyle(drawing_, dim_.dim);
+            return std::optional<Next>{};
+        });
+    }
+
     Next Settings(StateId settings) {
         return Ask(settings, [this] {
             TakeOffsetsFromSettings();
@@ -508,18 +522,35 @@ private:
         });
     }
 
-    // The dimension line and the extension lines, while the text is placed.
+    // The dimension line and the extension lines, while the text is placed. A text in the line leaves out the halves
+    // that the dimension leaves out.
     void ShowDimLines() {
+        const DimensionPart& dim = dim_.dim;
         std::vector<TEntityRec> shown;
-        const auto line = [&](Segment s) {
-            TEntityRec ent = DbInitEntity(drawing_, EntityKind::Line);
-            ent.line = {AtZ(s.from, vars_.z.base), AtZ(s.to, vars_.z.base)};
-            shown.push_back(ent);
-        };
-        line(lines_.line);
-        if (!dim_.dim.dimse1 && !dim_.dim.dinstd) line(lines_.firstExtension);
-        if (!dim_.dim.dimse2 && !dim_.dim.dinstd) line(lines_.secondExtension);
+        const Point middle = pnt_mean(lines_.line.from, lines_.line.to);
+        const Point from = pnt_polar(lines_.line.from, lines_.lineAngle + Pi, dim.dmovr);
+        const Point to = pnt_polar(lines_.line.to, lines_.lineAngle, dim.dmovr);
+        const bool textAbove = dim.dimtad && !(dim.dimtih && !Parallel(lines_.lineAngle, 0));
+        if (textAbove || (!dim.dmnoline1 && !dim.dmnoline2)) {
+            shown.push_back(ShowDimLine(from, to));
+        } else if (!dim.dmnoline1) {
+            shown.push_back(ShowDimLine(from, middle));
+        } else if (!dim.dmnoline2) {
+            shown.push_back(ShowDimLine(middle, to));
+        }
+        if (!dim.dimse1 && !dim.dinstd)
+            shown.push_back(ShowDimLine(lines_.firstExtension.from, lines_.firstExtension.to));
+        if (!dim.dimse2 && !dim.dinstd)
+            shown.push_back(ShowDimLine(lines_.secondExtension.from, lines_.secondExtension.to));
         shownLines_.Show(std::move(shown));
+    }
+
+    // A line at the drawing's base elevation in the current style, to be shown and never stored.
+    TEntityRec ShowDimLine(Point from, Point to) const {
+        TEntityRec ent = DbInitEntity(drawing_, EntityKind::Line);
+        ent.line = {AtZ(from, vars_.z.base), AtZ(to, vars_.z.base)};
+        SetEntityStyle(vars_.style, ent);
+        return ent;
     }
 
     // ---- Storing ----

@@ -5,6 +5,7 @@
 #include "engine/drags/temporary_figure.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
+#include "kernel/model/dimensions/text_placement.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/vars/current_vars.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 class DimLeaderState final : public Command {
 public:
-    explicit DimLeaderState(TEntityRec& dimension) : dimension_(dimension) {}
+    explicit DimLeaderState(DimLeaderArgs& args) : args_(args), dimension_(args.dimension) {}
 
 private:
     Next Prompt() override {
@@ -56,9 +57,21 @@ private:
 
     Next Finish() {
         segments_.Clear();
+        if (!CurrentVars().dims.associative && dimension_.dim.LeaderPoints().size() >= 2) LetterAtLeaderEnd();
         return Next::Return();
     }
 
+    void LetterAtLeaderEnd() {
+        Drawing& drawing = CurrentDrawing();
+        DimensionPart& dim = dimension_.dim;
+        const ValueText text = LetterDimText(dim, args_.text, DrawingDimUnits(drawing));
+        const LabelPlace place = PlaceDimText(DimensionFrame(dim), text);
+        dim.dmtang = place.angle;
+        dim.txtpt = place.start;
+        args_.lettered = DrawDimensionText(drawing, dim, text, place.start, place.angle);
+    }
+
+    DimLeaderArgs& args_;
     TEntityRec& dimension_;
     bool started_ = false;
     TemporaryFigure segments_;
@@ -66,6 +79,6 @@ private:
 
 }  // namespace
 
-void RegisterDimLeader() { RegisterState<DimLeaderState, TEntityRec>(StateId::DimLeader); }
+void RegisterDimLeader() { RegisterState<DimLeaderState, DimLeaderArgs>(StateId::DimLeader); }
 
 }  // namespace zk

@@ -13,6 +13,7 @@
 #include "base/text/lines.h"
 #include "base/units/distance_entry.h"
 #include "base/units/messages.h"
+#include "dims/leader/dim_leader.h"
 #include "dims/linear/linear_geometry.h"
 #include "dims/linear/messages.h"
 #include "dims/parts/dim_texts.h"
@@ -495,9 +496,10 @@ private:
 
     Next PutOnLeader() {
         dim_.dim.dmtang = NormalizeTextAngle(placementAngle_);
-        return Ask(StateId::DimLeader, dim_, [this](TEntityRec& answer) {
-            if (answer.dim.LeaderPoints().size() < 2) return;
-            dim_ = answer;
+        return Ask(StateId::DimLeader, DimLeaderArgs{.dimension = dim_, .text = text_}, [this](DimLeaderArgs& answer) {
+            if (answer.dimension.dim.LeaderPoints().size() < 2) return;
+            dim_ = answer.dimension;
+            leaderLettered_ = answer.lettered;
             dim_.dim.dmleader = true;
             dim_.dim.dmtxtfix = false;
             vars_.text.angle = dim_.dim.dmtang;
@@ -587,8 +589,11 @@ private:
         if (run_.style == RunStyle::Chain && Prefs().suppressWitnessLine1) dim_.dim.dimse1 = true;
         dim_.dim.dmunits = 0;
         const Override<GeneratedTarget> target(dims_.target, GeneratedTarget::DrawingWithoutTexts);
+        // The leader has lettered its text at its end.
         const bool added = AddDimensionParts(drawing_, dim_, WithTexts::No) &&
-                           (dim_.dim.dmtxtfix ? AddPlacedTexts() : AddLinearDimensionTexts(drawing_, dim_, text_));
+                           (dim_.dim.dmleader   ? leaderLettered_
+                            : dim_.dim.dmtxtfix ? AddPlacedTexts()
+                                                : AddLinearDimensionTexts(drawing_, dim_, text_));
         DrawAndForgetParts();
         return added;
     }
@@ -833,6 +838,7 @@ private:
     DimTextChoice text_;
 
     Msg placementPrompt_ = msg::NoRoomForText;
+    bool leaderLettered_ = false;
     double placementAngle_ = 0;
     bool angleGiven_ = false;
     double textAngleOffset_ = HalfPi;

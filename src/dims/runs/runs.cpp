@@ -9,7 +9,7 @@
 #include "dims/position/position_states.h"
 #include "dims/runs/messages.h"
 #include "display/draw_entity.h"
-#include "display/list/display_list.h"
+#include "display/picking/box_query.h"
 #include "display/picking/pick.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/machine/state_table.h"
@@ -350,24 +350,7 @@ std::vector<AutoDimPoint> AutoDimCollect(Point start, Point end) {
     const Box around = Box::Around({start, end});
     const Box near{around.min - Point{miss, miss}, around.max + Point{miss, miss}};
     AutoDimCollector collector(start, end);
-
-    // What is drawn near the fence is found in the display list at once; otherwise every entity is looked at.
-    if (DispListCanPick(search)) {
-        std::vector<lgl_addr> candidates;
-        for (const DLEntity* entity : DisplayListOf(drawing).Near(PlanBox::Of(near))) {
-            if (entity->addr) candidates.push_back(entity->addr);
-        }
-        for (const lgl_addr address : candidates) {
-            const auto ent = DbGetEntity(drawing, address);
-            if (ent && ent_pass_mode(*ent, search) && !collector.Visit(*ent)) break;
-        }
-        return std::move(collector).Finish();
-    }
-    mode_box_pt(search, near.min, near.max);
-    search.crossing = true;
-    for (const TEntityRec& ent : Entities(search)) {
-        if (!collector.Visit(ent)) break;
-    }
+    EntitiesInBox(search, near, [&collector](const TEntityRec& ent) { return collector.Visit(ent); });
     return std::move(collector).Finish();
 }
 

@@ -133,7 +133,6 @@ private:
 
     Next Prompt() override {
         ClearRubberBand();
-        KeepInputDirectionWhile(keptDirection_, step_ == Step::DimLine);
         switch (step_) {
         case Step::FirstPoint: return AskFirstPoint();
         case Step::SecondPoint: return AskSecondPoint();
@@ -210,12 +209,16 @@ private:
 
     Next AskDimLine() {
         const Msg prompt = dims_.lines.fixedDistance ? msg::ClickDimLineSide : msg::ClickDimLine;
-        SetDimLineDrag(p1_, p2_);
-        return AskPoint(Menu(lbl::LinearDim).Back(step_, Step::FirstPoint), prompt, [this](Point p) {
-            p3_ = p;
-            if (dims_.lines.fixedDistance && !run_.automatic) p3_ = FixedLinePoint(p1_, p2_, p3_);
-            BuildAndLayOut();
-        });
+        return Ask(StateId::DimLinePosition, DimPositionArgs{.prompt = prompt, .first = p1_, .second = p2_},
+                   [this](DimPositionArgs& answer) {
+                       if (!answer.point) {
+                           step_ = Step::FirstPoint;
+                           return;
+                       }
+                       p3_ = *answer.point;
+                       if (dims_.lines.fixedDistance && !run_.automatic) p3_ = FixedLinePoint(p1_, p2_, p3_);
+                       BuildAndLayOut();
+                   });
     }
 
     Next AskDimText() {
@@ -239,19 +242,20 @@ private:
     Next AskPlacement() {
         const ValueText text = LetterDimText(dim_.dim, text_, DrawingDimUnits(drawing_));
         const double angle = NormalizeTextAngle(angleGiven_ ? placementAngle_ + textAngleOffset_ : placementAngle_);
-        const Menu keys =
-            Menu(lbl::LinearDim)
-                .Act(
-                    Key::F1, lbl::DimTextAngle, [this] { return ToggleTextAngle(); }, SwitchLook(angleGiven_))
-                .Act(Key::F3, lbl::TextLeader, [this] { return PutOnLeader(); })
-                .Needs(StateId::DimLeader)
-                .Act(Key::F6, lbl::DimTextSettings, [this] { return PlacementTextSettings(); })
-                .Needs(StateId::DimTextSettings)
-                .Exit([this] { return Accept(std::nullopt); });
         ShowDimLines();
-        const double height = dims_.tolerance.showLimits ? 2 * dims_.text.size : dims_.text.size;
-        SetDimTextBoxDrag(text.width, angle, height);
-        return AskPoint(keys, placementPrompt_, [this, angle](Point p) { return Accept(TextPlace{p, angle}); });
+        DimPositionArgs args{.prompt = placementPrompt_, .textWidth = text.width, .textAngle = angle};
+        args.keys = {{Key::F1, lbl::DimTextAngle, SwitchLook(angleGiven_)},
+                     {Key::F3, lbl::TextLeader, KeyLook::Normal, StateId::DimLeader},
+                     {Key::F6, lbl::DimTextSettings, KeyLook::Normal, StateId::DimTextSettings}};
+        return Ask(StateId::DimTextPosition, std::move(args),
+                   [this, angle](DimPositionArgs& answer) -> std::optional<Next> {
+                       if (answer.point) return Accept(TextPlace{*answer.point, angle});
+                       if (!answer.key) return Accept(std::nullopt);  // where the dimension would put it
+                       if (*answer.key == Key::F1) return ToggleTextAngle();
+                       if (*answer.key == Key::F3) return PutOnLeader();
+                       if (*answer.key == Key::F6) return PlacementTextSettings();
+                       return std::nullopt;
+                   });
     }
 
     Next AskContinuation() {
@@ -856,7 +860,6 @@ private:
     std::array<Point, 2> lastFeet_{};
     std::vector<AutoDimPoint> autoPoints_;
     std::size_t autoNext_ = 1;
-    std::optional<Override<double>> keptDirection_;
     RunStyle autoStyle_ = RunStyle::Chain;
 
     // What the command changes for its own use, put back however it ends.

@@ -224,7 +224,6 @@ private:
 
     const DimensionVars& dims_ = CurrentVars().dims;
     Point start_, end_;
-    std::optional<Override<double>> keptDirection_;
     std::vector<AutoDimPoint> points_;
     std::vector<Point> markers_;
 };
@@ -238,7 +237,6 @@ private:
 
     Next Prompt() override {
         ClearRubberBand();
-        KeepInputDirectionWhile(keptDirection_, step_ == Step::DimLine);
         switch (step_) {
         case Step::FenceStart:
             return AskPoint(Menu(lbl::AutoDim).Exit([this] {
@@ -260,11 +258,15 @@ private:
                 step_ = Step::DimLine;
             });
         case Step::DimLine: {
-            const DimensionVars& dims = CurrentVars().dims;
-            SetDimLineDrag(start_, end_);
-            const Msg prompt = dims.lines.fixedDistance ? msg::ClickDimLineSide : msg::ClickAutoDimLine;
-            return AskPoint(Menu(lbl::AutoDim).Back(step_, Step::FenceStart), prompt,
-                            [this](Point p) { return Collect(p); });
+            const Msg prompt = CurrentVars().dims.lines.fixedDistance ? msg::ClickDimLineSide : msg::ClickAutoDimLine;
+            return Ask(StateId::DimLinePosition, DimPositionArgs{.prompt = prompt, .first = start_, .second = end_},
+                       [this](DimPositionArgs& answer) -> std::optional<Next> {
+                           if (!answer.point) {
+                               step_ = Step::FenceStart;
+                               return std::nullopt;
+                           }
+                           return Collect(*answer.point);
+                       });
         }
         }
         return Next::Return();
@@ -304,7 +306,6 @@ private:
     AutoDimArgs& args_;
     Step step_ = Step::FenceStart;
     Point start_, end_;
-    std::optional<Override<double>> keptDirection_;
 };
 
 // ---- Explode ----

@@ -5,7 +5,10 @@
 #include "arch/walls/new_wall.h"
 #include "display/draw_entity.h"
 #include "driver/driver.h"
+#include "engine/input/command_code.h"
+#include "engine/input/feed.h"
 #include "geometry/angles.h"
+#include "kernel/model/dimensions/dimension_layout.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -108,6 +111,159 @@ TEST_F(Dimensioning, MovesATextAndPutsItBack) {
     const TEntityRec reset = OfKind(app, EntityKind::Dimension).at(0);
     EXPECT_FALSE(reset.dim.dmtxtfix);
     EXPECT_EQ(reset.dim.txtpt, placed.dim.txtpt);
+}
+
+// The drawn texts of a dimension entity, as its drawer letters them.
+std::vector<std::string> LabelsOf(const TEntityRec& dim) {
+    const TDrawingVars& vars = CurrentDrawing().Vars();
+    std::vector<std::string> strings;
+    for (const DimensionLabel& label : LayOutDimension(dim.dim, {vars.units.distance, vars.dims.rounding}).labels)
+        strings.push_back(label.string);
+    return strings;
+}
+
+// Three walls across a fourth with a door and a window in it, and the linear command at its first point.
+class WallsWithOpenings {
+public:
+    WallsWithOpenings() {
+        CurrentDrawing().Vars().input.ortho = false;
+        for (const auto& [from, to] : {std::pair<Inches, Inches>{{0, 400}, {240, 400}},
+                                       {{0, 340}, {0, 460}},
+                                       {{120, 300}, {120, 400}},
+                                       {{240, 340}, {240, 460}}}) {
+            const auto wall = AddWall(CurrentDrawing(), {.points = {from.InUnits(), to.InUnits()}});
+            EXPECT_TRUE(wall);
+            ent_draw_dl(*wall, DrawMode::Draw);
+        }
+        app.Settle();
+        PostCommand(tool::DoorObject);
+        app.Settle().Pick({60, 401}).Pick({80, 390}).Key("Shift+F10");
+        PostCommand(tool::WindowObject);
+        app.Settle().Pick({170, 401}).Pick({190, 410}).Key("Shift+F10");
+        app.Key("Shift+F10").Key("Shift+F10").Press("Utility").Press("Dimensions").Press("Linear").Press("Horizontal");
+    }
+
+    // The dimensions of a run along the fourth wall, from its start to its end, in inches.
+    std::vector<std::pair<double, double>> Run() {
+        app.Press("Automatic").Pick({-20, 400}).Pick({260, 400}).Pick({100, 300}).Key("Shift+F10");
+        std::vector<std::pair<double, double>> spans;
+        for (const TEntityRec& dim : OfKind(app, EntityKind::Dimension))
+            spans.emplace_back(std::min(dim.dim.pt1.x, dim.dim.pt2.x) / 32,
+                               std::max(dim.dim.pt1.x, dim.dim.pt2.x) / 32);
+        return spans;
+    }
+
+    Driver app;
+};
+
+// Walls give the points where they cross the fence, doors and windows their middles and perhaps their jambs, and the
+// settings choose among them. A run is one step of undo.
+TEST(AutomaticRuns, DimensionWallsDoorsAndWindowsAlongTheFence) {
+    using Spans = std::vector<std::pair<double, double>>;
+    struct Case {
+        std::vector<std::string> settings;  // keys of Auto Settings; "Shortest" takes the next as its value
+        Spans spans;
+    };
+    const Case cases[] = {
+        {{}, {{0, 78}, {78, 120}, {120, 188}, {188, 240}}},
+        {{"Baseline"}, {{0, 78}, {0, 120}, {0, 188}, {0, 240}}},
+        {{"Both Jambs"}, {{0, 60}, {60, 78}, {78, 96}, {96, 120}, {120, 170}, {170, 188}, {188, 206}, {206, 240}}},
+        {{"No Markers"}, {{0, 120}, {120, 240}}},
+        {{"Ends and Markers"}, {{0, 78}, {78, 188}, {188, 240}}},
+        {{"Shortest", "8'4"}, {{0, 120}, {120, 240}}},
+    };
+    for (const Case& c : cases) {
+        WallsWithOpenings plan;
+        plan.app.Press("Auto Settings");
+        for (auto key = c.settings.begin(); key != c.settings.end(); ++key) {
+            plan.app.Press(*key);
+            if (*key == "Shortest") plan.app.Type(*++key);
+        }
+        plan.app.Key("Shift+F10");
+        const auto Near = [](const std::pair<double, double>& s) {
+            return Pair(DoubleNear(s.first, 1e-6), DoubleNear(s.second, 1e-6));
+        };
+        std::vector<Matcher<std::pair<double, double>>> expected;
+        for (const auto& span : c.spans) expected.push_back(Near(span));
+        const std::string name = c.settings.empty() ? "defaults" : c.settings.front();
+        EXPECT_THAT(plan.Run(), ElementsAreArray(expected)) << name;
+        plan.app.Undo();
+        EXPECT_THAT(OfKind(plan.app, EntityKind::Dimension), IsEmpty()) << name;
+    }
+}
+
+// A drawing with two lines, and the dimension menu.
+struct DimensionMenu {
+    DimensionMenu() {
+        app.Line({0, 0}, {360, 0}).Line({0, 0}, {0, 240});
+        app.Press("Utility").Press("Dimensions");
+    }
+    Driver app;
+};
+
+// Keys pressed in turn; a key that asks for a value is followed by "=" and what is typed.
+void PressAll(Driver& app, const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+        const auto typed = key.find('=');
+        app.Press(key.substr(0, typed));
+        if (typed != std::string::npos) app.Type(key.substr(typed + 1));
+    }
+}
+
+// Each unit system letters a dimension of 10'-6 1/2" as its users write it; the keys of its own units and the
+// tolerances and limits of the line settings add to that.
+TEST(DimensionTexts, LetterEveryUnitSystemWithFractionsTolerancesAndLimits) {
+    struct Case {
+        std::vector<std::string> units;  // keys of Own Units
+        std::vector<std::string> lines;  // keys of Dimension Lines
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {{"Architectural"}, {}, {"10'-6 1/2\""}},
+        {{"Engineering"}, {}, {"10'-6.50\""}},
+        {{"Decimal Feet"}, {}, {"10.542'"}},
+        {{"Inches"}, {}, {"126 1/2\""}},
+        {{"Decimal Inches"}, {}, {"126.500\""}},
+        {{"Metric"}, {}, {"3.213 m"}},
+        {{"Metres"}, {}, {"3.213 m"}},
+        {{"Centimetres"}, {}, {"321.310 cm"}},
+        {{"Millimetres"}, {}, {"3213.100 mm"}},
+        {{"Raised mm"}, {}, {"3.21", "3"}},
+        {{"Grouped mm"}, {}, {"3 213"}},
+        {{"Inches", "Stack Fractions"}, {}, {"126", "/", "\"", "1", "2"}},
+        {{"Inches", "Stack Fractions", "Show Units"}, {}, {"126", "/", "1", "2"}},
+        {{"Metres", "Free Decimals"}, {}, {"3.2131 m"}},
+        {{"Metres", "Decimals=1"}, {}, {"3.2 m"}},
+        {{"Millimetres"},
+         {"Tolerances", "Plus Tolerance=1/4\"", "Minus Tolerance=1/8\""},
+         {"3213.100 mm", "-3.175 mm", "+6.350 mm"}},
+        {{"Millimetres"},
+         {"Tolerances", "Plus Tolerance=1/4\"", "Minus Tolerance=1/4\""},
+         {"3213.100 mm",
+          "\xB1"
+          "6.350 mm"}},
+        // A zero tolerance reads as a length of the units.
+        {{"Architectural"}, {"Tolerances", "Plus Tolerance=1/4\""}, {"10'-6 1/2\"", "-0\"", "+0 1/4\""}},
+        {{"Architectural"}, {"Limits", "Upper Limit=1\"", "Lower Limit=1/2\""}, {"10'-6\"", "10'-7 1/2\""}},
+    };
+    for (const Case& c : cases) {
+        DimensionMenu menu;
+        Driver& app = menu.app;
+        app.Press("Linear").Press("Horizontal").Press("Own Units");
+        PressAll(app, c.units);
+        app.Key("Shift+F10");
+        if (!c.lines.empty()) {
+            app.Press("Dimension Lines");
+            PressAll(app, c.lines);
+            app.Key("Shift+F10");
+        }
+        app.Pick({0, 0}).Pick({126.5, 0}).Pick({20, -30});
+        // A text too wide to fit goes where the dimension puts it.
+        if (OfKind(app, EntityKind::Dimension).empty()) app.Key("Shift+F10");
+        const auto dims = OfKind(app, EntityKind::Dimension);
+        ASSERT_THAT(dims, SizeIs(1)) << c.units.back();
+        EXPECT_THAT(LabelsOf(dims[0]), ElementsAreArray(c.labels)) << c.units.back();
+    }
 }
 
 }  // namespace

@@ -198,6 +198,12 @@ private:
         return LineThroughBox(middle - halfBox, middle + halfBox, 0, on, a_);
     }
 
+    // The middle of a text that stands inside about `at`. The line is cut there, not at `at`, so that it stays clear
+    // of the text, which stands a little left of it.
+    Point InsideTextMiddle(Point at) const {
+        return {at.x - width_ / InsideTextShift + letters_.width / 2, at.y, at.z};
+    }
+
     double BoxHalfHeight() const { return TextHeight() * (Dims().tolerance.showLimits ? 2.0 : 1.5); }
 
     bool FitsInside() {
@@ -205,12 +211,12 @@ private:
         const double r = arc_.radius;
         if (kind_ == RadialKind::Radius) {
             const Point p1 = pnt_polar(centre_, a_, r);
-            gap_ = ThroughTextBox(pnt_mean(centre_, p1), p1, BoxHalfHeight());
+            gap_ = ThroughTextBox(InsideTextMiddle(pnt_mean(centre_, p1)), p1, BoxHalfHeight());
             const double needed = 2 * ArrowUnit() + (gap_ ? distance2(gap_->from, gap_->to) : 0);
             return needed < r && width_ < r;
         }
         const double halfHeight = Dims().text.size * (Dims().tolerance.showLimits ? 2.0 : 1.5);
-        gap_ = ThroughTextBox(centre_, centre_, halfHeight);
+        gap_ = ThroughTextBox(InsideTextMiddle(centre_), centre_, halfHeight);
         const double chord = gap_ ? distance2(gap_->from, gap_->to) : 0;
         return chord + 2 * ArrowUnit() < 2 * r && width_ < 2 * r;
     }

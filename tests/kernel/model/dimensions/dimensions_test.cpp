@@ -86,7 +86,7 @@ TEST_F(Dimensions, LeaveRoomInTheirLinesForTextsAndFilledTerminators) {
     dim.dmovr = 30;
     const DimensionLayout arrows = LayOut(dim);
     EXPECT_THAT(arrows.lines, SizeIs(4));
-    EXPECT_THAT(arrows.lines, Contains(IsSegment({144, 1000}, {1920 - Width("10'-0\"") / 2, 1000})));
+    EXPECT_THAT(arrows.lines, Contains(IsSegment({144, 1000}, {1920 - (Width("10'-0\"") + Width(" ")) / 2, 1000})));
     EXPECT_THAT(arrows.lines, Contains(IsSegment({0, 1000}, {-30, 1000})));
     EXPECT_THAT(arrows.filledArrows,
                 ElementsAre(ElementsAre(IsPoint({0, 1000}), IsPoint({144, 952}), IsPoint({144, 1048}))));

@@ -292,8 +292,7 @@ bool CrossesBox(Point a, Point b, Point size) {
     return enter < leave;
 }
 
-// The texts of a dimension as the drawer places them, and whether each stays clear of its lines. A box a little
-// smaller than the text's own lets a line touch it.
+// The texts of a dimension as the drawer places them, and whether each stays clear of its lines.
 struct PlacedText {
     std::vector<DimensionLabel> labels;  // in the drawing
     double angle = 0;
@@ -308,14 +307,15 @@ PlacedText PlacedTextOf(const TEntityRec& dim) {
     const int slot = FontIndexByName(dim.dim.dimfont, dim.dim.dmwinfont ? FontKind::TrueType : FontKind::Shx);
     for (const DimensionLabel& label : layout.labels) {
         const double width = txt_strwidth(label.string, slot, 1, dim.dim.dmaspt, label.size);
-        const double margin = 0.05 * label.size;
-        // In the frame of the text, from the corner of the smaller box.
+        // Along the text a line keeps a little away from it; across, it may touch the text's box.
+        const Point margin{-0.1 * label.size, 0.05 * label.size};
+        // In the frame of the text, from the corner of the box.
         const auto local = [&](Point p) {
             const Point v = p - label.start;
             const double c = std::cos(layout.textAngle), s = std::sin(layout.textAngle);
-            return Point{v.x * c + v.y * s - margin, -v.x * s + v.y * c - margin};
+            return Point{v.x * c + v.y * s - margin.x, -v.x * s + v.y * c - margin.y};
         };
-        const Point box{width - 2 * margin, label.size - 2 * margin};
+        const Point box{width - 2 * margin.x, label.size - 2 * margin.y};
         for (const Segment& line : layout.lines) {
             if (CrossesBox(local(line.from), local(line.to), box)) placed.clear = false;
         }

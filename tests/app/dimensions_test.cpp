@@ -2,11 +2,21 @@
 // angle; then exploding the chain and taking that back.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
 #include "arch/walls/new_wall.h"
 #include "display/draw_entity.h"
 #include "driver/driver.h"
+#include "engine/input/command_code.h"
+#include "engine/input/feed.h"
 #include "geometry/angles.h"
+#include "geometry/plan/distance.h"
+#include "kernel/model/dimensions/dimension_layout.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/fonts/font_table.h"
+#include "kernel/model/texts/text_box.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
@@ -108,6 +118,399 @@ TEST_F(Dimensioning, MovesATextAndPutsItBack) {
     const TEntityRec reset = OfKind(app, EntityKind::Dimension).at(0);
     EXPECT_FALSE(reset.dim.dmtxtfix);
     EXPECT_EQ(reset.dim.txtpt, placed.dim.txtpt);
+}
+
+// The drawn texts of a dimension entity, as its drawer letters them.
+std::vector<std::string> LabelsOf(const TEntityRec& dim) {
+    const TDrawingVars& vars = CurrentDrawing().Vars();
+    std::vector<std::string> strings;
+    for (const DimensionLabel& label : LayOutDimension(dim.dim, {vars.units.distance, vars.dims.rounding}).labels)
+        strings.push_back(label.string);
+    return strings;
+}
+
+// Three walls across a fourth with a door and a window in it, and the linear command at its first point.
+class WallsWithOpenings {
+public:
+    WallsWithOpenings() {
+        CurrentDrawing().Vars().input.ortho = false;
+        for (const auto& [from, to] : {std::pair<Inches, Inches>{{0, 400}, {240, 400}},
+                                       {{0, 340}, {0, 460}},
+                                       {{120, 300}, {120, 400}},
+                                       {{240, 340}, {240, 460}}}) {
+            const auto wall = AddWall(CurrentDrawing(), {.points = {from.InUnits(), to.InUnits()}});
+            EXPECT_TRUE(wall);
+            ent_draw_dl(*wall, DrawMode::Draw);
+        }
+        app.Settle();
+        PostCommand(tool::DoorObject);
+        app.Settle().Pick({60, 401}).Pick({80, 390}).Key("Shift+F10");
+        PostCommand(tool::WindowObject);
+        app.Settle().Pick({170, 401}).Pick({190, 410}).Key("Shift+F10");
+        app.Key("Shift+F10").Key("Shift+F10").Press("Utility").Press("Dimensions").Press("Linear").Press("Horizontal");
+    }
+
+    // The dimensions of a run along the fourth wall, from its start to its end, in inches.
+    std::vector<std::pair<double, double>> Run() {
+        app.Press("Automatic").Pick({-20, 400}).Pick({260, 400}).Pick({100, 300}).Key("Shift+F10");
+        std::vector<std::pair<double, double>> spans;
+        for (const TEntityRec& dim : OfKind(app, EntityKind::Dimension))
+            spans.emplace_back(std::min(dim.dim.pt1.x, dim.dim.pt2.x) / 32,
+                               std::max(dim.dim.pt1.x, dim.dim.pt2.x) / 32);
+        return spans;
+    }
+
+    Driver app;
+};
+
+// Walls give the points where they cross the fence, doors and windows their middles and perhaps their jambs, and the
+// settings choose among them. A run is one step of undo.
+TEST(AutomaticRuns, DimensionWallsDoorsAndWindowsAlongTheFence) {
+    using Spans = std::vector<std::pair<double, double>>;
+    struct Case {
+        std::vector<std::string> settings;  // keys of Auto Settings; "Shortest" takes the next as its value
+        Spans spans;
+    };
+    const Case cases[] = {
+        {{}, {{0, 78}, {78, 120}, {120, 188}, {188, 240}}},
+        {{"Baseline"}, {{0, 78}, {0, 120}, {0, 188}, {0, 240}}},
+        {{"Both Jambs"}, {{0, 60}, {60, 78}, {78, 96}, {96, 120}, {120, 170}, {170, 188}, {188, 206}, {206, 240}}},
+        {{"No Markers"}, {{0, 120}, {120, 240}}},
+        {{"Ends and Markers"}, {{0, 78}, {78, 188}, {188, 240}}},
+        {{"Shortest", "8'4"}, {{0, 120}, {120, 240}}},
+    };
+    for (const Case& c : cases) {
+        WallsWithOpenings plan;
+        plan.app.Press("Auto Settings");
+        for (auto key = c.settings.begin(); key != c.settings.end(); ++key) {
+            plan.app.Press(*key);
+            if (*key == "Shortest") plan.app.Type(*++key);
+        }
+        plan.app.Key("Shift+F10");
+        const auto Near = [](const std::pair<double, double>& s) {
+            return Pair(DoubleNear(s.first, 1e-6), DoubleNear(s.second, 1e-6));
+        };
+        std::vector<Matcher<std::pair<double, double>>> expected;
+        for (const auto& span : c.spans) expected.push_back(Near(span));
+        const std::string name = c.settings.empty() ? "defaults" : c.settings.front();
+        EXPECT_THAT(plan.Run(), ElementsAreArray(expected)) << name;
+        plan.app.Undo();
+        EXPECT_THAT(OfKind(plan.app, EntityKind::Dimension), IsEmpty()) << name;
+    }
+}
+
+// A drawing with two lines, and the dimension menu.
+struct DimensionMenu {
+    DimensionMenu() {
+        CurrentDrawing().Vars().input.ortho = false;
+        app.Line({0, 0}, {360, 0}).Line({0, 0}, {0, 240});
+        app.Press("Utility").Press("Dimensions");
+    }
+    Driver app;
+};
+
+// Keys pressed in turn; a key that asks for a value is followed by "=" and what is typed.
+void PressAll(Driver& app, const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+        const auto typed = key.find('=');
+        app.Press(key.substr(0, typed));
+        if (typed != std::string::npos) app.Type(key.substr(typed + 1));
+    }
+}
+
+// Each unit system letters a dimension of 10'-6 1/2" as its users write it; the keys of its own units and the
+// tolerances and limits of the line settings add to that.
+TEST(DimensionTexts, LetterEveryUnitSystemWithFractionsTolerancesAndLimits) {
+    struct Case {
+        std::vector<std::string> units;  // keys of Own Units
+        std::vector<std::string> lines;  // keys of Dimension Lines
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {{"Architectural"}, {}, {"10'-6 1/2\""}},
+        {{"Engineering"}, {}, {"10'-6.50\""}},
+        {{"Decimal Feet"}, {}, {"10.542'"}},
+        {{"Inches"}, {}, {"126 1/2\""}},
+        {{"Decimal Inches"}, {}, {"126.500\""}},
+        {{"Metric"}, {}, {"3.213 m"}},
+        {{"Metres"}, {}, {"3.213 m"}},
+        {{"Centimetres"}, {}, {"321.310 cm"}},
+        {{"Millimetres"}, {}, {"3213.100 mm"}},
+        {{"Raised mm"}, {}, {"3.21", "3"}},
+        {{"Grouped mm"}, {}, {"3 213"}},
+        {{"Inches", "Stack Fractions"}, {}, {"126", "/", "\"", "1", "2"}},
+        {{"Inches", "Stack Fractions", "Show Units"}, {}, {"126", "/", "1", "2"}},
+        {{"Metres", "Free Decimals"}, {}, {"3.2131 m"}},
+        {{"Metres", "Decimals=1"}, {}, {"3.2 m"}},
+        {{"Millimetres"},
+         {"Tolerances", "Plus Tolerance=1/4\"", "Minus Tolerance=1/8\""},
+         {"3213.100 mm", "-3.175 mm", "+6.350 mm"}},
+        {{"Millimetres"},
+         {"Tolerances", "Plus Tolerance=1/4\"", "Minus Tolerance=1/4\""},
+         {"3213.100 mm",
+          "\xB1"
+          "6.350 mm"}},
+        // A zero tolerance reads as a length of the units.
+        {{"Architectural"}, {"Tolerances", "Plus Tolerance=1/4\""}, {"10'-6 1/2\"", "-0\"", "+0 1/4\""}},
+        {{"Architectural"}, {"Limits", "Upper Limit=1\"", "Lower Limit=1/2\""}, {"10'-6\"", "10'-7 1/2\""}},
+    };
+    for (const Case& c : cases) {
+        DimensionMenu menu;
+        Driver& app = menu.app;
+        app.Press("Linear").Press("Horizontal").Press("Own Units");
+        PressAll(app, c.units);
+        app.Key("Shift+F10");
+        if (!c.lines.empty()) {
+            app.Press("Dimension Lines");
+            PressAll(app, c.lines);
+            app.Key("Shift+F10");
+        }
+        app.Pick({0, 0}).Pick({126.5, 0}).Pick({20, -30});
+        // A text too wide to fit goes where the dimension puts it.
+        if (OfKind(app, EntityKind::Dimension).empty()) app.Key("Shift+F10");
+        const auto dims = OfKind(app, EntityKind::Dimension);
+        ASSERT_THAT(dims, SizeIs(1)) << c.units.back();
+        EXPECT_THAT(LabelsOf(dims[0]), ElementsAreArray(c.labels)) << c.units.back();
+    }
+}
+
+// Whether a segment runs through the inside of a box from the origin to `size`, by clipping its parameter to each side.
+bool CrossesBox(Point a, Point b, Point size) {
+    double enter = 0, leave = 1;
+    const Point d = b - a;
+    for (const auto& [delta, low, high] : {std::tuple{d.x, -a.x, a.x - size.x}, std::tuple{d.y, -a.y, a.y - size.y}}) {
+        // Inside where low < delta * t and delta * t < -high, that is, between the box's two sides on this axis.
+        if (std::abs(delta) < 1e-12) {
+            if (low >= 0 || high >= 0) return false;
+            continue;
+        }
+        double t1 = low / delta, t2 = -high / delta;
+        if (t1 > t2) std::swap(t1, t2);
+        enter = std::max(enter, t1);
+        leave = std::min(leave, t2);
+    }
+    return enter < leave;
+}
+
+// The texts of a dimension as the drawer places them, and whether each stays clear of its lines.
+struct PlacedText {
+    std::vector<DimensionLabel> labels;  // in the drawing
+    double angle = 0;
+    double lineY = 0;  // of a horizontal dimension
+    bool clear = true;
+};
+
+PlacedText PlacedTextOf(const TEntityRec& dim) {
+    const TDrawingVars& vars = CurrentDrawing().Vars();
+    const DimensionLayout layout = LayOutDimension(dim.dim, {vars.units.distance, vars.dims.rounding});
+    PlacedText placed{.labels = layout.labels, .angle = layout.textAngle, .lineY = layout.line.from.y};
+    const int slot = FontIndexByName(dim.dim.dimfont, dim.dim.dmwinfont ? FontKind::TrueType : FontKind::Shx);
+    for (const DimensionLabel& label : layout.labels) {
+        const double width = txt_strwidth(label.string, slot, 1, dim.dim.dmaspt, label.size);
+        // Along the text a line keeps a little away from it; across, it may touch the text's box.
+        const Point margin{-0.1 * label.size, 0.05 * label.size};
+        // In the frame of the text, from the corner of the box.
+        const auto local = [&](Point p) {
+            const Point v = p - label.start;
+            const double c = std::cos(layout.textAngle), s = std::sin(layout.textAngle);
+            return Point{v.x * c + v.y * s - margin.x, -v.x * s + v.y * c - margin.y};
+        };
+        const Point box{width - 2 * margin.x, label.size - 2 * margin.y};
+        for (const Segment& line : layout.lines) {
+            if (CrossesBox(local(line.from), local(line.to), box)) placed.clear = false;
+        }
+    }
+    return placed;
+}
+
+constexpr double Inch = 32;
+
+// A text stands above its line, in it, turned beyond it where it does not fit, at the end of a leader, or where it is
+// clicked; wherever it goes, no line of the dimension runs through it.
+TEST(DimensionTexts, StandAboveInOutsideOrOnALeaderAndClearOfTheLines) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> textKeys;  // of Dimension Text
+        double length;                      // in inches
+        std::function<void(Driver&)> place;
+        std::function<void(const TEntityRec&, const PlacedText&)> check;
+    };
+    const Case cases[] = {
+        {"above",
+         {},
+         126.5,
+         {},
+         [](const TEntityRec& dim, const PlacedText& text) {
+             EXPECT_FALSE(dim.dim.dmtxtfix);
+             EXPECT_NEAR(text.angle, 0, 1e-9);
+             EXPECT_GT(text.labels[0].start.y, text.lineY);
+         }},
+        {"in the line",
+         {"Text Above"},
+         126.5,
+         {},
+         [](const TEntityRec&, const PlacedText& text) {
+             const DimensionLabel& label = text.labels[0];
+             EXPECT_LT(label.start.y, text.lineY);
+             EXPECT_GT(label.start.y + label.size, text.lineY);
+         }},
+        {"outside",
+         {},
+         10,
+         [](Driver& app) { app.Key("Shift+F10"); },
+         [](const TEntityRec& dim, const PlacedText& text) {
+             EXPECT_FALSE(dim.dim.dmtxtfix);
+             EXPECT_NEAR(text.angle, HalfPi, 1e-9);  // along the extension lines, beyond the dimension line
+             EXPECT_LT(text.labels[0].start.y, text.lineY);
+         }},
+        {"on a leader",
+         {"Place Text"},
+         126.5,
+         [](Driver& app) {
+             app.Press("Leader").Pick({60, -60}).Pick({100, -90}).Key("Shift+F10");
+         },
+         [](const TEntityRec& dim, const PlacedText& text) {
+             EXPECT_TRUE(dim.dim.dmleader);
+             const DimensionLabel& label = text.labels[0];
+             EXPECT_GT(label.start.x, 100 * Inch);
+             EXPECT_NEAR(label.start.y + label.size / 2, -90 * Inch, label.size / 2);
+         }},
+        {"by hand",
+         {"Place Text"},
+         126.5,
+         [](Driver& app) {
+             app.Pick({200, 40});
+         },
+         [](const TEntityRec& dim, const PlacedText& text) {
+             EXPECT_TRUE(dim.dim.dmtxtfix);
+             EXPECT_NEAR(text.labels[0].start.x, 200 * Inch, 1e-6);
+             EXPECT_NEAR(text.labels[0].start.y, 40 * Inch, 1e-6);
+         }},
+    };
+    for (const Case& c : cases) {
+        DimensionMenu menu;
+        Driver& app = menu.app;
+        app.Press("Linear").Press("Horizontal");
+        if (!c.textKeys.empty()) {
+            app.Press("Dimension Text");
+            PressAll(app, c.textKeys);
+            app.Key("Shift+F10");
+        }
+        app.Pick({0, 0}).Pick({c.length, 0}).Pick({20, -30});
+        if (c.place) c.place(app);
+        const auto dims = OfKind(app, EntityKind::Dimension);
+        ASSERT_THAT(dims, SizeIs(1)) << c.name;
+        const PlacedText text = PlacedTextOf(dims[0]);
+        ASSERT_THAT(text.labels, Not(IsEmpty())) << c.name;
+        SCOPED_TRACE(c.name);
+        c.check(dims[0], text);
+        EXPECT_TRUE(text.clear);
+    }
+}
+
+// Whether any of the lines runs through the box of the text entity.
+bool LinesCrossText(const std::vector<TEntityRec>& lines, const TEntityRec& text) {
+    const TextPart& t = text.text;
+    const double width = txt_strwidth(t.content.string.view(), t.fontSlot, 1, t.aspect, t.size);
+    const double margin = 0.05 * t.size;
+    const auto local = [&](Point p) {
+        const Point v = p - t.position;
+        const double c = std::cos(t.angle), s = std::sin(t.angle);
+        return Point{v.x * c + v.y * s - margin, -v.x * s + v.y * c - margin};
+    };
+    return std::ranges::any_of(lines, [&](const TEntityRec& line) {
+        return CrossesBox(local(line.line.from), local(line.line.to), {width - 2 * margin, t.size - 2 * margin});
+    });
+}
+
+// Angles inside, reflex, or too tight for their arrows; radii and diameters with the text inside the circle where it
+// fits, and outside at the end of a leader where the circle is small. Each is loose lines, arcs and one text, clear of
+// the lines.
+TEST(DimensionTexts, AnglesRadiiAndDiametersInsideAndOutside) {
+    const Point vertex{0, 0}, bigCentre = Inches{180, 120}.InUnits(), smallCentre = Inches{70, 300}.InUnits();
+    const double bigRadius = 120 * Inch, smallRadius = 10 * Inch;
+    struct Case {
+        std::string name;
+        std::function<void(Driver&)> work;
+        std::string text;
+        std::size_t arcs;
+        std::function<void(const TEntityRec& text)> where;
+    };
+    const auto from = [](Point centre) {
+        return [centre](const TEntityRec& text) { return distance2(text.text.position, centre); };
+    };
+    const Case cases[] = {
+        {"an angle",
+         [](Driver& app) {
+             app.Press("Angular").Pick({100, 0}).Pick({0, 100}).Pick({60, 60}).Key("Enter").Key("Shift+F10");
+         },
+         "90-0'", 2,  // the arc, parted by the text
+         [&](const TEntityRec& text) { EXPECT_NEAR(from(vertex)(text), 84.85 * Inch, 15 * Inch); }},
+        {"a reflex angle",
+         [](Driver& app) {
+             app.Press("Angular").Pick({100, 0}).Pick({0, 100}).Pick({-60, -60}).Key("Enter").Key("Shift+F10");
+         },
+         "270-0'", 2, [&](const TEntityRec& text) { EXPECT_LT(text.text.position.y, 0); }},
+        {"a tight angle",
+         [](Driver& app) {
+             app.Press("Angular").Pick({100, 0}).Pick({0, 100}).Pick({8, 8}).Key("Enter").Pick({30, 30});
+         },
+         "90-0'", 3,  // with the short arcs beyond the arrows outside
+         [](const TEntityRec& text) {
+             EXPECT_EQ(text.text.position, AtZ(Inches{30, 30}.InUnits(), text.text.position.z));
+         }},
+        {"a radius inside",
+         [](Driver& app) {
+             app.Press("Radius").Pick({300, 120}).Key("Enter");
+         },
+         "R10'-0\"", 0, [&](const TEntityRec& text) { EXPECT_LT(from(bigCentre)(text), bigRadius); }},
+        {"a radius outside",
+         [](Driver& app) {
+             app.Press("Radius").Pick({80, 300}).Key("Enter").Pick({120, 340});
+         },
+         "R10\"", 0, [&](const TEntityRec& text) { EXPECT_GT(from(smallCentre)(text), smallRadius); }},
+        {"a diameter inside",
+         [](Driver& app) {
+             app.Press("Diameter").Pick({300, 120}).Key("Enter");
+         },
+         "\xD8"
+         "20'-0\"",
+         0, [&](const TEntityRec& text) { EXPECT_LT(from(bigCentre)(text), bigRadius); }},
+        {"a diameter outside",
+         [](Driver& app) {
+             app.Press("Diameter").Pick({80, 300}).Key("Enter").Pick({120, 340});
+         },
+         "\xD8"
+         "1'-8\"",
+         0, [&](const TEntityRec& text) { EXPECT_GT(from(smallCentre)(text), smallRadius); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DimensionMenu menu;
+        Driver& app = menu.app;
+        for (const auto& [centre, radius] : {std::pair{bigCentre, bigRadius}, {smallCentre, smallRadius}}) {
+            TEntityRec circle = InitEntity(EntityKind::Circle);
+            circle.arc = {centre, radius};
+            ASSERT_TRUE(ent_add(circle));
+            ent_draw_dl(circle, DrawMode::Draw);
+        }
+        const std::size_t before = app.Entities().size();
+        c.work(app);
+        const std::vector<TEntityRec> all = app.Entities();
+        std::vector<TEntityRec> lines, texts;
+        std::size_t arcs = 0;
+        for (std::size_t i = before; i < all.size(); ++i) {
+            if (all[i].kind == EntityKind::Line) lines.push_back(all[i]);
+            if (all[i].kind == EntityKind::Text) texts.push_back(all[i]);
+            arcs += all[i].kind == EntityKind::Arc;
+        }
+        ASSERT_THAT(texts, SizeIs(1));
+        EXPECT_EQ(texts[0].text.content.string.view(), c.text);
+        EXPECT_EQ(arcs, c.arcs);
+        EXPECT_THAT(lines, Not(IsEmpty()));
+        c.where(texts[0]);
+        EXPECT_FALSE(LinesCrossText(lines, texts[0]));
+    }
 }
 
 }  // namespace

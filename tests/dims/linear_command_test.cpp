@@ -279,6 +279,25 @@ TEST_F(LinearDimension, TextsArePlacedByHandWhenTheSettingsSaySo) {
     EXPECT_NEAR(dims[0].dim.txtpt.x, 400, 1e-9);
 }
 
+TEST_F(LinearDimension, ALooseTextOnALeaderIsWrittenOnceAtItsEnd) {
+    Vars().dims.text.placeAutomatically = false;
+    Press(Key::F1);
+    Press(Key::F5);
+    Dimension({100, 100}, {700, 100}, {100, 300});
+    Enter("Hall");
+    EXPECT_EQ(GetMsgLineText(), GetMsgText(msg::ClickDimTextPlace));
+    Press(Key::F3);
+    Pick({400, 300});
+    Pick({600, 500});
+    Press(Key::ShiftF10);
+
+    const auto texts = OfKind(EntityKind::Text);
+    ASSERT_THAT(texts, SizeIs(1));
+    EXPECT_EQ(texts[0].text.content.string, "Hall");
+    EXPECT_GT(texts[0].text.position.x, 600);
+    EXPECT_EQ(GetMsgLineText(), GetMsgText(msg::ClickFirstDimPoint));
+}
+
 TEST_F(LinearDimension, AnAbortPutsBackTheOffsets) {
     const double offset = Vars().dims.lines.firstOffset;
     Press(Key::F1);

@@ -5,6 +5,7 @@
 #include "base/text/lines.h"
 #include "dims/change/dim_changes.h"
 #include "dims/change/messages.h"
+#include "dims/leader/dim_leader.h"
 #include "dims/parts/dim_texts.h"
 #include "dims/position/position_states.h"
 #include "dims/settings/dim_settings.h"
@@ -491,10 +492,10 @@ class DimChangeState final : public Command {
             SwitchLook(turning_));
         menu.Act(Key::F3, lbl::TextOnLeader, [this] {
             skeleton_.Clear();
-            return Ask(StateId::DimLeader, dimension_, [this](TEntityRec& answer) {
-                if (answer.dim.LeaderPoints().size() >= 2) {
-                    answer.dim.dmtxtfix = false;
-                    Store(answer);
+            return Ask(StateId::DimLeader, DimLeaderArgs{.dimension = dimension_}, [this](DimLeaderArgs& answer) {
+                if (answer.dimension.dim.LeaderPoints().size() >= 2) {
+                    answer.dimension.dim.dmtxtfix = false;
+                    Store(answer.dimension);
                 } else {
                     DrawDimSkeleton();
                 }

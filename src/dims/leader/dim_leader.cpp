@@ -6,6 +6,7 @@
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
+#include "kernel/model/dimensions/text_placement.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/vars/current_vars.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 class DimLeaderState final : public Command {
 public:
-    explicit DimLeaderState(TEntityRec& dimension) : dimension_(dimension) {}
+    explicit DimLeaderState(DimLeaderArgs& args) : args_(args), dimension_(args.dimension) {}
 
 private:
     Next Prompt() override {
@@ -57,9 +58,21 @@ private:
 
     Next Finish() {
         segments_.Clear();
+        if (!CurrentVars().dims.associative && dimension_.dim.LeaderPoints().size() >= 2) LetterAtLeaderEnd();
         return Next::Return();
     }
 
+    void LetterAtLeaderEnd() {
+        Drawing& drawing = CurrentDrawing();
+        DimensionPart& dim = dimension_.dim;
+        const ValueText text = LetterDimText(dim, args_.text, DrawingDimUnits(drawing));
+        const LabelPlace place = PlaceDimText(DimensionFrame(dim), text);
+        dim.dmtang = place.angle;
+        dim.txtpt = place.start;
+        args_.lettered = DrawDimensionText(drawing, dim, text, place.start, place.angle);
+    }
+
+    DimLeaderArgs& args_;
     TEntityRec& dimension_;
     bool started_ = false;
     TemporaryFigure segments_;
@@ -67,6 +80,6 @@ private:
 
 }  // namespace
 
-void RegisterDimLeader() { RegisterState<DimLeaderState, TEntityRec>(StateId::DimLeader); }
+void RegisterDimLeader() { RegisterState<DimLeaderState, DimLeaderArgs>(StateId::DimLeader); }
 
 }  // namespace zk

@@ -13,6 +13,7 @@
 #include "base/text/lines.h"
 #include "base/units/distance_entry.h"
 #include "base/units/messages.h"
+#include "dims/leader/dim_leader.h"
 #include "dims/linear/linear_geometry.h"
 #include "dims/linear/messages.h"
 #include "dims/parts/dim_texts.h"
@@ -43,6 +44,7 @@
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/fonts/font_table.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/new_entity.h"
 #include "kernel/model/texts/text_box.h"
 #include "kernel/vars/current_vars.h"
 
@@ -90,6 +92,9 @@ constexpr std::array UnitRows{
     UnitRow{Key::ShiftF1, UnitSystem::GroupedMillimetres, lbl::GroupedMillimetres},
 };
 
+// Within four degrees, either way round.
+bool Parallel(double a, double b) { return std::abs(std::sin(a - b)) < std::sin(radians(4)); }
+
 bool IsDecimal(UnitSystem system) {
     using enum UnitSystem;
     return system == DecimalFeet || system == Metres || system == DecimalInches || system == Centimetres ||
@@ -129,7 +134,6 @@ private:
 
     Next Prompt() override {
         ClearRubberBand();
-        KeepInputDirectionWhile(keptDirection_, step_ == Step::DimLine);
         switch (step_) {
         case Step::FirstPoint: return AskFirstPoint();
         case Step::SecondPoint: return AskSecondPoint();
@@ -206,12 +210,16 @@ private:
 
     Next AskDimLine() {
         const Msg prompt = dims_.lines.fixedDistance ? msg::ClickDimLineSide : msg::ClickDimLine;
-        SetDimLineDrag(p1_, p2_);
-        return AskPoint(Menu(lbl::LinearDim).Back(step_, Step::FirstPoint), prompt, [this](Point p) {
-            p3_ = p;
-            if (dims_.lines.fixedDistance && !run_.automatic) p3_ = FixedLinePoint(p1_, p2_, p3_);
-            BuildAndLayOut();
-        });
+        return Ask(StateId::DimLinePosition, DimPositionArgs{.prompt = prompt, .first = p1_, .second = p2_},
+                   [this](DimPositionArgs& answer) {
+                       if (!answer.point) {
+                           step_ = Step::FirstPoint;
+                           return;
+                       }
+                       p3_ = *answer.point;
+                       if (dims_.lines.fixedDistance && !run_.automatic) p3_ = FixedLinePoint(p1_, p2_, p3_);
+                       BuildAndLayOut();
+                   });
     }
 
     Next AskDimText() {
@@ -227,6 +235,7 @@ private:
                 }
             }
             step_ = afterEdit_;
+            FillDimTextStyle(drawing_, dim_.dim);
             LayoutLinearDimension();
         });
     }
@@ -234,19 +243,20 @@ private:
     Next AskPlacement() {
         const ValueText text = LetterDimText(dim_.dim, text_, DrawingDimUnits(drawing_));
         const double angle = NormalizeTextAngle(angleGiven_ ? placementAngle_ + textAngleOffset_ : placementAngle_);
-        const Menu keys =
-            Menu(lbl::LinearDim)
-                .Act(
-                    Key::F1, lbl::DimTextAngle, [this] { return ToggleTextAngle(); }, SwitchLook(angleGiven_))
-                .Act(Key::F3, lbl::TextLeader, [this] { return PutOnLeader(); })
-                .Needs(StateId::DimLeader)
-                .Act(Key::F6, lbl::DimTextSettings, [this] { return Settings(StateId::DimTextSettings); })
-                .Needs(StateId::DimTextSettings)
-                .Exit([this] { return Accept(std::nullopt); });
         ShowDimLines();
-        const double height = dims_.tolerance.showLimits ? 2 * dims_.text.size : dims_.text.size;
-        SetDimTextBoxDrag(text.width, angle, height);
-        return AskPoint(keys, placementPrompt_, [this, angle](Point p) { return Accept(TextPlace{p, angle}); });
+        DimPositionArgs args{.prompt = placementPrompt_, .textWidth = text.width, .textAngle = angle};
+        args.keys = {{Key::F1, lbl::DimTextAngle, SwitchLook(angleGiven_)},
+                     {Key::F3, lbl::TextLeader, KeyLook::Normal, StateId::DimLeader},
+                     {Key::F6, lbl::DimTextSettings, KeyLook::Normal, StateId::DimTextSettings}};
+        return Ask(StateId::DimTextPosition, std::move(args),
+                   [this, angle](DimPositionArgs& answer) -> std::optional<Next> {
+                       if (answer.point) return Accept(TextPlace{*answer.point, angle});
+                       if (!answer.key) return Accept(std::nullopt);  // where the dimension would put it
+                       if (*answer.key == Key::F1) return ToggleTextAngle();
+                       if (*answer.key == Key::F3) return PutOnLeader();
+                       if (*answer.key == Key::F6) return PlacementTextSettings();
+                       return std::nullopt;
+                   });
     }
 
     Next AskContinuation() {
@@ -491,14 +501,24 @@ private:
 
     Next PutOnLeader() {
         dim_.dim.dmtang = NormalizeTextAngle(placementAngle_);
-        return Ask(StateId::DimLeader, dim_, [this](TEntityRec& answer) {
-            if (answer.dim.LeaderPoints().size() < 2) return;
-            dim_ = answer;
+        return Ask(StateId::DimLeader, DimLeaderArgs{.dimension = dim_, .text = text_}, [this](DimLeaderArgs& answer) {
+            if (answer.dimension.dim.LeaderPoints().size() < 2) return;
+            dim_ = answer.dimension;
+            leaderLettered_ = answer.lettered;
             dim_.dim.dmleader = true;
             dim_.dim.dmtxtfix = false;
             vars_.text.angle = dim_.dim.dmtang;
             step_ = afterPlacement_;
             StoreLinearDimension();
+        });
+    }
+
+    // The text takes what was set: its size and font, and so its box at the cursor.
+    Next PlacementTextSettings() {
+        return Ask(StateId::DimTextSettings, [this] {
+            TakeOffsetsFromSettings();
+            FillDimTextStyle(drawing_, dim_.dim);
+            return std::optional<Next>{};
         });
     }
 
@@ -509,18 +529,35 @@ private:
         });
     }
 
-    // The dimension line and the extension lines, while the text is placed.
+    // The dimension line and the extension lines, while the text is placed. A text in the line leaves out the halves
+    // that the dimension leaves out.
     void ShowDimLines() {
+        const DimensionPart& dim = dim_.dim;
         std::vector<TEntityRec> shown;
-        const auto line = [&](Segment s) {
-            TEntityRec ent = DbInitEntity(drawing_, EntityKind::Line);
-            ent.line = {AtZ(s.from, vars_.z.base), AtZ(s.to, vars_.z.base)};
-            shown.push_back(ent);
-        };
-        line(lines_.line);
-        if (!dim_.dim.dimse1 && !dim_.dim.dinstd) line(lines_.firstExtension);
-        if (!dim_.dim.dimse2 && !dim_.dim.dinstd) line(lines_.secondExtension);
+        const Point middle = pnt_mean(lines_.line.from, lines_.line.to);
+        const Point from = pnt_polar(lines_.line.from, lines_.lineAngle + Pi, dim.dmovr);
+        const Point to = pnt_polar(lines_.line.to, lines_.lineAngle, dim.dmovr);
+        const bool textAbove = dim.dimtad && !(dim.dimtih && !Parallel(lines_.lineAngle, 0));
+        if (textAbove || (!dim.dmnoline1 && !dim.dmnoline2)) {
+            shown.push_back(ShowDimLine(from, to));
+        } else if (!dim.dmnoline1) {
+            shown.push_back(ShowDimLine(from, middle));
+        } else if (!dim.dmnoline2) {
+            shown.push_back(ShowDimLine(middle, to));
+        }
+        if (!dim.dimse1 && !dim.dinstd)
+            shown.push_back(ShowDimLine(lines_.firstExtension.from, lines_.firstExtension.to));
+        if (!dim.dimse2 && !dim.dinstd)
+            shown.push_back(ShowDimLine(lines_.secondExtension.from, lines_.secondExtension.to));
         shownLines_.Show(std::move(shown));
+    }
+
+    // A line at the drawing's base elevation in the current style, to be shown and never stored.
+    TEntityRec ShowDimLine(Point from, Point to) const {
+        TEntityRec ent = DbInitEntity(drawing_, EntityKind::Line);
+        ent.line = {AtZ(from, vars_.z.base), AtZ(to, vars_.z.base)};
+        SetEntityStyle(vars_.style, ent);
+        return ent;
     }
 
     // ---- Storing ----
@@ -557,8 +594,11 @@ private:
         if (run_.style == RunStyle::Chain && Prefs().suppressWitnessLine1) dim_.dim.dimse1 = true;
         dim_.dim.dmunits = 0;
         const Override<GeneratedTarget> target(dims_.target, GeneratedTarget::DrawingWithoutTexts);
+        // The leader has lettered its text at its end.
         const bool added = AddDimensionParts(drawing_, dim_, WithTexts::No) &&
-                           (dim_.dim.dmtxtfix ? AddPlacedTexts() : AddLinearDimensionTexts(drawing_, dim_, text_));
+                           (dim_.dim.dmleader   ? leaderLettered_
+                            : dim_.dim.dmtxtfix ? AddPlacedTexts()
+                                                : AddLinearDimensionTexts(drawing_, dim_, text_));
         DrawAndForgetParts();
         return added;
     }
@@ -803,6 +843,7 @@ private:
     DimTextChoice text_;
 
     Msg placementPrompt_ = msg::NoRoomForText;
+    bool leaderLettered_ = false;
     double placementAngle_ = 0;
     bool angleGiven_ = false;
     double textAngleOffset_ = HalfPi;
@@ -820,7 +861,6 @@ private:
     std::array<Point, 2> lastFeet_{};
     std::vector<AutoDimPoint> autoPoints_;
     std::size_t autoNext_ = 1;
-    std::optional<Override<double>> keptDirection_;
     RunStyle autoStyle_ = RunStyle::Chain;
 
     // What the command changes for its own use, put back however it ends.

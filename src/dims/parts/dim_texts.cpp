@@ -13,17 +13,43 @@
 namespace zk {
 namespace {
 
-TEntityRec DimTextEntity(Drawing& drawing, const DimensionPart& dim, DimensionLabel label, Point at, double angle) {
-    TEntityRec ent = DbInitEntity(drawing, EntityKind::Text);
-    ent.weight = static_cast<std::uint8_t>(dim.dmtxtwt);
-    label.start = AtZ(at, dim.disbase);
-    FillDimTextEntity(ent.text, dim, label, angle);
-    return ent;
-}
-
 Point Rotated(Point p, double angle) { return sincos(p.x, angle) + sincos(p.y, angle + HalfPi); }
 
 }  // namespace
+
+int FillDimTextStyle(const Drawing& drawing, DimensionPart& dim) {
+    const DimensionTextVars& text = drawing.Vars().dims.text;
+    dim.dmtxtsz = text.size;
+    dim.txtoff = text.gap;
+    dim.dmtxtwt = text.weight;
+    dim.dmslnt = text.slant;
+    dim.dmaspt = text.aspect;
+    dim.dimtad = text.aboveLine;
+    dim.dimtih = text.horizontalInside;
+    dim.dimtoh = text.horizontalOutside;
+    dim.dimfont = text.font;
+    dim.dmwinfont = text.fontKind == FontKind::TrueType;
+    return FontIndexByName(dim.dimfont, text.fontKind);
+}
+
+Point PolarOffsetPoint(const Drawing& drawing, Point from, double distance, double angle) {
+    return AtZ(from + sincos(distance, angle), drawing.Vars().z.base);
+}
+
+bool AddDimTextEntity(Drawing& drawing, const DimensionPart& dim, const DimensionLabel& label, Point at, double angle) {
+    TEntityRec ent = DbInitEntity(drawing, EntityKind::Text);
+    drawing.Vars().text.angle = angle;
+    ent.weight = static_cast<std::uint8_t>(dim.dmtxtwt);
+    DimensionLabel placed = label;
+    placed.start = at;
+    FillDimTextEntity(ent.text, dim, placed, angle);
+
+    TEntityStyleRec style = drawing.Vars().style;
+    style.colour = dim.dimtxtclr;
+    if (!AddEntityToLayer(drawing, ent, style, drawing.Vars().layers.current)) return false;
+    ent_draw_dl(ent, DrawMode::Draw);
+    return true;
+}
 
 TEntityRec InitDimEntity(Drawing& drawing) { return BuildDimensionRecord(drawing, {}, {}, {}); }
 
@@ -49,13 +75,11 @@ ValueText LetterDimText(const DimensionPart& dim, const DimTextChoice& choice, c
 }
 
 bool DrawDimensionText(Drawing& drawing, const DimensionPart& dim, const ValueText& text, Point start, double angle) {
-    TEntityStyleRec style = drawing.Vars().style;
-    style.colour = dim.dimtxtclr;
-    const lgl_addr layer = drawing.Vars().layers.current;
     for (const DimensionLabel& label : text.labels) {
-        TEntityRec ent = DimTextEntity(drawing, dim, label, start + Rotated(label.start, angle), angle);
-        if (!AddEntityToLayer(drawing, ent, style, layer)) return false;
-        ent_draw_dl(ent, DrawMode::Draw);
+        const Point along = PolarOffsetPoint(drawing, start, label.start.x, angle);
+        if (!AddDimTextEntity(drawing, dim, label, PolarOffsetPoint(drawing, along, label.start.y, angle + HalfPi),
+                              angle))
+            return false;
     }
     return true;
 }

@@ -27,6 +27,17 @@ DimensionUnits DrawingDimUnits(const Drawing& drawing);
 // In the text's own frame: x runs along its base line from its start.
 ValueText LetterDimText(const DimensionPart& dim, const DimTextChoice& choice, const DimensionUnits& units);
 
+// Takes the dimension text settings into the record anew: size, gap, weight, slant, aspect, where the text stands and
+// its font. Answers the font's slot.
+int FillDimTextStyle(const Drawing& drawing, DimensionPart& dim);
+
+// `from`, moved `distance` at `angle`, at the drawing's current elevation.
+Point PolarOffsetPoint(const Drawing& drawing, Point from, double distance, double angle);
+
+// One label as a text entity on the current layer, in the dimension's text weight and colour, drawn at once. It becomes
+// the drawing's last text angle. False when the layer refuses it.
+bool AddDimTextEntity(Drawing& drawing, const DimensionPart& dim, const DimensionLabel& label, Point at, double angle);
+
 // The labels as text entities on the current layer, turned by `angle` about `start`. False when the layer refuses them.
 bool DrawDimensionText(Drawing& drawing, const DimensionPart& dim, const ValueText& text, Point start, double angle);
 

@@ -1,5 +1,6 @@
 #include "dims/position/position_states.h"
 
+#include "base/scoped.h"
 #include "dims/linear/linear_geometry.h"
 #include "engine/cursor/cursor.h"
 #include "engine/cursor/figures.h"
@@ -80,7 +81,18 @@ protected:
 private:
     Next Prompt() override {
         SetPreview();
-        return AskPoint(Menu().Exit(), args_.prompt, [this](Point p) {
+        Menu keys;
+        for (const DimPositionKey& offered : args_.keys) {
+            keys.Act(
+                offered.key, offered.label,
+                [this, key = offered.key] {
+                    args_.key = key;
+                    return Next::Return();
+                },
+                offered.look);
+            if (offered.needs) keys.Needs(*offered.needs);
+        }
+        return AskPoint(keys.Exit(), args_.prompt, [this](Point p) {
             args_.point = p;
             return Next::Return();
         });
@@ -138,14 +150,6 @@ void SetDimLineDrag(Point first, Point second) { SetDrag<LinePreview>(first, sec
 void SetDimTextBoxDrag(double width, double angle, double height) { SetDrag<TextBoxPreview>(width, angle, height); }
 
 void SetAutoFenceStripDrag(Point start) { SetDrag<FenceStripPreview>(start); }
-
-void KeepInputDirectionWhile(std::optional<Override<double>>& kept, bool asking) {
-    if (!asking) {
-        kept.reset();
-    } else if (!kept) {
-        kept.emplace(Cursor().direction, Cursor().direction);
-    }
-}
 
 void RegisterDimPositions() {
     RegisterState<DimLinePositionState, DimPositionArgs>(StateId::DimLinePosition);

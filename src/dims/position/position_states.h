@@ -3,10 +3,12 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
-#include "base/scoped.h"
 #include "engine/cursor/drag.h"
 #include "engine/keys.h"
+#include "engine/machine/state_id.h"
+#include "engine/menu/function_keys.h"
 #include "engine/prompts/prompt_text.h"
 #include "geometry/point.h"
 
@@ -16,6 +18,14 @@ inline constexpr DragMode DimTextBoxDrag{16};
 inline constexpr DragMode AutoFenceStripDrag{17};
 inline constexpr DragMode DimLineDrag{18};
 
+// A key of the caller's step that stays on offer while the position is asked. Choosing it ends the question.
+struct DimPositionKey {
+    Key key;
+    Label label;
+    KeyLook look = KeyLook::Normal;
+    std::optional<StateId> needs;  // greyed while that state is not there
+};
+
 // The record of StateId::DimLinePosition and StateId::DimTextPosition.
 struct DimPositionArgs {
     PromptText prompt;
@@ -23,8 +33,11 @@ struct DimPositionArgs {
     Point second;
     double textWidth = 0;  // of the text box
     double textAngle = 0;
+    std::vector<DimPositionKey> keys;
 
-    std::optional<Point> point;  // the answer, unless Exit was chosen
+    // The answer: a point, or one of `keys`; neither when Exit was chosen.
+    std::optional<Point> point;
+    std::optional<Key> key;
 };
 
 // The dimension line and its two extension lines, as they would be with the line through `onLine`.
@@ -34,10 +47,6 @@ void DrawLinearDimensionPreview(Point first, Point second, Point onLine);
 void SetDimLineDrag(Point first, Point second);
 void SetDimTextBoxDrag(double width, double angle, double height);
 void SetAutoFenceStripDrag(Point start);
-
-// The dimension line's preview turns the direction in which typed distances run; this keeps the one the user had
-// while the line is asked for (`asking`), and puts it back once it is not.
-void KeepInputDirectionWhile(std::optional<Override<double>>& kept, bool asking);
 
 // The outline of the strip within which automatic dimensioning finds points, from the fence start to the cursor.
 void DrawAutoFenceStripPreview(Point start, Point cursor);

@@ -70,7 +70,25 @@ bool NearlyLevel(double a) {
     return std::abs(level) < LevelLeader;
 }
 
-class RadialDimState final : public Command {
+// The keys of the pick: the layer search and the settings menus, or with `menu` off the exit alone. The diameter
+// command shows the same.
+Menu SetRadiusDimLabels(Label title, bool menu, DimCaller caller) {
+    Menu keys(title);
+    if (menu) {
+        const auto settings = [caller](StateId state) { return Ask(state, DimSettingsArgs{caller}); };
+        bool& allLayers = CurrentVars().selection.allLayers;
+        keys.Toggle(Key::F6, lbl::LayerSearch, allLayers, msg::LayerSearchOn, msg::LayerSearchOff)
+            .Act(Key::F8, lbl::DimTextSettings, [settings] { return settings(StateId::DimTextSettings); })
+            .Needs(StateId::DimTextSettings)
+            .Act(Key::F9, lbl::DimLineSettings, [settings] { return settings(StateId::DimLineSettings); })
+            .Needs(StateId::DimLineSettings)
+            .Act(Key::F10, lbl::DimTerminators, [settings] { return settings(StateId::DimTerminators); })
+            .Needs(StateId::DimTerminators);
+    }
+    return keys.Exit();
+}
+
+class RadialDimState : public Command {
 public:
     explicit RadialDimState(RadialKind kind) : kind_(kind), rules_(RulesOf(kind)) {}
 
@@ -90,22 +108,9 @@ private:
     }
 
     Next AskPick() {
-        bool& allLayers = CurrentVars().selection.allLayers;
-        const Menu keys = Menu(rules_.title)
-                              .Toggle(Key::F6, lbl::LayerSearch, allLayers, msg::LayerSearchOn, msg::LayerSearchOff)
-                              .Act(Key::F8, lbl::DimTextSettings, [this] { return Settings(StateId::DimTextSettings); })
-                              .Needs(StateId::DimTextSettings)
-                              .Act(Key::F9, lbl::DimLineSettings, [this] { return Settings(StateId::DimLineSettings); })
-                              .Needs(StateId::DimLineSettings)
-                              .Act(Key::F10, lbl::DimTerminators, [this] { return Settings(StateId::DimTerminators); })
-                              .Needs(StateId::DimTerminators)
-                              .Exit();
-        return AskPoint(keys, msg::ClickArcToDimension, [this](Point p) { TakeArc(p); });
-    }
-
-    Next Settings(StateId menu) const {
         const DimCaller caller = kind_ == RadialKind::Radius ? DimCaller::Radius : DimCaller::Diameter;
-        return Ask(menu, DimSettingsArgs{caller});
+        return AskPoint(SetRadiusDimLabels(rules_.title, true, caller), msg::ClickArcToDimension,
+                        [this](Point p) { TakeArc(p); });
     }
 
     void TakeArc(Point p) {
@@ -194,6 +199,12 @@ private:
         return LineThroughBox(middle - halfBox, middle + halfBox, 0, on, a_);
     }
 
+    // The middle of a text that stands inside about `at`. The line is cut there, not at `at`, so that it stays clear
+    // of the text, which stands a little left of it.
+    Point InsideTextMiddle(Point at) const {
+        return {at.x - width_ / InsideTextShift + letters_.width / 2, at.y, at.z};
+    }
+
     double BoxHalfHeight() const { return TextHeight() * (Dims().tolerance.showLimits ? 2.0 : 1.5); }
 
     bool FitsInside() {
@@ -201,12 +212,12 @@ private:
         const double r = arc_.radius;
         if (kind_ == RadialKind::Radius) {
             const Point p1 = pnt_polar(centre_, a_, r);
-            gap_ = ThroughTextBox(pnt_mean(centre_, p1), p1, BoxHalfHeight());
+            gap_ = ThroughTextBox(InsideTextMiddle(pnt_mean(centre_, p1)), p1, BoxHalfHeight());
             const double needed = 2 * ArrowUnit() + (gap_ ? distance2(gap_->from, gap_->to) : 0);
             return needed < r && width_ < r;
         }
         const double halfHeight = Dims().text.size * (Dims().tolerance.showLimits ? 2.0 : 1.5);
-        gap_ = ThroughTextBox(centre_, centre_, halfHeight);
+        gap_ = ThroughTextBox(InsideTextMiddle(centre_), centre_, halfHeight);
         const double chord = gap_ ? distance2(gap_->from, gap_->to) : 0;
         return chord + 2 * ArrowUnit() < 2 * r && width_ < 2 * r;
     }
@@ -328,13 +339,21 @@ private:
     std::optional<Segment> gap_;
 };
 
+class RadiusDimState final : public RadialDimState {
+public:
+    RadiusDimState() : RadialDimState(RadialKind::Radius) {}
+};
+
+class DiameterDimState final : public RadialDimState {
+public:
+    DiameterDimState() : RadialDimState(RadialKind::Diameter) {}
+};
+
 }  // namespace
 
 void RegisterRadialDimensions() {
-    RegisterState(StateId::DimRadius,
-                  [](const std::any&) { return std::make_unique<RadialDimState>(RadialKind::Radius); });
-    RegisterState(StateId::DimDiameter,
-                  [](const std::any&) { return std::make_unique<RadialDimState>(RadialKind::Diameter); });
+    RegisterState<RadiusDimState>(StateId::DimRadius);
+    RegisterState<DiameterDimState>(StateId::DimDiameter);
 }
 
 }  // namespace zk

@@ -9,7 +9,7 @@
 #include "dims/position/position_states.h"
 #include "dims/runs/messages.h"
 #include "display/draw_entity.h"
-#include "display/list/display_list.h"
+#include "display/picking/box_query.h"
 #include "display/picking/pick.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/machine/state_id.h"
@@ -225,7 +225,6 @@ private:
 
     const DimensionVars& dims_ = CurrentVars().dims;
     Point start_, end_;
-    std::optional<Override<double>> keptDirection_;
     std::vector<AutoDimPoint> points_;
     std::vector<Point> markers_;
 };
@@ -239,7 +238,6 @@ private:
 
     Next Prompt() override {
         ClearRubberBand();
-        KeepInputDirectionWhile(keptDirection_, step_ == Step::DimLine);
         switch (step_) {
         case Step::FenceStart:
             return AskPoint(Menu(lbl::AutoDim).Exit([this] {
@@ -261,11 +259,15 @@ private:
                 step_ = Step::DimLine;
             });
         case Step::DimLine: {
-            const DimensionVars& dims = CurrentVars().dims;
-            SetDimLineDrag(start_, end_);
-            const Msg prompt = dims.lines.fixedDistance ? msg::ClickDimLineSide : msg::ClickAutoDimLine;
-            return AskPoint(Menu(lbl::AutoDim).Back(step_, Step::FenceStart), prompt,
-                            [this](Point p) { return Collect(p); });
+            const Msg prompt = CurrentVars().dims.lines.fixedDistance ? msg::ClickDimLineSide : msg::ClickAutoDimLine;
+            return Ask(StateId::DimLinePosition, DimPositionArgs{.prompt = prompt, .first = start_, .second = end_},
+                       [this](DimPositionArgs& answer) -> std::optional<Next> {
+                           if (!answer.point) {
+                               step_ = Step::FenceStart;
+                               return std::nullopt;
+                           }
+                           return Collect(*answer.point);
+                       });
         }
         }
         return Next::Return();
@@ -305,7 +307,6 @@ private:
     AutoDimArgs& args_;
     Step step_ = Step::FenceStart;
     Point start_, end_;
-    std::optional<Override<double>> keptDirection_;
 };
 
 // ---- Explode ----
@@ -351,24 +352,7 @@ std::vector<AutoDimPoint> AutoDimCollect(Point start, Point end) {
     const Box around = Box::Around({start, end});
     const Box near{around.min - Point{miss, miss}, around.max + Point{miss, miss}};
     AutoDimCollector collector(start, end);
-
-    // What is drawn near the fence is found in the display list at once; otherwise every entity is looked at.
-    if (DispListCanPick(search)) {
-        std::vector<lgl_addr> candidates;
-        for (const DLEntity* entity : DisplayListOf(drawing).Near(PlanBox::Of(near))) {
-            if (entity->addr) candidates.push_back(entity->addr);
-        }
-        for (const lgl_addr address : candidates) {
-            const auto ent = DbGetEntity(drawing, address);
-            if (ent && ent_pass_mode(*ent, search) && !collector.Visit(*ent)) break;
-        }
-        return std::move(collector).Finish();
-    }
-    mode_box_pt(search, near.min, near.max);
-    search.crossing = true;
-    for (const TEntityRec& ent : Entities(search)) {
-        if (!collector.Visit(ent)) break;
-    }
+    EntitiesInBox(search, near, [&collector](const TEntityRec& ent) { return collector.Visit(ent); });
     return std::move(collector).Finish();
 }
 

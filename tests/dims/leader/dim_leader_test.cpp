@@ -26,7 +26,11 @@ protected:
         Run([this] {
             const Action<> start = [this] {
                 const TEntityRec dimension = BuildDimensionRecord(drawing, {100, 100}, {300, 100}, {200, 150});
-                return Ask(StateId::DimLeader, dimension, [this](TEntityRec& answer) { result = answer; });
+                return Ask(StateId::DimLeader, DimLeaderArgs{.dimension = dimension, .text = {.value = 200}},
+                           [this](DimLeaderArgs& answer) {
+                               result = answer.dimension;
+                               lettered = answer.lettered;
+                           });
             };
             return AskPoint(Menu().On(F1, start), {}, {});
         });
@@ -38,6 +42,7 @@ protected:
     }
 
     TEntityRec result;
+    bool lettered = false;
 };
 
 TEST_F(DimLeader, TakesNinePointsAtMostAndStoresNothing) {
@@ -68,6 +73,29 @@ TEST_F(DimLeader, ExitBeforeAnyPointLeavesTheDimensionWithoutALeader) {
     Press(ShiftF10);
     EXPECT_FALSE(result.dim.dmleader);
     EXPECT_THAT(LeaderPoints(), IsEmpty());
+}
+
+TEST_F(DimLeader, LettersALooseDimensionsTextOnceAtItsEndWhenItHasTwoPoints) {
+    Vars().dims.associative = false;
+    Press(F1);
+    Pick({400, 200});
+    Press(ShiftF10);
+    EXPECT_FALSE(lettered);
+    EXPECT_THAT(AllEntities(), IsEmpty());
+
+    Press(F1);
+    Pick({400, 200});
+    Pick({500, 260});
+    Press(ShiftF10);
+    ASSERT_TRUE(lettered);
+    const std::vector<TEntityRec> texts = AllEntities();
+    ASSERT_THAT(texts, SizeIs(1));
+    EXPECT_EQ(texts[0].kind, EntityKind::Text);
+    EXPECT_EQ(texts[0].text.content.string.view(), "6 1/4\"");
+    // It starts beyond the end of the leader, at the angle that the record keeps.
+    EXPECT_GT(texts[0].text.position.x, 500);
+    EXPECT_NEAR(texts[0].text.position.x, result.dim.txtpt.x, 1e-9);
+    EXPECT_NEAR(texts[0].text.angle, result.dim.dmtang, 1e-9);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "display/draw_entity.h"
 #include "display/layer_restore.h"
 #include "display/list/display_list.h"
+#include "display/picking/box_query.h"
 #include "display/picking/list_pick.h"
 #include "display/regenerate.h"
 #include "display/register.h"
@@ -101,6 +102,33 @@ TEST_P(Picking, WhatTheSearchRefusesGivesWayToTheNextNearest) {
     TModeRec locked = mode_init();
     mode_lyrlocked(locked, LockFilter::Locked);
     for (const TModeRec& search : {elsewhere, locked}) EXPECT_FALSE(Pick(p, search));
+}
+
+TEST_P(Picking, ABoxFindsWhatLiesInItOrCrossesItAndStopsWhenAsked) {
+    const TEntityRec inside = Added(LineFigure({110, 110}, {150, 150}));
+    const TEntityRec crossing = Added(LineFigure({50, 130}, {300, 130}));
+    const TEntityRec arc = Added(ArcFigure({{200, 200}, 30}, {Pi, 3 * HalfPi}));
+    Added(LineFigure({400, 400}, {500, 400}));
+    Added(LineFigure({100, 250}, {180, 250}));
+    const TModeRec search = mode_init();
+    GetParam() ? RedrawAll(drawing) : DisplayListOf(drawing).Clear();
+    ASSERT_EQ(DispListCanPick(search), GetParam());
+
+    std::vector<lgl_addr> found;
+    EntitiesInBox(search, Box{{100, 100}, {180, 180}}, [&](const TEntityRec& ent) {
+        found.push_back(ent.addr);
+        return true;
+    });
+    EXPECT_THAT(found, UnorderedElementsAre(inside.addr, crossing.addr, arc.addr));
+
+    TModeRec lines = mode_init();
+    mode_enttype(lines, EntityKind::Line);
+    int visits = 0;
+    EntitiesInBox(lines, Box{{100, 100}, {180, 180}}, [&](const TEntityRec& ent) {
+        EXPECT_EQ(ent.kind, EntityKind::Line);
+        return ++visits < 1;
+    });
+    EXPECT_EQ(visits, 1);
 }
 
 TEST_F(InView, CollectingNearEntitiesEndsAtTheLimit) {

@@ -29,15 +29,16 @@ public:
         if (frame_.HasLeader()) return AtLeaderEnd();
         if (dim_.dmtxtfix) return {frame_.AtBase(dim_.txtpt), dim_.dmtang};
         if (dim_.dimtad && CrossesLine()) return {BesideLine(), angle_};
-        if (!Fits()) return PlaceDimTextOutside();
-        if (!dim_.dimtad) return {.start = Centred(), .angle = angle_, .lineGap = LineCovered()};
+        if (!Fits()) return PlaceLinearDimensionText();
+        if (!dim_.dimtad) return {.start = Centred(), .angle = angle_, .lineGap = LineCovered() + text_.spaceWidth};
         return {.start = pnt_polar(Centred(), angle_ + HalfPi, Lift()), .angle = angle_, .aboveLine = true};
     }
 
 private:
     bool CrossesLine() const { return !Parallel(frame_.lineAngle, angle_, radians(4)); }
 
-    // The length of the dimension line within a box of the text's width and three times its height.
+    // The length of the dimension line within a box of the text's width and three times its height. The line is cut
+    // half a blank wider at each end, so that it does not touch the text.
     double LineCovered() const {
         const double turn = frame_.lineAngle - angle_;
         const double along = std::max(std::abs(std::cos(turn)), Fuzz);
@@ -64,7 +65,7 @@ private:
         return frame_.Middle() + Point{leftwards ? -clearance - text_.width : clearance, -height_ / 2};
     }
 
-    LabelPlace PlaceDimTextOutside() const {
+    LabelPlace PlaceLinearDimensionText() const {
         if (dim_.dinstd || text_.neverTurned) return PastExtensions(1.25 * dim_.dmexe - dim_.txtoff);
         if (Prefs().doNotRotateDimensionText) return PastExtensions(dim_.dmexe);
         return AlongExtensions();

@@ -1,6 +1,7 @@
 #include "kernel/model/dimensions/value_text.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/settings/preferences.h"
 #include "base/units/distance_text.h"
@@ -28,31 +29,6 @@ DistanceFormat FormatOf(const DimensionPart& dim, const DistanceFormat& ofDrawin
             .stackedFractions = dim.dmstack};
 }
 
-std::string ZeroDigits(const DistanceFormat& format) {
-    constexpr int MostDecimals = 3;
-    using enum UnitSystem;
-    if (format.unitSystem == FeetInchesFractions || format.unitSystem == InchesFractions) return "0";
-    const int decimals = format.fixedDecimals ? std::clamp(format.decimalPlaces, 0, MostDecimals) : 1;
-    return decimals == 0 ? "0" : '.' + std::string(decimals, '0');
-}
-
-std::string ZeroUnitMark(UnitSystem system) {
-    switch (system) {
-    case UnitSystem::Metres: return ' ' + GetMsg(msg::UnitMetres);
-    case UnitSystem::Centimetres: return ' ' + GetMsg(msg::UnitCentimetres);
-    case UnitSystem::Millimetres:
-    case UnitSystem::AutomaticMetric: return ' ' + GetMsg(msg::UnitMillimetres);
-    case UnitSystem::MetresMillimetres:
-    case UnitSystem::GroupedMillimetres: return "";
-    default: return InchMark;
-    }
-}
-
-std::string ToleranceText(double tolerance, const DistanceFormat& format) {
-    if (tolerance > 0) return cvdisst(tolerance, format);
-    return ZeroDigits(format) + (format.hideUnitMarks ? "" : ZeroUnitMark(format.unitSystem));
-}
-
 class Letterer {
 public:
     Letterer(const DimensionPart& dim, const DimensionUnits& units)
@@ -61,19 +37,32 @@ public:
           rounding_(units.rounding),
           fontSlot_(FontIndexByName(dim.dimfont, dim.dmwinfont ? FontKind::TrueType : FontKind::Shx)),
           size_(dim.dmtxtsz),
-          text_{.spaceWidth = Width(" ", size_)} {}
+          text_{.spaceWidth = DimBlankWidth(fontSlot_, size_, dim.dmaspt)} {}
 
+    // With limits, the lower stands where the value would, and the upper a line above it.
     ValueText Letter(double distance) && {
-        const DimensionText value = Format(dim_.dimlim ? distance - dim_.dmtolm : distance);
+        const std::optional<LimitTexts> limits = MakeLimitTexts(distance);
+        const DimensionText value = limits ? limits->lower : Format(distance);
         text_.width = RoomFor(value);
         text_.neverTurned = format_.unitSystem >= UnitSystem::MetresMillimetres;
         const double end = PutValue(value, 0);
         if (dim_.dimtol && (dim_.dmtolp > Fuzz || dim_.dmtolm > Fuzz)) PutTolerances(end + text_.spaceWidth / 2);
-        if (dim_.dimlim) PutValue(Format(distance + dim_.dmtolp), dim_.txtoff + size_);
+        if (limits) PutValue(limits->upper, dim_.txtoff + size_);
         return std::move(text_);
     }
 
 private:
+    struct LimitTexts {
+        DimensionText lower;
+        DimensionText upper;
+    };
+
+    // The value less the minus tolerance and plus the plus tolerance, while the dimension shows limits.
+    std::optional<LimitTexts> MakeLimitTexts(double distance) const {
+        if (!dim_.dimlim) return std::nullopt;
+        return LimitTexts{Format(distance - dim_.dmtolm), Format(distance + dim_.dmtolp)};
+    }
+
     DimensionText Format(double distance) const {
         return cvdisst_dim(distance, static_cast<int>(format_.unitSystem), format_, rounding_);
     }
@@ -87,7 +76,17 @@ private:
             return Width(value.main + "//" + (format_.hideUnitMarks ? "" : InchMark), size_);
         const double main = Width(value.main, size_);
         if (value.numerator.empty()) return main;
-        return main + Width(value.numerator, RaisedRoom * size_) + text_.spaceWidth / 2;
+        return AddDimTextWidth(main, value.numerator, RaisedRoom * size_);
+    }
+
+    // A text of this size after a running length, and half a blank after it.
+    double AddDimTextWidth(double length, std::string_view string, double size) const {
+        return length + Width(string, size) + text_.spaceWidth / 2;
+    }
+
+    // The wider of the two signed tolerances, and half a blank.
+    double AddToleranceTextWidth(double length, const std::string& minus, const std::string& plus) const {
+        return length + std::max(Width('+' + plus, size_), Width('-' + minus, size_)) + text_.spaceWidth / 2;
     }
 
     // These answer how far right they reach.
@@ -123,9 +122,9 @@ private:
 
     void PutTolerances(double start) {
         constexpr double Alike = 1e-5;
-        const std::string plus = ToleranceText(dim_.dmtolp, format_);
-        const std::string minus = ToleranceText(dim_.dmtolm, format_);
-        text_.width += std::max(Width('+' + plus, size_), Width('-' + minus, size_)) + text_.spaceWidth / 2;
+        const std::string plus = FormatToleranceValue(dim_.dmtolp, format_);
+        const std::string minus = FormatToleranceValue(dim_.dmtolm, format_);
+        text_.width = AddToleranceTextWidth(text_.width, minus, plus);
         text_.twoTolerances = std::abs(dim_.dmtolp - dim_.dmtolm) >= Alike;
         if (text_.twoTolerances) {
             Put('-' + minus, {start, -size_ / 2}, size_);
@@ -147,6 +146,40 @@ private:
 
 ValueText LetterDimensionValue(const DimensionPart& dim, double distance, const DimensionUnits& units) {
     return Letterer(dim, units).Letter(distance);
+}
+
+double DimBlankWidth(int fontSlot, double size, double aspect) { return txt_strwidth(" ", fontSlot, 1, aspect, size); }
+
+std::string DecimalPointText(UnitSystem system) {
+    return system == UnitSystem::FeetInchesFractions || system == UnitSystem::InchesFractions ? "" : ".";
+}
+
+std::string AppendUnitMark(std::string text, UnitSystem system) {
+    switch (system) {
+    case UnitSystem::Metres: return text + ' ' + GetMsg(msg::UnitMetres);
+    case UnitSystem::Centimetres: return text + ' ' + GetMsg(msg::UnitCentimetres);
+    case UnitSystem::Millimetres:
+    case UnitSystem::AutomaticMetric: return text + ' ' + GetMsg(msg::UnitMillimetres);
+    case UnitSystem::MetresMillimetres:
+    case UnitSystem::GroupedMillimetres: return text;
+    case UnitSystem::FeetInchesFractions:
+    case UnitSystem::FeetInchesHundredths:
+    case UnitSystem::DecimalFeet:
+    case UnitSystem::InchesFractions:
+    case UnitSystem::DecimalInches: return text + InchMark;
+    }
+    return text;  // a unit system from a file that is none of these
+}
+
+// The fractional units write a zero as "0" whatever decimals the drawing shows.
+std::string FormatToleranceValue(double tolerance, const DistanceFormat& format) {
+    constexpr int MostDecimals = 3;
+    if (tolerance > Fuzz) return cvdisst(tolerance, format);
+    const std::string point = DecimalPointText(format.unitSystem);
+    int decimals = format.fixedDecimals ? std::clamp(format.decimalPlaces, 0, MostDecimals) : 1;
+    if (point.empty()) decimals = 0;
+    const std::string zero = decimals == 0 ? "0" : point + std::string(decimals, '0');
+    return format.hideUnitMarks ? zero : AppendUnitMark(zero, format.unitSystem);
 }
 
 }  // namespace zk

@@ -1,6 +1,7 @@
 // The lettering of a dimension: its value with a stacked fraction or a raised digit, its tolerances and its limits.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "kernel/model/dimensions/dimension_layout.h"
@@ -17,5 +18,18 @@ struct ValueText {
 };
 
 ValueText LetterDimensionValue(const DimensionPart& dim, double distance, const DimensionUnits& units);
+
+// The width of one blank in a dimension's font, the gap between a value and what follows it.
+double DimBlankWidth(int fontSlot, double size, double aspect);
+
+// "." where the units write decimals; the fractional units write none.
+std::string DecimalPointText(UnitSystem system);
+
+// The text followed by the mark of the units; the grouped metric units have none.
+std::string AppendUnitMark(std::string text, UnitSystem system);
+
+// A tolerance as a dimension letters it, without its sign. A zero keeps the decimals and the unit mark of the units, so
+// that it reads as a length.
+std::string FormatToleranceValue(double tolerance, const DistanceFormat& format);
 
 }  // namespace zk

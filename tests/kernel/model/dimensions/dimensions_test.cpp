@@ -1,6 +1,7 @@
 #include "base/settings/preferences.h"
 #include "kernel/model/dimensions/dimension_parts.h"
 #include "kernel/model/dimensions/dimension_points.h"
+#include "kernel/model/dimensions/value_text.h"
 #include "kernel/model/texts/text_box.h"
 #include "kernel/support/lettering.h"
 
@@ -85,7 +86,7 @@ TEST_F(Dimensions, LeaveRoomInTheirLinesForTextsAndFilledTerminators) {
     dim.dmovr = 30;
     const DimensionLayout arrows = LayOut(dim);
     EXPECT_THAT(arrows.lines, SizeIs(4));
-    EXPECT_THAT(arrows.lines, Contains(IsSegment({144, 1000}, {1920 - Width("10'-0\"") / 2, 1000})));
+    EXPECT_THAT(arrows.lines, Contains(IsSegment({144, 1000}, {1920 - (Width("10'-0\"") + Width(" ")) / 2, 1000})));
     EXPECT_THAT(arrows.lines, Contains(IsSegment({0, 1000}, {-30, 1000})));
     EXPECT_THAT(arrows.filledArrows,
                 ElementsAre(ElementsAre(IsPoint({0, 1000}), IsPoint({144, 952}), IsPoint({144, 1048}))));
@@ -134,6 +135,28 @@ TEST_F(Dimensions, WriteFractionsLimitsAndTolerancesInTheirOwnUnits) {
     dim = Dimension().dim;
     dim.dmunits = 111;
     EXPECT_THAT(Strings(dim), ElementsAre("10'-0\""));
+}
+
+TEST_F(Dimensions, WriteAZeroToleranceAsALengthOfTheirUnits) {
+    using enum UnitSystem;
+    struct Case {
+        UnitSystem system;
+        bool fixedDecimals;
+        int decimals;
+        bool hideUnitMarks;
+        std::string zero;
+    };
+    for (const Case& c :
+         {Case{FeetInchesFractions, false, 0, false, "0\""}, Case{InchesFractions, true, 2, false, "0\""},
+          Case{DecimalInches, false, 0, false, ".0\""}, Case{Metres, true, 5, false, ".000 m"},
+          Case{Centimetres, true, 0, false, "0 cm"}, Case{AutomaticMetric, false, 0, false, ".0 mm"},
+          Case{Millimetres, false, 0, true, ".0"}, Case{GroupedMillimetres, false, 0, false, ".0"}}) {
+        const DistanceFormat format{.unitSystem = c.system,
+                                    .fixedDecimals = c.fixedDecimals,
+                                    .decimalPlaces = c.decimals,
+                                    .hideUnitMarks = c.hideUnitMarks};
+        EXPECT_EQ(FormatToleranceValue(0, format), c.zero) << static_cast<int>(c.system);
+    }
 }
 
 TEST_F(Dimensions, CarryTheirTextAtTheEndOfALeader) {

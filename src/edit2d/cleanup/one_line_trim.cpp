@@ -250,6 +250,8 @@ private:
         HideLine();
         a_ = a, b_ = b;
         if (picked) {
+            // Only the screen changes, so the journal keeps no step of it.
+            const Unrecorded pause(CurrentDrawing());
             EraseFromScreen(*picked, Redraw::Yes);
             hidden_ = picked->addr;
         }
@@ -260,6 +262,7 @@ private:
     void HideLine() {
         shown_.Hide();
         if (!hidden_) return;
+        const Unrecorded pause(CurrentDrawing());
         if (const auto ent = DbGetEntity(CurrentDrawing(), *std::exchange(hidden_, std::nullopt))) ShowEntity(*ent);
     }
 

@@ -4,11 +4,13 @@
 #include "display/regenerate.h"
 #include "display/register.h"
 #include "edit2d/change/change_values.h"
+#include "edit2d/cleanup/free_trim.h"
 #include "edit2d/cleanup/joins.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/header/drawing_file.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/selection/sets.h"
 #include "kernel/vars/drawing_vars.h"
 #include "ratios.h"
 #include "short_lines.h"
@@ -72,6 +74,47 @@ void Cleanup(benchmark::State& state, Job job) {
         return ms / (job.perEntity ? count : 1);
     });
 }
+
+// A trim set of a long line crossed by as many short ones, among the rows of short lines; each pick takes a piece out
+// of the long line between two that cross it.
+constexpr double Spacing = 20;
+constexpr int FreeTrimPicks = 20;
+
+void FreeTrimPerMember(benchmark::State& state) {
+    RegisterDisplay();
+    std::unique_ptr<Drawing> drawing;
+    TimeInPairs(
+        state, 1.5,
+        [&](int members) {
+            drawing = std::move(*NewDrawing());
+            const ScopedDrawing current(*drawing);
+            FillWithShortLines(*drawing, LargeDrawing, 48);
+            const auto add = [](Point from, Point to) {
+                TEntityRec line = InitEntity(EntityKind::Line);
+                line.line = {from, to};
+                ent_add(line);
+                ent_draw_dl(line, DrawMode::Draw);
+                ssAdd(FreeTrimSet, line);
+            };
+            const double y = -5000;
+            add({0, y}, {Spacing * members, y});
+            for (int i = 1; i < members; ++i) add({Spacing * i, y - 10}, {Spacing * i, y + 10});
+            GetUndoBuf().PlaceStopPoint();
+            RepairPicture(*drawing);
+            const double ms = CpuMilliseconds([&] {
+                for (int pick = 0; pick < FreeTrimPicks; ++pick) {
+                    FreeTrimAt({Spacing * (members * (pick + 1) / (FreeTrimPicks + 1)) + Spacing / 2, y});
+                    GetUndoBuf().PlaceStopPoint();
+                }
+                RepairPicture(*drawing);
+            });
+            ssClear(FreeTrimSet);
+            return ms / (FreeTrimPicks * members);
+        },
+        200, 2'000);
+}
+
+BENCHMARK(FreeTrimPerMember)->Apply(WholeDrawings);
 
 BENCHMARK_CAPTURE(Cleanup, TJoin, Job{false, JoinNothing, TJoin})->Apply(WholeDrawings);
 BENCHMARK_CAPTURE(Cleanup, LJoin, Job{false, JoinNothing, LJoin})->Apply(WholeDrawings);

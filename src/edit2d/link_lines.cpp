@@ -25,22 +25,26 @@ namespace {
 
 lgl_addr CurrentLayer() { return CurrentDrawing().Vars().layers.current; }
 
-// Puts the entity last in the layer's chain, and leaves the group of the entity before it as it was.
-void AppendToLayer(TEntityRec& ent, lgl_addr layer) {
+// Puts the entity last in the layer's chain, and leaves the group of the entity before it as it was. False when the
+// store refused the move, which leaves the entity where it was.
+bool AppendToLayer(TEntityRec& ent, lgl_addr layer) {
     Drawing& drawing = CurrentDrawing();
-    const auto target = DbGetLayer(CurrentDrawing(), layer);
-    if (!target || target->entities.last == ent.addr) return;
+    const auto target = DbGetLayer(drawing, layer);
+    if (!target) return false;
+    if (target->entities.last == ent.addr) return true;
     const lgl_addr before = target->entities.last;
     const bool closed = DbIsGroupEnd(drawing, before);
+    bool moved = false;
     if (ent.layer != layer) {
         const lgl_addr old = ent.layer;
         ent.layer = layer;
-        (void)DbMoveEntityToLayer(ent, old);
+        moved = DbMoveEntityToLayer(ent, old);
     } else {
         TEntityRec anchor = GetEntityOrFail(before);
-        (void)ent_relink(anchor, ent);
+        moved = ent_relink(anchor, ent);
     }
     DbSetGroupEnd(drawing, before, closed);
+    return moved;
 }
 
 // Returns how many entities were linked.
@@ -57,9 +61,12 @@ int LinkSelected(const std::vector<lgl_addr>& entities, bool separate) {
             wrterri(msg::LinkedWallLine);
             continue;
         }
-        ++count;
         if (separate) StopGroupOnLayer(layer);
-        AppendToLayer(*ent, layer);
+        if (!AppendToLayer(*ent, layer)) {
+            wrterri(msg::LinkMoveFailed);
+            continue;
+        }
+        ++count;
         if (separate) {
             StopGroupOnLayer(layer);
         } else {

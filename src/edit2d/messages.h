@@ -133,6 +133,7 @@ inline constexpr Msg PartialEraseSide{674, "Click a point on the part of the cur
 inline constexpr Msg PartialEraseEllipseSide{1494, "Click a point on the part of the ellipse to erase."};
 
 // Link
+inline constexpr Msg LinkMoveFailed{1357, "An entity could not be moved onto the current layer, so it was not linked."};
 inline constexpr Msg LinkSeparateOn{1451, "Each entity that you link becomes a group of its own."};
 inline constexpr Msg LinkSeparateOff{1452, "The entities that you link form one group."};
 

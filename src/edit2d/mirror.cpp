@@ -75,9 +75,12 @@ private:
     void UseLine(const MirrorLine& line) {
         line_ = line;
         firstPass_ = false;
-        shown_.Show(line.first, line.second);
+        DrawMirrorLine(line);
         step_ = Step::Select;
     }
+
+    // Across the view, until a new line is asked for or the command ends.
+    void DrawMirrorLine(const MirrorLine& line) { shown_.Show(line.first, line.second); }
 
     void MirrorSelection(const Selection& selection) {
         const MirrorSetup setup = SetupMirror(line_, settings_.keepTextReadable);

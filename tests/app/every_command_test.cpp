@@ -92,6 +92,21 @@ const Script Editing[] = {
     {"DragRotateCopy", StateId::Rotate, SelectingAll({O, ShiftF3, ShiftF2}, {East, North}), Lines({Free, {500, 100}})},
     {"RectArray", StateId::Copy, SelectingAll({F1, O, East, "3", "1"}), Lines({Free, {150, 100}, {200, 100}})},
     {"Change", StateId::Change, SelectingAll({F10, F3})},
+    {"Mirror", StateId::Mirror, SelectingAll({O, North}), Lines({{500, 100}})},
+    {"MirrorAndCopy", StateId::Mirror, SelectingAll({O, North, F3, ShiftF2}), Lines({Free, {500, 100}})},
+    {"Enlarge", StateId::Enlarge, SelectingAll({O, F8, F6, "2", ShiftF10}), Lines({{-100, -100}})},
+    {"Stretch", StateId::Stretch, {O, East, F3, Point{90, 90}, Point{110, 110}}, Lines({{150, 100}})},
+    {"PartialErase",
+     StateId::PartialErase,
+     {Point{110, 100}, Point{105, 100}, Point{112, 100}},
+     Lines({Free, {112, 100}})},
+    {.name = "OneLineTrim",
+     .command = StateId::OneLineTrim,
+     .inputs = SelectingAll({Point{600, 200}, Point{650, 150}}),
+     .withCircleAndCorner = true},
+    {"OneLineTrimByPoints", StateId::OneLineTrim, SelectingAll({F1, Point{110, 0}, Point{110, 300}, Point{115, 100}}),
+     Lines({Free})},
+    {.name = "Weld", .command = StateId::WeldLine, .inputs = {Point{110, 100}, Point{110, 110}}, .withLineWall = true},
     {"FreeTrim", StateId::FreeTrim, {Point{110, 100}, ShiftF8, Point{110, 100}}, Lines({})},
     {"CircArray", StateId::Copy, SelectingAll({F2, O, East, "180", "0"}), Lines({Free, {500, 500}})},
     {"Erase3d", StateId::Erase3d, SelectingAll({}), Lines({})},
@@ -410,6 +425,7 @@ protected:
         Vars().text = {};
         Vars().polygons = {};
         Vars().dims = {};
+        Vars().cleanup = {};
         Vars().walls.mode = GetParam().wallObjects ? DrawingMode::Walls : DrawingMode::Lines;
         Vars().walls.objects = true;
         Begin(GetParam().command);

@@ -9,6 +9,7 @@
 #include "kernel/model/texts/plot_stamps.h"
 #include "kernel/model/texts/text_box.h"
 #include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
 namespace {
@@ -47,9 +48,20 @@ TEST(PlotStamps, PlaceTheKeywordChosenFromTheMenu) {
     ASSERT_NE(day, lines.end());
     GetPlotStamper().Choose(day->token);
     PostCommand(tool::PlotStampText);
-    app.Pick({10, 10}).Key("Shift+F10");
-    ASSERT_THAT(app.Entities(), SizeIs(1));
-    EXPECT_EQ(Stored(app.Entities().front()), "@PLTDAY");
+    app.Settle();
+    const std::string today = GetPlotStamper().ExpandTokens(&CurrentDrawing(), "@PLTDAY", StampContext::Drawing);
+    EXPECT_EQ(app.ErrorLine(), "The stamp is placed as it is written, and shows now: " + today);
+    EXPECT_EQ(app.Caption(8), "");  // the columns and the wrap length have nothing to do with one stamp
+    app.Pick({10, 10});
+
+    // In capitals, the stamp shows its value in capitals.
+    app.Press("All Capitals");
+    EXPECT_EQ(app.ErrorLine(), "The stamp is placed in capitals, and shows now: " + UpperCase(today));
+    app.Pick({10, 20}).Key("Shift+F10");
+    ASSERT_THAT(app.Entities(), SizeIs(2));
+    EXPECT_EQ(Stored(app.Entities()[0]), "@PLTDAY");
+    EXPECT_EQ(Stored(app.Entities()[1]), "@@PLTDAY");
+    EXPECT_TRUE(CurrentDrawing().Vars().text.allCaps);
 }
 
 }  // namespace

@@ -59,12 +59,7 @@ CodeTable::Rows ActionTools() {
         {tool::LayerManager, [] { ShowLayerManager(CurrentDrawing()); }},
         {tool::WallStyles, [] { ShowWallStyleForm(CurrentDrawing()); }},
         CodeTable::Row(tool::PlotStampText,
-                       [] {
-                           const bool allCaps = CurrentDrawing().Vars().text.allCaps;
-                           return callTextIn({.source = ColumnTextSource::Lines,
-                                              .lines = GetPlotStamper().CurrentKeywordList(allCaps),
-                                              .title = lbl::PlotStampText});
-                       })
+                       [] { return callTextIn({.source = ColumnTextSource::PlotStamp, .title = lbl::PlotStampText}); })
             .Needs({StateId::PlaceTextBlock}),
         {tool::RenameXRef, RenamePickedXRef},
         Unavailable(tool::RenameDetail, "Renaming a plot detail"),

@@ -484,8 +484,8 @@ class ChangeState final : public Command {
             step_ = Step::Text;
         });
         if (ent->kind != EntityKind::Text) {
-            // The editors of text objects and attribute texts are reached from their own commands.
-            NotAvailable(LblGetText(lbl::EditTexts));
+            // A text object and an attribute text are edited in their dialogs, with nothing typed here.
+            (void)EditTextInDialog(*ent);
             FinishContents();
             return Prompt();
         }

@@ -5,7 +5,10 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/objects/entity_object.h"
+#include "kernel/model/symbols/instance_values.h"
 #include "kernel/vars/drawing_vars.h"
+#include "symbols/attributes/attribute_definition.h"
+#include "symbols/attributes/ui/definition_dialog.h"
 #include "text/objects/text_object.h"
 
 namespace zk {
@@ -40,14 +43,49 @@ void ChangeTextObject(TEntityRec& ent, TZKRTFText& object, const TextChangeValue
     }
     if (v.On(TrueType)) lettering.trueType = v.trueType;
     if (v.On(Angle)) object.Parameters().angle = v.angle;
-    if (v.On(Justification)) object.Parameters().flags = v.flags;
+    if (v.On(Justification)) {
+        // The width reaches to one side of the insertion point, and to both sides of a centred text: the frame keeps
+        // its width.
+        const auto centred = [](const TTextFlags& flags) { return flags.horizontal == HorizontalAlign::Centre; };
+        if (centred(v.flags) && !centred(object.Parameters().flags)) object.SetWidth(object.Width() / CentredSides);
+        if (!centred(v.flags) && centred(object.Parameters().flags)) object.SetWidth(object.Width() * CentredSides);
+        object.Parameters().flags = v.flags;
+    }
     if (v.On(Capitals) && !Prefs().capsLock) {
         const bool rich = ent.kind == EntityKind::RichText;
         object.SetContent(rich ? UpperCaseRuns(object.GetContent()) : UpperCase(object.GetContent()));
     }
 }
 
+// The three texts go back in order; a block that the store refuses leaves it and those after it as they were.
+bool EditAttributeText(TEntityRec& ent) {
+    const std::optional<AttTexts> texts = AttTextStrings(ent);
+    if (!texts) return false;
+    AttributeDefinition definition{.tag = texts->tag,
+                                   .prompt = texts->prompt,
+                                   .value = texts->value,
+                                   .flags = ent.text.field.flags,
+                                   .link = TDBLinkInfo::FromEntity(ent)};
+    if (!EditAttributeDefinition(DefinitionEdit::Existing, definition).confirmed) return false;
+    Drawing& drawing = *ent.drawing;
+    AttribField& field = ent.text.field;
+    field.flags = definition.flags;
+    (void)(WriteTextBlock(drawing, field.tag, definition.tag) &&
+           WriteTextBlock(drawing, field.prompt, definition.prompt) &&
+           WriteTextBlock(drawing, field.defaultValue, definition.value));
+    ent_update(ent);
+    return definition.link.StoreInEntity(ent);
+}
+
 }  // namespace
+
+bool EditTextInDialog(TEntityRec& ent) {
+    if (ent.kind == EntityKind::AttribText) return EditAttributeText(ent);
+    TZKRTFText* object = RichTextOf(ent);
+    if (!object || !object->EditFromMenu(false)) return false;
+    ent_update(ent);
+    return true;
+}
 
 std::string UpperCaseRuns(std::string_view content) {
     std::string out;

@@ -47,6 +47,10 @@ ArrowChangeValues CurrentArrowChangeValues(const Drawing& drawing);
 bool IsTextObject(const TEntityRec& ent);
 bool ApplyTextChanges(TEntityRec& ent, const TextChangeValues& values);
 
+// The content of a text object in its editor, or the tag, prompt, default value and lookup of an attribute text in its
+// definition dialog. The entity is written back on OK; false when it was cancelled, or is of another kind.
+bool EditTextInDialog(TEntityRec& ent);
+
 // The lettering of a text, an attribute text or a plain text object.
 void TakeSampleTextValues(const TEntityRec& sample, TextChangeValues& values);
 

@@ -82,73 +82,58 @@ void SetSlotEnd(TEntityRec& line, bool startInFence, Point to) {
     ent_update(line);
 }
 
-namespace {
-
-class FenceJoinState final : public Command {
-public:
-    explicit FenceJoinState(FenceJoin join) : join_(std::move(join)) {}
-
-private:
-    enum class Step { FirstCorner, SecondCorner, Pick };
-
-    Next Prompt() override {
-        Menu menu(join_.title);
-        if (step_ == Step::SecondCorner && GridIsTurned()) {
-            bool& align = CurrentVars().selection.alignToAngle;
-            menu.Act(
-                Key::F2, lbl::AlignBox, [&align] { align = !align; }, SwitchLook(align));
-        }
-        menu.Toggle(Key::F6, lbl::LayerSearch, CurrentVars().selection.allLayers, msg::LayerSearchOn,
-                    msg::LayerSearchOff);
-        switch (step_) {
-        case Step::FirstCorner:
-            ClearRubberBand();
-            return AskPoint(menu.Exit(), join_.firstCorner, [this](Point p) {
-                first_ = p;
-                step_ = Step::SecondCorner;
-            });
-        case Step::SecondCorner:
-            SetRubberBox(first_);
-            if (FenceIsTurned()) SetDrag<GridBoxDrag>();
-            return AskPoint(menu.Back(step_, Step::FirstCorner), msg::FenceSecondCorner, [this](Point p) {
-                ClearRubberBand();
-                if (join_.pickPrompt) {
-                    second_ = p;
-                    step_ = Step::Pick;
-                    return;
-                }
-                step_ = Step::FirstCorner;
-                const BusyCursor busy;
-                join_.run(JoinFence(first_, p), std::nullopt);
-            });
-        case Step::Pick:
-            return AskPoint(menu.Back(step_, Step::FirstCorner), *join_.pickPrompt, [this](Point p) {
-                step_ = Step::FirstCorner;
-                const BusyCursor busy;
-                join_.run(JoinFence(first_, second_), p);
-            });
-        }
-        return Next::Return();
+Menu BoxJoinState::BoxStateLabels(bool withAlign) const {
+    Menu menu(join_.title);
+    if (withAlign && GridIsTurned()) {
+        bool& align = CurrentVars().selection.alignToAngle;
+        menu.Act(
+            Key::F2, lbl::AlignBox, [&align] { align = !align; }, SwitchLook(align));
     }
-
-    FenceJoin join_;
-    Step step_ = Step::FirstCorner;
-    Point first_, second_;
-    const Override<bool> picking_{Flags().pickInputActive, true};
-};
-
-}  // namespace
-
-void RegisterFenceJoin(StateId state, FenceJoin join) {
-    RegisterState(state, [join = std::move(join)](const std::any&) { return std::make_unique<FenceJoinState>(join); });
+    menu.Toggle(Key::F6, lbl::LayerSearch, CurrentVars().selection.allLayers, msg::LayerSearchOn, msg::LayerSearchOff);
+    return menu;
 }
 
-void RegisterFenceJoin(StateId state, FenceJoin join, LinkedJoin linked) {
-    RegisterState(state,
-                  [join = std::move(join), linked = std::move(linked)](const std::any&) -> std::unique_ptr<State> {
-                      if (CurrentDrawing().Vars().walls.linkLines) return linked();
-                      return std::make_unique<FenceJoinState>(join);
-                  });
+Menu& BoxJoinState::BoxStateKeys(Menu& menu, std::optional<Step> back) {
+    if (!back) return menu.Exit();
+    return menu.Back(step_, *back);
+}
+
+Next BoxJoinState::Prompt() {
+    switch (step_) {
+    case Step::FirstCorner: {
+        ClearRubberBand();
+        Menu menu = BoxStateLabels(false);
+        return AskPoint(BoxStateKeys(menu, std::nullopt), join_.firstCorner, [this](Point p) {
+            first_ = p;
+            step_ = Step::SecondCorner;
+        });
+    }
+    case Step::SecondCorner: {
+        SetRubberBox(first_);
+        if (FenceIsTurned()) SetDrag<GridBoxDrag>();
+        Menu menu = BoxStateLabels(true);
+        return AskPoint(BoxStateKeys(menu, Step::FirstCorner), msg::FenceSecondCorner, [this](Point p) {
+            ClearRubberBand();
+            if (join_.pickPrompt) {
+                second_ = p;
+                step_ = Step::Pick;
+                return;
+            }
+            step_ = Step::FirstCorner;
+            const BusyCursor busy;
+            join_.run(JoinFence(first_, p), std::nullopt);
+        });
+    }
+    case Step::Pick: {
+        Menu menu = BoxStateLabels(false);
+        return AskPoint(BoxStateKeys(menu, Step::FirstCorner), *join_.pickPrompt, [this](Point p) {
+            step_ = Step::FirstCorner;
+            const BusyCursor busy;
+            join_.run(JoinFence(first_, second_), p);
+        });
+    }
+    }
+    return Next::Return();
 }
 
 }  // namespace zk

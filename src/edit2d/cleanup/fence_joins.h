@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "base/message.h"
+#include "base/scoped.h"
+#include "engine/command.h"
+#include "engine/command_flags.h"
 #include "engine/machine/state.h"
 #include "engine/machine/state_id.h"
 #include "geometry/box.h"
@@ -63,11 +66,28 @@ struct FenceJoin {
     std::function<void(const JoinFence&, std::optional<Point> pick)> run;
 };
 
-// The same join whether the drawing's wall lines are linked or not.
-void RegisterFenceJoin(StateId state, FenceJoin join);
+// The shell of the T, L and X joins: the two corners of the fence, the click on the wall met where the join asks for
+// one, and the join at the last of them; then the next fence.
+class BoxJoinState : public Command {
+protected:
+    explicit BoxJoinState(FenceJoin join) : join_(std::move(join)) {}
+
+private:
+    enum class Step { FirstCorner, SecondCorner, Pick };
+
+    Next Prompt() final;
+    // The keys' captions: F2 aligns the fence to the grid's angle while that is turned, F6 searches all layers.
+    Menu BoxStateLabels(bool withAlign) const;
+    // Shift+F10 goes back to the step given, or leaves without one.
+    Menu& BoxStateKeys(Menu& menu, std::optional<Step> back);
+
+    FenceJoin join_;
+    Step step_ = Step::FirstCorner;
+    Point first_, second_;
+    const Override<bool> picking_{Flags().pickInputActive, true};
+};
 
 // In the linked wall-line mode, a state of its own.
 using LinkedJoin = std::function<std::unique_ptr<State>()>;
-void RegisterFenceJoin(StateId state, FenceJoin join, LinkedJoin linked);
 
 }  // namespace zk

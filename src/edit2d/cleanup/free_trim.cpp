@@ -12,6 +12,7 @@
 #include "base/text/lines.h"
 #include "display/draw_entity.h"
 #include "display/picking/pick.h"
+#include "edit2d/cleanup/free_trim.h"
 #include "edit2d/cleanup/messages.h"
 #include "edit2d/states.h"
 #include "engine/command_flags.h"
@@ -45,7 +46,7 @@ namespace {
 using enum EntityKind;
 
 const KindSet TrimKinds{Wall, Line, Arc, Circle};
-constexpr SelectionSet TrimSet = SelectionSet::Scratch;
+constexpr SelectionSet TrimSet = FreeTrimSet;
 constexpr double SameCrossing = 0.12;  // in squared distance along a line, in length along an arc
 constexpr double AtSegmentEnd = 1.0;   // squared, as the crossing test measures it
 constexpr std::string_view NewFreeTrimKey = "New FreeTrim";
@@ -150,6 +151,143 @@ void EmptyTrimSet() {
     ssClear(TrimSet);
 }
 
+// A piece split off joins the set when what it came from is in it, and ends a group of its own.
+void Keep(TEntityRec& piece, bool inSet) {
+    SetEntGroupEnd(piece);
+    if (!inSet) return;
+    const Unrecorded unrecorded(CurrentDrawing());
+    ssAdd(TrimSet, piece);
+}
+
+void FreeTrimLine(TEntityRec& line, Point pick, bool inSet) {
+    const TimeStampUpdate update;
+    const Segment along{line.line.from, line.line.to};
+    const std::vector<Cut> cuts = CutsAlong(along, line.addr);
+    const auto span = SpanOf(cuts, dist2sq(along.from, pick));
+    if (!span) return;
+    const std::size_t n = cuts.size(), i = *span;
+    EraseFromScreen(line, Redraw::Yes);
+    if (n == 2) {
+        ent_del(line);
+        return;
+    }
+    const auto put = [](TEntityRec& ent, Point from, Point to) {
+        ent.line.from = AtZ(from, ent.line.from.z);
+        ent.line.to = AtZ(to, ent.line.to.z);
+    };
+    if (i == 1 || i == n - 1) {
+        if (i == 1) put(line, cuts[1].point, cuts[n - 1].point);
+        if (i != 1) put(line, cuts[0].point, cuts[n - 2].point);
+        ent_update(line);
+        ent_draw_dl(line, DrawMode::Draw);
+        return;
+    }
+    auto copy = ent_copy(line);
+    put(line, cuts[0].point, cuts[i - 1].point);
+    ent_update(line);
+    ent_draw_dl(line, DrawMode::Draw);
+    if (!copy) return;
+    put(*copy, cuts[i].point, cuts[n - 1].point);
+    ent_update(*copy);
+    Keep(*copy, inSet);
+    ent_draw_dl(*copy, DrawMode::Draw);
+}
+
+void FreeTrimWall(TEntityRec& wall, Point pick, bool inSet) {
+    TZKWalls* object = WallOf(wall);
+    const auto segment = object ? object->NearestEdge(pick, EdgeSearch::Anywhere) : std::nullopt;
+    if (!segment) return;
+    const Segment along{object->Points().GetPoint(*segment), object->Points().GetPoint(*segment + 1)};
+    const std::vector<Cut> cuts = CutsAlong(along, wall.addr);
+    // A wall is clicked on a face, beside the line that it is measured along.
+    const auto span = SpanOf(cuts, dist2sq(along.from, project(along.from, along.to, pick)));
+    if (!span) return;
+    const auto piece = RemoveWallPiece(wall, *segment, cuts[*span - 1].point, cuts[*span].point);
+    if (!piece) return;
+    TEntityRec added = *piece;
+    Keep(added, inSet);
+}
+
+void FreeTrimArc(TEntityRec& arc, Point pick, bool inSet) {
+    const TimeStampUpdate update;
+    const ArcPart& a = arc.arc;
+    const auto angleOf = [&a](Point p) {
+        double t = angnormalize(angle(a.centre, p));
+        if (t < a.startAngle) t += TwoPi;
+        return t;
+    };
+    std::vector<Cut> cuts{{{}, a.startAngle, 0}, {{}, a.endAngle, std::abs(a.endAngle - a.startAngle) * a.radius}};
+    for (const Point p : CrossingsOf(ArcOf(arc), arc.addr)) {
+        const double t = angleOf(p);
+        cuts.push_back({p, t, std::abs(t - a.startAngle) * a.radius});
+    }
+    cuts = SortAndThin(std::move(cuts));
+    double t = angleOf(pick);
+    if (t < cuts.front().angle || t > cuts.back().angle) {
+        const Point at = sincos(1, t);
+        const bool nearerEnd = dist2sq(at, sincos(1, a.endAngle)) <= dist2sq(at, sincos(1, a.startAngle));
+        t = nearerEnd ? a.endAngle : a.startAngle;
+    }
+    const double along = std::abs(t - cuts.front().angle) * a.radius;
+    std::optional<std::size_t> span;
+    for (std::size_t i = 1; i < cuts.size() && !span; ++i)
+        if (along <= cuts[i].key) span = i;
+    if (!span) return;
+    const std::size_t n = cuts.size(), i = *span;
+    EraseFromScreen(arc, Redraw::Yes);
+    if (n == 2) {
+        ent_del(arc);
+        return;
+    }
+    if (i == 1 || i == n - 1) {
+        arc.arc.startAngle = i == 1 ? cuts[1].angle : cuts[0].angle;
+        arc.arc.endAngle = i == 1 ? cuts[n - 1].angle : cuts[n - 2].angle;
+        ent_update(arc);
+        ent_draw_dl(arc, DrawMode::Draw);
+        return;
+    }
+    auto copy = ent_copy(arc);
+    arc.arc.startAngle = cuts[0].angle;
+    arc.arc.endAngle = cuts[i - 1].angle;
+    ent_update(arc);
+    ent_draw_dl(arc, DrawMode::Draw);
+    if (!copy) return;
+    copy->arc.startAngle = cuts[i].angle;
+    copy->arc.endAngle = cuts[n - 1].angle;
+    ent_update(*copy);
+    Keep(*copy, inSet);
+    ent_draw_dl(*copy, DrawMode::Draw);
+}
+
+}  // namespace
+
+void FreeTrimAt(Point pick, FunctionRef<void(const TEntityRec&)> beforeCut) {
+    TModeRec search = mode_init1();
+    if (OnlyTrimSet()) mode_ss(search, TrimSet);
+    mode_lyrlocked(search, LockFilter::Unlocked);
+    search.kinds = TrimKinds;
+    auto ent = ent_near_pnt(pick, search, ReportMiss::Yes);
+    if (!ent) return;
+    const BusyCursor busy;
+    const bool inSet = ssMember(TrimSet, *ent);
+    if (inSet) beforeCut(*ent);
+    switch (ent->kind) {
+    case EntityKind::Line: FreeTrimLine(*ent, pick, inSet); break;
+    case EntityKind::Wall: FreeTrimWall(*ent, pick, inSet); break;
+    case EntityKind::Circle:
+        ent->kind = EntityKind::Arc;
+        ent->arc.startAngle = 0;
+        ent->arc.endAngle = TwoPi;
+        ent_update(*ent);
+        FreeTrimArc(*ent, pick, inSet);
+        break;
+    case EntityKind::Arc: FreeTrimArc(*ent, pick, inSet); break;
+    default: break;
+    }
+}
+
+namespace {
+
 class FreeTrimState final : public Command {
 public:
     FreeTrimState() { EmptyTrimSet(); }
@@ -204,137 +342,9 @@ private:
     }
 
     void TrimAt(Point pick) {
-        TModeRec search = mode_init1();
-        if (OnlyTrimSet()) mode_ss(search, TrimSet);
-        mode_lyrlocked(search, LockFilter::Unlocked);
-        search.kinds = TrimKinds;
-        auto ent = ent_near_pnt(pick, search, ReportMiss::Yes);
-        if (!ent) return;
-        const BusyCursor busy;
-        const bool inSet = ssMember(TrimSet, *ent);
-        if (inSet) highlight_.Remove(ent->addr);
-        switch (ent->kind) {
-        case Line: FreeTrimLine(*ent, pick, inSet); break;
-        case Wall: FreeTrimWall(*ent, pick, inSet); break;
-        case Circle:
-            ent->kind = Arc;
-            ent->arc.startAngle = 0;
-            ent->arc.endAngle = TwoPi;
-            ent_update(*ent);
-            FreeTrimArc(*ent, pick, inSet);
-            break;
-        case Arc: FreeTrimArc(*ent, pick, inSet); break;
-        default: break;
-        }
+        // The entity cut is shown plain while it changes; the set is shown again after.
+        FreeTrimAt(pick, [this](const TEntityRec& ent) { highlight_.Remove(ent.addr); });
         for (const lgl_addr member : SsMembers(CurrentDrawing(), TrimSet)) highlight_.Add(member);
-    }
-
-    // A piece split off joins the set when what it came from is in it, and ends a group of its own.
-    void Keep(TEntityRec& piece, bool inSet) {
-        SetEntGroupEnd(piece);
-        if (!inSet) return;
-        const Unrecorded unrecorded(CurrentDrawing());
-        ssAdd(TrimSet, piece);
-    }
-
-    void FreeTrimLine(TEntityRec& line, Point pick, bool inSet) {
-        const TimeStampUpdate update;
-        const Segment along{line.line.from, line.line.to};
-        const std::vector<Cut> cuts = CutsAlong(along, line.addr);
-        const auto span = SpanOf(cuts, dist2sq(along.from, pick));
-        if (!span) return;
-        const std::size_t n = cuts.size(), i = *span;
-        EraseFromScreen(line, Redraw::Yes);
-        if (n == 2) {
-            ent_del(line);
-            return;
-        }
-        const auto put = [](TEntityRec& ent, Point from, Point to) {
-            ent.line.from = AtZ(from, ent.line.from.z);
-            ent.line.to = AtZ(to, ent.line.to.z);
-        };
-        if (i == 1 || i == n - 1) {
-            if (i == 1) put(line, cuts[1].point, cuts[n - 1].point);
-            if (i != 1) put(line, cuts[0].point, cuts[n - 2].point);
-            ent_update(line);
-            ent_draw_dl(line, DrawMode::Draw);
-            return;
-        }
-        auto copy = ent_copy(line);
-        put(line, cuts[0].point, cuts[i - 1].point);
-        ent_update(line);
-        ent_draw_dl(line, DrawMode::Draw);
-        if (!copy) return;
-        put(*copy, cuts[i].point, cuts[n - 1].point);
-        ent_update(*copy);
-        Keep(*copy, inSet);
-        ent_draw_dl(*copy, DrawMode::Draw);
-    }
-
-    void FreeTrimWall(TEntityRec& wall, Point pick, bool inSet) {
-        TZKWalls* object = WallOf(wall);
-        const auto segment = object ? object->NearestEdge(pick, EdgeSearch::Anywhere) : std::nullopt;
-        if (!segment) return;
-        const Segment along{object->Points().GetPoint(*segment), object->Points().GetPoint(*segment + 1)};
-        const std::vector<Cut> cuts = CutsAlong(along, wall.addr);
-        // A wall is clicked on a face, beside the line that it is measured along.
-        const auto span = SpanOf(cuts, dist2sq(along.from, project(along.from, along.to, pick)));
-        if (!span) return;
-        const auto piece = RemoveWallPiece(wall, *segment, cuts[*span - 1].point, cuts[*span].point);
-        if (!piece) return;
-        TEntityRec added = *piece;
-        Keep(added, inSet);
-    }
-
-    void FreeTrimArc(TEntityRec& arc, Point pick, bool inSet) {
-        const TimeStampUpdate update;
-        const ArcPart& a = arc.arc;
-        const auto angleOf = [&a](Point p) {
-            double t = angnormalize(angle(a.centre, p));
-            if (t < a.startAngle) t += TwoPi;
-            return t;
-        };
-        std::vector<Cut> cuts{{{}, a.startAngle, 0}, {{}, a.endAngle, std::abs(a.endAngle - a.startAngle) * a.radius}};
-        for (const Point p : CrossingsOf(ArcOf(arc), arc.addr)) {
-            const double t = angleOf(p);
-            cuts.push_back({p, t, std::abs(t - a.startAngle) * a.radius});
-        }
-        cuts = SortAndThin(std::move(cuts));
-        double t = angleOf(pick);
-        if (t < cuts.front().angle || t > cuts.back().angle) {
-            const Point at = sincos(1, t);
-            const bool nearerEnd = dist2sq(at, sincos(1, a.endAngle)) <= dist2sq(at, sincos(1, a.startAngle));
-            t = nearerEnd ? a.endAngle : a.startAngle;
-        }
-        const double along = std::abs(t - cuts.front().angle) * a.radius;
-        std::optional<std::size_t> span;
-        for (std::size_t i = 1; i < cuts.size() && !span; ++i)
-            if (along <= cuts[i].key) span = i;
-        if (!span) return;
-        const std::size_t n = cuts.size(), i = *span;
-        EraseFromScreen(arc, Redraw::Yes);
-        if (n == 2) {
-            ent_del(arc);
-            return;
-        }
-        if (i == 1 || i == n - 1) {
-            arc.arc.startAngle = i == 1 ? cuts[1].angle : cuts[0].angle;
-            arc.arc.endAngle = i == 1 ? cuts[n - 1].angle : cuts[n - 2].angle;
-            ent_update(arc);
-            ent_draw_dl(arc, DrawMode::Draw);
-            return;
-        }
-        auto copy = ent_copy(arc);
-        arc.arc.startAngle = cuts[0].angle;
-        arc.arc.endAngle = cuts[i - 1].angle;
-        ent_update(arc);
-        ent_draw_dl(arc, DrawMode::Draw);
-        if (!copy) return;
-        copy->arc.startAngle = cuts[i].angle;
-        copy->arc.endAngle = cuts[n - 1].angle;
-        ent_update(*copy);
-        Keep(*copy, inSet);
-        ent_draw_dl(*copy, DrawMode::Draw);
     }
 
     Step step_ = Step::Gather;

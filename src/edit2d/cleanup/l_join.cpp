@@ -16,6 +16,7 @@
 #include "edit2d/cleanup/joins.h"
 #include "edit2d/cleanup/messages.h"
 #include "edit2d/states.h"
+#include "engine/machine/state_table.h"
 #include "geometry/angles.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/redraw.h"
@@ -205,12 +206,16 @@ void LJoin(const JoinFence& fence, std::optional<Point>) {
     JoinCorner(lines, *rule);
 }
 
+// The box state of the join.
+class LIntersectionState final : public BoxJoinState {
+public:
+    LIntersectionState() : BoxJoinState({lbl::LIntersection, msg::LJoinFirstCorner, std::nullopt, LJoin}) {}
+};
+
 }  // namespace
 
 void LIntersection(Point first, Point second) { LJoin(JoinFence(first, second), std::nullopt); }
 
-void RegisterLJoin() {
-    RegisterFenceJoin(StateId::LIntersection, {lbl::LIntersection, msg::LJoinFirstCorner, std::nullopt, LJoin});
-}
+void RegisterLJoin() { RegisterState<LIntersectionState>(StateId::LIntersection); }
 
 }  // namespace zk

@@ -186,7 +186,7 @@ private:
         case Step::Second:
             SetRubberLine(a_);
             return AskPoint(Menu(lbl::OneLineTrim).Back(step_, Step::First), msg::TrimLineSecond,
-                            [this](Point p) { ShowLine(a_, p); });
+                            [this](Point p) { BuildPreviewLine(a_, p); });
         case Step::PickLine: return AskPickLine();
         case Step::Side:
             return AskPoint(Menu(lbl::OneLineTrim).Exit([this] {
@@ -212,7 +212,7 @@ private:
             Key::F1, lbl::Entity, [this] { ByEntity() = true, step_ = Step::PickLine; }, SwitchLook(false));
         menu.Exit([this]() -> std::optional<Next> {
             if (firstPass_) return Next::Return();
-            ShowLine(trim_.from, trim_.to);
+            BuildPreviewLine(trim_.from, trim_.to);
             step_ = Step::Select;
             return std::nullopt;
         });
@@ -238,18 +238,21 @@ private:
             TZKWalls* wall = WallOf(*ent);
             const auto edge = wall ? wall->NearestEdge(at) : std::nullopt;
             if (!edge) return;
-            ShowLine(wall->Points().GetPoint(*edge), wall->Points().GetPoint(*edge + 1), ent);
+            BuildPreviewLine(wall->Points().GetPoint(*edge), wall->Points().GetPoint(*edge + 1), ent);
             return;
         }
         if (ent->kind != Line && ent->kind != Line3d) return wrterri(msg::TrimLineNotALine);
-        ShowLine(ent->line.from, ent->line.to, ent);
+        BuildPreviewLine(ent->line.from, ent->line.to, ent);
     }
 
-    // The picked entity's own image makes way for the line while it is shown.
-    void ShowLine(Point a, Point b, std::optional<TEntityRec> picked = {}) {
+    // The trim line from a to b, shown across the view. The picked entity's own image makes way for it while it is
+    // shown.
+    void BuildPreviewLine(Point a, Point b, std::optional<TEntityRec> picked = {}) {
         HideLine();
         a_ = a, b_ = b;
         if (picked) {
+            // Only the screen changes, so the journal keeps no step of it.
+            const Unrecorded pause(CurrentDrawing());
             EraseFromScreen(*picked, Redraw::Yes);
             hidden_ = picked->addr;
         }
@@ -260,6 +263,7 @@ private:
     void HideLine() {
         shown_.Hide();
         if (!hidden_) return;
+        const Unrecorded pause(CurrentDrawing());
         if (const auto ent = DbGetEntity(CurrentDrawing(), *std::exchange(hidden_, std::nullopt))) ShowEntity(*ent);
     }
 

@@ -14,10 +14,12 @@
 #include "edit2d/cleanup/linked_joins.h"
 #include "edit2d/cleanup/messages.h"
 #include "edit2d/states.h"
+#include "engine/machine/state_table.h"
 #include "kernel/model/entities/copy.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/redraw.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/vars/drawing_vars.h"
 #include "tools2d/corners/messages.h"
 
 namespace zk {
@@ -172,13 +174,24 @@ void TJoin(const JoinFence& fence, std::optional<Point> pick) {
     JoinStem(stem, kind, *first, second);
 }
 
+// The box state of the join.
+class TIntersectionState final : public BoxJoinState {
+public:
+    TIntersectionState() : BoxJoinState({lbl::TIntersection, msg::TJoinFirstCorner, msg::TJoinPick, TJoin}) {}
+};
+
+// In the linked wall-line mode, the linked join.
+std::unique_ptr<State> TIntersectionDispatch() {
+    if (CurrentDrawing().Vars().walls.linkLines) return LinkedTState();
+    return std::make_unique<TIntersectionState>();
+}
+
 }  // namespace
 
 void TIntersection(Point first, Point second, Point pick) { TJoin(JoinFence(first, second), pick); }
 
 void RegisterTJoin() {
-    RegisterFenceJoin(StateId::TIntersection, {lbl::TIntersection, msg::TJoinFirstCorner, msg::TJoinPick, TJoin},
-                      LinkedTState);
+    RegisterState(StateId::TIntersection, [](const std::any&) { return TIntersectionDispatch(); });
 }
 
 }  // namespace zk

@@ -27,11 +27,14 @@ namespace {
 
 using enum EntityKind;
 
-// A drawing's slot: the two entities that the weld joins, in the order picked, and where each was clicked.
+// The record of the weld: the two entities that it joins, in the order picked, and where each was clicked.
 struct WeldPair {
     std::vector<lgl_addr> entities;
     Point firstPick, secondPick;
 };
+
+// Starts the weld of the pair.
+Next callWeldEntities(WeldPair pair) { return Ask(StateId::Weld, std::move(pair)); }
 
 bool LinkedMode() { return CurrentDrawing().Vars().walls.linkLines; }
 bool IsLinked(const TEntityRec& ent) { return ent.group.kind == GroupWords::LinkedWall; }
@@ -78,16 +81,21 @@ void WeldEntities(const WeldPair& pair) {
     if (a && b) WeldWalls(*first, *second, *a, false, *b);
 }
 
-// The weld itself, on the pair that the drawing holds. It never waits.
+// The weld itself, on the pair that it is given. It never waits; started bare, it has nothing to weld.
 class WeldEntitiesState final : public State {
+public:
+    WeldEntitiesState() = default;
+    explicit WeldEntitiesState(const WeldPair& pair) : pair_(pair) {}
+
+private:
     Next Enter() override {
-        WeldPair& pair = CurrentDrawing().Get<WeldPair>();
         const BusyCursor busy;
-        WeldEntities(pair);
-        pair = {};
+        WeldEntities(pair_);
         return Next::Return();
     }
     Next Resume() override { return Next::Return(); }
+
+    WeldPair pair_;
 };
 
 class WeldLineState final : public Command {
@@ -125,8 +133,7 @@ class WeldLineState final : public Command {
         step_ = Step::First;
         pair_.entities.push_back(ent->addr);
         pair_.secondPick = at;
-        CurrentDrawing().Get<WeldPair>() = pair_;
-        return Next::Start(StateId::Weld);
+        return callWeldEntities(pair_);
     }
 
     Step step_ = Step::First;
@@ -140,7 +147,7 @@ class WeldLineState final : public Command {
 
 void RegisterWeld() {
     RegisterState<WeldLineState>(StateId::WeldLine);
-    RegisterState<WeldEntitiesState>(StateId::Weld);
+    RegisterState<WeldEntitiesState, WeldPair>(StateId::Weld);
 }
 
 }  // namespace zk

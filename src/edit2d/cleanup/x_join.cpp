@@ -16,6 +16,7 @@
 #include "edit2d/cleanup/linked_joins.h"
 #include "edit2d/cleanup/messages.h"
 #include "edit2d/states.h"
+#include "engine/machine/state_table.h"
 #include "geometry/angles.h"
 #include "geometry/plan/distance.h"
 #include "geometry/plan/lines.h"
@@ -23,6 +24,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/redraw.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/vars/drawing_vars.h"
 #include "tools2d/corners/messages.h"
 
 namespace zk {
@@ -200,13 +202,24 @@ void XJoin(const JoinFence& fence, std::optional<Point>) {
     if (rule->inner) (void)CutFourLines(lines, *rule->inner, fence);
 }
 
+// The box state of the join.
+class XIntersectionState final : public BoxJoinState {
+public:
+    XIntersectionState() : BoxJoinState({lbl::XIntersection, msg::XJoinFirstCorner, std::nullopt, XJoin}) {}
+};
+
+// In the linked wall-line mode, the linked join.
+std::unique_ptr<State> XIntersectionDispatch() {
+    if (CurrentDrawing().Vars().walls.linkLines) return LinkedXState();
+    return std::make_unique<XIntersectionState>();
+}
+
 }  // namespace
 
 void XIntersection(Point first, Point second) { XJoin(JoinFence(first, second), std::nullopt); }
 
 void RegisterXJoin() {
-    RegisterFenceJoin(StateId::XIntersection, {lbl::XIntersection, msg::XJoinFirstCorner, std::nullopt, XJoin},
-                      LinkedXState);
+    RegisterState(StateId::XIntersection, [](const std::any&) { return XIntersectionDispatch(); });
 }
 
 }  // namespace zk

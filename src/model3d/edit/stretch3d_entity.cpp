@@ -276,10 +276,10 @@ StretchRegion3d::StretchRegion3d(Drawing& drawing, StretchArea area, bool fence)
 
 bool StretchRegion3d::Contains(Point p) const {
     const std::optional<Point> seen = pipe_xformpnt(pipe_, p, pipe_.view.matrices.entity);
-    return seen && area_.ContainsStrictly(*seen);
+    return seen && area_.PointInStretchAreaStrict(*seen);
 }
 
-bool StretchRegion3d::ContainsEntity(const TEntityRec& ent) const { return area_.ContainsEntity(ent); }
+bool StretchRegion3d::ContainsEntity(const TEntityRec& ent) const { return area_.EntityInStretchArea(ent); }
 
 bool StretchRegion3d::BoxContainsEntity(const TEntityRec& ent) const {
     return ent_inbox(ent, area_.Bounds(), AreaTest::Inside);

@@ -23,6 +23,7 @@
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/entities/text_settings.h"
 #include "kernel/model/storage/new_entity.h"
+#include "kernel/model/texts/plot_stamps.h"
 #include "kernel/model/views/plot_sizes.h"
 #include "kernel/vars/current_vars.h"
 #include "kernel/vars/scales.h"
@@ -76,6 +77,10 @@ public:
             break;
         case ColumnTextSource::Clipboard: lines_ = GetClipboardTextLines(); break;
         case ColumnTextSource::Lines: lines_ = args.lines; break;
+        case ColumnTextSource::PlotStamp:
+            wrapLength_ = LongestWrap;
+            LoadStampLines();
+            break;
         }
     }
 
@@ -116,6 +121,16 @@ private:
                                   .weight = msg::EnterColumnTextWeight});
     }
 
+    bool IsStamp() const { return args_.source == ColumnTextSource::PlotStamp; }
+
+    // The stamp in the form that new text takes, and what it shows now.
+    void LoadStampLines() {
+        lines_ = GetPlotStamper().CurrentKeywordList(Settings().allCaps);
+        if (lines_.size() != 1) return;
+        WrtReport(GetMsg(Settings().allCaps ? msg::StampInCapitals : msg::StampAsTyped) +
+                  GetPlotStamper().ExpandTokens(&CurrentDrawing(), lines_.front(), StampContext::Drawing));
+    }
+
     Next AskMain() {
         const bool aligned = align_ == ColumnAlign::Automatic;
         Menu menu(args_.title);
@@ -124,14 +139,24 @@ private:
         menu.Act(Key::F3, lbl::Weight, Asking(LetteringValue::Weight));
         menu.Act(Key::F4, lbl::SettingsSlant, Asking(LetteringValue::Slant));
         menu.Act(Key::F5, lbl::SettingsAspect, Asking(LetteringValue::Aspect));
-        menu.Act(
-            Key::F8, lbl::ColumnsAligned,
-            [this] {
-                align_ = align_ == ColumnAlign::Automatic ? ColumnAlign::None : ColumnAlign::Automatic;
-                ShowColumnModeMsg(align_);
-            },
-            SwitchLook(aligned));
-        menu.Act(Key::ShiftF3, lbl::WrapLength, [this] { step_ = Step::WrapLength; });
+        if (IsStamp()) {
+            menu.Act(
+                Key::F6, lbl::AllCaps,
+                [this] {
+                    Settings().allCaps = !Settings().allCaps;
+                    LoadStampLines();
+                },
+                SwitchLook(Settings().allCaps));
+        } else {
+            menu.Act(
+                Key::F8, lbl::ColumnsAligned,
+                [this] {
+                    align_ = align_ == ColumnAlign::Automatic ? ColumnAlign::None : ColumnAlign::Automatic;
+                    ShowColumnModeMsg(align_);
+                },
+                SwitchLook(aligned));
+            menu.Act(Key::ShiftF3, lbl::WrapLength, [this] { step_ = Step::WrapLength; });
+        }
         if (!aligned) menu.Act(Key::ShiftF5, lbl::Justify, [this] { step_ = Step::Justify; });
         menu.Act(Key::ShiftF8, lbl::SettingsLineFactor, Asking(LetteringValue::LineFactor));
         menu.Act(Key::ShiftF9, lbl::Font, [] {
@@ -217,7 +242,8 @@ class TextFileState final : public Command {
         }
         wrtlvli(lbl::TextFromFile);
         wrtmsgi(msg::ChooseTextFile);
-        FileNameArgs question{.folder = PathEntry::PlotFiles, .filter = msg::ColumnTextExtension};
+        FileNameArgs question{
+            .folder = PathEntry::PlotFiles, .filter = msg::ColumnTextExtension, .title = msg::ChooseTextFileTitle};
         return Ask(StateId::GetFileName, std::move(question), [](const FileNameArgs& answer) -> std::optional<Next> {
             if (!answer.name) return Next::Return();
             if (const auto text = ReadFile(*answer.name); !text) {

@@ -12,7 +12,8 @@
 
 namespace zk {
 
-enum class ColumnTextSource : std::uint8_t { File, Clipboard, Lines };
+// PlotStamp takes the keyword of the stamp chosen last, in capitals or not as new text is written.
+enum class ColumnTextSource : std::uint8_t { File, Clipboard, Lines, PlotStamp };
 
 // The record of StateId::PlaceTextBlock.
 struct TextInArgs {

@@ -18,6 +18,10 @@ inline constexpr Msg NoTextFileMask{1572, "No kind of text file is set, so no fi
 // Followed by the folder, "*" and the extension, then msg::EndAfterName.
 inline constexpr Msg TextFilesIn{1556, "Text files: "};
 inline constexpr Msg ChooseTextFile{667, "Choose the text file to place in columns."};
+inline constexpr Msg ChooseTextFileTitle{437, "Place Text File"};
+// These two are followed by the stamp's value now.
+inline constexpr Msg StampInCapitals{3846, "The stamp is placed in capitals, and shows now: "};
+inline constexpr Msg StampAsTyped{3847, "The stamp is placed as it is written, and shows now: "};
 
 }  // namespace zk::msg
 

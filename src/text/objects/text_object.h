@@ -40,6 +40,9 @@ struct TextObjectLettering {
 static_assert(sizeof(TextObjectParameters) == 97 && offsetof(TextObjectParameters, frameStyle) == 33);
 static_assert(sizeof(TextObjectLettering) == 40 && offsetof(TextObjectLettering, trueType) == 29);
 
+// A centred text object reaches its width to both sides of its insertion point, any other to one.
+inline constexpr double CentredSides = 2;
+
 class TZKRTFText : public TZKEntityObj, public PlacedText {
 public:
     // With the parameters of the text object that was edited last.

@@ -48,7 +48,7 @@ TextLayout TZKRTFText::LayOut(double enlargement, TextPurpose purpose) const {
         format.weight = lettering.weight;
     }
 
-    const int sides = block.flags.horizontal == HorizontalAlign::Centre ? 2 : 1;
+    const double sides = block.flags.horizontal == HorizontalAlign::Centre ? CentredSides : 1;
     return LayoutTextObject(text.runs, {.width = sides * Width() * enlargement,
                                         .margin = block.margin * enlargement,
                                         .lineFactor = block.lineFactor,

@@ -92,7 +92,7 @@ private:
 
     // Moves the point if the test takes it. True when it lay in the area.
     bool MoveIf(Point& point, bool strictly) {
-        if (!(strictly ? area_.ContainsStrictly(point) : area_.Contains(point))) return false;
+        if (!(strictly ? area_.PointInStretchAreaStrict(point) : area_.PointInStretchArea(point))) return false;
         if (Change()) point = point + by_;
         return true;
     }
@@ -126,7 +126,7 @@ private:
         case Rule::Points: return MovePoints(false);
         case Rule::Strictly: return MovePoints(true);
         case Rule::Whole:
-            if (area_.ContainsEntity(ent_)) MoveWhole();
+            if (area_.EntityInStretchArea(ent_)) MoveWhole();
             return;
         case Rule::Dimension: return StretchDimension();
         case Rule::Polyline: return StretchPolyline();
@@ -175,13 +175,13 @@ private:
     }
 
     static bool AnyIn(std::span<const Point> points, const StretchArea& area) {
-        return std::ranges::any_of(points, [&](Point p) { return area.ContainsStrictly(p); });
+        return std::ranges::any_of(points, [&](Point p) { return area.PointInStretchAreaStrict(p); });
     }
 
     void StretchPolygon() {
         PolygonPart& polygon = ent_.polygon;
         const bool slab = ent_.kind == Slab;
-        bool touched = AnyIn(polygon.Vertices(), area_) || (slab && area_.ContainsStrictly(polygon.reference));
+        bool touched = AnyIn(polygon.Vertices(), area_) || (slab && area_.PointInStretchAreaStrict(polygon.reference));
         std::vector<TEntityRec> holes;
         for (const TEntityRec& hole : Voids(ent_)) holes.push_back(hole);
         touched = touched ||
@@ -192,7 +192,7 @@ private:
         for (TEntityRec& hole : holes) {
             if (!AnyIn(hole.polygon.Vertices(), area_)) continue;
             for (Point& vertex : hole.polygon.Vertices()) {
-                if (area_.ContainsStrictly(vertex)) vertex = vertex + by_;
+                if (area_.PointInStretchAreaStrict(vertex)) vertex = vertex + by_;
             }
             void_update(hole);
         }
@@ -205,7 +205,7 @@ private:
         }
         for (const VertexRange& outline : Outlines(ent_)) {
             for (TPolyvertRec vertex : outline) {
-                if (!area_.ContainsStrictly(vertex.point)) continue;
+                if (!area_.PointInStretchAreaStrict(vertex.point)) continue;
                 if (!Change()) return;
                 vertex.point = vertex.point + by_;
                 polyvert_update(vertex);
@@ -218,7 +218,7 @@ private:
         for (const VertexRange& outline : Outlines(ent_)) {
             for (const TPolyvertRec& vertex : outline) {
                 for (const double z : {ent_.polyline.baseZ, ent_.polyline.heightZ}) {
-                    if (!area_.ContainsStrictly(xform_pnt(AtZ(vertex.point, z), ent_.matrix))) return false;
+                    if (!area_.PointInStretchAreaStrict(xform_pnt(AtZ(vertex.point, z), ent_.matrix))) return false;
                 }
             }
         }
@@ -230,15 +230,15 @@ private:
         if (!object) return;
         TZDRKPointList& points = object->Points();
         if (object->HasFixedWidth() && points.Count() > 0) {
-            if (points.Count() < 2 || !area_.ContainsStrictly(object->ToWorld(points.GetPoint(0))) ||
-                !area_.ContainsStrictly(object->ToWorld(points.GetPoint(1))))
+            if (points.Count() < 2 || !area_.PointInStretchAreaStrict(object->ToWorld(points.GetPoint(0))) ||
+                !area_.PointInStretchAreaStrict(object->ToWorld(points.GetPoint(1))))
                 return;
             if (!Change()) return;
             for (int i = 0; i < points.Count(); ++i) points.SetPoint(i, points.GetPoint(i) + by_);
             return;
         }
         for (int i = 0; i < points.Count(); ++i) {
-            if (!area_.ContainsStrictly(object->ToWorld(points.GetPoint(i)))) continue;
+            if (!area_.PointInStretchAreaStrict(object->ToWorld(points.GetPoint(i)))) continue;
             if (ent_.kind == RichText) return MoveWhole();
             if (!Change()) return;
             points.SetPoint(i, points.GetPoint(i) + by_);
@@ -256,7 +256,7 @@ private:
         } else if (MoveIf(dim.pt3, false)) {
             MoveRunPoint(2);
             moved = true;
-        } else if (ent_.plotSized && area_.Contains(DimensionMeasurePoint(ent_))) {
+        } else if (ent_.plotSized && area_.PointInStretchArea(DimensionMeasurePoint(ent_))) {
             if (!Change()) return;
             MoveRunPoint(2);
             dim.pt3 = DimensionMeasurePoint(ent_) + by_;
@@ -280,7 +280,7 @@ private:
     void MoveHatchOrigin() {
         if (!ent_.hatched || !(ent_.hatchFollows & HatchFollowsOrigin)) return;
         auto hatch = GetHatchDefinition(ent_);
-        if (!hatch || !area_.ContainsStrictly(hatch->origin)) return;
+        if (!hatch || !area_.PointInStretchAreaStrict(hatch->origin)) return;
         Change();
         hatch->origin = hatch->origin + by_;
         UpdateHatchPlacement(ent_, *hatch);
@@ -290,7 +290,7 @@ private:
         for (TAttribRec attribute : Attributes(ent_)) {
             if (!attribute.visible) continue;
             const auto text = AttribToTextEntity(*ent_.drawing, attribute);
-            if (!text || !area_.ContainsEntity(*text)) continue;
+            if (!text || !area_.EntityInStretchArea(*text)) continue;
             Change();
             attribute.display.position = attribute.display.position + by_;
             atr_update(attribute);
@@ -320,17 +320,17 @@ StretchArea StretchArea::InPolygon(std::vector<Point> vertices) {
     return area;
 }
 
-bool StretchArea::Contains(Point p) const {
+bool StretchArea::PointInStretchArea(Point p) const {
     if (!polygon_.empty()) return pnt_in_poly(p, polygon_, bounds_) == Containment::Inside;
     return bounds_.min.x <= p.x && p.x <= bounds_.max.x && bounds_.min.y <= p.y && p.y <= bounds_.max.y;
 }
 
-bool StretchArea::ContainsStrictly(Point p) const {
+bool StretchArea::PointInStretchAreaStrict(Point p) const {
     if (!polygon_.empty()) return pnt_in_poly(p, polygon_, bounds_) == Containment::Inside;
     return bounds_.min.x < p.x && p.x < bounds_.max.x && bounds_.min.y < p.y && p.y < bounds_.max.y;
 }
 
-bool StretchArea::ContainsEntity(const TEntityRec& ent) const {
+bool StretchArea::EntityInStretchArea(const TEntityRec& ent) const {
     if (!polygon_.empty()) return ent_crosswin(ent, polygon_, bounds_, AreaTest::Inside);
     return ent_inbox(ent, bounds_, AreaTest::Inside);
 }

@@ -17,11 +17,11 @@ public:
     static StretchArea InPolygon(std::vector<Point> vertices);
 
     // The border counts as inside.
-    bool Contains(Point p) const;
+    bool PointInStretchArea(Point p) const;
     // Only what lies within the border.
-    bool ContainsStrictly(Point p) const;
+    bool PointInStretchAreaStrict(Point p) const;
     // All of it, as the view shows it.
-    bool ContainsEntity(const TEntityRec& ent) const;
+    bool EntityInStretchArea(const TEntityRec& ent) const;
 
     const Box& Bounds() const { return bounds_; }
 

@@ -106,8 +106,8 @@ TEST_F(Stretch, AnOpeningOfFixedWidthMovesOnlyWhole) {
 
 TEST_F(Stretch, APolygonAreaTakesWhatLiesInsideIt) {
     const StretchArea triangle = StretchArea::InPolygon({{0, 0}, {20, 0}, {0, 20}});
-    EXPECT_TRUE(triangle.Contains({5, 5}));
-    EXPECT_FALSE(triangle.Contains({15, 15}));
+    EXPECT_TRUE(triangle.PointInStretchArea({5, 5}));
+    EXPECT_FALSE(triangle.PointInStretchArea({15, 15}));
     const TEntityRec line = Stretched(AddLineFrom({5, 5}, {15, 15}), triangle);
     EXPECT_EQ(line.line.from, (Point{10, 5}));
     EXPECT_EQ(line.line.to, (Point{15, 15}));

@@ -9,11 +9,13 @@
 #include "engine/machine/state_id.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/support/sketch.h"
 #include "tools2d/corners/messages.h"
 
 namespace zk::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -52,6 +54,17 @@ protected:
 
     static Point Rounded(Point p) { return {std::round(p.x), std::round(p.y), std::round(p.z)}; }
 };
+
+// The far piece of a middle cut is a copy; a store that has no room for it leaves the line whole.
+TEST_F(FreeTrim, AMiddlePieceThatFindsNoRoomLeavesTheLineWhole) {
+    AddLine({100, 300}, {700, 300});
+    AddLine({300, 100}, {300, 600});
+    AddLine({500, 100}, {500, 600});
+    Gather({{200, 300}, {300, 200}, {500, 200}});
+    FillStore(0);
+    Pick({400, 300});
+    EXPECT_THAT(Lines(), Contains(Segment{{100, 300}, {700, 300}}));
+}
 
 TEST_F(FreeTrim, ClickedPieceGoesUpToTheCrossingsAroundIt) {
     const struct {

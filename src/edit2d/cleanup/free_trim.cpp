@@ -182,8 +182,9 @@ void FreeTrimLine(TEntityRec& line, Point pick, bool inSet) {
         ent_draw_dl(line, DrawMode::Draw);
         return;
     }
+    // The piece beyond the gap is a copy: where none can be made, the line stays whole.
     auto copy = ent_copy(line);
-    put(line, cuts[0].point, cuts[i - 1].point);
+    if (copy) put(line, cuts[0].point, cuts[i - 1].point);
     ent_update(line);
     ent_draw_dl(line, DrawMode::Draw);
     if (!copy) return;
@@ -247,8 +248,10 @@ void FreeTrimArc(TEntityRec& arc, Point pick, bool inSet) {
         return;
     }
     auto copy = ent_copy(arc);
-    arc.arc.startAngle = cuts[0].angle;
-    arc.arc.endAngle = cuts[i - 1].angle;
+    if (copy) {
+        arc.arc.startAngle = cuts[0].angle;
+        arc.arc.endAngle = cuts[i - 1].angle;
+    }
     ent_update(arc);
     ent_draw_dl(arc, DrawMode::Draw);
     if (!copy) return;

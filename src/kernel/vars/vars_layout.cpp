@@ -116,6 +116,7 @@ std::vector<StoredText> TextLayout(TDrawingVars& v) {
         {6534, 255, &v.browser.folder},
         {6790, 255, &v.browser.templateFile},
         {7046, 255, &v.arrows.symbol},
+        {3065, 80, &v.templates.lastSymbolName},
     };
 }
 

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/views/view_layers.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
@@ -69,6 +72,35 @@ TEST(Sheets, ADetailAtEachScaleIsCopiedMovedAndPlottedOnOnePage) {
     const Box atHundred = PdfPicture(app.PathOf("sheet.pdf"), {{0, 342}, {842, 612}}, 4).Inked();
     EXPECT_NEAR(atFifty.Size().x - atFifty.Size().y, 56.69, 0.25);
     EXPECT_NEAR(atHundred.Size().x - atHundred.Size().y, 28.35, 0.25);
+}
+
+TEST(Sheets, ADetailsLayersAreShownAndHiddenByKeyAndByName) {
+    Driver app;
+    app.Line({0, 0}, {100, 0});
+    Drawing& drawing = CurrentDrawing();
+    TLayerRec walls = *CreateLayer(drawing);
+    ASSERT_TRUE(StoreLayerNameAt(drawing, walls.addr, "Walls"));
+    walls = GetLayerChecked(drawing, walls.addr);
+    walls.on = false;
+    DbPutLayer(walls);
+    const lgl_addr first = LyrFirstAddr(drawing);
+    app.Menu("mPrint").Key("Shift+F7");
+    NewDetail(app, 0, {0, 0}, "Plan");
+    const auto listed = [&](lgl_addr layer) { return ViewHasLayer(SheetDetails(drawing, 0).front(), layer); };
+    ASSERT_EQ(listed(walls.addr), Listed::No);
+
+    app.Press("Details").Press("Detail Layers").Key("F1");
+    EXPECT_EQ(app.MenuTitle(), "Detail Layers");
+    EXPECT_EQ(app.Caption(2), "Walls");
+    app.Key("F2");
+    EXPECT_EQ(listed(walls.addr), Listed::Yes);
+    app.Type("walls");
+    EXPECT_EQ(listed(walls.addr), Listed::No) << "a typed name ignores case";
+    app.Type("Roof");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("No layer has that name."));
+    EXPECT_NE(listed(first), Listed::No);
+    app.Key("Shift+F10");
+    EXPECT_EQ(app.MenuTitle(), "Details");
 }
 
 }  // namespace

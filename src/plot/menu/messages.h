@@ -39,6 +39,9 @@ inline constexpr Msg OtherDetailsOff{2487, "Only the detail being placed shows."
 inline constexpr Msg ChooseViewForDetail{2612, "Choose the saved view that is to become a detail."};
 inline constexpr Msg LinkDetailsOn{5314, "New details follow the saved view that they are made from."};
 inline constexpr Msg LinkDetailsOff{5315, "New details do not follow the saved views."};
+inline constexpr Msg DetailLayersPrompt{2615, "Choose the detail whose layers you want to choose."};
+inline constexpr Msg ToggleDetailLayer{2616, "Choose a layer, or type its name, to show or hide it in the detail:"};
+inline constexpr Msg NoSuchLayerName{14606, "No layer has that name. Nothing was changed."};
 
 }  // namespace zk::msg
 

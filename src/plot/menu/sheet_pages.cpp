@@ -15,12 +15,16 @@
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_scale.h"
 #include "engine/prompts/ask_value.h"
+#include "engine/prompts/messages.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
 #include "kernel/model/views/current_view.h"
 #include "kernel/model/views/messages.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_layers.h"
 #include "kernel/records/drawing.h"
+#include "kernel/store/messages.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/boxes.h"
 #include "plot/layout/compose.h"
@@ -49,6 +53,18 @@ std::vector<SavedViewRec> PlainViews(Drawing& drawing) {
     return views;
 }
 
+constexpr int LayerKeysPerPage = 15;  // F1 to F10 and Shift+F1 to Shift+F5
+
+// A layer that the detail lists shows as on, and the detail's current layer as the active one.
+KeyLook LookOf(Listed listed) {
+    switch (listed) {
+    case Listed::No: return KeyLook::SwitchOff;
+    case Listed::Yes: return KeyLook::SwitchOn;
+    case Listed::AsCurrent: return KeyLook::ActiveLayer;
+    }
+    return KeyLook::SwitchOff;  // a value that is none of them
+}
+
 void ReportSheet(Drawing& drawing) {
     WrtReport(GetMsg(msg::SheetIs) + GetSheetName(drawing, drawing.Vars().plot.currentSheet));
 }
@@ -72,6 +88,7 @@ Next SheetPages::Prompt() {
     case Page::SavedViews: return SavedViewsPage();
     case Page::Compose: return ComposePage();
     case Page::ComposeAll: return ComposeAllPage();
+    case Page::DetailLayers: return DetailLayersPage();
     }
     return LayoutPage();
 }
@@ -206,7 +223,15 @@ Next SheetPages::DetailsPage() {
                      return ChooseDetail(lbl::GoToDetail, msg::GoToDetailPrompt,
                                          [this](const SavedViewRec& d) { return std::optional(GoToDetail(d)); });
                  })
-            .Act(Key::ShiftF7, lbl::DetailLayers, [] { NotAvailable("The layers of a detail"); })
+            .Act(Key::ShiftF7, lbl::DetailLayers,
+                 [this] {
+                     return ChooseDetail(lbl::DetailLayers, msg::DetailLayersPrompt, [this](const SavedViewRec& d) {
+                         layersOf_ = d.addr;
+                         layerPage_ = 0;
+                         page_ = Page::DetailLayers;
+                         return std::optional<Next>();
+                     });
+                 })
             .Act(Key::ShiftF8, lbl::MoveDetail,
                  [this] {
                      return ChooseDetail(lbl::MoveDetail, msg::MoveDetailPrompt, [this](const SavedViewRec& d) {
@@ -222,6 +247,57 @@ Next SheetPages::DetailsPage() {
     keys.Exit([this] { page_ = Page::Layout; });
     ReportSheet(drawing_);
     return AskKey(keys, msg::LayoutPrompt);
+}
+
+// Fifteen layers a page, each showing whether the detail lists it, and as what.
+Next SheetPages::DetailLayersPage() {
+    const std::optional<SavedViewRec> detail = ReadSavedView(drawing_, layersOf_);
+    if (!detail) {
+        page_ = Page::Details;
+        return Prompt();
+    }
+    std::vector<TLayerRec> layers;
+    for (const TLayerRec& layer : Layers(drawing_)) layers.push_back(layer);
+    const int count = static_cast<int>(layers.size());
+    const int lastPage = std::max(count - 1, 0) / LayerKeysPerPage;
+    layerPage_ = std::clamp(layerPage_, 0, lastPage);
+
+    const auto toggle = [this](lgl_addr layer) {
+        std::optional<SavedViewRec> view = ReadSavedView(drawing_, layersOf_);
+        if (!view) return;
+        switch (ViewHasLayer(*view, layer)) {
+        case Listed::No:
+            if (ViewAddLayer(*view, layer)) break;
+            wrterri(msg::DrawingFull);
+            return;
+        case Listed::Yes: ViewDropLayer(*view, layer); break;
+        case Listed::AsCurrent: ViewDropCurrentLayer(*view); return;
+        }
+        view_update(*view);
+    };
+    const auto previous = [this] { layerPage_ = std::max(layerPage_ - 1, 0); };
+    const auto next = [this, lastPage] { layerPage_ = std::min(layerPage_ + 1, lastPage); };
+
+    Menu keys(lbl::DetailLayers);
+    const int first = layerPage_ * LayerKeysPerPage;
+    for (int i = first; i < std::min(first + LayerKeysPerPage, count); ++i) {
+        const std::string name(Trim(GetFullLayerName(layers.at(i))));
+        const lgl_addr layer = layers.at(i).addr;
+        keys.Act(FunctionKey(i - first + 1), KeyLabel{name, name, LookOf(ViewHasLayer(*detail, layer))},
+                 [toggle, layer] { toggle(layer); });
+    }
+    if (layerPage_ > 0) keys.Act(Key::ShiftF6, lbl::PreviousPage, previous);
+    if (layerPage_ < lastPage) keys.Act(Key::ShiftF7, lbl::NextPage, next);
+    keys.On(Key::PageUp, previous).On(Key::PageDown, next).Exit([this] { page_ = Page::Details; });
+    return AskString(keys, msg::ToggleDetailLayer, {{}, static_cast<int>(MaxLayerNameLength)},
+                     [this, toggle](const std::string& typed) {
+                         const std::optional<TLayerRec> layer = FindLayerByName(drawing_, Trim(typed));
+                         if (layer) {
+                             toggle(layer->addr);
+                         } else {
+                             wrterri(msg::NoSuchLayerName);
+                         }
+                     });
 }
 
 Next SheetPages::TransferDetail(const SavedViewRec& detail, Transfer transfer) {

@@ -25,7 +25,7 @@ public:
     Next Prompt();
 
 private:
-    enum class Page { Layout, Details, Sheets, SavedViews, Compose, ComposeAll };
+    enum class Page { Layout, Details, Sheets, SavedViews, Compose, ComposeAll, DetailLayers };
 
     Next LayoutPage();
     Next DetailsPage();
@@ -33,6 +33,7 @@ private:
     Next SavedViewsPage();
     Next ComposePage();
     Next ComposeAllPage();
+    Next DetailLayersPage();
 
     Next EditDetail(lgl_addr detail);
     Next NewDetail(std::string offered, std::optional<std::string> linkedView);
@@ -51,6 +52,8 @@ private:
     int detailPage_ = 0;
     int sheetPage_ = 0;
     int viewPage_ = 0;
+    lgl_addr layersOf_;  // the detail of the layer list
+    int layerPage_ = 0;
     std::function<Next()> errand_;  // a list put on the side, until it is answered or left
 };
 

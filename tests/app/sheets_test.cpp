@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/settings/preferences.h"
 #include "driver/driver.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
@@ -8,6 +9,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
 #include "plot/layout/sheets.h"
+#include "plot/menu/plot_frame.h"
 #include "plot/support/plot_test.h"
 
 namespace zk::test {
@@ -101,6 +103,39 @@ TEST(Sheets, ADetailsLayersAreShownAndHiddenByKeyAndByName) {
     EXPECT_NE(listed(first), Listed::No);
     app.Key("Shift+F10");
     EXPECT_EQ(app.MenuTitle(), "Details");
+}
+
+TEST(Sheets, ThePlotOptionsDivideTheSheetAndSayHowItIsMeasuredAndShown) {
+    Driver app;
+    PlotVars& plot = CurrentDrawing().Vars().plot;
+    app.Menu("mPrint").Key("Shift+F7").Press("Plot Options");
+    EXPECT_EQ(app.MenuTitle(), "Plot Options");
+    EXPECT_EQ(app.Caption(6), "") << "no marks to choose while the sheet is undivided";
+    app.Key("F1").Type("3").Type("2");
+    EXPECT_EQ(plot.columns, 3);
+    EXPECT_EQ(plot.rows, 2);
+    app.Press("Pane Crosses");
+    EXPECT_EQ(TheFrameOptions().paneMarks, PaneMarks::Crosses);
+    EXPECT_EQ(OutlineOf(CurrentDrawing(), {10, 10}).marks, PaneMarks::Crosses);
+    app.Press("Pane Lines").Press("Extents Frame").Press("Extents Only").Press("Snap to Panes");
+    EXPECT_EQ(TheFrameOptions().paneMarks, PaneMarks::Lines);
+    EXPECT_TRUE(plot.frameFromExtents);
+    EXPECT_TRUE(TheFrameOptions().paneSnap);
+    EXPECT_TRUE(plot.extentsOnly);
+
+    app.Press("All Extents");
+    EXPECT_FALSE(ClipSwitch(ClipSetting::Extents));
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("over the whole drawing"));
+    app.Press("Clip Extents");
+    EXPECT_TRUE(ClipSwitch(ClipSetting::Extents));
+
+    app.Press("Sheet Fill").Type("50");
+    EXPECT_EQ(MultiLayoutPercentage(), 50);
+    app.Press("Sheet Fill").Type("0");
+    EXPECT_EQ(MultiLayoutPercentage(), 50) << "a percentage below 1 changes nothing";
+    app.Key("Shift+F10");
+    EXPECT_EQ(app.MenuTitle(), "Layout") << "back at the sheets";
+    TheFrameOptions() = {};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/settings/preferences.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "base/text/strings.h"
@@ -12,6 +13,7 @@
 #include "engine/menu/paged_list.h"
 #include "engine/prompts/ask_answer.h"
 #include "engine/prompts/ask_key.h"
+#include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_scale.h"
 #include "engine/prompts/ask_value.h"
@@ -31,6 +33,7 @@
 #include "plot/layout/detail_rects.h"
 #include "plot/layout/messages.h"
 #include "plot/menu/messages.h"
+#include "plot/menu/plot_frame.h"
 #include "plot/menu/states.h"
 #include "plot/messages.h"
 
@@ -53,6 +56,7 @@ std::vector<SavedViewRec> PlainViews(Drawing& drawing) {
     return views;
 }
 
+constexpr int CountDigits = 3;
 constexpr int LayerKeysPerPage = 15;  // F1 to F10 and Shift+F1 to Shift+F5
 
 // A layer that the detail lists shows as on, and the detail's current layer as the active one.
@@ -89,6 +93,7 @@ Next SheetPages::Prompt() {
     case Page::Compose: return ComposePage();
     case Page::ComposeAll: return ComposeAllPage();
     case Page::DetailLayers: return DetailLayersPage();
+    case Page::Options: return OptionsPage();
     }
     return LayoutPage();
 }
@@ -100,7 +105,7 @@ Next SheetPages::LayoutPage() {
     AddPagedList(keys, NamesOf(details), detailPage_,
                  [this, details](int place) { return EditDetail(details.at(place).addr); });
     keys.Act(Key::ShiftF3, lbl::NewDetail, [this] { return NewDetail({}, std::nullopt); })
-        .Act(Key::ShiftF4, lbl::PlotOptions, [] { NotAvailable("The plot options"); })
+        .Act(Key::ShiftF4, lbl::PlotOptions, [this] { page_ = Page::Options; })
         .Act(Key::ShiftF5, lbl::ComposeSheet,
              [this] {
                  composing_ = drawing_.Vars().plot.currentSheet;
@@ -247,6 +252,63 @@ Next SheetPages::DetailsPage() {
     keys.Exit([this] { page_ = Page::Layout; });
     ReportSheet(drawing_);
     return AskKey(keys, msg::LayoutPrompt);
+}
+
+// How sheets are divided, and how their frames are measured and shown while details are placed.
+Next SheetPages::OptionsPage() {
+    PlotVars& plot = drawing_.Vars().plot;
+    if (std::exchange(askRows_, false)) {
+        wrtlvli(lbl::Divisions);
+        return AskInteger(msg::EnterRows, plot.rows, CountDigits,
+                          [this](int rows) { drawing_.Vars().plot.rows = std::max(rows, 1); });
+    }
+    FrameOptions& options = TheFrameOptions();
+    bool& clipExtents = ClipSwitch(ClipSetting::Extents);
+    const auto clipTo = [&clipExtents](bool on) {
+        clipExtents = on;
+        SaveClipSetting(ClipSetting::Extents);
+        WrtReport(GetMsg(on ? msg::ClipExtentsOn : msg::ClipExtentsOff));
+    };
+    const auto marks = [&options](PaneMarks chosen) {
+        options.paneMarks = chosen;
+        WrtReport(GetMsg(chosen == PaneMarks::Lines ? msg::PaneLinesChosen : msg::PaneCrossesChosen));
+    };
+    Menu keys(lbl::PlotOptions);
+    keys.Act(Key::F1, lbl::Divisions,
+             [this] {
+                 wrtlvli(lbl::Divisions);
+                 return AskInteger(msg::EnterColumns, drawing_.Vars().plot.columns, CountDigits, [this](int columns) {
+                     drawing_.Vars().plot.columns = std::max(columns, 1);
+                     askRows_ = true;
+                 });
+             })
+        .Toggle(Key::F2, lbl::FrameFromExtents, plot.frameFromExtents, msg::FrameFromExtentsOn,
+                msg::FrameFromExtentsOff)
+        .Toggle(Key::F3, lbl::ExtentsOnly, plot.extentsOnly, msg::ExtentsOnlyOn, msg::ExtentsOnlyOff)
+        .Toggle(Key::F4, lbl::PaneSnap, options.paneSnap, msg::PaneSnapOn, msg::PaneSnapOff);
+    if (plot.columns > 1 || plot.rows > 1) {
+        keys.Act(
+                Key::F6, lbl::PaneLines, [marks] { marks(PaneMarks::Lines); },
+                SwitchLook(options.paneMarks == PaneMarks::Lines))
+            .Act(
+                Key::F7, lbl::PaneCrosses, [marks] { marks(PaneMarks::Crosses); },
+                SwitchLook(options.paneMarks == PaneMarks::Crosses));
+    } else {
+        keys.On(Key::F6, [marks] { marks(PaneMarks::Lines); }).On(Key::F7, [marks] { marks(PaneMarks::Crosses); });
+    }
+    keys.Act(
+            Key::ShiftF1, lbl::ClipExtents, [clipTo] { clipTo(true); }, SwitchLook(clipExtents))
+        .Act(
+            Key::ShiftF2, lbl::AllExtents, [clipTo] { clipTo(false); }, SwitchLook(!clipExtents))
+        .Act(Key::ShiftF4, lbl::SheetFill,
+             [] {
+                 wrtlvli(lbl::SheetFill);
+                 return AskInteger(msg::EnterZoomPercent, MultiLayoutPercentage(), CountDigits, [](int percent) {
+                     if (percent >= 1 && percent != MultiLayoutPercentage()) SetMultiLayoutPercentage(percent);
+                 });
+             })
+        .Exit([this] { page_ = Page::Sheets; });
+    return AskKey(keys, msg::OptionsPrompt);
 }
 
 // Fifteen layers a page, each showing whether the detail lists it, and as what.

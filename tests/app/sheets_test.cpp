@@ -105,6 +105,31 @@ TEST(Sheets, ADetailsLayersAreShownAndHiddenByKeyAndByName) {
     EXPECT_EQ(app.MenuTitle(), "Details");
 }
 
+TEST(Sheets, TheArrowKeysChooseWhatOfTheFrameTheCursorHoldsAndS2TurnsIt) {
+    Driver app;
+    app.Line({0, 0}, {100, 0});
+    Drawing& drawing = CurrentDrawing();
+    app.Menu("mPrint").Key("Shift+F7").Press("New Detail");
+    app.Key("Left").Key("Up");  // the top left corner
+    app.Pick({0, 0}).Type("Corner");
+    const SavedViewRec corner = SheetDetails(drawing, 0).front();
+    const Point size = SheetWindowSize(drawing, corner.scaleIndex);
+    EXPECT_NEAR(corner.originX, 0, 1e-6);
+    EXPECT_NEAR(corner.originY, -size.y, 1e-6);
+    EXPECT_EQ(AnchorOf(corner).horizontal, 0);
+    EXPECT_EQ(AnchorOf(corner).vertical, 0);
+
+    app.Key("F1");                                          // the frame follows again, held where it was
+    app.Key("Right").Key("Right").Key("Down").Key("Down");  // over the middle to the bottom right corner
+    app.Press("Rotate Plot").Type("30");
+    app.Pick({0, 0});
+    const SavedViewRec moved = SheetDetails(drawing, 0).front();
+    EXPECT_NEAR(moved.originX, -size.x, 1e-6);
+    EXPECT_NEAR(moved.originY, 0, 1e-6);
+    ASSERT_TRUE(DetailAngle(moved));
+    EXPECT_NEAR(*DetailAngle(moved), 30 * Pi / 180, 1e-9);
+}
+
 TEST(Sheets, ThePlotOptionsDivideTheSheetAndSayHowItIsMeasuredAndShown) {
     Driver app;
     PlotVars& plot = CurrentDrawing().Vars().plot;

@@ -150,8 +150,9 @@ std::vector<Edge> ViewedBoxEdges(Drawing& drawing, const Box& box) {
 void SheetOutlineDrag::Draw(Point cursor) const {
     DrawSheetOutline(placed_, outline_, Dashed::Yes);
     for (const auto& [from, to] : extents_) DrawLine(from, to, Dashed::No);
+    for (const auto& [from, to] : others_) DrawLine(from, to, Dashed::Yes);
     if (follows_ == Follows::No) return;
-    DrawSheetOutline(cursor, outline_, Dashed::No);
+    DrawSheetOutline(cursor + shift_, outline_, Dashed::No);
     if (outline_.columns <= 1 && outline_.rows <= 1 && !UsesArrowPointer()) DrawCrossHairs(CurrentDrawing(), cursor);
 }
 

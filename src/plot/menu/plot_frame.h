@@ -70,12 +70,17 @@ class SheetOutlineDrag final : public Drag {
 public:
     enum class Follows : bool { No, Yes };
 
-    SheetOutlineDrag(SheetOutline outline, Point placed, std::vector<Edge> extents = {}, Follows follows = Follows::Yes)
+    // `shift` is from the cursor to the middle of the sheet that follows it; `others` are dashed, as the windows of
+    // the details that stay where they are.
+    SheetOutlineDrag(SheetOutline outline, Point placed, std::vector<Edge> extents = {}, Follows follows = Follows::Yes,
+                     Point shift = {}, std::vector<Edge> others = {})
         : Drag(DragMode::PlotDetail),
           outline_(outline),
           placed_(placed),
           extents_(std::move(extents)),
-          follows_(follows) {}
+          follows_(follows),
+          shift_(shift),
+          others_(std::move(others)) {}
     void Draw(Point cursor) const override;
 
 private:
@@ -83,6 +88,8 @@ private:
     Point placed_;
     std::vector<Edge> extents_;
     Follows follows_;
+    Point shift_;
+    std::vector<Edge> others_;
 };
 
 }  // namespace zk

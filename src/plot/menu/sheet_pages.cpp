@@ -137,10 +137,11 @@ Next SheetPages::NewDetail(std::string offered, std::optional<std::string> linke
                                        : offered;
                    const Point origin = *placed.origin;
                    const int scale = placed.scaleIndex;
+                   const DetailAnchor anchor = placed.anchor;
                    return AskString(Menu(lbl::LayoutTitle).Exit({}), msg::NameDetail, {name, MaxViewName},
-                                    [this, origin, scale, linkedView](const std::string& name) {
-                                        const std::optional<lgl_addr> made =
-                                            CreateDetail(drawing_, name, drawing_.Vars().plot.currentSheet, {});
+                                    [this, origin, scale, anchor, linkedView](const std::string& name) {
+                                        const std::optional<lgl_addr> made = CreateDetail(
+                                            drawing_, name, drawing_.Vars().plot.currentSheet, {.anchor = anchor});
                                         if (!made) return wrterri(msg::ViewNameEmpty);
                                         SavedViewRec detail = *ReadSavedView(drawing_, *made);
                                         detail.originX = origin.x;

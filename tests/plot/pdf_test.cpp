@@ -118,6 +118,21 @@ TEST_F(Pdf, LayersThatShowSomethingBecomeOptionalContent) {
     EXPECT_THAT(Run("qpdf --json"), Not(HasSubstr("/OC")));
 }
 
+TEST_F(Pdf, TheDetailsOfASheetCanBeGroupsOfTheirOwn) {
+    const auto line = [](int y) { return PlotLines{{Black, 4}, {{0, y}, {40, y}}, {0}}; };
+    RecordedPlot plot{72, {0, 0, 40, 40}, {}, {"Walls"}, {{line(10)}, {line(20)}, {line(30)}}};
+    EXPECT_TRUE(WritePDFFile(file, plot, PdfLayering::ByDetail));
+    EXPECT_THAT(Run("qpdf --json"), AllOf(HasSubstr("u:Walls"), Not(HasSubstr("u:Stair"))))
+        << "a plot without details keeps the groups of its layers";
+
+    plot.details = {"Plan (1:50)", "Stair"};
+    plot.commands[1].detail = 0;
+    plot.commands[2].detail = 1;
+    ASSERT_TRUE(WritePDFFile(file, plot, PdfLayering::ByDetail));
+    Run("qpdf --check");
+    EXPECT_THAT(Run("qpdf --json"), AllOf(HasSubstr("u:Plan (1:50)"), HasSubstr("u:Stair"), Not(HasSubstr("u:Walls"))));
+}
+
 TEST_F(Pdf, APenOutlastsAClipAndTheEndOfAStream) {
     const auto line = [](Rgb colour, int y) { return PlotLines{{colour, 4}, {{0, y}, {40, y}}, {0}}; };
     PlotLines many{{Red, 4}};

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <set>
+
 #include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "kernel/journal/journal.h"
@@ -12,6 +14,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "plot/layout/detail_rects.h"
 #include "plot/layout/sheets.h"
+#include "plot/plotting.h"
 #include "plot/support/plot_test.h"
 
 namespace zk::test {
@@ -197,6 +200,20 @@ TEST_F(Layout, HintsAtTheDetailUnderTheMouseInLayoutModeOnly) {
     EXPECT_EQ(hint->text, "\"Plan\" at 1:50, following the view \"Ground floor\"");
     EXPECT_LT(hint->corners[0].x, 1000);
     EXPECT_EQ(DetailHintAt(*drawing, {999 - 1e6, 0}), std::nullopt);
+}
+
+TEST_F(Layout, ASheetsPlotSaysWhichDetailDrewEachMark) {
+    AddInkedLine({0, 0}, {10, 0});
+    Detail("Plan", 0, 2);
+    Detail("Stair", 0, 3);
+    Detail("Elsewhere", 1, 3);
+    Vars().plot.layoutMode = true;
+    const Result<PrintJob> job = RunPlot(AllLayersOn(*drawing), {});
+    ASSERT_TRUE(job);
+    EXPECT_THAT(job->plot.details, ElementsAre("Plan", "Stair"));
+    std::set<int> details;
+    for (const PlotCommand& command : job->plot.commands) details.insert(command.detail);
+    EXPECT_THAT(details, ElementsAre(0, 1));
 }
 
 TEST(DetailRects, AClickTakesTheNearestCentreAndTheFirstOfEquals) {

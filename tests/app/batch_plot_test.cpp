@@ -116,6 +116,35 @@ TEST(BatchPlot, RunsASessionLoadedInTheSetUpInItsWindow) {
     EXPECT_THAT(OpenDrawings(), IsEmpty());
 }
 
+TEST(BatchPlot, StopInTheRunWindowEndsTheRunAfterTheCommandThatRuns) {
+    Driver app({.newDrawing = false});
+    TwoDrawings(app);
+    SetPathDir(app.PathOf(""), PathEntry::PlotFiles);
+    std::string status;
+    app.ChooseFile(Session(app)).Answer(Button::Yes).Answer(Button::Yes);
+    app.InDialog([&](OpenDialog& setup) {
+        if (setup.IsEnabled("Clear All")) setup.Click("Clear All");
+        setup.Click("Load");
+        if (!setup.IsChecked("Plot to files")) setup.Click("Plot to files");
+        setup.Click("Plot");
+    });
+    app.InDialog([&](OpenDialog& run) {
+        auto* list = run.Window().findChild<QTreeWidget*>("CommandList");
+        const auto plotted = [list] { return !list->findItems("Plotted", Qt::MatchContains, 2).isEmpty(); };
+        while (!plotted()) QCoreApplication::processEvents();
+        run.Click("Stop");
+        WaitForTheRun(run);
+        status = run.Text("StatusLabel");
+    });
+    app.Menu("mStartBatchPlot");
+
+    EXPECT_EQ(status, "1 of 1 plots done.") << "the plots of drawings not yet opened are not counted";
+    EXPECT_TRUE(FileExists(app.PathOf("a-Current view.pdf")));
+    EXPECT_FALSE(FileExists(app.PathOf("b-Current view.pdf"))) << "nothing is written after the stop";
+    EXPECT_THAT(app.TakeBoxes(), ElementsAre("Plot 3 drawings?", HasSubstr("Stop the batch plot?")));
+    EXPECT_THAT(OpenDrawings(), IsEmpty()) << "the run's drawing is closed";
+}
+
 TEST(BatchPlot, PlotsTheTickedViewsOfTheDrawingThatIsOpenAndLeavesItAsItWas) {
     Driver app;
     app.Line({0, 0}, {100, 0});

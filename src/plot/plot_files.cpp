@@ -89,13 +89,22 @@ std::optional<SheetFile> AskSheetFileName(Drawing& drawing) {
 
 PdfGroups RememberedPdfGroups() {
     const int remembered = Read_Ini_Integer(PreviewSection, GroupsKey, static_cast<int>(PdfGroups::Layers));
-    return remembered == static_cast<int>(PdfGroups::None) ? PdfGroups::None : PdfGroups::Layers;
+    switch (remembered) {
+    case static_cast<int>(PdfGroups::None): return PdfGroups::None;
+    case static_cast<int>(PdfGroups::Details): return PdfGroups::Details;
+    default: return PdfGroups::Layers;  // and a value that is none of them
+    }
 }
 
 void RememberPdfGroups(PdfGroups groups) { Write_Ini_Integer(PreviewSection, GroupsKey, static_cast<int>(groups)); }
 
 PdfLayering LayeringOf(PdfGroups groups) {
-    return groups == PdfGroups::None ? PdfLayering::None : PdfLayering::ByLayer;
+    switch (groups) {
+    case PdfGroups::None: return PdfLayering::None;
+    case PdfGroups::Layers: return PdfLayering::ByLayer;
+    case PdfGroups::Details: return PdfLayering::ByDetail;
+    }
+    return PdfLayering::ByLayer;  // a value that is none of them
 }
 
 Result<> SavePlotAsPdf(const FilePath& name, const PrintJob& job, PdfLayering layering) {

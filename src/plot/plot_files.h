@@ -31,7 +31,7 @@ std::optional<SheetFile> AskSheetFileName(Drawing& drawing);
 enum class PdfGroups { None = 0, Layers = 1, Details = 2 };
 PdfGroups RememberedPdfGroups();
 void RememberPdfGroups(PdfGroups groups);
-// Until sheets of details are plotted, a PDF can have groups for its layers only.
+// A plot that holds no details of a sheet is grouped by its layers in their place.
 PdfLayering LayeringOf(PdfGroups groups);
 
 // Writes the sheet and says where it went.

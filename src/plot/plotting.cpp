@@ -215,12 +215,12 @@ Result<PrintJob> RunPlot(const TModeRec& entities, const PrintSetupType& setup, 
     return job;
 }
 
-Result<> PlotToPdf(Drawing& drawing, const FilePath& name, Framing framing) {
+Result<> PlotToPdf(Drawing& drawing, const FilePath& name, Framing framing, PdfLayering layering) {
     const PrintSetupType setup = OnPdfPrinter(LoadDrawingPrinterSettings(drawing, SetupPurpose::Plot));
     const Result<PrintJob> job = RunPlot(AllLayersOn(drawing), setup, framing);
     if (!job) return job.error();
     if (job->interrupted) return Error{GetMsg(msg::PlotInterrupted)};
-    return WritePDFFile(name, job->plot);
+    return WritePDFFile(name, job->plot, layering);
 }
 
 }  // namespace zk

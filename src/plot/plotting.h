@@ -7,6 +7,7 @@
 #include "base/files/file_path.h"
 #include "geometry/box.h"
 #include "kernel/model/search/mode.h"
+#include "plot/pdf/pdf_page.h"
 #include "plot/print_job.h"
 
 namespace zk {
@@ -41,6 +42,7 @@ enum class Framing : bool { ToScale, Fit };
 Result<PrintJob> RunPlot(const TModeRec& entities, const PrintSetupType& setup, Framing framing = Framing::ToScale);
 
 // All that is on, through the PDF printer and on the drawing's paper, without a question.
-Result<> PlotToPdf(Drawing& drawing, const FilePath& name, Framing framing = Framing::ToScale);
+Result<> PlotToPdf(Drawing& drawing, const FilePath& name, Framing framing = Framing::ToScale,
+                   PdfLayering layering = PdfLayering::ByLayer);
 
 }  // namespace zk

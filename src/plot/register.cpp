@@ -1,6 +1,8 @@
 #include "plot/register.h"
 
+#include "display/hooks.h"
 #include "kernel/model/texts/plot_stamps.h"
+#include "plot/batch/batch_run.h"
 #include "plot/menu/states.h"
 
 namespace zk {
@@ -10,6 +12,10 @@ void RegisterPlot() {
     RegisterFramePlacement();
     RegisterLayoutFrame();
     RegisterPlotStamps();
+    TheDisplayHooks().batchPlotRunning = [] {
+        const BatchRun* run = RunningBatch();
+        return run && run->SkipScreenRedraws();
+    };
 }
 
 }  // namespace zk

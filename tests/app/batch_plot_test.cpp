@@ -1,14 +1,22 @@
 #include <gmock/gmock.h>
 
+#include <QCoreApplication>
+#include <QDialog>
+#include <QTreeWidget>
 #include <sstream>
 
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
+#include "base/settings/paths.h"
 #include "driver/driver.h"
 #include "driver/script.h"
 #include "fileio/documents.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/model/views/saved_views.h"
 #include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
 #include "plot/batch/batch_run.h"
+#include "plot/batch/drawing_choice.h"
 #include "plot/batch/session_files.h"
 
 namespace zk::test {
@@ -65,6 +73,109 @@ TEST(BatchPlot, AStopAfterTheFirstPlotClosesTheDrawingAndWritesNoMore) {
     EXPECT_THAT(OpenDrawings(), IsEmpty());
     EXPECT_TRUE(FileExists(app.PathOf("a-Current view.pdf")));
     EXPECT_FALSE(FileExists(app.PathOf("b-Current view.pdf")));
+}
+
+// The run window steps by itself; its Close waits for the end.
+void WaitForTheRun(OpenDialog& run, const FilePath& shot = {}) {
+    while (!run.IsEnabled("Close")) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!shot.empty()) run.Shot(shot);
+    run.Click("Close");
+}
+
+QTreeWidgetItem& TreeItem(OpenDialog& setup, std::string_view text) {
+    auto* tree = setup.Window().findChild<QTreeWidget*>("DrawingTree");
+    const QList<QTreeWidgetItem*> found = tree->findItems(QString::fromUtf8(text.data(), static_cast<int>(text.size())),
+                                                          Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty()) throw std::runtime_error("no such node");
+    return *found.front();
+}
+
+TEST(BatchPlot, RunsASessionLoadedInTheSetUpInItsWindow) {
+    Driver app({.newDrawing = false});
+    TwoDrawings(app);
+    SetPathDir(app.PathOf(""), PathEntry::PlotFiles);
+    std::string status;
+    app.ChooseFile(Session(app)).Answer(Button::Yes);
+    app.InDialog([&](OpenDialog& setup) {
+        if (setup.IsEnabled("Clear All")) setup.Click("Clear All");
+        setup.Click("Load");
+        EXPECT_EQ(setup.Text("CountLabel"), "3 drawings selected");
+        if (!setup.IsChecked("Plot to files")) setup.Click("Plot to files");
+        setup.Click("Plot");
+    });
+    app.InDialog([&](OpenDialog& run) {
+        WaitForTheRun(run);
+        status = run.Text("StatusLabel");
+    });
+    app.Menu("mStartBatchPlot");
+
+    EXPECT_EQ(status, "2 of 2 plots done. 1 of the drawings could not be opened.");
+    EXPECT_THAT(app.TakeBoxes(), ElementsAre("Plot 3 drawings?")) << "the run itself asks nothing";
+    EXPECT_TRUE(FileExists(app.PathOf("a-Current view.pdf")));
+    EXPECT_TRUE(FileExists(app.PathOf("b-Current view.pdf")));
+    EXPECT_THAT(OpenDrawings(), IsEmpty());
+}
+
+TEST(BatchPlot, StopInTheRunWindowEndsTheRunAfterTheCommandThatRuns) {
+    Driver app({.newDrawing = false});
+    TwoDrawings(app);
+    SetPathDir(app.PathOf(""), PathEntry::PlotFiles);
+    std::string status;
+    app.ChooseFile(Session(app)).Answer(Button::Yes).Answer(Button::Yes);
+    app.InDialog([&](OpenDialog& setup) {
+        if (setup.IsEnabled("Clear All")) setup.Click("Clear All");
+        setup.Click("Load");
+        if (!setup.IsChecked("Plot to files")) setup.Click("Plot to files");
+        setup.Click("Plot");
+    });
+    app.InDialog([&](OpenDialog& run) {
+        auto* list = run.Window().findChild<QTreeWidget*>("CommandList");
+        const auto plotted = [list] { return !list->findItems("Plotted", Qt::MatchContains, 2).isEmpty(); };
+        while (!plotted()) QCoreApplication::processEvents();
+        run.Click("Stop");
+        WaitForTheRun(run);
+        status = run.Text("StatusLabel");
+    });
+    app.Menu("mStartBatchPlot");
+
+    EXPECT_EQ(status, "1 of 1 plots done.") << "the plots of drawings not yet opened are not counted";
+    EXPECT_TRUE(FileExists(app.PathOf("a-Current view.pdf")));
+    EXPECT_FALSE(FileExists(app.PathOf("b-Current view.pdf"))) << "nothing is written after the stop";
+    EXPECT_THAT(app.TakeBoxes(), ElementsAre("Plot 3 drawings?", HasSubstr("Stop the batch plot?")));
+    EXPECT_THAT(OpenDrawings(), IsEmpty()) << "the run's drawing is closed";
+}
+
+TEST(BatchPlot, PlotsTheTickedViewsOfTheDrawingThatIsOpenAndLeavesItAsItWas) {
+    Driver app;
+    app.Line({0, 0}, {100, 0});
+    Drawing& drawing = CurrentDrawing();
+    SavedViewRec garden = *NewViewFromCurrent(drawing);
+    garden.name = "Garden";
+    ASSERT_TRUE(AddSavedView(garden, drawing.Vars().views.saved, WithLayers::No));
+    SavedViewRec porch = *NewViewFromCurrent(drawing);
+    porch.name = "Porch";
+    ASSERT_TRUE(AddSavedView(porch, drawing.Vars().views.saved, WithLayers::No));
+    SetPathDir(app.PathOf(""), PathEntry::PlotFiles);
+    const double originX = drawing.Vars().view.originX;
+
+    app.Answer(Button::Yes);
+    app.InDialog([&](OpenDialog& setup) {
+        EXPECT_FALSE(setup.Control("Add").isVisible()) << "a drawing's targets are not files";
+        TreeItem(setup, "Garden").setCheckState(0, Qt::Checked);
+        EXPECT_EQ(TreeItem(setup, "Saved views").checkState(0), Qt::PartiallyChecked);
+        EXPECT_EQ(setup.Text("CountLabel"), "2 views and sheets selected");
+        if (!setup.IsChecked("Plot to files")) setup.Click("Plot to files");
+        setup.Shot(app.PathOf("setup.png")).Click("Plot");
+    });
+    app.InDialog([&](OpenDialog& run) { WaitForTheRun(run, app.PathOf("run.png")); });
+    app.Menu("mBatchPlot");
+
+    EXPECT_TRUE(FileExists(app.PathOf("plan-Current view.pdf")));
+    EXPECT_TRUE(FileExists(app.PathOf("plan-View Garden.pdf")));
+    EXPECT_FALSE(FileExists(app.PathOf("plan-View Porch.pdf")));
+    EXPECT_EQ((ReadDrawingBatchChoice(drawing)), (batchstates{1, {"3DV-Garden"}})) << "the drawing keeps the ticks";
+    EXPECT_THAT(OpenDrawings(), SizeIs(1)) << "the run leaves the drawing open";
+    EXPECT_EQ(drawing.Vars().view.originX, originX);
 }
 
 }  // namespace

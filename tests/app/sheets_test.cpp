@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "base/settings/preferences.h"
 #include "driver/driver.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/views/view_layers.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
 #include "plot/layout/sheets.h"
+#include "plot/menu/plot_frame.h"
 #include "plot/support/plot_test.h"
 
 namespace zk::test {
@@ -69,6 +74,93 @@ TEST(Sheets, ADetailAtEachScaleIsCopiedMovedAndPlottedOnOnePage) {
     const Box atHundred = PdfPicture(app.PathOf("sheet.pdf"), {{0, 342}, {842, 612}}, 4).Inked();
     EXPECT_NEAR(atFifty.Size().x - atFifty.Size().y, 56.69, 0.25);
     EXPECT_NEAR(atHundred.Size().x - atHundred.Size().y, 28.35, 0.25);
+}
+
+TEST(Sheets, ADetailsLayersAreShownAndHiddenByKeyAndByName) {
+    Driver app;
+    app.Line({0, 0}, {100, 0});
+    Drawing& drawing = CurrentDrawing();
+    TLayerRec walls = *CreateLayer(drawing);
+    ASSERT_TRUE(StoreLayerNameAt(drawing, walls.addr, "Walls"));
+    walls = GetLayerChecked(drawing, walls.addr);
+    walls.on = false;
+    DbPutLayer(walls);
+    const lgl_addr first = LyrFirstAddr(drawing);
+    app.Menu("mPrint").Key("Shift+F7");
+    NewDetail(app, 0, {0, 0}, "Plan");
+    const auto listed = [&](lgl_addr layer) { return ViewHasLayer(SheetDetails(drawing, 0).front(), layer); };
+    ASSERT_EQ(listed(walls.addr), Listed::No);
+
+    app.Press("Details").Press("Detail Layers").Key("F1");
+    EXPECT_EQ(app.MenuTitle(), "Detail Layers");
+    EXPECT_EQ(app.Caption(2), "Walls");
+    app.Key("F2");
+    EXPECT_EQ(listed(walls.addr), Listed::Yes);
+    app.Type("walls");
+    EXPECT_EQ(listed(walls.addr), Listed::No) << "a typed name ignores case";
+    app.Type("Roof");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("No layer has that name."));
+    EXPECT_NE(listed(first), Listed::No);
+    app.Key("Shift+F10");
+    EXPECT_EQ(app.MenuTitle(), "Details");
+}
+
+TEST(Sheets, TheArrowKeysChooseWhatOfTheFrameTheCursorHoldsAndS2TurnsIt) {
+    Driver app;
+    app.Line({0, 0}, {100, 0});
+    Drawing& drawing = CurrentDrawing();
+    app.Menu("mPrint").Key("Shift+F7").Press("New Detail");
+    app.Key("Left").Key("Up");  // the top left corner
+    app.Pick({0, 0}).Type("Corner");
+    const SavedViewRec corner = SheetDetails(drawing, 0).front();
+    const Point size = SheetWindowSize(drawing, corner.scaleIndex);
+    EXPECT_NEAR(corner.originX, 0, 1e-6);
+    EXPECT_NEAR(corner.originY, -size.y, 1e-6);
+    EXPECT_EQ(AnchorOf(corner).horizontal, 0);
+    EXPECT_EQ(AnchorOf(corner).vertical, 0);
+
+    app.Key("F1");                                          // the frame follows again, held where it was
+    app.Key("Right").Key("Right").Key("Down").Key("Down");  // over the middle to the bottom right corner
+    app.Press("Rotate Plot").Type("30");
+    app.Pick({0, 0});
+    const SavedViewRec moved = SheetDetails(drawing, 0).front();
+    EXPECT_NEAR(moved.originX, -size.x, 1e-6);
+    EXPECT_NEAR(moved.originY, 0, 1e-6);
+    ASSERT_TRUE(DetailAngle(moved));
+    EXPECT_NEAR(*DetailAngle(moved), 30 * Pi / 180, 1e-9);
+}
+
+TEST(Sheets, ThePlotOptionsDivideTheSheetAndSayHowItIsMeasuredAndShown) {
+    Driver app;
+    PlotVars& plot = CurrentDrawing().Vars().plot;
+    app.Menu("mPrint").Key("Shift+F7").Press("Plot Options");
+    EXPECT_EQ(app.MenuTitle(), "Plot Options");
+    EXPECT_EQ(app.Caption(6), "") << "no marks to choose while the sheet is undivided";
+    app.Key("F1").Type("3").Type("2");
+    EXPECT_EQ(plot.columns, 3);
+    EXPECT_EQ(plot.rows, 2);
+    app.Press("Pane Crosses");
+    EXPECT_EQ(TheFrameOptions().paneMarks, PaneMarks::Crosses);
+    EXPECT_EQ(OutlineOf(CurrentDrawing(), {10, 10}).marks, PaneMarks::Crosses);
+    app.Press("Pane Lines").Press("Extents Frame").Press("Extents Only").Press("Snap to Panes");
+    EXPECT_EQ(TheFrameOptions().paneMarks, PaneMarks::Lines);
+    EXPECT_TRUE(plot.frameFromExtents);
+    EXPECT_TRUE(TheFrameOptions().paneSnap);
+    EXPECT_TRUE(plot.extentsOnly);
+
+    app.Press("All Extents");
+    EXPECT_FALSE(ClipSwitch(ClipSetting::Extents));
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("over the whole drawing"));
+    app.Press("Clip Extents");
+    EXPECT_TRUE(ClipSwitch(ClipSetting::Extents));
+
+    app.Press("Sheet Fill").Type("50");
+    EXPECT_EQ(MultiLayoutPercentage(), 50);
+    app.Press("Sheet Fill").Type("0");
+    EXPECT_EQ(MultiLayoutPercentage(), 50) << "a percentage below 1 changes nothing";
+    app.Key("Shift+F10");
+    EXPECT_EQ(app.MenuTitle(), "Layout") << "back at the sheets";
+    TheFrameOptions() = {};
 }
 
 }  // namespace

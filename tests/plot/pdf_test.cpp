@@ -6,8 +6,10 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/views/view_storage.h"
 #include "kernel/support/sketch.h"
 #include "kernel/vars/drawing_vars.h"
+#include "plot/layout/sheets.h"
 #include "plot/pdf/pdf_file.h"
 #include "plot/pens/drawing_pens.h"
 #include "plot/plotting.h"
@@ -74,6 +76,29 @@ TEST_F(Pdf, AnLStaysUprightOnEveryLayoutAndTurnsOnlyWithThePlotAngle) {
     expectInk({306, 396}, {-72, -36}, {0, 0});
 }
 
+TEST_F(Pdf, AnLOfASheetsDetailStaysUprightOnEveryLayout) {
+    AddInkedLine({0, 0}, {0, 48});
+    AddInkedLine({0, 0}, {24, 0});
+    Vars().plot.scaleIndex = QuarterInchScale;
+    const lgl_addr detail = *CreateDetail(drawing, "Plan", 0, {});
+    Vars().plot.layoutMode = true;
+    const auto expectInk = [&](Point middle) {
+        SavedViewRec view = *ReadSavedView(drawing, detail);
+        const Point size = SheetWindowSize(drawing, QuarterInchScale);
+        view.originX = -size.x / 2;
+        view.originY = -size.y / 2;
+        ASSERT_TRUE(view_update(view));
+        const PdfPicture picture = Plotted({middle - Point{90, 90}, middle + Point{90, 90}}, 4);
+        EXPECT_LT(distance2(picture.Inked().min, middle + Point{0, -72}), 1);
+        EXPECT_LT(distance2(picture.Inked().max, middle + Point{36, 0}), 1);
+    };
+    expectInk(Middle);
+    CommitPrintSetup(drawing, {.printer = {.deviceRotated = true}});
+    expectInk(Middle);
+    CommitPrintSetup(drawing, {.layoutRotated = true});
+    expectInk({306, 396});
+}
+
 TEST_F(Pdf, WidthsColoursAndOrderFollowThePenTable) {
     PenTable table;
     table.pens[0] = {2.54, 100, Black};
@@ -116,6 +141,21 @@ TEST_F(Pdf, LayersThatShowSomethingBecomeOptionalContent) {
 
     ASSERT_TRUE(WritePDFFile(file, RunPlot(AllLayersOn(drawing), {})->plot, PdfLayering::None));
     EXPECT_THAT(Run("qpdf --json"), Not(HasSubstr("/OC")));
+}
+
+TEST_F(Pdf, TheDetailsOfASheetCanBeGroupsOfTheirOwn) {
+    const auto line = [](int y) { return PlotLines{{Black, 4}, {{0, y}, {40, y}}, {0}}; };
+    RecordedPlot plot{72, {0, 0, 40, 40}, {}, {"Walls"}, {{line(10)}, {line(20)}, {line(30)}}};
+    EXPECT_TRUE(WritePDFFile(file, plot, PdfLayering::ByDetail));
+    EXPECT_THAT(Run("qpdf --json"), AllOf(HasSubstr("u:Walls"), Not(HasSubstr("u:Stair"))))
+        << "a plot without details keeps the groups of its layers";
+
+    plot.details = {"Plan (1:50)", "Stair"};
+    plot.commands[1].detail = 0;
+    plot.commands[2].detail = 1;
+    ASSERT_TRUE(WritePDFFile(file, plot, PdfLayering::ByDetail));
+    Run("qpdf --check");
+    EXPECT_THAT(Run("qpdf --json"), AllOf(HasSubstr("u:Plan (1:50)"), HasSubstr("u:Stair"), Not(HasSubstr("u:Walls"))));
 }
 
 TEST_F(Pdf, APenOutlastsAClipAndTheEndOfAStream) {

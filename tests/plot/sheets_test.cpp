@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <set>
+
 #include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "kernel/journal/journal.h"
@@ -12,6 +14,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "plot/layout/detail_rects.h"
 #include "plot/layout/sheets.h"
+#include "plot/plotting.h"
 #include "plot/support/plot_test.h"
 
 namespace zk::test {
@@ -66,6 +69,41 @@ TEST_F(Layout, CopiesAddDetailsAndMovesKeepTheirCount) {
     DeleteDetail(*drawing, plan);
     EXPECT_THAT(Names(0), ElementsAre("Stair"));
     EXPECT_EQ(Vars().plot.detailCount, 2);
+}
+
+TEST_F(Layout, PlacingADetailKeepsItsAnchorAndTakesTheTurnOfThePlot) {
+    const lgl_addr plan = Detail("Plan", 0, 2);
+    SavedViewRec view = *ReadSavedView(*drawing, plan);
+    struct Case {
+        Point stored;
+        int horizontal, vertical;
+    };
+    // A code that is none of 0, 1 and 2 leaves the anchor as it was; the others are rounded.
+    for (const Case& c : {Case{{7, 1, 1}, 2, 1}, Case{{1.4, 0.4, 1}, 1, 0}, Case{{-0.4, 2.2, 1}, 0, 2}}) {
+        PutAttrib(view, PointAttrib("ZK-PLOT_INS", c.stored));
+        const DetailAnchor anchor = AnchorOf(*ReadSavedView(*drawing, plan), {2, 2});
+        EXPECT_EQ(anchor.horizontal, c.horizontal) << c.stored.x;
+        EXPECT_EQ(anchor.vertical, c.vertical) << c.stored.y;
+    }
+    // From the window's lower left corner: left, right or centre along; top, bottom or middle up.
+    EXPECT_EQ(AnchorOffset({0, 0}, {40, 30}), (Point{0, 30}));
+    EXPECT_EQ(AnchorOffset({1, 1}, {40, 30}), (Point{40, 0}));
+    EXPECT_EQ(AnchorOffset({2, 2}, {40, 30}), (Point{20, 15}));
+
+    Vars().plot.rotated = true;
+    Vars().plot.rotation = 0.25;
+    Vars().plot.rotationCentre = {5, 6};
+    PlaceDetail(*drawing, plan, {.origin = {10, 20}, .scaleIndex = 3, .anchor = {1, 0}});
+    SavedViewRec placed = *ReadSavedView(*drawing, plan);
+    EXPECT_EQ((Point{placed.originX, placed.originY}), (Point{10, 20}));
+    EXPECT_EQ(placed.scaleIndex, 3);
+    EXPECT_EQ(DetailAngle(placed), 0.25);
+    EXPECT_EQ(AnchorOf(placed).horizontal, 1);
+    EXPECT_EQ(AnchorOf(placed).vertical, 0);
+
+    Vars().plot.rotated = false;
+    PlaceDetail(*drawing, plan, {.origin = {10, 20}, .scaleIndex = 3, .anchor = {1, 0}});
+    EXPECT_EQ(DetailAngle(*ReadSavedView(*drawing, plan)), std::nullopt) << "an unturned plot takes the turn away";
 }
 
 TEST_F(Layout, KeepsTheAnchorTheTurnAndTheSheetsNames) {
@@ -162,6 +200,20 @@ TEST_F(Layout, HintsAtTheDetailUnderTheMouseInLayoutModeOnly) {
     EXPECT_EQ(hint->text, "\"Plan\" at 1:50, following the view \"Ground floor\"");
     EXPECT_LT(hint->corners[0].x, 1000);
     EXPECT_EQ(DetailHintAt(*drawing, {999 - 1e6, 0}), std::nullopt);
+}
+
+TEST_F(Layout, ASheetsPlotSaysWhichDetailDrewEachMark) {
+    AddInkedLine({0, 0}, {10, 0});
+    Detail("Plan", 0, 2);
+    Detail("Stair", 0, 3);
+    Detail("Elsewhere", 1, 3);
+    Vars().plot.layoutMode = true;
+    const Result<PrintJob> job = RunPlot(AllLayersOn(*drawing), {});
+    ASSERT_TRUE(job);
+    EXPECT_THAT(job->plot.details, ElementsAre("Plan", "Stair"));
+    std::set<int> details;
+    for (const PlotCommand& command : job->plot.commands) details.insert(command.detail);
+    EXPECT_THAT(details, ElementsAre(0, 1));
 }
 
 TEST(DetailRects, AClickTakesTheNearestCentreAndTheFirstOfEquals) {

@@ -83,6 +83,8 @@ MenuItem StartFileMenu(QWidget& window, const RecentFiles& recent) {
         RecentFilesMenu("mStartRecentFiles", recent),
         RecentFoldersMenu("mStartRecentFolders", recent),
         Separator(),
+        {"mStartBatchPlot", mnu::BatchPlot, RunBatchPlot},
+        Separator(),
         {"mStartExit", mnu::Exit, [&window] { window.close(); }},
     };
     return Submenu("mStartFile", mnu::File, std::move(items));
@@ -108,6 +110,7 @@ MenuItem FileMenu(QWidget& window, const RecentFiles& recent) {
         Separator(),
         CodeItem("mPrint", mnu::Print, tool::Plotter),
         DrawingItem("mPrintSetup", mnu::PrintSetup, [](Drawing& drawing) { RunPrintSetupDialog(drawing); }),
+        {"mBatchPlot", mnu::BatchPlot, RunBatchPlot},
         Separator(),
         {"mExit", mnu::Exit, [&window] { window.close(); }},
     };

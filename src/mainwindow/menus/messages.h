@@ -31,6 +31,8 @@ inline constexpr MenuText DxfAll{15, "&All Layers...", "", "Write every layer to
 inline constexpr MenuText DxfOn{16, "Layers That Are &On...", "", "Write the layers that are on to a DXF file"};
 inline constexpr MenuText Print{18, "&Print...", "Ctrl+P", "Lay the drawing out on paper, and print or plot it"};
 inline constexpr MenuText PrintSetup{19, "Print Set&up...", "", "Choose the printer, the paper and the pens"};
+inline constexpr MenuText BatchPlot{14605, "&Batch Plot...", "",
+                                    "Plot many drawings, or many views and sheets, in one run"};
 inline constexpr MenuText Exit{20, "E&xit", "Ctrl+Q", "Close every drawing and end the program"};
 inline constexpr MenuText SaveAsBitmap{216, "Save as &Image...", "", "Save what the window shows as a picture"};
 inline constexpr MenuText ExportText{230, "&Text...", "", "Write selected texts to a text file"};

@@ -22,16 +22,20 @@
 #include "kernel/model/views/view_layers.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/projection_slots.h"
 #include "platform/printing/printers.h"
 #include "platform/process_runner.h"
 #include "plot/batch/drawing_choice.h"
 #include "plot/batch/messages.h"
 #include "plot/layout/sheets.h"
 #include "plot/messages.h"
+#include "plot/pdf/pdf_file.h"
 #include "plot/pens/drawing_pens.h"
 #include "plot/plot_files.h"
 #include "plot/plotting.h"
+#include "plot/print_job.h"
 #include "plot/setup/drawing_setup.h"
+#include "plot/setup/print_setup.h"
 
 namespace zk {
 namespace {
@@ -74,7 +78,60 @@ bool NeedsNoDrawing(BatchCommand command) {
 
 std::string Now() { return FormatDateTime("m/dd/yyyy  h:nn AM/PM", GetClockParts()); }
 
+constexpr std::string_view StartViewName = "-BATCHPL";
+constexpr std::string_view PltExtension = ".PLT";
+
+BatchRun* running = nullptr;
+
 }  // namespace
+
+BatchRun* RunningBatch() { return running; }
+bool IsBatchRunning() { return running && running->IsRunning(); }
+
+std::string StatusBefore(const BatchStep& step) {
+    const std::string& argument = step.argument;
+    switch (step.command) {
+    case BatchCommand::Open:
+    case BatchCommand::OpenFromProject: return GetMsg(msg::StatusOpening) + argument;
+    case BatchCommand::CurrentView: return GetMsg(msg::StatusCurrentView);
+    case BatchCommand::ViewByName: return GetMsg(msg::StatusTwoDView) + argument + GetMsg(msg::StatusQuoteEnd);
+    case BatchCommand::ViewByNumber: return GetMsg(msg::StatusTwoDViewNumber) + argument;
+    case BatchCommand::View3dByName: return GetMsg(msg::StatusSavedView) + argument + GetMsg(msg::StatusQuoteEnd);
+    case BatchCommand::Sheet: return GetMsg(msg::StatusSheet) + argument + GetMsg(msg::StatusQuoteEnd);
+    case BatchCommand::End: return {};
+    case BatchCommand::Plot: return GetMsg(msg::StatusPlotting);
+    case BatchCommand::Close: return GetMsg(msg::StatusClosing);
+    case BatchCommand::Prepare:
+    case BatchCommand::LayerFile:
+    case BatchCommand::DosCommand:
+    case BatchCommand::BeginDosCommands:
+    case BatchCommand::EndDosCommands:
+    case BatchCommand::SetPlotToFile:
+    case BatchCommand::SetPlotToPltFile:
+    case BatchCommand::SetPlotToPdfFile:
+    case BatchCommand::SetPenWidth:
+    case BatchCommand::SetOvershoot:
+    case BatchCommand::ShowLineWeight:
+    case BatchCommand::ShowHatch:
+    case BatchCommand::DateTimeStamp:
+    case BatchCommand::Pause:
+    case BatchCommand::KeyboardMacro:
+    case BatchCommand::LoadPenTable:
+    case BatchCommand::SetPrinter:
+    case BatchCommand::SetPrinterBin:
+    case BatchCommand::SetOutputFolder:
+    case BatchCommand::GetViewsToPlot: break;
+    }
+    return GetMsg(msg::StatusRunning) + BatchCommandName(step.command);
+}
+
+// The run changes the view and the plot and display settings of a drawing that was open at its start, and puts them
+// back at its end.
+struct BatchRun::Start {
+    SavedViewRec view;
+    PlotVars plot;
+    DisplayVars display;
+};
 
 BatchDocuments& TheBatchDocuments() {
     static BatchDocuments documents;
@@ -86,18 +143,30 @@ BatchRun::BatchRun(BatchCommandList commands, BatchOptions options)
     plotsPlanned_ = static_cast<int>(std::ranges::count(commands_, BatchCommand::Plot, &BatchStep::command));
     Log("");
     Log(GetMsg(msg::BatchLogStarted) + " " + Now());
+    if (options_.copies > 1) {
+        Log(GetMsg(msg::BatchLogCopies) + std::to_string(options_.copies) + GetMsg(msg::BatchLogCopiesEnd));
+    }
     Log("");
+    if (options_.drawing) {
+        drawing_ = startDrawing_ = options_.drawing;
+        start_ = std::make_unique<Start>(view_getcurr(*startDrawing_), startDrawing_->Vars().plot,
+                                         startDrawing_->Vars().display);
+        start_->view.name = StartViewName;
+    }
+    previous_ = std::exchange(running, this);
 }
 
 BatchRun::~BatchRun() {
-    if (drawing_) Close();
+    if (drawing_ && drawing_ != startDrawing_) Close();
+    running = previous_;
 }
 
 std::optional<StepReport> BatchRun::Step(bool stopRequested) {
     if (ended_) return std::nullopt;
+    stopRequested = stopRequested || stop_;
     if (stopRequested || next_ >= static_cast<int>(commands_.size())) {
         const int index = std::min(next_, static_cast<int>(commands_.size()) - 1);
-        if (drawing_) Close();
+        if (drawing_ && drawing_ != startDrawing_) Close();
         Finish();
         if (!stopRequested || index < 0) return std::nullopt;
         StepReport stopped{index, commands_.at(index), StepOutcome::Stopped, GetMsg(msg::StepStopped)};
@@ -109,11 +178,12 @@ std::optional<StepReport> BatchRun::Step(bool stopRequested) {
     }
     const int index = next_++;
     const BatchStep step = commands_.at(index);
+    driverFailed_ = false;
     std::string result = Run(step);
     StepReport report{index, step, StepOutcome::Done, {}};
     if (!result.empty()) {
         report.outcome = StepOutcome::Failed;
-        report.result = GetMsg(msg::StepFailed) + result;
+        report.result = driverFailed_ ? result : GetMsg(msg::StepFailed) + result;
         if (drawing_ && step.command != BatchCommand::Close) failedDrawing_ = true;
     } else if (step.command == BatchCommand::Plot) {
         report.result = GetMsg(msg::StepPlotted);
@@ -139,7 +209,7 @@ std::string BatchRun::Run(const BatchStep& step) {
         if (failure.empty() && step.command == BatchCommand::OpenFromProject) suffix_ = GetMsg(msg::CurrentViewSuffix);
         return failure;
     }
-    case BatchCommand::Prepare: return {};
+    case BatchCommand::Prepare: return Prepare();
     case BatchCommand::CurrentView:
         drawing_->Vars().plot.layoutMode = false;
         suffix_ = GetMsg(msg::CurrentViewSuffix);
@@ -168,21 +238,14 @@ std::string BatchRun::Run(const BatchStep& step) {
             vars.view.originX = quick.originX;
             vars.view.originY = quick.originY;
             vars.plot.scaleIndex = quick.scaleIndex;
+            viewsChanged_ = true;
             suffix_ = GetMsg(msg::NumberedViewSuffix) + argument;
             return {};
         }
         if (step.command == BatchCommand::ViewByNumber) return GetMsg(msg::NoSuchNumberedView) + argument + ".";
         return GetMsg(msg::NoSuchNamedView) + argument + GetMsg(msg::NoSuchViewEnd);
     }
-    case BatchCommand::View3dByName: {
-        const std::optional<SavedViewRec> view = FindSavedViewTrimmed(*drawing_, argument);
-        if (!view) return GetMsg(msg::NoSavedViewNamed) + argument + GetMsg(msg::NoSuchViewEnd);
-        ApplySavedView(*view, WithPlotScale::Yes);
-        ViewRestoreLayers(*view);
-        drawing_->Vars().plot.layoutMode = false;
-        suffix_ = GetMsg(msg::ViewSuffix) + argument;
-        return {};
-    }
+    case BatchCommand::View3dByName: return ShowSavedView(argument);
     case BatchCommand::Plot: return Plot();
     case BatchCommand::SetPlotToFile: output_ = BatchOutput::PlainPltFile; return {};
     case BatchCommand::SetPlotToPltFile: output_ = BatchOutput::PltFile; return {};
@@ -288,10 +351,44 @@ std::string BatchRun::Open(const std::string& file) {
     return {};
 }
 
-FilePath BatchRun::OutputFolder() const {
+FilePath BatchRun::GetOutputFolder() const {
     if (!folder_.empty()) return folder_;
     if (!options_.outputFolder.empty()) return options_.outputFolder;
     return GetPathDir(PathEntry::PlotFiles, CreateFolder::Yes);
+}
+
+std::string BatchRun::GetOutputNameSuffix() const {
+    if (output_ == BatchOutput::PlainPltFile || Trim(suffix_).empty()) return {};
+    return std::string(Trim("-" + suffix_));
+}
+
+std::string BatchRun::PenTableName() const { return FromUtf8(penTable_.native()); }
+std::string BatchRun::OutputFile() const { return FromUtf8(outputFile_.native()); }
+void BatchRun::SetOutputFileName(const std::string& name) { lastFile_ = ToUtf8(name); }
+
+// The plotter loads the drawing's printer and plot settings and checks them, as it does before a plot. A PDF needs no
+// printer of the desktop.
+std::string BatchRun::Prepare() {
+    if (output_ == BatchOutput::PdfFile) return {};
+    const Override preparing(preparing_, true);
+    Batcher().SetBatch(this);
+    const Finally alone([] { Batcher().SetBatch(nullptr); });
+    driverMessage_.clear();
+    if (PreparePlotterForDriver(*drawing_)) return {};
+    driverFailed_ = true;
+    return driverMessage_;
+}
+
+std::string BatchRun::ShowSavedView(const std::string& name) {
+    const std::optional<SavedViewRec> view = FindSavedViewTrimmed(*drawing_, name);
+    if (!view) return GetMsg(msg::NoSavedViewNamed) + name + GetMsg(msg::NoSuchViewEnd);
+    if (!ProjectionSlot(view->kind)) return GetMsg(msg::SavedViewNotShown) + name + GetMsg(msg::SavedViewNotShownEnd);
+    ApplySavedView(*view, WithPlotScale::Yes);
+    ViewRestoreLayers(*view);
+    drawing_->Vars().plot.layoutMode = false;
+    viewsChanged_ = true;
+    suffix_ = GetMsg(msg::ViewSuffix) + name;
+    return {};
 }
 
 std::string BatchRun::Plot() {
@@ -302,27 +399,43 @@ std::string BatchRun::Plot() {
         record.on = true;
         DbPutLayer(record);
     }
-    const std::string suffix = output_ != BatchOutput::PlainPltFile && !Trim(suffix_).empty()
-                                   ? "-" + std::string(Trim(suffix_))
-                                   : std::string();
+    const FilePath named = GetOutputFolder() / (drawing_->Path().stem().native() + ToUtf8(GetOutputNameSuffix()));
+    const Override copies(PlotCopies(), std::max(1, options_.copies));
     switch (output_) {
     case BatchOutput::PdfFile: {
-        const FilePath file = OutputFolder() / (drawing_->Path().stem().native() + suffix + ".pdf");
-        if (const Result<> written = PlotToPdf(*drawing_, file); !written) return written.error().text;
+        FilePath file = named;
+        file += "." + GetMsg(msg::PdfExtension);
+        if (const Result<> written = PlotToPdf(*drawing_, file, Framing::ToScale, LayeringOf(options_.pdfGroups));
+            !written) {
+            return written.error().text;
+        }
         lastFile_ = file;
         ++plotsDone_;
         return {};
     }
-    case BatchOutput::Printer: {
-        const Result<PrintJob> job =
+    case BatchOutput::Printer:
+    case BatchOutput::PltFile:
+    case BatchOutput::PlainPltFile: {
+        Result<PrintJob> job =
             RunPlot(AllLayersOn(*drawing_), LoadDrawingPrinterSettings(*drawing_, SetupPurpose::Plot));
         if (!job) return job.error().text;
-        DeliverJob(*drawing_, *job, JobOutput::Paper);
+        if (job->interrupted) return GetMsg(msg::PlotInterrupted);
+        if (output_ == BatchOutput::Printer && !job->WritesPdf()) {
+            if (const Result<> printed = EndPrintJob(*job); !printed) return printed.error().text;
+            ++plotsDone_;
+            return {};
+        }
+        // A plot file holds what the printer would have been sent; the PDF printer sends it a PDF.
+        FilePath file = named;
+        file += output_ == BatchOutput::Printer ? "." + GetMsg(msg::PdfExtension) : std::string(PltExtension);
+        job->ticket.outputFile = file.native();
+        const Result<> written =
+            job->WritesPdf() ? WritePDFFile(file, job->plot, LayeringOf(options_.pdfGroups)) : EndPrintJob(*job);
+        if (!written) return written.error().text;
+        lastFile_ = file;
         ++plotsDone_;
         return {};
     }
-    case BatchOutput::PltFile:
-    case BatchOutput::PlainPltFile: return GetMsg(msg::BatchCommandNotAvailable);
     }
     return {};
 }
@@ -331,6 +444,10 @@ std::string BatchRun::Close() {
     if (!drawing_) return {};
     Drawing& closing = *std::exchange(drawing_, nullptr);
     failedDrawing_ = false;
+    if (&closing == startDrawing_) {
+        startDrawing_ = nullptr;
+        start_.reset();
+    }
     if (const auto& close = TheBatchDocuments().close) close(closing);
     return {};
 }
@@ -359,13 +476,20 @@ void BatchRun::Log(std::string_view line) {
 
 void BatchRun::Finish() {
     if (std::exchange(ended_, true)) return;
+    if (start_) {
+        TDrawingVars& vars = startDrawing_->Vars();
+        vars.plot = start_->plot;
+        vars.display = start_->display;
+        if (viewsChanged_) ApplySavedView(start_->view, WithPlotScale::No);
+        start_.reset();
+    }
     Log("");
     Log(StatusLine());
     Log("");
     Log(GetMsg(msg::BatchLogEnded) + " " + Now());
     Log("");
     if (!options_.log) return;
-    const FilePath file = OutputFolder() / GetMsg(msg::BatchLogFile);
+    const FilePath file = GetOutputFolder() / GetMsg(msg::BatchLogFile);
     const Result<std::string> before = ReadFile(file);
     const std::string start = before && !before->empty() ? *before : GetMsg(msg::BatchLogTitle) + "\r\n";
     (void)WriteFile(file, start + logText_);

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "base/result.h"
 #include "kernel/records/address.h"
 #include "plot/batch/batch_commands.h"
+#include "plot/batcher.h"
+#include "plot/plot_files.h"
 
 namespace zk {
 
@@ -32,6 +35,10 @@ struct BatchOptions {
     BatchOutput output = BatchOutput::PdfFile;
     bool log = false;       // the results are added to the log file of the output folder
     FilePath outputFolder;  // where the files go, unless a command says otherwise
+    int copies = 1;         // of each plot on paper
+    PdfGroups pdfGroups = PdfGroups::Layers;
+    bool skipRedraws = false;    // the screen is left alone while the run lasts
+    Drawing* drawing = nullptr;  // open at the start: the run works on it without opening one, and leaves it open
 };
 
 enum class StepOutcome { Done, Failed, Stopped };
@@ -43,15 +50,36 @@ struct StepReport {
     std::string result;
 };
 
-class BatchRun {
+// What the window's status line says while the command runs.
+std::string StatusBefore(const BatchStep& step);
+
+// While it lasts, it answers the plotter's questions in the user's place, and the program asks it whether a batch is
+// running.
+class BatchRun final : public PlotDriver {
 public:
     BatchRun(BatchCommandList commands, BatchOptions options);
-    ~BatchRun();
+    ~BatchRun() override;
 
     // Runs the next command, unless a pause is still waiting, and says how it went. Nothing once the run has ended.
     // A run that is told to stop closes the drawing that it opened, and ends.
     std::optional<StepReport> Step(bool stopRequested = false);
     bool Ended() const { return ended_; }
+    int NextIndex() const { return next_; }  // of the command that the next step runs
+    void SetSkipRedraws(bool skip) { options_.skipRedraws = skip; }
+    // The window's Stop: the next step records it.
+    void RequestStop() { stop_ = true; }
+    bool StopRequested() const { return stop_; }
+
+    bool IsRunning() const { return !ended_; }
+    bool SkipScreenRedraws() const { return IsRunning() && options_.skipRedraws; }
+    // While a Prepare checks the drawing's printer, and plots nothing.
+    bool IsPreparing() const { return preparing_; }
+    bool PlotsToPltFile() const { return output_ == BatchOutput::PltFile || output_ == BatchOutput::PlainPltFile; }
+    bool PlotsToPdfFile() const { return output_ == BatchOutput::PdfFile; }
+    // A SetOutputFolder's, else the run's, else the folder of plot files.
+    FilePath GetOutputFolder() const;
+    // "-Sheet 2" after the drawing's name in the names of files; nothing for a plain plot file.
+    std::string GetOutputNameSuffix() const;
 
     // "2 of 2 plots done." and how many drawings could not be opened.
     std::string StatusLine() const;
@@ -59,15 +87,27 @@ public:
     int OpenFailures() const { return openFailures_; }
     const BatchCommandList& Commands() const { return commands_; }
 
+    // What the plotter asks.
+    bool Preview() const override { return false; }
+    bool WantsFile() const override { return output_ != BatchOutput::Printer; }
+    bool SetupOnly() const override { return preparing_; }
+    std::string PrinterName() const override { return {}; }
+    int PrinterIndex() const override { return -1; }
+    std::string PenTableName() const override;
+    std::string OutputFile() const override;
+    void SetMessage(const std::string& text) override { driverMessage_ = text; }
+    void SetOutputFileName(const std::string& name) override;
+
 private:
     std::string Run(const BatchStep& step);
+    std::string Prepare();
+    std::string ShowSavedView(const std::string& name);
     std::string Open(const std::string& file);
     std::string Plot();
     std::string Close();
     std::string RunCommandLines();
     std::string LoadLayer(const std::string& file);
     void ExpandStoredChoice();
-    FilePath OutputFolder() const;
     void Log(std::string_view line);
     void Finish();
 
@@ -75,7 +115,17 @@ private:
     BatchOptions options_;
     int next_ = 0;
     bool ended_ = false;
-    Drawing* drawing_ = nullptr;  // that the run opened
+    Drawing* drawing_ = nullptr;  // that the run opened, or was started on
+    Drawing* startDrawing_ = nullptr;
+    struct Start;
+    std::unique_ptr<Start> start_;  // what a drawing open at the start goes back to
+    bool viewsChanged_ = false;
+    BatchRun* previous_ = nullptr;  // that was running when this one began
+    bool driverFailed_ = false;     // the plotter's message is the whole result
+    bool stop_ = false;
+    bool preparing_ = false;
+    std::string driverMessage_;   // of the plotter, in place of a box
+    FilePath outputFile_;         // that the plotter is to write
     bool failedDrawing_ = false;  // its later commands are left out, up to its Close
     BatchOutput output_;
     std::string suffix_;  // after the drawing's name in the names of files
@@ -87,9 +137,12 @@ private:
     int openFailures_ = 0;
     std::optional<std::chrono::steady_clock::time_point> pauseUntil_;
     std::string logText_;
-    std::vector<std::string> commandLines_;
-    std::vector<lgl_addr>
-        loadedLayers_;  // by LayerFile, in the drawing open now  // between BeginDOSCommands and EndDOSCommands
+    std::vector<std::string> commandLines_;  // between BeginDOSCommands and EndDOSCommands
+    std::vector<lgl_addr> loadedLayers_;     // by LayerFile, in the drawing open now
 };
+
+// The run that is going on, if any.
+BatchRun* RunningBatch();
+bool IsBatchRunning();
 
 }  // namespace zk

@@ -59,4 +59,56 @@ inline constexpr Msg BatchDrawingUnreadable{2914, "it is damaged or no drawing."
 inline constexpr Msg CommandLinesNotRun{2861, "The command lines could not be started."};
 inline constexpr Msg BatchCommandNotAvailable{2936, "This command is not available in this version."};
 
+// The run's window
+inline constexpr Msg RunTitle{2964, "Batch Plot Run"};
+inline constexpr Msg RunClose{2965, "Close"};
+inline constexpr Msg RunStop{2966, "Stop"};
+inline constexpr Msg ColumnCommand{2967, "Command"};
+inline constexpr Msg ColumnArgument{2968, "For"};
+inline constexpr Msg ColumnResult{2969, "Result"};
+inline constexpr Msg HideDetails{2948, "Hide Details"};
+inline constexpr Msg ShowDetails{2949, "Show Details"};
+inline constexpr Msg ConfirmStop{2947, "Stop the batch plot? The command that runs now is the last."};
+inline constexpr Msg BatchLogCopies{2945, "Each plot on paper is made "};  // before the count
+inline constexpr Msg BatchLogCopiesEnd{2946, " times."};                   // after it
+inline constexpr Msg StatusOpening{2906, "Opening "};                      // before the drawing's file
+inline constexpr Msg StatusCurrentView{2907, "Going to the current view."};
+inline constexpr Msg StatusTwoDView{2909, "Going to the 2D view \""};  // before its name
+inline constexpr Msg StatusTwoDViewNumber{2910, "Going to the 2D view of the number "};
+inline constexpr Msg StatusSavedView{2911, "Going to the view \""};  // before its name
+inline constexpr Msg StatusSheet{2913, "Going to the sheet \""};     // before its name
+inline constexpr Msg StatusQuoteEnd{14600, "\"."};                   // after the name of a view or sheet
+inline constexpr Msg StatusPlotting{2915, "Plotting."};
+inline constexpr Msg StatusClosing{2916, "Closing the drawing."};
+inline constexpr Msg StatusRunning{2917, "Running "};  // before the command's name
+inline constexpr Msg SavedViewNotShown{2938, "The view \""};
+inline constexpr Msg SavedViewNotShownEnd{14601, "\" is of no projection that can be plotted."};
+
+// The set-up dialog
+inline constexpr Msg SetupTitle{2881, "Batch Plot"};
+inline constexpr Msg IgnoreBusy{2882, "Plot drawings that are in use or have newer autosaves from their files"};
+inline constexpr Msg SkipRedraws{2883, "Leave the screen alone while the batch runs"};
+inline constexpr Msg PlotToFile{2884, "Plot to files"};
+inline constexpr Msg AddDrawings{2885, "Add..."};
+inline constexpr Msg RemoveDrawing{2970, "Remove"};
+inline constexpr Msg ClearAllDrawings{2886, "Clear All"};
+inline constexpr Msg LogResults{2887, "Add the results to the log"};  // before the log file's name
+inline constexpr Msg BatchTargets{2891, "views and sheets"};          // after their count
+inline constexpr Msg BatchDrawings{2892, "drawings"};                 // after their count
+inline constexpr Msg ConfirmBatchPlot{2893, "Plot"};                  // then the copies and what is plotted
+inline constexpr Msg ConfirmCopiesOf{2894, "copies of each of"};      // after the count of copies
+inline constexpr Msg SessionFilterStart{2896, "Batch plot sessions (*.", Msg::Data};  // then the extension
+inline constexpr Msg SessionFilterMiddle{2897, ")|*.", Msg::Data};                    // between the extensions
+inline constexpr Msg TwoDViewsGroup{2901, "2D views"};
+inline constexpr Msg NamedViewsGroup{2902, "Saved views"};
+inline constexpr Msg SheetsGroup{2903, "Sheets"};
+inline constexpr Msg OutputFolderTitle{2991, "Output Folder"};
+inline constexpr Msg OutputFolderPrompt{3920, "Choose the folder that the plot files and the log are written to."};
+inline constexpr Msg OutputFolderButton{14602, "Output folder..."};
+inline constexpr Msg FileFormat{3799, "File format"};
+inline constexpr Msg FormatPlt{3800, "PLT"};
+inline constexpr Msg FormatPdf{3801, "PDF"};
+inline constexpr Msg SessionSaved{14603, "The drawing list is saved in "};           // before the file's name
+inline constexpr Msg SessionLoaded{14604, " drawings are added from the session."};  // after their count
+
 }  // namespace zk::msg

@@ -21,6 +21,7 @@ public:
     Tick TickOf(int node) const { return nodes_.at(node).tick; }
     const std::string& TextOf(int node) const { return nodes_.at(node).text; }
     const std::vector<int>& ChildrenOf(int node) const { return nodes_.at(node).children; }
+    int ParentOf(int node) const { return nodes_.at(node).parent; }  // -1 for a top node
     std::vector<int> TopNodes() const;
     int Size() const { return static_cast<int>(nodes_.size()); }
 

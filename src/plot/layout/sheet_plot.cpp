@@ -1,6 +1,7 @@
 #include "plot/layout/sheet_plot.h"
 
 #include "base/scoped.h"
+#include "base/text/strings.h"
 #include "base/units/formats.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/views/current_view.h"
@@ -63,7 +64,12 @@ Result<bool> PlotSheet(Drawing& drawing, const PrintSetupType& setup, RecordedPl
                                   .angle = DetailAngle(detail).value_or(0),
                                   .scaleIndex = detail.scaleIndex,
                                   .checkPlotFactor = setup.CheckPlotFactor()};
-        if (!PlotByPens(args, table->table, plot)) return false;
+        const std::size_t before = plot.commands.size();
+        const bool complete = PlotByPens(args, table->table, plot);
+        const int index = static_cast<int>(plot.details.size());
+        plot.details.emplace_back(Trim(detail.name.view()));
+        for (std::size_t i = before; i < plot.commands.size(); ++i) plot.commands[i].detail = index;
+        if (!complete) return false;
     }
     return true;
 }

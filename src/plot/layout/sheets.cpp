@@ -113,13 +113,46 @@ std::optional<lgl_addr> CreateDetail(Drawing& drawing, std::string_view name, in
     return view->addr;
 }
 
-DetailAnchor AnchorOf(const SavedViewRec& detail) {
+DetailAnchor AnchorOf(const SavedViewRec& detail, DetailAnchor before) {
     const auto stored = AtrFindInChain(detail, AnchorAttrib);
-    if (!stored || stored->kind != AttribKind::Point) return {};
+    if (!stored || stored->kind != AttribKind::Point) return before;
     const Point p = stored->point;
-    if (p.z < 0) return {.insertion = Point{p.x, p.y}};
-    const auto code = [](double value) { return static_cast<int>(std::clamp(std::round(value), 0.0, 2.0)); };
-    return {.horizontal = code(p.x), .vertical = code(p.y)};
+    if (p.z < 0) return {before.horizontal, before.vertical, Point{p.x, p.y}};
+    const auto code = [](double value, int kept) {
+        const double rounded = std::round(value);
+        return rounded >= 0 && rounded <= 2 ? static_cast<int>(rounded) : kept;
+    };
+    return {.horizontal = code(p.x, before.horizontal), .vertical = code(p.y, before.vertical)};
+}
+
+Point AnchorOffset(const DetailAnchor& anchor, Point size) {
+    constexpr double Along[] = {0, 1, 0.5};  // left, right, centre
+    constexpr double Up[] = {1, 0, 0.5};     // top, bottom, middle
+    const auto part = [](const double(&parts)[3], int code) { return parts[std::clamp(code, 0, 2)]; };
+    return {size.x * part(Along, anchor.horizontal), size.y * part(Up, anchor.vertical)};
+}
+
+void PlaceDetail(Drawing& drawing, lgl_addr detail, const DetailPlace& place) {
+    std::optional<SavedViewRec> view = ReadSavedView(drawing, detail);
+    if (!view) return;
+    const PlotVars& plot = drawing.Vars().plot;
+    view->originX = place.origin.x;
+    view->originY = place.origin.y;
+    view->scaleIndex = place.scaleIndex;
+    PutAttrib(*view, RealAttrib(RightAttrib, place.windowCorner.x));
+    PutAttrib(*view, RealAttrib(TopAttrib, place.windowCorner.y));
+    DelAtrsNamed(*view, AngleAttrib);
+    DelAtrsNamed(*view, CentreAttrib);
+    if (plot.rotated) {
+        AddAtrToChain(*view, RealAttrib(AngleAttrib, plot.rotation));
+        AddAtrToChain(*view, PointAttrib(CentreAttrib, plot.rotationCentre));
+    }
+    const DetailAnchor& anchor = place.anchor;
+    const Point written = anchor.insertion ? AtZ(*anchor.insertion, AnchorPoint)
+                                           : Point{static_cast<double>(anchor.horizontal),
+                                                   static_cast<double>(anchor.vertical), AnchorCodes};
+    PutAttrib(*view, PointAttrib(AnchorAttrib, written));
+    view_update(*view);
 }
 
 std::optional<double> DetailAngle(const SavedViewRec& detail) {

@@ -46,7 +46,19 @@ struct DetailPlacement {
 // full.
 std::optional<lgl_addr> CreateDetail(Drawing& drawing, std::string_view name, int sheet,
                                      const DetailPlacement& placement);
-DetailAnchor AnchorOf(const SavedViewRec& detail);
+// A stored code that is none of 0, 1 and 2 leaves the anchor of `before` as it was.
+DetailAnchor AnchorOf(const SavedViewRec& detail, DetailAnchor before = {});
+// From the lower left corner of a detail's window of that size to the point that the cursor holds.
+Point AnchorOffset(const DetailAnchor& anchor, Point size);
+
+// Where the user placed an existing detail: its window, its scale, its anchor and the drawing's rotation.
+struct DetailPlace {
+    Point origin;  // the lower left corner of its window
+    int scaleIndex = 1;
+    DetailAnchor anchor;
+    Point windowCorner;  // the drawing window's right and top edges, in pixels
+};
+void PlaceDetail(Drawing& drawing, lgl_addr detail, const DetailPlace& place);
 // Nothing while the detail is not turned.
 std::optional<double> DetailAngle(const SavedViewRec& detail);
 

@@ -1,43 +1,85 @@
 // The layout frame: the sheet at a detail's scale, which the user places over the drawing to choose what the detail
-// shows. Page Up and Page Down change the scale.
+// shows. Page Up and Page Down change the scale, the arrow keys the edge or middle that the cursor holds, and the
+// sheet's other details show where they lie.
 #include "base/scoped.h"
+#include "base/settings/preferences.h"
+#include "base/text/lines.h"
 #include "base/units/formats.h"
+#include "edit2d/messages.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
-#include "kernel/model/attributes/attributes.h"
+#include "engine/prompts/ask_value.h"
+#include "geometry/angles.h"
 #include "kernel/model/views/view_storage.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
+#include "plot/layout/detail_rects.h"
 #include "plot/layout/sheets.h"
 #include "plot/menu/messages.h"
 #include "plot/menu/plot_frame.h"
 #include "plot/menu/states.h"
+#include "plot/messages.h"
 #include "plot/setup/drawing_setup.h"
 #include "plot/setup/print_setup.h"
 
 namespace zk {
 namespace {
 
-// The cursor holds the middle of the frame.
-constexpr int MiddleAnchor = 2;
+constexpr int Centre = 2;  // of either anchor: the middle of the frame
+
+// Left and Right move the held point along the frame, Up and Down across it: from an edge to the middle, and from
+// the middle or the other edge to that edge.
+int Nudged(int code, int towards) { return code == 1 - towards ? Centre : towards; }
 
 class LayoutFrameState final : public Command {
 public:
     explicit LayoutFrameState(LayoutFrameArgs& args) : args_(args), drawing_(CurrentDrawing()) {
         detail_ = args.detail ? ReadSavedView(drawing_, args.detail) : std::nullopt;
         scale_ = detail_ ? detail_->scaleIndex : drawing_.Vars().plot.scaleIndex;
+        if (detail_) anchor_ = AnchorOf(*detail_, {Centre, Centre});
+        anchor_.insertion.reset();  // a picked insertion point is kept, but the frame is placed by its anchor
     }
 
 private:
     Next Prompt() override {
         ShowFrameScale(drawing_, scale_);
-        SetDrag<SheetOutlineDrag>(OutlineOf(drawing_, FrameSize()), Point{}, std::vector<Edge>{},
-                                  SheetOutlineDrag::Follows::Yes);
+        SheetOutline outline = OutlineOf(drawing_, FrameSize());
+        const Point shift = FrameSize() / 2 - AnchorOffset(anchor_, FrameSize());
+        SetDrag<SheetOutlineDrag>(outline, Point{}, std::vector<Edge>{}, SheetOutlineDrag::Follows::Yes,
+                                  Turned(AtZ(shift, 0), outline.angle), OtherDetails());
+
+        PlotVars& plot = drawing_.Vars().plot;
+        FrameOptions& options = TheFrameOptions();
+        bool& clipExtents = ClipSwitch(ClipSetting::Extents);
+        const auto clipTo = [&clipExtents](bool on) {
+            clipExtents = on;
+            SaveClipSetting(ClipSetting::Extents);
+            WrtReport(GetMsg(on ? msg::ClipExtentsOn : msg::ClipExtentsOff));
+        };
         Menu keys(lbl::LayoutTitle);
-        keys.On(Key::PageUp, [this] { ChangeScale(+1); }).On(Key::PageDown, [this] { ChangeScale(-1); }).Exit();
+        keys.Toggle(Key::F4, lbl::PaneSnap, options.paneSnap, msg::PaneSnapOn, msg::PaneSnapOff);
+        if (plot.columns > 1 || plot.rows > 1) {
+            keys.Choice(Key::F6, lbl::PaneLines, options.paneMarks, PaneMarks::Lines)
+                .Choice(Key::F7, lbl::PaneCrosses, options.paneMarks, PaneMarks::Crosses);
+        }
+        keys.Act(
+                Key::F9, lbl::ClipExtents, [clipTo] { clipTo(true); }, SwitchLook(clipExtents))
+            .Act(
+                Key::F10, lbl::AllExtents, [clipTo] { clipTo(false); }, SwitchLook(!clipExtents))
+            .Act(
+                Key::ShiftF2, lbl::RotatePlot, [this] { return ToggleRotation(); }, SwitchLook(plot.rotated))
+            .On(Key::PageUp, [this] { ChangeScale(+1); })
+            .On(Key::PageDown, [this] { ChangeScale(-1); })
+            .On(Key::WheelForward, [this] { ChangeScale(+1); })
+            .On(Key::WheelBackward, [this] { ChangeScale(-1); })
+            .On(Key::Left, [this] { anchor_.horizontal = Nudged(anchor_.horizontal, 0); })
+            .On(Key::Right, [this] { anchor_.horizontal = Nudged(anchor_.horizontal, 1); })
+            .On(Key::Up, [this] { anchor_.vertical = Nudged(anchor_.vertical, 0); })
+            .On(Key::Down, [this] { anchor_.vertical = Nudged(anchor_.vertical, 1); })
+            .Exit();
         return AskPoint(keys, msg::PlaceDetailFrame, [this](Point at) {
             Place(at);
             return Next::Return();
@@ -52,22 +94,55 @@ private:
         if (next >= 1 && next <= drawing_.Vars().lists.scales.count) scale_ = next;
     }
 
+    // Turned on, the plot takes an angle; turned off, the frame lies square again.
+    Next ToggleRotation() {
+        PlotVars& plot = drawing_.Vars().plot;
+        plot.rotated = !plot.rotated;
+        WrtReport(GetMsg(plot.rotated ? msg::PlotRotationOn : msg::PlotRotationOff));
+        if (!plot.rotated) return Prompt();
+        return AskAngle(msg::EnterRotateAngle, plot.rotation,
+                        [this](double angle) { drawing_.Vars().plot.rotation = angle; });
+    }
+
+    // The windows of the sheet's other details, while they are to be shown.
+    std::vector<Edge> OtherDetails() const {
+        std::vector<Edge> edges;
+        if (!drawing_.Vars().plot.showOtherDetails) return edges;
+        for (const DetailRect& rect : DetailRects(drawing_)) {
+            if (detail_ && rect.view == detail_->addr) continue;
+            const Box& box = rect.box;
+            const Point corners[] = {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
+            for (int i = 0; i < 4; ++i) edges.push_back({corners[i], corners[(i + 1) % 4]});
+        }
+        return edges;
+    }
+
+    // With pane snap, the held point lands on the sheet's columns and rows, counted from the detail's window.
+    Point Snapped(Point at) const {
+        const PlotVars& plot = drawing_.Vars().plot;
+        if (!TheFrameOptions().paneSnap || (plot.columns <= 1 && plot.rows <= 1)) return at;
+        const Point pane{FrameSize().x / std::max(plot.columns, 1), FrameSize().y / std::max(plot.rows, 1)};
+        const Point from = detail_ ? Point{detail_->originX, detail_->originY} : Point{};
+        const auto step = [](double value, double start, double size) {
+            return size > 0 ? start + std::round((value - start) / size) * size : value;
+        };
+        return {step(at.x, from.x, pane.x), step(at.y, from.y, pane.y), at.z};
+    }
+
     void Place(Point at) {
-        const Point origin = at - FrameSize() / 2;
+        const Point origin = Snapped(at) - AnchorOffset(anchor_, FrameSize());
         args_.origin = Point{origin.x, origin.y};
         args_.scaleIndex = scale_;
+        args_.anchor = anchor_;
         if (!detail_) return;
-        detail_->originX = origin.x;
-        detail_->originY = origin.y;
-        detail_->scaleIndex = scale_;
-        PutAttrib(*detail_, PointAttrib("ZK-PLOT_INS", {MiddleAnchor, MiddleAnchor, 1}));
-        view_update(*detail_);
+        PlaceDetail(drawing_, detail_->addr, {.origin = *args_.origin, .scaleIndex = scale_, .anchor = anchor_});
     }
 
     LayoutFrameArgs& args_;
     Drawing& drawing_;
     std::optional<SavedViewRec> detail_;
     int scale_ = 1;
+    DetailAnchor anchor_{Centre, Centre};
     Finally<void (*)()> clear_{[] { ClearRubberBand(); }};
 };
 

@@ -39,6 +39,18 @@ inline constexpr Msg OtherDetailsOff{2487, "Only the detail being placed shows."
 inline constexpr Msg ChooseViewForDetail{2612, "Choose the saved view that is to become a detail."};
 inline constexpr Msg LinkDetailsOn{5314, "New details follow the saved view that they are made from."};
 inline constexpr Msg LinkDetailsOff{5315, "New details do not follow the saved views."};
+inline constexpr Msg DetailLayersPrompt{2615, "Choose the detail whose layers you want to choose."};
+inline constexpr Msg ToggleDetailLayer{2616, "Choose a layer, or type its name, to show or hide it in the detail:"};
+inline constexpr Msg NoSuchLayerName{14606, "No layer has that name. Nothing was changed."};
+inline constexpr Msg OptionsPrompt{14607, "Choose how sheets are placed and shown."};
+inline constexpr Msg FrameFromExtentsOn{3926, "The sheet's frame takes the size of the drawing's extents."};
+inline constexpr Msg FrameFromExtentsOff{3927, "The sheet's frame has the size of the paper."};
+inline constexpr Msg PaneSnapOn{3915, "While a detail is placed, points snap to the sheet's columns and rows."};
+inline constexpr Msg PaneSnapOff{3916, "Points no longer snap to the sheet's columns and rows."};
+inline constexpr Msg PaneLinesChosen{3919, "Lines mark the sheet's columns and rows."};
+inline constexpr Msg PaneCrossesChosen{3918, "Crosses mark where the sheet's columns and rows meet."};
+inline constexpr Msg ClipExtentsOn{3921, "Extents are measured inside the clip cube."};
+inline constexpr Msg ClipExtentsOff{3922, "Extents are measured over the whole drawing."};
 
 }  // namespace zk::msg
 
@@ -67,6 +79,13 @@ inline constexpr Label LargestScale{1363, "Largest", "Largest Scale", "Compose e
 inline constexpr Label MostUsedScale{1364, "Most", "Most Used Scale", "Compose each sheet at the scale most used"};
 inline constexpr Label PlotOptions{531, "Options", "Plot Options", "Choose how the sheet is placed and shown"};
 inline constexpr Label DetailLayers{986, "Layers", "Detail Layers", "Choose the layers that a detail shows"};
+inline constexpr Label FrameFromExtents{1111, "FromExt", "Extents Frame", "Size the frame to the drawing's extents"};
+inline constexpr Label PaneSnap{1105, "PaneSnap", "Snap to Panes", "Snap to the sheet's columns and rows"};
+inline constexpr Label PaneLines{1108, "Lines", "Pane Lines", "Mark the columns and rows with lines"};
+inline constexpr Label PaneCrosses{1107, "Crosses", "Pane Crosses", "Mark where columns and rows meet"};
+inline constexpr Label ClipExtents{1109, "ClipExt", "Clip Extents", "Measure extents inside the clip cube"};
+inline constexpr Label AllExtents{1110, "AllExt", "All Extents", "Measure extents over the whole drawing"};
+inline constexpr Label SheetFill{1228, "Fill %", "Sheet Fill", "Set how much of the window a sheet fills"};
 inline constexpr Label LinkDetails{1468, "Link", "Link to Views", "Let new details follow their saved views"};
 
 }  // namespace zk::lbl

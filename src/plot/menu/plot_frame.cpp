@@ -1,5 +1,6 @@
 #include "plot/menu/plot_frame.h"
 
+#include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "base/units/distance_text.h"
@@ -23,7 +24,24 @@ void DrawLine(Point from, Point to, Dashed dashed) {
     DrawOutline(ends, dashed);  // there and back, over itself
 }
 
+constexpr std::string_view PrinterSection = "Printer";
+constexpr std::string_view PercentageKey = "Multi-Layout Percentage";
+constexpr int FullWindow = 100;
+constexpr double CrossPart = 0.02;  // of the sheet's shorter side, each arm of a cross
+
 }  // namespace
+
+FrameOptions& TheFrameOptions() {
+    static FrameOptions options;
+    return options;
+}
+
+int MultiLayoutPercentage() {
+    const int percent = Read_Ini_Integer(PrinterSection, PercentageKey, FullWindow);
+    return percent < 1 ? FullWindow : percent;
+}
+
+void SetMultiLayoutPercentage(int percent) { Write_Ini_Integer(PrinterSection, PercentageKey, percent); }
 
 Point SheetOnDrawing(Drawing& drawing, SheetSize sheet) {
     return Point{sheet.width, sheet.length} / ToPaperSize(drawing, 1);
@@ -55,7 +73,8 @@ SheetOutline OutlineOf(Drawing& drawing, Point size) {
     return {.halfSize = size / 2,
             .columns = std::max(plot.columns, 1),
             .rows = std::max(plot.rows, 1),
-            .angle = plot.rotated ? -plot.rotation : 0};
+            .angle = plot.rotated ? -plot.rotation : 0,
+            .marks = TheFrameOptions().paneMarks};
 }
 
 void ShowPaperSize(Drawing& drawing, SheetSize sheet) {
@@ -80,6 +99,18 @@ void DrawSheetOutline(Point centre, const SheetOutline& outline, Dashed dashed) 
     const Point corners[] = {at(-half.x, -half.y), at(half.x, -half.y), at(half.x, half.y), at(-half.x, half.y)};
     DrawOutline(corners, dashed);
 
+    if (outline.marks == PaneMarks::Crosses) {
+        const double arm = CrossPart * 2 * std::min(half.x, half.y);
+        for (int column = 1; column < outline.columns; ++column) {
+            for (int row = 1; row < outline.rows; ++row) {
+                const double x = -half.x + 2 * half.x * column / outline.columns;
+                const double y = -half.y + 2 * half.y * row / outline.rows;
+                DrawLine(at(x - arm, y), at(x + arm, y), dashed);
+                DrawLine(at(x, y - arm), at(x, y + arm), dashed);
+            }
+        }
+        return;
+    }
     for (int column = 1; column < outline.columns; ++column) {
         const double x = -half.x + 2 * half.x * column / outline.columns;
         DrawLine(at(x, -half.y), at(x, half.y), dashed);
@@ -119,8 +150,9 @@ std::vector<Edge> ViewedBoxEdges(Drawing& drawing, const Box& box) {
 void SheetOutlineDrag::Draw(Point cursor) const {
     DrawSheetOutline(placed_, outline_, Dashed::Yes);
     for (const auto& [from, to] : extents_) DrawLine(from, to, Dashed::No);
+    for (const auto& [from, to] : others_) DrawLine(from, to, Dashed::Yes);
     if (follows_ == Follows::No) return;
-    DrawSheetOutline(cursor, outline_, Dashed::No);
+    DrawSheetOutline(cursor + shift_, outline_, Dashed::No);
     if (outline_.columns <= 1 && outline_.rows <= 1 && !UsesArrowPointer()) DrawCrossHairs(CurrentDrawing(), cursor);
 }
 

@@ -30,12 +30,28 @@ void ShowPaperSize(Drawing& drawing, SheetSize sheet);
 // "Scale 1/4"=1'-0"" on the message line.
 void ShowFrameScale(Drawing& drawing, int scaleIndex);
 
+// How the columns and rows of a sheet are marked: by lines across it, or by a cross where they meet.
+enum class PaneMarks { Lines, Crosses };
+
+// What the plot options set for every drawing, for as long as the program runs.
+struct FrameOptions {
+    PaneMarks paneMarks = PaneMarks::Lines;
+    bool paneSnap = false;  // while a detail is placed, the grid snaps to the sheet's columns and rows
+};
+FrameOptions& TheFrameOptions();
+
+// How much of the window a sheet fills while its details are placed, in percent: [Printer] "Multi-Layout
+// Percentage". A value below 1 is taken as 100.
+int MultiLayoutPercentage();
+void SetMultiLayoutPercentage(int percent);
+
 // The sides of a rectangle about its centre, and the lines that divide it into columns and rows.
 struct SheetOutline {
     Point halfSize;
     int columns = 1;
     int rows = 1;
     double angle = 0;  // of its sides, about its centre
+    PaneMarks marks = PaneMarks::Lines;
 };
 
 // The outline of the sheet in the drawing, for a frame in the plot's coordinates.
@@ -54,12 +70,17 @@ class SheetOutlineDrag final : public Drag {
 public:
     enum class Follows : bool { No, Yes };
 
-    SheetOutlineDrag(SheetOutline outline, Point placed, std::vector<Edge> extents = {}, Follows follows = Follows::Yes)
+    // `shift` is from the cursor to the middle of the sheet that follows it; `others` are dashed, as the windows of
+    // the details that stay where they are.
+    SheetOutlineDrag(SheetOutline outline, Point placed, std::vector<Edge> extents = {}, Follows follows = Follows::Yes,
+                     Point shift = {}, std::vector<Edge> others = {})
         : Drag(DragMode::PlotDetail),
           outline_(outline),
           placed_(placed),
           extents_(std::move(extents)),
-          follows_(follows) {}
+          follows_(follows),
+          shift_(shift),
+          others_(std::move(others)) {}
     void Draw(Point cursor) const override;
 
 private:
@@ -67,6 +88,8 @@ private:
     Point placed_;
     std::vector<Edge> extents_;
     Follows follows_;
+    Point shift_;
+    std::vector<Edge> others_;
 };
 
 }  // namespace zk

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/settings/preferences.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "base/text/strings.h"
@@ -12,21 +13,27 @@
 #include "engine/menu/paged_list.h"
 #include "engine/prompts/ask_answer.h"
 #include "engine/prompts/ask_key.h"
+#include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_scale.h"
 #include "engine/prompts/ask_value.h"
+#include "engine/prompts/messages.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
 #include "kernel/model/views/current_view.h"
 #include "kernel/model/views/messages.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_layers.h"
 #include "kernel/records/drawing.h"
+#include "kernel/store/messages.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/boxes.h"
 #include "plot/layout/compose.h"
 #include "plot/layout/detail_rects.h"
 #include "plot/layout/messages.h"
 #include "plot/menu/messages.h"
+#include "plot/menu/plot_frame.h"
 #include "plot/menu/states.h"
 #include "plot/messages.h"
 
@@ -47,6 +54,19 @@ std::vector<SavedViewRec> PlainViews(Drawing& drawing) {
         if (!view.hidden) views.push_back(view);
     }
     return views;
+}
+
+constexpr int CountDigits = 3;
+constexpr int LayerKeysPerPage = 15;  // F1 to F10 and Shift+F1 to Shift+F5
+
+// A layer that the detail lists shows as on, and the detail's current layer as the active one.
+KeyLook LookOf(Listed listed) {
+    switch (listed) {
+    case Listed::No: return KeyLook::SwitchOff;
+    case Listed::Yes: return KeyLook::SwitchOn;
+    case Listed::AsCurrent: return KeyLook::ActiveLayer;
+    }
+    return KeyLook::SwitchOff;  // a value that is none of them
 }
 
 void ReportSheet(Drawing& drawing) {
@@ -72,6 +92,8 @@ Next SheetPages::Prompt() {
     case Page::SavedViews: return SavedViewsPage();
     case Page::Compose: return ComposePage();
     case Page::ComposeAll: return ComposeAllPage();
+    case Page::DetailLayers: return DetailLayersPage();
+    case Page::Options: return OptionsPage();
     }
     return LayoutPage();
 }
@@ -83,7 +105,7 @@ Next SheetPages::LayoutPage() {
     AddPagedList(keys, NamesOf(details), detailPage_,
                  [this, details](int place) { return EditDetail(details.at(place).addr); });
     keys.Act(Key::ShiftF3, lbl::NewDetail, [this] { return NewDetail({}, std::nullopt); })
-        .Act(Key::ShiftF4, lbl::PlotOptions, [] { NotAvailable("The plot options"); })
+        .Act(Key::ShiftF4, lbl::PlotOptions, [this] { page_ = Page::Options; })
         .Act(Key::ShiftF5, lbl::ComposeSheet,
              [this] {
                  composing_ = drawing_.Vars().plot.currentSheet;
@@ -115,10 +137,11 @@ Next SheetPages::NewDetail(std::string offered, std::optional<std::string> linke
                                        : offered;
                    const Point origin = *placed.origin;
                    const int scale = placed.scaleIndex;
+                   const DetailAnchor anchor = placed.anchor;
                    return AskString(Menu(lbl::LayoutTitle).Exit({}), msg::NameDetail, {name, MaxViewName},
-                                    [this, origin, scale, linkedView](const std::string& name) {
-                                        const std::optional<lgl_addr> made =
-                                            CreateDetail(drawing_, name, drawing_.Vars().plot.currentSheet, {});
+                                    [this, origin, scale, anchor, linkedView](const std::string& name) {
+                                        const std::optional<lgl_addr> made = CreateDetail(
+                                            drawing_, name, drawing_.Vars().plot.currentSheet, {.anchor = anchor});
                                         if (!made) return wrterri(msg::ViewNameEmpty);
                                         SavedViewRec detail = *ReadSavedView(drawing_, *made);
                                         detail.originX = origin.x;
@@ -206,7 +229,15 @@ Next SheetPages::DetailsPage() {
                      return ChooseDetail(lbl::GoToDetail, msg::GoToDetailPrompt,
                                          [this](const SavedViewRec& d) { return std::optional(GoToDetail(d)); });
                  })
-            .Act(Key::ShiftF7, lbl::DetailLayers, [] { NotAvailable("The layers of a detail"); })
+            .Act(Key::ShiftF7, lbl::DetailLayers,
+                 [this] {
+                     return ChooseDetail(lbl::DetailLayers, msg::DetailLayersPrompt, [this](const SavedViewRec& d) {
+                         layersOf_ = d.addr;
+                         layerPage_ = 0;
+                         page_ = Page::DetailLayers;
+                         return std::optional<Next>();
+                     });
+                 })
             .Act(Key::ShiftF8, lbl::MoveDetail,
                  [this] {
                      return ChooseDetail(lbl::MoveDetail, msg::MoveDetailPrompt, [this](const SavedViewRec& d) {
@@ -222,6 +253,114 @@ Next SheetPages::DetailsPage() {
     keys.Exit([this] { page_ = Page::Layout; });
     ReportSheet(drawing_);
     return AskKey(keys, msg::LayoutPrompt);
+}
+
+// How sheets are divided, and how their frames are measured and shown while details are placed.
+Next SheetPages::OptionsPage() {
+    PlotVars& plot = drawing_.Vars().plot;
+    if (std::exchange(askRows_, false)) {
+        wrtlvli(lbl::Divisions);
+        return AskInteger(msg::EnterRows, plot.rows, CountDigits,
+                          [this](int rows) { drawing_.Vars().plot.rows = std::max(rows, 1); });
+    }
+    FrameOptions& options = TheFrameOptions();
+    bool& clipExtents = ClipSwitch(ClipSetting::Extents);
+    const auto clipTo = [&clipExtents](bool on) {
+        clipExtents = on;
+        SaveClipSetting(ClipSetting::Extents);
+        WrtReport(GetMsg(on ? msg::ClipExtentsOn : msg::ClipExtentsOff));
+    };
+    const auto marks = [&options](PaneMarks chosen) {
+        options.paneMarks = chosen;
+        WrtReport(GetMsg(chosen == PaneMarks::Lines ? msg::PaneLinesChosen : msg::PaneCrossesChosen));
+    };
+    Menu keys(lbl::PlotOptions);
+    keys.Act(Key::F1, lbl::Divisions,
+             [this] {
+                 wrtlvli(lbl::Divisions);
+                 return AskInteger(msg::EnterColumns, drawing_.Vars().plot.columns, CountDigits, [this](int columns) {
+                     drawing_.Vars().plot.columns = std::max(columns, 1);
+                     askRows_ = true;
+                 });
+             })
+        .Toggle(Key::F2, lbl::FrameFromExtents, plot.frameFromExtents, msg::FrameFromExtentsOn,
+                msg::FrameFromExtentsOff)
+        .Toggle(Key::F3, lbl::ExtentsOnly, plot.extentsOnly, msg::ExtentsOnlyOn, msg::ExtentsOnlyOff)
+        .Toggle(Key::F4, lbl::PaneSnap, options.paneSnap, msg::PaneSnapOn, msg::PaneSnapOff);
+    if (plot.columns > 1 || plot.rows > 1) {
+        keys.Act(
+                Key::F6, lbl::PaneLines, [marks] { marks(PaneMarks::Lines); },
+                SwitchLook(options.paneMarks == PaneMarks::Lines))
+            .Act(
+                Key::F7, lbl::PaneCrosses, [marks] { marks(PaneMarks::Crosses); },
+                SwitchLook(options.paneMarks == PaneMarks::Crosses));
+    } else {
+        keys.On(Key::F6, [marks] { marks(PaneMarks::Lines); }).On(Key::F7, [marks] { marks(PaneMarks::Crosses); });
+    }
+    keys.Act(
+            Key::ShiftF1, lbl::ClipExtents, [clipTo] { clipTo(true); }, SwitchLook(clipExtents))
+        .Act(
+            Key::ShiftF2, lbl::AllExtents, [clipTo] { clipTo(false); }, SwitchLook(!clipExtents))
+        .Act(Key::ShiftF4, lbl::SheetFill,
+             [] {
+                 wrtlvli(lbl::SheetFill);
+                 return AskInteger(msg::EnterZoomPercent, MultiLayoutPercentage(), CountDigits, [](int percent) {
+                     if (percent >= 1 && percent != MultiLayoutPercentage()) SetMultiLayoutPercentage(percent);
+                 });
+             })
+        .Exit([this] { page_ = Page::Sheets; });
+    return AskKey(keys, msg::OptionsPrompt);
+}
+
+// Fifteen layers a page, each showing whether the detail lists it, and as what.
+Next SheetPages::DetailLayersPage() {
+    const std::optional<SavedViewRec> detail = ReadSavedView(drawing_, layersOf_);
+    if (!detail) {
+        page_ = Page::Details;
+        return Prompt();
+    }
+    std::vector<TLayerRec> layers;
+    for (const TLayerRec& layer : Layers(drawing_)) layers.push_back(layer);
+    const int count = static_cast<int>(layers.size());
+    const int lastPage = std::max(count - 1, 0) / LayerKeysPerPage;
+    layerPage_ = std::clamp(layerPage_, 0, lastPage);
+
+    const auto toggle = [this](lgl_addr layer) {
+        std::optional<SavedViewRec> view = ReadSavedView(drawing_, layersOf_);
+        if (!view) return;
+        switch (ViewHasLayer(*view, layer)) {
+        case Listed::No:
+            if (ViewAddLayer(*view, layer)) break;
+            wrterri(msg::DrawingFull);
+            return;
+        case Listed::Yes: ViewDropLayer(*view, layer); break;
+        case Listed::AsCurrent: ViewDropCurrentLayer(*view); return;
+        }
+        view_update(*view);
+    };
+    const auto previous = [this] { layerPage_ = std::max(layerPage_ - 1, 0); };
+    const auto next = [this, lastPage] { layerPage_ = std::min(layerPage_ + 1, lastPage); };
+
+    Menu keys(lbl::DetailLayers);
+    const int first = layerPage_ * LayerKeysPerPage;
+    for (int i = first; i < std::min(first + LayerKeysPerPage, count); ++i) {
+        const std::string name(Trim(GetFullLayerName(layers.at(i))));
+        const lgl_addr layer = layers.at(i).addr;
+        keys.Act(FunctionKey(i - first + 1), KeyLabel{name, name, LookOf(ViewHasLayer(*detail, layer))},
+                 [toggle, layer] { toggle(layer); });
+    }
+    if (layerPage_ > 0) keys.Act(Key::ShiftF6, lbl::PreviousPage, previous);
+    if (layerPage_ < lastPage) keys.Act(Key::ShiftF7, lbl::NextPage, next);
+    keys.On(Key::PageUp, previous).On(Key::PageDown, next).Exit([this] { page_ = Page::Details; });
+    return AskString(keys, msg::ToggleDetailLayer, {{}, static_cast<int>(MaxLayerNameLength)},
+                     [this, toggle](const std::string& typed) {
+                         const std::optional<TLayerRec> layer = FindLayerByName(drawing_, Trim(typed));
+                         if (layer) {
+                             toggle(layer->addr);
+                         } else {
+                             wrterri(msg::NoSuchLayerName);
+                         }
+                     });
 }
 
 Next SheetPages::TransferDetail(const SavedViewRec& detail, Transfer transfer) {

@@ -25,7 +25,7 @@ public:
     Next Prompt();
 
 private:
-    enum class Page { Layout, Details, Sheets, SavedViews, Compose, ComposeAll };
+    enum class Page { Layout, Details, Sheets, SavedViews, Compose, ComposeAll, DetailLayers, Options };
 
     Next LayoutPage();
     Next DetailsPage();
@@ -33,6 +33,8 @@ private:
     Next SavedViewsPage();
     Next ComposePage();
     Next ComposeAllPage();
+    Next DetailLayersPage();
+    Next OptionsPage();
 
     Next EditDetail(lgl_addr detail);
     Next NewDetail(std::string offered, std::optional<std::string> linkedView);
@@ -51,6 +53,9 @@ private:
     int detailPage_ = 0;
     int sheetPage_ = 0;
     int viewPage_ = 0;
+    lgl_addr layersOf_;  // the detail of the layer list
+    int layerPage_ = 0;
+    bool askRows_ = false;          // the options page asks for the rows after the columns
     std::function<Next()> errand_;  // a list put on the side, until it is answered or left
 };
 

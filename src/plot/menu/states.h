@@ -5,6 +5,7 @@
 
 #include "geometry/point.h"
 #include "kernel/records/address.h"
+#include "plot/layout/sheets.h"
 
 namespace zk {
 
@@ -25,6 +26,7 @@ struct LayoutFrameArgs {
     lgl_addr detail;              // nil while a new detail's place is asked for
     std::optional<Point> origin;  // the answer: the lower left corner of the window that the sheet covers
     int scaleIndex = 0;           // the answer: the detail's scale
+    DetailAnchor anchor;          // the answer: what of the frame the cursor held
 };
 
 void RegisterFramePlacement();

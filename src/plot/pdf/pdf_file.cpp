@@ -42,9 +42,15 @@ std::string OptionalContent(std::span<const PdfObject> groups) {
                        PdfText("Zandrik\xAE Drawing File"), PdfRefs(groups));
 }
 
-}  // namespace
+// The details of a sheet take the place of the layers: each mark belongs to the detail that plotted it.
+RecordedPlot GroupedByDetail(const RecordedPlot& plot) {
+    RecordedPlot grouped = plot;
+    grouped.layers = plot.details;
+    for (PlotCommand& command : grouped.commands) command.layer = std::max(command.detail, 0);
+    return grouped;
+}
 
-Result<> WritePDFFile(const FilePath& name, const RecordedPlot& plot, PdfLayering layering) {
+Result<> WriteGroupedPDFFile(const FilePath& name, const RecordedPlot& plot, PdfLayering layering) {
     PdfObjects file(name, layering == PdfLayering::None ? "1.2" : "1.5");
     const PdfObject contents = file.Reserve();
     const PdfObject resources = file.Reserve();
@@ -69,6 +75,16 @@ Result<> WritePDFFile(const FilePath& name, const RecordedPlot& plot, PdfLayerin
         file.Add(fmt::format("<< /Type /Catalog /Pages {} /Outlines {} /OpenAction {} {}>>", PdfRef(pages),
                              PdfRef(outlines), PdfRef(opening), OptionalContent(groups)));
     return file.Finish(catalogue, information);
+}
+
+}  // namespace
+
+Result<> WritePDFFile(const FilePath& name, const RecordedPlot& plot, PdfLayering layering) {
+    if (layering == PdfLayering::ByDetail) {
+        if (plot.details.empty()) return WritePDFFile(name, plot, PdfLayering::ByLayer);
+        return WriteGroupedPDFFile(name, GroupedByDetail(plot), PdfLayering::ByLayer);
+    }
+    return WriteGroupedPDFFile(name, plot, layering);
 }
 
 }  // namespace zk

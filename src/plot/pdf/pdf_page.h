@@ -10,8 +10,8 @@ namespace zk {
 
 inline constexpr double PointsPerInch = 72;
 
-// Whether a viewer can switch the drawing's layers on and off.
-enum class PdfLayering : bool { None, ByLayer };
+// Whether a viewer can switch the drawing's layers, or the details of a sheet, on and off.
+enum class PdfLayering { None, ByLayer, ByDetail };
 
 // The names under which the page's resources must list them.
 std::string PdfImageName(std::size_t index);

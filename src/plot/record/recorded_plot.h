@@ -29,6 +29,7 @@ struct PlotCommand {
     std::variant<PlotLines, PlotFill, PlotImage> mark;
     int layer = 0;
     std::vector<DeviceContour> clip;  // none for no limit
+    int detail = -1;                  // of `RecordedPlot::details`; none outside a sheet
 };
 
 // In the printer's dots from the lower left corner of the paper, with the drawing upright: x along the sheet, y up.
@@ -38,6 +39,7 @@ struct RecordedPlot {
     DeviceRect printable;
     std::vector<std::string> layers;  // their names, in the drawing's order
     std::vector<PlotCommand> commands;
+    std::vector<std::string> details;  // of a sheet, in the order in which they were plotted
 
     void Replay(PagePainter& page) const;
 

@@ -216,9 +216,11 @@ public:
         }
         groups_->setObjectName("FPDfPDFOptionsGroup");
         if (auto* items = qobject_cast<QStandardItemModel*>(groups_->model())) {
-            items->item(static_cast<int>(PdfGroups::Details))->setEnabled(false);  // until sheets have details
+            items->item(static_cast<int>(PdfGroups::Details))->setEnabled(!job_.plot.details.empty());
         }
-        groups_->setCurrentIndex(static_cast<int>(RememberedPdfGroups()));
+        PdfGroups remembered = RememberedPdfGroups();
+        if (remembered == PdfGroups::Details && job_.plot.details.empty()) remembered = PdfGroups::Layers;
+        groups_->setCurrentIndex(static_cast<int>(remembered));
         bar->addWidget(groups_);
         bar->addWidget(status_, 1);
         plot->setDefault(true);

@@ -6,6 +6,7 @@
 
 #include "engine/machine/state.h"
 #include "symbols/create/create_symbol.h"
+#include "symbols/files/symbol_file_states.h"
 #include "symbols/insert/choose_symbol.h"
 #include "symbols/insert/place_symbol.h"
 #include "symbols/insert/prepare_symbol.h"
@@ -25,6 +26,10 @@ struct SymbolCreateOptions {
 
 Next callSymCreate(const TModeRec& mode, Point basePoint, std::string name, SymbolCreateOptions options,
                    CreateSymbolArgs& args);
+// Writes the symbol to a symbol file of that name.
+Next callSymWrite(const TSymbolRec& symbol, const FilePath& name, WriteSymbolArgs& args);
+// Reads a symbol from the file, under the name that it has there; the flag reads a symbol that the drawing has again.
+Next callSymRead(const FilePath& name, bool redefine, ReadSymbolArgs& args);
 // Lets the user choose a symbol.
 Next callState403(ChooseSymbolArgs& args);
 // Draws the symbol into a template cell, or wipes the cell.

@@ -12,8 +12,10 @@
 #include "kernel/model/hatches/pattern_files.h"
 #include "kernel/model/hatches/patterns.h"
 #include "kernel/model/polylines/vertices.h"
+#include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/views/current_view.h"
 #include "kernel/vars/drawing_vars.h"
+#include "macro/builtins/state_entries.h"
 #include "macro/messages.h"
 #include "macro/records/macro_records.h"
 #include "macro/service/macro_service.h"
@@ -47,25 +49,41 @@ class CreateSymbolService final : public MacroService {
     }
 };
 
-// 2023 and 2024: write a symbol to its file, read one from a file. Their states take no record in this version; the
-// result code says that nothing was done.
-class SymbolFileService final : public MacroService {
-public:
-    explicit SymbolFileService(bool read) : read_(read) {}
-
-private:
+// 2023: writes a symbol to a symbol file; the macro gets what became of it.
+class WriteSymbolService final : public MacroService {
     Next Start(MacroCall& call) override {
-        call.Var();
-        call.Var();
-        if (read_) {
-            call.Var();
-        }
-        return Unavailable(read_ ? StateId::ReadSymbol : StateId::WriteSymbol,
-                           [](MacroCall& c) { c.PushInt(NothingDone); });
+        const FilePath name(call.GetStr(call.Var()));
+        const TSymbolRec symbol = MacroGetSym(call.Memory(), call.Var(), CurrentDrawing());
+        WriteSymbolArgs args;
+        (void)callSymWrite(symbol, name, args);
+        return AskFor<WriteSymbolArgs>(
+            StateId::WriteSymbol, args,
+            [](MacroCall& c, WriteSymbolArgs& answer) {
+                c.PushInt(static_cast<int>(answer.outcome));
+                return true;
+            },
+            [](MacroCall& c) { c.PushInt(static_cast<int>(WriteOutcome::CannotCreate)); });
     }
+};
 
-    static constexpr int NothingDone = -1;
-    bool read_;
+// 2024: reads a symbol from a file, named by a folder and a name, into the drawing; the macro gets its record, and 0
+// or why it could not be read.
+class ReadSymbolService final : public MacroService {
+    Next Start(MacroCall& call) override {
+        const MacroAddr symbol = call.Var();
+        const std::string name = call.GetStr(call.Var());
+        const std::string folder = call.GetStr(call.Var());
+        ReadSymbolArgs args;
+        (void)callSymRead(FilePath(folder + name), false, args);
+        return AskFor<ReadSymbolArgs>(
+            StateId::ReadSymbol, args,
+            [symbol](MacroCall& c, ReadSymbolArgs& answer) {
+                c.PushInt(answer.result);
+                if (answer.result == 0) MacroPutSym(c.Memory(), symbol, answer.symbol);
+                return true;
+            },
+            [](MacroCall& c) { c.PushInt(static_cast<int>(SymbolReadError::Unreadable)); });
+    }
 };
 
 // 2026: cuts an opening between two points into the wall beside them. Six variables get the pieces of the wall, the
@@ -341,9 +359,8 @@ class HatchService final : public MacroService {
 
 void RegisterDrawingServices() {
     RegisterState<CreateSymbolService>(StateId::MacroCreateSymbol);
-    RegisterState(StateId::MacroWriteSymbol,
-                  [](const std::any&) { return std::make_unique<SymbolFileService>(false); });
-    RegisterState(StateId::MacroReadSymbol, [](const std::any&) { return std::make_unique<SymbolFileService>(true); });
+    RegisterState<WriteSymbolService>(StateId::MacroWriteSymbol);
+    RegisterState<ReadSymbolService>(StateId::MacroReadSymbol);
     RegisterState<CutOpeningService>(StateId::MacroCutOpening);
     RegisterState<ZoomBoxService>(StateId::MacroZoomBox);
     RegisterState<YieldService>(StateId::MacroYield);

@@ -40,6 +40,10 @@ TEST_F(MacroStateEntries, FillTheRecordAndStartTheirState) {
     EXPECT_EQ(prepare.point, (Point{7, 8, 0}));
     ChooseSymbolArgs choose;
     EXPECT_EQ(callState403(choose).state, StateId::ChooseSymbol);
+    TemplateFile made;
+    TemplateFieldsArgs fields;
+    EXPECT_EQ(callState408(made, fields).state, StateId::WriteTemplateFields);
+    EXPECT_EQ(fields.file, &made);
     WriteSymbolArgs write;
     EXPECT_EQ(callSymWrite(symbol, "chair", write).state, StateId::WriteSymbol);
     EXPECT_EQ(write.symbol.addr, symbol.addr);

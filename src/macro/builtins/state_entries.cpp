@@ -33,6 +33,11 @@ Next callSymRead(const FilePath& name, bool redefine, ReadSymbolArgs& args) {
 
 Next callState403(ChooseSymbolArgs& args) { return Next::Start(StateId::ChooseSymbol, args); }
 
+Next callState408(TemplateFile& file, TemplateFieldsArgs& args) {
+    args.file = &file;
+    return Next::Start(StateId::WriteTemplateFields, args);
+}
+
 Next callState414(const TSymbolRec& symbol, int cell, bool draw, DrawCellArgs& args) {
     args.symbol = symbol.addr;
     args.cell = cell;

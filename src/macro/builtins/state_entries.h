@@ -11,6 +11,7 @@
 #include "symbols/insert/place_symbol.h"
 #include "symbols/insert/prepare_symbol.h"
 #include "symbols/templates/template_display.h"
+#include "symbols/templates/template_files.h"
 
 namespace zk {
 
@@ -32,6 +33,8 @@ Next callSymWrite(const TSymbolRec& symbol, const FilePath& name, WriteSymbolArg
 Next callSymRead(const FilePath& name, bool redefine, ReadSymbolArgs& args);
 // Lets the user choose a symbol.
 Next callState403(ChooseSymbolArgs& args);
+// Asks for the fields of a template that is being made, into the file.
+Next callState408(TemplateFile& file, TemplateFieldsArgs& args);
 // Draws the symbol into a template cell, or wipes the cell.
 Next callState414(const TSymbolRec& symbol, int cell, bool draw, DrawCellArgs& args);
 // Inserts the symbol of the template cell at the point.

@@ -44,10 +44,16 @@ void MacroSession::MacroEnd() {
     // The dialog goes first, so that the other windows can be used again, and its events write into no memory.
     host_.dialog = {};
     host_.files.CloseAll();
-    machine_.reset();
-    memory_.reset();
+    if (memory_) {
+        MacroClose();
+    }
     library_.reset();
     fileName_.clear();
+}
+
+void MacroSession::MacroClose() {
+    machine_.reset();  // first: it works on the memory
+    memory_.reset();
 }
 
 bool MacroSession::MacroIsRunning() const {

@@ -47,6 +47,9 @@ public:
     MacroHost::FileDialog TakeFileDialog() { return std::exchange(host_.nextFileDialog, MacroHost::FileDialog::Open); }
 
 private:
+    // Releases the compiled macro's memory and machine.
+    void MacroClose();
+
     std::unique_ptr<MacroMemory> memory_;
     ProgramMacroHost host_;
     std::unique_ptr<MacroMachine> machine_;

@@ -6,11 +6,13 @@
 #include "base/settings/paths.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
+#include "kernel/model/attributes/attributes.h"
 #include "kernel/model/polylines/vertices.h"
 #include "macro/assembler.h"
 #include "macro/messages.h"
 #include "macro/records/entity_layout.h"
 #include "platform/break_poll.h"
+#include "support/failing_files.h"
 
 namespace zk::test {
 namespace {
@@ -44,6 +46,39 @@ TEST(RunMacro, AFileWithAWrongHeaderIsRefusedAndTheChoiceReturns) {
     const FilePath right = WriteMacro("right.zmc", MacroFile(Op(77).W(3).W(0) + Op(70)));
     app.ChooseFile(path).ChooseFile(right).Key("Shift+F9");
     EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroStopped) + " 3") << "the second choice ran";
+}
+
+TEST(RunMacro, AFileThatCannotBeReadIsExplainedInABoxAndTheChoiceReturns) {
+    // The call that reads the macro is found by failing each in turn, until the box comes.
+    for (int n = 1; n < 50; ++n) {
+        Driver app;
+        const FilePath path = WriteMacro("unreadable.zmc", MacroFile(End()));
+        const FilePath right = WriteMacro("right.zmc", MacroFile(Op(77).W(3).W(0) + Op(70)));
+        app.ChooseFile(path).ChooseFile(right);
+        {
+            const FailingFiles files(n);
+            app.Key("Shift+F9");
+        }
+        const std::vector<std::string> boxes = app.TakeBoxes();
+        if (boxes.empty()) continue;
+        EXPECT_THAT(boxes, testing::ElementsAre(path.string() + GetMsg(msg::MacroUnreadable) + "\n" +
+                                                GetMsg(msg::MacroUnreadableHelp)));
+        EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroStopped) + " 3") << "the second choice ran";
+        return;
+    }
+    ADD_FAILURE() << "no call of the run read the macro";
+}
+
+TEST(RunMacro, AMacroStartsWithoutWhatCopyingToTheClipboardLeftInTheDrawing) {
+    Driver app;
+    for (const char* name : {"clipcpylyr", "cliptmplyr", "kept"}) {
+        ASSERT_TRUE(AddAtrToChain(AttribOwner(CurrentDrawing()), TextAttrib(name, "layer")));
+    }
+    app.ChooseFile(WriteMacro("ends.zmc", MacroFile(End()))).Key("Shift+F9");
+    std::vector<std::string> left;
+    for (const TAttribRec& attribute : Attributes(AttribChain(CurrentDrawing()))) left.push_back(attribute.name.str());
+    EXPECT_THAT(left, testing::Contains("kept"));
+    EXPECT_THAT(left, testing::Not(testing::Contains(testing::StartsWith("clip"))));
 }
 
 TEST(RunMacro, TheUnsettledQuestionStopsTheMacroAsAnInstructionItLacks) {

@@ -168,6 +168,7 @@ private:
         if (!FileExists(path)) {
             return Choose();
         }
+        // The signature decides first, because a library may be larger than the memory of a macro.
         const auto bytes = ReadFile(path);
         if (!bytes) {
             return Unreadable(path);
@@ -175,16 +176,10 @@ private:
         if (IsLibraryFile(*bytes)) {
             return LoadLibrary(path);
         }
-        auto memory = MacroMemory::MacroOpen(path);
-        if (!memory) {
-            wrterr(memory.error().text);
+        if (auto opened = Session().MacroOpenFile(path); !opened) {
+            wrterr(opened.error().text);
             return Choose();
         }
-        if (!MacroHeaderValid(*memory)) {
-            wrterri(msg::MacroHeaderWrong);
-            return Choose();
-        }
-        Session().Open(std::move(*memory), path.filename().string());
         Lblsinit();
         lblson();
         Next next = Next::Start(StateId::MacroContinue);

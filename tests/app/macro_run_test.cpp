@@ -182,7 +182,8 @@ TEST(RunMacro, TheArcThePolygonAndTheOutlineComeBackInTheMacrosVariables) {
     };
     for (const Case& c : cases) {
         Driver app;
-        std::string file = MacroFile(c.ask + Op(74).W(-2) + Addr(at) + Op(178) + End());
+        // After the entity is added, a key is asked for, with the keys as the macro had them.
+        std::string file = MacroFile(c.ask + Op(74).W(-2) + Addr(at) + Op(178) + Addr(KeyVar) + Op(119) + End());
         file = WithData(file, FreshVar, "\x01");
         file = WithData(file, PromptVar,
                         "\x0B"
@@ -194,6 +195,8 @@ TEST(RunMacro, TheArcThePolygonAndTheOutlineComeBackInTheMacrosVariables) {
         app.ChooseFile(WriteMacro("answers.zmc", WithData(file, at, record.bytes))).Key("Shift+F9");
         app.Pick({1, 1}).Pick({3, 1}).Pick({1, 3});
         for (const std::string& key : c.close) app.Key(key);
+        EXPECT_EQ(app.Caption(2), "") << "the keys of the question are gone with it";
+        app.Key("a");
 
         const std::vector<TEntityRec> made = app.Entities();
         ASSERT_EQ(made.size(), 1u) << static_cast<int>(c.kind) << " " << app.ErrorLine();

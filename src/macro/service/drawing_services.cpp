@@ -145,8 +145,9 @@ void EndedByKey(MacroCall& c, MacroAddr key, std::optional<Key> pressed = MacroC
     c.PushAnswer(true);
 }
 
-// 2031: an arc or circle in plan, given in one of the arc input's ways. The macro's byte starts the construction
-// afresh; an arc that was given starts the next one afresh too.
+// 2031: an arc or circle in plan, given in one of the arc input's ways; the macro's text names what it is for. The
+// macro's byte starts the construction afresh; an arc that was given starts the next one afresh too. The keys of
+// the arc input are the macro's own again afterwards, as after the questions below.
 class ArcService final : public MacroService {
     Next Start(MacroCall& call) override {
         const MacroAddr key = call.Var();
@@ -160,6 +161,7 @@ class ArcService final : public MacroService {
         return AskFor<TGetArcArgs>(
             StateId::GetArc, args,
             [=, this](MacroCall& c, TGetArcArgs& answer) {
+                labels_.Restore();
                 c.PutKey(key, answer.key);
                 c.PushAnswer(answer.key.has_value());
                 c.PutByte(restart, construction_.restart ? 1 : 0);
@@ -175,6 +177,7 @@ class ArcService final : public MacroService {
     }
 
     ArcConstruction construction_;
+    LabelsKept labels_;
 };
 
 // 2042: a 3D polygon of at most 36 corners. With the macro's byte clear, the corners in its variables are gone on
@@ -200,6 +203,7 @@ class PolygonService final : public MacroService {
         return AskFor<TGetPolyArgs>(
             StateId::GetPolygon, args,
             [=, this](MacroCall& c, TGetPolyArgs& answer) {
+                labels_.Restore();
                 c.PutKey(key, answer.key);
                 c.PushAnswer(answer.key.has_value());
                 c.PutByte(fresh, 0);
@@ -211,6 +215,7 @@ class PolygonService final : public MacroService {
     }
 
     std::vector<Point> corners_;
+    LabelsKept labels_;
 };
 
 // 2043: the view flattened into lines, which the user then places.
@@ -223,8 +228,8 @@ class SaveImageService final : public MacroService {
 
 // 2041 and 2050: an outline, which the macro gets as a chain of stored vertices by its first and last vertex. With
 // the macro's first byte clear, the chain that its variables name is gone on from, and a new chain is stored for the
-// answer; the second byte is the outline's closed flag. The second form runs no other command while it asks, and
-// offers no curves.
+// answer; the second byte is the outline's closed flag. The macro's text is the whole prompt. The second form runs no
+// other command while it asks, and offers no curves.
 class PolylineService final : public MacroService {
 public:
     enum class Form { WithCommands, Plain };
@@ -241,6 +246,7 @@ private:
         const bool optionKeys = call.Bool();
         call.Int();  // the kind of view the points are asked in: always the current one here
         args_.prompt = call.GetStr(call.String());
+        args_.promptIsNoun = false;  // the macro's text is the whole prompt
         args_.options.covered = optionKeys ? &covered_ : nullptr;
         args_.options.runsQuickCommands = form_ == Form::WithCommands;
         args_.closed = call.GetByte(closed) != 0;
@@ -253,6 +259,7 @@ private:
         return AskFor<TPlinArgs>(
             StateId::GetPolyline, args_,
             [=, this](MacroCall& c, TPlinArgs& answer) {
+                labels_.Restore();
                 c.PutByte(fresh, 0);
                 c.PutByte(closed, answer.closed ? 1 : 0);
                 if (answer.key) {
@@ -272,6 +279,7 @@ private:
     Form form_;
     TPlinArgs args_;
     bool covered_ = false;
+    LabelsKept labels_;
 };
 
 // 2040: hatches the closed boundaries of a mode. A pattern number of 4 or more lets the user choose the pattern

@@ -33,7 +33,8 @@ private:
             const MacroAddr point = call.Var();
             return AskFor<TGetPoint3Args>(
                 StateId::GetPoint3d, TGetPoint3Args{},
-                [key, point](MacroCall& c, TGetPoint3Args& answer) {
+                [key, point, labels = std::make_shared<LabelsKept>()](MacroCall& c, TGetPoint3Args& answer) {
+                    labels->Restore();
                     Answer(c, key, point, answer.key, answer.point);
                     return true;
                 },
@@ -68,16 +69,6 @@ private:
     }
 
     Form form_;
-};
-
-// The labels that a number question puts on the keys are the caller's again afterwards.
-class LabelsKept {
-public:
-    LabelsKept() : saved_(SaveLblState()) {}
-    void Restore() const { RestoreLblState(saved_); }
-
-private:
-    TSavedLabels saved_;
 };
 
 // 2002 and 2010: a whole or real number, offered from its variable.

@@ -157,7 +157,8 @@ class ArcService final : public MacroService {
         const MacroAddr centre = call.Var();
         const MacroAddr restart = call.Var();
         construction_.restart = call.GetByte(restart) != 0;
-        const TGetArcArgs args{.object = call.GetStr(call.String()), .construction = &construction_};
+        const TGetArcArgs args{
+            .menu = Menu().Exit(), .object = call.GetStr(call.String()), .construction = &construction_};
         return AskFor<TGetArcArgs>(
             StateId::GetArc, args,
             [=, this](MacroCall& c, TGetArcArgs& answer) {
@@ -199,7 +200,7 @@ class PolygonService final : public MacroService {
             const MacroPolygon points = MacroGetPoly(call.Memory(), vertices);
             corners_.assign(points.begin(), points.begin() + given);
         }
-        const TGetPolyArgs args{.object = object, .corners = &corners_};
+        const TGetPolyArgs args{.menu = Menu().Exit(), .object = object, .corners = &corners_};
         return AskFor<TGetPolyArgs>(
             StateId::GetPolygon, args,
             [=, this](MacroCall& c, TGetPolyArgs& answer) {

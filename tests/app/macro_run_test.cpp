@@ -106,6 +106,9 @@ TEST(RunMacro, EachStopShowsItsTextAndPositionAndTheRootMenuReturns) {
         {msg::MacroUnknownVariable, Op(44).W(2).W(112)},
         {msg::MacroTangentInfinite, Real(rightAngle) + Op(222, 117)},
         {msg::MacroRealDivisionByZero, Real(1) + Real(0) + Op(17)},
+        // A polygon of 37 corners to go on from, which no polygon holds.
+        {msg::MacroEntityCountTooLarge, Int(37) + Op(57).W(2).A(0x5000) + StringArg(0x5100, 80) + Addr(0x5200) +
+                                            Addr(0x5300) + Addr(0x5000) + Addr(0x5400) + Op(222, 216)},
     };
     Driver app;
     const std::string root = app.MenuTitle();

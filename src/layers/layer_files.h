@@ -22,6 +22,15 @@ struct ReadGivenLayerFileArgs {
     LayerReadOutcome outcome = LayerReadOutcome::Read;
 };
 
+// The record of StateId::ViewGivenLayerFile, which shows a layer file in the view without reading it into the
+// drawing, and returns at once.
+struct ViewGivenLayerFileArgs {
+    FilePath name;
+    bool fit = false;         // the view is fitted to what the file holds, and put back afterwards
+    bool clear = false;       // the view is cleared first
+    double percentage = 100;  // 1 to 100: how much of the fitted view the file fills; below 1, all of it
+};
+
 void RegisterLayerFiles();
 
 }  // namespace zk

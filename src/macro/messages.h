@@ -51,6 +51,8 @@ inline constexpr Msg MacroLayerLocked{
 inline constexpr Msg MacroHeaderWrong{1578,
                                       "That file is not a compiled macro that this version can run. Choose another."};
 inline constexpr Msg ChooseMacro{4615, "Choose the macro to run."};
+inline constexpr Msg MacroUnreadable{3923, " cannot be read, so the macro was not run."};  // after the file's path
+inline constexpr Msg MacroUnreadableHelp{3924, "Check that the file is yours to read, then choose it again."};
 inline constexpr Msg MacroFileFilter{1154, "Macros (*.zmc;*.zmx)|*.zmc;*.zmx|All files (*)|*"};
 inline constexpr Msg MacroLibraryNotLoaded{9672, "The macro library could not be loaded, so nothing was run: "};
 inline constexpr Msg MacroLibraryWithoutMain{

@@ -3,6 +3,7 @@
 #include "symbols/attributes/register.h"
 #include "symbols/clipboard/register.h"
 #include "symbols/explode/register.h"
+#include "symbols/files/symbol_file_states.h"
 #include "symbols/reports/report_command.h"
 #include "symbols/states.h"
 
@@ -23,6 +24,7 @@ void RegisterSymbols() {
     RegisterExplode();
     RegisterClipboard();
     RegisterReportForm();
+    RegisterSymbolFileStates();
 }
 
 }  // namespace zk

@@ -6,9 +6,13 @@
 #include "base/settings/paths.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/polylines/vertices.h"
 #include "macro/assembler.h"
 #include "macro/messages.h"
+#include "macro/records/entity_layout.h"
 #include "platform/break_poll.h"
+#include "support/failing_files.h"
 
 namespace zk::test {
 namespace {
@@ -44,6 +48,39 @@ TEST(RunMacro, AFileWithAWrongHeaderIsRefusedAndTheChoiceReturns) {
     EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroStopped) + " 3") << "the second choice ran";
 }
 
+TEST(RunMacro, AFileThatCannotBeReadIsExplainedInABoxAndTheChoiceReturns) {
+    // The call that reads the macro is found by failing each in turn, until the box comes.
+    for (int n = 1; n < 50; ++n) {
+        Driver app;
+        const FilePath path = WriteMacro("unreadable.zmc", MacroFile(End()));
+        const FilePath right = WriteMacro("right.zmc", MacroFile(Op(77).W(3).W(0) + Op(70)));
+        app.ChooseFile(path).ChooseFile(right);
+        {
+            const FailingFiles files(n);
+            app.Key("Shift+F9");
+        }
+        const std::vector<std::string> boxes = app.TakeBoxes();
+        if (boxes.empty()) continue;
+        EXPECT_THAT(boxes, testing::ElementsAre(path.string() + GetMsg(msg::MacroUnreadable) + "\n" +
+                                                GetMsg(msg::MacroUnreadableHelp)));
+        EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroStopped) + " 3") << "the second choice ran";
+        return;
+    }
+    ADD_FAILURE() << "no call of the run read the macro";
+}
+
+TEST(RunMacro, AMacroStartsWithoutWhatCopyingToTheClipboardLeftInTheDrawing) {
+    Driver app;
+    for (const char* name : {"clipcpylyr", "cliptmplyr", "kept"}) {
+        ASSERT_TRUE(AddAtrToChain(AttribOwner(CurrentDrawing()), TextAttrib(name, "layer")));
+    }
+    app.ChooseFile(WriteMacro("ends.zmc", MacroFile(End()))).Key("Shift+F9");
+    std::vector<std::string> left;
+    for (const TAttribRec& attribute : Attributes(AttribChain(CurrentDrawing()))) left.push_back(attribute.name.str());
+    EXPECT_THAT(left, testing::Contains("kept"));
+    EXPECT_THAT(left, testing::Not(testing::Contains(testing::StartsWith("clip"))));
+}
+
 TEST(RunMacro, TheUnsettledQuestionStopsTheMacroAsAnInstructionItLacks) {
     Driver app;
     // 222/242 stands for a question that is not settled.
@@ -69,6 +106,9 @@ TEST(RunMacro, EachStopShowsItsTextAndPositionAndTheRootMenuReturns) {
         {msg::MacroUnknownVariable, Op(44).W(2).W(112)},
         {msg::MacroTangentInfinite, Real(rightAngle) + Op(222, 117)},
         {msg::MacroRealDivisionByZero, Real(1) + Real(0) + Op(17)},
+        // A polygon of 37 corners to go on from, which no polygon holds.
+        {msg::MacroEntityCountTooLarge, Int(37) + Op(57).W(2).A(0x5000) + StringArg(0x5100, 80) + Addr(0x5200) +
+                                            Addr(0x5300) + Addr(0x5000) + Addr(0x5400) + Op(222, 216)},
     };
     Driver app;
     const std::string root = app.MenuTitle();
@@ -119,6 +159,68 @@ TEST(RunMacro, AsksAPointAddsALineFromItAndOneUndoTakesItAway) {
 
     app.Undo();
     EXPECT_THAT(app.Entities(), testing::IsEmpty());
+}
+
+// The answers of three services go straight into the kind part of an entity variable, which the macro then adds.
+constexpr MacroAddr FreshVar = 0x1020;  // a byte of 1: start afresh
+constexpr MacroAddr PromptVar = 0x1100;
+
+TEST(RunMacro, TheArcThePolygonAndTheOutlineComeBackInTheMacrosVariables) {
+    const MacroAddr at = LineVar;
+    const Code prompt = StringArg(PromptVar, 80);
+    const Code arc = prompt + Addr(FreshVar) + Addr(at + 86) + Addr(at + 106) + Addr(at + 102) + Addr(at + 98) +
+                     Addr(KeyVar) + Op(222, 161);
+    const Code polygon = prompt + Addr(FreshVar) + Addr(at + 102) + Addr(at + 86) + Addr(KeyVar) + Op(222, 216);
+    const Code outline = prompt + Int(0) + Byte(1) + Byte(1) + Addr(at + 94) + Addr(FreshVar) + Addr(at + 90) +
+                         Addr(at + 86) + Addr(KeyVar) + Op(222, 210);
+    struct Case {
+        EntityKind kind;
+        Code ask;
+        std::vector<std::string> close;
+    };
+    const Case cases[] = {
+        {EntityKind::Arc, arc, {}},
+        {EntityKind::Polygon, polygon, {"Shift+F10"}},
+        {EntityKind::Polyline, outline, {"Shift+F10"}},
+    };
+    for (const Case& c : cases) {
+        Driver app;
+        // After the entity is added, a key is asked for, with the keys as the macro had them.
+        std::string file = MacroFile(c.ask + Op(74).W(-2) + Addr(at) + Op(178) + Addr(KeyVar) + Op(119) + End());
+        file = WithData(file, FreshVar, "\x01");
+        file = WithData(file, PromptVar,
+                        "\x0B"
+                        "of the test");
+        Code record;
+        record.W(static_cast<int>(c.kind));
+        record.bytes.resize(MacroEntitySize, '\0');
+        record.bytes[94] = 1;  // a closed outline, which the polyline input keeps
+        app.ChooseFile(WriteMacro("answers.zmc", WithData(file, at, record.bytes))).Key("Shift+F9");
+        app.Pick({1, 1}).Pick({3, 1}).Pick({1, 3});
+        for (const std::string& key : c.close) app.Key(key);
+        EXPECT_EQ(app.Caption(2), "") << "the keys of the question are gone with it";
+        app.Key("a");
+
+        const std::vector<TEntityRec> made = app.Entities();
+        ASSERT_EQ(made.size(), 1u) << static_cast<int>(c.kind) << " " << app.ErrorLine();
+        const TEntityRec& ent = made.front();
+        EXPECT_EQ(ent.kind, c.kind);
+        switch (c.kind) {
+        case EntityKind::Arc:
+            EXPECT_NEAR(ent.arc.centre.x, 32, 1e-3);
+            EXPECT_NEAR(ent.arc.centre.y, 32, 1e-3);
+            EXPECT_NEAR(ent.arc.radius, 64, 1e-3);
+            break;
+        case EntityKind::Polygon:
+            ASSERT_EQ(ent.polygon.count, 3);
+            EXPECT_NEAR(ent.polygon.vertices[2].y, 96, 1e-3);
+            break;
+        default:
+            EXPECT_TRUE(ent.polyline.closed);
+            EXPECT_EQ(polyvert_count(CurrentDrawing(), ent.polyline.vertices.first), 3);
+            break;
+        }
+    }
 }
 
 TEST(RunMacro, RefusesToAddAnEntityOfNoKind) {
@@ -199,31 +301,35 @@ TEST(RunMacro, EveryServiceKeepsTheStackInStepWhateverTheAnswer) {
         {2026, Op(167), "BVVVVVVVVVV", 1, {}},
         {2027, Op(222, 58), "VV", 0, {}},
         {2029, Op(164), "I", 0, {}},
-        {2030, Op(222, 150), "BBVEV", 1, {}},
-        {2031, Op(222, 161), "VVVVVVS", 2, {}},
+        {2030, Op(222, 150), "BBVEV", 1, {"Shift+F10"}},
+        {2031, Op(222, 161), "VVVVVVS", 2, {"Shift+F10"}},
+        {2031, Op(222, 161), "VVVVVVS", 2, {"Pick", "Pick", "Pick"}},
         {2032, Op(222, 177), "BBVE", 2, {}},
         {2033, Op(222, 178), "VE", 2, {}},
         {2034, Op(222, 179), "E", 0, {}},
         {2038, Op(222, 188), "RBBV", 0, {}},
         {2039, Op(222, 187), "BIVV", 2},
         {2040, Op(222, 198), "BVBVVEIRRVRRVV", 0, {}},
-        {2041, Op(222, 210), "VVVVVBBIS", 2, {}},
-        {2042, Op(222, 216), "VVVVS", 2, {}},
-        {2043, Op(224, 69), "", 0, {}},
-        {2044, Op(222, 231), "BVV", 2, {}},
+        {2041, Op(222, 210), "VVVVVBBIS", 2, {"Shift+F10"}},
+        {2042, Op(222, 216), "VVVVS", 2, {"Shift+F10"}},
+        {2043, Op(224, 69), "", 0, {"Shift+F10"}},
+        {2044, Op(222, 231), "BVV", 2, {"Shift+F10"}},
+        {2044, Op(222, 231), "BVV", 2, {"Pick"}},
         {2045, Op(226), "VVV", 2},
         {2047, Op(222, 249), "BBVE", 2, {}},
         {2048, Op(222, 251), "BBIIVEV", 1, {}},
         {2049, Op(230), "VVS", 2},
-        {2050, Op(222, 253), "VVVVVBBIS", 2, {}},
+        {2050, Op(222, 253), "VVVVVBBIS", 2, {"Shift+F10"}},
     };
     for (const ServiceCase& c : cases) {
         Driver app;
         const FilePath path = WriteMacro("service.zmc", ServiceMacro(c));
         app.ChooseFile(path).Key("Shift+F9");
+        const Inches picks[] = {{1, 1}, {3, 1}, {1, 3}};
+        std::size_t picked = 0;
         for (const std::string& input : c.input) {
             if (input == "Pick") {
-                app.Pick({1, 1});
+                app.Pick(picks[picked++]);
             } else if (input.starts_with("Type:")) {
                 app.Type(input.substr(5));
             } else {

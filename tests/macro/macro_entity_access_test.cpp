@@ -84,7 +84,7 @@ TEST_F(MacroEntityAccess, WalkAFreshModeOfTheCurrentLayer) {
     walk.Go();
     EXPECT_TRUE(walk.host.errors.empty());
     EXPECT_EQ(walk.Ent().addr, first.addr);
-    EXPECT_EQ(UnpackEntAddr(walk.Pushed()), second.addr);
+    EXPECT_EQ(UnpackAddress(walk.Pushed()), second.addr);
 }
 
 TEST_F(MacroEntityAccess, NarrowAModeByKindBoxAndSet) {
@@ -110,7 +110,7 @@ TEST_F(MacroEntityAccess, NarrowAModeByKindBoxAndSet) {
         MacroRun run(Addr(ModeVar) + Op(188) + c.narrow + Addr(ModeVar) + Op(185) + End());
         run.Go();
         EXPECT_THAT(run.host.errors, ElementsAre()) << c.what;
-        EXPECT_EQ(UnpackEntAddr(run.Pushed()), c.first) << c.what;
+        EXPECT_EQ(UnpackAddress(run.Pushed()), c.first) << c.what;
     }
     (void)line;
 }
@@ -133,12 +133,12 @@ TEST_F(MacroEntityAccess, RefuseFencesOfTooFewOrTooManyPoints) {
 
 TEST_F(MacroEntityAccess, GetAnEntityOrAnEmptyRecordOfKindZero) {
     const TEntityRec line = AddLine({0, 0, 0}, {10, 0, 0});
-    MacroRun found(Addr(EntVar) + Addr(PackEntAddr(line.addr)) + Op(187) + End());
+    MacroRun found(Addr(EntVar) + Addr(PackAddress(line.addr)) + Op(187) + End());
     found.Go();
     EXPECT_EQ(found.memory.GetByte(StackBase), 1);
     EXPECT_EQ(found.Ent().line.to, (Point{10, 0, 0}));
 
-    MacroRun missing(Addr(EntVar) + Addr(PackEntAddr({.page = 90, .offset = 64})) + Op(187) + End());
+    MacroRun missing(Addr(EntVar) + Addr(PackAddress({.page = 90, .offset = 64})) + Op(187) + End());
     MacroPutEnt(missing.memory, EntVar, line);
     missing.Go();
     EXPECT_EQ(missing.memory.GetByte(StackBase), 0);

@@ -29,10 +29,10 @@ struct MacroRun : BuiltinRun {
         Go();
     }
     std::uint8_t Byte(int at = 0) { return memory.GetByte(StackBase + at); }
-    lgl_addr Pushed() { return UnpackEntAddr(memory.GetAddr(StackBase)); }
+    lgl_addr Pushed() { return UnpackAddress(memory.GetAddr(StackBase)); }
 };
 
-Code Layer(lgl_addr address) { return Addr(PackEntAddr(address)); }
+Code Layer(lgl_addr address) { return Addr(PackAddress(address)); }
 
 class MacroLayers : public DrawingTest {
 protected:

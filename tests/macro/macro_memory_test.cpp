@@ -36,6 +36,9 @@ TEST(MacroMemory, RefusesEveryAccessBeyondItsEnd) {
                          Case{0xFFFFFFFF, 2, false}, Case{0, MacroMemory::Size + 1, false}}) {
         MacroMemory memory;
         std::vector<char> buffer(c.length, 'q');
+        EXPECT_EQ(memory.Macro_put(buffer.data(), c.address, c.length), c.inside) << c.address;
+        EXPECT_EQ(memory.Macro_get(buffer.data(), c.address, c.length), c.inside) << c.address;
+        EXPECT_FALSE(memory.Fault()) << "the plain copies leave the macro running";
         EXPECT_EQ(memory.MacroPut(buffer.data(), c.address, c.length), c.inside) << c.address;
         EXPECT_EQ(memory.MacroGet(buffer.data(), c.address, c.length), c.inside) << c.address;
         EXPECT_EQ(FaultNumber(memory), c.inside ? std::nullopt : std::optional(msg::MacroOutsideMemory.number));
@@ -51,7 +54,7 @@ TEST(MacroMemory, PacksDatabaseAddressesInTwoSignedHalves) {
     std::array<unsigned char, 4> bytes;
     memory.MacroGet(bytes.data(), 100, 4);
     EXPECT_THAT(bytes, testing::ElementsAre(0x05, 0x00, 0xC0, 0x1F));
-    EXPECT_EQ(UnpackEntAddr(0xFFFFFFFF), (lgl_addr{-1, -1}));
+    EXPECT_EQ(UnpackAddress(0xFFFFFFFF), (lgl_addr{-1, -1}));
     EXPECT_EQ(memory.GetEntAddr(100), (lgl_addr{5, 8128}));
 }
 

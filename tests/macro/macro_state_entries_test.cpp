@@ -40,6 +40,19 @@ TEST_F(MacroStateEntries, FillTheRecordAndStartTheirState) {
     EXPECT_EQ(prepare.point, (Point{7, 8, 0}));
     ChooseSymbolArgs choose;
     EXPECT_EQ(callState403(choose).state, StateId::ChooseSymbol);
+    TemplateFile made;
+    TemplateFieldsArgs fields;
+    EXPECT_EQ(callState408(made, fields).state, StateId::WriteTemplateFields);
+    EXPECT_EQ(fields.file, &made);
+    WriteSymbolArgs write;
+    EXPECT_EQ(callSymWrite(symbol, "chair", write).state, StateId::WriteSymbol);
+    EXPECT_EQ(write.symbol.addr, symbol.addr);
+    EXPECT_EQ(write.name, "chair");
+    ReadSymbolArgs read{.newName = "left over"};
+    EXPECT_EQ(callSymRead("chair.zsy", true, read).state, StateId::ReadSymbol);
+    EXPECT_EQ(read.name, "chair.zsy");
+    EXPECT_TRUE(read.newName.empty()) << "the symbol keeps the name that it has in the file";
+    EXPECT_TRUE(read.redefine);
 
     const std::pair<Next (*)(), StateId> bare[] = {
         {callState401, StateId::OpenTemplate},     {callState402, StateId::CloseTemplate},

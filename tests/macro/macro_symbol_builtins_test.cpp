@@ -95,7 +95,7 @@ TEST_F(MacroSymbols, AddFindAndDeleteAttributesOfSymbolsAndTheDrawing) {
         bool found;
     };
     for (const Case c : {Case{door.addr, true}, {window.addr, false}, {lgl_addr{}, false}}) {
-        MacroRun find(Addr(SymVar) + Addr(PackEntAddr(c.start)) + StringArg(Text, 20) + Addr(Found) + Op(223, 15),
+        MacroRun find(Addr(SymVar) + Addr(PackAddress(c.start)) + StringArg(Text, 20) + Addr(Found) + Op(223, 15),
                       "MAKER");
         find.Go();
         EXPECT_EQ(find.memory.GetByte(StackBase), c.found ? 1 : 0);
@@ -145,7 +145,7 @@ TEST_F(MacroSymbols, PurgeOnlyTheSymbolsThatNoEntityPlaces) {
     one.Go();
     EXPECT_TRUE(FindSymbolByName(CurrentDrawing(), "CHAIR"));
     EXPECT_FALSE(FindSymbolByName(CurrentDrawing(), "TABLE"));
-    EXPECT_EQ(UnpackEntAddr(one.memory.GetAddr(StackBase)), placed.addr);
+    EXPECT_EQ(UnpackAddress(one.memory.GetAddr(StackBase)), placed.addr);
 }
 
 }  // namespace

@@ -75,8 +75,8 @@ TEST_F(MacroVertices, AddAndDeleteTheVoidsOfAPolygon) {
     ASSERT_TRUE(hole);
     EXPECT_EQ(hole->kind, EntityKind::Void);
 
-    BuiltinRun load(Addr(Hole + 0x400) + Addr(PackEntAddr(hole->addr)) + Op(222, 99) + Addr(Owner) + Op(222, 102) +
-                    Addr(Hole + 0x400) + Addr(PackEntAddr(hole->addr)) + Op(222, 99) + End());
+    BuiltinRun load(Addr(Hole + 0x400) + Addr(PackAddress(hole->addr)) + Op(222, 99) + Addr(Owner) + Op(222, 102) +
+                    Addr(Hole + 0x400) + Addr(PackAddress(hole->addr)) + Op(222, 99) + End());
     MacroPutEnt(load.memory, Owner, GetEntityOrFail(outline.addr));
     load.Go();
     EXPECT_EQ(load.memory.GetByte(StackBase), 1);

@@ -18,7 +18,25 @@ Next callSymCreate(const TModeRec& mode, Point basePoint, std::string name, Symb
     return Next::Start(StateId::CreateSymbol, args);
 }
 
+Next callSymWrite(const TSymbolRec& symbol, const FilePath& name, WriteSymbolArgs& args) {
+    args.symbol = symbol;
+    args.name = name;
+    return Next::Start(StateId::WriteSymbol, args);
+}
+
+Next callSymRead(const FilePath& name, bool redefine, ReadSymbolArgs& args) {
+    args.name = name;
+    args.newName.clear();
+    args.redefine = redefine;
+    return Next::Start(StateId::ReadSymbol, args);
+}
+
 Next callState403(ChooseSymbolArgs& args) { return Next::Start(StateId::ChooseSymbol, args); }
+
+Next callState408(TemplateFile& file, TemplateFieldsArgs& args) {
+    args.file = &file;
+    return Next::Start(StateId::WriteTemplateFields, args);
+}
 
 Next callState414(const TSymbolRec& symbol, int cell, bool draw, DrawCellArgs& args) {
     args.symbol = symbol.addr;

@@ -6,10 +6,12 @@
 
 #include "engine/machine/state.h"
 #include "symbols/create/create_symbol.h"
+#include "symbols/files/symbol_file_states.h"
 #include "symbols/insert/choose_symbol.h"
 #include "symbols/insert/place_symbol.h"
 #include "symbols/insert/prepare_symbol.h"
 #include "symbols/templates/template_display.h"
+#include "symbols/templates/template_files.h"
 
 namespace zk {
 
@@ -25,8 +27,14 @@ struct SymbolCreateOptions {
 
 Next callSymCreate(const TModeRec& mode, Point basePoint, std::string name, SymbolCreateOptions options,
                    CreateSymbolArgs& args);
+// Writes the symbol to a symbol file of that name.
+Next callSymWrite(const TSymbolRec& symbol, const FilePath& name, WriteSymbolArgs& args);
+// Reads a symbol from the file, under the name that it has there; the flag reads a symbol that the drawing has again.
+Next callSymRead(const FilePath& name, bool redefine, ReadSymbolArgs& args);
 // Lets the user choose a symbol.
 Next callState403(ChooseSymbolArgs& args);
+// Asks for the fields of a template that is being made, into the file.
+Next callState408(TemplateFile& file, TemplateFieldsArgs& args);
 // Draws the symbol into a template cell, or wipes the cell.
 Next callState414(const TSymbolRec& symbol, int cell, bool draw, DrawCellArgs& args);
 // Inserts the symbol of the template cell at the point.

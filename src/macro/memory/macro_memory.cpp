@@ -25,7 +25,7 @@ Result<MacroMemory> MacroMemory::FromBytes(std::string_view bytes) {
     return memory;
 }
 
-Result<MacroMemory> MacroMemory::MacroOpenFile(const FilePath& name) {
+Result<MacroMemory> MacroMemory::MacroOpen(const FilePath& name) {
     auto bytes = ReadFile(name);
     if (!bytes) {
         return bytes.error();
@@ -33,22 +33,36 @@ Result<MacroMemory> MacroMemory::MacroOpenFile(const FilePath& name) {
     return FromBytes(*bytes);
 }
 
-bool MacroMemory::MacroGet(void* dest, MacroAddr address, std::size_t length) {
+bool MacroMemory::Macro_get(void* dest, MacroAddr address, std::size_t length) const {
     if (length > Size || address > Size - length) {
         std::memset(dest, 0, length);
-        Raise(msg::MacroOutsideMemory);
         return false;
     }
     if (length > 0) std::memcpy(dest, bytes_.data() + address, length);
     return true;
 }
 
-bool MacroMemory::MacroPut(const void* source, MacroAddr address, std::size_t length) {
+bool MacroMemory::Macro_put(const void* source, MacroAddr address, std::size_t length) {
     if (length > Size || address > Size - length) {
-        Raise(msg::MacroOutsideMemory);
         return false;
     }
     if (length > 0) std::memcpy(bytes_.data() + address, source, length);  // an empty text may have no bytes at all
+    return true;
+}
+
+bool MacroMemory::MacroGet(void* dest, MacroAddr address, std::size_t length) {
+    if (!Macro_get(dest, address, length)) {
+        Raise(msg::MacroOutsideMemory);
+        return false;
+    }
+    return true;
+}
+
+bool MacroMemory::MacroPut(const void* source, MacroAddr address, std::size_t length) {
+    if (!Macro_put(source, address, length)) {
+        Raise(msg::MacroOutsideMemory);
+        return false;
+    }
     return true;
 }
 
@@ -80,7 +94,7 @@ std::int16_t MacroMemory::GetInt(MacroAddr address) { return GetValue<std::int16
 std::int32_t MacroMemory::GetLong(MacroAddr address) { return GetValue<std::int32_t>(*this, address); }
 MacroAddr MacroMemory::GetAddr(MacroAddr address) { return GetValue<MacroAddr>(*this, address); }
 double MacroMemory::GetReal(MacroAddr address) { return GetValue<float>(*this, address); }
-lgl_addr MacroMemory::GetEntAddr(MacroAddr address) { return UnpackEntAddr(GetAddr(address)); }
+lgl_addr MacroMemory::GetEntAddr(MacroAddr address) { return UnpackAddress(GetAddr(address)); }
 
 std::string MacroMemory::MacroGetStr(MacroAddr address, std::size_t capacity) {
     const std::size_t length = std::min<std::size_t>(GetByte(address), capacity);
@@ -99,7 +113,7 @@ void MacroMemory::PutReal(MacroAddr address, double value) {
     MacroPut(&single, address, sizeof single);
 }
 
-void MacroMemory::PutEntAddr(MacroAddr address, lgl_addr value) { PutAddr(address, PackEntAddr(value)); }
+void MacroMemory::PutEntAddr(MacroAddr address, lgl_addr value) { PutAddr(address, PackAddress(value)); }
 
 void MacroMemory::PutStr(MacroAddr address, std::string_view text) {
     const auto length = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), 255));
@@ -113,13 +127,13 @@ void MacroMemory::Raise(Msg message) {
     }
 }
 
-std::uint32_t PackEntAddr(lgl_addr address) {
+std::uint32_t PackAddress(lgl_addr address) {
     const auto page = static_cast<std::uint16_t>(address.page);
     const auto offset = static_cast<std::uint16_t>(address.offset);
     return page | static_cast<std::uint32_t>(offset) << 16;
 }
 
-lgl_addr UnpackEntAddr(std::uint32_t packed) {
+lgl_addr UnpackAddress(std::uint32_t packed) {
     return {static_cast<std::int16_t>(packed & 0xFFFF), static_cast<std::int16_t>(packed >> 16)};
 }
 

@@ -29,9 +29,13 @@ public:
     MacroMemory();
     // The image of a macro file; a file larger than the memory is refused.
     static Result<MacroMemory> FromBytes(std::string_view bytes);
-    static Result<MacroMemory> MacroOpenFile(const FilePath& name);
+    static Result<MacroMemory> MacroOpen(const FilePath& name);
 
-    // The raw transfers. An access that leaves the memory moves nothing, reads zeros and raises the fault.
+    // The copies in and out of the memory. One that would leave it moves nothing, reads zeros and answers false.
+    bool Macro_get(void* dest, MacroAddr address, std::size_t length) const;
+    bool Macro_put(const void* source, MacroAddr address, std::size_t length);
+
+    // The same for the running macro: a copy that would leave the memory also raises the fault, which stops it.
     bool MacroGet(void* dest, MacroAddr address, std::size_t length);
     bool MacroPut(const void* source, MacroAddr address, std::size_t length);
     // Copies within the memory, forward, in pieces of at most CopyPiece bytes.
@@ -67,8 +71,8 @@ private:
 
 // A database address in the four bytes that a macro holds: the page in the low half, the offset in the high half,
 // each sign-extended when unpacked, so that page -1 stays nil.
-std::uint32_t PackEntAddr(lgl_addr address);
-lgl_addr UnpackEntAddr(std::uint32_t packed);
+std::uint32_t PackAddress(lgl_addr address);
+lgl_addr UnpackAddress(std::uint32_t packed);
 
 // A double narrowed to a single; one that a single cannot hold becomes 0, as the stack wants it.
 float NarrowOrZero(double value);

@@ -39,7 +39,7 @@ public:
     void PushBool(bool value) { PushByte(value ? 1 : 0); }
     void PushByte(std::uint8_t value) { PushBlock(&value, sizeof value); }
     void PushAddr(MacroAddr value) { PushBlock(&value, sizeof value); }
-    void PushEntAddr(lgl_addr value) { PushAddr(PackEntAddr(value)); }
+    void PushEntAddr(lgl_addr value) { PushAddr(PackAddress(value)); }
     // What a service state leaves for the macro: 1 when the user answered (result code 2), else 0.
     void MacroPushAnswer(int resultCode) { PushInt(resultCode == 2 ? 1 : 0); }
 
@@ -49,7 +49,7 @@ public:
     bool PopBool() { return (PopByte() & 1) != 0; }
     std::uint8_t PopByte() { return Pop<std::uint8_t>(); }
     MacroAddr PopAddr() { return Pop<MacroAddr>(); }
-    lgl_addr PopEntAddr() { return UnpackEntAddr(PopAddr()); }
+    lgl_addr PopEntAddr() { return UnpackAddress(PopAddr()); }
 
 private:
     template <class T>

@@ -258,7 +258,7 @@ EntityKind MacroEntityKind(const MacroEntityBytes& macro) {
 }
 
 lgl_addr MacroEntityAddress(const MacroEntityBytes& macro) {
-    return UnpackEntAddr(Load<std::uint32_t>(macro.data() + MacroEntityAddressAt));
+    return UnpackAddress(Load<std::uint32_t>(macro.data() + MacroEntityAddressAt));
 }
 
 MacroExchange MacroToEntity(const MacroEntityBytes& macro, TEntityRec& ent) {

@@ -35,7 +35,7 @@ void ReadOne(FieldConv conv, const MacroField& field, const std::byte* from, std
     case FieldConv::Angle: Store(to, SingleAngleToReal(Load<float>(from))); return;
     case FieldConv::Point: Store(to, SinglePntToPnt(Load<SinglePoint>(from))); return;
     case FieldConv::Matrix: Store(to, SingleToMatrix(Load<SingleMatrix>(from))); return;
-    case FieldConv::Address: Store(to, UnpackEntAddr(Load<std::uint32_t>(from))); return;
+    case FieldConv::Address: Store(to, UnpackAddress(Load<std::uint32_t>(from))); return;
     case FieldConv::Int32As16: Store(to, std::int32_t{Load<std::int16_t>(from)}); return;
     case FieldConv::Int16: Store(to, Load<std::int16_t>(from)); return;
     case FieldConv::ByteAs16: Store(to, static_cast<std::uint8_t>(Load<std::int16_t>(from))); return;
@@ -53,7 +53,7 @@ void WriteOne(FieldConv conv, const MacroField& field, const std::byte* from, st
     case FieldConv::Angle: Store(to, NarrowOrZero(Load<double>(from))); return;
     case FieldConv::Point: Store(to, PntToSinglePnt(Load<Point>(from))); return;
     case FieldConv::Matrix: Store(to, MatrixToSingle(Load<Matrix>(from))); return;
-    case FieldConv::Address: Store(to, PackEntAddr(Load<lgl_addr>(from))); return;
+    case FieldConv::Address: Store(to, PackAddress(Load<lgl_addr>(from))); return;
     case FieldConv::Int32As16: Store(to, static_cast<std::int16_t>(Load<std::int32_t>(from))); return;
     case FieldConv::Int16: Store(to, Load<std::int16_t>(from)); return;
     case FieldConv::ByteAs16: Store(to, std::int16_t{Load<std::uint8_t>(from)}); return;

@@ -68,9 +68,9 @@ std::optional<TModeRec> MacroToMode(const MacroModeBytes& macro, const MacroFenc
     mode.scan = static_cast<Scan>(scan);
     const auto locks = Load<std::uint8_t>(at + LocksAt);
     mode.locks = locks == 10 ? LockFilter::Locked : locks == 20 ? LockFilter::Unlocked : LockFilter::Any;
-    mode.layer = UnpackEntAddr(Load<std::uint32_t>(at + LayerAt));
+    mode.layer = UnpackAddress(Load<std::uint32_t>(at + LayerAt));
     mode.set = SelectionSet{Load<std::int16_t>(at + SetAt)};
-    mode.chainStart = UnpackEntAddr(Load<std::uint32_t>(at + ChainAt));
+    mode.chainStart = UnpackAddress(Load<std::uint32_t>(at + ChainAt));
     const auto flags = Load<std::uint8_t>(at + FlagsAt);
     mode.stopAtEnd = (flags & StopAtEnd) != 0;
     mode.oneGroup = (flags & OneGroup) != 0;
@@ -80,8 +80,8 @@ std::optional<TModeRec> MacroToMode(const MacroModeBytes& macro, const MacroFenc
     if (Load<std::uint8_t>(at + BoxFlagAt) != 0) {
         mode.window = Box::Around({LoadPoint(at + BoxFirstAt), LoadPoint(at + BoxSecondAt)});
     }
-    mode.found = UnpackEntAddr(Load<std::uint32_t>(at + FoundAt));
-    mode.endOfLayer = UnpackEntAddr(Load<std::uint32_t>(at + EndOfLayerAt));
+    mode.found = UnpackAddress(Load<std::uint32_t>(at + FoundAt));
+    mode.endOfLayer = UnpackAddress(Load<std::uint32_t>(at + EndOfLayerAt));
     if (Load<std::uint8_t>(at + KindFilterOnAt) != 0) {
         KindSet kinds;
         for (int kind = 1; kind <= LastKind; ++kind) {
@@ -117,9 +117,9 @@ MacroModeImage ModeToMacro(const TModeRec& mode) {
     Store(at, mode.drawing);
     Store(at + ScanAt, static_cast<std::uint8_t>(mode.scan));
     Store(at + LocksAt, static_cast<std::uint8_t>(mode.locks));
-    Store(at + LayerAt, PackEntAddr(mode.layer));
+    Store(at + LayerAt, PackAddress(mode.layer));
     Store(at + SetAt, static_cast<std::int16_t>(mode.set));
-    Store(at + ChainAt, PackEntAddr(mode.chainStart));
+    Store(at + ChainAt, PackAddress(mode.chainStart));
     const std::uint8_t flags = (mode.stopAtEnd ? StopAtEnd : 0) | (mode.oneGroup ? OneGroup : 0) |
                                (mode.oneEntity ? OneEntity : 0) | (mode.crossing ? Crossing : 0) |
                                (mode.skipUnused ? SkipUnused : 0);
@@ -129,8 +129,8 @@ MacroModeImage ModeToMacro(const TModeRec& mode) {
         StorePoint(at + BoxSecondAt, mode.window->max);
         Store(at + BoxFlagAt, std::uint8_t{1});
     }
-    Store(at + FoundAt, PackEntAddr(mode.found));
-    Store(at + EndOfLayerAt, PackEntAddr(mode.endOfLayer));
+    Store(at + FoundAt, PackAddress(mode.found));
+    Store(at + EndOfLayerAt, PackAddress(mode.endOfLayer));
     if (mode.kinds) {
         Store(at + KindFilterOnAt, std::uint8_t{1});
         std::array<std::uint32_t, 2> bits{};

@@ -113,7 +113,7 @@ lgl_addr MacroRecordAddress(std::span<const std::byte> macro, std::size_t at) {
     if (at + sizeof packed <= macro.size()) {
         std::memcpy(&packed, macro.data() + at, sizeof packed);
     }
-    return UnpackEntAddr(packed);
+    return UnpackAddress(packed);
 }
 
 bool MacroToAttrib(const MacroAttribBytes& macro, TAttribRec& attrib) {

@@ -8,6 +8,7 @@
 #include "engine/input/key_buffer.h"
 #include "engine/menu/function_keys.h"
 #include "macro/builtins/shortcuts.h"
+#include "macro/messages.h"
 #include "platform/boxes.h"
 #include "platform/break_poll.h"
 #include "platform/desktop.h"
@@ -24,14 +25,22 @@ void ProgramMacroHost::ShowKeyLabels() { lblson(); }
 void ProgramMacroHost::SetPolygonOrSlab(int flag) { set_blockmode(static_cast<std::uint8_t>(flag - 1)); }
 std::string ProgramMacroHost::MacroFolder() { return GetPathDir(PathEntry::Macros).string(); }
 
-void MacroSession::Open(MacroMemory memory, std::string fileName) {
+Result<> MacroSession::MacroOpenFile(const FilePath& path) {
     MacroEnd();
-    memory_ = std::make_unique<MacroMemory>(std::move(memory));
+    auto memory = MacroMemory::MacroOpen(path);
+    if (!memory) {
+        return memory.error();
+    }
+    if (!MacroHeaderValid(*memory)) {
+        return Error{GetMsg(msg::MacroHeaderWrong)};
+    }
+    memory_ = std::make_unique<MacroMemory>(std::move(*memory));
     // One seed for the whole run, so that draws within one tick of the clock differ.
     machine_ = std::make_unique<MacroMachine>(*memory_, host_, std::random_device{}());
     machine_->MacroSetStack(memory_->GetAddr(StackBaseCell));
     machine_->MacroSetCode(memory_->GetAddr(StartAddressCell));
-    fileName_ = std::move(fileName);
+    fileName_ = path.filename().string();
+    return {};
 }
 
 void MacroSession::OpenLibrary(std::unique_ptr<MacroLibrary> library, std::string fileName) {
@@ -44,10 +53,16 @@ void MacroSession::MacroEnd() {
     // The dialog goes first, so that the other windows can be used again, and its events write into no memory.
     host_.dialog = {};
     host_.files.CloseAll();
-    machine_.reset();
-    memory_.reset();
+    if (memory_) {
+        MacroClose();
+    }
     library_.reset();
     fileName_.clear();
+}
+
+void MacroSession::MacroClose() {
+    machine_.reset();  // first: it works on the memory
+    memory_.reset();
 }
 
 bool MacroSession::MacroIsRunning() const {

@@ -31,8 +31,9 @@ public:
 
 class MacroSession {
 public:
-    // Takes the memory of a macro whose header was checked, and sets the machine at its start.
-    void Open(MacroMemory memory, std::string fileName);
+    // Opens the file as the memory of a compiled macro, after closing whatever was open. Its header is checked
+    // first: a file that is not a compiled macro of this version leaves nothing open.
+    Result<> MacroOpenFile(const FilePath& path);
     // Keeps a library that was loaded for this run; its states are 8100 to 8200.
     void OpenLibrary(std::unique_ptr<MacroLibrary> library, std::string fileName);
     // Closes whatever is open, and unloads the library. Safe at any time.
@@ -47,6 +48,9 @@ public:
     MacroHost::FileDialog TakeFileDialog() { return std::exchange(host_.nextFileDialog, MacroHost::FileDialog::Open); }
 
 private:
+    // Releases the compiled macro's memory and machine.
+    void MacroClose();
+
     std::unique_ptr<MacroMemory> memory_;
     ProgramMacroHost host_;
     std::unique_ptr<MacroMachine> machine_;

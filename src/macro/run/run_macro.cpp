@@ -11,6 +11,7 @@
 #include "engine/menu/function_keys.h"
 #include "engine/prompts/ask_file.h"
 #include "engine/prompts/messages.h"
+#include "kernel/model/attributes/attributes.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/hooks.h"
@@ -18,6 +19,7 @@
 #include "macro/library/macro_library.h"
 #include "macro/messages.h"
 #include "macro/run/macro_session.h"
+#include "platform/boxes.h"
 
 namespace zk {
 namespace {
@@ -66,6 +68,18 @@ class MacroContinueState final : public State {
     }
 };
 
+// Copying to the clipboard may leave these behind in a drawing; a macro starts without them.
+constexpr std::string_view ClipCopyLayerAttrib = "clipcpylyr";
+constexpr std::string_view ClipTempLayerAttrib = "cliptmplyr";
+
+void RemoveClipAttributes(Drawing& drawing) {
+    for (const std::string_view name : {ClipCopyLayerAttrib, ClipTempLayerAttrib}) {
+        DelAtrsNamed(AttribOwner(drawing), name);
+    }
+}
+
+bool IsLibraryFile(std::string_view bytes) { return bytes.starts_with(LibrarySignature); }
+
 class RunMacroState final : public State {
 public:
     ~RunMacroState() override {
@@ -81,6 +95,7 @@ private:
             return Next::Return();
         }
         Session().MacroEnd();
+        RemoveClipAttributes(CurrentDrawing());
         return Choose();
     }
 
@@ -153,24 +168,18 @@ private:
         if (!FileExists(path)) {
             return Choose();
         }
-        auto bytes = ReadFile(path);
+        // The signature decides first, because a library may be larger than the memory of a macro.
+        const auto bytes = ReadFile(path);
         if (!bytes) {
-            wrterr(bytes.error().text);
-            return Choose();
+            return Unreadable(path);
         }
-        if (bytes->starts_with(LibrarySignature)) {
+        if (IsLibraryFile(*bytes)) {
             return LoadLibrary(path);
         }
-        auto memory = MacroMemory::FromBytes(*bytes);
-        if (!memory) {
-            wrterr(memory.error().text);
+        if (auto opened = Session().MacroOpenFile(path); !opened) {
+            wrterr(opened.error().text);
             return Choose();
         }
-        if (!MacroHeaderValid(*memory)) {
-            wrterri(msg::MacroHeaderWrong);
-            return Choose();
-        }
-        Session().Open(std::move(*memory), path.filename().string());
         Lblsinit();
         lblson();
         Next next = Next::Start(StateId::MacroContinue);
@@ -179,6 +188,17 @@ private:
             return Next::Return();
         };
         return next;
+    }
+
+    // A file that is there but cannot be read ends a run from the queue; the user chooses again.
+    Next Unreadable(const FilePath& path) {
+        ShowMsgDlg(path.string() + GetMsg(msg::MacroUnreadable) + "\n" + GetMsg(msg::MacroUnreadableHelp),
+                   BoxKind::Error);
+        if (fromQueue_) {
+            return Next::Return();
+        }
+        RemoveClipAttributes(CurrentDrawing());
+        return Choose();
     }
 
     bool fromQueue_ = false;

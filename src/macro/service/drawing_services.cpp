@@ -6,17 +6,24 @@
 #include "engine/machine/state_id.h"
 #include "engine/menu/function_keys.h"
 #include "engine/polyline/ask_polyline.h"
+#include "engine/polyline/vertex_list.h"
+#include "engine/prompts/model/polygon_input.h"
 #include "kernel/model/hatches/engine.h"
 #include "kernel/model/hatches/pattern_files.h"
 #include "kernel/model/hatches/patterns.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/views/current_view.h"
 #include "kernel/vars/drawing_vars.h"
+#include "macro/builtins/state_entries.h"
 #include "macro/messages.h"
 #include "macro/records/macro_records.h"
 #include "macro/service/macro_service.h"
 #include "macro/service/services.h"
+#include "model3d/common/arc_input.h"
 #include "symbols/create/create_symbol.h"
 #include "text/hatch/states.h"
+#include "view3d/hide/view_image.h"
 #include "view3d/navigation/zoom_states.h"
 
 namespace zk {
@@ -42,25 +49,41 @@ class CreateSymbolService final : public MacroService {
     }
 };
 
-// 2023 and 2024: write a symbol to its file, read one from a file. Their states take no record in this version; the
-// result code says that nothing was done.
-class SymbolFileService final : public MacroService {
-public:
-    explicit SymbolFileService(bool read) : read_(read) {}
-
-private:
+// 2023: writes a symbol to a symbol file; the macro gets what became of it.
+class WriteSymbolService final : public MacroService {
     Next Start(MacroCall& call) override {
-        call.Var();
-        call.Var();
-        if (read_) {
-            call.Var();
-        }
-        return Unavailable(read_ ? StateId::ReadSymbol : StateId::WriteSymbol,
-                           [](MacroCall& c) { c.PushInt(NothingDone); });
+        const FilePath name(call.GetStr(call.Var()));
+        const TSymbolRec symbol = MacroGetSym(call.Memory(), call.Var(), CurrentDrawing());
+        WriteSymbolArgs args;
+        (void)callSymWrite(symbol, name, args);
+        return AskFor<WriteSymbolArgs>(
+            StateId::WriteSymbol, args,
+            [](MacroCall& c, WriteSymbolArgs& answer) {
+                c.PushInt(static_cast<int>(answer.outcome));
+                return true;
+            },
+            [](MacroCall& c) { c.PushInt(static_cast<int>(WriteOutcome::CannotCreate)); });
     }
+};
 
-    static constexpr int NothingDone = -1;
-    bool read_;
+// 2024: reads a symbol from a file, named by a folder and a name, into the drawing; the macro gets its record, and 0
+// or why it could not be read.
+class ReadSymbolService final : public MacroService {
+    Next Start(MacroCall& call) override {
+        const MacroAddr symbol = call.Var();
+        const std::string name = call.GetStr(call.Var());
+        const std::string folder = call.GetStr(call.Var());
+        ReadSymbolArgs args;
+        (void)callSymRead(FilePath(folder + name), false, args);
+        return AskFor<ReadSymbolArgs>(
+            StateId::ReadSymbol, args,
+            [symbol](MacroCall& c, ReadSymbolArgs& answer) {
+                c.PushInt(answer.result);
+                if (answer.result == 0) MacroPutSym(c.Memory(), symbol, answer.symbol);
+                return true;
+            },
+            [](MacroCall& c) { c.PushInt(static_cast<int>(SymbolReadError::Unreadable)); });
+    }
 };
 
 // 2026: cuts an opening between two points into the wall beside them. Six variables get the pieces of the wall, the
@@ -116,56 +139,148 @@ class GotoViewService final : public MacroService {
     static constexpr int MaxViewNumber = 10;
 };
 
-// 2031, 2042, 2043: an arc, a 3D polygon and the 3D image saved as entities, whose states take no record in this
-// version. The arguments are taken, and the question ends as if the user had left it.
-class UnaskedService final : public MacroService {
+// A question that a key ended, or that this version cannot put, leaves the key in its variable and says so.
+void EndedByKey(MacroCall& c, MacroAddr key, std::optional<Key> pressed = MacroCall::Cancelled) {
+    c.PutKey(key, pressed);
+    c.PushAnswer(true);
+}
+
+// 2031: an arc or circle in plan, given in one of the arc input's ways; the macro's text names what it is for. The
+// macro's byte starts the construction afresh; an arc that was given starts the next one afresh too. The keys of
+// the arc input are the macro's own again afterwards, as after the questions below.
+class ArcService final : public MacroService {
+    Next Start(MacroCall& call) override {
+        const MacroAddr key = call.Var();
+        const MacroAddr radius = call.Var();
+        const MacroAddr start = call.Var();
+        const MacroAddr end = call.Var();
+        const MacroAddr centre = call.Var();
+        const MacroAddr restart = call.Var();
+        construction_.restart = call.GetByte(restart) != 0;
+        const TGetArcArgs args{
+            .menu = Menu().Exit(), .object = call.GetStr(call.String()), .construction = &construction_};
+        return AskFor<TGetArcArgs>(
+            StateId::GetArc, args,
+            [=, this](MacroCall& c, TGetArcArgs& answer) {
+                labels_.Restore();
+                c.PutKey(key, answer.key);
+                c.PushAnswer(answer.key.has_value());
+                c.PutByte(restart, construction_.restart ? 1 : 0);
+                if (!answer.key) {
+                    MacroPutPnt(c.Memory(), centre, answer.arc.centre);
+                    c.PutReal(radius, answer.arc.radius);
+                    c.PutReal(start, answer.arc.sweep.start);
+                    c.PutReal(end, answer.arc.sweep.end);
+                }
+                return true;
+            },
+            [key](MacroCall& c) { EndedByKey(c, key); });
+    }
+
+    ArcConstruction construction_;
+    LabelsKept labels_;
+};
+
+// 2042: a 3D polygon of at most 36 corners. With the macro's byte clear, the corners in its variables are gone on
+// from; the corners come back whatever ended the question, so that the macro may ask again and go on.
+class PolygonService final : public MacroService {
+    Next Start(MacroCall& call) override {
+        const MacroAddr key = call.Var();
+        const MacroAddr count = call.Var();
+        const MacroAddr vertices = call.Var();
+        const MacroAddr fresh = call.Var();
+        const std::string object = call.GetStr(call.String());
+        if (call.GetByte(fresh) == 0) {
+            const int given = call.GetInt(count);
+            if (given < 0 || given > MaxPolygonCorners) {
+                call.Machine().MacroError(msg::MacroEntityCountTooLarge);
+                EndedByKey(call, key);
+                return Next::Return();
+            }
+            const MacroPolygon points = MacroGetPoly(call.Memory(), vertices);
+            corners_.assign(points.begin(), points.begin() + given);
+        }
+        const TGetPolyArgs args{.menu = Menu().Exit(), .object = object, .corners = &corners_};
+        return AskFor<TGetPolyArgs>(
+            StateId::GetPolygon, args,
+            [=, this](MacroCall& c, TGetPolyArgs& answer) {
+                labels_.Restore();
+                c.PutKey(key, answer.key);
+                c.PushAnswer(answer.key.has_value());
+                c.PutByte(fresh, 0);
+                MacroPutPoly(c.Memory(), vertices, corners_);
+                c.PutInt(count, static_cast<int>(corners_.size()));
+                return true;
+            },
+            [key](MacroCall& c) { EndedByKey(c, key); });
+    }
+
+    std::vector<Point> corners_;
+    LabelsKept labels_;
+};
+
+// 2043: the view flattened into lines, which the user then places.
+class SaveImageService final : public MacroService {
+    Next Start(MacroCall&) override {
+        return AskFor<SaveImageArgs>(StateId::SaveImage, SaveImageArgs{},
+                                     [](MacroCall&, SaveImageArgs&) { return true; });
+    }
+};
+
+// 2041 and 2050: an outline, which the macro gets as a chain of stored vertices by its first and last vertex. With
+// the macro's first byte clear, the chain that its variables name is gone on from, and a new chain is stored for the
+// answer; the second byte is the outline's closed flag. The macro's text is the whole prompt. The second form runs no
+// other command while it asks, and offers no curves.
+class PolylineService final : public MacroService {
 public:
-    enum class Question { Arc, Polygon, SaveImage };
-    explicit UnaskedService(Question question) : question_(question) {}
+    enum class Form { WithCommands, Plain };
+    explicit PolylineService(Form form) : form_(form) {}
 
 private:
     Next Start(MacroCall& call) override {
-        switch (question_) {
-        case Question::Arc: {
-            const MacroAddr key = call.Var();
-            for (int i = 0; i < 5; ++i) call.Var();  // three reals, the point and the byte
-            call.String();
-            return Unavailable(StateId::GetArc, [key](MacroCall& c) { Cancel(c, key); });
-        }
-        case Question::Polygon: {
-            const MacroAddr key = call.Var();
-            for (int i = 0; i < 3; ++i) call.Var();  // the count, the vertices and the byte
-            call.String();
-            return Unavailable(StateId::GetPolygon, [key](MacroCall& c) { Cancel(c, key); });
-        }
-        case Question::SaveImage: return Unavailable(StateId::SaveImage, {});
-        }
-        return Next::Return();
-    }
-
-    static void Cancel(MacroCall& c, MacroAddr key) {
-        c.PutKey(key, MacroCall::Cancelled);
-        c.PushAnswer(true);
-    }
-
-    Question question_;
-};
-
-// 2041 and 2050: an outline. The macro wants it as a chain of stored vertices, which the outline input does not
-// make: the arguments are taken, and the question ends as if the user had left it.
-class PolylineService final : public MacroService {
-    Next Start(MacroCall& call) override {
         const MacroAddr key = call.Var();
-        for (int i = 0; i < 4; ++i) call.Var();  // two vertex addresses, two bytes
-        call.Bool();
-        call.Bool();
-        call.Int();
-        call.String();
-        return Unavailable(StateId::GetPolyline, [key](MacroCall& c) {
-            c.PutKey(key, MacroCall::Cancelled);
-            c.PushAnswer(true);
-        });
+        const MacroAddr first = call.Var();
+        const MacroAddr last = call.Var();
+        const MacroAddr fresh = call.Var();
+        const MacroAddr closed = call.Var();
+        args_.options.show = call.Bool();
+        const bool optionKeys = call.Bool();
+        call.Int();  // the kind of view the points are asked in: always the current one here
+        args_.prompt = call.GetStr(call.String());
+        args_.promptIsNoun = false;  // the macro's text is the whole prompt
+        args_.options.covered = optionKeys ? &covered_ : nullptr;
+        args_.options.runsQuickCommands = form_ == Form::WithCommands;
+        args_.closed = call.GetByte(closed) != 0;
+        const lgl_addr given = call.Memory().GetEntAddr(first);
+        if (call.GetByte(fresh) == 0 && given) {
+            for (const TPolyvertRec& vertex : Vertices(CurrentDrawing(), given)) {
+                args_.vertices.push_back({vertex.point, vertex.bulge});
+            }
+        }
+        return AskFor<TPlinArgs>(
+            StateId::GetPolyline, args_,
+            [=, this](MacroCall& c, TPlinArgs& answer) {
+                labels_.Restore();
+                c.PutByte(fresh, 0);
+                c.PutByte(closed, answer.closed ? 1 : 0);
+                if (answer.key) {
+                    EndedByKey(c, key, answer.key);
+                    return true;
+                }
+                const std::optional<ChainEnds> chain = StoreVertices(answer.vertices);
+                c.PutEntAddr(first, chain ? chain->first : lgl_addr{});
+                c.PutEntAddr(last, chain ? chain->last : lgl_addr{});
+                c.PutKey(key, std::nullopt);
+                c.PushAnswer(false);
+                return true;
+            },
+            [key](MacroCall& c) { EndedByKey(c, key); });
     }
+
+    Form form_;
+    TPlinArgs args_;
+    bool covered_ = false;
+    LabelsKept labels_;
 };
 
 // 2040: hatches the closed boundaries of a mode. A pattern number of 4 or more lets the user choose the pattern
@@ -252,23 +367,21 @@ class HatchService final : public MacroService {
 }  // namespace
 
 void RegisterDrawingServices() {
-    using Question = UnaskedService::Question;
     RegisterState<CreateSymbolService>(StateId::MacroCreateSymbol);
-    RegisterState(StateId::MacroWriteSymbol,
-                  [](const std::any&) { return std::make_unique<SymbolFileService>(false); });
-    RegisterState(StateId::MacroReadSymbol, [](const std::any&) { return std::make_unique<SymbolFileService>(true); });
+    RegisterState<WriteSymbolService>(StateId::MacroWriteSymbol);
+    RegisterState<ReadSymbolService>(StateId::MacroReadSymbol);
     RegisterState<CutOpeningService>(StateId::MacroCutOpening);
     RegisterState<ZoomBoxService>(StateId::MacroZoomBox);
     RegisterState<YieldService>(StateId::MacroYield);
     RegisterState<GotoViewService>(StateId::MacroGotoView);
-    RegisterState(StateId::MacroGetArc,
-                  [](const std::any&) { return std::make_unique<UnaskedService>(Question::Arc); });
-    RegisterState(StateId::MacroGetPolygon,
-                  [](const std::any&) { return std::make_unique<UnaskedService>(Question::Polygon); });
-    RegisterState(StateId::MacroSaveImage,
-                  [](const std::any&) { return std::make_unique<UnaskedService>(Question::SaveImage); });
-    RegisterState<PolylineService>(StateId::MacroGetPolyline);
-    RegisterState<PolylineService>(StateId::MacroGetPlainPolyline);
+    using Form = PolylineService::Form;
+    RegisterState<ArcService>(StateId::MacroGetArc);
+    RegisterState<PolygonService>(StateId::MacroGetPolygon);
+    RegisterState<SaveImageService>(StateId::MacroSaveImage);
+    RegisterState(StateId::MacroGetPolyline,
+                  [](const std::any&) { return std::make_unique<PolylineService>(Form::WithCommands); });
+    RegisterState(StateId::MacroGetPlainPolyline,
+                  [](const std::any&) { return std::make_unique<PolylineService>(Form::Plain); });
     RegisterState<HatchService>(StateId::MacroHatch);
 }
 

@@ -134,14 +134,16 @@ class DropLayerService final : public MacroService {
     }
 };
 
-// 2038: shows a layer file. Its state takes no record in this version.
+// 2038: shows a layer file in the view, without reading it into the drawing.
 class ViewLayerFileService final : public MacroService {
     Next Start(MacroCall& call) override {
-        call.Real();
-        call.Bool();
-        call.Bool();
-        call.Var();
-        return Unavailable(StateId::ViewGivenLayerFile, {});
+        ViewGivenLayerFileArgs args;
+        args.percentage = call.Real();
+        args.fit = call.Bool();
+        args.clear = call.Bool();
+        args.name = LayerFileName(call, call.Var());
+        return AskFor<ViewGivenLayerFileArgs>(StateId::ViewGivenLayerFile, args,
+                                              [](MacroCall&, ViewGivenLayerFileArgs&) { return true; });
     }
 };
 

@@ -11,6 +11,7 @@
 #include "engine/command.h"
 #include "engine/keys.h"
 #include "engine/machine/state_table.h"
+#include "engine/menu/function_keys.h"
 #include "macro/machine/macro_machine.h"
 
 namespace zk {
@@ -58,6 +59,16 @@ private:
     static constexpr int AnsweredByKey = 2;  // the answer kind of MacroPushAnswer
 
     MacroMachine* machine_;
+};
+
+// The labels that a question puts on the keys are the macro's again afterwards.
+class LabelsKept {
+public:
+    LabelsKept() : saved_(SaveLblState()) {}
+    void Restore() const { RestoreLblState(saved_); }
+
+private:
+    TSavedLabels saved_;
 };
 
 class MacroService : public State {

@@ -10,6 +10,7 @@
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"
+#include "engine/prompts/model/point3d.h"
 #include "macro/records/macro_records.h"
 #include "macro/service/macro_service.h"
 #include "macro/service/services.h"
@@ -17,7 +18,8 @@
 namespace zk {
 namespace {
 
-// 2001, 2039, 2044: a point, or the key that ended the question.
+// 2001, 2039, 2044: a point, or the key that ended the question. The last asks for a point in space, which is
+// clicked in the plane of the view or typed as three values.
 class PointService final : public MacroService {
 public:
     enum class Form { Plain, WithPrompt, In3d };
@@ -25,30 +27,40 @@ public:
 
 private:
     Next Start(MacroCall& call) override {
+        if (form_ == Form::In3d) {
+            call.Bool();  // the input byte of the point in space, which takes its style from the drawing here
+            const MacroAddr key = call.Var();
+            const MacroAddr point = call.Var();
+            return AskFor<TGetPoint3Args>(
+                StateId::GetPoint3d, TGetPoint3Args{},
+                [key, point, labels = std::make_shared<LabelsKept>()](MacroCall& c, TGetPoint3Args& answer) {
+                    labels->Restore();
+                    Answer(c, key, point, answer.key, answer.point);
+                    return true;
+                },
+                [key](MacroCall& c) { Cancel(c, key); });
+        }
         TGetPointArgs args;
         if (form_ == Form::WithPrompt) {
             args.returnAfterGlobalKey = call.Bool();
             const int prompt = call.Int();
             PromptText(Msg{prompt, {}}).Show();
-        } else if (form_ == Form::In3d) {
-            args.options.in3d = call.Bool();
         }
         const MacroAddr key = call.Var();
         const MacroAddr point = call.Var();
-        const StateId state = form_ == Form::In3d ? StateId::GetPoint3d : StateId::GetPoint;
-        if (form_ == Form::In3d) {
-            // The three-point input has no record of its own yet.
-            return Unavailable(state, [key](MacroCall& c) { Cancel(c, key); });
-        }
         return AskFor<TGetPointArgs>(
-            state, args,
+            StateId::GetPoint, args,
             [key, point](MacroCall& c, TGetPointArgs& answer) {
-                c.PushAnswer(answer.key.has_value());
-                c.PutKey(key, answer.key);
-                MacroPutPnt(c.Memory(), point, answer.point);
+                Answer(c, key, point, answer.key, answer.point);
                 return true;
             },
             [key](MacroCall& c) { Cancel(c, key); });
+    }
+
+    static void Answer(MacroCall& c, MacroAddr key, MacroAddr point, std::optional<Key> pressed, Point at) {
+        c.PushAnswer(pressed.has_value());
+        c.PutKey(key, pressed);
+        MacroPutPnt(c.Memory(), point, at);
     }
 
     static void Cancel(MacroCall& c, MacroAddr key) {
@@ -57,16 +69,6 @@ private:
     }
 
     Form form_;
-};
-
-// The labels that a number question puts on the keys are the caller's again afterwards.
-class LabelsKept {
-public:
-    LabelsKept() : saved_(SaveLblState()) {}
-    void Restore() const { RestoreLblState(saved_); }
-
-private:
-    TSavedLabels saved_;
 };
 
 // 2002 and 2010: a whole or real number, offered from its variable.

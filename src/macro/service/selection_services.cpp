@@ -1,9 +1,12 @@
 // The services that ask for a selection, and those that hide or shade one.
 #include "engine/machine/state_id.h"
 #include "engine/selection/ask_selection.h"
+#include "kernel/model/views/current_view.h"
 #include "macro/records/macro_records.h"
 #include "macro/service/macro_service.h"
 #include "macro/service/services.h"
+#include "view3d/hide/hide_command.h"
+#include "view3d/shade/shade_states.h"
 
 namespace zk {
 namespace {
@@ -43,28 +46,53 @@ private:
     StateId state_;
 };
 
-// 2030 and 2048: hiding and shading a selection in a view. Their states take no record in this version, so the
-// arguments are taken and the result byte says that nothing was done.
-class ViewOfSelectionService final : public MacroService {
-public:
-    explicit ViewOfSelectionService(bool shade) : shade_(shade) {}
-
-private:
+// 2048: shades a mode's entities in the view that the macro gives, which becomes the current view. The macro's two
+// numbers and two switches are handed on to the shader; it gets 1 when all was shaded.
+class ShadeService final : public MacroService {
     Next Start(MacroCall& call) override {
-        call.Bool();
-        call.Bool();
-        if (shade_) {
-            call.Int();
-            call.Int();
+        ShadeArgs args;
+        args.switches[0] = call.Bool();
+        args.switches[1] = call.Bool();
+        args.options[0] = call.Int();
+        args.options[1] = call.Int();
+        Drawing& drawing = CurrentDrawing();
+        view_setcurr(MacroGetView(call.Memory(), call.Var(), true, drawing), Redraw::No);
+        call.EntAddr();  // the shader takes none
+        if (auto mode = MacroGetMode(call.Memory(), call.Var(), drawing)) {
+            args.mode = std::move(*mode);
         }
-        call.Var();  // the view
-        call.EntAddr();
-        call.Var();  // the mode
-        return Unavailable(shade_ ? StateId::Shade : StateId::HideSelection,
-                           [](MacroCall& c) { c.Stack().PushByte(0); });
+        return AskFor<ShadeArgs>(
+            StateId::Shade, args,
+            [](MacroCall& c, ShadeArgs& answer) {
+                c.Stack().PushByte(answer.shaded ? 1 : 0);
+                return true;
+            },
+            [](MacroCall& c) { c.Stack().PushByte(0); });
     }
+};
 
-    bool shade_;
+// 2030: removes the hidden lines of a mode's entities in the view that the macro gives, which becomes the current
+// view; the lines go onto the layer that it names when its second switch is on. It gets 1 when that was done.
+class HideService final : public MacroService {
+    Next Start(MacroCall& call) override {
+        HideModeArgs args;
+        args.quiet = call.Bool();
+        const bool onLayer = call.Bool();
+        Drawing& drawing = CurrentDrawing();
+        view_setcurr(MacroGetView(call.Memory(), call.Var(), true, drawing), Redraw::No);
+        const lgl_addr layer = call.EntAddr();
+        args.layer = onLayer ? layer : lgl_addr{};
+        if (auto mode = MacroGetMode(call.Memory(), call.Var(), drawing)) {
+            args.mode = std::move(*mode);
+        }
+        return AskFor<HideModeArgs>(
+            StateId::HideSelection, args,
+            [](MacroCall& c, HideModeArgs& answer) {
+                c.Stack().PushByte(answer.done ? 1 : 0);
+                return true;
+            },
+            [](MacroCall& c) { c.Stack().PushByte(0); });
+    }
 };
 
 }  // namespace
@@ -78,8 +106,8 @@ void RegisterSelectionServices() {
     });
     RegisterState(StateId::MacroSelectWithText,
                   [](const std::any&) { return std::make_unique<SelectService>(Prompt::Text, StateId::Select); });
-    RegisterState(StateId::MacroHide, [](const std::any&) { return std::make_unique<ViewOfSelectionService>(false); });
-    RegisterState(StateId::MacroShade, [](const std::any&) { return std::make_unique<ViewOfSelectionService>(true); });
+    RegisterState<HideService>(StateId::MacroHide);
+    RegisterState<ShadeService>(StateId::MacroShade);
 }
 
 }  // namespace zk

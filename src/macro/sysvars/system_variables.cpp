@@ -315,9 +315,9 @@ void Transfer(SysVarKind kind, void* field, SysVarBuffer& buffer, bool toProgram
     case SysVarKind::Address: {
         auto& value = *static_cast<lgl_addr*>(field);
         if (toProgram) {
-            value = UnpackEntAddr(Load<std::uint32_t>(macro));
+            value = UnpackAddress(Load<std::uint32_t>(macro));
         } else {
-            Store(macro, PackEntAddr(value));
+            Store(macro, PackAddress(value));
         }
         return;
     }

@@ -116,7 +116,7 @@ private:
         if (std::exchange(construction_.restart, false)) Restart();
         ShowMenu();
         const MethodRow& row = Row();
-        wrtmsg(GetMsg(row.prompts[construction_.step]) + GetMsg(args_.object) + GetMsg(msg::FullStop));
+        wrtmsg(GetMsg(row.prompts[construction_.step]) + args_.object + GetMsg(msg::FullStop));
         ShowRubberBand();
         std::vector<Key> keys = args_.menu.Keys();
         for (const MethodRow& method : Methods) keys.push_back(method.key);
@@ -242,7 +242,7 @@ ArcResult DefineArc(ArcMethod method, const std::vector<Point>& points, bool cou
 }
 
 Next AskArc(const Menu& menu, Msg object, ArcConstruction& construction, Action<DefinedArc> then) {
-    const TGetArcArgs question{.menu = menu, .object = object, .construction = &construction};
+    const TGetArcArgs question{.menu = menu, .object = GetMsg(object), .construction = &construction};
     return Ask(StateId::GetArc, question, [menu, then](const TGetArcArgs& answer) {
         return answer.key ? menu.Handle(*answer.key) : then(answer.arc);
     });

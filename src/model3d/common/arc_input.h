@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/command.h"
@@ -49,8 +50,8 @@ ArcResult DefineArc(ArcMethod method, const std::vector<Point>& points, bool cou
 
 // The record of StateId::GetArc.
 struct TGetArcArgs {
-    Menu menu;   // of the caller: F9 and on are its own, and come back
-    Msg object;  // what the arc is for, at the end of each prompt
+    Menu menu;           // of the caller: F9 and on are its own, and come back
+    std::string object;  // what the arc is for, at the end of each prompt
     ArcConstruction* construction = nullptr;
     std::optional<Key> key;
     DefinedArc arc;

@@ -33,6 +33,11 @@ struct TemplateFile {
     std::string separator = "*";       // as it stands in the file
 };
 
+// The record of StateId::WriteTemplateFields: the template that is being made, which receives the fields.
+struct TemplateFieldsArgs {
+    TemplateFile* file = nullptr;
+};
+
 // Nothing when the file cannot be read, or does not begin with the signature; the reason is the error's text.
 Result<TemplateFile> ReadTemplateFile(const FilePath& path);
 // Through a temporary beside the file, so that a failure leaves the old file whole.

@@ -62,11 +62,6 @@ void ShowTemplate() {
     TemplateChanged(CurrentDrawing());
 }
 
-// The record of StateId::WriteTemplateFields: the template that is being made, which receives the fields.
-struct TemplateFieldsArgs {
-    TemplateFile* file = nullptr;
-};
-
 class TemplateFieldsState final : public Command {
 public:
     explicit TemplateFieldsState(TemplateFieldsArgs& args) : file_(*args.file) {}

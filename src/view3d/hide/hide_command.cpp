@@ -27,6 +27,23 @@ int EntitiesShown(Drawing& drawing) {
     return count;
 }
 
+void ReportHidden(const HiddenLines& result) {
+    switch (result.outcome) {
+    case HideOutcome::Done:
+        if (result.lines == 0) wrterri(msg::NothingToHide);
+        return;
+    case HideOutcome::Interrupted: return wrterri(msg::HideInterrupted);
+    case HideOutcome::StoreFull: return wrterri(msg::HideStoreFull);
+    }
+}
+
+// The user sees the view without its hidden lines while choosing where the lines go.
+Next PlaceImage(Drawing& drawing, lgl_addr layer) {
+    ShowImageInView(drawing, layer);
+    return Ask(StateId::SaveImage, SaveImageArgs{.makeImage = false, .layer = layer},
+               [](SaveImageArgs&) { return Next::Return(); });
+}
+
 class HideState final : public Command {
     Next Prompt() override {
         HideVars& settings = CurrentDrawing().Vars().hide;
@@ -44,19 +61,32 @@ class HideState final : public Command {
         Drawing& drawing = CurrentDrawing();
         const auto layer = NewImageLayer(drawing);
         if (!layer) return std::nullopt;
-        const HiddenLines result = HideView(drawing, *layer);
-        switch (result.outcome) {
-        case HideOutcome::Done:
-            if (result.lines == 0) wrterri(msg::NothingToHide);
-            break;
-        case HideOutcome::Interrupted: wrterri(msg::HideInterrupted); break;
-        case HideOutcome::StoreFull: wrterri(msg::HideStoreFull); break;
-        }
-        // The user sees the view without its hidden lines while choosing where the lines go.
-        ShowImageInView(drawing, *layer);
-        return Ask(StateId::SaveImage, SaveImageArgs{.makeImage = false, .layer = *layer},
-                   [](SaveImageArgs&) { return Next::Return(); });
+        ReportHidden(HideView(drawing, *layer));
+        return PlaceImage(drawing, *layer);
     }
+};
+
+// The hidden lines of a selection, for a caller that gives the mode.
+class HideModeState final : public State {
+public:
+    explicit HideModeState(HideModeArgs& args) : args_(args) {}
+
+private:
+    Next Enter() override {
+        args_.done = false;
+        Drawing& drawing = CurrentDrawing();
+        const std::optional<lgl_addr> layer = args_.layer ? std::optional(args_.layer) : NewImageLayer(drawing);
+        if (!layer) return Next::Return();
+        const HiddenLines result = HideView(drawing, *layer, args_.quiet, &args_.mode);
+        ReportHidden(result);
+        args_.done = result.outcome == HideOutcome::Done;
+        if (args_.layer) return Next::Return();
+        return PlaceImage(drawing, *layer);
+    }
+
+    Next Resume() override { return Next::Return(); }
+
+    HideModeArgs& args_;
 };
 
 }  // namespace
@@ -95,6 +125,9 @@ HiddenLines HideView(Drawing& drawing, lgl_addr layer, bool quiet, const TModeRe
     return result;
 }
 
-void RegisterHide() { RegisterState<HideState>(StateId::Hide); }
+void RegisterHide() {
+    RegisterState<HideState>(StateId::Hide);
+    RegisterState<HideModeState, HideModeArgs>(StateId::HideSelection);
+}
 
 }  // namespace zk

@@ -16,6 +16,15 @@ struct HiddenLines {
 // of what the mode finds.
 HiddenLines HideView(Drawing& drawing, lgl_addr layer, bool quiet = false, const TModeRec* only = nullptr);
 
+// The record of StateId::HideSelection: the hidden lines of what the mode finds, in the current view. Without a
+// layer they go onto a new one, and the user chooses where they go as after the hidden-line command.
+struct HideModeArgs {
+    TModeRec mode;
+    lgl_addr layer;      // that receives the lines; nil for a new one
+    bool quiet = false;  // no progress on the message line
+    bool done = false;   // the answer: every line was made
+};
+
 void RegisterHide();
 
 }  // namespace zk

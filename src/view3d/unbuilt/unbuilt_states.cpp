@@ -18,7 +18,6 @@ struct UnbuiltState {
 };
 
 constexpr std::array Unbuilt{
-    UnbuiltState{StateId::HideSelection, "Hiding the lines of a selection"},
     UnbuiltState{StateId::ViewControls, "The view controls"},
     UnbuiltState{StateId::EditPlane, "The edit plane"},
     UnbuiltState{StateId::HideOptions, "The hidden-line options menu"},

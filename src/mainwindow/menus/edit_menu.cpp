@@ -55,7 +55,7 @@ MenuItem EditMenu() {
         CodeItem("mEditCopy", mnu::ClipboardCopy, tool::ClipboardCopy),
         CodeItem("mEditPaste", mnu::Paste, tool::ClipboardPaste),
         MenuItem{"mEditPasteSpecial", mnu::PasteSpecial, PasteSpecial},
-        UnavailableItem("mEditPasteAsMenu", mnu::PasteAsMenu),
+        CodeItem("mEditPasteAsMenu", mnu::PasteAsMenu, tool::PasteSpecial),
         CodeItem("mEditSelect", mnu::ClipboardSelect, tool::ClipboardSelect),
         Separator(),
         CodeItem("mSearchReplace", mnu::SearchReplace, tool::SearchReplace),

@@ -6,6 +6,10 @@
 namespace zk::msg {
 
 inline constexpr Msg ClipFileExtension{1196, ".clipbook", Msg::Data};
+// The program's own type on the desktop's clipboard, before its version; another program's type that turns a pasted
+// picture upside down.
+inline constexpr Msg OwnClipTypeName{4793, "application/x-zandrik-clip;version=", Msg::Data};
+inline constexpr Msg FlipPasteTypeName{4414, "application/x-zandrik-flip-y", Msg::Data};
 inline constexpr Msg CutMany{3017, " entities were cut to the clipboard."};  // after the count
 inline constexpr Msg CutOne{3018, " entity was cut to the clipboard."};
 inline constexpr Msg CopiedMany{3014, " entities were copied to the clipboard."};

@@ -32,6 +32,7 @@
 #include "symbols/messages.h"
 #include "symbols/scale_messages.h"
 #include "text/fills/messages.h"
+#include "text/fills/states.h"
 
 namespace zk {
 namespace {
@@ -190,13 +191,22 @@ private:
             scale_ = 1;
             flipped_ = FlipsPaste(DesktopClipTypes());
             return Prompt();
-        case PasteFormat::Picture: NotAvailable(GetMsg(msg::RasterPictureAsImage)); return Next::Return();
+        case PasteFormat::Picture: return PasteAsImage();
         case PasteFormat::Text:
             done_ = true;
             PostCommand(tool::PasteText);
             return Next::Return();
         }
         return Next::Return();
+    }
+
+    // A raster picture becomes a file of its own first, which the image then shows.
+    Next PasteAsImage() {
+        const std::optional<FilePath> saved = SaveClipboardBitmap();
+        if (!saved) return Refuse(msg::PictureNotSaved);
+        done_ = true;
+        image_ = {.file = saved->string(), .pasteAllowed = false};
+        return Next::Start(StateId::PlaceImage, image_);
     }
 
     Next Refuse(Msg why) {
@@ -245,6 +255,7 @@ private:
 
     bool asSymbol_ = false;
     bool done_ = false;
+    PlaceImageArgs image_;
     PlaceSymbolArgs args_;
     std::optional<Picture> picture_;
     double scale_ = 1;

@@ -39,7 +39,9 @@ inline constexpr Msg EmptyPicture{3032,
                                   "The picture holds nothing that can be drawn. Click where it goes, or choose "
                                   "a setting."};
 inline constexpr Msg PictureNotRead{3033, "The picture could not be read. Nothing was pasted."};
-inline constexpr Msg RasterPictureAsImage{9383, "Pasting a raster picture as an image"};
+inline constexpr Msg PictureNotSaved{14300,
+                                     "The picture on the clipboard was not saved to a file, so it was not pasted."};
+inline constexpr Msg PastedPictureName{14301, "pasted picture", Msg::Data};  // proposed for its file
 
 }  // namespace zk::msg
 

@@ -22,6 +22,7 @@ constexpr MimeFormat MimeFormats[] = {
     {"application/x-qt-windows-mime;value=\"Enhanced Metafile\"", PasteFormat::Metafile},
     {"image/svg+xml", PasteFormat::Drawing},
     {"image/", PasteFormat::Picture},
+    {"application/x-qt-image", PasteFormat::Picture},  // what Qt offers of a picture that a program of ours set
 };
 
 constexpr PasteFormat PastePriority[] = {PasteFormat::Own, PasteFormat::Metafile, PasteFormat::Drawing,

@@ -8,6 +8,7 @@
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"
+#include "kernel/model/fills/fill.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/support/figures.h"
@@ -15,8 +16,11 @@
 #include "symbols/clipboard/clip_files.h"
 #include "symbols/clipboard/clipboard_copy.h"
 #include "symbols/clipboard/emf_reader.h"
+#include "symbols/clipboard/messages.h"
 #include "symbols/clipboard/paste_formats.h"
 #include "symbols/register.h"
+#include "text/fills/states.h"
+#include "widgets/file_dialog.h"
 
 namespace zk {
 namespace {
@@ -170,6 +174,35 @@ TEST_F(Clipboard, AnotherProgramsFlipTypeTurnsThePastedPictureOver) {
         const double rise = (line.line.to.y - line.line.from.y) * (line.line.to.x - line.line.from.x);
         EXPECT_EQ(rise < 0, !flip) << flip;
     }
+}
+
+// Another program's screenshot becomes a file of the user's choosing, which an image of the drawing then shows.
+TEST_F(Clipboard, PastesARasterPictureAsAnImageOnceItIsSavedAndNothingWhenTheSaveIsCancelled) {
+    QImage shot(40, 20, QImage::Format_RGB32);
+    shot.fill(Qt::blue);
+    const FilePath saved = std::filesystem::temp_directory_path() / "zandrik_pasted_shot.png";
+    std::filesystem::remove(saved);
+    RegisterImagePlacement();
+    for (const bool cancel : {true, false}) {
+        QApplication::clipboard()->setImage(shot);
+        const ScopedFileChooser chooser([&](const FileRequest& request) {
+            EXPECT_EQ(request.purpose, FilePurpose::Save);
+            return cancel ? FileChoice{} : FileChoice{{saved}};
+        });
+        Press(Key::F2);
+        if (cancel) {
+            EXPECT_EQ(GetErrLineText(), GetMsg(msg::PictureNotSaved));
+            EXPECT_THAT(AllEntities(), SizeIs(2));
+            continue;
+        }
+        EXPECT_TRUE(std::filesystem::exists(saved));
+        Pick({0, 0});
+        Pick({400, 200});
+    }
+    const std::vector<TEntityRec> ents = AllEntities();
+    ASSERT_THAT(ents, SizeIs(3));
+    EXPECT_EQ(ents[2].kind, EntityKind::Polyline);
+    EXPECT_TRUE(FindFillAttribute(ents[2]));
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include "base/text/messages.h"
 #include "platform/desktop.h"
 #include "symbols/clipboard/clipboard_copy.h"
 #include "symbols/clipboard/desktop_picture.h"
 #include "symbols/clipboard/emf_reader.h"
+#include "symbols/clipboard/messages.h"
 #include "symbols/clipboard/paste_formats.h"
 #include "symbols/clipboard/svg_reader.h"
+#include "widgets/image_save.h"
 
 namespace zk {
 
@@ -98,6 +101,12 @@ std::vector<std::string> DesktopClipTypes() {
     if (!data) return types;
     for (const QString& type : data->formats()) types.push_back(FromQString(type));
     return types;
+}
+
+std::optional<FilePath> SaveClipboardBitmap() {
+    const QImage image = QApplication::clipboard()->image();
+    if (image.isNull()) return std::nullopt;
+    return RunImageSaveDialog(image, FilePath(GetMsg(msg::PastedPictureName)));
 }
 
 std::optional<Picture> DesktopPicture(PasteFormat format) {

@@ -24,6 +24,7 @@
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
+#include "engine/preview/preview_mode.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/messages.h"
@@ -100,6 +101,9 @@ class PlaceSymbolState final : public Command {
 public:
     PlaceSymbolState() : own_(LastPlaced()), args_(*own_) { Begin(); }
     explicit PlaceSymbolState(PlaceSymbolArgs& args) : args_(args) { Begin(); }
+    ~PlaceSymbolState() override {
+        if (previewing_) SetPreviewMode(PreviewMode::Off);
+    }
 
 private:
     enum class Step { Place, Turn, Clip, Name };
@@ -151,6 +155,10 @@ private:
     }
 
     Next Prompt() override {
+        // While the keys name clipboard entries, the preview window shows the one under the mouse.
+        const PreviewMode wanted = step_ == Step::Clip ? PreviewMode::Clipboard : PreviewMode::Off;
+        if (wanted == PreviewMode::Clipboard || previewing_) SetPreviewMode(wanted);
+        previewing_ = wanted == PreviewMode::Clipboard;
         switch (step_) {
         case Step::Clip: return ShowClipboardEntries();
         case Step::Name: return AskSymbolName();
@@ -446,8 +454,9 @@ private:
     std::optional<PlaceSymbolArgs> own_;
     PlaceSymbolArgs& args_;
     bool pasting_ = args_.paste != nullptr;
-    std::size_t page_ = 0;  // of the clipboard list
-    std::string name_;      // of the symbol that the clipboard becomes
+    bool previewing_ = false;  // the clipboard's entries are previewed
+    std::size_t page_ = 0;     // of the clipboard list
+    std::string name_;         // of the symbol that the clipboard becomes
     Step step_ = Step::Place;
     Point place_;
     bool byTemplate_ = false;

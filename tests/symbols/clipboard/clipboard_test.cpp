@@ -18,6 +18,7 @@
 #include "symbols/clipboard/emf_reader.h"
 #include "symbols/clipboard/messages.h"
 #include "symbols/clipboard/paste_formats.h"
+#include "symbols/clipboard/ui/clip_preview.h"
 #include "symbols/register.h"
 #include "text/fills/states.h"
 #include "widgets/file_dialog.h"
@@ -203,6 +204,20 @@ TEST_F(Clipboard, PastesARasterPictureAsAnImageOnceItIsSavedAndNothingWhenTheSav
     ASSERT_THAT(ents, SizeIs(3));
     EXPECT_EQ(ents[2].kind, EntityKind::Polyline);
     EXPECT_TRUE(FindFillAttribute(ents[2]));
+}
+
+TEST_F(Clipboard, PreviewsAnEntryOfTheHistoryByItsNameOnly) {
+    Press(Key::F1);
+    const std::string newest = TheClipHistory().Existing().front().stem().string();
+    const QImage preview = ShowClipPreview(newest, 100);
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_EQ(preview.width(), 100);
+    int inked = 0;
+    for (int y = 0; y < preview.height(); ++y) {
+        for (int x = 0; x < preview.width(); ++x) inked += preview.pixel(x, y) != preview.pixel(0, 0);
+    }
+    EXPECT_GT(inked, 50);
+    EXPECT_TRUE(ShowClipPreview(newest + "x", 100).isNull());
 }
 
 }  // namespace

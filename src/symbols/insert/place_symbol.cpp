@@ -30,10 +30,12 @@
 #include "engine/prompts/messages.h"
 #include "engine/selection/messages.h"
 #include "geometry/angles.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/views/view.h"
 #include "kernel/vars/current_vars.h"
+#include "symbols/attributes/instance_attributes.h"
 #include "symbols/insert/insert_symbol.h"
 #include "symbols/insert/symbol_settings.h"
 #include "symbols/messages.h"
@@ -325,7 +327,11 @@ private:
         } else {
             request.layers = Settings().explodedLayer;
         }
-        InsertSymbol(args_.symbol, request);
+        const Inserted inserted = InsertSymbol(args_.symbol, request);
+        // A new reference asks for the values of its fields, unless every field is preset.
+        if (!inserted.reference) return;
+        std::optional<TEntityRec> reference = DbGetEntity(CurrentDrawing(), inserted.reference);
+        if (reference) (void)EditInstanceAttributes(*reference, args_.symbol, AskValues::No);
     }
 
     // Pastes where the entities were copied.

@@ -10,6 +10,7 @@
 #include "kernel/records/drawing.h"
 #include "kernel/records/events.h"
 #include "platform/desktop.h"
+#include "symbols/clipboard/ui/clip_preview.h"
 #include "text/messages.h"
 #include "text/previews/pattern_preview.h"
 #include "widgets/conversions.h"
@@ -82,8 +83,12 @@ void PreviewWindow::ShowItem(std::string_view caption) {
     if (mode == PreviewMode::Off || !FindCurrentDrawing() || MessagesOff()) return;
     Clear();
     const std::string name(Trim(caption));
-    // The clipboard has no contents to show here.
-    if (name.empty() || mode == PreviewMode::Clipboard) return;
+    if (name.empty()) return;
+    if (mode == PreviewMode::Clipboard) {
+        const QImage clip = ShowClipPreview(name, size_);
+        if (!clip.isNull()) picture_->setPixmap(QPixmap::fromImage(clip));
+        return;
+    }
     const PreviewPicture preview = DrawHatchPreview(
         size_, size_,
         {.kind = mode == PreviewMode::LineType ? PreviewKind::LineType : PreviewKind::HatchPattern, .name = name});

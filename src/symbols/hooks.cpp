@@ -15,4 +15,8 @@ void RefreshBrowser() {
     if (SymbolHooks().refreshBrowser) SymbolHooks().refreshBrowser();
 }
 
+void SetBrowserWindowVisible(bool on) {
+    if (SymbolHooks().showBrowser) SymbolHooks().showBrowser(on);
+}
+
 }  // namespace zk

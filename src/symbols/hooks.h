@@ -12,11 +12,14 @@ struct SymbolCallbacks {
     std::function<void(Drawing&)> templateChanged;
     // The symbol browser lists its source afresh.
     std::function<void()> refreshBrowser;
+    // Shows or hides the symbol browser's window.
+    std::function<void(bool on)> showBrowser;
 };
 SymbolCallbacks& SymbolHooks();
 
 // Both are safe to call while nothing listens.
 void TemplateChanged(Drawing& drawing);
 void RefreshBrowser();
+void SetBrowserWindowVisible(bool on);
 
 }  // namespace zk

@@ -118,6 +118,8 @@ FilePath DocumentsFolder() {
 
 FilePath ExecutableFile() { return fs::read_symlink("/proc/self/exe"); }
 
+FilePath BuiltInIconFolder() { return ExecutableFile().parent_path().parent_path() / "share/zandrik-icons/"; }
+
 FilePath ShippedDataFolder() { return ExecutableFile().parent_path().parent_path() / "share/zandrik/"; }
 
 Result<> FillProfile(const FilePath& shipped) {

@@ -19,6 +19,8 @@ const FilePath& GetStateDir();
 FilePath DocumentsFolder();
 
 FilePath ExecutableFile();
+// Where the built-in icons are installed.
+FilePath BuiltInIconFolder();
 FilePath ShippedDataFolder();
 
 // Copies the shipped files that the profile lacks, and renews those that the user has not changed.

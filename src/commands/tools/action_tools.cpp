@@ -17,6 +17,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "layers/ui/layer_manager_window.h"
 #include "symbols/clipboard/clipboard_copy.h"
+#include "symbols/hooks.h"
 #include "text/columns/column_text.h"
 #include "view3d/ui/material_preferences.h"
 
@@ -67,8 +68,7 @@ CodeTable::Rows ActionTools() {
         Unavailable(tool::TurnDetail, "Turning a plot detail"),
         Unavailable(tool::MoveDetailAgain, "Moving a plot detail"),
         Unavailable(tool::MoveDetailBy, "Moving a plot detail"),
-        Unavailable(tool::SymbolBrowser, "The symbol browser"),
-        Unavailable(tool::SymbolBrowserAgain, "The symbol browser"),
+        Switch(tool::SymbolBrowser, SetBrowserWindowVisible),
         Unavailable(tool::BrowserSwitchOn, tool::BrowserSwitchOff, "This setting"),
         Unavailable(tool::Viewer3d, "The 3D viewer"),
         Unavailable(tool::AssignMaterial, "Assigning materials"),

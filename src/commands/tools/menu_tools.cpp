@@ -1,9 +1,11 @@
 #include "commands/tools/tool_tables.h"
+#include "engine/command.h"
 #include "engine/menu/edit_forms.h"
 #include "engine/selection/clipboard_selection.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/plotting.h"
+#include "symbols/clipboard/clipboard_copy.h"
 
 namespace zk {
 namespace {
@@ -174,7 +176,9 @@ CodeTable::Rows MenuTools() {
         {tool::DoorObject, StateId::DoorObject},
         {tool::WindowObject, StateId::WindowObject},
         {tool::PlaceSymbol, StateId::PlaceSymbol},
-        {tool::PasteSpecial, StateId::ClipboardPaste},
+        CodeTable::Row(tool::PasteSpecial,
+                       [] { return Ask(StateId::ClipboardPaste, ClipboardPasteArgs{.asSymbol = true}); })
+            .Needs({StateId::ClipboardPaste}),
         {tool::XRefHide, StateId::XRefHide},
         {tool::EditPolyline, StateId::EditPolyline},
         {tool::Polygons5, StateId::Polygons},

@@ -55,6 +55,7 @@ Thickness ThicknessOf(DrawPipe& pipe, const PenStyle& pen) {
     const int weight = pipe.lineWeightsOn ? std::clamp(pen.weight, 1, MaxWeight) : 1;
     if (pipe.plotOutput) return {.width = PlotPenWidth(pipe, weight)};
     if (pipe.clipboardOutput) {
+        if (pipe.weightAsStrokes && weight > 1) return {weight, pipe.strokeOffset};
         if (pipe.widthFromWeight) pipe.clipboardPenWidth = 2 * weight - 1;
         return {.width = pipe.clipboardPenWidth};
     }

@@ -140,9 +140,8 @@ QWidget* MakeMiscPage(MiscSettings& misc) {
     fonts.Name(msg::DefaultTrueTypeFont, misc.trueTypeFont, names(FontKind::TrueType)).setObjectName("CDefaultTTF");
     Form(*left, msg::AndCopyBox).Check(msg::AndCopyRemembered, misc.andCopyRemembered);
     Form clipboard(*left, msg::ClipboardBox);
-    // Until the clipboard takes a picture of the drawing for other programs, and there are plot stamps to expand.
-    clipboard.Check(msg::CopyInColour, misc.copyInColour).setEnabled(false);
-    clipboard.Check(msg::CopyMultiStroke, misc.multiStroke).setEnabled(false);
+    clipboard.Check(msg::CopyInColour, misc.copyInColour);
+    clipboard.Check(msg::CopyMultiStroke, misc.multiStroke);
     clipboard.Check(msg::ExpandStamps, misc.expandStampsOnClipboard);
     Form views(*left, msg::ViewMemoryBox);
     views.Check(msg::RememberFreeZoom, misc.rememberFreeZoom);

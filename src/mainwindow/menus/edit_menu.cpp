@@ -1,9 +1,11 @@
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "base/text/message_files.h"
+#include "engine/status/input_field.h"
 #include "mainwindow/history/undo_history.h"
 #include "mainwindow/menus/messages.h"
 #include "mainwindow/menus/top_menus.h"
+#include "symbols/clipboard/clipboard_copy.h"
 #include "symbols/clipboard/ui/paste_special.h"
 #include "symbols/labels/ui/label_editor.h"
 
@@ -51,11 +53,15 @@ MenuItem EditMenu() {
         MenuItem{"mLabelFileEditor", LabelFileEditor, [] { ShowLabelEditorAt(0); }}.OnlyIf(LabelEditorEnabled()),
         MenuItem{"mReloadMessages", ReloadMessages, ReloadMsgFiles}.OnlyIf(InHouseTestingOn()),
         Separator(),
+        // Cut, Copy and Paste Special have buttons and keys that do not wait for the menu to be shown, so they are
+        // always there and say so when there is nothing to take.
         CodeItem("mEditCut", mnu::ClipboardCut, tool::Cut),
         CodeItem("mEditCopy", mnu::ClipboardCopy, tool::ClipboardCopy),
         CodeItem("mEditPaste", mnu::Paste, tool::ClipboardPaste),
         MenuItem{"mEditPasteSpecial", mnu::PasteSpecial, PasteSpecial},
-        UnavailableItem("mEditPasteAsMenu", mnu::PasteAsMenu),
+        CodeItem("mEditPasteAsMenu", mnu::PasteAsMenu, tool::PasteSpecial).EnabledWhen([] {
+            return !ShownInputField().visible && OwnClipOnDesktop().has_value();
+        }),
         CodeItem("mEditSelect", mnu::ClipboardSelect, tool::ClipboardSelect),
         Separator(),
         CodeItem("mSearchReplace", mnu::SearchReplace, tool::SearchReplace),

@@ -156,8 +156,6 @@ const QFont& ToolbarFont() {
     return font;
 }
 
-FilePath BuiltInIconFolder() { return ExecutableFile().parent_path().parent_path() / "share/zandrik-icons/"; }
-
 QPixmap LoadToolbarIcon(std::string_view name, const FilePath& folder, Resize resize, bool useExternal) {
     FilePath source = folder;
     FilePath file = WithSlashes(std::string(Trim(name)));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/files/file_path.h"
+#include "base/files/profile.h"
 #include "base/message.h"
 
 class QAbstractButton;
@@ -28,9 +29,6 @@ bool UseExternalIcons();
 
 // The font of the toolbars whose items show text: the desktop's, at [Toolbars] "POINT_SIZE" (default 10), read once.
 const QFont& ToolbarFont();
-
-// Where the built-in icons are installed.
-FilePath BuiltInIconFolder();
 
 // The icon of that name: without the no-resize flag, as a square of the toolbar icon size. A name without an icon
 // gives "_Default". An absolute name gives its own folder.

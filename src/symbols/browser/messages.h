@@ -27,4 +27,53 @@ inline constexpr Msg ChooseSymbolFolder{4161, "Choose the folder of symbol files
 inline constexpr Msg TemplateFilter{4165, "Templates|*.ztm|All files|*|"};
 inline constexpr Msg BrowseTemplateTitle{4166, "Open Template"};
 
+// The options menu
+inline constexpr Msg BrowserRotate{4192, "Rotate|Turn the symbols that are placed"};
+inline constexpr Msg BrowserSaveSymbol{4193, "Save Symbol|Write a symbol of the drawing to its file"};
+inline constexpr Msg BrowserReplace{4194, "Replace|Put another symbol in place of references"};
+inline constexpr Msg BrowserPurge{4195, "Purge Unused Symbols|Delete the symbols that nothing uses"};
+inline constexpr Msg BrowserReload{4196, "Reload|Read the symbols again from their files"};
+inline constexpr Msg OfAllLayers{3363, "All Layers|Take the symbols of every layer"};
+inline constexpr Msg OfLayersOnOnly{4828, "On Layers Only|Take the symbols of the layers that are on"};
+inline constexpr Msg OfLayersOn{3364, "On Layers|Take the symbols of the layers that are on"};
+inline constexpr Msg OfActiveLayer{3365, "Active Layer|Take the symbols of the current layer"};
+inline constexpr Msg BrowserEnlarge{4197, "Enlarge|Set the factors by which symbols are placed"};
+inline constexpr Msg BrowserZOffset{4198, "Z Offset|Choose the height at which symbols are placed"};
+inline constexpr Msg BrowserReports{4199, "Reports|Fill the form of a symbol report"};
+inline constexpr Msg BrowserEditFields{4200, "Edit Fields|Edit the values of a symbol's fields"};
+inline constexpr Msg BrowserEditAttDef{4250, "Edit Attribute Definitions|Change the fields that a symbol asks for"};
+inline constexpr Msg BrowserAddAttDef{4301, "Add Attribute Definition|Add a field for symbols to ask for"};
+inline constexpr Msg BrowserExtract{4592, "Extract Attributes|List the field values of the drawing's symbols"};
+inline constexpr Msg BrowserLookups{4593,
+                                    "Refresh Fields From Databases|Fill the linked fields afresh from their files"};
+inline constexpr Msg BrowserSymbolScale{5218, "Symbol Scale|Place the folder's symbols at the plot scale"};
+inline constexpr Msg BrowserScaleByFolder{5237,
+                                          "Symbol Scale by Folder|Let each folder say whether its symbols are scaled"};
+inline constexpr Msg BrowserAutoRefresh{5260, "Auto Refresh|Go back to the top whenever the symbols change"};
+
+// The menu of a cell
+inline constexpr Msg CellSaveAs{3480, "Save As...|Write the symbol to a file"};
+inline constexpr Msg CellDelete{4203, "Delete|Delete the symbol's file"};
+inline constexpr Msg CellRedefine{4304, "Redefine|Make the symbol anew of selected entities"};
+inline constexpr Msg CellReload{4369, "Reload|Read the symbol again from its file"};
+
+// Questions and reports
+inline constexpr Msg DeleteSymbolFileQuestion{4162, "Delete the symbol file "};  // before the file's name
+inline constexpr Msg DeleteSymbolFileQuestionEnd{4163, "? It cannot be brought back."};
+inline constexpr Msg DeleteSymbolFileTitle{4164, "Delete Symbol File"};
+inline constexpr Msg SymbolFileNotDeleted{14302, "The symbol file could not be deleted: "};  // before its name
+inline constexpr Msg ReloadAllQuestion{4488,
+                                       "Read every symbol that these layers use again from its file? References "
+                                       "show the symbols' new content."};
+inline constexpr Msg ReferencesRefreshed{4594, " references were looked at, and "};         // between the two counts
+inline constexpr Msg FieldsRefreshed{4595, " fields were filled afresh."};                  // after the second count
+inline constexpr Msg SymbolsReloaded{14303, " symbols were read again from their files."};  // after the count
+
 }  // namespace zk::msg
+
+namespace zk::lbl {
+
+// The hint of the options menu's item, whose caption is the compare dialog's title.
+inline constexpr Label CompareSymbols{4487, "Compare", "Compare", "Compare each symbol of the drawing with its file"};
+
+}  // namespace zk::lbl

@@ -21,15 +21,18 @@
 #include "kernel/records/hooks.h"
 #include "platform/boxes.h"
 #include "symbols/clipboard/clip_files.h"
+#include "symbols/clipboard/clip_settings.h"
 #include "symbols/clipboard/clipboard_copy.h"
 #include "symbols/clipboard/desktop_picture.h"
 #include "symbols/clipboard/messages.h"
+#include "symbols/clipboard/metafile_clip.h"
 #include "symbols/clipboard/picture_entities.h"
 #include "symbols/clipboard/register.h"
 #include "symbols/insert/place_symbol.h"
 #include "symbols/messages.h"
 #include "symbols/scale_messages.h"
 #include "text/fills/messages.h"
+#include "text/fills/states.h"
 
 namespace zk {
 namespace {
@@ -51,7 +54,9 @@ public:
         const std::optional<ClipFileCopy> copy = CopyToClipFile(selection, TheClipboardReference().point);
         // A copy that did not reach its file leaves the drawing as it was, cut or not.
         if (!copy) return Next::Return();
-        PutOnDesktopClipboard({copy->file, ++CopyCounter(), copy->texts, selection});
+        MetafileClip renderer;
+        PutOnDesktopClipboard({copy->file, ++CopyCounter(), copy->texts,
+                               renderer.RenderSelectionSet(selection, ReadClipboardSettings())});
         if (cut_) {
             const BusyCursor busy;
             std::vector<lgl_addr> members;
@@ -146,6 +151,11 @@ constexpr double SmallestPictureScale = 1e-4;
 // Places the program's own content as a symbol, and a picture from another program as entities that the user drags
 // into place. A raster picture and a text go to the commands that place those.
 class PasteState final : public Command {
+public:
+    PasteState() = default;
+    explicit PasteState(const ClipboardPasteArgs& args) : asSymbol_(args.asSymbol) {}
+
+private:
     Next Prompt() override {
         if (done_) return Next::Return();
         if (!picture_) return Start();
@@ -179,14 +189,24 @@ class PasteState final : public Command {
                 return Next::Return();
             }
             scale_ = 1;
+            flipped_ = FlipsPaste(DesktopClipTypes());
             return Prompt();
-        case PasteFormat::Picture: NotAvailable(GetMsg(msg::RasterPictureAsImage)); return Next::Return();
+        case PasteFormat::Picture: return PasteAsImage();
         case PasteFormat::Text:
             done_ = true;
             PostCommand(tool::PasteText);
             return Next::Return();
         }
         return Next::Return();
+    }
+
+    // A raster picture becomes a file of its own first, which the image then shows.
+    Next PasteAsImage() {
+        const std::optional<FilePath> saved = SaveClipboardBitmap();
+        if (!saved) return Refuse(msg::PictureNotSaved);
+        done_ = true;
+        image_ = {.file = saved->string(), .pasteAllowed = false};
+        return Next::Start(StateId::PlaceImage, image_);
     }
 
     Next Refuse(Msg why) {
@@ -212,7 +232,7 @@ class PasteState final : public Command {
         if (!symbol) return Refuse(msg::ClipboardEmpty);
         ClearRubberBand();
         done_ = true;
-        args_ = {.symbol = *symbol, .basePoint = source->CopiedAt(), .paste = source};
+        args_ = {.symbol = *symbol, .basePoint = source->CopiedAt(), .paste = source, .asNamedSymbol = asSymbol_};
         return Next::Start(StateId::PlaceSymbol, args_);
     }
 
@@ -227,24 +247,27 @@ class PasteState final : public Command {
         ClearRubberBand();
         const BusyCursor busy;
         const PastedPicture pasted =
-            PasteMetafile(*picture_, {.at = at, .scale = Scale(), .keepOrientation = keepOrientation_});
+            PasteMetafile(*picture_, {.at = at, .scale = Scale(), .keepOrientation = keepOrientation_ != flipped_});
         WrtReport(GetMsg(msg::Pasted) + std::to_string(pasted.entities) +
                   GetMsg(pasted.entities == 1 ? msg::PastedEntity : msg::PastedEntities));
         done_ = true;
     }
 
+    bool asSymbol_ = false;
     bool done_ = false;
+    PlaceImageArgs image_;
     PlaceSymbolArgs args_;
     std::optional<Picture> picture_;
     double scale_ = 1;
     bool keepOrientation_ = false;
+    bool flipped_ = false;  // another program asked for the other way up
 };
 
 }  // namespace
 
 void RegisterClipboard() {
     RegisterState<CopyState, ClipboardCopyArgs>(StateId::ClipboardCopy);
-    RegisterState<PasteState>(StateId::ClipboardPaste);
+    RegisterState<PasteState, ClipboardPasteArgs>(StateId::ClipboardPaste);
 }
 
 }  // namespace zk

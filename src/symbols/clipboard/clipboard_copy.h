@@ -8,6 +8,7 @@
 
 #include "base/files/file_path.h"
 #include "kernel/model/search/mode.h"
+#include "symbols/clipboard/metafile_clip.h"
 
 namespace zk {
 
@@ -28,12 +29,18 @@ struct ClipboardCopyArgs {
     bool cut = false;
 };
 
+// The record of StateId::ClipboardPaste. As a symbol, the program's own content becomes a named symbol of the
+// drawing, which is then placed.
+struct ClipboardPasteArgs {
+    bool asSymbol = false;
+};
+
 // What the desktop's clipboard is given; the ui fills it in. The counter tells one copy from the next.
 struct DesktopClip {
     FilePath file;
     int counter = 0;
     std::vector<std::string> texts;
-    TModeRec selection;
+    std::optional<ClipPicture> picture;  // offered as a metafile, an SVG picture and, when it says so, a PNG picture
 };
 void PutOnDesktopClipboard(const DesktopClip& clip);
 // The clip file that the desktop's clipboard points to, when it holds the program's own content.

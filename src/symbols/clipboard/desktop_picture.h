@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files/file_path.h"
 #include "symbols/clipboard/paste_formats.h"
 #include "symbols/clipboard/picture_shapes.h"
 
@@ -16,5 +17,9 @@ std::vector<std::string> DesktopClipTypes();
 // The metafile or the SVG picture on the desktop's clipboard, read into shapes. Nothing when it is not there or is
 // no picture of that kind.
 std::optional<Picture> DesktopPicture(PasteFormat format);
+
+// Saves the raster picture on the desktop's clipboard where the user chooses, for a paste that places it as an image.
+// Nothing when there is none, or the user cancels.
+std::optional<FilePath> SaveClipboardBitmap();
 
 }  // namespace zk

@@ -6,6 +6,10 @@
 namespace zk::msg {
 
 inline constexpr Msg ClipFileExtension{1196, ".clipbook", Msg::Data};
+// The program's own type on the desktop's clipboard, before its version; another program's type that turns a pasted
+// picture upside down.
+inline constexpr Msg OwnClipTypeName{4793, "application/x-zandrik-clip;version=", Msg::Data};
+inline constexpr Msg FlipPasteTypeName{4414, "application/x-zandrik-flip-y", Msg::Data};
 inline constexpr Msg CutMany{3017, " entities were cut to the clipboard."};  // after the count
 inline constexpr Msg CutOne{3018, " entity was cut to the clipboard."};
 inline constexpr Msg CopiedMany{3014, " entities were copied to the clipboard."};
@@ -35,7 +39,9 @@ inline constexpr Msg EmptyPicture{3032,
                                   "The picture holds nothing that can be drawn. Click where it goes, or choose "
                                   "a setting."};
 inline constexpr Msg PictureNotRead{3033, "The picture could not be read. Nothing was pasted."};
-inline constexpr Msg RasterPictureAsImage{9383, "Pasting a raster picture as an image"};
+inline constexpr Msg PictureNotSaved{14300,
+                                     "The picture on the clipboard was not saved to a file, so it was not pasted."};
+inline constexpr Msg PastedPictureName{14301, "pasted picture", Msg::Data};  // proposed for its file
 
 }  // namespace zk::msg
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/text/messages.h"
+#include "symbols/clipboard/messages.h"
+
 namespace zk {
 
 namespace {
@@ -19,6 +22,7 @@ constexpr MimeFormat MimeFormats[] = {
     {"application/x-qt-windows-mime;value=\"Enhanced Metafile\"", PasteFormat::Metafile},
     {"image/svg+xml", PasteFormat::Drawing},
     {"image/", PasteFormat::Picture},
+    {"application/x-qt-image", PasteFormat::Picture},  // what Qt offers of a picture that a program of ours set
 };
 
 constexpr PasteFormat PastePriority[] = {PasteFormat::Own, PasteFormat::Metafile, PasteFormat::Drawing,
@@ -46,8 +50,16 @@ void PreferNextPaste(PasteFormat format) { PreferredPaste() = format; }
 
 std::optional<PasteFormat> TakePreferredPaste() { return std::exchange(PreferredPaste(), std::nullopt); }
 
+std::string OwnClipType() { return GetMsg(msg::OwnClipTypeName) + "3"; }
+
+std::string FlipPasteType() { return GetMsg(msg::FlipPasteTypeName); }
+
+bool FlipsPaste(const std::vector<std::string>& mimeTypes) {
+    return std::ranges::find(mimeTypes, FlipPasteType()) != mimeTypes.end();
+}
+
 std::vector<PasteFormat> PasteableFormats(const std::vector<std::string>& mimeTypes) {
-    if (std::ranges::find(mimeTypes, OwnClipMimeType) != mimeTypes.end()) return {PasteFormat::Own};
+    if (std::ranges::find(mimeTypes, OwnClipType()) != mimeTypes.end()) return {PasteFormat::Own};
     std::vector<PasteFormat> formats;
     for (const std::string& type : mimeTypes) {
         const auto row =

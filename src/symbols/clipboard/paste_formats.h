@@ -20,6 +20,12 @@ std::optional<PasteFormat> FirstToPaste(const std::vector<PasteFormat>& formats)
 void PreferNextPaste(PasteFormat format);
 std::optional<PasteFormat> TakePreferredPaste();
 
-inline constexpr const char* OwnClipMimeType = "application/x-zandrik-clip";
+// The type of the program's own content on the desktop's clipboard, and the type whose presence turns a pasted
+// picture upside down, by their messages.
+std::string OwnClipType();
+std::string FlipPasteType();
+
+// Whether a picture is pasted the other way up than the user chose.
+bool FlipsPaste(const std::vector<std::string>& mimeTypes);
 
 }  // namespace zk

@@ -25,24 +25,69 @@ namespace {
 
 constexpr double PointMergeSquared = 1e-6;  // points closer than 0.001 are one
 
+double DistanceSquared(Point a, Point b) { return vec_dot(a - b, a - b); }
+
 // What the entities made of one source are added as: its layer and style.
 struct ExplodeTarget {
     Drawing& drawing;
     lgl_addr layer;
     TEntityStyleRec style;
     ExplodeRun& run;
-
-    bool Add(TEntityRec& ent) {
-        if (run.aborted) return false;
-        if (!AddEntityToLayer(drawing, ent, style, layer)) {
-            run.aborted = true;
-            return false;
-        }
-        ++run.added;
-        DrawOnScreen(ent, Redraw{DbLayerIsOn(drawing, layer)});
-        return true;
-    }
 };
+
+// A failure stops the run, and keeps the source whose entities found no room.
+bool AddExplodedEntity(TEntityRec& ent, ExplodeTarget& target) {
+    ExplodeRun& run = target.run;
+    if (run.aborted) return false;
+    if (!AddEntityToLayer(target.drawing, ent, target.style, target.layer)) {
+        run.aborted = true;
+        return false;
+    }
+    ++run.added;
+    DrawOnScreen(ent, Redraw{DbLayerIsOn(target.drawing, target.layer)});
+    return true;
+}
+
+// A face of a text's outline or of a fill keeps the layer and style that the tessellation gave it.
+void AddTessellatedEntity(const TEntityRec& face, ExplodeTarget& target) {
+    TEntityRec copy = face;
+    (void)AddExplodedEntity(copy, target);
+}
+
+// One drawn segment as a 3D line, or as the end points that the entity has not given yet.
+void ExplodeSegmentCallback(Point from, Point to, bool points, std::vector<Point>& emitted, ExplodeTarget& target) {
+    if (target.run.aborted) return;
+    if (!points) {
+        if (DistanceSquared(from, to) < 1e-12) return;
+        TEntityRec line = InitEntity(EntityKind::Line3d);
+        line.line = {from, to};
+        (void)AddExplodedEntity(line, target);
+        return;
+    }
+    for (const Point at : {from, to}) {
+        const bool near =
+            std::ranges::any_of(emitted, [at](Point seen) { return DistanceSquared(seen, at) <= PointMergeSquared; });
+        if (near) continue;
+        emitted.push_back(at);
+        TEntityRec marker = InitEntity(EntityKind::Marker);
+        marker.marker.position = at;
+        (void)AddExplodedEntity(marker, target);
+    }
+}
+
+// One polygon that the entity is drawn as, with its corners in the drawing's coordinates.
+void ExplodePolygonCallback(const GeneratedPolygon& generated, ExplodeTarget& target) {
+    if (target.run.aborted) return;
+    const TEntityRec& from = generated.polygon;
+    TEntityRec polygon = InitEntity(EntityKind::Polygon);
+    const int count = std::min<int>(from.polygon.count, MaxPolygonVertices);
+    polygon.polygon.count = count;
+    for (int i = 0; i < count; ++i) {
+        polygon.polygon.vertices[i] = xform_pnt(from.polygon.vertices[i], generated.matrix);
+        polygon.polygon.edgeVisible[i] = from.polygon.edgeVisible[i];
+    }
+    (void)AddExplodedEntity(polygon, target);
+}
 
 void CountAndDelete(TEntityRec& source, ExplodeRun& run) {
     ++run.exploded;
@@ -55,16 +100,7 @@ public:
     explicit PolygonsOf(ExplodeTarget& target) : target_(target) {}
 
     void AddPolygon(DrawPipe&, const GeneratedPolygon& generated) override {
-        if (target_.run.aborted) return;
-        const TEntityRec& from = generated.polygon;
-        TEntityRec polygon = InitEntity(EntityKind::Polygon);
-        const int count = std::min<int>(from.polygon.count, MaxPolygonVertices);
-        polygon.polygon.count = count;
-        for (int i = 0; i < count; ++i) {
-            polygon.polygon.vertices[i] = xform_pnt(from.polygon.vertices[i], generated.matrix);
-            polygon.polygon.edgeVisible[i] = from.polygon.edgeVisible[i];
-        }
-        target_.Add(polygon);
+        ExplodePolygonCallback(generated, target_);
     }
 
 private:
@@ -72,8 +108,6 @@ private:
 };
 
 bool Rises(double base, double top) { return std::abs(top - base) > Fuzz; }
-
-double DistanceSquared(Point a, Point b) { return vec_dot(a - b, a - b); }
 
 }  // namespace
 
@@ -124,25 +158,8 @@ void ExplodeThroughPipe(ExplodeMode mode, const std::vector<lgl_addr>& entities,
                 poly3_ent(pipe, *ent, identity, consumer);
             } else {
                 std::vector<Point> emitted;
-                CollectingSink sink([&](Point from, Point to) {
-                    if (run.aborted) return;
-                    if (!points) {
-                        if (DistanceSquared(from, to) < 1e-12) return;
-                        TEntityRec line = InitEntity(EntityKind::Line3d);
-                        line.line = {from, to};
-                        target.Add(line);
-                        return;
-                    }
-                    for (const Point at : {from, to}) {
-                        const bool near = std::ranges::any_of(
-                            emitted, [at](Point seen) { return DistanceSquared(seen, at) <= PointMergeSquared; });
-                        if (near) continue;
-                        emitted.push_back(at);
-                        TEntityRec marker = InitEntity(EntityKind::Marker);
-                        marker.marker.position = at;
-                        target.Add(marker);
-                    }
-                });
+                CollectingSink sink(
+                    [&](Point from, Point to) { ExplodeSegmentCallback(from, to, points, emitted, target); });
                 CollectSegments(pipe, *ent, sink);
             }
             if (run.aborted) {
@@ -172,7 +189,8 @@ void ExplodeTextsAndFills(ExplodeMode mode, const std::vector<lgl_addr>& entitie
     if (mode == ExplodeMode::TextOutlines) return;
 
     const DrawPipe pipe = InitExplodePipe(drawing);
-    const SolidsAs solids = SolidsAs::Faces;
+    // Fills to triangles hand a polyline with height over as slabs.
+    const SolidsAs solids = mode == ExplodeMode::Triangles ? SolidsAs::Slabs : SolidsAs::Faces;
     for (const std::vector<lgl_addr>* pass : {&outlines, &polylines}) {
         for (lgl_addr address : *pass) {
             std::optional<TEntityRec> ent = DbGetEntity(drawing, address);
@@ -180,12 +198,7 @@ void ExplodeTextsAndFills(ExplodeMode mode, const std::vector<lgl_addr>& entitie
             ExplodeTarget target{drawing, ent->layer, GetEntityStyle(*ent), run};
             EraseFromScreen(*ent, Redraw{DbLayerIsOn(drawing, ent->layer)});
             TessellatePolyEntity(
-                pipe, *ent,
-                [&](const TEntityRec& face) {
-                    TEntityRec copy = face;
-                    target.Add(copy);
-                },
-                solids);
+                pipe, *ent, [&](const TEntityRec& face) { AddTessellatedEntity(face, target); }, solids);
             StopGroupOnLayer(drawing, ent->layer);
             if (run.aborted) {
                 // Deleting the source would lose the part that found no room.

@@ -179,7 +179,7 @@ class ExplodeObjectsState final : public Command {
 
     void Explode() {
         const BusyCursor busy;
-        const int count = ExplodeObjects(chosen_, parts_);
+        const int count = ExplodeSelected(chosen_, parts_);
         highlight_.Clear();
         chosen_.clear();
         WrtReport(GetMsg(msg::ObjectsExplodedCount) + std::to_string(count) +

@@ -13,6 +13,7 @@
 #include "kernel/model/objects/object_walk.h"
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/vars/drawing_vars.h"
+#include "symbols/explode/symbol_explode.h"
 
 namespace zk {
 
@@ -30,7 +31,7 @@ bool ExplodeLayers::NameTaken(const std::string& name) const {
     return false;
 }
 
-std::optional<lgl_addr> ExplodeLayers::For(const TEntityRec& ent, bool plan) {
+std::optional<lgl_addr> ExplodeLayers::FindOrMakeExplodeLayer(const TEntityRec& ent, bool plan) {
     const std::pair key{plan, ent.layer};
     if (const auto found = made_.find(key); found != made_.end()) return found->second.first;
     const std::optional<TLayerRec> source = DbGetLayer(drawing_, ent.layer);
@@ -56,7 +57,17 @@ ObjectParts PartsToExplode(const TEntityRec& object, ObjectParts asked) {
             .in3d = asked.in3d && live->Has3D()};
 }
 
-int ExplodeObjects(const std::vector<lgl_addr>& entities, ObjectParts asked) {
+namespace {
+
+// What an object generates goes onto the target layer as plain entities, except what it never prints.
+void ExplodeCopyCallback(TLayerRec& target, TEntityRec& generated) {
+    if (generated.noPrint) return;
+    (void)DbCopyEntity(target, generated);
+}
+
+}  // namespace
+
+int ExplodeSelected(const std::vector<lgl_addr>& entities, ObjectParts asked) {
     Drawing& drawing = CurrentDrawing();
     StopGroupOnLayer(drawing, drawing.Vars().layers.current);
     ExplodeLayers layers(drawing);
@@ -65,20 +76,27 @@ int ExplodeObjects(const std::vector<lgl_addr>& entities, ObjectParts asked) {
     for (lgl_addr address : entities) {
         std::optional<TEntityRec> ent = DbGetEntity(drawing, address);
         if (!ent) continue;
+        if (ent->kind == EntityKind::SymbolRef) {
+            ++exploded;
+            (void)ExplodeSymbolReference(*ent, {.byViewLayers = true,
+                                                .plan = asked.plan,
+                                                .in3d = asked.in3d,
+                                                .keepAttributeTags = drawing.Vars().explode.keepAttributeTags,
+                                                .deleteReference = false});
+            continue;
+        }
         const ObjectParts parts = PartsToExplode(*ent, asked);
         if (!parts.plan && !parts.in3d) continue;
         ++exploded;
         for (const bool plan : {true, false}) {
             if (!(plan ? parts.plan : parts.in3d)) continue;
-            const std::optional<lgl_addr> target = layers.For(*ent, plan);
+            const std::optional<lgl_addr> target = layers.FindOrMakeExplodeLayer(*ent, plan);
             if (!target) continue;
             TLayerRec home = GetLayerChecked(drawing, *target);
             const Matrix identity;
-            ForEachWithTransform(*ent, pipe, plan ? Representation::OnlyPlan : Representation::Only3d, identity,
-                                 [&](TEntityRec& generated, const TWalkContext&) {
-                                     if (generated.noPrint) return;
-                                     (void)DbCopyEntity(home, generated);
-                                 });
+            ForEachWithTransform(
+                *ent, pipe, plan ? Representation::OnlyPlan : Representation::Only3d, identity,
+                [&](TEntityRec& generated, const TWalkContext&) { ExplodeCopyCallback(home, generated); });
             DbPutLayer(home);
             StopGroupOnLayer(drawing, *target);
         }

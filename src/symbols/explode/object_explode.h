@@ -23,7 +23,7 @@ public:
 
     // The layer for one part of an entity's objects; nothing when the entity's layer cannot be read or the store is
     // full.
-    std::optional<lgl_addr> For(const TEntityRec& ent, bool plan);
+    std::optional<lgl_addr> FindOrMakeExplodeLayer(const TEntityRec& ent, bool plan);
 
 private:
     bool NameTaken(const std::string& name) const;
@@ -36,7 +36,8 @@ private:
 // when asked for and it has one.
 ObjectParts PartsToExplode(const TEntityRec& object, ObjectParts asked);
 
-// Copies the generated entities of each object among the entities. Returns how many objects were exploded.
-int ExplodeObjects(const std::vector<lgl_addr>& entities, ObjectParts asked);
+// Copies the generated entities of each object among the entities, and the symbol's entities of each reference, onto
+// layers by view. The objects and references stay. Returns how many were exploded.
+int ExplodeSelected(const std::vector<lgl_addr>& entities, ObjectParts asked);
 
 }  // namespace zk

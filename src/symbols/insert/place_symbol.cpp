@@ -24,15 +24,18 @@
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
+#include "engine/preview/preview_mode.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/messages.h"
 #include "engine/selection/messages.h"
 #include "geometry/angles.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/views/view.h"
 #include "kernel/vars/current_vars.h"
+#include "symbols/attributes/instance_attributes.h"
 #include "symbols/insert/insert_symbol.h"
 #include "symbols/insert/symbol_settings.h"
 #include "symbols/messages.h"
@@ -100,6 +103,9 @@ class PlaceSymbolState final : public Command {
 public:
     PlaceSymbolState() : own_(LastPlaced()), args_(*own_) { Begin(); }
     explicit PlaceSymbolState(PlaceSymbolArgs& args) : args_(args) { Begin(); }
+    ~PlaceSymbolState() override {
+        if (previewing_) SetPreviewMode(PreviewMode::Off);
+    }
 
 private:
     enum class Step { Place, Turn, Clip, Name };
@@ -151,6 +157,10 @@ private:
     }
 
     Next Prompt() override {
+        // While the keys name clipboard entries, the preview window shows the one under the mouse.
+        const PreviewMode wanted = step_ == Step::Clip ? PreviewMode::Clipboard : PreviewMode::Off;
+        if (wanted == PreviewMode::Clipboard || previewing_) SetPreviewMode(wanted);
+        previewing_ = wanted == PreviewMode::Clipboard;
         switch (step_) {
         case Step::Clip: return ShowClipboardEntries();
         case Step::Name: return AskSymbolName();
@@ -317,7 +327,11 @@ private:
         } else {
             request.layers = Settings().explodedLayer;
         }
-        InsertSymbol(args_.symbol, request);
+        const Inserted inserted = InsertSymbol(args_.symbol, request);
+        // A new reference asks for the values of its fields, unless every field is preset.
+        if (!inserted.reference) return;
+        std::optional<TEntityRec> reference = DbGetEntity(CurrentDrawing(), inserted.reference);
+        if (reference) (void)EditInstanceAttributes(*reference, args_.symbol, AskValues::No);
     }
 
     // Pastes where the entities were copied.
@@ -446,8 +460,9 @@ private:
     std::optional<PlaceSymbolArgs> own_;
     PlaceSymbolArgs& args_;
     bool pasting_ = args_.paste != nullptr;
-    std::size_t page_ = 0;  // of the clipboard list
-    std::string name_;      // of the symbol that the clipboard becomes
+    bool previewing_ = false;  // the clipboard's entries are previewed
+    std::size_t page_ = 0;     // of the clipboard list
+    std::string name_;         // of the symbol that the clipboard becomes
     Step step_ = Step::Place;
     Point place_;
     bool byTemplate_ = false;

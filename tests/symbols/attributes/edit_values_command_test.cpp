@@ -10,6 +10,8 @@
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
 #include "symbols/attributes/register.h"
+#include "symbols/insert/place_symbol.h"
+#include "symbols/register.h"
 #include "symbols/support/dialog_answer.h"
 #include "symbols/support/symbol_fixture.h"
 
@@ -47,6 +49,45 @@ TEST_F(EditValuesCommand, AsksForTheValuesOfTheClickedReferenceAndStaysForTheNex
     });
     Pick({212, 200});
     EXPECT_THAT(test::ValueEntries(reference), ElementsAre("1=36"));
+}
+
+// A reference that is placed asks at once for the values of its fields, unless they are all preset.
+class PlacingAsksForValues : public test::CommandTest {
+protected:
+    PlacingAsksForValues() { RegisterSymbols(); }
+
+    void Place(const TSymbolRec& symbol, Point at) {
+        args_ = {.symbol = symbol};
+        Run([this] { return Next::Start(StateId::PlaceSymbol, args_); });
+        Pick(at);
+    }
+
+    PlaceSymbolArgs args_;
+    int argc_ = 0;
+    QApplication application_{argc_, nullptr};
+};
+
+TEST_F(PlacingAsksForValues, TheNewReferenceTakesTheValuesTypedAndPresetFieldsAskNothing) {
+    const TSymbolRec door = test::MakeSymbol(drawing, "Door", {{"WIDTH", "30"}, {"HAND", "left"}});
+    test::WhenDialogOpens([](QDialog& dialog) {
+        dialog.findChild<QTableWidget*>("SGData")->item(1, 1)->setText("right");
+        dialog.accept();
+    });
+    Place(door, {100, 100, 0});
+    const TEntityRec placed = AllEntities().back();
+    ASSERT_EQ(placed.kind, EntityKind::SymbolRef);
+    EXPECT_THAT(test::ValueEntries(placed), ElementsAre("2=right"));
+
+    constexpr std::uint32_t Preset = 8;
+    const TSymbolRec sign = test::MakeSymbol(drawing, "Sign", {{"TEXT", "Exit", Preset}});
+    bool asked = false;
+    test::WhenDialogOpens([&asked](QDialog& dialog) {
+        asked = true;
+        dialog.reject();
+    });
+    Place(sign, {200, 100, 0});
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(AllEntities().back().symbolRef.name.str(), "Sign");
 }
 
 class SymbolFieldCommands : public test::CommandTest {

@@ -15,26 +15,43 @@
 #include <QWheelEvent>
 
 #include "base/files/file_system.h"
+#include "base/files/profile.h"
 #include "base/scoped.h"
 #include "base/settings/ini_file.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/signal.h"
+#include "base/text/label_files.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "display/screen.h"
+#include "engine/input/command_code.h"
 #include "engine/input/feed.h"
+#include "engine/input/key_buffer.h"
 #include "engine/status/coordinates.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/symbols/symbol_files.h"
+#include "kernel/model/symbols/symbols.h"
 #include "kernel/records/events.h"
+#include "kernel/records/hooks.h"
 #include "kernel/vars/drawing_vars.h"
+#include "platform/boxes.h"
 #include "platform/canvas/image_canvas.h"
 #include "platform/desktop.h"
+#include "symbols/attributes/messages.h"
+#include "symbols/attributes/symbol_purge.h"
+#include "symbols/attributes/ui/compare_dialog.h"
+#include "symbols/attributes/ui/report_dialog.h"
+#include "symbols/browser/browser_actions.h"
 #include "symbols/browser/browser_grid.h"
 #include "symbols/browser/browser_source.h"
 #include "symbols/browser/messages.h"
+#include "symbols/hooks.h"
 #include "symbols/insert/prepare_symbol.h"
 #include "symbols/messages.h"
 #include "symbols/shared_messages.h"
+#include "symbols/templates/template_page.h"
+#include "symbols/templates/template_pane.h"
 #include "widgets/dialogs/folder_dialog.h"
 #include "widgets/file_dialog.h"
 #include "widgets/messages.h"
@@ -58,6 +75,19 @@ QString HintOf(Msg message) {
     const auto bar = text.find('|');
     return bar == std::string::npos ? QString() : ToQString(text.substr(bar + 1));
 }
+
+// A caption's hint, or else the hint of the function key that does the same.
+QString HintOf(Msg message, Label label) {
+    const QString hint = HintOf(message);
+    return hint.isEmpty() ? ToQString(LblGetHint(label)) : hint;
+}
+
+QIcon BuiltInIcon(std::string_view name) {
+    return QIcon(ToQString((BuiltInIconFolder() / (std::string(name) + ".svg")).string()));
+}
+
+// The switches of [Debug] that show the tools for those who look after a library.
+bool DebugSwitch(std::string_view key, bool fallback) { return Read_Ini_Bool("Debug", key, fallback); }
 
 // A "MaxAutoDivisions" value outside 1 to 25 is replaced by its default, also in the file.
 int ReadMostDivisions(std::string_view key, int fallback) {
@@ -84,9 +114,15 @@ class BrowserPanel;
 class SymbolBrowser final : public QWidget {
 public:
     SymbolBrowser();
+    ~SymbolBrowser() override {
+        SymbolHooks().refreshBrowser = nullptr;
+        SymbolHooks().showBrowser = nullptr;
+    }
 
-    // Re-lists the source of the active drawing, and draws the page again.
-    void Refresh(bool force);
+    // Brings the browser in line with the active drawing: its source, listed afresh, and the page drawn again.
+    void RefreshFromDrawing(bool force);
+    // Lists the source again and draws the page, while the browser is shown.
+    void ReloadPage(bool refresh);
     void DrawInto(ImageCanvas& canvas);
     void Click(QPoint at, Qt::MouseButton button, QSize size);
     QString HintAt(QPoint at) const;
@@ -95,17 +131,22 @@ public:
     int LargeStep() const { return scroll_->pageStep(); }
 
     // Eight tenths of the screen's height, so that a docked browser shows a page of useful size.
+    // Docked, at least [SymbolBrowser] "DockWidth" wide.
     QSize sizeHint() const override {
-        return {MinimumWidth, static_cast<int>(HeightShare * screen()->availableGeometry().height())};
+        return {std::max(MinimumWidth, dockWidth_),
+                static_cast<int>(HeightShare * screen()->availableGeometry().height())};
     }
 
+    // The menu of the cell under the mouse.
+    void ShowCellMenu(QPoint at, QPoint global, QSize size);
+
 protected:
-    void showEvent(QShowEvent*) override { Refresh(false); }
+    void showEvent(QShowEvent*) override { RefreshFromDrawing(false); }
 
 private:
     BrowserVars& Settings() const { return CurrentDrawing().Vars().browser; }
     FilePath Source() const;
-    void SetType(BrowseType type);
+    void SetBrowseType(BrowseType type);
     void ChooseFolder(bool again);
     void ChooseTemplate(bool again);
     void OpenFolder(const std::string& folder);
@@ -114,8 +155,18 @@ private:
     void SaveDivisions();
     void ShowState();
     void FillFolderMenus();
-    void StoreSource();
+    void SaveBrowseSource();
     std::optional<int> ItemAt(QPoint at, QSize size) const;
+    void BuildOptions(QMenu& menu);
+    void ShowOptionStates();
+    void ReadFolderView();
+    void WriteFolderView(std::string_view section, std::string_view key, bool on);
+    void PostInBrowserMode(CommandCode code, const std::string& symbol);
+    void Purge();
+    void ReloadAll(ReloadScope scope);
+    void RefreshLookups(FieldScope scope, const QString& caption);
+    void DeleteSymbolFile(const std::string& item);
+    void RewriteTextureFiles();
 
     QToolBar* bar_;
     QAction* folder_;
@@ -125,6 +176,12 @@ private:
     QAction* isometric_;
     QAction* remember_;
     QAction* explode_;
+    QAction* rotate_;
+    QAction* purge_;
+    QAction* compare_;
+    QAction* autoRefreshItem_;
+    QAction* scaleByFolder_;
+    QAction* symbolScale_;
     QMenu* recent_;
     QMenu* favourites_;
     QComboBox* across_;
@@ -140,13 +197,18 @@ private:
     int mostColumns_ = ReadMostDivisions("MaxAutoDivisionsX", DefaultMostColumns);
     int mostRows_ = ReadMostDivisions("MaxAutoDivisionsY", DefaultMostRows);
     bool suspended_ = false;  // while the combos are filled
+    bool autoRefresh_ = false;
+    int dockWidth_ = Read_Ini_Integer(Section, "DockWidth", 0);
     Subscription activated_;
 };
 
 // The page, drawn once into a picture and painted from it until something changes.
 class BrowserPanel final : public QWidget {
 public:
-    explicit BrowserPanel(SymbolBrowser& browser) : browser_(browser) { setMouseTracking(true); }
+    explicit BrowserPanel(SymbolBrowser& browser) : browser_(browser) {
+        setObjectName("BrowserPanel");
+        setMouseTracking(true);
+    }
 
     void Invalidate() {
         picture_ = QImage();
@@ -181,6 +243,10 @@ protected:
 
     void resizeEvent(QResizeEvent*) override { Invalidate(); }
     void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::RightButton) {
+            browser_.ShowCellMenu(event->position().toPoint(), event->globalPosition().toPoint(), size());
+            return;
+        }
         browser_.Click(event->position().toPoint(), event->button(), size());
     }
     void mouseMoveEvent(QMouseEvent* event) override {
@@ -214,6 +280,7 @@ SymbolBrowser::SymbolBrowser() {
     auto* row = new QHBoxLayout;
     panel_ = new BrowserPanel(*this);
     scroll_ = new QScrollBar(Qt::Vertical, this);
+    scroll_->setObjectName("BrowserScroll");
     row->addWidget(panel_, 1);
     row->addWidget(scroll_);
     layout->addLayout(row, 1);
@@ -244,8 +311,11 @@ SymbolBrowser::SymbolBrowser() {
     auto_ = bar_->addAction(CaptionOf(msg::AutoDivisions));
     auto_->setToolTip(HintOf(msg::AutoDivisions));
     auto_->setCheckable(true);
+    auto_->setIcon(BuiltInIcon("unlockdivisions"));
     across_ = new QComboBox(bar_);
     down_ = new QComboBox(bar_);
+    across_->setObjectName("DivisionsAcross");
+    down_->setObjectName("DivisionsDown");
     for (int n = 1; n <= MostBrowserDivisions; ++n) {
         across_->addItem(QString::number(n));
         down_->addItem(QString::number(n));
@@ -260,8 +330,14 @@ SymbolBrowser::SymbolBrowser() {
     options->setToolTip(HintOf(msg::BrowserOptions));
     options->setPopupMode(QToolButton::InstantPopup);
     auto* optionMenu = new QMenu(options);
+    options->setIcon(BuiltInIcon("symboloptions"));
+    autoRefreshItem_ = addItem(optionMenu, msg::BrowserAutoRefresh, true);
     isometric_ = addItem(optionMenu, msg::BrowserIsometric, true);
+    scaleByFolder_ = addItem(optionMenu, msg::BrowserScaleByFolder, true);
+    symbolScale_ = addItem(optionMenu, msg::BrowserSymbolScale, true);
+    optionMenu->addSeparator();
     explode_ = addItem(optionMenu, msg::BrowserExplode, true);
+    BuildOptions(*optionMenu);
     optionMenu->addSeparator();
     QAction* close = addItem(optionMenu, msg::CloseBrowser, false);
     options->setMenu(optionMenu);
@@ -283,7 +359,7 @@ SymbolBrowser::SymbolBrowser() {
             [this] { ChooseFolder(QGuiApplication::keyboardModifiers() & Qt::ControlModifier); });
     connect(template_, &QAction::triggered, this,
             [this] { ChooseTemplate(QGuiApplication::keyboardModifiers() & Qt::ControlModifier); });
-    connect(drawing_, &QAction::triggered, this, [this] { SetType(BrowseType::Drawing); });
+    connect(drawing_, &QAction::triggered, this, [this] { SetBrowseType(BrowseType::Drawing); });
     connect(addFavourite, &QAction::triggered, this, [this, mostFavourites] {
         if (!FindCurrentDrawing()) return;
         AddRecentFolder(favouriteFolders_, Settings().folder, mostFavourites);
@@ -301,7 +377,7 @@ SymbolBrowser::SymbolBrowser() {
             Settings().templateFile = Read_Ini_String(Section, "TemplateFile");
             Settings().autoDivisions = Read_Ini_Bool(Section, "AutoDivisions", true);
         }
-        Refresh(true);
+        RefreshFromDrawing(true);
     });
     connect(auto_, &QAction::triggered, this, [this](bool on) {
         if (!FindCurrentDrawing()) return;
@@ -338,15 +414,35 @@ SymbolBrowser::SymbolBrowser() {
         CurrentDrawing().Vars().symbols.explode = on;
         WrtReport(GetMsg(on ? msg::ExplodeOn : msg::ExplodeOff));
     });
-    connect(optionMenu, &QMenu::aboutToShow, this,
-            [this] { explode_->setChecked(FindCurrentDrawing() && CurrentDrawing().Vars().symbols.explode); });
+    connect(optionMenu, &QMenu::aboutToShow, this, [this] { ShowOptionStates(); });
+    connect(autoRefreshItem_, &QAction::triggered, this, [this](bool on) {
+        if (!FindCurrentDrawing()) return;
+        autoRefresh_ = on;
+        if (Settings().type == BrowseType::Folder) WriteFolderView("View", "Auto Refresh", on);
+        if (on) {
+            scroll_->setValue(0);
+            panel_->Invalidate();
+        }
+    });
+    connect(scaleByFolder_, &QAction::triggered, this, [this](bool on) {
+        Write_Ini_Bool(Section, "Symbol Scale by Folder", on);
+        ShowOptionStates();
+    });
+    connect(symbolScale_, &QAction::triggered, this, [this](bool on) {
+        if (FindCurrentDrawing() && Settings().type == BrowseType::Folder)
+            WriteFolderView("Scaling", "Symbol Scale", on);
+    });
     connect(close, &QAction::triggered, this, [this] {
         if (QWidget* window = parentWidget()) window->hide();
     });
     connect(scroll_, &QScrollBar::valueChanged, panel_, &BrowserPanel::Invalidate);
 
-    activated_ = Events().drawingActivated.Listen([this](Drawing*) { Refresh(false); });
-    Refresh(false);
+    activated_ = Events().drawingActivated.Listen([this](Drawing*) { RefreshFromDrawing(false); });
+    SymbolHooks().refreshBrowser = [this] { ReloadPage(true); };
+    SymbolHooks().showBrowser = [this](bool on) {
+        if (QWidget* window = parentWidget()) window->setVisible(on);
+    };
+    RefreshFromDrawing(false);
 }
 
 FilePath SymbolBrowser::Source() const {
@@ -362,7 +458,7 @@ FilePath SymbolBrowser::Source() const {
     return {};  // a type read from a drawing that names none
 }
 
-void SymbolBrowser::Refresh(bool force) {
+void SymbolBrowser::RefreshFromDrawing(bool force) {
     setEnabled(FindCurrentDrawing() != nullptr);
     if (!FindCurrentDrawing()) {
         items_.clear();
@@ -389,6 +485,7 @@ void SymbolBrowser::Refresh(bool force) {
         FillFolderMenus();
     }
     if (changed || force) {
+        ReadFolderView();
         ReadDivisions();
         scroll_->setValue(0);
     }
@@ -404,6 +501,7 @@ void SymbolBrowser::ShowState() {
     folder_->setToolTip(ToQString(Source().string()));
     remember_->setChecked(settings.rememberInDrawing);
     auto_->setChecked(settings.autoDivisions);
+    auto_->setIcon(BuiltInIcon(settings.autoDivisions ? "lockdivisions" : "unlockdivisions"));
     isometric_->setChecked(settings.isometric);
     across_->setEnabled(!settings.autoDivisions);
     down_->setEnabled(!settings.autoDivisions);
@@ -502,14 +600,14 @@ void SymbolBrowser::Click(QPoint at, Qt::MouseButton button, QSize size) {
     PostCommand(tool::InsertBrowserSymbol);
 }
 
-void SymbolBrowser::SetType(BrowseType type) {
+void SymbolBrowser::SetBrowseType(BrowseType type) {
     if (!FindCurrentDrawing()) return;
     Settings().type = type;
     if (!Settings().rememberInDrawing) Write_Ini_String(Section, "BrowseType", TypeNames[static_cast<int>(type)]);
-    Refresh(true);
+    RefreshFromDrawing(true);
 }
 
-void SymbolBrowser::StoreSource() {
+void SymbolBrowser::SaveBrowseSource() {
     const BrowserVars& settings = Settings();
     if (settings.rememberInDrawing) return;
     Write_Ini_String(Section, "SymbolFolder", settings.folder);
@@ -519,20 +617,22 @@ void SymbolBrowser::StoreSource() {
 void SymbolBrowser::OpenFolder(const std::string& folder) {
     if (!FindCurrentDrawing()) return;
     Settings().folder = WithSeparator(folder);
-    StoreSource();
+    SaveBrowseSource();
     const int most = Read_Ini_Integer(Section, "Max Recent", DefaultMostRecent);
     AddRecentFolder(recentFolders_, Settings().folder, most);
     for (std::size_t i = 0; i < recentFolders_.size(); ++i) {
         Write_Ini_String(Section, "DIR" + std::to_string(i + 1), recentFolders_[i]);
     }
     FillFolderMenus();
-    SetType(BrowseType::Folder);
+    SetBrowseType(BrowseType::Folder);
+    ReadFolderView();
+    RewriteTextureFiles();
 }
 
 void SymbolBrowser::ChooseFolder(bool again) {
     if (!FindCurrentDrawing()) return;
     if (again) {
-        SetType(BrowseType::Folder);
+        SetBrowseType(BrowseType::Folder);
         return;
     }
     FilePath folder = Source();
@@ -542,20 +642,20 @@ void SymbolBrowser::ChooseFolder(bool again) {
             Settings().type = BrowseType::Folder;
             Settings().folder = WithSeparator(preview.string());
             Settings().rememberInDrawing = true;  // the preview touches no file
-            Refresh(false);
+            RefreshFromDrawing(false);
         });
     Settings() = before;
     if (chosen) {
         OpenFolder(folder.string());
     } else {
-        Refresh(false);
+        RefreshFromDrawing(false);
     }
 }
 
 void SymbolBrowser::ChooseTemplate(bool again) {
     if (!FindCurrentDrawing()) return;
     if (again) {
-        SetType(BrowseType::Template);
+        SetBrowseType(BrowseType::Template);
         return;
     }
     const BrowserVars before = Settings();
@@ -569,15 +669,15 @@ void SymbolBrowser::ChooseTemplate(bool again) {
                                                Settings().type = BrowseType::Template;
                                                Settings().templateFile = preview.string();
                                                Settings().rememberInDrawing = true;
-                                               Refresh(false);
+                                               RefreshFromDrawing(false);
                                            }});
     Settings() = before;
     if (!choice.names.empty()) {
         Settings().templateFile = choice.names.front().string();
-        StoreSource();
-        SetType(BrowseType::Template);
+        SaveBrowseSource();
+        SetBrowseType(BrowseType::Template);
     } else {
-        Refresh(false);
+        RefreshFromDrawing(false);
     }
 }
 
@@ -593,6 +693,224 @@ void SymbolBrowser::FillFolderMenus() {
     }
     if (favouriteFolders_.empty())
         favourites_->addAction(ToQString(GetMsg(msg::NoFavouriteFolders)))->setEnabled(false);
+}
+
+void SymbolBrowser::ReloadPage(bool refresh) {
+    if (!isVisible() || !FindCurrentDrawing()) return;
+    const int position = scroll_->value();
+    RefreshFromDrawing(false);
+    if (!refresh || !autoRefresh_) scroll_->setValue(std::min(position, scroll_->maximum()));
+    panel_->Invalidate();
+}
+
+void SymbolBrowser::BuildOptions(QMenu& menu) {
+    const auto item = [&](Msg message, Label label) {
+        QAction* action = menu.addAction(CaptionOf(message));
+        action->setToolTip(HintOf(message, label));
+        action->setStatusTip(action->toolTip());
+        return action;
+    };
+    const auto post = [&](Msg message, Label label, CommandCode code) {
+        connect(item(message, label), &QAction::triggered, this, [code] { PostCommand(code); });
+    };
+    rotate_ = item(msg::BrowserRotate, lbl::AutoRotate);
+    rotate_->setCheckable(true);
+    connect(rotate_, &QAction::triggered, this, [] { PostCommand(tool::SymbolRotation); });
+    connect(item(msg::BrowserSaveSymbol, lbl::SymbolReports), &QAction::triggered, this,
+            [this] { PostInBrowserMode(tool::TemplateSymbol, Settings().symbol); });
+    post(msg::BrowserReplace, lbl::ReplaceSymbols, tool::ReplaceSymbols);
+    purge_ = item(msg::BrowserPurge, lbl::PurgeSymbols);
+    connect(purge_, &QAction::triggered, this, [this] { Purge(); });
+    QMenu* reload = menu.addMenu(CaptionOf(msg::BrowserReload));
+    reload->menuAction()->setToolTip(HintOf(msg::BrowserReload));
+    connect(reload->addAction(CaptionOf(msg::OfAllLayers)), &QAction::triggered, this,
+            [this] { ReloadAll(ReloadScope::AllLayers); });
+    connect(reload->addAction(CaptionOf(msg::OfLayersOnOnly)), &QAction::triggered, this,
+            [this] { ReloadAll(ReloadScope::LayersOn); });
+    post(msg::BrowserEnlarge, lbl::SymbolScales, tool::SymbolScale);
+    post(msg::BrowserZOffset, lbl::SymbolHeight, tool::TemplateOptions);
+    compare_ = menu.addAction(ToQString(GetMsg(msg::CompareSymbolsTitle)));
+    compare_->setToolTip(ToQString(LblGetHint(lbl::CompareSymbols)));
+    compare_->setVisible(DebugSwitch("SymbolManager", false));
+    connect(compare_, &QAction::triggered, this, [this] {
+        if (FindCurrentDrawing()) RunSymbolCompare(CurrentDrawing());
+        ReloadPage(false);
+    });
+    menu.addSeparator();
+    post(msg::BrowserAddAttDef, lbl::EditSymbolFields, tool::SymbolAttribute);
+    post(msg::BrowserEditAttDef, lbl::EditSymbolFields, tool::EditAttributes);
+    QAction* extract = item(msg::BrowserExtract, lbl::ReportForm);
+    extract->setVisible(DebugSwitch("AttributeReporter", true));
+    connect(extract, &QAction::triggered, this, [] { ShowAttributeReport(); });
+    QMenu* lookups = menu.addMenu(CaptionOf(msg::BrowserLookups));
+    lookups->menuAction()->setToolTip(HintOf(msg::BrowserLookups));
+    lookups->menuAction()->setVisible(DebugSwitch("AttributeLookups", true));
+    const std::pair<Msg, FieldScope> scopes[] = {{msg::OfAllLayers, FieldScope::AllLayers},
+                                                 {msg::OfLayersOn, FieldScope::LayersOn},
+                                                 {msg::OfActiveLayer, FieldScope::ActiveLayer}};
+    for (const auto& [message, scope] : scopes) {
+        QAction* action = lookups->addAction(CaptionOf(message));
+        connect(action, &QAction::triggered, this,
+                [this, scope, caption = action->text()] { RefreshLookups(scope, caption); });
+    }
+    post(msg::BrowserReports, lbl::ReportForm, tool::ReportForm);
+    post(msg::BrowserEditFields, lbl::EditSymbolFields, tool::EditSymbolFields);
+}
+
+void SymbolBrowser::ShowOptionStates() {
+    const bool open = FindCurrentDrawing() != nullptr;
+    const bool byFolder = Read_Ini_Bool(Section, "Symbol Scale by Folder", false);
+    scaleByFolder_->setChecked(byFolder);
+    autoRefreshItem_->setChecked(autoRefresh_);
+    if (!open) return;
+    const SymbolVars& symbols = CurrentDrawing().Vars().symbols;
+    explode_->setChecked(symbols.explode);
+    rotate_->setChecked(symbols.autoRotate);
+    const bool anySymbol = Symbols(CurrentDrawing()).begin() != Symbols(CurrentDrawing()).end();
+    purge_->setEnabled(anySymbol);
+    compare_->setEnabled(anySymbol);
+    const bool folder = Settings().type == BrowseType::Folder;
+    symbolScale_->setEnabled(folder && byFolder);
+    if (!folder) symbolScale_->setChecked(symbols.scaleByPlotScale);
+}
+
+// The folder's own view: whether it is isometric, refreshes by itself, and scales its symbols.
+void SymbolBrowser::ReadFolderView() {
+    if (Settings().type != BrowseType::Folder) return;
+    const auto ini = TZKIniFile::Load(FolderSettingsPath(Source()));
+    if (!ini) return;
+    Settings().isometric = ini->ReadBool("View", "Isometric", Settings().isometric);
+    autoRefresh_ = ini->ReadBool("View", "Auto Refresh", autoRefresh_);
+    symbolScale_->setChecked(ini->ReadBool("Scaling", "Symbol Scale", false));
+}
+
+void SymbolBrowser::WriteFolderView(std::string_view section, std::string_view key, bool on) {
+    const FilePath file = FolderSettingsPath(Source());
+    if (!CanWriteFile(file)) return;
+    auto ini = TZKIniFile::Load(file).value_or(TZKIniFile());
+    ini.WriteBool(section, key, on);
+    (void)ini.Save(file);
+}
+
+// The command takes the symbol from the browser rather than from a cell of the template.
+void SymbolBrowser::PostInBrowserMode(CommandCode code, const std::string& symbol) {
+    if (!FindCurrentDrawing()) return;
+    Settings().symbol = symbol;
+    KeyBufferClear();
+    const Override browserMode(TemplatePaneOf().browserMode, true);
+    PostCommand(code);
+}
+
+void SymbolBrowser::Purge() {
+    if (!FindCurrentDrawing()) return;
+    if (ShowMsgDlg(GetMsg(msg::PurgeSymbolsQuestion), BoxKind::Confirmation, {Button::Yes, Button::No}) !=
+        Button::Yes) {
+        return;
+    }
+    const int purged = PurgeSymbols(CurrentDrawing());
+    WrtReport(std::to_string(purged) + GetMsg(purged == 1 ? msg::SymbolPurged : msg::SymbolsPurged));
+    if (Settings().type == BrowseType::Drawing) RefreshFromDrawing(true);
+}
+
+void SymbolBrowser::ReloadAll(ReloadScope scope) {
+    if (!FindCurrentDrawing()) return;
+    if (ShowCaptionMsgDlg(GetMsg(msg::ReloadSymbolTitle), GetMsg(msg::ReloadAllQuestion), BoxKind::Confirmation,
+                          {Button::Yes, Button::No}) != Button::Yes) {
+        return;
+    }
+    const BusyCursor busy;
+    const int read = ReloadSymbols(CurrentDrawing(), scope);
+    WrtReport(std::to_string(read) + GetMsg(msg::SymbolsReloaded));
+    ReloadPage(false);
+}
+
+void SymbolBrowser::RefreshLookups(FieldScope scope, const QString& caption) {
+    if (!FindCurrentDrawing()) return;
+    const BusyCursor busy;
+    const LinkedFieldsRefresh done =
+        RefreshFieldsFromDatabases(CurrentDrawing(), scope, FromQString(QString(caption).remove('&')));
+    (void)ShowMsgDlg(std::to_string(done.instances) + GetMsg(msg::ReferencesRefreshed) + std::to_string(done.changed) +
+                         GetMsg(msg::FieldsRefreshed),
+                     BoxKind::Information);
+}
+
+void SymbolBrowser::DeleteSymbolFile(const std::string& item) {
+    const std::optional<FilePath> file = FindSymbolFile(item);
+    if (!file) return;
+    const std::string question =
+        GetMsg(msg::DeleteSymbolFileQuestion) + file->string() + GetMsg(msg::DeleteSymbolFileQuestionEnd);
+    if (ShowCaptionMsgDlg(GetMsg(msg::DeleteSymbolFileTitle), question, BoxKind::Confirmation,
+                          {Button::Yes, Button::No}) != Button::Yes) {
+        return;
+    }
+    if (!RemoveFile(*file)) {
+        wrterr(GetMsg(msg::SymbolFileNotDeleted) + file->string());
+        return;
+    }
+    DropSymbolFileCache(*file);
+    ReloadPage(false);
+}
+
+void SymbolBrowser::ShowCellMenu(QPoint at, QPoint global, QSize size) {
+    if (!FindCurrentDrawing()) return;
+    const auto item = ItemAt(at, size);
+    if (!item) return;
+    const BrowseType type = Settings().type;
+    const std::string listed = items_[static_cast<std::size_t>(*item)];
+    const std::string symbol = BrowserSymbolOf(type, listed);
+    const std::string name = FilePath(symbol).stem().string();
+    const std::optional<TSymbolRec> inDrawing = FindSymbolByName(CurrentDrawing(), name);
+    // A symbol that is neither in the drawing nor in a file offers nothing to act on.
+    if (!inDrawing && !FindSymbolFile(symbol)) return;
+
+    QMenu menu(this);
+    const auto add = [&](Msg message, bool enabled) {
+        QAction* action = menu.addAction(CaptionOf(message));
+        action->setStatusTip(HintOf(message));
+        action->setEnabled(enabled);
+        return action;
+    };
+    QAction* saveAs = add(msg::CellSaveAs, type == BrowseType::Drawing && inDrawing);
+    QAction* remove = add(msg::CellDelete, type == BrowseType::Folder);
+    QAction* redefine = add(msg::CellRedefine, true);
+    QAction* editFields = add(msg::BrowserEditFields, true);
+    QAction* reload = add(msg::CellReload, type == BrowseType::Drawing && inDrawing);
+    QAction* chosen = menu.exec(global);
+    if (chosen == saveAs) {
+        (void)SaveSymbolAs(*inDrawing);
+    } else if (chosen == remove) {
+        DeleteSymbolFile(listed);
+    } else if (chosen == redefine) {
+        PostInBrowserMode(tool::RedefineSymbol, symbol);
+    } else if (chosen == editFields) {
+        PostInBrowserMode(tool::EditSymbolFields, symbol);
+        panel_->Invalidate();
+    } else if (chosen == reload) {
+        const std::string question = GetMsg(msg::ReloadSymbolQuestion) + name + GetMsg(msg::SymbolQuestionEnd);
+        if (ShowCaptionMsgDlg(GetMsg(msg::ReloadSymbolTitle), question, BoxKind::Confirmation,
+                              {Button::Yes, Button::No}) == Button::Yes) {
+            PostInBrowserMode(tool::ReloadSymbol, symbol);
+        }
+    }
+}
+
+// For libraries whose textures were named from elsewhere: each listed symbol that has a texture file beside it is
+// written back once through the drawing, which stores its paths relative to the symbol. Only the symbols read here
+// leave the drawing again.
+void SymbolBrowser::RewriteTextureFiles() {
+    if (!DebugSwitch("Texture Relative Path", false) || !FindCurrentDrawing()) return;
+    Drawing& drawing = CurrentDrawing();
+    const BusyCursor busy;
+    const Unrecorded quiet(drawing);
+    for (const std::string& item : items_) {
+        if (!FileExists(FilePath(item + ".dsf"))) continue;
+        const std::string name = FilePath(item).stem().string();
+        if (FindSymbolByName(drawing, name)) continue;
+        Result<TSymbolRec, SymbolReadError> read = ReadSymbolFile(drawing, item, name);
+        if (!read) continue;
+        (void)WriteSymbolFile(*read, FindSymbolFile(item).value_or(SymbolFileName(item)));
+        DeleteSymbol(*read);
+    }
 }
 
 }  // namespace

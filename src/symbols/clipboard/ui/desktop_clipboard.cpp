@@ -7,102 +7,64 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include "display/dispatch/draw_ent.h"
-#include "geometry/box.h"
-#include "kernel/model/colors/palette.h"
-#include "kernel/model/search/search.h"
+#include "base/text/messages.h"
 #include "platform/desktop.h"
 #include "symbols/clipboard/clipboard_copy.h"
 #include "symbols/clipboard/desktop_picture.h"
 #include "symbols/clipboard/emf_reader.h"
+#include "symbols/clipboard/messages.h"
 #include "symbols/clipboard/paste_formats.h"
 #include "symbols/clipboard/svg_reader.h"
+#include "widgets/image_save.h"
 
 namespace zk {
 
 namespace {
 
-const QString OwnType = QString::fromLatin1(OwnClipMimeType);
-constexpr double HundredthsOfMmPerUnit = 25.4 / 32 * 100;  // a unit is 1/32 inch
-constexpr double PixelsPerUnit = 96.0 / 32;                // at 96 dots per inch
-constexpr double MostPixels = 4000;
-constexpr double MarginShare = 0.025;
+constexpr double PixelsPerHundredthMm = 96.0 / 2540;
 
-struct ColouredSegment {
-    Point from, to;
-    int colour;
-};
+QString OwnType() { return ToQString(OwnClipType()); }
 
-class SegmentSink final : public PipeSink {
-public:
-    void AddSegment(DrawPipe&, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode,
-                    Drawing&) override {
-        segments.push_back({xform_pnt(from, xform), xform_pnt(to, xform), pen.colour});
-    }
-
-    std::vector<ColouredSegment> segments;
-};
-
-std::vector<ColouredSegment> Segments(const TModeRec& selection) {
-    DrawPipe pipe = pipe_initplain(*selection.drawing);
-    pipe.lineTypesOn = false;
-    SegmentSink sink;
-    const Matrix identity;
-    for (const TEntityRec& ent : Entities(selection)) draw_ent({pipe, DrawMode::Unlisted, identity, sink}, ent);
-    return std::move(sink.segments);
-}
-
-// White would vanish on paper, so it is drawn black.
-QColor PenColour(int colour) {
-    const Rgb rgb = ThePalette().ColorNumToRGB(colour);
-    const QColor drawn(rgb.red, rgb.green, rgb.blue);
-    return drawn == Qt::white ? QColor(Qt::black) : drawn;
-}
-
-// Draws the segments with y up, the lower corner of the box at the margin, `scale` device units to a unit.
-void Paint(QPainter& painter, const std::vector<ColouredSegment>& segments, const Box& box, double scale,
-           double margin) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double top = box.max.y;
-    for (const ColouredSegment& segment : segments) {
-        painter.setPen(QPen(PenColour(segment.colour), 0));
-        const auto at = [&](Point p) {
-            return QPointF((p.x - box.min.x) * scale + margin, (top - p.y) * scale + margin);
-        };
-        painter.drawLine(at(segment.from), at(segment.to));
+// Paints the marks with y down, `scale` device units to a hundredth of a millimetre.
+void Paint(QPainter& painter, const ClipPicture& picture, double scale) {
+    for (const MetafileMark& mark : picture.marks) {
+        const QColor colour(mark.colour.red, mark.colour.green, mark.colour.blue);
+        const QPointF from(mark.from.x * scale, -mark.from.y * scale);
+        if (mark.kind == MetafileMark::Kind::Pixel) {
+            painter.fillRect(QRectF(from, QSizeF(std::max(scale, 1.0), std::max(scale, 1.0))), colour);
+            continue;
+        }
+        painter.setPen(QPen(colour, mark.width * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawLine(from, QPointF(mark.to.x * scale, -mark.to.y * scale));
     }
 }
 
-QByteArray Svg(const std::vector<ColouredSegment>& segments, const Box& box) {
-    const double width = (box.max.x - box.min.x) * HundredthsOfMmPerUnit;
-    const double height = (box.max.y - box.min.y) * HundredthsOfMmPerUnit;
-    const double margin = std::round(std::max(width, height) * MarginShare);
+QByteArray Svg(const ClipPicture& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    const QSize size(static_cast<int>(std::round(width + 2 * margin)) + 1,
-                     static_cast<int>(std::round(height + 2 * margin)) + 1);
+    const QSize size(picture.width, picture.height);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setResolution(2540);  // a hundredth of a millimetre a unit
     QPainter painter(&svg);
-    Paint(painter, segments, box, HundredthsOfMmPerUnit, margin);
+    Paint(painter, picture, 1);
     painter.end();
     return bytes;
 }
 
-QImage Png(const std::vector<ColouredSegment>& segments, const Box& box) {
-    const double width = box.max.x - box.min.x;
-    const double height = box.max.y - box.min.y;
-    double scale = PixelsPerUnit;
-    if (std::max(width, height) * scale > MostPixels) scale = MostPixels / std::max(width, height);
-    const double margin = std::round(std::max(width, height) * scale * MarginShare);
-    QImage image(static_cast<int>(width * scale + 2 * margin) + 1, static_cast<int>(height * scale + 2 * margin) + 1,
+QImage Png(const ClipPicture& picture) {
+    QImage image(std::max(1, static_cast<int>(std::lround(picture.width * PixelsPerHundredthMm))),
+                 std::max(1, static_cast<int>(std::lround(picture.height * PixelsPerHundredthMm))),
                  QImage::Format_ARGB32);
+    constexpr int DotsPerMetre = 3780;  // 96 to the inch
+    image.setDotsPerMeterX(DotsPerMetre);
+    image.setDotsPerMeterY(DotsPerMetre);
     image.fill(Qt::white);
     QPainter painter(&image);
-    Paint(painter, segments, box, scale, margin);
+    painter.setRenderHint(QPainter::Antialiasing);
+    Paint(painter, picture, PixelsPerHundredthMm);
     return image;
 }
 
@@ -110,31 +72,26 @@ QImage Png(const std::vector<ColouredSegment>& segments, const Box& box) {
 
 void PutOnDesktopClipboard(const DesktopClip& clip) {
     auto* data = new QMimeData;
-    data->setData(OwnType, (ToQString(clip.file.string()) + "\n" + QString::number(clip.counter)).toUtf8());
+    data->setData(OwnType(), (ToQString(clip.file.string()) + "\n" + QString::number(clip.counter)).toUtf8());
     if (!clip.texts.empty()) {
         std::string text;
         for (const std::string& line : clip.texts) text += (text.empty() ? "" : "\r\n") + line;
         data->setText(ToQString(text));
     }
-    const std::vector<ColouredSegment> segments = Segments(clip.selection);
-    if (!segments.empty()) {
-        Box box{segments.front().from, segments.front().from};
-        for (const ColouredSegment& segment : segments) {
-            for (const Point p : {segment.from, segment.to}) {
-                box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y), 0};
-                box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y), 0};
-            }
-        }
-        data->setData(QStringLiteral("image/svg+xml"), Svg(segments, box));
-        data->setImageData(Png(segments, box));
+    if (clip.picture) {
+        const std::vector<std::byte>& emf = clip.picture->metafile;
+        data->setData(QStringLiteral("image/emf"),
+                      QByteArray(reinterpret_cast<const char*>(emf.data()), static_cast<qsizetype>(emf.size())));
+        data->setData(QStringLiteral("image/svg+xml"), Svg(*clip.picture));
+        if (clip.picture->bitmap) data->setImageData(Png(*clip.picture));
     }
     QApplication::clipboard()->setMimeData(data);
 }
 
 std::optional<FilePath> OwnClipOnDesktop() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    if (!data || !data->hasFormat(OwnType)) return std::nullopt;
-    const QString mark = QString::fromUtf8(data->data(OwnType));
+    if (!data || !data->hasFormat(OwnType())) return std::nullopt;
+    const QString mark = QString::fromUtf8(data->data(OwnType()));
     return FilePath(FromQString(mark.section('\n', 0, 0)));
 }
 
@@ -144,6 +101,12 @@ std::vector<std::string> DesktopClipTypes() {
     if (!data) return types;
     for (const QString& type : data->formats()) types.push_back(FromQString(type));
     return types;
+}
+
+std::optional<FilePath> SaveClipboardBitmap() {
+    const QImage image = QApplication::clipboard()->image();
+    if (image.isNull()) return std::nullopt;
+    return RunImageSaveDialog(image, FilePath(GetMsg(msg::PastedPictureName)));
 }
 
 std::optional<Picture> DesktopPicture(PasteFormat format) {

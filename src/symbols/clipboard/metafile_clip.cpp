@@ -1,0 +1,123 @@
+#include "symbols/clipboard/metafile_clip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "display/dispatch/draw_ent.h"
+#include "display/output/picture_sink.h"
+#include "geometry/box.h"
+#include "kernel/model/colors/palette.h"
+#include "kernel/model/search/search.h"
+
+namespace zk {
+namespace {
+
+constexpr double MarginShare = 0.025;
+constexpr Rgb PaperWhite{255, 255, 255};
+constexpr Rgb InkBlack{0, 0, 0};
+
+int Rounded(double value) { return static_cast<int>(std::lround(value)); }
+
+}  // namespace
+
+void MetafileClip::SetMeasureMode(bool on) {
+    measuring_ = on;
+    if (!on) return;
+    lower_ = {-1, -1, -1};
+    upper_ = {1, 1, 1};
+    extentsSet_ = false;
+}
+
+void MetafileClip::ResetScale() {
+    scale_ = 1;
+    drawn_ = false;
+}
+
+void MetafileClip::ExtendBox(Point p) {
+    if (!extentsSet_) {
+        lower_ = upper_ = p;
+        extentsSet_ = true;
+        return;
+    }
+    lower_ = {std::min(lower_.x, p.x), std::min(lower_.y, p.y), std::min(lower_.z, p.z)};
+    upper_ = {std::max(upper_.x, p.x), std::max(upper_.y, p.y), std::max(upper_.z, p.z)};
+}
+
+MetafilePoint MetafileClip::MapPoint(Point p) {
+    if (measuring_) {
+        ExtendBox(p);
+        return {};
+    }
+    drawn_ = true;
+    return {Rounded((p.x - lower_.x) * scale_ + margin_), -Rounded((upper_.y - p.y) * scale_ + margin_)};
+}
+
+Rgb MetafileClip::MapColour(int colour, bool keepWhite) const {
+    if (!settings_.copyInColour) return keepWhite ? PaperWhite : InkBlack;
+    const Rgb rgb = ThePalette().ColorNumToRGB(colour);
+    return rgb == PaperWhite && !keepWhite ? InkBlack : rgb;
+}
+
+void MetafileClip::DrawSegment(Point from, Point to, int weight, int colour) {
+    if (measuring_) {
+        ExtendBox(from);
+        ExtendBox(to);
+        return;
+    }
+    if (!writer_) return;
+    const MetafilePoint a = MapPoint(from);
+    const MetafilePoint b = MapPoint(to);
+    const Rgb rgb = MapColour(colour, false);
+    if (a == b) return writer_->Pixel(a, rgb);
+    writer_->Line(a, b, rgb, std::max(1, Rounded(weight * settings_.penWidthFactor)));
+}
+
+void MetafileClip::DrawSelection(const TModeRec& selection) {
+    Drawing& drawing = *selection.drawing;
+    DrawPipe pipe = pipe_initclipboard(drawing, *this);
+    // A wide line is several thin strokes side by side, or one stroke of a wide pen.
+    pipe.weightAsStrokes = settings_.multiStroke;
+    pipe.widthFromWeight = !settings_.multiStroke;
+    // Whatever lies outside the window is copied as well.
+    pipe.view.window = {{-Box::Far, -Box::Far, -Box::Far}, {Box::Far, Box::Far, Box::Far}};
+    for (const TEntityRec& ent : Entities(selection)) draw_ent({pipe, DrawMode::Draw, Matrix{}, StyledSink()}, ent);
+}
+
+std::optional<ClipPicture> MetafileClip::RenderSelectionSet(const TModeRec& selection,
+                                                            const ClipboardSettings& settings) {
+    settings_ = settings;
+    ResetScale();
+    SetMeasureMode(true);
+    DrawSelection(selection);
+    SetMeasureMode(false);
+    if (!extentsSet_) return std::nullopt;
+
+    const int w = Rounded(std::abs(upper_.x - lower_.x)) + 1;
+    int h = Rounded(std::abs(upper_.y - lower_.y)) + 1;
+    margin_ = std::max(Rounded(h * MarginShare), Rounded(w * MarginShare));
+    width_ = 2 * margin_ + w;
+    height_ = 2 * margin_ + h;
+    if (std::max(width_, height_) > MostUnits) {
+        scale_ = static_cast<double>(MostUnits) / std::max(width_, height_);
+        h = Rounded(h * scale_);
+        margin_ = Rounded(margin_ * scale_);
+        width_ = Rounded(w * scale_) + 2 * margin_;
+        height_ = 2 * margin_ + h;
+    }
+    writer_.emplace(width_, height_);
+    secondPass_ = true;
+    DrawSelection(selection);
+    secondPass_ = false;
+    return FinishToClipboard();
+}
+
+std::optional<ClipPicture> MetafileClip::FinishToClipboard() {
+    std::optional<ClipPicture> picture;
+    if (drawn_) {
+        picture = ClipPicture{width_, height_, writer_->Finish(), writer_->Marks(), settings_.copyBitmap};
+    }
+    writer_.reset();
+    return picture;
+}
+
+}  // namespace zk

@@ -1,0 +1,132 @@
+#include <QComboBox>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include "driver/driver.h"
+#include "engine/input/command_code.h"
+#include "engine/input/feed.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/symbols/symbol_files.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/tool_windows.h"
+#include "symbols/create/create_symbol.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+// A folder of symbol files, each a square of its own size, named from "s000" on.
+FilePath WriteSymbolFolder(const FilePath& folder, int count) {
+    std::filesystem::create_directories(folder);
+    for (int n = 0; n < count; ++n) {
+        const double side = 96 + 8 * (n % 12);
+        const Point corners[] = {{0, 0, 0}, {side, 0, 0}, {side, side, 0}, {0, side, 0}};
+        for (int k = 0; k < 4; ++k) {
+            TEntityRec line = InitEntity(EntityKind::Line);
+            line.line = {corners[k], corners[(k + 1) % 4]};
+            EXPECT_TRUE(ent_add(line));
+        }
+        TModeRec all = mode_init();
+        mode_lyr(all, Scan::AllLayers);
+        const std::string name = fmt::format("s{:03d}", n);
+        const TSymbolRec symbol = CreateSymbolFromEntities(all, {}, name, {.deleteSources = true}).value();
+        EXPECT_EQ(WriteSymbolFile(symbol, folder / (name + ".zsy")), WriteOutcome::Written);
+        DeleteSymbol(symbol);
+    }
+    return folder;
+}
+
+class Browser : public Test {
+protected:
+    QWidget& Frame() const { return *app.Window().findChild<QWidget*>("SymbolBrowserFrame"); }
+    QToolBar& Window() const { return *app.Window().findChild<QToolBar*>(SymbolBrowserName); }
+    QWidget& Panel() const { return *Frame().findChild<QWidget*>("BrowserPanel"); }
+    QScrollBar& Scroll() const { return *Frame().findChild<QScrollBar*>("BrowserScroll"); }
+    QString Combo(const char* name) const { return Frame().findChild<QComboBox*>(name)->currentText(); }
+
+    // Opens the folder as a user's settings would name it, and shows the browser.
+    void Show(const FilePath& folder) {
+        CurrentDrawing().Vars().browser.folder = folder.string() + "/";
+        CurrentDrawing().Vars().browser.rememberInDrawing = true;
+        PostCommand(tool::SymbolBrowser);
+        app.Settle();
+    }
+
+    void Release(QPoint at, Qt::MouseButton button) {
+        QMouseEvent up(QEvent::MouseButtonRelease, at, Panel().mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&Panel(), &up);
+        app.Settle();
+    }
+
+    // The middle of a cell of the page, in pixels of the panel.
+    QPoint CellMiddle(int cell, int columns, int rows) const {
+        const int width = Panel().width(), height = Panel().height();
+        return {(2 * (cell % columns) + 1) * width / (2 * columns), (2 * (cell / columns) + 1) * height / (2 * rows)};
+    }
+
+    Driver app;
+};
+
+TEST_F(Browser, ShowsAFolderOf95FilesOnPagesOf3By15AndPlacesTheOneClicked) {
+    const FilePath folder = WriteSymbolFolder(app.PathOf("library"), 95);
+    Show(folder);
+    ASSERT_TRUE(Window().isVisible());
+    EXPECT_EQ(Combo("DivisionsAcross"), "3");
+    EXPECT_EQ(Combo("DivisionsDown"), "15");
+    EXPECT_TRUE(Scroll().isEnabled());
+    EXPECT_EQ(Scroll().maximum(), 17);  // ceil(95 / 3) - 15 rows
+    app.Shot("/tmp/symbol_browser_95.png");
+
+    Scroll().setValue(2);  // two rows down: the first cell shows the seventh file
+    app.Settle();
+    Release(CellMiddle(1, 3, 15), Qt::LeftButton);
+    app.Pick({10, 10}).Key("Shift+F10");
+    const std::vector<TEntityRec> placed = app.Entities();
+    ASSERT_THAT(placed, SizeIs(1));
+    EXPECT_EQ(placed[0].kind, EntityKind::SymbolRef);
+    EXPECT_EQ(placed[0].symbolRef.name.str(), "s007");
+
+    PostCommand(tool::SymbolBrowserAgain);
+    app.Settle();
+    EXPECT_FALSE(Window().isVisible());
+}
+
+// A right click offers the cell's own commands; deleting its file asks first, and the page loses it.
+TEST_F(Browser, DeletesTheFileOfACellAfterAsking) {
+    const FilePath folder = WriteSymbolFolder(app.PathOf("few"), 4);
+    Show(folder);
+    const auto chooseDelete = [] {
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            for (QAction* action : menu->actions()) {
+                if (action->text() != "Delete") continue;
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+            menu->close();
+        });
+    };
+    for (const Button answer : {Button::No, Button::Yes}) {
+        app.Answer(answer);
+        chooseDelete();
+        Release(CellMiddle(0, 1, 4), Qt::RightButton);
+        EXPECT_THAT(app.TakeBoxes(), ElementsAre(HasSubstr("s000.zsy")));
+        EXPECT_EQ(std::filesystem::exists(folder / "s000.zsy"), answer == Button::No);
+    }
+    EXPECT_EQ(Combo("DivisionsDown"), "3");
+}
+
+}  // namespace
+}  // namespace zk::test

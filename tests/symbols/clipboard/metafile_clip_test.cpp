@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+#include "engine/support/command_test.h"
+#include "kernel/model/colors/palette.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/selection/sets.h"
+#include "kernel/support/figures.h"
+#include "symbols/clipboard/emf_reader.h"
+#include "symbols/clipboard/metafile_clip.h"
+
+namespace zk {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+class MetafileClipTest : public test::CommandTest {
+protected:
+    TEntityRec Line(Point from, Point to, std::int32_t colour = 1, int weight = 1) {
+        Vars().style.colour = colour;
+        Vars().style.weight = weight;
+        return Select(test::LineFigure(from, to));
+    }
+
+    TEntityRec Select(TEntityRec ent) {
+        TEntityRec added = test::Added(ent);
+        EXPECT_TRUE(ssAdd(SelectionSet::Highlight, added));
+        return added;
+    }
+
+    std::optional<ClipPicture> Render(ClipboardSettings settings = {}) {
+        TModeRec selection = mode_init(*drawing);
+        mode_ss(selection, SelectionSet::Highlight);
+        return MetafileClip().RenderSelectionSet(selection, settings);
+    }
+};
+
+// The sizes and the ends of the marks, by hand: a margin of a fortieth of the longer side, y up from the top edge.
+TEST_F(MetafileClipTest, SizesThePictureByItsExtentsWithAMarginAndMapsYUpFromTheTop) {
+    Line({0, 0, 0}, {400, 100, 0});
+    const std::optional<ClipPicture> picture = Render();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 421);  // 401 + 2 * 10
+    EXPECT_EQ(picture->height, 121);
+    ASSERT_EQ(picture->marks.size(), 1u);
+    EXPECT_EQ(picture->marks[0].from, (MetafilePoint{10, -110}));
+    EXPECT_EQ(picture->marks[0].to, (MetafilePoint{410, -10}));
+}
+
+TEST_F(MetafileClipTest, ASinglePointIsOnePixelWithoutAMargin) {
+    Line({50, 50, 0}, {50, 50, 0});
+    const std::optional<ClipPicture> picture = Render();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 1);
+    EXPECT_EQ(picture->height, 1);
+    EXPECT_THAT(picture->marks, ElementsAre(Field(&MetafileMark::kind, MetafileMark::Kind::Pixel)));
+}
+
+TEST_F(MetafileClipTest, NothingSelectedIsNoPicture) { EXPECT_FALSE(Render()); }
+
+TEST_F(MetafileClipTest, AWideSelectionIsScaledToAtMost32000UnitsAcross) {
+    Line({0, 0, 0}, {40000, 0, 0});
+    const std::optional<ClipPicture> picture = Render();
+    ASSERT_TRUE(picture);
+    EXPECT_LE(picture->width, MetafileClip::MostUnits);
+    EXPECT_GE(picture->width, MetafileClip::MostUnits - 2);
+    EXPECT_EQ(picture->marks[0].to.x - picture->marks[0].from.x, 40000 * 32000 / 42001);
+}
+
+TEST_F(MetafileClipTest, WhiteIsInkAndColourOnlyInColourMode) {
+    const std::int32_t teal = RGBtoZDRKRGB({0x20, 0x80, 0x90});  // a colour of more than a byte
+    Line({0, 0, 0}, {100, 0, 0}, RGBtoZDRKRGB({255, 255, 255}));
+    Line({0, 10, 0}, {100, 10, 0}, teal);
+    struct Case {
+        bool colour;
+        Rgb white, teal;
+    } cases[] = {{true, {0, 0, 0}, {0x20, 0x80, 0x90}}, {false, {0, 0, 0}, {0, 0, 0}}};
+    for (const Case& c : cases) {
+        const std::optional<ClipPicture> picture = Render({.copyInColour = c.colour});
+        ASSERT_TRUE(picture);
+        ASSERT_EQ(picture->marks.size(), 2u);
+        EXPECT_EQ(picture->marks[0].colour, c.white) << c.colour;
+        EXPECT_EQ(picture->marks[1].colour, c.teal) << c.colour;
+    }
+}
+
+TEST_F(MetafileClipTest, AWideLineIsStrokesSideBySideOrOneWidePen) {
+    Line({0, 0, 0}, {1000, 0, 0}, 1, 3);
+    const std::optional<ClipPicture> strokes = Render({.multiStroke = true});
+    ASSERT_TRUE(strokes);
+    EXPECT_EQ(strokes->marks.size(), 5u);  // 2 * 3 - 1
+    EXPECT_EQ(strokes->marks[0].width, 10);
+
+    const std::optional<ClipPicture> pen = Render({.multiStroke = false, .penWidthFactor = 4});
+    ASSERT_TRUE(pen);
+    ASSERT_EQ(pen->marks.size(), 1u);
+    EXPECT_EQ(pen->marks[0].width, 20);  // (2 * 3 - 1) * 4
+}
+
+// The types of the metafile's records in their order, each checked to lie within the file.
+std::vector<std::uint32_t> RecordTypes(const std::vector<std::byte>& bytes) {
+    std::vector<std::uint32_t> types;
+    for (std::size_t at = 0; at + 8 <= bytes.size();) {
+        std::uint32_t type = 0, size = 0;
+        std::memcpy(&type, bytes.data() + at, 4);
+        std::memcpy(&size, bytes.data() + at + 4, 4);
+        EXPECT_TRUE(size >= 8 && size % 4 == 0 && at + size <= bytes.size());
+        if (size < 8) break;
+        types.push_back(type);
+        at += size;
+    }
+    return types;
+}
+
+// The metafile itself: a polyline is one path, the pen moving only to its start; our own reader takes it back.
+TEST_F(MetafileClipTest, TheMetafileDrawsAPolylineAsOnePathAndReadsBack) {
+    Select(test::ChainFigure({{{0, 0, 0}}, {{100, 0, 0}}, {{100, 100, 0}}, {{0, 100, 0}}}));
+    const std::optional<ClipPicture> picture = Render();
+    ASSERT_TRUE(picture);
+    constexpr std::uint32_t Header = 1, Eof = 14, MapMode = 17, MoveTo = 27, Select = 37, Pen = 38, LineTo = 54;
+    EXPECT_THAT(RecordTypes(picture->metafile),
+                ElementsAre(Header, MapMode, Pen, Select, MoveTo, LineTo, LineTo, LineTo, Eof));
+    const std::optional<Picture> read = ReadEmf(picture->metafile);
+    ASSERT_TRUE(read);
+    EXPECT_THAT(read->shapes, testing::SizeIs(3));
+}
+
+}  // namespace
+}  // namespace zk

@@ -169,6 +169,7 @@ Layout DrawingFields(TDrawingVars& v) {
         Field(5, v.views.linkDetails),
 
         Field(1904, v.viewer.lastView),
+        Field(2104, v.viewer.materialsByColour),
 
         Field(1118, v.layers.current),
         Field(1436, v.layers.redrawOnSwitch),

@@ -132,6 +132,7 @@ struct ViewerVars {
     int lights = 31;  // one bit for each lamp
     bool rememberLastView = false;
     lgl_addr lastView;
+    lgl_addr materialsByColour;  // the blob of the material that each colour gives, for entities that have none
 
     bool operator==(const ViewerVars&) const = default;
 };

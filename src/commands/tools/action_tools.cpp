@@ -17,6 +17,7 @@
 #include "layers/ui/layer_manager_window.h"
 #include "symbols/clipboard/clipboard_copy.h"
 #include "text/columns/column_text.h"
+#include "view3d/ui/material_dialogs.h"
 #include "view3d/ui/material_preferences.h"
 
 namespace zk {
@@ -75,11 +76,11 @@ CodeTable::Rows ActionTools() {
         Unavailable(tool::SymbolBrowserAgain, "The symbol browser"),
         Unavailable(tool::BrowserSwitchOn, tool::BrowserSwitchOff, "This setting"),
         Unavailable(tool::Viewer3d, "The 3D viewer"),
-        Unavailable(tool::AssignMaterial, "Assigning materials"),
+        {tool::AssignMaterial, [] { ShowMaterialAssignment(CurrentDrawing(), AssignMode::General); }},
         {tool::AbortToRoot, [] { CurrentMachine().AbortToRoot(); }},
         Unavailable(tool::RenderSettings, "Render settings"),
         Unavailable(tool::RenderSettingsAgain, "Render settings"),
-        Unavailable(tool::MaterialEditor, "The material editor"),
+        {tool::MaterialEditor, [] { ShowMaterialEditor(CurrentDrawing()); }},
         {tool::RenderOptions, [] { ShowMaterialPreferences(CurrentDrawing()); }},
         Unavailable(tool::PenTableFirst, tool::PenTableLast, "These pen-table choices"),
         Unavailable(tool::Viewer3dAgain, "The 3D viewer"),

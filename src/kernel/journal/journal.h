@@ -136,7 +136,7 @@ public:
     void RecordTermLayer(const TLayerRec& layer);
     void RecordAddLayerDB(const TLayerRec& layer);
     void RecordDelLayerDB(const TLayerRec& layer);
-    void RecordChangeLayer(const TLayerRec& layer);  // only its name, switch, lock and colour
+    void RecordChangeLayer(const TLayerRec& layer);  // only its name, switch, lock, colour and material
     void RecordLyrSetCurr(lgl_addr oldLayer, lgl_addr newLayer);
     void RecordLayerArrange(const std::vector<lgl_addr>& newOrder);
 

@@ -117,7 +117,7 @@ TEST(CommandWalk, EveryPullDownItemReachesItsCommandOrSaysItIsNotThere) {
     EXPECT_GT(refused, 0);
 
     // Those that the program cannot do at all keep their places, and say so too.
-    for (const char* name : {"mRenderSettings"}) {
+    for (const char* name : {"mExporto2c"}) {
         const QAction& item = *app.Window().Menus().FindMenuItem(name);
         ExpectSaysNotAvailable(item, item.statusTip());
     }

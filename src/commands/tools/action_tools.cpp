@@ -19,6 +19,7 @@
 #include "symbols/clipboard/clipboard_copy.h"
 #include "symbols/hooks.h"
 #include "text/columns/column_text.h"
+#include "view3d/ui/material_dialogs.h"
 #include "view3d/ui/material_preferences.h"
 
 namespace zk {
@@ -71,11 +72,11 @@ CodeTable::Rows ActionTools() {
         Switch(tool::SymbolBrowser, SetBrowserWindowVisible),
         Unavailable(tool::BrowserSwitchOn, tool::BrowserSwitchOff, "This setting"),
         Unavailable(tool::Viewer3d, "The 3D viewer"),
-        Unavailable(tool::AssignMaterial, "Assigning materials"),
+        {tool::AssignMaterial, [] { ShowMaterialAssignment(CurrentDrawing(), AssignMode::General); }},
         {tool::AbortToRoot, [] { CurrentMachine().AbortToRoot(); }},
         Unavailable(tool::RenderSettings, "Render settings"),
         Unavailable(tool::RenderSettingsAgain, "Render settings"),
-        Unavailable(tool::MaterialEditor, "The material editor"),
+        {tool::MaterialEditor, [] { ShowMaterialEditor(CurrentDrawing()); }},
         {tool::RenderOptions, [] { ShowMaterialPreferences(CurrentDrawing()); }},
         Unavailable(tool::PenTableFirst, tool::PenTableLast, "These pen-table choices"),
         Unavailable(tool::Viewer3dAgain, "The 3D viewer"),

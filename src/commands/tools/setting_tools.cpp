@@ -5,8 +5,10 @@
 #include "engine/machine/state_id.h"
 #include "engine/prompts/ask_value.h"
 #include "kernel/records/drawing.h"
+#include "kernel/records/events.h"
 #include "kernel/records/hooks.h"
 #include "kernel/vars/current_vars.h"
+#include "view3d/ui/material_dialogs.h"
 
 namespace zk {
 namespace {
@@ -69,7 +71,13 @@ CodeTable::Rows SettingTools() {
         {tool::SnapOffsetTyped, TypeSnapOffset},
         Switch(tool::ObjectWallsOn, [](bool on) { CurrentVars().walls.objects = on; }),
         Switch(tool::RenderByColour, RenderByMaterial),
-        Unavailable(tool::MaterialSwitchOn, tool::MaterialSwitchOff, "Assigning materials"),
+        // The first of the two gives materials by layer, the second by colour; then they are given.
+        {tool::MaterialSwitchOn, tool::MaterialSwitchOff,
+         [](int second) {
+             RenderByMaterial(second != 0);
+             Events().settingsChanged(CurrentDrawing());
+             ShowMaterialAssignment(CurrentDrawing(), AssignMode::General);
+         }},
         Switch(tool::AbsoluteZeroOn, ShowAbsoluteZero),
         Switch(tool::ViewLimitsOn, UseLayerViewLimits),
         Switch(tool::SuppressFirstDimLineOn, [](bool on) { CurrentVars().dims.lines.suppressFirst = on; }),

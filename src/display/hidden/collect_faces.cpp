@@ -8,6 +8,7 @@
 #include "display/dispatch/drawer.h"
 #include "display/fills/entity_hatch.h"
 #include "display/hidden/messages.h"
+#include "display/hidden/scratch_layer.h"
 #include "display/hidden/view_projection.h"
 #include "geometry/plan/clip.h"
 #include "kernel/derived/faces/entity_tessellation.h"
@@ -41,33 +42,9 @@ public:
 
     void AddPolygon(DrawPipe& pipe, const GeneratedPolygon& generated) override { CollectPrimitive(pipe, generated); }
 
-    // The lines of a polyline's hatch, which no tessellator gives, as lines of the polyline. Only a hatch that is
-    // drawn with its boundary has lines to show.
-    void AddHatch(DrawPipe& pipe, const TEntityRec& polyline, const Matrix& matrix) {
-        const auto hatch = GetHatchDefinition(polyline);
-        if (full_ || !hatch || hatch->kind != THatchDefRec::Associative) return;
-        SetPendingSource(polyline, SourceSlot::Faces);
-        HatchLines sink(*this);
-        DrawEntityHatch({pipe, DrawMode::Unlisted, matrix, sink}, polyline);
-        FlushPendingSource(SourceSlot::Faces);
-    }
-
     bool Full() const { return full_; }
 
 private:
-    class HatchLines final : public PipeSink {
-    public:
-        explicit HatchLines(Collector& collector) : collector_(collector) {}
-
-        void AddSegment(DrawPipe&, Point from, Point to, const Matrix& xform, const PenStyle&, DrawMode,
-                        Drawing&) override {
-            collector_.AddLine(xform_pnt(from, xform), xform_pnt(to, xform), nullptr);
-        }
-
-    private:
-        Collector& collector_;
-    };
-
     // An edge run becomes lines, a void waits for its face, and a face is measured and stored with its voids.
     void CollectPrimitive(DrawPipe& pipe, const GeneratedPolygon& generated) {
         if (full_) return;
@@ -111,7 +88,6 @@ private:
     }
 
     void AddLine(Point from, Point to, const GeneratedPolygon* generated) {
-        if (full_) return;
         auto line = projector_.Line({from, to});
         if (!line) return;
         if (settings_.clipToWindow) {
@@ -152,6 +128,31 @@ private:
     int sourceIndex_ = -1;
     std::vector<Outline> voids_;
     bool full_ = false;
+};
+
+// The lines of a polyline's hatch, which no tessellator gives, become lines of the scratch layer in the polyline's
+// style, in the drawing's coordinates. Only a hatch that is drawn with its boundary has lines to show.
+class HatchLines final : public PipeSink {
+public:
+    explicit HatchLines(ScratchLayer& scratch) : scratch_(scratch) {}
+
+    void Explode(DrawPipe& pipe, const TEntityRec& polyline, const Matrix& placed) {
+        const auto hatch = GetHatchDefinition(polyline);
+        if (!hatch || hatch->kind != THatchDefRec::Associative) return;
+        style_ = GetEntityStyle(polyline);
+        DrawEntityHatch({pipe, DrawMode::Unlisted, placed, *this}, polyline);
+    }
+
+    void AddSegment(DrawPipe&, Point from, Point to, const Matrix& xform, const PenStyle&, DrawMode,
+                    Drawing& drawing) override {
+        TEntityRec line = DbInitEntity(drawing, EntityKind::Line);
+        line.line = {xform_pnt(from, xform), xform_pnt(to, xform)};
+        static_cast<void>(scratch_.Add(line, style_));
+    }
+
+private:
+    ScratchLayer& scratch_;
+    TEntityStyleRec style_;
 };
 
 void ShowProgress(HideTile tile, int tiles, int done, int total, int& shown) {
@@ -220,21 +221,26 @@ HideOutcome entitiesTo3DPolygons(Drawing& drawing, TModeRec mode, HideTile tile,
     const Matrix matrix = view.IsPlan() ? Matrix{} : view.matrices.entity;
     const Seen seen = SeenThrough(view.projection);
     const int tiles = TileCount(settings);
+    ScratchLayer scratch(drawing);
+    HatchLines hatchLines(scratch);
+    const FaceOptions options3d{.cullFaces = true, .outlines = true};
     int shown = 0;
     if (!options.quiet) ShowProgress(tile, tiles, done, options.total, shown);
     for (const TEntityRec& ent : Entities(std::move(mode))) {
         if (!EntLayerShown(drawing, ent, seen)) continue;
         ++done;
         if (settings.clipToWindow && !TileTest(ent, view, tileBox)) continue;
+        if (ent.layer == scratch.Address()) continue;
         if ((ent.kind == EntityKind::Polyline && ent.hatched) ||
             IsOneOf(ent.kind, EntityKind::SymbolRef, EntityKind::XRef)) {
             const auto hatches = [&](const TEntityRec& part, const Matrix& placed) {
-                if (part.kind == EntityKind::Polyline && part.hatched) collector.AddHatch(pipe, part, placed);
+                if (part.kind == EntityKind::Polyline && part.hatched) hatchLines.Explode(pipe, part, placed);
                 return Visit::GoOn;
             };
-            WalkWithContents(pipe, ent, matrix, hatches, WalkFor::Polygons);
+            WalkWithContents(pipe, ent, Matrix{}, hatches, WalkFor::Polygons);
         }
-        poly3_ent(pipe, ent, matrix, collector, {.cullFaces = true, .outlines = true});
+        poly3_ent(pipe, ent, matrix, collector, options3d);
+        scratch.Drain([&](const TEntityRec& line) { poly3_ent(pipe, line, matrix, collector, options3d); });
         if (collector.Full()) return HideOutcome::StoreFull;
         if (!options.quiet) ShowProgress(tile, tiles, done, options.total, shown);
         if (BreakRequested() != Break::None) return HideOutcome::Interrupted;

@@ -9,10 +9,8 @@
 #include "geometry/regions/tessellation.h"
 #include "kernel/derived/faces/entity_tessellation.h"
 #include "kernel/derived/faces/polygon_walk.h"
-#include "kernel/model/colors/palette.h"
-#include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/view_limits.h"
-#include "kernel/model/materials/materials.h"
+#include "kernel/model/materials/colour_materials.h"
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/storage/new_entity.h"
@@ -32,10 +30,10 @@ double Length(Point v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 class Shader final : public PolygonConsumer {
 public:
     Shader(Drawing& drawing, const View& view, ZBuffer& buffer)
-        : drawing_(drawing),
-          view_(view),
+        : view_(view),
           projection_(view, ViewProjection::CubeOf(drawing, view, false)),
-          buffer_(buffer) {}
+          buffer_(buffer),
+          materials_(drawing) {}
 
     void AddPolygon(DrawPipe&, const GeneratedPolygon& generated) override {
         const TEntityRec& polygon = generated.polygon;
@@ -50,7 +48,7 @@ public:
         }
         std::vector<Outline> holes = std::exchange(voids_, {});
         PlaceOwnVoids(generated, ring, holes);
-        Shade(ring, holes, FaceColour(drawing_, GetEntityStyle(polygon), polygon.layer));
+        Shade(ring, holes, materials_.Of(GetEntityStyle(polygon), polygon.layer).colour);
     }
 
 private:
@@ -95,27 +93,16 @@ private:
 
     Point OnScreen(Point p) const { return AtZ(view_.drw_to_scr(p), p.z); }
 
-    Drawing& drawing_;
     const View& view_;
     ViewProjection projection_;
     ZBuffer& buffer_;
+    MaterialResolver materials_;
     std::vector<Outline> voids_;
 };
 
 }  // namespace
 
 ZBuffer ViewBuffer(const View& view) { return ZBuffer(view.viewport.width, view.viewport.height, ScreenBackground()); }
-
-Rgb FaceColour(Drawing& drawing, const TEntityStyleRec& style, lgl_addr layer) {
-    MaterialNumber number = style.material;
-    if (number == NoMaterial && layer) {
-        if (const auto record = DbGetLayer(drawing, layer)) number = record->material;
-    }
-    if (number != NoMaterial) {
-        if (const auto material = FindMaterialByIndex(drawing, number)) return material->colour;
-    }
-    return ThePalette().GetColorRGB(style.colour);
-}
 
 ShadeOutcome ShadeView(Drawing& drawing, const View& view, TModeRec mode, ZBuffer& buffer) {
     DrawPipe pipe = pipe_init(drawing);

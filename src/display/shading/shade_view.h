@@ -1,5 +1,5 @@
-// Shading what a view shows: every face that the entities turn into, lit by the headlight, in the colour of its
-// material or else its own, nearer faces hiding farther ones.
+// Shading what a view shows: every face that the entities turn into, lit by the headlight, in the colour of the
+// material that the rendering preferences give it, nearer faces hiding farther ones.
 #pragma once
 
 #include "display/shading/zbuffer.h"
@@ -18,8 +18,5 @@ ZBuffer ViewBuffer(const View& view);
 // Into a buffer of the view's viewport; other sizes take the part of the view that fits.
 ShadeOutcome ShadeView(Drawing& drawing, const View& view, TModeRec mode, ZBuffer& buffer);
 void ShadeEntity(Drawing& drawing, const View& view, const TEntityRec& ent, ZBuffer& buffer);
-
-// What a face of the entity is shaded in, before the light.
-Rgb FaceColour(Drawing& drawing, const TEntityStyleRec& style, lgl_addr layer);
 
 }  // namespace zk

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,7 +136,7 @@ public:
     void RecordTermLayer(const TLayerRec& layer);
     void RecordAddLayerDB(const TLayerRec& layer);
     void RecordDelLayerDB(const TLayerRec& layer);
-    void RecordChangeLayer(const TLayerRec& layer);  // only its name, switch, lock and colour
+    void RecordChangeLayer(const TLayerRec& layer);  // only its name, switch, lock, colour and material
     void RecordLyrSetCurr(lgl_addr oldLayer, lgl_addr newLayer);
     void RecordLayerArrange(const std::vector<lgl_addr>& newOrder);
 
@@ -148,6 +149,8 @@ public:
     // Before the drawing's saved views change: their chain, attributes, layer lists and the count of details. Once a
     // step is enough, since the record keeps all of them.
     void RecordSavedViews();
+    // The drawing's materials by colour number, before and after.
+    void RecordMaterialsByColour(std::span<const std::uint16_t> before, std::span<const std::uint16_t> after);
 
     // A walk repeats on the screen what these say was done there. Mode 0 erases, and 1 draws.
     void RecordDrawEnt(const TEntityRec& ent, int mode, bool toDisplayList);

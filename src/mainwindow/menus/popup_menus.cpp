@@ -51,6 +51,7 @@
 #include "platform/desktop.h"
 #include "plot/layout/detail_rects.h"
 #include "text/objects/text_object.h"
+#include "view3d/ui/material_dialogs.h"
 
 namespace zk {
 namespace {
@@ -144,11 +145,18 @@ void BuildEntityMenu(QMenu& menu, const TEntityRec& ent) {
         });
     }
 
-    // Without a 3D viewer and a material editor these have nothing to show.
+    // Without a 3D viewer this has nothing to show.
     AddLine(menu, GetMsg(msg::ViewIn3d))->setEnabled(false);
-    AddLine(menu, GetMsg(msg::MaterialOfEntity))->setEnabled(false);
     const bool byColour = CurrentDrawing().Vars().viewer.objectsByMaterial;  // materials by colour, else by layer
-    AddLine(menu, GetMsg(byColour ? msg::MaterialOfColour : msg::MaterialOfLayer))->setEnabled(false);
+    for (const auto& [text, mode] : {std::pair{msg::MaterialOfEntity, AssignMode::Entity},
+                                     std::pair{byColour ? msg::MaterialOfColour : msg::MaterialOfLayer,
+                                               byColour ? AssignMode::Colour : AssignMode::Layer}}) {
+        QAction* assign = AddLine(menu, GetMsg(text));
+        QObject::connect(assign, &QAction::triggered, assign, [address = ent.addr, mode] {
+            ClearLinkHighlight();
+            ShowMaterialAssignment(CurrentDrawing(), mode, address);
+        });
+    }
     if (ent.kind == EntityKind::Polygon || ent.kind == EntityKind::Slab) {
         menu.addSeparator();
         QAction* convert = AddLine(menu, GetMsg(msg::ConvertToPolylineItem));

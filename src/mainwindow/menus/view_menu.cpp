@@ -11,6 +11,7 @@
 #include "mainwindow/tool_windows.h"
 #include "mainwindow/toolbars/toolbar_dialogs.h"
 #include "mainwindow/views/multi_views.h"
+#include "view3d/ui/material_dialogs.h"
 
 namespace zk {
 namespace {
@@ -87,16 +88,20 @@ MenuItem ElevationMenu() {
 
 MenuItem RenderMenu() {
     std::vector<MenuItem> items{
-        UnavailableItem("mRenderSettings", mnu::MaterialEditor),
-        UnavailableItem("mMaterialAssign", mnu::AssignMaterials),
+        CodeItem("mRenderSettings", mnu::MaterialEditor, tool::MaterialEditor),
+        CodeItem("mMaterialAssign", mnu::AssignMaterials, tool::AssignMaterial),
         CodeItem("mRenderPreferences", mnu::RenderSettings, tool::RenderOptions),
         Separator(),
         CodeItem("mRenderByColor", mnu::RenderByColour, tool::RenderByColour).CheckedWhen(RendersByColour(true)),
         CodeItem("mRenderByLayer", mnu::RenderByLayer, tool::RenderByLayer).CheckedWhen(RendersByColour(false)),
         Separator(),
-        UnavailableItem("mRenderLoadDMFMerge", mnu::MergeMaterials),
-        UnavailableItem("mRenderLoadDMFReplace", mnu::ReplaceMaterials),
-        UnavailableItem("mRenderSaveDMF", mnu::SaveMaterials),
+        DrawingItem("mRenderLoadDMFMerge", mnu::MergeMaterials,
+                    [](Drawing& drawing) { LoadMaterialAssignmentFile(drawing, AssignmentLoad::Merge); })
+            .EnabledWhen(RendersByColour(true)),
+        DrawingItem("mRenderLoadDMFReplace", mnu::ReplaceMaterials,
+                    [](Drawing& drawing) { LoadMaterialAssignmentFile(drawing, AssignmentLoad::Replace); })
+            .EnabledWhen(RendersByColour(true)),
+        DrawingItem("mRenderSaveDMF", mnu::SaveMaterials, SaveMaterialAssignmentFile),
         Separator(),
         CodeItem("mO2cTextureOrigin", mnu::TextureOrigins, cmd::TextureOrigins),
     };

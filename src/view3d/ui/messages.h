@@ -10,4 +10,35 @@ inline constexpr Msg MaterialsGivenBy{9746,
                                       "material of its own its material"};
 inline constexpr Msg MaterialsByColour{9747, "By the colour of the entity"};
 inline constexpr Msg MaterialsByLayer{9748, "By the layer of the entity"};
+
+// Giving materials
+inline constexpr Msg AssignMaterialsTitle{14500, "Assign Materials"};
+inline constexpr Msg AssignedMaterial{14502, "Material|The material of the rows chosen above"};
+inline constexpr Msg LoadMaterialButton{14503, "Load Material...|Read a material file, and give it to the rows chosen"};
+inline constexpr Msg EditMaterialsButton{14504, "Edit Materials...|Change the materials of the drawing"};
+inline constexpr Msg LoadMaterialTitle{14507, "Load Material"};
+inline constexpr Msg MaterialFileUnreadable{14511,
+                                            "That file describes no material, or the drawing has no room for it. "
+                                            "Nothing was changed."};
+
+// The material editor
+inline constexpr Msg MaterialEditorTitle{14512, "Material Editor"};
+inline constexpr Msg MaterialNameCaption{14513, "Name"};
+inline constexpr Msg MaterialColourCaption{14514, "Colour|The colour of the surface, where it has no texture"};
+inline constexpr Msg ChooseColourButton{14515, "Choose...|Choose the colour of the material"};
+inline constexpr Msg TextureCaption{14516, "Texture picture|The picture that covers the surface, if any"};
+inline constexpr Msg TextureChoose{14517, "Browse...|Choose the texture picture"};
+inline constexpr Msg TextureSizeCaption{14520, "Texture size|The length of one repetition of the picture, in metres"};
+inline constexpr Msg TextureTitle{14521, "Texture Picture"};
+inline constexpr Msg TextureFilter{14522, "Pictures|*.png;*.jpg;*.jpeg;*.bmp|All files|*.*|", Msg::Data};
+inline constexpr Msg NewMaterialButton{14523, "New|Add a material to the drawing"};
+inline constexpr Msg RemoveMaterialButton{14525, "Remove|Take the chosen material out of the drawing"};
+
+// Assignment files
+inline constexpr Msg LoadAssignmentsTitle{14526, "Load Material Assignments"};
+inline constexpr Msg SaveAssignmentsTitle{14527, "Save Material Assignments"};
+inline constexpr Msg AssignmentFileFilter{14530, "Material assignments|*.dmf|All files|*.*|", Msg::Data};
+inline constexpr Msg AssignmentsLoaded{14531, "Colours given a material from the file: "};  // joined to their count
+inline constexpr Msg AssignmentsSaved{14532, "Material assignments written to "};           // joined to the file's name
+inline constexpr Msg AssignmentsNotWritten{14533, "The material assignments could not be written. Nothing was saved."};
 }  // namespace zk::msg

@@ -7,8 +7,11 @@
 #include "display/hidden/remove_hidden.h"
 #include "geometry/angles.h"
 #include "geometry/space/transforms.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/hatches/definition.h"
 #include "kernel/model/hatches/patterns.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
 #include "kernel/model/search/mode.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/storage/new_entity.h"
@@ -89,9 +92,18 @@ TEST_F(CollectFacesTest, TheHatchOfAPolylineShowsWhereNoFaceCoversIt) {
         }
         return inside;
     };
+    const UndoItem undo = drawing->Journal().GetUndoItem();
     const auto open = hatchRows(Hidden());
     ASSERT_THAT(open, SizeIs(19));
     EXPECT_NEAR(Length(open), 19 * 200, 1e-6);
+    // The rows went through the scratch layer, which is gone again and left nothing to undo.
+    EXPECT_EQ(std::ranges::distance(Layers(drawing)), 1);
+    EXPECT_FALSE(DbFindLayer(drawing, "*TEMP*"));
+    EXPECT_EQ(drawing->Journal().GetUndoItem(), undo);
+    // Nor does a locked current layer keep them from it.
+    ASSERT_TRUE(DbLockLayer(drawing, CurrentLayerRec(drawing).addr));
+    EXPECT_THAT(hatchRows(Hidden()), SizeIs(19));
+    ASSERT_TRUE(DbUnlockLayer(drawing, CurrentLayerRec(drawing).addr));
 
     // A block stands on the right half of it.
     Block({100, -50, 0}, {150, 300, 100});

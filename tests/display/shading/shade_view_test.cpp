@@ -8,6 +8,7 @@
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/materials/colour_materials.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/search/mode.h"
 #include "kernel/model/storage/new_entity.h"
@@ -15,6 +16,7 @@
 #include "kernel/model/views/projections.h"
 #include "kernel/support/figures.h"
 #include "kernel/support/test_drawing.h"
+#include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
 namespace {
@@ -30,8 +32,10 @@ protected:
     static TEntityRec Block(Point at, Point size, int colour) {
         TEntityRec block = InitEntity(EntityKind::Block);
         block.block = {{at, at + Point{size.x, 0, 0}, at + Point{0, size.y, 0}, at + Point{0, 0, size.z}}};
-        block.colour = colour;
-        return Added(block);
+        TEntityRec added = Added(block);
+        added.colour = colour;  // the drawing's style is given on adding
+        EXPECT_TRUE(ent_update(added));
+        return added;
     }
 
     ZBuffer Shade() {
@@ -57,22 +61,31 @@ TEST_F(ShadeViewTest, ShowsTheTopOfTheNearerBlockInPlanInItsFullColour) {
     EXPECT_EQ(buffer.ColourAt(5, 5), ScreenBackground());
 }
 
-TEST_F(ShadeViewTest, TakesTheColourOfTheMaterialOfTheEntityOrItsLayer) {
+TEST_F(ShadeViewTest, TakesTheColourOfTheMaterialOfTheEntityOrWhatThePreferencesGiveIt) {
     TMaterialRec brick;
     brick.name = "Brick";
     brick.colour = {180, 60, 40};
-    const MaterialNumber number = AddMaterial(drawing, brick);
-    ASSERT_NE(number, NoMaterial);
+    TMaterialRec slate;
+    slate.name = "Slate";
+    slate.colour = {60, 70, 90};
+    const MaterialNumber brickNumber = AddMaterial(drawing, brick);
+    const MaterialNumber slateNumber = AddMaterial(drawing, slate);
     TEntityRec own = Block({10, 10, 0}, {20, 20, 20}, 2);
-    own.material = number;
+    own.material = brickNumber;
     ASSERT_TRUE(ent_update(own));
     Block({50, 10, 0}, {20, 20, 20}, 2);
     EXPECT_EQ(Shade().ColourAt(15, 15), brick.colour);
     EXPECT_EQ(Shade().ColourAt(55, 15), Colour(2));
 
     TLayerRec layer = CurrentLayerRec(drawing);
-    layer.material = number;
+    layer.material = brickNumber;
     lyr_put(layer);
+    MaterialsByColour byColour{};
+    byColour[2] = slateNumber;
+    ASSERT_TRUE(SetDrawingMaterialsByColour(drawing, byColour));
+    drawing->Vars().viewer.objectsByMaterial = true;
+    EXPECT_EQ(Shade().ColourAt(55, 15), slate.colour);
+    drawing->Vars().viewer.objectsByMaterial = false;
     EXPECT_EQ(Shade().ColourAt(55, 15), brick.colour);
 }
 

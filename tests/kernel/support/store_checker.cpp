@@ -171,7 +171,8 @@ private:
     void CheckTables() {
         const ChainHeads& heads = store_.heads;
         CheckAttributes(heads.systemAttributes);
-        for (const lgl_addr blob : {heads.varTexts, heads.objectDefaults, heads.penStyles, drawing_.Vars().palette}) {
+        for (const lgl_addr blob : {heads.varTexts, heads.objectDefaults, heads.penStyles, drawing_.Vars().palette,
+                                    drawing_.Vars().viewer.materialsByColour}) {
             Own("header blob", blob);
         }
         for (const lgl_addr material : MaterialChains(drawing_)) Own("material", material);

@@ -128,6 +128,13 @@ MaterialNumber AddMaterial(Drawing& drawing, TMaterialRec material, SameMaterial
     return namesake->stored.record.number;
 }
 
+bool ReplaceMaterial(Drawing& drawing, MaterialNumber number, const TMaterialRec& material) {
+    MaterialTable& table = TableOf(drawing);
+    Entry* entry = table.Find(number);
+    if (entry) table.Replace(*entry, material);
+    return entry != nullptr;
+}
+
 bool RemoveMaterial(Drawing& drawing, MaterialNumber number) {
     MaterialTable& table = TableOf(drawing);
     const Entry* entry = table.Find(number);

@@ -30,6 +30,8 @@ enum class SameMaterial { Keep, Replace };
 
 // The material's number in the drawing; NoMaterial when there is no room for it.
 MaterialNumber AddMaterial(Drawing& drawing, TMaterialRec material, SameMaterial same = SameMaterial::Keep);
+// It keeps its number, whatever its name. False when there is no such material.
+bool ReplaceMaterial(Drawing& drawing, MaterialNumber number, const TMaterialRec& material);
 // False when there is no such material.
 bool RemoveMaterial(Drawing& drawing, MaterialNumber number);
 

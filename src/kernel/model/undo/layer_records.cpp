@@ -105,13 +105,14 @@ private:
 // The settings of a layer whose changes are steps to undo.
 struct TLyrData {
     explicit TLyrData(const TLayerRec& layer)
-        : name(NameOf(layer)), on(layer.on), lock(layer.lock), colour(layer.colour) {}
+        : name(NameOf(layer)), on(layer.on), lock(layer.lock), colour(layer.colour), material(layer.material) {}
 
     void RestoreInto(TLayerRec& layer) const {
         layer.name = std::string_view(name);
         layer.on = on;
         layer.lock = lock;
         layer.colour = colour;
+        layer.material = material;
     }
 
     bool operator==(const TLyrData&) const = default;
@@ -120,6 +121,7 @@ struct TLyrData {
     bool on;
     LayerLock lock;
     int colour;
+    std::uint16_t material;  // its number
 };
 
 class TZKUndoRecChangeLayer final : public TZKUndoAddrRec {

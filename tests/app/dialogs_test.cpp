@@ -452,9 +452,9 @@ TEST_F(SettingsDialog, WritesTheMiscPageOnOkAndItsDefaultsAfterAReset) {
         dialog.Click(GetMsg(msg::MiscPage));
         EXPECT_TRUE(dialog.IsChecked(Words(msg::OrthographicPreview)));
         dialog.Set("AutosaveSpin", "5").Click(Words(msg::ShowAbsoluteZero));
-        // Nothing copies a picture of the drawing yet.
-        EXPECT_FALSE(dialog.IsEnabled(Words(msg::CopyInColour)));
-        EXPECT_FALSE(dialog.IsEnabled(Words(msg::CopyMultiStroke)));
+        // A copy puts a picture of the selection on the clipboard, in colour or not, and in strokes or not.
+        EXPECT_TRUE(dialog.IsEnabled(Words(msg::CopyInColour)));
+        EXPECT_TRUE(dialog.IsEnabled(Words(msg::CopyMultiStroke)));
     });
     app.Menu("mPrefOptions");
     EXPECT_FALSE(Prefs().isometricPreviews);

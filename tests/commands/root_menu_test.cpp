@@ -124,7 +124,7 @@ TEST_F(RootMenuTest, SwitchCodesComeInPairs) {
 
 // A switch of a tool that does not exist yet would change a setting that nothing reads.
 TEST_F(RootMenuTest, SwitchCodesOfMissingToolsSayNotAvailableAndChangeNothing) {
-    for (const int code : {1000, 1001, 1003, 1005, 1037, 1038, 1054, 1055}) {
+    for (const int code : {1000, 1001, 1003, 1005}) {
         const TDrawingVars before = Vars();
         wrterr("");
         PostCommand(ToolOf(code));

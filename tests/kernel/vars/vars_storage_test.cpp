@@ -191,10 +191,10 @@ TEST(VarsStorage, OldDrawingsTakeDefaultsForWhatTheyLack) {
     EXPECT_EQ(opened.xrefs, XRefVars{});
 }
 
-TEST(VarTexts, AreThirtyNineWithThePasswordSeventh) {
+TEST(VarTexts, AreFortyWithThePasswordSeventh) {
     TDrawingVars vars;
     UnpackVarTexts("", vars);
-    EXPECT_EQ(PackVarTexts(vars), std::string(39, '\0'));
+    EXPECT_EQ(PackVarTexts(vars), std::string(40, '\0'));
 
     using namespace std::string_view_literals;
     UnpackVarTexts("\0\0\0doors\0\0\0much too long for it"sv, vars);

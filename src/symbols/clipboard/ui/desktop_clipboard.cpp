@@ -34,7 +34,8 @@ void Paint(QPainter& painter, const ClipPicture& picture, double scale) {
             painter.fillRect(QRectF(from, QSizeF(std::max(scale, 1.0), std::max(scale, 1.0))), colour);
             continue;
         }
-        painter.setPen(QPen(colour, mark.width * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        // No line is thinner than a pixel of the raster picture.
+        painter.setPen(QPen(colour, std::max(mark.width * scale, 1.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawLine(from, QPointF(mark.to.x * scale, -mark.to.y * scale));
     }
 }

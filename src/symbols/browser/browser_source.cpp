@@ -1,11 +1,13 @@
 #include "symbols/browser/browser_source.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "base/files/file_system.h"
 #include "base/settings/extensions.h"
 #include "base/text/code_page.h"
 #include "display/screen.h"
+#include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
 #include "symbols/messages.h"
 #include "symbols/templates/template_files.h"
@@ -20,11 +22,12 @@ bool LessNoCase(const std::string& a, const std::string& b) { return UpperCase(a
 
 std::vector<std::string> FolderItems(const FilePath& folder) {
     std::vector<std::string> items;
+    std::unordered_set<std::string> listed;  // a symbol with files of two extensions is listed once
     for (const FileInfo& file : ListFolder(folder)) {
         if (file.isFolder || !IsSymbolFileExt(file.name.extension().string())) continue;
         if (file.name.filename().string().size() > LongestFileName) continue;
         std::string item = (folder / file.name.stem()).string();
-        if (std::ranges::find(items, item) == items.end()) items.push_back(std::move(item));
+        if (listed.insert(item).second) items.push_back(std::move(item));
     }
     std::ranges::sort(items, LessNoCase);
     return items;
@@ -65,7 +68,12 @@ std::vector<std::string> DrawBrowserPage(Canvas& canvas, BrowseType type, Browse
     const std::size_t cells = static_cast<std::size_t>(std::max(divisions.columns, 1) * std::max(divisions.rows, 1));
     std::vector<std::string> shown;
     for (std::size_t i = static_cast<std::size_t>(std::max(first, 0)); i < items.size() && shown.size() < cells; ++i) {
-        if (type != BrowseType::Template) {
+        if (type == BrowseType::Folder) {
+            // By its file's own name, which is found without looking through the folder for a name of another case.
+            shown.push_back(FindSymbolFile(items[i]).value_or(FilePath(items[i])).string());
+            continue;
+        }
+        if (type == BrowseType::Drawing) {
             shown.push_back(items[i]);
             continue;
         }

@@ -9,11 +9,14 @@ namespace {
 enum RecordType : std::uint32_t {
     Header = 1,
     Eof = 14,
+    PolyPolygon = 8,
     SetPixelV = 15,
+    SetPolyFillMode = 19,
     SetMapMode = 17,
     MoveToEx = 27,
     SelectObject = 37,
     CreatePen = 38,
+    CreateBrushIndirect = 39,
     DeleteObject = 40,
     LineTo = 54,
 };
@@ -23,7 +26,11 @@ constexpr std::int32_t EmfVersion = 0x10000;
 constexpr std::int32_t HiMetric = 3;
 constexpr std::int32_t SolidPen = 0;
 constexpr int HeaderWords = 22;
-constexpr int Handles = 3;  // the metafile's own, and two pens that take turns
+constexpr int Handles = 4;  // the metafile's own, two pens that take turns, and the brush of the fill at hand
+constexpr std::int32_t BrushHandle = 3;
+constexpr std::int32_t SolidBrush = 0;
+constexpr std::int32_t Alternate = 1;  // of the fill mode: odd crossings are inside
+constexpr std::int32_t NullPen = static_cast<std::int32_t>(0x80000008);
 
 // A reference screen of 96 dots to the inch, which readers use to size the frame in pixels.
 constexpr std::int32_t DevicePixelsWide = 1920, DevicePixelsHigh = 1080;
@@ -41,9 +48,13 @@ EmfWriter::EmfWriter(int width, int height) : width_(width), height_(height) {
 }
 
 void EmfWriter::Record(std::uint32_t type, std::initializer_list<std::int32_t> fields) {
+    RecordFields(type, std::span(fields.begin(), fields.size()));
+}
+
+void EmfWriter::RecordFields(std::uint32_t type, std::span<const std::int32_t> fields) {
     words_.push_back(static_cast<std::int32_t>(type));
     words_.push_back(static_cast<std::int32_t>((2 + fields.size()) * sizeof(std::int32_t)));
-    words_.insert(words_.end(), fields);
+    words_.insert(words_.end(), fields.begin(), fields.end());
     ++records_;
 }
 
@@ -68,6 +79,31 @@ void EmfWriter::Line(MetafilePoint from, MetafilePoint to, Rgb colour, int width
 void EmfWriter::Pixel(MetafilePoint at, Rgb colour) {
     Record(SetPixelV, {at.x, at.y, ColourRef(colour)});
     marks_.push_back({MetafileMark::Kind::Pixel, at, at, colour, 1});
+}
+
+void EmfWriter::Fill(const std::vector<std::vector<MetafilePoint>>& outlines, Rgb colour) {
+    std::vector<std::int32_t> fields{0, 0, 0, 0, static_cast<std::int32_t>(outlines.size()), 0};
+    std::int32_t points = 0;
+    for (const auto& outline : outlines) {
+        fields.push_back(static_cast<std::int32_t>(outline.size()));
+        points += static_cast<std::int32_t>(outline.size());
+    }
+    fields[5] = points;
+    for (const auto& outline : outlines) {
+        for (const MetafilePoint p : outline) {
+            fields.push_back(p.x);
+            fields.push_back(p.y);
+        }
+    }
+    if (points == 0) return;
+    Record(SetPolyFillMode, {Alternate});
+    Record(CreateBrushIndirect, {BrushHandle, SolidBrush, ColourRef(colour), 0});
+    Record(SelectObject, {BrushHandle});
+    Record(SelectObject, {NullPen});
+    RecordFields(PolyPolygon, fields);
+    if (penHandle_ != 0) Record(SelectObject, {penHandle_});
+    Record(DeleteObject, {BrushHandle});
+    marks_.push_back({.kind = MetafileMark::Kind::Fill, .colour = colour, .outlines = outlines});
 }
 
 std::vector<std::byte> EmfWriter::Finish() {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -22,11 +23,12 @@ struct MetafilePoint {
 
 // What was written, kept for those who paint the same picture in other formats.
 struct MetafileMark {
-    enum class Kind { Pixel, Line };
+    enum class Kind { Pixel, Line, Fill };
     Kind kind = Kind::Line;
     MetafilePoint from, to;  // a pixel lies at `from`
     Rgb colour;
-    int width = 1;  // of the pen, in the units of the metafile
+    int width = 1;                                     // of the pen, in the units of the metafile
+    std::vector<std::vector<MetafilePoint>> outlines;  // of a fill, which covers where an odd number of them do
 };
 
 class EmfWriter {
@@ -37,6 +39,8 @@ public:
     // Lines that follow on from each other are one path: the pen moves only when a line starts elsewhere.
     void Line(MetafilePoint from, MetafilePoint to, Rgb colour, int width);
     void Pixel(MetafilePoint at, Rgb colour);
+    // Without an edge of its own.
+    void Fill(const std::vector<std::vector<MetafilePoint>>& outlines, Rgb colour);
 
     const std::vector<MetafileMark>& Marks() const { return marks_; }
     // The whole file. Nothing may be added afterwards.
@@ -44,6 +48,7 @@ public:
 
 private:
     void Record(std::uint32_t type, std::initializer_list<std::int32_t> fields);
+    void RecordFields(std::uint32_t type, std::span<const std::int32_t> fields);
     void UsePen(Rgb colour, int width);
 
     int width_, height_;

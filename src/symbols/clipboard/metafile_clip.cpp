@@ -67,9 +67,27 @@ void MetafileClip::DrawSegment(Point from, Point to, int weight, int colour) {
     if (!writer_) return;
     const MetafilePoint a = MapPoint(from);
     const MetafilePoint b = MapPoint(to);
-    const Rgb rgb = MapColour(colour, false);
+    const Rgb rgb = ClipPenColour(colour);
     if (a == b) return writer_->Pixel(a, rgb);
     writer_->Line(a, b, rgb, std::max(1, Rounded(weight * settings_.penWidthFactor)));
+}
+
+void MetafileClip::AddArea(FilledArea area, DrawMode) {
+    if (area.paintImage) return;
+    if (measuring_) {
+        for (const auto& contour : area.region.Contours()) {
+            for (const Point p : contour) ExtendBox(p);
+        }
+        return;
+    }
+    if (!writer_) return;
+    std::vector<std::vector<MetafilePoint>> outlines;
+    for (const auto& contour : area.region.Contours()) {
+        if (contour.size() < 3) continue;
+        std::vector<MetafilePoint>& outline = outlines.emplace_back();
+        for (const Point p : contour) outline.push_back(MapPoint(p));
+    }
+    if (!outlines.empty()) writer_->Fill(outlines, ClipFillColour(area.fillColour));
 }
 
 void MetafileClip::DrawSelection(const TModeRec& selection) {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "kernel/model/pipe/output.h"
+#include "display/output/picture_output.h"
 #include "kernel/model/search/mode.h"
 #include "symbols/clipboard/clip_settings.h"
 #include "symbols/clipboard/emf_writer.h"
@@ -22,7 +22,7 @@ struct ClipPicture {
     bool bitmap = false;  // a raster copy is wanted too
 };
 
-class MetafileClip final : public OutputTarget {
+class MetafileClip final : public PictureOutput {
 public:
     static constexpr int MostUnits = 32000;
 
@@ -36,6 +36,9 @@ public:
     MetafilePoint MapPoint(Point p);
     // White paper keeps white only where asked to.
     Rgb MapColour(int colour, bool keepWhite) const;
+    // A line is never white on paper; a fill may be. Without colour, lines are black and fills white.
+    Rgb ClipPenColour(int colour) const { return MapColour(colour, false); }
+    Rgb ClipFillColour(int colour) const { return MapColour(colour, true); }
     // `weight` is the pipe's pen width, which the pen width factor widens.
     void DrawSegment(Point from, Point to, int weight, int colour);
     void DrawSelection(const TModeRec& selection);
@@ -43,6 +46,8 @@ public:
     EmfWriter* GetHandle() { return writer_ ? &*writer_ : nullptr; }
 
     void AddStroke(const Stroke& stroke) override { DrawSegment(stroke.from, stroke.to, stroke.width, stroke.colour); }
+    // Solid fills and the backgrounds of patterns, in the fill's colour; images are left out.
+    void AddArea(FilledArea area, DrawMode mode) override;
 
 private:
     std::optional<ClipPicture> FinishToClipboard();

@@ -4,6 +4,8 @@
 
 #include "engine/support/command_test.h"
 #include "kernel/model/colors/palette.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/fills/fill.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/support/figures.h"
@@ -97,6 +99,32 @@ TEST_F(MetafileClipTest, AWideLineIsStrokesSideBySideOrOneWidePen) {
     ASSERT_TRUE(pen);
     ASSERT_EQ(pen->marks.size(), 1u);
     EXPECT_EQ(pen->marks[0].width, 20);  // (2 * 3 - 1) * 4
+}
+
+// A solid fill is a fill of the metafile in its own colour, which stays white on white paper.
+TEST_F(MetafileClipTest, FillsAnOutlineInTheFillsColourAndWhiteWithoutColour) {
+    Vars().display.fills = true;
+    TEntityRec square = Select(test::ChainFigure({{{0, 0, 0}}, {{100, 0, 0}}, {{100, 100, 0}}, {{0, 100, 0}}}));
+    square.polyline.closed = true;
+    ASSERT_TRUE(ent_update(square));
+    const std::int32_t ochre = RGBtoZDRKRGB({0xC0, 0x80, 0x20});
+    ASSERT_TRUE(SetEntityFill(square, InitSolidFillAttribute(*drawing, ochre, FillPattern::Solid, 0)));
+    for (const bool colour : {true, false}) {
+        const std::optional<ClipPicture> picture = Render({.copyInColour = colour});
+        ASSERT_TRUE(picture);
+        const auto fill = std::ranges::find(picture->marks, MetafileMark::Kind::Fill, &MetafileMark::kind);
+        ASSERT_NE(fill, picture->marks.end());
+        const Rgb expected = colour ? Rgb{0xC0, 0x80, 0x20} : Rgb{255, 255, 255};
+        EXPECT_EQ(fill->colour, expected);
+        ASSERT_THAT(fill->outlines, testing::SizeIs(1));
+        EXPECT_GE(fill->outlines[0].size(), 4u);
+        const std::optional<Picture> read = ReadEmf(picture->metafile);
+        ASSERT_TRUE(read);
+        const auto filled =
+            std::ranges::find_if(read->shapes, [](const PictureShape& shape) { return shape.fill.has_value(); });
+        ASSERT_NE(filled, read->shapes.end());
+        EXPECT_EQ(*filled->fill, (PictureColour{expected.red, expected.green, expected.blue}));
+    }
 }
 
 // The types of the metafile's records in their order, each checked to lie within the file.

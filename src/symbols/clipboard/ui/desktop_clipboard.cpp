@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgGenerator>
 
 #include "base/text/messages.h"
@@ -30,6 +31,18 @@ void Paint(QPainter& painter, const ClipPicture& picture, double scale) {
     for (const MetafileMark& mark : picture.marks) {
         const QColor colour(mark.colour.red, mark.colour.green, mark.colour.blue);
         const QPointF from(mark.from.x * scale, -mark.from.y * scale);
+        if (mark.kind == MetafileMark::Kind::Fill) {
+            QPainterPath path;
+            path.setFillRule(Qt::OddEvenFill);
+            for (const std::vector<MetafilePoint>& outline : mark.outlines) {
+                QPolygonF polygon;
+                for (const MetafilePoint p : outline) polygon << QPointF(p.x * scale, -p.y * scale);
+                path.addPolygon(polygon);
+                path.closeSubpath();
+            }
+            painter.fillPath(path, colour);
+            continue;
+        }
         if (mark.kind == MetafileMark::Kind::Pixel) {
             painter.fillRect(QRectF(from, QSizeF(std::max(scale, 1.0), std::max(scale, 1.0))), colour);
             continue;

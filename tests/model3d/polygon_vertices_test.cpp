@@ -7,7 +7,9 @@
 #include "base/text/messages.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
+#include "kernel/model/views/current_view.h"
 #include "kernel/support/sketch.h"
+#include "kernel/vars/drawing_vars.h"
 #include "model3d/edit3d_test.h"
 #include "model3d/vertices/messages.h"
 
@@ -101,6 +103,17 @@ TEST_F(PolygonEdit, InsertDeleteAndMoveWorkOnTheClickedEdgeAndVertex) {
     Press(Key::F5);
     Pick({101, 110});  // the left edge, the fourth
     EXPECT_FALSE(GetEntityOrFail(square.addr).polygon.edgeVisible[3]);
+}
+
+TEST_F(PolygonEdit, TheNewPlaceOfAVertexIsAskedForInAViewThatTakesPoints) {
+    Square({100, 100});
+    Edit();
+    Press(Key::F3);
+    Pick({119, 101});
+    // As the view menu may leave it, in a view where no point can be entered.
+    SetViewProjection(drawing, ProjectionKind::Oblique, Redraw::No);
+    Press(Key::F8);  // no key of this step, so it is asked again
+    EXPECT_EQ(Vars().view.projection, ProjectionKind::Plan);
 }
 
 TEST_F(PolygonEdit, AllEdgesAreShownOrHiddenForTheSelectionAndShiftF6DoesNothing) {

@@ -1,6 +1,9 @@
 // Surfaces of revolution from drawn and clicked profiles, and markers dropped onto 3D polygons.
 #include "base/text/lines.h"
+#include "engine/machine/machine.h"
 #include "engine/machine/state_id.h"
+#include "engine/menu/function_keys.h"
+#include "engine/prompts/ask_point.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/support/sketch.h"
@@ -49,6 +52,19 @@ TEST_F(RevolutionTools, AnAxisStraightDownIsTurnedRoundAndMarked) {
     Pick({100, 100});
     ASSERT_THAT(AllEntities(), SizeIs(1));
     EXPECT_TRUE(AllEntities()[0].reversed);
+}
+
+TEST_F(RevolutionTools, ShiftF8LeavesAtTheProfileWithOrWithoutItsFirstPoints) {
+    for (const int points : {0, 1, 3}) {
+        Run([] { return AskPoint(Menu().On(Key::F1, [] { return Next::Start(StateId::RevolvedSurface); }), {}, {}); });
+        const std::size_t outside = CurrentMachine().StateDepth();
+        Press(Key::F1);
+        for (int i = 0; i < points; ++i) Pick({150.0 + 10 * i, 100.0 + 50 * i});
+        EXPECT_EQ(ShownLabels().titleTag, lbl::Revolution.number);
+        Press(Key::ShiftF8);
+        EXPECT_EQ(CurrentMachine().StateDepth(), outside) << points;
+        EXPECT_THAT(AllEntities(), IsEmpty());
+    }
 }
 
 TEST_F(RevolutionTools, AClickedPolylineGoesOnlyOnceTheSurfaceIsIn) {

@@ -2,13 +2,16 @@
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"
 #include "engine/machine/state_id.h"
+#include "engine/menu/function_keys.h"
 #include "engine/prompts/model/messages.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
 #include "model3d/support/model_tool_test.h"
+#include "model3d/terrain/messages.h"
 #include "model3d/tools/messages.h"
+#include "model3d/tools/polygon_menu.h"
 #include "support/geometry_matchers.h"
 
 namespace zk::test {
@@ -76,6 +79,21 @@ TEST_F(SlabTools, ASlabFromBaseToTopRisesToTheTopHeight) {
     EXPECT_EQ(all[0].kind, EntityKind::Slab);
     EXPECT_THAT(all[0].polygon.reference, IsPoint({0, 0, 100}));
     EXPECT_THAT(all[1].polygon.reference, IsPoint({0, 0, 10 + 384}));
+}
+
+TEST_F(SlabTools, ThePolygonMenuEnteredAtAStepStartsItsToolAndShowsItselfWhenTheToolEnds) {
+    const struct {
+        int step;
+        Label title;
+    } cases[] = {{16, lbl::Contours}, {13, lbl::DropPoints}, {1, lbl::Polygon3dMenu}};
+    for (const auto& c : cases) {
+        static PolygonMenuArgs args;
+        args = {.step = c.step};
+        Run([] { return Next::Start(StateId::Polygons3d, args); });
+        EXPECT_EQ(ShownLabels().titleTag, c.title.number) << c.step;
+        if (c.step != 1) Press(Key::ShiftF10);
+        EXPECT_EQ(ShownLabels().titleTag, lbl::Polygon3dMenu.number) << c.step;
+    }
 }
 
 TEST_F(SlabTools, ThreeCornersEndingOnTheFirstMakeATwoCornerPolygon) {

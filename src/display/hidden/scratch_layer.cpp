@@ -1,5 +1,7 @@
 #include "display/hidden/scratch_layer.h"
 
+#include <utility>
+
 #include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
@@ -33,11 +35,13 @@ ScratchLayer::~ScratchLayer() {
 
 bool ScratchLayer::Add(TEntityRec& ent, const TEntityStyleRec& style) {
     const Unrecorded unrecorded(drawing_);
-    return layer_ && AddEntityToLayer(drawing_, ent, style, layer_);
+    const bool added = layer_ && AddEntityToLayer(drawing_, ent, style, layer_);
+    holdsEntities_ = holdsEntities_ || added;
+    return added;
 }
 
 void ScratchLayer::Drain(FunctionRef<void(const TEntityRec&)> take) {
-    if (!layer_) return;
+    if (!std::exchange(holdsEntities_, false)) return;
     const auto layer = DbGetLayer(drawing_, layer_);
     if (!layer || !layer->entities.first) return;
     for (const TEntityRec& ent : EntityChain(drawing_, layer->entities.first)) take(ent);

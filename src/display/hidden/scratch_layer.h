@@ -28,6 +28,7 @@ public:
 private:
     Drawing& drawing_;
     lgl_addr layer_;
+    bool holdsEntities_ = false;
 };
 
 }  // namespace zk

@@ -118,12 +118,15 @@ private:
             menu.Toggle(Key::F5, lbl::Closed, args_.closed, msg::PolylinesClosed, msg::PolylinesOpen);
             if (args_.closed) AddCoveredKey(menu);
         }
-        if (vertices_.size() < 2) return menu.Exit([this] { return GiveUp(); });
-
-        menu.Act(Key::ShiftF7, lbl::BackUp, [this] { RemoveLastVertex(); });
-        menu.Act(Key::ShiftF8, lbl::Cancel, [this] { vertices_.clear(); });
-        return menu.Act(Key::ShiftF10, args_.closed ? lbl::CloseOutline : lbl::Exit,
-                        [this] { return FinishVertices(); });
+        if (vertices_.size() < 2) {
+            menu.Exit([this] { return GiveUp(); });
+        } else {
+            menu.Act(Key::ShiftF7, lbl::BackUp, [this] { RemoveLastVertex(); });
+            menu.Act(Key::ShiftF8, lbl::Cancel, [this] { vertices_.clear(); });
+            menu.Act(Key::ShiftF10, args_.closed ? lbl::CloseOutline : lbl::Exit, [this] { return FinishVertices(); });
+        }
+        for (const Key key : options_.handsBack) HandBack(menu, key);
+        return menu;
     }
 
     void FollowWithLine() const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/polyline/vertex_list.h"
 #include "engine/prompts/ask_point.h"
@@ -24,10 +25,11 @@ struct PolylineOptions {
     bool curvesKey = false;  // leads to arcs and circles, which become polylines of their own
     bool extraKeys = false;  // lead to the voids and the hidden segments of existing polylines
 
-    bool runsQuickCommands = true;  // otherwise every key that is not used goes back to the caller
-    bool remembersStep = false;     // an arc that a key has interrupted goes on at the next question
-    bool setsLastPoint = true;      // an outline that goes on makes its end the point that coordinates count from
-    lgl_addr redrawLayer = {};      // drawn again after a change of view
+    bool runsQuickCommands = true;    // otherwise every key that is not used goes back to the caller
+    std::vector<Key> handsBack = {};  // go back to the caller while vertices are asked for, whatever they do here
+    bool remembersStep = false;       // an arc that a key has interrupted goes on at the next question
+    bool setsLastPoint = true;        // an outline that goes on makes its end the point that coordinates count from
+    lgl_addr redrawLayer = {};        // drawn again after a change of view
 };
 
 // The record of StateId::GetPolyline. The caller keeps it as a member, so that an outline goes on after one of the

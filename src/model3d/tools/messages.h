@@ -309,6 +309,7 @@ inline constexpr Label ProfileClosed{-274, "Closed", "Closed Profile",
                                      "Join the last point of the profile to its first"};
 inline constexpr Label ProfileCapped{-81, "Capped", "Capped Profile", "Cap the turned surface at its ends"};
 inline constexpr Label PickProfile{-466, "Pick", "Pick Polyline", "Turn a polyline that is in the drawing"};
+inline constexpr Label LeaveRevolution{14540, "Leave", "Leave the Tool", "Leave the surface of revolution"};
 inline constexpr Label DropPoints{-383, "DropPnt", "Drop Points", "Drop markers onto 3D polygons"};
 
 }  // namespace zk::lbl

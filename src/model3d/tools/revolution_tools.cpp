@@ -112,11 +112,12 @@ private:
             menu.Act(Key::ShiftF3, lbl::PickProfile, [this] { step_ = Step::PickProfile; });
             AddFacetKeys(menu, Key::ShiftF5, Key::ShiftF6);
             menu.Exit();
+            menu.Act(Key::ShiftF8, lbl::LeaveRevolution, [] { return Next::Return(); });
             if (step_ == Step::PickProfile) {
                 menu.Exit([this] { step_ = Step::Profile; });
                 return AskPoint(menu, msg::ClickProfile, [this](Point p) { PickPolyline(p); });
             }
-            polyline_ = TPlinArgs{.prompt = GetMsg(msg::ProfileWord)};
+            polyline_ = TPlinArgs{.prompt = GetMsg(msg::ProfileWord), .options = {.handsBack = {Key::ShiftF8}}};
             polyline_.closed = surfaces.profile == RevProfile::Closed;
             return AskPolyline(menu, polyline_, [this](const VertexList& vertices) {
                 profile_ = vertices;

@@ -30,6 +30,7 @@
 #include "model3d/common/add_solid.h"
 #include "model3d/common/arc_input.h"
 #include "model3d/tools/messages.h"
+#include "model3d/tools/polygon_menu.h"
 #include "model3d/tools/states.h"
 #include "model3d/tools/tool_settings.h"
 #include "model3d/vertices/polygon_vertices.h"
@@ -396,14 +397,23 @@ class Arc3dState final : public Command {
     ArcConstruction construction_;
 };
 
+// The steps beyond the menu's keys, in order from step 11.
+constexpr StateId ToolOfStep[] = {StateId::TinSurface,  StateId::PolyCut,   StateId::DropPoint,
+                                  StateId::SurfaceArea, StateId::TinPoints, StateId::Contours};
+constexpr int FirstToolStep = 11;
+
 // The polygon and the slab menu differ in their family and in what they offer.
 class PolygonMenuState final : public Command {
 public:
-    explicit PolygonMenuState(PolyMode family) : family_(family) {}
+    explicit PolygonMenuState(PolyMode family, int step = 1) : family_(family), step_(step) {}
 
 private:
     Next Prompt() override {
         ModelSettings().slabs.family = family_;
+        const int tool = std::exchange(step_, 1) - FirstToolStep;
+        if (family_ == PolyMode::Polygons && tool >= 0 && tool < std::ssize(ToolOfStep)) {
+            return Next::Start(ToolOfStep[tool]);
+        }
         const bool slab = family_ == PolyMode::Slabs;
         Menu menu(slab ? lbl::SlabMenu : lbl::Polygon3dMenu);
         menu.Start(Key::F1, slab ? lbl::HorizontalSlab : lbl::FlatPolygon, StateId::PolyHorizontal)
@@ -425,6 +435,7 @@ private:
     }
 
     PolyMode family_;
+    int step_;
     PolygonEditArgs editArgs_;
 };
 
@@ -436,8 +447,10 @@ void RegisterSlabTools() {
     RegisterState<VerticalPieceState>(StateId::PolyVertical);
     RegisterState<Line3dState>(StateId::Line3d);
     RegisterState<Arc3dState>(StateId::Arc3d);
-    RegisterState(StateId::Polygons3d,
-                  [](const std::any&) { return std::make_unique<PolygonMenuState>(PolyMode::Polygons); });
+    RegisterState(StateId::Polygons3d, [](const std::any& args) {
+        const int step = args.has_value() ? std::any_cast<PolygonMenuArgs*>(args)->step : 1;
+        return std::make_unique<PolygonMenuState>(PolyMode::Polygons, step);
+    });
     RegisterState(StateId::Slab, [](const std::any&) { return std::make_unique<PolygonMenuState>(PolyMode::Slabs); });
     RegisterState(StateId::Polygon3d,
                   [](const std::any&) { return std::make_unique<PolygonMenuState>(PolyMode::Polygons); });

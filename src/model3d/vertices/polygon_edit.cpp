@@ -13,6 +13,7 @@
 #include "kernel/model/views/view.h"
 #include "kernel/vars/drawing_vars.h"
 #include "model3d/edit/edit_matrix.h"
+#include "model3d/tools/tool_settings.h"
 #include "model3d/vertices/messages.h"
 #include "model3d/vertices/polygon_vertices.h"
 
@@ -141,6 +142,7 @@ private:
     }
 
     Next AskNewPlace() {
+        LeaveDistortedProjection();  // a view that the view menu has just set may take no point
         const PolygonPart& polygon = picked_.entity.polygon;
         const int vertex = picked_.index;
         const int before = vertex == 1 ? polygon.count : vertex - 1;

@@ -151,6 +151,7 @@ TEST(BatchPlot, PlotsTheTickedViewsOfTheDrawingThatIsOpenAndLeavesItAsItWas) {
     Drawing& drawing = CurrentDrawing();
     SavedViewRec garden = *NewViewFromCurrent(drawing);
     garden.name = "Garden";
+    garden.originX += 1000;  // elsewhere, so that going there moves the view
     ASSERT_TRUE(AddSavedView(garden, drawing.Vars().views.saved, WithLayers::No));
     SavedViewRec porch = *NewViewFromCurrent(drawing);
     porch.name = "Porch";
@@ -175,7 +176,7 @@ TEST(BatchPlot, PlotsTheTickedViewsOfTheDrawingThatIsOpenAndLeavesItAsItWas) {
     EXPECT_FALSE(FileExists(app.PathOf("plan-View Porch.pdf")));
     EXPECT_EQ((ReadDrawingBatchChoice(drawing)), (batchstates{1, {"3DV-Garden"}})) << "the drawing keeps the ticks";
     EXPECT_THAT(OpenDrawings(), SizeIs(1)) << "the run leaves the drawing open";
-    EXPECT_EQ(drawing.Vars().view.originX, originX);
+    EXPECT_EQ(drawing.Vars().view.originX, originX) << "the view of the start comes back";
 }
 
 }  // namespace

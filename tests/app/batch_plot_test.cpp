@@ -177,6 +177,15 @@ TEST(BatchPlot, PlotsTheTickedViewsOfTheDrawingThatIsOpenAndLeavesItAsItWas) {
     EXPECT_EQ((ReadDrawingBatchChoice(drawing)), (batchstates{1, {"3DV-Garden"}})) << "the drawing keeps the ticks";
     EXPECT_THAT(OpenDrawings(), SizeIs(1)) << "the run leaves the drawing open";
     EXPECT_EQ(drawing.Vars().view.originX, originX) << "the view of the start comes back";
+
+    app.InDialog([&](OpenDialog& setup) {
+        TreeItem(setup, "Porch").setCheckState(0, Qt::Checked);
+        setup.Key("Enter");
+    });
+    app.Menu("mBatchPlot");
+    EXPECT_EQ((ReadDrawingBatchChoice(drawing)), (batchstates{1, {"3DV-Garden", "3DV-Porch"}}))
+        << "Enter keeps the ticks, as OK does, and plots nothing";
+    EXPECT_FALSE(FileExists(app.PathOf("plan-View Porch.pdf")));
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ TEST(BatchPlot, RunsASessionLoadedInTheSetUpInItsWindow) {
         if (setup.IsEnabled("Clear All")) setup.Click("Clear All");
         setup.Click("Load");
         EXPECT_EQ(setup.Text("CountLabel"), "3 drawings selected");
+        EXPECT_THAT(app.ErrorLine(), HasSubstr("Drawings added from the session: 3"));
         if (!setup.IsChecked("Plot to files")) setup.Click("Plot to files");
         setup.Click("Plot");
     });

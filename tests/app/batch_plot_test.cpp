@@ -100,6 +100,7 @@ TEST(BatchPlot, RunsASessionLoadedInTheSetUpInItsWindow) {
         if (setup.IsEnabled("Clear All")) setup.Click("Clear All");
         setup.Click("Load");
         EXPECT_EQ(setup.Text("CountLabel"), "3 drawings selected");
+        EXPECT_THAT(app.ErrorLine(), HasSubstr("Drawings added from the session: 3"));
         if (!setup.IsChecked("Plot to files")) setup.Click("Plot to files");
         setup.Click("Plot");
     });
@@ -151,6 +152,7 @@ TEST(BatchPlot, PlotsTheTickedViewsOfTheDrawingThatIsOpenAndLeavesItAsItWas) {
     Drawing& drawing = CurrentDrawing();
     SavedViewRec garden = *NewViewFromCurrent(drawing);
     garden.name = "Garden";
+    garden.originX += 1000;  // elsewhere, so that going there moves the view
     ASSERT_TRUE(AddSavedView(garden, drawing.Vars().views.saved, WithLayers::No));
     SavedViewRec porch = *NewViewFromCurrent(drawing);
     porch.name = "Porch";
@@ -175,7 +177,16 @@ TEST(BatchPlot, PlotsTheTickedViewsOfTheDrawingThatIsOpenAndLeavesItAsItWas) {
     EXPECT_FALSE(FileExists(app.PathOf("plan-View Porch.pdf")));
     EXPECT_EQ((ReadDrawingBatchChoice(drawing)), (batchstates{1, {"3DV-Garden"}})) << "the drawing keeps the ticks";
     EXPECT_THAT(OpenDrawings(), SizeIs(1)) << "the run leaves the drawing open";
-    EXPECT_EQ(drawing.Vars().view.originX, originX);
+    EXPECT_EQ(drawing.Vars().view.originX, originX) << "the view of the start comes back";
+
+    app.InDialog([&](OpenDialog& setup) {
+        TreeItem(setup, "Porch").setCheckState(0, Qt::Checked);
+        setup.Key("Enter");
+    });
+    app.Menu("mBatchPlot");
+    EXPECT_EQ((ReadDrawingBatchChoice(drawing)), (batchstates{1, {"3DV-Garden", "3DV-Porch"}}))
+        << "Enter keeps the ticks, as OK does, and plots nothing";
+    EXPECT_FALSE(FileExists(app.PathOf("plan-View Porch.pdf")));
 }
 
 }  // namespace

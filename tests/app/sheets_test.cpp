@@ -130,6 +130,29 @@ TEST(Sheets, TheArrowKeysChooseWhatOfTheFrameTheCursorHoldsAndS2TurnsIt) {
     EXPECT_NEAR(*DetailAngle(moved), 30 * Pi / 180, 1e-9);
 }
 
+TEST(Sheets, AnInsertionPointHoldsTheFrameByThatPointOfTheDrawing) {
+    Driver app;
+    app.Line({0, 0}, {100, 0});
+    Drawing& drawing = CurrentDrawing();
+    app.Menu("mPrint").Key("Shift+F7").Press("New Detail");
+    app.Press("Insertion Point");
+    EXPECT_THAT(app.MessageLine(), HasSubstr("by which the frame is to be held"));
+    app.Pick({10, 10});
+    app.Pick({50, 50}).Type("Held");
+    const SavedViewRec held = SheetDetails(drawing, 0).front();
+    const Point size = SheetWindowSize(drawing, held.scaleIndex);
+    const Point at = Inches{50, 50}.InUnits() - (Inches{10, 10}.InUnits() + size / 2);
+    EXPECT_NEAR(held.originX, at.x, 1e-6);
+    EXPECT_NEAR(held.originY, at.y, 1e-6);
+    ASSERT_TRUE(AnchorOf(held).insertion);
+    EXPECT_EQ(*AnchorOf(held).insertion, Inches({10, 10}).InUnits());
+
+    app.Key("F1").Press("Insertion Point");  // off again: held by the anchor, which is the middle
+    app.Pick({0, 0});
+    EXPECT_FALSE(AnchorOf(SheetDetails(drawing, 0).front()).insertion);
+    EXPECT_NEAR(SheetDetails(drawing, 0).front().originX, -size.x / 2, 1e-6);
+}
+
 TEST(Sheets, ThePlotOptionsDivideTheSheetAndSayHowItIsMeasuredAndShown) {
     Driver app;
     PlotVars& plot = CurrentDrawing().Vars().plot;

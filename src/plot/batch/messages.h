@@ -108,7 +108,7 @@ inline constexpr Msg OutputFolderButton{14602, "Output folder..."};
 inline constexpr Msg FileFormat{3799, "File format"};
 inline constexpr Msg FormatPlt{3800, "PLT"};
 inline constexpr Msg FormatPdf{3801, "PDF"};
-inline constexpr Msg SessionSaved{14603, "The drawing list is saved in "};           // before the file's name
-inline constexpr Msg SessionLoaded{14604, " drawings are added from the session."};  // after their count
+inline constexpr Msg SessionSaved{14603, "The drawing list is saved in "};       // before the file's name
+inline constexpr Msg SessionLoaded{14604, "Drawings added from the session: "};  // before their count
 
 }  // namespace zk::msg

@@ -24,6 +24,7 @@
 #include "plot/messages.h"
 #include "plot/setup/drawing_setup.h"
 #include "plot/setup/print_setup.h"
+#include "view3d/navigation/pan_zoom.h"
 
 namespace zk {
 namespace {
@@ -40,14 +41,13 @@ public:
         detail_ = args.detail ? ReadSavedView(drawing_, args.detail) : std::nullopt;
         scale_ = detail_ ? detail_->scaleIndex : drawing_.Vars().plot.scaleIndex;
         if (detail_) anchor_ = AnchorOf(*detail_, {Centre, Centre});
-        anchor_.insertion.reset();  // a picked insertion point is kept, but the frame is placed by its anchor
     }
 
 private:
     Next Prompt() override {
         ShowFrameScale(drawing_, scale_);
         SheetOutline outline = OutlineOf(drawing_, FrameSize());
-        const Point shift = FrameSize() / 2 - AnchorOffset(anchor_, FrameSize());
+        const Point shift = FrameSize() / 2 - HeldOffset();
         SetDrag<SheetOutlineDrag>(outline, Point{}, std::vector<Edge>{}, SheetOutlineDrag::Follows::Yes,
                                   Turned(AtZ(shift, 0), outline.angle), OtherDetails());
 
@@ -60,7 +60,10 @@ private:
             WrtReport(GetMsg(on ? msg::ClipExtentsOn : msg::ClipExtentsOff));
         };
         Menu keys(lbl::LayoutTitle);
-        keys.Toggle(Key::F4, lbl::PaneSnap, options.paneSnap, msg::PaneSnapOn, msg::PaneSnapOff);
+        keys.Act(
+                Key::F3, lbl::InsertionPoint, [this] { return ToggleInsertionPoint(); },
+                SwitchLook(anchor_.insertion.has_value()))
+            .Toggle(Key::F4, lbl::PaneSnap, options.paneSnap, msg::PaneSnapOn, msg::PaneSnapOff);
         if (plot.columns > 1 || plot.rows > 1) {
             keys.Choice(Key::F6, lbl::PaneLines, options.paneMarks, PaneMarks::Lines)
                 .Choice(Key::F7, lbl::PaneCrosses, options.paneMarks, PaneMarks::Crosses);
@@ -75,11 +78,13 @@ private:
             .On(Key::PageDown, [this] { ChangeScale(-1); })
             .On(Key::WheelForward, [this] { ChangeScale(+1); })
             .On(Key::WheelBackward, [this] { ChangeScale(-1); })
-            .On(Key::Left, [this] { anchor_.horizontal = Nudged(anchor_.horizontal, 0); })
-            .On(Key::Right, [this] { anchor_.horizontal = Nudged(anchor_.horizontal, 1); })
-            .On(Key::Up, [this] { anchor_.vertical = Nudged(anchor_.vertical, 0); })
-            .On(Key::Down, [this] { anchor_.vertical = Nudged(anchor_.vertical, 1); })
             .Exit();
+        if (!anchor_.insertion) {
+            keys.On(Key::Left, [this] { anchor_.horizontal = Nudged(anchor_.horizontal, 0); })
+                .On(Key::Right, [this] { anchor_.horizontal = Nudged(anchor_.horizontal, 1); })
+                .On(Key::Up, [this] { anchor_.vertical = Nudged(anchor_.vertical, 0); })
+                .On(Key::Down, [this] { anchor_.vertical = Nudged(anchor_.vertical, 1); });
+        }
         return AskPoint(keys, msg::PlaceDetailFrame, [this](Point at) {
             Place(at);
             return Next::Return();
@@ -92,6 +97,27 @@ private:
     void ChangeScale(int by) {
         const int next = scale_ + by;
         if (next >= 1 && next <= drawing_.Vars().lists.scales.count) scale_ = next;
+    }
+
+    // From the window's lower left corner to what the cursor holds: an edge or the middle of the frame, or the
+    // insertion point where it lies in the detail's window now. A new detail's window lies about the origin.
+    Point HeldOffset() const {
+        if (!anchor_.insertion) return AnchorOffset(anchor_, FrameSize());
+        const Point origin = detail_ ? Point{detail_->originX, detail_->originY} : Point{} - FrameSize() / 2;
+        return *anchor_.insertion - origin;
+    }
+
+    // Turned on, the whole drawing shows, and the point picked in it is held from then on.
+    Next ToggleInsertionPoint() {
+        if (anchor_.insertion) {
+            anchor_.insertion.reset();
+            return Prompt();
+        }
+        ClearRubberBand();
+        ZoomToExtents(drawing_);
+        return AskPoint(Menu(lbl::InsertionPoint).Exit([] {}), msg::PickInsertionPoint, [this](Point at) {
+            anchor_.insertion = Point{at.x, at.y};
+        });
     }
 
     // Turned on, the plot takes an angle; turned off, the frame lies square again.
@@ -130,7 +156,7 @@ private:
     }
 
     void Place(Point at) {
-        const Point origin = Snapped(at) - AnchorOffset(anchor_, FrameSize());
+        const Point origin = Snapped(at) - HeldOffset();
         args_.origin = Point{origin.x, origin.y};
         args_.scaleIndex = scale_;
         args_.anchor = anchor_;

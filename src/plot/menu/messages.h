@@ -42,6 +42,7 @@ inline constexpr Msg LinkDetailsOff{5315, "New details do not follow the saved v
 inline constexpr Msg DetailLayersPrompt{2615, "Choose the detail whose layers you want to choose."};
 inline constexpr Msg ToggleDetailLayer{2616, "Choose a layer, or type its name, to show or hide it in the detail:"};
 inline constexpr Msg NoSuchLayerName{14606, "No layer has that name. Nothing was changed."};
+inline constexpr Msg PickInsertionPoint{3917, "Click the point of the drawing by which the frame is to be held."};
 inline constexpr Msg OptionsPrompt{14607, "Choose how sheets are placed and shown."};
 inline constexpr Msg FrameFromExtentsOn{3926, "The sheet's frame takes the size of the drawing's extents."};
 inline constexpr Msg FrameFromExtentsOff{3927, "The sheet's frame has the size of the paper."};
@@ -80,6 +81,7 @@ inline constexpr Label MostUsedScale{1364, "Most", "Most Used Scale", "Compose e
 inline constexpr Label PlotOptions{531, "Options", "Plot Options", "Choose how the sheet is placed and shown"};
 inline constexpr Label DetailLayers{986, "Layers", "Detail Layers", "Choose the layers that a detail shows"};
 inline constexpr Label FrameFromExtents{1111, "FromExt", "Extents Frame", "Size the frame to the drawing's extents"};
+inline constexpr Label InsertionPoint{1106, "InsPoint", "Insertion Point", "Hold the frame by a point of the drawing"};
 inline constexpr Label PaneSnap{1105, "PaneSnap", "Snap to Panes", "Snap to the sheet's columns and rows"};
 inline constexpr Label PaneLines{1108, "Lines", "Pane Lines", "Mark the columns and rows with lines"};
 inline constexpr Label PaneCrosses{1107, "Crosses", "Pane Crosses", "Mark where columns and rows meet"};

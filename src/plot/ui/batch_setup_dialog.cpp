@@ -10,6 +10,7 @@
 
 #include "base/settings/paths.h"
 #include "base/text/code_page.h"
+#include "base/text/lines.h"
 #include "kernel/journal/messages.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
@@ -221,7 +222,11 @@ private:
         const FilePath& file = chosen.names.front();
         RememberSessionFolder(file.parent_path());
         const Result<int> loaded = setup_.Load(file, ReadProjectSettings());
-        if (!loaded) ShowMsgDlg(loaded.error().text, BoxKind::Error);
+        if (loaded) {
+            WrtReport(GetMsg(msg::SessionLoaded) + std::to_string(*loaded));
+        } else {
+            ShowMsgDlg(loaded.error().text, BoxKind::Error);
+        }
         Fill();
     }
 
@@ -235,7 +240,11 @@ private:
         if (chosen.names.empty()) return;
         const FilePath& file = chosen.names.front();
         RememberSessionFolder(file.parent_path());
-        if (const Result<> saved = setup_.Save(file); !saved) ShowMsgDlg(saved.error().text, BoxKind::Error);
+        if (const Result<> saved = setup_.Save(file); saved) {
+            WrtReport(GetMsg(msg::SessionSaved) + FromUtf8(file.native()) + ".");
+        } else {
+            ShowMsgDlg(saved.error().text, BoxKind::Error);
+        }
     }
 
     void ChooseOutputFolder() {

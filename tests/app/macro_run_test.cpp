@@ -7,7 +7,9 @@
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/model/polylines/vertices.h"
+#include "kernel/model/storage/new_entity.h"
 #include "macro/assembler.h"
 #include "macro/messages.h"
 #include "macro/records/entity_layout.h"
@@ -221,6 +223,25 @@ TEST(RunMacro, TheArcThePolygonAndTheOutlineComeBackInTheMacrosVariables) {
             break;
         }
     }
+}
+
+TEST(RunMacro, HidesTheLinesOfWhatItsModeFindsAndTheUserPlacesThem) {
+    Driver app;
+    TEntityRec block = InitEntity(EntityKind::Block);
+    block.block = {{Point{0, 0, 0}, Point{960, 0, 0}, Point{0, 1920, 0}, Point{0, 0, 2880}}};
+    ASSERT_TRUE(ent_add(block));
+    constexpr MacroAddr ModeVar = 0x3000, ViewVar = 0x3400;
+    // A fresh mode; a view of zeros, which is a fresh plan view; no layer of the macro's; not quiet.
+    const Code code = Addr(ModeVar) + Op(188) + Addr(ModeVar) + Addr(0xFFFFFFFF) + Addr(ViewVar) + Byte(0) + Byte(0) +
+                      Op(222, 150) + Op(74).W(-1) + End();
+    app.ChooseFile(WriteMacro("hide.zmc", MacroFile(code))).Key("Shift+F9");
+    EXPECT_EQ(app.MenuTitle(), "View Image");
+    app.Press("Current Layer");
+    std::vector<TEntityRec> lines;
+    for (const TEntityRec& ent : app.Entities()) {
+        if (ent.kind == EntityKind::Line) lines.push_back(ent);
+    }
+    EXPECT_THAT(lines, testing::SizeIs(4)) << "the top of the block, as the plan shows it";
 }
 
 TEST(RunMacro, RefusesToAddAnEntityOfNoKind) {

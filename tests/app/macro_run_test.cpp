@@ -7,7 +7,11 @@
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/model/polylines/vertices.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/model/symbols/symbol_files.h"
+#include "kernel/model/symbols/symbols.h"
 #include "macro/assembler.h"
 #include "macro/messages.h"
 #include "macro/records/entity_layout.h"
@@ -221,6 +225,45 @@ TEST(RunMacro, TheArcThePolygonAndTheOutlineComeBackInTheMacrosVariables) {
             break;
         }
     }
+}
+
+TEST(RunMacro, HidesTheLinesOfWhatItsModeFindsAndTheUserPlacesThem) {
+    Driver app;
+    TEntityRec block = InitEntity(EntityKind::Block);
+    block.block = {{Point{0, 0, 0}, Point{960, 0, 0}, Point{0, 1920, 0}, Point{0, 0, 2880}}};
+    ASSERT_TRUE(ent_add(block));
+    constexpr MacroAddr ModeVar = 0x3000, ViewVar = 0x3400;
+    // A fresh mode; a view of zeros, which is a fresh plan view; no layer of the macro's; not quiet.
+    const Code code = Addr(ModeVar) + Op(188) + Addr(ModeVar) + Addr(0xFFFFFFFF) + Addr(ViewVar) + Byte(0) + Byte(0) +
+                      Op(222, 150) + Op(74).W(-1) + End();
+    app.ChooseFile(WriteMacro("hide.zmc", MacroFile(code))).Key("Shift+F9");
+    EXPECT_EQ(app.MenuTitle(), "View Image");
+    app.Press("Current Layer");
+    std::vector<TEntityRec> lines;
+    for (const TEntityRec& ent : app.Entities()) {
+        if (ent.kind == EntityKind::Line) lines.push_back(ent);
+    }
+    EXPECT_THAT(lines, testing::SizeIs(4)) << "the top of the block, as the plan shows it";
+}
+
+TEST(RunMacro, ReadsASymbolFromAFolderAndAName) {
+    Driver app;
+    const FilePath folder = GetPathDir(PathEntry::Macros, CreateFolder::Yes);
+    const TSymbolRec desk = AddSymbolToDrawing(CurrentDrawing(), "Desk").value();
+    ASSERT_EQ(WriteSymbolFile(desk, folder / "desk.zsy"), WriteOutcome::Written);
+    constexpr MacroAddr SymbolVar = 0x3000, NameVar = 0x3400, FolderVar = 0x3500;
+    // 2024 pops the symbol, the name and the folder; the macro stops at 1 when it pushed 0, else at 2.
+    Code code = Addr(FolderVar) + Addr(NameVar) + Addr(SymbolVar) + Op(223, 13) + Int(0) + Op(46).W(2);
+    const auto fail = static_cast<MacroAddr>(CodeStart + code.bytes.size() + 5 + 5 + 1);
+    code = code + Op(49).A(fail) + Op(77).W(1).W(0) + Op(70) + Op(77).W(2).W(0) + Op(70);
+    std::string file = WithData(MacroFile(code), NameVar,
+                                "\x08"
+                                "desk.zsy");
+    std::string where = folder.string();
+    while (where.ends_with('/')) where.pop_back();  // a folder without a separator at its end
+    file = WithData(file, FolderVar, std::string(1, static_cast<char>(where.size())) + where);
+    app.ChooseFile(WriteMacro("read.zmc", file)).Key("Shift+F9");
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroStopped) + " 1");
 }
 
 TEST(RunMacro, RefusesToAddAnEntityOfNoKind) {

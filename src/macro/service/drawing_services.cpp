@@ -74,7 +74,7 @@ class ReadSymbolService final : public MacroService {
         const std::string name = call.GetStr(call.Var());
         const std::string folder = call.GetStr(call.Var());
         ReadSymbolArgs args;
-        (void)callSymRead(FilePath(folder + name), false, args);
+        (void)callSymRead(FilePath(InFolder(folder, name)), false, args);
         return AskFor<ReadSymbolArgs>(
             StateId::ReadSymbol, args,
             [symbol](MacroCall& c, ReadSymbolArgs& answer) {
@@ -83,6 +83,14 @@ class ReadSymbolService final : public MacroService {
                 return true;
             },
             [](MacroCall& c) { c.PushInt(static_cast<int>(SymbolReadError::Unreadable)); });
+    }
+
+    // The name after the folder, with a separator between them where the folder has none at its end.
+    static std::string InFolder(const std::string& folder, const std::string& name) {
+        if (folder.empty() || folder.ends_with('/') || folder.ends_with('\\')) {
+            return folder + name;
+        }
+        return folder + '/' + name;
     }
 };
 

@@ -41,6 +41,7 @@
 #include "widgets/conversions.h"
 #include "widgets/dialog.h"
 #include "widgets/dialogs/colour_dialog.h"
+#include "widgets/hooks.h"
 
 namespace zk {
 namespace {
@@ -283,11 +284,13 @@ private:
         row->addWidget(height_);
         for (QComboBox* box : {font_, height_}) box->lineEdit()->installEventFilter(this);
 
-        const auto styleButton = [this, row](Msg caption, auto apply) {
+        const auto styleButton = [this, row](Msg caption, std::string_view glyph, auto apply) {
             auto* button = new QToolButton;
             button->setCheckable(true);
             SetCaption(*button, caption);
             button->setObjectName(button->text());
+            // The caption's letter in its style stands in where the glyph is not there.
+            if (const auto& icon = GetWidgetHooks().commandIcon) button->setIcon(icon(glyph));
             connect(button, &QToolButton::clicked, this, [this, apply](bool on) {
                 if (updating_ || plain_) return;
                 QTextCharFormat change;
@@ -297,11 +300,14 @@ private:
             row->addWidget(button);
             return button;
         };
-        bold_ = styleButton(msg::BoldButton,
+        bold_ = styleButton(msg::BoldButton, "GlyphBold",
                             [](QTextCharFormat& f, bool on) { f.setFontWeight(on ? QFont::Bold : QFont::Normal); });
-        italic_ = styleButton(msg::ItalicButton, [](QTextCharFormat& f, bool on) { f.setFontItalic(on); });
-        underline_ = styleButton(msg::UnderlineButton, [](QTextCharFormat& f, bool on) { f.setFontUnderline(on); });
-        overline_ = styleButton(msg::OverlineButton, [](QTextCharFormat& f, bool on) { f.setFontOverline(on); });
+        italic_ =
+            styleButton(msg::ItalicButton, "GlyphItalic", [](QTextCharFormat& f, bool on) { f.setFontItalic(on); });
+        underline_ = styleButton(msg::UnderlineButton, "GlyphUnderline",
+                                 [](QTextCharFormat& f, bool on) { f.setFontUnderline(on); });
+        overline_ = styleButton(msg::OverlineButton, "GlyphOverline",
+                                [](QTextCharFormat& f, bool on) { f.setFontOverline(on); });
         QFont look = bold_->font();
         look.setBold(true);
         bold_->setFont(look);

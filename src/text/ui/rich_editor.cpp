@@ -530,6 +530,8 @@ private:
     }
 
 public:
+    bool SpellingCancelled() const { return spellingCancelled_; }
+
     // Whether the text has a word that the speller would stop at.
     bool HasSpellingProblem() const {
         const Speller& speller = GetSpeller();
@@ -553,7 +555,10 @@ private:
                 word.setPosition(static_cast<int>(problem->at + problem->length), QTextCursor::KeepAnchor);
                 editor_->setTextCursor(word);
                 SpellingRun run{.text = problem->word, .showContext = false};
-                if (!RunSpellingDialog(speller, run)) break;
+                if (!RunSpellingDialog(speller, run)) {
+                    spellingCancelled_ = true;
+                    break;
+                }
                 std::size_t next = problem->at + problem->length;
                 if (run.text != problem->word) {
                     word.insertText(ToQString(run.text));
@@ -683,17 +688,29 @@ private:
     QComboBox* alignment_ = new QComboBox;
     QPushButton* spelling_ = nullptr;
     bool spellCheckMode_ = false;
+    bool spellingCancelled_ = false;
 };
 
 }  // namespace
 
 std::optional<std::string> EditRichText(const RichEditRequest& request, const std::string& content) {
+    if (request.spellCheck) return SpellCheckRichText(request, content).content;
+    TextEditor editor(request);
+    editor.Load(content, false);
+    if (!editor.Run()) return std::nullopt;
+    return editor.Content();
+}
+
+RichSpellCheck SpellCheckRichText(RichEditRequest request, const std::string& content) {
+    request.spellCheck = true;
     TextEditor editor(request);
     editor.Load(content, false);
     // A text without a misspelt word needs no checking, and the editor does not show.
-    if (request.spellCheck && !editor.HasSpellingProblem()) return std::nullopt;
-    if (!editor.Run()) return std::nullopt;
-    return editor.Content();
+    if (!editor.HasSpellingProblem()) return {};
+    RichSpellCheck check;
+    if (editor.Run()) check.content = editor.Content();
+    check.cancelled = editor.SpellingCancelled();
+    return check;
 }
 
 std::optional<std::string> EditPlainString(const std::string& text, Msg caption, int maxLength, bool wantReturns,

@@ -6,14 +6,17 @@
 #include <fstream>
 
 #include "base/text/code_page.h"
+#include "display/screen.h"
 #include "driver/driver.h"
 #include "geometry/matrix.h"
+#include "kernel/model/colors/palette.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/fills/fill.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "widgets/conversions.h"
 
 namespace zk::test {
 namespace {
@@ -134,6 +137,21 @@ TEST_F(Filling, DialogEditsTheCurrentFillAndCancelLeavesIt) {
     EXPECT_EQ(data.fillColour, EntityColour);
     EXPECT_EQ(data.pattern, static_cast<int>(FillPattern::Cross));
     app.Key("Shift+F10");
+}
+
+// A white fill on the white of the dialog would show nothing.
+TEST_F(Filling, ThePreviewShowsTheFillOnTheDrawingsBackground) {
+    StartFill();
+    app.InDialog([](OpenDialog& dialog) {
+        const QImage shown = dialog.Control("FillPreview").grab().toImage();
+        const QRgb background = ToQColor(ScreenBackground()).rgb();
+        const QRgb fill = ToQColor(ThePalette().ColorNumToRGB(1)).rgb();
+        ASSERT_NE(background, fill);
+        EXPECT_EQ(shown.pixel(4, 4), background);
+        EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2), fill);
+        dialog.Cancel();
+    });
+    app.Press("Fill Settings");
 }
 
 TEST_F(Filling, DrawnOutlinesAreFilledAndTheDisplaySwitchesComeBack) {

@@ -34,7 +34,10 @@ void RegisterText() {
     RegisterSolidFill();
     RegisterImagePlacement();
     RegisterSpellCheck();
-    SetTextObjectSpellEdit([](TZKRTFText& object) { return object.EditContent(true, false, true); });
+    SetTextObjectSpellEdit([](TZKRTFText& object) {
+        const TZKRTFText::SpellCheckEdit check = object.SpellCheckContent();
+        return TextObjectSpellCheck{.changed = check.changed, .cancelled = check.cancelled};
+    });
 }
 
 }  // namespace zk

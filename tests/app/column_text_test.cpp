@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <fstream>
 
 #include "base/settings/paths.h"
@@ -7,6 +8,7 @@
 #include "engine/input/command_code.h"
 #include "engine/input/feed.h"
 #include "kernel/model/texts/text_box.h"
+#include "symbols/clipboard/paste_formats.h"
 
 namespace zk::test {
 namespace {
@@ -59,6 +61,29 @@ TEST(ColumnText, EachClickPlacesTheClipboardTextOfThatMoment) {
     QGuiApplication::clipboard()->setText("Store");
     app.Pick({1, 5});
     EXPECT_THAT(Strings(app), UnorderedElementsAre("Hall", "Lobby", "Store"));
+}
+
+// Entities that the program copied are offered to paste as they were; a paste that finds nothing goes back.
+TEST(ColumnText, WhatTheProgramCopiedIsOfferedToPasteInstead) {
+    Driver app;
+    QGuiApplication::clipboard()->setText("Hall");
+    PostCommand(tool::PasteText);
+    app.Settle();
+    EXPECT_EQ(app.Caption(17), "");
+    app.Key("Shift+F10");
+
+    auto* copied = new QMimeData;
+    copied->setText("Hall");
+    copied->setData(QString::fromStdString(OwnClipType()), "no such clip");
+    QGuiApplication::clipboard()->setMimeData(copied);
+    PostCommand(tool::PasteText);
+    app.Settle();
+    EXPECT_EQ(app.Caption(17), "Paste");
+    app.Press("Paste");
+    EXPECT_EQ(app.MenuTitle(), "Paste");  // the clip is gone, so nothing was pasted, and the text is offered again
+    app.Pick({1, 1}).Key("Shift+F10");
+    EXPECT_THAT(Strings(app), ElementsAre("Hall"));
+    QGuiApplication::clipboard()->clear();
 }
 
 }  // namespace

@@ -1,19 +1,25 @@
 // Filling and unfilling closed entities with the fill tool, its dialog, and images placed from files.
 #include <gmock/gmock.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QWidget>
 #include <fstream>
 
 #include "base/text/code_page.h"
+#include "display/screen.h"
 #include "driver/driver.h"
 #include "geometry/matrix.h"
+#include "kernel/model/colors/palette.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/fills/fill.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "widgets/conversions.h"
 
 namespace zk::test {
 namespace {
@@ -136,6 +142,21 @@ TEST_F(Filling, DialogEditsTheCurrentFillAndCancelLeavesIt) {
     app.Key("Shift+F10");
 }
 
+// A white fill on the white of the dialog would show nothing.
+TEST_F(Filling, ThePreviewShowsTheFillOnTheDrawingsBackground) {
+    StartFill();
+    app.InDialog([](OpenDialog& dialog) {
+        const QImage shown = dialog.Control("FillPreview").grab().toImage();
+        const QRgb background = ToQColor(ScreenBackground()).rgb();
+        const QRgb fill = ToQColor(ThePalette().ColorNumToRGB(1)).rgb();
+        ASSERT_NE(background, fill);
+        EXPECT_EQ(shown.pixel(4, 4), background);
+        EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2), fill);
+        dialog.Cancel();
+    });
+    app.Press("Fill Settings");
+}
+
 TEST_F(Filling, DrawnOutlinesAreFilledAndTheDisplaySwitchesComeBack) {
     TDrawingVars& vars = CurrentDrawing().Vars();
     vars.display.fills = false;
@@ -203,6 +224,27 @@ TEST_F(PlacingImages, KeepsTheImagesProportionsUnlessToldNotTo) {
 
     app.Undo();
     EXPECT_THAT(app.Entities(), SizeIs(1));
+}
+
+// A picture on the clipboard may be pasted in place of the image; once it is, the command has done its work.
+TEST_F(PlacingImages, PasteIsOfferedForAPictureOnTheClipboardAndEndsThePlacement) {
+    QGuiApplication::clipboard()->setText("only words");
+    app.ChooseFile("wide.png").Menu("mInsPic");
+    EXPECT_EQ(app.Caption(15), "");
+
+    auto* picture = new QMimeData;
+    picture->setData("image/svg+xml", R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96">)"
+                                      R"(<line x1="0" y1="0" x2="96" y2="96" stroke="black"/></svg>)");
+    QGuiApplication::clipboard()->setMimeData(picture);
+    app.Pick({40, 40});  // a first corner, which the offer keeps
+    EXPECT_EQ(app.Caption(15), "Paste");
+    app.Press("Paste").Key("Shift+F10");  // left without pasting: back to the image
+    EXPECT_EQ(app.MenuTitle(), "Image Fill");
+
+    app.Press("Paste").Pick({5, 5});
+    EXPECT_THAT(app.Entities(), Not(IsEmpty()));
+    EXPECT_NE(app.MenuTitle(), "Image Fill");
+    QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(PlacingImages, AnImageOfNoReadableSizeEndsTheCommandAndSaysSo) {

@@ -104,7 +104,7 @@ TEST_F(PatternManaging, SaveAsWritesWhereTheUserChoosesAndConvertTakesAnOldFile)
     std::ofstream(app.PathOf("old.pat")) << "*Stripes, for a test\n0,0,0,0,0,0,8\n\n";
     app.ChooseFile("old.pat");
     Manage([](OpenDialog& dialog) {
-        dialog.Click("Convert");
+        dialog.Click("Convert File");
         const auto& library = static_cast<QListWidget&>(dialog.Control(External));
         EXPECT_FALSE(library.findItems("stripes", Qt::MatchStartsWith).empty());
         dialog.Cancel();

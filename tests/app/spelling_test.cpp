@@ -1,6 +1,7 @@
 // The spelling dialog in a real window: a text changed word by word, and a check that the user cancels.
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QTextEdit>
 
 #include "base/settings/program_ini.h"
@@ -61,6 +62,33 @@ TEST_F(SpellingDialog, ARunChangesTheTextsOfTheDrawingAndStopsAtACancel) {
     EXPECT_TRUE(run.cancelled);
     EXPECT_EQ(app.Entities()[0].text.content.string.view(), "Entrance hall");
     EXPECT_EQ(app.Entities()[1].text.content.string.view(), "Bathrom");
+}
+
+TEST_F(SpellingDialog, ACancelInTheEditorsCheckOfATextObjectEndsTheRun) {
+    app.Press("Text").Press("Paragraph Text");
+    app.InDialog([](OpenDialog& dialog) {
+        dynamic_cast<QTextEdit&>(dialog.Control("Editor")).insertPlainText("The recieve hall and the kitchin");
+    });
+    app.Pick({1, 1}).Pick({6, 1}).Key("Shift+F10").Key("Shift+F10");
+    const auto paragraph = [&] {
+        for (const TEntityRec& ent : app.Entities()) {
+            if (ent.kind == EntityKind::PlainText) return ent;
+        }
+        throw std::runtime_error("no paragraph");
+    };
+    SpellRun run;
+    // The editor checks as soon as it shows, and closes itself after the check.
+    app.InDialog([](OpenDialog& dialog) {
+        QApplication::processEvents();
+        EXPECT_FALSE(dialog.IsOpen());
+    });
+    app.InDialog([](OpenDialog& dialog) { dialog.Click("Change"); });  // receive
+    app.InDialog([](OpenDialog& dialog) { dialog.Cancel(); });         // kitchin, and the rest of the run
+    TEntityRec text = paragraph();
+    EXPECT_TRUE(CheckEntityTexts(text, run));
+    EXPECT_TRUE(run.cancelled);
+    EXPECT_THAT(dynamic_cast<const TZKRTFText&>(*ObjectOf(paragraph())).GetContent(),
+                HasSubstr("The receive hall and the kitchin"));
 }
 
 TEST_F(SpellingDialog, OwnWordsCorrectionsAndTheDictionaryAreChosenInTheirDialogs) {

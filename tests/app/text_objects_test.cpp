@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include "base/settings/program_ini.h"
 #include "driver/driver.h"
@@ -111,6 +112,18 @@ TEST_F(TextObjects, DeletesOnlyTheTextObjectsOfASelectionAndCountsThem) {
     EXPECT_THAT(Paragraphs(app), IsEmpty());
     EXPECT_THAT(app.Entities(), SizeIs(1));
     EXPECT_EQ(app.ErrorLine(), "1 text objects were deleted.");
+}
+
+TEST_F(TextObjects, TheEditorsStyleButtonsShowTheirGlyphs) {
+    app.Press("Text").Press("Rich Text");
+    app.InDialog([](OpenDialog& dialog) {
+        for (const char* style : {"B", "I", "U", "O"}) {
+            const auto& button = dynamic_cast<QToolButton&>(dialog.Control(style));
+            EXPECT_FALSE(button.icon().pixmap(16).isNull()) << style;
+        }
+        dialog.Cancel();
+    });
+    app.Pick({1, 1});
 }
 
 TEST_F(TextObjects, TheEditorWritesBoldHeightsAndOverlineAsCodes) {

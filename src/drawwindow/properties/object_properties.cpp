@@ -31,6 +31,7 @@
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_storage.h"
 #include "kernel/vars/drawing_vars.h"
+#include "text/fills/fill_settings.h"
 
 namespace zk {
 namespace {
@@ -159,7 +160,7 @@ void ObjectProperties::TakeCopies() {
     const auto fill = FindFillAttribute(ent);
     copies.hasFill = fill.has_value();
     copies.fillUnder = fill ? fill->visible : drawing.Vars().hatch.boundaryVisible;
-    copies.fill = CurrentFill(drawing);
+    copies.fill = fill ? FillRecFromAttribute(*fill, CurrentFill(drawing)) : CurrentFill(drawing);
     copies.scales = mat_scales(ent.matrix);
     copies.rotations = mat_angles(ent.matrix);
     if (ent.kind == EntityKind::Polyline) copies.thickness = ent.polyline.heightZ - ent.polyline.baseZ;
@@ -557,7 +558,7 @@ bool ObjectProperties::ApplyChanges() {
         }
     }
     if (copies_.arrow) WriteArrow(*stored);
-    if (copies_.hasFill != taken_.hasFill) {
+    if (copies_.hasFill != taken_.hasFill || (copies_.hasFill && copies_.fill != taken_.fill)) {
         SetEntityFill(*stored,
                       copies_.hasFill ? std::optional(FillAttributeFromSettings(drawing, copies_.fill)) : std::nullopt,
                       {.eraseBefore = Redraw::Yes, .drawAfter = Redraw::Yes});

@@ -30,6 +30,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
+#include "text/ui/fill_dialog.h"
 #include "text/ui/font_dialog.h"
 #include "text/ui/line_type_manager.h"
 #include "widgets/controls/combos.h"
@@ -335,9 +336,17 @@ private:
             });
             return {button, nullptr};
         }
-        case ItemKind::Fill:
-            // The fill is chosen with the fill tool; here it can only be switched on and off.
-            return {Tagged(new QPushButton, item, false), nullptr};
+        case ItemKind::Fill: {
+            auto* button = Tagged(new QPushButton, item);
+            connect(button, &QPushButton::clicked, this, [row] {
+                auto& fill = row->ValueAs<TFillRec>();
+                TFillRec edited = fill;
+                const bool changed = ShowFillDialog(edited) && edited != fill;
+                if (changed) fill = edited;
+                MenuItemControlChanged(*row, {.confirmed = changed});
+            });
+            return {button, nullptr};
+        }
         case ItemKind::Action:
         case ItemKind::ActionWithValue: {
             auto* button = Tagged(new QPushButton, item);

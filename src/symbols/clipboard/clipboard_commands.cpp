@@ -4,6 +4,7 @@
 #include "engine/command.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/preview.h"
+#include "engine/hooks.h"
 #include "engine/input/command_code.h"
 #include "engine/input/feed.h"
 #include "engine/machine/state_table.h"
@@ -153,7 +154,7 @@ constexpr double SmallestPictureScale = 1e-4;
 class PasteState final : public Command {
 public:
     PasteState() = default;
-    explicit PasteState(const ClipboardPasteArgs& args) : asSymbol_(args.asSymbol) {}
+    explicit PasteState(ClipboardPasteArgs& args) : asSymbol_(args.asSymbol), asked_(&args) {}
 
 private:
     Next Prompt() override {
@@ -193,7 +194,7 @@ private:
             return Prompt();
         case PasteFormat::Picture: return PasteAsImage();
         case PasteFormat::Text:
-            done_ = true;
+            MarkDone();
             PostCommand(tool::PasteText);
             return Next::Return();
         }
@@ -204,7 +205,7 @@ private:
     Next PasteAsImage() {
         const std::optional<FilePath> saved = SaveClipboardBitmap();
         if (!saved) return Refuse(msg::PictureNotSaved);
-        done_ = true;
+        MarkDone();
         image_ = {.file = saved->string(), .pasteAllowed = false};
         return Next::Start(StateId::PlaceImage, image_);
     }
@@ -231,7 +232,7 @@ private:
         const std::optional<TSymbolRec> symbol = source->Symbol();
         if (!symbol) return Refuse(msg::ClipboardEmpty);
         ClearRubberBand();
-        done_ = true;
+        MarkDone();
         args_ = {.symbol = *symbol, .basePoint = source->CopiedAt(), .paste = source, .asNamedSymbol = asSymbol_};
         return Next::Start(StateId::PlaceSymbol, args_);
     }
@@ -250,10 +251,17 @@ private:
             PasteMetafile(*picture_, {.at = at, .scale = Scale(), .keepOrientation = keepOrientation_ != flipped_});
         WrtReport(GetMsg(msg::Pasted) + std::to_string(pasted.entities) +
                   GetMsg(pasted.entities == 1 ? msg::PastedEntity : msg::PastedEntities));
+        MarkDone();
+    }
+
+    // The command that offered the paste ends with it.
+    void MarkDone() {
         done_ = true;
+        if (asked_) asked_->goOn = false;
     }
 
     bool asSymbol_ = false;
+    ClipboardPasteArgs* asked_ = nullptr;  // the caller's, which outlives this state
     bool done_ = false;
     PlaceImageArgs image_;
     PlaceSymbolArgs args_;
@@ -268,6 +276,16 @@ private:
 void RegisterClipboard() {
     RegisterState<CopyState, ClipboardCopyArgs>(StateId::ClipboardCopy);
     RegisterState<PasteState, ClipboardPasteArgs>(StateId::ClipboardPaste);
+    const auto holds = [](std::initializer_list<PasteFormat> wanted) {
+        return [wanted = std::vector<PasteFormat>(wanted)] {
+            const std::vector<PasteFormat> offered = PasteableFormats(DesktopClipTypes());
+            return std::ranges::any_of(offered,
+                                       [&](PasteFormat f) { return std::ranges::find(wanted, f) != wanted.end(); });
+        };
+    };
+    EngineHooks().clipboardHoldsDrawing = holds({PasteFormat::Own});
+    EngineHooks().clipboardHoldsPicture =
+        holds({PasteFormat::Own, PasteFormat::Metafile, PasteFormat::Drawing, PasteFormat::Picture});
 }
 
 }  // namespace zk

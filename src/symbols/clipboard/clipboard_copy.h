@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/files/file_path.h"
+#include "engine/prompts/ask_paste.h"
 #include "kernel/model/search/mode.h"
 #include "symbols/clipboard/metafile_clip.h"
 
@@ -27,12 +28,6 @@ std::optional<ClipFileCopy> CopyToClipFile(const TModeRec& selection, Point base
 // The record of StateId::ClipboardCopy.
 struct ClipboardCopyArgs {
     bool cut = false;
-};
-
-// The record of StateId::ClipboardPaste. As a symbol, the program's own content becomes a named symbol of the
-// drawing, which is then placed.
-struct ClipboardPasteArgs {
-    bool asSymbol = false;
 };
 
 // What the desktop's clipboard is given; the ui fills it in. The counter tells one copy from the next.

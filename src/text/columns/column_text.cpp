@@ -10,10 +10,12 @@
 #include "base/text/strings.h"
 #include "display/draw_entity.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/hooks.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/messages.h"
 #include "engine/prompts/ask_file.h"
 #include "engine/prompts/ask_number.h"
+#include "engine/prompts/ask_paste.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"
 #include "engine/selection/messages.h"
@@ -32,12 +34,18 @@
 #include "text/columns/columnar_text.h"
 #include "text/columns/messages.h"
 #include "text/command/text_lettering.h"
+#include "text/fills/messages.h"
 #include "text/messages.h"
 #include "text/styles/text_style.h"
 #include "text/ui/font_dialog.h"
 
 namespace zk {
 namespace {
+
+bool ClipboardHoldsDrawing() {
+    const auto& holds = EngineHooks().clipboardHoldsDrawing;
+    return holds && holds();
+}
 
 constexpr std::string_view WrapSection = "TextIn";
 constexpr std::string_view WrapKey = "WrapLength";
@@ -158,6 +166,17 @@ private:
             menu.Act(Key::ShiftF3, lbl::WrapLength, [this] { step_ = Step::WrapLength; });
         }
         if (!aligned) menu.Act(Key::ShiftF5, lbl::Justify, [this] { step_ = Step::Justify; });
+        // What the program itself put on the clipboard is pasted as it was copied, in place of its text.
+        if (args_.source == ColumnTextSource::Clipboard && ClipboardHoldsDrawing()) {
+            menu.Act(Key::ShiftF7, lbl::PasteInstead,
+                     [] {
+                         return callClipboardPaste([](const ClipboardPasteArgs& pasted) -> std::optional<Next> {
+                             if (pasted.goOn) return std::nullopt;
+                             return Next::Return();
+                         });
+                     })
+                .Needs(StateId::ClipboardPaste);
+        }
         menu.Act(Key::ShiftF8, lbl::SettingsLineFactor, Asking(LetteringValue::LineFactor));
         menu.Act(Key::ShiftF9, lbl::Font, [] {
             Drawing& drawing = CurrentDrawing();

@@ -7,8 +7,10 @@
 #include "engine/cursor/anchored_drags.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/preview.h"
+#include "engine/hooks.h"
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
+#include "engine/prompts/ask_paste.h"
 #include "engine/prompts/ask_point.h"
 #include "geometry/plan/rectangle.h"
 #include "kernel/model/entities/entities.h"
@@ -30,6 +32,11 @@
 
 namespace zk {
 namespace {
+
+bool ClipboardHoldsPicture() {
+    const auto& holds = EngineHooks().clipboardHoldsPicture;
+    return holds && holds();
+}
 
 constexpr std::size_t LongestImageName = 255;
 constexpr DragMode ImageBoxMode{200};
@@ -126,8 +133,8 @@ private:
             Key::F6, lbl::HatchBoundaryOff, [] { NewFillsKeepOutline() = !NewFillsKeepOutline(); },
             SwitchLook(!NewFillsKeepOutline()));
         menu.Toggle(Key::F10, lbl::KeepAspect, Fill().keepAspect);
-        if (pasteAllowed_) {
-            menu.Act(Key::ShiftF5, lbl::PasteInstead, [this] { return Paste(); }).Needs(StateId::ClipboardPaste);
+        if (pasteAllowed_ && ClipboardHoldsPicture()) {
+            menu.Act(Key::ShiftF5, lbl::PasteInstead, [] { return Paste(); }).Needs(StateId::ClipboardPaste);
         }
         menu.Exit([this]() -> std::optional<Next> {
             if (!first_) return Next::Return();
@@ -181,10 +188,12 @@ private:
         StopGroupOnLayer(drawing, layer);
     }
 
-    Next Paste() {
-        Next next = Next::Start(StateId::ClipboardPaste);
-        next.then = [] { return Next::Return(); };
-        return next;
+    // What is pasted takes the image's place, and the command ends; a paste left without one goes back to it.
+    static Next Paste() {
+        return callClipboardPaste([](const ClipboardPasteArgs& pasted) -> std::optional<Next> {
+            if (pasted.goOn) return std::nullopt;
+            return Next::Return();
+        });
     }
 
     std::string file_;

@@ -69,7 +69,8 @@ inline constexpr Msg PatternScaleCaption{4471, "Scale:|The scale at which new ha
 inline constexpr Msg PatternAngleCaption{4472, "Angle:|The angle at which new hatches of the pattern start"};
 inline constexpr Msg PatternDisplayScaleCaption{
     4473, "Preview at:|The scale of the drawing's list at which the pattern is previewed"};
-inline constexpr Msg ConvertOldPatterns{4516, "Convert...|Make a library file of each pattern of an old pattern file"};
+inline constexpr Msg ConvertOldPatterns{4516,
+                                        "Convert File|Make a library file of each pattern of an old pattern file"};
 inline constexpr Msg PurgePatterns{5217, "Purge|Remove the patterns that nothing in the drawing uses"};
 inline constexpr Msg TheHatchPattern{4560, "The drawing holds the hatch pattern "};  // joined with LoadReplaces
 inline constexpr Msg ReallyPurgePatterns{5215, "Remove every hatch pattern that no hatch or style uses?"};

@@ -62,9 +62,15 @@ public:
     // enabled, was cancelled, or came back empty; the content stays as it was then.
     // In spell-check mode the editor opens only for a content with a misspelt word, and closes after the check.
     bool EditContent(bool enabled, bool codeView, bool spellCheck = false);
+    // The editor in spell-check mode. `cancelled` when the user ended the check in its spelling dialog.
+    struct SpellCheckEdit {
+        bool changed = false;
+        bool cancelled = false;
+    };
+    SpellCheckEdit SpellCheckContent();
     // From the object's menu, where the content is there to be edited.
     bool EditFromMenu(bool codeView) { return EditContent(!GetContent().empty(), codeView); }
-    bool EditEmptyCheck() { return EditContent(!GetContent().empty(), false, true); }
+    bool EditEmptyCheck() { return !GetContent().empty() && SpellCheckContent().changed; }
     // Plain text only: the font dialog on the object's own lettering, or on the drawing's while it has no point yet.
     void EditFont();
 

@@ -10,19 +10,30 @@
 
 namespace zk {
 
+namespace {
+
+RichEditRequest EditRequestOf(const TZKRTFText& text, bool codeView, bool spellCheck) {
+    const bool plain = text.Parameters().plain;
+    return {.colour = text.GetStyle().colour,
+            .caption = plain ? msg::EditPlainTextTitle : msg::EditRichTextTitle,
+            .codeView = codeView,
+            .plain = plain,
+            .fontName = text.GetFontName(),
+            .defaultHeight = text.Lettering().size,
+            .spellCheck = spellCheck};
+}
+
+}  // namespace
+
 bool TZKRTFText::EditContent(bool enabled, bool codeView, bool spellCheck) {
     if (!enabled) return false;
-    const bool plain = Parameters().plain;
-    const std::optional<std::string> edited =
-        EditRichText({.colour = GetStyle().colour,
-                      .caption = plain ? msg::EditPlainTextTitle : msg::EditRichTextTitle,
-                      .codeView = codeView,
-                      .plain = plain,
-                      .fontName = GetFontName(),
-                      .defaultHeight = Lettering().size,
-                      .spellCheck = spellCheck},
-                     GetContent());
+    const std::optional<std::string> edited = EditRichText(EditRequestOf(*this, codeView, spellCheck), GetContent());
     return edited && TakeEditedContent(*edited);
+}
+
+TZKRTFText::SpellCheckEdit TZKRTFText::SpellCheckContent() {
+    const RichSpellCheck check = SpellCheckRichText(EditRequestOf(*this, false, true), GetContent());
+    return {.changed = check.content && TakeEditedContent(*check.content), .cancelled = check.cancelled};
 }
 
 void TZKRTFText::EditFont() {

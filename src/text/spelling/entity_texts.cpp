@@ -147,7 +147,9 @@ bool CheckTextObject(TEntityRec& ent, SpellRun& run, Frame& frame) {
     if (ObjectSpellEdit()) {
         frame.Show(ent, run);
         const std::string shown = object->GetContent();
-        if (ObjectSpellEdit()(*object)) content = object->GetContent();
+        const TextObjectSpellCheck check = ObjectSpellEdit()(*object);
+        if (check.changed) content = object->GetContent();
+        if (check.cancelled) run.cancelled = true;
         // Erased as it is on the screen, before the new content is stored.
         object->SetContent(shown);
     } else if (!formatted) {

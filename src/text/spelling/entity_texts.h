@@ -26,10 +26,15 @@ struct SpellRun {
 bool CheckEntityTexts(TEntityRec& ent, SpellRun& run);
 
 // How a text object's content is checked: the editor of formatted text gives its spell-check mode here. It works on
-// the object itself, whose colour, font and height the content's runs are read against, and changes its content;
-// true when it did. Until one is given, the words of plain text objects are checked as any drawing text is, and
-// formatted ones are passed over.
-using TextObjectSpellEdit = std::function<bool(TZKRTFText& object)>;
+// the object itself, whose colour, font and height the content's runs are read against, and changes its content.
+// Until one is given, the words of plain text objects are checked as any drawing text is, and formatted ones are
+// passed over.
+// A Cancel in the check ends the run.
+struct TextObjectSpellCheck {
+    bool changed = false;
+    bool cancelled = false;
+};
+using TextObjectSpellEdit = std::function<TextObjectSpellCheck(TZKRTFText& object)>;
 void SetTextObjectSpellEdit(TextObjectSpellEdit edit);
 
 }  // namespace zk

@@ -66,16 +66,24 @@ void ShowTextSettingsMsg(const LibraryLettering& lettering, bool detail) {
               GetMsg(onPaper ? msg::SizeOnPaper : msg::SizeInDrawing));
 }
 
+enum class StyleFileState { Readable, Missing, Unreadable };
+
+// The file is read whole whenever it is needed, so none stays open. An unreadable one is reported.
+StyleFileState OpenStyleFile() {
+    const auto text = ReadFile(StyleFileName());
+    if (text) return StyleFileState::Readable;
+    if (!FileExists(StyleFileName())) return StyleFileState::Missing;
+    wrterr(text.error().text);
+    return StyleFileState::Unreadable;
+}
+
 class TextStyleState final : public Command {
 public:
     TextStyleState() {
-        if (const auto text = ReadFile(StyleFileName())) {
-            ShowTextSettingsMsg(CurrentLettering(), false);
-        } else if (FileExists(StyleFileName())) {
-            wrterr(text.error().text);
-            step_ = Step::End;
-        } else {
-            step_ = Step::Missing;
+        switch (OpenStyleFile()) {
+        case StyleFileState::Readable: ShowTextSettingsMsg(CurrentLettering(), false); break;
+        case StyleFileState::Missing: step_ = Step::Missing; break;
+        case StyleFileState::Unreadable: step_ = Step::End; break;
         }
     }
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "display/screen.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
@@ -42,6 +43,7 @@ constexpr std::array<PatternRow, 7> PatternRows{{
 
 constexpr int SwatchSize = 15;
 constexpr int PreviewInset = 2;
+constexpr int PreviewMargin = 8;  // of background around the fill
 constexpr int PreviewWidth = 160, PreviewHeight = 90;
 
 bool IsHatched(FillPattern pattern) { return pattern > FillPattern::Solid && pattern <= FillPattern::DiagonalCross; }
@@ -215,8 +217,11 @@ private:
     }
     static std::int32_t CurrentColour() { return CurrentDrawing().Vars().style.colour; }
 
+    // On the drawing's own background, as the fill will be seen: colour 1 is white, on a white dialog.
     void PaintPreview(QPainter& painter) {
-        const QRect area = preview_->rect().adjusted(PreviewInset, PreviewInset, -PreviewInset, -PreviewInset);
+        const QRect inner = preview_->rect().adjusted(PreviewInset, PreviewInset, -PreviewInset, -PreviewInset);
+        painter.fillRect(inner, ToQColor(ScreenBackground()));
+        const QRect area = inner.adjusted(PreviewMargin, PreviewMargin, -PreviewMargin, -PreviewMargin);
         const int pattern = static_cast<int>(fill_.pattern);
         const bool hatched = IsHatched(fill_.pattern);
         painter.fillRect(area, ToQColor(FillRgb()));

@@ -41,6 +41,7 @@
 #include "widgets/conversions.h"
 #include "widgets/dialog.h"
 #include "widgets/dialogs/colour_dialog.h"
+#include "widgets/hooks.h"
 
 namespace zk {
 namespace {
@@ -283,11 +284,13 @@ private:
         row->addWidget(height_);
         for (QComboBox* box : {font_, height_}) box->lineEdit()->installEventFilter(this);
 
-        const auto styleButton = [this, row](Msg caption, auto apply) {
+        const auto styleButton = [this, row](Msg caption, std::string_view glyph, auto apply) {
             auto* button = new QToolButton;
             button->setCheckable(true);
             SetCaption(*button, caption);
             button->setObjectName(button->text());
+            // The caption's letter in its style stands in where the glyph is not there.
+            if (const auto& icon = GetWidgetHooks().commandIcon) button->setIcon(icon(glyph));
             connect(button, &QToolButton::clicked, this, [this, apply](bool on) {
                 if (updating_ || plain_) return;
                 QTextCharFormat change;
@@ -297,11 +300,14 @@ private:
             row->addWidget(button);
             return button;
         };
-        bold_ = styleButton(msg::BoldButton,
+        bold_ = styleButton(msg::BoldButton, "GlyphBold",
                             [](QTextCharFormat& f, bool on) { f.setFontWeight(on ? QFont::Bold : QFont::Normal); });
-        italic_ = styleButton(msg::ItalicButton, [](QTextCharFormat& f, bool on) { f.setFontItalic(on); });
-        underline_ = styleButton(msg::UnderlineButton, [](QTextCharFormat& f, bool on) { f.setFontUnderline(on); });
-        overline_ = styleButton(msg::OverlineButton, [](QTextCharFormat& f, bool on) { f.setFontOverline(on); });
+        italic_ =
+            styleButton(msg::ItalicButton, "GlyphItalic", [](QTextCharFormat& f, bool on) { f.setFontItalic(on); });
+        underline_ = styleButton(msg::UnderlineButton, "GlyphUnderline",
+                                 [](QTextCharFormat& f, bool on) { f.setFontUnderline(on); });
+        overline_ = styleButton(msg::OverlineButton, "GlyphOverline",
+                                [](QTextCharFormat& f, bool on) { f.setFontOverline(on); });
         QFont look = bold_->font();
         look.setBold(true);
         bold_->setFont(look);
@@ -524,6 +530,8 @@ private:
     }
 
 public:
+    bool SpellingCancelled() const { return spellingCancelled_; }
+
     // Whether the text has a word that the speller would stop at.
     bool HasSpellingProblem() const {
         const Speller& speller = GetSpeller();
@@ -547,7 +555,10 @@ private:
                 word.setPosition(static_cast<int>(problem->at + problem->length), QTextCursor::KeepAnchor);
                 editor_->setTextCursor(word);
                 SpellingRun run{.text = problem->word, .showContext = false};
-                if (!RunSpellingDialog(speller, run)) break;
+                if (!RunSpellingDialog(speller, run)) {
+                    spellingCancelled_ = true;
+                    break;
+                }
                 std::size_t next = problem->at + problem->length;
                 if (run.text != problem->word) {
                     word.insertText(ToQString(run.text));
@@ -677,17 +688,29 @@ private:
     QComboBox* alignment_ = new QComboBox;
     QPushButton* spelling_ = nullptr;
     bool spellCheckMode_ = false;
+    bool spellingCancelled_ = false;
 };
 
 }  // namespace
 
 std::optional<std::string> EditRichText(const RichEditRequest& request, const std::string& content) {
+    if (request.spellCheck) return SpellCheckRichText(request, content).content;
+    TextEditor editor(request);
+    editor.Load(content, false);
+    if (!editor.Run()) return std::nullopt;
+    return editor.Content();
+}
+
+RichSpellCheck SpellCheckRichText(RichEditRequest request, const std::string& content) {
+    request.spellCheck = true;
     TextEditor editor(request);
     editor.Load(content, false);
     // A text without a misspelt word needs no checking, and the editor does not show.
-    if (request.spellCheck && !editor.HasSpellingProblem()) return std::nullopt;
-    if (!editor.Run()) return std::nullopt;
-    return editor.Content();
+    if (!editor.HasSpellingProblem()) return {};
+    RichSpellCheck check;
+    if (editor.Run()) check.content = editor.Content();
+    check.cancelled = editor.SpellingCancelled();
+    return check;
 }
 
 std::optional<std::string> EditPlainString(const std::string& text, Msg caption, int maxLength, bool wantReturns,

@@ -24,6 +24,14 @@ struct RichEditRequest {
 // The new content, in braces, when the user confirmed.
 std::optional<std::string> EditRichText(const RichEditRequest& request, const std::string& content);
 
+// The same in spell-check mode, where a Cancel in the spelling dialog asks for the whole check to end: the words
+// changed before it are kept all the same.
+struct RichSpellCheck {
+    std::optional<std::string> content;
+    bool cancelled = false;
+};
+RichSpellCheck SpellCheckRichText(RichEditRequest request, const std::string& content);
+
 // Edits one line of text, or several when returns are wanted.
 std::optional<std::string> EditPlainString(const std::string& text, Msg caption, int maxLength, bool wantReturns,
                                            bool wantTabs);

@@ -303,20 +303,39 @@ TEST_F(PropertiesDialog, AHatchedSquareTakesItsHatchAndFillFromTheRows) {
     hatch.pattern = "steel";
     ASSERT_TRUE(StoreHatchDefinition(square, hatch, 0));
     CurrentDrawing().Journal().PlaceStopPoint();
-    Show(square.addr, [](OpenDialog& dialog) {
+    app.InDialog([](OpenDialog& dialog) {
         Type(dialog, "Hatch scale", "2.5");
         Choose(dialog, "Hatch turns with it", 0);
         EXPECT_FALSE(RowControl(dialog, "Fill keeps its outline").isEnabled());
+        EXPECT_FALSE(RowControl(dialog, "Fill").isEnabled());
         Choose(dialog, "Filled", 0);
         Choose(dialog, "Fill keeps its outline", 1);
-        EXPECT_TRUE(RowControl(dialog, "Fill").isEnabled() == false) << "the fill is chosen with the fill tool";
+        dynamic_cast<QAbstractButton&>(RowControl(dialog, "Fill")).click();  // the fill dialog, below
     });
+    app.InDialog([](OpenDialog& fill) { fill.Set("Pattern", "Cross"); });
+    ShowForEntity(*ent_get(square.addr));
+    app.Settle();
     const TEntityRec changed = *ent_get(square.addr);
     EXPECT_EQ(GetHatchDefinition(changed)->scale, 2.5);
     EXPECT_EQ(GetHatchDefinition(changed)->pattern.view(), "steel");
     EXPECT_TRUE(changed.hatchFollows & HatchFollowsAngle);
     ASSERT_TRUE(FindFillAttribute(changed));
     EXPECT_FALSE(FindFillAttribute(changed)->visible);
+    EXPECT_EQ(TZKFillData::CreateFromText(FindFillAttribute(changed)->text.view()).pattern,
+              static_cast<int>(FillPattern::Cross));
+
+    // The dialog starts from the square's own fill, and a fill changed alone is written.
+    CurrentDrawing().Journal().PlaceStopPoint();
+    app.InDialog([](OpenDialog& dialog) { dynamic_cast<QAbstractButton&>(RowControl(dialog, "Fill")).click(); });
+    app.InDialog([](OpenDialog& fill) {
+        EXPECT_EQ(fill.Text("Pattern"), "Cross");
+        fill.Set("Pattern", "Horizontal lines");
+    });
+    ShowForEntity(*ent_get(square.addr));
+    app.Settle();
+    EXPECT_EQ(TZKFillData::CreateFromText(FindFillAttribute(*ent_get(square.addr))->text.view()).pattern,
+              static_cast<int>(FillPattern::Horizontal));
+    app.Undo();
 
     // Undoing may store the square anew elsewhere.
     app.Undo();

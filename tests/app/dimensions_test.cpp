@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "arch/walls/new_wall.h"
+#include "base/files/safe_writer.h"
 #include "display/draw_entity.h"
 #include "driver/driver.h"
 #include "engine/input/command_code.h"
@@ -18,6 +19,7 @@
 #include "kernel/model/fonts/font_table.h"
 #include "kernel/model/texts/text_box.h"
 #include "kernel/vars/drawing_vars.h"
+#include "plot/support/plot_test.h"
 
 namespace zk::test {
 namespace {
@@ -511,6 +513,38 @@ TEST(DimensionTexts, AnglesRadiiAndDiametersInsideAndOutside) {
         c.where(texts[0]);
         EXPECT_FALSE(LinesCrossText(lines, texts[0]));
     }
+}
+
+// What an outside reader measures in the exported DXF, and what the program reads back from it, are the measured
+// values: horizontal, vertical and aligned.
+TEST(DimensionFiles, KeepTheirMeasuredValuesThroughDxf) {
+    DimensionMenu menu;
+    Driver& app = menu.app;
+    app.Press("Linear").Press("Horizontal").Pick({0, 0}).Pick({126.5, 0}).Pick({20, -30});
+    app.Press("Vertical").Pick({0, 0}).Pick({0, 80}).Pick({-30, 20});
+    app.Press("Aligned").Pick({0, 0}).Pick({60, 80}).Pick({-10, 60});
+    app.Key("Shift+F10").Key("Shift+F10");
+    app.Export("dims.dxf");
+
+    // That reader measures every linear dimension along its rotation, which an aligned one does not carry: an aligned
+    // dimension measures the distance between its points.
+    const std::string reader =
+        "import ezdxf, sys\n"
+        "for d in ezdxf.readfile(sys.argv[1]).modelspace().query('DIMENSION'):\n"
+        "    aligned = d.dimtype == 1\n"
+        "    m = d.dxf.defpoint2.distance(d.dxf.defpoint3) if aligned else d.get_measurement()\n"
+        "    print(f'{m:.4f}', end=' ')\n";
+    const FilePath script = app.PathOf("measure.py");
+    ASSERT_TRUE(WriteFile(script, reader));
+    const std::string measured =
+        OutputOf("/usr/bin/python3 '" + script.native() + "' '" + app.PathOf("dims.dxf").native() + "'");
+    EXPECT_EQ(measured, "126.5000 80.0000 100.0000 ");
+
+    app.InDialog([](OpenDialog&) {});
+    app.Open("dims.dxf");
+    std::vector<double> inches;
+    for (const TEntityRec& dim : OfKind(app, EntityKind::Dimension)) inches.push_back(dim.dim.dmdis / Inch);
+    EXPECT_THAT(inches, ElementsAre(DoubleNear(126.5, 1e-6), DoubleNear(80, 1e-6), DoubleNear(100, 1e-6)));
 }
 
 }  // namespace

@@ -369,7 +369,7 @@ private:
 
     void ShowDirection() const {
         for (const DirectionRow& row : DirectionRows) {
-            if (row.direction == dims_.direction) wrterri(row.nowMeasuring);
+            if (row.direction == dims_.direction) WrtReport(row.nowMeasuring);
         }
     }
 
@@ -495,7 +495,7 @@ private:
     Next ToggleTextAngle() {
         angleGiven_ = !angleGiven_;
         if (!angleGiven_) return Next::Again();
-        wrterri(msg::TextAngleGiven);
+        WrtReport(msg::TextAngleGiven);
         return AskAngle(msg::TextAnglePrompt, textAngleOffset_, [this](double a) { textAngleOffset_ = a; });
     }
 
@@ -808,10 +808,10 @@ private:
 
     void ShowDecimals() const {
         if (ownUnits_.fixedDecimals) {
-            wrterr(GetMsgText(msg::DecimalsBeforeCount) + std::to_string(ownUnits_.decimalPlaces) +
-                   GetMsgText(msg::DecimalsAfterCount));
+            WrtReport(GetMsgText(msg::DecimalsBeforeCount) + std::to_string(ownUnits_.decimalPlaces) +
+                      GetMsgText(msg::DecimalsAfterCount));
         } else {
-            wrterri(msg::DecimalsAreFree);
+            WrtReport(msg::DecimalsAreFree);
         }
         if (Cursor(drawing_).coordDisplayOn) ShowCursorCoordinates(drawing_, Cursor(drawing_).point);
     }

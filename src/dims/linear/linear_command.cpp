@@ -421,6 +421,7 @@ private:
         text_ = {.value = value.fromFirst};
         angleGiven_ = false;
         textAngleOffset_ = HalfPi;
+        textAngleBefore_ = vars_.text.angle;
     }
 
     void BuildAndLayOut() {
@@ -562,9 +563,11 @@ private:
 
     // ---- Storing ----
 
+    // Writing and placing the text turn the drawing's text angle; the dimension leaves it as it found it.
     void StoreLinearDimension() {
         shownLines_.Clear();
         const bool added = AddLinearDimension();
+        vars_.text.angle = textAngleBefore_;
         if (added) RememberLast();
         if (!Prefs().automaticallyGroupDimensions) StopGroup();
         if (overall_) {
@@ -847,6 +850,7 @@ private:
     double placementAngle_ = 0;
     bool angleGiven_ = false;
     double textAngleOffset_ = HalfPi;
+    double textAngleBefore_ = vars_.text.angle;  // when the value was measured
     TemporaryFigure shownLines_;
 
     DimensionRunRec run_;

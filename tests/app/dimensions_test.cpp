@@ -9,6 +9,8 @@
 #include "arch/walls/new_wall.h"
 #include "base/files/safe_writer.h"
 #include "display/draw_entity.h"
+#include "display/regenerate.h"
+#include "display/screen.h"
 #include "driver/driver.h"
 #include "engine/input/command_code.h"
 #include "engine/input/feed.h"
@@ -103,6 +105,29 @@ TEST_F(Dimensioning, MeasuresTheCircleArcOrWallThatIsClicked) {
     EXPECT_THAT(inches, ElementsAre(DoubleNear(120, 1e-6), DoubleNear(120, 1e-6), DoubleNear(120, 1e-6)));
 }
 
+// Exploded, a run of dimensions with filled arrows draws the same pixels as the dimensions did, and undoing the explode
+// gives them back as they were.
+TEST_F(Dimensioning, LookTheSameExplodedAndTakenBack) {
+    app.Press("Linear").Press("Horizontal");
+    app.Press("Terminators").Press("Arrows").Press("Filled").Key("Shift+F10");
+    app.Pick({0, 0}).Pick({120, 0}).Pick({60, -30});
+    app.Press("Chain").Pick({360, 0}).Key("Shift+F10");
+    const auto picture = [this] {
+        RedrawAll(CurrentDrawing());
+        app.Settle();
+        return ScreenOf(CurrentDrawing()).Picture().Picture();
+    };
+    const Image dimensions = picture();
+    ASSERT_THAT(OfKind(app, EntityKind::Dimension), SizeIs(2));
+
+    app.Press("Explode").Press("Area").Pick({-10, -100}).Pick({370, 10});
+    EXPECT_THAT(OfKind(app, EntityKind::Dimension), IsEmpty());
+    EXPECT_TRUE(picture() == dimensions);
+    app.Undo();
+    EXPECT_THAT(OfKind(app, EntityKind::Dimension), SizeIs(2));
+    EXPECT_TRUE(picture() == dimensions);
+}
+
 // A text moved by hand stays where it was put, with the box of the text at the cursor meanwhile, until it is reset.
 TEST_F(Dimensioning, MovesATextAndPutsItBack) {
     app.Press("Linear").Press("Horizontal");
@@ -131,7 +156,7 @@ std::vector<std::string> LabelsOf(const TEntityRec& dim) {
     return strings;
 }
 
-// Three walls across a fourth with a door and a window in it, and the linear command at its first point.
+// Three walls across a fourth with a door, a marker and a window on it, and the linear command at its first point.
 class WallsWithOpenings {
 public:
     WallsWithOpenings() {
@@ -144,6 +169,10 @@ public:
             EXPECT_TRUE(wall);
             ent_draw_dl(*wall, DrawMode::Draw);
         }
+        TEntityRec marker = InitEntity(EntityKind::Marker);
+        marker.marker.position = Inches{150, 400}.InUnits();
+        EXPECT_TRUE(ent_add(marker));
+        ent_draw_dl(marker, DrawMode::Draw);
         app.Settle();
         PostCommand(tool::DoorObject);
         app.Settle().Pick({60, 401}).Pick({80, 390}).Key("Shift+F10");
@@ -165,8 +194,8 @@ public:
     Driver app;
 };
 
-// Walls give the points where they cross the fence, doors and windows their middles and perhaps their jambs, and the
-// settings choose among them. A run is one step of undo.
+// Walls give the points where they cross the fence, markers their own, doors and windows their middles and perhaps
+// their jambs, and the settings choose among them. A run is one step of undo.
 TEST(AutomaticRuns, DimensionWallsDoorsAndWindowsAlongTheFence) {
     using Spans = std::vector<std::pair<double, double>>;
     struct Case {
@@ -174,11 +203,12 @@ TEST(AutomaticRuns, DimensionWallsDoorsAndWindowsAlongTheFence) {
         Spans spans;
     };
     const Case cases[] = {
-        {{}, {{0, 78}, {78, 120}, {120, 188}, {188, 240}}},
-        {{"Baseline"}, {{0, 78}, {0, 120}, {0, 188}, {0, 240}}},
-        {{"Both Jambs"}, {{0, 60}, {60, 78}, {78, 96}, {96, 120}, {120, 170}, {170, 188}, {188, 206}, {206, 240}}},
+        {{}, {{0, 78}, {78, 120}, {120, 150}, {150, 188}, {188, 240}}},
+        {{"Baseline"}, {{0, 78}, {0, 120}, {0, 150}, {0, 188}, {0, 240}}},
+        {{"Both Jambs"},
+         {{0, 60}, {60, 78}, {78, 96}, {96, 120}, {120, 150}, {150, 170}, {170, 188}, {188, 206}, {206, 240}}},
         {{"No Markers"}, {{0, 120}, {120, 240}}},
-        {{"Ends and Markers"}, {{0, 78}, {78, 188}, {188, 240}}},
+        {{"Ends and Markers"}, {{0, 78}, {78, 150}, {150, 188}, {188, 240}}},
         {{"Shortest", "8'4"}, {{0, 120}, {120, 240}}},
     };
     for (const Case& c : cases) {

@@ -577,5 +577,92 @@ TEST(DimensionFiles, KeepTheirMeasuredValuesThroughDxf) {
     EXPECT_THAT(inches, ElementsAre(DoubleNear(126.5, 1e-6), DoubleNear(80, 1e-6), DoubleNear(100, 1e-6)));
 }
 
+// Each key of the four settings menus of the linear command changes the setting that it names, in the units that the
+// user types.
+TEST(DimensionSettings, EveryKeyOfTheFourMenusChangesItsSetting) {
+    struct Row {
+        std::string menu;
+        std::vector<std::string> keys;  // as PressAll takes them
+        std::function<bool(const DimensionVars&)> changed;
+    };
+    const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+    const Row rows[] = {
+        {"Dimension Text", {"Text Size=9\""}, [&](const DimensionVars& d) { return near(d.text.size, 9 * Inch); }},
+        {"Dimension Text", {"Text Weight=2"}, [](const DimensionVars& d) { return d.text.weight == 2; }},
+        {"Dimension Text", {"Slant=15"}, [&](const DimensionVars& d) { return near(d.text.slant, Pi / 12); }},
+        {"Dimension Text", {"Width Factor=0.8"}, [&](const DimensionVars& d) { return near(d.text.aspect, 0.8); }},
+        {"Dimension Text", {"Horizontal In"}, [](const DimensionVars& d) { return d.text.horizontalInside; }},
+        {"Dimension Text", {"Horizontal Out"}, [](const DimensionVars& d) { return d.text.horizontalOutside; }},
+        {"Dimension Text", {"Text Above"}, [](const DimensionVars& d) { return !d.text.aboveLine; }},
+        {"Dimension Text", {"Text Gap=2\""}, [&](const DimensionVars& d) { return near(d.text.gap, 2 * Inch); }},
+        {"Dimension Text", {"Place Text"}, [](const DimensionVars& d) { return !d.text.placeAutomatically; }},
+        {"Dimension Lines", {"Extension 1"}, [](const DimensionVars& d) { return d.lines.suppressFirst; }},
+        {"Dimension Lines", {"Extension 2"}, [](const DimensionVars& d) { return d.lines.suppressSecond; }},
+        {"Dimension Lines",
+         {"Offset=2\""},
+         [&](const DimensionVars& d) {
+             return near(d.lines.firstOffset, 2 * Inch) && near(d.lines.secondOffset, 2 * Inch);
+         }},
+        {"Dimension Lines",
+         {"Extension=4\""},
+         [&](const DimensionVars& d) { return near(d.lines.extension, 4 * Inch); }},
+        {"Dimension Lines", {"Overshoot=1\""}, [&](const DimensionVars& d) { return near(d.lines.overshoot, Inch); }},
+        {"Dimension Lines",
+         {"Line Spacing=30\""},
+         [&](const DimensionVars& d) { return near(d.lines.increment, 30 * Inch); }},
+        {"Dimension Lines", {"Fixed Spacing"}, [](const DimensionVars& d) { return !d.lines.fixedDistance; }},
+        {"Dimension Lines", {"DIN Standard"}, [](const DimensionVars& d) { return d.lines.din; }},
+        {"Dimension Lines",
+         {"Rounding", "Round Values", "Round Up", "Increment=1/2\"", "Exit"},
+         [&](const DimensionVars& d) {
+             return d.rounding.on && d.rounding.method == RoundingMethod::Up &&
+                    near(d.rounding.imperialIncrement, Inch / 2);
+         }},
+        {"Terminators", {"Dots"}, [](const DimensionVars& d) { return d.terminators.kind == Terminator::Dot; }},
+        {"Terminators",
+         {"Arrows", "Arrow Ratio=4", "Filled"},
+         [&](const DimensionVars& d) {
+             return d.terminators.kind == Terminator::Arrow && near(d.terminators.arrowRatio, 4) &&
+                    d.terminators.filled;
+         }},
+        {"Terminators",
+         {"Ticks", "Tick Weight=3", "Size=0.8"},
+         [&](const DimensionVars& d) {
+             return d.terminators.kind == Terminator::Tick && d.terminators.tickWeight == 3 &&
+                    near(d.terminators.size, 0.8);
+         }},
+        {"Auto Settings",
+         {"Near Fence=1\""},
+         [&](const DimensionVars& d) { return near(d.automatic.missDistance, Inch); }},
+        {"Auto Settings", {"All Layers"}, [](const DimensionVars& d) { return d.automatic.allLayers; }},
+        {"Auto Settings", {"Start Automatic"}, [](const DimensionVars& d) { return d.automatic.startAtOnce; }},
+    };
+    DimensionMenu menu;
+    Driver& app = menu.app;
+    app.Press("Linear");
+    for (const Row& row : rows) {
+        app.Press(row.menu);
+        PressAll(app, row.keys);
+        app.Key("Shift+F10");
+        EXPECT_TRUE(row.changed(CurrentDrawing().Vars().dims)) << row.menu << ": " << row.keys.front() << "\n"
+                                                               << app.Status();
+        EXPECT_EQ(app.MenuTitle(), "Linear");
+    }
+}
+
+// The text settings changed while a text is being placed are those of the text, and of the box at the cursor.
+TEST(DimensionSettings, ChangedWhileATextIsPlacedAreTheTextsOwn) {
+    DimensionMenu menu;
+    Driver& app = menu.app;
+    app.Press("Linear").Press("Horizontal").Press("Dimension Text").Press("Place Text").Key("Shift+F10");
+    app.Pick({0, 0}).Pick({126.5, 0}).Pick({20, -30});
+    app.Press("Dimension Text").Press("Text Size").Type("9\"").Key("Shift+F10");
+    EXPECT_EQ(app.Caption(3), "Leader");  // still placing the text
+    app.Pick({40, 40});
+    const auto dims = OfKind(app, EntityKind::Dimension);
+    ASSERT_THAT(dims, SizeIs(1));
+    EXPECT_NEAR(dims[0].dim.dmtxtsz, 9 * Inch, 1e-9);
+}
+
 }  // namespace
 }  // namespace zk::test

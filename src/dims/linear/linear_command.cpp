@@ -516,18 +516,15 @@ private:
 
     // The text takes what was set: its size and font, and so its box at the cursor.
     Next PlacementTextSettings() {
-        return Ask(StateId::DimTextSettings, [this] {
-            TakeOffsetsFromSettings();
-            FillDimTextStyle(drawing_, dim_.dim);
-            return std::optional<Next>{};
-        });
+        return Ask(StateId::DimTextSettings, Action<>([this] {
+                       TakeOffsetsFromSettings();
+                       FillDimTextStyle(drawing_, dim_.dim);
+                   }));
     }
 
+    // The continuation is an Action, so that it is not taken for the record of the settings state.
     Next Settings(StateId settings) {
-        return Ask(settings, [this] {
-            TakeOffsetsFromSettings();
-            return std::optional<Next>{};
-        });
+        return Ask(settings, Action<>([this] { TakeOffsetsFromSettings(); }));
     }
 
     // The dimension line and the extension lines, while the text is placed. A text in the line leaves out the halves

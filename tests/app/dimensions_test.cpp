@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <tuple>
 
@@ -662,6 +663,28 @@ TEST(DimensionSettings, ChangedWhileATextIsPlacedAreTheTextsOwn) {
     const auto dims = OfKind(app, EntityKind::Dimension);
     ASSERT_THAT(dims, SizeIs(1));
     EXPECT_NEAR(dims[0].dim.dmtxtsz, 9 * Inch, 1e-9);
+}
+
+// A style file saved from the linear command brings its settings back when it is loaded, the extension-line offsets
+// that the command keeps for its runs included.
+TEST(DimensionSettings, ComeBackFromTheStyleFileThatTheyWereSavedIn) {
+    DimensionMenu menu;
+    Driver& app = menu.app;
+    const DimensionVars& dims = CurrentDrawing().Vars().dims;
+    app.Press("Linear").Press("Dimension Text").Press("Text Size").Type("9\"").Key("Shift+F10");
+    app.Press("Dimension Lines").Press("Offset").Type("2\"").Key("Shift+F10");
+    app.Press("Style Files").ChooseFile("large.zds").Press("Save").Key("Shift+F10");
+    ASSERT_TRUE(std::filesystem::exists(app.PathOf("large.zds"))) << app.ErrorLine();
+
+    app.Press("Dimension Text").Press("Text Size").Type("3\"").Key("Shift+F10");
+    app.Press("Dimension Lines").Press("Offset").Type("1\"").Key("Shift+F10");
+    app.Press("Style Files").ChooseFile("large.zds").Press("Load").Key("Shift+F10");
+    EXPECT_NEAR(dims.text.size, 9 * Inch, 1e-9);
+    EXPECT_NEAR(dims.lines.firstOffset, 2 * Inch, 1e-9);
+    app.Pick({0, 0}).Pick({126.5, 0}).Pick({20, -30});
+    const auto made = OfKind(app, EntityKind::Dimension);
+    ASSERT_THAT(made, SizeIs(1));
+    EXPECT_NEAR(made[0].dim.dmexo1, 2 * Inch, 1e-9);
 }
 
 }  // namespace

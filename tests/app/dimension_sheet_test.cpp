@@ -105,7 +105,7 @@ std::vector<TextBox> TextBoxes(const std::vector<TEntityRec>& entities) {
 }
 
 // Two marks at opposite corners of the sheet, a tenth of an inch long, in inches of the drawing: the plot's extents.
-constexpr Point LowMark{-60, -60}, HighMark{960, 460};
+constexpr Point LowMark{-60, -60}, HighMark{1040, 460};
 
 // From inches of the drawing to points of the page, as the fitted plot lies: one scale, no turn.
 struct FittedPlot {
@@ -137,7 +137,7 @@ protected:
         CurrentDrawing().Vars().input.ortho = false;
         Circle({560, 60}, 72);
         Circle({700, 60}, 6);
-        Circle({840, 60}, 72);
+        Circle({920, 60}, 72);
         Wall({0, 300}, {240, 300});
         Wall({0, 260}, {0, 340});
         Wall({240, 260}, {240, 340});
@@ -213,7 +213,7 @@ TEST_F(DimensionSheet, PlotsEveryTextReadableAndClearOfTheLines) {
     app.Press("Angular").Pick({400, 0}).Pick({300, 100}).Pick({360, 60}).Key("Enter").Key("Shift+F10");
     app.Pick({400, 0}).Pick({300, 100}).Pick({304, 4}).Key("Enter").Pick({330, 40}).Key("Shift+F10");
     app.Press("Radius").Pick({632, 60}).Key("Enter").Pick({706, 60}).Key("Enter").Pick({740, 100}).Key("Shift+F10");
-    app.Press("Diameter").Pick({840, 132}).Key("Enter").Pick({694, 60}).Key("Enter").Pick({660, 20}).Key("Shift+F10");
+    app.Press("Diameter").Pick({920, 132}).Key("Enter").Pick({694, 60}).Key("Enter").Pick({744, 24}).Key("Shift+F10");
 
     app.PlotToFit("sheet.pdf");
 

@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <tuple>
 
 #include "arch/walls/new_wall.h"
+#include "base/files/safe_writer.h"
 #include "display/draw_entity.h"
+#include "display/regenerate.h"
+#include "display/screen.h"
 #include "driver/driver.h"
 #include "engine/input/command_code.h"
 #include "engine/input/feed.h"
@@ -18,6 +22,7 @@
 #include "kernel/model/fonts/font_table.h"
 #include "kernel/model/texts/text_box.h"
 #include "kernel/vars/drawing_vars.h"
+#include "plot/support/plot_test.h"
 
 namespace zk::test {
 namespace {
@@ -101,6 +106,29 @@ TEST_F(Dimensioning, MeasuresTheCircleArcOrWallThatIsClicked) {
     EXPECT_THAT(inches, ElementsAre(DoubleNear(120, 1e-6), DoubleNear(120, 1e-6), DoubleNear(120, 1e-6)));
 }
 
+// Exploded, a run of dimensions with filled arrows draws the same pixels as the dimensions did, and undoing the explode
+// gives them back as they were.
+TEST_F(Dimensioning, LookTheSameExplodedAndTakenBack) {
+    app.Press("Linear").Press("Horizontal");
+    app.Press("Terminators").Press("Arrows").Press("Filled").Key("Shift+F10");
+    app.Pick({0, 0}).Pick({120, 0}).Pick({60, -30});
+    app.Press("Chain").Pick({360, 0}).Key("Shift+F10");
+    const auto picture = [this] {
+        RedrawAll(CurrentDrawing());
+        app.Settle();
+        return ScreenOf(CurrentDrawing()).Picture().Picture();
+    };
+    const Image dimensions = picture();
+    ASSERT_THAT(OfKind(app, EntityKind::Dimension), SizeIs(2));
+
+    app.Press("Explode").Press("Area").Pick({-10, -100}).Pick({370, 10});
+    EXPECT_THAT(OfKind(app, EntityKind::Dimension), IsEmpty());
+    EXPECT_TRUE(picture() == dimensions);
+    app.Undo();
+    EXPECT_THAT(OfKind(app, EntityKind::Dimension), SizeIs(2));
+    EXPECT_TRUE(picture() == dimensions);
+}
+
 // A text moved by hand stays where it was put, with the box of the text at the cursor meanwhile, until it is reset.
 TEST_F(Dimensioning, MovesATextAndPutsItBack) {
     app.Press("Linear").Press("Horizontal");
@@ -129,7 +157,7 @@ std::vector<std::string> LabelsOf(const TEntityRec& dim) {
     return strings;
 }
 
-// Three walls across a fourth with a door and a window in it, and the linear command at its first point.
+// Three walls across a fourth with a door, a marker and a window on it, and the linear command at its first point.
 class WallsWithOpenings {
 public:
     WallsWithOpenings() {
@@ -142,6 +170,10 @@ public:
             EXPECT_TRUE(wall);
             ent_draw_dl(*wall, DrawMode::Draw);
         }
+        TEntityRec marker = InitEntity(EntityKind::Marker);
+        marker.marker.position = Inches{150, 400}.InUnits();
+        EXPECT_TRUE(ent_add(marker));
+        ent_draw_dl(marker, DrawMode::Draw);
         app.Settle();
         PostCommand(tool::DoorObject);
         app.Settle().Pick({60, 401}).Pick({80, 390}).Key("Shift+F10");
@@ -163,8 +195,8 @@ public:
     Driver app;
 };
 
-// Walls give the points where they cross the fence, doors and windows their middles and perhaps their jambs, and the
-// settings choose among them. A run is one step of undo.
+// Walls give the points where they cross the fence, markers their own, doors and windows their middles and perhaps
+// their jambs, and the settings choose among them. A run is one step of undo.
 TEST(AutomaticRuns, DimensionWallsDoorsAndWindowsAlongTheFence) {
     using Spans = std::vector<std::pair<double, double>>;
     struct Case {
@@ -172,11 +204,12 @@ TEST(AutomaticRuns, DimensionWallsDoorsAndWindowsAlongTheFence) {
         Spans spans;
     };
     const Case cases[] = {
-        {{}, {{0, 78}, {78, 120}, {120, 188}, {188, 240}}},
-        {{"Baseline"}, {{0, 78}, {0, 120}, {0, 188}, {0, 240}}},
-        {{"Both Jambs"}, {{0, 60}, {60, 78}, {78, 96}, {96, 120}, {120, 170}, {170, 188}, {188, 206}, {206, 240}}},
+        {{}, {{0, 78}, {78, 120}, {120, 150}, {150, 188}, {188, 240}}},
+        {{"Baseline"}, {{0, 78}, {0, 120}, {0, 150}, {0, 188}, {0, 240}}},
+        {{"Both Jambs"},
+         {{0, 60}, {60, 78}, {78, 96}, {96, 120}, {120, 150}, {150, 170}, {170, 188}, {188, 206}, {206, 240}}},
         {{"No Markers"}, {{0, 120}, {120, 240}}},
-        {{"Ends and Markers"}, {{0, 78}, {78, 188}, {188, 240}}},
+        {{"Ends and Markers"}, {{0, 78}, {78, 150}, {150, 188}, {188, 240}}},
         {{"Shortest", "8'4"}, {{0, 120}, {120, 240}}},
     };
     for (const Case& c : cases) {
@@ -511,6 +544,147 @@ TEST(DimensionTexts, AnglesRadiiAndDiametersInsideAndOutside) {
         c.where(texts[0]);
         EXPECT_FALSE(LinesCrossText(lines, texts[0]));
     }
+}
+
+// What an outside reader measures in the exported DXF, and what the program reads back from it, are the measured
+// values: horizontal, vertical and aligned.
+TEST(DimensionFiles, KeepTheirMeasuredValuesThroughDxf) {
+    DimensionMenu menu;
+    Driver& app = menu.app;
+    app.Press("Linear").Press("Horizontal").Pick({0, 0}).Pick({126.5, 0}).Pick({20, -30});
+    app.Press("Vertical").Pick({0, 0}).Pick({0, 80}).Pick({-30, 20});
+    app.Press("Aligned").Pick({0, 0}).Pick({60, 80}).Pick({-10, 60});
+    app.Key("Shift+F10").Key("Shift+F10");
+    app.Export("dims.dxf");
+
+    // That reader measures every linear dimension along its rotation, which an aligned one does not carry: an aligned
+    // dimension measures the distance between its points.
+    const std::string reader =
+        "import ezdxf, sys\n"
+        "for d in ezdxf.readfile(sys.argv[1]).modelspace().query('DIMENSION'):\n"
+        "    aligned = d.dimtype == 1\n"
+        "    m = d.dxf.defpoint2.distance(d.dxf.defpoint3) if aligned else d.get_measurement()\n"
+        "    print(f'{m:.4f}', end=' ')\n";
+    const FilePath script = app.PathOf("measure.py");
+    ASSERT_TRUE(WriteFile(script, reader));
+    const std::string measured =
+        OutputOf("/usr/bin/python3 '" + script.native() + "' '" + app.PathOf("dims.dxf").native() + "'");
+    EXPECT_EQ(measured, "126.5000 80.0000 100.0000 ");
+
+    app.InDialog([](OpenDialog&) {});
+    app.Open("dims.dxf");
+    std::vector<double> inches;
+    for (const TEntityRec& dim : OfKind(app, EntityKind::Dimension)) inches.push_back(dim.dim.dmdis / Inch);
+    EXPECT_THAT(inches, ElementsAre(DoubleNear(126.5, 1e-6), DoubleNear(80, 1e-6), DoubleNear(100, 1e-6)));
+}
+
+// Each key of the four settings menus of the linear command changes the setting that it names, in the units that the
+// user types.
+TEST(DimensionSettings, EveryKeyOfTheFourMenusChangesItsSetting) {
+    struct Row {
+        std::string menu;
+        std::vector<std::string> keys;  // as PressAll takes them
+        std::function<bool(const DimensionVars&)> changed;
+    };
+    const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+    const Row rows[] = {
+        {"Dimension Text", {"Text Size=9\""}, [&](const DimensionVars& d) { return near(d.text.size, 9 * Inch); }},
+        {"Dimension Text", {"Text Weight=2"}, [](const DimensionVars& d) { return d.text.weight == 2; }},
+        {"Dimension Text", {"Slant=15"}, [&](const DimensionVars& d) { return near(d.text.slant, Pi / 12); }},
+        {"Dimension Text", {"Width Factor=0.8"}, [&](const DimensionVars& d) { return near(d.text.aspect, 0.8); }},
+        {"Dimension Text", {"Horizontal In"}, [](const DimensionVars& d) { return d.text.horizontalInside; }},
+        {"Dimension Text", {"Horizontal Out"}, [](const DimensionVars& d) { return d.text.horizontalOutside; }},
+        {"Dimension Text", {"Text Above"}, [](const DimensionVars& d) { return !d.text.aboveLine; }},
+        {"Dimension Text", {"Text Gap=2\""}, [&](const DimensionVars& d) { return near(d.text.gap, 2 * Inch); }},
+        {"Dimension Text", {"Place Text"}, [](const DimensionVars& d) { return !d.text.placeAutomatically; }},
+        {"Dimension Lines", {"Extension 1"}, [](const DimensionVars& d) { return d.lines.suppressFirst; }},
+        {"Dimension Lines", {"Extension 2"}, [](const DimensionVars& d) { return d.lines.suppressSecond; }},
+        {"Dimension Lines",
+         {"Offset=2\""},
+         [&](const DimensionVars& d) {
+             return near(d.lines.firstOffset, 2 * Inch) && near(d.lines.secondOffset, 2 * Inch);
+         }},
+        {"Dimension Lines",
+         {"Extension=4\""},
+         [&](const DimensionVars& d) { return near(d.lines.extension, 4 * Inch); }},
+        {"Dimension Lines", {"Overshoot=1\""}, [&](const DimensionVars& d) { return near(d.lines.overshoot, Inch); }},
+        {"Dimension Lines",
+         {"Line Spacing=30\""},
+         [&](const DimensionVars& d) { return near(d.lines.increment, 30 * Inch); }},
+        {"Dimension Lines", {"Fixed Spacing"}, [](const DimensionVars& d) { return !d.lines.fixedDistance; }},
+        {"Dimension Lines", {"DIN Standard"}, [](const DimensionVars& d) { return d.lines.din; }},
+        {"Dimension Lines",
+         {"Rounding", "Round Values", "Round Up", "Increment=1/2\"", "Exit"},
+         [&](const DimensionVars& d) {
+             return d.rounding.on && d.rounding.method == RoundingMethod::Up &&
+                    near(d.rounding.imperialIncrement, Inch / 2);
+         }},
+        {"Terminators", {"Dots"}, [](const DimensionVars& d) { return d.terminators.kind == Terminator::Dot; }},
+        {"Terminators",
+         {"Arrows", "Arrow Ratio=4", "Filled"},
+         [&](const DimensionVars& d) {
+             return d.terminators.kind == Terminator::Arrow && near(d.terminators.arrowRatio, 4) &&
+                    d.terminators.filled;
+         }},
+        {"Terminators",
+         {"Ticks", "Tick Weight=3", "Size=0.8"},
+         [&](const DimensionVars& d) {
+             return d.terminators.kind == Terminator::Tick && d.terminators.tickWeight == 3 &&
+                    near(d.terminators.size, 0.8);
+         }},
+        {"Auto Settings",
+         {"Near Fence=1\""},
+         [&](const DimensionVars& d) { return near(d.automatic.missDistance, Inch); }},
+        {"Auto Settings", {"All Layers"}, [](const DimensionVars& d) { return d.automatic.allLayers; }},
+        {"Auto Settings", {"Start Automatic"}, [](const DimensionVars& d) { return d.automatic.startAtOnce; }},
+    };
+    DimensionMenu menu;
+    Driver& app = menu.app;
+    app.Press("Linear");
+    for (const Row& row : rows) {
+        app.Press(row.menu);
+        PressAll(app, row.keys);
+        app.Key("Shift+F10");
+        EXPECT_TRUE(row.changed(CurrentDrawing().Vars().dims)) << row.menu << ": " << row.keys.front() << "\n"
+                                                               << app.Status();
+        EXPECT_EQ(app.MenuTitle(), "Linear");
+    }
+}
+
+// The text settings changed while a text is being placed are those of the text, and of the box at the cursor.
+TEST(DimensionSettings, ChangedWhileATextIsPlacedAreTheTextsOwn) {
+    DimensionMenu menu;
+    Driver& app = menu.app;
+    app.Press("Linear").Press("Horizontal").Press("Dimension Text").Press("Place Text").Key("Shift+F10");
+    app.Pick({0, 0}).Pick({126.5, 0}).Pick({20, -30});
+    app.Press("Dimension Text").Press("Text Size").Type("9\"").Key("Shift+F10");
+    EXPECT_EQ(app.Caption(3), "Leader");  // still placing the text
+    app.Pick({40, 40});
+    const auto dims = OfKind(app, EntityKind::Dimension);
+    ASSERT_THAT(dims, SizeIs(1));
+    EXPECT_NEAR(dims[0].dim.dmtxtsz, 9 * Inch, 1e-9);
+}
+
+// A style file saved from the linear command brings its settings back when it is loaded, the extension-line offsets
+// that the command keeps for its runs included.
+TEST(DimensionSettings, ComeBackFromTheStyleFileThatTheyWereSavedIn) {
+    DimensionMenu menu;
+    Driver& app = menu.app;
+    const DimensionVars& dims = CurrentDrawing().Vars().dims;
+    app.Press("Linear").Press("Dimension Text").Press("Text Size").Type("9\"").Key("Shift+F10");
+    app.Press("Dimension Lines").Press("Offset").Type("2\"").Key("Shift+F10");
+    app.Press("Style Files").ChooseFile("large.zds").Press("Save").Key("Shift+F10");
+    ASSERT_TRUE(std::filesystem::exists(app.PathOf("large.zds"))) << app.ErrorLine();
+
+    app.Press("Dimension Text").Press("Text Size").Type("3\"").Key("Shift+F10");
+    app.Press("Dimension Lines").Press("Offset").Type("1\"").Key("Shift+F10");
+    app.Press("Style Files").ChooseFile("large.zds").Press("Load").Key("Shift+F10");
+    EXPECT_NEAR(dims.text.size, 9 * Inch, 1e-9);
+    EXPECT_NEAR(dims.lines.firstOffset, 2 * Inch, 1e-9);
+    app.Pick({0, 0}).Pick({126.5, 0}).Pick({20, -30});
+    const auto made = OfKind(app, EntityKind::Dimension);
+    ASSERT_THAT(made, SizeIs(1));
+    EXPECT_NEAR(made[0].dim.dmexo1, 2 * Inch, 1e-9);
 }
 
 }  // namespace

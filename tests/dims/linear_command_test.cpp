@@ -269,6 +269,7 @@ TEST_F(LinearDimension, TextsThatFitAreNotPlacedByHand) {
 
 TEST_F(LinearDimension, TextsArePlacedByHandWhenTheSettingsSaySo) {
     Vars().dims.text.placeAutomatically = false;
+    Vars().text.angle = 0.5;  // which the stored dimension leaves alone
     Press(Key::F1);
     Dimension({100, 100}, {700, 100}, {100, 300});
     EXPECT_EQ(GetMsgLineText(), GetMsgText(msg::ClickDimTextPlace));
@@ -277,6 +278,7 @@ TEST_F(LinearDimension, TextsArePlacedByHandWhenTheSettingsSaySo) {
     ASSERT_THAT(dims, SizeIs(1));
     EXPECT_TRUE(dims[0].dim.dmtxtfix);
     EXPECT_NEAR(dims[0].dim.txtpt.x, 400, 1e-9);
+    EXPECT_EQ(Vars().text.angle, 0.5);
 }
 
 TEST_F(LinearDimension, ALooseTextOnALeaderIsWrittenOnceAtItsEnd) {

@@ -369,7 +369,7 @@ private:
 
     void ShowDirection() const {
         for (const DirectionRow& row : DirectionRows) {
-            if (row.direction == dims_.direction) wrterri(row.nowMeasuring);
+            if (row.direction == dims_.direction) WrtReport(row.nowMeasuring);
         }
     }
 
@@ -421,6 +421,7 @@ private:
         text_ = {.value = value.fromFirst};
         angleGiven_ = false;
         textAngleOffset_ = HalfPi;
+        textAngleBefore_ = vars_.text.angle;
     }
 
     void BuildAndLayOut() {
@@ -495,7 +496,7 @@ private:
     Next ToggleTextAngle() {
         angleGiven_ = !angleGiven_;
         if (!angleGiven_) return Next::Again();
-        wrterri(msg::TextAngleGiven);
+        WrtReport(msg::TextAngleGiven);
         return AskAngle(msg::TextAnglePrompt, textAngleOffset_, [this](double a) { textAngleOffset_ = a; });
     }
 
@@ -515,18 +516,15 @@ private:
 
     // The text takes what was set: its size and font, and so its box at the cursor.
     Next PlacementTextSettings() {
-        return Ask(StateId::DimTextSettings, [this] {
-            TakeOffsetsFromSettings();
-            FillDimTextStyle(drawing_, dim_.dim);
-            return std::optional<Next>{};
-        });
+        return Ask(StateId::DimTextSettings, Action<>([this] {
+                       TakeOffsetsFromSettings();
+                       FillDimTextStyle(drawing_, dim_.dim);
+                   }));
     }
 
+    // The continuation is an Action, so that it is not taken for the record of the settings state.
     Next Settings(StateId settings) {
-        return Ask(settings, [this] {
-            TakeOffsetsFromSettings();
-            return std::optional<Next>{};
-        });
+        return Ask(settings, Action<>([this] { TakeOffsetsFromSettings(); }));
     }
 
     // The dimension line and the extension lines, while the text is placed. A text in the line leaves out the halves
@@ -562,9 +560,11 @@ private:
 
     // ---- Storing ----
 
+    // Writing and placing the text turn the drawing's text angle; the dimension leaves it as it found it.
     void StoreLinearDimension() {
         shownLines_.Clear();
         const bool added = AddLinearDimension();
+        vars_.text.angle = textAngleBefore_;
         if (added) RememberLast();
         if (!Prefs().automaticallyGroupDimensions) StopGroup();
         if (overall_) {
@@ -808,10 +808,10 @@ private:
 
     void ShowDecimals() const {
         if (ownUnits_.fixedDecimals) {
-            wrterr(GetMsgText(msg::DecimalsBeforeCount) + std::to_string(ownUnits_.decimalPlaces) +
-                   GetMsgText(msg::DecimalsAfterCount));
+            WrtReport(GetMsgText(msg::DecimalsBeforeCount) + std::to_string(ownUnits_.decimalPlaces) +
+                      GetMsgText(msg::DecimalsAfterCount));
         } else {
-            wrterri(msg::DecimalsAreFree);
+            WrtReport(msg::DecimalsAreFree);
         }
         if (Cursor(drawing_).coordDisplayOn) ShowCursorCoordinates(drawing_, Cursor(drawing_).point);
     }
@@ -847,6 +847,7 @@ private:
     double placementAngle_ = 0;
     bool angleGiven_ = false;
     double textAngleOffset_ = HalfPi;
+    double textAngleBefore_ = vars_.text.angle;  // when the value was measured
     TemporaryFigure shownLines_;
 
     DimensionRunRec run_;

@@ -22,7 +22,8 @@ inline constexpr Msg DimText{420, "Text of the dimension:"};
 inline constexpr Msg ClickNextRunPoint{725, "Click the next point of the run."};
 inline constexpr Msg ClickRunLine{850, "Click where the dimension lines of the run go from now on."};
 inline constexpr Msg TextAnglePrompt{364, "Angle of the text to the dimension line:"};
-inline constexpr Msg ClickDimTextPlace{861, "Click where the text goes, or choose Exit to leave it where it is shown."};
+inline constexpr Msg ClickDimTextPlace{
+    861, "Click where the text goes, or choose Exit to leave it where the dimension puts it."};
 inline constexpr Msg OwnUnitsCaption{5010, "In "};  // on a key, before the short caption of a unit system
 }  // namespace zk::msg
 

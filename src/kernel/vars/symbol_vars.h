@@ -58,7 +58,7 @@ struct TemplateVars {
     std::string name;  // as it was typed
     std::string path;  // the template in use
     std::string symbolFolder;
-    bool useSubFolder = false;  // new symbols go into that folder
+    bool useSubFolder = false;   // new symbols go into that folder
     std::string lastSymbolName;  // the one that a template was last given, whose number the next one counts on
 
     bool operator==(const TemplateVars&) const = default;

@@ -1,5 +1,9 @@
 // The spreadsheet readers, each laid out as a placed sheet would be.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
 
 #include "fuzz/readers.h"
 #include "text/spreadsheet/sheet_layout.h"
@@ -29,12 +33,28 @@ bool ReadCsv(std::string_view bytes) {
     return !bytes.empty();
 }
 
+// Through a file, as the library reads only those.
+bool ReadXls(std::string_view bytes) {
+    const FilePath file =
+        std::filesystem::temp_directory_path() / ("zandrik-fuzz-" + std::to_string(getpid()) + ".xls");
+    std::ofstream(file.native(), std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
+    const Result<Workbook> book = ReadXlsWorkbook(file);
+    std::filesystem::remove(file);
+    if (book) CheckLayout(*book);
+    return static_cast<bool>(book);
+}
+
 std::vector<std::string> CsvSheets() {
     return {"A\r\n", "Room,Area\r\nKitchen,12.5\r\n\"Hall, upper\",\"3\"\"\"\r\n", "a\tb\tc\n\n\nd\t\te\n"};
 }
 
 }  // namespace
 
-std::vector<Reader> SpreadsheetReaders() { return {{"spreadsheet", {}, {}, ReadCsv, CsvSheets}}; }
+std::vector<Reader> SpreadsheetReaders() {
+    return {
+        {"spreadsheet", {}, {}, ReadCsv, CsvSheets},
+        {"xls", {std::string(ZK_SOURCE_DIR) + "/tests/text/spreadsheet/files"}, {".xls"}, ReadXls},
+    };
+}
 
 }  // namespace zk::fuzz

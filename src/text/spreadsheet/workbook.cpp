@@ -40,6 +40,7 @@ Workbook ReadDelimitedWorkbook(std::string_view text, char delimiter) {
 
 Result<Workbook> ReadWorkbook(const FilePath& file, char listSeparator) {
     const std::string extension = LowerCase(file.extension().string());
+    if (extension == ".xls") return ReadXlsWorkbook(file);
     if (extension != ".csv" && extension != ".txt") return Error{GetMsg(msg::SpreadsheetKindUnread)};
     const Result<std::string> text = ReadFile(file);
     if (!text) return Error{GetMsg(msg::SpreadsheetUnreadable) + file.string(), text.error().cause};

@@ -16,6 +16,7 @@ namespace zk {
 inline constexpr int MostSheetRows = 65'536;
 inline constexpr int MostSheetColumns = 256;
 inline constexpr std::size_t MostCellCharacters = 255;
+inline constexpr unsigned MostSheets = 256;
 
 struct SheetFont {
     std::string name = "Sans";
@@ -49,6 +50,9 @@ struct Workbook {
 // One sheet of a text table: ".csv" split at the list separator, ".txt" at TAB. Rows, columns and cell texts beyond
 // the bounds are cut off.
 Workbook ReadDelimitedWorkbook(std::string_view text, char delimiter);
+
+// Every sheet of a binary workbook of the older kind, with the values of its cells as texts.
+Result<Workbook> ReadXlsWorkbook(const FilePath& file);
 
 // By the file's extension. A kind that cannot be read here, or a damaged file, gives the reason.
 Result<Workbook> ReadWorkbook(const FilePath& file, char listSeparator);

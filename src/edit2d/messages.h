@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/message.h"
+#include "engine/selection/messages.h"  // gathering several selections
 #include "layers/shared_messages.h"
 #include "symbols/scale_messages.h"
 #include "text/hatch/messages.h"
@@ -57,8 +58,6 @@ inline constexpr Msg CopyToLayerTo{345, "Click the second point of the distance 
 inline constexpr Msg DragFrom{1595, "Click the point to drag from."};
 inline constexpr Msg DragOneTo{1605, "Select where to place the entity."};
 inline constexpr Msg DragManyTo{1606, "Select where to place the entities."};
-inline constexpr Msg MultiOn{1603, "Select as often as you need, then press Begin."};
-inline constexpr Msg MultiOff{1604, "Dragging begins after one selection."};
 
 // Drawing order
 inline constexpr Msg SelectToDrawFirst{4206, "Click the entity to put behind all others on its layer."};
@@ -221,7 +220,6 @@ inline constexpr Label TwoPointLength{1459, "2Points", "Two Points", "Give the n
 
 // Dragging
 inline constexpr Label DragEntities{277, "Drag", "Drag", "Place entities with the cursor"};
-inline constexpr Label Multi{649, "Multi", "Multi", "Gather several selections before dragging"};
 
 // Drawing order
 inline constexpr Label DrawFirst{1157, "ToBack", "To Back", "Put an entity behind all others on its layer"};

@@ -228,7 +228,8 @@ inline constexpr Msg ScaleByTemplateOff{8840, "Templates do not say how their sy
 namespace zk::lbl {
 
 inline constexpr Label OnPolygon{633, "OnPoly", "On Polygons", "Stand symbols on the polygons under them"};
-inline constexpr Label SymbolReports{198, "Reports", "Report Files", "Write reports of the symbols"};
+inline constexpr Label TemplateSymbols{198, "NewSyms", "New Symbols",
+                                       "Make symbols one after another for the template"};
 inline constexpr Label SymbolFields{572, "Fields", "Symbol Fields", "Edit the fields of symbols"};
 inline constexpr Label RedefineSymbol{575, "Redefine", "Redefine Symbol", "Make a symbol anew of entities"};
 inline constexpr Label PurgeSymbols{574, "Purge", "Purge Symbols", "Delete the symbols that nothing uses"};

@@ -17,6 +17,7 @@ void RegisterSymbols() {
     RegisterReplaceSymbols();
     RegisterTemplateStates();
     RegisterTemplateMenu();
+    RegisterTemplateSymbol();
     RegisterPrepareSymbol();
     RegisterAttributeCommands();
     RegisterPurgeSymbols();

@@ -10,6 +10,7 @@ void RegisterSymbolSettingsStates();
 void RegisterReplaceSymbols();
 void RegisterTemplateStates();
 void RegisterTemplateMenu();
+void RegisterTemplateSymbol();
 void RegisterPrepareSymbol();
 
 }  // namespace zk

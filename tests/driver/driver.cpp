@@ -226,7 +226,7 @@ Driver& Driver::Answer(Button button) {
 }
 
 Driver& Driver::ChooseFile(const FilePath& name) {
-    program_->files.push_back(PathOf(name));
+    program_->files.push_back(name.empty() ? name : PathOf(name));
     return *this;
 }
 

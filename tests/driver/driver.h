@@ -74,7 +74,7 @@ public:
     // For the next box, which otherwise gets its default answer. Cancel also rejects a dialog, which is otherwise
     // accepted as it stands.
     Driver& Answer(Button button);
-    // For the next file dialog, which is otherwise cancelled.
+    // For the next file dialog, which is otherwise cancelled. An empty name takes the one that the dialog proposes.
     Driver& ChooseFile(const FilePath& name);
     // For the next dialog. Unless the user closes it, it is accepted afterwards. The test fails if none opens.
     Driver& InDialog(std::function<void(OpenDialog&)> user);

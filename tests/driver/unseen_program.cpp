@@ -91,6 +91,11 @@ FileChoice UnseenProgram::AnswerFileDialog(const FileRequest& request) {
     fileDialogs.push_back(request.title);
     if (files.empty()) return {};
     FileChoice choice{{TakeFirst(files)}};
+    if (choice.names.front().empty()) {
+        FilePath proposed = request.folder / request.proposal;
+        if (!request.extension.empty()) proposed.replace_extension(request.extension);
+        choice.names.front() = proposed;
+    }
     if (request.purpose == FilePurpose::New) choice.templateFile = DefaultDrawingFromSettings();
     return choice;
 }

@@ -212,6 +212,7 @@ std::span<const Reader> Readers() {
              ReadStyle},
         };
         std::ranges::move(SupportReaders(), std::back_inserter(all));
+        std::ranges::move(SpreadsheetReaders(), std::back_inserter(all));
         return all;
     }();
     return readers;

@@ -28,5 +28,7 @@ void PrepareReaders(const FilePath& workFolder);
 
 // Those of settings, support files and the files beside a drawing.
 std::vector<Reader> SupportReaders();
+// Those of the spreadsheets that are placed in a drawing.
+std::vector<Reader> SpreadsheetReaders();
 
 }  // namespace zk::fuzz

@@ -79,6 +79,10 @@ inline constexpr Msg LayerIsEmpty{6, "There is nothing on the current layer."};
 inline constexpr Msg NothingToRestore{322, "There is nothing to restore."};
 inline constexpr Msg ClickedEntityGone{1602, "The entity that you clicked is no longer there. Click it again."};
 
+// Gathering several selections before a command goes on.
+inline constexpr Msg MultiOn{1603, "Select as often as you need, then press Begin."};
+inline constexpr Msg MultiOff{1604, "The command goes on after one selection."};
+
 }  // namespace zk::msg
 
 namespace zk::lbl {
@@ -160,5 +164,7 @@ inline constexpr Label MaskRichText{1433, "RichText", "Rich Text", "Let rich tex
 inline constexpr Label MaskWall{1434, "Wall", "Wall", "Let walls through the mask"};
 inline constexpr Label MaskDoor{1435, "Door", "Door", "Let doors through the mask"};
 inline constexpr Label MaskWindow{1436, "Window", "Window", "Let windows through the mask"};
+
+inline constexpr Label Multi{649, "Multi", "Multi", "Gather several selections before going on"};
 
 }  // namespace zk::lbl

@@ -81,7 +81,7 @@ class TemplateMenuState final : public Command {
                 .Needs(StateId::CloseTemplate)
                 .Start(F3, lbl::TemplateDivisions, StateId::TemplateDivisions)
                 .Toggle(F4, lbl::OnPolygon, settings.onPolygon, msg::OnPolygonOn, msg::OnPolygonOff)
-                .Start(F5, lbl::SymbolReports, StateId::TemplateSymbol)
+                .Start(F5, lbl::TemplateSymbols, StateId::TemplateSymbol)
                 .Start(F6, lbl::RemoveTemplateEntry, StateId::RemoveTemplateEntry)
                 .Start(F7, lbl::SymbolFields, StateId::PickSymbols)
                 .Start(F8, lbl::ReplaceSymbols, StateId::ReplaceSymbols)

@@ -716,7 +716,7 @@ void SymbolBrowser::BuildOptions(QMenu& menu) {
     rotate_ = item(msg::BrowserRotate, lbl::AutoRotate);
     rotate_->setCheckable(true);
     connect(rotate_, &QAction::triggered, this, [] { PostCommand(tool::SymbolRotation); });
-    connect(item(msg::BrowserSaveSymbol, lbl::SymbolReports), &QAction::triggered, this,
+    connect(item(msg::BrowserSaveSymbol, lbl::TemplateSymbols), &QAction::triggered, this,
             [this] { PostInBrowserMode(tool::TemplateSymbol, Settings().symbol); });
     post(msg::BrowserReplace, lbl::ReplaceSymbols, tool::ReplaceSymbols);
     purge_ = item(msg::BrowserPurge, lbl::PurgeSymbols);

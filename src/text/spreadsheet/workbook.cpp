@@ -1,0 +1,50 @@
+#include "text/spreadsheet/workbook.h"
+
+#include <algorithm>
+
+#include "base/files/file_system.h"
+#include "base/tables/delimited_table.h"
+#include "base/text/code_page.h"
+#include "base/text/messages.h"
+#include "base/text/strings.h"
+#include "text/spreadsheet/messages.h"
+
+namespace zk {
+
+const SheetFont& Workbook::FontOf(const SheetCell& cell) const {
+    if (cell.font < 0 || cell.font >= std::ssize(fonts)) return fonts.front();
+    return fonts[static_cast<std::size_t>(cell.font)];
+}
+
+Workbook ReadDelimitedWorkbook(std::string_view text, char delimiter) {
+    Workbook book;
+    Sheet sheet;
+    int row = 0;
+    for (const std::string_view line : SplitLines(text)) {
+        if (row >= MostSheetRows) break;
+        const TableRow fields = SplitDelimitedLine(line, delimiter);
+        const int columns = std::min(static_cast<int>(fields.size()), MostSheetColumns);
+        for (int column = 0; column < columns; ++column) {
+            const std::string& field = fields[static_cast<std::size_t>(column)];
+            if (field.empty()) continue;
+            sheet.cells[{row, column}].text = field.substr(0, std::min(field.size(), MostCellCharacters));
+            sheet.columns = std::max(sheet.columns, column + 1);
+        }
+        ++row;
+    }
+    sheet.rows = sheet.cells.empty() ? 0 : sheet.cells.rbegin()->first.first + 1;
+    if (sheet.cells.empty()) sheet.columns = 0;
+    book.sheets.push_back(std::move(sheet));
+    return book;
+}
+
+Result<Workbook> ReadWorkbook(const FilePath& file, char listSeparator) {
+    const std::string extension = LowerCase(file.extension().string());
+    if (extension == ".xls") return ReadXlsWorkbook(file);
+    if (extension != ".csv" && extension != ".txt") return Error{GetMsg(msg::SpreadsheetKindUnread)};
+    const Result<std::string> text = ReadFile(file);
+    if (!text) return Error{GetMsg(msg::SpreadsheetUnreadable) + file.string(), text.error().cause};
+    return ReadDelimitedWorkbook(*text, TableDelimiter(file, listSeparator));
+}
+
+}  // namespace zk

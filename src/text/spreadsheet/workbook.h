@@ -1,0 +1,60 @@
+// The sheets of a spreadsheet file as the drawing lays them out: cell texts with their alignment and font. A file is
+// outside input, so what a reader returns is bounded.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/files/file_path.h"
+#include "base/result.h"
+
+namespace zk {
+
+inline constexpr int MostSheetRows = 65'536;
+inline constexpr int MostSheetColumns = 256;
+inline constexpr std::size_t MostCellCharacters = 255;
+inline constexpr unsigned MostSheets = 256;
+
+struct SheetFont {
+    std::string name = "Sans";
+    double points = 10;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+enum class CellAlignment { Left = 0, Right = 1, Centre = 2 };
+
+struct SheetCell {
+    std::string text;  // lines are separated by line feeds
+    CellAlignment alignment = CellAlignment::Left;
+    int font = 0;  // into the workbook's fonts; one that is not there counts as the first
+};
+
+struct Sheet {
+    int rows = 0;
+    int columns = 0;
+    std::map<std::pair<int, int>, SheetCell> cells;  // by row and column, from 0
+};
+
+struct Workbook {
+    std::vector<SheetFont> fonts{SheetFont{}};  // never empty
+    std::vector<Sheet> sheets;
+
+    const SheetFont& FontOf(const SheetCell& cell) const;
+};
+
+// One sheet of a text table: ".csv" split at the list separator, ".txt" at TAB. Rows, columns and cell texts beyond
+// the bounds are cut off.
+Workbook ReadDelimitedWorkbook(std::string_view text, char delimiter);
+
+// Every sheet of a binary workbook of the older kind, with the values of its cells as texts.
+Result<Workbook> ReadXlsWorkbook(const FilePath& file);
+
+// By the file's extension. A kind that cannot be read here, or a damaged file, gives the reason.
+Result<Workbook> ReadWorkbook(const FilePath& file, char listSeparator);
+
+}  // namespace zk

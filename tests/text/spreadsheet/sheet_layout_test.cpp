@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "text/spreadsheet/sheet_layout.h"
+#include "text/spreadsheet/workbook.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+// Every character as wide as the text is high, as a fixed-pitch font of square cells would be.
+double SquareCharacters(std::string_view line, const SheetFont&, double textHeight) {
+    return static_cast<double>(line.size()) * textHeight;
+}
+
+Workbook OneSheet(std::string_view csv) { return ReadDelimitedWorkbook(csv, ','); }
+
+TEST(SheetLayout, GiveOneCellATextAndItsFourGridLines) {
+    const SheetLayout layout = LayoutWorkbook(OneSheet("A\r\n"), SquareCharacters);
+    ASSERT_THAT(layout.texts, SizeIs(1));
+    const SheetText& text = layout.texts[0];
+    EXPECT_EQ(text.text, "A");
+    EXPECT_DOUBLE_EQ(text.size, 160);                             // half of 10 points times 32
+    EXPECT_THAT(text.position, Eq(Point{8 + 80, -320 + 80, 0}));  // a quarter of 320 in from the left and bottom
+    EXPECT_EQ(text.align, TextAlign::Left);
+    const double right = 8 + 320 + 8;  // the measured width beats the narrowest column
+    EXPECT_THAT(layout.lines, ElementsAre(Segment{{0, -320, 0}, {right, -320, 0}},  // the row's bottom
+                                          Segment{{0, 0, 0}, {right, 0, 0}},        // the top
+                                          Segment{{0, 0, 0}, {0, -320, 0}},         // the left
+                                          Segment{{right, 0, 0}, {right, -320, 0}}));
+}
+
+TEST(SheetLayout, StartTheNextSheetBelowAndLeaveAnEmptyOneOut) {
+    Workbook book = OneSheet("A\r\n");
+    book.sheets.push_back({});  // empty: nothing, and no move
+    book.sheets.push_back(book.sheets[0]);
+    const SheetLayout layout = LayoutWorkbook(book, SquareCharacters);
+    ASSERT_THAT(layout.texts, SizeIs(2));
+    EXPECT_DOUBLE_EQ(layout.texts[1].position.y, layout.texts[0].position.y - 320 - 384);
+    EXPECT_THAT(layout.lines, SizeIs(8));
+    EXPECT_DOUBLE_EQ(layout.lines[5].from.y, -320 - 384);  // the second sheet's top
+}
+
+TEST(SheetLayout, AlignTextsInTheirColumnsAndGrowRowsForLinesAndColumnsForTheWidest) {
+    Workbook book = OneSheet("wide text,x\r\n,y\r\n");
+    book.sheets[0].cells[{1, 0}] = {.text = "one\ntwo", .alignment = CellAlignment::Right};
+    book.sheets[0].cells[{0, 1}].alignment = CellAlignment::Centre;
+    book.sheets[0].cells[{1, 1}].alignment = static_cast<CellAlignment>(7);  // from a file: left
+    const SheetLayout layout = LayoutWorkbook(book, SquareCharacters);
+    ASSERT_THAT(layout.texts, SizeIs(5));
+    const double wide = 9 * 320;
+    // The right-aligned lines end a quarter text height before the column's right edge, one below the other.
+    EXPECT_THAT(layout.texts[2].position, Eq(Point{8 + wide - 80, -320 - 240, 0}));
+    EXPECT_THAT(layout.texts[3].position, Eq(Point{8 + wide - 80, -960 + 80, 0}));
+    EXPECT_EQ(layout.texts[2].align, TextAlign::Right);
+    EXPECT_THAT(layout.texts[1].position.x, 8 + wide + 8 + 8 + 160);  // centred in a column of 320
+    EXPECT_EQ(layout.texts[1].align, TextAlign::Centre);
+    EXPECT_EQ(layout.texts[4].align, TextAlign::Left);
+    EXPECT_DOUBLE_EQ(layout.lines[1].from.y, -960);  // the second row holds two lines
+}
+
+TEST(SheetLayout, TakeTheEntitysOwnFontWhenAsked) {
+    const SheetFont own{.name = "Serif", .points = 20};
+    const SheetLayout layout = LayoutWorkbook(OneSheet("A\r\n"), SquareCharacters, {.ownFont = own});
+    ASSERT_THAT(layout.texts, SizeIs(1));
+    EXPECT_EQ(layout.texts[0].font.name, "Serif");
+    EXPECT_DOUBLE_EQ(layout.texts[0].size, 320);
+}
+
+TEST(Workbooks, BoundWhatAFileGives) {
+    std::string csv;
+    for (int row = 0; row < MostSheetRows + 5; ++row) csv += "a\n";
+    csv += std::string(300, 'b') + "," + std::string(MostSheetColumns + 10, ',') + "c\n";
+    const Workbook book = ReadDelimitedWorkbook(csv, ',');
+    ASSERT_THAT(book.sheets, SizeIs(1));
+    EXPECT_EQ(book.sheets[0].rows, MostSheetRows);
+    EXPECT_EQ(book.sheets[0].columns, 1);
+
+    const Workbook wide =
+        ReadDelimitedWorkbook(std::string(300, 'b') + std::string(MostSheetColumns + 10, ',') + "c", ',');
+    EXPECT_EQ(wide.sheets[0].columns, 1);  // the last cell lies beyond the columns
+    EXPECT_EQ(wide.sheets[0].cells.at({0, 0}).text.size(), MostCellCharacters);
+    EXPECT_EQ(ReadDelimitedWorkbook("", ',').sheets[0].rows, 0);
+
+    SheetCell outside{.font = 9};
+    EXPECT_EQ(&book.FontOf(outside), &book.fonts.front());
+}
+
+TEST(Workbooks, RefuseKindsThatCannotBeReadHere) {
+    for (const char* name : {"plan.xlsx", "plan.ods"}) EXPECT_FALSE(ReadWorkbook(FilePath(name), ',')) << name;
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -128,6 +128,25 @@ TEST_F(LinearDimension, LooseDimensionsTakeTheTextAsTyped) {
     EXPECT_THAT(OfKind(EntityKind::Line), SizeIs(Ge(3U)));
 }
 
+// The lines of a loose dimension are one group, and a text with a stacked fraction another.
+TEST_F(LinearDimension, LooseStackedFractionsAreAGroupOfTheirOwn) {
+    Vars().units.distance.unitSystem = UnitSystem::InchesFractions;
+    Vars().units.distance.stackedFractions = true;
+    Press(Key::F1);
+    Press(Key::F5);
+    Dimension({100, 100}, {436, 100}, {100, 300});  // 10 1/2 inches
+    AcceptOffered();
+
+    const std::vector<TEntityRec> all = AllEntities();
+    const auto firstText = std::ranges::find(all, EntityKind::Text, &TEntityRec::kind);
+    ASSERT_NE(firstText, all.end());
+    ASSERT_NE(firstText, all.begin());
+    EXPECT_THAT(std::vector(firstText, all.end()), Each(Field(&TEntityRec::kind, EntityKind::Text)));
+    EXPECT_GE(all.end() - firstText, 4);  // the value, the stroke and the two figures
+    EXPECT_TRUE(DbIsGroupEnd(*drawing, (firstText - 1)->addr));
+    EXPECT_TRUE(DbIsGroupEnd(*drawing, all.back().addr));
+}
+
 TEST_F(LinearDimension, TheLinePreviewTurnsTheTypedDirectionAndLeavesItAsItWas) {
     Vars().input.style = InputStyle::DirectionDistance;
     Press(Key::F1);

@@ -5,6 +5,7 @@
 #include "kernel/model/dimensions/dimension_parts.h"
 #include "kernel/model/dimensions/new_dimension.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/groups.h"
 #include "kernel/model/fonts/font_table.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/texts/text_box.h"
@@ -75,12 +76,16 @@ ValueText LetterDimText(const DimensionPart& dim, const DimTextChoice& choice, c
 }
 
 bool DrawDimensionText(Drawing& drawing, const DimensionPart& dim, const ValueText& text, Point start, double angle) {
+    // A text with a stacked fraction is a group of its own, so that its pieces move together.
+    const lgl_addr layer = drawing.Vars().layers.current;
+    if (text.stacked) StopGroupOnLayer(drawing, layer);
     for (const DimensionLabel& label : text.labels) {
         const Point along = PolarOffsetPoint(drawing, start, label.start.x, angle);
         if (!AddDimTextEntity(drawing, dim, label, PolarOffsetPoint(drawing, along, label.start.y, angle + HalfPi),
                               angle))
             return false;
     }
+    if (text.stacked) StopGroupOnLayer(drawing, layer);
     return true;
 }
 

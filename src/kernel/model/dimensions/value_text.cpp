@@ -97,7 +97,10 @@ private:
 
     double PutValue(const DimensionText& value, double baseLine) {
         const double end = Put(value.main, {0, baseLine}, size_);
-        if (!value.denominator.empty()) return PutFraction(value, {end, baseLine});
+        if (!value.denominator.empty()) {
+            text_.stacked = true;
+            return PutFraction(value, {end, baseLine});
+        }
         if (value.numerator.empty()) return end;
         const Point raised{end + text_.spaceWidth / 4, baseLine + RaisedSize * size_};
         return Put(value.numerator, raised, Prefs().abnt ? size_ : RaisedSize * size_);

@@ -15,6 +15,7 @@ struct ValueText {
     double spaceWidth = 0;
     bool twoTolerances = false;  // they reach half a line above and below the value
     bool neverTurned = false;    // its unit system keeps it along the line even where it does not fit
+    bool stacked = false;        // it has a fraction with its figures above and below a stroke
 };
 
 ValueText LetterDimensionValue(const DimensionPart& dim, double distance, const DimensionUnits& units);

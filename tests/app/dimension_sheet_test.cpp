@@ -215,6 +215,10 @@ TEST_F(DimensionSheet, PlotsEveryTextReadableAndClearOfTheLines) {
     app.Press("Radius").Pick({632, 60}).Key("Enter").Pick({706, 60}).Key("Enter").Pick({740, 100}).Key("Shift+F10");
     app.Press("Diameter").Pick({920, 132}).Key("Enter").Pick({694, 60}).Key("Enter").Pick({744, 24}).Key("Shift+F10");
 
+    // An arrow that points at a circle, as one polyline with its head.
+    PostCommand(tool::Arrows);
+    app.Settle().Pick({1000, 220}).Pick({960, 170}).Pick({925, 140}).Key("Shift+F10").Key("Shift+F10");
+
     app.PlotToFit("sheet.pdf");
 
     const std::vector<Segment> strokes = PdfStrokes(app.PathOf("sheet.pdf"));

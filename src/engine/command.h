@@ -1,6 +1,7 @@
 // The base of every command that asks questions.
 #pragma once
 
+#include <concepts>
 #include <memory>
 
 #include "engine/machine/state_number.h"
@@ -22,9 +23,10 @@ private:
     Next Resume() final { return Prompt(); }
 };
 
-// Runs a state on an argument record, and hands the record to `then` when the state has returned.
+// Runs a state on an argument record, and hands the record to `then` when the state has returned. A function is no
+// record: it goes to the overload below as what to do when the state has returned.
 template <class Args>
-Next Ask(StateId state, Args args, std::type_identity_t<Action<Args&>> then = {}) {
+requires(!std::invocable<Args>) Next Ask(StateId state, Args args, std::type_identity_t<Action<Args&>> then = {}) {
     const auto record = std::make_shared<Args>(std::move(args));
     Next next = Next::Start(state, *record);
     next.then = [record, then = std::move(then)] { return then(*record); };

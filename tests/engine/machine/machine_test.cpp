@@ -72,6 +72,16 @@ TEST_F(MachineTest, AnAnswerReachesItsContinuationBeforeTheCallerResumes) {
     EXPECT_EQ(machine.CurState(), Outer);
 }
 
+// A continuation alone is no argument record: it runs when the state that takes none has returned.
+TEST_F(MachineTest, AContinuationWithoutARecordRunsWhenTheStateReturns) {
+    Define(Inner, "inner", Next::Return);
+    Define(Outer, "outer", [this] { return Ask(Inner, [this] { log.push_back("answered"); }); });
+
+    Press(Key::F1);
+    EXPECT_THAT(log,
+                ElementsAre("resume root", "enter outer", "enter inner", "free inner", "answered", "resume outer"));
+}
+
 TEST_F(MachineTest, AnAbortFromInsideAStateLeavesInnermostFirstAndIgnoresItsResult) {
     Define(Outer, "outer", [] { return Next::Start(Inner); });
     Define(Inner, "inner", [this] {

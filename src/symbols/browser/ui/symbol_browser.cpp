@@ -229,6 +229,19 @@ protected:
             return;
         }
         painter.drawImage(0, 0, picture_);
+        if (cursor_) DrawCrossHair(painter, *cursor_);
+    }
+
+    // As the drawing window has it: across the whole page, or arms of the cursor's size. Inverted, so that it shows on
+    // any colour.
+    void DrawCrossHair(QPainter& painter, QPoint at) const {
+        if (!FindCurrentDrawing()) return;
+        const CursorVars& cursor = CurrentDrawing().Vars().cursor;
+        const int arm = cursor.fullScreen ? std::max(width(), height()) : static_cast<int>(cursor.size);
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.setPen(QPen(Qt::white, 0));
+        painter.drawLine(at.x() - arm, at.y(), at.x() + arm, at.y());
+        painter.drawLine(at.x(), at.y() - arm, at.x(), at.y() + arm);
     }
 
     void Render() {
@@ -249,7 +262,13 @@ protected:
         }
         browser_.Click(event->position().toPoint(), event->button(), size());
     }
+    void leaveEvent(QEvent*) override {
+        cursor_.reset();
+        update();
+    }
     void mouseMoveEvent(QMouseEvent* event) override {
+        cursor_ = event->position().toPoint();
+        update();
         const QString hint = browser_.HintAt(event->position().toPoint());
         if (hint.isEmpty()) {
             QToolTip::hideText();
@@ -266,6 +285,7 @@ protected:
 private:
     SymbolBrowser& browser_;
     QImage picture_;
+    std::optional<QPoint> cursor_;  // of the mouse over the page
     bool pending_ = false;
     bool rendering_ = false;
 };

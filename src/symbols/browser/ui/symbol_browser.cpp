@@ -28,6 +28,8 @@
 #include "engine/input/command_code.h"
 #include "engine/input/feed.h"
 #include "engine/input/key_buffer.h"
+#include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "engine/status/coordinates.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/symbols/symbol_files.h"
@@ -326,6 +328,11 @@ SymbolBrowser::SymbolBrowser() {
     menu->addSeparator();
     remember_ = addItem(menu, msg::RememberInDrawing, true);
     browse->setMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        const bool open = FindCurrentDrawing() != nullptr;
+        const bool anySymbol = open && Symbols(CurrentDrawing()).begin() != Symbols(CurrentDrawing()).end();
+        drawing_->setEnabled(anySymbol || (open && Settings().rememberInDrawing));
+    });
     bar_->addWidget(browse);
 
     auto_ = bar_->addAction(CaptionOf(msg::AutoDivisions));
@@ -597,6 +604,8 @@ QString SymbolBrowser::HintAt(QPoint at) const {
 
 void SymbolBrowser::Click(QPoint at, Qt::MouseButton button, QSize size) {
     if (!FindCurrentDrawing() || (button != Qt::LeftButton && button != Qt::MiddleButton)) return;
+    // A click would be taken as the answer to a question that wants characters.
+    if (CurrentMachine().CurState() == StateId::GetChar) return;
     const auto item = ItemAt(at, size);
     if (!item) return;
     const BrowserScroll layout = LayoutBrowserScroll(static_cast<int>(items_.size()), divisions_);

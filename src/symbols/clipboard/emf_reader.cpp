@@ -24,6 +24,7 @@ enum Emr : std::uint32_t {
     PolyPolyline = 7,
     PolyPolygon = 8,
     Eof = 14,
+    SetMapMode = 17,
     SetTextAlign = 22,
     SetTextColor = 24,
     SetBkColor = 25,
@@ -140,6 +141,9 @@ struct Font {
 // What the device holds between records: SaveDC pushes all of it.
 struct DeviceState {
     Transform world;
+    // The mapping mode's: device pixels for each logical unit, and whether logical y points up.
+    double pageScale = 1;
+    bool yUp = false;
     Pen pen;
     Brush brush{.style = BrushStyle::Solid, .colour = {255, 255, 255}};
     Font font;
@@ -249,6 +253,9 @@ public:
         case SetBkColor:
             if (auto colour = r.At<std::uint32_t>(8)) state_.brush.colour = ColourOf(*colour);
             return;
+        case SetMapMode:
+            if (auto mode = r.At<std::uint32_t>(8)) MapMode(*mode);
+            return;
         case SetArcDirection:
             if (auto direction = r.At<std::uint32_t>(8)) state_.clockwise = *direction == ClockwiseArcs;
             return;
@@ -259,8 +266,30 @@ public:
         }
     }
 
+    // From the header: how many device pixels make a millimetre, for the metric and imperial mapping modes.
+    void SetDevicePixelsPerMm(double pixels) { pixelsPerMm_ = pixels; }
+
 private:
-    Point At(double x, double y) const { return state_.world.Apply(x, y); }
+    // The modes whose units are lengths, with y up; the others keep device pixels with y down.
+    void MapMode(std::uint32_t mode) {
+        constexpr double MmPerInch = 25.4;
+        double mmPerUnit = 0;
+        switch (mode) {
+        case 2: mmPerUnit = 0.1; break;               // tenths of a millimetre
+        case 3: mmPerUnit = 0.01; break;              // hundredths of a millimetre
+        case 4: mmPerUnit = MmPerInch / 100; break;   // hundredths of an inch
+        case 5: mmPerUnit = MmPerInch / 1000; break;  // thousandths of an inch
+        case 6: mmPerUnit = MmPerInch / 1440; break;  // twentieths of a point
+        default: break;
+        }
+        state_.yUp = mmPerUnit > 0;
+        state_.pageScale = mmPerUnit > 0 ? mmPerUnit * pixelsPerMm_ : 1;
+    }
+
+    Point At(double x, double y) const {
+        const Point p = state_.world.Apply(x, y);
+        return {p.x * state_.pageScale, (state_.yUp ? -p.y : p.y) * state_.pageScale, 0};
+    }
 
     std::optional<Point> PointAt(const RecordReader& r, std::size_t offset, bool small) const {
         if (small) {
@@ -372,8 +401,8 @@ private:
     // Circles and ellipses keep their radii along the transform's axes.
     void Round(PictureShape& shape, const Box& box) const {
         shape.centre = At((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-        shape.radii = {(std::abs(box.right - box.left) + 1) / 2 * state_.world.ScaleX(),
-                       (std::abs(box.bottom - box.top) + 1) / 2 * state_.world.ScaleY(), 0};
+        shape.radii = {(std::abs(box.right - box.left) + 1) / 2 * state_.world.ScaleX() * state_.pageScale,
+                       (std::abs(box.bottom - box.top) + 1) / 2 * state_.world.ScaleY() * state_.pageScale, 0};
     }
 
     void EllipseShape(const RecordReader& r) {
@@ -562,7 +591,7 @@ private:
         const double along = -font.angle;
         const Point base{reference->x - std::sin(along) * down, reference->y + std::cos(along) * down, 0};
         shape.at = At(base.x, base.y);
-        shape.height = height * state_.world.ScaleY();
+        shape.height = height * state_.world.ScaleY() * state_.pageScale;
         shape.angle = font.angle - state_.world.Rotation();
         shape.bold = font.bold;
         shape.italic = font.italic;
@@ -573,6 +602,7 @@ private:
     Picture& picture_;
     DeviceState state_;
     std::vector<DeviceState> saved_;
+    double pixelsPerMm_ = 96 / 25.4;
     std::map<std::uint32_t, GdiObject> objects_;
     bool inPath_ = false;
     bool figureStarted_ = false;
@@ -588,6 +618,13 @@ double UnitsPerPictureUnit(const RecordReader& header) {
     const double frame = double(*frameRight) - *frameLeft;
     if (device <= 0 || frame <= 0) return 1;
     return frame / HundredthsOfMmPerUnit / device;
+}
+
+// The reference device's pixels across, by its millimetres across; a screen of 96 dots to the inch without them.
+double DevicePixelsPerMm(const RecordReader& header) {
+    const auto pixels = header.At<std::int32_t>(72), millimetres = header.At<std::int32_t>(80);
+    if (!pixels || !millimetres || *pixels <= 0 || *millimetres <= 0) return 96 / 25.4;
+    return double(*pixels) / *millimetres;
 }
 
 }  // namespace
@@ -610,6 +647,7 @@ std::optional<Picture> ReadEmf(std::span<const std::byte> bytes) {
         const RecordReader record(bytes.subspan(offset, size));
         if (type == Header) {
             picture.unitsPerPictureUnit = UnitsPerPictureUnit(record);
+            player.SetDevicePixelsPerMm(DevicePixelsPerMm(record));
         } else if (type == Eof) {
             break;
         } else {

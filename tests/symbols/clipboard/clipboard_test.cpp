@@ -12,6 +12,7 @@
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/support/figures.h"
+#include "kernel/support/sketch.h"
 #include "support/failing_files.h"
 #include "symbols/clipboard/clip_files.h"
 #include "symbols/clipboard/clipboard_copy.h"
@@ -104,6 +105,19 @@ TEST_F(Clipboard, OffersTheMetafileAlwaysAndTheRasterPictureOnlyWhenTheSettingsS
         ReadEmf(std::as_bytes(std::span(emf.constData(), static_cast<std::size_t>(emf.size()))));
     ASSERT_TRUE(read);
     EXPECT_THAT(read->shapes, SizeIs(2));
+}
+
+// Other programs take the texts of the selection, a line each, beside the pictures.
+TEST_F(Clipboard, OffersTheTextsOfTheSelectionAsPlainText) {
+    for (const char* words : {"Kitchen", "12.5 m\xB2"}) {
+        TEntityRec text = test::AddText(words);
+        ASSERT_TRUE(ssAdd(SelectionSet::Highlight, text));
+    }
+    Press(Key::F1);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->text(), QString::fromUtf8("Kitchen\r\n12.5 m\u00B2"));
+    EXPECT_TRUE(data->hasFormat("image/emf"));
 }
 
 TEST_F(Clipboard, PastesAsANamedSymbolOfTheDrawing) {

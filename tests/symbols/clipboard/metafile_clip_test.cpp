@@ -155,5 +155,22 @@ TEST_F(MetafileClipTest, TheMetafileDrawsAPolylineAsOnePathAndReadsBack) {
     EXPECT_THAT(read->shapes, testing::SizeIs(3));
 }
 
+// The metafile keeps y up in hundredths of a millimetre; read back, the picture stands the right way up.
+TEST_F(MetafileClipTest, TheMetafileReadsBackTheRightWayUp) {
+    Line({0, 0, 0}, {400, 0, 0});
+    Line({400, 0, 0}, {400, 100, 0});
+    const std::optional<ClipPicture> picture = Render();
+    ASSERT_TRUE(picture);
+    const std::optional<Picture> read = ReadEmf(picture->metafile);
+    ASSERT_TRUE(read);
+    ASSERT_THAT(read->shapes, testing::SizeIs(2));
+    const std::vector<Point>& across = read->shapes[0].points;
+    const std::vector<Point>& up = read->shapes[1].points;
+    ASSERT_EQ(across.size(), 2u);
+    ASSERT_EQ(up.size(), 2u);
+    EXPECT_LT(up[1].y, up[0].y);  // the picture's own y points down
+    EXPECT_NEAR(std::abs(up[1].y - up[0].y) * 4, std::abs(across[1].x - across[0].x), 1e-6);
+}
+
 }  // namespace
 }  // namespace zk

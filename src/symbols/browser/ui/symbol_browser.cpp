@@ -28,6 +28,8 @@
 #include "engine/input/command_code.h"
 #include "engine/input/feed.h"
 #include "engine/input/key_buffer.h"
+#include "engine/machine/machine.h"
+#include "engine/machine/state_id.h"
 #include "engine/status/coordinates.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/symbols/symbol_files.h"
@@ -229,6 +231,19 @@ protected:
             return;
         }
         painter.drawImage(0, 0, picture_);
+        if (cursor_) DrawCrossHair(painter, *cursor_);
+    }
+
+    // As the drawing window has it: across the whole page, or arms of the cursor's size. Inverted, so that it shows on
+    // any colour.
+    void DrawCrossHair(QPainter& painter, QPoint at) const {
+        if (!FindCurrentDrawing()) return;
+        const CursorVars& cursor = CurrentDrawing().Vars().cursor;
+        const int arm = cursor.fullScreen ? std::max(width(), height()) : static_cast<int>(cursor.size);
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.setPen(QPen(Qt::white, 0));
+        painter.drawLine(at.x() - arm, at.y(), at.x() + arm, at.y());
+        painter.drawLine(at.x(), at.y() - arm, at.x(), at.y() + arm);
     }
 
     void Render() {
@@ -249,7 +264,13 @@ protected:
         }
         browser_.Click(event->position().toPoint(), event->button(), size());
     }
+    void leaveEvent(QEvent*) override {
+        cursor_.reset();
+        update();
+    }
     void mouseMoveEvent(QMouseEvent* event) override {
+        cursor_ = event->position().toPoint();
+        update();
         const QString hint = browser_.HintAt(event->position().toPoint());
         if (hint.isEmpty()) {
             QToolTip::hideText();
@@ -266,6 +287,7 @@ protected:
 private:
     SymbolBrowser& browser_;
     QImage picture_;
+    std::optional<QPoint> cursor_;  // of the mouse over the page
     bool pending_ = false;
     bool rendering_ = false;
 };
@@ -306,6 +328,11 @@ SymbolBrowser::SymbolBrowser() {
     menu->addSeparator();
     remember_ = addItem(menu, msg::RememberInDrawing, true);
     browse->setMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        const bool open = FindCurrentDrawing() != nullptr;
+        const bool anySymbol = open && Symbols(CurrentDrawing()).begin() != Symbols(CurrentDrawing()).end();
+        drawing_->setEnabled(anySymbol || (open && Settings().rememberInDrawing));
+    });
     bar_->addWidget(browse);
 
     auto_ = bar_->addAction(CaptionOf(msg::AutoDivisions));
@@ -577,6 +604,8 @@ QString SymbolBrowser::HintAt(QPoint at) const {
 
 void SymbolBrowser::Click(QPoint at, Qt::MouseButton button, QSize size) {
     if (!FindCurrentDrawing() || (button != Qt::LeftButton && button != Qt::MiddleButton)) return;
+    // A click would be taken as the answer to a question that wants characters.
+    if (CurrentMachine().CurState() == StateId::GetChar) return;
     const auto item = ItemAt(at, size);
     if (!item) return;
     const BrowserScroll layout = LayoutBrowserScroll(static_cast<int>(items_.size()), divisions_);

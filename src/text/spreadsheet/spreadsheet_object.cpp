@@ -185,7 +185,14 @@ void TZKXLS::Build(TWalkContext&) {
     PutAttrib(xref, XRefFileAttribute(drawingFile));
     if (FileExists(drawingFile)) (void)LoadXRef(xref);
     DelAtrsNamed(xref, XRefLayerAttrib);
-    if (AddXRefLayerAttr(xref, SheetTextLayerName(sheet))) AddXRefLayerAttr(xref, SheetGridLayerName(sheet));
+    // The grid takes the spreadsheet's colour, so that it can be told from the drawing's own lines.
+    const std::string gridLayer = SheetGridLayerName(sheet);
+    if (AddXRefLayerAttr(xref, SheetTextLayerName(sheet)) && AddXRefLayerAttr(xref, gridLayer)) {
+        if (auto listed = FindXRefLayerAttr(xref, gridLayer)) {
+            SetXRefLayerHilite(*listed, {.on = true, .colour = GetStyle().colour});
+            atr_update(*listed);
+        }
+    }
     DbWriteEntity(xref, xref.addr);
 }
 

@@ -78,7 +78,9 @@ TEST_F(Spreadsheets, PlaceASheetAtItsCornerTurnedTowardsTheSecondPointAndShowItA
     EXPECT_THAT(xform_pnt({}, generated[0].matrix), Eq(Point{100, 500, 0}));
     EXPECT_NEAR(xform_pnt({1, 0, 0}, generated[0].matrix).y, 501, 1e-9);
     EXPECT_TRUE(FindXRefLayerAttr(generated[0], "rooms text"));
-    EXPECT_TRUE(FindXRefLayerAttr(generated[0], "rooms grid"));
+    const auto grid = FindXRefLayerAttr(generated[0], "rooms grid");
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(GetXRefLayerHilite(*grid), (XRefHilite{.on = true, .colour = placed[0].colour}));
 
     Reopen();
     const std::vector<TEntityRec> again = Placed();

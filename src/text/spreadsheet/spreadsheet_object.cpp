@@ -7,6 +7,7 @@
 #include "base/files/file_system.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
+#include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "geometry/space/transforms.h"
 #include "kernel/derived/transforms/transforms.h"
@@ -129,6 +130,10 @@ bool TZKXLS::ChooseSpreadsheetFile() {
                                            .plain = true});
     if (choice.names.empty()) return false;
     const FilePath& chosen = choice.names.front();
+    if (const Result<Workbook> book = ReadWorkbook(chosen, ','); !book) {
+        wrterr(book.error().text);
+        return false;
+    }
     SetFileName(chosen.string());
     SetPathDir(chosen.parent_path(), PathEntry::Spreadsheets);
     ClearGeometry(Clearing::Stale);

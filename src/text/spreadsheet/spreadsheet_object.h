@@ -45,7 +45,8 @@ public:
     void ResetTextSettings();
     // The font dialog on the object's own lettering, or on the drawing's while the object has fewer than two points.
     void EditTextSettings();
-    // The file dialog in the folder of spreadsheets. False when it was cancelled.
+    // The file dialog in the folder of spreadsheets. False when it was cancelled, or the file cannot be read, which the
+    // error line then says.
     bool ChooseSpreadsheetFile();
 
     // Code 1 takes the drawing's lettering and asks for another file.

@@ -2,6 +2,8 @@
 
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
+#include "base/text/lines.h"
+#include "base/text/messages.h"
 #include "engine/machine/state_id.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/support/command_test.h"
@@ -12,6 +14,7 @@
 #include "kernel/model/xrefs/xref_layers.h"
 #include "support/fresh_profile.h"
 #include "text/register.h"
+#include "text/spreadsheet/messages.h"
 #include "text/spreadsheet/spreadsheet_object.h"
 #include "widgets/file_dialog.h"
 
@@ -91,10 +94,13 @@ TEST_F(Spreadsheets, PlaceASheetAtItsCornerTurnedTowardsTheSecondPointAndShowItA
     EXPECT_EQ(reopened->Points().Count(), 2);
 }
 
-TEST_F(Spreadsheets, StartOverWhenNoFileIsChosen) {
+TEST_F(Spreadsheets, StartOverWhenNoFileIsChosenOrItCannotBeRead) {
+    chosen_ = {Write("rooms.xlsx", "PK")};
     Begin();
-    Pick({100, 500});  // the dialog is cancelled
-    Pick({300, 500});  // a first point again
+    Pick({100, 500});  // a newer workbook
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::SpreadsheetKindUnread));
+    Pick({300, 500});  // a first point again, and the dialog is cancelled
+    Pick({300, 600});  // and again
     EXPECT_THAT(Placed(), IsEmpty());
 }
 

@@ -84,15 +84,19 @@ TZKXLS::TZKXLS(const ObjectOrigin& origin) : TZKEntityObj(origin) {
 }
 
 void TZKXLS::ResetTextSettings() {
-    const TextVars& text = Owner().Vars().text;
-    SpreadsheetSettings& settings = settings_.value;
-    settings.size = text.size;
-    settings.slant = text.slant;
-    settings.weight = text.weight;
-    settings.flags = text.flags;
-    settings.fontKind = text.fontKind;
-    settings.trueType = text.trueType;
-    fontName_.value = text.font;
+    const Drawing& drawing = Owner();
+    TakeLettering(GetCurrentTextStyle(drawing, true, true), drawing.Vars().text.trueType);
+    settings_.value.flags = drawing.Vars().text.flags;
+}
+
+void TZKXLS::TakeLettering(const TTextStyleRec& style, const TTFProperties& trueType) {
+    SpreadsheetSettings& own = settings_.value;
+    fontName_.value = style.fontName;
+    own.fontKind = style.fontKind;
+    own.size = style.size;
+    own.slant = style.slant;
+    own.weight = style.weight;
+    own.trueType = trueType;
 }
 
 void TZKXLS::EditTextSettings() {
@@ -103,7 +107,7 @@ void TZKXLS::EditTextSettings() {
         if (RunFontDialog(FontDialogMode::CurrentText, style, trueType)) ResetTextSettings();
         return;
     }
-    SpreadsheetSettings& own = settings_.value;
+    const SpreadsheetSettings& own = settings_.value;
     style.fontName = fontName_.value;
     style.fontKind = own.fontKind;
     style.size = own.size;
@@ -111,12 +115,7 @@ void TZKXLS::EditTextSettings() {
     style.weight = own.weight;
     TTFProperties trueType = own.trueType;
     if (!RunFontDialog(FontDialogMode::Object, style, trueType)) return;
-    fontName_.value = style.fontName;
-    own.fontKind = style.fontKind;
-    own.size = style.size;
-    own.slant = style.slant;
-    own.weight = style.weight;
-    own.trueType = trueType;
+    TakeLettering(style, trueType);
     ClearGeometry(Clearing::Stale);
 }
 

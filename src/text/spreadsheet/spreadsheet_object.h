@@ -9,6 +9,7 @@
 #include "kernel/model/objects/streamable.h"
 #include "kernel/records/text_format.h"
 #include "text/spreadsheet/sheet_layout.h"
+#include "text/styles/text_style.h"
 
 namespace zk {
 
@@ -58,6 +59,8 @@ public:
     SheetLayoutOptions LayoutOptions() const;
 
 private:
+    void TakeLettering(const TTextStyleRec& style, const TTFProperties& trueType);
+
     TStreamableRecordObject<SpreadsheetSettings> settings_;
     TStoreString fileName_;
     TStoreString fontName_;

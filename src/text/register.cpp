@@ -13,6 +13,7 @@
 #include "text/objects/text_object.h"
 #include "text/spelling/entity_texts.h"
 #include "text/spelling/states.h"
+#include "text/spreadsheet/register.h"
 #include "text/styles/style_library_state.h"
 
 namespace zk {
@@ -34,6 +35,7 @@ void RegisterText() {
     RegisterSolidFill();
     RegisterImagePlacement();
     RegisterSpellCheck();
+    RegisterSpreadsheets();
     SetTextObjectSpellEdit([](TZKRTFText& object) {
         const TZKRTFText::SpellCheckEdit check = object.SpellCheckContent();
         return TextObjectSpellCheck{.changed = check.changed, .cancelled = check.cancelled};

@@ -76,6 +76,7 @@ TEST_F(TemplateSymbols, NumberTheNextSymbolOnAndFileItWithTheTemplatesFieldsInAN
     EXPECT_THAT(Entries(), ElementsAre("chair", "table", "sofa", "kitchen/WALL10.zsy"));
     EXPECT_EQ(Vars().templates.lastSymbolName, "WALL10");
     EXPECT_THAT(app.MessageLine(), HasSubstr("or choose a command"));  // the next name was cancelled
+    EXPECT_THAT(app.TakeFileDialogs(), ElementsAre(_, "Save the New Symbol As", "Save the New Symbol As"));
 }
 
 TEST_F(TemplateSymbols, LeaveNothingWhenLeftAtAnyStep) {

@@ -22,6 +22,7 @@ inline constexpr Msg AskMakeFolder{1246, " does not exist. Shall it be made?"};
 inline constexpr Msg SymbolHasEntities{1482, "Entities are selected for the symbol already."};
 inline constexpr Msg SelfReferenceLeftOut{1485,
                                           "A symbol cannot hold a reference to itself. That reference was left out."};
+inline constexpr Msg NewSymbolFileTitle{14256, "Save the New Symbol As"};
 inline constexpr Msg NothingSelectedForSymbol{14250,
                                               "Nothing is selected for the symbol yet. Select its entities first."};
 

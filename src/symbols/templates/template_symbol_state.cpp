@@ -142,7 +142,10 @@ private:
         // A refused name keeps its reason on the error line while the name is asked again.
         if (!std::exchange(refused_, false)) WrtReport(GetMsg(msg::NewSymbolsGoTo) + folder_.string() + ".");
         Menu(lbl::TemplateSymbols).Exit().Show();
-        FileNameInFolderArgs question{.use = FileUse::Save, .folder = folder_, .filter = GetMsg(msg::SymbolExtension)};
+        FileNameInFolderArgs question{.use = FileUse::Save,
+                                      .folder = folder_,
+                                      .filter = GetMsg(msg::SymbolExtension),
+                                      .title = msg::NewSymbolFileTitle};
         question.name = FilePath(strinc(Vars().templates.lastSymbolName));
         return Ask(StateId::GetFileNamePreset, std::move(question),
                    [this](const FileNameInFolderArgs& answer) -> std::optional<Next> {

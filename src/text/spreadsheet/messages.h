@@ -14,4 +14,22 @@ inline constexpr Msg SpreadsheetNotConverted{14253, "The drawing of the spreadsh
 inline constexpr Msg SheetGridLayerSuffix{-1560, " grid"};
 inline constexpr Msg SheetTextLayerSuffix{-1561, " text"};
 
+// Placing a spreadsheet
+inline constexpr Msg SpreadsheetFileTitle{-1555, "Choose Spreadsheet"};
+inline constexpr Msg SpreadsheetFileFilter{
+    -1556, "Spreadsheets (*.xls;*.csv;*.txt)|*.xls;*.csv;*.txt|All files (*.*)|*.*", Msg::Data};
+inline constexpr Msg SpreadsheetFileExtension{-1557, "xls", Msg::Data};
+inline constexpr Msg ClickSpreadsheetCorner{-1558, "Click the upper left corner of the spreadsheet."};
+inline constexpr Msg ClickSpreadsheetDirection{-1559, "Click a point in the direction of its top edge."};
+inline constexpr Msg OwnTextSettingsRow{-1575, "Own text settings"};
+inline constexpr Msg SpreadsheetFileRow{-1576, "Spreadsheet file"};
+
 }  // namespace zk::msg
+
+namespace zk::lbl {
+
+inline constexpr Label Spreadsheet{14254, "Sheet", "Spreadsheet", "Place the sheets of a spreadsheet file"};
+inline constexpr Label OwnTextSettings{14255, "OwnFont", "Own Lettering",
+                                       "Letter the cells in a font of the spreadsheet's own"};
+
+}  // namespace zk::lbl

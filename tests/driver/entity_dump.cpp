@@ -167,6 +167,11 @@ Fields GeometryOf(const TEntityRec& ent) {
     case Marker: return {{"at", Place(ent.marker.position)}};
     case Text: return {{"at", Place(ent.text.position)}, {"text", Quoted(ent.text.content.string)}};
     case XRef: return XRefFields(ent);
+    case Dimension: {
+        // Its box, and the distance that it measures.
+        const Box box = ent_extent(ent).value_or(Box{{}, {}});
+        return {{"min", Place(box.min)}, {"max", Place(box.max)}, {"measure", Length(ent.dim.dmdis)}};
+    }
     default: {
         if (Fields solid = SolidOf(ent); !solid.empty()) return solid;
         const Box box = ent_extent(ent).value_or(Box{{}, {}});

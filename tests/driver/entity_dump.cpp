@@ -6,6 +6,7 @@
 #include "base/units/formats.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/hatches/definition.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
@@ -187,6 +188,8 @@ std::string DumpEntity(const TEntityRec& ent) {
         fmt::format(R"({{"kind": {}, "layer": {}, "colour": {})", Quoted(GetEntKindName(ent.kind, CaseRule::Lower)),
                     Quoted(Trim(GetLayerNameAt(*ent.drawing, ent.layer))), +ent.colour);
     for (const auto& [name, value] : GeometryOf(ent)) json += fmt::format(", {}: {}", Quoted(name), value);
+    // The pattern of the hatch that it carries, or that it begins.
+    if (const auto hatch = GetHatchDefinition(ent)) json += fmt::format(R"(, "hatch": {})", Quoted(hatch->pattern.str()));
     return json + '}';
 }
 

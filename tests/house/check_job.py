@@ -41,10 +41,9 @@ class Job(unittest.TestCase):
         drawings = "".join(f"{folder / name}.qaf\n" for name in DRAWINGS)
         (folder / "job.bps").write_text("Zandrik Batch Plot Drawing List\n" + drawings)
         cls.output = run_script(cls.folder.name, SCRIPT, dict(house.os.environ, TMPDIR=cls.folder.name), 0)
-        # Each "status" opens a part: the reference attached, the hidden lines, the shaded view, the plan plotted,
-        # the second drawing pasted.
+        # Each "status" opens a part: the plan's dump follows the one after its plot, the pasted drawing's the last.
         parts = parts_of(cls.output.stdout)
-        cls.plan, cls.second = parts[3], parts[4]
+        cls.plan, cls.second = parts[-2], parts[-1]
         cls.errors = re.findall(r"^error: (.*)$", cls.output.stdout, re.MULTILINE)
 
     @classmethod
@@ -60,7 +59,26 @@ class Job(unittest.TestCase):
         self.assertLess(dims[2]["min"][1], min(e["min"][1] for e in dims[:2]))  # the overall lies below the run
 
     def test_the_mistake_was_undone(self):
-        self.assertEqual(sum(e["kind"] == "wall" for e in self.plan), 4)
+        kinds = [e["kind"] for e in self.plan]
+        self.assertEqual((kinds.count("wall"), kinds.count("door"), kinds.count("window")), (5, 1, 1))
+
+    def test_the_layer_scheme_from_the_manager(self):
+        kinds = ("wall", "door", "dimension", "text")
+        layers = {kind: sorted({e["layer"] for e in self.plan if e["kind"] == kind}) for kind in kinds}
+        self.assertEqual(layers, {"wall": ["Layer001"], "door": ["Layer001"], "dimension": ["Layer002"],
+                                  "text": ["Layer003"]})
+
+    def test_the_rooms_are_named_and_measured(self):
+        self.assertEqual(sorted(e["text"] for e in self.plan if e["kind"] == "text"), ["BEDROOM", "LIVING"])
+        # 20'-0" and 16'-0" by 24'-0", between the centres of the walls.
+        areas = [line for line in self.errors if line.startswith("Area: ")]
+        self.assertEqual([a.split()[1] for a in areas], ["480.00", "384.00"])
+
+    def test_the_wall_in_section_is_hatched(self):
+        section, = [e for e in self.plan if e["kind"] == "polyline"]
+        self.assertEqual(section["points"], [[480, 0, 0], [484.5, 0, 0], [484.5, 96, 0], [480, 96, 0]])
+        self.assertTrue(section["closed"])
+        self.assertEqual(section.get("hatch"), "steel")
 
     def test_the_consultants_drawing_is_attached_and_clipped(self):
         reference, = [e for e in self.plan if e["kind"] == "reference"]
@@ -71,14 +89,15 @@ class Job(unittest.TestCase):
         self.assertEqual((low[:2], high[:2]), ([0, 0], [6, 6]))
 
     def test_the_views_in_3d(self):
-        # The nine visible edges of each of the four walls, less those that the corners hide.
-        self.assertIn("18 entities were copied to the clipboard.", self.errors)
+        # The visible edges of the walls, the door and the window, split where they pass behind one another, as
+        # hidden.png shows them. A change in the count wants a look at that picture.
+        self.assertIn("144 entities were copied to the clipboard.", self.errors)
         self.assertIn("The shaded picture lies over the drawing until you close it.", self.errors)
 
-    def test_the_walls_are_pasted_where_they_were(self):
-        walls = [e for e in self.plan if e["kind"] == "wall"]
+    def test_the_walls_and_openings_are_pasted_where_they_were(self):
+        copied = [e for e in self.plan if e["kind"] in ("wall", "door", "window")]
         self.assertTrue(self.second)
-        for got, wanted in zip(corners(self.second), corners(walls)):
+        for got, wanted in zip(corners(self.second), corners(copied)):
             self.assertAlmostEqual(got, wanted, places=6)
 
     def test_the_plan_is_plotted_at_a_quarter_inch_to_the_foot(self):

@@ -78,7 +78,7 @@ class Job(unittest.TestCase):
         section, = [e for e in self.plan if e["kind"] == "polyline"]
         self.assertEqual(section["points"], [[480, 0, 0], [484.5, 0, 0], [484.5, 96, 0], [480, 96, 0]])
         self.assertTrue(section["closed"])
-        self.assertEqual(section.get("hatch"), "steel")
+        self.assertEqual(section.get("hatch"), "concrete")
 
     def test_the_consultants_drawing_is_attached_and_clipped(self):
         reference, = [e for e in self.plan if e["kind"] == "reference"]

@@ -189,7 +189,8 @@ std::string DumpEntity(const TEntityRec& ent) {
                     Quoted(Trim(GetLayerNameAt(*ent.drawing, ent.layer))), +ent.colour);
     for (const auto& [name, value] : GeometryOf(ent)) json += fmt::format(", {}: {}", Quoted(name), value);
     // The pattern of the hatch that it carries, or that it begins.
-    if (const auto hatch = GetHatchDefinition(ent)) json += fmt::format(R"(, "hatch": {})", Quoted(hatch->pattern.str()));
+    if (const auto hatch = GetHatchDefinition(ent))
+        json += fmt::format(R"(, "hatch": {})", Quoted(hatch->pattern.str()));
     return json + '}';
 }
 

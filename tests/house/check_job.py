@@ -32,7 +32,7 @@ def corners(entities):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-class Job(unittest.TestCase):
+class Job(house.InFolder):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory(prefix="zandrik-job-")
@@ -45,13 +45,6 @@ class Job(unittest.TestCase):
         parts = parts_of(cls.output.stdout)
         cls.plan, cls.second = parts[-2], parts[-1]
         cls.errors = re.findall(r"^error: (.*)$", cls.output.stdout, re.MULTILINE)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.folder.cleanup()
-
-    def file(self, name):
-        return str(Path(self.folder.name) / name)
 
     def test_the_runs_and_their_overall_dimension(self):
         dims = sorted((e for e in self.plan if e["kind"] == "dimension"), key=lambda e: e["measure"])

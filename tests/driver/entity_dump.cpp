@@ -6,6 +6,7 @@
 #include "base/units/formats.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/hatches/definition.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/polylines/voids.h"
@@ -167,6 +168,11 @@ Fields GeometryOf(const TEntityRec& ent) {
     case Marker: return {{"at", Place(ent.marker.position)}};
     case Text: return {{"at", Place(ent.text.position)}, {"text", Quoted(ent.text.content.string)}};
     case XRef: return XRefFields(ent);
+    case Dimension: {
+        // Its box, and the distance that it measures.
+        const Box box = ent_extent(ent).value_or(Box{{}, {}});
+        return {{"min", Place(box.min)}, {"max", Place(box.max)}, {"measure", Length(ent.dim.dmdis)}};
+    }
     default: {
         if (Fields solid = SolidOf(ent); !solid.empty()) return solid;
         const Box box = ent_extent(ent).value_or(Box{{}, {}});
@@ -182,6 +188,9 @@ std::string DumpEntity(const TEntityRec& ent) {
         fmt::format(R"({{"kind": {}, "layer": {}, "colour": {})", Quoted(GetEntKindName(ent.kind, CaseRule::Lower)),
                     Quoted(Trim(GetLayerNameAt(*ent.drawing, ent.layer))), +ent.colour);
     for (const auto& [name, value] : GeometryOf(ent)) json += fmt::format(", {}: {}", Quoted(name), value);
+    // The pattern of the hatch that it carries, or that it begins.
+    if (const auto hatch = GetHatchDefinition(ent))
+        json += fmt::format(R"(, "hatch": {})", Quoted(hatch->pattern.str()));
     return json + '}';
 }
 

@@ -44,7 +44,18 @@ def parts_of(output):
     return parts[1:]
 
 
-class House(unittest.TestCase):
+class InFolder(unittest.TestCase):
+    """Checks what a script left in a folder of its own, which setUpClass makes as cls.folder."""
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def file(self, name):
+        return str(Path(self.folder.name) / name)
+
+
+class House(InFolder):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory(prefix="zandrik-house-")
@@ -56,13 +67,6 @@ class House(unittest.TestCase):
         cls.entities, cls.imported, cls.metric = parts_of(house.stdout)
         cls.recovered, = parts_of(recovered.stdout)
         cls.recoveryBoxes = [line for line in recovered.stdout.splitlines() if line.startswith("box: ")]
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.folder.cleanup()
-
-    def file(self, name):
-        return str(Path(self.folder.name) / name)
 
     def test_the_drawing_read_back_holds_the_house(self):
         kinds = [e["kind"] for e in self.entities]

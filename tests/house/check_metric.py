@@ -18,20 +18,13 @@ MM = 1 / 25.4  # the dumps give inches
 OUTER = 300 * MM  # the thickness of the outer walls
 
 
-class Metric(unittest.TestCase):
+class Metric(house.InFolder):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory(prefix="zandrik-metric-")
         run = run_script(cls.folder.name, SCRIPT, dict(house.os.environ, TMPDIR=cls.folder.name), 0)
         # Each "status" opens a part: the room as drawn, and its DXF read back.
         cls.entities, cls.imported = parts_of(run.stdout)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.folder.cleanup()
-
-    def file(self, name):
-        return str(Path(self.folder.name) / name)
 
     def test_the_sizes_typed_in_millimetres_and_metres(self):
         walls = [e for e in self.entities if e["kind"] == "wall"]

@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Works the rest of the job of job.zd and checks what it left: check_job.py ZDRIVE
+
+The dimensions and the clipped reference in the plan as dumped, the views in 3D, the walls pasted into a second
+drawing, the plan's PDF at 1/4" to the foot measured on the rendered page, and the batch of three plots.
+"""
+import re
+import shutil
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).parent))
+import check_house as house  # noqa: E402
+from check_house import parts_of, rendered, run_script  # noqa: E402
+from check_metric import FaceToFace  # noqa: E402
+
+HERE = Path(__file__).parent
+SCRIPT = HERE / "job.zd"
+DRAWINGS = ("plan", "second", "third")
+
+
+def corners(entities):
+    """The lowest and highest x and y over every place that the dumped entities name."""
+    places = []
+    for e in entities:
+        for key in ("min", "max", "from", "to", "at"):
+            if key in e:
+                places.append(e[key])
+    xs, ys = [p[0] for p in places], [p[1] for p in places]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+class Job(house.InFolder):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory(prefix="zandrik-job-")
+        folder = Path(cls.folder.name)
+        shutil.copy(HERE / "consultant.dwg", folder)
+        drawings = "".join(f"{folder / name}.qaf\n" for name in DRAWINGS)
+        (folder / "job.bps").write_text("Zandrik Batch Plot Drawing List\n" + drawings)
+        cls.output = run_script(cls.folder.name, SCRIPT, dict(house.os.environ, TMPDIR=cls.folder.name), 0)
+        # Each "status" opens a part: the plan's dump follows the one after its plot, the pasted drawing's the last.
+        parts = parts_of(cls.output.stdout)
+        cls.plan, cls.second = parts[-2], parts[-1]
+        cls.errors = re.findall(r"^error: (.*)$", cls.output.stdout, re.MULTILINE)
+
+    def test_the_runs_and_their_overall_dimension(self):
+        dims = sorted((e for e in self.plan if e["kind"] == "dimension"), key=lambda e: e["measure"])
+        self.assertEqual([e["measure"] for e in dims], [192, 240, 432])  # 16'-0" and 20'-0" chained, 36'-0" overall
+        self.assertLess(dims[2]["min"][1], min(e["min"][1] for e in dims[:2]))  # the overall lies below the run
+
+    def test_the_mistake_was_undone(self):
+        kinds = [e["kind"] for e in self.plan]
+        self.assertEqual((kinds.count("wall"), kinds.count("door"), kinds.count("window")), (5, 1, 1))
+
+    def test_the_layer_scheme_from_the_manager(self):
+        kinds = ("wall", "door", "dimension", "text")
+        layers = {kind: sorted({e["layer"] for e in self.plan if e["kind"] == kind}) for kind in kinds}
+        self.assertEqual(layers, {"wall": ["Layer001"], "door": ["Layer001"], "dimension": ["Layer002"],
+                                  "text": ["Layer003"]})
+
+    def test_the_rooms_are_named_and_measured(self):
+        self.assertEqual(sorted(e["text"] for e in self.plan if e["kind"] == "text"), ["BEDROOM", "LIVING"])
+        # 20'-0" and 16'-0" by 24'-0", between the centres of the walls.
+        areas = [line for line in self.errors if line.startswith("Area: ")]
+        self.assertEqual([a.split()[1] for a in areas], ["480.00", "384.00"])
+
+    def test_the_wall_in_section_is_hatched(self):
+        section, = [e for e in self.plan if e["kind"] == "polyline"]
+        self.assertEqual(section["points"], [[480, 0, 0], [484.5, 0, 0], [484.5, 96, 0], [480, 96, 0]])
+        self.assertTrue(section["closed"])
+        self.assertEqual(section.get("hatch"), "concrete")
+
+    def test_the_consultants_drawing_is_attached_and_clipped(self):
+        reference, = [e for e in self.plan if e["kind"] == "reference"]
+        self.assertEqual(Path(reference["file"]).name, "consultant.qaf")
+        self.assertEqual(reference["origin"], [0, 0, 0])
+        self.assertTrue(reference["clipOn"])
+        low, high = reference["clip"]
+        self.assertEqual((low[:2], high[:2]), ([0, 0], [6, 6]))
+
+    def test_the_views_in_3d(self):
+        # The visible edges of the walls, the door and the window, split where they pass behind one another, as
+        # hidden.png shows them. A change in the count wants a look at that picture.
+        self.assertIn("144 entities were copied to the clipboard.", self.errors)
+        self.assertIn("The shaded picture lies over the drawing until you close it.", self.errors)
+
+    def test_the_walls_and_openings_are_pasted_where_they_were(self):
+        copied = [e for e in self.plan if e["kind"] in ("wall", "door", "window")]
+        self.assertTrue(self.second)
+        for got, wanted in zip(corners(self.second), corners(copied)):
+            self.assertAlmostEqual(got, wanted, places=6)
+
+    def test_the_plan_is_plotted_at_a_quarter_inch_to_the_foot(self):
+        dots = 144
+        width, height, pixels = rendered(self.file("plan.pdf"), dots)
+        self.assertEqual((round(width * 72 / dots), round(height * 72 / dots)), (792, 612))
+        # 36'-0" between the centres of walls 4 1/2" thick: 36'-4 1/2" face to face, 9.09375" at 1:48.
+        self.assertAlmostEqual(FaceToFace(width, height, pixels) / dots, 436.5 / 48, delta=0.02)
+
+    def test_the_batch_plots_the_three_drawings(self):
+        self.assertIn("3 of 3 plots done.", self.output.stdout)
+        for name in DRAWINGS:
+            with self.subTest(name):
+                pdf = self.file(f"{name}-Current view.pdf")
+                info = house.subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
+                self.assertRegex(info, r"Pages:\s+1\n")
+                width, height, pixels = rendered(pdf, 36)
+                self.assertTrue(any(p < 128 for p in pixels), "the page is blank")
+
+
+if __name__ == "__main__":
+    house.PROGRAM = sys.argv.pop(1)
+    unittest.main()

@@ -20,7 +20,8 @@
  * inside a call that the program made: Main, InitZMX or a plug-in's entry.
  *
  * invert answers true when the matrix has no inverse, and then leaves the inverse as it was; false when it wrote it.
- * linelen3 answers the square of the distance.
+ * linelen3, dis_from_seg, dis_from_line and dis_from_arc answer the square of the distance.
+ * interb, plvoid_add, plvoid_del and plvoid_delall take the program's one convention like every other entry.
  * lyr_islocked answers true when the layer is locked.
  * mode_fence puts the polygon's points into the order that the fence keeps. A polygon of the program has 1 to 36
  * points.
@@ -177,6 +178,11 @@ typedef struct ZkGetLayerRec {
     int32_t key;      /* the key that ended the menu, 0 for a layer */
     int32_t keyAgain; /* the same */
 } ZkGetLayerRec;
+
+/* A plane: the points where a*x + b*y + c*z + d = 0. */
+typedef struct ZkPlane {
+    double a, b, c, d;
+} ZkPlane;
 
 #pragma pack(pop)
 
@@ -646,14 +652,14 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(int32_t, numlayer, (void)) \
     X(ZkBool, eq_lgl_addr, (ZkAddr a, ZkAddr b)) \
     /* Geometry and math library */ \
-    P(intr_lincrc) \
-    P(intr_linarc) \
-    P(intr_crccrc) \
-    P(intr_crcarc) \
-    P(intr_arcarc) \
-    P(circ3pt) \
-    P(angnormalize) \
-    P(pnt_in_poly) \
+    X(int32_t, intr_lincrc, (ZkPoint centre, double radius, ZkPoint p1, ZkPoint p2, ZkPoint* r1, ZkPoint* r2, ZkBool onSegment)) \
+    X(int32_t, intr_linarc, (ZkPoint centre, double radius, double start, double end, ZkPoint p1, ZkPoint p2, ZkPoint* r1, ZkPoint* r2, ZkBool onSegment)) \
+    X(int32_t, intr_crccrc, (ZkPoint c1, ZkPoint c2, double radius1, double radius2, ZkPoint* r1, ZkPoint* r2)) \
+    X(int32_t, intr_crcarc, (ZkPoint circleCentre, ZkPoint arcCentre, double circleRadius, double arcRadius, double start, double end, ZkPoint* r1, ZkPoint* r2)) \
+    X(int32_t, intr_arcarc, (ZkPoint c1, ZkPoint c2, double radius1, double radius2, double start1, double end1, double start2, double end2, ZkPoint* r1, ZkPoint* r2)) \
+    X(ZkBool, circ3pt, (ZkPoint p1, ZkPoint p2, ZkPoint p3, ZkPoint* centre, double* radius)) \
+    X(void, angnormalize, (double* angle)) \
+    X(int32_t, pnt_in_poly, (ZkPoint p, const ZkPoint* vertices, int32_t count, ZkPoint min, ZkPoint max)) \
     P(ent_incirc) \
     P(plvoid_init) \
     P(plvoid_update) \
@@ -669,61 +675,61 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(extents_mode) \
     P(poly_fix) \
     P(movemode) \
-    P(clip) \
+    X(ZkBool, clip, (ZkPoint* p1, ZkPoint* p2, double xmin, double ymin, double zmin, double xmax, double ymax, double zmax, ZkBool useZ)) \
     P(void_update) \
     P(void_del) \
     P(void_add) \
     P(void_delall) \
-    P(cvdisst) \
+    X(void, cvdisst, (double distance, ZkShortString* text, int32_t maxLength)) \
     X(double, degrees, (double radians)) \
     X(double, tan, (double angle)) \
-    P(mean) \
+    X(double, mean, (double a, double b)) \
     X(void, setident, (ZkMatrix* matrix)) \
-    P(dotprod) \
-    P(setscale) \
-    P(catrotate) \
-    P(matmmat) \
-    P(setrotate) \
-    P(cattran) \
-    P(settran) \
-    P(setpoint) \
+    X(double, dotprod, (ZkPoint p0, ZkPoint p1, ZkPoint p2)) \
+    X(void, setscale, (ZkMatrix* matrix, double sx, double sy, double sz)) \
+    X(void, catrotate, (ZkMatrix* matrix, double angle, int32_t axis)) \
+    X(void, matmmat, (const ZkMatrix* a, const ZkMatrix* b, ZkMatrix* product)) \
+    X(void, setrotate, (ZkMatrix* matrix, double angle, int32_t axis)) \
+    X(void, cattran, (ZkMatrix* matrix, double dx, double dy, double dz)) \
+    X(void, settran, (ZkMatrix* matrix, double dx, double dy, double dz)) \
+    X(void, setpoint, (ZkPoint* p, double value)) \
     X(double, linelen3, (ZkPoint p1, ZkPoint p2)) \
-    P(sincos) \
-    P(fixangs) \
-    P(catmat) \
-    P(sphere_cart) \
-    P(transpose) \
-    P(samepnt2) \
-    P(samepnt3) \
-    P(catscale) \
+    X(void, sincos, (double radius, double angle, double* x, double* y)) \
+    X(void, fixangs, (double* start, double* end)) \
+    X(void, catmat, (ZkMatrix* matrix, const ZkMatrix* then)) \
+    X(void, sphere_cart, (double radius, double azimuth, double elevation, double* x, double* y, double* z)) \
+    X(void, transpose, (ZkMatrix* matrix)) \
+    X(ZkBool, samepnt2, (ZkPoint a, ZkPoint b, double tolerance)) \
+    X(ZkBool, samepnt3, (ZkPoint a, ZkPoint b, double tolerance)) \
+    X(void, catscale, (ZkMatrix* matrix, double sx, double sy, double sz)) \
     X(double, radians, (double degrees)) \
-    P(crossz) \
-    P(catobliq) \
-    P(catpers) \
-    P(angle) \
-    P(proj_pnt) \
-    P(swapaFloat) \
-    P(swapasInt) \
-    P(chkangs) \
-    P(dis_from_seg) \
-    P(dis_from_line) \
-    P(between) \
-    P(crossprod) \
-    P(maximum3) \
-    P(unitvec) \
-    P(cylind_cart) \
-    P(calcplane) \
-    P(skalarProdukt) \
-    P(kreuzProdukt) \
-    P(cart_cylind) \
-    P(cart_sphere) \
+    X(double, crossz, (ZkPoint p1, ZkPoint p2, ZkPoint p3)) \
+    X(void, catobliq, (ZkMatrix* matrix, double angle, double factor)) \
+    X(void, catpers, (ZkMatrix* matrix, double distance)) \
+    X(double, angle, (ZkPoint from, ZkPoint to)) \
+    X(void, proj_pnt, (ZkPoint a, ZkPoint b, double distance, ZkPoint* result)) \
+    X(void, swapaFloat, (double* a, double* b)) \
+    X(void, swapasInt, (int32_t* a, int32_t* b)) \
+    X(void, chkangs, (double* start, double* end)) \
+    X(double, dis_from_seg, (ZkPoint a, ZkPoint b, ZkPoint p)) \
+    X(double, dis_from_line, (ZkPoint a, ZkPoint b, ZkPoint p)) \
+    X(int32_t, between, (ZkPoint a, ZkPoint b, ZkPoint p, double tolerance)) \
+    X(void, crossprod, (ZkPoint p1, ZkPoint p2, ZkPoint p3, ZkPoint* result)) \
+    X(double, maximum3, (double a, double b, double c)) \
+    X(void, unitvec, (double x, double y, double z, ZkPoint* result)) \
+    X(void, cylind_cart, (double radius, double angle, double zIn, double* x, double* y, double* z)) \
+    X(void, calcplane, (double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3, double z3, ZkPlane* plane)) \
+    X(double, skalarProdukt, (double ax, double ay, double az, double bx, double by, double bz)) \
+    X(void, kreuzProdukt, (ZkPoint* result, double ax, double ay, double az, double bx, double by, double bz)) \
+    X(void, cart_cylind, (double x, double y, double zIn, double* radius, double* angle, double* z)) \
+    X(void, cart_sphere, (double x, double y, double z, double* radius, double* azimuth, double* elevation)) \
     X(double, distance3, (ZkPoint p1, ZkPoint p2)) \
-    P(SwapPnt) \
-    P(interb) \
-    P(betweenang) \
+    X(void, SwapPnt, (ZkPoint* a, ZkPoint* b)) \
+    X(ZkBool, interb, (ZkPoint a, ZkPoint b, ZkPoint c, ZkPoint d, ZkPoint* result)) \
+    X(ZkBool, betweenang, (double angle, double start, double end)) \
     P(ent_extent) \
-    P(project) \
-    P(dis_from_arc) \
+    X(void, project, (ZkPoint a, ZkPoint b, ZkPoint* p)) \
+    X(double, dis_from_arc, (ZkPoint centre, double radius, double start, double end, ZkPoint p)) \
     X(void, minmax_xyz, (ZkPoint* min, ZkPoint* max, ZkPoint p)) \
     /* Command state machine and input */ \
     P(tostr) \

@@ -486,13 +486,13 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, getZKALVersion, (ZkShortString* text, int32_t maxLength)) \
     /* C-string twins */ \
     X(void, wrtmsg_C, (const char* text, ZkBool option)) \
-    P(wrtMacroOutput_C) \
+    X(void, wrtMacroOutput_C, (const char* text)) \
     X(void, wrterr_C, (const char* text, ZkBool option)) \
-    P(Lblset_C) \
-    P(Lblsett_C) \
-    P(lblsettf_C) \
-    P(LblMsg_C) \
-    P(wrtlvl_C) \
+    X(void, Lblset_C, (int32_t key, const char* caption, const char* hint)) \
+    X(ZkBool, Lblsett_C, (int32_t key, const char* caption, ZkBool on, const char* hint)) \
+    X(void, lblsettf_C, (int32_t key, const char* caption, int32_t look, const char* hint)) \
+    X(void, LblMsg_C, (int32_t key, const char* hint)) \
+    X(void, wrtlvl_C, (const char* title, int32_t label)) \
     X(void, getlyrname_C, (ZkAddr layer, char* name)) \
     P(lyr_create_C) \
     X(ZkBool, lyr_find_C, (const char* name, ZkAddr* layer)) \
@@ -798,28 +798,28 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(drawline) \
     P(drawline2) \
     /* Main window, menus and toolbars */ \
-    P(wrtmsgi) \
-    P(wrterri) \
-    P(keyForceExit) \
-    P(wrtscl) \
-    P(wrtss) \
-    P(wrtstat) \
-    P(wrtltype) \
-    P(wrtlyr) \
-    P(wrtmsg) \
-    P(wrterr) \
-    P(Lblset) \
-    P(Lblseti) \
-    P(Lblsinit) \
-    P(lblson) \
-    P(lblson1) \
-    P(lblsinit1) \
-    P(lblsetti) \
-    P(Lblsett) \
-    P(lblsettf) \
-    P(LblMsg) \
-    P(wrtlvl) \
-    P(wrtlvli) \
+    X(void, wrtmsgi, (int32_t message, ZkBool now)) \
+    X(void, wrterri, (int32_t message, ZkBool now)) \
+    X(ZkBool, keyForceExit, (int32_t key)) \
+    X(void, wrtscl, (void)) \
+    X(void, wrtss, (void)) \
+    X(void, wrtstat, (void)) \
+    X(void, wrtltype, (void)) \
+    X(void, wrtlyr, (void)) \
+    X(void, wrtmsg, (const ZkShortString* text, ZkBool now)) \
+    X(void, wrterr, (const ZkShortString* text, ZkBool now)) \
+    X(void, Lblset, (int32_t key, const ZkShortString* caption, const ZkShortString* hint)) \
+    X(void, Lblseti, (int32_t key, int32_t label)) \
+    X(void, Lblsinit, (void)) \
+    X(void, lblson, (void)) \
+    X(void, lblson1, (void)) \
+    X(void, lblsinit1, (void)) \
+    X(void, lblsetti, (int32_t key, int32_t label, ZkBool on)) \
+    X(ZkBool, Lblsett, (int32_t key, const ZkShortString* caption, ZkBool on, const ZkShortString* hint)) \
+    X(void, lblsettf, (int32_t key, const ZkShortString* caption, int32_t look, const ZkShortString* hint)) \
+    X(void, LblMsg, (int32_t key, const ZkShortString* hint)) \
+    X(void, wrtlvl, (const ZkShortString* title, int32_t label)) \
+    X(void, wrtlvli, (int32_t label)) \
     /* Drawing window, dialogs and controls */ \
     P(bitset) \
     P(bitclear) \

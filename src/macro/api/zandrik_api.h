@@ -380,8 +380,8 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(void_get) \
     P(void_get_di) \
     P(hatch_mode) \
-    P(addr2ints) \
-    P(ints2addr) \
+    X(void, addr2ints, (ZkAddr address, int32_t* page, int32_t* offset)) \
+    X(void, ints2addr, (ZkAddr* address, int32_t page, int32_t offset)) \
     P(calcdim) \
     X(void, mode_box, (ZkModeRec* mode, double x1, double y1, double x2, double y2)) \
     P(mode_ents) \
@@ -426,9 +426,9 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(toview) \
     P(vwptclear) \
     P(windowin) \
-    P(cvstint) \
-    P(cvstlnt) \
-    P(cvstrll) \
+    X(ZkBool, cvstint, (const ZkShortString* text, int32_t* value)) \
+    X(ZkBool, cvstlnt, (const ZkShortString* text, int32_t* value)) \
+    X(ZkBool, cvstrll, (const ZkShortString* text, double* value)) \
     X(ZkBool, strComp, (const ZkShortString* s1, const ZkShortString* s2, int32_t count)) \
     X(void, strDel, (ZkShortString* text, int32_t maxLength, int32_t index, int32_t count)) \
     X(void, strIns, (ZkShortString* text, int32_t maxLength, const ZkShortString* sub, int32_t index)) \
@@ -482,7 +482,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(f_wrstr) \
     P(f_rdstr) \
     P(setclipactive) \
-    P(cvangst) \
+    X(void, cvangst, (double angle, ZkShortString* text, int32_t maxLength)) \
     X(void, getZKALVersion, (ZkShortString* text, int32_t maxLength)) \
     /* C-string twins */ \
     X(void, wrtmsg_C, (const char* text, ZkBool option)) \
@@ -516,18 +516,18 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(sym_write_C) \
     X(void, ssGetName_C, (int32_t set, char* name)) \
     X(void, ssSetName_C, (int32_t set, const char* name)) \
-    P(tostr_C) \
-    P(todis_C) \
-    P(cvdisst_C) \
-    P(cvintst_C) \
-    P(cvlntst_C) \
-    P(cvrllst_C) \
-    P(cvstint_C) \
-    P(cvstlnt_C) \
-    P(cvstrll_C) \
-    P(Str2Ang_C) \
-    P(ang2str_C) \
-    P(cvangst_C) \
+    X(void, tostr_C, (double distance, char* text)) \
+    X(ZkBool, todis_C, (const char* text, double* distance)) \
+    X(void, cvdisst_C, (double distance, char* text)) \
+    X(void, cvintst_C, (int32_t value, char* text)) \
+    X(void, cvlntst_C, (int32_t value, char* text)) \
+    X(void, cvrllst_C, (double value, char* text)) \
+    X(ZkBool, cvstint_C, (const char* text, int32_t* value)) \
+    X(ZkBool, cvstlnt_C, (const char* text, int32_t* value)) \
+    X(ZkBool, cvstrll_C, (const char* text, double* value)) \
+    X(ZkBool, Str2Ang_C, (const char* text, ZkBool relative, double* angle)) \
+    X(void, ang2str_C, (double angle, char* text, ZkBool relative)) \
+    X(void, cvangst_C, (double angle, char* text)) \
     P(getpath_C) \
     P(setpath_C) \
     P(atr_2str_C) \
@@ -561,7 +561,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, Write_Ini_aFloat_C, (const char* section, const char* key, double value)) \
     P(InitSolidFillAttribute_C) \
     X(void, GetInfoText_C, (int32_t message, char* text)) \
-    P(ints2addr_C) \
+    X(void, ints2addr_C, (int32_t page, int32_t offset, ZkAddr* address)) \
     /* Macro machine core */ \
     X(void, SetLocalSize, (int32_t bytes)) \
     P(msgget) \
@@ -586,7 +586,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(RGBtoZDRKRGB) \
     P(ZDRKRGBtoRGB) \
     P(GetPaletteColorName) \
-    P(Str2ParserInteger) \
+    X(ZkBool, Str2ParserInteger, (const ZkShortString* text, int32_t maxLength, int32_t* value)) \
     P(atr_init) \
     P(atr_2str) \
     P(atr_update) \
@@ -609,9 +609,9 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, strcat, (ZkShortString* text, int32_t maxLength, const ZkShortString* other)) \
     X(void, strsub, (const ZkShortString* text, int32_t start, int32_t count, ZkShortString* out, int32_t maxLength)) \
     X(void, strinc, (ZkShortString* text, int32_t maxLength)) \
-    P(cvrllst) \
-    P(cvintst) \
-    P(cvlntst) \
+    X(void, cvrllst, (double value, ZkShortString* text, int32_t maxLength)) \
+    X(void, cvintst, (int32_t value, ZkShortString* text, int32_t maxLength)) \
+    X(void, cvlntst, (int32_t value, ZkShortString* text, int32_t maxLength)) \
     P(PGSavevar) \
     P(PGSv) \
     P(polyvert2ent) \
@@ -732,9 +732,9 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(double, dis_from_arc, (ZkPoint centre, double radius, double start, double end, ZkPoint p)) \
     X(void, minmax_xyz, (ZkPoint* min, ZkPoint* max, ZkPoint p)) \
     /* Command state machine and input */ \
-    P(tostr) \
-    P(todis) \
-    P(Str2ParserDis) \
+    X(void, tostr, (double distance, ZkShortString* text, int32_t maxLength, ZkBool fixedDecimals)) \
+    X(ZkBool, todis, (const ZkShortString* text, double* distance)) \
+    X(ZkBool, Str2ParserDis, (const ZkShortString* text, double* distance)) \
     P(drag2Pt) \
     P(dragDia) \
     P(dragRad) \
@@ -745,7 +745,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(dragBar) \
     P(dragBoxMov) \
     P(dragModeMove) \
-    P(Str2ParserReal) \
+    X(ZkBool, Str2ParserReal, (const ZkShortString* text, int32_t maxLength, double* value)) \
     P(SetArgs) \
     P(callAnswerA) \
     P(callGetDis) \
@@ -821,12 +821,12 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, wrtlvl, (const ZkShortString* title, int32_t label)) \
     X(void, wrtlvli, (int32_t label)) \
     /* Drawing window, dialogs and controls */ \
-    P(bitset) \
-    P(bitclear) \
-    P(bittest) \
-    P(bitfirst) \
-    P(isFnKey) \
-    P(FnKeyConv) \
+    X(void, bitset, (uint32_t* set, int32_t bit)) \
+    X(void, bitclear, (uint32_t* set, int32_t bit)) \
+    X(ZkBool, bittest, (uint32_t set, int32_t bit)) \
+    X(int32_t, bitfirst, (uint32_t set)) \
+    X(ZkBool, isFnKey, (int32_t key)) \
+    X(int32_t, FnKeyConv, (int32_t key)) \
     P(f_create) \
     P(f_close) \
     P(f_rdint) \
@@ -850,9 +850,9 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     /* 2D drawing tools */ \
     P(InitSolidFillAttribute) \
     /* Text, fonts, hatching and line types */ \
-    P(Str2Ang) \
-    P(ang2str) \
-    P(Str2ParserAng) \
+    X(ZkBool, Str2Ang, (const ZkShortString* text, ZkBool relative, double* angle)) \
+    X(void, ang2str, (double angle, ZkShortString* text, int32_t maxLength, ZkBool relative, ZkBool fixedDecimals)) \
+    X(ZkBool, Str2ParserAng, (const ZkShortString* text, ZkBool relative, double* angle)) \
     P(GetLoadedWinLines) \
     P(GetLoadedLines) \
     /* Symbols and attributes */ \

@@ -184,6 +184,18 @@ typedef struct ZkPlane {
     double a, b, c, d;
 } ZkPlane;
 
+/* A vertex of a polyline's chain, and the segment that leaves it. */
+typedef struct ZkPolyvertRec {
+    uint32_t drawing;
+    ZkAddr addr, next, prev;
+    int32_t segment; /* 0 straight, 1 an arc */
+    ZkPoint point;
+    double bulge;      /* of an arc: the tangent of a quarter of its sweep, positive anticlockwise */
+    ZkPoint nextPoint; /* filled by a read: where the segment ends, which for the last vertex is the first */
+    uint8_t last;      /* filled by a read */
+    uint8_t hidden;    /* the segment is not drawn */
+} ZkPolyvertRec;
+
 #pragma pack(pop)
 
 /* Given to InitZMX and to a plug-in's entry. size is that of this record. */
@@ -371,11 +383,11 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(atr_symfirst) \
     P(atr_sysfind) \
     P(atr_sysfirst) \
-    P(arc_to_bulge) \
-    P(bulge_to_arc) \
-    P(pline_area) \
-    P(pline_perim) \
-    P(polyvert_copy) \
+    X(void, arc_to_bulge, (ZkPoint centre, double radius, double start, double end, ZkBool anticlockwise, ZkPoint* p1, ZkPoint* p2, double* bulge)) \
+    X(void, bulge_to_arc, (ZkPoint p1, ZkPoint p2, double bulge, ZkPoint* centre, double* radius, double* start, double* end, ZkBool* anticlockwise)) \
+    X(double, pline_area, (ZkAddr first, ZkAddr last)) \
+    X(double, pline_perim, (ZkAddr first, ZkAddr last)) \
+    X(int32_t, polyvert_copy, (ZkAddr first, ZkAddr last, ZkAddr* newFirst, ZkAddr* newLast)) \
     P(void_init) \
     P(void_get) \
     P(void_get_di) \
@@ -614,16 +626,16 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, cvlntst, (int32_t value, ZkShortString* text, int32_t maxLength)) \
     P(PGSavevar) \
     P(PGSv) \
-    P(polyvert2ent) \
-    P(polyvert_get) \
-    P(polyvert_update) \
-    P(polyvert_del) \
-    P(ent2polyvert) \
-    P(polyvert_add) \
-    P(polyvert_count) \
-    P(polyvert_init) \
-    P(disfrompolyvert) \
-    P(polyvert_ins) \
+    X(void, polyvert2ent, (const ZkPolyvertRec* vertex, ZkEntityRec* ent)) \
+    X(ZkBool, polyvert_get, (ZkPolyvertRec* vertex, ZkAddr address, ZkAddr first)) \
+    X(void, polyvert_update, (const ZkPolyvertRec* vertex)) \
+    X(ZkBool, polyvert_del, (const ZkPolyvertRec* vertex, ZkAddr* first, ZkAddr* last)) \
+    X(void, ent2polyvert, (const ZkEntityRec* ent, ZkPolyvertRec* vertex, ZkBool clockwise)) \
+    X(ZkBool, polyvert_add, (ZkPolyvertRec* vertex, ZkAddr* first, ZkAddr* last)) \
+    X(int32_t, polyvert_count, (ZkAddr first)) \
+    X(void, polyvert_init, (ZkPolyvertRec* vertex)) \
+    X(double, disfrompolyvert, (const ZkPolyvertRec* vertex, ZkPoint p)) \
+    X(ZkBool, polyvert_ins, (ZkPolyvertRec* vertex, ZkAddr after, ZkAddr* first, ZkAddr* last)) \
     X(ZkBool, lyr_get, (ZkAddr address, ZkLayerRec* layer)) \
     X(void, mode_lyr, (ZkModeRec* mode, int32_t scan)) \
     X(void, mode_init, (ZkModeRec* mode)) \

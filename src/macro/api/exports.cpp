@@ -44,23 +44,6 @@
 #include "macro/library/macro_library.h"
 
 namespace zk::api {
-namespace {
-
-// The header's search mode, read before the call and written back after it.
-class ModeIn {
-public:
-    explicit ModeIn(ZkModeRec* mode) : c_(mode), mode_(FromC(*mode)) {}
-    ~ModeIn() { *c_ = ToC(mode_); }
-    ModeIn(const ModeIn&) = delete;
-    ModeIn& operator=(const ModeIn&) = delete;
-    TModeRec& operator*() { return mode_; }
-
-private:
-    ZkModeRec* c_;
-    TModeRec mode_;
-};
-
-}  // namespace
 
 // The entries that are built, by the header's names.
 namespace thunks {

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "base/text/lines.h"
+#include "macro/api/api_records.h"
 #include "macro/api/messages.h"
 #include "macro/api/zandrik_api.h"
 #include "macro/library/library_run.h"
@@ -54,5 +55,33 @@ inline void OutC(char* buffer, std::string_view text) {
     std::memmove(buffer, text.data(), length);
     buffer[length] = '\0';
 }
+
+// The library's entity record, read before the call and written back after it.
+class EntityIn {
+public:
+    explicit EntityIn(ZkEntityRec* ent) : c_(ent), ent_(FromC(*ent)) {}
+    ~EntityIn() { *c_ = ToC(ent_); }
+    EntityIn(const EntityIn&) = delete;
+    EntityIn& operator=(const EntityIn&) = delete;
+    TEntityRec& operator*() { return ent_; }
+
+private:
+    ZkEntityRec* c_;
+    TEntityRec ent_;
+};
+
+// The header's search mode, read before the call and written back after it.
+class ModeIn {
+public:
+    explicit ModeIn(ZkModeRec* mode) : c_(mode), mode_(FromC(*mode)) {}
+    ~ModeIn() { *c_ = ToC(mode_); }
+    ModeIn(const ModeIn&) = delete;
+    ModeIn& operator=(const ModeIn&) = delete;
+    TModeRec& operator*() { return mode_; }
+
+private:
+    ZkModeRec* c_;
+    TModeRec mode_;
+};
 
 }  // namespace zk::api

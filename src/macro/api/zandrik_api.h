@@ -335,13 +335,13 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, getclr, (int32_t* result, ZkGetColourRec* record, int32_t* next)) \
     X(void, getesc, (ZkGetEscRec* record, int32_t* next)) \
     /* Wrappers for layers, symbols, attributes, entities and materials */ \
-    P(draw_mode) \
-    P(ent_drawmode) \
-    P(ent_enlarge) \
-    P(ent_move) \
-    P(ent_rotate) \
-    P(ent_tran) \
-    P(ent_tranok) \
+    X(int32_t, draw_mode, (ZkModeRec* mode, uint8_t drawMode, uint8_t b, uint8_t c, int32_t d)) \
+    X(int32_t, ent_drawmode, (ZkModeRec mode, int32_t value, int32_t unused, uint8_t drawMode)) \
+    X(int32_t, ent_enlarge, (ZkEntityRec* ent, ZkPoint centre, ZkPoint factors)) \
+    X(int32_t, ent_move, (ZkEntityRec* ent, ZkPoint by)) \
+    X(int32_t, ent_rotate, (ZkEntityRec* ent, ZkPoint centre, double angle)) \
+    X(void, ent_tran, (ZkEntityRec* ent, const ZkMatrix* matrix, ZkBool clipBoundary, ZkBool placement)) \
+    X(ZkBool, ent_tranok, (ZkEntityRec ent)) \
     X(void, getlyrcurr, (ZkAddr* layer)) \
     X(void, getlyrname, (ZkAddr layer, ZkShortString* name, int32_t maxLength)) \
     P(lyr_create) \
@@ -396,12 +396,12 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, ints2addr, (ZkAddr* address, int32_t page, int32_t offset)) \
     P(calcdim) \
     X(void, mode_box, (ZkModeRec* mode, double x1, double y1, double x2, double y2)) \
-    P(mode_ents) \
+    X(void, mode_ents, (ZkModeRec* mode, ZkEntityRec ent)) \
     X(ZkBool, ent_near, (ZkEntityRec* ent, double x, double y, ZkModeRec mode, ZkBool report)) \
-    P(txtbox) \
-    P(mode_sym) \
+    X(void, txtbox, (ZkEntityRec ent, ZkPoint* corner1, ZkPoint* corner2, ZkPoint* corner3, ZkPoint* corner4)) \
+    X(void, mode_sym, (ZkModeRec* mode, const ZkSymbolRec* symbol)) \
     X(ZkBool, ent_add, (ZkEntityRec* ent)) \
-    P(ent_updates) \
+    X(void, ent_updates, (ZkEntityRec* ent)) \
     X(void, getLongLayerName, (ZkAddr layer, ZkShortString* name, int32_t maxLength)) \
     X(void, lyr_extents, (ZkAddr layer, ZkPoint* min, ZkPoint* max)) \
     X(void, ent_draw, (const ZkEntityRec* ent, int32_t drawMode)) \
@@ -548,7 +548,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(atr_lyrfind_C) \
     P(atr_symfind_C) \
     P(atr_sysfind_C) \
-    P(mode_atr_C) \
+    X(void, mode_atr_C, (ZkModeRec* mode, const char* name)) \
     P(atr_entfirst_C) \
     P(atr_lyrfirst_C) \
     P(atr_symfirst_C) \
@@ -588,11 +588,11 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(Round_Wall_Fence) \
     P(WinExecAndWait) \
     /* Kernel and drawing database */ \
-    P(hi_lite) \
-    P(unhilite_all) \
+    X(void, hi_lite, (ZkBool on, ZkEntityRec* ent, ZkBool keepInSet, ZkBool redraw)) \
+    X(void, unhilite_all, (ZkBool keepInSet, ZkBool redraw, ZkBool recorded)) \
     P(SmartEntity2RegularEntities) \
     X(void, ent_init, (ZkEntityRec* ent, int32_t kind)) \
-    P(ent_copy) \
+    X(ZkBool, ent_copy, (ZkEntityRec* source, ZkEntityRec* copy, ZkBool currentLayer, ZkBool selectionSets)) \
     P(keypress) \
     P(brkprss) \
     P(RGBtoZDRKRGB) \
@@ -608,12 +608,12 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(SetActArticle) \
     P(GetActArticle) \
     P(GetEntArticle) \
-    P(ssMember) \
-    P(ssAdd) \
-    P(ssLength) \
-    P(ssClear) \
-    P(ssDelAll) \
-    P(ssDel) \
+    X(ZkBool, ssMember, (int32_t set, const ZkEntityRec* ent)) \
+    X(ZkBool, ssAdd, (int32_t set, ZkEntityRec* ent)) \
+    X(int32_t, ssLength, (int32_t set)) \
+    X(void, ssClear, (int32_t set)) \
+    X(void, ssDelAll, (ZkEntityRec* ent)) \
+    X(ZkBool, ssDel, (int32_t set, ZkEntityRec* ent)) \
     X(void, setnil, (ZkAddr* address)) \
     X(ZkBool, isnil, (ZkAddr address)) \
     X(void, strupcase, (ZkShortString* text, int32_t maxLength, ZkBool upper)) \
@@ -648,19 +648,19 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, mode_ss, (ZkModeRec* mode, int32_t set)) \
     X(void, mode_init1, (ZkModeRec* mode)) \
     X(void, ent_del, (ZkEntityRec* ent)) \
-    P(lyr_clear) \
+    X(void, lyr_clear, (ZkAddr layer)) \
     X(void, mode_1lyr, (ZkModeRec* mode, ZkAddr layer)) \
     X(void, mode_fence, (ZkModeRec* mode, ZkPoint* polygon, int32_t count)) \
-    P(ent_group) \
+    X(void, ent_group, (ZkEntityRec* ent)) \
     X(void, mode_box_pt, (ZkModeRec* mode, ZkPoint corner1, ZkPoint corner2)) \
     X(void, mode_lyrlocked, (ZkModeRec* mode, ZkBool locked)) \
-    P(ent_relink) \
+    X(ZkBool, ent_relink, (ZkEntityRec* anchor, ZkEntityRec* moved)) \
     X(void, mode_stp, (ZkModeRec* mode)) \
     X(void, mode_enttype, (ZkModeRec* mode, int32_t kind)) \
     X(void, mode_ignore, (ZkModeRec* mode)) \
-    P(ent_setunused) \
-    P(calctext) \
-    P(mode_atr) \
+    X(void, ent_setunused, (ZkEntityRec* ent, ZkBool unused)) \
+    X(void, calctext, (ZkEntityRec* ent, int32_t source)) \
+    X(void, mode_atr, (ZkModeRec* mode, const ZkShortString* name)) \
     X(int32_t, numlayer, (void)) \
     X(ZkBool, eq_lgl_addr, (ZkAddr a, ZkAddr b)) \
     /* Geometry and math library */ \

@@ -14,6 +14,7 @@
 #include "kernel/records/entity.h"
 #include "kernel/records/layer.h"
 #include "kernel/records/symbol.h"
+#include "kernel/records/vertex.h"
 #include "macro/api/zandrik_api.h"
 
 namespace zk::api {
@@ -38,6 +39,11 @@ static_assert(offsetof(ZkEntityRec, part.line.to) == offsetof(TEntityRec, line.t
 static_assert(sizeof(ZkLayerRec) == sizeof(TLayerRec));
 static_assert(sizeof(ZkSymbolRec) == sizeof(TSymbolRec));
 static_assert(sizeof(ZkAttribRec) == sizeof(TAttribRec));
+static_assert(sizeof(ZkPolyvertRec) == sizeof(TPolyvertRec));
+static_assert(offsetof(ZkPolyvertRec, segment) == offsetof(TPolyvertRec, segment));
+static_assert(offsetof(ZkPolyvertRec, point) == offsetof(TPolyvertRec, point));
+static_assert(offsetof(ZkPolyvertRec, nextPoint) == offsetof(TPolyvertRec, nextPoint));
+static_assert(offsetof(ZkPolyvertRec, hidden) == offsetof(TPolyvertRec, hidden));
 
 // Copies, so that neither side's alignment or aliasing rules are bent.
 template <class To, class From>
@@ -55,6 +61,8 @@ inline Matrix FromC(const ZkMatrix& m) { return Copy<Matrix>(m); }
 inline ZkMatrix ToC(const Matrix& m) { return Copy<ZkMatrix>(m); }
 inline TEntityRec FromC(const ZkEntityRec& e) { return Copy<TEntityRec>(e); }
 inline ZkEntityRec ToC(const TEntityRec& e) { return Copy<ZkEntityRec>(e); }
+inline TPolyvertRec FromC(const ZkPolyvertRec& v) { return Copy<TPolyvertRec>(v); }
+inline ZkPolyvertRec ToC(const TPolyvertRec& v) { return Copy<ZkPolyvertRec>(v); }
 
 // The search mode both ways, with the position of its walk. A fence of more than the header's points is dropped.
 TModeRec FromC(const ZkModeRec& mode);

@@ -37,65 +37,13 @@
 #include "kernel/vars/drawing_vars.h"
 #include "macro/api/api_records.h"
 #include "macro/api/messages.h"
+#include "macro/api/thunk_support.h"
+#include "macro/api/thunks.h"
 #include "macro/builtins/shortcuts.h"
 #include "macro/library/library_run.h"
 #include "macro/library/macro_library.h"
 
 namespace zk::api {
-namespace {
-
-// Runs the body; a fault costs the run, never the program.
-template <class Body>
-auto Guard(Body body) -> decltype(body()) {
-    try {
-        return body();
-    } catch (const std::exception& fault) {
-        wrterr(fault.what());
-    } catch (...) {
-        wrterri(msg::LibraryEntryFailed);
-    }
-    RequestLibraryStop();
-    if constexpr (!std::is_void_v<decltype(body())>) return {};
-}
-
-ZkBool Bool(bool value) { return value ? 1 : 0; }
-
-constexpr std::size_t LongestText = 255;  // of a short string, and of a C string that the program writes
-
-// A short string is its length byte and that many characters.
-std::string In(const ZkShortString* text) {
-    return text ? std::string(reinterpret_cast<const char*>(text + 1), text[0]) : std::string();
-}
-// Cut to what the caller's buffer takes, which is never more than a short string holds.
-void Out(ZkShortString* buffer, std::int32_t maxLength, std::string_view text) {
-    const auto room = static_cast<std::size_t>(std::clamp<std::int32_t>(maxLength, 0, LongestText));
-    const std::size_t length = std::min(text.size(), room);
-    std::memmove(buffer + 1, text.data(), length);
-    buffer[0] = static_cast<ZkShortString>(length);
-}
-std::string InC(const char* text) { return text ? std::string(text, strnlen(text, LongestText)) : std::string(); }
-// A C string out goes into a buffer of 256 bytes.
-void OutC(char* buffer, std::string_view text) {
-    const std::size_t length = std::min(text.size(), LongestText);
-    std::memmove(buffer, text.data(), length);
-    buffer[length] = '\0';
-}
-
-// The header's search mode, read before the call and written back after it.
-class ModeIn {
-public:
-    explicit ModeIn(ZkModeRec* mode) : c_(mode), mode_(FromC(*mode)) {}
-    ~ModeIn() { *c_ = ToC(mode_); }
-    ModeIn(const ModeIn&) = delete;
-    ModeIn& operator=(const ModeIn&) = delete;
-    TModeRec& operator*() { return mode_; }
-
-private:
-    ZkModeRec* c_;
-    TModeRec mode_;
-};
-
-}  // namespace
 
 // The entries that are built, by the header's names.
 namespace thunks {

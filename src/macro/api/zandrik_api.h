@@ -20,7 +20,8 @@
  * inside a call that the program made: Main, InitZMX or a plug-in's entry.
  *
  * invert answers true when the matrix has no inverse, and then leaves the inverse as it was; false when it wrote it.
- * linelen3 answers the square of the distance.
+ * linelen3, dis_from_seg, dis_from_line and dis_from_arc answer the square of the distance.
+ * interb, plvoid_add, plvoid_del and plvoid_delall take the program's one convention like every other entry.
  * lyr_islocked answers true when the layer is locked.
  * mode_fence puts the polygon's points into the order that the fence keeps. A polygon of the program has 1 to 36
  * points.
@@ -178,6 +179,23 @@ typedef struct ZkGetLayerRec {
     int32_t keyAgain; /* the same */
 } ZkGetLayerRec;
 
+/* A plane: the points where a*x + b*y + c*z + d = 0. */
+typedef struct ZkPlane {
+    double a, b, c, d;
+} ZkPlane;
+
+/* A vertex of a polyline's chain, and the segment that leaves it. */
+typedef struct ZkPolyvertRec {
+    uint32_t drawing;
+    ZkAddr addr, next, prev;
+    int32_t segment; /* 0 straight, 1 an arc */
+    ZkPoint point;
+    double bulge;      /* of an arc: the tangent of a quarter of its sweep, positive anticlockwise */
+    ZkPoint nextPoint; /* filled by a read: where the segment ends, which for the last vertex is the first */
+    uint8_t last;      /* filled by a read */
+    uint8_t hidden;    /* the segment is not drawn */
+} ZkPolyvertRec;
+
 #pragma pack(pop)
 
 /* Given to InitZMX and to a plug-in's entry. size is that of this record. */
@@ -317,13 +335,13 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, getclr, (int32_t* result, ZkGetColourRec* record, int32_t* next)) \
     X(void, getesc, (ZkGetEscRec* record, int32_t* next)) \
     /* Wrappers for layers, symbols, attributes, entities and materials */ \
-    P(draw_mode) \
-    P(ent_drawmode) \
-    P(ent_enlarge) \
-    P(ent_move) \
-    P(ent_rotate) \
-    P(ent_tran) \
-    P(ent_tranok) \
+    X(int32_t, draw_mode, (ZkModeRec* mode, uint8_t drawMode, uint8_t b, uint8_t c, int32_t d)) \
+    X(int32_t, ent_drawmode, (ZkModeRec mode, int32_t value, int32_t unused, uint8_t drawMode)) \
+    X(int32_t, ent_enlarge, (ZkEntityRec* ent, ZkPoint centre, ZkPoint factors)) \
+    X(int32_t, ent_move, (ZkEntityRec* ent, ZkPoint by)) \
+    X(int32_t, ent_rotate, (ZkEntityRec* ent, ZkPoint centre, double angle)) \
+    X(void, ent_tran, (ZkEntityRec* ent, const ZkMatrix* matrix, ZkBool clipBoundary, ZkBool placement)) \
+    X(ZkBool, ent_tranok, (ZkEntityRec ent)) \
     X(void, getlyrcurr, (ZkAddr* layer)) \
     X(void, getlyrname, (ZkAddr layer, ZkShortString* name, int32_t maxLength)) \
     P(lyr_create) \
@@ -365,25 +383,25 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(atr_symfirst) \
     P(atr_sysfind) \
     P(atr_sysfirst) \
-    P(arc_to_bulge) \
-    P(bulge_to_arc) \
-    P(pline_area) \
-    P(pline_perim) \
-    P(polyvert_copy) \
+    X(void, arc_to_bulge, (ZkPoint centre, double radius, double start, double end, ZkBool anticlockwise, ZkPoint* p1, ZkPoint* p2, double* bulge)) \
+    X(void, bulge_to_arc, (ZkPoint p1, ZkPoint p2, double bulge, ZkPoint* centre, double* radius, double* start, double* end, ZkBool* anticlockwise)) \
+    X(double, pline_area, (ZkAddr first, ZkAddr last)) \
+    X(double, pline_perim, (ZkAddr first, ZkAddr last)) \
+    X(int32_t, polyvert_copy, (ZkAddr first, ZkAddr last, ZkAddr* newFirst, ZkAddr* newLast)) \
     P(void_init) \
     P(void_get) \
     P(void_get_di) \
     P(hatch_mode) \
-    P(addr2ints) \
-    P(ints2addr) \
+    X(void, addr2ints, (ZkAddr address, int32_t* page, int32_t* offset)) \
+    X(void, ints2addr, (ZkAddr* address, int32_t page, int32_t offset)) \
     P(calcdim) \
     X(void, mode_box, (ZkModeRec* mode, double x1, double y1, double x2, double y2)) \
-    P(mode_ents) \
+    X(void, mode_ents, (ZkModeRec* mode, ZkEntityRec ent)) \
     X(ZkBool, ent_near, (ZkEntityRec* ent, double x, double y, ZkModeRec mode, ZkBool report)) \
-    P(txtbox) \
-    P(mode_sym) \
+    X(void, txtbox, (ZkEntityRec ent, ZkPoint* corner1, ZkPoint* corner2, ZkPoint* corner3, ZkPoint* corner4)) \
+    X(void, mode_sym, (ZkModeRec* mode, const ZkSymbolRec* symbol)) \
     X(ZkBool, ent_add, (ZkEntityRec* ent)) \
-    P(ent_updates) \
+    X(void, ent_updates, (ZkEntityRec* ent)) \
     X(void, getLongLayerName, (ZkAddr layer, ZkShortString* name, int32_t maxLength)) \
     X(void, lyr_extents, (ZkAddr layer, ZkPoint* min, ZkPoint* max)) \
     X(void, ent_draw, (const ZkEntityRec* ent, int32_t drawMode)) \
@@ -420,9 +438,9 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(toview) \
     P(vwptclear) \
     P(windowin) \
-    P(cvstint) \
-    P(cvstlnt) \
-    P(cvstrll) \
+    X(ZkBool, cvstint, (const ZkShortString* text, int32_t* value)) \
+    X(ZkBool, cvstlnt, (const ZkShortString* text, int32_t* value)) \
+    X(ZkBool, cvstrll, (const ZkShortString* text, double* value)) \
     X(ZkBool, strComp, (const ZkShortString* s1, const ZkShortString* s2, int32_t count)) \
     X(void, strDel, (ZkShortString* text, int32_t maxLength, int32_t index, int32_t count)) \
     X(void, strIns, (ZkShortString* text, int32_t maxLength, const ZkShortString* sub, int32_t index)) \
@@ -476,17 +494,17 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(f_wrstr) \
     P(f_rdstr) \
     P(setclipactive) \
-    P(cvangst) \
+    X(void, cvangst, (double angle, ZkShortString* text, int32_t maxLength)) \
     X(void, getZKALVersion, (ZkShortString* text, int32_t maxLength)) \
     /* C-string twins */ \
     X(void, wrtmsg_C, (const char* text, ZkBool option)) \
-    P(wrtMacroOutput_C) \
+    X(void, wrtMacroOutput_C, (const char* text)) \
     X(void, wrterr_C, (const char* text, ZkBool option)) \
-    P(Lblset_C) \
-    P(Lblsett_C) \
-    P(lblsettf_C) \
-    P(LblMsg_C) \
-    P(wrtlvl_C) \
+    X(void, Lblset_C, (int32_t key, const char* caption, const char* hint)) \
+    X(ZkBool, Lblsett_C, (int32_t key, const char* caption, ZkBool on, const char* hint)) \
+    X(void, lblsettf_C, (int32_t key, const char* caption, int32_t look, const char* hint)) \
+    X(void, LblMsg_C, (int32_t key, const char* hint)) \
+    X(void, wrtlvl_C, (const char* title, int32_t label)) \
     X(void, getlyrname_C, (ZkAddr layer, char* name)) \
     P(lyr_create_C) \
     X(ZkBool, lyr_find_C, (const char* name, ZkAddr* layer)) \
@@ -510,18 +528,18 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(sym_write_C) \
     X(void, ssGetName_C, (int32_t set, char* name)) \
     X(void, ssSetName_C, (int32_t set, const char* name)) \
-    P(tostr_C) \
-    P(todis_C) \
-    P(cvdisst_C) \
-    P(cvintst_C) \
-    P(cvlntst_C) \
-    P(cvrllst_C) \
-    P(cvstint_C) \
-    P(cvstlnt_C) \
-    P(cvstrll_C) \
-    P(Str2Ang_C) \
-    P(ang2str_C) \
-    P(cvangst_C) \
+    X(void, tostr_C, (double distance, char* text)) \
+    X(ZkBool, todis_C, (const char* text, double* distance)) \
+    X(void, cvdisst_C, (double distance, char* text)) \
+    X(void, cvintst_C, (int32_t value, char* text)) \
+    X(void, cvlntst_C, (int32_t value, char* text)) \
+    X(void, cvrllst_C, (double value, char* text)) \
+    X(ZkBool, cvstint_C, (const char* text, int32_t* value)) \
+    X(ZkBool, cvstlnt_C, (const char* text, int32_t* value)) \
+    X(ZkBool, cvstrll_C, (const char* text, double* value)) \
+    X(ZkBool, Str2Ang_C, (const char* text, ZkBool relative, double* angle)) \
+    X(void, ang2str_C, (double angle, char* text, ZkBool relative)) \
+    X(void, cvangst_C, (double angle, char* text)) \
     P(getpath_C) \
     P(setpath_C) \
     P(atr_2str_C) \
@@ -530,7 +548,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(atr_lyrfind_C) \
     P(atr_symfind_C) \
     P(atr_sysfind_C) \
-    P(mode_atr_C) \
+    X(void, mode_atr_C, (ZkModeRec* mode, const char* name)) \
     P(atr_entfirst_C) \
     P(atr_lyrfirst_C) \
     P(atr_symfirst_C) \
@@ -555,7 +573,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, Write_Ini_aFloat_C, (const char* section, const char* key, double value)) \
     P(InitSolidFillAttribute_C) \
     X(void, GetInfoText_C, (int32_t message, char* text)) \
-    P(ints2addr_C) \
+    X(void, ints2addr_C, (int32_t page, int32_t offset, ZkAddr* address)) \
     /* Macro machine core */ \
     X(void, SetLocalSize, (int32_t bytes)) \
     P(msgget) \
@@ -570,17 +588,17 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(Round_Wall_Fence) \
     P(WinExecAndWait) \
     /* Kernel and drawing database */ \
-    P(hi_lite) \
-    P(unhilite_all) \
+    X(void, hi_lite, (ZkBool on, ZkEntityRec* ent, ZkBool keepInSet, ZkBool redraw)) \
+    X(void, unhilite_all, (ZkBool keepInSet, ZkBool redraw, ZkBool recorded)) \
     P(SmartEntity2RegularEntities) \
     X(void, ent_init, (ZkEntityRec* ent, int32_t kind)) \
-    P(ent_copy) \
+    X(ZkBool, ent_copy, (ZkEntityRec* source, ZkEntityRec* copy, ZkBool currentLayer, ZkBool selectionSets)) \
     P(keypress) \
     P(brkprss) \
     P(RGBtoZDRKRGB) \
     P(ZDRKRGBtoRGB) \
     P(GetPaletteColorName) \
-    P(Str2ParserInteger) \
+    X(ZkBool, Str2ParserInteger, (const ZkShortString* text, int32_t maxLength, int32_t* value)) \
     P(atr_init) \
     P(atr_2str) \
     P(atr_update) \
@@ -590,12 +608,12 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(SetActArticle) \
     P(GetActArticle) \
     P(GetEntArticle) \
-    P(ssMember) \
-    P(ssAdd) \
-    P(ssLength) \
-    P(ssClear) \
-    P(ssDelAll) \
-    P(ssDel) \
+    X(ZkBool, ssMember, (int32_t set, const ZkEntityRec* ent)) \
+    X(ZkBool, ssAdd, (int32_t set, ZkEntityRec* ent)) \
+    X(int32_t, ssLength, (int32_t set)) \
+    X(void, ssClear, (int32_t set)) \
+    X(void, ssDelAll, (ZkEntityRec* ent)) \
+    X(ZkBool, ssDel, (int32_t set, ZkEntityRec* ent)) \
     X(void, setnil, (ZkAddr* address)) \
     X(ZkBool, isnil, (ZkAddr address)) \
     X(void, strupcase, (ZkShortString* text, int32_t maxLength, ZkBool upper)) \
@@ -603,21 +621,21 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, strcat, (ZkShortString* text, int32_t maxLength, const ZkShortString* other)) \
     X(void, strsub, (const ZkShortString* text, int32_t start, int32_t count, ZkShortString* out, int32_t maxLength)) \
     X(void, strinc, (ZkShortString* text, int32_t maxLength)) \
-    P(cvrllst) \
-    P(cvintst) \
-    P(cvlntst) \
+    X(void, cvrllst, (double value, ZkShortString* text, int32_t maxLength)) \
+    X(void, cvintst, (int32_t value, ZkShortString* text, int32_t maxLength)) \
+    X(void, cvlntst, (int32_t value, ZkShortString* text, int32_t maxLength)) \
     P(PGSavevar) \
     P(PGSv) \
-    P(polyvert2ent) \
-    P(polyvert_get) \
-    P(polyvert_update) \
-    P(polyvert_del) \
-    P(ent2polyvert) \
-    P(polyvert_add) \
-    P(polyvert_count) \
-    P(polyvert_init) \
-    P(disfrompolyvert) \
-    P(polyvert_ins) \
+    X(void, polyvert2ent, (const ZkPolyvertRec* vertex, ZkEntityRec* ent)) \
+    X(ZkBool, polyvert_get, (ZkPolyvertRec* vertex, ZkAddr address, ZkAddr first)) \
+    X(void, polyvert_update, (const ZkPolyvertRec* vertex)) \
+    X(ZkBool, polyvert_del, (const ZkPolyvertRec* vertex, ZkAddr* first, ZkAddr* last)) \
+    X(void, ent2polyvert, (const ZkEntityRec* ent, ZkPolyvertRec* vertex, ZkBool clockwise)) \
+    X(ZkBool, polyvert_add, (ZkPolyvertRec* vertex, ZkAddr* first, ZkAddr* last)) \
+    X(int32_t, polyvert_count, (ZkAddr first)) \
+    X(void, polyvert_init, (ZkPolyvertRec* vertex)) \
+    X(double, disfrompolyvert, (const ZkPolyvertRec* vertex, ZkPoint p)) \
+    X(ZkBool, polyvert_ins, (ZkPolyvertRec* vertex, ZkAddr after, ZkAddr* first, ZkAddr* last)) \
     X(ZkBool, lyr_get, (ZkAddr address, ZkLayerRec* layer)) \
     X(void, mode_lyr, (ZkModeRec* mode, int32_t scan)) \
     X(void, mode_init, (ZkModeRec* mode)) \
@@ -630,30 +648,30 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, mode_ss, (ZkModeRec* mode, int32_t set)) \
     X(void, mode_init1, (ZkModeRec* mode)) \
     X(void, ent_del, (ZkEntityRec* ent)) \
-    P(lyr_clear) \
+    X(void, lyr_clear, (ZkAddr layer)) \
     X(void, mode_1lyr, (ZkModeRec* mode, ZkAddr layer)) \
     X(void, mode_fence, (ZkModeRec* mode, ZkPoint* polygon, int32_t count)) \
-    P(ent_group) \
+    X(void, ent_group, (ZkEntityRec* ent)) \
     X(void, mode_box_pt, (ZkModeRec* mode, ZkPoint corner1, ZkPoint corner2)) \
     X(void, mode_lyrlocked, (ZkModeRec* mode, ZkBool locked)) \
-    P(ent_relink) \
+    X(ZkBool, ent_relink, (ZkEntityRec* anchor, ZkEntityRec* moved)) \
     X(void, mode_stp, (ZkModeRec* mode)) \
     X(void, mode_enttype, (ZkModeRec* mode, int32_t kind)) \
     X(void, mode_ignore, (ZkModeRec* mode)) \
-    P(ent_setunused) \
-    P(calctext) \
-    P(mode_atr) \
+    X(void, ent_setunused, (ZkEntityRec* ent, ZkBool unused)) \
+    X(void, calctext, (ZkEntityRec* ent, int32_t source)) \
+    X(void, mode_atr, (ZkModeRec* mode, const ZkShortString* name)) \
     X(int32_t, numlayer, (void)) \
     X(ZkBool, eq_lgl_addr, (ZkAddr a, ZkAddr b)) \
     /* Geometry and math library */ \
-    P(intr_lincrc) \
-    P(intr_linarc) \
-    P(intr_crccrc) \
-    P(intr_crcarc) \
-    P(intr_arcarc) \
-    P(circ3pt) \
-    P(angnormalize) \
-    P(pnt_in_poly) \
+    X(int32_t, intr_lincrc, (ZkPoint centre, double radius, ZkPoint p1, ZkPoint p2, ZkPoint* r1, ZkPoint* r2, ZkBool onSegment)) \
+    X(int32_t, intr_linarc, (ZkPoint centre, double radius, double start, double end, ZkPoint p1, ZkPoint p2, ZkPoint* r1, ZkPoint* r2, ZkBool onSegment)) \
+    X(int32_t, intr_crccrc, (ZkPoint c1, ZkPoint c2, double radius1, double radius2, ZkPoint* r1, ZkPoint* r2)) \
+    X(int32_t, intr_crcarc, (ZkPoint circleCentre, ZkPoint arcCentre, double circleRadius, double arcRadius, double start, double end, ZkPoint* r1, ZkPoint* r2)) \
+    X(int32_t, intr_arcarc, (ZkPoint c1, ZkPoint c2, double radius1, double radius2, double start1, double end1, double start2, double end2, ZkPoint* r1, ZkPoint* r2)) \
+    X(ZkBool, circ3pt, (ZkPoint p1, ZkPoint p2, ZkPoint p3, ZkPoint* centre, double* radius)) \
+    X(void, angnormalize, (double* angle)) \
+    X(int32_t, pnt_in_poly, (ZkPoint p, const ZkPoint* vertices, int32_t count, ZkPoint min, ZkPoint max)) \
     P(ent_incirc) \
     P(plvoid_init) \
     P(plvoid_update) \
@@ -669,66 +687,66 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(extents_mode) \
     P(poly_fix) \
     P(movemode) \
-    P(clip) \
+    X(ZkBool, clip, (ZkPoint* p1, ZkPoint* p2, double xmin, double ymin, double zmin, double xmax, double ymax, double zmax, ZkBool useZ)) \
     P(void_update) \
     P(void_del) \
     P(void_add) \
     P(void_delall) \
-    P(cvdisst) \
+    X(void, cvdisst, (double distance, ZkShortString* text, int32_t maxLength)) \
     X(double, degrees, (double radians)) \
     X(double, tan, (double angle)) \
-    P(mean) \
+    X(double, mean, (double a, double b)) \
     X(void, setident, (ZkMatrix* matrix)) \
-    P(dotprod) \
-    P(setscale) \
-    P(catrotate) \
-    P(matmmat) \
-    P(setrotate) \
-    P(cattran) \
-    P(settran) \
-    P(setpoint) \
+    X(double, dotprod, (ZkPoint p0, ZkPoint p1, ZkPoint p2)) \
+    X(void, setscale, (ZkMatrix* matrix, double sx, double sy, double sz)) \
+    X(void, catrotate, (ZkMatrix* matrix, double angle, int32_t axis)) \
+    X(void, matmmat, (const ZkMatrix* a, const ZkMatrix* b, ZkMatrix* product)) \
+    X(void, setrotate, (ZkMatrix* matrix, double angle, int32_t axis)) \
+    X(void, cattran, (ZkMatrix* matrix, double dx, double dy, double dz)) \
+    X(void, settran, (ZkMatrix* matrix, double dx, double dy, double dz)) \
+    X(void, setpoint, (ZkPoint* p, double value)) \
     X(double, linelen3, (ZkPoint p1, ZkPoint p2)) \
-    P(sincos) \
-    P(fixangs) \
-    P(catmat) \
-    P(sphere_cart) \
-    P(transpose) \
-    P(samepnt2) \
-    P(samepnt3) \
-    P(catscale) \
+    X(void, sincos, (double radius, double angle, double* x, double* y)) \
+    X(void, fixangs, (double* start, double* end)) \
+    X(void, catmat, (ZkMatrix* matrix, const ZkMatrix* then)) \
+    X(void, sphere_cart, (double radius, double azimuth, double elevation, double* x, double* y, double* z)) \
+    X(void, transpose, (ZkMatrix* matrix)) \
+    X(ZkBool, samepnt2, (ZkPoint a, ZkPoint b, double tolerance)) \
+    X(ZkBool, samepnt3, (ZkPoint a, ZkPoint b, double tolerance)) \
+    X(void, catscale, (ZkMatrix* matrix, double sx, double sy, double sz)) \
     X(double, radians, (double degrees)) \
-    P(crossz) \
-    P(catobliq) \
-    P(catpers) \
-    P(angle) \
-    P(proj_pnt) \
-    P(swapaFloat) \
-    P(swapasInt) \
-    P(chkangs) \
-    P(dis_from_seg) \
-    P(dis_from_line) \
-    P(between) \
-    P(crossprod) \
-    P(maximum3) \
-    P(unitvec) \
-    P(cylind_cart) \
-    P(calcplane) \
-    P(skalarProdukt) \
-    P(kreuzProdukt) \
-    P(cart_cylind) \
-    P(cart_sphere) \
+    X(double, crossz, (ZkPoint p1, ZkPoint p2, ZkPoint p3)) \
+    X(void, catobliq, (ZkMatrix* matrix, double angle, double factor)) \
+    X(void, catpers, (ZkMatrix* matrix, double distance)) \
+    X(double, angle, (ZkPoint from, ZkPoint to)) \
+    X(void, proj_pnt, (ZkPoint a, ZkPoint b, double distance, ZkPoint* result)) \
+    X(void, swapaFloat, (double* a, double* b)) \
+    X(void, swapasInt, (int32_t* a, int32_t* b)) \
+    X(void, chkangs, (double* start, double* end)) \
+    X(double, dis_from_seg, (ZkPoint a, ZkPoint b, ZkPoint p)) \
+    X(double, dis_from_line, (ZkPoint a, ZkPoint b, ZkPoint p)) \
+    X(int32_t, between, (ZkPoint a, ZkPoint b, ZkPoint p, double tolerance)) \
+    X(void, crossprod, (ZkPoint p1, ZkPoint p2, ZkPoint p3, ZkPoint* result)) \
+    X(double, maximum3, (double a, double b, double c)) \
+    X(void, unitvec, (double x, double y, double z, ZkPoint* result)) \
+    X(void, cylind_cart, (double radius, double angle, double zIn, double* x, double* y, double* z)) \
+    X(void, calcplane, (double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3, double z3, ZkPlane* plane)) \
+    X(double, skalarProdukt, (double ax, double ay, double az, double bx, double by, double bz)) \
+    X(void, kreuzProdukt, (ZkPoint* result, double ax, double ay, double az, double bx, double by, double bz)) \
+    X(void, cart_cylind, (double x, double y, double zIn, double* radius, double* angle, double* z)) \
+    X(void, cart_sphere, (double x, double y, double z, double* radius, double* azimuth, double* elevation)) \
     X(double, distance3, (ZkPoint p1, ZkPoint p2)) \
-    P(SwapPnt) \
-    P(interb) \
-    P(betweenang) \
+    X(void, SwapPnt, (ZkPoint* a, ZkPoint* b)) \
+    X(ZkBool, interb, (ZkPoint a, ZkPoint b, ZkPoint c, ZkPoint d, ZkPoint* result)) \
+    X(ZkBool, betweenang, (double angle, double start, double end)) \
     P(ent_extent) \
-    P(project) \
-    P(dis_from_arc) \
+    X(void, project, (ZkPoint a, ZkPoint b, ZkPoint* p)) \
+    X(double, dis_from_arc, (ZkPoint centre, double radius, double start, double end, ZkPoint p)) \
     X(void, minmax_xyz, (ZkPoint* min, ZkPoint* max, ZkPoint p)) \
     /* Command state machine and input */ \
-    P(tostr) \
-    P(todis) \
-    P(Str2ParserDis) \
+    X(void, tostr, (double distance, ZkShortString* text, int32_t maxLength, ZkBool fixedDecimals)) \
+    X(ZkBool, todis, (const ZkShortString* text, double* distance)) \
+    X(ZkBool, Str2ParserDis, (const ZkShortString* text, double* distance)) \
     P(drag2Pt) \
     P(dragDia) \
     P(dragRad) \
@@ -739,7 +757,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(dragBar) \
     P(dragBoxMov) \
     P(dragModeMove) \
-    P(Str2ParserReal) \
+    X(ZkBool, Str2ParserReal, (const ZkShortString* text, int32_t maxLength, double* value)) \
     P(SetArgs) \
     P(callAnswerA) \
     P(callGetDis) \
@@ -792,35 +810,35 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(drawline) \
     P(drawline2) \
     /* Main window, menus and toolbars */ \
-    P(wrtmsgi) \
-    P(wrterri) \
-    P(keyForceExit) \
-    P(wrtscl) \
-    P(wrtss) \
-    P(wrtstat) \
-    P(wrtltype) \
-    P(wrtlyr) \
-    P(wrtmsg) \
-    P(wrterr) \
-    P(Lblset) \
-    P(Lblseti) \
-    P(Lblsinit) \
-    P(lblson) \
-    P(lblson1) \
-    P(lblsinit1) \
-    P(lblsetti) \
-    P(Lblsett) \
-    P(lblsettf) \
-    P(LblMsg) \
-    P(wrtlvl) \
-    P(wrtlvli) \
+    X(void, wrtmsgi, (int32_t message, ZkBool now)) \
+    X(void, wrterri, (int32_t message, ZkBool now)) \
+    X(ZkBool, keyForceExit, (int32_t key)) \
+    X(void, wrtscl, (void)) \
+    X(void, wrtss, (void)) \
+    X(void, wrtstat, (void)) \
+    X(void, wrtltype, (void)) \
+    X(void, wrtlyr, (void)) \
+    X(void, wrtmsg, (const ZkShortString* text, ZkBool now)) \
+    X(void, wrterr, (const ZkShortString* text, ZkBool now)) \
+    X(void, Lblset, (int32_t key, const ZkShortString* caption, const ZkShortString* hint)) \
+    X(void, Lblseti, (int32_t key, int32_t label)) \
+    X(void, Lblsinit, (void)) \
+    X(void, lblson, (void)) \
+    X(void, lblson1, (void)) \
+    X(void, lblsinit1, (void)) \
+    X(void, lblsetti, (int32_t key, int32_t label, ZkBool on)) \
+    X(ZkBool, Lblsett, (int32_t key, const ZkShortString* caption, ZkBool on, const ZkShortString* hint)) \
+    X(void, lblsettf, (int32_t key, const ZkShortString* caption, int32_t look, const ZkShortString* hint)) \
+    X(void, LblMsg, (int32_t key, const ZkShortString* hint)) \
+    X(void, wrtlvl, (const ZkShortString* title, int32_t label)) \
+    X(void, wrtlvli, (int32_t label)) \
     /* Drawing window, dialogs and controls */ \
-    P(bitset) \
-    P(bitclear) \
-    P(bittest) \
-    P(bitfirst) \
-    P(isFnKey) \
-    P(FnKeyConv) \
+    X(void, bitset, (uint32_t* set, int32_t bit)) \
+    X(void, bitclear, (uint32_t* set, int32_t bit)) \
+    X(ZkBool, bittest, (uint32_t set, int32_t bit)) \
+    X(int32_t, bitfirst, (uint32_t set)) \
+    X(ZkBool, isFnKey, (int32_t key)) \
+    X(int32_t, FnKeyConv, (int32_t key)) \
     P(f_create) \
     P(f_close) \
     P(f_rdint) \
@@ -844,9 +862,9 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     /* 2D drawing tools */ \
     P(InitSolidFillAttribute) \
     /* Text, fonts, hatching and line types */ \
-    P(Str2Ang) \
-    P(ang2str) \
-    P(Str2ParserAng) \
+    X(ZkBool, Str2Ang, (const ZkShortString* text, ZkBool relative, double* angle)) \
+    X(void, ang2str, (double angle, ZkShortString* text, int32_t maxLength, ZkBool relative, ZkBool fixedDecimals)) \
+    X(ZkBool, Str2ParserAng, (const ZkShortString* text, ZkBool relative, double* angle)) \
     P(GetLoadedWinLines) \
     P(GetLoadedLines) \
     /* Symbols and attributes */ \

@@ -64,16 +64,6 @@ int AnswerCode(Button button) {
     return 8;
 }
 
-KeyLook LookOf(int type) {
-    switch (type) {
-    case 1: return KeyLook::SwitchOn;
-    case 2: return KeyLook::SwitchOff;
-    case 3: return KeyLook::ActiveLayer;
-    case 4: return KeyLook::Highlighted;
-    default: return KeyLook::Normal;
-    }
-}
-
 // One tick of the old timer, in milliseconds: a pause of t waits t x 100 ticks.
 constexpr double TickMilliseconds = 18.2;
 constexpr double TicksPerUnit = 100;
@@ -166,5 +156,16 @@ void MacroQueueClear(MacroMachine&) { macroQueueClear(); }
 void MacroQueueAdd(MacroMachine& m) { macroQueuePush(ReadString(m, PopStringArgument(m))); }
 
 void MacroQueueTake(MacroMachine& m) { WriteString(m, PopStringArgument(m), macroQueuePop()); }
+
+// The look of a key by the number that macros and libraries give: 1 on, 2 off, 3 the active layer, 4 lit.
+KeyLook LookOf(int type) {
+    switch (type) {
+    case 1: return KeyLook::SwitchOn;
+    case 2: return KeyLook::SwitchOff;
+    case 3: return KeyLook::ActiveLayer;
+    case 4: return KeyLook::Highlighted;
+    default: return KeyLook::Normal;
+    }
+}
 
 }  // namespace zk

@@ -2,9 +2,14 @@
 // pause, pending keys, the key buffer and the queue of macros that run next.
 #pragma once
 
+#include "engine/menu/function_keys.h"
+
 namespace zk {
 
 class MacroMachine;
+
+// Any other number is the normal look.
+KeyLook LookOf(int type);
 
 void MacroMessageNumber(MacroMachine& m);   // 222/9
 void MacroErrorNumber(MacroMachine& m);     // 222/8

@@ -20,8 +20,12 @@ void RebuildChangedArches(Drawing& drawing) {
 
     DrawPipe pipe = pipe_drawnotrack(drawing);
     for (const lgl_addr address : outdated) {
+        const std::optional<TEntityRec> ent = DbGetEntity(drawing, address);
+        // One that the step drew again after its last change shows its present geometry already.
+        const TZKArch* arch = ent ? ArchOf(*ent) : nullptr;
+        if (arch && arch->GetRebuildState() == RebuildState::Drawn) continue;
         if (!PictureOf(pipe).EraseListed(address)) continue;
-        if (const auto ent = DbGetEntity(drawing, address)) DrawEntRec(pipe, *ent, DrawMode::Draw);
+        if (ent) DrawEntRec(pipe, *ent, DrawMode::Draw);
     }
     RepairPicture(drawing);
 }

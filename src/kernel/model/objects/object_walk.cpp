@@ -158,7 +158,9 @@ void WalkGeometry(TWalkContext context, WalkAction action) {
 
 void DrawObject(const TEntityRec& ent, DrawPipe& pipe, DrawMode mode, const Matrix& matrix, WalkAction draw) {
     WalkGeometry({ent, pipe, matrix, WalkMode::Drawing, !pipe.view.IsPlan(), mode}, draw);
-    TZKEntityObj* object = ObjectOf(ent);
+    // A plot, a copy for the clipboard or a drag leaves the picture on the screen as it was.
+    const bool onScreen = pipe.visibleOutput && !pipe.plotOutput && !pipe.clipboardOutput && pipe.dragMode == 0;
+    TZKEntityObj* object = onScreen ? ObjectOf(ent) : nullptr;
     if (object && mode == DrawMode::Erase) object->SetRebuildState(RebuildState::Pending);
     if (object && mode == DrawMode::Draw) object->SetRebuildState(RebuildState::Drawn);
 }

@@ -85,12 +85,36 @@ TEST_F(ObjectWalk, MeetsCutOutsOnlyWhileDrawing) {
     EXPECT_THAT(Colours({cutOut, pipe}), IsEmpty());
 
     int drawn = 0;
+    pipe.visibleOutput = true;
     DrawObject(cutOut, pipe, DrawMode::Draw, {}, [&](TEntityRec&, const TWalkContext&) {
         drawn += pipe.inObject && pipe.nestDepth == 1 && pipe.xformDepth == 1;
     });
     EXPECT_EQ(drawn, 3);
     EXPECT_EQ(pipe.nestDepth, 0);
     EXPECT_EQ(ObjectOf(cutOut)->GetRebuildState(), RebuildState::Drawn);
+}
+
+// Only a draw into the screen's picture says what the screen shows of an object.
+TEST_F(ObjectWalk, KnowsItOnTheScreenOnlyWhenTheScreenDrewIt) {
+    const TEntityRec cutOut = AddWithParts(CutOut);
+    const auto drawIn = [&](DrawPipe elsewhere) {
+        DrawObject(cutOut, elsewhere, DrawMode::Draw, {}, [](auto&, auto&) {});
+    };
+    DrawPipe plot = pipe, clipboard = pipe, drag = pipe;
+    plot.visibleOutput = plot.plotOutput = true;
+    clipboard.visibleOutput = clipboard.clipboardOutput = true;
+    drag.visibleOutput = true;
+    drag.dragMode = 1;
+    for (const DrawPipe& elsewhere : {pipe, plot, clipboard, drag}) drawIn(elsewhere);
+    EXPECT_EQ(ObjectOf(cutOut)->GetRebuildState(), RebuildState::NeverDrawn);
+
+    DrawPipe screen = pipe;
+    screen.visibleOutput = true;
+    drawIn(screen);
+    EXPECT_EQ(ObjectOf(cutOut)->GetRebuildState(), RebuildState::Drawn);
+    ObjectOf(cutOut)->ClearGeometry(Clearing::Stale);
+    drawIn(plot);
+    EXPECT_EQ(ObjectOf(cutOut)->GetRebuildState(), RebuildState::Pending);
 }
 
 TEST_F(ObjectWalk, ShowsAKindWithoutAClassAsABoxAtItsPlace) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Works the rest of the job of job.zd and checks what it left: check_job.py ZDRIVE
 
-The dimensions and the clipped reference in the plan as dumped, the views in 3D, the walls pasted into a second
-drawing, the plan's PDF at 1/4" to the foot measured on the rendered page, and the batch of three plots.
+The layers, rooms, hatch, dimensions and clipped reference of the plan as dumped, the views in 3D, the walls pasted
+into a second drawing, the plan's PDF at 1/4" to the foot and the sheet's at 1:50 and 1:20 measured on the rendered
+page, and the batch of the three.
 """
 import re
 import shutil
@@ -18,7 +19,45 @@ from check_metric import FaceToFace  # noqa: E402
 
 HERE = Path(__file__).parent
 SCRIPT = HERE / "job.zd"
-DRAWINGS = ("plan", "second", "third")
+# The drawings of the batch, and the PDF that each gives: its current view, or its sheet.
+DRAWINGS = {"plan": "plan-Current view.pdf", "second": "second-Current view.pdf", "sheet": "sheet-Sheet Layout1.pdf"}
+
+
+def spans(counts, least):
+    """The middles of the first and the last runs of counts above the least, and how far apart they lie."""
+    over = [i for i, count in enumerate(counts) if count > least]
+
+    def middle(indices):
+        run = [indices[0]]
+        for i in indices[1:]:
+            if abs(i - run[-1]) != 1:
+                break
+            run.append(i)
+        return (run[0] + run[-1]) / 2
+
+    return middle(over[::-1]) - middle(over)
+
+
+def groups(width, height, pixels, gap):
+    """The runs of columns that hold ink, split where more than gap columns between them hold none: the first column
+    of each and the one after its last."""
+    inked = [x for x in range(width) if any(pixels[y * width + x] < 128 for y in range(0, height))]
+    runs = [[inked[0], inked[0] + 1]]
+    for x in inked[1:]:
+        if x - runs[-1][1] > gap:
+            runs.append([x, x + 1])
+        runs[-1][1] = x + 1
+    return runs
+
+
+def outline(width, height, pixels, columns):
+    """Between the lines that run up the most of the page and those that run along it the most, in dots, over the
+    columns given."""
+    left, right = columns
+    dark = lambda x, y: pixels[y * width + x] < 128
+    ups = [sum(dark(x, y) for y in range(height)) for x in range(left, right)]
+    alongs = [sum(dark(x, y) for x in range(left, right)) for y in range(height)]
+    return spans(ups, max(ups) / 2), spans(alongs, max(alongs) / 2)
 
 
 def corners(entities):
@@ -41,9 +80,10 @@ class Job(house.InFolder):
         drawings = "".join(f"{folder / name}.qaf\n" for name in DRAWINGS)
         (folder / "job.bps").write_text("Zandrik Batch Plot Drawing List\n" + drawings)
         cls.output = run_script(cls.folder.name, SCRIPT, dict(house.os.environ, TMPDIR=cls.folder.name), 0)
-        # Each "status" opens a part: the plan's dump follows the one after its plot, the pasted drawing's the last.
+        # Each "status" opens a part: the plan's dump follows the one after its plot, then come the pasted drawing's
+        # and the sheet's.
         parts = parts_of(cls.output.stdout)
-        cls.plan, cls.second = parts[-2], parts[-1]
+        cls.plan, cls.second, cls.sheet = parts[-3:]
         cls.errors = re.findall(r"^error: (.*)$", cls.output.stdout, re.MULTILINE)
 
     def test_the_runs_and_their_overall_dimension(self):
@@ -100,15 +140,36 @@ class Job(house.InFolder):
         # 36'-0" between the centres of walls 4 1/2" thick: 36'-4 1/2" face to face, 9.09375" at 1:48.
         self.assertAlmostEqual(FaceToFace(width, height, pixels) / dots, 436.5 / 48, delta=0.02)
 
+    def test_the_sheet_holds_the_plan_at_1_50_and_the_section_at_1_20(self):
+        self.assertSheetToScale("sheet.pdf")
+
+    def assertSheetToScale(self, pdf):
+        dots = 144
+        width, height, pixels = rendered(self.file(pdf), dots)
+        self.assertEqual((round(width * 72 / dots), round(height * 72 / dots)), (842, 595))
+        plan, section = groups(width, height, pixels, dots // 2)
+        to_mm = 25.4 / dots
+        across, _ = outline(width, height, pixels, plan)
+        self.assertAlmostEqual(across * to_mm, 7500 / 50, delta=0.5)  # face to face; at 1:20 it would not fit
+        across, up = outline(width, height, pixels, section)
+        self.assertAlmostEqual(across * to_mm, 300 / 20, delta=0.5)
+        self.assertAlmostEqual(up * to_mm, 2700 / 20, delta=0.5)
+
+    def test_the_sheet_is_stamped_and_its_section_hatched(self):
+        texts = [e["text"] for e in self.sheet if e["kind"] == "text"]
+        self.assertEqual(texts, ["@DWGNAME @PLTDATE"])  # the keywords stay, and are filled in at every plot
+        section, = [e for e in self.sheet if e["kind"] == "polyline"]
+        self.assertEqual(section.get("hatch"), "concrete")
+
     def test_the_batch_plots_the_three_drawings(self):
         self.assertIn("3 of 3 plots done.", self.output.stdout)
-        for name in DRAWINGS:
+        for name, pdf in DRAWINGS.items():
             with self.subTest(name):
-                pdf = self.file(f"{name}-Current view.pdf")
-                info = house.subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
+                info = house.subprocess.run(["pdfinfo", self.file(pdf)], capture_output=True, text=True).stdout
                 self.assertRegex(info, r"Pages:\s+1\n")
-                width, height, pixels = rendered(pdf, 36)
+                width, height, pixels = rendered(self.file(pdf), 36)
                 self.assertTrue(any(p < 128 for p in pixels), "the page is blank")
+        self.assertSheetToScale(DRAWINGS["sheet"])
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@ page, and the batch of the three.
 """
 import re
 import shutil
+import struct
 import sys
 import tempfile
 import unittest
@@ -21,6 +22,18 @@ HERE = Path(__file__).parent
 SCRIPT = HERE / "job.zd"
 # The drawings of the batch, and the PDF that each gives: its current view, or its sheet.
 DRAWINGS = {"plan": "plan-Current view.pdf", "second": "second-Current view.pdf", "sheet": "sheet-Sheet Layout1.pdf"}
+
+
+READY = "The house is ready to send."
+
+
+def macro_that_says(text):
+    """A compiled macro that writes the text on the error line: the header, the code at 0x100 and the text, with its
+    length first, at 0x2000."""
+    header = struct.pack("<hhII", -1, 0, 0x100, 0x40000)
+    # The text's variable, 40 long, at 0x2000, the instruction that writes it on the error line, and the end.
+    code = struct.pack("<BhBhBI", 60, 40, 60, 0, 64, 0x2000) + bytes([98, 66])
+    return (header.ljust(0x100, b"\0") + code).ljust(0x2000, b"\0") + bytes([len(text)]) + text.encode("ascii")
 
 
 def spans(counts, least):
@@ -77,13 +90,13 @@ class Job(house.InFolder):
         cls.folder = tempfile.TemporaryDirectory(prefix="zandrik-job-")
         folder = Path(cls.folder.name)
         shutil.copy(HERE / "consultant.dwg", folder)
+        (folder / "Macros").mkdir()
+        (folder / "Macros" / "ready.zmc").write_bytes(macro_that_says(READY))
         drawings = "".join(f"{folder / name}.qaf\n" for name in DRAWINGS)
         (folder / "job.bps").write_text("Zandrik Batch Plot Drawing List\n" + drawings)
         cls.output = run_script(cls.folder.name, SCRIPT, dict(house.os.environ, TMPDIR=cls.folder.name), 0)
-        # Each "status" opens a part: the plan's dump follows the one after its plot, then come the pasted drawing's
-        # and the sheet's.
-        parts = parts_of(cls.output.stdout)
-        cls.plan, cls.second, cls.sheet = parts[-3:]
+        # Each "status" opens a part; three of them end in a dump: the plan's, the pasted drawing's and the sheet's.
+        cls.plan, cls.second, cls.sheet = [part for part in parts_of(cls.output.stdout) if part]
         cls.errors = re.findall(r"^error: (.*)$", cls.output.stdout, re.MULTILINE)
 
     def test_the_runs_and_their_overall_dimension(self):
@@ -120,6 +133,9 @@ class Job(house.InFolder):
         self.assertTrue(reference["clipOn"])
         low, high = reference["clip"]
         self.assertEqual((low[:2], high[:2]), ([0, 0], [6, 6]))
+
+    def test_the_macro_from_the_macro_folder_ran(self):
+        self.assertIn(READY, self.errors)
 
     def test_the_views_in_3d(self):
         # The visible edges of the walls, the door and the window, split where they pass behind one another, as

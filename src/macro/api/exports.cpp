@@ -32,6 +32,7 @@
 #include "kernel/model/layers/names.h"
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/views/current_view.h"
 #include "kernel/records/drawing.h"
 #include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
@@ -633,6 +634,18 @@ void getesc(ZkGetEscRec* record, std::int32_t* next) {
     Ask(StateId::DrawLinesWalls, record, next);
 }
 void getlyr(ZkGetLayerRec* record, std::int32_t* next) { Ask(StateId::LibraryGetLayer, record, next); }
+void shade(ZkShadeRec* record, std::int32_t* next) { Ask(StateId::LibraryShade, record, next); }
+void getpoly(ZkGetPolyRec* record, std::int32_t* next) { Ask(StateId::LibraryGetPolygon, record, next); }
+void cutout(ZkCutOutRec* record, std::int32_t* next) { Ask(StateId::LibraryCutOut, record, next); }
+void getarc(ZkGetArcRec* record, std::int32_t* next) { Ask(StateId::LibraryGetArc, record, next); }
+void menuSaveImage(std::int32_t* next) { *next = static_cast<std::int32_t>(StateId::LibrarySaveImage); }
+// The point in space takes its input style from the drawing, whatever the option.
+void getpoint3(std::uint8_t /*option*/, ZkGetPoint3Rec* record, std::int32_t* next) {
+    Ask(StateId::GetPoint3d, record, next);
+}
+void view_getcurr(ZkViewRec* view) {
+    Guard([&] { *view = Copy<ZkViewRec>(zk::view_getcurr()); });
+}
 void fgetlyr(ZkGetLayerRec* record, std::int32_t* next) { Ask(StateId::LibraryGetLayerOrKey, record, next); }
 
 }  // namespace thunks

@@ -196,6 +196,58 @@ typedef struct ZkPolyvertRec {
     uint8_t hidden;    /* the segment is not drawn */
 } ZkPolyvertRec;
 
+/* A saved view, byte for byte as the drawing keeps it: view_getcurr fills one. */
+typedef struct ZkViewRec {
+    uint8_t bytes[822];
+} ZkViewRec;
+
+/* The record of shade: the entities of the mode are shaded in the view, which becomes the current view. */
+typedef struct ZkShadeRec {
+    ZkAddr target;            /* out: nil, as the shader makes no entities */
+    ZkViewRec view;           /* in */
+    ZkModeRec mode;           /* in */
+    int32_t value1, value2;   /* in: handed to the shader */
+    uint8_t option1, option2; /* in: handed to the shader */
+    uint8_t shaded;           /* out: 1 when all that the mode holds was shaded */
+} ZkShadeRec;
+
+/* The record of getpoly: a polygon of at most 36 corners, drawn by clicking them. */
+typedef struct ZkGetPolyRec {
+    uint8_t status;           /* out: 0 when the outline was closed, 1 when a key ended the question */
+    uint8_t fresh;            /* in and out: set, the question starts with no corners; clear, it goes on from those of
+                                 the record. It is clear afterwards */
+    int32_t key;              /* out: the function key that ended the question, 0 when the outline was closed */
+    ZkShortString object[82]; /* in: what the polygon is for, at the end of the prompt */
+    int32_t count;            /* in when fresh is clear, and out: the number of corners */
+    ZkPoint corners[ZK_FENCE_POINTS];
+} ZkGetPolyRec;
+
+/* The record of cutout: an opening between two points, cut into the wall beside them. */
+typedef struct ZkCutOutRec {
+    ZkPoint point1, point2; /* in: the ends of the opening; out: where they lie on the near face */
+    ZkPoint far1, far2;     /* out: where they lie on the far face */
+    uint8_t ask;            /* in: ask before cutting a wall that lies far from the first point */
+    uint8_t done;           /* out: 1 when the cut was made */
+    ZkAddr pieces[6];       /* out: the near face's pieces at each end, the far face's, and the two jambs */
+} ZkCutOutRec;
+
+/* The record of getarc: an arc or a circle in plan, given in one of the ways of the arc input. */
+typedef struct ZkGetArcRec {
+    uint8_t status;            /* out: 0 when an arc was given, 1 when a key ended the question */
+    int32_t key;               /* out: that key */
+    uint8_t restart;           /* in and out: set, the construction starts afresh; it is set again after an arc */
+    ZkPoint centre;            /* out, with the three below */
+    double start, end, radius; /* the arc runs anticlockwise from start to end */
+    ZkShortString object[82];  /* in: what the arc is for, at the end of each prompt */
+} ZkGetArcRec;
+
+/* The record of getpoint3: a point in space, clicked in the plane of the view or typed as three values. */
+typedef struct ZkGetPoint3Rec {
+    ZkPoint point;
+    int32_t key;    /* the key that ended the question, 0 for a point */
+    int32_t prompt; /* the number of a message; 0 keeps the message line */
+} ZkGetPoint3Rec;
+
 #pragma pack(pop)
 
 /* Given to InitZMX and to a plug-in's entry. size is that of this record. */
@@ -319,16 +371,16 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, menuPolyIncl, (int32_t* next)) \
     X(void, menuSlabIncl, (int32_t* next)) \
     /* Macro input entries */ \
-    P(getarc) \
+    X(void, getarc, (ZkGetArcRec* record, int32_t* next)) \
     X(void, getlyr, (ZkGetLayerRec* record, int32_t* next)) \
     X(void, fgetlyr, (ZkGetLayerRec* record, int32_t* next)) \
-    P(shade) \
-    P(getpoly) \
-    P(cutout) \
-    P(menuSaveImage) \
+    X(void, shade, (ZkShadeRec* record, int32_t* next)) \
+    X(void, getpoly, (ZkGetPolyRec* record, int32_t* next)) \
+    X(void, cutout, (ZkCutOutRec* record, int32_t* next)) \
+    X(void, menuSaveImage, (int32_t* next)) \
     X(void, getpoint, (ZkGetPointRec* record, int32_t* next)) \
     X(void, getpointp, (int32_t message, ZkBool option, ZkGetPointRec* record, int32_t* next)) \
-    P(getpoint3) \
+    X(void, getpoint3, (uint8_t option, ZkGetPoint3Rec* record, int32_t* next)) \
     X(void, getdis, (double* result, ZkGetRealRec* record, int32_t* next)) \
     X(void, getint, (int32_t* result, ZkGetIntRec* record, int32_t* next)) \
     X(void, getang, (double* result, ZkGetRealRec* record, int32_t* next)) \
@@ -798,7 +850,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(view_get) \
     P(view_init) \
     P(view_setcurr) \
-    P(view_getcurr) \
+    X(void, view_getcurr, (ZkViewRec* view)) \
     P(view_update) \
     P(view_display) \
     P(gridCalc) \

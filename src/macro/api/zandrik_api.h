@@ -480,14 +480,14 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(GetSetRubln) \
     P(currwndw) \
     P(drawcursor) \
-    P(extents) \
-    P(pixsize) \
+    X(void, extents, (ZkPoint* min, ZkPoint* max, ZkBool recompute)) \
+    X(double, pixsize, (void)) \
     P(pushview) \
     P(popview) \
-    P(redraw) \
-    P(redrawall) \
-    P(regen) \
-    P(toview) \
+    X(void, redraw, (void)) \
+    X(void, redrawall, (void)) \
+    X(void, regen, (void)) \
+    X(void, toview, (int32_t number)) \
     P(vwptclear) \
     P(windowin) \
     X(ZkBool, cvstint, (const ZkShortString* text, int32_t* value)) \
@@ -509,27 +509,27 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(view_setmode) \
     P(scale_curr) \
     P(scale_get) \
-    P(ClrGetName) \
-    P(ClrSetName) \
+    X(void, ClrGetName, (int32_t colour, ZkShortString* name)) \
+    X(void, ClrSetName, (int32_t colour, const ZkShortString* name)) \
     X(void, dwgname, (ZkShortString* text)) \
-    P(envget) \
+    X(void, envget, (const ZkShortString* key, ZkShortString* value)) \
     X(double, zbase, (void)) \
     X(double, zhite, (void)) \
     X(int32_t, getlinecolor, (void)) \
     X(void, setlinecolor, (int32_t colour)) \
-    P(GetCurrLbl) \
+    X(void, GetCurrLbl, (int32_t key, ZkShortString* text, int32_t maxLength)) \
     P(getrefpnt) \
     P(setrefpnt) \
     P(getrubpnt) \
     P(setrubpnt) \
     P(pause) \
-    P(readclock) \
+    X(void, readclock, (int32_t* year, int32_t* month, int32_t* day, int32_t* hour, int32_t* minute, int32_t* second, int32_t* unused)) \
     P(getpath) \
     P(setpath) \
-    P(stopgroup) \
+    X(void, stopgroup, (void)) \
     P(CurrentState) \
-    P(get_inpstyl) \
-    P(set_inpstyl) \
+    X(int32_t, get_inpstyl, (void)) \
+    X(void, set_inpstyl, (int32_t style)) \
     P(view_modedisp) \
     P(ScreenSize) \
     P(PaperSize) \
@@ -607,13 +607,13 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(atr_next_C) \
     P(scale_get_C) \
     P(hatch_mode_C) \
-    P(ClrGetName_C) \
-    P(ClrSetName_C) \
+    X(void, ClrGetName_C, (int32_t colour, char* name)) \
+    X(void, ClrSetName_C, (int32_t colour, const char* name)) \
     X(void, dwgname_C, (char* text)) \
-    P(envget_C) \
+    X(void, envget_C, (const char* key, char* value)) \
     P(WinExecAndWait32_C) \
     P(ExecProg_C) \
-    P(GetCurrLbl_C) \
+    X(void, GetCurrLbl_C, (int32_t key, char* text)) \
     X(void, GetZdrkwinIniFileName_C, (char* text)) \
     X(void, Read_Ini_String_C, (const char* section, const char* key, const char* fallback, char* text)) \
     X(void, Write_Ini_String_C, (const char* section, const char* key, const char* value)) \
@@ -645,11 +645,11 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(SmartEntity2RegularEntities) \
     X(void, ent_init, (ZkEntityRec* ent, int32_t kind)) \
     X(ZkBool, ent_copy, (ZkEntityRec* source, ZkEntityRec* copy, ZkBool currentLayer, ZkBool selectionSets)) \
-    P(keypress) \
+    X(ZkBool, keypress, (void)) \
     P(brkprss) \
-    P(RGBtoZDRKRGB) \
-    P(ZDRKRGBtoRGB) \
-    P(GetPaletteColorName) \
+    X(int32_t, RGBtoZDRKRGB, (uint32_t rgb)) \
+    X(uint32_t, ZDRKRGBtoRGB, (int32_t colour)) \
+    X(void, GetPaletteColorName, (ZkShortString* name, int32_t colour)) \
     X(ZkBool, Str2ParserInteger, (const ZkShortString* text, int32_t maxLength, int32_t* value)) \
     P(atr_init) \
     P(atr_2str) \

@@ -414,27 +414,27 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(lyr_write) \
     X(void, setlayername, (ZkAddr layer, const ZkShortString* name)) \
     P(sym_create) \
-    P(sym_find) \
-    P(sym_get_atr) \
+    X(ZkBool, sym_find, (const ZkShortString* name, ZkSymbolRec* symbol)) \
+    X(ZkBool, sym_get_atr, (ZkSymbolRec* symbol, ZkAddr address, const ZkShortString* name, ZkAttribRec* attribute)) \
     P(sym_purge) \
     P(sym_read) \
     P(sym_write) \
-    P(atr_add2ent) \
-    P(atr_delent) \
-    P(atr_add2lyr) \
-    P(atr_add2sym) \
-    P(atr_add2sys) \
-    P(atr_dellyr) \
-    P(atr_delsym) \
-    P(atr_delsys) \
-    P(atr_entfind) \
-    P(atr_entfirst) \
-    P(atr_lyrfind) \
-    P(atr_lyrfirst) \
-    P(atr_symfind) \
-    P(atr_symfirst) \
-    P(atr_sysfind) \
-    P(atr_sysfirst) \
+    X(ZkBool, atr_add2ent, (ZkEntityRec* ent, ZkAttribRec* attribute)) \
+    X(void, atr_delent, (ZkEntityRec* ent, const ZkAttribRec* attribute)) \
+    X(void, atr_add2lyr, (const ZkAddr* layer, ZkAttribRec* attribute)) \
+    X(void, atr_add2sym, (ZkSymbolRec* symbol, ZkAttribRec* attribute)) \
+    X(ZkBool, atr_add2sys, (ZkAttribRec* attribute)) \
+    X(void, atr_dellyr, (const ZkAddr* layer, const ZkAttribRec* attribute)) \
+    X(void, atr_delsym, (ZkSymbolRec* symbol, const ZkAttribRec* attribute)) \
+    X(void, atr_delsys, (const ZkAttribRec* attribute)) \
+    X(ZkBool, atr_entfind, (ZkEntityRec ent, const ZkShortString* name, ZkAttribRec* attribute)) \
+    X(void, atr_entfirst, (ZkAddr* first, ZkEntityRec ent)) \
+    X(ZkBool, atr_lyrfind, (ZkAddr layer, const ZkShortString* name, ZkAttribRec* attribute)) \
+    X(void, atr_lyrfirst, (ZkAddr* first, ZkAddr layer)) \
+    X(ZkBool, atr_symfind, (ZkSymbolRec symbol, const ZkShortString* name, ZkAttribRec* attribute)) \
+    X(void, atr_symfirst, (ZkAddr* first, ZkSymbolRec symbol)) \
+    X(ZkBool, atr_sysfind, (const ZkShortString* name, ZkAttribRec* attribute)) \
+    X(void, atr_sysfirst, (ZkAddr* first)) \
     X(void, arc_to_bulge, (ZkPoint centre, double radius, double start, double end, ZkBool anticlockwise, ZkPoint* p1, ZkPoint* p2, double* bulge)) \
     X(void, bulge_to_arc, (ZkPoint p1, ZkPoint p2, double bulge, ZkPoint* centre, double* radius, double* start, double* end, ZkBool* anticlockwise)) \
     X(double, pline_area, (ZkAddr first, ZkAddr last)) \
@@ -569,13 +569,13 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, lyr_next_C, (ZkAddr layer, ZkAddr* next)) \
     X(void, ent_first_C, (ZkModeRec* mode, ZkAddr* address)) \
     X(void, ent_next_C, (const ZkEntityRec* ent, ZkModeRec* mode, ZkAddr* address)) \
-    P(sym_first_C) \
-    P(atr_sysfirst_C) \
+    X(void, sym_first_C, (ZkAddr* symbol)) \
+    X(void, atr_sysfirst_C, (ZkAddr* first)) \
     P(view_first_C) \
     P(view_last_C) \
     P(sym_create_C) \
-    P(symfind_C) \
-    P(sym_get_atr_C) \
+    X(ZkBool, symfind_C, (const char* name, ZkSymbolRec* symbol)) \
+    X(ZkBool, sym_get_atr_C, (ZkSymbolRec* symbol, ZkAddr address, const char* name, ZkAttribRec* attribute)) \
     P(sym_read_C) \
     P(sym_write_C) \
     X(void, ssGetName_C, (int32_t set, char* name)) \
@@ -594,17 +594,17 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, cvangst_C, (double angle, char* text)) \
     P(getpath_C) \
     P(setpath_C) \
-    P(atr_2str_C) \
-    P(atr_find_C) \
-    P(atr_entfind_C) \
-    P(atr_lyrfind_C) \
-    P(atr_symfind_C) \
-    P(atr_sysfind_C) \
+    X(void, atr_2str_C, (const ZkAttribRec* attribute, char* text)) \
+    X(ZkBool, atr_find_C, (ZkAddr first, const char* name, ZkAttribRec* attribute)) \
+    X(ZkBool, atr_entfind_C, (ZkEntityRec ent, const char* name, ZkAttribRec* attribute)) \
+    X(ZkBool, atr_lyrfind_C, (ZkAddr layer, const char* name, ZkAttribRec* attribute)) \
+    X(ZkBool, atr_symfind_C, (ZkSymbolRec symbol, const char* name, ZkAttribRec* attribute)) \
+    X(ZkBool, atr_sysfind_C, (const char* name, ZkAttribRec* attribute)) \
     X(void, mode_atr_C, (ZkModeRec* mode, const char* name)) \
-    P(atr_entfirst_C) \
-    P(atr_lyrfirst_C) \
-    P(atr_symfirst_C) \
-    P(atr_next_C) \
+    X(void, atr_entfirst_C, (ZkEntityRec ent, ZkAddr* first)) \
+    X(void, atr_lyrfirst_C, (ZkAddr layer, ZkAddr* first)) \
+    X(void, atr_symfirst_C, (ZkSymbolRec symbol, ZkAddr* first)) \
+    X(void, atr_next_C, (ZkAttribRec attribute, ZkAddr* next)) \
     P(scale_get_C) \
     P(hatch_mode_C) \
     X(void, ClrGetName_C, (int32_t colour, char* name)) \
@@ -651,12 +651,12 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(uint32_t, ZDRKRGBtoRGB, (int32_t colour)) \
     X(void, GetPaletteColorName, (ZkShortString* name, int32_t colour)) \
     X(ZkBool, Str2ParserInteger, (const ZkShortString* text, int32_t maxLength, int32_t* value)) \
-    P(atr_init) \
-    P(atr_2str) \
-    P(atr_update) \
+    X(void, atr_init, (ZkAttribRec* attribute, int32_t kind)) \
+    X(void, atr_2str, (const ZkAttribRec* attribute, ZkShortString* text, int32_t maxLength)) \
+    X(ZkBool, atr_update, (ZkAttribRec* attribute)) \
     P(SetEntArticle) \
-    P(atr_next) \
-    P(atr_get) \
+    X(void, atr_next, (ZkAddr* next, const ZkAttribRec* attribute)) \
+    X(ZkBool, atr_get, (ZkAttribRec* attribute, ZkAddr address)) \
     P(SetActArticle) \
     P(GetActArticle) \
     P(GetEntArticle) \
@@ -694,7 +694,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, ent_first, (ZkAddr* address, ZkModeRec* mode)) \
     X(void, ent_next, (ZkAddr* address, const ZkEntityRec* ent, ZkModeRec* mode)) \
     X(ZkBool, ent_get, (ZkEntityRec* ent, ZkAddr address, ZkBool loadObject)) \
-    P(atr_find) \
+    X(ZkBool, atr_find, (ZkAddr first, const ZkShortString* name, ZkAttribRec* attribute)) \
     X(void, ent_update, (ZkEntityRec* ent)) \
     X(void, lyr_put, (const ZkLayerRec* layer)) \
     X(void, mode_ss, (ZkModeRec* mode, int32_t set)) \
@@ -920,13 +920,13 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(GetLoadedWinLines) \
     P(GetLoadedLines) \
     /* Symbols and attributes */ \
-    P(sym_first) \
-    P(sym_next) \
-    P(sym_update) \
-    P(sym_get) \
-    P(sym_clearRef) \
-    P(sym_ref) \
-    P(sym_count) \
+    X(void, sym_first, (ZkAddr* symbol)) \
+    X(void, sym_next, (ZkAddr* next, const ZkSymbolRec* symbol)) \
+    X(ZkBool, sym_update, (ZkSymbolRec* symbol)) \
+    X(ZkBool, sym_get, (ZkSymbolRec* symbol, ZkAddr address)) \
+    X(void, sym_clearRef, (void)) \
+    X(void, sym_ref, (const ZkModeRec* mode)) \
+    X(void, sym_count, (ZkModeRec* mode)) \
     /* 3D views, shading and o2c exchange */ \
     P(GetLoadedMaterials) \
     P(hide) \

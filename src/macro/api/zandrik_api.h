@@ -396,10 +396,10 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(ZkBool, ent_tranok, (ZkEntityRec ent)) \
     X(void, getlyrcurr, (ZkAddr* layer)) \
     X(void, getlyrname, (ZkAddr layer, ZkShortString* name, int32_t maxLength)) \
-    P(lyr_create) \
-    P(lyr_init) \
-    P(lyr_term) \
-    P(lyr_del) \
+    X(ZkBool, lyr_create, (const ZkShortString* name, int32_t unused)) \
+    X(int32_t, lyr_init, (ZkAddr* layer)) \
+    X(void, lyr_term, (ZkAddr layer)) \
+    X(void, lyr_del, (ZkAddr layer)) \
     X(ZkBool, lyr_find, (const ZkShortString* name, ZkAddr* layer)) \
     X(void, lyr_first, (ZkAddr* layer)) \
     X(ZkBool, lyr_ison, (ZkAddr layer)) \
@@ -558,7 +558,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, LblMsg_C, (int32_t key, const char* hint)) \
     X(void, wrtlvl_C, (const char* title, int32_t label)) \
     X(void, getlyrname_C, (ZkAddr layer, char* name)) \
-    P(lyr_create_C) \
+    X(ZkBool, lyr_create_C, (const char* name, int32_t unused)) \
     X(ZkBool, lyr_find_C, (const char* name, ZkAddr* layer)) \
     P(lyr_read_C) \
     P(lyr_viewfile_C) \

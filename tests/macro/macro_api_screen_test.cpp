@@ -4,6 +4,7 @@
 #include "base/settings/program_ini.h"
 #include "engine/menu/function_keys.h"
 #include "kernel/support/test_drawing.h"
+#include "kernel/vars/drawing_vars.h"
 #include "macro/api/exports.h"
 #include "support/fresh_profile.h"
 
@@ -66,6 +67,27 @@ TEST(MacroApiScreen, ReadsCaptionsExtentsTheClockAndTheMacrosSettings) {
     Write_Ini_String("ZKAL", "Office", "North");
     Entry<zk_envget_C_fn>("envget_C")("Office", value);
     EXPECT_STREQ(value, "North");
+}
+
+TEST(MacroApiScreen, ReadsTheScaleListAndTheCurrentView) {
+    test::TestDrawing drawing;
+    ScaleEntry& first = drawing->Vars().lists.scales.entries[0];
+    first.name = "1:50        ";
+    first.factor = 64;
+    double scale = -1;
+    char name[256] = "unchanged";
+    Entry<zk_scale_get_C_fn>("scale_get_C")(1, &scale, name);
+    EXPECT_STREQ(name, "1:50");
+    EXPECT_EQ(scale, 0.5);
+    scale = -1;
+    Entry<zk_scale_get_C_fn>("scale_get_C")(19, &scale, name);
+    EXPECT_EQ(scale, -1) << "there are 18 entries";
+    EXPECT_STREQ(name, "1:50");
+
+    EXPECT_EQ(Entry<zk_view_currmode_fn>("view_currmode")(), 0) << "plan";
+    ZkAddr view{1, 1};
+    Entry<zk_view_first_C_fn>("view_first_C")(&view);
+    EXPECT_TRUE(reinterpret_cast<zk_isnil_fn>(FindExport("isnil"))(view)) << "no saved view yet";
 }
 
 }  // namespace

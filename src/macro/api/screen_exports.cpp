@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/settings/program_ini.h"
+#include "base/text/strings.h"
 #include "display/regenerate.h"
 #include "engine/input/interrupts.h"
 #include "engine/menu/function_keys.h"
@@ -17,6 +18,8 @@
 #include "kernel/model/views/view.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/list_vars.h"
+#include "macro/api/api_records.h"
 #include "macro/api/thunk_support.h"
 #include "macro/api/thunks.h"
 
@@ -41,6 +44,16 @@ void NamePaletteColour(std::int32_t colour, const std::string& name) {
 
 // The caption of function key 1 to 20; empty while it is hidden, and for any other key.
 std::string Caption(std::int32_t key) { return key >= 1 && key <= FunctionKeyCount ? GetLblCaption(key) : ""; }
+
+// Entry n of the scale list, 1 to 18: its name trimmed, and its scale; nothing is written for any other.
+template <class Name>
+void ScaleEntryOf(std::int32_t number, double* scale, Name write) {
+    if (number < 1 || number > MaxListEntries) return;
+    const ScaleEntry& entry = CurrentDrawing().Vars().lists.scales.entries[static_cast<std::size_t>(number - 1)];
+    constexpr double UnitsPerInch = 32;
+    *scale = entry.factor != 0 ? UnitsPerInch / entry.factor : 0;
+    write(std::string(Trim(entry.name)));
+}
 
 }  // namespace
 
@@ -124,6 +137,30 @@ void readclock(std::int32_t* year, std::int32_t* month, std::int32_t* day, std::
     *hour = local.tm_hour;
     *minute = local.tm_min;
     *second = local.tm_sec;
+}
+
+// Saved views, and the current one.
+void view_first(ZkAddr* view) {
+    *view = ToC(lgl_addr{});
+    Guard([&] { *view = ToC(CurrentDrawing().Vars().views.saved.first); });
+}
+void view_last(ZkAddr* view) {
+    *view = ToC(lgl_addr{});
+    Guard([&] { *view = ToC(CurrentDrawing().Vars().views.saved.last); });
+}
+void view_first_C(ZkAddr* view) { view_first(view); }
+void view_last_C(ZkAddr* view) { view_last(view); }
+std::int32_t view_currmode() {
+    return Guard([] { return static_cast<std::int32_t>(CurrentView(CurrentDrawing()).projection); });
+}
+void inmat_curr(ZkMatrix* inverse) {
+    Guard([&] { *inverse = ToC(CurrentView(CurrentDrawing()).matrices.inverse); });
+}
+void scale_get(std::int32_t number, double* scale, ZkShortString* name, std::int32_t maxLength) {
+    Guard([&] { ScaleEntryOf(number, scale, [&](const std::string& text) { Out(name, maxLength, text); }); });
+}
+void scale_get_C(std::int32_t number, double* scale, char* name) {
+    Guard([&] { ScaleEntryOf(number, scale, [&](const std::string& text) { OutC(name, text); }); });
 }
 
 // A key that is waiting is taken.

@@ -502,13 +502,13 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(detail_get) \
     P(view_add) \
     P(view_del) \
-    P(view_first) \
-    P(view_last) \
-    P(view_currmode) \
-    P(inmat_curr) \
+    X(void, view_first, (ZkAddr* view)) \
+    X(void, view_last, (ZkAddr* view)) \
+    X(int32_t, view_currmode, (void)) \
+    X(void, inmat_curr, (ZkMatrix* inverse)) \
     P(view_setmode) \
     P(scale_curr) \
-    P(scale_get) \
+    X(void, scale_get, (int32_t number, double* scale, ZkShortString* name, int32_t maxLength)) \
     X(void, ClrGetName, (int32_t colour, ZkShortString* name)) \
     X(void, ClrSetName, (int32_t colour, const ZkShortString* name)) \
     X(void, dwgname, (ZkShortString* text)) \
@@ -571,8 +571,8 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, ent_next_C, (const ZkEntityRec* ent, ZkModeRec* mode, ZkAddr* address)) \
     X(void, sym_first_C, (ZkAddr* symbol)) \
     X(void, atr_sysfirst_C, (ZkAddr* first)) \
-    P(view_first_C) \
-    P(view_last_C) \
+    X(void, view_first_C, (ZkAddr* view)) \
+    X(void, view_last_C, (ZkAddr* view)) \
     P(sym_create_C) \
     X(ZkBool, symfind_C, (const char* name, ZkSymbolRec* symbol)) \
     X(ZkBool, sym_get_atr_C, (ZkSymbolRec* symbol, ZkAddr address, const char* name, ZkAttribRec* attribute)) \
@@ -605,7 +605,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, atr_lyrfirst_C, (ZkAddr layer, ZkAddr* first)) \
     X(void, atr_symfirst_C, (ZkSymbolRec symbol, ZkAddr* first)) \
     X(void, atr_next_C, (ZkAttribRec attribute, ZkAddr* next)) \
-    P(scale_get_C) \
+    X(void, scale_get_C, (int32_t number, double* scale, char* name)) \
     P(hatch_mode_C) \
     X(void, ClrGetName_C, (int32_t colour, char* name)) \
     X(void, ClrSetName_C, (int32_t colour, const char* name)) \

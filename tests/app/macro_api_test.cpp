@@ -87,7 +87,7 @@ TEST(MacroApi, AsksAPointAndAddsALineOnEachRunAndNothingWhenAborted) {
 }
 
 // The questions of the sample, in the order of its enumeration.
-enum Question { Line, Integer, Distance, LayerOrKey, FunctionKey };
+enum Question { Line, Integer, Distance, LayerOrKey, FunctionKey, Polygon, PolygonOverrun, ArcQuestion, Point3 };
 
 TEST(MacroApi, AsksForNumbersKeysAndLayersWithTheLibrarysRecords) {
     Driver app;
@@ -110,6 +110,33 @@ TEST(MacroApi, AsksForNumbersKeysAndLayersWithTheLibrarysRecords) {
         c.answer(app);
         EXPECT_EQ(sample.Report(), std::string(c.report));
     }
+}
+
+TEST(MacroApi, AsksForPolygonsArcsAndPointsInSpaceWithTheLibrarysRecords) {
+    Driver app;
+    const FilePath library = InMacroFolder(API_SAMPLE_LIBRARY);
+    const LoadedLibrary sample(library);
+
+    sample.Choose(Polygon);
+    RunLibrary(app, library);
+    app.Pick({0, 0}).Pick({10, 0}).Pick({10, 10}).Pick({0, 0});  // the first corner again closes the outline
+    EXPECT_EQ(sample.Report(), "status 0 key 0 corners 3 last 320 320");
+
+    sample.Choose(PolygonOverrun);
+    RunLibrary(app, library);
+    EXPECT_EQ(sample.Report(), "status 1 key 0 corners 37 last 0 0") << "37 corners are refused before they are read";
+    EXPECT_THAT(app.ErrorLine(), testing::HasSubstr("more than 36 points"));
+
+    sample.Choose(ArcQuestion);
+    RunLibrary(app, library);
+    app.Key("Shift+F10");
+    EXPECT_THAT(sample.Report(), testing::StartsWith("status 1 key 349")) << "a key ends the arc question";
+
+    sample.Choose(Point3);
+    RunLibrary(app, library);
+    app.Pick({2, 3});
+    EXPECT_EQ(sample.Report(), "key 0 point 64 96");
+    EXPECT_THAT(app.Entities(), IsEmpty());
 }
 
 TEST(MacroApi, AnEntryThatIsNotBuiltSaysSoAndEndsTheRun) {

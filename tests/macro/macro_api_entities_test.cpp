@@ -110,3 +110,34 @@ TEST(MacroApiEntities, KeepsSelectionSetsAndRefusesSetsThatDoNotExist) {
 
 }  // namespace
 }  // namespace zk::api
+
+namespace zk::api {
+namespace {
+
+TEST(MacroApiLayers, CreatesNamedLayersAndDeletesAllButTheCurrentOne) {
+    test::TestDrawing drawing;
+    const auto count = Entry<zk_numlayer_fn>("numlayer");
+    const int before = count();
+    ASSERT_TRUE(Entry<zk_lyr_create_C_fn>("lyr_create_C")("WALLS", 0));
+    EXPECT_EQ(count(), before + 1);
+    ZkAddr walls{};
+    ASSERT_TRUE(Entry<zk_lyr_find_C_fn>("lyr_find_C")("WALLS", &walls));
+    EXPECT_TRUE(Entry<zk_lyr_ison_fn>("lyr_ison")(walls));
+    EXPECT_FALSE(Entry<zk_lyr_islocked_fn>("lyr_islocked")(walls));
+
+    ZkAddr current{};
+    Entry<zk_getlyrcurr_fn>("getlyrcurr")(&current);
+    Entry<zk_lyr_del_fn>("lyr_del")(current);
+    EXPECT_EQ(count(), before + 1) << "the current layer stays";
+    Entry<zk_lyr_del_fn>("lyr_del")(walls);
+    EXPECT_EQ(count(), before);
+    EXPECT_FALSE(Entry<zk_lyr_find_C_fn>("lyr_find_C")("WALLS", &walls));
+
+    ZkAddr loose{};
+    EXPECT_EQ(Entry<zk_lyr_init_fn>("lyr_init")(&loose), 1);
+    EXPECT_EQ(count(), before) << "a layer record of its own is in no chain";
+    Entry<zk_lyr_term_fn>("lyr_term")(loose);
+}
+
+}  // namespace
+}  // namespace zk::api

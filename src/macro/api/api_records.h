@@ -13,6 +13,7 @@
 #include "kernel/records/attribute.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/layer.h"
+#include "kernel/records/saved_view.h"
 #include "kernel/records/symbol.h"
 #include "kernel/records/vertex.h"
 #include "macro/api/zandrik_api.h"
@@ -40,6 +41,7 @@ static_assert(sizeof(ZkLayerRec) == sizeof(TLayerRec));
 static_assert(sizeof(ZkSymbolRec) == sizeof(TSymbolRec));
 static_assert(sizeof(ZkAttribRec) == sizeof(TAttribRec));
 static_assert(sizeof(ZkPolyvertRec) == sizeof(TPolyvertRec));
+static_assert(sizeof(ZkViewRec) == sizeof(SavedViewRec));
 static_assert(offsetof(ZkPolyvertRec, segment) == offsetof(TPolyvertRec, segment));
 static_assert(offsetof(ZkPolyvertRec, point) == offsetof(TPolyvertRec, point));
 static_assert(offsetof(ZkPolyvertRec, nextPoint) == offsetof(TPolyvertRec, nextPoint));

@@ -30,8 +30,10 @@
 #include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/layers/removal.h"
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/model/search/search.h"
+#include "kernel/model/views/current_view.h"
 #include "kernel/records/drawing.h"
 #include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
@@ -323,6 +325,48 @@ ZkBool lyr_get(ZkAddr address, ZkLayerRec* layer) {
         if (!found) return ZkBool{0};
         *layer = Copy<ZkLayerRec>(*found);
         return ZkBool{1};
+    });
+}
+// A new layer at the end of the chain, named, with the current layer's settings, on and unlocked. False when the
+// drawing holds as many layers as it may, or is full.
+bool CreateNamedLayer(const std::string& name) {
+    auto created = CreateLayer();
+    if (!created) return false;
+    TLayerRec& layer = *created;
+    CopyLayerSettings(CurrentLayerRec(), layer);
+    layer.on = true;
+    layer.lock = LayerLock::Unlocked;
+    (void)StoreLayerName(layer, name);
+    zk::lyr_put(layer);
+    return true;
+}
+ZkBool lyr_create(const ZkShortString* name, std::int32_t /*unused*/) {
+    return Guard([&] { return Bool(CreateNamedLayer(In(name))); });
+}
+ZkBool lyr_create_C(const char* name, std::int32_t /*unused*/) {
+    return Guard([&] { return Bool(CreateNamedLayer(InC(name))); });
+}
+// A layer record of its own, linked into no chain: 1 when it was made.
+std::int32_t lyr_init(ZkAddr* layer) {
+    *layer = ToC(lgl_addr{});
+    return Guard([&] {
+        const auto made = NewLayer();
+        if (!made) return 0;
+        *layer = ToC(made->addr);
+        return 1;
+    });
+}
+// Its attributes and storage go; its entities as the settings say.
+void lyr_term(ZkAddr layer) {
+    Guard([&] {
+        if (auto found = LayerAt(layer)) (void)DeleteLayer(*found);
+    });
+}
+// The layer leaves the chain with its entities; the current layer stays, for new entities need one.
+void lyr_del(ZkAddr layer) {
+    Guard([&] {
+        const auto found = LayerAt(layer);
+        if (found && found->addr != CurrentDrawing().Vars().layers.current) (void)lyr_remove(found->addr);
     });
 }
 void lyr_put(const ZkLayerRec* layer) {
@@ -633,6 +677,18 @@ void getesc(ZkGetEscRec* record, std::int32_t* next) {
     Ask(StateId::DrawLinesWalls, record, next);
 }
 void getlyr(ZkGetLayerRec* record, std::int32_t* next) { Ask(StateId::LibraryGetLayer, record, next); }
+void shade(ZkShadeRec* record, std::int32_t* next) { Ask(StateId::LibraryShade, record, next); }
+void getpoly(ZkGetPolyRec* record, std::int32_t* next) { Ask(StateId::LibraryGetPolygon, record, next); }
+void cutout(ZkCutOutRec* record, std::int32_t* next) { Ask(StateId::LibraryCutOut, record, next); }
+void getarc(ZkGetArcRec* record, std::int32_t* next) { Ask(StateId::LibraryGetArc, record, next); }
+void menuSaveImage(std::int32_t* next) { *next = static_cast<std::int32_t>(StateId::LibrarySaveImage); }
+// The point in space takes its input style from the drawing, whatever the option.
+void getpoint3(std::uint8_t /*option*/, ZkGetPoint3Rec* record, std::int32_t* next) {
+    Ask(StateId::GetPoint3d, record, next);
+}
+void view_getcurr(ZkViewRec* view) {
+    Guard([&] { *view = Copy<ZkViewRec>(zk::view_getcurr()); });
+}
 void fgetlyr(ZkGetLayerRec* record, std::int32_t* next) { Ask(StateId::LibraryGetLayerOrKey, record, next); }
 
 }  // namespace thunks

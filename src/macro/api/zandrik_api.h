@@ -196,6 +196,58 @@ typedef struct ZkPolyvertRec {
     uint8_t hidden;    /* the segment is not drawn */
 } ZkPolyvertRec;
 
+/* A saved view, byte for byte as the drawing keeps it: view_getcurr fills one. */
+typedef struct ZkViewRec {
+    uint8_t bytes[822];
+} ZkViewRec;
+
+/* The record of shade: the entities of the mode are shaded in the view, which becomes the current view. */
+typedef struct ZkShadeRec {
+    ZkAddr target;            /* out: nil, as the shader makes no entities */
+    ZkViewRec view;           /* in */
+    ZkModeRec mode;           /* in */
+    int32_t value1, value2;   /* in: handed to the shader */
+    uint8_t option1, option2; /* in: handed to the shader */
+    uint8_t shaded;           /* out: 1 when all that the mode holds was shaded */
+} ZkShadeRec;
+
+/* The record of getpoly: a polygon of at most 36 corners, drawn by clicking them. */
+typedef struct ZkGetPolyRec {
+    uint8_t status;           /* out: 0 when the outline was closed, 1 when a key ended the question */
+    uint8_t fresh;            /* in and out: set, the question starts with no corners; clear, it goes on from those of
+                                 the record. It is clear afterwards */
+    int32_t key;              /* out: the function key that ended the question, 0 when the outline was closed */
+    ZkShortString object[82]; /* in: what the polygon is for, at the end of the prompt */
+    int32_t count;            /* in when fresh is clear, and out: the number of corners */
+    ZkPoint corners[ZK_FENCE_POINTS];
+} ZkGetPolyRec;
+
+/* The record of cutout: an opening between two points, cut into the wall beside them. */
+typedef struct ZkCutOutRec {
+    ZkPoint point1, point2; /* in: the ends of the opening; out: where they lie on the near face */
+    ZkPoint far1, far2;     /* out: where they lie on the far face */
+    uint8_t ask;            /* in: ask before cutting a wall that lies far from the first point */
+    uint8_t done;           /* out: 1 when the cut was made */
+    ZkAddr pieces[6];       /* out: the near face's pieces at each end, the far face's, and the two jambs */
+} ZkCutOutRec;
+
+/* The record of getarc: an arc or a circle in plan, given in one of the ways of the arc input. */
+typedef struct ZkGetArcRec {
+    uint8_t status;            /* out: 0 when an arc was given, 1 when a key ended the question */
+    int32_t key;               /* out: that key */
+    uint8_t restart;           /* in and out: set, the construction starts afresh; it is set again after an arc */
+    ZkPoint centre;            /* out, with the three below */
+    double start, end, radius; /* the arc runs anticlockwise from start to end */
+    ZkShortString object[82];  /* in: what the arc is for, at the end of each prompt */
+} ZkGetArcRec;
+
+/* The record of getpoint3: a point in space, clicked in the plane of the view or typed as three values. */
+typedef struct ZkGetPoint3Rec {
+    ZkPoint point;
+    int32_t key;    /* the key that ended the question, 0 for a point */
+    int32_t prompt; /* the number of a message; 0 keeps the message line */
+} ZkGetPoint3Rec;
+
 #pragma pack(pop)
 
 /* Given to InitZMX and to a plug-in's entry. size is that of this record. */
@@ -319,16 +371,16 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, menuPolyIncl, (int32_t* next)) \
     X(void, menuSlabIncl, (int32_t* next)) \
     /* Macro input entries */ \
-    P(getarc) \
+    X(void, getarc, (ZkGetArcRec* record, int32_t* next)) \
     X(void, getlyr, (ZkGetLayerRec* record, int32_t* next)) \
     X(void, fgetlyr, (ZkGetLayerRec* record, int32_t* next)) \
-    P(shade) \
-    P(getpoly) \
-    P(cutout) \
-    P(menuSaveImage) \
+    X(void, shade, (ZkShadeRec* record, int32_t* next)) \
+    X(void, getpoly, (ZkGetPolyRec* record, int32_t* next)) \
+    X(void, cutout, (ZkCutOutRec* record, int32_t* next)) \
+    X(void, menuSaveImage, (int32_t* next)) \
     X(void, getpoint, (ZkGetPointRec* record, int32_t* next)) \
     X(void, getpointp, (int32_t message, ZkBool option, ZkGetPointRec* record, int32_t* next)) \
-    P(getpoint3) \
+    X(void, getpoint3, (uint8_t option, ZkGetPoint3Rec* record, int32_t* next)) \
     X(void, getdis, (double* result, ZkGetRealRec* record, int32_t* next)) \
     X(void, getint, (int32_t* result, ZkGetIntRec* record, int32_t* next)) \
     X(void, getang, (double* result, ZkGetRealRec* record, int32_t* next)) \
@@ -344,10 +396,10 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(ZkBool, ent_tranok, (ZkEntityRec ent)) \
     X(void, getlyrcurr, (ZkAddr* layer)) \
     X(void, getlyrname, (ZkAddr layer, ZkShortString* name, int32_t maxLength)) \
-    P(lyr_create) \
-    P(lyr_init) \
-    P(lyr_term) \
-    P(lyr_del) \
+    X(ZkBool, lyr_create, (const ZkShortString* name, int32_t unused)) \
+    X(int32_t, lyr_init, (ZkAddr* layer)) \
+    X(void, lyr_term, (ZkAddr layer)) \
+    X(void, lyr_del, (ZkAddr layer)) \
     X(ZkBool, lyr_find, (const ZkShortString* name, ZkAddr* layer)) \
     X(void, lyr_first, (ZkAddr* layer)) \
     X(ZkBool, lyr_ison, (ZkAddr layer)) \
@@ -362,27 +414,27 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(lyr_write) \
     X(void, setlayername, (ZkAddr layer, const ZkShortString* name)) \
     P(sym_create) \
-    P(sym_find) \
-    P(sym_get_atr) \
+    X(ZkBool, sym_find, (const ZkShortString* name, ZkSymbolRec* symbol)) \
+    X(ZkBool, sym_get_atr, (ZkSymbolRec* symbol, ZkAddr address, const ZkShortString* name, ZkAttribRec* attribute)) \
     P(sym_purge) \
     P(sym_read) \
     P(sym_write) \
-    P(atr_add2ent) \
-    P(atr_delent) \
-    P(atr_add2lyr) \
-    P(atr_add2sym) \
-    P(atr_add2sys) \
-    P(atr_dellyr) \
-    P(atr_delsym) \
-    P(atr_delsys) \
-    P(atr_entfind) \
-    P(atr_entfirst) \
-    P(atr_lyrfind) \
-    P(atr_lyrfirst) \
-    P(atr_symfind) \
-    P(atr_symfirst) \
-    P(atr_sysfind) \
-    P(atr_sysfirst) \
+    X(ZkBool, atr_add2ent, (ZkEntityRec* ent, ZkAttribRec* attribute)) \
+    X(void, atr_delent, (ZkEntityRec* ent, const ZkAttribRec* attribute)) \
+    X(void, atr_add2lyr, (const ZkAddr* layer, ZkAttribRec* attribute)) \
+    X(void, atr_add2sym, (ZkSymbolRec* symbol, ZkAttribRec* attribute)) \
+    X(ZkBool, atr_add2sys, (ZkAttribRec* attribute)) \
+    X(void, atr_dellyr, (const ZkAddr* layer, const ZkAttribRec* attribute)) \
+    X(void, atr_delsym, (ZkSymbolRec* symbol, const ZkAttribRec* attribute)) \
+    X(void, atr_delsys, (const ZkAttribRec* attribute)) \
+    X(ZkBool, atr_entfind, (ZkEntityRec ent, const ZkShortString* name, ZkAttribRec* attribute)) \
+    X(void, atr_entfirst, (ZkAddr* first, ZkEntityRec ent)) \
+    X(ZkBool, atr_lyrfind, (ZkAddr layer, const ZkShortString* name, ZkAttribRec* attribute)) \
+    X(void, atr_lyrfirst, (ZkAddr* first, ZkAddr layer)) \
+    X(ZkBool, atr_symfind, (ZkSymbolRec symbol, const ZkShortString* name, ZkAttribRec* attribute)) \
+    X(void, atr_symfirst, (ZkAddr* first, ZkSymbolRec symbol)) \
+    X(ZkBool, atr_sysfind, (const ZkShortString* name, ZkAttribRec* attribute)) \
+    X(void, atr_sysfirst, (ZkAddr* first)) \
     X(void, arc_to_bulge, (ZkPoint centre, double radius, double start, double end, ZkBool anticlockwise, ZkPoint* p1, ZkPoint* p2, double* bulge)) \
     X(void, bulge_to_arc, (ZkPoint p1, ZkPoint p2, double bulge, ZkPoint* centre, double* radius, double* start, double* end, ZkBool* anticlockwise)) \
     X(double, pline_area, (ZkAddr first, ZkAddr last)) \
@@ -428,14 +480,14 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(GetSetRubln) \
     P(currwndw) \
     P(drawcursor) \
-    P(extents) \
-    P(pixsize) \
+    X(void, extents, (ZkPoint* min, ZkPoint* max, ZkBool recompute)) \
+    X(double, pixsize, (void)) \
     P(pushview) \
     P(popview) \
-    P(redraw) \
-    P(redrawall) \
-    P(regen) \
-    P(toview) \
+    X(void, redraw, (void)) \
+    X(void, redrawall, (void)) \
+    X(void, regen, (void)) \
+    X(void, toview, (int32_t number)) \
     P(vwptclear) \
     P(windowin) \
     X(ZkBool, cvstint, (const ZkShortString* text, int32_t* value)) \
@@ -450,34 +502,34 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(detail_get) \
     P(view_add) \
     P(view_del) \
-    P(view_first) \
-    P(view_last) \
-    P(view_currmode) \
-    P(inmat_curr) \
+    X(void, view_first, (ZkAddr* view)) \
+    X(void, view_last, (ZkAddr* view)) \
+    X(int32_t, view_currmode, (void)) \
+    X(void, inmat_curr, (ZkMatrix* inverse)) \
     P(view_setmode) \
     P(scale_curr) \
-    P(scale_get) \
-    P(ClrGetName) \
-    P(ClrSetName) \
+    X(void, scale_get, (int32_t number, double* scale, ZkShortString* name, int32_t maxLength)) \
+    X(void, ClrGetName, (int32_t colour, ZkShortString* name)) \
+    X(void, ClrSetName, (int32_t colour, const ZkShortString* name)) \
     X(void, dwgname, (ZkShortString* text)) \
-    P(envget) \
+    X(void, envget, (const ZkShortString* key, ZkShortString* value)) \
     X(double, zbase, (void)) \
     X(double, zhite, (void)) \
     X(int32_t, getlinecolor, (void)) \
     X(void, setlinecolor, (int32_t colour)) \
-    P(GetCurrLbl) \
+    X(void, GetCurrLbl, (int32_t key, ZkShortString* text, int32_t maxLength)) \
     P(getrefpnt) \
     P(setrefpnt) \
     P(getrubpnt) \
     P(setrubpnt) \
     P(pause) \
-    P(readclock) \
+    X(void, readclock, (int32_t* year, int32_t* month, int32_t* day, int32_t* hour, int32_t* minute, int32_t* second, int32_t* unused)) \
     P(getpath) \
     P(setpath) \
-    P(stopgroup) \
+    X(void, stopgroup, (void)) \
     P(CurrentState) \
-    P(get_inpstyl) \
-    P(set_inpstyl) \
+    X(int32_t, get_inpstyl, (void)) \
+    X(void, set_inpstyl, (int32_t style)) \
     P(view_modedisp) \
     P(ScreenSize) \
     P(PaperSize) \
@@ -506,7 +558,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, LblMsg_C, (int32_t key, const char* hint)) \
     X(void, wrtlvl_C, (const char* title, int32_t label)) \
     X(void, getlyrname_C, (ZkAddr layer, char* name)) \
-    P(lyr_create_C) \
+    X(ZkBool, lyr_create_C, (const char* name, int32_t unused)) \
     X(ZkBool, lyr_find_C, (const char* name, ZkAddr* layer)) \
     P(lyr_read_C) \
     P(lyr_viewfile_C) \
@@ -517,13 +569,13 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, lyr_next_C, (ZkAddr layer, ZkAddr* next)) \
     X(void, ent_first_C, (ZkModeRec* mode, ZkAddr* address)) \
     X(void, ent_next_C, (const ZkEntityRec* ent, ZkModeRec* mode, ZkAddr* address)) \
-    P(sym_first_C) \
-    P(atr_sysfirst_C) \
-    P(view_first_C) \
-    P(view_last_C) \
+    X(void, sym_first_C, (ZkAddr* symbol)) \
+    X(void, atr_sysfirst_C, (ZkAddr* first)) \
+    X(void, view_first_C, (ZkAddr* view)) \
+    X(void, view_last_C, (ZkAddr* view)) \
     P(sym_create_C) \
-    P(symfind_C) \
-    P(sym_get_atr_C) \
+    X(ZkBool, symfind_C, (const char* name, ZkSymbolRec* symbol)) \
+    X(ZkBool, sym_get_atr_C, (ZkSymbolRec* symbol, ZkAddr address, const char* name, ZkAttribRec* attribute)) \
     P(sym_read_C) \
     P(sym_write_C) \
     X(void, ssGetName_C, (int32_t set, char* name)) \
@@ -542,26 +594,26 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, cvangst_C, (double angle, char* text)) \
     P(getpath_C) \
     P(setpath_C) \
-    P(atr_2str_C) \
-    P(atr_find_C) \
-    P(atr_entfind_C) \
-    P(atr_lyrfind_C) \
-    P(atr_symfind_C) \
-    P(atr_sysfind_C) \
+    X(void, atr_2str_C, (const ZkAttribRec* attribute, char* text)) \
+    X(ZkBool, atr_find_C, (ZkAddr first, const char* name, ZkAttribRec* attribute)) \
+    X(ZkBool, atr_entfind_C, (ZkEntityRec ent, const char* name, ZkAttribRec* attribute)) \
+    X(ZkBool, atr_lyrfind_C, (ZkAddr layer, const char* name, ZkAttribRec* attribute)) \
+    X(ZkBool, atr_symfind_C, (ZkSymbolRec symbol, const char* name, ZkAttribRec* attribute)) \
+    X(ZkBool, atr_sysfind_C, (const char* name, ZkAttribRec* attribute)) \
     X(void, mode_atr_C, (ZkModeRec* mode, const char* name)) \
-    P(atr_entfirst_C) \
-    P(atr_lyrfirst_C) \
-    P(atr_symfirst_C) \
-    P(atr_next_C) \
-    P(scale_get_C) \
+    X(void, atr_entfirst_C, (ZkEntityRec ent, ZkAddr* first)) \
+    X(void, atr_lyrfirst_C, (ZkAddr layer, ZkAddr* first)) \
+    X(void, atr_symfirst_C, (ZkSymbolRec symbol, ZkAddr* first)) \
+    X(void, atr_next_C, (ZkAttribRec attribute, ZkAddr* next)) \
+    X(void, scale_get_C, (int32_t number, double* scale, char* name)) \
     P(hatch_mode_C) \
-    P(ClrGetName_C) \
-    P(ClrSetName_C) \
+    X(void, ClrGetName_C, (int32_t colour, char* name)) \
+    X(void, ClrSetName_C, (int32_t colour, const char* name)) \
     X(void, dwgname_C, (char* text)) \
-    P(envget_C) \
+    X(void, envget_C, (const char* key, char* value)) \
     P(WinExecAndWait32_C) \
     P(ExecProg_C) \
-    P(GetCurrLbl_C) \
+    X(void, GetCurrLbl_C, (int32_t key, char* text)) \
     X(void, GetZdrkwinIniFileName_C, (char* text)) \
     X(void, Read_Ini_String_C, (const char* section, const char* key, const char* fallback, char* text)) \
     X(void, Write_Ini_String_C, (const char* section, const char* key, const char* value)) \
@@ -593,18 +645,18 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(SmartEntity2RegularEntities) \
     X(void, ent_init, (ZkEntityRec* ent, int32_t kind)) \
     X(ZkBool, ent_copy, (ZkEntityRec* source, ZkEntityRec* copy, ZkBool currentLayer, ZkBool selectionSets)) \
-    P(keypress) \
+    X(ZkBool, keypress, (void)) \
     P(brkprss) \
-    P(RGBtoZDRKRGB) \
-    P(ZDRKRGBtoRGB) \
-    P(GetPaletteColorName) \
+    X(int32_t, RGBtoZDRKRGB, (uint32_t rgb)) \
+    X(uint32_t, ZDRKRGBtoRGB, (int32_t colour)) \
+    X(void, GetPaletteColorName, (ZkShortString* name, int32_t colour)) \
     X(ZkBool, Str2ParserInteger, (const ZkShortString* text, int32_t maxLength, int32_t* value)) \
-    P(atr_init) \
-    P(atr_2str) \
-    P(atr_update) \
+    X(void, atr_init, (ZkAttribRec* attribute, int32_t kind)) \
+    X(void, atr_2str, (const ZkAttribRec* attribute, ZkShortString* text, int32_t maxLength)) \
+    X(ZkBool, atr_update, (ZkAttribRec* attribute)) \
     P(SetEntArticle) \
-    P(atr_next) \
-    P(atr_get) \
+    X(void, atr_next, (ZkAddr* next, const ZkAttribRec* attribute)) \
+    X(ZkBool, atr_get, (ZkAttribRec* attribute, ZkAddr address)) \
     P(SetActArticle) \
     P(GetActArticle) \
     P(GetEntArticle) \
@@ -642,7 +694,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, ent_first, (ZkAddr* address, ZkModeRec* mode)) \
     X(void, ent_next, (ZkAddr* address, const ZkEntityRec* ent, ZkModeRec* mode)) \
     X(ZkBool, ent_get, (ZkEntityRec* ent, ZkAddr address, ZkBool loadObject)) \
-    P(atr_find) \
+    X(ZkBool, atr_find, (ZkAddr first, const ZkShortString* name, ZkAttribRec* attribute)) \
     X(void, ent_update, (ZkEntityRec* ent)) \
     X(void, lyr_put, (const ZkLayerRec* layer)) \
     X(void, mode_ss, (ZkModeRec* mode, int32_t set)) \
@@ -798,7 +850,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(view_get) \
     P(view_init) \
     P(view_setcurr) \
-    P(view_getcurr) \
+    X(void, view_getcurr, (ZkViewRec* view)) \
     P(view_update) \
     P(view_display) \
     P(gridCalc) \
@@ -868,13 +920,13 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(GetLoadedWinLines) \
     P(GetLoadedLines) \
     /* Symbols and attributes */ \
-    P(sym_first) \
-    P(sym_next) \
-    P(sym_update) \
-    P(sym_get) \
-    P(sym_clearRef) \
-    P(sym_ref) \
-    P(sym_count) \
+    X(void, sym_first, (ZkAddr* symbol)) \
+    X(void, sym_next, (ZkAddr* next, const ZkSymbolRec* symbol)) \
+    X(ZkBool, sym_update, (ZkSymbolRec* symbol)) \
+    X(ZkBool, sym_get, (ZkSymbolRec* symbol, ZkAddr address)) \
+    X(void, sym_clearRef, (void)) \
+    X(void, sym_ref, (const ZkModeRec* mode)) \
+    X(void, sym_count, (ZkModeRec* mode)) \
     /* 3D views, shading and o2c exchange */ \
     P(GetLoadedMaterials) \
     P(hide) \

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "arch/linewalls/cut_opening.h"
+#include "base/text/lines.h"
 #include "engine/layers/ask_layer.h"
 #include "engine/machine/state_id.h"
 #include "engine/menu/function_keys.h"
@@ -11,8 +13,14 @@
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"
+#include "engine/prompts/model/point3d.h"
+#include "engine/prompts/model/polygon_input.h"
 #include "engine/prompts/prompt_text.h"
+#include "kernel/model/views/current_view.h"
 #include "macro/api/api_records.h"
+#include "macro/api/messages.h"
+#include "model3d/common/arc_input.h"
+#include "view3d/shade/shade_states.h"
 
 namespace zk {
 namespace {
@@ -29,12 +37,15 @@ LibraryRun& Run() {
 }
 
 // The state's question, made from the record, with what must outlive it: the labels that a number question puts on
-// the keys, which are the library's again afterwards, and the place of the layer menu between its questions.
+// the keys, which are the library's again afterwards, the place of the layer menu between its questions, the corners
+// of a polygon and the construction of an arc.
 template <class Args>
 struct Held {
     Args args;
     TSavedLabels labels = SaveLblState();
     LayerMenuPlace place;
+    std::vector<Point> corners;
+    ArcConstruction construction;
 };
 
 // Writes the answer back into the record, or asks again by answering a Next.
@@ -169,16 +180,129 @@ Next StartGetLayerOrKey(void* record) {
         });
 }
 
+// The text of a short string of the library's, cut to what the record holds.
+template <std::size_t Size>
+std::string ShortText(const ZkShortString (&text)[Size]) {
+    return std::string(reinterpret_cast<const char*>(text + 1), std::min<std::size_t>(text[0], Size - 1));
+}
+
+Next StartGetPoint3(void* record) {
+    auto* point = static_cast<ZkGetPoint3Rec*>(record);
+    auto held = Hold<TGetPoint3Args>();
+    if (point->prompt != 0) held->args.prompt = PromptText(Msg{point->prompt, {}});
+    return StartAsking<TGetPoint3Args, ZkGetPoint3Rec>(StateId::GetPoint3d, point, held, [](const auto& h, auto& out) {
+        const TGetPoint3Args& answer = h->args;
+        out.key = answer.key ? static_cast<std::int32_t>(*answer.key) : 0;
+        if (!answer.key) out.point = api::ToC(answer.point);
+        return std::optional<Next>();
+    });
+}
+
+// The view becomes the current one before the shader runs.
+Next StartShade(void* record) {
+    auto* question = static_cast<ZkShadeRec*>(record);
+    question->target = api::ToC(lgl_addr{});
+    question->shaded = 0;
+    SavedViewRec view = api::Copy<SavedViewRec>(question->view);
+    view.drawing = CurrentDrawing();
+    view_setcurr(view, Redraw::No);
+    auto held = Hold<ShadeArgs>();
+    held->args.mode = api::FromC(question->mode);
+    held->args.options[0] = question->value1;
+    held->args.options[1] = question->value2;
+    held->args.switches[0] = question->option1 != 0;
+    held->args.switches[1] = question->option2 != 0;
+    return StartAsking<ShadeArgs, ZkShadeRec>(StateId::Shade, question, held, [](const auto& h, auto& out) {
+        out.shaded = h->args.shaded ? 1 : 0;
+        return std::optional<Next>();
+    });
+}
+
+Next StartGetPolygon(void* record) {
+    auto* question = static_cast<ZkGetPolyRec*>(record);
+    auto held = Hold<TGetPolyArgs>();
+    if (question->fresh == 0) {
+        if (question->count < 0 || question->count > ZK_FENCE_POINTS) {
+            wrterri(msg::LibraryPolygonCount);
+            question->status = 1;
+            question->key = 0;
+            return Next::Again();  // the library's Main reads the refusal in its record
+        }
+        for (std::int32_t i = 0; i < question->count; ++i) held->corners.push_back(api::FromC(question->corners[i]));
+    }
+    held->args = TGetPolyArgs{.menu = Menu().Exit(), .object = ShortText(question->object), .corners = &held->corners};
+    return StartAsking<TGetPolyArgs, ZkGetPolyRec>(StateId::GetPolygon, question, held, [](const auto& h, auto& out) {
+        RestoreLblState(h->labels);
+        out.status = h->args.key ? 1 : 0;
+        out.key = h->args.key ? static_cast<std::int32_t>(*h->args.key) : 0;
+        out.fresh = 0;
+        out.count = static_cast<std::int32_t>(h->corners.size());
+        std::ranges::transform(h->corners, out.corners, [](Point p) { return api::ToC(p); });
+        return std::optional<Next>();
+    });
+}
+
+Next StartCutOut(void* record) {
+    auto* question = static_cast<ZkCutOutRec*>(record);
+    auto held = Hold<CutWallArgs>();
+    held->args.point1 = api::FromC(question->point1);
+    held->args.point2 = api::FromC(question->point2);
+    held->args.side = held->args.point1;
+    held->args.ask = question->ask != 0;
+    question->done = 0;
+    return StartAsking<CutWallArgs, ZkCutOutRec>(StateId::CutOpening, question, held, [](const auto& h, auto& out) {
+        const CutWallArgs& answer = h->args;
+        out.done = answer.done ? 1 : 0;
+        if (!answer.done) return std::optional<Next>();
+        out.point1 = api::ToC(answer.point1);
+        out.point2 = api::ToC(answer.point2);
+        out.far1 = api::ToC(answer.far1);
+        out.far2 = api::ToC(answer.far2);
+        std::ranges::transform(answer.pieces, out.pieces, [](lgl_addr a) { return api::ToC(a); });
+        return std::optional<Next>();
+    });
+}
+
+Next StartGetArc(void* record) {
+    auto* question = static_cast<ZkGetArcRec*>(record);
+    auto held = Hold<TGetArcArgs>();
+    held->construction.restart = question->restart != 0;
+    held->args =
+        TGetArcArgs{.menu = Menu().Exit(), .object = ShortText(question->object), .construction = &held->construction};
+    return StartAsking<TGetArcArgs, ZkGetArcRec>(StateId::GetArc, question, held, [](const auto& h, auto& out) {
+        RestoreLblState(h->labels);
+        const TGetArcArgs& answer = h->args;
+        out.status = answer.key ? 1 : 0;
+        out.key = answer.key ? static_cast<std::int32_t>(*answer.key) : 0;
+        out.restart = h->construction.restart ? 1 : 0;
+        if (answer.key) return std::optional<Next>();
+        out.centre = api::ToC(answer.arc.centre);
+        out.radius = answer.arc.radius;
+        out.start = answer.arc.sweep.start;
+        out.end = answer.arc.sweep.end;
+        return std::optional<Next>();
+    });
+}
+
 // The states that a library may start with a record of its own.
 struct RecordState {
     StateId state;
     Next (*start)(void* record);
 };
 constexpr RecordState RecordStates[] = {
-    {StateId::GetPoint, StartGetPoint},        {StateId::GetInteger, StartGetInteger},
-    {StateId::GetDistance, StartGetDistance},  {StateId::GetAngle, StartGetAngle},
-    {StateId::GetColour, StartGetColour},      {StateId::DrawLinesWalls, StartGetEsc},
-    {StateId::LibraryGetLayer, StartGetLayer}, {StateId::LibraryGetLayerOrKey, StartGetLayerOrKey},
+    {StateId::GetPoint, StartGetPoint},
+    {StateId::GetInteger, StartGetInteger},
+    {StateId::GetDistance, StartGetDistance},
+    {StateId::GetAngle, StartGetAngle},
+    {StateId::GetColour, StartGetColour},
+    {StateId::DrawLinesWalls, StartGetEsc},
+    {StateId::LibraryGetLayer, StartGetLayer},
+    {StateId::LibraryGetLayerOrKey, StartGetLayerOrKey},
+    {StateId::GetPoint3d, StartGetPoint3},
+    {StateId::LibraryShade, StartShade},
+    {StateId::LibraryGetPolygon, StartGetPolygon},
+    {StateId::LibraryCutOut, StartCutOut},
+    {StateId::LibraryGetArc, StartGetArc},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "macro/library/library_run.h"
 #include "macro/library/macro_library.h"
 #include "macro/run/macro_session.h"
+#include "view3d/hide/view_image.h"
 
 namespace zk {
 namespace {
@@ -71,9 +72,18 @@ private:
     std::vector<std::byte> frame_;
 };
 
+// The view flattened into lines, which the user then places: it takes no record.
+class SaveImageState final : public State {
+    Next Enter() override { return Next::Start(StateId::SaveImage, args_); }
+    Next Resume() override { return Next::Return(); }
+
+    SaveImageArgs args_;
+};
+
 }  // namespace
 
 void RegisterLibraryStates() {
+    RegisterState<SaveImageState>(StateId::LibrarySaveImage);
     for (int number = static_cast<int>(StateId::FirstLibraryState);
          number <= static_cast<int>(StateId::LastLibraryState); ++number) {
         RegisterState(StateId{number}, [number](const std::any&) { return std::make_unique<LibraryState>(number); });

@@ -22,8 +22,11 @@ static zk_getint_fn getint;
 static zk_getdis_fn getdis;
 static zk_fgetlyr_fn fgetlyr;
 static zk_getesc_fn getesc;
+static zk_getpoly_fn getpoly;
+static zk_getarc_fn getarc;
+static zk_getpoint3_fn getpoint3;
 
-enum Question { LINE, INTEGER, DISTANCE, LAYER_OR_KEY, FUNCTION_KEY };
+enum Question { LINE, INTEGER, DISTANCE, LAYER_OR_KEY, FUNCTION_KEY, POLYGON, POLYGON_OVERRUN, ARC, POINT3 };
 static int question = LINE;
 
 #define NAME_(result, name, arguments) #name,
@@ -61,6 +64,9 @@ EXPORT void InitZMX(const ZkHostTable* table) {
     getdis = (zk_getdis_fn)host->find("getdis");
     fgetlyr = (zk_fgetlyr_fn)host->find("fgetlyr");
     getesc = (zk_getesc_fn)host->find("getesc");
+    getpoly = (zk_getpoly_fn)host->find("getpoly");
+    getarc = (zk_getarc_fn)host->find("getarc");
+    getpoint3 = (zk_getpoint3_fn)host->find("getpoint3");
     snprintf(report, sizeof report, "version %u found %d missing %d other case %d unknown %s", host->version, found,
              missing, otherCase, host->find("no_such_entry") ? "found" : "none");
 }
@@ -71,6 +77,9 @@ typedef struct Frame {
     ZkGetRealRec real;
     ZkGetLayerRec layer;
     ZkGetEscRec key;
+    ZkGetPolyRec polygon;
+    ZkGetArcRec arc;
+    ZkGetPoint3Rec point3;
     int32_t number;
     double distance;
 } Frame;
@@ -101,6 +110,23 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
         case FUNCTION_KEY:
             getesc(&f->key, &next);
             return next;
+        case POLYGON:
+        case POLYGON_OVERRUN:
+            f->polygon.fresh = question == POLYGON;
+            f->polygon.count = 37;
+            f->polygon.object[0] = 4;
+            memcpy(f->polygon.object + 1, "roof", 4);
+            getpoly(&f->polygon, &next);
+            return next;
+        case ARC:
+            f->arc.restart = 1;
+            f->arc.object[0] = 0;
+            getarc(&f->arc, &next);
+            return next;
+        case POINT3:
+            f->point3.prompt = 0;
+            getpoint3(0, &f->point3, &next);
+            return next;
         default:
             wrtmsg_C("Click where the line begins.", 0);
             getpoint(&f->point, &next);
@@ -115,6 +141,21 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
                  (int)f->layer.layer.page);
         break;
     case FUNCTION_KEY: snprintf(report, sizeof report, "key %d", (int)f->key.key); break;
+    case POLYGON:
+    case POLYGON_OVERRUN:
+        snprintf(report, sizeof report, "status %d key %d corners %d last %g %g", (int)f->polygon.status,
+                 (int)f->polygon.key, (int)f->polygon.count,
+                 f->polygon.count > 0 ? f->polygon.corners[f->polygon.count - 1].x : 0.0,
+                 f->polygon.count > 0 ? f->polygon.corners[f->polygon.count - 1].y : 0.0);
+        break;
+    case ARC:
+        snprintf(report, sizeof report, "status %d key %d centre %g %g radius %g", (int)f->arc.status,
+                 (int)f->arc.key, f->arc.centre.x, f->arc.centre.y, f->arc.radius);
+        break;
+    case POINT3:
+        snprintf(report, sizeof report, "key %d point %g %g", (int)f->point3.key, f->point3.point.x,
+                 f->point3.point.y);
+        break;
     default:
         if (f->point.key == 0) {
             ZkEntityRec line;

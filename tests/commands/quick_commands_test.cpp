@@ -423,5 +423,44 @@ TEST_F(QuickCommandsTest, MenuCodesFollowTheKeyThatTheMenuGivesItsCommandNow) {
     }
 }
 
+TEST_F(QuickCommandsTest, ToolSwitchesSetWhatTheToolsReadAndAreAvailable) {
+    struct Case {
+        CommandCode on;
+        std::function<bool()> read;
+    };
+    const TDrawingVars& vars = Vars();
+    const CodeTable& quick = QuickCommands();
+    const Case cases[] = {
+        {cmd::OffsetsOn, [&] { return vars.geometry.offsetThroughPoint; }},
+        {cmd::FilletsOn, [&] { return vars.cleanup.trimCorners; }},
+        {cmd::RegularPolygonsOn, [&] { return vars.polygons.dynamic; }},
+        {cmd::DimensioningOn, [&] { return vars.dims.associative; }},
+        {cmd::HatchingOn, [&] { return static_cast<int>(vars.hatch.style) > 10; }},
+        {cmd::HatchDisplayOn, [&] { return vars.hatch.options == 0b1110; }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(quick.Check(c.on).available) << CodeOf(c.on);
+        EXPECT_TRUE(quick.Check(OffOf(c.on)).available) << CodeOf(c.on);
+        (void)quick.CarryOut(OffOf(c.on));
+        EXPECT_FALSE(c.read()) << CodeOf(c.on);
+        (void)quick.CarryOut(c.on);
+        EXPECT_TRUE(c.read()) << CodeOf(c.on);
+    }
+}
+
+TEST_F(QuickCommandsTest, TheHatchingSwitchKeepsTheIslandRule) {
+    Vars().hatch.style = HatchStyle::Outermost;
+    (void)QuickCommands().CarryOut(cmd::HatchingOn);
+    EXPECT_EQ(Vars().hatch.style, HatchStyle::AssociativeOutermost);
+    (void)QuickCommands().CarryOut(cmd::HatchingOn);
+    EXPECT_EQ(Vars().hatch.style, HatchStyle::AssociativeOutermost) << "switched on twice";
+    (void)QuickCommands().CarryOut(OffOf(cmd::HatchingOn));
+    EXPECT_EQ(Vars().hatch.style, HatchStyle::Outermost);
+
+    Vars().hatch.options = 0b0001;
+    (void)QuickCommands().CarryOut(OffOf(cmd::HatchDisplayOn));
+    EXPECT_EQ(Vars().hatch.options, 0b0001) << "only the follow bits change";
+}
+
 }  // namespace
 }  // namespace zk::test

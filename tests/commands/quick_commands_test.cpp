@@ -423,5 +423,80 @@ TEST_F(QuickCommandsTest, MenuCodesFollowTheKeyThatTheMenuGivesItsCommandNow) {
     }
 }
 
+TEST_F(QuickCommandsTest, TheWalkingButtonsMoveTheEyeByTheWalkStepsAndShowThePerspective) {
+    struct Case {
+        int code;
+        Point eye;  // the target stays where it is, unless it is given
+        std::optional<Point> target;
+    };
+    const PerspectiveVars start = Vars().perspective;  // from (0, -7680, 2048) to (0, 0, 2048), the target kept
+    const Case cases[] = {
+        {2007, {0, -6144, 2048}},  // the walk step is 1536
+        {2008, {0, -9216, 2048}},
+        {2011, {0, -7680, 2432}},  // the shift is 384
+        {2012, {0, -7680, 1664}},
+        {2013, {-384, -7680, 2048}},
+        {2014, {384, -7680, 2048}},
+        {2009,
+         {0, -7680, 2048},
+         Point{-7680 * std::sin(std::numbers::pi / 12), 7680 * std::cos(std::numbers::pi / 12) - 7680, 2048}},
+        {2010,
+         {0, -7680, 2048},
+         Point{7680 * std::sin(std::numbers::pi / 12), 7680 * std::cos(std::numbers::pi / 12) - 7680, 2048}},
+    };
+    for (const Case& c : cases) {
+        Vars().perspective = start;
+        Press(Key{c.code});
+        EXPECT_THAT(Vars().perspective.eye, IsPoint(c.eye)) << c.code;
+        EXPECT_THAT(Vars().perspective.target, IsPoint(c.target.value_or(start.target))) << c.code;
+        EXPECT_EQ(Vars().view.projection, ProjectionKind::Perspective) << c.code;
+        EXPECT_EQ(WaitingState(), StateId::GetPoint) << c.code;
+    }
+    for (const int code : {2015, 2016}) {
+        Vars().perspective = start;
+        Press(Key{code});
+        EXPECT_EQ(Vars().perspective.target.z > start.target.z, code == 2015) << code;
+    }
+}
+
+TEST_F(QuickCommandsTest, ToolSwitchesSetWhatTheToolsReadAndAreAvailable) {
+    struct Case {
+        CommandCode on;
+        std::function<bool()> read;
+    };
+    const TDrawingVars& vars = Vars();
+    const CodeTable& quick = QuickCommands();
+    const Case cases[] = {
+        {cmd::OffsetsOn, [&] { return vars.geometry.offsetThroughPoint; }},
+        {cmd::FilletsOn, [&] { return vars.cleanup.trimCorners; }},
+        {cmd::RegularPolygonsOn, [&] { return vars.polygons.dynamic; }},
+        {cmd::DimensioningOn, [&] { return vars.dims.associative; }},
+        {cmd::HatchingOn, [&] { return static_cast<int>(vars.hatch.style) > 10; }},
+        {cmd::HatchDisplayOn, [&] { return vars.hatch.options == 0b1110; }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(quick.Check(c.on).available) << CodeOf(c.on);
+        EXPECT_TRUE(quick.Check(OffOf(c.on)).available) << CodeOf(c.on);
+        (void)quick.CarryOut(OffOf(c.on));
+        EXPECT_FALSE(c.read()) << CodeOf(c.on);
+        (void)quick.CarryOut(c.on);
+        EXPECT_TRUE(c.read()) << CodeOf(c.on);
+    }
+}
+
+TEST_F(QuickCommandsTest, TheHatchingSwitchKeepsTheIslandRule) {
+    Vars().hatch.style = HatchStyle::Outermost;
+    (void)QuickCommands().CarryOut(cmd::HatchingOn);
+    EXPECT_EQ(Vars().hatch.style, HatchStyle::AssociativeOutermost);
+    (void)QuickCommands().CarryOut(cmd::HatchingOn);
+    EXPECT_EQ(Vars().hatch.style, HatchStyle::AssociativeOutermost) << "switched on twice";
+    (void)QuickCommands().CarryOut(OffOf(cmd::HatchingOn));
+    EXPECT_EQ(Vars().hatch.style, HatchStyle::Outermost);
+
+    Vars().hatch.options = 0b0001;
+    (void)QuickCommands().CarryOut(OffOf(cmd::HatchDisplayOn));
+    EXPECT_EQ(Vars().hatch.options, 0b0001) << "only the follow bits change";
+}
+
 }  // namespace
 }  // namespace zk::test

@@ -123,14 +123,23 @@ TEST_F(RootMenuTest, SwitchCodesComeInPairs) {
 }
 
 // A switch of a tool that does not exist yet would change a setting that nothing reads.
-TEST_F(RootMenuTest, SwitchCodesOfMissingToolsSayNotAvailableAndChangeNothing) {
-    for (const int code : {1000, 1001, 1003, 1005}) {
-        const TDrawingVars before = Vars();
-        wrterr("");
-        PostCommand(ToolOf(code));
-        EXPECT_THAT(GetErrLineText(), testing::StartsWith(GetMsg(msg::NotAvailable))) << code;
-        EXPECT_EQ(Vars(), before) << code;
+TEST_F(RootMenuTest, PostedPolygonAndArrowSwitchesSetWhatTheirToolsRead) {
+    struct Case {
+        int on;
+        bool PolygonVars::*polygon;
+    };
+    for (const Case c : {Case{1000, &PolygonVars::byVertex}, Case{1002, &PolygonVars::byDiameter},
+                         Case{1004, &PolygonVars::inscribed}}) {
+        PostCommand(ToolOf(c.on + 1));
+        EXPECT_FALSE(Vars().polygons.*c.polygon) << c.on;
+        PostCommand(ToolOf(c.on));
+        EXPECT_TRUE(Vars().polygons.*c.polygon) << c.on;
     }
+    PostCommand(OffOf(tool::ArrowsSwitchOn));
+    EXPECT_FALSE(Vars().arrows.asPolyline);
+    PostCommand(tool::ArrowsSwitchOn);
+    EXPECT_TRUE(Vars().arrows.asPolyline);
+    EXPECT_EQ(WaitingState(), StateId::GetPoint);
 }
 
 TEST_F(RootMenuTest, QuitAsksToCloseAndLeavesTheDrawingUsable) {

@@ -11,6 +11,7 @@
 #include "engine/selection/messages.h"
 #include "engine/status/input_style.h"
 #include "engine/status/status_line.h"
+#include "kernel/records/entity.h"
 #include "kernel/vars/current_vars.h"
 #include "text/linetypes/line_styles.h"
 
@@ -61,6 +62,22 @@ void StepLineWeight(int step) {
     TEntityStyleRec& style = CurrentVars().style;
     style.weight = std::clamp(style.weight + step, 1, Heaviest);
     WrtReport(GetMsg(msg::WeightIs) + std::to_string(style.weight) + '.');
+}
+
+// The island rule stays; only whether new hatches keep to their boundary changes.
+void HatchAssociatively(bool on) {
+    constexpr int Associative = 10;
+    HatchStyle& style = CurrentVars().hatch.style;
+    const int number = static_cast<int>(style);
+    if (on && number < Associative) style = static_cast<HatchStyle>(number + Associative);
+    if (!on && number > Associative) style = static_cast<HatchStyle>(number - Associative);
+}
+
+// New hatches move, turn and grow with their boundary, or stay as they are drawn.
+void HatchesFollowTheirBoundary(bool on) {
+    constexpr auto FollowBits = static_cast<std::uint8_t>(HatchFollowsOrigin | HatchFollowsAngle | HatchFollowsScale);
+    std::uint8_t& options = CurrentVars().hatch.options;
+    options = on ? options | FollowBits : options & static_cast<std::uint8_t>(~FollowBits);
 }
 
 Action<> ChooseInputStyle(InputStyle style) {
@@ -130,14 +147,14 @@ CodeTable::Rows SwitchCodes() {
         {cmd::LighterLine, [] { StepLineWeight(-1); }},
 
         // The options of single tools
-        Unavailable(cmd::OffsetsOn, OffOf(cmd::OffsetsOn), "Offsets"),
+        Switch(cmd::OffsetsOn, [](bool on) { CurrentVars().geometry.offsetThroughPoint = on; }),
         Switch(cmd::DynamicCurvesOn, [](bool on) { CurrentVars().curves.dynamic = on; }),
-        Unavailable(cmd::FilletsOn, OffOf(cmd::FilletsOn), "Fillets and chamfers"),
+        Switch(cmd::FilletsOn, [](bool on) { CurrentVars().cleanup.trimCorners = on; }),
         Switch(cmd::MultiEditOn, [](bool on) { CurrentVars().edit.multi = on; }),
-        Unavailable(cmd::RegularPolygonsOn, OffOf(cmd::RegularPolygonsOn), "Regular polygons"),
+        Switch(cmd::RegularPolygonsOn, [](bool on) { CurrentVars().polygons.dynamic = on; }),
         Switch(cmd::AutoRotateSymbolsOn, [](bool on) { CurrentVars().symbols.autoRotate = on; }),
-        Unavailable(cmd::HatchingOn, OffOf(cmd::HatchingOn), "Hatching"),
-        Unavailable(cmd::DimensioningOn, OffOf(cmd::DimensioningOn), "Dimensioning"),
+        Switch(cmd::HatchingOn, HatchAssociatively),
+        Switch(cmd::DimensioningOn, [](bool on) { CurrentVars().dims.associative = on; }),
         Switch(cmd::RegularPolygons, [](bool regular) { CurrentVars().polygons.rectangle = !regular; }),
         Switch(cmd::SymbolBaseAtCentre, [](bool on) { CurrentVars().symbols.baseAtCentre = on; }),
         Switch(cmd::PlotPreviewOn, [](bool on) { Write_Ini_Bool("Plot Preview", "DoPreview", on); }),
@@ -146,7 +163,7 @@ CodeTable::Rows SwitchCodes() {
             cmd::FilledArrows,
             [](bool on) { Set(CurrentVars().dims.terminators.filled, on, on ? msg::ArrowsFilled : msg::ArrowsOpen); }),
         Switch(cmd::ScaleSymbolsByPlot, [](bool on) { CurrentVars().symbols.scaleByPlotScale = on; }),
-        Unavailable(cmd::HatchDisplayOn, OffOf(cmd::HatchDisplayOn), "Hatching"),
+        Switch(cmd::HatchDisplayOn, HatchesFollowTheirBoundary),
         {cmd::ToggleXRefHighlight, [] { Flip(CurrentVars().xrefs.inheritHighlight); }},
         // Only the 3D arcs read these two.
         CodeTable::Row(

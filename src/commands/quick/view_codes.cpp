@@ -14,8 +14,10 @@
 #include "kernel/journal/journal.h"
 #include "kernel/model/views/current_view.h"
 #include "kernel/model/xrefs/loading.h"
+#include "kernel/vars/current_vars.h"
 #include "kernel/vars/drawing_vars.h"
 #include "view3d/navigation/pan_zoom.h"
+#include "view3d/perspective/walk.h"
 #include "view3d/views/projection_commands.h"
 
 namespace zk {
@@ -66,6 +68,27 @@ void MultiViewCode(int place) {
 }
 
 void TurnView(int place) { RotateView(CurrentDrawing(), Axis{place / 2}, Sense{place % 2 == 1}); }
+
+// The walking buttons of a perspective, in the order of their codes: each moves the eye by the walk's own steps and
+// shows the perspective from there.
+void WalkByCode(int place) {
+    enum Walking { Forward, Back, TurnLeft, TurnRight, Up, Down, Left, Right, LookUp, LookDown };
+    PerspectiveVars& perspective = CurrentVars().perspective;
+    const WalkVars& walk = CurrentVars().walk;
+    switch (static_cast<Walking>(place)) {
+    case Forward: WalkForward(perspective, walk, true); break;
+    case Back: WalkForward(perspective, walk, false); break;
+    case TurnLeft: WalkTurn(perspective, walk, false); break;
+    case TurnRight: WalkTurn(perspective, walk, true); break;
+    case Up: WalkShiftStep(perspective, walk, WalkUp); break;
+    case Down: WalkShiftStep(perspective, walk, WalkDown); break;
+    case Left: WalkShiftStep(perspective, walk, WalkLeft); break;
+    case Right: WalkShiftStep(perspective, walk, WalkRight); break;
+    case LookUp: WalkTilt(perspective, walk, true); break;
+    case LookDown: WalkTilt(perspective, walk, false); break;
+    }
+    SetPerspFromEyeTarget(CurrentDrawing());
+}
 
 CodeTable::Rows PanCodes() {
     struct PanKeys {
@@ -133,7 +156,7 @@ CodeTable::Rows ViewCodes() {
         {cmd::PreviousViewBack, Call(PreviousViewBack)},
         Unavailable(cmd::ShowInViewer, "The 3D viewer"),
         {cmd::LinkedView, Call(ShowLinkedView)},
-        Unavailable(cmd::WalkFirst, cmd::WalkLast, "Walking through a perspective"),
+        {cmd::WalkFirst, cmd::WalkLast, WalkByCode},
         {cmd::MultiViewFirst, cmd::MultiViewLast, MultiViewCode},
     };
     std::ranges::move(PanCodes(), std::back_inserter(rows));

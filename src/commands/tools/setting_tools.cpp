@@ -15,6 +15,11 @@ namespace {
 
 constexpr int FactorLength = 6;
 
+// The three switches of regular polygons, each followed by its code that turns it off.
+constexpr CommandCode PolygonsByCornerOn = tool::RegularPolygonFirst, PolygonsBySpanOn = ToolOf(1002),
+                      PolygonsInscribedOn = ToolOf(1004);
+static_assert(CodeOf(PolygonsInscribedOn) + 1 == CodeOf(tool::RegularPolygonLast));
+
 void ShowAbsoluteZero(bool on) {
     Prefs().showAbsoluteZero = on;
     DrawGridOrigin(CurrentDrawing(), on ? DrawMode::Draw : DrawMode::Erase);
@@ -62,7 +67,9 @@ CodeTable::Rows SettingTools() {
     return {
         {tool::SnapOffset, TypeSnapOffset},
         {tool::SnapOffsetAgain, TypeSnapOffset},
-        Unavailable(tool::RegularPolygonFirst, tool::RegularPolygonLast, "Regular polygons"),
+        Switch(PolygonsByCornerOn, [](bool on) { CurrentVars().polygons.byVertex = on; }),
+        Switch(PolygonsBySpanOn, [](bool on) { CurrentVars().polygons.byDiameter = on; }),
+        Switch(PolygonsInscribedOn, [](bool on) { CurrentVars().polygons.inscribed = on; }),
         Switch(tool::RectanglesOn, [](bool on) { CurrentVars().polygons.rectangle = on; }),
         Switch(tool::CentreMarkerOn, [](bool on) { CurrentVars().polygons.centreMarker = on; }),
         Switch(tool::ExplodeSymbolsOn, [](bool on) { CurrentVars().symbols.explode = on; }),
@@ -84,7 +91,7 @@ CodeTable::Rows SettingTools() {
         Switch(tool::SuppressSecondDimLineOn, [](bool on) { CurrentVars().dims.lines.suppressSecond = on; }),
         Switch(tool::TextScalesWithPlotOn, ScaleTextWithPlot),
         Switch(tool::OrthoOn, [](bool on) { CurrentVars().input.ortho = on; }),
-        Unavailable(tool::ArrowsSwitchOn, tool::ArrowsSwitchOff, "Arrows"),
+        Switch(tool::ArrowsSwitchOn, [](bool on) { CurrentVars().arrows.asPolyline = on; }),
         {tool::SymbolScaleX, TypeSymbolScale(&Point::x)},
         {tool::SymbolScaleY, TypeSymbolScale(&Point::y)},
         {tool::SymbolScaleZ, TypeSymbolScale(&Point::z)},

@@ -6,6 +6,7 @@
 #include "dims/measures/messages.h"
 #include "engine/machine/state_id.h"
 #include "engine/prompts/ask_key.h"
+#include "engine/prompts/messages.h"
 #include "engine/support/command_test.h"
 #include "kernel/model/attributes/attributes.h"
 #include "support/geometry_matchers.h"
@@ -68,6 +69,21 @@ TEST_F(Markers, ACoordinateLabelRecordsItsPoint) {
     std::int32_t selector = 0;
     std::memcpy(&selector, attribute->value.data(), sizeof selector);
     EXPECT_EQ(selector, 2);
+}
+
+TEST_F(Markers, WithPointsIn3dTheLabelledPointIsTypedInSpace) {
+    constexpr double Foot = 384;  // a typed distance of 1
+    Vars().input.style3d = InputStyle3d::AbsoluteCartesian;
+    Press(Key::F2);
+    Press(Key::F1);
+    EXPECT_EQ(GetErrLineText(), GetMsgText(msg::PointsIn3dOn));
+    Press(Key::Space);
+    Type("1\r2\r3\r");
+    Press(Key::F7);  // z
+    Pick({300, 300});
+    const auto all = AllEntities();
+    ASSERT_THAT(all, SizeIs(1));
+    EXPECT_EQ(all[0].text.content.string.view(), CoordinateText(Point{1, 2, 3} * Foot, 3, false));
 }
 
 }  // namespace

@@ -80,13 +80,6 @@ void ShowStatus(Status status) {
     WrtReport(text);
 }
 
-// A command of another Part of the program, when it is there.
-Next StartIfThere(StateId state, std::string_view what) {
-    if (HasState(state)) return Next::Start(state);
-    NotAvailable(what);
-    return Next::Again();
-}
-
 // The walls are generated afresh, so that a display switch shows at once.
 void RedrawWalls() {
     Drawing& drawing = CurrentDrawing();
@@ -264,7 +257,6 @@ class WallsMenuState final : public Command {
 
     // The exit key leaves the line type as it was; another key asks again.
     static Next AskLineType(Msg prompt, int& lineType) {
-        if (!HasState(StateId::LineTypeName)) return StartIfThere(StateId::LineTypeName, "Choosing line types");
         return Ask(StateId::LineTypeName, LineTypeNameArgs{prompt, lineType},
                    [&lineType, prompt](const LineTypeNameArgs& answer) -> std::optional<Next> {
                        if (!answer.key) lineType = answer.slot;
@@ -328,15 +320,9 @@ class WallsMenuState final : public Command {
 
     static void AddOpeningKeys(Menu& menu, bool objects) {
         using enum StateId;
-        const auto start = [](StateId state, std::string_view what) {
-            return [state, what] { return StartIfThere(state, what); };
-        };
-        menu.Act(Key::ShiftF7, objects ? lbl::DoorTitle : lbl::DoorSwings,
-                 objects ? start(DoorObject, "Doors") : start(DoorSwing, "Door swings in walls of lines"));
-        menu.Act(Key::ShiftF8, objects ? lbl::WindowTitle : lbl::LineWindows,
-                 objects ? start(WindowObject, "Windows") : start(Windows, "Windows in walls of lines"));
-        menu.Act(Key::ShiftF9, objects ? lbl::CutOut : lbl::CutWall,
-                 objects ? start(CutOutObject, "Cut-outs") : start(CutWall, "Cutting walls of lines"));
+        menu.Start(Key::ShiftF7, objects ? lbl::DoorTitle : lbl::DoorSwings, objects ? DoorObject : DoorSwing);
+        menu.Start(Key::ShiftF8, objects ? lbl::WindowTitle : lbl::LineWindows, objects ? WindowObject : Windows);
+        menu.Start(Key::ShiftF9, objects ? lbl::CutOut : lbl::CutWall, objects ? CutOutObject : CutWall);
     }
 
     static Status StatusOf(Face face) {

@@ -382,10 +382,6 @@ private:
     }
 
     Next ToSolidFill() {
-        if (!HasState(StateId::SolidFill)) {
-            NotAvailable(LblGetText(lbl::SolidFillKey));
-            return Next::Wait();
-        }
         End();
         Next next = Next::Start(StateId::SolidFill);
         next.then = [] { return Next::Return(); };

@@ -9,6 +9,7 @@
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/messages.h"
+#include "engine/prompts/model/point3d.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
@@ -141,18 +142,16 @@ class CoordinateLabelState final : public Command {
                 menu.On(FunctionKey(4 + choice), [this, choice] { return Place(choice); });
             }
         }
-        return AskPoint(menu.Exit(), msg::ClickPointToLabel, [this](Point p) {
+        const auto take = [this](Point p) {
             ShowCoordinates(p);
             picked_ = true;
             point_ = p;
-        });
+        };
+        menu.Exit();
+        return in3d_ ? AskPoint3d(menu, msg::ClickPointToLabel, take) : AskPoint(menu, msg::ClickPointToLabel, take);
     }
 
-    // Points in 3D are asked for by a prompt that this version lacks.
-    void Flip3d() {
-        if (!HasState(StateId::GetPoint3d)) return NotAvailable(GetMsgText(msg::PointsIn3dOn));
-        ToggleWithMsg(in3d_, msg::PointsIn3dOn, msg::PointsIn3dOff);
-    }
+    void Flip3d() { ToggleWithMsg(in3d_, msg::PointsIn3dOn, msg::PointsIn3dOff); }
 
     Next Place(int choice) {
         return Ask(StateId::TextSettings, TextSettingsArgs{}, [this, choice](TextSettingsArgs& answer) {

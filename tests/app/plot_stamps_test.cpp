@@ -10,6 +10,7 @@
 #include "kernel/model/texts/text_box.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "plot/support/plot_test.h"
 
 namespace zk::test {
 namespace {
@@ -38,6 +39,19 @@ TEST(PlotStamps, ShowTheirValuesWhileTheDrawingKeepsTheKeywords) {
     const std::string expanded = *ReadFile(app.PathOf("expanded.dxf"));
     EXPECT_THAT(expanded, Not(HasSubstr("@PLTDATE")));
     EXPECT_THAT(expanded, HasSubstr(" " + name + "\n"));
+}
+
+TEST(PlotStamps, CanBeFoundInAPlottedPdf) {
+    Driver app;
+    app.Save();
+    app.Press("Text").Pick({10, 10}).Type("@PLTDATE @@DWGNAME").Press("Exit");
+    app.Pick({10, 30}).Type("Caf\xE9 (a\\b)").Press("Exit");
+    app.PlotToFit("stamped.pdf");
+
+    const std::string name = UpperCase(FromUtf8(CurrentDrawing().Path().stem().string()));
+    const std::string words = OutputOf("pdftotext -raw '" + app.PathOf("stamped.pdf").native() + "' -");
+    EXPECT_THAT(words, AllOf(HasSubstr(FormatDateTime("ddddd", GetClockParts()) + " " + name),
+                             HasSubstr("Caf\u00E9 (a\\b)"), Not(HasSubstr("@PLTDATE"))));
 }
 
 TEST(PlotStamps, PlaceTheKeywordChosenFromTheMenu) {

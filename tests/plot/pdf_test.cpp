@@ -190,6 +190,17 @@ TEST_F(Pdf, AFailedWriteLeavesTheOldFile) {
     Run("qpdf --check");
 }
 
+TEST(PdfContentStrings, HoldEveryByteWithoutEndingTheString) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Plan", "(Plan)"},
+        {"a(b)c\\d", "(a\\(b\\)c\\\\d)"},
+        {"Caf\xE9 \x80", "(Caf\\351 \\200)"},
+        {"1\n2) Tj (3", "(1\\0122\\) Tj \\(3)"},
+        {"", "()"},
+    };
+    for (const auto& [text, written] : cases) EXPECT_EQ(PdfContentString(text), written) << text;
+}
+
 TEST(PdfReals, HaveNoExponentAndNoIdleDigits) {
     std::string text;
     for (const double value : {1.0, 0.5, -12.05, 1e-7, -1e-7, 3e7, 0.0039}) AppendPdfReal(text, value);
@@ -211,6 +222,30 @@ TEST_F(Pdf, ColoursAreWrittenToTwoSignificantDigits) {
 }
 
 using PlottedGallery = GalleryTest;
+
+// The words of the texts can be found and copied, over the letters, and change nothing that is seen.
+TEST_F(PlottedGallery, TextsCanBeSearchedAndLookTheSame) {
+    const Result<PrintJob> job = RunPlot(AllLayersOn(drawing), {}, Framing::Fit);
+    ASSERT_TRUE(job);
+    RecordedPlot strokesOnly = job->plot;
+    std::erase_if(strokesOnly.commands,
+                  [](const PlotCommand& command) { return std::holds_alternative<PageText>(command.mark); });
+    ASSERT_LT(strokesOnly.commands.size(), job->plot.commands.size());
+
+    const FilePath searchable = folder / "searchable.pdf", plain = folder / "plain.pdf";
+    ASSERT_TRUE(WritePDFFile(searchable, job->plot) && WritePDFFile(plain, strokesOnly));
+    OutputOf("qpdf --check '" + searchable.native() + "'");
+    const std::string words = OutputOf("pdftotext -raw '" + searchable.native() + "' -");
+    EXPECT_THAT(words, AllOf(HasSubstr("Verify all"), HasSubstr("Do not scale")));
+    EXPECT_THAT(OutputOf("pdftotext -raw '" + plain.native() + "' -"), Not(HasSubstr("Verify all")));
+    EXPECT_THAT(OutputOf("pdffonts '" + searchable.native() + "'"), AllOf(HasSubstr("Courier"), HasSubstr(" no ")))
+        << "a standard font, not embedded";
+
+    const PdfPicture withWords(searchable, {{}, {792, 612}}, 3), without(plain, {{}, {792, 612}}, 3);
+    for (int x = 0; x < 3 * 792; ++x) {
+        for (int y = 0; y < 3 * 612; ++y) ASSERT_EQ(withWords.At(x / 3.0, y / 3.0), without.At(x / 3.0, y / 3.0));
+    }
+}
 
 TEST_F(PlottedGallery, AParagraphIsNeverHiddenByItsBackdrop) {
     const TEntityRec note = AddParagraph(EntityKind::PlainText, "Note", {}, [](TZKRTFText& text) {

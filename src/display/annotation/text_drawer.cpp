@@ -132,6 +132,7 @@ void DrawTextEntity(const DrawContext& context, const TEntityRec& stored) {
     if (pipe.textsAsFrames || (!keptForOtherZooms && TooSmallToRead(pipe, ent.text, matrix))) {
         if (!shown.empty()) DrawTextFrame(out, box);
     } else if (pipe.PassesColour(ent.colour) && !(picture && picture->SettlesForTextBox(pen.colour))) {
+        if (picture && !shown.empty()) picture->AddTextRun(pipe, shown, box.Ring(), matrix);
         DrawCharacters(out, ent, shown, box);
     }
 }

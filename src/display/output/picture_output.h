@@ -45,6 +45,10 @@ public:
     // Whether that box will do for now, in this colour. The text is then asked for again when it can be read.
     virtual bool SettlesForTextBox(int /*colour*/) { return false; }
 
+    // The words of the open text, whose letters follow as strokes, over the same box as above.
+    virtual void AddTextRun(const DrawPipe&, std::string_view /*text*/, const std::array<Point, 4>& /*corners*/,
+                            const Matrix&) {}
+
     // The open entity's strokes so far were its hatch.
     virtual void CloseHatch() {}
 

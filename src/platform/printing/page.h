@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "base/function_ref.h"
@@ -20,6 +21,12 @@ struct PagePen {
     bool operator==(const PagePen&) const = default;
 };
 
+// Letters that are drawn as strokes, given again as words that a reader of the file can search and copy.
+struct PageText {
+    std::string text;                          // in the code page
+    DevicePoint baseStart, baseEnd, topStart;  // of the box of its letters
+};
+
 // A printer, a file or a picture.
 class PagePainter {
 public:
@@ -35,6 +42,9 @@ public:
 
     // What follows belongs to this layer. Only a file can make use of that.
     virtual void EnterLayer(int /*index*/) {}
+
+    // Only a file can make use of that: nothing shows of it.
+    virtual void AddSearchableText(const PageText& /*text*/) {}
 };
 
 using PageContent = FunctionRef<void(PagePainter&)>;

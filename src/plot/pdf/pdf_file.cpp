@@ -16,8 +16,8 @@ std::string Information() {
                        now.year, now.month, now.day, now.time.hour, now.time.minute, now.time.second);
 }
 
-// The groups are those of the page's layers, in their order.
-std::string Resources(const PdfPageParts& parts, std::span<const PdfObject> groups) {
+// The groups are those of the page's layers, in their order; the font is that of its searchable texts.
+std::string Resources(const PdfPageParts& parts, std::span<const PdfObject> groups, std::optional<PdfObject> font) {
     std::string images;
     for (std::size_t i = 0; i < parts.images.size(); ++i)
         images += PdfImageName(i) + ' ' + PdfRef(parts.images[i]) + ' ';
@@ -25,8 +25,10 @@ std::string Resources(const PdfPageParts& parts, std::span<const PdfObject> grou
     for (std::size_t i = 0; const int layer : parts.layers)
         layers += PdfLayerName(layer) + ' ' + PdfRef(groups[i++]) + ' ';
 
-    return fmt::format("<< {}{}/ProcSet [ /PDF {}] >>", images.empty() ? "" : "/XObject << " + images + ">> ",
-                       layers.empty() ? "" : "/Properties << " + layers + ">> ", images.empty() ? "" : "/ImageC ");
+    const std::string fonts = font ? fmt::format("/Font << {} {} >> ", PdfTextFontName, PdfRef(*font)) : "";
+    return fmt::format("<< {}{}{}/ProcSet [ /PDF {}{}] >>", images.empty() ? "" : "/XObject << " + images + ">> ",
+                       layers.empty() ? "" : "/Properties << " + layers + ">> ", fonts, font ? "/Text " : "",
+                       images.empty() ? "" : "/ImageC ");
 }
 
 std::string Page(const RecordedPlot& plot, PdfObject parent, PdfObject resources, PdfObject contents) {
@@ -70,7 +72,8 @@ Result<> WriteGroupedPDFFile(const FilePath& name, const RecordedPlot& plot, Pdf
         groups.push_back(file.Add(fmt::format("<< /Type /OCG /Name {} >>", PdfText(plot.layers.at(layer)))));
     }
     file.Write(contents, "[ " + PdfRefs(parts.contents) + ']');
-    file.Write(resources, Resources(parts, groups));
+    const std::optional<PdfObject> font = parts.hasText ? std::optional(file.Add(PdfTextFont)) : std::nullopt;
+    file.Write(resources, Resources(parts, groups, font));
     const PdfObject catalogue =
         file.Add(fmt::format("<< /Type /Catalog /Pages {} /Outlines {} /OpenAction {} {}>>", PdfRef(pages),
                              PdfRef(outlines), PdfRef(opening), OptionalContent(groups)));

@@ -71,6 +71,22 @@ std::string PdfText(std::string_view text) {
     return literal + ')';
 }
 
+std::string PdfContentString(std::string_view text) {
+    std::string literal = "(";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '(' || c == ')' || c == '\\') {
+            literal += '\\';
+            literal += c;
+        } else if (byte < ' ' || byte > '~') {
+            literal += fmt::format("\\{:03o}", byte);
+        } else {
+            literal += c;
+        }
+    }
+    return literal + ')';
+}
+
 // In whole numbers, because a large plan has millions of these.
 void AppendPdfReal(std::string& out, double value) {
     constexpr int Parts = 1000;

@@ -38,6 +38,10 @@ std::string PdfRefs(std::span<const PdfObject> objects);  // without brackets
 // With its delimiters, in a form that holds every character.
 std::string PdfText(std::string_view text);
 
+// A string of a page's content, with its delimiters, byte for byte in the code page: no byte of it can end the string
+// or reach the operators around it.
+std::string PdfContentString(std::string_view text);
+
 // To a thousandth and never with an exponent, followed by a blank.
 void AppendPdfReal(std::string& out, double value);
 // A colour component from 0 to 1, to two significant digits, followed by a blank.

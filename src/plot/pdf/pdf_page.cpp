@@ -88,6 +88,25 @@ void PdfPage::EnterLayer(int index) {
     parts_.layers.insert(index);
 }
 
+// Invisible, in the place, size and angle of the letters that are drawn: a reader finds it, and shows what it selects
+// over those letters.
+void PdfPage::AddSearchableText(const PageText& text) {
+    constexpr double CourierAdvance = 0.6;  // of the font's size, for every letter
+    if (text.text.empty()) return;
+    const double perLetter = 1 / (CourierAdvance * static_cast<double>(text.text.size()));
+    const double alongX = (text.baseEnd.x - text.baseStart.x) * perLetter;
+    const double alongY = (text.baseEnd.y - text.baseStart.y) * perLetter;
+    text_ += "BT\n3 Tr\n";
+    text_ += PdfTextFontName;
+    text_ += " 1 Tf\n";
+    for (const double dots : {alongX, alongY}) AppendPdfReal(text_, dots * pointsPerDot_);
+    WriteLengths(
+        {text.topStart.x - text.baseStart.x, text.topStart.y - text.baseStart.y, text.baseStart.x, text.baseStart.y});
+    text_ += "Tm\n" + PdfContentString(text.text) + " Tj\nET\n";
+    parts_.hasText = true;
+    SplitIfLong();
+}
+
 PdfPageParts PdfPage::Finish() {
     EndLayerContent();
     EndStream();

@@ -16,11 +16,18 @@ enum class PdfLayering { None, ByLayer, ByDetail };
 // The names under which the page's resources must list them.
 std::string PdfImageName(std::size_t index);
 std::string PdfLayerName(int index);
+inline constexpr std::string_view PdfTextFontName = "/F1";
+
+// A font that every reader has, so that none is embedded. Its letters all advance alike, which lets a word span the
+// box of the letters drawn.
+inline constexpr std::string_view PdfTextFont =
+    "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>";
 
 struct PdfPageParts {
     std::vector<PdfObject> contents;
     std::vector<PdfObject> images;
     std::set<int> layers;  // those that have something on them
+    bool hasText = false;
 };
 
 class PdfPage final : public PagePainter {
@@ -34,6 +41,7 @@ public:
     void DrawImage(const Image& image, const ImagePlacement& placement) override;
     void Clipped(std::span<const DeviceContour> contours, FunctionRef<void()> paint) override;
     void EnterLayer(int index) override;
+    void AddSearchableText(const PageText& text) override;
 
     PdfPageParts Finish();
 

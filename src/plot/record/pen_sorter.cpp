@@ -7,6 +7,7 @@
 #include "geometry/scalar.h"
 #include "kernel/model/hatches/definition.h"
 #include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/pipe/clipping.h"
 #include "kernel/model/polylines/arrow.h"
 #include "plot/record/area_marks.h"
 
@@ -89,6 +90,23 @@ void PenSorter::AddArea(FilledArea area, DrawMode) {
     std::vector<DeviceContour> contours = OnPaper(std::move(area.region), options_.mapping);
     if (contours.empty()) return;
     area.outline ? AddOutlinedShape(area, contours) : AddFill(area, std::move(contours));
+}
+
+// Its words go with the pass of its letters, so that they keep the place of those among the other marks.
+void PenSorter::AddTextRun(const DrawPipe& pipe, std::string_view text, const std::array<Point, 4>& corners,
+                           const Matrix& matrix) {
+    const Ink& ink = open_.back().ink;
+    if (!ink.Shows()) return;
+    std::array<DevicePoint, 4> dots;
+    Box seen;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const std::optional<Point> at = pipe_xformpnt(pipe, corners[i], matrix);
+        if (!at) return;
+        seen.Grow(*at);
+        dots[i] = options_.mapping.PixelAt(*at);
+    }
+    if (!seen.OverlapsInPlan(options_.mapping.window) || dots[0] == dots[1]) return;
+    PassOf(ink).push_back({PageText{std::string(text), dots[0], dots[1], dots[3]}, layer_});
 }
 
 // The backdrop of a paragraph comes first whatever the table says, or it could hide its own letters.

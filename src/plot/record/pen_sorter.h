@@ -36,6 +36,8 @@ public:
     void CloseHatch() override { open_.back().hatching = false; }
     void AddStroke(const Stroke& stroke) override;
     void AddArea(FilledArea area, DrawMode) override;
+    void AddTextRun(const DrawPipe& pipe, std::string_view text, const std::array<Point, 4>& corners,
+                    const Matrix& matrix) override;
     bool Prints(int colour) const override { return inks_.Of(colour).prints; }
 
 private:

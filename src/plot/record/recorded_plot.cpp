@@ -15,6 +15,8 @@ void Paint(PagePainter& page, const PlotFill& fill) { page.Fill(fill.contours, f
 
 void Paint(PagePainter& page, const PlotImage& placed) { page.DrawImage(placed.image, placed.placement); }
 
+void Paint(PagePainter& page, const PageText& text) { page.AddSearchableText(text); }
+
 }  // namespace
 
 void RecordedPlot::Replay(PagePainter& page) const {

@@ -26,7 +26,7 @@ struct PlotImage {
 };
 
 struct PlotCommand {
-    std::variant<PlotLines, PlotFill, PlotImage> mark;
+    std::variant<PlotLines, PlotFill, PlotImage, PageText> mark;
     int layer = 0;
     std::vector<DeviceContour> clip;  // none for no limit
     int detail = -1;                  // of `RecordedPlot::details`; none outside a sheet

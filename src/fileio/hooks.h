@@ -23,8 +23,6 @@ struct FileCallbacks {
     std::function<void(Drawing&)> drawingRenamed;  // an edit session, saved under another name
 
     // Saving. False means that it failed, or that the user declined.
-    std::function<bool(Drawing&)> purge;
-    std::function<bool(Drawing&, const FilePath&, SaveKind)> writeReducedCopy;
     std::function<bool(Drawing&, const FilePath&, AskUser)> writeBackEditSession;
     std::function<std::string(Drawing&)> editSessionTitle;
     std::function<void(Drawing&, const FilePath& from, const FilePath& to)> rebaseXRefPaths;

@@ -10,6 +10,8 @@
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "fileio/choosers.h"
+#include "fileio/crunch/messages.h"
+#include "fileio/crunch/reduced_copy.h"
 #include "fileio/files/lock_file.h"
 #include "fileio/files/names.h"
 #include "fileio/files/session_copies.h"
@@ -40,12 +42,19 @@ bool HasFreeSpace(const File& working, const FilePath& file) {
     return unknown || space.capacity == 0 || working.Size().value_or(0) < space.available;
 }
 
-// The drawing's file is resolved once, here, and every step writes to what it leads to.
-Written Write(Document& document, const FilePath& target, KeepBackup backup) {
+// The drawing's file is resolved once, here, and every step writes to what it leads to. A purged copy, when there is
+// one, is written in place of the working file.
+Written Write(Document& document, const FilePath& target, KeepBackup backup, ReducedCopy* purged = nullptr) {
     const BusyCursor busy;
-    const File& working = document.WorkingFile();
     const FilePath file = FollowLinks(target);
     if (const Result<> flushed = document.FlushDrawing(); !flushed) return Failure(flushed.error());
+    const File* content = &document.WorkingFile();
+    if (purged) {
+        auto closed = purged->CloseStore();
+        if (!closed) return Failure(closed.error());
+        content = *closed;
+    }
+    const File& working = *content;
     if (!HasFreeSpace(working, file)) return WriteFailure{WriteFailure::Why::DiskFull, {}};
     const FilePath backupName = backup == KeepBackup::Yes ? SideFileName(target, msg::BackupExtension) : FilePath();
     auto written = WriteDrawingFile(working, document.Content().Store().fileKind, file, backupName);
@@ -69,16 +78,19 @@ void Tell(const Written& written, const FilePath& target) {
 }
 
 // True when written. The user has been told what went wrong.
-bool WriteTelling(Document& document, const FilePath& target, KeepBackup backup) {
-    const Written written = Write(document, target, backup);
+bool WriteTelling(Document& document, const FilePath& target, KeepBackup backup, ReducedCopy* purged) {
+    const Written written = Write(document, target, backup, purged);
     Tell(written, target);
     return static_cast<bool>(written);
 }
 
-// False when the user thinks better of it.
-bool PurgeIfDue(Drawing& drawing, SaveOccasion occasion) {
+// What is written on closing leaves out what the drawing does not use. Nothing when it is not due, or when the purge
+// failed and the drawing is to be saved as it is.
+std::unique_ptr<ReducedCopy> PurgeIfDue(Document& document, SaveOccasion occasion) {
     const bool due = occasion == SaveOccasion::Closing && Read_Ini_Bool("General", "PurgeDrawingsOnExit", true);
-    return !due || !FileHooks().purge || FileHooks().purge(drawing);
+    if (!due) return nullptr;
+    if (const Result<> flushed = document.FlushDrawing(); !flushed) return nullptr;  // the write will say why
+    return PurgeForSaving(document.Content());
 }
 
 void WritePreviewIfDue(Drawing& drawing, const FilePath& name, SaveOccasion occasion) {
@@ -113,8 +125,8 @@ Outcome SaveInPlace(Document& document, SaveOccasion occasion) {
 
     if (document.IsEditSession()) return WriteBack(drawing, name, AskUser::No) ? Outcome::Saved : Outcome::Failed;
     if (!MaySaveInPlace(document)) return Outcome::Failed;
-    if (!PurgeIfDue(drawing, occasion)) return Outcome::Declined;
-    if (!WriteTelling(document, name, KeepBackup::Yes)) return Outcome::Failed;
+    const std::unique_ptr<ReducedCopy> purged = PurgeIfDue(document, occasion);
+    if (!WriteTelling(document, name, KeepBackup::Yes, purged.get())) return Outcome::Failed;
 
     WritePreviewIfDue(drawing, name, occasion);
     document.NoteFileTime();
@@ -136,25 +148,45 @@ Outcome SaveEditSessionAs(Document& document, const FilePath& name) {
     return Outcome::Saved;
 }
 
-Outcome SaveReducedCopy(Drawing& drawing, const SaveTarget& target) {
-    if (!FileHooks().writeReducedCopy) {
-        NotAvailable("Saving for an earlier version");
-        return Outcome::Declined;
+FileKind FileKindOf(SaveKind kind) {
+    switch (kind) {
+    case SaveKind::Drawing: return FileKind::Drawing13;
+    case SaveKind::Version11: return FileKind::Drawing11;
+    case SaveKind::Version12: return FileKind::Drawing12;
     }
-    return FileHooks().writeReducedCopy(drawing, target.name, target.kind) ? Outcome::Saved : Outcome::Failed;
+    return FileKind::Drawing13;
+}
+
+// A copy for an older version, which leaves out what the drawing does not use as a purge would.
+Outcome SaveReducedCopy(Document& document, const SaveTarget& target) {
+    Drawing& drawing = document.Content();
+    const ScopedDrawing current(drawing);
+    if (const Result<> flushed = document.FlushDrawing(); !flushed) {
+        TellWriteFailure(Failure(flushed.error()), target.name);
+        return Outcome::Failed;
+    }
+    ReducedCopyOptions options = EverythingOf(drawing);
+    options.kind = FileKindOf(target.kind);
+    options.drop = ReadPurgeSwitches(PurgeUse::Automatic);
+    if (const Result<> written = RunReducedCopy(drawing, target.name, options); !written) {
+        TellWriteFailure(Failure(written.error()), target.name);
+        return Outcome::Failed;
+    }
+    wrtmsg(GetMsg(msg::DrawingPurged));
+    return Outcome::Saved;
 }
 
 // The open drawing stays as it is, whatever happens: its references are right for the new place only meanwhile.
 Outcome WriteUnderName(Document& document, const FilePath& name, SaveOccasion occasion) {
     Drawing& drawing = document.Content();
     const ScopedDrawing current(drawing);
-    if (!PurgeIfDue(drawing, occasion)) return Outcome::Declined;
+    const std::unique_ptr<ReducedCopy> purged = PurgeIfDue(document, occasion);
 
     const auto rebase = [&](const FilePath& from, const FilePath& to) {
         if (FileHooks().rebaseXRefPaths) FileHooks().rebaseXRefPaths(drawing, from, to);
     };
     rebase(document.Path(), name);
-    const Written written = Write(document, name, KeepBackup::No);
+    const Written written = Write(document, name, KeepBackup::No, purged.get());
     rebase(name, document.Path());
     Tell(written, name);
     if (!written) return Outcome::Failed;
@@ -190,7 +222,7 @@ Outcome SaveAndReopen(Document& document, const FilePath& name, SaveOccasion occ
 
 Outcome SaveTo(Document& document, const SaveTarget& target, SaveOccasion occasion) {
     if (document.IsEditSession()) return SaveEditSessionAs(document, target.name);
-    if (target.kind != SaveKind::Drawing) return SaveReducedCopy(document.Content(), target);
+    if (target.kind != SaveKind::Drawing) return SaveReducedCopy(document, target);
     return SaveAndReopen(document, target.name, occasion);
 }
 

@@ -40,3 +40,32 @@ inline constexpr Label LoadLayerSet{1202, "Load", "Load a Set", "Add the layers 
 inline constexpr Label DeleteLayerSet{1203, "Delete", "Delete a Set", "Delete a set file and its layer files"};
 
 }  // namespace zk::lbl
+
+namespace zk::msg {
+
+inline constexpr Msg CopyNotCompressed{4273,
+                                       "The reduced copy could not be compressed, so it was not written. "
+                                       "The drawing was not changed."};
+inline constexpr Msg MakingReducedCopy{4325, "Making the reduced copy..."};
+inline constexpr Msg CopyingLayer{4326, "Copying the layer "};  // + its name
+inline constexpr Msg EntitiesNotCopied{4328,
+                                       "Some entities could not be copied, so the copy was not written. "
+                                       "Entities not copied: "};  // + their count
+inline constexpr Msg ChooseLayersToCopy{4329, "Choose at least one layer to copy. Nothing was written."};
+inline constexpr Msg NoWorkFile{4330, "No work file could be made beside the drawing. "};
+inline constexpr Msg NothingWritten{4331, "Nothing was written, and the drawing was not changed."};  // after 4330
+inline constexpr Msg CopyingMultiViews{4332, "Copying the multi-views..."};
+inline constexpr Msg CopyingViews{4333, "Copying the saved views and sheets..."};
+inline constexpr Msg FinishingCopy{4334, "Finishing the copy..."};
+inline constexpr Msg ChooseWhatToKeep{4335, "Choose the layers, views and sheets to keep."};
+inline constexpr Msg DrawingPurged{4627, "What the drawing does not use was left out of the file."};
+inline constexpr Msg CrunchTargetFull{14400, "The copy has no room for all of the drawing. Nothing was written."};
+
+}  // namespace zk::msg
+
+namespace zk::msg {
+
+inline constexpr Msg PurgeFailed{14401, "The drawing could not be purged, so it is saved as it is. "};  // + why
+inline constexpr Msg EmptyLayersLeftOut{14402, "Empty layers left out: "};                              // + their count
+
+}  // namespace zk::msg

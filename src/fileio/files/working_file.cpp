@@ -54,6 +54,12 @@ const CompressionSettings& Compression() {
     return settings.Get();
 }
 
+}  // namespace
+
+bool CompressedFilesWanted() { return Compression().enabled; }
+
+namespace {
+
 enum class Drive { Local, Remote, Memory };
 
 Drive DriveOf(const FilePath& file) {

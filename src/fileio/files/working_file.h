@@ -29,6 +29,9 @@ std::unique_ptr<PageFile> OpenWorkingStoreFile(const FilePath& name, const Fille
 // The target is taken as it is named, for whoever asks has resolved it; the backup, when there is one, is named after
 // the drawing as the user opened it. When compression failed, the file is written plain, and the note says why for the
 // caller to pass on.
+// Whether the settings ask for drawing files to be written compressed.
+bool CompressedFilesWanted();
+
 struct DrawingWritten {
     std::optional<std::string> notCompressed;
 };

@@ -1,0 +1,579 @@
+#include "fileio/crunch/reduced_copy.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+#include "base/files/file.h"
+#include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
+#include "base/scoped.h"
+#include "base/settings/preferences.h"
+#include "base/settings/program_ini.h"
+#include "base/text/lines.h"
+#include "display/draw_entity.h"
+#include "fileio/crunch/messages.h"
+#include "fileio/files/compression.h"
+#include "fileio/files/working_file.h"
+#include "fileio/hooks.h"
+#include "fileio/messages.h"
+#include "kernel/journal/journal.h"
+#include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/copy.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/entity_chain.h"
+#include "kernel/model/entities/groups.h"
+#include "kernel/model/hatches/pattern_use.h"
+#include "kernel/model/hatches/patterns.h"
+#include "kernel/model/header/drawing_file.h"
+#include "kernel/model/layers/current_layer.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/layers/removal.h"
+#include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/materials/materials.h"
+#include "kernel/model/objects/entity_object.h"
+#include "kernel/model/objects/object_walk.h"
+#include "kernel/model/pipe/pipe.h"
+#include "kernel/model/polylines/arrow.h"
+#include "kernel/model/styles/style_kinds.h"
+#include "kernel/model/styles/style_lists.h"
+#include "kernel/model/styles/unused_styles.h"
+#include "kernel/model/symbols/symbol_copy.h"
+#include "kernel/model/symbols/symbol_use.h"
+#include "kernel/model/symbols/symbols.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/model/views/plot_sizes.h"
+#include "kernel/model/views/saved_views.h"
+#include "kernel/model/views/view_layers.h"
+#include "kernel/model/views/view_storage.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/vars_storage.h"
+#include "platform/boxes.h"
+#include "symbols/explode/object_explode.h"
+
+namespace zk {
+namespace {
+
+inline constexpr int MaxWorkNames = 1000;
+inline constexpr std::array StyledKinds{EntityKind::Wall, EntityKind::Door, EntityKind::Window};
+
+Error Because(Msg message, std::string_view more = {}) { return Error{.text = GetMsg(message) + std::string(more)}; }
+
+// The INI keys: a word for the switch and a suffix for the use.
+struct SwitchKey {
+    std::string_view word;
+    bool PurgeSwitches::*field;
+};
+inline constexpr std::array SwitchKeys{
+    SwitchKey{"LineTypes", &PurgeSwitches::lineTypes}, SwitchKey{"Symbols", &PurgeSwitches::symbols},
+    SwitchKey{"Layers", &PurgeSwitches::emptyLayers},  SwitchKey{"HatchPatterns", &PurgeSwitches::hatchPatterns},
+    SwitchKey{"Styles", &PurgeSwitches::styles},       SwitchKey{"Materials", &PurgeSwitches::materials},
+};
+
+std::string_view SuffixOf(PurgeUse use) {
+    switch (use) {
+    case PurgeUse::Manual: return "(Manual)";
+    case PurgeUse::Automatic: return "(Automatic)";
+    case PurgeUse::LayerSets: return "()";
+    }
+    return "()";
+}
+
+bool IsObjectKind(EntityKind kind) { return kind >= EntityKind::Object && kind <= EntityKind::LastObject; }
+
+// Source addresses of layers and views, and what they became in the target. The first pair of an address counts.
+class AddressMap {
+public:
+    void Add(lgl_addr from, lgl_addr to) { pairs_.emplace(from, to); }
+    std::optional<lgl_addr> Find(lgl_addr from) const {
+        const auto found = pairs_.find(from);
+        if (found == pairs_.end()) return std::nullopt;
+        return found->second;
+    }
+    lgl_addr Or(lgl_addr from, lgl_addr otherwise) const { return Find(from).value_or(otherwise); }
+
+private:
+    std::map<lgl_addr, lgl_addr> pairs_;
+};
+
+// One copy from a source into a target, which is a new store or (for an import) the current drawing.
+class CrunchRun {
+public:
+    CrunchRun(Drawing& source, Drawing& target, const ReducedCopyOptions& options)
+        : source_(source), target_(target), options_(options) {}
+
+    Result<> CopyTables(bool missingOnly);
+    Result<> CopyLayers();
+    Result<> CopyViews();
+    Result<> Finish();
+
+    const std::vector<lgl_addr>& MadeLayers() const { return made_; }
+    int LayersLeftOut() const { return leftOut_; }
+
+private:
+    Result<> CopySymbols(bool missingOnly);
+    Result<lgl_addr> TargetLayerFor(const TLayerRec& layer);
+    Result<int> CopyEntities(const TLayerRec& layer, lgl_addr into);
+    bool CopyEntity(const TEntityRec& ent, TLayerRec& home);
+    bool CopyObjectParts(const TEntityRec& object, TLayerRec& home, const ObjectParts& parts);
+    bool CopyArrowParts(const TEntityRec& ent, TLayerRec& home);
+    Result<> CopyView(const SavedViewRec& view, ChainEnds& chain);
+    bool Converts(const TEntityRec& ent) const;
+
+    Drawing& source_;
+    Drawing& target_;
+    const ReducedCopyOptions& options_;
+    AddressMap layers_;
+    AddressMap views_;
+    std::vector<lgl_addr> made_;  // layers that the target did not have
+    int leftOut_ = 0;
+};
+
+Result<> CrunchRun::CopySymbols(bool missingOnly) {
+    if (missingOnly) {
+        if (!CopyMissingSymbols(source_, target_)) return Because(msg::CrunchTargetFull);
+        return {};
+    }
+    if (!options_.drop.symbols) {
+        for (const TSymbolRec& symbol : Symbols(source_)) {
+            if (!CopySymbolToDrawing(symbol, target_, Nested::All)) return Because(msg::CrunchTargetFull);
+        }
+        return {};
+    }
+    for (const lgl_addr layer : options_.layers) {
+        TModeRec mode = mode_init(source_);
+        mode_1lyr(mode, layer);
+        if (!CopySymbolsOfMode(mode, target_, Redefine::No)) return Because(msg::CrunchTargetFull);
+    }
+    return {};
+}
+
+Result<> CrunchRun::CopyTables(bool missingOnly) {
+    if (!CopyAtrChain(AttribChain(source_), AttribOwner(target_), SameName::Add)) return Because(msg::CrunchTargetFull);
+    if (options_.kind == FileKind::LayerSet) return {};
+
+    for (const THatchHeader& pattern : HatchPatterns(source_)) {
+        if (missingOnly && HatchPatternExists(target_, pattern.name)) continue;
+        if (options_.drop.hatchPatterns && !HatchPatternInUse(source_, pattern.name)) continue;
+        if (!CopyHatchPattern(pattern, target_)) return Because(msg::CrunchTargetFull);
+    }
+    if (!options_.drop.lineTypes) {
+        LineTypeTable& lineTypes = LineTypes(target_);
+        for (const line_desc* desc : LineTypes(source_).Custom()) {
+            if (!missingOnly) {
+                lineTypes.Put(desc->slot, *desc);
+            } else if (!FindLineTypeByName(target_, desc->name)) {
+                (void)MapLineType(source_, target_, desc->slot);  // into a free slot
+            }
+        }
+        WinLineTypeTable& penLineTypes = WinLineTypes(target_);
+        for (const TWinLineDesc* desc : WinLineTypes(source_).Custom()) {
+            if (!missingOnly) {
+                penLineTypes.Put(desc->slot, *desc);
+            } else if (!FindWinLineTypeByName(target_, desc->name)) {
+                (void)MapWinLineType(source_, target_, desc->slot);
+            }
+        }
+    }
+    if (auto symbols = CopySymbols(missingOnly); !symbols) return symbols;
+
+    if (options_.kind == FileKind::Drawing13 || options_.kind == FileKind::Drawing12) {
+        for (const EntityKind kind : StyledKinds) {
+            TStyleStringList& into = Styles(target_).List(kind);
+            const TStyleStringList& from = Styles(source_).List(kind);
+            if (!missingOnly) {
+                into.MergeStyleList(from);
+                continue;
+            }
+            for (const auto& item : from.Items()) {
+                if (into.Find(item.name)) continue;
+                std::string name = item.name;
+                into.GetOrAddStyle(name);
+            }
+        }
+    }
+    const bool allMaterials =
+        options_.kind == FileKind::Drawing12 || (options_.kind == FileKind::Drawing13 && !options_.drop.materials);
+    if (allMaterials && !CopyMaterialsBetweenDrawings(source_, target_)) return Because(msg::CrunchTargetFull);
+    return {};
+}
+
+Result<lgl_addr> CrunchRun::TargetLayerFor(const TLayerRec& layer) {
+    if (options_.merge != LayerMerge::AlwaysNew) {
+        if (auto same = FindLayerByName(target_, GetFullLayerName(layer))) {
+            if (options_.merge == LayerMerge::ClearFirst) {
+                if (!lyr_clear(*same)) return Because(msg::CrunchTargetFull);
+                CopyLayerSettings(layer, *same);
+                same->material = TranslateMaterialIndex(source_, target_, layer.material);
+                DelAtrChain(*same);
+                if (!CopyAtrChain(layer, *same)) return Because(msg::CrunchTargetFull);
+                DbPutLayer(*same);
+            }
+            layers_.Add(layer.addr, same->addr);
+            return same->addr;
+        }
+    }
+    auto copy = DbCopyLayerRec(target_, layer, {.keepName = true, .attributes = true});
+    if (!copy) return Because(msg::CrunchTargetFull);
+    copy->material = TranslateMaterialIndex(source_, target_, layer.material);
+    copy->number = numlayer(target_);
+    DbLinkLayerLast(*copy, target_.Store().heads.layers);
+    made_.push_back(copy->addr);
+    layers_.Add(layer.addr, copy->addr);
+    return copy->addr;
+}
+
+// Objects become what they generate in a copy for version 11, and rich texts in one for version 12.
+bool CrunchRun::Converts(const TEntityRec& ent) const {
+    if (options_.kind == FileKind::Drawing11) return IsObjectKind(ent.kind);
+    if (options_.kind == FileKind::Drawing12) return ent.kind == EntityKind::RichText;
+    return false;
+}
+
+bool CrunchRun::CopyObjectParts(const TEntityRec& object, TLayerRec& home, const ObjectParts& parts) {
+    DrawPipe pipe = pipe_initplain(source_);
+    bool whole = true;
+    for (const bool plan : {true, false}) {
+        if (!(plan ? parts.plan : parts.in3d)) continue;
+        const Matrix identity;
+        ForEachWithTransform(object, pipe, plan ? Representation::OnlyPlan : Representation::Only3d, identity,
+                             [&](TEntityRec& generated, const TWalkContext&) {
+                                 if (!DbCopyEntity(home, generated, {.selectionSets = false})) whole = false;
+                             });
+    }
+    return whole;
+}
+
+bool CrunchRun::CopyArrowParts(const TEntityRec& ent, TLayerRec& home) {
+    const int before = home.entCount;
+    DbPutLayer(home);
+    DrawPipe pipe = pipe_initplain(source_);
+    pipe.arrowTarget = &target_;
+    const lgl_addr wasCurrent = target_.Vars().layers.current;
+    target_.Vars().layers.current = home.addr;
+    DrawEntRec(pipe, ent, DrawMode::Draw, Listing::Unlisted);
+    target_.Vars().layers.current = wasCurrent;
+    home = GetLayerChecked(target_, home.addr);
+    return home.entCount > before;
+}
+
+bool CrunchRun::CopyEntity(const TEntityRec& ent, TLayerRec& home) {
+    const bool older = options_.kind == FileKind::Drawing11 || options_.kind == FileKind::Drawing12;
+    if (Converts(ent)) {
+        const Preferences& prefs = Prefs();
+        const ObjectParts parts = PartsToExplode(ent, {.plan = prefs.autoExtract2D, .in3d = prefs.autoExtract3D});
+        return CopyObjectParts(ent, home, parts);
+    }
+    if (older && EntHasArrows(ent)) return CopyArrowParts(ent, home);
+
+    TEntityRec copyOf = ent;
+    if (older && ent.plotSized && (ent.kind == EntityKind::Text || ent.kind == EntityKind::AttribText)) {
+        copyOf.text.size = ScaleByDrawingScale(source_, ent.text.size);
+        copyOf.plotSized = false;
+    }
+    auto copy = DbCopyEntity(home, copyOf, {.selectionSets = true, .bindXRef = false});
+    if (!copy) return false;
+    if (ent.groupEnd) SetEntGroupEnd(*copy);
+    return true;
+}
+
+Result<int> CrunchRun::CopyEntities(const TLayerRec& layer, lgl_addr into) {
+    wrtmsg(GetMsg(msg::CopyingLayer) + GetFullLayerName(layer));
+    TLayerRec home = GetLayerChecked(target_, into);
+    int copied = 0;
+    int failed = 0;
+    for (const TEntityRec& ent : EntityChain(source_, layer.entities.first)) {
+        if (CopyEntity(ent, home)) {
+            ++copied;
+        } else if (!Converts(ent)) {
+            ++failed;
+        }
+    }
+    DbPutLayer(home);
+    StopGroupOnLayer(target_, into);
+    if (failed > 0) return Error{.text = GetMsg(msg::EntitiesNotCopied) + std::to_string(failed)};
+    return copied;
+}
+
+Result<> CrunchRun::CopyLayers() {
+    std::vector<std::pair<TLayerRec, lgl_addr>> taken;
+    for (const lgl_addr address : options_.layers) {
+        const auto layer = DbGetLayer(source_, address);
+        if (!layer) continue;
+        if (options_.drop.emptyLayers && !layer->entities.first) {
+            ++leftOut_;
+            continue;
+        }
+        auto into = TargetLayerFor(*layer);
+        if (!into) return into.error();
+        taken.emplace_back(*layer, *into);
+    }
+    if (taken.empty()) return Because(msg::ChooseLayersToCopy);
+    for (const auto& [layer, into] : taken) {
+        if (auto copied = CopyEntities(layer, into); !copied) return copied.error();
+    }
+    return {};
+}
+
+Result<> CrunchRun::CopyView(const SavedViewRec& view, ChainEnds& chain) {
+    SavedViewRec copy = view;
+    copy.drawing = target_;
+    copy.addr = copy.next = copy.prev = copy.curLayer = {};
+    copy.layers = copy.attributes = {};
+    for (const lgl_addr shown : ViewLayers(view)) {
+        const auto mapped = layers_.Find(shown);
+        if (!mapped) continue;
+        if (!ViewAddLayer(copy, *mapped)) return Because(msg::CrunchTargetFull);
+        copy.curLayer = *mapped;
+    }
+    if (const auto current = layers_.Find(view.curLayer)) copy.curLayer = *current;
+    if (!NewSavedView(copy, chain, WithLayers::No) || !CopyAtrChain(view, AttribOwner(copy)) || !view_update(copy))
+        return Because(msg::CrunchTargetFull);
+    views_.Add(view.addr, copy.addr);
+    return {};
+}
+
+Result<> CrunchRun::CopyViews() {
+    const auto chosen = [&](lgl_addr view) { return std::ranges::find(options_.views, view) != options_.views.end(); };
+    wrtmsg(GetMsg(msg::CopyingMultiViews));
+    if (&source_ == FindCurrentDrawing() || options_.kind != FileKind::LayerSet) {
+        const SavedViewVars& views = source_.Vars().views;
+        std::vector<lgl_addr> special(views.ofProjection.begin(), views.ofProjection.end());
+        special.push_back(views.perspectiveSetup);
+        for (const lgl_addr address : special) {
+            if (!address || views_.Find(address)) continue;
+            const auto view = ReadSavedView(source_, address);
+            if (!view) continue;
+            if (auto copied = CopyView(*view, target_.Vars().views.saved); !copied) return copied;
+        }
+    }
+    for (const SavedViewRec& view : SavedViews(source_, source_.Vars().views.multiViews)) {
+        if (!chosen(view.addr)) continue;
+        if (auto copied = CopyView(view, target_.Vars().views.multiViews); !copied) return copied;
+    }
+    wrtmsg(GetMsg(msg::CopyingViews));
+    for (const SavedViewRec& view : SavedViews(source_)) {
+        if (views_.Find(view.addr)) continue;
+        const bool sheet = view.hidden && std::ranges::find(options_.sheets, view.ownerNumber) != options_.sheets.end();
+        if (!sheet && !chosen(view.addr)) continue;
+        if (auto copied = CopyView(view, target_.Vars().views.saved); !copied) return copied;
+    }
+    return {};
+}
+
+// A default style that the purge took away is replaced by the kind's own.
+void ResetMissingDefaultStyles(Drawing& drawing) {
+    for (const EntityKind kind : StyledKinds) {
+        std::string& name = CurrentStyleName(drawing.Vars(), kind);
+        if (!Styles(drawing).List(kind).Find(name)) name = GetDefaultStyleName(kind);
+    }
+}
+
+Result<> CrunchRun::Finish() {
+    wrtmsg(GetMsg(msg::FinishingCopy));
+    const lgl_addr current = source_.Vars().layers.current;
+    if (!layers_.Find(current)) {
+        if (const auto layer = DbGetLayer(source_, current)) {
+            auto into = TargetLayerFor(*layer);
+            if (!into) return into.error();
+        }
+    }
+    if (options_.drop.styles && options_.kind == FileKind::Drawing13) {
+        for (const EntityKind kind : StyledKinds) (void)PurgeUnusedStyles(target_, kind, PurgeReport::Silent);
+    }
+
+    VarsImage image;
+    PackVarsImage(source_.Vars(), image);
+    AdoptVarsImage(image, target_.Vars());
+    TDrawingVars& vars = target_.Vars();
+    const TDrawingVars& from = source_.Vars();
+    const lgl_addr firstMapped = options_.layers.empty() ? lgl_addr{} : layers_.Or(options_.layers.front(), {});
+    SetCurrentLayer(target_, layers_.Or(current, firstMapped ? firstMapped : LyrFirstAddr(target_)));
+    for (std::size_t slot = 0; slot < from.views.ofProjection.size(); ++slot)
+        vars.views.ofProjection[slot] = views_.Or(from.views.ofProjection[slot], {});
+    vars.views.perspectiveSetup = views_.Or(from.views.perspectiveSetup, {});
+    vars.viewer.lastView = views_.Or(from.viewer.lastView, {});
+    vars.openings.wallLayer = layers_.Or(from.openings.wallLayer, {});
+    if (options_.drop.styles && options_.kind == FileKind::Drawing13) ResetMissingDefaultStyles(target_);
+    return {};
+}
+
+Result<FilePath> FreshWorkFile(const FilePath& beside) {
+    const FilePath folder = beside.parent_path().empty() ? FilePath(".") : beside.parent_path();
+    const std::string base = beside.stem().native();
+    const std::string extension = GetMsg(msg::WorkingFileExtension);
+    for (int n = 0; n < MaxWorkNames; ++n) {
+        const FilePath name = folder / (n == 0 ? base + extension : fmt::format("{}({}){}", base, n, extension));
+        auto made = File::Open(name, File::Mode::CreateNew);
+        if (made) return name;
+        if (made.error().cause != std::errc::file_exists) return made.error();
+    }
+    return Because(msg::NoWorkFile);
+}
+
+// The first layer of a new drawing, which a copy does not keep unless it was taken.
+void DropStartingLayer(Drawing& target, lgl_addr starting, const std::vector<lgl_addr>& made) {
+    if (std::ranges::find(made, starting) != made.end()) return;
+    if (numlayer(target) > 1) (void)lyr_unlink(target, starting, LayerStorage::Delete);
+}
+
+Result<> WriteCopyFile(ReducedCopy& copy, FileKind kind, const FilePath& file) {
+    auto work = copy.CloseStore();
+    if (!work) return work.error();
+    SafeWriter writer(file);
+    if (CompressedFilesWanted()) {
+        if (auto packed = CompressFile(**work, kind, writer); !packed) return Because(msg::CopyNotCompressed);
+    } else {
+        writer.WriteContentOf(**work);
+    }
+    return writer.Commit();
+}
+
+}  // namespace
+
+PurgeSwitches ReadPurgeSwitches(PurgeUse use) {
+    PurgeSwitches switches;
+    const bool byDefault = use == PurgeUse::LayerSets;
+    for (const SwitchKey& key : SwitchKeys) {
+        switches.*key.field = Read_Ini_Bool("Purge", std::string(key.word) + std::string(SuffixOf(use)), byDefault);
+    }
+    return switches;
+}
+
+void WritePurgeSwitches(PurgeUse use, const PurgeSwitches& switches) {
+    for (const SwitchKey& key : SwitchKeys) {
+        Write_Ini_Bool("Purge", std::string(key.word) + std::string(SuffixOf(use)), switches.*key.field);
+    }
+}
+
+ReducedCopyOptions EverythingOf(Drawing& drawing) {
+    ReducedCopyOptions options;
+    for (const TLayerRec& layer : Layers(drawing)) options.layers.push_back(layer.addr);
+    for (const SavedViewRec& view : SavedViews(drawing)) {
+        if (!view.hidden) {
+            options.views.push_back(view.addr);
+        } else if (std::ranges::find(options.sheets, view.ownerNumber) == options.sheets.end()) {
+            options.sheets.push_back(view.ownerNumber);
+        }
+    }
+    for (const SavedViewRec& view : SavedViews(drawing, drawing.Vars().views.multiViews))
+        options.views.push_back(view.addr);
+    return options;
+}
+
+ReducedCopy::~ReducedCopy() {
+    drawing_.reset();
+    file_.reset();
+    (void)RemoveFile(workFile_);
+}
+
+Result<const File*> ReducedCopy::CloseStore() {
+    if (file_) return &*file_;
+    drawing_.reset();
+    auto opened = File::Open(workFile_);
+    if (!opened) return opened.error();
+    file_ = *std::move(opened);
+    return &*file_;
+}
+
+Result<FilePath> MakeWorkFileName(const FilePath& drawingFile) { return FreshWorkFile(drawingFile); }
+
+Result<std::unique_ptr<ReducedCopy>> BuildReducedCopy(Drawing& source, const ReducedCopyOptions& options) {
+    if (options.layers.empty()) return Because(msg::ChooseLayersToCopy);
+    auto workFile = FreshWorkFile(source.Path());
+    if (!workFile) return Because(msg::NoWorkFile, GetMsg(msg::NothingWritten));
+    auto made = NewDrawing(CreateStoreFile(*workFile));
+    if (!made) {
+        (void)RemoveFile(*workFile);
+        return Because(msg::NoWorkFile, GetMsg(msg::NothingWritten));
+    }
+    auto copy = std::make_unique<ReducedCopy>(*std::move(made), *workFile);
+    Drawing& target = *copy->Content();
+    target.Store().fileKind = options.kind;
+    wrtmsg(GetMsg(msg::MakingReducedCopy));
+
+    const Unrecorded quiet(source);
+    const lgl_addr starting = LyrFirstAddr(target);
+    CrunchRun run(source, target, options);
+    if (auto tables = run.CopyTables(false); !tables) return tables.error();
+    if (auto layers = run.CopyLayers(); !layers) return layers.error();
+    if (auto views = run.CopyViews(); !views) return views.error();
+    if (auto finished = run.Finish(); !finished) return finished.error();
+    DropStartingLayer(target, starting, run.MadeLayers());
+    copy->layersLeftOut = run.LayersLeftOut();
+    if (auto updated = UpdateDrawingFile(target); !updated) return updated.error();
+    return copy;
+}
+
+std::unique_ptr<ReducedCopy> PurgeForSaving(Drawing& drawing) {
+    ReducedCopyOptions options = EverythingOf(drawing);
+    options.drop = ReadPurgeSwitches(PurgeUse::Automatic);
+    auto copy = BuildReducedCopy(drawing, options);
+    if (copy) {
+        if (auto closed = (*copy)->CloseStore(); !closed) copy = closed.error();
+    }
+    if (!copy) {
+        ShowMsgDlg(GetMsg(msg::PurgeFailed) + copy.error().text, BoxKind::Warning);
+        return nullptr;
+    }
+    if ((*copy)->layersLeftOut > 0) WrtReport(GetMsg(msg::EmptyLayersLeftOut) + std::to_string((*copy)->layersLeftOut));
+    wrtmsg(GetMsg(msg::DrawingPurged));
+    return *std::move(copy);
+}
+
+Result<> RunReducedCopy(Drawing& source, const FilePath& file, const ReducedCopyOptions& options) {
+    const BusyCursor busy;
+    const auto rebase = [&](const FilePath& from, const FilePath& to) {
+        if (FileHooks().rebaseXRefPaths) FileHooks().rebaseXRefPaths(source, from, to);
+    };
+    Result<std::unique_ptr<ReducedCopy>> copy = Error{};
+    {
+        const Unrecorded quiet(source);
+        rebase(source.Path(), file);
+        const Finally back([&] { rebase(file, source.Path()); });
+        copy = BuildReducedCopy(source, options);
+    }
+    if (!copy) return copy.error();
+    return WriteCopyFile(**copy, options.kind, file);
+}
+
+Result<int> ImportIntoDrawing(Drawing& source, Drawing& target, const ReducedCopyOptions& options) {
+    ReducedCopyOptions import = options;
+    import.drop = {};
+    const lgl_addr wasCurrent = target.Vars().layers.current;
+    CrunchRun run(source, target, import);
+    const auto undo = [&](const Error& why) -> Result<int> {
+        SetCurrentLayer(target, wasCurrent);
+        for (const lgl_addr layer : run.MadeLayers()) (void)lyr_unlink(target, layer, LayerStorage::Delete);
+        return why;
+    };
+    SymbolNames had;
+    for (const TSymbolRec& symbol : Symbols(target)) had.insert(symbol.name.str());
+    if (options.takeSettings) {
+        if (auto tables = run.CopyTables(true); !tables) return undo(tables.error());
+    } else if (!CopyMissingSymbols(source, target)) {
+        return undo(Because(msg::CrunchTargetFull));
+    }
+    if (auto layers = run.CopyLayers(); !layers) return undo(layers.error());
+    if (auto views = run.CopyViews(); !views) return undo(views.error());
+    if (options.takeSettings) {
+        const ProjectVars stamps = target.Vars().project;
+        VarsImage image;
+        PackVarsImage(source.Vars(), image);
+        AdoptVarsImage(image, target.Vars());
+        target.Vars().project.created = stamps.created;
+        target.Vars().project.lastUsed = stamps.lastUsed;
+    } else {
+        SymbolNames imported;
+        for (const TSymbolRec& symbol : Symbols(target)) {
+            if (!had.contains(symbol.name.str())) imported.insert(symbol.name.str());
+        }
+        DeleteUnreferencedSymbols(target, imported);
+    }
+    SetCurrentLayer(target, wasCurrent);
+    return static_cast<int>(run.MadeLayers().size());
+}
+
+}  // namespace zk

@@ -1,0 +1,165 @@
+#include "fileio/crunch/reduced_copy.h"
+
+#include "base/files/file.h"
+#include "base/settings/program_ini.h"
+#include "desk.h"
+#include "fileio/crunch/messages.h"
+#include "fileio/files/compression.h"
+#include "kernel/model/entities/entities.h"
+#include "kernel/model/header/drawing_file.h"
+#include "kernel/model/layers/current_layer.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
+#include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/views/saved_views.h"
+#include "kernel/model/views/view_layers.h"
+#include "kernel/model/views/view_storage.h"
+#include "kernel/store/page_file.h"
+#include "kernel/vars/drawing_vars.h"
+#include "support/failing_files.h"
+
+namespace zk::test {
+namespace {
+
+// A drawing of three layers: Walls (2 lines), Empty (none) and Notes (3 lines, current), with a saved view that shows
+// Walls and Notes.
+class ReducedCopies : public Desk {
+protected:
+    ReducedCopies() : source(Start(plan, 2)) {
+        const ScopedDrawing current(source);
+        TLayerRec walls = CurrentLayerRec();
+        EXPECT_TRUE(StoreLayerName(walls, "Walls"));
+        AddLayer("Empty", 0);
+        AddLayer("Notes", 3);
+        SavedViewRec view = view_init(source);
+        view.name = "Both";
+        for (const char* layer : {"Walls", "Notes"}) EXPECT_TRUE(ViewAddLayer(view, DbFindLayer(source, layer)));
+        view.curLayer = DbFindLayer(source, "Notes");
+        EXPECT_TRUE(NewSavedView(view, source.Vars().views.saved, WithLayers::No));
+    }
+
+    void AddLayer(const char* name, int lines) {
+        TLayerRec layer = *CreateLayer(source);
+        EXPECT_TRUE(StoreLayerName(layer, name));
+        SetCurrentLayer(source, layer.addr);
+        Draw(source, lines);
+    }
+
+    // Each layer's name and its count of entities.
+    static std::vector<std::string> Summary(Drawing& drawing) {
+        std::vector<std::string> layers;
+        for (const TLayerRec& layer : Layers(drawing)) {
+            const auto count = std::ranges::distance(EntityChain(drawing, layer.entities.first));
+            layers.push_back(GetFullLayerName(layer) + " " + std::to_string(count));
+        }
+        return layers;
+    }
+
+    static std::unique_ptr<Drawing> Reopen(const FilePath& file) {
+        auto read = File::Open(file);
+        if (!read) return nullptr;
+        auto expanded = ExpandFile(*read);
+        auto opened = OpenDrawing(expanded ? MemoryStoreFile(*std::move(expanded)) : LoadStoreFile(file));
+        if (!opened) ADD_FAILURE() << file;
+        return opened ? *std::move(opened) : nullptr;
+    }
+
+    Drawing& source;
+};
+
+TEST_F(ReducedCopies, KeepTheChosenLayersAndViewsAndLeaveEmptyLayersOutOnlyWhenAsked) {
+    ReducedCopyOptions options = EverythingOf(source);
+    ASSERT_TRUE(RunReducedCopy(source, folder / "all.qaf", options));
+    auto all = Reopen(folder / "all.qaf");
+    ASSERT_TRUE(all);
+    EXPECT_THAT(Summary(*all), ElementsAre("Walls 2", "Empty 0", "Notes 3"));
+    EXPECT_EQ(GetLayerNameAt(*all, all->Vars().layers.current), "Notes");
+
+    options.drop.emptyLayers = true;
+    options.layers = {DbFindLayer(source, "Walls"), DbFindLayer(source, "Empty")};
+    ASSERT_TRUE(RunReducedCopy(source, folder / "some.qaf", options));
+    auto some = Reopen(folder / "some.qaf");
+    ASSERT_TRUE(some);
+    // The current layer comes along, empty, when it was not chosen: the copy must have one.
+    EXPECT_THAT(Summary(*some), ElementsAre("Walls 2", "Notes 0"));
+    std::vector<std::string> shown;
+    for (const SavedViewRec& view : SavedViews(*some)) {
+        for (const lgl_addr layer : ViewLayers(view)) shown.push_back(GetLayerNameAt(*some, layer));
+    }
+    EXPECT_THAT(shown, ElementsAre("Walls"));
+
+    EXPECT_THAT(Summary(source), ElementsAre("Walls 2", "Empty 0", "Notes 3"));  // the source is as it was
+}
+
+TEST_F(ReducedCopies, TakeTheFirstWorkFileNameThatIsFree) {
+    for (const char* taken : {"plan.$wp", "plan(1).$wp"}) ASSERT_TRUE(File::Open(folder / taken, File::Mode::Create));
+    EXPECT_EQ(MakeWorkFileName(plan).value_or(FilePath()), folder / "plan(2).$wp");
+    EXPECT_TRUE(FileExists(folder / "plan(2).$wp"));  // made, so that nobody else takes it
+}
+
+TEST_F(ReducedCopies, RefuseACopyWithoutLayers) {
+    ReducedCopyOptions options = EverythingOf(source);
+    options.layers.clear();
+    const auto written = RunReducedCopy(source, folder / "none.qaf", options);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().text, GetMsg(msg::ChooseLayersToCopy));
+    EXPECT_FALSE(FileExists(folder / "none.qaf"));
+}
+
+TEST_F(ReducedCopies, FiveSavesOnClosingKeepTheLayers) {
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        Drawing& drawing = round == 0 ? source : *OpenDrawingFile(plan);
+        ASSERT_TRUE(SaveDrawing(drawing, SaveOccasion::Closing)) << LastBox();
+        ReleaseDrawing(drawing, CloseMode::Discard);
+        EXPECT_EQ(CountIn(plan), 5);
+    }
+    Drawing& last = *OpenDrawingFile(plan);
+    EXPECT_THAT(Summary(last), ElementsAre("Walls 2", "Empty 0", "Notes 3"));
+    EXPECT_THAT(NamesIn(folder.Path()), Not(Contains(HasSubstr("$wp"))));
+}
+
+TEST_F(ReducedCopies, LeaveTheCopyUnwrittenAndTheDrawingWholeWhenAnyCallFails) {
+    const FilePath target = folder / "copy.qaf";
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        std::optional<FailingFiles> files(std::in_place, n, FailingFiles::Fails::Once);
+        const bool written = static_cast<bool>(RunReducedCopy(source, target, EverythingOf(source)));
+        const bool struck = files->Struck();
+        files.reset();
+        if (!written) {
+            EXPECT_FALSE(FileExists(target));
+        }
+        EXPECT_THAT(Summary(source), ElementsAre("Walls 2", "Empty 0", "Notes 3"));
+        if (!struck) {
+            EXPECT_TRUE(written);
+            break;
+        }
+        (void)RemoveFile(target);
+    }
+}
+
+TEST_F(ReducedCopies, ImportAppendsOrMergesLayersByName) {
+    const ScopedDrawing current(source);
+    auto other = NewDrawing();
+    ASSERT_TRUE(other);
+    Drawing& file = **other;
+    TLayerRec notes = CurrentLayerRec(file);
+    ASSERT_TRUE(StoreLayerName(notes, "Notes"));
+    Draw(file, 1);
+
+    ReducedCopyOptions options = EverythingOf(file);
+    ASSERT_EQ(ImportIntoDrawing(file, source, options).value_or(-1), 1);
+    EXPECT_THAT(Summary(source), ElementsAre("Walls 2", "Empty 0", "Notes 3", "Notes 1"));
+
+    options.merge = LayerMerge::Append;
+    ASSERT_EQ(ImportIntoDrawing(file, source, options).value_or(-1), 0);
+    EXPECT_THAT(Summary(source), ElementsAre("Walls 2", "Empty 0", "Notes 4", "Notes 1"));
+
+    options.merge = LayerMerge::ClearFirst;
+    ASSERT_EQ(ImportIntoDrawing(file, source, options).value_or(-1), 0);
+    EXPECT_THAT(Summary(source), ElementsAre("Walls 2", "Empty 0", "Notes 1", "Notes 1"));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,5 +1,9 @@
 #include "fileio/crunch/reduced_copy.h"
 
+#include "fileio/crunch/crunch_choices.h"
+#include "fileio/crunch/drawing_import.h"
+#include "fileio/ui/reduced_copy_dialog.h"
+
 #include "base/files/file.h"
 #include "base/settings/program_ini.h"
 #include "desk.h"
@@ -159,6 +163,52 @@ TEST_F(ReducedCopies, ImportAppendsOrMergesLayersByName) {
     options.merge = LayerMerge::ClearFirst;
     ASSERT_EQ(ImportIntoDrawing(file, source, options).value_or(-1), 0);
     EXPECT_THAT(Summary(source), ElementsAre("Walls 2", "Empty 0", "Notes 1", "Notes 1"));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+TEST_F(ReducedCopies, CheckedViewsHoldTheirLayersUntilUnchecked) {
+    using List = CrunchChoices::List;
+    CrunchChoices choices(source, true);
+    choices.CheckAll(List::Layers, false);
+    EXPECT_FALSE(choices.AnyLayerChosen());
+    choices.Check(List::Views, 0, true);
+    const auto& layers = choices.Items(List::Layers);
+    EXPECT_THAT(layers, ElementsAre(Field(&CrunchItem::holders, 1), Field(&CrunchItem::holders, 0),
+                                    Field(&CrunchItem::holders, 1)));
+    choices.Check(List::Layers, 0, false);  // held, so it stays
+    EXPECT_TRUE(layers[0].Shown());
+    EXPECT_EQ(choices.Options().layers, (std::vector{layers[0].addr, layers[2].addr}));
+    choices.Check(List::Views, 0, false);
+    EXPECT_FALSE(choices.AnyLayerChosen());
+}
+
+TEST_F(ReducedCopies, ImportAFileAsTheUserChoosesAndLeaveItUntouched) {
+    const FilePath other = folder / "other.qaf";
+    Drawing& file = Start(other, 4);
+    ReleaseDrawing(file, CloseMode::Discard);
+    const auto before = std::filesystem::last_write_time(other);
+    const ScopedDrawing current(source);
+
+    std::vector<std::string> offered;
+    const ScopedImportChooser cancel([&](CrunchChoices& choices) -> std::optional<ReducedCopyOptions> {
+        for (const CrunchItem& layer : choices.Items(CrunchChoices::List::Layers)) offered.push_back(layer.name);
+        return std::nullopt;
+    });
+    EXPECT_FALSE(ImportOwnDrawing(source, other));
+    EXPECT_EQ(offered.size(), 1U);
+    EXPECT_EQ(numlayer(source), 3);
+    {
+        const ScopedImportChooser take([](CrunchChoices& choices) { return std::optional(choices.Options()); });
+        EXPECT_TRUE(ImportOwnDrawing(source, other));
+    }
+    EXPECT_EQ(Count(&source), 9);
+    EXPECT_EQ(std::filesystem::last_write_time(other), before);
+    EXPECT_FALSE(ImportOwnDrawing(source, folder / "missing.qaf"));
 }
 
 }  // namespace

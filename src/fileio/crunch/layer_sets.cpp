@@ -13,6 +13,7 @@
 #include "base/scoped.h"
 #include "fileio/crunch/messages.h"
 #include "fileio/crunch/older_layer_sets.h"
+#include "fileio/crunch/reduced_copy.h"
 #include "fileio/files/compression.h"
 #include "fileio/messages.h"
 #include "kernel/model/attributes/attributes.h"
@@ -176,15 +177,7 @@ Result<> ReplaceSet(const FilePath& setFile, const FilePath& staged) {
     return {};
 }
 
-Result<std::unique_ptr<Drawing>> OpenSetFile(const FilePath& setFile) {
-    auto plain = OpenDrawing(LoadStoreFile(setFile));
-    if (plain) return plain;
-    auto file = File::Open(setFile);
-    if (!file) return file.error();
-    auto expanded = ExpandFile(*file);
-    if (!expanded) return plain.error();
-    return OpenDrawing(MemoryStoreFile(*std::move(expanded)));
-}
+Result<std::unique_ptr<Drawing>> OpenSetFile(const FilePath& setFile) { return OpenDrawingCopy(setFile); }
 
 // The layer files of a set, in the order of its layers, from 0 or (in older sets) from 1.
 Result<std::vector<FilePath>> FindMembers(const FilePath& setFile, int count) {

@@ -448,6 +448,16 @@ void WritePurgeSwitches(PurgeUse use, const PurgeSwitches& switches) {
     }
 }
 
+Result<std::unique_ptr<Drawing>> OpenDrawingCopy(const FilePath& file) {
+    auto plain = OpenDrawing(LoadStoreFile(file));
+    if (plain) return plain;
+    auto read = File::Open(file);
+    if (!read) return read.error();
+    auto expanded = ExpandFile(*read);
+    if (!expanded) return plain.error();
+    return OpenDrawing(MemoryStoreFile(*std::move(expanded)));
+}
+
 ReducedCopyOptions EverythingOf(Drawing& drawing) {
     ReducedCopyOptions options;
     for (const TLayerRec& layer : Layers(drawing)) options.layers.push_back(layer.addr);

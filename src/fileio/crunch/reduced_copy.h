@@ -44,6 +44,9 @@ struct ReducedCopyOptions {
     bool takeSettings = false;  // an import takes the file's settings and the tables that the drawing lacks
 };
 
+// A drawing file, plain or compressed, read into memory so that nothing is ever written to it.
+Result<std::unique_ptr<Drawing>> OpenDrawingCopy(const FilePath& file);
+
 // Everything of a drawing: all its layers, views, multi-views and sheets.
 ReducedCopyOptions EverythingOf(Drawing& drawing);
 

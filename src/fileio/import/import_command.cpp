@@ -6,6 +6,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "engine/input/feed.h"
+#include "fileio/crunch/drawing_import.h"
 #include "fileio/import/dxf_import.h"
 #include "fileio/import/messages.h"
 #include "fileio/ui/prompts.h"
@@ -33,7 +34,10 @@ void ImportFileDialog() {
     SetPathDir(file.parent_path(), PathEntry::Transfer);
     Write_Ini_Integer("General", "Last Import Type", choice.filterIndex);
 
-    if (IsDwgFileExt(file.extension().native())) return NotAvailable(GetMsg(msg::ImportOfDrawings));
+    if (IsDwgFileExt(file.extension().native())) {
+        (void)ImportOwnDrawing(*drawing, file);
+        return;
+    }
     const std::string messageLine = GetMsgLineText();
     {
         const Override importing(ActivityMode(), Activity::Import);

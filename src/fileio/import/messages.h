@@ -48,7 +48,6 @@ inline constexpr Msg ImportDwgDxfFilter{5037, "DWG and DXF files (*.dwg;*.dxf)|*
 inline constexpr Msg ImportDrawingFilter{5038, "Drawings (*.qaf)|*.qaf|", Msg::Data};
 inline constexpr Msg ImportAllFilter{5134, "All files (*.*)|*.*|", Msg::Data};
 inline constexpr Msg ImportExtension{2397, "dxf", Msg::Data};
-inline constexpr Msg ImportOfDrawings{9763, "Importing drawings of the program's own format", Msg::Data};
 
 // The assignment dialog
 inline constexpr Msg AssignTitle{2782, "DXF/DWG Import"};

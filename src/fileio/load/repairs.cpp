@@ -59,7 +59,7 @@ bool StandsForOwnDrawing(const TSymbolRec& symbol) {
 void StraightenTexts(Drawing& drawing) {
     const auto unlocked = IncludingLockedLayers();
     for (TEntityRec& ent : AllOfKind(drawing, EntityKind::Text)) {
-        if (ang_upsidedown(MatDecompose(ent.matrix).angle + ent.text.angle)) {
+        if (ang_upsidedown(MatrixScaleRotation(ent.matrix).angle + ent.text.angle)) {
             TransformEntityByKind(ent, std::exchange(ent.matrix, Matrix()));
         }
         if (mat_mirrors(ent.matrix)) TransformTextEntity(ent, std::exchange(ent.matrix, Matrix()));
@@ -69,7 +69,7 @@ void StraightenTexts(Drawing& drawing) {
 
 void FoldTextMatrices(Drawing& drawing) {
     for (TEntityRec& ent : AllOfKind(drawing, EntityKind::Text, EntityKind::AttribText)) {
-        const Point shift = MatDecompose(ent.matrix).origin;
+        const Point shift = MatrixScaleRotation(ent.matrix).origin;
         if (mat_mirrors(ent.matrix) || (shift.x == 0 && shift.y == 0)) continue;
         TransformEntityByKind(ent, std::exchange(ent.matrix, Matrix()));
         ent_update(ent);

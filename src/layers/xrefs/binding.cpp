@@ -86,7 +86,7 @@ public:
         const Matrix combined = xref_.matrix * options_.matrix;
         if (!xref_.nestingOff) BindNested(combined);
         (void)CopyMissingSymbols(shown_, CurrentDrawing());
-        const MatrixParts parts = MatDecompose(combined);
+        const MatrixParts parts = MatrixScaleRotation(combined);
         for (const TLayerRec& layer : Layers(shown_)) {
             const bool listed = FindXRefLayerAttr(xref_, layer).has_value();
             if (options_.listedOnly && !listed) continue;

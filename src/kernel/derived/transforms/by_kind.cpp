@@ -50,7 +50,7 @@ void CurveTransform(CurvePart& curve, const Matrix& matrix) {
 
 // As an enlargement, a rotation and a move, which take the visible attributes along.
 void TransformInSteps(TEntityRec& ent, const Matrix& matrix) {
-    const MatrixParts parts = MatDecompose(matrix);
+    const MatrixParts parts = MatrixScaleRotation(matrix);
     EnlargeEntity(ent, {}, setpoint(mat_avgscale(matrix)), Hatch::Stays);
     RotateEntity(ent, {}, parts.angle, Hatch::Stays);
     MoveEntity(ent, parts.origin, Hatch::Stays);

@@ -17,7 +17,7 @@ void HatchFollow(const TEntityRec& ent, const Matrix& matrix, double turn, doubl
 }
 
 void HatchFollow(const TEntityRec& ent, const Matrix& matrix) {
-    HatchFollow(ent, matrix, MatDecompose(matrix).angle, mat_avgscale(matrix));
+    HatchFollow(ent, matrix, MatrixScaleRotation(matrix).angle, mat_avgscale(matrix));
 }
 
 void ChangeVisibleAttributes(const TEntityRec& ent, FunctionRef<void(AttribDisplay&)> change) {

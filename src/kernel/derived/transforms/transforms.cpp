@@ -86,7 +86,7 @@ void TransformEntity(TEntityRec& ent, const Matrix& matrix, TransformOptions opt
     if (options.attributes) TransformVisibleAttributes(ent, matrix);
 }
 
-MatrixParts MatDecompose(const Matrix& matrix) {
+MatrixParts MatrixScaleRotation(const Matrix& matrix) {
     const Point up = mat_zaxis(matrix);
     const bool tilted = std::abs(up.x) >= Fuzz || std::abs(up.y) >= Fuzz;
     return {.origin = mat_origin(matrix),

@@ -60,7 +60,8 @@ struct MatrixParts {
     double angle = 0;  // in plan; 0 for a tilted matrix
 };
 
-MatrixParts MatDecompose(const Matrix& matrix);
+// The translation, the scale along each axis, and the turn in plan of a placement matrix.
+MatrixParts MatrixScaleRotation(const Matrix& matrix);
 
 // Scales, turns about x, y and z, then moves. A scale of 0 counts as 1.
 void SetEntityMatrixFromParts(TEntityRec& ent, Point scales, Point angles, Point origin);

@@ -163,6 +163,7 @@ private:
 
     // Equal heights enclose nothing, and are asked for again.
     Next AskHeight(Msg prompt, double& height) {
+        wrtlvli(lbl::ClipHeights);
         return AskDistance(prompt, height, [this, prompt, &height](double value) -> std::optional<Next> {
             const double other = &height == &clipBottom_ ? clipTop_ : clipBottom_;
             if (std::abs(value - other) < Tiny) {

@@ -391,9 +391,14 @@ void AddXClipAttributes(TEntityRec& xref, const Box& box, bool noZ, bool on) {
 }
 
 int GetXRefFileVersion(const TEntityRec& xref) {
+    // A drawing's header text is as long as this one, with the blank that follows it.
+    constexpr std::string_view DrawingHeaderText = "Zandrik drawing file. version 01.10";
+    constexpr std::size_t HeaderTextOffset = 64;
     const Drawing* shown = GetEntityDrawing(xref);
     if (!shown) return -1;
-    const HeaderResult version = UnpackHeaderText(shown->Store().HeaderPage());
+    const auto page = shown->Store().HeaderPage();
+    if (page[HeaderTextOffset] != std::byte(DrawingHeaderText.size() + 1)) return -1;
+    const HeaderResult version = UnpackHeaderText(page);
     return version ? static_cast<int>(*version) : -1;
 }
 

@@ -4,6 +4,8 @@
 #include "fileio/crunch/drawing_import.h"
 #include "fileio/ui/reduced_copy_dialog.h"
 
+#include <fmt/format.h>
+
 #include "base/files/file.h"
 #include "base/settings/program_ini.h"
 #include "desk.h"
@@ -121,6 +123,15 @@ TEST_F(ReducedCopies, FiveSavesOnClosingKeepTheLayers) {
     Drawing& last = *OpenDrawingFile(plan);
     EXPECT_THAT(Summary(last), ElementsAre("Walls 2", "Empty 0", "Notes 3"));
     EXPECT_THAT(NamesIn(folder.Path()), Not(Contains(HasSubstr("$wp"))));
+}
+
+TEST_F(ReducedCopies, SaveTheDrawingAsItIsWhenThePurgeOnClosingFails) {
+    ASSERT_TRUE(File::Open(folder / "plan.$wp", File::Mode::Create));
+    for (int n = 1; n < 1000; ++n) ASSERT_TRUE(File::Open(folder / fmt::format("plan({}).$wp", n), File::Mode::Create));
+    Draw(source, 1);
+    ASSERT_TRUE(SaveDrawing(source, SaveOccasion::Closing));
+    EXPECT_THAT(LastBox(), HasSubstr(GetMsg(msg::PurgeFailed)));
+    EXPECT_EQ(CountIn(plan), 6);
 }
 
 TEST_F(ReducedCopies, LeaveTheCopyUnwrittenAndTheDrawingWholeWhenAnyCallFails) {

@@ -101,8 +101,8 @@ private:
 // One copy from a source into a target, which is a new store or (for an import) the current drawing.
 class CrunchRun {
 public:
-    CrunchRun(Drawing& source, Drawing& target, const ReducedCopyOptions& options)
-        : source_(source), target_(target), options_(options) {}
+    CrunchRun(Drawing& source, Drawing& target, const ReducedCopyOptions& options, bool intoDrawing = false)
+        : source_(source), target_(target), options_(options), intoDrawing_(intoDrawing) {}
 
     Result<> CopyTables(bool missingOnly);
     Result<> CopyLayers();
@@ -125,6 +125,7 @@ private:
     Drawing& source_;
     Drawing& target_;
     const ReducedCopyOptions& options_;
+    bool intoDrawing_;  // an import, which keeps the drawing's own projection views
     AddressMap layers_;
     AddressMap views_;
     std::vector<lgl_addr> made_;  // layers that the target did not have
@@ -338,7 +339,7 @@ Result<> CrunchRun::CopyView(const SavedViewRec& view, ChainEnds& chain) {
 Result<> CrunchRun::CopyViews() {
     const auto chosen = [&](lgl_addr view) { return std::ranges::find(options_.views, view) != options_.views.end(); };
     wrtmsg(GetMsg(msg::CopyingMultiViews));
-    if (&source_ == FindCurrentDrawing() || options_.kind != FileKind::LayerSet) {
+    if (!intoDrawing_ && options_.kind != FileKind::LayerSet) {
         const SavedViewVars& views = source_.Vars().views;
         std::vector<lgl_addr> special(views.ofProjection.begin(), views.ofProjection.end());
         special.push_back(views.perspectiveSetup);
@@ -346,7 +347,8 @@ Result<> CrunchRun::CopyViews() {
             if (!address || views_.Find(address)) continue;
             const auto view = ReadSavedView(source_, address);
             if (!view) continue;
-            if (auto copied = CopyView(*view, target_.Vars().views.saved); !copied) return copied;
+            ChainEnds ownChain;  // a projection's view is in no chain of saved views
+            if (auto copied = CopyView(*view, ownChain); !copied) return copied;
         }
     }
     for (const SavedViewRec& view : SavedViews(source_, source_.Vars().views.multiViews)) {
@@ -553,7 +555,7 @@ Result<int> ImportIntoDrawing(Drawing& source, Drawing& target, const ReducedCop
     ReducedCopyOptions import = options;
     import.drop = {};
     const lgl_addr wasCurrent = target.Vars().layers.current;
-    CrunchRun run(source, target, import);
+    CrunchRun run(source, target, import, true);
     const auto undo = [&](const Error& why) -> Result<int> {
         SetCurrentLayer(target, wasCurrent);
         for (const lgl_addr layer : run.MadeLayers()) (void)lyr_unlink(target, layer, LayerStorage::Delete);

@@ -21,6 +21,7 @@
 #include "kernel/model/views/view_layers.h"
 #include "kernel/model/views/view_storage.h"
 #include "kernel/store/page_file.h"
+#include "kernel/support/store_checker.h"
 #include "kernel/vars/drawing_vars.h"
 #include "support/failing_files.h"
 
@@ -125,6 +126,13 @@ TEST_F(ReducedCopies, FiveSavesOnClosingKeepTheLayers) {
     EXPECT_THAT(NamesIn(folder.Path()), Not(Contains(HasSubstr("$wp"))));
 }
 
+TEST_F(ReducedCopies, LeaveASoundStoreWhenTheyTakeTheProjectionViews) {
+    ASSERT_TRUE(SaveDrawing(source, SaveOccasion::Closing)) << LastBox();
+    ReleaseDrawing(source, CloseMode::Discard);
+    Drawing& reopened = *OpenDrawingFile(plan);
+    EXPECT_TRUE(IsSound(reopened));
+}
+
 TEST_F(ReducedCopies, SaveTheDrawingAsItIsWhenThePurgeOnClosingFails) {
     ASSERT_TRUE(File::Open(folder / "plan.$wp", File::Mode::Create));
     for (int n = 1; n < 1000; ++n) ASSERT_TRUE(File::Open(folder / fmt::format("plan({}).$wp", n), File::Mode::Create));
@@ -174,6 +182,7 @@ TEST_F(ReducedCopies, ImportAppendsOrMergesLayersByName) {
     options.merge = LayerMerge::ClearFirst;
     ASSERT_EQ(ImportIntoDrawing(file, source, options).value_or(-1), 0);
     EXPECT_THAT(Summary(source), ElementsAre("Walls 2", "Empty 0", "Notes 1", "Notes 1"));
+    EXPECT_TRUE(IsSound(source));
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ private:
     bool CopyObjectParts(const TEntityRec& object, TLayerRec& home, const ObjectParts& parts);
     bool CopyArrowParts(const TEntityRec& ent, TLayerRec& home);
     Result<> CopyView(const SavedViewRec& view, ChainEnds& chain);
+    void TakeLooseView(lgl_addr& slot, lgl_addr fromSource);
     bool Converts(const TEntityRec& ent) const;
 
     Drawing& source_;
@@ -373,6 +374,18 @@ void ResetMissingDefaultStyles(Drawing& drawing) {
     }
 }
 
+// A view that no chain holds, such as a projection's, in place of the new store's own, which is freed: nothing else
+// leads to it. The store's own stays where the source had none to copy.
+void CrunchRun::TakeLooseView(lgl_addr& slot, lgl_addr fromSource) {
+    const std::optional<lgl_addr> copied = views_.Find(fromSource);
+    if (!copied || *copied == slot) return;
+    if (std::optional<SavedViewRec> own = ReadSavedView(target_, slot)) {
+        ChainEnds alone{slot, slot};
+        DeleteSavedView(*own, alone, InformReferences::No);
+    }
+    slot = *copied;
+}
+
 Result<> CrunchRun::Finish() {
     wrtmsg(GetMsg(msg::FinishingCopy));
     const lgl_addr current = source_.Vars().layers.current;
@@ -394,9 +407,9 @@ Result<> CrunchRun::Finish() {
     const lgl_addr firstMapped = options_.layers.empty() ? lgl_addr{} : layers_.Or(options_.layers.front(), {});
     SetCurrentLayer(target_, layers_.Or(current, firstMapped ? firstMapped : LyrFirstAddr(target_)));
     for (std::size_t slot = 0; slot < from.views.ofProjection.size(); ++slot)
-        vars.views.ofProjection[slot] = views_.Or(from.views.ofProjection[slot], {});
-    vars.views.perspectiveSetup = views_.Or(from.views.perspectiveSetup, {});
-    vars.viewer.lastView = views_.Or(from.viewer.lastView, {});
+        TakeLooseView(vars.views.ofProjection[slot], from.views.ofProjection[slot]);
+    TakeLooseView(vars.views.perspectiveSetup, from.views.perspectiveSetup);
+    TakeLooseView(vars.viewer.lastView, from.viewer.lastView);
     vars.openings.wallLayer = layers_.Or(from.openings.wallLayer, {});
     if (options_.drop.styles && options_.kind == FileKind::Drawing13) ResetMissingDefaultStyles(target_);
     return {};

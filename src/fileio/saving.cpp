@@ -18,8 +18,6 @@
 #include "fileio/files/working_file.h"
 #include "fileio/load/loading.h"
 #include "fileio/messages.h"
-#include "kernel/model/layers/layers.h"
-#include "kernel/model/storage/entity_storage.h"
 #include "kernel/records/hooks.h"
 
 namespace zk {
@@ -86,21 +84,11 @@ bool WriteTelling(Document& document, const FilePath& target, KeepBackup backup,
     return static_cast<bool>(written);
 }
 
-// A copy does not yet keep openings in their walls, so a drawing with objects is saved as it is.
-bool HoldsObjects(Drawing& drawing) {
-    for (const TLayerRec& layer : Layers(drawing)) {
-        for (const TEntityRec& ent : EntityChain(drawing, layer.entities.first)) {
-            if (ent.kind >= EntityKind::Object && ent.kind <= EntityKind::LastObject) return true;
-        }
-    }
-    return false;
-}
-
 // What is written on closing leaves out what the drawing does not use. Nothing when it is not due, or when the purge
 // failed and the drawing is to be saved as it is.
 std::unique_ptr<ReducedCopy> PurgeIfDue(Document& document, SaveOccasion occasion) {
     const bool due = occasion == SaveOccasion::Closing && Read_Ini_Bool("General", "PurgeDrawingsOnExit", true);
-    if (!due || HoldsObjects(document.Content())) return nullptr;
+    if (!due) return nullptr;
     if (const Result<> flushed = document.FlushDrawing(); !flushed) return nullptr;  // the write will say why
     return PurgeForSaving(document.Content());
 }

@@ -8,6 +8,7 @@
 #include "engine/input/feed.h"
 #include "fileio/load/damage.h"
 #include "fileio/load/loading.h"
+#include "kernel/model/layers/layers.h"
 #include "kernel/model/objects/object_walk.h"
 #include "kernel/model/pipe/pipe.h"
 #include "kernel/model/search/search.h"
@@ -79,10 +80,14 @@ TEST_F(Keeping, WallsWithOpeningsAndLineWallsComeBackFromTheFile) {
     for (const TEntityRec& ent : app.Entities()) ++kinds[ent.kind];
     EXPECT_THAT(kinds, ElementsAre(Pair(EntityKind::Line, 4), Pair(EntityKind::Wall, 2), Pair(EntityKind::Door, 1),
                                    Pair(EntityKind::Window, 2)));
-    app.Save().Close().Open("plan.qaf");
-    EXPECT_EQ(Dump(), drawn);
-    app.Save().Close().Open("plan.qaf");
-    EXPECT_EQ(Dump(), drawn);
+    // Each close purges the drawing into a new store, which must find every opening its wall and add no layer.
+    const int layers = numlayer(CurrentDrawing());
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        app.Save().Close().Open("plan.qaf");
+        EXPECT_EQ(Dump(), drawn);
+        EXPECT_EQ(numlayer(CurrentDrawing()), layers);
+    }
 }
 
 // The autosave that falls due while a wall is half drawn holds what the drawing held then, as a whole drawing.

@@ -48,6 +48,7 @@
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_layers.h"
 #include "kernel/model/views/view_storage.h"
+#include "kernel/records/stamps.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/vars_storage.h"
 #include "platform/boxes.h"
@@ -520,6 +521,8 @@ Result<std::unique_ptr<ReducedCopy>> BuildReducedCopy(Drawing& source, const Red
     wrtmsg(GetMsg(msg::MakingReducedCopy));
 
     const Unrecorded quiet(source);
+    // A new store holds nothing that the source's stamps could meet, so walls keep theirs and their openings find them.
+    const TimeStampUpdate keepStamps(UpdateKind::Fixed);
     const lgl_addr starting = LyrFirstAddr(target);
     CrunchRun run(source, target, options);
     if (auto tables = run.CopyTables(false); !tables) return tables.error();
@@ -568,6 +571,8 @@ Result<int> ImportIntoDrawing(Drawing& source, Drawing& target, const ReducedCop
     ReducedCopyOptions import = options;
     import.drop = {};
     const lgl_addr wasCurrent = target.Vars().layers.current;
+    // The drawing may hold the same walls already: copies get stamps of their own, which their openings follow.
+    const TimeStampUpdate renewStamps(UpdateKind::Plain);
     CrunchRun run(source, target, import, true);
     const auto undo = [&](const Error& why) -> Result<int> {
         SetCurrentLayer(target, wasCurrent);

@@ -17,6 +17,8 @@
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/storage/entity_storage.h"
+#include "kernel/model/texts/text_placement.h"
+#include "kernel/model/views/plot_sizes.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_layers.h"
 #include "kernel/model/views/view_storage.h"
@@ -24,6 +26,7 @@
 #include "kernel/support/store_checker.h"
 #include "kernel/vars/drawing_vars.h"
 #include "support/failing_files.h"
+#include "text/support/paragraphs.h"
 
 namespace zk::test {
 namespace {
@@ -229,6 +232,61 @@ TEST_F(ReducedCopies, ImportAFileAsTheUserChoosesAndLeaveItUntouched) {
     EXPECT_EQ(Count(&source), 9);
     EXPECT_EQ(std::filesystem::last_write_time(other), before);
     EXPECT_FALSE(ImportOwnDrawing(source, folder / "missing.qaf"));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+// Texts sized on paper, at a plot scale of 1:4: a copy for version 12 gives them their sizes in the drawing.
+class OlderVersions : public TextTest {
+protected:
+    OlderVersions() {
+        drawing->SetPath(folder / "plan.qaf");
+        Vars().lists.scales.count = Vars().plot.scaleIndex = 1;
+        Vars().lists.scales.entries[0] = {.zoom = 1, .factor = 4 * 32};
+        AddSizedOnPaper(Text("Hall", {0, 0}));
+        AddSizedOnPaper(AddParagraph(EntityKind::PlainText, "Hall", {0, 100},
+                                     [](TZKRTFText& text) { text.Lettering().size = 10; }));
+    }
+
+    static void AddSizedOnPaper(TEntityRec ent) {
+        ent.text.size = 10;
+        ent.plotSized = true;
+        if (ent.addr) {
+            ASSERT_TRUE(ent_update(ent));
+        } else {
+            ASSERT_TRUE(ent_add(ent));
+        }
+    }
+
+    // The size and plot flag of each text of the copy.
+    std::vector<std::pair<double, bool>> SizesIn(FileKind kind) {
+        ReducedCopyOptions options = EverythingOf(*drawing);
+        options.kind = kind;
+        const FilePath file = folder / "copy.qaf";
+        EXPECT_TRUE(RunReducedCopy(*drawing, file, options));
+        auto copy = OpenDrawingCopy(file);
+        EXPECT_TRUE(copy);
+        std::vector<std::pair<double, bool>> sizes;
+        if (!copy) return sizes;
+        for (const TLayerRec& layer : Layers(**copy)) {
+            for (const TEntityRec& ent : EntityChain(**copy, layer.entities.first)) {
+                const auto placed = GetTextPlacement(ent);
+                sizes.emplace_back(placed ? placed->size : ent.text.size, ent.plotSized);
+            }
+        }
+        return sizes;
+    }
+
+    test::TempDir folder;
+};
+
+TEST_F(OlderVersions, TakeTheSizesOfTextsOnPaperIntoTheDrawing) {
+    EXPECT_THAT(SizesIn(FileKind::Drawing12), ElementsAre(Pair(40, false), Pair(40, false)));
+    EXPECT_THAT(SizesIn(FileKind::Drawing13), ElementsAre(Pair(10, true), Pair(10, true)));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/entity_chain.h"
 #include "kernel/model/entities/groups.h"
+#include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/hatches/pattern_use.h"
 #include "kernel/model/hatches/patterns.h"
 #include "kernel/model/header/drawing_file.h"
@@ -276,8 +277,17 @@ bool CrunchRun::CopyEntity(const TEntityRec& ent, TLayerRec& home) {
         copyOf.text.size = ScaleByDrawingScale(source_, ent.text.size);
         copyOf.plotSized = false;
     }
-    auto copy = DbCopyEntity(home, copyOf, {.selectionSets = true, .bindXRef = false});
+    // A text object's sizes live in its object, which is the source's until it is copied: the copy is converted.
+    const bool sizesObject = options_.kind == FileKind::Drawing12 && ent.plotSized && ent.kind == EntityKind::PlainText;
+    EntityHome into(home);
+    auto copy =
+        DbCopyEntity(into, copyOf, {.selectionSets = true, .bindXRef = false, .add = {.widenExtents = !sizesObject}});
     if (!copy) return false;
+    if (sizesObject) {
+        ApplyPlotScaleToEnt(source_, *copy, ScaleOf::Plot);  // its size, and its other sizes in proportion
+        if (!StoreEntityRecord(*copy)) return false;
+        AddEntityToExtents(*copy, into, into.count == 1 ? Extents::Start : Extents::Widen);
+    }
     if (ent.groupEnd) SetEntGroupEnd(*copy);
     return true;
 }

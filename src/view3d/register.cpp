@@ -1,12 +1,12 @@
 #include "view3d/register.h"
 
 #include "engine/hooks.h"
+#include "engine/navigation/pan_zoom.h"
 #include "text/hooks.h"
 #include "view3d/hide/hide_command.h"
 #include "view3d/hide/view_image.h"
 #include "view3d/hide/xref_hide.h"
 #include "view3d/menus3d/menus3d.h"
-#include "view3d/navigation/pan_zoom.h"
 #include "view3d/navigation/zoom_states.h"
 #include "view3d/perspective/perspective.h"
 #include "view3d/perspective/walk.h"

@@ -14,6 +14,7 @@
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
 #include "engine/menu/messages.h"
+#include "engine/navigation/messages.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/status/status_line.h"
 #include "engine/support/command_test.h"
@@ -27,7 +28,6 @@
 #include "support/geometry_matchers.h"
 #include "text/register.h"
 #include "tools2d/register.h"
-#include "view3d/messages.h"
 #include "view3d/register.h"
 #include "view3d/views/quick_views.h"
 

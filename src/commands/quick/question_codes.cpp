@@ -3,12 +3,12 @@
 #include "engine/cursor/cursor.h"
 #include "engine/machine/machine.h"
 #include "engine/machine/state_id.h"
+#include "engine/navigation/pan_zoom.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
 #include "fileio/saving.h"
 #include "kernel/vars/current_vars.h"
 #include "text/messages.h"
-#include "view3d/navigation/pan_zoom.h"
 
 namespace zk {
 namespace {

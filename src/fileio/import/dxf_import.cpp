@@ -9,6 +9,7 @@
 #include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "display/regenerate.h"
+#include "engine/navigation/pan_zoom.h"
 #include "fileio/documents.h"
 #include "fileio/dxf/reader.h"
 #include "fileio/files/names.h"
@@ -32,7 +33,6 @@
 #include "platform/boxes.h"
 #include "platform/break_poll.h"
 #include "platform/desktop.h"
-#include "view3d/navigation/pan_zoom.h"
 
 namespace zk {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/cursor/rubber_band.h"
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
+#include "engine/navigation/pan_zoom.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"
 #include "geometry/angles.h"
@@ -24,7 +25,6 @@
 #include "plot/messages.h"
 #include "plot/setup/drawing_setup.h"
 #include "plot/setup/print_setup.h"
-#include "view3d/navigation/pan_zoom.h"
 
 namespace zk {
 namespace {

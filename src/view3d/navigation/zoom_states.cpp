@@ -3,9 +3,9 @@
 #include "engine/cursor/rubber_band.h"
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
+#include "engine/navigation/pan_zoom.h"
 #include "engine/prompts/ask_point.h"
 #include "view3d/messages.h"
-#include "view3d/navigation/pan_zoom.h"
 #include "view3d/navigation/view_command.h"
 
 namespace zk {

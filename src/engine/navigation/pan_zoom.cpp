@@ -1,4 +1,4 @@
-#include "view3d/navigation/pan_zoom.h"
+#include "engine/navigation/pan_zoom.h"
 
 #include <algorithm>
 
@@ -6,12 +6,12 @@
 #include "base/text/lines.h"
 #include "display/regenerate.h"
 #include "engine/cursor/cursor.h"
+#include "engine/navigation/messages.h"
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/views/view.h"
 #include "kernel/model/views/zoom.h"
 #include "kernel/records/events.h"
 #include "kernel/vars/scales.h"
-#include "view3d/messages.h"
 
 namespace zk {
 namespace {

@@ -3,18 +3,23 @@
 #include "base/files/file_errors.h"
 #include "base/files/file_system.h"
 #include "base/text/lines.h"
+#include "base/text/messages.h"
 #include "base/text/strings.h"
 #include "engine/layers/ask_layer.h"
 #include "engine/machine/state_table.h"
 #include "engine/menu/function_keys.h"
 #include "engine/prompts/ask_answer.h"
 #include "engine/prompts/ask_file.h"
+#include "engine/prompts/ask_number.h"
+#include "engine/prompts/ask_point.h"
+#include "engine/status/status_line.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/symbols/layer_files.h"
 #include "kernel/model/symbols/messages.h"
 #include "kernel/model/symbols/settings_block.h"
 #include "kernel/vars/drawing_vars.h"
+#include "layers/layer_views.h"
 #include "layers/messages.h"
 #include "widgets/messages.h"
 
@@ -108,7 +113,7 @@ class ReadLayerFileState final : public Command {
         case Step::Name: {
             FileNameArgs question{.use = FileUse::Open,
                                   .folder = PathEntry::LayerFiles,
-                                  .filter = msg::LayerFileExtension,
+                                  .filter = msg::LayerFileReadExtension,
                                   .title = msg::ReadLayerFileTitle,
                                   .name = FilePath(TrimmedName(CurrentLayerRec().addr))};
             return Ask(StateId::GetFileName, std::move(question), [this](FileNameArgs& answer) -> std::optional<Next> {
@@ -176,6 +181,132 @@ private:
     ReadGivenLayerFileArgs& args_;
 };
 
+// What the two commands that show things by themselves share: F1 chooses what to show, the other keys how to show it.
+class ShowAloneState : public Command {
+protected:
+    enum class Step { Menu, Choose, Percentage };
+
+    ShowAloneState(Label title, Msg help, Label choose) : title_(title), help_(help), choose_(choose) {
+        double& percentage = TheLayerViewOptions().percentage;
+        if (std::abs(percentage) < 1e-12) percentage = MostViewPercentage;
+    }
+
+    virtual Next Choose() = 0;
+
+    Next Prompt() override {
+        wrtlvli(title_);
+        switch (step_) {
+        case Step::Menu: return AskPoint(Options(), help_, [](Point) {});  // a click shows nothing: F1 chooses
+        case Step::Choose: return Choose();
+        case Step::Percentage:
+            return AskReal(msg::EnterViewPercentage, TheLayerViewOptions().percentage, [this](double percentage) {
+                step_ = Step::Menu;
+                if (percentage < LeastViewPercentage || percentage > MostViewPercentage) {
+                    wrterri(msg::ViewPercentageRefused);
+                    return;
+                }
+                TheLayerViewOptions().percentage = percentage;
+            });
+        }
+        return Next::Return();
+    }
+
+    Menu Options() {
+        LayerViewOptions& options = TheLayerViewOptions();
+        Menu menu = Menu(title_)
+                        .Act(Key::F1, choose_, [this] { step_ = Step::Choose; })
+                        .Toggle(Key::F3, lbl::FitToShown, options.fit, msg::ViewFitOn, msg::ViewFitOff)
+                        .Toggle(Key::F4, lbl::ClearBeforeShowing, options.clear, msg::ViewClearOn, msg::ViewClearOff)
+                        .Toggle(Key::F6, lbl::ViewMargin, options.margin, msg::ViewMarginOn, msg::ViewMarginOff);
+        if (options.margin) menu.Act(Key::F7, lbl::ViewPercentage, [this] { step_ = Step::Percentage; });
+        return menu.Exit([] {
+            wrtscl();
+            return Next::Return();
+        });
+    }
+
+    // As the switches stand: without the margin, what is shown fills the view.
+    static double Percentage() {
+        const LayerViewOptions& options = TheLayerViewOptions();
+        return options.margin ? options.percentage : MostViewPercentage;
+    }
+
+    Step step_ = Step::Menu;
+
+private:
+    const Label title_;
+    const Msg help_;
+    const Label choose_;
+};
+
+class ViewLayerFileState final : public ShowAloneState {
+public:
+    ViewLayerFileState() : ShowAloneState(lbl::ViewLayerFile, msg::ViewLayerFileHelp, lbl::ChooseLayerFileToView) {}
+
+private:
+    Next Choose() override {
+        FileNameArgs question{.use = FileUse::Open,
+                              .folder = PathEntry::LayerFiles,
+                              .filter = msg::LayerFileExtension,
+                              .title = msg::ViewLayerFileTitle,
+                              .name = last_};
+        return Ask(StateId::GetFileName, std::move(question), [this](FileNameArgs& answer) {
+            step_ = Step::Menu;
+            if (!answer.name) return;
+            last_ = WithLayerFileExtension(*answer.name);
+            WrtReport(GetMsg(msg::ShowingLayerFile) + last_->native() + GetMsg(msg::EndAfterName));
+            const LayerViewOptions& options = TheLayerViewOptions();
+            ViewLayerFile(CurrentDrawing(), *last_, options.fit, options.clear, Percentage());
+        });
+    }
+
+    std::optional<FilePath> last_;
+};
+
+// For macros: shows the file as the record says, and returns.
+class ViewGivenLayerFileState final : public Command {
+public:
+    explicit ViewGivenLayerFileState(ViewGivenLayerFileArgs& args) : args_(args) {}
+
+private:
+    Next Prompt() override {
+        ViewLayerFile(CurrentDrawing(), args_.name, args_.fit, args_.clear, args_.percentage);
+        return Next::Return();
+    }
+
+    ViewGivenLayerFileArgs& args_;
+};
+
+class ViewLayersState final : public ShowAloneState {
+public:
+    ViewLayersState() : ShowAloneState(lbl::ViewEachLayer, msg::ViewLayersHelp, lbl::ChooseLayerToView) {}
+
+private:
+    Next Choose() override {
+        TLayerPickArgs question{
+            .place = &place_, .prompt = GetMsg(msg::ChooseLayerToView), .promptIsPurpose = true, .emptyAllowed = true};
+        return Ask(StateId::GetLayer, std::move(question), [this](const TLayerPickArgs& answer) {
+            if (answer.layer) return Show(answer.layer);
+            if (!answer.key) return Show(next_ ? next_ : LyrFirstAddr(CurrentDrawing()));
+            if (answer.key == Key::ShiftF10) step_ = Step::Menu;
+        });
+    }
+
+    // The layer after it is shown next, and the first after the last.
+    void Show(lgl_addr address) {
+        Drawing& drawing = CurrentDrawing();
+        const auto layer = DbGetLayer(drawing, address);
+        if (!layer) return;
+        next_ = layer->next ? layer->next : LyrFirstAddr(drawing);
+        WrtReport(GetMsg(msg::ShowingLayer) + std::string(Trim(GetFullLayerName(*layer))) + GetMsg(msg::EndAfterName));
+        const LayerViewOptions& options = TheLayerViewOptions();
+        ViewLayer(drawing, address, options.fit, options.clear, Percentage());
+    }
+
+    LayerMenuPlace place_;
+    lgl_addr next_;
+};
+
 }  // namespace
 
 void RegisterLayerFiles() {
@@ -183,6 +314,9 @@ void RegisterLayerFiles() {
     RegisterState<ReadLayerFileState>(StateId::ReadLayerFile);
     RegisterState<WriteGivenLayerFileState, WriteGivenLayerFileArgs>(StateId::WriteGivenLayerFile);
     RegisterState<ReadGivenLayerFileState, ReadGivenLayerFileArgs>(StateId::ReadGivenLayerFile);
+    RegisterState<ViewLayerFileState>(StateId::ViewLayerFile);
+    RegisterState<ViewGivenLayerFileState, ViewGivenLayerFileArgs>(StateId::ViewGivenLayerFile);
+    RegisterState<ViewLayersState>(StateId::ViewLayers);
 }
 
 }  // namespace zk

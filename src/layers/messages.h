@@ -71,6 +71,12 @@ inline constexpr Label ViewLayerFile{648, "ViewFile", "View File", "Look at a la
 inline constexpr Label LayerManager{1089, "Manager", "Layer Manager", "Open the list of all layers"};
 inline constexpr Label RedrawOnSwitch{562, "LyrRfrsh", "Layer Refresh",
                                       "Show and hide layers as soon as they are switched"};
+inline constexpr Label ChooseLayerFileToView{-50, "File", "Choose File", "Choose the layer file to look at"};
+inline constexpr Label ChooseLayerToView{14413, "Layer", "Choose Layer", "Choose the layer to look at"};
+inline constexpr Label FitToShown{14414, "Fit", "Fit to View", "Fit the view to what is shown while it shows"};
+inline constexpr Label ClearBeforeShowing{14415, "Clear", "Clear First", "Clear the view before showing"};
+inline constexpr Label ViewMargin{-278, "Margin", "Margin", "Leave room around what is shown"};
+inline constexpr Label ViewPercentage{-279, "Percent", "Fill Percent", "Enter how much of the view it fills"};
 
 }  // namespace zk::lbl
 
@@ -90,6 +96,27 @@ inline constexpr Msg LayerLockedNotRead{1886, "The active layer is locked, so th
 inline constexpr Msg LayerFileReadInPart{1897, "Only part of the layer file could be read. What was read stays."};
 inline constexpr Msg LayerSettingsNotWritten{5880,
                                              "The layer file was written without the drawing's settings. "};  // + why
+
+// Showing a layer or a layer file by itself
+inline constexpr Msg ViewLayerFileHelp{276,
+                                       "Choose File to look at a layer file. It shows until the view is drawn again."};
+inline constexpr Msg ViewLayersHelp{
+    14408, "Choose Layer to look at one layer by itself. It shows until the view is drawn again."};
+inline constexpr Msg ViewLayerFileTitle{1149, "Look at a Layer File"};
+inline constexpr Msg LayerFileReadExtension{2851, ".zly", Msg::Data};
+inline constexpr Msg ChooseLayerToView{14416, "look at (Enter shows the next one)"};  // after "Choose the layer to "
+inline constexpr Msg ShowingLayerFile{1211, "The view shows the layer file "};        // then its name, then "."
+inline constexpr Msg ShowingLayer{1581, "The view shows layer "};                     // then its name, then "."
+inline constexpr Msg LayerFileHoldsNothing{1609, "That layer file holds no entities. Nothing was shown."};
+inline constexpr Msg LayerHoldsNothing{1610, "That layer holds no entities. Nothing was shown."};
+inline constexpr Msg ViewFitOn{1212, "What is shown fills the view, which then goes back to where it was."};
+inline constexpr Msg ViewFitOff{1316, "What is shown keeps the present scale."};
+inline constexpr Msg ViewClearOn{14409, "The view is cleared before anything is shown."};
+inline constexpr Msg ViewClearOff{14410, "What is shown is drawn over the view."};
+inline constexpr Msg ViewMarginOn{14411, "What is shown fills the part of the view that Fill Percent gives."};
+inline constexpr Msg ViewMarginOff{14412, "What is shown fills the whole view."};
+inline constexpr Msg EnterViewPercentage{631, "Enter how much of the view, from 1 to 100 percent, it is to fill:"};
+inline constexpr Msg ViewPercentageRefused{14417, "Only 1 to 100 percent can be taken. The percentage is as it was."};
 
 // The layer manager
 inline constexpr Msg ClearJournalForFastApply{3715, "Apply the changes the fast way"};

@@ -18,6 +18,7 @@
 #include "kernel/journal/journal.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/vars/drawing_vars.h"
+#include "layers/layer_views.h"
 #include "text/objects/text_object_template.h"
 
 namespace zk::test {
@@ -135,8 +136,9 @@ protected:
         }
         ASSERT_EQ(Dump(), start_) << GetParam().name;
         CurrentDrawing().Vars() = settings_;
-        // The template of text objects is the program's, not the drawing's.
+        // The template of text objects is the program's, not the drawing's, and so is the way layers are looked at.
         TextObjectTemplate() = {};
+        TheLayerViewOptions() = {};
         if (app.MenuTitle() != LblGetText(lbl::EditMenu)) Do("key Shift+F10");
     }
 

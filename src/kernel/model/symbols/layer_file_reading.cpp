@@ -27,11 +27,6 @@
 namespace zk {
 namespace {
 
-struct LayerFile {
-    LayerFileHeader header;
-    std::unique_ptr<Drawing> drawing;
-};
-
 void LoadTables(Drawing& file, const LayerFileHeader& header, FileVersion version) {
     ChainHeads& heads = file.Store().heads;
     heads.symbolTable = {.symbols = header.symbols};
@@ -86,6 +81,25 @@ bool IsWhole(const LayerFile& file) {
     return layer && CopyContents(file, *layer, {.bindXRef = false, .add = {.widenExtents = false}});
 }
 
+void TakeSettings(const LayerFile& file, TLayerRec& layer) {
+    const LayerFileHeader& header = file.header;
+    layer.colour = header.colour;
+    layer.grid = {.spare = header.gridPoints[0],
+                  .snapSpacing = header.gridPoints[1],
+                  .firstSpacing = header.gridPoints[2],
+                  .secondSpacing = header.gridPoints[3],
+                  .snapOn = header.gridSwitches[0] != 0,
+                  .firstShown = header.gridSwitches[1] != 0,
+                  .secondShown = header.gridSwitches[2] != 0,
+                  .angleDivisions = header.angleDivisions,
+                  .angle = header.gridAngle};
+    layer.gridOrigin = header.gridOrigin;
+    layer.groupCounter = std::max(+layer.groupCounter, +header.groupCounter);
+    layer.material = TranslateMaterialIndex(*file.drawing, *layer.drawing, header.material);
+}
+
+}  // namespace
+
 Result<LayerFile, Msg> OpenLayerFile(const FilePath& name) {
     LayerFile file;
     const auto bytes = File::Open(name);
@@ -107,25 +121,6 @@ Result<LayerFile, Msg> OpenLayerFile(const FilePath& name) {
     }
     return msg::LayerFileUnreadable;
 }
-
-void TakeSettings(const LayerFile& file, TLayerRec& layer) {
-    const LayerFileHeader& header = file.header;
-    layer.colour = header.colour;
-    layer.grid = {.spare = header.gridPoints[0],
-                  .snapSpacing = header.gridPoints[1],
-                  .firstSpacing = header.gridPoints[2],
-                  .secondSpacing = header.gridPoints[3],
-                  .snapOn = header.gridSwitches[0] != 0,
-                  .firstShown = header.gridSwitches[1] != 0,
-                  .secondShown = header.gridSwitches[2] != 0,
-                  .angleDivisions = header.angleDivisions,
-                  .angle = header.gridAngle};
-    layer.gridOrigin = header.gridOrigin;
-    layer.groupCounter = std::max(+layer.groupCounter, +header.groupCounter);
-    layer.material = TranslateMaterialIndex(*file.drawing, *layer.drawing, header.material);
-}
-
-}  // namespace
 
 LayerReadOutcome LoadLayerFile(Drawing& drawing, const FilePath& name, lgl_addr address, LayerReadOptions options) {
     if (!FileExists(name)) return LayerReadOutcome::NotFound;

@@ -1,6 +1,9 @@
 // The layer manager, as the user works its window.
 #include <gmock/gmock.h>
 
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMimeData>
 #include <QTableWidget>
 #include <QTest>
 
@@ -109,6 +112,47 @@ TEST_F(LayerManagerWindow, UndoingInTheListReadsTheRowsAgain) {
         EXPECT_FALSE(dialog.IsEnabled("Apply"));  // the rows are those of the drawing again
     });
     EXPECT_THAT(Layers(), ElementsAre("A", "B", "C"));
+}
+
+// Dropped rows go before the row under the point, or after it in its lower half: the list itself moves nothing.
+TEST_F(LayerManagerWindow, DraggedRowsGoWhereTheyAreDropped) {
+    Open([](OpenDialog& dialog) {
+        QTableWidget& list = List(dialog);
+        list.selectRow(0);
+        const QRect last = list.visualItemRect(list.item(2, 4));
+        QMimeData data;
+        data.setData("application/x-qabstractitemmodeldatalist", {});
+        const QPointF at(last.center().x(), last.bottom() - 2);
+        QDragEnterEvent enter(at.toPoint(), Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(list.viewport(), &enter);  // a drop goes where the drag entered
+        QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(list.viewport(), &drop);
+        QApplication::processEvents();
+        EXPECT_EQ(list.item(2, 4)->text(), "A");
+        EXPECT_EQ(list.rowCount(), 3);
+        EXPECT_TRUE(dialog.IsChecked("Keep the new order of layers"));
+    });
+    EXPECT_THAT(Layers(), ElementsAre("B", "C", "A"));
+}
+
+TEST_F(LayerManagerWindow, TheHeaderWidensTheNumbersAndFitsTheColumns) {
+    Open([](OpenDialog& dialog) {
+        QTableWidget& list = List(dialog);
+        QHeaderView& header = *list.horizontalHeader();
+        emit header.sectionHandleDoubleClicked(0);
+        const int narrowest = list.columnWidth(0);
+        emit header.sectionClicked(0);  // at its narrowest, it widens instead of sorting
+        EXPECT_GT(list.columnWidth(0), narrowest);
+        EXPECT_EQ(list.item(0, 4)->text(), "A");
+        emit header.sectionClicked(0);  // a sort by the numbers turns the order round
+        EXPECT_EQ(list.item(0, 4)->text(), "C");
+
+        emit header.sectionHandleDoubleClicked(1);
+        EXPECT_EQ(list.columnWidth(1), 18 + 2 * (18 / 4));
+        const int count = list.columnWidth(5);
+        emit header.sectionHandleDoubleClicked(5);
+        EXPECT_EQ(list.columnWidth(5), count);
+    });
 }
 
 }  // namespace

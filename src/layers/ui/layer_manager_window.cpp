@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -59,6 +60,14 @@ constexpr std::array<ColumnRow, 6> ColumnTable{{
 }};
 
 constexpr std::string_view FormName = "TLyrMgr";
+constexpr int ItemHeight = 18;                                               // also the size of the icons
+constexpr auto ListRowsFormat = "application/x-qabstractitemmodeldatalist";  // what a list's items are dragged as
+
+// Read once: a list that repaints itself badly after a resize is repainted whole.
+bool RepaintsAfterResize() {
+    static const bool repaints = Read_Ini_Bool(IniSection, "RefreshFix", true);
+    return repaints;
+}
 
 QString Q(Msg message) { return ToQString(GetMsg(message)); }
 
@@ -77,7 +86,8 @@ public:
     explicit LayerManagerWindow(Drawing& drawing)
         : drawing_(drawing),
           model_(drawing),
-          dialog_(std::string(FormName), msg::LayerManagerViewsTitle, {.resizable = true}) {
+          byViews_(drawing.Vars().session.displayOnly),
+          dialog_(std::string(FormName), Caption(byViews_), {.resizable = true}) {
         columns_ = new QHBoxLayout;
         dialog_.Body().addLayout(columns_);
         bar_ = new QWidget;
@@ -110,6 +120,8 @@ public:
         show3d_ = AddButton(*bar, msg::Show3dButton, "Sym_3D", [this] { Views(true); });
         show2d_->setCheckable(true);
         show3d_->setCheckable(true);
+        show2d_->setVisible(byViews_);
+        show3d_->setVisible(byViews_);
         bar->addStretch();
         right_ = new QVBoxLayout;
         PlaceBar(ReadFormOption(FormName, "Buttons Left", true));
@@ -141,7 +153,9 @@ public:
     void Run() { dialog_.Run(); }
 
 private:
-    static std::string Title() { return GetMsg(msg::LayerManagerViewsTitle); }
+    // Layers that are shown by the kind of view come with the buttons and boxes that say which.
+    static Msg Caption(bool byViews) { return byViews ? msg::LayerManagerViewsTitle : msg::LayerManagerTitle; }
+    std::string Title() const { return GetMsg(Caption(byViews_)); }
 
     QToolButton* AddButton(QVBoxLayout& bar, Msg caption, std::string_view glyph, std::function<void()> action) {
         auto* button = new QToolButton;
@@ -190,7 +204,7 @@ private:
         table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
         table_->setContextMenuPolicy(Qt::CustomContextMenu);
         table_->verticalHeader()->hide();
-        table_->verticalHeader()->setDefaultSectionSize(18);
+        table_->verticalHeader()->setDefaultSectionSize(ItemHeight);
         QStringList captions;
         for (const ColumnRow& column : ColumnTable) captions << Q(column.caption);
         table_->setHorizontalHeaderLabels(captions);
@@ -206,8 +220,74 @@ private:
         connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { TakeSelection(); });
         connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { Renamed(*item); });
         connect(table_, &QTableWidget::customContextMenuRequested, this, [this](QPoint at) { Popup(at); });
-        connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
-                [this](int column) { Change([&] { model_.SortRows(ManagerColumn(column)); }); });
+        connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { Sort(column); });
+        connect(table_->horizontalHeader(), &QHeaderView::sectionHandleDoubleClicked, this,
+                [this](int column) { FitColumn(column); });
+
+        // Rows are dragged to where they are to go; the list only shows where that is, and moves nothing itself.
+        table_->setDragEnabled(true);
+        table_->setDragDropMode(QAbstractItemView::DragDrop);
+        table_->setDefaultDropAction(Qt::MoveAction);
+        table_->setDropIndicatorShown(true);
+        table_->setDragDropOverwriteMode(false);
+        table_->horizontalHeader()->setMinimumSectionSize(LeastWidth(0));
+    }
+
+    // The widths that the columns of icons and the row numbers keep to; the name and count columns have none.
+    int LeastWidth(int column) const {
+        const QFontMetrics metrics = table_->fontMetrics();
+        if (column == 0) return metrics.horizontalAdvance(QString::asprintf(" %3d", 1));
+        return ItemHeight + 2 * (ItemHeight / 4);
+    }
+    int MostWidth(int column) const {
+        const QFontMetrics metrics = table_->fontMetrics();
+        const int most = metrics.horizontalAdvance("M" + Q(ColumnTable[column].caption) + "M");
+        return std::max(most, LeastWidth(column) + 5);
+    }
+    static bool HasLimits(int column) { return column <= static_cast<int>(ManagerColumn::Colour); }
+
+    // A click on the row numbers while they are at their narrowest widens them instead of sorting.
+    void Sort(int column) {
+        if (column == 0 && table_->columnWidth(0) <= LeastWidth(0)) {
+            table_->setColumnWidth(0, MostWidth(0));
+            return;
+        }
+        for (int row = 0; row < table_->rowCount(); ++row) {
+            if (QTableWidgetItem* name = table_->item(row, NameColumn)) name->setText(Q(msg::SortingRows));
+        }
+        table_->viewport()->repaint();
+        Change([&] { model_.SortRows(ManagerColumn(column)); });
+    }
+
+    // A double click on a divider: the narrow columns go to their least width, and the names get room for the longest.
+    void FitColumn(int column) {
+        if (HasLimits(column)) return table_->setColumnWidth(column, LeastWidth(column));
+        if (ManagerColumn(column) != ManagerColumn::Name) return;  // the count keeps its width
+        std::size_t longest = 0;
+        for (const ManagerRow& row : model_.Rows()) longest = std::max(longest, row.name.size());
+        const int widthOfM = table_->fontMetrics().horizontalAdvance('M');
+        table_->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Interactive);
+        table_->setColumnWidth(NameColumn, static_cast<int>(longest + 1) * widthOfM);
+    }
+
+    // Before the row under the point, or after it when the point is in its lower half; past the end below the rows.
+    int DropTarget(QPoint at) const {
+        const int row = table_->rowAt(at.y());
+        if (row < 0) return model_.Count();
+        const QRect cell = table_->visualRect(table_->model()->index(row, 0));
+        return at.y() > cell.center().y() ? row + 1 : row;
+    }
+
+    // The list would move its items itself, and the rows are the model's to move.
+    bool Dropped(QDropEvent& drop, QPoint inViewport) {
+        // Rows of this list, which Qt names by their source when it knows it.
+        if (drop.source() != table_ && (drop.source() || !drop.mimeData()->hasFormat(ListRowsFormat))) return false;
+        const int target = DropTarget(inViewport);
+        drop.setDropAction(Qt::CopyAction);  // so that the list removes nothing when the drag ends
+        drop.accept();
+        // After the drag has ended, and whatever it did to the list, which is then filled from the rows again.
+        QTimer::singleShot(0, this, [this, target] { Change([&] { model_.MoveRows(target); }); });
+        return true;
     }
 
     void MakeSettings(QVBoxLayout& column) {
@@ -224,7 +304,7 @@ private:
         zHeight_ = AddDistance(*zRows, 2, msg::ZHeightCaption, &LayerZ::height);
         row->addWidget(z);
 
-        auto* scales = new QGroupBox(Q(msg::ScalesGroup));
+        auto* scales = new QGroupBox(byViews_ ? Q(msg::ScalesGroup) : QString());
         auto* scaleRows = new QGridLayout(scales);
         minimum_ = AddScaleBox(*scaleRows, 0, msg::MinimumScaleCaption, msg::AnyMinimumScale);
         maximum_ = AddScaleBox(*scaleRows, 1, msg::MaximumScaleCaption, msg::AnyMaximumScale);
@@ -302,6 +382,8 @@ private:
         label->setBuddy(box);
         rows.addWidget(label, row, 0);
         rows.addWidget(box, row, 1);
+        label->setVisible(byViews_);
+        box->setVisible(byViews_);
         return box;
     }
 
@@ -546,9 +628,19 @@ private:
         }
         // By the pointer kept, not by asking the table: the filter hears the viewport while the table is destroyed.
         if (target == viewport_) {
+            if (event->type() == QEvent::Drop) {
+                auto& drop = static_cast<QDropEvent&>(*event);
+                return Dropped(drop, drop.position().toPoint());
+            }
+            if (event->type() == QEvent::Resize && RepaintsAfterResize()) viewport_->update();
             const bool press =
                 event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
             return press && renaming_ < 0 && IconClicked(static_cast<const QMouseEvent&>(*event));
+        }
+        // A viewport that takes no drops passes them on to the list.
+        if (target == table_ && event->type() == QEvent::Drop) {
+            auto& drop = static_cast<QDropEvent&>(*event);
+            return Dropped(drop, viewport_->mapFrom(table_, drop.position().toPoint()));
         }
         if (target != table_ || event->type() != QEvent::KeyPress || renaming_ >= 0) return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);
@@ -708,6 +800,7 @@ private:
 
     Drawing& drawing_;
     LayerManagerModel model_;
+    const bool byViews_;  // the drawing is open for viewing, and its layers belong to 2D or 3D views
     Dialog dialog_;
     QTableWidget* table_ = nullptr;
     QWidget* viewport_ = nullptr;

@@ -7,6 +7,7 @@ namespace zk::msg {
 
 inline constexpr Msg LayerManagerTitle{3705, "Layer Manager"};
 inline constexpr Msg LayerManagerViewsTitle{5249, "Layer Manager"};
+inline constexpr Msg SortingRows{3803, "Sorting..."};  // in place of every name while the rows are sorted
 inline constexpr Msg ManagerOk{3713, "OK"};
 inline constexpr Msg ManagerCancel{3714, "Cancel"};
 inline constexpr Msg ManagerApply{9302, "Apply"};

@@ -129,11 +129,22 @@ TEST_F(ReducedCopies, FiveSavesOnClosingKeepTheLayers) {
     EXPECT_THAT(NamesIn(folder.Path()), Not(Contains(HasSubstr("$wp"))));
 }
 
-TEST_F(ReducedCopies, LeaveASoundStoreWhenTheyTakeTheProjectionViews) {
+TEST_F(ReducedCopies, LeaveASoundStoreWithAllTheSettingsOfTheDrawing) {
+    TDrawingVars& vars = source.Vars();
+    vars.lists.scales.count = 2;
+    vars.lists.scales.entries[1].zoom = 0.5;
+    vars.lists.scales.entries[1].factor = 96;
+    vars.walls.style = "Brick";
+    const TDrawingVars before = vars;
     ASSERT_TRUE(SaveDrawing(source, SaveOccasion::Closing)) << LastBox();
     ReleaseDrawing(source, CloseMode::Discard);
     Drawing& reopened = *OpenDrawingFile(plan);
     EXPECT_TRUE(IsSound(reopened));
+    EXPECT_EQ(reopened.Vars().lists.scales.count, 2);
+    EXPECT_EQ(reopened.Vars().lists.scales.entries[1].factor, 96);
+    EXPECT_EQ(reopened.Vars().lists.distances, before.lists.distances);
+    EXPECT_EQ(reopened.Vars().walls.style, "Brick");
+    EXPECT_EQ(reopened.Vars().view.zoom, before.view.zoom);
 }
 
 TEST_F(ReducedCopies, SaveTheDrawingAsItIsWhenThePurgeOnClosingFails) {

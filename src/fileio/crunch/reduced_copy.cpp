@@ -410,9 +410,11 @@ Result<> CrunchRun::Finish() {
         for (const EntityKind kind : StyledKinds) (void)PurgeUnusedStyles(target_, kind, PurgeReport::Silent);
     }
 
-    VarsImage image;
-    PackVarsImage(source_.Vars(), image);
-    AdoptVarsImage(image, target_.Vars());
+    // All that the source's file would hold of its settings: the scale and value lists too, and the texts.
+    std::array<std::byte, HeaderPageSize> page{};
+    PackHeaderVars(source_.Vars(), page);
+    AdoptHeaderVars(page, target_.Vars());
+    UnpackVarTexts(PackVarTexts(source_.Vars()), target_.Vars());
     TDrawingVars& vars = target_.Vars();
     const TDrawingVars& from = source_.Vars();
     const lgl_addr firstMapped = options_.layers.empty() ? lgl_addr{} : layers_.Or(options_.layers.front(), {});

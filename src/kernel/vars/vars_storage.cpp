@@ -37,6 +37,12 @@ int StoredVersion(std::span<const std::byte> mainArea) {
     return version;
 }
 
+// Addresses mean nothing outside their store.
+Layout WithoutAddresses(Layout layout) {
+    std::erase_if(layout, [](const StoredField& field) { return field.isAddress; });
+    return layout;
+}
+
 }  // namespace
 
 // A layout refers to variables that it can change, so the packers lay out a copy.
@@ -97,15 +103,17 @@ void UnpackVarsImage(const VarsImage& image, TDrawingVars& vars) {
     ReadFields(SecondAreaLayout(vars), image.second);
 }
 
+void AdoptHeaderVars(std::span<const std::byte, HeaderPageSize> page, TDrawingVars& vars) {
+    ReadFields(WithoutAddresses(MainAreaLayout(vars)), page.subspan(MainAreaInPage, MainAreaSizeInPage));
+    ReadFields(WithoutAddresses(SecondAreaLayout(vars)), page.subspan(SecondAreaInPage, SecondAreaSize));
+    ReadFields(WithoutAddresses(PageRecordsLayout(vars)), page);
+}
+
 void AdoptVarsImage(const VarsImage& image, TDrawingVars& vars) {
-    const auto withoutAddresses = [](Layout layout) {
-        std::erase_if(layout, [](const StoredField& field) { return field.isAddress; });
-        return layout;
-    };
     const Override keepScaleCount(vars.lists.scales.count, vars.lists.scales.count);
     const Override keepAccuracy(vars.units.accuracy, vars.units.accuracy);
-    ReadFields(withoutAddresses(MainAreaLayout(vars)), image.main);
-    ReadFields(withoutAddresses(SecondAreaLayout(vars)), image.second);
+    ReadFields(WithoutAddresses(MainAreaLayout(vars)), image.main);
+    ReadFields(WithoutAddresses(SecondAreaLayout(vars)), image.second);
 }
 
 }  // namespace zk

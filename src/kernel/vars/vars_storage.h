@@ -40,6 +40,9 @@ struct VarsImage {
 void PackVarsImage(const TDrawingVars& vars, VarsImage& image);
 void UnpackVarsImage(const VarsImage& image, TDrawingVars& vars);
 
+// Takes all that another drawing's header page holds, but the addresses, which mean nothing outside their store.
+void AdoptHeaderVars(std::span<const std::byte, HeaderPageSize> page, TDrawingVars& vars);
+
 // Takes the settings of another drawing. Addresses mean nothing outside their store and a scale count nothing without
 // its list, so those stay as they are, and so does the accuracy of the units.
 void AdoptVarsImage(const VarsImage& image, TDrawingVars& vars);

@@ -22,6 +22,7 @@
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_layers.h"
 #include "kernel/model/views/view_storage.h"
+#include "kernel/store/blob.h"
 #include "kernel/store/page_file.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/vars/drawing_vars.h"
@@ -135,6 +136,7 @@ TEST_F(ReducedCopies, LeaveASoundStoreWithAllTheSettingsOfTheDrawing) {
     vars.lists.scales.entries[1].zoom = 0.5;
     vars.lists.scales.entries[1].factor = 96;
     vars.walls.style = "Brick";
+    ASSERT_TRUE(WriteBlobChain(source.Store(), vars.palette, std::string_view("its own colours")));
     const TDrawingVars before = vars;
     ASSERT_TRUE(SaveDrawing(source, SaveOccasion::Closing)) << LastBox();
     ReleaseDrawing(source, CloseMode::Discard);
@@ -144,6 +146,7 @@ TEST_F(ReducedCopies, LeaveASoundStoreWithAllTheSettingsOfTheDrawing) {
     EXPECT_EQ(reopened.Vars().lists.scales.entries[1].factor, 96);
     EXPECT_EQ(reopened.Vars().lists.distances, before.lists.distances);
     EXPECT_EQ(reopened.Vars().walls.style, "Brick");
+    EXPECT_EQ(ReadBlobText(reopened.Store(), reopened.Vars().palette), "its own colours");
     EXPECT_EQ(reopened.Vars().view.zoom, before.view.zoom);
 }
 

@@ -33,6 +33,7 @@
 #include "kernel/model/layers/names.h"
 #include "kernel/model/layers/removal.h"
 #include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/materials/colour_materials.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/objects/object_walk.h"
@@ -50,6 +51,7 @@
 #include "kernel/model/views/view_layers.h"
 #include "kernel/model/views/view_storage.h"
 #include "kernel/records/stamps.h"
+#include "kernel/store/blob.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/vars_storage.h"
 #include "platform/boxes.h"
@@ -123,6 +125,7 @@ private:
     bool CopyArrowParts(const TEntityRec& ent, TLayerRec& home);
     Result<> CopyView(const SavedViewRec& view, ChainEnds& chain);
     void TakeLooseView(lgl_addr& slot, lgl_addr fromSource);
+    bool CopySettingBlobs();
     bool Converts(const TEntityRec& ent) const;
 
     Drawing& source_;
@@ -397,6 +400,19 @@ void CrunchRun::TakeLooseView(lgl_addr& slot, lgl_addr fromSource) {
     slot = *copied;
 }
 
+// What the settings keep in blobs of their own: the drawing's colours and the materials that colours give.
+bool CrunchRun::CopySettingBlobs() {
+    TDrawingStore& from = source_.Store();
+    if (const lgl_addr palette = source_.Vars().palette; palette && from.IsAllocated(palette)) {
+        if (!WriteBlobChain(target_.Store(), target_.Vars().palette, ReadBlob(from, palette))) return false;
+    }
+    MaterialsByColour materials = DrawingMaterialsByColour(source_);
+    for (std::uint16_t& material : materials) {
+        if (material != NoMaterial) material = TranslateMaterialIndex(source_, target_, material);
+    }
+    return SetDrawingMaterialsByColour(target_, materials);
+}
+
 Result<> CrunchRun::Finish() {
     wrtmsg(GetMsg(msg::FinishingCopy));
     const lgl_addr current = source_.Vars().layers.current;
@@ -415,6 +431,7 @@ Result<> CrunchRun::Finish() {
     PackHeaderVars(source_.Vars(), page);
     AdoptHeaderVars(page, target_.Vars());
     UnpackVarTexts(PackVarTexts(source_.Vars()), target_.Vars());
+    if (!CopySettingBlobs()) return Because(msg::CrunchTargetFull);
     TDrawingVars& vars = target_.Vars();
     const TDrawingVars& from = source_.Vars();
     const lgl_addr firstMapped = options_.layers.empty() ? lgl_addr{} : layers_.Or(options_.layers.front(), {});

@@ -4,6 +4,7 @@
 #include "arch/walls/new_wall.h"
 #include "driver/driver.h"
 #include "driver/entity_dump.h"
+#include "driver/open_dialog.h"
 #include "engine/input/command_code.h"
 #include "engine/input/feed.h"
 #include "fileio/load/damage.h"
@@ -88,6 +89,21 @@ TEST_F(Keeping, WallsWithOpeningsAndLineWallsComeBackFromTheFile) {
         EXPECT_EQ(Dump(), drawn);
         EXPECT_EQ(numlayer(CurrentDrawing()), layers);
     }
+}
+
+// Imported into another drawing, the walls keep their doors and windows.
+TEST_F(Keeping, ImportedWallsKeepTheirOpenings) {
+    ASSERT_TRUE(AddWall(CurrentDrawing(), {.points = {{0, 0}, {200 * 32, 0}}}));
+    app.Settle();
+    Start(tool::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
+    Start(tool::WindowObject).Pick({120, 1}).Pick({140, -10}).Key("Shift+F10");
+    app.Key("Escape");
+    const std::vector<std::string> drawn = Dump();
+    app.Save().Answer(Button::No).Close();
+
+    app.New(app.PathOf("other.qaf"));
+    app.ChooseFile(app.PathOf("plan.qaf")).InDialog([](OpenDialog&) {}).Menu("mImport");
+    EXPECT_EQ(Dump(), drawn);
 }
 
 // The autosave that falls due while a wall is half drawn holds what the drawing held then, as a whole drawing.

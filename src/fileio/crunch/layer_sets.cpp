@@ -26,7 +26,6 @@
 #include "kernel/model/symbols/layer_files.h"
 #include "kernel/model/symbols/messages.h"
 #include "kernel/model/views/saved_views.h"
-#include "kernel/model/views/view_layers.h"
 #include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/vars_storage.h"
@@ -39,7 +38,7 @@ inline constexpr int OlderMemberDigits = 1;  // in older sets, which count from 
 inline constexpr int MaxFreshNames = 1000;
 inline constexpr mode_t FolderPermissions = 0777;
 
-using LayerMap = std::map<lgl_addr, lgl_addr>;
+using LayerMap = LayerTranslation;
 
 Error Because(Msg message) { return Error{.text = GetMsg(message)}; }
 
@@ -67,32 +66,14 @@ Result<> RemoveFlatFolder(const FilePath& folder) {
 
 bool IsSheetView(const SavedViewRec& view) { return view.hidden; }
 
-// Into another drawing, with its layers translated; the current one becomes the last that is, when it is not.
-bool CopyViewInto(Drawing& target, const SavedViewRec& view, const LayerMap& layers, ChainEnds& chain) {
-    SavedViewRec copy = view;
-    copy.drawing = target;
-    copy.addr = copy.next = copy.prev = copy.curLayer = {};
-    copy.layers = copy.attributes = {};
-    if (view.layers.first) {
-        for (const lgl_addr shown : ViewLayers(view)) {
-            const auto mapped = layers.find(shown);
-            if (mapped == layers.end()) continue;
-            if (!ViewAddLayer(copy, mapped->second)) return false;
-            copy.curLayer = mapped->second;
-        }
-    }
-    if (const auto current = layers.find(view.curLayer); current != layers.end()) copy.curLayer = current->second;
-    return NewSavedView(copy, chain, WithLayers::No) && CopyAtrChain(view, AttribOwner(copy)) && view_update(copy);
-}
-
 bool CopyViews(Drawing& source, Drawing& target, const LayerMap& layers, bool views, bool sheets) {
     for (const SavedViewRec& view : SavedViews(source)) {
         if (!(IsSheetView(view) ? sheets : views)) continue;
-        if (!CopyViewInto(target, view, layers, target.Vars().views.saved)) return false;
+        if (!CopyViewBetween(view, target, target.Vars().views.saved, layers)) return false;
     }
     if (!views) return true;
     for (const SavedViewRec& view : SavedViews(source, source.Vars().views.multiViews)) {
-        if (!CopyViewInto(target, view, layers, target.Vars().views.multiViews)) return false;
+        if (!CopyViewBetween(view, target, target.Vars().views.multiViews, layers)) return false;
     }
     return true;
 }

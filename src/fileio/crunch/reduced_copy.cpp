@@ -97,9 +97,10 @@ public:
         return found->second;
     }
     lgl_addr Or(lgl_addr from, lgl_addr otherwise) const { return Find(from).value_or(otherwise); }
+    const LayerTranslation& Pairs() const { return pairs_; }
 
 private:
-    std::map<lgl_addr, lgl_addr> pairs_;
+    LayerTranslation pairs_;
 };
 
 // One copy from a source into a target, which is a new store or (for an import) the current drawing.
@@ -334,20 +335,9 @@ Result<> CrunchRun::CopyLayers() {
 }
 
 Result<> CrunchRun::CopyView(const SavedViewRec& view, ChainEnds& chain) {
-    SavedViewRec copy = view;
-    copy.drawing = target_;
-    copy.addr = copy.next = copy.prev = copy.curLayer = {};
-    copy.layers = copy.attributes = {};
-    for (const lgl_addr shown : ViewLayers(view)) {
-        const auto mapped = layers_.Find(shown);
-        if (!mapped) continue;
-        if (!ViewAddLayer(copy, *mapped)) return Because(msg::CrunchTargetFull);
-        copy.curLayer = *mapped;
-    }
-    if (const auto current = layers_.Find(view.curLayer)) copy.curLayer = *current;
-    if (!NewSavedView(copy, chain, WithLayers::No) || !CopyAtrChain(view, AttribOwner(copy)) || !view_update(copy))
-        return Because(msg::CrunchTargetFull);
-    views_.Add(view.addr, copy.addr);
+    const std::optional<lgl_addr> copy = CopyViewBetween(view, target_, chain, layers_.Pairs());
+    if (!copy) return Because(msg::CrunchTargetFull);
+    views_.Add(view.addr, *copy);
     return {};
 }
 
@@ -534,6 +524,24 @@ Result<const File*> ReducedCopy::CloseStore() {
 }
 
 Result<FilePath> MakeWorkFileName(const FilePath& drawingFile) { return FreshWorkFile(drawingFile); }
+
+std::optional<lgl_addr> CopyViewBetween(const SavedViewRec& view, Drawing& target, ChainEnds& chain,
+                                        const LayerTranslation& layers) {
+    SavedViewRec copy = view;
+    copy.drawing = target;
+    copy.addr = copy.next = copy.prev = copy.curLayer = {};
+    copy.layers = copy.attributes = {};
+    for (const lgl_addr shown : ViewLayers(view)) {
+        const auto mapped = layers.find(shown);
+        if (mapped == layers.end()) continue;
+        if (!ViewAddLayer(copy, mapped->second)) return std::nullopt;
+        copy.curLayer = mapped->second;
+    }
+    if (const auto current = layers.find(view.curLayer); current != layers.end()) copy.curLayer = current->second;
+    if (!NewSavedView(copy, chain, WithLayers::No) || !CopyAtrChain(view, AttribOwner(copy)) || !view_update(copy))
+        return std::nullopt;
+    return copy.addr;
+}
 
 Result<std::unique_ptr<ReducedCopy>> BuildReducedCopy(Drawing& source, const ReducedCopyOptions& options) {
     if (options.layers.empty()) return Because(msg::ChooseLayersToCopy);

@@ -3,13 +3,16 @@
 // versions, and the import of a drawing file into the current drawing.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/files/file.h"
 #include "base/files/file_path.h"
 #include "base/result.h"
 #include "kernel/records/drawing.h"
+#include "kernel/records/saved_view.h"
 #include "kernel/store/store.h"
 
 namespace zk {
@@ -43,6 +46,14 @@ struct ReducedCopyOptions {
     LayerMerge merge = LayerMerge::AlwaysNew;
     bool takeSettings = false;  // an import takes the file's settings and the tables that the drawing lacks
 };
+
+// Layers of one drawing, and what they became in another.
+using LayerTranslation = std::map<lgl_addr, lgl_addr>;
+
+// Adds a copy of a saved view of another drawing to a chain of the target, showing the translated layers that it
+// showed; its current layer is translated, or else becomes the last that was. Nothing when the target is full.
+std::optional<lgl_addr> CopyViewBetween(const SavedViewRec& view, Drawing& target, ChainEnds& chain,
+                                        const LayerTranslation& layers);
 
 // A drawing file, plain or compressed, read into memory so that nothing is ever written to it.
 Result<std::unique_ptr<Drawing>> OpenDrawingCopy(const FilePath& file);

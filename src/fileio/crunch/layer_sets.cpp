@@ -94,28 +94,14 @@ void TakeSettings(Drawing& from, Drawing& into) {
 // them and the drawing's own attributes.
 Result<std::vector<std::byte>> SetFileImage(Drawing& drawing, const std::vector<TLayerRec>& chosen,
                                             LayerSetOptions options) {
-    auto made = NewDrawing(MemoryStoreFile());
-    if (!made) return made.error();
-    Drawing& set = **made;
-    const lgl_addr startingLayer = LyrFirstAddr(set);
-
-    LayerMap layers;
-    for (const TLayerRec& layer : chosen) {
-        auto copy = DbCopyLayerRec(set, layer, {.keepName = true, .attributes = true});
-        if (!copy) return Because(msg::LayerSetTooManyLayers);
-        DbLinkLayerLast(*copy, set.Store().heads.layers);
-        layers.emplace(layer.addr, copy->addr);
-    }
-    SetCurrentLayer(set, MappedCurrent(drawing, layers));
-    if (!lyr_unlink(set, startingLayer, LayerStorage::Delete)) return Because(msg::LayerSetUnreadable);
-    if (!CopyAtrChain(AttribChain(drawing), AttribOwner(set)) ||
-        !CopyViews(drawing, set, layers, options.includeViews, options.includeSheets)) {
-        return Because(msg::LayerSetTooManyLayers);
-    }
-    TakeSettings(drawing, set);
-    set.Store().fileKind = FileKind::LayerSet;
-    if (auto updated = UpdateDrawingFile(set); !updated) return updated.error();
-    return set.Store().Image();
+    ReducedCopyOptions set = EverythingOf(drawing);
+    set.layers.clear();
+    for (const TLayerRec& layer : chosen) set.layers.push_back(layer.addr);
+    if (!options.includeViews) set.views.clear();
+    if (!options.includeSheets) set.sheets.clear();
+    auto frame = BuildLayerSetFrame(drawing, set);
+    if (!frame) return frame.error();
+    return (*frame)->Store().Image();
 }
 
 Result<> WriteImage(const FilePath& name, std::span<const std::byte> image) {

@@ -328,6 +328,7 @@ Result<> CrunchRun::CopyLayers() {
         taken.emplace_back(*layer, *into);
     }
     if (taken.empty()) return Because(msg::ChooseLayersToCopy);
+    if (options_.kind == FileKind::LayerSet) return {};  // the entities of a set's layers lie in files of their own
     for (const auto& [layer, into] : taken) {
         if (auto copied = CopyEntities(layer, into); !copied) return copied.error();
     }
@@ -406,7 +407,7 @@ bool CrunchRun::CopySettingBlobs() {
 Result<> CrunchRun::Finish() {
     wrtmsg(GetMsg(msg::FinishingCopy));
     const lgl_addr current = source_.Vars().layers.current;
-    if (!layers_.Find(current)) {
+    if (!layers_.Find(current) && options_.kind != FileKind::LayerSet) {
         if (const auto layer = DbGetLayer(source_, current)) {
             auto into = TargetLayerFor(*layer);
             if (!into) return into.error();
@@ -421,7 +422,7 @@ Result<> CrunchRun::Finish() {
     PackHeaderVars(source_.Vars(), page);
     AdoptHeaderVars(page, target_.Vars());
     UnpackVarTexts(PackVarTexts(source_.Vars()), target_.Vars());
-    if (!CopySettingBlobs()) return Because(msg::CrunchTargetFull);
+    if (options_.kind != FileKind::LayerSet && !CopySettingBlobs()) return Because(msg::CrunchTargetFull);
     TDrawingVars& vars = target_.Vars();
     const TDrawingVars& from = source_.Vars();
     const lgl_addr firstMapped = options_.layers.empty() ? lgl_addr{} : layers_.Or(options_.layers.front(), {});
@@ -570,6 +571,27 @@ Result<std::unique_ptr<ReducedCopy>> BuildReducedCopy(Drawing& source, const Red
     copy->layersLeftOut = run.LayersLeftOut();
     if (auto updated = UpdateDrawingFile(target); !updated) return updated.error();
     return copy;
+}
+
+Result<std::unique_ptr<Drawing>> BuildLayerSetFrame(Drawing& source, const ReducedCopyOptions& options) {
+    auto made = NewDrawing(MemoryStoreFile());
+    if (!made) return made.error();
+    Drawing& target = **made;
+    target.Store().fileKind = FileKind::LayerSet;
+    ReducedCopyOptions set = options;
+    set.kind = FileKind::LayerSet;
+    set.drop.emptyLayers = false;
+
+    const Unrecorded quiet(source);
+    const lgl_addr starting = LyrFirstAddr(target);
+    CrunchRun run(source, target, set);
+    if (auto tables = run.CopyTables(false); !tables) return tables.error();
+    if (auto layers = run.CopyLayers(); !layers) return layers.error();
+    if (auto views = run.CopyViews(); !views) return views.error();
+    if (auto finished = run.Finish(); !finished) return finished.error();
+    DropStartingLayer(target, starting, run.MadeLayers());
+    if (auto updated = UpdateDrawingFile(target); !updated) return updated.error();
+    return std::move(*made);
 }
 
 std::unique_ptr<ReducedCopy> PurgeForSaving(Drawing& drawing) {

@@ -90,6 +90,10 @@ Result<FilePath> MakeWorkFileName(const FilePath& drawingFile);
 // entity that cannot be copied fails the whole copy.
 Result<std::unique_ptr<ReducedCopy>> BuildReducedCopy(Drawing& source, const ReducedCopyOptions& options);
 
+// The file of a layer set, in memory: the chosen layers without their entities, which lie in files of their own, with
+// the chosen views and sheets, the drawing's attributes and its settings.
+Result<std::unique_ptr<Drawing>> BuildLayerSetFrame(Drawing& source, const ReducedCopyOptions& options);
+
 // The drawing as it is to be saved on closing, without what it does not use. Nothing, after telling the user, when the
 // purge failed: the drawing is then saved as it is.
 std::unique_ptr<ReducedCopy> PurgeForSaving(Drawing& drawing);

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -700,7 +702,7 @@ private:
             number->setBackground(table_->palette().button());
             cell(1, "")->setIcon(i == active ? layerActive_ : row.on ? layerOn_ : layerOff_);
             cell(2, "")->setIcon(row.locked ? layerLock_ : layerUnlock_);
-            cell(3, "")->setBackground(ToQColor(ZDRKRGBtoRGB(row.colour)));
+            cell(3, "")->setIcon(ColourSquare(row.colour));
             QTableWidgetItem* name = cell(NameColumn, ToQString(row.name), true);
             if (i == active) {
                 QFont underlined = name->font();
@@ -719,6 +721,18 @@ private:
         if (!widthsRead_) ReadWidths();
         showing_ = false;
         ShowControls();
+    }
+
+    // Framed in the inverse of the list's background, so that a colour like it still shows.
+    QIcon ColourSquare(std::int32_t colour) const {
+        QPixmap square(ItemHeight - 4, ItemHeight - 4);
+        square.fill(ToQColor(ZDRKRGBtoRGB(colour)));
+        const QColor background = table_->palette().base().color();
+        QPainter frame(&square);
+        frame.setPen(QColor(255 - background.red(), 255 - background.green(), 255 - background.blue()));
+        frame.drawRect(0, 0, square.width() - 1, square.height() - 1);
+        frame.end();
+        return QIcon(square);
     }
 
     void ReadWidths() {

@@ -455,6 +455,23 @@ void DropStartingLayer(Drawing& target, lgl_addr starting, const std::vector<lgl
     if (numlayer(target) > 1) (void)lyr_unlink(target, starting, LayerStorage::Delete);
 }
 
+// The whole run into a store that `NewDrawing` has just made, brought up to date. The answer is how many empty layers
+// were left out.
+Result<int> FillNewStore(Drawing& source, Drawing& target, const ReducedCopyOptions& options) {
+    const Unrecorded quiet(source);
+    // A new store holds nothing that the source's stamps could meet, so walls keep theirs and their openings find them.
+    const TimeStampUpdate keepStamps(UpdateKind::Fixed);
+    const lgl_addr starting = LyrFirstAddr(target);
+    CrunchRun run(source, target, options);
+    if (auto tables = run.CopyTables(false); !tables) return tables.error();
+    if (auto layers = run.CopyLayers(); !layers) return layers.error();
+    if (auto views = run.CopyViews(); !views) return views.error();
+    if (auto finished = run.Finish(); !finished) return finished.error();
+    DropStartingLayer(target, starting, run.MadeLayers());
+    if (auto updated = UpdateDrawingFile(target); !updated) return updated.error();
+    return run.LayersLeftOut();
+}
+
 Result<> WriteCopyFile(ReducedCopy& copy, FileKind kind, const FilePath& file) {
     auto work = copy.CloseStore();
     if (!work) return work.error();
@@ -558,18 +575,9 @@ Result<std::unique_ptr<ReducedCopy>> BuildReducedCopy(Drawing& source, const Red
     target.Store().fileKind = options.kind;
     wrtmsg(GetMsg(msg::MakingReducedCopy));
 
-    const Unrecorded quiet(source);
-    // A new store holds nothing that the source's stamps could meet, so walls keep theirs and their openings find them.
-    const TimeStampUpdate keepStamps(UpdateKind::Fixed);
-    const lgl_addr starting = LyrFirstAddr(target);
-    CrunchRun run(source, target, options);
-    if (auto tables = run.CopyTables(false); !tables) return tables.error();
-    if (auto layers = run.CopyLayers(); !layers) return layers.error();
-    if (auto views = run.CopyViews(); !views) return views.error();
-    if (auto finished = run.Finish(); !finished) return finished.error();
-    DropStartingLayer(target, starting, run.MadeLayers());
-    copy->layersLeftOut = run.LayersLeftOut();
-    if (auto updated = UpdateDrawingFile(target); !updated) return updated.error();
+    auto filled = FillNewStore(source, target, options);
+    if (!filled) return filled.error();
+    copy->layersLeftOut = *filled;
     return copy;
 }
 
@@ -582,15 +590,7 @@ Result<std::unique_ptr<Drawing>> BuildLayerSetFrame(Drawing& source, const Reduc
     set.kind = FileKind::LayerSet;
     set.drop.emptyLayers = false;
 
-    const Unrecorded quiet(source);
-    const lgl_addr starting = LyrFirstAddr(target);
-    CrunchRun run(source, target, set);
-    if (auto tables = run.CopyTables(false); !tables) return tables.error();
-    if (auto layers = run.CopyLayers(); !layers) return layers.error();
-    if (auto views = run.CopyViews(); !views) return views.error();
-    if (auto finished = run.Finish(); !finished) return finished.error();
-    DropStartingLayer(target, starting, run.MadeLayers());
-    if (auto updated = UpdateDrawingFile(target); !updated) return updated.error();
+    if (auto filled = FillNewStore(source, target, set); !filled) return filled.error();
     return std::move(*made);
 }
 

@@ -85,6 +85,19 @@ TEST(MacroApiScreen, ReadsTheScaleListAndTheCurrentView) {
     EXPECT_STREQ(name, "1:50");
 
     EXPECT_EQ(Entry<zk_view_currmode_fn>("view_currmode")(), 0) << "plan";
+
+    ZkPoint p{};
+    Entry<zk_setrefpnt_fn>("setrefpnt")({3, 4, 5});
+    Entry<zk_getrefpnt_fn>("getrefpnt")(&p);
+    EXPECT_EQ(p.y, 4);
+    Entry<zk_setrubpnt_fn>("setrubpnt")({6, 7, 0});
+    Entry<zk_getrubpnt_fn>("getrubpnt")(&p);
+    EXPECT_EQ(p.x, 6);
+    std::uint8_t old = 9;
+    Entry<zk_setclipactive_fn>("setclipactive")(1, &old);
+    EXPECT_EQ(old, 0);
+    Entry<zk_setclipactive_fn>("setclipactive")(0, &old);
+    EXPECT_EQ(old, 1);
     ZkAddr view{1, 1};
     Entry<zk_view_first_C_fn>("view_first_C")(&view);
     EXPECT_TRUE(reinterpret_cast<zk_isnil_fn>(FindExport("isnil"))(view)) << "no saved view yet";

@@ -7,6 +7,8 @@
 #include "base/settings/program_ini.h"
 #include "base/text/strings.h"
 #include "display/regenerate.h"
+#include "engine/cursor/cursor.h"
+#include "engine/cursor/rubber_band.h"
 #include "engine/input/interrupts.h"
 #include "engine/menu/function_keys.h"
 #include "engine/status/input_style.h"
@@ -137,6 +139,28 @@ void readclock(std::int32_t* year, std::int32_t* month, std::int32_t* day, std::
     *hour = local.tm_hour;
     *minute = local.tm_min;
     *second = local.tm_sec;
+}
+
+// The point from which relative coordinates count, and where the rubber band starts.
+void getrefpnt(ZkPoint* point) {
+    Guard([&] { *point = ToC(Cursor().lastPoint); });
+}
+void setrefpnt(ZkPoint point) {
+    Guard([&] { Cursor().lastPoint = FromC(point); });
+}
+void getrubpnt(ZkPoint* point) {
+    Guard([&] { *point = ToC(Rubber().anchor); });
+}
+void setrubpnt(ZkPoint point) {
+    Guard([&] { Rubber().anchor = FromC(point); });
+}
+// The clipping switch as it was goes into old.
+void setclipactive(ZkBool on, std::uint8_t* old) {
+    Guard([&] {
+        bool& clipOn = CurrentDrawing().Vars().view.clipOn;
+        *old = clipOn ? 1 : 0;
+        clipOn = on != 0;
+    });
 }
 
 // Saved views, and the current one.

@@ -518,10 +518,10 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(int32_t, getlinecolor, (void)) \
     X(void, setlinecolor, (int32_t colour)) \
     X(void, GetCurrLbl, (int32_t key, ZkShortString* text, int32_t maxLength)) \
-    P(getrefpnt) \
-    P(setrefpnt) \
-    P(getrubpnt) \
-    P(setrubpnt) \
+    X(void, getrefpnt, (ZkPoint* point)) \
+    X(void, setrefpnt, (ZkPoint point)) \
+    X(void, getrubpnt, (ZkPoint* point)) \
+    X(void, setrubpnt, (ZkPoint point)) \
     P(pause) \
     X(void, readclock, (int32_t* year, int32_t* month, int32_t* day, int32_t* hour, int32_t* minute, int32_t* second, int32_t* unused)) \
     P(getpath) \
@@ -545,7 +545,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(msgSetLen) \
     P(f_wrstr) \
     P(f_rdstr) \
-    P(setclipactive) \
+    X(void, setclipactive, (ZkBool on, uint8_t* old)) \
     X(void, cvangst, (double angle, ZkShortString* text, int32_t maxLength)) \
     X(void, getZKALVersion, (ZkShortString* text, int32_t maxLength)) \
     /* C-string twins */ \

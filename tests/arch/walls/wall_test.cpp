@@ -8,15 +8,18 @@
 #include "display/register.h"
 #include "display/screen.h"
 #include "engine/selection/copy_batch.h"
+#include "engine/selection/editing.h"
 #include "engine/support/command_test.h"
 #include "geometry/space/transforms.h"
 #include "kernel/derived/transforms/transforms.h"
 #include "kernel/journal/journal.h"
+#include "kernel/model/colors/palette.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/erase.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/search/search.h"
+#include "kernel/vars/drawing_vars.h"
 #include "support/geometry_matchers.h"
 
 namespace zk::test {
@@ -164,6 +167,57 @@ TEST_F(WallExtents, WallsThatAnUndoBringsBackAreListedAgain) {
         drawing->Journal().Undo();
         RebuildChangedArches(*drawing);
         EXPECT_THAT(listed(), ElementsAre(true, true));
+    }
+}
+
+// Whatever an edit leaves on the screen once the program waits again is what drawing everything afresh would show:
+// walls that the edit drew themselves are not drawn twice, and neighbours whose joins it changed are drawn again.
+TEST_F(WallExtents, LeaveTheScreenAsAFreshPictureAfterEachEditAndUndo) {
+    RegisterDisplay();
+    CurrentViewVars& view = drawing->Vars().view;
+    view.originX = view.originY = 0;
+    view.scaleIndex = 0;
+    view.zoom = 0.18;  // the whole plan in the picture
+    for (std::uint8_t i = 1; i < 16; ++i) ThePalette().SetPaletteColor(i, {200, std::uint8_t(16 * i), 0});
+    SetScreenBackground({0, 0, 40});
+    ScreenOf(*drawing).Resize(400, 300);
+    for (const Segment& side : {Segment{{100, 100}, {2000, 100}}, Segment{{2000, 100}, {2000, 1500}},
+                                Segment{{2000, 1500}, {100, 1500}}, Segment{{100, 1500}, {100, 100}}})
+        ASSERT_TRUE(AddWall(*drawing, {.points = {side.from, side.to}}));
+    const auto across = AddWall(*drawing, {.points = {{1000, 100}, {1000, 1500}}});
+    ASSERT_TRUE(across);
+    const lgl_addr tee = across->addr;
+    RedrawAll(*drawing);
+    drawing->Journal().PlaceStopPoint();
+    const auto shown = [&] {
+        RebuildChangedArches(*drawing);
+        RepairPicture(*drawing);
+        const auto pixels = ScreenOf(*drawing).Picture().Picture().Pixels();
+        return std::vector(pixels.begin(), pixels.end());
+    };
+    const auto afresh = [&] {
+        RegenerateAndRedraw(*drawing);
+        return shown();
+    };
+
+    for (void (*edit)(lgl_addr) : {+[](lgl_addr) {
+                                       TransformSelection(mode_init(), Translation({300, 200}));
+                                   },
+                                   +[](lgl_addr wall) {
+                                       Modify(wall, [](TEntityRec& ent) { MoveEntity(ent, {400, 0}); });
+                                   },
+                                   +[](lgl_addr wall) {
+                                       Modify(wall, [](TEntityRec& ent) { MoveEntity(ent, {0, 900}); });
+                                   }}) {
+        edit(tee);
+        drawing->Journal().PlaceStopPoint();
+        const std::vector edited = shown();
+        EXPECT_LT(std::ranges::count(edited, edited.front()), std::ssize(edited));  // the walls are in the picture
+        EXPECT_EQ(edited, afresh());
+
+        drawing->Journal().Undo();
+        const std::vector undone = shown();
+        EXPECT_EQ(undone, afresh());
     }
 }
 

@@ -32,7 +32,6 @@ struct EngineCallbacks {
     std::function<void(Drawing&, std::string_view name)> saveViewAs;
     std::function<void(Drawing&, Point)> show3dCoordinates;
     std::function<std::string(Drawing&, Point)> describePaneCell;
-    std::function<bool()> endShading;  // answers whether one was showing
     // What the clipboard holds: what the program itself copied, and any picture that the paste takes.
     std::function<bool()> clipboardHoldsDrawing;
     std::function<bool()> clipboardHoldsPicture;

@@ -39,12 +39,9 @@ void DrainKeyBuffer() {
 
 void Send(Key key, CommandCode posted) {
     if (!FindCurrentDrawing()) return;
-    {
-        const Override delivering(ActivityMode(), Activity::DeliveringKey);
-        DeliverCode(key, posted);
-        DrainKeyBuffer();
-    }
-    if (EngineHooks().endShading && EngineHooks().endShading()) KeyBufferClear();
+    const Override delivering(ActivityMode(), Activity::DeliveringKey);
+    DeliverCode(key, posted);
+    DrainKeyBuffer();
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(NewAttributeText, StoresWhatTheDialogTakesAndSaysWhetherToGoOn) {
         Fill(*edits[1], "Width?");
         Fill(*edits[2], "90");
         for (auto* button : dialog.findChildren<QAbstractButton*>()) {
-            if (FromQString(button->text()).starts_with("Add another")) button->click();
+            if (FromQString(button->text()).starts_with("Prompt for more")) button->click();
         }
         dialog.accept();
     });

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "base/files/file_path.h"
@@ -32,7 +31,6 @@ struct FileCallbacks {
     std::function<bool(Drawing&, const FilePath&)> importDrawing;  // DWG or DXF
     std::function<void(Drawing&, Msg)> offerToFindFiles;           // of references or images, after this message
     std::function<void(Drawing&)> loadPrinterSettings;
-    std::function<std::optional<FilePath>()> chooseSketchUpFile;
 };
 
 inline FileCallbacks& FileHooks() {

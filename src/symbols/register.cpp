@@ -1,5 +1,6 @@
 #include "symbols/register.h"
 
+#include "symbols/attributes/new_attribute_text.h"
 #include "symbols/attributes/register.h"
 #include "symbols/clipboard/register.h"
 #include "symbols/explode/register.h"
@@ -26,6 +27,7 @@ void RegisterSymbols() {
     RegisterClipboard();
     RegisterReportForm();
     RegisterSymbolFileStates();
+    GetTextHooks().defineAttribute = DefineNewAttributeText;
 }
 
 }  // namespace zk

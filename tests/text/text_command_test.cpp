@@ -1,3 +1,4 @@
+#include "base/scoped.h"
 #include "base/settings/program_ini.h"
 #include "base/text/label_files.h"
 #include "base/text/lines.h"
@@ -10,6 +11,7 @@
 #include "engine/status/input_field.h"
 #include "engine/support/command_test.h"
 #include "kernel/journal/journal.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/model/fonts/font_table.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/messages.h"
@@ -18,6 +20,7 @@
 #include "support/fresh_profile.h"
 #include "support/geometry_matchers.h"
 #include "text/command/states.h"
+#include "text/hooks.h"
 #include "text/messages.h"
 #include "text/register.h"
 
@@ -246,14 +249,51 @@ TEST_F(TextCommand, LeavesNothingTypedBehindWhenAborted) {
     EXPECT_TRUE(Vars().display.text);
 }
 
-TEST_F(TextCommand, SaysWhichKeysLeadNowhereYet) {
+TEST_F(TextCommand, SaysWhenAKeyLeadsToACommandThatIsNotThere) {
     Begin();
     Press(ShiftF2);
     EXPECT_THAT(GetErrLineText(), StartsWith(GetMsg(msg::NotAvailable)));
+}
+
+TEST_F(TextCommand, DefinesAttributesALineApartWhileTheUserAsksForMore) {
+    // The dialog's answers: the first two go on to another, the third is cancelled.
+    struct Pass {
+        bool confirmed;
+        bool more;
+        std::uint32_t chosen;
+    };
+    const std::vector<Pass> passes{{true, true, AttribField::Hidden}, {true, true, AttribField::Constant}, {false}};
+    std::vector<std::uint32_t> offered;
+    const Override hook(GetTextHooks().defineAttribute, [&](TEntityRec& ent, const TEntityStyleRec& style) {
+        EXPECT_EQ(ent.kind, EntityKind::AttribText);
+        EXPECT_EQ(GetMsgLineText(), GetMsg(msg::FillInAttribute));
+        offered.push_back(ent.text.field.flags);
+        const Pass& pass = passes[std::min(offered.size(), passes.size()) - 1];
+        if (!pass.confirmed) return AttributeDefined{};
+        ent.text.field.flags = pass.chosen;
+        const bool stored = AddEntityToLayer(ent, style, Vars().layers.current);
+        return AttributeDefined{.confirmed = true, .stored = stored, .more = pass.more};
+    });
+    Begin();
     Press(ShiftF9);
+    EXPECT_EQ(GetMenuLevelText(), LblGetText(lbl::Attributes));
     Pick({100, 300});
-    EXPECT_THAT(GetErrLineText(), StartsWith(GetMsg(msg::NotAvailable)));
-    EXPECT_THAT(AllEntities(), IsEmpty());
+
+    EXPECT_THAT(offered, ElementsAre(0, AttribField::Hidden, AttribField::Constant));
+    const auto all = AllEntities();
+    ASSERT_THAT(all, SizeIs(2));
+    EXPECT_THAT(all[0].text.position, IsNear({100, 300}));
+    EXPECT_EQ(all[0].text.size, 20);
+    EXPECT_NEAR(all[1].text.position.x, 100, 1e-9);
+    EXPECT_LT(all[1].text.position.y, 300 - 20);
+    EXPECT_EQ(all[1].text.field.flags, AttribField::Constant);
+    EXPECT_EQ(GetMenuLevelText(), LblGetText(lbl::Attributes));  // back at the start, for the next place
+
+    // The next definition offers the flags last chosen.
+    offered.clear();
+    Pick({500, 300});
+    ASSERT_THAT(offered, Not(IsEmpty()));
+    EXPECT_EQ(offered.front(), AttribField::Constant);
 }
 
 TEST_F(TextCommand, SettingsMenuReturnsThePointOrTheKeyThatEndedIt) {

@@ -29,7 +29,7 @@ inline constexpr Msg LookupKeyField{4606, "Its value selects a record of the fil
 inline constexpr Msg LookupFilledField{4607, "It is filled from the selected record"};
 inline constexpr Msg LookupFileCaption{4601, "File"};
 inline constexpr Msg LookupFieldCaption{4600, "Field of the file"};
-inline constexpr Msg AddAnotherAttribute{4293, "Add another attribute after this one"};
+inline constexpr Msg PromptForMoreAttributes{4293, "Prompt for more attributes"};
 inline constexpr Msg AttributeTagMissing{4214, "An attribute needs a tag."};
 inline constexpr Msg AttributeTagHint{4215, "Type the name under which reports list its values."};
 

@@ -33,6 +33,7 @@
 #include "kernel/vars/scales.h"
 #include "text/command/states.h"
 #include "text/command/text_lettering.h"
+#include "text/hooks.h"
 #include "text/messages.h"
 #include "text/styles/messages.h"
 #include "text/styles/text_style.h"
@@ -75,11 +76,9 @@ private:
                     ShowScaleName();
                 },
                 [this] { step_ = Step::Main; });
-        case Step::Attribute: break;
+        case Step::Attribute: return DefineAttributes();
         }
-        step_ = Step::Main;
-        NotAvailable(LblGetText(lbl::Attributes));
-        return Prompt();
+        return Next::Return();
     }
 
     void Leave() override { FinishTextPlacement(); }
@@ -325,14 +324,12 @@ private:
         shownLine_.Clear();
     }
 
-    void PlaceTextLine() {
-        shownLine_.Clear();
-        if (typed_.empty()) return;
-        Drawing& drawing = CurrentDrawing();
+    // A text or an attribute text at the start of the line, in the current lettering.
+    TEntityRec LineEntity(EntityKind kind, const std::string& typed = {}) const {
         const TextVars& text = Settings();
-        TEntityRec ent = InitEntity(EntityKind::Text);
+        TEntityRec ent = InitEntity(kind);
         ent.text.position = lineStart_;
-        ent.text.content.string = Shown(typed_);
+        if (kind == EntityKind::Text) ent.text.content.string = typed;
         calctext(ent);
         ent.text.flags = text.flags;
         if (aligned_) ent.text.second = lineStart_ + offset_;
@@ -340,13 +337,52 @@ private:
             if (text.scaleDependent) {
                 ent.plotSized = true;
             } else {
-                ent.text.size = ScaleByDrawingScale(drawing, ent.text.size);
+                ent.text.size = ScaleByDrawingScale(CurrentDrawing(), ent.text.size);
             }
         }
+        return ent;
+    }
+
+    static TEntityStyleRec LineStyle() {
         TEntityStyleRec style = CurrentVars().style;
-        style.weight = text.weight;
-        if (!AddEntityToLayer(ent, style, CurrentVars().layers.current)) return;
-        if (text.flags == TTextFlags{}) {
+        style.weight = Settings().weight;
+        return style;
+    }
+
+    void PlaceTextLine() {
+        shownLine_.Clear();
+        if (typed_.empty()) return;
+        TEntityRec ent = LineEntity(EntityKind::Text, Shown(typed_));
+        if (!AddEntityToLayer(ent, LineStyle(), CurrentVars().layers.current)) return;
+        ShowPlaced(ent);
+    }
+
+    // Attribute definitions
+
+    // One definition after another, a line apart, for as long as the user asks for more.
+    Next DefineAttributes() {
+        const auto& define = GetTextHooks().defineAttribute;
+        for (bool more = static_cast<bool>(define); more;) {
+            wrtmsgi(msg::FillInAttribute);
+            TEntityRec ent = LineEntity(EntityKind::AttribText);
+            ent.text.field.flags = attributeFlags_;
+            const AttributeDefined defined = define(ent, LineStyle());
+            if (!defined.confirmed) break;
+            attributeFlags_ = ent.text.field.flags;
+            if (defined.stored) {
+                ShowPlaced(ent);
+                NextLine();
+            }
+            more = defined.more;
+        }
+        FinishTextPlacement();
+        StopGroupOnLayer(CurrentVars().layers.current);
+        step_ = Step::Main;
+        return Prompt();
+    }
+
+    void ShowPlaced(const TEntityRec& ent) {
+        if (ent.text.flags == TTextFlags{}) {
             ent_draw_dl(ent, DrawMode::Draw);
             return;
         }
@@ -415,6 +451,7 @@ private:
     }
 
     bool attributes_ = false;
+    std::uint32_t attributeFlags_ = 0;  // offered again in the next definition
     bool scaleKeysOff_ = ScaleKeysOff();
     Step step_ = Step::Main;
     LetteringValue value_ = LetteringValue::Size;

@@ -122,7 +122,8 @@ DefinitionAnswer EditAttributeDefinition(DefinitionEdit edit, AttributeDefinitio
     }
 
     Form more(dialog.Body());
-    dialog.EnableWhen(more.Check(msg::AddAnotherAttribute, addMore), [edit] { return edit == DefinitionEdit::New; });
+    dialog.EnableWhen(more.Check(msg::PromptForMoreAttributes, addMore),
+                      [edit] { return edit == DefinitionEdit::New; });
 
     dialog.mayAccept = [&] {
         if (!Trim(fields.texts.tag).empty()) return true;

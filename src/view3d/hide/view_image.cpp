@@ -21,6 +21,7 @@
 #include "engine/prompts/ask_value.h"
 #include "engine/selection/messages.h"
 #include "kernel/derived/transforms/transforms.h"
+#include "kernel/model/entities/copy.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/redraw.h"
 #include "kernel/model/header/messages.h"
@@ -235,12 +236,9 @@ private:
         wrterri(msg::ImageToCurrentLayer);
         bool madeNow = false;
         if (!ReadyImage(madeNow)) return std::nullopt;
-        const lgl_addr current = CurrentLayerRec().addr;
         int moved = 0;
-        for (lgl_addr address : Entities(GetLayerChecked(CurrentDrawing(), image_.Address())).Addresses()) {
-            TEntityRec ent = GetEntityOrFail(address);
-            ent.layer = current;
-            moved += ent_update(ent);
+        for (const TEntityRec& ent : Entities(GetLayerChecked(CurrentDrawing(), image_.Address()))) {
+            moved += ent_copy(ent, CopyTo::CurrentLayer).has_value();
         }
         image_.Discard();
         WrtReport(std::to_string(moved) + GetMsg(msg::ImageLinesMoved));

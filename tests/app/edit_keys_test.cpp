@@ -1,0 +1,168 @@
+// The keys of stretch, mirror and enlarge, worked as a user works them: each row a key, and the lines that it must
+// leave.
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "driver/driver.h"
+#include "driver/matchers.h"
+#include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+struct Row {
+    std::string key;
+    std::function<void(Driver&)> work;
+    std::vector<Matcher<const TEntityRec&>> leaves;  // the entities of the drawing, in order
+};
+
+void RunRows(std::span<const Row> rows) {
+    for (const Row& row : rows) {
+        Driver app;
+        CurrentDrawing().Vars().input.ortho = false;
+        app.Line({1, 1}, {3, 1});
+        row.work(app);
+        EXPECT_THAT(app.Entities(), ElementsAreArray(row.leaves)) << row.key << "\n" << app.Status();
+    }
+}
+
+// A window over the right end of the line.
+void OverTheEnd(Driver& app) { app.Key("F3").Pick({2.25, 0.5}).Pick({7.5, 6}); }
+
+TEST(StretchKeys, LeaveWhatEachNames) {
+    // A first stretch by an inch to the right, which the distance keys take up.
+    const auto once = [](Driver& app) {
+        app.Press("Stretch").Pick({0, 0}).Pick({1, 0});
+        OverTheEnd(app);
+        app.Key("Shift+F10");
+    };
+    const Row rows[] = {
+        {"Last Distance",
+         [&](Driver& app) {
+             once(app);
+             app.Press("Stretch").Press("Last Distance");
+             OverTheEnd(app);
+         },
+         {IsLine({1, 1}, {5, 1})}},
+        {"Half Distance",
+         [&](Driver& app) {
+             once(app);
+             app.Press("Stretch").Press("Half Distance");
+             OverTheEnd(app);
+         },
+         {IsLine({1, 1}, {4.5, 1})}},
+        {"Double Distance",
+         [&](Driver& app) {
+             once(app);
+             app.Press("Stretch").Press("Double Distance");
+             OverTheEnd(app);
+         },
+         {IsLine({1, 1}, {6, 1})}},
+        {"Invert",
+         [](Driver& app) {
+             app.Press("Stretch").Pick({0, 0}).Pick({1, 0}).Press("Invert");
+             OverTheEnd(app);
+         },
+         {IsLine({1, 1}, {2, 1})}},
+        {"New Distance",
+         [](Driver& app) {
+             app.Press("Stretch").Pick({0, 0}).Pick({1, 0}).Press("New Distance").Pick({0, 0}).Pick({0, 2});
+             OverTheEnd(app);
+         },
+         {IsLine({1, 1}, {3, 3})}},
+        {"And Copy",
+         [](Driver& app) {
+             app.Press("Stretch").Pick({0, 0}).Pick({1, 0}).Press("And Copy");
+             OverTheEnd(app);
+         },
+         {IsLine({1, 1}, {3, 1}), IsLine({1, 1}, {4, 1})}},
+        {"By Point",
+         [](Driver& app) {
+             app.Press("Stretch").Pick({0, 0}).Pick({1, 0}).Press("By Point").Pick({3, 1});
+         },
+         {IsLine({1, 1}, {4, 1})}},
+        {"By Polygon",
+         [](Driver& app) {
+             app.Press("Stretch").Pick({0, 0}).Pick({1, 0}).Press("By Polygon");
+             app.Pick({2.5, -30}).Pick({40, -30}).Pick({40, 30}).Pick({2.5, 30}).Pick({2.5, -30});
+         },
+         {IsLine({1, 1}, {4, 1})}},
+    };
+    RunRows(rows);
+}
+
+TEST(MirrorKeys, LeaveWhatEachNames) {
+    const Row rows[] = {
+        {"And Copy",
+         [](Driver& app) {
+             app.Press("Mirror").Pick({0, 0}).Pick({0, 1}).Press("And Copy");
+             app.Key("F3").Pick({0.5, 0.5}).Pick({3.5, 1.5});
+         },
+         {IsLine({1, 1}, {3, 1}), IsLine({-1, 1}, {-3, 1})}},
+        {"New Start",
+         [](Driver& app) {
+             app.Press("Mirror").Pick({0, 0}).Pick({0, 1}).Press("New Start").Pick({0, 0}).Pick({1, 0});
+             app.Key("F3").Pick({0.5, 0.5}).Pick({3.5, 1.5});
+         },
+         {IsLine({1, -1}, {3, -1})}},
+    };
+    RunRows(rows);
+}
+
+TEST(EnlargeKeys, LeaveWhatEachNames) {
+    const auto area = [](Driver& app) { app.Key("F3").Pick({0.5, 0.5}).Pick({3.5, 1.5}); };
+    const Row rows[] = {
+        {"Factors",
+         [&](Driver& app) {
+             app.Press("Enlarge")
+                 .Pick({1, 1})
+                 .Press("Factors")
+                 .Press("X Factor")
+                 .Type("2")
+                 .Press("Y Factor")
+                 .Type("3")
+                 .Key("Shift+F10");
+             area(app);
+         },
+         {IsLine({1, 1}, {5, 1})}},
+        {"Invert",
+         [&](Driver& app) {
+             app.Press("Enlarge")
+                 .Pick({1, 1})
+                 .Press("Factors")
+                 .Press("All Factors")
+                 .Type("2")
+                 .Key("Shift+F10")
+                 .Press("Invert");
+             area(app);
+         },
+         {IsLine({1, 1}, {2, 1})}},
+        {"And Copy",
+         [&](Driver& app) {
+             app.Press("Enlarge")
+                 .Pick({1, 1})
+                 .Press("Factors")
+                 .Press("All Factors")
+                 .Type("2")
+                 .Key("Shift+F10")
+                 .Press("And Copy");
+             area(app);
+         },
+         {IsLine({1, 1}, {3, 1}), IsLine({1, 1}, {5, 1})}},
+        {"New Base Point",
+         [&](Driver& app) {
+             app.Press("Enlarge").Pick({1, 1}).Press("Factors").Press("All Factors").Type("2").Key("Shift+F10");
+             app.Press("New Base Point").Pick({3, 1});
+             area(app);
+         },
+         {IsLine({-1, 1}, {3, 1})}},
+    };
+    RunRows(rows);
+}
+
+}  // namespace
+}  // namespace zk::test

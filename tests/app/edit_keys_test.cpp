@@ -1,11 +1,12 @@
-// The keys of stretch, mirror and enlarge, worked as a user works them: each row a key, and the lines that it must
-// leave.
+// The keys of stretch, mirror, enlarge, offset and divide, worked as a user works them: each row a key, and the lines
+// that it must leave.
 #include <gmock/gmock.h>
 
 #include <functional>
 
 #include "driver/driver.h"
 #include "driver/matchers.h"
+#include "geometry/plan/distance.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -160,6 +161,76 @@ TEST(EnlargeKeys, LeaveWhatEachNames) {
              area(app);
          },
          {IsLine({-1, 1}, {3, 1})}},
+    };
+    RunRows(rows);
+}
+
+Matcher<const TEntityRec&> IsMarker(Inches at) {
+    return Truly([at](const TEntityRec& ent) {
+        return ent.kind == EntityKind::Marker && distance2(ent.marker.position, at.InUnits()) < 1e-6;
+    });
+}
+
+void Geometry(Driver& app, std::string_view command) { app.Press("Utility").Press("Geometry").Press(command); }
+
+// The offset distance starts at a foot.
+TEST(OffsetKeys, LeaveWhatEachNames) {
+    const Row rows[] = {
+        {"Typed Distance",
+         [](Driver& app) {
+             Geometry(app, "Offset");
+             app.Pick({2, 1}).Pick({2, 5});
+         },
+         {IsLine({1, 1}, {3, 1}), IsLine({1, 13}, {3, 13})}},
+        {"New Distance",
+         [](Driver& app) {
+             Geometry(app, "Offset");
+             app.Press("New Distance").Type("6\"").Pick({2, 1}).Pick({2, 5});
+         },
+         {IsLine({1, 1}, {3, 1}), IsLine({1, 7}, {3, 7})}},
+        {"Typed Distance off",
+         [](Driver& app) {
+             Geometry(app, "Offset");
+             app.Press("Typed Distance").Pick({2, 1}).Pick({2, 5}).Pick({2, 1}).Pick({2, -5});
+         },
+         {IsLine({1, 1}, {3, 1}), IsLine({1, -3}, {3, -3})}},
+        {"Dynamic",
+         [](Driver& app) {
+             Geometry(app, "Offset");
+             app.Press("Dynamic").Pick({2, 1}).Pick({2, -5}).Pick({2, 8});
+         },
+         {IsLine({1, 1}, {3, 1}), IsLine({1, -5}, {3, -5}), IsLine({1, 8}, {3, 8})}},
+    };
+    RunRows(rows);
+}
+
+// Two parts at first; the golden section at 0.618 of the way.
+TEST(DivideKeys, LeaveWhatEachNames) {
+    const Row rows[] = {
+        {"Parts",
+         [](Driver& app) {
+             Geometry(app, "Divide");
+             app.Press("Parts").Type("4").Pick({1, 1}).Pick({3, 1});
+         },
+         {IsLine({1, 1}, {3, 1}), IsMarker({1.5, 1}), IsMarker({2, 1}), IsMarker({2.5, 1})}},
+        {"Entity",
+         [](Driver& app) {
+             Geometry(app, "Divide");
+             app.Press("Entity").Pick({2.5, 1});
+         },
+         {IsLine({1, 1}, {3, 1}), IsMarker({2, 1})}},
+        {"Spacing",
+         [](Driver& app) {
+             Geometry(app, "Divide");
+             app.Press("Spacing").Type("6\"").Pick({1, 1}).Pick({3, 1});
+         },
+         {IsLine({1, 1}, {3, 1}), IsMarker({1, 1}), IsMarker({7, 1}), IsMarker({13, 1})}},
+        {"Golden Section",
+         [](Driver& app) {
+             Geometry(app, "Divide");
+             app.Press("Golden Section").Pick({1, 1}).Pick({3, 1});
+         },
+         {IsLine({1, 1}, {3, 1}), IsMarker({1 + 2 * (std::sqrt(5.0) - 1) / 2, 1})}},
     };
     RunRows(rows);
 }

@@ -1,5 +1,5 @@
-// The keys of stretch, mirror, enlarge, offset and divide, worked as a user works them: each row a key, and the lines
-// that it must leave.
+// The keys of stretch, mirror, enlarge, offset, divide and change, worked as a user works them: each row a key, and the
+// lines that it must leave.
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -233,6 +233,36 @@ TEST(DivideKeys, LeaveWhatEachNames) {
          {IsLine({1, 1}, {3, 1}), IsMarker({1 + 2 * (std::sqrt(5.0) - 1) / 2, 1})}},
     };
     RunRows(rows);
+}
+
+// Each switch of Change, by what it leaves on the line that is clicked afterwards.
+TEST(ChangeKeys, GiveTheClickedEntityWhatEachSwitchNames) {
+    struct ChangeRow {
+        std::vector<std::string> keys;  // a key that asks for a value is followed by "=" and what is typed
+        std::function<bool(const TEntityRec&)> changed;
+    };
+    const ChangeRow rows[] = {
+        {{"Line Weight=3"}, [](const TEntityRec& e) { return e.weight == 3; }},
+        {{"Colour", "Cyan"}, [](const TEntityRec& e) { return e.colour == 5; }},
+        {{"Line Spacing=2\""}, [](const TEntityRec& e) { return std::abs(e.spacing - 2 * 32) < 1e-9; }},
+        {{"Overshoot=1\""}, [](const TEntityRec& e) { return std::abs(e.overshoot - 32) < 1e-9; }},
+        {{"Base Elevation=5\""}, [](const TEntityRec& e) { return std::abs(e.line.from.z - 5 * 32) < 1e-9; }},
+        {{"Top Elevation=50\""}, [](const TEntityRec& e) { return std::abs(e.line.to.z - 50 * 32) < 1e-9; }},
+    };
+    for (const ChangeRow& row : rows) {
+        Driver app;
+        app.Line({1, 1}, {3, 1});
+        ASSERT_FALSE(row.changed(app.Entities().at(0))) << row.keys.front();
+        app.Press("Change");
+        for (const std::string& key : row.keys) {
+            const auto typed = key.find('=');
+            app.Press(key.substr(0, typed));
+            if (typed != std::string::npos) app.Type(key.substr(typed + 1));
+        }
+        app.Pick({2, 1});
+        ASSERT_THAT(app.Entities(), SizeIs(1));
+        EXPECT_TRUE(row.changed(app.Entities()[0])) << row.keys.front() << "\n" << app.Status();
+    }
 }
 
 }  // namespace

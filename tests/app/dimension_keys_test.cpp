@@ -52,7 +52,7 @@ TEST(DimensionCommandKeys, SwitchTheLayerSearchAndReachEachSettingsMenu) {
         const bool allLayers = CurrentDrawing().Vars().selection.allLayers;
         app.Key("F6");
         EXPECT_NE(CurrentDrawing().Vars().selection.allLayers, allLayers) << command;
-        EXPECT_EQ(app.Caption(6), allLayers ? "Layer Search" : "Layer Search*") << command;
+        EXPECT_THAT(app.Status(), HasSubstr(allLayers ? "F6=Layer Search " : "F6=Layer Search* ")) << command;
         app.Key("F6");
         EXPECT_EQ(CurrentDrawing().Vars().selection.allLayers, allLayers) << command;
 
@@ -161,7 +161,7 @@ TEST(ArrowKeys, SwitchWhatTheyNameAndTheNextArrowFollows) {
     EXPECT_THAT(app.Entities(), ElementsAre(Field(&TEntityRec::kind, EntityKind::Polyline)));
     app.Key("F7");
     EXPECT_FALSE(CurrentDrawing().Vars().arrows.asPolyline);
-    EXPECT_EQ(app.Caption(7), "As Polyline");
+    EXPECT_THAT(app.Status(), HasSubstr("F7=As Polyline "));
     app.Pick({0, 50}).Pick({100, 50}).Key("Shift+F10");
     EXPECT_THAT(OfKind(app, EntityKind::Line), SizeIs(Gt(1)));
 }

@@ -1,5 +1,5 @@
-// The keys of stretch, mirror, enlarge, offset, divide and change, worked as a user works them: each row a key, and the
-// lines that it must leave.
+// The keys of stretch, mirror, enlarge, offset, divide, change and link, worked as a user works them: each row a key,
+// and the lines that it must leave.
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -7,6 +7,7 @@
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "geometry/plan/distance.h"
+#include "kernel/model/entities/groups.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -262,6 +263,26 @@ TEST(ChangeKeys, GiveTheClickedEntityWhatEachSwitchNames) {
         app.Pick({2, 1});
         ASSERT_THAT(app.Entities(), SizeIs(1));
         EXPECT_TRUE(row.changed(app.Entities()[0])) << row.keys.front() << "\n" << app.Status();
+    }
+}
+
+// Linked, the lines that are selected form one group; with Separate Groups, each forms one of its own. The line that
+// is left out stays as it was.
+TEST(LinkKeys, MakeOneGroupOrAGroupOfEach) {
+    const std::pair<bool, std::vector<bool>> rows[] = {{false, {false, true}}, {true, {true, true}}};
+    for (const auto& [separate, groupEnds] : rows) {
+        Driver app;
+        app.Line({0, 5}, {2, 5}).Line({1, 1}, {3, 1}).Line({1, 2}, {3, 2});
+        app.Press("Link Entities");
+        if (separate) app.Press("Separate Groups");
+        EXPECT_THAT(app.Status(), HasSubstr(separate ? "F0=Separate Groups* " : "F0=Separate Groups "));
+        app.Press("Area").Pick({0.5, 0.5}).Pick({3.5, 2.5}).Key("Shift+F10");
+        const std::vector<TEntityRec> all = app.Entities();
+        ASSERT_THAT(all, SizeIs(3));
+        EXPECT_THAT(all[0], IsLine({0, 5}, {2, 5})) << "the one left out stays first";
+        std::vector<bool> ends;
+        for (std::size_t i = 1; i < all.size(); ++i) ends.push_back(DbIsGroupEnd(CurrentDrawing(), all[i].addr));
+        EXPECT_EQ(ends, groupEnds) << separate;
     }
 }
 

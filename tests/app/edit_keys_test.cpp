@@ -36,34 +36,19 @@ void RunRows(std::span<const Row> rows) {
 void OverTheEnd(Driver& app) { app.Key("F3").Pick({2.25, 0.5}).Pick({7.5, 6}); }
 
 TEST(StretchKeys, LeaveWhatEachNames) {
-    // A first stretch by an inch to the right, which the distance keys take up.
-    const auto once = [](Driver& app) {
-        app.Press("Stretch").Pick({0, 0}).Pick({1, 0});
-        OverTheEnd(app);
-        app.Key("Shift+F10");
+    // After a first stretch by an inch to the right, which the distance keys take up.
+    const auto afterOnce = [](std::string key) {
+        return [key](Driver& app) {
+            app.Press("Stretch").Pick({0, 0}).Pick({1, 0});
+            OverTheEnd(app);
+            app.Key("Shift+F10").Press("Stretch").Press(key);
+            OverTheEnd(app);
+        };
     };
     const Row rows[] = {
-        {"Last Distance",
-         [&](Driver& app) {
-             once(app);
-             app.Press("Stretch").Press("Last Distance");
-             OverTheEnd(app);
-         },
-         {IsLine({1, 1}, {5, 1})}},
-        {"Half Distance",
-         [&](Driver& app) {
-             once(app);
-             app.Press("Stretch").Press("Half Distance");
-             OverTheEnd(app);
-         },
-         {IsLine({1, 1}, {4.5, 1})}},
-        {"Double Distance",
-         [&](Driver& app) {
-             once(app);
-             app.Press("Stretch").Press("Double Distance");
-             OverTheEnd(app);
-         },
-         {IsLine({1, 1}, {6, 1})}},
+        {"Last Distance", afterOnce("Last Distance"), {IsLine({1, 1}, {5, 1})}},
+        {"Half Distance", afterOnce("Half Distance"), {IsLine({1, 1}, {4.5, 1})}},
+        {"Double Distance", afterOnce("Double Distance"), {IsLine({1, 1}, {6, 1})}},
         {"Invert",
          [](Driver& app) {
              app.Press("Stretch").Pick({0, 0}).Pick({1, 0}).Press("Invert");
@@ -116,52 +101,26 @@ TEST(MirrorKeys, LeaveWhatEachNames) {
 }
 
 TEST(EnlargeKeys, LeaveWhatEachNames) {
-    const auto area = [](Driver& app) { app.Key("F3").Pick({0.5, 0.5}).Pick({3.5, 1.5}); };
+    // From the left end of the line, by two both ways, and then the key.
+    const auto byTwo = [](std::string key) {
+        return [key](Driver& app) {
+            app.Press("Enlarge").Pick({1, 1}).Press("Factors").Press("All Factors").Type("2").Key("Shift+F10");
+            if (key == "New Base Point") app.Press(key).Pick({3, 1});
+            if (key == "Invert" || key == "And Copy") app.Press(key);
+            app.Key("F3").Pick({0.5, 0.5}).Pick({3.5, 1.5});
+        };
+    };
     const Row rows[] = {
         {"Factors",
-         [&](Driver& app) {
-             app.Press("Enlarge")
-                 .Pick({1, 1})
-                 .Press("Factors")
-                 .Press("X Factor")
-                 .Type("2")
-                 .Press("Y Factor")
-                 .Type("3")
-                 .Key("Shift+F10");
-             area(app);
+         [](Driver& app) {
+             app.Press("Enlarge").Pick({1, 1}).Press("Factors").Press("X Factor").Type("2");
+             app.Press("Y Factor").Type("3").Key("Shift+F10");
+             app.Key("F3").Pick({0.5, 0.5}).Pick({3.5, 1.5});
          },
          {IsLine({1, 1}, {5, 1})}},
-        {"Invert",
-         [&](Driver& app) {
-             app.Press("Enlarge")
-                 .Pick({1, 1})
-                 .Press("Factors")
-                 .Press("All Factors")
-                 .Type("2")
-                 .Key("Shift+F10")
-                 .Press("Invert");
-             area(app);
-         },
-         {IsLine({1, 1}, {2, 1})}},
-        {"And Copy",
-         [&](Driver& app) {
-             app.Press("Enlarge")
-                 .Pick({1, 1})
-                 .Press("Factors")
-                 .Press("All Factors")
-                 .Type("2")
-                 .Key("Shift+F10")
-                 .Press("And Copy");
-             area(app);
-         },
-         {IsLine({1, 1}, {3, 1}), IsLine({1, 1}, {5, 1})}},
-        {"New Base Point",
-         [&](Driver& app) {
-             app.Press("Enlarge").Pick({1, 1}).Press("Factors").Press("All Factors").Type("2").Key("Shift+F10");
-             app.Press("New Base Point").Pick({3, 1});
-             area(app);
-         },
-         {IsLine({-1, 1}, {3, 1})}},
+        {"Invert", byTwo("Invert"), {IsLine({1, 1}, {2, 1})}},
+        {"And Copy", byTwo("And Copy"), {IsLine({1, 1}, {3, 1}), IsLine({1, 1}, {5, 1})}},
+        {"New Base Point", byTwo("New Base Point"), {IsLine({-1, 1}, {3, 1})}},
     };
     RunRows(rows);
 }

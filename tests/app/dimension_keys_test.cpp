@@ -1,0 +1,170 @@
+// The settings and switch keys of the angular, diameter and radius dimensions, of changing dimensions and of
+// arrows, worked as a user works them: each row a key, and what it must leave.
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "driver/driver.h"
+#include "geometry/angles.h"
+#include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+constexpr double Inch = 32;  // drawing units
+
+bool Near(double a, double b) { return std::abs(a - b) < 1e-9; }
+
+// Keys pressed in turn; a key that asks for a value is followed by "=" and what is typed.
+void PressAll(Driver& app, const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+        const auto typed = key.find('=');
+        app.Press(key.substr(0, typed));
+        if (typed != std::string::npos) app.Type(key.substr(typed + 1));
+    }
+}
+
+std::vector<TEntityRec> OfKind(const Driver& app, EntityKind kind) {
+    std::vector<TEntityRec> found;
+    for (const TEntityRec& ent : app.Entities()) {
+        if (ent.kind == kind) found.push_back(ent);
+    }
+    return found;
+}
+
+// F6 switches the layer search, and F8 to F10 lead to a settings menu and back to the command's first prompt.
+TEST(DimensionCommandKeys, SwitchTheLayerSearchAndReachEachSettingsMenu) {
+    struct Row {
+        std::string key;
+        std::string menuAfter;  // the title that the key shows
+    };
+    const Row rows[] = {{"F8", "Dimension Text"}, {"F9", "Dimension Lines"}, {"F10", "Terminators"}};
+    const std::pair<std::string, std::string> commands[] = {{"Angular", "Click the first line."},
+                                                            {"Diameter", "Click the arc or circle to dimension."},
+                                                            {"Radius", "Click the arc or circle to dimension."}};
+    Driver app;
+    app.Press("Utility").Press("Dimensions");
+    for (const auto& [command, prompt] : commands) {
+        app.Press(command);
+        const bool allLayers = CurrentDrawing().Vars().selection.allLayers;
+        app.Key("F6");
+        EXPECT_NE(CurrentDrawing().Vars().selection.allLayers, allLayers) << command;
+        EXPECT_THAT(app.Status(), HasSubstr(allLayers ? "F6=Layer Search " : "F6=Layer Search* ")) << command;
+        app.Key("F6");
+        EXPECT_EQ(CurrentDrawing().Vars().selection.allLayers, allLayers) << command;
+
+        for (const Row& row : rows) {
+            app.Key(row.key);
+            EXPECT_EQ(app.MenuTitle(), row.menuAfter) << command << " " << row.key;
+            app.Key("Shift+F10");
+            EXPECT_EQ(app.MenuTitle(), command) << command << " " << row.key;
+            EXPECT_EQ(app.MessageLine(), prompt) << command << " " << row.key;
+        }
+        app.Key("Shift+F10");
+        EXPECT_EQ(app.MenuTitle(), "Dimensions");
+    }
+}
+
+// Each switch of the three menus of Change gives a stored dimension that one property, and only the dimension that
+// is selected afterwards.
+TEST(ChangeDimensionKeys, GiveTheSelectedDimensionWhatEachSwitchNames) {
+    struct Row {
+        std::string menu;
+        std::vector<std::string> keys;  // as PressAll takes them
+        std::function<bool(const DimensionPart&)> changed;
+    };
+    const Row rows[] = {
+        {"Dimension Text", {"Text Size=9\""}, [](const DimensionPart& d) { return Near(d.dmtxtsz, 9 * Inch); }},
+        {"Dimension Text", {"Text Weight=3"}, [](const DimensionPart& d) { return d.dmtxtwt == 3; }},
+        {"Dimension Text", {"Slant=15"}, [](const DimensionPart& d) { return Near(d.dmslnt, Pi / 12); }},
+        {"Dimension Text", {"Width Factor=0.8"}, [](const DimensionPart& d) { return Near(d.dmaspt, 0.8); }},
+        {"Dimension Text", {"Horizontal In"}, [](const DimensionPart& d) { return d.dimtih; }},
+        {"Dimension Text", {"Horizontal Out"}, [](const DimensionPart& d) { return d.dimtoh; }},
+        {"Dimension Text", {"In the Line"}, [](const DimensionPart& d) { return !d.dimtad; }},
+        {"Dimension Text", {"Text Gap=2\""}, [](const DimensionPart& d) { return Near(d.txtoff, 2 * Inch); }},
+        {"Dimension Lines", {"Omit Ext. 1"}, [](const DimensionPart& d) { return d.dimse1 && !d.dimse2; }},
+        {"Dimension Lines", {"Omit Ext. 2"}, [](const DimensionPart& d) { return d.dimse2 && !d.dimse1; }},
+        {"Dimension Lines",
+         {"Offset=2\""},
+         [](const DimensionPart& d) { return Near(d.dmexo1, 2 * Inch) && Near(d.dmexo2, 2 * Inch); }},
+        {"Dimension Lines", {"Extension=4\""}, [](const DimensionPart& d) { return Near(d.dmexe, 4 * Inch); }},
+        {"Dimension Lines", {"Line Spacing=30\""}, [](const DimensionPart& d) { return Near(d.dmdli, 30 * Inch); }},
+        {"Dimension Lines", {"Overshoot=1\""}, [](const DimensionPart& d) { return Near(d.dmovr, Inch); }},
+        {"Dimension Lines", {"Limits"}, [](const DimensionPart& d) { return d.dimlim && !d.dimtol; }},
+        {"Dimension Lines", {"Tolerances"}, [](const DimensionPart& d) { return d.dimtol && !d.dimlim; }},
+        {"Terminators", {"Dots"}, [](const DimensionPart& d) { return d.dimtic == Terminator::Dot; }},
+        {"Terminators",
+         {"Arrows", "Filled"},
+         [](const DimensionPart& d) { return d.dimtic == Terminator::Arrow && d.filledarrow; }},
+        {"Terminators", {"Size=0.8"}, [](const DimensionPart& d) { return Near(d.dmarrsz, 0.8); }},
+        {"Terminators", {"Tick Weight=3"}, [](const DimensionPart& d) { return d.dmticwt == 3; }},
+    };
+    for (const Row& row : rows) {
+        Driver app;
+        CurrentDrawing().Vars().input.ortho = false;
+        app.Line({0, 0}, {360, 0});
+        app.Press("Utility").Press("Dimensions").Press("Linear").Press("Horizontal");
+        app.Pick({0, 0}).Pick({360, 0}).Pick({180, -30});
+        app.Pick({0, 0}).Pick({360, 0}).Pick({180, -90});
+        ASSERT_THAT(OfKind(app, EntityKind::Dimension), SizeIs(2));
+        const DimensionPart before = OfKind(app, EntityKind::Dimension)[1].dim;
+        ASSERT_FALSE(row.changed(OfKind(app, EntityKind::Dimension)[0].dim)) << row.keys.front();
+
+        app.Press("Change").Press(row.menu);
+        PressAll(app, row.keys);
+        app.Key("Shift+F10");
+        EXPECT_EQ(app.MenuTitle(), "Change Dims") << row.keys.front();
+        app.Pick({100, -30});
+        const std::vector<TEntityRec> dims = OfKind(app, EntityKind::Dimension);
+        ASSERT_THAT(dims, SizeIs(2));
+        EXPECT_TRUE(row.changed(dims[0].dim)) << row.menu << ": " << row.keys.front() << "\n" << app.Status();
+        EXPECT_EQ(std::memcmp(&dims[1].dim, &before, sizeof before), 0) << "the other one is left as it was";
+    }
+}
+
+// The switches of the arrow menu, by what they leave in the drawing's arrow settings and in the arrow drawn next.
+TEST(ArrowKeys, SwitchWhatTheyNameAndTheNextArrowFollows) {
+    struct Row {
+        std::vector<std::string> keys;
+        std::function<bool(const ArrowVars&)> set;
+    };
+    const Row rows[] = {
+        {{"Polyline Option"}, [](const ArrowVars& a) { return a.polylineOption; }},
+        {{"Head at Start"}, [](const ArrowVars& a) { return a.headAtStart; }},
+        {{"Arrow Style", "Closed", "Filled"},
+         [](const ArrowVars& a) {
+             return a.style == ArrowStyle::Closed && CurrentDrawing().Vars().dims.terminators.filled;
+         }},
+    };
+    for (const Row& row : rows) {
+        Driver app;
+        app.Press("Text").Press("Arrows");
+        ASSERT_FALSE(row.set(CurrentDrawing().Vars().arrows)) << row.keys.back();
+        PressAll(app, row.keys);
+        if (app.MenuTitle() != "Arrows") app.Key("Shift+F10");
+        EXPECT_EQ(app.MenuTitle(), "Arrows") << row.keys.front();
+        EXPECT_TRUE(row.set(CurrentDrawing().Vars().arrows)) << row.keys.back() << "\n" << app.Status();
+        if (row.keys.front() == "Head at Start") {
+            app.Press("Head at End");
+            EXPECT_FALSE(CurrentDrawing().Vars().arrows.headAtStart);
+        }
+    }
+
+    // As polylines, an arrow is one entity; as lines, its segments and head are loose.
+    Driver app;
+    app.Press("Text").Press("Arrows");
+    ASSERT_TRUE(CurrentDrawing().Vars().arrows.asPolyline);
+    app.Pick({0, 0}).Pick({100, 0}).Key("Shift+F10");
+    EXPECT_THAT(app.Entities(), ElementsAre(Field(&TEntityRec::kind, EntityKind::Polyline)));
+    app.Key("F7");
+    EXPECT_FALSE(CurrentDrawing().Vars().arrows.asPolyline);
+    EXPECT_THAT(app.Status(), HasSubstr("F7=As Polyline "));
+    app.Pick({0, 50}).Pick({100, 50}).Key("Shift+F10");
+    EXPECT_THAT(OfKind(app, EntityKind::Line), SizeIs(Gt(1)));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -56,6 +56,12 @@ TEST(HiddenLines, PutTheNineVisibleEdgesOfABlockOnTheCurrentLayerOnce) {
     EXPECT_THAT(lines, SizeIs(9));
     EXPECT_TRUE(std::ranges::all_of(lines, [](const TEntityRec& line) { return line.layer == LyrLastAddr(); }));
     EXPECT_TRUE(std::ranges::all_of(lines, AtZeroHeight));
+
+    // Making the lines and placing them are one step: its undo leaves the block alone, on the layers it had.
+    app.Undo();
+    EXPECT_THAT(Lines(app), SizeIs(0));
+    EXPECT_EQ(numlayer(), layers);
+    EXPECT_THAT(app.Entities(), SizeIs(1));
 }
 
 // Pixels that are not the background's.

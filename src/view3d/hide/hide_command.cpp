@@ -1,5 +1,7 @@
 // The hidden-line command: the view, tile by tile, as the lines that no face covers, handed to the view image.
 #include "view3d/hide/hide_command.h"
+
+#include <functional>
 #include "base/text/lines.h"
 #include "display/hidden/collect_faces.h"
 #include "display/hidden/messages.h"
@@ -8,6 +10,7 @@
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_key.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/view_limits.h"
 #include "kernel/model/search/search.h"
@@ -38,10 +41,12 @@ void ReportHidden(const HiddenLines& result) {
 }
 
 // The user sees the view without its hidden lines while choosing where the lines go.
-Next PlaceImage(Drawing& drawing, lgl_addr layer) {
+Next PlaceImage(Drawing& drawing, lgl_addr layer, std::function<void()> placed = {}) {
     ShowImageInView(drawing, layer);
-    return Ask(StateId::SaveImage, SaveImageArgs{.makeImage = false, .layer = layer},
-               [](SaveImageArgs&) { return Next::Return(); });
+    return Ask(StateId::SaveImage, SaveImageArgs{.makeImage = false, .layer = layer}, [placed](SaveImageArgs&) {
+        if (placed) placed();
+        return Next::Return();
+    });
 }
 
 class HideState final : public Command {
@@ -49,21 +54,28 @@ class HideState final : public Command {
         HideVars& settings = CurrentDrawing().Vars().hide;
         const Menu menu =
             Menu(lbl::HiddenLines)
-                .Act(Key::F1, lbl::RemoveHidden, [] { return Hide(); })
+                .Act(Key::F1, lbl::RemoveHidden, [this] { return Hide(); })
                 .Toggle(Key::F2, lbl::HideInTiles, settings.tiled, msg::HideTilesOn, msg::HideTilesOff)
                 .Toggle(Key::F3, lbl::HideClipToWindow, settings.clipToWindow, msg::HideClipOn, msg::HideClipOff)
                 .Exit();
         return AskKey(menu, msg::ChooseHide);
     }
 
-    // The lines go to the view image, after which the command ends.
-    static std::optional<Next> Hide() {
+    // The lines go to the view image, after which the command ends. Making them and choosing where they go are one
+    // step to undo, which an abort takes back whole.
+    std::optional<Next> Hide() {
         Drawing& drawing = CurrentDrawing();
+        step_.emplace(drawing);
         const auto layer = NewImageLayer(drawing);
-        if (!layer) return std::nullopt;
+        if (!layer) {
+            step_.reset();
+            return std::nullopt;
+        }
         ReportHidden(HideView(drawing, *layer));
-        return PlaceImage(drawing, *layer);
+        return PlaceImage(drawing, *layer, [this] { step_->Commit(); });
     }
+
+    std::optional<Transaction> step_;
 };
 
 // The hidden lines of a selection, for a caller that gives the mode.

@@ -6,6 +6,7 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
 #include "kernel/model/layers/removal.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/polylines/vertices.h"
@@ -206,6 +207,42 @@ TEST_F(UndoRecords, AnEntityWhoseLayerIsGoneReturnsToTheCurrentOneThoughItIsLock
     }
     Journal().Undo();
     EXPECT_THAT(Lines(), ElementsAre(1, 3));
+    EXPECT_TRUE(IsSound(drawing));
+}
+
+// A layer made, given lines and removed again in one step leaves nothing when the step is undone.
+TEST_F(UndoRecords, ALayerMadeFilledAndRemovedInOneStepLeavesNothing) {
+    AddLine(1);
+    Stop();
+    const lgl_addr layer = AddLayer();
+    {
+        // A scratch layer that comes and goes unrecorded in between, as the hidden-line removal's does.
+        const Unrecorded pause(drawing);
+        const lgl_addr scratch = AddLayer();
+        AddLine(9, scratch);
+        lyr_remove(scratch);
+    }
+    AddLine(2, layer);
+    AddLine(3, layer);
+    lyr_remove(layer);
+    Stop();
+    Journal().Undo();
+    EXPECT_THAT(Lines(), ElementsAre(1));
+    EXPECT_TRUE(IsSound(drawing));
+}
+
+// A layer removed in a step of its own comes back whole, its name and entities with it.
+TEST_F(UndoRecords, ARemovedLayerComesBackWithItsNameAndEntities) {
+    const lgl_addr layer = AddLayer();
+    ASSERT_TRUE(StoreLayerNameAt(drawing, layer, "Image"));
+    AddLine(2, layer);
+    Stop();
+    lyr_remove(layer);
+    Stop();
+    Journal().Undo();
+    const lgl_addr found = DbFindLayer(drawing, "Image");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(GetEntityOrFail(GetLayerChecked(drawing, found).entities.first).layer, found);
     EXPECT_TRUE(IsSound(drawing));
 }
 

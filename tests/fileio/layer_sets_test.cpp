@@ -1,5 +1,6 @@
 #include "fileio/crunch/layer_sets.h"
 
+#include "fileio/crunch/messages.h"
 #include "fileio/crunch/older_layer_sets.h"
 #include "kernel/model/symbols/layer_files.h"
 
@@ -9,10 +10,12 @@
 #include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/layers/removal.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_layers.h"
 #include "kernel/model/views/view_storage.h"
+#include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
 #include "support/failing_files.h"
 
@@ -150,6 +153,24 @@ TEST_F(LayerSets, ChangeNothingWhenAPieceOfTheSetIsMissingOrTheFileIsNoSet) {
     EXPECT_FALSE(LoadLayerSet(other, noSet));
     EXPECT_EQ(Summary(other), before);
     EXPECT_EQ(LayerSetKind(folder / "Sets" / "None.zls"), std::nullopt);
+}
+
+TEST_F(LayerSets, RefuseASetFileWithoutLayers) {
+    Drawing& empty = Start(folder / "empty.qaf", 0);
+    ASSERT_TRUE(lyr_unlink(empty, empty.Vars().layers.current, LayerStorage::Delete));
+    ASSERT_EQ(numlayer(empty), 0);
+    const std::vector<std::byte> image = empty.Store().Image();
+    const FilePath noLayers =
+        folder.Write("Sets/Empty.zls", std::string(reinterpret_cast<const char*>(image.data()), image.size()));
+    Drawing& other = Start(folder / "other.qaf", 1);
+    other.Vars().walls.width = 120;
+    const std::vector<std::string> before = Summary(other);
+
+    const auto loaded = LoadLayerSet(other, noLayers);
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().text, GetMsg(msg::LayerSetUnreadable));
+    EXPECT_EQ(Summary(other), before);
+    EXPECT_EQ(other.Vars().walls.width, 120);
 }
 
 TEST_F(LayerSets, ReplaceAnOlderSetOnlyWhenTheNewOneIsWhole) {

@@ -28,7 +28,10 @@
 #include "kernel/model/styles/style_object.h"
 #include "kernel/support/sample_drawing.h"
 #include "kernel/support/test_drawing.h"
+#include "macro/register.h"
+#include "plot/register.h"
 #include "support/box_recorder.h"
+#include "symbols/register.h"
 #include "text/register.h"
 
 namespace zk::fuzz {
@@ -193,8 +196,11 @@ std::string Shipped(std::string_view folder) { return (ShippedDataFolder() / std
 void PrepareReaders(const FilePath& workFolder) {
     work = workFolder;
     RegisterText();
+    RegisterSymbols();
     RegisterFileIo();
     RegisterArch();
+    RegisterPlot();
+    RegisterMacro();
 }
 
 std::span<const Reader> Readers() {
@@ -213,6 +219,8 @@ std::span<const Reader> Readers() {
         };
         std::ranges::move(SupportReaders(), std::back_inserter(all));
         std::ranges::move(SpreadsheetReaders(), std::back_inserter(all));
+        std::ranges::move(ExchangeReaders(), std::back_inserter(all));
+        std::ranges::move(ProjectReaders(), std::back_inserter(all));
         return all;
     }();
     return readers;

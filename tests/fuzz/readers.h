@@ -30,5 +30,9 @@ void PrepareReaders(const FilePath& workFolder);
 std::vector<Reader> SupportReaders();
 // Those of the spreadsheets that are placed in a drawing.
 std::vector<Reader> SpreadsheetReaders();
+// Those of pictures and drawings from other programs.
+std::vector<Reader> ExchangeReaders();
+// Those of the files that a project keeps beside its drawings.
+std::vector<Reader> ProjectReaders();
 
 }  // namespace zk::fuzz

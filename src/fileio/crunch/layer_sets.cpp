@@ -214,6 +214,8 @@ Result<int> LoadLayerSet(Drawing& drawing, const FilePath& setFile) {
     Drawing& set = **opened;
     std::vector<TLayerRec> setLayers;
     for (const TLayerRec& layer : Layers(set)) setLayers.push_back(layer);
+    // Every set is written with a layer at least; a set file without one is damaged, and has no current layer to give.
+    if (setLayers.empty()) return Because(msg::LayerSetUnreadable);
     if (numlayer(drawing) + static_cast<int>(setLayers.size()) > MaxLayers) return Because(msg::LayerSetTooManyLayers);
     auto members = FindMembers(setFile, static_cast<int>(setLayers.size()));
     if (!members) return members.error();

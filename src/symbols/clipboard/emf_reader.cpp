@@ -363,6 +363,7 @@ private:
         for (std::uint32_t i = 0; i < *figures; ++i) {
             const std::uint32_t count = *r.At<std::uint32_t>(32 + std::size_t{i} * 4);
             if (count > points->size() - next) return;  // the counts claim more points than the record holds
+            if (count == 0) continue;                   // makes no shape, so neither an outline nor a hole
             std::vector<Point> figure(points->begin() + static_cast<std::ptrdiff_t>(next),
                                       points->begin() + static_cast<std::ptrdiff_t>(next + count));
             next += count;

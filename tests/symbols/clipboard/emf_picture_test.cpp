@@ -13,6 +13,7 @@ namespace zk {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 // Writes small metafiles record by record, as another program would put them on the clipboard.
@@ -99,6 +100,23 @@ TEST(EmfReader, FillsWithTheSelectedBrushAndCutsHolesOfAPolygonSet) {
     EXPECT_TRUE(picture.shapes[0].closed);
     EXPECT_EQ(picture.shapes[0].fill, (PictureColour{255, 0, 0}));
     EXPECT_THAT(picture.shapes[1].holes, SizeIs(2));
+}
+
+TEST(EmfReader, PassesOverEmptyFiguresOfAPolygonSet) {
+    // A set of an empty figure and a triangle, alone and after a square that it must not cut.
+    std::vector<std::int32_t> set{0, 0, 0, 0, 2, 3, 0, 3};
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {100, 0}, {0, 100}}) set.push_back(y << 16 | x);
+    for (const bool afterSquare : {false, true}) {
+        SCOPED_TRACE(afterSquare);
+        EmfWriter emf;
+        if (afterSquare) emf.Points16(Polygon16, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+        emf.Record(PolyPolygon16, set);
+        const Picture picture = Read(emf);
+        ASSERT_THAT(picture.shapes, SizeIs(afterSquare ? 2 : 1));
+        EXPECT_THAT(picture.shapes.front().holes, IsEmpty());
+        EXPECT_TRUE(picture.shapes.back().closed);
+        EXPECT_THAT(picture.shapes.back().points, SizeIs(3));
+    }
 }
 
 TEST(EmfReader, StraightensCurlyQuotesAndKeepsWideLettersOfTheCodePage) {

@@ -250,7 +250,7 @@ int Run(int argc, char** argv) {
     int result = EXIT_SUCCESS;
     bool found = false;
     for (const Reader& reader : Readers()) {
-        if (options->reader != "all" && options->reader != reader.name) continue;
+        if (options->reader == "all" ? !reader.inAll : options->reader != reader.name) continue;
         found = true;
         if (Fuzz(reader, *options) != EXIT_SUCCESS) result = EXIT_FAILURE;
     }

@@ -20,6 +20,9 @@ struct Reader {
     std::function<bool(std::string_view bytes)> read;
     // Seeds that cannot be shipped as files, made afresh.
     std::function<std::vector<std::string>()> madeSeeds = {};
+    // False for a reader that hands the bytes to a library of the system's which is known to read past its buffers on
+    // damaged files: it runs only by its name, so that "all" shows what the program's own code does.
+    bool inAll = true;
 };
 
 // In a profile that the caller has filled, with the features registered.

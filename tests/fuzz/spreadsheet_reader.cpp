@@ -53,7 +53,9 @@ std::vector<std::string> CsvSheets() {
 std::vector<Reader> SpreadsheetReaders() {
     return {
         {"spreadsheet", {}, {}, ReadCsv, CsvSheets},
-        {"xls", {std::string(ZK_SOURCE_DIR) + "/tests/text/spreadsheet/files"}, {".xls"}, ReadXls},
+        // The system's workbook library reads a damaged string past its buffer (a stack overread, found by this
+        // target under the address sanitizer).
+        {"xls", {std::string(ZK_SOURCE_DIR) + "/tests/text/spreadsheet/files"}, {".xls"}, ReadXls, {}, false},
     };
 }
 

@@ -142,12 +142,14 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
         break;
     case FUNCTION_KEY: snprintf(report, sizeof report, "key %d", (int)f->key.key); break;
     case POLYGON:
-    case POLYGON_OVERRUN:
+    case POLYGON_OVERRUN: {
+        /* A refused count may lie past the corners that the record holds. */
+        const int held = f->polygon.count > 0 && f->polygon.count <= ZK_FENCE_POINTS ? f->polygon.count : 0;
         snprintf(report, sizeof report, "status %d key %d corners %d last %g %g", (int)f->polygon.status,
-                 (int)f->polygon.key, (int)f->polygon.count,
-                 f->polygon.count > 0 ? f->polygon.corners[f->polygon.count - 1].x : 0.0,
-                 f->polygon.count > 0 ? f->polygon.corners[f->polygon.count - 1].y : 0.0);
+                 (int)f->polygon.key, (int)f->polygon.count, held > 0 ? f->polygon.corners[held - 1].x : 0.0,
+                 held > 0 ? f->polygon.corners[held - 1].y : 0.0);
         break;
+    }
     case ARC:
         snprintf(report, sizeof report, "status %d key %d centre %g %g radius %g", (int)f->arc.status,
                  (int)f->arc.key, f->arc.centre.x, f->arc.centre.y, f->arc.radius);

@@ -105,6 +105,8 @@ TEST(BatchSetupOfFiles, ListsSavesAndLoadsDrawingsAndSaysWhatThePlotWillBe) {
     setup.Remove(1);
     setup.Click(1);
     EXPECT_EQ(setup.TickedLeaves(), 1);
+    EXPECT_EQ(setup.CountText(), "1 drawing selected");
+    EXPECT_EQ(setup.Confirmation(1), "Plot 1 drawing?");
     EXPECT_THAT(setup.BuildSession(nullptr), ElementsAre(BatchStep{Open, "plans/a.qaf"}, BatchStep{Prepare},
                                                          BatchStep{GetViewsToPlot}, BatchStep{Close}, BatchStep{End}));
 

@@ -97,9 +97,15 @@ int BatchSetup::AddNode(std::string text, int parent, Tick tick, TargetGroup gro
     return node;
 }
 
+// What `count` ticked leaves are, in the number that the count asks for.
+Msg BatchSetup::Ticked(int count) const {
+    if (mode_ == BatchSetupMode::Drawing) return count == 1 ? msg::BatchTarget : msg::BatchTargets;
+    return count == 1 ? msg::BatchDrawing : msg::BatchDrawings;
+}
+
 std::string BatchSetup::CountText() const {
-    const Msg what = mode_ == BatchSetupMode::Drawing ? msg::BatchTargets : msg::BatchDrawings;
-    return fmt::format("{} {}{}", TickedLeaves(), GetMsg(what), GetMsg(msg::CountSelected));
+    const int ticked = TickedLeaves();
+    return fmt::format("{} {}{}", ticked, GetMsg(Ticked(ticked)), GetMsg(msg::CountSelected));
 }
 
 bool BatchSetup::MayClearAll() const {
@@ -109,8 +115,8 @@ bool BatchSetup::MayClearAll() const {
 std::string BatchSetup::Confirmation(int copies) const {
     std::string text = GetMsg(msg::ConfirmBatchPlot);
     if (copies > 1) text += fmt::format(" {} {}", copies, GetMsg(msg::ConfirmCopiesOf));
-    const Msg what = mode_ == BatchSetupMode::Drawing ? msg::BatchTargets : msg::BatchDrawings;
-    return text + fmt::format(" {} {}{}", TickedLeaves(), GetMsg(what), GetMsg(msg::QuestionMark));
+    const int ticked = TickedLeaves();
+    return text + fmt::format(" {} {}{}", ticked, GetMsg(Ticked(ticked)), GetMsg(msg::QuestionMark));
 }
 
 void BatchSetup::AddDrawings(const std::vector<FilePath>& files) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/files/file_path.h"
+#include "base/message.h"
 #include "base/result.h"
 #include "plot/batch/batch_commands.h"
 #include "plot/batch/batch_run.h"
@@ -87,6 +88,7 @@ public:
     BatchCommandList BuildSession(Drawing* drawing) const;
 
 private:
+    Msg Ticked(int count) const;
     int AddNode(std::string text, int parent, Tick tick, TargetGroup group, TBPFileOverrides entry = {});
     batchstates CollectTicks() const;
 

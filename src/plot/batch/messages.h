@@ -95,6 +95,8 @@ inline constexpr Msg ClearAllDrawings{2886, "Clear All"};
 inline constexpr Msg LogResults{2887, "Add the results to the log"};  // before the log file's name
 inline constexpr Msg BatchTargets{2891, "views and sheets"};          // after their count
 inline constexpr Msg BatchDrawings{2892, "drawings"};                 // after their count
+inline constexpr Msg BatchTarget{14608, "view or sheet"};             // after a count of one
+inline constexpr Msg BatchDrawing{14609, "drawing"};                  // after a count of one
 inline constexpr Msg ConfirmBatchPlot{2893, "Plot"};                  // then the copies and what is plotted
 inline constexpr Msg ConfirmCopiesOf{2894, "copies of each of"};      // after the count of copies
 inline constexpr Msg SessionFilterStart{2896, "Batch plot sessions (*.", Msg::Data};  // then the extension

@@ -8,6 +8,7 @@ namespace zk::msg {
 
 inline constexpr Msg SymbolFileFilter{2852, "Symbols (*.zsy)|*.zsy|All files (*.*)|*.*"};
 inline constexpr Msg TemplateExtension{376, ".ztm", Msg::Data};
+inline constexpr Msg TemplateFilter{4165, "Templates|*.ztm|All files|*|"};
 inline constexpr Msg AfterNameInQuestion{678, "?"};
 
 }  // namespace zk::msg

@@ -154,12 +154,6 @@ private:
     DimensionRounding rounding_;
 };
 
-// A coordinate that shows as zero gets no sign.
-std::string CoordinateText(double value, const DistanceFormat& format) {
-    const std::string zero = cvdisst(0, format);
-    return cvdisst(value, format) == zero ? zero : SignedDisText(value, format);
-}
-
 // Writes over a line from a column on, the first being 1. The line keeps its length.
 void Overwrite(std::string& line, std::size_t column, std::string_view text) {
     if (column <= line.size()) text.copy(&line[column - 1], line.size() - (column - 1));
@@ -178,7 +172,10 @@ std::string cvdisst(double distance, const DistanceFormat& format) {
 }
 
 std::string SignedDisText(double distance, const DistanceFormat& format) {
-    return (distance < 0 ? "-" : "") + cvdisst(distance, format);
+    std::string text = cvdisst(distance, format);
+    // A value that shows as zero gets no sign: "-0.00 mm" would say that something is there.
+    if (distance < 0 && text != cvdisst(0, format)) text.insert(0, "-");
+    return text;
 }
 
 std::string DisToTextFine(double distance, DistanceFormat format) {
@@ -211,7 +208,7 @@ double round_to_increment(double increment, double value, RoundingMethod method)
 }
 
 std::string PointToText(double x, double y, std::optional<double> z, const DistanceFormat& format, PointLayout layout) {
-    const auto text = [&format](double value) { return CoordinateText(value, format); };
+    const auto text = [&format](double value) { return SignedDisText(value, format); };
     if (layout == PointLayout::Parentheses)
         return fmt::format("({}, {}{})", text(x), text(y), z ? ", " + text(*z) : "");
 

@@ -24,7 +24,6 @@ inline constexpr Msg NoFavouriteFolders{5232, "(No favourites yet)"};
 inline constexpr Msg SymbolHint{4147, ": symbol "};  // between a cell's caption and the symbol's name
 inline constexpr Msg DivisionsNotSaved{4159, "The divisions could not be kept in this folder."};
 inline constexpr Msg ChooseSymbolFolder{4161, "Choose the folder of symbol files to show."};
-inline constexpr Msg TemplateFilter{4165, "Templates|*.ztm|All files|*|"};
 inline constexpr Msg BrowseTemplateTitle{4166, "Open Template"};
 
 // The options menu

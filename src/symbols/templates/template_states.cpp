@@ -111,7 +111,7 @@ class OpenTemplateState final : public Command {
         }
         FileNameArgs question{.use = FileUse::Open,
                               .folder = PathEntry::Templates,
-                              .filter = msg::TemplateExtension,
+                              .filter = msg::TemplateFilter,
                               .title = msg::OpenTemplateTitle};
         if (!Templates().name.empty()) question.name = FilePath(Templates().name);
         return Ask(StateId::GetFileName, std::move(question),

@@ -64,6 +64,9 @@ TEST(DistanceText, KeepsFixedDecimals) {
 
     const Override noZero(Prefs().metersShowLeadingZero, false);
     EXPECT_EQ(cvdisst(635, {Metres, true, 2}), ".50 m");
+    // What rounds to nothing is shown without a sign.
+    EXPECT_EQ(SignedDisText(-0.0001, {Millimetres, true, 3}), cvdisst(0, {Millimetres, true, 3}));
+    EXPECT_EQ(SignedDisText(-0.5, {Millimetres, true, 3}), "-" + cvdisst(0.5, {Millimetres, true, 3}));
 }
 
 TEST(DistanceText, CopesWithHugeValues) {

@@ -90,12 +90,13 @@ public:
             const Caption caption(lbl::SameNameLayers);
             auto* label = new QLabel(caption.text);
             label->setToolTip(caption.hint);
+            merges_ = new QComboBox;
             for (const auto& [text, merge] : MergeItems) merges_->addItem(Text(text));
             label->setBuddy(merges_);
             row->addWidget(label);
             row->addWidget(merges_, 1);
             Body().addLayout(row);
-            takeSettings_->setText(Text(msg::TakeDrawingSettings));
+            takeSettings_ = new QCheckBox(Text(msg::TakeDrawingSettings));
             Body().addWidget(takeSettings_);
             mayAccept = [this] {
                 if (choices_.AnyLayerChosen()) return true;
@@ -113,8 +114,9 @@ public:
     ReducedCopyOptions Options() const {
         ReducedCopyOptions options = choices_.Options();
         options.drop = use_ == Use::ReducedCopy ? switches_ : PurgeSwitches{};
-        options.merge = MergeItems[static_cast<std::size_t>(std::max(0, merges_->currentIndex()))].second;
-        options.takeSettings = takeSettings_->isChecked();
+        const int merge = merges_ ? std::max(0, merges_->currentIndex()) : 0;
+        options.merge = MergeItems[static_cast<std::size_t>(merge)].second;
+        options.takeSettings = takeSettings_ && takeSettings_->isChecked();
         return options;
     }
 
@@ -209,8 +211,9 @@ private:
     Use use_;
     PurgeSwitches switches_;
     std::array<QListWidget*, 4> lists_{};
-    QComboBox* merges_ = new QComboBox;
-    QCheckBox* takeSettings_ = new QCheckBox;
+    // Only an import asks how layers meet and whether the settings come along.
+    QComboBox* merges_ = nullptr;
+    QCheckBox* takeSettings_ = nullptr;
     bool refreshing_ = false;
 };
 

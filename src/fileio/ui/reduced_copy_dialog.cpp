@@ -51,7 +51,7 @@ public:
           choices_(choices),
           use_(use) {
         wrtmsg(GetMsg(msg::ChooseWhatToKeep));
-        auto* menus = new QMenuBar;
+        auto* menus = new QMenuBar(this);  // a layout does not take its menu bar as a child
         Body().setMenuBar(menus);
         if (use == Use::ReducedCopy) {
             QMenu* file = menus->addMenu(Text(msg::CrunchFile));

@@ -9,7 +9,6 @@
 #include "fileio/opening.h"
 #include "fileio/saving.h"
 #include "fileio/skp/skp_commands.h"
-#include "fileio/ui/reduced_copy_dialog.h"
 #include "mainwindow/menus/messages.h"
 #include "mainwindow/menus/recent_files.h"
 #include "mainwindow/menus/top_menus.h"
@@ -105,7 +104,6 @@ MenuItem FileMenu(QWidget& window, const RecentFiles& recent) {
         {"mSaveAll", mnu::SaveAll, SaveAllDrawings},
         DrawingItem("mSaveAsBitmap", mnu::SaveAsBitmap,
                     [&window](Drawing& drawing) { SaveWindowImageAs(drawing, &window); }),
-        DrawingItem("mReducedCopy", mnu::ReducedCopy, ShowReducedCopyWindow),
         Separator(),
         DrawingItem("mImport", mnu::Import, [](Drawing&) { ImportFileDialog(); }),
         ExportMenu(),

@@ -34,8 +34,6 @@ inline constexpr MenuText PrintSetup{19, "Print Set&up...", "", "Choose the prin
 inline constexpr MenuText BatchPlot{14605, "&Batch Plot...", "",
                                     "Plot many drawings, or many views and sheets, in one run"};
 inline constexpr MenuText Exit{20, "E&xit", "Ctrl+Q", "Close every drawing and end the program"};
-inline constexpr MenuText ReducedCopy{14407, "Re&duced Copy...", "",
-                                      "Save a copy of chosen layers, views and sheets without what they do not use"};
 inline constexpr MenuText SaveAsBitmap{216, "Save as &Image...", "", "Save what the window shows as a picture"};
 inline constexpr MenuText ExportText{230, "&Text...", "", "Write selected texts to a text file"};
 inline constexpr MenuText ExportO2c{232, "&o2c Model...", "", "Write the model as an o2c file"};

@@ -32,6 +32,15 @@ BatchCommandList Built(std::string_view lines, const ProjectSettings& settings =
     return entries ? BuildFilesSession(*entries) : BatchCommandList{};
 }
 
+// The run window names a command in words of its own where it has them, with its argument.
+TEST(BatchSessions, SayWhatEachCommandDoesBeforeItRuns) {
+    EXPECT_EQ(StatusBefore({Open, "a.qaf"}), "Opening a.qaf");
+    EXPECT_EQ(StatusBefore({ViewByName, "Plan"}), "Going to the 2D view \"Plan\".");
+    EXPECT_EQ(StatusBefore({Plot}), "Plotting.");
+    EXPECT_EQ(StatusBefore({End}), "");
+    EXPECT_EQ(StatusBefore({ShowHatch, "1"}), "Running ShowHatch");
+}
+
 TEST(BatchSessions, PutAProjectLinesSettingsBeforeItsFirstPlotAndCloseAfterItsLast) {
     EXPECT_THAT(Built("ZKPLOT \"plans/Ground Floor.qaf\" /V:120 /PW:3 /PR:Office\n"),
                 ElementsAre(BatchStep{OpenFromProject, "plans/Ground Floor.qaf"}, BatchStep{SetPrinter, "Office"},

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -40,41 +41,38 @@
 namespace zk {
 namespace {
 
+// The commands that a run carries out while no drawing is open.
+constexpr BatchCommand WithoutDrawing[] = {
+    BatchCommand::Open,       BatchCommand::OpenFromProject, BatchCommand::Close,
+    BatchCommand::End,        BatchCommand::SetOutputFolder, BatchCommand::BeginDosCommands,
+    BatchCommand::DosCommand, BatchCommand::EndDosCommands,
+};
+
 bool NeedsNoDrawing(BatchCommand command) {
-    switch (command) {
-    case BatchCommand::Open:
-    case BatchCommand::OpenFromProject:
-    case BatchCommand::Close:
-    case BatchCommand::End:
-    case BatchCommand::SetOutputFolder:
-    case BatchCommand::BeginDosCommands:
-    case BatchCommand::DosCommand:
-    case BatchCommand::EndDosCommands: return true;
-    case BatchCommand::Prepare:
-    case BatchCommand::CurrentView:
-    case BatchCommand::Sheet:
-    case BatchCommand::LayerFile:
-    case BatchCommand::ViewByName:
-    case BatchCommand::ViewByNumber:
-    case BatchCommand::View3dByName:
-    case BatchCommand::Plot:
-    case BatchCommand::SetPlotToFile:
-    case BatchCommand::SetPlotToPltFile:
-    case BatchCommand::SetPlotToPdfFile:
-    case BatchCommand::SetPenWidth:
-    case BatchCommand::SetOvershoot:
-    case BatchCommand::ShowLineWeight:
-    case BatchCommand::ShowHatch:
-    case BatchCommand::DateTimeStamp:
-    case BatchCommand::Pause:
-    case BatchCommand::KeyboardMacro:
-    case BatchCommand::LoadPenTable:
-    case BatchCommand::SetPrinter:
-    case BatchCommand::SetPrinterBin:
-    case BatchCommand::GetViewsToPlot: return false;
-    }
-    return false;  // a value that is none of them
+    return std::ranges::find(WithoutDrawing, command) != std::end(WithoutDrawing);
 }
+
+// What the run window says before a command that it names in words of its own, with the command's argument after the
+// words, alone or in quotes. The others are "Running" and their name; the end says nothing.
+enum class Argument { None, Plain, Quoted };
+
+struct StatusRow {
+    BatchCommand command;
+    Msg before;
+    Argument argument;
+};
+
+constexpr StatusRow StatusRows[] = {
+    {BatchCommand::Open, msg::StatusOpening, Argument::Plain},
+    {BatchCommand::OpenFromProject, msg::StatusOpening, Argument::Plain},
+    {BatchCommand::CurrentView, msg::StatusCurrentView, Argument::None},
+    {BatchCommand::ViewByName, msg::StatusTwoDView, Argument::Quoted},
+    {BatchCommand::ViewByNumber, msg::StatusTwoDViewNumber, Argument::Plain},
+    {BatchCommand::View3dByName, msg::StatusSavedView, Argument::Quoted},
+    {BatchCommand::Sheet, msg::StatusSheet, Argument::Quoted},
+    {BatchCommand::Plot, msg::StatusPlotting, Argument::None},
+    {BatchCommand::Close, msg::StatusClosing, Argument::None},
+};
 
 std::string Now() { return FormatDateTime("m/dd/yyyy  h:nn AM/PM", GetClockParts()); }
 
@@ -89,40 +87,15 @@ BatchRun* RunningBatch() { return running; }
 bool IsBatchRunning() { return running && running->IsRunning(); }
 
 std::string StatusBefore(const BatchStep& step) {
-    const std::string& argument = step.argument;
-    switch (step.command) {
-    case BatchCommand::Open:
-    case BatchCommand::OpenFromProject: return GetMsg(msg::StatusOpening) + argument;
-    case BatchCommand::CurrentView: return GetMsg(msg::StatusCurrentView);
-    case BatchCommand::ViewByName: return GetMsg(msg::StatusTwoDView) + argument + GetMsg(msg::StatusQuoteEnd);
-    case BatchCommand::ViewByNumber: return GetMsg(msg::StatusTwoDViewNumber) + argument;
-    case BatchCommand::View3dByName: return GetMsg(msg::StatusSavedView) + argument + GetMsg(msg::StatusQuoteEnd);
-    case BatchCommand::Sheet: return GetMsg(msg::StatusSheet) + argument + GetMsg(msg::StatusQuoteEnd);
-    case BatchCommand::End: return {};
-    case BatchCommand::Plot: return GetMsg(msg::StatusPlotting);
-    case BatchCommand::Close: return GetMsg(msg::StatusClosing);
-    case BatchCommand::Prepare:
-    case BatchCommand::LayerFile:
-    case BatchCommand::DosCommand:
-    case BatchCommand::BeginDosCommands:
-    case BatchCommand::EndDosCommands:
-    case BatchCommand::SetPlotToFile:
-    case BatchCommand::SetPlotToPltFile:
-    case BatchCommand::SetPlotToPdfFile:
-    case BatchCommand::SetPenWidth:
-    case BatchCommand::SetOvershoot:
-    case BatchCommand::ShowLineWeight:
-    case BatchCommand::ShowHatch:
-    case BatchCommand::DateTimeStamp:
-    case BatchCommand::Pause:
-    case BatchCommand::KeyboardMacro:
-    case BatchCommand::LoadPenTable:
-    case BatchCommand::SetPrinter:
-    case BatchCommand::SetPrinterBin:
-    case BatchCommand::SetOutputFolder:
-    case BatchCommand::GetViewsToPlot: break;
+    if (step.command == BatchCommand::End) return {};
+    const auto row = std::ranges::find(StatusRows, step.command, &StatusRow::command);
+    if (row == std::end(StatusRows)) return GetMsg(msg::StatusRunning) + BatchCommandName(step.command);
+    switch (row->argument) {
+    case Argument::None: return GetMsg(row->before);
+    case Argument::Plain: return GetMsg(row->before) + step.argument;
+    case Argument::Quoted: return GetMsg(row->before) + step.argument + GetMsg(msg::StatusQuoteEnd);
     }
-    return GetMsg(msg::StatusRunning) + BatchCommandName(step.command);
+    return GetMsg(row->before);  // an argument that is none of them
 }
 
 // The run changes the view and the plot and display settings of a drawing that was open at its start, and puts them

@@ -8,62 +8,14 @@
 #include <variant>
 
 #include "base/text/code_page.h"
+#include "symbols/clipboard/emf_records.h"
 
 namespace zk {
 
 namespace {
 
-// Record types of the format, by the numbers that it gives them.
-enum Emr : std::uint32_t {
-    Header = 1,
-    PolyBezier = 2,
-    Polygon = 3,
-    Polyline = 4,
-    PolyBezierTo = 5,
-    PolylineTo = 6,
-    PolyPolyline = 7,
-    PolyPolygon = 8,
-    Eof = 14,
-    SetMapMode = 17,
-    SetTextAlign = 22,
-    SetTextColor = 24,
-    SetBkColor = 25,
-    MoveToEx = 27,
-    SaveDc = 33,
-    RestoreDc = 34,
-    SetWorldTransform = 35,
-    ModifyWorldTransform = 36,
-    SelectObject = 37,
-    CreatePen = 38,
-    CreateBrushIndirect = 39,
-    DeleteObject = 40,
-    AngleArc = 41,
-    Ellipse = 42,
-    Rectangle = 43,
-    Arc = 45,
-    Pie = 47,
-    LineTo = 54,
-    ArcTo = 55,
-    PolyDraw = 56,
-    SetArcDirection = 57,
-    BeginPath = 59,
-    EndPath = 60,
-    CloseFigure = 61,
-    BitBlt = 76,
-    ExtCreateFontIndirectW = 82,
-    ExtTextOutA = 83,
-    ExtTextOutW = 84,
-    PolyBezier16 = 85,
-    Polygon16 = 86,
-    Polyline16 = 87,
-    PolyBezierTo16 = 88,
-    PolylineTo16 = 89,
-    PolyPolyline16 = 90,
-    PolyPolygon16 = 91,
-    ExtCreatePen = 95,
-};
+using namespace emf;
 
-constexpr std::uint32_t EmfSignature = 0x464D4520;  // " EMF"
 constexpr std::uint32_t StockObjectBit = 0x80000000;
 constexpr std::uint32_t PatCopy = 0x00F00021;
 constexpr std::size_t MostTextChars = 255;
@@ -634,7 +586,7 @@ std::optional<Picture> ReadEmf(std::span<const std::byte> bytes) {
     const RecordReader whole(bytes);
     const auto firstType = whole.At<std::uint32_t>(0), firstSize = whole.At<std::uint32_t>(4);
     const auto signature = whole.At<std::uint32_t>(40);
-    if (!firstType || *firstType != Header || !firstSize || !signature || *signature != EmfSignature) {
+    if (!firstType || *firstType != Header || !firstSize || !signature || *signature != Signature) {
         return std::nullopt;
     }
     Picture picture;

@@ -3,25 +3,13 @@
 #include <cstring>
 #include <optional>
 
+#include "symbols/clipboard/emf_records.h"
+
 namespace zk {
 namespace {
 
-enum RecordType : std::uint32_t {
-    Header = 1,
-    Eof = 14,
-    PolyPolygon = 8,
-    SetPixelV = 15,
-    SetPolyFillMode = 19,
-    SetMapMode = 17,
-    MoveToEx = 27,
-    SelectObject = 37,
-    CreatePen = 38,
-    CreateBrushIndirect = 39,
-    DeleteObject = 40,
-    LineTo = 54,
-};
+using namespace emf;
 
-constexpr std::int32_t EmfSignature = 0x464D4520;  // " EMF"
 constexpr std::int32_t EmfVersion = 0x10000;
 constexpr std::int32_t HiMetric = 3;
 constexpr std::int32_t SolidPen = 0;
@@ -120,7 +108,7 @@ std::vector<std::byte> EmfWriter::Finish() {
                                               0,
                                               width_,
                                               height_,
-                                              EmfSignature,
+                                              static_cast<std::int32_t>(Signature),
                                               EmfVersion,
                                               static_cast<std::int32_t>(words_.size() * 4),
                                               records_,

@@ -26,6 +26,7 @@
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/storage/layer_storage.h"
+#include "kernel/model/symbols/symbols.h"
 #include "kernel/model/xrefs/loading.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
@@ -148,6 +149,8 @@ namespace {
 std::vector<TEntityRec> MarkedSelfReferences(Drawing& drawing) {
     const ScopedDrawing scope(drawing);
     std::vector<TEntityRec> marked;
+    // Only a symbol reference can carry the mark, so a drawing without symbols is not walked.
+    if (const auto symbols = Symbols(drawing); symbols.begin() == symbols.end()) return marked;
     for (const TLayerRec& layer : Layers(drawing)) {
         for (const TEntityRec& ent : EntityChain(drawing, layer.entities.first)) {
             if (CarriesSelfXRefMarker(ent)) marked.push_back(ent);

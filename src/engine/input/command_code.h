@@ -92,7 +92,8 @@ inline constexpr C Arc2Point{7010}, Arc3Point{7011}, ArcCentreAngle{7012}, ArcCe
     ArcEndsAngle{7015}, ArcEndsDirection{7016}, ArcTangent{7017}, CircleRadius{7018}, CircleDiameter{7019},
     Circle3Point{7020}, Bezier{7021}, BSpline{7022}, CurveData{7023}, ArcCentreLength{7024}, Polyline{7025},
     Ellipse{7026};
-inline constexpr C LinearDimension{7030}, AngularDimension{7031}, DiameterDimension{7032}, RadiusDimension{7033};
+inline constexpr C LinearDimension{7030}, AngularDimension{7031}, DiameterDimension{7032}, RadiusDimension{7033},
+    DimStyleLibrary{7034};
 inline constexpr C LineText{7040}, Leader{7041}, ParagraphText{7042}, RichText{7043};
 inline constexpr C Arc2Point3d{7050}, Arc3Point3d{7051}, ArcTangent3d{7052}, DogLegArc{7053}, CircleRadius3d{7054},
     CircleDiameter3d{7055}, Circle3Point3d{7056}, Clockwise{7057}, ClosedArcs{7058}, Contour{7059};

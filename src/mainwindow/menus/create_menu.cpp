@@ -67,6 +67,8 @@ MenuItem DimensionMenu() {
         CodeItem("mAngularDim", mnu::AngularDimension, cmd::AngularDimension),
         CodeItem("mDiameterDim", mnu::DiameterDimension, cmd::DiameterDimension),
         CodeItem("mRadiusDim", mnu::RadiusDimension, cmd::RadiusDimension),
+        Separator(),
+        CodeItem("mDimStyleLibrary", mnu::DimStyleLibrary, cmd::DimStyleLibrary),
     };
     return Submenu("mDimension", mnu::Dimensions, std::move(items));
 }

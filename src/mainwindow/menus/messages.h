@@ -173,6 +173,8 @@ inline constexpr MenuText LinearDimension{116, "&Linear", "", "Dimension the dis
 inline constexpr MenuText AngularDimension{117, "&Angular", "", "Dimension the angle between two lines"};
 inline constexpr MenuText DiameterDimension{118, "&Diameter", "", "Dimension the diameter of a circle or an arc"};
 inline constexpr MenuText RadiusDimension{119, "&Radius", "", "Dimension the radius of a circle or an arc"};
+inline constexpr MenuText DimStyleLibrary{15151, "Style &Library...", "",
+                                          "Load, save or delete the named styles of the dimension settings"};
 inline constexpr MenuText LineText{120, "&Lines of Text", "", "Write text, a line at a time"};
 inline constexpr MenuText Leader{121, "&Arrow", "", "Draw an arrow from a note to what it describes"};
 inline constexpr MenuText Hatch{122, "&Hatch", "", "Fill an area with a pattern"};

@@ -77,7 +77,7 @@ inline constexpr C LinkEntities{610}, Change{612}, PartialErase{613};
 inline constexpr C TurnViewFirst{2001}, TurnViewLast{2006}, WalkFirst{2007}, WalkLast{2016};
 inline constexpr C ZoomToScaleFirst{2020}, ZoomToScaleLast{2037};
 inline constexpr C ShowTextSwitch{2100}, ShowImagesSwitch{2106}, ToggleXRefHighlight{2107};
-inline constexpr C FirstObjectState{4000}, LastObjectState{4100};
+inline constexpr C FirstObjectState{4000}, LastObjectState{4100}, PlaceSpreadsheet{4002};
 inline constexpr C MultiViewFirst{6001}, MultiViewLast{6040};
 inline constexpr C HideLines{6050}, QuickShadeAgain{6051}, GotoViewAgain{6052}, ShadingSettings{6054};
 inline constexpr C PostedTool = AsCommand(Key::PostedCommand), PostedToolLast{6299}, ToolByCodeLast{12000};

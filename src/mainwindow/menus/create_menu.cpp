@@ -201,6 +201,7 @@ MenuItem InsertMenu() {
         Separator(),
         CodeItem("mInsertText", mnu::InsertText, cmd::ColumnText),
         CodeItem("mInsPic", mnu::InsertImage, tool::InsertImage),
+        CodeItem("mInsertSpreadsheet", mnu::InsertSpreadsheet, cmd::PlaceSpreadsheet),
         MenuItem{.name = "mInsertStamp", .text = mnu::PlotStamp, .entries = StampEntries},
     };
     return Submenu("mInsert", mnu::Insert, std::move(items));

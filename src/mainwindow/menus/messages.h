@@ -133,6 +133,7 @@ inline constexpr MenuText Insert{75, "Insert"};
 inline constexpr MenuText InsertSymbol{76, "&Symbol...", "", "Place a symbol from a file"};
 inline constexpr MenuText InsertText{78, "&Text File...", "", "Place the lines of a text file"};
 inline constexpr MenuText InsertImage{80, "&Image...", "", "Place a picture from a file"};
+inline constexpr MenuText InsertSpreadsheet{15152, "Sp&readsheet...", "", "Place the sheets of a spreadsheet file"};
 inline constexpr MenuText PlotStamp{81, "&Plot Stamp", "", "Place a text that is filled in at every plot"};
 inline constexpr MenuText Create{87, "Create"};
 inline constexpr MenuText Lines{88, "&Lines", "", "Draw single lines, and not walls"};

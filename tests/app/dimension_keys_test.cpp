@@ -6,6 +6,8 @@
 
 #include "driver/driver.h"
 #include "geometry/angles.h"
+#include "kernel/model/symbols/symbol_files.h"
+#include "kernel/model/symbols/symbols.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 
@@ -268,11 +270,23 @@ TEST(ArrowKeys, SwitchWhatTheyNameAndTheNextArrowFollows) {
          [](const ArrowVars& a) {
              return a.style == ArrowStyle::Closed && CurrentDrawing().Vars().dims.terminators.filled;
          }},
+        {{"Arrow Style", "Half Circle"}, [](const ArrowVars& a) { return a.style == ArrowStyle::HalfCircle; }},
+        {{"Arrow Style", "Circle"}, [](const ArrowVars& a) { return a.style == ArrowStyle::Circle; }},
+        {{"Arrow Style", "End Stroke"}, [](const ArrowVars& a) { return a.style == ArrowStyle::EndSegment; }},
+        {{"Arrow Style", "Closed", "Open"},
+         [](const ArrowVars& a) {
+             return a.style == ArrowStyle::Open && CurrentDrawing().Vars().dims.terminators.arrowRatio == 5;
+         }},
+        {{"Size=2"}, [](const ArrowVars& a) { return a.size == 2; }},
+        {{"Arrow Ratio=5"}, [](const ArrowVars&) { return CurrentDrawing().Vars().dims.terminators.arrowRatio == 5; }},
+        {{"Line Weight=3"}, [](const ArrowVars& a) { return a.weight == 3; }},
+        {{"Colour", "Red"}, [](const ArrowVars& a) { return a.colour == 2; }},
     };
     for (const Row& row : rows) {
         Driver app;
         app.Press("Text").Press("Arrows");
         ASSERT_FALSE(row.set(CurrentDrawing().Vars().arrows)) << row.keys.back();
+        if (row.keys.back() == "Open") CurrentDrawing().Vars().dims.terminators.arrowRatio = 5;
         PressAll(app, row.keys);
         if (app.MenuTitle() != "Arrows") app.Key("Shift+F10");
         EXPECT_EQ(app.MenuTitle(), "Arrows") << row.keys.front();
@@ -281,6 +295,28 @@ TEST(ArrowKeys, SwitchWhatTheyNameAndTheNextArrowFollows) {
             app.Press("Head at End");
             EXPECT_FALSE(CurrentDrawing().Vars().arrows.headAtStart);
         }
+    }
+
+    // A symbol at the end, once its file is chosen; and as lines, the same settings under other keys.
+    {
+        Driver app;
+        const FilePath file = app.PathOf("desk.zsy");
+        const TSymbolRec desk = AddSymbolToDrawing(CurrentDrawing(), "Desk").value();
+        ASSERT_EQ(WriteSymbolFile(desk, file), WriteOutcome::Written);
+        app.Press("Text").Press("Arrows").Press("Arrow Style").ChooseFile(file).Press("Symbol");
+        const ArrowVars& arrows = CurrentDrawing().Vars().arrows;
+        EXPECT_EQ(arrows.style, ArrowStyle::Symbol);
+        EXPECT_EQ(FilePath(arrows.symbol).stem(), "desk");
+        EXPECT_EQ(app.Caption(9), "") << "a symbol has its own size";
+        app.Key("Shift+F10").Press("Arrow Style").Press("Open").Key("Shift+F10");
+        app.Press("As Polyline");
+        PressAll(app, {"Size=3", "Arrow Ratio=6", "Line Weight=2", "Colour", "Red"});
+        EXPECT_EQ(arrows.size, 3);
+        EXPECT_EQ(CurrentDrawing().Vars().dims.terminators.arrowRatio, 6);
+        EXPECT_EQ(arrows.weight, 2);
+        EXPECT_EQ(arrows.colour, 2);
+        app.Press("Arrow Style").Press("Closed").Key("Shift+F10");
+        EXPECT_EQ(arrows.style, ArrowStyle::Closed);
     }
 
     // As polylines, an arrow is one entity; as lines, its segments and head are loose.

@@ -117,6 +117,20 @@ TEST_F(Dimensioning, MeasureAtAnAngleOrAsLooseLines) {
     EXPECT_THAT(texts, ElementsAre("Hall"));
 }
 
+// Exit at the end of the fence or at the side of the line starts the fence again; at its start, it leaves.
+TEST_F(Dimensioning, BacksOutOfAnAutomaticRunStepByStep) {
+    app.Press("Linear").Press("Automatic");
+    const std::string start = "Click the start of the fence along which to dimension.";
+    EXPECT_EQ(app.MessageLine(), start);
+    app.Pick({-20, -10}).Key("Shift+F10");
+    EXPECT_EQ(app.MessageLine(), start);
+    app.Pick({-20, -10}).Pick({380, -10}).Key("Shift+F10");
+    EXPECT_EQ(app.MessageLine(), start);
+    app.Key("Shift+F10");
+    EXPECT_EQ(app.MenuTitle(), "Linear");
+    EXPECT_THAT(OfKind(app, EntityKind::Dimension), IsEmpty());
+}
+
 // A text placed by hand may be given an angle of its own.
 TEST_F(Dimensioning, TurnsATextPlacedByHand) {
     app.Press("Linear").Press("Horizontal").Press("Dimension Text").Press("Place Text").Key("Shift+F10");

@@ -19,7 +19,10 @@
 #include "geometry/plan/distance.h"
 #include "kernel/model/dimensions/dimension_layout.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/groups.h"
 #include "kernel/model/fonts/font_table.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/messages.h"
 #include "kernel/model/texts/text_box.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/support/plot_test.h"
@@ -90,6 +93,13 @@ TEST_F(Dimensioning, RunsFromTheFirstPointOrOnANewLine) {
     EXPECT_NEAR(dims[4].dim.dmdis / Inch, 120, 1e-6);
     EXPECT_NEAR(dims[4].dim.pt1.x / Inch, 120, 1e-6);
     EXPECT_NEAR(dims[4].dim.pt3.y / Inch, -120, 1e-6);
+
+    // A run is one group, which the next dimension ends, and each of its dimensions one step of undo.
+    EXPECT_FALSE(DbIsGroupEnd(CurrentDrawing(), dims[0].addr));
+    EXPECT_FALSE(DbIsGroupEnd(CurrentDrawing(), dims[1].addr));
+    EXPECT_TRUE(DbIsGroupEnd(CurrentDrawing(), dims[2].addr));
+    app.Undo();
+    EXPECT_THAT(OfKind(app, EntityKind::Dimension), SizeIs(4));
 }
 
 // At an angle measures along the direction that is typed; without One Entity the dimension is loose lines and a
@@ -129,6 +139,32 @@ TEST_F(Dimensioning, BacksOutOfAnAutomaticRunStepByStep) {
     app.Key("Shift+F10");
     EXPECT_EQ(app.MenuTitle(), "Linear");
     EXPECT_THAT(OfKind(app, EntityKind::Dimension), IsEmpty());
+}
+
+// A locked layer takes no dimension, and says so; an abort gives back the text angle that the dimension menu set
+// aside and the settings that changing dimensions held.
+TEST_F(Dimensioning, RefuseALockedLayerAndPutBackWhatAnAbortLeaves) {
+    TLayerRec layer = CurrentLayerRec();
+    layer.lock = LayerLock::Locked;
+    lyr_put(layer);
+    app.Press("Linear").Press("Horizontal").Pick({0, 0}).Pick({120, 0}).Pick({60, -30});
+    EXPECT_THAT(OfKind(app, EntityKind::Dimension), IsEmpty());
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::LayerLocked));
+    layer.lock = LayerLock::Unlocked;
+    lyr_put(layer);
+    app.Key("Shift+F10").Key("Shift+F10").Key("Shift+F10");
+
+    TDrawingVars& vars = CurrentDrawing().Vars();
+    vars.text.angle = Pi / 6;
+    const double size = vars.dims.text.size;
+    app.Press("Utility").Press("Dimensions");
+    EXPECT_EQ(vars.text.angle, 0);
+    app.Press("Linear").Press("Change").Press("Dimension Text").Press("Text Size").Type("9\"");
+    EXPECT_NEAR(vars.dims.text.size, 9 * Inch, 1e-9);
+    app.Key("Ctrl+C");
+    EXPECT_EQ(app.MenuTitle(), "Edit");
+    EXPECT_NEAR(vars.text.angle, Pi / 6, 1e-12);
+    EXPECT_EQ(vars.dims.text.size, size);
 }
 
 // A text placed by hand may be given an angle of its own.

@@ -19,7 +19,10 @@
 #include "geometry/plan/distance.h"
 #include "kernel/model/dimensions/dimension_layout.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/groups.h"
 #include "kernel/model/fonts/font_table.h"
+#include "kernel/model/layers/layers.h"
+#include "kernel/model/messages.h"
 #include "kernel/model/texts/text_box.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/support/plot_test.h"
@@ -28,6 +31,8 @@ namespace zk::test {
 namespace {
 
 using namespace testing;
+
+constexpr double Inch = 32;  // drawing units
 
 std::vector<TEntityRec> OfKind(const Driver& app, EntityKind kind) {
     std::vector<TEntityRec> found;
@@ -65,6 +70,112 @@ TEST_F(Dimensioning, ChainsARunAndAddsItsOverallDimension) {
     app.Undo();
     EXPECT_THAT(OfKind(app, EntityKind::Dimension), SizeIs(3));
     EXPECT_EQ(app.Entities().size(), before);
+}
+
+// Baseline runs measure every point from the first, each a line further out; a chain can be given a new line.
+TEST_F(Dimensioning, RunsFromTheFirstPointOrOnANewLine) {
+    app.Press("Linear").Press("Horizontal").Press("Dimension Lines").Press("Line Spacing").Type("10\"");
+    app.Key("Shift+F10");
+    app.Pick({0, 0}).Pick({120, 0}).Pick({60, -30});
+    app.Press("Baseline").Pick({240, 0}).Pick({360, 0}).Key("Shift+F10");
+    std::vector<TEntityRec> dims = OfKind(app, EntityKind::Dimension);
+    ASSERT_THAT(dims, SizeIs(3));
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_NEAR(dims[n].dim.dmdis / Inch, 120.0 * (n + 1), 1e-6);
+        EXPECT_NEAR(dims[n].dim.pt1.x, 0, 1e-6) << "from the first point";
+    }
+    EXPECT_NEAR(std::abs(dims[2].dim.pt3.y - dims[1].dim.pt3.y) / Inch, 10, 1e-6);
+
+    app.Pick({0, 0}).Pick({120, 0}).Pick({60, -80});
+    app.Press("Chain").Press("New Line").Pick({0, -120}).Pick({240, 0}).Key("Shift+F10");
+    dims = OfKind(app, EntityKind::Dimension);
+    ASSERT_THAT(dims, SizeIs(5));
+    EXPECT_NEAR(dims[4].dim.dmdis / Inch, 120, 1e-6);
+    EXPECT_NEAR(dims[4].dim.pt1.x / Inch, 120, 1e-6);
+    EXPECT_NEAR(dims[4].dim.pt3.y / Inch, -120, 1e-6);
+
+    // A run is one group, which the next dimension ends, and each of its dimensions one step of undo.
+    EXPECT_FALSE(DbIsGroupEnd(CurrentDrawing(), dims[0].addr));
+    EXPECT_FALSE(DbIsGroupEnd(CurrentDrawing(), dims[1].addr));
+    EXPECT_TRUE(DbIsGroupEnd(CurrentDrawing(), dims[2].addr));
+    app.Undo();
+    EXPECT_THAT(OfKind(app, EntityKind::Dimension), SizeIs(4));
+}
+
+// At an angle measures along the direction that is typed; without One Entity the dimension is loose lines and a
+// text that the user may word.
+TEST_F(Dimensioning, MeasureAtAnAngleOrAsLooseLines) {
+    app.Press("Linear").Press("At an Angle").Type("45");
+    app.Pick({0, 0}).Pick({100, 100}).Pick({0, 100});
+    const std::vector<TEntityRec> dims = OfKind(app, EntityKind::Dimension);
+    ASSERT_THAT(dims, SizeIs(1));
+    EXPECT_EQ(dims[0].dim.dmangmode, DimensionDirection::Rotated);
+    EXPECT_NEAR(dims[0].dim.dmdis / Inch, 100 * std::sqrt(2.0), 1e-6);
+
+    const std::size_t before = app.Entities().size();
+    app.Press("Horizontal").Press("One Entity");
+    EXPECT_THAT(app.Status(), HasSubstr("F5=One Entity "));
+    app.Pick({0, 0}).Pick({120, 0}).Pick({60, -30}).Type("Hall");
+    const std::vector<TEntityRec> all = app.Entities();
+    ASSERT_GT(all.size(), before);
+    EXPECT_THAT(OfKind(app, EntityKind::Dimension), SizeIs(1));
+    std::vector<std::string> texts;
+    for (std::size_t n = before; n < all.size(); ++n) {
+        EXPECT_THAT(all[n].kind, AnyOf(EntityKind::Line, EntityKind::Text, EntityKind::Polygon, EntityKind::Polyline));
+        if (all[n].kind == EntityKind::Text) texts.emplace_back(all[n].text.content.string.view());
+    }
+    EXPECT_THAT(texts, ElementsAre("Hall"));
+}
+
+// Exit at the end of the fence or at the side of the line starts the fence again; at its start, it leaves.
+TEST_F(Dimensioning, BacksOutOfAnAutomaticRunStepByStep) {
+    app.Press("Linear").Press("Automatic");
+    const std::string start = "Click the start of the fence along which to dimension.";
+    EXPECT_EQ(app.MessageLine(), start);
+    app.Pick({-20, -10}).Key("Shift+F10");
+    EXPECT_EQ(app.MessageLine(), start);
+    app.Pick({-20, -10}).Pick({380, -10}).Key("Shift+F10");
+    EXPECT_EQ(app.MessageLine(), start);
+    app.Key("Shift+F10");
+    EXPECT_EQ(app.MenuTitle(), "Linear");
+    EXPECT_THAT(OfKind(app, EntityKind::Dimension), IsEmpty());
+}
+
+// A locked layer takes no dimension, and says so; an abort gives back the text angle that the dimension menu set
+// aside and the settings that changing dimensions held.
+TEST_F(Dimensioning, RefuseALockedLayerAndPutBackWhatAnAbortLeaves) {
+    TLayerRec layer = CurrentLayerRec();
+    layer.lock = LayerLock::Locked;
+    lyr_put(layer);
+    app.Press("Linear").Press("Horizontal").Pick({0, 0}).Pick({120, 0}).Pick({60, -30});
+    EXPECT_THAT(OfKind(app, EntityKind::Dimension), IsEmpty());
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::LayerLocked));
+    layer.lock = LayerLock::Unlocked;
+    lyr_put(layer);
+    app.Key("Shift+F10").Key("Shift+F10").Key("Shift+F10");
+
+    TDrawingVars& vars = CurrentDrawing().Vars();
+    vars.text.angle = Pi / 6;
+    const double size = vars.dims.text.size;
+    app.Press("Utility").Press("Dimensions");
+    EXPECT_EQ(vars.text.angle, 0);
+    app.Press("Linear").Press("Change").Press("Dimension Text").Press("Text Size").Type("9\"");
+    EXPECT_NEAR(vars.dims.text.size, 9 * Inch, 1e-9);
+    app.Key("Ctrl+C");
+    EXPECT_EQ(app.MenuTitle(), "Edit");
+    EXPECT_NEAR(vars.text.angle, Pi / 6, 1e-12);
+    EXPECT_EQ(vars.dims.text.size, size);
+}
+
+// A text placed by hand may be given an angle of its own.
+TEST_F(Dimensioning, TurnsATextPlacedByHand) {
+    app.Press("Linear").Press("Horizontal").Press("Dimension Text").Press("Place Text").Key("Shift+F10");
+    app.Pick({0, 0}).Pick({120, 0}).Pick({60, -30});
+    app.Press("Text Angle").Type("30").Pick({60, -60});
+    const std::vector<TEntityRec> dims = OfKind(app, EntityKind::Dimension);
+    ASSERT_THAT(dims, SizeIs(1));
+    EXPECT_TRUE(dims[0].dim.dmtxtfix);
+    EXPECT_NEAR(dims[0].dim.dmtang, Pi / 6, 1e-9);
 }
 
 TEST_F(Dimensioning, MeasuresARadiusAndARightAngle) {
@@ -356,8 +467,6 @@ PlacedText PlacedTextOf(const TEntityRec& dim) {
     return placed;
 }
 
-constexpr double Inch = 32;
-
 // A text stands above its line, in it, turned beyond it where it does not fit, at the end of a leader, or where it is
 // clicked; wherever it goes, no line of the dimension runs through it.
 TEST(DimensionTexts, StandAboveInOutsideOrOnALeaderAndClearOfTheLines) {
@@ -597,6 +706,7 @@ TEST(DimensionSettings, EveryKeyOfTheFourMenusChangesItsSetting) {
         {"Dimension Text", {"Text Above"}, [](const DimensionVars& d) { return !d.text.aboveLine; }},
         {"Dimension Text", {"Text Gap=2\""}, [&](const DimensionVars& d) { return near(d.text.gap, 2 * Inch); }},
         {"Dimension Text", {"Place Text"}, [](const DimensionVars& d) { return !d.text.placeAutomatically; }},
+        {"Dimension Text", {"Text Colour", "Red"}, [](const DimensionVars& d) { return d.text.colour == 2; }},
         {"Dimension Lines", {"Extension 1"}, [](const DimensionVars& d) { return d.lines.suppressFirst; }},
         {"Dimension Lines", {"Extension 2"}, [](const DimensionVars& d) { return d.lines.suppressSecond; }},
         {"Dimension Lines",
@@ -619,6 +729,15 @@ TEST(DimensionSettings, EveryKeyOfTheFourMenusChangesItsSetting) {
              return d.rounding.on && d.rounding.method == RoundingMethod::Up &&
                     near(d.rounding.imperialIncrement, Inch / 2);
          }},
+        {"Dimension Lines",
+         {"Rounding", "Round Nearest", "Exit"},
+         [](const DimensionVars& d) { return d.rounding.on && d.rounding.method == RoundingMethod::Nearest; }},
+        {"Dimension Lines",
+         {"Rounding", "Round Down", "Exit"},
+         [](const DimensionVars& d) { return d.rounding.on && d.rounding.method == RoundingMethod::Down; }},
+        {"Dimension Lines",
+         {"Rounding", "Round Values", "Exit"},
+         [](const DimensionVars& d) { return !d.rounding.on; }},
         {"Terminators", {"Dots"}, [](const DimensionVars& d) { return d.terminators.kind == Terminator::Dot; }},
         {"Terminators",
          {"Arrows", "Arrow Ratio=4", "Filled"},
@@ -632,6 +751,11 @@ TEST(DimensionSettings, EveryKeyOfTheFourMenusChangesItsSetting) {
              return d.terminators.kind == Terminator::Tick && d.terminators.tickWeight == 3 &&
                     near(d.terminators.size, 0.8);
          }},
+        {"Terminators", {"Colour", "Red"}, [](const DimensionVars& d) { return d.terminators.colour == 2; }},
+        {"Auto Settings",
+         {"Baseline"},
+         [](const DimensionVars& d) { return d.automatic.run == DimensionRun::Baseline; }},
+        {"Auto Settings", {"Chain"}, [](const DimensionVars& d) { return d.automatic.run == DimensionRun::Chain; }},
         {"Auto Settings",
          {"Near Fence=1\""},
          [&](const DimensionVars& d) { return near(d.automatic.missDistance, Inch); }},
@@ -649,6 +773,31 @@ TEST(DimensionSettings, EveryKeyOfTheFourMenusChangesItsSetting) {
                                                                << app.Status();
         EXPECT_EQ(app.MenuTitle(), "Linear");
     }
+}
+
+// The keys that only the angular, diameter and radius dimensions show in their settings, and the font dialog, which
+// all of them show.
+TEST(DimensionSettings, OfAnglesAndRadiiChangeWhatTheyName) {
+    DimensionMenu menu;
+    Driver& app = menu.app;
+    const TDrawingVars& vars = CurrentDrawing().Vars();
+    const bool caps = vars.text.allCaps, placed = vars.dims.text.placeAutomatically;
+    app.Press("Radius").Press("Dimension Text").Press("All Capitals").Press("Place Text");
+    EXPECT_NE(vars.text.allCaps, caps);
+    EXPECT_NE(vars.dims.text.placeAutomatically, placed);
+    app.InDialog([](OpenDialog& dialog) { dialog.Click("All").Set("Font", "Liberation Serif"); });
+    app.Press("Font").Key("Shift+F10");
+    EXPECT_EQ(vars.dims.text.font, "Liberation Serif");
+    app.Press("Dimension Lines").Press("Centre Mark").Type("2\"").Key("Shift+F10");
+    EXPECT_NEAR(vars.dims.lines.centreMark, 2 * Inch, 1e-9);
+    app.Key("Shift+F10");
+
+    // An angle's tolerances are angles.
+    app.Press("Angular").Press("Dimension Lines").Press("Tolerances");
+    app.Press("Plus Tolerance").Type("1").Press("Minus Tolerance").Type("2").Key("Shift+F10");
+    EXPECT_NEAR(vars.dims.tolerance.anglePlus, Pi / 180, 1e-9);
+    EXPECT_NEAR(vars.dims.tolerance.angleMinus, Pi / 90, 1e-9);
+    EXPECT_EQ(app.MenuTitle(), "Angular");
 }
 
 // The text settings changed while a text is being placed are those of the text, and of the box at the cursor.

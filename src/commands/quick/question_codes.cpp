@@ -75,6 +75,7 @@ CodeTable::Rows QuestionCodes() {
         {cmd::ObjectSnap, StateId::ObjectSnap, "The object snap settings"},
         {cmd::ExportText, StateId::TextToFile, "Writing text to a file"},
         {cmd::Aliases, StateId::Aliases, "Aliases"},
+        {cmd::DimStyleLibrary, StateId::DimStyles, "The dimension style library"},
 
         ObjectStates(),
         {cmd::PostedTool, cmd::PostedToolLast, [](int) { return RunTool(CurrentMachine().Input().postedCommand); }},

@@ -352,6 +352,7 @@ private:
                                        });
                                    })
                               .Act(Key::F2, lbl::SaveDimStyleFile, [] { return SaveDimStyleDialog(); })
+                              .Start(Key::F3, lbl::OpenDimStyleLibrary, StateId::DimStyles)
                               .Back(step_, Step::FirstPoint)
                               .Otherwise([](Key) {});
         return AskKey(keys);

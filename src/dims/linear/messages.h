@@ -43,6 +43,8 @@ inline constexpr Label ChangeDims{443, "Change", "Change", "Change the settings 
 inline constexpr Label OwnUnits{1388, "Units", "Own Units", "Give new dimensions units of their own"};
 inline constexpr Label LoadDimStyleFile{859, "Load", "Load", "Read the dimension settings from a style file"};
 inline constexpr Label SaveDimStyleFile{4392, "Save", "Save", "Write the dimension settings to a style file"};
+inline constexpr Label OpenDimStyleLibrary{15150, "Library", "Style Library",
+                                           "Load, save or delete the named styles of the library"};
 inline constexpr Label NewRunLine{363, "NewLine", "New Line", "Move the dimension lines of the run"};
 inline constexpr Label DimTextAngle{4393, "Angle", "Text Angle", "Turn the text by an angle of your choice"};
 inline constexpr Label TextLeader{373, "Leader", "Leader", "Put the text at the end of a leader"};

@@ -35,21 +35,6 @@ namespace {
 
 constexpr int WeightDigits = 3;
 
-struct TakeOffFilter {
-    bool byColour = false;
-    bool byLineType = false;
-    bool byWeight = false;
-    bool allLayers = false;
-    int colour = 1;
-    int lineType = 1;
-    int weight = 1;
-
-    bool Passes(const TEntityStyleRec& style) const {
-        return (!byColour || style.colour == colour) && (!byLineType || style.lineType == lineType) &&
-               (!byWeight || (style.weight & 0xFF) == weight);
-    }
-};
-
 // "Layers: current; colours: any; line type: any; weight: any;"
 void ShowTotalsFilter(const TakeOffFilter& filter) {
     const std::string any = GetMsg(msg::MaskAny);
@@ -89,6 +74,24 @@ std::optional<TakeOffPiece> TakeOffPieceOf(const TEntityRec& ent) {
     }
     default: return std::nullopt;
     }
+}
+
+TakeOffTotals SumTakeOff(const TakeOffFilter& filter) {
+    TakeOffTotals totals;
+    TModeRec search = mode_init();
+    if (filter.allLayers) mode_lyr(search, Scan::AllLayers);
+    mode_enttype(search, EntityKind::Line, EntityKind::Line3d, EntityKind::Arc, EntityKind::Circle,
+                 EntityKind::Polyline);
+    for (const TEntityRec& ent : Entities(search)) {
+        if (BreakRequested() != Break::None) break;
+        if (!filter.Passes(GetEntityStyle(ent))) continue;
+        const std::optional<TakeOffPiece> piece = TakeOffPieceOf(ent);
+        if (!piece) continue;
+        totals.length += piece->length;
+        totals.area += piece->height * piece->length;
+        totals.counted = true;
+    }
+    return totals;
 }
 
 namespace {
@@ -182,21 +185,10 @@ private:
 
     void Sum() {
         wrtmsgi(msg::AddingUp);
-        length_ = area_ = 0;
-        present_ = false;
-        TModeRec search = mode_init();
-        if (filter_.allLayers) mode_lyr(search, Scan::AllLayers);
-        mode_enttype(search, EntityKind::Line, EntityKind::Line3d, EntityKind::Arc, EntityKind::Circle,
-                     EntityKind::Polyline);
-        for (const TEntityRec& ent : Entities(search)) {
-            if (BreakRequested() != Break::None) break;
-            if (!filter_.Passes(GetEntityStyle(ent))) continue;
-            const std::optional<TakeOffPiece> piece = TakeOffPieceOf(ent);
-            if (!piece) continue;
-            length_ += piece->length;
-            area_ += piece->height * piece->length;
-            present_ = true;
-        }
+        const TakeOffTotals totals = SumTakeOff(filter_);
+        length_ = totals.length;
+        area_ = totals.area;
+        present_ = totals.counted;
     }
 
     void ShowTotals() {

@@ -29,6 +29,8 @@ inline constexpr Msg StyleExistsEnd{12753, "."};
 inline constexpr Msg ReplaceStyle{12754, "Replace it with the settings in force?"};
 inline constexpr Msg StyleNotFoundStart{12750, " is not a style of "};  // behind the typed name; the library follows
 inline constexpr Msg StyleNotFoundEnd{12751, ". Type another name, or choose one."};
+inline constexpr Msg StyleSaved{15153, "Style saved in the library: "};        // then its name
+inline constexpr Msg StyleDeleted{15154, "Style deleted from the library: "};  // then its name
 }  // namespace zk::msg
 
 namespace zk::lbl {

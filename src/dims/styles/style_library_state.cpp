@@ -141,6 +141,7 @@ class DimStylesState final : public Command {
                 ShowFileError(written.error(), file_);
                 return;
             }
+            WrtReport(GetMsg(msg::StyleDeleted) + style->Key());
             ReadBlocks();
             page_ = 0;
             return;
@@ -200,6 +201,7 @@ class DimStylesState final : public Command {
         }
         Vars().dims.styleDescription = description;
         blocks_ = *blocks;
+        WrtReport(GetMsg(msg::StyleSaved) + name_);
     }
 
     Next AskCreate() {

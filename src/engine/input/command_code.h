@@ -77,7 +77,7 @@ inline constexpr C LinkEntities{610}, Change{612}, PartialErase{613};
 inline constexpr C TurnViewFirst{2001}, TurnViewLast{2006}, WalkFirst{2007}, WalkLast{2016};
 inline constexpr C ZoomToScaleFirst{2020}, ZoomToScaleLast{2037};
 inline constexpr C ShowTextSwitch{2100}, ShowImagesSwitch{2106}, ToggleXRefHighlight{2107};
-inline constexpr C FirstObjectState{4000}, LastObjectState{4100};
+inline constexpr C FirstObjectState{4000}, LastObjectState{4100}, PlaceSpreadsheet{4002};
 inline constexpr C MultiViewFirst{6001}, MultiViewLast{6040};
 inline constexpr C HideLines{6050}, QuickShadeAgain{6051}, GotoViewAgain{6052}, ShadingSettings{6054};
 inline constexpr C PostedTool = AsCommand(Key::PostedCommand), PostedToolLast{6299}, ToolByCodeLast{12000};
@@ -92,7 +92,8 @@ inline constexpr C Arc2Point{7010}, Arc3Point{7011}, ArcCentreAngle{7012}, ArcCe
     ArcEndsAngle{7015}, ArcEndsDirection{7016}, ArcTangent{7017}, CircleRadius{7018}, CircleDiameter{7019},
     Circle3Point{7020}, Bezier{7021}, BSpline{7022}, CurveData{7023}, ArcCentreLength{7024}, Polyline{7025},
     Ellipse{7026};
-inline constexpr C LinearDimension{7030}, AngularDimension{7031}, DiameterDimension{7032}, RadiusDimension{7033};
+inline constexpr C LinearDimension{7030}, AngularDimension{7031}, DiameterDimension{7032}, RadiusDimension{7033},
+    DimStyleLibrary{7034};
 inline constexpr C LineText{7040}, Leader{7041}, ParagraphText{7042}, RichText{7043};
 inline constexpr C Arc2Point3d{7050}, Arc3Point3d{7051}, ArcTangent3d{7052}, DogLegArc{7053}, CircleRadius3d{7054},
     CircleDiameter3d{7055}, Circle3Point3d{7056}, Clockwise{7057}, ClosedArcs{7058}, Contour{7059};

@@ -67,6 +67,8 @@ MenuItem DimensionMenu() {
         CodeItem("mAngularDim", mnu::AngularDimension, cmd::AngularDimension),
         CodeItem("mDiameterDim", mnu::DiameterDimension, cmd::DiameterDimension),
         CodeItem("mRadiusDim", mnu::RadiusDimension, cmd::RadiusDimension),
+        Separator(),
+        CodeItem("mDimStyleLibrary", mnu::DimStyleLibrary, cmd::DimStyleLibrary),
     };
     return Submenu("mDimension", mnu::Dimensions, std::move(items));
 }
@@ -199,6 +201,7 @@ MenuItem InsertMenu() {
         Separator(),
         CodeItem("mInsertText", mnu::InsertText, cmd::ColumnText),
         CodeItem("mInsPic", mnu::InsertImage, tool::InsertImage),
+        CodeItem("mInsertSpreadsheet", mnu::InsertSpreadsheet, cmd::PlaceSpreadsheet),
         MenuItem{.name = "mInsertStamp", .text = mnu::PlotStamp, .entries = StampEntries},
     };
     return Submenu("mInsert", mnu::Insert, std::move(items));

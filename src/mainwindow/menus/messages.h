@@ -133,6 +133,7 @@ inline constexpr MenuText Insert{75, "Insert"};
 inline constexpr MenuText InsertSymbol{76, "&Symbol...", "", "Place a symbol from a file"};
 inline constexpr MenuText InsertText{78, "&Text File...", "", "Place the lines of a text file"};
 inline constexpr MenuText InsertImage{80, "&Image...", "", "Place a picture from a file"};
+inline constexpr MenuText InsertSpreadsheet{15152, "Sp&readsheet...", "", "Place the sheets of a spreadsheet file"};
 inline constexpr MenuText PlotStamp{81, "&Plot Stamp", "", "Place a text that is filled in at every plot"};
 inline constexpr MenuText Create{87, "Create"};
 inline constexpr MenuText Lines{88, "&Lines", "", "Draw single lines, and not walls"};
@@ -173,6 +174,8 @@ inline constexpr MenuText LinearDimension{116, "&Linear", "", "Dimension the dis
 inline constexpr MenuText AngularDimension{117, "&Angular", "", "Dimension the angle between two lines"};
 inline constexpr MenuText DiameterDimension{118, "&Diameter", "", "Dimension the diameter of a circle or an arc"};
 inline constexpr MenuText RadiusDimension{119, "&Radius", "", "Dimension the radius of a circle or an arc"};
+inline constexpr MenuText DimStyleLibrary{15151, "Style &Library...", "",
+                                          "Load, save or delete the named styles of the dimension settings"};
 inline constexpr MenuText LineText{120, "&Lines of Text", "", "Write text, a line at a time"};
 inline constexpr MenuText Leader{121, "&Arrow", "", "Draw an arrow from a note to what it describes"};
 inline constexpr MenuText Hatch{122, "&Hatch", "", "Fill an area with a pattern"};

@@ -52,8 +52,17 @@ void MirrorAll() {
 
 void EnlargeAll() { TransformSelection(mode_init(), Enlargement({100, 100}, {2, 3, 1})); }
 
-// A few lines of the first rows, which every size of drawing has.
-void StretchSmallWindow() { StretchAll(StretchArea::InBox({1200, 100}, {1300, 200}), {20, 0, 0}, false); }
+// A few lines of the first rows, which every size of drawing has, stretched to the right and back, area after area
+// with one vector as the command goes on. One stretch alone takes a fraction of a millisecond, less than the processor
+// clock can tell apart from a busy moment.
+constexpr int StretchesInARun = 50;
+
+void StretchSmallWindow() {
+    for (int i = 0; i < StretchesInARun / 2; ++i) {
+        StretchAll(StretchArea::InBox({1200, 100}, {1300, 200}), {20, 0, 0}, false);
+        StretchAll(StretchArea::InBox({1200, 100}, {1320, 200}), {-20, 0, 0}, false);
+    }
+}
 
 // The first search of the display list sorts it, as the first click in a drawing would.
 void StretchNothing() { StretchAll(StretchArea::InBox({-300, -300}, {-200, -200}), {20, 0, 0}, false); }

@@ -234,6 +234,8 @@ class ChangeState final : public Command {
         selection_ = selection;
         mode_lyrlocked(selection_, LockFilter::Unlocked);
         if (sampling_) {
+            // Said once here: a click that misses the sample puts its message on the same line.
+            WrtCountMsg(static_cast<int>(SelectedAddresses(selection_).size()));
             step_ = Step::Sample;
             return;
         }
@@ -254,9 +256,7 @@ class ChangeState final : public Command {
     }
 
     Next AskSample() {
-        const std::vector<lgl_addr> selected = SelectedAddresses(selection_);
-        for (const lgl_addr address : selected) highlight_.Add(address);
-        WrtCountMsg(static_cast<int>(selected.size()));
+        for (const lgl_addr address : SelectedAddresses(selection_)) highlight_.Add(address);
         wrtlvli(lbl::TakeFromSample);
         Menu menu(lbl::TakeFromSample);
         menu.Exit([this] {

@@ -291,6 +291,20 @@ void FreeTrimAt(Point pick, FunctionRef<void(const TEntityRec&)> beforeCut) {
 
 namespace {
 
+// While the trim set is gathered and cut, undo keeps it and its highlighting, so that each cut is a step of its own
+// even though something is highlighted all along.
+class TrackedTrimSets : Pinned {
+public:
+    TrackedTrimSets() {
+        journal_.SetTrackedSet(TrimSet);
+        journal_.SetTrackedSet(SelectionSet::Highlight);
+    }
+    ~TrackedTrimSets() { journal_.ResetTrackedSets(); }
+
+private:
+    TZKUndoBuf& journal_ = CurrentDrawing().Journal();
+};
+
 class FreeTrimState final : public Command {
 public:
     FreeTrimState() { EmptyTrimSet(); }
@@ -354,6 +368,7 @@ private:
     Highlight highlight_;
     // The set is the state's own for as long as it runs.
     const Finally<void (*)()> emptied_{EmptyTrimSet};
+    const TrackedTrimSets tracked_;  // let go before the set is emptied
     const Override<bool> picking_{Flags().pickInputActive, true};
 };
 

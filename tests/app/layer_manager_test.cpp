@@ -1,8 +1,10 @@
 // The layer manager, as the user works its window.
 #include <gmock/gmock.h>
 
+#include <QComboBox>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QMimeData>
 #include <QTableWidget>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include "kernel/journal/journal.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/materials/materials.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
@@ -42,6 +45,11 @@ protected:
     }
 
     static QTableWidget& List(OpenDialog& dialog) { return static_cast<QTableWidget&>(dialog.Control("LyrList")); }
+
+    // The one row of the material assignment.
+    static std::string Subject(OpenDialog& dialog) {
+        return static_cast<QListWidget&>(dialog.Control("Assignments")).item(0)->text().toStdString();
+    }
 
     static void ClickCell(OpenDialog& dialog, int row, int column) {
         QTableWidget& list = List(dialog);
@@ -112,6 +120,54 @@ TEST_F(LayerManagerWindow, UndoingInTheListReadsTheRowsAgain) {
         EXPECT_FALSE(dialog.IsEnabled("Apply"));  // the rows are those of the drawing again
     });
     EXPECT_THAT(Layers(), ElementsAre("A", "B", "C"));
+}
+
+// The manager gives materials only where they follow the layers; the choice waits in the rows until OK.
+TEST_F(LayerManagerWindow, GivesTheSelectedLayersAMaterialAsOneStepOfUndo) {
+    Drawing& drawing = CurrentDrawing();
+    const MaterialNumber oak = AddMaterial(drawing, {.name = "Oak"});
+    const MaterialNumber slate = AddMaterial(drawing, {.name = "Slate"});
+    Open([](OpenDialog& dialog) {
+        List(dialog).selectRow(1);
+        EXPECT_FALSE(dialog.IsEnabled("Materials"));  // they follow the colours
+    });
+
+    drawing.Vars().viewer.objectsByMaterial = false;
+    std::vector<std::string> subjects;
+    app.InDialog([](OpenDialog& dialog) {
+           List(dialog).selectRow(1);
+           dialog.Click("Materials");
+           EXPECT_EQ(static_cast<QComboBox&>(dialog.Control("Material")).currentText(), "Oak");
+           List(dialog).selectAll();
+           dialog.Click("Materials");
+       })
+        .InDialog([&](OpenDialog& dialog) {
+            subjects.push_back(Subject(dialog));
+            dialog.Set("Material", "Oak");
+        })
+        .InDialog([&](OpenDialog& dialog) {
+            subjects.push_back(Subject(dialog));
+            dialog.Cancel();  // the rows keep what they were given
+        })
+        .Menu("mLayers");
+    EXPECT_THAT(subjects, ElementsAre("B: (none)", "The selected layers: (none)"));
+    std::vector<MaterialNumber> materials;
+    for (const TLayerRec& layer : zk::Layers()) materials.push_back(layer.material);
+    EXPECT_THAT(materials, ElementsAre(NoMaterial, oak, NoMaterial));
+
+    app.InDialog([](OpenDialog& dialog) {
+           List(dialog).selectAll();
+           dialog.Click("Materials");
+       })
+        .InDialog([](OpenDialog& dialog) { dialog.Set("Material", "Slate"); })
+        .Menu("mLayers");
+    materials.clear();
+    for (const TLayerRec& layer : zk::Layers()) materials.push_back(layer.material);
+    EXPECT_THAT(materials, ElementsAre(slate, slate, slate));
+    app.Undo();
+    materials.clear();
+    for (const TLayerRec& layer : zk::Layers()) materials.push_back(layer.material);
+    EXPECT_THAT(materials, ElementsAre(NoMaterial, oak, NoMaterial));
 }
 
 // Dropped rows go before the row under the point, or after it in its lower half: the list itself moves nothing.

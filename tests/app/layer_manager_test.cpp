@@ -12,6 +12,7 @@
 #include "driver/driver.h"
 #include "driver/open_dialog.h"
 #include "kernel/journal/journal.h"
+#include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/materials/materials.h"
@@ -120,6 +121,41 @@ TEST_F(LayerManagerWindow, UndoingInTheListReadsTheRowsAgain) {
         EXPECT_FALSE(dialog.IsEnabled("Apply"));  // the rows are those of the drawing again
     });
     EXPECT_THAT(Layers(), ElementsAre("A", "B", "C"));
+}
+
+// The first row that is on, going round from the row above the deleted one, becomes the active layer.
+TEST_F(LayerManagerWindow, DeletingTheActiveRowMakesTheNextRowThatIsOnActive) {
+    CurrentDrawing().Vars().layers.current = DbFindLayer(CurrentDrawing(), "C");
+    TLayerRec b = GetLayerChecked(CurrentDrawing(), DbFindLayer(CurrentDrawing(), "B"));
+    b.on = false;
+    DbPutLayer(b);
+    app.Answer(Button::Yes).InDialog([](OpenDialog& dialog) {
+        List(dialog).selectRow(2);
+        dialog.Click("Delete");
+    });
+    app.Menu("mLayers");
+    EXPECT_THAT(Layers(), ElementsAre("A", "B off"));
+    EXPECT_EQ(GetLayerNameAt(CurrentDrawing(), CurrentDrawing().Vars().layers.current), "A");
+}
+
+// Elevations are lengths of the drawing, typed and shown in its units, and kept in thirty-seconds of an inch.
+TEST_F(LayerManagerWindow, ShowsAndTakesElevationsInTheDrawingsUnits) {
+    Drawing& drawing = CurrentDrawing();
+    drawing.Vars().units.distance = {.unitSystem = UnitSystem::FeetInchesFractions};
+    drawing.Vars().z.byLayer = true;
+    app.InDialog([](OpenDialog& dialog) {
+           List(dialog).selectRow(1);
+           dialog.Set("Base", "2'6").Set("Top", "10'");
+           List(dialog).selectRow(0);
+           List(dialog).selectRow(1);
+           EXPECT_EQ(dialog.Text("Base"), "2'-6\"");
+           EXPECT_EQ(dialog.Text("Top"), "10'-0\"");
+           dialog.Set("Top", "10'-1\"");
+       })
+        .Menu("mLayers");
+    const LayerZ z = GetLayerZ(GetLayerChecked(drawing, DbFindLayer(drawing, "B"))).value();
+    EXPECT_DOUBLE_EQ(z.base, 30 * 32);
+    EXPECT_DOUBLE_EQ(z.height, 121 * 32);
 }
 
 // The manager gives materials only where they follow the layers; the choice waits in the rows until OK.

@@ -20,6 +20,7 @@
 #include "base/settings/program_ini.h"
 #include "base/settings/window_placement.h"
 #include "base/text/lines.h"
+#include "base/units/distance_text.h"
 #include "display/regenerate.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/colors/palette.h"
@@ -83,6 +84,17 @@ bool FastKeysHeld() {
     const Qt::KeyboardModifiers held = QApplication::keyboardModifiers();
     return held.testFlag(Qt::ControlModifier) && held.testFlag(Qt::AltModifier);
 }
+
+// An elevation reads as lengths read elsewhere in the drawing, with its units' marks; it is typed in either form.
+class ElevationEdit final : public TZKEditDistance {
+public:
+    explicit ElevationEdit(const Drawing& drawing) : drawing_(drawing) {}
+
+private:
+    std::string Format(double value) const override { return SignedDisText(value, drawing_.Vars().units.distance); }
+
+    const Drawing& drawing_;
+};
 
 class LayerManagerWindow : public QObject {
 public:
@@ -314,6 +326,8 @@ private:
         material_ = new QComboBox;
         material_->setObjectName("Material");
         material_->setMaxVisibleItems(24);
+        material_->setMinimumContentsLength(14);  // room for a name even while the drawing has no materials
+        material_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         LoadMaterials();
         connect(material_, &QComboBox::activated, this, [this](int index) { Material(index); });
         scaleRows->addWidget(new QLabel(Q(msg::MaterialItem)), 2, 0);
@@ -350,7 +364,7 @@ private:
     }
 
     TZKEditDistance* AddDistance(QGridLayout& rows, int row, Msg caption, double LayerZ::*field) {
-        auto* edit = new TZKEditDistance;
+        auto* edit = new ElevationEdit(drawing_);
         edit->setObjectName(Q(caption));
         edit->BindValue(Binding<double>(
             [this, field] {

@@ -42,6 +42,7 @@
 #include "kernel/model/styles/style_kinds.h"
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/model/styles/unused_styles.h"
+#include "kernel/model/symbols/layer_file_reading.h"
 #include "kernel/model/symbols/symbol_copy.h"
 #include "kernel/model/symbols/symbol_use.h"
 #include "kernel/model/symbols/symbols.h"
@@ -115,12 +116,14 @@ public:
     Result<> Finish();
 
     const std::vector<lgl_addr>& MadeLayers() const { return made_; }
+    lgl_addr Translated(lgl_addr layer, lgl_addr otherwise) const { return layers_.Or(layer, otherwise); }
     int LayersLeftOut() const { return leftOut_; }
 
 private:
     Result<> CopySymbols(bool missingOnly);
     Result<lgl_addr> TargetLayerFor(const TLayerRec& layer);
     Result<int> CopyEntities(const TLayerRec& layer, lgl_addr into);
+    Result<> ReadLayerFile(const TLayerRec& layer, lgl_addr into, const FilePath& file);
     bool CopyEntity(const TEntityRec& ent, TLayerRec& home);
     bool CopyObjectParts(const TEntityRec& object, TLayerRec& home, const ObjectParts& parts);
     bool CopyArrowParts(const TEntityRec& ent, TLayerRec& home);
@@ -159,7 +162,9 @@ Result<> CrunchRun::CopySymbols(bool missingOnly) {
 }
 
 Result<> CrunchRun::CopyTables(bool missingOnly) {
-    if (!CopyAtrChain(AttribChain(source_), AttribOwner(target_), SameName::Add)) return Because(msg::CrunchTargetFull);
+    // A drawing that takes what it lacks takes the file's attributes, and a new store has none to meet them.
+    if (!CopyAtrChain(AttribChain(source_), AttribOwner(target_), missingOnly ? SameName::Overwrite : SameName::Add))
+        return Because(msg::CrunchTargetFull);
     if (options_.kind == FileKind::LayerSet) return {};
 
     for (const THatchHeader& pattern : HatchPatterns(source_)) {
@@ -328,10 +333,31 @@ Result<> CrunchRun::CopyLayers() {
         taken.emplace_back(*layer, *into);
     }
     if (taken.empty()) return Because(msg::ChooseLayersToCopy);
-    if (options_.kind == FileKind::LayerSet) return {};  // the entities of a set's layers lie in files of their own
+    if (options_.kind == FileKind::LayerSet) {
+        // The entities of a set's layers lie in files of their own, which a set that is written writes itself.
+        if (!intoDrawing_) return {};
+        if (options_.layerFiles.size() != taken.size()) return Because(msg::LayerSetUnreadable);
+        for (std::size_t n = 0; n < taken.size(); ++n) {
+            if (auto read = ReadLayerFile(taken[n].first, taken[n].second, options_.layerFiles[n]); !read) return read;
+        }
+        return {};
+    }
     for (const auto& [layer, into] : taken) {
         if (auto copied = CopyEntities(layer, into); !copied) return copied.error();
     }
+    return {};
+}
+
+// The file names the layer as it was saved; the set names it as it is now, and says whether it is on.
+Result<> CrunchRun::ReadLayerFile(const TLayerRec& layer, lgl_addr into, const FilePath& file) {
+    wrtmsg(GetMsg(msg::CopyingLayer) + GetFullLayerName(layer));
+    if (LoadLayerFile(target_, file, into, {.redraw = false}) != LayerReadOutcome::Read ||
+        !StoreLayerNameAt(target_, into, GetFullLayerName(layer))) {
+        return Error{.text = GetMsg(msg::LayerSetUnreadable) + " " + file.native()};
+    }
+    TLayerRec filled = GetLayerChecked(target_, into);
+    filled.on = layer.on;
+    DbPutLayer(filled);
     return {};
 }
 
@@ -638,15 +664,21 @@ Result<int> ImportIntoDrawing(Drawing& source, Drawing& target, const ReducedCop
         for (const lgl_addr layer : run.MadeLayers()) (void)lyr_unlink(target, layer, LayerStorage::Delete);
         return why;
     };
+    // A set's tables are only its attributes, taken once all its layers are read, so that a set that fails changes
+    // nothing. The symbols that its layers use come with their files.
+    const bool set = options.kind == FileKind::LayerSet;
     SymbolNames had;
     for (const TSymbolRec& symbol : Symbols(target)) had.insert(symbol.name.str());
-    if (options.takeSettings) {
+    if (options.takeSettings && !set) {
         if (auto tables = run.CopyTables(true); !tables) return undo(tables.error());
-    } else if (!CopyMissingSymbols(source, target)) {
+    } else if (!set && !CopyMissingSymbols(source, target)) {
         return undo(Because(msg::CrunchTargetFull));
     }
     if (auto layers = run.CopyLayers(); !layers) return undo(layers.error());
     if (auto views = run.CopyViews(); !views) return undo(views.error());
+    if (options.takeSettings && set) {
+        if (auto tables = run.CopyTables(true); !tables) return undo(tables.error());
+    }
     if (options.takeSettings) {
         const ProjectVars stamps = target.Vars().project;
         VarsImage image;
@@ -661,7 +693,8 @@ Result<int> ImportIntoDrawing(Drawing& source, Drawing& target, const ReducedCop
         }
         DeleteUnreferencedSymbols(target, imported);
     }
-    SetCurrentLayer(target, wasCurrent);
+    const lgl_addr firstMade = run.MadeLayers().empty() ? wasCurrent : run.MadeLayers().front();
+    SetCurrentLayer(target, set ? run.Translated(source.Vars().layers.current, firstMade) : wasCurrent);
     return static_cast<int>(run.MadeLayers().size());
 }
 

@@ -45,6 +45,8 @@ struct ReducedCopyOptions {
     std::vector<int> sheets;       // numbers of the source's sheets, from 0
     LayerMerge merge = LayerMerge::AlwaysNew;
     bool takeSettings = false;  // an import takes the file's settings and the tables that the drawing lacks
+    // Of a layer set that is read: the file that holds the entities of each of `layers`, in the same order.
+    std::vector<FilePath> layerFiles;
 };
 
 // Layers of one drawing, and what they became in another.
@@ -103,7 +105,8 @@ std::unique_ptr<ReducedCopy> PurgeForSaving(Drawing& drawing);
 Result<> RunReducedCopy(Drawing& source, const FilePath& file, const ReducedCopyOptions& options);
 
 // Adds the chosen parts of another drawing to this one; the answer is how many layers came. On failure what was added
-// is taken out again.
+// is taken out again. For a layer set, each layer is filled from its file, and the set's current layer becomes the
+// drawing's.
 Result<int> ImportIntoDrawing(Drawing& source, Drawing& target, const ReducedCopyOptions& options);
 
 }  // namespace zk

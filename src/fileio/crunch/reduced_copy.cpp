@@ -111,6 +111,10 @@ public:
         : source_(source), target_(target), options_(options), intoDrawing_(intoDrawing) {}
 
     Result<> CopyTables(bool missingOnly);
+    // The target's layer for one of the source (of its drawing or of its symbols): the one of its name, or else a
+    // copy of it.
+    Result<lgl_addr> LayerFor(lgl_addr sourceLayer);
+    Result<lgl_addr> NewLayer(std::string_view name);
     Result<> CopyLayers();
     Result<> CopyViews();
     Result<> Finish();
@@ -236,6 +240,24 @@ Result<lgl_addr> CrunchRun::TargetLayerFor(const TLayerRec& layer) {
     made_.push_back(copy->addr);
     layers_.Add(layer.addr, copy->addr);
     return copy->addr;
+}
+
+Result<lgl_addr> CrunchRun::LayerFor(lgl_addr sourceLayer) {
+    if (const std::optional<lgl_addr> mapped = layers_.Find(sourceLayer)) return *mapped;
+    const auto layer = DbGetLayer(source_, sourceLayer);
+    if (!layer) return Because(msg::CrunchTargetFull);
+    if (const auto same = FindLayerByName(target_, GetFullLayerName(*layer))) {
+        layers_.Add(sourceLayer, same->addr);
+        return same->addr;
+    }
+    return TargetLayerFor(*layer);
+}
+
+Result<lgl_addr> CrunchRun::NewLayer(std::string_view name) {
+    auto layer = CreateLayer(target_);
+    if (!layer || !StoreLayerName(*layer, name)) return Because(msg::CrunchTargetFull);
+    made_.push_back(layer->addr);
+    return layer->addr;
 }
 
 // Objects become what they generate in a copy for version 11, and rich texts in one for version 12.
@@ -511,6 +533,82 @@ Result<> WriteCopyFile(ReducedCopy& copy, FileKind kind, const FilePath& file) {
 }
 
 }  // namespace
+
+struct DrawingForTool::Work {
+    Drawing& source;
+    std::unique_ptr<ReducedCopy> copy;
+    ReducedCopyOptions options;  // of a copy of the current version, with no layers chosen
+    std::optional<CrunchRun> run;
+    lgl_addr starting;  // the first layer of the new store, which goes unless it was used
+};
+
+DrawingForTool::DrawingForTool(std::unique_ptr<Work> work) : work_(std::move(work)) {}
+DrawingForTool::~DrawingForTool() = default;
+
+Result<std::unique_ptr<DrawingForTool>> DrawingForTool::Create(Drawing& source) {
+    auto workFile = FreshWorkFile(source.Path());
+    if (!workFile) return Because(msg::NoWorkFile, GetMsg(msg::NothingWritten));
+    auto made = NewDrawing(CreateStoreFile(*workFile));
+    if (!made) {
+        (void)RemoveFile(*workFile);
+        return Because(msg::NoWorkFile, GetMsg(msg::NothingWritten));
+    }
+    wrtmsg(GetMsg(msg::MakingReducedCopy));
+    auto work = std::make_unique<Work>(Work{.source = source,
+                                            .copy = std::make_unique<ReducedCopy>(*std::move(made), *workFile),
+                                            .options = {},
+                                            .run = std::nullopt,
+                                            .starting = {}});
+    Drawing& target = *work->copy->Content();
+    work->starting = LyrFirstAddr(target);
+    work->run.emplace(source, target, work->options);
+    return std::make_unique<DrawingForTool>(std::move(work));
+}
+
+Drawing& DrawingForTool::Target() const { return *work_->copy->Content(); }
+
+Result<lgl_addr> DrawingForTool::NewLayer(std::string_view name) { return work_->run->NewLayer(name); }
+
+Result<lgl_addr> DrawingForTool::LayerFor(lgl_addr sourceLayer) { return work_->run->LayerFor(sourceLayer); }
+
+Result<> DrawingForTool::Finish(const FilePath& file) {
+    Drawing& target = Target();
+    {
+        const Unrecorded quiet(work_->source);
+        // The current layer may have come already, as the layer of a symbol's entities of the same name.
+        if (auto current = work_->run->LayerFor(work_->source.Vars().layers.current); !current) return current.error();
+        if (auto finished = work_->run->Finish(); !finished) return finished;
+    }
+    DropStartingLayer(target, work_->starting, work_->run->MadeLayers());
+    if (auto updated = UpdateDrawingFile(target); !updated) return updated.error();
+    auto closed = work_->copy->CloseStore();
+    if (!closed) return closed.error();
+    SafeWriter writer(file);
+    writer.WriteContentOf(**closed);
+    return writer.Commit();
+}
+
+Result<> SymbolToDrawing(const TSymbolRec& symbol, const FilePath& file) {
+    Drawing& source = *symbol.drawing;
+    auto tool = DrawingForTool::Create(source);
+    if (!tool) return tool.error();
+    Drawing& target = (*tool)->Target();
+    {
+        const Unrecorded quiet(source);
+        const Unrecorded quietTarget(target);
+        sym_clearRef(source);
+        ForEachSymbolEntity(symbol, [](const TSymbolRec& used) { MarkSymbolUsed(used); });
+        if (!CopyUsedSymbols(source, target, Redefine::No)) return Because(msg::CrunchTargetFull);
+        for (const TEntityRec& ent : EntityChain(source, symbol.entities.first)) {
+            auto into = (*tool)->LayerFor(ent.layer);
+            if (!into) return into.error();
+            TLayerRec layer = GetLayerChecked(target, *into);
+            if (!DbCopyEntity(layer, ent)) return Because(msg::CrunchTargetFull);
+            DbPutLayer(layer);
+        }
+    }
+    return (*tool)->Finish(file);
+}
 
 PurgeSwitches ReadPurgeSwitches(PurgeUse use) {
     PurgeSwitches switches;

@@ -13,6 +13,7 @@
 #include "base/result.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/saved_view.h"
+#include "kernel/records/symbol.h"
 #include "kernel/store/store.h"
 
 namespace zk {
@@ -103,6 +104,33 @@ std::unique_ptr<ReducedCopy> PurgeForSaving(Drawing& drawing);
 // Builds the copy and writes it to the file, compressed when the settings ask for it. Whatever fails, the file is as
 // it was. The drawing's self-references point at the new file in the copy.
 Result<> RunReducedCopy(Drawing& source, const FilePath& file, const ReducedCopyOptions& options);
+
+// A new drawing that another tool fills, in a work file beside the source: its layers are copies of the source's,
+// taken as they are needed, or made by name. Finish gives it the source's settings and writes it.
+class DrawingForTool : Pinned {
+public:
+    // Without the source's tables: the tool brings what its entities use.
+    static Result<std::unique_ptr<DrawingForTool>> Create(Drawing& source);
+    ~DrawingForTool();
+
+    Drawing& Target() const;
+    // A layer of that name, linked last.
+    Result<lgl_addr> NewLayer(std::string_view name);
+    // The layer of the same name as one of the source, or of its symbols: a copy of it, made the first time.
+    Result<lgl_addr> LayerFor(lgl_addr sourceLayer);
+    // The drawing's current layer is the copy of the source's, which it gets if it has no layer of that name. The file
+    // is written plainly, and is as it was when anything fails.
+    Result<> Finish(const FilePath& file);
+
+    struct Work;
+    explicit DrawingForTool(std::unique_ptr<Work> work);
+
+private:
+    std::unique_ptr<Work> work_;
+};
+
+// A drawing file of the symbol's entities, on copies of their layers, with the symbols that they use.
+Result<> SymbolToDrawing(const TSymbolRec& symbol, const FilePath& file);
 
 // Adds the chosen parts of another drawing to this one; the answer is how many layers came. On failure what was added
 // is taken out again. For a layer set, each layer is filled from its file, and the set's current layer becomes the

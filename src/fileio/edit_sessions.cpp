@@ -13,6 +13,7 @@
 #include "base/text/code_page.h"
 #include "base/text/lines.h"
 #include "display/regenerate.h"
+#include "fileio/crunch/reduced_copy.h"
 #include "fileio/document.h"
 #include "fileio/documents.h"
 #include "fileio/hooks.h"
@@ -70,32 +71,14 @@ FilePath FreeWorkingName(const TSymbolRec& symbol) {
     }
 }
 
-bool CopySymbolEntities(const TSymbolRec& symbol, Drawing& target) {
-    Drawing& source = *symbol.drawing;
-    sym_clearRef(source);
-    ForEachSymbolEntity(symbol, [](const TSymbolRec& used) { MarkSymbolUsed(used); });
-    if (!CopyUsedSymbols(source, target, Redefine::No)) return false;
-    for (const TEntityRec& ent : EntityChain(source, symbol.entities.first)) {
-        TLayerRec layer = CopyEntityLayerToCurrent(target, ent);
-        if (!DbCopyEntity(layer, ent)) return false;
-        lyr_put(layer);
-    }
-    return true;
-}
-
 }  // namespace
 
 bool WriteSymbolToFile(const TSymbolRec& symbol, const FilePath& file) {
-    auto made = NewDrawing();
-    if (!made) return false;
-    Drawing& drawing = **made;
-    {
-        const Unrecorded quiet(drawing);
-        if (!CopySymbolEntities(symbol, drawing)) return false;
+    if (auto written = SymbolToDrawing(symbol, file); !written) {
+        wrterr(written.error().text);
+        return false;
     }
-    if (!UpdateDrawingFile(drawing)) return false;
-    const std::vector<std::byte> image = drawing.Store().Image();
-    return static_cast<bool>(WriteFile(file, {reinterpret_cast<const char*>(image.data()), image.size()}));
+    return true;
 }
 
 void EditSymbolInWindow(const TSymbolRec& symbol) {

@@ -2,6 +2,7 @@
 
 #include "engine/hooks.h"
 #include "engine/navigation/pan_zoom.h"
+#include "layers/hooks.h"
 #include "text/hooks.h"
 #include "view3d/hide/hide_command.h"
 #include "view3d/hide/view_image.h"
@@ -11,6 +12,7 @@
 #include "view3d/perspective/perspective.h"
 #include "view3d/perspective/walk.h"
 #include "view3d/shade/shade_states.h"
+#include "view3d/ui/material_dialogs.h"
 #include "view3d/unbuilt/unbuilt_states.h"
 #include "view3d/views/named_views.h"
 #include "view3d/views/oblique.h"
@@ -38,6 +40,7 @@ void RegisterView3d() {
     EngineHooks().saveViewAs = SaveViewAs;
     GetTextHooks().zoomToBox = ZoomToBox;
     GetTextHooks().centreOn = CentreOn;
+    LayerHooks().chooseMaterial = ChooseLayerMaterial;
 }
 
 }  // namespace zk

@@ -1,8 +1,10 @@
 // The layer manager, as the user works its window.
 #include <gmock/gmock.h>
 
+#include <QComboBox>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QMimeData>
 #include <QTableWidget>
 #include <QTest>
@@ -10,8 +12,10 @@
 #include "driver/driver.h"
 #include "driver/open_dialog.h"
 #include "kernel/journal/journal.h"
+#include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/materials/materials.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
@@ -42,6 +46,11 @@ protected:
     }
 
     static QTableWidget& List(OpenDialog& dialog) { return static_cast<QTableWidget&>(dialog.Control("LyrList")); }
+
+    // The one row of the material assignment.
+    static std::string Subject(OpenDialog& dialog) {
+        return static_cast<QListWidget&>(dialog.Control("Assignments")).item(0)->text().toStdString();
+    }
 
     static void ClickCell(OpenDialog& dialog, int row, int column) {
         QTableWidget& list = List(dialog);
@@ -112,6 +121,89 @@ TEST_F(LayerManagerWindow, UndoingInTheListReadsTheRowsAgain) {
         EXPECT_FALSE(dialog.IsEnabled("Apply"));  // the rows are those of the drawing again
     });
     EXPECT_THAT(Layers(), ElementsAre("A", "B", "C"));
+}
+
+// The first row that is on, going round from the row above the deleted one, becomes the active layer.
+TEST_F(LayerManagerWindow, DeletingTheActiveRowMakesTheNextRowThatIsOnActive) {
+    CurrentDrawing().Vars().layers.current = DbFindLayer(CurrentDrawing(), "C");
+    TLayerRec b = GetLayerChecked(CurrentDrawing(), DbFindLayer(CurrentDrawing(), "B"));
+    b.on = false;
+    DbPutLayer(b);
+    app.Answer(Button::Yes).InDialog([](OpenDialog& dialog) {
+        List(dialog).selectRow(2);
+        dialog.Click("Delete");
+    });
+    app.Menu("mLayers");
+    EXPECT_THAT(Layers(), ElementsAre("A", "B off"));
+    EXPECT_EQ(GetLayerNameAt(CurrentDrawing(), CurrentDrawing().Vars().layers.current), "A");
+}
+
+// Elevations are lengths of the drawing, typed and shown in its units, and kept in thirty-seconds of an inch.
+TEST_F(LayerManagerWindow, ShowsAndTakesElevationsInTheDrawingsUnits) {
+    Drawing& drawing = CurrentDrawing();
+    drawing.Vars().units.distance = {.unitSystem = UnitSystem::FeetInchesFractions};
+    drawing.Vars().z.byLayer = true;
+    app.InDialog([](OpenDialog& dialog) {
+           List(dialog).selectRow(1);
+           dialog.Set("Base", "2'6").Set("Top", "10'");
+           List(dialog).selectRow(0);
+           List(dialog).selectRow(1);
+           EXPECT_EQ(dialog.Text("Base"), "2'-6\"");
+           EXPECT_EQ(dialog.Text("Top"), "10'-0\"");
+           dialog.Set("Top", "10'-1\"");
+       })
+        .Menu("mLayers");
+    const LayerZ z = GetLayerZ(GetLayerChecked(drawing, DbFindLayer(drawing, "B"))).value();
+    EXPECT_DOUBLE_EQ(z.base, 30 * 32);
+    EXPECT_DOUBLE_EQ(z.height, 121 * 32);
+}
+
+// The manager gives materials only where they follow the layers; the choice waits in the rows until OK.
+TEST_F(LayerManagerWindow, GivesTheSelectedLayersAMaterialAsOneStepOfUndo) {
+    Drawing& drawing = CurrentDrawing();
+    const MaterialNumber oak = AddMaterial(drawing, {.name = "Oak"});
+    const MaterialNumber slate = AddMaterial(drawing, {.name = "Slate"});
+    Open([](OpenDialog& dialog) {
+        List(dialog).selectRow(1);
+        EXPECT_FALSE(dialog.IsEnabled("Materials"));  // they follow the colours
+    });
+
+    drawing.Vars().viewer.objectsByMaterial = false;
+    std::vector<std::string> subjects;
+    app.InDialog([](OpenDialog& dialog) {
+           List(dialog).selectRow(1);
+           dialog.Click("Materials");
+           EXPECT_EQ(static_cast<QComboBox&>(dialog.Control("Material")).currentText(), "Oak");
+           List(dialog).selectAll();
+           dialog.Click("Materials");
+       })
+        .InDialog([&](OpenDialog& dialog) {
+            subjects.push_back(Subject(dialog));
+            dialog.Set("Material", "Oak");
+        })
+        .InDialog([&](OpenDialog& dialog) {
+            subjects.push_back(Subject(dialog));
+            dialog.Cancel();  // the rows keep what they were given
+        })
+        .Menu("mLayers");
+    EXPECT_THAT(subjects, ElementsAre("B: (none)", "The selected layers: (none)"));
+    std::vector<MaterialNumber> materials;
+    for (const TLayerRec& layer : zk::Layers()) materials.push_back(layer.material);
+    EXPECT_THAT(materials, ElementsAre(NoMaterial, oak, NoMaterial));
+
+    app.InDialog([](OpenDialog& dialog) {
+           List(dialog).selectAll();
+           dialog.Click("Materials");
+       })
+        .InDialog([](OpenDialog& dialog) { dialog.Set("Material", "Slate"); })
+        .Menu("mLayers");
+    materials.clear();
+    for (const TLayerRec& layer : zk::Layers()) materials.push_back(layer.material);
+    EXPECT_THAT(materials, ElementsAre(slate, slate, slate));
+    app.Undo();
+    materials.clear();
+    for (const TLayerRec& layer : zk::Layers()) materials.push_back(layer.material);
+    EXPECT_THAT(materials, ElementsAre(NoMaterial, oak, NoMaterial));
 }
 
 // Dropped rows go before the row under the point, or after it in its lower half: the list itself moves nothing.

@@ -225,8 +225,11 @@ Driver& Driver::Answer(Button button) {
     return *this;
 }
 
-Driver& Driver::ChooseFile(const FilePath& name) {
+Driver& Driver::ChooseFile(const FilePath& name) { return ChooseFile(name, 1); }
+
+Driver& Driver::ChooseFile(const FilePath& name, int kind) {
     program_->files.push_back(name.empty() ? name : PathOf(name));
+    program_->fileKinds.push_back(kind);
     return *this;
 }
 

@@ -76,6 +76,8 @@ public:
     Driver& Answer(Button button);
     // For the next file dialog, which is otherwise cancelled. An empty name takes the one that the dialog proposes.
     Driver& ChooseFile(const FilePath& name);
+    // The same, with the kind of file chosen by its place in the dialog's list of kinds, from 1.
+    Driver& ChooseFile(const FilePath& name, int kind);
     // For the next dialog. Unless the user closes it, it is accepted afterwards. The test fails if none opens.
     Driver& InDialog(std::function<void(OpenDialog&)> user);
 

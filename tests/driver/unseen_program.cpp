@@ -90,7 +90,7 @@ Button UnseenProgram::AnswerBox(const BoxRequest& box) {
 FileChoice UnseenProgram::AnswerFileDialog(const FileRequest& request) {
     fileDialogs.push_back(request.title);
     if (files.empty()) return {};
-    FileChoice choice{{TakeFirst(files)}};
+    FileChoice choice{{TakeFirst(files)}, fileKinds.empty() ? 1 : TakeFirst(fileKinds)};
     if (choice.names.front().empty()) {
         FilePath proposed = request.folder / request.proposal;
         if (!request.extension.empty()) proposed.replace_extension(request.extension);

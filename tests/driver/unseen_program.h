@@ -23,6 +23,7 @@ public:
 
     std::deque<Button> answers;
     std::deque<FilePath> files;
+    std::deque<int> fileKinds;  // the filter chosen with each of the files
     std::deque<std::function<void(OpenDialog&)>> dialogUsers;
     std::vector<std::string> boxes;
     std::vector<std::string> fileDialogs;  // the titles of those that were asked for

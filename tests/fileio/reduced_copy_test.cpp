@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "base/files/file.h"
+#include "base/files/safe_writer.h"
 #include "base/settings/program_ini.h"
 #include "desk.h"
 #include "fileio/crunch/messages.h"
@@ -16,6 +17,7 @@
 #include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/search/mode.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/texts/text_placement.h"
 #include "kernel/model/views/plot_sizes.h"
@@ -27,6 +29,7 @@
 #include "kernel/support/store_checker.h"
 #include "kernel/vars/drawing_vars.h"
 #include "support/failing_files.h"
+#include "symbols/create/create_symbol.h"
 #include "text/support/paragraphs.h"
 
 namespace zk::test {
@@ -176,6 +179,75 @@ TEST_F(ReducedCopies, LeaveTheCopyUnwrittenAndTheDrawingWholeWhenAnyCallFails) {
             break;
         }
         (void)RemoveFile(target);
+    }
+}
+
+// A symbol of every entity of the plan, which keeps them where they are.
+TSymbolRec SymbolOfAll(Drawing& drawing, std::string_view name) {
+    const ScopedDrawing current(drawing);
+    TModeRec all = mode_init(drawing);
+    mode_lyr(all, Scan::AllLayers);
+    return MakeSymbolFromEntities(all, {}, name).value().symbol;
+}
+
+TEST_F(ReducedCopies, MakeADrawingOfASymbolOnCopiesOfItsLayersWithTheSettingsOfItsDrawing) {
+    source.Vars().walls.width = 300;
+    const TSymbolRec chair = SymbolOfAll(source, "chair");
+    const FilePath file = folder / "chair0";
+    ASSERT_TRUE(SymbolToDrawing(chair, file));
+    EXPECT_THAT(ListFolder(folder.Path(), "*.$wp"), IsEmpty());
+
+    auto written = LoadStoreFile(file);  // plain, not compressed
+    ASSERT_TRUE(written);
+    auto drawing = OpenDrawing(std::move(written));
+    ASSERT_TRUE(drawing);
+    EXPECT_THAT(Summary(**drawing), ElementsAre("Walls 2", "Notes 3"));
+    EXPECT_EQ(GetLayerNameAt(**drawing, (*drawing)->Vars().layers.current), "Notes");
+    EXPECT_EQ((*drawing)->Vars().walls.width, 300);
+    EXPECT_THAT(Summary(source), ElementsAre("Walls 2", "Empty 0", "Notes 3"));
+}
+
+TEST_F(ReducedCopies, BuildADrawingForAToolFromLayersOfTheSourceAndNewOnes) {
+    auto tool = DrawingForTool::Create(source);
+    ASSERT_TRUE(tool);
+    const lgl_addr walls = DbFindLayer(source, "Walls");
+    const auto copy = (*tool)->LayerFor(walls);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ((*tool)->LayerFor(walls).value_or(lgl_addr{}), *copy);
+    ASSERT_TRUE((*tool)->NewLayer("Texts"));
+    const FilePath file = folder / "tool.qaf";
+    ASSERT_TRUE((*tool)->Finish(file));
+    tool->reset();
+
+    auto drawing = OpenDrawing(LoadStoreFile(file));
+    ASSERT_TRUE(drawing);
+    EXPECT_THAT(Summary(**drawing), ElementsAre("Walls 0", "Texts 0", "Notes 0"));  // and the current layer
+    EXPECT_EQ(GetLayerNameAt(**drawing, (*drawing)->Vars().layers.current), "Notes");
+    EXPECT_THAT(ListFolder(folder.Path(), "*.$wp"), IsEmpty());
+}
+
+TEST_F(ReducedCopies, LeaveAnOlderDrawingOfASymbolWholeWhenAnyCallFails) {
+    const TSymbolRec chair = SymbolOfAll(source, "chair");
+    const FilePath file = folder / "chair0";
+    ASSERT_TRUE(WriteFile(file, "older"));
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        std::optional<FailingFiles> files(std::in_place, n);
+        const bool written = static_cast<bool>(SymbolToDrawing(chair, file));
+        const bool struck = files->Struck();
+        files.reset();
+        if (!struck) {
+            EXPECT_TRUE(written);
+            EXPECT_THAT(ListFolder(folder.Path(), "*.$wp"), IsEmpty());
+            break;
+        }
+        // A work file stays only when deleting it was the call that failed.
+        for (const FileInfo& each : ListFolder(folder.Path(), "*.$wp")) ASSERT_TRUE(RemoveFile(each.name));
+        if (!written) {
+            EXPECT_EQ(ReadFile(file).value_or(""), "older");
+        }
+        ASSERT_TRUE(WriteFile(file, "older"));
+        ASSERT_LT(n, 2000);
     }
 }
 

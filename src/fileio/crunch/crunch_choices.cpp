@@ -102,13 +102,6 @@ void CrunchChoices::CheckAll(List list, bool checked) {
     for (std::size_t n = 0; n < Items(list).size(); ++n) Check(list, n, checked);
 }
 
-void CrunchChoices::CheckLayersThatAreOn() {
-    for (CrunchItem& item : Of(List::Layers)) {
-        const auto layer = DbGetLayer(source_, item.addr);
-        item.checked = layer && layer->on;
-    }
-}
-
 bool CrunchChoices::AnyLayerChosen() const { return std::ranges::any_of(Items(List::Layers), &CrunchItem::Shown); }
 
 ReducedCopyOptions CrunchChoices::Options() const {

@@ -32,8 +32,6 @@ public:
     // A click on an item's box. An item that is held does not change.
     void Check(List list, std::size_t index, bool checked);
     void CheckAll(List list, bool checked);
-    // Exactly the layers that are on.
-    void CheckLayersThatAreOn();
 
     Drawing& Source() const { return source_; }
     bool AnyLayerChosen() const;

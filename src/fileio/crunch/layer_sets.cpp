@@ -64,32 +64,6 @@ Result<> RemoveFlatFolder(const FilePath& folder) {
     return RemoveFolder(folder);
 }
 
-bool IsSheetView(const SavedViewRec& view) { return view.hidden; }
-
-bool CopyViews(Drawing& source, Drawing& target, const LayerMap& layers, bool views, bool sheets) {
-    for (const SavedViewRec& view : SavedViews(source)) {
-        if (!(IsSheetView(view) ? sheets : views)) continue;
-        if (!CopyViewBetween(view, target, target.Vars().views.saved, layers)) return false;
-    }
-    if (!views) return true;
-    for (const SavedViewRec& view : SavedViews(source, source.Vars().views.multiViews)) {
-        if (!CopyViewBetween(view, target, target.Vars().views.multiViews, layers)) return false;
-    }
-    return true;
-}
-
-lgl_addr MappedCurrent(Drawing& source, const LayerMap& layers) {
-    if (const auto current = layers.find(source.Vars().layers.current); current != layers.end()) return current->second;
-    return layers.empty() ? lgl_addr{} : layers.begin()->second;
-}
-
-// The drawing variables, but not what they count or where they lead in their own store.
-void TakeSettings(Drawing& from, Drawing& into) {
-    VarsImage image;
-    PackVarsImage(from.Vars(), image);
-    AdoptVarsImage(image, into.Vars());
-}
-
 // The set file: a drawing whose layers are empty, named and ordered as those of the set, with the views that show
 // them and the drawing's own attributes.
 Result<std::vector<std::byte>> SetFileImage(Drawing& drawing, const std::vector<TLayerRec>& chosen,
@@ -160,11 +134,6 @@ Result<std::vector<FilePath>> FindMembers(const FilePath& setFile, int count) {
     return Because(msg::LayerSetUnreadable);
 }
 
-void RemoveLayers(Drawing& drawing, const std::vector<lgl_addr>& made, lgl_addr current) {
-    SetCurrentLayer(drawing, current);
-    for (const lgl_addr layer : made) (void)lyr_unlink(drawing, layer, LayerStorage::Delete);
-}
-
 }  // namespace
 
 FilePath LayerSetFolder(const FilePath& setFile) { return setFile.parent_path() / setFile.stem(); }
@@ -220,33 +189,11 @@ Result<int> LoadLayerSet(Drawing& drawing, const FilePath& setFile) {
     auto members = FindMembers(setFile, static_cast<int>(setLayers.size()));
     if (!members) return members.error();
 
-    const lgl_addr wasCurrent = drawing.Vars().layers.current;
-    std::vector<lgl_addr> made;
-    LayerMap layers;
-    const auto fail = [&](Msg why) -> Result<int> {
-        RemoveLayers(drawing, made, wasCurrent);
-        return Because(why);
-    };
-    for (std::size_t n = 0; n < setLayers.size(); ++n) {
-        auto layer = CreateLayer(drawing);
-        if (!layer) return fail(msg::LayerSetTooManyLayers);
-        made.push_back(layer->addr);
-        if (LoadLayerFile(drawing, (*members)[n], layer->addr, {.redraw = false}) != LayerReadOutcome::Read ||
-            !StoreLayerNameAt(drawing, layer->addr, GetFullLayerName(setLayers[n]))) {
-            return fail(msg::LayerSetUnreadable);
-        }
-        TLayerRec filled = GetLayerChecked(drawing, layer->addr);
-        filled.on = setLayers[n].on;
-        DbPutLayer(filled);
-        layers.emplace(setLayers[n].addr, layer->addr);
-    }
-    if (!CopyAtrChain(AttribChain(set), AttribOwner(drawing), SameName::Overwrite) ||
-        !CopyViews(set, drawing, layers, true, true)) {
-        return fail(msg::LayerSetTooManyLayers);
-    }
-    TakeSettings(set, drawing);
-    SetCurrentLayer(drawing, MappedCurrent(set, layers));
-    return static_cast<int>(made.size());
+    ReducedCopyOptions options = EverythingOf(set);
+    options.kind = FileKind::LayerSet;
+    options.takeSettings = true;
+    options.layerFiles = *std::move(members);
+    return ImportIntoDrawing(set, drawing, options);
 }
 
 Result<> DeleteLayerSet(const FilePath& setFile) {

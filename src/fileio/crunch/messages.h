@@ -70,37 +70,22 @@ inline constexpr Msg EmptyLayersLeftOut{14402, "Empty layers left out: "};      
 
 }  // namespace zk::msg
 
-// The reduced-copy and import window.
+// The import window.
 namespace zk::msg {
 
 inline constexpr Msg CrunchLayers{4263, "Layers"};
 inline constexpr Msg CrunchAll{4264, "All"};
 inline constexpr Msg CrunchNone{4265, "None"};
-inline constexpr Msg CrunchLayersOn{4266, "Those On"};
-inline constexpr Msg CrunchClose{4268, "Close"};
 inline constexpr Msg CrunchMultiViews{4269, "Multi-views"};
 inline constexpr Msg CrunchViews{4270, "Saved views"};
 inline constexpr Msg CrunchSheets{4271, "Sheets"};
-inline constexpr Msg CrunchTitle{4272, "Reduced Copy"};
-inline constexpr Msg CrunchFile{4415, "File"};
-inline constexpr Msg CrunchSaveAs{4416, "Save Copy As..."};
-inline constexpr Msg CrunchDxf{4417, "Export to DXF..."};
-inline constexpr Msg CrunchDwg{4418, "Export to DWG..."};
-inline constexpr Msg CrunchPurgeGroup{4419, "Leave out what is not used"};
-inline constexpr Msg CrunchEmptyLayers{14403, "Empty layers"};
-inline constexpr Msg CrunchLineTypes{4421, "Line types"};
-inline constexpr Msg CrunchSymbols{4422, "Symbols"};
-inline constexpr Msg CrunchHatchPatterns{4578, "Hatch patterns"};
-inline constexpr Msg CrunchMaterials{4794, "Materials"};
-inline constexpr Msg CrunchStyles{4795, "Wall, door and window styles"};
 inline constexpr Msg LayersAlwaysNew{4674, "Always as new layers"};
 inline constexpr Msg LayersAppended{4675, "Added to the layer of the same name"};
 inline constexpr Msg LayersReplaced{4676, "In place of what the layer of the same name holds"};
 inline constexpr Msg TakeDrawingSettings{4677, "Take the settings and tables of the file"};
 inline constexpr Msg ImportDrawingTitle{4887, "Import Drawing"};
 inline constexpr Msg DrawingNotImported{14404, "The drawing was not imported, and nothing was changed. "};  // + why
-inline constexpr Msg DrawingImported{14405, "Layers imported: "};       // + their count
-inline constexpr Msg CopySaved{14406, "The reduced copy was saved: "};  // + its name
+inline constexpr Msg DrawingImported{14405, "Layers imported: "};  // + their count
 
 }  // namespace zk::msg
 

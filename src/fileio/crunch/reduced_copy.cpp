@@ -42,6 +42,7 @@
 #include "kernel/model/styles/style_kinds.h"
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/model/styles/unused_styles.h"
+#include "kernel/model/symbols/layer_file_reading.h"
 #include "kernel/model/symbols/symbol_copy.h"
 #include "kernel/model/symbols/symbol_use.h"
 #include "kernel/model/symbols/symbols.h"
@@ -110,17 +111,23 @@ public:
         : source_(source), target_(target), options_(options), intoDrawing_(intoDrawing) {}
 
     Result<> CopyTables(bool missingOnly);
+    // The target's layer for one of the source (of its drawing or of its symbols): the one of its name, or else a
+    // copy of it.
+    Result<lgl_addr> LayerFor(lgl_addr sourceLayer);
+    Result<lgl_addr> NewLayer(std::string_view name);
     Result<> CopyLayers();
     Result<> CopyViews();
     Result<> Finish();
 
     const std::vector<lgl_addr>& MadeLayers() const { return made_; }
+    lgl_addr Translated(lgl_addr layer, lgl_addr otherwise) const { return layers_.Or(layer, otherwise); }
     int LayersLeftOut() const { return leftOut_; }
 
 private:
     Result<> CopySymbols(bool missingOnly);
     Result<lgl_addr> TargetLayerFor(const TLayerRec& layer);
     Result<int> CopyEntities(const TLayerRec& layer, lgl_addr into);
+    Result<> ReadLayerFile(const TLayerRec& layer, lgl_addr into, const FilePath& file);
     bool CopyEntity(const TEntityRec& ent, TLayerRec& home);
     bool CopyObjectParts(const TEntityRec& object, TLayerRec& home, const ObjectParts& parts);
     bool CopyArrowParts(const TEntityRec& ent, TLayerRec& home);
@@ -159,7 +166,9 @@ Result<> CrunchRun::CopySymbols(bool missingOnly) {
 }
 
 Result<> CrunchRun::CopyTables(bool missingOnly) {
-    if (!CopyAtrChain(AttribChain(source_), AttribOwner(target_), SameName::Add)) return Because(msg::CrunchTargetFull);
+    // A drawing that takes what it lacks takes the file's attributes, and a new store has none to meet them.
+    if (!CopyAtrChain(AttribChain(source_), AttribOwner(target_), missingOnly ? SameName::Overwrite : SameName::Add))
+        return Because(msg::CrunchTargetFull);
     if (options_.kind == FileKind::LayerSet) return {};
 
     for (const THatchHeader& pattern : HatchPatterns(source_)) {
@@ -231,6 +240,24 @@ Result<lgl_addr> CrunchRun::TargetLayerFor(const TLayerRec& layer) {
     made_.push_back(copy->addr);
     layers_.Add(layer.addr, copy->addr);
     return copy->addr;
+}
+
+Result<lgl_addr> CrunchRun::LayerFor(lgl_addr sourceLayer) {
+    if (const std::optional<lgl_addr> mapped = layers_.Find(sourceLayer)) return *mapped;
+    const auto layer = DbGetLayer(source_, sourceLayer);
+    if (!layer) return Because(msg::CrunchTargetFull);
+    if (const auto same = FindLayerByName(target_, GetFullLayerName(*layer))) {
+        layers_.Add(sourceLayer, same->addr);
+        return same->addr;
+    }
+    return TargetLayerFor(*layer);
+}
+
+Result<lgl_addr> CrunchRun::NewLayer(std::string_view name) {
+    auto layer = CreateLayer(target_);
+    if (!layer || !StoreLayerName(*layer, name)) return Because(msg::CrunchTargetFull);
+    made_.push_back(layer->addr);
+    return layer->addr;
 }
 
 // Objects become what they generate in a copy for version 11, and rich texts in one for version 12.
@@ -328,10 +355,31 @@ Result<> CrunchRun::CopyLayers() {
         taken.emplace_back(*layer, *into);
     }
     if (taken.empty()) return Because(msg::ChooseLayersToCopy);
-    if (options_.kind == FileKind::LayerSet) return {};  // the entities of a set's layers lie in files of their own
+    if (options_.kind == FileKind::LayerSet) {
+        // The entities of a set's layers lie in files of their own, which a set that is written writes itself.
+        if (!intoDrawing_) return {};
+        if (options_.layerFiles.size() != taken.size()) return Because(msg::LayerSetUnreadable);
+        for (std::size_t n = 0; n < taken.size(); ++n) {
+            if (auto read = ReadLayerFile(taken[n].first, taken[n].second, options_.layerFiles[n]); !read) return read;
+        }
+        return {};
+    }
     for (const auto& [layer, into] : taken) {
         if (auto copied = CopyEntities(layer, into); !copied) return copied.error();
     }
+    return {};
+}
+
+// The file names the layer as it was saved; the set names it as it is now, and says whether it is on.
+Result<> CrunchRun::ReadLayerFile(const TLayerRec& layer, lgl_addr into, const FilePath& file) {
+    wrtmsg(GetMsg(msg::CopyingLayer) + GetFullLayerName(layer));
+    if (LoadLayerFile(target_, file, into, {.redraw = false}) != LayerReadOutcome::Read ||
+        !StoreLayerNameAt(target_, into, GetFullLayerName(layer))) {
+        return Error{.text = GetMsg(msg::LayerSetUnreadable) + " " + file.native()};
+    }
+    TLayerRec filled = GetLayerChecked(target_, into);
+    filled.on = layer.on;
+    DbPutLayer(filled);
     return {};
 }
 
@@ -486,6 +534,82 @@ Result<> WriteCopyFile(ReducedCopy& copy, FileKind kind, const FilePath& file) {
 
 }  // namespace
 
+struct DrawingForTool::Work {
+    Drawing& source;
+    std::unique_ptr<ReducedCopy> copy;
+    ReducedCopyOptions options;  // of a copy of the current version, with no layers chosen
+    std::optional<CrunchRun> run;
+    lgl_addr starting;  // the first layer of the new store, which goes unless it was used
+};
+
+DrawingForTool::DrawingForTool(std::unique_ptr<Work> work) : work_(std::move(work)) {}
+DrawingForTool::~DrawingForTool() = default;
+
+Result<std::unique_ptr<DrawingForTool>> DrawingForTool::Create(Drawing& source) {
+    auto workFile = FreshWorkFile(source.Path());
+    if (!workFile) return Because(msg::NoWorkFile, GetMsg(msg::NothingWritten));
+    auto made = NewDrawing(CreateStoreFile(*workFile));
+    if (!made) {
+        (void)RemoveFile(*workFile);
+        return Because(msg::NoWorkFile, GetMsg(msg::NothingWritten));
+    }
+    wrtmsg(GetMsg(msg::MakingReducedCopy));
+    auto work = std::make_unique<Work>(Work{.source = source,
+                                            .copy = std::make_unique<ReducedCopy>(*std::move(made), *workFile),
+                                            .options = {},
+                                            .run = std::nullopt,
+                                            .starting = {}});
+    Drawing& target = *work->copy->Content();
+    work->starting = LyrFirstAddr(target);
+    work->run.emplace(source, target, work->options);
+    return std::make_unique<DrawingForTool>(std::move(work));
+}
+
+Drawing& DrawingForTool::Target() const { return *work_->copy->Content(); }
+
+Result<lgl_addr> DrawingForTool::NewLayer(std::string_view name) { return work_->run->NewLayer(name); }
+
+Result<lgl_addr> DrawingForTool::LayerFor(lgl_addr sourceLayer) { return work_->run->LayerFor(sourceLayer); }
+
+Result<> DrawingForTool::Finish(const FilePath& file) {
+    Drawing& target = Target();
+    {
+        const Unrecorded quiet(work_->source);
+        // The current layer may have come already, as the layer of a symbol's entities of the same name.
+        if (auto current = work_->run->LayerFor(work_->source.Vars().layers.current); !current) return current.error();
+        if (auto finished = work_->run->Finish(); !finished) return finished;
+    }
+    DropStartingLayer(target, work_->starting, work_->run->MadeLayers());
+    if (auto updated = UpdateDrawingFile(target); !updated) return updated.error();
+    auto closed = work_->copy->CloseStore();
+    if (!closed) return closed.error();
+    SafeWriter writer(file);
+    writer.WriteContentOf(**closed);
+    return writer.Commit();
+}
+
+Result<> SymbolToDrawing(const TSymbolRec& symbol, const FilePath& file) {
+    Drawing& source = *symbol.drawing;
+    auto tool = DrawingForTool::Create(source);
+    if (!tool) return tool.error();
+    Drawing& target = (*tool)->Target();
+    {
+        const Unrecorded quiet(source);
+        const Unrecorded quietTarget(target);
+        sym_clearRef(source);
+        ForEachSymbolEntity(symbol, [](const TSymbolRec& used) { MarkSymbolUsed(used); });
+        if (!CopyUsedSymbols(source, target, Redefine::No)) return Because(msg::CrunchTargetFull);
+        for (const TEntityRec& ent : EntityChain(source, symbol.entities.first)) {
+            auto into = (*tool)->LayerFor(ent.layer);
+            if (!into) return into.error();
+            TLayerRec layer = GetLayerChecked(target, *into);
+            if (!DbCopyEntity(layer, ent)) return Because(msg::CrunchTargetFull);
+            DbPutLayer(layer);
+        }
+    }
+    return (*tool)->Finish(file);
+}
+
 PurgeSwitches ReadPurgeSwitches(PurgeUse use) {
     PurgeSwitches switches;
     const bool byDefault = use == PurgeUse::LayerSets;
@@ -638,15 +762,21 @@ Result<int> ImportIntoDrawing(Drawing& source, Drawing& target, const ReducedCop
         for (const lgl_addr layer : run.MadeLayers()) (void)lyr_unlink(target, layer, LayerStorage::Delete);
         return why;
     };
+    // A set's tables are only its attributes, taken once all its layers are read, so that a set that fails changes
+    // nothing. The symbols that its layers use come with their files.
+    const bool set = options.kind == FileKind::LayerSet;
     SymbolNames had;
     for (const TSymbolRec& symbol : Symbols(target)) had.insert(symbol.name.str());
-    if (options.takeSettings) {
+    if (options.takeSettings && !set) {
         if (auto tables = run.CopyTables(true); !tables) return undo(tables.error());
-    } else if (!CopyMissingSymbols(source, target)) {
+    } else if (!set && !CopyMissingSymbols(source, target)) {
         return undo(Because(msg::CrunchTargetFull));
     }
     if (auto layers = run.CopyLayers(); !layers) return undo(layers.error());
     if (auto views = run.CopyViews(); !views) return undo(views.error());
+    if (options.takeSettings && set) {
+        if (auto tables = run.CopyTables(true); !tables) return undo(tables.error());
+    }
     if (options.takeSettings) {
         const ProjectVars stamps = target.Vars().project;
         VarsImage image;
@@ -661,7 +791,8 @@ Result<int> ImportIntoDrawing(Drawing& source, Drawing& target, const ReducedCop
         }
         DeleteUnreferencedSymbols(target, imported);
     }
-    SetCurrentLayer(target, wasCurrent);
+    const lgl_addr firstMade = run.MadeLayers().empty() ? wasCurrent : run.MadeLayers().front();
+    SetCurrentLayer(target, set ? run.Translated(source.Vars().layers.current, firstMade) : wasCurrent);
     return static_cast<int>(run.MadeLayers().size());
 }
 

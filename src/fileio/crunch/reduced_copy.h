@@ -13,6 +13,7 @@
 #include "base/result.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/saved_view.h"
+#include "kernel/records/symbol.h"
 #include "kernel/store/store.h"
 
 namespace zk {
@@ -45,6 +46,8 @@ struct ReducedCopyOptions {
     std::vector<int> sheets;       // numbers of the source's sheets, from 0
     LayerMerge merge = LayerMerge::AlwaysNew;
     bool takeSettings = false;  // an import takes the file's settings and the tables that the drawing lacks
+    // Of a layer set that is read: the file that holds the entities of each of `layers`, in the same order.
+    std::vector<FilePath> layerFiles;
 };
 
 // Layers of one drawing, and what they became in another.
@@ -102,8 +105,36 @@ std::unique_ptr<ReducedCopy> PurgeForSaving(Drawing& drawing);
 // it was. The drawing's self-references point at the new file in the copy.
 Result<> RunReducedCopy(Drawing& source, const FilePath& file, const ReducedCopyOptions& options);
 
+// A new drawing that another tool fills, in a work file beside the source: its layers are copies of the source's,
+// taken as they are needed, or made by name. Finish gives it the source's settings and writes it.
+class DrawingForTool : Pinned {
+public:
+    // Without the source's tables: the tool brings what its entities use.
+    static Result<std::unique_ptr<DrawingForTool>> Create(Drawing& source);
+    ~DrawingForTool();
+
+    Drawing& Target() const;
+    // A layer of that name, linked last.
+    Result<lgl_addr> NewLayer(std::string_view name);
+    // The layer of the same name as one of the source, or of its symbols: a copy of it, made the first time.
+    Result<lgl_addr> LayerFor(lgl_addr sourceLayer);
+    // The drawing's current layer is the copy of the source's, which it gets if it has no layer of that name. The file
+    // is written plainly, and is as it was when anything fails.
+    Result<> Finish(const FilePath& file);
+
+    struct Work;
+    explicit DrawingForTool(std::unique_ptr<Work> work);
+
+private:
+    std::unique_ptr<Work> work_;
+};
+
+// A drawing file of the symbol's entities, on copies of their layers, with the symbols that they use.
+Result<> SymbolToDrawing(const TSymbolRec& symbol, const FilePath& file);
+
 // Adds the chosen parts of another drawing to this one; the answer is how many layers came. On failure what was added
-// is taken out again.
+// is taken out again. For a layer set, each layer is filled from its file, and the set's current layer becomes the
+// drawing's.
 Result<int> ImportIntoDrawing(Drawing& source, Drawing& target, const ReducedCopyOptions& options);
 
 }  // namespace zk

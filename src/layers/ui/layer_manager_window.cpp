@@ -20,6 +20,7 @@
 #include "base/settings/program_ini.h"
 #include "base/settings/window_placement.h"
 #include "base/text/lines.h"
+#include "base/units/distance_text.h"
 #include "display/regenerate.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/colors/palette.h"
@@ -29,6 +30,7 @@
 #include "kernel/model/views/view_storage.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
+#include "layers/hooks.h"
 #include "layers/layer_manager.h"
 #include "layers/messages.h"
 #include "layers/ui/messages.h"
@@ -83,6 +85,17 @@ bool FastKeysHeld() {
     return held.testFlag(Qt::ControlModifier) && held.testFlag(Qt::AltModifier);
 }
 
+// An elevation reads as lengths read elsewhere in the drawing, with its units' marks; it is typed in either form.
+class ElevationEdit final : public TZKEditDistance {
+public:
+    explicit ElevationEdit(const Drawing& drawing) : drawing_(drawing) {}
+
+private:
+    std::string Format(double value) const override { return SignedDisText(value, drawing_.Vars().units.distance); }
+
+    const Drawing& drawing_;
+};
+
 class LayerManagerWindow : public QObject {
 public:
     explicit LayerManagerWindow(Drawing& drawing)
@@ -109,7 +122,7 @@ public:
                   [this] { Mark(RowScope::Selected, RowAction::Delete); });
         AddButton(*bar, msg::ManagerDeleteEmptyButton, "GlyphDeleteEmpty",
                   [this] { Mark(RowScope::Empty, RowAction::Delete); });
-        AddButton(*bar, msg::MaterialsButton, "GlyphMaterial", [] { NotAvailable("Assigning materials"); });
+        AddButton(*bar, msg::MaterialsButton, "GlyphMaterial", [this] { ChooseMaterial(); });
         for (QToolButton* arrow :
              {AddButton(*bar, msg::ManagerUpButton, "GlyphUp", [this] { model_.MoveUp(); }),
               AddButton(*bar, msg::ManagerDownButton, "GlyphDown", [this] { model_.MoveDown(); })}) {
@@ -313,10 +326,9 @@ private:
         material_ = new QComboBox;
         material_->setObjectName("Material");
         material_->setMaxVisibleItems(24);
-        material_->addItem(QString());
-        for (const std::string& name : GetLoadedMaterials(drawing_, {.sorted = true})) {
-            material_->addItem(ToQString(name));
-        }
+        material_->setMinimumContentsLength(14);  // room for a name even while the drawing has no materials
+        material_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        LoadMaterials();
         connect(material_, &QComboBox::activated, this, [this](int index) { Material(index); });
         scaleRows->addWidget(new QLabel(Q(msg::MaterialItem)), 2, 0);
         scaleRows->addWidget(material_, 2, 1);
@@ -352,7 +364,7 @@ private:
     }
 
     TZKEditDistance* AddDistance(QGridLayout& rows, int row, Msg caption, double LayerZ::*field) {
-        auto* edit = new TZKEditDistance;
+        auto* edit = new ElevationEdit(drawing_);
         edit->setObjectName(Q(caption));
         edit->BindValue(Binding<double>(
             [this, field] {
@@ -481,6 +493,31 @@ private:
         Change([&] { model_.SetMaterial(found ? found->number : 0); });
     }
 
+    // Materials follow either the colours or the layers of entities, and the manager gives them only in the second way.
+    bool MaterialsByLayer() const { return !drawing_.Vars().viewer.objectsByMaterial; }
+
+    // One row is named with its material; several share a subject and, until one is chosen, no material.
+    void ChooseMaterial() {
+        const std::vector<int> selected = model_.SelectedRows();
+        const auto& choose = LayerHooks().chooseMaterial;
+        if (selected.empty() || !choose) return;
+        const ManagerRow& first = model_.Rows()[selected.front()];
+        const bool one = selected.size() == 1;
+        const std::optional<MaterialNumber> chosen =
+            choose(drawing_, one ? first.name : GetMsg(msg::SelectedLayersSubject),
+                   one ? std::optional(MaterialNumber(first.material)) : std::nullopt);
+        LoadMaterials();  // the assignment may have read or edited materials
+        if (chosen) model_.SetMaterial(*chosen);
+    }
+
+    void LoadMaterials() {
+        material_->clear();
+        material_->addItem(QString());
+        for (const std::string& name : GetLoadedMaterials(drawing_, {.sorted = true})) {
+            material_->addItem(ToQString(name));
+        }
+    }
+
     void ChooseView(int index) {
         const auto view = index > 0 ? ReadSavedView(drawing_, viewAddresses_[index]) : std::nullopt;
         if (view) Change([&] { model_.ShowSavedView(view->curLayer, ViewLayers(*view)); });
@@ -587,7 +624,7 @@ private:
         item(msg::EraseItem, selected > 0, [this] { Mark(RowScope::Selected, RowAction::EraseMark); });
         item(msg::DeleteItem, selected > 0, [this] { Mark(RowScope::Selected, RowAction::Delete); });
         item(msg::DeleteEmptyItem, true, [this] { Mark(RowScope::Empty, RowAction::Delete); });
-        item(msg::MaterialItem, selected > 0, [] { NotAvailable("Assigning materials"); });
+        item(msg::MaterialItem, selected > 0 && MaterialsByLayer(), [this] { ChooseMaterial(); });
         menu.exec(table_->viewport()->mapToGlobal(at));
     }
 
@@ -760,7 +797,7 @@ private:
             {msg::ManagerEraseButton, controls.deleteOrErase},
             {msg::ManagerDeleteButton, controls.deleteOrErase},
             {msg::ManagerDeleteEmptyButton, controls.deleteEmpty},
-            {msg::MaterialsButton, any},
+            {msg::MaterialsButton, any && MaterialsByLayer()},
             {msg::ManagerUpButton, controls.up && renaming_ < 0},
             {msg::ManagerDownButton, controls.down && renaming_ < 0},
             {msg::ManagerRevertButton, controls.revert},
@@ -788,7 +825,7 @@ private:
         }
         minimum_->setEnabled(any);
         maximum_->setEnabled(any);
-        material_->setEnabled(any);
+        material_->setEnabled(any && MaterialsByLayer());
         update_->setEnabled(views_->currentIndex() > 0);
         if (any) {
             const ManagerRow& first = model_.Rows()[selected.front()];

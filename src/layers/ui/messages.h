@@ -66,6 +66,8 @@ inline constexpr Msg MaterialItem{4754, "Materials"};
 inline constexpr Msg AllOnItem{4755, "All On"};
 inline constexpr Msg InvertSelectionItem{4756, "Invert Selection"};
 inline constexpr Msg MaterialsButton{2191, "Materials|Give the selected layers a material"};
+// The row of the material assignment that stands for several layers of the manager.
+inline constexpr Msg SelectedLayersSubject{4771, "The selected layers"};
 inline constexpr Msg Show2dButton{5235, "2D|Show the selected layers in plan views"};
 inline constexpr Msg Show3dButton{5236, "3D|Show the selected layers in 3D views"};
 inline constexpr Msg MinimumScaleCaption{5245, "Shown from scale"};

@@ -50,9 +50,9 @@ MaterialAssignment::MaterialAssignment(Drawing& drawing, AssignMode mode, lgl_ad
     loaded_ = rows_;
 }
 
-MaterialAssignment::MaterialAssignment(Drawing& drawing, std::span<const lgl_addr> layers)
-    : drawing_(drawing), mode_(AssignMode::Layer) {
-    for (const lgl_addr layer : layers) AddLayerRow(layer);
+MaterialAssignment::MaterialAssignment(Drawing& drawing, std::string subject, MaterialNumber material)
+    : drawing_(drawing), mode_(AssignMode::Layer), choosesOnly_(true) {
+    rows_.push_back({std::move(subject), material, 0, {}});
     loaded_ = rows_;
 }
 
@@ -93,7 +93,9 @@ MaterialNumber MaterialAssignment::MaterialNumberOf(std::string_view name) const
 
 void MaterialAssignment::Assign(std::span<const int> rows, MaterialNumber material) {
     for (const int row : rows) {
-        if (row >= 0 && row < std::ssize(rows_)) rows_[row].material = material;
+        if (row < 0 || row >= std::ssize(rows_)) continue;
+        rows_[row].material = material;
+        assigned_ = true;
     }
 }
 
@@ -106,6 +108,7 @@ std::optional<MaterialNumber> MaterialAssignment::LoadMaterial(const FilePath& f
 }
 
 int MaterialAssignment::Apply() {
+    if (choosesOnly_) return 0;
     int changed = 0;
     for (std::size_t i = 0; i < rows_.size(); ++i) changed += rows_[i].material != loaded_[i].material;
     if (changed == 0) return 0;

@@ -32,8 +32,9 @@ class MaterialAssignment {
 public:
     // The entity is that of the first three modes; a mode without one has no rows.
     MaterialAssignment(Drawing& drawing, AssignMode mode, lgl_addr entity = {});
-    // The rows of the layer manager's selection.
-    MaterialAssignment(Drawing& drawing, std::span<const lgl_addr> layers);
+    // One row for the layers that the layer manager has selected, which keeps its edits until it applies them: the
+    // material is only chosen here, and Apply leaves the drawing alone.
+    MaterialAssignment(Drawing& drawing, std::string subject, MaterialNumber material);
 
     AssignMode Mode() const { return mode_; }
     const std::vector<AssignmentRow>& Rows() const { return rows_; }
@@ -46,6 +47,8 @@ public:
     MaterialNumber MaterialNumberOf(std::string_view name) const;
 
     void Assign(std::span<const int> rows, MaterialNumber material);
+    // Whether a material was given to any row.
+    bool Assigned() const { return assigned_; }
     // Reads a material file into the drawing's materials at once, since the rows may name it. Its number, or nothing
     // when the file describes none or the drawing has no room.
     std::optional<MaterialNumber> LoadMaterial(const FilePath& file);
@@ -64,6 +67,8 @@ private:
     lgl_addr entity_;
     std::vector<AssignmentRow> rows_;
     std::vector<AssignmentRow> loaded_;
+    bool choosesOnly_ = false;
+    bool assigned_ = false;
 };
 
 }  // namespace zk

@@ -239,6 +239,15 @@ bool ShowMaterialAssignment(Drawing& drawing, AssignMode mode, lgl_addr entity) 
     return true;
 }
 
+std::optional<MaterialNumber> ChooseLayerMaterial(Drawing& drawing, const std::string& subject,
+                                                  std::optional<MaterialNumber> material) {
+    MaterialAssignment model(drawing, subject, material.value_or(NoMaterial));
+    AssignmentDialog dialog(drawing, model);
+    if (!dialog.Run()) return std::nullopt;
+    if (!material && !model.Assigned()) return std::nullopt;  // several layers, and nothing was chosen for them
+    return model.Rows().front().material;
+}
+
 bool ShowMaterialEditor(Drawing& drawing) {
     MaterialEditing model(drawing);
     EditorDialog dialog(model);

@@ -128,7 +128,8 @@ class Job(house.InFolder):
 
     def test_the_consultants_drawing_is_attached_and_clipped(self):
         reference, = [e for e in self.plan if e["kind"] == "reference"]
-        self.assertEqual(Path(reference["file"]).name, "consultant.qaf")
+        self.assertEqual(Path(reference["file"]).name, "consultant.dwg")
+        self.assertFalse(Path(self.file("consultant.qaf")).exists())  # the DWG is read as it is, every time
         self.assertEqual(reference["origin"], [0, 0, 0])
         self.assertTrue(reference["clipOn"])
         low, high = reference["clip"]

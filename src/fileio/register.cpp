@@ -1,16 +1,20 @@
 #include "fileio/register.h"
 
+#include "base/files/file_system.h"
 #include "base/text/lines.h"
 #include "engine/menu/function_keys.h"
 #include "fileio/autosave_timer.h"
 #include "fileio/document.h"
 #include "fileio/edit_sessions.h"
+#include "fileio/files/names.h"
 #include "fileio/files/working_file.h"
 #include "fileio/hooks.h"
 #include "fileio/import/dxf_import.h"
 #include "fileio/layer_sets_state.h"
+#include "fileio/load/loading.h"
 #include "fileio/opening.h"
 #include "kernel/journal/journal.h"
+#include "kernel/model/header/drawing_file.h"
 #include "kernel/records/events.h"
 #include "kernel/records/hooks.h"
 #include "platform/desktop.h"
@@ -58,7 +62,15 @@ void StartAutosaving(Drawing& drawing) {
     if (HasDesktop()) drawing.Get<AutosaveTimer>();
 }
 
+// A DWG or DXF file is translated into a drawing of its own, whose store becomes the copy.
+bool TranslateForReference(const FilePath& file, const FilePath& copy) {
+    auto translated = CreateEmptyDrawing(copy);
+    if (!translated || !ImportForReference(*translated->drawing, file)) return false;
+    return UpdateDrawingFile(*translated->drawing) && CopyFile(translated->file->Name(), copy);
+}
+
 bool MakeWorkingCopy(const FilePath& file, const FilePath& copy) {
+    if (IsImportFile(file)) return TranslateForReference(file, copy);
     auto target = File::Open(copy, File::Mode::Create);
     return target && FillWorkingFile(file, *target) && target->Close();
 }

@@ -10,11 +10,10 @@
 namespace zk {
 namespace {
 
-std::optional<FilePath> ChooseExisting(Msg title, Msg filter, Msg extension, PathEntry entry) {
+std::optional<FilePath> ChooseExisting(Msg title, const std::string& filter, Msg extension, PathEntry entry) {
     wrtmsgi(title);
     const FilePath folder = GetPathDir(ReadPathEntry(entry).empty() ? PathEntry::Drawings : entry);
-    const FileChoice choice =
-        ChooseFiles({FilePurpose::Open, GetMsg(title), GetMsg(filter), GetMsg(extension), folder});
+    const FileChoice choice = ChooseFiles({FilePurpose::Open, GetMsg(title), filter, GetMsg(extension), folder});
     if (choice.names.empty()) return std::nullopt;
     SetPathDir(choice.names.front(), entry, PathIs::File);
     return choice.names.front();
@@ -25,9 +24,11 @@ std::optional<FilePath> ChooseExisting(Msg title, Msg filter, Msg extension, Pat
 std::optional<FilePath> ChooseFileForState(InsertedFile kind) {
     switch (kind) {
     case InsertedFile::Reference:
-        return ChooseExisting(msg::ChooseReferenceTitle, msg::DrawingFilter, msg::DrawingExtension, PathEntry::Xrefs);
+        // A DWG or DXF file is read through the translator each time that the reference is loaded.
+        return ChooseExisting(msg::ChooseReferenceTitle, GetMsg(msg::DrawingFilter) + GetMsg(msg::DwgDxfFilter),
+                              msg::DrawingExtension, PathEntry::Xrefs);
     case InsertedFile::Spreadsheet:
-        return ChooseExisting(msg::ChooseSpreadsheetTitle, msg::SpreadsheetFilter, msg::SpreadsheetExtension,
+        return ChooseExisting(msg::ChooseSpreadsheetTitle, GetMsg(msg::SpreadsheetFilter), msg::SpreadsheetExtension,
                               PathEntry::Spreadsheets);
     case InsertedFile::SketchUp: break;
     }

@@ -151,6 +151,19 @@ TEST_F(Openings, ADoorCutsItsWallAndTheGapClosesWhenItGoes) {
     EXPECT_THAT(PlanAlongX(OfKind(EntityKind::Wall)[0], -Face), ElementsAre(Stretch{0, 200}));
 }
 
+TEST_F(Openings, PasteIntoAnotherDrawingAsObjectsThatCutTheirWall) {
+    Wall({0, 0}, {200, 0});
+    Start(tool::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
+    app.Menu("mEditSelect").Press("Area").Pick({-10, -50}).Pick({210, 50}).Menu("mEditCopy");
+    app.New("second.qaf").Menu("mEditPaste").Press("In Place").Key("Shift+F10");
+
+    std::vector<EntityKind> kinds;
+    for (const TEntityRec& ent : app.Entities()) kinds.push_back(ent.kind);
+    EXPECT_THAT(kinds, UnorderedElementsAre(EntityKind::Wall, EntityKind::Door));
+    ASSERT_THAT(OfKind(EntityKind::Wall), SizeIs(1));
+    EXPECT_THAT(PlanAlongX(OfKind(EntityKind::Wall)[0], Face), ElementsAre(Stretch{0, 49}, Stretch{87, 200}));
+}
+
 TEST_F(Openings, LeaveAWallThatTheyAreMovedOffAndCutTheWallThatTheyAreMovedOnto) {
     Wall({0, 0}, {200, 0});
     Wall({0, 80}, {200, 80});

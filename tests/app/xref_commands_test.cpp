@@ -8,7 +8,9 @@
 #include "driver/open_dialog.h"
 #include "engine/input/command_code.h"
 #include "engine/input/feed.h"
+#include "fileio/support/dwg_samples.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/search/search.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/views/current_view.h"
 #include "kernel/model/views/saved_views.h"
@@ -63,6 +65,38 @@ TEST_F(XRefCommands, PlaceAtTheOriginOrByCentreAndTakeItBack) {
     app.ChooseFile(plan).Menu("mInsertXRef").Key("Shift+F10");
     EXPECT_THAT(app.Entities(), SizeIs(1));
     EXPECT_FALSE(CurrentDrawing().Journal().InTransaction()) << "Exit leaves nothing open";
+}
+
+// As File > Open reads it, each time that the reference is loaded, with no drawing of ours made beside it.
+TEST_F(XRefCommands, ADwgFileIsReadThroughTheTranslator) {
+    const FilePath sent = app.PathOf("consultant.dwg");
+    std::filesystem::copy_file(DwgSampleFolder() / "r2007-arc.dwg", sent);
+    const auto dumpOf = [](Drawing& drawing) {
+        std::vector<std::string> lines;
+        for (const TEntityRec& ent : Entities(drawing)) lines.push_back(DumpEntity(ent));
+        return lines;
+    };
+    const FilePath host = CurrentDrawing().Path();
+    app.Open(sent);
+    const std::vector<std::string> opened = dumpOf(CurrentDrawing());
+    ASSERT_THAT(opened, Not(IsEmpty()));
+    app.Answer(Button::No).Close();
+    ASSERT_FALSE(std::filesystem::exists(app.PathOf("consultant.qaf")));
+
+    app.Open(host).ChooseFile(sent).Menu("mInsertXRef").Press("Absolute Zero");
+    ASSERT_THAT(Dumped(), ElementsAre(HasSubstr(R"("file": "consultant.dwg")")));
+    Drawing* shown = GetEntityDrawing(app.Entities().front());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(dumpOf(*shown), opened);
+
+    app.Save().Close();
+    ASSERT_TRUE(std::filesystem::exists(host));
+    app.Open(host);
+    shown = GetEntityDrawing(app.Entities().front());
+    ASSERT_TRUE(shown) << "loaded again with the drawing";
+    EXPECT_EQ(dumpOf(*shown), opened);
+    EXPECT_FALSE(std::filesystem::exists(app.PathOf("consultant.qaf")));
+    EXPECT_THAT(app.TakeBoxes(), Each(StartsWith("Save changes to"))) << "nothing went wrong";
 }
 
 TEST_F(XRefCommands, TwoPointsClipToARectangle) {

@@ -128,7 +128,8 @@ class Job(house.InFolder):
 
     def test_the_consultants_drawing_is_attached_and_clipped(self):
         reference, = [e for e in self.plan if e["kind"] == "reference"]
-        self.assertEqual(Path(reference["file"]).name, "consultant.qaf")
+        self.assertEqual(Path(reference["file"]).name, "consultant.dwg")
+        self.assertFalse(Path(self.file("consultant.qaf")).exists())  # the DWG is read as it is, every time
         self.assertEqual(reference["origin"], [0, 0, 0])
         self.assertTrue(reference["clipOn"])
         low, high = reference["clip"]
@@ -144,9 +145,13 @@ class Job(house.InFolder):
         self.assertIn("The shaded picture lies over the drawing until you close it.", self.errors)
 
     def test_the_walls_and_openings_are_pasted_where_they_were(self):
-        copied = [e for e in self.plan if e["kind"] in ("wall", "door", "window")]
-        self.assertTrue(self.second)
-        for got, wanted in zip(corners(self.second), corners(copied)):
+        objects = ("wall", "door", "window")
+        copied = [e for e in self.plan if e["kind"] in objects]
+        pasted = [e for e in self.second if e["kind"] in objects]
+        # As walls, doors and windows that rebuild, not as the lines and points that they are drawn with.
+        self.assertEqual(sorted(e["kind"] for e in pasted), sorted(e["kind"] for e in copied))
+        self.assertEqual([e for e in self.second if e["kind"] in ("line", "point")], [])
+        for got, wanted in zip(corners(pasted), corners(copied)):
             self.assertAlmostEqual(got, wanted, places=6)
 
     def test_the_plan_is_plotted_at_a_quarter_inch_to_the_foot(self):

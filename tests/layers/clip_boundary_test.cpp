@@ -15,6 +15,7 @@
 #include "kernel/support/figures.h"
 #include "layers/register.h"
 #include "layers/support/xref_fixture.h"
+#include "layers/xrefs/messages.h"
 #include "support/geometry_matchers.h"
 
 namespace zk::test {
@@ -59,7 +60,10 @@ TEST_F(ClipBoundary, TwoCornersMakeARectangleAtOnce) {
     EXPECT_FALSE(IsXClipOn(Reread()));
 
     Press(F2);
-    PickAll({{10, 10}, {60, 40}});
+    EXPECT_EQ(GetMsgLineText(), GetMsg(msg::ClickBoundaryFirstCorner));
+    Pick({10, 10});
+    EXPECT_EQ(GetMsgLineText(), GetMsg(msg::ClickBoundaryOppositeCorner));
+    Pick({60, 40});
     EXPECT_THAT(Stored(), ElementsAre(IsPoint({10, 10}), IsPoint({10, 40}), IsPoint({60, 40}), IsPoint({60, 10})));
     EXPECT_EQ(StoredBytes(0), 4 * 16 + 2);
     const Box box = *StoredXClipBox(Reread());
@@ -92,7 +96,9 @@ TEST_F(ClipBoundary, F10GoesOnlyUntilTwoPointsAreEnteredAndTheLastPointCanBeTake
     Pick({50, 25});
     Press(F2);
     Press(F10);
+    EXPECT_EQ(GetMsgLineText(), GetMsg(msg::ClickBoundaryFirstPoint));
     PickAll({{0, 0}, {40, 0}});
+    EXPECT_EQ(GetMsgLineText(), GetMsg(msg::ClickBoundaryPoint));
     EXPECT_EQ(ShownLabels().Key(10).caption, "") << "the shape is settled by then";
     Press(ShiftF7);
     PickAll({{40, 40}, {0, 40}});

@@ -47,6 +47,7 @@ TEST(HiddenLines, PutTheNineVisibleEdgesOfABlockOnTheCurrentLayerOnce) {
     const int layers = numlayer();
     app.Menu("mHiddenLineRemoval");
     EXPECT_EQ(app.MenuTitle(), "View Image");
+    EXPECT_EQ(app.ErrorLine(), "") << "the progress goes once the work is done";
     EXPECT_EQ(numlayer(), layers + 1);
 
     app.Press("Current Layer");

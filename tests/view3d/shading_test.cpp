@@ -53,6 +53,7 @@ TEST(Shading, ShowsTheShadedViewOverTheDrawingUntilClosed) {
     CloseShadedPicture();
     app.Settle();
     EXPECT_FALSE(ShadedPictureShown());
+    EXPECT_EQ(app.ErrorLine(), "") << "what was said of the picture goes with it";
 }
 
 TEST(Shading, TheMenuShadesAndSavesTheLastPicture) {

@@ -102,8 +102,7 @@ private:
 
     Menu VertexKeys() {
         Menu menu = CallersMenu();
-        for (const Key key : {Key::F4, Key::ShiftF9}) HandBack(menu, key);
-        for (int key = options_.covered ? 7 : 6; key <= 16; ++key) HandBack(menu, FunctionKey(key));
+        HandBackCallersKeys(menu);
 
         if (vertices_.empty()) {
             if (options_.rectangleKey) AddRectangleKey(menu);
@@ -258,6 +257,7 @@ private:
 
     Menu ShapeKeys() {
         Menu menu = CallersMenu();
+        HandBackCallersKeys(menu);
         if (vertices_.empty()) AddRectangleKey(menu), AddExtraKeys(menu);
         if (options_.covered) AddCoveredKey(menu);
         return menu.Exit([this] { return GiveUp(); });
@@ -275,6 +275,12 @@ private:
             menu.Act(key, callers_.Key(number), [this, key] { return OnOtherKey(key); });
         }
         return menu;
+    }
+
+    // The caller's keys, which end the input and go back to it, whichever way the outline is entered.
+    void HandBackCallersKeys(Menu& menu) {
+        for (const Key key : {Key::F4, Key::ShiftF9}) HandBack(menu, key);
+        for (int key = options_.covered ? 7 : 6; key <= 16; ++key) HandBack(menu, FunctionKey(key));
     }
 
     void HandBack(Menu& menu, Key key) {

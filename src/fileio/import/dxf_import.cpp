@@ -308,11 +308,32 @@ Box MeasureLayers(Drawing& drawing, Recompute recompute) {
     return extents_dwg(drawing, recompute);
 }
 
+void MoveToOriginAndMeasure(Drawing& drawing, bool moveToOrigin, Recompute recompute);
+
 }  // namespace
+
+bool ImportForReference(Drawing& drawing, const FilePath& file) {
+    PendingReferences& pending = Pending();
+    const Override nested(pending.nested, true);
+    const Override files(pending.files, std::vector<FilePath>{});
+    if (ImportDwgDxfFile(drawing, file) != ImportOutcome::Imported) return false;
+    const ImportSwitches switches = ReadImportSwitches();
+    const ScopedDrawing scope(drawing);
+    MoveToOriginAndMeasure(drawing, switches.toOrigin && switches.newMoveToOrigin, Recompute::Yes);
+    return true;
+}
 
 void RefreshAfterImport(Drawing& drawing, bool moveToOrigin, Recompute recompute) {
     const ScopedDrawing scope(drawing);
-    Box extents = MeasureLayers(drawing, recompute);
+    MoveToOriginAndMeasure(drawing, moveToOrigin, recompute);
+    // The extents were measured above, and the zoom draws the regenerated view.
+    if (HasDesktop()) RegenerateAndRedraw(drawing, [&] { ZoomToExtents(drawing, Remeasure::No); });
+}
+
+namespace {
+
+void MoveToOriginAndMeasure(Drawing& drawing, bool moveToOrigin, Recompute recompute) {
+    const Box extents = MeasureLayers(drawing, recompute);
     if (moveToOrigin && extents.min.x <= extents.max.x) {
         const Point by = -extents.min;
         for (const TLayerRec& layer : Layers(drawing)) {
@@ -325,10 +346,10 @@ void RefreshAfterImport(Drawing& drawing, bool moveToOrigin, Recompute recompute
                 ent_update(*ent);
             }
         }
-        extents = MeasureLayers(drawing, recompute);
+        MeasureLayers(drawing, recompute);
     }
-    // The extents were measured above, and the zoom draws the regenerated view.
-    if (HasDesktop()) RegenerateAndRedraw(drawing, [&] { ZoomToExtents(drawing, Remeasure::No); });
 }
+
+}  // namespace
 
 }  // namespace zk

@@ -26,6 +26,10 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
 // For the open hook: true when the file was imported.
 bool ImportDrawingFile(Drawing& drawing, const FilePath& file);
 
+// Reads a DWG or DXF file that a reference shows into a drawing that no window shows, as File > Open reads it but
+// without asking anything. The references that the file names in turn are not converted.
+bool ImportForReference(Drawing& drawing, const FilePath& file);
+
 // Draws the drawing afresh after an import, measures it, moves it to the origin when asked, and shows all of it.
 // With Recompute::No, the extents are measured only where an edit may have left them too wide.
 // A drawing's slot: an import brought symbols that stood for references to the drawing's own file.

@@ -11,6 +11,7 @@
 #include "fileio/import/messages.h"
 #include "fileio/ui/prompts.h"
 #include "kernel/records/drawing.h"
+#include "widgets/messages.h"
 
 namespace zk {
 
@@ -20,7 +21,7 @@ void ImportFileDialog() {
     FileRequest request;
     request.purpose = FilePurpose::Open;
     request.title = GetMsg(msg::ImportTitle);
-    request.filter = GetMsg(msg::ImportDwgDxfFilter) + GetMsg(msg::ImportDrawingFilter) + GetMsg(msg::ImportAllFilter);
+    request.filter = GetMsg(msg::DwgDxfFilter) + GetMsg(msg::ImportDrawingFilter) + GetMsg(msg::ImportAllFilter);
     request.extension = GetMsg(msg::ImportExtension);
     request.folder = GetPathDir(PathEntry::Transfer, CreateFolder::Yes);
     request.filterIndex = Read_Ini_Integer("General", "Last Import Type", 2);

@@ -44,7 +44,6 @@ inline constexpr Msg ColourTableExtension{2831, ".tbl", Msg::Data};
 
 // The Import command
 inline constexpr Msg ImportTitle{2772, "Import a Drawing"};
-inline constexpr Msg ImportDwgDxfFilter{5037, "DWG and DXF files (*.dwg;*.dxf)|*.dwg;*.dxf|", Msg::Data};
 inline constexpr Msg ImportDrawingFilter{5038, "Drawings (*.qaf)|*.qaf|", Msg::Data};
 inline constexpr Msg ImportAllFilter{5134, "All files (*.*)|*.*|", Msg::Data};
 inline constexpr Msg ImportExtension{2397, "dxf", Msg::Data};

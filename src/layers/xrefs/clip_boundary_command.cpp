@@ -127,7 +127,12 @@ private:
         }
         keys.Exit([this] { FinishBoundary(); });
         SetRubberFor(count);
-        return AskPoint(keys, msg::ClickBoundaryPoint, [this](Point at) { AddBoundaryPoint(at); });
+        return AskPoint(keys, BoundaryPointPrompt(count), [this](Point at) { AddBoundaryPoint(at); });
+    }
+
+    Msg BoundaryPointPrompt(std::size_t count) const {
+        if (polygonMode_) return count == 0 ? msg::ClickBoundaryFirstPoint : msg::ClickBoundaryPoint;
+        return count == 0 ? msg::ClickBoundaryFirstCorner : msg::ClickBoundaryOppositeCorner;
     }
 
     Next AskFromEntity() {

@@ -11,6 +11,9 @@ inline constexpr Msg XRefClipOptions{3795, "Choose what to change of its boundar
 inline constexpr Msg ClickSymbolToClip{4746, "Click the symbol whose clip boundary is to change."};
 inline constexpr Msg SymbolClipOptions{4747, "Choose what to change of its boundary, or click another symbol."};
 inline constexpr Msg ClickBoundaryPoint{161, "Click the next point of the boundary. Exit closes it."};
+inline constexpr Msg ClickBoundaryFirstPoint{15400, "Click the first point of the boundary."};
+inline constexpr Msg ClickBoundaryFirstCorner{15401, "Click the first corner of the boundary."};
+inline constexpr Msg ClickBoundaryOppositeCorner{15402, "Click the opposite corner of the boundary."};
 inline constexpr Msg ClickBoundaryEntity{4745,
                                          "Click the polyline, arc, circle or ellipse that is to be the boundary."};
 inline constexpr Msg EnterClipBottom{-165, "Enter the height below which nothing is shown:"};

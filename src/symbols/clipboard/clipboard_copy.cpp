@@ -29,8 +29,10 @@ std::optional<ClipFileCopy> CopyToClipFile(const TModeRec& selection, Point base
     Drawing& drawing = *selection.drawing;
     const Unrecorded quiet(drawing);
     const FilePath file = TheClipHistory().MakeRoomForNewest();
-    // The entities keep their places, so that a paste can put them back there; the point goes with them.
-    std::optional<TSymbolRec> symbol = CreateSymbolFromEntities(selection, {}, file.stem().string());
+    // The entities keep their places, so that a paste can put them back there; the point goes with them. Walls,
+    // doors and windows go as themselves, so that they paste as objects that rebuild.
+    std::optional<TSymbolRec> symbol =
+        CreateSymbolFromEntities(selection, {}, file.stem().string(), {.keepObjects = true});
     if (!symbol) {
         wrterri(msg::ClipSymbolNotMade);
         return std::nullopt;

@@ -134,6 +134,8 @@ HiddenLines HideView(Drawing& drawing, lgl_addr layer, bool quiet, const TModeRe
             }
         }
     }
+    // The progress has nothing more to say; what went wrong, the caller says.
+    if (!quiet) WrtReport("");
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 
 #include "base/files/safe_writer.h"
+#include "base/text/lines.h"
 #include "kernel/records/events.h"
 #include "platform/desktop.h"
 #include "view3d/shade/messages.h"
@@ -66,6 +68,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape) return (void)close();
         QWidget::keyPressEvent(event);
+    }
+
+    // What the error line says of the picture goes with it.
+    void closeEvent(QCloseEvent* event) override {
+        if (GetErrLineText() == GetMsg(msg::ShadingDone)) WrtReport("");
+        QWidget::closeEvent(event);
     }
 
 private:

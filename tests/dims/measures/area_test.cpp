@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "arch/register.h"
+#include "base/text/label_files.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
 #include "dims/measures/messages.h"
@@ -145,6 +146,20 @@ TEST_F(Areas, DrawsAnOutlineAndMarksItsCornersAndCentroid) {
     const std::vector<TEntityRec> texts = Kind(EntityKind::Text);
     ASSERT_THAT(texts, SizeIs(1));
     EXPECT_THAT(texts[0].text.content.string.str(), StartsWith(GetMsgText(msg::NetAreaValue) + "100.000"));
+}
+
+TEST_F(Areas, GivesItsOwnKeysBackAfterARectangle) {
+    Press(Key::F1);  // rectangles
+    Pick({0, 0});
+    Pick({320, 160});
+    EXPECT_THAT(GetErrLineText(), StartsWith(GetMsgText(msg::NetAreaValue) + "50.000"));
+    Press(Key::F6);  // place, asked while the next rectangle's first corner is
+    EXPECT_EQ(ShownLabels().Key(1).caption, LblGetText(lbl::PlaceTotalArea));
+    Press(Key::F1);
+    Pick({100, 500});
+    ASSERT_THAT(Kind(EntityKind::Text), SizeIs(1));
+    EXPECT_THAT(Kind(EntityKind::Text)[0].text.content.string.str(),
+                StartsWith(GetMsgText(msg::NetAreaValue) + "50.000"));
 }
 
 TEST_F(Areas, KeepsTheDecimalsBetweenNoneAndTwelve) {

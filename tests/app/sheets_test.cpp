@@ -8,6 +8,7 @@
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
+#include "plot/layout/detail_rects.h"
 #include "plot/layout/sheets.h"
 #include "plot/menu/plot_frame.h"
 #include "plot/support/plot_test.h"
@@ -49,9 +50,21 @@ TEST(Sheets, ADetailAtEachScaleIsCopiedMovedAndPlottedOnOnePage) {
     NewDetail(app, 3, {0, 100}, "Hundred");
     EXPECT_THAT(DetailScales(0), ElementsAre(fifty, hundred));
     EXPECT_EQ(vars.plot.detailCount, 2);
-    app.Shot("/tmp/layout_page.png");
-    app.Pick({0, -10});  // on the detail at 1:50, whose frame then follows the mouse
+    // The sheet lies about the origin at the plot scale, and each detail's line where the sheet has it.
+    Drawing& drawing = CurrentDrawing();
+    const Point sheet = SheetWindowSize(drawing, vars.plot.scaleIndex);
+    const std::vector<DetailRect>& rects = DetailRects(drawing);
+    ASSERT_THAT(rects, SizeIs(2));
+    const double onSheet = Metre * 32 * ScaleEnlargement(vars.lists.scales, 10);
+    EXPECT_NEAR(rects[0].box.Size().x, onSheet / 50, 1e-6);
+    EXPECT_NEAR(rects[1].box.Size().x, onSheet / 100, 1e-6);
+    EXPECT_NEAR(rects[0].box.min.x, 0, 1e-6) << "the window of the detail at 1:50 is centred on the line's start";
+    EXPECT_NEAR(vars.view.originX + drawing.Get<Viewport>().SizeAt(vars.view.zoom).x / 2, 0, 1e-6);
+    EXPECT_NEAR(drawing.Get<Viewport>().SizeAt(vars.view.zoom).y, sheet.y, 1e-6) << "the sheet fills the window";
+    const Point middle = rects[0].box.Centre() / 32;
+    app.Pick({middle.x, middle.y});  // on the detail at 1:50, whose frame then follows the mouse over the drawing
     EXPECT_THAT(app.MessageLine(), HasSubstr("at the detail's scale"));
+    EXPECT_NE(vars.view.zoom, drawing.Get<Viewport>().SizeAt(1).y / sheet.y) << "the drawing is shown again";
     app.Key("Shift+F10");
 
     app.Press("Details").Press("Copy Detail").Key("F1").Key("F2");

@@ -4,6 +4,7 @@
 #include "driver/driver.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/views/view.h"
 #include "kernel/model/views/view_layers.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
@@ -164,6 +165,70 @@ TEST(Sheets, AnInsertionPointHoldsTheFrameByThatPointOfTheDrawing) {
     app.Pick({0, 0});
     EXPECT_FALSE(AnchorOf(SheetDetails(drawing, 0).front()).insertion);
     EXPECT_NEAR(SheetDetails(drawing, 0).front().originX, -size.x / 2, 1e-6);
+}
+
+// F1 sizes the frame once to the drawing's extents, F2 for good; Shift+F5 lets the drawing follow the cursor under
+// a frame that stays, so that the point under the frame is where the cursor went from it, the other way.
+TEST(Sheets, TheFrameTakesTheExtentsOrStaysWhileTheDrawingFollowsTheCursor) {
+    Driver app;
+    app.Line({0, 0}, {100, 0}).Line({100, 0}, {100, 50});
+    Drawing& drawing = CurrentDrawing();
+    PlotVars& plot = drawing.Vars().plot;
+    app.Menu("mPrint").Key("Shift+F7").Press("New Detail");
+    EXPECT_EQ(app.Caption(1), "Measure Again");
+    app.Key("F1").Pick({0, 0}).Type("Extents");
+    const SavedViewRec extents = SheetDetails(drawing, 0).back();
+    EXPECT_NEAR(extents.originX, -50 * 32, 1e-6) << "held by the middle of a frame as large as the extents";
+    EXPECT_NEAR(extents.originY, -25 * 32, 1e-6);
+
+    app.Press("New Detail").Press("Extents Frame");
+    EXPECT_TRUE(plot.frameFromExtents);
+    EXPECT_EQ(app.Caption(1), "") << "the frame has the extents already";
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("size of the drawing's extents"));
+    app.Press("Extents Frame");
+    EXPECT_FALSE(plot.frameFromExtents);
+    EXPECT_EQ(app.Caption(1), "Measure Again");
+
+    app.Press("Drag Frame");
+    EXPECT_TRUE(plot.dragEntities);
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("The drawing follows the cursor under the frame"));
+    const Point still = AtZ(CurrentView(drawing).window.Centre(), 0);
+    app.Move({10, 5});
+    app.Shot("/tmp/frame_drags_drawing.png");
+    app.Pick({10, 5}).Type("Dragged");
+    const SavedViewRec dragged = SheetDetails(drawing, 0).back();
+    const Point size = SheetWindowSize(drawing, dragged.scaleIndex);
+    const Point expected = still * 2 - Inches{10, 5}.InUnits() - size / 2;
+    EXPECT_NEAR(dragged.originX, expected.x, 1e-6);
+    EXPECT_NEAR(dragged.originY, expected.y, 1e-6);
+    app.Press("New Detail").Press("Drag Frame");
+    EXPECT_FALSE(plot.dragEntities);
+    app.Key("Shift+F10");
+    EXPECT_EQ(plot.detailCount, 2) << "leaving the frame makes no detail";
+}
+
+// The keys of the frame that set how it is shown and measured, and the scale that Page Down and Page Up step through.
+TEST(Sheets, TheFramesOwnKeysSetItsPanesExtentsAndScale) {
+    Driver app;
+    app.Line({0, 0}, {100, 0});
+    PlotVars& plot = CurrentDrawing().Vars().plot;
+    plot.columns = 2;
+    app.Menu("mPrint").Key("Shift+F7").Press("New Detail");
+    app.Press("Snap to Panes");
+    EXPECT_TRUE(TheFrameOptions().paneSnap);
+    app.Press("Pane Crosses");
+    EXPECT_EQ(TheFrameOptions().paneMarks, PaneMarks::Crosses);
+    app.Press("Pane Lines").Press("All Extents");
+    EXPECT_EQ(TheFrameOptions().paneMarks, PaneMarks::Lines);
+    EXPECT_FALSE(ClipSwitch(ClipSetting::Extents));
+    app.Press("Clip Extents");
+    EXPECT_TRUE(ClipSwitch(ClipSetting::Extents));
+    app.Press("Snap to Panes");
+    const int scale = plot.scaleIndex;
+    app.Key("PgDown").Key("PgDown").Key("PgUp");
+    app.Pick({0, 0}).Type("Lower");
+    EXPECT_EQ(SheetDetails(CurrentDrawing(), 0).front().scaleIndex, scale - 1);
+    TheFrameOptions() = {};
 }
 
 TEST(Sheets, ThePlotOptionsDivideTheSheetAndSayHowItIsMeasuredAndShown) {

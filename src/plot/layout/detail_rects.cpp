@@ -105,8 +105,6 @@ void ShowDetailsOnDrawing(Drawing& drawing) {
     list.sheet.reset();
 }
 
-void ForgetDetailRects(Drawing& drawing) { ListOf(drawing).sheet.reset(); }
-
 void AddDetailRect(Drawing& drawing, lgl_addr detail) {
     RemoveDetailRect(drawing, detail);
     DetailRectList& list = ListOf(drawing);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/signal.h"
+#include "kernel/records/events.h"
 #include "plot/layout/sheets.h"
 
 namespace zk {
@@ -16,9 +18,15 @@ namespace zk {
 class Drawing;
 
 struct DetailRectList {
+    DetailRectList() = default;
+    DetailRectList(const DetailRectList&) = delete;
+    DetailRectList& operator=(const DetailRectList&) = delete;
+
     std::optional<int> sheet;    // nothing until it is filled, or after an undo
     std::optional<Box> onPaper;  // the sheet's box while the sheet is shown, in the view's coordinates
     std::vector<DetailRect> rects;
+    // An undo may have brought back, taken away or moved any detail.
+    Subscription undone = Events().undoWalked.Listen([this](Drawing&) { sheet.reset(); });
 };
 
 // The entries of the current sheet; nothing outside layout mode.
@@ -27,8 +35,6 @@ const std::vector<DetailRect>& DetailRects(Drawing& drawing);
 // From now on the entries are those of the current sheet shown on paper in that box, or over the drawing.
 void ShowDetailsOnSheet(Drawing& drawing, const Box& sheet);
 void ShowDetailsOnDrawing(Drawing& drawing);
-// To be filled again when next asked for.
-void ForgetDetailRects(Drawing& drawing);
 
 // These keep the list in step with the details: a detail of another sheet has no entry.
 void AddDetailRect(Drawing& drawing, lgl_addr detail);

@@ -65,8 +65,11 @@ TEST(Sheets, ADetailAtEachScaleIsCopiedMovedAndPlottedOnOnePage) {
     const Point middle = rects[0].box.Centre() / 32;
     app.Pick({middle.x, middle.y});  // on the detail at 1:50, whose frame then follows the mouse over the drawing
     EXPECT_THAT(app.MessageLine(), HasSubstr("at the detail's scale"));
-    EXPECT_NE(vars.view.zoom, drawing.Get<Viewport>().SizeAt(1).y / sheet.y) << "the drawing is shown again";
+    const Point window = SheetWindowSize(drawing, fifty);
+    EXPECT_NEAR(drawing.Get<Viewport>().SizeAt(vars.view.zoom).y, window.y, 1e-6)
+        << "the detail's window fills the screen as the sheet does";
     app.Key("Shift+F10");
+    EXPECT_NEAR(drawing.Get<Viewport>().SizeAt(vars.view.zoom).y, sheet.y, 1e-6) << "the sheet is shown again";
 
     app.Press("Details").Press("Copy Detail").Key("F1").Key("F2");
     EXPECT_THAT(DetailScales(1), ElementsAre(fifty));

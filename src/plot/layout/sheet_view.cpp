@@ -121,6 +121,11 @@ Box DetailWindow(Drawing& drawing, const SavedViewRec& detail) {
     return {Corner(detail), Corner(detail) + SheetWindowSize(drawing, detail.scaleIndex)};
 }
 
+Point DetailWindowCentre(Drawing& drawing, const SavedViewRec& detail) {
+    const Point centre = AtZ(DetailWindow(drawing, detail).Centre(), 0);
+    return xform_2d(centre, setrot_about(RotationCentreOf(detail), Axis::Z, -DetailAngle(detail).value_or(0)));
+}
+
 Matrix DetailToSheet(const SavedViewRec& detail, const Box& window, const Box& sheet) {
     const Point size = window.Size();
     const Point factors{size.x > 0 ? sheet.Size().x / size.x : 1, size.y > 0 ? sheet.Size().y / size.y : 1, 1};

@@ -56,6 +56,9 @@ Matrix DetailToSheet(const SavedViewRec& detail, const Box& window, const Box& s
 // The detail's window in the coordinates of its own view, once that has been turned.
 Box DetailWindow(Drawing& drawing, const SavedViewRec& detail);
 
+// The middle of that window in the drawing, turned back as the detail is turned.
+Point DetailWindowCentre(Drawing& drawing, const SavedViewRec& detail);
+
 // Draws what the detail shows, with its layers, clip box and turn, onto the sheet's box through `output`. It stops
 // where the user breaks in; false then.
 bool DrawDetailContents(Drawing& drawing, const SavedViewRec& detail, const Box& sheet, PictureOutput& output);

@@ -5,6 +5,9 @@
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"
 #include "base/units/formats.h"
+#include "display/output/screen_output.h"
+#include "display/regenerate.h"
+#include "display/screen.h"
 #include "edit2d/messages.h"
 #include "engine/cursor/rubber_band.h"
 #include "engine/drags/selection_drags.h"
@@ -16,12 +19,16 @@
 #include "geometry/angles.h"
 #include "geometry/plan/clip.h"
 #include "kernel/model/extents/drawing_extents.h"
+#include "kernel/model/views/current_view.h"
 #include "kernel/model/views/view.h"
+#include "kernel/model/views/view_layers.h"
 #include "kernel/model/views/view_storage.h"
 #include "kernel/records/drawing.h"
+#include "kernel/records/events.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
 #include "plot/layout/detail_rects.h"
+#include "plot/layout/sheet_view.h"
 #include "plot/layout/sheets.h"
 #include "plot/menu/messages.h"
 #include "plot/menu/plot_frame.h"
@@ -72,6 +79,32 @@ std::optional<Box> ViewedExtents(Drawing& drawing) {
     return seen;
 }
 
+// The view and the layers from before a detail's own were shown, put back when the frame is left.
+class KeptView {
+public:
+    explicit KeptView(Drawing& drawing)
+        : drawing_(drawing),
+          view_(drawing.Vars().view),
+          matrices_(CurrentMatrices(drawing)),
+          layers_(CurrentLayerChoice(drawing)) {}
+    ~KeptView() {
+        drawing_.Vars().view = view_;
+        CurrentMatrices(drawing_) = matrices_;
+        const Override quiet(drawing_.Vars().layers.redrawOnSwitch, false);
+        ApplyLayerChoice(drawing_, layers_);
+        Events().viewChanged(drawing_);
+        ClearAndRegen(drawing_);
+    }
+    KeptView(const KeptView&) = delete;
+    KeptView& operator=(const KeptView&) = delete;
+
+private:
+    Drawing& drawing_;
+    CurrentViewVars view_;
+    ViewMatrices matrices_;
+    LayerChoice layers_;
+};
+
 // The drawing follows the cursor under the frame, which stays where it lies.
 class DrawingUnderFrameDrag final : public Drag {
 public:
@@ -100,16 +133,16 @@ public:
 
 private:
     Next Prompt() override {
+        if (!std::exchange(shown_, true)) ShowTheSheetHere();
         ShowFrameScale(drawing_, scale_);
         const SheetOutline outline = OutlineOf(drawing_, FrameSize());
         if (DragsDrawing()) {
             SetDrag<DrawingUnderFrameDrag>(AllLayersOn(drawing_), StillHeldPoint(), outline, StillCentre(),
-                                           OtherDetails());
+                                           std::vector<Edge>{});
         } else {
             const Point shift = FrameSize() / 2 - HeldOffset();
-            SetDrag<SheetOutlineDrag>(outline, extents_ ? extents_->Centre() : Point{}, std::vector<Edge>{},
-                                      SheetOutlineDrag::Follows::Yes, Turned(AtZ(shift, 0), outline.angle),
-                                      OtherDetails());
+            SetDrag<SheetOutlineDrag>(outline, extents_ || detail_ ? StillCentre() : Point{}, std::vector<Edge>{},
+                                      SheetOutlineDrag::Follows::Yes, Turned(AtZ(shift, 0), outline.angle));
         }
 
         PlotVars& plot = drawing_.Vars().plot;
@@ -226,17 +259,34 @@ private:
                         [this](double angle) { drawing_.Vars().plot.rotation = angle; });
     }
 
-    // The windows of the sheet's other details, while they are to be shown.
-    std::vector<Edge> OtherDetails() const {
-        std::vector<Edge> edges;
-        if (!drawing_.Vars().plot.showOtherDetails) return edges;
-        for (const DetailRect& rect : DetailRects(drawing_)) {
-            if (detail_ && rect.view == detail_->addr) continue;
-            const Box& box = rect.box;
-            const Point corners[] = {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
-            for (int i = 0; i < 4; ++i) edges.push_back({corners[i], corners[(i + 1) % 4]});
+    // An edited detail shows in its own view and layers, zoomed so that its window fills the screen as the sheet
+    // does; the sheet's other details are drawn where they lie on it, or on a new detail's frame in the middle.
+    void ShowTheSheetHere() {
+        if (detail_) {
+            kept_.emplace(drawing_);
+            ApplySavedView(*detail_, WithPlotScale::No);
+            {
+                const Override quiet(drawing_.Vars().layers.redrawOnSwitch, false);
+                ViewRestoreLayers(*detail_);
+            }
+            const Box window = DetailWindow(drawing_, *detail_);
+            const SheetFit fit = FitSheet(drawing_.Get<Viewport>().SizeAt(1), window.Size(), MultiLayoutPercentage());
+            const Point origin = DetailWindowCentre(drawing_, *detail_) + fit.origin;
+            CurrentViewVars& view = drawing_.Vars().view;
+            view.originX = origin.x;
+            view.originY = origin.y;
+            view.zoom = fit.zoom;
+            view.scaleIndex = 0;
+            Events().viewChanged(drawing_);
+            ClearAndRegen(drawing_);
         }
-        return edges;
+        if (!drawing_.Vars().plot.showOtherDetails) return;
+        const Point half = FrameSize() / 2;
+        const Box sheet = detail_ ? DetailWindow(drawing_, *detail_) : Box{StillCentre() - half, StillCentre() + half};
+        for (const SavedViewRec& other : SheetDetails(drawing_, drawing_.Vars().plot.currentSheet)) {
+            if (detail_ && other.addr == detail_->addr) continue;
+            if (!DrawDetailContents(drawing_, other, sheet, ScreenOf(drawing_).Output())) break;
+        }
     }
 
     // With pane snap, the held point lands on the sheet's columns and rows, counted from the detail's window.
@@ -269,6 +319,8 @@ private:
     int scale_ = 1;
     DetailAnchor anchor_{Centre, Centre};
     std::optional<Box> extents_;  // the frame is theirs, in place of the paper's
+    bool shown_ = false;
+    std::optional<KeptView> kept_;  // while an edited detail's view is shown
     Finally<void (*)()> clear_{[] { ClearRubberBand(); }};
 };
 

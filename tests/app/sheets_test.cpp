@@ -4,10 +4,12 @@
 #include "driver/driver.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/views/view.h"
 #include "kernel/model/views/view_layers.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
+#include "plot/layout/detail_rects.h"
 #include "plot/layout/sheets.h"
 #include "plot/menu/plot_frame.h"
 #include "plot/support/plot_test.h"
@@ -49,10 +51,25 @@ TEST(Sheets, ADetailAtEachScaleIsCopiedMovedAndPlottedOnOnePage) {
     NewDetail(app, 3, {0, 100}, "Hundred");
     EXPECT_THAT(DetailScales(0), ElementsAre(fifty, hundred));
     EXPECT_EQ(vars.plot.detailCount, 2);
-    app.Shot("/tmp/layout_page.png");
-    app.Pick({0, -10});  // on the detail at 1:50, whose frame then follows the mouse
+    // The sheet lies about the origin at the plot scale, and each detail's line where the sheet has it.
+    Drawing& drawing = CurrentDrawing();
+    const Point sheet = SheetWindowSize(drawing, vars.plot.scaleIndex);
+    const std::vector<DetailRect>& rects = DetailRects(drawing);
+    ASSERT_THAT(rects, SizeIs(2));
+    const double onSheet = Metre * 32 * ScaleEnlargement(vars.lists.scales, 10);
+    EXPECT_NEAR(rects[0].box.Size().x, onSheet / 50, 1e-6);
+    EXPECT_NEAR(rects[1].box.Size().x, onSheet / 100, 1e-6);
+    EXPECT_NEAR(rects[0].box.min.x, 0, 1e-6) << "the window of the detail at 1:50 is centred on the line's start";
+    EXPECT_NEAR(vars.view.originX + drawing.Get<Viewport>().SizeAt(vars.view.zoom).x / 2, 0, 1e-6);
+    EXPECT_NEAR(drawing.Get<Viewport>().SizeAt(vars.view.zoom).y, sheet.y, 1e-6) << "the sheet fills the window";
+    const Point middle = rects[0].box.Centre() / 32;
+    app.Pick({middle.x, middle.y});  // on the detail at 1:50, whose frame then follows the mouse over the drawing
     EXPECT_THAT(app.MessageLine(), HasSubstr("at the detail's scale"));
+    const Point window = SheetWindowSize(drawing, fifty);
+    EXPECT_NEAR(drawing.Get<Viewport>().SizeAt(vars.view.zoom).y, window.y, 1e-6)
+        << "the detail's window fills the screen as the sheet does";
     app.Key("Shift+F10");
+    EXPECT_NEAR(drawing.Get<Viewport>().SizeAt(vars.view.zoom).y, sheet.y, 1e-6) << "the sheet is shown again";
 
     app.Press("Details").Press("Copy Detail").Key("F1").Key("F2");
     EXPECT_THAT(DetailScales(1), ElementsAre(fifty));
@@ -151,6 +168,70 @@ TEST(Sheets, AnInsertionPointHoldsTheFrameByThatPointOfTheDrawing) {
     app.Pick({0, 0});
     EXPECT_FALSE(AnchorOf(SheetDetails(drawing, 0).front()).insertion);
     EXPECT_NEAR(SheetDetails(drawing, 0).front().originX, -size.x / 2, 1e-6);
+}
+
+// F1 sizes the frame once to the drawing's extents, F2 for good; Shift+F5 lets the drawing follow the cursor under
+// a frame that stays, so that the point under the frame is where the cursor went from it, the other way.
+TEST(Sheets, TheFrameTakesTheExtentsOrStaysWhileTheDrawingFollowsTheCursor) {
+    Driver app;
+    app.Line({0, 0}, {100, 0}).Line({100, 0}, {100, 50});
+    Drawing& drawing = CurrentDrawing();
+    PlotVars& plot = drawing.Vars().plot;
+    app.Menu("mPrint").Key("Shift+F7").Press("New Detail");
+    EXPECT_EQ(app.Caption(1), "Measure Again");
+    app.Key("F1").Pick({0, 0}).Type("Extents");
+    const SavedViewRec extents = SheetDetails(drawing, 0).back();
+    EXPECT_NEAR(extents.originX, -50 * 32, 1e-6) << "held by the middle of a frame as large as the extents";
+    EXPECT_NEAR(extents.originY, -25 * 32, 1e-6);
+
+    app.Press("New Detail").Press("Extents Frame");
+    EXPECT_TRUE(plot.frameFromExtents);
+    EXPECT_EQ(app.Caption(1), "") << "the frame has the extents already";
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("size of the drawing's extents"));
+    app.Press("Extents Frame");
+    EXPECT_FALSE(plot.frameFromExtents);
+    EXPECT_EQ(app.Caption(1), "Measure Again");
+
+    app.Press("Drag Frame");
+    EXPECT_TRUE(plot.dragEntities);
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("The drawing follows the cursor under the frame"));
+    const Point still = AtZ(CurrentView(drawing).window.Centre(), 0);
+    app.Move({10, 5});
+    app.Shot("/tmp/frame_drags_drawing.png");
+    app.Pick({10, 5}).Type("Dragged");
+    const SavedViewRec dragged = SheetDetails(drawing, 0).back();
+    const Point size = SheetWindowSize(drawing, dragged.scaleIndex);
+    const Point expected = still * 2 - Inches{10, 5}.InUnits() - size / 2;
+    EXPECT_NEAR(dragged.originX, expected.x, 1e-6);
+    EXPECT_NEAR(dragged.originY, expected.y, 1e-6);
+    app.Press("New Detail").Press("Drag Frame");
+    EXPECT_FALSE(plot.dragEntities);
+    app.Key("Shift+F10");
+    EXPECT_EQ(plot.detailCount, 2) << "leaving the frame makes no detail";
+}
+
+// The keys of the frame that set how it is shown and measured, and the scale that Page Down and Page Up step through.
+TEST(Sheets, TheFramesOwnKeysSetItsPanesExtentsAndScale) {
+    Driver app;
+    app.Line({0, 0}, {100, 0});
+    PlotVars& plot = CurrentDrawing().Vars().plot;
+    plot.columns = 2;
+    app.Menu("mPrint").Key("Shift+F7").Press("New Detail");
+    app.Press("Snap to Panes");
+    EXPECT_TRUE(TheFrameOptions().paneSnap);
+    app.Press("Pane Crosses");
+    EXPECT_EQ(TheFrameOptions().paneMarks, PaneMarks::Crosses);
+    app.Press("Pane Lines").Press("All Extents");
+    EXPECT_EQ(TheFrameOptions().paneMarks, PaneMarks::Lines);
+    EXPECT_FALSE(ClipSwitch(ClipSetting::Extents));
+    app.Press("Clip Extents");
+    EXPECT_TRUE(ClipSwitch(ClipSetting::Extents));
+    app.Press("Snap to Panes");
+    const int scale = plot.scaleIndex;
+    app.Key("PgDown").Key("PgDown").Key("PgUp");
+    app.Pick({0, 0}).Type("Lower");
+    EXPECT_EQ(SheetDetails(CurrentDrawing(), 0).front().scaleIndex, scale - 1);
+    TheFrameOptions() = {};
 }
 
 TEST(Sheets, ThePlotOptionsDivideTheSheetAndSayHowItIsMeasuredAndShown) {

@@ -13,6 +13,7 @@
 #include "kernel/model/views/view_storage.h"
 #include "kernel/vars/drawing_vars.h"
 #include "plot/layout/detail_rects.h"
+#include "plot/layout/sheet_view.h"
 #include "plot/layout/sheets.h"
 #include "plot/plotting.h"
 #include "plot/support/plot_test.h"
@@ -214,6 +215,72 @@ TEST_F(Layout, ASheetsPlotSaysWhichDetailDrewEachMark) {
     std::set<int> details;
     for (const PlotCommand& command : job->plot.commands) details.insert(command.detail);
     EXPECT_THAT(details, ElementsAre(0, 1));
+}
+
+// The list of rectangles follows each change to a detail, and an undo, without being asked to.
+TEST_F(Layout, TheDetailRectanglesFollowEveryChangeToTheDetails) {
+    Vars().plot.layoutMode = true;
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (const DetailRect& rect : DetailRects(*drawing)) shown.push_back(rect.name);
+        return shown;
+    };
+    TZKUndoBuf& journal = drawing->Journal();
+    journal.PlaceStopPoint();
+    const lgl_addr plan = Detail("Plan", 0, 2);
+    journal.ForceStopPoint();
+    EXPECT_THAT(names(), ElementsAre("Plan"));
+    const lgl_addr stair = Detail("Stair", 0, 3);
+    journal.ForceStopPoint();
+    RenameDetail(*drawing, stair, "Stairs");
+    journal.ForceStopPoint();
+    EXPECT_THAT(names(), ElementsAre("Plan", "Stairs"));
+    MoveOrCopyDetail(*drawing, plan, 1, Transfer::Move);
+    journal.ForceStopPoint();
+    EXPECT_THAT(names(), ElementsAre("Stairs")) << "a detail of another sheet has no rectangle";
+    DeleteDetail(*drawing, stair);
+    journal.ForceStopPoint();
+    EXPECT_THAT(names(), IsEmpty());
+    journal.Undo();
+    EXPECT_THAT(names(), ElementsAre("Stairs"));
+    journal.Undo();
+    EXPECT_THAT(names(), UnorderedElementsAre("Plan", "Stairs"));
+    journal.Undo();
+    EXPECT_THAT(names(), UnorderedElementsAre("Plan", "Stair"));
+}
+
+// The sheet fills the window by the percentage, on whichever side is the tighter, about the origin.
+TEST(SheetView, FitsTheSheetByThePercentageAboutTheOrigin) {
+    struct Case {
+        Point window, frame;
+        int percent;
+        double zoom;
+    };
+    for (const Case& c : {Case{{1000, 500}, {100, 100}, 100, 5}, Case{{1000, 500}, {100, 100}, 50, 2.5},
+                          Case{{400, 800}, {200, 100}, 100, 2}, Case{{400, 800}, {200, 100}, 0, 0.02}}) {
+        const SheetFit fit = FitSheet(c.window, c.frame, c.percent);
+        EXPECT_DOUBLE_EQ(fit.zoom, c.zoom) << c.percent;
+        EXPECT_EQ(fit.sheet.Centre(), Point{});
+        EXPECT_EQ(fit.sheet.Size(), c.frame);
+        EXPECT_EQ(fit.origin, Point{} - c.window / c.zoom / 2) << "the window is centred on the origin";
+    }
+}
+
+// A detail's window lands on the whole sheet, turned about its centre first.
+TEST_F(Layout, MapsADetailsWindowOntoTheSheet) {
+    const Box window{{100, 100}, {300, 200}};
+    const Box sheet{{-10, -5}, {10, 5}};
+    const Matrix square = DetailToSheet(*ReadSavedView(*drawing, Detail("Plan", 0, 2)), window, sheet);
+    EXPECT_EQ(xform_2d({100, 100}, square), (Point{-10, -5}));
+    EXPECT_EQ(xform_2d({300, 200}, square), (Point{10, 5}));
+
+    Vars().plot.rotated = true;
+    Vars().plot.rotation = Pi / 2;
+    Vars().plot.rotationCentre = {200, 150};
+    const Matrix turned = DetailToSheet(*ReadSavedView(*drawing, Detail("Turned", 0, 2)), window, sheet);
+    const Point corner = xform_2d({150, 250}, turned);  // turned onto the window's lower left corner
+    EXPECT_NEAR(corner.x, -10, 1e-9);
+    EXPECT_NEAR(corner.y, -5, 1e-9);
 }
 
 TEST(DetailRects, AClickTakesTheNearestCentreAndTheFirstOfEquals) {

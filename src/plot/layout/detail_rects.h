@@ -1,5 +1,7 @@
-// Where the details of the current sheet lie over the drawing, for clicks and for the hint under the resting mouse.
-// They are found afresh from the details each time, so nothing is kept that a change to a detail could leave behind.
+// Where the details of the current sheet lie on the screen, for clicks and for the hint under the resting mouse. The
+// list is a drawing's slot: it is filled once for a sheet, and each change to a detail brings its entry up to date.
+// Over the drawing each entry is the detail's window at its scale; over the sheet shown on paper, the part of the
+// sheet that the detail draws on.
 #pragma once
 
 #include <array>
@@ -7,14 +9,40 @@
 #include <string>
 #include <vector>
 
+#include "base/signal.h"
+#include "kernel/records/events.h"
 #include "plot/layout/sheets.h"
 
 namespace zk {
 
 class Drawing;
 
-// Each detail's window at its scale, in the drawing.
-std::vector<DetailRect> DetailRects(Drawing& drawing);
+struct DetailRectList {
+    DetailRectList() = default;
+    DetailRectList(const DetailRectList&) = delete;
+    DetailRectList& operator=(const DetailRectList&) = delete;
+
+    std::optional<int> sheet;    // nothing until it is filled, or after an undo
+    std::optional<Box> onPaper;  // the sheet's box while the sheet is shown, in the view's coordinates
+    std::vector<DetailRect> rects;
+    // An undo may have brought back, taken away or moved any detail.
+    Subscription undone = Events().undoWalked.Listen([this](Drawing&) { sheet.reset(); });
+};
+
+// The entries of the current sheet; nothing outside layout mode.
+const std::vector<DetailRect>& DetailRects(Drawing& drawing);
+
+// From now on the entries are those of the current sheet shown on paper in that box, or over the drawing.
+void ShowDetailsOnSheet(Drawing& drawing, const Box& sheet);
+void ShowDetailsOnDrawing(Drawing& drawing);
+
+// These keep the list in step with the details: a detail of another sheet has no entry.
+void AddDetailRect(Drawing& drawing, lgl_addr detail);
+void RemoveDetailRect(Drawing& drawing, lgl_addr detail);
+void RenameDetailRect(Drawing& drawing, lgl_addr detail, std::string_view name);
+
+// Among the entries that hold the point, the one whose centre is nearest; the first of equals.
+std::optional<lgl_addr> PickDetailAt(Drawing& drawing, Point at);
 
 struct DetailHint {
     lgl_addr detail;

@@ -20,6 +20,7 @@
 #include "kernel/records/events.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
+#include "plot/layout/detail_rects.h"
 #include "plot/layout/messages.h"
 #include "plot/messages.h"
 #include "plot/setup/drawing_setup.h"
@@ -108,6 +109,7 @@ std::optional<lgl_addr> CreateDetail(Drawing& drawing, std::string_view name, in
         AddAtrToChain(*view, PointAttrib(CentreAttrib, plot.rotationCentre));
     }
     view_update(*view);
+    AddDetailRect(drawing, view->addr);
     drawing.Vars().plot.detailCount = CountDetails(drawing);
     Report(GetMsg(msg::DetailMadeBefore) + std::string(Trim(name)) + GetMsg(msg::DetailMadeAfter));
     return view->addr;
@@ -153,6 +155,7 @@ void PlaceDetail(Drawing& drawing, lgl_addr detail, const DetailPlace& place) {
                                                    static_cast<double>(anchor.vertical), AnchorCodes};
     PutAttrib(*view, PointAttrib(AnchorAttrib, written));
     view_update(*view);
+    AddDetailRect(drawing, detail);
 }
 
 std::optional<double> DetailAngle(const SavedViewRec& detail) {
@@ -165,6 +168,7 @@ void DeleteDetail(Drawing& drawing, lgl_addr detail) {
     std::optional<SavedViewRec> view = ReadSavedView(drawing, detail);
     if (!view || !view->hidden) return;
     DeleteSavedView(*view, ViewChain(drawing));
+    RemoveDetailRect(drawing, detail);
     drawing.Vars().plot.detailCount = CountDetails(drawing);
 }
 
@@ -189,7 +193,9 @@ void RenameDetail(Drawing& drawing, lgl_addr detail, std::string_view name) {
     if (!view || !CheckViewName(name)) return;
     const std::string oldName(view->name.view());
     view->name = name;
-    if (view_update(*view, InformReferences::No)) Events().viewRenamed(*view, oldName);
+    if (!view_update(*view, InformReferences::No)) return;
+    RenameDetailRect(drawing, detail, name);
+    Events().viewRenamed(*view, oldName);
 }
 
 std::optional<lgl_addr> MoveOrCopyDetail(Drawing& drawing, lgl_addr detail, int toSheet, Transfer transfer) {
@@ -200,12 +206,14 @@ std::optional<lgl_addr> MoveOrCopyDetail(Drawing& drawing, lgl_addr detail, int 
     case Transfer::Move:
         view->ownerNumber = sheet;
         if (!view_update(*view)) return std::nullopt;
+        AddDetailRect(drawing, view->addr);
         return view->addr;
     case Transfer::Copy: {
         std::optional<SavedViewRec> copy = CopySavedView(*view, WithLayers::Yes);
         if (!copy) return std::nullopt;
         copy->ownerNumber = sheet;
         if (!NewSavedView(*copy, ViewChain(drawing), WithLayers::No)) return std::nullopt;
+        AddDetailRect(drawing, copy->addr);
         drawing.Vars().plot.detailCount = CountDetails(drawing);
         return copy->addr;
     }

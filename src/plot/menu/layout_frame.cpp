@@ -5,24 +5,36 @@
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"
 #include "base/units/formats.h"
+#include "display/output/screen_output.h"
+#include "display/regenerate.h"
+#include "display/screen.h"
 #include "edit2d/messages.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/drags/selection_drags.h"
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/navigation/pan_zoom.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"
 #include "geometry/angles.h"
+#include "geometry/plan/clip.h"
+#include "kernel/model/extents/drawing_extents.h"
+#include "kernel/model/views/current_view.h"
+#include "kernel/model/views/view.h"
+#include "kernel/model/views/view_layers.h"
 #include "kernel/model/views/view_storage.h"
 #include "kernel/records/drawing.h"
+#include "kernel/records/events.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
 #include "plot/layout/detail_rects.h"
+#include "plot/layout/sheet_view.h"
 #include "plot/layout/sheets.h"
 #include "plot/menu/messages.h"
 #include "plot/menu/plot_frame.h"
 #include "plot/menu/states.h"
 #include "plot/messages.h"
+#include "plot/plotting.h"
 #include "plot/setup/drawing_setup.h"
 #include "plot/setup/print_setup.h"
 
@@ -35,21 +47,103 @@ constexpr int Centre = 2;  // of either anchor: the middle of the frame
 // the middle or the other edge to that edge.
 int Nudged(int code, int towards) { return code == 1 - towards ? Centre : towards; }
 
+// The box of the drawing's extents as the view shows them: in a parallel view the box of its eight corners; in a
+// perspective that of the middles of its twelve edges, of what of each lies before the eye.
+std::optional<Box> ViewedExtents(Drawing& drawing) {
+    const Box extents = extents_dwg(drawing);
+    if (extents.IsEmpty()) return std::nullopt;
+    const View view = CurrentView(drawing);
+    if (view.IsPlan()) return Box{AtZ(extents.min, 0), AtZ(extents.max, 0)};
+    std::array<Point, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        corners[i] = {i & 1 ? extents.max.x : extents.min.x, i & 2 ? extents.max.y : extents.min.y,
+                      i & 4 ? extents.max.z : extents.min.z};
+    }
+    Box seen;
+    if (!view.IsPerspective()) {
+        for (const Point corner : corners) seen.Grow(AtZ(xform_pnt(corner, view.matrices.full), 0));
+        return seen;
+    }
+    for (int from = 0; from < 8; ++from) {
+        for (const int along : {1, 2, 4}) {  // each edge once, from the corner where that coordinate is low
+            if (from & along) continue;
+            const PlaneClip kept = clip_zplane(xform_hom({corners[from]}, view.matrices.full),
+                                               xform_hom({corners[from | along]}, view.matrices.full), view.perspNear);
+            if (kept.outcome == PlaneClip::Outcome::Hidden) continue;
+            const WeightedPoint middle{(kept.from.point + kept.to.point) / 2, (kept.from.weight + kept.to.weight) / 2};
+            const WeightedPoint shown = xform_hom(middle, view.matrices.clip);
+            if (shown.weight != 0) seen.Grow(AtZ(shown.point / shown.weight, 0));
+        }
+    }
+    if (seen.IsEmpty()) return std::nullopt;
+    return seen;
+}
+
+// The view and the layers from before a detail's own were shown, put back when the frame is left.
+class KeptView {
+public:
+    explicit KeptView(Drawing& drawing)
+        : drawing_(drawing),
+          view_(drawing.Vars().view),
+          matrices_(CurrentMatrices(drawing)),
+          layers_(CurrentLayerChoice(drawing)) {}
+    ~KeptView() {
+        drawing_.Vars().view = view_;
+        CurrentMatrices(drawing_) = matrices_;
+        const Override quiet(drawing_.Vars().layers.redrawOnSwitch, false);
+        ApplyLayerChoice(drawing_, layers_);
+        Events().viewChanged(drawing_);
+        ClearAndRegen(drawing_);
+    }
+    KeptView(const KeptView&) = delete;
+    KeptView& operator=(const KeptView&) = delete;
+
+private:
+    Drawing& drawing_;
+    CurrentViewVars view_;
+    ViewMatrices matrices_;
+    LayerChoice layers_;
+};
+
+// The drawing follows the cursor under the frame, which stays where it lies.
+class DrawingUnderFrameDrag final : public Drag {
+public:
+    DrawingUnderFrameDrag(TModeRec drawing, Point held, SheetOutline outline, Point centre, std::vector<Edge> others)
+        : Drag(DragMode::PlotDetail),
+          entities_(std::move(drawing), held),
+          frame_(outline, centre, {}, SheetOutlineDrag::Follows::No, {}, std::move(others)) {}
+    void Draw(Point cursor) const override {
+        entities_.Draw(cursor);
+        frame_.Draw(cursor);
+    }
+
+private:
+    MoveSelectionDrag entities_;
+    SheetOutlineDrag frame_;
+};
+
 class LayoutFrameState final : public Command {
 public:
     explicit LayoutFrameState(LayoutFrameArgs& args) : args_(args), drawing_(CurrentDrawing()) {
         detail_ = args.detail ? ReadSavedView(drawing_, args.detail) : std::nullopt;
         scale_ = detail_ ? detail_->scaleIndex : drawing_.Vars().plot.scaleIndex;
         if (detail_) anchor_ = AnchorOf(*detail_, {Centre, Centre});
+        if (drawing_.Vars().plot.frameFromExtents) extents_ = ViewedExtents(drawing_);
     }
 
 private:
     Next Prompt() override {
+        if (!std::exchange(shown_, true)) ShowTheSheetHere();
         ShowFrameScale(drawing_, scale_);
-        SheetOutline outline = OutlineOf(drawing_, FrameSize());
-        const Point shift = FrameSize() / 2 - HeldOffset();
-        SetDrag<SheetOutlineDrag>(outline, Point{}, std::vector<Edge>{}, SheetOutlineDrag::Follows::Yes,
-                                  Turned(AtZ(shift, 0), outline.angle), OtherDetails());
+        const SheetOutline outline = OutlineOf(drawing_, FrameSize());
+        if (DragsDrawing()) {
+            SetDrag<DrawingUnderFrameDrag>(AllLayersOn(drawing_), StillHeldPoint(), outline, StillCentre(),
+                                           std::vector<Edge>{});
+        } else {
+            const Point shift = FrameSize() / 2 - HeldOffset();
+            SetDrag<SheetOutlineDrag>(outline, extents_ || detail_ ? StillCentre() : Point{}, std::vector<Edge>{},
+                                      SheetOutlineDrag::Follows::Yes, Turned(AtZ(shift, 0), outline.angle));
+        }
 
         PlotVars& plot = drawing_.Vars().plot;
         FrameOptions& options = TheFrameOptions();
@@ -60,7 +154,17 @@ private:
             WrtReport(GetMsg(on ? msg::ClipExtentsOn : msg::ClipExtentsOff));
         };
         Menu keys(lbl::LayoutTitle);
+        if (!plot.frameFromExtents) keys.Act(Key::F1, lbl::Remeasure, [this] { FrameFromExtents(); });
         keys.Act(
+                Key::F2, lbl::FrameFromExtents,
+                [this] {
+                    PlotVars& vars = drawing_.Vars().plot;
+                    ToggleWithMsg(vars.frameFromExtents, msg::FrameFromExtentsOn, msg::FrameFromExtentsOff);
+                    if (vars.frameFromExtents) return FrameFromExtents();
+                    extents_.reset();
+                },
+                SwitchLook(plot.frameFromExtents))
+            .Act(
                 Key::F3, lbl::InsertionPoint, [this] { return ToggleInsertionPoint(); },
                 SwitchLook(anchor_.insertion.has_value()))
             .Toggle(Key::F4, lbl::PaneSnap, options.paneSnap, msg::PaneSnapOn, msg::PaneSnapOff);
@@ -74,6 +178,14 @@ private:
                 Key::F10, lbl::AllExtents, [clipTo] { clipTo(false); }, SwitchLook(!clipExtents))
             .Act(
                 Key::ShiftF2, lbl::RotatePlot, [this] { return ToggleRotation(); }, SwitchLook(plot.rotated))
+            .Act(
+                Key::ShiftF5, lbl::DragFrame,
+                [this] {
+                    bool& drags = drawing_.Vars().plot.dragEntities;
+                    drags = !drags;
+                    WrtReport(GetMsg(drags ? msg::DrawingDragged : msg::FrameOutlineDragged));
+                },
+                SwitchLook(!plot.dragEntities))
             .On(Key::PageUp, [this] { ChangeScale(+1); })
             .On(Key::PageDown, [this] { ChangeScale(-1); })
             .On(Key::WheelForward, [this] { ChangeScale(+1); })
@@ -91,8 +203,25 @@ private:
         });
     }
 
-    // The sheet's printable area at the scale, in the drawing.
-    Point FrameSize() const { return SheetWindowSize(drawing_, scale_); }
+    // The sheet's printable area at the scale, in the drawing, or the drawing's extents as the view shows them.
+    Point FrameSize() const { return extents_ ? extents_->Size() : SheetWindowSize(drawing_, scale_); }
+
+    void FrameFromExtents() {
+        extents_ = ViewedExtents(drawing_);
+        if (!extents_) wrterri(msg::NoExtentsForFrame);
+    }
+
+    // A perspective has no plan in which the drawing could follow the cursor.
+    bool DragsDrawing() const { return drawing_.Vars().plot.dragEntities && !CurrentView(drawing_).IsPerspective(); }
+
+    // Where the frame stays while the drawing follows the cursor: where the detail lies, over the drawing's extents,
+    // or in the middle of the window.
+    Point StillCentre() const {
+        if (detail_) return Point{detail_->originX, detail_->originY} + FrameSize() / 2;
+        if (extents_) return extents_->Centre();
+        return AtZ(CurrentView(drawing_).window.Centre(), 0);
+    }
+    Point StillHeldPoint() const { return StillCentre() - FrameSize() / 2 + HeldOffset(); }
 
     void ChangeScale(int by) {
         const int next = scale_ + by;
@@ -130,17 +259,34 @@ private:
                         [this](double angle) { drawing_.Vars().plot.rotation = angle; });
     }
 
-    // The windows of the sheet's other details, while they are to be shown.
-    std::vector<Edge> OtherDetails() const {
-        std::vector<Edge> edges;
-        if (!drawing_.Vars().plot.showOtherDetails) return edges;
-        for (const DetailRect& rect : DetailRects(drawing_)) {
-            if (detail_ && rect.view == detail_->addr) continue;
-            const Box& box = rect.box;
-            const Point corners[] = {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
-            for (int i = 0; i < 4; ++i) edges.push_back({corners[i], corners[(i + 1) % 4]});
+    // An edited detail shows in its own view and layers, zoomed so that its window fills the screen as the sheet
+    // does; the sheet's other details are drawn where they lie on it, or on a new detail's frame in the middle.
+    void ShowTheSheetHere() {
+        if (detail_) {
+            kept_.emplace(drawing_);
+            ApplySavedView(*detail_, WithPlotScale::No);
+            {
+                const Override quiet(drawing_.Vars().layers.redrawOnSwitch, false);
+                ViewRestoreLayers(*detail_);
+            }
+            const Box window = DetailWindow(drawing_, *detail_);
+            const SheetFit fit = FitSheet(drawing_.Get<Viewport>().SizeAt(1), window.Size(), MultiLayoutPercentage());
+            const Point origin = DetailWindowCentre(drawing_, *detail_) + fit.origin;
+            CurrentViewVars& view = drawing_.Vars().view;
+            view.originX = origin.x;
+            view.originY = origin.y;
+            view.zoom = fit.zoom;
+            view.scaleIndex = 0;
+            Events().viewChanged(drawing_);
+            ClearAndRegen(drawing_);
         }
-        return edges;
+        if (!drawing_.Vars().plot.showOtherDetails) return;
+        const Point half = FrameSize() / 2;
+        const Box sheet = detail_ ? DetailWindow(drawing_, *detail_) : Box{StillCentre() - half, StillCentre() + half};
+        for (const SavedViewRec& other : SheetDetails(drawing_, drawing_.Vars().plot.currentSheet)) {
+            if (detail_ && other.addr == detail_->addr) continue;
+            if (!DrawDetailContents(drawing_, other, sheet, ScreenOf(drawing_).Output())) break;
+        }
     }
 
     // With pane snap, the held point lands on the sheet's columns and rows, counted from the detail's window.
@@ -155,8 +301,11 @@ private:
         return {step(at.x, from.x, pane.x), step(at.y, from.y, pane.y), at.z};
     }
 
+    // With the drawing following the cursor, the point that the still frame holds has moved by as much as the cursor
+    // from the frame's held point, the other way.
     void Place(Point at) {
-        const Point origin = Snapped(at) - HeldOffset();
+        const Point held = DragsDrawing() ? StillHeldPoint() * 2 - AtZ(at, 0) : at;
+        const Point origin = Snapped(held) - HeldOffset();
         args_.origin = Point{origin.x, origin.y};
         args_.scaleIndex = scale_;
         args_.anchor = anchor_;
@@ -169,6 +318,9 @@ private:
     std::optional<SavedViewRec> detail_;
     int scale_ = 1;
     DetailAnchor anchor_{Centre, Centre};
+    std::optional<Box> extents_;  // the frame is theirs, in place of the paper's
+    bool shown_ = false;
+    std::optional<KeptView> kept_;  // while an edited detail's view is shown
     Finally<void (*)()> clear_{[] { ClearRubberBand(); }};
 };
 

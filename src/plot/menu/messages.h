@@ -52,6 +52,9 @@ inline constexpr Msg PaneLinesChosen{3919, "Lines mark the sheet's columns and r
 inline constexpr Msg PaneCrossesChosen{3918, "Crosses mark where the sheet's columns and rows meet."};
 inline constexpr Msg ClipExtentsOn{3921, "Extents are measured inside the clip cube."};
 inline constexpr Msg ClipExtentsOff{3922, "Extents are measured over the whole drawing."};
+inline constexpr Msg FrameOutlineDragged{15201, "The frame's outline follows the cursor over the drawing."};
+inline constexpr Msg DrawingDragged{15202, "The drawing follows the cursor under the frame, which stays in place."};
+inline constexpr Msg NoExtentsForFrame{15203, "The drawing has no extents, so the frame keeps the size of the paper."};
 
 }  // namespace zk::msg
 
@@ -88,6 +91,7 @@ inline constexpr Label PaneCrosses{1107, "Crosses", "Pane Crosses", "Mark where 
 inline constexpr Label ClipExtents{1109, "ClipExt", "Clip Extents", "Measure extents inside the clip cube"};
 inline constexpr Label AllExtents{1110, "AllExt", "All Extents", "Measure extents over the whole drawing"};
 inline constexpr Label SheetFill{1228, "Fill %", "Sheet Fill", "Set how much of the window a sheet fills"};
+inline constexpr Label DragFrame{15200, "DragFrm", "Drag Frame", "Let the frame follow the cursor, not the drawing"};
 inline constexpr Label LinkDetails{1468, "Link", "Link to Views", "Let new details follow their saved views"};
 
 }  // namespace zk::lbl

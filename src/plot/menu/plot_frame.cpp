@@ -1,6 +1,5 @@
 #include "plot/menu/plot_frame.h"
 
-#include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "base/text/strings.h"
 #include "base/units/distance_text.h"
@@ -24,24 +23,12 @@ void DrawLine(Point from, Point to, Dashed dashed) {
     DrawOutline(ends, dashed);  // there and back, over itself
 }
 
-constexpr std::string_view PrinterSection = "Printer";
-constexpr std::string_view PercentageKey = "Multi-Layout Percentage";
-constexpr int FullWindow = 100;
-constexpr double CrossPart = 0.02;  // of the sheet's shorter side, each arm of a cross
-
 }  // namespace
 
 FrameOptions& TheFrameOptions() {
     static FrameOptions options;
     return options;
 }
-
-int MultiLayoutPercentage() {
-    const int percent = Read_Ini_Integer(PrinterSection, PercentageKey, FullWindow);
-    return percent < 1 ? FullWindow : percent;
-}
-
-void SetMultiLayoutPercentage(int percent) { Write_Ini_Integer(PrinterSection, PercentageKey, percent); }
 
 Point SheetOnDrawing(Drawing& drawing, SheetSize sheet) {
     return Point{sheet.width, sheet.length} / ToPaperSize(drawing, 1);
@@ -94,31 +81,7 @@ void ShowFrameScale(Drawing& drawing, int scaleIndex) {
 }
 
 void DrawSheetOutline(Point centre, const SheetOutline& outline, Dashed dashed) {
-    const Point half = AtZ(outline.halfSize, 0);
-    const auto at = [&](double x, double y) { return AtZ(centre, 0) + Turned({x, y, 0}, outline.angle); };
-    const Point corners[] = {at(-half.x, -half.y), at(half.x, -half.y), at(half.x, half.y), at(-half.x, half.y)};
-    DrawOutline(corners, dashed);
-
-    if (outline.marks == PaneMarks::Crosses) {
-        const double arm = CrossPart * 2 * std::min(half.x, half.y);
-        for (int column = 1; column < outline.columns; ++column) {
-            for (int row = 1; row < outline.rows; ++row) {
-                const double x = -half.x + 2 * half.x * column / outline.columns;
-                const double y = -half.y + 2 * half.y * row / outline.rows;
-                DrawLine(at(x - arm, y), at(x + arm, y), dashed);
-                DrawLine(at(x, y - arm), at(x, y + arm), dashed);
-            }
-        }
-        return;
-    }
-    for (int column = 1; column < outline.columns; ++column) {
-        const double x = -half.x + 2 * half.x * column / outline.columns;
-        DrawLine(at(x, -half.y), at(x, half.y), dashed);
-    }
-    for (int row = 1; row < outline.rows; ++row) {
-        const double y = -half.y + 2 * half.y * row / outline.rows;
-        DrawLine(at(-half.x, y), at(half.x, y), dashed);
-    }
+    for (const auto& [from, to] : OutlineEdges(centre, outline)) DrawLine(from, to, dashed);
 }
 
 std::vector<Edge> ViewedBoxEdges(Drawing& drawing, const Box& box) {

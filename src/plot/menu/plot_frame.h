@@ -7,6 +7,7 @@
 #include "engine/cursor/drag.h"
 #include "engine/cursor/figures.h"
 #include "geometry/box.h"
+#include "plot/layout/sheet_view.h"
 #include "plot/setup/print_setup.h"
 
 namespace zk {
@@ -30,9 +31,6 @@ void ShowPaperSize(Drawing& drawing, SheetSize sheet);
 // "Scale 1/4"=1'-0"" on the message line.
 void ShowFrameScale(Drawing& drawing, int scaleIndex);
 
-// How the columns and rows of a sheet are marked: by lines across it, or by a cross where they meet.
-enum class PaneMarks { Lines, Crosses };
-
 // What the plot options set for every drawing, for as long as the program runs.
 struct FrameOptions {
     PaneMarks paneMarks = PaneMarks::Lines;
@@ -40,25 +38,9 @@ struct FrameOptions {
 };
 FrameOptions& TheFrameOptions();
 
-// How much of the window a sheet fills while its details are placed, in percent: [Printer] "Multi-Layout
-// Percentage". A value below 1 is taken as 100.
-int MultiLayoutPercentage();
-void SetMultiLayoutPercentage(int percent);
-
-// The sides of a rectangle about its centre, and the lines that divide it into columns and rows.
-struct SheetOutline {
-    Point halfSize;
-    int columns = 1;
-    int rows = 1;
-    double angle = 0;  // of its sides, about its centre
-    PaneMarks marks = PaneMarks::Lines;
-};
-
 // The outline of the sheet in the drawing, for a frame in the plot's coordinates.
 SheetOutline OutlineOf(Drawing& drawing, Point size);
 void DrawSheetOutline(Point centre, const SheetOutline& outline, Dashed dashed);
-
-using Edge = std::array<Point, 2>;
 
 // The edges of a box as the current view shows them: in a plan its rectangle, in a parallel 3D view all twelve. A
 // perspective shows none, since it has no extents to place a sheet by.

@@ -268,6 +268,7 @@ private:
     // Whichever way the menu is left.
     void Finish() {
         if (std::exchange(finished_, true)) return;
+        pages_.Close();
         ClearRubberBand();
         if (drawing_.Vars().view != view_) {
             drawing_.Vars().view = view_;

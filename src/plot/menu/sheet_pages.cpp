@@ -83,7 +83,17 @@ void SheetPages::Open() {
     ReportSheet(drawing_);
 }
 
+void SheetPages::Close() {
+    sheet_.reset();
+    open_ = false;
+}
+
 Next SheetPages::Prompt() {
+    if (!sheet_) {
+        sheet_.emplace(drawing_);
+    } else {
+        sheet_->Refresh();
+    }
     if (errand_) return errand_();
     switch (page_) {
     case Page::Layout: return LayoutPage();
@@ -115,20 +125,22 @@ Next SheetPages::LayoutPage() {
         .Act(Key::ShiftF7, lbl::GotoView, [this] { page_ = Page::SavedViews; })
         .Act(Key::ShiftF8, lbl::Layout, [this] { page_ = Page::Sheets; })
         .Toggle(Key::ShiftF9, lbl::OtherDetails, plot.showOtherDetails, msg::OtherDetailsOn, msg::OtherDetailsOff)
-        .Exit([this] { open_ = false; });
+        .Exit([this] { Close(); });
     return AskPoint(keys, msg::LayoutPrompt, [this](Point at) -> std::optional<Next> {
-        const std::optional<lgl_addr> detail = PickDetailAt(DetailRects(drawing_), at);
+        const std::optional<lgl_addr> detail = PickDetailAt(drawing_, at);
         if (!detail) return std::nullopt;
         return EditDetail(*detail);
     });
 }
 
 Next SheetPages::EditDetail(lgl_addr detail) {
+    sheet_.reset();
     return Ask(StateId::LayoutFrame, LayoutFrameArgs{.detail = detail}, [](LayoutFrameArgs&) {});
 }
 
 // The frame is placed first, and then the detail is named.
 Next SheetPages::NewDetail(std::string offered, std::optional<std::string> linkedView) {
+    sheet_.reset();
     return Ask(StateId::LayoutFrame, LayoutFrameArgs{},
                [this, offered, linkedView](LayoutFrameArgs& placed) -> std::optional<Next> {
                    if (!placed.origin) return std::nullopt;
@@ -156,6 +168,7 @@ Next SheetPages::NewDetail(std::string offered, std::optional<std::string> linke
                                             }
                                         }
                                         view_update(detail);
+                                        AddDetailRect(drawing_, detail.addr);
                                     });
                });
 }
@@ -385,6 +398,7 @@ Next SheetPages::TransferDetail(const SavedViewRec& detail, Transfer transfer) {
 }
 
 Next SheetPages::GoToDetail(const SavedViewRec& detail) {
+    sheet_.reset();
     ApplySavedView(detail, WithPlotScale::No);
     ViewRestoreLayers(detail);
     drawing_.Vars().plot.scaleIndex = detail.scaleIndex;
@@ -499,7 +513,7 @@ void SheetPages::Compose(int sheet, double scaleValue) {
     if (const Result<> composed = ComposeSheetLayer(drawing_, sheet, scaleValue); !composed) {
         wrterr(composed.error().text);
     }
-    RegenView(drawing_);
+    if (sheet_) sheet_->Outdate();
 }
 
 Next SheetPages::SavedViewsPage() {
@@ -509,6 +523,7 @@ Next SheetPages::SavedViewsPage() {
         const SavedViewRec& view = views.at(place);
         const std::string name(Trim(view.name.view()));
         const bool linked = drawing_.Vars().views.linkDetails;
+        sheet_.reset();
         ApplySavedView(view, WithPlotScale::No);
         ViewRestoreLayers(view);
         return NewDetail(linked ? name : std::string(), linked ? std::optional(name) : std::nullopt);

@@ -8,6 +8,7 @@
 #include "base/message.h"
 #include "engine/menu/action.h"
 #include "kernel/records/address.h"
+#include "plot/layout/sheet_view.h"
 #include "plot/layout/sheets.h"
 
 namespace zk {
@@ -22,6 +23,8 @@ public:
     bool IsOpen() const { return open_; }
     // Layout mode on, at the layout page.
     void Open();
+    // The sheet is no longer shown, and the view is the one from before.
+    void Close();
     Next Prompt();
 
 private:
@@ -55,8 +58,9 @@ private:
     int viewPage_ = 0;
     lgl_addr layersOf_;  // the detail of the layer list
     int layerPage_ = 0;
-    bool askRows_ = false;          // the options page asks for the rows after the columns
-    std::function<Next()> errand_;  // a list put on the side, until it is answered or left
+    bool askRows_ = false;               // the options page asks for the rows after the columns
+    std::function<Next()> errand_;       // a list put on the side, until it is answered or left
+    std::optional<SheetDisplay> sheet_;  // while the pages are shown, and not while a detail is placed
 };
 
 }  // namespace zk

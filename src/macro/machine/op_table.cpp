@@ -15,6 +15,7 @@
 #include "macro/builtins/layer_builtins.h"
 #include "macro/builtins/math_builtins.h"
 #include "macro/builtins/message_builtins.h"
+#include "macro/builtins/program_builtins.h"
 #include "macro/builtins/string_builtins.h"
 #include "macro/builtins/symbol_builtins.h"
 #include "macro/builtins/vertex_builtins.h"
@@ -898,7 +899,7 @@ const Table& Third() {
     static const Table table = [] {
         Table t(140);
         t.Fill(Kind::Builtin).Set(Escape223Undefined, Kind::Undefined);
-        t.Core(Escape223Core).Yields(Escape223Yields);
+        t.Core(Escape223Core).Family(OpTable::Escape223, MacroProgramOps()).Yields(Escape223Yields);
         return t;
     }();
     return table;
@@ -913,6 +914,7 @@ const Table& Fourth() {
             t.rows[code] = {Kind::Command, nullptr, StateId{CommandStates[code]},
                             static_cast<std::int8_t>(slab ? (code - FirstSlabCommand) % 2 : -1)};
         }
+        t.Family(OpTable::Escape224, MacroProgramOps());
         return t;
     }();
     return table;

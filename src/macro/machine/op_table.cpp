@@ -12,6 +12,7 @@
 #include "macro/builtins/builtin_args.h"
 #include "macro/builtins/entity_access.h"
 #include "macro/builtins/entity_builtins.h"
+#include "macro/builtins/fence_builtins.h"
 #include "macro/builtins/layer_builtins.h"
 #include "macro/builtins/math_builtins.h"
 #include "macro/builtins/message_builtins.h"
@@ -914,7 +915,7 @@ const Table& Fourth() {
             t.rows[code] = {Kind::Command, nullptr, StateId{CommandStates[code]},
                             static_cast<std::int8_t>(slab ? (code - FirstSlabCommand) % 2 : -1)};
         }
-        t.Family(OpTable::Escape224, MacroProgramOps());
+        t.Family(OpTable::Escape224, MacroProgramOps()).Family(OpTable::Escape224, MacroFenceOps());
         return t;
     }();
     return table;

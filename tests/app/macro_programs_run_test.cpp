@@ -14,41 +14,20 @@
 namespace zk::test {
 namespace {
 
-// The INI built-ins take bare addresses: the file, section and key names lie here.
-constexpr MacroAddr File = 0x1000, Section = 0x1100, Given = 0x1200, Answer = 0x1300, Default = 0x1400;
+// The INI built-ins take bare addresses.
+constexpr MacroAddr Given = 0x1200, Default = 0x1400;
 constexpr MacroAddr IntVar = 0x1500, RealVar = 0x1510, BoolVar = 0x1520, TextVar = 0x1600;
 
-// Where each case's key and the key that the macro copies its answer into lie.
-constexpr MacroAddr KeyNames = 0x2000;
-constexpr MacroAddr KeyStride = 0x40;
-
-struct IniMacro {
-    std::string file = MacroFile(Code{});
-    Code code;
-    int keys = 0;
-
-    explicit IniMacro(std::string_view iniName) {
-        Lay(File, iniName);
-        Lay(Section, "Macro");
-    }
-    void Lay(MacroAddr at, std::string_view text) { file = WithData(file, at, MacroString(text)); }
-    MacroAddr Key(std::string_view name) {
-        const MacroAddr at = KeyNames + KeyStride * keys++;
-        Lay(at, name);
-        return at;
-    }
-    Code Where(MacroAddr key) const { return Addr(File) + Addr(Section) + Addr(key); }
-
-    // Reads a key into the variable with the op, and writes it back under the copy's name with the writing op.
-    // A string is handed over by its address, the others by their value.
-    void Copy(std::string_view key, const Code& fallback, int readOp, MacroAddr var, int size, int writeOp) {
-        const MacroAddr from = Key(key);
-        const MacroAddr to = Key(std::string(key) + "Read");
-        const Code value = size == 0 ? Addr(var) : Op(55).W(size).A(var);
-        code = code + Where(from) + fallback + Addr(var) + Op(223, readOp) + Where(to) + value + Op(223, writeOp);
-    }
-    std::string Build() const { return WithData(file, CodeStart, (code + End()).bytes); }
-};
+// Reads a key into the variable with the op, and writes it back under the copy's name with the writing op. A string
+// is handed over by its address, the others by their value.
+void Copy(IniMacro& macro, std::string_view key, const Code& fallback, int readOp, MacroAddr var, int size,
+          int writeOp) {
+    const MacroAddr from = macro.Key(key);
+    const MacroAddr to = macro.Key(std::string(key) + "Read");
+    const Code value = size == 0 ? Addr(var) : Op(55).W(size).A(var);
+    macro.code = macro.code + macro.Where(from) + fallback + Addr(var) + Op(223, readOp) + macro.Where(to) + value +
+                 Op(223, writeOp);
+}
 
 TEST(MacroIniFiles, ReadEachKindWithItsDefaultAndWriteItBackInTheProfile) {
     Driver app;
@@ -57,10 +36,10 @@ TEST(MacroIniFiles, ReadEachKindWithItsDefaultAndWriteItBackInTheProfile) {
 
     IniMacro macro("macro.ini");
     macro.Lay(Default, "fallback");
-    for (const char* key : {"Big", "Small", "NoInt"}) macro.Copy(key, Int(5), 117, IntVar, 2, 116);
-    for (const char* key : {"NotReal", "Comma", "NoReal"}) macro.Copy(key, Real(2.5f), 119, RealVar, 4, 118);
-    for (const char* key : {"On", "NoBool"}) macro.Copy(key, Byte(0), 115, BoolVar, 1, 114);
-    for (const char* key : {"Text", "NoText"}) macro.Copy(key, Addr(Default), 113, TextVar, 0, 112);
+    for (const char* key : {"Big", "Small", "NoInt"}) Copy(macro, key, Int(5), 117, IntVar, 2, 116);
+    for (const char* key : {"NotReal", "Comma", "NoReal"}) Copy(macro, key, Real(2.5f), 119, RealVar, 4, 118);
+    for (const char* key : {"On", "NoBool"}) Copy(macro, key, Byte(0), 115, BoolVar, 1, 114);
+    for (const char* key : {"Text", "NoText"}) Copy(macro, key, Addr(Default), 113, TextVar, 0, 112);
     RunMacro(app, "ini.zmc", macro.Build());
     ASSERT_EQ(app.ErrorLine(), "");
 
@@ -104,9 +83,8 @@ TEST(MacroPrograms, WaitForTheExitCodeOfAProgramGivenAsACommandLineWithQuotes) {
         Driver app;
         IniMacro macro("programs.ini");
         macro.Lay(Given, c.command);
-        const MacroAddr key = macro.Key("Exit");
-        macro.code = Addr(Given) + Int(1) + Addr(IntVar) + Op(223, 120) +  //
-                     macro.Where(key) + Op(55).W(2).A(IntVar) + Op(223, 116);
+        macro.code = Addr(Given) + Int(1) + Addr(IntVar) + Op(223, 120);
+        macro.RecordInt("Exit", Op(55).W(2).A(IntVar));
         RunMacro(app, "wait.zmc", macro.Build());
         EXPECT_EQ(TZKIniFile::Load(GetExeDir() / "programs.ini")->ReadInteger("Macro", "Exit", 99), c.exitCode)
             << c.command;
@@ -120,7 +98,7 @@ TEST(MacroPrograms, AStartThatFailsIsToldThroughTheResultAloneAndOneThatWorksRun
     const Code result = Addr(IntVar);
     // Each start leaves its result under a key of its own, and what it pushed under another.
     const auto start = [&](std::string_view folder, std::string_view program, std::string_view parameters) {
-        const MacroAddr at = KeyNames + 0x800 + 0x100 * static_cast<MacroAddr>(macro.keys);
+        const MacroAddr at = IniMacro::KeyNames + 0x800 + 0x100 * static_cast<MacroAddr>(macro.keys);
         macro.Lay(at, folder);
         macro.Lay(at + 0x40, program);
         macro.Lay(at + 0x80, parameters);

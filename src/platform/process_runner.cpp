@@ -111,7 +111,8 @@ ProcessOutcome RunProcess(const ProcessRequest& request) {
     output.Close(1);
     errors.Close(1);
 
-    const Clock::time_point due = Clock::now() + request.timeout;
+    const Clock::time_point due =
+        request.timeout == NoTimeLimit ? Clock::time_point::max() : Clock::now() + request.timeout;
     std::array<bool, 2> open{true, true};
     int status = 0;
     for (;;) {

@@ -11,6 +11,9 @@
 
 namespace zk {
 
+// A timeout that never comes: the program is waited for until it ends.
+inline constexpr std::chrono::milliseconds NoTimeLimit = std::chrono::milliseconds::max();
+
 struct ProcessRequest {
     FilePath program;  // a name without a folder is looked for along PATH
     std::vector<std::string> arguments;

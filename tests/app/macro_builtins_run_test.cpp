@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/macro_file.h"
 #include "base/settings/paths.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
@@ -16,12 +17,6 @@ using testing::ElementsAre;
 using testing::SizeIs;
 
 constexpr MacroAddr EntVar = 0x2000, ModeVar = 0x2400, Found = 0x2900;
-
-FilePath WriteMacro(std::string_view name, const std::string& file) {
-    const FilePath path = GetPathDir(PathEntry::Macros, CreateFolder::Yes) / name;
-    std::ofstream(path, std::ios::binary) << file;
-    return path;
-}
 
 TEST(MacroEntityAccessRun, AMacroWalksTheCurrentLayerAndDeletesWhatItFindsFirst) {
     Driver app;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <set>
 
+#include "app/macro_file.h"
 #include "base/settings/paths.h"
 #include "driver/driver.h"
 #include "macro/assembler.h"
@@ -51,12 +52,6 @@ struct DialogMacro {
         return file;
     }
 };
-
-FilePath WriteMacro(std::string_view name, const std::string& file) {
-    const FilePath path = GetPathDir(PathEntry::Macros, CreateFolder::Yes) / name;
-    std::ofstream(path, std::ios::binary) << file;
-    return path;
-}
 
 QDialog* ShownForm() {
     for (QWidget* window : QApplication::topLevelWidgets()) {

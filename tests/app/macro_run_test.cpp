@@ -3,6 +3,7 @@
 #include <fstream>
 #include <numbers>
 
+#include "app/macro_file.h"
 #include "base/settings/paths.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
@@ -20,12 +21,6 @@
 
 namespace zk::test {
 namespace {
-
-FilePath WriteMacro(std::string_view name, const std::string& file) {
-    const FilePath path = GetPathDir(PathEntry::Macros, CreateFolder::Yes) / name;
-    std::ofstream(path, std::ios::binary) << file;
-    return path;
-}
 
 TEST(RunMacro, AStopShowsItsTextAndPositionAndTheRootMenuReturns) {
     Driver app;

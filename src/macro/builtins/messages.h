@@ -49,6 +49,14 @@ inline constexpr Msg MacroRootOfNegative{
 inline constexpr Msg MacroLogarithmOfNonPositive{
     1275, "The macro stopped, because it asked for the logarithm of a number that is not above 0. Position:"};
 
+// The screen and the drawing's settings
+inline constexpr Msg MacroColourNotNameable{
+    1544, "The macro stopped, because it tried to name a colour other than 1 to 15. Position:"};
+inline constexpr Msg MacroColourHasNoPen{
+    1546, "The macro stopped, because it asked for the pen of a colour other than 1 to 255. Position:"};
+inline constexpr Msg MacroColourPenUnset{
+    1547, "The macro stopped, because it tried to give a pen to a colour other than 1 to 255. Position:"};
+
 // Vertices
 inline constexpr Msg MacroVertexRefused{
     1613, "The macro stopped, because a polyline could not take another vertex: the drawing is full. Position:"};

@@ -12,9 +12,12 @@
 #include "macro/builtins/builtin_args.h"
 #include "macro/builtins/entity_access.h"
 #include "macro/builtins/entity_builtins.h"
+#include "macro/builtins/fence_builtins.h"
 #include "macro/builtins/layer_builtins.h"
 #include "macro/builtins/math_builtins.h"
 #include "macro/builtins/message_builtins.h"
+#include "macro/builtins/program_builtins.h"
+#include "macro/builtins/screen_builtins.h"
 #include "macro/builtins/string_builtins.h"
 #include "macro/builtins/symbol_builtins.h"
 #include "macro/builtins/vertex_builtins.h"
@@ -872,7 +875,8 @@ const Table& Main() {
     static const Table table = [] {
         Table t(256);
         t.Fill(Kind::Builtin).Set(MainNothing, Kind::Core).Set(MainUndefined, Kind::Undefined);
-        t.Core(MainCore).Family(OpTable::Main, MacroBuiltinOps()).Yields(MainYields);
+        t.Core(MainCore).Family(OpTable::Main, MacroBuiltinOps()).Family(OpTable::Main, MacroScreenOps());
+        t.Yields(MainYields);
         // The escapes are taken by the step itself.
         t.Set(Range{EscapeFirst, EscapeThird}, Kind::Undefined);
         return t;
@@ -887,7 +891,8 @@ const Table& Second() {
         t.Set(Range{UnsettledService, UnsettledService}, Kind::Undefined);
         t.Core(Escape222Core)
             .Family(OpTable::Escape222, MacroBuiltinOps())
-            .Family(OpTable::Escape222, MacroVertexOps());
+            .Family(OpTable::Escape222, MacroVertexOps())
+            .Family(OpTable::Escape222, MacroScreenOps());
         t.Yields(Escape222Yields);
         return t;
     }();
@@ -898,7 +903,10 @@ const Table& Third() {
     static const Table table = [] {
         Table t(140);
         t.Fill(Kind::Builtin).Set(Escape223Undefined, Kind::Undefined);
-        t.Core(Escape223Core).Yields(Escape223Yields);
+        t.Core(Escape223Core)
+            .Family(OpTable::Escape223, MacroProgramOps())
+            .Family(OpTable::Escape223, MacroScreenOps());
+        t.Yields(Escape223Yields);
         return t;
     }();
     return table;
@@ -913,6 +921,9 @@ const Table& Fourth() {
             t.rows[code] = {Kind::Command, nullptr, StateId{CommandStates[code]},
                             static_cast<std::int8_t>(slab ? (code - FirstSlabCommand) % 2 : -1)};
         }
+        t.Family(OpTable::Escape224, MacroProgramOps())
+            .Family(OpTable::Escape224, MacroFenceOps())
+            .Family(OpTable::Escape224, MacroScreenOps());
         return t;
     }();
     return table;

@@ -195,9 +195,10 @@ Break DrawModeEntities(DrawPipe& pipe, const TModeRec& search, DrawMode mode, Li
     const Override noPolling(pipe.pollBreak, false);
     const Override counting(pipe.countBreaks, true);
     const Override highlight(pipe.highlightStyle, false);
-    for (const TEntityRec& ent : Entities(search)) {
+    TopLevelRun run(pipe, mode, listing);
+    for (const TEntityRec& ent : EntitiesToLookAt(search)) {
         if (pipe.Stopped()) break;
-        DrawAsSelected(pipe, ent, mode, listing);
+        if (!run.DrawThinLine(ent)) DrawAsSelected(pipe, ent, mode, listing);
     }
     return pipe.breakCode;
 }

@@ -1,5 +1,7 @@
 #include "display/screen.h"
 
+#include <fmt/format.h>
+
 #include <random>
 
 #include "base/text/lines.h"
@@ -16,6 +18,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/selection/highlight.h"
+#include "kernel/model/selection/sets.h"
 #include "kernel/support/lettering.h"
 #include "kernel/support/sketch.h"
 
@@ -121,6 +124,79 @@ TEST_F(OnScreen, APanShowsTheSameWithEveryKindOfList) {
         pictures.push_back(screen.Frame());
     }
     EXPECT_TRUE(pictures[0] == pictures[1] && pictures[0] == pictures[2]);
+}
+
+// What the list holds of each entity, in the order of its slots.
+std::vector<std::string> Listed(const ZKDispList& list) {
+    std::vector<std::string> listed;
+    for (std::uint32_t slot = 0; slot < list.SlotCount(); ++slot) {
+        const DLEntity* entity = list.InSlot(slot);
+        if (!entity) continue;
+        const auto [left, bottom, right, top] = entity->extents;
+        std::string text = fmt::format("{} {} [{} {} {} {}] {}:", entity->addr.page, entity->addr.offset, left, bottom,
+                                       right, top, entity->pattern != nullptr);
+        const ItemStore& store = list.Store();
+        store.ForEachItem(*entity, [&](const DLItem& item) {
+            text += fmt::format(" {}/{}/{}", static_cast<int>(item.type), item.width, item.colour);
+            store.ForEachSegment(
+                item, [&](Segment s) { text += fmt::format(" {},{}-{},{}", s.from.x, s.from.y, s.to.x, s.to.y); });
+        });
+        listed.push_back(text);
+    }
+    return listed;
+}
+
+// A regeneration takes a short way for most lines: it must come to what drawing each line on its own gives.
+TEST_F(OnScreen, ARegenerationListsAndPaintsLinesAsDrawingEachOneDoes) {
+    struct Style {
+        int colour, lineType, weight;
+    };
+    const std::vector<Style> styles = {{1, 1, 1}, {5, 1, 1}, {300, 1, 1}, {2, 3, 1}, {3, 1, 3}, {4, 2, 2}};
+    const std::vector<Segment> segments = {
+        {{10.4, 20.6}, {80.5, 33.5}}, {{50, 50}, {50, 50}},        {{-60, 95}, {160, 5}},
+        {{1e30, 40}, {-1e30, 40}},    {{20, 10, 0}, {70, 90, 30}}, {{99.5, 0.5}, {0.5, 99.5}},
+    };
+    for (std::size_t i = 0; i < styles.size() * segments.size(); ++i) {
+        const auto [colour, lineType, weight] = styles[i % styles.size()];
+        Vars().style = {.colour = colour, .lineType = lineType, .weight = weight, .spacing = 12};
+        const Segment segment = segments[i / styles.size()];
+        TEntityRec line = AddLine(segment.from, segment.to);
+        if (i % 7 == 3) hi_lite(true, line, {.keepInSet = true});
+        if (i % 11 == 5) {
+            line.tag = HatchLineTag;
+            ent_update(line);
+        }
+    }
+
+    for (const auto& [types, weights, single] :
+         {std::tuple{true, true, false}, {false, false, false}, {true, false, true}, {false, true, true}}) {
+        Vars().display.lineTypes = types;
+        Vars().display.weights = weights;
+        Vars().display.singlePrecisionList = single;
+        std::vector<Image> pictures;
+        std::vector<std::vector<std::string>> lists;
+        for (const bool oneByOne : {true, false}) {
+            list.Configure(Vars().display);
+            list.Clear();
+            screen.ClearViewArea();
+            if (oneByOne) {
+                DrawPipe pipe = pipe_drawnotrack(drawing);
+                for (const TEntityRec& ent : Entities(drawing, Scan::AllLayers)) {
+                    pipe.highlightStyle = ssMember(SelectionSet::Highlight, ent);
+                    DrawEntRec(pipe, ent, DrawMode::Draw);
+                }
+            } else {
+                RegenView(drawing);
+            }
+            pictures.push_back(screen.Frame());
+            lists.push_back(Listed(list));
+        }
+        ASSERT_THAT(lists[0], testing::SizeIs(36));
+        ASSERT_THAT(lists[1], testing::SizeIs(36));
+        for (std::size_t i = 0; i < lists[0].size(); ++i)
+            EXPECT_EQ(lists[0][i].substr(0, 300), lists[1][i].substr(0, 300)) << types << weights << single;
+        EXPECT_TRUE(pictures[0] == pictures[1]) << types << weights << single;
+    }
 }
 
 TEST_F(OnScreen, ReplaysTheListUntilItIsDistrusted) {

@@ -102,11 +102,15 @@ bool UsesShortLabels() { return Read_Ini_Integer("MenuBtn", "ShortLabels", 0) % 
 
 std::vector<std::string> AllLabelCaptions() {
     std::vector<std::string> captions;
-    if (const auto& files = Loaded()) {
-        for (const LabelTexts& label : files->first) captions.push_back(label.caption);
-        for (const LabelTexts& label : files->second) captions.push_back(label.caption);
-    }
+    ForEachLabelCaption([&](const std::string& caption) { captions.push_back(caption); });
     return captions;
+}
+
+void ForEachLabelCaption(FunctionRef<void(const std::string&)> visit) {
+    const auto& files = Loaded();
+    if (!files) return;
+    for (const LabelTexts& label : files->first) visit(label.caption);
+    for (const LabelTexts& label : files->second) visit(label.caption);
 }
 
 FilePath GetLabelFileName() { return LabelFile(msg::FirstLabelFile); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/files/file_path.h"
+#include "base/function_ref.h"
 #include "base/message.h"
 #include "base/result.h"
 #include "base/signal.h"
@@ -22,6 +23,7 @@ bool UsesShortLabels();
 
 // Every caption of the loaded files, for measuring the keys.
 std::vector<std::string> AllLabelCaptions();
+void ForEachLabelCaption(FunctionRef<void(const std::string&)> visit);
 
 FilePath GetLabelFileName();
 FilePath GetLabelFile2Name();

@@ -2,17 +2,22 @@
 
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"
+#include "display/drawers/simple_drawers.h"
 #include "display/fills/entity_fill.h"
 #include "display/fills/entity_hatch.h"
 #include "display/hooks.h"
 #include "display/messages.h"
 #include "display/output/picture_output.h"
+#include "display/output/picture_sink.h"
+#include "display/output/screen_output.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attribute_text.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/linetypes/line_desc.h"
 #include "kernel/model/objects/object_index.h"
 #include "kernel/model/objects/object_walk.h"
 #include "kernel/model/polylines/arrow.h"
+#include "kernel/model/selection/sets.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -176,6 +181,31 @@ void DrawEntityAttribs(const DrawContext& context, Drawing& drawing, lgl_addr fi
     for (const TAttribRec& attribute : Attributes(drawing, firstAttribute)) {
         if (const auto text = AttribToTextEntity(drawing, attribute)) draw_ent(context, *text);
     }
+}
+
+TopLevelRun::TopLevelRun(DrawPipe& pipe, DrawMode mode, Listing listing) : pipe_(pipe) {
+    const bool clipsToBox = pipe.clipIsBox || !pipe.clipPolygon || pipe.clipPolygon->TotalVertexCount() == 0;
+    const bool plainScreen = mode == DrawMode::Draw && listing == Listing::Listed && !pipe.plotOutput &&
+                             !pipe.clipboardOutput && !pipe.UsesPlotTransform() && !pipe.undoTrack;
+    const bool plainPlan = pipe.view.IsPlan() && !pipe.view.clip.on && pipe.xformDepth == 0 && !pipe.endExtendOn &&
+                           !ShowsHeights({pipe, mode, pipe.view.matrices.entity, StyledSink()});
+    if (plainScreen && plainPlan && clipsToBox && !IsNested(pipe)) screen_ = dynamic_cast<ScreenOutput*>(pipe.output);
+}
+
+bool TopLevelRun::DrawThinLine(const TEntityRec& ent) {
+    if (!screen_ || ent.kind != Line || ent.tag == HatchLineTag || !ent.attributes.empty() ||
+        ssMember(SelectionSet::Highlight, ent))
+        return false;
+    const bool thin = !pipe_.lineWeightsOn || ent.weight <= 1;
+    const bool solid = !pipe_.lineTypesOn || (ent.lineType == SolidLineType && ent.penStyle == SolidWinLineType);
+    if (!thin || !solid || !pipe_.PassesColour(ent.colour)) return false;
+    if (!screen_->AddThinLine(ent, {ent.line.from, ent.line.to}, ent.colour)) return false;
+
+    pipe_.highlightStyle = false;
+    pipe_.membersDrawn = 0;
+    pipe_.expansionCut = false;
+    CountForBreak(pipe_);
+    return true;
 }
 
 bool HatchOvershoots(const DrawPipe& pipe, const TEntityRec& ent) {

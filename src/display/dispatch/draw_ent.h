@@ -10,6 +10,23 @@ namespace zk {
 // pipe's break code tells afterwards whether the user has asked to stop.
 void draw_ent(const DrawContext& context, const TEntityRec& ent, Listing listing = Listing::Unlisted);
 
+class ScreenOutput;
+
+// Many entities drawn one after another at the top level, with the pipe's highlight style set for each. A line with a
+// thin solid pen goes straight into the screen's display list, where draw_ent would come to the same through every
+// step of the general way; what decides that for the whole run is looked at once.
+class TopLevelRun {
+public:
+    TopLevelRun(DrawPipe& pipe, DrawMode mode, Listing listing);
+
+    // False when the entity is left to draw_ent.
+    bool DrawThinLine(const TEntityRec& ent);
+
+private:
+    DrawPipe& pipe_;
+    ScreenOutput* screen_ = nullptr;  // null when no line of the run can take the short way
+};
+
 // A drawing's slot. While it is on, outlines show even where a fill or hatch would stand alone.
 struct ForceOutline {
     bool on = false;

@@ -63,6 +63,24 @@ const DLEntity& ZKDispList::Put(ItemStore& recording) {
     return *InSlot(slot);
 }
 
+void ZKDispList::PutThinLine(lgl_addr address, Point from, Point to, int colour) {
+    const std::uint32_t slot = NewSlot(address);
+    slots_[slot] = static_cast<std::uint32_t>(store_.entities.size());
+    ++live_;
+    PlanBox extents = PlanBox::At(from);
+    extents.Grow(PlanBox::At(to));
+    index_.Add(slot, extents);
+    store_.entities.push_back({.extents = extents,
+                               .addr = address,
+                               .firstItem = static_cast<std::uint32_t>(store_.items.size()),
+                               .itemCount = 1,
+                               .kind = EntityKind::Line});
+    store_.items.push_back(
+        {.type = DLItem::Type::Outline, .colour = colour, .first = store_.vertices.Count(), .count = 2});
+    store_.vertices.Add(from);
+    store_.vertices.Add(to);
+}
+
 void ZKDispList::Remove(lgl_addr address) {
     if (HasSlot(address)) Vacate(SlotOf(address));
 }

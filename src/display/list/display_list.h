@@ -42,6 +42,8 @@ public:
 
     // Takes over a recording, whose outermost entity must be stored, and replaces any of the same address.
     const DLEntity& Put(ItemStore& recording);
+    // What Put does for the recording of a line with a thin solid pen, new to the list, whose ends are finite.
+    void PutThinLine(lgl_addr address, Point from, Point to, int colour);
     void Remove(lgl_addr address);
     const DLEntity* Find(lgl_addr address) const;
     bool HasSlot(lgl_addr address) const { return SlotOf(address) != Empty; }

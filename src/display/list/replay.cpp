@@ -30,6 +30,7 @@ public:
             (detail_.vars && MayBeBoxed(entity) && DLEntityDrawAsBox(entity)))
             return;
         const bool safe = painter_.SafeArea().Contains(entity.extents);
+        if (safe && IsThinLine(entity)) return DrawThinLine(store_.items[entity.firstItem]);
         store_.ForEachItem(entity, [&](const DLItem& item) {
             switch (item.type) {
             case Type::Outline:
@@ -43,6 +44,18 @@ public:
     }
 
 private:
+    // Most entities of a plan: one segment of a thin solid pen.
+    bool IsThinLine(const DLEntity& entity) const {
+        if (entity.itemCount != 1 || entity.pattern) return false;
+        const DLItem& item = store_.items[entity.firstItem];
+        return item.type == Type::Outline && item.count == 2 && item.width == 1;
+    }
+
+    void DrawThinLine(const DLItem& line) const {
+        painter_.UsePen(mode_, line.colour, 1);
+        painter_.DrawSafeSegment(store_.vertices[line.first], store_.vertices[line.first + 1]);
+    }
+
     void DrawRun(const DLEntity& entity, const DLItem& run, int colour, bool safe) const {
         painter_.UsePen(mode_, colour, run.width, entity.pattern);
         store_.vertices.Visit(run.first, run.count, [&](const auto vertices) {

@@ -47,6 +47,7 @@ public:
         for (const Point p : run) Continue(p);
         FinishRun();
     }
+    void DrawSafeSegment(Point from, Point to) { DrawLine(mapping_.PixelAt(from), mapping_.PixelAt(to)); }
     template <class Real>
     void DrawRun(std::span<const Vertex<Real>> run) {
         for (std::size_t i = 1; i < run.size(); ++i) ContinueClipped({run[i - 1], run[i]});

@@ -117,6 +117,16 @@ void ScreenOutput::Finish() {
                    DrawMode::Draw, VisibleArea(), DetailNow());
 }
 
+bool ScreenOutput::AddThinLine(const TEntityRec& line, Segment seen, int colour) {
+    const auto isFinite = [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    if (!batchStart_ || recorder_.IsOpen() || !list_.IsFull() || list_.HasSlot(line.addr) || !isFinite(seen.from) ||
+        !isFinite(seen.to) || line.drawing != Handle<Drawing>(drawing_) || !drawing_.Store().IsAllocated(line.addr))
+        return false;
+    list_.PutThinLine(line.addr, seen.from, seen.to, colour);
+    if (list_.SlotCount() - *batchStart_ >= BatchSize) PaintBatch();
+    return true;
+}
+
 Break ScreenOutput::InBatches(FunctionRef<Break()> draw) {
     if (!list_.IsFull()) return draw();
     const Override batching(batchStart_, list_.SlotCount());

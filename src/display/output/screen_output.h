@@ -23,6 +23,11 @@ public:
     bool IsOutOfView(lgl_addr entity) const override;
     bool EraseListed(lgl_addr entity) override;
 
+    // Lists and paints a line of the drawing, drawn on its own with a thin solid pen, as BeginEntity, its one stroke
+    // and EndEntity would. False, having done nothing, where those would do more: outside a batch, within another
+    // entity, for a line listed already or not at all.
+    bool AddThinLine(const TEntityRec& line, Segment seen, int colour);
+
     // Takes an entity off the list, and leaves its pixels to the next repair.
     void Forget(lgl_addr entity);
 

@@ -36,19 +36,23 @@ QSize MeasureLabels(const Appearance& look) {
         for (const char c : caption) sum += advances[static_cast<unsigned char>(c)];
         return sum;
     };
-    std::vector<std::pair<int, std::string>> captions;
-    for (std::string& caption : AllLabelCaptions()) captions.emplace_back(estimate(caption), std::move(caption));
+    // The widest by that sum, widest first.
     constexpr std::size_t Measured = 8;
-    const auto last = captions.begin() + static_cast<std::ptrdiff_t>(std::min(Measured, captions.size()));
-    std::ranges::partial_sort(captions.begin(), last, captions.end(), std::ranges::greater{},
-                              &std::pair<int, std::string>::first);
-    int widest = 0;
-    for (auto caption = captions.begin(); caption != last; ++caption) {
-        widest = std::max(widest, metrics.horizontalAdvance(ToQString(caption->second)));
-    }
+    std::vector<std::pair<int, std::string>> widest;
+    ForEachLabelCaption([&](const std::string& caption) {
+        const int sum = estimate(caption);
+        if (widest.size() == Measured && sum <= widest.back().first) return;
+        const auto at =
+            std::ranges::upper_bound(widest, sum, std::ranges::greater{}, &std::pair<int, std::string>::first);
+        widest.emplace(at, sum, caption);
+        if (widest.size() > Measured) widest.pop_back();
+    });
+    int measured = 0;
+    for (const auto& [sum, caption] : widest)
+        measured = std::max(measured, metrics.horizontalAdvance(ToQString(caption)));
     // The classic panels need the height on a small screen.
     const int air = TClassicInterface::IsWanted(look) ? 0 : 2 * Margin;
-    return {std::max(0, look.extraButtonWidth + qRound(widest * Wider)) + 2 * PanelButton::Padding,
+    return {std::max(0, look.extraButtonWidth + qRound(measured * Wider)) + 2 * PanelButton::Padding,
             qRound(metrics.height() * Higher) + air};
 }
 

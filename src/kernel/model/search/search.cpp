@@ -159,10 +159,14 @@ lgl_addr ent_first(TModeRec& mode) { return Walk(mode).First(); }
 
 lgl_addr ent_next(const TEntityRec& current, TModeRec& mode) { return Walk(mode).Next(current); }
 
-EntityRange::Iterator::Iterator(TModeRec mode) : mode_(std::move(mode)), next_(ent_first(mode_)) { ++*this; }
+EntityRange::Iterator::Iterator(TModeRec mode, bool readOver)
+    : mode_(std::move(mode)), next_(ent_first(mode_)), readOver_(readOver) {
+    ++*this;
+}
 
 EntityRange::Iterator& EntityRange::Iterator::operator++() {
-    finished_ = !DbGetEntity(*mode_.drawing, next_, current_);
+    Drawing& drawing = *mode_.drawing;
+    finished_ = readOver_ ? !DbGetEntityOver(drawing, next_, current_) : !DbGetEntity(drawing, next_, current_);
     if (finished_) return *this;
     next_ = ent_next(current_, mode_);
     if (next_ && mode_.scan != Scan::Set) PrefetchSuccessor(mode_.drawing->Store(), next_);

@@ -33,7 +33,7 @@ public:
         using value_type = TEntityRec;
         using difference_type = std::ptrdiff_t;
 
-        explicit Iterator(TModeRec mode);
+        Iterator(TModeRec mode, bool readOver);
 
         TEntityRec& operator*() const { return current_; }
         TEntityRec* operator->() const { return &current_; }
@@ -45,12 +45,13 @@ public:
         TModeRec mode_;
         lgl_addr next_;
         mutable TEntityRec current_;
+        bool readOver_;  // DbGetEntityOver
         bool finished_ = false;
     };
 
-    explicit EntityRange(TModeRec mode) : mode_(std::move(mode)) {}
+    explicit EntityRange(TModeRec mode, bool readOver = false) : mode_(std::move(mode)), readOver_(readOver) {}
 
-    Iterator begin() const { return Iterator(mode_); }
+    Iterator begin() const { return Iterator(mode_, readOver_); }
     std::default_sentinel_t end() const { return {}; }
 
     std::vector<lgl_addr> Addresses() const;
@@ -60,9 +61,12 @@ public:
 
 private:
     TModeRec mode_;
+    bool readOver_;
 };
 
 inline EntityRange Entities(TModeRec mode) { return EntityRange(std::move(mode)); }
+// For a loop that only looks at each record, which it must leave as it is: many lines are read much faster.
+inline EntityRange EntitiesToLookAt(TModeRec mode) { return EntityRange(std::move(mode), true); }
 
 // The common modes, without further conditions.
 EntityRange Entities(const TLayerRec& layer);

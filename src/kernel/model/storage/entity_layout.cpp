@@ -189,6 +189,21 @@ bool ReadEntityBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent) {
     return reader.Complete() && IsValidKind(ent.kind);
 }
 
+bool ReadLineBlocksOver(TDrawingStore& store, lgl_addr address, TEntityRec& ent) {
+    if (!store.IsAllocated(address) || stored::Kind.Get(store, address) != EntityKind::Line) return false;
+    static const TEntityRec blank;
+    ent.exportOwner = blank.exportOwner;
+    ent.scratch = blank.scratch;
+    ent.faceRole = blank.faceRole;
+    ent.openOutline = blank.openOutline;
+    ent.unused = blank.unused;
+    BlockReader reader(store, address);
+    LayoutHead(reader, ent);
+    LayoutLine(reader, ent.line);
+    Complete(ent);
+    return reader.Complete();
+}
+
 void WriteEntityBlocks(TDrawingStore& store, TEntityRec& ent) {
     BlockWriter writer(store, ent.addr);
     LayoutHead(writer, ent);

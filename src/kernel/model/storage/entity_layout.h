@@ -10,6 +10,10 @@ namespace zk {
 // Fills a record but for its address and drawing. False when the chain holds no whole entity.
 bool ReadEntityBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent);
 
+// The same for a line, into a record that holds what a read of a line left in it: only what a line stores is read.
+// False when the entity is no line, with the record as it was, and when its chain is cut short.
+bool ReadLineBlocksOver(TDrawingStore& store, lgl_addr address, TEntityRec& ent);
+
 // Neither writes the links to the neighbours or the group-end mark, of which a record may hold a stale copy.
 void WriteEntityBlocks(TDrawingStore& store, TEntityRec& ent);
 void WriteEntityHead(TDrawingStore& store, TEntityRec& ent);

@@ -50,6 +50,15 @@ bool DbGetEntity(Drawing& drawing, lgl_addr address, TEntityRec& ent, ObjectLoad
     return true;
 }
 
+bool DbGetEntityOver(Drawing& drawing, lgl_addr address, TEntityRec& ent) {
+    // A line has neither a matrix to repair nor anything outside its chain.
+    if (ent.kind != EntityKind::Line || !ReadLineBlocksOver(drawing.Store(), address, ent))
+        return DbGetEntity(drawing, address, ent);
+    ent.addr = address;
+    ent.drawing = drawing;
+    return true;
+}
+
 std::optional<TEntityRec> DbGetEntity(Drawing& drawing, lgl_addr address, ObjectLoad load) {
     std::optional<TEntityRec> ent(std::in_place);
     if (!DbGetEntity(drawing, address, *ent, load)) ent.reset();

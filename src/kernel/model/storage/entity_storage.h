@@ -27,6 +27,9 @@ enum class ObjectLoad {
 std::optional<TEntityRec> DbGetEntity(Drawing& drawing, lgl_addr address, ObjectLoad load = ObjectLoad::Cached);
 [[nodiscard]] bool DbGetEntity(Drawing& drawing, lgl_addr address, TEntityRec& ent,
                                ObjectLoad load = ObjectLoad::Cached);
+// The same into a record that holds the entity read before, unchanged since: a line after a line is read by what a
+// line stores alone, which is most of the cost of a walk through many lines.
+[[nodiscard]] bool DbGetEntityOver(Drawing& drawing, lgl_addr address, TEntityRec& ent);
 
 // The entities of a layer or a symbol, from `first` on.
 ChainRange<TEntityRec> EntityChain(Drawing& drawing, lgl_addr first);

@@ -125,6 +125,37 @@ TEST_F(SearchTest, FiltersNarrowTheWalk) {
     EXPECT_THAT(Found(), ElementsAre(4));
 }
 
+// A walk that only looks reads a line after a line by its own blocks: it must hand out what a whole read gives.
+TEST_F(SearchTest, AWalkThatOnlyLooksGivesWhatAWholeReadGives) {
+    AddText("between");
+    AddLine(5);
+    TEntityRec styled = AddLine(6);
+    styled.colour = 300;
+    styled.tag = HatchLineTag;
+    styled.weight = 4;
+    styled.penFactor = 0;
+    ASSERT_TRUE(ent_update(styled));
+    AddPolyline({{0, 0}, {10, 0}, {10, 10}});
+    AddLine(7);
+    TEntityRec untagged = AddLine(8);
+    untagged.tag = 0;  // read as a wall's line
+    ASSERT_TRUE(ent_update(untagged));
+    const auto same = [](const TEntityRec& a, const TEntityRec& b) {
+        return a.addr == b.addr && a.kind == b.kind && a.next == b.next && a.layer == b.layer && a.colour == b.colour &&
+               a.tag == b.tag && a.weight == b.weight && a.penFactor == b.penFactor && a.drawing == b.drawing &&
+               a.part == b.part;
+    };
+    const std::vector<TEntityRec> whole = Entities(mode).ToVector();
+    std::size_t i = 0;
+    for (const TEntityRec& looked : EntitiesToLookAt(mode)) {
+        ASSERT_LT(i, whole.size());
+        EXPECT_TRUE(same(looked, whole[i])) << i;
+        ++i;
+    }
+    EXPECT_EQ(i, whole.size());
+    EXPECT_EQ(whole.size(), 11);
+}
+
 TEST_F(SearchTest, AChainThatRunsInACircleIsReported) {
     stored::Next.Set(Store(), lines[1].addr, lines[0].addr);
     EXPECT_THAT([&] { Found(); }, RaisesDbError(DbError::ChainLoops));

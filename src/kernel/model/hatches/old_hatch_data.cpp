@@ -13,9 +13,10 @@
 #include "kernel/model/hatches/messages.h"
 #include "kernel/model/hatches/patterns.h"
 #include "kernel/model/layers/layers.h"
-#include "kernel/model/search/search.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/store/chain_range.h"
+#include "kernel/store/entity_fields.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk {
@@ -114,10 +115,15 @@ void UpgradeEntity(Drawing& drawing, lgl_addr address) {
     if (created) WriteHatchHeader(*created);
 }
 
-void UpgradeHatchChain(Drawing& drawing, TModeRec mode) {
+// Only the flag of each entity is read: a drawing has few hatched entities, and every open looks for them.
+void UpgradeHatchChain(Drawing& drawing, lgl_addr first) {
+    TDrawingStore& store = drawing.Store();
+    ChainGuard guard(store);
     std::vector<lgl_addr> hatched;
-    for (const TEntityRec& ent : Entities(mode))
-        if (ent.hatched) hatched.push_back(ent.addr);
+    for (lgl_addr at = first; store.IsAllocated(at); at = stored::Next.Get(store, at)) {
+        guard.Visit(at);
+        if (stored::Hatched.Get(store, at)) hatched.push_back(at);
+    }
     for (const lgl_addr address : hatched) UpgradeEntity(drawing, address);
 }
 
@@ -140,24 +146,14 @@ THatchDefRec DecodeOldHatchDefinition(std::span<const std::byte> data) {
 
 void UpgradeHatchDefinitions(Drawing& drawing, lgl_addr further) {
     const Unrecorded group(drawing);
-    for (const TSymbolRec& symbol : Symbols(drawing)) {
-        TModeRec mode = mode_init(drawing);
-        ModeSetChain(mode, symbol.entities.first);
-        UpgradeHatchChain(drawing, mode);
-    }
+    for (const TSymbolRec& symbol : Symbols(drawing)) UpgradeHatchChain(drawing, symbol.entities.first);
     for (const TLayerRec& layer : Layers(drawing)) {
         const bool locked = !LayerUnlocked(layer);
         if (locked) DbUnlockLayer(drawing, layer.addr);
-        TModeRec mode = mode_init(drawing);
-        mode_1lyr(mode, layer.addr);
-        UpgradeHatchChain(drawing, mode);
+        UpgradeHatchChain(drawing, layer.entities.first);
         if (locked) DbLockLayer(drawing, layer.addr);
     }
-    if (further) {
-        TModeRec mode = mode_init(drawing);
-        ModeSetChain(mode, further);
-        UpgradeHatchChain(drawing, mode);
-    }
+    if (further) UpgradeHatchChain(drawing, further);
 }
 
 }  // namespace zk

@@ -125,6 +125,18 @@ void TZKEntityObj::LoadFromStream(std::span<const std::byte> snapshot) {
     LoadData(stream);
 }
 
+bool TZKEntityObj::IsStoredIn(const TEntityRec& ent) const {
+    if (!ent.addr || !IsObjectEntityKind(ent.kind)) return false;
+    TDrawingStore& store = ent.drawing->Store();
+    // As a blank object of the stored kind would read it.
+    const ObjectHeader blank{.version = DefaultHeaderVersion(ent.kind), .kind = static_cast<std::uint16_t>(ent.kind)};
+    ObjectHeader stored = ReadObjectHeader(store, ent.object.header, blank);
+    const Bytes data = ReadBlob(store, std::exchange(stored.data, {}));
+    ObjectHeader own = header_;
+    own.data = {};
+    return std::ranges::equal(BytesOf(stored), BytesOf(own)) && data == SerializeData();
+}
+
 bool TZKEntityObj::Assign(const TZKEntityObj& other) {
     if (typeid(*this) != typeid(other)) return false;
     LoadFromStream(other.SaveToStream());

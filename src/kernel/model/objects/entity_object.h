@@ -114,6 +114,9 @@ public:
     // False for an object of another class.
     virtual bool Assign(const TZKEntityObj& other);
     bool SameAs(const TZKEntityObj& other) const { return SaveToStream() == other.SaveToStream(); }
+    // Whether the record's stored header and parameters are byte for byte what this object would store, which costs
+    // one serialisation and no object. False also for a record that is no object or has no address.
+    bool IsStoredIn(const TEntityRec& ent) const;
 
     // Generated entities
 

@@ -161,9 +161,9 @@ std::string_view LongNameOf(const TEntityRec& ent) {
     return ent.kind == EntityKind::XRef ? ent.xref.name.view() : "";
 }
 
-bool ObjectDiffers(TEntityRec stored, const TEntityRec& ent) {
+bool ObjectDiffers(const TEntityRec& stored, const TEntityRec& ent) {
     const TZKEntityObj* object = ObjectOf(ent);
-    return object && !(IsObjectEntityKind(stored.kind) && object->SameAs(*LoadDetachedObject(stored)));
+    return object && !object->IsStoredIn(stored);
 }
 
 // Two records are equal when they would be stored alike, so unused points and characters do not count.

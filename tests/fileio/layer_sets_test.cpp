@@ -155,6 +155,38 @@ TEST_F(LayerSets, ChangeNothingWhenAPieceOfTheSetIsMissingOrTheFileIsNoSet) {
     EXPECT_EQ(LayerSetKind(folder / "Sets" / "None.zls"), std::nullopt);
 }
 
+// The layers are read before the set's settings are taken, so a read that fails at any call leaves them too.
+TEST_F(LayerSets, ChangeNothingWhenAnyCallOfTheLoadFails) {
+    ASSERT_TRUE(ForceDirs(setFile.parent_path()));
+    source.Vars().walls.width = 300;
+    ASSERT_TRUE(SaveLayerSet(source, setFile, {}));
+    Drawing& other = Start(folder / "other.qaf", 1);
+    other.Vars().walls.width = 120;
+    const std::vector<std::string> before = Summary(other);
+    int refused = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        std::optional<FailingFiles> files(std::in_place, n);
+        const bool loaded = static_cast<bool>(LoadLayerSet(other, setFile));
+        const bool struck = files->Struck();
+        files.reset();
+        if (loaded) {
+            EXPECT_THAT(Summary(other), SizeIs(4));
+            EXPECT_EQ(other.Vars().walls.width, 300);
+            if (!struck) break;
+            SetCurrentLayer(other, LyrFirstAddr(other));  // and back to the drawing as it was, for the next round
+            while (numlayer(other) > 1) ASSERT_TRUE(lyr_unlink(other, LyrLastAddr(other), LayerStorage::Delete));
+            other.Vars().walls.width = 120;
+        } else {
+            EXPECT_EQ(Summary(other), before);
+            EXPECT_EQ(other.Vars().walls.width, 120);
+            ++refused;
+        }
+        ASSERT_LT(n, 2000);
+    }
+    EXPECT_GT(refused, 3);  // the set file and each layer file are read
+}
+
 TEST_F(LayerSets, RefuseASetFileWithoutLayers) {
     Drawing& empty = Start(folder / "empty.qaf", 0);
     ASSERT_TRUE(lyr_unlink(empty, empty.Vars().layers.current, LayerStorage::Delete));

@@ -79,6 +79,7 @@ inline constexpr Msg CrunchNone{4265, "None"};
 inline constexpr Msg CrunchMultiViews{4269, "Multi-views"};
 inline constexpr Msg CrunchViews{4270, "Saved views"};
 inline constexpr Msg CrunchSheets{4271, "Sheets"};
+inline constexpr Msg SameNameLayers{4673, "Layers of the same name"};
 inline constexpr Msg LayersAlwaysNew{4674, "Always as new layers"};
 inline constexpr Msg LayersAppended{4675, "Added to the layer of the same name"};
 inline constexpr Msg LayersReplaced{4676, "In place of what the layer of the same name holds"};
@@ -88,10 +89,3 @@ inline constexpr Msg DrawingNotImported{14404, "The drawing was not imported, an
 inline constexpr Msg DrawingImported{14405, "Layers imported: "};  // + their count
 
 }  // namespace zk::msg
-
-namespace zk::lbl {  // number, short caption, long caption, hint
-
-inline constexpr Label SameNameLayers{4673, "SameName", "Same-Name Layers",
-                                      "Choose what becomes of layers that the drawing has already"};
-
-}  // namespace zk::lbl

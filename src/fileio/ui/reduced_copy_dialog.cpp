@@ -50,9 +50,7 @@ public:
         Body().addLayout(grid);
 
         auto* row = new QHBoxLayout;
-        const Caption caption(lbl::SameNameLayers);
-        auto* label = new QLabel(caption.text);
-        label->setToolTip(caption.hint);
+        auto* label = new QLabel(Text(msg::SameNameLayers));
         merges_ = new QComboBox;
         for (const auto& [text, merge] : MergeItems) merges_->addItem(Text(text));
         label->setBuddy(merges_);

@@ -497,6 +497,18 @@ Result<FilePath> FreshWorkFile(const FilePath& beside) {
     return Because(msg::NoWorkFile);
 }
 
+// An empty drawing in a working file of its own beside the source's file, which goes again when it cannot be made.
+Result<std::unique_ptr<ReducedCopy>> NewCopyBeside(const Drawing& source) {
+    auto workFile = FreshWorkFile(source.Path());
+    if (!workFile) return Because(msg::NoWorkFile, GetMsg(msg::NothingWritten));
+    auto made = NewDrawing(CreateStoreFile(*workFile));
+    if (!made) {
+        (void)RemoveFile(*workFile);
+        return Because(msg::NoWorkFile, GetMsg(msg::NothingWritten));
+    }
+    return std::make_unique<ReducedCopy>(*std::move(made), *workFile);
+}
+
 // The first layer of a new drawing, which a copy does not keep unless it was taken.
 void DropStartingLayer(Drawing& target, lgl_addr starting, const std::vector<lgl_addr>& made) {
     if (std::ranges::find(made, starting) != made.end()) return;
@@ -546,19 +558,11 @@ DrawingForTool::DrawingForTool(std::unique_ptr<Work> work) : work_(std::move(wor
 DrawingForTool::~DrawingForTool() = default;
 
 Result<std::unique_ptr<DrawingForTool>> DrawingForTool::Create(Drawing& source) {
-    auto workFile = FreshWorkFile(source.Path());
-    if (!workFile) return Because(msg::NoWorkFile, GetMsg(msg::NothingWritten));
-    auto made = NewDrawing(CreateStoreFile(*workFile));
-    if (!made) {
-        (void)RemoveFile(*workFile);
-        return Because(msg::NoWorkFile, GetMsg(msg::NothingWritten));
-    }
+    auto copy = NewCopyBeside(source);
+    if (!copy) return copy.error();
     wrtmsg(GetMsg(msg::MakingReducedCopy));
-    auto work = std::make_unique<Work>(Work{.source = source,
-                                            .copy = std::make_unique<ReducedCopy>(*std::move(made), *workFile),
-                                            .options = {},
-                                            .run = std::nullopt,
-                                            .starting = {}});
+    auto work = std::make_unique<Work>(
+        Work{.source = source, .copy = *std::move(copy), .options = {}, .run = std::nullopt, .starting = {}});
     Drawing& target = *work->copy->Content();
     work->starting = LyrFirstAddr(target);
     work->run.emplace(source, target, work->options);
@@ -687,14 +691,9 @@ std::optional<lgl_addr> CopyViewBetween(const SavedViewRec& view, Drawing& targe
 
 Result<std::unique_ptr<ReducedCopy>> BuildReducedCopy(Drawing& source, const ReducedCopyOptions& options) {
     if (options.layers.empty()) return Because(msg::ChooseLayersToCopy);
-    auto workFile = FreshWorkFile(source.Path());
-    if (!workFile) return Because(msg::NoWorkFile, GetMsg(msg::NothingWritten));
-    auto made = NewDrawing(CreateStoreFile(*workFile));
-    if (!made) {
-        (void)RemoveFile(*workFile);
-        return Because(msg::NoWorkFile, GetMsg(msg::NothingWritten));
-    }
-    auto copy = std::make_unique<ReducedCopy>(*std::move(made), *workFile);
+    auto made = NewCopyBeside(source);
+    if (!made) return made.error();
+    std::unique_ptr<ReducedCopy> copy = *std::move(made);
     Drawing& target = *copy->Content();
     target.Store().fileKind = options.kind;
     wrtmsg(GetMsg(msg::MakingReducedCopy));

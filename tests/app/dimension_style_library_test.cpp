@@ -44,6 +44,8 @@ protected:
 
 TEST_F(StyleLibrary, IsCreatedSavedToLoadedFromAndOverwritten) {
     ToStyleFiles();
+    EXPECT_EQ(app.MessageLine(),
+              "Load the dimension settings from a style file, save them in one, or open the style library.");
     app.Press("Style Library");
     EXPECT_EQ(app.ErrorLine(), "There is no dimension style library yet.");
     app.Press("No");

@@ -1,5 +1,6 @@
 // The library of named dimension styles, worked from the style files of the linear command and from the Create menu:
 // created when there is none, saved to under a name with a description, loaded from, overwritten and deleted from.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -117,6 +118,30 @@ TEST_F(StyleLibrary, DeletesAStyleAndLeavesAnEmptyFileAfterTheLast) {
     app.Type("two");
     EXPECT_EQ(LibraryText(), "");
     EXPECT_TRUE(std::filesystem::exists(DimStyleLibraryFile()));
+}
+
+// Fifteen names to a page; a library that holds more than sixteen styles takes no further one.
+TEST_F(StyleLibrary, PagesItsNamesAndRefusesAStyleWhenFull) {
+    TDrawingVars settings;
+    std::vector<StyleBlock> blocks;
+    for (int n = 0; n < 17; ++n) blocks.push_back(StyleOfSettings(settings, fmt::format("S{:02}", n), "Style"));
+    const std::vector<StyleBlock> sixteen(blocks.begin(), blocks.begin() + 16);
+    ASSERT_TRUE(WriteStyleLibrary(DimStyleLibraryFile(), sixteen));
+    ToStyleFiles();
+    app.Press("Style Library").Press("Load Style");
+    EXPECT_EQ(app.Caption(15), "S14");
+    app.Press("Scroll Forward");
+    EXPECT_EQ(app.Caption(1), "S15");
+    EXPECT_EQ(app.Caption(2), "");
+    app.Press("Scroll Back");
+    EXPECT_EQ(app.Caption(1), "S00");
+    app.Key("Shift+F10");
+
+    ASSERT_TRUE(WriteStyleLibrary(DimStyleLibraryFile(), blocks));
+    const std::string full = LibraryText();
+    app.Press("Save Style").Type("extra").Type("One too many");
+    EXPECT_EQ(app.ErrorLine(), "The library holds as many styles as it can. Delete one first. Nothing was saved.");
+    EXPECT_EQ(LibraryText(), full);
 }
 
 // Ctrl+C, Escape at the description or Exit at a name leave the library as it was; and the coordinate

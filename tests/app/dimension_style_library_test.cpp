@@ -76,9 +76,11 @@ TEST_F(StyleLibrary, IsCreatedSavedToLoadedFromAndOverwritten) {
     app.Press("Style Library").Press("Load Style");
     EXPECT_EQ(app.Caption(1), "ARCH");
     EXPECT_EQ(app.Caption(2), "SITE");
+    CurrentDrawing().Vars().text.font = "Simplex";
     app.Press("ARCH");
     EXPECT_NEAR(Dims().text.size, 9 * Inch, 1e-9);
     EXPECT_EQ(Dims().styleDescription, "Plans at 1:50");
+    EXPECT_EQ(CurrentDrawing().Vars().text.font, "Simplex");  // the font of texts is not the library's
     EXPECT_EQ(app.ErrorLine(), "Style in force: Plans at 1:50");
     Dims().text.size = 1;
     app.Press("Load Style").Type("Arch");

@@ -10,6 +10,7 @@
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/scales.h"
 
 namespace zk::test {
 namespace {
@@ -317,6 +318,22 @@ TEST(ArrowKeys, SwitchWhatTheyNameAndTheNextArrowFollows) {
         EXPECT_EQ(arrows.colour, 2);
         app.Press("Arrow Style").Press("Closed").Key("Shift+F10");
         EXPECT_EQ(arrows.style, ArrowStyle::Closed);
+    }
+
+    // With sizes given on paper, Page Up and Page Down step through the plot scales.
+    {
+        Driver app;
+        TDrawingVars& vars = CurrentDrawing().Vars();
+        vars.text.sizeOnPaper = true;
+        app.Press("Text").Press("Arrows");
+        const int scale = vars.plot.scaleIndex;
+        app.Key("PgUp");
+        EXPECT_EQ(vars.plot.scaleIndex, scale + 1);
+        app.Key("PgDown").Key("Shift+F10").Key("Shift+F10");
+        EXPECT_EQ(vars.plot.scaleIndex, scale);
+        app.Press("Utility").Press("Dimensions").Press("Linear").Press("Dimension Text").Key("PgUp");
+        EXPECT_EQ(vars.plot.scaleIndex, scale + 1);
+        EXPECT_THAT(app.ErrorLine(), HasSubstr(ScaleName(vars.lists.scales, scale + 1)));
     }
 
     // As polylines, an arrow is one entity; as lines, its segments and head are loose.

@@ -1,5 +1,6 @@
 // The library of named dimension styles, worked from the style files of the linear command and from the Create menu:
 // created when there is none, saved to under a name with a description, loaded from, overwritten and deleted from.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -44,6 +45,8 @@ protected:
 
 TEST_F(StyleLibrary, IsCreatedSavedToLoadedFromAndOverwritten) {
     ToStyleFiles();
+    EXPECT_EQ(app.MessageLine(),
+              "Load the dimension settings from a style file, save them in one, or open the style library.");
     app.Press("Style Library");
     EXPECT_EQ(app.ErrorLine(), "There is no dimension style library yet.");
     app.Press("No");
@@ -73,9 +76,11 @@ TEST_F(StyleLibrary, IsCreatedSavedToLoadedFromAndOverwritten) {
     app.Press("Style Library").Press("Load Style");
     EXPECT_EQ(app.Caption(1), "ARCH");
     EXPECT_EQ(app.Caption(2), "SITE");
+    CurrentDrawing().Vars().text.font = "Simplex";
     app.Press("ARCH");
     EXPECT_NEAR(Dims().text.size, 9 * Inch, 1e-9);
     EXPECT_EQ(Dims().styleDescription, "Plans at 1:50");
+    EXPECT_EQ(CurrentDrawing().Vars().text.font, "Simplex");  // the font of texts is not the library's
     EXPECT_EQ(app.ErrorLine(), "Style in force: Plans at 1:50");
     Dims().text.size = 1;
     app.Press("Load Style").Type("Arch");
@@ -115,6 +120,30 @@ TEST_F(StyleLibrary, DeletesAStyleAndLeavesAnEmptyFileAfterTheLast) {
     app.Type("two");
     EXPECT_EQ(LibraryText(), "");
     EXPECT_TRUE(std::filesystem::exists(DimStyleLibraryFile()));
+}
+
+// Fifteen names to a page; a library that holds more than sixteen styles takes no further one.
+TEST_F(StyleLibrary, PagesItsNamesAndRefusesAStyleWhenFull) {
+    TDrawingVars settings;
+    std::vector<StyleBlock> blocks;
+    for (int n = 0; n < 17; ++n) blocks.push_back(StyleOfSettings(settings, fmt::format("S{:02}", n), "Style"));
+    const std::vector<StyleBlock> sixteen(blocks.begin(), blocks.begin() + 16);
+    ASSERT_TRUE(WriteStyleLibrary(DimStyleLibraryFile(), sixteen));
+    ToStyleFiles();
+    app.Press("Style Library").Press("Load Style");
+    EXPECT_EQ(app.Caption(15), "S14");
+    app.Press("Scroll Forward");
+    EXPECT_EQ(app.Caption(1), "S15");
+    EXPECT_EQ(app.Caption(2), "");
+    app.Press("Scroll Back");
+    EXPECT_EQ(app.Caption(1), "S00");
+    app.Key("Shift+F10");
+
+    ASSERT_TRUE(WriteStyleLibrary(DimStyleLibraryFile(), blocks));
+    const std::string full = LibraryText();
+    app.Press("Save Style").Type("extra").Type("One too many");
+    EXPECT_EQ(app.ErrorLine(), "The library holds as many styles as it can. Delete one first. Nothing was saved.");
+    EXPECT_EQ(LibraryText(), full);
 }
 
 // Ctrl+C, Escape at the description or Exit at a name leave the library as it was; and the coordinate

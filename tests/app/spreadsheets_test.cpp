@@ -1,6 +1,8 @@
 // A spreadsheet placed from Insert > Spreadsheet, as a user places one, and kept through a save and a reopen.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "base/files/safe_writer.h"
@@ -28,6 +30,29 @@ std::map<EntityKind, int> ShownKinds(const TEntityRec& sheet) {
     return kinds;
 }
 
+// The heights of its texts in the sheet's own drawing, from the top.
+std::vector<double> ShownTextHeights(const TEntityRec& sheet) {
+    std::vector<double> heights;
+    DrawPipe pipe;
+    ForEachWithTransform(sheet, pipe, Representation::Both, {}, [&](TEntityRec& xref, const TWalkContext&) {
+        if (Drawing* shown = GetEntityDrawing(xref)) {
+            for (const TEntityRec& ent : Entities(*shown)) {
+                if (ent.kind == EntityKind::Text) heights.push_back(ent.text.position.y);
+            }
+        }
+    });
+    std::ranges::sort(heights, std::greater{});
+    return heights;
+}
+
+// The folder of the workbooks that the tests read, found from the test program upwards.
+FilePath WorkbookFolder() {
+    std::filesystem::path at = std::filesystem::read_symlink("/proc/self/exe");
+    for (; at.has_relative_path(); at = at.parent_path())
+        if (std::filesystem::exists(at / "tests/text/spreadsheet/files")) return at / "tests/text/spreadsheet/files";
+    return {};
+}
+
 TEST(Spreadsheets, ComeInFromTheInsertMenuAndStayThroughAReopen) {
     Driver app;
     ASSERT_TRUE(WriteFile(app.PathOf("cell.csv"), "Kitchen\r\n"));
@@ -35,15 +60,27 @@ TEST(Spreadsheets, ComeInFromTheInsertMenuAndStayThroughAReopen) {
     EXPECT_EQ(app.MessageLine(), "Click the upper left corner of the spreadsheet.");
     app.ChooseFile("cell.csv").Pick({10, 100});
     EXPECT_EQ(app.MessageLine(), "Click a point in the direction of its top edge.");
-    app.Pick({40, 100}).Key("Shift+F10");
-    ASSERT_THAT(app.Entities(), ElementsAre(Field(&TEntityRec::kind, EntityKind::Spreadsheet)));
+    app.Pick({40, 100});
+    // A workbook of two sheets of a cell each: the second lies a foot below the first.
+    ASSERT_TRUE(CopyFile(WorkbookFolder() / "two_sheets.xls", app.PathOf("two_sheets.xls")));
+    app.ChooseFile("two_sheets.xls").Pick({10, 200}).Pick({40, 200}).Key("Shift+F10");
+    const auto sheets = ElementsAre(Field(&TEntityRec::kind, EntityKind::Spreadsheet),
+                                    Field(&TEntityRec::kind, EntityKind::Spreadsheet));
+    ASSERT_THAT(app.Entities(), sheets);
     // One cell: its text and the four lines around it.
     const std::map<EntityKind, int> one = {{EntityKind::Line, 4}, {EntityKind::Text, 1}};
     EXPECT_EQ(ShownKinds(app.Entities()[0]), one);
+    const std::vector<double> heights = ShownTextHeights(app.Entities()[1]);
+    ASSERT_THAT(heights, SizeIs(2));
+    const double apart = heights[0] - heights[1];
+    EXPECT_NEAR(apart, 320 + 384, 1e-6) << "a row of 320 units, then the gap";
 
     app.Save().Close().Open("plan.qaf");
-    ASSERT_THAT(app.Entities(), ElementsAre(Field(&TEntityRec::kind, EntityKind::Spreadsheet)));
+    ASSERT_THAT(app.Entities(), sheets);
     EXPECT_EQ(ShownKinds(app.Entities()[0]), one);
+    const std::vector<double> again = ShownTextHeights(app.Entities()[1]);
+    ASSERT_THAT(again, SizeIs(2));
+    EXPECT_NEAR(again[0] - again[1], apart, 1e-6);
 }
 
 }  // namespace

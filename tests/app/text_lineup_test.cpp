@@ -96,6 +96,17 @@ TEST(TextsToFile, WriteEachSelectedTextOnce) {
     EXPECT_EQ(WrittenFile(file), "Kitchen\r\nHall\r\n");
     app.Press("Yes").Key("Shift+F10");
     EXPECT_EQ(WrittenFile(file), "(no file)");
+
+    // A text written before an abort is written again by the next run.
+    app.Key("Shift+F10");
+    app.ChooseFile(file).Menu("mTxtOut");
+    app.Key("F3").Pick({-5, 5}).Pick({30, 15}).Key("Ctrl+C");
+    EXPECT_EQ(app.MenuTitle(), "Edit");
+    const FilePath again = app.PathOf("again.txt");
+    app.ChooseFile(again).Menu("mTxtOut");
+    app.Key("F3").Pick({-5, 5}).Pick({30, 30});
+    app.Key("Shift+F10");
+    EXPECT_EQ(WrittenFile(again), "Kitchen\r\nHall\r\n");
 }
 
 }  // namespace

@@ -355,7 +355,7 @@ private:
                               .Start(Key::F3, lbl::OpenDimStyleLibrary, StateId::DimStyles)
                               .Back(step_, Step::FirstPoint)
                               .Otherwise([](Key) {});
-        return AskKey(keys);
+        return AskKey(keys, msg::ChooseStyleFileAction);
     }
 
     // ---- What the answers do ----

@@ -25,6 +25,8 @@ inline constexpr Msg TextAnglePrompt{364, "Angle of the text to the dimension li
 inline constexpr Msg ClickDimTextPlace{
     861, "Click where the text goes, or choose Exit to leave it where the dimension puts it."};
 inline constexpr Msg OwnUnitsCaption{5010, "In "};  // on a key, before the short caption of a unit system
+inline constexpr Msg ChooseStyleFileAction{
+    15155, "Load the dimension settings from a style file, save them in one, or open the style library."};
 }  // namespace zk::msg
 
 namespace zk::lbl {  // number, short caption, long caption, hint

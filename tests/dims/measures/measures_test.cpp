@@ -86,7 +86,7 @@ protected:
 };
 
 TEST_F(Measures, TakesTheAngleOnTheClickedArmsOrTheOtherWayRound) {
-    AddLine({100, 100}, {400, 100});
+    AddLine({-200, 100}, {400, 100});  // on both sides of the corner
     AddLine({100, 100}, {250, 100 + 150 * std::sqrt(3.0)});
     Press(Key::ShiftF1);
     Pick({300, 100});
@@ -98,6 +98,13 @@ TEST_F(Measures, TakesTheAngleOnTheClickedArmsOrTheOtherWayRound) {
     Pick({300, 100});
     Pick({175, 100 + 75 * std::sqrt(3.0)});
     EXPECT_EQ(GetErrLineText(), Turn(300));
+
+    // The other arm of the first line, beyond the corner.
+    Press(Key::ShiftF10);
+    Press(Key::ShiftF1);
+    Pick({0, 100});
+    Pick({175, 100 + 75 * std::sqrt(3.0)});
+    EXPECT_EQ(GetErrLineText(), Turn(120));
 }
 
 TEST_F(Measures, RefusesParallelLinesAndOffersNoPlaceUntilAResult) {

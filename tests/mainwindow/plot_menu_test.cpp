@@ -5,12 +5,16 @@
 
 #include <QMenu>
 
+#include "base/text/strings.h"
 #include "driver/driver.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_storage.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/desktop.h"
+#include "plot/layout/detail_rects.h"
+#include "plot/layout/sheets.h"
 
 namespace zk::test {
 namespace {
@@ -49,6 +53,42 @@ TEST(PlotMenu, NamesTheFrameAndThePenTableOfItsView) {
     EXPECT_THAT(Captions(menu), ElementsAre("Sheet 3", "-"));
     BuildPlotMenu(menu, std::nullopt);
     EXPECT_THAT(Captions(menu), IsEmpty());
+}
+
+// A detail is renamed from its menu, and its hint says the new name at once; a name that will not do is explained.
+TEST(PlotMenu, RenamesTheDetailUnderTheCursorAsOneStep) {
+    Driver app;
+    Drawing& drawing = CurrentDrawing();
+    const lgl_addr plan = *CreateDetail(drawing, "Plan", 0, {});
+    drawing.Journal().PlaceStopPoint();
+    drawing.Vars().plot.layoutMode = true;
+    const Point inside = DetailRects(drawing).front().box.Centre();
+    QMenu menu;
+    BuildPlotMenu(menu, PlotFrameHit{"Plan", plan});
+    EXPECT_THAT(Captions(menu), ElementsAre("Plan", "-", "Pen Table", "  The drawing's own", "Rename Detail..."));
+    QAction* rename = menu.findChild<QAction*>("mpltRename");
+    ASSERT_NE(rename, nullptr);
+
+    app.InDialog([](OpenDialog& dialog) {
+        EXPECT_EQ(dialog.Title(), "Rename Detail");
+        EXPECT_EQ(dialog.Text("EditName"), "Plan");
+        dialog.Set("EditName", "a|b").Ok();
+        EXPECT_TRUE(dialog.IsOpen());
+        dialog.Set("EditName", " Ground floor ");
+    });
+    rename->trigger();
+    const auto named = [&] { return std::string(Trim(SheetDetails(drawing, 0).front().name.view())); };
+    const auto hinted = [&] {
+        const std::optional<DetailHint> hint = DetailHintAt(drawing, inside);
+        return hint ? hint->text : std::string();
+    };
+    EXPECT_EQ(named(), "Ground floor");
+    EXPECT_THAT(app.TakeBoxes(), testing::Not(IsEmpty())) << "the refused name was explained";
+    EXPECT_THAT(hinted(), testing::StartsWith("\"Ground floor\""));
+
+    app.Undo();
+    EXPECT_EQ(named(), "Plan");
+    EXPECT_THAT(hinted(), testing::StartsWith("\"Plan\""));
 }
 
 }  // namespace

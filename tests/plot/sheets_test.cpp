@@ -232,7 +232,8 @@ TEST_F(Layout, TheDetailRectanglesFollowEveryChangeToTheDetails) {
     EXPECT_THAT(names(), ElementsAre("Plan"));
     const lgl_addr stair = Detail("Stair", 0, 3);
     journal.ForceStopPoint();
-    RenameDetail(*drawing, stair, "Stairs");
+    EXPECT_TRUE(RenameDetail(*drawing, stair, "Stairs"));
+    EXPECT_FALSE(RenameDetail(*drawing, stair, "  ")) << "a view needs a name";
     journal.ForceStopPoint();
     EXPECT_THAT(names(), ElementsAre("Plan", "Stairs"));
     MoveOrCopyDetail(*drawing, plan, 1, Transfer::Move);

@@ -5,14 +5,46 @@
 #include <QMenu>
 
 #include "base/text/lines.h"
+#include "base/text/strings.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_storage.h"
 #include "kernel/records/drawing.h"
 #include "mainwindow/menus/popup_messages.h"
+#include "platform/boxes.h"
 #include "platform/desktop.h"
+#include "plot/layout/sheets.h"
+#include "plot/menu/messages.h"
 #include "plot/ui/plot_dialogs.h"
+#include "widgets/dialogs/name_dialog.h"
 
 namespace zk {
+namespace {
+
+// A name that no view may have is explained, and the dialog stays open for another.
+void RenameDetailAsked(lgl_addr address) {
+    Drawing& drawing = CurrentDrawing();
+    const auto view = ReadSavedView(drawing, address);
+    if (!view) return;
+    std::string name(Trim(view->name.view()));
+    const NameQuestion question{.title = msg::RenameDetailTitle,
+                                .prompt = msg::NewDetailName,
+                                .maxLength = static_cast<int>(MaxViewName),
+                                .dropsRefused = false,
+                                .mayTake = [](const std::string& typed) {
+                                    const Result<> allowed = CheckViewName(typed);
+                                    if (!allowed) ShowMsgText(allowed.error().text);
+                                    return static_cast<bool>(allowed);
+                                }};
+    if (!AskName(question, name)) return;
+    if (const Result<> renamed = RenameDetail(drawing, address, name); !renamed) {
+        return ShowMsgText(renamed.error().text);
+    }
+    drawing.Journal().PlaceStopPoint();
+}
+
+}  // namespace
 
 void BuildPlotMenu(QMenu& menu, const std::optional<PlotFrameHit>& frame) {
     menu.clear();
@@ -32,6 +64,10 @@ void BuildPlotMenu(QMenu& menu, const std::optional<PlotFrameHit>& frame) {
     QObject::connect(shown, &QAction::triggered, [address = view->addr, kind = view->kind] {
         RunPenTableScalesDialog(CurrentDrawing(), ScaleMode::Views, kind, address);
     });
+    if (!view->hidden) return;  // a saved view keeps its name in the view manager
+    QAction* rename = menu.addAction(ToQString(GetMsg(msg::RenameDetailItem)));
+    rename->setObjectName("mpltRename");
+    QObject::connect(rename, &QAction::triggered, [address = view->addr] { RenameDetailAsked(address); });
 }
 
 std::function<std::optional<PlotFrameHit>()>& PlotFrameAtCursor() {

@@ -35,6 +35,8 @@ inline constexpr Msg ClipApplies{4909, "yes"};
 inline constexpr Msg NoEntityMenuForPlots{9990, "The menu of plot frames"};
 inline constexpr Msg PlotPenTable{4923, "Pen Table"};
 inline constexpr Msg DrawingPenTable{4922, "The drawing's own"};
+inline constexpr Msg RenameDetailItem{15206, "Rename Detail..."};
+inline constexpr Msg RenameDetailTitle{15204, "Rename Detail"};
 
 // The hatch submenu
 inline constexpr Msg HatchSubmenu{4581, "Hatch"};

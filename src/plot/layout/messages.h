@@ -14,6 +14,7 @@ inline constexpr Msg DetailsMovedCount{4229, " details. "};  // after their coun
 inline constexpr Msg DetailsMovedFrom{4230, "Moved from "};
 inline constexpr Msg DetailsCopiedFrom{4231, "Copied from "};
 inline constexpr Msg DetailsTo{4232, " to "};  // between the sheets' names
+inline constexpr Msg DetailUnreadable{15205, "The detail cannot be read from the drawing. Nothing was changed."};
 
 }  // namespace zk::msg
 

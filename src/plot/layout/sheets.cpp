@@ -188,14 +188,16 @@ void UpdateDetail(Drawing& drawing, lgl_addr detail, const LayerChoice& layers, 
 }
 
 // The references keep the layers that they showed in the detail, under its new name.
-void RenameDetail(Drawing& drawing, lgl_addr detail, std::string_view name) {
+Result<> RenameDetail(Drawing& drawing, lgl_addr detail, std::string_view name) {
     std::optional<SavedViewRec> view = ReadSavedView(drawing, detail);
-    if (!view || !CheckViewName(name)) return;
+    if (!view) return Error{GetMsg(msg::DetailUnreadable)};
+    if (Result<> allowed = CheckViewName(name); !allowed) return allowed;
     const std::string oldName(view->name.view());
     view->name = name;
-    if (!view_update(*view, InformReferences::No)) return;
+    if (!view_update(*view, InformReferences::No)) return Error{GetMsg(msg::DetailUnreadable)};
     RenameDetailRect(drawing, detail, name);
     Events().viewRenamed(*view, oldName);
+    return {};
 }
 
 std::optional<lgl_addr> MoveOrCopyDetail(Drawing& drawing, lgl_addr detail, int toSheet, Transfer transfer) {

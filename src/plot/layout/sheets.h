@@ -70,7 +70,8 @@ struct LayerChoice;
 // Gives the detail the layers that are on, and the clip box.
 void UpdateDetail(Drawing& drawing, lgl_addr detail, const LayerChoice& layers, const ClipCube& clip);
 
-void RenameDetail(Drawing& drawing, lgl_addr detail, std::string_view name);
+// Refuses a name that no view may have, saying why.
+Result<> RenameDetail(Drawing& drawing, lgl_addr detail, std::string_view name);
 
 enum class Transfer : bool { Copy, Move };
 

@@ -218,8 +218,11 @@ Next SheetPages::DetailsPage() {
                          const lgl_addr address = d.addr;
                          return AskString(
                              Menu(lbl::RenameSheet).Exit({}), msg::NewDetailName,
-                             {std::string(Trim(d.name.view())), MaxViewName},
-                             [this, address](const std::string& name) { RenameDetail(drawing_, address, name); });
+                             {std::string(Trim(d.name.view())), MaxViewName}, [this, address](const std::string& name) {
+                                 if (const Result<> renamed = RenameDetail(drawing_, address, name); !renamed) {
+                                     wrterr(renamed.error().text);
+                                 }
+                             });
                      });
                  })
             .Act(Key::ShiftF4, lbl::UpdateDetail,

@@ -2,8 +2,11 @@
 
 #include "base/settings/preferences.h"
 #include "driver/driver.h"
+#include "geometry/plan/distance.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
+#include "kernel/model/search/mode.h"
+#include "kernel/model/search/search.h"
 #include "kernel/model/views/view.h"
 #include "kernel/model/views/view_layers.h"
 #include "kernel/records/drawing.h"
@@ -91,6 +94,29 @@ TEST(Sheets, ADetailAtEachScaleIsCopiedMovedAndPlottedOnOnePage) {
     const Box atHundred = PdfPicture(app.PathOf("sheet.pdf"), {{0, 342}, {842, 612}}, 4).Inked();
     EXPECT_NEAR(atFifty.Size().x - atFifty.Size().y, 56.69, 0.25);
     EXPECT_NEAR(atHundred.Size().x - atHundred.Size().y, 28.35, 0.25);
+
+    app.Key("Shift+F10").Plot("x.pdf");  // as the script's verb plots
+    EXPECT_THAT(OutputOf("pdfinfo " + app.PathOf("x.pdf").native()), ContainsRegex("Pages: +1\n"));
+    const Box plottedFifty = PdfPicture(app.PathOf("x.pdf"), {{0, 0}, {842, 342}}, 4).Inked();
+    EXPECT_NEAR(plottedFifty.Size().x - plottedFifty.Size().y, 56.69, 0.25);
+
+    // Composed at 1:100, the detail at 1:50 is drawn twice as large as the one at 1:100; again, the layer is emptied.
+    const auto composed = [&] {
+        std::vector<double> lengths;
+        const auto layer = FindLayerByName(drawing, "Layout Layout1");
+        if (!layer) return lengths;
+        TModeRec mode = mode_init(drawing);
+        mode_1lyr(mode, layer->addr);
+        for (const TEntityRec& ent : Entities(mode)) {
+            lengths.push_back(distance2(xform_pnt({}, ent.matrix), xform_pnt({Metre * 32, 0, 0}, ent.matrix)));
+        }
+        return lengths;
+    };
+    for (int again = 0; again < 2; ++again) {
+        app.Menu("mPrint").Key("Shift+F7").Press("Compose Sheet").Press("Scale").Press("1:100");
+        EXPECT_THAT(composed(), ElementsAre(DoubleNear(Metre * 32 * 2, 1e-6), DoubleNear(Metre * 32, 1e-6)));
+        app.Key("Shift+F10").Key("Shift+F10");
+    }
 }
 
 TEST(Sheets, ADetailsLayersAreShownAndHiddenByKeyAndByName) {

@@ -257,6 +257,10 @@ TEST(Sheets, TheFramesOwnKeysSetItsPanesExtentsAndScale) {
     app.Key("PgDown").Key("PgDown").Key("PgUp");
     app.Pick({0, 0}).Type("Lower");
     EXPECT_EQ(SheetDetails(CurrentDrawing(), 0).front().scaleIndex, scale - 1);
+
+    app.Key("F1").Key("PgUp").Key("Shift+F10");  // leaving an edited detail keeps the scale chosen
+    EXPECT_EQ(SheetDetails(CurrentDrawing(), 0).front().scaleIndex, scale);
+    EXPECT_EQ(app.MenuTitle(), "Layout");
     TheFrameOptions() = {};
 }
 

@@ -190,7 +190,10 @@ private:
             .On(Key::PageDown, [this] { ChangeScale(-1); })
             .On(Key::WheelForward, [this] { ChangeScale(+1); })
             .On(Key::WheelBackward, [this] { ChangeScale(-1); })
-            .Exit();
+            .Exit([this] {
+                KeepScale();
+                return Next::Return();
+            });
         if (!anchor_.insertion) {
             keys.On(Key::Left, [this] { anchor_.horizontal = Nudged(anchor_.horizontal, 0); })
                 .On(Key::Right, [this] { anchor_.horizontal = Nudged(anchor_.horizontal, 1); })
@@ -222,6 +225,15 @@ private:
         return AtZ(CurrentView(drawing_).window.Centre(), 0);
     }
     Point StillHeldPoint() const { return StillCentre() - FrameSize() / 2 + HeldOffset(); }
+
+    // Leaving an edited detail, it keeps the scale that Page Up and Page Down chose.
+    void KeepScale() {
+        if (!detail_ || scale_ == detail_->scaleIndex) return;
+        std::optional<SavedViewRec> view = ReadSavedView(drawing_, detail_->addr);
+        if (!view) return;
+        view->scaleIndex = scale_;
+        if (view_update(*view)) AddDetailRect(drawing_, view->addr);
+    }
 
     void ChangeScale(int by) {
         const int next = scale_ + by;

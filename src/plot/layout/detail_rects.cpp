@@ -3,7 +3,6 @@
 #include "base/text/strings.h"
 #include "base/units/formats.h"
 #include "kernel/model/attributes/attributes.h"
-#include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/views/current_view.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_storage.h"
@@ -18,21 +17,6 @@ namespace {
 
 constexpr double HintMarginPixels = 3;
 constexpr std::string_view LinkedAttrib = "DetailLinked";
-
-// What the detail shows of the drawing: its clip box, or else the drawing's extents, as its view sees them.
-Box ShownBox(Drawing& drawing, const SavedViewRec& detail) {
-    const ClipCube cube = ClipCubeOf(detail);
-    const Box shown = cube.on ? cube.box : extents_dwg(drawing);
-    if (shown.IsEmpty()) return shown;
-    const Matrix full = cube.on ? detail.clipViewMatrix : detail.entityMatrix;
-    Box seen;
-    for (const double x : {shown.min.x, shown.max.x}) {
-        for (const double y : {shown.min.y, shown.max.y}) {
-            for (const double z : {shown.min.z, shown.max.z}) seen.Grow(xform_pnt({x, y, z}, full));
-        }
-    }
-    return seen;
-}
 
 Box Clipped(const Box& box, const Box& to) {
     return {Point{std::max(box.min.x, to.min.x), std::max(box.min.y, to.min.y)},

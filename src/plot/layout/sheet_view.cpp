@@ -1,8 +1,11 @@
 #include "plot/layout/sheet_view.h"
 
+#include <fmt/format.h>
+
 #include "base/scoped.h"
 #include "base/settings/program_ini.h"
 #include "display/dispatch/draw_ent.h"
+#include "display/list/display_list.h"
 #include "display/output/picture_output.h"
 #include "display/output/picture_sink.h"
 #include "display/output/screen_output.h"
@@ -11,6 +14,7 @@
 #include "geometry/plan/clip.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/layers/view_limits.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/views/current_view.h"
@@ -72,7 +76,24 @@ private:
 
 void AddLine(std::vector<Edge>& edges, Point from, Point to) { edges.push_back({from, to}); }
 
+void DrawEdges(const std::vector<Edge>& edges, OutputTarget& output) {
+    for (const auto& [from, to] : edges) output.AddStroke({.from = from, .to = to, .colour = FrameColour});
+}
+
+SheetOutline PanedOutline(const PlotVars& plot, Point halfSize, double angle) {
+    return {.halfSize = halfSize,
+            .columns = std::max(plot.columns, 1),
+            .rows = std::max(plot.rows, 1),
+            .angle = angle,
+            .marks = TheFrameOptions().paneMarks};
+}
+
 }  // namespace
+
+FrameOptions& TheFrameOptions() {
+    static FrameOptions options;
+    return options;
+}
 
 int MultiLayoutPercentage() {
     const int percent = Read_Ini_Integer(PrinterSection, PercentageKey, FullWindow);
@@ -121,6 +142,20 @@ Box DetailWindow(Drawing& drawing, const SavedViewRec& detail) {
     return {Corner(detail), Corner(detail) + SheetWindowSize(drawing, detail.scaleIndex)};
 }
 
+Box ShownBox(Drawing& drawing, const SavedViewRec& detail) {
+    const ClipCube cube = ClipCubeOf(detail);
+    const Box shown = cube.on ? cube.box : extents_dwg(drawing);
+    if (shown.IsEmpty()) return shown;
+    const Matrix full = cube.on ? detail.clipViewMatrix : detail.entityMatrix;
+    Box seen;
+    for (const double x : {shown.min.x, shown.max.x}) {
+        for (const double y : {shown.min.y, shown.max.y}) {
+            for (const double z : {shown.min.z, shown.max.z}) seen.Grow(xform_pnt({x, y, z}, full));
+        }
+    }
+    return seen;
+}
+
 Point DetailWindowCentre(Drawing& drawing, const SavedViewRec& detail) {
     const Point centre = AtZ(DetailWindow(drawing, detail).Centre(), 0);
     return xform_2d(centre, setrot_about(RotationCentreOf(detail), Axis::Z, -DetailAngle(detail).value_or(0)));
@@ -133,8 +168,29 @@ Matrix DetailToSheet(const SavedViewRec& detail, const Box& window, const Box& s
     return turn * settran(Point{} - AtZ(window.min, 0)) * setscale(factors) * settran(AtZ(sheet.min, 0));
 }
 
+namespace {
+
+// The frame of what the detail shows, turned as the detail is, where it lands on the sheet.
+void DrawDetailFrame(Drawing& drawing, const SavedViewRec& detail, const Box& sheet, OutputTarget& output) {
+    const Box shown = ShownBox(drawing, detail);
+    if (shown.IsEmpty()) return;
+    const Box window = DetailWindow(drawing, detail);
+    const Matrix onSheet = DetailToSheet(detail, window, sheet);
+    const double factor = window.Size().x > 0 ? sheet.Size().x / window.Size().x : 1;
+    const Point centre = xform_2d(AtZ(shown.Centre(), 0), onSheet);
+    const double angle = DetailAngle(detail).value_or(0);
+    DrawEdges(OutlineEdges(centre, PanedOutline(drawing.Vars().plot, AtZ(shown.Size(), 0) * (factor / 2), angle)),
+              output);
+}
+
+}  // namespace
+
 bool DrawDetailContents(Drawing& drawing, const SavedViewRec& detail, const Box& sheet, PictureOutput& output) {
     TDrawingVars& vars = drawing.Vars();
+    if (vars.plot.extentsOnly) {
+        DrawDetailFrame(drawing, detail, sheet, output);
+        return true;
+    }
     const LayerChoice layers = CurrentLayerChoice(drawing);
     const Override quiet(vars.layers.redrawOnSwitch, false);
     const Finally putLayersBack([&] { ApplyLayerChoice(drawing, layers); });
@@ -173,6 +229,8 @@ bool DrawDetailContents(Drawing& drawing, const SavedViewRec& detail, const Box&
 }
 
 void DrawSheet(Drawing& drawing, const SheetFit& fit) {
+    // The display list holds the drawing, which a plan at any zoom would show again.
+    DisplayListOf(drawing).Clear();
     Screen& screen = ScreenOf(drawing);
     screen.skipNextRegen = true;
     ClearAndRegen(drawing);
@@ -227,9 +285,10 @@ void SheetDisplay::Refresh() {
 std::string SheetDisplay::Signature() const {
     const TDrawingVars& vars = drawing_.Vars();
     const Viewport& viewport = drawing_.Get<Viewport>();
-    std::string signature = fmt::format("{} {} {} {} {} {} {} {} {}", vars.plot.currentSheet, vars.plot.columns,
-                                        vars.plot.rows, vars.view.originX, vars.view.originY, vars.view.zoom,
-                                        viewport.width, viewport.height, vars.lists.scales.count);
+    std::string signature =
+        fmt::format("{} {} {} {} {} {} {} {} {} {} {}", vars.plot.currentSheet, vars.plot.columns, vars.plot.rows,
+                    vars.plot.extentsOnly, TheFrameOptions().paneMarks == PaneMarks::Lines, vars.view.originX,
+                    vars.view.originY, vars.view.zoom, viewport.width, viewport.height, vars.lists.scales.count);
     for (const SavedViewRec& detail : SheetDetails(drawing_, vars.plot.currentSheet)) {
         const ClipCube cube = ClipCubeOf(detail);
         signature += fmt::format("|{} {} {} {} {} {} {} {} {} {} {}", detail.addr.page, detail.addr.offset,

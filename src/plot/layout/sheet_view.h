@@ -31,6 +31,13 @@ struct SheetOutline {
     PaneMarks marks = PaneMarks::Lines;
 };
 
+// What the plot options set for every drawing, for as long as the program runs.
+struct FrameOptions {
+    PaneMarks paneMarks = PaneMarks::Lines;
+    bool paneSnap = false;  // while a detail is placed, the grid snaps to the sheet's columns and rows
+};
+FrameOptions& TheFrameOptions();
+
 // Its four sides first, then the pane marks.
 std::vector<Edge> OutlineEdges(Point centre, const SheetOutline& outline);
 
@@ -56,11 +63,15 @@ Matrix DetailToSheet(const SavedViewRec& detail, const Box& window, const Box& s
 // The detail's window in the coordinates of its own view, once that has been turned.
 Box DetailWindow(Drawing& drawing, const SavedViewRec& detail);
 
+// What the detail shows of the drawing, in the coordinates of its view: its clip box, or else the drawing's extents.
+Box ShownBox(Drawing& drawing, const SavedViewRec& detail);
+
 // The middle of that window in the drawing, turned back as the detail is turned.
 Point DetailWindowCentre(Drawing& drawing, const SavedViewRec& detail);
 
-// Draws what the detail shows, with its layers, clip box and turn, onto the sheet's box through `output`. It stops
-// where the user breaks in; false then.
+// Draws what the detail shows, with its layers, clip box and turn, onto the sheet's box through `output`; with
+// only the extents to be shown, the frame of what it shows, with the pane marks. It stops where the user breaks in;
+// false then.
 bool DrawDetailContents(Drawing& drawing, const SavedViewRec& detail, const Box& sheet, PictureOutput& output);
 
 // Shows the current sheet in the current view, which the caller has made the sheet's: the view blanked, the frame

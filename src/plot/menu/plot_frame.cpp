@@ -25,11 +25,6 @@ void DrawLine(Point from, Point to, Dashed dashed) {
 
 }  // namespace
 
-FrameOptions& TheFrameOptions() {
-    static FrameOptions options;
-    return options;
-}
-
 Point SheetOnDrawing(Drawing& drawing, SheetSize sheet) {
     return Point{sheet.width, sheet.length} / ToPaperSize(drawing, 1);
 }

@@ -31,13 +31,6 @@ void ShowPaperSize(Drawing& drawing, SheetSize sheet);
 // "Scale 1/4"=1'-0"" on the message line.
 void ShowFrameScale(Drawing& drawing, int scaleIndex);
 
-// What the plot options set for every drawing, for as long as the program runs.
-struct FrameOptions {
-    PaneMarks paneMarks = PaneMarks::Lines;
-    bool paneSnap = false;  // while a detail is placed, the grid snaps to the sheet's columns and rows
-};
-FrameOptions& TheFrameOptions();
-
 // The outline of the sheet in the drawing, for a frame in the plot's coordinates.
 SheetOutline OutlineOf(Drawing& drawing, Point size);
 void DrawSheetOutline(Point centre, const SheetOutline& outline, Dashed dashed);

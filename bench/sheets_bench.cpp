@@ -1,5 +1,5 @@
-// The cost of plot stamps and of composing a sheet, for each text or entity, which should not grow with the drawing;
-// and what a batch adds to the plots that it makes.
+// The cost of plot stamps, of composing a sheet and of showing it on paper, for each text or entity, which should not
+// grow with the drawing; and what a batch adds to the plots that it makes.
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "plot/batch/batch_run.h"
 #include "plot/layout/compose.h"
+#include "plot/layout/sheet_view.h"
 #include "plot/layout/sheets.h"
 #include "plot/plotting.h"
 #include "ratios.h"
@@ -70,6 +71,18 @@ double MillisecondsPerComposedEntity(int count) {
 
 void ComposingPerEntity(benchmark::State& state) { TimeInPairs(state, Limit, MillisecondsPerComposedEntity); }
 
+// Two details, each of which draws the whole drawing onto the sheet.
+double MillisecondsPerEntityOnTheSheet(int count) {
+    const std::unique_ptr<Drawing> drawing = Plan("/plans/Site.qaf");
+    const ScopedDrawing current(*drawing);
+    FillWithShortLines(*drawing, count, 4);
+    (void)CreateDetail(*drawing, "Site", 0, {});
+    (void)CreateDetail(*drawing, "Site again", 0, {});
+    return CpuMilliseconds([&] { const SheetDisplay shown(*drawing); }) / count;
+}
+
+void SheetOnPaperPerEntity(benchmark::State& state) { TimeInPairs(state, Limit, MillisecondsPerEntityOnTheSheet); }
+
 // Twenty plots of a batch against twenty plots of the same drawing to PDF, as the plotter menu makes them.
 constexpr int BatchPlots = 20;
 constexpr double BatchLimit = 1.3;
@@ -109,6 +122,7 @@ void BatchOfPlots(benchmark::State& state) {
 BENCHMARK(StampedTextsPerText)->Apply(WholeDrawings);
 BENCHMARK(BatchOfPlots)->Iterations(Rounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(ComposingPerEntity)->Apply(WholeDrawings);
+BENCHMARK(SheetOnPaperPerEntity)->Apply(WholeDrawings);
 
 }  // namespace
 }  // namespace zk::bench

@@ -19,11 +19,6 @@
 namespace zk {
 namespace {
 
-Point RotationCentreOf(const SavedViewRec& detail) {
-    const auto stored = AtrFindInChain(detail, "ZK-PLOT_CENT");
-    return stored && stored->kind == AttribKind::Point ? stored->point : Point{};
-}
-
 // The detail's own table, else its scale's, else the drawing's.
 Result<NamedPenTable> PensOfDetail(Drawing& drawing, const SavedViewRec& detail) {
     FilePath table = PenTableOfView(detail);
@@ -60,7 +55,7 @@ Result<bool> PlotSheet(Drawing& drawing, const PrintSetupType& setup, RecordedPl
         const PlotByPensArgs args{.search = AllLayersOn(drawing),
                                   .paper = {{}, {area.width, area.length}},
                                   .window = {corner, corner + size},
-                                  .centre = RotationCentreOf(detail),
+                                  .centre = DetailRotationCentre(detail),
                                   .angle = DetailAngle(detail).value_or(0),
                                   .scaleIndex = detail.scaleIndex,
                                   .checkPlotFactor = setup.CheckPlotFactor()};

@@ -37,11 +37,6 @@ constexpr int FrameColour = 7;
 
 Point Corner(const SavedViewRec& detail) { return {detail.originX, detail.originY}; }
 
-Point RotationCentreOf(const SavedViewRec& detail) {
-    const auto stored = AtrFindInChain(detail, "ZK-PLOT_CENT");
-    return stored && stored->kind == AttribKind::Point ? stored->point : Point{};
-}
-
 // Passes on to the screen only what lies on the sheet, and keeps none of it in the display list: the same entity is
 // drawn once for each detail that shows it.
 class OnTheSheet final : public PictureOutput {
@@ -60,6 +55,7 @@ public:
         screen_.BeginEntity(pipe, ent, mode, Listing::Unlisted);
     }
     void EndEntity() override { screen_.EndEntity(); }
+    // A mark off the sheet counts as drawn, so that it is not drawn as strokes either.
     bool AddMark(Point at, MarkStyle style, int colour) override {
         return !sheet_.ContainsInPlan(at) || screen_.AddMark(at, style, colour);
     }
@@ -158,13 +154,13 @@ Box ShownBox(Drawing& drawing, const SavedViewRec& detail) {
 
 Point DetailWindowCentre(Drawing& drawing, const SavedViewRec& detail) {
     const Point centre = AtZ(DetailWindow(drawing, detail).Centre(), 0);
-    return xform_2d(centre, setrot_about(RotationCentreOf(detail), Axis::Z, -DetailAngle(detail).value_or(0)));
+    return xform_2d(centre, setrot_about(DetailRotationCentre(detail), Axis::Z, -DetailAngle(detail).value_or(0)));
 }
 
 Matrix DetailToSheet(const SavedViewRec& detail, const Box& window, const Box& sheet) {
     const Point size = window.Size();
     const Point factors{size.x > 0 ? sheet.Size().x / size.x : 1, size.y > 0 ? sheet.Size().y / size.y : 1, 1};
-    const Matrix turn = setrot_about(RotationCentreOf(detail), Axis::Z, DetailAngle(detail).value_or(0));
+    const Matrix turn = setrot_about(DetailRotationCentre(detail), Axis::Z, DetailAngle(detail).value_or(0));
     return turn * settran(Point{} - AtZ(window.min, 0)) * setscale(factors) * settran(AtZ(sheet.min, 0));
 }
 

@@ -164,6 +164,11 @@ std::optional<double> DetailAngle(const SavedViewRec& detail) {
     return stored->real;
 }
 
+Point DetailRotationCentre(const SavedViewRec& detail) {
+    const auto stored = AtrFindInChain(detail, CentreAttrib);
+    return stored && stored->kind == AttribKind::Point ? stored->point : Point{};
+}
+
 void DeleteDetail(Drawing& drawing, lgl_addr detail) {
     std::optional<SavedViewRec> view = ReadSavedView(drawing, detail);
     if (!view || !view->hidden) return;

@@ -61,6 +61,8 @@ struct DetailPlace {
 void PlaceDetail(Drawing& drawing, lgl_addr detail, const DetailPlace& place);
 // Nothing while the detail is not turned.
 std::optional<double> DetailAngle(const SavedViewRec& detail);
+// What it is turned about; the origin when it keeps none.
+Point DetailRotationCentre(const SavedViewRec& detail);
 
 void DeleteDetail(Drawing& drawing, lgl_addr detail);
 void DeleteSheetDetails(Drawing& drawing, int sheet);

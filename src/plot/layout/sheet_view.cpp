@@ -232,21 +232,13 @@ void DrawSheet(Drawing& drawing, const SheetFit& fit) {
     ClearAndRegen(drawing);
 
     const PlotVars& plot = drawing.Vars().plot;
-    const SheetOutline outline{
-        .halfSize = fit.sheet.Size() / 2, .columns = std::max(plot.columns, 1), .rows = std::max(plot.rows, 1)};
-    for (const auto& [from, to] : OutlineEdges(fit.sheet.Centre(), outline)) {
-        screen.Output().AddStroke({.from = from, .to = to, .colour = FrameColour});
-    }
+    DrawEdges(OutlineEdges(fit.sheet.Centre(), PanedOutline(plot, fit.sheet.Size() / 2, 0)), screen.Output());
 
     ShowDetailsOnSheet(drawing, fit.sheet);
     for (const SavedViewRec& detail : SheetDetails(drawing, plot.currentSheet)) {
         if (!DrawDetailContents(drawing, detail, fit.sheet, screen.Output())) break;
     }
 }
-
-}  // namespace zk
-
-namespace zk {
 
 SheetDisplay::SheetDisplay(Drawing& drawing)
     : drawing_(drawing), view_(drawing.Vars().view), matrices_(CurrentMatrices(drawing)) {

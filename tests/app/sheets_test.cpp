@@ -288,8 +288,14 @@ TEST(Sheets, ThePlotOptionsDivideTheSheetAndSayHowItIsMeasuredAndShown) {
     app.Press("Clip Extents");
     EXPECT_TRUE(ClipSwitch(ClipSetting::Extents));
 
+    const auto shownHeight = [] {
+        Drawing& drawing = CurrentDrawing();
+        return drawing.Get<Viewport>().SizeAt(drawing.Vars().view.zoom).y;
+    };
+    const double filled = shownHeight();
     app.Press("Sheet Fill").Type("50");
     EXPECT_EQ(MultiLayoutPercentage(), 50);
+    EXPECT_NEAR(shownHeight(), 2 * filled, 1e-6) << "the sheet fills half the window's height";
     app.Press("Sheet Fill").Type("0");
     EXPECT_EQ(MultiLayoutPercentage(), 50) << "a percentage below 1 changes nothing";
     app.Key("Shift+F10");

@@ -242,17 +242,21 @@ void DrawSheet(Drawing& drawing, const SheetFit& fit) {
 
 SheetDisplay::SheetDisplay(Drawing& drawing)
     : drawing_(drawing), view_(drawing.Vars().view), matrices_(CurrentMatrices(drawing)) {
-    const PlotVars& plot = drawing.Vars().plot;
-    fit_ =
-        FitSheet(drawing.Get<Viewport>().SizeAt(1), SheetWindowSize(drawing, plot.scaleIndex), MultiLayoutPercentage());
-    CurrentViewVars& view = drawing.Vars().view;
-    view = {.originX = fit_.origin.x, .originY = fit_.origin.y, .zoom = fit_.zoom, .panStep = view_.panStep};
     CurrentMatrices(drawing) = {};
-    Events().viewChanged(drawing);
+    Fit();
     undone_ = Events().undoWalked.Listen([this](Drawing& walked) {
         if (&walked == &drawing_) Outdate();
     });
     Refresh();
+}
+
+void SheetDisplay::Fit() {
+    fitPercent_ = MultiLayoutPercentage();
+    fitScale_ = drawing_.Vars().plot.scaleIndex;
+    fit_ = FitSheet(drawing_.Get<Viewport>().SizeAt(1), SheetWindowSize(drawing_, fitScale_), fitPercent_);
+    drawing_.Vars().view = {
+        .originX = fit_.origin.x, .originY = fit_.origin.y, .zoom = fit_.zoom, .panStep = view_.panStep};
+    Events().viewChanged(drawing_);
 }
 
 SheetDisplay::~SheetDisplay() {
@@ -264,6 +268,7 @@ SheetDisplay::~SheetDisplay() {
 }
 
 void SheetDisplay::Refresh() {
+    if (fitPercent_ != MultiLayoutPercentage() || fitScale_ != drawing_.Vars().plot.scaleIndex) Fit();
     std::string now = Signature();
     if (now == shown_) return;
     DrawSheet(drawing_, fit_);

@@ -86,18 +86,23 @@ public:
     SheetDisplay(const SheetDisplay&) = delete;
     SheetDisplay& operator=(const SheetDisplay&) = delete;
 
-    // Draws the sheet again when it, a detail, the view or the window changed since it was drawn.
+    // Draws the sheet again when it, a detail, the view or the window changed since it was drawn; fits it to the
+    // window again after a change to the plot scale or to the part of the window that it fills.
     void Refresh();
     // Draws it again at the next refresh, as after entities were added.
     void Outdate() { shown_.clear(); }
 
 private:
+    // The view that fits the sheet, by the plot scale and the percentage.
+    void Fit();
     std::string Signature() const;
 
     Drawing& drawing_;
     CurrentViewVars view_;
     ViewMatrices matrices_;
     SheetFit fit_;
+    int fitPercent_ = 0;
+    int fitScale_ = 0;
     std::string shown_;
     Subscription undone_;
 };

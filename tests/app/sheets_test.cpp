@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "base/settings/preferences.h"
+#include "display/output/device_mapping.h"
+#include "display/regenerate.h"
+#include "display/screen.h"
 #include "driver/driver.h"
 #include "geometry/plan/distance.h"
 #include "kernel/model/layers/layers.h"
@@ -117,6 +120,27 @@ TEST(Sheets, ADetailAtEachScaleIsCopiedMovedAndPlottedOnOnePage) {
         EXPECT_THAT(composed(), ElementsAre(DoubleNear(Metre * 32 * 2, 1e-6), DoubleNear(Metre * 32, 1e-6)));
         app.Key("Shift+F10").Key("Shift+F10");
     }
+}
+
+// On the sheet only the details draw: the drawing's own picture shows neither at once nor after the view is drawn
+// again, as a resize draws it.
+TEST(Sheets, TheDrawingItselfDoesNotShowThroughTheSheet) {
+    Driver app;
+    app.Line({0, 0}, {Metre, 0});
+    Drawing& drawing = CurrentDrawing();
+    app.Menu("mPrintSetup").Menu("mPrint").Key("Shift+F5").Key("Shift+F7");
+    NewDetail(app, 0, {Metre / 2, 0}, "Middle");  // the line's middle lies at the sheet's
+    const Screen& screen = ScreenOf(drawing);
+    const auto inked = [&](Point at) { return screen.Picture().ColourAt(screen.Mapping().PixelAt(at)) != Rgb{}; };
+    const Box shown = DetailRects(drawing).front().box;
+    ASSERT_LT(shown.max.x, Metre * 32 * 0.9) << "the detail shows the line shorter than the drawing has it";
+    const Point beyondTheDetail{(shown.max.x + Metre * 32) / 2, 0};
+    EXPECT_TRUE(inked(shown.Centre()));
+    EXPECT_FALSE(inked(beyondTheDetail));
+    RedrawAll(drawing);
+    EXPECT_TRUE(inked(shown.Centre()));
+    EXPECT_FALSE(inked(beyondTheDetail));
+    app.Key("Shift+F10");
 }
 
 TEST(Sheets, ADetailsLayersAreShownAndHiddenByKeyAndByName) {

@@ -247,12 +247,19 @@ SheetDisplay::SheetDisplay(Drawing& drawing)
     undone_ = Events().undoWalked.Listen([this](Drawing& walked) {
         if (&walked == &drawing_) Outdate();
     });
+    // A resize or a zoom has drawn the drawing itself over the sheet.
+    regenerated_ = ScreenOf(drawing).regenerated.Listen([this] {
+        if (drawingSheet_) return;
+        Outdate();
+        Refresh();
+    });
     Refresh();
 }
 
 void SheetDisplay::Fit() {
     fitPercent_ = MultiLayoutPercentage();
     fitScale_ = drawing_.Vars().plot.scaleIndex;
+    fitWindow_ = drawing_.Get<Viewport>().SizeAt(1);
     fit_ = FitSheet(drawing_.Get<Viewport>().SizeAt(1), SheetWindowSize(drawing_, fitScale_), fitPercent_);
     drawing_.Vars().view = {
         .originX = fit_.origin.x, .originY = fit_.origin.y, .zoom = fit_.zoom, .panStep = view_.panStep};
@@ -260,6 +267,7 @@ void SheetDisplay::Fit() {
 }
 
 SheetDisplay::~SheetDisplay() {
+    regenerated_ = nullptr;
     drawing_.Vars().view = view_;
     CurrentMatrices(drawing_) = matrices_;
     Events().viewChanged(drawing_);
@@ -268,9 +276,13 @@ SheetDisplay::~SheetDisplay() {
 }
 
 void SheetDisplay::Refresh() {
-    if (fitPercent_ != MultiLayoutPercentage() || fitScale_ != drawing_.Vars().plot.scaleIndex) Fit();
+    if (fitPercent_ != MultiLayoutPercentage() || fitScale_ != drawing_.Vars().plot.scaleIndex ||
+        fitWindow_ != drawing_.Get<Viewport>().SizeAt(1)) {
+        Fit();
+    }
     std::string now = Signature();
     if (now == shown_) return;
+    const Override drawing(drawingSheet_, true);
     DrawSheet(drawing_, fit_);
     shown_ = std::move(now);
 }

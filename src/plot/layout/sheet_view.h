@@ -103,8 +103,11 @@ private:
     SheetFit fit_;
     int fitPercent_ = 0;
     int fitScale_ = 0;
+    Point fitWindow_;
     std::string shown_;
+    bool drawingSheet_ = false;
     Subscription undone_;
+    Subscription regenerated_;
 };
 
 }  // namespace zk

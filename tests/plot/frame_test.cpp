@@ -42,5 +42,31 @@ TEST_F(PlotFrame, ShowsTheExtentsAsTheViewLooksAtThem) {
     EXPECT_THAT(ViewedBoxEdges(drawing, Box{}), IsEmpty());
 }
 
+// The frame that F1 sizes to the extents: the box of their corners as the view shows them, or in a perspective that of
+// the middles of the edges that lie before the eye.
+TEST_F(PlotFrame, SizesAFrameToTheExtentsAsTheViewShowsThem) {
+    const Box box{{0, 0, 0}, {10, 20, 30}};
+    EXPECT_EQ(ViewedBox(drawing, box), (Box{{0, 0, 0}, {10, 20, 0}}));
+    EXPECT_EQ(ViewedBox(drawing, Box{}), std::nullopt);
+
+    drawing->Vars().view.projection = ProjectionKind::Parallel;
+    CurrentMatrices(drawing).full = setrotate(HalfPi, Axis::X);
+    const std::optional<Box> front = ViewedBox(drawing, box);
+    ASSERT_TRUE(front);
+    EXPECT_NEAR(front->Size().x, 10, 1e-9);
+    EXPECT_NEAR(front->Size().y, 30, 1e-9);
+
+    // Without the perspective's own division, the middles of the edges span the box in plan. Behind the eye, nothing.
+    drawing->Vars().view.projection = ProjectionKind::Perspective;
+    CurrentMatrices(drawing).clip = Matrix{};
+    CurrentMatrices(drawing).full = settran({0, 0, -1000});
+    const std::optional<Box> ahead = ViewedBox(drawing, box);
+    ASSERT_TRUE(ahead);
+    EXPECT_NEAR(ahead->Size().x, 10, 1e-9);
+    EXPECT_NEAR(ahead->Size().y, 20, 1e-9);
+    CurrentMatrices(drawing).full = settran({0, 0, 1000});
+    EXPECT_EQ(ViewedBox(drawing, box), std::nullopt);
+}
+
 }  // namespace
 }  // namespace zk::test

@@ -47,38 +47,6 @@ constexpr int Centre = 2;  // of either anchor: the middle of the frame
 // the middle or the other edge to that edge.
 int Nudged(int code, int towards) { return code == 1 - towards ? Centre : towards; }
 
-// The box of the drawing's extents as the view shows them: in a parallel view the box of its eight corners; in a
-// perspective that of the middles of its twelve edges, of what of each lies before the eye.
-std::optional<Box> ViewedExtents(Drawing& drawing) {
-    const Box extents = extents_dwg(drawing);
-    if (extents.IsEmpty()) return std::nullopt;
-    const View view = CurrentView(drawing);
-    if (view.IsPlan()) return Box{AtZ(extents.min, 0), AtZ(extents.max, 0)};
-    std::array<Point, 8> corners;
-    for (int i = 0; i < 8; ++i) {
-        corners[i] = {i & 1 ? extents.max.x : extents.min.x, i & 2 ? extents.max.y : extents.min.y,
-                      i & 4 ? extents.max.z : extents.min.z};
-    }
-    Box seen;
-    if (!view.IsPerspective()) {
-        for (const Point corner : corners) seen.Grow(AtZ(xform_pnt(corner, view.matrices.full), 0));
-        return seen;
-    }
-    for (int from = 0; from < 8; ++from) {
-        for (const int along : {1, 2, 4}) {  // each edge once, from the corner where that coordinate is low
-            if (from & along) continue;
-            const PlaneClip kept = clip_zplane(xform_hom({corners[from]}, view.matrices.full),
-                                               xform_hom({corners[from | along]}, view.matrices.full), view.perspNear);
-            if (kept.outcome == PlaneClip::Outcome::Hidden) continue;
-            const WeightedPoint middle{(kept.from.point + kept.to.point) / 2, (kept.from.weight + kept.to.weight) / 2};
-            const WeightedPoint shown = xform_hom(middle, view.matrices.clip);
-            if (shown.weight != 0) seen.Grow(AtZ(shown.point / shown.weight, 0));
-        }
-    }
-    if (seen.IsEmpty()) return std::nullopt;
-    return seen;
-}
-
 // The view and the layers from before a detail's own were shown, put back when the frame is left.
 class KeptView {
 public:
@@ -128,7 +96,7 @@ public:
         detail_ = args.detail ? ReadSavedView(drawing_, args.detail) : std::nullopt;
         scale_ = detail_ ? detail_->scaleIndex : drawing_.Vars().plot.scaleIndex;
         if (detail_) anchor_ = AnchorOf(*detail_, {Centre, Centre});
-        if (drawing_.Vars().plot.frameFromExtents) extents_ = ViewedExtents(drawing_);
+        if (drawing_.Vars().plot.frameFromExtents) extents_ = ViewedBox(drawing_, extents_dwg(drawing_));
     }
 
 private:
@@ -210,7 +178,7 @@ private:
     Point FrameSize() const { return extents_ ? extents_->Size() : SheetWindowSize(drawing_, scale_); }
 
     void FrameFromExtents() {
-        extents_ = ViewedExtents(drawing_);
+        extents_ = ViewedBox(drawing_, extents_dwg(drawing_));
         if (!extents_) wrterri(msg::NoExtentsForFrame);
     }
 

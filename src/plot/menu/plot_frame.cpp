@@ -8,6 +8,7 @@
 #include "engine/cursor/figures.h"
 #include "engine/status/status_line.h"
 #include "geometry/angles.h"
+#include "geometry/plan/clip.h"
 #include "geometry/space/transforms.h"
 #include "kernel/model/views/plot_sizes.h"
 #include "kernel/model/views/view.h"
@@ -103,6 +104,35 @@ std::vector<Edge> ViewedBoxEdges(Drawing& drawing, const Box& box) {
         edges.push_back({corners[i], corners[i + 4]});
     }
     return edges;
+}
+
+std::optional<Box> ViewedBox(Drawing& drawing, const Box& extents) {
+    if (extents.IsEmpty()) return std::nullopt;
+    const View view = CurrentView(drawing);
+    if (view.IsPlan()) return Box{AtZ(extents.min, 0), AtZ(extents.max, 0)};
+    std::array<Point, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        corners[i] = {i & 1 ? extents.max.x : extents.min.x, i & 2 ? extents.max.y : extents.min.y,
+                      i & 4 ? extents.max.z : extents.min.z};
+    }
+    Box seen;
+    if (!view.IsPerspective()) {
+        for (const Point corner : corners) seen.Grow(AtZ(xform_pnt(corner, view.matrices.full), 0));
+        return seen;
+    }
+    for (int from = 0; from < 8; ++from) {
+        for (const int along : {1, 2, 4}) {  // each edge once, from the corner where that coordinate is low
+            if (from & along) continue;
+            const PlaneClip kept = clip_zplane(xform_hom({corners[from]}, view.matrices.full),
+                                               xform_hom({corners[from | along]}, view.matrices.full), view.perspNear);
+            if (kept.outcome == PlaneClip::Outcome::Hidden) continue;
+            const WeightedPoint middle{(kept.from.point + kept.to.point) / 2, (kept.from.weight + kept.to.weight) / 2};
+            const WeightedPoint shown = xform_hom(middle, view.matrices.clip);
+            if (shown.weight != 0) seen.Grow(AtZ(shown.point / shown.weight, 0));
+        }
+    }
+    if (seen.IsEmpty()) return std::nullopt;
+    return seen;
 }
 
 void SheetOutlineDrag::Draw(Point cursor) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/cursor/drag.h"
@@ -38,6 +39,11 @@ void DrawSheetOutline(Point centre, const SheetOutline& outline, Dashed dashed);
 // The edges of a box as the current view shows them: in a plan its rectangle, in a parallel 3D view all twelve. A
 // perspective shows none, since it has no extents to place a sheet by.
 std::vector<Edge> ViewedBoxEdges(Drawing& drawing, const Box& box);
+
+// The box of a box of the drawing as the view shows it: in a parallel view the box of its eight corners; in a
+// perspective that of the middles of its twelve edges, of what of each lies before the eye. Nothing for an empty box,
+// or one that lies wholly behind the eye.
+std::optional<Box> ViewedBox(Drawing& drawing, const Box& box);
 
 // The sheet dashed where it lies now, and solid at the cursor while it is being placed; with only the extents shown,
 // their box as well. A sheet without divisions has the cursor's cross hairs at its middle.

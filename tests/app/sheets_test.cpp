@@ -195,6 +195,13 @@ TEST(Sheets, TheArrowKeysChooseWhatOfTheFrameTheCursorHoldsAndS2TurnsIt) {
     EXPECT_NEAR(moved.originY, 0, 1e-6);
     ASSERT_TRUE(DetailAngle(moved));
     EXPECT_NEAR(*DetailAngle(moved), 30 * Pi / 180, 1e-9);
+    EXPECT_FALSE(drawing.Vars().plot.rotated) << "the drawing's own turn comes back";
+
+    app.Key("F1");  // the detail's turn while it is edited
+    EXPECT_TRUE(drawing.Vars().plot.rotated);
+    EXPECT_NEAR(drawing.Vars().plot.rotation, 30 * Pi / 180, 1e-9);
+    app.Key("Shift+F10");
+    EXPECT_FALSE(drawing.Vars().plot.rotated);
 }
 
 TEST(Sheets, AnInsertionPointHoldsTheFrameByThatPointOfTheDrawing) {

@@ -47,15 +47,20 @@ constexpr int Centre = 2;  // of either anchor: the middle of the frame
 // the middle or the other edge to that edge.
 int Nudged(int code, int towards) { return code == 1 - towards ? Centre : towards; }
 
-// The view and the layers from before a detail's own were shown, put back when the frame is left.
+// The view, the layers and the plot's turn from before a detail's own were shown, put back when the frame is left.
 class KeptView {
 public:
     explicit KeptView(Drawing& drawing)
         : drawing_(drawing),
           view_(drawing.Vars().view),
           matrices_(CurrentMatrices(drawing)),
-          layers_(CurrentLayerChoice(drawing)) {}
+          layers_(CurrentLayerChoice(drawing)),
+          plot_(drawing.Vars().plot) {}
     ~KeptView() {
+        PlotVars& plot = drawing_.Vars().plot;
+        plot.rotated = plot_.rotated;
+        plot.rotation = plot_.rotation;
+        plot.rotationCentre = plot_.rotationCentre;
         drawing_.Vars().view = view_;
         CurrentMatrices(drawing_) = matrices_;
         const Override quiet(drawing_.Vars().layers.redrawOnSwitch, false);
@@ -71,6 +76,7 @@ private:
     CurrentViewVars view_;
     ViewMatrices matrices_;
     LayerChoice layers_;
+    PlotVars plot_;
 };
 
 // The drawing follows the cursor under the frame, which stays where it lies.
@@ -239,11 +245,16 @@ private:
                         [this](double angle) { drawing_.Vars().plot.rotation = angle; });
     }
 
-    // An edited detail shows in its own view and layers, zoomed so that its window fills the screen as the sheet
+    // An edited detail shows in its own view, layers and turn, zoomed so that its window fills the screen as the sheet
     // does; the sheet's other details are drawn where they lie on it, or on a new detail's frame in the middle.
     void ShowTheSheetHere() {
         if (detail_) {
             kept_.emplace(drawing_);
+            PlotVars& plot = drawing_.Vars().plot;
+            const std::optional<double> angle = DetailAngle(*detail_);
+            plot.rotated = angle.has_value();
+            plot.rotation = angle.value_or(0);
+            plot.rotationCentre = DetailRotationCentre(*detail_);
             ApplySavedView(*detail_, WithPlotScale::No);
             {
                 const Override quiet(drawing_.Vars().layers.redrawOnSwitch, false);

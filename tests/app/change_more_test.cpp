@@ -3,11 +3,16 @@
 
 #include <functional>
 
+#include "arch/walls/new_wall.h"
+#include "arch/walls/wall.h"
 #include "display/draw_entity.h"
 #include "driver/driver.h"
 #include "driver/entity_dump.h"
 #include "driver/matchers.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/objects/entity_object.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/support/sketch.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
@@ -122,6 +127,73 @@ TEST_F(ChangeMore, RefusesASelectionWithNothingSwitchedAndASampleWhereNothingIs)
     // Switched on and off again, a property is left alone.
     app.Press("Colour").Pick({2, 1});
     EXPECT_EQ(app.ErrorLine(), "Choose a property to change first. Nothing was changed.");
+}
+
+// Each kind keeps its elevations in fields of its own; a wall given both takes its height from them.
+TEST_F(ChangeMore, TheElevationsGoWhereEachKindKeepsThem) {
+    Drawing& drawing = CurrentDrawing();
+    const auto put = [&](EntityKind kind, const std::function<void(TEntityRec&)>& shape) {
+        TEntityRec ent = InitEntity(kind);
+        shape(ent);
+        EXPECT_TRUE(AddEntityToLayer(ent, drawing.Vars().style, drawing.Vars().layers.current));
+    };
+    put(EntityKind::Circle, [](TEntityRec& e) { e.arc = {Inches{10, 10}.InUnits(), 32, 0, TwoPi}; });
+    put(EntityKind::Arc, [](TEntityRec& e) { e.arc = {Inches{20, 10}.InUnits(), 32, 0, 1}; });
+    put(EntityKind::Ellipse, [](TEntityRec& e) {
+        e.ellipse.centre = Inches{30, 10}.InUnits();
+        e.ellipse.radii = {64, 32, 0};
+        e.ellipse.endAngle = TwoPi;
+    });
+    put(EntityKind::Marker, [](TEntityRec& e) { e.marker.position = Inches{40, 10}.InUnits(); });
+    put(EntityKind::Text, [](TEntityRec& e) {
+        e.text.position = Inches{10, 20}.InUnits();
+        e.text.size = 10;
+        e.text.content.string = "Hall";
+    });
+    AddPolyline({Inches{20, 20}.InUnits(), Inches{30, 20}.InUnits(), Inches{30, 25}.InUnits()});
+    ASSERT_TRUE(AddWall(drawing, {.points = {Inches{10, 40}.InUnits(), Inches{40, 40}.InUnits()}}));
+    RebuildChangedArches(drawing);
+
+    app.Press("Change").Press("Base Elevation").Type("5\"").Press("Top Elevation").Type("50\"");
+    app.Key("F3").Pick({0.5, 0.5}).Pick({60, 60});
+    const double base = 5 * 32, top = 50 * 32;
+    for (const TEntityRec& ent : app.Entities()) {
+        SCOPED_TRACE(DumpEntity(ent));
+        switch (ent.kind) {
+        case EntityKind::Line:
+            EXPECT_EQ(ent.line.from.z, base);
+            EXPECT_EQ(ent.line.to.z, top);
+            break;
+        case EntityKind::Circle:
+        case EntityKind::Arc:
+            EXPECT_EQ(ent.arc.baseZ, base);
+            EXPECT_EQ(ent.arc.heightZ, top);
+            break;
+        case EntityKind::Ellipse:
+            EXPECT_EQ(ent.ellipse.baseZ, base);
+            EXPECT_EQ(ent.ellipse.heightZ, top);
+            break;
+        case EntityKind::Marker: EXPECT_EQ(ent.marker.position.z, base); break;
+        case EntityKind::Text:
+            EXPECT_EQ(ent.text.baseZ, base);
+            EXPECT_EQ(ent.text.heightZ, top);
+            break;
+        case EntityKind::Polyline:
+            EXPECT_EQ(ent.polyline.baseZ, base);
+            EXPECT_EQ(ent.polyline.heightZ, top);
+            for (const Point p : PointsOf(ent)) EXPECT_EQ(p.z, base);
+            break;
+        case EntityKind::Wall: {
+            const TZKWalls* wall = WallOf(ent);
+            ASSERT_TRUE(wall);
+            EXPECT_EQ(wall->GetBaseZ(), base);
+            EXPECT_EQ(wall->Height(), top - base);
+            break;
+        }
+        default: ADD_FAILURE() << "an entity of no kind drawn here";
+        }
+    }
+    EXPECT_THAT(app.Entities(), SizeIs(8));
 }
 
 }  // namespace

@@ -295,6 +295,17 @@ TEST_F(LinkedLines, TJoinAndXJoinTakeOneClickOnEachWall) {
     EXPECT_EQ(app.ErrorLine(), "Those two walls do not cross each other. Nothing was changed.");
 }
 
+TEST_F(LinkedLines, AreKeptWithTheDrawingAndOffInANewOne) {
+    app.Save().Close().Open("plan.qaf");
+    EXPECT_TRUE(Vars().walls.linkLines);
+    Cleanup();
+    EXPECT_EQ(app.Caption(13), "Linked Walls");
+    app.Key("Shift+F10").New("other.qaf");
+    EXPECT_FALSE(Vars().walls.linkLines);
+    Cleanup();
+    EXPECT_EQ(app.Caption(1), "Fillet");
+}
+
 TEST_F(LinkedLines, WeldOnlyLinesOfOneSideOfOneWall) {
     LinkedWall({{{0, 100}, {40, 100}}, {{0, 90}, {40, 90}}});
     LinkedWall({{{60, 100}, {100, 100}}, {{60, 90}, {100, 90}}});

@@ -74,6 +74,8 @@ TEST_F(ChangeMore, TheLineTypeAndTheSecondPageGiveWhatIsChosen) {
         app.Undo();
         EXPECT_FALSE(row.changed(Changed())) << row.keys.back();
     }
+    app.Press("Change").Press("More Properties").Press("Pen Style");
+    EXPECT_EQ(app.MessageLine(), "Choose the pen line type to give them.");
 }
 
 TEST_F(ChangeMore, FromASampleGivesOnlyTheSwitchedProperties) {

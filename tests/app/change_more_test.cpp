@@ -1,7 +1,10 @@
 // The change command's line types, its second page of properties and its samples, worked through the keys.
 #include <gmock/gmock.h>
 
+#include <QTextEdit>
+
 #include <functional>
+#include <numbers>
 
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall.h"
@@ -9,11 +12,14 @@
 #include "driver/driver.h"
 #include "driver/entity_dump.h"
 #include "driver/matchers.h"
+#include "driver/open_dialog.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/support/sketch.h"
 #include "kernel/vars/drawing_vars.h"
+#include "text/objects/text_object.h"
+#include "text/objects/text_object_template.h"
 
 namespace zk::test {
 namespace {
@@ -196,6 +202,60 @@ TEST_F(ChangeMore, TheElevationsGoWhereEachKindKeepsThem) {
         }
     }
     EXPECT_THAT(app.Entities(), SizeIs(8));
+}
+
+// Each switch of the text page, on a text, an attribute text and a paragraph selected together.
+TEST(ChangeTextKinds, EachSwitchOfTheTextPageReachesEveryKindOfText) {
+    constexpr double Degree = std::numbers::pi / 180;
+    struct Row {
+        std::string key;  // and what is typed for it
+        std::function<bool(const TEntityRec&)> text;
+        std::function<bool(const TZKRTFText&)> paragraph;
+    };
+    const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+    const Row rows[] = {
+        {"Text Size=1\"", [&](const TEntityRec& e) { return near(e.text.size, 32); },
+         [&](const TZKRTFText& t) { return near(t.Lettering().size, 32); }},
+        {"Line Weight=3", [](const TEntityRec& e) { return e.weight == 3; },
+         [](const TZKRTFText& t) { return t.Lettering().weight == 3; }},
+        {"Slant=15", [&](const TEntityRec& e) { return near(e.text.slant, 15 * Degree); },
+         [&](const TZKRTFText& t) { return near(t.Lettering().slant, 15 * Degree); }},
+        {"Width Factor=2", [&](const TEntityRec& e) { return near(e.text.aspect, 2); },
+         [&](const TZKRTFText& t) { return near(t.Lettering().aspect, 2); }},
+        {"Text Angle=30", [&](const TEntityRec& e) { return near(e.text.angle, 30 * Degree); },
+         [&](const TZKRTFText& t) { return near(t.Parameters().angle, 30 * Degree); }},
+    };
+    for (const Row& row : rows) {
+        Driver app;
+        CurrentDrawing().Vars().input.ortho = false;
+        TextObjectTemplate() = {};
+        app.Press("Text").Press("Paragraph Text");
+        app.InDialog(
+            [](OpenDialog& dialog) { dynamic_cast<QTextEdit&>(dialog.Control("Editor")).insertPlainText("Hall"); });
+        app.Pick({1, 1}).Pick({5, 1}).Key("Shift+F10").Key("Shift+F10");
+        Drawing& drawing = CurrentDrawing();
+        for (const auto& [kind, y] : {std::pair{EntityKind::Text, 5.0}, std::pair{EntityKind::AttribText, 8.0}}) {
+            TEntityRec text = InitEntity(kind);
+            text.text.position = Inches{2, y}.InUnits();
+            text.text.size = 10;
+            text.text.content.string = "Hall";
+            ASSERT_TRUE(AddEntityToLayer(text, drawing.Vars().style, drawing.Vars().layers.current));
+        }
+
+        const auto typed = row.key.find('=');
+        app.Press("Change").Press("Text Properties").Press(row.key.substr(0, typed)).Type(row.key.substr(typed + 1));
+        app.Key("F3").Pick({0.5, 0.5}).Pick({25, 12});
+        int texts = 0;
+        for (const TEntityRec& ent : app.Entities()) {
+            if (ent.kind == EntityKind::PlainText) {
+                EXPECT_TRUE(row.paragraph(dynamic_cast<const TZKRTFText&>(*ObjectOf(ent)))) << row.key;
+            } else {
+                ++texts;
+                EXPECT_TRUE(row.text(ent)) << row.key << " " << DumpEntity(ent);
+            }
+        }
+        EXPECT_EQ(texts, 2) << row.key;
+    }
 }
 
 }  // namespace

@@ -1,25 +1,22 @@
 // The change command's line types, its second page of properties and its samples, worked through the keys.
 #include <gmock/gmock.h>
 
-#include <QTextEdit>
-
 #include <functional>
 #include <numbers>
 
+#include "app/texts_to_edit.h"
 #include "arch/walls/new_wall.h"
 #include "arch/walls/wall.h"
 #include "display/draw_entity.h"
 #include "driver/driver.h"
 #include "driver/entity_dump.h"
 #include "driver/matchers.h"
-#include "driver/open_dialog.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/support/sketch.h"
 #include "kernel/vars/drawing_vars.h"
 #include "text/objects/text_object.h"
-#include "text/objects/text_object_template.h"
 
 namespace zk::test {
 namespace {
@@ -167,35 +164,25 @@ TEST_F(ChangeMore, TheElevationsGoWhereEachKindKeepsThem) {
     const double base = 5 * 32, top = 50 * 32;
     for (const TEntityRec& ent : app.Entities()) {
         SCOPED_TRACE(DumpEntity(ent));
+        const auto expect = [&](double entBase, double entTop) {
+            EXPECT_EQ(entBase, base);
+            EXPECT_EQ(entTop, top);
+        };
         switch (ent.kind) {
-        case EntityKind::Line:
-            EXPECT_EQ(ent.line.from.z, base);
-            EXPECT_EQ(ent.line.to.z, top);
-            break;
+        case EntityKind::Line: expect(ent.line.from.z, ent.line.to.z); break;
         case EntityKind::Circle:
-        case EntityKind::Arc:
-            EXPECT_EQ(ent.arc.baseZ, base);
-            EXPECT_EQ(ent.arc.heightZ, top);
-            break;
-        case EntityKind::Ellipse:
-            EXPECT_EQ(ent.ellipse.baseZ, base);
-            EXPECT_EQ(ent.ellipse.heightZ, top);
-            break;
+        case EntityKind::Arc: expect(ent.arc.baseZ, ent.arc.heightZ); break;
+        case EntityKind::Ellipse: expect(ent.ellipse.baseZ, ent.ellipse.heightZ); break;
         case EntityKind::Marker: EXPECT_EQ(ent.marker.position.z, base); break;
-        case EntityKind::Text:
-            EXPECT_EQ(ent.text.baseZ, base);
-            EXPECT_EQ(ent.text.heightZ, top);
-            break;
+        case EntityKind::Text: expect(ent.text.baseZ, ent.text.heightZ); break;
         case EntityKind::Polyline:
-            EXPECT_EQ(ent.polyline.baseZ, base);
-            EXPECT_EQ(ent.polyline.heightZ, top);
+            expect(ent.polyline.baseZ, ent.polyline.heightZ);
             for (const Point p : PointsOf(ent)) EXPECT_EQ(p.z, base);
             break;
         case EntityKind::Wall: {
             const TZKWalls* wall = WallOf(ent);
             ASSERT_TRUE(wall);
-            EXPECT_EQ(wall->GetBaseZ(), base);
-            EXPECT_EQ(wall->Height(), top - base);
+            expect(wall->GetBaseZ(), wall->GetBaseZ() + wall->Height());
             break;
         }
         default: ADD_FAILURE() << "an entity of no kind drawn here";
@@ -228,19 +215,9 @@ TEST(ChangeTextKinds, EachSwitchOfTheTextPageReachesEveryKindOfText) {
     for (const Row& row : rows) {
         Driver app;
         CurrentDrawing().Vars().input.ortho = false;
-        TextObjectTemplate() = {};
-        app.Press("Text").Press("Paragraph Text");
-        app.InDialog(
-            [](OpenDialog& dialog) { dynamic_cast<QTextEdit&>(dialog.Control("Editor")).insertPlainText("Hall"); });
-        app.Pick({1, 1}).Pick({5, 1}).Key("Shift+F10").Key("Shift+F10");
-        Drawing& drawing = CurrentDrawing();
-        for (const auto& [kind, y] : {std::pair{EntityKind::Text, 5.0}, std::pair{EntityKind::AttribText, 8.0}}) {
-            TEntityRec text = InitEntity(kind);
-            text.text.position = Inches{2, y}.InUnits();
-            text.text.size = 10;
-            text.text.content.string = "Hall";
-            ASSERT_TRUE(AddEntityToLayer(text, drawing.Vars().style, drawing.Vars().layers.current));
-        }
+        PlaceParagraph(app, "Hall", {1, 1}, {5, 1});
+        PutText(EntityKind::Text, {2, 5});
+        PutText(EntityKind::AttribText, {2, 8});
 
         const auto typed = row.key.find('=');
         app.Press("Change").Press("Text Properties").Press(row.key.substr(0, typed)).Type(row.key.substr(typed + 1));

@@ -6,8 +6,10 @@
 #include "display/draw_entity.h"
 #include "driver/driver.h"
 #include "driver/entity_dump.h"
+#include "driver/matchers.h"
 #include "geometry/angles.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/entities/groups.h"
 #include "kernel/model/objects/entity_object.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/support/sketch.h"
@@ -115,6 +117,43 @@ TEST_F(StretchKinds, ADimensionFollowsItsPointAndMeasuresAnew) {
                 UnorderedElementsAre(In({90, 80}).x, In({115, 80}).x))
         << DumpEntity(stretched);
     EXPECT_NEAR(stretched.dim.dmdis, before + By, 1e-6);
+}
+
+TEST_F(StretchKinds, OtherLayersOnlyWithLayerSearch) {
+    app.Line({1, 1}, {3, 1});
+    Drawing& drawing = CurrentDrawing();
+    TEntityRec other = InitEntity(EntityKind::Line);
+    other.line = {In({1, 10}), In({3, 10})};
+    ASSERT_TRUE(AddEntityToLayer(other, drawing.Vars().style, AddLayer()));
+    ent_draw_dl(other, DrawMode::Draw);
+
+    app.Press("Stretch").Pick({0, 0}).Pick({5, 0}).Key("F3").Press("Layer Search");
+    EXPECT_EQ(app.ErrorLine(), "Layer search is off: only the current layer is searched.");
+    app.Pick({2.5, 0}).Pick({4, 12});
+    EXPECT_THAT(app.Entities(), UnorderedElementsAre(IsLine({1, 1}, {8, 1}), IsLine({1, 10}, {3, 10})));
+    app.Press("Layer Search").Pick({2.5, 0}).Pick({9, 12});
+    EXPECT_THAT(app.Entities(), UnorderedElementsAre(IsLine({1, 1}, {13, 1}), IsLine({1, 10}, {8, 10})));
+}
+
+// The line ends its group; its copy does so too only while copies keep the groups of what they copy.
+TEST_F(StretchKinds, CopiesKeepTheGroupsOfTheirSourcesWhenAsked) {
+    app.Line({1, 1}, {3, 1});
+    Drawing& drawing = CurrentDrawing();
+    const lgl_addr line = app.Entities().at(0).addr;
+    DbSetGroupEnd(drawing, line, true);
+    CurrentDrawing().Vars().edit.copyKeepsGroups = false;
+
+    app.Press("Stretch").Pick({0, 0}).Pick({5, 0}).Key("F3");
+    EXPECT_EQ(app.Caption(18), "") << "only with And Copy";
+    app.Press("And Copy").Pick({2.5, 0}).Pick({4, 2});
+    app.Press("Keep Groups");
+    EXPECT_THAT(app.Status(), HasSubstr("Keep Groups*"));
+    app.Pick({2.5, 0}).Pick({4, 2});
+    std::vector<bool> ends;
+    for (const TEntityRec& ent : app.Entities()) {
+        if (ent.addr != line) ends.push_back(DbIsGroupEnd(drawing, ent.addr));
+    }
+    EXPECT_THAT(ends, ElementsAre(false, true));
 }
 
 }  // namespace

@@ -18,7 +18,15 @@
 namespace zk::bench {
 namespace {
 
-// Below the rows of short lines: a wall of two lines ending against another, two meeting at a corner, two crossing.
+// How many of each join a run makes, one below the other. One join alone takes a fraction of a millisecond, less than
+// the processor clock can tell apart from a busy moment.
+constexpr int JoinsInARun = 25;
+constexpr double JoinPitch = 1000;  // between the rows of walls
+
+Point Down(Point p, int row) { return {p.x, p.y - JoinPitch * row, p.z}; }
+
+// Below the rows of short lines, row after row: a wall of two lines ending against another, two meeting at a corner,
+// two crossing.
 void AddWallLines() {
     const Segment lines[] = {
         {{-1000, -500}, {-200, -500}},  {{-1000, -520}, {-200, -520}},  {{-610, -450}, {-610, -300}},
@@ -26,17 +34,28 @@ void AddWallLines() {
         {{-2000, -460}, {-2000, -200}}, {{-1980, -460}, {-1980, -200}}, {{-3000, -500}, {-2400, -500}},
         {{-3000, -520}, {-2400, -520}}, {{-2710, -800}, {-2710, -200}}, {{-2690, -800}, {-2690, -200}},
     };
-    for (const Segment& at : lines) {
-        TEntityRec line = InitEntity(EntityKind::Line);
-        line.line = {at.from, at.to};
-        ent_add(line);
-        ent_draw_dl(line, DrawMode::Draw);
+    for (int row = 0; row < JoinsInARun; ++row) {
+        for (const Segment& at : lines) {
+            TEntityRec line = InitEntity(EntityKind::Line);
+            line.line = {Down(at.from, row), Down(at.to, row)};
+            ent_add(line);
+            ent_draw_dl(line, DrawMode::Draw);
+        }
     }
 }
 
-void TJoin() { TIntersection({-630, -470}, {-570, -430}, {-600, -499}); }
-void LJoin() { LIntersection({-2020, -540}, {-1940, -440}); }
-void XJoin() { XIntersection({-2740, -560}, {-2660, -460}); }
+void TJoin() {
+    for (int row = 0; row < JoinsInARun; ++row)
+        TIntersection(Down({-630, -470}, row), Down({-570, -430}, row), Down({-600, -499}, row));
+}
+
+void LJoin() {
+    for (int row = 0; row < JoinsInARun; ++row) LIntersection(Down({-2020, -540}, row), Down({-1940, -440}, row));
+}
+
+void XJoin() {
+    for (int row = 0; row < JoinsInARun; ++row) XIntersection(Down({-2740, -560}, row), Down({-2660, -460}, row));
+}
 
 void ChangeAll() {
     ChangeValues values = EntryChangeValues(CurrentDrawing().Vars());

@@ -2,13 +2,21 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <numbers>
 
+#include "app/texts_to_edit.h"
+#include "arch/walls/new_wall.h"
+#include "arch/walls/wall.h"
 #include "display/draw_entity.h"
 #include "driver/driver.h"
 #include "driver/entity_dump.h"
 #include "driver/matchers.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/objects/entity_object.h"
+#include "kernel/model/polylines/vertices.h"
+#include "kernel/support/sketch.h"
 #include "kernel/vars/drawing_vars.h"
+#include "text/objects/text_object.h"
 
 namespace zk::test {
 namespace {
@@ -69,6 +77,8 @@ TEST_F(ChangeMore, TheLineTypeAndTheSecondPageGiveWhatIsChosen) {
         app.Undo();
         EXPECT_FALSE(row.changed(Changed())) << row.keys.back();
     }
+    app.Press("Change").Press("More Properties").Press("Pen Style");
+    EXPECT_EQ(app.MessageLine(), "Choose the pen line type to give them.");
 }
 
 TEST_F(ChangeMore, FromASampleGivesOnlyTheSwitchedProperties) {
@@ -122,6 +132,107 @@ TEST_F(ChangeMore, RefusesASelectionWithNothingSwitchedAndASampleWhereNothingIs)
     // Switched on and off again, a property is left alone.
     app.Press("Colour").Pick({2, 1});
     EXPECT_EQ(app.ErrorLine(), "Choose a property to change first. Nothing was changed.");
+}
+
+// Each kind keeps its elevations in fields of its own; a wall given both takes its height from them.
+TEST_F(ChangeMore, TheElevationsGoWhereEachKindKeepsThem) {
+    Drawing& drawing = CurrentDrawing();
+    const auto put = [&](EntityKind kind, const std::function<void(TEntityRec&)>& shape) {
+        TEntityRec ent = InitEntity(kind);
+        shape(ent);
+        EXPECT_TRUE(AddEntityToLayer(ent, drawing.Vars().style, drawing.Vars().layers.current));
+    };
+    put(EntityKind::Circle, [](TEntityRec& e) { e.arc = {Inches{10, 10}.InUnits(), 32, 0, TwoPi}; });
+    put(EntityKind::Arc, [](TEntityRec& e) { e.arc = {Inches{20, 10}.InUnits(), 32, 0, 1}; });
+    put(EntityKind::Ellipse, [](TEntityRec& e) {
+        e.ellipse.centre = Inches{30, 10}.InUnits();
+        e.ellipse.radii = {64, 32, 0};
+        e.ellipse.endAngle = TwoPi;
+    });
+    put(EntityKind::Marker, [](TEntityRec& e) { e.marker.position = Inches{40, 10}.InUnits(); });
+    put(EntityKind::Text, [](TEntityRec& e) {
+        e.text.position = Inches{10, 20}.InUnits();
+        e.text.size = 10;
+        e.text.content.string = "Hall";
+    });
+    AddPolyline({Inches{20, 20}.InUnits(), Inches{30, 20}.InUnits(), Inches{30, 25}.InUnits()});
+    ASSERT_TRUE(AddWall(drawing, {.points = {Inches{10, 40}.InUnits(), Inches{40, 40}.InUnits()}}));
+    RebuildChangedArches(drawing);
+
+    app.Press("Change").Press("Base Elevation").Type("5\"").Press("Top Elevation").Type("50\"");
+    app.Key("F3").Pick({0.5, 0.5}).Pick({60, 60});
+    const double base = 5 * 32, top = 50 * 32;
+    for (const TEntityRec& ent : app.Entities()) {
+        SCOPED_TRACE(DumpEntity(ent));
+        const auto expect = [&](double entBase, double entTop) {
+            EXPECT_EQ(entBase, base);
+            EXPECT_EQ(entTop, top);
+        };
+        switch (ent.kind) {
+        case EntityKind::Line: expect(ent.line.from.z, ent.line.to.z); break;
+        case EntityKind::Circle:
+        case EntityKind::Arc: expect(ent.arc.baseZ, ent.arc.heightZ); break;
+        case EntityKind::Ellipse: expect(ent.ellipse.baseZ, ent.ellipse.heightZ); break;
+        case EntityKind::Marker: EXPECT_EQ(ent.marker.position.z, base); break;
+        case EntityKind::Text: expect(ent.text.baseZ, ent.text.heightZ); break;
+        case EntityKind::Polyline:
+            expect(ent.polyline.baseZ, ent.polyline.heightZ);
+            for (const Point p : PointsOf(ent)) EXPECT_EQ(p.z, base);
+            break;
+        case EntityKind::Wall: {
+            const TZKWalls* wall = WallOf(ent);
+            ASSERT_TRUE(wall);
+            expect(wall->GetBaseZ(), wall->GetBaseZ() + wall->Height());
+            break;
+        }
+        default: ADD_FAILURE() << "an entity of no kind drawn here";
+        }
+    }
+    EXPECT_THAT(app.Entities(), SizeIs(8));
+}
+
+// Each switch of the text page, on a text, an attribute text and a paragraph selected together.
+TEST(ChangeTextKinds, EachSwitchOfTheTextPageReachesEveryKindOfText) {
+    constexpr double Degree = std::numbers::pi / 180;
+    struct Row {
+        std::string key;  // and what is typed for it
+        std::function<bool(const TEntityRec&)> text;
+        std::function<bool(const TZKRTFText&)> paragraph;
+    };
+    const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+    const Row rows[] = {
+        {"Text Size=1\"", [&](const TEntityRec& e) { return near(e.text.size, 32); },
+         [&](const TZKRTFText& t) { return near(t.Lettering().size, 32); }},
+        {"Line Weight=3", [](const TEntityRec& e) { return e.weight == 3; },
+         [](const TZKRTFText& t) { return t.Lettering().weight == 3; }},
+        {"Slant=15", [&](const TEntityRec& e) { return near(e.text.slant, 15 * Degree); },
+         [&](const TZKRTFText& t) { return near(t.Lettering().slant, 15 * Degree); }},
+        {"Width Factor=2", [&](const TEntityRec& e) { return near(e.text.aspect, 2); },
+         [&](const TZKRTFText& t) { return near(t.Lettering().aspect, 2); }},
+        {"Text Angle=30", [&](const TEntityRec& e) { return near(e.text.angle, 30 * Degree); },
+         [&](const TZKRTFText& t) { return near(t.Parameters().angle, 30 * Degree); }},
+    };
+    for (const Row& row : rows) {
+        Driver app;
+        CurrentDrawing().Vars().input.ortho = false;
+        PlaceParagraph(app, "Hall", {1, 1}, {5, 1});
+        PutText(EntityKind::Text, {2, 5});
+        PutText(EntityKind::AttribText, {2, 8});
+
+        const auto typed = row.key.find('=');
+        app.Press("Change").Press("Text Properties").Press(row.key.substr(0, typed)).Type(row.key.substr(typed + 1));
+        app.Key("F3").Pick({0.5, 0.5}).Pick({25, 12});
+        int texts = 0;
+        for (const TEntityRec& ent : app.Entities()) {
+            if (ent.kind == EntityKind::PlainText) {
+                EXPECT_TRUE(row.paragraph(dynamic_cast<const TZKRTFText&>(*ObjectOf(ent)))) << row.key;
+            } else {
+                ++texts;
+                EXPECT_TRUE(row.text(ent)) << row.key << " " << DumpEntity(ent);
+            }
+        }
+        EXPECT_EQ(texts, 2) << row.key;
+    }
 }
 
 }  // namespace

@@ -10,14 +10,18 @@
 #include "driver/matchers.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
+#include "kernel/model/layers/layers.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/records/style.h"
+#include "kernel/support/sketch.h"
 #include "kernel/vars/drawing_vars.h"
 
 namespace zk::test {
 namespace {
 
 using namespace testing;
+
+constexpr double Pi = 3.14159265358979323846;
 
 // Drawn, so that clicks find it; in inches, with a wall-line mark when one is given.
 TEntityRec PutLine(Inches from, Inches to, std::uint8_t tag = 0, GroupWords group = {}) {
@@ -164,6 +168,28 @@ TEST_F(CleanupKeys, OneLineTrimByTwoPointsAndANewTrimLine) {
     EXPECT_THAT(app.MessageLine(), HasSubstr("trim"));
 }
 
+// The arc dips below the trim line along y = 40 between 210 and 330 degrees; the current layer is locked.
+TEST_F(CleanupKeys, OneLineTrimPutsTheSplitOffArcOnTheArcsOwnLayer) {
+    Drawing& drawing = CurrentDrawing();
+    const lgl_addr layer = AddLayer();
+    TEntityRec arc = InitEntity(EntityKind::Arc);
+    arc.arc = {Inches{50, 50}.InUnits(), 20 * 32, 200 * Pi / 180, 340 * Pi / 180};
+    ASSERT_TRUE(AddEntityToLayer(arc, drawing.Vars().style, layer));
+    ent_draw_dl(arc, DrawMode::Draw);
+    DbLockLayer(drawing, Vars().layers.current);
+
+    Cleanup().Press("One-Line Trim").Press("Entity").Pick({0, 40}).Pick({100, 40}).Pick({50, 10});
+    app.Pick({50, 30});
+    const auto arcs = app.Entities();
+    ASSERT_THAT(arcs, SizeIs(2));
+    std::vector<std::pair<long, long>> degrees;
+    for (const TEntityRec& piece : arcs) {
+        EXPECT_EQ(piece.layer, layer);
+        degrees.emplace_back(std::lround(piece.arc.startAngle * 180 / Pi), std::lround(piece.arc.endAngle * 180 / Pi));
+    }
+    EXPECT_THAT(degrees, UnorderedElementsAre(Pair(200, 210), Pair(330, 340)));
+}
+
 // Three lines: one along y = 50 crossed by two at x = 40 and x = 80.
 TEST_F(CleanupKeys, FreeTrimCutsPieceByPieceAndKeepsItsSetWhenItStepsBack) {
     PutLine({10, 50}, {110, 50});
@@ -293,6 +319,17 @@ TEST_F(LinkedLines, TJoinAndXJoinTakeOneClickOnEachWall) {
     EXPECT_EQ(app.MessageLine(), "Click a line of one of the two walls that cross.");
     app.Pick({95, 180}).Pick({60, 100});
     EXPECT_EQ(app.ErrorLine(), "Those two walls do not cross each other. Nothing was changed.");
+}
+
+TEST_F(LinkedLines, AreKeptWithTheDrawingAndOffInANewOne) {
+    app.Save().Close().Open("plan.qaf");
+    EXPECT_TRUE(Vars().walls.linkLines);
+    Cleanup();
+    EXPECT_EQ(app.Caption(13), "Linked Walls");
+    app.Key("Shift+F10").New("other.qaf");
+    EXPECT_FALSE(Vars().walls.linkLines);
+    Cleanup();
+    EXPECT_EQ(app.Caption(1), "Fillet");
 }
 
 TEST_F(LinkedLines, WeldOnlyLinesOfOneSideOfOneWall) {

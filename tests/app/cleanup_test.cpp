@@ -2,6 +2,8 @@
 // stretch, the T, L and X joins of walls drawn as lines and of wall objects, the weld and the fence trim's weld.
 #include <fmt/format.h>
 
+#include <numbers>
+
 #include "arch/objects/arch_object.h"
 #include "arch/walls/new_wall.h"
 #include "display/draw_entity.h"
@@ -244,6 +246,21 @@ std::vector<JoinCase> JoinCases() {
                          Box{{360, 260, 0}, {460, 360, 0}},
                          kind == 1});
     }
+    // Four-line walls at 45 and -45 degrees, their lines drawn in turns: the lines of each are told apart by their
+    // direction, which is the same for both walls when it is taken as a size.
+    cases.push_back({"XFourLineWallsAcrossTheDiagonals",
+                     "X Intersection",
+                     [](std::size_t, bool) {
+                         for (const double offset : Offsets[2]) {
+                             const double off = offset / std::numbers::sqrt2;
+                             WallLine({200 + off, 600 + off}, {600 + off, 200 + off}, FourLineWallTag);
+                             WallLine({200 + off, 200 - off}, {600 + off, 600 - off}, FourLineWallTag);
+                         }
+                     },
+                     {380, 365},
+                     {450, 435},
+                     std::nullopt,
+                     Box{{370, 355, 0}, {460, 445, 0}}});
     cases.push_back({"TWallObjects",
                      "T Intersection",
                      [](std::size_t, bool) {

@@ -283,5 +283,21 @@ TEST(Intersect, SearchesOtherLayersOnlyWithLayerSearchAndLeavesFromEitherStep) {
     EXPECT_NE(app.MenuTitle(), "Geometry");
 }
 
+TEST(GeometryMenu, EachKeyStartsItsCommandAndComesBack) {
+    Driver app;
+    app.Press("Utility").Press("Geometry");
+    EXPECT_EQ(app.MessageLine(), "Choose what to construct.");
+    for (int key = 1; key <= 4; ++key) {
+        const std::string caption = app.Caption(key);
+        ASSERT_NE(caption, "") << key;
+        app.Press(caption);
+        EXPECT_NE(app.MenuTitle(), "Geometry") << caption;
+        for (int i = 0; i < 3 && app.MenuTitle() != "Geometry"; ++i) app.Key("Shift+F10");
+        EXPECT_EQ(app.MenuTitle(), "Geometry") << "back after " << caption;
+    }
+    app.Key("Shift+F10");
+    EXPECT_EQ(app.MenuTitle(), "Utility");
+}
+
 }  // namespace
 }  // namespace zk::test

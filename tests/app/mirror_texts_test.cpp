@@ -1,17 +1,13 @@
 // Mirror's Readable Text switch on every kind that carries text: texts, attribute texts, text objects and the texts
 // of dimensions.
-#include <QTextEdit>
-
-#include "display/draw_entity.h"
+#include "app/texts_to_edit.h"
 #include "driver/driver.h"
 #include "driver/entity_dump.h"
-#include "driver/open_dialog.h"
 #include "geometry/space/matrix_analysis.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/texts/text_box.h"
 #include "kernel/vars/drawing_vars.h"
 #include "text/objects/text_object.h"
-#include "text/objects/text_object_template.h"
 
 namespace zk::test {
 namespace {
@@ -20,17 +16,6 @@ using namespace testing;
 
 constexpr double Inch = 32;
 constexpr double MirrorX = 100 * Inch;  // the mirror line runs up x = 100 inches
-
-TEntityRec PutText(EntityKind kind, Point at) {
-    Drawing& drawing = CurrentDrawing();
-    TEntityRec text = InitEntity(kind);
-    text.text.size = 10;
-    text.text.position = at;
-    text.text.content.string = "Hall";
-    EXPECT_TRUE(AddEntityToLayer(text, drawing.Vars().style, drawing.Vars().layers.current));
-    ent_draw_dl(text, DrawMode::Draw);
-    return text;
-}
 
 std::optional<TEntityRec> OfKind(const Driver& app, EntityKind kind) {
     for (const TEntityRec& ent : app.Entities()) {
@@ -47,13 +32,9 @@ class MirrorTexts : public TestWithParam<bool> {
 protected:
     MirrorTexts() {
         CurrentDrawing().Vars().input.ortho = false;
-        TextObjectTemplate() = {};
-        app.Press("Text").Press("Paragraph Text");
-        app.InDialog(
-            [](OpenDialog& dialog) { dynamic_cast<QTextEdit&>(dialog.Control("Editor")).insertPlainText("Hall"); });
-        app.Pick({2, 8}).Pick({6, 8}).Key("Shift+F10").Key("Shift+F10");
-        PutText(EntityKind::Text, {2 * Inch, 2 * Inch, 0});
-        PutText(EntityKind::AttribText, {2 * Inch, 4 * Inch, 0});
+        PlaceParagraph(app, "Hall", {2, 8}, {6, 8});
+        PutText(EntityKind::Text, {2, 2});
+        PutText(EntityKind::AttribText, {2, 4});
         app.Press("Utility").Press("Dimensions").Press("Linear").Press("Horizontal");
         app.Pick({2, 12}).Pick({10, 12}).Pick({6, 14});
         for (int i = 0; i < 4; ++i) app.Key("Shift+F10");

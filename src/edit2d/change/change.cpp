@@ -192,9 +192,9 @@ class ChangeState final : public Command {
         case BaseZ: return AskDistance(msg::EnterNewBaseZ, values_.baseZ, [this](double z) { values_.baseZ = z; });
         case TopZ: return AskDistance(msg::EnterNewTopZ, values_.topZ, [this](double z) { values_.topZ = z; });
         case PenStyle:
-            return Ask(StateId::PickPenStyle, PenStyleArgs{values_.penStyle}, [this](const PenStyleArgs& answer) {
-                values_.penStyle = static_cast<std::uint8_t>(answer.penStyle);
-            });
+            return Ask(
+                StateId::PickPenStyle, PenStyleArgs{.penStyle = values_.penStyle, .prompt = msg::ChooseNewPenStyle},
+                [this](const PenStyleArgs& answer) { values_.penStyle = static_cast<std::uint8_t>(answer.penStyle); });
         case PenSpacing:
             wrtlvli(lbl::LineSpacing);
             return AskDistance(

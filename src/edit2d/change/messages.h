@@ -7,6 +7,7 @@ namespace zk::msg {
 
 inline constexpr Msg SelectToChange{673, "change"};  // after "Select the entity to "
 inline constexpr Msg ChooseNewLineType{672, "Choose the line type to give them."};
+inline constexpr Msg ChooseNewPenStyle{15100, "Choose the pen line type to give them."};
 inline constexpr Msg EnterNewWeight{1058, "Enter the line weight to give them: "};
 inline constexpr Msg ChooseNewColour{226, "Choose the colour to give them."};
 inline constexpr Msg EnterNewOvershoot{5993, "Enter how far their lines are to run past their ends: "};

@@ -173,7 +173,7 @@ private:
         if (last != BuiltInPenStyles) menu.Act(FunctionKey(17), lbl::NextPage, more).On(Key::PageDown, more);
         if (args_.spacing) menu.Act(FunctionKey(18), lbl::PenSpacing, [this] { askSpacing_ = true; });
         menu.Exit();
-        return AskPoint(menu, msg::ChoosePenStyle, [](Point) {});
+        return AskPoint(menu, args_.prompt.value_or(msg::ChoosePenStyle), [](Point) {});
     }
 
     PenStyleArgs& args_;

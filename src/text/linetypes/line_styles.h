@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/message.h"
 #include "engine/keys.h"
 
 namespace zk {
@@ -26,6 +27,7 @@ void OpenLineTypeManager();
 struct PenStyleArgs {
     int penStyle = 1;               // offered, and then the answer
     std::optional<double> spacing;  // likewise; without one, no spacing is offered
+    std::optional<Msg> prompt;      // without one, the question is of the pen line type of new entities
 };
 
 void RegisterLineStyles();

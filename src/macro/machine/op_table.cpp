@@ -16,6 +16,7 @@
 #include "macro/builtins/layer_builtins.h"
 #include "macro/builtins/math_builtins.h"
 #include "macro/builtins/message_builtins.h"
+#include "macro/builtins/plot_builtins.h"
 #include "macro/builtins/program_builtins.h"
 #include "macro/builtins/screen_builtins.h"
 #include "macro/builtins/string_builtins.h"
@@ -905,7 +906,8 @@ const Table& Third() {
         t.Fill(Kind::Builtin).Set(Escape223Undefined, Kind::Undefined);
         t.Core(Escape223Core)
             .Family(OpTable::Escape223, MacroProgramOps())
-            .Family(OpTable::Escape223, MacroScreenOps());
+            .Family(OpTable::Escape223, MacroScreenOps())
+            .Family(OpTable::Escape223, MacroPlotOps());
         t.Yields(Escape223Yields);
         return t;
     }();

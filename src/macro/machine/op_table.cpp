@@ -22,6 +22,7 @@
 #include "macro/builtins/string_builtins.h"
 #include "macro/builtins/symbol_builtins.h"
 #include "macro/builtins/vertex_builtins.h"
+#include "macro/builtins/view_builtins.h"
 #include "macro/dialog/dialog_ops.h"
 #include "macro/files/file_ops.h"
 #include "macro/machine/entity_ops.h"
@@ -876,7 +877,10 @@ const Table& Main() {
     static const Table table = [] {
         Table t(256);
         t.Fill(Kind::Builtin).Set(MainNothing, Kind::Core).Set(MainUndefined, Kind::Undefined);
-        t.Core(MainCore).Family(OpTable::Main, MacroBuiltinOps()).Family(OpTable::Main, MacroScreenOps());
+        t.Core(MainCore)
+            .Family(OpTable::Main, MacroBuiltinOps())
+            .Family(OpTable::Main, MacroScreenOps())
+            .Family(OpTable::Main, MacroViewOps());
         t.Yields(MainYields);
         // The escapes are taken by the step itself.
         t.Set(Range{EscapeFirst, EscapeThird}, Kind::Undefined);
@@ -893,7 +897,8 @@ const Table& Second() {
         t.Core(Escape222Core)
             .Family(OpTable::Escape222, MacroBuiltinOps())
             .Family(OpTable::Escape222, MacroVertexOps())
-            .Family(OpTable::Escape222, MacroScreenOps());
+            .Family(OpTable::Escape222, MacroScreenOps())
+            .Family(OpTable::Escape222, MacroViewOps());
         t.Yields(Escape222Yields);
         return t;
     }();
@@ -925,7 +930,8 @@ const Table& Fourth() {
         }
         t.Family(OpTable::Escape224, MacroProgramOps())
             .Family(OpTable::Escape224, MacroFenceOps())
-            .Family(OpTable::Escape224, MacroScreenOps());
+            .Family(OpTable::Escape224, MacroScreenOps())
+            .Family(OpTable::Escape224, MacroViewOps());
         return t;
     }();
     return table;

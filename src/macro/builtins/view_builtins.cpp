@@ -230,13 +230,13 @@ void WindowCorners(M& m) {
     MacroPutPnt(m.Memory(), second, {window.max.x, window.min.y, 0});
 }
 
-void ScaleEntry(M& m) {
+void ScaleListEntry(M& m) {
     const StringArgument name = PopStringArgument(m);
     const MacroAddr factor = PopVar(m);
     const int n = m.Stack().PopInt();
     const ScaleList& scales = CurrentDrawing().Vars().lists.scales;
     if (n < 1 || n > MaxListEntries) return;
-    const class ScaleEntry& entry = scales.entries[static_cast<std::size_t>(n - 1)];
+    const ScaleEntry& entry = scales.entries[static_cast<std::size_t>(n - 1)];
     constexpr double UnitsPerInch = 32;
     WriteString(m, name, Trim(entry.name));
     m.Memory().PutReal(factor, entry.factor != 0 ? UnitsPerInch / entry.factor : 0);
@@ -337,7 +337,7 @@ constexpr BuiltinOp Ops[] = {
     {E222, 87, [](M&) { PushViewHistory(CurrentDrawing(), CurrentViewWindow(CurrentDrawing())); }},
     {E222, 88, PopHistory},
     {E222, 89, WindowCorners},
-    {E222, 136, ScaleEntry},
+    {E222, 136, ScaleListEntry},
     {E222, 137, [](M& m) { m.Stack().PushInt(static_cast<std::int16_t>(ViewScaleIndex(CurrentDrawing().Vars()))); }},
     {E224, 130, [](M& m) { m.Memory().PutReal(PopVar(m), view_init(CurrentDrawing()).coneAngle); }},
     {Main, 238, ReadViewFromFile},

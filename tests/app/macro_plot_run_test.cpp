@@ -114,6 +114,20 @@ TEST(MacroPlot, OpenAPrinterAndPaperPlotOnceAndTheSessionIsClosedAgain) {
     EXPECT_EQ(info.ReadString("Laser :", "Size_0002"), "11.69 x 16.54");
 }
 
+TEST(MacroPlot, APlotOpenedForThePreviewShowsItThere) {
+    Driver app;
+    FakeSpooler spooler;
+    app.Line({0, 0}, {3, 3});
+    PlotMacro macro;
+    macro.code = ChoosePrinter(Printer) + Op(74).W(-1) + PlotOpen(1, 1) + Op(74).W(-1) + PlotMode();
+    Record(macro, "Mode");
+    bool shown = false;
+    app.InDialog([&shown](OpenDialog&) { shown = true; });
+    RunMacro(app, "preview.zmc", macro.Build());
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(macro.Written().ReadInteger("Macro", "ModeOk", 9), 1);
+}
+
 TEST(MacroPlot, APaperOfNoCodeOrOfACustomSizeBeyondThePrinterIsNotSupported) {
     struct Case {
         int code;

@@ -171,7 +171,8 @@ private:
         if (!job) {
             wrterr(job.error().text);
         } else if (!job->interrupted) {
-            if (preview_ && output == JobOutput::Paper && !driven_) {
+            // A driver that asks for the preview gets it, as the user does.
+            if (preview_ && output == JobOutput::Paper) {
                 RunPrintPreview(drawing_, *job);
             } else {
                 DeliverJob(drawing_, *job, output);

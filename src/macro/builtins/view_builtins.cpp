@@ -125,7 +125,8 @@ void AddToFlagByte(M& m) {
     const int n = m.Stack().PopInt();
     const MacroAddr variable = PopVar(m);
     const auto flags = static_cast<std::uint8_t>(m.Memory().GetByte(variable + FirstFlagByteAt) + n);
-    m.Memory().PutByte(variable + FirstFlagByteAt, flags);
+    // The stored view keeps the detail's bit of the byte; the macro's variable keeps all of it.
+    m.Memory().PutByte(variable + FirstFlagByteAt, flags & 1);
     SavedViewRec view = MacroGetView(m.Memory(), variable, true, CurrentDrawing());
     if (view.addr) (void)view_update(view);
     MacroPutView(m.Memory(), variable, view);

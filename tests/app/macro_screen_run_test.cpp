@@ -5,6 +5,7 @@
 #include "display/screen.h"
 #include "driver/driver.h"
 #include "kernel/model/colors/palette.h"
+#include "kernel/model/views/view.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/assembler.h"
@@ -93,6 +94,25 @@ TEST(MacroScreenLines, DrawTheSegmentsOfAPolygonBetweenTheirEndsOrNothingOutside
         ASSERT_EQ(app.ErrorLine(), "");
         EXPECT_EQ(Inked() > before, c.draws) << c.start << " to " << c.end << (c.closed ? " closed" : "");
     }
+}
+
+TEST(MacroScreenPixels, APointOfTheViewLandsOnItsPixelCountedFromTheTop) {
+    Driver app;
+    IniMacro macro("pixels.ini");
+    // Halfway across, and a quarter of the way up.
+    const Box window = CurrentView(CurrentDrawing()).window;
+    const Point middle{window.Centre().x, window.min.y + window.Size().y / 4};
+    macro.code =
+        Real(static_cast<float>(middle.x)) + Real(static_cast<float>(middle.y)) + Addr(Out) + Addr(Out + 2) + Op(147);
+    macro.RecordInt("Across", Op(55).W(2).A(Out));
+    macro.RecordInt("Down", Op(55).W(2).A(Out + 2));
+    RunMacro(app, "pixels.zmc", macro.Build());
+    ASSERT_EQ(app.ErrorLine(), "");
+    const DeviceRect view = ScreenOf().ViewArea();
+    const DeviceRect bounds = ScreenOf().Bounds();
+    EXPECT_NEAR(macro.Written().ReadInteger("Macro", "Across", 0), (view.left + view.right) / 2, 1);
+    EXPECT_NEAR(macro.Written().ReadInteger("Macro", "Down", 0),
+                bounds.top - 1 - (view.bottom + (view.top - view.bottom) / 4), 1);
 }
 
 TEST(MacroScreenSettings, NamesPathsFontsPensAndTheInputStyle) {

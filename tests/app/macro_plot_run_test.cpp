@@ -128,6 +128,38 @@ TEST(MacroPlot, APlotOpenedForThePreviewShowsItThere) {
     EXPECT_EQ(macro.Written().ReadInteger("Macro", "ModeOk", 9), 1);
 }
 
+// A line three inches long at the origin, plotted from a window of the drawing onto a rectangle of the paper.
+TEST(MacroPlot, TheWindowOfTheDrawingFillsTheRectangleOfThePaper) {
+    struct Case {
+        float windowCorner;  // the window is 3200 units square from here
+        bool inked;
+    };
+    for (const Case c : {Case{0, true}, {1000, false}}) {
+        Driver app;
+        app.Line({0, 0}, {3, 3});
+        PlotMacro macro;
+        const FilePath pdf = app.PathOf("macro plot.pdf");
+        macro.Lay(Printer, "PDF");
+        macro.Lay(Output, pdf.string());
+        Code corners;
+        for (const float v : {c.windowCorner, c.windowCorner, 0.f, c.windowCorner + 3200, c.windowCorner + 3200, 0.f,
+                              0.f, 0.f, 0.f, 200.f, 200.f, 0.f, 0.f, 0.f, 0.f}) {
+            corners.R(v);
+        }
+        macro.code = ChoosePrinter(Printer) + Op(74).W(-1) + PlotOpen(0, 2) + Op(74).W(-1) + PlotMode();
+        Record(macro, "Mode");
+        RunMacro(app, "placed.zmc", WithData(macro.IniMacro::Build(), Corners, corners.bytes));
+        ASSERT_EQ(macro.Written().ReadInteger("Macro", "ModeOk", 9), 1)
+            << macro.Written().ReadString("Macro", "ModeText");
+        ASSERT_TRUE(std::filesystem::exists(pdf));
+        const Box inked = PdfPicture(pdf, {{0, 0}, {842, 842}}, 1).Inked();
+        EXPECT_EQ(!inked.IsEmpty(), c.inked) << c.windowCorner;
+        if (c.inked) {
+            EXPECT_LT(inked.Size().x, 20) << "a hundred inches onto six and a quarter, in points";
+        }
+    }
+}
+
 TEST(MacroPlot, APaperOfNoCodeOrOfACustomSizeBeyondThePrinterIsNotSupported) {
     struct Case {
         int code;

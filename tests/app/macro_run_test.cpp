@@ -411,6 +411,7 @@ TEST(RunMacro, EveryBuiltInKeepsTheStackInStep) {
         {0, Op(224, 182), "VVVV", 0, {}},
         {0, Op(224, 183), "VVVV", 0, {}},
         {0, Op(224, 184), "VVVV", 0, {}},
+        {0, Op(224, 185), "VVVV", 0, {}},
         {0, Op(138), "VV", 0, {}},
         {0, Op(140), "VV", 0, {}},
         {0, Op(222, 19), "IIIIIIRR", 0, {}},

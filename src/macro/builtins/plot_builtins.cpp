@@ -32,6 +32,9 @@ using M = MacroMachine;
 constexpr std::string_view MacroSettings = "ZKAL";
 constexpr std::string_view SavePrinterInfo = "SavePrinterInfo";
 
+// A string argument whose bounds are taken and not used: the text is as long as it says.
+std::string PopText(M& m) { return m.Memory().MacroGetStr(PopStringArgument(m).address); }
+
 bool IsSheet(int sheet) { return sheet >= 0 && sheet < SheetCount; }
 
 void PlotSheets(bool on) { CurrentDrawing().Vars().plot.layoutMode = on; }
@@ -42,7 +45,7 @@ void MakeSheetCurrent(int sheet) {
 }
 
 void SheetByName(M& m) {
-    const std::string name(Trim(ReadString(m, PopStringArgument(m))));
+    const std::string name(Trim(PopText(m)));
     for (int sheet = 0; sheet < SheetCount; ++sheet) {
         if (EqualNoCase(GetSheetName(CurrentDrawing(), sheet), name)) {
             MakeSheetCurrent(sheet);
@@ -69,7 +72,7 @@ void SheetName(M& m) {
 void ChoosePenTable(M& m) {
     TMacroPlot& session = MacroPlot();
     session.penTable.clear();
-    const FilePath given = WithSlashes(FilePath(ReadString(m, PopStringArgument(m))));
+    const FilePath given = WithSlashes(FilePath(PopText(m)));
     for (const FilePath& candidate : {ResolveName(given), ResolveName(GetPathDir(PathEntry::Support) / given)}) {
         std::error_code error;
         if (!given.empty() && std::filesystem::is_regular_file(candidate, error)) {
@@ -100,7 +103,7 @@ void ApplyPrinter(const std::string& name) {
 
 void ChoosePrinter(M& m) {
     const StringArgument result = PopStringArgument(m);
-    const std::string name = ReadString(m, PopStringArgument(m));
+    const std::string name = PopText(m);
     TMacroPlot& session = MacroPlot();
     std::string error;
     if (session.open) {

@@ -5,6 +5,7 @@
 #include "engine/machine/state_table.h"
 #include "macro/aliases/alias_command.h"
 #include "macro/builtins/entity_access.h"
+#include "macro/builtins/plot_builtins.h"
 #include "macro/library/library_states.h"
 #include "macro/records/macro_values.h"
 #include "macro/run/run_macro.h"
@@ -18,6 +19,7 @@ void RegisterMacro() {
     RegisterState<AliasCommandState>(StateId::Aliases);
     RegisterRunMacro();
     RegisterMacroServices();
+    RegisterMacroPlotStates();
     RegisterLibraryStates();
     RegisterMacroDialogForm();
     RegisterMacroOutputWindow();

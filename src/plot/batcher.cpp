@@ -23,6 +23,9 @@ int TBatcher::PaperLength() const { return !batch_ && macro_ ? macro_->PaperLeng
 
 std::string TBatcher::OutputFile() const { return Active() ? Active()->OutputFile() : std::string(); }
 
+std::optional<TModeRec> TBatcher::Entities() const { return Active() ? Active()->Entities() : std::nullopt; }
+std::optional<PlotPlacement> TBatcher::Placement() const { return Active() ? Active()->Placement() : std::nullopt; }
+
 void TBatcher::SetMessage(const std::string& text) const {
     if (PlotDriver* driver = ActiveDriver()) driver->SetMessage(text);
 }

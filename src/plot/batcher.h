@@ -1,9 +1,22 @@
 // Who is in charge of a plot: the user, or a batch run or a macro that answers the plotter's questions in their place.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "geometry/box.h"
+#include "kernel/model/search/mode.h"
+
 namespace zk {
+
+// Where a driver wants the plot: turned about the centre, and, where both are given, the window of the drawing that
+// fills the rectangle of the paper (drawing units at full size, from the corner of the printable area).
+struct PlotPlacement {
+    std::optional<Box> window;
+    std::optional<Box> paper;
+    Point centre;
+    double angle = 0;
+};
 
 // What a batch run or a macro plot tells the plotter. Each keeps one while it runs.
 class PlotDriver {
@@ -25,6 +38,9 @@ public:
     // For its log, in place of a box.
     virtual void SetMessage(const std::string& text) = 0;
     virtual void SetOutputFileName(const std::string& /*name*/) {}
+    // What to plot and where, in place of the plotter's own; none for those.
+    virtual std::optional<TModeRec> Entities() const { return std::nullopt; }
+    virtual std::optional<PlotPlacement> Placement() const { return std::nullopt; }
 };
 
 enum class PlotSource { User = 0, Batch = 1, Macro = 2 };
@@ -50,6 +66,8 @@ public:
     int PaperLength() const;
     std::string OutputFile() const;
     bool CustomPaperValid() const { return CustomPaper() && PaperWidth() > 0 && PaperLength() > 0; }
+    std::optional<TModeRec> Entities() const;
+    std::optional<PlotPlacement> Placement() const;
     void SetMessage(const std::string& text) const;
     void SetName(std::string name);
     const std::string& Name() const { return name_; }

@@ -81,6 +81,14 @@ PlotByPensArgs SingleWindow(const TModeRec& entities, const PrintSetupType& setu
                         .scaleIndex = plot.scaleIndex,
                         .checkPlotFactor = setup.CheckPlotFactor()};
     if (framing == Framing::Fit) args.window = FittedWindow(args);
+    if (const std::optional<PlotPlacement> placement = Batcher().Placement()) {
+        args.centre = placement->centre;
+        args.angle = placement->angle;
+        if (placement->window && placement->paper) {
+            args.window = *placement->window;
+            args.paper = *placement->paper;
+        }
+    }
     return args;
 }
 

@@ -105,10 +105,11 @@ TEST(MacroPrograms, AStartThatFailsIsToldThroughTheResultAloneAndOneThatWorksRun
         const MacroAddr resultKey = macro.Key("Result" + std::to_string(macro.keys));
         const MacroAddr pushedKey = macro.Key("Pushed" + std::to_string(macro.keys));
         macro.code = macro.code + macro.Where(pushedKey) + StringArg(at, 80) + StringArg(at + 0x40, 80) +
-                     StringArg(at + 0x80, 80) + result + Op(223, 55) + Op(223, 116) +  //
+                     StringArg(at + 0x80, 4) + result + Op(223, 55) + Op(223, 116) +  //
                      macro.Where(resultKey) + Op(55).W(2).A(IntVar) + Op(223, 116);
     };
     start("/no/such/folder", "program", "");
+    // The parameters' variable claims room for 4 characters, which a start does not hold it to.
     start("/usr/bin", "touch", "\"" + made.string() + "\"");
     RunMacro(app, "start.zmc", macro.Build());
 

@@ -358,6 +358,8 @@ TEST(RunMacro, EveryServiceKeepsTheStackInStepWhateverTheAnswer) {
         {2048, Op(222, 251), "BBIIVEV", 1, {}},
         {2049, Op(230), "VVS", 2},
         {2050, Op(222, 253), "VVVVVBBIS", 2, {"Shift+F10"}},
+        {2035, Op(223, 133), "SSIIVVII", 1, {}},
+        {2036, Op(223, 134), "SBRVVVVVV", 1, {}},
     };
     for (const ServiceCase& c : cases) {
         Driver app;
@@ -375,6 +377,94 @@ TEST(RunMacro, EveryServiceKeepsTheStackInStepWhateverTheAnswer) {
             }
         }
         EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroStopped) + " " + std::to_string(InStep)) << "state " << c.state;
+    }
+}
+
+// The built-ins that draw on the screen, keep views, plot, build fences and start programs take what they are given,
+// however little it says, and push what they promise. Those whose zeros stop the macro are tested on their own.
+TEST(RunMacro, EveryBuiltInKeepsTheStackInStep) {
+    const ServiceCase cases[] = {
+        {0, Op(222, 159), "IIRRRR", 0, {}},
+        {0, Op(222, 190), "IIVBII", 0, {}},
+        {0, Op(222, 80), "BIIIIS", 0, {}},
+        {0, Op(222, 172), "II", 0, {}},
+        {0, Op(222, 173), "VV", 0, {}},
+        {0, Op(147), "VVRR", 0, {}},
+        {0, Op(222, 153), "", 4, {}},
+        {0, Op(222, 55), "V", 0, {}},
+        {0, Op(222, 196), "VVRV", 0, {}},
+        {0, Op(222, 197), "VVVV", 0, {}},
+        {0, Op(222, 15), "V", 0, {}},
+        {0, Op(222, 16), "V", 0, {}},
+        {0, Op(222, 17), "V", 0, {}},
+        {0, Op(222, 18), "V", 0, {}},
+        {0, Op(222, 144), "BVV", 0, {}},
+        {0, Op(222, 229), "VVV", 0, {}},
+        {0, Op(221), "S", 0, {}},
+        {0, Op(222, 21), "IS", 0, {}},
+        {0, Op(222, 22), "IS", 0, {}},
+        {0, Op(222, 84), "S", 0, {}},
+        {0, Op(222, 142), "SI", 0, {}},
+        {0, Op(223, 126), "", 2, {}},
+        {0, Op(223, 127), "I", 0, {}},
+        {0, Op(222, 246), "V", 1, {}},
+        {0, Op(224, 182), "VVVV", 0, {}},
+        {0, Op(224, 183), "VVVV", 0, {}},
+        {0, Op(224, 184), "VVVV", 0, {}},
+        {0, Op(224, 185), "VVVV", 0, {}},
+        {0, Op(138), "VV", 0, {}},
+        {0, Op(140), "VV", 0, {}},
+        {0, Op(222, 19), "IIIIIIRR", 0, {}},
+        {0, Op(222, 151), "V", 0, {}},
+        {0, Op(222, 124), "", 4, {}},
+        {0, Op(222, 212), "", 4, {}},
+        {0, Op(222, 127), "EV", 1, {}},
+        {0, Op(236), "EV", 1, {}},
+        {0, Op(222, 126), "V", 0, {}},
+        {0, Op(222, 128), "V", 0, {}},
+        {0, Op(222, 129), "BV", 0, {}},
+        {0, Op(222, 130), "V", 0, {}},
+        {0, Op(243), "IV", 0, {}},
+        {0, Op(244), "IV", 1, {}},
+        {0, Op(222, 230), "BBV", 0, {}},
+        {0, Op(222, 131), "IVV", 0, {}},
+        {0, Op(222, 132), "IRRVV", 0, {}},
+        {0, Op(222, 133), "IIRRRVV", 0, {}},
+        {0, Op(222, 134), "IVRVVV", 0, {}},
+        {0, Op(222, 135), "I", 0, {}},
+        {0, Op(222, 211), "BI", 0, {}},
+        {0, Op(222, 152), "", 2, {}},
+        {0, Op(222, 228), "V", 0, {}},
+        {0, Op(222, 87), "", 0, {}},
+        {0, Op(222, 88), "", 0, {}},
+        {0, Op(222, 89), "VV", 0, {}},
+        {0, Op(222, 136), "SVI", 0, {}},
+        {0, Op(222, 137), "", 2, {}},
+        {0, Op(224, 130), "V", 0, {}},
+        {0, Op(238), "VV", 0, {}},
+        {0, Op(239), "VV", 0, {}},
+        {0, Op(242), "S", 0, {}},
+        {0, Op(223, 129), "S", 1, {}},
+        {0, Op(223, 130), "I", 1, {}},
+        {0, Op(223, 131), "SI", 1, {}},
+        {0, Op(223, 132), "B", 0, {}},
+        {0, Op(223, 135), "", 0, {}},
+        {0, Op(223, 136), "S", 1, {}},
+        {0, Op(223, 137), "SS", 1, {}},
+        {0, Op(223, 138), "VV", 0, {}},
+        {0, Op(224, 147), "VVVVVVVV", 0, {}},
+        {0, Op(224, 148), "VVRRRVRRRVVVVVVV", 0, {}},
+        {0, Op(224, 140), "BIVVVV", 3, {}},
+        {0, Op(224, 141), "BIVVVV", 1, {}},
+        {0, Op(224, 142), "IVVVV", 3, {}},
+        {0, Op(224, 143), "IVVVV", 1, {}},
+    };
+    Driver app;
+    for (const ServiceCase& c : cases) {
+        app.ChooseFile(WriteMacro("builtin.zmc", ServiceMacro(c))).Key("Shift+F9");
+        EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroStopped) + " " + std::to_string(InStep))
+            << static_cast<int>(static_cast<unsigned char>(c.op.bytes[0])) << "/"
+            << (c.op.bytes.size() > 1 ? static_cast<int>(static_cast<unsigned char>(c.op.bytes[1])) : -1);
     }
 }
 

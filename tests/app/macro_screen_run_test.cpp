@@ -5,11 +5,14 @@
 #include "display/screen.h"
 #include "driver/driver.h"
 #include "kernel/model/colors/palette.h"
+#include "kernel/model/views/view.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/assembler.h"
 #include "macro/builtins/messages.h"
 #include "macro/ui/screen_cells.h"
+#include "plot/setup/drawing_setup.h"
+#include "plot/setup/print_setup.h"
 
 namespace zk::test {
 namespace {
@@ -95,6 +98,25 @@ TEST(MacroScreenLines, DrawTheSegmentsOfAPolygonBetweenTheirEndsOrNothingOutside
     }
 }
 
+TEST(MacroScreenPixels, APointOfTheViewLandsOnItsPixelCountedFromTheTop) {
+    Driver app;
+    IniMacro macro("pixels.ini");
+    // Halfway across, and a quarter of the way up.
+    const Box window = CurrentView(CurrentDrawing()).window;
+    const Point middle{window.Centre().x, window.min.y + window.Size().y / 4};
+    macro.code =
+        Real(static_cast<float>(middle.x)) + Real(static_cast<float>(middle.y)) + Addr(Out) + Addr(Out + 2) + Op(147);
+    macro.RecordInt("Across", Op(55).W(2).A(Out));
+    macro.RecordInt("Down", Op(55).W(2).A(Out + 2));
+    RunMacro(app, "pixels.zmc", macro.Build());
+    ASSERT_EQ(app.ErrorLine(), "");
+    const DeviceRect view = ScreenOf().ViewArea();
+    const DeviceRect bounds = ScreenOf().Bounds();
+    EXPECT_NEAR(macro.Written().ReadInteger("Macro", "Across", 0), (view.left + view.right) / 2, 1);
+    EXPECT_NEAR(macro.Written().ReadInteger("Macro", "Down", 0),
+                bounds.top - 1 - (view.bottom + (view.top - view.bottom) / 4), 1);
+}
+
 TEST(MacroScreenSettings, NamesPathsFontsPensAndTheInputStyle) {
     Driver app;
     IniMacro macro("settings.ini");
@@ -116,6 +138,12 @@ TEST(MacroScreenSettings, NamesPathsFontsPensAndTheInputStyle) {
     macro.RecordInt("Pen200", Int(200) + Op(222, 148));
     macro.code = macro.code + Int(2) + Op(223, 127) + Int(9) + Op(223, 127);
     macro.RecordInt("Style", Op(223, 126));
+    const Code rect = Addr(Out) + Addr(Out + 2) + Addr(Out + 4) + Addr(Out + 6);
+    macro.code = macro.code + rect + Op(224, 182);
+    macro.RecordInt("ScreenRight", Op(55).W(2).A(Out + 4));
+    macro.RecordInt("ScreenTop", Op(55).W(2).A(Out + 2));
+    macro.code = macro.code + rect + Op(224, 185);
+    macro.RecordInt("SheetRight", Op(55).W(2).A(Out + 4));
     RunMacro(app, "settings.zmc", macro.Build());
     ASSERT_EQ(app.ErrorLine(), "");
 
@@ -129,6 +157,10 @@ TEST(MacroScreenSettings, NamesPathsFontsPensAndTheInputStyle) {
     EXPECT_EQ(written.ReadInteger("Macro", "Pen7", 0), 3);
     EXPECT_EQ(written.ReadInteger("Macro", "Pen200", 0), 4) << "the pen first, then the colour";
     EXPECT_EQ(written.ReadInteger("Macro", "Style", 0), 2) << "a number that is no style is left alone";
+    EXPECT_EQ(written.ReadInteger("Macro", "ScreenRight", 0), ScreenOf().Bounds().right - ScreenOf().Bounds().left);
+    EXPECT_EQ(written.ReadInteger("Macro", "ScreenTop", 0), ScreenOf().Bounds().top - ScreenOf().Bounds().bottom);
+    const SheetSize sheet = GetSheetSize(CurrentDrawing().Vars().plot, PrintSetupOf(CurrentDrawing()));
+    EXPECT_EQ(written.ReadInteger("Macro", "SheetRight", 0), std::lround(sheet.width)) << "the drawing's sheet";
 }
 
 TEST(MacroScreenSettings, AColourOutsideItsRangeStopsTheMacroAndChangesNothing) {

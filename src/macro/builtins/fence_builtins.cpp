@@ -129,7 +129,8 @@ void HasDrawingArticle(M& m) {
 void EntityArticle(M& m) {
     const ArticleVars vars = PopArticleVars(m);
     const EntityVar entity = PopEntity(m);
-    const std::optional<Article> article = GetEntArticle(entity.ent);
+    // A variable that holds no entity holds no article.
+    const std::optional<Article> article = IsValidKind(entity.ent.kind) ? GetEntArticle(entity.ent) : std::nullopt;
     PutArticle(m, vars, article);
     PutBack(m, entity);
     PushFound(m, vars, article);
@@ -143,7 +144,7 @@ void SetEntityArticle(M& m) {
     article.variant = m.Memory().MacroGetStr(vars.code2, CodeLength);
     article.description = m.Memory().MacroGetStr(vars.text, TextLength);
     article.count = vars.number;
-    const bool stored = SetEntArticle(entity.ent, article);
+    const bool stored = IsValidKind(entity.ent.kind) && SetEntArticle(entity.ent, article);
     PutBack(m, entity);
     m.Stack().PushBool(stored);
 }

@@ -57,6 +57,29 @@ inline constexpr Msg MacroColourHasNoPen{
 inline constexpr Msg MacroColourPenUnset{
     1547, "The macro stopped, because it tried to give a pen to a colour other than 1 to 255. Position:"};
 
+// Views and exploding
+inline constexpr Msg MacroViewRefused{
+    1545,
+    "The macro stopped, because the view could not be saved: its name is not allowed, or the drawing is full. "
+    "Position:"};
+inline constexpr Msg ExplodeLayerUnreadable{1412, "The layer to explode into cannot be read. Nothing was exploded."};
+inline constexpr Msg ExplodeRefused{
+    1413, "The drawing could not take all the parts of the exploded entity. None of them were kept."};
+inline constexpr Msg MacroExplodeLayerUnreadable{
+    15300, "The macro stopped, because the layer to explode into cannot be read. Position:"};
+inline constexpr Msg MacroExplodeRefused{
+    15308, "The macro stopped, because the drawing could not take the parts of an exploded entity. Position:"};
+
+// Plotting. The first is joined to the second or the third, the fourth to a printer's name and the fifth, and the
+// last to the name of a folder.
+inline constexpr Msg MacroPlotError{15301, "ZKAL ERROR: "};
+inline constexpr Msg MacroPlotPrinterFixed{15302, "You cannot change printers when ZKAL plotting system is open."};
+inline constexpr Msg MacroPlotNotOpen{15303, "You must call plot_open before calling plot_mode!"};
+inline constexpr Msg MacroPlotPrinterMissing{15304, "Printer '"};
+inline constexpr Msg MacroPlotPrinterMissingEnd{15305, "' not found"};
+inline constexpr Msg MacroPlotPaperUnsupported{15306, "Paper Size Not Supported"};
+inline constexpr Msg MacroPlotFolderRefused{15307, "Unable to create output directory: "};
+
 // Vertices
 inline constexpr Msg MacroVertexRefused{
     1613, "The macro stopped, because a polyline could not take another vertex: the drawing is full. Position:"};

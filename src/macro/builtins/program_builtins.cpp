@@ -26,9 +26,11 @@ std::int16_t Low16(int value) { return static_cast<std::int16_t>(static_cast<std
 
 void StartProgram(M& m) {
     const MacroAddr result = m.Stack().PopAddr();
-    const std::string parameters = ReadString(m, PopStringArgument(m));
-    const std::string program = ReadString(m, PopStringArgument(m));
-    const std::string folder = ReadString(m, PopStringArgument(m));
+    // The bounds of these variables are taken and not used: each is read as far as its own length says.
+    const auto text = [&m] { return m.Memory().MacroGetStr(PopStringArgument(m).address, BareStringLength); };
+    const std::string parameters = text();
+    const std::string program = text();
+    const std::string folder = text();
     m.Memory().PutInt(result, Low16(ExecProg(folder, program, parameters)));
     // The start is told through the result alone.
     m.Stack().PushInt(1);

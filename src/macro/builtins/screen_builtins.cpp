@@ -365,6 +365,12 @@ constexpr BuiltinOp Ops[] = {
     {E224, 182, [](M& m) { PutRect(m, ScreenSize()); }},
     {E224, 183, [](M& m) { PutRect(m, SheetRect(PaperSheet())); }},
     {E224, 184, [](M& m) { PutRect(m, SheetRect(GetPrintableArea(PrintSetupOf(CurrentDrawing())))); }},
+    // The paper that frames and title blocks are drawn for: the drawing's sheet.
+    {E224, 185,
+     [](M& m) {
+         Drawing& drawing = CurrentDrawing();
+         PutRect(m, SheetRect(GetSheetSize(drawing.Vars().plot, PrintSetupOf(drawing))));
+     }},
     {Main, 138, KeepBlock},
     {Main, 140, KeepBlock},
     {E222, 19, TakeEight},

@@ -16,11 +16,13 @@
 #include "macro/builtins/layer_builtins.h"
 #include "macro/builtins/math_builtins.h"
 #include "macro/builtins/message_builtins.h"
+#include "macro/builtins/plot_builtins.h"
 #include "macro/builtins/program_builtins.h"
 #include "macro/builtins/screen_builtins.h"
 #include "macro/builtins/string_builtins.h"
 #include "macro/builtins/symbol_builtins.h"
 #include "macro/builtins/vertex_builtins.h"
+#include "macro/builtins/view_builtins.h"
 #include "macro/dialog/dialog_ops.h"
 #include "macro/files/file_ops.h"
 #include "macro/machine/entity_ops.h"
@@ -875,7 +877,10 @@ const Table& Main() {
     static const Table table = [] {
         Table t(256);
         t.Fill(Kind::Builtin).Set(MainNothing, Kind::Core).Set(MainUndefined, Kind::Undefined);
-        t.Core(MainCore).Family(OpTable::Main, MacroBuiltinOps()).Family(OpTable::Main, MacroScreenOps());
+        t.Core(MainCore)
+            .Family(OpTable::Main, MacroBuiltinOps())
+            .Family(OpTable::Main, MacroScreenOps())
+            .Family(OpTable::Main, MacroViewOps());
         t.Yields(MainYields);
         // The escapes are taken by the step itself.
         t.Set(Range{EscapeFirst, EscapeThird}, Kind::Undefined);
@@ -892,7 +897,8 @@ const Table& Second() {
         t.Core(Escape222Core)
             .Family(OpTable::Escape222, MacroBuiltinOps())
             .Family(OpTable::Escape222, MacroVertexOps())
-            .Family(OpTable::Escape222, MacroScreenOps());
+            .Family(OpTable::Escape222, MacroScreenOps())
+            .Family(OpTable::Escape222, MacroViewOps());
         t.Yields(Escape222Yields);
         return t;
     }();
@@ -905,7 +911,8 @@ const Table& Third() {
         t.Fill(Kind::Builtin).Set(Escape223Undefined, Kind::Undefined);
         t.Core(Escape223Core)
             .Family(OpTable::Escape223, MacroProgramOps())
-            .Family(OpTable::Escape223, MacroScreenOps());
+            .Family(OpTable::Escape223, MacroScreenOps())
+            .Family(OpTable::Escape223, MacroPlotOps());
         t.Yields(Escape223Yields);
         return t;
     }();
@@ -923,7 +930,8 @@ const Table& Fourth() {
         }
         t.Family(OpTable::Escape224, MacroProgramOps())
             .Family(OpTable::Escape224, MacroFenceOps())
-            .Family(OpTable::Escape224, MacroScreenOps());
+            .Family(OpTable::Escape224, MacroScreenOps())
+            .Family(OpTable::Escape224, MacroViewOps());
         return t;
     }();
     return table;

@@ -109,7 +109,8 @@ private:
         ShowFrame();
         if (driven_) {
             if (std::exchange(autoKeySent_, true)) return Next::Return();
-            return PlotNow(Batcher().WantsFile() ? JobOutput::File : JobOutput::Paper, AllLayersOn(drawing_));
+            return PlotNow(Batcher().WantsFile() ? JobOutput::File : JobOutput::Paper,
+                           Batcher().Entities().value_or(AllLayersOn(drawing_)));
         }
         if (!std::exchange(jobEnded_, false)) ShowPlottingToMessage(PrintSetupOf(drawing_));
         return AskPoint(MainKeys(), msg::PlotterPrompt, [](Point) {});
@@ -170,7 +171,8 @@ private:
         if (!job) {
             wrterr(job.error().text);
         } else if (!job->interrupted) {
-            if (preview_ && output == JobOutput::Paper && !driven_) {
+            // A driver that asks for the preview gets it, as the user does.
+            if (preview_ && output == JobOutput::Paper) {
                 RunPrintPreview(drawing_, *job);
             } else {
                 DeliverJob(drawing_, *job, output);

@@ -65,7 +65,17 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         if (metric == PM_ToolBarFrameWidth) return 0;
+        if (IsToolbarRow(widget) && metric == PM_ToolBarItemMargin) return 0;
+        if (IsToolbarRow(widget) && metric == PM_ToolBarItemSpacing) return ToolbarRowSpacing;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    static constexpr int ToolbarRowSpacing = 2;
+
+    // A toolbar within a toolbar, whose items lie close together.
+    static bool IsToolbarRow(const QWidget* widget) {
+        return qobject_cast<const QToolBar*>(widget) && qobject_cast<const QToolBar*>(widget->parentWidget());
     }
 };
 

@@ -30,7 +30,6 @@ public:
             (detail_.vars && MayBeBoxed(entity) && DLEntityDrawAsBox(entity)))
             return;
         const bool safe = painter_.SafeArea().Contains(entity.extents);
-        if (safe && IsThinLine(entity)) return DrawThinLine(store_.items[entity.firstItem]);
         store_.ForEachItem(entity, [&](const DLItem& item) {
             switch (item.type) {
             case Type::Outline:
@@ -43,19 +42,23 @@ public:
         });
     }
 
+    // Most entities of a plan are one segment of a thin solid pen, which this paints, past all that Draw weighs. False
+    // for any other.
+    bool DrewThinLine(const DLEntity& entity) const {
+        if (entity.itemCount != 1 || entity.pattern || entity.kind == EntityKind::SymbolRef || entity.textHeight > 0 ||
+            detail_.boxesForSpeed)
+            return false;
+        const DLItem& line = store_.items[entity.firstItem];
+        if (line.type != Type::Outline || line.count != 2 || line.width != 1) return false;
+        if (!painter_.SafeArea().Contains(entity.extents)) return false;
+        if (DLEntityVisible(entity, area_, detail_.vars)) {
+            painter_.UsePen(mode_, line.colour, 1);
+            painter_.DrawSafeSegment(store_.vertices[line.first], store_.vertices[line.first + 1]);
+        }
+        return true;
+    }
+
 private:
-    // Most entities of a plan: one segment of a thin solid pen.
-    bool IsThinLine(const DLEntity& entity) const {
-        if (entity.itemCount != 1 || entity.pattern) return false;
-        const DLItem& item = store_.items[entity.firstItem];
-        return item.type == Type::Outline && item.count == 2 && item.width == 1;
-    }
-
-    void DrawThinLine(const DLItem& line) const {
-        painter_.UsePen(mode_, line.colour, 1);
-        painter_.DrawSafeSegment(store_.vertices[line.first], store_.vertices[line.first + 1]);
-    }
-
     void DrawRun(const DLEntity& entity, const DLItem& run, int colour, bool safe) const {
         painter_.UsePen(mode_, colour, run.width, entity.pattern);
         store_.vertices.Visit(run.first, run.count, [&](const auto vertices) {
@@ -141,7 +144,8 @@ bool DLEntityWithinScales(const DLEntity& entity, const TDrawingVars& vars) {
 
 void DLEntityReplay(const ItemStore& store, const DLEntity& entity, Painter& painter, DrawMode mode,
                     const PlanBox& area, const Detail& detail) {
-    Replay(store, painter, mode, area, detail).Draw(entity);
+    const Replay replay(store, painter, mode, area, detail);
+    if (!replay.DrewThinLine(entity)) replay.Draw(entity);
 }
 
 }  // namespace zk

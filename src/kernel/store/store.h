@@ -71,6 +71,13 @@ public:
     // The pointer is good only until another page of this store is loaded: copy the block to keep it across any
     // other call.
     const Block* GetBlockPtr(lgl_addr address) { return &FrameAt(address).image[address.offset / BlockSize]; }
+    // The same for a block that has been handed out, and otherwise null: the check and the look-up in one.
+    const Block* GetAllocatedBlockPtr(lgl_addr address) {
+        if (!IsAllocated(address)) return nullptr;
+        PageFrame& frame = pages_[address.page].frame ? *pages_[address.page].frame : LoadPage(address.page);
+        ring_.MarkReferenced(frame);
+        return &frame.image[address.offset / BlockSize];
+    }
     Block* GetBlockPtr(lgl_addr address, ForWritingTag) {
         PageFrame& frame = FrameAt(address);
         ring_.MarkDirty(frame);

@@ -292,8 +292,7 @@ QToolBar* TUserImageList::NewSubToolbar() {
     row->setIconSize(QSize(size_, size_));
     row->setMovable(false);
     row->setFloatable(false);
-    row->setStyleSheet("QToolBar { border: none; padding: 0px; spacing: 2px }");
-    row->setFont(host_->font());  // which the style sheet would hide; what goes into the row sets its own again
+    row->setFont(host_->font());
     row->layout()->setContentsMargins(0, 0, 0, 0);
     host_->addWidget(row);
     return row;

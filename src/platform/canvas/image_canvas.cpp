@@ -178,13 +178,15 @@ void ImageCanvas::DrawPixel(DevicePoint at, Rgb colour, RasterOp op) {
 
 void ImageCanvas::DrawThinLine(DevicePoint from, DevicePoint to, Rgb colour, RasterOp op) {
     const Pixel pixel = ToPixel(colour);
-    if (op == RasterOp::Copy && !clipMask_ && window_.Contains(from) && window_.Contains(to)) {
-        InkWholeLine(&image_.At(from.x, RowOf(from)), -image_.Width(), to.x - from.x, to.y - from.y, pixel);
-        image_.At(to.x, RowOf(to)) = pixel;
-        return;
-    }
-    if (from != to) DrawSolidLine(from, to, pixel, op);
-    if (window_.Contains(to)) Ink(to, pixel, op);
+    if (op != RasterOp::Copy || clipMask_ || !window_.Contains(from) || !window_.Contains(to))
+        return DrawThinLineInPart(from, to, pixel, op);
+    InkWholeLine(&image_.At(from.x, RowOf(from)), -image_.Width(), to.x - from.x, to.y - from.y, pixel);
+    image_.At(to.x, RowOf(to)) = pixel;
+}
+
+void ImageCanvas::DrawThinLineInPart(DevicePoint from, DevicePoint to, Pixel colour, RasterOp op) {
+    if (from != to) DrawSolidLine(from, to, colour, op);
+    if (window_.Contains(to)) Ink(to, colour, op);
 }
 
 void ImageCanvas::FillDisc(DevicePoint centre, int radius, const Brush& brush) {

@@ -40,6 +40,8 @@ private:
     int RowOf(DevicePoint at) const { return image_.Height() - 1 - at.y; }
     void DrawThinPolyline(std::span<const DevicePoint> points, const Pen& pen);
     void DrawSolidLine(DevicePoint from, DevicePoint to, Pixel colour, RasterOp op);
+    // Out of line, so that the many short lines that lie wholly in the window take no set-up for the others.
+    [[gnu::noinline]] void DrawThinLineInPart(DevicePoint from, DevicePoint to, Pixel colour, RasterOp op);
     // The point must lie within the bounds.
     void Ink(DevicePoint at, Pixel colour, RasterOp op);
 

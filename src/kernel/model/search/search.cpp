@@ -24,7 +24,8 @@ struct Place {
 // Advances the walk whose state a mode holds.
 class Walk {
 public:
-    explicit Walk(TModeRec& mode) : mode_(mode), drawing_(*mode.drawing), store_(drawing_.Store()) {}
+    explicit Walk(TModeRec& mode) : Walk(mode, *mode.drawing) {}
+    Walk(TModeRec& mode, Drawing& drawing) : mode_(mode), drawing_(drawing), store_(drawing_.Store()) {}
 
     lgl_addr First() {
         mode_.steps = 0;
@@ -113,9 +114,11 @@ private:
 
     // The tests that cost no reading of the whole entity.
     bool PassesByHead(lgl_addr entity) const {
-        const EntityKind kind = stored::Kind.Get(store_, entity);
-        if (mode_.kinds && !mode_.kinds->Contains(kind)) return false;
-        if (mode_.skipTextsAndObjects && (kind == EntityKind::AttribText || IsObjectEntityKind(kind))) return false;
+        if (mode_.kinds || mode_.skipTextsAndObjects) {
+            const EntityKind kind = stored::Kind.Get(store_, entity);
+            if (mode_.kinds && !mode_.kinds->Contains(kind)) return false;
+            if (mode_.skipTextsAndObjects && (kind == EntityKind::AttribText || IsObjectEntityKind(kind))) return false;
+        }
         if (mode_.skipUnused && stored::Unused.Get(store_, entity)) return false;
         return mode_.scan != Scan::Set || LockSuits(entity);
     }
@@ -160,16 +163,15 @@ lgl_addr ent_first(TModeRec& mode) { return Walk(mode).First(); }
 lgl_addr ent_next(const TEntityRec& current, TModeRec& mode) { return Walk(mode).Next(current); }
 
 EntityRange::Iterator::Iterator(TModeRec mode, bool readOver)
-    : mode_(std::move(mode)), next_(ent_first(mode_)), readOver_(readOver) {
+    : mode_(std::move(mode)), drawing_(&*mode_.drawing), next_(ent_first(mode_)), readOver_(readOver) {
     ++*this;
 }
 
 EntityRange::Iterator& EntityRange::Iterator::operator++() {
-    Drawing& drawing = *mode_.drawing;
-    finished_ = readOver_ ? !DbGetEntityOver(drawing, next_, current_) : !DbGetEntity(drawing, next_, current_);
+    finished_ = readOver_ ? !DbGetEntityOver(*drawing_, next_, current_) : !DbGetEntity(*drawing_, next_, current_);
     if (finished_) return *this;
-    next_ = ent_next(current_, mode_);
-    if (next_ && mode_.scan != Scan::Set) PrefetchSuccessor(mode_.drawing->Store(), next_);
+    next_ = Walk(mode_, *drawing_).Next(current_);
+    if (next_ && mode_.scan != Scan::Set) PrefetchSuccessor(drawing_->Store(), next_);
     return *this;
 }
 

@@ -43,6 +43,7 @@ public:
 
     private:
         TModeRec mode_;
+        Drawing* drawing_;  // the mode's, looked up once
         lgl_addr next_;
         mutable TEntityRec current_;
         bool readOver_;  // DbGetEntityOver

@@ -97,11 +97,13 @@ inline constexpr Fixed<std::array<std::byte, Length>> Zeros{};
 // Fills a record from a chain. Where the chain breaks off, the remaining fields are left alone.
 class BlockReader {
 public:
-    BlockReader(TDrawingStore& store, lgl_addr head) : store_(store) { block_.next = head; }
+    BlockReader(TDrawingStore& store, lgl_addr head) : store_(store), next_(head) {}
 
+    // The block is read in place, so nothing may use the store between this and the reading of its fields.
     void NextBlock() {
-        complete_ = complete_ && store_.IsAllocated(block_.next);
-        if (complete_) block_ = *store_.GetBlockPtr(block_.next);
+        block_ = complete_ ? store_.GetAllocatedBlockPtr(next_) : nullptr;
+        complete_ = block_ != nullptr;
+        if (complete_) next_ = block_->next;
     }
 
     void At(std::size_t position, auto&&... fields) {
@@ -110,12 +112,12 @@ public:
 
     // One bit of the byte at a position.
     void BitAt(std::size_t position, int bit, bool& value) {
-        if (complete_) value = (block_.Get<std::uint8_t>(position) >> bit & 1) != 0;
+        if (complete_) value = (block_->Get<std::uint8_t>(position) >> bit & 1) != 0;
     }
 
     // Characters in the blocks that follow, to the end of the record.
     void Text(ShortString<255>& text, int length) {
-        const lgl_addr first = block_.next;
+        const lgl_addr first = next_;
         for (int block = 0; block < BlockCountFor(length); ++block) NextBlock();
         if (complete_) text = ReadTextChain(store_, first, length);
     }
@@ -128,19 +130,20 @@ private:
     std::size_t Read(std::size_t position, T& field) const {
         if constexpr (StoredForm<T>) {
             using Stored = decltype(field.Encode());
-            field.Decode(block_.Get<Stored>(position));
+            field.Decode(block_->Get<Stored>(position));
             return sizeof(Stored);
         } else if constexpr (std::is_same_v<T, bool>) {
-            field = block_.Get<std::uint8_t>(position) != 0;
+            field = block_->Get<std::uint8_t>(position) != 0;
             return 1;
         } else {
-            field = block_.Get<T>(position);
+            field = block_->Get<T>(position);
             return sizeof(T);
         }
     }
 
     TDrawingStore& store_;
-    Block block_;
+    lgl_addr next_;                 // of the block to read next
+    const Block* block_ = nullptr;  // in its page's frame
     bool complete_ = true;
 };
 

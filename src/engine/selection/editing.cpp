@@ -26,7 +26,10 @@ public:
         for (const lgl_addr address : addresses_) {
             // One that can no longer be read is not drawn, as it would not have been at once.
             try {
-                if (const auto ent = DbGetEntity(CurrentDrawing(), address)) ShowEntity(*ent);
+                const auto ent = DbGetEntity(CurrentDrawing(), address);
+                if (!ent) continue;
+                ShowEntity(*ent);
+                WidenDrawnObject(*ent);
             } catch (const std::exception&) {
             }
         }

@@ -26,6 +26,14 @@ void Widen(Drawing& drawing, lgl_addr address) {
     DbPutLayerNoUndo(*layer);
 }
 
+// One that can no longer be read leaves its layer as it was, as it would have when it was written.
+void WidenIfReadable(Drawing& drawing, lgl_addr address) {
+    try {
+        Widen(drawing, address);
+    } catch (const std::exception&) {
+    }
+}
+
 }  // namespace
 
 void BeginObjectExtentsDeferral(Drawing& drawing) { ++drawing.Get<DeferredObjects>().depth; }
@@ -33,13 +41,13 @@ void BeginObjectExtentsDeferral(Drawing& drawing) { ++drawing.Get<DeferredObject
 void EndObjectExtentsDeferral(Drawing& drawing) {
     DeferredObjects& deferred = drawing.Get<DeferredObjects>();
     if (--deferred.depth > 0) return;
-    for (const lgl_addr address : std::exchange(deferred.objects, {})) {
-        // One that can no longer be read leaves its layer as it was, as it would have when it was written.
-        try {
-            Widen(drawing, address);
-        } catch (const std::exception&) {
-        }
-    }
+    for (const lgl_addr address : std::exchange(deferred.objects, {})) WidenIfReadable(drawing, address);
+}
+
+void WidenDrawnObject(const TEntityRec& ent) {
+    DeferredObjects* deferred = IsObjectEntityKind(ent.kind) ? ent.drawing->Find<DeferredObjects>() : nullptr;
+    if (!deferred || deferred->depth != 1 || deferred->objects.erase(ent.addr) == 0) return;
+    WidenIfReadable(*ent.drawing, ent.addr);
 }
 
 ObjectExtentsDeferral::ObjectExtentsDeferral(Drawing& drawing) : drawing_(drawing) {

@@ -108,6 +108,8 @@ void Replay::DrawWaitingObjects(std::optional<TrackedAddress> only) {
         const std::optional<TEntityRec> ent = Fetch(waiting.entity);
         if (ent && Hooks().drawEntity)
             Hooks().drawEntity(*ent, static_cast<int>(DrawMode::Draw), waiting.toDisplayList);
+        // The last drawing of the walk: its box is measured while its entities are at hand.
+        if (ent && !only) WidenDrawnObject(*ent);
         return true;
     };
     if (!only) {

@@ -192,6 +192,37 @@ TEST_F(Openings, LeaveAWallThatTheyAreMovedOffAndCutTheWallThatTheyAreMovedOnto)
     EXPECT_THAT(PlanAlongX(OfKind(EntityKind::Wall)[1], 80 + Face), ElementsAreArray(cut));
 }
 
+// A room's walls and the door in one of them move as one selection, however the selection orders them, and come
+// back with the undo: each wall is joined where all of them have gone, and the door cuts its wall there.
+TEST_F(Openings, MoveWithTheirWallsAndComeBackWithTheUndo) {
+    Wall({0, 0}, {200, 0});
+    Wall({200, 0}, {200, 120});
+    Wall({0, 120}, {0, 0});
+    Start(tool::DoorObject).Pick({50, 1}).Pick({70, -10}).Key("Shift+F10");
+    ASSERT_THAT(OfKind(EntityKind::Door), SizeIs(1));
+    const auto faces = [&](double shift) {
+        const std::vector<TEntityRec> walls = OfKind(EntityKind::Wall);
+        return std::vector{PlanAlongX(walls[0], shift + Face), PlanAlongX(walls[0], shift - Face),
+                           PlanAlongY(walls[1], 200 - Face), PlanAlongY(walls[2], Face)};
+    };
+    const auto before = faces(0);
+    ASSERT_THAT(before[0], SizeIs(2));  // the door's gap
+
+    app.Press("Move").Pick({0, 0}).Pick({0, 40}).Key("F3").Pick({-20, -20}).Pick({230, 140});
+    app.Key("Shift+F10");
+    const auto moved = faces(40);
+    EXPECT_EQ(moved[0], before[0]);
+    EXPECT_EQ(moved[1], before[1]);
+    for (const auto& side : {moved[2], moved[3]}) {
+        ASSERT_THAT(side, SizeIs(1));
+        EXPECT_GT(side[0].from, 30);
+    }
+
+    app.Undo();
+    EXPECT_EQ(faces(0), before);
+    ASSERT_THAT(OfKind(EntityKind::Door), SizeIs(1));
+}
+
 TEST_F(Openings, AreRefusedWithoutAWallOrAWidth) {
     Wall({0, 0}, {200, 0});
     Start(tool::DoorObject).Pick({50, 60});

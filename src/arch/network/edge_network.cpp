@@ -1,6 +1,7 @@
 #include "arch/network/edge_network.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "arch/objects/arch_object.h"
 
@@ -39,6 +40,17 @@ bool SplitForNothing(const TArchEdge& first, const TArchEdge& second) {
 }  // namespace
 
 std::shared_ptr<EdgeNetwork> EdgeNetwork::Of(Drawing& drawing) { return drawing.Get<NetworkSlot>().network; }
+
+void EdgeNetwork::JoinPostponed() {
+    if (joining_ || postponed_.empty()) return;
+    const Override joining(joining_, true);
+    for (const Handle<TZKEntityObj>& object : std::exchange(postponed_, {})) {
+        auto* arch = dynamic_cast<TZKArch*>(object.get());
+        // One that changed twice is in the list twice, and joins once.
+        const auto list = arch ? lists_.find(arch) : lists_.end();
+        if (arch && (list == lists_.end() || list->second.empty())) arch->JoinNetwork();
+    }
+}
 
 TArchEdgeList EdgeNetwork::EdgesOf(const TZKArch& owner) {
     TArchEdgeList edges;

@@ -9,6 +9,7 @@
 
 #include "arch/network/edge.h"
 #include "arch/network/plan_grid.h"
+#include "kernel/model/objects/entity_object.h"
 #include "kernel/records/address.h"
 #include "kernel/records/drawing.h"
 
@@ -29,6 +30,13 @@ public:
     void AddChain(TZKArch& owner, std::span<const EdgeShape> shapes);
     // Returns the other objects that they were linked with, unmarked.
     std::vector<TZKArch*> RemoveEdges(TZKArch& owner);
+
+    // While a run of writes is under way, a wall that has changed joins its neighbours only once the run has changed
+    // them all: joined at once, it would be split where they are about to leave, and they again where it stood.
+    void Postpone(TZKArch& owner) { postponed_.emplace_back(owner); }
+    // Joins the postponed walls, in the order in which they changed. Whoever looks at the edges of an object or at
+    // the walls near a place has this done first.
+    void JoinPostponed();
 
     void SetCovered(TArchEdge& edge, bool covered);
     // Undoes the splitting and covering whose cause has gone.
@@ -62,6 +70,8 @@ private:
     std::unordered_map<const TZKArch*, std::vector<EdgeId>> lists_;
     std::uint64_t edgesMade_ = 0;
     std::uint64_t pass_ = 1;  // one for each inserted segment, which passes over the edges made during it
+    std::vector<Handle<TZKEntityObj>> postponed_;  // one may change twice, or go, before it joins
+    bool joining_ = false;
 };
 
 }  // namespace zk

@@ -120,7 +120,10 @@ bool TZKArch::CanJoin(TZKArch& other, ForceJoin force) {
            SamePlacement(Placement(), other.Placement());
 }
 
-TArchEdgeList TZKArch::Edges() const { return network_->EdgesOf(*this); }
+TArchEdgeList TZKArch::Edges() const {
+    network_->JoinPostponed();
+    return network_->EdgesOf(*this);
+}
 
 std::vector<EdgeShape> TZKArch::BuildEdgesFromPoints() const {
     const TZDRKPointList& points = Points();

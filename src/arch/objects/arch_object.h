@@ -67,6 +67,8 @@ public:
     void SetAssociated(bool associated) { associated_ = associated; }
     // Called for an opening that is not associated, when a wall has appeared near it.
     virtual void RefitIntoWalls() {}
+    // Of a wall whose joining was postponed: puts its edges into the network as a change would have.
+    virtual void JoinNetwork() {}
 
     // Edges
 

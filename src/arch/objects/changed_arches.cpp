@@ -11,6 +11,7 @@
 namespace zk {
 
 void RebuildChangedArches(Drawing& drawing) {
+    EdgeNetwork::Of(drawing)->JoinPostponed();
     const std::set<lgl_addr> outdated = std::exchange(EdgeNetwork::Of(drawing)->outdatedOnScreen, {});
     if (outdated.empty() || !drawing.Find<Screen>()) return;
 

@@ -3,6 +3,7 @@
 #include "arch/network/edge_network.h"
 #include "arch/walls/wall_entities.h"
 #include "geometry/space/matrix_analysis.h"
+#include "kernel/model/extents/deferred_extents.h"
 #include "kernel/model/views/view.h"
 #include "kernel/records/stamps.h"
 #include "kernel/vars/drawing_vars.h"
@@ -78,6 +79,7 @@ std::optional<int> TZKWalls::NearestEdge(Point point, EdgeSearch search) {
 
 void TZKWalls::Changed(const TEntityRec& ent) {
     TZKArch::Changed(ent);
+    if (DeferringObjects(Owner())) return Network().Postpone(*this);
     RebuildEdges();
 }
 
@@ -118,8 +120,10 @@ void TZKWalls::Transform(const Matrix& matrix) {
 double WallPickDistance(Drawing& drawing) { return drawing.Vars().selection.aperture * CurrentView(drawing).pixelSize; }
 
 std::vector<TZKWalls*> WallsNear(Drawing& drawing, const Segment& place, double reach) {
+    EdgeNetwork& network = *EdgeNetwork::Of(drawing);
+    network.JoinPostponed();
     std::vector<TZKWalls*> walls;
-    for (TZKArch* arch : EdgeNetwork::Of(drawing)->grid.Near(BoxOf(place).Inflated(reach))) {
+    for (TZKArch* arch : network.grid.Near(BoxOf(place).Inflated(reach))) {
         if (TZKWalls* wall = AsWall(arch)) walls.push_back(wall);
     }
     return walls;

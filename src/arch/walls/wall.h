@@ -48,6 +48,7 @@ public:
     std::optional<int> NearestEdge(Point point, EdgeSearch search = EdgeSearch::Near);
 
     void Changed(const TEntityRec& ent) override;
+    void JoinNetwork() override { RebuildEdges(); }
     void Transform(const Matrix& matrix) override;
     void FillContextMenu(TZDRKMenuList& items) override;
 

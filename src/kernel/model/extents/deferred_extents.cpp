@@ -56,6 +56,11 @@ ObjectExtentsDeferral::ObjectExtentsDeferral(Drawing& drawing) : drawing_(drawin
 
 ObjectExtentsDeferral::~ObjectExtentsDeferral() { EndObjectExtentsDeferral(drawing_); }
 
+bool DeferringObjects(Drawing& drawing) {
+    const DeferredObjects* deferred = drawing.Find<DeferredObjects>();
+    return deferred && deferred->depth > 0;
+}
+
 bool DeferObjectExtents(const TEntityRec& ent) {
     DeferredObjects* deferred = IsObjectEntityKind(ent.kind) ? ent.drawing->Find<DeferredObjects>() : nullptr;
     if (!deferred || deferred->depth == 0) return false;

@@ -25,6 +25,9 @@ void EndObjectExtentsDeferral(Drawing& drawing);
 // True when a deferral is running in the entity's drawing and has noted the entity, which is an object's.
 bool DeferObjectExtents(const TEntityRec& ent);
 
+// Whether a deferral is running in the drawing: a run of writes to its objects is under way.
+bool DeferringObjects(Drawing& drawing);
+
 // For an object that the outermost deferral has noted and that has just been drawn for the last time in the run:
 // widens its layer now, while its generated entities are still at hand, rather than reading them all again at the end.
 // Does nothing in an inner deferral, whose objects the outer run may change again.

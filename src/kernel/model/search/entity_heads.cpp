@@ -7,6 +7,8 @@
 namespace zk {
 namespace {
 
+static_assert(stored::Kind.block == 0 && stored::SelectionBits.block == 0 && stored::Next.block == 0);
+
 // One layer's chain, followed a link at a time.
 struct Strand {
     lgl_addr layer;
@@ -37,11 +39,13 @@ std::vector<EntityHead> EntityHeads(Drawing& drawing) {
                 continue;
             }
             strand.guard.Visit(strand.at);
+            // The fields lie in the first block, which is fetched once; the pointer lasts until the next fetch.
+            const Block& head = *store.GetBlockPtr(strand.at);
             strand.heads.push_back({.addr = strand.at,
                                     .layer = strand.layer,
-                                    .kind = stored::Kind.Get(store, strand.at),
-                                    .selectionBits = stored::SelectionBits.Get(store, strand.at)});
-            strand.at = stored::Next.Get(store, strand.at);
+                                    .kind = head.Get<EntityKind>(stored::Kind.position),
+                                    .selectionBits = head.Get<std::uint32_t>(stored::SelectionBits.position)});
+            strand.at = head.Get<lgl_addr>(stored::Next.position);
             if (store.IsAllocated(strand.at)) __builtin_prefetch(store.GetBlockPtr(strand.at));
             ++i;
         }

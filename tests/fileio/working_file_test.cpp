@@ -48,6 +48,33 @@ TEST(ExpandFile, GivesThePlainFileOnlyWhenItIsAsLongAsTheHeaderSays) {
     }
 }
 
+// A checksum that does not match refuses the file; one that is cut off leaves the drawing whole.
+TEST(ExpandFile, ChecksTheStreamsChecksumWhereItHasOne) {
+    const TempDir folder;
+    const std::string plain = Pages("ab");
+    const std::string packed = Compressed(folder, plain, plain.size());
+    std::string wrongByte = packed;
+    wrongByte[packed.size() - 4 - PageSize] ^= 1;  // within the data, which the stream stores as it is
+    std::string wrongSum = packed;
+    wrongSum.back() ^= 1;
+    const std::pair<std::string, bool> cases[] = {{packed, true},
+                                                  {wrongByte, false},
+                                                  {wrongSum, false},
+                                                  {packed.substr(0, packed.size() - 2), true},
+                                                  {packed.substr(0, packed.size() - 4), true},
+                                                  {packed + "more", true}};
+    for (const auto& [file, expands] : cases) {
+        SCOPED_TRACE(file.size());
+        const auto expanded = ExpandFile(*File::Open(folder.Write("plan.qaf", file)));
+        ASSERT_EQ(static_cast<bool>(expanded), expands);
+        if (expands) {
+            EXPECT_EQ(*expanded, Bytes(plain));
+        } else {
+            EXPECT_EQ(expanded.error(), ExpandError::BrokenStream);
+        }
+    }
+}
+
 // The file on the disk differs from the content, so that every read shows where it came from.
 TEST(WorkingStoreFile, ReadsTheContentWhileItIsKeptExceptForPagesWrittenSince) {
     const TempDir folder;

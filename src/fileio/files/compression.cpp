@@ -4,9 +4,11 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 
+#include "fileio/files/adler32.h"
 #include "fileio/messages.h"
 
 namespace zk {
@@ -16,6 +18,13 @@ constexpr std::size_t HeaderSize = 255;
 constexpr std::size_t TitleOffset = 64;
 constexpr std::size_t ChunkSize = 256 * 1024;
 constexpr std::int64_t LargestDrawing = std::int64_t{MaxStorePages} * PageSize;
+// A zlib stream is a deflate stream between two bytes that name the method and four of checksum.
+constexpr std::size_t StreamHeaderSize = 2;
+constexpr std::size_t ChecksumSize = 4;
+constexpr int Deflate = 8;
+constexpr int LargestWindowCode = 7;
+constexpr int PresetDictionary = 0x20;
+constexpr int HeaderCheckDivisor = 31;
 
 std::string Header(std::uint64_t size, FileKind kind) {
     const int version = kind == FileKind::Drawing11 ? 11 : kind == FileKind::Drawing12 ? 12 : 13;
@@ -38,6 +47,20 @@ Result<std::uint64_t, ExpandError> ReadPlainSize(const File& compressed) {
     if (error != std::errc() || end != &header[close]) return ExpandError::SizeNotANumber;
     if (size <= 0 || size > LargestDrawing) return ExpandError::SizeOutOfRange;
     return static_cast<std::uint64_t>(size);
+}
+
+// As zlib itself checks the two bytes; a stream that needs a dictionary is none of ours.
+bool IsDeflateHeader(std::span<const std::byte, StreamHeaderSize> header) {
+    const auto method = std::to_integer<int>(header[0]);
+    const auto flags = std::to_integer<int>(header[1]);
+    return (method & 0x0F) == Deflate && method >> 4 <= LargestWindowCode &&
+           (method << 8 | flags) % HeaderCheckDivisor == 0 && (flags & PresetDictionary) == 0;
+}
+
+std::uint32_t BigEndian(std::span<const std::byte, ChecksumSize> bytes) {
+    std::uint32_t value = 0;
+    for (const std::byte byte : bytes) value = value << 8 | std::to_integer<std::uint32_t>(byte);
+    return value;
 }
 
 // A zlib stream, in either direction, that draws on a file.
@@ -105,10 +128,17 @@ Result<std::vector<std::byte>, ExpandError> ExpandFile(const File& compressed) {
     const auto size = ReadPlainSize(compressed);
     if (!size) return size.error();
 
+    // The stream's header and checksum are read here, and the data between them inflated raw, because zlib's own
+    // checksum costs several times what the rest of the inflating does.
+    std::array<std::byte, StreamHeaderSize> header{};
+    const auto headerRead = compressed.ReadUpTo(HeaderSize, header);
+    if (!headerRead) return ExpandError::CannotRead;
+    if (*headerRead != header.size() || !IsDeflateHeader(header)) return ExpandError::BrokenStream;
+
     // The byte to spare catches a stream that holds more than the header says.
     std::vector<std::byte> plain(*size + 1);
-    Pump pump(compressed, HeaderSize);
-    if (inflateInit(pump.Stream()) != Z_OK) return ExpandError::BrokenStream;
+    Pump pump(compressed, HeaderSize + StreamHeaderSize);
+    if (inflateInit2(pump.Stream(), -MAX_WBITS) != Z_OK) return ExpandError::BrokenStream;
     const Finally end([&] { inflateEnd(pump.Stream()); });
     for (std::uint64_t written = 0;;) {
         if (!pump.Refill()) return ExpandError::CannotRead;
@@ -121,6 +151,13 @@ Result<std::vector<std::byte>, ExpandError> ExpandFile(const File& compressed) {
         const bool ended = status == Z_STREAM_END || status == Z_BUF_ERROR;
         if (!ended || written != *size) return ExpandError::BrokenStream;
         plain.pop_back();
+        if (status == Z_BUF_ERROR) return plain;
+
+        const std::uint64_t checksumAt = HeaderSize + StreamHeaderSize + pump.Stream()->total_in;
+        std::array<std::byte, ChecksumSize> checksum{};
+        const auto checksumRead = compressed.ReadUpTo(checksumAt, checksum);
+        if (!checksumRead) return ExpandError::CannotRead;
+        if (*checksumRead == checksum.size() && BigEndian(checksum) != Adler32(plain)) return ExpandError::BrokenStream;
         return plain;
     }
 }

@@ -87,7 +87,18 @@ TEST(MacroApi, AsksAPointAndAddsALineOnEachRunAndNothingWhenAborted) {
 }
 
 // The questions of the sample, in the order of its enumeration.
-enum Question { Line, Integer, Distance, LayerOrKey, FunctionKey, Polygon, PolygonOverrun, ArcQuestion, Point3 };
+enum Question {
+    Line,
+    Integer,
+    Distance,
+    LayerOrKey,
+    FunctionKey,
+    Polygon,
+    PolygonOverrun,
+    ArcQuestion,
+    Point3,
+    LayerRecord
+};
 
 TEST(MacroApi, AsksForNumbersKeysAndLayersWithTheLibrarysRecords) {
     Driver app;
@@ -249,6 +260,18 @@ TEST(MacroApi, WalksNamesLocksAndSwitchesLayers) {
     seton(found, 0, 1);
     EXPECT_FALSE(ison(found));
     EXPECT_FALSE(ison(ZkAddr{-1, 0})) << "no layer";
+}
+
+TEST(MacroApi, ALibraryReadsAndWritesTheFieldsOfALayer) {
+    Driver app;
+    const FilePath library = InMacroFolder(API_SAMPLE_LIBRARY);
+    const LoadedLibrary sample(library);
+    sample.Choose(LayerRecord);
+    const lgl_addr current = CurrentLayerRec().addr;
+    ASSERT_TRUE(StoreLayerNameAt(CurrentDrawing(), current, "Walls"));
+    RunLibrary(app, library);
+    EXPECT_EQ(sample.Report(), "name 'Walls   ' colour 1 lock -1 number 0");
+    EXPECT_EQ(CurrentLayerRec().colour, 5);
 }
 
 // The program lends its entries only through the table: none of them stands in for a symbol of the C library.

@@ -98,14 +98,101 @@ typedef struct ZkEntityRec {
     } part;
 } ZkEntityRec;
 
+/* The two ends of a chain of records. */
+typedef struct ZkChainEnds {
+    ZkAddr first, last;
+} ZkChainEnds;
+
+/* A layer's grid. The z of the spacings is not stored. */
+typedef struct ZkLayerGrid {
+    ZkPoint spare;
+    ZkPoint snapSpacing;
+    ZkPoint firstSpacing;
+    ZkPoint secondSpacing;
+    uint8_t snapOn, firstShown, secondShown, reserved;
+    int32_t angleDivisions; /* the directions to which the cursor snaps */
+    double angle;
+} ZkLayerGrid;
+
 typedef struct ZkLayerRec {
-    uint8_t bytes[281];
+    ZkAddr addr;
+    uint32_t drawing;
+    ZkAddr next;
+    ZkAddr prev;
+    ZkChainEnds attributes;
+    uint8_t changed; /* an entity on it was written */
+    uint8_t on;
+    int32_t number; /* its place in the chain, from 0 */
+    int32_t entCount;
+    int32_t colour;
+    ZkShortString name[9]; /* padded with blanks; a longer name goes on in an attribute: ask getlyrname for it */
+    ZkChainEnds entities;
+    ZkLayerGrid grid;
+    uint32_t quickViews; /* bit n - 1: the layer is on in quick view n */
+    int32_t lock;        /* -1 unlocked; any other value forbids changes */
+    ZkPoint minPnt;      /* the extents of its entities */
+    ZkPoint maxPnt;
+    ZkPoint gridOrigin;
+    int32_t groupCounter; /* the last group number given out */
+    uint16_t material;
 } ZkLayerRec;
+
 typedef struct ZkSymbolRec {
-    uint8_t bytes[394];
+    ZkAddr addr;
+    uint32_t drawing;
+    ZkShortString name[256];
+    ZkAddr nameAddr;
+    ZkChainEnds entities;
+    ZkChainEnds attributes;
+    ZkAddr auxAddr;
+    ZkPoint minPnt; /* the extents, in the symbol's own coordinates */
+    ZkPoint maxPnt;
+    int32_t refCount; /* as last counted by sym_count */
+    uint8_t used;     /* as last marked by sym_ref */
+    uint8_t spareFlag;
+    int32_t entCount;
+    int32_t
+        mode; /* 0 normal, 1 never exploded, 2 its exploded entities left out of reports, 10 extents to be measured */
+    ZkAddr next;
+    ZkAddr prev;
 } ZkSymbolRec;
+
+/* A catalogue reference, the value of an attribute of kind 7. */
+typedef struct ZkArticle {
+    ZkShortString number[9];
+    ZkShortString variant[9];
+    int32_t count, secondCount;
+    ZkShortString description[81];
+} ZkArticle;
+
+/* A named value chained to the drawing, an entity, a symbol, a layer or a saved view. */
 typedef struct ZkAttribRec {
-    uint8_t bytes[366];
+    int32_t kind; /* 0 integer, 1 real, 2 text of at most 80, 3 distance, 4 angle, 5 point, 6 address, 7 article,
+                     8 long text or any bytes */
+    ZkAddr addr;
+    uint32_t drawing;
+    ZkAddr next;
+    ZkAddr prev;
+    ZkShortString name[13]; /* compared without regard to case */
+    uint8_t reserved;
+    uint8_t visible;
+    uint8_t placed; /* not drawn, but its display is stored */
+    uint8_t flag;
+    uint8_t textLength; /* of a text value, as last written */
+    int32_t colour;     /* of a visible attribute */
+    struct {
+        ZkPoint position;
+        double size, angle, slant, aspect;
+    } display;
+    union {
+        uint8_t bytes[256];
+        int32_t integer;
+        double real; /* kinds 1, 3 and 4 */
+        ZkShortString text[256];
+        ZkPoint point;
+        ZkAddr address;
+        ZkArticle article;
+    } value;
 } ZkAttribRec;
 
 /* A search over the drawing, and where the walk stands. mode_init fills it; the mode_ entries narrow it; ent_first
@@ -198,7 +285,36 @@ typedef struct ZkPolyvertRec {
 
 /* A saved view, byte for byte as the drawing keeps it: view_getcurr fills one. */
 typedef struct ZkViewRec {
-    uint8_t bytes[822];
+    ZkAddr addr;
+    uint32_t drawing;
+    ZkAddr next;
+    ZkAddr prev;
+    int32_t kind;            /* 0 plan, 1 parallel, 2 oblique, 3 perspective, 4 isometric, 5 right, 6 left, 7 front,
+                                8 back */
+    ZkMatrix entityMatrix;   /* the view transformation while the clip box is off, else the identity */
+    ZkMatrix clipViewMatrix; /* the view transformation while the clip box is on, else the identity */
+    ZkMatrix fullMatrix;     /* the view transformation and its inverse; not stored */
+    ZkMatrix invMatrix;
+    uint8_t byConeAngle; /* a perspective framed by its field of view; not stored */
+    uint8_t clipOn;
+    ZkShortString shortName[10]; /* the start of the name */
+    ZkPoint clipMin;
+    ZkPoint clipMax;
+    double originX, originY; /* the window's lower left corner */
+    double scale;            /* pixels per unit, while scaleIndex is below 1 */
+    int32_t scaleIndex;      /* in the drawing's scale table, from 1 */
+    ZkPoint centrePoint;     /* in a perspective, the eye */
+    ZkPoint targetPoint;
+    double perspValue;
+    uint8_t spareFlag;
+    ZkChainEnds layers; /* the layers that are on; nil when the view keeps none */
+    ZkAddr curLayer;
+    uint8_t hidden;      /* left out of lists, numbering and searches */
+    uint8_t ownerNumber; /* the plot layout that owns a hidden view */
+    double coneAngle;
+    ZkChainEnds attributes;
+    uint8_t clipIgnoresZ;
+    ZkShortString name[82]; /* at most 80 characters are used */
 } ZkViewRec;
 
 /* The record of shade: the entities of the mode are shaded in the view, which becomes the current view. */

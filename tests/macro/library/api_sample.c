@@ -25,8 +25,11 @@ static zk_getesc_fn getesc;
 static zk_getpoly_fn getpoly;
 static zk_getarc_fn getarc;
 static zk_getpoint3_fn getpoint3;
+static zk_getlyrcurr_fn getlyrcurr;
+static zk_lyr_get_fn lyr_get;
+static zk_lyr_put_fn lyr_put;
 
-enum Question { LINE, INTEGER, DISTANCE, LAYER_OR_KEY, FUNCTION_KEY, POLYGON, POLYGON_OVERRUN, ARC, POINT3 };
+enum Question { LINE, INTEGER, DISTANCE, LAYER_OR_KEY, FUNCTION_KEY, POLYGON, POLYGON_OVERRUN, ARC, POINT3, LAYER_RECORD };
 static int question = LINE;
 
 #define NAME_(result, name, arguments) #name,
@@ -67,6 +70,9 @@ EXPORT void InitZMX(const ZkHostTable* table) {
     getpoly = (zk_getpoly_fn)host->find("getpoly");
     getarc = (zk_getarc_fn)host->find("getarc");
     getpoint3 = (zk_getpoint3_fn)host->find("getpoint3");
+    getlyrcurr = (zk_getlyrcurr_fn)host->find("getlyrcurr");
+    lyr_get = (zk_lyr_get_fn)host->find("lyr_get");
+    lyr_put = (zk_lyr_put_fn)host->find("lyr_put");
     snprintf(report, sizeof report, "version %u found %d missing %d other case %d unknown %s", host->version, found,
              missing, otherCase, host->find("no_such_entry") ? "found" : "none");
 }
@@ -127,6 +133,19 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
             f->point3.prompt = 0;
             getpoint3(0, &f->point3, &next);
             return next;
+        case LAYER_RECORD: {
+            /* Reads the current layer's own record, and paints it in colour 5. */
+            ZkAddr current;
+            ZkLayerRec layer;
+            getlyrcurr(&current);
+            if (!lyr_get(current, &layer)) return 0;
+            snprintf(report, sizeof report, "name '%.*s' colour %d lock %d number %d", (int)layer.name[0],
+                     (const char*)layer.name + 1, (int)layer.colour, (int)layer.lock, (int)layer.number);
+            layer.colour = 5;
+            lyr_put(&layer);
+            wrtmsg_C(report, 0);
+            return 0;
+        }
         default:
             wrtmsg_C("Click where the line begins.", 0);
             getpoint(&f->point, &next);

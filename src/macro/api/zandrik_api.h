@@ -364,6 +364,25 @@ typedef struct ZkGetPoint3Rec {
     int32_t prompt; /* the number of a message; 0 keeps the message line */
 } ZkGetPoint3Rec;
 
+/* A file read and written value by value. f_open and f_create fill it; the library keeps it in place until f_close.
+ * Every f_ entry answers the error code, which sticks: 0 all is well, -1 the end of the file, -2 a second character
+ * pushed back, -3 an integer that does not convert, -4 a real that does not convert, -5 a text file opened for
+ * writing, above 0 the system's code of a failed open, create or seek. Once it is not 0 nothing more is read or
+ * written until the file is closed or opened again. */
+typedef struct ZkFileRec {
+    int16_t handle; /* -1 when closed */
+    int16_t error;
+    char pushedChar;
+    uint8_t spare;
+    uint8_t isPushed;
+    uint8_t text;       /* 1 a text file, 0 a binary one */
+    int16_t recordSize; /* bytes per record of f_seek; 1 after open or create */
+    char buffer[128];   /* read ahead, in a file opened for reading */
+    int16_t bufferPosition;
+    int16_t bufferCount;
+    int16_t mode; /* 0 read, 1 write, 2 read and write */
+} ZkFileRec;
+
 #pragma pack(pop)
 
 /* Given to InitZMX and to a plug-in's entry. size is that of this record. */
@@ -658,9 +677,9 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(clrGetPen) \
     P(clrSetPen) \
     X(int32_t, strlen, (const ZkShortString* text)) \
-    P(msgSetLen) \
-    P(f_wrstr) \
-    P(f_rdstr) \
+    X(int32_t, msgSetLen, (ZkFileRec* file, int32_t length)) \
+    X(int32_t, f_wrstr, (ZkFileRec* file, const ZkShortString* text)) \
+    X(int32_t, f_rdstr, (ZkFileRec* file, ZkShortString* text, int32_t maxLength)) \
     X(void, setclipactive, (ZkBool on, uint8_t* old)) \
     X(void, cvangst, (double angle, ZkShortString* text, int32_t maxLength)) \
     X(void, getZKALVersion, (ZkShortString* text, int32_t maxLength)) \
@@ -744,7 +763,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, ints2addr_C, (int32_t page, int32_t offset, ZkAddr* address)) \
     /* Macro machine core */ \
     X(void, SetLocalSize, (int32_t bytes)) \
-    P(msgget) \
+    X(int32_t, msgget, (ZkFileRec* file, int32_t number, ZkShortString* text, int32_t maxLength)) \
     /* Exported built-ins */ \
     P(drawlines) \
     P(view_flread) \
@@ -1007,25 +1026,25 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(int32_t, bitfirst, (uint32_t set)) \
     X(ZkBool, isFnKey, (int32_t key)) \
     X(int32_t, FnKeyConv, (int32_t key)) \
-    P(f_create) \
-    P(f_close) \
-    P(f_rdint) \
-    P(f_rdreal) \
-    P(f_rdstrln) \
-    P(f_rdchar) \
-    P(f_rdbyte) \
-    P(f_rdln) \
-    P(f_wrint) \
-    P(f_wrreal) \
-    P(f_wrln) \
-    P(f_wrstrln) \
-    P(f_wrchar) \
-    P(f_seek) \
-    P(f_setrec) \
-    P(f_wrbool) \
-    P(f_rdbool) \
-    P(f_eof) \
-    P(f_open) \
+    X(int32_t, f_create, (ZkFileRec* file, const ZkShortString* name, ZkBool text)) \
+    X(int32_t, f_close, (ZkFileRec* file)) \
+    X(int32_t, f_rdint, (ZkFileRec* file, int32_t* value)) \
+    X(int32_t, f_rdreal, (ZkFileRec* file, double* value)) \
+    X(int32_t, f_rdstrln, (ZkFileRec* file, ZkShortString* text, int32_t maxLength, int32_t fieldLength)) \
+    X(int32_t, f_rdchar, (ZkFileRec* file, char* value)) \
+    X(int32_t, f_rdbyte, (ZkFileRec* file, uint8_t* value)) \
+    X(int32_t, f_rdln, (ZkFileRec* file)) \
+    X(int32_t, f_wrint, (ZkFileRec* file, int32_t value)) \
+    X(int32_t, f_wrreal, (ZkFileRec* file, double value)) \
+    X(int32_t, f_wrln, (ZkFileRec* file)) \
+    X(int32_t, f_wrstrln, (ZkFileRec* file, const ZkShortString* text, int32_t fieldLength)) \
+    X(int32_t, f_wrchar, (ZkFileRec* file, char value)) \
+    X(int32_t, f_seek, (ZkFileRec* file, int32_t record)) \
+    X(int32_t, f_setrec, (ZkFileRec* file, int32_t recordSize)) \
+    X(int32_t, f_wrbool, (ZkFileRec* file, ZkBool value)) \
+    X(int32_t, f_rdbool, (ZkFileRec* file, ZkBool* value)) \
+    X(ZkBool, f_eof, (ZkFileRec* file)) \
+    X(int32_t, f_open, (ZkFileRec* file, const ZkShortString* name, ZkBool text, int32_t mode)) \
     P(MyBitBlast) \
     /* 2D drawing tools */ \
     P(InitSolidFillAttribute) \

@@ -614,16 +614,16 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(GetSetRubbx) \
     P(GetSetRubln) \
     P(currwndw) \
-    P(drawcursor) \
+    X(void, drawcursor, (ZkPoint point)) \
     X(void, extents, (ZkPoint* min, ZkPoint* max, ZkBool recompute)) \
     X(double, pixsize, (void)) \
-    P(pushview) \
-    P(popview) \
+    X(void, pushview, (void)) \
+    X(void, popview, (void)) \
     X(void, redraw, (void)) \
     X(void, redrawall, (void)) \
     X(void, regen, (void)) \
     X(void, toview, (int32_t number)) \
-    P(vwptclear) \
+    X(void, vwptclear, (void)) \
     P(windowin) \
     X(ZkBool, cvstint, (const ZkShortString* text, int32_t* value)) \
     X(ZkBool, cvstlnt, (const ZkShortString* text, int32_t* value)) \
@@ -635,13 +635,13 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, ssGetName, (int32_t set, ZkShortString* name, int32_t maxLength)) \
     X(void, ssSetName, (int32_t set, const ZkShortString* name)) \
     P(detail_get) \
-    P(view_add) \
-    P(view_del) \
+    X(ZkBool, view_add, (ZkViewRec* view)) \
+    X(ZkBool, view_del, (ZkViewRec* view)) \
     X(void, view_first, (ZkAddr* view)) \
     X(void, view_last, (ZkAddr* view)) \
     X(int32_t, view_currmode, (void)) \
     X(void, inmat_curr, (ZkMatrix* inverse)) \
-    P(view_setmode) \
+    X(void, view_setmode, (int32_t kind, int32_t value)) \
     P(scale_curr) \
     X(void, scale_get, (int32_t number, double* scale, ZkShortString* name, int32_t maxLength)) \
     X(void, ClrGetName, (int32_t colour, ZkShortString* name)) \
@@ -659,23 +659,23 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, setrubpnt, (ZkPoint point)) \
     P(pause) \
     X(void, readclock, (int32_t* year, int32_t* month, int32_t* day, int32_t* hour, int32_t* minute, int32_t* second, int32_t* unused)) \
-    P(getpath) \
-    P(setpath) \
+    X(void, getpath, (ZkShortString* text, int32_t maxLength, int32_t entry)) \
+    X(void, setpath, (const ZkShortString* text, int32_t entry)) \
     X(void, stopgroup, (void)) \
     P(CurrentState) \
     X(int32_t, get_inpstyl, (void)) \
     X(void, set_inpstyl, (int32_t style)) \
-    P(view_modedisp) \
+    X(void, view_modedisp, (int32_t kind)) \
     P(ScreenSize) \
     P(PaperSize) \
     P(PaperWorkSize) \
     P(PaperSymbolSize) \
-    P(topix) \
+    X(void, topix, (double x, double y, int32_t* px, int32_t* py)) \
     P(setworklyr) \
-    P(dodimscale) \
-    P(setgesclvl) \
-    P(clrGetPen) \
-    P(clrSetPen) \
+    X(ZkBool, dodimscale, (int32_t* value)) \
+    X(void, setgesclvl, (int32_t level)) \
+    X(void, clrGetPen, (int32_t colour, int32_t* pen)) \
+    X(void, clrSetPen, (int32_t colour, int32_t pen)) \
     X(int32_t, strlen, (const ZkShortString* text)) \
     X(int32_t, msgSetLen, (ZkFileRec* file, int32_t length)) \
     X(int32_t, f_wrstr, (ZkFileRec* file, const ZkShortString* text)) \
@@ -727,8 +727,8 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(ZkBool, Str2Ang_C, (const char* text, ZkBool relative, double* angle)) \
     X(void, ang2str_C, (double angle, char* text, ZkBool relative)) \
     X(void, cvangst_C, (double angle, char* text)) \
-    P(getpath_C) \
-    P(setpath_C) \
+    X(void, getpath_C, (char* text, int32_t entry)) \
+    X(void, setpath_C, (const char* text, int32_t entry)) \
     X(void, atr_2str_C, (const ZkAttribRec* attribute, char* text)) \
     X(ZkBool, atr_find_C, (ZkAddr first, const char* name, ZkAttribRec* attribute)) \
     X(ZkBool, atr_entfind_C, (ZkEntityRec ent, const char* name, ZkAttribRec* attribute)) \
@@ -982,12 +982,12 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(ImgFileExists) \
     P(draw_ent) \
     P(poly3_ent) \
-    P(view_get) \
-    P(view_init) \
-    P(view_setcurr) \
+    X(ZkBool, view_get, (ZkViewRec* view, ZkAddr address)) \
+    X(void, view_init, (ZkViewRec* view)) \
+    X(void, view_setcurr, (const ZkViewRec* view, ZkBool redraw)) \
     X(void, view_getcurr, (ZkViewRec* view)) \
-    P(view_update) \
-    P(view_display) \
+    X(ZkBool, view_update, (ZkViewRec* view)) \
+    X(void, view_display, (const ZkViewRec* view, ZkBool layers, ZkBool redraw)) \
     P(gridCalc) \
     P(gridsnapto) \
     P(ent_draw_dl) \

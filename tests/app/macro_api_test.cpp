@@ -97,7 +97,10 @@ enum Question {
     PolygonOverrun,
     ArcQuestion,
     Point3,
-    LayerRecord
+    LayerRecord,
+    PromptedDistance,
+    PromptedInteger,
+    Divide
 };
 
 TEST(MacroApi, AsksForNumbersKeysAndLayersWithTheLibrarysRecords) {
@@ -272,6 +275,27 @@ TEST(MacroApi, ALibraryReadsAndWritesTheFieldsOfALayer) {
     RunLibrary(app, library);
     EXPECT_EQ(sample.Report(), "name 'Walls   ' colour 1 lock -1 number 0");
     EXPECT_EQ(CurrentLayerRec().colour, 5);
+}
+
+TEST(MacroApi, AsksWithThePromptsThatTheLibraryChoosesAndStartsCommands) {
+    Driver app;
+    const FilePath library = InMacroFolder(API_SAMPLE_LIBRARY);
+    const LoadedLibrary sample(library);
+    sample.Choose(PromptedDistance);
+    RunLibrary(app, library);
+    EXPECT_THAT(app.MessageLine(), testing::HasSubstr("Enter the radius of the fillets:"));
+    app.Type("2");
+    EXPECT_EQ(sample.Report(), "distance 768");
+
+    sample.Choose(PromptedInteger);
+    RunLibrary(app, library);
+    EXPECT_THAT(app.MessageLine(), testing::HasSubstr("Enter the chamfer distance on the first line:"));
+    app.Key("Escape");
+    EXPECT_EQ(sample.Report(), "number 2") << "left without an answer";
+
+    sample.Choose(Divide);
+    RunLibrary(app, library);
+    EXPECT_THAT(app.MenuTitle(), testing::HasSubstr("Divide"));
 }
 
 // The program lends its entries only through the table: none of them stands in for a symbol of the C library.

@@ -617,6 +617,13 @@ constexpr StateId FileMenu{564};  // the file menu, which is not built yet; the 
     PLAIN_ENTRY_(menuCutWall, StateId::CutWall)             \
     PLAIN_ENTRY_(menuWindows, StateId::Windows)             \
     PLAIN_ENTRY_(menuDoorSwng, StateId::DoorSwing)          \
+    PLAIN_ENTRY_(menuDivide, StateId::Divide)               \
+    PLAIN_ENTRY_(menuIntrsect, StateId::Intersect)          \
+    PLAIN_ENTRY_(callDimLin, StateId::DimLinear)            \
+    PLAIN_ENTRY_(callDimAng, StateId::DimAngular)           \
+    PLAIN_ENTRY_(callDimDia, StateId::DimDiameter)          \
+    PLAIN_ENTRY_(callDimRad, StateId::DimRadius)            \
+    PLAIN_ENTRY_(callDimXplode, StateId::ExplodeDim)        \
     PLAIN_ENTRY_(menuZandrik3, StateId::Edit3d)             \
     BLOCK_ENTRY_(menuPolyHori, PolyHorizontal, 0)           \
     BLOCK_ENTRY_(menuSlabHori, PolyHorizontal, 1)           \
@@ -667,6 +674,24 @@ void getdis(double* result, ZkGetRealRec* record, std::int32_t* next) {
 void getang(double* result, ZkGetRealRec* record, std::int32_t* next) {
     *record = {result, 0, 0};
     Ask(StateId::GetAngle, record, next);
+}
+// The same questions with a prompt of the library's choosing.
+void callGetDis(std::int32_t message, double* value, std::uint8_t flag, ZkGetRealRec* record, std::int32_t* next) {
+    *record = {value, message, flag};
+    Ask(StateId::GetDistance, record, next);
+}
+void callGetang(std::int32_t message, double* value, std::uint8_t flag, ZkGetRealRec* record, std::int32_t* next) {
+    *record = {value, message, flag};
+    Ask(StateId::GetAngle, record, next);
+}
+void callGetint(std::int32_t message, std::int32_t* value, std::int32_t maxLength, std::uint8_t flag,
+                ZkGetIntRec* record, std::int32_t* next) {
+    *record = {value, maxLength, message, flag};
+    Ask(StateId::GetInteger, record, next);
+}
+void callGetclr(std::int32_t message, std::int32_t* value, ZkGetColourRec* record, std::int32_t* next) {
+    *record = {value, message, 0};
+    Ask(StateId::GetColour, record, next);
 }
 void getclr(std::int32_t* result, ZkGetColourRec* record, std::int32_t* next) {
     *record = {result, 0, 0};

@@ -236,8 +236,8 @@ typedef struct ZkGetPointRec {
  * there when the question returns; a question left without an answer leaves it as it was. */
 typedef struct ZkGetIntRec {
     int32_t* result;
-    int32_t maxLength; /* 5 */
-    int32_t reserved;  /* 0 */
+    int32_t maxLength; /* of the typed number, in characters */
+    int32_t prompt;    /* the number of a message; 0 keeps the message line */
     uint8_t flag;
 } ZkGetIntRec;
 typedef struct ZkGetRealRec {
@@ -947,11 +947,11 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(ZkBool, Str2ParserReal, (const ZkShortString* text, int32_t maxLength, double* value)) \
     P(SetArgs) \
     P(callAnswerA) \
-    P(callGetDis) \
-    P(callGetang) \
+    X(void, callGetDis, (int32_t message, double* value, uint8_t flag, ZkGetRealRec* record, int32_t* next)) \
+    X(void, callGetang, (int32_t message, double* value, uint8_t flag, ZkGetRealRec* record, int32_t* next)) \
     P(callGlobalesc) \
     P(callNone) \
-    P(callGetint) \
+    X(void, callGetint, (int32_t message, int32_t* value, int32_t maxLength, uint8_t flag, ZkGetIntRec* record, int32_t* next)) \
     P(callDGetint) \
     P(callDgetstr132) \
     P(callDGetstr255) \
@@ -960,7 +960,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(callDGetDis) \
     P(callGetReal) \
     P(callDGetReal) \
-    P(callGetclr) \
+    X(void, callGetclr, (int32_t message, int32_t* value, ZkGetColourRec* record, int32_t* next)) \
     P(callGetTxtSiz) \
     P(callGetesc) \
     P(callGetPlin) \
@@ -970,13 +970,13 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(callGetflname80) \
     P(callgetflname1_255) \
     P(callGetflname1_80) \
-    P(callDimLin) \
-    P(callDimAng) \
-    P(callDimDia) \
-    P(callDimRad) \
-    P(callDimXplode) \
-    P(menuDivide) \
-    P(menuIntrsect) \
+    X(void, callDimLin, (int32_t* next)) \
+    X(void, callDimAng, (int32_t* next)) \
+    X(void, callDimDia, (int32_t* next)) \
+    X(void, callDimRad, (int32_t* next)) \
+    X(void, callDimXplode, (int32_t* next)) \
+    X(void, menuDivide, (int32_t* next)) \
+    X(void, menuIntrsect, (int32_t* next)) \
     /* Display pipeline and views */ \
     P(GetColorIndex) \
     P(ImgFileExists) \

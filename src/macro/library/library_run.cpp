@@ -84,6 +84,7 @@ Next StartGetPoint(void* record) {
 
 Next StartGetInteger(void* record) {
     auto* question = static_cast<ZkGetIntRec*>(record);
+    ShowPrompt(question->prompt);
     auto held = Hold<NumberArgs>();
     held->args.value = *question->result;
     held->args.maxLength = question->maxLength;

@@ -28,8 +28,11 @@ static zk_getpoint3_fn getpoint3;
 static zk_getlyrcurr_fn getlyrcurr;
 static zk_lyr_get_fn lyr_get;
 static zk_lyr_put_fn lyr_put;
+static zk_callGetDis_fn callGetDis;
+static zk_callGetint_fn callGetint;
+static zk_menuDivide_fn menuDivide;
 
-enum Question { LINE, INTEGER, DISTANCE, LAYER_OR_KEY, FUNCTION_KEY, POLYGON, POLYGON_OVERRUN, ARC, POINT3, LAYER_RECORD };
+enum Question { LINE, INTEGER, DISTANCE, LAYER_OR_KEY, FUNCTION_KEY, POLYGON, POLYGON_OVERRUN, ARC, POINT3, LAYER_RECORD, PROMPTED_DISTANCE, PROMPTED_INTEGER, DIVIDE };
 static int question = LINE;
 
 #define NAME_(result, name, arguments) #name,
@@ -73,6 +76,9 @@ EXPORT void InitZMX(const ZkHostTable* table) {
     getlyrcurr = (zk_getlyrcurr_fn)host->find("getlyrcurr");
     lyr_get = (zk_lyr_get_fn)host->find("lyr_get");
     lyr_put = (zk_lyr_put_fn)host->find("lyr_put");
+    callGetDis = (zk_callGetDis_fn)host->find("callGetDis");
+    callGetint = (zk_callGetint_fn)host->find("callGetint");
+    menuDivide = (zk_menuDivide_fn)host->find("menuDivide");
     snprintf(report, sizeof report, "version %u found %d missing %d other case %d unknown %s", host->version, found,
              missing, otherCase, host->find("no_such_entry") ? "found" : "none");
 }
@@ -133,6 +139,17 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
             f->point3.prompt = 0;
             getpoint3(0, &f->point3, &next);
             return next;
+        case PROMPTED_DISTANCE:
+            f->distance = 32;
+            callGetDis(446, &f->distance, 0, &f->real, &next);
+            return next;
+        case PROMPTED_INTEGER:
+            f->number = 2;
+            callGetint(933, &f->number, 4, 0, &f->integer, &next);
+            return next;
+        case DIVIDE:
+            menuDivide(&next);
+            return next;
         case LAYER_RECORD: {
             /* Reads the current layer's own record, and paints it in colour 5. */
             ZkAddr current;
@@ -154,7 +171,10 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
     }
     switch (question) {
     case INTEGER: snprintf(report, sizeof report, "number %d", (int)f->number); break;
-    case DISTANCE: snprintf(report, sizeof report, "distance %g", f->distance); break;
+    case DISTANCE:
+    case PROMPTED_DISTANCE: snprintf(report, sizeof report, "distance %g", f->distance); break;
+    case PROMPTED_INTEGER: snprintf(report, sizeof report, "number %d", (int)f->number); break;
+    case DIVIDE: return 0;
     case LAYER_OR_KEY:
         snprintf(report, sizeof report, "key %d %d layer %d", (int)f->layer.key, (int)f->layer.keyAgain,
                  (int)f->layer.layer.page);

@@ -100,7 +100,9 @@ enum Question {
     LayerRecord,
     PromptedDistance,
     PromptedInteger,
-    Divide
+    Divide,
+    Circle,
+    CircleAsPolyline
 };
 
 TEST(MacroApi, AsksForNumbersKeysAndLayersWithTheLibrarysRecords) {
@@ -296,6 +298,22 @@ TEST(MacroApi, AsksWithThePromptsThatTheLibraryChoosesAndStartsCommands) {
     sample.Choose(Divide);
     RunLibrary(app, library);
     EXPECT_THAT(app.MenuTitle(), testing::HasSubstr("Divide"));
+}
+
+TEST(MacroApi, StartsTheCurveToolsWithTheLibrarysSwitches) {
+    const std::pair<Question, EntityKind> cases[] = {{Circle, EntityKind::Circle},
+                                                     {CircleAsPolyline, EntityKind::Polyline}};
+    for (const auto& [question, kind] : cases) {
+        Driver app;
+        const FilePath library = InMacroFolder(API_SAMPLE_LIBRARY);
+        const LoadedLibrary sample(library);
+        sample.Choose(question);
+        RunLibrary(app, library);
+        EXPECT_FALSE(app.Caption(6).empty()) << "the library's switch of covered arcs is offered";
+        app.Pick({10, 10}).Pick({12, 10});
+        ASSERT_EQ(app.Entities().size(), 1u);
+        EXPECT_EQ(app.Entities()[0].kind, kind);
+    }
 }
 
 // The program lends its entries only through the table: none of them stands in for a symbol of the C library.

@@ -706,6 +706,52 @@ void shade(ZkShadeRec* record, std::int32_t* next) { Ask(StateId::LibraryShade, 
 void getpoly(ZkGetPolyRec* record, std::int32_t* next) { Ask(StateId::LibraryGetPolygon, record, next); }
 void cutout(ZkCutOutRec* record, std::int32_t* next) { Ask(StateId::LibraryCutOut, record, next); }
 void getarc(ZkGetArcRec* record, std::int32_t* next) { Ask(StateId::LibraryGetArc, record, next); }
+// The curve tools. A circle has no outline to close.
+void menuCurves(std::int32_t* next, ZkCurveRec* record, std::uint8_t option, ZkBool* covered, ZkBool* closed) {
+    *record = {option, covered, closed, 0};
+    Ask(StateId::Curves, record, next);
+}
+#define ZK_ARC_ENTRY_(name, state)                                                                          \
+    void name(std::int32_t* next, ZkCurveRec* record, std::uint8_t option, ZkBool* covered, ZkBool* closed, \
+              std::int32_t value) {                                                                         \
+        *record = {option, covered, closed, value};                                                         \
+        Ask(StateId::state, record, next);                                                                  \
+    }
+#define ZK_CIRCLE_ENTRY_(name, state)                                                                             \
+    void name(std::int32_t* next, ZkCurveRec* record, std::uint8_t option, ZkBool* covered, std::int32_t value) { \
+        *record = {option, covered, nullptr, value};                                                              \
+        Ask(StateId::state, record, next);                                                                        \
+    }
+ZK_ARC_ENTRY_(menuArc2pt, Arc2Point)
+ZK_ARC_ENTRY_(menuArc3pt, Arc3Point)
+ZK_ARC_ENTRY_(menuArcCentAng, ArcCentreAngle)
+ZK_ARC_ENTRY_(menuArcCentArc, ArcCentreArc)
+ZK_ARC_ENTRY_(menuArcCentChrd, ArcCentreChord)
+ZK_CIRCLE_ENTRY_(menuCrcRad, CircleRadius)
+ZK_CIRCLE_ENTRY_(menuCrcDia, CircleDiameter)
+ZK_CIRCLE_ENTRY_(menuCrc3pt, Circle3Point)
+#undef ZK_ARC_ENTRY_
+#undef ZK_CIRCLE_ENTRY_
+// The record's value is left as the library had it.
+void menuArcTan(std::int32_t* next, ZkCurveRec* record, std::uint8_t option, ZkBool* covered, ZkBool* closed) {
+    record->option = option;
+    record->covered = covered;
+    record->closed = closed;
+    Ask(StateId::ArcTangent, record, next);
+}
+void menuText(std::uint8_t option, ZkOptionRec* record, std::int32_t* next) {
+    *record = {option, 0, 0};
+    Ask(StateId::Text, record, next);
+}
+void callBezbsp(std::uint8_t option, ZkOptionRec* record, std::int32_t* next) {
+    *record = {option, 0, 0};
+    Ask(StateId::SplineInput, record, next);
+}
+void menuMovedrag(std::uint8_t option, std::int32_t value1, std::int32_t value2, ZkOptionRec* record,
+                  std::int32_t* next) {
+    *record = {option, value1, value2};
+    Ask(StateId::MoveDrag, record, next);
+}
 void menuSaveImage(std::int32_t* next) { *next = static_cast<std::int32_t>(StateId::LibrarySaveImage); }
 // The point in space takes its input style from the drawing, whatever the option.
 void getpoint3(std::uint8_t /*option*/, ZkGetPoint3Rec* record, std::int32_t* next) {

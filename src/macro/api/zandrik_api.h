@@ -383,6 +383,23 @@ typedef struct ZkFileRec {
     int16_t mode; /* 0 read, 1 write, 2 read and write */
 } ZkFileRec;
 
+/* The record of menuCurves and of the arc and circle entries. The switches stay the library's: the command may turn
+ * them with its keys, and they say how it left them when it returns. */
+typedef struct ZkCurveRec {
+    uint8_t option;  /* each arc becomes a polyline of its own */
+    ZkBool* covered; /* the switch of arcs that cover a polyline's segment, or null */
+    ZkBool* closed;  /* the switch that closes the outline, or null; always null for a circle */
+    int32_t value;   /* kept for the library, and not used */
+} ZkCurveRec;
+
+/* The record of menuText, callBezbsp and menuMovedrag: what each entry was given. */
+typedef struct ZkOptionRec {
+    uint8_t option; /* menuText: place attribute definitions; callBezbsp: a Bezier curve, else a B-spline;
+                       menuMovedrag: copy, else move */
+    int32_t value1; /* menuMovedrag: the message that asks for the selection; 0 for the usual one */
+    int32_t value2; /* menuMovedrag: the message that asks for more of it; 0 for the usual one */
+} ZkOptionRec;
+
 #pragma pack(pop)
 
 /* Given to InitZMX and to a plug-in's entry. size is that of this record. */
@@ -402,7 +419,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     /* State entries */ \
     X(void, menuArrayRect, (int32_t* next)) \
     X(void, menuArrayCirc, (int32_t* next)) \
-    P(menuMovedrag) \
+    X(void, menuMovedrag, (uint8_t option, int32_t value1, int32_t value2, ZkOptionRec* record, int32_t* next)) \
     X(void, menuToscale, (int32_t* next)) \
     X(void, menuGotoview, (int32_t* next)) \
     X(void, menuWindowin, (int32_t* next)) \
@@ -438,7 +455,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, menuEnlarge, (int32_t* next)) \
     X(void, menuMirror, (int32_t* next)) \
     X(void, menuLayers, (int32_t* next)) \
-    P(menuCurves) \
+    X(void, menuCurves, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, ZkBool* closed)) \
     X(void, menuGoodies, (int32_t* next)) \
     X(void, menuIdentify, (int32_t* next)) \
     X(void, menuPolygons, (int32_t* next)) \
@@ -481,18 +498,18 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, menuRevSurf, (int32_t* next)) \
     X(void, menuSlab, (int32_t* next)) \
     X(void, menuWalkThru, (int32_t* next)) \
-    P(menuText) \
-    P(callBezbsp) \
-    P(menuArc2pt) \
-    P(menuArc3pt) \
-    P(menuArcCentAng) \
-    P(menuArcCentArc) \
-    P(menuArcCentChrd) \
+    X(void, menuText, (uint8_t option, ZkOptionRec* record, int32_t* next)) \
+    X(void, callBezbsp, (uint8_t option, ZkOptionRec* record, int32_t* next)) \
+    X(void, menuArc2pt, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, ZkBool* closed, int32_t value)) \
+    X(void, menuArc3pt, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, ZkBool* closed, int32_t value)) \
+    X(void, menuArcCentAng, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, ZkBool* closed, int32_t value)) \
+    X(void, menuArcCentArc, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, ZkBool* closed, int32_t value)) \
+    X(void, menuArcCentChrd, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, ZkBool* closed, int32_t value)) \
     X(void, menuEllipse, (int32_t* next)) \
-    P(menuCrcRad) \
-    P(menuCrcDia) \
-    P(menuCrc3pt) \
-    P(menuArcTan) \
+    X(void, menuCrcRad, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, int32_t value)) \
+    X(void, menuCrcDia, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, int32_t value)) \
+    X(void, menuCrc3pt, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, int32_t value)) \
+    X(void, menuArcTan, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, ZkBool* closed)) \
     X(void, menuCutWall, (int32_t* next)) \
     X(void, menuWindows, (int32_t* next)) \
     X(void, menuDoorSwng, (int32_t* next)) \

@@ -31,8 +31,9 @@ static zk_lyr_put_fn lyr_put;
 static zk_callGetDis_fn callGetDis;
 static zk_callGetint_fn callGetint;
 static zk_menuDivide_fn menuDivide;
+static zk_menuCrcRad_fn menuCrcRad;
 
-enum Question { LINE, INTEGER, DISTANCE, LAYER_OR_KEY, FUNCTION_KEY, POLYGON, POLYGON_OVERRUN, ARC, POINT3, LAYER_RECORD, PROMPTED_DISTANCE, PROMPTED_INTEGER, DIVIDE };
+enum Question { LINE, INTEGER, DISTANCE, LAYER_OR_KEY, FUNCTION_KEY, POLYGON, POLYGON_OVERRUN, ARC, POINT3, LAYER_RECORD, PROMPTED_DISTANCE, PROMPTED_INTEGER, DIVIDE, CIRCLE, CIRCLE_AS_POLYLINE };
 static int question = LINE;
 
 #define NAME_(result, name, arguments) #name,
@@ -79,6 +80,7 @@ EXPORT void InitZMX(const ZkHostTable* table) {
     callGetDis = (zk_callGetDis_fn)host->find("callGetDis");
     callGetint = (zk_callGetint_fn)host->find("callGetint");
     menuDivide = (zk_menuDivide_fn)host->find("menuDivide");
+    menuCrcRad = (zk_menuCrcRad_fn)host->find("menuCrcRad");
     snprintf(report, sizeof report, "version %u found %d missing %d other case %d unknown %s", host->version, found,
              missing, otherCase, host->find("no_such_entry") ? "found" : "none");
 }
@@ -92,6 +94,8 @@ typedef struct Frame {
     ZkGetPolyRec polygon;
     ZkGetArcRec arc;
     ZkGetPoint3Rec point3;
+    ZkCurveRec curve;
+    ZkBool covered;
     int32_t number;
     double distance;
 } Frame;
@@ -150,6 +154,11 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
         case DIVIDE:
             menuDivide(&next);
             return next;
+        case CIRCLE:
+        case CIRCLE_AS_POLYLINE:
+            f->covered = 0;
+            menuCrcRad(&next, &f->curve, question == CIRCLE_AS_POLYLINE, &f->covered, 0);
+            return next;
         case LAYER_RECORD: {
             /* Reads the current layer's own record, and paints it in colour 5. */
             ZkAddr current;
@@ -174,7 +183,9 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
     case DISTANCE:
     case PROMPTED_DISTANCE: snprintf(report, sizeof report, "distance %g", f->distance); break;
     case PROMPTED_INTEGER: snprintf(report, sizeof report, "number %d", (int)f->number); break;
-    case DIVIDE: return 0;
+    case DIVIDE:
+    case CIRCLE:
+    case CIRCLE_AS_POLYLINE: return 0;
     case LAYER_OR_KEY:
         snprintf(report, sizeof report, "key %d %d layer %d", (int)f->layer.key, (int)f->layer.keyAgain,
                  (int)f->layer.layer.page);

@@ -23,6 +23,8 @@
  * linelen3, dis_from_seg, dis_from_line and dis_from_arc answer the square of the distance.
  * interb, plvoid_add, plvoid_del and plvoid_delall take the program's one convention like every other entry.
  * lyr_islocked answers true when the layer is locked.
+ * brkprss answers -1 when the user interrupted, 1 for the end key, 0 otherwise; it asks the desktop at most every
+ * 25 milliseconds, so it may be called for every entity.
  * mode_fence puts the polygon's points into the order that the fence keeps. A polygon of the program has 1 to 36
  * points.
  *
@@ -798,7 +800,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, ent_init, (ZkEntityRec* ent, int32_t kind)) \
     X(ZkBool, ent_copy, (ZkEntityRec* source, ZkEntityRec* copy, ZkBool currentLayer, ZkBool selectionSets)) \
     X(ZkBool, keypress, (void)) \
-    P(brkprss) \
+    X(int32_t, brkprss, (void)) \
     X(int32_t, RGBtoZDRKRGB, (uint32_t rgb)) \
     X(uint32_t, ZDRKRGBtoRGB, (int32_t colour)) \
     X(void, GetPaletteColorName, (ZkShortString* name, int32_t colour)) \
@@ -876,7 +878,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(ZkBool, circ3pt, (ZkPoint p1, ZkPoint p2, ZkPoint p3, ZkPoint* centre, double* radius)) \
     X(void, angnormalize, (double* angle)) \
     X(int32_t, pnt_in_poly, (ZkPoint p, const ZkPoint* vertices, int32_t count, ZkPoint min, ZkPoint max)) \
-    P(ent_incirc) \
+    X(ZkBool, ent_incirc, (const ZkEntityRec* ent, ZkPoint centre, double radius)) \
     P(plvoid_init) \
     P(plvoid_update) \
     P(plvoid_del) \
@@ -888,7 +890,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(view_calcorth) \
     P(view_calcpara) \
     P(view_calcoblq) \
-    P(extents_mode) \
+    X(void, extents_mode, (ZkModeRec mode, ZkPoint* min, ZkPoint* max)) \
     P(poly_fix) \
     P(movemode) \
     X(ZkBool, clip, (ZkPoint* p1, ZkPoint* p2, double xmin, double ymin, double zmin, double xmax, double ymax, double zmax, ZkBool useZ)) \
@@ -943,7 +945,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, SwapPnt, (ZkPoint* a, ZkPoint* b)) \
     X(ZkBool, interb, (ZkPoint a, ZkPoint b, ZkPoint c, ZkPoint d, ZkPoint* result)) \
     X(ZkBool, betweenang, (double angle, double start, double end)) \
-    P(ent_extent) \
+    X(ZkBool, ent_extent, (const ZkEntityRec* ent, ZkPoint* min, ZkPoint* max)) \
     X(void, project, (ZkPoint a, ZkPoint b, ZkPoint* p)) \
     X(double, dis_from_arc, (ZkPoint centre, double radius, double start, double end, ZkPoint p)) \
     X(void, minmax_xyz, (ZkPoint* min, ZkPoint* max, ZkPoint p)) \
@@ -996,7 +998,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, menuIntrsect, (int32_t* next)) \
     /* Display pipeline and views */ \
     P(GetColorIndex) \
-    P(ImgFileExists) \
+    X(ZkBool, ImgFileExists, (ZkShortString* name)) \
     P(draw_ent) \
     P(poly3_ent) \
     X(ZkBool, view_get, (ZkViewRec* view, ZkAddr address)) \
@@ -1005,14 +1007,14 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, view_getcurr, (ZkViewRec* view)) \
     X(ZkBool, view_update, (ZkViewRec* view)) \
     X(void, view_display, (const ZkViewRec* view, ZkBool layers, ZkBool redraw)) \
-    P(gridCalc) \
-    P(gridsnapto) \
+    X(void, gridCalc, (ZkPoint origin, double angle, ZkMatrix* inverse, ZkMatrix* matrix)) \
+    X(void, gridsnapto, (ZkPoint* point, double spacingX, double spacingY, const ZkMatrix* inverse, const ZkMatrix* matrix)) \
     P(ent_draw_dl) \
     P(ent_draw_2d) \
     P(pipe_draw) \
     P(pipe_init) \
-    P(drawline) \
-    P(drawline2) \
+    X(void, drawline, (double x1, double y1, double x2, double y2, int32_t colour, int32_t drawMode)) \
+    X(void, drawline2, (double x1, double y1, double x2, double y2, int32_t colour, int32_t width, int32_t drawMode)) \
     /* Main window, menus and toolbars */ \
     X(void, wrtmsgi, (int32_t message, ZkBool now)) \
     X(void, wrterri, (int32_t message, ZkBool now)) \

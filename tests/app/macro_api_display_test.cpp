@@ -1,0 +1,70 @@
+// The grid, extents, screen line and break entries of the program's interface, reached by name as a library does.
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "driver/driver.h"
+#include "kernel/records/drawing.h"
+#include "macro/api/exports.h"
+
+namespace zk::test {
+namespace {
+
+template <class Fn>
+Fn Entry(const char* name) {
+    EXPECT_TRUE(api::ExportBuilt(name)) << name;
+    return reinterpret_cast<Fn>(api::FindExport(name));
+}
+
+TEST(MacroApiDisplay, MeasuresEntitiesAndSearches) {
+    Driver app;
+    app.Line({0, 0}, {3, 4});
+    ZkModeRec mode;
+    Entry<zk_mode_init_fn>("mode_init")(&mode);
+    Entry<zk_mode_lyr_fn>("mode_lyr")(&mode, 2);
+    ZkAddr at;
+    Entry<zk_ent_first_fn>("ent_first")(&at, &mode);
+    ZkEntityRec line;
+    ASSERT_TRUE(Entry<zk_ent_get_fn>("ent_get")(&line, at, 1));
+
+    ZkPoint min, max;
+    ASSERT_TRUE(Entry<zk_ent_extent_fn>("ent_extent")(&line, &min, &max));
+    EXPECT_EQ(max.x, 96);
+    EXPECT_EQ(max.y, 128);
+    const auto incirc = Entry<zk_ent_incirc_fn>("ent_incirc");
+    EXPECT_TRUE(incirc(&line, ZkPoint{48, 64, 0}, 81));
+    EXPECT_FALSE(incirc(&line, ZkPoint{48, 64, 0}, 79)) << "the ends lie 80 from the middle";
+
+    Entry<zk_extents_mode_fn>("extents_mode")(mode, &min, &max);
+    EXPECT_EQ(min.y, 0);
+    EXPECT_EQ(max.y, 128);
+    Entry<zk_mode_enttype_fn>("mode_enttype")(&mode, 2);  // circles only: there are none
+    Entry<zk_extents_mode_fn>("extents_mode")(mode, &min, &max);
+    EXPECT_GT(min.x, max.x) << "the empty box";
+}
+
+TEST(MacroApiDisplay, SnapsToATurnedGrid) {
+    Driver app;
+    ZkMatrix inverse, matrix;
+    Entry<zk_gridCalc_fn>("gridCalc")(ZkPoint{10, 0, 0}, 0, &inverse, &matrix);
+    ZkPoint p{23, 19, 5};
+    Entry<zk_gridsnapto_fn>("gridsnapto")(&p, 6, 0, &inverse, &matrix);
+    EXPECT_DOUBLE_EQ(p.x, 22) << "from the grid's origin";
+    EXPECT_DOUBLE_EQ(p.y, 19) << "an axis without a spacing is free";
+    EXPECT_DOUBLE_EQ(p.z, 5);
+}
+
+TEST(MacroApiDisplay, FindsAnImageBesideTheDrawing) {
+    Driver app;
+    const FilePath folder = CurrentDrawing().Path().parent_path();
+    ZkShortString name[256];
+    const std::string given = "/no/such/folder/roof.png";
+    name[0] = static_cast<ZkShortString>(given.size());
+    std::copy(given.begin(), given.end(), name + 1);
+    EXPECT_FALSE(Entry<zk_ImgFileExists_fn>("ImgFileExists")(name));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(name + 1), name[0]), (folder / "roof.png").string());
+    EXPECT_EQ(Entry<zk_brkprss_fn>("brkprss")(), 0);
+}
+
+}  // namespace
+}  // namespace zk::test

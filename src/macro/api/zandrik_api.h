@@ -25,6 +25,8 @@
  * lyr_islocked answers true when the layer is locked.
  * brkprss answers -1 when the user interrupted, 1 for the end key, 0 otherwise; it asks the desktop at most every
  * 25 milliseconds, so it may be called for every entity.
+ * void_del, plvoid_del and their delall twins leave the owner's record changed: the library writes it back with
+ * ent_update. A void that is not one of the owner's is left alone.
  * mode_fence puts the polygon's points into the order that the fence keeps. A polygon of the program has 1 to 36
  * points.
  *
@@ -594,9 +596,9 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(double, pline_area, (ZkAddr first, ZkAddr last)) \
     X(double, pline_perim, (ZkAddr first, ZkAddr last)) \
     X(int32_t, polyvert_copy, (ZkAddr first, ZkAddr last, ZkAddr* newFirst, ZkAddr* newLast)) \
-    P(void_init) \
-    P(void_get) \
-    P(void_get_di) \
+    X(void, void_init, (ZkEntityRec owner, ZkEntityRec* hole)) \
+    X(ZkBool, void_get, (ZkEntityRec* hole, ZkAddr address)) \
+    X(int32_t, void_get_di, (ZkEntityRec* hole, ZkAddr address)) \
     P(hatch_mode) \
     X(void, addr2ints, (ZkAddr address, int32_t* page, int32_t* offset)) \
     X(void, ints2addr, (ZkAddr* address, int32_t page, int32_t offset)) \
@@ -879,12 +881,12 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, angnormalize, (double* angle)) \
     X(int32_t, pnt_in_poly, (ZkPoint p, const ZkPoint* vertices, int32_t count, ZkPoint min, ZkPoint max)) \
     X(ZkBool, ent_incirc, (const ZkEntityRec* ent, ZkPoint centre, double radius)) \
-    P(plvoid_init) \
-    P(plvoid_update) \
-    P(plvoid_del) \
-    P(plvoid_add) \
-    P(plvoid_delall) \
-    P(plvoid_get) \
+    X(void, plvoid_init, (ZkEntityRec owner, ZkEntityRec* hole)) \
+    X(ZkBool, plvoid_update, (ZkEntityRec* hole)) \
+    X(void, plvoid_del, (ZkEntityRec* owner, const ZkEntityRec* hole)) \
+    X(ZkBool, plvoid_add, (ZkEntityRec* owner, ZkEntityRec* hole)) \
+    X(void, plvoid_delall, (ZkEntityRec* owner)) \
+    X(ZkBool, plvoid_get, (ZkEntityRec* hole, ZkAddr address)) \
     P(pline_centroid) \
     P(view_calcpers) \
     P(view_calcorth) \
@@ -894,10 +896,10 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(poly_fix) \
     P(movemode) \
     X(ZkBool, clip, (ZkPoint* p1, ZkPoint* p2, double xmin, double ymin, double zmin, double xmax, double ymax, double zmax, ZkBool useZ)) \
-    P(void_update) \
-    P(void_del) \
-    P(void_add) \
-    P(void_delall) \
+    X(ZkBool, void_update, (ZkEntityRec* hole)) \
+    X(void, void_del, (ZkEntityRec* owner, const ZkEntityRec* hole)) \
+    X(ZkBool, void_add, (ZkEntityRec* owner, ZkEntityRec* hole)) \
+    X(void, void_delall, (ZkEntityRec* owner)) \
     X(void, cvdisst, (double distance, ZkShortString* text, int32_t maxLength)) \
     X(double, degrees, (double radians)) \
     X(double, tan, (double angle)) \

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "driver/driver.h"
+#include "driver/matchers.h"
 #include "kernel/records/drawing.h"
 #include "macro/api/exports.h"
 
@@ -64,6 +65,42 @@ TEST(MacroApiDisplay, FindsAnImageBesideTheDrawing) {
     EXPECT_FALSE(Entry<zk_ImgFileExists_fn>("ImgFileExists")(name));
     EXPECT_EQ(std::string(reinterpret_cast<char*>(name + 1), name[0]), (folder / "roof.png").string());
     EXPECT_EQ(Entry<zk_brkprss_fn>("brkprss")(), 0);
+}
+
+TEST(MacroApiDisplay, MovesWhatASearchFindsAndRefusesPolygonsBeyondTheirPoints) {
+    Driver app;
+    app.Line({0, 0}, {1, 0}).Line({0, 1}, {1, 1});
+    ZkModeRec mode;
+    Entry<zk_mode_init_fn>("mode_init")(&mode);
+    Entry<zk_mode_lyr_fn>("mode_lyr")(&mode, 2);
+    EXPECT_EQ(Entry<zk_movemode_fn>("movemode")(&mode, ZkPoint{32, 0, 0}), 2);
+    EXPECT_THAT(app.Entities(), testing::ElementsAre(IsLine({1, 0}, {2, 0}), IsLine({1, 1}, {2, 1})));
+
+    ZkPoint square[37] = {{0, 0, 0}, {0, 10, 0}, {10, 10, 0}, {10, 0, 0}};
+    ZkPoint min, max;
+    Entry<zk_poly_fix_fn>("poly_fix")(square, 4, &min, &max);
+    EXPECT_EQ(max.x, 10);
+    EXPECT_EQ(max.y, 10);
+    Entry<zk_poly_fix_fn>("poly_fix")(square, 37, &min, &max);
+    EXPECT_THAT(app.ErrorLine(), testing::HasSubstr("36 points"));
+    app.Key("Escape");
+    Entry<zk_drawlines_fn>("drawlines")(1, 37, 0, square, 1, 1);
+    EXPECT_THAT(app.ErrorLine(), testing::HasSubstr("36 points"));
+}
+
+TEST(MacroApiDisplay, MakesTheViewsOfTheProjections) {
+    Driver app;
+    ZkViewRec view;
+    Entry<zk_view_init_fn>("view_init")(&view);
+    Entry<zk_view_calcpara_fn>("view_calcpara")(&view, ZkPoint{100, 100, 0}, 0.5, 0.3, 9);
+    EXPECT_EQ(view.kind, 1) << "parallel";
+    Entry<zk_view_calcorth_fn>("view_calcorth")(&view, ZkPoint{100, 100, 0}, 9);
+    EXPECT_EQ(view.kind, 0) << "plan";
+    ZkPoint target{0, 0, 0};
+    Entry<zk_view_calcpers_fn>("view_calcpers")(&view, ZkPoint{0, 0, 500}, &target, 1, ZkPoint{}, 9);
+    EXPECT_EQ(view.kind, 0) << "straight above: the view is left as it was";
+    Entry<zk_view_calcpers_fn>("view_calcpers")(&view, ZkPoint{-500, -500, 200}, &target, 1, ZkPoint{}, 9);
+    EXPECT_EQ(view.kind, 3) << "perspective";
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The entries of the screen's lines, the grid and the extents of entities, and the user's break.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/files/file_path.h"
 #include "base/files/file_system.h"
+#include "display/draw_entity.h"
 #include "display/grid.h"
 #include "display/lines.h"
 #include "geometry/shapes.h"
@@ -11,9 +14,11 @@
 #include "kernel/model/extents/window_tests.h"
 #include "kernel/records/drawing.h"
 #include "macro/api/api_records.h"
+#include "macro/api/messages.h"
 #include "macro/api/thunk_support.h"
 #include "macro/api/thunks.h"
 #include "macro/builtins/builtin_args.h"
+#include "macro/builtins/screen_builtins.h"
 #include "platform/break_poll.h"
 
 namespace zk::api::thunks {
@@ -39,6 +44,30 @@ void drawline(double x1, double y1, double x2, double y2, std::int32_t colour, s
 void drawline2(double x1, double y1, double x2, double y2, std::int32_t colour, std::int32_t width,
                std::int32_t drawMode) {
     Guard([&] { DrawLineSeg(colour, width, DrawModeFromMacro(drawMode), {x1, y1}, {x2, y2}); });
+}
+
+// The points of a polygon of the library's, which has at most 36.
+void drawlines(std::int32_t start, std::int32_t end, ZkBool closed, const ZkPoint* points, std::int32_t colour,
+               std::int32_t drawMode) {
+    Guard([&] {
+        if (start < 1 || end < start || end > ZK_FENCE_POINTS) {
+            wrterri(msg::LibraryPolygonCount);
+            return;
+        }
+        std::vector<Point> corners(static_cast<std::size_t>(end));
+        std::transform(points, points + end, corners.begin(), [](ZkPoint p) { return FromC(p); });
+        zk::drawlines(start, end, closed != 0, corners, colour, DrawModeFromMacro(drawMode));
+    });
+}
+
+// Mirrored, the entity also reaches the multi-view windows and the display list.
+void ent_draw_dl(const ZkEntityRec* ent, std::int32_t drawMode, ZkBool mirror) {
+    Guard([&] {
+        zk::ent_draw_dl(FromC(*ent), DrawModeFromMacro(drawMode), mirror ? Listing::Listed : Listing::Unlisted);
+    });
+}
+void ent_draw_2d(const ZkEntityRec* ent, std::int32_t drawMode) {
+    Guard([&] { zk::ent_draw_2d(FromC(*ent), DrawModeFromMacro(drawMode)); });
 }
 
 // A search that finds nothing with extents gives the empty box, its minimum above its maximum.

@@ -12,6 +12,7 @@
 #include "engine/status/status_line.h"
 #include "kernel/model/views/current_view.h"
 #include "kernel/model/views/plot_sizes.h"
+#include "kernel/model/views/projections.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view.h"
 #include "kernel/model/views/view_storage.h"
@@ -200,6 +201,33 @@ void setgesclvl(std::int32_t level) {
     Guard([&] {
         if (level < static_cast<int>(EscapeLevel::Open) || level > static_cast<int>(EscapeLevel::Blocked)) return;
         GlobalEscapeLevel() = static_cast<EscapeLevel>(level);
+    });
+}
+
+// The views that the projections make, into the library's record.
+void view_calcorth(ZkViewRec* view, ZkPoint centre, std::int32_t zoomIndex) {
+    Guard([&] {
+        SavedViewRec record = ViewIn(*view);
+        zk::view_calcorth(record, FromC(centre), zoomIndex);
+        *view = Copy<ZkViewRec>(record);
+    });
+}
+void view_calcpara(ZkViewRec* view, ZkPoint centre, double rotation, double tilt, std::int32_t zoomIndex) {
+    Guard([&] {
+        SavedViewRec record = ViewIn(*view);
+        zk::view_calcpara(record, FromC(centre), rotation, tilt, zoomIndex);
+        *view = Copy<ZkViewRec>(record);
+    });
+}
+void view_calcpers(ZkViewRec* view, ZkPoint eye, ZkPoint* target, double coneAngle, ZkPoint windowCentre,
+                   std::int32_t zoomIndex) {
+    Guard([&] {
+        SavedViewRec record = ViewIn(*view);
+        const Sight sight{FromC(eye), FromC(*target), FromC(windowCentre), zoomIndex};
+        const auto meets = zk::view_calcpers(record, sight, coneAngle);
+        if (!meets) return;
+        *target = ToC(*meets);
+        *view = Copy<ZkViewRec>(record);
     });
 }
 

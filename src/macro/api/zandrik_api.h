@@ -27,6 +27,9 @@
  * 25 milliseconds, so it may be called for every entity.
  * void_del, plvoid_del and their delall twins leave the owner's record changed: the library writes it back with
  * ent_update. A void that is not one of the owner's is left alone.
+ * drawlines joins the points start to end of a polygon, counted from 1; poly_fix takes count points.
+ * view_calcpers writes where the line of sight meets the picture plane into target, and leaves the view as it was when
+ * the eye is straight above or below the target.
  * mode_fence puts the polygon's points into the order that the fence keeps. A polygon of the program has 1 to 36
  * points.
  *
@@ -786,7 +789,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, SetLocalSize, (int32_t bytes)) \
     X(int32_t, msgget, (ZkFileRec* file, int32_t number, ZkShortString* text, int32_t maxLength)) \
     /* Exported built-ins */ \
-    P(drawlines) \
+    X(void, drawlines, (int32_t start, int32_t end, ZkBool closed, const ZkPoint* points, int32_t colour, int32_t drawMode)) \
     P(view_flread) \
     P(view_flwrite) \
     P(ent_explode) \
@@ -888,13 +891,13 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, plvoid_delall, (ZkEntityRec* owner)) \
     X(ZkBool, plvoid_get, (ZkEntityRec* hole, ZkAddr address)) \
     P(pline_centroid) \
-    P(view_calcpers) \
-    P(view_calcorth) \
-    P(view_calcpara) \
+    X(void, view_calcpers, (ZkViewRec* view, ZkPoint eye, ZkPoint* target, double coneAngle, ZkPoint windowCentre, int32_t zoomIndex)) \
+    X(void, view_calcorth, (ZkViewRec* view, ZkPoint centre, int32_t zoomIndex)) \
+    X(void, view_calcpara, (ZkViewRec* view, ZkPoint centre, double rotation, double tilt, int32_t zoomIndex)) \
     P(view_calcoblq) \
     X(void, extents_mode, (ZkModeRec mode, ZkPoint* min, ZkPoint* max)) \
-    P(poly_fix) \
-    P(movemode) \
+    X(void, poly_fix, (ZkPoint* vertices, int32_t count, ZkPoint* min, ZkPoint* max)) \
+    X(int32_t, movemode, (ZkModeRec* mode, ZkPoint by)) \
     X(ZkBool, clip, (ZkPoint* p1, ZkPoint* p2, double xmin, double ymin, double zmin, double xmax, double ymax, double zmax, ZkBool useZ)) \
     X(ZkBool, void_update, (ZkEntityRec* hole)) \
     X(void, void_del, (ZkEntityRec* owner, const ZkEntityRec* hole)) \
@@ -1011,8 +1014,8 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, view_display, (const ZkViewRec* view, ZkBool layers, ZkBool redraw)) \
     X(void, gridCalc, (ZkPoint origin, double angle, ZkMatrix* inverse, ZkMatrix* matrix)) \
     X(void, gridsnapto, (ZkPoint* point, double spacingX, double spacingY, const ZkMatrix* inverse, const ZkMatrix* matrix)) \
-    P(ent_draw_dl) \
-    P(ent_draw_2d) \
+    X(void, ent_draw_dl, (const ZkEntityRec* ent, int32_t drawMode, ZkBool mirror)) \
+    X(void, ent_draw_2d, (const ZkEntityRec* ent, int32_t drawMode)) \
     P(pipe_draw) \
     P(pipe_init) \
     X(void, drawline, (double x1, double y1, double x2, double y2, int32_t colour, int32_t drawMode)) \

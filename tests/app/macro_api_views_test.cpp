@@ -112,5 +112,20 @@ TEST(MacroApiViews, PensFoldersAndSwitches) {
     EXPECT_EQ(scale, 4);
 }
 
+TEST(MacroApiViews, GivesTheRectanglesOfTheScreenAndThePaper) {
+    Driver app;
+    std::int32_t x1 = -1, y1 = -1, x2 = -1, y2 = -1;
+    EXPECT_EQ(Entry<zk_ScreenSize_fn>("ScreenSize")(&x1, &y1, &x2, &y2), 0);
+    EXPECT_EQ(x1, 0);
+    EXPECT_GT(y1, 0) << "its height";
+    EXPECT_GT(x2, 0) << "its width";
+    std::int32_t px1 = -1, py1 = -1, px2 = -1, py2 = -1;
+    Entry<zk_PaperSize_fn>("PaperSize")(&px1, &py1, &px2, &py2);
+    Entry<zk_PaperWorkSize_fn>("PaperWorkSize")(&x1, &y1, &x2, &y2);
+    EXPECT_GT(py1, 0);
+    EXPECT_LE(y1, py1) << "the printer reaches no further than the paper";
+    EXPECT_LE(x2, px2);
+}
+
 }  // namespace
 }  // namespace zk::test

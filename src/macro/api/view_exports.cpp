@@ -23,6 +23,7 @@
 #include "macro/api/api_records.h"
 #include "macro/api/thunk_support.h"
 #include "macro/api/thunks.h"
+#include "macro/builtins/screen_builtins.h"
 
 namespace zk::api::thunks {
 namespace {
@@ -39,6 +40,14 @@ Redraw RedrawOf(ZkBool redraw) { return redraw ? Redraw::Yes : Redraw::No; }
 bool IsPenColour(std::int32_t colour) { return colour >= 1 && colour <= PlotColourCount; }
 std::int32_t& PenOf(std::int32_t colour) {
     return CurrentDrawing().Vars().session.pens[static_cast<std::size_t>(colour - 1)];
+}
+
+std::int32_t PutRect(const WindowRect& rect, std::int32_t* x1, std::int32_t* y1, std::int32_t* x2, std::int32_t* y2) {
+    *x1 = rect.left;
+    *y1 = rect.top;
+    *x2 = rect.right;
+    *y2 = rect.bottom;
+    return rect.bottom;
 }
 
 std::string PathOf(std::int32_t entry) { return GetPathDir(static_cast<PathEntry>(entry), CreateFolder::Yes).string(); }
@@ -229,6 +238,16 @@ void view_calcpers(ZkViewRec* view, ZkPoint eye, ZkPoint* target, double coneAng
         *target = ToC(*meets);
         *view = Copy<ZkViewRec>(record);
     });
+}
+
+std::int32_t ScreenSize(std::int32_t* x1, std::int32_t* y1, std::int32_t* x2, std::int32_t* y2) {
+    return Guard([&] { return PutRect(zk::ScreenSize(), x1, y1, x2, y2); });
+}
+std::int32_t PaperSize(std::int32_t* x1, std::int32_t* y1, std::int32_t* x2, std::int32_t* y2) {
+    return Guard([&] { return PutRect(PaperRect(), x1, y1, x2, y2); });
+}
+std::int32_t PaperWorkSize(std::int32_t* x1, std::int32_t* y1, std::int32_t* x2, std::int32_t* y2) {
+    return Guard([&] { return PutRect(PrintableRect(), x1, y1, x2, y2); });
 }
 
 }  // namespace zk::api::thunks

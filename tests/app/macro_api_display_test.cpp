@@ -44,6 +44,15 @@ TEST(MacroApiDisplay, MeasuresEntitiesAndSearches) {
     EXPECT_GT(min.x, max.x) << "the empty box";
 }
 
+TEST(MacroApiDisplay, WorksOutADimensionWithoutStoringIt) {
+    Driver app;
+    ZkEntityRec dimension;
+    Entry<zk_calcdim_fn>("calcdim")(&dimension, ZkPoint{0, 0, 0}, ZkPoint{96, 0, 0}, ZkPoint{0, 32, 0});
+    EXPECT_EQ(dimension.addr.page, -1) << "not stored";
+    EXPECT_NE(dimension.kind, 0);
+    EXPECT_TRUE(app.Entities().empty());
+}
+
 TEST(MacroApiDisplay, SnapsToATurnedGrid) {
     Driver app;
     ZkMatrix inverse, matrix;

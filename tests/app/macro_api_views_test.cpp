@@ -120,6 +120,13 @@ TEST(MacroApiViews, GivesTheRectanglesOfTheScreenAndThePaper) {
     EXPECT_GT(y1, 0) << "its height";
     EXPECT_GT(x2, 0) << "its width";
     std::int32_t px1 = -1, py1 = -1, px2 = -1, py2 = -1;
+    ZkPoint topLeft, bottomRight;
+    Entry<zk_currwndw_fn>("currwndw")(&topLeft, &bottomRight);
+    EXPECT_LT(topLeft.x, bottomRight.x);
+    EXPECT_GT(topLeft.y, bottomRight.y);
+    const View view = CurrentView(CurrentDrawing());
+    EXPECT_NEAR(bottomRight.x - topLeft.x, view.pixelSize * (x2 - x1), 2 * view.pixelSize) << "the window's width";
+    EXPECT_GE(Entry<zk_scale_curr_fn>("scale_curr")(), 1) << "the entry nearest to a free zoom";
     Entry<zk_PaperSize_fn>("PaperSize")(&px1, &py1, &px2, &py2);
     Entry<zk_PaperWorkSize_fn>("PaperWorkSize")(&x1, &y1, &x2, &y2);
     EXPECT_GT(py1, 0);

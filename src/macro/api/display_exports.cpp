@@ -9,6 +9,7 @@
 #include "display/grid.h"
 #include "display/lines.h"
 #include "geometry/shapes.h"
+#include "kernel/model/dimensions/new_dimension.h"
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/extents/window_tests.h"
@@ -68,6 +69,16 @@ void ent_draw_dl(const ZkEntityRec* ent, std::int32_t drawMode, ZkBool mirror) {
 }
 void ent_draw_2d(const ZkEntityRec* ent, std::int32_t drawMode) {
     Guard([&] { zk::ent_draw_2d(FromC(*ent), DrawModeFromMacro(drawMode)); });
+}
+
+// A dimension between the first two points whose line passes through the third; the drawers work out its parts, and
+// nothing is shown or stored.
+void calcdim(ZkEntityRec* ent, ZkPoint p1, ZkPoint p2, ZkPoint p3) {
+    Guard([&] {
+        const TEntityRec dimension = zk::calcdim(FromC(p1), FromC(p2), FromC(p3));
+        DrawEntNoArrows(dimension);
+        *ent = ToC(dimension);
+    });
 }
 
 // A search that finds nothing with extents gives the empty box, its minimum above its maximum.

@@ -20,6 +20,7 @@
 #include "kernel/records/drawing.h"
 #include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/scales.h"
 #include "macro/api/api_records.h"
 #include "macro/api/thunk_support.h"
 #include "macro/api/thunks.h"
@@ -248,6 +249,24 @@ std::int32_t PaperSize(std::int32_t* x1, std::int32_t* y1, std::int32_t* x2, std
 }
 std::int32_t PaperWorkSize(std::int32_t* x1, std::int32_t* y1, std::int32_t* x2, std::int32_t* y2) {
     return Guard([&] { return PutRect(PrintableRect(), x1, y1, x2, y2); });
+}
+
+// The listed scale of the view, or the entry nearest to it while its zoom is free.
+std::int32_t scale_curr() {
+    return Guard([] { return static_cast<std::int32_t>(ViewScaleIndex(CurrentDrawing().Vars())); });
+}
+
+// The drawing's points at the corners of the view's part of the window, in plan.
+void currwndw(ZkPoint* topLeft, ZkPoint* bottomRight) {
+    Guard([&] {
+        Drawing& drawing = CurrentDrawing();
+        const DeviceRect area = ScreenOf(drawing).ViewArea();
+        const View view = CurrentView(drawing);
+        const Point first = view.scr_to_drw({0, static_cast<double>(area.top - area.bottom)});
+        const Point second = view.scr_to_drw({static_cast<double>(area.right - area.left), 0});
+        *topLeft = {first.x, first.y, 0};
+        *bottomRight = {second.x, second.y, 0};
+    });
 }
 
 }  // namespace zk::api::thunks

@@ -607,7 +607,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(hatch_mode) \
     X(void, addr2ints, (ZkAddr address, int32_t* page, int32_t* offset)) \
     X(void, ints2addr, (ZkAddr* address, int32_t page, int32_t offset)) \
-    P(calcdim) \
+    X(void, calcdim, (ZkEntityRec* ent, ZkPoint p1, ZkPoint p2, ZkPoint p3)) \
     X(void, mode_box, (ZkModeRec* mode, double x1, double y1, double x2, double y2)) \
     X(void, mode_ents, (ZkModeRec* mode, ZkEntityRec ent)) \
     X(ZkBool, ent_near, (ZkEntityRec* ent, double x, double y, ZkModeRec mode, ZkBool report)) \
@@ -639,7 +639,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     /* Wrappers for views, screen, settings and text */ \
     P(GetSetRubbx) \
     P(GetSetRubln) \
-    P(currwndw) \
+    X(void, currwndw, (ZkPoint* topLeft, ZkPoint* bottomRight)) \
     X(void, drawcursor, (ZkPoint point)) \
     X(void, extents, (ZkPoint* min, ZkPoint* max, ZkBool recompute)) \
     X(double, pixsize, (void)) \
@@ -668,7 +668,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(int32_t, view_currmode, (void)) \
     X(void, inmat_curr, (ZkMatrix* inverse)) \
     X(void, view_setmode, (int32_t kind, int32_t value)) \
-    P(scale_curr) \
+    X(int32_t, scale_curr, (void)) \
     X(void, scale_get, (int32_t number, double* scale, ZkShortString* name, int32_t maxLength)) \
     X(void, ClrGetName, (int32_t colour, ZkShortString* name)) \
     X(void, ClrSetName, (int32_t colour, const ZkShortString* name)) \

@@ -132,6 +132,8 @@ TEST(MacroApiViews, GivesTheRectanglesOfTheScreenAndThePaper) {
     EXPECT_GT(py1, 0);
     EXPECT_LE(y1, py1) << "the printer reaches no further than the paper";
     EXPECT_LE(x2, px2);
+    EXPECT_GT(Entry<zk_PaperSymbolSize_fn>("PaperSymbolSize")(&x1, &y1, &x2, &y2), -1);
+    EXPECT_GT(y1, 0) << "the sheet's length";
 }
 
 }  // namespace

@@ -250,6 +250,9 @@ std::int32_t PaperSize(std::int32_t* x1, std::int32_t* y1, std::int32_t* x2, std
 std::int32_t PaperWorkSize(std::int32_t* x1, std::int32_t* y1, std::int32_t* x2, std::int32_t* y2) {
     return Guard([&] { return PutRect(PrintableRect(), x1, y1, x2, y2); });
 }
+std::int32_t PaperSymbolSize(std::int32_t* x1, std::int32_t* y1, std::int32_t* x2, std::int32_t* y2) {
+    return Guard([&] { return PutRect(SymbolPaperRect(), x1, y1, x2, y2); });
+}
 
 // The listed scale of the view, or the entry nearest to it while its zoom is free.
 std::int32_t scale_curr() {

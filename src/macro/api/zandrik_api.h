@@ -27,8 +27,9 @@
  * 25 milliseconds, so it may be called for every entity.
  * void_del, plvoid_del and their delall twins leave the owner's record changed: the library writes it back with
  * ent_update. A void that is not one of the owner's is left alone.
- * ScreenSize, PaperSize and PaperWorkSize give a rectangle from (x1, y1) = (0, its height) to (x2, y2) = (its width,
- * 0), and answer y2: the drawing area in pixels, the paper and the part of it that the printer reaches in 1/32 inch.
+ * ScreenSize, PaperSize, PaperWorkSize and PaperSymbolSize give a rectangle from (x1, y1) = (0, its height) to
+ * (x2, y2) = (its width, 0), and answer y2: the drawing area in pixels; the paper, the part of it that the printer
+ * reaches and the sheet for which frames and title blocks are drawn, in 1/32 inch.
  * drawlines joins the points start to end of a polygon, counted from 1; poly_fix takes count points.
  * view_calcpers writes where the line of sight meets the picture plane into target, and leaves the view as it was when
  * the eye is straight above or below the target.
@@ -695,7 +696,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(int32_t, ScreenSize, (int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2)) \
     X(int32_t, PaperSize, (int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2)) \
     X(int32_t, PaperWorkSize, (int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2)) \
-    P(PaperSymbolSize) \
+    X(int32_t, PaperSymbolSize, (int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2)) \
     X(void, topix, (double x, double y, int32_t* px, int32_t* py)) \
     P(setworklyr) \
     X(ZkBool, dodimscale, (int32_t* value)) \

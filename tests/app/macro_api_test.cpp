@@ -87,7 +87,23 @@ TEST(MacroApi, AsksAPointAndAddsALineOnEachRunAndNothingWhenAborted) {
 }
 
 // The questions of the sample, in the order of its enumeration.
-enum Question { Line, Integer, Distance, LayerOrKey, FunctionKey, Polygon, PolygonOverrun, ArcQuestion, Point3 };
+enum Question {
+    Line,
+    Integer,
+    Distance,
+    LayerOrKey,
+    FunctionKey,
+    Polygon,
+    PolygonOverrun,
+    ArcQuestion,
+    Point3,
+    LayerRecord,
+    PromptedDistance,
+    PromptedInteger,
+    Divide,
+    Circle,
+    CircleAsPolyline
+};
 
 TEST(MacroApi, AsksForNumbersKeysAndLayersWithTheLibrarysRecords) {
     Driver app;
@@ -249,6 +265,55 @@ TEST(MacroApi, WalksNamesLocksAndSwitchesLayers) {
     seton(found, 0, 1);
     EXPECT_FALSE(ison(found));
     EXPECT_FALSE(ison(ZkAddr{-1, 0})) << "no layer";
+}
+
+TEST(MacroApi, ALibraryReadsAndWritesTheFieldsOfALayer) {
+    Driver app;
+    const FilePath library = InMacroFolder(API_SAMPLE_LIBRARY);
+    const LoadedLibrary sample(library);
+    sample.Choose(LayerRecord);
+    const lgl_addr current = CurrentLayerRec().addr;
+    ASSERT_TRUE(StoreLayerNameAt(CurrentDrawing(), current, "Walls"));
+    RunLibrary(app, library);
+    EXPECT_EQ(sample.Report(), "name 'Walls   ' colour 1 lock -1 number 0");
+    EXPECT_EQ(CurrentLayerRec().colour, 5);
+}
+
+TEST(MacroApi, AsksWithThePromptsThatTheLibraryChoosesAndStartsCommands) {
+    Driver app;
+    const FilePath library = InMacroFolder(API_SAMPLE_LIBRARY);
+    const LoadedLibrary sample(library);
+    sample.Choose(PromptedDistance);
+    RunLibrary(app, library);
+    EXPECT_THAT(app.MessageLine(), testing::HasSubstr("Enter the radius of the fillets:"));
+    app.Type("2");
+    EXPECT_EQ(sample.Report(), "distance 768");
+
+    sample.Choose(PromptedInteger);
+    RunLibrary(app, library);
+    EXPECT_THAT(app.MessageLine(), testing::HasSubstr("Enter the chamfer distance on the first line:"));
+    app.Key("Escape");
+    EXPECT_EQ(sample.Report(), "number 2") << "left without an answer";
+
+    sample.Choose(Divide);
+    RunLibrary(app, library);
+    EXPECT_THAT(app.MenuTitle(), testing::HasSubstr("Divide"));
+}
+
+TEST(MacroApi, StartsTheCurveToolsWithTheLibrarysSwitches) {
+    const std::pair<Question, EntityKind> cases[] = {{Circle, EntityKind::Circle},
+                                                     {CircleAsPolyline, EntityKind::Polyline}};
+    for (const auto& [question, kind] : cases) {
+        Driver app;
+        const FilePath library = InMacroFolder(API_SAMPLE_LIBRARY);
+        const LoadedLibrary sample(library);
+        sample.Choose(question);
+        RunLibrary(app, library);
+        EXPECT_FALSE(app.Caption(6).empty()) << "the library's switch of covered arcs is offered";
+        app.Pick({10, 10}).Pick({12, 10});
+        ASSERT_EQ(app.Entities().size(), 1u);
+        EXPECT_EQ(app.Entities()[0].kind, kind);
+    }
 }
 
 // The program lends its entries only through the table: none of them stands in for a symbol of the C library.

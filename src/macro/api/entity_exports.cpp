@@ -28,6 +28,7 @@
 #include "macro/api/thunk_support.h"
 #include "macro/api/thunks.h"
 #include "macro/builtins/builtin_args.h"
+#include "macro/builtins/entity_builtins.h"
 
 namespace zk::api::thunks {
 namespace {
@@ -200,6 +201,11 @@ void ssClear(std::int32_t set) {
     Guard([&] {
         if (const auto number = SetNumbered(set)) zk::ssClear(*number);
     });
+}
+
+// Every entity that the search finds, by the vector; the answer counts those that were moved.
+std::int32_t movemode(ZkModeRec* mode, ZkPoint by) {
+    return Guard([&] { return static_cast<std::int32_t>(zk::movemode(*ModeIn(mode), FromC(by))); });
 }
 
 }  // namespace zk::api::thunks

@@ -617,6 +617,13 @@ constexpr StateId FileMenu{564};  // the file menu, which is not built yet; the 
     PLAIN_ENTRY_(menuCutWall, StateId::CutWall)             \
     PLAIN_ENTRY_(menuWindows, StateId::Windows)             \
     PLAIN_ENTRY_(menuDoorSwng, StateId::DoorSwing)          \
+    PLAIN_ENTRY_(menuDivide, StateId::Divide)               \
+    PLAIN_ENTRY_(menuIntrsect, StateId::Intersect)          \
+    PLAIN_ENTRY_(callDimLin, StateId::DimLinear)            \
+    PLAIN_ENTRY_(callDimAng, StateId::DimAngular)           \
+    PLAIN_ENTRY_(callDimDia, StateId::DimDiameter)          \
+    PLAIN_ENTRY_(callDimRad, StateId::DimRadius)            \
+    PLAIN_ENTRY_(callDimXplode, StateId::ExplodeDim)        \
     PLAIN_ENTRY_(menuZandrik3, StateId::Edit3d)             \
     BLOCK_ENTRY_(menuPolyHori, PolyHorizontal, 0)           \
     BLOCK_ENTRY_(menuSlabHori, PolyHorizontal, 1)           \
@@ -668,6 +675,24 @@ void getang(double* result, ZkGetRealRec* record, std::int32_t* next) {
     *record = {result, 0, 0};
     Ask(StateId::GetAngle, record, next);
 }
+// The same questions with a prompt of the library's choosing.
+void callGetDis(std::int32_t message, double* value, std::uint8_t flag, ZkGetRealRec* record, std::int32_t* next) {
+    *record = {value, message, flag};
+    Ask(StateId::GetDistance, record, next);
+}
+void callGetang(std::int32_t message, double* value, std::uint8_t flag, ZkGetRealRec* record, std::int32_t* next) {
+    *record = {value, message, flag};
+    Ask(StateId::GetAngle, record, next);
+}
+void callGetint(std::int32_t message, std::int32_t* value, std::int32_t maxLength, std::uint8_t flag,
+                ZkGetIntRec* record, std::int32_t* next) {
+    *record = {value, maxLength, message, flag};
+    Ask(StateId::GetInteger, record, next);
+}
+void callGetclr(std::int32_t message, std::int32_t* value, ZkGetColourRec* record, std::int32_t* next) {
+    *record = {value, message, 0};
+    Ask(StateId::GetColour, record, next);
+}
 void getclr(std::int32_t* result, ZkGetColourRec* record, std::int32_t* next) {
     *record = {result, 0, 0};
     Ask(StateId::GetColour, record, next);
@@ -681,6 +706,52 @@ void shade(ZkShadeRec* record, std::int32_t* next) { Ask(StateId::LibraryShade, 
 void getpoly(ZkGetPolyRec* record, std::int32_t* next) { Ask(StateId::LibraryGetPolygon, record, next); }
 void cutout(ZkCutOutRec* record, std::int32_t* next) { Ask(StateId::LibraryCutOut, record, next); }
 void getarc(ZkGetArcRec* record, std::int32_t* next) { Ask(StateId::LibraryGetArc, record, next); }
+// The curve tools. A circle has no outline to close.
+void menuCurves(std::int32_t* next, ZkCurveRec* record, std::uint8_t option, ZkBool* covered, ZkBool* closed) {
+    *record = {option, covered, closed, 0};
+    Ask(StateId::Curves, record, next);
+}
+#define ZK_ARC_ENTRY_(name, state)                                                                          \
+    void name(std::int32_t* next, ZkCurveRec* record, std::uint8_t option, ZkBool* covered, ZkBool* closed, \
+              std::int32_t value) {                                                                         \
+        *record = {option, covered, closed, value};                                                         \
+        Ask(StateId::state, record, next);                                                                  \
+    }
+#define ZK_CIRCLE_ENTRY_(name, state)                                                                             \
+    void name(std::int32_t* next, ZkCurveRec* record, std::uint8_t option, ZkBool* covered, std::int32_t value) { \
+        *record = {option, covered, nullptr, value};                                                              \
+        Ask(StateId::state, record, next);                                                                        \
+    }
+ZK_ARC_ENTRY_(menuArc2pt, Arc2Point)
+ZK_ARC_ENTRY_(menuArc3pt, Arc3Point)
+ZK_ARC_ENTRY_(menuArcCentAng, ArcCentreAngle)
+ZK_ARC_ENTRY_(menuArcCentArc, ArcCentreArc)
+ZK_ARC_ENTRY_(menuArcCentChrd, ArcCentreChord)
+ZK_CIRCLE_ENTRY_(menuCrcRad, CircleRadius)
+ZK_CIRCLE_ENTRY_(menuCrcDia, CircleDiameter)
+ZK_CIRCLE_ENTRY_(menuCrc3pt, Circle3Point)
+#undef ZK_ARC_ENTRY_
+#undef ZK_CIRCLE_ENTRY_
+// The record's value is left as the library had it.
+void menuArcTan(std::int32_t* next, ZkCurveRec* record, std::uint8_t option, ZkBool* covered, ZkBool* closed) {
+    record->option = option;
+    record->covered = covered;
+    record->closed = closed;
+    Ask(StateId::ArcTangent, record, next);
+}
+void menuText(std::uint8_t option, ZkOptionRec* record, std::int32_t* next) {
+    *record = {option, 0, 0};
+    Ask(StateId::Text, record, next);
+}
+void callBezbsp(std::uint8_t option, ZkOptionRec* record, std::int32_t* next) {
+    *record = {option, 0, 0};
+    Ask(StateId::SplineInput, record, next);
+}
+void menuMovedrag(std::uint8_t option, std::int32_t value1, std::int32_t value2, ZkOptionRec* record,
+                  std::int32_t* next) {
+    *record = {option, value1, value2};
+    Ask(StateId::MoveDrag, record, next);
+}
 void menuSaveImage(std::int32_t* next) { *next = static_cast<std::int32_t>(StateId::LibrarySaveImage); }
 // The point in space takes its input style from the drawing, whatever the option.
 void getpoint3(std::uint8_t /*option*/, ZkGetPoint3Rec* record, std::int32_t* next) {

@@ -104,6 +104,21 @@ std::int32_t pnt_in_poly(ZkPoint p, const ZkPoint* vertices, std::int32_t count,
         return static_cast<std::int32_t>(zk::pnt_in_poly(FromC(p), polygon, bounds));
     });
 }
+// Written back in the order that the program keeps polygons in, with the box in plan.
+void poly_fix(ZkPoint* vertices, std::int32_t count, ZkPoint* min, ZkPoint* max) {
+    Guard([&] {
+        if (count < 1 || count > ZK_FENCE_POINTS || !vertices) {
+            wrterri(msg::LibraryPolygonCount);
+            return;
+        }
+        std::vector<Point> polygon(static_cast<std::size_t>(count));
+        std::transform(vertices, vertices + count, polygon.begin(), [](ZkPoint v) { return FromC(v); });
+        const Box box = zk::poly_fix(polygon);
+        std::ranges::transform(polygon, vertices, [](Point v) { return ToC(v); });
+        *min = ToC(box.min);
+        *max = ToC(box.max);
+    });
+}
 ZkBool clip(ZkPoint* p1, ZkPoint* p2, double xmin, double ymin, double zmin, double xmax, double ymax, double zmax,
             ZkBool useZ) {
     const Box box{{xmin, ymin, zmin}, {xmax, ymax, zmax}};

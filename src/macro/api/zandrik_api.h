@@ -23,6 +23,16 @@
  * linelen3, dis_from_seg, dis_from_line and dis_from_arc answer the square of the distance.
  * interb, plvoid_add, plvoid_del and plvoid_delall take the program's one convention like every other entry.
  * lyr_islocked answers true when the layer is locked.
+ * brkprss answers -1 when the user interrupted, 1 for the end key, 0 otherwise; it asks the desktop at most every
+ * 25 milliseconds, so it may be called for every entity.
+ * void_del, plvoid_del and their delall twins leave the owner's record changed: the library writes it back with
+ * ent_update. A void that is not one of the owner's is left alone.
+ * ScreenSize, PaperSize, PaperWorkSize and PaperSymbolSize give a rectangle from (x1, y1) = (0, its height) to
+ * (x2, y2) = (its width, 0), and answer y2: the drawing area in pixels; the paper, the part of it that the printer
+ * reaches and the sheet for which frames and title blocks are drawn, in 1/32 inch.
+ * drawlines joins the points start to end of a polygon, counted from 1; poly_fix takes count points.
+ * view_calcpers writes where the line of sight meets the picture plane into target, and leaves the view as it was when
+ * the eye is straight above or below the target.
  * mode_fence puts the polygon's points into the order that the fence keeps. A polygon of the program has 1 to 36
  * points.
  *
@@ -98,14 +108,101 @@ typedef struct ZkEntityRec {
     } part;
 } ZkEntityRec;
 
+/* The two ends of a chain of records. */
+typedef struct ZkChainEnds {
+    ZkAddr first, last;
+} ZkChainEnds;
+
+/* A layer's grid. The z of the spacings is not stored. */
+typedef struct ZkLayerGrid {
+    ZkPoint spare;
+    ZkPoint snapSpacing;
+    ZkPoint firstSpacing;
+    ZkPoint secondSpacing;
+    uint8_t snapOn, firstShown, secondShown, reserved;
+    int32_t angleDivisions; /* the directions to which the cursor snaps */
+    double angle;
+} ZkLayerGrid;
+
 typedef struct ZkLayerRec {
-    uint8_t bytes[281];
+    ZkAddr addr;
+    uint32_t drawing;
+    ZkAddr next;
+    ZkAddr prev;
+    ZkChainEnds attributes;
+    uint8_t changed; /* an entity on it was written */
+    uint8_t on;
+    int32_t number; /* its place in the chain, from 0 */
+    int32_t entCount;
+    int32_t colour;
+    ZkShortString name[9]; /* padded with blanks; a longer name goes on in an attribute: ask getlyrname for it */
+    ZkChainEnds entities;
+    ZkLayerGrid grid;
+    uint32_t quickViews; /* bit n - 1: the layer is on in quick view n */
+    int32_t lock;        /* -1 unlocked; any other value forbids changes */
+    ZkPoint minPnt;      /* the extents of its entities */
+    ZkPoint maxPnt;
+    ZkPoint gridOrigin;
+    int32_t groupCounter; /* the last group number given out */
+    uint16_t material;
 } ZkLayerRec;
+
 typedef struct ZkSymbolRec {
-    uint8_t bytes[394];
+    ZkAddr addr;
+    uint32_t drawing;
+    ZkShortString name[256];
+    ZkAddr nameAddr;
+    ZkChainEnds entities;
+    ZkChainEnds attributes;
+    ZkAddr auxAddr;
+    ZkPoint minPnt; /* the extents, in the symbol's own coordinates */
+    ZkPoint maxPnt;
+    int32_t refCount; /* as last counted by sym_count */
+    uint8_t used;     /* as last marked by sym_ref */
+    uint8_t spareFlag;
+    int32_t entCount;
+    int32_t
+        mode; /* 0 normal, 1 never exploded, 2 its exploded entities left out of reports, 10 extents to be measured */
+    ZkAddr next;
+    ZkAddr prev;
 } ZkSymbolRec;
+
+/* A catalogue reference, the value of an attribute of kind 7. */
+typedef struct ZkArticle {
+    ZkShortString number[9];
+    ZkShortString variant[9];
+    int32_t count, secondCount;
+    ZkShortString description[81];
+} ZkArticle;
+
+/* A named value chained to the drawing, an entity, a symbol, a layer or a saved view. */
 typedef struct ZkAttribRec {
-    uint8_t bytes[366];
+    int32_t kind; /* 0 integer, 1 real, 2 text of at most 80, 3 distance, 4 angle, 5 point, 6 address, 7 article,
+                     8 long text or any bytes */
+    ZkAddr addr;
+    uint32_t drawing;
+    ZkAddr next;
+    ZkAddr prev;
+    ZkShortString name[13]; /* compared without regard to case */
+    uint8_t reserved;
+    uint8_t visible;
+    uint8_t placed; /* not drawn, but its display is stored */
+    uint8_t flag;
+    uint8_t textLength; /* of a text value, as last written */
+    int32_t colour;     /* of a visible attribute */
+    struct {
+        ZkPoint position;
+        double size, angle, slant, aspect;
+    } display;
+    union {
+        uint8_t bytes[256];
+        int32_t integer;
+        double real; /* kinds 1, 3 and 4 */
+        ZkShortString text[256];
+        ZkPoint point;
+        ZkAddr address;
+        ZkArticle article;
+    } value;
 } ZkAttribRec;
 
 /* A search over the drawing, and where the walk stands. mode_init fills it; the mode_ entries narrow it; ent_first
@@ -149,8 +246,8 @@ typedef struct ZkGetPointRec {
  * there when the question returns; a question left without an answer leaves it as it was. */
 typedef struct ZkGetIntRec {
     int32_t* result;
-    int32_t maxLength; /* 5 */
-    int32_t reserved;  /* 0 */
+    int32_t maxLength; /* of the typed number, in characters */
+    int32_t prompt;    /* the number of a message; 0 keeps the message line */
     uint8_t flag;
 } ZkGetIntRec;
 typedef struct ZkGetRealRec {
@@ -198,7 +295,36 @@ typedef struct ZkPolyvertRec {
 
 /* A saved view, byte for byte as the drawing keeps it: view_getcurr fills one. */
 typedef struct ZkViewRec {
-    uint8_t bytes[822];
+    ZkAddr addr;
+    uint32_t drawing;
+    ZkAddr next;
+    ZkAddr prev;
+    int32_t kind;            /* 0 plan, 1 parallel, 2 oblique, 3 perspective, 4 isometric, 5 right, 6 left, 7 front,
+                                8 back */
+    ZkMatrix entityMatrix;   /* the view transformation while the clip box is off, else the identity */
+    ZkMatrix clipViewMatrix; /* the view transformation while the clip box is on, else the identity */
+    ZkMatrix fullMatrix;     /* the view transformation and its inverse; not stored */
+    ZkMatrix invMatrix;
+    uint8_t byConeAngle; /* a perspective framed by its field of view; not stored */
+    uint8_t clipOn;
+    ZkShortString shortName[10]; /* the start of the name */
+    ZkPoint clipMin;
+    ZkPoint clipMax;
+    double originX, originY; /* the window's lower left corner */
+    double scale;            /* pixels per unit, while scaleIndex is below 1 */
+    int32_t scaleIndex;      /* in the drawing's scale table, from 1 */
+    ZkPoint centrePoint;     /* in a perspective, the eye */
+    ZkPoint targetPoint;
+    double perspValue;
+    uint8_t spareFlag;
+    ZkChainEnds layers; /* the layers that are on; nil when the view keeps none */
+    ZkAddr curLayer;
+    uint8_t hidden;      /* left out of lists, numbering and searches */
+    uint8_t ownerNumber; /* the plot layout that owns a hidden view */
+    double coneAngle;
+    ZkChainEnds attributes;
+    uint8_t clipIgnoresZ;
+    ZkShortString name[82]; /* at most 80 characters are used */
 } ZkViewRec;
 
 /* The record of shade: the entities of the mode are shaded in the view, which becomes the current view. */
@@ -248,6 +374,42 @@ typedef struct ZkGetPoint3Rec {
     int32_t prompt; /* the number of a message; 0 keeps the message line */
 } ZkGetPoint3Rec;
 
+/* A file read and written value by value. f_open and f_create fill it; the library keeps it in place until f_close.
+ * Every f_ entry answers the error code, which sticks: 0 all is well, -1 the end of the file, -2 a second character
+ * pushed back, -3 an integer that does not convert, -4 a real that does not convert, -5 a text file opened for
+ * writing, above 0 the system's code of a failed open, create or seek. Once it is not 0 nothing more is read or
+ * written until the file is closed or opened again. */
+typedef struct ZkFileRec {
+    int16_t handle; /* -1 when closed */
+    int16_t error;
+    char pushedChar;
+    uint8_t spare;
+    uint8_t isPushed;
+    uint8_t text;       /* 1 a text file, 0 a binary one */
+    int16_t recordSize; /* bytes per record of f_seek; 1 after open or create */
+    char buffer[128];   /* read ahead, in a file opened for reading */
+    int16_t bufferPosition;
+    int16_t bufferCount;
+    int16_t mode; /* 0 read, 1 write, 2 read and write */
+} ZkFileRec;
+
+/* The record of menuCurves and of the arc and circle entries. The switches stay the library's: the command may turn
+ * them with its keys, and they say how it left them when it returns. */
+typedef struct ZkCurveRec {
+    uint8_t option;  /* each arc becomes a polyline of its own */
+    ZkBool* covered; /* the switch of arcs that cover a polyline's segment, or null */
+    ZkBool* closed;  /* the switch that closes the outline, or null; always null for a circle */
+    int32_t value;   /* kept for the library, and not used */
+} ZkCurveRec;
+
+/* The record of menuText, callBezbsp and menuMovedrag: what each entry was given. */
+typedef struct ZkOptionRec {
+    uint8_t option; /* menuText: place attribute definitions; callBezbsp: a Bezier curve, else a B-spline;
+                       menuMovedrag: copy, else move */
+    int32_t value1; /* menuMovedrag: the message that asks for the selection; 0 for the usual one */
+    int32_t value2; /* menuMovedrag: the message that asks for more of it; 0 for the usual one */
+} ZkOptionRec;
+
 #pragma pack(pop)
 
 /* Given to InitZMX and to a plug-in's entry. size is that of this record. */
@@ -267,7 +429,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     /* State entries */ \
     X(void, menuArrayRect, (int32_t* next)) \
     X(void, menuArrayCirc, (int32_t* next)) \
-    P(menuMovedrag) \
+    X(void, menuMovedrag, (uint8_t option, int32_t value1, int32_t value2, ZkOptionRec* record, int32_t* next)) \
     X(void, menuToscale, (int32_t* next)) \
     X(void, menuGotoview, (int32_t* next)) \
     X(void, menuWindowin, (int32_t* next)) \
@@ -303,7 +465,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, menuEnlarge, (int32_t* next)) \
     X(void, menuMirror, (int32_t* next)) \
     X(void, menuLayers, (int32_t* next)) \
-    P(menuCurves) \
+    X(void, menuCurves, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, ZkBool* closed)) \
     X(void, menuGoodies, (int32_t* next)) \
     X(void, menuIdentify, (int32_t* next)) \
     X(void, menuPolygons, (int32_t* next)) \
@@ -346,18 +508,18 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, menuRevSurf, (int32_t* next)) \
     X(void, menuSlab, (int32_t* next)) \
     X(void, menuWalkThru, (int32_t* next)) \
-    P(menuText) \
-    P(callBezbsp) \
-    P(menuArc2pt) \
-    P(menuArc3pt) \
-    P(menuArcCentAng) \
-    P(menuArcCentArc) \
-    P(menuArcCentChrd) \
+    X(void, menuText, (uint8_t option, ZkOptionRec* record, int32_t* next)) \
+    X(void, callBezbsp, (uint8_t option, ZkOptionRec* record, int32_t* next)) \
+    X(void, menuArc2pt, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, ZkBool* closed, int32_t value)) \
+    X(void, menuArc3pt, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, ZkBool* closed, int32_t value)) \
+    X(void, menuArcCentAng, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, ZkBool* closed, int32_t value)) \
+    X(void, menuArcCentArc, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, ZkBool* closed, int32_t value)) \
+    X(void, menuArcCentChrd, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, ZkBool* closed, int32_t value)) \
     X(void, menuEllipse, (int32_t* next)) \
-    P(menuCrcRad) \
-    P(menuCrcDia) \
-    P(menuCrc3pt) \
-    P(menuArcTan) \
+    X(void, menuCrcRad, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, int32_t value)) \
+    X(void, menuCrcDia, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, int32_t value)) \
+    X(void, menuCrc3pt, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, int32_t value)) \
+    X(void, menuArcTan, (int32_t* next, ZkCurveRec* record, uint8_t option, ZkBool* covered, ZkBool* closed)) \
     X(void, menuCutWall, (int32_t* next)) \
     X(void, menuWindows, (int32_t* next)) \
     X(void, menuDoorSwng, (int32_t* next)) \
@@ -440,13 +602,13 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(double, pline_area, (ZkAddr first, ZkAddr last)) \
     X(double, pline_perim, (ZkAddr first, ZkAddr last)) \
     X(int32_t, polyvert_copy, (ZkAddr first, ZkAddr last, ZkAddr* newFirst, ZkAddr* newLast)) \
-    P(void_init) \
-    P(void_get) \
-    P(void_get_di) \
+    X(void, void_init, (ZkEntityRec owner, ZkEntityRec* hole)) \
+    X(ZkBool, void_get, (ZkEntityRec* hole, ZkAddr address)) \
+    X(int32_t, void_get_di, (ZkEntityRec* hole, ZkAddr address)) \
     P(hatch_mode) \
     X(void, addr2ints, (ZkAddr address, int32_t* page, int32_t* offset)) \
     X(void, ints2addr, (ZkAddr* address, int32_t page, int32_t offset)) \
-    P(calcdim) \
+    X(void, calcdim, (ZkEntityRec* ent, ZkPoint p1, ZkPoint p2, ZkPoint p3)) \
     X(void, mode_box, (ZkModeRec* mode, double x1, double y1, double x2, double y2)) \
     X(void, mode_ents, (ZkModeRec* mode, ZkEntityRec ent)) \
     X(ZkBool, ent_near, (ZkEntityRec* ent, double x, double y, ZkModeRec mode, ZkBool report)) \
@@ -478,17 +640,17 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     /* Wrappers for views, screen, settings and text */ \
     P(GetSetRubbx) \
     P(GetSetRubln) \
-    P(currwndw) \
-    P(drawcursor) \
+    X(void, currwndw, (ZkPoint* topLeft, ZkPoint* bottomRight)) \
+    X(void, drawcursor, (ZkPoint point)) \
     X(void, extents, (ZkPoint* min, ZkPoint* max, ZkBool recompute)) \
     X(double, pixsize, (void)) \
-    P(pushview) \
-    P(popview) \
+    X(void, pushview, (void)) \
+    X(void, popview, (void)) \
     X(void, redraw, (void)) \
     X(void, redrawall, (void)) \
     X(void, regen, (void)) \
     X(void, toview, (int32_t number)) \
-    P(vwptclear) \
+    X(void, vwptclear, (void)) \
     P(windowin) \
     X(ZkBool, cvstint, (const ZkShortString* text, int32_t* value)) \
     X(ZkBool, cvstlnt, (const ZkShortString* text, int32_t* value)) \
@@ -500,14 +662,14 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, ssGetName, (int32_t set, ZkShortString* name, int32_t maxLength)) \
     X(void, ssSetName, (int32_t set, const ZkShortString* name)) \
     P(detail_get) \
-    P(view_add) \
-    P(view_del) \
+    X(ZkBool, view_add, (ZkViewRec* view)) \
+    X(ZkBool, view_del, (ZkViewRec* view)) \
     X(void, view_first, (ZkAddr* view)) \
     X(void, view_last, (ZkAddr* view)) \
     X(int32_t, view_currmode, (void)) \
     X(void, inmat_curr, (ZkMatrix* inverse)) \
-    P(view_setmode) \
-    P(scale_curr) \
+    X(void, view_setmode, (int32_t kind, int32_t value)) \
+    X(int32_t, scale_curr, (void)) \
     X(void, scale_get, (int32_t number, double* scale, ZkShortString* name, int32_t maxLength)) \
     X(void, ClrGetName, (int32_t colour, ZkShortString* name)) \
     X(void, ClrSetName, (int32_t colour, const ZkShortString* name)) \
@@ -524,27 +686,27 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, setrubpnt, (ZkPoint point)) \
     P(pause) \
     X(void, readclock, (int32_t* year, int32_t* month, int32_t* day, int32_t* hour, int32_t* minute, int32_t* second, int32_t* unused)) \
-    P(getpath) \
-    P(setpath) \
+    X(void, getpath, (ZkShortString* text, int32_t maxLength, int32_t entry)) \
+    X(void, setpath, (const ZkShortString* text, int32_t entry)) \
     X(void, stopgroup, (void)) \
     P(CurrentState) \
     X(int32_t, get_inpstyl, (void)) \
     X(void, set_inpstyl, (int32_t style)) \
-    P(view_modedisp) \
-    P(ScreenSize) \
-    P(PaperSize) \
-    P(PaperWorkSize) \
-    P(PaperSymbolSize) \
-    P(topix) \
+    X(void, view_modedisp, (int32_t kind)) \
+    X(int32_t, ScreenSize, (int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2)) \
+    X(int32_t, PaperSize, (int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2)) \
+    X(int32_t, PaperWorkSize, (int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2)) \
+    X(int32_t, PaperSymbolSize, (int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2)) \
+    X(void, topix, (double x, double y, int32_t* px, int32_t* py)) \
     P(setworklyr) \
-    P(dodimscale) \
-    P(setgesclvl) \
-    P(clrGetPen) \
-    P(clrSetPen) \
+    X(ZkBool, dodimscale, (int32_t* value)) \
+    X(void, setgesclvl, (int32_t level)) \
+    X(void, clrGetPen, (int32_t colour, int32_t* pen)) \
+    X(void, clrSetPen, (int32_t colour, int32_t pen)) \
     X(int32_t, strlen, (const ZkShortString* text)) \
-    P(msgSetLen) \
-    P(f_wrstr) \
-    P(f_rdstr) \
+    X(int32_t, msgSetLen, (ZkFileRec* file, int32_t length)) \
+    X(int32_t, f_wrstr, (ZkFileRec* file, const ZkShortString* text)) \
+    X(int32_t, f_rdstr, (ZkFileRec* file, ZkShortString* text, int32_t maxLength)) \
     X(void, setclipactive, (ZkBool on, uint8_t* old)) \
     X(void, cvangst, (double angle, ZkShortString* text, int32_t maxLength)) \
     X(void, getZKALVersion, (ZkShortString* text, int32_t maxLength)) \
@@ -592,8 +754,8 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(ZkBool, Str2Ang_C, (const char* text, ZkBool relative, double* angle)) \
     X(void, ang2str_C, (double angle, char* text, ZkBool relative)) \
     X(void, cvangst_C, (double angle, char* text)) \
-    P(getpath_C) \
-    P(setpath_C) \
+    X(void, getpath_C, (char* text, int32_t entry)) \
+    X(void, setpath_C, (const char* text, int32_t entry)) \
     X(void, atr_2str_C, (const ZkAttribRec* attribute, char* text)) \
     X(ZkBool, atr_find_C, (ZkAddr first, const char* name, ZkAttribRec* attribute)) \
     X(ZkBool, atr_entfind_C, (ZkEntityRec ent, const char* name, ZkAttribRec* attribute)) \
@@ -628,9 +790,9 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, ints2addr_C, (int32_t page, int32_t offset, ZkAddr* address)) \
     /* Macro machine core */ \
     X(void, SetLocalSize, (int32_t bytes)) \
-    P(msgget) \
+    X(int32_t, msgget, (ZkFileRec* file, int32_t number, ZkShortString* text, int32_t maxLength)) \
     /* Exported built-ins */ \
-    P(drawlines) \
+    X(void, drawlines, (int32_t start, int32_t end, ZkBool closed, const ZkPoint* points, int32_t colour, int32_t drawMode)) \
     P(view_flread) \
     P(view_flwrite) \
     P(ent_explode) \
@@ -646,7 +808,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, ent_init, (ZkEntityRec* ent, int32_t kind)) \
     X(ZkBool, ent_copy, (ZkEntityRec* source, ZkEntityRec* copy, ZkBool currentLayer, ZkBool selectionSets)) \
     X(ZkBool, keypress, (void)) \
-    P(brkprss) \
+    X(int32_t, brkprss, (void)) \
     X(int32_t, RGBtoZDRKRGB, (uint32_t rgb)) \
     X(uint32_t, ZDRKRGBtoRGB, (int32_t colour)) \
     X(void, GetPaletteColorName, (ZkShortString* name, int32_t colour)) \
@@ -724,26 +886,26 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(ZkBool, circ3pt, (ZkPoint p1, ZkPoint p2, ZkPoint p3, ZkPoint* centre, double* radius)) \
     X(void, angnormalize, (double* angle)) \
     X(int32_t, pnt_in_poly, (ZkPoint p, const ZkPoint* vertices, int32_t count, ZkPoint min, ZkPoint max)) \
-    P(ent_incirc) \
-    P(plvoid_init) \
-    P(plvoid_update) \
-    P(plvoid_del) \
-    P(plvoid_add) \
-    P(plvoid_delall) \
-    P(plvoid_get) \
+    X(ZkBool, ent_incirc, (const ZkEntityRec* ent, ZkPoint centre, double radius)) \
+    X(void, plvoid_init, (ZkEntityRec owner, ZkEntityRec* hole)) \
+    X(ZkBool, plvoid_update, (ZkEntityRec* hole)) \
+    X(void, plvoid_del, (ZkEntityRec* owner, const ZkEntityRec* hole)) \
+    X(ZkBool, plvoid_add, (ZkEntityRec* owner, ZkEntityRec* hole)) \
+    X(void, plvoid_delall, (ZkEntityRec* owner)) \
+    X(ZkBool, plvoid_get, (ZkEntityRec* hole, ZkAddr address)) \
     P(pline_centroid) \
-    P(view_calcpers) \
-    P(view_calcorth) \
-    P(view_calcpara) \
+    X(void, view_calcpers, (ZkViewRec* view, ZkPoint eye, ZkPoint* target, double coneAngle, ZkPoint windowCentre, int32_t zoomIndex)) \
+    X(void, view_calcorth, (ZkViewRec* view, ZkPoint centre, int32_t zoomIndex)) \
+    X(void, view_calcpara, (ZkViewRec* view, ZkPoint centre, double rotation, double tilt, int32_t zoomIndex)) \
     P(view_calcoblq) \
-    P(extents_mode) \
-    P(poly_fix) \
-    P(movemode) \
+    X(void, extents_mode, (ZkModeRec mode, ZkPoint* min, ZkPoint* max)) \
+    X(void, poly_fix, (ZkPoint* vertices, int32_t count, ZkPoint* min, ZkPoint* max)) \
+    X(int32_t, movemode, (ZkModeRec* mode, ZkPoint by)) \
     X(ZkBool, clip, (ZkPoint* p1, ZkPoint* p2, double xmin, double ymin, double zmin, double xmax, double ymax, double zmax, ZkBool useZ)) \
-    P(void_update) \
-    P(void_del) \
-    P(void_add) \
-    P(void_delall) \
+    X(ZkBool, void_update, (ZkEntityRec* hole)) \
+    X(void, void_del, (ZkEntityRec* owner, const ZkEntityRec* hole)) \
+    X(ZkBool, void_add, (ZkEntityRec* owner, ZkEntityRec* hole)) \
+    X(void, void_delall, (ZkEntityRec* owner)) \
     X(void, cvdisst, (double distance, ZkShortString* text, int32_t maxLength)) \
     X(double, degrees, (double radians)) \
     X(double, tan, (double angle)) \
@@ -791,7 +953,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, SwapPnt, (ZkPoint* a, ZkPoint* b)) \
     X(ZkBool, interb, (ZkPoint a, ZkPoint b, ZkPoint c, ZkPoint d, ZkPoint* result)) \
     X(ZkBool, betweenang, (double angle, double start, double end)) \
-    P(ent_extent) \
+    X(ZkBool, ent_extent, (const ZkEntityRec* ent, ZkPoint* min, ZkPoint* max)) \
     X(void, project, (ZkPoint a, ZkPoint b, ZkPoint* p)) \
     X(double, dis_from_arc, (ZkPoint centre, double radius, double start, double end, ZkPoint p)) \
     X(void, minmax_xyz, (ZkPoint* min, ZkPoint* max, ZkPoint p)) \
@@ -812,11 +974,11 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(ZkBool, Str2ParserReal, (const ZkShortString* text, int32_t maxLength, double* value)) \
     P(SetArgs) \
     P(callAnswerA) \
-    P(callGetDis) \
-    P(callGetang) \
+    X(void, callGetDis, (int32_t message, double* value, uint8_t flag, ZkGetRealRec* record, int32_t* next)) \
+    X(void, callGetang, (int32_t message, double* value, uint8_t flag, ZkGetRealRec* record, int32_t* next)) \
     P(callGlobalesc) \
     P(callNone) \
-    P(callGetint) \
+    X(void, callGetint, (int32_t message, int32_t* value, int32_t maxLength, uint8_t flag, ZkGetIntRec* record, int32_t* next)) \
     P(callDGetint) \
     P(callDgetstr132) \
     P(callDGetstr255) \
@@ -825,7 +987,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(callDGetDis) \
     P(callGetReal) \
     P(callDGetReal) \
-    P(callGetclr) \
+    X(void, callGetclr, (int32_t message, int32_t* value, ZkGetColourRec* record, int32_t* next)) \
     P(callGetTxtSiz) \
     P(callGetesc) \
     P(callGetPlin) \
@@ -835,32 +997,32 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(callGetflname80) \
     P(callgetflname1_255) \
     P(callGetflname1_80) \
-    P(callDimLin) \
-    P(callDimAng) \
-    P(callDimDia) \
-    P(callDimRad) \
-    P(callDimXplode) \
-    P(menuDivide) \
-    P(menuIntrsect) \
+    X(void, callDimLin, (int32_t* next)) \
+    X(void, callDimAng, (int32_t* next)) \
+    X(void, callDimDia, (int32_t* next)) \
+    X(void, callDimRad, (int32_t* next)) \
+    X(void, callDimXplode, (int32_t* next)) \
+    X(void, menuDivide, (int32_t* next)) \
+    X(void, menuIntrsect, (int32_t* next)) \
     /* Display pipeline and views */ \
     P(GetColorIndex) \
-    P(ImgFileExists) \
+    X(ZkBool, ImgFileExists, (ZkShortString* name)) \
     P(draw_ent) \
     P(poly3_ent) \
-    P(view_get) \
-    P(view_init) \
-    P(view_setcurr) \
+    X(ZkBool, view_get, (ZkViewRec* view, ZkAddr address)) \
+    X(void, view_init, (ZkViewRec* view)) \
+    X(void, view_setcurr, (const ZkViewRec* view, ZkBool redraw)) \
     X(void, view_getcurr, (ZkViewRec* view)) \
-    P(view_update) \
-    P(view_display) \
-    P(gridCalc) \
-    P(gridsnapto) \
-    P(ent_draw_dl) \
-    P(ent_draw_2d) \
+    X(ZkBool, view_update, (ZkViewRec* view)) \
+    X(void, view_display, (const ZkViewRec* view, ZkBool layers, ZkBool redraw)) \
+    X(void, gridCalc, (ZkPoint origin, double angle, ZkMatrix* inverse, ZkMatrix* matrix)) \
+    X(void, gridsnapto, (ZkPoint* point, double spacingX, double spacingY, const ZkMatrix* inverse, const ZkMatrix* matrix)) \
+    X(void, ent_draw_dl, (const ZkEntityRec* ent, int32_t drawMode, ZkBool mirror)) \
+    X(void, ent_draw_2d, (const ZkEntityRec* ent, int32_t drawMode)) \
     P(pipe_draw) \
     P(pipe_init) \
-    P(drawline) \
-    P(drawline2) \
+    X(void, drawline, (double x1, double y1, double x2, double y2, int32_t colour, int32_t drawMode)) \
+    X(void, drawline2, (double x1, double y1, double x2, double y2, int32_t colour, int32_t width, int32_t drawMode)) \
     /* Main window, menus and toolbars */ \
     X(void, wrtmsgi, (int32_t message, ZkBool now)) \
     X(void, wrterri, (int32_t message, ZkBool now)) \
@@ -891,25 +1053,25 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(int32_t, bitfirst, (uint32_t set)) \
     X(ZkBool, isFnKey, (int32_t key)) \
     X(int32_t, FnKeyConv, (int32_t key)) \
-    P(f_create) \
-    P(f_close) \
-    P(f_rdint) \
-    P(f_rdreal) \
-    P(f_rdstrln) \
-    P(f_rdchar) \
-    P(f_rdbyte) \
-    P(f_rdln) \
-    P(f_wrint) \
-    P(f_wrreal) \
-    P(f_wrln) \
-    P(f_wrstrln) \
-    P(f_wrchar) \
-    P(f_seek) \
-    P(f_setrec) \
-    P(f_wrbool) \
-    P(f_rdbool) \
-    P(f_eof) \
-    P(f_open) \
+    X(int32_t, f_create, (ZkFileRec* file, const ZkShortString* name, ZkBool text)) \
+    X(int32_t, f_close, (ZkFileRec* file)) \
+    X(int32_t, f_rdint, (ZkFileRec* file, int32_t* value)) \
+    X(int32_t, f_rdreal, (ZkFileRec* file, double* value)) \
+    X(int32_t, f_rdstrln, (ZkFileRec* file, ZkShortString* text, int32_t maxLength, int32_t fieldLength)) \
+    X(int32_t, f_rdchar, (ZkFileRec* file, char* value)) \
+    X(int32_t, f_rdbyte, (ZkFileRec* file, uint8_t* value)) \
+    X(int32_t, f_rdln, (ZkFileRec* file)) \
+    X(int32_t, f_wrint, (ZkFileRec* file, int32_t value)) \
+    X(int32_t, f_wrreal, (ZkFileRec* file, double value)) \
+    X(int32_t, f_wrln, (ZkFileRec* file)) \
+    X(int32_t, f_wrstrln, (ZkFileRec* file, const ZkShortString* text, int32_t fieldLength)) \
+    X(int32_t, f_wrchar, (ZkFileRec* file, char value)) \
+    X(int32_t, f_seek, (ZkFileRec* file, int32_t record)) \
+    X(int32_t, f_setrec, (ZkFileRec* file, int32_t recordSize)) \
+    X(int32_t, f_wrbool, (ZkFileRec* file, ZkBool value)) \
+    X(int32_t, f_rdbool, (ZkFileRec* file, ZkBool* value)) \
+    X(ZkBool, f_eof, (ZkFileRec* file)) \
+    X(int32_t, f_open, (ZkFileRec* file, const ZkShortString* name, ZkBool text, int32_t mode)) \
     P(MyBitBlast) \
     /* 2D drawing tools */ \
     P(InitSolidFillAttribute) \

@@ -363,14 +363,9 @@ constexpr BuiltinOp Ops[] = {
     {E223, 127, SetInputStyleValue},
     {E222, 246, DimensionScale},
     {E224, 182, [](M& m) { PutRect(m, ScreenSize()); }},
-    {E224, 183, [](M& m) { PutRect(m, SheetRect(PaperSheet())); }},
-    {E224, 184, [](M& m) { PutRect(m, SheetRect(GetPrintableArea(PrintSetupOf(CurrentDrawing())))); }},
-    // The paper that frames and title blocks are drawn for: the drawing's sheet.
-    {E224, 185,
-     [](M& m) {
-         Drawing& drawing = CurrentDrawing();
-         PutRect(m, SheetRect(GetSheetSize(drawing.Vars().plot, PrintSetupOf(drawing))));
-     }},
+    {E224, 183, [](M& m) { PutRect(m, PaperRect()); }},
+    {E224, 184, [](M& m) { PutRect(m, PrintableRect()); }},
+    {E224, 185, [](M& m) { PutRect(m, SymbolPaperRect()); }},
     {Main, 138, KeepBlock},
     {Main, 140, KeepBlock},
     {E222, 19, TakeEight},
@@ -383,6 +378,14 @@ void drawlines(int start, int end, bool closed, std::span<const Point> points, i
     const auto at = [&](int n) { return points[static_cast<std::size_t>(n - 1)]; };
     for (int i = start; i < end; ++i) DrawLineSeg(colour, 1, mode, AtZ(at(i), 0), AtZ(at(i + 1), 0));
     if (closed) DrawLineSeg(colour, 1, mode, AtZ(at(start), 0), AtZ(at(end), 0));
+}
+
+WindowRect PaperRect() { return SheetRect(PaperSheet()); }
+WindowRect PrintableRect() { return SheetRect(GetPrintableArea(PrintSetupOf(CurrentDrawing()))); }
+// The paper that frames and title blocks are drawn for: the drawing's sheet.
+WindowRect SymbolPaperRect() {
+    Drawing& drawing = CurrentDrawing();
+    return SheetRect(GetSheetSize(drawing.Vars().plot, PrintSetupOf(drawing)));
 }
 
 WindowRect ScreenSize() {

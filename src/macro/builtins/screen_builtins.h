@@ -32,4 +32,9 @@ struct WindowRect {
 // The drawing area of the current drawing's window: from (0, its height) to (its width, 0).
 WindowRect ScreenSize();
 
+// The paper of the print setup, and the part of it that the printer reaches, in drawing units and the same layout.
+WindowRect PaperRect();
+WindowRect PrintableRect();
+WindowRect SymbolPaperRect();  // the drawing's sheet, for which frames and title blocks are drawn
+
 }  // namespace zk

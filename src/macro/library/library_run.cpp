@@ -5,9 +5,11 @@
 
 #include "arch/linewalls/cut_opening.h"
 #include "base/text/lines.h"
+#include "edit2d/drag_move.h"
 #include "engine/layers/ask_layer.h"
 #include "engine/machine/state_id.h"
 #include "engine/menu/function_keys.h"
+#include "engine/polyline/arc_options.h"
 #include "engine/prompts/ask_colour.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_number.h"
@@ -20,6 +22,8 @@
 #include "macro/api/api_records.h"
 #include "macro/api/messages.h"
 #include "model3d/common/arc_input.h"
+#include "text/command/states.h"
+#include "tools2d/curves/states.h"
 #include "view3d/shade/shade_states.h"
 
 namespace zk {
@@ -46,6 +50,8 @@ struct Held {
     LayerMenuPlace place;
     std::vector<Point> corners;
     ArcConstruction construction;
+    bool covered = false;  // the library's switches, while the command may turn them
+    bool closed = false;
 };
 
 // Writes the answer back into the record, or asks again by answering a Next.
@@ -84,6 +90,7 @@ Next StartGetPoint(void* record) {
 
 Next StartGetInteger(void* record) {
     auto* question = static_cast<ZkGetIntRec*>(record);
+    ShowPrompt(question->prompt);
     auto held = Hold<NumberArgs>();
     held->args.value = *question->result;
     held->args.maxLength = question->maxLength;
@@ -284,6 +291,55 @@ Next StartGetArc(void* record) {
     });
 }
 
+// The library's switches are copied in and, as the command left them, out again.
+Next StartCurve(StateId state, void* record) {
+    auto* question = static_cast<ZkCurveRec*>(record);
+    auto held = Hold<ArcOptions>();
+    held->covered = question->covered && *question->covered != 0;
+    held->closed = question->closed && *question->closed != 0;
+    held->args = {.asPolyline = question->option != 0,
+                  .covered = question->covered ? &held->covered : nullptr,
+                  .closed = question->closed ? &held->closed : nullptr};
+    return StartAsking<ArcOptions, ZkCurveRec>(state, question, held, [](const auto& h, auto& out) {
+        if (out.covered) *out.covered = h->covered ? 1 : 0;
+        if (out.closed) *out.closed = h->closed ? 1 : 0;
+        return std::optional<Next>();
+    });
+}
+template <StateId State>
+Next StartCurveTool(void* record) {
+    return StartCurve(State, record);
+}
+
+template <class Args>
+std::optional<Next> NothingToAnswer(const std::shared_ptr<Held<Args>>& /*held*/, ZkOptionRec& /*record*/) {
+    return std::nullopt;
+}
+
+Next StartText(void* record) {
+    auto* question = static_cast<ZkOptionRec*>(record);
+    auto held = Hold<TextArgs>();
+    held->args.attributes = question->option != 0;
+    return StartAsking<TextArgs, ZkOptionRec>(StateId::Text, question, held, NothingToAnswer<TextArgs>);
+}
+
+Next StartSpline(void* record) {
+    auto* question = static_cast<ZkOptionRec*>(record);
+    auto held = Hold<SplineArgs>();
+    held->args.bezier = question->option != 0;
+    return StartAsking<SplineArgs, ZkOptionRec>(StateId::SplineInput, question, held, NothingToAnswer<SplineArgs>);
+}
+
+// A message of 0 keeps the usual prompt.
+Next StartMoveDrag(void* record) {
+    auto* question = static_cast<ZkOptionRec*>(record);
+    auto held = Hold<DragMoveArgs>();
+    held->args.copy = question->option != 0;
+    if (question->value1 != 0) held->args.purpose = Msg{question->value1, {}};
+    if (question->value2 != 0) held->args.furtherPurpose = Msg{question->value2, {}};
+    return StartAsking<DragMoveArgs, ZkOptionRec>(StateId::MoveDrag, question, held, NothingToAnswer<DragMoveArgs>);
+}
+
 // The states that a library may start with a record of its own.
 struct RecordState {
     StateId state;
@@ -303,6 +359,19 @@ constexpr RecordState RecordStates[] = {
     {StateId::LibraryGetPolygon, StartGetPolygon},
     {StateId::LibraryCutOut, StartCutOut},
     {StateId::LibraryGetArc, StartGetArc},
+    {StateId::Curves, StartCurveTool<StateId::Curves>},
+    {StateId::Arc2Point, StartCurveTool<StateId::Arc2Point>},
+    {StateId::Arc3Point, StartCurveTool<StateId::Arc3Point>},
+    {StateId::ArcCentreAngle, StartCurveTool<StateId::ArcCentreAngle>},
+    {StateId::ArcCentreArc, StartCurveTool<StateId::ArcCentreArc>},
+    {StateId::ArcCentreChord, StartCurveTool<StateId::ArcCentreChord>},
+    {StateId::CircleRadius, StartCurveTool<StateId::CircleRadius>},
+    {StateId::CircleDiameter, StartCurveTool<StateId::CircleDiameter>},
+    {StateId::Circle3Point, StartCurveTool<StateId::Circle3Point>},
+    {StateId::ArcTangent, StartCurveTool<StateId::ArcTangent>},
+    {StateId::Text, StartText},
+    {StateId::SplineInput, StartSpline},
+    {StateId::MoveDrag, StartMoveDrag},
 };
 
 }  // namespace

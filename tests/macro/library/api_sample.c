@@ -25,8 +25,15 @@ static zk_getesc_fn getesc;
 static zk_getpoly_fn getpoly;
 static zk_getarc_fn getarc;
 static zk_getpoint3_fn getpoint3;
+static zk_getlyrcurr_fn getlyrcurr;
+static zk_lyr_get_fn lyr_get;
+static zk_lyr_put_fn lyr_put;
+static zk_callGetDis_fn callGetDis;
+static zk_callGetint_fn callGetint;
+static zk_menuDivide_fn menuDivide;
+static zk_menuCrcRad_fn menuCrcRad;
 
-enum Question { LINE, INTEGER, DISTANCE, LAYER_OR_KEY, FUNCTION_KEY, POLYGON, POLYGON_OVERRUN, ARC, POINT3 };
+enum Question { LINE, INTEGER, DISTANCE, LAYER_OR_KEY, FUNCTION_KEY, POLYGON, POLYGON_OVERRUN, ARC, POINT3, LAYER_RECORD, PROMPTED_DISTANCE, PROMPTED_INTEGER, DIVIDE, CIRCLE, CIRCLE_AS_POLYLINE };
 static int question = LINE;
 
 #define NAME_(result, name, arguments) #name,
@@ -67,6 +74,13 @@ EXPORT void InitZMX(const ZkHostTable* table) {
     getpoly = (zk_getpoly_fn)host->find("getpoly");
     getarc = (zk_getarc_fn)host->find("getarc");
     getpoint3 = (zk_getpoint3_fn)host->find("getpoint3");
+    getlyrcurr = (zk_getlyrcurr_fn)host->find("getlyrcurr");
+    lyr_get = (zk_lyr_get_fn)host->find("lyr_get");
+    lyr_put = (zk_lyr_put_fn)host->find("lyr_put");
+    callGetDis = (zk_callGetDis_fn)host->find("callGetDis");
+    callGetint = (zk_callGetint_fn)host->find("callGetint");
+    menuDivide = (zk_menuDivide_fn)host->find("menuDivide");
+    menuCrcRad = (zk_menuCrcRad_fn)host->find("menuCrcRad");
     snprintf(report, sizeof report, "version %u found %d missing %d other case %d unknown %s", host->version, found,
              missing, otherCase, host->find("no_such_entry") ? "found" : "none");
 }
@@ -80,6 +94,8 @@ typedef struct Frame {
     ZkGetPolyRec polygon;
     ZkGetArcRec arc;
     ZkGetPoint3Rec point3;
+    ZkCurveRec curve;
+    ZkBool covered;
     int32_t number;
     double distance;
 } Frame;
@@ -127,6 +143,35 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
             f->point3.prompt = 0;
             getpoint3(0, &f->point3, &next);
             return next;
+        case PROMPTED_DISTANCE:
+            f->distance = 32;
+            callGetDis(446, &f->distance, 0, &f->real, &next);
+            return next;
+        case PROMPTED_INTEGER:
+            f->number = 2;
+            callGetint(933, &f->number, 4, 0, &f->integer, &next);
+            return next;
+        case DIVIDE:
+            menuDivide(&next);
+            return next;
+        case CIRCLE:
+        case CIRCLE_AS_POLYLINE:
+            f->covered = 0;
+            menuCrcRad(&next, &f->curve, question == CIRCLE_AS_POLYLINE, &f->covered, 0);
+            return next;
+        case LAYER_RECORD: {
+            /* Reads the current layer's own record, and paints it in colour 5. */
+            ZkAddr current;
+            ZkLayerRec layer;
+            getlyrcurr(&current);
+            if (!lyr_get(current, &layer)) return 0;
+            snprintf(report, sizeof report, "name '%.*s' colour %d lock %d number %d", (int)layer.name[0],
+                     (const char*)layer.name + 1, (int)layer.colour, (int)layer.lock, (int)layer.number);
+            layer.colour = 5;
+            lyr_put(&layer);
+            wrtmsg_C(report, 0);
+            return 0;
+        }
         default:
             wrtmsg_C("Click where the line begins.", 0);
             getpoint(&f->point, &next);
@@ -135,7 +180,12 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
     }
     switch (question) {
     case INTEGER: snprintf(report, sizeof report, "number %d", (int)f->number); break;
-    case DISTANCE: snprintf(report, sizeof report, "distance %g", f->distance); break;
+    case DISTANCE:
+    case PROMPTED_DISTANCE: snprintf(report, sizeof report, "distance %g", f->distance); break;
+    case PROMPTED_INTEGER: snprintf(report, sizeof report, "number %d", (int)f->number); break;
+    case DIVIDE:
+    case CIRCLE:
+    case CIRCLE_AS_POLYLINE: return 0;
     case LAYER_OR_KEY:
         snprintf(report, sizeof report, "key %d %d layer %d", (int)f->layer.key, (int)f->layer.keyAgain,
                  (int)f->layer.layer.page);

@@ -411,7 +411,9 @@ TEST_F(SettingsDialog, ChoosesAndOrdersTheMacrosOfTheToolboxMenu) {
     app.InDialog([&](OpenDialog& dialog) {
         offered = lines(dialog, "ListAvail");
         dialog.Set("ListAvail", "walls.zmc").Click("BtnToolAdd").Click("BtnToolAdd");  // added once
-        dialog.Set("ListMenu", "/jobs/old.zmc").Click("BtnMoveMacroDOWN").Click("BtnMoveMacroDOWN");
+        dialog.Set("ListMenu", "/jobs/old.zmc").Click("BtnMoveMacroDOWN");
+        EXPECT_FALSE(dialog.IsEnabled("BtnMoveMacroDOWN"));  // it is last now
+        EXPECT_TRUE(dialog.IsEnabled("BtnMoveMacroUP"));
         listed = lines(dialog, "ListMenu");
         dialog.Click("OK");
     });

@@ -47,7 +47,14 @@ QPushButton* MakeButton(const char* name, Msg caption) {
 }  // namespace
 
 ToolboxPage::ToolboxPage(ToolboxSettings& settings)
-    : settings_(settings), folder_(new QLabel), available_(MakeList("ListAvail")), menu_(MakeList("ListMenu")) {
+    : settings_(settings),
+      folder_(new QLabel),
+      available_(MakeList("ListAvail")),
+      menu_(MakeList("ListMenu")),
+      add_(MakeButton("BtnToolAdd", msg::AddToToolbox)),
+      remove_(MakeButton("BtnToolRemove", msg::RemoveFromToolbox)),
+      up_(MakeButton("BtnMoveMacroUP", msg::MoveMacroUp)),
+      down_(MakeButton("BtnMoveMacroDOWN", msg::MoveMacroDown)) {
     setObjectName("TabSheet5");
     folder_->setObjectName("LblToolPath");
     auto* browse = new QToolButton;
@@ -58,15 +65,14 @@ ToolboxPage::ToolboxPage(ToolboxSettings& settings)
     SetBrowseGlyph(*browse);
     connect(browse, &QToolButton::clicked, this, [this] { ChooseFolder(); });
 
-    auto* add = MakeButton("BtnToolAdd", msg::AddToToolbox);
-    auto* remove = MakeButton("BtnToolRemove", msg::RemoveFromToolbox);
-    auto* up = MakeButton("BtnMoveMacroUP", msg::MoveMacroUp);
-    auto* down = MakeButton("BtnMoveMacroDOWN", msg::MoveMacroDown);
-    connect(add, &QPushButton::clicked, this, [this] { Add(); });
-    connect(remove, &QPushButton::clicked, this, [this] { Remove(); });
-    connect(up, &QPushButton::clicked, this, [this] { Move(-1); });
-    connect(down, &QPushButton::clicked, this, [this] { Move(+1); });
+    connect(add_, &QPushButton::clicked, this, [this] { Add(); });
+    connect(remove_, &QPushButton::clicked, this, [this] { Remove(); });
+    connect(up_, &QPushButton::clicked, this, [this] { Move(-1); });
+    connect(down_, &QPushButton::clicked, this, [this] { Move(+1); });
     connect(available_, &QListWidget::itemDoubleClicked, this, [this] { Add(); });
+    for (QListWidget* list : {available_, menu_}) {
+        connect(list, &QListWidget::itemSelectionChanged, this, [this] { FollowSelection(); });
+    }
 
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(folder_, 1);
@@ -74,11 +80,11 @@ ToolboxPage::ToolboxPage(ToolboxSettings& settings)
 
     auto* middle = new QVBoxLayout;
     middle->addStretch();
-    middle->addWidget(add);
-    middle->addWidget(remove);
+    middle->addWidget(add_);
+    middle->addWidget(remove_);
     middle->addSpacing(12);
-    middle->addWidget(up);
-    middle->addWidget(down);
+    middle->addWidget(up_);
+    middle->addWidget(down_);
     middle->addStretch();
 
     auto* layout = new QGridLayout(this);
@@ -91,6 +97,16 @@ ToolboxPage::ToolboxPage(ToolboxSettings& settings)
 
     FillAvailable();
     FillMenu();
+}
+
+// A button is offered only where it would act: a single entry moves, and not past the end.
+void ToolboxPage::FollowSelection() {
+    add_->setEnabled(!available_->selectedItems().isEmpty());
+    const QList<QListWidgetItem*> selected = menu_->selectedItems();
+    remove_->setEnabled(!selected.isEmpty());
+    const int row = selected.size() == 1 ? menu_->row(selected.front()) : -1;
+    up_->setEnabled(row > 0);
+    down_->setEnabled(row >= 0 && row + 1 < menu_->count());
 }
 
 void ToolboxPage::Reset() {
@@ -141,11 +157,13 @@ void ToolboxPage::FillAvailable() {
     folder_->setText(ToQString(FromUtf8(settings_.folder.native())));
     available_->clear();
     for (const std::string& name : settings_.available) available_->addItem(ToQString(name));
+    FollowSelection();
 }
 
 void ToolboxPage::FillMenu() {
     menu_->clear();
     for (const std::string& macro : settings_.menu) menu_->addItem(ToQString(macro));
+    FollowSelection();
 }
 
 }  // namespace zk

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QListWidget;
+class QPushButton;
 
 namespace zk {
 
@@ -26,11 +27,13 @@ private:
     void Move(int by);
     void FillAvailable();
     void FillMenu();
+    void FollowSelection();
 
     ToolboxSettings& settings_;
     QLabel* folder_;
     QListWidget* available_;
     QListWidget* menu_;
+    QPushButton *add_, *remove_, *up_, *down_;
 };
 
 }  // namespace zk

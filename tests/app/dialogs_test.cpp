@@ -27,6 +27,7 @@
 #include "base/settings/paths.h"
 #include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
 #include "base/text/strings.h"
 #include "drawwindow/properties/messages.h"
 #include "drawwindow/properties/properties_dialog.h"
@@ -392,6 +393,45 @@ TEST_F(SettingsDialog, OffersStampsButNoBindingOnTheExchangePage) {
         dialog.Click(GetMsg(msg::PathsPage)).Cancel();  // the dialog opens next time on the page it was left on
     });
     app.Menu("mPrefOptions");
+}
+
+TEST_F(SettingsDialog, ChoosesAndOrdersTheMacrosOfTheToolboxMenu) {
+    const FilePath macros = GetPathDir(PathEntry::Macros, CreateFolder::Yes);
+    for (const char* name : {"walls.zmc", "Stairs.zmx", "roof.zmc", "notes.txt"}) {
+        ASSERT_TRUE(WriteFile(macros / name, ""));
+    }
+    EditProgramIni([](TZKIniFile& ini) { ini.WriteString("ToolBox", "MCR_01", "/jobs/old"); });
+    std::vector<std::string> offered, listed;
+    const auto lines = [](OpenDialog& dialog, std::string_view name) {
+        const auto& list = dynamic_cast<QListWidget&>(dialog.Control(name));
+        std::vector<std::string> texts;
+        for (int row = 0; row < list.count(); ++row) texts.push_back(FromQString(list.item(row)->text()));
+        return texts;
+    };
+    app.InDialog([&](OpenDialog& dialog) {
+        offered = lines(dialog, "ListAvail");
+        dialog.Set("ListAvail", "walls.zmc").Click("BtnToolAdd").Click("BtnToolAdd");  // added once
+        dialog.Set("ListMenu", "/jobs/old.zmc").Click("BtnMoveMacroDOWN");
+        EXPECT_FALSE(dialog.IsEnabled("BtnMoveMacroDOWN"));  // it is last now
+        EXPECT_TRUE(dialog.IsEnabled("BtnMoveMacroUP"));
+        listed = lines(dialog, "ListMenu");
+        dialog.Click("OK");
+    });
+    app.Menu("mToolBoxConfigure");
+    EXPECT_THAT(offered, testing::ElementsAre("Stairs.zmx", "roof.zmc", "walls.zmc"));  // compiled ones first
+    const std::string walls = FromUtf8((macros / "walls.zmc").native());
+    EXPECT_THAT(listed, testing::ElementsAre(walls, "/jobs/old.zmc"));
+    EXPECT_EQ(Read_Ini_String("ToolBox", "MCR_01"), walls);
+    EXPECT_EQ(Read_Ini_String("ToolBox", "MCR_02"), "/jobs/old.zmc");
+
+    app.Answer(Button::Yes).InDialog([&](OpenDialog& dialog) {
+        dialog.Click("BitBtnReset");  // empties the menu's list, on the page that the dialog was left on
+        listed = lines(dialog, "ListMenu");
+        dialog.Cancel();
+    });
+    app.Menu("mPrefOptions");
+    EXPECT_TRUE(listed.empty());
+    EXPECT_EQ(Read_Ini_String("ToolBox", "MCR_01"), walls);  // nothing written without OK
 }
 
 TEST_F(SettingsDialog, ListsTheFontsOfANewFontFolderAtOnce) {

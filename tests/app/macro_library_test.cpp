@@ -1,12 +1,16 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
+#include <QMenu>
 #include <filesystem>
 
 #include "base/settings/paths.h"
+#include "base/settings/program_ini.h"
 #include "driver/driver.h"
 #include "macro/messages.h"
 #include "macro/run/macro_session.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/menus/menu_bar.h"
 
 namespace zk::test {
 namespace {
@@ -54,6 +58,19 @@ TEST(MacroLibrary, RunsFromElsewhereOnlyWhenTheUserChoseIt) {
 
     app.ChooseFile(SAMPLE_MACRO_LIBRARY).Key("Shift+F9");
     EXPECT_THAT(sample.Log(), testing::StartsWith("init 8100:3"));
+}
+
+TEST(MacroLibrary, RunsFromTheToolboxMenu) {
+    Driver app;
+    const FilePath path = InMacroFolder(SAMPLE_MACRO_LIBRARY);
+    EditProgramIni([&](TZKIniFile& ini) { ini.WriteString("ToolBox", "MCR_01", path.string()); });
+    const LoadedSample sample(path);
+    QMenu& toolbox = *app.Window().Menus().FindMenuItem("mToolBox")->menu();
+    Q_EMIT toolbox.aboutToShow();
+    ASSERT_EQ(toolbox.actions().size(), 3);
+    toolbox.actions()[2]->trigger();
+    app.Settle();
+    EXPECT_THAT(sample.Log(), testing::StartsWith("init 8100:3")) << app.ErrorLine();
 }
 
 TEST(MacroLibrary, RefusesALibraryWithoutMain) {

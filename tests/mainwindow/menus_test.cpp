@@ -13,6 +13,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_bar.h"
 #include "mainwindow/menus/menu_texts.h"
+#include "mainwindow/menus/messages.h"
 #include "mainwindow/menus/recent_files.h"
 #include "mainwindow/menus/top_menus.h"
 #include "mainwindow/tool_windows.h"
@@ -150,16 +151,23 @@ TEST(ToolboxMenu, NumbersOldKeysAgainInTheOrderOfTheFile) {
     }
 }
 
-TEST(ToolboxMenu, ListsTheMacrosByNameButRunsNoneWithoutAnInterpreter) {
+TEST(ToolboxMenu, ListsTheMacrosByNameAndSaysWhyAMissingOneDoesNotRun) {
     Driver app({.settings = "[ToolBox]\nMCR_1=/jobs/macros/Stairs.zmx\nMCR_2=/jobs/macros/roof.zmx\n"});
     const QList<QAction*> items = OpenMenu(app, "mToolBox");
     ASSERT_EQ(items.size(), 4);  // the configure item, a line and the two macros
+    EXPECT_TRUE(items[0]->isEnabled());
     EXPECT_EQ(items[2]->objectName(), "Macro_1");
     EXPECT_EQ(items[2]->text(), "Stairs");
     EXPECT_EQ(items[2]->statusTip(), "/jobs/macros/Stairs.zmx");
-    EXPECT_FALSE(items[2]->isEnabled());
+    EXPECT_TRUE(items[2]->isEnabled());
     EXPECT_EQ(items[3]->text(), "roof");
     EXPECT_EQ(Read_Ini_String("ToolBox", "MCR_02"), "/jobs/macros/roof.zmx");
+
+    const std::string root = app.MenuTitle();
+    items[2]->trigger();
+    app.Settle();
+    EXPECT_EQ(app.ErrorLine(), GetMsg(msg::ToolboxMacroMissing) + "/jobs/macros/Stairs.zmx");
+    EXPECT_EQ(app.MenuTitle(), root);
 
     OpenMenu(app, "mToolBox");  // built again, not added to
     EXPECT_EQ(OpenMenu(app, "mToolBox").size(), 4);

@@ -51,6 +51,13 @@ inline constexpr Msg AutosaveMinutes{4502, "&Minutes between autosaves:|How ofte
 // The Interface page
 inline constexpr Msg InterfacePage{2687, "Interface"};
 inline constexpr Msg ExchangePageCaption{3107, "DXF/DWG"};
+inline constexpr Msg ToolboxPageCaption{3108, "Toolbox"};
+inline constexpr Msg MacrosInFolderGroup{2876, "Macros in the folder"};
+inline constexpr Msg MacrosInToolboxGroup{2877, "Macros in the Toolbox menu"};
+inline constexpr Msg AddToToolbox{4936, "&Add >|Add the selected macros to the Toolbox menu"};
+inline constexpr Msg RemoveFromToolbox{4937, "< &Remove|Take the selected macros out of the Toolbox menu"};
+inline constexpr Msg MoveMacroUp{3814, "Move &Up|Move the selected macro one place up the menu"};
+inline constexpr Msg MoveMacroDown{3815, "Move &Down|Move the selected macro one place down the menu"};
 inline constexpr Msg FontIs{3936, "Font: "};
 inline constexpr Msg FontSize{3937, ", size "};
 inline constexpr Msg FontStyle{3938, ", "};

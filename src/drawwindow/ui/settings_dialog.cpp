@@ -16,6 +16,7 @@
 #include "drawwindow/ui/interface_page.h"
 #include "drawwindow/ui/messages.h"
 #include "drawwindow/ui/settings_model.h"
+#include "drawwindow/ui/toolbox_page.h"
 #include "fileio/import/messages.h"
 #include "fileio/ui/dxf_settings_page.h"
 #include "platform/boxes.h"
@@ -184,6 +185,8 @@ public:
         exchangePage_ = MakeDxfSettingsPage(exchange_);
         exchangePage_->setObjectName("TabSheet4");
         AddPage(SettingsPage::Exchange, exchangePage_, msg::ExchangePageCaption);
+        toolboxPage_ = new ToolboxPage(toolbox_);
+        AddPage(SettingsPage::Toolbox, toolboxPage_, msg::ToolboxPageCaption);
         dialog_.Body().addWidget(tabs_);
         ShowPage(RememberedSettingsPage());
 
@@ -209,6 +212,7 @@ public:
             WritePathSettings(paths_);
             WriteMiscSettings(misc_, openedMisc_);
             interfacePage_->Write();
+            toolboxPage_->Write();
             wrtmsg(messageLine);
             if (!exchange) wrterr(exchange.error().text);
             return confirmed;
@@ -281,7 +285,7 @@ private:
             exchange_ = ResetExchangeSettings(misc_.shxFont);
             ReloadControls(*exchangePage_);
             break;
-        case SettingsPage::Toolbox: break;
+        case SettingsPage::Toolbox: toolboxPage_->Reset(); break;
         }
     }
 
@@ -296,6 +300,8 @@ private:
     QWidget* exchangePage_ = nullptr;
     InterfaceSettings interface_;
     InterfacePage* interfacePage_ = nullptr;
+    ToolboxSettings toolbox_ = LoadToolboxSettings();
+    ToolboxPage* toolboxPage_ = nullptr;
     bool okPressed_ = false;
 };
 

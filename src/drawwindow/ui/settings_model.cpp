@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "base/files/file_system.h"
 #include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
 #include "display/regenerate.h"
+#include "engine/prompts/messages.h"
 #include "fileio/autosave_timer.h"
 #include "fileio/documents.h"
 #include "kernel/model/texts/plot_stamps.h"
@@ -93,6 +96,61 @@ void StripIniKeys(std::vector<std::string>& lines) {
         *line = equals == std::string::npos ? std::string() : line->substr(equals + 1);
     }
     std::erase_if(lines, [](const std::string& value) { return value.empty(); });
+}
+
+namespace {
+
+constexpr std::string_view ToolboxSection = "ToolBox";
+
+}  // namespace
+
+std::vector<std::string> MacrosInFolder(const FilePath& folder) {
+    std::vector<std::string> names;
+    for (const Msg extension : {msg::CompiledMacroExtension, msg::MacroExtension}) {
+        std::vector<std::string> ofKind;
+        listFilesByMask(ofKind, folder / ToUtf8("*" + GetMsg(extension)), {.sorted = true, .keepExtension = true});
+        names.insert(names.end(), ofKind.begin(), ofKind.end());
+    }
+    return names;
+}
+
+ToolboxSettings LoadToolboxSettings() {
+    ToolboxSettings settings{.folder = IniPathFolder(Macros)};
+    settings.available = MacrosInFolder(settings.folder);
+    for (std::string macro : ToolboxMacros(ProgramIniFileOpen())) {
+        if (FilePath(ToUtf8(macro)).extension().empty()) macro += GetMsg(msg::MacroExtension);
+        settings.menu.push_back(std::move(macro));
+    }
+    return settings;
+}
+
+void AddToToolbox(ToolboxSettings& settings, const std::vector<std::string>& chosen) {
+    for (const std::string& name : chosen) {
+        std::string macro = FromUtf8((settings.folder / ToUtf8(name)).native());
+        if (std::ranges::find(settings.menu, macro) == settings.menu.end()) settings.menu.push_back(std::move(macro));
+    }
+}
+
+bool MoveToolboxEntry(ToolboxSettings& settings, std::size_t entry, int by) {
+    const std::ptrdiff_t to = std::ptrdiff_t(entry) + by;
+    if (entry >= settings.menu.size() || to < 0 || to >= std::ssize(settings.menu)) return false;
+    std::swap(settings.menu[entry], settings.menu[std::size_t(to)]);
+    return true;
+}
+
+std::vector<std::string> ToolboxMacros(const TZKIniFile& ini) {
+    std::vector<std::string> values;
+    for (const std::string& key : ini.Keys(ToolboxSection)) {
+        if (std::string value = ini.ReadString(ToolboxSection, key); !value.empty()) values.push_back(std::move(value));
+    }
+    return values;
+}
+
+void WriteToolboxMacros(TZKIniFile& ini, const std::vector<std::string>& macros) {
+    ini.EraseSection(ToolboxSection);
+    for (std::size_t place = 0; place < macros.size(); ++place) {
+        ini.WriteString(ToolboxSection, fmt::format("MCR_{:02}", place + 1), macros[place]);
+    }
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "base/files/file_path.h"
 #include "base/message.h"
+#include "base/settings/ini_file.h"
 #include "base/settings/paths.h"
 
 namespace zk {
@@ -67,6 +68,26 @@ struct MiscSettings {
     bool textScaleKeys = true;
     bool showExternalLineTypes = true, showExternalHatches = true;
 };
+
+// The Toolbox page: the macros of a folder, and those that Toolbox offers, in the menu's order.
+struct ToolboxSettings {
+    FilePath folder;                     // whose macros are offered; not stored
+    std::vector<std::string> available;  // file names with their extensions, sorted
+    std::vector<std::string> menu;       // full file names
+};
+
+ToolboxSettings LoadToolboxSettings();
+// The compiled macros of the folder, then the macro sources, sorted within each.
+std::vector<std::string> MacrosInFolder(const FilePath& folder);
+// Appends the chosen file names of the folder that the menu does not hold yet.
+void AddToToolbox(ToolboxSettings& settings, const std::vector<std::string>& chosen);
+// Exchanges the entry with its neighbour; false when it has none on that side.
+bool MoveToolboxEntry(ToolboxSettings& settings, std::size_t entry, int by);
+
+// The macros of the [ToolBox] section in the order of the file, without the empty ones.
+std::vector<std::string> ToolboxMacros(const TZKIniFile& ini);
+// Replaces the section by the files, under keys numbered from MCR_01 in their order.
+void WriteToolboxMacros(TZKIniFile& ini, const std::vector<std::string>& macros);
 
 MiscSettings LoadMiscSettings();
 void ResetMiscSettings(MiscSettings& settings);

@@ -7,6 +7,9 @@
 namespace zk::msg {
 
 inline constexpr Msg MenuTextFile{2617, "ZdrkWin.mnu", Msg::Data};
+// Followed by the file's name.
+inline constexpr Msg ToolboxMacroMissing{
+    15500, "That macro is no longer in its folder; Toolbox > Configure changes the menu. Nothing was run. File: "};
 
 }  // namespace zk::msg
 

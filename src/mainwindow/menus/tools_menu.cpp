@@ -1,13 +1,21 @@
-#include <fmt/format.h>
-
 #include "base/files/file_path.h"
+#include "base/files/file_system.h"
 #include "base/settings/ini_file.h"
 #include "base/settings/program_ini.h"
+#include "base/text/code_page.h"
+#include "base/text/lines.h"
+#include "commands/command_table.h"
 #include "drawwindow/ui/settings_dialog.h"
+#include "drawwindow/ui/settings_model.h"
+#include "engine/input/command_code.h"
+#include "engine/input/feed.h"
 #include "fileio/import/colour_map.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/records/hooks.h"
 #include "kernel/vars/drawing_vars.h"
 #include "layers/ui/xref_manager_window.h"
+#include "macro/messages.h"
+#include "macro/run/macro_session.h"
 #include "mainwindow/menus/messages.h"
 #include "mainwindow/menus/top_menus.h"
 #include "widgets/dialogs/colour_dialog.h"
@@ -125,8 +133,12 @@ MenuItem StartToolsMenu() {
 }
 
 MenuItem ToolboxMenu() {
-    MenuItem menu =
-        Submenu("mToolBox", mnu::Toolbox, {UnavailableItem("mToolBoxConfigure", mnu::ConfigureToolbox), Separator()});
+    const auto configure = [] {
+        RememberedSettingsPage() = SettingsPage::Toolbox;
+        (void)RunSettingsDialog();
+    };
+    MenuItem menu = Submenu("mToolBox", mnu::Toolbox,
+                            {MenuItem{"mToolBoxConfigure", mnu::ConfigureToolbox, configure}, Separator()});
     menu.entries = BuildToolboxMenu;
     return menu;
 }
@@ -135,36 +147,38 @@ namespace {
 
 constexpr std::string_view ToolboxSection = "ToolBox";
 
-// The values of the section in the order of the file, without the empty ones.
-std::vector<std::string> ToolboxValues(const TZKIniFile& ini) {
-    std::vector<std::string> values;
-    for (const std::string& key : ini.Keys(ToolboxSection)) {
-        if (std::string value = ini.ReadString(ToolboxSection, key); !value.empty()) values.push_back(std::move(value));
+// A macro of the menu is queued for Macros, which runs it; one macro runs at a time.
+void RunToolboxMacro(const FilePath& file) {
+    if (Hooks().runningMacro && Hooks().runningMacro()) {
+        wrterri(msg::MacroAlreadyRunning);
+        return;
     }
-    return values;
+    if (!FileExists(file)) {
+        wrterr(GetMsg(msg::ToolboxMacroMissing) + FromUtf8(file.native()));
+        return;
+    }
+    macroQueuePush(FromUtf8(file.native()));
+    PostCommand(tool::RunMacro);
 }
 
 }  // namespace
 
 void ConvertToolboxKeys(TZKIniFile& ini) {
-    if (!ini.Find(ToolboxSection, "MCR_1")) return;
-    const std::vector<std::string> macros = ToolboxValues(ini);
-    ini.EraseSection(ToolboxSection);
-    for (std::size_t place = 0; place < macros.size(); ++place) {
-        ini.WriteString(ToolboxSection, fmt::format("MCR_{:02}", place + 1), macros[place]);
-    }
+    if (ini.Find(ToolboxSection, "MCR_1")) WriteToolboxMacros(ini, ToolboxMacros(ini));
 }
 
 std::vector<FileEntry> BuildToolboxMenu() {
     if (ProgramIniFileOpen().Find(ToolboxSection, "MCR_1"))
         EditProgramIni([](TZKIniFile& ini) { ConvertToolboxKeys(ini); });
     std::vector<FileEntry> entries;
-    for (const std::string& macro : ToolboxValues(ProgramIniFileOpen())) {
+    const bool canRun = CheckCommand(tool::RunMacro).available;
+    for (const std::string& macro : ToolboxMacros(ProgramIniFileOpen())) {
         FileEntry& entry = entries.emplace_back();
         entry.name = WithSlashes(FilePath(macro));
         entry.caption = entry.name.stem().string();
         entry.itemName = "Macro_" + std::to_string(entries.size());
-        entry.enabled = false;  // there is no macro interpreter to run them yet
+        entry.enabled = canRun;
+        entry.click = [file = entry.name] { RunToolboxMacro(file); };
     }
     return entries;
 }

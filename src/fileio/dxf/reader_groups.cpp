@@ -130,13 +130,14 @@ Result<std::optional<DxfGroup>> DxfGroupReader::Next() {
 
 std::optional<std::string_view> DxfGroupReader::ReadLine() {
     if (position_ >= bytes_.size()) return std::nullopt;
-    const std::size_t end = bytes_.find('\n', position_);
-    const std::size_t stop = end == std::string_view::npos ? bytes_.size() : end;
-    std::string_view line = bytes_.substr(position_, stop - position_);
-    position_ = stop == bytes_.size() ? stop : stop + 1;
+    const char* start = bytes_.data() + position_;
+    const std::size_t left = bytes_.size() - position_;
+    const auto* end = static_cast<const char*>(std::memchr(start, '\n', left));
+    std::size_t length = end ? static_cast<std::size_t>(end - start) : left;
+    position_ += end ? length + 1 : length;
     ++line_;
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    return line;
+    if (length > 0 && start[length - 1] == '\r') --length;
+    return std::string_view(start, length);
 }
 
 Result<std::optional<DxfGroup>> DxfGroupReader::NextAscii() {

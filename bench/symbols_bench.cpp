@@ -125,17 +125,23 @@ void OnePlacement(benchmark::State& state) {
     });
 }
 
-// A folder of small symbol files in the profile, made once for each size.
+// A folder of small symbol files in the profile, made once for each size. Five kinds of file, of 4 to 8 lines, take
+// turns; each kind is made once and copied for the rest, since making them is not what is measured.
 FilePath SymbolFolder(int files) {
+    constexpr int Kinds = 5;
     const FilePath folder = GetPathDir(PathEntry::Temp, CreateFolder::Yes) / ("bench-symbols-" + std::to_string(files));
-    if (std::filesystem::exists(folder / fmt::format("s{:04d}.zsy", files - 1))) return folder;
+    const auto file = [&](int n) { return folder / fmt::format("s{:04d}.zsy", n); };
+    if (std::filesystem::exists(file(files - 1))) return folder;
     std::filesystem::create_directories(folder);
     std::unique_ptr<Drawing> drawing = std::move(*NewDrawing());
     const ScopedDrawing current(*drawing);
     for (int n = 0; n < files; ++n) {
-        const std::string name = fmt::format("s{:04d}", n);
-        const TSymbolRec symbol = LinesAsSymbol(*drawing, 4 + n % 5, name);
-        (void)WriteSymbolFile(symbol, folder / (name + ".zsy"));
+        if (n >= Kinds) {
+            std::filesystem::copy_file(file(n % Kinds), file(n), std::filesystem::copy_options::overwrite_existing);
+            continue;
+        }
+        const TSymbolRec symbol = LinesAsSymbol(*drawing, 4 + n, fmt::format("s{:04d}", n));
+        (void)WriteSymbolFile(symbol, file(n));
         DeleteSymbol(symbol);
     }
     return folder;

@@ -1,5 +1,6 @@
 #include "fileio/dxf/reader_groups.h"
 
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -30,6 +31,24 @@ constexpr CodeRange CodeRanges[] = {
     {1005, 1009, DxfValueKind::Text},  {1010, 1059, DxfValueKind::Real},  {1060, 1071, DxfValueKind::Integer},
 };
 
+constexpr int HighestRangedCode = 1071;
+
+// The kind of every code up to the highest that the ranges name, so that a group costs one look-up.
+constexpr auto KindsByCode = [] {
+    std::array<DxfValueKind, HighestRangedCode + 1> kinds{};
+    kinds.fill(DxfValueKind::Text);
+    for (const CodeRange& range : CodeRanges)
+        for (int code = range.first; code <= range.last; ++code) kinds[code] = range.kind;
+    return kinds;
+}();
+
+// Blanks around a value are rare; most values are taken as they stand.
+std::string_view TrimBlanks(std::string_view text) {
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    if (!text.empty() && !blank(text.front()) && !blank(text.back())) return text;
+    return Trim(text);
+}
+
 // The width in bytes of an integer in a binary file.
 int IntegerWidth(int code) {
     if ((code >= 90 && code <= 99) || (code >= 420 && code <= 459) || code == 1071) return 4;
@@ -45,9 +64,10 @@ T LittleEndian(const char* bytes) {
 }
 
 bool ParseNumber(DxfGroup& group) {
-    const std::string_view text = Trim(group.text);
+    const DxfValueKind kind = ValueKindOfCode(group.code);
+    const std::string_view text = TrimBlanks(group.text);
     const char* end = text.data() + text.size();
-    switch (ValueKindOfCode(group.code)) {
+    switch (kind) {
     case DxfValueKind::Real: {
         if (text.empty()) return false;
         const char* first = text.data() + (text.front() == '+' ? 1 : 0);
@@ -75,16 +95,16 @@ bool ParseNumber(DxfGroup& group) {
         group.integer = static_cast<std::int64_t>(real);
         return true;
     }
-    default: return true;
+    case DxfValueKind::Text:
+    case DxfValueKind::Binary: return true;
     }
+    return true;
 }
 
 }  // namespace
 
 DxfValueKind ValueKindOfCode(int code) {
-    for (const CodeRange& range : CodeRanges)
-        if (code >= range.first && code <= range.last) return range.kind;
-    return DxfValueKind::Text;
+    return code >= 0 && code <= HighestRangedCode ? KindsByCode[code] : DxfValueKind::Text;
 }
 
 Error DxfError(int line, std::string_view what, bool binary) {
@@ -110,13 +130,14 @@ Result<std::optional<DxfGroup>> DxfGroupReader::Next() {
 
 std::optional<std::string_view> DxfGroupReader::ReadLine() {
     if (position_ >= bytes_.size()) return std::nullopt;
-    const std::size_t end = bytes_.find('\n', position_);
-    const std::size_t stop = end == std::string_view::npos ? bytes_.size() : end;
-    std::string_view line = bytes_.substr(position_, stop - position_);
-    position_ = stop == bytes_.size() ? stop : stop + 1;
+    const char* start = bytes_.data() + position_;
+    const std::size_t left = bytes_.size() - position_;
+    const auto* end = static_cast<const char*>(std::memchr(start, '\n', left));
+    std::size_t length = end ? static_cast<std::size_t>(end - start) : left;
+    position_ += end ? length + 1 : length;
     ++line_;
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    return line;
+    if (length > 0 && start[length - 1] == '\r') --length;
+    return std::string_view(start, length);
 }
 
 Result<std::optional<DxfGroup>> DxfGroupReader::NextAscii() {
@@ -125,10 +146,10 @@ Result<std::optional<DxfGroup>> DxfGroupReader::NextAscii() {
     do {
         codeLine = ReadLine();
         if (!codeLine) return std::optional<DxfGroup>();
-    } while (Trim(*codeLine).empty() && position_ >= bytes_.size());
+    } while (position_ >= bytes_.size() && Trim(*codeLine).empty());
     DxfGroup group;
     group.line = line_;
-    const std::string_view codeText = Trim(*codeLine);
+    const std::string_view codeText = TrimBlanks(*codeLine);
     const auto [at, error] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), group.code);
     if (codeText.empty() || error != std::errc() || at != codeText.data() + codeText.size() || group.code < 0)
         return DxfError(group.line, GetMsg(msg::DxfCodeNotNumber));

@@ -131,12 +131,22 @@ lgl_addr DxfConverter::CreateLayer(const std::string& original, int colour, bool
     return layer->addr;
 }
 
+DxfConverter::LayerEntry* DxfConverter::KnownLayer(std::string_view name) {
+    if (const auto known = spellings_.find(name); known != spellings_.end()) return known->second;
+    const std::string_view trimmed = Trim(name);
+    const auto found = layers_.find(trimmed.empty() ? std::string_view("0") : trimmed);
+    if (found == layers_.end()) return nullptr;
+    spellings_.emplace(std::string(name), &found->second);
+    return &found->second;
+}
+
 lgl_addr DxfConverter::LayerFor(std::string_view name) {
-    const std::string original(Trim(name));
-    const auto found = layers_.find(original.empty() ? std::string("0") : original);
-    if (found != layers_.end() && found->second.layer) return found->second.layer;
-    if (found != layers_.end()) return CurrentLayerRec(drawing_).addr;  // a layer of an external reference
+    if (const LayerEntry* known = KnownLayer(name)) {
+        if (known->layer) return known->layer;
+        return CurrentLayerRec(drawing_).addr;  // a layer of an external reference
+    }
     // A layer that the table does not list is made all the same.
+    const std::string original(Trim(name));
     const lgl_addr made = CreateLayer(original.empty() ? "0" : original, 7, true);
     if (!made) return CurrentLayerRec(drawing_).addr;
     layers_[original] = LayerEntry{made, 7, false, true, false};
@@ -147,13 +157,10 @@ std::int32_t DxfConverter::ColourOf(const DxfInCommon& common) {
     if (common.trueColour) return NearestPaletteColour(*common.trueColour);
     if (common.colour == AciByBlock) return target_.symbol ? target_.blockColour : options_.colours[0];
     if (common.colour == AciByLayer) {
-        const auto found = layers_.find(std::string(Trim(common.layer)));
-        if (found != layers_.end() && !found->second.reference && found->second.layer) {
-            // Nothing changes a layer's colour while the file is read.
-            const auto known = layerColours_.find(found->second.layer);
-            if (known != layerColours_.end()) return known->second;
-            if (const auto layer = DbGetLayer(drawing_, found->second.layer))
-                return layerColours_[found->second.layer] = layer->colour;
+        LayerEntry* entry = KnownLayer(common.layer);
+        if (entry && !entry->reference && entry->layer) {
+            if (entry->drawingColour) return *entry->drawingColour;
+            if (const auto layer = DbGetLayer(drawing_, entry->layer)) return *(entry->drawingColour = layer->colour);
         }
         return options_.colours[7];
     }

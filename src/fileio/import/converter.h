@@ -84,6 +84,13 @@ private:
         bool reference = false;
         bool on = true;
         bool lockAtEnd = false;
+        std::optional<std::int32_t> drawingColour;  // of its layer in the drawing, once read: nothing changes it
+    };
+
+    // For names as the file spells them, blanks and case included.
+    struct SpellingHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
 
     // Where an entity goes: the layer, or the symbol being built from a block.
@@ -96,6 +103,9 @@ private:
     void ConvertShape(const DxfInCommon& common, const DxfInShape& shape);
 
     // Layers and colours
+    // The entry of a layer by the name that an entity gives, or null when the file's table and the drawing lack it.
+    // Most names recur as they were spelt, so the case-blind table is asked once for each spelling.
+    LayerEntry* KnownLayer(std::string_view name);
     lgl_addr LayerFor(std::string_view name);
     lgl_addr CreateLayer(const std::string& name, int colour, bool on);
     std::int32_t ColourOf(const DxfInCommon& common);
@@ -171,14 +181,14 @@ private:
 
     DxfImportReport report_;
     TEntityStyleRec style_;
-    std::map<std::string, LayerEntry, LessNoCase> layers_;    // by the file's name
+    std::map<std::string, LayerEntry, LessNoCase> layers_;                                   // by the file's name
+    std::unordered_map<std::string, LayerEntry*, SpellingHash, std::equal_to<>> spellings_;  // into layers_
     std::map<std::string, std::string, LessNoCase> symbols_;  // block: the symbol made of it
     std::map<std::string, FontHeightRule> heightRules_;       // by font, as the height file had it at the start
     std::vector<std::string> blockPath_;                      // the blocks being converted, outermost first
     std::vector<lgl_addr> relock_;                            // layers of the drawing that were locked before
     // By layer: the last entity of paper space, or for a layer that has none yet, its last entity before the import.
     std::unordered_map<lgl_addr, lgl_addr> paperEnds_;
-    std::unordered_map<lgl_addr, std::int32_t> layerColours_;        // of the drawing's layers, as first read
     std::map<std::string, std::string, LessNoCase> layerLineTypes_;  // the file's, by its layer names
     bool paper_ = false;                                             // the entity being converted is of paper space
     Target target_;

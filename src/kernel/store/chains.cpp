@@ -53,8 +53,10 @@ std::optional<lgl_addr> AllocBlockChain(TDrawingStore& store, int count, lgl_add
             wrterri(msg::DrawingFull);
             return std::nullopt;
         }
+        // A run lies in one page, so its frame is looked up once.
+        Block* const first = store.GetBlockPtr(run[0], ForWriting);
         for (const lgl_addr block : std::span(run).first(got)) {
-            *store.GetBlockPtr(block, ForWriting) = Block{.next = head};
+            first[(block.offset - run[0].offset) / BlockSize] = Block{.next = head};
             head = block;
         }
         taken += got;

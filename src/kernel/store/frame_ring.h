@@ -15,7 +15,12 @@ using PageImage = std::array<Block, BlocksPerPage>;
 
 class PageFrame {
 public:
-    alignas(BlockSize) PageImage image;  // a block to a cache line
+    // The image is filled whenever a page is read or made, so a new frame is not cleared first.
+    PageFrame() {}
+
+    union {
+        alignas(BlockSize) PageImage image;  // a block to a cache line
+    };
     std::optional<int> page;
 
     // Whether the image differs from the page in the file. Only a frame that holds a page is dirty.

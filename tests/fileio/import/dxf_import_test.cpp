@@ -10,6 +10,7 @@
 #include "fileio/dxf/dxf_files.h"
 #include "fileio/import/messages.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/extents/entity_extents.h"
 #include "kernel/model/fills/fill.h"
@@ -20,6 +21,8 @@
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/support/figures.h"
+#include "kernel/support/store_checker.h"
 #include "kernel/support/test_drawing.h"
 #include "support/fresh_profile.h"
 #include "support/temp_dir.h"
@@ -418,6 +421,53 @@ TEST_F(DxfImport, SurvivesMutatedFiles) {
             (void)ImportDwgDxfFile(*fresh, file, {.interactive = false});
         }
     }
+}
+
+// The whole import is one step: its undo leaves the layers as they were, its redo brings every entity back.
+TEST_F(DxfImport, UndoesAndRedoesAsOneStep) {
+    TEntityRec before = test::LineFigure({0, 0}, {64, 0});
+    ASSERT_TRUE(ent_add(before));
+    drawing->Journal().PlaceStopPoint();
+    const auto layers = [&] {
+        std::vector<TLayerRec> found;
+        for (const TLayerRec& layer : Layers(*drawing)) found.push_back(layer);
+        return found;
+    };
+    const std::vector<TLayerRec> layersBefore = layers();
+
+    std::string entities;
+    for (int i = 0; i < 40; ++i) {
+        entities += fmt::format("0\nLINE\n8\nL{}\n10\n{}\n20\n0\n11\n{}\n21\n1\n", i % 3, i, i);
+        if (i % 10 == 0) entities += fmt::format("0\nTEXT\n8\n0\n10\n{}\n20\n2\n40\n1\n1\nROOM {}\n", i, i);
+    }
+    ASSERT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n"), ImportOutcome::Imported);
+    drawing->Journal().PlaceStopPoint();
+    const auto all = [&] {
+        std::vector<TEntityRec> found;
+        for (const TEntityRec& ent : Entities(*drawing)) found.push_back(ent);
+        return found;
+    };
+    const std::vector<TEntityRec> imported = all();
+    ASSERT_EQ(imported.size(), 45u);
+
+    drawing->Journal().Undo();
+    const std::vector<TLayerRec> layersAfter = layers();
+    ASSERT_EQ(layersAfter.size(), layersBefore.size());
+    for (std::size_t i = 0; i < layersBefore.size(); ++i) {
+        EXPECT_EQ(layersAfter[i].entCount, layersBefore[i].entCount);
+        EXPECT_EQ(layersAfter[i].entities.first, layersBefore[i].entities.first);
+        EXPECT_EQ(layersAfter[i].entities.last, layersBefore[i].entities.last);
+    }
+    EXPECT_THAT(all(), ElementsAre(Field(&TEntityRec::addr, before.addr)));
+
+    drawing->Journal().Redo();
+    std::vector<std::pair<EntityKind, Point>> again, first;
+    for (const TEntityRec& ent : imported)
+        first.emplace_back(ent.kind, ent.kind == EntityKind::Line ? ent.line.to : Point{});
+    for (const TEntityRec& ent : all())
+        again.emplace_back(ent.kind, ent.kind == EntityKind::Line ? ent.line.to : Point{});
+    EXPECT_EQ(again, first);
+    EXPECT_TRUE(test::IsSound(*drawing));
 }
 
 TEST_F(DxfImport, FindsTrueColoursInThePalette) {

@@ -9,6 +9,7 @@
 #include "kernel/model/messages.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
+#include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/storage/validity.h"
 #include "kernel/model/switches.h"
 #include "kernel/store/chains.h"
@@ -46,11 +47,18 @@ bool MayChangeEntity(const TEntityRec& ent) {
 
 bool AddEntityToLayer(Drawing& drawing, TEntityRec& ent, const TEntityStyleRec& style, lgl_addr layer,
                       std::optional<lgl_addr> after) {
-    if (!MayChangeLayer(drawing, layer)) return false;
-
-    TLayerRec home = GetLayerChecked(drawing, layer);
-    if (!DbAddEntity(home, ent, style, {.widenExtents = Switches().widenExtents, .after = after})) return false;
-    DbPutLayer(home);
+    const AddOptions options{.widenExtents = Switches().widenExtents, .after = after, .lockChecked = true};
+    // Under a hold the layer is changed where it is held, and written when the hold ends. What an entity changes of
+    // its layer (chain, count, extents) is no change that the journal keeps of a layer.
+    if (TLayerRec* held = HeldLayer(drawing, layer)) {
+        if (!LayerUnlocked(*held) && !MayChangeLayer(drawing, layer)) return false;
+        if (!DbAddEntity(*held, ent, style, options)) return false;
+    } else {
+        if (!MayChangeLayer(drawing, layer)) return false;
+        TLayerRec home = GetLayerChecked(drawing, layer);
+        if (!DbAddEntity(home, ent, style, options)) return false;
+        DbPutLayer(home);
+    }
 
     const auto collector = drawing.Vars().sets.AppendTarget();
     if (collector) ssAdd(SelectionSet{*collector}, ent);

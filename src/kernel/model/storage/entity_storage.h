@@ -77,6 +77,7 @@ struct AddOptions {
     bool link = true;  // off: the entity is stored and counted, but is in no chain
     // The entity to link it behind, nil for the first of the chain; none for the last.
     std::optional<lgl_addr> after;
+    bool lockChecked = false;  // the caller has found the layer unlocked
 };
 
 // Stores the record as a new entity with the given style, at the end of its home's chain. False, with the drawing as

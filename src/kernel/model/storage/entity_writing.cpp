@@ -146,7 +146,7 @@ void StoreEntityHeaderNoUndo(TEntityRec& ent) {
 
 bool DbAddEntity(EntityHome home, TEntityRec& ent, const TEntityStyleRec& style, AddOptions options) {
     TDrawingStore& store = home.drawing.Store();
-    if (!DbLayerUnlocked(home.drawing, home.layer) || !IsStorable(ent)) return false;
+    if (!(options.lockChecked || DbLayerUnlocked(home.drawing, home.layer)) || !IsStorable(ent)) return false;
     const std::optional<lgl_addr> address = AllocEntity(store, ent);
     if (!address) return false;
 

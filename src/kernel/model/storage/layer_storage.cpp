@@ -47,6 +47,13 @@ void Write(const TLayerRec& layer) {
 struct HeldLayers {
     int holds = 0;
     std::map<lgl_addr, TLayerRec> layers;
+    TLayerRec* last = nullptr;  // the layer asked for last, since work on many entities mostly stays on one
+
+    TLayerRec* Find(lgl_addr address) {
+        if (last && last->addr == address) return last;
+        const auto found = layers.find(address);
+        return found == layers.end() ? nullptr : (last = &found->second);
+    }
 };
 
 HeldLayers* Holding(Drawing& drawing) {
@@ -54,21 +61,32 @@ HeldLayers* Holding(Drawing& drawing) {
     return held && held->holds > 0 ? held : nullptr;
 }
 
-}  // namespace
-
-std::optional<TLayerRec> DbGetLayer(Drawing& drawing, lgl_addr address) {
-    HeldLayers* held = Holding(drawing);
-    if (held) {
-        if (const auto found = held->layers.find(address); found != held->layers.end()) return found->second;
-    }
+std::optional<TLayerRec> ReadLayer(Drawing& drawing, lgl_addr address) {
     TLayerRec layer{.addr = address, .drawing = drawing};
     BlockReader reader(drawing.Store(), address);
     Layout(reader, layer);
     if (!reader.Complete()) return std::nullopt;
     layer.entCount = PlausibleCount(layer.entCount);
     layer.groupCounter = PlausibleCount(layer.groupCounter);
-    if (held) held->layers.emplace(address, layer);
     return layer;
+}
+
+}  // namespace
+
+std::optional<TLayerRec> DbGetLayer(Drawing& drawing, lgl_addr address) {
+    HeldLayers* held = Holding(drawing);
+    if (!held) return ReadLayer(drawing, address);
+    if (const TLayerRec* layer = HeldLayer(drawing, address)) return *layer;
+    return std::nullopt;
+}
+
+TLayerRec* HeldLayer(Drawing& drawing, lgl_addr address) {
+    HeldLayers* held = Holding(drawing);
+    if (!held) return nullptr;
+    if (TLayerRec* layer = held->Find(address)) return layer;
+    const std::optional<TLayerRec> layer = ReadLayer(drawing, address);
+    if (!layer) return nullptr;
+    return held->last = &held->layers.emplace(address, *layer).first->second;
 }
 
 void DbPutLayer(const TLayerRec& layer) {
@@ -79,7 +97,12 @@ void DbPutLayer(const TLayerRec& layer) {
 void DbPutLayerNoUndo(const TLayerRec& layer) {
     if (!layer.addr) RaiseDbError(DbError::LayerWithoutAddress);
     if (HeldLayers* held = Holding(*layer.drawing)) {
-        held->layers.insert_or_assign(layer.addr, layer);
+        TLayerRec* record = held->Find(layer.addr);
+        if (record) {
+            if (record != &layer) *record = layer;
+        } else {
+            held->last = &held->layers.insert_or_assign(layer.addr, layer).first->second;
+        }
     } else {
         Write(layer);
     }
@@ -99,11 +122,15 @@ LayerHold::LayerHold(Drawing& drawing) : drawing_(drawing) { ++drawing.Get<HeldL
 LayerHold::~LayerHold() {
     HeldLayers& held = drawing_.Get<HeldLayers>();
     if (--held.holds > 0) return;
+    held.last = nullptr;
     for (const auto& [address, layer] : std::exchange(held.layers, {})) Write(layer);
 }
 
 void ForgetHeldLayer(Drawing& drawing, lgl_addr address) {
-    if (HeldLayers* held = Holding(drawing)) held->layers.erase(address);
+    if (HeldLayers* held = Holding(drawing)) {
+        if (held->last && held->last->addr == address) held->last = nullptr;
+        held->layers.erase(address);
+    }
 }
 
 }  // namespace zk

@@ -34,6 +34,11 @@ private:
     Drawing& drawing_;
 };
 
+// While a hold lives: the held record itself, read into the hold when it is first asked for, which a change writes
+// through without a copy. Nothing when no hold lives or the address leads to no whole record. The record stays in
+// place until the hold ends or the layer is forgotten.
+TLayerRec* HeldLayer(Drawing& drawing, lgl_addr address);
+
 // The blocks of a held layer are about to be freed; nothing may be written to them later.
 void ForgetHeldLayer(Drawing& drawing, lgl_addr address);
 

@@ -70,7 +70,7 @@ TEST(Metric, AMetricDrawingIsOfferedA4First) {
 }
 
 // Its list still holds the scales of feet and inches, but a zoom passes over them: 1/4" lies nearer than 1:50.
-TEST(Metric, ADrawingSwitchedToMillimetresIsZoomedToMetricScales) {
+TEST(Metric, ADrawingIsZoomedToTheScalesOfItsUnits) {
     Driver app;
     InUnits(app, "Millimetres").Press("Exit").Key(";");
     app.Line({0, 0}, {283.5, 0}).Line({0, 0}, {0, 189});  // 7200 mm by 4800 mm
@@ -85,9 +85,14 @@ TEST(Metric, ADrawingSwitchedToMillimetresIsZoomedToMetricScales) {
     }
     EXPECT_NE(shown(), fitted) << "the steps went from one metric scale to the next";
 
+    // And the other way: in feet and inches, 1:50 lies nearer than 1/4".
     InUnits(app, "Architectural").Press("Exit").Key(";");
     app.Menu("mWindowInRecalc");
-    EXPECT_THAT(shown(), EndsWith("\""));
+    for (const Zoom direction : {Zoom::In, Zoom::Out, Zoom::Out}) {
+        EXPECT_THAT(shown(), EndsWith("\""));
+        ZoomStep(CurrentDrawing(), direction);
+        app.Settle();
+    }
 }
 
 // File > New, starting from the shipped metric drawing: the sizes are round millimetres from the start.

@@ -42,7 +42,9 @@ std::string ScaleName(const ScaleList& scales, int index) {
 bool ScaleSuitsUnits(const ScaleList& scales, int index, UnitSystem units) {
     if (index < 1 || index > scales.count) return false;
     const std::string name = ScaleName(scales, index);
-    return !IsMetric(units) || name.find_first_of("\"'") == std::string::npos;
+    const bool inInches = name.find_first_of("\"'") != std::string::npos;
+    const bool asRatio = name.starts_with("1:");
+    return IsMetric(units) ? !inInches : !asRatio;
 }
 
 int ClosestScaleIndex(const ScaleList& scales, double zoom, UnitSystem units) {

@@ -213,3 +213,29 @@ TEST(InsertSymbol, PlacesADrawingAsASymbol) {
 
 }  // namespace
 }  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+// A fresh profile finds the furniture that comes with the program, with the template that shows it.
+TEST(InsertSymbol, PlacesTheFurnitureThatComesWithTheProgram) {
+    Driver app;
+    const FilePath furniture = GetPathDir(PathEntry::Symbols) / "Furniture";
+    for (const char* piece : {"bed", "table", "chair", "sofa", "wardrobe"}) {
+        EXPECT_TRUE(std::filesystem::exists(furniture / (std::string(piece) + ".zsy"))) << piece;
+    }
+    EXPECT_TRUE(std::filesystem::exists(furniture / "Furniture.ztm"));
+    EXPECT_TRUE(std::filesystem::exists(furniture / "NOTICE.txt"));
+    app.ChooseFile(furniture / "bed.zsy").Menu("mInsertSymbol").Pick({100, 50}).Key("Shift+F10");
+    ASSERT_THAT(app.Entities(), SizeIs(1));
+    const TSymbolRec bed = *SymbolOf(app.Entities().front());
+    EXPECT_EQ(bed.name.str(), "bed");
+    // 1600 mm by 2000 mm, from its lower left corner.
+    EXPECT_THAT(bed.maxPnt - bed.minPnt, IsWithinDistanceOf(1e-6, Point{1600 / 25.4 * 32, 2000 / 25.4 * 32, 0}));
+    EXPECT_THAT(xform_pnt({}, app.Entities().front().matrix), IsWithinDistanceOf(1e-6, Point{100 * 32, 50 * 32, 0}));
+}
+
+}  // namespace
+}  // namespace zk::test

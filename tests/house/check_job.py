@@ -126,6 +126,16 @@ class Job(house.InFolder):
         areas = [line for line in self.errors if line.startswith("Area: ")]
         self.assertEqual([a.split()[1] for a in areas], ["480.00", "384.00"])
 
+    def test_the_furniture_from_the_library_and_its_template(self):
+        pieces = sorted((e["name"], e["min"][:2]) for e in self.plan if e["kind"] == "symbol")
+        # Each by its lower left corner; the chairs face the table, and the sofa came from the template's fourth cell.
+        self.assertEqual([name for name, _ in pieces], ["bed", "chair", "chair", "sofa", "table"])
+        self.assertEqual([at for _, at in pieces], [[340, 150], [70, 186], [105, 186], [140, 20], [60, 150]])
+        mm = 25.4
+        sizes = {e["name"]: [round((e["max"][i] - e["min"][i]) * mm) for i in (0, 1)]
+                 for e in self.plan if e["kind"] == "symbol"}
+        self.assertEqual(sizes, {"bed": [1600, 2000], "table": [1800, 900], "chair": [450, 500], "sofa": [2000, 900]})
+
     def test_the_wall_in_section_is_hatched(self):
         section, = [e for e in self.plan if e["kind"] == "polyline"]
         self.assertEqual(section["points"], [[480, 0, 0], [484.5, 0, 0], [484.5, 96, 0], [480, 96, 0]])

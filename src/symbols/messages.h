@@ -10,6 +10,13 @@ namespace zk::msg {
 inline constexpr Msg ClickSymbol{5, "Click a symbol in the template, in the browser or in the drawing."};
 inline constexpr Msg SymbolFileUnread{8820, "This symbol file could not be read: "};
 inline constexpr Msg AfterSymbolFile{8821, ". Choose another."};  // after the name of the file
+// Before the name of the file, then AfterSymbolFile.
+inline constexpr Msg DrawingUnreadAsSymbol{15404, "This drawing could not be read to place as a symbol: "};
+inline constexpr Msg DrawingShowsNothing{15405, "This drawing shows nothing on its layers that are on: "};
+inline constexpr Msg SymbolOrDrawingFilter{
+    15403,
+    "Symbols and drawings (*.zsy *.qaf)|*.zsy;*.qaf|Symbols (*.zsy)|*.zsy|Drawings (*.qaf)|*.qaf|DWG and DXF "
+    "files (*.dwg *.dxf)|*.dwg;*.dxf|All files (*.*)|*.*"};
 
 // Placing a symbol
 inline constexpr Msg PlaceSymbolPrompt{30, "Click where the symbol goes, or choose a setting."};

@@ -1,7 +1,9 @@
 // Hatching what the user clicks, with and without its island, and removing it again.
 #include <gmock/gmock.h>
 
+#include "arch/walls/new_wall.h"
 #include "driver/driver.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/model/hatches/definition.h"
 #include "kernel/model/hatches/patterns.h"
 #include "kernel/vars/drawing_vars.h"
@@ -60,6 +62,30 @@ TEST_F(Hatching, PlainHatchEndsOnTheBoundaryAndLeavesTheIslandOpen) {
     app.Key("Shift+F10").Undo();
     EXPECT_THAT(HatchLines(), IsEmpty());
     EXPECT_THAT(app.Entities(), SizeIs(2));
+}
+
+// A wall 4 1/2" thick from (0, 40) to (100, 40), beside the yard; its outline is the area.
+TEST_F(Hatching, WallsSelectedByAnAreaAreHatchedWithinTheirOutlines) {
+    const auto wall = AddWall(CurrentDrawing(), {.points = {Inches{0, 40}.InUnits(), Inches{100, 40}.InUnits()}});
+    ASSERT_TRUE(wall);
+    app.Menu("mHatch").Key("F9");  // plain
+    app.Key("F3").Pick({-1, 30}).Pick({101, 50});
+    const std::vector<TEntityRec> lines = HatchLines();
+    ASSERT_THAT(lines, Not(IsEmpty()));
+    const double eps = 1e-6;
+    for (const TEntityRec& line : lines) {
+        for (const Point end : {line.line.from, line.line.to}) {
+            EXPECT_THAT(end.x, AllOf(Ge(-eps), Le(100 * Unit + eps)));
+            EXPECT_THAT(end.y, AllOf(Ge(37.75 * Unit - eps), Le(42.25 * Unit + eps)));
+        }
+    }
+    app.Key("Shift+F10").Undo();
+    ASSERT_THAT(HatchLines(), IsEmpty());
+
+    app.Menu("mHatch").Key("F9");  // associative again
+    app.Key("F3").Pick({-1, 30}).Pick({101, 50});
+    EXPECT_TRUE(GetHatchDefinition(*ent_get(wall->addr))) << "the wall carries it, and it follows the wall";
+    app.Key("Shift+F10");
 }
 
 TEST_F(Hatching, AssociativeHatchIsCarriedAndRemovedWithRemoveMode) {

@@ -7,7 +7,9 @@
 #include "arch/styles/wall_style.h"
 #include "arch/styles/window_style.h"
 #include "driver/driver.h"
+#include "engine/navigation/pan_zoom.h"
 #include "engine/status/coordinates.h"
+#include "engine/status/status_line.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/styles/style_kinds.h"
 #include "kernel/model/styles/style_lists.h"
@@ -67,6 +69,32 @@ TEST(Metric, AMetricDrawingIsOfferedA4First) {
     }
 }
 
+// Its list still holds the scales of feet and inches, but a zoom passes over them: 1/4" lies nearer than 1:50.
+TEST(Metric, ADrawingIsZoomedToTheScalesOfItsUnits) {
+    Driver app;
+    InUnits(app, "Millimetres").Press("Exit").Key(";");
+    app.Line({0, 0}, {283.5, 0}).Line({0, 0}, {0, 189});  // 7200 mm by 4800 mm
+    const auto shown = [] { return ShownStatus().scale.Get(); };
+    app.Menu("mWindowInRecalc");
+    EXPECT_THAT(shown(), StartsWith("1:"));
+    const std::string fitted = shown();
+    for (const Zoom direction : {Zoom::In, Zoom::In, Zoom::Out}) {
+        ZoomStep(CurrentDrawing(), direction);
+        app.Settle();
+        EXPECT_THAT(shown(), StartsWith("1:"));
+    }
+    EXPECT_NE(shown(), fitted) << "the steps went from one metric scale to the next";
+
+    // And the other way: in feet and inches, 1:50 lies nearer than 1/4".
+    InUnits(app, "Architectural").Press("Exit").Key(";");
+    app.Menu("mWindowInRecalc");
+    for (const Zoom direction : {Zoom::In, Zoom::Out, Zoom::Out}) {
+        EXPECT_THAT(shown(), EndsWith("\""));
+        ZoomStep(CurrentDrawing(), direction);
+        app.Settle();
+    }
+}
+
 // File > New, starting from the shipped metric drawing: the sizes are round millimetres from the start.
 TEST(Metric, ANewDrawingFromTheMetricDefaultIsInRoundMillimetres) {
     Driver app({.newDrawing = false, .settings = "[General]\nUSE_DFLT_DWG=TRUE\n"});
@@ -78,7 +106,9 @@ TEST(Metric, ANewDrawingFromTheMetricDefaultIsInRoundMillimetres) {
     EXPECT_EQ(mm(vars.text.size), 125);
     // Its views and plots are at metric scales, and named so, however near a scale of feet and inches lies.
     EXPECT_EQ(ScaleName(vars.lists.scales, vars.plot.scaleIndex), "1:50");
-    EXPECT_THAT(ScaleName(vars.lists.scales, ClosestScaleIndex(vars.lists.scales, vars.view.zoom)), StartsWith("1:"));
+    EXPECT_THAT(
+        ScaleName(vars.lists.scales, ClosestScaleIndex(vars.lists.scales, vars.view.zoom, UnitSystem::Millimetres)),
+        StartsWith("1:"));
     EXPECT_THAT(app.Key("Shift+F10").Press("Plot").Press("Plot Scale").ErrorLine(), HasSubstr("1:50"));
     app.Key("Ctrl+C").Key(";");
 

@@ -187,3 +187,55 @@ TEST(Templates, RedefineTheSymbolOfACellFromAWallCornerAndPlaceItScaledTurnedAnd
 
 }  // namespace
 }  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+// Insert > Symbol takes a drawing too, which becomes a symbol named after it.
+TEST(InsertSymbol, PlacesADrawingAsASymbol) {
+    Driver app;
+    app.New("kitchen.qaf").Line({0, 0}, {24, 0}).Line({0, 0}, {0, 12}).Save().Answer(Button::No).Close();
+    app.ChooseFile("kitchen.qaf").Menu("mInsertSymbol").Pick({200, 50}).Key("Shift+F10");
+    ASSERT_THAT(app.Entities(), SizeIs(1)) << app.ErrorLine();
+    const TSymbolRec kitchen = *SymbolOf(app.Entities().back());
+    EXPECT_EQ(kitchen.name.str(), "kitchen");
+    EXPECT_EQ(kitchen.entCount, 2);
+    EXPECT_THAT(xform_pnt({}, app.Entities().back().matrix), IsWithinDistanceOf(1e-6, Point{200 * 32, 50 * 32, 0}));
+
+    app.New("empty.qaf").Save().Answer(Button::No).Close();
+    app.ChooseFile("empty.qaf").Menu("mInsertSymbol");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("shows nothing on its layers that are on"));
+    app.Key("Shift+F10");
+    EXPECT_THAT(app.Entities(), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace zk::test
+
+namespace zk::test {
+namespace {
+
+using namespace testing;
+
+// A fresh profile finds the furniture that comes with the program, with the template that shows it.
+TEST(InsertSymbol, PlacesTheFurnitureThatComesWithTheProgram) {
+    Driver app;
+    const FilePath furniture = GetPathDir(PathEntry::Symbols) / "Furniture";
+    for (const char* piece : {"bed", "table", "chair", "sofa", "wardrobe"}) {
+        EXPECT_TRUE(std::filesystem::exists(furniture / (std::string(piece) + ".zsy"))) << piece;
+    }
+    EXPECT_TRUE(std::filesystem::exists(furniture / "Furniture.ztm"));
+    EXPECT_TRUE(std::filesystem::exists(furniture / "NOTICE.txt"));
+    app.ChooseFile(furniture / "bed.zsy").Menu("mInsertSymbol").Pick({100, 50}).Key("Shift+F10");
+    ASSERT_THAT(app.Entities(), SizeIs(1));
+    const TSymbolRec bed = *SymbolOf(app.Entities().front());
+    EXPECT_EQ(bed.name.str(), "bed");
+    // 1600 mm by 2000 mm, from its lower left corner.
+    EXPECT_THAT(bed.maxPnt - bed.minPnt, IsWithinDistanceOf(1e-6, Point{1600 / 25.4 * 32, 2000 / 25.4 * 32, 0}));
+    EXPECT_THAT(xform_pnt({}, app.Entities().front().matrix), IsWithinDistanceOf(1e-6, Point{100 * 32, 50 * 32, 0}));
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -10,6 +10,8 @@
 #include "base/files/system_calls.h"
 #include "base/text/code_page.h"
 #include "base/units/formats.h"
+#include "display/output/device_mapping.h"
+#include "display/screen.h"
 #include "drawwindow/draw_form.h"
 #include "driver/unseen_program.h"
 #include "fileio/documents.h"
@@ -24,6 +26,7 @@
 #include "mainwindow/workspace.h"
 #include "platform/desktop.h"
 #include "plot/plotting.h"
+#include "symbols/templates/template_pane.h"
 
 namespace zk::test {
 namespace {
@@ -163,7 +166,14 @@ Driver& Driver::Key(std::string_view key) {
         const bool types =
             code < Qt::Key_Escape || code == Qt::Key_Escape || code == Qt::Key_Return || code == Qt::Key_Backspace;
         const QString text = types ? QString(QChar::fromLatin1(QTest::keyToAscii(code))) : QString();
-        QTest::sendKeyEvent(QTest::Click, FocusIn(Window()), code, text, sequence[0].keyboardModifiers());
+        const Qt::KeyboardModifiers held = sequence[0].keyboardModifiers();
+        QTest::sendKeyEvent(QTest::Click, FocusIn(Window()), code, text, held);
+        // The fingers come off Shift, Ctrl and Alt too, so that the next click is a plain one.
+        for (const auto& [modifier, key] :
+             {std::pair{Qt::ShiftModifier, Qt::Key_Shift}, std::pair{Qt::ControlModifier, Qt::Key_Control},
+              std::pair{Qt::AltModifier, Qt::Key_Alt}}) {
+            if (held & modifier) QTest::sendKeyEvent(QTest::Release, FocusIn(Window()), key, QString(), Qt::NoModifier);
+        }
     } else {
         Fail("There is no key \"{}\".", key);
     }
@@ -207,6 +217,22 @@ Driver& Driver::Pick(Inches at) {
 Driver& Driver::Snap(Inches near) {
     FormIn(Move(near).Window()).Press(MouseButton::Middle, {});
     return Settle();
+}
+
+Driver& Driver::PickTemplateCell(int cell) {
+    Drawing& drawing = FormIn(Window()).Shown();
+    const TemplatePane& template_ = TemplatePaneOf(drawing);
+    const Screen& screen = ScreenOf(drawing);
+    const std::optional<DeviceRect> pane = screen.TemplateArea();
+    if (!template_.shown || !pane) Fail("No template is shown.");
+    const int columns = std::max(template_.divisionsX, 1);
+    const int rows = std::max(template_.divisionsY, 1);
+    if (cell < 0 || cell >= columns * rows) Fail("The template has no cell {}.", cell);
+    const double width = 1.0 * (pane->right - pane->left) / columns;
+    const double height = 1.0 * (pane->top - pane->bottom) / rows;
+    const Point pixel{pane->left + (cell % columns + 0.5) * width, pane->top - (cell / columns + 0.5) * height, 0};
+    const Point world = screen.Mapping().DeviceToWorld(pixel);
+    return Pick({world.x / UnitsPerInch, world.y / UnitsPerInch});
 }
 
 Driver& Driver::Line(Inches from, Inches to) {

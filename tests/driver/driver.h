@@ -64,7 +64,8 @@ public:
     Driver& Type(std::string_view text);      // and then Enter
     Driver& Move(Inches to);
     Driver& Pick(Inches at);
-    Driver& Snap(Inches near);  // with the middle button
+    Driver& Snap(Inches near);           // with the middle button
+    Driver& PickTemplateCell(int cell);  // the middle of a cell of the template pane, row by row from the top left
 
     // Two picks, with ortho off for the while, and a right click to end the run.
     Driver& Line(Inches from, Inches to);

@@ -168,6 +168,11 @@ Fields GeometryOf(const TEntityRec& ent) {
     case Marker: return {{"at", Place(ent.marker.position)}};
     case Text: return {{"at", Place(ent.text.position)}, {"text", Quoted(ent.text.content.string)}};
     case XRef: return XRefFields(ent);
+    case SymbolRef: {
+        // Its box, and the symbol that it shows.
+        const Box box = ent_extent(ent).value_or(Box{{}, {}});
+        return {{"min", Place(box.min)}, {"max", Place(box.max)}, {"name", Quoted(ent.symbolRef.name.str())}};
+    }
     case Dimension: {
         // Its box, and the distance that it measures.
         const Box box = ent_extent(ent).value_or(Box{{}, {}});

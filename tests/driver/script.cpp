@@ -161,8 +161,10 @@ void RunLine(Driver& app, std::string_view line, std::ostream& out) {
         {"move", [&] { app.Move(argument.Place()); }},
         {"pick", [&] { app.Pick(argument.Place()); }},
         {"snap", [&] { app.Snap(argument.Place()); }},
+        {"cell", [&] { app.PickTemplateCell(argument.Count()); }},
         {"answer", [&] { app.Answer(argument.Answer()); }},
-        {"file", [&] { app.ChooseFile(argument.File()); }},
+        // A relative name is the profile's, where the program keeps its symbols and support files.
+        {"file", [&] { app.ChooseFile(FilePath(argument.written)); }},
         {"dialog", [&] { QueueDialog(app, argument.Text()); }},
         {"status", [&] { out << ToUtf8(app.Status()); }},
         {"dump", [&] { out << Dump(app); }},

@@ -3,10 +3,11 @@
 
 The layers, rooms, hatch, dimensions and clipped reference of the plan as dumped, the views in 3D, the walls pasted
 into a second drawing, the plan's PDF at 1/4" to the foot and the sheet's at 1:50 and 1:20 measured on the rendered
-page, and the batch of the three.
+page, the batch of the three, and the plan that recover_job.zd finds after the program died.
 """
 import re
 import shutil
+import signal
 import struct
 import sys
 import tempfile
@@ -94,9 +95,14 @@ class Job(house.InFolder):
         (folder / "Macros" / "ready.zmc").write_bytes(macro_that_says(READY))
         drawings = "".join(f"{folder / name}.qaf\n" for name in DRAWINGS)
         (folder / "job.bps").write_text("Zandrik Batch Plot Drawing List\n" + drawings)
-        cls.output = run_script(cls.folder.name, SCRIPT, dict(house.os.environ, TMPDIR=cls.folder.name), 0)
+        # The job ends when the program dies; the run that dies leaves its profile behind, in the folder.
+        environment = dict(house.os.environ, TMPDIR=cls.folder.name)
+        cls.output = run_script(cls.folder.name, SCRIPT, environment, -signal.SIGKILL)
+        recovered = run_script(cls.folder.name, HERE / "recover_job.zd", environment, 0)
         # Each "status" opens a part; three of them end in a dump: the plan's, the pasted drawing's and the sheet's.
         cls.plan, cls.second, cls.sheet = [part for part in parts_of(cls.output.stdout) if part]
+        cls.recovered, = parts_of(recovered.stdout)
+        cls.recoveryBoxes = [line for line in recovered.stdout.splitlines() if line.startswith("box: ")]
         cls.errors = re.findall(r"^error: (.*)$", cls.output.stdout, re.MULTILINE)
 
     def test_the_runs_and_their_overall_dimension(self):
@@ -119,6 +125,16 @@ class Job(house.InFolder):
         # 20'-0" and 16'-0" by 24'-0", between the centres of the walls.
         areas = [line for line in self.errors if line.startswith("Area: ")]
         self.assertEqual([a.split()[1] for a in areas], ["480.00", "384.00"])
+
+    def test_the_furniture_from_the_library_and_its_template(self):
+        pieces = sorted((e["name"], e["min"][:2]) for e in self.plan if e["kind"] == "symbol")
+        # Each by its lower left corner; the chairs face the table, and the sofa came from the template's fourth cell.
+        self.assertEqual([name for name, _ in pieces], ["bed", "chair", "chair", "sofa", "table"])
+        self.assertEqual([at for _, at in pieces], [[340, 150], [70, 186], [105, 186], [140, 20], [60, 150]])
+        mm = 25.4
+        sizes = {e["name"]: [round((e["max"][i] - e["min"][i]) * mm) for i in (0, 1)]
+                 for e in self.plan if e["kind"] == "symbol"}
+        self.assertEqual(sizes, {"bed": [1600, 2000], "table": [1800, 900], "chair": [450, 500], "sofa": [2000, 900]})
 
     def test_the_wall_in_section_is_hatched(self):
         section, = [e for e in self.plan if e["kind"] == "polyline"]
@@ -181,6 +197,15 @@ class Job(house.InFolder):
         self.assertEqual(texts, ["@DWGNAME @PLTDATE"])  # the keywords stay, and are filled in at every plot
         section, = [e for e in self.sheet if e["kind"] == "polyline"]
         self.assertEqual(section.get("hatch"), "concrete")
+
+    def test_the_autosave_is_recovered_after_the_program_died(self):
+        self.assertEqual(len(self.recoveryBoxes), 1)
+        self.assertIn("was not closed properly, and its autosave is being opened", self.recoveryBoxes[0])
+        # HALL was named before the autosave, STORE after it and lost with the program.
+        self.assertEqual(sorted(e["text"] for e in self.recovered if e["kind"] == "text"), ["BEDROOM", "HALL", "LIVING"])
+        kinds = [e["kind"] for e in self.recovered]
+        self.assertEqual((kinds.count("wall"), kinds.count("door"), kinds.count("window")), (5, 1, 1))
+        self.assertEqual(kinds.count("reference"), 1)
 
     def test_the_batch_plots_the_three_drawings(self):
         self.assertIn("3 of 3 plots done.", self.output.stdout)

@@ -1,7 +1,9 @@
 #include "widgets/symbol_preview.h"
 
 #include "base/text/lines.h"
+#include "kernel/model/colors/palette.h"
 #include "kernel/model/entities/copy.h"
+#include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbol_layers.h"
@@ -73,6 +75,19 @@ TEST_F(SymbolPreview, DrawsTheSymbolInPlanOrTurned) {
     EXPECT_LT(WidestRow(turned), 40);
     EXPECT_TRUE(DrawSymbolFilePreview(folder / "none.zsy", 100, PreviewView::Plan).isNull());
     EXPECT_EQ(GetErrLineText(), GetMsg(msg::SymbolNotShown) + (folder / "none.zsy").string() + ".");
+}
+
+// The default colour of a drawing on its black screen would not show on the preview's paper.
+TEST_F(SymbolPreview, DrawsWhiteInBlackOnItsPaper) {
+    TEntityRec outline = AddPolyline({{0, 0}, {100, 0}, {100, 50}});
+    outline.colour = RGBtoZDRKRGB({255, 255, 255});
+    ASSERT_TRUE(ent_update(outline));
+    TSymbolRec symbol = AddSymbolToDrawing(CurrentDrawing(), "White").value();
+    EXPECT_TRUE(DbCopyEntity({symbol, FindOrCopyEntityLayer(CurrentDrawing(), outline).value().addr}, outline));
+    EXPECT_TRUE(sym_update(symbol));
+    const QImage plan =
+        DrawSymbolPreview(CurrentDrawing(), *FindSymbolByName(CurrentDrawing(), "White"), 100, PreviewView::Plan);
+    EXPECT_GT(InkedPixels(plan), 100);
 }
 
 }  // namespace

@@ -14,7 +14,10 @@ constexpr double SafeMarginPixels = MaxPenWidth;
 
 Rgb ColourForMode(DrawMode mode, int colour, Rgb background) {
     if (mode == DrawMode::Erase) return background;
-    return ZDRKRGBtoRGB(colour >= FirstDirectColor ? colour : static_cast<std::uint8_t>(colour));
+    const Rgb shown = ZDRKRGBtoRGB(colour >= FirstDirectColor ? colour : static_cast<std::uint8_t>(colour));
+    // White on white paper, as in a preview, would not show: it is drawn black, as a plot draws it.
+    constexpr Rgb White{255, 255, 255};
+    return shown == White && background == White ? Rgb{} : shown;
 }
 
 Painter::Painter(Canvas& canvas, const DeviceMapping& mapping, PaintStyle style) : canvas_(canvas) {

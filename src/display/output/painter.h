@@ -18,7 +18,7 @@ struct PaintStyle {
 
 inline constexpr int MaxPenWidth = 4096;
 
-// The background for erasing, and otherwise the colour as the screen shows it.
+// The background for erasing, and otherwise the colour as the screen shows it; but black for white on white.
 Rgb ColourForMode(DrawMode mode, int colour, Rgb background);
 
 class Painter {

@@ -56,13 +56,15 @@ void ShowAbout(Drawing& drawing, Point centre, double zoom, int scaleIndex) {
 
 void RememberWindow(Drawing& drawing) { PushViewHistory(drawing, CurrentViewWindow(drawing)); }
 
-// The nearest entry that is larger, or smaller, than a zoom; 0 when there is none.
-int ScaleIndexBeyond(const ScaleList& scales, double zoom, Zoom direction) {
+UnitSystem UnitsOf(const Drawing& drawing) { return drawing.Vars().units.distance.unitSystem; }
+
+// The nearest entry that suits the units and is larger, or smaller, than a zoom; 0 when there is none.
+int ScaleIndexBeyond(const ScaleList& scales, double zoom, Zoom direction, UnitSystem units) {
     const auto beyond = [direction](double a, double b) { return direction == Zoom::In ? a > b : a < b; };
     int nearest = 0;
     for (int index = 1; index <= scales.count; ++index) {
         const auto listed = ListedZoom(scales, index);
-        if (!listed || !beyond(*listed, zoom)) continue;
+        if (!listed || !beyond(*listed, zoom) || !ScaleSuitsUnits(scales, index, units)) continue;
         if (nearest == 0 || !beyond(*listed, *ListedZoom(scales, nearest))) nearest = index;
     }
     return nearest;
@@ -103,7 +105,12 @@ void ZoomStep(Drawing& drawing, Zoom direction) {
     const CurrentViewVars& view = drawing.Vars().view;
     const bool listed = view.scaleIndex != 0;
     const bool in = direction == Zoom::In;
-    const int index = listed ? view.scaleIndex + (in ? -1 : 1) : ScaleIndexBeyond(scales, view.zoom, direction);
+    int index = listed ? view.scaleIndex : ScaleIndexBeyond(scales, view.zoom, direction, UnitsOf(drawing));
+    if (listed) {
+        do {
+            index += in ? -1 : 1;
+        } while (ListedZoom(scales, index) && !ScaleSuitsUnits(scales, index, UnitsOf(drawing)));
+    }
     if (ListedZoom(scales, index)) return ZoomToScale(drawing, index);
     wrterri(!in ? msg::AtSmallestScale : listed ? msg::AtLargestScale : msg::BeyondLargestScale);
 }
@@ -137,7 +144,7 @@ void ZoomToBox(Drawing& drawing, const Box& box) {
 
     const double fit = std::clamp(1 / unitsPerPixel, SmallestZoom, std::max(LargestZoom(), SmallestZoom));
     const ScaleList& scales = drawing.Vars().lists.scales;
-    const int index = ScaleIndexBeyond(scales, fit, Zoom::Out);
+    const int index = ScaleIndexBeyond(scales, fit, Zoom::Out, UnitsOf(drawing));
     ShowAbout(drawing, box.Centre(), ListedZoom(scales, index).value_or(fit), index);
 }
 

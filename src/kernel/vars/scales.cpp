@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/text/strings.h"
+#include "base/units/distance_text.h"
 #include "base/units/formats.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
@@ -38,15 +39,28 @@ std::string ScaleName(const ScaleList& scales, int index) {
     return index >= 1 && index <= scales.count ? std::string(Trim(scales.entries[index - 1].name)) : std::string();
 }
 
-int ClosestScaleIndex(const ScaleList& scales, double zoom) {
-    const auto used = scales.Used();
-    const auto distance = [&](const ScaleEntry& entry) { return std::abs(entry.zoom - zoom); };
-    return used.empty() ? 0 : static_cast<int>(std::ranges::min_element(used, {}, distance) - used.begin()) + 1;
+bool ScaleSuitsUnits(const ScaleList& scales, int index, UnitSystem units) {
+    if (index < 1 || index > scales.count) return false;
+    const std::string name = ScaleName(scales, index);
+    const bool inInches = name.find_first_of("\"'") != std::string::npos;
+    const bool asRatio = name.starts_with("1:");
+    return IsMetric(units) ? !inInches : !asRatio;
+}
+
+int ClosestScaleIndex(const ScaleList& scales, double zoom, UnitSystem units) {
+    int closest = 0;
+    for (int index = 1; index <= scales.count; ++index) {
+        if (!ScaleSuitsUnits(scales, index, units)) continue;
+        const auto distance = [&](int i) { return std::abs(scales.entries[i - 1].zoom - zoom); };
+        if (closest == 0 || distance(index) < distance(closest)) closest = index;
+    }
+    return closest;
 }
 
 int ViewScaleIndex(const TDrawingVars& vars) {
     const ScaleList& scales = vars.lists.scales;
-    return ListedZoom(scales, vars.view.scaleIndex) ? vars.view.scaleIndex : ClosestScaleIndex(scales, vars.view.zoom);
+    if (ListedZoom(scales, vars.view.scaleIndex)) return vars.view.scaleIndex;
+    return ClosestScaleIndex(scales, vars.view.zoom, vars.units.distance.unitSystem);
 }
 
 void UpdateScaleFactors(TDrawingVars& vars) {

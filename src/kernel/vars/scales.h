@@ -23,8 +23,13 @@ std::optional<double> ListedZoom(const ScaleList& scales, int index);
 // An entry's name as it reads, without the blanks that fill its place; empty for an index that is not in use.
 std::string ScaleName(const ScaleList& scales, int index);
 
-// The first of the entries that are closest to a zoom; 0 in an empty list.
-int ClosestScaleIndex(const ScaleList& scales, double zoom);
+// Whether an entry in use suits a drawing in those units: a metric drawing passes over the scales named in inches, and
+// one in feet and inches over those named as ratios, so that a view that a zoom fits is named 1:50 in the one and 1/4"
+// in the other, however near the other kind lies. A name of neither kind, as "Full size", suits both.
+bool ScaleSuitsUnits(const ScaleList& scales, int index, UnitSystem units);
+
+// The first of the entries that suit the units and are closest to a zoom; 0 when none does.
+int ClosestScaleIndex(const ScaleList& scales, double zoom, UnitSystem units);
 
 // The entry that the view is at, or the closest while its zoom is free.
 int ViewScaleIndex(const TDrawingVars& vars);

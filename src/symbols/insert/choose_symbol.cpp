@@ -9,6 +9,7 @@
 #include "kernel/model/search/filter.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
+#include "symbols/insert/drawing_symbol.h"
 #include "symbols/insert/place_symbol.h"
 #include "symbols/messages.h"
 #include "symbols/shared_messages.h"
@@ -20,6 +21,7 @@ namespace zk {
 std::optional<TSymbolRec> SymbolNamed(const FilePath& name) {
     Drawing& drawing = CurrentDrawing();
     if (auto symbol = FindSymbolByName(drawing, name.stem().string())) return symbol;
+    if (IsDrawingForSymbol(name)) return SymbolOfDrawing(drawing, name);
     auto read = ReadSymbolFile(drawing, name, name.stem().string());
     if (read) return *read;
     wrterr(GetMsg(msg::SymbolFileUnread) + name.string() + GetMsg(msg::AfterSymbolFile));
@@ -69,12 +71,12 @@ private:
     ChooseSymbolArgs& args_;
 };
 
-// Asks for a symbol file, and places its symbol.
+// Asks for a symbol file or a drawing, and places its symbol.
 class SymbolByFileNameState final : public Command {
     Next Prompt() override {
         FileNameArgs question{.use = FileUse::Open,
                               .folder = PathEntry::Symbols,
-                              .filter = msg::SymbolFileFilter,
+                              .filter = msg::SymbolOrDrawingFilter,
                               .title = msg::InsertSymbolTitle};
         return Ask(StateId::GetFileName, std::move(question), [](const FileNameArgs& answer) -> std::optional<Next> {
             if (!answer.name) return Next::Return();

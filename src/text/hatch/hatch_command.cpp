@@ -49,13 +49,15 @@ constexpr SelectionSet Boundaries = SelectionSet::Scratch;  // what is to be hat
 constexpr SelectionSet DrawnBoundaries = SelectionSet::Exploded;
 
 // What can bound a hatch, and of those what an associative hatch can be carried by.
-constexpr KindSet BoundaryKinds{EntityKind::Line,    EntityKind::Circle, EntityKind::Bezier,  EntityKind::Arc,
-                                EntityKind::Ellipse, EntityKind::Text,   EntityKind::Line3d,  EntityKind::BSpline,
-                                EntityKind::Polygon, EntityKind::Slab,   EntityKind::Polyline};
-constexpr KindSet AssociativeKinds{EntityKind::Circle,  EntityKind::Arc,  EntityKind::Ellipse,
-                                   EntityKind::Polygon, EntityKind::Slab, EntityKind::Polyline};
-constexpr KindSet CarrierKinds{EntityKind::Polygon, EntityKind::Slab,    EntityKind::Polyline, EntityKind::Circle,
-                               EntityKind::Arc,     EntityKind::Ellipse, EntityKind::BSpline,  EntityKind::Bezier};
+// A wall stands for its outline.
+constexpr KindSet BoundaryKinds{EntityKind::Line,    EntityKind::Circle, EntityKind::Bezier,   EntityKind::Arc,
+                                EntityKind::Ellipse, EntityKind::Text,   EntityKind::Line3d,   EntityKind::BSpline,
+                                EntityKind::Polygon, EntityKind::Slab,   EntityKind::Polyline, EntityKind::Wall};
+constexpr KindSet AssociativeKinds{EntityKind::Circle, EntityKind::Arc,      EntityKind::Ellipse, EntityKind::Polygon,
+                                   EntityKind::Slab,   EntityKind::Polyline, EntityKind::Wall};
+constexpr KindSet CarrierKinds{EntityKind::Polygon, EntityKind::Slab,   EntityKind::Polyline,
+                               EntityKind::Circle,  EntityKind::Arc,    EntityKind::Ellipse,
+                               EntityKind::BSpline, EntityKind::Bezier, EntityKind::Wall};
 
 constexpr double SmallestScale = 1e-12;
 constexpr int SmallestPreview = 50;

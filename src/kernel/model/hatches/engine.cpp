@@ -1,11 +1,14 @@
 #include "kernel/model/hatches/engine.h"
 
+#include <algorithm>
+
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/hatches/messages.h"
 #include "kernel/model/hatches/patterns.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/objects/object_walk.h"
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/texts/text_box.h"
@@ -108,8 +111,42 @@ HatchEnd HatchPlainly(const TModeRec& mode, const HatchRequest& request, std::sp
 
 }  // namespace
 
+namespace {
+
+// A wall's outline is the face that it stands on, one for each leaf, with the openings that reach the floor cut out of
+// it; the same face at the top would cancel it.
+void CollectWallOutlines(const TEntityRec& wall, OutlineTracer trace, HatchBoundary& boundary) {
+    struct Outline {
+        TEntityRec face;
+        Matrix placement;
+    };
+    std::vector<Outline> outlines;
+    DrawPipe pipe;
+    ForEachWithTransform(wall, pipe, Representation::Only3d, {}, [&](TEntityRec& generated, const TWalkContext& at) {
+        if (generated.kind == EntityKind::Polyline && generated.polyline.closed && generated.polyline.surface)
+            outlines.push_back({generated, at.matrix});
+    });
+    if (outlines.empty()) return;
+    const double floor =
+        std::ranges::min(outlines, {}, [](const Outline& o) { return o.face.polyline.baseZ; }).face.polyline.baseZ;
+    for (const Outline& outline : outlines) {
+        if (std::abs(outline.face.polyline.baseZ - floor) > Fuzz) continue;
+        const auto addLoop = [&](const TEntityRec& loop) {
+            boundary.StartLoop();
+            trace(loop, [&](Point from, Point to) {
+                boundary.AddHatchEdge(xform_pnt(from, outline.placement), xform_pnt(to, outline.placement));
+            });
+        };
+        addLoop(outline.face);
+        for (const TEntityRec& hole : Voids(outline.face)) addLoop(hole);
+    }
+}
+
+}  // namespace
+
 void CollectHatchEdges(const TEntityRec& ent, OutlineTracer trace, HatchBoundary& boundary) {
     using enum EntityKind;
+    if (ent.kind == Wall) return CollectWallOutlines(ent, trace, boundary);
     const auto addLoop = [&](const TEntityRec& outline) {
         if (IsPolygonKind(outline.kind)) return boundary.AddLoop(outline.polygon.Vertices());
         if (IsTextKind(outline.kind)) return boundary.AddLoop(txt_corners(outline).Ring());

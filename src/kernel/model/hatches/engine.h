@@ -15,7 +15,8 @@ namespace zk {
 // meets its boundary only when these are the chords that are drawn.
 using OutlineTracer = FunctionRef<void(const TEntityRec&, SegmentSink)>;
 
-// Adds a loop for the entity and one for each of its voids; a text counts as its box. Most 3D kinds add nothing.
+// Adds a loop for the entity and one for each of its voids; a text counts as its box, and a wall as its outline. Most
+// 3D kinds add nothing.
 void CollectHatchEdges(const TEntityRec& ent, OutlineTracer trace, HatchBoundary& boundary);
 
 enum class HatchEnd {

@@ -34,7 +34,7 @@ void ChooseScaleAgain(Drawing& drawing) {
     if (view.scaleIndex == 0) return;
 
     const double oldZoom = view.zoom;
-    ZoomToListedScale(drawing, ClosestScaleIndex(scales, oldZoom));
+    ZoomToListedScale(drawing, ClosestScaleIndex(scales, oldZoom, drawing.Vars().units.distance.unitSystem));
     if (view.zoom != oldZoom) Events().pictureOutdated(drawing);
 }
 

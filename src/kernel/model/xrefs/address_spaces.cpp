@@ -39,7 +39,9 @@ std::unique_ptr<PageFile> OpenWorkingCopy(const Drawing& host, const FilePath& f
     return FillWorkingCopy(file, *copy) ? OpenStoreFile(*copy) : nullptr;
 }
 
-std::unique_ptr<Drawing> LoadSpaceStore(Drawing& host, const FilePath& file) {
+}  // namespace
+
+std::unique_ptr<Drawing> LoadDrawingCopy(Drawing& host, const FilePath& file) {
     auto opened = OpenDrawing(OpenWorkingCopy(host, file));
     if (!opened) return nullptr;
     std::unique_ptr<Drawing> drawing = *std::move(opened);
@@ -55,8 +57,6 @@ std::unique_ptr<Drawing> LoadSpaceStore(Drawing& host, const FilePath& file) {
     return drawing;
 }
 
-}  // namespace
-
 std::int32_t TXRefAddrSpcList::FindSpace(const FilePath& file, bool nestingOff) {
     const auto time = InspectFile(file).value_or(FileInfo{}).modified;
     const auto found = std::ranges::find_if(spaces_, [&](const TXRefAddrSpcObject& space) {
@@ -71,7 +71,7 @@ std::int32_t TXRefAddrSpcList::AcquireSpace(const FilePath& file, bool nestingOf
     const auto located = LocateXRefFile(host_, file);
     if (!located) return XRefPart::Unbound;
     const std::int32_t number = FindSpace(*located, nestingOff);
-    if (!StoreOf(number)) spaces_[number - 1].drawing = LoadSpaceStore(host_, *located);
+    if (!StoreOf(number)) spaces_[number - 1].drawing = LoadDrawingCopy(host_, *located);
     ShareSpace(number);
     return StoreOf(number) ? number : XRefPart::Unbound;
 }

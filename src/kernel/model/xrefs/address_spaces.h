@@ -14,6 +14,10 @@ namespace zk {
 
 struct TEntityRec;
 
+// A drawing file, or one that the translator reads, as a reference shows it: from a private copy of the file, with
+// the host as the drawing that it belongs to. Null when it cannot be read.
+std::unique_ptr<Drawing> LoadDrawingCopy(Drawing& host, const FilePath& file);
+
 // All xrefs that agree in the first three fields share one.
 struct TXRefAddrSpcObject {
     FilePath fileName;

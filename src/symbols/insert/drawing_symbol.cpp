@@ -1,0 +1,37 @@
+#include "symbols/insert/drawing_symbol.h"
+
+#include "base/files/file_system.h"
+#include "base/settings/extensions.h"
+#include "base/text/lines.h"
+#include "kernel/model/search/search.h"
+#include "kernel/model/xrefs/address_spaces.h"
+#include "kernel/records/drawing.h"
+#include "kernel/vars/drawing_vars.h"
+#include "symbols/create/create_symbol.h"
+#include "symbols/messages.h"
+
+namespace zk {
+
+bool IsDrawingForSymbol(const FilePath& file) {
+    const std::string extension = file.extension().native();
+    return !extension.empty() && !IsSymbolFileExt(extension) && FileExists(file);
+}
+
+std::optional<TSymbolRec> SymbolOfDrawing(Drawing& host, const FilePath& file) {
+    const std::unique_ptr<Drawing> shown = LoadDrawingCopy(host, file);
+    if (!shown) {
+        wrterr(GetMsg(msg::DrawingUnreadAsSymbol) + file.string() + GetMsg(msg::AfterSymbolFile));
+        return std::nullopt;
+    }
+    TModeRec seen = mode_init(*shown);
+    mode_lyr(seen, Scan::LayersOn);
+    if (Entities(seen).Addresses().empty()) {
+        wrterr(GetMsg(msg::DrawingShowsNothing) + file.string() + GetMsg(msg::AfterSymbolFile));
+        return std::nullopt;
+    }
+    const ScopedDrawing current(host);
+    return CreateSymbolFromEntities(seen, {}, file.stem().string(),
+                                    {.materialFromLayer = host.Vars().symbols.materialFromLayer});
+}
+
+}  // namespace zk

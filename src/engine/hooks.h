@@ -24,7 +24,6 @@ struct EngineCallbacks {
     std::function<std::optional<int>(int)> pickColour;   // runs the colour dialog; nothing after Cancel
     std::function<void(int code)> multiViewCommand;      // the quick commands of the multi-view windows
 
-    std::function<std::optional<Point>(Drawing&, Point)> findPaneSnapPoint;  // among the symbols of the template pane
     // A click in the template pane, while the prompt takes no symbol: what it starts, if anything.
     std::function<std::optional<Next>(Drawing&, Point, InputKind)> paneClicked;
 

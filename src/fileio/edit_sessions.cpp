@@ -35,6 +35,7 @@
 #include "kernel/store/messages.h"
 #include "kernel/store/store.h"
 #include "symbols/create/create_symbol.h"
+#include "symbols/hooks.h"
 
 namespace zk {
 namespace {
@@ -125,12 +126,15 @@ WriteBack WriteSymbolBack(const FilePath& window, bool toFile) {
                 if (Prefs().symbolEditorUpdatesMaterials)
                     (void)CopyMaterialsBetweenDrawings(edited, *source, SameMaterial::Replace);
                 RedrawAll(*source);
+                TemplateChanged(*source);
                 if (Read_Ini_Bool("Debug", "Write Symbol", false)) (void)WriteSymbolFile(*symbol, window);
                 result = WriteBack::IntoSource;
             }
         }
     }
     if (const auto stored = sym_get(symbol->addr)) DeleteSymbol(*stored);
+    // The browser keeps a picture of its page, which would go on showing the old symbol.
+    if (result != WriteBack::NotWritten) RefreshBrowser();
     return result;
 }
 

@@ -19,4 +19,10 @@ void SetBrowserWindowVisible(bool on) {
     if (SymbolHooks().showBrowser) SymbolHooks().showBrowser(on);
 }
 
+bool OpenInBrowser(std::string_view name) {
+    if (!SymbolHooks().openInBrowser) return false;
+    SymbolHooks().openInBrowser(name);
+    return true;
+}
+
 }  // namespace zk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 namespace zk {
 
@@ -14,6 +15,8 @@ struct SymbolCallbacks {
     std::function<void()> refreshBrowser;
     // Shows or hides the symbol browser's window.
     std::function<void(bool on)> showBrowser;
+    // Shows the browser with a template file or a folder of symbols that is named from outside.
+    std::function<void(std::string_view name)> openInBrowser;
 };
 SymbolCallbacks& SymbolHooks();
 
@@ -21,5 +24,7 @@ SymbolCallbacks& SymbolHooks();
 void TemplateChanged(Drawing& drawing);
 void RefreshBrowser();
 void SetBrowserWindowVisible(bool on);
+// False when there is no browser to show it in.
+bool OpenInBrowser(std::string_view name);
 
 }  // namespace zk

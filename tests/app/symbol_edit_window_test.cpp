@@ -3,6 +3,7 @@
 
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
+#include "base/scoped.h"
 #include "base/settings/paths.h"
 #include "driver/driver.h"
 #include "fileio/documents.h"
@@ -12,6 +13,7 @@
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/records/drawing.h"
 #include "symbols/create/create_symbol.h"
+#include "symbols/hooks.h"
 
 namespace zk::test {
 namespace {
@@ -63,6 +65,26 @@ TEST_F(SymbolEditWindow, SavingPutsTheEditedSymbolBackIntoItsDrawing) {
     app.Settle();
     EXPECT_EQ(&CurrentDrawing(), &edited) << "the open window comes to the front";
     EXPECT_EQ(OpenDrawings().size(), open);
+}
+
+TEST_F(SymbolEditWindow, TheBrowserShowsTheSymbolAsWrittenBack) {
+    int refreshes = 0;
+    const Override counting(SymbolHooks().refreshBrowser, [&refreshes] { ++refreshes; });
+    EditSymbolInWindow(chair);
+    app.Settle();
+    Drawing& edited = CurrentDrawing();
+    const FilePath window = edited.Path();
+
+    app.Line({0, 5}, {10, 0}).Save();
+    EXPECT_EQ(refreshes, 1) << "written into its drawing";
+    EXPECT_EQ(WriteSymbolBack(app.PathOf("chair.zsy"), true), WriteBack::ToFile);
+    EXPECT_EQ(refreshes, 2) << "written to its file";
+
+    ActivateDrawing(host);
+    app.Close();
+    ActivateDrawing(&edited);
+    EXPECT_EQ(WriteSymbolBack(window, false), WriteBack::NotWritten);
+    EXPECT_EQ(refreshes, 2) << "nothing written, nothing to show";
 }
 
 TEST_F(SymbolEditWindow, IsNotWrittenOnceItsDrawingHasClosed) {

@@ -24,6 +24,7 @@
 #include "macro/assembler.h"
 #include "macro/messages.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/tool_windows.h"
 #include "mainwindow/toolbars/messages.h"
 #include "mainwindow/toolbars/status_toolbar.h"
 #include "mainwindow/toolbars/toolbar_dialogs.h"
@@ -32,6 +33,8 @@
 #include "mainwindow/toolbars/user_toolbar.h"
 #include "platform/desktop.h"
 #include "support/temp_dir.h"
+#include "symbols/browser/messages.h"
+#include "symbols/messages.h"
 #include "view3d/views/named_views.h"
 
 namespace zk::test {
@@ -229,6 +232,33 @@ TEST(Toolbars, AMacroButtonRunsItsMacroFromTheMacroFolder) {
     std::ofstream(folder / "stops.zmc", std::ios::binary) << MacroFile(Op(77).W(21).W(0) + Op(70));
     RunToolbarCommand(ToolbarCommand{'M', "stops"}, ToolbarNamed(app, "TBIconA"));
     EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::MacroStopped) + " 21");
+}
+
+TEST(Toolbars, ABrowserButtonShowsItsTemplateOrFolderInTheSymbolBrowser) {
+    Driver app;
+    TUserDefinedToolbar& draw = ToolbarNamed(app, "TBIconA");
+    const QToolBar& browser = *app.Window().findChild<QToolBar*>(SymbolBrowserName);
+    const FilePath chairs = app.PathOf("Chairs");
+    std::filesystem::create_directories(chairs);
+    const FilePath kitchen = app.PathOf("Kitchen.ztm");
+    std::ofstream(kitchen, std::ios::binary) << GetMsg(msg::TemplateSignature) << "\r\nKitchen\r\n3\r\n2\r\n*\r\n";
+    const BrowserVars& shown = CurrentDrawing().Vars().browser;
+    ASSERT_FALSE(browser.isVisible());
+
+    RunToolbarCommand({'B', chairs.string()}, draw);
+    app.Settle();
+    EXPECT_TRUE(browser.isVisible());
+    EXPECT_EQ(shown.type, BrowseType::Folder);
+    EXPECT_EQ(shown.folder, chairs.string() + "/");
+
+    RunToolbarCommand({'B', kitchen.string()}, draw);
+    app.Settle();
+    EXPECT_EQ(shown.type, BrowseType::Template);
+    EXPECT_EQ(shown.templateFile, kitchen.string());
+
+    RunToolbarCommand({'B', "Nowhere"}, draw);
+    EXPECT_EQ(app.Settle().ErrorLine(), GetMsg(msg::NothingToBrowse) + "Nowhere" + GetMsg(msg::NothingToBrowseEnd));
+    EXPECT_EQ(shown.type, BrowseType::Template);
 }
 
 TEST(Toolbars, ASwitchButtonChangesAndRemembersTheFile) {

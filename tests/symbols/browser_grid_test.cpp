@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
+#include "base/settings/paths.h"
 #include "engine/support/command_test.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/search/search.h"
@@ -107,6 +109,40 @@ TEST_F(BrowserSource, DrawAPageOfAFolderOfNinetyFiveFromItsFirstShownItemOnly) {
     ASSERT_THAT(captions, SizeIs(44));  // the rows from the 52nd item to the last
     EXPECT_EQ(captions.front(), "s51");
     EXPECT_EQ(captions.back(), "s94");
+}
+
+TEST_F(BrowserSource, OpenATemplateThatExistsOrElseAFolderForANameFromOutside) {
+    const FilePath install = GetPathDir(PathEntry::Install, CreateFolder::Yes);
+    const FilePath base = GetPathDir(PathEntry::SymbolBase, CreateFolder::Yes) / "Base";
+    ASSERT_TRUE(WriteFile(install / "Kitchen.ztm", ""));
+    std::filesystem::create_directories(install / "Chairs");
+    std::filesystem::create_directories(base / "Tables");
+    std::filesystem::create_directories(install / "Lamps.ztm");  // a folder named like a template is none
+
+    struct Case {
+        std::string name;
+        std::optional<BrowseType> type;
+        FilePath source;
+    };
+    const Case cases[] = {
+        {"Kitchen.ztm", BrowseType::Template, install / "Kitchen.ztm"},
+        {"kitchen.ZTM", BrowseType::Template, install / "Kitchen.ztm"},
+        {(install / "Kitchen.ztm").string(), BrowseType::Template, install / "Kitchen.ztm"},
+        {"Lamps.ztm", std::nullopt, {}},
+        {"Missing.ztm", std::nullopt, {}},
+        {"Chairs", BrowseType::Folder, install / "Chairs"},
+        {"Base\\Tables", BrowseType::Folder, base / "Tables"},
+        {(base / "Tables").string(), BrowseType::Folder, base / "Tables"},
+        {"Nowhere", std::nullopt, {}},
+        {"", std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        const auto opening = ResolveBrowserOpening(c.name);
+        ASSERT_EQ(opening.has_value(), c.type.has_value()) << c.name;
+        if (!opening) continue;
+        EXPECT_EQ(opening->type, *c.type) << c.name;
+        EXPECT_EQ(opening->source, c.source) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include "base/files/file_system.h"
+#include "base/settings/messages.h"
+#include "base/settings/paths.h"
 #include "base/text/lines.h"
 #include "base/text/messages.h"
+#include "display/output/device_mapping.h"
+#include "display/screen.h"
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_point.h"
+#include "engine/status/coordinates.h"
 #include "engine/support/command_test.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/search/search.h"
@@ -157,6 +162,38 @@ TEST_F(Templates, DrawOneCellOfThePaneForACommandAndSayWhetherTheSymbolShowed) {
     EXPECT_TRUE(cell.drawn);
     DrawCellArgs wipe{.symbol = bench->addr, .cell = 4, .mode = DrawMode::Erase};
     EXPECT_FALSE(DrawPaneCell(drawing, wipe));
+}
+
+TEST_F(Templates, NameTheCellUnderTheCursorInTheCoordinateBar) {
+    TEntityRec line = InitEntity(EntityKind::Line);
+    line.line = {{0, 0, 0}, {100, 50, 0}};
+    ASSERT_TRUE(ent_add(line));
+    TModeRec all = mode_init();
+    mode_lyr(all, Scan::AllLayers);
+    const auto sink = CreateSymbolFromEntities(all, {}, "sink", {.deleteSources = true});
+    ASSERT_TRUE(sink);
+    ASSERT_EQ(WriteSymbolFile(
+                  *sink, GetPathDir(PathEntry::Symbols, CreateFolder::Yes) / ("sink" + GetMsg(msg::SymbolExtension))),
+              WriteOutcome::Written);
+    TemplatePaneOf().shown = true;
+    ShowTemplatePane(drawing, true);
+
+    const Screen& screen = ScreenOf(drawing);
+    const DeviceRect pane = *screen.TemplateArea();
+    const int columns = TemplatePaneOf().divisionsX;
+    const int rows = TemplatePaneOf().divisionsY;
+    const auto centreOf = [&](int column, int rowFromTop) {
+        return screen.Mapping().DeviceToWorld({pane.left + (column + 0.5) * (pane.right - pane.left) / columns,
+                                               pane.top - (rowFromTop + 0.5) * (pane.top - pane.bottom) / rows, 0});
+    };
+    struct Case {
+        int column, rowFromTop;
+        std::string text;
+    };
+    for (const Case& c : {Case{0, 0, "sink"}, Case{1, 0, ""}, Case{0, 1, ""}}) {
+        Move(centreOf(c.column, c.rowFromTop));
+        EXPECT_EQ(ShownCoordinates().Get().text, c.text) << c.column << " " << c.rowFromTop;
+    }
 }
 
 }  // namespace

@@ -21,11 +21,8 @@ namespace {
 
 std::optional<Point> SnapPointAtCursor() {
     SnapCursor(CurrentDrawing());
-    if (!Cursor().insideWindow && !Cursor().inSecondPane) return std::nullopt;
-    if (Cursor().inSecondPane) {
-        const auto& find = EngineHooks().findPaneSnapPoint;
-        return find ? find(CurrentDrawing(), Cursor().raw) : std::nullopt;
-    }
+    // The template pane shows pictures of symbols, which have no points in the drawing.
+    if (!Cursor().insideWindow || Cursor().inSecondPane) return std::nullopt;
     const auto found = ObjectSnapAt(CurrentDrawing(), Cursor().raw, {.report = true});
     return found ? std::optional(found->point) : std::nullopt;
 }

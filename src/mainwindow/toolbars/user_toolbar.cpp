@@ -28,6 +28,7 @@
 #include "mainwindow/toolbars/messages.h"
 #include "mainwindow/toolbars/toolbar_dialogs.h"
 #include "platform/desktop.h"
+#include "symbols/hooks.h"
 
 namespace zk {
 namespace {
@@ -100,7 +101,7 @@ void LoadContextTable() {
 
 Availability ToolbarCommandAvailability(const ToolbarCommand& command) {
     switch (command.letter) {
-    case 'B': return {false, "Symbol browser"};  // there is no symbol browser to show it in
+    case 'B': return {SymbolHooks().openInBrowser != nullptr, "The symbol browser"};
     case 'M': return CheckCommand(tool::RunMacro);
     case 'T': return CheckCommand(tool::OpenTemplate);
     case 'L':
@@ -128,6 +129,7 @@ void RunToolbarCommand(const ToolbarCommand& command, TUserDefinedToolbar& toolb
     KeyBufferClear();
     switch (command.letter) {
     case 'A': return RunAlias(command.text);
+    case 'B': OpenInBrowser(command.text); return;
     case 'C': return toolbar.ChangeToolbarFile(command.text);
     case 'K': KeyBufferPushFront(Key{static_cast<unsigned char>(command.text.front())}); return PlayBuffered();
     case 'L':

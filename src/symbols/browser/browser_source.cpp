@@ -5,11 +5,13 @@
 
 #include "base/files/file_system.h"
 #include "base/settings/extensions.h"
+#include "base/settings/paths.h"
 #include "base/text/code_page.h"
 #include "display/screen.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
 #include "symbols/messages.h"
+#include "symbols/shared_messages.h"
 #include "symbols/templates/template_files.h"
 #include "symbols/templates/template_page.h"
 
@@ -81,6 +83,20 @@ std::vector<std::string> DrawBrowserPage(Canvas& canvas, BrowseType type, Browse
         shown.push_back(entry.displayFound ? entry.display : std::string());
     }
     return DrawPage(canvas, layout, drawing, shown);
+}
+
+std::optional<BrowserOpening> ResolveBrowserOpening(std::string_view name) {
+    const FilePath given = WithSlashes(FilePath(std::string(name)));
+    const FilePath path = MakeAbsoluteTo(GetPathDir(PathEntry::Install), given);
+    if (path.empty()) return std::nullopt;
+    if (EqualNoCase(path.extension().string(), GetMsg(msg::TemplateExtension))) {
+        if (!FileExists(path)) return std::nullopt;
+        return BrowserOpening{BrowseType::Template, ResolveName(path)};
+    }
+    for (const FilePath& folder : {path, MakeAbsoluteTo(GetPathDir(PathEntry::SymbolBase), given)}) {
+        if (FolderExists(folder)) return BrowserOpening{BrowseType::Folder, ResolveName(folder)};
+    }
+    return std::nullopt;
 }
 
 FilePath FolderSettingsPath(const FilePath& folder) { return folder / GetMsg(msg::FolderSettingsFile); }

@@ -31,6 +31,14 @@ std::string BrowserSymbolOf(BrowseType type, const std::string& item);
 std::vector<std::string> DrawBrowserPage(Canvas& canvas, BrowseType type, BrowserDivisions divisions, bool isometric,
                                          Drawing& drawing, const std::vector<std::string>& items, int first);
 
+// What a name given from outside (a toolbar button) opens in the browser: a template file that exists, or else a
+// folder that exists. A relative name is taken in the installation folder, and a folder also in the symbol base folder.
+struct BrowserOpening {
+    BrowseType type = BrowseType::Folder;
+    FilePath source;
+};
+std::optional<BrowserOpening> ResolveBrowserOpening(std::string_view name);
+
 // The folder's own settings file, beside its symbols.
 FilePath FolderSettingsPath(const FilePath& folder);
 

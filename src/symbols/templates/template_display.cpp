@@ -116,6 +116,11 @@ void ConnectTemplatePane() {
         const BaseFrom base = kind == InputKind::SnapPick ? BaseFrom::PointInCell : BaseFrom::Origin;
         return StartPreparedSymbol({.cell = cell, .point = at, .base = base});
     };
+    EngineHooks().describePaneCell = [](Drawing& drawing, Point at) {
+        const int cell = TemplateCellAtPoint(drawing, at);
+        const std::vector<std::string>& captions = TemplatePaneOf(drawing).captions;
+        return cell >= 0 && cell < std::ssize(captions) ? captions[static_cast<std::size_t>(cell)] : std::string();
+    };
 }
 
 }  // namespace zk

@@ -119,6 +119,7 @@ public:
     ~SymbolBrowser() override {
         SymbolHooks().refreshBrowser = nullptr;
         SymbolHooks().showBrowser = nullptr;
+        SymbolHooks().openInBrowser = nullptr;
     }
 
     // Brings the browser in line with the active drawing: its source, listed afresh, and the page drawn again.
@@ -152,6 +153,7 @@ private:
     void ChooseFolder(bool again);
     void ChooseTemplate(bool again);
     void OpenFolder(const std::string& folder);
+    void OpenNamed(std::string_view name);
     void Relayout();
     void ReadDivisions();
     void SaveDivisions();
@@ -469,6 +471,7 @@ SymbolBrowser::SymbolBrowser() {
     SymbolHooks().showBrowser = [this](bool on) {
         if (QWidget* window = parentWidget()) window->setVisible(on);
     };
+    SymbolHooks().openInBrowser = [this](std::string_view name) { OpenNamed(name); };
     RefreshFromDrawing(false);
 }
 
@@ -656,6 +659,24 @@ void SymbolBrowser::OpenFolder(const std::string& folder) {
     SetBrowseType(BrowseType::Folder);
     ReadFolderView();
     RewriteTextureFiles();
+}
+
+void SymbolBrowser::OpenNamed(std::string_view name) {
+    if (!FindCurrentDrawing()) return;
+    const std::optional<BrowserOpening> opening = ResolveBrowserOpening(name);
+    if (!opening) {
+        wrterr(GetMsg(msg::NothingToBrowse) + std::string(name) + GetMsg(msg::NothingToBrowseEnd));
+        return;
+    }
+    if (QWidget* window = parentWidget()) window->show();
+    switch (opening->type) {
+    case BrowseType::Folder: return OpenFolder(opening->source.string());
+    case BrowseType::Template:
+        Settings().templateFile = opening->source.string();
+        SaveBrowseSource();
+        return SetBrowseType(BrowseType::Template);
+    case BrowseType::Drawing: return;
+    }
 }
 
 void SymbolBrowser::ChooseFolder(bool again) {

@@ -23,11 +23,10 @@ std::string_view ExtractMsgText(std::string_view line) {
     return end < start ? std::string_view() : line.substr(start, end - start);
 }
 
-std::vector<std::string> TextsOf(std::string_view content) {
-    std::vector<std::string> texts;
-    for (const std::string_view line : SplitLines(content)) {
-        texts.emplace_back(ExtractMsgText(line.substr(0, LongestLine)));
-    }
+// Each line's text, in place: a start-up reads some 25,000 lines.
+std::vector<std::string_view> TextsOf(std::string_view content) {
+    std::vector<std::string_view> texts = SplitLines(content);
+    for (std::string_view& line : texts) line = ExtractMsgText(line.substr(0, LongestLine));
     return texts;
 }
 
@@ -39,7 +38,11 @@ std::optional<MessageFiles>& Loaded() {
 }  // namespace
 
 MessageFiles::MessageFiles(std::string_view firstContent, std::string_view secondContent, bool showNumbers)
-    : first_(TextsOf(firstContent)), second_(TextsOf(secondContent)), showNumbers_(showNumbers) {}
+    : firstContent_(std::make_shared<const std::string>(firstContent)),
+      secondContent_(std::make_shared<const std::string>(secondContent)),
+      first_(TextsOf(*firstContent_)),
+      second_(TextsOf(*secondContent_)),
+      showNumbers_(showNumbers) {}
 
 std::string MessageFiles::Text(Msg message) const {
     const auto& texts = message.number > 0 ? first_ : second_;
@@ -47,9 +50,11 @@ std::string MessageFiles::Text(Msg message) const {
     const bool listed = index < texts.size();
 
     // A file that the user has edited outlives upgrades, and may lack data that the program has come to need.
-    if (message.use == Msg::Data) return listed && !texts[index].empty() ? texts[index] : std::string(message.text);
+    if (message.use == Msg::Data) {
+        return std::string(listed && !texts[index].empty() ? texts[index] : message.text);
+    }
     if (!listed) return "Unable to read message from message file.";
-    return showNumbers_ ? fmt::format("({}) {}", index + 1, texts[index]) : texts[index];
+    return showNumbers_ ? fmt::format("({}) {}", index + 1, texts[index]) : std::string(texts[index]);
 }
 
 const std::optional<MessageFiles>& LoadedMsgFiles() { return Loaded(); }

@@ -1,6 +1,7 @@
 // The two message files. A line is "anything|text", optionally followed by the byte 0xAA and a comment.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,9 @@ public:
     std::string Text(Msg message) const;
 
 private:
-    std::vector<std::string> first_, second_;
+    // The texts are views into the contents, which are shared by every copy.
+    std::shared_ptr<const std::string> firstContent_, secondContent_;
+    std::vector<std::string_view> first_, second_;
     bool showNumbers_;
 };
 

@@ -30,6 +30,18 @@ TEST(MessageFiles, FindsTheTextOfALineByNumber) {
     for (const auto& [number, text] : cases) EXPECT_EQ(files.Text({number}), text) << number;
 }
 
+// The texts are read in place, so they must outlive the copy or move of what they were read from.
+TEST(MessageFiles, KeepTheirTextsWhenCopiedOrMoved) {
+    std::optional<MessageFiles> loaded = MessageFiles("0|ok\n1|yes", "0|no", false);
+    const MessageFiles copy = *loaded;
+    const MessageFiles moved = std::move(*loaded);
+    loaded.reset();
+    for (const MessageFiles* files : {&copy, &moved}) {
+        EXPECT_EQ(files->Text({1}), "yes");
+        EXPECT_EQ(files->Text({0}), "no");
+    }
+}
+
 TEST(MessageFiles, NeverSpoilData) {
     const MessageFiles files("\n2|dwg\n3|", "", true);
     EXPECT_EQ(files.Text({1}), "(2) dwg");

@@ -41,10 +41,14 @@ struct LabelFiles {
 // The second line of the first file shows the columns. Failing that, they are taken to be as shipped.
 Columns ColumnsOf(std::string_view content) {
     constexpr Columns Shipped{8, 25};
-    const auto lines = SplitLines(content);
-    if (lines.size() < 2 || std::ranges::count(lines[1], '|') < 2) return Shipped;
-    const std::size_t firstBar = lines[1].find('|');
-    return {firstBar, lines[1].find('|', firstBar + 1)};
+    const std::size_t firstBreak = content.find_first_of("\r\n");
+    if (firstBreak == content.npos) return Shipped;
+    std::size_t start = firstBreak + 1;
+    if (content[firstBreak] == '\r' && start < content.size() && content[start] == '\n') ++start;
+    const std::string_view second = content.substr(start, content.find_first_of("\r\n", start) - start);
+    if (std::ranges::count(second, '|') < 2) return Shipped;
+    const std::size_t firstBar = second.find('|');
+    return {firstBar, second.find('|', firstBar + 1)};
 }
 
 std::string_view Between(std::string_view line, std::size_t start, std::size_t end) {
@@ -59,28 +63,33 @@ std::string_view Hint(std::string_view line, Columns columns) {
     return Between(line, columns.secondBar + 1, line.size());
 }
 
-// The numbers that the debug setting shows are for the screen only, and never reach the files.
-LabelTexts ShownLabel(std::string_view line, Columns columns, int number,
-                      bool showNumbers = ReadDebugFlag("ShowLabelNumbers", false)) {
+// How the labels are shown, as the settings say.
+struct Showing {
+    bool shortCaptions = UsesShortLabels();
+    bool numbers = ReadDebugFlag("ShowLabelNumbers", false);  // for the screen only: they never reach the files
+};
+
+LabelTexts ShownLabel(std::string_view line, Columns columns, int number, Showing showing = {}) {
+    LabelTexts shown{std::string(showing.shortCaptions ? ShortCaption(line, columns) : LongCaption(line, columns)),
+                     std::string(Hint(line, columns))};
     // The number of the line in its own file, which a label of the second file shows without its sign.
-    std::string hint = showNumbers ? fmt::format("({})", std::abs(number)) : "";
-    hint += Hint(line, columns);
-    return {std::string(UsesShortLabels() ? ShortCaption(line, columns) : LongCaption(line, columns)), hint};
+    if (showing.numbers) shown.hint.insert(0, fmt::format("({})", std::abs(number)));
+    return shown;
 }
 
 std::vector<LabelTexts> ReadLabels(const std::vector<std::string>& lines, Columns columns, int sign) {
-    const bool showNumbers = ReadDebugFlag("ShowLabelNumbers", false);
+    const Showing showing;
     std::vector<LabelTexts> labels;
+    labels.reserve(lines.size());
     for (const std::string& line : lines) {
-        labels.push_back(ShownLabel(line, columns, sign * static_cast<int>(labels.size() + 1), showNumbers));
+        labels.push_back(ShownLabel(line, columns, sign * static_cast<int>(labels.size() + 1), showing));
     }
     return labels;
 }
 
 std::vector<std::string> LinesOf(std::string_view content) {
-    std::vector<std::string> lines;
-    for (const std::string_view line : SplitLines(content)) lines.emplace_back(line);
-    return lines;
+    const std::vector<std::string_view> views = SplitLines(content);
+    return {views.begin(), views.end()};
 }
 
 std::optional<LabelFiles>& Loaded() {

@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "base/text/label_files.h"
 #include "driver/matchers.h"
 #include "engine/machine/machine.h"
 #include "engine/machine/state_id.h"
@@ -15,6 +16,7 @@
 #include "mainwindow/line_windows.h"
 #include "mainwindow/main_window.h"
 #include "platform/break_poll.h"
+#include "platform/desktop.h"
 #include "plot/setup/drawing_setup.h"
 #include "plot/support/plot_test.h"
 
@@ -121,6 +123,19 @@ TEST(KeyPanel, AClickSendsTheKeyAndARightClickGoesBack) {
     EXPECT_TRUE(button.IsLit());
     QTest::mouseClick(&button, Qt::RightButton);
     EXPECT_THAT(KeyRecorder::codes, ElementsAre(341, 349));
+}
+
+// The button is measured from estimates of the widest captions, which must still leave room for every one.
+TEST(KeyPanel, HasRoomForEveryCaptionOfTheLabelFiles) {
+    const Driver app;
+    const Appearance look;
+    const QFontMetrics metrics(look.menuFont);
+    const int room = MeasureLabels(look).width() - look.extraButtonWidth - 2 * PanelButton::Padding;
+    int widest = 0;
+    ForEachLabelCaption(
+        [&](const std::string& caption) { widest = std::max(widest, metrics.horizontalAdvance(ToQString(caption))); });
+    EXPECT_GT(widest, 0);
+    EXPECT_GE(room, widest);
 }
 
 TEST(ClassicInterface, FitsASmallScreenAndFollowsTheDrawing) {

@@ -26,14 +26,22 @@ QSize MeasureLabels(const Appearance& look) {
     const QFontMetrics metrics(look.menuFont);
     // The program has thousands of captions, and measuring a text is slow. The sum of its characters' widths comes
     // within a pixel or two of a caption's width, so only the widest few by that sum are measured.
-    std::array<int, 256> advances{};
-    for (int code = 0; code < 256; ++code) {
-        const char character = static_cast<char>(code);
-        advances[code] = metrics.horizontalAdvance(ToQString(std::string_view(&character, 1)));
-    }
+    // Each character is measured once, and only those that the captions use: a character that the font lacks sends
+    // the measuring through the fallback fonts. Measured alone, it skips the shaping of a text.
+    constexpr int Unmeasured = -1;
+    std::array<int, 256> advances;
+    advances.fill(Unmeasured);
+    const auto advance = [&](char character) {
+        int& known = advances[static_cast<unsigned char>(character)];
+        if (known == Unmeasured) {
+            const QString alone = ToQString(std::string_view(&character, 1));
+            known = alone.size() == 1 ? metrics.horizontalAdvance(alone.front()) : metrics.horizontalAdvance(alone);
+        }
+        return known;
+    };
     const auto estimate = [&](const std::string& caption) {
         int sum = 0;
-        for (const char c : caption) sum += advances[static_cast<unsigned char>(c)];
+        for (const char c : caption) sum += advance(c);
         return sum;
     };
     // The widest by that sum, widest first.

@@ -44,16 +44,20 @@ std::string_view TrimRight(std::string_view text) {
 std::string_view Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
-    // One pass over the characters: find_first_of with a set looks each character up in the set by a call of its own.
-    const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+    // The breaks are found by searches for each kind, which skip many characters at a time: the files of messages and
+    // labels that every start reads hold some 50,000 lines. The next '\n' is kept, so that a file of lone '\r's is not
+    // searched to its end at every line.
     std::vector<std::string_view> lines;
-    auto at = text.begin();
-    while (at != text.end()) {
-        const auto end = std::find_if(at, text.end(), isBreak);
-        lines.emplace_back(at, end);
+    std::size_t at = 0;
+    std::size_t newline = text.find('\n');
+    while (at < text.size()) {
+        if (newline < at) newline = text.find('\n', at);
+        const std::size_t end = std::min(text.substr(0, newline).find('\r', at), newline);
+        lines.push_back(text.substr(at, end - at));
+        if (end == text.npos) break;
         at = end;
-        if (at != text.end() && *at == '\r') ++at;
-        if (at != text.end() && *at == '\n') ++at;
+        if (text[at] == '\r') ++at;
+        if (at < text.size() && text[at] == '\n') ++at;
     }
     return lines;
 }

@@ -1,11 +1,15 @@
-// A monkey at the keyboard. It finds commands through the function keys that are showing, so it needs no list of them.
-// ZANDRIK_MONKEY_SEED and ZANDRIK_MONKEY_STEPS send it on other and longer walks. ZANDRIK_MONKEY_TRACE prints each
-// line before it is done, for a walk that never comes back to print its script.
+// A monkey at the keyboard and the mouse. It finds commands through the function keys that are showing and the items
+// of the pull-down menus, so it needs no list of them. ZANDRIK_MONKEY_SEED and ZANDRIK_MONKEY_STEPS send it on other
+// and longer walks. ZANDRIK_MONKEY_TRACE prints each line before it is done, for a walk that never comes back to print
+// its script. ZANDRIK_MONKEY_UNSEEN prints, after the walk, the registered states that it never ran.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <QMenu>
+#include <QMenuBar>
 #include <cstdlib>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "base/text/label_files.h"
@@ -16,9 +20,12 @@
 #include "engine/keys.h"
 #include "engine/machine/machine.h"
 #include "engine/machine/state_id.h"
+#include "engine/machine/state_table.h"
 #include "kernel/journal/journal.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/vars/drawing_vars.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/menus/menu_bar.h"
 
 namespace zk::test {
 namespace {
@@ -28,6 +35,24 @@ constexpr std::string_view Keys[] = {"Enter", "Escape", "Space", "Tab",    "Shif
                                      "Left",  "Up",     "PgUp",  "PgDown", "Backspace", "Delete", "Ctrl+-"};
 constexpr std::string_view Texts[] = {"0",   "1",       "3",    "12",   "-2",   "45",
                                       "2.6", "0.0.1/2", "=2*3", "=1/0", "1e30", "name"};
+
+// Menus whose items open, save, close or leave drawings, or reach outside the program: the walk keeps to its two
+// drawings, which it undoes to their start at the end.
+constexpr std::string_view MenusLeftAlone[] = {"mFile", "mStartFile", "mHelp", "mCommonHelp"};
+
+// Each offered item of the pull-down menus that does something, by its name, outside the menus left alone.
+void CollectItems(const QList<QAction*>& actions, std::vector<std::string>& names) {
+    for (QAction* action : actions) {
+        const std::string name = action->objectName().toStdString();
+        if (action->isSeparator() || name.empty() || !action->isEnabled() || !action->isVisible()) continue;
+        if (std::ranges::find(MenusLeftAlone, name) != std::end(MenusLeftAlone)) continue;
+        if (action->menu()) {
+            CollectItems(action->menu()->actions(), names);
+        } else {
+            names.push_back(name);
+        }
+    }
+}
 
 int Setting(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -64,6 +89,13 @@ protected:
         Do(fmt::format("key {}F{}", key > FunctionKeysPerRow ? "Shift+" : "", (key - 1) % FunctionKeysPerRow + 1));
     }
 
+    void ChooseAMenuItem() {
+        app.Window().Menus().RefreshItems();
+        std::vector<std::string> names;
+        CollectItems(app.Window().Menus().actions(), names);
+        if (!names.empty()) Do("menu " + names[Below(names.size())]);
+    }
+
     void Walk(bool back) {
         const TZKUndoBuf& journal = CurrentDrawing().Journal();
         const bool offered = (back ? journal.GetUndoItem() : journal.GetRedoItem()).enabled;
@@ -82,7 +114,8 @@ protected:
 
     void Act() {
         const std::pair<int, std::function<void()>> habits[] = {
-            {36, [&] { PressAFunctionKey(); }},
+            {33, [&] { PressAFunctionKey(); }},
+            {3, [&] { ChooseAMenuItem(); }},
             {26, [&] { Do("pick " + Somewhere()); }},
             {5, [&] { Do("snap " + Somewhere()); }},
             {4, [&] { Do("move " + Somewhere()); }},
@@ -122,6 +155,7 @@ protected:
         }
         const int steps = Setting("ZANDRIK_MONKEY_STEPS", 400);
         for (int step = 0; step < steps; ++step) Act();
+        if (std::getenv("ZANDRIK_MONKEY_UNSEEN")) PrintUnseen();
 
         for (const std::string_view drawing : Drawings) {
             SwitchTo(drawing);
@@ -134,7 +168,18 @@ protected:
         }
     }
 
+    // The registered states that the walk never ran, with their count and the count of those it did.
+    void PrintUnseen() const {
+        std::vector<int> unseen;
+        for (int id = -100; id < 20'000; ++id) {
+            if (HasState(StateId{id}) && !ran.contains(StateId{id})) unseen.push_back(id);
+        }
+        fmt::print("monkey: ran {} states, never {}: {}\n", ran.size(), unseen.size(), fmt::join(unseen, " "));
+    }
+
     Driver app{{.newDrawing = false}};
+    std::set<StateId> ran;
+    const Subscription watch = OnMachine().stateRan.Listen([this](Drawing&, StateId id) { ran.insert(id); });
     std::mt19937 random{static_cast<unsigned>(GetParam() + Setting("ZANDRIK_MONKEY_SEED", 0))};
     std::string script;
 };
@@ -145,6 +190,8 @@ TEST_P(Monkey, BreaksNothingAndCanUndoItAll) {
     std::filesystem::current_path(app.PathOf(""));
 
     EXPECT_NO_THROW(Play());
+    fmt::print("monkey: seed {}, {} events\n", GetParam() + Setting("ZANDRIK_MONKEY_SEED", 0),
+               std::ranges::count(script, '\n'));
     if (HasFailure()) fmt::print("To repeat this in an empty folder, give zdrive:\n{}", script);
 }
 

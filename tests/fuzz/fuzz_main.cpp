@@ -117,6 +117,7 @@ struct Tally {
     long runs = 0;
     long accepted = 0;
     std::map<std::string, long> exceptions;
+    std::filesystem::path keepIn;  // where the first input of each exception is kept; nowhere when empty
 
     void Print(std::string_view reader, double seconds) const {
         fmt::print("{}: {} inputs in {:.0f} s, {} read, {} refused\n", reader, runs, seconds, accepted,
@@ -136,7 +137,11 @@ void ReadOnce(const Reader& reader, std::string input, Tally& tally) {
     try {
         if (reader.read(witness.input)) ++tally.accepted;
     } catch (const std::exception& error) {
-        ++tally.exceptions[error.what()];
+        // A reader refuses a damaged file by its answer: an exception that escapes is a finding, and is kept.
+        if (tally.exceptions[error.what()]++ == 0 && !tally.keepIn.empty()) {
+            const auto file = tally.keepIn / fmt::format("exception-{}-{}", reader.name, tally.exceptions.size());
+            std::ofstream(file, std::ios::binary) << witness.input;
+        }
     }
     witness.busy = false;
 }
@@ -162,6 +167,7 @@ int Fuzz(const Reader& reader, const Options& options) {
         tally.Print(reader.name, std::chrono::duration<double>(Clock::now() - start).count());
         return EXIT_SUCCESS;
     }
+    tally.keepIn = options.out;
     std::vector<std::string> corpus = SeedsOf(reader);
     if (corpus.empty()) {
         fmt::print(stderr, "fuzz_readers: no seed for {}\n", reader.name);

@@ -5,6 +5,7 @@
 #include "kernel/model/symbols/layer_files.h"
 
 #include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
 #include "desk.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/layers/current_layer.h"
@@ -16,6 +17,7 @@
 #include "kernel/model/views/view_layers.h"
 #include "kernel/model/views/view_storage.h"
 #include "kernel/store/store.h"
+#include "kernel/support/sample_drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "support/failing_files.h"
 
@@ -203,6 +205,34 @@ TEST_F(LayerSets, RefuseASetFileWithoutLayers) {
     EXPECT_EQ(loaded.error().text, GetMsg(msg::LayerSetUnreadable));
     EXPECT_EQ(Summary(other), before);
     EXPECT_EQ(other.Vars().walls.width, 120);
+}
+
+// Where the tests keep files that damaged the reading of sets, found from the test program upwards.
+FilePath DamagedFiles() {
+    FilePath at = std::filesystem::read_symlink("/proc/self/exe");
+    for (; at.has_relative_path(); at = at.parent_path())
+        if (FolderExists(at / "tests/fileio/damaged")) return at / "tests/fileio/damaged";
+    return {};
+}
+
+// A set file damaged where its saved views lie, past what opening it checks: reading them fails in the middle of the
+// load, which refuses the set and leaves the drawing as it was.
+TEST_F(LayerSets, RefuseASetWhoseViewsCannotBeReadAndChangeNothing) {
+    const FilePath damaged = folder / "Fuzzed.zls";
+    Drawing& everything = Start(folder / "everything.qaf", 0);
+    AddOneOfEverything(everything);
+    ASSERT_TRUE(SaveLayerSet(everything, damaged, {}));
+    ASSERT_TRUE(CopyFile(DamagedFiles() / "views-leading-outside.zls", damaged));
+
+    Drawing& other = Start(folder / "other.qaf", 1);
+    const std::vector<std::string> before = Summary(other);
+    const auto views = [&] { return std::ranges::distance(SavedViews(other)); };
+    const auto viewsBefore = views();
+    const Result<int> loaded = LoadLayerSet(other, damaged);
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().text, GetMsg(msg::LayerSetUnreadable));
+    EXPECT_EQ(Summary(other), before);
+    EXPECT_EQ(views(), viewsBefore);
 }
 
 TEST_F(LayerSets, ReplaceAnOlderSetOnlyWhenTheNewOneIsWhole) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "base/files/file.h"
 #include "base/files/file_system.h"
@@ -53,6 +54,7 @@
 #include "kernel/model/views/view_storage.h"
 #include "kernel/records/stamps.h"
 #include "kernel/store/blob.h"
+#include "kernel/store/db_error.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/vars_storage.h"
 #include "platform/boxes.h"
@@ -749,6 +751,18 @@ Result<> RunReducedCopy(Drawing& source, const FilePath& file, const ReducedCopy
     return WriteCopyFile(**copy, options.kind, file);
 }
 
+namespace {
+
+// The saved views that the chains hold.
+std::set<lgl_addr> ViewsIn(Drawing& drawing, std::initializer_list<const ChainEnds*> chains) {
+    std::set<lgl_addr> views;
+    for (const ChainEnds* chain : chains)
+        for (const SavedViewRec& view : SavedViews(drawing, *chain)) views.insert(view.addr);
+    return views;
+}
+
+}  // namespace
+
 Result<int> ImportIntoDrawing(Drawing& source, Drawing& target, const ReducedCopyOptions& options) {
     ReducedCopyOptions import = options;
     import.drop = {};
@@ -756,43 +770,57 @@ Result<int> ImportIntoDrawing(Drawing& source, Drawing& target, const ReducedCop
     // The drawing may hold the same walls already: copies get stamps of their own, which their openings follow.
     const TimeStampUpdate renewStamps(UpdateKind::Plain);
     CrunchRun run(source, target, import, true);
+    TDrawingVars& vars = target.Vars();
+    const std::set<lgl_addr> hadViews = ViewsIn(target, {&vars.views.saved, &vars.views.multiViews});
     const auto undo = [&](const Error& why) -> Result<int> {
         SetCurrentLayer(target, wasCurrent);
         for (const lgl_addr layer : run.MadeLayers()) (void)lyr_unlink(target, layer, LayerStorage::Delete);
+        for (ChainEnds* chain : {&vars.views.saved, &vars.views.multiViews}) {
+            std::vector<SavedViewRec> made;
+            for (const SavedViewRec& view : SavedViews(target, *chain))
+                if (!hadViews.contains(view.addr)) made.push_back(view);
+            for (SavedViewRec& view : made) DeleteSavedView(view, *chain, InformReferences::No);
+        }
         return why;
     };
     // A set's tables are only its attributes, taken once all its layers are read, so that a set that fails changes
     // nothing. The symbols that its layers use come with their files.
     const bool set = options.kind == FileKind::LayerSet;
-    SymbolNames had;
-    for (const TSymbolRec& symbol : Symbols(target)) had.insert(symbol.name.str());
-    if (options.takeSettings && !set) {
-        if (auto tables = run.CopyTables(true); !tables) return undo(tables.error());
-    } else if (!set && !CopyMissingSymbols(source, target)) {
-        return undo(Because(msg::CrunchTargetFull));
-    }
-    if (auto layers = run.CopyLayers(); !layers) return undo(layers.error());
-    if (auto views = run.CopyViews(); !views) return undo(views.error());
-    if (options.takeSettings && set) {
-        if (auto tables = run.CopyTables(true); !tables) return undo(tables.error());
-    }
-    if (options.takeSettings) {
-        const ProjectVars stamps = target.Vars().project;
-        VarsImage image;
-        PackVarsImage(source.Vars(), image);
-        AdoptVarsImage(image, target.Vars());
-        target.Vars().project.created = stamps.created;
-        target.Vars().project.lastUsed = stamps.lastUsed;
-    } else {
-        SymbolNames imported;
-        for (const TSymbolRec& symbol : Symbols(target)) {
-            if (!had.contains(symbol.name.str())) imported.insert(symbol.name.str());
+    // A source damaged past what opening it checks fails in the middle of the copy: it is refused as any other.
+    const QuietDbErrors quiet;
+    try {
+        SymbolNames had;
+        for (const TSymbolRec& symbol : Symbols(target)) had.insert(symbol.name.str());
+        if (options.takeSettings && !set) {
+            if (auto tables = run.CopyTables(true); !tables) return undo(tables.error());
+        } else if (!set && !CopyMissingSymbols(source, target)) {
+            return undo(Because(msg::CrunchTargetFull));
         }
-        DeleteUnreferencedSymbols(target, imported);
+        if (auto layers = run.CopyLayers(); !layers) return undo(layers.error());
+        if (auto views = run.CopyViews(); !views) return undo(views.error());
+        if (options.takeSettings && set) {
+            if (auto tables = run.CopyTables(true); !tables) return undo(tables.error());
+        }
+        if (options.takeSettings) {
+            const ProjectVars stamps = target.Vars().project;
+            VarsImage image;
+            PackVarsImage(source.Vars(), image);
+            AdoptVarsImage(image, target.Vars());
+            target.Vars().project.created = stamps.created;
+            target.Vars().project.lastUsed = stamps.lastUsed;
+        } else {
+            SymbolNames imported;
+            for (const TSymbolRec& symbol : Symbols(target)) {
+                if (!had.contains(symbol.name.str())) imported.insert(symbol.name.str());
+            }
+            DeleteUnreferencedSymbols(target, imported);
+        }
+        const lgl_addr firstMade = run.MadeLayers().empty() ? wasCurrent : run.MadeLayers().front();
+        SetCurrentLayer(target, set ? run.Translated(source.Vars().layers.current, firstMade) : wasCurrent);
+        return static_cast<int>(run.MadeLayers().size());
+    } catch (const EZandrikInvalidOperation& damage) {
+        return undo(set ? Because(msg::LayerSetUnreadable) : Error{.text = damage.what()});
     }
-    const lgl_addr firstMade = run.MadeLayers().empty() ? wasCurrent : run.MadeLayers().front();
-    SetCurrentLayer(target, set ? run.Translated(source.Vars().layers.current, firstMade) : wasCurrent);
-    return static_cast<int>(run.MadeLayers().size());
 }
 
 }  // namespace zk

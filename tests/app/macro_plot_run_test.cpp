@@ -15,6 +15,7 @@ namespace {
 
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::StartsWith;
 
 constexpr MacroAddr Result = 0x3000, Output = 0x3100, Printer = 0x3200;
 constexpr MacroAddr First = 0x3300, Second = 0x3304, Answer = 0x3308, Number = 0x330A;
@@ -93,7 +94,8 @@ TEST(MacroPlot, OpenAPrinterAndPaperPlotOnceAndTheSessionIsClosedAgain) {
     macro.code = macro.code + PlotMode();
     Record(macro, "Second");
     RunMacro(app, "plot.zmc", macro.Build());
-    ASSERT_EQ(app.ErrorLine(), GetMsg(msg::PlotTime) + "00:00:00") << "the macro ran to its end";
+    // The time that the plot took depends on the machine; that it is said shows the macro ran to its end.
+    ASSERT_THAT(app.ErrorLine(), StartsWith(GetMsg(msg::PlotTime) + "00:00:0")) << "the macro ran to its end";
 
     const TZKIniFile written = macro.Written();
     EXPECT_EQ(written.ReadInteger("Macro", "NobodyOk", 9), 0);

@@ -287,6 +287,14 @@ constexpr int Sentinel = 0x5A5A;
 constexpr int InStep = 7777;
 constexpr int OutOfStep = 1111;
 
+// What the error line says when the call left the stack as it found it.
+std::string StoppedInStep() { return GetMsg(msg::MacroStopped) + " " + std::to_string(InStep); }
+
+// A built-in, which asks nothing of the user.
+ServiceCase BuiltIn(Code op, std::string_view pops, int resultBytes) {
+    return {0, std::move(op), pops, resultBytes, {}};
+}
+
 // Pushes the sentinel and the arguments, asks, drops the result and stops at InStep when the sentinel is what lies
 // beneath, else at OutOfStep.
 std::string ServiceMacro(const ServiceCase& c) {
@@ -376,7 +384,7 @@ TEST(RunMacro, EveryServiceKeepsTheStackInStepWhateverTheAnswer) {
                 app.Key(input);
             }
         }
-        EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroStopped) + " " + std::to_string(InStep)) << "state " << c.state;
+        EXPECT_EQ(app.ErrorLine(), StoppedInStep()) << "state " << c.state;
     }
 }
 
@@ -384,85 +392,85 @@ TEST(RunMacro, EveryServiceKeepsTheStackInStepWhateverTheAnswer) {
 // however little it says, and push what they promise. Those whose zeros stop the macro are tested on their own.
 TEST(RunMacro, EveryBuiltInKeepsTheStackInStep) {
     const ServiceCase cases[] = {
-        {0, Op(222, 159), "IIRRRR", 0, {}},
-        {0, Op(222, 190), "IIVBII", 0, {}},
-        {0, Op(222, 80), "BIIIIS", 0, {}},
-        {0, Op(222, 172), "II", 0, {}},
-        {0, Op(222, 173), "VV", 0, {}},
-        {0, Op(147), "VVRR", 0, {}},
-        {0, Op(222, 153), "", 4, {}},
-        {0, Op(222, 55), "V", 0, {}},
-        {0, Op(222, 196), "VVRV", 0, {}},
-        {0, Op(222, 197), "VVVV", 0, {}},
-        {0, Op(222, 15), "V", 0, {}},
-        {0, Op(222, 16), "V", 0, {}},
-        {0, Op(222, 17), "V", 0, {}},
-        {0, Op(222, 18), "V", 0, {}},
-        {0, Op(222, 144), "BVV", 0, {}},
-        {0, Op(222, 229), "VVV", 0, {}},
-        {0, Op(221), "S", 0, {}},
-        {0, Op(222, 21), "IS", 0, {}},
-        {0, Op(222, 22), "IS", 0, {}},
-        {0, Op(222, 84), "S", 0, {}},
-        {0, Op(222, 142), "SI", 0, {}},
-        {0, Op(223, 126), "", 2, {}},
-        {0, Op(223, 127), "I", 0, {}},
-        {0, Op(222, 246), "V", 1, {}},
-        {0, Op(224, 182), "VVVV", 0, {}},
-        {0, Op(224, 183), "VVVV", 0, {}},
-        {0, Op(224, 184), "VVVV", 0, {}},
-        {0, Op(224, 185), "VVVV", 0, {}},
-        {0, Op(138), "VV", 0, {}},
-        {0, Op(140), "VV", 0, {}},
-        {0, Op(222, 19), "IIIIIIRR", 0, {}},
-        {0, Op(222, 151), "V", 0, {}},
-        {0, Op(222, 124), "", 4, {}},
-        {0, Op(222, 212), "", 4, {}},
-        {0, Op(222, 127), "EV", 1, {}},
-        {0, Op(236), "EV", 1, {}},
-        {0, Op(222, 126), "V", 0, {}},
-        {0, Op(222, 128), "V", 0, {}},
-        {0, Op(222, 129), "BV", 0, {}},
-        {0, Op(222, 130), "V", 0, {}},
-        {0, Op(243), "IV", 0, {}},
-        {0, Op(244), "IV", 1, {}},
-        {0, Op(222, 230), "BBV", 0, {}},
-        {0, Op(222, 131), "IVV", 0, {}},
-        {0, Op(222, 132), "IRRVV", 0, {}},
-        {0, Op(222, 133), "IIRRRVV", 0, {}},
-        {0, Op(222, 134), "IVRVVV", 0, {}},
-        {0, Op(222, 135), "I", 0, {}},
-        {0, Op(222, 211), "BI", 0, {}},
-        {0, Op(222, 152), "", 2, {}},
-        {0, Op(222, 228), "V", 0, {}},
-        {0, Op(222, 87), "", 0, {}},
-        {0, Op(222, 88), "", 0, {}},
-        {0, Op(222, 89), "VV", 0, {}},
-        {0, Op(222, 136), "SVI", 0, {}},
-        {0, Op(222, 137), "", 2, {}},
-        {0, Op(224, 130), "V", 0, {}},
-        {0, Op(238), "VV", 0, {}},
-        {0, Op(239), "VV", 0, {}},
-        {0, Op(242), "S", 0, {}},
-        {0, Op(223, 129), "S", 1, {}},
-        {0, Op(223, 130), "I", 1, {}},
-        {0, Op(223, 131), "SI", 1, {}},
-        {0, Op(223, 132), "B", 0, {}},
-        {0, Op(223, 135), "", 0, {}},
-        {0, Op(223, 136), "S", 1, {}},
-        {0, Op(223, 137), "SS", 1, {}},
-        {0, Op(223, 138), "VV", 0, {}},
-        {0, Op(224, 147), "VVVVVVVV", 0, {}},
-        {0, Op(224, 148), "VVRRRVRRRVVVVVVV", 0, {}},
-        {0, Op(224, 140), "BIVVVV", 3, {}},
-        {0, Op(224, 141), "BIVVVV", 1, {}},
-        {0, Op(224, 142), "IVVVV", 3, {}},
-        {0, Op(224, 143), "IVVVV", 1, {}},
+        BuiltIn(Op(222, 159), "IIRRRR", 0),
+        BuiltIn(Op(222, 190), "IIVBII", 0),
+        BuiltIn(Op(222, 80), "BIIIIS", 0),
+        BuiltIn(Op(222, 172), "II", 0),
+        BuiltIn(Op(222, 173), "VV", 0),
+        BuiltIn(Op(147), "VVRR", 0),
+        BuiltIn(Op(222, 153), "", 4),
+        BuiltIn(Op(222, 55), "V", 0),
+        BuiltIn(Op(222, 196), "VVRV", 0),
+        BuiltIn(Op(222, 197), "VVVV", 0),
+        BuiltIn(Op(222, 15), "V", 0),
+        BuiltIn(Op(222, 16), "V", 0),
+        BuiltIn(Op(222, 17), "V", 0),
+        BuiltIn(Op(222, 18), "V", 0),
+        BuiltIn(Op(222, 144), "BVV", 0),
+        BuiltIn(Op(222, 229), "VVV", 0),
+        BuiltIn(Op(221), "S", 0),
+        BuiltIn(Op(222, 21), "IS", 0),
+        BuiltIn(Op(222, 22), "IS", 0),
+        BuiltIn(Op(222, 84), "S", 0),
+        BuiltIn(Op(222, 142), "SI", 0),
+        BuiltIn(Op(223, 126), "", 2),
+        BuiltIn(Op(223, 127), "I", 0),
+        BuiltIn(Op(222, 246), "V", 1),
+        BuiltIn(Op(224, 182), "VVVV", 0),
+        BuiltIn(Op(224, 183), "VVVV", 0),
+        BuiltIn(Op(224, 184), "VVVV", 0),
+        BuiltIn(Op(224, 185), "VVVV", 0),
+        BuiltIn(Op(138), "VV", 0),
+        BuiltIn(Op(140), "VV", 0),
+        BuiltIn(Op(222, 19), "IIIIIIRR", 0),
+        BuiltIn(Op(222, 151), "V", 0),
+        BuiltIn(Op(222, 124), "", 4),
+        BuiltIn(Op(222, 212), "", 4),
+        BuiltIn(Op(222, 127), "EV", 1),
+        BuiltIn(Op(236), "EV", 1),
+        BuiltIn(Op(222, 126), "V", 0),
+        BuiltIn(Op(222, 128), "V", 0),
+        BuiltIn(Op(222, 129), "BV", 0),
+        BuiltIn(Op(222, 130), "V", 0),
+        BuiltIn(Op(243), "IV", 0),
+        BuiltIn(Op(244), "IV", 1),
+        BuiltIn(Op(222, 230), "BBV", 0),
+        BuiltIn(Op(222, 131), "IVV", 0),
+        BuiltIn(Op(222, 132), "IRRVV", 0),
+        BuiltIn(Op(222, 133), "IIRRRVV", 0),
+        BuiltIn(Op(222, 134), "IVRVVV", 0),
+        BuiltIn(Op(222, 135), "I", 0),
+        BuiltIn(Op(222, 211), "BI", 0),
+        BuiltIn(Op(222, 152), "", 2),
+        BuiltIn(Op(222, 228), "V", 0),
+        BuiltIn(Op(222, 87), "", 0),
+        BuiltIn(Op(222, 88), "", 0),
+        BuiltIn(Op(222, 89), "VV", 0),
+        BuiltIn(Op(222, 136), "SVI", 0),
+        BuiltIn(Op(222, 137), "", 2),
+        BuiltIn(Op(224, 130), "V", 0),
+        BuiltIn(Op(238), "VV", 0),
+        BuiltIn(Op(239), "VV", 0),
+        BuiltIn(Op(242), "S", 0),
+        BuiltIn(Op(223, 129), "S", 1),
+        BuiltIn(Op(223, 130), "I", 1),
+        BuiltIn(Op(223, 131), "SI", 1),
+        BuiltIn(Op(223, 132), "B", 0),
+        BuiltIn(Op(223, 135), "", 0),
+        BuiltIn(Op(223, 136), "S", 1),
+        BuiltIn(Op(223, 137), "SS", 1),
+        BuiltIn(Op(223, 138), "VV", 0),
+        BuiltIn(Op(224, 147), "VVVVVVVV", 0),
+        BuiltIn(Op(224, 148), "VVRRRVRRRVVVVVVV", 0),
+        BuiltIn(Op(224, 140), "BIVVVV", 3),
+        BuiltIn(Op(224, 141), "BIVVVV", 1),
+        BuiltIn(Op(224, 142), "IVVVV", 3),
+        BuiltIn(Op(224, 143), "IVVVV", 1),
     };
     Driver app;
     for (const ServiceCase& c : cases) {
         app.ChooseFile(WriteMacro("builtin.zmc", ServiceMacro(c))).Key("Shift+F9");
-        EXPECT_EQ(app.ErrorLine(), GetMsg(msg::MacroStopped) + " " + std::to_string(InStep))
+        EXPECT_EQ(app.ErrorLine(), StoppedInStep())
             << static_cast<int>(static_cast<unsigned char>(c.op.bytes[0])) << "/"
             << (c.op.bytes.size() > 1 ? static_cast<int>(static_cast<unsigned char>(c.op.bytes[1])) : -1);
     }

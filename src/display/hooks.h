@@ -9,7 +9,6 @@
 namespace zk {
 
 class Drawing;
-struct DrawContext;
 struct TAttribRec;
 struct TEntityRec;
 struct TLayerRec;
@@ -23,10 +22,6 @@ struct DisplayHooks {
     std::function<void(const TEntityRec&, DrawMode)> entityDrawn;
     std::function<void()> repaintMultiViews;
     std::function<void(Drawing&)> drawTemplatePane;
-
-    // The markers of a drawing's lights, and of those in an xref
-    std::function<void(Drawing&)> drawLights;
-    std::function<void(const DrawContext&, const TEntityRec& xref)> drawXRefLights;
 
     // While a drawing is exported: takes an entity that a drawer has generated, with the fill that it is to have
     std::function<void(const TEntityRec&, const std::optional<TAttribRec>& fill)> exportEntity;

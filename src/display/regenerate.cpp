@@ -142,7 +142,6 @@ void RegenView(Drawing& drawing, RegenOptions options) {
         screen ? DrawOnScreen(drawing, *screen, options.showLayers) : DrawLayers(drawing, options.showLayers);
     if (outcome != Break::Interrupt && !(screen && screen->panning)) {
         DrawGrid(drawing, DrawMode::Draw);
-        CallIfSet(TheDisplayHooks().drawLights, drawing);
     }
     if (outcome == Break::None) DrawClipCube(drawing, options.outlineAsDrag);
     if (screen) screen->regenerated();
@@ -187,7 +186,6 @@ void RepairPicture(Drawing& drawing) {
     const Redirection redirection(drawing, screen->Output());
     const Confinement confinement(screen->EditPicture(), *damage);
     RepairGrid(drawing, screen->Output().Repaint(*damage).ToBox());
-    CallIfSet(TheDisplayHooks().drawLights, drawing);
     DrawClipCube(drawing, false);
 }
 

@@ -106,6 +106,10 @@ void LayerManagerModel::Load() {
     zByLayer = loadedZByLayer_ = drawing_.Vars().z.byLayer;
 }
 
+void LayerManagerModel::Refresh() {
+    if (!Differs()) Load();
+}
+
 int LayerManagerModel::IndexOf(int id) const {
     const auto found = std::ranges::find(rows_, id, &ManagerRow::id);
     return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());

@@ -74,6 +74,8 @@ public:
 
     // Reads the rows afresh; all edits are lost.
     void Load();
+    // Follows a change made to the drawing elsewhere: reads the rows afresh unless edits are pending, which are kept.
+    void Refresh();
 
     const std::vector<ManagerRow>& Rows() const { return rows_; }
     ManagerRow& Row(int index) { return rows_.at(static_cast<std::size_t>(index)); }

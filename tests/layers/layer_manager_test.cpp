@@ -221,5 +221,19 @@ TEST_F(LayerManager, ChangesNothingUntilApplied) {
     EXPECT_EQ(GetLayerChecked(CurrentDrawing(), Addr("B")).entCount, 2);
 }
 
+TEST_F(LayerManager, FollowsAChangeMadeElsewhereUnlessItsOwnEditsArePending) {
+    LayerManagerModel model(*drawing);
+    SetCurrentLayer(Addr("C"));
+    model.Refresh();
+    EXPECT_EQ(ActiveName(model), "C");
+    EXPECT_FALSE(model.Differs());
+
+    model.ToggleOn(3);  // D
+    SetCurrentLayer(Addr("E"));
+    model.Refresh();
+    EXPECT_EQ(ActiveName(model), "C");
+    EXPECT_THAT(On(model), ElementsAre(true, true, true, false, true));
+}
+
 }  // namespace
 }  // namespace zk::test

@@ -5,7 +5,6 @@
 #include "display/drawers/simple_drawers.h"
 #include "display/fills/entity_fill.h"
 #include "display/fills/entity_hatch.h"
-#include "display/hooks.h"
 #include "display/messages.h"
 #include "display/output/picture_output.h"
 #include "display/output/picture_sink.h"
@@ -43,13 +42,6 @@ void RebuildText(const TEntityRec& ent) {
 
 bool FollowsPlotScale(const DrawPipe& pipe, const TEntityRec& ent) {
     return ent.plotSized && IsTextObjectKind(ent.kind) && (pipe.plotOutput || Viewer(ent).Get<PlotState>().inProgress);
-}
-
-void DrawXRefLights(const DrawContext& context, const TEntityRec& xref) {
-    const DrawPipe& pipe = context.pipe;
-    const auto& draw = TheDisplayHooks().drawXRefLights;
-    if (!draw || pipe.UsesPlotTransform() || !Viewer(xref).Vars().display.lights) return;
-    draw(context.In(pipe.highlightStyle ? DrawMode::Erase : context.mode), xref);
 }
 
 TEntityRec WithReferenceStyle(const DrawPipe& pipe, TEntityRec ent) {
@@ -171,7 +163,6 @@ void draw_ent(const DrawContext& context, const TEntityRec& ent, Listing listing
     if (context.mode == DrawMode::RebuildText && IsTextObjectKind(ent.kind) && IsNested(pipe)) return RebuildText(ent);
     if (pipe.plotOutput && ent.noPrint) return;
     if (FollowsPlotScale(pipe, ent)) InvalidateObject(ent);
-    if (ent.kind == XRef) DrawXRefLights(context, ent);
 
     if (pipe.inReference) return DrawStyled(context, WithReferenceStyle(pipe, ent), listing);
     DrawStyled(context, ent, listing);

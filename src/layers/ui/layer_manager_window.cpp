@@ -28,6 +28,7 @@
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_layers.h"
 #include "kernel/model/views/view_storage.h"
+#include "kernel/records/hooks.h"
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/scales.h"
 #include "layers/hooks.h"
@@ -151,9 +152,15 @@ public:
         apply_ = &dialog_.AddButton(msg::ManagerApply, [this] { Apply(); });
         dialog_.mayAccept = [this] { return model_.Controls().ok && model_.Apply(FastKeysHeld(), Title()); };
         Show();
+        Hooks().refreshLayerManager = [this](Drawing& changed) {
+            if (&changed != &drawing_ || renaming_ >= 0) return;
+            model_.Refresh();
+            Show();
+        };
     }
 
     ~LayerManagerWindow() override {
+        Hooks().refreshLayerManager = nullptr;
         WriteFormOption(FormName, "Buttons Left", barLeft_);
         WriteFormOption(FormName, "Text Buttons", textButtons_);
         // "RefreshFix" is dropped with the section, and falls back to its default.

@@ -20,11 +20,20 @@ constexpr Msg BasicColorNames[] = {
     msg::ColorLightGreen, msg::ColorLightBlue, msg::ColorLightCyan, msg::ColorLightMagenta, msg::ColorYellow,
 };
 
-std::optional<PushStrength> ReadPush(const std::string& key) {
+// The keys of one push, in section "PaletteFile" of the program INI.
+struct PushKeys {
+    std::string_view on;
+    std::string_view percentage;
+    std::string_view threshold;
+};
+constexpr PushKeys DisplayPushKeys{"Display RGB Push", "Display RGB Push Percentage", "Display RGB Push Threshold"};
+constexpr PushKeys PlotterPushKeys{"Plotter RGB Push", "Plotter RGB Push Percentage", "Plotter RGB Push Threshold"};
+
+std::optional<PushStrength> ReadPush(const PushKeys& keys) {
     constexpr std::string_view Section = "PaletteFile";
-    if (!Read_Ini_Bool(Section, key, false)) return std::nullopt;
-    return PushStrength{.fraction = std::fabs(Read_Ini_Integer(Section, key + " Percentage", 15)) / 100,
-                        .threshold = Read_Ini_Integer(Section, key + " Threshold", PushStrength{}.threshold)};
+    if (!Read_Ini_Bool(Section, keys.on, false)) return std::nullopt;
+    return PushStrength{.fraction = std::fabs(Read_Ini_Integer(Section, keys.percentage, 15)) / 100,
+                        .threshold = Read_Ini_Integer(Section, keys.threshold, PushStrength{}.threshold)};
 }
 
 int SquaredDistance(Rgb a, Rgb b) {
@@ -40,7 +49,7 @@ std::string DefaultColorName(int index) {
 }
 
 PushSettings PushSettings::FromIni() {
-    PushSettings push{ReadPush("Display RGB Push"), ReadPush("Plotter RGB Push")};
+    PushSettings push{ReadPush(DisplayPushKeys), ReadPush(PlotterPushKeys)};
     if (push.display) push.display->fraction = std::min(push.display->fraction, 1.0);
     return push;
 }

@@ -13,7 +13,8 @@
 namespace zk {
 namespace {
 
-constexpr std::uint32_t BatchSize = 1024;  // entities, or items of one
+constexpr std::uint32_t BatchSize = 1024;       // entities, or items of one
+constexpr std::size_t PlainLinesAtOnce = 4096;  // that the canvas is given, few enough to stay in the cache
 
 }  // namespace
 
@@ -136,13 +137,39 @@ Break ScreenOutput::InBatches(FunctionRef<Break()> draw) {
 }
 
 void ScreenOutput::PaintBatch() {
-    const PlanBox area = VisibleArea();
-    const Detail detail = DetailNow();
-    Painter& painter = PainterFor(DrawMode::Draw);
-    for (std::uint32_t slot = std::exchange(*batchStart_, list_.SlotCount()); slot < list_.SlotCount(); ++slot) {
-        if (const DLEntity* entity = list_.InSlot(slot))
-            DLEntityReplay(list_.Store(), *entity, painter, DrawMode::Draw, area, detail);
+    const std::uint32_t first = std::exchange(*batchStart_, list_.SlotCount());
+    PaintSlots(first, list_.SlotCount(), PainterFor(DrawMode::Draw), VisibleArea(), DetailNow());
+}
+
+void ScreenOutput::PaintSlots(std::uint32_t first, std::uint32_t end, Painter& painter, const PlanBox& area,
+                              const Detail& detail) {
+    const PlanBox safe = painter.SafeArea();
+    const DeviceMapping& mapping = painter.Mapping();
+    for (std::uint32_t slot = first; slot < end; ++slot) {
+        // What DLEntityReplay would do for a plain line that lies in the safe area, without the weighing.
+        if (const PlainLine* line = detail.boxesForSpeed ? nullptr : list_.PlainInSlot(slot)) {
+            PlanBox box = PlanBox::At(line->from);
+            box.Grow(PlanBox::At(line->to));
+            if (safe.Contains(box)) {
+                if (!box.Overlaps(area)) continue;
+                if (line->colour != plainColour_ || plainLines_.size() >= PlainLinesAtOnce) PaintPlainLines(painter);
+                plainColour_ = line->colour;
+                plainLines_.push_back({mapping.PixelAt(line->from), mapping.PixelAt(line->to)});
+                continue;
+            }
+        }
+        const DLEntity* entity = list_.InSlot(slot);
+        if (!entity) continue;
+        PaintPlainLines(painter);
+        DLEntityReplay(list_.Store(), *entity, painter, DrawMode::Draw, area, detail);
     }
+    PaintPlainLines(painter);
+}
+
+void ScreenOutput::PaintPlainLines(Painter& painter) {
+    if (plainLines_.empty()) return;
+    painter.DrawThinLines(DrawMode::Draw, plainColour_, plainLines_);
+    plainLines_.clear();
 }
 
 bool ScreenOutput::IsOutOfView(lgl_addr entity) const {
@@ -168,14 +195,20 @@ Break ScreenOutput::DispListReplay() {
     const PlanBox area = VisibleArea();
     const Detail detail = DetailNow();
     const auto pollInterval = static_cast<std::uint32_t>(Prefs().maxEntities);
-    std::uint32_t sincePoll = 0;
-    for (std::uint32_t slot = 0; slot < list_.SlotCount(); ++slot) {
-        const DLEntity* entity = list_.InSlot(slot);
-        if (!entity) continue;
-        DLEntityReplay(list_.Store(), *entity, painter_, DrawMode::Draw, area, detail);
-        if ((sincePoll += entity->itemCount) < pollInterval) continue;
+    for (std::uint32_t slot = 0; slot < list_.SlotCount();) {
+        // The stretch of slots after which a poll is due, by the items of their entities.
+        std::uint32_t end = slot, items = 0;
+        for (; end < list_.SlotCount() && items < pollInterval; ++end) {
+            if (list_.PlainInSlot(end)) {
+                ++items;
+            } else if (const DLEntity* entity = list_.InSlot(end)) {
+                items += entity->itemCount;
+            }
+        }
+        PaintSlots(slot, end, painter_, area, detail);
+        slot = end;
+        if (items < pollInterval) break;
 
-        sincePoll = 0;
         screen_.EditPicture();  // the poll shows how far it has got
         if (BreakRequested() == Break::Interrupt) return Break::Interrupt;
     }

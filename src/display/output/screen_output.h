@@ -53,6 +53,10 @@ private:
     void Finish() override;
 
     void PaintBatch();
+    // Paints the listed entities of a range of slots, plain lines many at a time.
+    void PaintSlots(std::uint32_t first, std::uint32_t end, Painter& painter, const PlanBox& area,
+                    const Detail& detail);
+    void PaintPlainLines(Painter& painter);
     Detail DetailNow() const;
     PlanBox WithOverhang(const PlanBox& box) const { return box.Inflated(list_.Overhang() * Mapping().PixelSize()); }
     PlanBox VisibleArea() const { return WithOverhang(PlanBox::Of(Mapping().window)); }
@@ -65,6 +69,8 @@ private:
     Painter marksPainter_;
     PlanBox damage_;
     std::optional<std::uint32_t> batchStart_;  // the first slot that waits to be painted
+    std::vector<ThinLine> plainLines_;         // in pixels, all of one colour, waiting to be painted
+    int plainColour_ = 0;
     bool boxesOnScroll_;
 };
 

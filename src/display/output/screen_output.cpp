@@ -141,29 +141,34 @@ void ScreenOutput::PaintBatch() {
     PaintSlots(first, list_.SlotCount(), PainterFor(DrawMode::Draw), VisibleArea(), DetailNow());
 }
 
-void ScreenOutput::PaintSlots(std::uint32_t first, std::uint32_t end, Painter& painter, const PlanBox& area,
-                              const Detail& detail) {
+std::uint32_t ScreenOutput::PaintSlots(std::uint32_t first, std::uint32_t end, Painter& painter, const PlanBox& area,
+                                       const Detail& detail, std::uint32_t items) {
     const PlanBox safe = painter.SafeArea();
+    const bool areaIsSafe = safe.Contains(area);
     const DeviceMapping& mapping = painter.Mapping();
-    for (std::uint32_t slot = first; slot < end; ++slot) {
+    std::uint32_t slot = first;
+    for (std::uint32_t painted = 0; slot < end && painted < items; ++slot) {
         // What DLEntityReplay would do for a plain line that lies in the safe area, without the weighing.
         if (const PlainLine* line = detail.boxesForSpeed ? nullptr : list_.PlainInSlot(slot)) {
             PlanBox box = PlanBox::At(line->from);
             box.Grow(PlanBox::At(line->to));
-            if (safe.Contains(box)) {
+            if ((areaIsSafe && area.Contains(box)) || safe.Contains(box)) {
+                ++painted;
                 if (!box.Overlaps(area)) continue;
                 if (line->colour != plainColour_ || plainLines_.size() >= PlainLinesAtOnce) PaintPlainLines(painter);
                 plainColour_ = line->colour;
-                plainLines_.push_back({mapping.PixelAt(line->from), mapping.PixelAt(line->to)});
+                plainLines_.push_back({mapping.PixelNear(line->from), mapping.PixelNear(line->to)});
                 continue;
             }
         }
         const DLEntity* entity = list_.InSlot(slot);
         if (!entity) continue;
+        painted += entity->itemCount;
         PaintPlainLines(painter);
         DLEntityReplay(list_.Store(), *entity, painter, DrawMode::Draw, area, detail);
     }
     PaintPlainLines(painter);
+    return slot;
 }
 
 void ScreenOutput::PaintPlainLines(Painter& painter) {
@@ -195,20 +200,9 @@ Break ScreenOutput::DispListReplay() {
     const PlanBox area = VisibleArea();
     const Detail detail = DetailNow();
     const auto pollInterval = static_cast<std::uint32_t>(Prefs().maxEntities);
-    for (std::uint32_t slot = 0; slot < list_.SlotCount();) {
-        // The stretch of slots after which a poll is due, by the items of their entities.
-        std::uint32_t end = slot, items = 0;
-        for (; end < list_.SlotCount() && items < pollInterval; ++end) {
-            if (list_.PlainInSlot(end)) {
-                ++items;
-            } else if (const DLEntity* entity = list_.InSlot(end)) {
-                items += entity->itemCount;
-            }
-        }
-        PaintSlots(slot, end, painter_, area, detail);
-        slot = end;
-        if (items < pollInterval) break;
-
+    for (std::uint32_t slot = 0;;) {
+        slot = PaintSlots(slot, list_.SlotCount(), painter_, area, detail, pollInterval);
+        if (slot == list_.SlotCount()) break;
         screen_.EditPicture();  // the poll shows how far it has got
         if (BreakRequested() == Break::Interrupt) return Break::Interrupt;
     }

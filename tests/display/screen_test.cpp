@@ -146,7 +146,8 @@ std::vector<std::string> Listed(const ZKDispList& list) {
     return listed;
 }
 
-// A regeneration takes a short way for most lines: it must come to what drawing each line on its own gives.
+// A regeneration takes a short way for most lines, and so does a replay: both must come to what drawing each line on
+// its own gives.
 TEST_F(OnScreen, ARegenerationListsAndPaintsLinesAsDrawingEachOneDoes) {
     struct Style {
         int colour, lineType, weight;
@@ -196,6 +197,11 @@ TEST_F(OnScreen, ARegenerationListsAndPaintsLinesAsDrawingEachOneDoes) {
         for (std::size_t i = 0; i < lists[0].size(); ++i)
             EXPECT_EQ(lists[0][i].substr(0, 300), lists[1][i].substr(0, 300)) << types << weights << single;
         EXPECT_TRUE(pictures[0] == pictures[1]) << types << weights << single;
+
+        // A replay paints plain lines many at a time, between the others and in the colour of each.
+        screen.ClearViewArea();
+        RegenView(drawing);
+        EXPECT_TRUE(screen.Frame() == pictures[1]) << types << weights << single;
     }
 }
 

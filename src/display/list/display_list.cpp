@@ -12,6 +12,8 @@ namespace {
 constexpr std::size_t SmallestSparseList = 100'000;  // items
 constexpr double BytesPerMegabyte = 1 << 20;
 
+PlainLine PlainOf(Point from, Point to, int colour) { return {{from.x, from.y}, {to.x, to.y}, colour}; }
+
 }  // namespace
 
 void ZKDispList::Configure(const DisplayVars& display) {
@@ -26,6 +28,8 @@ void ZKDispList::Clear() {
     stamp_.reset();
     store_.Clear();
     slots_.clear();
+    plainOfSlot_.clear();
+    plainLines_.clear();
     slotOfBlock_.clear();
     index_.Clear();
     live_ = deadItems_ = 0;
@@ -67,6 +71,12 @@ void ZKDispList::PutThinLine(lgl_addr address, Point from, Point to, int colour)
     const std::uint32_t slot = NewSlot(address);
     slots_[slot] = static_cast<std::uint32_t>(store_.entities.size());
     ++live_;
+    const std::uint32_t first = store_.vertices.Count();
+    store_.vertices.Add(from);
+    store_.vertices.Add(to);
+    plainLines_.push_back(PlainOf(store_.vertices[first], store_.vertices[first + 1], colour));
+    plainOfSlot_[slot] = static_cast<std::uint32_t>(plainLines_.size() - 1);
+
     PlanBox extents = PlanBox::At(from);
     extents.Grow(PlanBox::At(to));
     index_.Add(slot, extents);
@@ -75,10 +85,7 @@ void ZKDispList::PutThinLine(lgl_addr address, Point from, Point to, int colour)
                                .firstItem = static_cast<std::uint32_t>(store_.items.size()),
                                .itemCount = 1,
                                .kind = EntityKind::Line});
-    store_.items.push_back(
-        {.type = DLItem::Type::Outline, .colour = colour, .first = store_.vertices.Count(), .count = 2});
-    store_.vertices.Add(from);
-    store_.vertices.Add(to);
+    store_.items.push_back({.type = DLItem::Type::Outline, .colour = colour, .first = first, .count = 2});
 }
 
 void ZKDispList::Remove(lgl_addr address) {
@@ -100,6 +107,7 @@ std::vector<const DLEntity*> ZKDispList::Near(const PlanBox& area) {
 
 std::size_t ZKDispList::MemSize() const {
     return sizeof *this + store_.MemSize() + index_.MemSize() + std::span(slots_).size_bytes() +
+           std::span(plainOfSlot_).size_bytes() + std::span(plainLines_).size_bytes() +
            std::span(slotOfBlock_).size_bytes();
 }
 
@@ -112,6 +120,7 @@ std::uint32_t ZKDispList::SlotOf(lgl_addr address) const {
 std::uint32_t ZKDispList::NewSlot(lgl_addr address) {
     while (std::ssize(slotOfBlock_) <= address.page) slotOfBlock_.emplace_back().fill(Empty);
     slots_.push_back(Empty);
+    plainOfSlot_.push_back(Empty);
     return slotOfBlock_[address.page][address.offset / BlockSize] = SlotCount() - 1;
 }
 
@@ -120,7 +129,7 @@ void ZKDispList::Vacate(std::uint32_t slot) {
     if (!entity) return;
     deadItems_ += entity->itemCount;
     --live_;
-    slots_[slot] = Empty;
+    slots_[slot] = plainOfSlot_[slot] = Empty;
 }
 
 bool DispListCanPick(const TModeRec& search) {

@@ -21,6 +21,14 @@ inline constexpr double DisplayListReach = 2;
 // arcs of a plot have a limit of their own, in dots.
 inline constexpr double MostChordStray = 0.5;
 
+// A line of the drawing with a thin solid pen, drawn on its own: most of a plan. It is kept in a flat row beside its
+// record, with the ends that the record holds, so that a replay reads nothing else and erasing hits the same pixels.
+struct PlainLine {
+    Vertex<double> from;
+    Vertex<double> to;
+    std::int32_t colour = 1;
+};
+
 // A drawing's slot. Each address has a slot of its own, which it keeps when its entity is erased or drawn again; the
 // order of the slots is that of drawing. References into the list last until it is next changed.
 class ZKDispList {
@@ -56,6 +64,11 @@ public:
     }
     bool IsEmpty() const { return live_ == 0; }
 
+    // The plain line in a slot, or null where the slot holds anything else or nothing.
+    const PlainLine* PlainInSlot(std::uint32_t slot) const {
+        return plainOfSlot_[slot] == Empty ? nullptr : &plainLines_[plainOfSlot_[slot]];
+    }
+
     // The entities whose extents touch an area, in the order of their slots.
     std::vector<const DLEntity*> Near(const PlanBox& area);
 
@@ -85,7 +98,9 @@ private:
     bool enabled_ = true;
     std::optional<Stamp> stamp_;
     ItemStore store_;
-    std::vector<std::uint32_t> slots_;                                   // indexes of entities
+    std::vector<std::uint32_t> slots_;        // indexes of entities
+    std::vector<std::uint32_t> plainOfSlot_;  // indexes of plain lines, by slot
+    std::vector<PlainLine> plainLines_;
     std::vector<std::array<std::uint32_t, BlocksPerPage>> slotOfBlock_;  // by page
     SpatialIndex index_;
     std::size_t live_ = 0;

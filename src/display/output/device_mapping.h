@@ -31,12 +31,21 @@ struct DeviceMapping {
         return {Round(exact.x), Round(exact.y)};
     }
 
+    // The same for a point that lies near the area, as those of a painter's safe area do, without the clamping.
+    constexpr DevicePoint PixelNear(Point p) const {
+        const Point exact = WorldToDevice(p);
+        return {RoundNear(exact.x), RoundNear(exact.y)};
+    }
+
 private:
+    static constexpr double NoFractionFits = 0x1.8p52;
+
+    static constexpr int RoundNear(double value) { return static_cast<int>(value + NoFractionFits - NoFractionFits); }
+
     // Inline, because every vertex on the screen comes through here.
     static constexpr int Round(double value) {
         constexpr double Limit = 1e9;
-        constexpr double NoFractionFits = 0x1.8p52;
-        return static_cast<int>(std::min(Limit, std::max(-Limit, value)) + NoFractionFits - NoFractionFits);
+        return RoundNear(std::min(Limit, std::max(-Limit, value)));
     }
 };
 

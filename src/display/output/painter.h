@@ -48,6 +48,11 @@ public:
         FinishRun();
     }
     void DrawSafeSegment(Point from, Point to) { DrawLine(mapping_.PixelAt(from), mapping_.PixelAt(to)); }
+    // Lines in pixels with a thin solid pen of the colour, each with both of its ends.
+    void DrawThinLines(DrawMode mode, int colour, std::span<const ThinLine> lines) {
+        UsePen(mode, colour, 1);
+        canvas_.DrawThinLines(lines, pen_.colour, pen_.op);
+    }
     template <class Real>
     void DrawRun(std::span<const Vertex<Real>> run) {
         for (std::size_t i = 1; i < run.size(); ++i) ContinueClipped({run[i - 1], run[i]});

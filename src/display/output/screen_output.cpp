@@ -13,7 +13,8 @@
 namespace zk {
 namespace {
 
-constexpr std::uint32_t BatchSize = 1024;  // entities, or items of one
+constexpr std::uint32_t BatchSize = 1024;       // entities, or items of one
+constexpr std::size_t PlainLinesAtOnce = 4096;  // that the canvas is given, few enough to stay in the cache
 
 }  // namespace
 
@@ -136,13 +137,44 @@ Break ScreenOutput::InBatches(FunctionRef<Break()> draw) {
 }
 
 void ScreenOutput::PaintBatch() {
-    const PlanBox area = VisibleArea();
-    const Detail detail = DetailNow();
-    Painter& painter = PainterFor(DrawMode::Draw);
-    for (std::uint32_t slot = std::exchange(*batchStart_, list_.SlotCount()); slot < list_.SlotCount(); ++slot) {
-        if (const DLEntity* entity = list_.InSlot(slot))
-            DLEntityReplay(list_.Store(), *entity, painter, DrawMode::Draw, area, detail);
+    const std::uint32_t first = std::exchange(*batchStart_, list_.SlotCount());
+    PaintSlots(first, list_.SlotCount(), PainterFor(DrawMode::Draw), VisibleArea(), DetailNow());
+}
+
+std::uint32_t ScreenOutput::PaintSlots(std::uint32_t first, std::uint32_t end, Painter& painter, const PlanBox& area,
+                                       const Detail& detail, std::uint32_t items) {
+    const PlanBox safe = painter.SafeArea();
+    const bool areaIsSafe = safe.Contains(area);
+    const DeviceMapping& mapping = painter.Mapping();
+    std::uint32_t slot = first;
+    for (std::uint32_t painted = 0; slot < end && painted < items; ++slot) {
+        // What DLEntityReplay would do for a plain line that lies in the safe area, without the weighing.
+        if (const PlainLine* line = detail.boxesForSpeed ? nullptr : list_.PlainInSlot(slot)) {
+            PlanBox box = PlanBox::At(line->from);
+            box.Grow(PlanBox::At(line->to));
+            if ((areaIsSafe && area.Contains(box)) || safe.Contains(box)) {
+                ++painted;
+                if (!box.Overlaps(area)) continue;
+                if (line->colour != plainColour_ || plainLines_.size() >= PlainLinesAtOnce) PaintPlainLines(painter);
+                plainColour_ = line->colour;
+                plainLines_.push_back({mapping.PixelNear(line->from), mapping.PixelNear(line->to)});
+                continue;
+            }
+        }
+        const DLEntity* entity = list_.InSlot(slot);
+        if (!entity) continue;
+        painted += entity->itemCount;
+        PaintPlainLines(painter);
+        DLEntityReplay(list_.Store(), *entity, painter, DrawMode::Draw, area, detail);
     }
+    PaintPlainLines(painter);
+    return slot;
+}
+
+void ScreenOutput::PaintPlainLines(Painter& painter) {
+    if (plainLines_.empty()) return;
+    painter.DrawThinLines(DrawMode::Draw, plainColour_, plainLines_);
+    plainLines_.clear();
 }
 
 bool ScreenOutput::IsOutOfView(lgl_addr entity) const {
@@ -168,14 +200,9 @@ Break ScreenOutput::DispListReplay() {
     const PlanBox area = VisibleArea();
     const Detail detail = DetailNow();
     const auto pollInterval = static_cast<std::uint32_t>(Prefs().maxEntities);
-    std::uint32_t sincePoll = 0;
-    for (std::uint32_t slot = 0; slot < list_.SlotCount(); ++slot) {
-        const DLEntity* entity = list_.InSlot(slot);
-        if (!entity) continue;
-        DLEntityReplay(list_.Store(), *entity, painter_, DrawMode::Draw, area, detail);
-        if ((sincePoll += entity->itemCount) < pollInterval) continue;
-
-        sincePoll = 0;
+    for (std::uint32_t slot = 0;;) {
+        slot = PaintSlots(slot, list_.SlotCount(), painter_, area, detail, pollInterval);
+        if (slot == list_.SlotCount()) break;
         screen_.EditPicture();  // the poll shows how far it has got
         if (BreakRequested() == Break::Interrupt) return Break::Interrupt;
     }

@@ -53,6 +53,11 @@ private:
     void Finish() override;
 
     void PaintBatch();
+    // Paints the listed entities of a range of slots, plain lines many at a time, and stops after the entity that
+    // brings their items to `items`. Returns the slot after the last that it has looked at.
+    std::uint32_t PaintSlots(std::uint32_t first, std::uint32_t end, Painter& painter, const PlanBox& area,
+                             const Detail& detail, std::uint32_t items = UINT32_MAX);
+    void PaintPlainLines(Painter& painter);
     Detail DetailNow() const;
     PlanBox WithOverhang(const PlanBox& box) const { return box.Inflated(list_.Overhang() * Mapping().PixelSize()); }
     PlanBox VisibleArea() const { return WithOverhang(PlanBox::Of(Mapping().window)); }
@@ -65,6 +70,8 @@ private:
     Painter marksPainter_;
     PlanBox damage_;
     std::optional<std::uint32_t> batchStart_;  // the first slot that waits to be painted
+    std::vector<ThinLine> plainLines_;         // in pixels, all of one colour, waiting to be painted
+    int plainColour_ = 0;
     bool boxesOnScroll_;
 };
 

@@ -19,6 +19,12 @@ struct DevicePoint {
     constexpr bool operator==(const DevicePoint&) const = default;
 };
 
+// A line one unit wide with both of its ends, as a canvas is given many at once.
+struct ThinLine {
+    DevicePoint from;
+    DevicePoint to;
+};
+
 // Holds its left and bottom edges, but not its right and top.
 struct DeviceRect {
     int left = 0;
@@ -108,6 +114,10 @@ public:
     virtual void DrawThinLine(DevicePoint from, DevicePoint to, Rgb colour, RasterOp op) {
         if (from != to) DrawLine(from, to, {.colour = colour, .op = op});
         DrawPixel(to, colour, op);
+    }
+    // Many of them, as one after another.
+    virtual void DrawThinLines(std::span<const ThinLine> lines, Rgb colour, RasterOp op) {
+        for (const auto& [from, to] : lines) DrawThinLine(from, to, colour, op);
     }
 };
 

@@ -184,6 +184,31 @@ void ImageCanvas::DrawThinLine(DevicePoint from, DevicePoint to, Rgb colour, Ras
     image_.At(to.x, RowOf(to)) = pixel;
 }
 
+void ImageCanvas::DrawThinLines(std::span<const ThinLine> lines, Rgb colour, RasterOp op) {
+    const Pixel pixel = ToPixel(colour);
+    if (op != RasterOp::Copy || clipMask_) {
+        for (const auto& [from, to] : lines) DrawThinLineInPart(from, to, pixel, op);
+        return;
+    }
+    // A point lies within the window when its distance past the low edge, taken unsigned, is below the extent: one
+    // comparison each way, which no coordinate can overflow.
+    const auto past = [](int value, int low) { return static_cast<unsigned>(value) - static_cast<unsigned>(low); };
+    const auto inside = [&, window = window_](DevicePoint p) {
+        return past(p.x, window.left) < past(window.right, window.left) &&
+               past(p.y, window.bottom) < past(window.top, window.bottom);
+    };
+    const std::ptrdiff_t width = image_.Width();
+    Pixel* const bottomRow = &image_.At(0, image_.Height() - 1);
+    for (const auto& [from, to] : lines) {
+        if (!inside(from) || !inside(to)) {
+            DrawThinLineInPart(from, to, pixel, op);
+            continue;
+        }
+        InkWholeLine(bottomRow - from.y * width + from.x, -width, to.x - from.x, to.y - from.y, pixel);
+        bottomRow[to.x - to.y * width] = pixel;
+    }
+}
+
 void ImageCanvas::DrawThinLineInPart(DevicePoint from, DevicePoint to, Pixel colour, RasterOp op) {
     if (from != to) DrawSolidLine(from, to, colour, op);
     if (window_.Contains(to)) Ink(to, colour, op);

@@ -26,6 +26,7 @@ public:
     void DrawPolyline(std::span<const DevicePoint> points, const Pen& pen) override;
     void DrawPixel(DevicePoint at, Rgb colour, RasterOp op) override;
     void DrawThinLine(DevicePoint from, DevicePoint to, Rgb colour, RasterOp op) override;
+    void DrawThinLines(std::span<const ThinLine> lines, Rgb colour, RasterOp op) override;
     void FillDisc(DevicePoint centre, int radius, const Brush& brush) override;
     void FillPolygons(std::span<const DeviceContour> contours, const Brush& brush) override;
     void FillRect(DeviceRect rect, const Brush& brush) override;

@@ -80,6 +80,29 @@ TEST(ImageCanvas, AThinLineInksTheSamePixelsAsALineAndItsEnd) {
     }
 }
 
+// Many thin lines at once ink what they ink one by one, in a confined window, across its edges and by xor.
+TEST(ImageCanvas, ThinLinesAtOnceInkWhatEachInksAlone) {
+    constexpr int Side = 24, Reach = 40;
+    std::mt19937 random(3);
+    const auto anywhere = [&] { return static_cast<int>(random() % Reach) - (Reach - Side) / 2; };
+    std::vector<ThinLine> lines(300);
+    for (ThinLine& line : lines) {
+        line.from = {anywhere(), anywhere()};
+        line.to = random() % 9 == 0 ? line.from : DevicePoint{anywhere(), anywhere()};
+    }
+    lines.push_back({{INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}});
+    for (const RasterOp op : {RasterOp::Copy, RasterOp::Xor}) {
+        for (const DeviceRect window : {DeviceRect{0, 0, Side, Side}, DeviceRect{3, 5, 17, 20}}) {
+            ImageCanvas many(Side, Side, Paper), single(Side, Side, Paper);
+            const Confinement confinedMany(many, window), confinedSingle(single, window);
+            many.DrawThinLines(lines, Red, op);
+            for (const auto& [from, to] : lines) single.DrawThinLine(from, to, Red, op);
+            EXPECT_TRUE(std::ranges::equal(many.Picture().Pixels(), single.Picture().Pixels()))
+                << (op == RasterOp::Xor ? "xor" : "copy") << " in " << window.left << "," << window.bottom;
+        }
+    }
+}
+
 TEST(ImageCanvas, DrawsWhatReachesToTheEndsOfTheCoordinates) {
     ImageCanvas canvas(5, 5, Paper);
     canvas.FillPolygons({{Square(INT_MIN, INT_MAX)}}, {Blue});

@@ -337,6 +337,16 @@ typedef struct ZkShadeRec {
     uint8_t shaded;           /* out: 1 when all that the mode holds was shaded */
 } ZkShadeRec;
 
+/* The record of hide: the hidden lines of the mode's entities in the view, which becomes the current view. */
+typedef struct ZkHideRec {
+    ZkAddr layer;    /* in: the layer that takes the lines when onLayer is set */
+    ZkViewRec view;  /* in */
+    ZkModeRec mode;  /* in */
+    uint8_t onLayer; /* in: clear, the lines go onto a new layer */
+    uint8_t quiet;   /* in: no progress on the message line */
+    uint8_t done;    /* out: 1 when every line was made */
+} ZkHideRec;
+
 /* The record of getpoly: a polygon of at most 36 corners, drawn by clicking them. */
 typedef struct ZkGetPolyRec {
     uint8_t status;           /* out: 0 when the outline was closed, 1 when a key ended the question */
@@ -651,7 +661,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, regen, (void)) \
     X(void, toview, (int32_t number)) \
     X(void, vwptclear, (void)) \
-    P(windowin) \
+    X(void, windowin, (ZkPoint corner1, ZkPoint corner2)) \
     X(ZkBool, cvstint, (const ZkShortString* text, int32_t* value)) \
     X(ZkBool, cvstlnt, (const ZkShortString* text, int32_t* value)) \
     X(ZkBool, cvstrll, (const ZkShortString* text, double* value)) \
@@ -661,7 +671,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(int32_t, strpos, (const ZkShortString* sub, const ZkShortString* text, int32_t start)) \
     X(void, ssGetName, (int32_t set, ZkShortString* name, int32_t maxLength)) \
     X(void, ssSetName, (int32_t set, const ZkShortString* name)) \
-    P(detail_get) \
+    X(ZkBool, detail_get, (ZkViewRec* view, ZkAddr address)) \
     X(ZkBool, view_add, (ZkViewRec* view)) \
     X(ZkBool, view_del, (ZkViewRec* view)) \
     X(void, view_first, (ZkAddr* view)) \
@@ -773,8 +783,8 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, ClrSetName_C, (int32_t colour, const char* name)) \
     X(void, dwgname_C, (char* text)) \
     X(void, envget_C, (const char* key, char* value)) \
-    P(WinExecAndWait32_C) \
-    P(ExecProg_C) \
+    X(int32_t, WinExecAndWait32_C, (const char* commandLine, int32_t windowState)) \
+    X(int32_t, ExecProg_C, (const char* folder, const char* program, const char* parameters, int32_t* result)) \
     X(void, GetCurrLbl_C, (int32_t key, char* text)) \
     X(void, GetZdrkwinIniFileName_C, (char* text)) \
     X(void, Read_Ini_String_C, (const char* section, const char* key, const char* fallback, char* text)) \
@@ -793,14 +803,14 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(int32_t, msgget, (ZkFileRec* file, int32_t number, ZkShortString* text, int32_t maxLength)) \
     /* Exported built-ins */ \
     X(void, drawlines, (int32_t start, int32_t end, ZkBool closed, const ZkPoint* points, int32_t colour, int32_t drawMode)) \
-    P(view_flread) \
-    P(view_flwrite) \
-    P(ent_explode) \
-    P(ExecProg) \
-    P(MakeFence) \
-    P(Plane_Wall_Fence) \
-    P(Round_Wall_Fence) \
-    P(WinExecAndWait) \
+    X(void, view_flread, (ZkViewRec* view, ZkFileRec* file)) \
+    X(int32_t, view_flwrite, (const ZkViewRec* view, ZkFileRec* file)) \
+    X(ZkBool, ent_explode, (const ZkEntityRec* ent, ZkAddr layer, int32_t mode)) \
+    X(int32_t, ExecProg, (const ZkShortString* folder, const ZkShortString* program, const ZkShortString* parameters, int32_t* result)) \
+    X(int32_t, MakeFence, (const ZkPoint* points, int32_t count, ZkPoint* result, double distance)) \
+    X(int32_t, Plane_Wall_Fence, (ZkPoint p1, ZkPoint p2, ZkPoint p3, ZkPoint p4, ZkPoint p5, ZkPoint p6, ZkPoint* result, int32_t* count)) \
+    X(int32_t, Round_Wall_Fence, (ZkPoint p1, ZkPoint p2, ZkPoint p3, ZkPoint p4, ZkPoint p5, ZkPoint p6, ZkPoint centre1, double radius1, double start1, double end1, ZkPoint centre2, double radius2, double start2, double end2, ZkPoint* result, int32_t* count)) \
+    X(int32_t, WinExecAndWait, (const ZkShortString* commandLine, int32_t windowState)) \
     /* Kernel and drawing database */ \
     X(void, hi_lite, (ZkBool on, ZkEntityRec* ent, ZkBool keepInSet, ZkBool redraw)) \
     X(void, unhilite_all, (ZkBool keepInSet, ZkBool redraw, ZkBool recorded)) \
@@ -816,12 +826,12 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, atr_init, (ZkAttribRec* attribute, int32_t kind)) \
     X(void, atr_2str, (const ZkAttribRec* attribute, ZkShortString* text, int32_t maxLength)) \
     X(ZkBool, atr_update, (ZkAttribRec* attribute)) \
-    P(SetEntArticle) \
+    X(ZkBool, SetEntArticle, (ZkEntityRec* ent, const ZkShortString* number, const ZkShortString* variant, const ZkShortString* description, int32_t count)) \
     X(void, atr_next, (ZkAddr* next, const ZkAttribRec* attribute)) \
     X(ZkBool, atr_get, (ZkAttribRec* attribute, ZkAddr address)) \
-    P(SetActArticle) \
-    P(GetActArticle) \
-    P(GetEntArticle) \
+    X(ZkBool, SetActArticle, (const ZkShortString* key, const ZkShortString* number, const ZkShortString* variant, const ZkShortString* description, int32_t count, ZkBool makeActive)) \
+    X(ZkBool, GetActArticle, (const ZkShortString* key, ZkShortString* number, ZkShortString* variant, ZkShortString* description, int32_t* count, ZkBool useActive)) \
+    X(ZkBool, GetEntArticle, (const ZkEntityRec* ent, ZkShortString* number, ZkShortString* variant, ZkShortString* description, int32_t* count)) \
     X(ZkBool, ssMember, (int32_t set, const ZkEntityRec* ent)) \
     X(ZkBool, ssAdd, (int32_t set, ZkEntityRec* ent)) \
     X(int32_t, ssLength, (int32_t set)) \
@@ -893,11 +903,11 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(ZkBool, plvoid_add, (ZkEntityRec* owner, ZkEntityRec* hole)) \
     X(void, plvoid_delall, (ZkEntityRec* owner)) \
     X(ZkBool, plvoid_get, (ZkEntityRec* hole, ZkAddr address)) \
-    P(pline_centroid) \
+    X(void, pline_centroid, (ZkAddr first, ZkAddr last, double* area, ZkPoint* moments, ZkPoint* centroid, ZkBool flag1, ZkBool flag2)) \
     X(void, view_calcpers, (ZkViewRec* view, ZkPoint eye, ZkPoint* target, double coneAngle, ZkPoint windowCentre, int32_t zoomIndex)) \
     X(void, view_calcorth, (ZkViewRec* view, ZkPoint centre, int32_t zoomIndex)) \
     X(void, view_calcpara, (ZkViewRec* view, ZkPoint centre, double rotation, double tilt, int32_t zoomIndex)) \
-    P(view_calcoblq) \
+    X(void, view_calcoblq, (ZkViewRec* view, ZkPoint centre, double facing, double angle, double ratio, int32_t type, int32_t zoomIndex)) \
     X(void, extents_mode, (ZkModeRec mode, ZkPoint* min, ZkPoint* max)) \
     X(void, poly_fix, (ZkPoint* vertices, int32_t count, ZkPoint* min, ZkPoint* max)) \
     X(int32_t, movemode, (ZkModeRec* mode, ZkPoint by)) \
@@ -1091,7 +1101,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, sym_count, (ZkModeRec* mode)) \
     /* 3D views, shading and o2c exchange */ \
     P(GetLoadedMaterials) \
-    P(hide) \
+    X(void, hide, (ZkHideRec* record, int32_t* next)) \
     P(GetEntityTextureOrigin) \
     P(GetTextureUV)
 /* clang-format on */

@@ -579,18 +579,18 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(ZkBool, lyr_nil, (ZkAddr layer)) \
     X(ZkBool, lyr_islocked, (ZkAddr layer)) \
     X(void, lyr_lock, (ZkAddr layer, ZkBool lock)) \
-    P(lyr_read) \
+    X(int32_t, lyr_read, (ZkAddr layer, const ZkShortString* file, ZkBool option1, ZkBool option2)) \
     X(void, lyr_set, (ZkAddr layer)) \
     X(void, lyr_seton, (ZkAddr layer, ZkBool on, ZkBool draw)) \
-    P(lyr_viewfile) \
-    P(lyr_write) \
+    X(void, lyr_viewfile, (const ZkShortString* file, ZkBool option1, ZkBool option2, double value)) \
+    X(int32_t, lyr_write, (ZkAddr layer, const ZkShortString* file)) \
     X(void, setlayername, (ZkAddr layer, const ZkShortString* name)) \
-    P(sym_create) \
+    X(int32_t, sym_create, (ZkSymbolRec* symbol, ZkModeRec* mode, ZkPoint base, const ZkShortString* name, ZkBool option1, ZkBool option2)) \
     X(ZkBool, sym_find, (const ZkShortString* name, ZkSymbolRec* symbol)) \
     X(ZkBool, sym_get_atr, (ZkSymbolRec* symbol, ZkAddr address, const ZkShortString* name, ZkAttribRec* attribute)) \
-    P(sym_purge) \
-    P(sym_read) \
-    P(sym_write) \
+    X(int32_t, sym_purge, (void)) \
+    X(int32_t, sym_read, (const ZkShortString* file, const ZkShortString* name, ZkSymbolRec* symbol)) \
+    X(int32_t, sym_write, (ZkSymbolRec symbol, const ZkShortString* file)) \
     X(ZkBool, atr_add2ent, (ZkEntityRec* ent, ZkAttribRec* attribute)) \
     X(void, atr_delent, (ZkEntityRec* ent, const ZkAttribRec* attribute)) \
     X(void, atr_add2lyr, (const ZkAddr* layer, ZkAttribRec* attribute)) \
@@ -732,9 +732,9 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, getlyrname_C, (ZkAddr layer, char* name)) \
     X(ZkBool, lyr_create_C, (const char* name, int32_t unused)) \
     X(ZkBool, lyr_find_C, (const char* name, ZkAddr* layer)) \
-    P(lyr_read_C) \
-    P(lyr_viewfile_C) \
-    P(lyr_write_C) \
+    X(int32_t, lyr_read_C, (ZkAddr layer, const char* file, ZkBool option1, ZkBool option2)) \
+    X(void, lyr_viewfile_C, (const char* file, ZkBool option1, ZkBool option2, double value)) \
+    X(int32_t, lyr_write_C, (ZkAddr layer, const char* file)) \
     X(void, setlayername_C, (ZkAddr layer, const char* name)) \
     X(void, getlyrcurr_C, (ZkAddr* layer)) \
     X(void, lyr_first_C, (ZkAddr* layer)) \
@@ -745,11 +745,11 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, atr_sysfirst_C, (ZkAddr* first)) \
     X(void, view_first_C, (ZkAddr* view)) \
     X(void, view_last_C, (ZkAddr* view)) \
-    P(sym_create_C) \
+    X(int32_t, sym_create_C, (ZkSymbolRec* symbol, ZkModeRec* mode, ZkPoint base, const char* name, ZkBool option1, ZkBool option2)) \
     X(ZkBool, symfind_C, (const char* name, ZkSymbolRec* symbol)) \
     X(ZkBool, sym_get_atr_C, (ZkSymbolRec* symbol, ZkAddr address, const char* name, ZkAttribRec* attribute)) \
-    P(sym_read_C) \
-    P(sym_write_C) \
+    X(int32_t, sym_read_C, (const char* file, const char* name, ZkSymbolRec* symbol)) \
+    X(int32_t, sym_write_C, (ZkSymbolRec symbol, const char* file)) \
     X(void, ssGetName_C, (int32_t set, char* name)) \
     X(void, ssSetName_C, (int32_t set, const char* name)) \
     X(void, tostr_C, (double distance, char* text)) \

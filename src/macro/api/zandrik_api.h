@@ -337,6 +337,34 @@ typedef struct ZkShadeRec {
     uint8_t shaded;           /* out: 1 when all that the mode holds was shaded */
 } ZkShadeRec;
 
+/* A material: how a surface looks when it is rendered. */
+typedef struct ZkMaterialRec {
+    uint8_t red, green, blue;
+    uint8_t reserved1[17];
+    int32_t transparency; /* one more than the percentage: 1 is opaque */
+    uint8_t reserved2[12];
+    double textureSize; /* the length of one repetition, in metres */
+    uint8_t softEdges;
+    uint8_t reserved3[3];
+    uint8_t hasTexture;
+    uint8_t reserved4;
+    uint8_t twoSided;
+    uint8_t reserved5[3];
+    ZkShortString textureFile[256];
+    ZkShortString name[256];
+    ZkShortString file[256]; /* the material file that it was read from */
+    uint16_t number;         /* in the drawing, from 1; 0 for none */
+    uint8_t reserved6[22];
+} ZkMaterialRec;
+
+/* A list of names that the library keeps: the program empties it and adds each name, a C string of at most 255
+ * characters that lives only during the call. */
+typedef struct ZkStringList {
+    void* owner; /* handed back to clear and add */
+    void (*clear)(void* owner);
+    void (*add)(void* owner, const char* text);
+} ZkStringList;
+
 /* The record of hide: the hidden lines of the mode's entities in the view, which becomes the current view. */
 typedef struct ZkHideRec {
     ZkAddr layer;    /* in: the layer that takes the lines when onLayer is set */
@@ -629,8 +657,8 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, getLongLayerName, (ZkAddr layer, ZkShortString* name, int32_t maxLength)) \
     X(void, lyr_extents, (ZkAddr layer, ZkPoint* min, ZkPoint* max)) \
     X(void, ent_draw, (const ZkEntityRec* ent, int32_t drawMode)) \
-    P(GetLayerMaterial) \
-    P(GetEntityMaterial) \
+    X(void, GetLayerMaterial, (ZkLayerRec layer, ZkMaterialRec* material)) \
+    X(void, GetEntityMaterial, (ZkEntityRec ent, ZkBool entityFirst, ZkBool layerFirst, ZkMaterialRec* material)) \
     /* Wrappers for points, lines and matrices */ \
     X(void, order, (double a, double b, double* low, double* high)) \
     X(void, addpnt, (ZkPoint p1, ZkPoint p2, ZkPoint* result)) \
@@ -795,7 +823,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, Write_Ini_Integer_C, (const char* section, const char* key, int32_t value)) \
     X(double, Read_Ini_aFloat_C, (const char* section, const char* key, double fallback)) \
     X(void, Write_Ini_aFloat_C, (const char* section, const char* key, double value)) \
-    P(InitSolidFillAttribute_C) \
+    X(void, InitSolidFillAttribute_C, (int32_t fillColour, int32_t pattern, int32_t patternColour, ZkAttribRec* attribute)) \
     X(void, GetInfoText_C, (int32_t message, char* text)) \
     X(void, ints2addr_C, (int32_t page, int32_t offset, ZkAddr* address)) \
     /* Macro machine core */ \
@@ -848,8 +876,8 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, cvrllst, (double value, ZkShortString* text, int32_t maxLength)) \
     X(void, cvintst, (int32_t value, ZkShortString* text, int32_t maxLength)) \
     X(void, cvlntst, (int32_t value, ZkShortString* text, int32_t maxLength)) \
-    P(PGSavevar) \
-    P(PGSv) \
+    X(void*, PGSavevar, (void)) \
+    X(void*, PGSv, (void)) \
     X(void, polyvert2ent, (const ZkPolyvertRec* vertex, ZkEntityRec* ent)) \
     X(ZkBool, polyvert_get, (ZkPolyvertRec* vertex, ZkAddr address, ZkAddr first)) \
     X(void, polyvert_update, (const ZkPolyvertRec* vertex)) \
@@ -1015,7 +1043,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, menuDivide, (int32_t* next)) \
     X(void, menuIntrsect, (int32_t* next)) \
     /* Display pipeline and views */ \
-    P(GetColorIndex) \
+    X(ZkBool, GetColorIndex, (int32_t* colour)) \
     X(ZkBool, ImgFileExists, (ZkShortString* name)) \
     P(draw_ent) \
     P(poly3_ent) \
@@ -1084,13 +1112,13 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(int32_t, f_open, (ZkFileRec* file, const ZkShortString* name, ZkBool text, int32_t mode)) \
     P(MyBitBlast) \
     /* 2D drawing tools */ \
-    P(InitSolidFillAttribute) \
+    X(void, InitSolidFillAttribute, (ZkAttribRec* attribute, int32_t fillColour, int32_t pattern, int32_t patternColour)) \
     /* Text, fonts, hatching and line types */ \
     X(ZkBool, Str2Ang, (const ZkShortString* text, ZkBool relative, double* angle)) \
     X(void, ang2str, (double angle, ZkShortString* text, int32_t maxLength, ZkBool relative, ZkBool fixedDecimals)) \
     X(ZkBool, Str2ParserAng, (const ZkShortString* text, ZkBool relative, double* angle)) \
-    P(GetLoadedWinLines) \
-    P(GetLoadedLines) \
+    X(void, GetLoadedWinLines, (ZkStringList* list, ZkBool sorted, ZkBool unused)) \
+    X(void, GetLoadedLines, (ZkStringList* list, ZkBool sorted, ZkBool withFiles)) \
     /* Symbols and attributes */ \
     X(void, sym_first, (ZkAddr* symbol)) \
     X(void, sym_next, (ZkAddr* next, const ZkSymbolRec* symbol)) \
@@ -1100,7 +1128,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, sym_ref, (const ZkModeRec* mode)) \
     X(void, sym_count, (ZkModeRec* mode)) \
     /* 3D views, shading and o2c exchange */ \
-    P(GetLoadedMaterials) \
+    X(void, GetLoadedMaterials, (ZkStringList* list, ZkBool sorted, ZkBool unused, ZkBool withNone)) \
     X(void, hide, (ZkHideRec* record, int32_t* next)) \
     P(GetEntityTextureOrigin) \
     P(GetTextureUV)

@@ -26,6 +26,13 @@ namespace {
 
 FilePath FileOf(const std::string& name) { return FilePath(std::string(Trim(name))); }
 
+// A layer file named without its extension gets the one of layer files.
+FilePath LayerFileOf(const std::string& name) {
+    FilePath file = FileOf(name);
+    if (!file.has_extension()) file += GetMsg(msg::LayerFileExtension);
+    return file;
+}
+
 // option1 moves the entities into the symbol; option2 journals the redraw of each of them.
 std::int32_t CreateSymbol(ZkSymbolRec* symbol, ZkModeRec* mode, ZkPoint base, const std::string& name, ZkBool option1,
                           ZkBool option2) {
@@ -61,7 +68,7 @@ TimeStampUpdate LayerFileUpdate() { return TimeStampUpdate(UpdateKind::Plain, Cu
 std::int32_t ReadLayer(ZkAddr layer, const std::string& file, ZkBool option1, ZkBool option2) {
     const auto update = LayerFileUpdate();
     Drawing& drawing = CurrentDrawing();
-    const FilePath name = FileOf(file);
+    const FilePath name = LayerFileOf(file);
     const LayerReadOutcome outcome =
         LoadLayerFile(drawing, name, FromC(layer), {.replace = option1 != 0, .redraw = option2 != 0});
     if (outcome == LayerReadOutcome::Read) (void)LoadDrawingSettingsBlock(drawing, name);
@@ -72,10 +79,9 @@ std::int32_t ReadLayer(ZkAddr layer, const std::string& file, ZkBool option1, Zk
 std::int32_t WriteLayer(ZkAddr layer, const std::string& file) {
     const auto update = LayerFileUpdate();
     Drawing& drawing = CurrentDrawing();
-    FilePath name = FileOf(file);
+    const FilePath name = LayerFileOf(file);
     const WriteOutcome outcome = WriteLayerFile(drawing, FromC(layer), name);
     if (outcome != WriteOutcome::Written) return static_cast<std::int32_t>(outcome);
-    name.replace_extension(GetMsg(msg::LayerFileExtension));
     if (auto appended = SaveDrawingSettingsBlock(drawing, name); !appended) {
         zk::wrterr(GetMsg(msg::LayerSettingsNotWritten) + appended.error().text);
     }
@@ -84,7 +90,7 @@ std::int32_t WriteLayer(ZkAddr layer, const std::string& file) {
 
 // option1 blanks the view first, option2 fits the view to the file's entities, which then fill value per cent of it.
 void ViewLayer(const std::string& file, ZkBool option1, ZkBool option2, double value) {
-    ViewLayerFile(CurrentDrawing(), FileOf(file), option2 != 0, option1 != 0, value);
+    ViewLayerFile(CurrentDrawing(), LayerFileOf(file), option2 != 0, option1 != 0, value);
 }
 
 }  // namespace

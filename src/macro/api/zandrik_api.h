@@ -34,7 +34,13 @@
  * view_calcpers writes where the line of sight meets the picture plane into target, and leaves the view as it was when
  * the eye is straight above or below the target.
  * mode_fence puts the polygon's points into the order that the fence keeps. A polygon of the program has 1 to 36
- * points.
+ * points; MakeFence refuses any other count and writes nothing.
+ * The article entries take and give an article's number and variant in buffers of 8 characters and its description in
+ * one of 80; the drawing keeps 3 characters of a variant and 16 of a description.
+ * ExecProg, WinExecAndWait and their _C twins start the program without a shell: the line is split into the program
+ * and its arguments at blanks, double quotes holding blanks within one. The window state is the desktop's to choose.
+ * PGSavevar and PGSv give the drawing variables as the drawing file lays them out. They are copied out of the active
+ * drawing before each call into the library and read back after it when the library changed them.
  *
  * Records are packed, byte for byte as the program keeps them. Lengths are in 1/32 inch, angles in radians, text is
  * Windows-1252. A short string is a length byte and that many characters; one that the program writes comes with the

@@ -343,6 +343,35 @@ typedef struct ZkShadeRec {
     uint8_t shaded;           /* out: 1 when all that the mode holds was shaded */
 } ZkShadeRec;
 
+/* A drawing pipe of the library's. draw_ent hands the segments of an entity's outline to segment, in the
+ * coordinates of the matrix given, unless pipe_draw has sent the pipe to the screen. */
+typedef struct ZkPipe {
+    void* user;          /* pipe_init's, for the library */
+    int32_t pieceStarts; /* set before the first segment of each connected piece; the receiver clears it */
+    void (*segment)(struct ZkPipe* pipe, ZkPoint from, ZkPoint to);
+    uint8_t screen;  /* set by pipe_draw: draw_ent draws or erases on the screen, as its mode says */
+    uint8_t stopped; /* set by draw_ent when the user asked to stop */
+} ZkPipe;
+
+/* The polygon walk of poly3_ent: every polygon of an entity's faces and edges, at most 36 corners each, with the
+ * matrix that places its points. Faces come as triangles; with notTriangulated set, a face of four corners stays
+ * whole. */
+typedef struct ZkPolyWalk {
+    void* user;
+    int32_t notTriangulated;
+    void (*polygon)(struct ZkPolyWalk* walk, const ZkEntityRec* polygon, const ZkMatrix* matrix);
+} ZkPolyWalk;
+
+/* What SmartEntity2RegularEntities takes apart: a wall, door or window gives part each plain entity that it is made
+ * of, with the matrix that places it; plan and in3d choose the representations. Other entities give nothing. */
+typedef struct ZkExplodeWalk {
+    ZkEntityRec ent;
+    ZkPipe* pipe; /* not used; the walk has a pipe of its own */
+    void* user;   /* handed back to part */
+    void (*part)(void* user, ZkEntityRec* part, const ZkMatrix* matrix);
+    uint8_t plan, in3d;
+} ZkExplodeWalk;
+
 /* A material: how a surface looks when it is rendered. */
 typedef struct ZkMaterialRec {
     uint8_t red, green, blue;
@@ -848,7 +877,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     /* Kernel and drawing database */ \
     X(void, hi_lite, (ZkBool on, ZkEntityRec* ent, ZkBool keepInSet, ZkBool redraw)) \
     X(void, unhilite_all, (ZkBool keepInSet, ZkBool redraw, ZkBool recorded)) \
-    P(SmartEntity2RegularEntities) \
+    X(void, SmartEntity2RegularEntities, (ZkExplodeWalk walk)) \
     X(void, ent_init, (ZkEntityRec* ent, int32_t kind)) \
     X(ZkBool, ent_copy, (ZkEntityRec* source, ZkEntityRec* copy, ZkBool currentLayer, ZkBool selectionSets)) \
     X(ZkBool, keypress, (void)) \
@@ -1051,8 +1080,8 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     /* Display pipeline and views */ \
     X(ZkBool, GetColorIndex, (int32_t* colour)) \
     X(ZkBool, ImgFileExists, (ZkShortString* name)) \
-    P(draw_ent) \
-    P(poly3_ent) \
+    X(void, draw_ent, (const ZkEntityRec* ent, ZkPipe* pipe, int32_t mode, const ZkMatrix* matrix)) \
+    X(int32_t, poly3_ent, (const ZkEntityRec* ent, const ZkMatrix* matrix, ZkPolyWalk* walk)) \
     X(ZkBool, view_get, (ZkViewRec* view, ZkAddr address)) \
     X(void, view_init, (ZkViewRec* view)) \
     X(void, view_setcurr, (const ZkViewRec* view, ZkBool redraw)) \
@@ -1063,8 +1092,8 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, gridsnapto, (ZkPoint* point, double spacingX, double spacingY, const ZkMatrix* inverse, const ZkMatrix* matrix)) \
     X(void, ent_draw_dl, (const ZkEntityRec* ent, int32_t drawMode, ZkBool mirror)) \
     X(void, ent_draw_2d, (const ZkEntityRec* ent, int32_t drawMode)) \
-    P(pipe_draw) \
-    P(pipe_init) \
+    X(void, pipe_draw, (ZkPipe* pipe)) \
+    X(void, pipe_init, (ZkPipe* pipe, void* user)) \
     X(void, drawline, (double x1, double y1, double x2, double y2, int32_t colour, int32_t drawMode)) \
     X(void, drawline2, (double x1, double y1, double x2, double y2, int32_t colour, int32_t width, int32_t drawMode)) \
     /* Main window, menus and toolbars */ \
@@ -1136,8 +1165,8 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     /* 3D views, shading and o2c exchange */ \
     X(void, GetLoadedMaterials, (ZkStringList* list, ZkBool sorted, ZkBool unused, ZkBool withNone)) \
     X(void, hide, (ZkHideRec* record, int32_t* next)) \
-    P(GetEntityTextureOrigin) \
-    P(GetTextureUV)
+    X(void, GetEntityTextureOrigin, (const ZkEntityRec* ent, const ZkMatrix* matrix, double scale, ZkPoint* origin)) \
+    X(ZkBool, GetTextureUV, (ZkPoint* positions, int32_t count, double size, ZkPoint origin))
 /* clang-format on */
 
 /* zk_NAME_fn is the type of each entry. */

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "kernel/model/hatches/patterns.h"
 #include "kernel/support/test_drawing.h"
 #include "macro/api/api_records.h"
 #include "macro/api/exports.h"
@@ -139,6 +140,50 @@ TEST(MacroApiPipe, PlainEntitiesGiveNoPartsAndTexturesLieInTheFacesPlane) {
         EXPECT_DOUBLE_EQ(face[2].z, c.thirdUv.z) << "z is left";
     }
     EXPECT_FALSE(uv(nullptr, 3, 1, {0, 0, 0}));
+}
+
+int CountAll() {
+    ZkModeRec mode{};
+    Entry<zk_mode_init_fn>("mode_init")(&mode);
+    ZkAddr at{};
+    int count = 0;
+    for (Entry<zk_ent_first_fn>("ent_first")(&at, &mode); !Entry<zk_isnil_fn>("isnil")(at);) {
+        ZkEntityRec ent{};
+        Entry<zk_ent_get_fn>("ent_get")(&ent, at, 0);
+        ++count;
+        Entry<zk_ent_next_fn>("ent_next")(&at, &ent, &mode);
+    }
+    return count;
+}
+
+TEST(MacroApiPipe, HatchesTheBoundariesOfASearchOnceForTheWholePattern) {
+    test::TestDrawing drawing;
+    THatchHeader rows = CreateHatchPattern(*drawing, "rows").value();
+    ASSERT_TRUE(AppendHatchPatternLine(rows, {.offset = {0, 32}}));
+    ZkEntityRec square = Square(320);
+    ASSERT_TRUE(Entry<zk_ent_add_fn>("ent_add")(&square));
+    ZkModeRec mode{};
+    Entry<zk_mode_init_fn>("mode_init")(&mode);
+    ZkHatchLineRec line{};
+    line.isFirstLine = 1;
+    const auto hatch = Entry<zk_hatch_mode_C_fn>("hatch_mode_C");
+    const auto run = [&](const char* pattern, std::int32_t stop) {
+        hatch(&mode, &line, pattern, 0, 0, {0, 0, 0}, 0, 1, 0, square.layer, {}, {}, 0, stop, 0);
+    };
+
+    run("no such pattern", 0);
+    EXPECT_EQ(CountAll(), 1);
+    line.isFirstLine = 1;
+    run("rows", 1);
+    EXPECT_EQ(CountAll(), 1) << "the hatch had ended already";
+    EXPECT_EQ(line.isFirstLine, 1);
+
+    run("rows", 0);
+    EXPECT_EQ(line.isFirstLine, 0);
+    const int hatched = CountAll();
+    EXPECT_GT(hatched, 10) << "the lines of the pattern";
+    run("rows", 0);
+    EXPECT_EQ(CountAll(), hatched) << "the records of the later lines find the work done";
 }
 
 }  // namespace

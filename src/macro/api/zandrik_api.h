@@ -343,6 +343,19 @@ typedef struct ZkShadeRec {
     uint8_t shaded;           /* out: 1 when all that the mode holds was shaded */
 } ZkShadeRec;
 
+/* One family of parallel lines of a hatch pattern. hatch_mode hatches with the whole pattern when it is handed the
+ * record of its first line, whose isFirstLine it then clears; for the records of the lines after it, it does nothing.
+ */
+typedef struct ZkHatchLineRec {
+    double angle;      /* relative to the angle of the hatch */
+    ZkPoint origin;    /* in pattern units */
+    ZkPoint offset;    /* from one line of the family to the next */
+    uint8_t dashCount; /* 0 for a continuous line */
+    double dashLengths[6];
+    uint8_t penDown[6]; /* 1 for a dash, 0 for a gap */
+    uint8_t isFirstLine;
+} ZkHatchLineRec;
+
 /* A drawing pipe of the library's. draw_ent hands the segments of an entity's outline to segment, in the
  * coordinates of the matrix given, unless pipe_draw has sent the pipe to the screen. */
 typedef struct ZkPipe {
@@ -678,7 +691,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, void_init, (ZkEntityRec owner, ZkEntityRec* hole)) \
     X(ZkBool, void_get, (ZkEntityRec* hole, ZkAddr address)) \
     X(int32_t, void_get_di, (ZkEntityRec* hole, ZkAddr address)) \
-    P(hatch_mode) \
+    X(void, hatch_mode, (ZkModeRec* mode, ZkHatchLineRec* line, const ZkShortString* pattern, double zBottom, double zTop, ZkPoint origin, double angle, double scale, int32_t unused1, ZkAddr layer, ZkPoint lower, ZkPoint upper, ZkBool poll, int32_t stop, int32_t unused2)) \
     X(void, addr2ints, (ZkAddr address, int32_t* page, int32_t* offset)) \
     X(void, ints2addr, (ZkAddr* address, int32_t page, int32_t offset)) \
     X(void, calcdim, (ZkEntityRec* ent, ZkPoint p1, ZkPoint p2, ZkPoint p3)) \
@@ -841,7 +854,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, atr_symfirst_C, (ZkSymbolRec symbol, ZkAddr* first)) \
     X(void, atr_next_C, (ZkAttribRec attribute, ZkAddr* next)) \
     X(void, scale_get_C, (int32_t number, double* scale, char* name)) \
-    P(hatch_mode_C) \
+    X(void, hatch_mode_C, (ZkModeRec* mode, ZkHatchLineRec* line, const char* pattern, double zBottom, double zTop, ZkPoint origin, double angle, double scale, int32_t unused1, ZkAddr layer, ZkPoint lower, ZkPoint upper, ZkBool poll, int32_t stop, int32_t unused2)) \
     X(void, ClrGetName_C, (int32_t colour, char* name)) \
     X(void, ClrSetName_C, (int32_t colour, const char* name)) \
     X(void, dwgname_C, (char* text)) \

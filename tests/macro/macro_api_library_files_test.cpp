@@ -254,6 +254,13 @@ TEST(MacroApiLibraryFiles, TheDrawingVariablesAreReadBackOnlyWhenTheLibraryChang
         (*drawing).Vars().viewer.objectsByMaterial = true;  // the program's own change during the call
     }
     EXPECT_TRUE((*drawing).Vars().viewer.objectsByMaterial) << "a library that wrote nothing changes nothing";
+    {
+        const LibraryCallVars call;
+        second()[ObjectsByMaterial] = 0;
+        (*drawing).Vars().layers.current = {7, 64};  // the program's own change during the call
+    }
+    EXPECT_FALSE((*drawing).Vars().viewer.objectsByMaterial);
+    EXPECT_EQ((*drawing).Vars().layers.current, (lgl_addr{7, 64})) << "the bytes that the library left are not read";
     EXPECT_NE(FindExport("PGSavevar"), nullptr);
 }
 

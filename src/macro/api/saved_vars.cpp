@@ -1,5 +1,8 @@
 #include "macro/api/saved_vars.h"
 
+#include <array>
+#include <cstddef>
+
 #include "kernel/records/drawing.h"
 #include "macro/api/thunk_support.h"
 #include "macro/api/thunks.h"
@@ -19,14 +22,32 @@ LibraryCallVars::LibraryCallVars() {
     copied_ = true;
 }
 
-// Only what the library changed is read back, so that a call that wrote nothing leaves every variable exactly as it
-// was. The drawing may have closed during the call; then there is nothing to read back into.
+namespace {
+
+// The bytes that the library wrote, over what the program holds now.
+template <std::size_t Size>
+void TakeWritten(const std::array<std::byte, Size>& before, const std::array<std::byte, Size>& library,
+                 std::array<std::byte, Size>& now) {
+    for (std::size_t i = 0; i < Size; ++i) {
+        if (library[i] != before[i]) now[i] = library[i];
+    }
+}
+
+}  // namespace
+
+// Only the bytes that the library changed are read back: a call that wrote nothing leaves every variable exactly as it
+// was, and what the program itself changed during the call, such as the ends of the layer chain after lyr_create,
+// stays. The drawing may have closed during the call; then there is nothing to read back into.
 LibraryCallVars::~LibraryCallVars() {
     Drawing* drawing = FindCurrentDrawing();
     if (!copied_ || !drawing) return;
-    const VarsImage& after = LibraryVarsImage();
-    if (after.main == before_.main && after.second == before_.second) return;
-    UnpackVarsImage(after, drawing->Vars());
+    const VarsImage& library = LibraryVarsImage();
+    if (library.main == before_.main && library.second == before_.second) return;
+    VarsImage now;
+    PackVarsImage(drawing->Vars(), now);
+    TakeWritten(before_.main, library.main, now.main);
+    TakeWritten(before_.second, library.second, now.second);
+    UnpackVarsImage(now, drawing->Vars());
 }
 
 namespace thunks {

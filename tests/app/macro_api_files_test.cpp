@@ -49,7 +49,7 @@ private:
     void* handle_;
 };
 
-enum Task { Fences, Articles, SymbolFiles, LayerFiles, Programs, Pipe };
+enum Task { Fences, Articles, SymbolFiles, LayerFiles, Programs, Pipe, Hide };
 
 TEST(MacroApiFiles, FencesRefuseAnOverrunAndArticlesKeepWhatTheDrawingStores) {
     Driver app;
@@ -81,6 +81,13 @@ TEST(MacroApiFiles, ProgramsStartWithoutAShellAndThePipeDrawsIntoTheLibrary) {
     EXPECT_EQ(sample.Run(app, Pipe, folder), "segments 1 pieces 1") << "the second draw went to the screen";
     const MacroSession* session = CurrentDrawing().Find<MacroSession>();
     EXPECT_TRUE(!session || !session->MacroIsActive());
+}
+
+TEST(MacroApiFiles, HidesTheLinesOfTheLibrarysSearchInItsView) {
+    Driver app;
+    const TempDir folder;
+    FilesSample sample;
+    EXPECT_EQ(sample.Run(app, Hide, folder), "done 1 lines 1") << "what the view shows of the line";
 }
 
 }  // namespace

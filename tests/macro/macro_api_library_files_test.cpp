@@ -190,6 +190,62 @@ TEST(MacroApiLibraryFiles, ViewRecordsGoThroughTheLibrarysFilesAndDetailsAreTold
     EXPECT_FALSE(Entry<zk_detail_get_fn>("detail_get")(&got, ZkAddr{-1, 0}));
 }
 
+TEST(MacroApiLibraryFiles, ExplodesIntoALayerAndMeasuresTheCentroid) {
+    test::TestDrawing drawing;
+    const ZkEntityRec line = AddLine({0, 0, 0}, {10, 0, 0});
+    Short name("PARTS");
+    ASSERT_TRUE(Entry<zk_lyr_create_fn>("lyr_create")(&name, 0));
+    ZkAddr parts{};
+    ASSERT_TRUE(Entry<zk_lyr_find_fn>("lyr_find")(&name, &parts));
+    const auto explode = Entry<zk_ent_explode_fn>("ent_explode");
+    EXPECT_TRUE(explode(&line, parts, 0));
+    EXPECT_TRUE(explode(&line, parts, 0));
+    EXPECT_EQ(CountOn(parts), 1) << "the layer is emptied first";
+    EXPECT_FALSE(explode(&line, ZkAddr{-1, 0}, 0)) << "a layer that cannot be read";
+
+    ZkAddr first{}, last{};
+    Entry<zk_setnil_fn>("setnil")(&first);
+    Entry<zk_setnil_fn>("setnil")(&last);
+    for (const ZkPoint p : {ZkPoint{0, 0, 0}, ZkPoint{4, 0, 0}, ZkPoint{4, 2, 0}, ZkPoint{0, 2, 0}}) {
+        ZkPolyvertRec v{};
+        Entry<zk_polyvert_init_fn>("polyvert_init")(&v);
+        v.point = p;
+        ASSERT_TRUE(Entry<zk_polyvert_add_fn>("polyvert_add")(&v, &first, &last));
+    }
+    double area = 0;
+    ZkPoint moments{}, centroid{};
+    Entry<zk_pline_centroid_fn>("pline_centroid")(first, last, &area, &moments, &centroid, 0, 0);
+    EXPECT_DOUBLE_EQ(area, 8);
+    EXPECT_DOUBLE_EQ(centroid.x, 2);
+    EXPECT_DOUBLE_EQ(centroid.y, 1);
+    EXPECT_DOUBLE_EQ(moments.x, 16);
+    ZkAddr nil{};
+    Entry<zk_setnil_fn>("setnil")(&nil);
+    Entry<zk_pline_centroid_fn>("pline_centroid")(nil, nil, &area, &moments, &centroid, 0, 0);
+    EXPECT_EQ(area, 0) << "no chain, no area";
+}
+
+TEST(MacroApiLibraryFiles, ObliqueViewsAndZoomingToAWindow) {
+    test::TestDrawing drawing;
+    ZkViewRec plan{};
+    Entry<zk_view_getcurr_fn>("view_getcurr")(&plan);
+    ZkViewRec oblique = plan;
+    Entry<zk_view_calcoblq_fn>("view_calcoblq")(&oblique, {0, 0, 0}, 0, 0.7, 0.5, 0, 0);
+    EXPECT_NE(std::memcmp(&oblique.entityMatrix, &plan.entityMatrix, sizeof plan.entityMatrix), 0);
+    ZkViewRec elevation = plan;
+    Entry<zk_view_calcoblq_fn>("view_calcoblq")(&elevation, {0, 0, 0}, 0, 0.7, 0.5, 1, 0);
+    EXPECT_NE(std::memcmp(&elevation.entityMatrix, &oblique.entityMatrix, sizeof plan.entityMatrix), 0)
+        << "a type of 1 is an elevation";
+
+    Entry<zk_windowin_fn>("windowin")({0, 0, 0}, {3200, 3200, 0});
+    ZkViewRec wide{};
+    Entry<zk_view_getcurr_fn>("view_getcurr")(&wide);
+    Entry<zk_windowin_fn>("windowin")({0, 0, 0}, {32, 32, 0});
+    ZkViewRec close{};
+    Entry<zk_view_getcurr_fn>("view_getcurr")(&close);
+    EXPECT_GT(close.scale, wide.scale) << "a smaller window shows more pixels to the unit";
+}
+
 TEST(MacroApiLibraryFiles, MaterialsAndNamesForTheLibrarysLists) {
     test::TestDrawing drawing;
     ZkLayerRec layer{};

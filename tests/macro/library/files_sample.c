@@ -13,7 +13,7 @@ static char report[256];
 static char folder[200];
 static char ownFile[256];
 
-enum Task { FENCES, ARTICLES, SYMBOL_FILES, LAYER_FILES, PROGRAMS, PIPE };
+enum Task { FENCES, ARTICLES, SYMBOL_FILES, LAYER_FILES, PROGRAMS, PIPE, HIDE };
 static int task = FENCES;
 
 EXPORT const char* SampleReport(void) { return report; }
@@ -144,14 +144,38 @@ static void Pipe(void) {
     snprintf(report, sizeof report, "segments %d pieces %d", collected.segments, collected.pieces);
 }
 
+/* Asks for the hidden lines of the whole drawing in the current view, onto a layer of the library's. */
+static int Hide(ZkHideRec* record) {
+    ZkShortString name[9];
+    int32_t next = 0;
+    AddLine(0, 0, 10, 0);
+    ENTRY(view_getcurr)(&record->view);
+    ENTRY(mode_init)(&record->mode);
+    Short(name, "HIDDEN");
+    ENTRY(lyr_create)(name, 0);
+    ENTRY(lyr_find)(name, &record->layer);
+    record->onLayer = 1;
+    record->quiet = 1;
+    record->done = 9;
+    ENTRY(hide)(record, &next);
+    return next;
+}
+
 EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
-    (void)frame;
     (void)args;
     if (action == 3) {
-        ENTRY(SetLocalSize)(0);
+        ENTRY(SetLocalSize)(state == 8100 ? (int32_t)sizeof(ZkHideRec) : 0);
         return 0;
     }
-    if (state != 8100 || action != 0) return 0;
+    if (state != 8100) return 0;
+    if (task == HIDE && action == 0) return Hide((ZkHideRec*)frame);
+    if (task == HIDE && action == 2) {
+        const ZkHideRec* record = (const ZkHideRec*)frame;
+        ZkLayerRec layer;
+        ENTRY(lyr_get)(record->layer, &layer);
+        snprintf(report, sizeof report, "done %d lines %d", (int)record->done, (int)layer.entCount);
+    }
+    if (action != 0) return 0;
     switch (task) {
     case FENCES: Fences(); break;
     case ARTICLES: Articles(); break;
@@ -159,6 +183,7 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
     case LAYER_FILES: LayerFiles(); break;
     case PROGRAMS: Programs(); break;
     case PIPE: Pipe(); break;
+    case HIDE: break;
     }
     return 0;
 }

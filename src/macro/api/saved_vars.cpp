@@ -19,7 +19,7 @@ LibraryCallVars::LibraryCallVars() {
     if (!drawing) return;
     PackVarsImage(drawing->Vars(), LibraryVarsImage());
     before_ = LibraryVarsImage();
-    copied_ = true;
+    drawing_ = drawing;
 }
 
 namespace {
@@ -37,10 +37,10 @@ void TakeWritten(const std::array<std::byte, Size>& before, const std::array<std
 
 // Only the bytes that the library changed are read back: a call that wrote nothing leaves every variable exactly as it
 // was, and what the program itself changed during the call, such as the ends of the layer chain after lyr_create,
-// stays. The drawing may have closed during the call; then there is nothing to read back into.
+// stays. Another drawing may have become the active one during the call; the variables are then not its.
 LibraryCallVars::~LibraryCallVars() {
     Drawing* drawing = FindCurrentDrawing();
-    if (!copied_ || !drawing) return;
+    if (!drawing_ || drawing != drawing_) return;
     const VarsImage& library = LibraryVarsImage();
     if (library.main == before_.main && library.second == before_.second) return;
     VarsImage now;

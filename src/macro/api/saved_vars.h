@@ -18,8 +18,8 @@ public:
     LibraryCallVars& operator=(const LibraryCallVars&) = delete;
 
 private:
-    VarsImage before_;  // what the library was given, to learn whether it wrote anything
-    bool copied_ = false;
+    VarsImage before_;               // what the library was given, to learn whether it wrote anything
+    const void* drawing_ = nullptr;  // whose variables they are; compared, never followed
 };
 
 }  // namespace zk::api

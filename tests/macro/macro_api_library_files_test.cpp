@@ -159,6 +159,8 @@ TEST(MacroApiLibraryFiles, LayerFilesAreWrittenAndReadIntoAnotherLayer) {
     EXPECT_EQ(CountOn(target), 1) << "emptied first";
     Short none((folder / "none").string());
     EXPECT_EQ(read(target, &none, 0, 0), 2) << "no such file";
+    Entry<zk_lyr_viewfile_C_fn>("lyr_viewfile_C")(file.c_str(), 1, 1, 50);
+    EXPECT_EQ(CountOn(target), 1) << "showing a file reads nothing into the drawing";
 }
 
 TEST(MacroApiLibraryFiles, ViewRecordsGoThroughTheLibrarysFilesAndDetailsAreTold) {
@@ -257,6 +259,13 @@ TEST(MacroApiLibraryFiles, MaterialsAndNamesForTheLibrarysLists) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(material.name + 1), material.name[0]), "(no layer material)");
     EXPECT_EQ(material.transparency, 1);
 
+    ZkEntityRec line = AddLine({0, 0, 0}, {10, 0, 0});
+    line.colour = 3;
+    ZkMaterialRec byColour{};
+    Entry<zk_GetEntityMaterial_fn>("GetEntityMaterial")(line, 1, 1, &byColour);
+    EXPECT_EQ(byColour.number, 0) << "the default material of its colour";
+    EXPECT_GT(byColour.name[0], 0);
+
     struct Names {
         std::vector<std::string> names{"stale"};
     } list;
@@ -264,6 +273,8 @@ TEST(MacroApiLibraryFiles, MaterialsAndNamesForTheLibrarysLists) {
                    [](void* owner, const char* text) { static_cast<Names*>(owner)->names.emplace_back(text); }};
     Entry<zk_GetLoadedMaterials_fn>("GetLoadedMaterials")(&c, 1, 0, 1);
     EXPECT_THAT(list.names, ElementsAre("(none)")) << "emptied, then the entry for none";
+    Entry<zk_GetLoadedWinLines_fn>("GetLoadedWinLines")(&c, 1, 0);
+    EXPECT_THAT(list.names, testing::Not(testing::Contains("(none)")));
     Entry<zk_GetLoadedLines_fn>("GetLoadedLines")(&c, 0, 0);
     EXPECT_GE(list.names.size(), 4u) << "the built-in line types";
     EXPECT_NE(list.names[0], "(none)");

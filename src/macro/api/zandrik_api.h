@@ -39,6 +39,9 @@
  * one of 80; the drawing keeps 3 characters of a variant and 16 of a description.
  * ExecProg, WinExecAndWait and their _C twins start the program without a shell: the line is split into the program
  * and its arguments at blanks, double quotes holding blanks within one. The window state is the desktop's to choose.
+ * GetTextureUV lays the texture flat in the plane of the two axes that the face is most nearly parallel to, one
+ * repetition of size from the origin, and writes u and v over x and y. hatch_mode hatches with lines of the current
+ * style at zBottom; its corners, poll and the two unused slots are taken and not used.
  * PGSavevar and PGSv give the drawing variables as the drawing file lays them out. They are copied out of the active
  * drawing before each call into the library and read back after it when the library changed them.
  *

@@ -159,10 +159,10 @@ TEST(MacroApi, AnEntryThatIsNotBuiltSaysSoAndEndsTheRun) {
     Driver app;
     const FilePath library = InMacroFolder(API_SAMPLE_LIBRARY);
     RunLibrary(app, library);
-    const auto symPurge = reinterpret_cast<int (*)()>(api::FindExport("sym_purge"));
-    ASSERT_NE(symPurge, nullptr);
-    EXPECT_EQ(symPurge(), 0);
-    EXPECT_THAT(app.ErrorLine(), testing::HasSubstr("sym_purge"));
+    const auto notBuilt = reinterpret_cast<int (*)()>(api::FindExport("MyBitBlast"));
+    ASSERT_NE(notBuilt, nullptr);
+    EXPECT_EQ(notBuilt(), 0);
+    EXPECT_THAT(app.ErrorLine(), testing::HasSubstr("MyBitBlast"));
     app.Pick({1, 2});
     EXPECT_THAT(app.Entities(), IsEmpty()) << "the run ended before the line";
 }

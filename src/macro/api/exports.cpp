@@ -703,6 +703,7 @@ void getesc(ZkGetEscRec* record, std::int32_t* next) {
 }
 void getlyr(ZkGetLayerRec* record, std::int32_t* next) { Ask(StateId::LibraryGetLayer, record, next); }
 void shade(ZkShadeRec* record, std::int32_t* next) { Ask(StateId::LibraryShade, record, next); }
+void hide(ZkHideRec* record, std::int32_t* next) { Ask(StateId::HideSelection, record, next); }
 void getpoly(ZkGetPolyRec* record, std::int32_t* next) { Ask(StateId::LibraryGetPolygon, record, next); }
 void cutout(ZkCutOutRec* record, std::int32_t* next) { Ask(StateId::LibraryCutOut, record, next); }
 void getarc(ZkGetArcRec* record, std::int32_t* next) { Ask(StateId::LibraryGetArc, record, next); }

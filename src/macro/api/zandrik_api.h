@@ -34,7 +34,16 @@
  * view_calcpers writes where the line of sight meets the picture plane into target, and leaves the view as it was when
  * the eye is straight above or below the target.
  * mode_fence puts the polygon's points into the order that the fence keeps. A polygon of the program has 1 to 36
- * points.
+ * points; MakeFence refuses any other count and writes nothing.
+ * The article entries take and give an article's number and variant in buffers of 8 characters and its description in
+ * one of 80; the drawing keeps 3 characters of a variant and 16 of a description.
+ * ExecProg, WinExecAndWait and their _C twins start the program without a shell: the line is split into the program
+ * and its arguments at blanks, double quotes holding blanks within one. The window state is the desktop's to choose.
+ * GetTextureUV lays the texture flat in the plane of the two axes that the face is most nearly parallel to, one
+ * repetition of size from the origin, and writes u and v over x and y. hatch_mode hatches with lines of the current
+ * style at zBottom; its corners, poll and the two unused slots are taken and not used.
+ * PGSavevar and PGSv give the drawing variables as the drawing file lays them out. They are copied out of the active
+ * drawing before each call into the library and read back after it when the library changed them.
  *
  * Records are packed, byte for byte as the program keeps them. Lengths are in 1/32 inch, angles in radians, text is
  * Windows-1252. A short string is a length byte and that many characters; one that the program writes comes with the
@@ -337,6 +346,86 @@ typedef struct ZkShadeRec {
     uint8_t shaded;           /* out: 1 when all that the mode holds was shaded */
 } ZkShadeRec;
 
+/* One family of parallel lines of a hatch pattern. hatch_mode hatches with the whole pattern when it is handed the
+ * record of its first line, whose isFirstLine it then clears; for the records of the lines after it, it does nothing.
+ */
+typedef struct ZkHatchLineRec {
+    double angle;      /* relative to the angle of the hatch */
+    ZkPoint origin;    /* in pattern units */
+    ZkPoint offset;    /* from one line of the family to the next */
+    uint8_t dashCount; /* 0 for a continuous line */
+    double dashLengths[6];
+    uint8_t penDown[6]; /* 1 for a dash, 0 for a gap */
+    uint8_t isFirstLine;
+} ZkHatchLineRec;
+
+/* A drawing pipe of the library's. draw_ent hands the segments of an entity's outline to segment, in the
+ * coordinates of the matrix given, unless pipe_draw has sent the pipe to the screen. */
+typedef struct ZkPipe {
+    void* user;          /* pipe_init's, for the library */
+    int32_t pieceStarts; /* set before the first segment of each connected piece; the receiver clears it */
+    void (*segment)(struct ZkPipe* pipe, ZkPoint from, ZkPoint to);
+    uint8_t screen;  /* set by pipe_draw: draw_ent draws or erases on the screen, as its mode says */
+    uint8_t stopped; /* set by draw_ent when the user asked to stop */
+} ZkPipe;
+
+/* The polygon walk of poly3_ent: every polygon of an entity's faces and edges, at most 36 corners each, with the
+ * matrix that places its points. Faces come as triangles; with notTriangulated set, a face of four corners stays
+ * whole. */
+typedef struct ZkPolyWalk {
+    void* user;
+    int32_t notTriangulated;
+    void (*polygon)(struct ZkPolyWalk* walk, const ZkEntityRec* polygon, const ZkMatrix* matrix);
+} ZkPolyWalk;
+
+/* What SmartEntity2RegularEntities takes apart: a wall, door or window gives part each plain entity that it is made
+ * of, with the matrix that places it; plan and in3d choose the representations. Other entities give nothing. */
+typedef struct ZkExplodeWalk {
+    ZkEntityRec ent;
+    ZkPipe* pipe; /* not used; the walk has a pipe of its own */
+    void* user;   /* handed back to part */
+    void (*part)(void* user, ZkEntityRec* part, const ZkMatrix* matrix);
+    uint8_t plan, in3d;
+} ZkExplodeWalk;
+
+/* A material: how a surface looks when it is rendered. */
+typedef struct ZkMaterialRec {
+    uint8_t red, green, blue;
+    uint8_t reserved1[17];
+    int32_t transparency; /* one more than the percentage: 1 is opaque */
+    uint8_t reserved2[12];
+    double textureSize; /* the length of one repetition, in metres */
+    uint8_t softEdges;
+    uint8_t reserved3[3];
+    uint8_t hasTexture;
+    uint8_t reserved4;
+    uint8_t twoSided;
+    uint8_t reserved5[3];
+    ZkShortString textureFile[256];
+    ZkShortString name[256];
+    ZkShortString file[256]; /* the material file that it was read from */
+    uint16_t number;         /* in the drawing, from 1; 0 for none */
+    uint8_t reserved6[22];
+} ZkMaterialRec;
+
+/* A list of names that the library keeps: the program empties it and adds each name, a C string of at most 255
+ * characters that lives only during the call. */
+typedef struct ZkStringList {
+    void* owner; /* handed back to clear and add */
+    void (*clear)(void* owner);
+    void (*add)(void* owner, const char* text);
+} ZkStringList;
+
+/* The record of hide: the hidden lines of the mode's entities in the view, which becomes the current view. */
+typedef struct ZkHideRec {
+    ZkAddr layer;    /* in: the layer that takes the lines when onLayer is set */
+    ZkViewRec view;  /* in */
+    ZkModeRec mode;  /* in */
+    uint8_t onLayer; /* in: clear, the lines go onto a new layer */
+    uint8_t quiet;   /* in: no progress on the message line */
+    uint8_t done;    /* out: 1 when every line was made */
+} ZkHideRec;
+
 /* The record of getpoly: a polygon of at most 36 corners, drawn by clicking them. */
 typedef struct ZkGetPolyRec {
     uint8_t status;           /* out: 0 when the outline was closed, 1 when a key ended the question */
@@ -569,18 +658,18 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(ZkBool, lyr_nil, (ZkAddr layer)) \
     X(ZkBool, lyr_islocked, (ZkAddr layer)) \
     X(void, lyr_lock, (ZkAddr layer, ZkBool lock)) \
-    P(lyr_read) \
+    X(int32_t, lyr_read, (ZkAddr layer, const ZkShortString* file, ZkBool option1, ZkBool option2)) \
     X(void, lyr_set, (ZkAddr layer)) \
     X(void, lyr_seton, (ZkAddr layer, ZkBool on, ZkBool draw)) \
-    P(lyr_viewfile) \
-    P(lyr_write) \
+    X(void, lyr_viewfile, (const ZkShortString* file, ZkBool option1, ZkBool option2, double value)) \
+    X(int32_t, lyr_write, (ZkAddr layer, const ZkShortString* file)) \
     X(void, setlayername, (ZkAddr layer, const ZkShortString* name)) \
-    P(sym_create) \
+    X(int32_t, sym_create, (ZkSymbolRec* symbol, ZkModeRec* mode, ZkPoint base, const ZkShortString* name, ZkBool option1, ZkBool option2)) \
     X(ZkBool, sym_find, (const ZkShortString* name, ZkSymbolRec* symbol)) \
     X(ZkBool, sym_get_atr, (ZkSymbolRec* symbol, ZkAddr address, const ZkShortString* name, ZkAttribRec* attribute)) \
-    P(sym_purge) \
-    P(sym_read) \
-    P(sym_write) \
+    X(int32_t, sym_purge, (void)) \
+    X(int32_t, sym_read, (const ZkShortString* file, const ZkShortString* name, ZkSymbolRec* symbol)) \
+    X(int32_t, sym_write, (ZkSymbolRec symbol, const ZkShortString* file)) \
     X(ZkBool, atr_add2ent, (ZkEntityRec* ent, ZkAttribRec* attribute)) \
     X(void, atr_delent, (ZkEntityRec* ent, const ZkAttribRec* attribute)) \
     X(void, atr_add2lyr, (const ZkAddr* layer, ZkAttribRec* attribute)) \
@@ -605,7 +694,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, void_init, (ZkEntityRec owner, ZkEntityRec* hole)) \
     X(ZkBool, void_get, (ZkEntityRec* hole, ZkAddr address)) \
     X(int32_t, void_get_di, (ZkEntityRec* hole, ZkAddr address)) \
-    P(hatch_mode) \
+    X(void, hatch_mode, (ZkModeRec* mode, ZkHatchLineRec* line, const ZkShortString* pattern, double zBottom, double zTop, ZkPoint origin, double angle, double scale, int32_t unused1, ZkAddr layer, ZkPoint lower, ZkPoint upper, ZkBool poll, int32_t stop, int32_t unused2)) \
     X(void, addr2ints, (ZkAddr address, int32_t* page, int32_t* offset)) \
     X(void, ints2addr, (ZkAddr* address, int32_t page, int32_t offset)) \
     X(void, calcdim, (ZkEntityRec* ent, ZkPoint p1, ZkPoint p2, ZkPoint p3)) \
@@ -619,8 +708,8 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, getLongLayerName, (ZkAddr layer, ZkShortString* name, int32_t maxLength)) \
     X(void, lyr_extents, (ZkAddr layer, ZkPoint* min, ZkPoint* max)) \
     X(void, ent_draw, (const ZkEntityRec* ent, int32_t drawMode)) \
-    P(GetLayerMaterial) \
-    P(GetEntityMaterial) \
+    X(void, GetLayerMaterial, (ZkLayerRec layer, ZkMaterialRec* material)) \
+    X(void, GetEntityMaterial, (ZkEntityRec ent, ZkBool entityFirst, ZkBool layerFirst, ZkMaterialRec* material)) \
     /* Wrappers for points, lines and matrices */ \
     X(void, order, (double a, double b, double* low, double* high)) \
     X(void, addpnt, (ZkPoint p1, ZkPoint p2, ZkPoint* result)) \
@@ -651,7 +740,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, regen, (void)) \
     X(void, toview, (int32_t number)) \
     X(void, vwptclear, (void)) \
-    P(windowin) \
+    X(void, windowin, (ZkPoint corner1, ZkPoint corner2)) \
     X(ZkBool, cvstint, (const ZkShortString* text, int32_t* value)) \
     X(ZkBool, cvstlnt, (const ZkShortString* text, int32_t* value)) \
     X(ZkBool, cvstrll, (const ZkShortString* text, double* value)) \
@@ -661,7 +750,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(int32_t, strpos, (const ZkShortString* sub, const ZkShortString* text, int32_t start)) \
     X(void, ssGetName, (int32_t set, ZkShortString* name, int32_t maxLength)) \
     X(void, ssSetName, (int32_t set, const ZkShortString* name)) \
-    P(detail_get) \
+    X(ZkBool, detail_get, (ZkViewRec* view, ZkAddr address)) \
     X(ZkBool, view_add, (ZkViewRec* view)) \
     X(ZkBool, view_del, (ZkViewRec* view)) \
     X(void, view_first, (ZkAddr* view)) \
@@ -722,9 +811,9 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, getlyrname_C, (ZkAddr layer, char* name)) \
     X(ZkBool, lyr_create_C, (const char* name, int32_t unused)) \
     X(ZkBool, lyr_find_C, (const char* name, ZkAddr* layer)) \
-    P(lyr_read_C) \
-    P(lyr_viewfile_C) \
-    P(lyr_write_C) \
+    X(int32_t, lyr_read_C, (ZkAddr layer, const char* file, ZkBool option1, ZkBool option2)) \
+    X(void, lyr_viewfile_C, (const char* file, ZkBool option1, ZkBool option2, double value)) \
+    X(int32_t, lyr_write_C, (ZkAddr layer, const char* file)) \
     X(void, setlayername_C, (ZkAddr layer, const char* name)) \
     X(void, getlyrcurr_C, (ZkAddr* layer)) \
     X(void, lyr_first_C, (ZkAddr* layer)) \
@@ -735,11 +824,11 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, atr_sysfirst_C, (ZkAddr* first)) \
     X(void, view_first_C, (ZkAddr* view)) \
     X(void, view_last_C, (ZkAddr* view)) \
-    P(sym_create_C) \
+    X(int32_t, sym_create_C, (ZkSymbolRec* symbol, ZkModeRec* mode, ZkPoint base, const char* name, ZkBool option1, ZkBool option2)) \
     X(ZkBool, symfind_C, (const char* name, ZkSymbolRec* symbol)) \
     X(ZkBool, sym_get_atr_C, (ZkSymbolRec* symbol, ZkAddr address, const char* name, ZkAttribRec* attribute)) \
-    P(sym_read_C) \
-    P(sym_write_C) \
+    X(int32_t, sym_read_C, (const char* file, const char* name, ZkSymbolRec* symbol)) \
+    X(int32_t, sym_write_C, (ZkSymbolRec symbol, const char* file)) \
     X(void, ssGetName_C, (int32_t set, char* name)) \
     X(void, ssSetName_C, (int32_t set, const char* name)) \
     X(void, tostr_C, (double distance, char* text)) \
@@ -768,13 +857,13 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, atr_symfirst_C, (ZkSymbolRec symbol, ZkAddr* first)) \
     X(void, atr_next_C, (ZkAttribRec attribute, ZkAddr* next)) \
     X(void, scale_get_C, (int32_t number, double* scale, char* name)) \
-    P(hatch_mode_C) \
+    X(void, hatch_mode_C, (ZkModeRec* mode, ZkHatchLineRec* line, const char* pattern, double zBottom, double zTop, ZkPoint origin, double angle, double scale, int32_t unused1, ZkAddr layer, ZkPoint lower, ZkPoint upper, ZkBool poll, int32_t stop, int32_t unused2)) \
     X(void, ClrGetName_C, (int32_t colour, char* name)) \
     X(void, ClrSetName_C, (int32_t colour, const char* name)) \
     X(void, dwgname_C, (char* text)) \
     X(void, envget_C, (const char* key, char* value)) \
-    P(WinExecAndWait32_C) \
-    P(ExecProg_C) \
+    X(int32_t, WinExecAndWait32_C, (const char* commandLine, int32_t windowState)) \
+    X(int32_t, ExecProg_C, (const char* folder, const char* program, const char* parameters, int32_t* result)) \
     X(void, GetCurrLbl_C, (int32_t key, char* text)) \
     X(void, GetZdrkwinIniFileName_C, (char* text)) \
     X(void, Read_Ini_String_C, (const char* section, const char* key, const char* fallback, char* text)) \
@@ -785,7 +874,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, Write_Ini_Integer_C, (const char* section, const char* key, int32_t value)) \
     X(double, Read_Ini_aFloat_C, (const char* section, const char* key, double fallback)) \
     X(void, Write_Ini_aFloat_C, (const char* section, const char* key, double value)) \
-    P(InitSolidFillAttribute_C) \
+    X(void, InitSolidFillAttribute_C, (int32_t fillColour, int32_t pattern, int32_t patternColour, ZkAttribRec* attribute)) \
     X(void, GetInfoText_C, (int32_t message, char* text)) \
     X(void, ints2addr_C, (int32_t page, int32_t offset, ZkAddr* address)) \
     /* Macro machine core */ \
@@ -793,18 +882,18 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(int32_t, msgget, (ZkFileRec* file, int32_t number, ZkShortString* text, int32_t maxLength)) \
     /* Exported built-ins */ \
     X(void, drawlines, (int32_t start, int32_t end, ZkBool closed, const ZkPoint* points, int32_t colour, int32_t drawMode)) \
-    P(view_flread) \
-    P(view_flwrite) \
-    P(ent_explode) \
-    P(ExecProg) \
-    P(MakeFence) \
-    P(Plane_Wall_Fence) \
-    P(Round_Wall_Fence) \
-    P(WinExecAndWait) \
+    X(void, view_flread, (ZkViewRec* view, ZkFileRec* file)) \
+    X(int32_t, view_flwrite, (const ZkViewRec* view, ZkFileRec* file)) \
+    X(ZkBool, ent_explode, (const ZkEntityRec* ent, ZkAddr layer, int32_t mode)) \
+    X(int32_t, ExecProg, (const ZkShortString* folder, const ZkShortString* program, const ZkShortString* parameters, int32_t* result)) \
+    X(int32_t, MakeFence, (const ZkPoint* points, int32_t count, ZkPoint* result, double distance)) \
+    X(int32_t, Plane_Wall_Fence, (ZkPoint p1, ZkPoint p2, ZkPoint p3, ZkPoint p4, ZkPoint p5, ZkPoint p6, ZkPoint* result, int32_t* count)) \
+    X(int32_t, Round_Wall_Fence, (ZkPoint p1, ZkPoint p2, ZkPoint p3, ZkPoint p4, ZkPoint p5, ZkPoint p6, ZkPoint centre1, double radius1, double start1, double end1, ZkPoint centre2, double radius2, double start2, double end2, ZkPoint* result, int32_t* count)) \
+    X(int32_t, WinExecAndWait, (const ZkShortString* commandLine, int32_t windowState)) \
     /* Kernel and drawing database */ \
     X(void, hi_lite, (ZkBool on, ZkEntityRec* ent, ZkBool keepInSet, ZkBool redraw)) \
     X(void, unhilite_all, (ZkBool keepInSet, ZkBool redraw, ZkBool recorded)) \
-    P(SmartEntity2RegularEntities) \
+    X(void, SmartEntity2RegularEntities, (ZkExplodeWalk walk)) \
     X(void, ent_init, (ZkEntityRec* ent, int32_t kind)) \
     X(ZkBool, ent_copy, (ZkEntityRec* source, ZkEntityRec* copy, ZkBool currentLayer, ZkBool selectionSets)) \
     X(ZkBool, keypress, (void)) \
@@ -816,12 +905,12 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, atr_init, (ZkAttribRec* attribute, int32_t kind)) \
     X(void, atr_2str, (const ZkAttribRec* attribute, ZkShortString* text, int32_t maxLength)) \
     X(ZkBool, atr_update, (ZkAttribRec* attribute)) \
-    P(SetEntArticle) \
+    X(ZkBool, SetEntArticle, (ZkEntityRec* ent, const ZkShortString* number, const ZkShortString* variant, const ZkShortString* description, int32_t count)) \
     X(void, atr_next, (ZkAddr* next, const ZkAttribRec* attribute)) \
     X(ZkBool, atr_get, (ZkAttribRec* attribute, ZkAddr address)) \
-    P(SetActArticle) \
-    P(GetActArticle) \
-    P(GetEntArticle) \
+    X(ZkBool, SetActArticle, (const ZkShortString* key, const ZkShortString* number, const ZkShortString* variant, const ZkShortString* description, int32_t count, ZkBool makeActive)) \
+    X(ZkBool, GetActArticle, (const ZkShortString* key, ZkShortString* number, ZkShortString* variant, ZkShortString* description, int32_t* count, ZkBool useActive)) \
+    X(ZkBool, GetEntArticle, (const ZkEntityRec* ent, ZkShortString* number, ZkShortString* variant, ZkShortString* description, int32_t* count)) \
     X(ZkBool, ssMember, (int32_t set, const ZkEntityRec* ent)) \
     X(ZkBool, ssAdd, (int32_t set, ZkEntityRec* ent)) \
     X(int32_t, ssLength, (int32_t set)) \
@@ -838,8 +927,8 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, cvrllst, (double value, ZkShortString* text, int32_t maxLength)) \
     X(void, cvintst, (int32_t value, ZkShortString* text, int32_t maxLength)) \
     X(void, cvlntst, (int32_t value, ZkShortString* text, int32_t maxLength)) \
-    P(PGSavevar) \
-    P(PGSv) \
+    X(void*, PGSavevar, (void)) \
+    X(void*, PGSv, (void)) \
     X(void, polyvert2ent, (const ZkPolyvertRec* vertex, ZkEntityRec* ent)) \
     X(ZkBool, polyvert_get, (ZkPolyvertRec* vertex, ZkAddr address, ZkAddr first)) \
     X(void, polyvert_update, (const ZkPolyvertRec* vertex)) \
@@ -893,11 +982,11 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(ZkBool, plvoid_add, (ZkEntityRec* owner, ZkEntityRec* hole)) \
     X(void, plvoid_delall, (ZkEntityRec* owner)) \
     X(ZkBool, plvoid_get, (ZkEntityRec* hole, ZkAddr address)) \
-    P(pline_centroid) \
+    X(void, pline_centroid, (ZkAddr first, ZkAddr last, double* area, ZkPoint* moments, ZkPoint* centroid, ZkBool flag1, ZkBool flag2)) \
     X(void, view_calcpers, (ZkViewRec* view, ZkPoint eye, ZkPoint* target, double coneAngle, ZkPoint windowCentre, int32_t zoomIndex)) \
     X(void, view_calcorth, (ZkViewRec* view, ZkPoint centre, int32_t zoomIndex)) \
     X(void, view_calcpara, (ZkViewRec* view, ZkPoint centre, double rotation, double tilt, int32_t zoomIndex)) \
-    P(view_calcoblq) \
+    X(void, view_calcoblq, (ZkViewRec* view, ZkPoint centre, double facing, double angle, double ratio, int32_t type, int32_t zoomIndex)) \
     X(void, extents_mode, (ZkModeRec mode, ZkPoint* min, ZkPoint* max)) \
     X(void, poly_fix, (ZkPoint* vertices, int32_t count, ZkPoint* min, ZkPoint* max)) \
     X(int32_t, movemode, (ZkModeRec* mode, ZkPoint by)) \
@@ -1005,10 +1094,10 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, menuDivide, (int32_t* next)) \
     X(void, menuIntrsect, (int32_t* next)) \
     /* Display pipeline and views */ \
-    P(GetColorIndex) \
+    X(ZkBool, GetColorIndex, (int32_t* colour)) \
     X(ZkBool, ImgFileExists, (ZkShortString* name)) \
-    P(draw_ent) \
-    P(poly3_ent) \
+    X(void, draw_ent, (const ZkEntityRec* ent, ZkPipe* pipe, int32_t mode, const ZkMatrix* matrix)) \
+    X(int32_t, poly3_ent, (const ZkEntityRec* ent, const ZkMatrix* matrix, ZkPolyWalk* walk)) \
     X(ZkBool, view_get, (ZkViewRec* view, ZkAddr address)) \
     X(void, view_init, (ZkViewRec* view)) \
     X(void, view_setcurr, (const ZkViewRec* view, ZkBool redraw)) \
@@ -1019,8 +1108,8 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, gridsnapto, (ZkPoint* point, double spacingX, double spacingY, const ZkMatrix* inverse, const ZkMatrix* matrix)) \
     X(void, ent_draw_dl, (const ZkEntityRec* ent, int32_t drawMode, ZkBool mirror)) \
     X(void, ent_draw_2d, (const ZkEntityRec* ent, int32_t drawMode)) \
-    P(pipe_draw) \
-    P(pipe_init) \
+    X(void, pipe_draw, (ZkPipe* pipe)) \
+    X(void, pipe_init, (ZkPipe* pipe, void* user)) \
     X(void, drawline, (double x1, double y1, double x2, double y2, int32_t colour, int32_t drawMode)) \
     X(void, drawline2, (double x1, double y1, double x2, double y2, int32_t colour, int32_t width, int32_t drawMode)) \
     /* Main window, menus and toolbars */ \
@@ -1074,13 +1163,13 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(int32_t, f_open, (ZkFileRec* file, const ZkShortString* name, ZkBool text, int32_t mode)) \
     P(MyBitBlast) \
     /* 2D drawing tools */ \
-    P(InitSolidFillAttribute) \
+    X(void, InitSolidFillAttribute, (ZkAttribRec* attribute, int32_t fillColour, int32_t pattern, int32_t patternColour)) \
     /* Text, fonts, hatching and line types */ \
     X(ZkBool, Str2Ang, (const ZkShortString* text, ZkBool relative, double* angle)) \
     X(void, ang2str, (double angle, ZkShortString* text, int32_t maxLength, ZkBool relative, ZkBool fixedDecimals)) \
     X(ZkBool, Str2ParserAng, (const ZkShortString* text, ZkBool relative, double* angle)) \
-    P(GetLoadedWinLines) \
-    P(GetLoadedLines) \
+    X(void, GetLoadedWinLines, (ZkStringList* list, ZkBool sorted, ZkBool unused)) \
+    X(void, GetLoadedLines, (ZkStringList* list, ZkBool sorted, ZkBool withFiles)) \
     /* Symbols and attributes */ \
     X(void, sym_first, (ZkAddr* symbol)) \
     X(void, sym_next, (ZkAddr* next, const ZkSymbolRec* symbol)) \
@@ -1090,10 +1179,10 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, sym_ref, (const ZkModeRec* mode)) \
     X(void, sym_count, (ZkModeRec* mode)) \
     /* 3D views, shading and o2c exchange */ \
-    P(GetLoadedMaterials) \
-    P(hide) \
-    P(GetEntityTextureOrigin) \
-    P(GetTextureUV)
+    X(void, GetLoadedMaterials, (ZkStringList* list, ZkBool sorted, ZkBool unused, ZkBool withNone)) \
+    X(void, hide, (ZkHideRec* record, int32_t* next)) \
+    X(void, GetEntityTextureOrigin, (const ZkEntityRec* ent, const ZkMatrix* matrix, double scale, ZkPoint* origin)) \
+    X(ZkBool, GetTextureUV, (ZkPoint* positions, int32_t count, double size, ZkPoint origin))
 /* clang-format on */
 
 /* zk_NAME_fn is the type of each entry. */

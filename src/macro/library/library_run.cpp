@@ -24,6 +24,7 @@
 #include "model3d/common/arc_input.h"
 #include "text/command/states.h"
 #include "tools2d/curves/states.h"
+#include "view3d/hide/hide_command.h"
 #include "view3d/shade/shade_states.h"
 
 namespace zk {
@@ -225,6 +226,23 @@ Next StartShade(void* record) {
     });
 }
 
+// The view becomes the current one before the hidden lines are removed in it.
+Next StartHide(void* record) {
+    auto* question = static_cast<ZkHideRec*>(record);
+    question->done = 0;
+    SavedViewRec view = api::Copy<SavedViewRec>(question->view);
+    view.drawing = CurrentDrawing();
+    view_setcurr(view, Redraw::No);
+    auto held = Hold<HideModeArgs>();
+    held->args.mode = api::FromC(question->mode);
+    held->args.layer = question->onLayer ? api::FromC(question->layer) : lgl_addr{};
+    held->args.quiet = question->quiet != 0;
+    return StartAsking<HideModeArgs, ZkHideRec>(StateId::HideSelection, question, held, [](const auto& h, auto& out) {
+        out.done = h->args.done ? 1 : 0;
+        return std::optional<Next>();
+    });
+}
+
 Next StartGetPolygon(void* record) {
     auto* question = static_cast<ZkGetPolyRec*>(record);
     auto held = Hold<TGetPolyArgs>();
@@ -356,6 +374,7 @@ constexpr RecordState RecordStates[] = {
     {StateId::LibraryGetLayerOrKey, StartGetLayerOrKey},
     {StateId::GetPoint3d, StartGetPoint3},
     {StateId::LibraryShade, StartShade},
+    {StateId::HideSelection, StartHide},
     {StateId::LibraryGetPolygon, StartGetPolygon},
     {StateId::LibraryCutOut, StartCutOut},
     {StateId::LibraryGetArc, StartGetArc},

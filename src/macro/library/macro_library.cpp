@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "macro/api/exports.h"
+#include "macro/api/saved_vars.h"
 #include "macro/library/library_run.h"
 #include "macro/messages.h"
 
@@ -37,6 +38,7 @@ Result<std::unique_ptr<MacroLibrary>> MacroLibrary::Load(const FilePath& path) {
         return Error{GetMsg(msg::MacroLibraryWithoutMain)};
     }
     if (const auto init = reinterpret_cast<ZkInitEntry>(dlsym(handle, "InitZMX"))) {
+        const api::LibraryCallVars vars;
         init(&api::HostTable());
     }
     return std::unique_ptr<MacroLibrary>(new MacroLibrary(handle, main));
@@ -46,11 +48,13 @@ MacroLibrary::~MacroLibrary() { dlclose(handle_); }
 
 std::size_t MacroLibrary::FrameSize(int state, void* args) {
     ReportedSize() = 0;
+    const api::LibraryCallVars vars;
     (void)main_(state, static_cast<unsigned char>(LibraryAction::FrameSize), nullptr, args);
     return static_cast<std::size_t>(std::clamp(ReportedSize(), 0, LargestFrame));
 }
 
 int MacroLibrary::Main(int state, LibraryAction action, void* frame, void* args) {
+    const api::LibraryCallVars vars;
     return main_(state, static_cast<unsigned char>(action), frame, args);
 }
 

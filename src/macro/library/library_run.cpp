@@ -1,24 +1,32 @@
 #include "macro/library/library_run.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 
 #include "arch/linewalls/cut_opening.h"
 #include "base/text/lines.h"
 #include "edit2d/drag_move.h"
+#include "engine/cursor/rubber_band.h"
 #include "engine/layers/ask_layer.h"
 #include "engine/machine/state_id.h"
 #include "engine/menu/function_keys.h"
 #include "engine/polyline/arc_options.h"
+#include "engine/prompts/ask_answer.h"
 #include "engine/prompts/ask_colour.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
+#include "engine/prompts/ask_scale.h"
 #include "engine/prompts/ask_value.h"
 #include "engine/prompts/model/point3d.h"
 #include "engine/prompts/model/polygon_input.h"
 #include "engine/prompts/prompt_text.h"
+#include "engine/selection/clipboard_selection.h"
 #include "kernel/model/views/current_view.h"
+#include "kernel/vars/drawing_vars.h"
 #include "macro/api/api_records.h"
 #include "macro/api/messages.h"
 #include "model3d/common/arc_input.h"
@@ -26,6 +34,7 @@
 #include "tools2d/curves/states.h"
 #include "view3d/hide/hide_command.h"
 #include "view3d/shade/shade_states.h"
+#include "view3d/views/view_states.h"
 
 namespace zk {
 namespace {
@@ -33,6 +42,7 @@ namespace {
 struct LibraryRun {
     bool stop = false;
     StateId pendingState = NoState;
+    bool forAnyState = false;  // SetArgs left the record for whichever state Main answers
     void* pendingRecord = nullptr;
 };
 
@@ -140,11 +150,12 @@ Next StartGetColour(void* record) {
 
 Next StartGetEsc(void* record) {
     auto* question = static_cast<ZkGetEscRec*>(record);
-    return StartAsking<GetEscArgs, ZkGetEscRec>(StateId::DrawLinesWalls, question, Hold<GetEscArgs>(),
-                                                [](const auto& h, auto& out) {
-                                                    out.key = static_cast<std::int32_t>(h->args.key);
-                                                    return std::optional<Next>();
-                                                });
+    auto held = Hold<GetEscArgs>();
+    held->args.standardPrompt = question->flag != 0;
+    return StartAsking<GetEscArgs, ZkGetEscRec>(StateId::DrawLinesWalls, question, held, [](const auto& h, auto& out) {
+        out.key = static_cast<std::int32_t>(h->args.key);
+        return std::optional<Next>();
+    });
 }
 
 std::shared_ptr<Held<TLayerPickArgs>> HoldLayerPick(LayerMenuPlace::Mode mode) {
@@ -186,6 +197,24 @@ Next StartGetLayerOrKey(void* record) {
             out.listMode = static_cast<std::int32_t>(h->place.mode);
             return std::optional<Next>();
         });
+}
+
+// One pass of the layer menu, from the page that the library keeps.
+Next StartGetLayer1(void* record) {
+    auto* question = static_cast<ZkGetLayer1Rec*>(record);
+    auto held = HoldLayerPick(ModeOf(question->listMode));
+    if (question->listPosition) held->place.position = std::max(*question->listPosition, 0);
+    if (question->prompt != 0) held->args.prompt = GetMsg(Msg{question->prompt, {}});
+    return StartAsking<TLayerPickArgs, ZkGetLayer1Rec>(StateId::GetLayer, question, held, [](const auto& h, auto& out) {
+        constexpr std::uint8_t LayerChosen = 0;
+        constexpr std::uint8_t EndedByKey = 2;
+        const TLayerPickArgs& answer = h->args;
+        out.status = answer.layer ? LayerChosen : EndedByKey;
+        out.key = answer.key ? static_cast<std::int32_t>(*answer.key) : 0;
+        if (answer.layer) out.layer = api::ToC(answer.layer);
+        if (out.listPosition) *out.listPosition = h->place.position;
+        return std::optional<Next>();
+    });
 }
 
 // The text of a short string of the library's, cut to what the record holds.
@@ -358,6 +387,154 @@ Next StartMoveDrag(void* record) {
     return StartAsking<DragMoveArgs, ZkOptionRec>(StateId::MoveDrag, question, held, NothingToAnswer<DragMoveArgs>);
 }
 
+// A real number that the function keys can add up. A negative message also keeps what the error line says.
+Next StartGetReal(void* record) {
+    auto* question = static_cast<ZkGetNumberRec*>(record);
+    ShowPrompt(std::abs(question->prompt));
+    auto held = Hold<NumberArgs>();
+    held->args.value = *question->result;
+    held->args.sign = question->positive ? Sign::Dropped : Sign::Any;
+    held->args.hint = question->prompt < 0 ? Hint::No : Hint::Yes;
+    return StartAsking<NumberArgs, ZkGetNumberRec>(StateId::GetReal, question, held, [](const auto& h, auto& out) {
+        if (!h->args.dismissed) *out.result = h->args.value;
+        RestoreLblState(h->labels);
+        return std::optional<Next>();
+    });
+}
+
+// What a typed value's question hands back besides the value.
+template <class Record>
+void WriteEnd(const TypedValueArgs& answer, Record& out) {
+    constexpr std::uint8_t TypedValue = 0;
+    constexpr std::uint8_t EndedByKey = 2;
+    out.endKind = answer.endKey == Key::Enter ? TypedValue : EndedByKey;
+    out.key = answer.endKey == Key::Enter ? 0 : static_cast<std::int32_t>(answer.endKey);
+}
+
+Next StartTypedInteger(void* record) {
+    auto* question = static_cast<ZkTypedIntRec*>(record);
+    auto held = Hold<TypedValueArgs>();
+    held->args.value = *question->result;
+    held->args.maxLength = std::clamp(question->maxLength, 1, RealLength);
+    return StartAsking<TypedValueArgs, ZkTypedIntRec>(
+        StateId::TypeInteger, question, held, [](const auto& h, auto& out) {
+            *out.result =
+                static_cast<std::int32_t>(std::llround(std::clamp(h->args.value, -2147483648.0, 2147483647.0)));
+            WriteEnd(h->args, out);
+            return std::optional<Next>();
+        });
+}
+
+template <StateId State>
+Next StartTypedReal(void* record) {
+    auto* question = static_cast<ZkTypedRealRec*>(record);
+    auto held = Hold<TypedValueArgs>();
+    held->args.value = *question->result;
+    held->args.maxLength = State == StateId::TypeReal ? std::clamp(question->maxLength, 1, RealLength) : RealLength;
+    if (State == StateId::TypeAngle && question->turn) held->args.angleKind = AngleKind::Relative;
+    return StartAsking<TypedValueArgs, ZkTypedRealRec>(State, question, held, [](const auto& h, auto& out) {
+        *out.result = h->args.value;
+        WriteEnd(h->args, out);
+        return std::optional<Next>();
+    });
+}
+
+// The text is copied in and, as it stood at the end, out again, cut to what the library's buffer takes.
+Next StartGetString(void* record) {
+    auto* question = static_cast<ZkGetStringRec*>(record);
+    auto held = Hold<StringArgs>();
+    held->args.maxLength = std::clamp(question->maxLength, 0, 255);
+    held->args.text = std::string(reinterpret_cast<const char*>(question->text + 1),
+                                  std::min<std::size_t>(question->text[0], held->args.maxLength));
+    return StartAsking<StringArgs, ZkGetStringRec>(StateId::GetString, question, held, [](const auto& h, auto& out) {
+        const StringArgs& answer = h->args;
+        const std::size_t length = std::min<std::size_t>(answer.text.size(), answer.maxLength);
+        std::memmove(out.text + 1, answer.text.data(), length);
+        out.text[0] = static_cast<ZkShortString>(length);
+        out.endKind = answer.endKey == Key::Enter ? 0 : 2;
+        out.key = answer.endKey == Key::Enter ? 0 : static_cast<std::int32_t>(answer.endKey);
+        return std::optional<Next>();
+    });
+}
+
+Next StartGetChar(void* record) {
+    auto* question = static_cast<ZkGetCharRec*>(record);
+    return StartAsking<GetCharArgs, ZkGetCharRec>(StateId::GetChar, question, Hold<GetCharArgs>(),
+                                                  [](const auto& h, auto& out) {
+                                                      out.key = static_cast<std::int32_t>(h->args.key);
+                                                      return std::optional<Next>();
+                                                  });
+}
+
+Next StartGetTextSize(void* record) {
+    auto* question = static_cast<ZkGetTextSizeRec*>(record);
+    auto held = Hold<TextSizeArgs>();
+    if (question->prompt != 0) held->args.prompt = PromptText(Msg{question->prompt, {}});
+    held->args.size = *question->result;
+    held->args.typed = question->onPaper ? TypedSize::OnPaper : TypedSize::InDrawing;
+    return StartAsking<TextSizeArgs, ZkGetTextSizeRec>(StateId::GetTextSize, question, held,
+                                                       [](const auto& h, auto& out) {
+                                                           *out.result = h->args.size;
+                                                           RestoreLblState(h->labels);
+                                                           return std::optional<Next>();
+                                                       });
+}
+
+Next StartAnswerOrAll(void* record) {
+    auto* question = static_cast<ZkAnswerRec*>(record);
+    return StartAsking<AnswerArgs, ZkAnswerRec>(StateId::AnswerOrAll, question, Hold<AnswerArgs>(),
+                                                [](const auto& h, auto& out) {
+                                                    RestoreLblState(h->labels);
+                                                    if (!h->args.answer) return std::optional<Next>();
+                                                    switch (*h->args.answer) {
+                                                    case zk::Answer::No: out.answer = 0; break;
+                                                    case zk::Answer::Yes: out.answer = 1; break;
+                                                    case zk::Answer::All: out.answer = 2; break;
+                                                    }
+                                                    return std::optional<Next>();
+                                                });
+}
+
+template <class Args>
+std::optional<Next> NothingToTell(const std::shared_ptr<Held<Args>>& /*held*/, ZkValueRec& /*record*/) {
+    return std::nullopt;
+}
+
+Next StartQuickCommand(void* record) {
+    auto* question = static_cast<ZkValueRec*>(record);
+    auto held = Hold<QuickCommandArgs>();
+    held->args.code = static_cast<Key>(question->value);
+    return StartAsking<QuickCommandArgs, ZkValueRec>(StateId::QuickCommand, question, held,
+                                                     NothingToTell<QuickCommandArgs>);
+}
+
+Next StartQuickView(void* record) {
+    auto* question = static_cast<ZkValueRec*>(record);
+    auto held = Hold<QuickViewArgs>();
+    held->args.slot = question->value;
+    return StartAsking<QuickViewArgs, ZkValueRec>(StateId::QuickView, question, held, NothingToTell<QuickViewArgs>);
+}
+
+Next StartGetScale(void* record) {
+    auto* question = static_cast<ZkGetScaleRec*>(record);
+    return StartAsking<ScaleArgs, ZkGetScaleRec>(StateId::GetScale, question, Hold<ScaleArgs>(),
+                                                 [](const auto& h, auto& out) {
+                                                     RestoreLblState(h->labels);
+                                                     out.cancelled = h->args.index ? 0 : 1;
+                                                     if (h->args.index) *out.result = *h->args.index;
+                                                     return std::optional<Next>();
+                                                 });
+}
+
+// The selection sets, or in clipboard mode the selection that the clipboard's commands copy.
+Next StartSelectionSets(void* record) {
+    auto* question = static_cast<ZkOptionRec*>(record);
+    if (question->option == 0) return Next::Start(StateId::SelectionSets);
+    auto held = Hold<ClipboardSelectArgs>();
+    return StartAsking<ClipboardSelectArgs, ZkOptionRec>(StateId::SelectionSets, question, held,
+                                                         NothingToAnswer<ClipboardSelectArgs>);
+}
+
 // The states that a library may start with a record of its own.
 struct RecordState {
     StateId state;
@@ -391,9 +568,74 @@ constexpr RecordState RecordStates[] = {
     {StateId::Text, StartText},
     {StateId::SplineInput, StartSpline},
     {StateId::MoveDrag, StartMoveDrag},
+    {StateId::GetReal, StartGetReal},
+    {StateId::TypeInteger, StartTypedInteger},
+    {StateId::TypeReal, StartTypedReal<StateId::TypeReal>},
+    {StateId::TypeDistance, StartTypedReal<StateId::TypeDistance>},
+    {StateId::TypeAngle, StartTypedReal<StateId::TypeAngle>},
+    {StateId::GetString, StartGetString},
+    {StateId::GetChar, StartGetChar},
+    {StateId::GetTextSize, StartGetTextSize},
+    {StateId::AnswerOrAll, StartAnswerOrAll},
+    {StateId::QuickCommand, StartQuickCommand},
+    {StateId::QuickView, StartQuickView},
+    {StateId::GetScale, StartGetScale},
+    {StateId::SelectionSets, StartSelectionSets},
+    {StateId::GetLayer, StartGetLayer1},
 };
 
+// The copies, and what they held when the library was called.
+struct CopiedSettings {
+    ZkEntityStyleRec style{};
+    ZkBool rubberBox = 0;
+    ZkBool rubberLine = 0;
+};
+struct Mirrors {
+    CopiedSettings copies;
+    CopiedSettings filled;
+    Drawing* drawing = nullptr;  // whose settings they are; none while no drawing is open
+    int depth = 0;
+};
+
+Mirrors& TheMirrors() {
+    static Mirrors mirrors;
+    return mirrors;
+}
+
+static_assert(sizeof(ZkEntityStyleRec) == sizeof(TEntityStyleRec));
+static_assert(offsetof(ZkEntityStyleRec, penFactor) == offsetof(TEntityStyleRec, penFactor));
+static_assert(offsetof(ZkEntityStyleRec, material) == offsetof(TEntityStyleRec, material));
+
 }  // namespace
+
+ZkEntityStyleRec* LibraryStyle() { return &TheMirrors().copies.style; }
+ZkBool* LibraryRubberBox() { return &TheMirrors().copies.rubberBox; }
+ZkBool* LibraryRubberLine() { return &TheMirrors().copies.rubberLine; }
+
+LibraryCall::LibraryCall() : outermost_(TheMirrors().depth++ == 0) {
+    if (!outermost_) return;
+    Mirrors& m = TheMirrors();
+    m.drawing = FindCurrentDrawing();
+    if (!m.drawing) return;
+    const RubberBand& rubber = Rubber(*m.drawing);
+    m.copies = {api::Copy<ZkEntityStyleRec>(m.drawing->Vars().style), ZkBool{rubber.box}, ZkBool{rubber.line}};
+    m.filled = m.copies;
+}
+
+LibraryCall::~LibraryCall() {
+    Mirrors& m = TheMirrors();
+    --m.depth;
+    if (!outermost_) return;
+    Drawing* drawing = std::exchange(m.drawing, nullptr);
+    // The library may have closed the drawing, or made another one current.
+    if (!drawing || FindCurrentDrawing() != drawing) return;
+    if (std::memcmp(&m.copies.style, &m.filled.style, sizeof m.copies.style) != 0) {
+        drawing->Vars().style = api::Copy<TEntityStyleRec>(m.copies.style);
+    }
+    RubberBand& rubber = Rubber(*drawing);
+    if (m.copies.rubberBox != m.filled.rubberBox) rubber.box = m.copies.rubberBox != 0;
+    if (m.copies.rubberLine != m.filled.rubberLine) rubber.line = m.copies.rubberLine != 0;
+}
 
 void RequestLibraryStop() { Run().stop = true; }
 bool LibraryStopRequested() { return Run().stop; }
@@ -401,14 +643,22 @@ void ResetLibraryRun() { Run() = {}; }
 
 void SetPendingRecord(StateId state, void* record) {
     Run().pendingState = state;
+    Run().forAnyState = false;
+    Run().pendingRecord = record;
+}
+
+void SetPendingRecordForAnyState(void* record) {
+    Run().pendingState = NoState;
+    Run().forAnyState = true;
     Run().pendingRecord = record;
 }
 
 std::optional<Next> StartWithPendingRecord(StateId state) {
     LibraryRun& run = Run();
     const StateId pending = std::exchange(run.pendingState, NoState);
+    const bool forAnyState = std::exchange(run.forAnyState, false);
     void* record = std::exchange(run.pendingRecord, nullptr);
-    if (pending != state || !record) return std::nullopt;
+    if ((pending != state && !forAnyState) || !record) return std::nullopt;
     for (const RecordState& row : RecordStates) {
         if (row.state == state) return row.start(record);
     }

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "macro/api/zandrik_api.h"
+
 #include "engine/machine/state.h"
 #include "engine/machine/state_number.h"
 
@@ -18,10 +20,31 @@ void ResetLibraryRun();
 // A state entry hands the library's record to the state that it names. The record must stay in place until the
 // library's Main is called again.
 void SetPendingRecord(StateId state, void* record);
+// The same for whichever state Main answers next: the library filled the record itself, in that state's layout.
+void SetPendingRecordForAnyState(void* record);
 
 // Starts the state that Main answered, with the record that an entry left for it: the record becomes the state's
 // question, and its answer is written back into the record when the state returns. Nothing when no record waits for
 // that state; a record left for another state is dropped.
 std::optional<Next> StartWithPendingRecord(StateId state);
+
+// The program's settings whose addresses a library may hold: copies of them, filled before the library is called and
+// read back when it returns, so that the addresses stay good for as long as the program runs.
+ZkEntityStyleRec* LibraryStyle();
+ZkBool* LibraryRubberBox();
+ZkBool* LibraryRubberLine();
+
+// Lives while the program calls into the library. Only the outermost call fills the copies and reads them back, and
+// only what the library changed goes back, so that an entry which changed a setting itself is not undone.
+class LibraryCall {
+public:
+    LibraryCall();
+    ~LibraryCall();
+    LibraryCall(const LibraryCall&) = delete;
+    LibraryCall& operator=(const LibraryCall&) = delete;
+
+private:
+    bool outermost_;
+};
 
 }  // namespace zk

@@ -55,6 +55,7 @@ std::size_t MacroLibrary::FrameSize(int state, void* args) {
 
 int MacroLibrary::Main(int state, LibraryAction action, void* frame, void* args) {
     const api::LibraryCallVars vars;
+    const LibraryCall call;
     return main_(state, static_cast<unsigned char>(action), frame, args);
 }
 

@@ -75,7 +75,9 @@ enum Question {
     Again,
     OwnRecord,
     NilRecord,
-    SettingsByAddress
+    SettingsByAddress,
+    FileName,
+    FileInFolder
 };
 
 bool IsRunning() {
@@ -211,6 +213,33 @@ TEST(MacroApiInput, SettingsChangedThroughTheirAddressesReachTheDrawingWhenMainR
     EXPECT_EQ(CurrentDrawing().Vars().style.colour, 6);
     EXPECT_TRUE(Rubber().box);
     EXPECT_TRUE(Switches().workLayers);
+}
+
+TEST(MacroApiInput, FileNamesComeBackWholeAndAloneAndAreCutToTheLibrarysLength) {
+    Driver app;
+    const InputSample sample;
+    const FilePath drawings = GetPathDir(PathEntry::Drawings, CreateFolder::Yes);
+    (void)app.TakeFileDialogs();
+
+    app.ChooseFile(drawings / "ground floor.dwg");
+    sample.Run(app, FileName);
+    EXPECT_THAT(app.TakeFileDialogs(), testing::SizeIs(1));
+    EXPECT_EQ(sample.Report(),
+              "end 0 key 0 long 0 name 'ground floor' full '" + (drawings / "ground floor.dwg").string() + "'");
+
+    sample.Run(app, FileName);  // the dialog is cancelled
+    EXPECT_THAT(sample.Report(), testing::StartsWith("end 2 key 349 long 0 name 'plan'")) << "the names stay";
+
+    (void)app.TakeFileDialogs();
+    const std::string longName(90, 'n');
+    app.ChooseFile(drawings / (longName + ".dwg")).ChooseFile(drawings / "short.dwg");
+    sample.Run(app, FileName);
+    EXPECT_THAT(app.TakeFileDialogs(), testing::SizeIs(2)) << "a name longer than 80 is asked for again";
+    EXPECT_THAT(sample.Report(), HasSubstr("name 'short'"));
+
+    app.ChooseFile("/tmp/notes.txt");
+    sample.Run(app, FileInFolder);
+    EXPECT_EQ(sample.Report(), "end 0 name 'notes' full '/tmp/notes' folder '/tmp/'") << "without its extension";
 }
 
 TEST(MacroApiInput, APauseLastsAHundredTimesEighteenPointTwoMillisecondsAUnit) {

@@ -186,6 +186,60 @@ void callgetlayer1(std::int32_t message, std::int32_t* listPosition, std::int32_
     AskWith(StateId::GetLayer, record, next);
 }
 
+// The name of a file: in a folder of the program's, or in one of the library's.
+template <std::int32_t Longest>
+void AskFileName(ZkShortString* name, std::int32_t pathEntry, std::int32_t filter, std::int32_t title,
+                 ZkShortString* fullName, std::uint8_t keepExtension, std::uint8_t flag1, std::uint8_t flag2,
+                 ZkGetFileNameRec* record, std::int32_t* next) {
+    record->maxLength = Longest;
+    record->tooLong = 0;
+    record->name = name;
+    record->pathEntry = pathEntry;
+    record->filter = filter;
+    record->title = title;
+    record->flag1 = flag1;
+    record->flag2 = flag2;
+    record->fullName = fullName;
+    record->keepExtension = keepExtension;
+    AskWith(StateId::GetFileName, record, next);
+}
+void callGetflname255(ZkShortString* name, std::int32_t pathEntry, std::int32_t filter, std::int32_t title,
+                      ZkShortString* fullName, std::uint8_t keepExtension, std::uint8_t flag1, std::uint8_t flag2,
+                      ZkGetFileNameRec* record, std::int32_t* next) {
+    AskFileName<255>(name, pathEntry, filter, title, fullName, keepExtension, flag1, flag2, record, next);
+}
+void callGetflname80(ZkShortString* name, std::int32_t pathEntry, std::int32_t filter, std::int32_t title,
+                     ZkShortString* fullName, std::uint8_t keepExtension, std::uint8_t flag1, std::uint8_t flag2,
+                     ZkGetFileNameRec* record, std::int32_t* next) {
+    AskFileName<80>(name, pathEntry, filter, title, fullName, keepExtension, flag1, flag2, record, next);
+}
+template <std::int32_t Longest>
+void AskFileInFolder(ZkShortString* name, ZkShortString* folder, const ZkShortString* filter, std::int32_t title,
+                     ZkShortString* fullName, std::uint8_t keepExtension, std::uint8_t flag1, std::uint8_t flag2,
+                     ZkGetFileInFolderRec* record, std::int32_t* next) {
+    record->maxLength = Longest;
+    record->tooLong = Longest == 80 ? 1 : 0;
+    record->name = name;
+    record->folder = folder;
+    Out(record->filter, LongestText, In(filter));
+    record->title = title;
+    record->flag1 = flag1;
+    record->flag2 = flag2;
+    record->fullName = fullName;
+    record->keepExtension = keepExtension;
+    AskWith(StateId::GetFileNamePreset, record, next);
+}
+void callgetflname1_255(ZkShortString* name, ZkShortString* folder, const ZkShortString* filter, std::int32_t title,
+                        ZkShortString* fullName, std::uint8_t keepExtension, std::uint8_t flag1, std::uint8_t flag2,
+                        ZkGetFileInFolderRec* record, std::int32_t* next) {
+    AskFileInFolder<255>(name, folder, filter, title, fullName, keepExtension, flag1, flag2, record, next);
+}
+void callGetflname1_80(ZkShortString* name, ZkShortString* folder, const ZkShortString* filter, std::int32_t title,
+                       ZkShortString* fullName, std::uint8_t keepExtension, std::uint8_t flag1, std::uint8_t flag2,
+                       ZkGetFileInFolderRec* record, std::int32_t* next) {
+    AskFileInFolder<80>(name, folder, filter, title, fullName, keepExtension, flag1, flag2, record, next);
+}
+
 // Settings, and the screen.
 void pause(double time) {
     Guard([&] { PauseKeepingPainted(time); });

@@ -579,6 +579,37 @@ typedef struct ZkGetLayer1Rec {
     int32_t listMode;      /* 0 the keys and a name, 1 an entity, 2 the keys and an entity */
 } ZkGetLayer1Rec;
 
+/* The records of callGetflname255 and callGetflname80, which start in a folder of the program's, and of
+ * callgetflname1_255 and callGetflname1_80, which start in one of the library's: the name of a file, from the keys
+ * that a macro has queued or the file dialog. Each buffer takes as many characters as maxLength. */
+typedef struct ZkGetFileNameRec {
+    int32_t maxLength;       /* 255 or 80, by the entry */
+    uint8_t tooLong;         /* out: the full name did not fit, and stands cut short */
+    ZkShortString* name;     /* in: the name proposed; out: the name chosen, without folder and extension */
+    int32_t pathEntry;       /* the folder of the program's that the question starts in, and that keeps the folder
+                                chosen; below 0 the program's folders stay as they are */
+    int32_t filter;          /* the number of a message: the kinds of file, "Plans (*.qaf)|*.qaf", or just ".qaf" */
+    int32_t title;           /* the number of a message; 0 takes the text of the message line */
+    uint8_t flag1, flag2;    /* kept for the library */
+    ZkShortString* fullName; /* out: folder, name and, with keepExtension, extension */
+    uint8_t keepExtension;
+    uint8_t endKind; /* out: 0 a name was chosen, 2 the question was left */
+    int32_t key;     /* out: 349 when it was left */
+} ZkGetFileNameRec;
+typedef struct ZkGetFileInFolderRec {
+    int32_t maxLength;         /* 255 or 80, by the entry */
+    uint8_t tooLong;           /* out; callGetflname1_80 sets it before the question, which clears it */
+    ZkShortString* name;       /* in and out, as above */
+    ZkShortString* folder;     /* in: the folder the question starts in; out: the folder chosen */
+    ZkShortString filter[256]; /* the kinds of file as they stand, or just an extension */
+    int32_t title;
+    uint8_t flag1, flag2;
+    ZkShortString* fullName;
+    uint8_t keepExtension;
+    uint8_t endKind;
+    int32_t key;
+} ZkGetFileInFolderRec;
+
 /* The style that new entities are given. CurrentState hands out the address of the program's copy, which stays in
  * place: the program reads it back each time the library returns, and fills it afresh before it calls the library. */
 typedef struct ZkEntityStyleRec {
@@ -1178,10 +1209,10 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     P(callGetPlin) \
     X(void, callView, (int32_t slot, ZkValueRec* record, int32_t* next)) \
     X(void, callGetscale, (int32_t* index, ZkGetScaleRec* record, int32_t* next)) \
-    P(callGetflname255) \
-    P(callGetflname80) \
-    P(callgetflname1_255) \
-    P(callGetflname1_80) \
+    X(void, callGetflname255, (ZkShortString* name, int32_t pathEntry, int32_t filter, int32_t title, ZkShortString* fullName, uint8_t keepExtension, uint8_t flag1, uint8_t flag2, ZkGetFileNameRec* record, int32_t* next)) \
+    X(void, callGetflname80, (ZkShortString* name, int32_t pathEntry, int32_t filter, int32_t title, ZkShortString* fullName, uint8_t keepExtension, uint8_t flag1, uint8_t flag2, ZkGetFileNameRec* record, int32_t* next)) \
+    X(void, callgetflname1_255, (ZkShortString* name, ZkShortString* folder, const ZkShortString* filter, int32_t title, ZkShortString* fullName, uint8_t keepExtension, uint8_t flag1, uint8_t flag2, ZkGetFileInFolderRec* record, int32_t* next)) \
+    X(void, callGetflname1_80, (ZkShortString* name, ZkShortString* folder, const ZkShortString* filter, int32_t title, ZkShortString* fullName, uint8_t keepExtension, uint8_t flag1, uint8_t flag2, ZkGetFileInFolderRec* record, int32_t* next)) \
     X(void, callDimLin, (int32_t* next)) \
     X(void, callDimAng, (int32_t* next)) \
     X(void, callDimDia, (int32_t* next)) \

@@ -16,6 +16,7 @@
 #include "engine/polyline/arc_options.h"
 #include "engine/prompts/ask_answer.h"
 #include "engine/prompts/ask_colour.h"
+#include "engine/prompts/ask_file.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
@@ -535,6 +536,69 @@ Next StartSelectionSets(void* record) {
                                                          NothingToAnswer<ClipboardSelectArgs>);
 }
 
+// A short string of the library's, of at most `longest` characters.
+std::string LibraryText(const ZkShortString* text, std::size_t longest) {
+    return text ? std::string(reinterpret_cast<const char*>(text + 1), std::min<std::size_t>(text[0], longest))
+                : std::string();
+}
+void WriteLibraryText(ZkShortString* buffer, std::size_t longest, std::string_view text) {
+    if (!buffer) return;
+    const std::size_t length = std::min({text.size(), longest, std::size_t{255}});
+    std::memmove(buffer + 1, text.data(), length);
+    buffer[0] = static_cast<ZkShortString>(length);
+}
+
+// What both file-name questions hand back: the name alone and the whole of it, or the key that left the question.
+template <class Args, class Record>
+void WriteFileName(const Args& answer, Record& out) {
+    const auto longest = static_cast<std::size_t>(std::clamp(out.maxLength, 0, 255));
+    out.tooLong = answer.tooLong ? 1 : 0;
+    out.endKind = answer.name ? 0 : 2;
+    out.key = answer.name ? 0 : static_cast<std::int32_t>(Key::ShiftF10);
+    if (!answer.name) return;
+    WriteLibraryText(out.name, longest, answer.name->stem().string());
+    WriteLibraryText(out.fullName, longest, answer.name->string());
+}
+
+Next StartGetFileName(void* record) {
+    auto* question = static_cast<ZkGetFileNameRec*>(record);
+    const auto longest = static_cast<std::size_t>(std::clamp(question->maxLength, 0, 255));
+    auto held = Hold<FileNameArgs>();
+    FileNameArgs& args = held->args;
+    args.folder = question->pathEntry < 0 ? PathEntry::Drawings : static_cast<PathEntry>(question->pathEntry);
+    args.rememberFolder = question->pathEntry >= 0;
+    args.filter = Msg{question->filter, {}};
+    args.title = Msg{question->title, {}};
+    args.keepExtension = question->keepExtension != 0;
+    args.maxLength = longest;
+    if (const std::string proposed = LibraryText(question->name, longest); !proposed.empty()) args.name = proposed;
+    return StartAsking<FileNameArgs, ZkGetFileNameRec>(StateId::GetFileName, question, held,
+                                                       [](const auto& h, auto& out) {
+                                                           WriteFileName(h->args, out);
+                                                           return std::optional<Next>();
+                                                       });
+}
+
+// The folder chosen goes back into the library's folder.
+Next StartGetFileInFolder(void* record) {
+    auto* question = static_cast<ZkGetFileInFolderRec*>(record);
+    const auto longest = static_cast<std::size_t>(std::clamp(question->maxLength, 0, 255));
+    auto held = Hold<FileNameInFolderArgs>();
+    FileNameInFolderArgs& args = held->args;
+    args.folder = LibraryText(question->folder, 255);
+    args.filter = ShortText(question->filter);
+    args.title = Msg{question->title, {}};
+    args.keepExtension = question->keepExtension != 0;
+    args.maxLength = longest;
+    if (const std::string proposed = LibraryText(question->name, longest); !proposed.empty()) args.name = proposed;
+    return StartAsking<FileNameInFolderArgs, ZkGetFileInFolderRec>(
+        StateId::GetFileNamePreset, question, held, [](const auto& h, auto& out) {
+            WriteFileName(h->args, out);
+            if (h->args.name) WriteLibraryText(out.folder, 255, h->args.folder.string());
+            return std::optional<Next>();
+        });
+}
+
 // The states that a library may start with a record of its own.
 struct RecordState {
     StateId state;
@@ -582,6 +646,8 @@ constexpr RecordState RecordStates[] = {
     {StateId::GetScale, StartGetScale},
     {StateId::SelectionSets, StartSelectionSets},
     {StateId::GetLayer, StartGetLayer1},
+    {StateId::GetFileName, StartGetFileName},
+    {StateId::GetFileNamePreset, StartGetFileInFolder},
 };
 
 // The copies, and what they held when the library was called.

@@ -46,12 +46,14 @@ static zk_CurrentState_fn CurrentState;
 static zk_GetSetRubbx_fn GetSetRubbx;
 static zk_setworklyr_fn setworklyr;
 static zk_pause_fn pause;
+static zk_callGetflname80_fn callGetflname80;
+static zk_callgetflname1_255_fn callgetflname1_255;
 
 enum Question {
     DRAG_LINES, DRAG_DIAMETER, DRAG_RADIUS, DRAG_CIRCLE3, DRAG_BAR, DRAG_POLYGON, DRAG_POLYGON_TURNED, DRAG_BOX,
     DRAG_SELECTION, DRAG_SELECTION_TURNED, DRAG_OUT_OF_RANGE, GET_REAL, TYPED_REAL, TYPED_INTEGER, TYPED_DISTANCE,
     TYPED_TURN, TYPED_TEXT, ONE_KEY, TEXT_SIZE, FUNCTION_KEY, ANSWER, QUICK_COMMAND, SCALE, SELECTION_SETS, LAYER,
-    AGAIN, OWN_RECORD, NIL_RECORD, SETTINGS
+    AGAIN, OWN_RECORD, NIL_RECORD, SETTINGS, FILE_NAME, FILE_IN_FOLDER
 };
 
 EXPORT const char* SampleReport(void) { return report; }
@@ -96,6 +98,8 @@ EXPORT void InitZMX(const ZkHostTable* host) {
     BIND(GetSetRubbx);
     BIND(setworklyr);
     BIND(pause);
+    BIND(callGetflname80);
+    BIND(callgetflname1_255);
 }
 
 typedef struct Frame {
@@ -115,6 +119,11 @@ typedef struct Frame {
     ZkGetScaleRec scale;
     ZkOptionRec option;
     ZkGetLayer1Rec layer;
+    ZkGetFileNameRec file;
+    ZkGetFileInFolderRec fileInFolder;
+    ZkShortString name[256];
+    ZkShortString fullName[256];
+    ZkShortString folder[256];
     int32_t position;
     int32_t integer;
     double real;
@@ -207,6 +216,19 @@ static int Ask(Frame* f) {
         next = 534;
         break;
     case NIL_RECORD: SetArgs(NULL); break;
+    case FILE_NAME:
+        f->name[0] = 4;
+        memcpy(f->name + 1, "plan", 4);
+        callGetflname80(f->name, 0, 2773, 0, f->fullName, 1, 0, 0, &f->file, &next);
+        break;
+    case FILE_IN_FOLDER: {
+        static const ZkShortString filter[] = {4, '.', 't', 'x', 't'};
+        f->name[0] = 0;
+        f->folder[0] = 4;
+        memcpy(f->folder + 1, "/tmp", 4);
+        callgetflname1_255(f->name, f->folder, filter, 0, f->fullName, 0, 0, 0, &f->fileInFolder, &next);
+        break;
+    }
     default: {
         ZkEntityStyleRec* style = CurrentState();
         ZkBool* box = GetSetRubbx();
@@ -251,6 +273,16 @@ static void Report(const Frame* f) {
                  (int)f->layer.layer.page);
         break;
     case AGAIN: snprintf(report, sizeof report, "runs %d", runs); break;
+    case FILE_NAME:
+        snprintf(report, sizeof report, "end %d key %d long %d name '%.*s' full '%.*s'", (int)f->file.endKind,
+                 (int)f->file.key, (int)f->file.tooLong, (int)f->name[0], (const char*)f->name + 1,
+                 (int)f->fullName[0], (const char*)f->fullName + 1);
+        break;
+    case FILE_IN_FOLDER:
+        snprintf(report, sizeof report, "end %d name '%.*s' full '%.*s' folder '%.*s'",
+                 (int)f->fileInFolder.endKind, (int)f->name[0], (const char*)f->name + 1, (int)f->fullName[0],
+                 (const char*)f->fullName + 1, (int)f->folder[0], (const char*)f->folder + 1);
+        break;
     default:
         if (question <= DRAG_OUT_OF_RANGE) {
             snprintf(report, sizeof report, "point %g %g", f->point.point.x, f->point.point.y);

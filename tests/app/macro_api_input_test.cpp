@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,9 +11,11 @@
 #include "base/settings/paths.h"
 #include "driver/driver.h"
 #include "engine/cursor/rubber_band.h"
+#include "kernel/model/polylines/vertices.h"
 #include "kernel/model/switches.h"
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
+#include "macro/api/api_records.h"
 #include "macro/builtins/message_builtins.h"
 #include "macro/run/macro_session.h"
 
@@ -77,7 +80,9 @@ enum Question {
     NilRecord,
     SettingsByAddress,
     FileName,
-    FileInFolder
+    FileInFolder,
+    Outline,
+    OutlineGoesOn
 };
 
 bool IsRunning() {
@@ -240,6 +245,37 @@ TEST(MacroApiInput, FileNamesComeBackWholeAndAloneAndAreCutToTheLibrarysLength) 
     app.ChooseFile("/tmp/notes.txt");
     sample.Run(app, FileInFolder);
     EXPECT_EQ(sample.Report(), "end 0 name 'notes' full '/tmp/notes' folder '/tmp/'") << "without its extension";
+}
+
+// The vertices of the chain that the sample's report names by its first vertex.
+std::vector<Point> ReportedChain(const std::string& report) {
+    ZkAddr first{};
+    const auto at = report.find("first ");
+    if (at == std::string::npos || std::sscanf(report.c_str() + at, "first %d %d", &first.page, &first.offset) != 2) {
+        return {};
+    }
+    std::vector<Point> points;
+    for (const TPolyvertRec& vertex : Vertices(CurrentDrawing(), api::FromC(first))) points.push_back(vertex.point);
+    return points;
+}
+
+TEST(MacroApiInput, AnOutlineComesBackAsAChainOfVerticesAndGoesOnFromIt) {
+    Driver app;
+    const InputSample sample;
+    sample.Run(app, Outline);
+    EXPECT_THAT(app.MessageLine(), HasSubstr("Outline:"));
+    app.Pick({0, 0}).Pick({10, 0}).Pick({10, 10}).Key("Shift+F10");
+    EXPECT_THAT(sample.Report(), testing::StartsWith("result 0 key 0 number 0 fresh 0 closed 1"));
+    EXPECT_THAT(ReportedChain(sample.Report()), testing::SizeIs(3));
+    EXPECT_THAT(app.Entities(), testing::IsEmpty()) << "the library makes what it likes of the chain";
+
+    sample.Run(app, OutlineGoesOn);
+    app.Pick({0, 10}).Key("Shift+F10");
+    EXPECT_THAT(ReportedChain(sample.Report()), testing::SizeIs(4)) << "the library's chain, and one more";
+
+    sample.Run(app, Outline);
+    app.Key("F9");
+    EXPECT_THAT(sample.Report(), testing::StartsWith("result 2 key 323 number 9"));
 }
 
 TEST(MacroApiInput, APauseLastsAHundredTimesEighteenPointTwoMillisecondsAUnit) {

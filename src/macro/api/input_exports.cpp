@@ -240,6 +240,30 @@ void callGetflname1_80(ZkShortString* name, ZkShortString* folder, const ZkShort
     AskFileInFolder<80>(name, folder, filter, title, fullName, keepExtension, flag1, flag2, record, next);
 }
 
+void callGetPlin(std::int32_t message, std::int32_t viewMode, std::uint8_t show, std::uint8_t optionKeys,
+                 std::uint8_t* fresh, std::uint8_t* closed, ZkAddr* first, ZkAddr* last, std::uint8_t* toggle,
+                 std::uint8_t* inputMode, std::uint8_t curvesKey, ZkGetPlinRec* record, std::int32_t* next) {
+    *record = ZkGetPlinRec{};
+    record->prompt = message;
+    record->viewMode = viewMode;
+    record->show = show;
+    record->optionKeys = optionKeys;
+    record->fresh = fresh;
+    record->closed = closed;
+    record->first = first;
+    record->last = last;
+    record->toggle = toggle;
+    record->inputMode = inputMode;
+    record->curvesKey = curvesKey;
+    record->interposed = 1;
+    record->reserved = 1;
+    record->rectangleKey = 1;
+    record->arcKeys = 1;
+    record->setLastPoint = 1;
+    record->redrawLayer = ToC(lgl_addr{});
+    AskWith(StateId::GetPolyline, record, next);
+}
+
 // Settings, and the screen.
 void pause(double time) {
     Guard([&] { PauseKeepingPainted(time); });

@@ -610,6 +610,40 @@ typedef struct ZkGetFileInFolderRec {
     int32_t key;
 } ZkGetFileInFolderRec;
 
+/* The record of callGetPlin: an outline, vertex by vertex, as a rectangle or as the boundary around a point. It is
+ * stored as a chain of vertices, which the library gets by its first and last vertex and makes into what it likes.
+ * The entry sets the switches as the comments say; the library may change them before Main returns. */
+typedef struct ZkGetPlinRec {
+    int32_t prompt;     /* the number of a message that names what the outline is for; 0 takes promptText */
+    uint8_t show;       /* the outline is on the screen while it grows */
+    uint8_t optionKeys; /* the keys Closed and the library's toggle are offered */
+    uint8_t* fresh;     /* set: the chain of first and last is forgotten and the outline starts afresh; cleared */
+    uint8_t* closed;    /* in and out: the outline is closed */
+    ZkAddr* first;      /* in and out: the chain's first vertex; nil for none */
+    ZkAddr* last;       /* out: its last vertex */
+    uint8_t result;     /* out: 0 finished, 1 the chain could not be read, 2 a key ended the question */
+    uint8_t interposed; /* 1: keys that the question does not use run their commands, and it goes on; 0: they end it */
+    uint8_t extraKeys;  /* the keys for voids and hidden segments of existing polylines, while there are no vertices */
+    int32_t key;        /* out: the key that ended the question */
+    int32_t keyNumber;  /* out: its number among the function keys, 1 to 20; 0 for another key */
+    int32_t viewMode;   /* kept for the library: points are asked in the current view */
+    ZkShortString* promptText; /* the whole prompt, when prompt is 0 */
+    uint8_t reserved;
+    uint8_t* toggle;    /* the library's switch that the key beside Closed turns, or null */
+    uint8_t* inputMode; /* in and out, or null: 0 vertices, 1 a rectangle, 2 the boundary around a point */
+    uint8_t curvesKey;  /* the key that leads to arcs and circles, while there are no vertices */
+    ZkAddr redrawLayer; /* a layer drawn again after a change of view */
+    uint8_t redrawLayerOn;
+    uint8_t keepUndoGroup; /* kept for the library: each command that a key runs is a step of its own */
+    uint8_t rectangleKey;  /* set by the entry */
+    uint8_t eraseOnFinish; /* kept for the library: the outline is always erased when the question ends */
+    uint8_t arcKeys;       /* set by the entry */
+    uint8_t rememberStep;  /* an arc that a key interrupted goes on at the next question */
+    ZkPoint* centre;       /* kept for the library */
+    uint8_t
+        setLastPoint; /* set by the entry: an outline that goes on makes its end the point typed values count from */
+} ZkGetPlinRec;
+
 /* The style that new entities are given. CurrentState hands out the address of the program's copy, which stays in
  * place: the program reads it back each time the library returns, and fills it afresh before it calls the library. */
 typedef struct ZkEntityStyleRec {
@@ -1206,7 +1240,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, callGetclr, (int32_t message, int32_t* value, ZkGetColourRec* record, int32_t* next)) \
     X(void, callGetTxtSiz, (int32_t message, double* value, uint8_t onPaper, ZkGetTextSizeRec* record, int32_t* next)) \
     X(void, callGetesc, (uint8_t flag, ZkGetEscRec* record, int32_t* next)) \
-    P(callGetPlin) \
+    X(void, callGetPlin, (int32_t message, int32_t viewMode, uint8_t show, uint8_t optionKeys, uint8_t* fresh, uint8_t* closed, ZkAddr* first, ZkAddr* last, uint8_t* toggle, uint8_t* inputMode, uint8_t curvesKey, ZkGetPlinRec* record, int32_t* next)) \
     X(void, callView, (int32_t slot, ZkValueRec* record, int32_t* next)) \
     X(void, callGetscale, (int32_t* index, ZkGetScaleRec* record, int32_t* next)) \
     X(void, callGetflname255, (ZkShortString* name, int32_t pathEntry, int32_t filter, int32_t title, ZkShortString* fullName, uint8_t keepExtension, uint8_t flag1, uint8_t flag2, ZkGetFileNameRec* record, int32_t* next)) \

@@ -14,6 +14,8 @@
 #include "engine/machine/state_id.h"
 #include "engine/menu/function_keys.h"
 #include "engine/polyline/arc_options.h"
+#include "engine/polyline/ask_polyline.h"
+#include "engine/polyline/vertex_list.h"
 #include "engine/prompts/ask_answer.h"
 #include "engine/prompts/ask_colour.h"
 #include "engine/prompts/ask_file.h"
@@ -26,7 +28,9 @@
 #include "engine/prompts/model/polygon_input.h"
 #include "engine/prompts/prompt_text.h"
 #include "engine/selection/clipboard_selection.h"
+#include "kernel/model/polylines/vertices.h"
 #include "kernel/model/views/current_view.h"
+#include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/api/api_records.h"
 #include "macro/api/messages.h"
@@ -599,6 +603,81 @@ Next StartGetFileInFolder(void* record) {
         });
 }
 
+// The outline goes on from the library's chain unless it is to start afresh, and the answer is stored as a chain of
+// its own. The library's toggle and input mode are copied in and, as the question left them, out again.
+struct PlinHeld {
+    TPlinArgs args;
+    TSavedLabels labels = SaveLblState();
+    bool toggle = false;
+    std::uint8_t inputMode = ByVertices;
+};
+
+std::optional<Next> AnswerPlin(const std::shared_ptr<PlinHeld>& held, ZkGetPlinRec& out) {
+    RestoreLblState(held->labels);
+    const TPlinArgs& answer = held->args;
+    if (out.toggle) *out.toggle = held->toggle ? 1 : 0;
+    if (out.inputMode) *out.inputMode = held->inputMode;
+    if (out.fresh) *out.fresh = 0;
+    if (out.closed) *out.closed = answer.closed ? 1 : 0;
+    if (answer.key) {
+        constexpr std::uint8_t EndedByKey = 2;
+        out.result = EndedByKey;
+        out.key = static_cast<std::int32_t>(*answer.key);
+        out.keyNumber = FnKeyConv(*answer.key).value_or(0);
+        return std::nullopt;
+    }
+    const std::optional<ChainEnds> chain = StoreVertices(answer.vertices);
+    constexpr std::uint8_t Finished = 0;
+    constexpr std::uint8_t Unreadable = 1;
+    out.result = chain ? Finished : Unreadable;
+    out.key = 0;
+    out.keyNumber = 0;
+    if (out.first) *out.first = api::ToC(chain ? chain->first : lgl_addr{});
+    if (out.last) *out.last = api::ToC(chain ? chain->last : lgl_addr{});
+    return std::nullopt;
+}
+
+Next StartGetPlin(void* record) {
+    auto* question = static_cast<ZkGetPlinRec*>(record);
+    auto held = std::make_shared<PlinHeld>();
+    TPlinArgs& args = held->args;
+    if (question->prompt != 0) {
+        args.prompt = GetMsg(Msg{question->prompt, {}});
+    } else {
+        args.prompt = question->promptText ? LibraryText(question->promptText, 255) : std::string();
+        args.promptIsNoun = false;
+    }
+    held->toggle = question->toggle && *question->toggle != 0;
+    if (question->inputMode) held->inputMode = *question->inputMode;
+    PolylineOptions& options = args.options;
+    options.show = question->show != 0;
+    options.covered = question->optionKeys && question->toggle ? &held->toggle : nullptr;
+    options.inputMode = question->inputMode ? &held->inputMode : nullptr;
+    options.rectangleKey = question->rectangleKey != 0;
+    options.arcKeys = question->arcKeys != 0;
+    options.curvesKey = question->curvesKey != 0;
+    options.extraKeys = question->extraKeys != 0;
+    options.runsQuickCommands = question->interposed != 0;
+    options.remembersStep = question->rememberStep != 0;
+    options.setsLastPoint = question->setLastPoint != 0;
+    if (question->redrawLayerOn) options.redrawLayer = api::FromC(question->redrawLayer);
+    args.closed = question->closed && *question->closed != 0;
+    const bool fresh = question->fresh && *question->fresh != 0;
+    const lgl_addr given = question->first ? api::FromC(*question->first) : lgl_addr{};
+    if (!fresh && given) {
+        Drawing& drawing = CurrentDrawing();
+        if (!drawing.Store().IsValidAddr(given)) {
+            question->result = 1;  // the chain could not be read; the library's Main finds that in its record
+            return Next::Again();
+        }
+        for (const TPolyvertRec& vertex : Vertices(drawing, given))
+            args.vertices.push_back({vertex.point, vertex.bulge});
+    }
+    Next next = Next::Start(StateId::GetPolyline, held->args);
+    next.then = [held, question]() { return AnswerPlin(held, *question); };
+    return next;
+}
+
 // The states that a library may start with a record of its own.
 struct RecordState {
     StateId state;
@@ -648,6 +727,7 @@ constexpr RecordState RecordStates[] = {
     {StateId::GetLayer, StartGetLayer1},
     {StateId::GetFileName, StartGetFileName},
     {StateId::GetFileNamePreset, StartGetFileInFolder},
+    {StateId::GetPolyline, StartGetPlin},
 };
 
 // The copies, and what they held when the library was called.

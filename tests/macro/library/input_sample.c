@@ -48,12 +48,13 @@ static zk_setworklyr_fn setworklyr;
 static zk_pause_fn pause;
 static zk_callGetflname80_fn callGetflname80;
 static zk_callgetflname1_255_fn callgetflname1_255;
+static zk_callGetPlin_fn callGetPlin;
 
 enum Question {
     DRAG_LINES, DRAG_DIAMETER, DRAG_RADIUS, DRAG_CIRCLE3, DRAG_BAR, DRAG_POLYGON, DRAG_POLYGON_TURNED, DRAG_BOX,
     DRAG_SELECTION, DRAG_SELECTION_TURNED, DRAG_OUT_OF_RANGE, GET_REAL, TYPED_REAL, TYPED_INTEGER, TYPED_DISTANCE,
     TYPED_TURN, TYPED_TEXT, ONE_KEY, TEXT_SIZE, FUNCTION_KEY, ANSWER, QUICK_COMMAND, SCALE, SELECTION_SETS, LAYER,
-    AGAIN, OWN_RECORD, NIL_RECORD, SETTINGS, FILE_NAME, FILE_IN_FOLDER
+    AGAIN, OWN_RECORD, NIL_RECORD, SETTINGS, FILE_NAME, FILE_IN_FOLDER, OUTLINE, OUTLINE_GOES_ON
 };
 
 EXPORT const char* SampleReport(void) { return report; }
@@ -100,6 +101,7 @@ EXPORT void InitZMX(const ZkHostTable* host) {
     BIND(pause);
     BIND(callGetflname80);
     BIND(callgetflname1_255);
+    BIND(callGetPlin);
 }
 
 typedef struct Frame {
@@ -124,12 +126,17 @@ typedef struct Frame {
     ZkShortString name[256];
     ZkShortString fullName[256];
     ZkShortString folder[256];
+    ZkGetPlinRec outline;
     int32_t position;
     int32_t integer;
     double real;
 } Frame;
 
 static const ZkPoint origin = {0, 0, 0};
+/* What the outline questions keep from one run to the next. */
+static uint8_t outlineFresh, outlineClosed, outlineToggle, outlineMode;
+static ZkAddr outlineFirst, outlineLast;
+static ZkShortString outlinePrompt[] = {8, 'O', 'u', 't', 'l', 'i', 'n', 'e', ':'};
 static const ZkPoint east = {96, 0, 0};
 
 /* Sets up the drag, then asks for the point that ends it. */
@@ -221,6 +228,14 @@ static int Ask(Frame* f) {
         memcpy(f->name + 1, "plan", 4);
         callGetflname80(f->name, 0, 2773, 0, f->fullName, 1, 0, 0, &f->file, &next);
         break;
+    case OUTLINE:
+    case OUTLINE_GOES_ON:
+        outlineFresh = question == OUTLINE;
+        outlineClosed = 1;
+        callGetPlin(0, 0, 1, 1, &outlineFresh, &outlineClosed, &outlineFirst, &outlineLast, &outlineToggle,
+                    &outlineMode, 0, &f->outline, &next);
+        f->outline.promptText = outlinePrompt;
+        break;
     case FILE_IN_FOLDER: {
         static const ZkShortString filter[] = {4, '.', 't', 'x', 't'};
         f->name[0] = 0;
@@ -277,6 +292,13 @@ static void Report(const Frame* f) {
         snprintf(report, sizeof report, "end %d key %d long %d name '%.*s' full '%.*s'", (int)f->file.endKind,
                  (int)f->file.key, (int)f->file.tooLong, (int)f->name[0], (const char*)f->name + 1,
                  (int)f->fullName[0], (const char*)f->fullName + 1);
+        break;
+    case OUTLINE:
+    case OUTLINE_GOES_ON:
+        snprintf(report, sizeof report, "result %d key %d number %d fresh %d closed %d first %d %d last %d %d",
+                 (int)f->outline.result, (int)f->outline.key, (int)f->outline.keyNumber, (int)outlineFresh,
+                 (int)outlineClosed, (int)outlineFirst.page, (int)outlineFirst.offset, (int)outlineLast.page,
+                 (int)outlineLast.offset);
         break;
     case FILE_IN_FOLDER:
         snprintf(report, sizeof report, "end %d name '%.*s' full '%.*s' folder '%.*s'",

@@ -274,6 +274,11 @@ TEST(MacroApiInput, AnOutlineComesBackAsAChainOfVerticesAndGoesOnFromIt) {
     EXPECT_THAT(ReportedChain(sample.Report()), testing::SizeIs(4)) << "the library's chain, and one more";
 
     sample.Run(app, Outline);
+    app.Pick({0, 0}).Press("Closed").Key("Ctrl+C");
+    EXPECT_EQ(sample.Report(), "left closed 0 toggle 0") << "the switch that Closed turned reaches the library";
+    EXPECT_FALSE(IsRunning());
+
+    sample.Run(app, Outline);
     app.Key("F9");
     EXPECT_THAT(sample.Report(), testing::StartsWith("result 2 key 323 number 9"));
 }

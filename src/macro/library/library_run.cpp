@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "arch/linewalls/cut_opening.h"
@@ -49,12 +50,15 @@ struct LibraryRun {
     StateId pendingState = NoState;
     bool forAnyState = false;  // SetArgs left the record for whichever state Main answers
     void* pendingRecord = nullptr;
+    std::function<void()> handBack;  // writes the switches of a started state's record, which an abort would lose
 };
 
 LibraryRun& Run() {
     static LibraryRun run;
     return run;
 }
+
+void HandBackOnAbort(std::function<void()> handBack) { Run().handBack = std::move(handBack); }
 
 // The state's question, made from the record, with what must outlive it: the labels that a number question puts on
 // the keys, which are the library's again afterwards, the place of the layer menu between its questions, the corners
@@ -352,7 +356,13 @@ Next StartCurve(StateId state, void* record) {
     held->args = {.asPolyline = question->option != 0,
                   .covered = question->covered ? &held->covered : nullptr,
                   .closed = question->closed ? &held->closed : nullptr};
+    const auto handBack = [held, question] {
+        if (question->covered) *question->covered = held->covered ? 1 : 0;
+        if (question->closed) *question->closed = held->closed ? 1 : 0;
+    };
+    HandBackOnAbort(handBack);
     return StartAsking<ArcOptions, ZkCurveRec>(state, question, held, [](const auto& h, auto& out) {
+        HandBackOnAbort(nullptr);
         if (out.covered) *out.covered = h->covered ? 1 : 0;
         if (out.closed) *out.closed = h->closed ? 1 : 0;
         return std::optional<Next>();
@@ -612,13 +622,19 @@ struct PlinHeld {
     std::uint8_t inputMode = ByVertices;
 };
 
+// The switches that the question turns, as it left them.
+void HandBackPlin(const PlinHeld& held, ZkGetPlinRec& out) {
+    if (out.toggle) *out.toggle = held.toggle ? 1 : 0;
+    if (out.inputMode) *out.inputMode = held.inputMode;
+    if (out.closed) *out.closed = held.args.closed ? 1 : 0;
+}
+
 std::optional<Next> AnswerPlin(const std::shared_ptr<PlinHeld>& held, ZkGetPlinRec& out) {
+    HandBackOnAbort(nullptr);
     RestoreLblState(held->labels);
     const TPlinArgs& answer = held->args;
-    if (out.toggle) *out.toggle = held->toggle ? 1 : 0;
-    if (out.inputMode) *out.inputMode = held->inputMode;
+    HandBackPlin(*held, out);
     if (out.fresh) *out.fresh = 0;
-    if (out.closed) *out.closed = answer.closed ? 1 : 0;
     if (answer.key) {
         constexpr std::uint8_t EndedByKey = 2;
         out.result = EndedByKey;
@@ -673,6 +689,7 @@ Next StartGetPlin(void* record) {
         for (const TPolyvertRec& vertex : Vertices(drawing, given))
             args.vertices.push_back({vertex.point, vertex.bulge});
     }
+    HandBackOnAbort([held, question] { HandBackPlin(*held, *question); });
     Next next = Next::Start(StateId::GetPolyline, held->args);
     next.then = [held, question]() { return AnswerPlin(held, *question); };
     return next;
@@ -784,6 +801,11 @@ LibraryCall::~LibraryCall() {
 }
 
 void RequestLibraryStop() { Run().stop = true; }
+
+void HandBackAfterAbort() {
+    if (auto handBack = std::exchange(Run().handBack, nullptr)) handBack();
+}
+void DropHandBack() { Run().handBack = nullptr; }
 bool LibraryStopRequested() { return Run().stop; }
 void ResetLibraryRun() { Run() = {}; }
 

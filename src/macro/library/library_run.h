@@ -28,6 +28,11 @@ void SetPendingRecordForAnyState(void* record);
 // that state; a record left for another state is dropped.
 std::optional<Next> StartWithPendingRecord(StateId state);
 
+// An abort drops the started state without its answer. The switches that it turns in the library's record (those of
+// the curve tools and of the outline) are written there all the same, before the library's state is told to leave.
+void HandBackAfterAbort();
+void DropHandBack();
+
 // The program's settings whose addresses a library may hold: copies of them, filled before the library is called and
 // read back when it returns, so that the addresses stay good for as long as the program runs.
 ZkEntityStyleRec* LibraryStyle();

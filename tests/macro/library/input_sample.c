@@ -322,7 +322,14 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
         SetLocalSize(state == 8100 ? (int32_t)sizeof(Frame) : 0);
         return 0;
     }
-    if (state != 8100 || action == 1) return 0;
+    if (state != 8100) return 0;
+    if (action == 1) {
+        /* Left by an abort: the switches that the outline turned are the library's all the same. */
+        if (question == OUTLINE || question == OUTLINE_GOES_ON) {
+            snprintf(report, sizeof report, "left closed %d toggle %d", (int)outlineClosed, (int)outlineToggle);
+        }
+        return 0;
+    }
     ++runs;
     if (action == 0) return question <= DRAG_OUT_OF_RANGE ? Drag(f) : Ask(f);
     if (question == AGAIN && runs < 3) {

@@ -82,7 +82,8 @@ enum Question {
     FileName,
     FileInFolder,
     Outline,
-    OutlineGoesOn
+    OutlineGoesOn,
+    QuickView
 };
 
 bool IsRunning() {
@@ -194,6 +195,20 @@ TEST(MacroApiInput, StartsTheSelectionSetsAndRunsAgainWithoutWaiting) {
     sample.Run(app, Again);
     EXPECT_EQ(sample.Report(), "runs 3") << "Main is called again at once, twice";
     EXPECT_FALSE(IsRunning());
+}
+
+TEST(MacroApiInput, CarriesOutAKeyOverTheRunningCommandAndGoesToAQuickView) {
+    Driver app;
+    const InputSample sample;
+    const bool ortho = CurrentDrawing().Vars().input.ortho;
+    sample.Run(app, QuickCommand);
+    EXPECT_NE(CurrentDrawing().Vars().input.ortho, ortho);
+    EXPECT_EQ(sample.Report(), "returned");
+
+    CurrentDrawing().Vars().views.quick[6] = {.originX = 96, .originY = 48, .scaleIndex = 5};
+    sample.Run(app, QuickView);
+    EXPECT_EQ(CurrentDrawing().Vars().view.scaleIndex, 5) << "the view of slot 7";
+    EXPECT_EQ(sample.Report(), "returned");
 }
 
 TEST(MacroApiInput, SetArgsHandsTheLibrarysOwnRecordToTheStateItNames) {

@@ -230,7 +230,8 @@ TEST(MacroApiInput, SettingsChangedThroughTheirAddressesReachTheDrawingWhenMainR
     Rubber().box = false;
     sample.Run(app, SettingsByAddress);
     EXPECT_EQ(sample.Report(), "box 0");
-    EXPECT_EQ(CurrentDrawing().Vars().style.colour, 6);
+    EXPECT_EQ(CurrentDrawing().Vars().style.colour, 9) << "set by an entry after the copy was changed";
+    EXPECT_EQ(CurrentDrawing().Vars().style.lineType, 3);
     EXPECT_TRUE(Rubber().box);
     EXPECT_TRUE(Switches().workLayers);
 }

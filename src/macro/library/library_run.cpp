@@ -775,29 +775,62 @@ ZkEntityStyleRec* LibraryStyle() { return &TheMirrors().copies.style; }
 ZkBool* LibraryRubberBox() { return &TheMirrors().copies.rubberBox; }
 ZkBool* LibraryRubberLine() { return &TheMirrors().copies.rubberLine; }
 
+namespace {
+
+// The drawing whose settings the copies hold, while the library is being called and that drawing is current.
+Drawing* CopiedDrawing() {
+    Mirrors& m = TheMirrors();
+    return m.depth > 0 && m.drawing && FindCurrentDrawing() == m.drawing ? m.drawing : nullptr;
+}
+
+void FillCopies(Drawing& drawing) {
+    Mirrors& m = TheMirrors();
+    const RubberBand& rubber = Rubber(drawing);
+    m.copies = {api::Copy<ZkEntityStyleRec>(drawing.Vars().style), ZkBool{rubber.box}, ZkBool{rubber.line}};
+    m.filled = m.copies;
+}
+
+// What the library changed goes to the drawing, byte by byte, so that the fields it left alone keep what the
+// program gave them meanwhile.
+void FlushCopies(Drawing& drawing) {
+    Mirrors& m = TheMirrors();
+    auto* style = reinterpret_cast<std::byte*>(&drawing.Vars().style);
+    const auto* copied = reinterpret_cast<const std::byte*>(&m.copies.style);
+    const auto* filled = reinterpret_cast<const std::byte*>(&m.filled.style);
+    for (std::size_t i = 0; i < sizeof m.copies.style; ++i) {
+        if (copied[i] != filled[i]) style[i] = copied[i];
+    }
+    RubberBand& rubber = Rubber(drawing);
+    if (m.copies.rubberBox != m.filled.rubberBox) rubber.box = m.copies.rubberBox != 0;
+    if (m.copies.rubberLine != m.filled.rubberLine) rubber.line = m.copies.rubberLine != 0;
+    m.filled = m.copies;
+}
+
+}  // namespace
+
 LibraryCall::LibraryCall() : outermost_(TheMirrors().depth++ == 0) {
     if (!outermost_) return;
     Mirrors& m = TheMirrors();
     m.drawing = FindCurrentDrawing();
-    if (!m.drawing) return;
-    const RubberBand& rubber = Rubber(*m.drawing);
-    m.copies = {api::Copy<ZkEntityStyleRec>(m.drawing->Vars().style), ZkBool{rubber.box}, ZkBool{rubber.line}};
-    m.filled = m.copies;
+    if (m.drawing) FillCopies(*m.drawing);
 }
 
 LibraryCall::~LibraryCall() {
     Mirrors& m = TheMirrors();
-    --m.depth;
-    if (!outermost_) return;
-    Drawing* drawing = std::exchange(m.drawing, nullptr);
-    // The library may have closed the drawing, or made another one current.
-    if (!drawing || FindCurrentDrawing() != drawing) return;
-    if (std::memcmp(&m.copies.style, &m.filled.style, sizeof m.copies.style) != 0) {
-        drawing->Vars().style = api::Copy<TEntityStyleRec>(m.copies.style);
+    if (outermost_) {
+        // The library may have closed the drawing, or made another one current.
+        if (Drawing* drawing = CopiedDrawing()) FlushCopies(*drawing);
+        m.drawing = nullptr;
     }
-    RubberBand& rubber = Rubber(*drawing);
-    if (m.copies.rubberBox != m.filled.rubberBox) rubber.box = m.copies.rubberBox != 0;
-    if (m.copies.rubberLine != m.filled.rubberLine) rubber.line = m.copies.rubberLine != 0;
+    --m.depth;
+}
+
+LibraryEntry::LibraryEntry() {
+    if (Drawing* drawing = CopiedDrawing()) FlushCopies(*drawing);
+}
+
+LibraryEntry::~LibraryEntry() {
+    if (Drawing* drawing = CopiedDrawing()) FillCopies(*drawing);
 }
 
 void RequestLibraryStop() { Run().stop = true; }

@@ -40,7 +40,7 @@ ZkBool* LibraryRubberBox();
 ZkBool* LibraryRubberLine();
 
 // Lives while the program calls into the library. Only the outermost call fills the copies and reads them back, and
-// only what the library changed goes back, so that an entry which changed a setting itself is not undone.
+// only what the library changed goes back.
 class LibraryCall {
 public:
     LibraryCall();
@@ -50,6 +50,16 @@ public:
 
 private:
     bool outermost_;
+};
+
+// Lives while an entry of the program runs inside such a call: the library's changes to the copies reach the drawing
+// before the entry, and the entry's changes reach the copies after it, so that the last write wins either way.
+class LibraryEntry {
+public:
+    LibraryEntry();
+    ~LibraryEntry();
+    LibraryEntry(const LibraryEntry&) = delete;
+    LibraryEntry& operator=(const LibraryEntry&) = delete;
 };
 
 }  // namespace zk

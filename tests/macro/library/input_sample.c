@@ -47,6 +47,7 @@ static zk_CurrentState_fn CurrentState;
 static zk_GetSetRubbx_fn GetSetRubbx;
 static zk_setworklyr_fn setworklyr;
 static zk_pause_fn pause;
+static zk_setlinecolor_fn setlinecolor;
 static zk_callGetflname80_fn callGetflname80;
 static zk_callgetflname1_255_fn callgetflname1_255;
 static zk_callGetPlin_fn callGetPlin;
@@ -101,6 +102,7 @@ EXPORT void InitZMX(const ZkHostTable* host) {
     BIND(GetSetRubbx);
     BIND(setworklyr);
     BIND(pause);
+    BIND(setlinecolor);
     BIND(callGetflname80);
     BIND(callgetflname1_255);
     BIND(callGetPlin);
@@ -252,6 +254,8 @@ static int Ask(Frame* f) {
         ZkBool* box = GetSetRubbx();
         snprintf(report, sizeof report, "box %d", (int)*box);
         style->colour = 6;
+        style->lineType = 3;
+        setlinecolor(9); /* an entry's change outlasts the copy, which holds the colour of before */
         *box = 1;
         setworklyr(1);
         pause(0);

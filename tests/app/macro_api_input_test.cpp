@@ -83,7 +83,8 @@ enum Question {
     FileInFolder,
     Outline,
     OutlineGoesOn,
-    QuickView
+    QuickView,
+    ClipboardSelection
 };
 
 bool IsRunning() {
@@ -192,6 +193,11 @@ TEST(MacroApiInput, StartsTheSelectionSetsAndRunsAgainWithoutWaiting) {
     app.Key("Shift+F10");
     EXPECT_EQ(sample.Report(), "returned");
 
+    sample.Run(app, ClipboardSelection);
+    EXPECT_THAT(app.MessageLine(), HasSubstr("cut or copy")) << "the selection for the clipboard";
+    app.Key("Shift+F10");
+    EXPECT_EQ(sample.Report(), "returned");
+
     sample.Run(app, Again);
     EXPECT_EQ(sample.Report(), "runs 3") << "Main is called again at once, twice";
     EXPECT_FALSE(IsRunning());
@@ -228,11 +234,13 @@ TEST(MacroApiInput, SettingsChangedThroughTheirAddressesReachTheDrawingWhenMainR
     const InputSample sample;
     const Override<bool> workLayers(Switches().workLayers, false);
     Rubber().box = false;
+    Rubber().line = false;
     sample.Run(app, SettingsByAddress);
     EXPECT_EQ(sample.Report(), "box 0");
     EXPECT_EQ(CurrentDrawing().Vars().style.colour, 9) << "set by an entry after the copy was changed";
     EXPECT_EQ(CurrentDrawing().Vars().style.lineType, 3);
     EXPECT_TRUE(Rubber().box);
+    EXPECT_TRUE(Rubber().line);
     EXPECT_TRUE(Switches().workLayers);
 }
 

@@ -45,6 +45,7 @@ static zk_menuSS_fn menuSS;
 static zk_callgetlayer1_fn callgetlayer1;
 static zk_CurrentState_fn CurrentState;
 static zk_GetSetRubbx_fn GetSetRubbx;
+static zk_GetSetRubln_fn GetSetRubln;
 static zk_setworklyr_fn setworklyr;
 static zk_pause_fn pause;
 static zk_setlinecolor_fn setlinecolor;
@@ -56,7 +57,7 @@ enum Question {
     DRAG_LINES, DRAG_DIAMETER, DRAG_RADIUS, DRAG_CIRCLE3, DRAG_BAR, DRAG_POLYGON, DRAG_POLYGON_TURNED, DRAG_BOX,
     DRAG_SELECTION, DRAG_SELECTION_TURNED, DRAG_OUT_OF_RANGE, GET_REAL, TYPED_REAL, TYPED_INTEGER, TYPED_DISTANCE,
     TYPED_TURN, TYPED_TEXT, ONE_KEY, TEXT_SIZE, FUNCTION_KEY, ANSWER, QUICK_COMMAND, SCALE, SELECTION_SETS, LAYER,
-    AGAIN, OWN_RECORD, NIL_RECORD, SETTINGS, FILE_NAME, FILE_IN_FOLDER, OUTLINE, OUTLINE_GOES_ON, QUICK_VIEW
+    AGAIN, OWN_RECORD, NIL_RECORD, SETTINGS, FILE_NAME, FILE_IN_FOLDER, OUTLINE, OUTLINE_GOES_ON, QUICK_VIEW, CLIPBOARD_SELECTION
 };
 
 EXPORT const char* SampleReport(void) { return report; }
@@ -100,6 +101,7 @@ EXPORT void InitZMX(const ZkHostTable* host) {
     BIND(callgetlayer1);
     BIND(CurrentState);
     BIND(GetSetRubbx);
+    BIND(GetSetRubln);
     BIND(setworklyr);
     BIND(pause);
     BIND(setlinecolor);
@@ -215,6 +217,7 @@ static int Ask(Frame* f) {
         callGetscale(&f->integer, &f->scale, &next);
         break;
     case SELECTION_SETS: menuSS(0, &f->option, &next); break;
+    case CLIPBOARD_SELECTION: menuSS(1, &f->option, &next); break;
     case LAYER:
         f->position = 0;
         callgetlayer1(0, &f->position, 0, &f->layer, &next);
@@ -257,6 +260,7 @@ static int Ask(Frame* f) {
         style->lineType = 3;
         setlinecolor(9); /* an entry's change outlasts the copy, which holds the colour of before */
         *box = 1;
+        *GetSetRubln() = 1;
         setworklyr(1);
         pause(0);
         break;

@@ -155,14 +155,18 @@ TEST(MacroApi, AsksForPolygonsArcsAndPointsInSpaceWithTheLibrarysRecords) {
     EXPECT_THAT(app.Entities(), IsEmpty());
 }
 
-TEST(MacroApi, AnEntryThatIsNotBuiltSaysSoAndEndsTheRun) {
+// A record that names no drawing of the program makes the layer's service fail.
+TEST(MacroApi, AnEntryThatFailsSaysWhyAndEndsTheRun) {
     Driver app;
     const FilePath library = InMacroFolder(API_SAMPLE_LIBRARY);
     RunLibrary(app, library);
-    const auto notBuilt = reinterpret_cast<int (*)()>(api::FindExport("MyBitBlast"));
-    ASSERT_NE(notBuilt, nullptr);
-    EXPECT_EQ(notBuilt(), 0);
-    EXPECT_THAT(app.ErrorLine(), testing::HasSubstr("MyBitBlast"));
+    const auto put = reinterpret_cast<zk_lyr_put_fn>(api::FindExport("lyr_put"));
+    ASSERT_NE(put, nullptr);
+    ZkLayerRec layer{};
+    layer.addr = {1, 64};
+    layer.drawing = 0xDEAD;
+    put(&layer);
+    EXPECT_THAT(app.ErrorLine(), testing::HasSubstr("no longer open")) << "the fault's own text";
     app.Pick({1, 2});
     EXPECT_THAT(app.Entities(), IsEmpty()) << "the run ended before the line";
 }

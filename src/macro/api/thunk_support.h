@@ -17,9 +17,11 @@
 
 namespace zk::api {
 
-// Runs the body; a fault costs the run, never the program.
+// Runs the body; a fault costs the run, never the program. The settings that the library holds by address are in
+// step with the drawing on both sides of it.
 template <class Body>
 auto Guard(Body body) -> decltype(body()) {
+    const LibraryEntry entry;
     try {
         return body();
     } catch (const std::exception& fault) {

@@ -45,6 +45,14 @@
  * PGSavevar and PGSv give the drawing variables as the drawing file lays them out. They are copied out of the active
  * drawing before each call into the library and read back after it when the library changed them.
  *
+ * SetArgs hands a record that the library filled itself, in the layout of the state that Main answers next, to that
+ * state; callNone makes Main run again at once. A drag set up by drag2Pt and its kin follows the cursor until the
+ * next point is given; dragPly and dragPlyRot take the corners first to last of an array of 36, counted from 1.
+ * CurrentState, GetSetRubbx and GetSetRubln answer addresses that stay good while the program runs: of copies of the
+ * style of new entities and of the rubber box and rubber line switches, filled before each call of Main and read
+ * back when it returns.
+ * pause waits 1.82 seconds a unit, with the windows painted; what the user types meanwhile waits for the library.
+ *
  * Records are packed, byte for byte as the program keeps them. Lengths are in 1/32 inch, angles in radians, text is
  * Windows-1252. A short string is a length byte and that many characters; one that the program writes comes with the
  * largest number of characters that the buffer takes. A C string out needs a buffer of 256 bytes.
@@ -491,13 +499,166 @@ typedef struct ZkCurveRec {
     int32_t value;   /* kept for the library, and not used */
 } ZkCurveRec;
 
-/* The record of menuText, callBezbsp and menuMovedrag: what each entry was given. */
+/* The record of menuText, callBezbsp, menuMovedrag and menuSS: what each entry was given. */
 typedef struct ZkOptionRec {
     uint8_t option; /* menuText: place attribute definitions; callBezbsp: a Bezier curve, else a B-spline;
-                       menuMovedrag: copy, else move */
+                       menuMovedrag: copy, else move; menuSS: select for the clipboard, else the selection sets */
     int32_t value1; /* menuMovedrag: the message that asks for the selection; 0 for the usual one */
     int32_t value2; /* menuMovedrag: the message that asks for more of it; 0 for the usual one */
 } ZkOptionRec;
+
+/* The record of callGetReal: a real number, which the function keys can add up from the drawing's number list. */
+typedef struct ZkGetNumberRec {
+    double* result;    /* offered, and then the answer; left as it was when the question is left without one */
+    int32_t maxLength; /* kept for the library: a real is typed in at most 15 characters */
+    int32_t prompt;    /* the number of a message; 0 keeps the message line; below 0 also keeps the error line */
+    uint8_t positive;  /* the answer is made positive */
+} ZkGetNumberRec;
+
+/* The records of callDGetint, callDGetReal, callDGetDis and callDGetang: a value typed over the one offered, with no
+ * keys of its own. A key that ends the question comes back, and the value stays as it was offered. */
+typedef struct ZkTypedIntRec {
+    int32_t* result;
+    int32_t maxLength; /* of the typed text, in characters */
+    uint8_t endKind;   /* out: 0 a value was typed, 2 a key ended the question */
+    int32_t key;       /* out: the key that ended it */
+} ZkTypedIntRec;
+typedef struct ZkTypedRealRec {
+    double* result;    /* callDGetDis: a distance in 1/32 inch; callDGetang: an angle in radians */
+    int32_t maxLength; /* callDGetReal: of the typed text; the others take 15 */
+    uint8_t endKind;   /* out: 0 a value was typed, 2 a key ended the question */
+    int32_t key;       /* out: the key that ended it */
+    uint8_t turn;      /* callDGetang: set, a turn taken as it is typed; clear, a direction from the base angle */
+} ZkTypedRealRec;
+
+/* The record of callDgetstr132 and callDGetstr255: a text typed over the one offered. */
+typedef struct ZkGetStringRec {
+    ZkShortString* text; /* offered, and then as it stood at the end; the buffer takes maxLength characters */
+    int32_t maxLength;   /* at most 132 or 255, as the entry's name says */
+    uint8_t endKind;     /* out: 0 ended by Enter, 2 by another key */
+    int32_t key;         /* out: that key */
+} ZkGetStringRec;
+
+/* The record of callGetchar: any one key, from the keys that a macro has queued or the keyboard. */
+typedef struct ZkGetCharRec {
+    int32_t key; /* out */
+} ZkGetCharRec;
+
+/* The record of callGetTxtSiz: the size of a text, in the drawing. */
+typedef struct ZkGetTextSizeRec {
+    double* result;  /* in 1/32 inch; offered, and then the answer */
+    int32_t prompt;  /* the number of a message; 0 keeps the message line */
+    uint8_t onPaper; /* the size is typed as it is to stand on the paper */
+} ZkGetTextSizeRec;
+
+/* The record of callAnswerA: the two answers on their keys, and F1 for a third. */
+typedef struct ZkAnswerRec {
+    uint8_t answer; /* out: 1 the first, 0 the second, 2 the key F1; left as it was after Exit */
+} ZkAnswerRec;
+
+/* The record of callGlobalesc, the key to carry out over the running command, and of callView, the quick view
+ * from 1 to 10 to go to. */
+typedef struct ZkValueRec {
+    int32_t value;
+} ZkValueRec;
+
+/* The record of callGetscale: one of the scales of the drawing's list. */
+typedef struct ZkGetScaleRec {
+    int32_t* result;   /* out: its place in the list, from 1; left as it was when the question is cancelled */
+    uint8_t cancelled; /* out */
+} ZkGetScaleRec;
+
+/* The record of callgetlayer1: a layer from the layer menu, chosen by name or by an entity on it. */
+typedef struct ZkGetLayer1Rec {
+    uint8_t status;        /* out: 0 a layer was chosen, 2 a key ended the menu */
+    int32_t key;           /* out: that key */
+    ZkAddr layer;          /* out: the layer chosen */
+    int32_t prompt;        /* the number of a message; 0 gives the usual prompt */
+    int32_t* listPosition; /* in and out, or null: how many layers come before the page shown; the drawing's own
+                              is used while the setting Layer Menu Remembers Position is on */
+    int32_t listMode;      /* 0 the keys and a name, 1 an entity, 2 the keys and an entity */
+} ZkGetLayer1Rec;
+
+/* The records of callGetflname255 and callGetflname80, which start in a folder of the program's, and of
+ * callgetflname1_255 and callGetflname1_80, which start in one of the library's: the name of a file, from the keys
+ * that a macro has queued or the file dialog. Each buffer takes as many characters as maxLength. */
+typedef struct ZkGetFileNameRec {
+    int32_t maxLength;       /* 255 or 80, by the entry */
+    uint8_t tooLong;         /* out: the full name did not fit, and stands cut short */
+    ZkShortString* name;     /* in: the name proposed; out: the name chosen, without folder and extension */
+    int32_t pathEntry;       /* the folder of the program's that the question starts in, and that keeps the folder
+                                chosen; below 0 the program's folders stay as they are */
+    int32_t filter;          /* the number of a message: the kinds of file, "Plans (*.qaf)|*.qaf", or just ".qaf" */
+    int32_t title;           /* the number of a message; 0 takes the text of the message line */
+    uint8_t flag1, flag2;    /* kept for the library */
+    ZkShortString* fullName; /* out: folder, name and, with keepExtension, extension */
+    uint8_t keepExtension;
+    uint8_t endKind; /* out: 0 a name was chosen, 2 the question was left */
+    int32_t key;     /* out: 349 when it was left */
+} ZkGetFileNameRec;
+typedef struct ZkGetFileInFolderRec {
+    int32_t maxLength;         /* 255 or 80, by the entry */
+    uint8_t tooLong;           /* out; callGetflname1_80 sets it before the question, which clears it */
+    ZkShortString* name;       /* in and out, as above */
+    ZkShortString* folder;     /* in: the folder the question starts in; out: the folder chosen */
+    ZkShortString filter[256]; /* the kinds of file as they stand, or just an extension */
+    int32_t title;
+    uint8_t flag1, flag2;
+    ZkShortString* fullName;
+    uint8_t keepExtension;
+    uint8_t endKind;
+    int32_t key;
+} ZkGetFileInFolderRec;
+
+/* The record of callGetPlin: an outline, vertex by vertex, as a rectangle or as the boundary around a point. It is
+ * stored as a chain of vertices, which the library gets by its first and last vertex and makes into what it likes.
+ * The entry sets the switches as the comments say; the library may change them before Main returns. */
+typedef struct ZkGetPlinRec {
+    int32_t prompt;     /* the number of a message that names what the outline is for; 0 takes promptText */
+    uint8_t show;       /* the outline is on the screen while it grows */
+    uint8_t optionKeys; /* the keys Closed and the library's toggle are offered */
+    uint8_t* fresh;     /* set: the chain of first and last is forgotten and the outline starts afresh; cleared */
+    uint8_t* closed;    /* in and out: the outline is closed */
+    ZkAddr* first;      /* in and out: the chain's first vertex; nil for none */
+    ZkAddr* last;       /* out: its last vertex */
+    uint8_t result;     /* out: 0 finished, 1 the chain could not be read, 2 a key ended the question */
+    uint8_t interposed; /* 1: keys that the question does not use run their commands, and it goes on; 0: they end it */
+    uint8_t extraKeys;  /* the keys for voids and hidden segments of existing polylines, while there are no vertices */
+    int32_t key;        /* out: the key that ended the question */
+    int32_t keyNumber;  /* out: its number among the function keys, 1 to 20; 0 for another key */
+    int32_t viewMode;   /* kept for the library: points are asked in the current view */
+    ZkShortString* promptText; /* the whole prompt, when prompt is 0 */
+    uint8_t reserved;
+    uint8_t* toggle;    /* the library's switch that the key beside Closed turns, or null */
+    uint8_t* inputMode; /* in and out, or null: 0 vertices, 1 a rectangle, 2 the boundary around a point */
+    uint8_t curvesKey;  /* the key that leads to arcs and circles, while there are no vertices */
+    ZkAddr redrawLayer; /* a layer drawn again after a change of view */
+    uint8_t redrawLayerOn;
+    uint8_t keepUndoGroup; /* kept for the library: each command that a key runs is a step of its own */
+    uint8_t rectangleKey;  /* set by the entry */
+    uint8_t eraseOnFinish; /* kept for the library: the outline is always erased when the question ends */
+    uint8_t arcKeys;       /* set by the entry */
+    uint8_t rememberStep;  /* an arc that a key interrupted goes on at the next question */
+    ZkPoint* centre;       /* kept for the library */
+    uint8_t
+        setLastPoint; /* set by the entry: an outline that goes on makes its end the point typed values count from */
+} ZkGetPlinRec;
+
+/* The style that new entities are given. CurrentState hands out the address of the program's copy, which stays in
+ * place: the program reads it back each time the library returns, and fills it afresh before it calls the library. */
+typedef struct ZkEntityStyleRec {
+    int32_t colour;   /* a palette number, or 1000 + an RGB value */
+    int32_t lineType; /* a slot of the drawing's line-type table */
+    int32_t weight;
+    int32_t tag;
+    double spacing;   /* the length of one repetition of the line type */
+    double overshoot; /* how far a line is drawn past its ends */
+    uint8_t penStyle;
+    double penFactor;
+    uint16_t material; /* 0 takes the layer's */
+    uint8_t objectPart;
+    uint8_t reserved[20];
+} ZkEntityStyleRec;
 
 #pragma pack(pop)
 
@@ -543,7 +704,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, menuHatch, (int32_t* next)) \
     X(void, menuPlotter, (int32_t* next)) \
     X(void, menuGeom, (int32_t* next)) \
-    P(menuSS) \
+    X(void, menuSS, (uint8_t option, ZkOptionRec* record, int32_t* next)) \
     X(void, menuFreehand, (int32_t* next)) \
     X(void, menuLinetype, (int32_t* next)) \
     X(void, menumove, (int32_t* next)) \
@@ -559,7 +720,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, menuIdentify, (int32_t* next)) \
     X(void, menuPolygons, (int32_t* next)) \
     X(void, menuCleanup, (int32_t* next)) \
-    P(callgetlayer1) \
+    X(void, callgetlayer1, (int32_t message, int32_t* listPosition, int32_t listMode, ZkGetLayer1Rec* record, int32_t* next)) \
     X(void, menuViewer, (int32_t* next)) \
     X(void, menuSetPersp, (int32_t* next)) \
     X(void, menuControls, (int32_t* next)) \
@@ -727,8 +888,8 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(ZkBool, invert, (const ZkMatrix* source, ZkMatrix* inverse, double* determinant)) \
     X(void, xformpt, (ZkPoint p, const ZkMatrix* matrix, ZkPoint* result)) \
     /* Wrappers for views, screen, settings and text */ \
-    P(GetSetRubbx) \
-    P(GetSetRubln) \
+    X(ZkBool*, GetSetRubbx, (void)) \
+    X(ZkBool*, GetSetRubln, (void)) \
     X(void, currwndw, (ZkPoint* topLeft, ZkPoint* bottomRight)) \
     X(void, drawcursor, (ZkPoint point)) \
     X(void, extents, (ZkPoint* min, ZkPoint* max, ZkBool recompute)) \
@@ -773,12 +934,12 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, setrefpnt, (ZkPoint point)) \
     X(void, getrubpnt, (ZkPoint* point)) \
     X(void, setrubpnt, (ZkPoint point)) \
-    P(pause) \
+    X(void, pause, (double time)) \
     X(void, readclock, (int32_t* year, int32_t* month, int32_t* day, int32_t* hour, int32_t* minute, int32_t* second, int32_t* unused)) \
     X(void, getpath, (ZkShortString* text, int32_t maxLength, int32_t entry)) \
     X(void, setpath, (const ZkShortString* text, int32_t entry)) \
     X(void, stopgroup, (void)) \
-    P(CurrentState) \
+    X(ZkEntityStyleRec*, CurrentState, (void)) \
     X(int32_t, get_inpstyl, (void)) \
     X(void, set_inpstyl, (int32_t style)) \
     X(void, view_modedisp, (int32_t kind)) \
@@ -787,7 +948,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(int32_t, PaperWorkSize, (int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2)) \
     X(int32_t, PaperSymbolSize, (int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2)) \
     X(void, topix, (double x, double y, int32_t* px, int32_t* py)) \
-    P(setworklyr) \
+    X(void, setworklyr, (int32_t mode)) \
     X(ZkBool, dodimscale, (int32_t* value)) \
     X(void, setgesclvl, (int32_t level)) \
     X(void, clrGetPen, (int32_t colour, int32_t* pen)) \
@@ -1050,42 +1211,42 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(void, tostr, (double distance, ZkShortString* text, int32_t maxLength, ZkBool fixedDecimals)) \
     X(ZkBool, todis, (const ZkShortString* text, double* distance)) \
     X(ZkBool, Str2ParserDis, (const ZkShortString* text, double* distance)) \
-    P(drag2Pt) \
-    P(dragDia) \
-    P(dragRad) \
-    P(dragCrc3) \
-    P(dragModeRot) \
-    P(dragPlyRot) \
-    P(dragPly) \
-    P(dragBar) \
-    P(dragBoxMov) \
-    P(dragModeMove) \
+    X(void, drag2Pt, (ZkPoint p1, ZkPoint p2, ZkBool ortho, int32_t colour)) \
+    X(void, dragDia, (ZkPoint p1, ZkBool showLine, ZkBool ortho, int32_t colour)) \
+    X(void, dragRad, (ZkPoint p1, ZkBool showLine, ZkBool ortho, int32_t colour)) \
+    X(void, dragCrc3, (ZkPoint p1, ZkPoint p2, ZkBool showLine, ZkBool ortho, int32_t colour)) \
+    X(void, dragModeRot, (const ZkModeRec* mode, ZkPoint centre, ZkPoint offset, ZkPoint pivot, double baseAngle)) \
+    X(void, dragPlyRot, (const ZkPoint* vertices, int32_t first, int32_t last, ZkPoint centre, ZkPoint offset, ZkPoint pivot, ZkBool closed, ZkBool ortho, ZkBool showLine, int32_t colour, double baseAngle)) \
+    X(void, dragPly, (const ZkPoint* vertices, int32_t first, int32_t last, ZkPoint base, ZkBool closed, ZkBool ortho, int32_t colour)) \
+    X(void, dragBar, (ZkPoint p1, double left, double right, double back, double front, ZkBool ortho, int32_t colour)) \
+    X(void, dragBoxMov, (ZkPoint base, ZkPoint corner1, ZkPoint corner2, int32_t colour, ZkBool ortho)) \
+    X(void, dragModeMove, (const ZkModeRec* mode, ZkPoint base)) \
     X(ZkBool, Str2ParserReal, (const ZkShortString* text, int32_t maxLength, double* value)) \
-    P(SetArgs) \
-    P(callAnswerA) \
+    X(void, SetArgs, (void* record)) \
+    X(void, callAnswerA, (ZkAnswerRec* record, int32_t* next)) \
     X(void, callGetDis, (int32_t message, double* value, uint8_t flag, ZkGetRealRec* record, int32_t* next)) \
     X(void, callGetang, (int32_t message, double* value, uint8_t flag, ZkGetRealRec* record, int32_t* next)) \
-    P(callGlobalesc) \
-    P(callNone) \
+    X(void, callGlobalesc, (int32_t key, ZkValueRec* record, int32_t* next)) \
+    X(void, callNone, (int32_t* next)) \
     X(void, callGetint, (int32_t message, int32_t* value, int32_t maxLength, uint8_t flag, ZkGetIntRec* record, int32_t* next)) \
-    P(callDGetint) \
-    P(callDgetstr132) \
-    P(callDGetstr255) \
-    P(callGetchar) \
-    P(callDGetang) \
-    P(callDGetDis) \
-    P(callGetReal) \
-    P(callDGetReal) \
+    X(void, callDGetint, (int32_t* value, int32_t maxLength, ZkTypedIntRec* record, int32_t* next)) \
+    X(void, callDgetstr132, (ZkShortString* text, int32_t maxLength, ZkGetStringRec* record, int32_t* next)) \
+    X(void, callDGetstr255, (ZkShortString* text, int32_t maxLength, ZkGetStringRec* record, int32_t* next)) \
+    X(void, callGetchar, (ZkGetCharRec* record, int32_t* next)) \
+    X(void, callDGetang, (double* value, uint8_t turn, ZkTypedRealRec* record, int32_t* next)) \
+    X(void, callDGetDis, (double* value, ZkTypedRealRec* record, int32_t* next)) \
+    X(void, callGetReal, (int32_t message, int32_t maxLength, double* value, uint8_t positive, ZkGetNumberRec* record, int32_t* next)) \
+    X(void, callDGetReal, (double* value, int32_t maxLength, ZkTypedRealRec* record, int32_t* next)) \
     X(void, callGetclr, (int32_t message, int32_t* value, ZkGetColourRec* record, int32_t* next)) \
-    P(callGetTxtSiz) \
-    P(callGetesc) \
-    P(callGetPlin) \
-    P(callView) \
-    P(callGetscale) \
-    P(callGetflname255) \
-    P(callGetflname80) \
-    P(callgetflname1_255) \
-    P(callGetflname1_80) \
+    X(void, callGetTxtSiz, (int32_t message, double* value, uint8_t onPaper, ZkGetTextSizeRec* record, int32_t* next)) \
+    X(void, callGetesc, (uint8_t flag, ZkGetEscRec* record, int32_t* next)) \
+    X(void, callGetPlin, (int32_t message, int32_t viewMode, uint8_t show, uint8_t optionKeys, uint8_t* fresh, uint8_t* closed, ZkAddr* first, ZkAddr* last, uint8_t* toggle, uint8_t* inputMode, uint8_t curvesKey, ZkGetPlinRec* record, int32_t* next)) \
+    X(void, callView, (int32_t slot, ZkValueRec* record, int32_t* next)) \
+    X(void, callGetscale, (int32_t* index, ZkGetScaleRec* record, int32_t* next)) \
+    X(void, callGetflname255, (ZkShortString* name, int32_t pathEntry, int32_t filter, int32_t title, ZkShortString* fullName, uint8_t keepExtension, uint8_t flag1, uint8_t flag2, ZkGetFileNameRec* record, int32_t* next)) \
+    X(void, callGetflname80, (ZkShortString* name, int32_t pathEntry, int32_t filter, int32_t title, ZkShortString* fullName, uint8_t keepExtension, uint8_t flag1, uint8_t flag2, ZkGetFileNameRec* record, int32_t* next)) \
+    X(void, callgetflname1_255, (ZkShortString* name, ZkShortString* folder, const ZkShortString* filter, int32_t title, ZkShortString* fullName, uint8_t keepExtension, uint8_t flag1, uint8_t flag2, ZkGetFileInFolderRec* record, int32_t* next)) \
+    X(void, callGetflname1_80, (ZkShortString* name, ZkShortString* folder, const ZkShortString* filter, int32_t title, ZkShortString* fullName, uint8_t keepExtension, uint8_t flag1, uint8_t flag2, ZkGetFileInFolderRec* record, int32_t* next)) \
     X(void, callDimLin, (int32_t* next)) \
     X(void, callDimAng, (int32_t* next)) \
     X(void, callDimDia, (int32_t* next)) \
@@ -1161,7 +1322,7 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(int32_t, f_rdbool, (ZkFileRec* file, ZkBool* value)) \
     X(ZkBool, f_eof, (ZkFileRec* file)) \
     X(int32_t, f_open, (ZkFileRec* file, const ZkShortString* name, ZkBool text, int32_t mode)) \
-    P(MyBitBlast) \
+    X(void, MyBitBlast, (int32_t forced)) \
     /* 2D drawing tools */ \
     X(void, InitSolidFillAttribute, (ZkAttribRec* attribute, int32_t fillColour, int32_t pattern, int32_t patternColour)) \
     /* Text, fonts, hatching and line types */ \

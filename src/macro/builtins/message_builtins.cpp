@@ -1,5 +1,6 @@
 #include "macro/builtins/message_builtins.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -136,11 +137,14 @@ void MacroGetKeyCaption(MacroMachine& m) {
 
 void MacroKeyPressed(MacroMachine& m) { m.Stack().PushBool(keypress()); }
 
-void MacroPause(MacroMachine& m) {
-    const double units = m.Stack().PopReal();
+std::chrono::milliseconds PauseLength(double units) {
     const double milliseconds =
-        std::isfinite(units) ? std::max(0.0, std::round(units * TicksPerUnit * TickMilliseconds)) : 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long long>(milliseconds));
+        std::isfinite(units) ? std::clamp(std::round(units * TicksPerUnit * TickMilliseconds), 0.0, 1e12) : 0;
+    return std::chrono::milliseconds(static_cast<long long>(milliseconds));
+}
+
+void PauseKeepingPainted(double units) {
+    const auto end = std::chrono::steady_clock::now() + PauseLength(units);
     // The windows stay painted; what the user types meanwhile waits for the macro.
     while (std::chrono::steady_clock::now() < end) {
         DeliverPendingEvents();
@@ -148,6 +152,8 @@ void MacroPause(MacroMachine& m) {
             std::min<std::chrono::steady_clock::duration>(PauseSlice, end - std::chrono::steady_clock::now()));
     }
 }
+
+void MacroPause(MacroMachine& m) { PauseKeepingPainted(m.Stack().PopReal()); }
 
 void MacroPushKey(MacroMachine& m) { KeyBufferPushFront(static_cast<Key>(m.Stack().PopInt())); }
 

@@ -2,6 +2,8 @@
 // pause, pending keys, the key buffer and the queue of macros that run next.
 #pragma once
 
+#include <chrono>
+
 #include "engine/menu/function_keys.h"
 
 namespace zk {
@@ -32,5 +34,10 @@ void MacroPushKey(MacroMachine& m);         // 223/73
 void MacroQueueClear(MacroMachine& m);      // 223/70
 void MacroQueueAdd(MacroMachine& m);        // 223/71
 void MacroQueueTake(MacroMachine& m);       // 223/72
+
+// The pause of macros and libraries, in units of 1.82 seconds; what is not finite, or below 0, is none. The windows
+// stay painted meanwhile.
+std::chrono::milliseconds PauseLength(double units);
+void PauseKeepingPainted(double units);
 
 }  // namespace zk

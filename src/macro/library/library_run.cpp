@@ -1,24 +1,38 @@
 #include "macro/library/library_run.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <functional>
 #include <memory>
 
 #include "arch/linewalls/cut_opening.h"
 #include "base/text/lines.h"
 #include "edit2d/drag_move.h"
+#include "engine/cursor/rubber_band.h"
 #include "engine/layers/ask_layer.h"
 #include "engine/machine/state_id.h"
 #include "engine/menu/function_keys.h"
 #include "engine/polyline/arc_options.h"
+#include "engine/polyline/ask_polyline.h"
+#include "engine/polyline/vertex_list.h"
+#include "engine/prompts/ask_answer.h"
 #include "engine/prompts/ask_colour.h"
+#include "engine/prompts/ask_file.h"
 #include "engine/prompts/ask_key.h"
 #include "engine/prompts/ask_number.h"
 #include "engine/prompts/ask_point.h"
+#include "engine/prompts/ask_scale.h"
 #include "engine/prompts/ask_value.h"
 #include "engine/prompts/model/point3d.h"
 #include "engine/prompts/model/polygon_input.h"
 #include "engine/prompts/prompt_text.h"
+#include "engine/selection/clipboard_selection.h"
+#include "kernel/model/polylines/vertices.h"
 #include "kernel/model/views/current_view.h"
+#include "kernel/store/store.h"
+#include "kernel/vars/drawing_vars.h"
 #include "macro/api/api_records.h"
 #include "macro/api/messages.h"
 #include "model3d/common/arc_input.h"
@@ -26,6 +40,7 @@
 #include "tools2d/curves/states.h"
 #include "view3d/hide/hide_command.h"
 #include "view3d/shade/shade_states.h"
+#include "view3d/views/view_states.h"
 
 namespace zk {
 namespace {
@@ -33,13 +48,17 @@ namespace {
 struct LibraryRun {
     bool stop = false;
     StateId pendingState = NoState;
+    bool forAnyState = false;  // SetArgs left the record for whichever state Main answers
     void* pendingRecord = nullptr;
+    std::function<void()> handBack;  // writes the switches of a started state's record, which an abort would lose
 };
 
 LibraryRun& Run() {
     static LibraryRun run;
     return run;
 }
+
+void HandBackOnAbort(std::function<void()> handBack) { Run().handBack = std::move(handBack); }
 
 // The state's question, made from the record, with what must outlive it: the labels that a number question puts on
 // the keys, which are the library's again afterwards, the place of the layer menu between its questions, the corners
@@ -140,11 +159,12 @@ Next StartGetColour(void* record) {
 
 Next StartGetEsc(void* record) {
     auto* question = static_cast<ZkGetEscRec*>(record);
-    return StartAsking<GetEscArgs, ZkGetEscRec>(StateId::DrawLinesWalls, question, Hold<GetEscArgs>(),
-                                                [](const auto& h, auto& out) {
-                                                    out.key = static_cast<std::int32_t>(h->args.key);
-                                                    return std::optional<Next>();
-                                                });
+    auto held = Hold<GetEscArgs>();
+    held->args.standardPrompt = question->flag != 0;
+    return StartAsking<GetEscArgs, ZkGetEscRec>(StateId::DrawLinesWalls, question, held, [](const auto& h, auto& out) {
+        out.key = static_cast<std::int32_t>(h->args.key);
+        return std::optional<Next>();
+    });
 }
 
 std::shared_ptr<Held<TLayerPickArgs>> HoldLayerPick(LayerMenuPlace::Mode mode) {
@@ -186,6 +206,24 @@ Next StartGetLayerOrKey(void* record) {
             out.listMode = static_cast<std::int32_t>(h->place.mode);
             return std::optional<Next>();
         });
+}
+
+// One pass of the layer menu, from the page that the library keeps.
+Next StartGetLayer1(void* record) {
+    auto* question = static_cast<ZkGetLayer1Rec*>(record);
+    auto held = HoldLayerPick(ModeOf(question->listMode));
+    if (question->listPosition) held->place.position = std::max(*question->listPosition, 0);
+    if (question->prompt != 0) held->args.prompt = GetMsg(Msg{question->prompt, {}});
+    return StartAsking<TLayerPickArgs, ZkGetLayer1Rec>(StateId::GetLayer, question, held, [](const auto& h, auto& out) {
+        constexpr std::uint8_t LayerChosen = 0;
+        constexpr std::uint8_t EndedByKey = 2;
+        const TLayerPickArgs& answer = h->args;
+        out.status = answer.layer ? LayerChosen : EndedByKey;
+        out.key = answer.key ? static_cast<std::int32_t>(*answer.key) : 0;
+        if (answer.layer) out.layer = api::ToC(answer.layer);
+        if (out.listPosition) *out.listPosition = h->place.position;
+        return std::optional<Next>();
+    });
 }
 
 // The text of a short string of the library's, cut to what the record holds.
@@ -318,7 +356,13 @@ Next StartCurve(StateId state, void* record) {
     held->args = {.asPolyline = question->option != 0,
                   .covered = question->covered ? &held->covered : nullptr,
                   .closed = question->closed ? &held->closed : nullptr};
+    const auto handBack = [held, question] {
+        if (question->covered) *question->covered = held->covered ? 1 : 0;
+        if (question->closed) *question->closed = held->closed ? 1 : 0;
+    };
+    HandBackOnAbort(handBack);
     return StartAsking<ArcOptions, ZkCurveRec>(state, question, held, [](const auto& h, auto& out) {
+        HandBackOnAbort(nullptr);
         if (out.covered) *out.covered = h->covered ? 1 : 0;
         if (out.closed) *out.closed = h->closed ? 1 : 0;
         return std::optional<Next>();
@@ -358,6 +402,299 @@ Next StartMoveDrag(void* record) {
     return StartAsking<DragMoveArgs, ZkOptionRec>(StateId::MoveDrag, question, held, NothingToAnswer<DragMoveArgs>);
 }
 
+// A real number that the function keys can add up. A negative message also keeps what the error line says.
+Next StartGetReal(void* record) {
+    auto* question = static_cast<ZkGetNumberRec*>(record);
+    ShowPrompt(std::abs(question->prompt));
+    auto held = Hold<NumberArgs>();
+    held->args.value = *question->result;
+    held->args.sign = question->positive ? Sign::Dropped : Sign::Any;
+    held->args.hint = question->prompt < 0 ? Hint::No : Hint::Yes;
+    return StartAsking<NumberArgs, ZkGetNumberRec>(StateId::GetReal, question, held, [](const auto& h, auto& out) {
+        if (!h->args.dismissed) *out.result = h->args.value;
+        RestoreLblState(h->labels);
+        return std::optional<Next>();
+    });
+}
+
+// What a typed value's question hands back besides the value.
+template <class Record>
+void WriteEnd(const TypedValueArgs& answer, Record& out) {
+    constexpr std::uint8_t TypedValue = 0;
+    constexpr std::uint8_t EndedByKey = 2;
+    out.endKind = answer.endKey == Key::Enter ? TypedValue : EndedByKey;
+    out.key = answer.endKey == Key::Enter ? 0 : static_cast<std::int32_t>(answer.endKey);
+}
+
+Next StartTypedInteger(void* record) {
+    auto* question = static_cast<ZkTypedIntRec*>(record);
+    auto held = Hold<TypedValueArgs>();
+    held->args.value = *question->result;
+    held->args.maxLength = std::clamp(question->maxLength, 1, RealLength);
+    return StartAsking<TypedValueArgs, ZkTypedIntRec>(
+        StateId::TypeInteger, question, held, [](const auto& h, auto& out) {
+            *out.result =
+                static_cast<std::int32_t>(std::llround(std::clamp(h->args.value, -2147483648.0, 2147483647.0)));
+            WriteEnd(h->args, out);
+            return std::optional<Next>();
+        });
+}
+
+template <StateId State>
+Next StartTypedReal(void* record) {
+    auto* question = static_cast<ZkTypedRealRec*>(record);
+    auto held = Hold<TypedValueArgs>();
+    held->args.value = *question->result;
+    held->args.maxLength = State == StateId::TypeReal ? std::clamp(question->maxLength, 1, RealLength) : RealLength;
+    if (State == StateId::TypeAngle && question->turn) held->args.angleKind = AngleKind::Relative;
+    return StartAsking<TypedValueArgs, ZkTypedRealRec>(State, question, held, [](const auto& h, auto& out) {
+        *out.result = h->args.value;
+        WriteEnd(h->args, out);
+        return std::optional<Next>();
+    });
+}
+
+// The text is copied in and, as it stood at the end, out again, cut to what the library's buffer takes.
+Next StartGetString(void* record) {
+    auto* question = static_cast<ZkGetStringRec*>(record);
+    auto held = Hold<StringArgs>();
+    held->args.maxLength = std::clamp(question->maxLength, 0, 255);
+    held->args.text = std::string(reinterpret_cast<const char*>(question->text + 1),
+                                  std::min<std::size_t>(question->text[0], held->args.maxLength));
+    return StartAsking<StringArgs, ZkGetStringRec>(StateId::GetString, question, held, [](const auto& h, auto& out) {
+        const StringArgs& answer = h->args;
+        const std::size_t length = std::min<std::size_t>(answer.text.size(), answer.maxLength);
+        std::memmove(out.text + 1, answer.text.data(), length);
+        out.text[0] = static_cast<ZkShortString>(length);
+        out.endKind = answer.endKey == Key::Enter ? 0 : 2;
+        out.key = answer.endKey == Key::Enter ? 0 : static_cast<std::int32_t>(answer.endKey);
+        return std::optional<Next>();
+    });
+}
+
+Next StartGetChar(void* record) {
+    auto* question = static_cast<ZkGetCharRec*>(record);
+    return StartAsking<GetCharArgs, ZkGetCharRec>(StateId::GetChar, question, Hold<GetCharArgs>(),
+                                                  [](const auto& h, auto& out) {
+                                                      out.key = static_cast<std::int32_t>(h->args.key);
+                                                      return std::optional<Next>();
+                                                  });
+}
+
+Next StartGetTextSize(void* record) {
+    auto* question = static_cast<ZkGetTextSizeRec*>(record);
+    auto held = Hold<TextSizeArgs>();
+    if (question->prompt != 0) held->args.prompt = PromptText(Msg{question->prompt, {}});
+    held->args.size = *question->result;
+    held->args.typed = question->onPaper ? TypedSize::OnPaper : TypedSize::InDrawing;
+    return StartAsking<TextSizeArgs, ZkGetTextSizeRec>(StateId::GetTextSize, question, held,
+                                                       [](const auto& h, auto& out) {
+                                                           *out.result = h->args.size;
+                                                           RestoreLblState(h->labels);
+                                                           return std::optional<Next>();
+                                                       });
+}
+
+Next StartAnswerOrAll(void* record) {
+    auto* question = static_cast<ZkAnswerRec*>(record);
+    return StartAsking<AnswerArgs, ZkAnswerRec>(StateId::AnswerOrAll, question, Hold<AnswerArgs>(),
+                                                [](const auto& h, auto& out) {
+                                                    RestoreLblState(h->labels);
+                                                    if (!h->args.answer) return std::optional<Next>();
+                                                    switch (*h->args.answer) {
+                                                    case zk::Answer::No: out.answer = 0; break;
+                                                    case zk::Answer::Yes: out.answer = 1; break;
+                                                    case zk::Answer::All: out.answer = 2; break;
+                                                    }
+                                                    return std::optional<Next>();
+                                                });
+}
+
+template <class Args>
+std::optional<Next> NothingToTell(const std::shared_ptr<Held<Args>>& /*held*/, ZkValueRec& /*record*/) {
+    return std::nullopt;
+}
+
+Next StartQuickCommand(void* record) {
+    auto* question = static_cast<ZkValueRec*>(record);
+    auto held = Hold<QuickCommandArgs>();
+    held->args.code = static_cast<Key>(question->value);
+    return StartAsking<QuickCommandArgs, ZkValueRec>(StateId::QuickCommand, question, held,
+                                                     NothingToTell<QuickCommandArgs>);
+}
+
+Next StartQuickView(void* record) {
+    auto* question = static_cast<ZkValueRec*>(record);
+    auto held = Hold<QuickViewArgs>();
+    held->args.slot = question->value;
+    return StartAsking<QuickViewArgs, ZkValueRec>(StateId::QuickView, question, held, NothingToTell<QuickViewArgs>);
+}
+
+Next StartGetScale(void* record) {
+    auto* question = static_cast<ZkGetScaleRec*>(record);
+    return StartAsking<ScaleArgs, ZkGetScaleRec>(StateId::GetScale, question, Hold<ScaleArgs>(),
+                                                 [](const auto& h, auto& out) {
+                                                     RestoreLblState(h->labels);
+                                                     out.cancelled = h->args.index ? 0 : 1;
+                                                     if (h->args.index) *out.result = *h->args.index;
+                                                     return std::optional<Next>();
+                                                 });
+}
+
+// The selection sets, or in clipboard mode the selection that the clipboard's commands copy.
+Next StartSelectionSets(void* record) {
+    auto* question = static_cast<ZkOptionRec*>(record);
+    if (question->option == 0) return Next::Start(StateId::SelectionSets);
+    auto held = Hold<ClipboardSelectArgs>();
+    return StartAsking<ClipboardSelectArgs, ZkOptionRec>(StateId::SelectionSets, question, held,
+                                                         NothingToAnswer<ClipboardSelectArgs>);
+}
+
+// A short string of the library's, of at most `longest` characters.
+std::string LibraryText(const ZkShortString* text, std::size_t longest) {
+    return text ? std::string(reinterpret_cast<const char*>(text + 1), std::min<std::size_t>(text[0], longest))
+                : std::string();
+}
+void WriteLibraryText(ZkShortString* buffer, std::size_t longest, std::string_view text) {
+    if (!buffer) return;
+    const std::size_t length = std::min({text.size(), longest, std::size_t{255}});
+    std::memmove(buffer + 1, text.data(), length);
+    buffer[0] = static_cast<ZkShortString>(length);
+}
+
+// What both file-name questions hand back: the name alone and the whole of it, or the key that left the question.
+template <class Args, class Record>
+void WriteFileName(const Args& answer, Record& out) {
+    const auto longest = static_cast<std::size_t>(std::clamp(out.maxLength, 0, 255));
+    out.tooLong = answer.tooLong ? 1 : 0;
+    out.endKind = answer.name ? 0 : 2;
+    out.key = answer.name ? 0 : static_cast<std::int32_t>(Key::ShiftF10);
+    if (!answer.name) return;
+    WriteLibraryText(out.name, longest, answer.name->stem().string());
+    WriteLibraryText(out.fullName, longest, answer.name->string());
+}
+
+Next StartGetFileName(void* record) {
+    auto* question = static_cast<ZkGetFileNameRec*>(record);
+    const auto longest = static_cast<std::size_t>(std::clamp(question->maxLength, 0, 255));
+    auto held = Hold<FileNameArgs>();
+    FileNameArgs& args = held->args;
+    args.folder = question->pathEntry < 0 ? PathEntry::Drawings : static_cast<PathEntry>(question->pathEntry);
+    args.rememberFolder = question->pathEntry >= 0;
+    args.filter = Msg{question->filter, {}};
+    args.title = Msg{question->title, {}};
+    args.keepExtension = question->keepExtension != 0;
+    args.maxLength = longest;
+    if (const std::string proposed = LibraryText(question->name, longest); !proposed.empty()) args.name = proposed;
+    return StartAsking<FileNameArgs, ZkGetFileNameRec>(StateId::GetFileName, question, held,
+                                                       [](const auto& h, auto& out) {
+                                                           WriteFileName(h->args, out);
+                                                           return std::optional<Next>();
+                                                       });
+}
+
+// The folder chosen goes back into the library's folder.
+Next StartGetFileInFolder(void* record) {
+    auto* question = static_cast<ZkGetFileInFolderRec*>(record);
+    const auto longest = static_cast<std::size_t>(std::clamp(question->maxLength, 0, 255));
+    auto held = Hold<FileNameInFolderArgs>();
+    FileNameInFolderArgs& args = held->args;
+    args.folder = LibraryText(question->folder, 255);
+    args.filter = ShortText(question->filter);
+    args.title = Msg{question->title, {}};
+    args.keepExtension = question->keepExtension != 0;
+    args.maxLength = longest;
+    if (const std::string proposed = LibraryText(question->name, longest); !proposed.empty()) args.name = proposed;
+    return StartAsking<FileNameInFolderArgs, ZkGetFileInFolderRec>(
+        StateId::GetFileNamePreset, question, held, [](const auto& h, auto& out) {
+            WriteFileName(h->args, out);
+            if (h->args.name) WriteLibraryText(out.folder, 255, h->args.folder.string());
+            return std::optional<Next>();
+        });
+}
+
+// The outline goes on from the library's chain unless it is to start afresh, and the answer is stored as a chain of
+// its own. The library's toggle and input mode are copied in and, as the question left them, out again.
+struct PlinHeld {
+    TPlinArgs args;
+    TSavedLabels labels = SaveLblState();
+    bool toggle = false;
+    std::uint8_t inputMode = ByVertices;
+};
+
+// The switches that the question turns, as it left them.
+void HandBackPlin(const PlinHeld& held, ZkGetPlinRec& out) {
+    if (out.toggle) *out.toggle = held.toggle ? 1 : 0;
+    if (out.inputMode) *out.inputMode = held.inputMode;
+    if (out.closed) *out.closed = held.args.closed ? 1 : 0;
+}
+
+std::optional<Next> AnswerPlin(const std::shared_ptr<PlinHeld>& held, ZkGetPlinRec& out) {
+    HandBackOnAbort(nullptr);
+    RestoreLblState(held->labels);
+    const TPlinArgs& answer = held->args;
+    HandBackPlin(*held, out);
+    if (out.fresh) *out.fresh = 0;
+    if (answer.key) {
+        constexpr std::uint8_t EndedByKey = 2;
+        out.result = EndedByKey;
+        out.key = static_cast<std::int32_t>(*answer.key);
+        out.keyNumber = FnKeyConv(*answer.key).value_or(0);
+        return std::nullopt;
+    }
+    const std::optional<ChainEnds> chain = StoreVertices(answer.vertices);
+    constexpr std::uint8_t Finished = 0;
+    constexpr std::uint8_t Unreadable = 1;
+    out.result = chain ? Finished : Unreadable;
+    out.key = 0;
+    out.keyNumber = 0;
+    if (out.first) *out.first = api::ToC(chain ? chain->first : lgl_addr{});
+    if (out.last) *out.last = api::ToC(chain ? chain->last : lgl_addr{});
+    return std::nullopt;
+}
+
+Next StartGetPlin(void* record) {
+    auto* question = static_cast<ZkGetPlinRec*>(record);
+    auto held = std::make_shared<PlinHeld>();
+    TPlinArgs& args = held->args;
+    if (question->prompt != 0) {
+        args.prompt = GetMsg(Msg{question->prompt, {}});
+    } else {
+        args.prompt = question->promptText ? LibraryText(question->promptText, 255) : std::string();
+        args.promptIsNoun = false;
+    }
+    held->toggle = question->toggle && *question->toggle != 0;
+    if (question->inputMode) held->inputMode = *question->inputMode;
+    PolylineOptions& options = args.options;
+    options.show = question->show != 0;
+    options.covered = question->optionKeys && question->toggle ? &held->toggle : nullptr;
+    options.inputMode = question->inputMode ? &held->inputMode : nullptr;
+    options.rectangleKey = question->rectangleKey != 0;
+    options.arcKeys = question->arcKeys != 0;
+    options.curvesKey = question->curvesKey != 0;
+    options.extraKeys = question->extraKeys != 0;
+    options.runsQuickCommands = question->interposed != 0;
+    options.remembersStep = question->rememberStep != 0;
+    options.setsLastPoint = question->setLastPoint != 0;
+    if (question->redrawLayerOn) options.redrawLayer = api::FromC(question->redrawLayer);
+    args.closed = question->closed && *question->closed != 0;
+    const bool fresh = question->fresh && *question->fresh != 0;
+    const lgl_addr given = question->first ? api::FromC(*question->first) : lgl_addr{};
+    if (!fresh && given) {
+        Drawing& drawing = CurrentDrawing();
+        if (!drawing.Store().IsValidAddr(given)) {
+            question->result = 1;  // the chain could not be read; the library's Main finds that in its record
+            return Next::Again();
+        }
+        for (const TPolyvertRec& vertex : Vertices(drawing, given))
+            args.vertices.push_back({vertex.point, vertex.bulge});
+    }
+    HandBackOnAbort([held, question] { HandBackPlin(*held, *question); });
+    Next next = Next::Start(StateId::GetPolyline, held->args);
+    next.then = [held, question]() { return AnswerPlin(held, *question); };
+    return next;
+}
+
 // The states that a library may start with a record of its own.
 struct RecordState {
     StateId state;
@@ -391,24 +728,138 @@ constexpr RecordState RecordStates[] = {
     {StateId::Text, StartText},
     {StateId::SplineInput, StartSpline},
     {StateId::MoveDrag, StartMoveDrag},
+    {StateId::GetReal, StartGetReal},
+    {StateId::TypeInteger, StartTypedInteger},
+    {StateId::TypeReal, StartTypedReal<StateId::TypeReal>},
+    {StateId::TypeDistance, StartTypedReal<StateId::TypeDistance>},
+    {StateId::TypeAngle, StartTypedReal<StateId::TypeAngle>},
+    {StateId::GetString, StartGetString},
+    {StateId::GetChar, StartGetChar},
+    {StateId::GetTextSize, StartGetTextSize},
+    {StateId::AnswerOrAll, StartAnswerOrAll},
+    {StateId::QuickCommand, StartQuickCommand},
+    {StateId::QuickView, StartQuickView},
+    {StateId::GetScale, StartGetScale},
+    {StateId::SelectionSets, StartSelectionSets},
+    {StateId::GetLayer, StartGetLayer1},
+    {StateId::GetFileName, StartGetFileName},
+    {StateId::GetFileNamePreset, StartGetFileInFolder},
+    {StateId::GetPolyline, StartGetPlin},
 };
+
+// The copies, and what they held when the library was called.
+struct CopiedSettings {
+    ZkEntityStyleRec style{};
+    ZkBool rubberBox = 0;
+    ZkBool rubberLine = 0;
+};
+struct Mirrors {
+    CopiedSettings copies;
+    CopiedSettings filled;
+    Drawing* drawing = nullptr;  // whose settings they are; none while no drawing is open
+    int depth = 0;
+};
+
+Mirrors& TheMirrors() {
+    static Mirrors mirrors;
+    return mirrors;
+}
+
+static_assert(sizeof(ZkEntityStyleRec) == sizeof(TEntityStyleRec));
+static_assert(offsetof(ZkEntityStyleRec, penFactor) == offsetof(TEntityStyleRec, penFactor));
+static_assert(offsetof(ZkEntityStyleRec, material) == offsetof(TEntityStyleRec, material));
 
 }  // namespace
 
+ZkEntityStyleRec* LibraryStyle() { return &TheMirrors().copies.style; }
+ZkBool* LibraryRubberBox() { return &TheMirrors().copies.rubberBox; }
+ZkBool* LibraryRubberLine() { return &TheMirrors().copies.rubberLine; }
+
+namespace {
+
+// The drawing whose settings the copies hold, while the library is being called and that drawing is current.
+Drawing* CopiedDrawing() {
+    Mirrors& m = TheMirrors();
+    return m.depth > 0 && m.drawing && FindCurrentDrawing() == m.drawing ? m.drawing : nullptr;
+}
+
+void FillCopies(Drawing& drawing) {
+    Mirrors& m = TheMirrors();
+    const RubberBand& rubber = Rubber(drawing);
+    m.copies = {api::Copy<ZkEntityStyleRec>(drawing.Vars().style), ZkBool{rubber.box}, ZkBool{rubber.line}};
+    m.filled = m.copies;
+}
+
+// What the library changed goes to the drawing, byte by byte, so that the fields it left alone keep what the
+// program gave them meanwhile.
+void FlushCopies(Drawing& drawing) {
+    Mirrors& m = TheMirrors();
+    auto* style = reinterpret_cast<std::byte*>(&drawing.Vars().style);
+    const auto* copied = reinterpret_cast<const std::byte*>(&m.copies.style);
+    const auto* filled = reinterpret_cast<const std::byte*>(&m.filled.style);
+    for (std::size_t i = 0; i < sizeof m.copies.style; ++i) {
+        if (copied[i] != filled[i]) style[i] = copied[i];
+    }
+    RubberBand& rubber = Rubber(drawing);
+    if (m.copies.rubberBox != m.filled.rubberBox) rubber.box = m.copies.rubberBox != 0;
+    if (m.copies.rubberLine != m.filled.rubberLine) rubber.line = m.copies.rubberLine != 0;
+    m.filled = m.copies;
+}
+
+}  // namespace
+
+LibraryCall::LibraryCall() : outermost_(TheMirrors().depth++ == 0) {
+    if (!outermost_) return;
+    Mirrors& m = TheMirrors();
+    m.drawing = FindCurrentDrawing();
+    if (m.drawing) FillCopies(*m.drawing);
+}
+
+LibraryCall::~LibraryCall() {
+    Mirrors& m = TheMirrors();
+    if (outermost_) {
+        // The library may have closed the drawing, or made another one current.
+        if (Drawing* drawing = CopiedDrawing()) FlushCopies(*drawing);
+        m.drawing = nullptr;
+    }
+    --m.depth;
+}
+
+LibraryEntry::LibraryEntry() {
+    if (Drawing* drawing = CopiedDrawing()) FlushCopies(*drawing);
+}
+
+LibraryEntry::~LibraryEntry() {
+    if (Drawing* drawing = CopiedDrawing()) FillCopies(*drawing);
+}
+
 void RequestLibraryStop() { Run().stop = true; }
+
+void HandBackAfterAbort() {
+    if (auto handBack = std::exchange(Run().handBack, nullptr)) handBack();
+}
+void DropHandBack() { Run().handBack = nullptr; }
 bool LibraryStopRequested() { return Run().stop; }
 void ResetLibraryRun() { Run() = {}; }
 
 void SetPendingRecord(StateId state, void* record) {
     Run().pendingState = state;
+    Run().forAnyState = false;
+    Run().pendingRecord = record;
+}
+
+void SetPendingRecordForAnyState(void* record) {
+    Run().pendingState = NoState;
+    Run().forAnyState = true;
     Run().pendingRecord = record;
 }
 
 std::optional<Next> StartWithPendingRecord(StateId state) {
     LibraryRun& run = Run();
     const StateId pending = std::exchange(run.pendingState, NoState);
+    const bool forAnyState = std::exchange(run.forAnyState, false);
     void* record = std::exchange(run.pendingRecord, nullptr);
-    if (pending != state || !record) return std::nullopt;
+    if ((pending != state && !forAnyState) || !record) return std::nullopt;
     for (const RecordState& row : RecordStates) {
         if (row.state == state) return row.start(record);
     }

@@ -36,6 +36,8 @@ Next NextOf(int result) {
 class LibraryState final : public State {
 public:
     explicit LibraryState(int number) : number_(number) {}
+    // A reset drops the state without Leave, and its frame with it: nothing may be written there afterwards.
+    ~LibraryState() override { DropHandBack(); }
 
 private:
     Next Enter() override {
@@ -53,6 +55,7 @@ private:
     }
 
     void Leave() override {
+        HandBackAfterAbort();
         if (MacroLibrary* library = Library()) {
             (void)library->Main(number_, LibraryAction::Leave, frame_.data(), nullptr);
         }

@@ -39,6 +39,7 @@ Result<std::unique_ptr<MacroLibrary>> MacroLibrary::Load(const FilePath& path) {
     }
     if (const auto init = reinterpret_cast<ZkInitEntry>(dlsym(handle, "InitZMX"))) {
         const api::LibraryCallVars vars;
+        const LibraryCall call;
         init(&api::HostTable());
     }
     return std::unique_ptr<MacroLibrary>(new MacroLibrary(handle, main));
@@ -49,12 +50,14 @@ MacroLibrary::~MacroLibrary() { dlclose(handle_); }
 std::size_t MacroLibrary::FrameSize(int state, void* args) {
     ReportedSize() = 0;
     const api::LibraryCallVars vars;
+    const LibraryCall call;
     (void)main_(state, static_cast<unsigned char>(LibraryAction::FrameSize), nullptr, args);
     return static_cast<std::size_t>(std::clamp(ReportedSize(), 0, LargestFrame));
 }
 
 int MacroLibrary::Main(int state, LibraryAction action, void* frame, void* args) {
     const api::LibraryCallVars vars;
+    const LibraryCall call;
     return main_(state, static_cast<unsigned char>(action), frame, args);
 }
 

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "base/scoped.h"
 #include "base/text/lines.h"
+#include "kernel/model/switches.h"
 #include "kernel/support/test_drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/run/macro_session.h"
@@ -40,6 +42,15 @@ TEST_F(MacroShortcuts, ChooseWhetherThe3dToolsMakePolygonsOrSlabs) {
     EXPECT_EQ(Vars().slabs.family, PolyMode::Slabs);
     host.SetPolygonOrSlab(1);
     EXPECT_EQ(Vars().slabs.family, PolyMode::Polygons);
+}
+
+TEST_F(MacroShortcuts, LetWorkspaceLayersGoToLayerFilesByBitZero) {
+    const Override keep(Switches().workLayers, false);
+    ProgramMacroHost host;  // op 222/250
+    for (const auto& [mode, on] : {std::pair{1, true}, {2, false}, {3, true}, {0, false}}) {
+        host.SetWorkLayerMode(mode);
+        EXPECT_EQ(Switches().workLayers, on) << mode;
+    }
 }
 
 TEST_F(MacroShortcuts, ToggleASwitchAndSayWhichWayItWent) {

@@ -7,6 +7,7 @@
 #include "base/text/lines.h"
 #include "engine/input/key_buffer.h"
 #include "engine/menu/function_keys.h"
+#include "kernel/model/switches.h"
 #include "macro/builtins/shortcuts.h"
 #include "macro/messages.h"
 #include "platform/boxes.h"
@@ -23,6 +24,8 @@ void ProgramMacroHost::Beep() { zk::Beep(); }
 void ProgramMacroHost::ClearKeyLabels() { Lblsinit(); }
 void ProgramMacroHost::ShowKeyLabels() { lblson(); }
 void ProgramMacroHost::SetPolygonOrSlab(int flag) { set_blockmode(static_cast<std::uint8_t>(flag - 1)); }
+// Bit 0 lets workspace layers go to layer files and come from them, as the library entry setworklyr does.
+void ProgramMacroHost::SetWorkLayerMode(int mode) { Switches().workLayers = (mode & 1) != 0; }
 std::string ProgramMacroHost::MacroFolder() { return GetPathDir(PathEntry::Macros).string(); }
 
 Result<> MacroSession::MacroOpenFile(const FilePath& path) {

@@ -25,6 +25,7 @@ public:
     std::string MacroFolder() override;
     void AskFileNameWith(FileDialog dialog) override { nextFileDialog = dialog; }
     void SetPolygonOrSlab(int flag) override;
+    void SetWorkLayerMode(int mode) override;
 
     FileDialog nextFileDialog = FileDialog::Open;  // for the next file-name question, which then opens again
 };

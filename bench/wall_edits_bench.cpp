@@ -1,9 +1,12 @@
 // Erasing and moving every wall of a plan, and undoing either, in times one full regenerate of the plan; and the cost
-// of each per wall in a plan ten times as large.
+// of each per wall in a plan ten times as large. An edit and its undo are timed in the same rounds.
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "arch/register.h"
 #include "display/regenerate.h"
@@ -40,61 +43,92 @@ void Perform(Drawing& drawing, void (*action)()) {
     RepairPicture(drawing);
 }
 
-void Nothing() {}
 void MoveAll() { TransformSelection(mode_init(), Translation({2 * WallInch, 2 * WallInch})); }
 void EraseAll() { EraseModeEntities(mode_init(), {.keepForRecall = false}); }
 void Undo() { GetUndoBuf().Undo(); }
 
-struct Edit {
-    void (*before)();
-    void (*timed)();
-    void (*after)();
+// An edit of every wall, and the undo that leaves the plan as it was for the next.
+enum class Edit { Erase, Move };
+// Which of the two a row reports.
+enum class Side { Edit, Undo };
+
+// The milliseconds of an edit and of its undo, in one round.
+struct EditTimes {
+    double edit = 0, undo = 0;
+
+    double Of(Side side) const { return side == Side::Edit ? edit : undo; }
 };
 
-constexpr Edit Erase{Nothing, EraseAll, Undo}, UndoErase{EraseAll, Undo, Nothing};
-constexpr Edit Move{Nothing, MoveAll, Undo}, UndoMove{MoveAll, Undo, Nothing};
-
-double TimeOf(int walls, const Edit& edit) {
+EditTimes TimeOf(int walls, Edit edit) {
     Drawing& drawing = WallPlanOf(walls);
     const ScopedDrawing current(drawing);
-    Perform(drawing, edit.before);
-    const double milliseconds = CpuMilliseconds([&] { Perform(drawing, edit.timed); });
-    Perform(drawing, edit.after);
-    return milliseconds;
+    EditTimes times;
+    times.edit = CpuMilliseconds([&] { Perform(drawing, edit == Edit::Erase ? EraseAll : MoveAll); });
+    times.undo = CpuMilliseconds([&] { Perform(drawing, Undo); });
+    return times;
 }
 
+// What the rounds of the row of an edit found, for the row of its undo: each round times both, so that the two rows
+// need not make and undo the same edits twice. A row run on its own makes its own rounds.
+template <class Figures>
+std::optional<Figures>& Shared(Edit edit) {
+    static std::map<Edit, std::optional<Figures>> figures;
+    return figures[edit];
+}
+
+// The fastest edit, undo and full regenerate of the plan, by turns.
+struct PlanFigures {
+    EditTimes fastest{INFINITY, INFINITY};
+    double regenerate = INFINITY;
+};
+
 // Against regenerating everything, walls and doors included, and drawing it; by turns, the fastest of each.
-void WallPlan(benchmark::State& state, Edit edit) {
-    double ours = INFINITY, regenerate = INFINITY;
+void WallPlan(benchmark::State& state, Edit edit, Side side) {
+    std::optional<PlanFigures>& shared = Shared<PlanFigures>(edit);
+    const bool measured = shared.has_value();
+    PlanFigures figures = shared.value_or(PlanFigures{});
     for ([[maybe_unused]] const auto round : state) {
-        ours = std::min(ours, TimeOf(PlanWalls, edit));
+        if (measured) continue;
+        const EditTimes times = TimeOf(PlanWalls, edit);
+        figures.fastest = {std::min(figures.fastest.edit, times.edit), std::min(figures.fastest.undo, times.undo)};
         Drawing& drawing = WallPlanOf(PlanWalls);
         const ScopedDrawing current(drawing);
-        regenerate = std::min(regenerate, CpuMilliseconds([&] { RegenerateAndRedraw(drawing); }));
+        figures.regenerate = std::min(figures.regenerate, CpuMilliseconds([&] { RegenerateAndRedraw(drawing); }));
     }
-    ReportRatio(state, ours, regenerate, 1.5);
+    shared = measured ? std::nullopt : std::optional(figures);
+    ReportRatio(state, figures.fastest.Of(side), figures.regenerate, 1.5);
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
 }
 
 // Per wall, the large plan against the small one, in pairs; the median pair counts.
-void PerWall(benchmark::State& state, Edit edit) {
-    std::vector<double> ratios;
+void PerWall(benchmark::State& state, Edit edit, Side side) {
+    using PairRatios = std::pair<std::vector<double>, std::vector<double>>;  // of the edit, and of the undo
+    std::optional<PairRatios>& shared = Shared<PairRatios>(edit);
+    const bool measured = shared.has_value();
+    PairRatios ratios = shared.value_or(PairRatios{});
     for ([[maybe_unused]] const auto pair : state) {
-        const double small = TimeOf(SmallPlan, edit) / SmallPlan;
-        ratios.push_back(TimeOf(LargePlan, edit) / LargePlan / small);
+        if (measured) continue;
+        const EditTimes small = TimeOf(SmallPlan, edit), large = TimeOf(LargePlan, edit);
+        ratios.first.push_back(large.edit / LargePlan / (small.edit / SmallPlan));
+        ratios.second.push_back(large.undo / LargePlan / (small.undo / SmallPlan));
     }
-    std::ranges::sort(ratios);
-    state.counters["ratio"] = ratios[ratios.size() / 2];
+    shared = measured ? std::nullopt : std::optional(ratios);
+    state.counters["ratio"] = Median(side == Side::Edit ? ratios.first : ratios.second);
     state.counters["limit"] = 1.5;
 }
 
-BENCHMARK_CAPTURE(WallPlan, Erase, Erase)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WallPlan, UndoErase, UndoErase)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WallPlan, Move, Move)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WallPlan, UndoMove, UndoMove)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PerWall, Erase, Erase)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PerWall, UndoErase, UndoErase)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PerWall, Move, Move)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PerWall, UndoMove, UndoMove)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WallPlan, Erase, Edit::Erase, Side::Edit)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WallPlan, UndoErase, Edit::Erase, Side::Undo)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WallPlan, Move, Edit::Move, Side::Edit)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WallPlan, UndoMove, Edit::Move, Side::Undo)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerWall, Erase, Edit::Erase, Side::Edit)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerWall, UndoErase, Edit::Erase, Side::Undo)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerWall, Move, Edit::Move, Side::Edit)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PerWall, UndoMove, Edit::Move, Side::Undo)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zk::bench

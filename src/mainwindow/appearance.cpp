@@ -1,6 +1,7 @@
 #include "mainwindow/appearance.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
@@ -70,6 +71,16 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
+    // Every toolbar asks for its extension button's icon, and the style decodes its pictures afresh each time. Of the
+    // option, the style reads only the direction of the text.
+    QIcon standardIcon(StandardPixmap name, const QStyleOption* option, const QWidget* widget) const override {
+        const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
+        const int key = int(name) * 2 + (direction == Qt::RightToLeft);
+        auto found = icons_.constFind(key);
+        if (found == icons_.constEnd()) found = icons_.insert(key, QProxyStyle::standardIcon(name, option, widget));
+        return *found;
+    }
+
 private:
     static constexpr int ToolbarRowSpacing = 2;
 
@@ -77,6 +88,8 @@ private:
     static bool IsToolbarRow(const QWidget* widget) {
         return qobject_cast<const QToolBar*>(widget) && qobject_cast<const QToolBar*>(widget->parentWidget());
     }
+
+    mutable QHash<int, QIcon> icons_;
 };
 
 // Light whatever the desktop's theme, because the keys' colours are chosen for that.

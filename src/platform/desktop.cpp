@@ -17,7 +17,13 @@ void Beep() {
 
 bool ModalWindowShown() { return IsBoxOpen() || (HasDesktop() && QApplication::activeModalWidget()); }
 
-QString ToQString(std::string_view text) { return QString::fromStdString(ToUtf8(text)); }
+// Every character of the code page is one unit of UTF-16, so the text is converted in one pass, into its final place.
+QString ToQString(std::string_view text) {
+    QString converted(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    QChar* unit = converted.data();
+    for (const char c : text) *unit++ = QChar(static_cast<char16_t>(ToUnicode(c)));
+    return converted;
+}
 
 std::string FromQString(const QString& text) { return FromUtf8(text.toStdString()); }
 

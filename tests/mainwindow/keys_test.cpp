@@ -133,7 +133,7 @@ TEST(KeyPanel, HasRoomForEveryCaptionOfTheLabelFiles) {
     const int room = MeasureLabels(look).width() - look.extraButtonWidth - 2 * PanelButton::Padding;
     int widest = 0;
     ForEachLabelCaption(
-        [&](const std::string& caption) { widest = std::max(widest, metrics.horizontalAdvance(ToQString(caption))); });
+        [&](std::string_view caption) { widest = std::max(widest, metrics.horizontalAdvance(ToQString(caption))); });
     EXPECT_GT(widest, 0);
     EXPECT_GE(room, widest);
 }

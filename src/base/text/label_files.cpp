@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 
 #include "base/files/file_system.h"
@@ -26,15 +27,56 @@ struct Columns {
     std::size_t firstBar, secondBar;
 };
 
+// The texts that are read whole hold the lines; a line that is edited is held on its own. The shown texts are cut from
+// a line when they are asked for, so reading the files makes no string for each of their 25,000 lines.
+class LineStore {
+public:
+    std::string_view Keep(std::string text) { return held_.emplace_back(std::move(text)); }
+
+private:
+    std::deque<std::string> held_;  // a deque, so that the lines point into texts that never move
+};
+
+std::string_view ShortCaption(std::string_view line, Columns columns);
+std::string_view LongCaption(std::string_view line, Columns columns);
+std::string_view Hint(std::string_view line, Columns columns);
+
+// How the labels are shown, as the settings say.
+struct Showing {
+    bool shortCaptions = UsesShortLabels();
+    bool numbers = ReadDebugFlag("ShowLabelNumbers", false);  // for the screen only: they never reach the files
+};
+
+LabelTexts ShownLabel(std::string_view line, Columns columns, int number, Showing showing) {
+    LabelTexts shown{std::string(showing.shortCaptions ? ShortCaption(line, columns) : LongCaption(line, columns)),
+                     std::string(Hint(line, columns))};
+    // The number of the line in its own file, which a label of the second file shows without its sign.
+    if (showing.numbers) shown.hint.insert(0, fmt::format("({})", std::abs(number)));
+    return shown;
+}
+
 struct LabelFiles {
-    std::vector<LabelTexts> first, second;
-    std::vector<std::string> firstLines, secondLines;  // as read, and as they are written back
+    LineStore store;
+    std::vector<std::string_view> firstLines, secondLines;  // as read, and as they are written back
     Columns columns{};
+    Showing showing;
+
+    const std::vector<std::string_view>& LinesOf(int number) const { return number > 0 ? firstLines : secondLines; }
+
+    std::optional<std::string_view> Line(int number) const {
+        const auto& lines = LinesOf(number);
+        const long long line = std::llabs(number);
+        if (line < 1 || line > std::ssize(lines)) return std::nullopt;
+        return lines[static_cast<std::size_t>(line - 1)];
+    }
 
     LabelTexts Find(int number) const {
-        const auto& labels = number > 0 ? first : second;
-        const long long line = std::llabs(number);
-        return line >= 1 && line <= std::ssize(labels) ? labels[line - 1] : LabelTexts{"********", "********"};
+        const std::optional<std::string_view> line = Line(number);
+        return line ? ShownLabel(*line, columns, number, showing) : LabelTexts{"********", "********"};
+    }
+
+    std::string_view Caption(std::string_view line) const {
+        return showing.shortCaptions ? ShortCaption(line, columns) : LongCaption(line, columns);
     }
 };
 
@@ -63,35 +105,6 @@ std::string_view Hint(std::string_view line, Columns columns) {
     return Between(line, columns.secondBar + 1, line.size());
 }
 
-// How the labels are shown, as the settings say.
-struct Showing {
-    bool shortCaptions = UsesShortLabels();
-    bool numbers = ReadDebugFlag("ShowLabelNumbers", false);  // for the screen only: they never reach the files
-};
-
-LabelTexts ShownLabel(std::string_view line, Columns columns, int number, Showing showing = {}) {
-    LabelTexts shown{std::string(showing.shortCaptions ? ShortCaption(line, columns) : LongCaption(line, columns)),
-                     std::string(Hint(line, columns))};
-    // The number of the line in its own file, which a label of the second file shows without its sign.
-    if (showing.numbers) shown.hint.insert(0, fmt::format("({})", std::abs(number)));
-    return shown;
-}
-
-std::vector<LabelTexts> ReadLabels(const std::vector<std::string>& lines, Columns columns, int sign) {
-    const Showing showing;
-    std::vector<LabelTexts> labels;
-    labels.reserve(lines.size());
-    for (const std::string& line : lines) {
-        labels.push_back(ShownLabel(line, columns, sign * static_cast<int>(labels.size() + 1), showing));
-    }
-    return labels;
-}
-
-std::vector<std::string> LinesOf(std::string_view content) {
-    const std::vector<std::string_view> views = SplitLines(content);
-    return {views.begin(), views.end()};
-}
-
 std::optional<LabelFiles>& Loaded() {
     static ProfileCache<std::optional<LabelFiles>> files;
     return files.Get();
@@ -111,15 +124,16 @@ bool UsesShortLabels() { return Read_Ini_Integer("MenuBtn", "ShortLabels", 0) % 
 
 std::vector<std::string> AllLabelCaptions() {
     std::vector<std::string> captions;
-    ForEachLabelCaption([&](const std::string& caption) { captions.push_back(caption); });
+    ForEachLabelCaption([&](std::string_view caption) { captions.emplace_back(caption); });
     return captions;
 }
 
-void ForEachLabelCaption(FunctionRef<void(const std::string&)> visit) {
+void ForEachLabelCaption(FunctionRef<void(std::string_view)> visit) {
     const auto& files = Loaded();
     if (!files) return;
-    for (const LabelTexts& label : files->first) visit(label.caption);
-    for (const LabelTexts& label : files->second) visit(label.caption);
+    for (const auto* lines : {&files->firstLines, &files->secondLines}) {
+        for (const std::string_view line : *lines) visit(files->Caption(line));
+    }
 }
 
 FilePath GetLabelFileName() { return LabelFile(msg::FirstLabelFile); }
@@ -127,12 +141,12 @@ FilePath GetLabelFileName() { return LabelFile(msg::FirstLabelFile); }
 FilePath GetLabelFile2Name() { return LabelFile(msg::SecondLabelFile); }
 
 void LoadLabelFiles() {
-    const std::string first = ReadFile(GetLabelFileName()).value_or("");
-    const std::string second = ReadFile(GetLabelFile2Name()).value_or("");
-    LabelFiles files{.firstLines = LinesOf(first), .secondLines = LinesOf(second), .columns = ColumnsOf(first)};
-    files.first = ReadLabels(files.firstLines, files.columns, 1);
-    files.second = ReadLabels(files.secondLines, files.columns, -1);
-    Loaded() = std::move(files);
+    LabelFiles& files = Loaded().emplace();
+    const std::string_view first = files.store.Keep(ReadFile(GetLabelFileName()).value_or(""));
+    const std::string_view second = files.store.Keep(ReadFile(GetLabelFile2Name()).value_or(""));
+    files.firstLines = SplitLines(first);
+    files.secondLines = SplitLines(second);
+    files.columns = ColumnsOf(first);
 }
 
 namespace {
@@ -142,19 +156,20 @@ LabelFiles& Files() {
     return *Loaded();
 }
 
-// The line of a label and its shown form, which are made when the file has none yet.
-std::pair<std::string&, LabelTexts&> LineOf(LabelFiles& files, int number) {
+// The line of a label, which is made when the file has none yet.
+std::string_view& LineOf(LabelFiles& files, int number) {
     auto& lines = number > 0 ? files.firstLines : files.secondLines;
-    auto& shown = number > 0 ? files.first : files.second;
     const auto index = static_cast<std::size_t>(std::llabs(number) - 1);
     if (lines.size() <= index) lines.resize(index + 1);
-    if (shown.size() <= index) shown.resize(index + 1);
-    return {lines[index], shown[index]};
+    return lines[index];
 }
 
-Result<> WriteLines(const FilePath& file, const std::vector<std::string>& lines) {
+Result<> WriteLines(const FilePath& file, const std::vector<std::string_view>& lines) {
     std::string content;
-    for (const std::string& line : lines) content += line + "\r\n";
+    for (const std::string_view line : lines) {
+        content += line;
+        content += "\r\n";
+    }
     return WriteFile(file, content);
 }
 
@@ -172,10 +187,10 @@ void SetLabelText(int number, std::string_view shortCaption, std::string_view lo
     const auto fitted = [](std::string_view caption, std::size_t width) {
         return strpad(caption.substr(0, width), width);
     };
-    auto [line, shown] = LineOf(files, number);
-    line = fitted(shortCaption, columns.firstBar) + "|" +
-           fitted(longCaption, columns.secondBar - columns.firstBar - 1) + "|" + std::string(hint);
-    shown = ShownLabel(line, columns, number);
+    LineOf(files, number) =
+        files.store.Keep(fitted(shortCaption, columns.firstBar) + "|" +
+                         fitted(longCaption, columns.secondBar - columns.firstBar - 1) + "|" + std::string(hint));
+    files.showing = Showing{};
     LabelTextChanged()(number);
 }
 
@@ -196,27 +211,25 @@ bool SetLabelColumnWidth(LabelColumn column, int width) {
     const std::size_t end = start + static_cast<std::size_t>(old);  // where the column's bar stands
     const int change = width - old;
     for (auto* lines : {&files.firstLines, &files.secondLines}) {
-        for (std::string& line : *lines) {
-            if (line.size() < end) continue;
+        for (std::string_view& held : *lines) {
+            if (held.size() < end) continue;
+            std::string line(held);
             if (change > 0) {
                 line.insert(end, static_cast<std::size_t>(change), ' ');
             } else {
                 line.erase(end - static_cast<std::size_t>(-change), static_cast<std::size_t>(-change));
             }
+            held = files.store.Keep(std::move(line));
         }
     }
     if (column == LabelColumn::ShortCaption) files.columns.firstBar += change;
     files.columns.secondBar += change;
-    files.first = ReadLabels(files.firstLines, files.columns, 1);
-    files.second = ReadLabels(files.secondLines, files.columns, -1);
     return true;
 }
 
 LabelRow LabelRowOf(int number, std::string_view title) {
     LabelFiles& files = Files();
-    const auto& lines = number > 0 ? files.firstLines : files.secondLines;
-    const auto index = static_cast<std::size_t>(std::llabs(number) - 1);
-    const std::string_view line = number != 0 && index < lines.size() ? std::string_view(lines[index]) : "";
+    const std::string_view line = files.Line(number).value_or("");
     return {number, std::string(LongCaption(line, files.columns)), std::string(ShortCaption(line, files.columns)),
             LblGetHint(Label{number, "", "", ""}), std::string(title)};
 }

@@ -23,7 +23,7 @@ bool UsesShortLabels();
 
 // Every caption of the loaded files, for measuring the keys.
 std::vector<std::string> AllLabelCaptions();
-void ForEachLabelCaption(FunctionRef<void(const std::string&)> visit);
+void ForEachLabelCaption(FunctionRef<void(std::string_view)> visit);
 
 FilePath GetLabelFileName();
 FilePath GetLabelFile2Name();

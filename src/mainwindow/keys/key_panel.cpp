@@ -39,7 +39,7 @@ QSize MeasureLabels(const Appearance& look) {
         }
         return known;
     };
-    const auto estimate = [&](const std::string& caption) {
+    const auto estimate = [&](std::string_view caption) {
         int sum = 0;
         for (const char c : caption) sum += advance(c);
         return sum;
@@ -47,7 +47,7 @@ QSize MeasureLabels(const Appearance& look) {
     // The widest by that sum, widest first.
     constexpr std::size_t Measured = 8;
     std::vector<std::pair<int, std::string>> widest;
-    ForEachLabelCaption([&](const std::string& caption) {
+    ForEachLabelCaption([&](std::string_view caption) {
         const int sum = estimate(caption);
         if (widest.size() == Measured && sum <= widest.back().first) return;
         const auto at =

@@ -7,15 +7,12 @@
 #include "driver/matchers.h"
 #include "kernel/records/drawing.h"
 #include "macro/api/exports.h"
+#include "macro/support/api_entries.h"
 
 namespace zk::test {
 namespace {
 
-template <class Fn>
-Fn Entry(const char* name) {
-    EXPECT_TRUE(api::ExportBuilt(name)) << name;
-    return reinterpret_cast<Fn>(api::FindExport(name));
-}
+using api::Entry;
 
 TEST(MacroApiDisplay, MeasuresEntitiesAndSearches) {
     Driver app;

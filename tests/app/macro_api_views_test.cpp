@@ -10,16 +10,13 @@
 #include "kernel/records/drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/api/exports.h"
+#include "macro/support/api_entries.h"
 #include "support/temp_dir.h"
 
 namespace zk::test {
 namespace {
 
-template <class Fn>
-Fn Entry(const char* name) {
-    EXPECT_TRUE(api::ExportBuilt(name)) << name;
-    return reinterpret_cast<Fn>(api::FindExport(name));
-}
+using api::Entry;
 
 std::string Text(const ZkShortString* text) { return std::string(reinterpret_cast<const char*>(text + 1), text[0]); }
 

@@ -6,15 +6,10 @@
 
 #include "kernel/support/test_drawing.h"
 #include "macro/api/exports.h"
+#include "macro/support/api_entries.h"
 
 namespace zk::api {
 namespace {
-
-template <class Fn>
-Fn Entry(const char* name) {
-    EXPECT_TRUE(ExportBuilt(name)) << name;
-    return reinterpret_cast<Fn>(FindExport(name));
-}
 
 std::vector<ZkShortString> Short(std::string_view text) {
     std::vector<ZkShortString> s{static_cast<ZkShortString>(text.size())};

@@ -4,25 +4,11 @@
 #include <string>
 
 #include "macro/api/exports.h"
+#include "macro/support/api_entries.h"
 #include "support/temp_dir.h"
 
 namespace zk::api {
 namespace {
-
-template <class Fn>
-Fn Entry(const char* name) {
-    EXPECT_TRUE(ExportBuilt(name)) << name;
-    return reinterpret_cast<Fn>(FindExport(name));
-}
-
-struct Short {
-    explicit Short(std::string_view text = {}) {
-        bytes[0] = static_cast<ZkShortString>(text.size());
-        std::copy(text.begin(), text.end(), bytes.begin() + 1);
-    }
-    std::string Text() const { return std::string(reinterpret_cast<const char*>(&bytes[1]), bytes[0]); }
-    std::array<ZkShortString, 256> bytes{};
-};
 
 TEST(MacroApiFiles, WriteATextFileAndReadItBackValueByValue) {
     test::TempDir folder;

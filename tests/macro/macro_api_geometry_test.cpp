@@ -5,20 +5,12 @@
 
 #include "kernel/support/test_drawing.h"
 #include "macro/api/exports.h"
+#include "macro/support/api_entries.h"
 
 namespace zk::api {
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-
-template <class Fn>
-Fn Entry(const char* name) {
-    const auto entry = reinterpret_cast<Fn>(FindExport(name));
-    EXPECT_TRUE(ExportBuilt(name)) << name;
-    return entry;
-}
-
-bool Near(ZkPoint a, ZkPoint b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z) < 1e-9; }
 
 TEST(MacroApiGeometry, CrossesLinesWithCirclesAndCirclesWithEachOther) {
     test::TestDrawing drawing;

@@ -5,15 +5,10 @@
 #include "engine/menu/function_keys.h"
 #include "kernel/support/test_drawing.h"
 #include "macro/api/exports.h"
+#include "macro/support/api_entries.h"
 
 namespace zk::api {
 namespace {
-
-template <class Fn>
-Fn Entry(const char* name) {
-    EXPECT_TRUE(ExportBuilt(name)) << name;
-    return reinterpret_cast<Fn>(FindExport(name));
-}
 
 // A short string of the text, as a library passes it.
 std::vector<ZkShortString> Short(std::string_view text) {

@@ -6,16 +6,11 @@
 #include "kernel/support/test_drawing.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/api/exports.h"
+#include "macro/support/api_entries.h"
 #include "support/fresh_profile.h"
 
 namespace zk::api {
 namespace {
-
-template <class Fn>
-Fn Entry(const char* name) {
-    EXPECT_TRUE(ExportBuilt(name)) << name;
-    return reinterpret_cast<Fn>(FindExport(name));
-}
 
 std::string Text(const ZkShortString* s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
 

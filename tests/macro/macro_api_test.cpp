@@ -7,16 +7,10 @@
 #include <string>
 
 #include "macro/api/exports.h"
+#include "macro/support/api_entries.h"
 
 namespace zk::api {
 namespace {
-
-template <class Fn>
-Fn Entry(const char* name) {
-    return reinterpret_cast<Fn>(FindExport(name));
-}
-
-bool Near(ZkPoint a, ZkPoint b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z) < 1e-9; }
 
 TEST(MacroApiPoints, AddSubtractScaleAndAverage) {
     ZkPoint r{};
@@ -93,17 +87,6 @@ TEST(MacroApiPoints, TurnsAndScalesAboutACentreAndInvertsWithItsOddAnswer) {
     EXPECT_EQ(Entry<zk_invert_fn>("invert")(&singular, &inverse, &determinant), 1) << "true: singular";
     EXPECT_EQ(inverse.cell[0][0], 42) << "left as it was";
 }
-
-// A short string of the tests: its length byte, then its characters, in a buffer of 256 bytes.
-struct Short {
-    explicit Short(std::string_view text = {}) {
-        bytes[0] = static_cast<ZkShortString>(text.size());
-        std::copy(text.begin(), text.end(), bytes.begin() + 1);
-    }
-    std::string Text() const { return std::string(reinterpret_cast<const char*>(&bytes[1]), bytes[0]); }
-    ZkShortString* operator&() { return bytes.data(); }
-    std::array<ZkShortString, 256> bytes{};
-};
 
 TEST(MacroApiStrings, EditInPlaceAndCutToTheCallersLength) {
     Short text("Door 19");

@@ -5,17 +5,10 @@
 
 #include "kernel/support/test_drawing.h"
 #include "macro/api/exports.h"
+#include "macro/support/api_entries.h"
 
 namespace zk::api {
 namespace {
-
-template <class Fn>
-Fn Entry(const char* name) {
-    EXPECT_TRUE(ExportBuilt(name)) << name;
-    return reinterpret_cast<Fn>(FindExport(name));
-}
-
-bool Near(ZkPoint a, ZkPoint b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z) < 1e-9; }
 
 TEST(MacroApiVertices, BuildsAChainAndMeasuresIt) {
     test::TestDrawing drawing;

@@ -7,15 +7,10 @@
 #include "macro/api/api_records.h"
 #include "macro/api/exports.h"
 #include "macro/library/library_run.h"
+#include "macro/support/api_entries.h"
 
 namespace zk::api {
 namespace {
-
-template <class Fn>
-Fn Entry(const char* name) {
-    EXPECT_TRUE(ExportBuilt(name)) << name;
-    return reinterpret_cast<Fn>(FindExport(name));
-}
 
 TEntityRec Square(double low, double high, EntityKind kind) {
     TEntityRec ent = InitEntity(kind);

@@ -4,12 +4,15 @@
 
 #include <skpwriter/skp_writer.h>
 
+#include "base/text/lines.h"
+#include "base/text/message_files.h"
 #include "fileio/skp/skp_export.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/support/test_drawing.h"
 #include "macro/api/exports.h"
 #include "macro/api/skp_writer_host.h"
 #include "plugins/recording_sink.h"
+#include "support/fresh_profile.h"
 
 namespace zk::api {
 namespace {
@@ -60,6 +63,19 @@ TEST_F(SkpWriterOnTheProgram, WritesTheDrawingsFacesInItsUnits) {
     EXPECT_THAT(sink.log, Contains(HasSubstr("(10,10,3)")));
     EXPECT_EQ(std::get<std::int32_t>(sink.options.at("UnitsOptions/LengthFormat")), 0);
     EXPECT_EQ(std::get<std::int32_t>(sink.options.at("UnitsOptions/LengthUnit")), 4) << "metres";
+}
+
+// The writer asks for its progress by message number, as the messages file holds it.
+TEST_F(SkpWriterOnTheProgram, ShowsItsProgressInTheWordsOfTheMessagesFile) {
+    const test::FreshProfile profile;
+    ASSERT_TRUE(LoadMsgFiles());
+    TEntityRec polygon = InitEntity(EntityKind::Polygon);
+    polygon.polygon.count = 3;
+    polygon.polygon.vertices[1] = {320, 0, 0};
+    polygon.polygon.vertices[2] = {0, 320, 0};
+    ASSERT_TRUE(ent_add(polygon));
+    EXPECT_EQ(Export(), SkpWritten);
+    EXPECT_EQ(GetErrLineText(), "Exporting the model: 100%");
 }
 
 // The writer reads these two by the places that the header names.

@@ -4,8 +4,10 @@
 
 #include <skpwriter/skp_writer.h>
 
+#include "base/message.h"
 #include "base/text/lines.h"
 #include "base/text/message_files.h"
+#include "fileio/skp/messages.h"
 #include "fileio/skp/skp_export.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/support/test_drawing.h"
@@ -63,6 +65,13 @@ TEST_F(SkpWriterOnTheProgram, WritesTheDrawingsFacesInItsUnits) {
     EXPECT_THAT(sink.log, Contains(HasSubstr("(10,10,3)")));
     EXPECT_EQ(std::get<std::int32_t>(sink.options.at("UnitsOptions/LengthFormat")), 0);
     EXPECT_EQ(std::get<std::int32_t>(sink.options.at("UnitsOptions/LengthUnit")), 4) << "metres";
+}
+
+// Bound to the whole program, the shipped writer meets no SDK, and says that SketchUp files are not made here.
+TEST_F(SkpWriterOnTheProgram, TheShippedWriterSaysThatThisSystemWritesNoSketchUpFile) {
+    ASSERT_EQ(TheSkpWriter().write, &WriteSketchUpFile);
+    EXPECT_FALSE(ExportSketchUpFile("/tmp/house.skp", false));
+    EXPECT_EQ(GetErrLineText(), GetMsg(msg::SketchUpNotHere));
 }
 
 // The writer asks for its progress by message number, as the messages file holds it.

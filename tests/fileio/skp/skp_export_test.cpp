@@ -93,7 +93,7 @@ TEST_F(SkpExport, SaysThatTheModelWasNotWrittenWhateverTheWriterAnswersButNought
     EXPECT_EQ(GetErrLineText(), GetMsg(msg::NoSketchUpWriter));
 }
 
-TEST_F(SkpExport, TheShippedWriterFindsNoneOfTheProgramsFunctionsYetAndWritesNothing) {
+TEST_F(SkpExport, WithoutTheMacroLibrariesTheShippedWriterFindsNoneOfTheProgramsFunctions) {
     TheSkpWriter().write = WriteSketchUpFile;
     EXPECT_FALSE(ExportSketchUpFile("/tmp/house.skp", false));
     EXPECT_EQ(GetErrLineText(), GetMsg(msg::SketchUpNotWritten) + std::to_string(SkpHostIncomplete));

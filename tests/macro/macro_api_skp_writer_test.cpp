@@ -4,9 +4,12 @@
 
 #include <skpwriter/skp_writer.h>
 
+#include "arch/register.h"
+#include "arch/walls/new_wall.h"
 #include "base/message.h"
 #include "base/text/lines.h"
 #include "base/text/message_files.h"
+#include "engine/support/command_test.h"
 #include "fileio/skp/messages.h"
 #include "fileio/skp/skp_export.h"
 #include "kernel/model/entities/entities.h"
@@ -65,6 +68,33 @@ TEST_F(SkpWriterOnTheProgram, WritesTheDrawingsFacesInItsUnits) {
     EXPECT_THAT(sink.log, Contains(HasSubstr("(10,10,3)")));
     EXPECT_EQ(std::get<std::int32_t>(sink.options.at("UnitsOptions/LengthFormat")), 0);
     EXPECT_EQ(std::get<std::int32_t>(sink.options.at("UnitsOptions/LengthUnit")), 4) << "metres";
+}
+
+// A wall goes by its 3D parts, its faces in a group of its own, in the component of its layer and material.
+class SkpWriterOnAPlan : public test::CommandTest {
+protected:
+    SkpWriterOnAPlan() {
+        RegisterArch();
+        RegisterSkpWriterHost();
+    }
+    ~SkpWriterOnAPlan() override { TheSkpWriter().withHost = kept_; }
+
+private:
+    decltype(SkpWriterEntries::withHost) kept_ = TheSkpWriter().withHost;
+};
+
+TEST_F(SkpWriterOnAPlan, BuildsAWallOfItsFacesInAGroupOfItsOwn) {
+    ASSERT_TRUE(AddWall(*drawing, {.points = {{0, 0}, {3200, 0}}, .height = 960}));
+    skp::test::RecordingSink sink;
+    EXPECT_EQ(TheSkpWriter().withHost(
+                  [&](const ZkHostTable* host) { return WriteSketchUpFileWith(sink, host, 1, "/tmp/house.skp"); }),
+              SkpWritten);
+    EXPECT_THAT(sink.log, Contains(StartsWith("Group in ")));
+    const auto faces = std::count_if(sink.log.begin(), sink.log.end(),
+                                     [](const std::string& line) { return line.starts_with("Face in"); });
+    EXPECT_EQ(faces, 4) << "its two sides, its top and its bottom";
+    EXPECT_THAT(sink.log, Contains("Face in 4: (0,2.25,30) (100,2.25,30) (100,-2.25,30) (0,-2.25,30)")) << "the top";
+    EXPECT_THAT(sink.log, Contains("Instance of 3 in 0 at (0,0,0)")) << "the component that gathers the walls";
 }
 
 // Bound to the whole program, the shipped writer meets no SDK, and says that SketchUp files are not made here.

@@ -46,14 +46,14 @@ void SketchUpConversion(benchmark::State& state) {
         skp::test::FakeDrawing drawing;
         for (int layer = 0; layer < 10; ++layer) drawing.AddLayer("Layer " + std::to_string(layer));
         for (int i = 0; i < count; ++i) {
-            TEntityRec wall = skp::test::Entity(EntityKind::Polyline);
-            wall.polyline.heightZ = 96;
+            ZkEntityRec wall = skp::test::Entity(ZK_POLYLINE);
+            wall.part.polyline.heightZ = 96;
             wall.colour = 1 + i % 3;
             const double x = (i % 250) * 64, y = (i / 250) * 64;
             drawing.AddEntity(i % 10, wall, {}, {{{x, y, 0}, {x + 48, y, 0}, {x + 48, y + 8, 0}, {x, y + 8, 0}}});
         }
         skp::test::RecordingSink sink;
-        const ZkHostApi api = drawing.Api();
+        const ZkHostTable api = drawing.Api();
         return CpuMilliseconds([&] { (void)WriteSketchUpFileWith(sink, &api, 1, "/tmp/plan.skp"); }) / count;
     });
 }

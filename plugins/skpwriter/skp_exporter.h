@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "skpwriter/host_api.h"
+#include "skpwriter/host_calls.h"
 #include "skpwriter/skp_sink.h"
 
 namespace skp {
@@ -23,7 +23,7 @@ public:
     const HostFunctions& Host() const { return host_; }
 
     double unitScale = 0.03125;  // drawing units to inches
-    Point extentsMin, extentsMax;
+    Point extentsMin{}, extentsMax{};
 
 private:
     struct CachedMaterial {
@@ -34,25 +34,26 @@ private:
     };
 
     // The walk of the drawing.
-    bool WalkLayers(lgl_addr from, std::int32_t scope, int* total);
-    void ConvertEntity(TEntityRec ent, const Matrix& matrix, bool checkLayer);
+    bool WalkLayers(Address from, std::int32_t scope, int* total);
+    void ConvertEntity(ZkEntityRec ent, const Matrix& matrix, bool checkLayer);
     std::optional<Id> GeneratedComponent();
     void PlaceGeneratedComponents();
     std::optional<Id> DefinitionNamed(const std::string& name);
+    bool Read(Address at, ZkEntityRec& ent);  // with its object, as the program keeps it
     void Element(Id element);
 
     // Faces, materials and textures.
-    bool SelectMaterial(const TEntityRec& ent);
+    bool SelectMaterial(const ZkEntityRec& ent);
     std::optional<Id> ModelMaterialNamed(const std::string& name);
     void FaceMaterial(Id face);
-    void PolygonFace(const TEntityRec& polygon, const Matrix& matrix, bool scale);
+    void PolygonFace(const ZkEntityRec& polygon, const Matrix& matrix, bool scale);
     void Segment(Point from, Point to);
     void OutlineFace();
     void SideFaces(const Matrix& matrix);
 
-    static void OnPolygon(ZkPolyWalk* walk, const TEntityRec* polygon, const Matrix* matrix);
+    static void OnPolygon(ZkPolyWalk* walk, const ZkEntityRec* polygon, const Matrix* matrix);
     static void OnSegment(ZkPipe* pipe, Point from, Point to);
-    static void OnPart(void* user, TEntityRec* part, const Matrix* matrix);
+    static void OnPart(void* user, ZkEntityRec* part, const Matrix* matrix);
 
     const HostFunctions& host_;
     ModelSink& sink_;
@@ -63,9 +64,9 @@ private:
     bool hideEdges_ = false;
     int componentCounter_ = 0;
     std::string currentSymbol_;
-    lgl_addr currentLayer_;
-    Point extrusion_;
-    Point textureOrigin_;
+    Address currentLayer_{};
+    Point extrusion_{};
+    Point textureOrigin_{};
     std::string materialKey_;
     std::map<std::string, std::string> componentNames_;  // by material key
     std::map<std::string, CachedMaterial> materialCache_;
@@ -74,7 +75,7 @@ private:
     Id container_ = 0;
     std::optional<Id> skpLayer_, skpMaterial_;
     ZkPipe pipe_{};
-    Matrix pipeMatrix_;  // of the entity drawn through the pipe
+    Matrix pipeMatrix_{};  // of the entity drawn through the pipe
 };
 
 }  // namespace skp

@@ -12,11 +12,11 @@
 #include <variant>
 #include <vector>
 
-#include "geometry/point.h"
+#include "macro/api/zandrik_api.h"
 
 namespace skp {
 
-using zk::Point;
+using Point = ZkPoint;
 
 using Id = std::int32_t;  // of any object of the model
 

@@ -1,6 +1,7 @@
 // The walk of the drawing: every layer becomes a layer of the model, every symbol in use a component definition,
 // every symbol reference an instance, and the entities with a body faces, grouped per entity and gathered per
 // material into generated components. Then the faces, their materials and their textures.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -11,9 +12,8 @@
 namespace skp {
 namespace {
 
-using zk::EntityKind;
-
 constexpr double Fuzz = 1e-6;
+constexpr std::size_t CStringSize = 256;  // of a C string that the program writes
 // Longer chains than these are taken to loop.
 constexpr int LongestChain = 50'000'000;
 // The host's texture size is in metres of 32 drawing units to the inch: size x scale x this is inches.
@@ -32,79 +32,65 @@ struct Treatment {
     bool ownGroup = false;
 };
 
+Point Minus(Point a, Point b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+
+bool IsNil(Address a) { return a.page == -1 || (a.page == 0 && a.offset == 0); }
+
+// A short string of the header: its length byte, then at most that many characters of the array.
+template <std::size_t Size>
+std::string Text(const ZkShortString (&text)[Size]) {
+    return std::string(reinterpret_cast<const char*>(text + 1), std::min<std::size_t>(text[0], Size - 1));
+}
+
 bool Differ(double a, double b) { return a != b; }
 
-Treatment TreatmentOf(TEntityRec& ent, bool& extrude, Point& extrusion) {
+Treatment TreatmentOf(ZkEntityRec& ent, bool& extrude, Point& extrusion) {
     switch (ent.kind) {
-    case EntityKind::Line:
-        return {Differ(ent.line.from.z, ent.line.to.z) ? Geometry::PolygonWalk : Geometry::None, false};
-    case EntityKind::Circle:
-    case EntityKind::Arc:
-        return {Differ(ent.arc.baseZ, ent.arc.heightZ) ? Geometry::PolygonWalk : Geometry::None, true};
-    case EntityKind::Ellipse:
-        return {Differ(ent.ellipse.baseZ, ent.ellipse.heightZ) ? Geometry::PolygonWalk : Geometry::None, true};
-    case EntityKind::SymbolRef: return {Geometry::Instance, false};
-    case EntityKind::Arc3d:
-    case EntityKind::Cylinder:
-    case EntityKind::Cone:
-    case EntityKind::Contour:
-    case EntityKind::Torus:
-    case EntityKind::Dome:
-    case EntityKind::MeshSurface:
-    case EntityKind::Block:
-    case EntityKind::TruncatedCone:
-    case EntityKind::RevSurface: return {Geometry::PolygonWalk, true};
-    case EntityKind::Polygon:
+    case ZK_LINE:
+        return {Differ(ent.part.line.from.z, ent.part.line.to.z) ? Geometry::PolygonWalk : Geometry::None, false};
+    case ZK_CIRCLE:
+    case ZK_ARC: return {Differ(ent.part.arc.baseZ, ent.part.arc.heightZ) ? Geometry::PolygonWalk : Geometry::None, true};
+    case ZK_ELLIPSE:
+        return {Differ(ent.part.ellipse.baseZ, ent.part.ellipse.heightZ) ? Geometry::PolygonWalk : Geometry::None, true};
+    case ZK_SYMBOL_REF: return {Geometry::Instance, false};
+    case ZK_ARC3D:
+    case ZK_CYLINDER:
+    case ZK_CONE:
+    case ZK_CONTOUR:
+    case ZK_TORUS:
+    case ZK_DOME:
+    case ZK_MESH_SURFACE:
+    case ZK_BLOCK:
+    case ZK_TRUNCATED_CONE:
+    case ZK_REV_SURFACE: return {Geometry::PolygonWalk, true};
+    case ZK_POLYGON:
         extrude = false;
         extrusion = {};
         return {Geometry::Outline, false};
-    case EntityKind::Slab: {
-        extrusion = ent.polygon.reference - ent.polygon.vertices[0];
+    case ZK_SLAB: {
+        extrusion = Minus(ent.part.polygon.reference, ent.part.polygon.vertices[0]);
         extrude = std::abs(extrusion.x) > Fuzz || std::abs(extrusion.y) > Fuzz || std::abs(extrusion.z) > Fuzz;
-        ent.kind = EntityKind::Polygon;  // converted as a polygon, extruded
+        ent.kind = ZK_POLYGON;  // converted as a polygon, extruded
         return {Geometry::Outline, extrude};
     }
-    case EntityKind::Polyline: {
-        const double height = ent.polyline.heightZ - ent.polyline.baseZ;
-        ent.polyline.heightZ = ent.polyline.baseZ;
+    case ZK_POLYLINE: {
+        const double height = ent.part.polyline.heightZ - ent.part.polyline.baseZ;
+        ent.part.polyline.heightZ = ent.part.polyline.baseZ;
         extrusion = {0, 0, height};
         extrude = std::abs(height) > Fuzz;
         return {Geometry::Outline, extrude};
     }
-    case EntityKind::Wall:
-    case EntityKind::Door:
-    case EntityKind::Window: return {Geometry::Parts, true};
-    case EntityKind::None:
-    case EntityKind::Bezier:
-    case EntityKind::Marker:
-    case EntityKind::Text:
-    case EntityKind::Line3d:
-    case EntityKind::BSpline:
-    case EntityKind::Dimension:
-    case EntityKind::XRef:
-    case EntityKind::AttribText:
-    case EntityKind::Void:
-    case EntityKind::Object:
-    case EntityKind::PlainText:
-    case EntityKind::RichText:
-    case EntityKind::Spreadsheet:
-    case EntityKind::CutOut:
-    case EntityKind::LastObject: return {};
+    case ZK_WALL:
+    case ZK_DOOR:
+    case ZK_WINDOW: return {Geometry::Parts, true};
+    default: return {};  // curves, markers, texts, 3D lines, dimensions, references and other objects
     }
-    return {};  // a kind from a file that names none of them is not exported
 }
 
 std::string Format(const char* format, auto... values) {
     char text[512];
     std::snprintf(text, sizeof text, format, values...);
     return text;
-}
-
-std::uint32_t HandleValue(const TEntityRec& ent) {
-    std::uint32_t value = 0;
-    static_assert(sizeof ent.drawing == sizeof value);
-    std::memcpy(&value, &ent.drawing, sizeof value);
-    return value;
 }
 
 std::array<double, 16> Cells(const Matrix& matrix) {
@@ -121,67 +107,70 @@ SkpExporter::SkpExporter(const HostFunctions& host, ModelSink& sink) : host_(hos
     materialByEntity_ = host_.Read_Ini_Bool_C("o2cViewer", "Material by Entity", 1) != 0;
     triangulated_ = host_.Read_Ini_Bool_C("SketchUp", "Triangulated Model", 0) != 0;
     hideEdges_ = host_.Read_Ini_Bool_C("SketchUp", "Hide Edges", 0) != 0;
-    materialByLayer_ = host_.PGSv()->materialSwitch == 0;
-    host_.setpoint(&extentsMin, 1e20, 1e20, 1e20);
-    host_.setpoint(&extentsMax, -1e20, -1e20, -1e20);
+    materialByLayer_ = VarAt<ZkBool>(host_.PGSv(), ZK_SV_OBJECTS_BY_MATERIAL) == 0;
+    host_.setpoint(&extentsMin, 1e20);
+    host_.setpoint(&extentsMax, -1e20);
 }
 
 bool SkpExporter::Convert(std::int32_t mode) {
     if (!host_.poly3_ent) return false;
     host_.pipe_init(&pipe_, this);
-    Matrix identity;
+    Matrix identity{};
     host_.setident(&identity);
     int total = 0;
-    WalkLayers(host_.lyr_first_C(), mode, &total);
+    Address firstLayer{};
+    host_.lyr_first_C(&firstLayer);
+    WalkLayers(firstLayer, mode, &total);
     ZkModeRec search{};
     host_.mode_init(&search);
     host_.mode_lyr(&search, mode);
 
     host_.sym_clearRef();
     host_.sym_ref(&search);
-    char prefix[256] = {};
-    host_.GetInfoText_C(SymbolPrefixMessage, prefix, sizeof prefix);
+    char prefix[CStringSize] = {};
+    host_.GetInfoText_C(SymbolPrefixMessage, prefix);
     // A symbol that places another is defined after it, so that its references find their definition whole.
-    std::vector<TSymbolRec> used;
+    std::vector<ZkSymbolRec> used;
     std::map<std::string, std::size_t> byName;
-    TSymbolRec symbol;
-    for (lgl_addr at = host_.sym_first_C(); at && host_.sym_get(at, &symbol) && used.size() < LongestChain;
+    ZkSymbolRec symbol{};
+    Address at{};
+    for (host_.sym_first_C(&at); !IsNil(at) && host_.sym_get(&symbol, at) && used.size() < LongestChain;
          at = symbol.next) {
         if (!symbol.used) continue;
-        byName.emplace(symbol.name.str(), used.size());
+        byName.emplace(Text(symbol.name), used.size());
         used.push_back(symbol);
     }
     std::vector<int> state(used.size(), 0);  // 1 while its own are defined, 2 once it is
     const auto define = [&](auto& self, std::size_t index) -> void {
         if (state[index] != 0) return;
         state[index] = 1;
-        const TSymbolRec& current = used[index];
-        TEntityRec ent;
+        const ZkSymbolRec& current = used[index];
+        ZkEntityRec ent{};
         int count = 0;
-        for (lgl_addr e = current.entities.first; e && host_.ent_get(e, &ent) && ++count < LongestChain; e = ent.next)
-            if (ent.kind == EntityKind::SymbolRef)
-                if (const auto inner = byName.find(ent.symbolRef.name.str()); inner != byName.end())
+        for (Address e = current.entities.first; !IsNil(e) && Read(e, ent) && ++count < LongestChain; e = ent.next)
+            if (ent.kind == ZK_SYMBOL_REF)
+                if (const auto inner = byName.find(Text(ent.part.symbolRef.name)); inner != byName.end())
                     self(self, inner->second);
         state[index] = 2;
-        currentSymbol_ = current.name.str();
+        currentSymbol_ = Text(current.name);
         const std::optional<Id> definition = sink_.AddDefinition(currentSymbol_);
         if (!definition) return;
-        host_.wrterr_C(Format("%s%s", prefix, currentSymbol_.c_str()).c_str());
+        host_.wrterr_C(Format("%s%s", prefix, currentSymbol_.c_str()).c_str(), 1);
         container_ = sink_.DefinitionEntities(*definition);
         count = 0;
-        for (lgl_addr e = current.entities.first; e && host_.ent_get(e, &ent) && ++count < LongestChain; e = ent.next)
+        for (Address e = current.entities.first; !IsNil(e) && Read(e, ent) && ++count < LongestChain; e = ent.next)
             ConvertEntity(ent, identity, true);
     };
     for (std::size_t index = 0; index < used.size(); ++index) define(define, index);
 
     currentSymbol_.clear();
-    host_.GetInfoText_C(ModelPrefixMessage, prefix, sizeof prefix);
+    host_.GetInfoText_C(ModelPrefixMessage, prefix);
     long counter = 0;
     long shown = -1;
-    TEntityRec ent;
+    ZkEntityRec ent{};
     int count = 0;
-    for (lgl_addr at = host_.ent_first_C(&search); at && ++count < LongestChain; at = host_.ent_next_C(&ent, &search)) {
-        if (!host_.ent_get(at, &ent)) break;
+    for (host_.ent_first_C(&search, &at); !IsNil(at) && ++count < LongestChain; host_.ent_next_C(&ent, &search, &at)) {
+        if (!Read(at, ent)) break;
         ConvertEntity(ent, identity, true);
         counter += 100;
         if (total == 0) continue;
@@ -189,7 +178,7 @@ bool SkpExporter::Convert(std::int32_t mode) {
         const long percent = counter / total;
         if (percent == shown) continue;
         shown = percent;
-        host_.wrterr_C(Format("%s%ld%%", prefix, percent).c_str());
+        host_.wrterr_C(Format("%s%ld%%", prefix, percent).c_str(), 1);
     }
     PlaceGeneratedComponents();
     sink_.FinishDefinitions();
@@ -198,14 +187,14 @@ bool SkpExporter::Convert(std::int32_t mode) {
 }
 
 // With AllLayers only the one layer given is walked, and `total` may be null.
-bool SkpExporter::WalkLayers(lgl_addr from, std::int32_t scope, int* total) {
-    TLayerRec layer;
+bool SkpExporter::WalkLayers(Address from, std::int32_t scope, int* total) {
+    ZkLayerRec layer{};
     int count = 0;
-    for (lgl_addr at = from; at && ++count < LongestChain; at = layer.next) {
+    for (Address at = from; !IsNil(at) && ++count < LongestChain; at = layer.next) {
         if (!host_.lyr_get(at, &layer)) return false;
         if (scope != LayersOn || layer.on) {
-            char name[256] = {};
-            host_.getlyrname_C(&layer, name, sizeof name);
+            char name[CStringSize] = {};
+            host_.getlyrname_C(at, name);
             std::optional<Id> found = sink_.FindLayer(name);
             if (!found) {
                 if (total) *total += layer.entCount;
@@ -225,6 +214,8 @@ bool SkpExporter::WalkLayers(lgl_addr from, std::int32_t scope, int* total) {
 }
 
 std::optional<Id> SkpExporter::DefinitionNamed(const std::string& name) { return sink_.FindDefinition(name); }
+
+bool SkpExporter::Read(Address at, ZkEntityRec& ent) { return host_.ent_get(&ent, at, 1) != 0; }
 
 void SkpExporter::Element(Id element) {
     if (skpLayer_) sink_.SetElementLayer(element, *skpLayer_);
@@ -247,7 +238,7 @@ std::optional<Id> SkpExporter::GeneratedComponent() {
 
 // Each generated component is placed once, on the layer that is current, and the next layer starts new ones.
 void SkpExporter::PlaceGeneratedComponents() {
-    Matrix identity;
+    Matrix identity{};
     host_.setident(&identity);
     for (const auto& [key, name] : componentNames_) {
         const std::optional<Id> definition = DefinitionNamed(name);
@@ -258,7 +249,7 @@ void SkpExporter::PlaceGeneratedComponents() {
     componentNames_.clear();
 }
 
-void SkpExporter::ConvertEntity(TEntityRec ent, const Matrix& matrix, bool checkLayer) {
+void SkpExporter::ConvertEntity(ZkEntityRec ent, const Matrix& matrix, bool checkLayer) {
     const Treatment treatment = TreatmentOf(ent, extrude_, extrusion_);
     if (treatment.geometry == Geometry::None) return;
     if (checkLayer && !host_.eq_lgl_addr(ent.layer, currentLayer_)) {
@@ -294,13 +285,13 @@ void SkpExporter::ConvertEntity(TEntityRec ent, const Matrix& matrix, bool check
     const Point keptOrigin = textureOrigin_;
     switch (treatment.geometry) {
     case Geometry::PolygonWalk: {
-        host_.GetEntityTextureOrigin(&ent, unitScale, &textureOrigin_);
+        host_.GetEntityTextureOrigin(&ent, &matrix, unitScale, &textureOrigin_);
         ZkPolyWalk walk{this, triangulated_ ? 0 : 1, &SkpExporter::OnPolygon};
         host_.poly3_ent(&ent, &matrix, &walk);
         break;
     }
     case Geometry::Outline:
-        host_.GetEntityTextureOrigin(&ent, unitScale, &textureOrigin_);
+        host_.GetEntityTextureOrigin(&ent, &matrix, unitScale, &textureOrigin_);
         host_.mulpnt(extrusion_, unitScale, &extrusion_);
         bottomFace_.reset();
         topFace_.reset();
@@ -308,27 +299,35 @@ void SkpExporter::ConvertEntity(TEntityRec ent, const Matrix& matrix, bool check
         pipe_.segment = &SkpExporter::OnSegment;
         pipe_.pieceStarts = 0;
         pipeMatrix_ = matrix;
-        host_.draw_ent(&ent, OutlineMode, &matrix, &pipe_);
+        host_.draw_ent(&ent, &pipe_, OutlineMode, &matrix);
         OutlineFace();
         if (extrude_ && bottomFace_) SideFaces(matrix);
         bottomFace_.reset();
         topFace_.reset();
         break;
     case Geometry::Instance: {
-        const std::optional<Id> definition = DefinitionNamed(ent.symbolRef.name.str());
+        const std::optional<Id> definition = DefinitionNamed(Text(ent.part.symbolRef.name));
         if (!definition || sink_.DefinitionIsEmpty(*definition)) break;
         std::array<double, 16> cells = Cells(ent.matrix);
         for (int axis = 12; axis < 15; ++axis) cells[axis] *= unitScale;
         if (const auto instance = sink_.AddInstance(container_, *definition, cells)) Element(*instance);
         break;
     }
-    case Geometry::Parts: host_.SmartEntity2RegularEntities(&ent, this, &SkpExporter::OnPart); break;
+    case Geometry::Parts: {
+        ZkExplodeWalk walk{};
+        walk.ent = ent;
+        walk.user = this;
+        walk.part = &SkpExporter::OnPart;
+        walk.in3d = 1;  // the model has the bodies; the plan's lines would be flat
+        host_.SmartEntity2RegularEntities(walk);
+        break;
+    }
     case Geometry::None: break;
     }
     textureOrigin_ = keptOrigin;
 }
 
-void SkpExporter::OnPolygon(ZkPolyWalk* walk, const TEntityRec* polygon, const Matrix* matrix) {
+void SkpExporter::OnPolygon(ZkPolyWalk* walk, const ZkEntityRec* polygon, const Matrix* matrix) {
     static_cast<SkpExporter*>(walk->user)->PolygonFace(*polygon, *matrix, true);
 }
 
@@ -336,15 +335,15 @@ void SkpExporter::OnSegment(ZkPipe* pipe, Point from, Point to) {
     static_cast<SkpExporter*>(pipe->user)->Segment(from, to);
 }
 
-void SkpExporter::OnPart(void* user, TEntityRec* part, const Matrix* matrix) {
+void SkpExporter::OnPart(void* user, ZkEntityRec* part, const Matrix* matrix) {
     static_cast<SkpExporter*>(user)->ConvertEntity(*part, *matrix, false);
 }
 
 // Materials
 
-bool SkpExporter::SelectMaterial(const TEntityRec& ent) {
+bool SkpExporter::SelectMaterial(const ZkEntityRec& ent) {
     std::string key;
-    const auto drawing = reinterpret_cast<void*>(static_cast<std::uintptr_t>(HandleValue(ent)));
+    const auto drawing = reinterpret_cast<void*>(static_cast<std::uintptr_t>(ent.drawing));
     if (materialByEntity_ && ent.material > 0) {
         key = Format("Ent: %p %d", drawing, static_cast<int>(ent.material));
     } else if (materialByLayer_) {
@@ -358,11 +357,14 @@ bool SkpExporter::SelectMaterial(const TEntityRec& ent) {
     if (const auto cached = materialCache_.find(key); cached != materialCache_.end()) {
         if ((skpMaterial_ = ModelMaterialNamed(cached->second.name))) return true;
     }
-    TMaterialRec material{};
-    if (!host_.GetEntityMaterial(&ent, materialByEntity_, materialByLayer_, &material)) return false;
-    const std::string file = material.textureFile.str();
-    const bool textured = material.hasTexture != 0 && host_.ImgFileExists(file.c_str()) != 0;
-    const CachedMaterial record{material.name.str(), material.twoSided != 0, material.softEdges != 0,
+    // The program answers a material for every entity: its own, its layer's, its colour's or the one that stands in.
+    ZkMaterialRec material{};
+    host_.GetEntityMaterial(ent, materialByEntity_, materialByLayer_, &material);
+    // Where the texture is missing, the program looks beside the drawing, and names the file that it looked for.
+    ZkMaterialRec found = material;
+    const bool textured = material.hasTexture != 0 && host_.ImgFileExists(found.textureFile) != 0;
+    const std::string file = Text(found.textureFile);
+    const CachedMaterial record{Text(material.name), material.twoSided != 0, material.softEdges != 0,
                                 textured ? material.textureSize * unitScale * TextureSizeFactor : 0.0};
     if ((skpMaterial_ = ModelMaterialNamed(record.name))) {
         materialCache_[key] = record;
@@ -371,7 +373,7 @@ bool SkpExporter::SelectMaterial(const TEntityRec& ent) {
     skpMaterial_ = sink_.AddMaterial();
     if (!skpMaterial_) return false;
     sink_.SetMaterialName(*skpMaterial_, record.name);
-    sink_.SetMaterialColour(*skpMaterial_, {material.colour.red, material.colour.green, material.colour.blue, 0});
+    sink_.SetMaterialColour(*skpMaterial_, {material.red, material.green, material.blue, 0});
     sink_.SetMaterialOpacity(*skpMaterial_, 1.0 - (material.transparency - 1) * 0.01);
     if (textured) sink_.SetMaterialTexture(*skpMaterial_, file, record.textureSize);
     materialCache_[key] = record;
@@ -414,15 +416,15 @@ void SkpExporter::FaceMaterial(Id face) {
 
 // Faces
 
-void SkpExporter::PolygonFace(const TEntityRec& polygon, const Matrix& matrix, bool scale) {
-    const int count = std::min(polygon.polygon.count, zk::MaxPolygonVertices);
+void SkpExporter::PolygonFace(const ZkEntityRec& polygon, const Matrix& matrix, bool scale) {
+    const int count = std::min<int>(polygon.part.polygon.count, ZK_POLYGON_POINTS);
     if (count < 3) return;
     std::vector<Point> corners;
     for (int i = 0; i < count; ++i) {
-        Point p;
-        host_.xformpt(polygon.polygon.vertices[i], &matrix, &p);
+        Point p{};
+        host_.xformpt(polygon.part.polygon.vertices[i], &matrix, &p);
         if (scale) host_.mulpnt(p, unitScale, &p);
-        if (!corners.empty() && host_.samepnt3(p, corners.back())) continue;
+        if (!corners.empty() && host_.samepnt3(p, corners.back(), Fuzz)) continue;
         corners.push_back(p);
     }
     if (corners.size() < 3) return;
@@ -437,15 +439,15 @@ void SkpExporter::Segment(Point from, Point to) {
     host_.mulpnt(from, unitScale, &from);
     host_.xformpt(to, &pipeMatrix_, &to);
     host_.mulpnt(to, unitScale, &to);
-    if (outline_.empty() || starts || !host_.samepnt3(from, outline_.back())) outline_.push_back(from);
-    if (!host_.samepnt3(to, from)) outline_.push_back(to);
+    if (outline_.empty() || starts || !host_.samepnt3(from, outline_.back(), Fuzz)) outline_.push_back(from);
+    if (!host_.samepnt3(to, from, Fuzz)) outline_.push_back(to);
     pipe_.pieceStarts = 0;
 }
 
 void SkpExporter::OutlineFace() {
     if (outline_.size() > 2) {
         std::vector<Point> corners = outline_;
-        while (corners.size() > 1 && host_.samepnt3(corners.back(), corners.front())) corners.pop_back();
+        while (corners.size() > 1 && host_.samepnt3(corners.back(), corners.front(), Fuzz)) corners.pop_back();
         if (bottomFace_) {
             sink_.AddInnerLoop(*bottomFace_, corners);
         } else if ((bottomFace_ = sink_.AddFace(container_, corners))) {
@@ -467,13 +469,13 @@ void SkpExporter::OutlineFace() {
 void SkpExporter::SideFaces(const Matrix& matrix) {
     for (const auto& loop : sink_.FaceLoops(*bottomFace_)) {
         for (const auto& [start, end] : loop) {
-            TEntityRec side;
-            host_.ent_init(&side, static_cast<std::int32_t>(EntityKind::Polygon));
-            side.polygon.count = 4;
-            side.polygon.vertices[0] = start;
-            side.polygon.vertices[1] = end;
-            host_.addpnt(end, extrusion_, &side.polygon.vertices[2]);
-            host_.addpnt(start, extrusion_, &side.polygon.vertices[3]);
+            ZkEntityRec side{};
+            host_.ent_init(&side, ZK_POLYGON);
+            side.part.polygon.count = 4;
+            side.part.polygon.vertices[0] = start;
+            side.part.polygon.vertices[1] = end;
+            host_.addpnt(end, extrusion_, &side.part.polygon.vertices[2]);
+            host_.addpnt(start, extrusion_, &side.part.polygon.vertices[3]);
             PolygonFace(side, matrix, false);
         }
     }

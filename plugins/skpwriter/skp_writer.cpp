@@ -29,7 +29,7 @@ constexpr Point CameraUp{-0.112657, 0.798459, 0.591415};
 void SetOptions(SkpExporter& exporter, ModelSink& sink) {
     const HostFunctions& host = exporter.Host();
     if (sink.HasOptionProvider("UnitsOptions")) {
-        const std::int32_t mode = host.PGSavevar()->unitMode;
+        const auto mode = VarAt<std::int32_t>(host.PGSavevar(), ZK_SAVEVAR_UNIT_SYSTEM);
         std::int32_t format = 0, unit = 1;
         for (const UnitRow& row : UnitRows)
             if (row.mode == mode) format = row.format, unit = row.unit;
@@ -38,8 +38,8 @@ void SetOptions(SkpExporter& exporter, ModelSink& sink) {
     }
     if (!sink.HasOptionProvider("ShadowOptions")) return;
     const auto text = [&](const char* key, const char* fallback) {
-        char value[256] = {};
-        host.Read_Ini_String_C("SketchUp", key, fallback, value, sizeof value);
+        char value[256] = {};  // the header's size of a C string out
+        host.Read_Ini_String_C("SketchUp", key, fallback, value);
         return std::string(value);
     };
     const auto integer = [&](const char* key, int fallback) {
@@ -148,25 +148,26 @@ ModelSink& ShippedModelSink() {
     return none;
 }
 
-bool BindHost(const ZkHostApi* host, HostFunctions& functions) {
-    if (!host || !host->find || host->size < sizeof(ZkHostApi)) return false;
-    auto* slots = reinterpret_cast<void**>(&functions);
-    for (std::size_t i = 0; i < std::size(HostFunctionNames); ++i) {
-        slots[i] = host->find(HostFunctionNames[i]);
-        if (!slots[i]) return false;
-    }
-    return true;
+bool BindHost(const ZkHostTable* host, HostFunctions& functions) {
+    if (!host || !host->find || host->size < sizeof(ZkHostTable)) return false;
+    bool all = true;
+#define SKP_BIND_(name)                                                                                                \
+    functions.name = reinterpret_cast<zk_##name##_fn>(host->find(#name));                                              \
+    all = all && functions.name != nullptr;
+    SKP_HOST_CALLS(SKP_BIND_)
+#undef SKP_BIND_
+    return all;
 }
 
 }  // namespace skp
 
-std::int32_t WriteSketchUpFileWith(skp::ModelSink& sink, const ZkHostApi* host, std::int32_t mode, const char* file) {
+std::int32_t WriteSketchUpFileWith(skp::ModelSink& sink, const ZkHostTable* host, std::int32_t mode, const char* file) {
     skp::HostFunctions functions{};
     if (!skp::BindHost(host, functions)) return SkpHostIncomplete;
     skp::SkpExporter exporter(functions, sink);
     return skp::Run(exporter, sink, mode, file ? file : "");
 }
 
-extern "C" std::int32_t WriteSketchUpFile(const ZkHostApi* host, std::int32_t mode, const char* file) {
+extern "C" std::int32_t WriteSketchUpFile(const ZkHostTable* host, std::int32_t mode, const char* file) {
     return WriteSketchUpFileWith(skp::ShippedModelSink(), host, mode, file);
 }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "skpwriter/host_api.h"
+#include "skpwriter/host_calls.h"
 #include "skpwriter/skp_sink.h"
 
 // Results of WriteSketchUpFile.
@@ -22,8 +22,8 @@ enum SkpWriteResult : std::int32_t {
 
 extern "C" {
 // mode is the layer scope: 1 takes the layers that are on, anything else all of them.
-std::int32_t WriteSketchUpFile(const ZkHostApi* host, std::int32_t mode, const char* file);
+std::int32_t WriteSketchUpFile(const ZkHostTable* host, std::int32_t mode, const char* file);
 }
 
 // The same into another sink.
-std::int32_t WriteSketchUpFileWith(skp::ModelSink& sink, const ZkHostApi* host, std::int32_t mode, const char* file);
+std::int32_t WriteSketchUpFileWith(skp::ModelSink& sink, const ZkHostTable* host, std::int32_t mode, const char* file);

@@ -4,6 +4,7 @@
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
 #include "macro/aliases/alias_command.h"
+#include "macro/api/skp_writer_host.h"
 #include "macro/builtins/entity_access.h"
 #include "macro/builtins/plot_builtins.h"
 #include "macro/library/library_states.h"
@@ -21,6 +22,7 @@ void RegisterMacro() {
     RegisterMacroServices();
     RegisterMacroPlotStates();
     RegisterLibraryStates();
+    api::RegisterSkpWriterHost();
     RegisterMacroDialogForm();
     RegisterMacroOutputWindow();
     ReadEntityAccessSettings();

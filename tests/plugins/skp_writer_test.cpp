@@ -13,9 +13,9 @@ std::vector<Point> Square(double side, double z = 0) {
     return {{0, 0, z}, {side, 0, z}, {side, side, z}, {0, side, z}};
 }
 
-TEntityRec Polyline(double height, int colour = 3) {
-    TEntityRec ent = Entity(EntityKind::Polyline);
-    ent.polyline.heightZ = height;
+ZkEntityRec Polyline(double height, int colour = 3) {
+    ZkEntityRec ent = Entity(ZK_POLYLINE);
+    ent.part.polyline.heightZ = height;
     ent.colour = colour;
     return ent;
 }
@@ -25,11 +25,11 @@ FakeDrawing House() {
     FakeDrawing drawing;
     const int walls = drawing.AddLayer("Walls");
     drawing.AddEntity(walls, Polyline(96), {}, {Square(320)});
-    drawing.AddEntity(walls, Entity(EntityKind::Line));
+    drawing.AddEntity(walls, Entity(ZK_LINE));
     const int chair = drawing.AddSymbol("Chair");
-    drawing.AddToSymbol(chair, walls, Entity(EntityKind::Polygon), {}, {Square(32)});
-    TEntityRec reference = Entity(EntityKind::SymbolRef);
-    reference.symbolRef.name = "Chair";
+    drawing.AddToSymbol(chair, walls, Entity(ZK_POLYGON), {}, {Square(32)});
+    ZkEntityRec reference = Entity(ZK_SYMBOL_REF);
+    SetText(reference.part.symbolRef.name, "Chair");
     reference.matrix.cell[3][0] = 64;
     drawing.AddEntity(walls, reference);
     return drawing;
@@ -39,7 +39,7 @@ struct Export {
     explicit Export(FakeDrawing& drawing, std::int32_t mode = 1) : api(drawing.Api()) {
         result = WriteSketchUpFileWith(sink, &api, mode, "/tmp/house.skp");
     }
-    ZkHostApi api;
+    ZkHostTable api;
     RecordingSink sink;
     std::int32_t result = 0;
 };
@@ -70,7 +70,7 @@ TEST(SkpWriter, WritesLayersSymbolsAndBodiesAsTheModelsCallsSay) {
 
 TEST(SkpWriter, TheShippedWriterHasNoSdkAndWritesNothing) {
     FakeDrawing drawing = House();
-    const ZkHostApi api = drawing.Api();
+    const ZkHostTable api = drawing.Api();
     EXPECT_EQ(WriteSketchUpFile(&api, 1, "/tmp/house.skp"), SkpNoWriterLibrary);
     EXPECT_THAT(drawing.errorLines, IsEmpty());
 }
@@ -92,7 +92,7 @@ TEST(SkpWriter, PassesOnTheStepAtWhichTheModelCouldNotBeOpened) {
         FakeDrawing drawing = House();
         RecordingSink sink;
         sink.openResult = step;
-        const ZkHostApi api = drawing.Api();
+        const ZkHostTable api = drawing.Api();
         EXPECT_EQ(WriteSketchUpFileWith(sink, &api, 1, "/tmp/house.skp"), step);
         EXPECT_THAT(sink.log, ElementsAre("Open"));
     }
@@ -104,7 +104,7 @@ TEST(SkpWriter, ShowsWhyTheSaveFailedAndLaunchesOnlyWhatWasWritten) {
         drawing.ini["SketchUp/LaunchOnExport"] = "TRUE";
         RecordingSink sink;
         sink.saveFails = fails;
-        const ZkHostApi api = drawing.Api();
+        const ZkHostTable api = drawing.Api();
         EXPECT_EQ(WriteSketchUpFileWith(sink, &api, 1, "/tmp/house.skp"), fails ? SkpSaveFailed : SkpWritten);
         EXPECT_EQ(sink.log.back(), fails ? "Box: The disk is full." : "Launch /tmp/house.skp");
     }
@@ -114,7 +114,7 @@ TEST(SkpWriter, SetsTheUnitsAndTheSunOfTheModel) {
     for (const auto& [mode, format, unit] :
          {std::tuple{0, 1, 2}, {1, 1, 1}, {2, 0, 1}, {3, 0, 4}, {4, 0, 1}, {5, 0, 1}, {6, 0, 3}, {7, 0, 2}}) {
         FakeDrawing drawing;
-        drawing.unitMode = mode;
+        drawing.unitSystem = mode;
         const Export run(drawing);
         EXPECT_EQ(std::get<std::int32_t>(run.sink.options.at("UnitsOptions/LengthFormat")), format) << mode;
         EXPECT_EQ(std::get<std::int32_t>(run.sink.options.at("UnitsOptions/LengthUnit")), unit) << mode;
@@ -144,7 +144,7 @@ TEST(SkpWriter, ExtrudesHolesWithTheirSidesAndDropsFacesThatCollapse) {
     const std::vector<Point> hole{{64, 64, 0}, {128, 64, 0}, {96, 128, 0}};
     drawing.AddEntity(layer, Polyline(32), {}, {Square(320), hole});
     drawing.AddEntity(layer, Polyline(0), {}, {Square(320)});
-    drawing.AddEntity(layer, Entity(EntityKind::Cylinder), {{{1, 1, 1}, {1, 1, 1}, {1, 1, 1.0000001}}});
+    drawing.AddEntity(layer, Entity(ZK_CYLINDER), {{{1, 1, 1}, {1, 1, 1}, {1, 1, 1.0000001}}});
     const Export run(drawing);
     const auto count = [&](std::string_view start) {
         return std::count_if(run.sink.log.begin(), run.sink.log.end(),
@@ -159,24 +159,29 @@ TEST(SkpWriter, ExtrudesHolesWithTheirSidesAndDropsFacesThatCollapse) {
 
 TEST(SkpWriter, MakesMaterialsWithTheirOpacityAndTexture) {
     FakeDrawing drawing;
-    drawing.materialSwitch = 1;
-    TMaterialRec glass;
-    glass.name = "Glass";
-    glass.colour = {200, 220, 240};
+    ZkMaterialRec glass{};
+    SetText(glass.name, "Glass");
+    glass.red = 200;
+    glass.green = 220;
+    glass.blue = 240;
     glass.transparency = 51;
     glass.twoSided = 1;
-    TMaterialRec brick;
-    brick.name = "Brick";
+    ZkMaterialRec brick{};
+    SetText(brick.name, "Brick");
+    brick.transparency = 1;
     brick.hasTexture = 1;
-    brick.textureFile = "brick.png";
+    SetText(brick.textureFile, "brick.png");
     brick.textureSize = 0.254;  // metres: 10 inches
-    TMaterialRec lost = brick;
-    lost.name = "Lost";
-    lost.textureFile = "missing.png";
-    drawing.materialsByColour = {{5, glass}, {6, brick}, {7, lost}};
+    ZkMaterialRec lost = brick;
+    SetText(lost.name, "Lost");
+    SetText(lost.textureFile, "missing.png");
+    ZkMaterialRec moved = brick;
+    SetText(moved.name, "Moved");
+    SetText(moved.textureFile, "moved/stone.png");
+    drawing.materialsByColour = {{5, glass}, {6, brick}, {7, lost}, {8, moved}};
     const int layer = drawing.AddLayer("Glazing");
-    for (const int colour : {5, 6, 7}) {
-        TEntityRec pane = Entity(EntityKind::Polygon);
+    for (const int colour : {5, 6, 7, 8}) {
+        ZkEntityRec pane = Entity(ZK_POLYGON);
         pane.colour = colour;
         drawing.AddEntity(layer, pane, {}, {Square(320)});
     }
@@ -187,6 +192,8 @@ TEST(SkpWriter, MakesMaterialsWithTheirOpacityAndTexture) {
     EXPECT_THAT(run.sink.log, Contains("  5 gets 4 on its front (0,0,0) (1,0,0) (1,1,0) (0,1,0)"));
     EXPECT_THAT(run.sink.log, Contains(HasSubstr("texture missing.png")).Times(0));
     EXPECT_THAT(run.sink.log, Contains("  7 gets 6 on its front"));
+    EXPECT_THAT(run.sink.log, Contains("  8 texture beside/stone.png of 10"))
+        << "the texture that the program found beside the drawing";
 }
 
 // A symbol that places another one later in the chain is defined after it, so that the reference finds it.
@@ -195,12 +202,12 @@ TEST(SkpWriter, DefinesTheSymbolsThatASymbolPlacesFirst) {
     const int layer = drawing.AddLayer("Furniture");
     const int table = drawing.AddSymbol("Table");
     const int leg = drawing.AddSymbol("Leg");
-    TEntityRec legRef = Entity(EntityKind::SymbolRef);
-    legRef.symbolRef.name = "Leg";
+    ZkEntityRec legRef = Entity(ZK_SYMBOL_REF);
+    SetText(legRef.part.symbolRef.name, "Leg");
     drawing.AddToSymbol(table, layer, legRef);
-    drawing.AddToSymbol(leg, layer, Entity(EntityKind::Polygon), {}, {Square(32)});
-    TEntityRec tableRef = Entity(EntityKind::SymbolRef);
-    tableRef.symbolRef.name = "Table";
+    drawing.AddToSymbol(leg, layer, Entity(ZK_POLYGON), {}, {Square(32)});
+    ZkEntityRec tableRef = Entity(ZK_SYMBOL_REF);
+    SetText(tableRef.part.symbolRef.name, "Table");
     drawing.AddEntity(layer, tableRef);
     const Export run(drawing);
     const auto at = [&](const std::string& line) {
@@ -214,8 +221,8 @@ TEST(SkpWriter, DefinesTheSymbolsThatASymbolPlacesFirst) {
 TEST(SkpWriter, ConvertsThePartsOfAWallInAGroupOfItsOwn) {
     FakeDrawing drawing;
     const int layer = drawing.AddLayer("Walls");
-    const int wall = drawing.AddEntity(layer, Entity(EntityKind::Wall));
-    TEntityRec face = Entity(EntityKind::Polygon);
+    const int wall = drawing.AddEntity(layer, Entity(ZK_WALL));
+    ZkEntityRec face = Entity(ZK_POLYGON);
     face.addr = {9, 9};
     drawing.entities[wall].parts = {face};
     drawing.entities.push_back({face, {}, {Square(64)}, {}});

@@ -20,7 +20,8 @@ inline constexpr Msg NoSketchUpWriter{13423,
 inline constexpr Msg SketchUpNotWritten{13424, "The SketchUp model could not be written. Fault number: "};
 inline constexpr Msg SketchUpWriterFailed{
     13425, "The SketchUp writer failed, and the model may not have been written. It said: "};
-inline constexpr Msg ExportingSymbol{1796, "Exporting symbol "};     // followed by its name
-inline constexpr Msg ExportingModel{1797, "Exporting the model: "};  // followed by "40%"
+// The writer asks for these two by number.
+inline constexpr Msg ExportingSymbol{-1796, "Exporting symbol "};     // followed by its name
+inline constexpr Msg ExportingModel{-1797, "Exporting the model: "};  // followed by "40%"
 
 }  // namespace zk::msg

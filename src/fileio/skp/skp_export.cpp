@@ -25,11 +25,11 @@ namespace {
 // The writer's layer scope: the layers that are on.
 constexpr std::int32_t LayersOn = 1;
 
-// Until the program's functions are published by name, the writer finds none of them, and converts nothing.
+// Without the macro libraries the writer finds none of the program's functions, and converts nothing.
 void* FindNothing(const char*) { return nullptr; }
-const ZkHostApi* NoFunctions() {
-    static const ZkHostApi none{1, sizeof(ZkHostApi), &FindNothing};
-    return &none;
+std::int32_t WithNoFunctions(const SkpWriterCall& call) {
+    static const ZkHostTable none{ZK_API_VERSION, sizeof(ZkHostTable), &FindNothing};
+    return call(&none);
 }
 
 // The symbol of what the reference shows, under the name that the model is to know it by when that is free.
@@ -46,7 +46,7 @@ std::optional<TSymbolRec> BindForExport(const TEntityRec& xref, const std::strin
 }  // namespace
 
 SkpWriterEntries& TheSkpWriter() {
-    static SkpWriterEntries entries{.api = NoFunctions, .bindXRefAsSymbol = BindForExport};
+    static SkpWriterEntries entries{.withHost = WithNoFunctions, .bindXRefAsSymbol = BindForExport};
     return entries;
 }
 
@@ -101,7 +101,8 @@ bool ExportSketchUpFile(const FilePath& file, bool xrefsAsSymbols) {
     std::int32_t code = 0;
     try {
         const BusyCursor busy;
-        code = writer.write(writer.api ? writer.api() : NoFunctions(), LayersOn, file.c_str());
+        const SkpWriterCall call = [&](const ZkHostTable* host) { return writer.write(host, LayersOn, file.c_str()); };
+        code = writer.withHost ? writer.withHost(call) : WithNoFunctions(call);
     } catch (const std::exception& error) {
         wrterr(GetMsg(msg::SketchUpWriterFailed) + error.what());
         return false;

@@ -18,10 +18,15 @@
 
 namespace zk {
 
+// The writer's part of a call: given the program's table of functions, it answers the writer's result.
+using SkpWriterCall = std::function<std::int32_t(const ZkHostTable* host)>;
+
 struct SkpWriterEntries {
-    std::int32_t (*write)(const ZkHostApi* host, std::int32_t mode, const char* file) = WriteSketchUpFile;
-    // The program's functions by name, as the writer finds them.
-    std::function<const ZkHostApi*()> api;
+    std::int32_t (*write)(const ZkHostTable* host, std::int32_t mode, const char* file) = WriteSketchUpFile;
+    // Makes the call with the table that the program's libraries get, as one call into a library: the drawing
+    // variables that PGSavevar and PGSv hand out are copied out before it and read back after it. Until the macro
+    // libraries are registered, the table finds no function.
+    std::function<std::int32_t(const SkpWriterCall& call)> withHost;
     // Makes a symbol of that name of what the reference shows.
     std::function<std::optional<TSymbolRec>(const TEntityRec& xref, const std::string& name)> bindXRefAsSymbol;
 };

@@ -43,7 +43,8 @@
  * repetition of size from the origin, and writes u and v over x and y. hatch_mode hatches with lines of the current
  * style at zBottom; its corners, poll and the two unused slots are taken and not used.
  * PGSavevar and PGSv give the drawing variables as the drawing file lays them out. They are copied out of the active
- * drawing before each call into the library and read back after it when the library changed them.
+ * drawing before each call into the library and read back after it when the library changed them. ZK_SAVEVAR_ and
+ * ZK_SV_ name the places of those that a plug-in reads.
  *
  * SetArgs hands a record that the library filled itself, in the layout of the state that Main answers next, to that
  * state; callNone makes Main run again at once. A drag set up by drag2Pt and its kin follows the cursor until the
@@ -88,6 +89,47 @@ typedef struct ZkMatrix {
     double cell[4][4]; /* [row][column] */
 } ZkMatrix;
 
+/* The two ends of a chain of records. */
+typedef struct ZkChainEnds {
+    ZkAddr first, last;
+} ZkChainEnds;
+
+/* The kinds of entity, as the kind of its record holds them. */
+enum ZkEntityKind {
+    ZK_LINE = 1,
+    ZK_CIRCLE = 2,
+    ZK_BEZIER = 3,
+    ZK_ARC = 4,
+    ZK_MARKER = 5,
+    ZK_ELLIPSE = 6,
+    ZK_TEXT = 7,
+    ZK_LINE3D = 8,
+    ZK_BSPLINE = 9,
+    ZK_DIMENSION = 10,
+    ZK_SYMBOL_REF = 11,
+    ZK_XREF = 12,
+    ZK_ARC3D = 13,
+    ZK_POLYGON = 14,
+    ZK_ATTRIB_TEXT = 15,
+    ZK_CYLINDER = 16,
+    ZK_CONE = 17,
+    ZK_CONTOUR = 18,
+    ZK_TORUS = 19,
+    ZK_DOME = 20,
+    ZK_MESH_SURFACE = 21,
+    ZK_BLOCK = 22,
+    ZK_SLAB = 23,
+    ZK_TRUNCATED_CONE = 24,
+    ZK_POLYLINE = 25,
+    ZK_REV_SURFACE = 26,
+    ZK_VOID = 28,
+    ZK_WALL = 34, /* walls, doors and windows are objects: SmartEntity2RegularEntities takes them apart */
+    ZK_DOOR = 35,
+    ZK_WINDOW = 36
+};
+
+#define ZK_POLYGON_POINTS 36
+
 /* An entity: a head that every kind shares, then the part of its kind. */
 typedef struct ZkEntityRec {
     uint8_t kind;
@@ -121,14 +163,42 @@ typedef struct ZkEntityRec {
         uint8_t bytes[946];
         struct {
             ZkPoint from, to;
-        } line; /* kinds 1 and 19 */
+        } line; /* kinds 1 and 8 */
+        struct {
+            ZkPoint centre; /* its z is not stored, and reads as baseZ */
+            double radius, startAngle, endAngle;
+            double baseZ, heightZ; /* the elevations of the bottom and the top */
+        } arc;                     /* kinds 2 and 4 */
+        struct {
+            ZkPoint centre;
+            ZkPoint radii; /* x and y are the semi-axes before the rotation */
+            double startAngle, endAngle, rotation;
+            double baseZ, heightZ;
+        } ellipse; /* kind 6 */
+        struct {
+            ZkChainEnds vertices; /* of ZkPolyvertRec */
+            uint8_t closed, reserved;
+            double baseZ, heightZ;
+            uint8_t hasVoids, surface;
+            ZkChainEnds voids;
+            int32_t spare;
+        } polyline; /* kind 25 */
+        struct {
+            ZkShortString name[256];
+            ZkAddr nameChain;  /* where the name is stored */
+            ZkAddr valueBlock; /* this reference's values for the symbol's attribute texts */
+            ZkAddr symbol;
+        } symbolRef; /* kind 11 */
+        struct {
+            int32_t count;     /* of the vertices, 1 to 36 */
+            ZkPoint reference; /* of a slab: where the first vertex lies on the opposite face */
+            uint8_t slab, horizontal;
+            ZkPoint vertices[ZK_POLYGON_POINTS];
+            uint8_t edgeVisible[ZK_POLYGON_POINTS]; /* edge i leaves vertex i */
+            ZkChainEnds voids;
+        } polygon; /* kinds 14, 23 and 28 */
     } part;
 } ZkEntityRec;
-
-/* The two ends of a chain of records. */
-typedef struct ZkChainEnds {
-    ZkAddr first, last;
-} ZkChainEnds;
 
 /* A layer's grid. The z of the spacings is not stored. */
 typedef struct ZkLayerGrid {
@@ -661,6 +731,16 @@ typedef struct ZkEntityStyleRec {
 } ZkEntityStyleRec;
 
 #pragma pack(pop)
+
+/* Places in the records of PGSavevar and PGSv, in bytes from their start.
+ *
+ * ZK_SAVEVAR_UNIT_SYSTEM, an int32_t: how distances are written. 0 feet and inches with fractions, 1 feet and inches in
+ * hundredths, 2 decimal feet, 3 metres, 4 inches with fractions, 5 decimal inches, 6 centimetres, 7 millimetres, 8 mm,
+ * cm or m by size, 9 metres and millimetres, 10 millimetres in groups of three.
+ * ZK_SV_OBJECTS_BY_MATERIAL, a ZkBool: set, an entity takes a material of its own or its colour's, never its layer's.
+ */
+#define ZK_SAVEVAR_UNIT_SYSTEM 572
+#define ZK_SV_OBJECTS_BY_MATERIAL 1074
 
 /* Given to InitZMX and to a plug-in's entry. size is that of this record. */
 typedef struct ZkHostTable {

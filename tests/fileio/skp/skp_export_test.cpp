@@ -31,7 +31,7 @@ Seen& Writer() {
     return seen;
 }
 
-std::int32_t FakeWrite(const ZkHostApi*, std::int32_t, const char* file) {
+std::int32_t FakeWrite(const ZkHostTable*, std::int32_t, const char* file) {
     Writer().file = file;
     for (const TEntityRec& ent : Entities(CurrentDrawing()))
         if (ent.kind == EntityKind::SymbolRef) Writer().references.push_back(ent.symbolRef.name.str());
@@ -93,7 +93,7 @@ TEST_F(SkpExport, SaysThatTheModelWasNotWrittenWhateverTheWriterAnswersButNought
     EXPECT_EQ(GetErrLineText(), GetMsg(msg::NoSketchUpWriter));
 }
 
-TEST_F(SkpExport, TheShippedWriterFindsNoneOfTheProgramsFunctionsYetAndWritesNothing) {
+TEST_F(SkpExport, WithoutTheMacroLibrariesTheShippedWriterFindsNoneOfTheProgramsFunctions) {
     TheSkpWriter().write = WriteSketchUpFile;
     EXPECT_FALSE(ExportSketchUpFile("/tmp/house.skp", false));
     EXPECT_EQ(GetErrLineText(), GetMsg(msg::SketchUpNotWritten) + std::to_string(SkpHostIncomplete));

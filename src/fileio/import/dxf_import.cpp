@@ -237,7 +237,7 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
         if (auto chosen = TZKIniFile::Load(assignments.settingsFile)) settings = std::move(chosen);
     }
     SaveAssignments(assignments, *settings, drawing);
-    (void)settings->Save(assignments.settingsFile);
+    (void)SaveImportSettings(*settings, assignments.settingsFile);
 
     drawing.Vars().units.exchangeScale = 32;
     DxfImportReport report;

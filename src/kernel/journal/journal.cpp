@@ -341,8 +341,14 @@ void TZKUndoBuf::RollBackTo(std::uint64_t serial) {
     Events().undoStateChanged(drawing_);
 }
 
+// Entities added in bulk before the transaction are kept when it is taken back.
+std::uint64_t TZKUndoBuf::SerialOfWhole() {
+    CloseBulk();
+    return lastSerial_;
+}
+
 Transaction::Transaction(Drawing& drawing)
-    : journal_(drawing.Journal()), begunAfter_(journal_.lastSerial_), outermost_(!journal_.transactionOpen_) {
+    : journal_(drawing.Journal()), begunAfter_(journal_.SerialOfWhole()), outermost_(!journal_.transactionOpen_) {
     journal_.BeginTransaction();
 }
 

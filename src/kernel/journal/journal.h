@@ -186,6 +186,7 @@ private:
     TZKUndoRecAddEnts* OpenBulk() const;
     bool JoinsBulk(lgl_addr entity) const;  // a change to the entity that the open bulk record added last
     void CloseBulk();
+    std::uint64_t SerialOfWhole();  // of the last record, once an open bulk record is in the list
     void DropLast();
     void TruncateRedo();
 

@@ -240,5 +240,17 @@ TEST_F(JournalTest, KeepsEntitiesAddedInBulkAsOneRecordUntilAnotherNeedsThem) {
     EXPECT_TRUE(IsSound(*drawing));
 }
 
+// A transaction within bulk work takes back only what it added itself.
+TEST_F(JournalTest, TakesBackATransactionWithinBulkWorkAlone) {
+    const BulkAdding bulk(*drawing);
+    AddLine(1);
+    {
+        const Transaction transaction(*drawing);
+        AddLine(2);
+    }
+    AddLine(3);
+    EXPECT_THAT(Lines(), ElementsAre(1, 3));
+}
+
 }  // namespace
 }  // namespace zk::test

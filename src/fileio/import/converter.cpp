@@ -132,12 +132,20 @@ lgl_addr DxfConverter::CreateLayer(const std::string& original, int colour, bool
 }
 
 DxfConverter::LayerEntry* DxfConverter::KnownLayer(std::string_view name) {
-    if (const auto known = spellings_.find(name); known != spellings_.end()) return known->second;
-    const std::string_view trimmed = Trim(name);
-    const auto found = layers_.find(trimmed.empty() ? std::string_view("0") : trimmed);
-    if (found == layers_.end()) return nullptr;
-    spellings_.emplace(std::string(name), &found->second);
-    return &found->second;
+    // Each entity asks for its layer, and then for the layer's colour.
+    if (lastKnown_ && name == lastSpelling_) return lastKnown_;
+    LayerEntry* known = nullptr;
+    if (const auto spelt = spellings_.find(name); spelt != spellings_.end()) {
+        known = spelt->second;
+    } else {
+        const std::string_view trimmed = Trim(name);
+        const auto found = layers_.find(trimmed.empty() ? std::string_view("0") : trimmed);
+        if (found == layers_.end()) return nullptr;  // not kept, since the layer may be made next
+        known = &found->second;
+        spellings_.emplace(std::string(name), known);
+    }
+    lastSpelling_ = name;
+    return lastKnown_ = known;
 }
 
 lgl_addr DxfConverter::LayerFor(std::string_view name) {
@@ -170,8 +178,12 @@ std::int32_t DxfConverter::ColourOf(const DxfInCommon& common) {
 int DxfConverter::LineTypeOf(const DxfInCommon& common) const {
     std::string_view name = common.lineType;
     if (name.empty() || EqualNoCase(name, "BYLAYER")) {
-        const auto found = layerLineTypes_.find(Trim(common.layer));
-        name = found == layerLineTypes_.end() ? std::string_view() : std::string_view(found->second);
+        if (!lastLineTypeLayer_ || common.layer != lastLineTypeLayer_->first) {
+            const auto found = layerLineTypes_.find(Trim(common.layer));
+            lastLineTypeLayer_.emplace(common.layer,
+                                       found == layerLineTypes_.end() ? std::string_view() : found->second);
+        }
+        name = lastLineTypeLayer_->second;
     }
     if (name.empty() || EqualNoCase(name, "BYBLOCK")) return 1;
     const auto found = options_.lineTypes.find(std::string(name));

@@ -190,7 +190,11 @@ private:
     // By layer: the last entity of paper space, or for a layer that has none yet, its last entity before the import.
     std::unordered_map<lgl_addr, lgl_addr> paperEnds_;
     std::map<std::string, std::string, LessNoCase> layerLineTypes_;  // the file's, by its layer names
-    bool paper_ = false;                                             // the entity being converted is of paper space
+    // The layer and the line type by layer asked for last, as the entity spelt its layer.
+    std::string lastSpelling_;
+    LayerEntry* lastKnown_ = nullptr;
+    mutable std::optional<std::pair<std::string, std::string_view>> lastLineTypeLayer_;  // into layerLineTypes_
+    bool paper_ = false;  // the entity being converted is of paper space
     Target target_;
     lgl_addr layer_;     // of the entity being converted
     int generated_ = 0;  // running number of the symbols that wrap tilted entities

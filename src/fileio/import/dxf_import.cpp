@@ -22,10 +22,10 @@
 #include "fileio/opening.h"
 #include "fileio/saving.h"
 #include "kernel/derived/transforms/transforms.h"
+#include "kernel/model/entities/bulk_adding.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/extents/drawing_extents.h"
 #include "kernel/model/layers/layers.h"
-#include "kernel/model/storage/layer_storage.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/xrefs/loading.h"
 #include "kernel/records/drawing.h"
@@ -237,7 +237,7 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
         if (auto chosen = TZKIniFile::Load(assignments.settingsFile)) settings = std::move(chosen);
     }
     SaveAssignments(assignments, *settings, drawing);
-    (void)settings->Save(assignments.settingsFile);
+    (void)SaveImportSettings(*settings, assignments.settingsFile);
 
     drawing.Vars().units.exchangeScale = 32;
     DxfImportReport report;
@@ -246,7 +246,7 @@ ImportOutcome ImportDwgDxfFile(Drawing& drawing, const FilePath& file, ImportReq
         // from the start, so that only an edit that may leave them too wide has them measured again at the end.
         if (request.topLevel && HoldsNoEntities(drawing) && MayMeasureExtents(drawing))
             minmax_fixlayers(drawing, ExtentsMode::Display);
-        const LayerHold hold(drawing);
+        const BulkAdding bulk(drawing);
         DxfConverter converter(drawing, dxf, OptionsFor(assignments, dxf, switches));
         // The layers are made with the first entity, so that a file that is damaged before it leaves the drawing as
         // it was.

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/text/numbers.h"
@@ -110,8 +111,14 @@ Result<TZKIniFile> CheckImportSettingsFile() {
     if (!LineTypeKnown(defaults.lineType)) defaults.lineType = GetMsg(msg::SolidLineName);
     if (!FontFileExists(defaults.font)) defaults.font = DefaultVectorFontName();
     WriteImportDefaults(*settings, defaults);
-    if (auto saved = settings->Save(path); !saved) return saved.error();
+    if (auto saved = SaveImportSettings(*settings, path); !saved) return saved.error();
     return settings;
+}
+
+Result<> SaveImportSettings(const TZKIniFile& settings, const FilePath& path) {
+    const std::string text = settings.Text();
+    if (const Result<std::string> stored = ReadFile(path); stored && *stored == text) return {};
+    return WriteFile(path, text);
 }
 
 ImportSwitches ReadImportSwitches() {

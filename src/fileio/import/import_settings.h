@@ -49,6 +49,9 @@ void WriteImportDefaults(TZKIniFile& settings, const ImportDefaults& defaults);
 // Completes the defaults of the settings file and writes it back. An Error when it cannot be written.
 Result<TZKIniFile> CheckImportSettingsFile();
 
+// Writes the settings file, unless it holds these settings already: an import that changes nothing writes nothing.
+Result<> SaveImportSettings(const TZKIniFile& settings, const FilePath& path);
+
 // The switches of [DXF_DWG], [Debug] and [General] that the import reads.
 struct ImportSwitches {
     bool colourTable = true;      // "TBL File"

@@ -75,6 +75,7 @@ std::optional<std::string> RunningMacro() { return Hooks().runningMacro ? Hooks(
 // The list
 
 void TZKUndoBuf::AddRecord(Record record) {
+    if (openBulk_ && !record->MayPrecedeAdditions()) CloseBulk();
     if (records_.empty()) Append(std::make_unique<TZKUndoRecStop>());
     const Verdict verdict = record->Accept(*records_[current_].record);
     if (verdict == Verdict::Cancel) DropLast();
@@ -104,6 +105,16 @@ void TZKUndoBuf::Append(Record record) {
     Events().undoRecordWritten(drawing_, current_);
 }
 
+void TZKUndoBuf::EndBulkAdd() {
+    bulkLevel_ -= bulkLevel_ > 0;
+    if (bulkLevel_ == 0) CloseBulk();
+}
+
+// The record joins the list whole, so that the history and the session log give it one line.
+void TZKUndoBuf::CloseBulk() {
+    if (Record bulk = std::move(openBulk_)) AddRecord(std::move(bulk));
+}
+
 void TZKUndoBuf::DropLast() {
     records_.pop_back();
     if (stops_.back() == Count()) stops_.pop_back();
@@ -121,6 +132,7 @@ std::string TZKUndoBuf::Describe(int index) const { return records_.at(index).re
 const TAddressChanges& TZKUndoBuf::AddressChanges() const { return replay_->addresses; }
 
 void TZKUndoBuf::Clear() {
+    openBulk_.reset();
     records_.clear();
     stops_.clear();
     current_ = 0;
@@ -169,6 +181,7 @@ void TZKUndoBuf::ForceStopPoint() {
 }
 
 void TZKUndoBuf::CloseStep() {
+    CloseBulk();
     Append(std::make_unique<TZKUndoRecStop>(stopLabel_));
     JoinStepOfGroupMarks();
     ClearStopLabel();
@@ -261,6 +274,7 @@ void TZKUndoBuf::WalkAndReport(Direction direction) {
 // Objects are drawn and measured once the walk is over, when every one of them is back in place: a wall regenerates
 // its entities only then, and once.
 void TZKUndoBuf::WalkTo(int index) {
+    CloseBulk();
     const Override walking(walking_, true);
     const TimeStampUpdate update;
     const auto apply = [this](TZKUndoRecBase& record, Life life) {
@@ -316,6 +330,7 @@ void TZKUndoBuf::RollBackTransaction() {
 }
 
 void TZKUndoBuf::RollBackTo(std::uint64_t serial) {
+    CloseBulk();
     int kept = current_;
     while (kept > 0 && records_[kept].serial > serial) --kept;
     if (kept == current_) return;
@@ -326,8 +341,14 @@ void TZKUndoBuf::RollBackTo(std::uint64_t serial) {
     Events().undoStateChanged(drawing_);
 }
 
+// Entities added in bulk before the transaction are kept when it is taken back.
+std::uint64_t TZKUndoBuf::SerialOfWhole() {
+    CloseBulk();
+    return lastSerial_;
+}
+
 Transaction::Transaction(Drawing& drawing)
-    : journal_(drawing.Journal()), begunAfter_(journal_.lastSerial_), outermost_(!journal_.transactionOpen_) {
+    : journal_(drawing.Journal()), begunAfter_(journal_.SerialOfWhole()), outermost_(!journal_.transactionOpen_) {
     journal_.BeginTransaction();
 }
 

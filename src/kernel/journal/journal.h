@@ -106,6 +106,10 @@ public:
     // A group suspends recording; see Unrecorded.
     void BeginGroup() { ++groupLevel_; }
     void EndGroup() { groupLevel_ -= groupLevel_ > 0; }
+    // Between these, the entities that are added are one record, which takes them back and brings them back all at
+    // once, with the attributes that they were given meanwhile; see BulkAdding.
+    void BeginBulkAdd() { ++bulkLevel_; }
+    void EndBulkAdd();
 
     // Call these whether or not the journal is recording: they also tell it which addresses change their meaning.
     // An addition is offered once it is linked into its chain. A change is offered before the store is written, and
@@ -161,6 +165,7 @@ public:
 private:
     friend class Transaction;
     class TZKUndoRecStop;
+    class TZKUndoRecAddEnts;
     using Record = std::unique_ptr<TZKUndoRecBase>;
 
     struct Entry {
@@ -176,6 +181,12 @@ private:
     bool RecordChange(const TEntityRec& ent, Role role, bool headOnly);
     void AddRecord(Record record);
     void Append(Record record);
+    // The record of the entities added in bulk so far, which joins the list when a record that may depend on them
+    // comes, or when the step or the bulk ends.
+    TZKUndoRecAddEnts* OpenBulk() const;
+    bool JoinsBulk(lgl_addr entity) const;  // a change to the entity that the open bulk record added last
+    void CloseBulk();
+    std::uint64_t SerialOfWhole();  // of the last record, once an open bulk record is in the list
     void DropLast();
     void TruncateRedo();
 
@@ -212,6 +223,8 @@ private:
     bool walking_ = false;
     bool transactionOpen_ = false;
     int groupLevel_ = 0;
+    int bulkLevel_ = 0;
+    Record openBulk_;
 };
 
 inline TZKUndoBuf& GetUndoBuf() { return CurrentDrawing().Journal(); }

@@ -25,6 +25,9 @@ public:
     // Its line in the history.
     virtual std::string Describe() const = 0;
 
+    // Whether no entity can depend on what it does, so that it may go before the entities that are being added in
+    // bulk meanwhile: a layer that they are added to is made first.
+    virtual bool MayPrecedeAdditions() const { return false; }
     // A step of nothing but group marks is joined to the one before.
     virtual bool IsGroupMark() const { return false; }
     // An undo carries out only the earliest such record of a step, after all the others.

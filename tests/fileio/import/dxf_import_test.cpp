@@ -21,6 +21,7 @@
 #include "kernel/model/polylines/voids.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/records/events.h"
 #include "kernel/support/figures.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/support/test_drawing.h"
@@ -193,6 +194,49 @@ TEST_F(DxfImport, KnowsTheExtentsOfEachLayerOfPlainEntitiesWithoutMeasuringThemA
     }
     ASSERT_EQ(ImportText(text + "0\nENDSEC\n0\nEOF\n"), ImportOutcome::Imported) << GetErrLineText();
     ExpectLayerExtentsAsMeasured();
+}
+
+// What an entity is, as one line: its kind, layer, look, box and attributes.
+std::string Described(const TEntityRec& ent) {
+    const Box box = ent_extent(ent).value_or(Box{});
+    std::string line =
+        fmt::format("{} on {} colour {} type {} from ({:.6f}, {:.6f}, {:.6f}) to ({:.6f}, {:.6f}, {:.6f})",
+                    static_cast<int>(ent.kind), GetFullLayerName(*DbGetLayer(*ent.drawing, ent.layer)), ent.colour,
+                    ent.lineType, box.min.x, box.min.y, box.min.z, box.max.x, box.max.y, box.max.z);
+    for (const TAttribRec& attribute : Attributes(*ent.drawing, ent.attributes.first))
+        line += fmt::format(" [{}={}]", attribute.name.view(), attribute.text.view());
+    return line;
+}
+
+// The whole import goes and comes back in one move, and leaves every entity, attribute and layer as it was.
+TEST_P(EveryFile, UndoesAndRedoesExactly) {
+    drawing->Journal().PlaceStopPoint();
+    const auto picture = [&] {
+        std::vector<std::string> lines;
+        // The box of an empty layer means nothing, and is measured afresh before it is used.
+        for (const TLayerRec& layer : Layers(*drawing)) {
+            const Box box = layer.entCount > 0 ? StoredExtents(layer) : Box{};
+            lines.push_back(fmt::format("layer {} holds {} within ({:.6f}, {:.6f}) to ({:.6f}, {:.6f})",
+                                        GetFullLayerName(layer), layer.entCount, box.min.x, box.min.y, box.max.x,
+                                        box.max.y));
+        }
+        for (const TEntityRec& ent : Entities(*drawing)) lines.push_back(Described(ent));
+        return lines;
+    };
+    const std::vector<std::string> before = picture();
+    ASSERT_EQ(Import(DxfTestFolder() / GetParam()), ImportOutcome::Imported) << GetErrLineText();
+    drawing->Journal().PlaceStopPoint();
+    const std::vector<std::string> imported = picture();
+    ASSERT_GT(imported.size(), before.size() + 10);
+
+    drawing->Journal().Undo();
+    EXPECT_EQ(picture(), before);
+    EXPECT_TRUE(test::IsSound(*drawing));
+    drawing->Journal().Redo();
+    EXPECT_EQ(picture(), imported);
+    EXPECT_TRUE(test::IsSound(*drawing));
+    drawing->Journal().Undo();
+    EXPECT_EQ(picture(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, EveryFile,
@@ -440,8 +484,14 @@ TEST_F(DxfImport, UndoesAndRedoesAsOneStep) {
         entities += fmt::format("0\nLINE\n8\nL{}\n10\n{}\n20\n0\n11\n{}\n21\n1\n", i % 3, i, i);
         if (i % 10 == 0) entities += fmt::format("0\nTEXT\n8\n0\n10\n{}\n20\n2\n40\n1\n1\nROOM {}\n", i, i);
     }
+    std::vector<std::string> announced;
+    const Subscription history = Events().undoRecordWritten.Listen(
+        [&](Drawing&, int index) { announced.push_back(drawing->Journal().Describe(index)); });
     ASSERT_EQ(ImportText("0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n"), ImportOutcome::Imported);
     drawing->Journal().PlaceStopPoint();
+    // The entities and their attributes are one record, and one line of the history and the session log.
+    EXPECT_THAT(announced, Contains(StartsWith("Add 44 Entities, from (Line at address: ")).Times(1));
+    EXPECT_THAT(announced, Each(Not(AnyOf(StartsWith("Add Entity"), StartsWith("Add Attrib")))));
     const auto all = [&] {
         std::vector<TEntityRec> found;
         for (const TEntityRec& ent : Entities(*drawing)) found.push_back(ent);

@@ -1,6 +1,7 @@
 #include "fileio/import/import_settings.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "base/files/safe_writer.h"
 #include "base/settings/paths.h"
@@ -43,6 +44,26 @@ TEST(ImportSettings, CompletesTheDefaultsOfTheSettingsFile) {
     EXPECT_FALSE(defaults.font.empty());
     const auto written = TZKIniFile::Load(ImportSettingsPath());
     EXPECT_EQ(written->ReadString("DEFAULTS", "LINETYPE"), "Solid");
+}
+
+// A safe write replaces the file, so a file that keeps its inode was not written.
+TEST(ImportSettings, WritesTheSettingsFileOnlyWhenItChanges) {
+    test::FreshProfile profile;
+    const auto inode = [] {
+        struct stat status {};
+        return ::stat(ImportSettingsPath().c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    auto settings = CheckImportSettingsFile();
+    ASSERT_TRUE(settings) << settings.error().text;
+    const auto first = inode();
+    ASSERT_TRUE(CheckImportSettingsFile());
+    ASSERT_TRUE(SaveImportSettings(*settings, ImportSettingsPath()));
+    EXPECT_EQ(inode(), first);
+
+    settings->WriteString("DEFAULTS", "ENLARGEMENT", "2");
+    ASSERT_TRUE(SaveImportSettings(*settings, ImportSettingsPath()));
+    EXPECT_NE(inode(), first);
+    EXPECT_EQ(TZKIniFile::Load(ImportSettingsPath())->ReadString("DEFAULTS", "ENLARGEMENT"), "2");
 }
 
 // What a stranger's file names goes into the settings file as keys: a name can never add a section, a key or a comment.

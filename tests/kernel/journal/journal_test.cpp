@@ -7,10 +7,12 @@
 #include "kernel/journal/journal_fixture.h"
 #include "kernel/journal/messages.h"
 #include "kernel/journal/records.h"
+#include "kernel/model/entities/bulk_adding.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/records/hooks.h"
+#include "kernel/support/store_checker.h"
 #include "support/fresh_profile.h"
 
 namespace zk::test {
@@ -210,6 +212,44 @@ TEST_F(JournalTest, DescribesAnAddedAndADeletedEntityByKindAndAddress) {
     ent_del(line);
     EXPECT_THAT(History(1), ElementsAre("Add Entity  (Line at address: " + at + ")",
                                         "Delete Entity  (Line at address: " + at + ")"));
+}
+
+// What is added in bulk is one record; a record that may depend on those entities closes it, and the step still
+// undoes and redoes whole.
+TEST_F(JournalTest, KeepsEntitiesAddedInBulkAsOneRecordUntilAnotherNeedsThem) {
+    const int before = Journal().Count();
+    {
+        const BulkAdding bulk(*drawing);
+        AddLine(1);
+        TEntityRec second = AddLine(2);
+        AddLine(3);
+        ent_del(second);
+        AddLine(4);
+        AddLine(5);
+    }
+    EXPECT_THAT(History(before), ElementsAre(StartsWith("Add 3 Entities, from (Line at address: "),
+                                             StartsWith("Delete Entity  (Line"), StartsWith("Add 2 Entities")));
+    Stop();
+    EXPECT_THAT(Lines(), ElementsAre(1, 3, 4, 5));
+
+    Journal().Undo();
+    EXPECT_THAT(Lines(), IsEmpty());
+    EXPECT_TRUE(IsSound(*drawing));
+    Journal().Redo();
+    EXPECT_THAT(Lines(), ElementsAre(1, 3, 4, 5));
+    EXPECT_TRUE(IsSound(*drawing));
+}
+
+// A transaction within bulk work takes back only what it added itself.
+TEST_F(JournalTest, TakesBackATransactionWithinBulkWorkAlone) {
+    const BulkAdding bulk(*drawing);
+    AddLine(1);
+    {
+        const Transaction transaction(*drawing);
+        AddLine(2);
+    }
+    AddLine(3);
+    EXPECT_THAT(Lines(), ElementsAre(1, 3));
 }
 
 }  // namespace

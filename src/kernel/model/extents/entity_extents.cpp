@@ -1,6 +1,7 @@
 #include "kernel/model/extents/entity_extents.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 #include <vector>
@@ -43,6 +44,11 @@ Box WalkedExtents(const TEntityRec& ent) {
 
 Box ArcExtents(const ArcPart& arc, Sweep sweep) {
     return BetweenZ(arc_box({{arc.centre, arc.radius}, sweep}), arc.baseZ, arc.heightZ);
+}
+
+Box CircleExtents(const ArcPart& arc) {
+    const Point reach{std::abs(arc.radius), std::abs(arc.radius), 0};
+    return BetweenZ({arc.centre - reach, arc.centre + reach}, arc.baseZ, arc.heightZ);
 }
 
 // The curve swings out beyond the points that it passes through.
@@ -105,7 +111,7 @@ Box kind_extents(const TEntityRec& ent) {
     switch (ent.kind) {
     case Line:
     case Line3d: return Box::Around({ent.line.from, ent.line.to});
-    case Circle: return ArcExtents(ent.arc, {0, TwoPi});
+    case Circle: return CircleExtents(ent.arc);
     case Arc: return ArcExtents(ent.arc, {ent.arc.startAngle, ent.arc.endAngle});
     case Bezier:
     case BSpline: return BetweenZ(Box::Around(ent.curve.Points()), ent.curve.baseZ, ent.curve.heightZ);
@@ -188,7 +194,9 @@ private:
 }  // namespace
 
 std::optional<Box> ent_extent(const TEntityRec& ent, ExtentsMode mode) {
-    const Box box = Measurer().Measure(ent, mode);
+    // Without the view's clip cube and without references, nothing but the entity itself is measured.
+    const bool itself = mode == ExtentsMode::Plain && ent.kind != EntityKind::SymbolRef && ent.kind != EntityKind::XRef;
+    const Box box = itself ? kind_extents(ent) : Measurer().Measure(ent, mode);
     return box.IsEmpty() ? std::nullopt : std::optional(box);
 }
 

@@ -82,7 +82,19 @@ bool KeepOnly(TEntityRec& ent, const TAttribRec& wanted) {
     return true;
 }
 
+// An entity without attributes, as every new one is, has nothing to replace: its font's are added as they are.
+bool AddAttribs(TEntityRec& ent) {
+    const FontFields font = FontOf(ent);
+    if (font.trueType) {
+        TAttribRec properties = EncodeTTFPropAttrib(font.properties);
+        if (!AddAtrToChain(ent, properties)) return false;
+    }
+    TAttribRec family = TextAttrib(font.trueType ? TrueTypeFontAttrib : VectorFontAttrib, font.name);
+    return AddAtrToChain(ent, family);
+}
+
 bool SetAttribs(TEntityRec& ent) {
+    if (ent.attributes.empty()) return AddAttribs(ent);
     const FontFields font = FontOf(ent);
     if (font.trueType) {
         if (!KeepOnly(ent, EncodeTTFPropAttrib(font.properties))) return false;

@@ -101,6 +101,7 @@ ChainImage Encode(Drawing& scratch, TAttribRec attribute) {
 }  // namespace
 
 void TZKUndoBuf::RecordAddAttrib(const TAttribRec& attribute, OwnerKind ownerKind, lgl_addr owner) {
+    if (ownerKind == OwnerKind::Entity && JoinsBulk(owner)) return replay_->addresses.NoteRemoved(attribute.addr);
     RecordAddDel(Edit::Add, attribute.addr, [&] {
         return std::make_unique<TZKUndoRecAddDelAttrib>(*replay_, Edit::Add, attribute, ownerKind, owner);
     });

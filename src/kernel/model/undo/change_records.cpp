@@ -227,7 +227,9 @@ bool TZKUndoBuf::RecordChangeEnt(const TEntityRec& ent) {
     return RecordChange(ent, ent.kind == EntityKind::Void ? Role::PolygonVoid : Role::Entity, false);
 }
 
-bool TZKUndoBuf::RecordChangeEntHdr(const TEntityRec& ent) { return RecordChange(ent, Role::Entity, true); }
+bool TZKUndoBuf::RecordChangeEntHdr(const TEntityRec& ent) {
+    return JoinsBulk(ent.addr) || RecordChange(ent, Role::Entity, true);
+}
 
 bool TZKUndoBuf::RecordChangePlineVoid(const TEntityRec& hole) { return RecordChange(hole, Role::PolylineVoid, false); }
 

@@ -1,6 +1,8 @@
 // The records of entities and voids that come, go and change places.
 #include <fmt/format.h>
 
+#include <deque>
+
 #include "kernel/journal/entity_state.h"
 #include "kernel/journal/journal.h"
 #include "kernel/journal/records.h"
@@ -94,8 +96,10 @@ public:
     TZKUndoRecAddDelEnt(Replay& replay, Edit edit, const TEntityRec& ent)
         : TZKUndoRecAddDelShape(replay, edit, Role::Entity, ent), sets_(ent.selectionBits) {}
 
+    std::string Label() const { return EntityLabel(kind_, subject_); }
+
     std::string Describe() const override {
-        const std::string label = EntityLabel(kind_, subject_);
+        const std::string label = Label();
         std::string line;
         line.reserve(Verb().size() + 8 + label.size());
         line += Verb();
@@ -220,6 +224,46 @@ private:
 
 }  // namespace
 
+// The entities that one piece of work added: an import, a paste, an array. They go and come back together, each layer
+// read and written once for all of them, and the history gives them one line.
+class TZKUndoBuf::TZKUndoRecAddEnts final : public TZKUndoRecBase {
+public:
+    void Add(Replay& replay, const TEntityRec& ent) {
+        added_.emplace_back(replay, Edit::Add, ent);
+        last_ = ent.addr;
+    }
+    // The entity added last, for as long as the record is being made.
+    lgl_addr Last() const { return last_; }
+
+    void Apply(Replay& replay, Direction direction) override {
+        const LayerHold hold(replay.drawing);
+        if (direction == Direction::Undo) {
+            for (auto each = added_.rbegin(); each != added_.rend(); ++each) each->Apply(replay, direction);
+        } else {
+            for (TZKUndoRecAddDelEnt& each : added_) each.Apply(replay, direction);
+        }
+    }
+
+    std::string Describe() const override {
+        if (added_.size() == 1) return added_.front().Describe();
+        return fmt::format("Add {} Entities, from{} to{}", added_.size(), added_.front().Label(),
+                           added_.back().Label());
+    }
+
+private:
+    std::deque<TZKUndoRecAddDelEnt> added_;  // in the order in which they came
+    lgl_addr last_;
+};
+
+TZKUndoBuf::TZKUndoRecAddEnts* TZKUndoBuf::OpenBulk() const { return static_cast<TZKUndoRecAddEnts*>(openBulk_.get()); }
+
+// Taking the entity back takes its attributes and its header along, and bringing it back brings them as they were
+// last; so what is done to it before the next record needs no record of its own.
+bool TZKUndoBuf::JoinsBulk(lgl_addr entity) const {
+    const TZKUndoRecAddEnts* open = IsRecording() ? OpenBulk() : nullptr;
+    return open && entity && open->Last() == entity;
+}
+
 // Each entity that an import or a large edit adds is logged with this, so it is joined rather than formatted.
 std::string EntityLabel(EntityKind kind, TrackedAddress entity, Role role) {
     const std::string name = role == Role::PolylineVoid ? "PolylineVoid" : GetEntKindName(kind);
@@ -234,6 +278,11 @@ std::string EntityLabel(EntityKind kind, TrackedAddress entity, Role role) {
 }
 
 void TZKUndoBuf::RecordAddEnt(const TEntityRec& ent) {
+    if (bulkLevel_ > 0 && IsRecording()) {
+        replay_->addresses.NoteRemoved(ent.addr);
+        if (!openBulk_) openBulk_ = std::make_unique<TZKUndoRecAddEnts>();
+        return OpenBulk()->Add(*replay_, ent);
+    }
     RecordAddDel(Edit::Add, ent.addr, [&] { return std::make_unique<TZKUndoRecAddDelEnt>(*replay_, Edit::Add, ent); });
 }
 

@@ -35,6 +35,8 @@ public:
         if (edit == Edit::Delete) snapshot_.Keep(replay, layer.addr, ChainImage(replay.store, layer.addr));
     }
 
+    bool MayPrecedeAdditions() const override { return edit_ == Edit::Add; }
+
     Verdict Accept(const TZKUndoRecBase& current) const override {
         const auto* made = dynamic_cast<const TZKUndoRecInitTermLayer*>(&current);
         return made && made->subject_ == subject_ ? Verdict::Cancel : Verdict::Append;
@@ -70,6 +72,8 @@ public:
         : TZKUndoRecAddDel(replay.Track(layer.addr), edit),
           name_(NameOf(layer)),
           place_{replay.Track(layer.prev), replay.Track(layer.next)} {}
+
+    bool MayPrecedeAdditions() const override { return edit_ == Edit::Add; }
 
     std::string Describe() const override {
         return fmt::format("Database {} Layer {} at {}", Verb(), name_, AddrText(subject_.recorded));
@@ -145,6 +149,8 @@ public:
         }
     }
 
+    bool MayPrecedeAdditions() const override { return true; }
+
     std::string Describe() const override {
         if (before_.name != after_.name) {
             return fmt::format("Layer name changed from {} to {}", before_.name, after_.name);
@@ -175,6 +181,8 @@ public:
         if (layer) SetCurrentLayer(replay.drawing, layer, ShowEverywhere);
     }
 
+    bool MayPrecedeAdditions() const override { return true; }
+
     std::string Describe() const override { return "TZKUndoRecLyrSetCurr"; }
 
 private:
@@ -187,6 +195,8 @@ public:
         for (const lgl_addr layer : before) oldOrder_.push_back(replay.Track(layer));
         for (const lgl_addr layer : after) newOrder_.push_back(replay.Track(layer));
     }
+
+    bool MayPrecedeAdditions() const override { return true; }
 
     void Apply(Replay& replay, Direction direction) override {
         std::vector<lgl_addr> order;

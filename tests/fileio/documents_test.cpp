@@ -89,6 +89,7 @@ TEST_F(Saving, AsAnotherNameAsksAboutTheFinalNameAndTakesTheAutosavesAlong) {
 
 TEST_F(Saving, AReadOnlyFileLeadsToAnotherNameAndCancellingKeepsTheDrawingOpen) {
     Drawing& drawing = Start(plan);
+    Draw(drawing);
     fs::permissions(plan, fs::perms(0444));
     boxes.WillAnswer(Button::Yes);
     EXPECT_FALSE(CloseDrawing(drawing));
@@ -117,6 +118,44 @@ TEST_F(Saving, OneAnswerCanCloseAll) {
         EXPECT_THAT(NamesIn(round.Path()), Each(AnyOf(EndsWith(".qaf"), EndsWith(".dbk"))));
     }
     EXPECT_THAT(boxes.Boxes(), SizeIs(2));
+}
+
+// Closing asks only when the file lacks something of the drawing.
+TEST_F(Saving, ClosingAsksOnlyForWorkThatTheFileLacks) {
+    const std::tuple<const char*, std::function<void(Drawing&)>, bool> cases[] = {
+        {"nothing since the save", [](Drawing&) {}, false},
+        {"an autosave", [](Drawing& drawing) { AutosaveDrawing(drawing); }, false},
+        {"a zoom", [](Drawing& drawing) { drawing.Vars().view.zoom *= 2; }, false},
+        {"a line", [](Drawing& drawing) { Draw(drawing); }, true},
+        {"a line and an autosave",
+         [](Drawing& drawing) {
+             Draw(drawing);
+             AutosaveDrawing(drawing);
+         },
+         true},
+        {"a line and a save",
+         [](Drawing& drawing) {
+             Draw(drawing);
+             SaveDrawing(drawing);
+         },
+         false},
+        {"a setting", [](Drawing& drawing) { drawing.Vars().project.name = "Hall"; }, true},
+    };
+    for (const auto& [change, work, asks] : cases) {
+        SCOPED_TRACE(change);
+        const TempDir round;
+        Drawing& drawing = Start(round / "plan.qaf");
+        work(drawing);
+        const std::size_t before = boxes.Boxes().size();
+        if (asks) boxes.WillAnswer(Button::No);
+        EXPECT_TRUE(CloseDrawing(drawing));
+        EXPECT_EQ(boxes.Boxes().size() - before, asks ? 1U : 0U);
+    }
+    Drawing* unwritten = OpenOrCreateDrawing(folder / "new.qaf", OpenIntent::New);
+    ASSERT_NE(unwritten, nullptr);
+    boxes.WillAnswer(Button::No);
+    EXPECT_TRUE(CloseDrawing(*unwritten));
+    EXPECT_THAT(LastBox(), HasSubstr("new.qaf"));
 }
 
 TEST_F(Saving, OnClosingKeepsTheLastSessions) {

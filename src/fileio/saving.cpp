@@ -276,7 +276,6 @@ void SaveAllDrawings() {
 
 Button AskSaveDrawing(Drawing& drawing, MoreToClose more) {
     using enum Button;
-    if (!DocumentOf(drawing).HasUnsavedChanges()) return No;
     const auto occupied = DocumentOf(drawing).Occupy();
     const Buttons buttons =
         more == MoreToClose::Yes ? Buttons{Yes, No, Cancel, NoToAll, YesToAll} : Buttons{Yes, No, Cancel};

@@ -16,8 +16,8 @@ bool SaveDrawing(Drawing& drawing, SaveOccasion occasion = SaveOccasion::Working
 bool SaveDrawingAs(Drawing& drawing, SaveOccasion occasion = SaveOccasion::Working);
 void SaveAllDrawings();
 
-// The question before a drawing closes, with "to all" buttons if others follow. The answer is the button pressed,
-// Cancel when a save did not succeed, or No without a question when the file holds all that the drawing holds.
+// The question before a drawing closes, with "to all" buttons if others follow. The answer is the button pressed, or
+// Cancel when a save did not succeed.
 enum class MoreToClose : bool { No, Yes };
 Button AskSaveDrawing(Drawing& drawing, MoreToClose more = MoreToClose::No);
 

@@ -39,7 +39,7 @@ Document::Document(WorkingCopy copy, HeldFile::Owner lock, DocumentRole role)
       autosaves_(Path()),
       role_(role) {
     NoteFileTime();
-    NoteSaved();
+    if (copy_.readFromItsFile) NoteSaved();
 }
 
 Document::~Document() = default;
@@ -52,7 +52,7 @@ void Document::NoteSaved() {
 }
 
 bool Document::MatchesSaved() const {
-    if (Content().Store().Changes() != savedChanges_) return false;
+    if (!savedVars_ || Content().Store().Changes() != savedChanges_) return false;
     TDrawingVars now = Content().Vars();
     now.view = savedVars_->view;
     now.session = savedVars_->session;  // never stored

@@ -21,6 +21,7 @@ struct TDrawingVars;
 struct WorkingCopy {
     HeldFile::Owner file;
     std::unique_ptr<Drawing> drawing;
+    bool readFromItsFile = false;  // rather than from a template, a backup or an autosave, or begun anew
 };
 
 enum class DocumentRole {
@@ -48,8 +49,9 @@ public:
     // Tells the user so, the first time.
     void WarnOfMissingLock();
 
-    // Whether closing would lose work: the drawing has no file yet, or its store or its settings have changed since it
-    // was opened or last saved. Looking around, which moves only the current view, changes nothing.
+    // Whether closing would lose work: the drawing was not read from its own file, or has no file yet, or its store or
+    // its settings have changed since it was read or last saved. Looking around, which moves only the current view,
+    // changes nothing.
     bool HasUnsavedChanges() const;
     // The drawing's file now holds what the drawing holds.
     void NoteSaved();
@@ -84,7 +86,7 @@ private:
     bool warnedOfLock_ = false;
     std::optional<std::filesystem::file_time_type> fileTime_;  // none while the drawing has no file
     std::uint64_t savedChanges_ = 0;                           // of the store, when the file last held it all
-    std::unique_ptr<const TDrawingVars> savedVars_;
+    std::unique_ptr<const TDrawingVars> savedVars_;            // none while the file holds another drawing than this
 
     bool MatchesSaved() const;
 };

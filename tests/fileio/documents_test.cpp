@@ -271,6 +271,22 @@ TEST_F(AfterACrash, ADamagedAutosaveGivesWayToTheNext) {
     EXPECT_TRUE(FileExists(folder / "plan.arb"));
 }
 
+// What came back from an autosave is not in the drawing's file, so closing asks for it; the file itself asks nothing.
+TEST_F(AfterACrash, ClosingARecoveredDrawingAsksToSaveIt) {
+    Drawing* recovered = OpenDrawingFile(plan);
+    ASSERT_EQ(Count(recovered), 3);
+    const std::size_t before = boxes.Boxes().size();
+    boxes.WillAnswer(Button::Yes);
+    EXPECT_TRUE(CloseDrawing(*recovered));
+    EXPECT_THAT(boxes.Boxes(), SizeIs(before + 1));
+    EXPECT_THAT(LastBox(), HasSubstr("plan.qaf"));
+
+    Drawing* saved = OpenDrawingFile(plan);
+    ASSERT_EQ(Count(saved), 3);
+    EXPECT_TRUE(CloseDrawing(*saved));
+    EXPECT_THAT(boxes.Boxes(), SizeIs(before + 1));
+}
+
 TEST_F(AfterACrash, AnImportOfTheSameNameLeavesTheAutosavesAndTheLockAlone) {
     FileHooks().importDrawing = [](Drawing&, const FilePath&) { return true; };
     Drawing* imported = OpenDrawingFile(folder.Write("plan.dxf", ""));

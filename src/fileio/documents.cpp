@@ -104,7 +104,10 @@ bool CloseAllDrawings() {
     while (!All().open.empty()) {
         Drawing* current = FindCurrentDrawing();
         Drawing& next = current && FindDocument(*current) ? *current : All().open.back()->Content();
-        if (!CloseWithAnswer(next, MoreToClose{All().open.size() > 1}, answer)) return false;
+        const auto another = [&](const auto& document) {
+            return &document->Content() != &next && document->HasUnsavedChanges();
+        };
+        if (!CloseWithAnswer(next, MoreToClose{std::ranges::any_of(All().open, another)}, answer)) return false;
     }
     return true;
 }

@@ -151,6 +151,17 @@ TEST_F(Saving, ClosingAsksOnlyForWorkThatTheFileLacks) {
         EXPECT_TRUE(CloseDrawing(drawing));
         EXPECT_EQ(boxes.Boxes().size() - before, asks ? 1U : 0U);
     }
+    // Of three drawings only the one changed is asked about, and with no "to all", for none follows that would be.
+    const TempDir three;
+    for (const char* name : {"a.qaf", "b.qaf", "c.qaf"}) Start(three / name);
+    Draw(*FindOpenDrawing(three / "b.qaf"));
+    const std::size_t before = boxes.Boxes().size();
+    boxes.WillAnswer(Button::No);
+    EXPECT_TRUE(CloseAllDrawings());
+    ASSERT_THAT(boxes.Boxes(), SizeIs(before + 1));
+    EXPECT_THAT(boxes.Boxes().back().text, HasSubstr("b.qaf"));
+    EXPECT_EQ(boxes.Boxes().back().buttons, Buttons({Button::Yes, Button::No, Button::Cancel}));
+
     Drawing* unwritten = OpenOrCreateDrawing(folder / "new.qaf", OpenIntent::New);
     ASSERT_NE(unwritten, nullptr);
     boxes.WillAnswer(Button::No);

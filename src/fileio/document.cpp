@@ -44,7 +44,11 @@ Document::Document(WorkingCopy copy, HeldFile::Owner lock, DocumentRole role)
 
 Document::~Document() = default;
 
-bool Document::HasUnsavedChanges() const { return !fileTime_ || !MatchesSaved(); }
+bool Document::HasUnsavedChanges() const {
+    // A file that went away, or that was written since by another, does not hold this drawing.
+    const std::optional<FileInfo> file = InspectFile(Path());
+    return !file || file->modified != fileTime_ || !MatchesSaved();
+}
 
 void Document::NoteSaved() {
     savedChanges_ = Content().Store().Changes();

@@ -49,9 +49,9 @@ public:
     // Tells the user so, the first time.
     void WarnOfMissingLock();
 
-    // Whether closing would lose work: the drawing was not read from its own file, or has no file yet, or its store or
-    // its settings have changed since it was read or last saved. Looking around, which moves only the current view,
-    // changes nothing.
+    // Whether closing would lose work: the drawing was not read from its own file, or its file is gone or was written
+    // since by another, or its store or its settings have changed since it was read or last saved. Looking around,
+    // which moves only the current view, changes nothing.
     bool HasUnsavedChanges() const;
     // The drawing's file now holds what the drawing holds.
     void NoteSaved();

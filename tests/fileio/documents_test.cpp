@@ -140,11 +140,13 @@ TEST_F(Saving, ClosingAsksOnlyForWorkThatTheFileLacks) {
          },
          false},
         {"a setting", [](Drawing& drawing) { drawing.Vars().project.name = "Hall"; }, true},
+        {"a write to the file by another", [](Drawing& drawing) { Backdate(drawing.Path()); }, true},
     };
     for (const auto& [change, work, asks] : cases) {
         SCOPED_TRACE(change);
         const TempDir round;
         Drawing& drawing = Start(round / "plan.qaf");
+        DocumentOf(drawing).NoteFileTime();  // as the test left it
         work(drawing);
         const std::size_t before = boxes.Boxes().size();
         if (asks) boxes.WillAnswer(Button::No);
@@ -153,7 +155,7 @@ TEST_F(Saving, ClosingAsksOnlyForWorkThatTheFileLacks) {
     }
     // Of three drawings only the one changed is asked about, and with no "to all", for none follows that would be.
     const TempDir three;
-    for (const char* name : {"a.qaf", "b.qaf", "c.qaf"}) Start(three / name);
+    for (const char* name : {"a.qaf", "b.qaf", "c.qaf"}) DocumentOf(Start(three / name)).NoteFileTime();
     Draw(*FindOpenDrawing(three / "b.qaf"));
     const std::size_t before = boxes.Boxes().size();
     boxes.WillAnswer(Button::No);

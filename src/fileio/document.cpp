@@ -8,6 +8,7 @@
 #include "fileio/messages.h"
 #include "kernel/model/header/drawing_file.h"
 #include "kernel/model/views/current_view.h"
+#include "kernel/store/store.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/boxes.h"
 
@@ -38,6 +39,28 @@ Document::Document(WorkingCopy copy, HeldFile::Owner lock, DocumentRole role)
       autosaves_(Path()),
       role_(role) {
     NoteFileTime();
+    if (copy_.readFromItsFile) NoteSaved();
+}
+
+Document::~Document() = default;
+
+bool Document::HasUnsavedChanges() const {
+    // A file that went away, or that was written since by another, does not hold this drawing.
+    const std::optional<FileInfo> file = InspectFile(Path());
+    return !file || file->modified != fileTime_ || !MatchesSaved();
+}
+
+void Document::NoteSaved() {
+    savedChanges_ = Content().Store().Changes();
+    savedVars_ = std::make_unique<const TDrawingVars>(Content().Vars());
+}
+
+bool Document::MatchesSaved() const {
+    if (!savedVars_ || Content().Store().Changes() != savedChanges_) return false;
+    TDrawingVars now = Content().Vars();
+    now.view = savedVars_->view;
+    now.session = savedVars_->session;  // never stored
+    return now == *savedVars_;
 }
 
 void Document::WarnOfMissingLock() {
@@ -46,6 +69,7 @@ void Document::WarnOfMissingLock() {
 }
 
 Result<> Document::FlushDrawing() {
+    const bool matchedSaved = MatchesSaved();
     // The file gets the times up to now, while the session goes on counting from its own start.
     const SessionVars& session = Content().Vars().session;
     ProjectVars& project = Content().Vars().project;
@@ -56,7 +80,9 @@ Result<> Document::FlushDrawing() {
     const ScopedDrawing current(Content());
     // A view that cannot be stored is no reason to leave the work unsaved.
     std::ignore = SurviveDamage([&] { StoreViewKindParams(Content()); });
-    return UpdateDrawingFile(Content());
+    Result<> flushed = UpdateDrawingFile(Content());
+    if (matchedSaved) savedChanges_ = Content().Store().Changes();
+    return flushed;
 }
 
 void Document::Log(std::string_view line) {

@@ -1,6 +1,7 @@
 // An open drawing, with the files that it holds for as long as it is open.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -14,10 +15,13 @@
 
 namespace zk {
 
+struct TDrawingVars;
+
 // A drawing whose store lies in a working file.
 struct WorkingCopy {
     HeldFile::Owner file;
     std::unique_ptr<Drawing> drawing;
+    bool readFromItsFile = false;  // rather than from a template, a backup or an autosave, or begun anew
 };
 
 enum class DocumentRole {
@@ -29,6 +33,7 @@ class Document : Pinned {
 public:
     // The lock may be null. The log begins here.
     Document(WorkingCopy copy, HeldFile::Owner lock, DocumentRole role);
+    ~Document();
 
     Drawing& Content() const { return *copy_.drawing; }
     const FilePath& Path() const { return Content().Path(); }
@@ -44,7 +49,14 @@ public:
     // Tells the user so, the first time.
     void WarnOfMissingLock();
 
-    // Brings the working file up to date, editing times included.
+    // Whether closing would lose work: the drawing was not read from its own file, or its file is gone or was written
+    // since by another, or its store or its settings have changed since it was read or last saved. Looking around,
+    // which moves only the current view, changes nothing.
+    bool HasUnsavedChanges() const;
+    // The drawing's file now holds what the drawing holds.
+    void NoteSaved();
+
+    // Brings the working file up to date, editing times included. What a flush itself writes is no change.
     Result<> FlushDrawing();
     const File& WorkingFile() const { return copy_.file->Content(); }
     Autosaves& AutosaveFiles() { return autosaves_; }
@@ -73,6 +85,10 @@ private:
     int busy_ = 0;
     bool warnedOfLock_ = false;
     std::optional<std::filesystem::file_time_type> fileTime_;  // none while the drawing has no file
+    std::uint64_t savedChanges_ = 0;                           // of the store, when the file last held it all
+    std::unique_ptr<const TDrawingVars> savedVars_;            // none while the file holds another drawing than this
+
+    bool MatchesSaved() const;
 };
 
 // The log lies beside the working file.

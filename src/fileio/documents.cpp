@@ -33,16 +33,21 @@ void EndRunningCommand(Drawing& drawing) {
     if (machine && machine->StateDepth() > 0) machine->AbortToRoot();
 }
 
-// The answer holds for all that follow once it is "to all".
+// False when the user would rather keep the drawing open. The answer holds for all that follow once it is "to all".
+bool SettleUnsavedWork(Drawing& drawing, MoreToClose more, Button& answer) {
+    if (answer == Button::YesToAll) return SaveDrawing(drawing, SaveOccasion::Closing);
+    if (answer == Button::NoToAll) return true;
+    answer = AskSaveDrawing(drawing, more);
+    return answer != Button::Cancel;
+}
+
+// A drawing whose file holds all of it closes without a question: what ending its command tidies up, as the group of
+// the lines that it drew, is no work to be saved.
 bool CloseWithAnswer(Drawing& drawing, MoreToClose more, Button& answer) {
     if (FindCurrentDrawing() != &drawing) ActivateDrawing(&drawing);
+    const bool unsaved = DocumentOf(drawing).HasUnsavedChanges();
     EndRunningCommand(drawing);
-    if (answer == Button::YesToAll) {
-        if (!SaveDrawing(drawing, SaveOccasion::Closing)) return false;
-    } else if (answer != Button::NoToAll) {
-        answer = AskSaveDrawing(drawing, more);
-        if (answer == Button::Cancel) return false;
-    }
+    if (unsaved && !SettleUnsavedWork(drawing, more, answer)) return false;
     ReleaseDrawing(drawing, CloseMode::Discard);
     return true;
 }
@@ -99,7 +104,10 @@ bool CloseAllDrawings() {
     while (!All().open.empty()) {
         Drawing* current = FindCurrentDrawing();
         Drawing& next = current && FindDocument(*current) ? *current : All().open.back()->Content();
-        if (!CloseWithAnswer(next, MoreToClose{All().open.size() > 1}, answer)) return false;
+        const auto another = [&](const auto& document) {
+            return &document->Content() != &next && document->HasUnsavedChanges();
+        };
+        if (!CloseWithAnswer(next, MoreToClose{std::ranges::any_of(All().open, another)}, answer)) return false;
     }
     return true;
 }

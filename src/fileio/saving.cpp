@@ -123,10 +123,15 @@ Outcome SaveInPlace(Document& document, SaveOccasion occasion) {
     const ScopedDrawing current(drawing);
     const FilePath& name = document.Path();
 
-    if (document.IsEditSession()) return WriteBack(drawing, name, AskUser::No) ? Outcome::Saved : Outcome::Failed;
+    if (document.IsEditSession()) {
+        if (!WriteBack(drawing, name, AskUser::No)) return Outcome::Failed;
+        document.NoteSaved();
+        return Outcome::Saved;
+    }
     if (!MaySaveInPlace(document)) return Outcome::Failed;
     const std::unique_ptr<ReducedCopy> purged = PurgeIfDue(document, occasion);
     if (!WriteTelling(document, name, KeepBackup::Yes, purged.get())) return Outcome::Failed;
+    document.NoteSaved();
 
     WritePreviewIfDue(drawing, name, occasion);
     document.NoteFileTime();
@@ -141,6 +146,7 @@ Outcome SaveInPlace(Document& document, SaveOccasion occasion) {
 
 Outcome SaveEditSessionAs(Document& document, const FilePath& name) {
     if (!WriteBack(document.Content(), name, AskUser::Yes)) return Outcome::Failed;
+    document.NoteSaved();
     auto lock = WriteLockFile(name);
     document.Rename(name, lock ? *std::move(lock) : nullptr);
     SetPathDir(name, PathEntry::SymbolInsert, PathIs::File);

@@ -13,12 +13,12 @@ inline constexpr Msg NoRecoveryCopy{9528, "No copy with your later work could be
 
 // In front of the fields of the coordinate bar
 inline constexpr Msg NoDrawingOpen{9529, "Begin with File > New (Ctrl+N) or File > Open (Ctrl+O)."};
-inline constexpr Msg CoordX{9530, "X"};
-inline constexpr Msg CoordY{9531, "Y"};
-inline constexpr Msg CoordAngle{9532, "Angle"};
-inline constexpr Msg CoordDistance{9533, "Length"};
-inline constexpr Msg CoordBase{9534, "Base"};
-inline constexpr Msg CoordHeight{9535, "Top"};
+inline constexpr Msg CoordX{4208, "X"};
+inline constexpr Msg CoordY{4209, "Y"};
+inline constexpr Msg CoordAngle{4210, "Angle"};
+inline constexpr Msg CoordDistance{4211, "Length"};
+inline constexpr Msg CoordBase{4212, "Base"};
+inline constexpr Msg CoordHeight{4213, "Top"};
 
 inline constexpr Msg CloseToolbar{9865, "Close this toolbar"};
 

@@ -27,8 +27,7 @@ using namespace testing;
 // Two drawings of a line each, saved and closed.
 void TwoDrawings(Driver& app) {
     for (const char* name : {"a.qaf", "b.qaf"}) {
-        app.New(name).Line({0, 0}, {100, 0}).Save();
-        app.Answer(Button::No).Close();
+        app.New(name).Line({0, 0}, {100, 0}).Save().Close();
     }
     (void)app.TakeBoxes();
 }

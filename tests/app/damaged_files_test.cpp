@@ -33,7 +33,7 @@ TEST(DamagedDrawing, ClosesAloneWhereverOpeningFindsTheDamage) {
     const auto wall = AddWall(CurrentDrawing(), {.points = {{0, 0}, {200 * 32, 0}}});
     ASSERT_TRUE(wall);
     BreakTheWall(CurrentDrawing(), *wall);
-    app.Save().Answer(Button::No).Close().TakeBoxes();  // a purge on closing would copy the wall whole
+    app.Save().Close().TakeBoxes();  // saved as it is, for a purge on closing would copy the wall whole
 
     app.New("other.qaf").Line({0, 0}, {120, 0});
     EXPECT_ANY_THROW(app.Open("damaged.qaf"));  // the driver reports the fault that the user is shown

@@ -99,7 +99,7 @@ TEST_F(Keeping, ImportedWallsKeepTheirOpenings) {
     Start(tool::WindowObject).Pick({120, 1}).Pick({140, -10}).Key("Shift+F10");
     app.Key("Escape");
     const std::vector<std::string> drawn = Dump();
-    app.Save().Answer(Button::No).Close();
+    app.Save().Close();
 
     app.New(app.PathOf("other.qaf"));
     app.ChooseFile(app.PathOf("plan.qaf")).InDialog([](OpenDialog&) {}).Menu("mImport");

@@ -2,6 +2,7 @@
 #include <QTimer>
 #include <sstream>
 
+#include "arch/walls/new_wall.h"
 #include "base/files/file_system.h"
 #include "drawwindow/draw_form.h"
 #include "driver/matchers.h"
@@ -44,7 +45,7 @@ TEST(MainRoad, LinesSurviveUndoRedoSaveAndReopening) {
     EXPECT_THAT(app.Key("Ctrl+Z").Entities(), SizeIs(1));
     EXPECT_THAT(app.Redo().Entities(), both);
 
-    app.Save().Answer(Button::No).Close();
+    app.Save().Close();
     EXPECT_EQ(app.Status(), "title: Zandrik KV\nmenu: \nkeys:\nmessage: " + GetMsg(msg::NoDrawingOpen) + "\nerror: \n");
     EXPECT_THAT(app.Open("plan.qaf").Entities(), both);
     EXPECT_EQ(app.Title(), "plan.qaf - Zandrik KV");
@@ -91,6 +92,21 @@ TEST(MainRoad, CancellingASaveQuestionKeepsTheProgramOpen) {
 
     app.Answer(Button::No).Menu("mExit");
     EXPECT_FALSE(app.Window().isVisible());
+}
+
+// The question on closing is for work that the file lacks: none right after a save, or after opening.
+TEST(MainRoad, ClosingAsksToSaveOnlyWhatWasDoneSinceTheLastSave) {
+    Driver app;
+    app.Line({0, 0}, {12, 0}).Save().Line({0, 12}, {12, 12});
+    app.Answer(Button::No).Close();
+    EXPECT_THAT(app.TakeBoxes(), ElementsAre("Save changes to 'plan.qaf'?"));
+
+    EXPECT_THAT(app.Open("plan.qaf").Entities(), SizeIs(1));
+    ASSERT_TRUE(AddWall(CurrentDrawing(), {.points = {{0, 0}, {200 * 32, 0}}}));
+    app.Settle();
+    app.Save().Close();  // ending the command closes the open group, which is no work of the user's
+    EXPECT_THAT(app.TakeBoxes(), IsEmpty());
+    EXPECT_THAT(OpenDrawings(), IsEmpty());
 }
 
 TEST(MainRoad, TheSaveQuestionNamesTheFolderOfADrawingWhoseNameIsOpenTwice) {

@@ -196,7 +196,7 @@ using namespace testing;
 // Insert > Symbol takes a drawing too, which becomes a symbol named after it.
 TEST(InsertSymbol, PlacesADrawingAsASymbol) {
     Driver app;
-    app.New("kitchen.qaf").Line({0, 0}, {24, 0}).Line({0, 0}, {0, 12}).Save().Answer(Button::No).Close();
+    app.New("kitchen.qaf").Line({0, 0}, {24, 0}).Line({0, 0}, {0, 12}).Save().Close();
     app.ChooseFile("kitchen.qaf").Menu("mInsertSymbol").Pick({200, 50}).Key("Shift+F10");
     ASSERT_THAT(app.Entities(), SizeIs(1)) << app.ErrorLine();
     const TSymbolRec kitchen = *SymbolOf(app.Entities().back());
@@ -204,7 +204,7 @@ TEST(InsertSymbol, PlacesADrawingAsASymbol) {
     EXPECT_EQ(kitchen.entCount, 2);
     EXPECT_THAT(xform_pnt({}, app.Entities().back().matrix), IsWithinDistanceOf(1e-6, Point{200 * 32, 50 * 32, 0}));
 
-    app.New("empty.qaf").Save().Answer(Button::No).Close();
+    app.New("empty.qaf").Save().Close();
     app.ChooseFile("empty.qaf").Menu("mInsertSymbol");
     EXPECT_THAT(app.ErrorLine(), HasSubstr("shows nothing on its layers that are on"));
     app.Key("Shift+F10");

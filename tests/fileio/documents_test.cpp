@@ -89,6 +89,7 @@ TEST_F(Saving, AsAnotherNameAsksAboutTheFinalNameAndTakesTheAutosavesAlong) {
 
 TEST_F(Saving, AReadOnlyFileLeadsToAnotherNameAndCancellingKeepsTheDrawingOpen) {
     Drawing& drawing = Start(plan);
+    Draw(drawing);
     fs::permissions(plan, fs::perms(0444));
     boxes.WillAnswer(Button::Yes);
     EXPECT_FALSE(CloseDrawing(drawing));
@@ -117,6 +118,57 @@ TEST_F(Saving, OneAnswerCanCloseAll) {
         EXPECT_THAT(NamesIn(round.Path()), Each(AnyOf(EndsWith(".qaf"), EndsWith(".dbk"))));
     }
     EXPECT_THAT(boxes.Boxes(), SizeIs(2));
+}
+
+// Closing asks only when the file lacks something of the drawing.
+TEST_F(Saving, ClosingAsksOnlyForWorkThatTheFileLacks) {
+    const std::tuple<const char*, std::function<void(Drawing&)>, bool> cases[] = {
+        {"nothing since the save", [](Drawing&) {}, false},
+        {"an autosave", [](Drawing& drawing) { AutosaveDrawing(drawing); }, false},
+        {"a zoom", [](Drawing& drawing) { drawing.Vars().view.zoom *= 2; }, false},
+        {"a line", [](Drawing& drawing) { Draw(drawing); }, true},
+        {"a line and an autosave",
+         [](Drawing& drawing) {
+             Draw(drawing);
+             AutosaveDrawing(drawing);
+         },
+         true},
+        {"a line and a save",
+         [](Drawing& drawing) {
+             Draw(drawing);
+             SaveDrawing(drawing);
+         },
+         false},
+        {"a setting", [](Drawing& drawing) { drawing.Vars().project.name = "Hall"; }, true},
+        {"a write to the file by another", [](Drawing& drawing) { Backdate(drawing.Path()); }, true},
+    };
+    for (const auto& [change, work, asks] : cases) {
+        SCOPED_TRACE(change);
+        const TempDir round;
+        Drawing& drawing = Start(round / "plan.qaf");
+        DocumentOf(drawing).NoteFileTime();  // as the test left it
+        work(drawing);
+        const std::size_t before = boxes.Boxes().size();
+        if (asks) boxes.WillAnswer(Button::No);
+        EXPECT_TRUE(CloseDrawing(drawing));
+        EXPECT_EQ(boxes.Boxes().size() - before, asks ? 1U : 0U);
+    }
+    // Of three drawings only the one changed is asked about, and with no "to all", for none follows that would be.
+    const TempDir three;
+    for (const char* name : {"a.qaf", "b.qaf", "c.qaf"}) DocumentOf(Start(three / name)).NoteFileTime();
+    Draw(*FindOpenDrawing(three / "b.qaf"));
+    const std::size_t before = boxes.Boxes().size();
+    boxes.WillAnswer(Button::No);
+    EXPECT_TRUE(CloseAllDrawings());
+    ASSERT_THAT(boxes.Boxes(), SizeIs(before + 1));
+    EXPECT_THAT(boxes.Boxes().back().text, HasSubstr("b.qaf"));
+    EXPECT_EQ(boxes.Boxes().back().buttons, Buttons({Button::Yes, Button::No, Button::Cancel}));
+
+    Drawing* unwritten = OpenOrCreateDrawing(folder / "new.qaf", OpenIntent::New);
+    ASSERT_NE(unwritten, nullptr);
+    boxes.WillAnswer(Button::No);
+    EXPECT_TRUE(CloseDrawing(*unwritten));
+    EXPECT_THAT(LastBox(), HasSubstr("new.qaf"));
 }
 
 TEST_F(Saving, OnClosingKeepsTheLastSessions) {
@@ -230,6 +282,22 @@ TEST_F(AfterACrash, ADamagedAutosaveGivesWayToTheNext) {
     EXPECT_EQ(Count(OpenDrawingFile(plan)), 1);
     ReleaseDrawing(CurrentDrawing(), CloseMode::Discard);
     EXPECT_TRUE(FileExists(folder / "plan.arb"));
+}
+
+// What came back from an autosave is not in the drawing's file, so closing asks for it; the file itself asks nothing.
+TEST_F(AfterACrash, ClosingARecoveredDrawingAsksToSaveIt) {
+    Drawing* recovered = OpenDrawingFile(plan);
+    ASSERT_EQ(Count(recovered), 3);
+    const std::size_t before = boxes.Boxes().size();
+    boxes.WillAnswer(Button::Yes);
+    EXPECT_TRUE(CloseDrawing(*recovered));
+    EXPECT_THAT(boxes.Boxes(), SizeIs(before + 1));
+    EXPECT_THAT(LastBox(), HasSubstr("plan.qaf"));
+
+    Drawing* saved = OpenDrawingFile(plan);
+    ASSERT_EQ(Count(saved), 3);
+    EXPECT_TRUE(CloseDrawing(*saved));
+    EXPECT_THAT(boxes.Boxes(), SizeIs(before + 1));
 }
 
 TEST_F(AfterACrash, AnImportOfTheSameNameLeavesTheAutosavesAndTheLockAlone) {

@@ -16,6 +16,8 @@
 #include "kernel/support/sketch.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/support/test_drawing.h"
+#include "kernel/vars/drawing_vars.h"
+#include "kernel/vars/scales.h"
 #include "support/fresh_profile.h"
 
 namespace zk::test {
@@ -81,6 +83,40 @@ TEST_F(Fixups, OnlyOlderDrawingsAreMeasuredAndLinkedAgainAlsoOnLockedLayers) {
     Apply(110600);
     EXPECT_DOUBLE_EQ(+ent_get(dimension.addr)->dim.dmdis, 30);
     EXPECT_EQ(AtrFindInChain(*view_get(detail.addr), "DetailLinked").value().text.view(), "Kitchen plan");
+}
+
+// A detail whose zoom an older version left out of step with its plot scale takes the zoom of its view again, and the
+// view that the drawing opens in stays current.
+TEST_F(Fixups, DetailsAreRefittedToTheirViewsUntilTheSwitchIsOff) {
+    ScaleList& scales = drawing->Vars().lists.scales;
+    scales.count = std::max(scales.count, 2);
+    SetScaleEntry(scales, 2, 1.0 / 50);
+    const double listed = ListedZoom(scales, 2).value();
+    SavedViewRec view = view_init(), detail = view_init();
+    view.spareFlag = true;
+    detail.hidden = true;
+    detail.scaleIndex = 2;
+    detail.scale = listed * 3;
+    detail.originX = 640;
+    ASSERT_TRUE(NewSavedView(view, drawing->Vars().views.saved, WithLayers::No));
+    ASSERT_TRUE(NewSavedView(detail, drawing->Vars().views.saved, WithLayers::No));
+
+    Write_Ini_Bool("General", "FixMSPDetails", false);
+    Apply();
+    EXPECT_DOUBLE_EQ(view_get(detail.addr)->scale, listed * 3);
+    const CurrentViewVars current = drawing->Vars().view;
+
+    Write_Ini_Bool("General", "FixMSPDetails", true);
+    Apply();
+    const SavedViewRec refitted = *view_get(detail.addr);
+    EXPECT_DOUBLE_EQ(refitted.scale, listed);
+    EXPECT_EQ(refitted.scaleIndex, 2);
+    EXPECT_DOUBLE_EQ(refitted.originX, 640);
+    EXPECT_TRUE(refitted.hidden);
+    EXPECT_EQ(drawing->Vars().view, current);
+    EXPECT_TRUE(view_get(view.addr)->spareFlag) << "a flag that only older drawings may have wrongly";
+    Apply(110700);
+    EXPECT_FALSE(view_get(view.addr)->spareFlag);
 }
 
 TEST_F(Fixups, RepairsWaitForTheirKeys) {

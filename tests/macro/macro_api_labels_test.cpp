@@ -25,6 +25,8 @@ TEST(MacroApiLabels, SetsKeysFromTextsSwitchesAndLooks) {
     EXPECT_FALSE(Entry<zk_Lblsett_C_fn>("Lblsett_C")(3, "Snap", 0, ""));
     Entry<zk_lblsettf_C_fn>("lblsettf_C")(4, "Layer", 3, "Choose the layer");
     Entry<zk_LblMsg_C_fn>("LblMsg_C")(4, "Choose another layer");
+    Entry<zk_SetLblHighlighted_fn>("SetLblHighlighted")(6, Short("Door").data(), Short("Place a door").data());
+    Entry<zk_LblMsgNumber_fn>("LblMsgNumber")(6, 1200);
     Entry<zk_lblson_fn>("lblson")();
 
     const TSavedLabels& shown = ShownLabels();
@@ -35,6 +37,9 @@ TEST(MacroApiLabels, SetsKeysFromTextsSwitchesAndLooks) {
     EXPECT_EQ(shown.Key(4).look, KeyLook::ActiveLayer);
     EXPECT_EQ(shown.Key(4).hint, "Choose another layer");
     EXPECT_FALSE(shown.Key(5).IsShown());
+    EXPECT_EQ(shown.Key(6).caption, "Door");
+    EXPECT_EQ(shown.Key(6).look, KeyLook::Highlighted);
+    EXPECT_EQ(shown.Key(6).hint, "1200");
 
     Entry<zk_lblsinit1_fn>("lblsinit1")();
     Entry<zk_lblson_fn>("lblson")();

@@ -68,6 +68,22 @@ TEST_F(PolylineVoids, SelectedClosedPolylinesBecomeVoidsButLockedOnesStay) {
     EXPECT_TRUE(IsSound(*drawing));
 }
 
+// A void cannot hold voids, so a polyline that has them stays, and the error line says why.
+TEST_F(PolylineVoids, APolylineWithVoidsOfItsOwnStaysAndTheUserIsTold) {
+    const TEntityRec owner = Square({100, 100}, 400);
+    Square({150, 150}, 50);
+    TEntityRec holed = Square({250, 250}, 100);
+    AddVoid(holed, {{275, 275}, {300, 275}, {300, 300}, {275, 300}});
+
+    Press(Key::F1);
+    Pick({100, 300});
+    SelectArea({140, 140}, {420, 420});
+    EXPECT_EQ(GetErrLineText(), "1" + GetMsgText(msg::VoidsAdded) + GetMsgText(msg::VoidsOfTheirOwn));
+    EXPECT_EQ(void_count(GetEntityOrFail(owner.addr)), 1);
+    EXPECT_EQ(void_count(GetEntityOrFail(holed.addr)), 1);
+    EXPECT_TRUE(IsSound(*drawing));
+}
+
 TEST_F(PolylineVoids, VoidsAreDeletedOrMadePolylinesAgain) {
     TEntityRec owner = Square({100, 100}, 400);
     AddVoid(owner, {{150, 150}, {200, 150}, {200, 200}, {150, 200}});

@@ -13,6 +13,7 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/fills/fill.h"
+#include "kernel/model/hatches/definition.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/linetypes/line_types.h"
@@ -304,11 +305,14 @@ void EntityExport::State::ExportObjectEntity(const TEntityRec& ent) {
     const auto walk = [&](Representation part, std::string_view suffix) {
         const std::string name = WriterLayerName(base, run.versionCode, suffix);
         run.dxf.AddLayer({.name = name, .colour = layer ? MapColour(layer->colour) : 7});
+        const Override named(layerOverride, std::optional<std::string>(name));
         ForEachWithTransform(ent, pipe, part, Matrix{}, [&](TEntityRec& generated, const TWalkContext& context) {
-            const Override named(layerOverride, std::optional<std::string>(name));
             if (!mat_isident(context.matrix)) generated.matrix = generated.matrix * context.matrix;
             EmitPlaced(generated);
         });
+        // What the wall carries is no part of what it generates, and belongs to its plan.
+        if (part == Representation::OnlyPlan && ent.kind == EntityKind::Wall && GetHatchDefinition(ent))
+            ExportWallHatch(ent);
     };
     if (IsTextObjectKind(ent.kind)) return TextObject(ent);
     if (prefs.autoExtract2D) walk(Representation::OnlyPlan, "_2d");

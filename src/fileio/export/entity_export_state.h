@@ -176,6 +176,10 @@ struct EntityExport::State {
     // The hatch lines of an area, where the release has no hatches of its own, or the hatch over its outline.
     void ExportHatch(const TEntityRec& ent, const DxfCommon& common, const DxfPolyline& outline,
                      const std::vector<DxfPolyline>& voids);
+    void ExportHatchLoops(const TEntityRec& ent, const DxfCommon& common, double elevation,
+                          std::vector<DxfHatchLoop> loops);
+    // The hatch that a wall carries, over the outline that it stands on.
+    void ExportWallHatch(const TEntityRec& wall);
 
     void HatchLines(const TEntityRec& ent);
     void ExportPolygonFace(const TEntityRec& ent);

@@ -8,6 +8,7 @@
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/fills/fill.h"
 #include "kernel/model/hatches/definition.h"
+#include "kernel/model/hatches/engine.h"
 #include "kernel/model/hatches/patterns.h"
 #include "kernel/model/measures/orientation.h"
 #include "kernel/model/polylines/arrow.h"
@@ -115,10 +116,28 @@ int EntityExport::State::FillColour(const TAttribRec& fill, int entityColour) co
 
 void EntityExport::State::ExportHatch(const TEntityRec& ent, const DxfCommon& common, const DxfPolyline& outline,
                                       const std::vector<DxfPolyline>& voids) {
+    std::vector<DxfHatchLoop> loops{{.vertices = outline.vertices, .outer = true}};
+    for (const DxfPolyline& hole : voids) loops.push_back({.vertices = hole.vertices, .outer = false});
+    ExportHatchLoops(ent, common, outline.elevation, std::move(loops));
+}
+
+void EntityExport::State::ExportWallHatch(const TEntityRec& wall) {
+    std::vector<DxfHatchLoop> loops;
+    std::optional<double> elevation;
+    for (const PlacedOutline& outline : WallFloorOutlines(wall)) {
+        const DxfPolyline face = Outline(outline.face, true, outline.placement);
+        if (!elevation) elevation = face.elevation;
+        loops.push_back({.vertices = face.vertices, .outer = true});
+        for (const TEntityRec& hole : Voids(outline.face))
+            loops.push_back({.vertices = Outline(hole, true, outline.placement).vertices, .outer = false});
+    }
+    if (!loops.empty()) ExportHatchLoops(wall, Common(wall), *elevation, std::move(loops));
+}
+
+void EntityExport::State::ExportHatchLoops(const TEntityRec& ent, const DxfCommon& common, double elevation,
+                                           std::vector<DxfHatchLoop> loops) {
     if (!Release14()) return HatchLines(ent);
-    DxfHatch hatch{.elevation = outline.elevation};
-    hatch.loops.push_back({.vertices = outline.vertices, .outer = true});
-    for (const DxfPolyline& hole : voids) hatch.loops.push_back({.vertices = hole.vertices, .outer = false});
+    DxfHatch hatch{.elevation = elevation, .loops = std::move(loops)};
     const auto definition = GetHatchDefinition(ent);
     const std::optional<TAttribRec> fill = ent.hatched || !ent.drawing ? std::nullopt : AtrFindInChain(ent, FillAttrib);
     const bool solid = fill || (definition && EqualNoCase(Trim(definition->pattern.view()), "SOLID"));

@@ -27,6 +27,8 @@
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/styles/style_lists.h"
 #include "kernel/model/views/current_view.h"
+#include "kernel/model/views/saved_views.h"
+#include "kernel/model/views/view_layers.h"
 #include "kernel/model/views/view_storage.h"
 #include "kernel/model/xrefs/loading.h"
 #include "kernel/model/xrefs/messages.h"
@@ -34,8 +36,10 @@
 #include "kernel/vars/drawing_vars.h"
 #include "kernel/vars/messages.h"
 #include "kernel/vars/projection_slots.h"
+#include "kernel/vars/scales.h"
 #include "layers/xrefs/orphans.h"
 #include "platform/boxes.h"
+#include "plot/layout/sheets.h"
 
 namespace zk {
 namespace {
@@ -43,6 +47,7 @@ namespace {
 constexpr std::string_view General = "General";
 constexpr std::string_view Browser = "SymbolBrowser";
 constexpr int PasswordAttempts = 3;
+constexpr int FirstViewFlagVersion = 110800;  // of the drawing's variables: views before it may have the flag set
 
 bool CheckPassword(const std::string& password) {
     if (password.empty()) return true;
@@ -113,6 +118,24 @@ void RestoreStoredView(Drawing& drawing) {
     ApplySavedView(ViewGetOrFail(drawing, vars.views.ofProjection[slot]), WithPlotScale::No);
 }
 
+// Details are refitted to their views, and the views that older versions stored are stored again as they are read.
+void FixSheetDetails(Drawing& drawing) {
+    const SavedViewRec current = view_getcurr(drawing);
+    const bool beforeViewFlag = drawing.Vars().version < FirstViewFlagVersion;
+    std::vector<lgl_addr> views;
+    for (const SavedViewRec& view : SavedViews(drawing)) views.push_back(view.addr);
+    for (const lgl_addr address : views) {
+        RefitDetailToItsView(drawing, address);
+        std::optional<SavedViewRec> view = ReadSavedView(drawing, address);
+        if (!view) continue;
+        const bool unlisted = view->scaleIndex >= 1 && !ListedZoom(drawing.Vars().lists.scales, view->scaleIndex);
+        if (beforeViewFlag) view->spareFlag = false;
+        if (unlisted || beforeViewFlag) view_update(*view);
+    }
+    ApplySavedView(current, WithPlotScale::No);
+    ViewRestoreLayers(current);
+}
+
 void CheckSelectionSets(Drawing& drawing) {
     const Modifiers keys = HeldKeys();
     const SetRebuild rebuild = ParseSetRebuild(Read_Ini_String(General, "SSRebuildType"));
@@ -178,14 +201,16 @@ void TakeProgramSettings(Drawing& drawing) {
 
 struct Fixup {
     void (*run)(Drawing&);
-    int belowVersion = 0;       // of the drawing's variables
-    std::string_view whenTrue;  // a key of [General] that must read TRUE
-    std::string_view whenOn;    // the same, for a switch in any of its spellings
+    int belowVersion = 0;        // of the drawing's variables
+    std::string_view whenTrue;   // a key of [General] that must read TRUE
+    std::string_view whenOn;     // the same, for a switch in any of its spellings
+    std::string_view unlessOff;  // a switch that is on until it is turned off
 
     bool AppliesTo(const Drawing& drawing) const {
         return (belowVersion == 0 || drawing.Vars().version < belowVersion) &&
                (whenTrue.empty() || KeyReads(whenTrue, "TRUE")) &&
-               (whenOn.empty() || Read_Ini_Bool(General, whenOn, false));
+               (whenOn.empty() || Read_Ini_Bool(General, whenOn, false)) &&
+               (unlessOff.empty() || Read_Ini_Bool(General, unlessOff, true));
     }
 };
 
@@ -207,6 +232,7 @@ constexpr Fixup Fixups[] = {
     {RestoreWorkingState},
     {RestoreStoredView},
     {CheckSelectionSets},
+    {.run = FixSheetDetails, .unlessOff = "FixMSPDetails"},
     {TidyAttributes},
     {LoadReferences},
     {CheckImages},

@@ -32,7 +32,10 @@ Result<WorkingCopy> LoadDrawingIntoStore(const FilePath& source, const FilePath&
     auto pages = OpenWorkingStoreFile((*file)->Name(), *content);
     if (pages && pages->IsReadOnly()) return Error{GetMsg(msg::CannotMakeWorkingCopy)};  // it could never be saved
     auto drawing = OpenDrawing(std::move(pages));
-    return Pair(*std::move(file), std::move(drawing), name);
+    auto copy = Pair(*std::move(file), std::move(drawing), name);
+    std::error_code unknown;
+    if (copy) copy->readFromItsFile = std::filesystem::equivalent(source, name, unknown);
+    return copy;
 }
 
 Result<WorkingCopy> CreateEmptyDrawing(const FilePath& name) {

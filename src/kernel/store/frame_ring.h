@@ -52,6 +52,7 @@ public:
     }
 
     void MarkDirty(PageFrame& frame) {
+        ++changes_;
         frame.dirty_ = true;
         clean_[frame.place_ / WordBits] &= ~Bit(frame.place_);
     }
@@ -59,6 +60,9 @@ public:
         frame.dirty_ = false;
         clean_[frame.place_ / WordBits] |= Bit(frame.place_);
     }
+
+    // How many times a frame has been written to. It never falls, and a flush leaves it as it is.
+    std::uint64_t Changes() const { return changes_; }
 
     auto begin() { return frames_.begin(); }
     auto end() { return frames_.end(); }
@@ -81,6 +85,7 @@ private:
     std::size_t head_ = 0;
     std::size_t referenced_ = 0;  // frames used since the last load
     std::uint64_t now_ = 1;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace zk

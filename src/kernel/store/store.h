@@ -117,6 +117,8 @@ public:
     int BlocksUsed() const { return blocksUsed_; }  // the pages' own headers included
     // How many blocks have ever been freed. While it stands still, no address changes its meaning.
     std::uint64_t BlocksFreed() const { return blocksFreed_; }
+    // Rises with every write to a block or to the map of blocks. While it stands still, the store holds what it held.
+    std::uint64_t Changes() const { return ring_.Changes(); }
 
     ChainHeads heads;
     FileKind fileKind = FileKind::Drawing13;

@@ -85,6 +85,13 @@ void lblsettf(std::int32_t key, const ZkShortString* caption, std::int32_t look,
 void LblMsg(std::int32_t key, const ZkShortString* hint) {
     Guard([&] { zk::LblMsg(key, In(hint)); });
 }
+// The number as the key's hint.
+void LblMsgNumber(std::int32_t key, std::int32_t number) {
+    Guard([&] { zk::LblMsg(key, std::to_string(number)); });
+}
+void SetLblHighlighted(std::int32_t key, const ZkShortString* caption, const ZkShortString* hint) {
+    Guard([&] { zk::Lblset(key, In(caption), In(hint), KeyLook::Highlighted); });
+}
 void wrtlvl(const ZkShortString* title, std::int32_t label) {
     Guard([&] { zk::wrtlvl(In(title), label); });
 }

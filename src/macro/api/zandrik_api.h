@@ -1374,6 +1374,8 @@ typedef int (*ZkMainEntry)(int state, unsigned char action, void* frame, void* a
     X(ZkBool, Lblsett, (int32_t key, const ZkShortString* caption, ZkBool on, const ZkShortString* hint)) \
     X(void, lblsettf, (int32_t key, const ZkShortString* caption, int32_t look, const ZkShortString* hint)) \
     X(void, LblMsg, (int32_t key, const ZkShortString* hint)) \
+    X(void, LblMsgNumber, (int32_t key, int32_t number)) \
+    X(void, SetLblHighlighted, (int32_t key, const ZkShortString* caption, const ZkShortString* hint)) \
     X(void, wrtlvl, (const ZkShortString* title, int32_t label)) \
     X(void, wrtlvli, (int32_t label)) \
     /* Drawing window, dialogs and controls */ \

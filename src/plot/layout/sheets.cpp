@@ -169,6 +169,17 @@ Point DetailRotationCentre(const SavedViewRec& detail) {
     return stored && stored->kind == AttribKind::Point ? stored->point : Point{};
 }
 
+void RefitDetailToItsView(Drawing& drawing, lgl_addr detail) {
+    std::optional<SavedViewRec> view = ReadSavedView(drawing, detail);
+    if (!view || !view->hidden) return;
+    const int plotScale = view->scaleIndex;
+    ApplySavedView(*view, WithPlotScale::No);
+    CaptureCurrentView(*view);
+    view->scaleIndex = plotScale;
+    view_update(*view);
+    AddDetailRect(drawing, detail);
+}
+
 void DeleteDetail(Drawing& drawing, lgl_addr detail) {
     std::optional<SavedViewRec> view = ReadSavedView(drawing, detail);
     if (!view || !view->hidden) return;

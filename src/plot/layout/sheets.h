@@ -64,6 +64,11 @@ std::optional<double> DetailAngle(const SavedViewRec& detail);
 // What it is turned about; the origin when it keeps none.
 Point DetailRotationCentre(const SavedViewRec& detail);
 
+// Brings the record of a detail into step with its view, as an older version may have left it otherwise: the detail is
+// made current and takes back the window, the zoom and the matrices that its view then has, and keeps its name, sheet,
+// layers and plot scale. The detail's view stays current.
+void RefitDetailToItsView(Drawing& drawing, lgl_addr detail);
+
 void DeleteDetail(Drawing& drawing, lgl_addr detail);
 void DeleteSheetDetails(Drawing& drawing, int sheet);
 

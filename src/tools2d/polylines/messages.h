@@ -79,6 +79,8 @@ inline constexpr Msg SelectNewVoids{3774, "make into voids"};
 inline constexpr Msg ClickVoidToDelete{3775, "Click the void to delete."};
 inline constexpr Msg ClickVoidToSeparate{3776, "Click the void that is to become a polyline."};
 inline constexpr Msg VoidsAdded{3781, " voids were added."};  // after a count
+// After the count of voids added.
+inline constexpr Msg VoidsOfTheirOwn{3575, " Polylines that have voids of their own stay as they are."};
 inline constexpr Msg NoVoidThere{100, "There is no polyline or void there. Click closer to one."};
 inline constexpr Msg PolylineNotClosed{3928, "That polyline is open. Only a closed polyline can have voids."};
 

@@ -108,10 +108,15 @@ class PolylineVoidsState final : public Command {
         if (!target) return;
         highlight_.Remove(target_);
         int count = 0;
+        bool withVoids = false;
         // Locked polylines are left out: one that cannot be deleted would share its vertices with the void.
         for (const lgl_addr address : SelectedAddresses(selection)) {
             const auto source = ent_get(address);
             if (!source || source->kind != EntityKind::Polyline || !source->polyline.closed) continue;
+            if (source->addr != target_ && void_count(*source) > 0) {
+                withVoids = true;
+                continue;
+            }
             EraseFromScreen(*source, Redraw::Yes);
             if (AddPolylineAsVoid(*target, *source)) {
                 ++count;
@@ -121,7 +126,9 @@ class PolylineVoidsState final : public Command {
         }
         ShowEntity(*target);
         highlight_.Add(target_);
-        WrtReport(std::to_string(count) + GetMsgText(msg::VoidsAdded));
+        const std::string added = std::to_string(count) + GetMsgText(msg::VoidsAdded);
+        if (withVoids) return wrterr(added + GetMsgText(msg::VoidsOfTheirOwn));
+        WrtReport(added);
     }
 
     void OnVoid(Point p) {

@@ -489,6 +489,44 @@ TEST_F(DxfExport, ReportsAFileThatCannotBeWritten) {
     EXPECT_THAT(GetErrLineText(), StartsWith("The drawing was not exported: "));
 }
 
+// A wall 3840 long and 144 thick that carries a hatch: the hatch lies over the wall's outline, on the layer of its
+// plan, and goes out as its lines where the release has no hatches.
+TEST_F(DxfExport, WritesTheHatchThatAWallCarriesOverItsOutline) {
+    RegisterWalls();
+    const std::string pattern = HatchPatternLibrary().Names().front();
+    ASSERT_TRUE(LoadHatchPattern(drawing, pattern));
+    const auto added = AddWall(drawing, {.points = {{0, 0, 0}, {3840, 0, 0}}});
+    ASSERT_TRUE(added);
+    TEntityRec wall = *ent_get(added->addr);
+    const double scale = FindHatchPattern(drawing, pattern).value().defaults.scale / 6;
+    ASSERT_TRUE(StoreHatchDefinition(wall, {.scale = scale, .pattern = std::string_view(pattern)}, HatchFollowsOrigin));
+    const std::string plain = [&] {
+        const Override no2d(Prefs().autoExtract2D, false);
+        return Exported(14, {.useColorTable = false});
+    }();
+    EXPECT_EQ(CountOf(plain, "HATCH"), 0) << "nothing of the plan";
+
+    const std::string text = Exported(14, {.useColorTable = false});
+    ASSERT_EQ(CountOf(text, "HATCH"), 1);
+    EXPECT_THAT(ValuesOf(text, "HATCH", 8), ElementsAre(EndsWith("_2d")));
+    EXPECT_THAT(ValuesOf(text, "HATCH", 70), ElementsAre("0"));  // a pattern, not solid
+    EXPECT_THAT(ValuesOf(text, "HATCH", 93), ElementsAre("4"));  // the corners of the outline
+    std::vector<double> ys;
+    for (const std::string& y : ValuesOf(text, "HATCH", 20)) ys.push_back(std::stod(y));
+    ASSERT_THAT(ys, SizeIs(Ge(4U)));
+    const auto [low, high] = std::ranges::minmax(std::vector(ys.begin() + 1, ys.begin() + 5));
+    EXPECT_GT(high - low, 0) << "the outline has the wall's thickness";
+
+    const std::string r12 = Exported(12, {.useColorTable = false});
+    EXPECT_EQ(CountOf(r12, "HATCH"), 0);
+    const std::string r12Plain = [&] {
+        TEntityRec bare = *ent_get(added->addr);
+        EXPECT_TRUE(RemoveHatchDefinition(bare));
+        return Exported(12, {.useColorTable = false});
+    }();
+    EXPECT_GT(CountOf(r12, "LINE"), CountOf(r12Plain, "LINE") + 4) << "the pattern's lines across the wall";
+}
+
 // A plan of walls with a door and a window, for the independent reader to judge.
 TEST_F(DxfExport, DxfSamplesOfWalls) {
     RegisterWalls();

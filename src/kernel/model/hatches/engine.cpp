@@ -111,26 +111,25 @@ HatchEnd HatchPlainly(const TModeRec& mode, const HatchRequest& request, std::sp
 
 }  // namespace
 
-namespace {
-
-// A wall's outline is the face that it stands on, one for each leaf, with the openings that reach the floor cut out of
-// it; the same face at the top would cancel it.
-void CollectWallOutlines(const TEntityRec& wall, OutlineTracer trace, HatchBoundary& boundary) {
-    struct Outline {
-        TEntityRec face;
-        Matrix placement;
-    };
-    std::vector<Outline> outlines;
+std::vector<PlacedOutline> WallFloorOutlines(const TEntityRec& wall) {
+    std::vector<PlacedOutline> outlines;
     DrawPipe pipe;
     ForEachWithTransform(wall, pipe, Representation::Only3d, {}, [&](TEntityRec& generated, const TWalkContext& at) {
         if (generated.kind == EntityKind::Polyline && generated.polyline.closed && generated.polyline.surface)
             outlines.push_back({generated, at.matrix});
     });
-    if (outlines.empty()) return;
-    const double floor =
-        std::ranges::min(outlines, {}, [](const Outline& o) { return o.face.polyline.baseZ; }).face.polyline.baseZ;
-    for (const Outline& outline : outlines) {
-        if (std::abs(outline.face.polyline.baseZ - floor) > Fuzz) continue;
+    if (outlines.empty()) return outlines;
+    const double floor = std::ranges::min(outlines, {}, [](const PlacedOutline& o) {
+                             return o.face.polyline.baseZ;
+                         }).face.polyline.baseZ;
+    std::erase_if(outlines, [&](const PlacedOutline& o) { return std::abs(o.face.polyline.baseZ - floor) > Fuzz; });
+    return outlines;
+}
+
+namespace {
+
+void CollectWallOutlines(const TEntityRec& wall, OutlineTracer trace, HatchBoundary& boundary) {
+    for (const PlacedOutline& outline : WallFloorOutlines(wall)) {
         const auto addLoop = [&](const TEntityRec& loop) {
             boundary.StartLoop();
             trace(loop, [&](Point from, Point to) {

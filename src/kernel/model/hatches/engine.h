@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "geometry/matrix.h"
 #include "geometry/regions/hatching.h"
@@ -14,6 +15,14 @@ namespace zk {
 // Gives the chords of a circle, arc, ellipse or curve, or of a polyline without its voids and its matrix. A hatch
 // meets its boundary only when these are the chords that are drawn.
 using OutlineTracer = FunctionRef<void(const TEntityRec&, SegmentSink)>;
+
+// A wall's outline is the face that it stands on, one for each leaf, with the openings that reach the floor cut out of
+// it as voids; the same face at the top would cancel it. Each face is placed by its matrix.
+struct PlacedOutline {
+    TEntityRec face;
+    Matrix placement;
+};
+std::vector<PlacedOutline> WallFloorOutlines(const TEntityRec& wall);
 
 // Adds a loop for the entity and one for each of its voids; a text counts as its box, and a wall as its outline. Most
 // 3D kinds add nothing.

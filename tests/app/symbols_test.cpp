@@ -236,12 +236,17 @@ TEST(InsertSymbol, PlacesTheFurnitureThatComesWithTheProgram) {
     EXPECT_THAT(xform_pnt({}, app.Entities().front().matrix), IsWithinDistanceOf(1e-6, Point{100 * 32, 50 * 32, 0}));
 }
 
-// The template lies where the template dialog opens, and its cells find the pieces in the symbol folder.
+// The template lies where the template dialog opens, the dialog closes once it is chosen, and its cells find the pieces
+// in the symbol folder.
 TEST(InsertSymbol, PlacesTheFurnitureFromTheTemplateInTheTemplatesFolder) {
     Driver app;
     const FilePath furniture = GetPathDir(PathEntry::Templates) / "Furniture.ztm";
     ASSERT_TRUE(std::filesystem::exists(furniture));
-    app.ChooseFile(furniture).Press("Utility").Press("Template").Key("Shift+F10").Key(";");
+    app.TakeFileDialogs();
+    app.ChooseFile(furniture).Press("Utility").Press("Template");
+    EXPECT_THAT(app.TakeFileDialogs(), SizeIs(1));  // and not once more after it was opened
+    EXPECT_EQ(app.MenuTitle(), "Template");
+    app.Key("Shift+F10").Key(";");
     app.PickTemplateCell(3).Pick({140, 20}).Key("Shift+F10");
     ASSERT_THAT(app.Entities(), SizeIs(1));
     EXPECT_EQ(SymbolOf(app.Entities().front())->name.str(), "sofa");

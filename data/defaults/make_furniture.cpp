@@ -1,5 +1,6 @@
-// make-furniture FOLDER: writes the furniture that the program comes with, a symbol file for each piece drawn in plan
-// to its usual size in millimetres, and a template of them all. Each piece's base point is its lower left corner.
+// make-furniture FOLDER TEMPLATES: writes the furniture that the program comes with, a symbol file for each piece drawn
+// in plan to its usual size in millimetres, into FOLDER, and a template of them all into TEMPLATES, where the template
+// dialog opens. Each piece's base point is its lower left corner.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -112,21 +113,22 @@ void WritePiece(const Piece& piece, const FilePath& folder) {
     DeleteSymbol(*symbol);
 }
 
-int Make(const FilePath& folder) {
+int Make(const FilePath& folder, const FilePath& templates) {
     const ScratchProfile profile("make-furniture");
     std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(templates);
     const FilePath scratch = folder / "furniture-scratch.qaf";
     Drawing& drawing = *OpenOrCreateDrawing(scratch, OpenIntent::New);
     TemplateFile furniture = NewTemplate(TemplateColumns, TemplateRows);
     furniture.freeText = "Furniture";
     for (const Piece& piece : Pieces) {
         WritePiece(piece, folder);
-        // Found in the symbol folder, where the template lies beside the pieces.
+        // Found in the symbol folder, wherever the template lies.
         furniture.entries.push_back(folder.filename().string() + "/" + piece.name);
     }
     ReleaseDrawing(drawing, CloseMode::Discard);
     std::filesystem::remove(scratch);
-    if (const Result<> written = WriteTemplateFile(folder / TemplateName, furniture); !written)
+    if (const Result<> written = WriteTemplateFile(templates / TemplateName, furniture); !written)
         throw std::runtime_error(written.error().text);
     return EXIT_SUCCESS;
 }
@@ -135,8 +137,8 @@ int Make(const FilePath& folder) {
 }  // namespace zk
 
 int main(int argc, char** argv) try {
-    if (argc != 2) throw std::runtime_error("Usage: make-furniture FOLDER");
-    return zk::Make(std::filesystem::absolute(argv[1]));
+    if (argc != 3) throw std::runtime_error("Usage: make-furniture FOLDER TEMPLATES");
+    return zk::Make(std::filesystem::absolute(argv[1]), std::filesystem::absolute(argv[2]));
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "make-furniture: %s\n", failure.what());
     return EXIT_FAILURE;

@@ -28,6 +28,8 @@ inline constexpr Msg TheDefaultDrawing{3049, "The default drawing "};
 inline constexpr Msg IsNotADrawing{3056, " is not a drawing. Choose a file that ends in .qaf."};
 inline constexpr Msg DrawingFilter{4069, "Drawings (*.qaf)|*.qaf|", Msg::Data};
 inline constexpr Msg DwgDxfFilter{5037, "DWG and DXF files (*.dwg;*.dxf)|*.dwg;*.dxf|", Msg::Data};
+inline constexpr Msg ReferenceFilter{16150, "Drawings, DWG and DXF files (*.qaf;*.dwg;*.dxf)|*.qaf;*.dwg;*.dxf|",
+                                     Msg::Data};
 inline constexpr Msg ChooseReferenceTitle{3059, "Choose the Drawing to Refer To"};
 inline constexpr Msg ChooseSpreadsheetTitle{3099, "Choose the Spreadsheet to Insert"};
 inline constexpr Msg SpreadsheetFilter{4883, "Spreadsheets (*.xls)|*.xls|", Msg::Data};

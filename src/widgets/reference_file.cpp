@@ -24,8 +24,10 @@ std::optional<FilePath> ChooseExisting(Msg title, const std::string& filter, Msg
 std::optional<FilePath> ChooseFileForState(InsertedFile kind) {
     switch (kind) {
     case InsertedFile::Reference:
-        // A DWG or DXF file is read through the translator each time that the reference is loaded.
-        return ChooseExisting(msg::ChooseReferenceTitle, GetMsg(msg::DrawingFilter) + GetMsg(msg::DwgDxfFilter),
+        // A DWG or DXF file is read through the translator each time that the reference is loaded. All three kinds
+        // are shown at first, so that a consultant's DWG is not hidden.
+        return ChooseExisting(msg::ChooseReferenceTitle,
+                              GetMsg(msg::ReferenceFilter) + GetMsg(msg::DrawingFilter) + GetMsg(msg::DwgDxfFilter),
                               msg::DrawingExtension, PathEntry::Xrefs);
     case InsertedFile::Spreadsheet:
         return ChooseExisting(msg::ChooseSpreadsheetTitle, GetMsg(msg::SpreadsheetFilter), msg::SpreadsheetExtension,

@@ -84,6 +84,23 @@ TEST_F(LayerManagerWindow, RefusesTheNameOfAnotherRowAndKeepsRenaming) {
     EXPECT_THAT(Layers(), ElementsAre("A", "B", "Plan"));
 }
 
+// Enter in the name that a double click opened ends the rename, and is not taken as a key of the list.
+TEST_F(LayerManagerWindow, ANameOpenedByADoubleClickKeepsWhatWasTyped) {
+    Open([](OpenDialog& dialog) {
+        QTableWidget& list = List(dialog);
+        const QRect cell = list.visualItemRect(list.item(1, 4));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+        QWidget* editor = list.indexWidget(list.model()->index(1, 4));
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, "Walls");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.item(1, 4)->text(), "Walls");
+    });
+    EXPECT_THAT(Layers(), ElementsAre("A", "Walls", "C"));
+}
+
 TEST_F(LayerManagerWindow, EscapeLeavesTheDrawingAsItWas) {
     Open([](OpenDialog& dialog) {
         List(dialog).selectRow(0);

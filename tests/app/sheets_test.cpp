@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "base/settings/preferences.h"
+#include "base/text/strings.h"
 #include "display/output/device_mapping.h"
 #include "display/regenerate.h"
 #include "display/screen.h"
 #include "driver/driver.h"
+#include "engine/status/coordinates.h"
 #include "geometry/plan/distance.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
@@ -286,8 +288,13 @@ TEST(Sheets, TheFramesOwnKeysSetItsPanesExtentsAndScale) {
     app.Press("Snap to Panes");
     const int scale = plot.scaleIndex;
     app.Key("PgDown").Key("PgDown").Key("PgUp");
+    // Beside the prompt, which would cover it on the message line.
+    const ScaleList& scales = CurrentDrawing().Vars().lists.scales;
+    EXPECT_EQ(ShownCoordinates().Get().text,
+              "Scale " + std::string(TrimRight(scales.entries[static_cast<std::size_t>(scale - 2)].name)));
     app.Pick({0, 0}).Type("Lower");
     EXPECT_EQ(SheetDetails(CurrentDrawing(), 0).front().scaleIndex, scale - 1);
+    EXPECT_EQ(ShownCoordinates().Get().text, "");  // the frame's scale goes with the frame
 
     app.Key("F1").Key("PgUp").Key("Shift+F10");  // leaving an edited detail keeps the scale chosen
     EXPECT_EQ(SheetDetails(CurrentDrawing(), 0).front().scaleIndex, scale);

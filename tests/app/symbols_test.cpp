@@ -226,7 +226,6 @@ TEST(InsertSymbol, PlacesTheFurnitureThatComesWithTheProgram) {
     for (const char* piece : {"bed", "table", "chair", "sofa", "wardrobe"}) {
         EXPECT_TRUE(std::filesystem::exists(furniture / (std::string(piece) + ".zsy"))) << piece;
     }
-    EXPECT_TRUE(std::filesystem::exists(furniture / "Furniture.ztm"));
     EXPECT_TRUE(std::filesystem::exists(furniture / "NOTICE.txt"));
     app.ChooseFile(furniture / "bed.zsy").Menu("mInsertSymbol").Pick({100, 50}).Key("Shift+F10");
     ASSERT_THAT(app.Entities(), SizeIs(1));
@@ -235,6 +234,22 @@ TEST(InsertSymbol, PlacesTheFurnitureThatComesWithTheProgram) {
     // 1600 mm by 2000 mm, from its lower left corner.
     EXPECT_THAT(bed.maxPnt - bed.minPnt, IsWithinDistanceOf(1e-6, Point{1600 / 25.4 * 32, 2000 / 25.4 * 32, 0}));
     EXPECT_THAT(xform_pnt({}, app.Entities().front().matrix), IsWithinDistanceOf(1e-6, Point{100 * 32, 50 * 32, 0}));
+}
+
+// The template lies where the template dialog opens, the dialog closes once it is chosen, and its cells find the pieces
+// in the symbol folder.
+TEST(InsertSymbol, PlacesTheFurnitureFromTheTemplateInTheTemplatesFolder) {
+    Driver app;
+    const FilePath furniture = GetPathDir(PathEntry::Templates) / "Furniture.ztm";
+    ASSERT_TRUE(std::filesystem::exists(furniture));
+    app.TakeFileDialogs();
+    app.ChooseFile(furniture).Press("Utility").Press("Template");
+    EXPECT_THAT(app.TakeFileDialogs(), SizeIs(1));  // and not once more after it was opened
+    EXPECT_EQ(app.MenuTitle(), "Template");
+    app.Key("Shift+F10").Key(";");
+    app.PickTemplateCell(3).Pick({140, 20}).Key("Shift+F10");
+    ASSERT_THAT(app.Entities(), SizeIs(1));
+    EXPECT_EQ(SymbolOf(app.Entities().front())->name.str(), "sofa");
 }
 
 }  // namespace

@@ -44,6 +44,13 @@ TEST(Shading, ShowsTheShadedViewOverTheDrawingUntilClosed) {
     ASSERT_TRUE(LastShadedPicture());
     EXPECT_TRUE(ShadedPictureShown());
     EXPECT_EQ(app.ErrorLine(), "The shaded picture lies over the drawing until you close it.");
+    // Where the drawing stands, below the tabs of the drawings.
+    const QWidget* overlay = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!overlay) overlay = widget->findChild<QWidget*>("ShadedPicture");
+    }
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->size(), QSize(LastShadedPicture()->Width(), LastShadedPicture()->Height()));
     // The top of the cube, as bright as it is turned towards the eye.
     const Point up = TransformVector({0, 0, 1}, CurrentView(CurrentDrawing()).matrices.full);
     const Rgb top = Headlit(ThePalette().GetColorRGB(2), up.z / std::hypot(up.x, up.y, up.z));

@@ -22,7 +22,7 @@ class NumberState : public CalculatorState {
 protected:
     NumberState(ValueArgs& args, StateId typing, int maxLength, Hint hint)
         : CalculatorState(args.prompt, typing, {args.value, maxLength}), args_(args), maxLength_(maxLength) {
-        if (hint == Hint::Yes) wrterri(msg::TypeOrAddUp);
+        if (hint == Hint::Yes) WrtReport(msg::TypeOrAddUp);
     }
 
     void Revert() { SetValue(args_.value); }

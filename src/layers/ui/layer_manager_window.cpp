@@ -577,6 +577,11 @@ private:
         ShowControls();
     }
 
+    // The editor of the current row's name, whether a rename or a double click opened it.
+    QWidget* NameEditor() const {
+        return table_->indexWidget(table_->model()->index(table_->currentRow(), NameColumn));
+    }
+
     // As a click elsewhere does: what was typed is taken.
     void EndRename() {
         if (renaming_ < 0) return;
@@ -688,7 +693,8 @@ private:
             auto& drop = static_cast<QDropEvent&>(*event);
             return Dropped(drop, viewport_->mapFrom(table_, drop.position().toPoint()));
         }
-        if (target != table_ || event->type() != QEvent::KeyPress || renaming_ >= 0) return false;
+        // The keys that a name's editor passes on, as Enter that ends it, are not the list's.
+        if (target != table_ || event->type() != QEvent::KeyPress || renaming_ >= 0 || NameEditor()) return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);
         const Qt::KeyboardModifiers held = key.modifiers();
         const bool ctrl = held.testFlag(Qt::ControlModifier);

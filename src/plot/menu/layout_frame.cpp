@@ -16,6 +16,7 @@
 #include "engine/navigation/pan_zoom.h"
 #include "engine/prompts/ask_point.h"
 #include "engine/prompts/ask_value.h"
+#include "engine/status/coordinates.h"
 #include "geometry/angles.h"
 #include "geometry/plan/clip.h"
 #include "kernel/model/extents/drawing_extents.h"
@@ -313,6 +314,7 @@ private:
     bool shown_ = false;
     std::optional<KeptView> kept_;  // while an edited detail's view is shown
     Finally<void (*)()> clear_{[] { ClearRubberBand(); }};
+    Finally<void (*)()> scaleShown_{[] { ShowCoordText({}); }};  // by ShowFrameScale
 };
 
 }  // namespace

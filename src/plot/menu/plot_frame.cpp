@@ -6,6 +6,7 @@
 #include "engine/cursor/cross_hairs.h"
 #include "engine/cursor/feedback.h"
 #include "engine/cursor/figures.h"
+#include "engine/status/coordinates.h"
 #include "engine/status/status_line.h"
 #include "geometry/angles.h"
 #include "geometry/plan/clip.h"
@@ -73,7 +74,7 @@ void ShowFrameScale(Drawing& drawing, int scaleIndex) {
     const ScaleList& scales = drawing.Vars().lists.scales;
     if (scaleIndex < 1 || scaleIndex > scales.count) return;
     ShowScaleField(scaleIndex);
-    wrtmsg(GetMsg(msg::FrameScale) + std::string(TrimRight(scales.entries[scaleIndex - 1].name)));
+    ShowCoordText(GetMsg(msg::FrameScale) + std::string(TrimRight(scales.entries[scaleIndex - 1].name)));
 }
 
 void DrawSheetOutline(Point centre, const SheetOutline& outline, Dashed dashed) {

@@ -29,7 +29,7 @@ Point PlotToDrawing(Drawing& drawing, Point p);
 // "Paper: 11.00" x 8.50"", in inches or millimetres as the drawing measures.
 void ShowPaperSize(Drawing& drawing, SheetSize sheet);
 
-// "Scale 1/4"=1'-0"" on the message line.
+// "Scale 1/4"=1'-0"" on the coordinate bar, beside the prompt of the message line.
 void ShowFrameScale(Drawing& drawing, int scaleIndex);
 
 // The outline of the sheet in the drawing, for a frame in the plot's coordinates.

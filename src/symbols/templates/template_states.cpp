@@ -136,10 +136,11 @@ class OpenTemplateState final : public Command {
         return Use();
     }
 
+    // The command ends with the template drawn, rather than asking for another.
     Next Use() {
         Templates().name = chosen_.filename().string();
         Templates().path = chosen_.string();
-        return Next::Start(StateId::DrawTemplate);
+        return Ask(StateId::DrawTemplate, Next::Return);
     }
 
     Next Make() {

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 
@@ -53,12 +54,18 @@ public:
     void Show(const Image& picture) {
         image_ = ViewAsQImage(picture).copy();
         picture_->setPixmap(QPixmap::fromImage(image_));
-        setGeometry(parentWidget()->rect());
+        setGeometry(DrawingArea());
         show();
         raise();
     }
 
 protected:
+    // Below the tabs of the drawings, where the drawing itself stands.
+    QRect DrawingArea() const {
+        if (const auto* area = qobject_cast<const QMdiArea*>(parentWidget())) return area->viewport()->geometry();
+        return parentWidget()->rect();
+    }
+
     void resizeEvent(QResizeEvent*) override {
         picture_->setGeometry(rect());
         buttons_->adjustSize();

@@ -151,7 +151,12 @@ TEST_F(TypedValueTest, AFullListOfNumbersLeavesRoomForTheSignKey) {
 }
 
 TEST_F(TypedValueTest, AnIntegerKeepsToItsLength) {
+    std::optional<Tone> hint;
+    const LineObserver lines([&hint](const LineWrite& write) {
+        if (write.text == GetMsg(msg::TypeOrAddUp)) hint = write.tone;
+    });
     Run([this] { return AskInteger(prompt, 7, 1, [this](int value) { answers.push_back(value); }); });
+    EXPECT_EQ(hint, Tone::Report);  // how to answer is no warning
     PressAll({F5, F10});
     EXPECT_EQ(GetErrLineText(), GetMsg(msg::SumTooLong));
     Press(ShiftF10);

@@ -96,7 +96,7 @@ def draw_and_save(desktop, program):
 
     desktop.do("key", "ctrl+s")
     wait_for("the saved file", (desktop.folder / "plan.qaf").exists)
-    quit_program(desktop, running)
+    quit_program(desktop, running, asks=False)  # the file holds all of it
 
 
 def open_plan(desktop, program):
@@ -111,7 +111,7 @@ def open_plan(desktop, program):
 
 
 def reopen(desktop, program):
-    quit_program(desktop, open_plan(desktop, program))
+    quit_program(desktop, open_plan(desktop, program), asks=False)
 
 
 def crash_and_recover(desktop, program):
@@ -145,13 +145,15 @@ def crash_and_recover(desktop, program):
     desktop.focus("^plan.qaf")
     desktop.expect("the lines of the file", True, True)
     wait_for("the line that only the autosave held", lambda: desktop.shows_line(FIRST, FOURTH))
-    quit_program(desktop, running)
+    quit_program(desktop, running, asks=True)  # a recovered drawing holds what its file lacks
 
 
-def quit_program(desktop, running):
+def quit_program(desktop, running, asks):
+    """Quits, answering No where the program asks to save: what was saved before must be enough."""
     desktop.do("key", "ctrl+q")
-    desktop.focus("^Confirm")
-    desktop.do("key", "alt+n")  # what was saved before must be enough
+    if asks:
+        desktop.focus("^Confirm")
+        desktop.do("key", "alt+n")
     if running.wait(PATIENCE) != 0:
         sys.exit("The program did not end well.")
 

@@ -80,6 +80,6 @@ if __name__ == "__main__":
         screen = Desktop(cleanup)
         first = copy_two_lines(screen, program)
         second = paste_in_another(screen, program)
-        quit_program(screen, second)
+        quit_program(screen, second, asks=True)  # both hold work that no file has
         screen.focus("^plan.qaf")
-        quit_program(screen, first)
+        quit_program(screen, first, asks=True)

@@ -194,9 +194,16 @@ Break DrawModeEntities(DrawPipe& pipe, const TModeRec& search, DrawMode mode, Li
     const Override counting(pipe.countBreaks, true);
     const Override highlight(pipe.highlightStyle, false);
     TopLevelRun run(pipe, mode, listing);
-    for (const TEntityRec& ent : EntitiesToLookAt(search)) {
-        if (pipe.Stopped()) break;
-        if (!run.DrawThinLine(ent)) DrawAsSelected(pipe, ent, mode, listing);
+    LineRunWalk walk(search);
+    while (!pipe.Stopped()) {
+        for (const LineInPlace& line : walk.Lines()) {
+            if (pipe.Stopped()) return pipe.breakCode;
+            if (run.DrawThinLine(line)) continue;
+            if (const auto ent = DbGetEntity(*search.drawing, line.addr)) DrawAsSelected(pipe, *ent, mode, listing);
+        }
+        const TEntityRec* ent = walk.Entity();
+        if (!ent) break;
+        if (!run.DrawThinLine(*ent)) DrawAsSelected(pipe, *ent, mode, listing);
     }
     return pipe.breakCode;
 }

@@ -184,13 +184,26 @@ TopLevelRun::TopLevelRun(DrawPipe& pipe, DrawMode mode, Listing listing) : pipe_
 }
 
 bool TopLevelRun::DrawThinLine(const TEntityRec& ent) {
-    if (!screen_ || ent.kind != Line || ent.tag == HatchLineTag || !ent.attributes.empty() ||
-        ssMember(SelectionSet::Highlight, ent))
+    if (!screen_ || ent.kind != Line || !screen_->Holds(ent)) return false;
+    return DrawThinLine({.addr = ent.addr,
+                         .line = ent.line,
+                         .colour = ent.colour,
+                         .lineType = ent.lineType,
+                         .selectionBits = ent.selectionBits,
+                         .weight = ent.weight,
+                         .tag = ent.tag,
+                         .penStyle = ent.penStyle,
+                         .hasAttributes = !ent.attributes.empty()});
+}
+
+bool TopLevelRun::DrawThinLine(const LineInPlace& line) {
+    if (!screen_ || line.tag == HatchLineTag || line.hasAttributes ||
+        bittest(line.selectionBits, static_cast<int>(SelectionSet::Highlight)))
         return false;
-    const bool thin = !pipe_.lineWeightsOn || ent.weight <= 1;
-    const bool solid = !pipe_.lineTypesOn || (ent.lineType == SolidLineType && ent.penStyle == SolidWinLineType);
-    if (!thin || !solid || !pipe_.PassesColour(ent.colour)) return false;
-    if (!screen_->AddThinLine(ent, {ent.line.from, ent.line.to}, ent.colour)) return false;
+    const bool thin = !pipe_.lineWeightsOn || line.weight <= 1;
+    const bool solid = !pipe_.lineTypesOn || (line.lineType == SolidLineType && line.penStyle == SolidWinLineType);
+    if (!thin || !solid || !pipe_.PassesColour(line.colour)) return false;
+    if (!screen_->AddThinLine(line.addr, {line.line.from, line.line.to}, line.colour)) return false;
 
     pipe_.highlightStyle = false;
     pipe_.membersDrawn = 0;

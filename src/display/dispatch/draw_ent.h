@@ -3,6 +3,7 @@
 
 #include "display/dispatch/drawer.h"
 #include "display/output/listing.h"
+#include "kernel/model/search/search.h"
 
 namespace zk {
 
@@ -21,6 +22,8 @@ public:
 
     // False when the entity is left to draw_ent.
     bool DrawThinLine(const TEntityRec& ent);
+    // The same for a line of the pipe's drawing, read in place; a false leaves it to draw_ent of its whole record.
+    bool DrawThinLine(const LineInPlace& line);
 
 private:
     DrawPipe& pipe_;

@@ -123,8 +123,8 @@ bool NeedsDrawing(const DrawContext& context, PictureOutput& picture, const TEnt
     return false;
 }
 
-void CountForBreak(DrawPipe& pipe) {
-    if (!pipe.countBreaks || pipe.Stopped() || ++pipe.breakCounter < Prefs().maxEntities) return;
+void CountForBreak(DrawPipe& pipe, int everyEntities) {
+    if (!pipe.countBreaks || pipe.Stopped() || ++pipe.breakCounter < everyEntities) return;
     pipe.breakCounter = 0;
     pipe.breakCode = BreakRequested();
 }
@@ -153,7 +153,7 @@ void DrawStyled(const DrawContext& context, const TEntityRec& ent, Listing listi
         DrawContents(context, ent, listing);
     }
     if (topLevel && pipe.expansionCut) wrterri(msg::DrawnInPart);
-    CountForBreak(pipe);
+    CountForBreak(pipe, Prefs().maxEntities);
 }
 
 }  // namespace
@@ -174,7 +174,8 @@ void DrawEntityAttribs(const DrawContext& context, Drawing& drawing, lgl_addr fi
     }
 }
 
-TopLevelRun::TopLevelRun(DrawPipe& pipe, DrawMode mode, Listing listing) : pipe_(pipe) {
+TopLevelRun::TopLevelRun(DrawPipe& pipe, DrawMode mode, Listing listing)
+    : pipe_(pipe), breakEvery_(Prefs().maxEntities) {
     const bool clipsToBox = pipe.clipIsBox || !pipe.clipPolygon || pipe.clipPolygon->TotalVertexCount() == 0;
     const bool plainScreen = mode == DrawMode::Draw && listing == Listing::Listed && !pipe.plotOutput &&
                              !pipe.clipboardOutput && !pipe.UsesPlotTransform() && !pipe.undoTrack;
@@ -208,7 +209,7 @@ bool TopLevelRun::DrawThinLine(const LineInPlace& line) {
     pipe_.highlightStyle = false;
     pipe_.membersDrawn = 0;
     pipe_.expansionCut = false;
-    CountForBreak(pipe_);
+    CountForBreak(pipe_, breakEvery_);
     return true;
 }
 

@@ -27,6 +27,7 @@ public:
 
 private:
     DrawPipe& pipe_;
+    int breakEvery_;                  // entities between two looks at the input
     ScreenOutput* screen_ = nullptr;  // null when no line of the run can take the short way
 };
 

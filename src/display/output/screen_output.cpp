@@ -124,10 +124,9 @@ bool ScreenOutput::Holds(const TEntityRec& ent) const {
 
 bool ScreenOutput::AddThinLine(lgl_addr line, Segment seen, int colour) {
     const auto isFinite = [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); };
-    if (!batchStart_ || recorder_.IsOpen() || !list_.IsFull() || list_.HasSlot(line) || !isFinite(seen.from) ||
-        !isFinite(seen.to))
+    if (!batchStart_ || recorder_.IsOpen() || !list_.IsFull() || !isFinite(seen.from) || !isFinite(seen.to) ||
+        !list_.PutThinLine(line, seen.from, seen.to, colour))
         return false;
-    list_.PutThinLine(line, seen.from, seen.to, colour);
     if (list_.SlotCount() - *batchStart_ >= BatchSize) PaintBatch();
     return true;
 }

@@ -20,6 +20,8 @@ class TopLevelRun {
 public:
     TopLevelRun(DrawPipe& pipe, DrawMode mode, Listing listing);
 
+    // Whether any line of the run can take the short way.
+    bool TakesShortWay() const { return screen_ != nullptr; }
     // False when the entity is left to draw_ent.
     bool DrawThinLine(const TEntityRec& ent);
     // The same for a line of the pipe's drawing, read in place; a false leaves it to draw_ent of its whole record.

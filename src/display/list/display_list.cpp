@@ -12,8 +12,6 @@ namespace {
 constexpr std::size_t SmallestSparseList = 100'000;  // items
 constexpr double BytesPerMegabyte = 1 << 20;
 
-PlainLine PlainOf(Point from, Point to, int colour) { return {{from.x, from.y}, {to.x, to.y}, colour}; }
-
 }  // namespace
 
 void ZKDispList::Configure(const DisplayVars& display) {
@@ -74,9 +72,8 @@ bool ZKDispList::PutThinLine(lgl_addr address, Point from, Point to, int colour)
     slots_[slot] = static_cast<std::uint32_t>(store_.entities.size());
     ++live_;
     const std::uint32_t first = store_.vertices.Count();
-    store_.vertices.Add(from);
-    store_.vertices.Add(to);
-    plainLines_.push_back(PlainOf(store_.vertices[first], store_.vertices[first + 1], colour));
+    const auto [keptFrom, keptTo] = store_.vertices.AddSegment(from, to);
+    plainLines_.push_back({keptFrom, keptTo, colour});
     plainOfSlot_[slot] = static_cast<std::uint32_t>(plainLines_.size() - 1);
 
     PlanBox extents = PlanBox::At(from);

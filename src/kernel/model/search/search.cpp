@@ -168,19 +168,15 @@ private:
 
 // The entities of a layer lie scattered in memory, and waiting for each in turn would be most of the cost of a walk.
 // A record's blocks usually lie side by side, with its head the highest.
-void PrefetchSuccessor(TDrawingStore& store, lgl_addr entity) {
-    constexpr int UsualBlocks = 6;
-    const lgl_addr next = stored::Next.Get(store, entity);
-    if (!store.IsAllocated(next)) return;
-    const Block* head = store.GetBlockPtr(next);
-    const int blocks = std::min<int>(UsualBlocks, next.offset / BlockSize + 1);
-    for (int i = 0; i < blocks; ++i) __builtin_prefetch(head - i);
-}
-
 void PrefetchHead(const Block* head, lgl_addr at) {
     constexpr int UsualBlocks = 6;
     const int blocks = std::min<int>(UsualBlocks, at.offset / BlockSize + 1);
     for (int i = 0; i < blocks; ++i) __builtin_prefetch(head - i);
+}
+
+void PrefetchSuccessor(TDrawingStore& store, lgl_addr entity) {
+    const lgl_addr next = stored::Next.Get(store, entity);
+    if (store.IsAllocated(next)) PrefetchHead(store.GetBlockPtr(next), next);
 }
 
 constexpr std::size_t RunLength = 512;  // lines

@@ -94,14 +94,14 @@ Fixed(T) -> Fixed<T>;
 template <std::size_t Length>
 inline constexpr Fixed<std::array<std::byte, Length>> Zeros{};
 
-// Fills a record from a chain. Where the chain breaks off, the remaining fields are left alone.
+// Fills a record from a chain. Where the chain breaks off, the remaining fields are left alone. It reads the blocks in
+// place, with the page of the last in hand, so nothing else may use the store while it reads.
 class BlockReader {
 public:
     BlockReader(TDrawingStore& store, lgl_addr head) : run_(store), next_(head) {}
     // Goes on from a run that may already hold the head's page.
     BlockReader(const BlockRun& run, lgl_addr head) : run_(run), next_(head) {}
 
-    // The block is read in place, so nothing may use the store between this and the reading of its fields.
     void NextBlock() {
         block_ = complete_ ? run_.Allocated(next_) : nullptr;
         complete_ = block_ != nullptr;

@@ -194,9 +194,25 @@ Break DrawModeEntities(DrawPipe& pipe, const TModeRec& search, DrawMode mode, Li
     const Override counting(pipe.countBreaks, true);
     const Override highlight(pipe.highlightStyle, false);
     TopLevelRun run(pipe, mode, listing);
-    for (const TEntityRec& ent : EntitiesToLookAt(search)) {
-        if (pipe.Stopped()) break;
-        if (!run.DrawThinLine(ent)) DrawAsSelected(pipe, ent, mode, listing);
+    if (!run.TakesShortWay()) {
+        for (const TEntityRec& ent : EntitiesToLookAt(search)) {
+            if (pipe.Stopped()) break;
+            DrawAsSelected(pipe, ent, mode, listing);
+        }
+        return pipe.breakCode;
+    }
+
+    LineRunWalk walk(search);
+    TEntityRec whole;  // of a line in a run that takes the general way, read over the last
+    while (!pipe.Stopped()) {
+        for (const LineInPlace& line : walk.Lines()) {
+            if (pipe.Stopped()) return pipe.breakCode;
+            if (run.DrawThinLine(line)) continue;
+            if (DbGetEntityOver(*search.drawing, line.addr, whole)) DrawAsSelected(pipe, whole, mode, listing);
+        }
+        const TEntityRec* ent = walk.Entity();
+        if (!ent) break;
+        if (!run.DrawThinLine(*ent)) DrawAsSelected(pipe, *ent, mode, listing);
     }
     return pipe.breakCode;
 }

@@ -123,8 +123,8 @@ bool NeedsDrawing(const DrawContext& context, PictureOutput& picture, const TEnt
     return false;
 }
 
-void CountForBreak(DrawPipe& pipe) {
-    if (!pipe.countBreaks || pipe.Stopped() || ++pipe.breakCounter < Prefs().maxEntities) return;
+void CountForBreak(DrawPipe& pipe, int everyEntities) {
+    if (!pipe.countBreaks || pipe.Stopped() || ++pipe.breakCounter < everyEntities) return;
     pipe.breakCounter = 0;
     pipe.breakCode = BreakRequested();
 }
@@ -153,7 +153,7 @@ void DrawStyled(const DrawContext& context, const TEntityRec& ent, Listing listi
         DrawContents(context, ent, listing);
     }
     if (topLevel && pipe.expansionCut) wrterri(msg::DrawnInPart);
-    CountForBreak(pipe);
+    CountForBreak(pipe, Prefs().maxEntities);
 }
 
 }  // namespace
@@ -174,7 +174,8 @@ void DrawEntityAttribs(const DrawContext& context, Drawing& drawing, lgl_addr fi
     }
 }
 
-TopLevelRun::TopLevelRun(DrawPipe& pipe, DrawMode mode, Listing listing) : pipe_(pipe) {
+TopLevelRun::TopLevelRun(DrawPipe& pipe, DrawMode mode, Listing listing)
+    : pipe_(pipe), breakEvery_(Prefs().maxEntities) {
     const bool clipsToBox = pipe.clipIsBox || !pipe.clipPolygon || pipe.clipPolygon->TotalVertexCount() == 0;
     const bool plainScreen = mode == DrawMode::Draw && listing == Listing::Listed && !pipe.plotOutput &&
                              !pipe.clipboardOutput && !pipe.UsesPlotTransform() && !pipe.undoTrack;
@@ -184,18 +185,31 @@ TopLevelRun::TopLevelRun(DrawPipe& pipe, DrawMode mode, Listing listing) : pipe_
 }
 
 bool TopLevelRun::DrawThinLine(const TEntityRec& ent) {
-    if (!screen_ || ent.kind != Line || ent.tag == HatchLineTag || !ent.attributes.empty() ||
-        ssMember(SelectionSet::Highlight, ent))
+    if (!screen_ || ent.kind != Line || !screen_->Holds(ent)) return false;
+    return DrawThinLine({.addr = ent.addr,
+                         .line = ent.line,
+                         .colour = ent.colour,
+                         .lineType = ent.lineType,
+                         .selectionBits = ent.selectionBits,
+                         .weight = ent.weight,
+                         .tag = ent.tag,
+                         .penStyle = ent.penStyle,
+                         .hasAttributes = !ent.attributes.empty()});
+}
+
+bool TopLevelRun::DrawThinLine(const LineInPlace& line) {
+    if (!screen_ || line.tag == HatchLineTag || line.hasAttributes ||
+        bittest(line.selectionBits, static_cast<int>(SelectionSet::Highlight)))
         return false;
-    const bool thin = !pipe_.lineWeightsOn || ent.weight <= 1;
-    const bool solid = !pipe_.lineTypesOn || (ent.lineType == SolidLineType && ent.penStyle == SolidWinLineType);
-    if (!thin || !solid || !pipe_.PassesColour(ent.colour)) return false;
-    if (!screen_->AddThinLine(ent, {ent.line.from, ent.line.to}, ent.colour)) return false;
+    const bool thin = !pipe_.lineWeightsOn || line.weight <= 1;
+    const bool solid = !pipe_.lineTypesOn || (line.lineType == SolidLineType && line.penStyle == SolidWinLineType);
+    if (!thin || !solid || !pipe_.PassesColour(line.colour)) return false;
+    if (!screen_->AddThinLine(line.addr, {line.line.from, line.line.to}, line.colour)) return false;
 
     pipe_.highlightStyle = false;
     pipe_.membersDrawn = 0;
     pipe_.expansionCut = false;
-    CountForBreak(pipe_);
+    CountForBreak(pipe_, breakEvery_);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "display/dispatch/drawer.h"
 #include "display/output/listing.h"
+#include "kernel/model/search/search.h"
 
 namespace zk {
 
@@ -19,11 +20,16 @@ class TopLevelRun {
 public:
     TopLevelRun(DrawPipe& pipe, DrawMode mode, Listing listing);
 
+    // Whether any line of the run can take the short way.
+    bool TakesShortWay() const { return screen_ != nullptr; }
     // False when the entity is left to draw_ent.
     bool DrawThinLine(const TEntityRec& ent);
+    // The same for a line of the pipe's drawing, read in place; a false leaves it to draw_ent of its whole record.
+    bool DrawThinLine(const LineInPlace& line);
 
 private:
     DrawPipe& pipe_;
+    int breakEvery_;                  // entities between two looks at the input
     ScreenOutput* screen_ = nullptr;  // null when no line of the run can take the short way
 };
 

@@ -12,8 +12,6 @@ namespace {
 constexpr std::size_t SmallestSparseList = 100'000;  // items
 constexpr double BytesPerMegabyte = 1 << 20;
 
-PlainLine PlainOf(Point from, Point to, int colour) { return {{from.x, from.y}, {to.x, to.y}, colour}; }
-
 }  // namespace
 
 void ZKDispList::Configure(const DisplayVars& display) {
@@ -32,6 +30,7 @@ void ZKDispList::Clear() {
     plainLines_.clear();
     slotOfBlock_.clear();
     index_.Clear();
+    unindexed_ = 0;
     live_ = deadItems_ = 0;
     widestPen_ = 1;
     tallestWithoutLetters_ = 0;
@@ -67,25 +66,25 @@ const DLEntity& ZKDispList::Put(ItemStore& recording) {
     return *InSlot(slot);
 }
 
-void ZKDispList::PutThinLine(lgl_addr address, Point from, Point to, int colour) {
+bool ZKDispList::PutThinLine(lgl_addr address, Point from, Point to, int colour) {
     const std::uint32_t slot = NewSlot(address);
+    if (slot == Empty) return false;
     slots_[slot] = static_cast<std::uint32_t>(store_.entities.size());
     ++live_;
     const std::uint32_t first = store_.vertices.Count();
-    store_.vertices.Add(from);
-    store_.vertices.Add(to);
-    plainLines_.push_back(PlainOf(store_.vertices[first], store_.vertices[first + 1], colour));
+    const auto [keptFrom, keptTo] = store_.vertices.AddSegment(from, to);
+    plainLines_.push_back({keptFrom, keptTo, colour});
     plainOfSlot_[slot] = static_cast<std::uint32_t>(plainLines_.size() - 1);
 
     PlanBox extents = PlanBox::At(from);
     extents.Grow(PlanBox::At(to));
-    index_.Add(slot, extents);
     store_.entities.push_back({.extents = extents,
                                .addr = address,
                                .firstItem = static_cast<std::uint32_t>(store_.items.size()),
                                .itemCount = 1,
                                .kind = EntityKind::Line});
     store_.items.push_back({.type = DLItem::Type::Outline, .colour = colour, .first = first, .count = 2});
+    return true;
 }
 
 void ZKDispList::Remove(lgl_addr address) {
@@ -97,6 +96,7 @@ const DLEntity* ZKDispList::Find(lgl_addr address) const {
 }
 
 std::vector<const DLEntity*> ZKDispList::Near(const PlanBox& area) {
+    IndexPlainLines();
     std::vector<const DLEntity*> near;
     for (const std::uint32_t slot : index_.Find(area)) {
         const DLEntity* entity = InSlot(slot);  // the index also knows the places that it has left
@@ -119,9 +119,19 @@ std::uint32_t ZKDispList::SlotOf(lgl_addr address) const {
 
 std::uint32_t ZKDispList::NewSlot(lgl_addr address) {
     while (std::ssize(slotOfBlock_) <= address.page) slotOfBlock_.emplace_back().fill(Empty);
+    std::uint32_t& slot = slotOfBlock_[address.page][address.offset / BlockSize];
+    if (slot != Empty) return Empty;
     slots_.push_back(Empty);
     plainOfSlot_.push_back(Empty);
-    return slotOfBlock_[address.page][address.offset / BlockSize] = SlotCount() - 1;
+    return slot = SlotCount() - 1;
+}
+
+// A plain line has no place in the index until a search needs it: a regenerate puts many, and a search comes after.
+// A slot whose plain line has gone holds nothing, or an entity that Put has indexed.
+void ZKDispList::IndexPlainLines() {
+    for (; unindexed_ < SlotCount(); ++unindexed_) {
+        if (PlainInSlot(unindexed_)) index_.Add(unindexed_, InSlot(unindexed_)->extents);
+    }
 }
 
 void ZKDispList::Vacate(std::uint32_t slot) {

@@ -50,8 +50,9 @@ public:
 
     // Takes over a recording, whose outermost entity must be stored, and replaces any of the same address.
     const DLEntity& Put(ItemStore& recording);
-    // What Put does for the recording of a line with a thin solid pen, new to the list, whose ends are finite.
-    void PutThinLine(lgl_addr address, Point from, Point to, int colour);
+    // What Put does for the recording of a line with a thin solid pen whose ends are finite, but only for an address
+    // new to the list: false, having done nothing, for one that has a slot.
+    bool PutThinLine(lgl_addr address, Point from, Point to, int colour);
     void Remove(lgl_addr address);
     const DLEntity* Find(lgl_addr address) const;
     bool HasSlot(lgl_addr address) const { return SlotOf(address) != Empty; }
@@ -92,7 +93,9 @@ private:
     };
 
     std::uint32_t SlotOf(lgl_addr address) const;
+    // Empty where the address has a slot already.
     std::uint32_t NewSlot(lgl_addr address);
+    void IndexPlainLines();
     void Vacate(std::uint32_t slot);
 
     bool enabled_ = true;
@@ -103,6 +106,7 @@ private:
     std::vector<PlainLine> plainLines_;
     std::vector<std::array<std::uint32_t, BlocksPerPage>> slotOfBlock_;  // by page
     SpatialIndex index_;
+    std::uint32_t unindexed_ = 0;  // the first slot from which plain lines are still to be put into the index
     std::size_t live_ = 0;
     std::size_t deadItems_ = 0;
     int widestPen_ = 1;

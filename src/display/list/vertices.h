@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "base/settings/preferences.h"
@@ -69,6 +71,19 @@ public:
     void Add(Point p) {
         if (IsSingle()) return singles_.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
         doubles_.push_back({p.x, p.y});
+    }
+
+    // The two ends of a segment, as the store keeps them.
+    std::pair<Vertex<double>, Vertex<double>> AddSegment(Point from, Point to) {
+        if (IsSingle()) {
+            const Vertex<float> ends[] = {{static_cast<float>(from.x), static_cast<float>(from.y)},
+                                          {static_cast<float>(to.x), static_cast<float>(to.y)}};
+            singles_.insert(singles_.end(), std::begin(ends), std::end(ends));
+            return {{ends[0].x, ends[0].y}, {ends[1].x, ends[1].y}};
+        }
+        const Vertex<double> ends[] = {{from.x, from.y}, {to.x, to.y}};
+        doubles_.insert(doubles_.end(), std::begin(ends), std::end(ends));
+        return {ends[0], ends[1]};
     }
 
     // Another store's vertices, in this one's precision.

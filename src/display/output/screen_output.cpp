@@ -118,12 +118,15 @@ void ScreenOutput::Finish() {
                    DrawMode::Draw, VisibleArea(), DetailNow());
 }
 
-bool ScreenOutput::AddThinLine(const TEntityRec& line, Segment seen, int colour) {
+bool ScreenOutput::Holds(const TEntityRec& ent) const {
+    return ent.drawing == Handle<Drawing>(drawing_) && drawing_.Store().IsAllocated(ent.addr);
+}
+
+bool ScreenOutput::AddThinLine(lgl_addr line, Segment seen, int colour) {
     const auto isFinite = [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); };
-    if (!batchStart_ || recorder_.IsOpen() || !list_.IsFull() || list_.HasSlot(line.addr) || !isFinite(seen.from) ||
-        !isFinite(seen.to) || line.drawing != Handle<Drawing>(drawing_) || !drawing_.Store().IsAllocated(line.addr))
+    if (!batchStart_ || recorder_.IsOpen() || !list_.IsFull() || !isFinite(seen.from) || !isFinite(seen.to) ||
+        !list_.PutThinLine(line, seen.from, seen.to, colour))
         return false;
-    list_.PutThinLine(line.addr, seen.from, seen.to, colour);
     if (list_.SlotCount() - *batchStart_ >= BatchSize) PaintBatch();
     return true;
 }

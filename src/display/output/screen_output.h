@@ -26,7 +26,9 @@ public:
     // Lists and paints a line of the drawing, drawn on its own with a thin solid pen, as BeginEntity, its one stroke
     // and EndEntity would. False, having done nothing, where those would do more: outside a batch, within another
     // entity, for a line listed already or not at all.
-    bool AddThinLine(const TEntityRec& line, Segment seen, int colour);
+    bool AddThinLine(lgl_addr line, Segment seen, int colour);
+    // Whether the record is of an entity in this drawing's store, as a line for AddThinLine must be.
+    bool Holds(const TEntityRec& ent) const;
 
     // Takes an entity off the list, and leaves its pixels to the next repair.
     void Forget(lgl_addr entity);

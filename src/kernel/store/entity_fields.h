@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "kernel/records/entity_kind.h"
+#include "kernel/records/plan_parts.h"
 #include "kernel/store/store.h"
 
 namespace zk {
@@ -48,8 +49,14 @@ inline constexpr EntityField<lgl_addr> Next{0, 8};
 inline constexpr EntityField<lgl_addr> Prev{0, 16};
 inline constexpr EntityField<std::uint32_t> SelectionBits{0, 28};
 inline constexpr EntityField<EntityKind> Kind{0, 32};
+inline constexpr EntityField<std::int32_t> Colour{0, 24};
+inline constexpr EntityField<std::uint8_t> LineType{0, 33};
+inline constexpr EntityField<std::uint8_t> Weight{0, 34};
+inline constexpr EntityField<std::uint8_t> Tag{0, 35};  // 0 is read as a wall's
 inline constexpr EntityField<lgl_addr> Layer{1, 8};
 inline constexpr EntityField<ChainEnds> Attributes{1, 32};
+inline constexpr EntityField<std::uint8_t> PenStyle{1, 50};  // less one
+inline constexpr EntityField<LinePart> LineEnds{4, 8};       // of a line
 
 inline constexpr EntityMark GroupEnd{0};
 inline constexpr EntityMark Unused{1};

@@ -249,4 +249,13 @@ bool TDrawingStore::WriteBack(PageFrame& frame) {
     return !frame.IsDirty();
 }
 
+const Block* BlockRun::Enter(lgl_addr address) {
+    const Block* block = store_.GetAllocatedBlockPtr(address);
+    if (!block) return nullptr;
+    pageNumber_ = address.page;
+    page_ = &store_.pages_[address.page];
+    frame_ = page_->frame;
+    return block;
+}
+
 }  // namespace zk

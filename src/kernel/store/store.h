@@ -125,6 +125,8 @@ public:
     bool openedFromFile = false;  // rather than begun as a new drawing
 
 private:
+    friend class BlockRun;
+
     struct Page {
         BlockMap blocks;
         PageFrame* frame = nullptr;
@@ -167,6 +169,37 @@ private:
     bool readOnly_;
     bool unlimited_ = false;
     bool headerReserved_ = false;
+};
+
+// Reads blocks that mostly lie in few pages, as the blocks of one record do and the records of a layer often do: a page
+// is checked, loaded and marked as referenced once for the blocks that come from it in a row, and each of them only for
+// its place and for being handed out. Good only while nothing else loads a page of the store or makes a new one, as a
+// block pointer is; Forget() after any such call.
+class BlockRun {
+public:
+    explicit BlockRun(TDrawingStore& store) : store_(store) {}
+
+    TDrawingStore& Store() const { return store_; }
+
+    // What GetAllocatedBlockPtr gives.
+    const Block* Allocated(lgl_addr address) {
+        if (!page_ || address.page != pageNumber_) return Enter(address);
+        const auto block = static_cast<std::uint32_t>(address.offset) / BlockSize;
+        constexpr auto DataBlocks = static_cast<std::uint32_t>(BlocksPerPage - 1);  // the first is the page's own
+        const bool inPage = address.offset % BlockSize == 0 && block - 1 < DataBlocks;
+        return inPage && page_->blocks.IsUsed(static_cast<int>(block)) ? &frame_->image[block] : nullptr;
+    }
+
+    void Forget() { page_ = nullptr; }
+
+private:
+    // Checks, loads and marks the page of a block from another.
+    [[gnu::noinline]] const Block* Enter(lgl_addr address);
+
+    TDrawingStore& store_;
+    const TDrawingStore::Page* page_ = nullptr;  // the one that the last block came from, with its frame
+    const PageFrame* frame_ = nullptr;
+    int pageNumber_ = 0;
 };
 
 }  // namespace zk

@@ -25,5 +25,25 @@ TEST(DisplayList, ServesAViewUntilItIsZoomedInBeyondItsReach) {
     EXPECT_FALSE(list.IsCompleteFor(view));
 }
 
+// Plain lines come into the index only when it is searched; what is found then must be what is there.
+TEST(DisplayList, FindsPlainLinesNearAPlaceAndListsEachAddressOnce) {
+    ZKDispList list;
+    const auto at = [](int block) {
+        return lgl_addr{.page = 1 + block / 100, .offset = (1 + block % 100) * BlockSize};
+    };
+    for (int i = 0; i < 300; ++i) ASSERT_TRUE(list.PutThinLine(at(i), {i * 10.0, 0}, {i * 10.0 + 5, 5}, 1));
+    EXPECT_FALSE(list.PutThinLine(at(7), {0, 0}, {1, 1}, 1));
+    list.Remove(at(21));
+
+    const auto addressesNear = [&](PlanBox area) {
+        std::vector<lgl_addr> found;
+        for (const DLEntity* entity : list.Near(area)) found.push_back(entity->addr);
+        return found;
+    };
+    EXPECT_THAT(addressesNear({199, -1, 231, 1}), testing::ElementsAre(at(20), at(22), at(23)));
+    ASSERT_TRUE(list.PutThinLine(at(400), {201, 0}, {202, 1}, 1));
+    EXPECT_THAT(addressesNear({199, -1, 231, 1}), testing::ElementsAre(at(20), at(22), at(23), at(400)));
+}
+
 }  // namespace
 }  // namespace zk

@@ -33,9 +33,30 @@ public:
         return mode_.found = Seek(start, start.entity);
     }
 
-    lgl_addr Next(const TEntityRec& current) {
-        if (current.addr != mode_.found) mode_.steps = 0;  // the caller has taken the walk up somewhere else
-        return mode_.found = Seek({Successor(current.addr, current.next), current.layer}, {});
+    lgl_addr Next(const TEntityRec& current) { return Next(current.addr, current.next, current.layer); }
+
+    // From an entity with its link to the next on its layer.
+    lgl_addr Next(lgl_addr entity, lgl_addr link, lgl_addr layer) {
+        if (entity != mode_.found) mode_.steps = 0;  // the caller has taken the walk up somewhere else
+        return mode_.found = Seek({Successor(entity, link), layer}, {});
+    }
+
+    // Whether every entity of the layers' chains is taken as it comes, so that going on from one with a link to another
+    // reads nothing from the store.
+    bool TakesEveryLink() const {
+        const bool chains = mode_.scan != Scan::Set;
+        return chains && !mode_.oneEntity && !mode_.oneGroup && !mode_.kinds && !mode_.skipTextsAndObjects &&
+               !mode_.skipUnused && !NeedsRecord();
+    }
+
+    bool EndsHere(lgl_addr entity, lgl_addr link) const {
+        return !link || (mode_.stopAtEnd && entity == mode_.endOfLayer);
+    }
+
+    // What Next gives for an entity whose link leads to one that has been handed out, where the walk takes every link.
+    lgl_addr Follow(lgl_addr link) {
+        CountStep();
+        return mode_.found = link;
     }
 
 private:
@@ -147,13 +168,45 @@ private:
 
 // The entities of a layer lie scattered in memory, and waiting for each in turn would be most of the cost of a walk.
 // A record's blocks usually lie side by side, with its head the highest.
-void PrefetchSuccessor(TDrawingStore& store, lgl_addr entity) {
+void PrefetchHead(const Block* head, lgl_addr at) {
     constexpr int UsualBlocks = 6;
-    const lgl_addr next = stored::Next.Get(store, entity);
-    if (!store.IsAllocated(next)) return;
-    const Block* head = store.GetBlockPtr(next);
-    const int blocks = std::min<int>(UsualBlocks, next.offset / BlockSize + 1);
+    const int blocks = std::min<int>(UsualBlocks, at.offset / BlockSize + 1);
     for (int i = 0; i < blocks; ++i) __builtin_prefetch(head - i);
+}
+
+void PrefetchSuccessor(TDrawingStore& store, lgl_addr entity) {
+    const lgl_addr next = stored::Next.Get(store, entity);
+    if (store.IsAllocated(next)) PrefetchHead(store.GetBlockPtr(next), next);
+}
+
+constexpr std::size_t RunLength = 512;  // lines
+
+// The blocks of a line, head first, or nothing where its chain is cut short.
+constexpr int LineBlocks = 5;
+std::optional<std::array<const Block*, LineBlocks>> LineBlocksAt(BlockRun& run, const Block* head) {
+    std::array<const Block*, LineBlocks> blocks{head};
+    for (int i = 1; i < LineBlocks; ++i) {
+        blocks[i] = run.Allocated(blocks[i - 1]->next);
+        if (!blocks[i]) return std::nullopt;
+    }
+    return blocks;
+}
+
+// What a read of the whole record would give of these fields.
+LineInPlace LineFrom(lgl_addr address, const std::array<const Block*, LineBlocks>& blocks) {
+    const auto get = [&]<class T>(const EntityField<T>& field) {
+        return blocks[field.block]->template Get<T>(field.position);
+    };
+    const std::uint8_t tag = get(stored::Tag);
+    return {.addr = address,
+            .line = get(stored::LineEnds),
+            .colour = get(stored::Colour),
+            .lineType = get(stored::LineType),
+            .selectionBits = get(stored::SelectionBits),
+            .weight = get(stored::Weight),
+            .tag = tag == 0 ? std::uint8_t{TwoLineWallTag} : tag,
+            .penStyle = static_cast<std::uint8_t>(get(stored::PenStyle) + 1),
+            .hasAttributes = !get(stored::Attributes).empty()};
 }
 
 }  // namespace
@@ -173,6 +226,51 @@ EntityRange::Iterator& EntityRange::Iterator::operator++() {
     next_ = Walk(mode_, *drawing_).Next(current_);
     if (next_ && mode_.scan != Scan::Set) PrefetchSuccessor(drawing_->Store(), next_);
     return *this;
+}
+
+LineRunWalk::LineRunWalk(TModeRec mode)
+    : mode_(std::move(mode)),
+      drawing_(&*mode_.drawing),
+      next_(ent_first(mode_)),
+      inRuns_(Walk(mode_, *drawing_).TakesEveryLink()) {
+    lines_.reserve(RunLength);
+}
+
+std::span<const LineInPlace> LineRunWalk::Lines() {
+    lines_.clear();
+    if (!inRuns_) return {};
+    BlockRun run(drawing_->Store());
+    Walk walk(mode_, *drawing_);
+    const Block* head = next_ ? run.Allocated(next_) : nullptr;
+    while (head && lines_.size() < RunLength && head->Get<EntityKind>(stored::Kind.position) == EntityKind::Line) {
+        const auto blocks = LineBlocksAt(run, head);
+        if (!blocks) break;  // left to the whole read, which ends the walk there
+        lines_.push_back(LineFrom(next_, *blocks));
+
+        const lgl_addr link = head->Get<lgl_addr>(stored::Next.position);
+        head = walk.EndsHere(next_, link) ? nullptr : run.Allocated(link);
+        if (head) {
+            next_ = walk.Follow(link);
+            PrefetchHead(head, next_);
+            continue;
+        }
+        // The walk goes on to the next layer, whose record it reads, or ends.
+        const lgl_addr layer = (*blocks)[stored::Layer.block]->Get<lgl_addr>(stored::Layer.position);
+        run.Forget();
+        next_ = walk.Next(next_, link, layer);
+        head = next_ ? run.Allocated(next_) : nullptr;
+    }
+    return lines_;
+}
+
+const TEntityRec* LineRunWalk::Entity() {
+    if (!DbGetEntityOver(*drawing_, next_, current_)) {
+        next_ = {};
+        return nullptr;
+    }
+    next_ = Walk(mode_, *drawing_).Next(current_);
+    if (next_ && mode_.scan != Scan::Set) PrefetchSuccessor(drawing_->Store(), next_);
+    return &current_;
 }
 
 std::vector<lgl_addr> EntityRange::Addresses() const {

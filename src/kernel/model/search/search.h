@@ -15,6 +15,7 @@
 
 #include "base/function_ref.h"
 #include "kernel/model/search/mode.h"
+#include "kernel/records/entity.h"
 #include "kernel/records/layer.h"
 
 namespace zk {
@@ -63,6 +64,52 @@ public:
 private:
     TModeRec mode_;
     bool readOver_;
+};
+
+// A line as a walk in runs reads it in place: what decides how it is drawn, and its ends.
+struct LineInPlace {
+    lgl_addr addr;
+    LinePart line;
+    std::int32_t colour = 1;
+    std::int32_t lineType = 1;
+    std::uint32_t selectionBits = 0;
+    std::uint8_t weight = 1;
+    std::uint8_t tag = 0;
+    std::uint8_t penStyle = 1;
+    bool hasAttributes = false;
+};
+
+// Walks what a mode lets through, as EntitiesToLookAt does, but hands out the lines that follow each other as a run,
+// each read in place from its blocks, a page checked once for the blocks that come from it in a row. What is no line
+// comes whole, one at a time:
+//
+//     LineRunWalk walk(mode);
+//     for (;;) {
+//         for (const LineInPlace& line : walk.Lines()) Draw(line);
+//         const TEntityRec* ent = walk.Entity();
+//         if (!ent) break;
+//         Draw(*ent);
+//     }
+//
+// A mode that looks at more than the layers' chains (kinds, sets, areas, filters) gets no runs, only whole records.
+// The body may change the drawing only where an EntitiesToLookAt loop may.
+class LineRunWalk {
+public:
+    explicit LineRunWalk(TModeRec mode);
+
+    // The lines from here on, up to the first entity that is anything else and at most a run's length; none when the
+    // next entity is no line. Good until the next call.
+    std::span<const LineInPlace> Lines();
+    // The entity from here on, whole; null at the end of the walk. Good until the next call.
+    const TEntityRec* Entity();
+
+private:
+    TModeRec mode_;
+    Drawing* drawing_;  // the mode's, looked up once
+    lgl_addr next_;
+    TEntityRec current_;
+    std::vector<LineInPlace> lines_;
+    bool inRuns_;
 };
 
 inline EntityRange Entities(TModeRec mode) { return EntityRange(std::move(mode)); }

@@ -190,14 +190,16 @@ bool ReadEntityBlocks(TDrawingStore& store, lgl_addr address, TEntityRec& ent) {
 }
 
 bool ReadLineBlocksOver(TDrawingStore& store, lgl_addr address, TEntityRec& ent) {
-    if (!store.IsAllocated(address) || stored::Kind.Get(store, address) != EntityKind::Line) return false;
+    BlockRun run(store);
+    const Block* head = run.Allocated(address);
+    if (!head || head->Get<EntityKind>(stored::Kind.position) != EntityKind::Line) return false;
     static const TEntityRec blank;
     ent.exportOwner = blank.exportOwner;
     ent.scratch = blank.scratch;
     ent.faceRole = blank.faceRole;
     ent.openOutline = blank.openOutline;
     ent.unused = blank.unused;
-    BlockReader reader(store, address);
+    BlockReader reader(run, address);
     LayoutHead(reader, ent);
     LayoutLine(reader, ent.line);
     Complete(ent);

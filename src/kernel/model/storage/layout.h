@@ -94,14 +94,16 @@ Fixed(T) -> Fixed<T>;
 template <std::size_t Length>
 inline constexpr Fixed<std::array<std::byte, Length>> Zeros{};
 
-// Fills a record from a chain. Where the chain breaks off, the remaining fields are left alone.
+// Fills a record from a chain. Where the chain breaks off, the remaining fields are left alone. It reads the blocks in
+// place, with the page of the last in hand, so nothing else may use the store while it reads.
 class BlockReader {
 public:
-    BlockReader(TDrawingStore& store, lgl_addr head) : store_(store), next_(head) {}
+    BlockReader(TDrawingStore& store, lgl_addr head) : run_(store), next_(head) {}
+    // Goes on from a run that may already hold the head's page.
+    BlockReader(const BlockRun& run, lgl_addr head) : run_(run), next_(head) {}
 
-    // The block is read in place, so nothing may use the store between this and the reading of its fields.
     void NextBlock() {
-        block_ = complete_ ? store_.GetAllocatedBlockPtr(next_) : nullptr;
+        block_ = complete_ ? run_.Allocated(next_) : nullptr;
         complete_ = block_ != nullptr;
         if (complete_) next_ = block_->next;
     }
@@ -119,7 +121,8 @@ public:
     void Text(ShortString<255>& text, int length) {
         const lgl_addr first = next_;
         for (int block = 0; block < BlockCountFor(length); ++block) NextBlock();
-        if (complete_) text = ReadTextChain(store_, first, length);
+        if (complete_) text = ReadTextChain(run_.Store(), first, length);
+        run_.Forget();
     }
 
     // Whether every block asked for was there.
@@ -141,7 +144,7 @@ private:
         }
     }
 
-    TDrawingStore& store_;
+    BlockRun run_;
     lgl_addr next_;                 // of the block to read next
     const Block* block_ = nullptr;  // in its page's frame
     bool complete_ = true;

@@ -163,6 +163,97 @@ TEST_F(SearchTest, AChainThatRunsInACircleIsReported) {
     EXPECT_THAT([&] { ent_first(mode); }, RaisesDbError(DbError::ChainLoops));
 }
 
+// A walk in runs reads lines by their fields in place: it must meet what a whole walk meets, in the same order, and
+// hand out of each line what a whole read gives.
+TEST_F(SearchTest, AWalkInRunsMeetsWhatAWholeWalkMeets) {
+    AddText("between");
+    TEntityRec styled = AddLine(5);
+    styled.colour = 300;
+    styled.lineType = 7;
+    styled.weight = 4;
+    styled.tag = HatchLineTag;
+    styled.penStyle = 3;
+    ASSERT_TRUE(ent_update(styled));
+    ssAdd(SelectionSet::Highlight, styled);
+    TEntityRec untagged = AddLine(6);
+    untagged.tag = 0;  // read as a wall's line
+    ASSERT_TRUE(ent_update(untagged));
+    ASSERT_TRUE(AddAtrToChain(untagged, IntegerAttrib("Fire", 30)) && ent_update(untagged));
+    AddPolyline({{0, 0}, {10, 0}, {10, 10}});
+    AddLine(7);
+    for (const int line : {4, 3, 0}) ssAdd(SelectionSet{1}, lines[line]);
+
+    struct Met {
+        lgl_addr addr;
+        bool inRun;
+    };
+    const auto walkInRuns = [&] {
+        std::vector<Met> met;
+        LineRunWalk walk(mode);
+        for (;;) {
+            for (const LineInPlace& line : walk.Lines()) {
+                met.push_back({line.addr, true});
+                const TEntityRec whole = *ent_get(line.addr);
+                EXPECT_EQ(line.line.from, whole.line.from);
+                EXPECT_EQ(line.line.to, whole.line.to);
+                EXPECT_EQ(std::tuple(line.colour, line.lineType, line.selectionBits, line.weight, line.tag,
+                                     line.penStyle, line.hasAttributes),
+                          std::tuple(whole.colour, whole.lineType, whole.selectionBits, whole.weight, whole.tag,
+                                     whole.penStyle, !whole.attributes.empty()));
+            }
+            const TEntityRec* ent = walk.Entity();
+            if (!ent) return met;
+            met.push_back({ent->addr, false});
+        }
+    };
+
+    struct Case {
+        std::function<void()> choose;
+        bool inRuns;
+    };
+    const Case cases[] = {
+        {[&] { mode_lyr(mode, Scan::AllLayers); }, true},
+        {[&] { mode_lyr(mode, Scan::LayersOn); }, true},
+        {[&] { mode_lyrlocked(mode, LockFilter::Unlocked); }, true},
+        {[&] { mode_1lyr(mode, CurrentLayerRec().addr); }, true},
+        {[&] { mode_stp(mode); }, true},
+        {[&] { ModeSetChain(mode, lines[1].addr); }, true},
+        {[&] { mode_ss(mode, SelectionSet{1}); }, false},
+        {[&] { ModeSetGroup(mode, lines[0]); }, false},
+        {[&] { mode_enttype(mode, EntityKind::Line); }, false},
+    };
+    for (const Case& c : cases) {
+        mode = mode_init();
+        c.choose();
+        const std::vector<Met> met = walkInRuns();
+        std::vector<lgl_addr> expected, got;
+        for (const TEntityRec& ent : Entities(mode)) expected.push_back(ent.addr);
+        for (const Met& m : met) got.push_back(m.addr);
+        EXPECT_EQ(got, expected) << &c - cases;
+        const bool anyInRun = std::ranges::any_of(met, &Met::inRun);
+        EXPECT_EQ(anyInRun, c.inRuns) << &c - cases;
+    }
+}
+
+TEST_F(SearchTest, AWalkInRunsEndsWhereALineIsCutShortAndReportsACircle) {
+    mode_lyr(mode, Scan::OneLayer);
+    const lgl_addr secondBlock = Store().GetBlockPtr(lines[1].addr)->next;
+    Store().FreeBlock(secondBlock);
+    LineRunWalk cut(mode);
+    EXPECT_EQ(cut.Lines().size(), 1);
+    EXPECT_EQ(cut.Entity(), nullptr);
+
+    ASSERT_TRUE(Store().ClaimBlock(secondBlock));
+    stored::Next.Set(Store(), lines[1].addr, lines[0].addr);
+    EXPECT_THAT(
+        [&] {
+            LineRunWalk circle(mode);
+            while (!circle.Lines().empty()) {
+            }
+        },
+        RaisesDbError(DbError::ChainLoops));
+}
+
 TEST_F(SearchTest, AMaskAppliesEveryTestThatIsOn) {
     TEntityRec text = *ent_get(AddText("Master Bedroom").addr);
     text.colour = 3;

@@ -951,17 +951,6 @@ bool RunEditor(Drawing& drawing, const EditorKind& kind) {
 
 }  // namespace
 
-std::optional<FilePath> ChooseSaveFileName(const FilePath& suggested, Msg title, Msg filter) {
-    QFileDialog dialog(DialogParent(), ToQString(GetMsg(title)),
-                       QString::fromStdString(suggested.parent_path().string()));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the caller asks
-    dialog.setNameFilters(ToQString(GetMsg(filter)).split('|').mid(0, 1));
-    dialog.selectFile(QString::fromStdString(suggested.filename().string()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return FilePath(dialog.selectedFiles().constFirst().toStdString());
-}
-
 bool RunDoorStyleEditor(Drawing& drawing) { return RunEditor(drawing, DoorEditor); }
 bool RunWindowStyleEditor(Drawing& drawing) { return RunEditor(drawing, WindowEditor); }
 bool RunWallStyleEditor(Drawing& drawing) { return RunEditor(drawing, WallEditor); }

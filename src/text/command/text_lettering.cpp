@@ -43,6 +43,45 @@ std::string SizeText(double size, const UnitFormats& units) {
 
 }  // namespace
 
+void AddJustifyKeys(Menu& menu, TTextFlags& flags, const std::function<void()>& changed) {
+    struct AlongRow {
+        Key key;
+        Label label;
+        HorizontalAlign to;
+    };
+    static constexpr AlongRow Along[] = {
+        {Key::F1, lbl::JustifyLeft, HorizontalAlign::Left},
+        {Key::F2, lbl::JustifyCentre, HorizontalAlign::Centre},
+        {Key::F3, lbl::JustifyRight, HorizontalAlign::Right},
+    };
+    struct AcrossRow {
+        Key key;
+        Label label;
+        VerticalAlign to;
+    };
+    static constexpr AcrossRow Across[] = {
+        {Key::F5, lbl::JustifyTop, VerticalAlign::Top},
+        {Key::F6, lbl::JustifyMiddle, VerticalAlign::Middle},
+        {Key::F7, lbl::JustifyBottom, VerticalAlign::Bottom},
+    };
+    for (const AlongRow& row : Along) {
+        const auto choose = [&flags, changed, to = row.to] {
+            flags.horizontal = to;
+            if (changed) changed();
+        };
+        menu.Act(row.key, row.label, choose, SwitchLook(flags.horizontal == row.to));
+    }
+    for (const AcrossRow& row : Across) {
+        const auto choose = [&flags, changed, to = row.to] {
+            flags.vertical = to;
+            if (changed) changed();
+        };
+        const bool lit =
+            flags.vertical == row.to || (row.to == VerticalAlign::Bottom && flags.vertical == VerticalAlign::BaseLine);
+        menu.Act(row.key, row.label, choose, SwitchLook(lit));
+    }
+}
+
 TEntityRec CurrentLettering(Point at, const TTextFlags& flags) {
     Drawing& drawing = CurrentDrawing();
     TEntityRec ent = InitEntity(EntityKind::Text);

@@ -1,4 +1,5 @@
 #include "macro/sysvars/system_variables.h"
+#include "macro/records/unaligned.h"
 
 #include <cstring>
 #include <span>
@@ -270,72 +271,60 @@ constexpr SysVarRow Rows[] = {
 
 constexpr int ThreeStateOn = 2;
 
-template <class T>
-T Load(const std::byte* at) {
-    T value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-template <class T>
-void Store(std::byte* at, T value) {
-    std::memcpy(at, &value, sizeof value);
-}
-
 void Transfer(SysVarKind kind, void* field, SysVarBuffer& buffer, bool toProgram) {
     std::byte* macro = buffer.data();
     switch (kind) {
     case SysVarKind::Integer: {
         auto& value = *static_cast<std::int32_t*>(field);
         if (toProgram) {
-            value = Load<std::int16_t>(macro);
+            value = LoadAt<std::int16_t>(macro);
         } else {
-            Store(macro, static_cast<std::int16_t>(value));
+            StoreAt(macro, static_cast<std::int16_t>(value));
         }
         return;
     }
     case SysVarKind::Real: {
         auto& value = *static_cast<double*>(field);
         if (toProgram) {
-            value = Load<float>(macro);
+            value = LoadAt<float>(macro);
         } else {
-            Store(macro, NarrowOrZero(value));
+            StoreAt(macro, NarrowOrZero(value));
         }
         return;
     }
     case SysVarKind::Boolean: {
         auto& value = *static_cast<std::uint8_t*>(field);
         if (toProgram) {
-            value = Load<std::uint8_t>(macro) & 1;
+            value = LoadAt<std::uint8_t>(macro) & 1;
         } else {
-            Store(macro, value);
+            StoreAt(macro, value);
         }
         return;
     }
     case SysVarKind::Address: {
         auto& value = *static_cast<lgl_addr*>(field);
         if (toProgram) {
-            value = UnpackAddress(Load<std::uint32_t>(macro));
+            value = UnpackAddress(LoadAt<std::uint32_t>(macro));
         } else {
-            Store(macro, PackAddress(value));
+            StoreAt(macro, PackAddress(value));
         }
         return;
     }
     case SysVarKind::Point: {
         auto& value = *static_cast<Point*>(field);
         if (toProgram) {
-            value = SinglePntToPnt(Load<SinglePoint>(macro));
+            value = SinglePntToPnt(LoadAt<SinglePoint>(macro));
         } else {
-            Store(macro, PntToSinglePnt(value));
+            StoreAt(macro, PntToSinglePnt(value));
         }
         return;
     }
     case SysVarKind::ThreeState: {
         auto& value = *static_cast<std::uint8_t*>(field);
         if (toProgram) {
-            value = (Load<std::uint8_t>(macro) & 1) != 0 ? ThreeStateOn : 0;
+            value = (LoadAt<std::uint8_t>(macro) & 1) != 0 ? ThreeStateOn : 0;
         } else {
-            Store(macro, static_cast<std::uint8_t>(value != 0));
+            StoreAt(macro, static_cast<std::uint8_t>(value != 0));
         }
         return;
     }

@@ -226,6 +226,16 @@ TEST_F(TextCommand, JustifiesWithKeysThatShowTheJustificationInForce) {
         EXPECT_EQ(flags.vertical, c.vertical) << static_cast<int>(c.key);
     }
     EXPECT_EQ(changes, std::ssize(cases));
+
+    // A text entity is also aligned or fitted between two points, and then stands on its bottom line.
+    Menu lines;
+    AddTextJustifyKeys(lines, flags);
+    flags.vertical = VerticalAlign::Top;
+    std::ignore = lines.Handle(F10);
+    EXPECT_EQ(flags, (TTextFlags{.horizontal = HorizontalAlign::Fit, .vertical = VerticalAlign::Bottom}));
+    flags.vertical = VerticalAlign::Middle;
+    std::ignore = lines.Handle(F9);
+    EXPECT_EQ(flags, (TTextFlags{.horizontal = HorizontalAlign::Aligned, .vertical = VerticalAlign::Bottom}));
 }
 
 TEST_F(TextCommand, GivesTextsOnPaperTheirSizeAtTheDrawingScale) {

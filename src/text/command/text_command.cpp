@@ -416,21 +416,8 @@ private:
 
     Next AskJustification() {
         TTextFlags& flags = Settings().flags;
-        // A text that is aligned or fitted between two points stands on its bottom line.
-        const auto between = [&flags](HorizontalAlign to) {
-            return [&flags, to] {
-                flags.horizontal = to;
-                flags.vertical = VerticalAlign::Bottom;
-            };
-        };
         Menu menu(lbl::Justify);
-        AddJustifyKeys(menu, flags);
-        menu.Act(Key::F9, lbl::JustifyAligned, between(HorizontalAlign::Aligned),
-                 SwitchLook(flags.horizontal == HorizontalAlign::Aligned));
-        menu.Act(Key::F10, lbl::JustifyFit, between(HorizontalAlign::Fit),
-                 SwitchLook(flags.horizontal == HorizontalAlign::Fit));
-        menu.Toggle(Key::ShiftF2, lbl::Backwards, flags.backwards);
-        menu.Toggle(Key::ShiftF3, lbl::UpsideDown, flags.upsideDown);
+        AddTextJustifyKeys(menu, flags);
         menu.Back(step_, Step::Main);
         return AskPoint(menu, msg::ChooseJustification, [this](Point p) {
             step_ = Step::Main;

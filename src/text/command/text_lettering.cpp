@@ -82,6 +82,23 @@ void AddJustifyKeys(Menu& menu, TTextFlags& flags, const std::function<void()>& 
     }
 }
 
+void AddTextJustifyKeys(Menu& menu, TTextFlags& flags) {
+    AddJustifyKeys(menu, flags);
+    // A text that is aligned or fitted between two points stands on its bottom line.
+    const auto between = [&flags](HorizontalAlign to) {
+        return [&flags, to] {
+            flags.horizontal = to;
+            flags.vertical = VerticalAlign::Bottom;
+        };
+    };
+    menu.Act(Key::F9, lbl::JustifyAligned, between(HorizontalAlign::Aligned),
+             SwitchLook(flags.horizontal == HorizontalAlign::Aligned));
+    menu.Act(Key::F10, lbl::JustifyFit, between(HorizontalAlign::Fit),
+             SwitchLook(flags.horizontal == HorizontalAlign::Fit));
+    menu.Toggle(Key::ShiftF2, lbl::Backwards, flags.backwards);
+    menu.Toggle(Key::ShiftF3, lbl::UpsideDown, flags.upsideDown);
+}
+
 TEntityRec CurrentLettering(Point at, const TTextFlags& flags) {
     Drawing& drawing = CurrentDrawing();
     TEntityRec ent = InitEntity(EntityKind::Text);

@@ -38,6 +38,9 @@ Next AskLetteringValue(LetteringValue value, std::function<void()> done, const L
 // The keys that justify a text along its line (F1 to F3) and across it (F5 to F7), each lit while `flags` has its
 // justification; a text on its base line lights the bottom key. `changed` follows each choice.
 void AddJustifyKeys(Menu& menu, TTextFlags& flags, const std::function<void()>& changed = {});
+// Those, and the keys of a text entity: aligned or fitted between two points (F9, F10), backwards and upside down
+// (Shift+F2, Shift+F3).
+void AddTextJustifyKeys(Menu& menu, TTextFlags& flags);
 
 // The size on paper, and the drawing scale at which it is meant.
 void ShowTextScale();

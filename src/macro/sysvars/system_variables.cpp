@@ -2,6 +2,7 @@
 #include "macro/records/unaligned.h"
 
 #include <cstring>
+#include <optional>
 #include <span>
 #include <type_traits>
 
@@ -376,38 +377,48 @@ bool SysVarTransfer(int number, SysVarBuffer& buffer, TLayerRec& layer, bool toP
     return true;
 }
 
-void SysVarGet(MacroMachine& m) {
-    const std::uint16_t size = m.Fetch<std::uint16_t>();
-    const std::int16_t number = m.Fetch<std::int16_t>();
-    Drawing& drawing = CurrentDrawing();
-    TLayerRec layer = CurrentLayerRec(drawing);
+namespace {
+
+// The variable that an instruction names, with its value in the buffer.
+struct NamedSysVar {
+    std::uint16_t size;
+    std::int16_t number;
+    TLayerRec layer;
     SysVarBuffer buffer{};
-    // A size beyond the buffer would push what lies past it.
-    if (size > buffer.size() || !SysVarTransfer(number, buffer, layer, false, drawing)) {
+};
+
+// Nothing, after the error, for a variable that there is not or a size beyond the buffer: that would reach what lies
+// past it.
+std::optional<NamedSysVar> FetchSysVar(MacroMachine& m, Drawing& drawing) {
+    NamedSysVar named{
+        .size = m.Fetch<std::uint16_t>(), .number = m.Fetch<std::int16_t>(), .layer = CurrentLayerRec(drawing)};
+    if (named.size > named.buffer.size() || !SysVarTransfer(named.number, named.buffer, named.layer, false, drawing)) {
         m.MacroError(msg::MacroUnknownVariable);
-        return;
+        return std::nullopt;
     }
-    for (std::size_t i = 0; i < size; ++i) {
-        m.Stack().PushByte(std::to_integer<std::uint8_t>(buffer[i]));
+    return named;
+}
+
+}  // namespace
+
+void SysVarGet(MacroMachine& m) {
+    const std::optional<NamedSysVar> named = FetchSysVar(m, CurrentDrawing());
+    if (!named) return;
+    for (std::size_t i = 0; i < named->size; ++i) {
+        m.Stack().PushByte(std::to_integer<std::uint8_t>(named->buffer[i]));
     }
 }
 
 void SysVarSet(MacroMachine& m) {
-    const std::uint16_t size = m.Fetch<std::uint16_t>();
-    const std::int16_t number = m.Fetch<std::int16_t>();
     Drawing& drawing = CurrentDrawing();
-    TLayerRec layer = CurrentLayerRec(drawing);
-    SysVarBuffer buffer{};
-    if (size > buffer.size() || !SysVarTransfer(number, buffer, layer, false, drawing)) {
-        m.MacroError(msg::MacroUnknownVariable);
-        return;
+    std::optional<NamedSysVar> named = FetchSysVar(m, drawing);
+    if (!named) return;
+    for (std::size_t i = named->size; i-- > 0;) {
+        named->buffer[i] = std::byte{m.Stack().PopByte()};
     }
-    for (std::size_t i = size; i-- > 0;) {
-        buffer[i] = std::byte{m.Stack().PopByte()};
-    }
-    SysVarTransfer(number, buffer, layer, true, drawing);
-    if (number <= LastLayerSysVar && number >= 0) {
-        lyr_put(layer);
+    SysVarTransfer(named->number, named->buffer, named->layer, true, drawing);
+    if (named->number <= LastLayerSysVar && named->number >= 0) {
+        lyr_put(named->layer);
     }
     Events().settingsChanged(drawing);
 }

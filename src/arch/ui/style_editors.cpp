@@ -850,13 +850,15 @@ private:
 
     // True when one was chosen.
     bool ChooseSymbol(StyleSymbol& symbol) {
-        QFileDialog dialog(&dialog_, ToQString(GetMsg(msg::ChooseStyleSymbol)),
-                           QString::fromStdString(GetPathDir(kind_.symbols).string()));
-        dialog.setNameFilters(ToQString(GetMsg(msg::SymbolFileFilter)).split('|').mid(0, 1));
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        if (!symbol.name.empty()) dialog.selectFile(QString::fromStdString(symbol.name));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-        const FilePath file = dialog.selectedFiles().constFirst().toStdString();
+        const std::vector<FilePath> names = ChooseFiles({.purpose = FilePurpose::Open,
+                                                         .title = GetMsg(msg::ChooseStyleSymbol),
+                                                         .filter = GetMsg(msg::SymbolFileFilter),
+                                                         .folder = GetPathDir(kind_.symbols),
+                                                         .proposal = symbol.name,
+                                                         .plain = true})
+                                                .names;
+        if (names.empty()) return false;
+        const FilePath& file = names.front();
         symbol.name = FilePath(file).replace_extension().string();
         symbol.on = true;
         SetPathDir(file.parent_path(), kind_.symbols);

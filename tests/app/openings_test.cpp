@@ -621,6 +621,23 @@ TEST_F(StyleEditors, ChooseTheSymbolOfAPartInTheSharedFileDialog) {
     EXPECT_EQ(CurrentDoor().symbol3d.name, FilePath(chosen).replace_extension().string());
 }
 
+// The folder whose style files are listed is chosen in the program's one folder browser, and is kept.
+TEST_F(StyleEditors, ListTheStyleFilesOfAFolderChosenInTheFolderBrowser) {
+    Start(tool::DoorObject);
+    const FilePath before = GetPathDir(PathEntry::DoorTypes);
+    app.InDialog([&](OpenDialog& editor) {
+        app.InDialog([](OpenDialog& browser) {
+            EXPECT_EQ(browser.Title(), "Browse Folder");
+            browser.Click("New Folder");
+        });
+        app.InDialog([](OpenDialog& name) { name.Set("EditName", "Harbour"); });
+        editor.Click("Folder");
+    });
+    app.Key("Shift+F3");
+    EXPECT_TRUE(FolderExists(before / "Harbour"));
+    EXPECT_EQ(FilePath(GetPathDir(PathEntry::DoorTypes)).lexically_normal(), (before / "Harbour/").lexically_normal());
+}
+
 // A wall of more lines gets a page for each, and the control line may then be the third.
 TEST_F(StyleEditors, GiveAWallStyleMoreLinesOnOk) {
     Drawing& drawing = CurrentDrawing();

@@ -2,7 +2,6 @@
 #include "arch/ui/style_editors.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,6 +57,7 @@
 #include "widgets/file_dialog.h"
 #include "widgets/fitting_scroll.h"
 #include "widgets/form.h"
+#include "widgets/messages.h"
 
 namespace zk {
 namespace {
@@ -839,10 +839,7 @@ private:
     }
 
     void ChooseFolder() {
-        const QString chosen = QFileDialog::getExistingDirectory(&dialog_, ToQString(GetMsg(kind_.chooseFolder)),
-                                                                 QString::fromStdString(folder_.string()));
-        if (chosen.isEmpty()) return;
-        folder_ = chosen.toStdString();
+        if (!BrowseForFolderMsg(msg::BrowseFolderTitle, kind_.chooseFolder, folder_)) return;
         SetPathDir(folder_, kind_.folder);
         Commit(Ask::Yes);
         Reselect();

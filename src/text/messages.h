@@ -127,12 +127,12 @@ inline constexpr Msg LoadReplaces{4562, " already. Loading replaces it."};
 inline constexpr Msg LineTypeFileMissing{4535, " has no file in the library, so it cannot be reloaded."};
 inline constexpr Msg SaveLineTypeTitle{4547, "Save Line Type As"};
 inline constexpr Msg LineTypeFileExt{4548, "zlt", Msg::Data};
-inline constexpr Msg LineTypeFilter{4549, "Line types (*.zlt)"};
+inline constexpr Msg LineTypeFilter{4549, "Line types (*.zlt)|*.zlt"};
 inline constexpr Msg ReallyPurgeLineTypes{5212, "Remove every line type that no entity, layer or style uses?"};
 inline constexpr Msg PurgeCannotBeUndone{5205, "This cannot be undone."};
 inline constexpr Msg OldLineTypeTitle{4510, "Convert an Old Line-Type File"};
 inline constexpr Msg OldLineTypeExt{1847, ".lin", Msg::Data};
-inline constexpr Msg OldLineTypeFilter{4511, "Old line-type files (*.lin)"};
+inline constexpr Msg OldLineTypeFilter{4511, "Old line-type files (*.lin)|*.lin"};
 
 }  // namespace zk::msg
 

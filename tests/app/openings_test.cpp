@@ -1,7 +1,9 @@
 // Doors and windows put into walls with their commands, and what becomes of the wall when they are edited.
 #include <gmock/gmock.h>
 
+#include <QDialog>
 #include <QListWidget>
+#include <QPushButton>
 #include <filesystem>
 
 #include "arch/openings/generators/door_generator.h"
@@ -592,6 +594,48 @@ TEST_F(StyleEditors, SizeTheDoorByTheSymbolThatStandsInForItsLeaf) {
     EXPECT_DOUBLE_EQ(CurrentDoor().height, expected.z);
     EXPECT_DOUBLE_EQ(CurrentDoor().leaf.thickness, expected.y);
     EXPECT_DOUBLE_EQ(CurrentDoor().headHeight, CurrentDoor().sillHeight + expected.z);
+}
+
+// The symbol of a part is chosen in the file dialog that every feature shares, starting in the folder of such symbols.
+TEST_F(StyleEditors, ChooseTheSymbolOfAPartInTheSharedFileDialog) {
+    const FilePath chosen = GetPathDir(PathEntry::DoorSymbols) / "Leaf.zsy";
+    std::vector<FileRequest> asked;
+    const ScopedFileChooser chooser([&](const FileRequest& request) {
+        asked.push_back(request);
+        return FileChoice{.names = {chosen}};
+    });
+    Start(tool::DoorObject);
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Click("Door");
+        // Each part that may be a symbol has a button of that caption; the leaf's is the first on the page.
+        for (QPushButton* button : dialog.Window().findChildren<QPushButton*>()) {
+            if (button->isVisible() && button->text().startsWith("Symbol")) return button->click();
+        }
+        ADD_FAILURE() << "The page has no button that chooses a symbol.";
+    });
+    app.Key("Shift+F3");
+    ASSERT_THAT(asked, SizeIs(1));
+    EXPECT_EQ(asked[0].purpose, FilePurpose::Open);
+    EXPECT_EQ(asked[0].folder, GetPathDir(PathEntry::DoorSymbols));
+    EXPECT_THAT(asked[0].filter, HasSubstr("*.zsy"));
+    EXPECT_EQ(CurrentDoor().symbol3d.name, FilePath(chosen).replace_extension().string());
+}
+
+// The folder whose style files are listed is chosen in the program's one folder browser, and is kept.
+TEST_F(StyleEditors, ListTheStyleFilesOfAFolderChosenInTheFolderBrowser) {
+    Start(tool::DoorObject);
+    const FilePath before = GetPathDir(PathEntry::DoorTypes);
+    app.InDialog([&](OpenDialog& editor) {
+        app.InDialog([](OpenDialog& browser) {
+            EXPECT_EQ(browser.Title(), "Browse Folder");
+            browser.Click("New Folder");
+        });
+        app.InDialog([](OpenDialog& name) { name.Set("EditName", "Harbour"); });
+        editor.Click("Folder");
+    });
+    app.Key("Shift+F3");
+    EXPECT_TRUE(FolderExists(before / "Harbour"));
+    EXPECT_EQ(FilePath(GetPathDir(PathEntry::DoorTypes)).lexically_normal(), (before / "Harbour/").lexically_normal());
 }
 
 // A wall of more lines gets a page for each, and the control line may then be the third.

@@ -1,5 +1,7 @@
 #include <QListWidget>
+#include <fstream>
 
+#include "base/files/file_system.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
 #include "kernel/model/linetypes/line_types.h"
@@ -8,6 +10,7 @@
 #include "kernel/vars/drawing_vars.h"
 #include "support/geometry_matchers.h"
 #include "text/messages.h"
+#include "widgets/file_dialog.h"
 
 namespace zk::test {
 namespace {
@@ -183,6 +186,44 @@ TEST(LineTypeManager, LoadsEditsAndPurgesLineTypes) {
     app.Press("Line Types...");
     EXPECT_FALSE(FindLineTypeByName(CurrentDrawing(), "Fence"));
     EXPECT_THAT(app.TakeBoxes(), Contains(HasSubstr(GetMsg(msg::ReallyPurgeLineTypes))));
+}
+
+// Save As and Convert take their files from the dialog that every feature shares; Save As asks before it replaces one.
+TEST(LineTypeManager, SavesAsAndConvertsFilesChosenInTheSharedDialog) {
+    Driver app;
+    const FilePath saved = app.PathOf("mine.zlt");
+    const FilePath old = app.PathOf("old.lin");
+    std::vector<FileRequest> asked;
+    FilePath answer = saved;
+    const ScopedFileChooser chooser([&](const FileRequest& request) {
+        asked.push_back(request);
+        return FileChoice{.names = {answer}};
+    });
+    app.Press("Line Type");
+    app.InDialog([](OpenDialog& dialog) {
+        dialog.Set("In the library", "Fence").Click("Load").Click("Apply").Click("Save As");
+    });
+    app.Press("Line Types...");
+    ASSERT_THAT(asked, SizeIs(1));
+    EXPECT_EQ(asked[0].purpose, FilePurpose::Save);
+    EXPECT_THAT(asked[0].filter, HasSubstr("|*.zlt"));
+    EXPECT_TRUE(FileExists(saved));
+
+    std::ofstream(saved) << "kept";
+    app.Answer(Button::No);
+    app.InDialog([](OpenDialog& dialog) { dialog.Set("In this drawing", "Fence").Click("Save As"); });
+    app.Press("Line Types...");
+    EXPECT_THAT(app.TakeBoxes(), Contains(AllOf(HasSubstr("mine.zlt"), EndsWith("?"))));
+    const Result<std::string> kept = ReadFile(saved);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, "kept");
+
+    answer = old;
+    app.InDialog([](OpenDialog& dialog) { dialog.Click("Convert"); });
+    app.Press("Line Types...");
+    ASSERT_THAT(asked, SizeIs(3));
+    EXPECT_EQ(asked[2].purpose, FilePurpose::Open);
+    EXPECT_THAT(asked[2].filter, HasSubstr("|*.lin"));
 }
 
 }  // namespace

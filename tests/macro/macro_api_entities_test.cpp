@@ -19,20 +19,6 @@ ZkEntityRec AddLine(ZkPoint from, ZkPoint to) {
     return line;
 }
 
-int CountOnLayers() {
-    ZkModeRec mode{};
-    Entry<zk_mode_init_fn>("mode_init")(&mode);
-    ZkAddr at{};
-    int count = 0;
-    for (Entry<zk_ent_first_fn>("ent_first")(&at, &mode); !Entry<zk_isnil_fn>("isnil")(at);) {
-        ZkEntityRec ent{};
-        Entry<zk_ent_get_fn>("ent_get")(&ent, at, 0);
-        ++count;
-        Entry<zk_ent_next_fn>("ent_next")(&at, &ent, &mode);
-    }
-    return count;
-}
-
 TEST(MacroApiEntities, MovesAndCopiesTheLibrarysRecord) {
     test::TestDrawing drawing;
     ZkEntityRec line = AddLine({0, 0, 0}, {10, 0, 0});
@@ -52,7 +38,7 @@ TEST(MacroApiEntities, MovesAndCopiesTheLibrarysRecord) {
 
     ZkEntityRec copy{};
     ASSERT_TRUE(Entry<zk_ent_copy_fn>("ent_copy")(&line, &copy, 0, 0));
-    EXPECT_EQ(CountOnLayers(), 2);
+    EXPECT_EQ(CountWalked(), 2);
     EXPECT_FALSE(copy.addr.page == line.addr.page && copy.addr.offset == line.addr.offset);
 
     ZkPoint corners[4] = {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}};
@@ -68,7 +54,7 @@ TEST(MacroApiEntities, MovesAndCopiesTheLibrarysRecord) {
     EXPECT_TRUE(Entry<zk_ent_tranok_fn>("ent_tranok")(kind));
 
     Entry<zk_lyr_clear_fn>("lyr_clear")(line.layer);
-    EXPECT_EQ(CountOnLayers(), 0);
+    EXPECT_EQ(CountWalked(), 0);
 }
 
 TEST(MacroApiEntities, KeepsSelectionSetsAndRefusesSetsThatDoNotExist) {

@@ -137,20 +137,6 @@ TEST(MacroApiPipe, PlainEntitiesGiveNoPartsAndTexturesLieInTheFacesPlane) {
     EXPECT_FALSE(uv(nullptr, 3, 1, {0, 0, 0}));
 }
 
-int CountAll() {
-    ZkModeRec mode{};
-    Entry<zk_mode_init_fn>("mode_init")(&mode);
-    ZkAddr at{};
-    int count = 0;
-    for (Entry<zk_ent_first_fn>("ent_first")(&at, &mode); !Entry<zk_isnil_fn>("isnil")(at);) {
-        ZkEntityRec ent{};
-        Entry<zk_ent_get_fn>("ent_get")(&ent, at, 0);
-        ++count;
-        Entry<zk_ent_next_fn>("ent_next")(&at, &ent, &mode);
-    }
-    return count;
-}
-
 TEST(MacroApiPipe, HatchesTheBoundariesOfASearchOnceForTheWholePattern) {
     test::TestDrawing drawing;
     THatchHeader rows = CreateHatchPattern(*drawing, "rows").value();
@@ -167,18 +153,18 @@ TEST(MacroApiPipe, HatchesTheBoundariesOfASearchOnceForTheWholePattern) {
     };
 
     run("no such pattern", 0);
-    EXPECT_EQ(CountAll(), 1);
+    EXPECT_EQ(CountWalked(), 1);
     line.isFirstLine = 1;
     run("rows", 1);
-    EXPECT_EQ(CountAll(), 1) << "the hatch had ended already";
+    EXPECT_EQ(CountWalked(), 1) << "the hatch had ended already";
     EXPECT_EQ(line.isFirstLine, 1);
 
     run("rows", 0);
     EXPECT_EQ(line.isFirstLine, 0);
-    const int hatched = CountAll();
+    const int hatched = CountWalked();
     EXPECT_GT(hatched, 10) << "the lines of the pattern";
     run("rows", 0);
-    EXPECT_EQ(CountAll(), hatched) << "the records of the later lines find the work done";
+    EXPECT_EQ(CountWalked(), hatched) << "the records of the later lines find the work done";
 }
 
 }  // namespace

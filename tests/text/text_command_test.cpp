@@ -20,6 +20,7 @@
 #include "support/fresh_profile.h"
 #include "support/geometry_matchers.h"
 #include "text/command/states.h"
+#include "text/command/text_lettering.h"
 #include "text/hooks.h"
 #include "text/messages.h"
 #include "text/register.h"
@@ -196,6 +197,45 @@ TEST_F(TextCommand, ChoosesTheJustificationOfNewTexts) {
     Type("Right\r");
     Press(ShiftF10);
     EXPECT_EQ(OnlyText().text.flags.horizontal, HorizontalAlign::Right);
+}
+
+// The text command and the text objects justify with the same keys, each lit while its justification holds.
+TEST_F(TextCommand, JustifiesWithKeysThatShowTheJustificationInForce) {
+    TTextFlags flags{.horizontal = HorizontalAlign::Centre, .vertical = VerticalAlign::BaseLine};
+    int changes = 0;
+    Menu menu;
+    AddJustifyKeys(menu, flags, [&] { ++changes; });
+    menu.Show();
+    EXPECT_TRUE(LblIsOn(2));
+    EXPECT_TRUE(LblIsOn(7)) << "a text on its base line shows as justified at the bottom";
+    for (const int other : {1, 3, 5, 6}) EXPECT_FALSE(LblIsOn(other)) << other;
+
+    struct Case {
+        Key key;
+        HorizontalAlign horizontal;
+        VerticalAlign vertical;
+    };
+    const Case cases[] = {
+        {F1, HorizontalAlign::Left, VerticalAlign::BaseLine}, {F3, HorizontalAlign::Right, VerticalAlign::BaseLine},
+        {F5, HorizontalAlign::Right, VerticalAlign::Top},     {F6, HorizontalAlign::Right, VerticalAlign::Middle},
+        {F7, HorizontalAlign::Right, VerticalAlign::Bottom},  {F2, HorizontalAlign::Centre, VerticalAlign::Bottom},
+    };
+    for (const Case& c : cases) {
+        std::ignore = menu.Handle(c.key);
+        EXPECT_EQ(flags.horizontal, c.horizontal) << static_cast<int>(c.key);
+        EXPECT_EQ(flags.vertical, c.vertical) << static_cast<int>(c.key);
+    }
+    EXPECT_EQ(changes, std::ssize(cases));
+
+    // A text entity is also aligned or fitted between two points, and then stands on its bottom line.
+    Menu lines;
+    AddTextJustifyKeys(lines, flags);
+    flags.vertical = VerticalAlign::Top;
+    std::ignore = lines.Handle(F10);
+    EXPECT_EQ(flags, (TTextFlags{.horizontal = HorizontalAlign::Fit, .vertical = VerticalAlign::Bottom}));
+    flags.vertical = VerticalAlign::Middle;
+    std::ignore = lines.Handle(F9);
+    EXPECT_EQ(flags, (TTextFlags{.horizontal = HorizontalAlign::Aligned, .vertical = VerticalAlign::Bottom}));
 }
 
 TEST_F(TextCommand, GivesTextsOnPaperTheirSizeAtTheDrawingScale) {

@@ -26,7 +26,10 @@ public:
     void Panel(Point a, Point b, Point across, double thickness) {
         if (thickness <= 0) return Line(a, b);
         const Point t = across * thickness;
-        Line(a, b), Line(b, b + t), Line(b + t, a + t), Line(a + t, a);
+        Line(a, b);
+        Line(b, b + t);
+        Line(b + t, a + t);
+        Line(a + t, a);
     }
     void Swing(const Arc& arc) { pieces_.push_back({arc, DoorPart::Swing}); }
     std::vector<DoorPiece> Take() { return std::move(pieces_); }

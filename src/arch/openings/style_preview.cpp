@@ -18,6 +18,34 @@ constexpr double SampleWallHeight = 8 * 384;
 
 Matrix Isometric() { return catrotate(setrotate(Pi / 4, Axis::Z), IsometricTilt, Axis::X); }
 
+// The base of a block, and the vector that raises it to the top.
+struct BlockBase {
+    std::vector<Point> corners;
+    Point up;
+};
+
+BlockBase BaseOf(const piece::Block& block) {
+    const auto& [c, a, b, h] = block.corners;
+    const Point u = a - c, v = b - c;
+    return {{c, c + u, c + u + v, c + v}, h - c};
+}
+
+// The chords of a cylinder's two ends, corner for corner.
+struct CylinderEnds {
+    std::vector<Point> bottom, top;
+};
+
+CylinderEnds EndsOf(const piece::Cylinder& cylinder) {
+    CylinderEnds ends;
+    for (int i = 0; i < CircleChords; ++i) {
+        const double angle = 2 * Pi * i / CircleChords;
+        const Point at{cylinder.radius * std::cos(angle), cylinder.radius * std::sin(angle), 0};
+        ends.bottom.push_back(xform_pnt(at, cylinder.matrix));
+        ends.top.push_back(xform_pnt(at + Point{0, 0, cylinder.length}, cylinder.matrix));
+    }
+    return ends;
+}
+
 class Edges {
 public:
     Edges(const Matrix& view, int colour) : view_(view), colour_(colour) {}
@@ -29,12 +57,10 @@ public:
 
     void operator()(const piece::Line3d& line) { Add(line.from, line.to); }
     void operator()(const piece::Block& block) {
-        const auto& [c, a, b, h] = block.corners;
-        const Point u = a - c, v = b - c, w = h - c;
-        const std::vector<Point> bottom{c, c + u, c + u + v, c + v};
+        const auto [bottom, up] = BaseOf(block);
         Loop(bottom);
-        Loop(bottom, w);
-        for (const Point& corner : bottom) Add(corner, corner + w);
+        Loop(bottom, up);
+        for (const Point& corner : bottom) Add(corner, corner + up);
     }
     void operator()(const piece::Polygon& polygon) { Loop(polygon.vertices); }
     void operator()(const piece::Slab& slab) {
@@ -47,13 +73,7 @@ public:
         }
     }
     void operator()(const piece::Cylinder& cylinder) {
-        std::vector<Point> bottom, top;
-        for (int i = 0; i < CircleChords; ++i) {
-            const double angle = 2 * Pi * i / CircleChords;
-            const Point at{cylinder.radius * std::cos(angle), cylinder.radius * std::sin(angle), 0};
-            bottom.push_back(xform_pnt(at, cylinder.matrix));
-            top.push_back(xform_pnt(at + Point{0, 0, cylinder.length}, cylinder.matrix));
-        }
+        const auto [bottom, top] = EndsOf(cylinder);
         Loop(bottom);
         Loop(top);
         for (int i = 0; i < CircleChords; i += CircleChords / 4) Add(bottom[i], top[i]);
@@ -101,12 +121,12 @@ public:
     }
 
     void operator()(const piece::Block& block) {
-        const auto& [c, a, b, h] = block.corners;
-        const Point u = a - c, v = b - c, w = h - c;
-        const std::vector<Point> bottom{c, c + u, c + u + v, c + v};
+        const auto [bottom, up] = BaseOf(block);
+        std::vector<Point> top = bottom;
+        for (Point& p : top) p = p + up;
         Add(bottom);
-        Add({c + w, c + u + w, c + u + v + w, c + v + w});
-        Sides(bottom, w);
+        Add(std::move(top));
+        Sides(bottom, up);
     }
     void operator()(const piece::Polygon& polygon) { Add(polygon.vertices); }
     void operator()(const piece::Slab& slab) {
@@ -123,13 +143,7 @@ public:
         if (!slab.hole.empty()) Sides(slab.hole, slab.thickness);
     }
     void operator()(const piece::Cylinder& cylinder) {
-        std::vector<Point> bottom, top;
-        for (int i = 0; i < CircleChords; ++i) {
-            const double angle = 2 * Pi * i / CircleChords;
-            const Point at{cylinder.radius * std::cos(angle), cylinder.radius * std::sin(angle), 0};
-            bottom.push_back(xform_pnt(at, cylinder.matrix));
-            top.push_back(xform_pnt(at + Point{0, 0, cylinder.length}, cylinder.matrix));
-        }
+        const auto [bottom, top] = EndsOf(cylinder);
         Add(bottom);
         Add(top);
         for (int i = 0; i < CircleChords; ++i) {

@@ -7,6 +7,7 @@
 #include "kernel/model/symbols/symbol_copy.h"
 #include "kernel/model/symbols/symbols.h"
 #include "platform/boxes.h"
+#include "widgets/file_dialog.h"
 
 namespace zk {
 namespace {
@@ -47,12 +48,18 @@ bool ArchStyle::Save(Result<TZKIniFile> ini, const FilePath& file) const {
 bool ArchStyle::SaveToIniFile(const FilePath& file) const { return Save(TZKIniFile::Load(file), file); }
 
 std::optional<FilePath> ArchStyle::SaveToChosenFile(const FilePath& suggested) const {
-    auto chosen = ChooseSaveFileName(suggested, files_.saveTitle, files_.saveFilter);
-    if (!chosen) return std::nullopt;
-    chosen->replace_extension(suggested.extension());
-    if (FileExists(*chosen) && !ConfirmYesNo(GetMsg(msg::ReplaceStyleFile))) return std::nullopt;
+    const std::vector<FilePath> names = ChooseFiles({.purpose = FilePurpose::Save,
+                                                     .title = GetMsg(files_.saveTitle),
+                                                     .filter = GetMsg(files_.saveFilter),
+                                                     .folder = suggested.parent_path(),
+                                                     .proposal = suggested.filename()})
+                                            .names;
+    if (names.empty()) return std::nullopt;
+    FilePath chosen = names.front();
+    chosen.replace_extension(suggested.extension());
+    if (FileExists(chosen) && !ConfirmYesNo(GetMsg(msg::ReplaceStyleFile))) return std::nullopt;
     // The old file stays whole until the new one has taken its place.
-    if (!Save(TZKIniFile(), *chosen)) return std::nullopt;
+    if (!Save(TZKIniFile(), chosen)) return std::nullopt;
     return chosen;
 }
 

@@ -16,10 +16,6 @@ struct StyleFileKind {
     Msg saveFilter;
 };
 
-// Asks where to save a style file, starting from `suggested`. Nothing when the user cancels. The editors' module
-// supplies it.
-std::optional<FilePath> ChooseSaveFileName(const FilePath& suggested, Msg title, Msg filter);
-
 class ArchStyle : public TStyleStringListObject {
 public:
     virtual StyleFields Fields() = 0;

@@ -2,7 +2,6 @@
 #include "arch/ui/style_editors.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,6 +27,7 @@
 #include "arch/styles/window_style.h"
 #include "arch/ui/messages.h"
 #include "arch/ui/opening_sizes.h"
+#include "arch/ui/shaded_preview.h"
 #include "arch/ui/style_field_words.h"
 #include "arch/walls/messages.h"
 #include "arch/walls/wall_lines.h"
@@ -36,14 +36,9 @@
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
 #include "base/units/distance_text.h"
-#include "display/hidden/hide_faces.h"
 #include "display/output/canvas_output.h"
 #include "display/regenerate.h"
-#include "display/screen.h"
-#include "display/shading/zbuffer.h"
 #include "engine/status/status_line.h"
-#include "geometry/regions/tessellation.h"
-#include "kernel/model/colors/palette.h"
 #include "kernel/model/linetypes/line_types.h"
 #include "kernel/model/materials/materials.h"
 #include "kernel/model/pipe/clipping.h"
@@ -62,6 +57,7 @@
 #include "widgets/file_dialog.h"
 #include "widgets/fitting_scroll.h"
 #include "widgets/form.h"
+#include "widgets/messages.h"
 
 namespace zk {
 namespace {
@@ -160,9 +156,8 @@ const std::map<std::string_view, std::vector<CaptionedValue>>& EnumOptions() {
     return options;
 }
 
-constexpr int PreviewSize = 200;   // pixels
-constexpr int ShortestPage = 240;  // pixels
-constexpr double PreviewMargin = 16;
+constexpr int PreviewSize = 200;         // pixels
+constexpr int ShortestPage = 240;        // pixels
 constexpr double SampleWallDepth = 144;  // as deep as the default wall
 
 // A fixed width or a height below this would leave nothing to build.
@@ -712,43 +707,7 @@ private:
             }
             faces = WallPreviewFaces(samples);
         }
-        ZBuffer buffer(PreviewSize, PreviewSize, ScreenBackground());
-        if (!faces.empty()) {
-            Box around;
-            for (const PreviewFace& face : faces) {
-                for (const Point p : face.corners) around.Grow(p);
-            }
-            // Square about the sample, as the picture is.
-            around = around.Inflated(PreviewMargin);
-            const Point centre = (around.min + around.max) * 0.5;
-            const double scale = PreviewSize / std::max(around.max.x - around.min.x, around.max.y - around.min.y);
-            const auto pixel = [&](Point p) {
-                return Point{(p.x - centre.x) * scale + PreviewSize / 2.0, (p.y - centre.y) * scale + PreviewSize / 2.0,
-                             p.z};
-            };
-            for (const PreviewFace& face : faces) ShadeFace(buffer, face, pixel);
-        }
-        // The picture goes with the buffer, so the label gets a copy of its own.
-        preview_->setPixmap(QPixmap::fromImage(ViewAsQImage(buffer.Picture()).copy()));
-    }
-
-    static void ShadeFace(ZBuffer& buffer, const PreviewFace& face, const std::function<Point(Point)>& pixel) {
-        if (face.corners.size() < 3) return;
-        Outline ring;
-        for (const Point p : face.corners) ring.push_back({p, true});
-        const HidePlane plane = NewellPlane(ring);
-        const double length = std::hypot(plane.a, plane.b, plane.c);
-        const Rgb colour = Headlit(ThePalette().GetColorRGB(face.colour), length == 0 ? 0 : plane.c / length);
-        TPolyInfoData contours;
-        for (const Point p : face.corners) contours.AddVertex(pixel(p));
-        contours.EndContour();
-        for (const auto& hole : face.holes) {
-            for (const Point p : hole) contours.AddVertex(pixel(p));
-            contours.EndContour();
-        }
-        for (const Triangle& triangle : contours.Tessellate()) {
-            buffer.FillTriangle(triangle[0].point, triangle[1].point, triangle[2].point, colour);
-        }
+        preview_->setPixmap(ShadedPreview(faces, PreviewSize));
     }
 
     void Commit(Ask ask) {
@@ -880,10 +839,7 @@ private:
     }
 
     void ChooseFolder() {
-        const QString chosen = QFileDialog::getExistingDirectory(&dialog_, ToQString(GetMsg(kind_.chooseFolder)),
-                                                                 QString::fromStdString(folder_.string()));
-        if (chosen.isEmpty()) return;
-        folder_ = chosen.toStdString();
+        if (!BrowseForFolderMsg(msg::BrowseFolderTitle, kind_.chooseFolder, folder_)) return;
         SetPathDir(folder_, kind_.folder);
         Commit(Ask::Yes);
         Reselect();
@@ -891,13 +847,15 @@ private:
 
     // True when one was chosen.
     bool ChooseSymbol(StyleSymbol& symbol) {
-        QFileDialog dialog(&dialog_, ToQString(GetMsg(msg::ChooseStyleSymbol)),
-                           QString::fromStdString(GetPathDir(kind_.symbols).string()));
-        dialog.setNameFilters(ToQString(GetMsg(msg::SymbolFileFilter)).split('|').mid(0, 1));
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        if (!symbol.name.empty()) dialog.selectFile(QString::fromStdString(symbol.name));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-        const FilePath file = dialog.selectedFiles().constFirst().toStdString();
+        const std::vector<FilePath> names = ChooseFiles({.purpose = FilePurpose::Open,
+                                                         .title = GetMsg(msg::ChooseStyleSymbol),
+                                                         .filter = GetMsg(msg::SymbolFileFilter),
+                                                         .folder = GetPathDir(kind_.symbols),
+                                                         .proposal = symbol.name,
+                                                         .plain = true})
+                                                .names;
+        if (names.empty()) return false;
+        const FilePath& file = names.front();
         symbol.name = FilePath(file).replace_extension().string();
         symbol.on = true;
         SetPathDir(file.parent_path(), kind_.symbols);
@@ -950,17 +908,6 @@ bool RunEditor(Drawing& drawing, const EditorKind& kind) {
 }
 
 }  // namespace
-
-std::optional<FilePath> ChooseSaveFileName(const FilePath& suggested, Msg title, Msg filter) {
-    QFileDialog dialog(DialogParent(), ToQString(GetMsg(title)),
-                       QString::fromStdString(suggested.parent_path().string()));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the caller asks
-    dialog.setNameFilters(ToQString(GetMsg(filter)).split('|').mid(0, 1));
-    dialog.selectFile(QString::fromStdString(suggested.filename().string()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return FilePath(dialog.selectedFiles().constFirst().toStdString());
-}
 
 bool RunDoorStyleEditor(Drawing& drawing) { return RunEditor(drawing, DoorEditor); }
 bool RunWindowStyleEditor(Drawing& drawing) { return RunEditor(drawing, WindowEditor); }

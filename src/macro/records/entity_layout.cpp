@@ -6,6 +6,7 @@
 
 #include "macro/memory/macro_memory.h"
 #include "macro/records/field_table.h"
+#include "macro/records/unaligned.h"
 
 namespace zk {
 namespace {
@@ -244,21 +245,14 @@ void WriteName(const NameField& name, const std::byte* program, std::byte* macro
     std::memcpy(macro + name.macro + 1, stored.data(), length);
 }
 
-template <class T>
-T Load(const std::byte* at) {
-    T value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
 }  // namespace
 
 EntityKind MacroEntityKind(const MacroEntityBytes& macro) {
-    return static_cast<EntityKind>(Load<std::int16_t>(macro.data() + MacroEntityKindAt));
+    return static_cast<EntityKind>(LoadAt<std::int16_t>(macro.data() + MacroEntityKindAt));
 }
 
 lgl_addr MacroEntityAddress(const MacroEntityBytes& macro) {
-    return UnpackAddress(Load<std::uint32_t>(macro.data() + MacroEntityAddressAt));
+    return UnpackAddress(LoadAt<std::uint32_t>(macro.data() + MacroEntityAddressAt));
 }
 
 MacroExchange MacroToEntity(const MacroEntityBytes& macro, TEntityRec& ent) {
@@ -269,7 +263,7 @@ MacroExchange MacroToEntity(const MacroEntityBytes& macro, TEntityRec& ent) {
         return MacroExchange::HeaderOnly;
     }
     if (layout->count) {
-        const int count = Load<std::int16_t>(macro.data() + layout->count->macro);
+        const int count = LoadAt<std::int16_t>(macro.data() + layout->count->macro);
         if (count < 0 || count > layout->count->most) {
             return MacroExchange::CountRefused;
         }
@@ -299,7 +293,7 @@ MacroEntityBytes EntityToMacro(const TEntityRec& ent, MacroExchange* exchanged) 
     if (layout->count) {
         // A count beyond the macro's array would be refused when read back; say only what was written.
         const auto at = macro.data() + layout->count->macro;
-        const std::int16_t count = Load<std::int16_t>(at);
+        const std::int16_t count = LoadAt<std::int16_t>(at);
         const auto written = static_cast<std::int16_t>(std::clamp<int>(count, 0, layout->count->most));
         std::memcpy(at, &written, sizeof written);
     }

@@ -6,42 +6,31 @@
 #include "kernel/records/address.h"
 #include "macro/memory/macro_memory.h"
 #include "macro/records/macro_values.h"
+#include "macro/records/unaligned.h"
 
 namespace zk {
 namespace {
 
-template <class T>
-T Load(const std::byte* at) {
-    T value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-template <class T>
-void Store(std::byte* at, T value) {
-    std::memcpy(at, &value, sizeof value);
-}
-
 // Either way a text is cut to the shorter of the two fields; neither length byte is trusted beyond its field.
 void CopyText(const MacroField& field, const std::byte* from, std::byte* to) {
-    const std::size_t length = std::min<std::size_t>({Load<std::uint8_t>(from), field.size - 1u, field.capacity});
-    Store(to, static_cast<std::uint8_t>(length));
+    const std::size_t length = std::min<std::size_t>({LoadAt<std::uint8_t>(from), field.size - 1u, field.capacity});
+    StoreAt(to, static_cast<std::uint8_t>(length));
     std::memcpy(to + 1, from + 1, length);
 }
 
 void ReadOne(FieldConv conv, const MacroField& field, const std::byte* from, std::byte* to) {
     switch (conv) {
-    case FieldConv::Real: Store(to, SingleToReal(Load<float>(from))); return;
-    case FieldConv::Angle: Store(to, SingleAngleToReal(Load<float>(from))); return;
-    case FieldConv::Point: Store(to, SinglePntToPnt(Load<SinglePoint>(from))); return;
-    case FieldConv::Matrix: Store(to, SingleToMatrix(Load<SingleMatrix>(from))); return;
-    case FieldConv::Address: Store(to, UnpackAddress(Load<std::uint32_t>(from))); return;
-    case FieldConv::Int32As16: Store(to, std::int32_t{Load<std::int16_t>(from)}); return;
-    case FieldConv::Int16: Store(to, Load<std::int16_t>(from)); return;
-    case FieldConv::ByteAs16: Store(to, static_cast<std::uint8_t>(Load<std::int16_t>(from))); return;
-    case FieldConv::Int32AsByte: Store(to, std::int32_t{Load<std::uint8_t>(from)}); return;
+    case FieldConv::Real: StoreAt(to, SingleToReal(LoadAt<float>(from))); return;
+    case FieldConv::Angle: StoreAt(to, SingleAngleToReal(LoadAt<float>(from))); return;
+    case FieldConv::Point: StoreAt(to, SinglePntToPnt(LoadAt<SinglePoint>(from))); return;
+    case FieldConv::Matrix: StoreAt(to, SingleToMatrix(LoadAt<SingleMatrix>(from))); return;
+    case FieldConv::Address: StoreAt(to, UnpackAddress(LoadAt<std::uint32_t>(from))); return;
+    case FieldConv::Int32As16: StoreAt(to, std::int32_t{LoadAt<std::int16_t>(from)}); return;
+    case FieldConv::Int16: StoreAt(to, LoadAt<std::int16_t>(from)); return;
+    case FieldConv::ByteAs16: StoreAt(to, static_cast<std::uint8_t>(LoadAt<std::int16_t>(from))); return;
+    case FieldConv::Int32AsByte: StoreAt(to, std::int32_t{LoadAt<std::uint8_t>(from)}); return;
     case FieldConv::Byte:
-    case FieldConv::Flag: Store(to, Load<std::uint8_t>(from)); return;
+    case FieldConv::Flag: StoreAt(to, LoadAt<std::uint8_t>(from)); return;
     case FieldConv::Raw32: std::memcpy(to, from, 4); return;
     case FieldConv::Text: CopyText(field, from, to); return;
     }
@@ -50,16 +39,16 @@ void ReadOne(FieldConv conv, const MacroField& field, const std::byte* from, std
 void WriteOne(FieldConv conv, const MacroField& field, const std::byte* from, std::byte* to) {
     switch (conv) {
     case FieldConv::Real:
-    case FieldConv::Angle: Store(to, NarrowOrZero(Load<double>(from))); return;
-    case FieldConv::Point: Store(to, PntToSinglePnt(Load<Point>(from))); return;
-    case FieldConv::Matrix: Store(to, MatrixToSingle(Load<Matrix>(from))); return;
-    case FieldConv::Address: Store(to, PackAddress(Load<lgl_addr>(from))); return;
-    case FieldConv::Int32As16: Store(to, static_cast<std::int16_t>(Load<std::int32_t>(from))); return;
-    case FieldConv::Int16: Store(to, Load<std::int16_t>(from)); return;
-    case FieldConv::ByteAs16: Store(to, std::int16_t{Load<std::uint8_t>(from)}); return;
-    case FieldConv::Int32AsByte: Store(to, static_cast<std::uint8_t>(Load<std::int32_t>(from))); return;
-    case FieldConv::Byte: Store(to, Load<std::uint8_t>(from)); return;
-    case FieldConv::Flag: Store(to, static_cast<std::uint8_t>(Load<std::uint8_t>(from) == 1 ? 1 : 0)); return;
+    case FieldConv::Angle: StoreAt(to, NarrowOrZero(LoadAt<double>(from))); return;
+    case FieldConv::Point: StoreAt(to, PntToSinglePnt(LoadAt<Point>(from))); return;
+    case FieldConv::Matrix: StoreAt(to, MatrixToSingle(LoadAt<Matrix>(from))); return;
+    case FieldConv::Address: StoreAt(to, PackAddress(LoadAt<lgl_addr>(from))); return;
+    case FieldConv::Int32As16: StoreAt(to, static_cast<std::int16_t>(LoadAt<std::int32_t>(from))); return;
+    case FieldConv::Int16: StoreAt(to, LoadAt<std::int16_t>(from)); return;
+    case FieldConv::ByteAs16: StoreAt(to, std::int16_t{LoadAt<std::uint8_t>(from)}); return;
+    case FieldConv::Int32AsByte: StoreAt(to, static_cast<std::uint8_t>(LoadAt<std::int32_t>(from))); return;
+    case FieldConv::Byte: StoreAt(to, LoadAt<std::uint8_t>(from)); return;
+    case FieldConv::Flag: StoreAt(to, static_cast<std::uint8_t>(LoadAt<std::uint8_t>(from) == 1 ? 1 : 0)); return;
     case FieldConv::Raw32: std::memcpy(to, from, 4); return;
     case FieldConv::Text: CopyText(field, from, to); return;
     }

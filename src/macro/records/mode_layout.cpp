@@ -5,6 +5,7 @@
 
 #include "macro/memory/macro_memory.h"
 #include "macro/records/macro_values.h"
+#include "macro/records/unaligned.h"
 
 namespace zk {
 namespace {
@@ -39,66 +40,54 @@ constexpr int LastKind = 45;
 // The bits of the flags byte.
 enum ModeFlag : std::uint8_t { StopAtEnd = 1, OneGroup = 2, OneEntity = 4, Crossing = 8, SkipUnused = 16 };
 
-template <class T>
-T Load(const std::byte* at) {
-    T value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-template <class T>
-void Store(std::byte* at, T value) {
-    std::memcpy(at, &value, sizeof value);
-}
-
-Point LoadPoint(const std::byte* at) { return SinglePntToPnt(Load<SinglePoint>(at)); }
-void StorePoint(std::byte* at, Point p) { Store(at, PntToSinglePnt(p)); }
+Point LoadPoint(const std::byte* at) { return SinglePntToPnt(LoadAt<SinglePoint>(at)); }
+void StorePoint(std::byte* at, Point p) { StoreAt(at, PntToSinglePnt(p)); }
 
 }  // namespace
 
-bool MacroModeHasFence(const MacroModeBytes& macro) { return Load<std::uint8_t>(macro.data() + FenceFlagAt) != 0; }
+bool MacroModeHasFence(const MacroModeBytes& macro) { return LoadAt<std::uint8_t>(macro.data() + FenceFlagAt) != 0; }
 
 std::optional<TModeRec> MacroToMode(const MacroModeBytes& macro, const MacroFenceBytes* fence, Drawing& drawing) {
     const std::byte* at = macro.data();
     TModeRec mode = mode_init(drawing);
-    const auto scan = Load<std::uint8_t>(at + ScanAt);
+    const auto scan = LoadAt<std::uint8_t>(at + ScanAt);
     if (scan > static_cast<std::uint8_t>(Scan::Set)) {
         return std::nullopt;
     }
     mode.scan = static_cast<Scan>(scan);
-    const auto locks = Load<std::uint8_t>(at + LocksAt);
+    const auto locks = LoadAt<std::uint8_t>(at + LocksAt);
     mode.locks = locks == 10 ? LockFilter::Locked : locks == 20 ? LockFilter::Unlocked : LockFilter::Any;
-    mode.layer = UnpackAddress(Load<std::uint32_t>(at + LayerAt));
-    mode.set = SelectionSet{Load<std::int16_t>(at + SetAt)};
-    mode.chainStart = UnpackAddress(Load<std::uint32_t>(at + ChainAt));
-    const auto flags = Load<std::uint8_t>(at + FlagsAt);
+    mode.layer = UnpackAddress(LoadAt<std::uint32_t>(at + LayerAt));
+    mode.set = SelectionSet{LoadAt<std::int16_t>(at + SetAt)};
+    mode.chainStart = UnpackAddress(LoadAt<std::uint32_t>(at + ChainAt));
+    const auto flags = LoadAt<std::uint8_t>(at + FlagsAt);
     mode.stopAtEnd = (flags & StopAtEnd) != 0;
     mode.oneGroup = (flags & OneGroup) != 0;
     mode.oneEntity = (flags & OneEntity) != 0;
     mode.crossing = (flags & Crossing) != 0;
     mode.skipUnused = (flags & SkipUnused) != 0;
-    if (Load<std::uint8_t>(at + BoxFlagAt) != 0) {
+    if (LoadAt<std::uint8_t>(at + BoxFlagAt) != 0) {
         mode.window = Box::Around({LoadPoint(at + BoxFirstAt), LoadPoint(at + BoxSecondAt)});
     }
-    mode.found = UnpackAddress(Load<std::uint32_t>(at + FoundAt));
-    mode.endOfLayer = UnpackAddress(Load<std::uint32_t>(at + EndOfLayerAt));
-    if (Load<std::uint8_t>(at + KindFilterOnAt) != 0) {
+    mode.found = UnpackAddress(LoadAt<std::uint32_t>(at + FoundAt));
+    mode.endOfLayer = UnpackAddress(LoadAt<std::uint32_t>(at + EndOfLayerAt));
+    if (LoadAt<std::uint8_t>(at + KindFilterOnAt) != 0) {
         KindSet kinds;
         for (int kind = 1; kind <= LastKind; ++kind) {
-            const auto bits = Load<std::uint32_t>(at + KindBitsAt + (kind > 32 ? 4 : 0));
+            const auto bits = LoadAt<std::uint32_t>(at + KindBitsAt + (kind > 32 ? 4 : 0));
             if ((bits >> ((kind - 1) % 32) & 1u) != 0) {
                 kinds.Add(static_cast<EntityKind>(kind));
             }
         }
         mode.kinds = kinds;
     }
-    mode.skipTextsAndObjects = Load<std::uint8_t>(at + TextsAndObjectsAt) != 0;
-    const auto nameLength = std::min<std::size_t>(Load<std::uint8_t>(at + AttributeAt), AttributeSize - 1);
+    mode.skipTextsAndObjects = LoadAt<std::uint8_t>(at + TextsAndObjectsAt) != 0;
+    const auto nameLength = std::min<std::size_t>(LoadAt<std::uint8_t>(at + AttributeAt), AttributeSize - 1);
     if (nameLength > 0) {
         mode.attribute = std::string(reinterpret_cast<const char*>(at + AttributeAt + 1), nameLength);
     }
     if (MacroModeHasFence(macro)) {
-        const int count = Load<std::int16_t>(at + FenceCountAt);
+        const int count = LoadAt<std::int16_t>(at + FenceCountAt);
         if (!fence || count < 0 || count > static_cast<int>(MacroFencePoints)) {
             return std::nullopt;
         }
@@ -114,43 +103,43 @@ std::optional<TModeRec> MacroToMode(const MacroModeBytes& macro, const MacroFenc
 MacroModeImage ModeToMacro(const TModeRec& mode) {
     MacroModeImage image;
     std::byte* at = image.mode.data();
-    Store(at, mode.drawing);
-    Store(at + ScanAt, static_cast<std::uint8_t>(mode.scan));
-    Store(at + LocksAt, static_cast<std::uint8_t>(mode.locks));
-    Store(at + LayerAt, PackAddress(mode.layer));
-    Store(at + SetAt, static_cast<std::int16_t>(mode.set));
-    Store(at + ChainAt, PackAddress(mode.chainStart));
+    StoreAt(at, mode.drawing);
+    StoreAt(at + ScanAt, static_cast<std::uint8_t>(mode.scan));
+    StoreAt(at + LocksAt, static_cast<std::uint8_t>(mode.locks));
+    StoreAt(at + LayerAt, PackAddress(mode.layer));
+    StoreAt(at + SetAt, static_cast<std::int16_t>(mode.set));
+    StoreAt(at + ChainAt, PackAddress(mode.chainStart));
     const std::uint8_t flags = (mode.stopAtEnd ? StopAtEnd : 0) | (mode.oneGroup ? OneGroup : 0) |
                                (mode.oneEntity ? OneEntity : 0) | (mode.crossing ? Crossing : 0) |
                                (mode.skipUnused ? SkipUnused : 0);
-    Store(at + FlagsAt, flags);
+    StoreAt(at + FlagsAt, flags);
     if (mode.window) {
         StorePoint(at + BoxFirstAt, mode.window->min);
         StorePoint(at + BoxSecondAt, mode.window->max);
-        Store(at + BoxFlagAt, std::uint8_t{1});
+        StoreAt(at + BoxFlagAt, std::uint8_t{1});
     }
-    Store(at + FoundAt, PackAddress(mode.found));
-    Store(at + EndOfLayerAt, PackAddress(mode.endOfLayer));
+    StoreAt(at + FoundAt, PackAddress(mode.found));
+    StoreAt(at + EndOfLayerAt, PackAddress(mode.endOfLayer));
     if (mode.kinds) {
-        Store(at + KindFilterOnAt, std::uint8_t{1});
+        StoreAt(at + KindFilterOnAt, std::uint8_t{1});
         std::array<std::uint32_t, 2> bits{};
         for (int kind = 1; kind <= LastKind; ++kind) {
             if (mode.kinds->Contains(static_cast<EntityKind>(kind))) {
                 bits[kind > 32 ? 1 : 0] |= 1u << ((kind - 1) % 32);
             }
         }
-        Store(at + KindBitsAt, bits);
+        StoreAt(at + KindBitsAt, bits);
     }
-    Store(at + TextsAndObjectsAt, static_cast<std::uint8_t>(mode.skipTextsAndObjects));
+    StoreAt(at + TextsAndObjectsAt, static_cast<std::uint8_t>(mode.skipTextsAndObjects));
     if (mode.attribute) {
         const std::size_t length = std::min(mode.attribute->size(), AttributeSize - 1);
-        Store(at + AttributeAt, static_cast<std::uint8_t>(length));
+        StoreAt(at + AttributeAt, static_cast<std::uint8_t>(length));
         std::memcpy(at + AttributeAt + 1, mode.attribute->data(), length);
     }
     if (mode.fence) {
-        Store(at + FenceFlagAt, std::uint8_t{1});
+        StoreAt(at + FenceFlagAt, std::uint8_t{1});
         const std::size_t count = std::min(mode.fence->vertices.size(), MacroFencePoints);
-        Store(at + FenceCountAt, static_cast<std::int16_t>(count));
+        StoreAt(at + FenceCountAt, static_cast<std::int16_t>(count));
         StorePoint(at + FenceMinAt, mode.fence->box.min);
         StorePoint(at + FenceMaxAt, mode.fence->box.max);
         MacroFenceBytes& points = image.fence.emplace();
@@ -159,7 +148,7 @@ MacroModeImage ModeToMacro(const TModeRec& mode) {
             StorePoint(points.data() + 12 * i, mode.fence->vertices[i]);
         }
     }
-    Store(at + LastFlagAt, std::uint8_t{0});
+    StoreAt(at + LastFlagAt, std::uint8_t{0});
     return image;
 }
 

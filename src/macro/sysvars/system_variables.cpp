@@ -1,6 +1,8 @@
 #include "macro/sysvars/system_variables.h"
+#include "macro/records/unaligned.h"
 
 #include <cstring>
+#include <optional>
 #include <span>
 #include <type_traits>
 
@@ -270,72 +272,60 @@ constexpr SysVarRow Rows[] = {
 
 constexpr int ThreeStateOn = 2;
 
-template <class T>
-T Load(const std::byte* at) {
-    T value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-template <class T>
-void Store(std::byte* at, T value) {
-    std::memcpy(at, &value, sizeof value);
-}
-
 void Transfer(SysVarKind kind, void* field, SysVarBuffer& buffer, bool toProgram) {
     std::byte* macro = buffer.data();
     switch (kind) {
     case SysVarKind::Integer: {
         auto& value = *static_cast<std::int32_t*>(field);
         if (toProgram) {
-            value = Load<std::int16_t>(macro);
+            value = LoadAt<std::int16_t>(macro);
         } else {
-            Store(macro, static_cast<std::int16_t>(value));
+            StoreAt(macro, static_cast<std::int16_t>(value));
         }
         return;
     }
     case SysVarKind::Real: {
         auto& value = *static_cast<double*>(field);
         if (toProgram) {
-            value = Load<float>(macro);
+            value = LoadAt<float>(macro);
         } else {
-            Store(macro, NarrowOrZero(value));
+            StoreAt(macro, NarrowOrZero(value));
         }
         return;
     }
     case SysVarKind::Boolean: {
         auto& value = *static_cast<std::uint8_t*>(field);
         if (toProgram) {
-            value = Load<std::uint8_t>(macro) & 1;
+            value = LoadAt<std::uint8_t>(macro) & 1;
         } else {
-            Store(macro, value);
+            StoreAt(macro, value);
         }
         return;
     }
     case SysVarKind::Address: {
         auto& value = *static_cast<lgl_addr*>(field);
         if (toProgram) {
-            value = UnpackAddress(Load<std::uint32_t>(macro));
+            value = UnpackAddress(LoadAt<std::uint32_t>(macro));
         } else {
-            Store(macro, PackAddress(value));
+            StoreAt(macro, PackAddress(value));
         }
         return;
     }
     case SysVarKind::Point: {
         auto& value = *static_cast<Point*>(field);
         if (toProgram) {
-            value = SinglePntToPnt(Load<SinglePoint>(macro));
+            value = SinglePntToPnt(LoadAt<SinglePoint>(macro));
         } else {
-            Store(macro, PntToSinglePnt(value));
+            StoreAt(macro, PntToSinglePnt(value));
         }
         return;
     }
     case SysVarKind::ThreeState: {
         auto& value = *static_cast<std::uint8_t*>(field);
         if (toProgram) {
-            value = (Load<std::uint8_t>(macro) & 1) != 0 ? ThreeStateOn : 0;
+            value = (LoadAt<std::uint8_t>(macro) & 1) != 0 ? ThreeStateOn : 0;
         } else {
-            Store(macro, static_cast<std::uint8_t>(value != 0));
+            StoreAt(macro, static_cast<std::uint8_t>(value != 0));
         }
         return;
     }
@@ -387,38 +377,48 @@ bool SysVarTransfer(int number, SysVarBuffer& buffer, TLayerRec& layer, bool toP
     return true;
 }
 
-void SysVarGet(MacroMachine& m) {
-    const std::uint16_t size = m.Fetch<std::uint16_t>();
-    const std::int16_t number = m.Fetch<std::int16_t>();
-    Drawing& drawing = CurrentDrawing();
-    TLayerRec layer = CurrentLayerRec(drawing);
+namespace {
+
+// The variable that an instruction names, with its value in the buffer.
+struct NamedSysVar {
+    std::uint16_t size;
+    std::int16_t number;
+    TLayerRec layer;
     SysVarBuffer buffer{};
-    // A size beyond the buffer would push what lies past it.
-    if (size > buffer.size() || !SysVarTransfer(number, buffer, layer, false, drawing)) {
+};
+
+// Nothing, after the error, for a variable that there is not or a size beyond the buffer: that would reach what lies
+// past it.
+std::optional<NamedSysVar> FetchSysVar(MacroMachine& m, Drawing& drawing) {
+    NamedSysVar named{
+        .size = m.Fetch<std::uint16_t>(), .number = m.Fetch<std::int16_t>(), .layer = CurrentLayerRec(drawing)};
+    if (named.size > named.buffer.size() || !SysVarTransfer(named.number, named.buffer, named.layer, false, drawing)) {
         m.MacroError(msg::MacroUnknownVariable);
-        return;
+        return std::nullopt;
     }
-    for (std::size_t i = 0; i < size; ++i) {
-        m.Stack().PushByte(std::to_integer<std::uint8_t>(buffer[i]));
+    return named;
+}
+
+}  // namespace
+
+void SysVarGet(MacroMachine& m) {
+    const std::optional<NamedSysVar> named = FetchSysVar(m, CurrentDrawing());
+    if (!named) return;
+    for (std::size_t i = 0; i < named->size; ++i) {
+        m.Stack().PushByte(std::to_integer<std::uint8_t>(named->buffer[i]));
     }
 }
 
 void SysVarSet(MacroMachine& m) {
-    const std::uint16_t size = m.Fetch<std::uint16_t>();
-    const std::int16_t number = m.Fetch<std::int16_t>();
     Drawing& drawing = CurrentDrawing();
-    TLayerRec layer = CurrentLayerRec(drawing);
-    SysVarBuffer buffer{};
-    if (size > buffer.size() || !SysVarTransfer(number, buffer, layer, false, drawing)) {
-        m.MacroError(msg::MacroUnknownVariable);
-        return;
+    std::optional<NamedSysVar> named = FetchSysVar(m, drawing);
+    if (!named) return;
+    for (std::size_t i = named->size; i-- > 0;) {
+        named->buffer[i] = std::byte{m.Stack().PopByte()};
     }
-    for (std::size_t i = size; i-- > 0;) {
-        buffer[i] = std::byte{m.Stack().PopByte()};
-    }
-    SysVarTransfer(number, buffer, layer, true, drawing);
-    if (number <= LastLayerSysVar && number >= 0) {
-        lyr_put(layer);
+    SysVarTransfer(named->number, named->buffer, named->layer, true, drawing);
+    if (named->number <= LastLayerSysVar && named->number >= 0) {
+        lyr_put(named->layer);
     }
     Events().settingsChanged(drawing);
 }

@@ -204,32 +204,8 @@ private:
 
     Next AskJustification() {
         TTextFlags& flags = Settings().flags;
-        const auto set = [&flags](std::optional<HorizontalAlign> along, VerticalAlign upDown) {
-            return [&flags, along, upDown] {
-                if (along) flags.horizontal = *along;
-                flags.vertical = upDown;
-            };
-        };
-        const auto along = [&flags](HorizontalAlign to) { return [&flags, to] { flags.horizontal = to; }; };
-        const auto look = [](bool on) { return SwitchLook(on); };
         Menu menu(lbl::Justify);
-        menu.Act(Key::F1, lbl::JustifyLeft, along(HorizontalAlign::Left),
-                 look(flags.horizontal == HorizontalAlign::Left));
-        menu.Act(Key::F2, lbl::JustifyCentre, along(HorizontalAlign::Centre),
-                 look(flags.horizontal == HorizontalAlign::Centre));
-        menu.Act(Key::F3, lbl::JustifyRight, along(HorizontalAlign::Right),
-                 look(flags.horizontal == HorizontalAlign::Right));
-        menu.Act(Key::F5, lbl::JustifyTop, set({}, VerticalAlign::Top), look(flags.vertical == VerticalAlign::Top));
-        menu.Act(Key::F6, lbl::JustifyMiddle, set({}, VerticalAlign::Middle),
-                 look(flags.vertical == VerticalAlign::Middle));
-        menu.Act(Key::F7, lbl::JustifyBottom, set({}, VerticalAlign::Bottom),
-                 look(flags.vertical == VerticalAlign::Bottom || flags.vertical == VerticalAlign::BaseLine));
-        menu.Act(Key::F9, lbl::JustifyAligned, set(HorizontalAlign::Aligned, VerticalAlign::Bottom),
-                 look(flags.horizontal == HorizontalAlign::Aligned));
-        menu.Act(Key::F10, lbl::JustifyFit, set(HorizontalAlign::Fit, VerticalAlign::Bottom),
-                 look(flags.horizontal == HorizontalAlign::Fit));
-        menu.Toggle(Key::ShiftF2, lbl::Backwards, flags.backwards);
-        menu.Toggle(Key::ShiftF3, lbl::UpsideDown, flags.upsideDown);
+        AddTextJustifyKeys(menu, flags);
         menu.Back(step_, Step::Main);
         // A click changes nothing: the justification stays open until Exit.
         return AskPoint(menu, msg::ChooseJustification, [](Point) {});

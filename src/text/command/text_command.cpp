@@ -416,33 +416,8 @@ private:
 
     Next AskJustification() {
         TTextFlags& flags = Settings().flags;
-        const auto along = [&flags](HorizontalAlign to) {
-            return [&flags, to] {
-                flags.horizontal = to;
-                if (to == HorizontalAlign::Aligned || to == HorizontalAlign::Fit)
-                    flags.vertical = VerticalAlign::Bottom;
-            };
-        };
-        const auto upDown = [&flags](VerticalAlign to) { return [&flags, to] { flags.vertical = to; }; };
-        const auto look = [](bool on) { return SwitchLook(on); };
         Menu menu(lbl::Justify);
-        menu.Act(Key::F1, lbl::JustifyLeft, along(HorizontalAlign::Left),
-                 look(flags.horizontal == HorizontalAlign::Left));
-        menu.Act(Key::F2, lbl::JustifyCentre, along(HorizontalAlign::Centre),
-                 look(flags.horizontal == HorizontalAlign::Centre));
-        menu.Act(Key::F3, lbl::JustifyRight, along(HorizontalAlign::Right),
-                 look(flags.horizontal == HorizontalAlign::Right));
-        menu.Act(Key::F5, lbl::JustifyTop, upDown(VerticalAlign::Top), look(flags.vertical == VerticalAlign::Top));
-        menu.Act(Key::F6, lbl::JustifyMiddle, upDown(VerticalAlign::Middle),
-                 look(flags.vertical == VerticalAlign::Middle));
-        menu.Act(Key::F7, lbl::JustifyBottom, upDown(VerticalAlign::Bottom),
-                 look(flags.vertical == VerticalAlign::Bottom || flags.vertical == VerticalAlign::BaseLine));
-        menu.Act(Key::F9, lbl::JustifyAligned, along(HorizontalAlign::Aligned),
-                 look(flags.horizontal == HorizontalAlign::Aligned));
-        menu.Act(Key::F10, lbl::JustifyFit, along(HorizontalAlign::Fit),
-                 look(flags.horizontal == HorizontalAlign::Fit));
-        menu.Toggle(Key::ShiftF2, lbl::Backwards, flags.backwards);
-        menu.Toggle(Key::ShiftF3, lbl::UpsideDown, flags.upsideDown);
+        AddTextJustifyKeys(menu, flags);
         menu.Back(step_, Step::Main);
         return AskPoint(menu, msg::ChooseJustification, [this](Point p) {
             step_ = Step::Main;

@@ -43,6 +43,62 @@ std::string SizeText(double size, const UnitFormats& units) {
 
 }  // namespace
 
+void AddJustifyKeys(Menu& menu, TTextFlags& flags, const std::function<void()>& changed) {
+    struct AlongRow {
+        Key key;
+        Label label;
+        HorizontalAlign to;
+    };
+    static constexpr AlongRow Along[] = {
+        {Key::F1, lbl::JustifyLeft, HorizontalAlign::Left},
+        {Key::F2, lbl::JustifyCentre, HorizontalAlign::Centre},
+        {Key::F3, lbl::JustifyRight, HorizontalAlign::Right},
+    };
+    struct AcrossRow {
+        Key key;
+        Label label;
+        VerticalAlign to;
+    };
+    static constexpr AcrossRow Across[] = {
+        {Key::F5, lbl::JustifyTop, VerticalAlign::Top},
+        {Key::F6, lbl::JustifyMiddle, VerticalAlign::Middle},
+        {Key::F7, lbl::JustifyBottom, VerticalAlign::Bottom},
+    };
+    for (const AlongRow& row : Along) {
+        const auto choose = [&flags, changed, to = row.to] {
+            flags.horizontal = to;
+            if (changed) changed();
+        };
+        menu.Act(row.key, row.label, choose, SwitchLook(flags.horizontal == row.to));
+    }
+    for (const AcrossRow& row : Across) {
+        const auto choose = [&flags, changed, to = row.to] {
+            flags.vertical = to;
+            if (changed) changed();
+        };
+        const bool lit =
+            flags.vertical == row.to || (row.to == VerticalAlign::Bottom && flags.vertical == VerticalAlign::BaseLine);
+        menu.Act(row.key, row.label, choose, SwitchLook(lit));
+    }
+}
+
+void AddTextJustifyKeys(Menu& menu, TTextFlags& flags) {
+    AddJustifyKeys(menu, flags);
+    // A text that is aligned or fitted between two points stands on its bottom line.
+    const auto between = [&flags](HorizontalAlign to) {
+        return [&flags, to] {
+            flags.horizontal = to;
+            flags.vertical = VerticalAlign::Bottom;
+        };
+    };
+    menu.Act(Key::F9, lbl::JustifyAligned, between(HorizontalAlign::Aligned),
+             SwitchLook(flags.horizontal == HorizontalAlign::Aligned));
+    menu.Act(Key::F10, lbl::JustifyFit, between(HorizontalAlign::Fit),
+             SwitchLook(flags.horizontal == HorizontalAlign::Fit));
+    menu.Toggle(Key::ShiftF2, lbl::Backwards, flags.backwards);
+    menu.Toggle(Key::ShiftF3, lbl::UpsideDown, flags.upsideDown);
+}
+
 TEntityRec CurrentLettering(Point at, const TTextFlags& flags) {
     Drawing& drawing = CurrentDrawing();
     TEntityRec ent = InitEntity(EntityKind::Text);

@@ -35,6 +35,13 @@ struct LetteringQuestions {
 // a line factor above 0, an aspect that is not about 0. `done` follows either way.
 Next AskLetteringValue(LetteringValue value, std::function<void()> done, const LetteringQuestions& questions = {});
 
+// The keys that justify a text along its line (F1 to F3) and across it (F5 to F7), each lit while `flags` has its
+// justification; a text on its base line lights the bottom key. `changed` follows each choice.
+void AddJustifyKeys(Menu& menu, TTextFlags& flags, const std::function<void()>& changed = {});
+// Those, and the keys of a text entity: aligned or fitted between two points (F9, F10), backwards and upside down
+// (Shift+F2, Shift+F3).
+void AddTextJustifyKeys(Menu& menu, TTextFlags& flags);
+
 // The size on paper, and the drawing scale at which it is meant.
 void ShowTextScale();
 

@@ -315,31 +315,8 @@ private:
 
     Next AskJustification() {
         TTextFlags& flags = TextObjectTemplate().flags;
-        const auto look = [](bool on) { return SwitchLook(on); };
-        const auto along = [this, &flags](HorizontalAlign to) {
-            return [this, &flags, to] {
-                flags.horizontal = to;
-                Object().Parameters().flags = flags;
-            };
-        };
-        const auto upDown = [this, &flags](VerticalAlign to) {
-            return [this, &flags, to] {
-                flags.vertical = to;
-                Object().Parameters().flags = flags;
-            };
-        };
         Menu menu(lbl::Justify);
-        menu.Act(Key::F1, lbl::JustifyLeft, along(HorizontalAlign::Left),
-                 look(flags.horizontal == HorizontalAlign::Left));
-        menu.Act(Key::F2, lbl::JustifyCentre, along(HorizontalAlign::Centre),
-                 look(flags.horizontal == HorizontalAlign::Centre));
-        menu.Act(Key::F3, lbl::JustifyRight, along(HorizontalAlign::Right),
-                 look(flags.horizontal == HorizontalAlign::Right));
-        menu.Act(Key::F5, lbl::JustifyTop, upDown(VerticalAlign::Top), look(flags.vertical == VerticalAlign::Top));
-        menu.Act(Key::F6, lbl::JustifyMiddle, upDown(VerticalAlign::Middle),
-                 look(flags.vertical == VerticalAlign::Middle));
-        menu.Act(Key::F7, lbl::JustifyBottom, upDown(VerticalAlign::Bottom),
-                 look(flags.vertical == VerticalAlign::Bottom));
+        AddJustifyKeys(menu, flags, [this, &flags] { Object().Parameters().flags = flags; });
         menu.Back(step_, Step::Main);
         return AskPoint(menu, msg::ChooseJustification, [](Point) {});
     }

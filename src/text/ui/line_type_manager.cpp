@@ -2,7 +2,6 @@
 #include "text/ui/line_type_manager.h"
 
 #include <QButtonGroup>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,6 +31,7 @@
 #include "text/messages.h"
 #include "text/ui/pattern_sample.h"
 #include "widgets/dialog.h"
+#include "widgets/file_dialog.h"
 
 namespace zk {
 namespace {
@@ -223,24 +223,31 @@ private:
     void Save() {
         const std::string name = SelectedName();
         const FilePath file = LineTypeLibrary().FileOf(name);
-        if (FileExists(file)) {
-            const std::string question = GetMsg(msg::TheLineTypeFile) + name + GetLineTypeFileExt() +
-                                         GetMsg(msg::ExistsAlready) + "\n" + GetMsg(msg::OverwriteIt);
-            if (ShowMsgDlg(question, BoxKind::Confirmation, {Button::Yes, Button::No}) != Button::Yes) return;
-        }
-        SaveTo(name, file);
+        if (MayReplace(file, name + GetLineTypeFileExt())) SaveTo(name, file);
+    }
+
+    // True when there is no such file, or the user agrees to replace it.
+    static bool MayReplace(const FilePath& file, const std::string& shown) {
+        if (!FileExists(file)) return true;
+        const std::string question =
+            GetMsg(msg::TheLineTypeFile) + shown + GetMsg(msg::ExistsAlready) + "\n" + GetMsg(msg::OverwriteIt);
+        return ShowMsgDlg(question, BoxKind::Confirmation, {Button::Yes, Button::No}) == Button::Yes;
     }
 
     void SaveAs() {
         const std::string name = SelectedName();
-        QFileDialog dialog(&dialog_, ToQString(GetMsg(msg::SaveLineTypeTitle)),
-                           QFile::decodeName(LineTypeLibrary().FileOf(name).c_str()),
-                           ToQString(GetMsg(msg::LineTypeFilter)));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(ToQString(GetMsg(msg::LineTypeFileExt)));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-        SaveTo(name, QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
+        const FilePath proposal = LineTypeLibrary().FileOf(name);
+        const std::vector<FilePath> names = ChooseFiles({.purpose = FilePurpose::Save,
+                                                         .title = GetMsg(msg::SaveLineTypeTitle),
+                                                         .filter = GetMsg(msg::LineTypeFilter),
+                                                         .extension = GetMsg(msg::LineTypeFileExt),
+                                                         .folder = proposal.parent_path(),
+                                                         .proposal = proposal.filename()})
+                                                .names;
+        if (names.empty()) return;
+        // The shared dialog leaves the question of replacing a file to its caller.
+        const FilePath& file = names.front();
+        if (MayReplace(file, FromUtf8(file.filename().string()))) SaveTo(name, file);
     }
 
     void SaveTo(const std::string& name, const FilePath& file) {
@@ -315,13 +322,16 @@ private:
     void Convert() {
         const FilePath start = GetPathDir(PathEntry::Support);
         const std::string extension = GetMsg(msg::OldLineTypeExt);
-        QFileDialog dialog(&dialog_, ToQString(GetMsg(msg::OldLineTypeTitle)), QFile::decodeName(start.c_str()),
-                           ToQString(GetMsg(msg::OldLineTypeFilter)));
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setDefaultSuffix(ToQString(extension.substr(extension.starts_with('.') ? 1 : 0)));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-        const FilePath file = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+        const std::vector<FilePath> names =
+            ChooseFiles({.purpose = FilePurpose::Open,
+                         .title = GetMsg(msg::OldLineTypeTitle),
+                         .filter = GetMsg(msg::OldLineTypeFilter),
+                         .extension = extension.substr(extension.starts_with('.') ? 1 : 0),
+                         .folder = start,
+                         .plain = true})
+                .names;
+        if (names.empty()) return;
+        const FilePath& file = names.front();
         if (const Result<> converted = ImportOldLineTypeFile({.file = file, .convert = true}); !converted) {
             ShowMsgDlg(converted.error().text, BoxKind::Error);
         }

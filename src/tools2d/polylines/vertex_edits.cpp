@@ -1,6 +1,7 @@
 #include "tools2d/polylines/vertex_edits.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "base/text/lines.h"
 #include "display/draw_entity.h"
@@ -29,8 +30,8 @@ double PixelTolerance() { return CurrentView(CurrentDrawing()).pixsize_tol(); }
 // The points that stand in the way of an edit, marked on the screen.
 class Objections {
 public:
-    void At(Point p) {
-        MarkPoint(p);
+    void At(std::initializer_list<Point> points) {
+        for (const Point p : points) MarkPoint(p);
         none_ = false;
     }
     bool None() const { return none_; }
@@ -196,14 +197,13 @@ bool CheckSideMove(const TEntityRec& polyline, const PlineHit& hit) {
     (void)polyline;
     const Neighbours around = NeighboursOf(hit);
     Objections objections;
-    const auto fail = [&objections](Point p) { objections.At(p); };
-    if (!Longer(around.previous) || !Longer(around.found)) fail(around.found.point);
-    if (!Longer(around.next)) fail(around.next.point);
+    if (!Longer(around.previous) || !Longer(around.found)) objections.At({around.found.point});
+    if (!Longer(around.next)) objections.At({around.next.point});
     if (Parallel(around.previous, around.found)) {
-        fail(around.previous.point), fail(around.found.point), fail(around.next.point);
+        objections.At({around.previous.point, around.found.point, around.next.point});
     }
     if (Parallel(around.next, around.found)) {
-        fail(around.found.point), fail(around.next.point), fail(around.next.nextPoint);
+        objections.At({around.found.point, around.next.point, around.next.nextPoint});
     }
     return objections.None();
 }
@@ -231,15 +231,14 @@ bool CheckVertexSlide(const TEntityRec& polyline, const PlineHit& hit) {
     (void)polyline;
     const Neighbours around = NeighboursOf(hit);
     Objections objections;
-    const auto fail = [&objections](Point p) { objections.At(p); };
     for (const TPolyvertRec* side : {&around.beforePrevious, &around.previous, &around.found, &around.next}) {
-        if (!Longer(*side)) fail(side->point);
+        if (!Longer(*side)) objections.At({side->point});
     }
     if (Parallel(around.beforePrevious, around.previous)) {
-        fail(around.beforePrevious.point), fail(around.previous.point), fail(around.found.point);
+        objections.At({around.beforePrevious.point, around.previous.point, around.found.point});
     }
     if (Parallel(around.found, around.next)) {
-        fail(around.found.point), fail(around.next.point), fail(around.next.nextPoint);
+        objections.At({around.found.point, around.next.point, around.next.nextPoint});
     }
     return objections.None();
 }

@@ -5,6 +5,7 @@
 #include "arch/styles/window_style.h"
 #include "kernel/support/test_drawing.h"
 #include "support/fresh_profile.h"
+#include "widgets/file_dialog.h"
 
 namespace zk::test {
 namespace {
@@ -73,6 +74,40 @@ TEST_F(OpeningStyles, ComeBackFromTheirBlocksAndFilesAsTheyWere) {
     TWindowStyleObj windowFromFile(*drawing);
     ASSERT_TRUE(windowFromFile.LoadFromIniFile(windowFile, nullptr));
     EXPECT_EQ(windowFromFile.record, window.record);
+}
+
+// The name is asked for in the dialog that every feature shares, and keeps the style's own extension.
+TEST_F(OpeningStyles, SaveToAFileChosenInTheSharedDialog) {
+    TDoorStyleObj door(*drawing);
+    door.record.type = DoorType::Pocket;
+    const FilePath suggested = profile.Path() / "styles" / "pocket.zkdoor";
+    std::vector<FileRequest> asked;
+    std::vector<FilePath> answer{profile.Path() / "chosen.txt"};
+    const ScopedFileChooser chooser([&](const FileRequest& request) {
+        asked.push_back(request);
+        return FileChoice{.names = answer};
+    });
+
+    EXPECT_EQ(door.SaveToChosenFile(suggested), profile.Path() / "chosen.zkdoor");
+    ASSERT_THAT(asked, SizeIs(1));
+    EXPECT_EQ(asked[0].purpose, FilePurpose::Save);
+    EXPECT_EQ(asked[0].title, "Save Door Style");
+    EXPECT_THAT(asked[0].filter, HasSubstr("*.zkdoor"));
+    EXPECT_EQ(asked[0].folder, suggested.parent_path());
+    EXPECT_EQ(asked[0].proposal, "pocket.zkdoor");
+    TDoorStyleObj fromFile(*drawing);
+    ASSERT_TRUE(fromFile.LoadFromIniFile(profile.Path() / "chosen.zkdoor", nullptr));
+    EXPECT_EQ(fromFile.record.type, DoorType::Pocket);
+
+    // A file that is there is replaced only when the user says so.
+    door.record.type = DoorType::Overhead;
+    boxes.WillAnswer(Button::No);
+    EXPECT_EQ(door.SaveToChosenFile(suggested), std::nullopt);
+    ASSERT_TRUE(fromFile.LoadFromIniFile(profile.Path() / "chosen.zkdoor", nullptr));
+    EXPECT_EQ(fromFile.record.type, DoorType::Pocket);
+
+    answer.clear();
+    EXPECT_EQ(door.SaveToChosenFile(suggested), std::nullopt) << "cancelled";
 }
 
 // A count of nothing would divide a width by zero, and a type beyond the last has no builder.

@@ -26,6 +26,21 @@ inline bool Near(ZkPoint a, ZkPoint b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z) < 1e-9;
 }
 
+// How many entities a walk in the default mode meets, through the entries that a library walks with.
+inline int CountWalked() {
+    ZkModeRec mode{};
+    Entry<zk_mode_init_fn>("mode_init")(&mode);
+    ZkAddr at{};
+    int count = 0;
+    for (Entry<zk_ent_first_fn>("ent_first")(&at, &mode); !Entry<zk_isnil_fn>("isnil")(at);) {
+        ZkEntityRec ent{};
+        Entry<zk_ent_get_fn>("ent_get")(&ent, at, 0);
+        ++count;
+        Entry<zk_ent_next_fn>("ent_next")(&at, &ent, &mode);
+    }
+    return count;
+}
+
 // A short string: its length byte, then its characters, in a buffer of 256 bytes.
 struct Short {
     explicit Short(std::string_view text = {}) {

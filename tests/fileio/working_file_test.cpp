@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "fileio/files/compression.h"
 #include "support/temp_dir.h"
 
@@ -38,12 +40,18 @@ TEST(ExpandFile, GivesThePlainFileOnlyWhenItIsAsLongAsTheHeaderSays) {
         {plain.size(), true}, {plain.size() - 1, false}, {plain.size() + 1, false}};
     for (const auto& [claimed, expands] : cases) {
         SCOPED_TRACE(claimed);
-        const auto expanded = ExpandFile(*File::Open(folder.Write("plan.qaf", Compressed(folder, plain, claimed))));
+        const auto file = File::Open(folder.Write("plan.qaf", Compressed(folder, plain, claimed)));
+        const auto expanded = ExpandFile(*file);
+        // Room that is not zeroed first must still be filled whole, or refused.
+        const auto unzeroed = ExpandFile<ExpandedBytes>(*file);
         ASSERT_EQ(static_cast<bool>(expanded), expands);
+        ASSERT_EQ(static_cast<bool>(unzeroed), expands);
         if (expands) {
             EXPECT_EQ(*expanded, Bytes(plain));
+            EXPECT_TRUE(std::ranges::equal(*unzeroed, Bytes(plain)));
         } else {
             EXPECT_EQ(expanded.error(), ExpandError::BrokenStream);
+            EXPECT_EQ(unzeroed.error(), ExpandError::BrokenStream);
         }
     }
 }
@@ -78,7 +86,8 @@ TEST(ExpandFile, ChecksTheStreamsChecksumWhereItHasOne) {
 // The file on the disk differs from the content, so that every read shows where it came from.
 TEST(WorkingStoreFile, ReadsTheContentWhileItIsKeptExceptForPagesWrittenSince) {
     const TempDir folder;
-    auto content = std::make_shared<const std::vector<std::byte>>(Bytes(Pages("ccc")));
+    const std::vector<std::byte> ccc = Bytes(Pages("ccc"));
+    auto content = std::make_shared<const ExpandedBytes>(ccc.begin(), ccc.end());
     const auto file = OpenWorkingStoreFile(folder.Write("plan.swp", Pages("fff")), content);
     const auto read = [&](int page) {
         std::array<std::byte, PageSize> bytes{};

@@ -124,7 +124,8 @@ Result<> CompressFile(const File& plain, FileKind kind, SafeWriter& target) {
     }
 }
 
-Result<std::vector<std::byte>, ExpandError> ExpandFile(const File& compressed) {
+template <class Bytes>
+Result<Bytes, ExpandError> ExpandFile(const File& compressed) {
     const auto size = ReadPlainSize(compressed);
     if (!size) return size.error();
 
@@ -136,7 +137,7 @@ Result<std::vector<std::byte>, ExpandError> ExpandFile(const File& compressed) {
     if (*headerRead != header.size() || !IsDeflateHeader(header)) return ExpandError::BrokenStream;
 
     // The byte to spare catches a stream that holds more than the header says.
-    std::vector<std::byte> plain(*size + 1);
+    Bytes plain(*size + 1);
     Pump pump(compressed, HeaderSize + StreamHeaderSize);
     if (inflateInit2(pump.Stream(), -MAX_WBITS) != Z_OK) return ExpandError::BrokenStream;
     const Finally end([&] { inflateEnd(pump.Stream()); });
@@ -161,5 +162,8 @@ Result<std::vector<std::byte>, ExpandError> ExpandFile(const File& compressed) {
         return plain;
     }
 }
+
+template Result<std::vector<std::byte>, ExpandError> ExpandFile(const File&);
+template Result<ExpandedBytes, ExpandError> ExpandFile(const File&);
 
 }  // namespace zk

@@ -104,7 +104,7 @@ Result<> Replace(SafeWriter& writer, const FilePath& target, const FilePath& bac
 // has been written since.
 class FilledStoreFile final : public PageFile {
 public:
-    FilledStoreFile(std::unique_ptr<PageFile> file, std::weak_ptr<const std::vector<std::byte>> content)
+    FilledStoreFile(std::unique_ptr<PageFile> file, std::weak_ptr<const ExpandedBytes> content)
         : file_(std::move(file)), content_(std::move(content)) {}
 
     std::uint64_t Size() const override { return file_->Size(); }
@@ -129,7 +129,7 @@ public:
 
 private:
     std::unique_ptr<PageFile> file_;
-    std::weak_ptr<const std::vector<std::byte>> content_;
+    std::weak_ptr<const ExpandedBytes> content_;
     std::set<int> written_;  // whether the write succeeded or not, the file now decides
 };
 
@@ -164,10 +164,10 @@ Result<FilledContent> FillWorkingFile(const FilePath& source, File& working) {
         if (!copied) return Error{GetMsg(msg::CannotMakeWorkingCopy) + copied.error().text};
         return FilledContent();
     }
-    auto expanded = ExpandFile(*file);
+    auto expanded = ExpandFile<ExpandedBytes>(*file);
     if (!expanded) return Error{fmt::format("{}{}", GetMsg(msg::CannotExpand), static_cast<int>(expanded.error()))};
     if (!working.WriteAt(0, *expanded)) return Error{GetMsg(msg::CannotMakeWorkingCopy)};
-    return std::make_shared<const std::vector<std::byte>>(*std::move(expanded));
+    return std::make_shared<const ExpandedBytes>(*std::move(expanded));
 }
 
 std::unique_ptr<PageFile> OpenWorkingStoreFile(const FilePath& name, const FilledContent& content) {

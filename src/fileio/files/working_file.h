@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "fileio/files/compression.h"
 #include "fileio/files/held_file.h"
 #include "kernel/store/page_file.h"
 #include "kernel/store/store.h"
@@ -15,7 +16,7 @@ Result<HeldFile::Owner> CreateWorkingFile(const FilePath& drawing, const FilePat
 
 // What a working file was filled with, shared by those who may read it instead of the file. Nothing for a drawing file
 // that was not compressed, for that is copied a piece at a time.
-using FilledContent = std::shared_ptr<const std::vector<std::byte>>;
+using FilledContent = std::shared_ptr<const ExpandedBytes>;
 
 // From a drawing file in either form.
 Result<FilledContent> FillWorkingFile(const FilePath& source, File& working);

@@ -253,6 +253,7 @@ bool ApplyLoadFixups(Drawing& drawing) {
     if (!CheckPassword(drawing.Vars().project.password)) return false;
 
     const ScopedDrawing current(drawing);
+    const SharedEntityHeads checksShareWalks;
     bool sound = true;
     for (const Fixup& fixup : Fixups) {
         if (fixup.AppliesTo(drawing)) sound &= SurviveDamage([&] { fixup.run(drawing); });

@@ -8,6 +8,7 @@
 #include "kernel/journal/journal.h"
 #include "kernel/model/colors/drawing_palette.h"
 #include "kernel/model/header/drawing_file.h"
+#include "kernel/model/search/entity_heads.h"
 #include "kernel/records/hooks.h"
 #include "kernel/vars/drawing_vars.h"
 #include "platform/boxes.h"
@@ -51,6 +52,7 @@ Result<WorkingCopy> CreateEmptyDrawing(const FilePath& name) {
 }
 
 std::optional<WorkingCopy> LoadForEditing(const FilePath& source, const FilePath& name) {
+    const SharedEntityHeads checksShareWalks;
     auto copy = LoadDrawingIntoStore(source, name);
     if (!copy) {
         ShowMsgDlg(source.native() + '\r' + copy.error().text, BoxKind::Error);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "base/settings/program_ini.h"
 #include "kernel/store/db_error.h"
@@ -53,7 +54,10 @@ int TDrawingStore::ConfiguredFrames() {
 }
 
 TDrawingStore::TDrawingStore(std::unique_ptr<PageFile> file, int frames)
-    : file_(std::move(file)), ring_(frames), readOnly_(file_->IsReadOnly()) {}
+    : file_(std::move(file)), ring_(frames), readOnly_(file_->IsReadOnly()) {
+    static std::atomic<std::uint64_t> made{0};
+    serial_ = ++made;
+}
 
 TDrawingStore::Owner TDrawingStore::CreateDrawingStore(std::unique_ptr<PageFile> file, int frames) {
     if (!file) return nullptr;

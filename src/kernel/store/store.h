@@ -119,6 +119,8 @@ public:
     std::uint64_t BlocksFreed() const { return blocksFreed_; }
     // Rises with every write to a block or to the map of blocks. While it stands still, the store holds what it held.
     std::uint64_t Changes() const { return ring_.Changes(); }
+    // Tells this store from every other that the process has made, one made where a closed store was included.
+    std::uint64_t Serial() const { return serial_; }
 
     ChainHeads heads;
     FileKind fileKind = FileKind::Drawing13;
@@ -166,6 +168,7 @@ private:
     std::set<int> residentWithRoom_;
     int blocksUsed_ = 0;
     std::uint64_t blocksFreed_ = 0;
+    std::uint64_t serial_;
     bool readOnly_;
     bool unlimited_ = false;
     bool headerReserved_ = false;

@@ -17,11 +17,42 @@ struct Strand {
     std::vector<EntityHead> heads;
 };
 
+thread_local SharedEntityHeads* sharing = nullptr;
+
+std::vector<EntityHead> Walk(Drawing& drawing);
+
 }  // namespace
+
+SharedEntityHeads::SharedEntityHeads() {
+    if (!sharing) sharing = this;
+}
+
+SharedEntityHeads::~SharedEntityHeads() {
+    if (sharing == this) sharing = nullptr;
+}
+
+SharedEntityHeads::Seen SharedEntityHeads::StateOf(const TDrawingStore& store) {
+    return {.store = store.Serial(),
+            .changes = store.Changes(),
+            .blocksFreed = store.BlocksFreed(),
+            .layers = store.heads.layers};
+}
+
+std::vector<EntityHead> EntityHeads(Drawing& drawing) {
+    if (!sharing) return Walk(drawing);
+    const SharedEntityHeads::Seen now = SharedEntityHeads::StateOf(drawing.Store());
+    if (sharing->seen_ != now) {
+        sharing->heads_ = Walk(drawing);  // a walk that raises leaves what was seen unchanged
+        sharing->seen_ = now;
+    }
+    return sharing->heads_;
+}
+
+namespace {
 
 // Following a chain costs a wait for memory at every link, and that wait is most of a walk. So the layers' chains are
 // followed side by side, a link of each in turn, and every head is fetched a whole round before it is read.
-std::vector<EntityHead> EntityHeads(Drawing& drawing) {
+std::vector<EntityHead> Walk(Drawing& drawing) {
     TDrawingStore& store = drawing.Store();
     std::vector<Strand> strands;
     for (const TLayerRec& layer : Layers(drawing)) {
@@ -58,5 +89,7 @@ std::vector<EntityHead> EntityHeads(Drawing& drawing) {
     for (const Strand& strand : strands) heads.insert(heads.end(), strand.heads.begin(), strand.heads.end());
     return heads;
 }
+
+}  // namespace
 
 }  // namespace zk

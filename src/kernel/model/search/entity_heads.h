@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/scoped.h"
 #include "kernel/records/address.h"
 #include "kernel/records/drawing.h"
 #include "kernel/records/entity_kind.h"
@@ -21,5 +22,30 @@ struct EntityHead {
 // The entities of all layers, layer by layer in the order of their chains, as Entities(drawing) meets them. A chain
 // ends at the first link to a block that is not in use; one that runs in a circle raises DbError::ChainLoops.
 std::vector<EntityHead> EntityHeads(Drawing& drawing);
+
+// While one lives, EntityHeads on this thread hands out again what it last found in a store for as long as that store
+// has not changed at all, so that the checks of an open share a walk. Only one list is kept, and only for the scope; an
+// inner scope leaves the outer one to keep it.
+class SharedEntityHeads : Pinned {
+public:
+    SharedEntityHeads();
+    ~SharedEntityHeads();
+
+private:
+    friend std::vector<EntityHead> EntityHeads(Drawing& drawing);
+
+    struct Seen {
+        std::uint64_t store = 0;  // its serial; none is 0
+        std::uint64_t changes = 0;
+        std::uint64_t blocksFreed = 0;
+        ChainEnds layers;
+
+        bool operator==(const Seen&) const = default;
+    };
+    static Seen StateOf(const TDrawingStore& store);
+
+    Seen seen_;
+    std::vector<EntityHead> heads_;
+};
 
 }  // namespace zk

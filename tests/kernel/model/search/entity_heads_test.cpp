@@ -1,5 +1,7 @@
 #include "kernel/model/search/entity_heads.h"
 
+#include <functional>
+
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/store/entity_fields.h"
@@ -46,6 +48,35 @@ TEST_F(EntityHeadsTest, MeetWhatAWalkOfTheWholeDrawingMeetsInItsOrder) {
     ASSERT_NE(text, heads.end());
     EXPECT_EQ(text->kind, EntityKind::Text);
     EXPECT_EQ(text->selectionBits, 1U << 3);
+}
+
+// What a scope hands out again must still be what a walk would find, whatever changed in between.
+TEST_F(EntityHeadsTest, ASharedListFollowsEveryChange) {
+    const SharedEntityHeads sharing;
+    TEntityRec door = AddLine(0, few);
+    TEntityRec wall = AddLine(1, many);
+    AddText("Hall");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"added", [&] { AddLine(2, current); }},
+        {"joined a set", [&] { ssAdd(SelectionSet{2}, wall); }},
+        {"set bits written", [&] { stored::SelectionBits.Set(Store(), door.addr, 1U << 5); }},
+        {"deleted", [&] { ent_del(wall); }},
+        {"layer added", [&] { AddLine(3, AddLayer()); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        EntityHeads(drawing);
+        make();
+        const std::vector<TEntityRec> walked = Entities(*drawing).ToVector();
+        const std::vector<EntityHead> heads = EntityHeads(drawing);
+        ASSERT_EQ(heads.size(), walked.size());
+        for (std::size_t i = 0; i < heads.size(); ++i) {
+            EXPECT_EQ(heads[i].addr, walked[i].addr);
+            EXPECT_EQ(heads[i].layer, walked[i].layer);
+            EXPECT_EQ(heads[i].selectionBits, walked[i].selectionBits);
+        }
+    }
 }
 
 TEST_F(EntityHeadsTest, ALinkToAFreeBlockEndsOnlyItsOwnLayer) {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QImage>
+#include <QImageReader>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <QToolButton>
 
 #include "base/files/file_system.h"
+#include "base/files/profile.h"
 #include "base/settings/paths.h"
 #include "base/text/strings.h"
 #include "driver/driver.h"
@@ -175,6 +177,24 @@ TEST(ToolbarIcons, TheUsersFilesComeFirstOnlyWhenAskedFor) {
 
     EXPECT_EQ(CentreOf(LoadToolbarIcon("zoomin", folder.Path(), Resize::Yes, true)), qRgb(255, 0, 0));
     EXPECT_NE(CentreOf(LoadToolbarIcon("zoomin", folder.Path(), Resize::Yes, false)), qRgb(255, 0, 0));
+}
+
+// The pictures that the build draws must show what drawing the SVG at the start would have shown.
+TEST(ToolbarIcons, EachBuiltInIconShowsItsDrawingToThePixel) {
+    Driver app;
+    const TempDir folder;
+    int compared = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(BuiltInIconFolder())) {
+        if (entry.path().extension() != ".svg") continue;
+        QImageReader reader(QString::fromStdString(entry.path().string()));
+        reader.setScaledSize({16, 16});
+        const QImage drawn = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const std::string name = entry.path().stem().string();
+        const QImage shown = LoadToolbarIcon(name, folder.Path(), Resize::Yes, false).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn) << name;
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);
 }
 
 TEST(ToolbarIcons, ABitmapIsKeptAsPngBesideItself) {

@@ -9,6 +9,9 @@
 #include <QImageReader>
 #include <QListWidget>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -195,6 +198,23 @@ TEST(ToolbarIcons, EachBuiltInIconShowsItsDrawingToThePixel) {
         ++compared;
     }
     EXPECT_GT(compared, 100);
+}
+
+TEST(ToolbarIcons, TheExtensionButtonsShowTheStylesOwnPictures) {
+    Driver app;
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    for (const auto name : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QStyleOption option;
+            option.direction = direction;
+            const QIcon ours = QApplication::style()->standardIcon(name, &option);
+            const QIcon theirs = fusion->standardIcon(name, &option);
+            for (const int size : {5, 8, 10, 16, 20, 32, 64}) {
+                EXPECT_EQ(ours.pixmap(size, size).toImage(), theirs.pixmap(size, size).toImage())
+                    << name << " " << direction << " " << size;
+            }
+        }
+    }
 }
 
 TEST(ToolbarIcons, ABitmapIsKeptAsPngBesideItself) {

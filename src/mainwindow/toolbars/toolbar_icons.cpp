@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QLayout>
 #include <QMenu>
 #include <QPainter>
@@ -59,7 +60,10 @@ QImage LoadBuiltIn(const std::string& name, std::string_view suffix) {
     const FilePath file = folder / (lower + ".svg");
     if (!FileExists(file)) return {};
     const int size = suffix.empty() ? 16 : suffix == "24" ? 24 : 32;
-    const QImage drawn(NativeName(folder / (lower + "-" + std::to_string(size) + ".png")), "PNG");
+    // Read as what it is: a reader that is left to find out asks every image plugin, which loads them all.
+    QImageReader reader(NativeName(folder / (lower + "-" + std::to_string(size) + ".png")), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage drawn = reader.read();
     if (drawn.width() == size && drawn.height() == size)
         return drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "base/files/profile.h"
 #include "dxf_plan.h"
@@ -46,13 +47,18 @@ void PlottingAnOpenedPlan(benchmark::State& state) {
 }
 BENCHMARK(PlottingAnOpenedPlan)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// From the start of the driven program to its first picture of the main window, against a bare Qt window.
+// From the start of the driven program to its first picture of the main window, against a bare Qt window. The program
+// starts as a user starts it, in a profile that is already filled: the very first start, which fills the profile from
+// the shipped data, happens once in a user's life and is made before the rounds, untimed.
 void StartUp(benchmark::State& state) {
     const FilePath script = GetExeDir() / "start_up.zdrive";
     std::ofstream(script) << "# nothing but the start\n";
+    const FilePath profile = GetExeDir() / "start_up_profile";
+    const std::vector<std::string> start{ZK_DRIVEN_PROGRAM, "--profile", profile.native(), script.native()};
+    if (!RunProcess(start)) return state.SkipWithError("the driven program did not fill its profile");
     double ours = INFINITY, bare = INFINITY;
     for ([[maybe_unused]] const auto round : state) {
-        const auto run = RunProcess({ZK_DRIVEN_PROGRAM, script.native()});
+        const auto run = RunProcess(start);
         if (!run) return state.SkipWithError("the driven program did not start");
         ours = std::min(ours, run->milliseconds);
         const auto window = RunProcess({ZK_BARE_WINDOW_PROGRAM});

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOption>
 #include <QToolTip>
+#include <array>
 
 #include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
@@ -77,12 +80,41 @@ public:
         const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
         const int key = int(name) * 2 + (direction == Qt::RightToLeft);
         auto found = icons_.constFind(key);
-        if (found == icons_.constEnd()) found = icons_.insert(key, QProxyStyle::standardIcon(name, option, widget));
+        if (found == icons_.constEnd()) {
+            QIcon icon = ExtensionIcon(name, direction);
+            found = icons_.insert(key, icon.isNull() ? QProxyStyle::standardIcon(name, option, widget) : icon);
+        }
         return *found;
     }
 
 private:
     static constexpr int ToolbarRowSpacing = 2;
+
+    // The style's own pictures of a toolbar's extension button, read as what they are: the style leaves its reader to
+    // find that out, which loads every image plugin to ask it.
+    static QIcon ExtensionIcon(StandardPixmap name, Qt::LayoutDirection direction) {
+        QString stem;
+        std::array<int, 3> sizes{};
+        if (name == SP_ToolBarHorizontalExtensionButton) {
+            stem = direction == Qt::RightToLeft ? "toolbar-ext-h-rtl-" : "toolbar-ext-h-";
+            sizes = {8, 16, 32};
+        } else if (name == SP_ToolBarVerticalExtensionButton) {
+            stem = "toolbar-ext-v-";
+            sizes = {5, 10, 20};
+        } else {
+            return {};
+        }
+        QIcon icon;
+        for (const int size : sizes) {
+            QImageReader reader(":/qt-project.org/styles/commonstyle/images/" + stem + QString::number(size) + ".png",
+                                "png");
+            reader.setAutoDetectImageFormat(false);
+            const QImage picture = reader.read();
+            if (picture.isNull()) return {};
+            icon.addPixmap(QPixmap::fromImage(picture));
+        }
+        return icon;
+    }
 
     // A toolbar within a toolbar, whose items lie close together.
     static bool IsToolbarRow(const QWidget* widget) {

@@ -111,7 +111,10 @@ private:
 Result<> SaveDocks(const QMainWindow& window) {
     Result<TZKIniFile> file = TZKIniFile::Load(GetToolbarsGuiFileName());
     if (!file) return file.error();
+    const std::string before = file->Text();
     file->WriteString(LayoutSection, LayoutKey, window.saveState().toHex().toStdString());
+    // A layout as it was read need not reach the disk again.
+    if (file->Text() == before) return {};
     return file->Save(GetToolbarsGuiFileName());
 }
 

@@ -95,7 +95,8 @@ private:
 
 Point Inches::InUnits() const { return {x * UnitsPerInch, y * UnitsPerInch}; }
 
-Driver::Driver(const DriverOptions& options) : program_(std::make_unique<UnseenProgram>(options.settings)) {
+Driver::Driver(const DriverOptions& options)
+    : program_(std::make_unique<UnseenProgram>(options.settings, options.profile)) {
     Settle();
     if (!options.newDrawing) return;
     New("plan.qaf");

@@ -38,6 +38,9 @@ struct Inches {
 struct DriverOptions {
     bool newDrawing = true;  // begin in an empty "plan.qaf", with its grid snap off
     std::string settings;    // sections and keys to lay over the program INI
+    // Empty: a fresh profile of the run's own, thrown away at its end. Else this one, as a user's: filled at the first
+    // start in it, and kept.
+    FilePath profile;
 };
 
 class Driver {

@@ -4,10 +4,13 @@
 
 #include <QDialog>
 #include <QTimer>
+#include <fstream>
 #include <iostream>
 
 #include "app/register.h"
 #include "app/startup.h"
+#include "base/files/file_system.h"
+#include "base/files/profile.h"
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "fileio/documents.h"
@@ -50,10 +53,29 @@ T TakeFirst(std::deque<T>& queue) {
     return first;
 }
 
+// A kept profile is left as the user's own start would find it: its INI is written only when there is something to
+// lay over it.
+FilePath ProfileOfRun(std::optional<FreshProfile>& fresh, const FilePath& kept, std::string_view settings) {
+    if (kept.empty()) return fresh.emplace().Path();
+    ForceDirs(kept);
+    SwitchProfile(kept);
+    if (!settings.empty()) {
+        if (const Result<> filled = FillProfile(); !filled) throw std::runtime_error(filled.error().text);
+    }
+    return kept;
+}
+
+FilePath WriteDesktop(const FilePath& profile) {
+    const FilePath file = profile / "desktop.json";
+    std::ofstream(file) << Desktop;
+    return file;
+}
+
 }  // namespace
 
-UnseenProgram::UnseenProgram(std::string_view settings)
-    : arguments_{"zdrive", "-platform", "offscreen:configfile=" + profile_.Write("desktop.json", Desktop).string()} {
+UnseenProgram::UnseenProgram(std::string_view settings, const FilePath& profile)
+    : profile_(ProfileOfRun(fresh_, profile, settings)),
+      arguments_{"zdrive", "-platform", "offscreen:configfile=" + WriteDesktop(profile_).string()} {
     for (std::string& argument : arguments_) argumentPointers_.push_back(argument.data());
     argumentCount_ = static_cast<int>(arguments_.size());
     argumentPointers_.push_back(nullptr);
@@ -61,7 +83,7 @@ UnseenProgram::UnseenProgram(std::string_view settings)
     application_.emplace(argumentCount_, argumentPointers_.data());
     application_->installEventFilter(this);
 
-    LayOverProgramIni(settings);
+    if (!settings.empty()) LayOverProgramIni(settings);
     if (!RunStartupChecks()) throw std::runtime_error(boxes.back());
     RegisterAll();
     failureReported_ =

@@ -15,10 +15,11 @@ namespace zk::test {
 
 class UnseenProgram : public QObject {
 public:
-    explicit UnseenProgram(std::string_view settings);
+    // In the profile given, or in a fresh one when that is empty.
+    UnseenProgram(std::string_view settings, const FilePath& profile);
     ~UnseenProgram() override;
 
-    const FilePath& Profile() const { return profile_.Path(); }
+    const FilePath& Profile() const { return profile_; }
     TfVastel& Window() const { return *window_; }
 
     std::deque<Button> answers;
@@ -35,7 +36,8 @@ private:
     FileChoice AnswerFileDialog(const FileRequest& request);
     void WorkDialog(QDialog& dialog, const std::function<void(OpenDialog&)>& user);
 
-    FreshProfile profile_;
+    std::optional<FreshProfile> fresh_;
+    FilePath profile_;
     std::vector<std::string> arguments_;
     std::vector<char*> argumentPointers_;
     int argumentCount_ = 0;

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <QMenu>
+#include <chrono>
+#include <filesystem>
 
 #include "base/settings/ini_file.h"
+#include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "driver/driver.h"
@@ -208,6 +211,24 @@ TEST(ToolWindows, AreFoundWhereTheyWereLeft) {
 
     const TfVastel again;
     EXPECT_EQ(again.toolBarArea(again.findChild<QToolBar*>("TBZandrikMenu")), Qt::RightToolBarArea);
+}
+
+// Closing the program need not wait for the disk when the windows are where they were.
+TEST(ToolWindows, AreNotWrittenAgainWhereNothingMoved) {
+    Driver app({.newDrawing = false});
+    const auto openAndClose = [&] {
+        auto window = std::make_unique<TfVastel>();
+        window->show();
+        app.Settle();
+        window->close();
+    };
+    openAndClose();
+    const FilePath layout = GetToolbarsGuiFileName();
+    const auto longAgo = std::filesystem::last_write_time(layout) - std::chrono::hours(1);
+    std::filesystem::last_write_time(layout, longAgo);
+
+    openAndClose();
+    EXPECT_EQ(std::filesystem::last_write_time(layout), longAgo);
 }
 
 }  // namespace

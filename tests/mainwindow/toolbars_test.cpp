@@ -6,13 +6,18 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QImage>
+#include <QImageReader>
 #include <QListWidget>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "base/files/file_system.h"
+#include "base/files/profile.h"
 #include "base/settings/paths.h"
 #include "base/text/strings.h"
 #include "driver/driver.h"
@@ -175,6 +180,41 @@ TEST(ToolbarIcons, TheUsersFilesComeFirstOnlyWhenAskedFor) {
 
     EXPECT_EQ(CentreOf(LoadToolbarIcon("zoomin", folder.Path(), Resize::Yes, true)), qRgb(255, 0, 0));
     EXPECT_NE(CentreOf(LoadToolbarIcon("zoomin", folder.Path(), Resize::Yes, false)), qRgb(255, 0, 0));
+}
+
+// The pictures that the build draws must show what drawing the SVG at the start would have shown.
+TEST(ToolbarIcons, EachBuiltInIconShowsItsDrawingToThePixel) {
+    Driver app;
+    const TempDir folder;
+    int compared = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(BuiltInIconFolder())) {
+        if (entry.path().extension() != ".svg") continue;
+        QImageReader reader(QString::fromStdString(entry.path().string()));
+        reader.setScaledSize({16, 16});
+        const QImage drawn = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const std::string name = entry.path().stem().string();
+        const QImage shown = LoadToolbarIcon(name, folder.Path(), Resize::Yes, false).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn) << name;
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);
+}
+
+TEST(ToolbarIcons, TheExtensionButtonsShowTheStylesOwnPictures) {
+    Driver app;
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    for (const auto name : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QStyleOption option;
+            option.direction = direction;
+            const QIcon ours = QApplication::style()->standardIcon(name, &option);
+            const QIcon theirs = fusion->standardIcon(name, &option);
+            for (const int size : {5, 8, 10, 16, 20, 32, 64}) {
+                EXPECT_EQ(ours.pixmap(size, size).toImage(), theirs.pixmap(size, size).toImage())
+                    << name << " " << direction << " " << size;
+            }
+        }
+    }
 }
 
 TEST(ToolbarIcons, ABitmapIsKeptAsPngBesideItself) {

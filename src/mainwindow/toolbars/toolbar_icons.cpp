@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QLayout>
 #include <QMenu>
 #include <QPainter>
@@ -51,13 +52,23 @@ QImage LoadIconFile(const FilePath& folder, const std::string& base) {
     return image;
 }
 
-// The built-in drawings serve every size, so a suffix asks for that size.
+// The built-in drawings serve every size, so a suffix asks for that size. The build has drawn each at the sizes that
+// toolbars show; one that it left out is drawn here.
 QImage LoadBuiltIn(const std::string& name, std::string_view suffix) {
-    const FilePath file = BuiltInIconFolder() / (StrApplyCase(name, CaseRule::Lower) + ".svg");
+    static const FilePath folder = BuiltInIconFolder();
+    const std::string lower = StrApplyCase(name, CaseRule::Lower);
+    const FilePath file = folder / (lower + ".svg");
     if (!FileExists(file)) return {};
+    const int size = suffix.empty() ? 16 : suffix == "24" ? 24 : 32;
+    // Read as what it is: a reader that is left to find out asks every image plugin, which loads them all.
+    QImageReader reader(NativeName(folder / (lower + "-" + std::to_string(size) + ".png")), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage drawn = reader.read();
+    if (drawn.width() == size && drawn.height() == size)
+        return drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
     QSvgRenderer drawing(NativeName(file));
     if (!drawing.isValid()) return {};
-    const int size = suffix.empty() ? 16 : suffix == "24" ? 24 : 32;
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -218,11 +218,12 @@ TMViewClass::~TMViewClass() {
 
     Result<TZKIniFile> layout = TZKIniFile::Load(GetToolbarsGuiFileName());
     if (!layout) return;
+    const std::string before = layout->Text();
     for (int index = 0; index < MultiViewCount; ++index) {
         const bool on = AnyWindowVisible() ? IsShown(index) : windowOn_[static_cast<std::size_t>(index)];
         layout->WriteBool(FromQString(WindowName(index)), WindowOnKey, on);
     }
-    (void)layout->Save(GetToolbarsGuiFileName());
+    if (layout->Text() != before) (void)layout->Save(GetToolbarsGuiFileName());
 }
 
 WinViews* TMViewClass::Entries() const {

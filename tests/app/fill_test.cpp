@@ -117,7 +117,6 @@ TEST_F(Filling, DialogEditsTheCurrentFillAndCancelLeavesIt) {
         EXPECT_TRUE(dialog.IsEnabled("Pattern colour"));
         dialog.Click("FillColourFromEntity");
         EXPECT_FALSE(dialog.Control("FillColour").isVisible());
-        dialog.Shot("/tmp/fill-dialog.png");
     });
     app.Press("Fill Settings");
     EXPECT_EQ(Current().pattern, FillPattern::Cross);

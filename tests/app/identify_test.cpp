@@ -89,7 +89,6 @@ TEST(Identify, ReadsAWallATextAndAHatchAndMakesTheirPropertiesCurrent) {
     app.Pick({15, 3});
     EXPECT_EQ(app.Caption(10), "Hatch");
     EXPECT_THAT(CoordText(), HasSubstr("Perimeter: "));
-    app.Shot("/tmp/identify_lines.png");
     app.Press("Hatch");
     EXPECT_THAT(app.ErrorLine(), StartsWith("Hatch scale: 2"));
     EXPECT_EQ(app.Caption(2), "steel");

@@ -65,7 +65,6 @@ protected:
 
 TEST_F(LayerManagerWindow, SwitchingEveryRowOffKeepsTheActiveOneOn) {
     Open([](OpenDialog& dialog) {
-        dialog.Shot("/tmp/layer_manager.png");
         List(dialog).selectAll();
         ClickCell(dialog, 1, 1);  // B's switch, for all selected rows
         EXPECT_TRUE(dialog.IsEnabled("OK"));

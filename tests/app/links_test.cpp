@@ -65,7 +65,7 @@ TEST_F(Links, KeepLeadingBlanksForgetCancelsAndRemoveWhatIsCleared) {
 
     Edit(EditFileLink, [](OpenDialog& dialog) {
         EXPECT_TRUE(dialog.IsEnabled("FileBtn"));
-        dialog.Set("edInput", "/jobs/harbour/notes.txt").Shot("/tmp/link_form.png").Ok();
+        dialog.Set("edInput", "/jobs/harbour/notes.txt").Ok();
     });
     EXPECT_EQ(Link(FileLinkName), "/jobs/harbour/notes.txt");
     EXPECT_EQ(Link(UrlLinkName), std::nullopt);

@@ -471,7 +471,7 @@ TEST_F(StyleEditors, ApplyTheCopyOnOkAndLeaveTheStyleAloneOnCancel) {
         EXPECT_FALSE(dialog.IsEnabled("Apply"));
         dialog.Set("Door height", "6.6").Set("Door type", "Double hinged");
         EXPECT_TRUE(dialog.IsEnabled("Apply"));
-        dialog.Shot("/tmp/door_style_editor.png").Cancel();
+        dialog.Cancel();
     });
     app.Key("Shift+F3");
     EXPECT_EQ(CurrentDoor().height, before.height);
@@ -648,7 +648,6 @@ TEST_F(StyleEditors, GiveAWallStyleMoreLinesOnOk) {
         dialog.Set("Lines", "3");
         dialog.Click("Line 3").Set("Distance from the line before", "0.4");
         dialog.Click("General").Set("Control line", "Third line");
-        dialog.Shot("/tmp/wall_style_editor.png");
     });
     app.Menu("mWallstyle");
     EXPECT_EQ(wall()->NLines(), 3);
@@ -754,10 +753,7 @@ TEST_F(LineWallForm, SavesANamedStyleAndAppliesTheShownOneOnOk) {
     for (int i = 0; i < 61; ++i) many.push_back({.name = fmt::format("S{:02}", i)});
     ASSERT_TRUE(SaveLineWallStyles(many));
 
-    app.InDialog([](OpenDialog& dialog) {
-        dialog.Click("Four lines").Set("Cavity", "0.2");
-        dialog.Shot("/tmp/line_wall_form.png");
-    });
+    app.InDialog([](OpenDialog& dialog) { dialog.Click("Four lines").Set("Cavity", "0.2"); });
     Start(tool::WallStyles);
     EXPECT_EQ(Vars().walls.kind, WallKind::FourLine);
     EXPECT_EQ(Vars().walls.cavity, 2 * Inch);

@@ -45,7 +45,6 @@ TEST_F(PatternManaging, LoadTakesEffectOnApplyAndCancelLeavesTheDrawingAsItWas) 
         EXPECT_TRUE(Holds("brick"));
         EXPECT_TRUE(dialog.IsEnabled("Save"));
         EXPECT_TRUE(dialog.IsEnabled("Save As"));
-        dialog.Shot("/tmp/pattern-manager.png");
     });
     // OK makes the selected pattern the one that new hatches use.
     EXPECT_EQ(CurrentDrawing().Vars().hatch.pattern, "brick");

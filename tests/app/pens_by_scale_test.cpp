@@ -22,9 +22,7 @@ TEST(PensByScale, ATableChosenForThePlotScaleDrawsThePlot) {
 
     app.Menu("mPrintSetup").Menu("mPrint").Key("Shift+F5");  // no preview
     const int scale = CurrentDrawing().Vars().plot.scaleIndex;
-    app.InDialog([&](OpenDialog& dialog) {
-        dialog.Set(fmt::format("PenTable{}", scale), table.native()).Shot("/tmp/pens_by_scale.png");
-    });
+    app.InDialog([&](OpenDialog& dialog) { dialog.Set(fmt::format("PenTable{}", scale), table.native()); });
     app.Press("Pens by Scale");
     EXPECT_EQ(PenTableOfScale(CurrentDrawing(), scale), table);
 

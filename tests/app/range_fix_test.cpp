@@ -42,7 +42,6 @@ TEST(RangeFixWindow, RepairsALineOnALockedLayerWithTheDefault) {
         EXPECT_EQ(dialog.Title(), "FZMinMax");
         EXPECT_THAT(RowsOf(dialog), ElementsAre(Pair("Line x2", StartsWith("-2"))));
         EXPECT_TRUE(dialog.IsEnabled("Re-Start"));
-        dialog.Shot("/tmp/exchange-range-fix.png");
         dialog.Set("Default Value", "5").Click("Replace ALL with Default and Next");
         EXPECT_EQ(dialog.Title(), "Updated : 1");
         EXPECT_THAT(RowsOf(dialog), IsEmpty());

@@ -66,7 +66,6 @@ TEST(ReportForm, ShowsTheReportAtOnceAndPlacesItLineByLineAsOftenAsClickedInOneU
         stairEnabled = (list.item(1)->flags() & Qt::ItemIsEnabled) != 0;
         CheckSymbol(dialog, "DOOR");
         report = Report(dialog);
-        dialog.Shot("/tmp/report_dialog.png");
         dialog.Click("Place in Drawing");
     });
     SendCommand(tool::ReportForm);

@@ -256,7 +256,6 @@ TEST(Sheets, TheFrameTakesTheExtentsOrStaysWhileTheDrawingFollowsTheCursor) {
     EXPECT_THAT(app.ErrorLine(), HasSubstr("The drawing follows the cursor under the frame"));
     const Point still = AtZ(CurrentView(drawing).window.Centre(), 0);
     app.Move({10, 5});
-    app.Shot("/tmp/frame_drags_drawing.png");
     app.Pick({10, 5}).Type("Dragged");
     const SavedViewRec dragged = SheetDetails(drawing, 0).back();
     const Point size = SheetWindowSize(drawing, dragged.scaleIndex);

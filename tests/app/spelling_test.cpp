@@ -31,7 +31,6 @@ TEST_F(SpellingDialog, ChangesIgnoresAndAddsWordByWord) {
         EXPECT_EQ(dialog.Title(), "Spelling");
         EXPECT_EQ(dialog.Text("Not in the dictionary"), "recieve");
         EXPECT_EQ(dialog.Text("Change to"), "receive");
-        dialog.Shot("/tmp/spelling-dialog.png");
         dialog.Click("Change");
         EXPECT_EQ(dialog.Text("Not in the dictionary"), "Zandrik");
         dialog.Click("Add");

@@ -85,7 +85,6 @@ TEST_F(Browser, ShowsAFolderOf95FilesOnPagesOf3By15AndPlacesTheOneClicked) {
     EXPECT_EQ(Combo("DivisionsDown"), "15");
     EXPECT_TRUE(Scroll().isEnabled());
     EXPECT_EQ(Scroll().maximum(), 17);  // ceil(95 / 3) - 15 rows
-    app.Shot("/tmp/symbol_browser_95.png");
 
     Scroll().setValue(2);  // two rows down: the first cell shows the seventh file
     app.Settle();

@@ -77,7 +77,6 @@ TEST(Templates, ShowEqualCellsAndInsertTheEntryOfTheCellThatIsClicked) {
     SendCommand(tool::Template);
     app.Settle();
     ASSERT_TRUE(TemplatePaneOf(CurrentDrawing()).shown) << app.ErrorLine();
-    app.Shot("/tmp/template_pane.png");
     // Every cell but the blank one shows its symbol within its inner 80 %.
     const Screen& screen = ScreenOf(CurrentDrawing());
     const DeviceRect pane = *screen.TemplateArea();
@@ -105,7 +104,7 @@ TEST(Templates, ShowEqualCellsAndInsertTheEntryOfTheCellThatIsClicked) {
     CurrentDrawing().Vars().edit.dragLimit = 3;              // the rectangles have four sides, so the box stands in
     app.Pick(CellMiddle(4, 3, 2));
     EXPECT_EQ(Rubber().Mode(), DragMode::PlacePolygon);
-    app.Move({60, 60}).Shot("/tmp/template_box_drag.png");
+    app.Move({60, 60});
     app.Pick({2, 2});
     app.Key("Shift+F10");
     auto placed = app.Entities();

@@ -138,7 +138,6 @@ TEST_F(TextObjects, TheEditorWritesBoldHeightsAndOverlineAsCodes) {
         EXPECT_TRUE(dialog.IsOpen());
         editor.moveCursor(QTextCursor::End);
         editor.insertPlainText("plain {x}");
-        dialog.Shot("/tmp/rich_editor.png");
     });
     app.Pick({1, 1}).Pick({4, 1});
     const auto texts = Paragraphs(app);

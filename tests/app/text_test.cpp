@@ -32,7 +32,6 @@ TEST(TextCommand, ChoosesTheLetteringInTheFontDialogAndWritesWithIt) {
         EXPECT_EQ(dialog.Text("Height"), "0.6");
         EXPECT_FALSE(dialog.IsEnabled("Style"));  // a vector font takes its slant and weight from their boxes
         dialog.Set("Font", "RomanC").Set("Height", "0.9").Set("Line weight", "2").Set("Preview", "Kitchen");
-        dialog.Shot("/tmp/font_dialog.png");
     });
     app.Press("Font");
     EXPECT_EQ(Settings().font, "RomanC");
@@ -69,7 +68,6 @@ TEST(TextCommand, ShowsTrueTypeLettersByTheirStyle) {
         EXPECT_TRUE(dialog.IsEnabled("Style"));
         EXPECT_FALSE(dialog.IsEnabled("Slant"));
         dialog.Set("Style", "Bold Italic").Set("TrueType letters", "Outlined");
-        dialog.Shot("/tmp/font_dialog_ttf.png");
     });
     app.Press("Font");
     EXPECT_EQ(Settings().fontKind, FontKind::TrueType);
@@ -171,7 +169,6 @@ TEST(LineTypeManager, LoadsEditsAndPurgesLineTypes) {
         EXPECT_FALSE(dialog.IsEnabled("Spacing"));
         EXPECT_FALSE(dialog.IsEnabled("Reload"));
         drawings.currentItem()->setSelected(true);
-        dialog.Shot("/tmp/line_type_manager.png");
     });
     app.Press("Line Types...");
     const auto fence = FindLineTypeByName(CurrentDrawing(), "Fence");

@@ -41,7 +41,7 @@ TEST(ScreenCalibration, TheWindowTakesTheLengthsOnOkAndForgetsOnCancel) {
     TScreenCalRec calibration;
     app.InDialog([](OpenDialog& window) {
         window.Click("Millimetres").Set("Horizontal line", "200").Set("Vertical line", "150");
-        window.Shot("/tmp/uibars_calibration.png");
+        window.Shot("calibration.png");  // lays the window out and paints the lines that the lengths are taken from
     });
     ASSERT_TRUE(RunScreenCalibration(calibration));
     EXPECT_TRUE(calibration.calibrated);

@@ -113,29 +113,6 @@ TEST_F(MultiViewWindows, ShiftClickStoresTheDrawingsViewAndDrawsItThere) {
     EXPECT_TRUE(AtrFindInChain(*view, "ZK-PLOTSCL"));
     EXPECT_EQ(AtrFindInChain(*view, "ZK-AUTOUPD")->integer, 0);
     EXPECT_TRUE(Entry(0).bitmapValid);
-    app.Shot("/tmp/mviews_debug.png");
-    std::cerr << "ERR " << app.ErrorLine() << "\n";
-    {
-        for (double factor : {1.0, 0.5, 0.25, 0.1}) {
-            ImageCanvas canvas(getenv("ZK_BIG") ? 1366 : 124, getenv("ZK_BIG") ? 768 : 70, ScreenBackground());
-            DrawViewPicture(*views().WindowView(0), {1366, 768, factor}, canvas);
-            int n = 0;
-            int minx = 999, maxx = -1, miny = 999, maxy = -1;
-            for (int y = 0; y < canvas.Bounds().top; ++y)
-                for (int x = 0; x < canvas.Bounds().right; ++x)
-                    if (!(canvas.ColourAt({x, y}) == ScreenBackground())) {
-                        ++n;
-                        minx = std::min(minx, x);
-                        maxx = std::max(maxx, x);
-                        miny = std::min(miny, y);
-                        maxy = std::max(maxy, y);
-                    }
-            std::cerr << "EXP " << factor << " " << n << " " << minx << "-" << maxx << " " << miny << "-" << maxy
-                      << "\n";
-        }
-    }
-    std::cerr << Picture(0).Bounds().right << "x" << Picture(0).Bounds().top << " box "
-              << views().Window(0).widget()->width() << "x" << views().Window(0).widget()->height() << "\n";
     EXPECT_GT(DrawnPixels(0), 20);
 
     // A second store replaces the view, and the window keeps following the drawing.
@@ -152,7 +129,6 @@ TEST_F(MultiViewWindows, ShiftClickStoresTheDrawingsViewAndDrawsItThere) {
     views().Window(2).hide();
     app.Key("PgDown").Key("PgDown");
     EXPECT_EQ(StoredViews(), 2);
-    app.Shot("/tmp/mviews_plan_with_views.png");
 }
 
 TEST_F(MultiViewWindows, AClickShowsTheWindowsViewInTheDrawing) {
@@ -182,7 +158,6 @@ TEST_F(MultiViewWindows, TheSecondCodeOfAWindowSwitchesItsShading) {
     EXPECT_EQ(Entry(2).mode, TWinView::Mode::Shaded);
     EXPECT_EQ(DrawnPixels(2), 0);  // there is no 3D viewer to shade with
     Code(2, Operation::SwitchMode);
-    std::cerr << app.ErrorLine() << "\n";
     EXPECT_EQ(Entry(2).mode, TWinView::Mode::Lines);
     EXPECT_GT(DrawnPixels(2), 0);
 }
@@ -269,7 +244,7 @@ TEST_F(MultiViewWindows, ASavedViewChosenFromItsMenuBringsItsNameAsTheTitle) {
     // A title that cannot name a view is refused, and asked for again.
     app.InDialog([](OpenDialog& dialog) {
         EXPECT_EQ(dialog.Text("EditTitle"), "North wing");
-        dialog.Set("EditTitle", "North: wing").Shot("/tmp/mviews_title.png");
+        dialog.Set("EditTitle", "North: wing");
     });
     app.InDialog([](OpenDialog& dialog) { dialog.Set("EditTitle", "North wing, east"); });
     app.InDialog([](OpenDialog& dialog) { dialog.Set("EditTitle", "Wing N"); });

@@ -14,6 +14,7 @@
 #include "display/screen.h"
 #include "drawwindow/draw_form.h"
 #include "driver/unseen_program.h"
+#include "engine/input/feed.h"
 #include "fileio/documents.h"
 #include "fileio/saving.h"
 #include "kernel/model/layers/layers.h"
@@ -200,6 +201,11 @@ Driver& Driver::Menu(std::string_view name) {
     if (!item) Fail("There is no menu item \"{}\".", name);
     if (!IsOffered(*item)) Fail("The menu item \"{}\" cannot be chosen now.", name);
     item->trigger();
+    return Settle();
+}
+
+Driver& Driver::Code(int code) {
+    SendCommand(CommandCode{code});
     return Settle();
 }
 

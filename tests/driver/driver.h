@@ -64,6 +64,7 @@ public:
     Driver& Key(std::string_view key);        // "F7", "Shift+F10", "Enter", "Ctrl+Z", "a"
     Driver& Press(std::string_view caption);  // the function key that says so
     Driver& Menu(std::string_view name);      // a pull-down item: "mSave"
+    Driver& Code(int code);                   // a command code or tool, as a toolbar button or a key file sends it
     Driver& Type(std::string_view text);      // and then Enter
     Driver& Move(Inches to);
     Driver& Pick(Inches at);

@@ -157,6 +157,7 @@ void RunLine(Driver& app, std::string_view line, std::ostream& out) {
         {"key", [&] { app.Key(argument.Text()); }},
         {"press", [&] { app.Press(argument.Text()); }},
         {"menu", [&] { app.Menu(argument.Text()); }},
+        {"code", [&] { app.Code(argument.Count()); }},
         {"type", [&] { app.Type(argument.Text()); }},
         {"move", [&] { app.Move(argument.Place()); }},
         {"pick", [&] { app.Pick(argument.Place()); }},

@@ -60,13 +60,15 @@ void CollectItems(const QList<QAction*>& actions, std::vector<std::string>& name
 }
 
 // The codes that toolbars and key files may send and that the program can carry out, but for those that save the
-// drawing, and but for the ranges that only repeat one action: the letter macros, and the tools by their second number.
+// drawing, and but for those that only repeat another: the letter macros of what is not a capital letter, and the
+// tools by their second number.
 std::vector<int> OfferedCodes() {
     std::vector<CommandCode> codes = QuickCommands().Codes();
     std::ranges::copy(ToolCommands().Codes(), std::back_inserter(codes));
     const auto repeats = [](CommandCode code) {
         const int number = CodeOf(code);
-        return (number > CodeOf(cmd::FirstLetter) && number <= CodeOf(cmd::LastLetter)) ||
+        const int letter = number - CodeOf(cmd::FirstLetter) + 1;  // the character that the code plays
+        return (code >= cmd::FirstLetter && code <= cmd::LastLetter && (letter < 'A' || letter > 'Z')) ||
                (number >= CodeOf(cmd::PostedTool) && number <= CodeOf(cmd::PostedToolLast)) ||
                (number >= CodeOf(CommandCode::FirstTool) && number <= CodeOf(cmd::ToolByCodeLast) &&
                 !ToolCommands().Has(code));

@@ -271,6 +271,14 @@ Driver& Driver::InDialog(std::function<void(OpenDialog&)> user) {
     return *this;
 }
 
+Driver& Driver::Forget() {
+    program_->answers.clear();
+    program_->files.clear();
+    program_->fileKinds.clear();
+    program_->dialogUsers.clear();
+    return *this;
+}
+
 std::vector<std::string> Driver::TakeBoxes() { return std::exchange(program_->boxes, {}); }
 
 std::vector<std::string> Driver::TakeFileDialogs() { return std::exchange(program_->fileDialogs, {}); }

@@ -85,6 +85,8 @@ public:
     Driver& ChooseFile(const FilePath& name, int kind);
     // For the next dialog. Unless the user closes it, it is accepted afterwards. The test fails if none opens.
     Driver& InDialog(std::function<void(OpenDialog&)> user);
+    // Drops the answers, files and dialog work queued for boxes and dialogs that did not come.
+    Driver& Forget();
 
     // The texts of the boxes since the last call.
     std::vector<std::string> TakeBoxes();

@@ -1,6 +1,7 @@
 // A monkey at the keyboard and the mouse. It finds commands through the function keys that are showing, the items of
 // the pull-down menus and the command codes and tools that toolbars and key files send, so it needs no list of them;
-// and it runs small macros, which alone reach the questions that macros put to the user. ZANDRIK_MONKEY_SEED and
+// and it runs small macros and a macro library, which alone reach the questions that macros put to the user and the
+// states of libraries. ZANDRIK_MONKEY_SEED and
 // ZANDRIK_MONKEY_STEPS send it on other and longer walks. ZANDRIK_MONKEY_TRACE prints each line before it is done, for
 // a walk that never comes back to print its script. ZANDRIK_MONKEY_UNSEEN prints, after the walk, the registered states
 // that it never ran.
@@ -202,16 +203,16 @@ protected:
         if (!codes.empty()) Do(fmt::format("code {}", codes[Below(codes.size())]));
     }
 
-    // From the root menu, whose Shift+F9 runs a macro. The macro gets a few answers and is then aborted, since the
-    // walk's other verbs would only answer its question too. The script that repeats the walk says which service it
-    // asked for, since zdrive cannot write the macro.
-    void RunAMacro() {
+    // By the tool that runs a macro or a macro library, as a toolbar button does, from a point prompt: the keys that
+    // run one differ from menu to menu, and a question for a value takes no tool. It gets a few answers and is then
+    // aborted, since the walk's other verbs would only answer its question too. The script that repeats the walk says
+    // what ran, since zdrive cannot make it.
+    void RunMacroFile(const FilePath& file, const std::string& what) {
         Abort();
-        const std::size_t which = Below(std::size(MacroServices));
-        const FilePath macro = WriteMacro("monkey.zmc", ServiceMacro(MacroServices[which]));
-        Do(fmt::format("# a macro of the monkey's, asking through service {}", which));
-        Do("file " + macro.string());
-        Do("key Shift+F9");
+        Do("# " + what);
+        Do("file " + file.string());
+        Do(fmt::format("code {}", CodeOf(tool::RunMacro)));
+        Do("forget");  // when no macro ran, as on a locked layer
         const std::function<void()> answers[] = {
             [&] { PressAFunctionKey(); },
             [&] { Do("pick " + Somewhere()); },
@@ -220,6 +221,20 @@ protected:
         };
         for (int answer = Below(4); answer > 0; --answer) answers[Below(std::size(answers))]();
         Abort();
+    }
+
+    void RunAMacro() {
+        const std::size_t which = Below(std::size(MacroServices));
+        RunMacroFile(WriteMacro("monkey.zmc", ServiceMacro(MacroServices[which])),
+                     fmt::format("a macro of the monkey's, asking through service {}", which));
+    }
+
+    // The library's first state starts the one that is named to it.
+    void RunTheLibrary() {
+        constexpr int First = static_cast<int>(StateId::FirstLibraryState);
+        const int state = First + 1 + Below(static_cast<int>(StateId::LastLibraryState) - First);
+        setenv("ZANDRIK_MONKEY_LIBRARY_STATE", std::to_string(state).c_str(), true);
+        RunMacroFile(FilePath(MONKEY_MACRO_LIBRARY), fmt::format("the monkey's macro library, in its state {}", state));
     }
 
     void Walk(bool back) {
@@ -250,7 +265,8 @@ protected:
             {3, [&] { ChooseAMenuItem(); }},
             {3, [&] { SendACode(); }},
             {1, [&] { RunAMacro(); }},
-            {24, [&] { Do("pick " + Somewhere()); }},
+            {1, [&] { RunTheLibrary(); }},
+            {23, [&] { Do("pick " + Somewhere()); }},
             {5, [&] { Do("snap " + Somewhere()); }},
             {4, [&] { Do("move " + Somewhere()); }},
             {8, [&] { Do(fmt::format("type {}", OneOf(Texts))); }},

@@ -60,9 +60,12 @@ void CollectItems(const QList<QAction*>& actions, std::vector<std::string>& name
     }
 }
 
+// The letter macro of Q quits, as the Quit key does, which the walk leaves alone.
+constexpr CommandCode QuitLetter{CodeOf(cmd::FirstLetter) + 'Q' - 1};
+
 // The codes that toolbars and key files may send and that the program can carry out, but for those that save the
-// drawing, and but for those that only repeat another: the letter macros of what is not a capital letter, and the
-// tools by their second number.
+// drawing or quit, and but for those that only repeat another: the letter macros of what is not a capital letter, and
+// the tools by their second number.
 std::vector<int> OfferedCodes() {
     std::vector<CommandCode> codes = QuickCommands().Codes();
     std::ranges::copy(ToolCommands().Codes(), std::back_inserter(codes));
@@ -76,7 +79,8 @@ std::vector<int> OfferedCodes() {
     };
     std::set<int> offered;
     for (const CommandCode code : codes) {
-        if (code != cmd::Save && !repeats(code) && CheckCommand(code).available) offered.insert(CodeOf(code));
+        const bool leaves = code == cmd::Save || code == QuitLetter;
+        if (!leaves && !repeats(code) && CheckCommand(code).available) offered.insert(CodeOf(code));
     }
     return {offered.begin(), offered.end()};
 }

@@ -76,7 +76,7 @@ inline constexpr Msg RegenAfterReorderOff{4352, "The view is not redrawn after a
 inline constexpr Msg RotateCentre{327, "Click the centre of rotation."};
 inline constexpr Msg RotateAngleIs{328, "Angle of rotation: "};
 inline constexpr Msg EnterRotateAngle{330, "Enter the angle of rotation: "};
-inline constexpr Msg RotateFrom{1659, "Select a point to turn the selection by."};
+inline constexpr Msg RotateFrom{1659, "Click a point to turn the selection by."};
 inline constexpr Msg RotateManyTo{1836, "Turn the entities into place, and select a point."};
 inline constexpr Msg RotateOneTo{1837, "Turn the entity into place, and select a point."};
 inline constexpr Msg RotateCopiesOn{1465, "Copies are rotated, and what you select stays in place."};
@@ -138,7 +138,7 @@ inline constexpr Msg LinkSeparateOff{1452, "The entities that you link form one 
 
 // Arrays
 inline constexpr Msg ArrayFrom{344, "Click the first point of the distance between copies."};
-inline constexpr Msg ArrayDirection{531, "Select a point in the direction of the array's x axis."};
+inline constexpr Msg ArrayDirection{531, "Click a point in the direction of the array's x axis."};
 inline constexpr Msg ArrayTurnedTo{532, "Click the second point of the distance between copies, along both axes."};
 inline constexpr Msg EnterRowCount{342, "Enter the number of rows, counted along x: "};
 inline constexpr Msg EnterColumnCount{343, "Enter the number of columns, counted along y: "};

@@ -9,11 +9,18 @@
 
 #include "arch/walls/new_wall.h"
 #include "base/files/file_system.h"
+#include "base/text/messages.h"
 #include "driver/driver.h"
+#include "engine/command.h"
+#include "engine/input/command_code.h"
+#include "engine/machine/state_id.h"
+#include "engine/machine/state_table.h"
+#include "engine/prompts/ask_point.h"
 #include "fileio/document.h"
 #include "fileio/documents.h"
 #include "fileio/dxf/dxf_files.h"
 #include "kernel/model/xrefs/xref.h"
+#include "kernel/store/db_error.h"
 #include "kernel/store/store.h"
 
 namespace zk::test {
@@ -40,6 +47,28 @@ TEST(DamagedDrawing, ClosesAloneWhereverOpeningFindsTheDamage) {
     EXPECT_THAT(app.TakeBoxes(), Contains(HasSubstr("damaged and must be closed")));
     EXPECT_THAT(app.Title(), HasSubstr("other.qaf"));
     EXPECT_THAT(app.Entities(), SizeIs(1));
+    app.Line({0, 12}, {120, 12});
+    EXPECT_THAT(app.Entities(), SizeIs(2));
+}
+
+// A command that finds the store broken as it is left.
+class BrokenOnLeave final : public Command {
+    Next Prompt() override {
+        return AskPoint(Menu().Exit(), msg::FullStop, [](Point) {});
+    }
+    void Leave() override { throw EZandrikInvalidOperation(DbError::VoidUnreadable, "a block that is no block"); }
+};
+
+TEST(DamagedDrawing, ClosesAloneWhenACommandFindsTheDamageAsItIsAborted) {
+    Driver app({.newDrawing = false});
+    app.New("other.qaf").Line({0, 0}, {120, 0});
+    app.New("damaged.qaf");
+    RegisterState<BrokenOnLeave>(StateId::Cleanup);
+    app.Code(CodeOf(tool::Cleanup));
+
+    EXPECT_ANY_THROW(app.Key("Ctrl+C"));  // the driver reports the fault that the user is shown
+    EXPECT_THAT(app.TakeBoxes(), Contains(HasSubstr("damaged and must be closed")));
+    EXPECT_THAT(app.Title(), HasSubstr("other.qaf"));
     app.Line({0, 12}, {120, 12});
     EXPECT_THAT(app.Entities(), SizeIs(2));
 }

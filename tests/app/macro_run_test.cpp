@@ -7,6 +7,7 @@
 #include "base/settings/paths.h"
 #include "driver/driver.h"
 #include "driver/matchers.h"
+#include "engine/input/command_code.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/polylines/vertices.h"
@@ -34,6 +35,20 @@ TEST(RunMacro, AStopShowsItsTextAndPositionAndTheRootMenuReturns) {
     WriteMacro("ends.zmc", MacroFile(End()));
     app.ChooseFile(GetPathDir(PathEntry::Macros) / "ends.zmc").Key("Shift+F9");
     EXPECT_EQ(app.MenuTitle(), root);
+}
+
+// The first macro asks for a layer; another is run over its question, which ends it; the question is then answered.
+TEST(RunMacro, AQuestionWhoseMacroWasEndedMeanwhileIsLeftWithoutIt) {
+    Driver app;
+    const std::string root = app.MenuTitle();
+    app.ChooseFile(WriteMacro("asks.zmc", MacroFile(Addr(0x10400) + Op(215) + End()))).Key("Shift+F9");
+    ASSERT_NE(app.MenuTitle(), root);
+    app.ChooseFile(WriteMacro("ends.zmc", MacroFile(End()))).Code(CodeOf(tool::RunMacro));
+
+    app.Key("Shift+F10");
+    EXPECT_EQ(app.MenuTitle(), root);
+    app.Line({0, 0}, {120, 0});
+    EXPECT_THAT(app.Entities(), testing::SizeIs(1));
 }
 
 TEST(RunMacro, AFileWithAWrongHeaderIsRefusedAndTheChoiceReturns) {

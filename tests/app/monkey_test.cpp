@@ -1,7 +1,10 @@
-// A monkey at the keyboard and the mouse. It finds commands through the function keys that are showing and the items
-// of the pull-down menus, so it needs no list of them. ZANDRIK_MONKEY_SEED and ZANDRIK_MONKEY_STEPS send it on other
-// and longer walks. ZANDRIK_MONKEY_TRACE prints each line before it is done, for a walk that never comes back to print
-// its script. ZANDRIK_MONKEY_UNSEEN prints, after the walk, the registered states that it never ran.
+// A monkey at the keyboard and the mouse. It finds commands through the function keys that are showing, the items of
+// the pull-down menus and the command codes and tools that toolbars and key files send, so it needs no list of them;
+// and it runs small macros and a macro library, which alone reach the questions that macros put to the user and the
+// states of libraries. ZANDRIK_MONKEY_SEED and
+// ZANDRIK_MONKEY_STEPS send it on other and longer walks. ZANDRIK_MONKEY_TRACE prints each line before it is done, for
+// a walk that never comes back to print its script. ZANDRIK_MONKEY_UNSEEN prints, after the walk, the registered states
+// that it never ran.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -12,7 +15,9 @@
 #include <set>
 #include <sstream>
 
+#include "app/macro_file.h"
 #include "base/text/label_files.h"
+#include "commands/command_table.h"
 #include "commands/root/messages.h"
 #include "driver/driver.h"
 #include "driver/entity_dump.h"
@@ -24,6 +29,7 @@
 #include "kernel/journal/journal.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/vars/drawing_vars.h"
+#include "macro/run/macro_session.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_bar.h"
 
@@ -52,6 +58,106 @@ void CollectItems(const QList<QAction*>& actions, std::vector<std::string>& name
             names.push_back(name);
         }
     }
+}
+
+// The letter macro of Q quits, as the Quit key does, which the walk leaves alone.
+constexpr CommandCode QuitLetter{CodeOf(cmd::FirstLetter) + 'Q' - 1};
+
+// The codes that toolbars and key files may send and that the program can carry out, but for those that save the
+// drawing or quit, and but for those that only repeat another: the letter macros of what is not a capital letter, and
+// the tools by their second number.
+std::vector<int> OfferedCodes() {
+    std::vector<CommandCode> codes = QuickCommands().Codes();
+    std::ranges::copy(ToolCommands().Codes(), std::back_inserter(codes));
+    const auto repeats = [](CommandCode code) {
+        const int number = CodeOf(code);
+        const int letter = number - CodeOf(cmd::FirstLetter) + 1;  // the character that the code plays
+        return (code >= cmd::FirstLetter && code <= cmd::LastLetter && (letter < 'A' || letter > 'Z')) ||
+               (number >= CodeOf(cmd::PostedTool) && number <= CodeOf(cmd::PostedToolLast)) ||
+               (number >= CodeOf(CommandCode::FirstTool) && number <= CodeOf(cmd::ToolByCodeLast) &&
+                !ToolCommands().Has(code));
+    };
+    std::set<int> offered;
+    for (const CommandCode code : codes) {
+        const bool leaves = code == cmd::Save || code == QuitLetter;
+        if (!leaves && !repeats(code) && CheckCommand(code).available) offered.insert(CodeOf(code));
+    }
+    return {offered.begin(), offered.end()};
+}
+
+// The services by which a macro asks the user, each with the arguments that it pops: V a variable, I an integer, B a
+// boolean, R a real, E an entity address, S a string argument.
+struct MacroService {
+    Code op;
+    std::string_view pops;
+};
+
+const MacroService MacroServices[] = {
+    {Op(96), "VV"},
+    {Op(92), "V"},
+    {Op(93), "V"},
+    {Op(95), "V"},
+    {Op(172), "V"},
+    {Op(214), "VVS"},
+    {Op(222, 10), "VVI"},
+    {Op(222, 11), "V"},
+    {Op(119), "V"},
+    {Op(94), "V"},
+    {Op(215), "V"},
+    {Op(174), "IV"},
+    {Op(169), "I"},
+    {Op(222, 20), "BVVVV"},
+    {Op(222, 28), "VV"},
+    {Op(222, 29), "VIVII"},
+    {Op(222, 30), "VV"},
+    {Op(222, 31), "VV"},
+    {Op(222, 32), "VV"},
+    {Op(223, 8), "BBVVVV"},
+    {Op(165), "I"},
+    {Op(223, 12), "VV"},
+    {Op(223, 13), "VVV"},
+    {Op(222, 45), "BVVIV"},
+    {Op(167), "BVVVVVVVVVV"},
+    {Op(222, 58), "VV"},
+    {Op(164), "I"},
+    {Op(222, 150), "BBVEV"},
+    {Op(222, 161), "VVVVVVS"},
+    {Op(222, 177), "BBVE"},
+    {Op(222, 178), "VE"},
+    {Op(222, 179), "E"},
+    {Op(222, 188), "RBBV"},
+    {Op(222, 187), "BIVV"},
+    {Op(222, 198), "BVBVVEIRRVRRVV"},
+    {Op(222, 210), "VVVVVBBIS"},
+    {Op(222, 216), "VVVVS"},
+    {Op(224, 69), ""},
+    {Op(222, 231), "BVV"},
+    {Op(226), "VVV"},
+    {Op(222, 249), "BBVE"},
+    {Op(222, 251), "BBIIVEV"},
+    {Op(230), "VVS"},
+    {Op(222, 253), "VVVVVBBIS"},
+    {Op(223, 133), "SSIIVVII"},
+    {Op(223, 134), "SBRVVVVVV"},
+};
+
+// A macro that pushes zeros, empty strings and fresh variables for the service's arguments, asks, and ends.
+std::string ServiceMacro(const MacroService& service) {
+    constexpr MacroAddr VariablesAt = 0x10000;  // each variable gets 1 KiB of zeros
+    constexpr MacroAddr VariableSize = 0x400;
+    Code code;
+    MacroAddr variable = VariablesAt;
+    for (auto kind = service.pops.rbegin(); kind != service.pops.rend(); ++kind) {
+        switch (*kind) {
+        case 'V': code = code + Addr(variable += VariableSize); break;
+        case 'I': code = code + Int(0); break;
+        case 'B': code = code + Byte(0); break;
+        case 'R': code = code + Real(1); break;
+        case 'E': code = code + Addr(0xFFFFFFFF); break;
+        case 'S': code = code + StringArg(variable += VariableSize, 80); break;
+        }
+    }
+    return MacroFile(code + service.op + End());
 }
 
 int Setting(const char* name, int fallback) {
@@ -96,13 +202,58 @@ protected:
         if (!names.empty()) Do("menu " + names[Below(names.size())]);
     }
 
+    void SendACode() {
+        static const std::vector<int> codes = OfferedCodes();
+        if (!codes.empty()) Do(fmt::format("code {}", codes[Below(codes.size())]));
+    }
+
+    // By the tool that runs a macro or a macro library, as a toolbar button does, from a point prompt: the keys that
+    // run one differ from menu to menu, and a question for a value takes no tool. It gets a few answers and is then
+    // aborted, since the walk's other verbs would only answer its question too. The script that repeats the walk says
+    // what ran, since zdrive cannot make it.
+    void RunMacroFile(const FilePath& file, const std::string& what) {
+        Abort();
+        Do("# " + what);
+        Do("file " + file.string());
+        Do(fmt::format("code {}", CodeOf(tool::RunMacro)));
+        Do("forget");  // when no macro ran, as on a locked layer
+        const std::function<void()> answers[] = {
+            [&] { PressAFunctionKey(); },
+            [&] { Do("pick " + Somewhere()); },
+            [&] { Do(fmt::format("type {}", OneOf(Texts))); },
+            [&] { Do(fmt::format("key {}", OneOf(Keys))); },
+        };
+        for (int answer = Below(4); answer > 0; --answer) answers[Below(std::size(answers))]();
+        Abort();
+    }
+
+    void RunAMacro() {
+        const std::size_t which = Below(std::size(MacroServices));
+        RunMacroFile(WriteMacro("monkey.zmc", ServiceMacro(MacroServices[which])),
+                     fmt::format("a macro of the monkey's, asking through service {}", which));
+    }
+
+    // The library's first state starts the one that is named to it.
+    void RunTheLibrary() {
+        constexpr int First = static_cast<int>(StateId::FirstLibraryState);
+        const int state = First + 1 + Below(static_cast<int>(StateId::LastLibraryState) - First);
+        setenv("ZANDRIK_MONKEY_LIBRARY_STATE", std::to_string(state).c_str(), true);
+        RunMacroFile(FilePath(MONKEY_MACRO_LIBRARY), fmt::format("the monkey's macro library, in its state {}", state));
+    }
+
     void Walk(bool back) {
         const TZKUndoBuf& journal = CurrentDrawing().Journal();
         const bool offered = (back ? journal.GetUndoItem() : journal.GetRedoItem()).enabled;
         if (offered) Do(back ? "menu mEditUndo" : "menu mEditRedo");
     }
 
-    void SwitchTo(std::string_view drawing) { Do(fmt::format("open {}", drawing)); }
+    // A macro that waits for an answer takes the File menu's command for one, as the program's own keys do; and the
+    // macro key runs the last macro again.
+    void SwitchTo(std::string_view drawing) {
+        Drawing* current = FindCurrentDrawing();
+        if (current && current->Get<MacroSession>().MacroIsActive()) Abort();
+        Do(fmt::format("open {}", drawing));
+    }
 
     // Ctrl+C aborts only at a point prompt, so other questions are first left or answered.
     void Abort() {
@@ -114,9 +265,12 @@ protected:
 
     void Act() {
         const std::pair<int, std::function<void()>> habits[] = {
-            {33, [&] { PressAFunctionKey(); }},
+            {31, [&] { PressAFunctionKey(); }},
             {3, [&] { ChooseAMenuItem(); }},
-            {26, [&] { Do("pick " + Somewhere()); }},
+            {3, [&] { SendACode(); }},
+            {1, [&] { RunAMacro(); }},
+            {1, [&] { RunTheLibrary(); }},
+            {23, [&] { Do("pick " + Somewhere()); }},
             {5, [&] { Do("snap " + Somewhere()); }},
             {4, [&] { Do("move " + Somewhere()); }},
             {8, [&] { Do(fmt::format("type {}", OneOf(Texts))); }},

@@ -14,6 +14,7 @@
 #include "display/screen.h"
 #include "drawwindow/draw_form.h"
 #include "driver/unseen_program.h"
+#include "engine/input/feed.h"
 #include "fileio/documents.h"
 #include "fileio/saving.h"
 #include "kernel/model/layers/layers.h"
@@ -203,6 +204,11 @@ Driver& Driver::Menu(std::string_view name) {
     return Settle();
 }
 
+Driver& Driver::Code(int code) {
+    SendCommand(CommandCode{code});
+    return Settle();
+}
+
 // The mouse
 
 Driver& Driver::Move(Inches to) {
@@ -262,6 +268,14 @@ Driver& Driver::ChooseFile(const FilePath& name, int kind) {
 
 Driver& Driver::InDialog(std::function<void(OpenDialog&)> user) {
     program_->dialogUsers.push_back(std::move(user));
+    return *this;
+}
+
+Driver& Driver::Forget() {
+    program_->answers.clear();
+    program_->files.clear();
+    program_->fileKinds.clear();
+    program_->dialogUsers.clear();
     return *this;
 }
 

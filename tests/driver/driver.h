@@ -64,6 +64,7 @@ public:
     Driver& Key(std::string_view key);        // "F7", "Shift+F10", "Enter", "Ctrl+Z", "a"
     Driver& Press(std::string_view caption);  // the function key that says so
     Driver& Menu(std::string_view name);      // a pull-down item: "mSave"
+    Driver& Code(int code);                   // a command code or tool, as a toolbar button or a key file sends it
     Driver& Type(std::string_view text);      // and then Enter
     Driver& Move(Inches to);
     Driver& Pick(Inches at);
@@ -84,6 +85,8 @@ public:
     Driver& ChooseFile(const FilePath& name, int kind);
     // For the next dialog. Unless the user closes it, it is accepted afterwards. The test fails if none opens.
     Driver& InDialog(std::function<void(OpenDialog&)> user);
+    // Drops the answers, files and dialog work queued for boxes and dialogs that did not come.
+    Driver& Forget();
 
     // The texts of the boxes since the last call.
     std::vector<std::string> TakeBoxes();

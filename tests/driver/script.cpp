@@ -157,6 +157,7 @@ void RunLine(Driver& app, std::string_view line, std::ostream& out) {
         {"key", [&] { app.Key(argument.Text()); }},
         {"press", [&] { app.Press(argument.Text()); }},
         {"menu", [&] { app.Menu(argument.Text()); }},
+        {"code", [&] { app.Code(argument.Count()); }},
         {"type", [&] { app.Type(argument.Text()); }},
         {"move", [&] { app.Move(argument.Place()); }},
         {"pick", [&] { app.Pick(argument.Place()); }},
@@ -166,6 +167,7 @@ void RunLine(Driver& app, std::string_view line, std::ostream& out) {
         // A relative name is the profile's, where the program keeps its symbols and support files.
         {"file", [&] { app.ChooseFile(FilePath(argument.written)); }},
         {"dialog", [&] { QueueDialog(app, argument.Text()); }},
+        {"forget", [&] { app.Forget(); }},
         {"status", [&] { out << ToUtf8(app.Status()); }},
         {"dump", [&] { out << Dump(app); }},
         {"plot", [&] { Plot(app, argument); }},

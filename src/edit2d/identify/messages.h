@@ -153,7 +153,7 @@ inline constexpr Label TakeObjectStyle{1358, "Style", "Object Style", "Make its 
 inline constexpr Label TakeArticle{828, "Articles", "Articles", "Make one of its articles current"};
 inline constexpr Label TakeScreenLine{1396, "ScrLine", "Screen Line", "Make its screen line type current"};
 inline constexpr Label TakeScreenSpacing{1397, "ScrSpace", "Screen Spacing", "Make its screen line spacing current"};
-inline constexpr Label IdentifyAllLayers{1282, "AllLayrs", "All Layers", "Pick on every layer that is on"};
+inline constexpr Label IdentifyAllLayers{1282, "AllLayrs", "All Layers", "Identify entities on every layer that is on"};
 inline constexpr Label WallLineStyle{868, "Style", "Line Style", "Make the style of this wall line current"};
 inline constexpr Label WallLineWall{869, "Wall", "Wall", "Take the settings of this wall"};
 inline constexpr Label WallLineInfo{851, "WallLine", "Wall Line", "Show what this wall line is"};

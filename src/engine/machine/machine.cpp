@@ -52,7 +52,13 @@ void Machine::ResetStateMachine() {
 }
 
 void Machine::AbortToRoot() {
+    const bool wasStarted = started_;
     LeaveAll();
+    if (wasStarted && !started_) {
+        // A state that failed as it was left has closed the drawing: nothing is started again.
+        if (!busy_) DropAll();
+        return;
+    }
     ResetStateMachine();
 }
 
@@ -158,9 +164,11 @@ Next Machine::Restart() {
     return Next::Start(StateId::Root);
 }
 
-// The states stay on the stack, since one of them may be the caller; the loop drops them when it has returned.
+// The states stay on the stack, since one of them may be the caller; the loop drops them when it has returned. The
+// machine is busy meanwhile, so that a failure which closes the drawing leaves it in place until this returns.
 void Machine::LeaveAll() {
     if (std::exchange(dropWanted_, true)) return;
+    const Override running(busy_, true);
     const InDrawing scope(drawing_);
     for (auto frame = stack_.rbegin(); frame != stack_.rend(); ++frame) {
         try {

@@ -245,6 +245,9 @@ class PlotOpenState final : public MacroService {
     Next Finish() {
         TMacroPlot& session = MacroPlot();
         session.settingUp = false;
+        if (MacroGone()) {
+            return Next::Return();
+        }
         MacroCall call = Call();
         if (session.open) {
             call.PutReal(first_, sheet_.length);
@@ -320,6 +323,9 @@ class PlotModeState final : public MacroService {
 
     Next Finish() {
         TMacroPlot& session = MacroPlot();
+        if (MacroGone()) {
+            return Next::Return();
+        }
         MacroCall call = Call();
         call.PutStr(result_, session.errorText);
         if (session.mode) MacroPutMode(call.Memory(), mode_, *session.mode);

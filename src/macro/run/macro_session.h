@@ -45,6 +45,7 @@ public:
     bool MacroIsRunning() const;
     const std::string& FileName() const { return fileName_; }
     MacroMachine& Machine() { return *machine_; }
+    MacroMachine* FindMachine() { return machine_.get(); }  // none while no compiled macro is open
     // The dialog that the macro asked for its next file name; the one after opens again.
     MacroHost::FileDialog TakeFileDialog() { return std::exchange(host_.nextFileDialog, MacroHost::FileDialog::Open); }
 

@@ -17,12 +17,15 @@ MacroAddr MacroCall::String() {
 MacroCall MacroService::Call() { return MacroCall(CurrentDrawing().Get<MacroSession>().Machine()); }
 
 Next MacroService::Enter() {
-    if (!CurrentDrawing().Get<MacroSession>().MacroIsActive()) {
-        return Next::Return();  // only a macro asks this
+    asker_ = CurrentDrawing().Get<MacroSession>().FindMachine();
+    if (!asker_) {
+        return Next::Return();  // only a compiled macro asks this
     }
     MacroCall call = Call();
     return Start(call);
 }
+
+bool MacroService::MacroGone() { return !asker_ || CurrentDrawing().Get<MacroSession>().FindMachine() != asker_; }
 
 Next MacroService::Unavailable(StateId state, const std::function<void(MacroCall&)>& unavailable) {
     MacroCall call = Call();

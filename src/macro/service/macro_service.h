@@ -86,6 +86,9 @@ protected:
             return Unavailable(state, unavailable);
         }
         return Ask(state, args, [this, state, args, accept, unavailable](Args& answer) -> std::optional<Next> {
+            if (MacroGone()) {
+                return Next::Return();
+            }
             MacroCall call = Call();
             if (accept(call, answer)) {
                 return Next::Return();
@@ -98,10 +101,15 @@ protected:
     Next Unavailable(StateId state, const std::function<void(MacroCall&)>& unavailable);
 
     MacroCall Call();
+    // The macro that asked has ended while its question was open, as when another macro was run over it: the answer
+    // has nowhere to go.
+    bool MacroGone();
 
 private:
     Next Enter() final;
     Next Resume() final { return Next::Return(); }
+
+    MacroMachine* asker_ = nullptr;
 };
 
 void RegisterMacroServices();

@@ -41,9 +41,9 @@ inline constexpr Msg EnterCurveFactor{-412, "Enter the stiffness of the 3D curve
 namespace zk::lbl {
 
 inline constexpr Label ArcTangentToLines{-196, "2 Lines", "Tangent to Lines", "Draw an arc that touches two lines"};
-inline constexpr Label AroundDivisions{-142, "Facets", "Facets Round", "The number of facets round the axis"};
-inline constexpr Label AcrossDivisions{-143, "Facets 2", "Facets Across", "The number of facets across"};
-inline constexpr Label CurveFactor{-220, "Stiff", "Stiffness", "The stiffness of 3D curves"};
+inline constexpr Label AroundDivisions{-142, "Facets", "Facets Round", "Set the number of facets round the axis"};
+inline constexpr Label AcrossDivisions{-143, "Facets 2", "Facets Across", "Set the number of facets across"};
+inline constexpr Label CurveFactor{-220, "Stiff", "Stiffness", "Set the stiffness of 3D curves"};
 inline constexpr Label RuledSurface{-404, "Ruled", "Ruled Surface", "Cover the space between two rails with triangles"};
 
 }  // namespace zk::lbl

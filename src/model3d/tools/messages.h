@@ -308,7 +308,7 @@ inline constexpr Label ProfileOpen{-495, "Open", "Open Profile", "Leave the prof
 inline constexpr Label ProfileClosed{-274, "Closed", "Closed Profile",
                                      "Join the last point of the profile to its first"};
 inline constexpr Label ProfileCapped{-81, "Capped", "Capped Profile", "Cap the turned surface at its ends"};
-inline constexpr Label PickProfile{-466, "Pick", "Pick Polyline", "Turn a polyline that is in the drawing"};
+inline constexpr Label PickProfile{-466, "Click", "Click Polyline", "Turn a polyline that is in the drawing"};
 inline constexpr Label LeaveRevolution{14540, "Leave", "Leave the Tool", "Leave the surface of revolution"};
 inline constexpr Label DropPoints{-383, "DropPnt", "Drop Points", "Drop markers onto 3D polygons"};
 

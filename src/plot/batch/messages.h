@@ -106,7 +106,7 @@ inline constexpr Msg NamedViewsGroup{2902, "Saved views"};
 inline constexpr Msg SheetsGroup{2903, "Sheets"};
 inline constexpr Msg OutputFolderTitle{2991, "Output Folder"};
 inline constexpr Msg OutputFolderPrompt{3920, "Choose the folder that the plot files and the log are written to."};
-inline constexpr Msg OutputFolderButton{14602, "Output folder..."};
+inline constexpr Msg OutputFolderButton{14602, "Output Folder..."};
 inline constexpr Msg FileFormat{3799, "File format"};
 inline constexpr Msg FormatPlt{3800, "PLT"};
 inline constexpr Msg FormatPdf{3801, "PDF"};

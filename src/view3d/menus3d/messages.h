@@ -17,8 +17,8 @@ inline constexpr Msg TypeSecondHeight{195, "Second preset height:"};
 
 inline constexpr Msg SearchAllLayers{251, "Searches go through every layer that is on."};
 inline constexpr Msg SearchCurrentLayer{252, "Searches go through the current layer only."};
-inline constexpr Msg PickControlPoints{9695, "Picking finds the control points of 3D curves and meshes."};
-inline constexpr Msg PickSurfaces{9696, "Picking finds 3D curves and meshes by what they draw."};
+inline constexpr Msg PickControlPoints{9695, "A click finds 3D curves and meshes by their control points."};
+inline constexpr Msg PickSurfaces{9696, "A click finds 3D curves and meshes by what they draw."};
 inline constexpr Msg SnapAllLayers{9697, "Snapping finds points on every layer that is on."};
 inline constexpr Msg SnapCurrentLayer{9698, "Snapping finds points on the current layer only."};
 inline constexpr Msg CurvePointsShown{223, "3D curves and the profiles of revolved surfaces show their points."};
@@ -46,7 +46,8 @@ inline constexpr Label Leave3d{253, "Leave", "Leave", "Leave the 3D menus"};
 
 inline constexpr Label Settings3d{9641, "3D Set", "3D Settings", "Change the settings of the 3D commands"};
 inline constexpr Label SearchLayers{-136, "LyrSrch", "Layer Search", "Search every layer that is on"};
-inline constexpr Label PickControl{-124, "PickCtrl", "Pick Control", "Pick 3D curves and meshes by their points"};
+inline constexpr Label PickControl{-124, "CtrlPts", "Control Points",
+                                   "Find 3D curves and meshes by their control points"};
 inline constexpr Label SnapLayers{9642, "LyrSnap", "Layer Snap", "Snap on every layer that is on"};
 inline constexpr Label SnapControl{-221, "SnapCtrl", "Snap Control", "Snap to the control points of 3D curves"};
 inline constexpr Label CurvePoints{-125, "CrvPnts", "Curve Points", "Show the points of 3D curves"};

@@ -49,5 +49,14 @@ TEST(SvgReader, RefusesWhatIsNoSvgAndSurvivesBrokenPaths) {
     EXPECT_FALSE(picture->anyRecord);
 }
 
+TEST(SvgReader, EndsAPathAtNumbersThatFollowItsClose) {
+    const std::optional<Picture> picture = ReadSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg"><path stroke="black" d="M 0 0 L 10 0 L 10 10 Z 5 5 L 0 9"/></svg>)");
+    ASSERT_TRUE(picture);
+    ASSERT_THAT(picture->shapes, SizeIs(1));
+    EXPECT_TRUE(picture->shapes[0].closed);
+    EXPECT_THAT(picture->shapes[0].points, SizeIs(3));
+}
+
 }  // namespace
 }  // namespace zk

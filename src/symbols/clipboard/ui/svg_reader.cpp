@@ -244,6 +244,8 @@ private:
             case 'Z':
                 flush(true);
                 current = start;
+                // A number after a close is an error of the path, which is drawn up to it.
+                if (i < tokens.size() && !tokens[i][0].isLetter()) return;
                 break;
             default: ++i; break;  // an arc or a quadratic segment: its numbers are skipped
             }

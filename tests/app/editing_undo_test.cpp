@@ -391,6 +391,18 @@ TEST_F(EditingRun, PastesThePlanAsOneStepThatUndoesAndRedoesWhole) {
     EXPECT_TRUE(IsSound(CurrentDrawing()));
 }
 
+// An array of the room is one record for all its copies, however the walls take their doors and windows along.
+TEST_F(EditingRun, ArraysTheRoomInOneRecordOfItsCopies) {
+    TZKUndoBuf& journal = CurrentDrawing().Journal();
+    const int lines = journal.Count();
+    Work({"F2", "F1", Inches{0, 0}, Inches{0, 150}, Typed{"1"}, Typed{"3"}, "F3", Room[0], Room[1]});
+    std::vector<std::string> added;
+    for (int index = lines; index < journal.Count(); ++index) {
+        if (journal.Describe(index).starts_with("Add")) added.push_back(journal.Describe(index));
+    }
+    EXPECT_THAT(added, ElementsAre(StartsWith("Add 14 Entities, from (")));
+}
+
 // A wall moved between two others meets them as one drawn there would, and one turned end for end meets its corners as
 // it did.
 TEST_F(EditingRun, WallsMeetTheirNeighboursAfreshWhereTheyAreMovedOrTurned) {

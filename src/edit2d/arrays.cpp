@@ -18,7 +18,7 @@ namespace {
 void MakeArray(const TModeRec& selection, long places, FunctionRef<EntityEdit(long place)> changeFor) {
     wrtmsgi(msg::MakingArray, Repaint::Now);
     const std::vector<lgl_addr> sources = SelectedAddresses(selection);
-    CopyBatch batch({.onFailure = CopyRules::OnFailure::Stop, .interruptible = true});
+    CopyBatch batch({.onFailure = CopyRules::OnFailure::Stop, .interruptible = true, .bulk = true});
     for (long place = 1; place < places && !sources.empty(); ++place) {
         if (!batch.Copy(sources, changeFor(place))) break;
     }

@@ -16,6 +16,7 @@
 #include "driver/plan_text.h"
 #include "engine/status/input_field.h"
 #include "fileio/dxf/dxf_files.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/storage/kind_names.h"
@@ -358,6 +359,48 @@ TEST_F(EditingRun, WalksBackAndForthThroughARunOfEdits) {
         EXPECT_THAT(Everything(), ElementsAreArray(states[n])) << "after redoing edit " << n;
     }
     EXPECT_TRUE(IsSound(CurrentDrawing()));
+}
+
+// A paste of the whole plan is one step and one line of the history, which undo and redo take back and bring back
+// whole.
+TEST_F(EditingRun, PastesThePlanAsOneStepThatUndoesAndRedoesWhole) {
+    Work({"F7", "F1", Inches{150, 165}});  // the polyline
+    const auto before = Everything();
+    app.Menu("mEditSelect").Press("Area").Pick(All[0]).Pick(All[1]).Menu("mEditCopy");
+    TZKUndoBuf& journal = CurrentDrawing().Journal();
+    const int lines = journal.Count();
+    app.Menu("mEditPaste").Pick({100, 200}).Key("Shift+F10").Key(";");
+
+    const Counts counts = Count();
+    EXPECT_EQ(std::tie(counts.walls, counts.doors, counts.windows, counts.others), std::tuple(10, 2, 2, 4));
+    std::vector<std::string> added;
+    for (int index = lines; index < journal.Count(); ++index) {
+        const std::string line = journal.Describe(index);
+        if (line.starts_with("Add")) added.push_back(line);
+    }
+    EXPECT_THAT(added, ElementsAre(StartsWith("Add 9 Entities, from (")));
+    const auto after = Everything();
+
+    app.Undo();
+    EXPECT_THAT(Everything(), ElementsAreArray(before));
+    app.Redo();
+    EXPECT_THAT(Everything(), ElementsAreArray(after));
+    EXPECT_EQ(LooseOpenings(), 0U);
+    app.Undo();
+    EXPECT_THAT(Everything(), ElementsAreArray(before));
+    EXPECT_TRUE(IsSound(CurrentDrawing()));
+}
+
+// An array of the room is one record for all its copies, however the walls take their doors and windows along.
+TEST_F(EditingRun, ArraysTheRoomInOneRecordOfItsCopies) {
+    TZKUndoBuf& journal = CurrentDrawing().Journal();
+    const int lines = journal.Count();
+    Work({"F2", "F1", Inches{0, 0}, Inches{0, 150}, Typed{"1"}, Typed{"3"}, "F3", Room[0], Room[1]});
+    std::vector<std::string> added;
+    for (int index = lines; index < journal.Count(); ++index) {
+        if (journal.Describe(index).starts_with("Add")) added.push_back(journal.Describe(index));
+    }
+    EXPECT_THAT(added, ElementsAre(StartsWith("Add 14 Entities, from (")));
 }
 
 // A wall moved between two others meets them as one drawn there would, and one turned end for end meets its corners as

@@ -1,7 +1,9 @@
 #include "engine/selection/copy_batch.h"
 
 #include "base/text/lines.h"
+#include "display/regenerate.h"
 #include "engine/selection/messages.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/entities/copy.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
@@ -25,6 +27,7 @@ CopyBatch::CopyBatch(CopyRules rules)
       keepsGroups_(KeepsGroups(rules.groups)),
       autoSet_(rules.joinAutoSet ? CurrentDrawing().Vars().sets.AppendTarget() : std::nullopt) {
     if (rules_.closeGroups) StopGroupAllLayers();
+    if (rules_.bulk) bulk_.emplace(CurrentDrawing());
 }
 
 bool CopyBatch::Copy(std::span<const lgl_addr> sources, const EntityEdit& change) {
@@ -53,13 +56,20 @@ bool CopyBatch::CopyOne(const TEntityRec& source, const EntityEdit& change, int&
     if (rules_.numberGroups) AssignGroupNumberOnCopy(source, *copy, lastGroupNumber);
     if (keepsGroups_ && DbIsGroupEnd(CurrentDrawing(), source.addr)) SetEntGroupEnd(*copy);
     if (autoSet_) ssAdd(SelectionSet{*autoSet_}, *copy);
-    ShowEntity(*copy);
+    if (bulk_) {
+        const Unrecorded quiet(CurrentDrawing());
+        ShowEntity(*copy);
+    } else {
+        ShowEntity(*copy);
+    }
     copies_.push_back(copy->addr);
     return true;
 }
 
 int CopyBatch::Finish() {
     if (!keepsGroups_ && rules_.closeGroups) StopGroupAllLayers();
+    // The copies were drawn as they came; a walk that brings them back draws the picture again once for all of them.
+    if (bulk_ && !copies_.empty()) CurrentDrawing().Journal().RecordLayoutRedraw(UpdateList);
     if (autoSet_) wrtmsgi(msg::CopiesJoinedSet);
     return static_cast<int>(copies_.size());
 }

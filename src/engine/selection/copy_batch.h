@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/selection/editing.h"
+#include "kernel/model/entities/bulk_adding.h"
 #include "kernel/records/hooks.h"
 
 namespace zk {
@@ -24,6 +25,7 @@ struct CopyRules {
     bool closeGroups = true;    // the groups of every layer end before the copies and after them
     OnFailure onFailure = OnFailure::Skip;
     bool interruptible = false;
+    bool bulk = false;  // the copies are one record of the journal, which undoes and redoes them in one move
 };
 
 // All the copies that one action of the user makes.
@@ -47,6 +49,7 @@ private:
     const bool keepsGroups_;
     const std::optional<int> autoSet_;
     const BusyCursor busy_;
+    std::optional<BulkAdding> bulk_;
     std::vector<lgl_addr> copies_;
     bool stopped_ = false;
 };

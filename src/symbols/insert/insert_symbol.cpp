@@ -3,12 +3,14 @@
 #include "base/text/lines.h"
 #include "display/draw_entity.h"
 #include "display/draw_layer.h"
+#include "display/regenerate.h"
 #include "engine/drags/insert_matrix.h"
 #include "geometry/space/transforms.h"
 #include "geometry/space/vectors.h"
 #include "kernel/derived/transforms/transforms.h"
 #include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
+#include "kernel/model/entities/bulk_adding.h"
 #include "kernel/model/entities/copy.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
@@ -118,7 +120,10 @@ public:
         if (!ent_update(*copy)) return false;
         if (const auto set = drawing.Vars().sets.AppendTarget()) ssAdd(SelectionSet{*set}, *copy);
         if (KeepsGroups() && source.groupEnd) SetEntGroupEnd(*copy);
-        if (layer.on) ent_draw_dl(*copy, DrawMode::Draw);
+        if (layer.on) {
+            const Unrecorded quiet(drawing);
+            ent_draw_dl(*copy, DrawMode::Draw);
+        }
         ++inserted_.copies;
         return true;
     }
@@ -152,6 +157,8 @@ Inserted PlaceCopies(const TSymbolRec& symbol, const InsertRequest& request) {
     CopyWalk walk(symbol, request);
     bool whole = true;
     {
+        // However many there are, the copies are one step of the history, each made whole before the next is added.
+        const BulkAdding bulk(drawing);
         const TimeStampUpdate update;
         for (const TEntityRec& ent : SymbolEntities(symbol)) {
             whole = walk.Place(ent);
@@ -159,6 +166,8 @@ Inserted PlaceCopies(const TSymbolRec& symbol, const InsertRequest& request) {
         }
     }
     if (whole) StopGroupAllLayers(drawing);
+    // The copies were drawn as they came; a walk that brings them back draws the picture again once for all of them.
+    if (walk.Result().copies > 0) drawing.Journal().RecordLayoutRedraw(UpdateList);
     drawing.Journal().SetStopLabel(GetMsg(msg::PlaceSymbolStep));
     if (request.paste) ReportPaste(walk.Result());
     return walk.Result();

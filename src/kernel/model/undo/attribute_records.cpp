@@ -108,6 +108,7 @@ void TZKUndoBuf::RecordAddAttrib(const TAttribRec& attribute, OwnerKind ownerKin
 }
 
 void TZKUndoBuf::RecordDelAttrib(const TAttribRec& attribute, OwnerKind ownerKind, lgl_addr owner) {
+    if (ownerKind == OwnerKind::Entity && JoinsBulk(owner)) return replay_->addresses.NoteRemoved(attribute.addr);
     RecordAddDel(Edit::Delete, attribute.addr, [&] {
         return std::make_unique<TZKUndoRecAddDelAttrib>(*replay_, Edit::Delete, attribute, ownerKind, owner);
     });

@@ -224,7 +224,8 @@ bool TZKUndoBuf::RecordChange(const TEntityRec& ent, Role role, bool headOnly) {
 }
 
 bool TZKUndoBuf::RecordChangeEnt(const TEntityRec& ent) {
-    return RecordChange(ent, ent.kind == EntityKind::Void ? Role::PolygonVoid : Role::Entity, false);
+    if (ent.kind == EntityKind::Void) return RecordChange(ent, Role::PolygonVoid, false);
+    return JoinsBulk(ent.addr) || RecordChange(ent, Role::Entity, false);
 }
 
 bool TZKUndoBuf::RecordChangeEntHdr(const TEntityRec& ent) {

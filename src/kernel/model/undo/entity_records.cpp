@@ -257,8 +257,9 @@ private:
 
 TZKUndoBuf::TZKUndoRecAddEnts* TZKUndoBuf::OpenBulk() const { return static_cast<TZKUndoRecAddEnts*>(openBulk_.get()); }
 
-// Taking the entity back takes its attributes and its header along, and bringing it back brings them as they were
-// last; so what is done to it before the next record needs no record of its own.
+// Taking the entity back takes all that it owns along, its header, attributes and vertices, and bringing it back
+// brings them as they were last; so what is done to it before the next record, such as moving a copy into place,
+// needs no record of its own.
 bool TZKUndoBuf::JoinsBulk(lgl_addr entity) const {
     const TZKUndoRecAddEnts* open = IsRecording() ? OpenBulk() : nullptr;
     return open && entity && open->Last() == entity;
@@ -334,7 +335,7 @@ void TZKUndoBuf::RecordLinkEnts(const TEntityRec& anchor, const TEntityRec& move
 }
 
 void TZKUndoBuf::RecordEntStopLink(lgl_addr entity, bool groupEnd) {
-    if (!IsRecording() || !replay_->store.IsAllocated(entity)) return;
+    if (!IsRecording() || !replay_->store.IsAllocated(entity) || JoinsBulk(entity)) return;
     const EntityKind kind = stored::Kind.Get(replay_->store, entity);
     AddRecord(std::make_unique<TZKUndoEntStopLinkRec>(replay_->Track(entity), kind, groupEnd));
 }

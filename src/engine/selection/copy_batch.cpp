@@ -1,5 +1,7 @@
 #include "engine/selection/copy_batch.h"
 
+#include <optional>
+
 #include "base/text/lines.h"
 #include "display/regenerate.h"
 #include "engine/selection/messages.h"
@@ -56,10 +58,10 @@ bool CopyBatch::CopyOne(const TEntityRec& source, const EntityEdit& change, int&
     if (rules_.numberGroups) AssignGroupNumberOnCopy(source, *copy, lastGroupNumber);
     if (keepsGroups_ && DbIsGroupEnd(CurrentDrawing(), source.addr)) SetEntGroupEnd(*copy);
     if (autoSet_) ssAdd(SelectionSet{*autoSet_}, *copy);
-    if (bulk_) {
-        const Unrecorded quiet(CurrentDrawing());
-        ShowEntity(*copy);
-    } else {
+    {
+        // Within a bulk record the copies are drawn again once, when a walk brings them back.
+        std::optional<Unrecorded> quiet;
+        if (bulk_) quiet.emplace(CurrentDrawing());
         ShowEntity(*copy);
     }
     copies_.push_back(copy->addr);

@@ -10,15 +10,6 @@
 namespace zk::api {
 namespace {
 
-ZkEntityRec AddLine(ZkPoint from, ZkPoint to) {
-    ZkEntityRec line{};
-    Entry<zk_ent_init_fn>("ent_init")(&line, 1);
-    line.part.line.from = from;
-    line.part.line.to = to;
-    EXPECT_TRUE(Entry<zk_ent_add_fn>("ent_add")(&line));
-    return line;
-}
-
 TEST(MacroApiEntities, MovesAndCopiesTheLibrarysRecord) {
     test::TestDrawing drawing;
     ZkEntityRec line = AddLine({0, 0, 0}, {10, 0, 0});

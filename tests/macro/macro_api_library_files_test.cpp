@@ -19,15 +19,6 @@ namespace {
 
 using testing::ElementsAre;
 
-ZkEntityRec AddLine(ZkPoint from, ZkPoint to) {
-    ZkEntityRec line{};
-    Entry<zk_ent_init_fn>("ent_init")(&line, 1);
-    line.part.line.from = from;
-    line.part.line.to = to;
-    EXPECT_TRUE(Entry<zk_ent_add_fn>("ent_add")(&line));
-    return line;
-}
-
 int CountOn(ZkAddr layer) {
     ZkLayerRec record{};
     EXPECT_TRUE(Entry<zk_lyr_get_fn>("lyr_get")(layer, &record));

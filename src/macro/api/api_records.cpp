@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <span>
 
+#include "kernel/records/drawing.h"
+
 namespace zk::api {
 
 static_assert(sizeof(KindSet) == sizeof(std::uint64_t) && sizeof(Handle<Drawing>) == sizeof(std::uint32_t));
+
+SavedViewRec FromC(const ZkViewRec& view) {
+    SavedViewRec record = Copy<SavedViewRec>(view);
+    record.drawing = CurrentDrawing();
+    return record;
+}
 
 TModeRec FromC(const ZkModeRec& c) {
     TModeRec mode;

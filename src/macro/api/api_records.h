@@ -124,6 +124,8 @@ inline TEntityRec FromC(const ZkEntityRec& e) { return Copy<TEntityRec>(e); }
 inline ZkEntityRec ToC(const TEntityRec& e) { return Copy<ZkEntityRec>(e); }
 inline TPolyvertRec FromC(const ZkPolyvertRec& v) { return Copy<TPolyvertRec>(v); }
 inline ZkPolyvertRec ToC(const TPolyvertRec& v) { return Copy<ZkPolyvertRec>(v); }
+// The library's copy of a view, which belongs to the active drawing whatever handle it carries.
+SavedViewRec FromC(const ZkViewRec& view);
 
 // The search mode both ways, with the position of its walk. A fence of more than the header's points is dropped.
 TModeRec FromC(const ZkModeRec& mode);

@@ -29,13 +29,6 @@
 namespace zk::api::thunks {
 namespace {
 
-// The library's copy of a view, which belongs to the active drawing whatever handle it carries.
-SavedViewRec ViewIn(const ZkViewRec& view) {
-    SavedViewRec record = Copy<SavedViewRec>(view);
-    record.drawing = CurrentDrawing();
-    return record;
-}
-
 Redraw RedrawOf(ZkBool redraw) { return redraw ? Redraw::Yes : Redraw::No; }
 
 bool IsPenColour(std::int32_t colour) { return colour >= 1 && colour <= PlotColourCount; }
@@ -129,15 +122,15 @@ void view_init(ZkViewRec* view) {
     Guard([&] { *view = Copy<ZkViewRec>(zk::view_init(CurrentDrawing())); });
 }
 void view_setcurr(const ZkViewRec* view, ZkBool redraw) {
-    Guard([&] { zk::view_setcurr(ViewIn(*view), RedrawOf(redraw)); });
+    Guard([&] { zk::view_setcurr(FromC(*view), RedrawOf(redraw)); });
 }
 void view_display(const ZkViewRec* view, ZkBool layers, ZkBool redraw) {
-    Guard([&] { zk::view_display(ViewIn(*view), layers ? RestoreLayers::Yes : RestoreLayers::No, RedrawOf(redraw)); });
+    Guard([&] { zk::view_display(FromC(*view), layers ? RestoreLayers::Yes : RestoreLayers::No, RedrawOf(redraw)); });
 }
 // False when the record is no saved view of the drawing, or its name has no room.
 ZkBool view_update(ZkViewRec* view) {
     return Guard([&] {
-        SavedViewRec record = ViewIn(*view);
+        SavedViewRec record = FromC(*view);
         if (!record.addr || !zk::view_get(record.addr)) return ZkBool{0};
         const bool written = zk::view_update(record);
         *view = Copy<ZkViewRec>(record);
@@ -148,7 +141,7 @@ ZkBool view_update(ZkViewRec* view) {
 ZkBool view_add(ZkViewRec* view) {
     return Guard([&] {
         Drawing& drawing = CurrentDrawing();
-        SavedViewRec record = ViewIn(*view);
+        SavedViewRec record = FromC(*view);
         if (!AddSavedView(record, drawing.Vars().views.saved, WithLayers::No)) return ZkBool{0};
         *view = Copy<ZkViewRec>(record);
         SetLastViewGoneTo(drawing, record.addr);
@@ -217,14 +210,14 @@ void setgesclvl(std::int32_t level) {
 // The views that the projections make, into the library's record.
 void view_calcorth(ZkViewRec* view, ZkPoint centre, std::int32_t zoomIndex) {
     Guard([&] {
-        SavedViewRec record = ViewIn(*view);
+        SavedViewRec record = FromC(*view);
         zk::view_calcorth(record, FromC(centre), zoomIndex);
         *view = Copy<ZkViewRec>(record);
     });
 }
 void view_calcpara(ZkViewRec* view, ZkPoint centre, double rotation, double tilt, std::int32_t zoomIndex) {
     Guard([&] {
-        SavedViewRec record = ViewIn(*view);
+        SavedViewRec record = FromC(*view);
         zk::view_calcpara(record, FromC(centre), rotation, tilt, zoomIndex);
         *view = Copy<ZkViewRec>(record);
     });
@@ -232,7 +225,7 @@ void view_calcpara(ZkViewRec* view, ZkPoint centre, double rotation, double tilt
 void view_calcpers(ZkViewRec* view, ZkPoint eye, ZkPoint* target, double coneAngle, ZkPoint windowCentre,
                    std::int32_t zoomIndex) {
     Guard([&] {
-        SavedViewRec record = ViewIn(*view);
+        SavedViewRec record = FromC(*view);
         const Sight sight{FromC(eye), FromC(*target), FromC(windowCentre), zoomIndex};
         const auto meets = zk::view_calcpers(record, sight, coneAngle);
         if (!meets) return;

@@ -14,12 +14,6 @@
 namespace zk::api::thunks {
 namespace {
 
-SavedViewRec ViewOf(const ZkViewRec& view) {
-    SavedViewRec record = Copy<SavedViewRec>(view);
-    record.drawing = CurrentDrawing();
-    return record;
-}
-
 // The library's file record, read before the call and written back after it.
 template <class Body>
 void OnFile(ZkFileRec* c, Body body) {
@@ -32,7 +26,7 @@ void OnFile(ZkFileRec* c, Body body) {
 
 void view_flread(ZkViewRec* view, ZkFileRec* file) {
     Guard([&] {
-        SavedViewRec record = ViewOf(*view);
+        SavedViewRec record = FromC(*view);
         OnFile(file, [&](FileRec& f) { zk::view_flread(record, f); });
         *view = Copy<ZkViewRec>(record);
     });
@@ -41,7 +35,7 @@ void view_flread(ZkViewRec* view, ZkFileRec* file) {
 std::int32_t view_flwrite(const ZkViewRec* view, ZkFileRec* file) {
     return Guard([&] {
         FileCode code = FileCode::Ok;
-        OnFile(file, [&](FileRec& f) { code = zk::view_flwrite(ViewOf(*view), f); });
+        OnFile(file, [&](FileRec& f) { code = zk::view_flwrite(FromC(*view), f); });
         return static_cast<std::int32_t>(code);
     });
 }
@@ -50,7 +44,7 @@ std::int32_t view_flwrite(const ZkViewRec* view, ZkFileRec* file) {
 void view_calcoblq(ZkViewRec* view, ZkPoint centre, double facing, double angle, double ratio, std::int32_t type,
                    std::int32_t zoomIndex) {
     Guard([&] {
-        SavedViewRec record = ViewOf(*view);
+        SavedViewRec record = FromC(*view);
         const ObliqueVars oblique{
             .type = type == 1 ? ObliqueType::Elevation : ObliqueType::Plan, .angle = angle, .ratio = ratio};
         zk::view_calcoblq(record, FromC(centre), facing, oblique, zoomIndex);

@@ -41,6 +41,16 @@ inline int CountWalked() {
     return count;
 }
 
+// A line added through the entries, as a library adds one.
+inline ZkEntityRec AddLine(ZkPoint from, ZkPoint to) {
+    ZkEntityRec line{};
+    Entry<zk_ent_init_fn>("ent_init")(&line, 1);
+    line.part.line.from = from;
+    line.part.line.to = to;
+    EXPECT_TRUE(Entry<zk_ent_add_fn>("ent_add")(&line));
+    return line;
+}
+
 // A short string: its length byte, then its characters, in a buffer of 256 bytes.
 struct Short {
     explicit Short(std::string_view text = {}) {

@@ -10,10 +10,14 @@
 #include "engine/input/command_code.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
+#include "kernel/model/layers/layers.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/storage/new_entity.h"
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/symbols/symbols.h"
+#include "kernel/store/messages.h"
+#include "kernel/support/store_checker.h"
+#include "kernel/vars/drawing_vars.h"
 #include "macro/assembler.h"
 #include "macro/messages.h"
 #include "macro/records/entity_layout.h"
@@ -254,6 +258,32 @@ TEST(RunMacro, HidesTheLinesOfWhatItsModeFindsAndTheUserPlacesThem) {
         if (ent.kind == EntityKind::Line) lines.push_back(ent);
     }
     EXPECT_THAT(lines, testing::SizeIs(4)) << "the top of the block, as the plan shows it";
+}
+
+// Cancelling the hidden lines takes away the layer that holds them even when the user has made it current meanwhile:
+// the layer that was current before is current again, and what follows works on it.
+TEST(RunMacro, CancelledHiddenLinesTakeTheirLayerAwayEvenWhenItWasMadeCurrent) {
+    Driver app;
+    TEntityRec block = InitEntity(EntityKind::Block);
+    block.block = {{Point{0, 0, 0}, Point{960, 0, 0}, Point{0, 1920, 0}, Point{0, 0, 2880}}};
+    ASSERT_TRUE(ent_add(block));
+    const int layers = numlayer();
+    constexpr MacroAddr ModeVar = 0x3000, ViewVar = 0x3400;
+    const Code code =
+        Addr(ModeVar) + Addr(0xFFFFFFFF) + Addr(ViewVar) + Byte(0) + Byte(0) + Op(222, 150) + Op(74).W(-1) + End();
+    app.ChooseFile(WriteMacro("hide.zmc", MacroFile(code))).Code(CodeOf(tool::RunMacro));
+    ASSERT_EQ(app.MenuTitle(), "View Image");
+    const lgl_addr current = CurrentDrawing().Vars().layers.current;
+    app.Key("Shift+Tab");  // the image's layer, the last, becomes current
+    ASSERT_NE(CurrentDrawing().Vars().layers.current, current);
+    app.Key("Shift+F10").Key("Ctrl+C");
+    EXPECT_THAT(app.ErrorLine(), testing::Not(testing::HasSubstr(GetMsg(msg::DatabaseError))));
+    EXPECT_TRUE(IsSound(CurrentDrawing()));
+    EXPECT_EQ(numlayer(), layers);
+    EXPECT_EQ(CurrentDrawing().Vars().layers.current, current);
+    EXPECT_THAT(app.Entities(), testing::SizeIs(1));
+    app.Line({0, 0}, {120, 0});
+    EXPECT_THAT(app.Entities(), testing::SizeIs(2));
 }
 
 TEST(RunMacro, ReadsASymbolFromAFolderAndAName) {

@@ -25,6 +25,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/redraw.h"
 #include "kernel/model/header/messages.h"
+#include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
 #include "kernel/model/layers/view_limits.h"
@@ -32,6 +33,7 @@
 #include "kernel/model/search/search.h"
 #include "kernel/model/selection/sets.h"
 #include "kernel/model/symbols/messages.h"
+#include "kernel/vars/drawing_vars.h"
 #include "layers/layer_edits.h"
 #include "layers/layer_files.h"
 #include "layers/messages.h"
@@ -86,21 +88,37 @@ public:
     ImageLayer& operator=(const ImageLayer&) = delete;
     ~ImageLayer() { Discard(); }
 
-    void Hold(lgl_addr layer) { layer_ = layer; }
+    void Hold(lgl_addr layer) {
+        layer_ = layer;
+        before_ = CurrentDrawing().Vars().layers.current;
+    }
     bool Busy() const { return bool(layer_); }
     lgl_addr Address() const { return layer_; }
 
     // It is no longer the command's to remove.
     void GiveAway() { layer_ = {}; }
 
+    // The user may have made the image's layer current meanwhile: the layer that was current before it is current
+    // again, or the next that is on, so that the drawing never works on a layer that is gone.
     void Discard() {
         if (!layer_) return;
         const lgl_addr layer = std::exchange(layer_, {});
-        if (LayerInStore(CurrentDrawing(), layer)) (void)RemoveLayer(layer);
+        Drawing& drawing = CurrentDrawing();
+        if (!LayerInStore(drawing, layer)) return;
+        if (drawing.Vars().layers.current == layer) {
+            lgl_addr back = before_ != layer && LayerInStore(drawing, before_) ? before_ : NextLayerThatIsOn(layer);
+            for (const TLayerRec& other : Layers(drawing)) {
+                if (!back && other.addr != layer) back = other.addr;
+            }
+            if (!back) return;  // the only layer stays
+            SetCurrentLayer(drawing, back, {.refreshManager = true});
+        }
+        (void)RemoveLayer(layer);
     }
 
 private:
     lgl_addr layer_;
+    lgl_addr before_;
 };
 
 std::string NewLayerName() {

@@ -18,6 +18,7 @@
 #include "engine/input/feed.h"
 #include "engine/input/key_buffer.h"
 #include "engine/machine/machine.h"
+#include "engine/status/input_field.h"
 #include "fileio/document.h"
 #include "fileio/documents.h"
 #include "kernel/journal/journal.h"
@@ -237,6 +238,7 @@ void TfVastel::FollowTheProgram() {
             Events().drawingActivated.Listen(showDrawing),
             Events().undoStateChanged.Listen(showState),
             Events().waitingForInput.Listen(showState),
+            InputFieldChanged().Listen([this] { ShowUndoItems(); }),
             OnMachine().rootReturned.Listen([this](Drawing&) { QTimer::singleShot(0, this, &QWidget::close); }),
             OnMachine().commandFailed.Listen(
                 [](Drawing& drawing, const std::exception& failure) { ReportFailure(&drawing, failure); }),
@@ -259,12 +261,20 @@ void TfVastel::ShowDrawingState() {
     if (!form) return;
 
     const Drawing& drawing = form->Shown();
-    ShowUndoItem(*menus_->FindMenuItem("mEditUndo"), drawing.Journal().GetUndoItem());
-    ShowUndoItem(*menus_->FindMenuItem("mEditRedo"), drawing.Journal().GetRedoItem());
+    ShowUndoItems();
     // A symbol edited in a window of its own is shown only, yet saving it writes it back.
     const Document* document = FindDocument(drawing);
     const bool savable = !drawing.Vars().session.displayOnly || (document && document->IsEditSession());
     for (const std::string_view item : {"mSave", "mSaveAll"}) menus_->FindMenuItem(item)->setEnabled(savable);
+}
+
+// Undo waits while a value is being typed, so the items follow the field as well as the journal.
+void TfVastel::ShowUndoItems() {
+    const TDrawform* form = workspace_->CurrentForm();
+    if (!form) return;
+    const TZKUndoBuf& journal = form->Shown().Journal();
+    ShowUndoItem(*menus_->FindMenuItem("mEditUndo"), journal.GetUndoItem());
+    ShowUndoItem(*menus_->FindMenuItem("mEditRedo"), journal.GetRedoItem());
 }
 
 void TfVastel::ComeToFront() {

@@ -51,6 +51,7 @@ private:
     void CreateMacroCommentLine();
     void FollowTheProgram();
     void ShowDrawingState();
+    void ShowUndoItems();
     void OnEndOfSession(QSessionManager& session);
     void ServeDrawWindows();
     TUserDefinedToolbar* CommandToolbar(int which) const;

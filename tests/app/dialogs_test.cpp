@@ -40,6 +40,7 @@
 #include "fileio/import/messages.h"
 #include "fileio/messages.h"
 #include "fileio/ui/prompts.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/colors/drawing_palette.h"
 #include "kernel/model/colors/palette.h"
@@ -55,6 +56,7 @@
 #include "mainwindow/help/documents.h"
 #include "mainwindow/history/undo_history.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/menus/menu_bar.h"
 #include "mainwindow/toolbars/toolbar_dialogs.h"
 #include "mainwindow/toolbars/toolbar_icons.h"
 #include "mainwindow/views/multi_views.h"
@@ -432,6 +434,14 @@ TEST_F(SettingsDialog, ChoosesAndOrdersTheMacrosOfTheToolboxMenu) {
     app.Menu("mPrefOptions");
     EXPECT_TRUE(listed.empty());
     EXPECT_EQ(Read_Ini_String("ToolBox", "MCR_01"), walls);  // nothing written without OK
+}
+
+// The dialog takes the field that the wall's angle was being typed in; Undo, which waited for it, is offered again.
+TEST_F(SettingsDialog, OffersUndoAgainWhenItTakesAwayTheFieldOfATypedValue) {
+    app.Line({0, 0}, {120, 0}).Menu("m4LnWall").Type("-2").Pick({72, 72});
+    app.Menu("mToolBoxConfigure");
+    ASSERT_TRUE(CurrentDrawing().Journal().GetUndoItem().enabled);
+    EXPECT_NO_THROW(app.Undo());
 }
 
 TEST_F(SettingsDialog, ListsTheFontsOfANewFontFolderAtOnce) {

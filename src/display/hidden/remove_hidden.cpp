@@ -67,11 +67,15 @@ private:
     };
 
     CellRange CellsOf(const Box& box) const {
-        const auto column = [&](double x) {
-            return std::clamp(int((x - bounds_.min.x) / cellWidth_), 0, columns_ - 1);
-        };
-        const auto row = [&](double y) { return std::clamp(int((y - bounds_.min.y) / cellHeight_), 0, rows_ - 1); };
+        const auto column = [&](double x) { return CellOf((x - bounds_.min.x) / cellWidth_, columns_); };
+        const auto row = [&](double y) { return CellOf((y - bounds_.min.y) / cellHeight_, rows_); };
         return {column(box.min.x), row(box.min.y), column(box.max.x), row(box.max.y)};
+    }
+
+    // Clamped while still a real: a box can reach further than an int counts cells.
+    static int CellOf(double at, int count) {
+        if (at >= count - 1) return count - 1;
+        return at > 0 ? int(at) : 0;
     }
 
     std::span<const HideFace> faces_;

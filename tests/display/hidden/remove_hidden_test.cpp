@@ -117,6 +117,16 @@ TEST(RemoveHiddenLines, CutsTheLinesToTheWindow) {
     EXPECT_NEAR(scene.Length(Box{{5, -1, 0}, {20, 20, 0}}), 5 + 10 + 5, 1e-9);
 }
 
+TEST(RemoveHiddenLines, HidesALineThatReachesFarBeyondTheFaces) {
+    // Four faces make a grid of two cells a side; the line runs out of it much further than cells can be counted.
+    Scene scene;
+    scene.Face(Square(0, 0, 10, 5)).Face(Square(20, 0, 10, 5)).Face(Square(0, 20, 10, 5)).Face(Square(20, 20, 10, 5));
+    scene.Line({-10, 5, 0}, {1e12, 5, 0});
+    std::size_t pieces = 0;
+    for (const VisibleLine& line : scene.Lines()) pieces += line.from.y == 5 && line.to.y == 5;
+    EXPECT_EQ(pieces, 3);
+}
+
 TEST(HideStore, RefusesWhatComesAfterItIsFull) {
     HideStore store(2);
     EXPECT_TRUE(store.AddSource({}));

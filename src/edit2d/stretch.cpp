@@ -65,9 +65,9 @@ std::vector<lgl_addr> Candidates(const TModeRec& search, const StretchArea& area
         return found;
     }
     const Box near = area.Bounds().Inflated(CandidateMargin(drawing));
-    for (const DLEntity* listed : DisplayListOf(drawing).Near(PlanBox::Of(near))) {
-        if (!listed->addr) continue;
-        const auto ent = DbGetEntity(drawing, listed->addr);
+    for (const ListedEntity& listed : DisplayListOf(drawing).Near(PlanBox::Of(near))) {
+        if (!listed.addr) continue;
+        const auto ent = DbGetEntity(drawing, listed.addr);
         if (ent && ent_pass_mode(*ent, search)) found.push_back(ent->addr);
     }
     return found;

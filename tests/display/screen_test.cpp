@@ -130,17 +130,26 @@ TEST_F(OnScreen, APanShowsTheSameWithEveryKindOfList) {
 std::vector<std::string> Listed(const ZKDispList& list) {
     std::vector<std::string> listed;
     for (std::uint32_t slot = 0; slot < list.SlotCount(); ++slot) {
-        const DLEntity* entity = list.InSlot(slot);
-        if (!entity) continue;
-        const auto [left, bottom, right, top] = entity->extents;
-        std::string text = fmt::format("{} {} [{} {} {} {}] {}:", entity->addr.page, entity->addr.offset, left, bottom,
-                                       right, top, entity->pattern != nullptr);
-        const ItemStore& store = list.Store();
-        store.ForEachItem(*entity, [&](const DLItem& item) {
-            text += fmt::format(" {}/{}/{}", static_cast<int>(item.type), item.width, item.colour);
-            store.ForEachSegment(
-                item, [&](Segment s) { text += fmt::format(" {},{}-{},{}", s.from.x, s.from.y, s.to.x, s.to.y); });
-        });
+        const std::optional<ListedEntity> held = list.InSlot(slot);
+        if (!held) continue;
+        // A plain line's box is that of the ends it keeps, so the boxes agree only as far as single precision.
+        const auto [left, bottom, right, top] = held->extents;
+        const DLEntity* entity = held->record;
+        std::string text = fmt::format("{} {} [{} {} {} {}] {}:", held->addr.page, held->addr.offset, float(left),
+                                       float(bottom), float(right), float(top), entity && entity->pattern);
+        const auto addSegment = [&](Segment s) {
+            text += fmt::format(" {},{}-{},{}", s.from.x, s.from.y, s.to.x, s.to.y);
+        };
+        if (const PlainLine* line = held->line) {  // what a record of one thin solid segment would hold
+            text += fmt::format(" {}/1/{}", static_cast<int>(DLItem::Type::Outline), line->colour);
+            addSegment({line->from, line->to});
+        } else {
+            const ItemStore& store = list.Store();
+            store.ForEachItem(*entity, [&](const DLItem& item) {
+                text += fmt::format(" {}/{}/{}", static_cast<int>(item.type), item.width, item.colour);
+                store.ForEachSegment(item, addSegment);
+            });
+        }
         listed.push_back(text);
     }
     return listed;

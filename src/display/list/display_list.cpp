@@ -12,6 +12,16 @@ namespace {
 constexpr std::size_t SmallestSparseList = 100'000;  // items
 constexpr double BytesPerMegabyte = 1 << 20;
 
+// The items of a record and of the records within it that touch an area, but not the items that stand for those.
+void ForEachNearItem(const ItemStore& store, const DLEntity& record, const PlanBox& within,
+                     FunctionRef<void(const DLItem&)> visit) {
+    if (!record.extents.Overlaps(within)) return;
+    store.ForEachItem(record, [&](const DLItem& item) {
+        if (item.type != DLItem::Type::Entity) return visit(item);
+        ForEachNearItem(store, store.entities[item.first], within, visit);
+    });
+}
+
 }  // namespace
 
 void ZKDispList::Configure(const DisplayVars& display) {
@@ -28,6 +38,7 @@ void ZKDispList::Clear() {
     slots_.clear();
     plainOfSlot_.clear();
     plainLines_.clear();
+    plainAddresses_.clear();
     slotOfBlock_.clear();
     index_.Clear();
     unindexed_ = 0;
@@ -45,7 +56,8 @@ bool ZKDispList::IsCompleteFor(const View& view) const {
 }
 
 bool ZKDispList::IsSparse() const {
-    return store_.items.size() > SmallestSparseList && deadItems_ > store_.items.size() / 2;
+    const std::size_t items = store_.items.size() + plainLines_.size();
+    return items > SmallestSparseList && deadItems_ > items / 2;
 }
 
 const DLEntity& ZKDispList::Put(ItemStore& recording) {
@@ -63,27 +75,16 @@ const DLEntity& ZKDispList::Put(ItemStore& recording) {
     } else {
         store_.entities.push_back({.extents = drawn.extents, .addr = drawn.addr, .kind = drawn.kind});
     }
-    return *InSlot(slot);
+    return *RecordInSlot(slot);
 }
 
 bool ZKDispList::PutThinLine(lgl_addr address, Point from, Point to, int colour) {
     const std::uint32_t slot = NewSlot(address);
     if (slot == Empty) return false;
-    slots_[slot] = static_cast<std::uint32_t>(store_.entities.size());
     ++live_;
-    const std::uint32_t first = store_.vertices.Count();
-    const auto [keptFrom, keptTo] = store_.vertices.AddSegment(from, to);
-    plainLines_.push_back({keptFrom, keptTo, colour});
-    plainOfSlot_[slot] = static_cast<std::uint32_t>(plainLines_.size() - 1);
-
-    PlanBox extents = PlanBox::At(from);
-    extents.Grow(PlanBox::At(to));
-    store_.entities.push_back({.extents = extents,
-                               .addr = address,
-                               .firstItem = static_cast<std::uint32_t>(store_.items.size()),
-                               .itemCount = 1,
-                               .kind = EntityKind::Line});
-    store_.items.push_back({.type = DLItem::Type::Outline, .colour = colour, .first = first, .count = 2});
+    plainOfSlot_[slot] = static_cast<std::uint32_t>(plainLines_.size());
+    plainLines_.push_back({store_.vertices.Kept(from), store_.vertices.Kept(to), colour});
+    plainAddresses_.push_back(address);
     return true;
 }
 
@@ -91,24 +92,43 @@ void ZKDispList::Remove(lgl_addr address) {
     if (HasSlot(address)) Vacate(SlotOf(address));
 }
 
-const DLEntity* ZKDispList::Find(lgl_addr address) const {
-    return HasSlot(address) ? InSlot(SlotOf(address)) : nullptr;
+std::optional<ListedEntity> ZKDispList::Find(lgl_addr address) const {
+    return HasSlot(address) ? InSlot(SlotOf(address)) : std::nullopt;
 }
 
-std::vector<const DLEntity*> ZKDispList::Near(const PlanBox& area) {
+std::vector<ListedEntity> ZKDispList::Near(const PlanBox& area) {
     IndexPlainLines();
-    std::vector<const DLEntity*> near;
+    std::vector<ListedEntity> near;
     for (const std::uint32_t slot : index_.Find(area)) {
-        const DLEntity* entity = InSlot(slot);  // the index also knows the places that it has left
-        if (entity && entity->extents.Overlaps(area)) near.push_back(entity);
+        const std::optional<ListedEntity> entity = InSlot(slot);  // the index also knows the places that it has left
+        if (entity && entity->extents.Overlaps(area)) near.push_back(*entity);
     }
     return near;
+}
+
+void ZKDispList::ForEachSegment(const ListedEntity& entity, const PlanBox* within,
+                                FunctionRef<void(DLItem::Type, Segment)> visit) const {
+    if (entity.line) return visit(DLItem::Type::Outline, {entity.line->from, entity.line->to});
+    const auto visitItem = [&](const DLItem& item) {
+        store_.ForEachSegment(item, [&](Segment s) { visit(item.type, s); });
+    };
+    if (within) return ForEachNearItem(store_, *entity.record, *within, visitItem);
+    store_.ForEachItem(*entity.record, visitItem);
+}
+
+bool ZKDispList::FillContains(const ListedEntity& entity, const PlanBox& within, Point p) const {
+    bool inside = false;
+    if (!entity.record) return inside;
+    ForEachNearItem(store_, *entity.record, within, [&](const DLItem& item) {
+        if (item.type == DLItem::Type::Area) inside |= store_.areas[item.first].region.CrossCount(p.x, p.y);
+    });
+    return inside;
 }
 
 std::size_t ZKDispList::MemSize() const {
     return sizeof *this + store_.MemSize() + index_.MemSize() + std::span(slots_).size_bytes() +
            std::span(plainOfSlot_).size_bytes() + std::span(plainLines_).size_bytes() +
-           std::span(slotOfBlock_).size_bytes();
+           std::span(plainAddresses_).size_bytes() + std::span(slotOfBlock_).size_bytes();
 }
 
 std::uint32_t ZKDispList::SlotOf(lgl_addr address) const {
@@ -130,14 +150,14 @@ std::uint32_t ZKDispList::NewSlot(lgl_addr address) {
 // A slot whose plain line has gone holds nothing, or an entity that Put has indexed.
 void ZKDispList::IndexPlainLines() {
     for (; unindexed_ < SlotCount(); ++unindexed_) {
-        if (PlainInSlot(unindexed_)) index_.Add(unindexed_, InSlot(unindexed_)->extents);
+        if (const PlainLine* line = PlainInSlot(unindexed_)) index_.Add(unindexed_, line->Extents());
     }
 }
 
 void ZKDispList::Vacate(std::uint32_t slot) {
-    const DLEntity* entity = InSlot(slot);
+    const std::optional<ListedEntity> entity = InSlot(slot);
     if (!entity) return;
-    deadItems_ += entity->itemCount;
+    deadItems_ += entity->ItemCount();
     --live_;
     slots_[slot] = plainOfSlot_[slot] = Empty;
 }
@@ -150,7 +170,12 @@ bool DispListCanPick(const TModeRec& search) {
 DispListStats StatsOf(const ZKDispList& list) {
     DispListStats stats{.megabytes = static_cast<double>(list.MemSize()) / BytesPerMegabyte};
     for (std::uint32_t slot = 0; slot < list.SlotCount(); ++slot) {
-        const DLEntity* entity = list.InSlot(slot);
+        if (list.PlainInSlot(slot)) {
+            ++stats.entities;
+            ++stats.segments;
+            continue;
+        }
+        const DLEntity* entity = list.RecordInSlot(slot);
         if (!entity) continue;
         ++stats.entities;
         for (const DLItem& item : std::span(list.Store().items).subspan(entity->firstItem, entity->itemCount)) {

@@ -1,6 +1,7 @@
 // What has been drawn of a drawing's entities, so that a pan, a zoom or a pick need not read them again.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "display/list/item_store.h"
@@ -21,12 +22,29 @@ inline constexpr double DisplayListReach = 2;
 // arcs of a plot have a limit of their own, in dots.
 inline constexpr double MostChordStray = 0.5;
 
-// A line of the drawing with a thin solid pen, drawn on its own: most of a plan. It is kept in a flat row beside its
-// record, with the ends that the record holds, so that a replay reads nothing else and erasing hits the same pixels.
+// A line of the drawing with a thin solid pen, drawn on its own: most of a plan. It has no record of its own, only its
+// place in a flat row, with its ends as the list's precision keeps them; a replay reads nothing else.
 struct PlainLine {
     Vertex<double> from;
     Vertex<double> to;
     std::int32_t colour = 1;
+
+    PlanBox Extents() const {
+        PlanBox box = PlanBox::At(from);
+        box.Grow(PlanBox::At(to));
+        return box;
+    }
+};
+
+// An entity of the list as its readers see it, whichever way the list keeps it.
+struct ListedEntity {
+    PlanBox extents;
+    lgl_addr addr;
+    EntityKind kind = EntityKind::Line;
+    const DLEntity* record = nullptr;  // with its items in the list's store; null for a plain line
+    const PlainLine* line = nullptr;   // null for a record
+
+    std::uint32_t ItemCount() const { return record ? record->itemCount : 1; }
 };
 
 // A drawing's slot. Each address has a slot of its own, which it keeps when its entity is erased or drawn again; the
@@ -54,13 +72,23 @@ public:
     // new to the list: false, having done nothing, for one that has a slot.
     bool PutThinLine(lgl_addr address, Point from, Point to, int colour);
     void Remove(lgl_addr address);
-    const DLEntity* Find(lgl_addr address) const;
+    std::optional<ListedEntity> Find(lgl_addr address) const;
     bool HasSlot(lgl_addr address) const { return SlotOf(address) != Empty; }
 
     const ItemStore& Store() const { return store_; }
     std::uint32_t SlotCount() const { return static_cast<std::uint32_t>(slots_.size()); }
-    // Null for an empty slot.
-    const DLEntity* InSlot(std::uint32_t slot) const {
+    // Nothing for an empty slot.
+    std::optional<ListedEntity> InSlot(std::uint32_t slot) const {
+        if (const std::uint32_t plain = plainOfSlot_[slot]; plain != Empty) {
+            const PlainLine& line = plainLines_[plain];
+            return ListedEntity{line.Extents(), plainAddresses_[plain], EntityKind::Line, nullptr, &line};
+        }
+        if (slots_[slot] == Empty) return std::nullopt;
+        const DLEntity& record = store_.entities[slots_[slot]];
+        return ListedEntity{record.extents, record.addr, record.kind, &record, nullptr};
+    }
+    // The general record in a slot, or null where it holds a plain line or nothing.
+    const DLEntity* RecordInSlot(std::uint32_t slot) const {
         return slots_[slot] == Empty ? nullptr : &store_.entities[slots_[slot]];
     }
     bool IsEmpty() const { return live_ == 0; }
@@ -71,7 +99,14 @@ public:
     }
 
     // The entities whose extents touch an area, in the order of their slots.
-    std::vector<const DLEntity*> Near(const PlanBox& area);
+    std::vector<ListedEntity> Near(const PlanBox& area);
+
+    // The segments of an entity, with the type of the item each belongs to: a mark as one without length, the edges
+    // of an area. Those of the entities within it come too where their extents touch `within`, and never without it.
+    void ForEachSegment(const ListedEntity& entity, const PlanBox* within,
+                        FunctionRef<void(DLItem::Type, Segment)> visit) const;
+    // Whether a point lies in a fill of the entity or of those within it that touch `within`.
+    bool FillContains(const ListedEntity& entity, const PlanBox& within, Point p) const;
 
     // How many pixels wide lines and marks can reach beyond the extents of their entities.
     int Overhang() const { return widestPen_ + MaxMarkRadius; }
@@ -101,14 +136,15 @@ private:
     bool enabled_ = true;
     std::optional<Stamp> stamp_;
     ItemStore store_;
-    std::vector<std::uint32_t> slots_;        // indexes of entities
+    std::vector<std::uint32_t> slots_;        // indexes of general records, by slot
     std::vector<std::uint32_t> plainOfSlot_;  // indexes of plain lines, by slot
     std::vector<PlainLine> plainLines_;
+    std::vector<lgl_addr> plainAddresses_;  // beside the plain lines, which a replay reads alone
     std::vector<std::array<std::uint32_t, BlocksPerPage>> slotOfBlock_;  // by page
     SpatialIndex index_;
     std::uint32_t unindexed_ = 0;  // the first slot from which plain lines are still to be put into the index
     std::size_t live_ = 0;
-    std::size_t deadItems_ = 0;
+    std::size_t deadItems_ = 0;  // plain lines count one each
     int widestPen_ = 1;
     float tallestWithoutLetters_ = 0;
 };

@@ -148,4 +148,16 @@ void DLEntityReplay(const ItemStore& store, const DLEntity& entity, Painter& pai
     if (!replay.DrewThinLine(entity)) replay.Draw(entity);
 }
 
+// A plain line is what DLEntityReplay makes of a record of one thin solid segment, whatever the detail.
+void ListedReplay(const ZKDispList& list, const ListedEntity& entity, Painter& painter, DrawMode mode,
+                  const PlanBox& area, const Detail& detail) {
+    if (entity.record) return DLEntityReplay(list.Store(), *entity.record, painter, mode, area, detail);
+    if (!entity.extents.Overlaps(area)) return;
+    const PlainLine& line = *entity.line;
+    painter.UsePen(mode, line.colour, 1);
+    if (painter.SafeArea().Contains(entity.extents)) return painter.DrawSafeSegment(line.from, line.to);
+    const Vertex<double> ends[] = {line.from, line.to};
+    painter.DrawRun<double>(ends);
+}
+
 }  // namespace zk

@@ -1,6 +1,7 @@
 // Paints recorded entities.
 #pragma once
 
+#include "display/list/display_list.h"
 #include "display/list/item_store.h"
 #include "display/output/painter.h"
 
@@ -24,8 +25,14 @@ inline bool DLEntityVisible(const DLEntity& entity, const PlanBox& area, const T
     return entity.Scales() == ScaleRange{} || !vars || DLEntityWithinScales(entity, *vars);
 }
 
+inline bool ListedVisible(const ListedEntity& entity, const PlanBox& area, const TDrawingVars* vars) {
+    return entity.record ? DLEntityVisible(*entity.record, area, vars) : entity.extents.Overlaps(area);
+}
+
 // Only what touches `area` is sure to be painted.
 void DLEntityReplay(const ItemStore& store, const DLEntity& entity, Painter& painter, DrawMode mode,
                     const PlanBox& area, const Detail& detail = {});
+void ListedReplay(const ZKDispList& list, const ListedEntity& entity, Painter& painter, DrawMode mode,
+                  const PlanBox& area, const Detail& detail = {});
 
 }  // namespace zk

@@ -73,17 +73,10 @@ public:
         doubles_.push_back({p.x, p.y});
     }
 
-    // The two ends of a segment, as the store keeps them.
-    std::pair<Vertex<double>, Vertex<double>> AddSegment(Point from, Point to) {
-        if (IsSingle()) {
-            const Vertex<float> ends[] = {{static_cast<float>(from.x), static_cast<float>(from.y)},
-                                          {static_cast<float>(to.x), static_cast<float>(to.y)}};
-            singles_.insert(singles_.end(), std::begin(ends), std::end(ends));
-            return {{ends[0].x, ends[0].y}, {ends[1].x, ends[1].y}};
-        }
-        const Vertex<double> ends[] = {{from.x, from.y}, {to.x, to.y}};
-        doubles_.insert(doubles_.end(), std::begin(ends), std::end(ends));
-        return {ends[0], ends[1]};
+    // A point as the store would keep it.
+    Vertex<double> Kept(Point p) const {
+        if (!IsSingle()) return {p.x, p.y};
+        return {ToSingle(p.x), ToSingle(p.y)};
     }
 
     // Another store's vertices, in this one's precision.
@@ -105,6 +98,13 @@ public:
 
 private:
     bool IsSingle() const { return precision_ == DisplayListPrecision::Single; }
+
+    // The compiler's vectorizer, given both coordinates, drops a narrowing that is widened again at once; a volatile
+    // narrowing it cannot drop.
+    static double ToSingle(double value) {
+        const volatile float kept = static_cast<float>(value);
+        return kept;
+    }
 
     DisplayListPrecision precision_;
     std::vector<Vertex<float>> singles_;

@@ -91,7 +91,7 @@ void ScreenOutput::CompleteTexts(FunctionRef<void(lgl_addr)> draw) {
     const PlanBox area = VisibleArea();
     const Override undamaged(damage_, damage_);  // the letters take the place of a box that is no longer shown
     for (std::uint32_t slot = 0; slot < list_.SlotCount(); ++slot) {
-        const DLEntity* text = list_.InSlot(slot);
+        const DLEntity* text = list_.RecordInSlot(slot);
         if (!text || !text->lettersLeftOut || !IsReadable(text->textHeight)) continue;
         if (text->extents.Inflated(text->textHeight).Overlaps(area)) draw(text->addr);
     }
@@ -153,8 +153,7 @@ std::uint32_t ScreenOutput::PaintSlots(std::uint32_t first, std::uint32_t end, P
     for (std::uint32_t painted = 0; slot < end && painted < items; ++slot) {
         // What DLEntityReplay would do for a plain line that lies in the safe area, without the weighing.
         if (const PlainLine* line = detail.boxesForSpeed ? nullptr : list_.PlainInSlot(slot)) {
-            PlanBox box = PlanBox::At(line->from);
-            box.Grow(PlanBox::At(line->to));
+            const PlanBox box = line->Extents();
             if ((areaIsSafe && area.Contains(box)) || safe.Contains(box)) {
                 ++painted;
                 if (!box.Overlaps(area)) continue;
@@ -164,11 +163,11 @@ std::uint32_t ScreenOutput::PaintSlots(std::uint32_t first, std::uint32_t end, P
                 continue;
             }
         }
-        const DLEntity* entity = list_.InSlot(slot);
+        const std::optional<ListedEntity> entity = list_.InSlot(slot);
         if (!entity) continue;
-        painted += entity->itemCount;
+        painted += entity->ItemCount();
         PaintPlainLines(painter);
-        DLEntityReplay(list_.Store(), *entity, painter, DrawMode::Draw, area, detail);
+        ListedReplay(list_, *entity, painter, DrawMode::Draw, area, detail);
     }
     PaintPlainLines(painter);
     return slot;
@@ -182,20 +181,20 @@ void ScreenOutput::PaintPlainLines(Painter& painter) {
 
 bool ScreenOutput::IsOutOfView(lgl_addr entity) const {
     if (list_.IsFull() || list_.suspended) return false;
-    const DLEntity* listed = list_.Find(entity);
+    const std::optional<ListedEntity> listed = list_.Find(entity);
     return listed && !listed->extents.Overlaps(VisibleArea());
 }
 
 bool ScreenOutput::EraseListed(lgl_addr entity) {
-    const DLEntity* listed = list_.IsFull() ? list_.Find(entity) : nullptr;
+    const std::optional<ListedEntity> listed = list_.IsFull() ? list_.Find(entity) : std::nullopt;
     if (!listed) return false;
-    DLEntityReplay(list_.Store(), *listed, PainterFor(DrawMode::Erase), DrawMode::Erase, VisibleArea(), DetailNow());
+    ListedReplay(list_, *listed, PainterFor(DrawMode::Erase), DrawMode::Erase, VisibleArea(), DetailNow());
     Forget(entity);
     return true;
 }
 
 void ScreenOutput::Forget(lgl_addr entity) {
-    if (const DLEntity* listed = list_.Find(entity)) damage_.Grow(listed->extents);
+    if (const std::optional<ListedEntity> listed = list_.Find(entity)) damage_.Grow(listed->extents);
     list_.Remove(entity);
 }
 
@@ -227,8 +226,8 @@ PlanBox ScreenOutput::Repaint(DeviceRect rect) {
     const Point high = Mapping().DeviceToWorld({double(rect.right), double(rect.top)});
     const PlanBox area = WithOverhang(PlanBox::Of({low, high}));
     screen_.EditPicture().FillRect(rect, {.colour = ScreenBackground()});
-    for (const DLEntity* entity : list_.Near(area))
-        DLEntityReplay(list_.Store(), *entity, painter_, DrawMode::Draw, area, DetailNow());
+    for (const ListedEntity& entity : list_.Near(area))
+        ListedReplay(list_, entity, painter_, DrawMode::Draw, area, DetailNow());
     return area;
 }
 

@@ -14,8 +14,8 @@ void EntitiesInBox(const TModeRec& search, const Box& box, FunctionRef<bool(cons
     if (DispListCanPick(search)) {
         // The addresses first: a visit may draw, and so change the list.
         std::vector<lgl_addr> candidates;
-        for (const DLEntity* entity : DisplayListOf(drawing).Near(PlanBox::Of(box))) {
-            if (entity->addr) candidates.push_back(entity->addr);
+        for (const ListedEntity& entity : DisplayListOf(drawing).Near(PlanBox::Of(box))) {
+            if (entity.addr) candidates.push_back(entity.addr);
         }
         for (const lgl_addr address : candidates) {
             const auto ent = DbGetEntity(drawing, address);

@@ -21,16 +21,17 @@ public:
         : list_(DisplayListOf(drawing)), p_(p), area_(PlanBox::At(p).Inflated(reach * SearchFactor)) {}
 
     // The candidates lie scattered through the list. Their items and first vertices are asked for all at once, so that
-    // measuring them does not wait for memory at each in turn.
-    std::vector<const DLEntity*> Candidates() const {
-        std::vector<const DLEntity*> near = list_.Near(area_);
+    // measuring them does not wait for memory at each in turn. A plain line holds its ends itself.
+    std::vector<ListedEntity> Candidates() const {
+        std::vector<ListedEntity> near = list_.Near(area_);
         const ItemStore& store = list_.Store();
-        for (const DLEntity* entity : near) {
-            if (entity->itemCount > 0) __builtin_prefetch(&store.items[entity->firstItem]);
+        for (const ListedEntity& entity : near) {
+            if (entity.record && entity.record->itemCount > 0)
+                __builtin_prefetch(&store.items[entity.record->firstItem]);
         }
-        for (const DLEntity* entity : near) {
-            if (entity->itemCount == 0) continue;
-            const DLItem& item = store.items[entity->firstItem];
+        for (const ListedEntity& entity : near) {
+            if (!entity.record || entity.record->itemCount == 0) continue;
+            const DLItem& item = store.items[entity.record->firstItem];
             const bool vertices = item.type != DLItem::Type::Area && item.type != DLItem::Type::Entity;
             if (vertices && item.count > 0) {
                 store.vertices.Visit(item.first, 1, [](const auto vertex) { __builtin_prefetch(vertex.data()); });
@@ -39,34 +40,17 @@ public:
         return near;
     }
 
-    double DistanceTo(const DLEntity& entity) const {
+    // With the segments of those entities within it that are near.
+    double DistanceTo(const ListedEntity& entity) const {
         double least = NoDistance;
-        ForEachItem(entity, [&](const DLItem& item) {
-            list_.Store().ForEachSegment(item,
-                                         [&](Segment s) { least = std::min(least, dis_from_seg(s.from, s.to, p_)); });
-        });
+        list_.ForEachSegment(entity, &area_,
+                             [&](DLItem::Type, Segment s) { least = std::min(least, dis_from_seg(s.from, s.to, p_)); });
         return std::sqrt(least);
     }
 
-    bool IsInFillOf(const DLEntity& entity) const {
-        bool inside = false;
-        ForEachItem(entity, [&](const DLItem& item) {
-            if (item.type == DLItem::Type::Area)
-                inside |= list_.Store().areas[item.first].region.CrossCount(p_.x, p_.y);
-        });
-        return inside;
-    }
+    bool IsInFillOf(const ListedEntity& entity) const { return list_.FillContains(entity, area_, p_); }
 
 private:
-    // With the items of those entities within it that are near.
-    void ForEachItem(const DLEntity& entity, FunctionRef<void(const DLItem&)> visit) const {
-        if (!entity.extents.Overlaps(area_)) return;
-        list_.Store().ForEachItem(entity, [&](const DLItem& item) {
-            if (item.type != DLItem::Type::Entity) return visit(item);
-            ForEachItem(list_.Store().entities[item.first], visit);
-        });
-    }
-
     ZKDispList& list_;
     Point p_;
     PlanBox area_;
@@ -82,16 +66,16 @@ std::optional<TEntityRec> ReadIfWanted(const TModeRec& search, lgl_addr address)
 lgl_addr DispListNearestEntity(const TModeRec& search, Point p, double reach) {
     const View view = CurrentView(*search.drawing);
     const Probe probe(*search.drawing, p, reach);
-    const std::vector<const DLEntity*> candidates = probe.Candidates();
+    const std::vector<ListedEntity> candidates = probe.Candidates();
     NearEntity best{{}, reach};
-    for (const DLEntity* entity : candidates) {
-        const double distance = probe.DistanceTo(*entity) - PickLead(entity->kind, view);
-        if (distance < best.distance && ReadIfWanted(search, entity->addr)) best = {entity->addr, distance};
+    for (const ListedEntity& entity : candidates) {
+        const double distance = probe.DistanceTo(entity) - PickLead(entity.kind, view);
+        if (distance < best.distance && ReadIfWanted(search, entity.addr)) best = {entity.addr, distance};
     }
     if (best.addr) return best.addr;
 
-    for (const DLEntity* entity : candidates) {
-        if (probe.IsInFillOf(*entity) && ReadIfWanted(search, entity->addr)) return entity->addr;
+    for (const ListedEntity& entity : candidates) {
+        if (probe.IsInFillOf(entity) && ReadIfWanted(search, entity.addr)) return entity.addr;
     }
     return {};
 }
@@ -103,9 +87,9 @@ bool DispListNearEntities(const TModeRec& search, Point p, double reach, Functio
 
     // A collector may draw, which can move the entities of the list.
     std::vector<lgl_addr> near;
-    for (const DLEntity* entity : probe.Candidates()) {
-        if (DLEntityVisible(*entity, window, &drawing.Vars()) && probe.DistanceTo(*entity) < reach) {
-            near.push_back(entity->addr);
+    for (const ListedEntity& entity : probe.Candidates()) {
+        if (ListedVisible(entity, window, &drawing.Vars()) && probe.DistanceTo(entity) < reach) {
+            near.push_back(entity.addr);
         }
     }
 
@@ -122,13 +106,11 @@ namespace {
 
 std::vector<Segment> SegmentsOf(const TEntityRec& ent, bool hatchOnly) {
     const ZKDispList& list = DisplayListOf(*ent.drawing);
-    const DLEntity* entity = list.Find(ent.addr);
+    const std::optional<ListedEntity> entity = list.Find(ent.addr);
     if (!entity) return {};
     std::vector<Segment> lines;
-    list.Store().ForEachItem(*entity, [&](const DLItem& item) {
-        if (!hatchOnly || item.type == DLItem::Type::Hatch) {
-            list.Store().ForEachSegment(item, [&](Segment s) { lines.push_back(s); });
-        }
+    list.ForEachSegment(*entity, nullptr, [&](DLItem::Type type, Segment s) {
+        if (!hatchOnly || type == DLItem::Type::Hatch) lines.push_back(s);
     });
     return lines;
 }

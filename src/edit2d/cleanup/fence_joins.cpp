@@ -53,9 +53,9 @@ std::vector<TEntityRec> JoinFence::Candidates(const TModeRec& search) const {
     Drawing& drawing = *search.drawing;
     if (!DispListCanPick(search) || !CurrentView(drawing).IsPlan()) return Entities(search).ToVector();
     std::vector<TEntityRec> found;
-    for (const DLEntity* listed : DisplayListOf(drawing).Near(PlanBox::Of(bounds_))) {
-        if (!listed->addr) continue;
-        const auto ent = DbGetEntity(drawing, listed->addr);
+    for (const ListedEntity& listed : DisplayListOf(drawing).Near(PlanBox::Of(bounds_))) {
+        if (!listed.addr) continue;
+        const auto ent = DbGetEntity(drawing, listed.addr);
         if (ent && ent_pass_mode(*ent, search)) found.push_back(*ent);
     }
     return found;

@@ -37,7 +37,7 @@ TEST(DisplayList, FindsPlainLinesNearAPlaceAndListsEachAddressOnce) {
 
     const auto addressesNear = [&](PlanBox area) {
         std::vector<lgl_addr> found;
-        for (const DLEntity* entity : list.Near(area)) found.push_back(entity->addr);
+        for (const ListedEntity& entity : list.Near(area)) found.push_back(entity.addr);
         return found;
     };
     EXPECT_THAT(addressesNear({199, -1, 231, 1}), testing::ElementsAre(at(20), at(22), at(23)));

@@ -20,7 +20,7 @@
 namespace zk {
 namespace {
 
-using Refused = Result<FileForReading, ReadRefusal>;
+using ReadResult = Result<FileForReading, ReadRefusal>;
 using FirstPage = std::array<std::byte, PageSize>;
 
 // The pages that a store holds, with room for the settings block that may follow them. The pages alone are counted
@@ -39,8 +39,6 @@ Result<Opened, ReadRefusal> OpenForReading(const FilePath& name) {
     if (!file) return ReadRefusal::CannotOpen;
     const auto size = file->Size();
     if (!size) return ReadRefusal::CannotOpen;
-    // Refused before a byte is read, and without the box that opening a drawing of that size shows.
-    if (*size > LargestFile) return ReadRefusal::TooLarge;
     Opened opened{.file = *std::move(file), .size = *size};
     if (!opened.file.ReadUpTo(0, opened.first)) return ReadRefusal::CannotOpen;
     return opened;
@@ -63,6 +61,8 @@ Result<FileVersion, ReadRefusal> VersionOf(const FirstPage& first, const ReadReq
 
 // The pages in memory, without a settings block that may follow them.
 Result<std::unique_ptr<PageFile>, ReadRefusal> PagesInMemory(const File& file, std::uint64_t size) {
+    // Refused before a byte is read, and without the box that opening a drawing of that size shows.
+    if (size > LargestFile) return ReadRefusal::TooLarge;
     std::vector<std::byte> bytes(size);
     if (!file.ReadAt(0, bytes)) return ReadRefusal::CannotOpen;
     if (size % PageSize != 0) {
@@ -82,7 +82,7 @@ bool FillPrivateCopy(const FilePath& name, const FilePath& copy, bool plain) {
     return plain && static_cast<bool>(CopyFile(name, copy));
 }
 
-Refused Open(std::unique_ptr<PageFile> pages, const ReadRequest& request) {
+ReadResult Open(std::unique_ptr<PageFile> pages, const ReadRequest& request) {
     const QuietDbErrors quiet;
     try {
         if (pages && pages->Size() > LargestPages) return ReadRefusal::TooLarge;
@@ -107,7 +107,7 @@ Refused Open(std::unique_ptr<PageFile> pages, const ReadRequest& request) {
 }
 
 // A drawing that is not plain pages goes through the program's working copy, and is checked again as it comes out.
-Refused OpenThroughCopy(const FilePath& name, const ReadRequest& request, bool plain) {
+ReadResult OpenThroughCopy(const FilePath& name, const ReadRequest& request, bool plain) {
     const auto copy = MakePrivateCopyName(name);
     if (!copy) return ReadRefusal::CannotOpen;
     const Finally unlink([&] { static_cast<void>(RemoveFile(*copy)); });
@@ -123,13 +123,14 @@ Refused OpenThroughCopy(const FilePath& name, const ReadRequest& request, bool p
 
 }  // namespace
 
-Refused LoadFileForReading(const FilePath& name, const ReadRequest& request) {
+ReadResult LoadFileForReading(const FilePath& name, const ReadRequest& request) {
     auto opened = OpenForReading(name);
     if (!opened) return opened.error();
     const auto version = VersionOf(opened->first, request);
     if (!version && (version.error() == ReadRefusal::TooOld || request.title)) return version.error();
 
     const bool plain = static_cast<bool>(version);
+    if (plain && opened->size > LargestFile) return ReadRefusal::TooLarge;  // before it is copied anywhere
     if (!plain || request.pages == ReadPages::WorkingCopy) return OpenThroughCopy(name, request, plain);
     auto pages = PagesInMemory(opened->file, opened->size);
     if (!pages) return pages.error();

@@ -43,7 +43,8 @@ struct FileForReading {
     FileVersion version = FileVersion::Current;
 };
 
-// Database errors met on the way are a damaged file. Pages that a settings block follows are read without it.
+// Database errors met on the way are a damaged file. In memory, pages that a settings block follows are read without
+// it.
 Result<FileForReading, ReadRefusal> LoadFileForReading(const FilePath& name, const ReadRequest& request = {});
 
 // What the opening of a drawing says for each refusal, for a caller that has no words of its own.

@@ -123,11 +123,16 @@ TEST_F(FilesForReading, RefuseAFileTooLargeForAStoreWithoutABox) {
 TEST_F(FilesForReading, TakeADrawingThatIsNotPlainPagesFromTheProgramsCopy) {
     profile.Write("packed.qaf", "packed");
     profile.Write("packed-old.qaf", "packed old");
+    // A DXF file may be larger than the drawing that it becomes.
+    auto large = File::Open(profile.Write("large.dxf", "packed"), File::Mode::ReadWrite);
+    ASSERT_TRUE(large && large->Resize(std::uint64_t{3} << 26) && large->Close());
     const Override hook(Hooks().makeWorkingCopy, [&](const FilePath& file, const FilePath& copy) {
-        const std::string content = ReadFile(file).value_or("");
-        if (content == "packed" || content == "packed old") {
-            return static_cast<bool>(WriteFile(copy, content == "packed" ? plan : Older(plan)));
-        }
+        std::string start(10, '\0');
+        auto read = File::Open(file);
+        const auto got = read ? read->ReadUpTo(0, std::as_writable_bytes(std::span(start))) : Result<std::size_t>(0);
+        start.resize(got ? *got : 0);
+        if (start.starts_with("packed"))
+            return static_cast<bool>(WriteFile(copy, start == "packed old" ? Older(plan) : plan));
         return false;
     });
     for (const ReadPages pages : {ReadPages::InMemory, ReadPages::WorkingCopy}) {
@@ -135,6 +140,7 @@ TEST_F(FilesForReading, TakeADrawingThatIsNotPlainPagesFromTheProgramsCopy) {
         ASSERT_TRUE(read);
         EXPECT_EQ(LinesIn(*read->drawing), 1);
         EXPECT_EQ(LoadFileForReading(profile / "packed-old.qaf", {.pages = pages}).error(), ReadRefusal::TooOld);
+        EXPECT_TRUE(LoadFileForReading(profile / "large.dxf", {.pages = pages}));
         EXPECT_EQ(LoadFileForReading(profile / "chair.zsy", {.pages = pages}).error(), ReadRefusal::NotItsKind);
     }
     EXPECT_TRUE(std::filesystem::is_empty(GetPathDir(PathEntry::Swap)));

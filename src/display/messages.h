@@ -7,10 +7,10 @@ namespace zk::msg {
 inline constexpr Msg DrawingInterrupted{68, "The view is not complete. Redraw it to see everything."};
 inline constexpr Msg GridTooDense{103, "The grid is too fine to be shown at this scale."};
 inline constexpr Msg LayerSkipped{1171, "The rest of that layer was not drawn."};
-inline constexpr Msg ListEntities{2840, "entities"};
-inline constexpr Msg ListSegments{2841, "segments"};
+inline constexpr Msg ListEntities{2840, "entities"};  // after their count, in the list's figures
+inline constexpr Msg ListSegments{2841, "segments"};  // after their count, in the list's figures
 inline constexpr Msg ListMegabytes{2842, "MB"};
-inline constexpr Msg ListMarks{4619, "points"};
+inline constexpr Msg ListMarks{4619, "points"};  // after their count, in the list's figures
 inline constexpr Msg RebuildingObjects{5155, "Rebuilding walls, doors and windows..."};
 inline constexpr Msg DrawnInPart{9860,
                                  "A symbol holds more than a million entities within itself, so what lies deeper is "

@@ -32,23 +32,24 @@ inline constexpr Msg OnlyLayerThatIsOn{297, "That is the only layer that is on. 
 inline constexpr Msg ReallySwitchAllOn{1565, "Switch all layers on?"};
 
 inline constexpr Msg EnterNewLayerCount{1293, "Enter how many layers to add: "};
-inline constexpr Msg LayersAdded{307, " added."};
-inline constexpr Msg LayerCountIs{1294, " Layers in the drawing: "};
-inline constexpr Msg AtMost{4310, "A drawing can have at most "};
-inline constexpr Msg LayersAtMost{4311, " layers. No more were added."};
+inline constexpr Msg LayersAdded{307, " layers were added."};             // after their count, then LayerCountIs
+inline constexpr Msg LayerCountIs{1294, " Layers in the drawing: "};      // after LayersAdded, then the count
+inline constexpr Msg AtMost{4310, "A drawing can have at most "};         // then the limit and LayersAtMost
+inline constexpr Msg LayersAtMost{4311, " layers. No more were added."};  // after the limit
 
-inline constexpr Msg OldLayerName{304, "Its name so far: "};
+inline constexpr Msg OldLayerName{304, "Its name so far: "};  // then the name
 inline constexpr Msg EnterLayerName{305, "Enter the new name of the layer: "};
 inline constexpr Msg LayerNameTaken{1178, "Another layer has that name."};
 inline constexpr Msg LayerNameInvalid{1179, "The name of a layer cannot contain * or ?."};
 inline constexpr Msg LayerNameEmpty{1180, "A layer needs a name."};
 
-inline constexpr Msg ReallyClearLayer{677, "Erase everything on layer "};
+inline constexpr Msg ReallyClearLayer{677, "Erase everything on layer "};  // then the layer's name and a question mark
+// Then the layer's name and a question mark.
 inline constexpr Msg ReallyDeleteLayer{1561, "Delete, with everything on it, layer "};
 inline constexpr Msg OnlyLayerStays{1559, "The only layer of a drawing cannot be deleted."};
 inline constexpr Msg ActiveLayerStays{1562, "You are drawing on that layer. Make another one active first."};
-inline constexpr Msg BeforeDeletedLayer{1563, "Layer "};
-inline constexpr Msg AfterDeletedLayer{1564, " was deleted."};
+inline constexpr Msg BeforeDeletedLayer{1563, "Layer "};        // then the layer's name and AfterDeletedLayer
+inline constexpr Msg AfterDeletedLayer{1564, " was deleted."};  // after the layer's name
 
 }  // namespace zk::msg
 

@@ -8,7 +8,7 @@ namespace zk::msg {
 
 inline constexpr Msg KeepTextReadableOn{5008, "Text is kept from turning upside down."};
 inline constexpr Msg KeepTextReadableOff{5009, "Text may turn upside down."};
-inline constexpr Msg PaperBy{1568, " x "};
+inline constexpr Msg PaperBy{1568, " x "};  // between two sizes or scales
 
 }  // namespace zk::msg
 

@@ -4,7 +4,9 @@
 
 namespace zk::msg {
 inline constexpr Msg TypeAlias{3167, "Type an alias, or ? for a list of them:"};
+// Then the alias.
 inline constexpr Msg AliasCallsItself{9640, "Nothing was played, because this alias ends up calling itself: "};
+// Then what was given.
 inline constexpr Msg NoCommandNumber{9641, "Nothing was played, because this is not the number of a command: "};
 
 // Why a macro stopped. Each is followed by a blank and the position in the macro's source.
@@ -68,7 +70,7 @@ inline constexpr Msg AliasKeys{3171, "&Keys:"};
 inline constexpr Msg AliasNeedsName{3172, "Give the alias a name, without square brackets."};
 inline constexpr Msg AliasNeedsKeys{3173, "Type the keys that the alias is to play."};
 inline constexpr Msg ReplaceAlias{3174, "There is an alias of that name already. Replace it?"};
-inline constexpr Msg ReallyDeleteAlias{3175, "Delete the alias "};
+inline constexpr Msg ReallyDeleteAlias{3175, "Delete the alias "};  // then the alias and a question mark
 inline constexpr Msg AddAlias{3176, "&Add"};
 inline constexpr Msg DeleteAlias{3177, "&Delete"};
 inline constexpr Msg CloseAliases{4494, "OK"};

@@ -179,7 +179,7 @@ inline constexpr Label Remeasure{560, "Measure", "Measure Again", "Measure the e
 
 namespace zk::msg {
 
-inline constexpr Msg PlotFileExists{9704, " already exists. "};
+inline constexpr Msg PlotFileExists{9704, " already exists. "};  // after the file's name, then ReplaceIt
 inline constexpr Msg SaveSettingsTitle{4861, "Save the Plot Settings As"};
 inline constexpr Msg SettingsFilter{4862, "Plot settings (*.DPS)|*.DPS|"};
 inline constexpr Msg OpenSettingsTitle{4863, "Load Plot Settings"};

@@ -255,7 +255,7 @@ inline constexpr Label KeepSources{1472, "DelSrc", "Delete Sources", "Take the s
 namespace zk::msg {
 
 inline constexpr Msg FolderSettingsFile{4158, "zandrik-folder.ini", Msg::Data};
-inline constexpr Msg HeightOffInPlan{3393, "   Height: none in plan views"};
+inline constexpr Msg HeightOffInPlan{3393, "   Height: none in plan views"};  // ends the line of the symbol settings
 inline constexpr Msg DrawingCellSymbol{14, "Drawing the symbol "};  // before the name shown in a cell, then "."
 
 }  // namespace zk::msg

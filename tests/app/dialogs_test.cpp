@@ -420,7 +420,8 @@ TEST_F(SettingsDialog, ChoosesAndOrdersTheMacrosOfTheToolboxMenu) {
         dialog.Click("OK");
     });
     app.Menu("mToolBoxConfigure");
-    EXPECT_THAT(offered, testing::ElementsAre("Stairs.zmx", "roof.zmc", "walls.zmc"));  // compiled ones first
+    // Libraries first, the one that a new profile holds among them.
+    EXPECT_THAT(offered, testing::ElementsAre("column_grid.zmx", "Stairs.zmx", "roof.zmc", "walls.zmc"));
     const std::string walls = FromUtf8((macros / "walls.zmc").native());
     EXPECT_THAT(listed, testing::ElementsAre(walls, "/jobs/old.zmc"));
     EXPECT_EQ(Read_Ini_String("ToolBox", "MCR_01"), walls);

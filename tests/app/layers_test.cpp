@@ -27,6 +27,7 @@ TEST(LayerCommands, NamesStayUniqueAndValid) {
         EXPECT_THAT(app.Type(name).ErrorLine(), HasSubstr(objection));
     app.Type("layer003").Press("Layer001").Type("Ground floor walls").Press("Exit");
     app.Press("New Layers").Type("2");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("2 layers were added. Layers in the drawing: 4"));
     EXPECT_THAT(Names(), ElementsAre("Ground floor walls*", "layer003", "Layer004", "Layer005"));
 
     app.Press("New Layers").Type("1000");

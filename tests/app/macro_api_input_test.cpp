@@ -11,6 +11,8 @@
 #include "base/settings/paths.h"
 #include "driver/driver.h"
 #include "engine/cursor/rubber_band.h"
+#include "engine/input/command_code.h"
+#include "kernel/model/layers/layers.h"
 #include "kernel/model/polylines/vertices.h"
 #include "kernel/model/switches.h"
 #include "kernel/records/drawing.h"
@@ -183,6 +185,17 @@ TEST(MacroApiInput, KeysAnswersScalesAndLayersComeBackInTheLibrarysRecords) {
     app.Key("F1");
     EXPECT_THAT(sample.Report(), testing::StartsWith("status 0 key 0 layer ")) << "the first layer of the page";
     EXPECT_NE(sample.Report(), "status 0 key 0 layer 0");
+}
+
+TEST(MacroApiInput, TheLayerMenusPageIsTheLibrarysEvenAfterAnAbort) {
+    Driver app({.settings = "[General]\nLayer Menu Remembers Position=FALSE\n"});
+    for (int layer = 0; layer < 16; ++layer) ASSERT_TRUE(CreateLayer());
+    const InputSample sample;
+
+    sample.Run(app, Layer);
+    app.Key("Shift+F7").Code(static_cast<int>(tool::AbortToRoot));
+    EXPECT_EQ(sample.Report(), "left position 15") << "the page that the library keeps";
+    EXPECT_FALSE(IsRunning());
 }
 
 TEST(MacroApiInput, StartsTheSelectionSetsAndRunsAgainWithoutWaiting) {

@@ -12,6 +12,7 @@
 #include "desk.h"
 #include "fileio/crunch/messages.h"
 #include "fileio/files/compression.h"
+#include "fileio/register.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/header/drawing_file.h"
 #include "kernel/model/layers/current_layer.h"
@@ -330,6 +331,7 @@ namespace {
 class OlderVersions : public TextTest {
 protected:
     OlderVersions() {
+        RegisterFileIo();  // whose working copy expands a compressed copy to read it
         drawing->SetPath(folder / "plan.qaf");
         Vars().lists.scales.count = Vars().plot.scaleIndex = 1;
         Vars().lists.scales.entries[0] = {.zoom = 1, .factor = 4 * 32};

@@ -21,15 +21,15 @@ inline constexpr Msg WindowJambsInsideOn{2582, "The jambs of new windows now sta
 inline constexpr Msg WindowJambsInsideOff{2583, "The jambs of new windows now stand outside the opening."};
 inline constexpr Msg EnterJambWidth{487, "Enter the width of the jambs: "};
 inline constexpr Msg FrameFullDepthOn{2600, "Frames are now as deep as the wall."};
-inline constexpr Msg FrameFullDepthOff{2601, "Frames now have a depth of their own: "};
+inline constexpr Msg FrameFullDepthOff{2601, "Frames now have a depth of their own: "};  // then the depth of frames
 inline constexpr Msg EnterFrameDepth{2581, "Enter the depth of the frame: "};
 inline constexpr Msg EnterNearSill{498, "Enter how far the sill stands out from the near face: "};
 inline constexpr Msg EnterFarSill{499, "Enter how far the sill stands out from the far face: "};
 inline constexpr Msg EnterGlassSpacing{500, "Enter the distance between the two panes, or 0 for one: "};
 inline constexpr Msg EnterSillHeight{665, "Enter the height of the sill above the base: "};
 inline constexpr Msg EnterHeadHeight{666, "Enter the height of the head above the base: "};
-inline constexpr Msg WindowSillIs{1308, "Windows: sill at "};
-inline constexpr Msg WindowHeadIs{1309, ", head at "};
+inline constexpr Msg WindowSillIs{1308, "Windows: sill at "};  // then the sill height, WindowHeadIs and the head height
+inline constexpr Msg WindowHeadIs{1309, ", head at "};         // between the sill and head heights
 
 }  // namespace zk::msg
 
@@ -62,7 +62,7 @@ inline constexpr Msg DoorJambsInsideOff{2580, "The jambs of new doors now stand 
 inline constexpr Msg EnterSwingAngle{490, "Enter how far the door opens, as an angle: "};
 inline constexpr Msg EnterLeafThickness{491, "Enter the thickness of the door leaf, or 0 for a single line: "};
 inline constexpr Msg EnterDoorHeight{664, "Enter the height of the door above the base: "};
-inline constexpr Msg DoorHeightIs{1310, "Doors are this high: "};
+inline constexpr Msg DoorHeightIs{1310, "Doors are this high: "};  // then the height
 inline constexpr Msg ChooseDoorType{2572, "Choose the kind of door."};
 inline constexpr Msg DoorTypeSingle{2562, "Doors are now single swing doors."};
 inline constexpr Msg DoorTypeDouble{2563, "Doors are now double swing doors."};
@@ -75,6 +75,7 @@ inline constexpr Msg SwingMarkNone{2576, "The swing of doors is not shown."};
 inline constexpr Msg SwingMarkLine{2577, "The swing of doors is shown by a straight line."};
 inline constexpr Msg SwingMarkArc{2578, "The swing of doors is shown by an arc."};
 inline constexpr Msg SwingInCurrentColourOn{2605, "Swings are drawn in the current colour."};
+// Then the sentence that names the colour.
 inline constexpr Msg SwingInCurrentColourOff{2606, "Swings are drawn in the colour "};
 inline constexpr Msg EnterSwingColour{2575, "Choose the colour of the swing."};
 inline constexpr Msg DoorFirstByCentre{495, "Click the middle of the door."};

@@ -20,8 +20,8 @@ inline constexpr Msg WindowBySillOn{-1400, "The points of a window are now at it
 inline constexpr Msg WindowBySillOff{-1401, "The points of a window are now at its head."};
 inline constexpr Msg HingeSideChanged{5025, "The hinge is now at the other end of new doors."};
 
-inline constexpr Msg DoorStyleIs{1191, "Door style: "};
-inline constexpr Msg WindowStyleIs{1192, "Window style: "};
+inline constexpr Msg DoorStyleIs{1191, "Door style: "};      // then the style's name
+inline constexpr Msg WindowStyleIs{1192, "Window style: "};  // then the style's name
 
 inline constexpr Msg DoorCentre{5031, "Click the middle of the door."};
 inline constexpr Msg DoorStrikeSide{5029, "Click the jamb on the latch side of the door"};
@@ -82,12 +82,12 @@ namespace zk::msg {
 
 inline constexpr Msg AllLayersSearched{4127, "Walls are looked for on every layer that is on."};
 inline constexpr Msg CurrentLayerSearched{4128, "Walls are looked for on the current layer only."};
-inline constexpr Msg WallLayerIs{1349, "Walls are looked for on this layer only: "};
-inline constexpr Msg WallLayerToChoose{1233, "look for walls on"};
+inline constexpr Msg WallLayerIs{1349, "Walls are looked for on this layer only: "};  // then the layer's name
+inline constexpr Msg WallLayerToChoose{1233, "look for walls on"};                    // ends "Choose the layer to ..."
 inline constexpr Msg WallLayerIsOff{1252,
                                     "That layer is off, so no wall on it can be seen. Choose a layer that is on."};
-inline constexpr Msg WallLayerNamed{1647, "The wall layer "};
-inline constexpr Msg WallLayerOffQuestion{1648, " is off."};
+inline constexpr Msg WallLayerNamed{1647, "The wall layer "};  // then the layer's name and WallLayerOffQuestion
+inline constexpr Msg WallLayerOffQuestion{1648, " is off."};   // after the layer's name
 inline constexpr Msg TurnWallLayerOn{1649, "Turn the wall layer on?"};
 inline constexpr Msg WallLayerDropped{1234, "Walls are no longer looked for on one layer alone."};
 inline constexpr Msg WallLayerGone{-1328, "The wall layer no longer exists, so walls are looked for as before."};

@@ -21,6 +21,7 @@ inline constexpr Msg ChooseLineColour{1833, "Choose the colour of the lines:"};
 
 inline constexpr Msg LineWallStyleFileName{2510, "LineWallStyles.txt", Msg::Data};
 
+// Then the file's name.
 inline constexpr Msg StyleFileNotRead{4801, "This style file could not be read, so the current style stays: "};
 
 }  // namespace zk::msg

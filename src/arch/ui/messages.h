@@ -121,8 +121,9 @@ inline constexpr Msg TooManyLineWallStyles{2506,
 inline constexpr Msg LineWallStyleName{3047, "Name of the new style"};
 inline constexpr Msg LineWallStyleNameEmpty{3046, "A style needs a name."};
 inline constexpr Msg LineWallStyleNameStar{3044, "\"*\" stands for the drawing's own settings. Choose another name."};
+// Then the name typed and LineWallStyleNameTakenEnd.
 inline constexpr Msg LineWallStyleNameTaken{2512, "There is a style called "};
-inline constexpr Msg LineWallStyleNameTakenEnd{2513, " already. Choose another name."};
+inline constexpr Msg LineWallStyleNameTakenEnd{2513, " already. Choose another name."};  // after the name typed
 
 }  // namespace zk::msg
 

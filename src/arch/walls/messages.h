@@ -12,7 +12,7 @@ inline constexpr Msg ClickWallForVertex{4926, "Click the wall segment that is to
 inline constexpr Msg ClickNewVertex{
     4927, "Click where the new point goes. It joins the segment to the walls that it touches."};
 inline constexpr Msg ClickPolylineForWalls{4932, "Click the polyline that is to become walls."};
-inline constexpr Msg SelectToFlip{4717, "flip"};
+inline constexpr Msg SelectToFlip{4717, "flip"};      // ends "Select the entity to ..."
 inline constexpr Msg CountFlipped{9872, " flipped"};  // after "3 entities"
 
 // Where the wall lies on its points.
@@ -56,24 +56,24 @@ inline constexpr Label MitreJoin{1336, "Mitre", "Mitre Join", "Join the walls at
 namespace zk::msg {
 
 inline constexpr Msg ChooseWallSetting{579, "Choose a wall setting or tool, or go on drawing."};
-inline constexpr Msg CurrentWallStyleIs{1189, "Wall style: "};
+inline constexpr Msg CurrentWallStyleIs{1189, "Wall style: "};  // then the style's name
 inline constexpr Msg WallsByOuterFace{1340, "Walls are drawn by their outer face."};
 inline constexpr Msg WallsByInnerFace{1341, "Walls are drawn by their inner face."};
 inline constexpr Msg WallsByCavity{2427, "Walls are drawn by the middle of their cavity."};
 inline constexpr Msg DrawingTwoLineWalls{2407, "Drawing two-line walls."};
 inline constexpr Msg DrawingThreeLineWalls{2428, "Drawing three-line walls, with a centre line."};
 inline constexpr Msg DrawingFourLineWalls{2406, "Drawing four-line walls, with a cavity."};
-inline constexpr Msg StatusWidth{2443, "Wall width: "};
-inline constexpr Msg StatusOuterLeaf{2450, "Outer leaf: "};
-inline constexpr Msg StatusInnerLeaf{2476, "   Inner leaf: "};
-inline constexpr Msg StatusCavity{2477, "   Cavity: "};
-inline constexpr Msg StatusCentreLine{2449, "Centre line"};  // followed by its style
+inline constexpr Msg StatusWidth{2443, "Wall width: "};      // then the width of the wall
+inline constexpr Msg StatusOuterLeaf{2450, "Outer leaf: "};  // then its width, and the inner leaf and cavity after it
+inline constexpr Msg StatusInnerLeaf{2476, "   Inner leaf: "};  // after the outer leaf, then its width
+inline constexpr Msg StatusCavity{2477, "   Cavity: "};         // after the inner leaf, then its width
+inline constexpr Msg StatusCentreLine{2449, "Centre line"};     // followed by its style
 inline constexpr Msg StatusInnerFaces{2478, "Inner faces"};
-inline constexpr Msg StatusColour{2446, ": colour "};
-inline constexpr Msg StatusWeight{2447, ", weight "};
-inline constexpr Msg StatusLineType{2448, ", line type "};
-inline constexpr Msg StatusSideStyle{2444, "Side style"};  // "Side style on the Outer Face: colour ..."
-inline constexpr Msg StatusOnFace{2445, " on the "};
+inline constexpr Msg StatusColour{2446, ": colour "};       // after the face, then the colour's name
+inline constexpr Msg StatusWeight{2447, ", weight "};       // after the colour, then the weight
+inline constexpr Msg StatusLineType{2448, ", line type "};  // after the weight, then the line type's name
+inline constexpr Msg StatusSideStyle{2444, "Side style"};   // "Side style on the Outer Face: colour ..."
+inline constexpr Msg StatusOnFace{2445, " on the "};        // between StatusSideStyle and the face's name
 inline constexpr Msg EnterWallWidth{521, "Width of the walls:"};
 inline constexpr Msg EnterOuterLeaf{2474, "Width of the outer leaf:"};
 inline constexpr Msg EnterInnerLeaf{2475, "Width of the inner leaf:"};
@@ -156,7 +156,7 @@ inline constexpr Msg ReplacedBy{-1616, " becomes "};
 inline constexpr Msg NothingToReplace{-1620, "Nothing was changed: say first what to replace, with the Settings key."};
 inline constexpr Msg OneReplaced{-1628, " entity was changed."};
 inline constexpr Msg SomeReplaced{-1621, " entities were changed."};
-inline constexpr Msg SelectToReplaceStyle{9873, "give a new style or material"};
+inline constexpr Msg SelectToReplaceStyle{9873, "give a new style or material"};  // ends "Select the entity to ..."
 
 }  // namespace zk::msg
 

@@ -5,10 +5,11 @@
 
 namespace zk::msg {
 
-inline constexpr Msg FileWasNotFound{119, " was not found. "};  // behind the file's name
-inline constexpr Msg FolderWasNotFound{1628, "That folder was not found. "};
+inline constexpr Msg FileWasNotFound{119, " was not found. "};                // behind the file's name
+inline constexpr Msg FolderWasNotFound{1628, "That folder was not found. "};  // the space is for what the caller adds
+// The space is for what the caller adds.
 inline constexpr Msg TooManyFilesOpen{1526, "Too many files are open. Close a drawing and try again. "};
-inline constexpr Msg DriveWasNotFound{380, "That drive was not found. "};
+inline constexpr Msg DriveWasNotFound{380, "That drive was not found. "};  // the space is for what the caller adds
 
 // Before the error's number, and between that and the file's name.
 inline constexpr Msg FileErrorNumber{121, "The system reports fault "};

@@ -5,8 +5,8 @@
 
 namespace zk::msg {
 
-inline constexpr Msg SettingsNotSaved{9020, "The change holds only until you quit. "};
-inline constexpr Msg PlacementNotSaved{9021, "The window will not be remembered. "};
+inline constexpr Msg SettingsNotSaved{9020, "The change holds only until you quit. "};  // then the reason
+inline constexpr Msg PlacementNotSaved{9021, "The window will not be remembered. "};    // then the reason
 
 inline constexpr Msg DrawingExtension{4068, "qaf", Msg::Data};
 inline constexpr Msg SymbolExtension{4145, ".zsy", Msg::Data};
@@ -26,6 +26,7 @@ inline constexpr Msg ToolbarsFolder{4975, "Toolbars"};
 inline constexpr Msg HelpFolder{4974, "Help"};
 inline constexpr Msg RenderFolder{4977, "Renderings"};
 inline constexpr Msg BitmapsFolder{2990, "Bitmaps"};
+// A folder's name in the list of paths; the format writes itself in lower case.
 inline constexpr Msg O2cObjectsFolder{3868, "o2c objects"};
 inline constexpr Msg MaterialsFolder{3869, "Materials"};
 inline constexpr Msg TexturesFolder{3910, "Textures"};

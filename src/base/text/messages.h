@@ -8,7 +8,7 @@ namespace zk::msg {
 inline constexpr Msg FirstLabelFile{530, "ZdrkWin.zlb", Msg::Data};
 inline constexpr Msg SecondLabelFile{88, "ZdrkWin3.zlb", Msg::Data};
 
-inline constexpr Msg NotAvailable{9000, "Not available in this version: "};
+inline constexpr Msg NotAvailable{9000, "Not available in this version: "};  // then what is missing, or a key's caption
 
 // Joined with the file's name.
 inline constexpr Msg LabelFileSaved{9812, "Label file saved to "};

@@ -5,13 +5,13 @@
 
 namespace zk::msg {
 
-inline constexpr Msg UnitMetres{91, "m"};
-inline constexpr Msg UnitCentimetres{92, "cm"};
-inline constexpr Msg UnitMillimetres{93, "mm"};
-inline constexpr Msg UnitRadians{4609, " rad"};
-inline constexpr Msg UnitGrads{4610, " grad"};
+inline constexpr Msg UnitMetres{91, "m"};        // after a length, with a space between
+inline constexpr Msg UnitCentimetres{92, "cm"};  // after a length, with a space between
+inline constexpr Msg UnitMillimetres{93, "mm"};  // after a length, with a space between
+inline constexpr Msg UnitRadians{4609, " rad"};  // after an angle
+inline constexpr Msg UnitGrads{4610, " grad"};   // after an angle
 inline constexpr Msg TooLargeToShow{1324, "Too large"};
-inline constexpr Msg DecimalsAfterCount{1625, " decimals."};
+inline constexpr Msg DecimalsAfterCount{1625, " decimals."};  // after DecimalsBeforeCount and the count
 
 // The units that distances are shown in, which the dimensions may choose for themselves.
 inline constexpr Msg ChooseUnits{194, "Choose how distances are typed and shown."};

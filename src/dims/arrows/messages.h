@@ -5,7 +5,7 @@
 #include "dims/settings/messages.h"
 
 namespace zk::msg {
-inline constexpr Msg ArrowSizeIs{213, "Arrow size, as a factor of the text height: "};
+inline constexpr Msg ArrowSizeIs{213, "Arrow size, as a factor of the text height: "};  // then the factor
 inline constexpr Msg WithArrowSymbol{5401, "   Symbol: "};  // joined to the arrow size, before the symbol's name
 inline constexpr Msg ClickArrowPoints{214, "Click the points of the arrow, from one end to the other."};
 inline constexpr Msg EnterArrowFactor{215, "Enter the arrow size, as a factor of the text height: "};
@@ -18,8 +18,8 @@ inline constexpr Msg ArrowOptionOn{5508, "The polyline option of arrows is on."}
 inline constexpr Msg ArrowOptionOff{5509, "The polyline option of arrows is off."};
 inline constexpr Msg ArrowsAsPolylines{5513, "Each arrow becomes one polyline that carries its head."};
 inline constexpr Msg ArrowsAsLines{5514, "Each arrow is drawn as separate lines with its head."};
-inline constexpr Msg ArrowScaleStart{5516, "Arrow size: "};  // joined to the size, then 5517 and the scale
-inline constexpr Msg ArrowScaleEnd{5517, "   Drawing scale: "};
+inline constexpr Msg ArrowScaleStart{5516, "Arrow size: "};      // joined to the size, then 5517 and the scale
+inline constexpr Msg ArrowScaleEnd{5517, "   Drawing scale: "};  // after the arrow size, then the scale's name
 inline constexpr Msg ClickArrowNextPoint{12733, "Click the next point of the arrow, or choose Exit to end it."};
 }  // namespace zk::msg
 

@@ -8,9 +8,9 @@
 namespace zk::msg {
 
 inline constexpr Msg ChooseMeasure{1295, "Choose what to measure."};
-inline constexpr Msg MeasuredValue{1296, "Measured: "};   // then the value
-inline constexpr Msg ClickToMeasure{1297, "Click the "};  // then what to click, and then MeasureEnd
-inline constexpr Msg MeasureEnd{1298, " to measure."};
+inline constexpr Msg MeasuredValue{1296, "Measured: "};              // then the value
+inline constexpr Msg ClickToMeasure{1297, "Click the "};             // then what to click, and then MeasureEnd
+inline constexpr Msg MeasureEnd{1298, " to measure."};               // ends the prompt after what is measured
 inline constexpr Msg LineToMeasure{1299, "line, polyline or wall"};  // between ClickToMeasure and MeasureEnd
 inline constexpr Msg ArcToMeasure{1300, "arc or circle"};            // between ClickToMeasure and MeasureEnd
 inline constexpr Msg NotAnArc{1301, "That is not an arc. Click an arc."};
@@ -25,12 +25,12 @@ inline constexpr Msg DistanceDy{5239, "   Y: "};             // after dx, then d
 inline constexpr Msg DistanceAngle{5240, "   Angle: "};      // after dy, then the angle
 inline constexpr Msg DistanceIs{5241, "Distance: "};         // then the distance
 inline constexpr Msg TakeOffLayers{5413, "Layers: "};        // then which, as the mask summary goes on
-inline constexpr Msg TakeOffCurrentLayer{27, "current"};
+inline constexpr Msg TakeOffCurrentLayer{27, "current"};     // after TakeOffLayers, in place of the mask
 inline constexpr Msg NothingToTotal{31, "Nothing passed the filter, so there is nothing to add up."};
 inline constexpr Msg ChooseTakeOff{32, "Choose the filters, then add up the lengths and areas."};
 inline constexpr Msg AddingUp{33, "Adding up the lengths and areas..."};
-inline constexpr Msg TotalLength{1214, "Total length: "};
-inline constexpr Msg TotalArea{1215, "Area: "};
+inline constexpr Msg TotalLength{1214, "Total length: "};  // then the length, and TotalArea on the same line
+inline constexpr Msg TotalArea{1215, "Area: "};            // after the length, then the area
 inline constexpr Msg ClickForTotalLength{1216, "Click where the total length goes."};
 inline constexpr Msg ClickForTotalArea{1217, "Click where the total area goes."};
 inline constexpr Msg ChooseTotalToPlace{794, "Choose which total to place as text."};

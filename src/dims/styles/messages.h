@@ -21,7 +21,7 @@ inline constexpr Msg LibraryFull{1861,
 inline constexpr Msg NoDimStyleLibrary{1862, "There is no dimension style library yet."};
 inline constexpr Msg CreateDimStyleLibrary{1863, "Create an empty library?"};
 inline constexpr Msg StyleLibraryCreated{1864, "The dimension style library has been created."};
-inline constexpr Msg CurrentStyleIs{1865, "Style in force: "};
+inline constexpr Msg CurrentStyleIs{1865, "Style in force: "};  // then the style's description
 inline constexpr Msg NoCurrentStyle{1884, "No style from the library is in force."};
 inline constexpr Msg TypeStyleDescription{1885, "Type a description of the style: "};
 inline constexpr Msg StyleExistsStart{12752, "The library already holds a style "};  // joined to its name and 1693

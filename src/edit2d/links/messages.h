@@ -14,8 +14,8 @@ inline constexpr Msg ViewLinkPrompt{3566, "&Saved view that the entity leads to;
 inline constexpr Msg ChooseLinkedFile{3631, "Choose the File to Link To"};
 inline constexpr Msg LinkedFileFilter{3632, "All files|*|", Msg::Data};
 inline constexpr Msg LinkFileButton{9231, "F&ile..."};
-inline constexpr Msg ToLink{4240, "link"};
-inline constexpr Msg EntitiesWithLink{4242, "Entities with a link of this kind: "};
+inline constexpr Msg ToLink{4240, "link"};                                           // ends "Select the entity to ..."
+inline constexpr Msg EntitiesWithLink{4242, "Entities with a link of this kind: "};  // then their count
 inline constexpr Msg ClickToReadLink{4243, "Click an entity to read its link."};
 inline constexpr Msg HasNoSuchLink{4244, "That entity has no link of this kind."};
 

@@ -13,9 +13,9 @@ inline constexpr Msg OrClickOnLayer{1646, ", or click an entity on it."};
 inline constexpr Msg ClickEntityForLayer{2603, "Click an entity on the layer that you want."};
 inline constexpr Msg EnterLayerMask{5177, "Enter which names to list (? is any character, * any ending): "};
 inline constexpr Msg NoLayerOfThatName{131, "No layer has that name."};
-inline constexpr Msg LayerChosen{890, "Layer chosen: "};
+inline constexpr Msg LayerChosen{890, "Layer chosen: "};  // then the layer's name
 inline constexpr Msg LayerMaskOff{5179, "All layers are listed."};
-inline constexpr Msg LayerMaskIs{2377, "Only layers with names like this are listed: "};
+inline constexpr Msg LayerMaskIs{2377, "Only layers with names like this are listed: "};  // then the mask
 
 }  // namespace zk::msg
 

@@ -16,12 +16,12 @@ inline constexpr Msg SnapHintQuadrant{4897, "Quadrant"};
 inline constexpr Msg SnapHintIntersection{4898, "Intersection"};
 inline constexpr Msg SnapHintPerpendicular{4899, "Perpendicular"};
 inline constexpr Msg SnapHintTangent{4900, "Tangent"};
-inline constexpr Msg SnapHintOffset{4991, "Offset "};
-inline constexpr Msg SnapHintFrom{4995, " from "};
+inline constexpr Msg SnapHintOffset{4991, "Offset "};  // then the distance, SnapHintFrom and the snap's hint
+inline constexpr Msg SnapHintFrom{4995, " from "};     // between the offset and the snap's hint
 
-inline constexpr Msg LinksToView{4902, "View: "};
-inline constexpr Msg LinksToWeb{4903, "Web page: "};
-inline constexpr Msg LinksToFile{4904, "File: "};
+inline constexpr Msg LinksToView{4902, "View: "};     // then the view's name
+inline constexpr Msg LinksToWeb{4903, "Web page: "};  // then the address
+inline constexpr Msg LinksToFile{4904, "File: "};     // then the file's name
 
 inline constexpr Msg SnapToControlPoints{484, "3D curves and meshes offer their control points."};
 inline constexpr Msg SnapToSurfacePoints{485, "3D curves and meshes offer the points that lie on them."};

@@ -3,7 +3,7 @@
 #include "base/message.h"
 
 namespace zk::msg {
-inline constexpr Msg CurrentLayerIs{9600, "The current layer is "};
+inline constexpr Msg CurrentLayerIs{9600, "The current layer is "};  // then the layer's name and a full stop
 
 inline constexpr Msg StyleRelativePolar{978, "Points are typed as a distance and an angle from the last point."};
 inline constexpr Msg StyleAbsolutePolar{979, "Points are typed as a distance and an angle from the origin."};

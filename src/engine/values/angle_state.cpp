@@ -153,7 +153,7 @@ private:
             .Exit([this] { Offer(AsTyped(adjusted_, args_.kind)); })
             .Show();
         wrtmsgi(msg::AdjustAngle);
-        WrtReport(GetMsg(msg::AngleIs) + FormatAngle(adjusted_, args_.kind, Units()));
+        WrtReport(GetMsg(msg::AngleIs) + FormatAngle(adjusted_, args_.kind, Units()) + ".");
         return AskChar([keys](Key key) { return keys.Handle(key); });
     }
 

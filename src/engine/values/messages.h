@@ -15,7 +15,7 @@ inline constexpr Msg NotAnAngle{
     9352, "That is not an angle. Type it in the form that the field offered, or an expression after =."};
 
 inline constexpr Msg PickEntityForAngle{841, "Click the entity whose angle you want."};
-inline constexpr Msg AngleIs{842, "The angle is "};
+inline constexpr Msg AngleIs{842, "The angle is "};  // then the angle and a full stop
 inline constexpr Msg TwoPointsGiveAngle{843, "Two points give the angle."};
 inline constexpr Msg FirstPointOfAngle{844, "Enter the first point of the direction."};
 inline constexpr Msg SecondPointOfAngle{845, "Enter the second point of the direction."};
@@ -25,7 +25,7 @@ inline constexpr Msg SecondLineOfAngle{4874, "Click the second line, on the side
 inline constexpr Msg NotALine{773, "That is not a line."};
 inline constexpr Msg LinesAreParallel{516, "The lines are parallel, so they never meet."};
 
-inline constexpr Msg ColourIs{618, "The colour is "};
+inline constexpr Msg ColourIs{618, "The colour is "};  // then the colour's name and a full stop
 inline constexpr Msg PickEntityForColour{2607, "Click the entity whose colour you want."};
 inline constexpr Msg ColourNumberPrompt{4858, "Colour number, from 1 to 255:"};
 
@@ -34,7 +34,7 @@ inline constexpr Msg FirstAnswerKey{1776, "5", Msg::Data};
 inline constexpr Msg SecondAnswerKey{1777, "6", Msg::Data};
 
 inline constexpr Msg ChooseScale{295, "Choose a scale."};
-inline constexpr Msg PlotScaleIs{171, "Plot scale: "};
+inline constexpr Msg PlotScaleIs{171, "Plot scale: "};  // then the scale's name
 
 }  // namespace zk::msg
 

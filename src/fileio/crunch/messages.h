@@ -52,6 +52,7 @@ inline constexpr Msg EntitiesNotCopied{4328,
                                        "Some entities could not be copied, so the copy was not written. "
                                        "Entities not copied: "};  // + their count
 inline constexpr Msg ChooseLayersToCopy{4329, "Choose at least one layer to copy. Nothing was written."};
+// May be followed by what became of the work.
 inline constexpr Msg NoWorkFile{4330, "No work file could be made beside the drawing. "};
 inline constexpr Msg NothingWritten{4331, "Nothing was written, and the drawing was not changed."};  // after 4330
 inline constexpr Msg CopyingMultiViews{4332, "Copying the multi-views..."};

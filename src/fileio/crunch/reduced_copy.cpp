@@ -15,7 +15,6 @@
 #include "base/text/lines.h"
 #include "display/draw_entity.h"
 #include "fileio/crunch/messages.h"
-#include "fileio/files/compression.h"
 #include "fileio/files/working_file.h"
 #include "fileio/hooks.h"
 #include "fileio/messages.h"
@@ -29,6 +28,7 @@
 #include "kernel/model/hatches/pattern_use.h"
 #include "kernel/model/hatches/patterns.h"
 #include "kernel/model/header/drawing_file.h"
+#include "kernel/model/header/file_for_reading.h"
 #include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
@@ -632,13 +632,9 @@ void WritePurgeSwitches(PurgeUse use, const PurgeSwitches& switches) {
 }
 
 Result<std::unique_ptr<Drawing>> OpenDrawingCopy(const FilePath& file) {
-    auto plain = OpenDrawing(LoadStoreFile(file));
-    if (plain) return plain;
-    auto read = File::Open(file);
-    if (!read) return read.error();
-    auto expanded = ExpandFile(*read);
-    if (!expanded) return plain.error();
-    return OpenDrawing(MemoryStoreFile(*std::move(expanded)));
+    auto read = LoadFileForReading(file);
+    if (!read) return Because(DrawingRefusalMsg(read.error()));
+    return std::move(read->drawing);
 }
 
 ReducedCopyOptions EverythingOf(Drawing& drawing) {

@@ -7,13 +7,13 @@ namespace zk::msg {
 
 inline constexpr Msg ExportWritingLayers{2838, "Writing the header and the layers..."};
 inline constexpr Msg ExportWritingBlocks{1907, "Writing the symbols as blocks..."};
-inline constexpr Msg ExportBlocksDone{1908, "Writing the symbols as blocks: "};
+inline constexpr Msg ExportBlocksDone{1908, "Writing the symbols as blocks: "};  // then the share done and PercentDone
 inline constexpr Msg ExportWritingEntities{1910, "Writing the entities..."};
-inline constexpr Msg ExportEntitiesDone{1909, "Writing the entities: "};
-inline constexpr Msg PercentDone{957, " %"};
+inline constexpr Msg ExportEntitiesDone{1909, "Writing the entities: "};  // then the share done and PercentDone
+inline constexpr Msg PercentDone{957, " %"};                              // after the share done
 inline constexpr Msg ExportSaving{2849, "Saving the DXF file..."};
 inline constexpr Msg ExportFinished{2820, "The drawing was exported."};
-inline constexpr Msg ShapeFileFailed{2839, "The shapes of the line types could not be written: "};
+inline constexpr Msg ShapeFileFailed{2839, "The shapes of the line types could not be written: "};  // then the reason
 
 // The dialogs
 inline constexpr Msg ExportTitle{2775, "Export Drawing"};
@@ -42,11 +42,14 @@ inline constexpr Msg ExportInMetres{3791, "Metres"};
 inline constexpr Msg ExportFileNotWritable{
     9796, "that file cannot be written. It may be read-only, or in use by another program."};
 
-inline constexpr Msg ExportFailed{9790, "The drawing was not exported: "};
+inline constexpr Msg ExportFailed{9790, "The drawing was not exported: "};  // then the reason
 inline constexpr Msg ExportStopped{9791,
                                    "The export was stopped. No file was written, and an older one stays as it was."};
+// Then the reference's name and the reason.
 inline constexpr Msg ExportReferenceFailed{9792, "A referenced drawing was not exported: "};
+// After their count.
 inline constexpr Msg ExportReferencesWritten{9793, " referenced drawings were exported beside it."};
+// After NotAvailable.
 inline constexpr Msg BindingReferencesForExport{9794, "exporting references bound into the drawing as blocks"};
 
 }  // namespace zk::msg

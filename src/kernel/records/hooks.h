@@ -41,7 +41,8 @@ struct KernelHooks {
     std::function<std::string()> menuTitle;
     std::function<std::optional<std::string>()> runningMacro;  // its file name
 
-    // Fills an empty file with the drawing that an xref's file holds, expanded or converted. Without it, it is copied.
+    // Fills an empty file with the pages of a drawing file that is not plain pages: expanded, or converted from DWG or
+    // DXF. Without it such a file cannot be read for an xref or a copy.
     std::function<bool(const std::filesystem::path& file, const std::filesystem::path& copy)> makeWorkingCopy;
 
     // A text with its plot stamps replaced by their values. A plot asks for the plot scale, the screen for the view's.

@@ -78,10 +78,23 @@ struct Held {
 template <class Args, class Record>
 using Answer = std::optional<Next> (*)(const std::shared_ptr<Held<Args>>&, Record&);
 
+// Writes into the record what the question turns while it runs (the library's switches, the page of a menu), which
+// is the library's however the question ends: with an answer, or by an abort.
 template <class Args, class Record>
-Next StartAsking(StateId state, Record* record, std::shared_ptr<Held<Args>> held, Answer<Args, Record> answer) {
+using HandBack = void (*)(const Held<Args>&, Record&);
+
+template <class Args, class Record>
+Next StartAsking(StateId state, Record* record, std::shared_ptr<Held<Args>> held, Answer<Args, Record> answer,
+                 HandBack<Args, Record> handBack = nullptr) {
+    if (handBack) HandBackOnAbort([held, record, handBack] { handBack(*held, *record); });
     Next next = Next::Start(state, held->args);
-    next.then = [held, record, answer]() -> std::optional<Next> { return answer(held, *record); };
+    next.then = [held, record, answer, handBack]() -> std::optional<Next> {
+        if (handBack) {
+            HandBackOnAbort(nullptr);
+            handBack(*held, *record);
+        }
+        return answer(held, *record);
+    };
     return next;
 }
 
@@ -214,16 +227,20 @@ Next StartGetLayer1(void* record) {
     auto held = HoldLayerPick(ModeOf(question->listMode));
     if (question->listPosition) held->place.position = std::max(*question->listPosition, 0);
     if (question->prompt != 0) held->args.prompt = GetMsg(Msg{question->prompt, {}});
-    return StartAsking<TLayerPickArgs, ZkGetLayer1Rec>(StateId::GetLayer, question, held, [](const auto& h, auto& out) {
-        constexpr std::uint8_t LayerChosen = 0;
-        constexpr std::uint8_t EndedByKey = 2;
-        const TLayerPickArgs& answer = h->args;
-        out.status = answer.layer ? LayerChosen : EndedByKey;
-        out.key = answer.key ? static_cast<std::int32_t>(*answer.key) : 0;
-        if (answer.layer) out.layer = api::ToC(answer.layer);
-        if (out.listPosition) *out.listPosition = h->place.position;
-        return std::optional<Next>();
-    });
+    return StartAsking<TLayerPickArgs, ZkGetLayer1Rec>(
+        StateId::GetLayer, question, held,
+        [](const auto& h, auto& out) {
+            constexpr std::uint8_t LayerChosen = 0;
+            constexpr std::uint8_t EndedByKey = 2;
+            const TLayerPickArgs& answer = h->args;
+            out.status = answer.layer ? LayerChosen : EndedByKey;
+            out.key = answer.key ? static_cast<std::int32_t>(*answer.key) : 0;
+            if (answer.layer) out.layer = api::ToC(answer.layer);
+            return std::optional<Next>();
+        },
+        [](const auto& h, auto& out) {
+            if (out.listPosition) *out.listPosition = h.place.position;
+        });
 }
 
 // The text of a short string of the library's, cut to what the record holds.
@@ -356,17 +373,12 @@ Next StartCurve(StateId state, void* record) {
     held->args = {.asPolyline = question->option != 0,
                   .covered = question->covered ? &held->covered : nullptr,
                   .closed = question->closed ? &held->closed : nullptr};
-    const auto handBack = [held, question] {
-        if (question->covered) *question->covered = held->covered ? 1 : 0;
-        if (question->closed) *question->closed = held->closed ? 1 : 0;
-    };
-    HandBackOnAbort(handBack);
-    return StartAsking<ArcOptions, ZkCurveRec>(state, question, held, [](const auto& h, auto& out) {
-        HandBackOnAbort(nullptr);
-        if (out.covered) *out.covered = h->covered ? 1 : 0;
-        if (out.closed) *out.closed = h->closed ? 1 : 0;
-        return std::optional<Next>();
-    });
+    return StartAsking<ArcOptions, ZkCurveRec>(
+        state, question, held, [](const auto&, auto&) { return std::optional<Next>(); },
+        [](const auto& h, auto& out) {
+            if (out.covered) *out.covered = h.covered ? 1 : 0;
+            if (out.closed) *out.closed = h.closed ? 1 : 0;
+        });
 }
 template <StateId State>
 Next StartCurveTool(void* record) {

@@ -28,8 +28,9 @@ void SetPendingRecordForAnyState(void* record);
 // that state; a record left for another state is dropped.
 std::optional<Next> StartWithPendingRecord(StateId state);
 
-// An abort drops the started state without its answer. The switches that it turns in the library's record (those of
-// the curve tools and of the outline) are written there all the same, before the library's state is told to leave.
+// An abort drops the started state without its answer. What it turns in the library's record (the switches of the
+// curve tools and of the outline, the page of the layer menu) is written there all the same, before the library's
+// state is told to leave.
 void HandBackAfterAbort();
 void DropHandBack();
 

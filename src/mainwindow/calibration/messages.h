@@ -7,7 +7,9 @@
 
 namespace zk::msg {
 
+// Then CalibrationHowTo2, as one paragraph.
 inline constexpr Msg CalibrationHowTo{4454, "Measure the two lines below with a ruler held against the screen, "};
+// After CalibrationHowTo.
 inline constexpr Msg CalibrationHowTo2{4455, "and type their lengths. Drawings can then be shown at their true size."};
 inline constexpr Msg CalibrationUnits{4456, "Measured in"};
 inline constexpr Msg CalibrationInches{4457, "&Inches"};

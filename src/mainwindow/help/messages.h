@@ -12,13 +12,16 @@ inline constexpr Msg RevisionHistoryFile{5250, "history.md", Msg::Data};
 inline constexpr Msg HelpMissing{4060, "The help is not installed."};
 inline constexpr Msg HelpMissingWhere{4061, "It is looked for as:"};
 inline constexpr Msg HelpMissingWhat{4062, "Install the program again to put it back,"};
+// On a line of its own after HelpMissingWhat.
 inline constexpr Msg HelpMissingOr{4063, "or choose the help folder under Tools > Preferences > Paths."};
+// Then NoViewerForHelp2 and NoViewerForHelp3.
 inline constexpr Msg NoViewerForHelp{4341, "No program on this computer opens this document. "};
-inline constexpr Msg NoViewerForHelp2{4342, "Install a viewer for its kind of file, "};
-inline constexpr Msg NoViewerForHelp3{4343, "and choose it again."};
+inline constexpr Msg NoViewerForHelp2{4342, "Install a viewer for its kind of file, "};  // after NoViewerForHelp
+inline constexpr Msg NoViewerForHelp3{4343, "and choose it again."};                     // after NoViewerForHelp2
+// Then NoViewerForNews2 and NoViewerForNews3.
 inline constexpr Msg NoViewerForNews{4362, "No program on this computer opens the list of what is new. "};
-inline constexpr Msg NoViewerForNews2{4363, "Install a viewer for its kind of file, "};
-inline constexpr Msg NoViewerForNews3{4364, "and choose it again."};
+inline constexpr Msg NoViewerForNews2{4363, "Install a viewer for its kind of file, "};  // after NoViewerForNews
+inline constexpr Msg NoViewerForNews3{4364, "and choose it again."};                     // after NoViewerForNews2
 
 inline constexpr Msg OutOfResources{9975, "The operating system is out of memory or resources."};
 inline constexpr Msg DocumentNotFound{9976, "File not found."};

@@ -6,6 +6,8 @@
 namespace zk::msg {
 
 inline constexpr Msg IdentifySubmenu{4579, "Identify"};
+
+// The lines of the Identify menu: each before the value that the line shows.
 inline constexpr Msg OnLayer{4397, "Layer: "};
 inline constexpr Msg InColour{4398, "Colour: "};
 inline constexpr Msg TextFont{4399, "Font: "};
@@ -22,16 +24,17 @@ inline constexpr Msg IdentifiedBase{4409, "Base height: "};
 inline constexpr Msg IdentifiedTop{4410, "Top height: "};
 inline constexpr Msg IdentifiedLowest{4412, "Lowest point: "};
 inline constexpr Msg IdentifiedHighest{4413, "Highest point: "};
+
 inline constexpr Msg LinkedView{3695, "Linked View"};
 inline constexpr Msg LinkedAddress{3696, "Web Address"};
 inline constexpr Msg LinkedFile{3697, "Linked File"};
-inline constexpr Msg FixedTextIs{5520, "Keeps its angle: "};
-inline constexpr Msg ClippedIs{5519, "Clipped: "};
-inline constexpr Msg ScaleDependentIs{5521, "Follows the plot scale: "};
-inline constexpr Msg SwitchedOn{5058, "yes"};
-inline constexpr Msg SwitchedOff{5059, "no"};
-inline constexpr Msg ClipExempt{4910, "no"};
-inline constexpr Msg ClipApplies{4909, "yes"};
+inline constexpr Msg FixedTextIs{5520, "Keeps its angle: "};              // then SwitchedOn or SwitchedOff
+inline constexpr Msg ClippedIs{5519, "Clipped: "};                        // then ClipApplies or ClipExempt
+inline constexpr Msg ScaleDependentIs{5521, "Follows the plot scale: "};  // then SwitchedOn or SwitchedOff
+inline constexpr Msg SwitchedOn{5058, "yes"};                             // after FixedTextIs or ScaleDependentIs
+inline constexpr Msg SwitchedOff{5059, "no"};                             // after FixedTextIs or ScaleDependentIs
+inline constexpr Msg ClipExempt{4910, "no"};                              // after ClippedIs
+inline constexpr Msg ClipApplies{4909, "yes"};                            // after ClippedIs
 inline constexpr Msg NoEntityMenuForPlots{9990, "The menu of plot frames"};
 inline constexpr Msg PlotPenTable{4923, "Pen Table"};
 inline constexpr Msg DrawingPenTable{4922, "The drawing's own"};

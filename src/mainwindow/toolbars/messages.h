@@ -10,7 +10,7 @@ namespace zk::msg {
 inline constexpr Msg ChooseToolbarFile{9970, "Choose a toolbar file for this toolbar"};
 inline constexpr Msg NoToolbarFiles{9971, "There are no toolbar files in the toolbar folder yet."};
 inline constexpr Msg ContextToolbarHint{9972, "Choose the toolbar that each command shows here"};
-inline constexpr Msg NotStarted{9973, "This program could not be started: "};
+inline constexpr Msg NotStarted{9973, "This program could not be started: "};  // then the program
 inline constexpr Msg ChevronHint{4245, "Show the buttons for which the toolbar has no room"};
 
 }  // namespace zk::msg

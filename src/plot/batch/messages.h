@@ -20,6 +20,7 @@ inline constexpr Msg BatchEnd{2963, "End"};
 
 inline constexpr Msg DrawingListHeader{2889, "Zandrik Batch Plot Drawing List"};
 inline constexpr Msg NotASessionFile{2888, "is no batch plot session. Nothing was loaded from it."};  // after its name
+// Then the file's name and a full stop.
 inline constexpr Msg UnreadableSessionFile{2904, "The batch plot session cannot be read. Nothing was loaded from "};
 inline constexpr Msg SessionFileExtension{2895, "BPS", Msg::Data};
 

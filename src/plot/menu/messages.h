@@ -19,8 +19,8 @@ inline constexpr Msg MoveDetailPrompt{4233, "Choose the detail to move to anothe
 inline constexpr Msg CopyDetailPrompt{4234, "Choose the detail to copy to another sheet."};
 inline constexpr Msg TargetSheetFor{4235, "Choose the sheet for \""};  // the detail's name, then "."
 inline constexpr Msg DetailOnItsWay{4236, "The detail \""};            // its name, then what became of it
-inline constexpr Msg DetailOnItsWayEnd{4241, "\": "};
-inline constexpr Msg SheetIs{2541, "Sheet: "};
+inline constexpr Msg DetailOnItsWayEnd{4241, "\": "};                  // after the name, then what became of it
+inline constexpr Msg SheetIs{2541, "Sheet: "};                         // then the sheet's name
 inline constexpr Msg SheetsPrompt{2540, "Choose the sheet to show, or a command."};
 inline constexpr Msg RenameSheetPrompt{2613, "Choose the sheet to rename."};
 inline constexpr Msg SheetName{2545, "Name of the sheet:"};

@@ -17,6 +17,7 @@ inline constexpr Msg BrowserExplode{4191, "Explode|Place copies of the entities 
 inline constexpr Msg CloseBrowser{4201, "Close|Hide the symbol browser"};
 inline constexpr Msg BrowserIsometric{5050, "Isometric|Show the symbols in an isometric view"};
 inline constexpr Msg RememberInDrawing{5199, "Remember in Drawing|Keep what the browser shows with the drawing"};
+// Then the name and NothingToBrowseEnd.
 inline constexpr Msg NothingToBrowse{15600, "The symbol browser found no template file and no folder named "};
 inline constexpr Msg NothingToBrowseEnd{15601, ". It shows what it showed before."};  // after the name
 inline constexpr Msg RecentFolders{5229, "Recent Folders|Open a folder that was shown lately"};

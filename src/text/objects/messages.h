@@ -17,6 +17,7 @@ inline constexpr Msg PickTextObjectWidth{-1563,
                                          "Click how far the text is to run: that distance along it is its width."};
 inline constexpr Msg EnterTextObjectMargin{-1564, "Enter the gap between the text and its frame: "};
 inline constexpr Msg PickTextObjectToWiden{4715, "Click the text object whose width is to change."};
+// Ends "Select the entity to ...".
 inline constexpr Msg SelectTextObjectsToDelete{5540, "delete, of which only text objects go"};
 // Follows the number of text objects that went.
 inline constexpr Msg TextObjectsDeleted{5541, " text objects were deleted."};

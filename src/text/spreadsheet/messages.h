@@ -9,6 +9,7 @@ inline constexpr Msg SpreadsheetKindUnread{
     14251, "Only spreadsheets saved as CSV or TXT can be placed. Save the sheet as CSV and place that file."};
 inline constexpr Msg SpreadsheetUnreadable{14252, "This spreadsheet file could not be read: "};  // then the file
 
+// Then the file's name.
 inline constexpr Msg SpreadsheetNotConverted{14253, "The drawing of the spreadsheet could not be written: "};
 // Each joined to the spreadsheet's name, which the layers of its drawing carry.
 inline constexpr Msg SheetGridLayerSuffix{-1560, " grid"};

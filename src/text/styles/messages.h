@@ -17,7 +17,7 @@ inline constexpr Msg StyleLibraryFull{
 inline constexpr Msg NoStyleLibrary{1687, "There is no text style library yet."};
 inline constexpr Msg CreateStyleLibrary{1688, "Make a new, empty text style library?"};
 inline constexpr Msg StyleLibraryMade{1689, "The text style library was made. It holds no style yet."};
-inline constexpr Msg WithLineSpacing{1690, "Line spacing: "};
+inline constexpr Msg WithLineSpacing{1690, "Line spacing: "};  // then the spacing, and WithFont on the same line
 // Between them the name of the style, as in: A text style named LABEL is there already.
 inline constexpr Msg StyleNameTakenStart{1692, "A text style named "};
 inline constexpr Msg StyleNameTakenEnd{1693, " is there already."};

@@ -30,12 +30,12 @@ inline constexpr Msg ClickSnapPoint{769, "Click where a snap point is to go."};
 inline constexpr Msg SnapPointsNeedParallelView{
     923, "Snap points can only be placed in plan or in a parallel view. Nothing was added."};
 inline constexpr Msg ClickPointToLabel{1291, "Click the point whose coordinates are to be written."};
-inline constexpr Msg XIs{4567, "X: "};  // then the distance
-inline constexpr Msg YIs{4568, "Y: "};
-inline constexpr Msg ZIs{4569, "Z: "};
+inline constexpr Msg XIs{4567, "X: "};      // then the distance
+inline constexpr Msg YIs{4568, "Y: "};      // then the distance
+inline constexpr Msg ZIs{4569, "Z: "};      // then the distance
 inline constexpr Msg XPrefix{5046, "X: "};  // before each coordinate of a label of all three
-inline constexpr Msg YPrefix{5047, "Y: "};
-inline constexpr Msg ZPrefix{5048, "Z: "};
+inline constexpr Msg YPrefix{5047, "Y: "};  // before each coordinate of a label of all three
+inline constexpr Msg ZPrefix{5048, "Z: "};  // before each coordinate of a label of all three
 
 inline constexpr Msg AngleFollowed{1623, "The cursor now follows the angle "};  // then the angle
 inline constexpr Msg ClickEntityForAngle{1157, "Click an entity whose direction the cursor is to follow."};

@@ -49,13 +49,13 @@ inline constexpr Msg SurfaceNeedsClosed{3929, "Only a closed polyline can be a s
 inline constexpr Msg SelectToExplode{3777, "Select the polylines to break into lines and arcs."};
 inline constexpr Msg ContoursExploded{3778, " outlines became "};  // after a count, then the lines
 inline constexpr Msg LinesAnd{3779, " lines and "};                // then the arcs
-inline constexpr Msg ArcsMade{3780, " arcs."};
+inline constexpr Msg ArcsMade{3780, " arcs."};                     // after LinesAnd and the count of arcs
 
-inline constexpr Msg PerimeterWithVoids{3569, "Perimeter with voids: "};
-inline constexpr Msg NetAreaWithVoids{3570, "   Area less voids: "};
-inline constexpr Msg VolumeLessVoids{3571, "   Volume less voids: "};
-inline constexpr Msg OutlineArea{3572, "   Area: "};
-inline constexpr Msg OutlineVolume{3573, "   Volume: "};
+inline constexpr Msg PerimeterWithVoids{3569, "Perimeter with voids: "};  // then the length
+inline constexpr Msg NetAreaWithVoids{3570, "   Area less voids: "};      // after the perimeter, then the area
+inline constexpr Msg VolumeLessVoids{3571, "   Volume less voids: "};     // after the area, then the volume
+inline constexpr Msg OutlineArea{3572, "   Area: "};                      // after the perimeter, then the area
+inline constexpr Msg OutlineVolume{3573, "   Volume: "};                  // after the area, then the volume
 
 inline constexpr Msg JoinSeedIsPolyline{3576, "That is a polyline already. Click a line or arc."};
 inline constexpr Msg NoLineToJoin{3578, "There is no line or arc there. Click closer to one."};
@@ -75,7 +75,7 @@ inline constexpr Msg ClickPolylineForVoids{3770, "Click the closed polyline whos
 inline constexpr Msg AddingVoids{3771, "Polylines that are selected become voids of the one clicked."};
 inline constexpr Msg DeletingVoids{3772, "A void that is clicked is deleted."};
 inline constexpr Msg SeparatingVoids{3773, "A void that is clicked becomes a polyline of its own."};
-inline constexpr Msg SelectNewVoids{3774, "make into voids"};
+inline constexpr Msg SelectNewVoids{3774, "make into voids"};  // ends "Select the entity to ..."
 inline constexpr Msg ClickVoidToDelete{3775, "Click the void to delete."};
 inline constexpr Msg ClickVoidToSeparate{3776, "Click the void that is to become a polyline."};
 inline constexpr Msg VoidsAdded{3781, " voids were added."};  // after a count

@@ -55,6 +55,8 @@ TEST_F(ChoiceTest, AnAngleIsMeasuredInTheDrawingWhateverTheBaseAngle) {
     Pick({700, 300});
     Pick({600, 400});
     Press("Supplement");
+    EXPECT_THAT(GetErrLineText(), testing::AllOf(testing::StartsWith(GetMsg(msg::AngleIs)), testing::EndsWith(".")))
+        << "the report is a sentence";
     Press("Exit");
     Press("Exit");
     EXPECT_NEAR(answer, 45, 1e-9);

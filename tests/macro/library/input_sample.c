@@ -339,6 +339,7 @@ EXPORT int Main(int state, unsigned char action, void* frame, void* args) {
         if (question == OUTLINE || question == OUTLINE_GOES_ON) {
             snprintf(report, sizeof report, "left closed %d toggle %d", (int)outlineClosed, (int)outlineToggle);
         }
+        if (question == LAYER) snprintf(report, sizeof report, "left position %d", (int)f->position);
         return 0;
     }
     ++runs;

@@ -9,14 +9,14 @@ inline constexpr Msg ChooseGridSetting{577, "Choose a setting of this layer's gr
 inline constexpr Msg GridSnapOn{140, "The cursor snaps to the grid."};
 inline constexpr Msg GridSnapOff{141, "The cursor moves freely."};
 inline constexpr Msg ChooseGridToSpace{1391, "Choose the grid whose spacing you want to set."};
-inline constexpr Msg SnapSpacingIs{1393, "Snap: "};
-inline constexpr Msg DotSpacingIs{1394, "   Dots: "};
-inline constexpr Msg CrossSpacingIs{1395, "   Crosses: "};
+inline constexpr Msg SnapSpacingIs{1393, "Snap: "};         // then the spacing; the grids that follow on the same line
+inline constexpr Msg DotSpacingIs{1394, "   Dots: "};       // after the snap spacing, then its own
+inline constexpr Msg CrossSpacingIs{1395, "   Crosses: "};  // after the dot spacing, then its own
 inline constexpr Msg OfSnapGrid{256, "The snap grid"};
 inline constexpr Msg OfDotGrid{257, "The grid of dots"};
 inline constexpr Msg OfCrossGrid{787, "The grid of crosses"};
-inline constexpr Msg HasXSpacing{258, " has an X spacing of "};
-inline constexpr Msg HasYSpacing{259, " and a Y spacing of "};
+inline constexpr Msg HasXSpacing{258, " has an X spacing of "};  // after the grid's name, then the distance
+inline constexpr Msg HasYSpacing{259, " and a Y spacing of "};   // after the X spacing, then the distance
 inline constexpr Msg ChooseSnapSpacing{575, "Choose the spacing of the snap grid."};
 inline constexpr Msg ChooseDotSpacing{576, "Choose the spacing of the dots."};
 inline constexpr Msg ChooseCrossSpacing{786, "Choose the spacing of the crosses."};
@@ -27,15 +27,15 @@ inline constexpr Msg ChooseGridColour{788, "Choose the colour of the grid."};
 inline constexpr Msg CrossSizePrompt{789, "Size of the crosses, in pixels:"};
 inline constexpr Msg AngleDivisionsPrompt{271, "Number of directions that ortho snaps to:"};
 inline constexpr Msg TooManyAngleDivisions{272, "There can be at most 720 directions. There are now 36."};
-inline constexpr Msg AngleStepIs{273, "The cursor snaps every "};
+inline constexpr Msg AngleStepIs{273, "The cursor snaps every "};  // then the angle and a full stop
 inline constexpr Msg GridAnglePrompt{260, "Angle of the grid:"};
 inline constexpr Msg EnterGridOrigin{253, "Enter the origin of the grid."};
 inline constexpr Msg GridOriginOnAllLayers{797, "The new origin goes to all layers."};
 inline constexpr Msg GridOriginOnThisLayer{798, "The new origin goes to the current layer only."};
 
 inline constexpr Msg ChooseSnaps{1002, "Choose the points to snap to."};
-inline constexpr Msg SnapModeOn{1311, " snapping is on."};
-inline constexpr Msg SnapModeOff{1312, " snapping is off."};
+inline constexpr Msg SnapModeOn{1311, " snapping is on."};    // after the snap's name
+inline constexpr Msg SnapModeOff{1312, " snapping is off."};  // after the snap's name
 inline constexpr Msg SnapDivisionsPrompt{1001, "Number of equal parts to snap to:"};
 inline constexpr Msg SnapOffsetPrompt{4992, "Distance of the offset points:"};
 inline constexpr Msg SnapOffsetOn{4993, "Offset points are offered beside ends, middles and crossings."};

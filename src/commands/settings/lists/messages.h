@@ -7,9 +7,9 @@ namespace zk::msg {
 
 inline constexpr Msg ChooseList{806, "Choose the list to edit."};
 inline constexpr Msg AnyKeyAfterList{837, "The function keys show the list. Press any key to go on."};
-inline constexpr Msg ListFileIs{826, "The list file "};
-inline constexpr Msg ListFileSaved{827, " was saved."};
-inline constexpr Msg ListFileLoaded{828, " was loaded."};
+inline constexpr Msg ListFileIs{826, "The list file "};    // then the file's name and ListFileSaved or ListFileLoaded
+inline constexpr Msg ListFileSaved{827, " was saved."};    // after the file's name
+inline constexpr Msg ListFileLoaded{828, " was loaded."};  // after the file's name
 
 inline constexpr Msg EditScales{1020, "Choose what to do with the scales."};
 inline constexpr Msg ScaleNamePrompt{834, "Name of the scale:"};

@@ -5,6 +5,7 @@
 
 namespace zk::msg {
 
+// After the attribute's name.
 inline constexpr Msg TooManyAttribBytes{4281, " was not stored: an attribute holds at most 255 bytes."};
 
 inline constexpr Msg ArticlePrefix{2155, "ART_", Msg::Data};

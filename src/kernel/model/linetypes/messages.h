@@ -45,10 +45,10 @@ inline constexpr Msg OldLineTypeFileName{528, "zdrkwin.lin", Msg::Data};
 inline constexpr Msg LineTypeFileExists{4371, "The library already has a line type of this name."};
 inline constexpr Msg ReplaceLineTypeFile{4372, "Replace it?"};
 inline constexpr Msg SaveLineTypeCaption{4373, "Save Line Type"};
-inline constexpr Msg TheLineTypeFile{4564, "The line type file "};
+inline constexpr Msg TheLineTypeFile{4564, "The line type file "};  // then the file's name and what became of it
 inline constexpr Msg NoLineTypeToSave{9410, "The drawing has no line type of its own by that name. Nothing was saved."};
 inline constexpr Msg LineTypesNotSaved{9412,
                                        "The drawing is full: some line types were not saved. Purge it and save again."};
-inline constexpr Msg LineTypesPurged{5213, " unused line types were removed."};
+inline constexpr Msg LineTypesPurged{5213, " unused line types were removed."};  // after their count
 
 }  // namespace zk::msg

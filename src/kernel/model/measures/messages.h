@@ -18,7 +18,7 @@ inline constexpr Msg VolumeMillimetres{1519, " mm"};
 inline constexpr Msg SquareUnits{4611, " sq"};
 inline constexpr Msg CubicUnits{4612, " cu"};
 
-inline constexpr Msg Acres{1097, " acres"};
+inline constexpr Msg Acres{1097, " acres"};  // after an area
 
 // Each is followed by a value.
 inline constexpr Msg NetAreaValue{480, "Area: "};

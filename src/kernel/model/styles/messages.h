@@ -14,8 +14,8 @@ inline constexpr Msg WallStyleExtension{-1548, ".zkwall", Msg::Data};
 inline constexpr Msg DoorStyleExtension{-1538, ".zkdoor", Msg::Data};
 inline constexpr Msg WindowStyleExtension{-1541, ".zkwindow", Msg::Data};
 
-inline constexpr Msg WallStylesPurged{5209, " unused wall styles were removed."};
-inline constexpr Msg DoorStylesPurged{5210, " unused door styles were removed."};
-inline constexpr Msg WindowStylesPurged{5211, " unused window styles were removed."};
+inline constexpr Msg WallStylesPurged{5209, " unused wall styles were removed."};      // after their count
+inline constexpr Msg DoorStylesPurged{5210, " unused door styles were removed."};      // after their count
+inline constexpr Msg WindowStylesPurged{5211, " unused window styles were removed."};  // after their count
 
 }  // namespace zk::msg

@@ -1,11 +1,11 @@
 #include "kernel/model/symbols/layer_file_reading.h"
 
-#include "base/files/file.h"
 #include "base/files/file_system.h"
 #include "base/text/lines.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/copy.h"
 #include "kernel/model/entities/groups.h"
+#include "kernel/model/header/file_for_reading.h"
 #include "kernel/model/layers/current_layer.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/layers/names.h"
@@ -16,7 +16,6 @@
 #include "kernel/model/symbols/file_header.h"
 #include "kernel/model/symbols/layer_files.h"
 #include "kernel/model/symbols/messages.h"
-#include "kernel/model/symbols/settings_block.h"
 #include "kernel/model/symbols/symbol_copy.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/records/events.h"
@@ -63,17 +62,6 @@ bool CopyContents(const LayerFile& file, TLayerRec& layer, CopyOptions options) 
            CopyAtrChain({*file.drawing, file.header.attributes.first}, layer, SameName::Overwrite);
 }
 
-// The pages, without the settings that may follow them.
-std::unique_ptr<PageFile> LayerFilePages(const FilePath& name) {
-    const Result<std::string> content = ReadFile(name);
-    if (!content) return nullptr;
-    auto bytes = std::as_bytes(std::span(*content));
-    if (bytes.size() % PageSize != 0) {
-        if (const auto block = FindSettingsBlock(bytes)) bytes = bytes.first(*block);
-    }
-    return MemoryStoreFile({bytes.begin(), bytes.end()});
-}
-
 // A trial copy meets whatever is damaged before a drawing does.
 bool IsWhole(const LayerFile& file) {
     Drawing trial;
@@ -101,20 +89,15 @@ void TakeSettings(const LayerFile& file, TLayerRec& layer) {
 }  // namespace
 
 Result<LayerFile, Msg> OpenLayerFile(const FilePath& name) {
+    auto read = LoadFileForReading(name, {.title = msg::LayerFileTitle});
+    if (!read) return read.error() == ReadRefusal::TooOld ? msg::LayerFileTooOld : msg::LayerFileUnreadable;
     LayerFile file;
-    const auto bytes = File::Open(name);
-    const bool hasHeader = bytes && bytes->ReadAt(FileHeaderOffset, WritableBytesOf(file.header));
-    const auto version = hasHeader ? VersionAfter(msg::LayerFileTitle, file.header.text) : std::nullopt;
-    if (!version) return msg::LayerFileUnreadable;
-    if (!IsVersion11OrLater(*version)) return msg::LayerFileTooOld;
-
+    file.drawing = std::move(read->drawing);
+    std::ranges::copy(file.drawing->Store().HeaderPage().subspan(FileHeaderOffset, sizeof file.header),
+                      WritableBytesOf(file.header).begin());
     const QuietDbErrors quiet;
     try {
-        auto store = TDrawingStore::OpenDrawingStore(LayerFilePages(name));
-        if (!store) return msg::LayerFileUnreadable;
-        file.drawing = std::make_unique<Drawing>(*std::move(store));
-        file.drawing->Store().ShareHeaderPage();
-        LoadTables(*file.drawing, file.header, *version);
+        LoadTables(*file.drawing, file.header, read->version);
         if (IsWhole(file)) return file;
     } catch (const EZandrikInvalidOperation&) {
         // Reported as any other damage.

@@ -6,7 +6,7 @@
 namespace zk::msg {
 
 inline constexpr Msg SymbolLayerName{4305, "0", Msg::Data};
-inline constexpr Msg Working{5542, "Working... "};
+inline constexpr Msg Working{5542, "Working... "};  // shown alone while the work lasts
 
 // Symbol and layer files. A title has at most 24 characters.
 inline constexpr Msg LayerFileTitle{2172, "Zandrik layer file v", Msg::Data};

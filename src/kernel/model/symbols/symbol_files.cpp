@@ -1,6 +1,7 @@
 #include "kernel/model/symbols/symbol_files.h"
 #include "kernel/model/hatches/old_hatch_data.h"
 
+#include "base/files/file.h"
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
 #include "base/settings/extensions.h"
@@ -8,6 +9,7 @@
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
+#include "kernel/model/header/file_for_reading.h"
 #include "kernel/model/linetypes/line_type_storage.h"
 #include "kernel/model/objects/relink.h"
 #include "kernel/model/styles/style_lists.h"
@@ -112,19 +114,30 @@ bool IsWhole(const TSymbolRec& symbol) {
 
 Error Refusal(Msg why, const FilePath& name) { return {GetMsg(why) + name.native()}; }
 
-Result<SymbolFile> OpenSymbolFile(const FilePath& name, SymbolFileKind kind) {
-    const auto bytes = File::Open(name);
-    if (!bytes) return bytes.error();
-    SymbolFileHeader header;
-    const bool hasHeader = static_cast<bool>(bytes->ReadAt(FileHeaderOffset, WritableBytesOf(header)));
-    const auto version = hasHeader ? VersionAfter(TitleOf(kind), header.text) : std::nullopt;
-    if (!version) return Refusal(msg::NotASymbolFile, name);
-    if (!IsVersion11OrLater(*version)) return Refusal(msg::SymbolFileTooOld, name);
+Msg RefusalFor(ReadRefusal refusal) {
+    switch (refusal) {
+    case ReadRefusal::NotItsKind: return msg::NotASymbolFile;
+    case ReadRefusal::TooOld: return msg::SymbolFileTooOld;
+    case ReadRefusal::CannotOpen:
+    case ReadRefusal::Damaged:
+    case ReadRefusal::TooLarge: return msg::SymbolFileDamaged;
+    }
+    return msg::SymbolFileDamaged;  // a value that no refusal has
+}
 
-    auto store = TDrawingStore::OpenDrawingStore(LoadStoreFile(name));
-    if (!store) return Refusal(msg::SymbolFileDamaged, name);
-    SymbolFile file{std::make_unique<Drawing>(*std::move(store))};
-    file.drawing->Store().ShareHeaderPage();
+Result<SymbolFile> OpenSymbolFile(const FilePath& name, SymbolFileKind kind) {
+    auto read = LoadFileForReading(name, {.title = TitleOf(kind)});
+    if (!read) {
+        // What the system says of a file that cannot be opened says more than that it is damaged.
+        if (read.error() == ReadRefusal::CannotOpen) {
+            if (auto file = File::Open(name); !file) return file.error();
+        }
+        return Refusal(RefusalFor(read.error()), name);
+    }
+    SymbolFile file{std::move(read->drawing)};
+    SymbolFileHeader header;
+    std::ranges::copy(file.drawing->Store().HeaderPage().subspan(FileHeaderOffset, sizeof header),
+                      WritableBytesOf(header).begin());
     file.symbol = ReadSymbolFileHeader(*file.drawing, header);
     file.symbol.name = WithoutSymbolExt(name).native();
     if (!IsWhole(file.symbol)) return Refusal(msg::SymbolFileDamaged, name);

@@ -1,16 +1,11 @@
 #include "kernel/model/xrefs/address_spaces.h"
 
-#include "base/files/file.h"
 #include "base/files/file_system.h"
-#include "base/files/safe_writer.h"
-#include "base/settings/paths.h"
-#include "kernel/model/header/drawing_file.h"
+#include "kernel/model/header/file_for_reading.h"
 #include "kernel/model/storage/entity_storage.h"
 #include "kernel/model/symbols/symbols.h"
 #include "kernel/model/xrefs/xref.h"
-#include "kernel/records/hooks.h"
 #include "kernel/store/db_error.h"
-#include "kernel/store/page_file.h"
 
 namespace zk {
 namespace {
@@ -20,31 +15,12 @@ struct LoadedFor {
     Handle<Drawing> host;
 };
 
-// An empty file in the swap folder that nobody else can have.
-std::optional<FilePath> MakeUniqueTempName(const Drawing& host, const FilePath& file) {
-    const std::string prefix = host.Path().stem().native() + "." + file.stem().native();
-    const auto made = File::CreateTemporary(GetPathDir(PathEntry::Swap, CreateFolder::Yes), prefix);
-    return made ? std::optional(made->Name()) : std::nullopt;
-}
-
-bool FillWorkingCopy(const FilePath& file, const FilePath& copy) {
-    return Hooks().makeWorkingCopy ? Hooks().makeWorkingCopy(file, copy) : static_cast<bool>(CopyFile(file, copy));
-}
-
-// The copy loses its name once it is open, so not even a crash leaves it behind.
-std::unique_ptr<PageFile> OpenWorkingCopy(const Drawing& host, const FilePath& file) {
-    const auto copy = MakeUniqueTempName(host, file);
-    if (!copy) return nullptr;
-    const Finally unlink([&] { static_cast<void>(RemoveFile(*copy)); });
-    return FillWorkingCopy(file, *copy) ? OpenStoreFile(*copy) : nullptr;
-}
-
 }  // namespace
 
 std::unique_ptr<Drawing> LoadDrawingCopy(Drawing& host, const FilePath& file) {
-    auto opened = OpenDrawing(OpenWorkingCopy(host, file));
-    if (!opened) return nullptr;
-    std::unique_ptr<Drawing> drawing = *std::move(opened);
+    auto read = LoadFileForReading(file, {.pages = ReadPages::WorkingCopy});
+    if (!read) return nullptr;
+    std::unique_ptr<Drawing> drawing = std::move(read->drawing);
     drawing->SetPath(file);
     drawing->Get<LoadedFor>().host = host;
 

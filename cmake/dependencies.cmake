@@ -13,3 +13,13 @@ find_path(HUNSPELL_INCLUDE_DIR hunspell/hunspell.hxx REQUIRED)
 find_library(FREEXL_LIBRARY freexl REQUIRED)
 find_path(FREEXL_INCLUDE_DIR freexl.h REQUIRED)
 find_path(HERSHEY_FOLDER rowmans.jhf PATH_SUFFIXES share/hershey-fonts REQUIRED)
+
+# The dynamic linker looks each symbol up in every library in the order in which the program names them, and nearly
+# every lookup of a start ends in the C and C++ runtimes or in Qt. A program that names those first spends less of its
+# start in the linker.
+find_library(C_RUNTIME NAMES libc.so.6 REQUIRED)
+function(zk_name_runtimes_first target)
+    target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed" ${C_RUNTIME} -lstdc++
+                        "$<TARGET_FILE:Qt6::Core>" "$<TARGET_FILE:Qt6::Gui>" "$<TARGET_FILE:Qt6::Widgets>"
+                        "LINKER:--pop-state")
+endfunction()

@@ -62,11 +62,11 @@ Result<> FindSupportFiles() {
 }
 
 Result<> LoadLabels() {
-    const Result<std::string> labels = ReadFile(GetLabelFileName());
-    if (!labels) return labels.error();
-    if (SplitLines(*labels).size() < 2) return Error{FromUtf8(GetLabelFileName().string()) + GetMsg(msg::HasNoLabels)};
     LoadLabelFiles();
-    return {};
+    if (FirstLabelFileLines() >= 2) return {};
+    // Read once more, to say why.
+    if (const Result<std::string> labels = ReadFile(GetLabelFileName()); !labels) return labels.error();
+    return Error{FromUtf8(GetLabelFileName().string()) + GetMsg(msg::HasNoLabels)};
 }
 
 Result<> FindPalette() {

@@ -1,14 +1,19 @@
 #include "base/files/profile.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "base/files/file_system.h"
 #include "base/files/safe_writer.h"
@@ -22,6 +27,27 @@ namespace fs = std::filesystem;
 // The fingerprint of each file as it was last shipped, by name. A file that still has it was not changed by the user.
 using Manifest = std::map<std::string, std::string>;
 constexpr std::string_view ManifestName = ".shipped";
+
+// What the shipped files looked like on the disk when their fingerprints were last taken, so that a start need not
+// read them again: a file that is replaced or written gets a new inode, size or change time, which no one can set back.
+// The fingerprints are those of the shipped folder named on the first line.
+constexpr std::string_view StampsName = ".shipped-stamps";
+
+struct Stamp {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modified = 0, changed = 0;  // nanoseconds since the epoch
+
+    bool operator==(const Stamp&) const = default;
+};
+
+struct StampedFingerprint {
+    Stamp stamp;
+    std::string fingerprint;
+
+    bool operator==(const StampedFingerprint&) const = default;
+};
+
+using Stamps = std::map<std::string, StampedFingerprint>;
 
 FilePath Variable(const char* name) {
     const char* value = std::getenv(name);
@@ -86,15 +112,78 @@ bool IsUnchanged(const FilePath& file, std::string_view shippedFingerprint) {
     return content && Fingerprint(*content) == shippedFingerprint;
 }
 
-Result<> Deliver(const FilePath& shipped, const FilePath& name, Manifest& manifest) {
-    const auto content = ReadFile(shipped / name);
-    if (!content) return content.error();
+std::int64_t Nanoseconds(const timespec& time) { return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; }
+
+std::optional<Stamp> StampOf(const FilePath& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+    return Stamp{status.st_dev, status.st_ino, static_cast<std::uint64_t>(status.st_size), Nanoseconds(status.st_mtim),
+                 Nanoseconds(status.st_ctim)};
+}
+
+Stamps ReadStamps(const FilePath& shipped) {
+    Stamps stamps;
+    std::istringstream lines(ReadFile(GetExeDir() / StampsName).value_or(""));
+    if (std::string folder; !std::getline(lines, folder) || folder != shipped.native()) return stamps;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        StampedFingerprint known;
+        Stamp& stamp = known.stamp;
+        std::string name;
+        if (fields >> stamp.device >> stamp.inode >> stamp.size >> stamp.modified >> stamp.changed >>
+                known.fingerprint >> std::ws &&
+            std::getline(fields, name)) {
+            stamps[name] = known;
+        }
+    }
+    return stamps;
+}
+
+// The stamps only spare reading, so a profile that cannot keep them costs no more than the reading.
+void WriteStamps(const FilePath& shipped, const Stamps& stamps) {
+    SafeWriter writer(GetExeDir() / StampsName);
+    writer.Write(shipped.native() + "\n");
+    for (const auto& [name, known] : stamps) {
+        const Stamp& stamp = known.stamp;
+        writer.Write(fmt::format("{} {} {} {} {} {} {}\n", stamp.device, stamp.inode, stamp.size, stamp.modified,
+                                 stamp.changed, known.fingerprint, name));
+    }
+    std::ignore = writer.Commit();
+}
+
+// One fill's view of the shipped folder: the stamps of the last fill, and those that this one takes.
+struct Stamping {
+    Stamps known, taken;
+    std::int64_t settledBefore;  // a file written since could look the same after another write in the same tick
+};
+
+Result<> Deliver(const FilePath& shipped, const std::string& name, Manifest& manifest, Stamping& stamping) {
+    const FilePath source = shipped / name;
+    // Taken before the reading, so that a file that changes meanwhile is read again next time.
+    const std::optional<Stamp> stamp = StampOf(source);
+    const auto known = stamping.known.find(name);
+    std::optional<std::string> content;
+    std::string fingerprint;
+    if (stamp && known != stamping.known.end() && known->second.stamp == *stamp) {
+        fingerprint = known->second.fingerprint;
+    } else {
+        auto read = ReadFile(source);
+        if (!read) return read.error();
+        content = std::move(*read);
+        fingerprint = Fingerprint(*content);
+    }
+    if (stamp && std::max(stamp->modified, stamp->changed) < stamping.settledBefore)
+        stamping.taken[name] = {*stamp, fingerprint};
 
     const FilePath target = GetExeDir() / name;
-    const std::string fingerprint = Fingerprint(*content);
     const std::string previous = std::exchange(manifest[name], fingerprint);
     if (FileExists(target) && (fingerprint == previous || !IsUnchanged(target, previous))) return {};
 
+    if (!content) {
+        auto read = ReadFile(source);
+        if (!read) return read.error();
+        content = std::move(*read);
+    }
     if (!ForceDirs(target.parent_path())) return FileError("create", target.parent_path(), EACCES);
     return WriteFile(target, *content);
 }
@@ -122,15 +211,20 @@ FilePath BuiltInIconFolder() { return ExecutableFile().parent_path().parent_path
 
 FilePath ShippedDataFolder() { return ExecutableFile().parent_path().parent_path() / "share/zandrik/"; }
 
-Result<> FillProfile(const FilePath& shipped) {
+Result<> FillProfile(const FilePath& shipped, std::chrono::nanoseconds settled) {
     const Manifest before = ReadManifest();
     Manifest manifest = before;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    Stamping stamping{
+        ReadStamps(shipped), {}, std::chrono::duration_cast<std::chrono::nanoseconds>(now - settled).count()};
     std::error_code error;
     for (fs::recursive_directory_iterator entry(shipped, error), end; entry != end; entry.increment(error)) {
-        if (!FileExists(entry->path())) continue;
-        if (auto done = Deliver(shipped, entry->path().lexically_relative(shipped), manifest); !done) return done;
+        if (std::error_code ignored; !entry->is_regular_file(ignored)) continue;
+        if (auto done = Deliver(shipped, entry->path().lexically_relative(shipped).string(), manifest, stamping); !done)
+            return done;
     }
     if (error) return FileError("read", shipped, error.value());
+    if (stamping.taken != stamping.known) WriteStamps(shipped, stamping.taken);
     return manifest == before ? Result<>() : WriteManifest(manifest);
 }
 

@@ -1,6 +1,7 @@
 // The user's profile: the folder that holds the settings and the user's own copy of the support files.
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "base/files/file_path.h"
@@ -23,8 +24,11 @@ FilePath ExecutableFile();
 FilePath BuiltInIconFolder();
 FilePath ShippedDataFolder();
 
-// Copies the shipped files that the profile lacks, and renews those that the user has not changed.
-Result<> FillProfile(const FilePath& shipped = ShippedDataFolder());
+// Copies the shipped files that the profile lacks, and renews those that the user has not changed. A shipped file that
+// has kept its inode, size and times since the last fill is not read again; the times of one written less than
+// `settled` before the fill are not trusted, because the clock that stamps files moves in steps.
+Result<> FillProfile(const FilePath& shipped = ShippedDataFolder(),
+                     std::chrono::nanoseconds settled = std::chrono::seconds(2));
 
 // Moves to another profile, which empties every ProfileCache.
 void SwitchProfile(const FilePath& folder);

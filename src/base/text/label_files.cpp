@@ -175,6 +175,8 @@ Result<> WriteLines(const FilePath& file, const std::vector<std::string_view>& l
 
 }  // namespace
 
+std::size_t FirstLabelFileLines() { return Files().firstLines.size(); }
+
 Signal<int>& LabelTextChanged() {
     static Signal<int> changed;
     return changed;

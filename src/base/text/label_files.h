@@ -30,6 +30,8 @@ FilePath GetLabelFile2Name();
 
 // Reads both files and the settings for them, or reads them again. A file that cannot be read holds no labels.
 void LoadLabelFiles();
+// The lines of the first file: those that it held when it was loaded, and those that were added since.
+std::size_t FirstLabelFileLines();
 
 // Editing the loaded files, for the label file editor. The two caption columns are as wide in both files.
 enum class LabelColumn { ShortCaption = 0, LongCaption = 1 };

@@ -23,13 +23,6 @@ std::string_view ExtractMsgText(std::string_view line) {
     return end < start ? std::string_view() : line.substr(start, end - start);
 }
 
-// Each line's text, in place: a start-up reads some 25,000 lines.
-std::vector<std::string_view> TextsOf(std::string_view content) {
-    std::vector<std::string_view> texts = SplitLines(content);
-    for (std::string_view& line : texts) line = ExtractMsgText(line.substr(0, LongestLine));
-    return texts;
-}
-
 std::optional<MessageFiles>& Loaded() {
     static ProfileCache<std::optional<MessageFiles>> files;
     return files.Get();
@@ -40,21 +33,20 @@ std::optional<MessageFiles>& Loaded() {
 MessageFiles::MessageFiles(std::string_view firstContent, std::string_view secondContent, bool showNumbers)
     : firstContent_(std::make_shared<const std::string>(firstContent)),
       secondContent_(std::make_shared<const std::string>(secondContent)),
-      first_(TextsOf(*firstContent_)),
-      second_(TextsOf(*secondContent_)),
+      first_(SplitLines(*firstContent_)),
+      second_(SplitLines(*secondContent_)),
       showNumbers_(showNumbers) {}
 
 std::string MessageFiles::Text(Msg message) const {
-    const auto& texts = message.number > 0 ? first_ : second_;
+    const auto& lines = message.number > 0 ? first_ : second_;
     const auto index = static_cast<std::size_t>(std::llabs(message.number));
-    const bool listed = index < texts.size();
+    const bool listed = index < lines.size();
+    const std::string_view text = listed ? ExtractMsgText(lines[index].substr(0, LongestLine)) : std::string_view();
 
     // A file that the user has edited outlives upgrades, and may lack data that the program has come to need.
-    if (message.use == Msg::Data) {
-        return std::string(listed && !texts[index].empty() ? texts[index] : message.text);
-    }
+    if (message.use == Msg::Data) return std::string(!text.empty() ? text : message.text);
     if (!listed) return "Unable to read message from message file.";
-    return showNumbers_ ? fmt::format("({}) {}", index + 1, texts[index]) : std::string(texts[index]);
+    return showNumbers_ ? fmt::format("({}) {}", index + 1, text) : std::string(text);
 }
 
 const std::optional<MessageFiles>& LoadedMsgFiles() { return Loaded(); }

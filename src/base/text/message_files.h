@@ -24,7 +24,8 @@ public:
     std::string Text(Msg message) const;
 
 private:
-    // The texts are views into the contents, which are shared by every copy.
+    // The lines are views into the contents, which are shared by every copy. A text is cut from its line when it is
+    // asked for: a start reads some 25,000 lines and shows a few hundred of them.
     std::shared_ptr<const std::string> firstContent_, secondContent_;
     std::vector<std::string_view> first_, second_;
     bool showNumbers_;

@@ -1,6 +1,11 @@
 #include "base/text/strings.h"
 
 #include <algorithm>
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "base/text/code_page.h"
 
@@ -43,21 +48,37 @@ std::string_view TrimRight(std::string_view text) {
 
 std::string_view Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
 
+namespace {
+
+// Where the first CR or LF at or after `from` stands, or the size when there is none. The files of messages and labels
+// that every start reads hold some 50,000 short lines, so sixteen characters are looked at in one step.
+std::size_t FindLineBreak(std::string_view text, std::size_t from) {
+#ifdef __SSE2__
+    const __m128i returns = _mm_set1_epi8('\r'), newlines = _mm_set1_epi8('\n');
+    for (; from + 16 <= text.size(); from += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+        const int breaks =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, returns), _mm_cmpeq_epi8(chunk, newlines)));
+        if (breaks != 0) return from + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(breaks)));
+    }
+#endif
+    for (; from < text.size(); ++from) {
+        if (text[from] == '\r' || text[from] == '\n') return from;
+    }
+    return text.size();
+}
+
+}  // namespace
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
-    // The breaks are found by searches for each kind, which skip many characters at a time: the files of messages and
-    // labels that every start reads hold some 50,000 lines. The next '\n' is kept, so that a file of lone '\r's is not
-    // searched to its end at every line.
     std::vector<std::string_view> lines;
     std::size_t at = 0;
-    std::size_t newline = text.find('\n');
     while (at < text.size()) {
-        if (newline < at) newline = text.find('\n', at);
-        const std::size_t end = std::min(text.substr(0, newline).find('\r', at), newline);
+        const std::size_t end = FindLineBreak(text, at);
         lines.push_back(text.substr(at, end - at));
-        if (end == text.npos) break;
-        at = end;
-        if (text[at] == '\r') ++at;
-        if (at < text.size() && text[at] == '\n') ++at;
+        if (end == text.size()) break;
+        at = end + 1;
+        if (text[end] == '\r' && at < text.size() && text[at] == '\n') ++at;
     }
     return lines;
 }

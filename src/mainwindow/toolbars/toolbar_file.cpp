@@ -62,9 +62,11 @@ ToolbarLayout ReadToolbarLayout(const TZKIniFile& file, Appending appending) {
     for (const std::string& section : file.Sections()) {
         ToolbarItem button{
             .kind = Kind::Button, .hint = Value(file, section, "Hint"), .icon = Value(file, section, "Icon")};
-        // Each entry but a separator has a key of its own, so a count beyond that is no count the file can mean.
-        const int entryCount = std::min(file.ReadInteger(section, "DropDownCount", 0),
-                                        2 * static_cast<int>(file.Keys(section).size()) + 1);
+        // Each entry but a separator has a key of its own, so a count beyond that is no count the file can mean. Most
+        // buttons have no entries, and their keys need not be counted.
+        const int declaredCount = file.ReadInteger(section, "DropDownCount", 0);
+        const int entryCount =
+            declaredCount > 0 ? std::min(declaredCount, 2 * static_cast<int>(file.Keys(section).size()) + 1) : 0;
         for (int entry = 0; entry < entryCount; ++entry) {
             const std::string suffix = EntrySuffix(entry);
             ToolbarCommand command = FindToolbarCommand(file, section, suffix, appending);

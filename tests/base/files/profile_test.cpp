@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "base/files/system_calls.h"
+#include "base/scoped.h"
 #include "support/fresh_profile.h"
 
 namespace zk {
@@ -28,6 +32,43 @@ TEST(Profile, AnUpgradeRenewsOnlyWhatTheUserLeftAlone) {
         EXPECT_EQ(profile.Read("deleted"), "1");
     }
     EXPECT_FALSE(FillProfile(shipped / "nowhere"));
+}
+
+// The names of the files that are opened.
+class OpenedFiles final : public SystemCalls {
+public:
+    int Open(const char* name, int flags) override {
+        names.emplace_back(name);
+        return SystemCalls::Open(name, flags);
+    }
+
+    std::vector<std::string> names;
+};
+
+TEST(Profile, ReadsOnlyTheShippedFilesThatChangedSinceTheLastFill) {
+    const test::FreshProfile profile;
+    const test::TempDir shipped;
+    for (const char* name : {"kept", "replaced", "Line Types/restored"}) shipped.Write(name, "1");
+    constexpr std::chrono::nanoseconds AnyAge{0};  // the files were written just now
+    ASSERT_TRUE(FillProfile(shipped.Path(), AnyAge));
+
+    // An upgrade puts a new file of the same size in the old one's place.
+    std::filesystem::rename(shipped.Write("new", "2"), shipped / "replaced");
+    std::filesystem::remove(profile / "Line Types/restored");
+    OpenedFiles opened;
+    {
+        const Override calls(SystemCalls::active, &opened);
+        ASSERT_TRUE(FillProfile(shipped.Path(), AnyAge));
+    }
+    std::vector<std::string> shippedOpened;
+    for (const std::string& name : opened.names) {
+        if (name.starts_with(shipped.Path().native()))
+            shippedOpened.push_back(name.substr(shipped.Path().native().size()));
+    }
+    EXPECT_THAT(shippedOpened, testing::UnorderedElementsAre("/replaced", "/Line Types/restored"));
+    EXPECT_EQ(profile.Read("kept"), "1");
+    EXPECT_EQ(profile.Read("replaced"), "2");
+    EXPECT_EQ(profile.Read("Line Types/restored"), "1");
 }
 
 TEST(Profile, CachesDoNotOutliveIt) {

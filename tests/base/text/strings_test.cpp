@@ -8,6 +8,11 @@ namespace {
 TEST(Strings, SplitsAtEveryKindOfLineEnd) {
     EXPECT_THAT(SplitLines("a\r\nb\rc\n\n\rd"), testing::ElementsAre("a", "b", "c", "", "", "d"));
     EXPECT_THAT(SplitLines("a\r\n"), testing::ElementsAre("a"));
+    // Breaks on either side of a step of sixteen characters, and a long last line without one.
+    const std::string sixteen(16, 'x'), fifteen(15, 'y');
+    EXPECT_THAT(SplitLines(fifteen + "\r\n" + sixteen + "\r" + sixteen + sixteen + "\n\n" + fifteen + sixteen),
+                testing::ElementsAre(fifteen, sixteen, sixteen + sixteen, "", fifteen + sixteen));
+    EXPECT_THAT(SplitLines(sixteen + "\r"), testing::ElementsAre(sixteen));
 }
 
 TEST(Strings, CutsAndPadsWithinBounds) {

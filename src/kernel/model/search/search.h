@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/function_ref.h"
+#include "kernel/model/search/line_in_place.h"
 #include "kernel/model/search/mode.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/layer.h"
@@ -64,19 +65,6 @@ public:
 private:
     TModeRec mode_;
     bool readOver_;
-};
-
-// A line as a walk in runs reads it in place: what decides how it is drawn, and its ends.
-struct LineInPlace {
-    lgl_addr addr;
-    LinePart line;
-    std::int32_t colour = 1;
-    std::int32_t lineType = 1;
-    std::uint32_t selectionBits = 0;
-    std::uint8_t weight = 1;
-    std::uint8_t tag = 0;
-    std::uint8_t penStyle = 1;
-    bool hasAttributes = false;
 };
 
 // Walks what a mode lets through, as EntitiesToLookAt does, but hands out the lines that follow each other as a run,

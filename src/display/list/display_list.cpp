@@ -90,13 +90,19 @@ std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {
     Reserve(slots_, lines.size());
     Reserve(plainLines_, lines.size());
     Reserve(plainAddresses_, lines.size());
+    // What NewSlot and Kept do, with what they look up held for the whole run.
+    const bool single = store_.vertices.Precision() == DisplayListPrecision::Single;
     std::size_t taken = 0;
     for (const LineInPlace& line : lines) {
-        if (!isFinite(line.line.from) || !isFinite(line.line.to)) break;
-        const std::uint32_t slot = NewSlot(line.addr);
-        if (slot == Empty) break;
-        slots_[slot] = static_cast<std::uint32_t>(plainLines_.size()) | PlainMark;
-        plainLines_.push_back({store_.vertices.Kept(line.line.from), store_.vertices.Kept(line.line.to), line.colour});
+        const auto [from, to] = line.line;
+        if (!isFinite(from) || !isFinite(to)) break;
+        if (std::ssize(slotOfBlock_) <= line.addr.page) AddPagesUpTo(line.addr.page);
+        std::uint32_t& slot = slotOfBlock_[line.addr.page][line.addr.offset / BlockSize];
+        if (slot != Empty) break;
+        slot = SlotCount();
+        slots_.push_back(static_cast<std::uint32_t>(plainLines_.size()) | PlainMark);
+        plainLines_.push_back(single ? PlainLine{store_.vertices.Kept(from), store_.vertices.Kept(to), line.colour}
+                                     : PlainLine{{from.x, from.y}, {to.x, to.y}, line.colour});
         plainAddresses_.push_back(line.addr);
         ++taken;
     }
@@ -161,8 +167,12 @@ std::uint32_t ZKDispList::SlotOf(lgl_addr address) const {
     return page < slotOfBlock_.size() && block < BlocksPerPage ? slotOfBlock_[page][block] : Empty;
 }
 
+void ZKDispList::AddPagesUpTo(int page) {
+    while (std::ssize(slotOfBlock_) <= page) slotOfBlock_.emplace_back().fill(Empty);
+}
+
 std::uint32_t ZKDispList::NewSlot(lgl_addr address) {
-    while (std::ssize(slotOfBlock_) <= address.page) slotOfBlock_.emplace_back().fill(Empty);
+    if (std::ssize(slotOfBlock_) <= address.page) AddPagesUpTo(address.page);
     std::uint32_t& slot = slotOfBlock_[address.page][address.offset / BlockSize];
     if (slot != Empty) return Empty;
     slots_.push_back(Empty);

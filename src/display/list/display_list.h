@@ -144,6 +144,7 @@ private:
     std::uint32_t SlotOf(lgl_addr address) const;
     // Empty where the address has a slot already.
     std::uint32_t NewSlot(lgl_addr address);
+    [[gnu::noinline]] void AddPagesUpTo(int page);
     void IndexPlainLines();
     void Vacate(std::uint32_t slot);
 

@@ -195,17 +195,19 @@ using LineBlockPointers = std::array<const Block*, LineBlocks>;
 }
 
 // The blocks of the line whose head is given; false where the chain is cut short. A record's blocks usually lie side
-// by side, each below the one that links to it. Where a link leads there, the block is read from where it was
+// by side, each below the one that links to it. Where the links lead there, the blocks are read from where they were
 // expected, so that the processor fetches all of them at once rather than each after the link to it has arrived; any
 // other link is followed as it stands.
 bool LineBlocksAt(BlockRun& run, lgl_addr at, LineBlockPointers& blocks) {
+    if (!run.UsedBelow(at, LineBlocks - 1)) [[unlikely]]
+        return LinkedLineBlocks(run, blocks, 1);
+    const Block* head = blocks[0];
     lgl_addr below = at;
     for (int i = 1; i < LineBlocks; ++i) {
         below.offset -= BlockSize;
-        if (blocks[i - 1]->next != below) [[unlikely]]
+        if (head[1 - i].next != below) [[unlikely]]
             return LinkedLineBlocks(run, blocks, i);
-        blocks[i] = run.Allocated(below);
-        if (!blocks[i]) return false;
+        blocks[i] = head - i;
     }
     return true;
 }
@@ -260,19 +262,19 @@ LineRunWalk::LineRunWalk(TModeRec mode)
       drawing_(&*mode_.drawing),
       next_(ent_first(mode_)),
       inRuns_(Walk(mode_, *drawing_).TakesEveryLink()) {
-    lines_.reserve(RunLength);
+    lines_.resize(RunLength);
 }
 
 std::span<const LineInPlace> LineRunWalk::Lines() {
-    lines_.clear();
+    std::size_t count = 0;
     if (!inRuns_) return {};
     BlockRun run(drawing_->Store());
     Walk walk(mode_, *drawing_);
     const Block* head = next_ ? run.Allocated(next_) : nullptr;
-    while (head && lines_.size() < RunLength && head->Get<EntityKind>(stored::Kind.position) == EntityKind::Line) {
+    while (head && count < RunLength && head->Get<EntityKind>(stored::Kind.position) == EntityKind::Line) {
         LineBlockPointers blocks{head};
         if (!LineBlocksAt(run, next_, blocks)) break;  // left to the whole read, which ends the walk there
-        ReadLine(next_, blocks, lines_.emplace_back());
+        ReadLine(next_, blocks, lines_[count++]);
 
         // Lines added one after another lie one above the other, and that one is read before the link arrives too.
         const lgl_addr link = head->Get<lgl_addr>(stored::Next.position);
@@ -297,7 +299,7 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
         next_ = walk.Next(next_, link, layer);
         head = next_ ? run.Allocated(next_) : nullptr;
     }
-    return lines_;
+    return std::span(lines_).first(count);
 }
 
 const TEntityRec* LineRunWalk::Entity() {

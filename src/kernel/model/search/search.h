@@ -96,7 +96,7 @@ private:
     Drawing* drawing_;  // the mode's, looked up once
     lgl_addr next_;
     TEntityRec current_;
-    std::vector<LineInPlace> lines_;
+    std::vector<LineInPlace> lines_;  // of a run's length, the run's first
     bool inRuns_;
 };
 

@@ -168,7 +168,12 @@ std::uint32_t ZKDispList::SlotOf(lgl_addr address) const {
 }
 
 void ZKDispList::AddPagesUpTo(int page) {
-    while (std::ssize(slotOfBlock_) <= page) slotOfBlock_.emplace_back().fill(Empty);
+    static constexpr auto NoSlots = [] {
+        std::array<std::uint32_t, BlocksPerPage> slots{};
+        slots.fill(Empty);
+        return slots;
+    }();
+    slotOfBlock_.resize(static_cast<std::size_t>(page) + 1, NoSlots);
 }
 
 std::uint32_t ZKDispList::NewSlot(lgl_addr address) {

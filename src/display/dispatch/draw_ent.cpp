@@ -200,13 +200,18 @@ bool TopLevelRun::DrawThinLine(const TEntityRec& ent) {
     return DrawThinLines({&line, 1}) == 1;
 }
 
-bool TopLevelRun::IsPlain(const LineInPlace& line) const {
-    if (line.tag == HatchLineTag || line.hasAttributes ||
-        bittest(line.selectionBits, static_cast<int>(SelectionSet::Highlight)))
-        return false;
-    const bool thin = !pipe_.lineWeightsOn || line.weight <= 1;
-    const bool solid = !pipe_.lineTypesOn || (line.lineType == SolidLineType && line.penStyle == SolidWinLineType);
-    return thin && solid && pipe_.PassesColour(line.colour);
+std::size_t TopLevelRun::PlainLines(std::span<const LineInPlace> lines) const {
+    const bool anyWeight = !pipe_.lineWeightsOn, anyType = !pipe_.lineTypesOn, anyColour = !pipe_.colourFilter;
+    std::size_t plain = 0;
+    for (const LineInPlace& line : lines) {
+        const bool alone = line.tag != HatchLineTag && !line.hasAttributes &&
+                           !bittest(line.selectionBits, static_cast<int>(SelectionSet::Highlight));
+        const bool thin = anyWeight || line.weight <= 1;
+        const bool solid = anyType || (line.lineType == SolidLineType && line.penStyle == SolidWinLineType);
+        if (!(alone && thin && solid && (anyColour || pipe_.PassesColour(line.colour)))) break;
+        ++plain;
+    }
+    return plain;
 }
 
 std::size_t TopLevelRun::DrawThinLines(std::span<const LineInPlace> lines) {
@@ -217,9 +222,7 @@ std::size_t TopLevelRun::DrawThinLines(std::span<const LineInPlace> lines) {
         const int toBreak = pipe_.countBreaks ? std::max(1, breakEvery_ - pipe_.breakCounter) : INT_MAX;
         const std::span<const LineInPlace> part =
             lines.subspan(drawn, std::min<std::size_t>(lines.size() - drawn, static_cast<std::size_t>(toBreak)));
-        std::size_t plain = 0;
-        while (plain < part.size() && IsPlain(part[plain])) ++plain;
-        const std::size_t added = screen_->AddThinLines(part.first(plain));
+        const std::size_t added = screen_->AddThinLines(part.first(PlainLines(part)));
         if (added == 0) break;
 
         drawn += added;

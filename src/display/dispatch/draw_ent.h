@@ -29,8 +29,8 @@ public:
     std::size_t DrawThinLines(std::span<const LineInPlace> lines);
 
 private:
-    // Whether the line has a thin solid pen that nothing alters.
-    bool IsPlain(const LineInPlace& line) const;
+    // How many lines from the first have a thin solid pen that nothing alters.
+    std::size_t PlainLines(std::span<const LineInPlace> lines) const;
 
     DrawPipe& pipe_;
     int breakEvery_;                  // entities between two looks at the input

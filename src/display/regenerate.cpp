@@ -205,10 +205,12 @@ Break DrawModeEntities(DrawPipe& pipe, const TModeRec& search, DrawMode mode, Li
     LineRunWalk walk(search);
     TEntityRec whole;  // of a line in a run that takes the general way, read over the last
     while (!pipe.Stopped()) {
-        for (const LineInPlace& line : walk.Lines()) {
+        for (std::span<const LineInPlace> lines = walk.Lines(); !lines.empty();) {
+            lines = lines.subspan(run.DrawThinLines(lines));
             if (pipe.Stopped()) return pipe.breakCode;
-            if (run.DrawThinLine(line)) continue;
-            if (DbGetEntityOver(*search.drawing, line.addr, whole)) DrawAsSelected(pipe, whole, mode, listing);
+            if (lines.empty()) break;
+            if (DbGetEntityOver(*search.drawing, lines.front().addr, whole)) DrawAsSelected(pipe, whole, mode, listing);
+            lines = lines.subspan(1);
         }
         const TEntityRec* ent = walk.Entity();
         if (!ent) break;

@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "base/scoped.h"
+#include "base/settings/preferences.h"
 #include "base/text/lines.h"
 #include "base/text/message_files.h"
 #include "display/draw_entity.h"
@@ -239,6 +241,28 @@ TEST_F(OnScreen, DoesNotTakeAnInterruptedListForWhole) {
         EXPECT_EQ(Ink(), 22);
         EXPECT_TRUE(DispListCanPick(mode_init()));
     }
+}
+
+// A run of lines listed in one go looks at the input after as many entities as one at a time would, counting those
+// that take the general way between them.
+TEST_F(OnScreen, ARegenerationLooksAtTheInputAfterEverySoManyEntities) {
+    for (int i = 0; i < 10; ++i) {
+        TEntityRec line = AddLine({10.0 + 3 * i, 10}, {10.0 + 3 * i, 14});
+        if (i == 2) {
+            line.tag = HatchLineTag;
+            ent_update(line);
+        }
+    }
+    const Override fewer(Prefs().maxEntities, 4);
+    BreakSource::Time now;
+    {
+        const BreakSource user([] { return Break::Interrupt; }, [&] { return now += std::chrono::seconds(1); });
+        RedrawAll(drawing);
+    }
+    int listed = 0;
+    for (std::uint32_t slot = 0; slot < list.SlotCount(); ++slot) listed += list.InSlot(slot).has_value();
+    EXPECT_EQ(listed, 4);
+    EXPECT_EQ(Ink(), 4 * 5);
 }
 
 TEST_F(OnScreen, DrawsTheCurrentLayerFirstOrLast) {

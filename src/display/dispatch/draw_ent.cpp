@@ -1,5 +1,7 @@
 #include "display/dispatch/draw_ent.h"
 
+#include <climits>
+
 #include "base/settings/preferences.h"
 #include "base/text/lines.h"
 #include "display/drawers/simple_drawers.h"
@@ -186,31 +188,55 @@ TopLevelRun::TopLevelRun(DrawPipe& pipe, DrawMode mode, Listing listing)
 
 bool TopLevelRun::DrawThinLine(const TEntityRec& ent) {
     if (!screen_ || ent.kind != Line || !screen_->Holds(ent)) return false;
-    return DrawThinLine({.addr = ent.addr,
-                         .line = ent.line,
-                         .colour = ent.colour,
-                         .lineType = ent.lineType,
-                         .selectionBits = ent.selectionBits,
-                         .weight = ent.weight,
-                         .tag = ent.tag,
-                         .penStyle = ent.penStyle,
-                         .hasAttributes = !ent.attributes.empty()});
+    const LineInPlace line{.addr = ent.addr,
+                           .line = ent.line,
+                           .colour = ent.colour,
+                           .lineType = ent.lineType,
+                           .selectionBits = ent.selectionBits,
+                           .weight = ent.weight,
+                           .tag = ent.tag,
+                           .penStyle = ent.penStyle,
+                           .hasAttributes = !ent.attributes.empty()};
+    return DrawThinLines({&line, 1}) == 1;
 }
 
-bool TopLevelRun::DrawThinLine(const LineInPlace& line) {
-    if (!screen_ || line.tag == HatchLineTag || line.hasAttributes ||
-        bittest(line.selectionBits, static_cast<int>(SelectionSet::Highlight)))
-        return false;
-    const bool thin = !pipe_.lineWeightsOn || line.weight <= 1;
-    const bool solid = !pipe_.lineTypesOn || (line.lineType == SolidLineType && line.penStyle == SolidWinLineType);
-    if (!thin || !solid || !pipe_.PassesColour(line.colour)) return false;
-    if (!screen_->AddThinLine(line.addr, {line.line.from, line.line.to}, line.colour)) return false;
+std::size_t TopLevelRun::PlainLines(std::span<const LineInPlace> lines) const {
+    const bool anyWeight = !pipe_.lineWeightsOn, anyType = !pipe_.lineTypesOn, anyColour = !pipe_.colourFilter;
+    std::size_t plain = 0;
+    for (const LineInPlace& line : lines) {
+        const bool alone = line.tag != HatchLineTag && !line.hasAttributes &&
+                           !bittest(line.selectionBits, static_cast<int>(SelectionSet::Highlight));
+        const bool thin = anyWeight || line.weight <= 1;
+        const bool solid = anyType || (line.lineType == SolidLineType && line.penStyle == SolidWinLineType);
+        if (!(alone && thin && solid && (anyColour || pipe_.PassesColour(line.colour)))) break;
+        ++plain;
+    }
+    return plain;
+}
 
-    pipe_.highlightStyle = false;
-    pipe_.membersDrawn = 0;
-    pipe_.expansionCut = false;
-    CountForBreak(pipe_, breakEvery_);
-    return true;
+std::size_t TopLevelRun::DrawThinLines(std::span<const LineInPlace> lines) {
+    if (!screen_) return 0;
+    std::size_t drawn = 0;
+    while (drawn < lines.size() && !pipe_.Stopped()) {
+        // As many as come before the next look at the input, which CountForBreak would take after the last of them.
+        const int toBreak = pipe_.countBreaks ? std::max(1, breakEvery_ - pipe_.breakCounter) : INT_MAX;
+        const std::span<const LineInPlace> part =
+            lines.subspan(drawn, std::min<std::size_t>(lines.size() - drawn, static_cast<std::size_t>(toBreak)));
+        const std::size_t added = screen_->AddThinLines(part.first(PlainLines(part)));
+        if (added == 0) break;
+
+        drawn += added;
+        pipe_.highlightStyle = false;
+        pipe_.membersDrawn = 0;
+        pipe_.expansionCut = false;
+        if (pipe_.countBreaks) pipe_.breakCounter += static_cast<int>(added);
+        if (pipe_.countBreaks && pipe_.breakCounter >= breakEvery_) {
+            pipe_.breakCounter = 0;
+            pipe_.breakCode = BreakRequested();
+        }
+        if (added < part.size()) break;
+    }
+    return drawn;
 }
 
 bool HatchOvershoots(const DrawPipe& pipe, const TEntityRec& ent) {

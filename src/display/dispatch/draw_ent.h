@@ -24,10 +24,14 @@ public:
     bool TakesShortWay() const { return screen_ != nullptr; }
     // False when the entity is left to draw_ent.
     bool DrawThinLine(const TEntityRec& ent);
-    // The same for a line of the pipe's drawing, read in place; a false leaves it to draw_ent of its whole record.
-    bool DrawThinLine(const LineInPlace& line);
+    // The same for the lines of a run of the pipe's drawing, read in place, in order: how many it drew before the
+    // first that it leaves to draw_ent of its whole record, or before the pipe stopped.
+    std::size_t DrawThinLines(std::span<const LineInPlace> lines);
 
 private:
+    // How many lines from the first have a thin solid pen that nothing alters.
+    std::size_t PlainLines(std::span<const LineInPlace> lines) const;
+
     DrawPipe& pipe_;
     int breakEvery_;                  // entities between two looks at the input
     ScreenOutput* screen_ = nullptr;  // null when no line of the run can take the short way

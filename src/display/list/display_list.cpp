@@ -1,5 +1,7 @@
 #include "display/list/display_list.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "base/text/message_files.h"
@@ -11,6 +13,12 @@ namespace {
 
 constexpr std::size_t SmallestSparseList = 100'000;  // items
 constexpr double BytesPerMegabyte = 1 << 20;
+
+// Room for so many more, as the row would make it by growing one at a time.
+template <class T>
+void Reserve(std::vector<T>& row, std::size_t more) {
+    if (row.capacity() - row.size() < more) row.reserve(std::max(row.size() + more, 2 * row.capacity()));
+}
 
 // The items of a record and of the records within it that touch an area, but not the items that stand for those.
 void ForEachNearItem(const ItemStore& store, const DLEntity& record, const PlanBox& within,
@@ -36,7 +44,6 @@ void ZKDispList::Clear() {
     stamp_.reset();
     store_.Clear();
     slots_.clear();
-    plainOfSlot_.clear();
     plainLines_.clear();
     plainAddresses_.clear();
     slotOfBlock_.clear();
@@ -78,14 +85,37 @@ const DLEntity& ZKDispList::Put(ItemStore& recording) {
     return *RecordInSlot(slot);
 }
 
-bool ZKDispList::PutThinLine(lgl_addr address, Point from, Point to, int colour) {
-    const std::uint32_t slot = NewSlot(address);
-    if (slot == Empty) return false;
-    ++live_;
-    plainOfSlot_[slot] = static_cast<std::uint32_t>(plainLines_.size());
-    plainLines_.push_back({store_.vertices.Kept(from), store_.vertices.Kept(to), colour});
-    plainAddresses_.push_back(address);
-    return true;
+std::size_t ZKDispList::PutThinLines(std::span<const LineInPlace> lines) {
+    const auto isFinite = [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    Reserve(slots_, lines.size());
+    Reserve(plainLines_, lines.size());
+    Reserve(plainAddresses_, lines.size());
+    // What NewSlot and Kept do, with what they look up held for the whole run.
+    const bool single = store_.vertices.Precision() == DisplayListPrecision::Single;
+    std::size_t taken = 0;
+    for (const LineInPlace& line : lines) {
+        const auto [from, to] = line.line;
+        if (!isFinite(from) || !isFinite(to)) break;
+        if (std::ssize(slotOfBlock_) <= line.addr.page) AddPagesUpTo(line.addr.page);
+        std::uint32_t& slot = slotOfBlock_[line.addr.page][line.addr.offset / BlockSize];
+        if (slot != Empty) break;
+        slot = SlotCount();
+        slots_.push_back(static_cast<std::uint32_t>(plainLines_.size()) | PlainMark);
+        plainLines_.push_back(single ? PlainLine{store_.vertices.Kept(from), store_.vertices.Kept(to), line.colour}
+                                     : PlainLine{{from.x, from.y}, {to.x, to.y}, line.colour});
+        plainAddresses_.push_back(line.addr);
+        ++taken;
+    }
+    live_ += taken;
+    return taken;
+}
+
+std::span<const PlainLine> ZKDispList::PlainRunFrom(std::uint32_t slot, std::uint32_t end) const {
+    const std::uint32_t first = slots_[slot];
+    if (first == Empty || !(first & PlainMark)) return {};
+    std::uint32_t length = 1;
+    while (slot + length < end && slots_[slot + length] == first + length) ++length;
+    return std::span(plainLines_).subspan(first & ~PlainMark, length);
 }
 
 void ZKDispList::Remove(lgl_addr address) {
@@ -127,8 +157,8 @@ bool ZKDispList::FillContains(const ListedEntity& entity, const PlanBox& within,
 
 std::size_t ZKDispList::MemSize() const {
     return sizeof *this + store_.MemSize() + index_.MemSize() + std::span(slots_).size_bytes() +
-           std::span(plainOfSlot_).size_bytes() + std::span(plainLines_).size_bytes() +
-           std::span(plainAddresses_).size_bytes() + std::span(slotOfBlock_).size_bytes();
+           std::span(plainLines_).size_bytes() + std::span(plainAddresses_).size_bytes() +
+           std::span(slotOfBlock_).size_bytes();
 }
 
 std::uint32_t ZKDispList::SlotOf(lgl_addr address) const {
@@ -137,12 +167,20 @@ std::uint32_t ZKDispList::SlotOf(lgl_addr address) const {
     return page < slotOfBlock_.size() && block < BlocksPerPage ? slotOfBlock_[page][block] : Empty;
 }
 
+void ZKDispList::AddPagesUpTo(int page) {
+    static constexpr auto NoSlots = [] {
+        std::array<std::uint32_t, BlocksPerPage> slots{};
+        slots.fill(Empty);
+        return slots;
+    }();
+    slotOfBlock_.resize(static_cast<std::size_t>(page) + 1, NoSlots);
+}
+
 std::uint32_t ZKDispList::NewSlot(lgl_addr address) {
-    while (std::ssize(slotOfBlock_) <= address.page) slotOfBlock_.emplace_back().fill(Empty);
+    if (std::ssize(slotOfBlock_) <= address.page) AddPagesUpTo(address.page);
     std::uint32_t& slot = slotOfBlock_[address.page][address.offset / BlockSize];
     if (slot != Empty) return Empty;
     slots_.push_back(Empty);
-    plainOfSlot_.push_back(Empty);
     return slot = SlotCount() - 1;
 }
 
@@ -159,7 +197,7 @@ void ZKDispList::Vacate(std::uint32_t slot) {
     if (!entity) return;
     deadItems_ += entity->ItemCount();
     --live_;
-    slots_[slot] = plainOfSlot_[slot] = Empty;
+    slots_[slot] = Empty;
 }
 
 bool DispListCanPick(const TModeRec& search) {

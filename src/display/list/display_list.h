@@ -2,11 +2,13 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "display/list/item_store.h"
 #include "display/list/spatial_index.h"
 #include "display/output/mark_shapes.h"
+#include "kernel/model/search/line_in_place.h"
 #include "kernel/model/search/mode.h"
 #include "kernel/store/block.h"
 
@@ -68,9 +70,15 @@ public:
 
     // Takes over a recording, whose outermost entity must be stored, and replaces any of the same address.
     const DLEntity& Put(ItemStore& recording);
-    // What Put does for the recording of a line with a thin solid pen whose ends are finite, but only for an address
-    // new to the list: false, having done nothing, for one that has a slot.
-    bool PutThinLine(lgl_addr address, Point from, Point to, int colour);
+    // What Put does for the recording of a line with a thin solid pen, but only for an address new to the list and
+    // ends that are finite: false, having done nothing, for any other.
+    bool PutThinLine(lgl_addr address, Point from, Point to, int colour) {
+        const LineInPlace line{.addr = address, .line = {from, to}, .colour = colour};
+        return PutThinLines({&line, 1}) == 1;
+    }
+    // The same for the lines of a run, each with a thin solid pen, in order: how many it took before the first that
+    // it would refuse, or the end.
+    std::size_t PutThinLines(std::span<const LineInPlace> lines);
     void Remove(lgl_addr address);
     std::optional<ListedEntity> Find(lgl_addr address) const;
     bool HasSlot(lgl_addr address) const { return SlotOf(address) != Empty; }
@@ -79,24 +87,29 @@ public:
     std::uint32_t SlotCount() const { return static_cast<std::uint32_t>(slots_.size()); }
     // Nothing for an empty slot.
     std::optional<ListedEntity> InSlot(std::uint32_t slot) const {
-        if (const std::uint32_t plain = plainOfSlot_[slot]; plain != Empty) {
-            const PlainLine& line = plainLines_[plain];
-            return ListedEntity{line.Extents(), plainAddresses_[plain], EntityKind::Line, nullptr, &line};
+        const std::uint32_t held = slots_[slot];
+        if (held == Empty) return std::nullopt;
+        if (held & PlainMark) {
+            const PlainLine& line = plainLines_[held & ~PlainMark];
+            return ListedEntity{line.Extents(), plainAddresses_[held & ~PlainMark], EntityKind::Line, nullptr, &line};
         }
-        if (slots_[slot] == Empty) return std::nullopt;
-        const DLEntity& record = store_.entities[slots_[slot]];
+        const DLEntity& record = store_.entities[held];
         return ListedEntity{record.extents, record.addr, record.kind, &record, nullptr};
     }
     // The general record in a slot, or null where it holds a plain line or nothing.
     const DLEntity* RecordInSlot(std::uint32_t slot) const {
-        return slots_[slot] == Empty ? nullptr : &store_.entities[slots_[slot]];
+        return slots_[slot] & PlainMark ? nullptr : &store_.entities[slots_[slot]];
     }
     bool IsEmpty() const { return live_ == 0; }
 
     // The plain line in a slot, or null where the slot holds anything else or nothing.
     const PlainLine* PlainInSlot(std::uint32_t slot) const {
-        return plainOfSlot_[slot] == Empty ? nullptr : &plainLines_[plainOfSlot_[slot]];
+        const std::uint32_t held = slots_[slot];
+        return held != Empty && held & PlainMark ? &plainLines_[held & ~PlainMark] : nullptr;
     }
+    // The plain lines of the slots from `slot` on that lie side by side in the flat row, as those of a run do, but
+    // not from `end` on. Empty where the slot holds no plain line.
+    std::span<const PlainLine> PlainRunFrom(std::uint32_t slot, std::uint32_t end) const;
 
     // The entities whose extents touch an area, in the order of their slots.
     std::vector<ListedEntity> Near(const PlanBox& area);
@@ -120,6 +133,7 @@ public:
 
 private:
     static constexpr std::uint32_t Empty = UINT32_MAX;
+    static constexpr std::uint32_t PlainMark = 1U << 31;  // on a slot's index into the plain lines
 
     struct Stamp {
         ProjectionKind projection;
@@ -130,14 +144,14 @@ private:
     std::uint32_t SlotOf(lgl_addr address) const;
     // Empty where the address has a slot already.
     std::uint32_t NewSlot(lgl_addr address);
+    [[gnu::noinline]] void AddPagesUpTo(int page);
     void IndexPlainLines();
     void Vacate(std::uint32_t slot);
 
     bool enabled_ = true;
     std::optional<Stamp> stamp_;
     ItemStore store_;
-    std::vector<std::uint32_t> slots_;        // indexes of general records, by slot
-    std::vector<std::uint32_t> plainOfSlot_;  // indexes of plain lines, by slot
+    std::vector<std::uint32_t> slots_;  // by slot, the index of a general record or, marked, of a plain line
     std::vector<PlainLine> plainLines_;
     std::vector<lgl_addr> plainAddresses_;  // beside the plain lines, which a replay reads alone
     std::vector<std::array<std::uint32_t, BlocksPerPage>> slotOfBlock_;  // by page

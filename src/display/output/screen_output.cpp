@@ -122,13 +122,18 @@ bool ScreenOutput::Holds(const TEntityRec& ent) const {
     return ent.drawing == Handle<Drawing>(drawing_) && drawing_.Store().IsAllocated(ent.addr);
 }
 
-bool ScreenOutput::AddThinLine(lgl_addr line, Segment seen, int colour) {
-    const auto isFinite = [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); };
-    if (!batchStart_ || recorder_.IsOpen() || !list_.IsFull() || !isFinite(seen.from) || !isFinite(seen.to) ||
-        !list_.PutThinLine(line, seen.from, seen.to, colour))
-        return false;
-    if (list_.SlotCount() - *batchStart_ >= BatchSize) PaintBatch();
-    return true;
+std::size_t ScreenOutput::AddThinLines(std::span<const LineInPlace> lines) {
+    if (!batchStart_ || recorder_.IsOpen() || !list_.IsFull()) return 0;
+    std::size_t taken = 0;
+    while (taken < lines.size()) {
+        const std::size_t room = BatchSize - (list_.SlotCount() - *batchStart_);
+        const std::span<const LineInPlace> part = lines.subspan(taken, std::min(room, lines.size() - taken));
+        const std::size_t put = list_.PutThinLines(part);
+        taken += put;
+        if (list_.SlotCount() - *batchStart_ >= BatchSize) PaintBatch();
+        if (put < part.size()) break;
+    }
+    return taken;
 }
 
 Break ScreenOutput::InBatches(FunctionRef<Break()> draw) {
@@ -146,24 +151,18 @@ void ScreenOutput::PaintBatch() {
 
 std::uint32_t ScreenOutput::PaintSlots(std::uint32_t first, std::uint32_t end, Painter& painter, const PlanBox& area,
                                        const Detail& detail, std::uint32_t items) {
-    const PlanBox safe = painter.SafeArea();
-    const bool areaIsSafe = safe.Contains(area);
-    const DeviceMapping& mapping = painter.Mapping();
     std::uint32_t slot = first;
-    for (std::uint32_t painted = 0; slot < end && painted < items; ++slot) {
-        // What DLEntityReplay would do for a plain line that lies in the safe area, without the weighing.
-        if (const PlainLine* line = detail.boxesForSpeed ? nullptr : list_.PlainInSlot(slot)) {
-            const PlanBox box = line->Extents();
-            if ((areaIsSafe && area.Contains(box)) || safe.Contains(box)) {
-                ++painted;
-                if (!box.Overlaps(area)) continue;
-                if (line->colour != plainColour_ || plainLines_.size() >= PlainLinesAtOnce) PaintPlainLines(painter);
-                plainColour_ = line->colour;
-                plainLines_.push_back({mapping.PixelNear(line->from), mapping.PixelNear(line->to)});
-                continue;
-            }
+    for (std::uint32_t painted = 0; slot < end && painted < items;) {
+        // What DLEntityReplay would do for plain lines that lie in the safe area, without the weighing.
+        if (!detail.boxesForSpeed) {
+            const std::span<const PlainLine> run =
+                list_.PlainRunFrom(slot, slot + std::min(end - slot, items - painted));
+            const auto dealt = static_cast<std::uint32_t>(PaintPlainRun(run, painter, area));
+            slot += dealt;
+            painted += dealt;
+            if (dealt != 0) continue;
         }
-        const std::optional<ListedEntity> entity = list_.InSlot(slot);
+        const std::optional<ListedEntity> entity = list_.InSlot(slot++);
         if (!entity) continue;
         painted += entity->ItemCount();
         PaintPlainLines(painter);
@@ -171,6 +170,25 @@ std::uint32_t ScreenOutput::PaintSlots(std::uint32_t first, std::uint32_t end, P
     }
     PaintPlainLines(painter);
     return slot;
+}
+
+std::size_t ScreenOutput::PaintPlainRun(std::span<const PlainLine> run, Painter& painter, const PlanBox& area) {
+    const PlanBox safe = painter.SafeArea();
+    const bool areaIsSafe = safe.Contains(area);
+    const DeviceMapping& mapping = painter.Mapping();
+    std::size_t dealt = 0;
+    for (const PlainLine& line : run) {
+        const PlanBox box = line.Extents();
+        // Within a safe area the box of a line, which is never empty, overlaps it.
+        const bool within = areaIsSafe && area.Contains(box);
+        if (!within && !safe.Contains(box)) break;
+        ++dealt;
+        if (!within && !box.Overlaps(area)) continue;
+        if (line.colour != plainColour_ || plainLines_.size() >= PlainLinesAtOnce) PaintPlainLines(painter);
+        plainColour_ = line.colour;
+        plainLines_.push_back({mapping.PixelNear(line.from), mapping.PixelNear(line.to)});
+    }
+    return dealt;
 }
 
 void ScreenOutput::PaintPlainLines(Painter& painter) {

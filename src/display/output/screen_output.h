@@ -23,10 +23,10 @@ public:
     bool IsOutOfView(lgl_addr entity) const override;
     bool EraseListed(lgl_addr entity) override;
 
-    // Lists and paints a line of the drawing, drawn on its own with a thin solid pen, as BeginEntity, its one stroke
-    // and EndEntity would. False, having done nothing, where those would do more: outside a batch, within another
-    // entity, for a line listed already or not at all.
-    bool AddThinLine(lgl_addr line, Segment seen, int colour);
+    // Lists and paints lines of the drawing, each drawn on its own with a thin solid pen, as BeginEntity, its one
+    // stroke and EndEntity would. How many it took, in order, before the first for which those would do more: none
+    // outside a batch or within another entity, and none from a line listed already or not at all.
+    std::size_t AddThinLines(std::span<const LineInPlace> lines);
     // Whether the record is of an entity in this drawing's store, as a line for AddThinLine must be.
     bool Holds(const TEntityRec& ent) const;
 
@@ -59,6 +59,9 @@ private:
     // brings their items to `items`. Returns the slot after the last that it has looked at.
     std::uint32_t PaintSlots(std::uint32_t first, std::uint32_t end, Painter& painter, const PlanBox& area,
                              const Detail& detail, std::uint32_t items = UINT32_MAX);
+    // Paints those plain lines of a run from the flat row that touch the area, up to the first that does not lie in
+    // the painter's safe area. Returns how many it has dealt with.
+    std::size_t PaintPlainRun(std::span<const PlainLine> run, Painter& painter, const PlanBox& area);
     void PaintPlainLines(Painter& painter);
     Detail DetailNow() const;
     PlanBox WithOverhang(const PlanBox& box) const { return box.Inflated(list_.Overhang() * Mapping().PixelSize()); }

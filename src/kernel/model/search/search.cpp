@@ -181,32 +181,61 @@ void PrefetchSuccessor(TDrawingStore& store, lgl_addr entity) {
 
 constexpr std::size_t RunLength = 512;  // lines
 
-// The blocks of a line, head first, or nothing where its chain is cut short.
+// The blocks of a line, head first.
 constexpr int LineBlocks = 5;
-std::optional<std::array<const Block*, LineBlocks>> LineBlocksAt(BlockRun& run, const Block* head) {
-    std::array<const Block*, LineBlocks> blocks{head};
-    for (int i = 1; i < LineBlocks; ++i) {
+using LineBlockPointers = std::array<const Block*, LineBlocks>;
+
+// Those of the blocks from `from` on, by their links; false where the chain is cut short.
+[[gnu::noinline]] bool LinkedLineBlocks(BlockRun& run, LineBlockPointers& blocks, int from) {
+    for (int i = from; i < LineBlocks; ++i) {
         blocks[i] = run.Allocated(blocks[i - 1]->next);
-        if (!blocks[i]) return std::nullopt;
+        if (!blocks[i]) return false;
     }
-    return blocks;
+    return true;
 }
 
-// What a read of the whole record would give of these fields.
-LineInPlace LineFrom(lgl_addr address, const std::array<const Block*, LineBlocks>& blocks) {
+// The blocks of the line whose head is given; false where the chain is cut short. A record's blocks usually lie side
+// by side, each below the one that links to it. Where the links lead there, the blocks are read from where they were
+// expected, so that the processor fetches all of them at once rather than each after the link to it has arrived; any
+// other link is followed as it stands.
+bool LineBlocksAt(BlockRun& run, lgl_addr at, LineBlockPointers& blocks) {
+    if (!run.UsedBelow(at, LineBlocks - 1)) [[unlikely]]
+        return LinkedLineBlocks(run, blocks, 1);
+    const Block* head = blocks[0];
+    lgl_addr below = at;
+    for (int i = 1; i < LineBlocks; ++i) {
+        below.offset -= BlockSize;
+        if (head[1 - i].next != below) [[unlikely]]
+            return LinkedLineBlocks(run, blocks, i);
+        blocks[i] = head - i;
+    }
+    return true;
+}
+
+// Lines added one after another lie one above the other; the processor is asked early for one a few lines up, while
+// it lies in the same page.
+void PrefetchLinesAbove(const Block* head, lgl_addr at) {
+    constexpr int Ahead = 4 * LineBlocks;
+    if (at.offset / BlockSize + Ahead >= BlocksPerPage) return;
+    for (int i = 0; i < LineBlocks; ++i) __builtin_prefetch(head + Ahead - i);
+}
+
+// What a read of the whole record would give of these fields. Each is written where it stays, as a copy of the
+// whole would cost more than the reading.
+void ReadLine(lgl_addr address, const LineBlockPointers& blocks, LineInPlace& line) {
     const auto get = [&]<class T>(const EntityField<T>& field) {
         return blocks[field.block]->template Get<T>(field.position);
     };
     const std::uint8_t tag = get(stored::Tag);
-    return {.addr = address,
-            .line = get(stored::LineEnds),
-            .colour = get(stored::Colour),
-            .lineType = get(stored::LineType),
-            .selectionBits = get(stored::SelectionBits),
-            .weight = get(stored::Weight),
-            .tag = tag == 0 ? std::uint8_t{TwoLineWallTag} : tag,
-            .penStyle = static_cast<std::uint8_t>(get(stored::PenStyle) + 1),
-            .hasAttributes = !get(stored::Attributes).empty()};
+    line.addr = address;
+    line.line = get(stored::LineEnds);
+    line.colour = get(stored::Colour);
+    line.lineType = get(stored::LineType);
+    line.selectionBits = get(stored::SelectionBits);
+    line.weight = get(stored::Weight);
+    line.tag = tag == 0 ? std::uint8_t{TwoLineWallTag} : tag;
+    line.penStyle = static_cast<std::uint8_t>(get(stored::PenStyle) + 1);
+    line.hasAttributes = !get(stored::Attributes).empty();
 }
 
 }  // namespace
@@ -233,21 +262,31 @@ LineRunWalk::LineRunWalk(TModeRec mode)
       drawing_(&*mode_.drawing),
       next_(ent_first(mode_)),
       inRuns_(Walk(mode_, *drawing_).TakesEveryLink()) {
-    lines_.reserve(RunLength);
+    lines_.resize(RunLength);
 }
 
 std::span<const LineInPlace> LineRunWalk::Lines() {
-    lines_.clear();
+    std::size_t count = 0;
     if (!inRuns_) return {};
     BlockRun run(drawing_->Store());
     Walk walk(mode_, *drawing_);
     const Block* head = next_ ? run.Allocated(next_) : nullptr;
-    while (head && lines_.size() < RunLength && head->Get<EntityKind>(stored::Kind.position) == EntityKind::Line) {
-        const auto blocks = LineBlocksAt(run, head);
-        if (!blocks) break;  // left to the whole read, which ends the walk there
-        lines_.push_back(LineFrom(next_, *blocks));
+    while (head && count < RunLength && head->Get<EntityKind>(stored::Kind.position) == EntityKind::Line) {
+        LineBlockPointers blocks{head};
+        if (!LineBlocksAt(run, next_, blocks)) break;  // left to the whole read, which ends the walk there
+        ReadLine(next_, blocks, lines_[count++]);
 
+        // Lines added one after another lie one above the other, and that one is read before the link arrives too.
         const lgl_addr link = head->Get<lgl_addr>(stored::Next.position);
+        const lgl_addr above{next_.page, next_.offset + LineBlocks * BlockSize};
+        if (link == above && !walk.EndsHere(next_, above)) [[likely]] {
+            head = run.Allocated(above);
+            if (head) {
+                PrefetchLinesAbove(head, above);
+                next_ = walk.Follow(above);
+                continue;
+            }
+        }
         head = walk.EndsHere(next_, link) ? nullptr : run.Allocated(link);
         if (head) {
             next_ = walk.Follow(link);
@@ -255,12 +294,12 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
             continue;
         }
         // The walk goes on to the next layer, whose record it reads, or ends.
-        const lgl_addr layer = (*blocks)[stored::Layer.block]->Get<lgl_addr>(stored::Layer.position);
+        const lgl_addr layer = blocks[stored::Layer.block]->Get<lgl_addr>(stored::Layer.position);
         run.Forget();
         next_ = walk.Next(next_, link, layer);
         head = next_ ? run.Allocated(next_) : nullptr;
     }
-    return lines_;
+    return std::span(lines_).first(count);
 }
 
 const TEntityRec* LineRunWalk::Entity() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/function_ref.h"
+#include "kernel/model/search/line_in_place.h"
 #include "kernel/model/search/mode.h"
 #include "kernel/records/entity.h"
 #include "kernel/records/layer.h"
@@ -66,19 +67,6 @@ private:
     bool readOver_;
 };
 
-// A line as a walk in runs reads it in place: what decides how it is drawn, and its ends.
-struct LineInPlace {
-    lgl_addr addr;
-    LinePart line;
-    std::int32_t colour = 1;
-    std::int32_t lineType = 1;
-    std::uint32_t selectionBits = 0;
-    std::uint8_t weight = 1;
-    std::uint8_t tag = 0;
-    std::uint8_t penStyle = 1;
-    bool hasAttributes = false;
-};
-
 // Walks what a mode lets through, as EntitiesToLookAt does, but hands out the lines that follow each other as a run,
 // each read in place from its blocks, a page checked once for the blocks that come from it in a row. What is no line
 // comes whole, one at a time:
@@ -108,7 +96,7 @@ private:
     Drawing* drawing_;  // the mode's, looked up once
     lgl_addr next_;
     TEntityRec current_;
-    std::vector<LineInPlace> lines_;
+    std::vector<LineInPlace> lines_;  // of a run's length, the run's first
     bool inRuns_;
 };
 

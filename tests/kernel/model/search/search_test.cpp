@@ -181,6 +181,15 @@ TEST_F(SearchTest, AWalkInRunsMeetsWhatAWholeWalkMeets) {
     ASSERT_TRUE(AddAtrToChain(untagged, IntegerAttrib("Fire", 30)) && ent_update(untagged));
     AddPolyline({{0, 0}, {10, 0}, {10, 10}});
     AddLine(7);
+    // A line whose blocks no longer lie side by side.
+    const TEntityRec apart = AddLine(8);
+    const lgl_addr second = Store().GetBlockPtr(apart.addr)->next;
+    const lgl_addr third = Store().GetBlockPtr(second)->next;
+    const lgl_addr moved = *Store().AllocBlock();
+    *Store().GetBlockPtr(moved, ForWriting) = *Store().GetBlockPtr(third);
+    Store().GetBlockPtr(second, ForWriting)->next = moved;
+    Store().FreeBlock(third);
+    AddLine(9);
     for (const int line : {4, 3, 0}) ssAdd(SelectionSet{1}, lines[line]);
 
     struct Met {

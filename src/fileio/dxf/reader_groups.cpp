@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <optional>
 
 #include "base/text/strings.h"
 #include "fileio/dxf/messages.h"
@@ -63,6 +64,57 @@ T LittleEndian(const char* bytes) {
     return value;
 }
 
+// Powers of ten that a double holds exactly.
+constexpr auto ExactPowersOfTen = [] {
+    std::array<double, 23> powers{};
+    double power = 1;
+    for (double& each : powers) {
+        each = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+constexpr int MostExactDigits = 15;  // any integer of so many digits is below 2^53
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A real as most files write it, digits with a point between them and no exponent, when its digits make an integer
+// that a double holds: that integer divided by a power of ten is then the correctly rounded value, the same that
+// from_chars gives, at a fraction of its cost. Nothing for any other form.
+std::optional<double> PlainDecimal(std::string_view text) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    if (negative) ++at;
+    std::uint64_t digits = 0;
+    const char* const whole = at;
+    for (; at != end && IsDigit(*at); ++at) digits = digits * 10 + static_cast<unsigned>(*at - '0');
+    const std::ptrdiff_t wholeDigits = at - whole;
+    std::ptrdiff_t decimals = 0;
+    if (at != end && *at == '.') {
+        const char* const fraction = ++at;
+        for (; at != end && IsDigit(*at); ++at) digits = digits * 10 + static_cast<unsigned>(*at - '0');
+        decimals = at - fraction;
+    }
+    const std::ptrdiff_t count = wholeDigits + decimals;
+    if (at != end || count == 0 || count > MostExactDigits) return std::nullopt;
+    const double value = static_cast<double>(digits) / ExactPowersOfTen[static_cast<std::size_t>(decimals)];
+    return negative ? -value : value;
+}
+
+// A group code or an integer of a few digits, as nearly all are written.
+std::optional<int> PlainInteger(std::string_view text) {
+    constexpr std::size_t MostDigits = 9;  // below 2^31
+    if (text.empty() || text.size() > MostDigits) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (!IsDigit(c)) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 bool ParseNumber(DxfGroup& group) {
     const DxfValueKind kind = ValueKindOfCode(group.code);
     const std::string_view text = TrimBlanks(group.text);
@@ -71,6 +123,10 @@ bool ParseNumber(DxfGroup& group) {
     case DxfValueKind::Real: {
         if (text.empty()) return false;
         const char* first = text.data() + (text.front() == '+' ? 1 : 0);
+        if (const std::optional<double> plain = PlainDecimal({first, end})) {
+            group.real = *plain;
+            return true;
+        }
         const auto [at, error] = std::from_chars(first, end, group.real);
         if (error != std::errc() || at != end) {
             // Some writers put a decimal comma.
@@ -150,9 +206,13 @@ Result<std::optional<DxfGroup>> DxfGroupReader::NextAscii() {
     DxfGroup group;
     group.line = line_;
     const std::string_view codeText = TrimBlanks(*codeLine);
-    const auto [at, error] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), group.code);
-    if (codeText.empty() || error != std::errc() || at != codeText.data() + codeText.size() || group.code < 0)
-        return DxfError(group.line, GetMsg(msg::DxfCodeNotNumber));
+    if (const std::optional<int> plain = PlainInteger(codeText)) {
+        group.code = *plain;
+    } else {
+        const auto [at, error] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), group.code);
+        if (codeText.empty() || error != std::errc() || at != codeText.data() + codeText.size() || group.code < 0)
+            return DxfError(group.line, GetMsg(msg::DxfCodeNotNumber));
+    }
     const auto value = ReadLine();
     if (!value) return DxfError(group.line, GetMsg(msg::DxfValueMissing));
     group.text = *value;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <charconv>
 #include <numbers>
 
 #include "fileio/dxf/dxf_files.h"
@@ -221,6 +223,41 @@ TEST(DxfReader, DecodesTheCodePageAndUnicodeEscapes) {
     EXPECT_EQ(utf8.entities.at(0).common.layer,
               "Stra\xDF"
               "e");
+}
+
+// Every way of writing a real gives the double that the standard conversion gives, to the last bit.
+TEST(DxfReader, ReadsRealsAsTheStandardConversionDoes) {
+    const struct {
+        std::string_view written;
+        std::string_view standard;  // the same number as from_chars takes it
+    } cases[] = {
+        {"1234.5678", "1234.5678"},
+        {"0.1", "0.1"},
+        {"0.3", "0.3"},
+        {"-871.0013", "-871.0013"},
+        {"-0.0", "-0.0"},
+        {"+2.5", "2.5"},
+        {"5.", "5."},
+        {".5", ".5"},
+        {"-.25", "-.25"},
+        {"123456789012345", "123456789012345"},
+        {"0.00000000000000000001", "0.00000000000000000001"},
+        {"1234567890123456.7", "1234567890123456.7"},
+        {"0.30000000000000004", "0.30000000000000004"},
+        {"9007199254740993", "9007199254740993"},
+        {"1e3", "1e3"},
+        {"1,5", "1.5"},
+        {" 7.25 ", "7.25"},
+    };
+    for (const auto& c : cases) {
+        const DxfInFile file =
+            Read("0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n" + std::string(c.written) + "\n20\n0\n0\nENDSEC\n0\nEOF\n");
+        ASSERT_EQ(file.entities.size(), 1u) << c.written;
+        double expected = 0;
+        std::from_chars(c.standard.data(), c.standard.data() + c.standard.size(), expected);
+        const double read = std::get<DxfInPoint>(file.entities[0].shape).position.x;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(expected)) << c.written;
+    }
 }
 
 TEST(DxfReader, NamesTheLineOfAMalformedFile) {

@@ -93,14 +93,17 @@ private:
     Result<> ReadBlocks();
     Result<> ReadObjects();
     Result<> SkipSection();
-    // Reads entities until a code 0 with one of the names that end the list, which is left to be read.
+    // Reads entities until a code 0 with one of the names that end the list, which is left to be read. What waits to be
+    // handed on is handed on before it returns, whatever it returns.
     Result<> ReadEntities(const Into& into, std::initializer_list<std::string_view> ends);
+    Result<> ReadEntityList(const Into& into, std::initializer_list<std::string_view> ends);
     Result<> ReadFollowers(DxfInEntity& entity);
     void ReadTableEntry(std::string_view table, const Groups& body);
     void ResolveClips(std::vector<DxfInEntity>& entities);
     // Hands on an entity of model or paper space, or keeps it, and all after it, until the file is read.
     void Deliver(DxfInEntity&& entity);
     bool MustWait(const DxfInEntity& entity) const;
+    void HandOnBatch();
     void DeliverWaiting();
 
     DxfGroupReader groups_;
@@ -112,6 +115,10 @@ private:
     std::unordered_map<std::string, Groups> dictionaries_;  // by handle, with their entries
     std::unordered_map<std::string, DxfInClip> filters_;
     const DxfStreamReader::Take* take_ = nullptr;
+    // Entities are handed on a few at a time, so that reading and taking each run many times in a row while their code
+    // is at hand. The batch keeps its room from one to the next.
+    static constexpr std::size_t BatchSize = 32;
+    std::vector<DxfInEntity> batch_;
     int taken_ = 0;
     bool sawSection_ = false;
     bool inSection_ = false;
@@ -209,11 +216,20 @@ bool Reader::MustWait(const DxfInEntity& entity) const {
 void Reader::Deliver(DxfInEntity&& entity) {
     waiting_ = waiting_ || MustWait(entity);
     if (waiting_) {
+        HandOnBatch();
         result_.file.entities.push_back(std::move(entity));
         return;
     }
-    (*take_)(entity);
-    ++taken_;
+    batch_.push_back(std::move(entity));
+    if (batch_.size() == BatchSize) HandOnBatch();
+}
+
+void Reader::HandOnBatch() {
+    for (const DxfInEntity& entity : batch_) {
+        (*take_)(entity);
+        ++taken_;
+    }
+    batch_.clear();
 }
 
 // What waited is handed on with the clips of the file, also those of the inserts in blocks.
@@ -471,6 +487,12 @@ void Reader::ResolveClips(std::vector<DxfInEntity>& entities) {
 }
 
 Result<> Reader::ReadEntities(const Into& into, std::initializer_list<std::string_view> ends) {
+    Result<> read = ReadEntityList(into, ends);
+    if (take_) HandOnBatch();
+    return read;
+}
+
+Result<> Reader::ReadEntityList(const Into& into, std::initializer_list<std::string_view> ends) {
     for (;;) {
         if (!KeepGoing()) return {};
         auto head = Need();

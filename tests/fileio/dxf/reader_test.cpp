@@ -347,6 +347,22 @@ TEST(DxfStreamReader, HandsOnEachEntityAsItIsReadUnlessItNeedsALaterSection) {
                 ElementsAre(Handed{Line, false, 0}, Handed{MLine, false, 1}, Handed{Line, false, 1}));
 }
 
+// Damage ends the reading, but every entity before it has been handed on.
+TEST(DxfStreamReader, HandsOnWhatCameBeforeTheDamage) {
+    std::string bytes = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 100; ++i) bytes += "0\nPOINT\n10\n" + std::to_string(i) + "\n20\n0\n";
+    DxfStreamReader reader(bytes + "0\nPOINT\n10\nten\n");
+    ASSERT_TRUE(reader.ReadDefinitions());
+    std::vector<double> handed;
+    const Result<> read = reader.ReadEntities(
+        [&](const DxfInEntity& entity) { handed.push_back(std::get<DxfInPoint>(entity.shape).position.x); });
+    ASSERT_FALSE(read);
+    EXPECT_THAT(read.error().text, HasSubstr("line 608: a value is not a number"));
+    ASSERT_EQ(handed.size(), 100u);
+    EXPECT_EQ(handed.back(), 99);
+    EXPECT_EQ(reader.Entities(), 100);
+}
+
 // An insert of a block that the file gives only after its entities finds that block all the same.
 TEST(DxfStreamReader, AnInsertWaitsForABlockThatComesLater) {
     const std::string bytes =

@@ -67,16 +67,10 @@ private:
     // The groups up to the next code 0, which is left to be read. They stay valid until the next call.
     Result<const Groups*> Body() {
         body_.clear();
-        for (;;) {
-            auto next = groups_.Next();
-            if (!next) return next.error();
-            if (!*next) return DxfError(groups_.Line(), GetMsg(msg::DxfEndsEarly), groups_.Binary());
-            if ((*next)->code == 0) {
-                groups_.PutBack(**next);
-                return &body_;
-            }
-            body_.push_back(**next);
-        }
+        const Result<bool> read = groups_.ReadBody(body_);
+        if (!read) return read.error();
+        if (!*read) return DxfError(groups_.Line(), GetMsg(msg::DxfEndsEarly), groups_.Binary());
+        return &body_;
     }
 
     bool KeepGoing() {

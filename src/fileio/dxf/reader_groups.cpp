@@ -197,13 +197,26 @@ std::optional<std::string_view> DxfGroupReader::ReadLine() {
 }
 
 Result<std::optional<DxfGroup>> DxfGroupReader::NextAscii() {
+    DxfGroup group;
+    switch (ReadAscii(group)) {
+    case Got::Group: return std::optional(group);
+    case Got::End: return std::optional<DxfGroup>();
+    case Got::Damage: break;
+    }
+    return *std::exchange(damage_, std::nullopt);
+}
+
+DxfGroupReader::Got DxfGroupReader::ReadAscii(DxfGroup& group) {
+    const auto damaged = [&](int line, Msg what) {
+        damage_ = DxfError(line, GetMsg(what));
+        return Got::Damage;
+    };
     std::optional<std::string_view> codeLine;
     // Blank lines between groups are forgiven at the end of a file only.
     do {
         codeLine = ReadLine();
-        if (!codeLine) return std::optional<DxfGroup>();
+        if (!codeLine) return Got::End;
     } while (position_ >= bytes_.size() && Trim(*codeLine).empty());
-    DxfGroup group;
     group.line = line_;
     const std::string_view codeText = TrimBlanks(*codeLine);
     if (const std::optional<int> plain = PlainInteger(codeText)) {
@@ -211,13 +224,42 @@ Result<std::optional<DxfGroup>> DxfGroupReader::NextAscii() {
     } else {
         const auto [at, error] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), group.code);
         if (codeText.empty() || error != std::errc() || at != codeText.data() + codeText.size() || group.code < 0)
-            return DxfError(group.line, GetMsg(msg::DxfCodeNotNumber));
+            return damaged(group.line, msg::DxfCodeNotNumber);
     }
     const auto value = ReadLine();
-    if (!value) return DxfError(group.line, GetMsg(msg::DxfValueMissing));
+    if (!value) return damaged(group.line, msg::DxfValueMissing);
     group.text = *value;
-    if (!ParseNumber(group)) return DxfError(line_, GetMsg(msg::DxfValueNotNumber));
-    return std::optional(group);
+    if (!ParseNumber(group)) return damaged(line_, msg::DxfValueNotNumber);
+    return Got::Group;
+}
+
+Result<bool> DxfGroupReader::ReadBody(std::vector<DxfGroup>& body) {
+    if (putBack_) {
+        if (putBack_->code == 0) return true;
+        body.push_back(*std::exchange(putBack_, std::nullopt));
+    }
+    if (binary_) {
+        for (;;) {
+            auto next = NextBinary();
+            if (!next) return next.error();
+            if (!*next) return false;
+            if ((*next)->code == 0) {
+                PutBack(**next);
+                return true;
+            }
+            body.push_back(**next);
+        }
+    }
+    // Each group is read straight into its place.
+    for (;;) {
+        DxfGroup& group = body.emplace_back();
+        const Got got = ReadAscii(group);
+        if (got == Got::Group && group.code != 0) continue;
+        if (got == Got::Group) PutBack(group);
+        body.pop_back();
+        if (got == Got::Damage) return *std::exchange(damage_, std::nullopt);
+        return got == Got::Group;
+    }
 }
 
 Result<std::optional<DxfGroup>> DxfGroupReader::NextBinary() {

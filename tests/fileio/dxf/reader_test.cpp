@@ -5,8 +5,10 @@
 #include <bit>
 #include <charconv>
 #include <numbers>
+#include <random>
 
 #include "fileio/dxf/dxf_files.h"
+#include "fileio/dxf/reader_groups.h"
 
 namespace zk {
 namespace {
@@ -257,6 +259,44 @@ TEST(DxfReader, ReadsRealsAsTheStandardConversionDoes) {
         std::from_chars(c.standard.data(), c.standard.data() + c.standard.size(), expected);
         const double read = std::get<DxfInPoint>(file.entities[0].shape).position.x;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(expected)) << c.written;
+    }
+}
+
+// Reals of every length of either part, with the bytes of the file going on after them or ending at once.
+TEST(DxfGroupReader, ReadsPlainDecimalsOfAnyLengthAsTheStandardConversionDoes) {
+    std::mt19937 random(7);
+    const auto digits = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += static_cast<char>('0' + random() % 10);
+        return text;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const int whole = static_cast<int>(random() % 11), decimals = static_cast<int>(random() % 11);
+        const bool point = random() % 4 != 0;
+        std::string written = (random() % 3 == 0 ? "-" : "") + digits(whole) + (point ? "." : "") + digits(decimals);
+        if (whole + (point ? decimals : 0) == 0) continue;
+        if (!point) written.resize(written.size() - static_cast<std::size_t>(decimals));
+        double expected = 0;
+        ASSERT_EQ(std::from_chars(written.data(), written.data() + written.size(), expected).ec, std::errc())
+            << written;
+        const bool fileGoesOn = random() % 2 == 0;
+        const std::string bytes = "10\n" + written + (fileGoesOn ? "\n0\nENDSEC\n" : "");
+        DxfGroupReader groups(bytes);
+        const auto group = groups.Next();
+        ASSERT_TRUE(group && *group) << written;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>((*group)->real), std::bit_cast<std::uint64_t>(expected)) << written;
+    }
+}
+
+TEST(DxfGroupReader, ReadsGroupCodesOfAnyLength) {
+    for (const std::string code : {"0", "8", "10", "370", "1071", "99999999", "123456789"}) {
+        for (const std::string rest : {"", "\n0\nENDSEC\n"}) {
+            const std::string bytes = code + "\n1" + rest;
+            DxfGroupReader groups(bytes);
+            const auto group = groups.Next();
+            ASSERT_TRUE(group && *group) << code;
+            EXPECT_EQ((*group)->code, std::stoi(code));
+        }
     }
 }
 

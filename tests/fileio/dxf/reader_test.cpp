@@ -6,6 +6,7 @@
 #include <charconv>
 #include <numbers>
 #include <random>
+#include <stdexcept>
 
 #include "fileio/dxf/dxf_files.h"
 #include "fileio/dxf/reader_groups.h"
@@ -401,6 +402,47 @@ TEST(DxfStreamReader, HandsOnWhatCameBeforeTheDamage) {
     ASSERT_EQ(handed.size(), 100u);
     EXPECT_EQ(handed.back(), 99);
     EXPECT_EQ(reader.Entities(), 100);
+}
+
+// However many entities a file holds, they pass in its order, and the reader says how far it has come as it goes.
+TEST(DxfStreamReader, HandsOnManyEntitiesInTheirOrderWithTheirProgress) {
+    std::string bytes = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 5000; ++i) bytes += "0\nPOINT\n10\n" + std::to_string(i) + "\n20\n0\n";
+    bytes += "0\nMLINE\n2\nCAPS\n71\n1\n73\n1\n10\n0\n20\n0\n30\n0\n";
+    for (int i = 0; i < 100; ++i) bytes += "0\nPOINT\n10\n" + std::to_string(5000 + i) + "\n20\n0\n";
+    bytes += "0\nWIPEOUT\n0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nMLINESTYLE\n2\nCAPS\n0\nENDSEC\n0\nEOF\n";
+    DxfStreamReader reader(bytes);
+    ASSERT_TRUE(reader.ReadDefinitions());
+    std::vector<double> points;
+    double fraction = 0;
+    int waitedForStyle = 0;
+    ASSERT_TRUE(reader.ReadEntities([&](const DxfInEntity& entity) {
+        EXPECT_GE(reader.Fraction(), fraction);
+        fraction = reader.Fraction();
+        if (const auto* point = std::get_if<DxfInPoint>(&entity.shape)) {
+            points.push_back(point->position.x);
+            waitedForStyle += !reader.File().mlineStyles.empty();
+        }
+    }));
+    ASSERT_EQ(points.size(), 5100u);
+    for (std::size_t i = 0; i < points.size(); ++i) ASSERT_EQ(points[i], static_cast<double>(i));
+    EXPECT_EQ(waitedForStyle, 100);  // those after the multiline, which waits for its style
+    EXPECT_LE(fraction, 1.0);
+    EXPECT_EQ(reader.File().skipped.at("WIPEOUT"), 1);
+}
+
+// What the taker throws reaches the reader's caller, and the reading stops with it.
+TEST(DxfStreamReader, LetsWhatTheTakerThrowsThrough) {
+    std::string bytes = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 5000; ++i) bytes += "0\nPOINT\n10\n1\n20\n0\n";
+    DxfStreamReader reader(bytes + "0\nENDSEC\n0\nEOF\n");
+    ASSERT_TRUE(reader.ReadDefinitions());
+    int taken = 0;
+    EXPECT_THROW((void)reader.ReadEntities([&](const DxfInEntity&) {
+        if (++taken == 50) throw std::runtime_error("no more");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(taken, 50);
 }
 
 // An insert of a block that the file gives only after its entities finds that block all the same.

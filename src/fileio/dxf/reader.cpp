@@ -101,7 +101,7 @@ public:
     bool Stopping() const { return stop_.load(std::memory_order_relaxed); }
 
 private:
-    static constexpr std::size_t MostAhead = 4;
+    static constexpr std::size_t MostAhead = 8;
 
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -192,6 +192,7 @@ private:
     // Entities are handed on a few at a time, so that reading and taking each run many times in a row while their code
     // is at hand. The batch keeps its room from one to the next.
     static constexpr std::size_t BatchSize = 32;
+    static constexpr std::size_t AheadBatchSize = 256;  // between threads, so that they seldom wait for each other
     std::vector<DxfInEntity> batch_;
     // While a thread reads ahead. Of what the reader has, that thread alone uses the groups, the body, the decoder and
     // these; the file it only reads, as the taking thread does.
@@ -387,7 +388,7 @@ void Reader::ReadAhead() {
                     return;
                 }
                 batch.entities.push_back(std::move(entity));
-                if (batch.entities.size() == BatchSize) put();
+                if (batch.entities.size() == AheadBatchSize) put();
             },
             {"ENDSEC"});
         if (!batch.entities.empty()) put();

@@ -3,8 +3,16 @@
 #include "fileio/dxf/reader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <map>
+#include <mutex>
 #include <numbers>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 
 #include "base/files/file.h"
@@ -37,6 +45,72 @@ constexpr UnitWord UnitWords[] = {
     {"meters", DxfInUnit::Metres},
 };
 
+// Batches of entities that one thread reads while another takes them, a few batches ahead at most.
+class EntityPipeline {
+public:
+    struct Batch {
+        std::vector<DxfInEntity> entities;
+        double fraction = 0;  // of the bytes that were read when the batch was put
+    };
+
+    // The reading side. It waits while the taking side is far behind, unless that has asked it to stop: what was put is
+    // taken all the same.
+    void Put(Batch batch) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return ready_.size() < MostAhead || stop_; });
+        ready_.push_back(std::move(batch));
+        changed_.notify_all();
+    }
+    // The reading side has put its last batch.
+    void Finish() {
+        const std::scoped_lock lock(mutex_);
+        finished_ = true;
+        changed_.notify_all();
+    }
+    // An empty batch whose room an earlier one made.
+    std::vector<DxfInEntity> Spare() {
+        const std::scoped_lock lock(mutex_);
+        if (spare_.empty()) return {};
+        std::vector<DxfInEntity> entities = std::move(spare_.back());
+        spare_.pop_back();
+        return entities;
+    }
+
+    // The taking side: the next batch, or nothing once the reading side has finished and all were taken.
+    std::optional<Batch> Take() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !ready_.empty() || finished_; });
+        if (ready_.empty()) return std::nullopt;
+        Batch batch = std::move(ready_.front());
+        ready_.pop_front();
+        changed_.notify_all();
+        return batch;
+    }
+    void GiveBack(std::vector<DxfInEntity> entities) {
+        entities.clear();
+        const std::scoped_lock lock(mutex_);
+        spare_.push_back(std::move(entities));
+    }
+    // The reading side is to stop as soon as it can.
+    void Stop() {
+        const std::scoped_lock lock(mutex_);
+        stop_ = true;
+        changed_.notify_all();
+    }
+    // Looked at by the reading side between entities.
+    bool Stopping() const { return stop_.load(std::memory_order_relaxed); }
+
+private:
+    static constexpr std::size_t MostAhead = 8;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Batch> ready_;
+    std::vector<std::vector<DxfInEntity>> spare_;
+    bool finished_ = false;
+    std::atomic<bool> stop_ = false;  // set under the lock, and read without it between entities
+};
+
 class Reader {
 public:
     Reader(std::string_view bytes, const DxfReadOptions& options)
@@ -50,7 +124,7 @@ public:
     const DxfInFile& File() const { return result_.file; }
     bool Stopped() const { return result_.stopped; }
     int Taken() const { return taken_; }
-    double Fraction() const { return groups_.Fraction(); }
+    double Fraction() const { return ahead_ ? handedFraction_ : groups_.Fraction(); }
 
 private:
     using Groups = std::vector<DxfGroup>;
@@ -67,19 +141,15 @@ private:
     // The groups up to the next code 0, which is left to be read. They stay valid until the next call.
     Result<const Groups*> Body() {
         body_.clear();
-        for (;;) {
-            auto next = groups_.Next();
-            if (!next) return next.error();
-            if (!*next) return DxfError(groups_.Line(), GetMsg(msg::DxfEndsEarly), groups_.Binary());
-            if ((*next)->code == 0) {
-                groups_.PutBack(**next);
-                return &body_;
-            }
-            body_.push_back(**next);
-        }
+        const Result<bool> read = groups_.ReadBody(body_);
+        if (!read) return read.error();
+        if (!*read) return DxfError(groups_.Line(), GetMsg(msg::DxfEndsEarly), groups_.Binary());
+        return &body_;
     }
 
     bool KeepGoing() {
+        // Reading ahead, only the thread that takes the entities asks.
+        if (ahead_) return !ahead_->handedOver && !ahead_->pipeline.Stopping();
         if (!options_.keepGoing || ++sinceAsked_ < 512) return true;
         sinceAsked_ = 0;
         if (options_.keepGoing(groups_.Fraction())) return true;
@@ -93,14 +163,21 @@ private:
     Result<> ReadBlocks();
     Result<> ReadObjects();
     Result<> SkipSection();
-    // Reads entities until a code 0 with one of the names that end the list, which is left to be read.
+    // Reads entities until a code 0 with one of the names that end the list, which is left to be read. What waits to be
+    // handed on is handed on before it returns, whatever it returns.
     Result<> ReadEntities(const Into& into, std::initializer_list<std::string_view> ends);
+    Result<> ReadEntityList(const Into& into, std::initializer_list<std::string_view> ends);
     Result<> ReadFollowers(DxfInEntity& entity);
+    // The entities of the section, read on a thread of their own while this one hands them on, up to the first that
+    // must wait; from there on as ReadEntities reads them.
+    Result<> ReadEntitiesAhead();
+    void ReadAhead();
     void ReadTableEntry(std::string_view table, const Groups& body);
     void ResolveClips(std::vector<DxfInEntity>& entities);
     // Hands on an entity of model or paper space, or keeps it, and all after it, until the file is read.
     void Deliver(DxfInEntity&& entity);
     bool MustWait(const DxfInEntity& entity) const;
+    void HandOnBatch();
     void DeliverWaiting();
 
     DxfGroupReader groups_;
@@ -112,6 +189,23 @@ private:
     std::unordered_map<std::string, Groups> dictionaries_;  // by handle, with their entries
     std::unordered_map<std::string, DxfInClip> filters_;
     const DxfStreamReader::Take* take_ = nullptr;
+    // Entities are handed on a few at a time, so that reading and taking each run many times in a row while their code
+    // is at hand. The batch keeps its room from one to the next.
+    static constexpr std::size_t BatchSize = 32;
+    static constexpr std::size_t AheadBatchSize = 256;  // between threads, so that they seldom wait for each other
+    std::vector<DxfInEntity> batch_;
+    // While a thread reads ahead. Of what the reader has, that thread alone uses the groups, the body, the decoder and
+    // these; the file it only reads, as the taking thread does.
+    struct Ahead {
+        EntityPipeline pipeline;
+        Result<> read;
+        std::exception_ptr thrown;
+        std::optional<DxfInEntity> waiting;  // the first entity that must wait, at which the reading ahead ended
+        bool handedOver = false;
+        std::map<std::string, int> skipped;
+    };
+    Ahead* ahead_ = nullptr;
+    double handedFraction_ = 0;  // of the batch that is being handed on
     int taken_ = 0;
     bool sawSection_ = false;
     bool inSection_ = false;
@@ -183,7 +277,7 @@ Result<> Reader::ReadRest(const DxfStreamReader::Take& take) {
     take_ = &take;
     const Finally forget([this] { take_ = nullptr; });
     if (std::exchange(atEntities_, false)) {
-        auto read = ReadEntities([this](DxfInEntity&& entity) { Deliver(std::move(entity)); }, {"ENDSEC"});
+        auto read = ReadEntitiesAhead();
         if (!read) return read.error();
         if (!result_.stopped) {
             auto end = Need();  // ENDSEC
@@ -209,11 +303,20 @@ bool Reader::MustWait(const DxfInEntity& entity) const {
 void Reader::Deliver(DxfInEntity&& entity) {
     waiting_ = waiting_ || MustWait(entity);
     if (waiting_) {
+        HandOnBatch();
         result_.file.entities.push_back(std::move(entity));
         return;
     }
-    (*take_)(entity);
-    ++taken_;
+    batch_.push_back(std::move(entity));
+    if (batch_.size() == BatchSize) HandOnBatch();
+}
+
+void Reader::HandOnBatch() {
+    for (const DxfInEntity& entity : batch_) {
+        (*take_)(entity);
+        ++taken_;
+    }
+    batch_.clear();
 }
 
 // What waited is handed on with the clips of the file, also those of the inserts in blocks.
@@ -227,6 +330,72 @@ void Reader::DeliverWaiting() {
         (*take_)(entity);
         ++taken_;
     }
+}
+
+Result<> Reader::ReadEntitiesAhead() {
+    Ahead ahead;
+    ahead_ = &ahead;
+    std::thread reading;
+    try {
+        reading = std::thread([this] { ReadAhead(); });
+    } catch (const std::system_error&) {
+        ahead_ = nullptr;  // without a thread to spare, the entities are read here
+        return ReadEntities([this](DxfInEntity&& entity) { Deliver(std::move(entity)); }, {"ENDSEC"});
+    }
+    const Finally joined([&] {
+        ahead.pipeline.Stop();
+        if (reading.joinable()) reading.join();
+        ahead_ = nullptr;
+    });
+    while (std::optional<EntityPipeline::Batch> batch = ahead.pipeline.Take()) {
+        handedFraction_ = batch->fraction;
+        for (const DxfInEntity& entity : batch->entities) {
+            (*take_)(entity);
+            ++taken_;
+        }
+        ahead.pipeline.GiveBack(std::move(batch->entities));
+        if (!result_.stopped && options_.keepGoing && !options_.keepGoing(batch->fraction)) {
+            result_.stopped = true;
+            ahead.pipeline.Stop();
+        }
+    }
+    reading.join();
+    ahead_ = nullptr;
+    for (const auto& [name, count] : ahead.skipped) result_.file.skipped[name] += count;
+    if (ahead.thrown) std::rethrow_exception(ahead.thrown);
+    if (!ahead.read) return ahead.read.error();
+    if (!ahead.waiting) return {};
+    Deliver(std::move(*ahead.waiting));
+    if (result_.stopped) return {};
+    return ReadEntities([this](DxfInEntity&& entity) { Deliver(std::move(entity)); }, {"ENDSEC"});
+}
+
+// On the thread that reads ahead.
+void Reader::ReadAhead() {
+    Ahead& ahead = *ahead_;
+    EntityPipeline::Batch batch;
+    const auto put = [&] {
+        batch.fraction = groups_.Fraction();
+        ahead.pipeline.Put(std::move(batch));
+        batch = {ahead.pipeline.Spare()};
+    };
+    try {
+        ahead.read = ReadEntityList(
+            [&](DxfInEntity&& entity) {
+                if (MustWait(entity)) {
+                    ahead.waiting = std::move(entity);
+                    ahead.handedOver = true;
+                    return;
+                }
+                batch.entities.push_back(std::move(entity));
+                if (batch.entities.size() == AheadBatchSize) put();
+            },
+            {"ENDSEC"});
+        if (!batch.entities.empty()) put();
+    } catch (...) {
+        ahead.thrown = std::current_exception();
+    }
+    ahead.pipeline.Finish();
 }
 
 Result<> Reader::SkipSection() {
@@ -471,6 +640,12 @@ void Reader::ResolveClips(std::vector<DxfInEntity>& entities) {
 }
 
 Result<> Reader::ReadEntities(const Into& into, std::initializer_list<std::string_view> ends) {
+    Result<> read = ReadEntityList(into, ends);
+    if (take_) HandOnBatch();
+    return read;
+}
+
+Result<> Reader::ReadEntityList(const Into& into, std::initializer_list<std::string_view> ends) {
     for (;;) {
         if (!KeepGoing()) return {};
         auto head = Need();
@@ -486,7 +661,7 @@ Result<> Reader::ReadEntities(const Into& into, std::initializer_list<std::strin
         if (!shape) {
             // Views and the stray ends of lists are no loss to the drawing.
             if (head->text != "VIEWPORT" && head->text != "SEQEND" && head->text != "VERTEX" && head->text != "ATTRIB")
-                ++result_.file.skipped[std::string(head->text)];
+                ++(ahead_ ? ahead_->skipped : result_.file.skipped)[std::string(head->text)];
             continue;
         }
         DxfInEntity entity;

@@ -1,8 +1,10 @@
 #include "fileio/dxf/reader_groups.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
+#include <optional>
 
 #include "base/text/strings.h"
 #include "fileio/dxf/messages.h"
@@ -63,7 +65,85 @@ T LittleEndian(const char* bytes) {
     return value;
 }
 
-bool ParseNumber(DxfGroup& group) {
+// Powers of ten that a double holds exactly.
+constexpr auto ExactPowersOfTen = [] {
+    std::array<double, 23> powers{};
+    double power = 1;
+    for (double& each : powers) {
+        each = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// Runs of digits are found and read eight bytes at a time, without a branch for each digit.
+constexpr std::size_t WordBytes = 8;
+constexpr std::uint64_t EachByte(std::uint8_t byte) { return 0x0101010101010101 * byte; }
+
+std::uint64_t WordAt(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);  // the program runs on little-endian machines only
+    return word;
+}
+
+// How many of the eight bytes from `at` are ASCII digits before the first that is none.
+int DigitRun(const char* at) {
+    const std::uint64_t values = WordAt(at) ^ EachByte('0');
+    // A byte above 9 gets its top bit set; the carry that it may pass on reaches only bytes after it.
+    const std::uint64_t nonDigits = (values | (values + EachByte(0x80 - 10))) & EachByte(0x80);
+    return nonDigits ? std::countr_zero(nonDigits) / 8 : static_cast<int>(WordBytes);
+}
+
+// The number that the first `count` bytes from `at` write, all digits, 1 to 8 of them.
+std::uint32_t DigitsValue(const char* at, int count) {
+    // The digits go to the top of the word, behind leading zeros, and are then paired up by multiplication: two digits
+    // to a byte, four to a half-word, eight to the whole.
+    std::uint64_t value = (WordAt(at) - EachByte('0')) << (8 * (static_cast<int>(WordBytes) - count));
+    value = value * 10 + (value >> 8);
+    constexpr std::uint64_t Pairs = 0x000000FF000000FF;
+    value = ((value & Pairs) * (100 + (1000000ULL << 32)) + ((value >> 16) & Pairs) * (1 + (10000ULL << 32))) >> 32;
+    return static_cast<std::uint32_t>(value);
+}
+
+constexpr std::uint32_t DecimalPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+// A real as most files write it, digits with a point between them and no exponent, each side shorter than eight
+// digits: its digits make an integer that a double holds, which divided by a power of ten that is exact is the
+// correctly rounded value, the same that from_chars gives, at a fraction of its cost. Nothing for any other form, and
+// when fewer than eight bytes can be read after the text.
+std::optional<double> PlainDecimal(std::string_view text, const char* readable) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    if (text.empty() || readable - end < static_cast<std::ptrdiff_t>(WordBytes)) return std::nullopt;
+    const bool negative = *at == '-';
+    at += negative ? 1 : 0;
+    const int whole = DigitRun(at);
+    if (whole == static_cast<int>(WordBytes)) return std::nullopt;
+    std::uint64_t digits = whole > 0 ? DigitsValue(at, whole) : 0;
+    at += whole;
+    int decimals = 0;
+    if (at != end && *at == '.') {
+        ++at;
+        decimals = DigitRun(at);
+        if (decimals == static_cast<int>(WordBytes)) return std::nullopt;
+        if (decimals > 0) digits = digits * DecimalPowers[decimals] + DigitsValue(at, decimals);
+        at += decimals;
+    }
+    if (at != end || whole + decimals == 0) return std::nullopt;
+    const double value = static_cast<double>(digits) / ExactPowersOfTen[static_cast<std::size_t>(decimals)];
+    return negative ? -value : value;
+}
+
+// A group code of up to eight digits, as all are written. Nothing for any other form, and when fewer than eight
+// bytes can be read from its start.
+std::optional<int> PlainInteger(std::string_view text, const char* readable) {
+    if (text.empty() || text.size() > WordBytes || readable - text.data() < static_cast<std::ptrdiff_t>(WordBytes))
+        return std::nullopt;
+    if (DigitRun(text.data()) != static_cast<int>(text.size())) return std::nullopt;
+    return static_cast<int>(DigitsValue(text.data(), static_cast<int>(text.size())));
+}
+
+bool ParseNumber(DxfGroup& group, const char* readable) {
     const DxfValueKind kind = ValueKindOfCode(group.code);
     const std::string_view text = TrimBlanks(group.text);
     const char* end = text.data() + text.size();
@@ -71,6 +151,10 @@ bool ParseNumber(DxfGroup& group) {
     case DxfValueKind::Real: {
         if (text.empty()) return false;
         const char* first = text.data() + (text.front() == '+' ? 1 : 0);
+        if (const std::optional<double> plain = PlainDecimal({first, end}, readable)) {
+            group.real = *plain;
+            return true;
+        }
         const auto [at, error] = std::from_chars(first, end, group.real);
         if (error != std::errc() || at != end) {
             // Some writers put a decimal comma.
@@ -141,23 +225,69 @@ std::optional<std::string_view> DxfGroupReader::ReadLine() {
 }
 
 Result<std::optional<DxfGroup>> DxfGroupReader::NextAscii() {
+    DxfGroup group;
+    switch (ReadAscii(group)) {
+    case Got::Group: return std::optional(group);
+    case Got::End: return std::optional<DxfGroup>();
+    case Got::Damage: break;
+    }
+    return *std::exchange(damage_, std::nullopt);
+}
+
+DxfGroupReader::Got DxfGroupReader::ReadAscii(DxfGroup& group) {
+    const auto damaged = [&](int line, Msg what) {
+        damage_ = DxfError(line, GetMsg(what));
+        return Got::Damage;
+    };
     std::optional<std::string_view> codeLine;
     // Blank lines between groups are forgiven at the end of a file only.
     do {
         codeLine = ReadLine();
-        if (!codeLine) return std::optional<DxfGroup>();
+        if (!codeLine) return Got::End;
     } while (position_ >= bytes_.size() && Trim(*codeLine).empty());
-    DxfGroup group;
     group.line = line_;
     const std::string_view codeText = TrimBlanks(*codeLine);
-    const auto [at, error] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), group.code);
-    if (codeText.empty() || error != std::errc() || at != codeText.data() + codeText.size() || group.code < 0)
-        return DxfError(group.line, GetMsg(msg::DxfCodeNotNumber));
+    if (const std::optional<int> plain = PlainInteger(codeText, bytes_.data() + bytes_.size())) {
+        group.code = *plain;
+    } else {
+        const auto [at, error] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), group.code);
+        if (codeText.empty() || error != std::errc() || at != codeText.data() + codeText.size() || group.code < 0)
+            return damaged(group.line, msg::DxfCodeNotNumber);
+    }
     const auto value = ReadLine();
-    if (!value) return DxfError(group.line, GetMsg(msg::DxfValueMissing));
+    if (!value) return damaged(group.line, msg::DxfValueMissing);
     group.text = *value;
-    if (!ParseNumber(group)) return DxfError(line_, GetMsg(msg::DxfValueNotNumber));
-    return std::optional(group);
+    if (!ParseNumber(group, bytes_.data() + bytes_.size())) return damaged(line_, msg::DxfValueNotNumber);
+    return Got::Group;
+}
+
+Result<bool> DxfGroupReader::ReadBody(std::vector<DxfGroup>& body) {
+    if (putBack_) {
+        if (putBack_->code == 0) return true;
+        body.push_back(*std::exchange(putBack_, std::nullopt));
+    }
+    if (binary_) {
+        for (;;) {
+            auto next = NextBinary();
+            if (!next) return next.error();
+            if (!*next) return false;
+            if ((*next)->code == 0) {
+                PutBack(**next);
+                return true;
+            }
+            body.push_back(**next);
+        }
+    }
+    // Each group is read straight into its place.
+    for (;;) {
+        DxfGroup& group = body.emplace_back();
+        const Got got = ReadAscii(group);
+        if (got == Got::Group && group.code != 0) continue;
+        if (got == Got::Group) PutBack(group);
+        body.pop_back();
+        if (got == Got::Damage) return *std::exchange(damage_, std::nullopt);
+        return got == Got::Group;
+    }
 }
 
 Result<std::optional<DxfGroup>> DxfGroupReader::NextBinary() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/result.h"
 
@@ -35,6 +36,9 @@ public:
     // The next group, or an Error that names the line. At the end of the bytes: an empty optional.
     Result<std::optional<DxfGroup>> Next();
 
+    // Appends the groups up to the next code 0, which is left to be read next. False when the bytes end first.
+    Result<bool> ReadBody(std::vector<DxfGroup>& body);
+
     // Gives the group back, so that the next call of Next returns it again. Only one can be given back.
     void PutBack(const DxfGroup& group) { putBack_ = group; }
 
@@ -43,7 +47,11 @@ public:
     int Line() const { return line_; }
 
 private:
+    enum class Got { Group, End, Damage };
+
     Result<std::optional<DxfGroup>> NextAscii();
+    // Without the wrapping of a Result, for the groups of a body; on damage, what went wrong is left in damage_.
+    Got ReadAscii(DxfGroup& group);
     Result<std::optional<DxfGroup>> NextBinary();
     std::optional<std::string_view> ReadLine();
 
@@ -53,6 +61,7 @@ private:
     bool binary_ = false;
     bool shortCodes_ = false;  // binary files of the oldest versions give codes in one byte
     std::optional<DxfGroup> putBack_;
+    std::optional<Error> damage_;
 };
 
 // "The DXF file is damaged at line <n>: <what>."

@@ -36,6 +36,10 @@ DxfTextDecoder::DxfTextDecoder(std::string_view version, std::string_view codePa
 }
 
 std::string DxfTextDecoder::Decode(std::string_view text) const {
+    // Most texts, and nearly every name, are plain ASCII without an escape.
+    const bool plain = std::none_of(text.begin(), text.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 128 || c == '\\'; });
+    if (plain) return std::string(text);
     std::string decoded;
     if (!HasHighBytes(text)) {
         decoded = text;
@@ -51,7 +55,8 @@ std::string DxfTextDecoder::Decode(std::string_view text) const {
     } else {
         decoded = text;
     }
-    return decoded.find("\\U+") == std::string::npos ? decoded : ReplaceUnicodeEscapes(std::move(decoded));
+    if (decoded.find("\\U+") == std::string::npos) return decoded;
+    return ReplaceUnicodeEscapes(std::move(decoded));
 }
 
 }  // namespace zk

@@ -41,12 +41,12 @@ void DxfConverter::Line3d(const DxfInCommon& common, Point from, Point to, std::
 
 void DxfConverter::Line(const DxfInCommon& common, const DxfInLine& line) {
     const Point from = P(line.start), to = P(line.end);
-    const Point rise = TransformVector({0, 0, L(common.thickness)}, OcsToWcsMatrix(common.extrusion));
     if (std::abs(from.z - to.z) <= Tiny) {
         TEntityRec ent = InitConvertedEntity(EntityKind::Line);
         ent.line = {from, AtZ(to, from.z + L(common.thickness))};
         AddConvertedEntity(ent, common);
     } else if (common.thickness != 0) {
+        const Point rise = TransformVector({0, 0, L(common.thickness)}, OcsToWcsMatrix(common.extrusion));
         TEntityRec ent = InitConvertedEntity(EntityKind::Polygon);
         ent.polygon.count = 4;
         ent.polygon.vertices[0] = from, ent.polygon.vertices[1] = to;

@@ -131,21 +131,24 @@ lgl_addr DxfConverter::CreateLayer(const std::string& original, int colour, bool
     return layer->addr;
 }
 
+DxfConverter::Spelling& DxfConverter::SpellingOf(std::string_view name) {
+    // Each entity asks for its layer, and then for the layer's colour and line type.
+    if (lastSpelt_ && name == lastSpelling_) return *lastSpelt_;
+    auto spelt = spellings_.find(name);
+    if (spelt == spellings_.end()) spelt = spellings_.emplace(std::string(name), Spelling{}).first;
+    lastSpelling_ = spelt->first;
+    return *(lastSpelt_ = &spelt->second);
+}
+
 DxfConverter::LayerEntry* DxfConverter::KnownLayer(std::string_view name) {
-    // Each entity asks for its layer, and then for the layer's colour.
-    if (lastKnown_ && name == lastSpelling_) return lastKnown_;
-    LayerEntry* known = nullptr;
-    if (const auto spelt = spellings_.find(name); spelt != spellings_.end()) {
-        known = spelt->second;
-    } else {
+    Spelling& spelling = SpellingOf(name);
+    if (!spelling.known) {
+        // A layer that is not known yet may be made next.
         const std::string_view trimmed = Trim(name);
         const auto found = layers_.find(trimmed.empty() ? std::string_view("0") : trimmed);
-        if (found == layers_.end()) return nullptr;  // not kept, since the layer may be made next
-        known = &found->second;
-        spellings_.emplace(std::string(name), known);
+        if (found != layers_.end()) spelling.known = &found->second;
     }
-    lastSpelling_ = name;
-    return lastKnown_ = known;
+    return spelling.known;
 }
 
 lgl_addr DxfConverter::LayerFor(std::string_view name) {
@@ -175,16 +178,18 @@ std::int32_t DxfConverter::ColourOf(const DxfInCommon& common) {
     return options_.colours[std::clamp(common.colour, 1, 255)];
 }
 
-int DxfConverter::LineTypeOf(const DxfInCommon& common) const {
-    std::string_view name = common.lineType;
-    if (name.empty() || EqualNoCase(name, "BYLAYER")) {
-        if (!lastLineTypeLayer_ || common.layer != lastLineTypeLayer_->first) {
-            const auto found = layerLineTypes_.find(Trim(common.layer));
-            lastLineTypeLayer_.emplace(common.layer,
-                                       found == layerLineTypes_.end() ? std::string_view() : found->second);
-        }
-        name = lastLineTypeLayer_->second;
+int DxfConverter::LineTypeOf(const DxfInCommon& common) {
+    const std::string_view own = common.lineType;
+    if (!own.empty() && !EqualNoCase(own, "BYLAYER")) return LineTypeSlot(own);
+    Spelling& spelling = SpellingOf(common.layer);
+    if (!spelling.lineTypeByLayer) {
+        const auto found = layerLineTypes_.find(Trim(common.layer));
+        spelling.lineTypeByLayer = LineTypeSlot(found == layerLineTypes_.end() ? std::string_view() : found->second);
     }
+    return *spelling.lineTypeByLayer;
+}
+
+int DxfConverter::LineTypeSlot(std::string_view name) const {
     if (name.empty() || EqualNoCase(name, "BYBLOCK")) return 1;
     const auto found = options_.lineTypes.find(std::string(name));
     return found == options_.lineTypes.end() ? 1 : found->second;

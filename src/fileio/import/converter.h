@@ -103,13 +103,20 @@ private:
     void ConvertShape(const DxfInCommon& common, const DxfInShape& shape);
 
     // Layers and colours
+    // What was found out about a layer name as entities spell it. Most names recur as they were spelt, so the
+    // case-blind tables are asked once for each spelling.
+    struct Spelling {
+        LayerEntry* known = nullptr;         // into layers_; null until the file's table or the drawing has it
+        std::optional<int> lineTypeByLayer;  // the slot of an entity on it that takes its line type by layer
+    };
+    Spelling& SpellingOf(std::string_view name);
     // The entry of a layer by the name that an entity gives, or null when the file's table and the drawing lack it.
-    // Most names recur as they were spelt, so the case-blind table is asked once for each spelling.
     LayerEntry* KnownLayer(std::string_view name);
     lgl_addr LayerFor(std::string_view name);
     lgl_addr CreateLayer(const std::string& name, int colour, bool on);
     std::int32_t ColourOf(const DxfInCommon& common);
-    int LineTypeOf(const DxfInCommon& common) const;
+    int LineTypeOf(const DxfInCommon& common);
+    int LineTypeSlot(std::string_view name) const;
 
     // Points and lengths into drawing units.
     Point P(Point p) const { return Checked((p + target_.offset) * options_.scale); }
@@ -181,8 +188,8 @@ private:
 
     DxfImportReport report_;
     TEntityStyleRec style_;
-    std::map<std::string, LayerEntry, LessNoCase> layers_;                                   // by the file's name
-    std::unordered_map<std::string, LayerEntry*, SpellingHash, std::equal_to<>> spellings_;  // into layers_
+    std::map<std::string, LayerEntry, LessNoCase> layers_;  // by the file's name
+    std::unordered_map<std::string, Spelling, SpellingHash, std::equal_to<>> spellings_;
     std::map<std::string, std::string, LessNoCase> symbols_;  // block: the symbol made of it
     std::map<std::string, FontHeightRule> heightRules_;       // by font, as the height file had it at the start
     std::vector<std::string> blockPath_;                      // the blocks being converted, outermost first
@@ -190,10 +197,9 @@ private:
     // By layer: the last entity of paper space, or for a layer that has none yet, its last entity before the import.
     std::unordered_map<lgl_addr, lgl_addr> paperEnds_;
     std::map<std::string, std::string, LessNoCase> layerLineTypes_;  // the file's, by its layer names
-    // The layer and the line type by layer asked for last, as the entity spelt its layer.
-    std::string lastSpelling_;
-    LayerEntry* lastKnown_ = nullptr;
-    mutable std::optional<std::pair<std::string, std::string_view>> lastLineTypeLayer_;  // into layerLineTypes_
+    // The spelling asked for last, by its key in spellings_, which stays where it is.
+    std::string_view lastSpelling_;
+    Spelling* lastSpelt_ = nullptr;
     bool paper_ = false;  // the entity being converted is of paper space
     Target target_;
     lgl_addr layer_;     // of the entity being converted

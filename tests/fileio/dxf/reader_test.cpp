@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <charconv>
 #include <numbers>
+#include <random>
+#include <stdexcept>
 
 #include "fileio/dxf/dxf_files.h"
+#include "fileio/dxf/reader_groups.h"
 
 namespace zk {
 namespace {
@@ -223,6 +228,79 @@ TEST(DxfReader, DecodesTheCodePageAndUnicodeEscapes) {
               "e");
 }
 
+// Every way of writing a real gives the double that the standard conversion gives, to the last bit.
+TEST(DxfReader, ReadsRealsAsTheStandardConversionDoes) {
+    const struct {
+        std::string_view written;
+        std::string_view standard;  // the same number as from_chars takes it
+    } cases[] = {
+        {"1234.5678", "1234.5678"},
+        {"0.1", "0.1"},
+        {"0.3", "0.3"},
+        {"-871.0013", "-871.0013"},
+        {"-0.0", "-0.0"},
+        {"+2.5", "2.5"},
+        {"5.", "5."},
+        {".5", ".5"},
+        {"-.25", "-.25"},
+        {"123456789012345", "123456789012345"},
+        {"0.00000000000000000001", "0.00000000000000000001"},
+        {"1234567890123456.7", "1234567890123456.7"},
+        {"0.30000000000000004", "0.30000000000000004"},
+        {"9007199254740993", "9007199254740993"},
+        {"1e3", "1e3"},
+        {"1,5", "1.5"},
+        {" 7.25 ", "7.25"},
+    };
+    for (const auto& c : cases) {
+        const DxfInFile file =
+            Read("0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n" + std::string(c.written) + "\n20\n0\n0\nENDSEC\n0\nEOF\n");
+        ASSERT_EQ(file.entities.size(), 1u) << c.written;
+        double expected = 0;
+        std::from_chars(c.standard.data(), c.standard.data() + c.standard.size(), expected);
+        const double read = std::get<DxfInPoint>(file.entities[0].shape).position.x;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(expected)) << c.written;
+    }
+}
+
+// Reals of every length of either part, with the bytes of the file going on after them or ending at once.
+TEST(DxfGroupReader, ReadsPlainDecimalsOfAnyLengthAsTheStandardConversionDoes) {
+    std::mt19937 random(7);
+    const auto digits = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += static_cast<char>('0' + random() % 10);
+        return text;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const int whole = static_cast<int>(random() % 11), decimals = static_cast<int>(random() % 11);
+        const bool point = random() % 4 != 0;
+        std::string written = (random() % 3 == 0 ? "-" : "") + digits(whole) + (point ? "." : "") + digits(decimals);
+        if (whole + (point ? decimals : 0) == 0) continue;
+        if (!point) written.resize(written.size() - static_cast<std::size_t>(decimals));
+        double expected = 0;
+        ASSERT_EQ(std::from_chars(written.data(), written.data() + written.size(), expected).ec, std::errc())
+            << written;
+        const bool fileGoesOn = random() % 2 == 0;
+        const std::string bytes = "10\n" + written + (fileGoesOn ? "\n0\nENDSEC\n" : "");
+        DxfGroupReader groups(bytes);
+        const auto group = groups.Next();
+        ASSERT_TRUE(group && *group) << written;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>((*group)->real), std::bit_cast<std::uint64_t>(expected)) << written;
+    }
+}
+
+TEST(DxfGroupReader, ReadsGroupCodesOfAnyLength) {
+    for (const std::string code : {"0", "8", "10", "370", "1071", "99999999", "123456789"}) {
+        for (const std::string rest : {"", "\n0\nENDSEC\n"}) {
+            const std::string bytes = code + "\n1" + rest;
+            DxfGroupReader groups(bytes);
+            const auto group = groups.Next();
+            ASSERT_TRUE(group && *group) << code;
+            EXPECT_EQ((*group)->code, std::stoi(code));
+        }
+    }
+}
+
 TEST(DxfReader, NamesTheLineOfAMalformedFile) {
     const struct {
         std::string bytes;
@@ -308,6 +386,63 @@ TEST(DxfStreamReader, HandsOnEachEntityAsItIsReadUnlessItNeedsALaterSection) {
                 ElementsAre(Handed{Line, false, 0}, Handed{Line, false, 0}));
     EXPECT_THAT(Stream("0\nSECTION\n2\nENTITIES\n" + line + mline + line + "0\nENDSEC\n" + styles + "0\nEOF\n"),
                 ElementsAre(Handed{Line, false, 0}, Handed{MLine, false, 1}, Handed{Line, false, 1}));
+}
+
+// Damage ends the reading, but every entity before it has been handed on.
+TEST(DxfStreamReader, HandsOnWhatCameBeforeTheDamage) {
+    std::string bytes = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 100; ++i) bytes += "0\nPOINT\n10\n" + std::to_string(i) + "\n20\n0\n";
+    DxfStreamReader reader(bytes + "0\nPOINT\n10\nten\n");
+    ASSERT_TRUE(reader.ReadDefinitions());
+    std::vector<double> handed;
+    const Result<> read = reader.ReadEntities(
+        [&](const DxfInEntity& entity) { handed.push_back(std::get<DxfInPoint>(entity.shape).position.x); });
+    ASSERT_FALSE(read);
+    EXPECT_THAT(read.error().text, HasSubstr("line 608: a value is not a number"));
+    ASSERT_EQ(handed.size(), 100u);
+    EXPECT_EQ(handed.back(), 99);
+    EXPECT_EQ(reader.Entities(), 100);
+}
+
+// However many entities a file holds, they pass in its order, and the reader says how far it has come as it goes.
+TEST(DxfStreamReader, HandsOnManyEntitiesInTheirOrderWithTheirProgress) {
+    std::string bytes = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 5000; ++i) bytes += "0\nPOINT\n10\n" + std::to_string(i) + "\n20\n0\n";
+    bytes += "0\nMLINE\n2\nCAPS\n71\n1\n73\n1\n10\n0\n20\n0\n30\n0\n";
+    for (int i = 0; i < 100; ++i) bytes += "0\nPOINT\n10\n" + std::to_string(5000 + i) + "\n20\n0\n";
+    bytes += "0\nWIPEOUT\n0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nMLINESTYLE\n2\nCAPS\n0\nENDSEC\n0\nEOF\n";
+    DxfStreamReader reader(bytes);
+    ASSERT_TRUE(reader.ReadDefinitions());
+    std::vector<double> points;
+    double fraction = 0;
+    int waitedForStyle = 0;
+    ASSERT_TRUE(reader.ReadEntities([&](const DxfInEntity& entity) {
+        EXPECT_GE(reader.Fraction(), fraction);
+        fraction = reader.Fraction();
+        if (const auto* point = std::get_if<DxfInPoint>(&entity.shape)) {
+            points.push_back(point->position.x);
+            waitedForStyle += !reader.File().mlineStyles.empty();
+        }
+    }));
+    ASSERT_EQ(points.size(), 5100u);
+    for (std::size_t i = 0; i < points.size(); ++i) ASSERT_EQ(points[i], static_cast<double>(i));
+    EXPECT_EQ(waitedForStyle, 100);  // those after the multiline, which waits for its style
+    EXPECT_LE(fraction, 1.0);
+    EXPECT_EQ(reader.File().skipped.at("WIPEOUT"), 1);
+}
+
+// What the taker throws reaches the reader's caller, and the reading stops with it.
+TEST(DxfStreamReader, LetsWhatTheTakerThrowsThrough) {
+    std::string bytes = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 5000; ++i) bytes += "0\nPOINT\n10\n1\n20\n0\n";
+    DxfStreamReader reader(bytes + "0\nENDSEC\n0\nEOF\n");
+    ASSERT_TRUE(reader.ReadDefinitions());
+    int taken = 0;
+    EXPECT_THROW((void)reader.ReadEntities([&](const DxfInEntity&) {
+        if (++taken == 50) throw std::runtime_error("no more");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(taken, 50);
 }
 
 // An insert of a block that the file gives only after its entities finds that block all the same.

@@ -1,5 +1,6 @@
 #include "kernel/model/storage/layer_storage.h"
 
+#include <unordered_map>
 #include <utility>
 #include "kernel/journal/journal.h"
 #include "kernel/model/storage/layout.h"
@@ -46,7 +47,7 @@ void Write(const TLayerRec& layer) {
 // A drawing's slot: the records of its held layers, as they will be written.
 struct HeldLayers {
     int holds = 0;
-    std::map<lgl_addr, TLayerRec> layers;
+    std::unordered_map<lgl_addr, TLayerRec> layers;  // which stay in place however many come
     TLayerRec* last = nullptr;  // the layer asked for last, since work on many entities mostly stays on one
 
     TLayerRec* Find(lgl_addr address) {

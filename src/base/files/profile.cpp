@@ -159,20 +159,29 @@ struct Stamping {
 
 Result<> Deliver(const FilePath& shipped, const std::string& name, Manifest& manifest, Stamping& stamping) {
     const FilePath source = shipped / name;
-    // Taken before the reading, so that a file that changes meanwhile is read again next time.
+    // Taken before the reading, so that a file that changes meanwhile is read again next time. A file that has gone
+    // since the folder was listed is passed over, as the build's own temporary files come and go beside a fill.
     const std::optional<Stamp> stamp = StampOf(source);
+    if (!stamp) return {};
+    const auto readSource = [&]() -> Result<std::optional<std::string>> {
+        auto read = ReadFile(source);
+        if (read) return std::optional(*std::move(read));
+        if (!FileExists(source)) return std::optional<std::string>();
+        return read.error();
+    };
     const auto known = stamping.known.find(name);
     std::optional<std::string> content;
     std::string fingerprint;
-    if (stamp && known != stamping.known.end() && known->second.stamp == *stamp) {
+    if (known != stamping.known.end() && known->second.stamp == *stamp) {
         fingerprint = known->second.fingerprint;
     } else {
-        auto read = ReadFile(source);
+        auto read = readSource();
         if (!read) return read.error();
-        content = std::move(*read);
+        if (!*read) return {};
+        content = **std::move(read);
         fingerprint = Fingerprint(*content);
     }
-    if (stamp && std::max(stamp->modified, stamp->changed) < stamping.settledBefore)
+    if (std::max(stamp->modified, stamp->changed) < stamping.settledBefore)
         stamping.taken[name] = {*stamp, fingerprint};
 
     const FilePath target = GetExeDir() / name;
@@ -180,9 +189,10 @@ Result<> Deliver(const FilePath& shipped, const std::string& name, Manifest& man
     if (FileExists(target) && (fingerprint == previous || !IsUnchanged(target, previous))) return {};
 
     if (!content) {
-        auto read = ReadFile(source);
+        auto read = readSource();
         if (!read) return read.error();
-        content = std::move(*read);
+        if (!*read) return {};
+        content = **std::move(read);
     }
     if (!ForceDirs(target.parent_path())) return FileError("create", target.parent_path(), EACCES);
     return WriteFile(target, *content);

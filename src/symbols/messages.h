@@ -8,7 +8,6 @@ namespace zk::msg {
 
 // Choosing a symbol
 inline constexpr Msg ClickSymbol{5, "Click a symbol in the template, in the browser or in the drawing."};
-inline constexpr Msg SymbolFileUnread{8820, "This symbol file could not be read: "};
 inline constexpr Msg AfterSymbolFile{8821, ". Choose another."};  // after the name of the file
 // Before the name of the file, then AfterSymbolFile.
 inline constexpr Msg DrawingUnreadAsSymbol{15404, "This drawing could not be read to place as a symbol: "};

@@ -210,6 +210,17 @@ TEST(InsertSymbol, PlacesADrawingAsASymbol) {
     EXPECT_THAT(app.Entities(), SizeIs(1));
 }
 
+// A file that is refused as a symbol says why, not only that it could not be read.
+TEST(InsertSymbol, SaysWhyASymbolFileIsRefused) {
+    Driver app;
+    const FilePath notes = GetPathDir(PathEntry::Symbols) / "notes.zsy";
+    ASSERT_TRUE(WriteFile(notes, "not a symbol"));
+    app.ChooseFile(notes).Menu("mInsertSymbol");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("This is not a symbol file: "));
+    app.Key("Shift+F10");
+    EXPECT_THAT(app.Entities(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace zk::test
 

@@ -8,10 +8,10 @@ namespace zk::msg {
 
 // Choosing a symbol
 inline constexpr Msg ClickSymbol{5, "Click a symbol in the template, in the browser or in the drawing."};
-inline constexpr Msg SymbolFileUnread{8820, "This symbol file could not be read: "};
 inline constexpr Msg AfterSymbolFile{8821, ". Choose another."};  // after the name of the file
-// Before the name of the file, then AfterSymbolFile.
+// Before the name of the file, then AfterDrawingUnread and the reason that the drawing's opening gives.
 inline constexpr Msg DrawingUnreadAsSymbol{15404, "This drawing could not be read to place as a symbol: "};
+inline constexpr Msg AfterDrawingUnread{17001, ". "};  // between the name of the file and the reason
 inline constexpr Msg DrawingShowsNothing{15405, "This drawing shows nothing on its layers that are on: "};
 inline constexpr Msg SymbolOrDrawingFilter{
     15403,

@@ -33,7 +33,9 @@ QStringList NameFilters(std::string_view filter) {
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString masks = QString(parts[i + 1]).replace("*.*", "*").replace(';', ' ');
-        filters << QString("%1 (%2)").arg(parts[i].section(" (", 0, 0), masks);
+        const QString name = parts[i].section(" (", 0, 0);
+        // A filter that names only its masks shows them once, not as "*.zly (*.zly)".
+        filters << (name == masks ? masks : QString("%1 (%2)").arg(name, masks));
     }
     return filters;
 }

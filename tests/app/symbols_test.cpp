@@ -210,6 +210,24 @@ TEST(InsertSymbol, PlacesADrawingAsASymbol) {
     EXPECT_THAT(app.Entities(), SizeIs(1));
 }
 
+// A file that is refused as a symbol, or a drawing that cannot be placed as one, says why.
+TEST(InsertSymbol, SaysWhyAFileIsRefused) {
+    Driver app;
+    const FilePath notes = GetPathDir(PathEntry::Symbols) / "notes.zsy";
+    ASSERT_TRUE(WriteFile(notes, "not a symbol"));
+    app.ChooseFile(notes).Menu("mInsertSymbol");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("This is not a symbol file: "));
+    app.Key("Shift+F10");
+
+    const FilePath drawing = GetPathDir(PathEntry::Symbols) / "notes.qaf";
+    ASSERT_TRUE(WriteFile(drawing, "not a drawing"));
+    app.ChooseFile(drawing).Menu("mInsertSymbol");
+    EXPECT_THAT(app.ErrorLine(), HasSubstr("could not be read to place as a symbol: " + drawing.string() +
+                                           ". This file is not a drawing, or is from a later version of the program."));
+    app.Key("Shift+F10");
+    EXPECT_THAT(app.Entities(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace zk::test
 

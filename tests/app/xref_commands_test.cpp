@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files/file_system.h"
+#include "base/files/safe_writer.h"
 #include "base/text/strings.h"
 #include "driver/driver.h"
 #include "driver/entity_dump.h"
@@ -97,6 +98,16 @@ TEST_F(XRefCommands, ADwgFileIsReadThroughTheTranslator) {
     EXPECT_EQ(dumpOf(*shown), opened);
     EXPECT_FALSE(std::filesystem::exists(app.PathOf("consultant.qaf")));
     EXPECT_THAT(app.TakeBoxes(), Each(StartsWith("Save changes to"))) << "nothing went wrong";
+}
+
+// A file that cannot be shown as a reference says why, and nothing is placed.
+TEST_F(XRefCommands, SayWhyAFileIsRefused) {
+    const FilePath notes = app.PathOf("notes.qaf");
+    ASSERT_TRUE(WriteFile(notes, "not a drawing"));
+    app.ChooseFile(notes).Menu("mInsertXRef");
+    EXPECT_THAT(app.ErrorLine(), EndsWith("This file is not a drawing, or is from a later version of the program. "
+                                          "Nothing was placed."));
+    EXPECT_THAT(app.Entities(), IsEmpty());
 }
 
 TEST_F(XRefCommands, TwoPointsClipToARectangle) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Works the rest of the job of job.zd and checks what it left: check_job.py ZDRIVE
 
-The layers, rooms, hatch, dimensions and clipped reference of the plan as dumped, the views in 3D, the walls pasted
-into a second drawing, the plan's PDF at 1/4" to the foot and the sheet's at 1:50 and 1:20 measured on the rendered
-page, the batch of the three, and the plan that recover_job.zd finds after the program died.
+The layers, rooms, hatch, dimensions and clipped reference of the plan as dumped, the column grid that the macro
+folder's library draws and Undo takes back, the views in 3D, the walls pasted into a second drawing, the plan's PDF at
+1/4" to the foot and the sheet's at 1:50 and 1:20 measured on the rendered page, the batch of the three, and the plan
+that recover_job.zd finds after the program died.
 """
 import re
 import shutil
@@ -99,8 +100,9 @@ class Job(house.InFolder):
         environment = dict(house.os.environ, TMPDIR=cls.folder.name)
         cls.output = run_script(cls.folder.name, SCRIPT, environment, -signal.SIGKILL)
         recovered = run_script(cls.folder.name, HERE / "recover_job.zd", environment, 0)
-        # Each "status" opens a part; three of them end in a dump: the plan's, the pasted drawing's and the sheet's.
-        cls.plan, cls.second, cls.sheet = [part for part in parts_of(cls.output.stdout) if part]
+        # Each "status" opens a part; four of them end in a dump: the plan's, the plan's with the column grid, the pasted
+        # drawing's and the sheet's.
+        cls.plan, cls.gridded, cls.second, cls.sheet = [part for part in parts_of(cls.output.stdout) if part]
         cls.recovered, = parts_of(recovered.stdout)
         cls.recoveryBoxes = [line for line in recovered.stdout.splitlines() if line.startswith("box: ")]
         cls.errors = re.findall(r"^error: (.*)$", cls.output.stdout, re.MULTILINE)
@@ -153,6 +155,18 @@ class Job(house.InFolder):
 
     def test_the_macro_from_the_macro_folder_ran(self):
         self.assertIn(READY, self.errors)
+
+    def test_the_column_grid_from_the_macro_folder_is_drawn_and_undone_in_one_step(self):
+        drawn = [e for e in self.gridded if e not in self.plan]
+        self.assertEqual(len(self.gridded), len(self.plan) + len(drawn))  # nothing else changed
+        lines = sorted((e["from"][:2], e["to"][:2]) for e in drawn if e["kind"] == "line")
+        # Three lines up, at 0, 20'-0" and 40'-0" from the corner, and two across, at 0 and 16'-0".
+        ups = [((x, 0), (x, 192)) for x in (600, 840, 1080)]
+        acrosses = [((600, y), (1080, y)) for y in (0, 192)]
+        self.assertEqual(len(drawn), 5)
+        self.assertEqual(sorted(tuple(sorted(map(tuple, line))) for line in lines), sorted(ups + acrosses))
+        self.assertIn("Undo complete (Macros)", self.errors)
+        self.assertEqual([e for e in self.recovered if e["kind"] == "line"], [])  # the plan kept no line of it
 
     def test_the_views_in_3d(self):
         # The visible edges of the walls, the door and the window, split where they pass behind one another, as

@@ -60,6 +60,24 @@ TEST(FileDialog, LendsTheCallersFramesAndTellsOfEachSelection) {
     EXPECT_THAT(selected, testing::Contains(plan));
 }
 
+// A filter is shown by its name and its masks, and one that is only its masks shows them once.
+TEST(FileDialog, ShowsEachFilterByItsNameAndMasks) {
+    int argc = 0;
+    QApplication application(argc, nullptr);
+    const TempDir folder;
+    std::string shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->nameFilters().join(" | ").toStdString();
+        dialog->reject();
+    });
+    (void)ChooseFiles({.title = "Open",
+                       .filter = "*.zly|*.zly|Drawings (*.qaf)|*.qaf|Pictures|*.png;*.bmp|All files (*.*)|*.*|",
+                       .folder = folder.Path()});
+    EXPECT_EQ(shown, "*.zly | Drawings (*.qaf) | Pictures (*.png *.bmp) | All files (*)");
+}
+
 // With the older dialogs, a new drawing starts from the default drawing that the dialog shows, or from none.
 TEST(FileDialog, ChoosesTheDrawingThatANewOneStartsFrom) {
     int argc = 0;

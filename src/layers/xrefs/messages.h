@@ -45,6 +45,7 @@ inline constexpr Msg ChooseXRefHeight{5677, "Choose the elevation at which refer
 inline constexpr Msg ClickEntityForXRefHeight{5678, "Click the entity whose height references are to take."};
 inline constexpr Msg EnterXRefName{5679, "Type the name under which the reference is listed:"};
 inline constexpr Msg XRefNotLoaded{5680, "That drawing could not be loaded. Nothing was placed."};
+inline constexpr Msg XRefRefused{17000, " Nothing was placed."};  // after the reason that the drawing was refused
 inline constexpr Msg XRefNotPlaced{5681, "The reference could not be added. Nothing was placed."};
 inline constexpr Msg NestedXRefsMissing{5682,
                                         "Some references within that drawing could not be loaded. They are left out."};

@@ -27,6 +27,7 @@
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/extents/entity_extents.h"
+#include "kernel/model/header/file_for_reading.h"
 #include "kernel/model/header/header_layout.h"
 #include "kernel/model/layers/layers.h"
 #include "kernel/model/storage/entity_storage.h"
@@ -117,7 +118,11 @@ private:
             file_ = *chosen;
         }
         if (!InitXRefEntity()) {
-            wrterri(msg::XRefNotLoaded);
+            if (const auto refusal = XRefSpaces(CurrentDrawing()).LastRefusal()) {
+                wrterr(GetMsg(DrawingRefusalMsg(*refusal)) + GetMsg(msg::XRefRefused));
+            } else {
+                wrterri(msg::XRefNotLoaded);
+            }
             pending_.reset();
             return Next::Return();
         }

@@ -1,7 +1,6 @@
 // Choosing a symbol: by a click on one of its references, or by the name of its file.
 #include "symbols/insert/choose_symbol.h"
 
-#include "base/text/lines.h"
 #include "engine/machine/state_table.h"
 #include "engine/prompts/ask_file.h"
 #include "engine/prompts/ask_point.h"
@@ -22,9 +21,9 @@ std::optional<TSymbolRec> SymbolNamed(const FilePath& name) {
     Drawing& drawing = CurrentDrawing();
     if (auto symbol = FindSymbolByName(drawing, name.stem().string())) return symbol;
     if (IsDrawingForSymbol(name)) return SymbolOfDrawing(drawing, name);
+    // A file that is refused has already said why.
     auto read = ReadSymbolFile(drawing, name, name.stem().string());
     if (read) return *read;
-    wrterr(GetMsg(msg::SymbolFileUnread) + name.string() + GetMsg(msg::AfterSymbolFile));
     return std::nullopt;
 }
 

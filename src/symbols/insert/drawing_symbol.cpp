@@ -3,6 +3,7 @@
 #include "base/files/file_system.h"
 #include "base/settings/extensions.h"
 #include "base/text/lines.h"
+#include "kernel/model/header/file_for_reading.h"
 #include "kernel/model/search/search.h"
 #include "kernel/model/xrefs/address_spaces.h"
 #include "kernel/records/drawing.h"
@@ -18,11 +19,13 @@ bool IsDrawingForSymbol(const FilePath& file) {
 }
 
 std::optional<TSymbolRec> SymbolOfDrawing(Drawing& host, const FilePath& file) {
-    const std::unique_ptr<Drawing> shown = LoadDrawingCopy(host, file);
-    if (!shown) {
-        wrterr(GetMsg(msg::DrawingUnreadAsSymbol) + file.string() + GetMsg(msg::AfterSymbolFile));
+    auto copy = LoadDrawingCopy(host, file);
+    if (!copy) {
+        wrterr(GetMsg(msg::DrawingUnreadAsSymbol) + file.string() + GetMsg(msg::AfterDrawingUnread) +
+               GetMsg(DrawingRefusalMsg(copy.error())));
         return std::nullopt;
     }
+    const std::unique_ptr<Drawing> shown = std::move(*copy);
     TModeRec seen = mode_init(*shown);
     mode_lyr(seen, Scan::LayersOn);
     if (Entities(seen).Addresses().empty()) {

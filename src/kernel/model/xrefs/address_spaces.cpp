@@ -17,9 +17,9 @@ struct LoadedFor {
 
 }  // namespace
 
-std::unique_ptr<Drawing> LoadDrawingCopy(Drawing& host, const FilePath& file) {
+Result<std::unique_ptr<Drawing>, ReadRefusal> LoadDrawingCopy(Drawing& host, const FilePath& file) {
     auto read = LoadFileForReading(file, {.pages = ReadPages::WorkingCopy});
-    if (!read) return nullptr;
+    if (!read) return read.error();
     std::unique_ptr<Drawing> drawing = std::move(read->drawing);
     drawing->SetPath(file);
     drawing->Get<LoadedFor>().host = host;
@@ -28,7 +28,7 @@ std::unique_ptr<Drawing> LoadDrawingCopy(Drawing& host, const FilePath& file) {
     try {
         ForgetStoredSpaces(*drawing);
     } catch (const EZandrikInvalidOperation&) {
-        return nullptr;
+        return ReadRefusal::Damaged;
     }
     return drawing;
 }
@@ -44,10 +44,18 @@ std::int32_t TXRefAddrSpcList::FindSpace(const FilePath& file, bool nestingOff) 
 }
 
 std::int32_t TXRefAddrSpcList::AcquireSpace(const FilePath& file, bool nestingOff) {
+    lastRefusal_.reset();
     const auto located = LocateXRefFile(host_, file);
     if (!located) return XRefPart::Unbound;
     const std::int32_t number = FindSpace(*located, nestingOff);
-    if (!StoreOf(number)) spaces_[number - 1].drawing = LoadDrawingCopy(host_, *located);
+    if (!StoreOf(number)) {
+        auto copy = LoadDrawingCopy(host_, *located);
+        if (copy) {
+            spaces_[number - 1].drawing = std::move(*copy);
+        } else {
+            lastRefusal_ = copy.error();
+        }
+    }
     ShareSpace(number);
     return StoreOf(number) ? number : XRefPart::Unbound;
 }

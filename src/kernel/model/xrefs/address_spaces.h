@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "base/files/file_path.h"
+#include "base/result.h"
+#include "kernel/model/header/file_for_reading.h"
 #include "kernel/records/drawing.h"
 
 namespace zk {
@@ -15,8 +18,8 @@ namespace zk {
 struct TEntityRec;
 
 // A drawing file, or one that the translator reads, as a reference shows it: from a private copy of the file, with
-// the host as the drawing that it belongs to. Null when it cannot be read.
-std::unique_ptr<Drawing> LoadDrawingCopy(Drawing& host, const FilePath& file);
+// the host as the drawing that it belongs to; or why it cannot be read.
+Result<std::unique_ptr<Drawing>, ReadRefusal> LoadDrawingCopy(Drawing& host, const FilePath& file);
 
 // All xrefs that agree in the first three fields share one.
 struct TXRefAddrSpcObject {
@@ -35,6 +38,8 @@ public:
 
     // Counts one more reference to the file's space, and returns its number; 0 when the file cannot be loaded.
     [[nodiscard]] std::int32_t AcquireSpace(const FilePath& file, bool nestingOff);
+    // Why the last file that AcquireSpace could not load was refused; none when it was not found.
+    std::optional<ReadRefusal> LastRefusal() const { return lastRefusal_; }
 
     // Counts one more reference to a space that is loaded.
     void ShareSpace(std::int32_t number);
@@ -53,6 +58,7 @@ private:
 
     Drawing& host_;
     std::vector<TXRefAddrSpcObject> spaces_;
+    std::optional<ReadRefusal> lastRefusal_;
 };
 
 // The open drawing for which this one was loaded; itself when it is no xref's.

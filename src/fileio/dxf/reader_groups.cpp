@@ -78,7 +78,7 @@ constexpr auto ExactPowersOfTen = [] {
 
 // Runs of digits are found and read eight bytes at a time, without a branch for each digit.
 constexpr std::size_t WordBytes = 8;
-constexpr std::uint64_t EachByte(std::uint8_t byte) { return 0x0101010101010101 * byte; }
+constexpr std::uint64_t EachByte(std::uint8_t byte) { return 0x0101010101010101ULL * byte; }
 
 std::uint64_t WordAt(const char* at) {
     std::uint64_t word;

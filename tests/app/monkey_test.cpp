@@ -4,13 +4,15 @@
 // states of libraries. ZANDRIK_MONKEY_SEED and
 // ZANDRIK_MONKEY_STEPS send it on other and longer walks. ZANDRIK_MONKEY_TRACE prints each line before it is done, for
 // a walk that never comes back to print its script. ZANDRIK_MONKEY_UNSEEN prints, after the walk, the registered states
-// that it never ran.
+// that it never ran. ZANDRIK_MONKEY_REPLAY names the script of a failed walk, which it walks again with its macros,
+// checking the store after each line.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <QMenu>
 #include <QMenuBar>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <set>
 #include <sstream>
@@ -35,6 +37,10 @@
 
 namespace zk::test {
 namespace {
+
+// The comments of a script that say which macro runs next.
+constexpr std::string_view AMacroAsking = "# a macro of the monkey's, asking through service ";
+constexpr std::string_view TheLibraryIn = "# the monkey's macro library, in its state ";
 
 constexpr std::string_view Drawings[] = {"first.qaf", "second.qaf"};
 constexpr std::string_view Keys[] = {"Enter", "Escape", "Space", "Tab",    "Shift+Tab", "Insert", "Home",
@@ -213,7 +219,7 @@ protected:
     // what ran, since zdrive cannot make it.
     void RunMacroFile(const FilePath& file, const std::string& what) {
         Abort();
-        Do("# " + what);
+        Do(what);
         Do("file " + file.string());
         Do(fmt::format("code {}", CodeOf(tool::RunMacro)));
         Do("forget");  // when no macro ran, as on a locked layer
@@ -227,18 +233,48 @@ protected:
         Abort();
     }
 
+    // In the walk's own profile, so that walks side by side cannot run each other's macros.
+    FilePath WriteServiceMacro(std::size_t service) {
+        const FilePath name("monkey.zmc");
+        std::ofstream(app.PathOf(name), std::ios::binary) << ServiceMacro(MacroServices[service]);
+        return name;
+    }
+
     void RunAMacro() {
         const std::size_t which = Below(std::size(MacroServices));
-        RunMacroFile(WriteMacro("monkey.zmc", ServiceMacro(MacroServices[which])),
-                     fmt::format("a macro of the monkey's, asking through service {}", which));
+        RunMacroFile(WriteServiceMacro(which), fmt::format("{}{}", AMacroAsking, which));
     }
 
     // The library's first state starts the one that is named to it.
+    static void NameLibraryState(int state) {
+        setenv("ZANDRIK_MONKEY_LIBRARY_STATE", std::to_string(state).c_str(), true);
+    }
+
     void RunTheLibrary() {
         constexpr int First = static_cast<int>(StateId::FirstLibraryState);
         const int state = First + 1 + Below(static_cast<int>(StateId::LastLibraryState) - First);
-        setenv("ZANDRIK_MONKEY_LIBRARY_STATE", std::to_string(state).c_str(), true);
-        RunMacroFile(FilePath(MONKEY_MACRO_LIBRARY), fmt::format("the monkey's macro library, in its state {}", state));
+        NameLibraryState(state);
+        RunMacroFile(FilePath(MONKEY_MACRO_LIBRARY), fmt::format("{}{}", TheLibraryIn, state));
+    }
+
+    // Walks a script that a failed walk printed, making its macros again from the comments that name them, and says
+    // after which line the store was first unsound, and after which it was sound again.
+    void Replay(std::istream& lines) {
+        bool sound = true;
+        int number = 0;
+        for (std::string line; std::getline(lines, line);) {
+            ++number;
+            if (line.starts_with(AMacroAsking)) WriteServiceMacro(std::stoul(line.substr(AMacroAsking.size())));
+            if (line.starts_with(TheLibraryIn)) NameLibraryState(std::stoi(line.substr(TheLibraryIn.size())));
+            if (line.starts_with("file ") && line.ends_with("monkey.zmc")) line = "file monkey.zmc";
+            Do(line);
+            Drawing* drawing = FindCurrentDrawing();
+            if (!drawing) continue;
+            const std::vector<std::string> faults = StoreFaults(*drawing);
+            if (faults.empty() == sound) continue;
+            sound = faults.empty();
+            fmt::print("monkey: after line {}, {}: {}\n", number, line, sound ? "sound again" : faults.front());
+        }
     }
 
     void Walk(bool back) {
@@ -343,6 +379,13 @@ TEST_P(Monkey, BreaksNothingAndCanUndoItAll) {
     const Finally leaveProfile([&] { std::filesystem::current_path(folder); });
     std::filesystem::current_path(app.PathOf(""));
 
+    if (const char* replayed = std::getenv("ZANDRIK_MONKEY_REPLAY")) {
+        if (GetParam() != 0) GTEST_SKIP();
+        std::ifstream lines(std::filesystem::path(folder) / replayed);
+        ASSERT_TRUE(lines) << replayed;
+        EXPECT_NO_THROW(Replay(lines));
+        return;
+    }
     EXPECT_NO_THROW(Play());
     fmt::print("monkey: seed {}, {} events\n", GetParam() + Setting("ZANDRIK_MONKEY_SEED", 0),
                std::ranges::count(script, '\n'));

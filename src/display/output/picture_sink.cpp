@@ -76,8 +76,7 @@ void DrawInPieces(DrawPipe& pipe, const Stroke& stroke, Thickness thickness, con
         return pipe_emit(pipe, stroke);
     if (!kept && !SegInWindow(stroke.from, stroke.to, pipe.view.window)) return;
 
-    const bool onScreen = pipe.visibleOutput && !pipe.plotOutput && !pipe.clipboardOutput;
-    const DashLimit limit{onScreen ? MostPeriodsOnScreen : MostPeriodsOnPaper, pipe.view.window.Centre()};
+    const DashLimit limit{MostDashPeriods(pipe), pipe.view.window.Centre()};
     const Point run = stroke.to - stroke.from;
     const Point step = Point{-run.y, run.x} * (thickness.offset / length);
     const auto emit = [&](Segment piece) {
@@ -120,6 +119,11 @@ class Unstyled final : public MarkingSink {
 };
 
 }  // namespace
+
+int MostDashPeriods(const DrawPipe& pipe) {
+    const bool onScreen = pipe.visibleOutput && !pipe.plotOutput && !pipe.clipboardOutput;
+    return onScreen ? MostPeriodsOnScreen : MostPeriodsOnPaper;
+}
 
 void pipe_drawstyled(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode mode,
                      Drawing& drawing) {

@@ -1,8 +1,14 @@
 #include "display/output/picture_sink.h"
 
+#include "base/settings/preferences.h"
+#include "display/dispatch/draw_ent.h"
 #include "display/output/line_patterns.h"
+#include "display/output/picture_output.h"
 #include "display/output/word_coords.h"
+#include "geometry/plan/distance.h"
 #include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/support/figures.h"
 #include "kernel/support/test_drawing.h"
 
 namespace zk {
@@ -14,7 +20,7 @@ using testing::Field;
 using testing::Pointwise;
 
 // One unit is one pixel.
-class PictureSink : public test::DrawingTest, OutputTarget {
+class PictureSink : public test::DrawingTest, PictureOutput {
 protected:
     PictureSink() {
         pipe.output = this;
@@ -33,8 +39,10 @@ protected:
     }
 
     void AddStroke(const Stroke& stroke) override { strokes.push_back(stroke); }
+    bool KeepsEntity() const override { return keeps; }
 
     DrawPipe pipe;
+    bool keeps = false;  // as the display list, which draws what is out of view too
     std::vector<Stroke> strokes;
 };
 
@@ -72,6 +80,41 @@ TEST_F(PictureSink, DashesAnEnormousLineOnlyAroundTheWindowAndKeepsItWhole) {
     EXPECT_EQ(strokes.front().from.x, -1e10);
     EXPECT_EQ(strokes.back().to.x, 1e10);
     EXPECT_THAT(strokes, testing::Contains(Stroke{{500, 0}, {506, 0}}));
+}
+
+// A pattern that is laid out chord by chord: a custom one on an arc, or any on an ellipse.
+TEST_F(PictureSink, DashesAnEnormousArcOnlyNearTheWindowAndKeepsItWhole) {
+    keeps = true;
+    constexpr double Radius = 1e6;  // 600,000 periods of 10 pixels, drawn in 21,600 chords
+    const Point bottom = pipe.view.window.Centre();
+    const int custom = LineTypes(drawing).Add({.segments = {{0.5, 0.1}, {0.5, -0.1}}}).value();
+    TEntityRec arc = test::ArcFigure({bottom + Point{0, Radius}, Radius}, {0, TwoPi});
+    TEntityRec ellipse = InitEntity(EntityKind::Ellipse);
+    ellipse.ellipse = {arc.arc.centre, {2 * Radius, Radius}, 0, TwoPi, 0, 0, 0};
+    const Override asEllipse(Prefs().drawEllipseAsArc, false);
+    const struct {
+        TEntityRec ent;
+        int type;
+        Point start;
+    } cases[] = {
+        {arc, custom, arc.arc.centre + Point{Radius, 0}},
+        {ellipse, custom, arc.arc.centre + Point{2 * Radius, 0}},
+        {ellipse, DashedLineType, arc.arc.centre + Point{2 * Radius, 0}},
+    };
+    const auto dashNearBottom = [&](const Stroke& stroke) {
+        return distance2(stroke.from, bottom) < 20 && distance2(stroke.from, stroke.to) < 10;
+    };
+    for (auto [ent, type, start] : cases) {
+        ent.lineType = type;
+        ent.spacing = 10;
+        strokes.clear();
+        draw_ent({pipe, DrawMode::Draw, Matrix{}, StyledSink()}, ent);
+        EXPECT_LT(strokes.size(), 30'000U) << type;
+        ASSERT_FALSE(strokes.empty());
+        EXPECT_LT(distance2(strokes.front().from, start), 1e-3) << type;
+        EXPECT_LT(distance2(strokes.back().to, start), 1e-3) << type;
+        EXPECT_TRUE(std::ranges::any_of(strokes, dashNearBottom)) << type << ": patterned where it is seen";
+    }
 }
 
 TEST_F(PictureSink, ShowsWeightAndOvershoot) {

@@ -28,12 +28,14 @@
 #include "engine/machine/machine.h"
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
+#include "engine/status/input_field.h"
 #include "kernel/journal/journal.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/run/macro_session.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_bar.h"
+#include "platform/timer.h"
 
 namespace zk::test {
 namespace {
@@ -299,6 +301,11 @@ protected:
         Do("key Ctrl+C");
     }
 
+    // As the timer would, which waits while a typed value is under way.
+    void Autosave() {
+        if (!ShownInputField().visible) Do("autosave");
+    }
+
     void Act() {
         const std::pair<int, std::function<void()>> habits[] = {
             {31, [&] { PressAFunctionKey(); }},
@@ -306,7 +313,8 @@ protected:
             {3, [&] { SendACode(); }},
             {1, [&] { RunAMacro(); }},
             {1, [&] { RunTheLibrary(); }},
-            {23, [&] { Do("pick " + Somewhere()); }},
+            {22, [&] { Do("pick " + Somewhere()); }},
+            {1, [&] { Autosave(); }},
             {5, [&] { Do("snap " + Somewhere()); }},
             {4, [&] { Do("move " + Somewhere()); }},
             {8, [&] { Do(fmt::format("type {}", OneOf(Texts))); }},
@@ -368,6 +376,9 @@ protected:
     }
 
     Driver app{{.newDrawing = false}};
+    // The timers go by the clock, so the walk's speed would decide where they come in, and a walk could not be
+    // repeated: an autosave at an interval that the walk has set, above all. The walk autosaves as a habit instead.
+    const TimerHold timersOff;
     std::set<StateId> ran;
     const Subscription watch = OnMachine().stateRan.Listen([this](Drawing&, StateId id) { ran.insert(id); });
     std::mt19937 random{static_cast<unsigned>(GetParam() + Setting("ZANDRIK_MONKEY_SEED", 0))};

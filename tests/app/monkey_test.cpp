@@ -18,12 +18,14 @@
 #include <sstream>
 
 #include "app/macro_file.h"
+#include "base/settings/paths.h"
 #include "base/text/label_files.h"
 #include "commands/command_table.h"
 #include "commands/root/messages.h"
 #include "driver/driver.h"
 #include "driver/entity_dump.h"
 #include "driver/script.h"
+#include "engine/input/command_code.h"
 #include "engine/keys.h"
 #include "engine/machine/machine.h"
 #include "engine/machine/state_id.h"
@@ -36,6 +38,8 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_bar.h"
 #include "platform/timer.h"
+#include "symbols/templates/template_pane.h"
+#include "view3d/unbuilt/unbuilt_states.h"
 
 namespace zk::test {
 namespace {
@@ -293,12 +297,42 @@ protected:
         Do(fmt::format("open {}", drawing));
     }
 
-    // Ctrl+C aborts only at a point prompt, so other questions are first left or answered.
+    // Ctrl+C aborts only at a point prompt, so other questions are first left or answered; and while a typed value
+    // is open, Ctrl+C is the field's, which keeps the drawing from walking its undo steps as well.
     void Abort() {
-        for (int tries = 0; CurrentMachine().CurState() != StateId::GetPoint && tries < 50; ++tries) {
-            app.Caption(FunctionKeyCount).empty() ? PressAFunctionKey() : Do("key Shift+F10");
+        const auto atPointPrompt = [] {
+            return CurrentMachine().CurState() == StateId::GetPoint && !ShownInputField().visible;
+        };
+        const auto anyCaption = [&] {
+            for (int key = 1; key <= FunctionKeyCount; ++key) {
+                if (!app.Caption(key).empty()) return true;
+            }
+            return false;
+        };
+        for (int tries = 0; !atPointPrompt() && tries < 50; ++tries) {
+            if (!app.Caption(FunctionKeyCount).empty()) {
+                Do("key Shift+F10");
+            } else if (anyCaption()) {
+                PressAFunctionKey();
+            } else {
+                Do("key Escape");  // a question for a key, or a typed value, that shows no keys
+            }
         }
         Do("key Ctrl+C");
+    }
+
+    // The furniture that is shipped with its template, which opens the states of the template's menu and its cells.
+    void OpenTheTemplate() {
+        const FilePath file = GetPathDir(PathEntry::Templates) / "Furniture.ztm";
+        Do("file " + std::filesystem::relative(file, app.PathOf("")).string());
+        Do(fmt::format("code {}", CodeOf(tool::Template)));
+        Do("forget");
+        Abort();
+    }
+
+    void ClickATemplateCell() {
+        const TemplatePane& pane = TemplatePaneOf();
+        if (pane.shown) Do(fmt::format("cell {}", Below(std::max(pane.divisionsX, 1) * std::max(pane.divisionsY, 1))));
     }
 
     // As the timer would, which waits while a typed value is under way.
@@ -313,7 +347,8 @@ protected:
             {3, [&] { SendACode(); }},
             {1, [&] { RunAMacro(); }},
             {1, [&] { RunTheLibrary(); }},
-            {22, [&] { Do("pick " + Somewhere()); }},
+            {21, [&] { Do("pick " + Somewhere()); }},
+            {1, [&] { ClickATemplateCell(); }},
             {1, [&] { Autosave(); }},
             {5, [&] { Do("snap " + Somewhere()); }},
             {4, [&] { Do("move " + Somewhere()); }},
@@ -337,6 +372,7 @@ protected:
         for (int i = 0; i < 12; ++i) Do("pick " + Somewhere());
         for (const char* line : {"key Shift+F10", "save", "close"}) Do(line);
         SwitchTo(drawing);
+        OpenTheTemplate();
     }
 
     std::vector<std::string> Dump() const {
@@ -366,11 +402,13 @@ protected:
         }
     }
 
-    // The registered states that the walk never ran, with their count and the count of those it did.
+    // The registered states that the walk never ran, with their count and the count of those it did; but for those
+    // that only say that they are not available.
     void PrintUnseen() const {
         std::vector<int> unseen;
         for (int id = -100; id < 20'000; ++id) {
-            if (HasState(StateId{id}) && !ran.contains(StateId{id})) unseen.push_back(id);
+            const StateId state{id};
+            if (HasState(state) && !IsUnbuiltState(state) && !ran.contains(state)) unseen.push_back(id);
         }
         fmt::print("monkey: ran {} states, never {}: {}\n", ran.size(), unseen.size(), fmt::join(unseen, " "));
     }

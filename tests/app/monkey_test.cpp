@@ -153,6 +153,16 @@ const MacroService MacroServices[] = {
     {Op(223, 134), "SBRVVVVVV"},
 };
 
+// The commands that a macro starts by the sub-codes of 224, which reach some that no menu offers; they follow the
+// services above in the numbers that the walk gives its macros.
+constexpr int MacroCommandCount = 107;
+constexpr std::size_t MacroCount = std::size(MacroServices) + MacroCommandCount;
+
+MacroService MacroAt(std::size_t which) {
+    if (which < std::size(MacroServices)) return MacroServices[which];
+    return {Op(224, static_cast<int>(which - std::size(MacroServices))), ""};
+}
+
 // A macro that pushes zeros, empty strings and fresh variables for the service's arguments, asks, and ends.
 std::string ServiceMacro(const MacroService& service) {
     constexpr MacroAddr VariablesAt = 0x10000;  // each variable gets 1 KiB of zeros
@@ -242,12 +252,12 @@ protected:
     // In the walk's own profile, so that walks side by side cannot run each other's macros.
     FilePath WriteServiceMacro(std::size_t service) {
         const FilePath name("monkey.zmc");
-        std::ofstream(app.PathOf(name), std::ios::binary) << ServiceMacro(MacroServices[service]);
+        std::ofstream(app.PathOf(name), std::ios::binary) << ServiceMacro(MacroAt(service));
         return name;
     }
 
     void RunAMacro() {
-        const std::size_t which = Below(std::size(MacroServices));
+        const std::size_t which = Below(2) == 0 ? Below(std::size(MacroServices)) : Below(MacroCount);
         RunMacroFile(WriteServiceMacro(which), fmt::format("{}{}", AMacroAsking, which));
     }
 

@@ -266,9 +266,12 @@ protected:
         setenv("ZANDRIK_MONKEY_LIBRARY_STATE", std::to_string(state).c_str(), true);
     }
 
+    // Now and then it names the program's state that saves the view's image for a library, which takes no record.
     void RunTheLibrary() {
         constexpr int First = static_cast<int>(StateId::FirstLibraryState);
-        const int state = First + 1 + Below(static_cast<int>(StateId::LastLibraryState) - First);
+        const int count = static_cast<int>(StateId::LastLibraryState) - First;
+        const int pick = Below(count + 1);
+        const int state = pick < count ? First + 1 + pick : static_cast<int>(StateId::LibrarySaveImage);
         NameLibraryState(state);
         RunMacroFile(FilePath(MONKEY_MACRO_LIBRARY), fmt::format("{}{}", TheLibraryIn, state));
     }

@@ -38,10 +38,15 @@ protected:
         return ends;
     }
 
-    void AddStroke(const Stroke& stroke) override { strokes.push_back(stroke); }
+    void AddStroke(const Stroke& stroke) override {
+        constexpr std::size_t MostKept = 200'000;  // enough to look at, and little enough to count a flood by
+        ++strokeCount;
+        if (strokes.size() < MostKept) strokes.push_back(stroke);
+    }
     bool KeepsEntity() const override { return keeps; }
 
     DrawPipe pipe;
+    long strokeCount = 0;
     bool keeps = false;  // as the display list, which draws what is out of view too
     std::vector<Stroke> strokes;
 };
@@ -115,6 +120,24 @@ TEST_F(PictureSink, DashesAnEnormousArcOnlyNearTheWindowAndKeepsItWhole) {
         EXPECT_LT(distance2(strokes.back().to, start), 1e-3) << type;
         EXPECT_TRUE(std::ranges::any_of(strokes, dashNearBottom)) << type << ": patterned where it is seen";
     }
+}
+
+// A curve takes up to 10,000 chords, and each would take a line's share of periods.
+TEST_F(PictureSink, DashesNoMoreOfAnEntityThanFiftyLinesWhateverItsSegments) {
+    keeps = true;
+    TEntityRec curve = InitEntity(EntityKind::Bezier);
+    curve.curve.count = 3;
+    curve.curve.points[1] = {2e7, 4e7, 0};
+    curve.curve.points[2] = {4e7, 0, 0};
+    curve.lineType = LineTypes(drawing).Add({.segments = {{0.5, 0.1}, {0.5, -0.1}}}).value();
+    curve.spacing = 10;
+    draw_ent({pipe, DrawMode::Draw, Matrix{}, StyledSink()}, curve);
+    EXPECT_LT(strokeCount, 600'000) << "two strokes for each of 250,000 periods, and the rest solid";
+    EXPECT_EQ(strokes.front().from, Point{});
+
+    strokeCount = 0;
+    pipe_drawstyled(pipe, {0, 0}, {1e5, 0}, {}, {.lineType = curve.lineType, .spacing = 10}, DrawMode::Draw, drawing);
+    EXPECT_EQ(strokeCount, 10'001) << "a line outside any entity has its own share, and is solid beyond it";
 }
 
 TEST_F(PictureSink, ShowsWeightAndOvershoot) {

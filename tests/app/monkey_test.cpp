@@ -32,6 +32,7 @@
 #include "engine/machine/state_table.h"
 #include "engine/status/input_field.h"
 #include "kernel/journal/journal.h"
+#include "kernel/journal/messages.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/run/macro_session.h"
@@ -199,6 +200,12 @@ protected:
         std::istringstream in(line);
         std::ostringstream unread;
         if (const auto done = RunScript(app, in, unread); !done) throw std::runtime_error(done.error().text);
+        // A box that the walk agreed to, as a purge asks: undo cannot go back beyond this, which is the new start.
+        Drawing* drawing = FindCurrentDrawing();
+        const auto started = drawing ? start.find(drawing->Path().filename().string()) : start.end();
+        if (started != start.end() && unread.str().find(GetMsg(msg::ClearsUndoHistory)) != std::string::npos) {
+            started->second = Dump();
+        }
     }
 
     int Below(std::size_t limit) { return static_cast<int>(random() % limit); }
@@ -395,10 +402,9 @@ protected:
     }
 
     void Play() {
-        std::map<std::string_view, std::vector<std::string>> start;
         for (const std::string_view drawing : Drawings) {
             DrawStart(drawing);
-            start[drawing] = Dump();
+            start[std::string(drawing)] = Dump();
         }
         const int steps = Setting("ZANDRIK_MONKEY_STEPS", 400);
         for (int step = 0; step < steps; ++step) Act();
@@ -411,7 +417,7 @@ protected:
             for (int step = 0; step < steps; ++step) Walk(true);
             EXPECT_FALSE(CurrentDrawing().Journal().GetUndoItem().enabled) << app.Status();
             EXPECT_TRUE(IsSound(CurrentDrawing()));
-            EXPECT_EQ(Dump(), start[drawing]);
+            EXPECT_EQ(Dump(), start[std::string(drawing)]);
         }
     }
 
@@ -427,6 +433,8 @@ protected:
     }
 
     Driver app{{.newDrawing = false}};
+    // What each drawing held when the walk began, or when it last gave up the undo steps before.
+    std::map<std::string, std::vector<std::string>> start;
     // The timers go by the clock, so the walk's speed would decide where they come in, and a walk could not be
     // repeated: an autosave at an interval that the walk has set, above all. The walk autosaves as a habit instead.
     const TimerHold timersOff;

@@ -21,6 +21,7 @@
 #include "macro/assembler.h"
 #include "macro/messages.h"
 #include "macro/records/entity_layout.h"
+#include "macro/run/macro_session.h"
 #include "platform/break_poll.h"
 #include "support/failing_files.h"
 
@@ -236,9 +237,30 @@ TEST(RunMacro, TheArcThePolygonAndTheOutlineComeBackInTheMacrosVariables) {
         default:
             EXPECT_TRUE(ent.polyline.closed);
             EXPECT_EQ(polyvert_count(CurrentDrawing(), ent.polyline.vertices.first), 3);
+            EXPECT_TRUE(IsSound(CurrentDrawing())) << "the chain is the polyline's";
             break;
         }
     }
+}
+
+// The first question starts afresh, the second goes on from the chain of the first; the macro builds nothing.
+TEST(RunMacro, OutlinesThatTheMacroLeavesUnusedGoWhenItEnds) {
+    constexpr MacroAddr FirstVar = 0x1030, LastVar = 0x1034, ClosedVar = 0x1038;
+    const Code outline = StringArg(PromptVar, 80) + Int(0) + Byte(1) + Byte(1) + Addr(ClosedVar) + Addr(FreshVar) +
+                         Addr(LastVar) + Addr(FirstVar) + Addr(KeyVar) + Op(222, 210);
+    Driver app;
+    const FilePath path = WriteMacro("unused.zmc", WithData(MacroFile(outline + outline + End()), FreshVar, "\x01"));
+    app.ChooseFile(path).Key("Shift+F9");
+    app.Pick({1, 1}).Pick({3, 1}).Key("Shift+F10");
+    app.Pick({3, 3}).Key("Shift+F10");
+    EXPECT_FALSE(CurrentDrawing().Get<MacroSession>().MacroIsActive());
+    EXPECT_THAT(app.Entities(), testing::IsEmpty());
+    EXPECT_TRUE(IsSound(CurrentDrawing())) << "no vertex is left that nothing owns";
+
+    app.Undo();
+    EXPECT_TRUE(IsSound(CurrentDrawing()));
+    app.Redo();
+    EXPECT_TRUE(IsSound(CurrentDrawing()));
 }
 
 TEST(RunMacro, HidesTheLinesOfWhatItsModeFindsAndTheUserPlacesThem) {

@@ -4,37 +4,50 @@
 // states of libraries. ZANDRIK_MONKEY_SEED and
 // ZANDRIK_MONKEY_STEPS send it on other and longer walks. ZANDRIK_MONKEY_TRACE prints each line before it is done, for
 // a walk that never comes back to print its script. ZANDRIK_MONKEY_UNSEEN prints, after the walk, the registered states
-// that it never ran.
+// that it never ran. ZANDRIK_MONKEY_REPLAY names the script of a failed walk, which it walks again with its macros,
+// checking the store after each line.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <QMenu>
 #include <QMenuBar>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <set>
 #include <sstream>
 
 #include "app/macro_file.h"
+#include "base/settings/paths.h"
 #include "base/text/label_files.h"
 #include "commands/command_table.h"
 #include "commands/root/messages.h"
 #include "driver/driver.h"
 #include "driver/entity_dump.h"
 #include "driver/script.h"
+#include "engine/input/command_code.h"
 #include "engine/keys.h"
 #include "engine/machine/machine.h"
 #include "engine/machine/state_id.h"
 #include "engine/machine/state_table.h"
+#include "engine/status/input_field.h"
 #include "kernel/journal/journal.h"
+#include "kernel/journal/messages.h"
 #include "kernel/support/store_checker.h"
 #include "kernel/vars/drawing_vars.h"
 #include "macro/run/macro_session.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_bar.h"
+#include "platform/timer.h"
+#include "symbols/templates/template_pane.h"
+#include "view3d/unbuilt/unbuilt_states.h"
 
 namespace zk::test {
 namespace {
+
+// The comments of a script that say which macro runs next.
+constexpr std::string_view AMacroAsking = "# a macro of the monkey's, asking through service ";
+constexpr std::string_view TheLibraryIn = "# the monkey's macro library, in its state ";
 
 constexpr std::string_view Drawings[] = {"first.qaf", "second.qaf"};
 constexpr std::string_view Keys[] = {"Enter", "Escape", "Space", "Tab",    "Shift+Tab", "Insert", "Home",
@@ -141,6 +154,16 @@ const MacroService MacroServices[] = {
     {Op(223, 134), "SBRVVVVVV"},
 };
 
+// The commands that a macro starts by the sub-codes of 224, which reach some that no menu offers; they follow the
+// services above in the numbers that the walk gives its macros.
+constexpr int MacroCommandCount = 107;
+constexpr std::size_t MacroCount = std::size(MacroServices) + MacroCommandCount;
+
+MacroService MacroAt(std::size_t which) {
+    if (which < std::size(MacroServices)) return MacroServices[which];
+    return {Op(224, static_cast<int>(which - std::size(MacroServices))), ""};
+}
+
 // A macro that pushes zeros, empty strings and fresh variables for the service's arguments, asks, and ends.
 std::string ServiceMacro(const MacroService& service) {
     constexpr MacroAddr VariablesAt = 0x10000;  // each variable gets 1 KiB of zeros
@@ -177,6 +200,12 @@ protected:
         std::istringstream in(line);
         std::ostringstream unread;
         if (const auto done = RunScript(app, in, unread); !done) throw std::runtime_error(done.error().text);
+        // A box that the walk agreed to, as a purge asks: undo cannot go back beyond this, which is the new start.
+        Drawing* drawing = FindCurrentDrawing();
+        const auto started = drawing ? start.find(drawing->Path().filename().string()) : start.end();
+        if (started != start.end() && unread.str().find(GetMsg(msg::ClearsUndoHistory)) != std::string::npos) {
+            started->second = Dump();
+        }
     }
 
     int Below(std::size_t limit) { return static_cast<int>(random() % limit); }
@@ -213,7 +242,7 @@ protected:
     // what ran, since zdrive cannot make it.
     void RunMacroFile(const FilePath& file, const std::string& what) {
         Abort();
-        Do("# " + what);
+        Do(what);
         Do("file " + file.string());
         Do(fmt::format("code {}", CodeOf(tool::RunMacro)));
         Do("forget");  // when no macro ran, as on a locked layer
@@ -227,18 +256,51 @@ protected:
         Abort();
     }
 
+    // In the walk's own profile, so that walks side by side cannot run each other's macros.
+    FilePath WriteServiceMacro(std::size_t service) {
+        const FilePath name("monkey.zmc");
+        std::ofstream(app.PathOf(name), std::ios::binary) << ServiceMacro(MacroAt(service));
+        return name;
+    }
+
     void RunAMacro() {
-        const std::size_t which = Below(std::size(MacroServices));
-        RunMacroFile(WriteMacro("monkey.zmc", ServiceMacro(MacroServices[which])),
-                     fmt::format("a macro of the monkey's, asking through service {}", which));
+        const std::size_t which = Below(2) == 0 ? Below(std::size(MacroServices)) : Below(MacroCount);
+        RunMacroFile(WriteServiceMacro(which), fmt::format("{}{}", AMacroAsking, which));
     }
 
     // The library's first state starts the one that is named to it.
+    static void NameLibraryState(int state) {
+        setenv("ZANDRIK_MONKEY_LIBRARY_STATE", std::to_string(state).c_str(), true);
+    }
+
+    // Now and then it names the program's state that saves the view's image for a library, which takes no record.
     void RunTheLibrary() {
         constexpr int First = static_cast<int>(StateId::FirstLibraryState);
-        const int state = First + 1 + Below(static_cast<int>(StateId::LastLibraryState) - First);
-        setenv("ZANDRIK_MONKEY_LIBRARY_STATE", std::to_string(state).c_str(), true);
-        RunMacroFile(FilePath(MONKEY_MACRO_LIBRARY), fmt::format("the monkey's macro library, in its state {}", state));
+        const int count = static_cast<int>(StateId::LastLibraryState) - First;
+        const int pick = Below(count + 1);
+        const int state = pick < count ? First + 1 + pick : static_cast<int>(StateId::LibrarySaveImage);
+        NameLibraryState(state);
+        RunMacroFile(FilePath(MONKEY_MACRO_LIBRARY), fmt::format("{}{}", TheLibraryIn, state));
+    }
+
+    // Walks a script that a failed walk printed, making its macros again from the comments that name them, and says
+    // after which line the store was first unsound, and after which it was sound again.
+    void Replay(std::istream& lines) {
+        bool sound = true;
+        int number = 0;
+        for (std::string line; std::getline(lines, line);) {
+            ++number;
+            if (line.starts_with(AMacroAsking)) WriteServiceMacro(std::stoul(line.substr(AMacroAsking.size())));
+            if (line.starts_with(TheLibraryIn)) NameLibraryState(std::stoi(line.substr(TheLibraryIn.size())));
+            if (line.starts_with("file ") && line.ends_with("monkey.zmc")) line = "file monkey.zmc";
+            Do(line);
+            Drawing* drawing = FindCurrentDrawing();
+            if (!drawing) continue;
+            const std::vector<std::string> faults = StoreFaults(*drawing);
+            if (faults.empty() == sound) continue;
+            sound = faults.empty();
+            fmt::print("monkey: after line {}, {}: {}\n", number, line, sound ? "sound again" : faults.front());
+        }
     }
 
     void Walk(bool back) {
@@ -255,12 +317,47 @@ protected:
         Do(fmt::format("open {}", drawing));
     }
 
-    // Ctrl+C aborts only at a point prompt, so other questions are first left or answered.
+    // Ctrl+C aborts only at a point prompt, so other questions are first left or answered; and while a typed value
+    // is open, Ctrl+C is the field's, which keeps the drawing from walking its undo steps as well.
     void Abort() {
-        for (int tries = 0; CurrentMachine().CurState() != StateId::GetPoint && tries < 50; ++tries) {
-            app.Caption(FunctionKeyCount).empty() ? PressAFunctionKey() : Do("key Shift+F10");
+        const auto atPointPrompt = [] {
+            return CurrentMachine().CurState() == StateId::GetPoint && !ShownInputField().visible;
+        };
+        const auto anyCaption = [&] {
+            for (int key = 1; key <= FunctionKeyCount; ++key) {
+                if (!app.Caption(key).empty()) return true;
+            }
+            return false;
+        };
+        for (int tries = 0; !atPointPrompt() && tries < 50; ++tries) {
+            if (!app.Caption(FunctionKeyCount).empty()) {
+                Do("key Shift+F10");
+            } else if (anyCaption()) {
+                PressAFunctionKey();
+            } else {
+                Do("key Escape");  // a question for a key, or a typed value, that shows no keys
+            }
         }
         Do("key Ctrl+C");
+    }
+
+    // The furniture that is shipped with its template, which opens the states of the template's menu and its cells.
+    void OpenTheTemplate() {
+        const FilePath file = GetPathDir(PathEntry::Templates) / "Furniture.ztm";
+        Do("file " + std::filesystem::relative(file, app.PathOf("")).string());
+        Do(fmt::format("code {}", CodeOf(tool::Template)));
+        Do("forget");
+        Abort();
+    }
+
+    void ClickATemplateCell() {
+        const TemplatePane& pane = TemplatePaneOf();
+        if (pane.shown) Do(fmt::format("cell {}", Below(std::max(pane.divisionsX, 1) * std::max(pane.divisionsY, 1))));
+    }
+
+    // As the timer would, which waits while a typed value is under way.
+    void Autosave() {
+        if (!ShownInputField().visible) Do("autosave");
     }
 
     void Act() {
@@ -270,7 +367,9 @@ protected:
             {3, [&] { SendACode(); }},
             {1, [&] { RunAMacro(); }},
             {1, [&] { RunTheLibrary(); }},
-            {23, [&] { Do("pick " + Somewhere()); }},
+            {21, [&] { Do("pick " + Somewhere()); }},
+            {1, [&] { ClickATemplateCell(); }},
+            {1, [&] { Autosave(); }},
             {5, [&] { Do("snap " + Somewhere()); }},
             {4, [&] { Do("move " + Somewhere()); }},
             {8, [&] { Do(fmt::format("type {}", OneOf(Texts))); }},
@@ -293,6 +392,7 @@ protected:
         for (int i = 0; i < 12; ++i) Do("pick " + Somewhere());
         for (const char* line : {"key Shift+F10", "save", "close"}) Do(line);
         SwitchTo(drawing);
+        OpenTheTemplate();
     }
 
     std::vector<std::string> Dump() const {
@@ -302,10 +402,9 @@ protected:
     }
 
     void Play() {
-        std::map<std::string_view, std::vector<std::string>> start;
         for (const std::string_view drawing : Drawings) {
             DrawStart(drawing);
-            start[drawing] = Dump();
+            start[std::string(drawing)] = Dump();
         }
         const int steps = Setting("ZANDRIK_MONKEY_STEPS", 400);
         for (int step = 0; step < steps; ++step) Act();
@@ -318,20 +417,27 @@ protected:
             for (int step = 0; step < steps; ++step) Walk(true);
             EXPECT_FALSE(CurrentDrawing().Journal().GetUndoItem().enabled) << app.Status();
             EXPECT_TRUE(IsSound(CurrentDrawing()));
-            EXPECT_EQ(Dump(), start[drawing]);
+            EXPECT_EQ(Dump(), start[std::string(drawing)]);
         }
     }
 
-    // The registered states that the walk never ran, with their count and the count of those it did.
+    // The registered states that the walk never ran, with their count and the count of those it did; but for those
+    // that only say that they are not available.
     void PrintUnseen() const {
         std::vector<int> unseen;
         for (int id = -100; id < 20'000; ++id) {
-            if (HasState(StateId{id}) && !ran.contains(StateId{id})) unseen.push_back(id);
+            const StateId state{id};
+            if (HasState(state) && !IsUnbuiltState(state) && !ran.contains(state)) unseen.push_back(id);
         }
         fmt::print("monkey: ran {} states, never {}: {}\n", ran.size(), unseen.size(), fmt::join(unseen, " "));
     }
 
     Driver app{{.newDrawing = false}};
+    // What each drawing held when the walk began, or when it last gave up the undo steps before.
+    std::map<std::string, std::vector<std::string>> start;
+    // The timers go by the clock, so the walk's speed would decide where they come in, and a walk could not be
+    // repeated: an autosave at an interval that the walk has set, above all. The walk autosaves as a habit instead.
+    const TimerHold timersOff;
     std::set<StateId> ran;
     const Subscription watch = OnMachine().stateRan.Listen([this](Drawing&, StateId id) { ran.insert(id); });
     std::mt19937 random{static_cast<unsigned>(GetParam() + Setting("ZANDRIK_MONKEY_SEED", 0))};
@@ -343,6 +449,13 @@ TEST_P(Monkey, BreaksNothingAndCanUndoItAll) {
     const Finally leaveProfile([&] { std::filesystem::current_path(folder); });
     std::filesystem::current_path(app.PathOf(""));
 
+    if (const char* replayed = std::getenv("ZANDRIK_MONKEY_REPLAY")) {
+        if (GetParam() != 0) GTEST_SKIP();
+        std::ifstream lines(std::filesystem::path(folder) / replayed);
+        ASSERT_TRUE(lines) << replayed;
+        EXPECT_NO_THROW(Replay(lines));
+        return;
+    }
     EXPECT_NO_THROW(Play());
     fmt::print("monkey: seed {}, {} events\n", GetParam() + Setting("ZANDRIK_MONKEY_SEED", 0),
                std::ranges::count(script, '\n'));

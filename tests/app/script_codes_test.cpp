@@ -31,5 +31,20 @@ TEST(ScriptCodes, RefuseWhatIsNoCount) {
     EXPECT_FALSE(RunScript(app, script, out));
 }
 
+// Cells are counted from 0, as the verbs' table says.
+TEST(ScriptCodes, ClickTheFirstCellOfTheTemplate) {
+    Driver app;
+    const std::string open =
+        fmt::format("file Templates/Furniture.ztm\ncode {}\nkey Shift+F10\n", CodeOf(tool::Template));
+    const std::pair<std::string_view, bool> cases[] = {{"cell 0", true}, {"cell -1", false}};
+    std::istringstream opening(open);
+    std::ostringstream out;
+    ASSERT_TRUE(RunScript(app, opening, out));
+    for (const auto& [line, carried] : cases) {
+        std::istringstream script{std::string(line)};
+        EXPECT_EQ(bool(RunScript(app, script, out)), carried) << line;
+    }
+}
+
 }  // namespace
 }  // namespace zk::test

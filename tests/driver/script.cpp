@@ -35,11 +35,14 @@ struct Argument {
         return place;
     }
 
-    int Count() const {
-        std::istringstream number(written);
-        int count = 0;
-        if (!(number >> count) || !number.eof() || count < 1) throw std::runtime_error("A count from 1 is needed.");
-        return count;
+    int Count() const { return Number(1, "A count from 1 is needed."); }
+    int Index() const { return Number(0, "A number from 0 is needed."); }
+
+    int Number(int least, const char* otherwise) const {
+        std::istringstream text(written);
+        int number = 0;
+        if (!(text >> number) || !text.eof() || number < least) throw std::runtime_error(otherwise);
+        return number;
     }
 
     Button Answer() const {
@@ -162,7 +165,7 @@ void RunLine(Driver& app, std::string_view line, std::ostream& out) {
         {"move", [&] { app.Move(argument.Place()); }},
         {"pick", [&] { app.Pick(argument.Place()); }},
         {"snap", [&] { app.Snap(argument.Place()); }},
-        {"cell", [&] { app.PickTemplateCell(argument.Count()); }},
+        {"cell", [&] { app.PickTemplateCell(argument.Index()); }},
         {"answer", [&] { app.Answer(argument.Answer()); }},
         // A relative name is the profile's, where the program keeps its symbols and support files.
         {"file", [&] { app.ChooseFile(FilePath(argument.written)); }},

@@ -147,6 +147,8 @@ void DrawStyled(const DrawContext& context, const TEntityRec& ent, Listing listi
         pipe.membersDrawn = 0;
         pipe.expansionCut = false;
     }
+    std::optional<Override<std::optional<double>>> periods;  // the members of a symbol count for their reference
+    if (topLevel) periods.emplace(pipe.dashPeriodsDrawn, 0.0);
     if (context.mode == DrawMode::Unlisted) {
         DrawContents(context, ent, listing);
     } else {

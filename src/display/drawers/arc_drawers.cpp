@@ -135,6 +135,36 @@ double PatternStep(Sweep sweep, double radius, double spacing, double chordPixel
     return chordPixels < Fuzz ? extent : extent / chordPixels;
 }
 
+// The part of the sweep that is `extent` long and lies nearest to the middle of the window, which the drawer's matrix
+// may place anywhere.
+Sweep PartNearestTheWindow(const Stylus& stylus, const ArcPart& arc, Sweep sweep, double extent) {
+    const std::optional<Matrix> back = matinvert(stylus.matrix);
+    if (!back) return {sweep.start, sweep.start + extent};
+    const Point middle = xform_2d(stylus.pipe.view.window.Centre(), *back);
+    double at = sweep.start + WrapAngle(angle(arc.centre, middle) - sweep.start);
+    if (at > sweep.end) at = at - sweep.end < sweep.start + TwoPi - at ? sweep.end : sweep.start;
+    const double from = std::clamp(at - extent / 2, sweep.start, sweep.end - extent);
+    return {from, from + extent};
+}
+
+// A pattern that each chord lays out for itself, as a custom one or any on an ellipse, takes no more periods of the
+// whole arc than a line would: they go nearest to the middle of the window, and the rest of the arc is solid.
+// `spacing` is the pattern's length in the arc's units.
+void DrawChordPatterned(const Stylus& stylus, const ArcPart& arc, Sweep sweep, double spacing, double patternStep,
+                        double solidStep) {
+    const ArcTracer patterned(stylus, arc, patternStep);
+    const double extent = MostDashPeriods(stylus.pipe) * spacing / arc.radius;
+    if (!(sweep.end - sweep.start > extent)) return patterned.ArcSegments(sweep);
+
+    Stylus solid = stylus;
+    solid.pen.lineType = SolidLineType;
+    const ArcTracer plain(ForChords(solid), arc, solidStep);
+    const Sweep part = PartNearestTheWindow(stylus, arc, sweep, extent);
+    if (part.start > sweep.start) plain.ArcSegments({sweep.start, part.start});
+    patterned.ArcSegments(part);
+    if (part.end < sweep.end) plain.ArcSegments({part.end, sweep.end});
+}
+
 bool IsSpeck(const Stylus& stylus, double radius) {
     const double pixel = stylus.pipe.view.pixelSize / PlanScale(stylus.matrix);
     return radius < std::min(pixel, std::sqrt(pixel)) && !stylus.pipe.plotOutput &&
@@ -156,7 +186,7 @@ void DrawInPlan(Stylus stylus, const ArcPart& arc) {
     const double step = RoundStep(pipe, radiusInPixels, chord, pipe.divisionFactor);
     const int lineType = ShownLineType(stylus);
     if (lineType > DashDotLineType) {
-        return ArcTracer(stylus, arc, PatternStep(sweep, arc.radius, spacing, chord)).ArcSegments(sweep);
+        return DrawChordPatterned(stylus, arc, sweep, spacing, PatternStep(sweep, arc.radius, spacing, chord), step);
     }
 
     const double period = spacing / arc.radius;
@@ -200,7 +230,9 @@ void DrawEllipseInPlan(const Stylus& outer, const ArcPart& circle, const Matrix&
     const double radiusInPixels = circle.radius / pipe.view.pixelSize;
     const double fineness = stylus.pen.lineType == SolidLineType ? pipe.divisionFactor : 1;
     const double step = RoundStep(pipe, radiusInPixels, ChordLength(radiusInPixels, fineness), fineness);
-    ArcTracer(stylus, circle, step).ArcSegments(fixangs({circle.startAngle, circle.endAngle}));
+    const Sweep sweep = fixangs({circle.startAngle, circle.endAngle});
+    if (ShownLineType(stylus) == SolidLineType) return ArcTracer(stylus, circle, step).ArcSegments(sweep);
+    DrawChordPatterned(stylus, circle, sweep, stylus.pen.spacing / PlanScale(matrix), step, step);
 }
 
 }  // namespace

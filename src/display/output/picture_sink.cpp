@@ -18,6 +18,8 @@ constexpr double FinestKeptPeriod = 0.1;
 
 constexpr int MostPeriodsOnScreen = 5'000;
 constexpr int MostPeriodsOnPaper = 1'000'000;
+// Of one entity, in all its segments together: a curve or a circle is drawn in thousands of chords.
+constexpr double EntityPeriodsPerLine = 50;
 
 constexpr int MaxWeight = 255;
 constexpr double PaperOvershootFactor = 32.0 / 12;
@@ -76,8 +78,13 @@ void DrawInPieces(DrawPipe& pipe, const Stroke& stroke, Thickness thickness, con
         return pipe_emit(pipe, stroke);
     if (!kept && !SegInWindow(stroke.from, stroke.to, pipe.view.window)) return;
 
-    const bool onScreen = pipe.visibleOutput && !pipe.plotOutput && !pipe.clipboardOutput;
-    const DashLimit limit{onScreen ? MostPeriodsOnScreen : MostPeriodsOnPaper, pipe.view.window.Centre()};
+    const double most = MostDashPeriods(pipe);
+    const double left =
+        pipe.dashPeriodsDrawn ? std::clamp(EntityPeriodsPerLine * most - *pipe.dashPeriodsDrawn, 0.0, most) : most;
+    const DashLimit limit{static_cast<int>(left), pipe.view.window.Centre()};
+    if (pipe.dashPeriodsDrawn && type.slot != SolidLineType) {
+        *pipe.dashPeriodsDrawn += (2 * thickness.layers - 1) * std::min(left, std::ceil(length / pen.spacing));
+    }
     const Point run = stroke.to - stroke.from;
     const Point step = Point{-run.y, run.x} * (thickness.offset / length);
     const auto emit = [&](Segment piece) {
@@ -120,6 +127,11 @@ class Unstyled final : public MarkingSink {
 };
 
 }  // namespace
+
+int MostDashPeriods(const DrawPipe& pipe) {
+    const bool onScreen = pipe.visibleOutput && !pipe.plotOutput && !pipe.clipboardOutput;
+    return onScreen ? MostPeriodsOnScreen : MostPeriodsOnPaper;
+}
 
 void pipe_drawstyled(DrawPipe& pipe, Point from, Point to, const Matrix& xform, const PenStyle& pen, DrawMode mode,
                      Drawing& drawing) {

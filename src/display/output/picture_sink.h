@@ -14,6 +14,9 @@ void pipe_drawseg(DrawPipe& pipe, Point from, Point to, const Matrix& xform, con
 
 void pipe_drawmark(DrawPipe& pipe, Point at, MarkStyle style, const Matrix& xform, const PenStyle& pen, DrawMode mode);
 
+// The most periods of a pattern that one line shows, around the middle of the window; beyond them it is solid.
+int MostDashPeriods(const DrawPipe& pipe);
+
 // Segments go to pipe_drawstyled or to pipe_drawseg, and marks to pipe_drawmark.
 PipeSink& StyledSink();
 PipeSink& UnstyledSink();

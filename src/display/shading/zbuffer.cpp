@@ -38,10 +38,12 @@ void ZBuffer::FillTriangle(Point a, Point b, Point c, Rgb colour) {
         std::swap(b, c);
         area = -area;
     }
-    const int x0 = std::max(0, int(std::floor(std::min({a.x, b.x, c.x}))));
-    const int x1 = std::min(Width() - 1, int(std::ceil(std::max({a.x, b.x, c.x}))));
-    const int y0 = std::max(0, int(std::floor(std::min({a.y, b.y, c.y}))));
-    const int y1 = std::min(Height() - 1, int(std::ceil(std::max({a.y, b.y, c.y}))));
+    // A vertex may lie far beyond the picture, further than a pixel's number reaches, so the box is clamped first.
+    const auto within = [](double at, int last) { return static_cast<int>(std::clamp(at, -1.0, last + 1.0)); };
+    const int x0 = std::max(0, within(std::floor(std::min({a.x, b.x, c.x})), Width() - 1));
+    const int x1 = std::min(Width() - 1, within(std::ceil(std::max({a.x, b.x, c.x})), Width() - 1));
+    const int y0 = std::max(0, within(std::floor(std::min({a.y, b.y, c.y})), Height() - 1));
+    const int y1 = std::min(Height() - 1, within(std::ceil(std::max({a.y, b.y, c.y})), Height() - 1));
     if (x0 > x1 || y0 > y1) return;
     const bool ownsA = Owns(b, c);
     const bool ownsB = Owns(c, a);

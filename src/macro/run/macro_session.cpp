@@ -56,6 +56,7 @@ void MacroSession::MacroEnd() {
     // The dialog goes first, so that the other windows can be used again, and its events write into no memory.
     host_.dialog = {};
     host_.files.CloseAll();
+    outlines_.FreeUnclaimed();
     if (memory_) {
         MacroClose();
     }

@@ -9,6 +9,7 @@
 #include "macro/library/macro_library.h"
 #include "macro/machine/macro_machine.h"
 #include "macro/memory/macro_memory.h"
+#include "macro/run/handed_outlines.h"
 
 namespace zk {
 
@@ -39,6 +40,8 @@ public:
     void OpenLibrary(std::unique_ptr<MacroLibrary> library, std::string fileName);
     // Closes whatever is open, and unloads the library. Safe at any time.
     void MacroEnd();
+    // The outlines that the compiled macro's questions have stored for it, which go when it ends unless it used them.
+    HandedOutlines& Outlines() { return outlines_; }
 
     bool MacroIsActive() const { return machine_ != nullptr || library_ != nullptr; }
     MacroLibrary* Library() const { return library_.get(); }
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<MacroMachine> machine_;
     std::unique_ptr<MacroLibrary> library_;
     std::string fileName_;
+    HandedOutlines outlines_;
 };
 
 // The header of a compiled macro: the format word -2 or -1, then 0.

@@ -18,6 +18,7 @@
 #include "macro/builtins/state_entries.h"
 #include "macro/messages.h"
 #include "macro/records/macro_records.h"
+#include "macro/run/macro_session.h"
 #include "macro/service/macro_service.h"
 #include "macro/service/services.h"
 #include "model3d/common/arc_input.h"
@@ -238,7 +239,7 @@ class SaveImageService final : public MacroService {
 // 2041 and 2050: an outline, which the macro gets as a chain of stored vertices by its first and last vertex. With
 // the macro's first byte clear, the chain that its variables name is gone on from, and a new chain is stored for the
 // answer; the second byte is the outline's closed flag. The macro's text is the whole prompt. The second form runs no
-// other command while it asks, and offers no curves.
+// other command while it asks, and offers no curves. A chain that the macro leaves unused goes when it ends.
 class PolylineService final : public MacroService {
 public:
     enum class Form { WithCommands, Plain };
@@ -276,6 +277,7 @@ private:
                     return true;
                 }
                 const std::optional<ChainEnds> chain = StoreVertices(answer.vertices);
+                if (chain) CurrentDrawing().Get<MacroSession>().Outlines().Keep(CurrentDrawing(), chain->first);
                 c.PutEntAddr(first, chain ? chain->first : lgl_addr{});
                 c.PutEntAddr(last, chain ? chain->last : lgl_addr{});
                 c.PutKey(key, std::nullopt);

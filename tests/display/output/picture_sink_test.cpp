@@ -1,8 +1,14 @@
 #include "display/output/picture_sink.h"
 
+#include "base/settings/preferences.h"
+#include "display/dispatch/draw_ent.h"
 #include "display/output/line_patterns.h"
+#include "display/output/picture_output.h"
 #include "display/output/word_coords.h"
+#include "geometry/plan/distance.h"
 #include "kernel/model/linetypes/line_types.h"
+#include "kernel/model/storage/new_entity.h"
+#include "kernel/support/figures.h"
 #include "kernel/support/test_drawing.h"
 
 namespace zk {
@@ -14,7 +20,7 @@ using testing::Field;
 using testing::Pointwise;
 
 // One unit is one pixel.
-class PictureSink : public test::DrawingTest, OutputTarget {
+class PictureSink : public test::DrawingTest, PictureOutput {
 protected:
     PictureSink() {
         pipe.output = this;
@@ -32,9 +38,16 @@ protected:
         return ends;
     }
 
-    void AddStroke(const Stroke& stroke) override { strokes.push_back(stroke); }
+    void AddStroke(const Stroke& stroke) override {
+        constexpr std::size_t MostKept = 200'000;  // enough to look at, and little enough to count a flood by
+        ++strokeCount;
+        if (strokes.size() < MostKept) strokes.push_back(stroke);
+    }
+    bool KeepsEntity() const override { return keeps; }
 
     DrawPipe pipe;
+    long strokeCount = 0;
+    bool keeps = false;  // as the display list, which draws what is out of view too
     std::vector<Stroke> strokes;
 };
 
@@ -72,6 +85,59 @@ TEST_F(PictureSink, DashesAnEnormousLineOnlyAroundTheWindowAndKeepsItWhole) {
     EXPECT_EQ(strokes.front().from.x, -1e10);
     EXPECT_EQ(strokes.back().to.x, 1e10);
     EXPECT_THAT(strokes, testing::Contains(Stroke{{500, 0}, {506, 0}}));
+}
+
+// A pattern that is laid out chord by chord: a custom one on an arc, or any on an ellipse.
+TEST_F(PictureSink, DashesAnEnormousArcOnlyNearTheWindowAndKeepsItWhole) {
+    keeps = true;
+    constexpr double Radius = 1e6;  // 600,000 periods of 10 pixels, drawn in 21,600 chords
+    const Point bottom = pipe.view.window.Centre();
+    const int custom = LineTypes(drawing).Add({.segments = {{0.5, 0.1}, {0.5, -0.1}}}).value();
+    TEntityRec arc = test::ArcFigure({bottom + Point{0, Radius}, Radius}, {0, TwoPi});
+    TEntityRec ellipse = InitEntity(EntityKind::Ellipse);
+    ellipse.ellipse = {arc.arc.centre, {2 * Radius, Radius}, 0, TwoPi, 0, 0, 0};
+    const Override asEllipse(Prefs().drawEllipseAsArc, false);
+    const struct {
+        TEntityRec ent;
+        int type;
+        Point start;
+    } cases[] = {
+        {arc, custom, arc.arc.centre + Point{Radius, 0}},
+        {ellipse, custom, arc.arc.centre + Point{2 * Radius, 0}},
+        {ellipse, DashedLineType, arc.arc.centre + Point{2 * Radius, 0}},
+    };
+    const auto dashNearBottom = [&](const Stroke& stroke) {
+        return distance2(stroke.from, bottom) < 20 && distance2(stroke.from, stroke.to) < 10;
+    };
+    for (auto [ent, type, start] : cases) {
+        ent.lineType = type;
+        ent.spacing = 10;
+        strokes.clear();
+        draw_ent({pipe, DrawMode::Draw, Matrix{}, StyledSink()}, ent);
+        EXPECT_LT(strokes.size(), 30'000U) << type;
+        ASSERT_FALSE(strokes.empty());
+        EXPECT_LT(distance2(strokes.front().from, start), 1e-3) << type;
+        EXPECT_LT(distance2(strokes.back().to, start), 1e-3) << type;
+        EXPECT_TRUE(std::ranges::any_of(strokes, dashNearBottom)) << type << ": patterned where it is seen";
+    }
+}
+
+// A curve takes up to 10,000 chords, and each would take a line's share of periods.
+TEST_F(PictureSink, DashesNoMoreOfAnEntityThanFiftyLinesWhateverItsSegments) {
+    keeps = true;
+    TEntityRec curve = InitEntity(EntityKind::Bezier);
+    curve.curve.count = 3;
+    curve.curve.points[1] = {2e7, 4e7, 0};
+    curve.curve.points[2] = {4e7, 0, 0};
+    curve.lineType = LineTypes(drawing).Add({.segments = {{0.5, 0.1}, {0.5, -0.1}}}).value();
+    curve.spacing = 10;
+    draw_ent({pipe, DrawMode::Draw, Matrix{}, StyledSink()}, curve);
+    EXPECT_LT(strokeCount, 600'000) << "two strokes for each of 250,000 periods, and the rest solid";
+    EXPECT_EQ(strokes.front().from, Point{});
+
+    strokeCount = 0;
+    pipe_drawstyled(pipe, {0, 0}, {1e5, 0}, {}, {.lineType = curve.lineType, .spacing = 10}, DrawMode::Draw, drawing);
+    EXPECT_EQ(strokeCount, 10'001) << "a line outside any entity has its own share, and is solid beyond it";
 }
 
 TEST_F(PictureSink, ShowsWeightAndOvershoot) {

@@ -64,5 +64,15 @@ TEST(ZBuffer, DropsWhatLiesOutsideItAndTrianglesWithoutArea) {
     EXPECT_EQ(CountOf(buffer, Green), 100);
 }
 
+// Beyond what a pixel's number holds: a face seen from very close, or a vertex just before the eye.
+TEST(ZBuffer, ClipsTrianglesThatReachFarBeyondIt) {
+    ZBuffer buffer(10, 10, Background);
+    buffer.FillTriangle({3e15, 3e15, 1}, {4e15, 3e15, 1}, {3e15, 4e15, 1}, Red);
+    buffer.FillTriangle({-3e15, -3e15, 1}, {-4e15, -3e15, 1}, {-3e15, -4e15, 1}, Red);
+    buffer.FillTriangle({-1e15, -1e15, 0}, {3e15, -1e15, 0}, {-1e15, 3e15, 0}, Green);
+    EXPECT_EQ(CountOf(buffer, Red), 0);
+    EXPECT_EQ(CountOf(buffer, Green), 100);
+}
+
 }  // namespace
 }  // namespace zk

@@ -1,5 +1,5 @@
-// A macro library for the monkey: its first state starts the library state that ZANDRIK_MONKEY_LIBRARY_STATE names,
-// which waits for one answer and returns.
+// A macro library for the monkey: its first state starts the state that ZANDRIK_MONKEY_LIBRARY_STATE names, one of its
+// own, which waits for one answer and returns, or one of the program's.
 #include <cstdlib>
 
 #include "macro/library/library_api.h"

@@ -147,6 +147,9 @@ struct DrawPipe {
     // that are left are drawn as their boxes, and the entity is marked as cut short.
     long membersDrawn = 0;
     bool expansionCut = false;
+    // The periods of line types that the entity of the drawing being drawn has laid out so far: beyond its share, what
+    // is left of it is solid, however many segments it is drawn in. None outside an entity.
+    std::optional<double> dashPeriodsDrawn;
 
     bool Stopped() const { return breakCode != Break::None; }
 

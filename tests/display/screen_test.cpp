@@ -216,6 +216,45 @@ TEST_F(OnScreen, ARegenerationListsAndPaintsLinesAsDrawingEachOneDoes) {
     }
 }
 
+TEST_F(OnScreen, ALongRunOfLinesIsPaintedInTheOrderOfTheList) {
+    // A dashed line before the run and one after, both under the run's lines, and within the run changes of colour
+    // and a line that reaches far beyond any safe area.
+    Vars().style = {.colour = 2, .lineType = 3, .weight = 1, .spacing = 12};
+    AddLine({0, 50}, {99, 50});
+    for (int i = 0; i < 300; ++i) {
+        Vars().style = {.colour = 1 + i / 70, .lineType = 1, .weight = 1, .spacing = 12};
+        const double x = i % 100, y = i / 3.0;
+        if (i == 150) {
+            AddLine({-1e12, 60}, {1e12, 61});
+        } else {
+            AddLine({x, y}, {x + 7, y + 30});
+        }
+    }
+    Vars().style = {.colour = 9, .lineType = 3, .weight = 1, .spacing = 12};
+    AddLine({0, 70}, {99, 20});
+
+    for (const bool single : {false, true}) {
+        Vars().display.singlePrecisionList = single;
+        list.Configure(Vars().display);
+        std::vector<Image> pictures;
+        for (const bool oneByOne : {true, false}) {
+            list.Clear();
+            screen.ClearViewArea();
+            if (oneByOne) {
+                DrawPipe pipe = pipe_drawnotrack(drawing);
+                for (const TEntityRec& ent : Entities(drawing, Scan::AllLayers)) DrawEntRec(pipe, ent, DrawMode::Draw);
+            } else {
+                RegenView(drawing);
+            }
+            pictures.push_back(screen.Frame());
+        }
+        EXPECT_TRUE(pictures[0] == pictures[1]) << single;
+        screen.ClearViewArea();
+        RegenView(drawing);  // from the list
+        EXPECT_TRUE(screen.Frame() == pictures[1]) << single;
+    }
+}
+
 TEST_F(OnScreen, ReplaysTheListUntilItIsDistrusted) {
     TEntityRec line = AddLine({10, 10}, {20, 10});
     line.line = {{10, 50}, {20, 50}};

@@ -110,6 +110,8 @@ public:
     // The plain lines of the slots from `slot` on that lie side by side in the flat row, as those of a run do, but
     // not from `end` on. Empty where the slot holds no plain line.
     std::span<const PlainLine> PlainRunFrom(std::uint32_t slot, std::uint32_t end) const;
+    // The plain lines that the list took last, as many as are asked for, in the order it took them.
+    std::span<const PlainLine> LastPlainLines(std::size_t count) const { return std::span(plainLines_).last(count); }
 
     // The entities whose extents touch an area, in the order of their slots.
     std::vector<ListedEntity> Near(const PlanBox& area);

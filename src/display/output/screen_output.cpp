@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::uint32_t BatchSize = 1024;       // entities, or items of one
 constexpr std::size_t PlainLinesAtOnce = 4096;  // that the canvas is given, few enough to stay in the cache
+constexpr std::size_t LongRun = 64;             // plain lines, painted as they are listed
 
 }  // namespace
 
@@ -124,15 +125,26 @@ bool ScreenOutput::Holds(const TEntityRec& ent) const {
 
 std::size_t ScreenOutput::AddThinLines(std::span<const LineInPlace> lines) {
     if (!batchStart_ || recorder_.IsOpen() || !list_.IsFull()) return 0;
+    // A long run is painted as soon as it is listed, while what the list holds of it is still in the cache; what is
+    // listed before it is painted first, so that the picture keeps the order of the list.
+    const bool atOnce = lines.size() >= LongRun && !DetailNow().boxesForSpeed;
+    if (atOnce && list_.SlotCount() != *batchStart_) PaintBatch();
+    Painter* const painter = atOnce ? &PainterFor(DrawMode::Draw) : nullptr;
+    const PlanBox area = VisibleArea();
     std::size_t taken = 0;
     while (taken < lines.size()) {
         const std::size_t room = BatchSize - (list_.SlotCount() - *batchStart_);
         const std::span<const LineInPlace> part = lines.subspan(taken, std::min(room, lines.size() - taken));
+        const bool nonePending = list_.SlotCount() == *batchStart_;
         const std::size_t put = list_.PutThinLines(part);
         taken += put;
+        // Those outside the safe area are left to the batch, which clips them.
+        if (painter && nonePending)
+            *batchStart_ += static_cast<std::uint32_t>(PaintPlainRun(list_.LastPlainLines(put), *painter, area));
         if (list_.SlotCount() - *batchStart_ >= BatchSize) PaintBatch();
         if (put < part.size()) break;
     }
+    if (painter) PaintPlainLines(*painter);
     return taken;
 }
 

@@ -205,6 +205,15 @@ public:
 
     void Forget() { page_ = nullptr; }
 
+    // Where the block at an address lies while its page is in memory, whether handed out or not, without entering,
+    // loading or marking the page: for a look ahead, which reads nothing that it has not checked. Null otherwise.
+    const Block* InMemory(lgl_addr address) const {
+        if (address.page < 0 || address.page >= store_.PageCount() || !TDrawingStore::IsBlockOffset(address))
+            return nullptr;
+        const PageFrame* frame = store_.pages_[address.page].frame;
+        return frame ? &frame->image[address.offset / BlockSize] : nullptr;
+    }
+
 private:
     // Checks, loads and marks the page of a block from another.
     [[gnu::noinline]] const Block* Enter(lgl_addr address);

@@ -213,11 +213,24 @@ bool LineBlocksAt(BlockRun& run, lgl_addr at, LineBlockPointers& blocks) {
 }
 
 // Lines added one after another lie one above the other; the processor is asked early for one a few lines up, while
-// it lies in the same page.
-void PrefetchLinesAbove(const Block* head, lgl_addr at) {
+// it lies in the same page. Near the top of the page they go on in another, which the processor cannot foresee: the
+// link of the line highest up tells which, and the first lines there are asked for too.
+void PrefetchLinesAbove(const BlockRun& run, const Block* head, lgl_addr at) {
     constexpr int Ahead = 4 * LineBlocks;
-    if (at.offset / BlockSize + Ahead >= BlocksPerPage) return;
-    for (int i = 0; i < LineBlocks; ++i) __builtin_prefetch(head + Ahead - i);
+    const int block = at.offset / BlockSize;
+    if (block + Ahead < BlocksPerPage) {
+        for (int i = 0; i < LineBlocks; ++i) __builtin_prefetch(head + Ahead - i);
+        return;
+    }
+    if (block + Ahead - LineBlocks >= BlocksPerPage) return;  // asked for from the line below
+    const int top = block + (BlocksPerPage - 1 - block) / LineBlocks * LineBlocks;
+    const lgl_addr link = head[top - block].Get<lgl_addr>(stored::Next.position);
+    if (link.page == at.page) return;
+    const Block* const next = run.InMemory(link);
+    if (!next) return;
+    const int first = link.offset / BlockSize;
+    for (int i = std::max(first - (LineBlocks - 1), 0); i < std::min(first + Ahead, BlocksPerPage); ++i)
+        __builtin_prefetch(next + (i - first));
 }
 
 // What a read of the whole record would give of these fields. Each is written where it stays, as a copy of the
@@ -282,7 +295,7 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
         if (link == above && !walk.EndsHere(next_, above)) [[likely]] {
             head = run.Allocated(above);
             if (head) {
-                PrefetchLinesAbove(head, above);
+                PrefetchLinesAbove(run, head, above);
                 next_ = walk.Follow(above);
                 continue;
             }

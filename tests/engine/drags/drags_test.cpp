@@ -145,10 +145,11 @@ TEST_F(Drags, AClipBoundaryGoesAlongWithoutAWriteToTheDrawing) {
     on.integer = 1;
     AddAtrToChain(reference, on);
     ent_update(reference);
-    const auto before = drawing.Save();
+    // The store's own pages: a save would stamp them with the time as well.
+    const auto before = Store().Image();
 
     EXPECT_THAT(Extent(MoveSelectionDrag(mode_init(), {}), {100, 50}), IsBox({120, 50}, {160, 50}));
-    EXPECT_EQ(drawing.Save(), before);
+    EXPECT_TRUE(Store().Image() == before);
 }
 
 TEST_F(Drags, AnObjectTakesTheCursorAsAPointOnlyWhileItIsDrawn) {

@@ -56,6 +56,11 @@ bool ReadDrawing(std::string_view bytes) {
     return SurviveDamage([&] {
         int count = 0;
         for ([[maybe_unused]] const TEntityRec& ent : Entities(drawing)) ++count;
+        // As a regenerate walks it, the lines in runs read in place.
+        TModeRec mode = mode_init(drawing);
+        mode_lyr(mode, Scan::AllLayers);
+        for (LineRunWalk walk(mode); !walk.Lines().empty() || walk.Entity();) {
+        }
         std::ignore = UpdateDrawingFile(drawing);
     });
 }

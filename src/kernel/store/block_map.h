@@ -1,10 +1,12 @@
 // Which blocks of a page are in use, as the page's first 16 bytes have it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "kernel/store/block.h"
 
@@ -15,6 +17,26 @@ public:
     bool IsUsed(int block) const { return (words_[block / WordBits] & Bit(block)) != 0; }
     void MarkUsed(int block) { words_[block / WordBits] |= Bit(block); }
     void MarkFree(int block) { words_[block / WordBits] &= ~Bit(block); }
+
+    // The blocks in use in a row with one that is, from the lowest to one past the highest.
+    std::pair<int, int> UsedAround(int block) const {
+        int low = block;
+        while (low > 0) {
+            const int top = low - 1;
+            const int room = top % WordBits + 1;
+            const int ones = std::countl_one(words_[top / WordBits] << (WordBits - room));
+            low -= std::min(ones, room);
+            if (ones < room) break;
+        }
+        int high = block + 1;
+        while (high < BlocksPerPage) {
+            const int room = WordBits - high % WordBits;
+            const int ones = std::countr_one(words_[high / WordBits] >> (high % WordBits));
+            high += std::min(ones, room);
+            if (ones < room) break;
+        }
+        return {low, high};
+    }
 
     int UsedCount() const {
         int count = 0;

@@ -205,6 +205,15 @@ public:
 
     void Forget() { page_ = nullptr; }
 
+    // The blocks in use in a row with one that Allocated has just given, in its page: from the lowest data block to one
+    // past the highest. Everything within may be read without a further look at the page's map.
+    std::pair<int, int> UsedAround(lgl_addr address) const {
+        const auto [low, high] = page_->blocks.UsedAround(address.offset / BlockSize);
+        return {std::max(low, 1), high};
+    }
+    // The page that Allocated has just given a block of.
+    const Block* PageBlocks() const { return frame_->image.data(); }
+
     // Where the block at an address lies while its page is in memory, whether handed out or not, without entering,
     // loading or marking the page: for a look ahead, which reads nothing that it has not checked. Null otherwise.
     const Block* InMemory(lgl_addr address) const {

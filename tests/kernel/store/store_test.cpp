@@ -49,6 +49,22 @@ TDrawingStore::Owner FullPages(int pages, std::unique_ptr<PageFile> file, int fr
 void Mark(TDrawingStore& store, lgl_addr address, int mark) { store.GetBlockPtr(address, ForWriting)->Put(8, mark); }
 int MarkAt(TDrawingStore& store, lgl_addr address) { return store.GetBlockPtr(address)->Get<int>(8); }
 
+// The map keeps 32 blocks to a word; a row of used blocks may cross from one word into the next.
+TEST(Store, FindsTheRowOfUsedBlocksAroundOne) {
+    BlockMap map;
+    for (int block = 1; block < BlocksPerPage; ++block) {
+        if (block != 30 && block != 71) map.MarkUsed(block);
+    }
+    const std::pair<int, std::pair<int, int>> cases[] = {
+        {0, {0, 30}},   {29, {0, 30}},  {31, {31, 71}},  {32, {31, 71}},
+        {64, {31, 71}}, {70, {31, 71}}, {72, {72, 128}}, {127, {72, 128}},
+    };
+    for (const auto& [block, row] : cases) EXPECT_EQ(map.UsedAround(block), row) << block;
+    map.MarkUsed(30);
+    map.MarkUsed(71);
+    EXPECT_EQ(map.UsedAround(64), std::pair(0, BlocksPerPage));
+}
+
 TEST(Store, KeepsEveryBlockThroughASmallRingAndAReopen) {
     const test::TempDir folder;
     auto store = FullPages(0, CreateStoreFile(folder / "a"), 3);

@@ -1,5 +1,7 @@
 #include "kernel/model/search/search.h"
 
+#include <bit>
+
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/groups.h"
 #include "kernel/model/extents/window_tests.h"
@@ -58,6 +60,16 @@ public:
         CountStep();
         return mode_.found = link;
     }
+
+    // How many links Follow may take before the walk is taken to run in a circle.
+    long StepsLeft() const { return StepLimit() - mode_.steps; }
+    // What Follow gives after `steps` links, no more than StepsLeft, the last of which leads to `link`.
+    lgl_addr FollowMany(lgl_addr link, long steps) {
+        mode_.steps += steps;
+        return mode_.found = link;
+    }
+    // The entity after which no link is followed, or nil.
+    lgl_addr LastToFollow() const { return mode_.stopAtEnd ? mode_.endOfLayer : lgl_addr{}; }
 
 private:
     Place Start() {
@@ -158,8 +170,9 @@ private:
 
     // A walk may meet an entity twice, when it is moved ahead of it. Only a circle takes a step for every block.
     void CountStep() {
-        if (++mode_.steps > long{store_.PageCount()} * BlocksPerPage) RaiseDbError(DbError::ChainLoops);
+        if (++mode_.steps > StepLimit()) RaiseDbError(DbError::ChainLoops);
     }
+    long StepLimit() const { return long{store_.PageCount()} * BlocksPerPage; }
 
     TModeRec& mode_;
     Drawing& drawing_;
@@ -214,8 +227,9 @@ bool LineBlocksAt(BlockRun& run, lgl_addr at, LineBlockPointers& blocks) {
 
 // Lines added one after another lie one above the other; the processor is asked early for one a few lines up, while
 // it lies in the same page. Near the top of the page they go on in another, which the processor cannot foresee: the
-// link of the line highest up tells which, and the first lines there are asked for too.
-void PrefetchLinesAbove(const BlockRun& run, const Block* head, lgl_addr at) {
+// link of the line highest up tells which, and the first lines there are asked for too. Inline, since a compiler may
+// take a call of it for one without effect.
+[[gnu::always_inline]] inline void PrefetchLinesAbove(const BlockRun& run, const Block* head, lgl_addr at) {
     constexpr int Ahead = 4 * LineBlocks;
     const int block = at.offset / BlockSize;
     if (block + Ahead < BlocksPerPage) {
@@ -235,7 +249,8 @@ void PrefetchLinesAbove(const BlockRun& run, const Block* head, lgl_addr at) {
 
 // What a read of the whole record would give of these fields. Each is written where it stays, as a copy of the
 // whole would cost more than the reading.
-void ReadLine(lgl_addr address, const LineBlockPointers& blocks, LineInPlace& line) {
+template <class Blocks>
+void ReadLine(lgl_addr address, const Blocks& blocks, LineInPlace& line) {
     const auto get = [&]<class T>(const EntityField<T>& field) {
         return blocks[field.block]->template Get<T>(field.position);
     };
@@ -249,6 +264,56 @@ void ReadLine(lgl_addr address, const LineBlockPointers& blocks, LineInPlace& li
     line.tag = tag == 0 ? std::uint8_t{TwoLineWallTag} : tag;
     line.penStyle = static_cast<std::uint8_t>(get(stored::PenStyle) + 1);
     line.hasAttributes = !get(stored::Attributes).empty();
+}
+
+// The blocks of a line whose head is given, where they lie one below the other.
+struct StackedBlocks {
+    const Block* head;
+    const Block* operator[](int block) const { return head - block; }
+};
+
+bool IsLine(const Block* head) { return head->Get<EntityKind>(stored::Kind.position) == EntityKind::Line; }
+
+// Lines added one after another lie one above the other in a page, each one's blocks side by side below its head.
+// Those from `at` on, whose head `head` Allocated has just given, are read into `lines` while each of them is such a
+// line, linked to its blocks below and to the next line above, every block in use; the walk ends on the first line
+// that is not. It goes on from there, either to that line or, where none was read, as it would from `at`.
+std::size_t ReadStackedLines(BlockRun& run, Walk& walk, lgl_addr& at, const Block*& head,
+                             std::span<LineInPlace> lines) {
+    const auto [low, high] = run.UsedAround(at);
+    const Block* const image = run.PageBlocks();
+    const std::size_t most =
+        std::min<std::size_t>(lines.size(), static_cast<std::size_t>(std::max(walk.StepsLeft(), 0L)));
+    const int page = at.page;
+    int block = at.offset / BlockSize;
+    if (block - (LineBlocks - 1) < low) return 0;
+    // Each link is compared as one word with the address that it should hold, an offset that is a block lower a fixed
+    // amount less.
+    constexpr std::uint64_t BlockLower = std::bit_cast<std::uint64_t>(lgl_addr{0, BlockSize});
+    const auto word = [](lgl_addr address) { return std::bit_cast<std::uint64_t>(address); };
+    const std::uint64_t last = word(walk.LastToFollow());
+    std::uint64_t here = word({page, block * BlockSize});
+    std::size_t count = 0;
+    while (count < most) {
+        const Block* const top = image + block;
+        const int above = block + LineBlocks;
+        // The blocks of the next line lie within the row in use, the lowest of this one since it was the next's top.
+        if (above >= high) break;
+        std::uint64_t unlinked = 0;
+        for (int i = 0; i < LineBlocks - 1; ++i) unlinked |= word(top[-i].next) ^ (here - (i + 1) * BlockLower);
+        const std::uint64_t next = here + LineBlocks * BlockLower;
+        if ((unlinked | (word(top->Get<lgl_addr>(stored::Next.position)) ^ next)) != 0 || here == last ||
+            !IsLine(image + above))
+            break;
+        ReadLine(std::bit_cast<lgl_addr>(here), StackedBlocks{top}, lines[count++]);
+        PrefetchLinesAbove(run, image + above, std::bit_cast<lgl_addr>(next));
+        block = above;
+        here = next;
+    }
+    if (count == 0) return 0;
+    at = walk.FollowMany({page, block * BlockSize}, static_cast<long>(count));
+    head = image + block;
+    return count;
 }
 
 }  // namespace
@@ -284,7 +349,9 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
     BlockRun run(drawing_->Store());
     Walk walk(mode_, *drawing_);
     const Block* head = next_ ? run.Allocated(next_) : nullptr;
-    while (head && count < RunLength && head->Get<EntityKind>(stored::Kind.position) == EntityKind::Line) {
+    while (head && count < RunLength && IsLine(head)) {
+        count += ReadStackedLines(run, walk, next_, head, std::span(lines_).subspan(count));
+        if (count == RunLength) break;
         LineBlockPointers blocks{head};
         if (!LineBlocksAt(run, next_, blocks)) break;  // left to the whole read, which ends the walk there
         ReadLine(next_, blocks, lines_[count++]);

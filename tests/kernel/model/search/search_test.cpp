@@ -263,6 +263,74 @@ TEST_F(SearchTest, AWalkInRunsEndsWhereALineIsCutShortAndReportsACircle) {
         RaisesDbError(DbError::ChainLoops));
 }
 
+// Lines added one after another lie one above the other, page after page, and a walk in runs reads such a stack
+// without following each link: wherever the stack is broken, it must still meet what a whole walk meets.
+TEST_F(SearchTest, AWalkInRunsReadsAStackOfLinesAsAWholeWalkDoes) {
+    const auto inRuns = [&] {
+        std::vector<lgl_addr> met;
+        LineRunWalk walk(mode);
+        for (;;) {
+            for (const LineInPlace& line : walk.Lines()) {
+                met.push_back(line.addr);
+                EXPECT_EQ(line.line.from, ent_get(line.addr)->line.from);
+            }
+            const TEntityRec* ent = walk.Entity();
+            if (!ent) return met;
+            met.push_back(ent->addr);
+        }
+    };
+    const auto whole = [&] {
+        std::vector<lgl_addr> met;
+        for (const TEntityRec& ent : Entities(mode)) met.push_back(ent.addr);
+        return met;
+    };
+    constexpr int Stacked = 80;  // lines, over several pages
+    struct Case {
+        const char* broken;
+        std::function<void(lgl_addr, const std::vector<TEntityRec>&)> breakIt;
+        std::size_t met;
+    };
+    const Case cases[] = {
+        {"nowhere", [](lgl_addr, const auto&) {}, Stacked},
+        {"by the end of the layer",
+         [&](lgl_addr layerAddress, const auto& stack) {
+             TLayerRec layer = GetLayerChecked(CurrentDrawing(), layerAddress);
+             layer.entities.last = stack[40].addr;
+             lyr_put(layer);
+             mode_stp(mode);
+         },
+         41},
+        {"by a block that lies elsewhere, its old place taken by another",
+         [&](lgl_addr, const auto& stack) {
+             lgl_addr fourth = stack[30].addr;
+             for (int i = 0; i < 3; ++i) fourth = Store().GetBlockPtr(fourth)->next;
+             const lgl_addr fifth = Store().GetBlockPtr(fourth)->next;
+             const lgl_addr moved = *Store().AllocBlock();
+             *Store().GetBlockPtr(moved, ForWriting) = *Store().GetBlockPtr(fifth);
+             Store().GetBlockPtr(fourth, ForWriting)->next = moved;
+             Store().GetBlockPtr(fifth, ForWriting)->Put(stored::LineEnds.position, LinePart{{-1, -1}, {-2, -2}});
+         },
+         Stacked},
+        {"by a freed block",
+         [&](lgl_addr, const auto& stack) { Store().FreeBlock(Store().GetBlockPtr(stack[50].addr)->next); }, 50},
+        {"by a link to a line further up",
+         [&](lgl_addr, const auto& stack) { stored::Next.Set(Store(), stack[20].addr, stack[23].addr); }, Stacked - 2},
+        {"by a link that leaves the layer early",
+         [&](lgl_addr, const auto& stack) { stored::Next.Set(Store(), stack[60].addr, {}); }, 61},
+    };
+    for (const Case& c : cases) {
+        const lgl_addr layer = AddLayer();  // a broken stack is left where it is
+        std::vector<TEntityRec> stack;
+        for (int number = 0; number < Stacked; ++number) stack.push_back(AddLine(number, layer));
+        mode = mode_init();
+        mode_1lyr(mode, layer);
+        c.breakIt(layer, stack);
+        const std::vector<lgl_addr> met = inRuns();
+        EXPECT_EQ(met, whole()) << c.broken;
+        EXPECT_EQ(met.size(), c.met) << c.broken;
+    }
+}
+
 TEST_F(SearchTest, AMaskAppliesEveryTestThatIsOn) {
     TEntityRec text = *ent_get(AddText("Master Bedroom").addr);
     text.colour = 3;

@@ -1,7 +1,10 @@
 // render-icons SOURCE TARGET SIZE...: draws each SVG toolbar icon of SOURCE once for each size, as the toolbars would,
-// and writes it to TARGET as NAME-SIZE.png, so that a start need not parse and draw the SVG. A picture that would not
-// read back to the very same pixels is left out, and the program draws that icon from its SVG.
+// and writes it to TARGET as NAME-SIZE.argb, so that a start need not parse and draw the SVG. The file holds the
+// picture's pixels as they lie in memory (premultiplied ARGB, this machine's byte order, row after row), so that
+// reading one costs no decoding. A picture that could not be written whole is left out, and the program draws that
+// icon from its SVG.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -20,8 +23,11 @@ QImage Drawn(QSvgRenderer& drawing, int size) {
     return image;
 }
 
-bool ReadsBackAs(const QString& file, const QImage& drawn) {
-    return QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied) == drawn;
+bool WritePixels(const QString& name, const QImage& drawn) {
+    QFile file(name);
+    const auto bytes = static_cast<qint64>(drawn.sizeInBytes());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(reinterpret_cast<const char*>(drawn.constBits()), bytes) == bytes && file.flush();
 }
 
 }  // namespace
@@ -44,9 +50,8 @@ int main(int argc, char** argv) {
         if (!drawing.isValid()) continue;
         for (int index = 3; index < argc; ++index) {
             const int size = std::atoi(argv[index]);
-            const QString file = target.filePath(QString("%1-%2.png").arg(QFileInfo(name).completeBaseName()).arg(size));
-            const QImage drawn = Drawn(drawing, size);
-            if (!drawn.save(file, "PNG") || !ReadsBackAs(file, drawn)) QFile::remove(file);
+            const QString file = target.filePath(QString("%1-%2.argb").arg(QFileInfo(name).completeBaseName()).arg(size));
+            if (!WritePixels(file, Drawn(drawing, size))) QFile::remove(file);
         }
     }
     return EXIT_SUCCESS;

@@ -3,9 +3,11 @@
 
 #include <QTimer>
 #include <cstdlib>
+#include <optional>
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/process_end.h"
 #include "app/register.h"
 #include "app/startup.h"
 #include "base/files/profile.h"
@@ -24,8 +26,8 @@ int Run(char* programName, const std::vector<FilePath>& files) {
     char* arguments[] = {programName, nullptr};
     const Application application(count, arguments);
 
-    SingleInstance instance(GetExeDir());
-    const Result<SingleInstance::Role> role = instance.CheckSingleInstance(files);
+    std::optional<SingleInstance> instance(std::in_place, GetExeDir());
+    const Result<SingleInstance::Role> role = instance->CheckSingleInstance(files);
     if (!role) {
         ReportStartupFailure(role.error());
         return EXIT_FAILURE;
@@ -40,13 +42,15 @@ int Run(char* programName, const std::vector<FilePath>& files) {
     QTimer::singleShot(0, &window, [&] {
         window.Drawings().OpenNamedFiles(files);
         SetupUpdateCheck();
-        instance.Listen([&window](const std::vector<FilePath>& forwarded) {
+        instance->Listen([&window](const std::vector<FilePath>& forwarded) {
             window.ComeToFront();
             window.Drawings().OpenNamedFiles(forwarded);
         });
     });
     const int exitCode = QApplication::exec();
     SavePlotStampSettings();
+    instance.reset();
+    EndProcessQuickly(exitCode);
     return exitCode;
 }
 

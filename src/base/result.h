@@ -30,7 +30,8 @@ public:
     T* operator->() { return &**this; }
     const T* operator->() const { return &**this; }
 
-    T value_or(T fallback) const { return *this ? **this : std::move(fallback); }
+    T value_or(T fallback) const& { return *this ? **this : std::move(fallback); }
+    T value_or(T fallback) && { return *this ? *std::move(*this) : std::move(fallback); }
     const E& error() const { return std::get<1>(outcome_); }
 
 private:

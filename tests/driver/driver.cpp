@@ -109,6 +109,8 @@ Driver::Driver(const DriverOptions& options)
 
 Driver::~Driver() = default;
 
+void Driver::Finish() { program_->Finish(); }
+
 FilePath Driver::PathOf(const FilePath& name) const { return program_->Profile() / name; }
 
 TfVastel& Driver::Window() const { return program_->Window(); }

@@ -48,6 +48,10 @@ public:
     explicit Driver(const DriverOptions& options = {});
     ~Driver();
 
+    // What the end of a run must do: the drawings are closed without saving and their files removed, and a dialog that
+    // the run waited for in vain is reported. What is left is memory and windows.
+    void Finish();
+
     // Through the File menu and its dialogs. Opening a drawing that is open brings it to the front.
     Driver& New(const FilePath& name);
     Driver& Open(const FilePath& name);

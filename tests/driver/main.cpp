@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/process_end.h"
 #include "base/files/system_calls.h"
 #include "base/scoped.h"
 #include "driver/driver.h"
@@ -44,6 +45,9 @@ int main(int argc, char** argv) try {
     }
     const zk::Result<> ran = zk::test::RunScript(*app, arguments.empty() ? std::cin : file, std::cout);
     if (!ran) throw std::runtime_error(ran.error().text);
+    app->Finish();
+    // A fresh profile is removed as the driver goes; a given one is kept, so nothing is left to do.
+    if (!options.profile.empty()) zk::EndProcessQuickly(EXIT_SUCCESS);
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
     std::cerr << "zdrive: " << failure.what() << '\n';

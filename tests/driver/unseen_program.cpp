@@ -93,7 +93,10 @@ UnseenProgram::UnseenProgram(std::string_view settings, const FilePath& profile)
     window_->activateWindow();
 }
 
-UnseenProgram::~UnseenProgram() {
+UnseenProgram::~UnseenProgram() { Finish(); }
+
+void UnseenProgram::Finish() {
+    if (std::exchange(finished_, true)) return;
     EXPECT_TRUE(dialogUsers.empty()) << "A dialog that the test waited for never opened.";
     for (Drawing* drawing : OpenDrawings()) ReleaseDrawing(*drawing, CloseMode::Discard);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

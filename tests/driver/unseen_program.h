@@ -19,6 +19,9 @@ public:
     UnseenProgram(std::string_view settings, const FilePath& profile);
     ~UnseenProgram() override;
 
+    // Closes the drawings without saving, and reports a dialog that the run waited for in vain. Once only.
+    void Finish();
+
     const FilePath& Profile() const { return profile_; }
     TfVastel& Window() const { return *window_; }
 
@@ -46,6 +49,7 @@ private:
     ScopedFileChooser chooser_{[this](const FileRequest& request) { return AnswerFileDialog(request); }};
     Subscription failureReported_;
     std::unique_ptr<TfVastel> window_;
+    bool finished_ = false;
 };
 
 }  // namespace zk::test

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QDockWidget>
@@ -360,6 +361,24 @@ namespace {
 TEST(StatusToolbar, ListsShowFifteenLinesUnlessAskedForAPlausibleNumber) {
     const std::pair<int, int> cases[] = {{300, 15}, {256, 15}, {40, 40}, {255, 255}, {0, 15}, {-3, 15}};
     for (const auto& [asked, lines] : cases) EXPECT_EQ(VisibleListLines(asked), lines) << asked;
+}
+
+// A list's popup is made when it first opens, and shows the list's font then and after a change.
+TEST(StatusToolbar, AListsPopupIsMadeWhenItOpensAndShowsTheListsFont) {
+    Driver app;
+    QFont font = QApplication::font();
+    font.setPointSize(font.pointSize() + 7);
+    RowCombo list(font);
+    list.addItem("Ground floor");
+    EXPECT_TRUE(list.findChildren<QAbstractItemView*>().empty());
+
+    list.showPopup();
+    EXPECT_EQ(list.view()->font().pointSize(), font.pointSize());
+    list.hidePopup();
+
+    font.setPointSize(font.pointSize() + 2);
+    list.setFont(font);
+    EXPECT_EQ(list.view()->font().pointSize(), font.pointSize());
 }
 
 TEST(StatusToolbar, ChoosingInAListChangesTheDrawing) {

@@ -6,6 +6,7 @@
 
 #include "arch/commands/style_replace.h"
 #include "arch/ui/style_editors.h"
+#include "base/scoped.h"
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/lines.h"
@@ -184,6 +185,17 @@ int ListWidth() {
 
 }  // namespace
 
+RowCombo::RowCombo(const QFont& font) {
+    const Override making(makingWithFont_, true);
+    setFont(font);
+}
+
+void RowCombo::changeEvent(QEvent* event) {
+    // Nothing has been measured yet, and the popup takes the list's font when it is made.
+    if (event->type() == QEvent::FontChange && makingWithFont_) return QWidget::changeEvent(event);
+    QComboBox::changeEvent(event);
+}
+
 void RowCombo::showPopup() {
     if (fill) fill(*this);
     QComboBox::showPopup();
@@ -283,9 +295,8 @@ StatusRow AddStatusRow(TUserImageList& images, std::string_view row, RowButton b
         made.button = images.AddPadButton(line, button.hint, 0, click, button.icon);
         made.button->setVisible(buttonShown);
     }
-    auto* combo = made.combo = new RowCombo;
+    auto* combo = made.combo = new RowCombo(ToolbarFont());  // the row's style sheet hides the toolbar's
     combo->setObjectName(ToQString("DropDown" + name));
-    combo->setFont(ToolbarFont());  // the row's style sheet hides the toolbar's
     combo->setMaxVisibleItems(VisibleListLines(Read_Ini_Integer(Section, "Max" + name, UsualLines)));
     const int width = ListWidth();
     combo->setFixedWidth(buttonShown ? width - (ToolbarIconSize() + 6) : width);

@@ -16,13 +16,23 @@ class QToolButton;
 
 namespace zk {
 
-// A list that fills itself each time it opens.
+// A list that fills itself each time it opens, in the font that it is made with.
 class RowCombo : public QComboBox {
 public:
+    explicit RowCombo(const QFont& font);
+
     std::function<void(RowCombo&)> fill;
     std::function<void(int line)> choose;
 
     void showPopup() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The toolkit makes a list's popup whenever the list's font changes, and most lists are never opened; the font
+    // that a list is made with reaches its popup when that is first made.
+    bool makingWithFont_ = false;
 };
 
 // [StatusArea] "Max"+row: out of 1 to 255, else 15.

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QIconEngine>
 #include <QImage>
-#include <QImageReader>
 #include <QLayout>
 #include <QMenu>
 #include <QPainter>
@@ -60,12 +59,13 @@ QImage LoadBuiltIn(const std::string& name, std::string_view suffix) {
     const FilePath file = folder / (lower + ".svg");
     if (!FileExists(file)) return {};
     const int size = suffix.empty() ? 16 : suffix == "24" ? 24 : 32;
-    // Read as what it is: a reader that is left to find out asks every image plugin, which loads them all.
-    QImageReader reader(NativeName(folder / (lower + "-" + std::to_string(size) + ".png")), "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage drawn = reader.read();
-    if (drawn.width() == size && drawn.height() == size)
-        return drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The build's picture holds the pixels as they lie in memory, so a start decodes nothing.
+    QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
+    QFile pixels(NativeName(folder / (lower + "-" + std::to_string(size) + ".argb")));
+    const auto bytes = static_cast<qint64>(drawn.sizeInBytes());
+    if (pixels.open(QIODevice::ReadOnly) && pixels.size() == bytes &&
+        pixels.read(reinterpret_cast<char*>(drawn.bits()), bytes) == bytes)
+        return drawn;
 
     QSvgRenderer drawing(NativeName(file));
     if (!drawing.isValid()) return {};

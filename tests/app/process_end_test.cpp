@@ -6,7 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QApplication>
+#include <QTimer>
+
+#include "base/settings/ini_file.h"
+#include "base/settings/paths.h"
+#include "base/settings/program_ini.h"
 #include "driver/driver.h"
+#include "mainwindow/views/multi_views.h"
 
 namespace zk::test {
 namespace {
@@ -33,6 +40,22 @@ TEST(EndingQuickly, LeavesAnOpenDrawingToTheUsualEnd) {
             std::exit(7);
         },
         testing::ExitedWithCode(7), "");
+}
+
+// What the windows would write as they are taken apart is written before a quick end can skip it.
+TEST(EndingQuickly, FindsTheRecentFilesAndTheMultiViewWindowsAlreadyKept) {
+    Driver app;
+    app.Save();
+    EXPECT_EQ(FilePath(Read_Ini_String("Recent File List", "FILE1")), app.PathOf("plan.qaf"));
+
+    for (int index = 0; index < MultiViewCount; ++index) MultiViews()->Window(index).setVisible(index == 2);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+    const Result<TZKIniFile> layout = TZKIniFile::Load(GetToolbarsGuiFileName());
+    ASSERT_TRUE(layout);
+    for (int index = 0; index < MultiViewCount; ++index) {
+        EXPECT_EQ(layout->ReadBool(fmt::format("TBMView{}", index), "WindowOn", true), index == 2) << index;
+    }
 }
 
 }  // namespace

@@ -41,10 +41,7 @@ RecentFiles::RecentFiles() {
     FileHooks().addRecentFile = [this](const FilePath& name) { RememberRecentFile(name); };
 }
 
-RecentFiles::~RecentFiles() {
-    FileHooks().addRecentFile = nullptr;
-    SaveRecentLists();
-}
+RecentFiles::~RecentFiles() { FileHooks().addRecentFile = nullptr; }
 
 void RecentFiles::LoadRecentLists() {
     const TZKIniFile& ini = ProgramIniFileOpen();
@@ -62,6 +59,8 @@ void RecentFiles::SaveRecentLists() const {
 void RecentFiles::RememberRecentFile(const FilePath& name) {
     files_->Push(name);
     folders_->Push(AsFolder(name.parent_path()));
+    // At once, for a run may end without taking the windows apart, or not end well at all.
+    SaveRecentLists();
 }
 
 }  // namespace zk

@@ -29,7 +29,7 @@ private:
     std::vector<FilePath> names_;
 };
 
-// Follows opening and saving while it lives, and writes the lists back when it goes.
+// Follows opening and saving while it lives, and writes the lists back as they change.
 class RecentFiles : Pinned {
 public:
     RecentFiles();

@@ -188,6 +188,8 @@ TMViewClass::TMViewClass(QMainWindow& owner) : QObject(&owner), owner_(owner) {
     ApplyWindowOptions();
 
     instance = this;
+    // A run may end without taking the main window apart, so which windows are on is kept as the program quits.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &TMViewClass::SaveWindowStates);
     TheDisplayHooks().entityDrawn = [this](const TEntityRec& ent, DrawMode mode) { EntityDrawn(ent, mode); };
     TheDisplayHooks().repaintMultiViews = [this] { RepaintAll(); };
     EngineHooks().multiViewCommand = [this](int code) { MultiViewCommand(code); };
@@ -215,7 +217,10 @@ TMViewClass::~TMViewClass() {
     TheDisplayHooks().entityDrawn = nullptr;
     TheDisplayHooks().repaintMultiViews = nullptr;
     EngineHooks().multiViewCommand = nullptr;
+    SaveWindowStates();
+}
 
+void TMViewClass::SaveWindowStates() const {
     Result<TZKIniFile> layout = TZKIniFile::Load(GetToolbarsGuiFileName());
     if (!layout) return;
     const std::string before = layout->Text();

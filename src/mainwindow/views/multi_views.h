@@ -101,6 +101,8 @@ public:
 
     void ToggleAllWindows();
     bool AnyWindowVisible() const;
+    // Into the layout file: which windows are on, for the next start.
+    void SaveWindowStates() const;
     void ApplyWindowOptions();
     QDockWidget* WindowForList(int index);
     // Shows every window's picture again, and draws those that have none.

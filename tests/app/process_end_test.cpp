@@ -35,8 +35,10 @@ TEST(EndingQuickly, LeavesAnOpenDrawingToTheUsualEnd) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            Driver app;  // in a drawing
-            EndProcessQuickly(3);
+            {
+                Driver app;  // in a drawing
+                EndProcessQuickly(3);
+            }
             std::exit(7);
         },
         testing::ExitedWithCode(7), "");

@@ -1,5 +1,7 @@
 #include "fuzz/readers.h"
 
+#include <bit>
+#include <cstdlib>
 #include <fstream>
 
 #include "arch/register.h"
@@ -56,11 +58,24 @@ bool ReadDrawing(std::string_view bytes) {
     return SurviveDamage([&] {
         int count = 0;
         for ([[maybe_unused]] const TEntityRec& ent : Entities(drawing)) ++count;
-        // As a regenerate walks it, the lines in runs read in place.
+        // As a regenerate walks it, the lines in runs read in place; the second time from what the first kept of them,
+        // which must meet the same lines, read the same.
         TModeRec mode = mode_init(drawing);
         mode_lyr(mode, Scan::AllLayers);
-        for (LineRunWalk walk(mode); !walk.Lines().empty() || walk.Entity();) {
-        }
+        const auto walkInRuns = [&] {
+            using Ends = std::array<std::byte, sizeof(LinePart)>;  // bytes, since a damaged end may be no number
+            std::vector<std::pair<lgl_addr, Ends>> met;
+            LineRunWalk walk(mode);
+            for (;;) {
+                for (const LineInPlace& line : walk.Lines())
+                    met.emplace_back(line.addr, std::bit_cast<Ends>(line.line));
+                const TEntityRec* ent = walk.Entity();
+                if (!ent) return met;
+                met.emplace_back(ent->addr, Ends{});
+            }
+        };
+        const auto first = walkInRuns();
+        if (walkInRuns() != first) std::abort();
         std::ignore = UpdateDrawingFile(drawing);
     });
 }

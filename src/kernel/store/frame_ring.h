@@ -25,11 +25,14 @@ public:
 
     // Whether the image differs from the page in the file. Only a frame that holds a page is dirty.
     bool IsDirty() const { return dirty_; }
+    // Changes whenever the frame is written to or takes a page, to a value that no frame has had before.
+    std::uint64_t Stamp() const { return stamp_; }
 
 private:
     friend class FrameRing;
 
     bool dirty_ = false;
+    std::uint64_t stamp_ = 0;
     std::uint64_t lastUse_ = 0;
     std::size_t place_ = 0;  // in the ring
 };
@@ -52,7 +55,7 @@ public:
     }
 
     void MarkDirty(PageFrame& frame) {
-        ++changes_;
+        frame.stamp_ = ++changes_ + stamps_;
         frame.dirty_ = true;
         clean_[frame.place_ / WordBits] &= ~Bit(frame.place_);
     }
@@ -60,6 +63,9 @@ public:
         frame.dirty_ = false;
         clean_[frame.place_ / WordBits] |= Bit(frame.place_);
     }
+
+    // For a frame that has just been given a page.
+    void Restamp(PageFrame& frame) { frame.stamp_ = changes_ + ++stamps_; }
 
     // How many times a frame has been written to. It never falls, and a flush leaves it as it is.
     std::uint64_t Changes() const { return changes_; }
@@ -86,6 +92,7 @@ private:
     std::size_t referenced_ = 0;  // frames used since the last load
     std::uint64_t now_ = 1;
     std::uint64_t changes_ = 0;
+    std::uint64_t stamps_ = 0;  // pages given to frames
 };
 
 }  // namespace zk

@@ -108,6 +108,7 @@ void TDrawingStore::CloseDrawingStore(Closing how) {
     residentWithRoom_.clear();
     ring_ = FrameRing(0);
     blocksUsed_ = 0;
+    copiedBytes_ = 0;
     heads = {};
 }
 
@@ -239,6 +240,7 @@ PageFrame* TDrawingStore::VacateFrame() {
 }
 
 void TDrawingStore::Occupy(PageFrame& frame, int page) {
+    ring_.Restamp(frame);
     frame.page = page;
     pages_[page].frame = &frame;
     ring_.MarkReferenced(frame);
@@ -260,6 +262,26 @@ const Block* BlockRun::Enter(lgl_addr address) {
     page_ = &store_.pages_[address.page];
     frame_ = page_->frame;
     return block;
+}
+
+PageCopy& BlockRun::KeepCopy(std::unique_ptr<PageCopy> copy, std::size_t bytes) {
+    TDrawingStore::Page& page = store_.pages_[pageNumber_];
+    store_.copiedBytes_ += bytes - page.copyBytes;
+    page.copyBytes = static_cast<std::uint32_t>(bytes);
+    page.copy = std::move(copy);
+    page.copyStamp = frame_->Stamp();
+    page.copyAlso = -1;
+    return *page.copy;
+}
+
+bool BlockRun::CopyAlsoReads(int other) {
+    TDrawingStore::Page& page = store_.pages_[pageNumber_];
+    if (other == pageNumber_ || (page.copyAlso >= 0 && page.copyAlso == other)) return true;
+    const PageFrame* frame = other >= 0 && other < store_.PageCount() ? store_.pages_[other].frame : nullptr;
+    if (page.copyAlso >= 0 || !frame) return false;
+    page.copyAlso = other;
+    page.copyAlsoStamp = frame->Stamp();
+    return true;
 }
 
 }  // namespace zk

@@ -39,6 +39,14 @@ enum class Closing {
 inline constexpr struct ForWritingTag {
 } ForWriting;
 
+// What a reader has made of a page's blocks, kept beside the page so that it need not read them again. It is derived
+// and never written, and it is good only while the page holds what it held when the copy was kept: any write to the
+// page or to its map of blocks, and any loading of it into a frame, leaves it unused until another is kept.
+class PageCopy {
+public:
+    virtual ~PageCopy() = default;
+};
+
 // Broken invariants and failed reads and writes raise database errors. Destroying a store writes nothing.
 class TDrawingStore : Pinned {
 public:
@@ -121,6 +129,8 @@ public:
     std::uint64_t Changes() const { return ring_.Changes(); }
     // Tells this store from every other that the process has made, one made where a closed store was included.
     std::uint64_t Serial() const { return serial_; }
+    // What the copies kept beside the pages take, good or not: at most one a page.
+    std::size_t CopiedBytes() const { return copiedBytes_; }
 
     ChainHeads heads;
     FileKind fileKind = FileKind::Drawing13;
@@ -132,7 +142,20 @@ private:
     struct Page {
         BlockMap blocks;
         PageFrame* frame = nullptr;
+        std::unique_ptr<PageCopy> copy;
+        std::uint64_t copyStamp = 0;  // the frame's when the copy was kept
+        // Another page that the copy was made from too, and its frame's stamp then.
+        int copyAlso = -1;
+        std::uint32_t copyBytes = 0;
+        std::uint64_t copyAlsoStamp = 0;
     };
+
+    bool CopyIsGood(const Page& page, const PageFrame& frame) const {
+        if (!page.copy || frame.Stamp() != page.copyStamp) return false;
+        if (page.copyAlso < 0) return true;
+        const PageFrame* also = pages_[page.copyAlso].frame;
+        return also && also->Stamp() == page.copyAlsoStamp;
+    }
 
     TDrawingStore(std::unique_ptr<PageFile> file, int frames);
 
@@ -168,6 +191,7 @@ private:
     std::set<int> residentWithRoom_;
     int blocksUsed_ = 0;
     std::uint64_t blocksFreed_ = 0;
+    std::size_t copiedBytes_ = 0;
     std::uint64_t serial_;
     bool readOnly_;
     bool unlimited_ = false;
@@ -204,6 +228,24 @@ public:
     }
 
     void Forget() { page_ = nullptr; }
+
+    // The copy kept beside the page that Allocated has just given a block of, while it is good; else null.
+    PageCopy* KeptCopy() const { return store_.CopyIsGood(*page_, *frame_) ? page_->copy.get() : nullptr; }
+    // Asks the processor early for what KeptCopy will look at in the page of an address, and for the copy's first
+    // bytes, without entering, loading or marking the page.
+    void PrefetchCopy(lgl_addr address, int bytes) const {
+        if (address.page < 0 || address.page >= store_.PageCount()) return;
+        const TDrawingStore::Page& page = store_.pages_[address.page];
+        if (!page.frame || !page.copy) return;
+        __builtin_prefetch(&page.frame->page);  // the stamp lies beside it
+        const auto* copy = reinterpret_cast<const char*>(page.copy.get());
+        for (int at = 0; at < bytes; at += BlockSize) __builtin_prefetch(copy + at);
+    }
+    // Keeps a copy of what that page holds now, in place of any other. It takes the given number of bytes.
+    PageCopy& KeepCopy(std::unique_ptr<PageCopy> copy, std::size_t bytes);
+    // Makes the good copy of that page depend on what another, in memory, holds now: false where it already depends on
+    // a third, or that page is not in memory.
+    bool CopyAlsoReads(int page);
 
     // The blocks in use in a row with one that Allocated has just given, in its page: from the lowest data block to one
     // past the highest. Everything within may be read without a further look at the page's map.

@@ -65,6 +65,79 @@ TEST(Store, FindsTheRowOfUsedBlocksAroundOne) {
     EXPECT_EQ(map.UsedAround(64), std::pair(0, BlocksPerPage));
 }
 
+struct KeptCopy final : PageCopy {};
+
+// A copy kept beside a page is good only while nothing can have changed that page, or the other page it was made from.
+TEST(Store, DropsTheCopyOfAPageWheneverThePageCanChange) {
+    static constexpr lgl_addr InPage{1, 640}, InOther{2, 640}, InThird{3, 640};
+    struct Case {
+        const char* change;
+        std::function<void(TDrawingStore&)> make;
+        bool dropped;
+    };
+    const Case cases[] = {
+        {"a read of the page and a flush",
+         [](TDrawingStore& store) {
+             MarkAt(store, InPage);
+             store.FlushDirtyPages();
+         },
+         false},
+        {"a write to a third page", [](TDrawingStore& store) { Mark(store, InThird, 1); }, false},
+        {"a write to the header page", [](TDrawingStore& store) { store.HeaderPage(ForWriting)[0] = std::byte{1}; },
+         false},
+        {"a block fetched for writing", [](TDrawingStore& store) { store.GetBlockPtr(InPage, ForWriting); }, true},
+        {"a write to the other page", [](TDrawingStore& store) { Mark(store, InOther, 1); }, true},
+        {"a block freed",
+         [](TDrawingStore& store) {
+             store.FreeBlock({1, 1280});
+         },
+         true},
+        {"a freed block claimed",
+         [](TDrawingStore& store) {
+             ASSERT_TRUE(store.ClaimBlock({1, 128}));
+         },
+         true},
+        {"a freed block allocated",
+         [](TDrawingStore& store) {
+             EXPECT_EQ(store.AllocBlock(), (lgl_addr{1, 128}));
+         },
+         true},
+        {"the page pushed out of memory and loaded again",
+         [](TDrawingStore& store) {
+             for (int page = 3; page <= 10; ++page) MarkAt(store, {page, 64});
+         },
+         true},
+        {"the other page pushed out of memory",
+         [](TDrawingStore& store) {
+             for (int page = 3; page <= 10; ++page) {
+                 MarkAt(store, {page, 64});
+                 MarkAt(store, InPage);
+             }
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        const auto store = FullPages(10, MemoryStoreFile(), 8);
+        store->FreeBlock({1, 128});
+        {
+            BlockRun run(*store);
+            ASSERT_TRUE(run.Allocated(InOther));
+            ASSERT_TRUE(run.Allocated(InPage));
+            run.KeepCopy(std::make_unique<KeptCopy>(), 100);
+            ASSERT_TRUE(run.CopyAlsoReads(InOther.page));
+            EXPECT_FALSE(run.CopyAlsoReads(InThird.page)) << "a copy is made from two pages at most";
+            ASSERT_NE(run.KeptCopy(), nullptr);
+        }
+        c.make(*store);
+        BlockRun run(*store);
+        ASSERT_TRUE(run.Allocated(InPage)) << c.change;
+        EXPECT_EQ(run.KeptCopy() == nullptr, c.dropped) << c.change;
+        EXPECT_EQ(store->CopiedBytes(), 100U);
+        store->CloseDrawingStore(Closing::Discard);
+        EXPECT_EQ(store->CopiedBytes(), 0U);
+    }
+}
+
 TEST(Store, KeepsEveryBlockThroughASmallRingAndAReopen) {
     const test::TempDir folder;
     auto store = FullPages(0, CreateStoreFile(folder / "a"), 3);

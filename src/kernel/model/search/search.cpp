@@ -274,6 +274,36 @@ struct StackedBlocks {
 
 bool IsLine(const Block* head) { return head->Get<EntityKind>(stored::Kind.position) == EntityKind::Line; }
 
+// The lines of a stack that a walk has read in a page, kept beside it so that a later walk reads them from here rather
+// than from their blocks. The heads lie from `first` on, a line's blocks apart; each line was found linked to its
+// blocks below and to the next one above, a line too, every block in use. Where the stack is `closed`, the last line
+// links elsewhere, to `linkOut`, and lies on `layer`; else the walk goes on with the line above the last.
+struct StackedLinesCopy final : PageCopy {
+    // A stack of whole lines, and one below whose lower blocks lie in another page.
+    static constexpr int MostLines = (BlocksPerPage - 1) / LineBlocks + 1;
+
+    int first = 0;
+    int count = 0;
+    bool closed = false;
+    lgl_addr linkOut;
+    lgl_addr layer;
+    std::array<LineInPlace, MostLines> lines;
+
+    int End() const { return first + count * LineBlocks; }
+};
+
+constexpr int PrefetchedCopyBytes = 8 * BlockSize;
+
+// The copy of the stack that goes on from the line with its head at `block`, begun there where there is none.
+StackedLinesCopy* CopyToExtend(BlockRun& run, int block) {
+    auto* copy = static_cast<StackedLinesCopy*>(run.KeptCopy());
+    if (copy) return copy->End() == block && !copy->closed ? copy : nullptr;
+    copy =
+        &static_cast<StackedLinesCopy&>(run.KeepCopy(std::make_unique<StackedLinesCopy>(), sizeof(StackedLinesCopy)));
+    copy->first = block;
+    return copy;
+}
+
 // Lines added one after another lie one above the other in a page, each one's blocks side by side below its head.
 // Those from `at` on, whose head `head` Allocated has just given, are read into `lines` while each of them is such a
 // line, linked to its blocks below and to the next line above, every block in use; the walk ends on the first line
@@ -293,6 +323,7 @@ std::size_t ReadStackedLines(BlockRun& run, Walk& walk, lgl_addr& at, const Bloc
     const auto word = [](lgl_addr address) { return std::bit_cast<std::uint64_t>(address); };
     const std::uint64_t last = word(walk.LastToFollow());
     std::uint64_t here = word({page, block * BlockSize});
+    StackedLinesCopy* const copy = CopyToExtend(run, block);
     std::size_t count = 0;
     while (count < most) {
         const Block* const top = image + block;
@@ -306,6 +337,7 @@ std::size_t ReadStackedLines(BlockRun& run, Walk& walk, lgl_addr& at, const Bloc
             !IsLine(image + above))
             break;
         ReadLine(std::bit_cast<lgl_addr>(here), StackedBlocks{top}, lines[count++]);
+        if (copy && copy->count < StackedLinesCopy::MostLines) copy->lines[copy->count++] = lines[count - 1];
         PrefetchLinesAbove(run, image + above, std::bit_cast<lgl_addr>(next));
         block = above;
         here = next;
@@ -314,6 +346,66 @@ std::size_t ReadStackedLines(BlockRun& run, Walk& walk, lgl_addr& at, const Bloc
     at = walk.FollowMany({page, block * BlockSize}, static_cast<long>(count));
     head = image + block;
     return count;
+}
+
+// Adds a line that the walk has read whole to the copy of its page, where its blocks lie in that page and at most one
+// other, both in memory. The walk goes on from it with its link, or, where it has been found to go on with the line
+// above, with that.
+void KeepInCopy(BlockRun& run, lgl_addr at, const LineBlockPointers& blocks, lgl_addr link, lgl_addr layer,
+                const LineInPlace& line, bool toAbove) {
+    lgl_addr block = at;
+    int other = at.page;
+    for (int i = 1; i < LineBlocks; ++i) {
+        block = blocks[i - 1]->next;
+        if (block.page == at.page) continue;
+        if (other != at.page && other != block.page) return;
+        other = block.page;
+    }
+    if (run.Allocated(at) != blocks[0]) return;  // back in its page, which is where it was
+    StackedLinesCopy* const copy = CopyToExtend(run, at.offset / BlockSize);
+    if (!copy || copy->count == StackedLinesCopy::MostLines || !run.CopyAlsoReads(other)) return;
+    copy->lines[copy->count++] = line;
+    copy->closed = !toAbove;
+    copy->linkOut = link;
+    copy->layer = layer;
+}
+
+struct CopiedLines {
+    std::size_t count = 0;
+    bool closed = false;  // the last of them was read, which links elsewhere
+    lgl_addr link;
+    lgl_addr layer;
+
+    explicit operator bool() const { return count != 0; }
+};
+
+// The lines from `at` on, whose head Allocated has just given, as far as the copy kept beside their page holds them,
+// read from there into `lines` as ReadStackedLines would read them from their blocks. The walk goes on to the line
+// after them, or where they end with the copy's last line, which links elsewhere, stays on that, to follow its link.
+// None where the copy does not hold the line at `at`, or that is the last that the walk follows.
+CopiedLines ReadCopiedLines(const BlockRun& run, Walk& walk, lgl_addr& at, std::span<LineInPlace> lines) {
+    const auto* const copy = static_cast<const StackedLinesCopy*>(run.KeptCopy());
+    if (!copy) return {};
+    const int block = at.offset / BlockSize - copy->first;
+    if (block < 0 || block >= copy->End() - copy->first || block % LineBlocks != 0) return {};
+    // The next page's copy is asked for while this one is read.
+    if (copy->closed) run.PrefetchCopy(copy->linkOut, PrefetchedCopyBytes);
+
+    const std::size_t most =
+        std::min<std::size_t>(lines.size(), static_cast<std::size_t>(std::max(walk.StepsLeft(), 0L)));
+    const lgl_addr last = walk.LastToFollow();
+    const int from = block / LineBlocks;
+    int to = from;
+    for (std::size_t count = 0; to < copy->count && count < most && copy->lines[to].addr != last; ++to, ++count)
+        lines[count] = copy->lines[to];
+    const auto count = static_cast<std::size_t>(to - from);
+    if (count == 0) return {};
+    if (to < copy->count || !copy->closed) {
+        at = walk.FollowMany({at.page, (copy->first + to * LineBlocks) * BlockSize}, static_cast<long>(count));
+        return {.count = count};
+    }
+    at = walk.FollowMany(copy->lines[to - 1].addr, static_cast<long>(count) - 1);
+    return {.count = count, .closed = true, .link = copy->linkOut, .layer = copy->layer};
 }
 
 }  // namespace
@@ -349,23 +441,39 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
     BlockRun run(drawing_->Store());
     Walk walk(mode_, *drawing_);
     const Block* head = next_ ? run.Allocated(next_) : nullptr;
-    while (head && count < RunLength && IsLine(head)) {
-        count += ReadStackedLines(run, walk, next_, head, std::span(lines_).subspan(count));
-        if (count == RunLength) break;
-        LineBlockPointers blocks{head};
-        if (!LineBlocksAt(run, next_, blocks)) break;  // left to the whole read, which ends the walk there
-        ReadLine(next_, blocks, lines_[count++]);
-
-        // Lines added one after another lie one above the other, and that one is read before the link arrives too.
-        const lgl_addr link = head->Get<lgl_addr>(stored::Next.position);
-        const lgl_addr above{next_.page, next_.offset + LineBlocks * BlockSize};
-        if (link == above && !walk.EndsHere(next_, above)) [[likely]] {
-            head = run.Allocated(above);
-            if (head) {
-                PrefetchLinesAbove(run, head, above);
-                next_ = walk.Follow(above);
+    while (head && count < RunLength) {
+        lgl_addr link, layer;
+        if (const CopiedLines copied = ReadCopiedLines(run, walk, next_, std::span(lines_).subspan(count))) {
+            count += copied.count;
+            if (!copied.closed) {
+                head = run.Allocated(next_);
                 continue;
             }
+            link = copied.link;
+            layer = copied.layer;
+        } else {
+            if (!IsLine(head)) break;
+            count += ReadStackedLines(run, walk, next_, head, std::span(lines_).subspan(count));
+            if (count == RunLength) break;
+            LineBlockPointers blocks{head};
+            if (!LineBlocksAt(run, next_, blocks)) break;  // left to the whole read, which ends the walk there
+            ReadLine(next_, blocks, lines_[count++]);
+            link = head->Get<lgl_addr>(stored::Next.position);
+            layer = blocks[stored::Layer.block]->Get<lgl_addr>(stored::Layer.position);
+
+            // Lines added one after another lie one above the other, and that one is read before the link arrives
+            // too.
+            const lgl_addr above{next_.page, next_.offset + LineBlocks * BlockSize};
+            if (link == above && !walk.EndsHere(next_, above)) [[likely]] {
+                head = run.Allocated(above);
+                if (head) {
+                    KeepInCopy(run, next_, blocks, link, layer, lines_[count - 1], true);
+                    PrefetchLinesAbove(run, head, above);
+                    next_ = walk.Follow(above);
+                    continue;
+                }
+            }
+            KeepInCopy(run, next_, blocks, link, layer, lines_[count - 1], false);
         }
         head = walk.EndsHere(next_, link) ? nullptr : run.Allocated(link);
         if (head) {
@@ -374,7 +482,6 @@ std::span<const LineInPlace> LineRunWalk::Lines() {
             continue;
         }
         // The walk goes on to the next layer, whose record it reads, or ends.
-        const lgl_addr layer = blocks[stored::Layer.block]->Get<lgl_addr>(stored::Layer.position);
         run.Forget();
         next_ = walk.Next(next_, link, layer);
         head = next_ ? run.Allocated(next_) : nullptr;

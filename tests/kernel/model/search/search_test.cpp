@@ -1,4 +1,5 @@
 #include "kernel/model/search/search.h"
+#include "kernel/journal/journal.h"
 #include "kernel/model/attributes/attributes.h"
 #include "kernel/model/entities/entities.h"
 #include "kernel/model/entities/groups.h"
@@ -329,6 +330,85 @@ TEST_F(SearchTest, AWalkInRunsReadsAStackOfLinesAsAWholeWalkDoes) {
         EXPECT_EQ(met, whole()) << c.broken;
         EXPECT_EQ(met.size(), c.met) << c.broken;
     }
+}
+
+// A walk keeps a copy of the lines that it has read beside their pages, and a later walk reads that instead: whatever
+// changes a page after the first walk, the next must meet what a whole walk meets and read each line as it now is.
+TEST_F(SearchTest, AWalkInRunsSeesEveryChangeSinceTheLastWalk) {
+    using Met = std::vector<std::tuple<lgl_addr, Point, std::int32_t, std::uint32_t>>;
+    Met seen;  // by the last walk in runs
+    const auto inRuns = [&] {
+        Met& met = seen = {};
+        LineRunWalk walk(mode);
+        for (;;) {
+            for (const LineInPlace& line : walk.Lines())
+                met.emplace_back(line.addr, line.line.to, line.colour, line.selectionBits);
+            const TEntityRec* ent = walk.Entity();
+            if (!ent) return met;
+            met.emplace_back(ent->addr, ent->line.to, ent->colour, ent->selectionBits);
+        }
+    };
+    const auto whole = [&] {
+        std::vector<std::tuple<lgl_addr, Point, std::int32_t, std::uint32_t>> met;
+        for (const TEntityRec& ent : Entities(mode))
+            met.emplace_back(ent.addr, ent.line.to, ent.colour, ent.selectionBits);
+        return met;
+    };
+    const auto moveEnd = [](TEntityRec line) {
+        line.line.to = {-5, -5};
+        ASSERT_TRUE(ent_update(line));
+    };
+    TZKUndoBuf& journal = drawing->Journal();
+    constexpr int Stacked = 80;  // lines, over several pages
+    struct Case {
+        const char* change;
+        std::function<void(std::vector<TEntityRec>&)> make;
+    };
+    const Case cases[] = {
+        {"a field written in place", [&](auto& stack) { stored::Colour.Set(Store(), stack[30].addr, 9); }},
+        {"a mark set", [&](auto& stack) { ssAdd(SelectionSet{2}, stack[12]); }},
+        {"a line rewritten", [&](auto& stack) { moveEnd(stack[10]); }},
+        {"a line deleted", [&](auto& stack) { ASSERT_TRUE(ent_del(stack[50])); }},
+        {"a line added where one was deleted",
+         [&](auto& stack) {
+             ASSERT_TRUE(ent_del(stack[20]));
+             AddLine(99, stack[0].layer);
+         }},
+        {"a line relinked", [&](auto& stack) { stored::Next.Set(Store(), stack[5].addr, stack[40].addr); }},
+        {"a change undone",
+         [&](auto& stack) {
+             journal.PlaceStopPoint();
+             moveEnd(stack[33]);
+             journal.PlaceStopPoint();
+             inRuns();
+             journal.Undo();
+         }},
+        {"a change redone",
+         [&](auto& stack) {
+             journal.PlaceStopPoint();
+             moveEnd(stack[66]);
+             journal.PlaceStopPoint();
+             journal.Undo();
+             inRuns();
+             journal.Redo();
+         }},
+        {"a block of a line freed", [&](auto& stack) { Store().FreeBlock(Store().GetBlockPtr(stack[70].addr)->next); }},
+    };
+    for (const Case& c : cases) {
+        const lgl_addr layer = AddLayer();
+        std::vector<TEntityRec> stack;
+        for (int number = 0; number < Stacked; ++number) stack.push_back(AddLine(number, layer));
+        mode = mode_init();
+        mode_1lyr(mode, layer);
+        const Met first = inRuns();
+        ASSERT_EQ(inRuns(), first) << c.change;  // the second read from the copies
+        c.make(stack);
+        const Met before = seen;
+        const Met after = inRuns();
+        EXPECT_NE(after, before) << c.change;
+        EXPECT_EQ(after, whole()) << c.change;
+    }
+    EXPECT_GT(Store().CopiedBytes(), 0U);
 }
 
 TEST_F(SearchTest, AMaskAppliesEveryTestThatIsOn) {

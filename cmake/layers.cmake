@@ -13,12 +13,13 @@ function(zk_precompile name)
     target_link_libraries(${name} PRIVATE fmt::fmt ${ARG_LIBRARIES})
 endfunction()
 
-# zk_add_layer(NAME QT BELOW): the static library of a folder. A main.cpp is left to the folder's program. Where Qt is
+# zk_add_layer(NAME QT BELOW): the static library of a folder. A main.cpp is left to the folder's program, and a
+# NAME_module.cpp to a module that the program loads when it needs it (see src/CMakeLists.txt). Where Qt is
 # allowed only in ui/, the other sources get a precompiled header without it, so that a file that names a Qt class must
 # include it, where the layer check sees it.
 function(zk_add_layer name qt below)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/(main|[a-z_]+_module)\\.cpp$")
     set(ui_sources "")
     if(qt STREQUAL "ui")
         set(ui_sources ${sources})

@@ -27,6 +27,9 @@ inline constexpr Msg ReplaceIt{2671, "Do you want to replace it?"};
 inline constexpr Msg CannotWriteFile{
     2830, "That file cannot be written. It may be in use, or it or its folder may be read-only."};
 
+inline constexpr Msg WebModuleNotLoaded{17400, "the program's web module could not be loaded: "};
+inline constexpr Msg WebAddressNotSecure{17401, "only an address that begins with https:// is asked."};
+
 inline constexpr Msg RunningButSilent{9520, "Zandrik is already running, but does not answer. End it and try again."};
 
 }  // namespace zk::msg

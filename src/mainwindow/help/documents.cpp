@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -29,6 +27,7 @@
 #include "mainwindow/menus/messages.h"
 #include "platform/boxes.h"
 #include "platform/desktop.h"
+#include "platform/web/web_fetch.h"
 #include "widgets/dialog.h"
 
 namespace zk {
@@ -189,18 +188,9 @@ void StartUpdateCheck() {
     if (address.isEmpty()) return;
     if (address.scheme() != "https") return (void)ShowMsgDlg(GetMsg(msg::UpdateNotSecure), BoxKind::Warning);
 
-    static QNetworkAccessManager* network = new QNetworkAccessManager(qApp);
-    QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(15000);
-    QNetworkReply* reply = network->get(request);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply] {
-        reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError) {
-            return (void)ShowMsgDlg(GetMsg(msg::UpdateFailed) + FromQString(reply->errorString()), BoxKind::Warning);
-        }
-        const QByteArray answer = reply->read(64 * 1024);
-        const std::string offered = VersionInAnswer(std::string_view(answer.constData(), answer.size()));
+    FetchWebText(UpdateAddress(), 64 * 1024, [](Result<std::string> answer) {
+        if (!answer) return (void)ShowMsgDlg(GetMsg(msg::UpdateFailed) + answer.error().text, BoxKind::Warning);
+        const std::string offered = VersionInAnswer(*answer);
         if (offered.empty()) {
             return (void)ShowMsgDlg(GetMsg(msg::UpdateFailed) + GetMsg(msg::UpdateUnreadable), BoxKind::Warning);
         }

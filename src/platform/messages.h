@@ -29,6 +29,10 @@ inline constexpr Msg CannotWriteFile{
 
 inline constexpr Msg WebModuleNotLoaded{17400, "the program's web module could not be loaded: "};
 inline constexpr Msg WebAddressNotSecure{17401, "only an address that begins with https:// is asked."};
+inline constexpr Msg PrintModuleNotLoaded{
+    17402,
+    "Zandrik could not load its print module, so the desktop's printers cannot be used until it is installed "
+    "again. Plots can still be written as PDF files. The reason: "};
 
 inline constexpr Msg RunningButSilent{9520, "Zandrik is already running, but does not answer. End it and try again."};
 

@@ -1,33 +1,24 @@
 #include "platform/web/web_fetch.h"
 
-#include <dlfcn.h>
-
 #include <QUrl>
 #include <memory>
 
-#include "base/files/profile.h"
 #include "platform/desktop.h"
 #include "platform/messages.h"
+#include "platform/modules.h"
 #include "platform/web/web_module.h"
 
 namespace zk {
 namespace {
 
-FilePath ModuleFile() { return ExecutableFile().parent_path().parent_path() / "lib/zandrik/zandrik-web.so"; }
-
-// Loaded once and kept: a module that Qt objects of it outlive must not be unloaded.
+// Found once and kept: the module is never unloaded.
 Result<ZkFetchWebTextEntry> Module() {
-    static const Result<ZkFetchWebTextEntry> loaded = []() -> Result<ZkFetchWebTextEntry> {
-        void* handle = dlopen(ModuleFile().c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* why = dlerror();
-            return Error{GetMsg(msg::WebModuleNotLoaded) + (why ? std::string(why) : ModuleFile().native())};
-        }
-        const auto fetch = reinterpret_cast<ZkFetchWebTextEntry>(dlsym(handle, ZkFetchWebTextEntryName));
-        if (!fetch) return Error{GetMsg(msg::WebModuleNotLoaded) + ModuleFile().native()};
-        return fetch;
+    static const Result<ZkFetchWebTextEntry> found = []() -> Result<ZkFetchWebTextEntry> {
+        const Result<void*> entry = ModuleEntry("zandrik-web.so", ZkFetchWebTextEntryName);
+        if (!entry) return Error{GetMsg(msg::WebModuleNotLoaded) + entry.error().text};
+        return reinterpret_cast<ZkFetchWebTextEntry>(*entry);
     }();
-    return loaded;
+    return found;
 }
 
 void Answered(void* context, const char* error, const char* text, std::size_t size) {

@@ -1,4 +1,4 @@
-// The desktop's printers, through Qt.
+// The print module: the desktop's printers, through Qt's print support.
 #include <QApplication>
 #include <QFile>
 #include <QPageSetupDialog>
@@ -6,10 +6,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "base/settings/preferences.h"
-#include "platform/desktop.h"
-#include "platform/printing/printers.h"
-#include "platform/printing/qt_page.h"
+#include <type_traits>
+
+#include "platform/printing/spooler_module.h"
 
 namespace zk {
 namespace {
@@ -35,27 +34,33 @@ QTransform Placement(const PrintTicket& ticket, const QPrinter& printer) {
 }
 
 class QtSpooler final : public Spooler {
+public:
+    explicit QtSpooler(const SpoolerHost& host) : host_(host) {}
+
+private:
     std::vector<std::string> Names() override {
         std::vector<std::string> names;
-        if (!HasDesktop()) return names;
-        for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(FromQString(name));
+        if (!host_.hasDesktop()) return names;
+        for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(host_.fromQString(name));
         return names;
     }
 
-    std::string DefaultName() override { return HasDesktop() ? FromQString(QPrinterInfo::defaultPrinterName()) : ""; }
+    std::string DefaultName() override {
+        return host_.hasDesktop() ? host_.fromQString(QPrinterInfo::defaultPrinterName()) : "";
+    }
 
     PrinterInfo Describe(const std::string& name) override {
-        const QPrinterInfo device = QPrinterInfo::printerInfo(ToQString(name));
+        const QPrinterInfo device = QPrinterInfo::printerInfo(host_.toQString(name));
         if (device.isNull()) return {.name = name, .ready = false};
 
         const QPrinter printer(device, QPrinter::HighResolution);
         PrinterInfo info{.name = name,
-                         .location = FromQString(device.location()),
+                         .location = host_.fromQString(device.location()),
                          .dpi = printer.resolution(),
                          .margins = MarginsOf(printer.pageLayout()),
                          .ready = device.state() != QPrinter::Error};
         for (const QPageSize& page : device.supportedPageSizes()) {
-            info.papers.push_back({FromQString(page.name()), SizeOf(page)});
+            info.papers.push_back({host_.fromQString(page.name()), SizeOf(page)});
         }
         if (device.supportsCustomPageSizes()) {
             info.customPaper = {SizeOf(device.minimumPhysicalPageSize()), SizeOf(device.maximumPhysicalPageSize())};
@@ -64,11 +69,11 @@ class QtSpooler final : public Spooler {
     }
 
     bool Print(const PrintTicket& ticket, PageContent content) override {
-        const QPrinterInfo device = QPrinterInfo::printerInfo(ToQString(ticket.printer));
+        const QPrinterInfo device = QPrinterInfo::printerInfo(host_.toQString(ticket.printer));
         if (device.isNull()) return false;
 
         QPrinter printer(device, QPrinter::HighResolution);
-        printer.setDocName(ToQString(ticket.title));
+        printer.setDocName(host_.toQString(ticket.title));
         printer.setFullPage(true);
         printer.setCopyCount(ticket.copies);
         if (!ticket.outputFile.empty()) printer.setOutputFileName(QFile::decodeName(ticket.outputFile.c_str()));
@@ -77,15 +82,14 @@ class QtSpooler final : public Spooler {
 
         QPainter painter;
         if (!printer.setPageSize(page) || !painter.begin(&printer)) return false;
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, Prefs().smoothPrintedImages);
         painter.setTransform(Placement(ticket, printer));
-        PaintPage(painter, 1, content);
+        host_.paintPage(painter, content);
         return painter.end() && printer.printerState() != QPrinter::Error;
     }
 
     std::optional<PrintTicket> EditProperties(const PrintTicket& ticket) override {
-        const QPrinterInfo device = QPrinterInfo::printerInfo(ToQString(ticket.printer));
-        if (device.isNull() || !HasDesktop()) return std::nullopt;
+        const QPrinterInfo device = QPrinterInfo::printerInfo(host_.toQString(ticket.printer));
+        if (device.isNull() || !host_.hasDesktop()) return std::nullopt;
 
         QPrinter printer(device, QPrinter::HighResolution);
         printer.setCopyCount(ticket.copies);
@@ -101,14 +105,16 @@ class QtSpooler final : public Spooler {
         edited.copies = printer.copyCount();
         return edited;
     }
+
+    const SpoolerHost host_;
 };
 
 }  // namespace
+}  // namespace zk
 
-Spooler*& TheSpooler() {
-    static QtSpooler desktop;
-    static Spooler* current = &desktop;
-    return current;
+extern "C" __attribute__((visibility("default"))) zk::Spooler* ZkDesktopSpooler(const zk::SpoolerHost* host) {
+    static zk::QtSpooler spooler(*host);
+    return &spooler;
 }
 
-}  // namespace zk
+static_assert(std::is_same_v<decltype(&ZkDesktopSpooler), ZkDesktopSpoolerEntry>);

@@ -106,7 +106,9 @@ QToolButton* PadButton(QWidget& pad, QAction* action) {
 // ---- the standard toolbar
 
 TStandardToolbar::TStandardToolbar(const MenuBar& menus)
-    : TUserDefinedToolbar("TBStandard", mnu::StandardToolbar, Role::Standard), menus_(menus) {
+    : TUserDefinedToolbar("TBStandard", mnu::StandardToolbar, Role::Standard), menus_(menus) {}
+
+void TStandardToolbar::Fill() {
     for (const StandardButton& row : StandardButtons) {
         if (row.id < 0) {
             addSeparator();
@@ -151,11 +153,12 @@ TStandardToolbar::TStandardToolbar(const MenuBar& menus)
 
     KeepFixedButtons();
     LoadToolbarFile(Read_Ini_String("KeyFile", "Standard"), Appending::Yes);
-    EnableDrawingButtons(false);
+    EnableDrawingButtons(drawingOpen_);
 }
 
 void TStandardToolbar::EnableDrawingButtons(bool on) {
     drawingOpen_ = on;
+    if (!HasContent()) return;  // the buttons follow when they are made
     for (int id = FirstDrawingButton; id <= LastDrawingButton; ++id) Follow(id);
     KeepSpellCheckWhileSpeller();
 }
@@ -168,6 +171,7 @@ void TStandardToolbar::KeepSpellCheckWhileSpeller() {
 
 void TStandardToolbar::SetButtonEnabled(int id, bool on, std::string_view hint) {
     if (id < 0 || id >= ButtonCount) return;
+    MakeContent();
     Button(id)->setEnabled(on);
     if (!hint.empty()) Button(id)->setToolTip(ToQString(hint));
 }
@@ -184,7 +188,7 @@ void TStandardToolbar::Follow(int id) {
 
 // ---- rows of code buttons
 
-CodeToolbar::CodeToolbar(const char* name, MenuText title) : QToolBar(ToQString(MenuCaptionText(title))) {
+CodeToolbar::CodeToolbar(const char* name, MenuText title) : MadeWhenShown(ToQString(MenuCaptionText(title))) {
     setObjectName(name);
     setIconSize(QSize(images_.IconSize(), images_.IconSize()));
 }
@@ -313,9 +317,13 @@ std::pair<QString, QString> CaptionAndHint(std::string_view text) {
 
 }  // namespace
 
-TContextSwothludfbToolbar::TContextSwothludfbToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::SwitchesToolbar))) {
+TContextSwothludfbToolbar::TContextSwothludfbToolbar()
+    : MadeWhenShown(ToQString(MenuCaptionText(mnu::SwitchesToolbar))) {
     setObjectName("TBSwothludfb");
     setFont(ToolbarFont());
+}
+
+void TContextSwothludfbToolbar::Fill() {
     const int side = ToolbarIconSize() + 4;
     for (std::size_t i = 0; i < std::size(SwitchMessages); ++i) {
         const auto [caption, hint] = CaptionAndHint(GetMsg(SwitchMessages[i]));
@@ -358,7 +366,9 @@ void TContextSwothludfbToolbar::RefreshToggles() {
 
 // ---- the pads
 
-TNavigationToolbar::TNavigationToolbar() : CodeToolbar("TBNavigation", mnu::NavigationToolbar) {
+TNavigationToolbar::TNavigationToolbar() : CodeToolbar("TBNavigation", mnu::NavigationToolbar) {}
+
+void TNavigationToolbar::Fill() {
     QWidget* pad = PadOf(*this, 3);
     for (const CodeButton& row : {CodeButton{cmd::ZoomInByKey, msg::ZoomInHint, "ZoomIn"},
                                   {AsCommand(Key::Up), msg::PanUpHint, "PanUp"},
@@ -375,7 +385,9 @@ TNavigationToolbar::TNavigationToolbar() : CodeToolbar("TBNavigation", mnu::Navi
     }
 }
 
-TProjectionToolbar::TProjectionToolbar() : CodeToolbar("TBProjection", mnu::ProjectionToolbar) {
+TProjectionToolbar::TProjectionToolbar() : CodeToolbar("TBProjection", mnu::ProjectionToolbar) {}
+
+void TProjectionToolbar::Fill() {
     QWidget* pad = PadOf(*this, 3);
     struct Row {
         CodeButton button;
@@ -412,7 +424,9 @@ void TProjectionToolbar::ShowProjection() {
     for (const auto& [buttonKind, button] : buttons_) button->setChecked(buttonKind == kind);
 }
 
-TRenderingToolbar::TRenderingToolbar() : CodeToolbar("TBRendering", mnu::RenderingToolbar) {
+TRenderingToolbar::TRenderingToolbar() : CodeToolbar("TBRendering", mnu::RenderingToolbar) {}
+
+void TRenderingToolbar::Fill() {
     struct Row {
         CodeButton button;
         std::string_view key;  // empty: never shown

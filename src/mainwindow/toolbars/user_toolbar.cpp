@@ -143,7 +143,7 @@ void RunToolbarCommand(const ToolbarCommand& command, TUserDefinedToolbar& toolb
 
 TUserDefinedToolbar::TUserDefinedToolbar(const char* name, MenuText title, Role role, std::string iniKey,
                                          std::string defaultFile)
-    : QToolBar(ToQString(MenuCaptionText(title))),
+    : MadeWhenShown(ToQString(MenuCaptionText(title))),
       title_(title),
       role_(role),
       iniKey_(std::move(iniKey)),
@@ -167,6 +167,7 @@ void TUserDefinedToolbar::LoadToolbarFile(std::string_view name, Appending appen
     const std::string stem = FileStem(name);
     if (isHidden()) {
         pending_ = stem.empty() ? FileStem(defaultName) : stem;
+        pendingAppending_ = appending;
         hasPending_ = true;
         return;
     }
@@ -213,9 +214,15 @@ void TUserDefinedToolbar::Click(int tag) {
     RunToolbarCommand(commands_[static_cast<std::size_t>(tag)], *this);
 }
 
+void TUserDefinedToolbar::Fill() { LoadPendingFile(); }
+
 void TUserDefinedToolbar::showEvent(QShowEvent* event) {
-    QToolBar::showEvent(event);
-    if (std::exchange(hasPending_, false)) LoadToolbarFile(pending_);
+    MadeWhenShown::showEvent(event);
+    LoadPendingFile();
+}
+
+void TUserDefinedToolbar::LoadPendingFile() {
+    if (std::exchange(hasPending_, false)) LoadToolbarFile(pending_, pendingAppending_);
 }
 
 // A right click goes back one step, as in the drawing.

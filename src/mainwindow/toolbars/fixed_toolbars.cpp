@@ -131,7 +131,6 @@ void TStandardToolbar::Fill() {
         Follow(row.id);
     }
     for (const int hidden : {XRefButton, HyperlinkButton}) Button(hidden)->setVisible(false);
-    KeepSpellCheckWhileSpeller();
 
     QAction* arrange = Button(ArrangeButton);
     arrange->setText(ToQString(LblGetText(lbl::DrawingOrder)));

@@ -56,10 +56,9 @@ QImage LoadIconFile(const FilePath& folder, const std::string& base) {
 QImage LoadBuiltIn(const std::string& name, std::string_view suffix) {
     static const FilePath folder = BuiltInIconFolder();
     const std::string lower = StrApplyCase(name, CaseRule::Lower);
-    const FilePath file = folder / (lower + ".svg");
-    if (!FileExists(file)) return {};
     const int size = suffix.empty() ? 16 : suffix == "24" ? 24 : 32;
-    // The build's picture holds the pixels as they lie in memory, so a start decodes nothing.
+    // The build's picture holds the pixels as they lie in memory, so a start decodes nothing. The build draws one only
+    // from a drawing, so where it is found the drawing need not be looked for.
     QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
     QFile pixels(NativeName(folder / (lower + "-" + std::to_string(size) + ".argb")));
     const auto bytes = static_cast<qint64>(drawn.sizeInBytes());
@@ -67,6 +66,8 @@ QImage LoadBuiltIn(const std::string& name, std::string_view suffix) {
         pixels.read(reinterpret_cast<char*>(drawn.bits()), bytes) == bytes)
         return drawn;
 
+    const FilePath file = folder / (lower + ".svg");
+    if (!FileExists(file)) return {};
     QSvgRenderer drawing(NativeName(file));
     if (!drawing.isValid()) return {};
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);

@@ -108,16 +108,21 @@ QToolButton* PadButton(QWidget& pad, QAction* action) {
 TStandardToolbar::TStandardToolbar(const MenuBar& menus)
     : TUserDefinedToolbar("TBStandard", mnu::StandardToolbar, Role::Standard), menus_(menus) {}
 
+// Each button is whole before it joins the toolbar, which would otherwise bring it up to date for every property.
 void TStandardToolbar::Fill() {
     for (const StandardButton& row : StandardButtons) {
         if (row.id < 0) {
             addSeparator();
             continue;
         }
-        QAction* button = addAction(Images().IconOf(row.icon), {});
+        auto* button = new QAction(Images().IconOf(row.icon), {}, this);
         buttons_[static_cast<std::size_t>(row.id)] = button;
-        button->setVisible(Read_Ini_Bool(StandardSection, row.icon, true));
-        if (row.id == ArrangeButton) continue;
+        const bool neverShown = row.id == XRefButton || row.id == HyperlinkButton;
+        button->setVisible(!neverShown && Read_Ini_Bool(StandardSection, row.icon, true));
+        if (row.id == ArrangeButton) {
+            addAction(button);
+            continue;
+        }
         if (QAction* item = menus_.FindMenuItem(row.menuItem)) {
             button->setText(item->text().remove('&'));
             button->setToolTip(item->statusTip());
@@ -129,8 +134,8 @@ void TStandardToolbar::Fill() {
             connect(item, &QAction::changed, button, [this, id = row.id] { Follow(id); });
         }
         Follow(row.id);
+        addAction(button);
     }
-    for (const int hidden : {XRefButton, HyperlinkButton}) Button(hidden)->setVisible(false);
 
     QAction* arrange = Button(ArrangeButton);
     arrange->setText(ToQString(LblGetText(lbl::DrawingOrder)));
@@ -322,11 +327,12 @@ TContextSwothludfbToolbar::TContextSwothludfbToolbar()
     setFont(ToolbarFont());
 }
 
+// The switches show their state before they join the toolbar, which would otherwise bring each button up to date for
+// every property.
 void TContextSwothludfbToolbar::Fill() {
-    const int side = ToolbarIconSize() + 4;
     for (std::size_t i = 0; i < std::size(SwitchMessages); ++i) {
         const auto [caption, hint] = CaptionAndHint(GetMsg(SwitchMessages[i]));
-        QAction* button = addAction(caption);
+        auto* button = new QAction(caption, this);
         button->setToolTip(hint);
         button->setStatusTip(hint);
         button->setCheckable(true);
@@ -334,18 +340,23 @@ void TContextSwothludfbToolbar::Fill() {
             SendCode(code);
             RefreshToggles();
         });
-        if (auto* tool = qobject_cast<QToolButton*>(widgetForAction(button))) {
-            tool->setMinimumSize(3 * tool->fontMetrics().horizontalAdvance('X'), side);
-        }
         buttons_.push_back(button);
         captions_.push_back(caption);
     }
     objectWalls_ = CaptionAndHint(GetMsg(msg::WallObjectsToggle)).first;
+    RefreshToggles();
+
+    const int side = ToolbarIconSize() + 4;
+    for (QAction* button : buttons_) {
+        addAction(button);
+        if (auto* tool = qobject_cast<QToolButton*>(widgetForAction(button))) {
+            tool->setMinimumSize(3 * tool->fontMetrics().horizontalAdvance('X'), side);
+        }
+    }
     const auto refresh = [this](auto&&...) { RefreshToggles(); };
     subscriptions_.push_back(Events().waitingForInput.Listen(refresh));
     subscriptions_.push_back(Events().drawingActivated.Listen(refresh));
     subscriptions_.push_back(Events().settingsChanged.Listen(refresh));
-    RefreshToggles();
 }
 
 void TContextSwothludfbToolbar::RefreshToggles() {

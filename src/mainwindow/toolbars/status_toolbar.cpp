@@ -174,15 +174,23 @@ void ChooseView(const RowCombo& combo, int line) {
 
 }  // namespace
 
-// Never narrower than usual.
+// Never narrower than usual. The widest text is kept with the font and the texts that it was measured in, since both
+// toolbars of rows ask for it and their texts seldom change.
 int StatusListWidth() {
     constexpr int Usual = 150, Arrow = 30;
-    const QFontMetrics metrics(ToolbarFont());
-    int widest = 0;
+    static std::pair<QString, int> measured;  // the font's key and the texts, and the widest of them
+    std::vector<QString> texts;
+    QString key = ToolbarFont().key();
     for (const std::span<const Msg> modes : {std::span<const Msg>(PlanModes), std::span<const Msg>(ModelModes)}) {
-        for (const Msg mode : modes) widest = std::max(widest, metrics.horizontalAdvance(ToQString(GetMsg(mode))));
+        for (const Msg mode : modes) key += '\n' + texts.emplace_back(ToQString(GetMsg(mode)));
     }
-    return std::max(Usual + Read_Ini_Integer(Section, "DropDownWidth", 20) + 13, widest + Arrow);
+    if (key != measured.first) {
+        const QFontMetrics metrics(ToolbarFont());
+        int widest = 0;
+        for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+        measured = {std::move(key), widest};
+    }
+    return std::max(Usual + Read_Ini_Integer(Section, "DropDownWidth", 20) + 13, measured.second + Arrow);
 }
 
 RowCombo::RowCombo(const QFont& font) {

@@ -192,7 +192,8 @@ void TUserDefinedToolbar::LoadToolbarFile(std::string_view name, Appending appen
         ClearItems();
         commands_.clear();
     }
-    Place(ReadToolbarLayout(ini ? *ini : TZKIniFile(), appending));
+    const TZKIniFile unreadable;  // named, so that choosing between it and the file read copies neither
+    Place(ReadToolbarLayout(ini ? *ini : unreadable, appending));
     if (actions().size() == fixedCount_ && role_ != Role::Standard) ShowPlaceholder();
 }
 

@@ -8,7 +8,6 @@
 #include <QSessionManager>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 
 #include "base/settings/preferences.h"
 #include "drawwindow/draw_form.h"
@@ -39,6 +38,7 @@
 #include "mainwindow/pending_input.h"
 #include "mainwindow/tool_windows.h"
 #include "mainwindow/toolbars/fixed_toolbars.h"
+#include "mainwindow/toolbars/made_when_shown.h"
 #include "mainwindow/toolbars/messages.h"
 #include "mainwindow/toolbars/status_toolbar.h"
 #include "mainwindow/toolbars/toolbar_file.h"
@@ -87,6 +87,7 @@ TfVastel::TfVastel() : recentFiles_(std::make_unique<RecentFiles>()) {
     pendingInput_ = std::make_unique<PendingInput>(*workspace_);
 
     RestoreLayout(*this);
+    MakeShownToolbars(*this);
     ApplyToolbarLock(*this);
     FrameToolbars(*this, look_.toolbarFrames);
     CreateMacroCommentLine();
@@ -286,10 +287,7 @@ void TfVastel::ComeToFront() {
 bool TfVastel::event(QEvent* event) {
     // Each toolbar that comes, or is first shown, gives its chevron the hint; the toolkit names that button.
     if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished) {
-        if (auto* toolbar = qobject_cast<QToolBar*>(static_cast<QChildEvent*>(event)->child())) {
-            for (QToolButton* chevron : toolbar->findChildren<QToolButton*>("qt_toolbar_ext_button"))
-                chevron->setToolTip(ToQString(GetMsg(msg::ChevronHint)));
-        }
+        if (auto* toolbar = qobject_cast<QToolBar*>(static_cast<QChildEvent*>(event)->child())) HintChevrons(*toolbar);
     }
     if (event->type() != QEvent::StatusTip) return QMainWindow::event(event);
     ShowCoordText(FromQString(static_cast<QStatusTipEvent*>(event)->tip()));

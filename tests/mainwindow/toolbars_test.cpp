@@ -24,6 +24,7 @@
 #include "driver/driver.h"
 #include "kernel/model/colors/palette.h"
 #include "kernel/model/layers/layers.h"
+#include "kernel/model/layers/names.h"
 #include "kernel/model/views/saved_views.h"
 #include "kernel/model/views/view_storage.h"
 #include "kernel/vars/drawing_vars.h"
@@ -428,6 +429,44 @@ TEST(StatusToolbar, ChoosingInAListChangesTheDrawing) {
 
 namespace zk::test {
 namespace {
+
+// The status toolbar gives way to the pads under the function keys, and the rendering toolbar waits for a 3D viewer:
+// each is only its frame until it is first shown, and then catches up with the drawing.
+TEST(Toolbars, AHiddenToolbarIsMadeWhenFirstShownAndThenWorks) {
+    Driver app({.settings = "[Classic Interface]\nStatus=TRUE\n"});
+    auto& status = *app.Window().findChild<TStatusToolbar*>("TBStatus");
+    auto& rendering = *app.Window().findChild<QToolBar*>("TBRendering");
+    ASSERT_TRUE(status.isHidden());
+    ASSERT_TRUE(rendering.isHidden());
+    EXPECT_FALSE(status.HasContent());
+    EXPECT_TRUE(status.findChildren<RowCombo*>().empty());
+    EXPECT_EQ(rendering.actions().size(), 1) << "only its close button";
+    app.Line({0, 0}, {12, 0});
+
+    for (QToolBar* bar : {static_cast<QToolBar*>(&status), &rendering}) {
+        bar->toggleViewAction()->trigger();
+        app.Settle();
+        QApplication::processEvents();
+        ASSERT_TRUE(bar->isVisible()) << bar->objectName().toStdString();
+        EXPECT_EQ(bar->actions().back()->toolTip().toStdString(), "Close this toolbar") << "it stays last";
+        for (const QToolButton* chevron : bar->findChildren<QToolButton*>("qt_toolbar_ext_button"))
+            EXPECT_EQ(FromQString(chevron->toolTip()), GetMsg(msg::ChevronHint));
+    }
+    const QList<QAction*> made = rendering.actions();
+    const auto viewer = std::ranges::find(made, ToQString(GetMsg(msg::RenderViewerHint)), &QAction::text);
+    ASSERT_NE(viewer, made.end());
+    EXPECT_TRUE(rendering.widgetForAction(*viewer)->isVisible());
+
+    ASSERT_EQ(status.findChildren<RowCombo*>().size(), 6U);
+    RowCombo& layers = *status.findChild<RowCombo*>("DropDownLayers");
+    EXPECT_TRUE(layers.isEnabled());
+    EXPECT_EQ(FromQString(layers.placeholderText()), GetFullLayerName(CurrentLayerRec()));
+    RowCombo& colours = *status.findChild<RowCombo*>("DropDownColors");
+    colours.fill(colours);
+    colours.choose(2);
+    EXPECT_EQ(CurrentLayerRec().colour, 3);
+    EXPECT_EQ(FromQString(colours.placeholderText()), ThePalette().GetPaletteColorName(3));
+}
 
 TEST(Toolbars, TheirChevronsSayWhatTheyShow) {
     Driver app;

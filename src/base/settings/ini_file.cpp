@@ -49,7 +49,9 @@ std::string KeyOfText(std::string_view written) {
     for (std::size_t i = 0; i < written.size(); ++i) {
         const std::string_view code = written.substr(i, 3);
         const auto byCode = [code](char c) { return EqualNoCase(code, fmt::format("%{:02X}", c)); };
-        if (const auto c = std::ranges::find_if(Escaped, byCode); c != Escaped.end()) {
+        // Only a per cent sign begins an escape, and most keys have none.
+        if (const auto c = written[i] == '%' ? std::ranges::find_if(Escaped, byCode) : Escaped.end();
+            c != Escaped.end()) {
             key += *c;
             i += 2;
         } else {

@@ -106,16 +106,23 @@ QToolButton* PadButton(QWidget& pad, QAction* action) {
 // ---- the standard toolbar
 
 TStandardToolbar::TStandardToolbar(const MenuBar& menus)
-    : TUserDefinedToolbar("TBStandard", mnu::StandardToolbar, Role::Standard), menus_(menus) {
+    : TUserDefinedToolbar("TBStandard", mnu::StandardToolbar, Role::Standard), menus_(menus) {}
+
+// Each button is whole before it joins the toolbar, which would otherwise bring it up to date for every property.
+void TStandardToolbar::Fill() {
     for (const StandardButton& row : StandardButtons) {
         if (row.id < 0) {
             addSeparator();
             continue;
         }
-        QAction* button = addAction(Images().IconOf(row.icon), {});
+        auto* button = new QAction(Images().IconOf(row.icon), {}, this);
         buttons_[static_cast<std::size_t>(row.id)] = button;
-        button->setVisible(Read_Ini_Bool(StandardSection, row.icon, true));
-        if (row.id == ArrangeButton) continue;
+        const bool neverShown = row.id == XRefButton || row.id == HyperlinkButton;
+        button->setVisible(!neverShown && Read_Ini_Bool(StandardSection, row.icon, true));
+        if (row.id == ArrangeButton) {
+            addAction(button);
+            continue;
+        }
         if (QAction* item = menus_.FindMenuItem(row.menuItem)) {
             button->setText(item->text().remove('&'));
             button->setToolTip(item->statusTip());
@@ -127,9 +134,8 @@ TStandardToolbar::TStandardToolbar(const MenuBar& menus)
             connect(item, &QAction::changed, button, [this, id = row.id] { Follow(id); });
         }
         Follow(row.id);
+        addAction(button);
     }
-    for (const int hidden : {XRefButton, HyperlinkButton}) Button(hidden)->setVisible(false);
-    KeepSpellCheckWhileSpeller();
 
     QAction* arrange = Button(ArrangeButton);
     arrange->setText(ToQString(LblGetText(lbl::DrawingOrder)));
@@ -151,11 +157,12 @@ TStandardToolbar::TStandardToolbar(const MenuBar& menus)
 
     KeepFixedButtons();
     LoadToolbarFile(Read_Ini_String("KeyFile", "Standard"), Appending::Yes);
-    EnableDrawingButtons(false);
+    EnableDrawingButtons(drawingOpen_);
 }
 
 void TStandardToolbar::EnableDrawingButtons(bool on) {
     drawingOpen_ = on;
+    if (!HasContent()) return;  // the buttons follow when they are made
     for (int id = FirstDrawingButton; id <= LastDrawingButton; ++id) Follow(id);
     KeepSpellCheckWhileSpeller();
 }
@@ -168,6 +175,7 @@ void TStandardToolbar::KeepSpellCheckWhileSpeller() {
 
 void TStandardToolbar::SetButtonEnabled(int id, bool on, std::string_view hint) {
     if (id < 0 || id >= ButtonCount) return;
+    MakeContent();
     Button(id)->setEnabled(on);
     if (!hint.empty()) Button(id)->setToolTip(ToQString(hint));
 }
@@ -184,7 +192,7 @@ void TStandardToolbar::Follow(int id) {
 
 // ---- rows of code buttons
 
-CodeToolbar::CodeToolbar(const char* name, MenuText title) : QToolBar(ToQString(MenuCaptionText(title))) {
+CodeToolbar::CodeToolbar(const char* name, MenuText title) : MadeWhenShown(ToQString(MenuCaptionText(title))) {
     setObjectName(name);
     setIconSize(QSize(images_.IconSize(), images_.IconSize()));
 }
@@ -313,13 +321,18 @@ std::pair<QString, QString> CaptionAndHint(std::string_view text) {
 
 }  // namespace
 
-TContextSwothludfbToolbar::TContextSwothludfbToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::SwitchesToolbar))) {
+TContextSwothludfbToolbar::TContextSwothludfbToolbar()
+    : MadeWhenShown(ToQString(MenuCaptionText(mnu::SwitchesToolbar))) {
     setObjectName("TBSwothludfb");
     setFont(ToolbarFont());
-    const int side = ToolbarIconSize() + 4;
+}
+
+// The switches show their state before they join the toolbar, which would otherwise bring each button up to date for
+// every property.
+void TContextSwothludfbToolbar::Fill() {
     for (std::size_t i = 0; i < std::size(SwitchMessages); ++i) {
         const auto [caption, hint] = CaptionAndHint(GetMsg(SwitchMessages[i]));
-        QAction* button = addAction(caption);
+        auto* button = new QAction(caption, this);
         button->setToolTip(hint);
         button->setStatusTip(hint);
         button->setCheckable(true);
@@ -327,18 +340,23 @@ TContextSwothludfbToolbar::TContextSwothludfbToolbar() : QToolBar(ToQString(Menu
             SendCode(code);
             RefreshToggles();
         });
-        if (auto* tool = qobject_cast<QToolButton*>(widgetForAction(button))) {
-            tool->setMinimumSize(3 * tool->fontMetrics().horizontalAdvance('X'), side);
-        }
         buttons_.push_back(button);
         captions_.push_back(caption);
     }
     objectWalls_ = CaptionAndHint(GetMsg(msg::WallObjectsToggle)).first;
+    RefreshToggles();
+
+    const int side = ToolbarIconSize() + 4;
+    for (QAction* button : buttons_) {
+        addAction(button);
+        if (auto* tool = qobject_cast<QToolButton*>(widgetForAction(button))) {
+            tool->setMinimumSize(3 * tool->fontMetrics().horizontalAdvance('X'), side);
+        }
+    }
     const auto refresh = [this](auto&&...) { RefreshToggles(); };
     subscriptions_.push_back(Events().waitingForInput.Listen(refresh));
     subscriptions_.push_back(Events().drawingActivated.Listen(refresh));
     subscriptions_.push_back(Events().settingsChanged.Listen(refresh));
-    RefreshToggles();
 }
 
 void TContextSwothludfbToolbar::RefreshToggles() {
@@ -358,7 +376,9 @@ void TContextSwothludfbToolbar::RefreshToggles() {
 
 // ---- the pads
 
-TNavigationToolbar::TNavigationToolbar() : CodeToolbar("TBNavigation", mnu::NavigationToolbar) {
+TNavigationToolbar::TNavigationToolbar() : CodeToolbar("TBNavigation", mnu::NavigationToolbar) {}
+
+void TNavigationToolbar::Fill() {
     QWidget* pad = PadOf(*this, 3);
     for (const CodeButton& row : {CodeButton{cmd::ZoomInByKey, msg::ZoomInHint, "ZoomIn"},
                                   {AsCommand(Key::Up), msg::PanUpHint, "PanUp"},
@@ -375,7 +395,9 @@ TNavigationToolbar::TNavigationToolbar() : CodeToolbar("TBNavigation", mnu::Navi
     }
 }
 
-TProjectionToolbar::TProjectionToolbar() : CodeToolbar("TBProjection", mnu::ProjectionToolbar) {
+TProjectionToolbar::TProjectionToolbar() : CodeToolbar("TBProjection", mnu::ProjectionToolbar) {}
+
+void TProjectionToolbar::Fill() {
     QWidget* pad = PadOf(*this, 3);
     struct Row {
         CodeButton button;
@@ -412,7 +434,9 @@ void TProjectionToolbar::ShowProjection() {
     for (const auto& [buttonKind, button] : buttons_) button->setChecked(buttonKind == kind);
 }
 
-TRenderingToolbar::TRenderingToolbar() : CodeToolbar("TBRendering", mnu::RenderingToolbar) {
+TRenderingToolbar::TRenderingToolbar() : CodeToolbar("TBRendering", mnu::RenderingToolbar) {}
+
+void TRenderingToolbar::Fill() {
     struct Row {
         CodeButton button;
         std::string_view key;  // empty: never shown

@@ -8,6 +8,7 @@
 #include "base/message.h"
 #include "base/signal.h"
 #include "kernel/records/projection.h"
+#include "mainwindow/toolbars/made_when_shown.h"
 #include "mainwindow/toolbars/user_toolbar.h"
 
 namespace zk {
@@ -25,7 +26,11 @@ public:
     void EnableDrawingButtons(bool on);
     // With a text, it becomes the hint.
     void SetButtonEnabled(int id, bool on, std::string_view hint = {});
-    QAction* Button(int id) const { return buttons_.at(static_cast<std::size_t>(id)); }
+    QAction* Button(int id) const { return buttons_.at(static_cast<std::size_t>(id)); }  // null until made
+
+protected:
+    // The fixed buttons, then the file's.
+    void Fill() override;
 
 private:
     void Follow(int id);
@@ -36,8 +41,8 @@ private:
     bool drawingOpen_ = false;
 };
 
-// A row of buttons, each sending its code to the current drawing.
-class CodeToolbar : public QToolBar {
+// A row of buttons, each sending its code to the current drawing, made when it is first shown.
+class CodeToolbar : public MadeWhenShown {
 public:
     CodeToolbar(const char* name, MenuText title);
 
@@ -56,6 +61,10 @@ public:
     void RebuildViewButtons();
     void RefreshClipButton();
 
+protected:
+    // The buttons are made as the program waits for input, for the projection of the drawing then.
+    void Fill() override {}
+
 private:
     void Send(CommandCode code, Key then);
 
@@ -65,10 +74,13 @@ private:
 };
 
 // Ten switches in letters, upper case while on.
-class TContextSwothludfbToolbar : public QToolBar {
+class TContextSwothludfbToolbar : public MadeWhenShown {
 public:
     TContextSwothludfbToolbar();
     void RefreshToggles();
+
+protected:
+    void Fill() override;
 
 private:
     std::vector<QAction*> buttons_;
@@ -80,12 +92,18 @@ private:
 class TNavigationToolbar : public CodeToolbar {
 public:
     TNavigationToolbar();
+
+protected:
+    void Fill() override;
 };
 
 class TProjectionToolbar : public CodeToolbar {
 public:
     TProjectionToolbar();
     void ShowProjection();
+
+protected:
+    void Fill() override;
 
 private:
     std::vector<std::pair<ProjectionKind, QAction*>> buttons_;
@@ -95,6 +113,9 @@ private:
 class TRenderingToolbar : public CodeToolbar {
 public:
     TRenderingToolbar();
+
+protected:
+    void Fill() override;
 };
 
 }  // namespace zk

@@ -172,18 +172,26 @@ void ChooseView(const RowCombo& combo, int line) {
     FeedDrawInput(Key{LayerChanged}, InputKind::Code);
 }
 
-// The lists are as wide as the program's own texts for them need, in the toolbar font, and never narrower than usual.
-int ListWidth() {
-    constexpr int Usual = 150, Arrow = 30;
-    const QFontMetrics metrics(ToolbarFont());
-    int widest = 0;
-    for (const std::span<const Msg> modes : {std::span<const Msg>(PlanModes), std::span<const Msg>(ModelModes)}) {
-        for (const Msg mode : modes) widest = std::max(widest, metrics.horizontalAdvance(ToQString(GetMsg(mode))));
-    }
-    return std::max(Usual + Read_Ini_Integer(Section, "DropDownWidth", 20) + 13, widest + Arrow);
-}
-
 }  // namespace
+
+// Never narrower than usual. The widest text is kept with the font and the texts that it was measured in, since both
+// toolbars of rows ask for it and their texts seldom change.
+int StatusListWidth() {
+    constexpr int Usual = 150, Arrow = 30;
+    static std::pair<QString, int> measured;  // the font's key and the texts, and the widest of them
+    std::vector<QString> texts;
+    QString key = ToolbarFont().key();
+    for (const std::span<const Msg> modes : {std::span<const Msg>(PlanModes), std::span<const Msg>(ModelModes)}) {
+        for (const Msg mode : modes) key += '\n' + texts.emplace_back(ToQString(GetMsg(mode)));
+    }
+    if (key != measured.first) {
+        const QFontMetrics metrics(ToolbarFont());
+        int widest = 0;
+        for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+        measured = {std::move(key), widest};
+    }
+    return std::max(Usual + Read_Ini_Integer(Section, "DropDownWidth", 20) + 13, measured.second + Arrow);
+}
 
 RowCombo::RowCombo(const QFont& font) {
     const Override making(makingWithFont_, true);
@@ -203,9 +211,13 @@ void RowCombo::showPopup() {
 
 int VisibleListLines(int asked) { return asked <= 0 || asked > MaxLines ? UsualLines : asked; }
 
-TStatusToolbar::TStatusToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::StatusToolbar))) {
+TStatusToolbar::TStatusToolbar() : MadeWhenShown(ToQString(MenuCaptionText(mnu::StatusToolbar))) {
     setObjectName("TBStatus");
     setFont(ToolbarFont());
+}
+
+void TStatusToolbar::Fill() {
+    listWidth_ = StatusListWidth();
     layers_ = AddStatusRow("Layers", {"Layer_Manager", msg::LayerButtonHint, [] { PostCommand(tool::LayerManager); }},
                            msg::LayerListHint)
                   .combo;
@@ -278,7 +290,7 @@ TStatusToolbar::TStatusToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::Statu
     ShowStatus();
 }
 
-StatusRow AddStatusRow(TUserImageList& images, std::string_view row, RowButton button, Msg comboHint) {
+StatusRow AddStatusRow(TUserImageList& images, std::string_view row, RowButton button, Msg comboHint, int listWidth) {
     const std::string name(row);
     const std::string buttonKey = name == "Scales" ? "LayerSearch" : name;
     QToolBar& line = *images.NewSubToolbar();
@@ -298,8 +310,7 @@ StatusRow AddStatusRow(TUserImageList& images, std::string_view row, RowButton b
     auto* combo = made.combo = new RowCombo(ToolbarFont());  // the row's style sheet hides the toolbar's
     combo->setObjectName(ToQString("DropDown" + name));
     combo->setMaxVisibleItems(VisibleListLines(Read_Ini_Integer(Section, "Max" + name, UsualLines)));
-    const int width = ListWidth();
-    combo->setFixedWidth(buttonShown ? width - (ToolbarIconSize() + 6) : width);
+    combo->setFixedWidth(buttonShown ? listWidth - (ToolbarIconSize() + 6) : listWidth);
     combo->setToolTip(ToQString(GetMsg(comboHint)));
     combo->setStatusTip(combo->toolTip());
     const bool comboShown = Read_Ini_Bool(Section, "DropDown" + name, true);
@@ -313,6 +324,7 @@ StatusRow AddStatusRow(TUserImageList& images, std::string_view row, RowButton b
 }
 
 void TStatusToolbar::ShowStatus() {
+    MakeContent();
     Drawing* drawing = FindCurrentDrawing();
     for (QComboBox* combo : {layers_, colours_, lineTypes_, scales_, views_, inputModes_})
         combo->setEnabled(drawing != nullptr);
@@ -330,6 +342,7 @@ void TStatusToolbar::ShowStatus() {
 }
 
 void TStatusToolbar::ShowLayer(const TLayerRec& layer) {
+    MakeContent();
     if (!FindCurrentDrawing()) return;
     layerLocked_ = layer.lock != LayerLock::Unlocked;
     ShowIn(*layers_, GetFullLayerName(layer), msg::LayerListHint);
@@ -342,6 +355,7 @@ void TStatusToolbar::ShowLayer(const TLayerRec& layer) {
 }
 
 void TStatusToolbar::ShowColor(int colour) {
+    MakeContent();
     if (colour < 1 || colour > 255) return;
     ShowIn(*colours_, ThePalette().GetPaletteColorName(colour), msg::ColourListHint);
     colourButton_->setIcon(Swatch(colour, layerLocked_));
@@ -349,21 +363,30 @@ void TStatusToolbar::ShowColor(int colour) {
 }
 
 void TStatusToolbar::ShowLineType(std::string_view name) {
+    MakeContent();
     ShowIn(*lineTypes_, std::string(name), msg::LineTypeListHint);
     for (int line = 0; line < lineTypes_->count(); ++line) {
         if (EqualNoCase(Trim(FromQString(lineTypes_->itemText(line))), name)) lineTypes_->setCurrentIndex(line);
     }
 }
 
-void TStatusToolbar::ShowScale(std::string_view text) { ShowIn(*scales_, std::string(text), msg::ScaleListHint); }
+void TStatusToolbar::ShowScale(std::string_view text) {
+    MakeContent();
+    ShowIn(*scales_, std::string(text), msg::ScaleListHint);
+}
 
-void TStatusToolbar::ShowView(std::string_view name) { ShowIn(*views_, std::string(name), msg::ViewListHint); }
+void TStatusToolbar::ShowView(std::string_view name) {
+    MakeContent();
+    ShowIn(*views_, std::string(name), msg::ViewListHint);
+}
 
 std::string TStatusToolbar::ViewText() const {
+    if (!views_) return {};
     return FromQString(views_->currentIndex() >= 0 ? views_->currentText() : views_->placeholderText());
 }
 
 void TStatusToolbar::SetEditValue(int mode) {
+    MakeContent();
     if (Entering3dPoint() != modesFor3d_) {
         modesFor3d_ = Entering3dPoint();
         inputModes_->clear();
@@ -374,6 +397,7 @@ void TStatusToolbar::SetEditValue(int mode) {
 }
 
 void TStatusToolbar::RefreshLayerSearch() {
+    MakeContent();
     const Drawing* drawing = FindCurrentDrawing();
     const bool searching = drawing && drawing->Vars().selection.allLayers;
     layerSearchButton_->setChecked(searching);
@@ -381,6 +405,7 @@ void TStatusToolbar::RefreshLayerSearch() {
 }
 
 void TStatusToolbar::ClearStatus() {
+    MakeContent();
     const std::pair<RowCombo*, Msg> rows[] = {{lineTypes_, msg::LineTypeListHint},   {scales_, msg::ScaleListHint},
                                               {layers_, msg::LayerListHint},         {colours_, msg::ColourListHint},
                                               {inputModes_, msg::InputModeListHint}, {views_, msg::ViewListHint}};
@@ -435,9 +460,13 @@ void ChooseStyle(int tag, const std::string& name) {
 
 }  // namespace
 
-TTypesToolbar::TTypesToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::TypesToolbar))) {
+TTypesToolbar::TTypesToolbar() : MadeWhenShown(ToQString(MenuCaptionText(mnu::TypesToolbar))) {
     setObjectName("TBTypes");
     setFont(ToolbarFont());
+}
+
+void TTypesToolbar::Fill() {
+    const int listWidth = StatusListWidth();
     struct Made {
         TypeList list;
         std::string_view name, icon;
@@ -450,7 +479,8 @@ TTypesToolbar::TTypesToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::TypesTo
                msg::WindowStyleListHint}}) {
         const int tag = static_cast<int>(made.list);
         const auto manage = [tag] { ManageStyles(tag); };
-        RowCombo* combo = AddStatusRow(images_, made.name, {made.icon, made.buttonHint, manage}, made.comboHint).combo;
+        RowCombo* combo =
+            AddStatusRow(images_, made.name, {made.icon, made.buttonHint, manage}, made.comboHint, listWidth).combo;
         combo->choose = [this, tag, combo](int line) {
             if (line < 0) return;
             ChooseStyle(tag, std::string(Trim(FromQString(combo->itemText(line)))));
@@ -465,6 +495,7 @@ TTypesToolbar::TTypesToolbar() : QToolBar(ToQString(MenuCaptionText(mnu::TypesTo
 }
 
 void TTypesToolbar::UpdateTypeList(int tag) {
+    MakeContent();
     Drawing* drawing = FindCurrentDrawing();
     for (const Row& row : rows_) {
         if (tag != -1 && tag != row.tag) continue;

@@ -10,6 +10,7 @@
 #include "base/message.h"
 #include "base/signal.h"
 #include "kernel/records/layer.h"
+#include "mainwindow/toolbars/made_when_shown.h"
 #include "mainwindow/toolbars/toolbar_icons.h"
 
 class QToolButton;
@@ -51,48 +52,60 @@ struct StatusRow {
     RowCombo* combo = nullptr;
 };
 
+// The width of the rows' lists, in pixels: as wide as the program's own texts for them need, in the toolbar font.
+// Measuring it shapes every text, so a toolbar measures it once for all its rows.
+int StatusListWidth();
+
 // A row of the images' host is a button and a list; either may be switched off in [StatusArea], and a row of neither
 // is hidden.
-StatusRow AddStatusRow(TUserImageList& images, std::string_view row, RowButton button, Msg comboHint);
+StatusRow AddStatusRow(TUserImageList& images, std::string_view row, RowButton button, Msg comboHint, int listWidth);
 
-class TStatusToolbar : public QToolBar {
+class TStatusToolbar : public MadeWhenShown {
 public:
     TStatusToolbar();
 
     // All that the rows show, from the current drawing.
     void ShowStatus();
 
-    // Each row by itself. Without a drawing they show nothing.
+    // Each row by itself, made if need be. Without a drawing they show nothing.
     void ShowLayer(const TLayerRec& layer);
     void ShowColor(int colour);  // 1 to 255; any other is ignored
     void ShowLineType(std::string_view name);
     void ShowScale(std::string_view text);
     void ShowView(std::string_view name);
-    std::string ViewText() const;
-    void SetEditValue(int mode);  // nothing for one that is not listed
+    std::string ViewText() const;  // empty until the rows are made
+    void SetEditValue(int mode);   // nothing for one that is not listed
     void RefreshLayerSearch();
     void ClearStatus();
 
+protected:
+    void Fill() override;
+
 private:
     StatusRow AddStatusRow(std::string_view row, RowButton button, Msg comboHint) {
-        return zk::AddStatusRow(images_, row, std::move(button), comboHint);
+        return zk::AddStatusRow(images_, row, std::move(button), comboHint, listWidth_);
     }
 
     TUserImageList images_{this};
-    QAction *colourButton_, *layerSearchButton_;
-    RowCombo *layers_, *colours_, *lineTypes_, *scales_, *views_, *inputModes_;
+    int listWidth_ = 0;
+    QAction *colourButton_ = nullptr, *layerSearchButton_ = nullptr;
+    RowCombo *layers_ = nullptr, *colours_ = nullptr, *lineTypes_ = nullptr, *scales_ = nullptr, *views_ = nullptr,
+             *inputModes_ = nullptr;
     bool layerLocked_ = false;  // the colour button crosses the colour out
     bool modesFor3d_ = false;   // of the list of input modes as filled
     std::vector<Subscription> subscriptions_;
 };
 
 // The styles of new walls, doors and windows.
-class TTypesToolbar : public QToolBar {
+class TTypesToolbar : public MadeWhenShown {
 public:
     TTypesToolbar();
 
-    // Of one row, by its tag, or of all.
+    // Of one row, by its tag, or of all; the rows are made if need be.
     void UpdateTypeList(int tag);
+
+protected:
+    void Fill() override;
 
 private:
     struct Row {

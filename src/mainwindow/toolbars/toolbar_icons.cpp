@@ -56,10 +56,9 @@ QImage LoadIconFile(const FilePath& folder, const std::string& base) {
 QImage LoadBuiltIn(const std::string& name, std::string_view suffix) {
     static const FilePath folder = BuiltInIconFolder();
     const std::string lower = StrApplyCase(name, CaseRule::Lower);
-    const FilePath file = folder / (lower + ".svg");
-    if (!FileExists(file)) return {};
     const int size = suffix.empty() ? 16 : suffix == "24" ? 24 : 32;
-    // The build's picture holds the pixels as they lie in memory, so a start decodes nothing.
+    // The build's picture holds the pixels as they lie in memory, so a start decodes nothing. The build draws one only
+    // from a drawing, so where it is found the drawing need not be looked for.
     QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
     QFile pixels(NativeName(folder / (lower + "-" + std::to_string(size) + ".argb")));
     const auto bytes = static_cast<qint64>(drawn.sizeInBytes());
@@ -67,6 +66,8 @@ QImage LoadBuiltIn(const std::string& name, std::string_view suffix) {
         pixels.read(reinterpret_cast<char*>(drawn.bits()), bytes) == bytes)
         return drawn;
 
+    const FilePath file = folder / (lower + ".svg");
+    if (!FileExists(file)) return {};
     QSvgRenderer drawing(NativeName(file));
     if (!drawing.isValid()) return {};
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -231,34 +232,33 @@ QAction* TUserImageList::ItemAt(int position) const {
     return position >= 0 && position < items.size() ? items[position] : nullptr;
 }
 
-QAction* TUserImageList::SetupItem(QAction* dropDown, int position, std::function<void()> click, std::string_view hint,
-                                   int tag) {
-    QAction* item = nullptr;
-    if (dropDown) {
-        item = dropDown->menu()->addAction(QString());
-    } else if (QAction* reused = ItemAt(position); reused && !reused->isSeparator() && !reused->menu()) {
-        item = reused;
-        QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
-    } else {
-        item = NewItem(*host_);
-        host_->insertAction(ItemAt(position), item);
-    }
+// A new item is filled before it joins its host, so that no button or menu is brought up to date for each of its
+// properties.
+QAction* TUserImageList::SetupItem(QAction* dropDown, int position, std::function<void()> click, std::string_view icon,
+                                   std::string_view hint, int tag) {
+    QAction* reused = dropDown ? nullptr : ItemAt(position);
+    if (reused && (reused->isSeparator() || reused->menu())) reused = nullptr;
+    QAction* item = reused ? reused : NewItem(dropDown ? static_cast<QObject&>(*dropDown->menu()) : *host_);
+    if (reused) QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
     const QString shown = ToQString(Trim(hint));
     item->setText(shown);
     item->setToolTip(shown);
     item->setStatusTip(shown);
-    item->setIcon({});
+    item->setIcon(IconOf(icon));
     item->setData(tag);
     item->setVisible(true);
     if (click) QObject::connect(item, &QAction::triggered, host_, std::move(click));
+    if (dropDown) {
+        dropDown->menu()->addAction(item);
+    } else if (!reused) {
+        host_->insertAction(ItemAt(position), item);
+    }
     return item;
 }
 
 QAction* TUserImageList::AddButton(int position, int tag, std::function<void()> click, std::string_view icon,
                                    std::string_view hint) {
-    QAction* item = SetupItem(nullptr, position, std::move(click), hint, tag);
-    item->setIcon(IconOf(icon));
-    return item;
+    return SetupItem(nullptr, position, std::move(click), icon, hint, tag);
 }
 
 QAction* TUserImageList::AddSubmenu(int position, int tag, std::function<void()> click, std::string_view icon,
@@ -284,9 +284,7 @@ QAction* TUserImageList::AddDropDownEntry(int position, int tag, std::function<v
                                           std::string_view hint) {
     QAction* dropDown = ItemAt(position);
     if (!dropDown || !dropDown->menu()) dropDown = AddSubmenu(static_cast<int>(host_->actions().size()), 0, {}, {}, {});
-    QAction* entry = SetupItem(dropDown, position, std::move(click), hint, tag);
-    entry->setIcon(IconOf(icon));
-    return entry;
+    return SetupItem(dropDown, position, std::move(click), icon, hint, tag);
 }
 
 void TUserImageList::HideItemsFrom(int position) {

@@ -62,7 +62,8 @@ public:
     // the toolbar shows only in the menu of the buttons that have no room.
     static QAction* NewItem(QObject& owner);
     // An entry of the drop-down button, or the host's item at the position, made anew or taken over.
-    QAction* SetupItem(QAction* dropDown, int position, std::function<void()> click, std::string_view hint, int tag);
+    QAction* SetupItem(QAction* dropDown, int position, std::function<void()> click, std::string_view icon,
+                       std::string_view hint, int tag);
     QAction* AddButton(int position, int tag, std::function<void()> click, std::string_view icon,
                        std::string_view hint);
     // With a click the button is split: the arrow opens the entries, the rest clicks.

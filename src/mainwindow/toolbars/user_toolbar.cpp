@@ -143,7 +143,7 @@ void RunToolbarCommand(const ToolbarCommand& command, TUserDefinedToolbar& toolb
 
 TUserDefinedToolbar::TUserDefinedToolbar(const char* name, MenuText title, Role role, std::string iniKey,
                                          std::string defaultFile)
-    : QToolBar(ToQString(MenuCaptionText(title))),
+    : MadeWhenShown(ToQString(MenuCaptionText(title))),
       title_(title),
       role_(role),
       iniKey_(std::move(iniKey)),
@@ -167,6 +167,7 @@ void TUserDefinedToolbar::LoadToolbarFile(std::string_view name, Appending appen
     const std::string stem = FileStem(name);
     if (isHidden()) {
         pending_ = stem.empty() ? FileStem(defaultName) : stem;
+        pendingAppending_ = appending;
         hasPending_ = true;
         return;
     }
@@ -191,7 +192,8 @@ void TUserDefinedToolbar::LoadToolbarFile(std::string_view name, Appending appen
         ClearItems();
         commands_.clear();
     }
-    Place(ReadToolbarLayout(ini ? *ini : TZKIniFile(), appending));
+    const TZKIniFile unreadable;  // named, so that choosing between it and the file read copies neither
+    Place(ReadToolbarLayout(ini ? *ini : unreadable, appending));
     if (actions().size() == fixedCount_ && role_ != Role::Standard) ShowPlaceholder();
 }
 
@@ -213,9 +215,15 @@ void TUserDefinedToolbar::Click(int tag) {
     RunToolbarCommand(commands_[static_cast<std::size_t>(tag)], *this);
 }
 
+void TUserDefinedToolbar::Fill() { LoadPendingFile(); }
+
 void TUserDefinedToolbar::showEvent(QShowEvent* event) {
-    QToolBar::showEvent(event);
-    if (std::exchange(hasPending_, false)) LoadToolbarFile(pending_);
+    MadeWhenShown::showEvent(event);
+    LoadPendingFile();
+}
+
+void TUserDefinedToolbar::LoadPendingFile() {
+    if (std::exchange(hasPending_, false)) LoadToolbarFile(pending_, pendingAppending_);
 }
 
 // A right click goes back one step, as in the drawing.

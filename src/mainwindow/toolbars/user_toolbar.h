@@ -9,6 +9,7 @@
 #include "base/signal.h"
 #include "commands/code_table.h"
 #include "mainwindow/menus/menu_texts.h"
+#include "mainwindow/toolbars/made_when_shown.h"
 #include "mainwindow/toolbars/toolbar_file.h"
 #include "mainwindow/toolbars/toolbar_icons.h"
 
@@ -22,7 +23,7 @@ FilePath ContextTableFileName();
 std::vector<std::string>& ContextTable();
 void LoadContextTable();
 
-class TUserDefinedToolbar : public QToolBar {
+class TUserDefinedToolbar : public MadeWhenShown {
 public:
     enum class Role { Commands, Context, Standard };
 
@@ -50,10 +51,13 @@ protected:
     // The standard toolbar's fixed buttons stay in front of the file's.
     void KeepFixedButtons() { fixedCount_ = actions().size(); }
     TUserImageList& Images() { return images_; }
+    // The file that was asked for while the toolbar was hidden.
+    void Fill() override;
     void showEvent(QShowEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void LoadPendingFile();
     void ClearItems();
     void Place(const ToolbarLayout& layout);
     std::function<void()> ClickOf(int tag);
@@ -67,6 +71,7 @@ private:
     const std::string iniKey_;
     std::string current_ = "$$$";
     std::string pending_;  // asked for while hidden
+    Appending pendingAppending_ = Appending::No;
     bool hasPending_ = false;
     int contextId_ = 0;
     qsizetype fixedCount_ = 0;

@@ -1,0 +1,35 @@
+// Toolbars whose content is made when they are first shown: one that is hidden at the start costs only its frame,
+// which keeps its name, its place in the saved layout and its toggle action.
+#pragma once
+
+#include <QToolBar>
+
+class QMainWindow;
+
+namespace zk {
+
+class MadeWhenShown : public QToolBar {
+public:
+    using QToolBar::QToolBar;
+
+    // Unless it is made already. What asks for the content of a toolbar that may not have been shown calls this.
+    void MakeContent();
+    bool HasContent() const { return made_; }
+
+protected:
+    // Adds the buttons and lists, and begins to follow the program.
+    virtual void Fill() = 0;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool made_ = false;
+};
+
+// Gives the toolbar's chevrons, and those of the rows inside it, the hint; the toolkit names those buttons.
+void HintChevrons(QToolBar& toolbar);
+
+// Of each toolbar of the window that is to be seen when the window is shown, so that the first layout of the window
+// has them whole.
+void MakeShownToolbars(QMainWindow& window);
+
+}  // namespace zk

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
@@ -30,11 +31,11 @@ std::optional<MessageFiles>& Loaded() {
 
 }  // namespace
 
-MessageFiles::MessageFiles(std::string_view firstContent, std::string_view secondContent, bool showNumbers)
-    : firstContent_(std::make_shared<const std::string>(firstContent)),
-      secondContent_(std::make_shared<const std::string>(secondContent)),
-      first_(SplitLines(*firstContent_)),
-      second_(SplitLines(*secondContent_)),
+MessageFiles::MessageFiles(std::string firstContent, std::string secondContent, bool showNumbers)
+    : firstContent_(std::make_shared<const std::string>(std::move(firstContent))),
+      secondContent_(std::make_shared<const std::string>(std::move(secondContent))),
+      first_(*firstContent_),
+      second_(*secondContent_),
       showNumbers_(showNumbers) {}
 
 std::string MessageFiles::Text(Msg message) const {
@@ -53,12 +54,12 @@ const std::optional<MessageFiles>& LoadedMsgFiles() { return Loaded(); }
 
 Result<> LoadMsgFiles() {
     const FilePath folder = GetPathDir(PathEntry::MessagesAndLabels, CreateFolder::Yes);
-    const auto first = ReadFile(folder / FirstMessageFileName);
+    auto first = ReadFile(folder / FirstMessageFileName);
     if (!first) return first.error();
-    const auto second = ReadFile(folder / SecondMessageFileName);
+    auto second = ReadFile(folder / SecondMessageFileName);
     if (!second) return second.error();
 
-    Loaded() = MessageFiles(*first, *second, ReadDebugFlag("ShowMessageNumbers", false));
+    Loaded().emplace(*std::move(first), *std::move(second), ReadDebugFlag("ShowMessageNumbers", false));
     return {};
 }
 

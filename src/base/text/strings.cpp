@@ -125,13 +125,6 @@ LineIndex::LineIndex(std::string_view text) : text_(text.substr(0, std::numeric_
     starts_.push_back(static_cast<std::uint32_t>(text_.size()));
 }
 
-std::string_view LineIndex::operator[](std::size_t line) const {
-    std::string_view text = text_.substr(starts_[line], starts_[line + 1] - starts_[line]);
-    if (text.ends_with('\n')) text.remove_suffix(1);
-    if (text.ends_with('\r')) text.remove_suffix(1);
-    return text;
-}
-
 std::string_view TakeField(std::string_view& text, char separator) {
     const std::string_view field = text.substr(0, text.find(separator));
     text.remove_prefix(std::min(field.size() + 1, text.size()));

@@ -26,7 +26,12 @@ public:
     explicit LineIndex(std::string_view text);
 
     std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
-    std::string_view operator[](std::size_t line) const;
+    std::string_view operator[](std::size_t line) const {
+        std::string_view text(text_.data() + starts_[line], starts_[line + 1] - starts_[line]);
+        if (text.ends_with('\n')) text.remove_suffix(1);
+        if (text.ends_with('\r')) text.remove_suffix(1);
+        return text;
+    }
 
 private:
     std::string_view text_;

@@ -82,7 +82,7 @@ namespace {
 
 // Where the first CR or LF at or after `from` stands, or the size when there is none. The files of messages and labels
 // that every start reads hold some 50,000 short lines, so a chunk of characters is looked at in one step.
-std::size_t FindLineBreak(std::string_view text, std::size_t from) {
+[[gnu::always_inline]] inline std::size_t FindLineBreak(std::string_view text, std::size_t from) {
 #ifdef __SSE2__
     const __m128i returns = _mm_set1_epi8('\r'), newlines = _mm_set1_epi8('\n');
     for (; from + Chunk <= text.size(); from += Chunk) {
@@ -101,13 +101,14 @@ std::size_t FindLineBreak(std::string_view text, std::size_t from) {
 // Calls `visit` with where each line starts and ends, without its break.
 template <class Visit>
 void ForEachLine(std::string_view text, Visit visit) {
+    const char* const characters = text.data();
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t end = FindLineBreak(text, at);
         visit(at, end);
         if (end == text.size()) break;
         at = end + 1;
-        if (text[end] == '\r' && at < text.size() && text[at] == '\n') ++at;
+        if (characters[end] == '\r' && at < text.size() && characters[at] == '\n') ++at;
     }
 }
 

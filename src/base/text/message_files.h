@@ -8,7 +8,6 @@
 
 #include "base/message.h"
 #include "base/result.h"
-#include "base/text/strings.h"
 
 namespace zk {
 
@@ -24,10 +23,11 @@ public:
     std::string Text(Msg message) const;
 
 private:
-    // The lines are found in the contents, which are shared by every copy. A text is cut from its line when it is
-    // asked for: a start reads some 25,000 lines and shows a few hundred of them.
-    std::shared_ptr<const std::string> firstContent_, secondContent_;
-    LineIndex first_, second_;
+    class Lines;
+
+    // Shared by every copy. The lines of a file are found as far as they are asked for, and a text is cut from its
+    // line when it is asked for: a start shows a few hundred of some 25,000 messages, none near the end of a file.
+    std::shared_ptr<Lines> first_, second_;
     bool showNumbers_;
 };
 

@@ -98,21 +98,26 @@ namespace {
     return text.size();
 }
 
+[[gnu::always_inline]] inline FoundLine LineFrom(std::string_view text, std::size_t start) {
+    const std::size_t end = FindLineBreak(text, start);
+    if (end == text.size()) return {end, end};
+    const bool crlf = text.data()[end] == '\r' && end + 1 < text.size() && text.data()[end + 1] == '\n';
+    return {end, end + (crlf ? 2 : 1)};
+}
+
 // Calls `visit` with where each line starts and ends, without its break.
 template <class Visit>
 void ForEachLine(std::string_view text, Visit visit) {
-    const char* const characters = text.data();
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = FindLineBreak(text, at);
-        visit(at, end);
-        if (end == text.size()) break;
-        at = end + 1;
-        if (characters[end] == '\r' && at < text.size() && characters[at] == '\n') ++at;
+    for (std::size_t at = 0; at < text.size();) {
+        const FoundLine line = LineFrom(text, at);
+        visit(at, line.end);
+        at = line.next;
     }
 }
 
 }  // namespace
+
+FoundLine FindLine(std::string_view text, std::size_t start) { return LineFrom(text, start); }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;

@@ -18,6 +18,15 @@ std::string_view Trim(std::string_view text);
 // A line ends at CR, LF or CR LF; the last one need not end. The results are views into the argument.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// The line of a text that starts at `start`, as SplitLines cuts it: where it ends, before its break, and where the next
+// one starts (the size at the last).
+struct FoundLine {
+    std::size_t end, next;
+
+    std::string_view Text(std::string_view text, std::size_t start) const { return text.substr(start, end - start); }
+};
+FoundLine FindLine(std::string_view text, std::size_t start);
+
 // The lines of a text as SplitLines cuts them, for a text too long to keep a view of each: four bytes a line. The
 // text must outlive the index, and only its first 4 GiB are indexed.
 class LineIndex {

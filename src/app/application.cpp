@@ -1,15 +1,21 @@
 #include "app/application.h"
 
-#include <QIcon>
-
 #include "mainwindow/failures.h"
+#include "mainwindow/toolbars/deferred_icon.h"
 
 namespace zk {
+
+// Reading the icon finds and loads the plug-in that reads SVG icons, which a start need not wait for: an X11 desktop
+// asks for the icon as the first window is made, other desktops take it from the installed desktop file, and a screen
+// without a desktop never asks.
+QIcon ProgramIcon(const QString& file) {
+    return DeferredIcon([file] { return QIcon(file); }, IconPresence::Asked);
+}
 
 Application::Application(int& count, char** arguments) : QApplication(count, arguments) {
     setApplicationName("Zandrik");
     setDesktopFileName("zandrik");
-    setWindowIcon(QIcon(applicationDirPath() + "/../share/icons/hicolor/scalable/apps/zandrik.svg"));
+    setWindowIcon(ProgramIcon(applicationDirPath() + "/../share/icons/hicolor/scalable/apps/zandrik.svg"));
 }
 
 bool Application::notify(QObject* target, QEvent* event) {

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 
 namespace zk {
+
+// The program's icon from its SVG file, which is read when the icon is first asked for.
+QIcon ProgramIcon(const QString& file);
 
 class Application : public QApplication {
 public:

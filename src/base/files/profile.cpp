@@ -1,17 +1,20 @@
 #include "base/files/profile.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -92,12 +95,36 @@ std::string Fingerprint(std::string_view content) {
     return fmt::format("{:08x}-{}", checksum, content.size());
 }
 
+// Takes the word at the start of a line off it, and the blanks after it, as TrimLeft counts them.
+std::string_view TakeWord(std::string_view& line) {
+    line = TrimLeft(line);
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    const std::string_view word(line.begin(), std::ranges::find_if(line, blank));
+    line = TrimLeft(line.substr(word.size()));
+    return word;
+}
+
+template <class Number>
+bool TakeNumber(std::string_view& line, Number& number) {
+    const std::string_view word = TakeWord(line);
+    const auto [end, fault] = std::from_chars(word.data(), word.data() + word.size(), number);
+    return fault == std::errc() && end == word.data() + word.size();
+}
+
+// Calls `visit` with each line of a list that the profile keeps, which only this file writes.
+template <class Visit>
+void ForEachListLine(std::string_view list, Visit visit) {
+    while (!list.empty()) visit(TakeField(list, '\n'));
+}
+
+// A line is the fingerprint and the name.
 Manifest ReadManifest() {
     Manifest manifest;
-    std::istringstream lines(ReadFile(GetExeDir() / ManifestName).value_or(""));
-    for (std::string fingerprint, name; lines >> fingerprint >> std::ws && std::getline(lines, name);) {
-        manifest[name] = fingerprint;
-    }
+    const std::string list = ReadFile(GetExeDir() / ManifestName).value_or("");
+    ForEachListLine(list, [&](std::string_view line) {
+        const std::string_view fingerprint = TakeWord(line);
+        if (!fingerprint.empty() && !line.empty()) manifest[std::string(line)] = fingerprint;
+    });
     return manifest;
 }
 
@@ -114,28 +141,28 @@ bool IsUnchanged(const FilePath& file, std::string_view shippedFingerprint) {
 
 std::int64_t Nanoseconds(const timespec& time) { return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; }
 
-std::optional<Stamp> StampOf(const FilePath& file) {
+std::optional<Stamp> StampOf(const std::string& file) {
     struct stat status {};
     if (::stat(file.c_str(), &status) != 0) return std::nullopt;
     return Stamp{status.st_dev, status.st_ino, static_cast<std::uint64_t>(status.st_size), Nanoseconds(status.st_mtim),
                  Nanoseconds(status.st_ctim)};
 }
 
+// The first line names the shipped folder; each other is a stamp, the fingerprint and the name.
 Stamps ReadStamps(const FilePath& shipped) {
     Stamps stamps;
-    std::istringstream lines(ReadFile(GetExeDir() / StampsName).value_or(""));
-    if (std::string folder; !std::getline(lines, folder) || folder != shipped.native()) return stamps;
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream fields(line);
+    const std::string list = ReadFile(GetExeDir() / StampsName).value_or("");
+    std::string_view lines = list;
+    if (TakeField(lines, '\n') != shipped.native()) return stamps;
+    ForEachListLine(lines, [&](std::string_view line) {
         StampedFingerprint known;
         Stamp& stamp = known.stamp;
-        std::string name;
-        if (fields >> stamp.device >> stamp.inode >> stamp.size >> stamp.modified >> stamp.changed >>
-                known.fingerprint >> std::ws &&
-            std::getline(fields, name)) {
-            stamps[name] = known;
-        }
-    }
+        if (!TakeNumber(line, stamp.device) || !TakeNumber(line, stamp.inode) || !TakeNumber(line, stamp.size) ||
+            !TakeNumber(line, stamp.modified) || !TakeNumber(line, stamp.changed))
+            return;
+        known.fingerprint = TakeWord(line);
+        if (!known.fingerprint.empty() && !line.empty()) stamps[std::string(line)] = std::move(known);
+    });
     return stamps;
 }
 
@@ -157,13 +184,46 @@ struct Stamping {
     std::int64_t settledBefore;  // a file written since could look the same after another write in the same tick
 };
 
-Result<> Deliver(const FilePath& shipped, const std::string& name, Manifest& manifest, Stamping& stamping) {
-    const FilePath source = shipped / name;
+// Calls `visit` with the name below the shipped folder of each file in its folder `below` and in the folders within
+// that, for as long as it succeeds. Links to files are followed, links to folders are not, so the walk ends.
+template <class Visit>
+Result<> ForEachFileBelow(const FilePath& shipped, const std::string& root, const std::string& below, Visit visit) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir((root + below).c_str()), ::closedir);
+    if (!folder) return FileError("read", shipped, errno);
+    while (const dirent* entry = ::readdir(folder.get())) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        unsigned char kind = entry->d_type;
+        const auto kindOf = [&](int follow) -> unsigned char {
+            struct stat status {};
+            if (::fstatat(::dirfd(folder.get()), entry->d_name, &status, follow) != 0) return DT_UNKNOWN;
+            return S_ISREG(status.st_mode)   ? DT_REG
+                   : S_ISDIR(status.st_mode) ? DT_DIR
+                   : S_ISLNK(status.st_mode) ? DT_LNK
+                                             : DT_UNKNOWN;
+        };
+        // A file system that does not say the kind is asked; a link counts as what it leads to, if that is a file.
+        if (kind == DT_UNKNOWN) kind = kindOf(AT_SYMLINK_NOFOLLOW);
+        if (kind == DT_LNK && kindOf(0) == DT_REG) kind = DT_REG;
+        const std::string inner = below + std::string(name);
+        if (kind == DT_DIR) {
+            if (auto walked = ForEachFileBelow(shipped, root, inner + "/", visit); !walked) return walked;
+        } else if (kind == DT_REG) {
+            if (auto visited = visit(inner); !visited) return visited;
+        }
+    }
+    return {};
+}
+
+// The name is below the shipped folder, whose name ends in a slash.
+Result<> Deliver(const std::string& shipped, const std::string& name, Manifest& manifest, Stamping& stamping) {
+    const std::string sourceName = shipped + name;
     // Taken before the reading, so that a file that changes meanwhile is read again next time. A file that has gone
     // since the folder was listed is passed over, as the build's own temporary files come and go beside a fill.
-    const std::optional<Stamp> stamp = StampOf(source);
+    const std::optional<Stamp> stamp = StampOf(sourceName);
     if (!stamp) return {};
     const auto readSource = [&]() -> Result<std::optional<std::string>> {
+        const FilePath source = sourceName;
         auto read = ReadFile(source);
         if (read) return std::optional(*std::move(read));
         if (!FileExists(source)) return std::optional<std::string>();
@@ -184,7 +244,7 @@ Result<> Deliver(const FilePath& shipped, const std::string& name, Manifest& man
     if (std::max(stamp->modified, stamp->changed) < stamping.settledBefore)
         stamping.taken[name] = {*stamp, fingerprint};
 
-    const FilePath target = GetExeDir() / name;
+    const FilePath target = GetExeDir().native() + name;  // the profile's name ends in a slash
     const std::string previous = std::exchange(manifest[name], fingerprint);
     if (FileExists(target) && (fingerprint == previous || !IsUnchanged(target, previous))) return {};
 
@@ -227,13 +287,10 @@ Result<> FillProfile(const FilePath& shipped, std::chrono::nanoseconds settled) 
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     Stamping stamping{
         ReadStamps(shipped), {}, std::chrono::duration_cast<std::chrono::nanoseconds>(now - settled).count()};
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(shipped, error), end; entry != end; entry.increment(error)) {
-        if (std::error_code ignored; !entry->is_regular_file(ignored)) continue;
-        if (auto done = Deliver(shipped, entry->path().lexically_relative(shipped).string(), manifest, stamping); !done)
-            return done;
-    }
-    if (error) return FileError("read", shipped, error.value());
+    std::string root = shipped.native();  // the shipped folder, as a folder
+    if (!root.ends_with('/')) root += '/';
+    const auto deliver = [&](const std::string& name) { return Deliver(root, name, manifest, stamping); };
+    if (auto walked = ForEachFileBelow(shipped, root, {}, deliver); !walked) return walked;
     if (stamping.taken != stamping.known) WriteStamps(shipped, stamping.taken);
     return manifest == before ? Result<>() : WriteManifest(manifest);
 }

@@ -37,6 +37,30 @@ private:
     std::deque<std::string> held_;  // a deque, so that the lines point into texts that never move
 };
 
+// The lines of a label file: found in the text as read until one is edited, and held one by one from then on. A start
+// reads some 25,000 lines and edits none.
+class LabelLines {
+public:
+    LabelLines() = default;
+    explicit LabelLines(std::string_view text) : read_(text) {}
+
+    std::size_t size() const { return held_ ? held_->size() : read_.size(); }
+    std::string_view operator[](std::size_t line) const { return held_ ? (*held_)[line] : read_[line]; }
+
+    std::vector<std::string_view>& Edited() {
+        if (!held_) {
+            held_.emplace();
+            held_->reserve(read_.size());
+            for (std::size_t line = 0; line < read_.size(); ++line) held_->push_back(read_[line]);
+        }
+        return *held_;
+    }
+
+private:
+    LineIndex read_;
+    std::optional<std::vector<std::string_view>> held_;
+};
+
 std::string_view ShortCaption(std::string_view line, Columns columns);
 std::string_view LongCaption(std::string_view line, Columns columns);
 std::string_view Hint(std::string_view line, Columns columns);
@@ -57,11 +81,11 @@ LabelTexts ShownLabel(std::string_view line, Columns columns, int number, Showin
 
 struct LabelFiles {
     LineStore store;
-    std::vector<std::string_view> firstLines, secondLines;  // as read, and as they are written back
+    LabelLines firstLines, secondLines;  // as read, and as they are written back
     Columns columns{};
     Showing showing;
 
-    const std::vector<std::string_view>& LinesOf(int number) const { return number > 0 ? firstLines : secondLines; }
+    const LabelLines& LinesOf(int number) const { return number > 0 ? firstLines : secondLines; }
 
     std::optional<std::string_view> Line(int number) const {
         const auto& lines = LinesOf(number);
@@ -131,8 +155,8 @@ std::vector<std::string> AllLabelCaptions() {
 void ForEachLabelCaption(FunctionRef<void(std::string_view)> visit) {
     const auto& files = Loaded();
     if (!files) return;
-    for (const auto* lines : {&files->firstLines, &files->secondLines}) {
-        for (const std::string_view line : *lines) visit(files->Caption(line));
+    for (const LabelLines* lines : {&files->firstLines, &files->secondLines}) {
+        for (std::size_t line = 0; line < lines->size(); ++line) visit(files->Caption((*lines)[line]));
     }
 }
 
@@ -144,8 +168,8 @@ void LoadLabelFiles() {
     LabelFiles& files = Loaded().emplace();
     const std::string_view first = files.store.Keep(ReadFile(GetLabelFileName()).value_or(""));
     const std::string_view second = files.store.Keep(ReadFile(GetLabelFile2Name()).value_or(""));
-    files.firstLines = SplitLines(first);
-    files.secondLines = SplitLines(second);
+    files.firstLines = LabelLines(first);
+    files.secondLines = LabelLines(second);
     files.columns = ColumnsOf(first);
 }
 
@@ -158,16 +182,16 @@ LabelFiles& Files() {
 
 // The line of a label, which is made when the file has none yet.
 std::string_view& LineOf(LabelFiles& files, int number) {
-    auto& lines = number > 0 ? files.firstLines : files.secondLines;
+    auto& lines = (number > 0 ? files.firstLines : files.secondLines).Edited();
     const auto index = static_cast<std::size_t>(std::llabs(number) - 1);
     if (lines.size() <= index) lines.resize(index + 1);
     return lines[index];
 }
 
-Result<> WriteLines(const FilePath& file, const std::vector<std::string_view>& lines) {
+Result<> WriteLines(const FilePath& file, const LabelLines& lines) {
     std::string content;
-    for (const std::string_view line : lines) {
-        content += line;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        content += lines[line];
         content += "\r\n";
     }
     return WriteFile(file, content);
@@ -212,8 +236,8 @@ bool SetLabelColumnWidth(LabelColumn column, int width) {
     const std::size_t start = column == LabelColumn::ShortCaption ? 0 : files.columns.firstBar + 1;
     const std::size_t end = start + static_cast<std::size_t>(old);  // where the column's bar stands
     const int change = width - old;
-    for (auto* lines : {&files.firstLines, &files.secondLines}) {
-        for (std::string_view& held : *lines) {
+    for (LabelLines* lines : {&files.firstLines, &files.secondLines}) {
+        for (std::string_view& held : lines->Edited()) {
             if (held.size() < end) continue;
             std::string line(held);
             if (change > 0) {

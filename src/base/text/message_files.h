@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/message.h"
 #include "base/result.h"
@@ -19,15 +18,16 @@ inline constexpr std::string_view SecondMessageFileName = "ZdrkWin3.Msg";
 class MessageFiles {
 public:
     // With showNumbers, a message that is shown starts with the number of its line.
-    MessageFiles(std::string_view firstContent, std::string_view secondContent, bool showNumbers);
+    MessageFiles(std::string firstContent, std::string secondContent, bool showNumbers);
 
     std::string Text(Msg message) const;
 
 private:
-    // The lines are views into the contents, which are shared by every copy. A text is cut from its line when it is
-    // asked for: a start reads some 25,000 lines and shows a few hundred of them.
-    std::shared_ptr<const std::string> firstContent_, secondContent_;
-    std::vector<std::string_view> first_, second_;
+    class Lines;
+
+    // Shared by every copy. The lines of a file are found as far as they are asked for, and a text is cut from its
+    // line when it is asked for: a start shows a few hundred of some 25,000 messages, none near the end of a file.
+    std::shared_ptr<Lines> first_, second_;
     bool showNumbers_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -34,14 +35,43 @@ CaseRule TakeCaseMarkers(std::string_view& text, std::string_view marker) {
     return rule;
 }
 
+#ifdef __SSE2__
+constexpr std::size_t Chunk = 16;  // the characters that one SSE2 register holds
+
+// A bit for each character of a chunk that is no blank.
+unsigned NonBlanks(const char* chunk) {
+    // A signed comparison, with the top bit turned, compares as unsigned.
+    const __m128i turn = _mm_set1_epi8(static_cast<char>(0x80));
+    const __m128i lastBlank = _mm_set1_epi8(static_cast<char>(' ' ^ 0x80));
+    const __m128i turned = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk)), turn);
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(turned, lastBlank)));
+}
+#endif
+
 }  // namespace
 
+// The captions that fill the columns of the label files, some 25,000 at a start, are trimmed sixteen at a time.
 std::string_view TrimLeft(std::string_view text) {
+#ifdef __SSE2__
+    for (; text.size() >= Chunk; text.remove_prefix(Chunk)) {
+        if (const unsigned kept = NonBlanks(text.data()); kept != 0) {
+            return text.substr(static_cast<std::size_t>(std::countr_zero(kept)));
+        }
+    }
+#endif
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     return text;
 }
 
 std::string_view TrimRight(std::string_view text) {
+#ifdef __SSE2__
+    for (; text.size() >= Chunk; text.remove_suffix(Chunk)) {
+        if (const unsigned kept = NonBlanks(text.data() + text.size() - Chunk); kept != 0) {
+            const auto blanksAfter = std::countl_zero(static_cast<std::uint16_t>(kept));
+            return text.substr(0, text.size() - static_cast<std::size_t>(blanksAfter));
+        }
+    }
+#endif
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
 }
@@ -51,11 +81,11 @@ std::string_view Trim(std::string_view text) { return TrimLeft(TrimRight(text));
 namespace {
 
 // Where the first CR or LF at or after `from` stands, or the size when there is none. The files of messages and labels
-// that every start reads hold some 50,000 short lines, so sixteen characters are looked at in one step.
-std::size_t FindLineBreak(std::string_view text, std::size_t from) {
+// that every start reads hold some 50,000 short lines, so a chunk of characters is looked at in one step.
+[[gnu::always_inline]] inline std::size_t FindLineBreak(std::string_view text, std::size_t from) {
 #ifdef __SSE2__
     const __m128i returns = _mm_set1_epi8('\r'), newlines = _mm_set1_epi8('\n');
-    for (; from + 16 <= text.size(); from += 16) {
+    for (; from + Chunk <= text.size(); from += Chunk) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
         const int breaks =
             _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, returns), _mm_cmpeq_epi8(chunk, newlines)));
@@ -68,19 +98,37 @@ std::size_t FindLineBreak(std::string_view text, std::size_t from) {
     return text.size();
 }
 
+[[gnu::always_inline]] inline FoundLine LineFrom(std::string_view text, std::size_t start) {
+    const std::size_t end = FindLineBreak(text, start);
+    if (end == text.size()) return {end, end};
+    const bool crlf = text.data()[end] == '\r' && end + 1 < text.size() && text.data()[end + 1] == '\n';
+    return {end, end + (crlf ? 2 : 1)};
+}
+
+// Calls `visit` with where each line starts and ends, without its break.
+template <class Visit>
+void ForEachLine(std::string_view text, Visit visit) {
+    for (std::size_t at = 0; at < text.size();) {
+        const FoundLine line = LineFrom(text, at);
+        visit(at, line.end);
+        at = line.next;
+    }
+}
+
 }  // namespace
+
+FoundLine FindLine(std::string_view text, std::size_t start) { return LineFrom(text, start); }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = FindLineBreak(text, at);
-        lines.push_back(text.substr(at, end - at));
-        if (end == text.size()) break;
-        at = end + 1;
-        if (text[end] == '\r' && at < text.size() && text[at] == '\n') ++at;
-    }
+    ForEachLine(text,
+                [&](std::size_t start, std::size_t end) { lines.emplace_back(text.data() + start, end - start); });
     return lines;
+}
+
+LineIndex::LineIndex(std::string_view text) : text_(text.substr(0, std::numeric_limits<std::uint32_t>::max())) {
+    ForEachLine(text_, [&](std::size_t start, std::size_t) { starts_.push_back(static_cast<std::uint32_t>(start)); });
+    starts_.push_back(static_cast<std::uint32_t>(text_.size()));
 }
 
 std::string_view TakeField(std::string_view& text, char separator) {

@@ -18,6 +18,35 @@ std::string_view Trim(std::string_view text);
 // A line ends at CR, LF or CR LF; the last one need not end. The results are views into the argument.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// The line of a text that starts at `start`, as SplitLines cuts it: where it ends, before its break, and where the next
+// one starts (the size at the last).
+struct FoundLine {
+    std::size_t end, next;
+
+    std::string_view Text(std::string_view text, std::size_t start) const { return text.substr(start, end - start); }
+};
+FoundLine FindLine(std::string_view text, std::size_t start);
+
+// The lines of a text as SplitLines cuts them, for a text too long to keep a view of each: four bytes a line. The
+// text must outlive the index, and only its first 4 GiB are indexed.
+class LineIndex {
+public:
+    LineIndex() = default;
+    explicit LineIndex(std::string_view text);
+
+    std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+    std::string_view operator[](std::size_t line) const {
+        std::string_view text(text_.data() + starts_[line], starts_[line + 1] - starts_[line]);
+        if (text.ends_with('\n')) text.remove_suffix(1);
+        if (text.ends_with('\r')) text.remove_suffix(1);
+        return text;
+    }
+
+private:
+    std::string_view text_;
+    std::vector<std::uint32_t> starts_;  // of each line, and then where another would start
+};
+
 // Takes what comes before the first separator off a text, and the separator too.
 std::string_view TakeField(std::string_view& text, char separator);
 

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
-#include <QIconEngine>
 #include <QImage>
 #include <QLayout>
 #include <QMenu>
@@ -11,7 +10,6 @@
 #include <QSvgRenderer>
 #include <QToolBar>
 #include <QToolButton>
-#include <optional>
 
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
@@ -20,6 +18,7 @@
 #include "base/settings/program_ini.h"
 #include "base/text/code_page.h"
 #include "base/text/strings.h"
+#include "mainwindow/toolbars/deferred_icon.h"
 #include "platform/desktop.h"
 
 namespace zk {
@@ -100,48 +99,13 @@ QImage ToSquare(const QImage& image, int size) {
     return square;
 }
 
-// Loads its icon when it is first asked for: the icons of hidden buttons, drop-down entries and toolbars not yet
-// shown are never loaded at all.
-class DeferredIconEngine final : public QIconEngine {
-public:
-    DeferredIconEngine(std::string name, FilePath folder, Resize resize)
-        : name_(std::move(name)), folder_(std::move(folder)), resize_(resize) {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-        Loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Loaded().pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
-        return Loaded().pixmap(size / scale, scale, mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Loaded().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return Loaded().availableSizes(mode, state);
-    }
-    // Every name has a picture, the default one at least, so there is no need to load it to say so: widgets ask
-    // this of every icon that they are given, shown or not.
-    bool isNull() override { return icon_ && icon_->isNull(); }
-    QString key() const override { return QStringLiteral("zk-deferred"); }
-    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
-
-private:
-    const QIcon& Loaded() {
-        if (!icon_) icon_ = QIcon(LoadToolbarIcon(name_, folder_, resize_));
-        return *icon_;
-    }
-
-    std::string name_;
-    FilePath folder_;
-    Resize resize_;
-    std::optional<QIcon> icon_;
-};
-
+// The icons of hidden buttons, drop-down entries and toolbars not yet shown are never loaded at all. Every name has a
+// picture, the default one at least, so there is no need to load it to say that it is there: widgets ask this of
+// every icon that they are given, shown or not.
 QIcon DeferredToolbarIcon(std::string_view name, const FilePath& folder, Resize resize) {
-    return QIcon(new DeferredIconEngine(std::string(name), folder, resize));
+    return DeferredIcon(
+        [name = std::string(name), folder, resize] { return QIcon(LoadToolbarIcon(name, folder, resize)); },
+        IconPresence::Assured);
 }
 
 }  // namespace

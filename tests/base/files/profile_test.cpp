@@ -71,6 +71,21 @@ TEST(Profile, ReadsOnlyTheShippedFilesThatChangedSinceTheLastFill) {
     EXPECT_EQ(profile.Read("Line Types/restored"), "1");
 }
 
+// A link to a file is filled as the file; a link to a folder is passed over, so that a loop of links cannot hold a
+// start.
+TEST(Profile, FillsLinkedFilesButNotLinkedFolders) {
+    const test::FreshProfile profile;
+    const test::TempDir shipped;
+    shipped.Write("Deep/er/plain", "1");
+    shipped.Write("target", "2");
+    std::filesystem::create_symlink(shipped / "target", shipped / "Deep/linked");
+    std::filesystem::create_directory_symlink(shipped / "Deep", shipped / "Deep/er/loop");
+    ASSERT_TRUE(FillProfile(shipped.Path()));
+    EXPECT_EQ(profile.Read("Deep/er/plain"), "1");
+    EXPECT_EQ(profile.Read("Deep/linked"), "2");
+    EXPECT_FALSE(std::filesystem::exists(profile / "Deep/er/loop"));
+}
+
 TEST(Profile, CachesDoNotOutliveIt) {
     ProfileCache<int> cache;
     {

@@ -1,6 +1,10 @@
 #include "base/text/message_files.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <thread>
+#include <vector>
 
 #include "base/files/file_system.h"
 #include "base/settings/program_ini.h"
@@ -17,11 +21,12 @@ const std::string Folder = "Support Files/Messages and Labels/";
 
 TEST(MessageFiles, FindsTheTextOfALineByNumber) {
     const MessageFiles files("never\n2|a|b \xAAnote\nplain\n\xAA|x\n5|" + std::string(300, 'x'), "zero\r\n|one", false);
+    // The lines are found as far as they are asked for, so a later one is asked for first.
     const std::pair<int, std::string> cases[] = {
+        {4, std::string(253, 'x')},
         {1, "a|b "},
         {2, "plain"},
         {3, ""},
-        {4, std::string(253, 'x')},
         {0, "zero"},
         {-1, "one"},
         {5, "Unable to read message from message file."},
@@ -40,6 +45,27 @@ TEST(MessageFiles, KeepTheirTextsWhenCopiedOrMoved) {
         EXPECT_EQ(files->Text({1}), "yes");
         EXPECT_EQ(files->Text({0}), "no");
     }
+}
+
+// Each finds the lines as far as it needs them, while the others read the lines found so far.
+TEST(MessageFiles, AnswerOnEveryThreadAtOnce) {
+    constexpr int Count = 20000, Threads = 8;
+    std::string content;
+    for (int line = 0; line < Count; ++line) content += fmt::format("{}|text {}\r\n", line, line);
+    const MessageFiles files(content, "", false);
+    std::vector<int> wrong(Threads);
+    {
+        std::vector<std::jthread> askers;
+        for (int asker = 0; asker < Threads; ++asker) {
+            askers.emplace_back([&, asker] {
+                for (int step = 1; step < Count; ++step) {
+                    const int number = (step * (asker + 1)) % Count;  // each walks the file in its own order
+                    if (number > 0 && files.Text({number}) != fmt::format("text {}", number)) ++wrong[asker];
+                }
+            });
+        }
+    }
+    EXPECT_THAT(wrong, testing::Each(0));
 }
 
 TEST(MessageFiles, NeverSpoilData) {

@@ -5,14 +5,45 @@
 namespace zk {
 namespace {
 
+// The index finds the same lines as the split, in a quarter of the room.
+std::vector<std::string_view> IndexedLines(std::string_view text) {
+    const LineIndex index(text);
+    std::vector<std::string_view> lines;
+    for (std::size_t line = 0; line < index.size(); ++line) lines.push_back(index[line]);
+    return lines;
+}
+
 TEST(Strings, SplitsAtEveryKindOfLineEnd) {
-    EXPECT_THAT(SplitLines("a\r\nb\rc\n\n\rd"), testing::ElementsAre("a", "b", "c", "", "", "d"));
-    EXPECT_THAT(SplitLines("a\r\n"), testing::ElementsAre("a"));
-    // Breaks on either side of a step of sixteen characters, and a long last line without one.
-    const std::string sixteen(16, 'x'), fifteen(15, 'y');
-    EXPECT_THAT(SplitLines(fifteen + "\r\n" + sixteen + "\r" + sixteen + sixteen + "\n\n" + fifteen + sixteen),
-                testing::ElementsAre(fifteen, sixteen, sixteen + sixteen, "", fifteen + sixteen));
-    EXPECT_THAT(SplitLines(sixteen + "\r"), testing::ElementsAre(sixteen));
+    // Breaks on either side of a step of sixty-four characters, a CR LF across one, and a long last line without one.
+    const std::string step(64, 'x'), short1(63, 'y');
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"a\r\nb\rc\n\n\rd", {"a", "b", "c", "", "", "d"}},
+        {"a\r\n", {"a"}},
+        {"", {}},
+        {"\n\r\r\n", {"", "", ""}},
+        {short1 + "\r\n" + step + "\r" + step + step + "\n\n" + short1 + step,
+         {short1, step, step + step, "", short1 + step}},
+        {short1 + "\r\n\n" + step, {short1, "", step}},
+        {short1 + "\n\r" + step, {short1, "", step}},
+        {step + "\r", {step}},
+    };
+    for (const auto& [text, lines] : cases) {
+        EXPECT_THAT(SplitLines(text), testing::ElementsAreArray(lines)) << testing::PrintToString(text);
+        EXPECT_THAT(IndexedLines(text), testing::ElementsAreArray(lines)) << testing::PrintToString(text);
+    }
+}
+
+TEST(Strings, TrimsBlanksOnBothSidesOfAnyLength) {
+    const std::string blanks(20, ' '), word(17, 'w');
+    const std::pair<std::string, std::string> cases[] = {
+        {"\t \xE9 a\r", "\xE9 a"},
+        {blanks + word + blanks, word},
+        {blanks + "\xA0" + blanks + "\x01", "\xA0"},
+        {"a" + blanks + blanks + "b", "a" + blanks + blanks + "b"},
+        {blanks + blanks, ""},
+        {std::string(15, ' ') + "x" + std::string(16, '\n'), "x"},
+    };
+    for (const auto& [text, trimmed] : cases) EXPECT_EQ(Trim(text), trimmed) << testing::PrintToString(text);
 }
 
 TEST(Strings, CutsAndPadsWithinBounds) {
@@ -22,7 +53,6 @@ TEST(Strings, CutsAndPadsWithinBounds) {
     EXPECT_EQ(strsub("ABCDEF", 2, -1), "");
     EXPECT_EQ(strpad("AB", 5, '.'), "AB...");
     EXPECT_EQ(strpad("ABC", 2), "ABC");
-    EXPECT_EQ(Trim("\t \xE9 a\r"), "\xE9 a");
 }
 
 TEST(Strings, CountsUpWithoutGrowing) {

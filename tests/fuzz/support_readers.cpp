@@ -59,7 +59,7 @@ bool ReadIni(std::string_view bytes) {
 }
 
 bool ReadMessages(std::string_view bytes) {
-    const MessageFiles files(bytes, bytes, false);
+    const MessageFiles files{std::string(bytes), std::string(bytes), false};
     for (const int number : {-3, 0, 1, 2, 100, 1175, 9526, 100'000}) std::ignore = files.Text(Msg{number, ""});
     return true;
 }

@@ -120,10 +120,24 @@ Result<> SaveDocks(const QMainWindow& window) {
 
 }  // namespace
 
-ToolWindow::ToolWindow(const char* name, MenuText title, QWidget* content)
-    : QToolBar(ToQString(MenuCaptionText(title))) {
+ToolWindow::ToolWindow(const char* name, MenuText title, QMainWindow& owner)
+    : QToolBar(ToQString(MenuCaptionText(title)), &owner) {
     setObjectName(name);
-    addWidget(content);
+}
+
+void ToolWindow::MakeWhenShown(MakeContent make) { make_ = std::move(make); }
+
+QWidget& ToolWindow::Content() {
+    if (make_) {
+        content_ = std::exchange(make_, nullptr)(*this);
+        addWidget(content_);
+    }
+    return *content_;
+}
+
+void ToolWindow::setVisible(bool visible) {
+    if (visible && make_) Content();
+    QToolBar::setVisible(visible);
 }
 
 void ToolWindow::mouseReleaseEvent(QMouseEvent* event) {

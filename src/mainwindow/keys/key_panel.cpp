@@ -10,6 +10,7 @@
 #include "kernel/records/events.h"
 #include "mainwindow/keys/classic_interface.h"
 #include "mainwindow/keys/panel_button.h"
+#include "mainwindow/line_windows.h"
 #include "mainwindow/preview_window.h"
 #include "platform/desktop.h"
 #include "symbols/labels/ui/label_editor.h"
@@ -66,8 +67,8 @@ QSize MeasureLabels(const Appearance& look) {
 
 namespace {
 
-QLabel* MakeTitle(QFont font) {
-    auto* title = new QLabel;
+QLabel* MakeTitle(QFont font, QWidget& panel) {
+    auto* title = new QLabel(&panel);
     font.setBold(true);
     title->setFont(font);
     title->setTextFormat(Qt::PlainText);
@@ -86,7 +87,8 @@ void KeepRoomWhileHidden(QWidget& widget) {
 
 }  // namespace
 
-KeyPanel::KeyPanel(const Appearance& look) : look_(look), title_(MakeTitle(look.menuFont)) {
+KeyPanel::KeyPanel(const Appearance& look, QWidget* parent)
+    : QWidget(parent), look_(look), title_(MakeTitle(look.menuFont, *this)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(Margin, 0, Margin, 0);
     column->setSpacing(std::max(0, look.rowSpacing));
@@ -113,7 +115,10 @@ void KeyPanel::ShowClassicPads(bool navigation, bool projection, bool status) {
     look_.projectionShown = projection;
     look_.statusShown = status;
     delete std::exchange(classic_, nullptr);
-    if (TClassicInterface::IsWanted(look_)) layout()->addWidget(classic_ = new TClassicInterface(look_));
+    if (TClassicInterface::IsWanted(look_)) {
+        classic_ = new TClassicInterface(look_, this);
+        layout()->addWidget(classic_);
+    }
 }
 
 void KeyPanel::ApplyLook(const Appearance& look) {
@@ -132,8 +137,8 @@ void KeyPanel::ApplyLook(const Appearance& look) {
     ShowLabels();
 }
 
-KeyPanel::Row KeyPanel::MakeRow(int key, QSize buttonSize) const {
-    const Row row{new QLabel(ToQString(FunctionKeyName(key))), new PanelButton(look_, Qt::AlignLeft)};
+KeyPanel::Row KeyPanel::MakeRow(int key, QSize buttonSize) {
+    const Row row{new QLabel(ToQString(FunctionKeyName(key)), this), new PanelButton(look_, Qt::AlignLeft, this)};
     StyleRow(row, buttonSize);
     if (look_.keyNamesShown) KeepRoomWhileHidden(*row.name);
     KeepRoomWhileHidden(*row.button);
@@ -154,7 +159,7 @@ KeyPanel::Row KeyPanel::MakeRow(int key, QSize buttonSize) const {
 
 void KeyPanel::StyleRow(const Row& row, QSize buttonSize) const {
     row.name->setFont(look_.menuFont);
-    row.name->setStyleSheet("color: " + look_.keyName.name());
+    SetTextColour(*row.name, look_.keyName);
     row.name->setFixedWidth(row.name->fontMetrics().horizontalAdvance("FM"));
     row.button->setFixedSize(buttonSize);
 }

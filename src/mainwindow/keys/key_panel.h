@@ -17,7 +17,7 @@ QSize MeasureLabels(const Appearance& look);
 
 class KeyPanel : public QWidget {
 public:
-    explicit KeyPanel(const Appearance& look);
+    KeyPanel(const Appearance& look, QWidget* parent);
 
     QString Title() const { return title_->text(); }
     // Of key 1 to 20. It is hidden while the key has no caption.
@@ -35,7 +35,7 @@ private:
         PanelButton* button;
     };
 
-    Row MakeRow(int key, QSize buttonSize) const;
+    Row MakeRow(int key, QSize buttonSize);
     void StyleRow(const Row& row, QSize buttonSize) const;
     void ShowLabels();
     void ShowLabel(const Row& row, const KeyLabel& label) const;

@@ -29,6 +29,7 @@
 #include "mainwindow/history/undo_history.h"
 #include "mainwindow/keys/key_panel.h"
 #include "mainwindow/keys/keyboard.h"
+#include "mainwindow/keys/label_measure.h"
 #include "mainwindow/line_windows.h"
 #include "mainwindow/menus/menu_table.h"
 #include "mainwindow/menus/messages.h"

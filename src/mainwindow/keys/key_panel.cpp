@@ -3,12 +3,11 @@
 #include <QBoxLayout>
 #include <QGuiApplication>
 #include <algorithm>
-#include <array>
 
-#include "base/text/label_files.h"
 #include "engine/input/feed.h"
 #include "kernel/records/events.h"
 #include "mainwindow/keys/classic_interface.h"
+#include "mainwindow/keys/label_measure.h"
 #include "mainwindow/keys/panel_button.h"
 #include "mainwindow/line_windows.h"
 #include "mainwindow/preview_window.h"
@@ -16,55 +15,6 @@
 #include "symbols/labels/ui/label_editor.h"
 
 namespace zk {
-namespace {
-
-constexpr int Margin = 4;
-
-}  // namespace
-
-QSize MeasureLabels(const Appearance& look) {
-    constexpr double Wider = 1.03, Higher = 1.1;
-    const QFontMetrics metrics(look.menuFont);
-    // The program has thousands of captions, and measuring a text is slow. The sum of its characters' widths comes
-    // within a pixel or two of a caption's width, so only the widest few by that sum are measured.
-    // Each character is measured once, and only those that the captions use: a character that the font lacks sends
-    // the measuring through the fallback fonts. Measured alone, it skips the shaping of a text.
-    constexpr int Unmeasured = -1;
-    std::array<int, 256> advances;
-    advances.fill(Unmeasured);
-    const auto advance = [&](char character) {
-        int& known = advances[static_cast<unsigned char>(character)];
-        if (known == Unmeasured) {
-            const QString alone = ToQString(std::string_view(&character, 1));
-            known = alone.size() == 1 ? metrics.horizontalAdvance(alone.front()) : metrics.horizontalAdvance(alone);
-        }
-        return known;
-    };
-    const auto estimate = [&](std::string_view caption) {
-        int sum = 0;
-        for (const char c : caption) sum += advance(c);
-        return sum;
-    };
-    // The widest by that sum, widest first.
-    constexpr std::size_t Measured = 8;
-    std::vector<std::pair<int, std::string>> widest;
-    ForEachLabelCaption([&](std::string_view caption) {
-        const int sum = estimate(caption);
-        if (widest.size() == Measured && sum <= widest.back().first) return;
-        const auto at =
-            std::ranges::upper_bound(widest, sum, std::ranges::greater{}, &std::pair<int, std::string>::first);
-        widest.emplace(at, sum, caption);
-        if (widest.size() > Measured) widest.pop_back();
-    });
-    int measured = 0;
-    for (const auto& [sum, caption] : widest)
-        measured = std::max(measured, metrics.horizontalAdvance(ToQString(caption)));
-    // The classic panels need the height on a small screen.
-    const int air = TClassicInterface::IsWanted(look) ? 0 : 2 * Margin;
-    return {std::max(0, look.extraButtonWidth + qRound(measured * Wider)) + 2 * PanelButton::Padding,
-            qRound(metrics.height() * Higher) + air};
-}
-
 namespace {
 
 QLabel* MakeTitle(QFont font, QWidget& panel) {
@@ -95,7 +45,7 @@ KeyPanel::KeyPanel(const Appearance& look, QWidget* parent)
     column->addWidget(title_);
     column->addSpacing(Margin);
 
-    const QSize buttonSize = MeasureLabels(look);
+    const QSize buttonSize = MeasureStoredLabels(look);
     for (int key = 1; key <= FunctionKeyCount; ++key) {
         const Row& row = rows_[key - 1] = MakeRow(key, buttonSize);
         auto* line = new QHBoxLayout;

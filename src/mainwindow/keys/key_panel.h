@@ -12,11 +12,11 @@ namespace zk {
 
 class PanelButton;
 
-// Room for every caption of the label files, so that the panel keeps its size from menu to menu.
-QSize MeasureLabels(const Appearance& look);
-
 class KeyPanel : public QWidget {
 public:
+    // Between the keys and the sides of the panel.
+    static constexpr int Margin = 4;
+
     KeyPanel(const Appearance& look, QWidget* parent);
 
     QString Title() const { return title_->text(); }

@@ -92,13 +92,17 @@ private:
         Hold();
     }
 
+    // The natural length is measured only for a toolbar that is held to it: measuring lays the toolbar out.
     void Hold() {
-        const bool held = !look_.stretched && !bar_.isFloating();
+        if (look_.stretched || bar_.isFloating()) {
+            bar_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            return;
+        }
         const QSize natural = bar_.sizeHint();
         if (bar_.orientation() == Qt::Horizontal) {
-            bar_.setMaximumSize(held ? natural.width() : QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            bar_.setMaximumSize(natural.width(), QWIDGETSIZE_MAX);
         } else {
-            bar_.setMaximumSize(QWIDGETSIZE_MAX, held ? natural.height() : QWIDGETSIZE_MAX);
+            bar_.setMaximumSize(QWIDGETSIZE_MAX, natural.height());
         }
     }
 

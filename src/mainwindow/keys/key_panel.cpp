@@ -45,9 +45,9 @@ KeyPanel::KeyPanel(const Appearance& look, QWidget* parent)
     column->addWidget(title_);
     column->addSpacing(Margin);
 
-    const QSize buttonSize = MeasureStoredLabels(look);
+    const RowSizes sizes = SizesOfRows(MeasureStoredLabels(look));
     for (int key = 1; key <= FunctionKeyCount; ++key) {
-        const Row& row = rows_[key - 1] = MakeRow(key, buttonSize);
+        const Row& row = rows_[key - 1] = MakeRow(key, sizes);
         auto* line = new QHBoxLayout;
         line->addWidget(row.name);
         line->addWidget(row.button);
@@ -78,18 +78,22 @@ void KeyPanel::ApplyLook(const Appearance& look) {
     titleFont.setBold(true);
     title_->setFont(titleFont);
     layout()->setSpacing(std::max(0, look.rowSpacing));
-    const QSize buttonSize = MeasureLabels(look);
+    const RowSizes sizes = SizesOfRows(MeasureLabels(look));
     for (const Row& row : rows_) {
         row.button->SetLook(look);
-        StyleRow(row, buttonSize);
+        StyleRow(row, sizes);
     }
     ShowClassicPads(navigation, projection, status);
     ShowLabels();
 }
 
-KeyPanel::Row KeyPanel::MakeRow(int key, QSize buttonSize) {
+KeyPanel::RowSizes KeyPanel::SizesOfRows(QSize button) const {
+    return {QFontMetrics(look_.menuFont).horizontalAdvance("FM"), button};
+}
+
+KeyPanel::Row KeyPanel::MakeRow(int key, RowSizes sizes) {
     const Row row{new QLabel(ToQString(FunctionKeyName(key)), this), new PanelButton(look_, Qt::AlignLeft, this)};
-    StyleRow(row, buttonSize);
+    StyleRow(row, sizes);
     if (look_.keyNamesShown) KeepRoomWhileHidden(*row.name);
     KeepRoomWhileHidden(*row.button);
     connect(row.button, &PanelButton::clicked, [key] {
@@ -107,11 +111,11 @@ KeyPanel::Row KeyPanel::MakeRow(int key, QSize buttonSize) {
     return row;
 }
 
-void KeyPanel::StyleRow(const Row& row, QSize buttonSize) const {
+void KeyPanel::StyleRow(const Row& row, RowSizes sizes) const {
     row.name->setFont(look_.menuFont);
     SetTextColour(*row.name, look_.keyName);
-    row.name->setFixedWidth(row.name->fontMetrics().horizontalAdvance("FM"));
-    row.button->setFixedSize(buttonSize);
+    row.name->setFixedWidth(sizes.name);
+    row.button->setFixedSize(sizes.button);
 }
 
 void KeyPanel::ShowLabels() {

@@ -35,8 +35,15 @@ private:
         PanelButton* button;
     };
 
-    Row MakeRow(int key, QSize buttonSize);
-    void StyleRow(const Row& row, QSize buttonSize) const;
+    // What every row has alike: the width of the key's name, and the size of its button.
+    struct RowSizes {
+        int name;
+        QSize button;
+    };
+    RowSizes SizesOfRows(QSize button) const;
+
+    Row MakeRow(int key, RowSizes sizes);
+    void StyleRow(const Row& row, RowSizes sizes) const;
     void ShowLabels();
     void ShowLabel(const Row& row, const KeyLabel& label) const;
 

@@ -1,5 +1,6 @@
 #include "mainwindow/line_windows.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QPainter>
@@ -49,12 +50,18 @@ QHBoxLayout* LayOutAsLine(QWidget& line, const Appearance& look, int indent) {
 
 }  // namespace
 
+void SetTextColour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(widget.foregroundRole(), colour);
+    widget.setPalette(palette);
+}
+
 void ApplyFonts(QWidget& line, const Appearance& look) {
     line.setFont(look.menuFont);
     line.setFixedHeight(std::max(QFontMetrics(look.menuFont).height(), GlyphSize) + Air);
 }
 
-LineLabel::LineLabel() {
+LineLabel::LineLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setMinimumWidth(1);
 }
@@ -68,8 +75,10 @@ void LineLabel::paintEvent(QPaintEvent*) {
                             fits ? text() : fontMetrics().elidedText(text(), Qt::ElideRight, width()));
 }
 
-LinePanel::LinePanel(const Appearance& look, Glyph glyph) : label_(new LineLabel), glyph_(glyph) {
-    LayOutAsLine(*this, look, GlyphSize + 2 * Gap)->addWidget(label_);
+LinePanel::LinePanel(const Appearance& look, Glyph glyph, QWidget* parent) : QWidget(parent), glyph_(glyph) {
+    QHBoxLayout* row = LayOutAsLine(*this, look, GlyphSize + 2 * Gap);
+    label_ = new LineLabel(this);
+    row->addWidget(label_);
 }
 
 int FirstLineShare(int row, int firstNeeds, int secondNeeds) {
@@ -155,16 +164,16 @@ void LinePanel::paintEvent(QPaintEvent*) {
     painter.drawText(disc, Qt::AlignCenter, QChar(look.sign));
 }
 
-ErrorLine::ErrorLine(const Appearance& look)
-    : LinePanel(look, Glyph::Attention), writes_([this](const LineWrite& write) {
+ErrorLine::ErrorLine(const Appearance& look, QWidget* parent)
+    : LinePanel(look, Glyph::Attention, parent), writes_([this](const LineWrite& write) {
           if (write.line != TextLine::Error) return;
           SetGlyph(write.tone == Tone::Report ? Glyph::Information : Glyph::Attention);
           Show(write.text, write.repaint);
       }) {}
 
-MessageLine::MessageLine(const Appearance& look)
-    : LinePanel(look, Glyph::Information),
-      field_(new QLineEdit),
+MessageLine::MessageLine(const Appearance& look, QWidget* parent)
+    : LinePanel(look, Glyph::Information, parent),
+      field_(new QLineEdit(this)),
       writes_([this](const LineWrite& write) { OnWrite(write); }) {
     QFont plain = look.menuFont;
     plain.setBold(false);
@@ -215,19 +224,25 @@ void MessageLine::RestoreFor(Drawing* drawing) {
     if (field.visible) ShowInputField(field);
 }
 
-CoordinateLine::CoordinateLine(const Appearance& look) : hintIcon_(new QLabel), text_(new LineLabel) {
+CoordinateLine::CoordinateLine(const Appearance& look, QWidget* parent) : QWidget(parent) {
+    constexpr QRgb CaptionColour = 0x6B7280;
     QHBoxLayout* row = LayOutAsLine(*this, look, Gap);
     setMinimumWidth(NarrowestLine);
+    hintIcon_ = new QLabel(this);
     hintIcon_->setPixmap(DrawPngIcon("Hint", Resize::Yes));
     hintIcon_->hide();
     row->addWidget(hintIcon_);
+    const int valueWidth = fontMetrics().horizontalAdvance("-000'-00 00/00\"");
     for (const auto& [caption, value] : CoordinateValues) {
-        auto* name = new QLabel(ToQString(GetMsg(caption)));
-        name->setStyleSheet("color: #6b7280");
+        // Grey and in the desktop's font, so that the values stand out.
+        auto* name = new QLabel(ToQString(GetMsg(caption)), this);
+        name->setFont(QApplication::font(name));
+        SetTextColour(*name, QColor(CaptionColour));
         row->addWidget(name);
-        row->addWidget(values_.emplace_back(new LineLabel));
-        values_.back()->setFixedWidth(fontMetrics().horizontalAdvance("-000'-00 00/00\""));
+        row->addWidget(values_.emplace_back(new LineLabel(this)));
+        values_.back()->setFixedWidth(valueWidth);
     }
+    text_ = new LineLabel(this);
     row->addWidget(text_, 1);
     changed_ = ShownCoordinates().Listen([this](const CoordFields& fields) { Show(fields); });
 }

@@ -16,13 +16,16 @@ class Drawing;
 // One line of plain text. What does not fit is cut short, and shown whole as a hint.
 class LineLabel : public QLabel {
 public:
-    LineLabel();
+    explicit LineLabel(QWidget* parent);
 
     void Show(std::string_view text);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 };
+
+// The colour of the text that the widget shows.
+void SetTextColour(QWidget& widget, const QColor& colour);
 
 // The font and height of any of the lines, from the settings.
 void ApplyFonts(QWidget& line, const Appearance& look);
@@ -37,7 +40,7 @@ int FirstLineShare(int row, int firstNeeds, int secondNeeds);
 // A glyph and a text.
 class LinePanel : public QWidget {
 public:
-    LinePanel(const Appearance& look, Glyph glyph);
+    LinePanel(const Appearance& look, Glyph glyph, QWidget* parent = nullptr);
 
     void Show(std::string_view text, Repaint repaint = Repaint::Later);
     void SetGlyph(Glyph glyph);
@@ -76,7 +79,7 @@ private:
 
 class ErrorLine : public LinePanel {
 public:
-    explicit ErrorLine(const Appearance& look);
+    ErrorLine(const Appearance& look, QWidget* parent);
 
 private:
     LineObserver writes_;
@@ -85,7 +88,7 @@ private:
 // Each drawing gets its prompt and its half-typed answer back when it becomes the current one again.
 class MessageLine : public LinePanel {
 public:
-    explicit MessageLine(const Appearance& look);
+    MessageLine(const Appearance& look, QWidget* parent);
 
     QLineEdit& Field() const { return *field_; }
     int Needs() const override;
@@ -102,7 +105,7 @@ private:
 
 class CoordinateLine : public QWidget {
 public:
-    explicit CoordinateLine(const Appearance& look);
+    CoordinateLine(const Appearance& look, QWidget* parent);
 
 private:
     void Show(const CoordFields& fields);

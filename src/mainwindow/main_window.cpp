@@ -29,6 +29,7 @@
 #include "mainwindow/history/undo_history.h"
 #include "mainwindow/keys/key_panel.h"
 #include "mainwindow/keys/keyboard.h"
+#include "mainwindow/keys/label_measure.h"
 #include "mainwindow/line_windows.h"
 #include "mainwindow/menus/menu_table.h"
 #include "mainwindow/menus/messages.h"
@@ -166,19 +167,28 @@ void TfVastel::HideUndockedToolbars(bool programActive) {
     }
 }
 
+// Each tool window is docked before its content is made in it, so that nothing is given a new parent when full.
 void TfVastel::CreateToolbars() {
-    addToolBar(Qt::LeftToolBarArea, new ToolWindow("TBZandrikMenu", mnu::FunctionKeys, keys_ = new KeyPanel(look_)));
+    const auto dock = [this](Qt::ToolBarArea area, const char* name, MenuText title) -> ToolWindow& {
+        auto* window = new ToolWindow(name, title, *this);
+        addToolBar(area, window);
+        return *window;
+    };
+    keys_ = &dock(Qt::LeftToolBarArea, "TBZandrikMenu", mnu::FunctionKeys).Make<KeyPanel>(look_);
 
     // The bottom dock fills from the edge inwards.
     constexpr Qt::ToolBarArea Bottom = Qt::BottomToolBarArea;
-    addToolBar(Bottom, new ToolWindow("TBMessage", mnu::MessageLine, messageLine_ = new MessageLine(look_)));
-    addToolBar(Bottom, new ToolWindow("TBError", mnu::ErrorLine, errorLine_ = new ErrorLine(look_)));
+    messageLine_ = &dock(Bottom, "TBMessage", mnu::MessageLine).Make<MessageLine>(look_);
+    errorLine_ = &dock(Bottom, "TBError", mnu::ErrorLine).Make<ErrorLine>(look_);
     messageLine_->SharesRowWith(*errorLine_);
     addToolBarBreak(Bottom);
-    addToolBar(Bottom, new ToolWindow("TBCoordinate", mnu::Coordinates, coordinateLine_ = new CoordinateLine(look_)));
-    auto* browser = new ToolWindow(SymbolBrowserName, mnu::SymbolBrowser, NewSymbolBrowser());
-    addToolBar(Qt::RightToolBarArea, browser);
-    browser->hide();
+    coordinateLine_ = &dock(Bottom, "TBCoordinate", mnu::Coordinates).Make<CoordinateLine>(look_);
+
+    // Hidden until it is asked for, and only then made.
+    ToolWindow& browser = dock(Qt::RightToolBarArea, SymbolBrowserName, mnu::SymbolBrowser);
+    browser.hide();
+    browser.MakeWhenShown(NewSymbolBrowser);
+    ServeSymbolBrowser(browser, [&browser]() -> QWidget& { return browser.Content(); });
     new PreviewWindow(this);
     new TMViewClass(*this);
 }

@@ -92,13 +92,17 @@ private:
         Hold();
     }
 
+    // The natural length is measured only for a toolbar that is held to it: measuring lays the toolbar out.
     void Hold() {
-        const bool held = !look_.stretched && !bar_.isFloating();
+        if (look_.stretched || bar_.isFloating()) {
+            bar_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            return;
+        }
         const QSize natural = bar_.sizeHint();
         if (bar_.orientation() == Qt::Horizontal) {
-            bar_.setMaximumSize(held ? natural.width() : QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            bar_.setMaximumSize(natural.width(), QWIDGETSIZE_MAX);
         } else {
-            bar_.setMaximumSize(QWIDGETSIZE_MAX, held ? natural.height() : QWIDGETSIZE_MAX);
+            bar_.setMaximumSize(QWIDGETSIZE_MAX, natural.height());
         }
     }
 
@@ -120,10 +124,24 @@ Result<> SaveDocks(const QMainWindow& window) {
 
 }  // namespace
 
-ToolWindow::ToolWindow(const char* name, MenuText title, QWidget* content)
-    : QToolBar(ToQString(MenuCaptionText(title))) {
+ToolWindow::ToolWindow(const char* name, MenuText title, QMainWindow& owner)
+    : QToolBar(ToQString(MenuCaptionText(title)), &owner) {
     setObjectName(name);
-    addWidget(content);
+}
+
+void ToolWindow::MakeWhenShown(MakeContent make) { make_ = std::move(make); }
+
+QWidget& ToolWindow::Content() {
+    if (make_) {
+        content_ = std::exchange(make_, nullptr)(*this);
+        addWidget(content_);
+    }
+    return *content_;
+}
+
+void ToolWindow::setVisible(bool visible) {
+    if (visible && make_) Content();
+    QToolBar::setVisible(visible);
 }
 
 void ToolWindow::mouseReleaseEvent(QMouseEvent* event) {

@@ -3,6 +3,8 @@
 
 #include <QMainWindow>
 #include <QToolBar>
+#include <functional>
+#include <utility>
 
 #include "mainwindow/menus/menu_texts.h"
 
@@ -12,12 +14,36 @@ inline constexpr const char* SymbolBrowserName = "TBSymbolBrowser";
 
 class ToolWindow : public QToolBar {
 public:
-    // The saved layout knows it by its name. It takes the content over.
-    ToolWindow(const char* name, MenuText title, QWidget* content);
+    // The saved layout knows it by its name. It belongs to the window that docks it.
+    ToolWindow(const char* name, MenuText title, QMainWindow& owner);
+
+    // Makes the one widget that it shows, with the arguments and then the tool window as its parent. Made where it
+    // is shown, the content takes its font, palette and style once; a filled widget that is given a parent has them
+    // resolved again for everything in it.
+    template <class Content, class... Arguments>
+    Content& Make(Arguments&&... arguments) {
+        auto* content = new Content(std::forward<Arguments>(arguments)..., this);
+        content_ = content;
+        addWidget(content);
+        return *content;
+    }
+
+    // A window that may stay hidden the whole run has its content made by `make`, in the window, when it is first
+    // shown or its content is first asked for.
+    using MakeContent = std::function<QWidget*(QWidget& window)>;
+    void MakeWhenShown(MakeContent make);
+    // Of a window that has been given its content in either way.
+    QWidget& Content();
+
+    void setVisible(bool visible) override;
 
 protected:
     // A right click on any of them goes back one step, as in the drawing.
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    MakeContent make_;
+    QWidget* content_ = nullptr;
 };
 
 // What [Toolbars] says of the frame of every toolbar.

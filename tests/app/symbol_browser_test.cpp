@@ -19,6 +19,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/tool_windows.h"
 #include "symbols/create/create_symbol.h"
+#include "symbols/hooks.h"
 
 namespace zk::test {
 namespace {
@@ -125,6 +126,24 @@ TEST_F(Browser, DeletesTheFileOfACellAfterAsking) {
         EXPECT_EQ(std::filesystem::exists(folder / "s000.zsy"), answer == Button::No);
     }
     EXPECT_EQ(Combo("DivisionsDown"), "3");
+}
+
+// Hidden at the start, the browser is made when it is first asked for: to open a source, or to be shown, as a layout
+// that was left with it shown asks at the next start.
+TEST(BrowserWindow, IsMadeWhenFirstAskedFor) {
+    Driver app({.newDrawing = false});
+    const auto made = [](const QMainWindow& window) { return window.findChild<QWidget*>("SymbolBrowserFrame"); };
+    QToolBar& window = *app.Window().findChild<QToolBar*>(SymbolBrowserName);
+    EXPECT_FALSE(made(app.Window()));
+    EXPECT_TRUE(OpenInBrowser("Nowhere"));
+    EXPECT_TRUE(made(app.Window()));
+    EXPECT_FALSE(window.isVisible()) << "without a drawing there is nothing to show";
+
+    window.show();
+    app.Menu("mStartExit");
+    const TfVastel again;
+    EXPECT_TRUE(made(again));
+    EXPECT_FALSE(again.findChild<QToolBar*>(SymbolBrowserName)->isHidden());
 }
 
 }  // namespace

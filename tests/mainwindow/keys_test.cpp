@@ -1,8 +1,14 @@
+#include <fmt/format.h>
+
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
 
+#include "base/files/file_system.h"
+#include "base/files/profile.h"
+#include "base/files/safe_writer.h"
 #include "base/text/label_files.h"
+#include "base/text/strings.h"
 #include "driver/matchers.h"
 #include "engine/machine/machine.h"
 #include "engine/machine/state_id.h"
@@ -12,6 +18,8 @@
 #include "kernel/vars/drawing_vars.h"
 #include "mainwindow/keys/key_panel.h"
 #include "mainwindow/keys/key_translation.h"
+#include "mainwindow/keys/label_measure.h"
+#include "mainwindow/keys/messages.h"
 #include "mainwindow/keys/panel_button.h"
 #include "mainwindow/line_windows.h"
 #include "mainwindow/main_window.h"
@@ -136,6 +144,39 @@ TEST(KeyPanel, HasRoomForEveryCaptionOfTheLabelFiles) {
         [&](std::string_view caption) { widest = std::max(widest, metrics.horizontalAdvance(ToQString(caption))); });
     EXPECT_GT(widest, 0);
     EXPECT_GE(room, widest);
+}
+
+// A start keeps the widest caption in the profile, and the next one trusts it while the label files lie as they did
+// and the font draws it as wide as it did.
+TEST(KeyPanel, KeepsTheMeasureOfItsLabelsForTheNextStart) {
+    const Driver app;
+    const Appearance look;
+    constexpr std::chrono::nanoseconds AtOnce{0};
+    const FilePath kept = GetExeDir() / KeptCaptionName;
+    const QSize room = MeasureLabels(look);
+    EXPECT_EQ(MeasureStoredLabels(look, AtOnce), room);
+    const auto keptKey = [&] { return std::string(SplitLines(ReadFile(kept).value_or("")).at(0)); };
+    const std::string key = keptKey();
+    const auto keep = [&](std::string_view caption, int width) {
+        ASSERT_TRUE(WriteFile(kept, fmt::format("{}\n{} {}\n", key, width, caption)));
+    };
+
+    constexpr std::string_view Wider = "Wider Than Any Key";
+    const int width = QFontMetrics(look.menuFont).horizontalAdvance(ToQString(Wider));
+    keep(Wider, width);
+    EXPECT_GT(MeasureStoredLabels(look, AtOnce).width(), room.width()) << "what was kept is used";
+    keep(Wider, width + 1);
+    EXPECT_EQ(MeasureStoredLabels(look, AtOnce), room) << "a font that draws it otherwise measures again";
+
+    SetLabelText(lbl::PadPlan.number, "Plan", "WWWWWWWWWWWWWWWW", "");
+    ASSERT_TRUE(WriteLabelFiles().Whole());
+    LoadLabelFiles();
+    const QSize widened = MeasureLabels(look);
+    EXPECT_GT(widened.width(), room.width());
+    EXPECT_EQ(MeasureStoredLabels(look), widened) << "a file written since is measured again";
+    EXPECT_EQ(keptKey(), key) << "and not kept while its times may not have moved on";
+    EXPECT_EQ(MeasureStoredLabels(look, AtOnce), widened);
+    EXPECT_NE(keptKey(), key);
 }
 
 TEST(ClassicInterface, FitsASmallScreenAndFollowsTheDrawing) {

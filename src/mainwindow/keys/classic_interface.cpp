@@ -103,7 +103,7 @@ std::string ActiveSetName(const SetVars& sets) {
 
 }  // namespace
 
-TClassicInterface::TClassicInterface(const Appearance& look) : look_(look) {
+TClassicInterface::TClassicInterface(const Appearance& look, QWidget* parent) : QWidget(parent), look_(look) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 2 * Gap, 0, 0);
     column->setSpacing(Gap);

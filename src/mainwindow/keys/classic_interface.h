@@ -21,7 +21,7 @@ public:
         return look.navigationShown || look.projectionShown || look.statusShown;
     }
 
-    explicit TClassicInterface(const Appearance& look);
+    TClassicInterface(const Appearance& look, QWidget* parent);
 
 private:
     struct StatusFields {

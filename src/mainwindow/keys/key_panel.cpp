@@ -3,13 +3,13 @@
 #include <QBoxLayout>
 #include <QGuiApplication>
 #include <algorithm>
-#include <array>
 
-#include "base/text/label_files.h"
 #include "engine/input/feed.h"
 #include "kernel/records/events.h"
 #include "mainwindow/keys/classic_interface.h"
+#include "mainwindow/keys/label_measure.h"
 #include "mainwindow/keys/panel_button.h"
+#include "mainwindow/line_windows.h"
 #include "mainwindow/preview_window.h"
 #include "platform/desktop.h"
 #include "symbols/labels/ui/label_editor.h"
@@ -17,57 +17,8 @@
 namespace zk {
 namespace {
 
-constexpr int Margin = 4;
-
-}  // namespace
-
-QSize MeasureLabels(const Appearance& look) {
-    constexpr double Wider = 1.03, Higher = 1.1;
-    const QFontMetrics metrics(look.menuFont);
-    // The program has thousands of captions, and measuring a text is slow. The sum of its characters' widths comes
-    // within a pixel or two of a caption's width, so only the widest few by that sum are measured.
-    // Each character is measured once, and only those that the captions use: a character that the font lacks sends
-    // the measuring through the fallback fonts. Measured alone, it skips the shaping of a text.
-    constexpr int Unmeasured = -1;
-    std::array<int, 256> advances;
-    advances.fill(Unmeasured);
-    const auto advance = [&](char character) {
-        int& known = advances[static_cast<unsigned char>(character)];
-        if (known == Unmeasured) {
-            const QString alone = ToQString(std::string_view(&character, 1));
-            known = alone.size() == 1 ? metrics.horizontalAdvance(alone.front()) : metrics.horizontalAdvance(alone);
-        }
-        return known;
-    };
-    const auto estimate = [&](std::string_view caption) {
-        int sum = 0;
-        for (const char c : caption) sum += advance(c);
-        return sum;
-    };
-    // The widest by that sum, widest first.
-    constexpr std::size_t Measured = 8;
-    std::vector<std::pair<int, std::string>> widest;
-    ForEachLabelCaption([&](std::string_view caption) {
-        const int sum = estimate(caption);
-        if (widest.size() == Measured && sum <= widest.back().first) return;
-        const auto at =
-            std::ranges::upper_bound(widest, sum, std::ranges::greater{}, &std::pair<int, std::string>::first);
-        widest.emplace(at, sum, caption);
-        if (widest.size() > Measured) widest.pop_back();
-    });
-    int measured = 0;
-    for (const auto& [sum, caption] : widest)
-        measured = std::max(measured, metrics.horizontalAdvance(ToQString(caption)));
-    // The classic panels need the height on a small screen.
-    const int air = TClassicInterface::IsWanted(look) ? 0 : 2 * Margin;
-    return {std::max(0, look.extraButtonWidth + qRound(measured * Wider)) + 2 * PanelButton::Padding,
-            qRound(metrics.height() * Higher) + air};
-}
-
-namespace {
-
-QLabel* MakeTitle(QFont font) {
-    auto* title = new QLabel;
+QLabel* MakeTitle(QFont font, QWidget& panel) {
+    auto* title = new QLabel(&panel);
     font.setBold(true);
     title->setFont(font);
     title->setTextFormat(Qt::PlainText);
@@ -86,16 +37,17 @@ void KeepRoomWhileHidden(QWidget& widget) {
 
 }  // namespace
 
-KeyPanel::KeyPanel(const Appearance& look) : look_(look), title_(MakeTitle(look.menuFont)) {
+KeyPanel::KeyPanel(const Appearance& look, QWidget* parent)
+    : QWidget(parent), look_(look), title_(MakeTitle(look.menuFont, *this)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(Margin, 0, Margin, 0);
     column->setSpacing(std::max(0, look.rowSpacing));
     column->addWidget(title_);
     column->addSpacing(Margin);
 
-    const QSize buttonSize = MeasureLabels(look);
+    const RowSizes sizes = SizesOfRows(MeasureStoredLabels(look));
     for (int key = 1; key <= FunctionKeyCount; ++key) {
-        const Row& row = rows_[key - 1] = MakeRow(key, buttonSize);
+        const Row& row = rows_[key - 1] = MakeRow(key, sizes);
         auto* line = new QHBoxLayout;
         line->addWidget(row.name);
         line->addWidget(row.button);
@@ -113,7 +65,10 @@ void KeyPanel::ShowClassicPads(bool navigation, bool projection, bool status) {
     look_.projectionShown = projection;
     look_.statusShown = status;
     delete std::exchange(classic_, nullptr);
-    if (TClassicInterface::IsWanted(look_)) layout()->addWidget(classic_ = new TClassicInterface(look_));
+    if (TClassicInterface::IsWanted(look_)) {
+        classic_ = new TClassicInterface(look_, this);
+        layout()->addWidget(classic_);
+    }
 }
 
 void KeyPanel::ApplyLook(const Appearance& look) {
@@ -123,18 +78,22 @@ void KeyPanel::ApplyLook(const Appearance& look) {
     titleFont.setBold(true);
     title_->setFont(titleFont);
     layout()->setSpacing(std::max(0, look.rowSpacing));
-    const QSize buttonSize = MeasureLabels(look);
+    const RowSizes sizes = SizesOfRows(MeasureLabels(look));
     for (const Row& row : rows_) {
         row.button->SetLook(look);
-        StyleRow(row, buttonSize);
+        StyleRow(row, sizes);
     }
     ShowClassicPads(navigation, projection, status);
     ShowLabels();
 }
 
-KeyPanel::Row KeyPanel::MakeRow(int key, QSize buttonSize) const {
-    const Row row{new QLabel(ToQString(FunctionKeyName(key))), new PanelButton(look_, Qt::AlignLeft)};
-    StyleRow(row, buttonSize);
+KeyPanel::RowSizes KeyPanel::SizesOfRows(QSize button) const {
+    return {QFontMetrics(look_.menuFont).horizontalAdvance("FM"), button};
+}
+
+KeyPanel::Row KeyPanel::MakeRow(int key, RowSizes sizes) {
+    const Row row{new QLabel(ToQString(FunctionKeyName(key)), this), new PanelButton(look_, Qt::AlignLeft, this)};
+    StyleRow(row, sizes);
     if (look_.keyNamesShown) KeepRoomWhileHidden(*row.name);
     KeepRoomWhileHidden(*row.button);
     connect(row.button, &PanelButton::clicked, [key] {
@@ -152,11 +111,11 @@ KeyPanel::Row KeyPanel::MakeRow(int key, QSize buttonSize) const {
     return row;
 }
 
-void KeyPanel::StyleRow(const Row& row, QSize buttonSize) const {
+void KeyPanel::StyleRow(const Row& row, RowSizes sizes) const {
     row.name->setFont(look_.menuFont);
-    row.name->setStyleSheet("color: " + look_.keyName.name());
-    row.name->setFixedWidth(row.name->fontMetrics().horizontalAdvance("FM"));
-    row.button->setFixedSize(buttonSize);
+    SetTextColour(*row.name, look_.keyName);
+    row.name->setFixedWidth(sizes.name);
+    row.button->setFixedSize(sizes.button);
 }
 
 void KeyPanel::ShowLabels() {

@@ -12,12 +12,12 @@ namespace zk {
 
 class PanelButton;
 
-// Room for every caption of the label files, so that the panel keeps its size from menu to menu.
-QSize MeasureLabels(const Appearance& look);
-
 class KeyPanel : public QWidget {
 public:
-    explicit KeyPanel(const Appearance& look);
+    // Between the keys and the sides of the panel.
+    static constexpr int Margin = 4;
+
+    KeyPanel(const Appearance& look, QWidget* parent);
 
     QString Title() const { return title_->text(); }
     // Of key 1 to 20. It is hidden while the key has no caption.
@@ -35,8 +35,15 @@ private:
         PanelButton* button;
     };
 
-    Row MakeRow(int key, QSize buttonSize) const;
-    void StyleRow(const Row& row, QSize buttonSize) const;
+    // What every row has alike: the width of the key's name, and the size of its button.
+    struct RowSizes {
+        int name;
+        QSize button;
+    };
+    RowSizes SizesOfRows(QSize button) const;
+
+    Row MakeRow(int key, RowSizes sizes);
+    void StyleRow(const Row& row, RowSizes sizes) const;
     void ShowLabels();
     void ShowLabel(const Row& row, const KeyLabel& label) const;
 

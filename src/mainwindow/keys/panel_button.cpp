@@ -12,8 +12,8 @@
 
 namespace zk {
 
-PanelButton::PanelButton(const Appearance& look, Qt::Alignment alignment)
-    : colours_(look.normal), alignment_(alignment), flat_(look.flatButtons) {
+PanelButton::PanelButton(const Appearance& look, Qt::Alignment alignment, QWidget* parent)
+    : QAbstractButton(parent), colours_(look.normal), alignment_(alignment), flat_(look.flatButtons) {
     setFont(look.menuFont);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);

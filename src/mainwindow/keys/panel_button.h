@@ -10,7 +10,7 @@ namespace zk {
 
 class PanelButton : public QAbstractButton {
 public:
-    PanelButton(const Appearance& look, Qt::Alignment alignment);
+    PanelButton(const Appearance& look, Qt::Alignment alignment, QWidget* parent = nullptr);
 
     void SetColours(const ButtonColours& colours);
     // The font and the frame; the colours follow with the next label.

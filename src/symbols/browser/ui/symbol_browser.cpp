@@ -115,12 +115,8 @@ class BrowserPanel;
 
 class SymbolBrowser final : public QWidget {
 public:
-    SymbolBrowser();
-    ~SymbolBrowser() override {
-        SymbolHooks().refreshBrowser = nullptr;
-        SymbolHooks().showBrowser = nullptr;
-        SymbolHooks().openInBrowser = nullptr;
-    }
+    explicit SymbolBrowser(QWidget& window);
+    ~SymbolBrowser() override { SymbolHooks().refreshBrowser = nullptr; }
 
     // Brings the browser in line with the active drawing: its source, listed afresh, and the page drawn again.
     void RefreshFromDrawing(bool force);
@@ -142,6 +138,8 @@ public:
 
     // The menu of the cell under the mouse.
     void ShowCellMenu(QPoint at, QPoint global, QSize size);
+    // Shows a template file or a folder of symbols that is named from outside.
+    void OpenNamed(std::string_view name);
 
 protected:
     void showEvent(QShowEvent*) override { RefreshFromDrawing(false); }
@@ -153,7 +151,6 @@ private:
     void ChooseFolder(bool again);
     void ChooseTemplate(bool again);
     void OpenFolder(const std::string& folder);
-    void OpenNamed(std::string_view name);
     void Relayout();
     void ReadDivisions();
     void SaveDivisions();
@@ -294,7 +291,7 @@ private:
     bool rendering_ = false;
 };
 
-SymbolBrowser::SymbolBrowser() {
+SymbolBrowser::SymbolBrowser(QWidget& window) : QWidget(&window) {
     setObjectName("SymbolBrowserFrame");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -468,10 +465,6 @@ SymbolBrowser::SymbolBrowser() {
 
     activated_ = Events().drawingActivated.Listen([this](Drawing*) { RefreshFromDrawing(false); });
     SymbolHooks().refreshBrowser = [this] { ReloadPage(true); };
-    SymbolHooks().showBrowser = [this](bool on) {
-        if (QWidget* window = parentWidget()) window->setVisible(on);
-    };
-    SymbolHooks().openInBrowser = [this](std::string_view name) { OpenNamed(name); };
     RefreshFromDrawing(false);
 }
 
@@ -965,6 +958,17 @@ void SymbolBrowser::RewriteTextureFiles() {
 
 }  // namespace
 
-QWidget* NewSymbolBrowser() { return new SymbolBrowser(); }
+QWidget* NewSymbolBrowser(QWidget& window) { return new SymbolBrowser(window); }
+
+void ServeSymbolBrowser(QWidget& window, std::function<QWidget&()> made) {
+    SymbolHooks().showBrowser = [&window](bool on) { window.setVisible(on); };
+    SymbolHooks().openInBrowser = [made = std::move(made)](std::string_view name) {
+        dynamic_cast<SymbolBrowser&>(made()).OpenNamed(name);
+    };
+    QObject::connect(&window, &QObject::destroyed, [] {
+        SymbolHooks().showBrowser = nullptr;
+        SymbolHooks().openInBrowser = nullptr;
+    });
+}
 
 }  // namespace zk

@@ -1,8 +1,10 @@
 #include "mainwindow/menus/menu_bar.h"
 
+#include <QActionEvent>
 #include <QFile>
 #include <QMenu>
 
+#include "base/scoped.h"
 #include "base/text/code_page.h"
 #include "commands/command_table.h"
 #include "engine/status/input_field.h"
@@ -13,6 +15,7 @@ namespace zk {
 namespace {
 
 QKeySequence ReadShortcut(std::string_view text) {
+    if (text.empty()) return {};
     const QKeySequence shortcut(ToQString(text), QKeySequence::PortableText);
     return shortcut.count() == 1 && shortcut[0].key() != Qt::Key_unknown ? shortcut : QKeySequence();
 }
@@ -134,8 +137,9 @@ void MenuBar::MakeMenu(Built& menu, QMenu& popup) {
     }
 }
 
+// Only this gives an item a shortcut, so one that has none of its own is left alone.
 void MenuBar::EnableShortcuts(const Built& built, bool on) {
-    built.action->setShortcut(on ? built.shortcut : QKeySequence());
+    if (!built.shortcut.isEmpty()) built.action->setShortcut(on ? built.shortcut : QKeySequence());
     for (const Built& child : built.children) EnableShortcuts(child, on);
 }
 
@@ -176,13 +180,27 @@ void MenuBar::RefreshContents(Built& menu) {
 
 void MenuBar::ShowMenusForTag(MenuMode mode) {
     if (std::exchange(mode_, mode) == mode) return;
-    for (std::size_t top = 0; top < menus_.size(); ++top) {
-        const bool shown = table_[top].modes.testFlag(mode);
-        if (shown) MakeTopMenu(top);
-        menus_[top].action->setVisible(shown);
+    {
+        const Override changing(titlesChanging_, true);
+        for (std::size_t top = 0; top < menus_.size(); ++top) {
+            const bool shown = table_[top].modes.testFlag(mode);
+            if (shown) MakeTopMenu(top);
+            menus_[top].action->setVisible(shown);
+        }
+    }
+    if (!menus_.empty()) {
+        QActionEvent changed(QEvent::ActionChanged, menus_.front().action);
+        QMenuBar::actionEvent(&changed);
     }
     FollowInputField();
     RefreshItems();
+}
+
+// The bar measures every title that it shows at each change of one, so while the titles change it waits for the last.
+// A menu bar of the desktop's hears of each, since it follows each menu by itself.
+void MenuBar::actionEvent(QActionEvent* event) {
+    if (titlesChanging_ && event->type() == QEvent::ActionChanged && !isNativeMenuBar()) return;
+    QMenuBar::actionEvent(event);
 }
 
 void MenuBar::FollowInputField() { SetMenuShortcutsEnabled(!ShownInputField().visible); }

@@ -40,6 +40,9 @@ public:
     // By its name in any case; null when there is none.
     QAction* FindMenuItem(std::string_view name) const;
 
+protected:
+    void actionEvent(QActionEvent* event) override;
+
 private:
     struct Built {
         const MenuItem& item;
@@ -80,6 +83,7 @@ private:
     std::unordered_map<std::string_view, Named, NameHash, SameName> byName_;
     std::unordered_map<const MenuItem*, Built> alone_;  // items asked for before their menus were made
     std::optional<MenuMode> mode_;
+    bool titlesChanging_ = false;
     std::vector<Subscription> subscriptions_;
 };
 

@@ -68,7 +68,6 @@ MenuBar::MenuBar(std::vector<TopMenu> table) : table_(std::move(table)) {
         });
     }
     menus_.reserve(table_.size());
-    made_.resize(table_.size());
     for (const TopMenu& top : table_) {
         Built& menu = menus_.emplace_back(NewItem(top.menu, *this));
         menu.action->setVisible(false);  // until its mode comes to the front
@@ -101,20 +100,22 @@ MenuBar::Built MenuBar::NewItem(const MenuItem& item, QObject& owner) {
     return {item, action, ReadShortcut(line.shortcut), hint};
 }
 
-// A menu that is not made yet holds the items that were asked for, so that they are reached through its title.
-QMenu& MenuBar::TopPopup(std::size_t top) {
+void MenuBar::MakeTopMenu(std::size_t top) {
     Built& menu = menus_[top];
-    if (QMenu* popup = menu.action->menu()) return *popup;
+    if (menu.action->menu()) return;
     auto* popup = new QMenu(this);
+    MakeMenu(menu, *popup);
     menu.action->setMenu(popup);
     connect(popup, &QMenu::aboutToShow, this, [&menu] { RefreshContents(menu); });
-    return *popup;
 }
 
-void MenuBar::MakeTopMenu(std::size_t top) {
-    if (made_[top]) return;
-    made_[top] = true;
-    MakeMenu(menus_[top], TopPopup(top));
+// An item that is asked for before its menu is made waits in a menu that no title shows, so that nothing offers it.
+QMenu& MenuBar::WaitingMenu() {
+    if (!waiting_) {
+        waiting_ = new QMenu(this);
+        waiting_->menuAction()->setVisible(false);
+    }
+    return *waiting_;
 }
 
 // The items join the menu whole, submenus with their own items.
@@ -227,7 +228,7 @@ QAction* MenuBar::Find(std::string_view name) {
         MakeTopMenu(named.top);
     } else if (!named.action) {
         const MenuItem& item = named.item;
-        alone_.emplace(&item, NewItem(item, TopPopup(named.top)));
+        alone_.emplace(&item, NewItem(item, WaitingMenu()));
     }
     return named.action->isSeparator() ? nullptr : named.action;
 }

@@ -46,7 +46,7 @@ protected:
 private:
     struct Built {
         const MenuItem& item;
-        QAction* action;  // owned by the menu that holds it, or by the bar for a top-level menu
+        QAction* action;  // owned by the menu that holds or awaits it, or by the bar for a top-level menu
         QKeySequence shortcut;
         QString hint;                    // while the item is available
         bool disabledAsMissing = false;  // by this bar, because the item's command is not there
@@ -68,8 +68,8 @@ private:
 
     QAction* Find(std::string_view name);
     Built NewItem(const MenuItem& item, QObject& owner);
-    QMenu& TopPopup(std::size_t top);
     void MakeTopMenu(std::size_t top);
+    QMenu& WaitingMenu();
     void MakeMenu(Built& menu, QMenu& popup);
     static void EnableShortcuts(const Built& built, bool on);
     static void Refresh(Built& built);
@@ -79,11 +79,11 @@ private:
 
     const std::vector<TopMenu> table_;
     std::vector<Built> menus_;  // one for each row of the table
-    std::vector<bool> made_;    // whether the menu of that row has its items
     std::unordered_map<std::string_view, Named, NameHash, SameName> byName_;
     std::unordered_map<const MenuItem*, Built> alone_;  // items asked for before their menus were made
+    QMenu* waiting_ = nullptr;                          // which holds those
     std::optional<MenuMode> mode_;
-    bool titlesChanging_ = false;
+    bool titlesChanging_ = false;  // to those of another mode, after which the bar is measured once
     std::vector<Subscription> subscriptions_;
 };
 

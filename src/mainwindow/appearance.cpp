@@ -67,10 +67,11 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 
+    // Every widget asks for many metrics, so the widget is looked at only for those of a toolbar's items.
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         if (metric == PM_ToolBarFrameWidth) return 0;
-        if (IsToolbarRow(widget) && metric == PM_ToolBarItemMargin) return 0;
-        if (IsToolbarRow(widget) && metric == PM_ToolBarItemSpacing) return ToolbarRowSpacing;
+        if (metric == PM_ToolBarItemMargin && IsToolbarRow(widget)) return 0;
+        if (metric == PM_ToolBarItemSpacing && IsToolbarRow(widget)) return ToolbarRowSpacing;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 

@@ -87,7 +87,7 @@ void GatherCodeItems(const QList<QAction*>& actions, std::vector<QAction*>& item
         if (QMenu* menu = action->menu()) {
             Q_EMIT menu->aboutToShow();
             GatherCodeItems(menu->actions(), items);
-        } else if (action->property("command").isValid()) {
+        } else if (action->data().isValid()) {
             items.push_back(action);
         }
     }
@@ -104,7 +104,7 @@ TEST(CommandWalk, EveryPullDownItemReachesItsCommandOrSaysItIsNotThere) {
     int reached = 0, refused = 0;
     for (QAction* item : items) {
         SCOPED_TRACE(item->objectName().toStdString());
-        const CommandCode code{item->property("command").toInt()};
+        const CommandCode code{item->data().toInt()};
         if (!CheckCommand(code).available) {
             ExpectSaysNotAvailable(*item, item->statusTip());
             ++refused;

@@ -27,7 +27,9 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::Not;
+using ::testing::SizeIs;
 
 QList<QAction*> OpenMenu(Driver& app, std::string_view name) {
     QMenu* menu = app.Window().Menus().FindMenuItem(name)->menu();
@@ -59,6 +61,32 @@ TEST(Menus, OnlyThoseOfTheModeAnswerTheirShortcuts) {
     EXPECT_EQ(app.ChooseFile("plan.qaf").Key("Ctrl+N").Title(), "plan.qaf - Zandrik KV");
     EXPECT_EQ(app.ChooseFile("section.qaf").Key("Ctrl+N").Title(), "section.qaf - Zandrik KV");
     EXPECT_EQ(app.ChooseFile("detail.qaf").Key("Alt+N").Title(), "detail.qaf - Zandrik KV");
+}
+
+// A menu is made once it can be reached. An item asked for before then is no way to its command, and becomes part of
+// its menu, shortcut and all, when that is made; a submenu asked for is made whole.
+TEST(Menus, AreMadeWhenTheirModeFirstComesToTheFront) {
+    Driver app({.newDrawing = false});
+    MenuBar& menus = app.Window().Menus();
+    const auto itemsOf = [&menus](const char* name) {
+        const QList<QAction*> titles = menus.actions();
+        const QAction* title = *std::ranges::find(titles, QString(name), &QAction::objectName);
+        return title->menu() ? title->menu()->actions() : QList<QAction*>();
+    };
+    EXPECT_THAT(itemsOf("mView"), IsEmpty());
+    QAction* save = menus.FindMenuItem("mSave");
+    ASSERT_NE(save, nullptr);
+    EXPECT_THAT(itemsOf("mFile"), IsEmpty());
+    EXPECT_TRUE(save->shortcut().isEmpty());
+    EXPECT_THAT(menus.FindMenuItem("mLineClean")->menu()->actions(), SizeIs(4));
+    EXPECT_THROW(app.Menu("m1lntrim"), std::runtime_error);
+
+    app.New("plan.qaf");
+    EXPECT_EQ(menus.FindMenuItem("mSave"), save);
+    EXPECT_TRUE(itemsOf("mFile").contains(save));
+    EXPECT_EQ(save->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_THAT(itemsOf("mView"), Not(IsEmpty()));
+    EXPECT_NO_THROW(app.Menu("m1lntrim"));
 }
 
 TEST(Menus, UndoFollowsTheDrawingInFront) {

@@ -51,6 +51,18 @@ protected:
     Driver app{{.settings = "[Debug]\nShowUndoHistory=TRUE\n"}};
 };
 
+// Nobody but those who work on the program shows it, so it is made when it is first shown.
+TEST(UndoHistoryWindow, IsMadeWhenFirstShown) {
+    Driver app{{.settings = "[Debug]\nShowUndoHistory=TRUE\n"}};
+    const TfUndoHistory& window = *TfUndoHistory::Instance();
+    EXPECT_EQ(window.findChild<QListWidget*>(), nullptr);
+
+    app.Line({0, 0}, {10, 0}).Menu("mEditShowUndoHistory");
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_GT(window.findChild<QListWidget*>("UndoHistory")->count(), 0);
+    EXPECT_TRUE(window.findChild<QPushButton*>("bBack")->isVisible());
+}
+
 TEST_F(UndoHistory, ListsEveryRecordAndStepsBackAndForwardAsTheMenuDoes) {
     ASSERT_TRUE(Window().isVisible());
     ExpectListShowsJournal();

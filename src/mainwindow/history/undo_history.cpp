@@ -39,7 +39,18 @@ TfUndoHistory::TfUndoHistory(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::Win
     setObjectName("fUndoHistory");
     setWindowTitle("Undo History");
     resize(HistorySize);
+    instance = this;
+}
 
+TfUndoHistory::~TfUndoHistory() {
+    if (instance == this) instance = nullptr;
+}
+
+TfUndoHistory* TfUndoHistory::Instance() { return instance; }
+
+// Only those who work on the program ever show it, so a start does without its contents.
+void TfUndoHistory::MakeContents() {
+    if (undoHistory_) return;
     undoHistory_ = new QListWidget(this);
     undoHistory_->setObjectName("UndoHistory");
     auto* refresh = Button("bRefreshHistory", "Refresh History", this);
@@ -85,14 +96,17 @@ TfUndoHistory::TfUndoHistory(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::Win
     subscriptions_.push_back(Events().drawingActivated.Listen([this](Drawing*) {
         if (isVisible()) FillHistory();
     }));
-    instance = this;
 }
 
-TfUndoHistory::~TfUndoHistory() {
-    if (instance == this) instance = nullptr;
+void TfUndoHistory::setVisible(bool visible) {
+    if (visible) MakeContents();
+    QWidget::setVisible(visible);
 }
 
-TfUndoHistory* TfUndoHistory::Instance() { return instance; }
+QListWidget& TfUndoHistory::List() {
+    MakeContents();
+    return *undoHistory_;
+}
 
 void TfUndoHistory::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -100,6 +114,7 @@ void TfUndoHistory::showEvent(QShowEvent* event) {
 }
 
 void TfUndoHistory::FillHistory() {
+    MakeContents();
     const Drawing* drawing = FindCurrentDrawing();
     if (!drawing) {
         shown_ = nullptr;

@@ -14,15 +14,18 @@ namespace zk {
 class TZKUndoBuf;
 
 // Stays on top, and follows whichever drawing is current. The journal's news keeps its list up to date while it shows.
+// Its list and buttons are made when it is first shown, or its list first asked for.
 class TfUndoHistory : public QWidget {
 public:
     explicit TfUndoHistory(QWidget* owner);
     ~TfUndoHistory() override;
 
+    void setVisible(bool visible) override;
+
     // Lists the current journal anew, unless the list already shows all of it. A journal of more than 32000 records
     // leaves the list empty.
     void FillHistory();
-    QListWidget& List() const { return *undoHistory_; }
+    QListWidget& List();
 
     // The one that the main window made.
     static TfUndoHistory* Instance();
@@ -31,6 +34,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void MakeContents();
     void ShowRecord(const TZKUndoBuf& journal, int index);
     void FollowJournal(const TZKUndoBuf& journal);
 
@@ -40,7 +44,7 @@ private:
     void ClearBufferButtonClick();
     void bAddressChangesClick();
 
-    QListWidget* undoHistory_;
+    QListWidget* undoHistory_ = nullptr;
     const TZKUndoBuf* shown_ = nullptr;  // the journal that the list holds
     std::vector<Subscription> subscriptions_;
 };

@@ -1,8 +1,11 @@
 #include "mainwindow/menus/menu_bar.h"
 
+#include <QActionEvent>
 #include <QFile>
 #include <QMenu>
 
+#include "base/scoped.h"
+#include "base/text/code_page.h"
 #include "commands/command_table.h"
 #include "engine/status/input_field.h"
 #include "kernel/records/events.h"
@@ -12,13 +15,15 @@ namespace zk {
 namespace {
 
 QKeySequence ReadShortcut(std::string_view text) {
+    if (text.empty()) return {};
     const QKeySequence shortcut(ToQString(text), QKeySequence::PortableText);
     return shortcut.count() == 1 && shortcut[0].key() != Qt::Key_unknown ? shortcut : QKeySequence();
 }
 
 bool CanBeChosen(const QAction* action) { return action->isEnabled() && !action->isSeparator(); }
 
-// They take the place of all that follows the menu's own items.
+// They take the place of all that follows the menu's own items. Each is set up before it joins the menu, which then
+// hears of it once.
 void ShowEntries(QMenu& menu, qsizetype ownItems, const std::vector<FileEntry>& entries) {
     qDeleteAll(menu.actions().sliced(ownItems));
     for (const FileEntry& entry : entries) {
@@ -28,21 +33,45 @@ void ShowEntries(QMenu& menu, qsizetype ownItems, const std::vector<FileEntry>& 
         }
         const QString name = QFile::decodeName(entry.name.c_str());
         const QString shown = entry.caption.empty() ? QString(name).replace('&', "&&") : ToQString(entry.caption);
-        QAction* action = entry.click ? menu.addAction(shown, entry.click) : menu.addAction(shown);
+        auto* action = new QAction(shown, &menu);
         action->setObjectName(ToQString(entry.itemName));
         action->setStatusTip(name);
         action->setEnabled(entry.enabled);
         action->setCheckable(entry.checked);
         action->setChecked(entry.checked);
+        if (entry.click) QObject::connect(action, &QAction::triggered, action, entry.click);
+        menu.addAction(action);
     }
+}
+
+template <typename Visit>
+void ForEachItem(const MenuItem& item, const Visit& visit) {
+    visit(item);
+    for (const MenuItem& child : item.items) ForEachItem(child, visit);
 }
 
 }  // namespace
 
+// Of the upper-case forms, which are what EqualNoCase compares.
+std::size_t MenuBar::NameHash::operator()(std::string_view name) const {
+    std::size_t hash = 0;
+    for (const char c : name) hash = hash * 31 + static_cast<unsigned char>(UpCaseChar(c));
+    return hash;
+}
+
+bool MenuBar::SameName::operator()(std::string_view a, std::string_view b) const { return EqualNoCase(a, b); }
+
 MenuBar::MenuBar(std::vector<TopMenu> table) : table_(std::move(table)) {
-    for (const TopMenu& top : table_) menus_.push_back(Build(*this, top.menu));
-    for (const Built& menu : menus_) {
-        connect(menu.action->menu(), &QMenu::aboutToShow, this, [&menu] { RefreshContents(menu); });
+    for (std::size_t top = 0; top < table_.size(); ++top) {
+        ForEachItem(table_[top].menu, [&](const MenuItem& item) {
+            if (!item.name.empty()) byName_.try_emplace(item.name, item, top);
+        });
+    }
+    menus_.reserve(table_.size());
+    for (const TopMenu& top : table_) {
+        Built& menu = menus_.emplace_back(NewItem(top.menu, *this));
+        menu.action->setVisible(false);  // until its mode comes to the front
+        addAction(menu.action);
     }
     ShowMenusForTag(MenuMode::NoDrawing);
     // Each drawing keeps its own field, so a window that comes to the front may bring one.
@@ -52,31 +81,70 @@ MenuBar::MenuBar(std::vector<TopMenu> table) : table_(std::move(table)) {
     };
 }
 
-MenuBar::Built MenuBar::Build(QWidget& parent, const MenuItem& item) {
+// All that an item needs is set while no menu holds it, and only where it differs from a new action, since each change
+// is news to the action and to every menu that holds it.
+MenuBar::Built MenuBar::NewItem(const MenuItem& item, QObject& owner) {
     const MenuLine line = ParseMenuLine(MenuTextLine(item.text), item.name);
-    QMenu* menu = item.IsSubmenu() ? new QMenu(&parent) : nullptr;
-    QAction* action = menu ? menu->menuAction() : new QAction(&parent);
-    action->setObjectName(ToQString(item.name));
-    action->setText(ToQString(line.caption));
-    action->setStatusTip(ToQString(line.hint));
-    action->setSeparator(item.name.empty() || line.caption == "-");
-    action->setCheckable(item.checked != nullptr);
-    if (item.code) action->setProperty("command", CodeOf(*item.code));
+    auto* action = new QAction(ToQString(line.caption), &owner);
+    const QString hint = ToQString(line.hint);
+    if (!item.name.empty()) action->setObjectName(ToQString(item.name));
+    if (!hint.isEmpty()) action->setStatusTip(hint);
+    if (item.name.empty() || line.caption == "-") action->setSeparator(true);
+    if (item.checked) action->setCheckable(true);
+    if (item.code) action->setData(CodeOf(*item.code));
     if (item.click) connect(action, &QAction::triggered, action, item.click);
-    if (!action->isSeparator()) byName_.emplace(action->objectName().toLower(), action);
-    parent.addAction(action);
 
-    Built built{item, action, ReadShortcut(line.shortcut), action->statusTip()};
-    for (const MenuItem& child : item.items) built.children.push_back(Build(*menu, child));
-    return built;
+    if (const auto named = byName_.find(item.name); named != byName_.end() && &named->second.item == &item) {
+        named->second.action = action;
+    }
+    return {item, action, ReadShortcut(line.shortcut), hint};
 }
 
+void MenuBar::MakeTopMenu(std::size_t top) {
+    Built& menu = menus_[top];
+    if (menu.action->menu()) return;
+    auto* popup = new QMenu(this);
+    MakeMenu(menu, *popup);
+    menu.action->setMenu(popup);
+    connect(popup, &QMenu::aboutToShow, this, [&menu] { RefreshContents(menu); });
+}
+
+// An item that is asked for before its menu is made waits in a menu that no title shows, so that nothing offers it.
+QMenu& MenuBar::WaitingMenu() {
+    if (!waiting_) {
+        waiting_ = new QMenu(this);
+        waiting_->menuAction()->setVisible(false);
+    }
+    return *waiting_;
+}
+
+// The items join the menu whole, submenus with their own items.
+void MenuBar::MakeMenu(Built& menu, QMenu& popup) {
+    menu.children.reserve(menu.item.items.size());
+    for (const MenuItem& child : menu.item.items) {
+        Built* built = nullptr;
+        if (auto alone = alone_.extract(&child)) {
+            built = &menu.children.emplace_back(std::move(alone.mapped()));
+            built->action->setParent(&popup);
+        } else {
+            built = &menu.children.emplace_back(NewItem(child, popup));
+        }
+        if (child.IsSubmenu()) {
+            auto* inner = new QMenu(&popup);
+            MakeMenu(*built, *inner);
+            built->action->setMenu(inner);
+        }
+        popup.addAction(built->action);
+    }
+}
+
+// Only this gives an item a shortcut, so one that has none of its own is left alone.
 void MenuBar::EnableShortcuts(const Built& built, bool on) {
-    built.action->setShortcut(on ? built.shortcut : QKeySequence());
+    if (!built.shortcut.isEmpty()) built.action->setShortcut(on ? built.shortcut : QKeySequence());
     for (const Built& child : built.children) EnableShortcuts(child, on);
 }
 
-void MenuBar::Refresh(const Built& built) {
+void MenuBar::Refresh(Built& built) {
     const MenuItem& item = built.item;
     QAction& action = *built.action;
     if (item.visible) action.setVisible(item.visible());
@@ -91,49 +159,78 @@ void MenuBar::Refresh(const Built& built) {
 }
 
 // Others may disable an item whose command is there, as the window does Undo; what this disables, it enables again.
-void MenuBar::FollowCommand(const Built& built) {
-    constexpr const char* Missing = "notAvailable";
+void MenuBar::FollowCommand(Built& built) {
     QAction& action = *built.action;
     Availability now = CheckCommand(*built.item.code);
     if (now.available) {
-        if (action.property(Missing).toBool() && !built.item.enabled) action.setEnabled(true);
-        action.setProperty(Missing, false);
+        if (built.disabledAsMissing && !built.item.enabled) action.setEnabled(true);
+        built.disabledAsMissing = false;
         action.setStatusTip(built.hint);
         return;
     }
     if (now.what.empty()) now.what = FromQString(QString(action.text()).remove('&'));
     action.setEnabled(false);
-    action.setProperty(Missing, true);
+    built.disabledAsMissing = true;
     action.setStatusTip(ToQString(NotAvailableText(now)));
 }
 
-void MenuBar::RefreshContents(const Built& menu) {
+void MenuBar::RefreshContents(Built& menu) {
     std::ranges::for_each(menu.children, Refresh);
     if (menu.item.entries) ShowEntries(*menu.action->menu(), std::ssize(menu.children), menu.item.entries());
 }
 
 void MenuBar::ShowMenusForTag(MenuMode mode) {
     if (std::exchange(mode_, mode) == mode) return;
-    for (std::size_t i = 0; i < menus_.size(); ++i) menus_[i].action->setVisible(table_[i].modes.testFlag(mode));
+    {
+        const Override changing(titlesChanging_, true);
+        for (std::size_t top = 0; top < menus_.size(); ++top) {
+            const bool shown = table_[top].modes.testFlag(mode);
+            if (shown) MakeTopMenu(top);
+            menus_[top].action->setVisible(shown);
+        }
+    }
+    if (!menus_.empty()) {
+        QActionEvent changed(QEvent::ActionChanged, menus_.front().action);
+        QMenuBar::actionEvent(&changed);
+    }
     FollowInputField();
     RefreshItems();
 }
 
+// The bar measures every title that it shows at each change of one, so while the titles change it waits for the last.
+// A menu bar of the desktop's hears of each, since it follows each menu by itself.
+void MenuBar::actionEvent(QActionEvent* event) {
+    if (titlesChanging_ && event->type() == QEvent::ActionChanged && !isNativeMenuBar()) return;
+    QMenuBar::actionEvent(event);
+}
+
 void MenuBar::FollowInputField() { SetMenuShortcutsEnabled(!ShownInputField().visible); }
 
+// An item that no menu holds yet has no shortcut, as those of the menus not shown.
 void MenuBar::SetMenuShortcutsEnabled(bool on) {
     for (const Built& menu : menus_) EnableShortcuts(menu, on && menu.action->isVisible());
 }
 
 void MenuBar::RefreshItems() {
-    for (const Built& menu : menus_) {
+    for (Built& menu : menus_) {
         if (menu.action->isVisible()) RefreshContents(menu);
     }
 }
 
-QAction* MenuBar::FindMenuItem(std::string_view name) const {
-    const auto found = byName_.find(ToQString(name).toLower());
-    return found == byName_.end() ? nullptr : found->second;
+// What is made for the asking changes nothing that anyone sees, so the question does not change the bar.
+QAction* MenuBar::FindMenuItem(std::string_view name) const { return const_cast<MenuBar*>(this)->Find(name); }
+
+QAction* MenuBar::Find(std::string_view name) {
+    const auto found = byName_.find(name);
+    if (found == byName_.end()) return nullptr;
+    Named& named = found->second;
+    if (named.item.IsSubmenu()) {
+        MakeTopMenu(named.top);
+    } else if (!named.action) {
+        const MenuItem& item = named.item;
+        alone_.emplace(&item, NewItem(item, WaitingMenu()));
+    }
+    return named.action->isSeparator() ? nullptr : named.action;
 }
 
 }  // namespace zk

@@ -3,8 +3,9 @@
 
 #include <QKeySequence>
 #include <QMenuBar>
-#include <map>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/signal.h"
@@ -21,6 +22,8 @@ struct TopMenu {
     MenuItem menu;
 };
 
+// A top-level menu is made when its mode first comes to the front, or when one of its submenus is asked for. An item
+// that is asked for before its menu is made is made alone, and joins its menu when that is made.
 class MenuBar : public QMenuBar {
 public:
     explicit MenuBar(std::vector<TopMenu> table);
@@ -37,26 +40,50 @@ public:
     // By its name in any case; null when there is none.
     QAction* FindMenuItem(std::string_view name) const;
 
+protected:
+    void actionEvent(QActionEvent* event) override;
+
 private:
     struct Built {
         const MenuItem& item;
-        QAction* action;
+        QAction* action;  // owned by the menu that holds or awaits it, or by the bar for a top-level menu
         QKeySequence shortcut;
-        QString hint;  // while the item is available
-        std::vector<Built> children;
+        QString hint;                    // while the item is available
+        bool disabledAsMissing = false;  // by this bar, because the item's command is not there
+        std::vector<Built> children;     // once its menu is made
     };
 
-    Built Build(QWidget& parent, const MenuItem& item);
+    // Where an item of the table lies, and its action once it has one.
+    struct Named {
+        const MenuItem& item;
+        std::size_t top;
+        QAction* action = nullptr;
+    };
+    struct NameHash {
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct SameName {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+
+    QAction* Find(std::string_view name);
+    Built NewItem(const MenuItem& item, QObject& owner);
+    void MakeTopMenu(std::size_t top);
+    QMenu& WaitingMenu();
+    void MakeMenu(Built& menu, QMenu& popup);
     static void EnableShortcuts(const Built& built, bool on);
-    static void Refresh(const Built& built);
-    static void FollowCommand(const Built& built);
-    static void RefreshContents(const Built& menu);
+    static void Refresh(Built& built);
+    static void FollowCommand(Built& built);
+    static void RefreshContents(Built& menu);
     void FollowInputField();
 
     const std::vector<TopMenu> table_;
-    std::vector<Built> menus_;            // one for each row of the table
-    std::map<QString, QAction*> byName_;  // in lower case
+    std::vector<Built> menus_;  // one for each row of the table
+    std::unordered_map<std::string_view, Named, NameHash, SameName> byName_;
+    std::unordered_map<const MenuItem*, Built> alone_;  // items asked for before their menus were made
+    QMenu* waiting_ = nullptr;                          // which holds those
     std::optional<MenuMode> mode_;
+    bool titlesChanging_ = false;  // to those of another mode, after which the bar is measured once
     std::vector<Subscription> subscriptions_;
 };
 

@@ -5,21 +5,23 @@
 
 namespace zk {
 
+// Each menu is moved into its place: a braced list would copy every item of every menu.
 std::vector<TopMenu> CreateMainMenus(TfVastel& window, const RecentFiles& recent) {
-    return {
-        {MenuMode::NoDrawing, StartFileMenu(window, recent)},
-        {MenuMode::Drawing, FileMenu(window, recent)},
-        {MenuMode::Drawing, EditMenu()},
-        {MenuMode::Drawing, ViewMenu(window)},
-        {MenuMode::Drawing, InsertMenu()},
-        {MenuMode::Drawing, CreateMenu()},
-        {MenuMode::Drawing, ToolsMenu()},
-        {MenuMode::Drawing, ToolboxMenu()},
-        {MenuMode::Drawing, WindowMenu(window)},
-        {MenuMode::Drawing, HelpMenu()},
-        {MenuMode::NoDrawing, StartToolsMenu()},
-        {MenuMode::NoDrawing, StartHelpMenu()},
-    };
+    std::vector<TopMenu> menus;
+    const auto add = [&menus](MenuMode mode, MenuItem menu) { menus.push_back({mode, std::move(menu)}); };
+    add(MenuMode::NoDrawing, StartFileMenu(window, recent));
+    add(MenuMode::Drawing, FileMenu(window, recent));
+    add(MenuMode::Drawing, EditMenu());
+    add(MenuMode::Drawing, ViewMenu(window));
+    add(MenuMode::Drawing, InsertMenu());
+    add(MenuMode::Drawing, CreateMenu());
+    add(MenuMode::Drawing, ToolsMenu());
+    add(MenuMode::Drawing, ToolboxMenu());
+    add(MenuMode::Drawing, WindowMenu(window));
+    add(MenuMode::Drawing, HelpMenu());
+    add(MenuMode::NoDrawing, StartToolsMenu());
+    add(MenuMode::NoDrawing, StartHelpMenu());
+    return menus;
 }
 
 }  // namespace zk

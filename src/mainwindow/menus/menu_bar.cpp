@@ -217,10 +217,8 @@ void MenuBar::RefreshItems() {
     }
 }
 
-// What is made for the asking changes nothing that anyone sees, so the question does not change the bar.
-QAction* MenuBar::FindMenuItem(std::string_view name) const { return const_cast<MenuBar*>(this)->Find(name); }
-
-QAction* MenuBar::Find(std::string_view name) {
+// An item of a menu that is not made yet is made for the asking.
+QAction* MenuBar::FindMenuItem(std::string_view name) {
     const auto found = byName_.find(name);
     if (found == byName_.end()) return nullptr;
     Named& named = found->second;

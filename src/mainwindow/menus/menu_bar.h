@@ -38,7 +38,7 @@ public:
     void RefreshItems();
 
     // By its name in any case; null when there is none.
-    QAction* FindMenuItem(std::string_view name) const;
+    QAction* FindMenuItem(std::string_view name);
 
 protected:
     void actionEvent(QActionEvent* event) override;
@@ -66,7 +66,6 @@ private:
         bool operator()(std::string_view a, std::string_view b) const;
     };
 
-    QAction* Find(std::string_view name);
     Built NewItem(const MenuItem& item, QObject& owner);
     void MakeTopMenu(std::size_t top);
     QMenu& WaitingMenu();

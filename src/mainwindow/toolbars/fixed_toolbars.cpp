@@ -105,7 +105,7 @@ QToolButton* PadButton(QWidget& pad, QAction* action) {
 
 // ---- the standard toolbar
 
-TStandardToolbar::TStandardToolbar(const MenuBar& menus)
+TStandardToolbar::TStandardToolbar(MenuBar& menus)
     : TUserDefinedToolbar("TBStandard", mnu::StandardToolbar, Role::Standard), menus_(menus) {}
 
 // Each button is whole before it joins the toolbar, which would otherwise bring it up to date for every property.

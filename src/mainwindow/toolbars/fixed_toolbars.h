@@ -20,7 +20,7 @@ class TStandardToolbar : public TUserDefinedToolbar {
 public:
     static constexpr int ButtonCount = 21;
 
-    explicit TStandardToolbar(const MenuBar& menus);
+    explicit TStandardToolbar(MenuBar& menus);
 
     // Buttons 2 to 14 need a drawing.
     void EnableDrawingButtons(bool on);
@@ -36,7 +36,7 @@ private:
     void Follow(int id);
     void KeepSpellCheckWhileSpeller();
 
-    const MenuBar& menus_;
+    MenuBar& menus_;
     std::array<QAction*, ButtonCount> buttons_{};
     bool drawingOpen_ = false;
 };

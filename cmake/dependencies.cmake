@@ -6,7 +6,11 @@ find_package(fmt REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
-find_library(GLU_LIBRARY GLU REQUIRED)
+# The tessellator of GLU is linked in: a start then does not load the library, and it needs nothing beyond the C
+# library. Its licence, SGI Free Software License B 2.0, asks for its notice in every copy, which is installed beside
+# the program.
+find_library(GLU_ARCHIVE NAMES libGLU.a REQUIRED)
+find_file(GLU_NOTICE copyright PATHS /usr/share/doc/libglu1-mesa-dev NO_DEFAULT_PATH REQUIRED)
 find_library(CLIPPER_LIBRARY polyclipping REQUIRED)
 find_library(HUNSPELL_LIBRARY NAMES hunspell-1.7 hunspell REQUIRED)
 find_path(HUNSPELL_INCLUDE_DIR hunspell/hunspell.hxx REQUIRED)

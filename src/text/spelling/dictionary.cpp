@@ -1,13 +1,15 @@
-// The one place that knows the spelling library.
+// The dictionaries of the spelling module, which is loaded when the first is opened: most runs check no spelling.
 #include "text/spelling/dictionary.h"
-
-#include <hunspell/hunspell.hxx>
 
 #include <algorithm>
 
 #include "base/files/file_system.h"
 #include "base/settings/paths.h"
 #include "base/text/code_page.h"
+#include "base/text/messages.h"
+#include "platform/modules.h"
+#include "text/spelling/messages.h"
+#include "text/spelling/spelling_module.h"
 
 namespace zk {
 namespace {
@@ -16,22 +18,23 @@ constexpr std::string_view SystemFolder = "/usr/share/hunspell";
 constexpr std::string_view AffixExtension = ".aff";
 constexpr std::string_view WordExtension = ".dic";
 
-// The library takes words in the encoding that the affix file names. Our right quote is its apostrophe.
-class HunspellDictionary final : public Dictionary {
+// The engine takes words in the encoding that the affix file names. Our right quote is its apostrophe.
+class ModuleDictionary final : public Dictionary {
 public:
-    HunspellDictionary(const FilePath& affixFile, const FilePath& wordFile)
-        : engine_(affixFile.c_str(), wordFile.c_str()), utf8_(EqualNoCase(engine_.get_dict_encoding(), "UTF-8")) {}
+    explicit ModuleDictionary(std::unique_ptr<SpellingEngine> engine)
+        : engine_(std::move(engine)), utf8_(EqualNoCase(engine_->Encoding(), "UTF-8")) {}
 
-    bool Knows(std::string_view word) const override { return engine_.spell(Encoded(word)); }
+    bool Knows(std::string_view word) const override { return engine_->Knows(Encoded(word)); }
 
     std::vector<std::string> Suggest(std::string_view word) const override {
         std::vector<std::string> suggestions;
-        for (const std::string& suggestion : engine_.suggest(Encoded(word))) suggestions.push_back(Decoded(suggestion));
+        for (const std::string& suggestion : engine_->Suggest(Encoded(word)))
+            suggestions.push_back(Decoded(suggestion));
         return suggestions;
     }
 
-    void Add(std::string_view word) override { engine_.add(Encoded(word)); }
-    void Remove(std::string_view word) override { engine_.remove(Encoded(word)); }
+    void Add(std::string_view word) override { engine_->Add(Encoded(word)); }
+    void Remove(std::string_view word) override { engine_->Remove(Encoded(word)); }
 
 private:
     std::string Encoded(std::string_view word) const {
@@ -41,15 +44,21 @@ private:
     }
     std::string Decoded(std::string_view word) const { return utf8_ ? FromUtf8(word) : std::string(word); }
 
-    mutable Hunspell engine_;  // its checks are not const, though they change nothing that we see
+    std::unique_ptr<SpellingEngine> engine_;
     bool utf8_;
 };
 
 }  // namespace
 
-std::unique_ptr<Dictionary> Dictionary::Open(const FilePath& affixFile, const FilePath& wordFile) {
-    if (!CanReadFile(affixFile) || !CanReadFile(wordFile)) return nullptr;
-    return std::make_unique<HunspellDictionary>(affixFile, wordFile);
+Result<std::unique_ptr<Dictionary>> Dictionary::Open(const FilePath& affixFile, const FilePath& wordFile) {
+    for (const FilePath& file : {affixFile, wordFile}) {
+        if (!CanReadFile(file)) return Error{GetMsg(msg::DictionaryFileUnreadable) + file.string()};
+    }
+    const Result<void*> entry = ModuleEntry(SpellingModuleName, ZkOpenSpellingEngineName);
+    if (!entry) return Error{GetMsg(msg::SpellingModuleNotLoaded) + entry.error().text};
+    const auto open = reinterpret_cast<ZkOpenSpellingEngineEntry>(*entry);
+    return std::unique_ptr<Dictionary>(
+        std::make_unique<ModuleDictionary>(std::unique_ptr<SpellingEngine>(open(affixFile.c_str(), wordFile.c_str()))));
 }
 
 std::vector<InstalledDictionary> InstalledDictionaries() {

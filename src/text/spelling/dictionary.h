@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "base/files/file_path.h"
+#include "base/result.h"
 
 namespace zk {
 
 class Dictionary {
 public:
-    // Nothing when the two files cannot be read.
-    static std::unique_ptr<Dictionary> Open(const FilePath& affixFile, const FilePath& wordFile);
+    // Why not, as a sentence for the user, when the two files cannot be read or the spelling module cannot be loaded.
+    static Result<std::unique_ptr<Dictionary>> Open(const FilePath& affixFile, const FilePath& wordFile);
     virtual ~Dictionary() = default;
 
     virtual bool Knows(std::string_view word) const = 0;

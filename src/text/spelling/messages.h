@@ -16,6 +16,12 @@ inline constexpr Msg CheckWholeDrawing{3179, "Check the spelling of every text o
 inline constexpr Msg SpellCheckedOutcome{3164, " checked for spelling."};  // after "3 entities"
 inline constexpr Msg SpellingUnavailable{
     3163, "Spell checking is switched off, or no dictionary is installed, so nothing was checked."};
+inline constexpr Msg DictionaryFileUnreadable{
+    17410, "Spelling cannot be checked, because this dictionary file cannot be read: "};  // then the file
+inline constexpr Msg SpellingModuleNotLoaded{
+    17411,
+    "Zandrik could not load its spelling module, so spelling cannot be checked until it is installed again. "
+    "The reason: "};
 
 // The spelling dialog
 inline constexpr Msg SpellingTitle{3180, "Spelling"};

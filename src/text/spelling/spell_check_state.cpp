@@ -25,8 +25,13 @@ constexpr KindSet CheckedKinds{EntityKind::Text, EntityKind::AttribText, EntityK
 class SpellCheckState final : public Command {
 public:
     SpellCheckState() {
-        if (GetSpeller().Enabled()) return;
-        wrterri(msg::SpellingUnavailable);
+        const Speller& speller = GetSpeller();
+        if (speller.Enabled()) return;
+        if (speller.WhyNotOpened().empty()) {
+            wrterri(msg::SpellingUnavailable);
+        } else {
+            wrterr(speller.WhyNotOpened());
+        }
         step_ = Step::Done;
     }
 

@@ -70,9 +70,10 @@ Speller::~Speller() = default;
 void Speller::Open(const std::string& name) {
     for (const InstalledDictionary& installed : InstalledDictionaries()) {
         if (!EqualNoCase(installed.name, name)) continue;
-        std::unique_ptr<Dictionary> opened = Dictionary::Open(installed.affixFile, installed.wordFile);
-        if (!opened) return;
-        dictionary_ = std::move(opened);
+        Result<std::unique_ptr<Dictionary>> opened = Dictionary::Open(installed.affixFile, installed.wordFile);
+        if (!opened) return void(whyNotOpened_ = opened.error().text);
+        whyNotOpened_.clear();
+        dictionary_ = *std::move(opened);
         dictionaryName_ = installed.name;
         for (const std::string& word : lexicon_) dictionary_->Add(word);
         for (const std::string& word : ignored_) dictionary_->Add(word);

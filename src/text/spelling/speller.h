@@ -29,6 +29,9 @@ public:
     ~Speller();
 
     bool Enabled() const { return dictionary_ != nullptr; }
+    // Why the dictionary last asked for could not be opened, as a sentence for the user; empty when it was, or when
+    // spell checking is switched off or no dictionary is installed.
+    const std::string& WhyNotOpened() const { return whyNotOpened_; }
     const std::string& DictionaryName() const { return dictionaryName_; }
     // Makes it the dictionary of the settings. False, with the old one kept, when it cannot be opened.
     bool UseDictionary(std::string_view name);
@@ -79,6 +82,7 @@ private:
 
     std::unique_ptr<Dictionary> dictionary_;
     std::string dictionaryName_;
+    std::string whyNotOpened_;
     std::set<std::string> lexicon_;
     std::set<std::string> ignored_;
     std::map<std::string, std::string> corrections_;

@@ -8,6 +8,10 @@ namespace zk::msg {
 inline constexpr Msg SpreadsheetKindUnread{
     14251, "Only spreadsheets saved as CSV or TXT can be placed. Save the sheet as CSV and place that file."};
 inline constexpr Msg SpreadsheetUnreadable{14252, "This spreadsheet file could not be read: "};  // then the file
+inline constexpr Msg SpreadsheetModuleNotLoaded{
+    17412,
+    "Zandrik could not load its spreadsheet module, so XLS files cannot be read until it is installed again. "
+    "Spreadsheets saved as CSV or TXT can still be placed. The reason: "};
 
 // Then the file's name.
 inline constexpr Msg SpreadsheetNotConverted{14253, "The drawing of the spreadsheet could not be written: "};

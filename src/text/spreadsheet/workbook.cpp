@@ -7,7 +7,9 @@
 #include "base/text/code_page.h"
 #include "base/text/messages.h"
 #include "base/text/strings.h"
+#include "platform/modules.h"
 #include "text/spreadsheet/messages.h"
+#include "text/spreadsheet/spreadsheet_module.h"
 
 namespace zk {
 
@@ -35,6 +37,18 @@ Workbook ReadDelimitedWorkbook(std::string_view text, char delimiter) {
     sheet.rows = sheet.cells.empty() ? 0 : sheet.cells.rbegin()->first.first + 1;
     if (sheet.cells.empty()) sheet.columns = 0;
     book.sheets.push_back(std::move(sheet));
+    return book;
+}
+
+// In the spreadsheet module, which is loaded at the first such file: few drawings place one.
+Result<Workbook> ReadXlsWorkbook(const FilePath& file) {
+    const Result<void*> entry = ModuleEntry(SpreadsheetModuleName, ZkReadXlsWorkbookName);
+    if (!entry) return Error{GetMsg(msg::SpreadsheetModuleNotLoaded) + entry.error().text};
+    static constexpr SpreadsheetHost Host{.fromUtf8 = FromUtf8};
+    Workbook book;
+    if (!reinterpret_cast<ZkReadXlsWorkbookEntry>(*entry)(&Host, file.c_str(), &book)) {
+        return Error{GetMsg(msg::SpreadsheetUnreadable) + file.string()};
+    }
     return book;
 }
 

@@ -544,6 +544,9 @@ private:
     // was changed.
     void SpellCheckEditor() {
         Speller& speller = GetSpeller();
+        if (!speller.Enabled() && !speller.WhyNotOpened().empty()) {
+            return void(ShowMsgDlg(speller.WhyNotOpened(), BoxKind::Warning));
+        }
         if (!speller.Enabled() || editor_->document()->isEmpty()) return;
         int replaced = 0;
         {

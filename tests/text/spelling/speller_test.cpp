@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "base/files/safe_writer.h"
+#include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
 #include "engine/menu/function_keys.h"
@@ -145,6 +147,21 @@ TEST_F(SpellCheckCommand, SaysSoAndEndsWithoutADictionary) {
     Write_Ini_Bool("General", "SpellChecker", false);
     Begin();
     EXPECT_THAT(GetErrLineText(), HasSubstr("Spell checking is switched off"));
+    EXPECT_EQ(GetLblCaption(8), "");
+}
+
+// A dictionary that is installed but cannot be opened is named, not taken for one that is missing.
+TEST_F(SpellCheckCommand, SaysWhyTheDictionaryCouldNotBeOpened) {
+    FreeSpeller();
+    const FilePath folder = GetPathDir(PathEntry::SpellCheck, CreateFolder::Yes);
+    ASSERT_TRUE(WriteFile(folder / "xx_XX.aff", "SET UTF-8\n"));
+    ASSERT_TRUE(std::filesystem::create_directory(folder / "xx_XX.dic"));  // listed, but no file to read
+    Write_Ini_String("SSCE USer", "Dictionary", "xx_XX");
+    Begin();
+    EXPECT_FALSE(GetSpeller().Enabled());
+    EXPECT_THAT(GetSpeller().WhyNotOpened(),
+                AllOf(HasSubstr("dictionary file cannot be read"), HasSubstr("xx_XX.dic")));
+    EXPECT_THAT(GetErrLineText(), HasSubstr("xx_XX.dic"));
     EXPECT_EQ(GetLblCaption(8), "");
 }
 

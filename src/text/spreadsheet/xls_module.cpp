@@ -1,15 +1,12 @@
-// Workbooks of the older binary kind, through the system's library, which gives the values of the cells only: every
-// cell has the workbook's one font and is aligned left.
+// The spreadsheet module: workbooks of the older binary kind, through the system's library, which gives the values of
+// the cells only: every cell has the workbook's one font and is aligned left.
 #include <fmt/format.h>
 #include <freexl.h>
 
 #include <algorithm>
 
 #include "base/scoped.h"
-#include "base/text/code_page.h"
-#include "base/text/messages.h"
-#include "text/spreadsheet/messages.h"
-#include "text/spreadsheet/workbook.h"
+#include "text/spreadsheet/spreadsheet_module.h"
 
 namespace zk {
 namespace {
@@ -17,7 +14,7 @@ namespace {
 // Closes what was opened, also after a failed open, as the library asks.
 class OpenWorkbook : Pinned {
 public:
-    explicit OpenWorkbook(const FilePath& file) : status_(freexl_open(file.c_str(), &handle_)) {}
+    explicit OpenWorkbook(const char* file) : status_(freexl_open(file, &handle_)) {}
     ~OpenWorkbook() {
         if (handle_) freexl_close(handle_);
     }
@@ -30,7 +27,7 @@ private:
     int status_;
 };
 
-std::string CellText(const FreeXL_CellValue& value) {
+std::string CellText(const SpreadsheetHost& host, const FreeXL_CellValue& value) {
     switch (value.type) {
     case FREEXL_CELL_INT: return std::to_string(value.value.int_value);
     case FREEXL_CELL_DOUBLE: return fmt::format("{}", value.value.double_value);
@@ -38,12 +35,12 @@ std::string CellText(const FreeXL_CellValue& value) {
     case FREEXL_CELL_SST_TEXT:
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME: return value.value.text_value ? FromUtf8(value.value.text_value) : std::string();
+    case FREEXL_CELL_TIME: return value.value.text_value ? host.fromUtf8(value.value.text_value) : std::string();
     default: return {};  // empty, or a kind that the library may add
     }
 }
 
-Sheet ReadSheet(const void* handle) {
+Sheet ReadSheet(const SpreadsheetHost& host, const void* handle) {
     Sheet sheet;
     unsigned int rows = 0;
     unsigned short columns = 0;
@@ -57,7 +54,7 @@ Sheet ReadSheet(const void* handle) {
                                       &value) != FREEXL_OK) {
                 continue;
             }
-            std::string text = CellText(value);
+            std::string text = CellText(host, value);
             if (text.empty()) continue;
             text.resize(std::min(text.size(), MostCellCharacters));
             sheet.cells[{row, column}].text = std::move(text);
@@ -68,25 +65,27 @@ Sheet ReadSheet(const void* handle) {
     return sheet;
 }
 
-}  // namespace
-
-Result<Workbook> ReadXlsWorkbook(const FilePath& file) {
-    const Error unreadable{GetMsg(msg::SpreadsheetUnreadable) + file.string()};
+bool ReadSheets(const SpreadsheetHost& host, const char* file, Workbook& book) {
     const OpenWorkbook open(file);
-    if (!open.IsOpen()) return unreadable;
+    if (!open.IsOpen()) return false;
     unsigned int sheets = 0;
     unsigned int protection = 0;
     if (freexl_get_info(open.Handle(), FREEXL_BIFF_PASSWORD, &protection) != FREEXL_OK ||
         protection == FREEXL_BIFF_OBFUSCATED ||
         freexl_get_info(open.Handle(), FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK) {
-        return unreadable;
+        return false;
     }
-    Workbook book;
     for (unsigned int index = 0; index < sheets && index < MostSheets; ++index) {
         if (freexl_select_active_worksheet(open.Handle(), static_cast<unsigned short>(index)) != FREEXL_OK) break;
-        book.sheets.push_back(ReadSheet(open.Handle()));
+        book.sheets.push_back(ReadSheet(host, open.Handle()));
     }
-    return book;
+    return true;
 }
 
+}  // namespace
 }  // namespace zk
+
+extern "C" __attribute__((visibility("default"))) bool ZkReadXlsWorkbook(const zk::SpreadsheetHost* host,
+                                                                         const char* file, zk::Workbook* book) {
+    return zk::ReadSheets(*host, file, *book);
+}

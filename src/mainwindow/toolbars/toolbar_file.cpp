@@ -24,8 +24,9 @@ struct Column {
 };
 constexpr Column IconColumn{15, 8}, CommandColumn{24, 79}, HintColumn{105, 78};
 
-std::string Value(const TZKIniFile& file, std::string_view section, std::string_view key) {
-    return std::string(Trim(file.ReadString(section, key)));
+// Valid as long as the file is unchanged, so that a key that is looked for and not found costs no copy.
+std::string_view Value(const TZKIniFile& file, std::string_view section, std::string_view key) {
+    return Trim(file.Find(section, key).value_or(""));
 }
 
 bool EndsWithButton(const std::vector<ToolbarItem>& items) {
@@ -46,8 +47,8 @@ ToolbarCommand FindToolbarCommand(const TZKIniFile& file, std::string_view secti
                                   Appending appending) {
     for (const char letter : CommandLetters) {
         if (letter == SwitchFile && appending == Appending::Yes) continue;
-        std::string text = Value(file, section, std::string(1, letter) + std::string(suffix));
-        if (!text.empty()) return {letter, std::move(text)};
+        const std::string_view text = Value(file, section, std::string(1, letter) + std::string(suffix));
+        if (!text.empty()) return {letter, std::string(text)};
     }
     return {};
 }
@@ -60,8 +61,9 @@ ToolbarLayout ReadToolbarLayout(const TZKIniFile& file, Appending appending) {
     };
 
     for (const std::string& section : file.Sections()) {
-        ToolbarItem button{
-            .kind = Kind::Button, .hint = Value(file, section, "Hint"), .icon = Value(file, section, "Icon")};
+        ToolbarItem button{.kind = Kind::Button,
+                           .hint = std::string(Value(file, section, "Hint")),
+                           .icon = std::string(Value(file, section, "Icon"))};
         // Each entry but a separator has a key of its own, so a count beyond that is no count the file can mean. Most
         // buttons have no entries, and their keys need not be counted.
         const int declaredCount = file.ReadInteger(section, "DropDownCount", 0);
@@ -72,8 +74,8 @@ ToolbarLayout ReadToolbarLayout(const TZKIniFile& file, Appending appending) {
             ToolbarCommand command = FindToolbarCommand(file, section, suffix, appending);
             if (command.letter != 'E') {
                 button.entries.push_back({.kind = Kind::Button,
-                                          .hint = Value(file, section, "Hint" + suffix),
-                                          .icon = Value(file, section, "Icon" + suffix),
+                                          .hint = std::string(Value(file, section, "Hint" + suffix)),
+                                          .icon = std::string(Value(file, section, "Icon" + suffix)),
                                           .tag = addCommand(std::move(command))});
             } else if (EndsWithButton(button.entries)) {
                 button.entries.push_back(Separator());

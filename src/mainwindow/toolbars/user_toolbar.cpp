@@ -260,34 +260,33 @@ QAction* TUserDefinedToolbar::FollowCommand(QAction* button, int tag) const {
 void TUserDefinedToolbar::Place(const ToolbarLayout& layout) {
     const int firstTag = static_cast<int>(commands_.size());
     commands_.insert(commands_.end(), layout.commands.begin(), layout.commands.end());
-    for (ToolbarItem item : layout.items) {
+    for (const ToolbarItem& item : layout.items) {
         const int end = static_cast<int>(actions().size());
         if (item.kind == ToolbarItem::Kind::Separator) {
             images_.InsertSeparator(end);
             continue;
         }
-        item.tag += firstTag;
+        const int tag = item.tag + firstTag;
         if (item.kind != ToolbarItem::Kind::DropDown) {
-            FollowCommand(images_.AddButton(end, item.tag, ClickOf(item.tag), item.icon, item.hint), item.tag);
+            FollowCommand(images_.AddButton(end, tag, ClickOf(tag), item.icon, item.hint), tag);
             continue;
         }
         // A drop-down whose own command is missing only opens its entries, and is disabled when they all are.
-        const bool ownCommand = ToolbarCommandAvailability(commands_[static_cast<std::size_t>(item.tag)]).available;
-        QAction* dropDown =
-            images_.AddSubmenu(end, item.tag, ownCommand ? ClickOf(item.tag) : nullptr, item.icon, item.hint);
+        const bool ownCommand = ToolbarCommandAvailability(commands_[static_cast<std::size_t>(tag)]).available;
+        QAction* dropDown = images_.AddSubmenu(end, tag, ownCommand ? ClickOf(tag) : nullptr, item.icon, item.hint);
         bool anyEntry = false;
-        for (ToolbarItem entry : item.entries) {
+        for (const ToolbarItem& entry : item.entries) {
             if (entry.kind == ToolbarItem::Kind::Separator) {
                 dropDown->menu()->addSeparator();
                 continue;
             }
-            entry.tag += firstTag;
+            const int entryTag = entry.tag + firstTag;
             anyEntry |=
-                FollowCommand(images_.AddDropDownEntry(end, entry.tag, ClickOf(entry.tag), entry.icon, entry.hint),
-                              entry.tag)
+                FollowCommand(images_.AddDropDownEntry(end, entryTag, ClickOf(entryTag), entry.icon, entry.hint),
+                              entryTag)
                     ->isEnabled();
         }
-        if (!ownCommand && !anyEntry) FollowCommand(dropDown, item.tag);
+        if (!ownCommand && !anyEntry) FollowCommand(dropDown, tag);
     }
 }
 

@@ -103,9 +103,8 @@ QImage ToSquare(const QImage& image, int size) {
 // picture, the default one at least, so there is no need to load it to say that it is there: widgets ask this of
 // every icon that they are given, shown or not.
 QIcon DeferredToolbarIcon(std::string_view name, const FilePath& folder, Resize resize) {
-    return DeferredIcon(
-        [name = std::string(name), folder, resize] { return QIcon(LoadToolbarIcon(name, folder, resize)); },
-        IconPresence::Assured);
+    return DeferredPictureIcon(
+        [name = std::string(name), folder, resize] { return LoadToolbarIcon(name, folder, resize); });
 }
 
 }  // namespace

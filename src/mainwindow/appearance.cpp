@@ -7,9 +7,11 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolTip>
 #include <array>
+#include <memory>
 
 #include "base/settings/preferences.h"
 #include "base/settings/program_ini.h"
@@ -18,6 +20,7 @@
 #include "base/text/strings.h"
 #include "display/screen.h"
 #include "drawwindow/ui/interface_page.h"
+#include "mainwindow/toolbars/deferred_icon.h"
 #include "platform/desktop.h"
 
 namespace zk {
@@ -76,20 +79,27 @@ public:
     }
 
     // Every toolbar asks for its extension button's icon, and the style decodes its pictures afresh each time. Of the
-    // option, the style reads only the direction of the text.
+    // option, the style reads only the direction of the text. The button shows only where a toolbar is cut short, so
+    // the pictures are decoded when it is first drawn.
     QIcon standardIcon(StandardPixmap name, const QStyleOption* option, const QWidget* widget) const override {
         const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
         const int key = int(name) * 2 + (direction == Qt::RightToLeft);
         auto found = icons_.constFind(key);
-        if (found == icons_.constEnd()) {
+        if (found != icons_.constEnd()) return *found;
+        if (!IsExtension(name)) return *icons_.insert(key, QProxyStyle::standardIcon(name, option, widget));
+        const auto make = [name, direction] {
             QIcon icon = ExtensionIcon(name, direction);
-            found = icons_.insert(key, icon.isNull() ? QProxyStyle::standardIcon(name, option, widget) : icon);
-        }
-        return *found;
+            return icon.isNull() ? FusionIcon(name, direction) : icon;
+        };
+        return *icons_.insert(key, DeferredIcon(make, IconPresence::Assured));
     }
 
 private:
     static constexpr int ToolbarRowSpacing = 2;
+
+    static bool IsExtension(StandardPixmap name) {
+        return name == SP_ToolBarHorizontalExtensionButton || name == SP_ToolBarVerticalExtensionButton;
+    }
 
     // The style's own pictures of a toolbar's extension button, read as what they are: the style leaves its reader to
     // find that out, which loads every image plugin to ask it.
@@ -115,6 +125,14 @@ private:
             icon.addPixmap(QPixmap::fromImage(picture));
         }
         return icon;
+    }
+
+    // Fusion's own icon, from a style of its own: the icon may outlive this one.
+    static QIcon FusionIcon(StandardPixmap name, Qt::LayoutDirection direction) {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+        QStyleOption option;
+        option.direction = direction;
+        return fusion->standardIcon(name, &option);
     }
 
     // A toolbar within a toolbar, whose items lie close together.

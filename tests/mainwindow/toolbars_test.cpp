@@ -32,6 +32,7 @@
 #include "macro/messages.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/tool_windows.h"
+#include "mainwindow/toolbars/deferred_icon.h"
 #include "mainwindow/toolbars/messages.h"
 #include "mainwindow/toolbars/status_toolbar.h"
 #include "mainwindow/toolbars/toolbar_dialogs.h"
@@ -217,6 +218,31 @@ TEST(ToolbarIcons, TheExtensionButtonsShowTheStylesOwnPictures) {
             }
         }
     }
+}
+
+// A one-picture icon is made when first drawn, and then draws as an icon made of that picture would.
+TEST(ToolbarIcons, APictureIconIsMadeWhenDrawnAndDrawsAsItsPicture) {
+    Driver app;
+    QPixmap picture(16, 16);
+    picture.fill(QColor(200, 40, 40, 128));
+    int made = 0;
+    const QIcon deferred = DeferredPictureIcon([&] {
+        ++made;
+        return picture;
+    });
+    EXPECT_FALSE(deferred.isNull());
+    EXPECT_EQ(made, 0);
+
+    const QIcon plain(picture);
+    for (const auto mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+        for (const auto state : {QIcon::Off, QIcon::On}) {
+            for (const int size : {8, 16, 32}) {
+                EXPECT_EQ(deferred.pixmap(size, mode, state).toImage(), plain.pixmap(size, mode, state).toImage())
+                    << mode << " " << state << " " << size;
+            }
+        }
+    }
+    EXPECT_EQ(made, 1);
 }
 
 TEST(ToolbarIcons, ABitmapIsKeptAsPngBesideItself) {

@@ -11,12 +11,17 @@ class DeferredIconEngine final : public QIconEngine {
 public:
     DeferredIconEngine(std::function<QIcon()> make, IconPresence presence)
         : make_(std::move(make)), presence_(presence) {}
+    explicit DeferredIconEngine(std::function<QPixmap()> makePicture)
+        : makePicture_(std::move(makePicture)), presence_(IconPresence::Assured) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         Made().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Made().pixmap(size, mode, state);
+        // The one picture serves either state, and a normal one is shown as it is.
+        const QIcon& made = Made();
+        if (mode == QIcon::Normal && picture_ && picture_->size() == size) return *picture_;
+        return made.pixmap(size, mode, state);
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
         return Made().pixmap(size / scale, scale, mode, state);
@@ -39,13 +44,21 @@ public:
 
 private:
     const QIcon& Made() {
-        if (!icon_) icon_ = make_();
+        if (icon_) return *icon_;
+        if (makePicture_) {
+            picture_ = makePicture_();
+            icon_ = QIcon(*picture_);
+        } else {
+            icon_ = make_();
+        }
         return *icon_;
     }
 
     std::function<QIcon()> make_;
+    std::function<QPixmap()> makePicture_;
     IconPresence presence_;
     std::optional<QIcon> icon_;
+    std::optional<QPixmap> picture_;  // what the icon was made of, where it is made of one picture
 };
 
 }  // namespace
@@ -53,5 +66,7 @@ private:
 QIcon DeferredIcon(std::function<QIcon()> make, IconPresence presence) {
     return QIcon(new DeferredIconEngine(std::move(make), presence));
 }
+
+QIcon DeferredPictureIcon(std::function<QPixmap()> make) { return QIcon(new DeferredIconEngine(std::move(make))); }
 
 }  // namespace zk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 #include <functional>
 
 namespace zk {
@@ -10,5 +11,9 @@ namespace zk {
 enum class IconPresence : bool { Asked, Assured };
 
 QIcon DeferredIcon(std::function<QIcon()> make, IconPresence presence);
+
+// An icon of one picture, taken to be there until it is made. Drawn as it is at its own size, the picture is handed
+// over without the lookups of an icon of many pictures.
+QIcon DeferredPictureIcon(std::function<QPixmap()> make);
 
 }  // namespace zk

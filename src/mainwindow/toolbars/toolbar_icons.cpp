@@ -10,7 +10,9 @@
 #include <QSvgRenderer>
 #include <QToolBar>
 #include <QToolButton>
+#include <span>
 
+#include "base/files/file.h"
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
 #include "base/settings/paths.h"
@@ -59,11 +61,9 @@ QImage LoadBuiltIn(const std::string& name, std::string_view suffix) {
     // The build's picture holds the pixels as they lie in memory, so a start decodes nothing. The build draws one only
     // from a drawing, so where it is found the drawing need not be looked for.
     QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
-    QFile pixels(NativeName(folder / (lower + "-" + std::to_string(size) + ".argb")));
-    const auto bytes = static_cast<qint64>(drawn.sizeInBytes());
-    if (pixels.open(QIODevice::ReadOnly) && pixels.size() == bytes &&
-        pixels.read(reinterpret_cast<char*>(drawn.bits()), bytes) == bytes)
-        return drawn;
+    const auto bytes = std::as_writable_bytes(std::span(drawn.bits(), static_cast<std::size_t>(drawn.sizeInBytes())));
+    const Result<File> pixels = File::Open(folder / (lower + "-" + std::to_string(size) + ".argb"));
+    if (pixels && pixels->Size().value_or(0) == bytes.size() && pixels->ReadAt(0, bytes)) return drawn;
 
     const FilePath file = folder / (lower + ".svg");
     if (!FileExists(file)) return {};
@@ -103,9 +103,8 @@ QImage ToSquare(const QImage& image, int size) {
 // picture, the default one at least, so there is no need to load it to say that it is there: widgets ask this of
 // every icon that they are given, shown or not.
 QIcon DeferredToolbarIcon(std::string_view name, const FilePath& folder, Resize resize) {
-    return DeferredIcon(
-        [name = std::string(name), folder, resize] { return QIcon(LoadToolbarIcon(name, folder, resize)); },
-        IconPresence::Assured);
+    return DeferredPictureIcon(
+        [name = std::string(name), folder, resize] { return LoadToolbarIcon(name, folder, resize); });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "commands/code_table.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/machine/state_table.h"
 #include "kernel/records/drawing.h"
@@ -14,8 +15,8 @@ constexpr std::string_view ThisCommand = "This command";
 
 }  // namespace
 
-CodeTable::CodeTable(std::initializer_list<Rows> topics) {
-    for (const Rows& rows : topics) rows_.insert(rows_.end(), rows.begin(), rows.end());
+void CodeTable::Take(Rows&& topic) {
+    rows_.insert(rows_.end(), std::make_move_iterator(topic.begin()), std::make_move_iterator(topic.end()));
 }
 
 CodeTable::Row::Row(CommandCode code, StateId state, std::string_view what)

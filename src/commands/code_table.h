@@ -1,6 +1,7 @@
 // What each command code does, and whether the program can do it now.
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ struct Availability {
 class CodeTable {
 public:
     struct Row {
-        Row(CommandCode code, Action<> action) : Row(code, code, [action](int) { return action(); }) {}
+        Row(CommandCode code, Action<> action)
+            : Row(code, code, [action = std::move(action)](int) { return action(); }) {}
         // Starts the state, or names the command on the error line while nothing serves it.
         Row(CommandCode code, StateId state, std::string_view what = {});
         // A range of codes. The action is told how far into it the code lies.
@@ -41,7 +43,12 @@ public:
     };
     using Rows = std::vector<Row>;
 
-    CodeTable(std::initializer_list<Rows> topics);
+    // The rows of each topic are moved in, in order.
+    template <std::same_as<Rows>... Topics>
+    explicit CodeTable(Topics... topics) {
+        rows_.reserve((topics.size() + ...));
+        (Take(std::move(topics)), ...);
+    }
 
     // A code without a row does nothing. One whose states are missing says so and does nothing.
     std::optional<Next> CarryOut(CommandCode code) const;
@@ -57,6 +64,7 @@ public:
     std::vector<CommandCode> Codes() const;
 
 private:
+    void Take(Rows&& topic);
     const Row* Find(CommandCode code) const;
 
     Rows rows_;

@@ -96,6 +96,29 @@ TEST(UpdateCheck, RunsOnceForTheInstallationAndOnlyOnceAnAddressIsSet) {
     EXPECT_THAT(app.TakeBoxes(), ::testing::IsEmpty());
 }
 
+// The menu keeps these answers between refreshes; they must still follow the files.
+TEST(HelpMenu, FollowsTheDocumentsAndTheUpdateAddressAsTheyChange) {
+    Driver app({.newDrawing = false});
+    const TempDir install;
+    Write_Ini_String("Paths", "INSTALL_DIR", install.Path().native());
+    EXPECT_FALSE(RevisionHistoryExists());
+    EXPECT_EQ(UpdateAddress(), "");
+
+    install.Write(GetMsg(msg::RevisionHistoryFile), "# History\n");
+    install.Write("update.ini", "[Update Information]\nURL=https://example.org/v.ini\n");
+    EXPECT_TRUE(RevisionHistoryExists());
+    EXPECT_EQ(UpdateAddress(), "https://example.org/v.ini");
+
+    install.Write("update.ini", "[Update Information]\nURL=https://updates.example.org/v.ini\n");
+    EXPECT_EQ(UpdateAddress(), "https://updates.example.org/v.ini");
+    std::filesystem::remove(install / GetMsg(msg::RevisionHistoryFile));
+    EXPECT_FALSE(RevisionHistoryExists());
+
+    const TempDir elsewhere;
+    Write_Ini_String("Paths", "INSTALL_DIR", elsewhere.Path().native());
+    EXPECT_EQ(UpdateAddress(), "");
+}
+
 TEST(Help, TheGuideStaysOpenBesideTheDrawing) {
     Driver app;
     const auto guides = [] {

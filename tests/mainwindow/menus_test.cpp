@@ -4,10 +4,13 @@
 #include <chrono>
 #include <filesystem>
 
+#include "base/files/profile.h"
+#include "base/files/safe_writer.h"
 #include "base/settings/ini_file.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
+#include "base/text/strings.h"
 #include "driver/driver.h"
 #include "engine/machine/machine.h"
 #include "engine/status/input_field.h"
@@ -20,6 +23,7 @@
 #include "mainwindow/menus/recent_files.h"
 #include "mainwindow/menus/top_menus.h"
 #include "mainwindow/tool_windows.h"
+#include "support/fresh_profile.h"
 #include "view3d/unbuilt/unbuilt_states.h"
 
 namespace zk::test {
@@ -53,6 +57,20 @@ TEST(MenuTexts, AMissingFieldTakesItsDefault) {
         {"", {"mSave", "", ""}},
     };
     for (const auto& [line, fields] : cases) EXPECT_EQ(ParseMenuLine(line, "mSave"), fields) << line;
+}
+
+// The file is read only as far as the texts asked for, in any order, and cut into lines as every text file is.
+TEST(MenuTexts, AreTheLinesOfTheFileByNumber) {
+    const FreshProfile profile;
+    const std::string content = "File\r\n\r\n\n&Open|O|Opens\r\rlast";
+    ASSERT_TRUE(WriteFile(MenuTextFileName(), content));
+    SwitchProfile(profile.Path());
+    const std::vector<std::string_view> lines = SplitLines(content);
+    for (const int number : {4, 1, 6, 2, 7, 5, 3, 0, -1}) {
+        const std::string_view line = number >= 1 && number <= std::ssize(lines) ? lines[number - 1] : "";
+        EXPECT_EQ(MenuTextLine({number, "", "", ""}), number == 0 ? "||" : line) << number;
+    }
+    EXPECT_EQ(MenuCaptionText({4, "", "", ""}), "Open");
 }
 
 TEST(Menus, OnlyThoseOfTheModeAnswerTheirShortcuts) {

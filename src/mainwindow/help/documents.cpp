@@ -1,5 +1,8 @@
 #include "mainwindow/help/documents.h"
 
+#include <filesystem>
+#include <optional>
+
 #include <QApplication>
 #include <QDate>
 #include <QDesktopServices>
@@ -34,6 +37,47 @@ namespace zk {
 namespace {
 
 constexpr std::string_view AddOnFolder = "add-ons";
+constexpr std::string_view UpdateFile = "update.ini";
+
+// What the Help menu finds in a file, asked again only when the file may have changed: when its name or its folder's
+// time differs (a file that comes, goes or is renamed changes that), or its own time or size. The menu is refreshed
+// with every drawing that is activated, and a look at the folder and the file costs far less than finding the file by
+// name and reading it.
+template <class Answer>
+class FileAnswer {
+public:
+    explicit FileAnswer(Answer (*find)(const FilePath& file)) : find_(find) {}
+
+    Answer Get(const FilePath& file) {
+        Stamp now = StampOf(file);
+        if (!answer_ || now != stamp_) {
+            answer_ = find_(file);
+            stamp_ = std::move(now);
+        }
+        return *answer_;
+    }
+
+private:
+    struct Stamp {
+        FilePath file;
+        std::filesystem::file_time_type folderTime, fileTime;
+        std::uintmax_t size = 0;
+
+        bool operator==(const Stamp&) const = default;
+    };
+
+    static Stamp StampOf(const FilePath& file) {
+        std::error_code missing;
+        Stamp stamp{file, std::filesystem::last_write_time(file.parent_path(), missing), {}};
+        stamp.fileTime = std::filesystem::last_write_time(file, missing);
+        stamp.size = std::filesystem::file_size(file, missing);
+        return stamp;
+    }
+
+    Answer (*find_)(const FilePath& file);
+    std::optional<Answer> answer_;
+    Stamp stamp_;
+};
 
 QUrl UrlOf(std::string_view target) {
     const QString text = ToQString(Trim(target));
@@ -135,14 +179,18 @@ void OpenHelpDocument(const FilePath& document) {
 
 void OpenGuide() { OpenHelpDocument(HelpFolder() / GetMsg(msg::GuideFile)); }
 
-bool WhatsNewExists() { return FileExists(HelpFolder() / GetMsg(msg::WhatsNewFile)); }
+bool WhatsNewExists() {
+    static FileAnswer<bool> exists(FileExists);
+    return exists.Get(HelpFolder() / GetMsg(msg::WhatsNewFile));
+}
 
 void OpenWhatsNew() {
     if (WhatsNewExists()) ShowOrOpen(HelpFolder() / GetMsg(msg::WhatsNewFile), NoViewerForNews);
 }
 
 bool RevisionHistoryExists() {
-    return FileExists(GetPathDir(PathEntry::Install, CreateFolder::Yes) / GetMsg(msg::RevisionHistoryFile));
+    static FileAnswer<bool> exists(FileExists);
+    return exists.Get(GetPathDir(PathEntry::Install, CreateFolder::Yes) / GetMsg(msg::RevisionHistoryFile));
 }
 
 void OpenRevisionHistory() {
@@ -164,8 +212,11 @@ std::vector<FileEntry> AddOnDocuments() {
 std::string ForumAddress() { return std::string(Trim(Read_Ini_String("General", "ForumAddress"))); }
 
 std::string UpdateAddress() {
-    const Result<TZKIniFile> file = TZKIniFile::Load(GetPathDir(PathEntry::Install) / "update.ini");
-    return file ? std::string(Trim(file->ReadString("Update Information", "URL"))) : std::string();
+    static FileAnswer<std::string> address([](const FilePath& name) {
+        const Result<TZKIniFile> file = TZKIniFile::Load(name);
+        return file ? std::string(Trim(file->ReadString("Update Information", "URL"))) : std::string();
+    });
+    return address.Get(GetPathDir(PathEntry::Install) / UpdateFile);
 }
 
 void OpenForum() {

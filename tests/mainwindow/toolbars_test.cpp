@@ -20,6 +20,7 @@
 #include "base/files/file_system.h"
 #include "base/files/profile.h"
 #include "base/settings/paths.h"
+#include "base/settings/program_ini.h"
 #include "base/text/strings.h"
 #include "driver/driver.h"
 #include "kernel/model/colors/palette.h"
@@ -33,6 +34,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/tool_windows.h"
 #include "mainwindow/toolbars/deferred_icon.h"
+#include "mainwindow/toolbars/fixed_toolbars.h"
 #include "mainwindow/toolbars/messages.h"
 #include "mainwindow/toolbars/status_toolbar.h"
 #include "mainwindow/toolbars/toolbar_dialogs.h"
@@ -48,7 +50,9 @@
 namespace zk::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 using Kind = ToolbarItem::Kind;
 
 ToolbarItem Button(std::string hint, int tag) { return {Kind::Button, std::move(hint), {}, tag, {}}; }
@@ -492,6 +496,30 @@ TEST(Toolbars, AHiddenToolbarIsMadeWhenFirstShownAndThenWorks) {
     colours.choose(2);
     EXPECT_EQ(CurrentLayerRec().colour, 3);
     EXPECT_EQ(FromQString(colours.placeholderText()), ThePalette().GetPaletteColorName(3));
+}
+
+// A toolbar made while it is hidden loads its file when it is first shown, and an appended file stays appended: the
+// standard toolbar's own file switches to no other file.
+TEST(Toolbars, AFileAppendedWhileHiddenIsAppendedWhenShown) {
+    Driver app;
+    std::ofstream(GetPathDir(PathEntry::Toolbars, CreateFolder::Yes) / "Extra.DTB", std::ios::binary)
+        << "[Files]\r\nHint=Other toolbar\r\nC=Walls\r\n[Arcs]\r\nHint=Arcs\r\nL=35\r\n";
+    Write_Ini_String("KeyFile", "Standard", "Extra");
+    TStandardToolbar standard(app.Window().Menus());
+    ASSERT_TRUE(standard.isHidden());
+    standard.MakeContent();
+    const auto hints = [&] {
+        std::vector<std::string> shown;
+        for (const QAction* action : standard.actions()) shown.push_back(FromQString(action->toolTip()));
+        return shown;
+    };
+    EXPECT_THAT(hints(), Not(Contains("Arcs"))) << "not before it is shown";
+
+    standard.show();
+    app.Settle();
+    EXPECT_THAT(hints(), Contains("Arcs"));
+    EXPECT_THAT(hints(), Not(Contains("Other toolbar")));
+    EXPECT_GT(standard.actions().size(), 10) << "the standard buttons stay";
 }
 
 TEST(Toolbars, TheirChevronsSayWhatTheyShow) {

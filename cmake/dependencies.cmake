@@ -4,6 +4,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_package(Qt6 REQUIRED COMPONENTS Widgets Network PrintSupport Svg Test)
 find_package(fmt REQUIRED)
 find_package(ZLIB REQUIRED)
+find_package(Fontconfig REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 # The tessellator of GLU is linked in: a start then does not load the library, and it needs nothing beyond the C

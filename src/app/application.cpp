@@ -2,6 +2,7 @@
 
 #include "mainwindow/failures.h"
 #include "mainwindow/toolbars/deferred_icon.h"
+#include "platform/font_outlines.h"
 
 namespace zk {
 
@@ -12,11 +13,19 @@ QIcon ProgramIcon(const QString& file) {
     return DeferredIcon([file] { return QIcon(file); }, IconPresence::Asked);
 }
 
+FontConfigurationFirst::FontConfigurationFirst() { StartReadingFontConfiguration(); }
+
+FontConfigurationFirst::~FontConfigurationFirst() { WaitForInstalledFonts(); }
+
 Application::Application(int& count, char** arguments) : QApplication(count, arguments) {
     setApplicationName("Zandrik");
     setDesktopFileName("zandrik");
     setWindowIcon(ProgramIcon(applicationDirPath() + "/../share/icons/hicolor/scalable/apps/zandrik.svg"));
+    StartReadingInstalledFonts();
 }
+
+// The font database must not be read after the application has gone.
+Application::~Application() { WaitForInstalledFonts(); }
 
 bool Application::notify(QObject* target, QEvent* event) {
     try {

@@ -4,6 +4,10 @@
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <QRawFont>
+#include <future>
+#include <system_error>
+
+#include <fontconfig/fontconfig.h>
 
 #include "base/text/code_page.h"
 
@@ -54,6 +58,30 @@ GlyphOutline OutlineOf(const QRawFont& font, char code) {
     return {Flatten(font.pathForGlyph(glyphs.front())), InEms(advance).x};
 }
 
+std::vector<std::string> ReadInstalledFontFamilies() {
+    if (!HasDesktop()) return {};
+    std::vector<std::string> names;
+    for (const QString& family : QFontDatabase::families()) {
+        std::string name = FromUtf8(family.toStdString());
+        if (!QFontDatabase::isSmoothlyScalable(family) || EqualNoCase(name, Alias)) continue;
+        if (name == AliasedFamily) names.emplace_back(Alias);
+        names.push_back(std::move(name));
+    }
+    std::ranges::sort(names, LessNoCase{});
+    return names;
+}
+
+// Used from the main thread only.
+struct EarlyReading {
+    std::shared_future<void> configuration;
+    std::future<std::vector<std::string>> families;
+};
+
+EarlyReading& Early() {
+    static EarlyReading reading;
+    return reading;
+}
+
 }  // namespace
 
 std::optional<FontOutlines> LoadFontOutlines(std::string_view family, FontWeight weight) {
@@ -75,16 +103,37 @@ std::optional<FontOutlines> LoadFontOutlines(std::string_view family, FontWeight
 }
 
 std::vector<std::string> InstalledFontFamilies() {
-    if (!HasDesktop()) return {};
-    std::vector<std::string> names;
-    for (const QString& family : QFontDatabase::families()) {
-        std::string name = FromUtf8(family.toStdString());
-        if (!QFontDatabase::isSmoothlyScalable(family) || EqualNoCase(name, Alias)) continue;
-        if (name == AliasedFamily) names.emplace_back(Alias);
-        names.push_back(std::move(name));
+    if (Early().families.valid()) return Early().families.get();
+    return ReadInstalledFontFamilies();
+}
+
+// Qt reads the installed fonts through the same configuration, which is made once for the process.
+void StartReadingFontConfiguration() {
+    if (Early().configuration.valid()) return;
+    try {
+        Early().configuration = std::async(std::launch::async, [] { FcInit(); }).share();
+    } catch (const std::system_error&) {
+        // Without a thread to spare, Qt reads the configuration when it is first asked for a font.
     }
-    std::ranges::sort(names, LessNoCase{});
-    return names;
+}
+
+// Qt's font database is safe to read from any thread once the application exists; the main thread's first use of a
+// font waits for it there.
+void StartReadingInstalledFonts() {
+    if (Early().families.valid()) return;
+    try {
+        Early().families = std::async(std::launch::async, [configuration = Early().configuration] {
+            if (configuration.valid()) configuration.wait();
+            return ReadInstalledFontFamilies();
+        });
+    } catch (const std::system_error&) {
+        // The first InstalledFontFamilies reads them itself.
+    }
+}
+
+void WaitForInstalledFonts() {
+    if (Early().families.valid()) Early().families.wait();
+    if (Early().configuration.valid()) Early().configuration.wait();
 }
 
 }  // namespace zk

@@ -34,4 +34,11 @@ std::optional<FontOutlines> LoadFontOutlines(std::string_view family, FontWeight
 // The scalable families, "Arial" among them.
 std::vector<std::string> InstalledFontFamilies();
 
+// Reading the desktop's fonts is the longest step of a start, so it runs on threads of their own while the program
+// reads its own files: the font configuration from before the application is made, the installed families as soon as
+// it exists. The first InstalledFontFamilies takes what they found; the application waits for them before it ends.
+void StartReadingFontConfiguration();
+void StartReadingInstalledFonts();
+void WaitForInstalledFonts();
+
 }  // namespace zk

@@ -183,14 +183,18 @@ Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader
     // node would wait seconds for it after the work is done. And it compiles the whole of it while the module is made,
     // on all of its threads: compiled as each function is first called, on the one thread that converts, the reader's
     // largest function alone (over 2 MB) would cost the conversion more than the whole module costs in parallel.
+    // The script prints the reader's code once the DXF is closed, as the last thing that it does: from then on node
+    // only ends, and taking a process of its size apart takes the kernel tens of milliseconds, which no one need wait.
     const ProcessOutcome run =
         RunProcess({.program = *node,
                     .arguments = {"--liftoff-only", "--no-wasm-lazy-compilation", reader.script.native(),
                                   module.native(), dwg.native(), translation.dxf->Path().native()},
                     .timeout = reader.timeout,
-                    .keepGoing = reader.keepGoing});
+                    .keepGoing = reader.keepGoing,
+                    .saysDone = [](std::string_view output) { return output.ends_with('\n'); }});
     switch (run.end) {
-    case ProcessEnd::Exited: break;
+    case ProcessEnd::Exited:
+    case ProcessEnd::SaidDone: break;
     case ProcessEnd::NotStarted:
     case ProcessEnd::Crashed: return Failure(WithWhatItSaid(msg::DwgReaderFailed, run.errors));
     case ProcessEnd::TimedOut:
@@ -201,9 +205,10 @@ Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader
     int code = 0;
     const std::string_view printed = Trim(run.output);
     const bool hasCode = std::from_chars(printed.data(), printed.data() + printed.size(), code).ec == std::errc();
-    if (run.exitCode == ReaderGaveUp || (hasCode && code >= FirstCriticalCode))
+    const bool exited = run.end == ProcessEnd::Exited;
+    if ((exited && run.exitCode == ReaderGaveUp) || (hasCode && code >= FirstCriticalCode))
         return Failure(GetMsg(msg::DwgUnreadable) + std::to_string(code));
-    if (run.exitCode != 0 || !hasCode) return Failure(WithWhatItSaid(msg::DwgReaderFailed, run.errors));
+    if ((exited && run.exitCode != 0) || !hasCode) return Failure(WithWhatItSaid(msg::DwgReaderFailed, run.errors));
     if (code != 0) translation.warning = GetMsg(msg::DwgPartlyRead) + std::to_string(code);
     return translation;
 }

@@ -20,8 +20,16 @@ const Critical = 128;
 // The reader writes a line, or a part of one, at a time; the file gets them in pieces of this size.
 const PieceBytes = 1 << 20;
 
+// The reader's code lies beside its module, under the same name. V8 compiles it on threads of its own while the module
+// is loaded, which the module would otherwise begin only once it had been loaded.
+const compiled = WebAssembly.compile(fs.readFileSync(reader.replace(/\.js$/, '.wasm')));
 const createReader = (await import(pathToFileURL(reader).href)).default;
-const wasm = await createReader({ print: () => {}, printErr: (text) => process.stderr.write(`${text}\n`) });
+const wasm = await createReader({
+    print: () => {},
+    printErr: (text) => process.stderr.write(`${text}\n`),
+    instantiateWasm: (imports, receive) =>
+        compiled.then(async (module) => receive(await WebAssembly.instantiate(module, imports), module)),
+});
 const FS = wasm.FS;
 FS.writeFile('/in.dwg', fs.readFileSync(input));
 

@@ -1,11 +1,11 @@
 // Turns a DWG file into a DXF file, for Zandrik's import:
 //
-//     node --liftoff-only dwg_to_dxf.mjs READER IN.dwg OUT.dxf
+//     node --liftoff-only --no-wasm-lazy-compilation dwg_to_dxf.mjs READER IN.dwg OUT.dxf
 //
-// READER is the DWG reader's module (wasm/libredwg-web.js of its package). The DXF goes straight into its file through
-// a device of the reader's file system, so that it is never held whole. The reader's code goes to standard output: 0
-// when all was read, below 128 when some of the file could not be, higher when the file could not be read. The exit
-// code is 0 when a DXF was written, 2 when the reader gave up, and 1 when this script could not run it.
+// READER is the DWG reader's module (wasm/libredwg-web.js of its package). The DXF goes into its file through a device
+// of the reader's file system, a piece at a time, so that it is never held whole. The reader's code goes to standard
+// output: 0 when all was read, below 128 when some of the file could not be, higher when the file could not be read.
+// The exit code is 0 when a DXF was written, 2 when the reader gave up, and 1 when this script could not run it.
 import fs from 'node:fs';
 import { pathToFileURL } from 'node:url';
 
@@ -17,13 +17,29 @@ if (!output) {
 
 // The reader's code of the first failure that it cannot read past.
 const Critical = 128;
+// The reader writes a line, or a part of one, at a time; the file gets them in pieces of this size.
+const PieceBytes = 1 << 20;
 
+// The reader's code lies beside its module, under the same name. V8 compiles it on threads of its own while the module
+// is loaded, which the module would otherwise begin only once it had been loaded.
+const compiled = WebAssembly.compile(fs.readFileSync(reader.replace(/\.js$/, '.wasm')));
 const createReader = (await import(pathToFileURL(reader).href)).default;
-const wasm = await createReader({ print: () => {}, printErr: (text) => process.stderr.write(`${text}\n`) });
+const wasm = await createReader({
+    print: () => {},
+    printErr: (text) => process.stderr.write(`${text}\n`),
+    instantiateWasm: (imports, receive) =>
+        compiled.then(async (module) => receive(await WebAssembly.instantiate(module, imports), module)),
+});
 const FS = wasm.FS;
 FS.writeFile('/in.dwg', fs.readFileSync(input));
 
 const fd = fs.openSync(output, 'w');
+const piece = Buffer.allocUnsafe(PieceBytes);
+let held = 0;
+const writeHeld = () => {
+    for (let written = 0; written < held; ) written += fs.writeSync(fd, piece, written, held - written);
+    held = 0;
+};
 const device = FS.makedev(64, 0);
 FS.registerDevice(device, {
     open() {},
@@ -32,12 +48,17 @@ FS.registerDevice(device, {
         throw new FS.ErrnoError(29);  // EIO: the DXF is only written
     },
     write(stream, buffer, offset, length) {
-        return fs.writeSync(fd, buffer, offset, length);
+        if (held + length > PieceBytes) writeHeld();
+        if (length >= PieceBytes) return fs.writeSync(fd, buffer, offset, length);
+        piece.set(buffer.subarray(offset, offset + length), held);
+        held += length;
+        return length;
     },
 });
 FS.mkdev('/out.dxf', device);
 
 const code = wasm.dwg_write_dxf('/in.dwg', '/out.dxf');
+writeHeld();
 fs.closeSync(fd);
 process.stdout.write(`${code}\n`);
 process.exitCode = code >= Critical ? 2 : 0;

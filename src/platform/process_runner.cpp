@@ -59,6 +59,13 @@ bool Drain(int fd, std::string& into) {
     return got > 0 || (got < 0 && (errno == EINTR || errno == EAGAIN));
 }
 
+// What was written before now, without waiting for more.
+void DrainWhatIsThere(int fd, std::string& into) {
+    pollfd readable{fd, POLLIN, 0};
+    while (poll(&readable, 1, 0) > 0 && (readable.revents & POLLIN) != 0 && Drain(fd, into)) {
+    }
+}
+
 // The program and everything that it started, then its end.
 void KillAndReap(pid_t pid) {
     kill(-pid, SIGKILL);
@@ -135,6 +142,12 @@ ProcessOutcome RunProcess(const ProcessRequest& request) {
             }
             if (fds[0].revents != 0) open[0] = Drain(output.ends[0], outcome.output);
             if (fds[1].revents != 0) open[1] = Drain(errors.ends[0], outcome.errors);
+            if (request.saysDone && request.saysDone(outcome.output)) {
+                if (open[1]) DrainWhatIsThere(errors.ends[0], outcome.errors);
+                std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+                outcome.end = ProcessEnd::SaidDone;
+                return outcome;
+            }
             continue;
         }
         // Both streams are closed; the program may still be running.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/files/file_path.h"
@@ -19,6 +20,10 @@ struct ProcessRequest {
     std::vector<std::string> arguments;
     std::chrono::milliseconds timeout{std::chrono::minutes(2)};
     std::function<bool()> keepGoing;  // asked a few times a second; false ends the program
+    // Whether what the program has written to its standard output says that its work is done. Once it does, the
+    // program is left to end on its own, which a large one takes the kernel a while to take apart, and reaped by a
+    // thread of its own.
+    std::function<bool(std::string_view output)> saysDone;
 };
 
 enum class ProcessEnd {
@@ -27,6 +32,7 @@ enum class ProcessEnd {
     TimedOut,    // ended by us when its time was up
     Stopped,     // ended by us because keepGoing said so
     Crashed,     // ended by a signal that we did not send
+    SaidDone,    // its output said that its work was done (saysDone), and it was left to end
 };
 
 struct ProcessOutcome {

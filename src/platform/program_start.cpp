@@ -59,7 +59,8 @@ int WinExecAndWait(std::string_view commandLine, const std::function<void()>& wh
     case ProcessEnd::NotStarted: return -1;
     case ProcessEnd::TimedOut:
     case ProcessEnd::Stopped:
-    case ProcessEnd::Crashed: break;
+    case ProcessEnd::Crashed:
+    case ProcessEnd::SaidDone: break;  // not asked for here
     }
     // Ended by a signal: no exit code of its own, as a program that was ended from outside.
     constexpr int EndedFromOutside = 1;

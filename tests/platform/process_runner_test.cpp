@@ -77,6 +77,18 @@ void ExpectEndedAndGone(ProcessEnd expected, std::chrono::milliseconds timeout, 
     EXPECT_FALSE(Running(sleeper)) << "the program that it started is still running";
 }
 
+TEST(ProcessRunner, LeavesTheProgramToEndOnceItsOutputSaysThatItsWorkIsDone) {
+    // Waited for to its end, it would run out of time first.
+    const ProcessOutcome outcome =
+        RunProcess({.program = "sh",
+                    .arguments = {"-c", "echo err >&2; printf do; sleep 0.1; echo ne; sleep 3"},
+                    .timeout = 2s,
+                    .saysDone = [](std::string_view output) { return output.ends_with('\n'); }});
+    EXPECT_EQ(outcome.end, ProcessEnd::SaidDone);
+    EXPECT_EQ(outcome.output, "done\n");
+    EXPECT_EQ(outcome.errors, "err\n");
+}
+
 TEST(ProcessRunner, EndsTheProgramAndWhatItStartedWhenItsTimeIsUp) {
     ExpectEndedAndGone(ProcessEnd::TimedOut, 2s, nullptr);
 }

@@ -1,11 +1,14 @@
 #include "fileio/import/dwg_translator.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <regex>
 
@@ -76,18 +79,64 @@ Result<std::unique_ptr<TemporaryFile>> MakeTemporaryDxf() {
     return std::make_unique<TemporaryFile>(name);
 }
 
+// One node program as it lies on the disk: one that is replaced or upgraded gets another inode, size or time.
+struct NodeBinary {
+    FilePath path;
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modified = 0, changed = 0;  // nanoseconds since the epoch
+
+    auto operator<=>(const NodeBinary&) const = default;
+};
+
+std::int64_t Nanoseconds(const timespec& time) { return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; }
+
+// Through any links, to the program that would run.
+std::optional<NodeBinary> BinaryOf(const FilePath& node) {
+    struct stat status {};
+    if (::stat(node.c_str(), &status) != 0) return std::nullopt;
+    return NodeBinary{node,
+                      status.st_dev,
+                      status.st_ino,
+                      static_cast<std::uint64_t>(status.st_size),
+                      Nanoseconds(status.st_mtim),
+                      Nanoseconds(status.st_ctim)};
+}
+
+// What node said of its version, as "v20.20.2", or nothing when it would not say.
+std::optional<std::string> AskVersion(const FilePath& node, const DwgReader& reader) {
+    const ProcessOutcome asked = RunProcess({.program = node, .arguments = {"--version"}, .timeout = reader.timeout});
+    if (asked.end != ProcessEnd::Exited || asked.exitCode != 0 || !MajorVersion(asked.output)) return std::nullopt;
+    return std::string(Trim(asked.output));
+}
+
+// Starting node only to hear its version would cost every import a second program; a node that is not the one that
+// was asked is asked again. What would not say is asked again each time.
+std::optional<std::string> NodeVersion(const FilePath& node, const DwgReader& reader) {
+    static std::mutex mutex;
+    static std::map<NodeBinary, std::string> known;
+    const std::optional<NodeBinary> binary = BinaryOf(node);
+    if (binary) {
+        const std::scoped_lock lock(mutex);
+        if (const auto found = known.find(*binary); found != known.end()) return found->second;
+    }
+    std::optional<std::string> version = AskVersion(node, reader);
+    if (binary && version) {
+        const std::scoped_lock lock(mutex);
+        known.insert_or_assign(*binary, *version);
+    }
+    return version;
+}
+
 // The node to run, or why there is none that will do.
 Result<FilePath> CheckNode(const DwgReader& reader, int needed) {
     const std::optional<FilePath> node = FindProgram(reader.node);
     const std::string version = std::to_string(needed);
     if (!node) return Failure(GetMsg(msg::DwgNeedsNodeOpens) + version + GetMsg(msg::DwgNoNodeCloses));
-    const ProcessOutcome asked = RunProcess({.program = *node, .arguments = {"--version"}, .timeout = reader.timeout});
-    const std::optional<int> has = MajorVersion(asked.output);
-    if (asked.end != ProcessEnd::Exited || asked.exitCode != 0 || !has)
-        return Failure(GetMsg(msg::DwgNeedsNodeOpens) + version + GetMsg(msg::DwgNoNodeCloses));
-    if (*has < needed)
-        return Failure(GetMsg(msg::DwgNeedsNodeOpens) + version + GetMsg(msg::DwgOldNodeHas) +
-                       std::string(Trim(asked.output)) + GetMsg(msg::DwgOldNodeCloses));
+    const std::optional<std::string> said = NodeVersion(*node, reader);
+    if (!said) return Failure(GetMsg(msg::DwgNeedsNodeOpens) + version + GetMsg(msg::DwgNoNodeCloses));
+    if (*MajorVersion(*said) < needed)
+        return Failure(GetMsg(msg::DwgNeedsNodeOpens) + version + GetMsg(msg::DwgOldNodeHas) + *said +
+                       GetMsg(msg::DwgOldNodeCloses));
     return *node;
 }
 
@@ -130,14 +179,22 @@ Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader
     auto dxf = MakeTemporaryDxf();
     if (!dxf) return dxf.error();
     DwgTranslation translation{.dxf = std::move(*dxf), .warning = {}};
-    // Without --liftoff-only, V8's optimising compiler keeps node alive for seconds after the work is done.
-    const ProcessOutcome run = RunProcess({.program = *node,
-                                           .arguments = {"--liftoff-only", reader.script.native(), module.native(),
-                                                         dwg.native(), translation.dxf->Path().native()},
-                                           .timeout = reader.timeout,
-                                           .keepGoing = reader.keepGoing});
+    // V8 compiles the reader with its baseline compiler only: its optimising one would go on in the background, and
+    // node would wait seconds for it after the work is done. And it compiles the whole of it while the module is made,
+    // on all of its threads: compiled as each function is first called, on the one thread that converts, the reader's
+    // largest function alone (over 2 MB) would cost the conversion more than the whole module costs in parallel.
+    // The script prints the reader's code once the DXF is closed, as the last thing that it does: from then on node
+    // only ends, and taking a process of its size apart takes the kernel tens of milliseconds, which no one need wait.
+    const ProcessOutcome run =
+        RunProcess({.program = *node,
+                    .arguments = {"--liftoff-only", "--no-wasm-lazy-compilation", reader.script.native(),
+                                  module.native(), dwg.native(), translation.dxf->Path().native()},
+                    .timeout = reader.timeout,
+                    .keepGoing = reader.keepGoing,
+                    .saysDone = [](std::string_view output) { return output.ends_with('\n'); }});
     switch (run.end) {
-    case ProcessEnd::Exited: break;
+    case ProcessEnd::Exited:
+    case ProcessEnd::SaidDone: break;
     case ProcessEnd::NotStarted:
     case ProcessEnd::Crashed: return Failure(WithWhatItSaid(msg::DwgReaderFailed, run.errors));
     case ProcessEnd::TimedOut:
@@ -148,9 +205,10 @@ Result<DwgTranslation> TranslateDwg(const FilePath& dwg, const DwgReader& reader
     int code = 0;
     const std::string_view printed = Trim(run.output);
     const bool hasCode = std::from_chars(printed.data(), printed.data() + printed.size(), code).ec == std::errc();
-    if (run.exitCode == ReaderGaveUp || (hasCode && code >= FirstCriticalCode))
+    const bool exited = run.end == ProcessEnd::Exited;
+    if ((exited && run.exitCode == ReaderGaveUp) || (hasCode && code >= FirstCriticalCode))
         return Failure(GetMsg(msg::DwgUnreadable) + std::to_string(code));
-    if (run.exitCode != 0 || !hasCode) return Failure(WithWhatItSaid(msg::DwgReaderFailed, run.errors));
+    if ((exited && run.exitCode != 0) || !hasCode) return Failure(WithWhatItSaid(msg::DwgReaderFailed, run.errors));
     if (code != 0) translation.warning = GetMsg(msg::DwgPartlyRead) + std::to_string(code);
     return translation;
 }

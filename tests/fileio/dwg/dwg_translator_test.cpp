@@ -130,6 +130,36 @@ TEST_F(DwgTranslator, ReadsPastWhatTheReaderCouldNotReadAndFailsWhenItGaveUp) {
               GetMsg(msg::DwgReaderFailed) + GetMsg(msg::DwgReaderSaid) + "Error: out of memory");
 }
 
+TEST_F(DwgTranslator, AsksNodeForItsVersionOnceAndAgainWhenNodeIsReplaced) {
+    const FilePath sample = Sample("r2000-entities-3d");
+    const FilePath asked = folder / "asked";
+    DwgReader reader = FakeNode("v22.1.0", "echo 0");
+    // A node that leaves a line in the file asked whenever it is asked its version, put where the reader's node is as
+    // an upgrade puts it: a new file moved over the old one.
+    const auto install = [&](std::string_view version) {
+        const FilePath made = folder.Write("node.new", fmt::format("#!/bin/sh\n[ \"$1\" = --version ] && echo >> {} && "
+                                                                   "echo {} && exit 0\necho 0\n",
+                                                                   asked.native(), version));
+        std::filesystem::permissions(made, std::filesystem::perms::owner_all);
+        std::filesystem::rename(made, reader.node);
+    };
+    const auto timesAsked = [&] {
+        std::ifstream lines(asked);
+        return std::count(std::istreambuf_iterator<char>(lines), {}, '\n');
+    };
+
+    install("v22.1.0");
+    EXPECT_TRUE(TranslateDwg(sample, reader));
+    EXPECT_TRUE(TranslateDwg(sample, reader));
+    EXPECT_EQ(timesAsked(), 1);
+
+    install("v18.20.4");
+    EXPECT_EQ(TranslateDwg(sample, reader).error().text, GetMsg(msg::DwgNeedsNodeOpens) + "20" +
+                                                             GetMsg(msg::DwgOldNodeHas) + "v18.20.4" +
+                                                             GetMsg(msg::DwgOldNodeCloses));
+    EXPECT_EQ(timesAsked(), 2);
+}
+
 TEST_F(DwgTranslator, EndsTheReaderWhenItsTimeIsUpOrOnABreak) {
     const FilePath sample = Sample("r2000-entities-3d");
     const FilePath pidFile = folder / "pid";

@@ -62,10 +62,18 @@ std::optional<int> MajorVersion(std::string_view text) {
     return major;
 }
 
-// The last line that the reader wrote to its standard error, which says why it failed.
-std::string LastLine(std::string_view text) {
-    const std::vector<std::string_view> lines = SplitLines(Trim(text));
-    return lines.empty() ? std::string() : std::string(Trim(lines.back()));
+// What the reader wrote last to its standard error says why it failed; but node ends the report of an exception that
+// nothing caught with the script's line, the stack and its own version, and there the error's own line says why.
+std::string WhatTheReaderSaid(std::string_view errors) {
+    const std::vector<std::string_view> lines = SplitLines(Trim(errors));
+    if (lines.empty()) return {};
+    if (Trim(lines.back()).starts_with("Node.js v")) {
+        static const std::regex error(R"(^\[?[A-Za-z]*Error\b)");
+        for (const std::string_view line : lines) {
+            if (std::regex_search(line.begin(), line.end(), error)) return std::string(Trim(line));
+        }
+    }
+    return std::string(Trim(lines.back()));
 }
 
 Result<std::unique_ptr<TemporaryFile>> MakeTemporaryDxf() {
@@ -142,7 +150,7 @@ Result<FilePath> CheckNode(const DwgReader& reader, int needed) {
 
 // The reader's own words, when it said any.
 std::string WithWhatItSaid(Msg message, std::string_view errors) {
-    const std::string said = LastLine(errors);
+    const std::string said = WhatTheReaderSaid(errors);
     return std::string(GetMsg(message)) + (said.empty() ? "" : GetMsg(msg::DwgReaderSaid) + said);
 }
 

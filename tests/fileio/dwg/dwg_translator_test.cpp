@@ -130,6 +130,27 @@ TEST_F(DwgTranslator, ReadsPastWhatTheReaderCouldNotReadAndFailsWhenItGaveUp) {
               GetMsg(msg::DwgReaderFailed) + GetMsg(msg::DwgReaderSaid) + "Error: out of memory");
 }
 
+// Node reports an exception that nothing caught with its stack, and its own version last.
+TEST_F(DwgTranslator, SaysTheErrorOfAnExceptionThatEndedTheReader) {
+    const struct {
+        std::string report;
+        std::string said;
+    } cases[] = {
+        {"node:fs:573\n  return binding.open(\n                 ^\n\nError: ENOENT: no such file, open 'x.wasm'\n"
+         "    at Object.openSync (node:fs:573:18)\n    at file:///s.mjs:25:47 {\n  errno: -2\n}\n\nNode.js v20.20.2\n",
+         "Error: ENOENT: no such file, open 'x.wasm'"},
+        {"node:internal/modules/run_main:123\n    triggerUncaughtException(\n    ^\n\n"
+         "[CompileError: WebAssembly.compile(): expected 4 bytes]\n\nNode.js v20.20.2\n",
+         "[CompileError: WebAssembly.compile(): expected 4 bytes]"},
+    };
+    const FilePath sample = Sample("r2000-entities-3d");
+    for (const auto& [report, said] : cases) {
+        const FilePath written = folder.Write("report", report);
+        EXPECT_EQ(TranslateDwg(sample, FakeNode("v22.1.0", "cat '" + written.native() + "' >&2; exit 1")).error().text,
+                  GetMsg(msg::DwgReaderFailed) + GetMsg(msg::DwgReaderSaid) + said);
+    }
+}
+
 TEST_F(DwgTranslator, AsksNodeForItsVersionOnceAndAgainWhenNodeIsReplaced) {
     const FilePath sample = Sample("r2000-entities-3d");
     const FilePath asked = folder / "asked";

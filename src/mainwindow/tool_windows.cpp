@@ -1,13 +1,16 @@
 #include "mainwindow/tool_windows.h"
 
+#include <QDockWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <ranges>
 
 #include "base/scoped.h"
+#include "base/settings/ini_file.h"
 #include "base/settings/paths.h"
 #include "base/settings/program_ini.h"
 #include "base/text/lines.h"
@@ -21,6 +24,8 @@ namespace {
 
 constexpr std::string_view FormName = "fVastel";
 constexpr std::string_view LayoutSection = "Docks", LayoutKey = "Layout";
+constexpr std::string_view ShownDocksKey = "Shown";  // the names of the dock windows shown, between blanks
+constexpr char DockNameSeparator = ' ';
 
 void RestorePlacement(QMainWindow& window) {
     const FormToPlace form{
@@ -117,6 +122,13 @@ Result<> SaveDocks(const QMainWindow& window) {
     if (!file) return file.error();
     const std::string before = file->Text();
     file->WriteString(LayoutSection, LayoutKey, window.saveState().toHex().toStdString());
+    std::string shown;
+    for (const QDockWidget* dock : window.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (dock->isHidden()) continue;
+        if (!shown.empty()) shown += DockNameSeparator;
+        shown += FromQString(dock->objectName());
+    }
+    file->WriteString(LayoutSection, ShownDocksKey, shown);
     // A layout as it was read need not reach the disk again.
     if (file->Text() == before) return {};
     return file->Save(GetToolbarsGuiFileName());
@@ -178,6 +190,14 @@ void RestoreLayout(QMainWindow& window) {
     if (const Result<TZKIniFile> file = TZKIniFile::Load(GetToolbarsGuiFileName())) {
         window.restoreState(QByteArray::fromHex(QByteArray::fromStdString(file->ReadString(LayoutSection, LayoutKey))));
     }
+}
+
+bool SavedLayoutMayShowDock(const TZKIniFile& layout, std::string_view name) {
+    if (!layout.Find(LayoutSection, LayoutKey)) return false;
+    const std::optional<std::string_view> shown = layout.Find(LayoutSection, ShownDocksKey);
+    if (!shown) return true;
+    return std::ranges::any_of(std::views::split(*shown, DockNameSeparator),
+                               [name](const auto& each) { return std::string_view(each.begin(), each.end()) == name; });
 }
 
 void SaveLayout(const QMainWindow& window) {

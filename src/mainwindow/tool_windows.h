@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QToolBar>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "mainwindow/menus/menu_texts.h"
@@ -63,5 +64,12 @@ void ApplyToolbarLock(QMainWindow& window);
 // The main window's own place and size, and those of its tool windows.
 void RestoreLayout(QMainWindow& window);
 void SaveLayout(const QMainWindow& window);
+
+class TZKIniFile;
+
+// Whether restoring the saved layout (of the toolbars' layout file) may show the dock window of that name, which must
+// then be made before it. A dock window made later takes its saved place with QMainWindow::restoreDockWidget. A layout
+// saved without the list of the dock windows that it shows may show any.
+bool SavedLayoutMayShowDock(const TZKIniFile& layout, std::string_view name);
 
 }  // namespace zk

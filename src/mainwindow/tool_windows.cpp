@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QWidgetAction>
 #include <ranges>
 
 #include "base/scoped.h"
@@ -117,6 +118,22 @@ private:
     bool moving_ = false;
 };
 
+// Hands its widget to the toolbar, the first to ask for it, and none to anyone after.
+class ChildWidgetAction final : public QWidgetAction {
+public:
+    ChildWidgetAction(QToolBar& bar, QWidget& widget) : QWidgetAction(&bar), widget_(&widget) {}
+
+protected:
+    QWidget* createWidget(QWidget* parent) override {
+        QWidget* given = std::exchange(widget_, nullptr);
+        if (given) given->setParent(parent);
+        return given;
+    }
+
+private:
+    QWidget* widget_;
+};
+
 Result<> SaveDocks(const QMainWindow& window) {
     Result<TZKIniFile> file = TZKIniFile::Load(GetToolbarsGuiFileName());
     if (!file) return file.error();
@@ -146,7 +163,7 @@ void ToolWindow::MakeWhenShown(MakeContent make) { make_ = std::move(make); }
 QWidget& ToolWindow::Content() {
     if (make_) {
         content_ = std::exchange(make_, nullptr)(*this);
-        addWidget(content_);
+        AddChildWidget(*this, *content_);
     }
     return *content_;
 }
@@ -158,6 +175,13 @@ void ToolWindow::setVisible(bool visible) {
 
 void ToolWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) SendMenuKey(Key::ShiftF10);
+}
+
+QAction* AddChildWidget(QToolBar& bar, QWidget& widget) {
+    widget.setParent(&bar);
+    auto* action = new ChildWidgetAction(bar, widget);
+    bar.addAction(action);
+    return action;
 }
 
 void FrameToolbars(QMainWindow& window, const ToolbarFrameLook& look) {

@@ -13,6 +13,11 @@ namespace zk {
 
 inline constexpr const char* SymbolBrowserName = "TBSymbolBrowser";
 
+// Puts a widget into the toolbar, as its child. QToolBar::addWidget would first take a child out of the toolbar and
+// then put it back, which resolves the fonts, palettes and styles of all that it holds twice over. A menu that shows
+// what does not fit into the toolbar shows the action.
+QAction* AddChildWidget(QToolBar& bar, QWidget& widget);
+
 class ToolWindow : public QToolBar {
 public:
     // The saved layout knows it by its name. It belongs to the window that docks it.
@@ -25,7 +30,7 @@ public:
     Content& Make(Arguments&&... arguments) {
         auto* content = new Content(std::forward<Arguments>(arguments)..., this);
         content_ = content;
-        addWidget(content);
+        AddChildWidget(*this, *content);
         return *content;
     }
 

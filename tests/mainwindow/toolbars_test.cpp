@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
 #include <QImage>
@@ -497,6 +498,20 @@ TEST(Toolbars, AHiddenToolbarIsMadeWhenFirstShownAndThenWorks) {
     colours.choose(2);
     EXPECT_EQ(CurrentLayerRec().colour, 3);
     EXPECT_EQ(FromQString(colours.placeholderText()), ThePalette().GetPaletteColorName(3));
+}
+
+// A widget joins its toolbar as the toolbar's child, and a menu of what does not fit shows its action, not the widget.
+TEST(Toolbars, AChildWidgetJoinsItsToolbarAndStaysThere) {
+    const Driver app({.newDrawing = false});
+    QToolBar bar;
+    auto* list = new QComboBox;
+    QAction* action = AddChildWidget(bar, *list);
+    EXPECT_EQ(list->parentWidget(), &bar);
+    EXPECT_EQ(bar.widgetForAction(action), list);
+    QMenu overflow;
+    overflow.addAction(action);
+    EXPECT_EQ(list->parentWidget(), &bar);
+    EXPECT_EQ(bar.widgetForAction(action), list);
 }
 
 // A toolbar of buttons from a file that the saved layout hides reads its file only when it is first shown.
